@@ -196,9 +196,23 @@ SocketJSONObject::Ptr InventoryArgOf(const UIInventory_Popup_Pax::EquipPtr& item
     return arg;
 }
 
+void ReinforceBuildPopup(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<UIGetReinforcePopup>(root, 620);
+    p->sv_Items = Build::At(Build::Grid(root, "sv_Items", 110, 130, 8), {-380, 180, 0})->gameObject();
+    p->obj_UnBreakBtns = Build::At(Build::Child(&root, "obj_UnBreakBtns"), {0, -300, 0});
+    Build::Button(p->obj_UnBreakBtns.get(), "btn_BreakStart", "Break", p, &UIGetReinforcePopup::OnClick_BreakStart);
+    p->obj_BreakBtns = LobbyUi::Hidden(Build::At(Build::Child(&root, "obj_BreakBtns"), {0, -300, 0}));
+    p->label_BreakPrice = Build::At(Build::Label(p->obj_BreakBtns.get(), "label_BreakPrice", "0"), {-350, 0, 0});
+    Build::At(Build::Button(p->obj_BreakBtns.get(), "btn_SimpleSelect", "Normal", p, &UIGetReinforcePopup::OnClick_SimpleSelect), {-180, 0, 0});
+    Build::At(Build::Button(p->obj_BreakBtns.get(), "btn_Break", "Break", p, &UIGetReinforcePopup::OnClick_BreakConfirm), {0, 0, 0});
+    Build::At(Build::Button(p->obj_BreakBtns.get(), "btn_Cancel", "Cancel", p, &UIGetReinforcePopup::OnClick_Cancel), {180, 0, 0});
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIGetReinforcePopup::OnClick_Exit, 50, 50), {580, 320, 0});
+}
+
 }  // namespace
 
 TOV_UI_POPUP_TEMPLATE(UIInventory_Popup_Pax, InventoryBuildPopup);
+TOV_UI_POPUP_TEMPLATE(UIGetReinforcePopup, ReinforceBuildPopup);
 TOV_UI_POPUP_TEMPLATE(UIInventoryExtendPopup, ExtendBuildPopup);
 TOV_UI_POPUP_TEMPLATE(UIItemUsePopup, UseBuildPopup);
 TOV_CONTENT_SCREEN("UIInventory_Popup_Pax", [] { return UIInventory_Popup_Pax::GetActive(); });
@@ -557,6 +571,157 @@ void UIInventory_Popup_Pax::OnClick_Break() {
 }
 
 void UIInventory_Popup_Pax::OnClick_Exit() {
+    SetActive(false);
+}
+
+// ---- the break selection popup ------------------------------------------------------------------------
+
+UIGetReinforcePopup* UIGetReinforcePopup::Initialize(int64_t excludeEquip) {
+    SetActive(true);
+    UIGetReinforcePopup* p = GetInst();
+    if (!p) return nullptr;
+    p->_excludeEquip = excludeEquip;
+    p->Initialize();
+    return p;
+}
+
+void UIGetReinforcePopup::Initialize() {
+    items.clear();
+    listItems.clear();
+    const qoTables* t = RPro::LT();
+    if (t && t->ItemInfos)
+        for (const auto& i : *t->ItemInfos)
+            if (i && i->ItemID == 7400001) items.push_back({i, Mark::None});
+    if (t && t->InventoryItems)
+        for (const auto& e : *t->InventoryItems)
+            if (e && e->ID != _excludeEquip) items.push_back({InventoryEquipEntry(e), Mark::None});
+    GameObject* grid = sv_Items.get();
+    if (grid) {
+        for (int32_t i = grid->transform()->childCount() - 1; i >= 0; --i)
+            engine::Object::DestroyImmediate(grid->transform()->GetChild(i)->gameObject());
+        for (size_t i = 0; i < items.size(); ++i)
+            if (auto* row = UIListItem_Item::Make(grid->transform(), items[i].Item, true, "Reward  " + std::to_string(i + 1)))
+                listItems.push_back(row);
+        if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+    }
+    SetBreakMode(false);
+    StartCoroutine(EnterBreakModeNextFrame());
+}
+
+engine::Routine UIGetReinforcePopup::EnterBreakModeNextFrame() {
+    co_await engine::NextFrame{};
+    SetBreakMode(true);
+}
+
+void UIGetReinforcePopup::MarkRows() {
+    for (size_t i = 0; i < listItems.size() && i < items.size(); ++i) {
+        UIInventory_Popup_Pax::InventoryToggleType m = items[i].type;
+        if (breakMode && items[i].Item->IsEquip())
+            m = std::find(breakItems.begin(), breakItems.end(), items[i].Item) != breakItems.end() ? Mark::ToggleOnSelect
+                                                                                                   : Mark::ToggleOnDeselct;
+        listItems[i]->SetSelect(static_cast<UIListItem_Item::SelectMode>(m));
+    }
+    SetText(label_BreakPrice.get(), std::to_string(totalBreakPrice));
+}
+
+void UIGetReinforcePopup::SetBreakMode(bool on) {
+    if (on && std::none_of(items.begin(), items.end(), [](const auto& e) { return e.Item->IsEquip(); })) {
+        UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Nothing_Disassemble_Equipment"));
+        return;
+    }
+    breakMode = on;
+    Show(obj_UnBreakBtns.get(), !on);
+    Show(obj_BreakBtns.get(), on);
+    breakItems.clear();
+    totalBreakPrice = 0;
+    for (auto& e : items)
+        if (e.Item->IsEquip()) e.type = on ? Mark::ToggleOnDeselct : Mark::None;
+    MarkRows();
+}
+
+void UIGetReinforcePopup::OnSelect_BreakItem(const ItemPtr& item) {
+    if (!item || std::find(breakItems.begin(), breakItems.end(), item) != breakItems.end()) return;
+    breakItems.push_back(item);
+    totalBreakPrice += InventorySellPrice(*item);
+    MarkRows();
+}
+
+void UIGetReinforcePopup::OnDeSelect_BreakItem(const ItemPtr& item) {
+    auto it = std::find(breakItems.begin(), breakItems.end(), item);
+    if (it == breakItems.end()) return;
+    breakItems.erase(it);
+    totalBreakPrice -= InventorySellPrice(*item);
+    MarkRows();
+}
+
+void UIGetReinforcePopup::OnClick_SimpleSelect() {
+    for (const auto& e : items) {
+        if (!e.Item->IsEquip()) continue;
+        const auto row = EquipmentDataBase::I().GetEquipmentData(e.Item->EquipmentItem->EquipmentID);
+        if (row && row->Rarity == EUtil::Rarity::Normal) OnSelect_BreakItem(e.Item);
+    }
+    OnClick_BreakConfirm();
+}
+
+void UIGetReinforcePopup::OnClick_BreakConfirm() {
+    if (breakItems.empty()) {
+        UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Choice_Equipment"));
+        return;
+    }
+    engine::Ref<GameObject> self(gameObject());
+    UICommonPopup::SetActive(
+        true,
+        [self] {
+            if (self.get())
+                if (auto* p = self->GetComponent<UIGetReinforcePopup>()) p->SendBreakItem();
+        },
+        nullptr, EUtil::COMMONPOPUP_TYPE::YESNO,
+        base::CsFormat::Format(qoLocalization::Get("Txt_Break_Select_Question"), breakItems.size()),
+        EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+void UIGetReinforcePopup::SendBreakItem() {
+    EconomyRequests::EquipInfos infos;
+    // Only equipment is sent; the material entries are never selected.
+    for (const auto& i : breakItems)
+        if (i && i->IsEquip())
+            infos.push_back(EconomyRequests::SendEquipInfo(i->EquipmentItem->ID, i->EquipmentItem->EquipmentID, 0, false,
+                                                           InventorySellPrice(*i), true));
+    if (SocketManager* m = LobbyNavigation::Socket()) EconomyRequests::SendBreakEquip(*m, infos);
+}
+
+void UIGetReinforcePopup::ReInitialize(const std::string& desc) {
+    StartCoroutine(BreakEffect(desc));
+}
+
+engine::Routine UIGetReinforcePopup::HideLater(engine::Ref<GameObject> row) {
+    co_await engine::WaitForSeconds{1.0f};
+    if (row.get()) row->SetActive(false);
+}
+
+engine::Routine UIGetReinforcePopup::BreakEffect(std::string desc) {
+    presenting = true;
+    SocketHooks::LoadingPopup(true, 30.0f);
+    const std::vector<ItemPtr> selected = breakItems;
+    for (const auto& rec : selected) {
+        UIListItem_Item* row = nullptr;
+        for (size_t i = 0; i < listItems.size() && i < items.size(); ++i)
+            if (items[i].Item == rec) row = listItems[i];
+        if (!row) {
+            Debug::LogError("listitem is null");
+            continue;
+        }
+        StartCoroutine(HideLater(engine::Ref<GameObject>(row->gameObject())));
+        co_await engine::WaitForSeconds{0.1f};
+    }
+    co_await engine::WaitForSeconds{1.7f};
+    presenting = false;
+    Initialize();
+    SocketHooks::LoadingPopup(false);
+    UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::YES, desc, EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+void UIGetReinforcePopup::OnClick_Exit() {
     SetActive(false);
 }
 

@@ -110,6 +110,42 @@ private:
     engine::Routine HideLater(engine::Ref<engine::GameObject> row);
 };
 
+// Breaking equipment for reinforcement material: the material and the unworn equipment except one
+// item, in break mode from the frame after it is built. Nothing opens it yet.
+class UIGetReinforcePopup : public UIPopupBase<UIGetReinforcePopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIGetReinforcePopup"};
+    using ItemPtr = std::shared_ptr<qoDB::ItemInfo>;
+    engine::Ref<engine::GameObject> sv_Items, obj_UnBreakBtns, obj_BreakBtns;
+    engine::Ref<engine::ui::UILabel> label_BreakPrice;
+    int64_t _excludeEquip = 0;
+    std::vector<UIInventory_Popup_Pax::InventoryToggleInfo> items;
+    std::vector<UIListItem_Item*> listItems;
+    std::vector<ItemPtr> breakItems;
+    int32_t totalBreakPrice = 0;
+    bool breakMode = false;
+    bool presenting = false;
+
+    static UIGetReinforcePopup* Initialize(int64_t excludeEquip);
+    void Initialize();
+    void SetBreakMode(bool on);
+    void OnClick_BreakStart() { SetBreakMode(true); }
+    void OnClick_Cancel() { SetBreakMode(false); }
+    void OnClick_SimpleSelect();
+    void OnClick_BreakConfirm();
+    void OnSelect_BreakItem(const ItemPtr& item);
+    void OnDeSelect_BreakItem(const ItemPtr& item);
+    void SendBreakItem();
+    void ReInitialize(const std::string& desc);
+    void OnClick_Exit();
+
+private:
+    void MarkRows();
+    engine::Routine EnterBreakModeNextFrame();
+    engine::Routine BreakEffect(std::string desc);
+    engine::Routine HideLater(engine::Ref<engine::GameObject> row);
+};
+
 class UIInventoryExtendPopup : public UIPopupBase<UIInventoryExtendPopup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIInventoryExtendPopup"};

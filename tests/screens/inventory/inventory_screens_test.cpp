@@ -133,7 +133,9 @@ TEST_F(InventoryScreensTest, TheSlotCountTakesCoinsItemsAndUnwornEquipmentAndIsF
     // Full, the check stops the claim with a yes/no box whose yes leads to the inventory.
     EXPECT_TRUE(CFunc::GoTo_InventoryCheck());
     ASSERT_TRUE(UICommonPopup::GetInst());
-    EXPECT_TRUE(UICommonPopup::GetInst()->callback_Yes);
+    ASSERT_TRUE(UICommonPopup::GetInst()->callback_Yes);
+    UICommonPopup::GetInst()->callback_Yes();
+    EXPECT_EQ(EmitsOf("lobby:equiplist").size(), 1u);  // the way on: the inventory's list
     UICommonPopup::SetActive(false);
     // With the inventory open the box has nothing to lead to.
     Inv::Open(Inv::inventorySortType::All);
@@ -202,6 +204,42 @@ TEST_F(InventoryScreensTest, BreakModeSendsTheSelectionAtItsPricesAndTheReplyPla
     EXPECT_FALSE(p->breakMode);
     EXPECT_EQ(t->InventoryItems->size(), 1u);
     EXPECT_EQ(p->items.size(), 2u);  // the stones and the rare weapon
+}
+
+TEST_F(InventoryScreensTest, TheBreakSelectionPopupLeavesOutOneItemAndSendsOnlyEquipment) {
+    Goods(IT::UpgradeItem, 7400001, 3);
+    Goods(IT::UpgradeItem, 7100003, 3);  // not the reinforcement material: not listed
+    Item(10, 9001);
+    Item(11, 9001);
+    Item(12, 9101);
+    auto worn = std::make_shared<qoDB::EquipmentItem>();
+    worn->ID = 13;
+    worn->EquipmentID = 9001;
+    t->EquipItems->push_back(worn);
+    UIGetReinforcePopup* p = UIGetReinforcePopup::Initialize(11);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->items.size(), 3u);  // the material, 10 and 12
+    EXPECT_FALSE(p->breakMode);
+    Frame();
+    Frame();
+    EXPECT_TRUE(p->breakMode);  // one frame after it is built
+    p->OnClick_SimpleSelect();
+    ASSERT_EQ(p->breakItems.size(), 1u);
+    EXPECT_EQ(p->totalBreakPrice, 5);
+    ASSERT_TRUE(UICommonPopup::GetInst() && UICommonPopup::GetInst()->callback_Yes);
+    UICommonPopup::GetInst()->callback_Yes();
+    const auto sent = EmitsOf("game:breakquip");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find(R"("equips":[{"id":10,"itemId":9001,"breakCount":5}])"), std::string::npos) << sent[0];
+    UIGetReinforcePopup::SetActive(false);
+    // With only material the popup stays in normal mode after its notice.
+    t->InventoryItems->clear();
+    p = UIGetReinforcePopup::Initialize(0);
+    Frame();
+    Frame();
+    EXPECT_FALSE(p->breakMode);
+    EXPECT_EQ(Toast(), "Txt_Nothing_Disassemble_Equipment");
+    UIGetReinforcePopup::SetActive(false);
 }
 
 TEST_F(InventoryScreensTest, BrowsingWrapsAtBothEndsOfTheEquipment) {
