@@ -203,7 +203,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"EscapeSender::Neighbours.battleKeepsKey", "the back key's answers of the battle and lobby screens, not joined yet"},
     {"EscapeSender::Neighbours.battleLogHide", "the back key's answers of the battle and lobby screens, not joined yet"},
     {"EscapeSender::Neighbours.battlePause", "the back key's answers of the battle and lobby screens, not joined yet"},
-    {"EscapeSender::Neighbours.inventorySellModeExit", "the inventory"},
     {"EscapeSender::Neighbours.isBattleMode", "the back key's answers of the battle and lobby screens, not joined yet"},
     {"EscapeSender::Neighbours.isLevelUpScreen", "the back key's answers of the battle and lobby screens, not joined yet"},
     {"EscapeSender::Neighbours.lobbyBottomBarExists", "the back key's answers of the battle and lobby screens, not joined yet"},

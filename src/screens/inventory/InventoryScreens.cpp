@@ -24,6 +24,7 @@
 #include "net/EconomyRequests.h"
 #include "net/SocketHooks.h"
 #include "screens/equipment/UIEquipment.h"
+#include "screens/inventory/UIInventory.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -34,6 +35,7 @@
 #include "state/StateServices.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "ui/framework/EscapeSender.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINotice_Popup.h"
@@ -108,7 +110,7 @@ bool CFunc::GoTo_InventoryCheck() {
     if (!t || !t->Userinfo) return false;
     switch (t->Userinfo->IsInventoryFull()) {
         case EUtil::InventoryFullType::GoToInven:
-            UICommonPopup::SetActive(
+            SocketHooks::CommonPopup(
                 true,
                 [] {
                     LobbyNavigation::GoToItemAcquisition(EUtil::ItemAcquisitionTargetUI::Inventory,
@@ -118,7 +120,7 @@ bool CFunc::GoTo_InventoryCheck() {
                 EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
             return true;
         case EUtil::InventoryFullType::OnlyPopup:
-            UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::YES,
+            SocketHooks::CommonPopup(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::YES,
                                      qoLocalization::Get("Txt_Alret_Inventory_Full"), EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
             return true;
         case EUtil::InventoryFullType::NoPopup:
@@ -258,6 +260,13 @@ void InventoryScreens::WireHooks() {
     auto& h = qoDB::StateServices::hooks();
     h.inventoryCount = [] { return CFunc::GetIvenCount(); };
     h.inventoryScreenOpen = [] { return UIInventory_Popup_Pax::GetActive(); };
+    // The back key leaves the legacy inventory's sell mode first.
+    EscapeSender::neighbours().inventorySellModeExit = [] {
+        UIInventory* p = UIInventory::GetActive() ? UIInventory::GetInst() : nullptr;
+        if (!p || !p->isSellMode) return false;
+        p->SellMode_OnClick();
+        return true;
+    };
 }
 
 UIInventory_Popup_Pax* UIInventory_Popup_Pax::Open(inventorySortType type) {

@@ -15,11 +15,13 @@
 #include "screens/crafting/UIMakingPopup.h"
 #include "screens/equipment/UIEquipment.h"
 #include "screens/inventory/InventoryScreens.h"
+#include "screens/inventory/UIInventory.h"
 #include "state/ContentTables.h"
 #include "state/DispatchRecords.h"
 #include "state/EquipmentItem.h"
 #include "state/ItemInfo.h"
 #include "state/StateServices.h"
+#include "ui/framework/EscapeSender.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINotice_Popup.h"
 
@@ -132,11 +134,11 @@ TEST_F(InventoryScreensTest, TheSlotCountTakesCoinsItemsAndUnwornEquipmentAndIsF
     EXPECT_EQ(t->Userinfo->IsInventoryFull(), EUtil::InventoryFullType::GoToInven);
     // Full, the check stops the claim with a yes/no box whose yes leads to the inventory.
     EXPECT_TRUE(CFunc::GoTo_InventoryCheck());
-    ASSERT_TRUE(UICommonPopup::GetInst());
-    ASSERT_TRUE(UICommonPopup::GetInst()->callback_Yes);
-    UICommonPopup::GetInst()->callback_Yes();
+    ASSERT_FALSE(popups.empty());
+    EXPECT_EQ(popups.back().desc, qoLocalization::Get("Txt_Alert_Inventory_Max"));
+    ASSERT_TRUE(popups.back().ok);
+    popups.back().ok();
     EXPECT_EQ(EmitsOf("lobby:equiplist").size(), 1u);  // the way on: the inventory's list
-    UICommonPopup::SetActive(false);
     // With the inventory open the box has nothing to lead to.
     Inv::Open(Inv::inventorySortType::All);
     Frame();
@@ -272,6 +274,50 @@ TEST_F(InventoryScreensTest, TheExtensionOpensBelowTheCapAndTheReplyGrowsTheCoun
     Recv("inventory:extend", R"({"res":0,"data":{"gemFree":400,"gemPaid":0,"inventoryExtend":2}})");
     EXPECT_EQ(t->Userinfo->InventoryCount, 10);  // no start value in this table: 0 + 2 x 5
     EXPECT_EQ(p->label_Number->text(), Inv::SlotText(0, 10));
+}
+
+// ---- the legacy inventory -------------------------------------------------------------------------------
+
+TEST_F(InventoryScreensTest, TheLegacyInventoryListsUnwornItemsFiltersByJobAndSellsOnlyPlainFirstLevels) {
+    Item(1, 9001);  // plain, level 2
+    Item(2, 9000);  // plain, level 1
+    Item(3, 9101);
+    Item(4, 9201);
+    t->InventoryItems->back()->equipUnitId = 1001;  // worn: never listed
+    UIInventory::SetActive(true);
+    Frame();
+    UIInventory* p = UIInventory::GetInst();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->Sorts.size(), 3u);
+    EXPECT_EQ(p->label_itemCount->text(), "3/30");
+    // Switching the only job toggle off brings "all" back.
+    p->Sort01_OnClick(0);
+    EXPECT_TRUE(p->InvenSorts[0].sortToggles_01[0]);
+    // Job "none" (position 1) alone keeps the items of no job.
+    p->Sort01_OnClick(1);
+    EXPECT_FALSE(p->InvenSorts[0].sortToggles_01[0]);
+    EXPECT_EQ(p->Sorts.size(), 3u);
+    p->Sort01_OnClick(3);
+    p->Sort01_OnClick(1);
+    EXPECT_TRUE(p->Sorts.empty());  // only job 2 is on
+    p->Sort01_OnClick(0);
+    p->SellMode_OnClick();
+    p->AllSell_OnClick();
+    p->SellOk_OnClick();
+    ASSERT_EQ(p->sellItems.size(), 1u);
+    EXPECT_EQ(p->sellItems[0].ID, 2);
+    EXPECT_EQ(p->totalPrice, 3);
+    // The back key leaves sell mode first.
+    ASSERT_TRUE(EscapeSender::neighbours().inventorySellModeExit);
+    EXPECT_TRUE(EscapeSender::neighbours().inventorySellModeExit());
+    EXPECT_FALSE(p->isSellMode);
+    EXPECT_FALSE(EscapeSender::neighbours().inventorySellModeExit());
+    // The overflow inventory may lift the used count two above the slots at most.
+    t->TempInventorytItems.emplace();
+    for (int i = 0; i < 40; ++i) t->TempInventorytItems->push_back(std::make_shared<qoDB::EquipmentItem>());
+    p->SetSortList();
+    EXPECT_EQ(p->inventoryCount, 32);
+    UIInventory::SetActive(false);
 }
 
 // ---- the box popup -------------------------------------------------------------------------------------
