@@ -188,6 +188,14 @@ void WorkshopBuild(GameObject& root) {
     p->label_BreakGetEquipStone = Build::At(Build::Label(b, "label_BreakGetEquipStone"), {100, 0, 0});
     Build::At(Build::Button(b, "btn_NormalAllBreak", "Normal", p, &UIEquipment::OnClick_NormalAllBreak), {-100, -80, 0});
     p->btn_Break = Build::At(Build::Button(b, "btn_Break", "Break", p, &UIEquipment::OnClick_Break), {100, -80, 0})->gameObject();
+    Build::At(Build::Button(b, "btn_BreakOption", "Kinds", p, &UIEquipment::OnClick_BreakOption, 100, 40), {-100, -130, 0});
+    p->gFilter = LobbyUi::Hidden(Build::At(Build::Child(b, "gFilter"), {0, 40, 0}));
+    for (int32_t i = 0; i < 3; ++i)
+        Build::At(Build::Button(p->gFilter.get(), "gFilterToggle" + std::to_string(i), kWorkshopSubNames[i] + 10, p,
+                                &UIEquipment::OnClick_BreakOptionToggle, 100, 40, 7),
+                  {-110.0f + 110.0f * i, 0, 0});
+    Build::At(Build::Button(p->gFilter.get(), "btn_Apply", "OK", p, &UIEquipment::OnClick_BreakOptionApply, 80, 40, 7), {-50, -50, 0});
+    Build::At(Build::Button(p->gFilter.get(), "btn_Close", "X", p, &UIEquipment::OnClick_BreakOptionExit, 80, 40, 7), {50, -50, 0});
     p->btn_Break_Dis = Build::At(Build::Button(b, "btn_Break_Dis", "Break", p, &UIEquipment::OnClick_BreakDis), {100, -80, 0})->gameObject();
     // Smelt.
     GameObject* s = (p->obj_Smelt = LobbyUi::Hidden(Build::At(Build::Child(&root, "obj_Smelt"), {-350, 0, 0}))).get();
@@ -920,8 +928,7 @@ void UIEquipment::OnClick_NormalAllBreak() {
     if (presenting) return;
     const qoTables* t = RPro::LT();
     if (!t) return;
-    // Weapons and armour by default; the stored filter flags are the break option panel's.
-    const bool flags[3] = {true, true, false};
+    const std::array<bool, 3> flags = BreakOptionFlags();
     std::vector<EquipPtr> candidates;
     for (const auto& i : WorkshopList(t->InventoryItems)) {
         if (std::find(breakEquipIdList.begin(), breakEquipIdList.end(), i) != breakEquipIdList.end()) continue;
@@ -939,6 +946,36 @@ void UIEquipment::OnClick_NormalAllBreak() {
     }
     UpdateBreakItemPriceAndBtn();
     RebuildList();
+}
+
+std::array<bool, 3> UIEquipment::BreakOptionFlags() {
+    std::array<bool, 3> out{};
+    for (int32_t i = 0; i < 3; ++i)
+        out[i] = CFunc::GetLocalMemoryBool("EquipBreakOption_" + std::to_string(i) + "_", i != 2, true);
+    return out;
+}
+
+void UIEquipment::OnClick_BreakOption() {
+    gFilterToggles = BreakOptionFlags();
+    Show(gFilter.get(), true);
+}
+
+void UIEquipment::OnClick_BreakOptionToggle(GameObject* toggle) {
+    const std::string name = toggle ? toggle->name() : std::string();
+    const size_t at = name.empty() ? 0 : static_cast<size_t>(name.back() - '0');
+    if (at < gFilterToggles.size()) gFilterToggles[at] = !gFilterToggles[at];
+}
+
+void UIEquipment::OnClick_BreakOptionApply() {
+    if (std::none_of(gFilterToggles.begin(), gFilterToggles.end(), [](bool b) { return b; }))
+        return WorkshopToast("Txt_Sort_One_More_Option");
+    for (int32_t i = 0; i < 3; ++i)
+        CFunc::SetLocalMemoryBool("EquipBreakOption_" + std::to_string(i) + "_", gFilterToggles[i], true);
+    Show(gFilter.get(), false);
+}
+
+void UIEquipment::OnClick_BreakOptionExit() {
+    Show(gFilter.get(), false);
 }
 
 void UIEquipment::OnClick_Break() {

@@ -131,6 +131,15 @@ public:
     void OnClick_RemoveBreakSlot(engine::GameObject* pressed);
     void UpdateBreakItemPriceAndBtn();
     void OnClick_NormalAllBreak();
+    // The quick fill's kinds (weapons, armour, accessories), saved per player; weapons and armour
+    // on until first saved.
+    static std::array<bool, 3> BreakOptionFlags();
+    void OnClick_BreakOption();
+    void OnClick_BreakOptionToggle(engine::GameObject* toggle);
+    void OnClick_BreakOptionApply();
+    void OnClick_BreakOptionExit();
+    std::array<bool, 3> gFilterToggles{};
+    engine::Ref<engine::GameObject> gFilter;
     void OnClick_Break();
     void OnClick_BreakDis();
     void SendBreakItem();

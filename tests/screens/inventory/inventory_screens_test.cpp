@@ -405,6 +405,27 @@ TEST_F(InventoryScreensTest, BreakSlotsFillInOrderRefuseAFourthAndCloseUpOnRemov
     EXPECT_EQ(w->label_BreakGetEquipStone->text(), "10");
 }
 
+TEST_F(InventoryScreensTest, TheQuickFillTakesPlainItemsOfTheSavedKindsOnly) {
+    Item(1, 9001);
+    Item(2, 9201);  // plain armour
+    Item(3, 9101);  // rare: never taken
+    UIEquipment* w = UIEquipment::Open(UIEquipment::ToggleUIType::Break, nullptr);
+    ASSERT_TRUE(w);
+    w->OnClick_BreakOption();
+    EXPECT_EQ(w->gFilterToggles, (std::array<bool, 3>{true, true, false}));
+    for (int i = 0; i < 2; ++i) w->gFilterToggles[i] = false;
+    w->OnClick_BreakOptionApply();
+    EXPECT_EQ(Toast(), "Txt_Sort_One_More_Option");
+    EXPECT_TRUE(w->gFilter->activeSelf());
+    w->gFilterToggles = {false, true, false};
+    w->OnClick_BreakOptionApply();
+    EXPECT_FALSE(w->gFilter->activeSelf());
+    EXPECT_EQ(UIEquipment::BreakOptionFlags(), (std::array<bool, 3>{false, true, false}));
+    w->OnClick_NormalAllBreak();
+    ASSERT_EQ(w->breakEquipIdList.size(), 1u);
+    EXPECT_EQ(w->breakEquipIdList[0]->ID, 2);
+}
+
 TEST_F(InventoryScreensTest, RegisterAllTakesMaterialsUntilThePointsAreMetAndTheNeedNeverGoesNegative) {
     auto target = Item(1, 7201);  // 4 points of its own, 10 needed
     Item(2, 7201);
