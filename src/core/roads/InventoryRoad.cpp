@@ -34,42 +34,42 @@ InventoryRoadState& InventoryRoadNow() {
     return s;
 }
 
-UIInventory_Popup_Pax* OpenInventory() {
+UIInventory_Popup_Pax* InventoryRoadPopup() {
     return UIInventory_Popup_Pax::GetActive() ? UIInventory_Popup_Pax::GetInst() : nullptr;
 }
 
-int32_t OwnedSlots() {
+int32_t InventoryRoadSlots() {
     qoTables* t = Tables();
     return t && t->Userinfo ? t->Userinfo->InventoryCount : 0;
 }
 
-int64_t HeldCount(EUtil::ItemType type, int32_t id) {
+int64_t InventoryRoadHeld(EUtil::ItemType type, int32_t id) {
     qoTables* t = Tables();
     return t ? t->GetItemCount(type, id) : 0;
 }
 
-int64_t HeldWeapons() {
+int64_t InventoryRoadWeapons() {
     qoTables* t = Tables();
     return t ? t->GetEquipmentItemCount(7101, 0) : 0;
 }
 
-bool HoldsEquipment(int64_t id) {
+bool InventoryRoadHolds(int64_t id) {
     qoTables* t = Tables();
     return t && t->GetEquipmentItemFromUniqId(id) != nullptr;
 }
 
 // The inventory's row of the first entry that matches, as a click target under the row.
 template <class Pred>
-std::string InventoryRow(Pred pred, const std::string& part) {
-    UIInventory_Popup_Pax* p = OpenInventory();
+std::string InventoryRoadRow(Pred pred, const std::string& part) {
+    UIInventory_Popup_Pax* p = InventoryRoadPopup();
     if (!p) return "-";
     for (size_t i = 0; i < p->items.size() && i < p->rows.size(); ++i)
         if (pred(*p->items[i].Item)) return "UIInventoryPopup/grid_Inventory/Reward  " + std::to_string(i + 1) + "/" + part;
     return "-";
 }
 
-bool InventoryIdle() {
-    UIInventory_Popup_Pax* p = OpenInventory();
+bool InventoryRoadIdle() {
+    UIInventory_Popup_Pax* p = InventoryRoadPopup();
     return p && !p->presenting && !MessageOpen() && !UIItemUsePopup::GetActive() && !UIInventoryExtendPopup::GetActive();
 }
 
@@ -87,21 +87,21 @@ HeadlessScript::Script InventoryRoad() {
         return x;
     };
     auto watch = [&r] {
-        UIInventory_Popup_Pax* p = OpenInventory();
+        UIInventory_Popup_Pax* p = InventoryRoadPopup();
         if (p && !r.opened) {
             r.opened = true;
-            r.slotsBefore = OwnedSlots();
-            r.boxesBefore = HeldCount(EUtil::ItemType::Box, kInventoryRoadBoxItem);
+            r.slotsBefore = InventoryRoadSlots();
+            r.boxesBefore = InventoryRoadHeld(EUtil::ItemType::Box, kInventoryRoadBoxItem);
         }
-        if (r.breakAsked && !r.broken && p && !p->presenting && !p->breakMode && !HoldsEquipment(kInventoryRoadBroken))
+        if (r.breakAsked && !r.broken && p && !p->presenting && !p->breakMode && !InventoryRoadHolds(kInventoryRoadBroken))
             r.broken = true;
-        if (r.extendAsked && !r.extended && OwnedSlots() > r.slotsBefore) {
+        if (r.extendAsked && !r.extended && InventoryRoadSlots() > r.slotsBefore) {
             r.extended = true;
-            r.slotsAfter = OwnedSlots();
+            r.slotsAfter = InventoryRoadSlots();
         }
-        if (r.boxAsked && !r.boxOpened && HeldCount(EUtil::ItemType::Box, kInventoryRoadBoxItem) < r.boxesBefore) {
+        if (r.boxAsked && !r.boxOpened && InventoryRoadHeld(EUtil::ItemType::Box, kInventoryRoadBoxItem) < r.boxesBefore) {
             r.boxOpened = true;
-            r.boxesAfter = HeldCount(EUtil::ItemType::Box, kInventoryRoadBoxItem);
+            r.boxesAfter = InventoryRoadHeld(EUtil::ItemType::Box, kInventoryRoadBoxItem);
         }
         if (r.boxOpened && !p && !r.inventoryClosed) r.inventoryClosed = true;
         UIEquipment* w = UIEquipment::GetActive() ? UIEquipment::GetInst() : nullptr;
@@ -111,11 +111,11 @@ HeadlessScript::Script InventoryRoad() {
         if (r.reinforced && !w) r.workshopClosed = true;
         if (UIMakingPopup::GetActive() && !r.craftOpened) {
             r.craftOpened = true;
-            r.weaponsBefore = HeldWeapons();
+            r.weaponsBefore = InventoryRoadWeapons();
         }
         if (UIDirection_Itemnew::GetActive()) {
             r.presented = true;
-            r.weaponsAfter = HeldWeapons();
+            r.weaponsAfter = InventoryRoadWeapons();
         }
         if (r.presented && !UIMakingPopup::GetActive()) r.craftClosed = true;
     };
@@ -132,31 +132,31 @@ HeadlessScript::Script InventoryRoad() {
     }));
     s.rules.push_back(rule("inventory: break mode", [&r, watch] {
         watch();
-        UIInventory_Popup_Pax* p = OpenInventory();
-        return p && InventoryIdle() && !p->breakMode && !r.breakAsked ? std::string("UIInventoryPopup/obj_UnBreakBtns/btn_BreakMode") : "-";
+        UIInventory_Popup_Pax* p = InventoryRoadPopup();
+        return p && InventoryRoadIdle() && !p->breakMode && !r.breakAsked ? std::string("UIInventoryPopup/obj_UnBreakBtns/btn_BreakMode") : "-";
     }));
     s.rules.push_back(rule("inventory: choose an item", [] {
-        UIInventory_Popup_Pax* p = OpenInventory();
-        if (!p || !p->breakMode || !p->breakItems.empty() || !InventoryIdle()) return std::string("-");
-        return InventoryRow([](const qoDB::ItemInfo& i) { return i.IsEquip() && i.EquipmentItem->ID == kInventoryRoadBroken; },
+        UIInventory_Popup_Pax* p = InventoryRoadPopup();
+        if (!p || !p->breakMode || !p->breakItems.empty() || !InventoryRoadIdle()) return std::string("-");
+        return InventoryRoadRow([](const qoDB::ItemInfo& i) { return i.IsEquip() && i.EquipmentItem->ID == kInventoryRoadBroken; },
                             "btn_BreakSelect");
     }));
     Rule confirm = rule("inventory: break", [&r] {
-        UIInventory_Popup_Pax* p = OpenInventory();
-        return p && p->breakMode && p->breakItems.size() == 1 && !r.breakAsked && InventoryIdle()
+        UIInventory_Popup_Pax* p = InventoryRoadPopup();
+        return p && p->breakMode && p->breakItems.size() == 1 && !r.breakAsked && InventoryRoadIdle()
                    ? std::string("UIInventoryPopup/obj_BreakBtns/btn_BreakConfirm")
                    : "-";
     });
     s.rules.push_back(confirm);
     s.rules.push_back(rule("inventory: slots", [&r, watch] {
         watch();
-        return r.broken && !r.extendAsked && InventoryIdle() ? std::string("UIInventoryPopup/obj_SlotCnt/btn_Plus") : "-";
+        return r.broken && !r.extendAsked && InventoryRoadIdle() ? std::string("UIInventoryPopup/obj_SlotCnt/btn_Plus") : "-";
     }));
     s.rules.push_back(rule("extension: buy", [] { return std::string("UIInventoryExtendPopup/btn_Buy"); }));
     s.rules.push_back(rule("inventory: box", [&r, watch] {
         watch();
-        if (!r.extended || r.boxAsked || !InventoryIdle()) return std::string("-");
-        return InventoryRow([](const qoDB::ItemInfo& i) { return i.ItemType == EUtil::ItemType::Box && i.ItemID == kInventoryRoadBoxItem; },
+        if (!r.extended || r.boxAsked || !InventoryRoadIdle()) return std::string("-");
+        return InventoryRoadRow([](const qoDB::ItemInfo& i) { return i.ItemType == EUtil::ItemType::Box && i.ItemID == kInventoryRoadBoxItem; },
                             "enterBtn");
     }));
     s.rules.push_back(rule("box: use", [&r] {
@@ -164,7 +164,7 @@ HeadlessScript::Script InventoryRoad() {
     }));
     s.rules.push_back(rule("inventory: close", [&r, watch] {
         watch();
-        return r.boxOpened && InventoryIdle() ? std::string("UIInventoryPopup/btn_Exit") : "-";
+        return r.boxOpened && InventoryRoadIdle() ? std::string("UIInventoryPopup/btn_Exit") : "-";
     }));
     s.rules.push_back(rule("lobby: content list", [&r, watch] {
         watch();

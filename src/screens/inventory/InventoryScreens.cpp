@@ -31,6 +31,7 @@
 #include "screens/shop/normal/UIStoreGoPopup.h"
 #include "state/EquipmentItem.h"
 #include "state/ItemInfo.h"
+#include "state/NotifyManager.h"
 #include "state/RPro.h"
 #include "state/StateServices.h"
 #include "state/User.h"
@@ -284,12 +285,17 @@ void UIInventory_Popup_Pax::OnStartAfter() {
     IsFullScreenPopup = true;
     SceneUI::SetLobbyBattlePause(true);
     Initialize(_type);
+    NotifyManager::Current().OnDeleteNotiEvent(Notify::NotiDeleteCondition::Inventory_Open, -1);
 }
 
 void UIInventory_Popup_Pax::OnDestroyAfter() {
     items.clear();
     breakItems.clear();
     rows.clear();
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) {
+        NotifyManager::Current().Show(Notify::ShowPosition::HudLobby);
+        hud->SetManagerReddot();
+    }
 }
 
 std::vector<UIInventory_Popup_Pax::InventoryToggleInfo> UIInventory_Popup_Pax::Entries(inventorySortType type) {
@@ -331,6 +337,7 @@ void UIInventory_Popup_Pax::Initialize(inventorySortType type) {
     SetNumber();
     Show(obj_SlotCnt.get(), type == inventorySortType::All);
     LobbyUi::SetCurrentGemGoldLabel(label_Gold.get(), label_Gem.get());
+    NotifyManager::Current().OnDeleteNotiEvent(Notify::NotiDeleteCondition::EnterGuidbook, -1);
 }
 
 void UIInventory_Popup_Pax::SetNumber() {

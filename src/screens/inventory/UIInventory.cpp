@@ -46,7 +46,7 @@ bool LegacyLess(const LegacyEquip& a, const LegacyEquip& b, Keys... keys) {
     return less;
 }
 
-auto LegacyKey(int32_t (*get)(const EquipmentData&), int dir) {
+auto LegacySortKey(int32_t (*get)(const EquipmentData&), int dir) {
     return [get, dir](const EquipmentData& a, const EquipmentData& b) { return std::tuple{get(a), get(b), dir}; };
 }
 int32_t LegacyCondition(const EquipmentData& r) { return r.UnitCondition; }
@@ -81,20 +81,20 @@ TOV_UI_POPUP_TEMPLATE(UIInventory, LegacyBuild);
 
 
 bool UIInventory::BaseComparer(const EquipPtr& a, const EquipPtr& b) {
-    return LegacyLess(a, b, LegacyKey(LegacyCondition, -1), LegacyKey(LegacyRarity, 1), LegacyKey(LegacyLevel, 1),
-                      LegacyKey(LegacyJob, 1), LegacyKey(LegacyType, 1));
+    return LegacyLess(a, b, LegacySortKey(LegacyCondition, -1), LegacySortKey(LegacyRarity, 1), LegacySortKey(LegacyLevel, 1),
+                      LegacySortKey(LegacyJob, 1), LegacySortKey(LegacyType, 1));
 }
 bool UIInventory::ItemGradeComparer(const EquipPtr& a, const EquipPtr& b) {
-    return LegacyLess(a, b, LegacyKey(LegacyLevel, 1), LegacyKey(LegacyRarity, 1));
+    return LegacyLess(a, b, LegacySortKey(LegacyLevel, 1), LegacySortKey(LegacyRarity, 1));
 }
 bool UIInventory::ItemRarityComparer(const EquipPtr& a, const EquipPtr& b) {
-    return LegacyLess(a, b, LegacyKey(LegacyRarity, 1), LegacyKey(LegacyLevel, 1));
+    return LegacyLess(a, b, LegacySortKey(LegacyRarity, 1), LegacySortKey(LegacyLevel, 1));
 }
 bool UIInventory::ItemAPComparer(const EquipPtr& a, const EquipPtr& b) {
-    return LegacyLess(a, b, LegacyKey(LegacyAP, 1), LegacyKey(LegacyLevel, -1));
+    return LegacyLess(a, b, LegacySortKey(LegacyAP, 1), LegacySortKey(LegacyLevel, -1));
 }
 bool UIInventory::ItemHPComparer(const EquipPtr& a, const EquipPtr& b) {
-    return LegacyLess(a, b, LegacyKey(LegacyHP, 1), LegacyKey(LegacyLevel, -1));
+    return LegacyLess(a, b, LegacySortKey(LegacyHP, 1), LegacySortKey(LegacyLevel, -1));
 }
 
 void UIInventory::Initialize() {
