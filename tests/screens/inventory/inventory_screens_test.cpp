@@ -390,6 +390,32 @@ TEST_F(InventoryScreensTest, AnItemAtItsLastLevelShowsNoNextValuesAndRefusesWith
     EXPECT_TRUE(EmitsOf("lobby:equipreinforce").empty());
 }
 
+TEST_F(InventoryScreensTest, ElevationTakesAnUnwornMaterialOfTheSameKindAndGradeAndSendsBoth) {
+    UIEquipment* w = UIEquipment::Open(UIEquipment::ToggleUIType::Elevate, Item(1, 9101, 5));
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->selectElevateItem);  // at the top grade: no selection
+    auto target = Item(2, 9101, 1);
+    auto same = Item(3, 9101, 1);
+    Item(4, 9101, 0);    // another grade
+    Item(5, 9102, 1);    // another rarity
+    auto worn = Item(6, 9101, 1);  // worn: in the worn list, not the inventory
+    worn->equipUnitId = 1001;
+    t->InventoryItems->pop_back();
+    t->EquipItems->push_back(worn);
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 1000, 0);
+    w->MaterialClickEvent(target);
+    ASSERT_EQ(w->selectElevateItem, target);
+    ASSERT_EQ(w->compareItems, (std::vector<UIEquipment::EquipPtr>{same}));
+    w->MaterialClickEvent(same);
+    EXPECT_EQ(w->selectElevateMaterialItem, same);
+    EXPECT_TRUE(w->compareItems.empty());
+    EXPECT_TRUE(w->btn_Elevate->activeSelf());
+    w->OnClick_Elevate();
+    const auto sent = EmitsOf("lobby:equipreinforce");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], R"({"id":2,"source":3,"type":2,"count":1})");
+}
+
 TEST_F(InventoryScreensTest, BreakSlotsFillInOrderRefuseAFourthAndCloseUpOnRemoval) {
     auto a = Item(1, 9001), b = Item(2, 9001), c = Item(3, 9001), d = Item(4, 9001);
     UIEquipment* w = UIEquipment::Open(UIEquipment::ToggleUIType::Break, nullptr);
