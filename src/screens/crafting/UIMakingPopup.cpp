@@ -82,15 +82,22 @@ void CraftBuildPopup(GameObject& root) {
     const char* tabs[] = {"Toggle_Weapon", "Toggle_Armor", "Toggle_Acc", "Toggle_Event"};
     for (int32_t i = 0; i < 4; ++i)
         Build::At(Build::Button(root, tabs[i], tabs[i] + 7, p, &UIMakingPopup::OnClick_TopToggle, 120, 50), {-560.0f + 130.0f * i, 320, 0});
+    for (int32_t i = 0; i < 6; ++i)
+        Build::At(Build::Button(root, "SubToggle_" + std::to_string(i), std::to_string(i), p, &UIMakingPopup::OnClick_SubToggle, 50, 36),
+                  {-560.0f + 56.0f * i, 275, 0});
+    const char* rarities[] = {"Toggle01_All", "Toggle01_Normal", "Toggle01_Rare", "Toggle01_Hero", "Toggle01_Legend"};
+    for (int32_t i = 1; i < 5; ++i)
+        Build::At(Build::Button(root, rarities[i], rarities[i] + 9, p, &UIMakingPopup::OnClick_ToggleRarity, 80, 36),
+                  {-200.0f + 86.0f * i, 275, 0});
     Build::At(Build::Button(root, "Toggle01_All", "All", p, &UIMakingPopup::OnClick_ToggleRarity, 100, 40), {0, 320, 0});
     Build::At(Build::Button(root, "Toggle02_MakePossible", "Makeable", p, &UIMakingPopup::OnClick_ToggleState, 100, 40), {110, 320, 0});
     Build::At(Build::Button(root, "Toggle03_Ascending", "Order", p, &UIMakingPopup::OnClick_ToggleCending, 100, 40), {220, 320, 0});
-    p->grid_ItemList = Build::At(Build::Grid(root, "grid_ItemList", 110, 110, 4), {-560, 230, 0})->gameObject();
-    p->label_NoneListitem = LobbyUi::Hidden(Build::At(Build::Label(root, "label_NoneListitem", "Txt_manufacture_notice_none"), {-350, 100, 0})->gameObject())->GetComponent<engine::ui::UILabel>();
+    p->grid_ItemList = Build::At(Build::Grid(root, "grid_ItemList", 110, 110, 4), {-560, 195, 0})->gameObject();
+    p->label_NoneListitem = LobbyUi::Hidden(Build::At(Build::Label(root, "label_NoneListitem", qoLocalization::Get("Txt_manufacture_notice_none")), {-350, 100, 0})->gameObject())->GetComponent<engine::ui::UILabel>();
     p->obj_RightLine = Build::At(Build::Child(&root, "obj_RightLine"), {300, 0, 0});
     p->label_ItemName = Build::At(Build::Label(p->obj_RightLine.get(), "label_ItemName"), {0, 230, 0});
     p->grid_MaterialList = Build::At(Build::Grid(p->obj_RightLine.get(), "grid_MaterialList", 110, 130, 4), {-160, 120, 0})->gameObject();
-    p->label_NoneMaterial = LobbyUi::Hidden(Build::At(Build::Label(root, "label_NoneMaterial", "Txt_manufacture_notice_none"), {300, 100, 0})->gameObject())->GetComponent<engine::ui::UILabel>();
+    p->label_NoneMaterial = LobbyUi::Hidden(Build::At(Build::Label(root, "label_NoneMaterial", qoLocalization::Get("Txt_manufacture_notice_none")), {300, 100, 0})->gameObject())->GetComponent<engine::ui::UILabel>();
     p->btn_Minus = Build::At(Build::Button(p->obj_RightLine.get(), "btn_Minus", "-", p, &UIMakingPopup::OnClick_CountMinus, 50, 50), {-100, -120, 0})->gameObject();
     p->label_Count = Build::At(Build::Label(p->obj_RightLine.get(), "label_Count", "1"), {0, -120, 0});
     p->btn_Plus = Build::At(Build::Button(p->obj_RightLine.get(), "btn_Plus", "+", p, &UIMakingPopup::OnClick_CountPlus, 50, 50), {100, -120, 0})->gameObject();
@@ -103,7 +110,7 @@ void CraftBuildEquipPopup(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIMakingEquipPopup>(root, 640);
     p->currentItem = Build::At(Build::Child(&root, "currentItem"), {-250, 150, 0});
     p->grid = Build::At(Build::Grid(root, "grid", 360, 90, 1), {50, 150, 0})->gameObject();
-    p->obj_NoneEquip = LobbyUi::Hidden(Build::Label(root, "obj_NoneEquip", "Txt_Itemlist_Upgrade_None")->gameObject());
+    p->obj_NoneEquip = LobbyUi::Hidden(Build::Label(root, "obj_NoneEquip", qoLocalization::Get("Txt_Itemlist_Upgrade_None"))->gameObject());
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIMakingEquipPopup::OnClick_Exit, 50, 50), {350, 250, 0});
 }
 
@@ -399,6 +406,16 @@ void UIMakingPopup::OnClick_TopToggle(GameObject* toggle) {
     if (name == "Toggle_Event") c = Cat::Event;
     if (c == _currentCategory) return;
     SelectTopToggle(c);
+}
+
+void UIMakingPopup::OnClick_SubToggle(GameObject* toggle) {
+    const std::string name = toggle ? toggle->name() : std::string();
+    int32_t sub = 0;
+    if (name.size() == 11 && name.rfind("SubToggle_", 0) == 0 && name[10] >= '0' && name[10] <= '5') sub = name[10] - '0';
+    // Only the equipment categories have job tabs.
+    if (_currentCategory != Cat::AttackWeapon && _currentCategory != Cat::DefenceWeapon) sub = 0;
+    if (sub == _currentClass) return;
+    SelectSubToggle(sub);
 }
 
 void UIMakingPopup::OnClick_ToggleRarity(GameObject* toggle) {

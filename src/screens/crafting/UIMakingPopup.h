@@ -76,6 +76,7 @@ public:
     void OnClick_Make() { Make(); }
     void Make();
     void OnClick_TopToggle(engine::GameObject* toggle);
+    void OnClick_SubToggle(engine::GameObject* toggle);
     void OnClick_ToggleRarity(engine::GameObject* toggle);
     void OnClick_ToggleState(engine::GameObject* toggle);
     void OnClick_ToggleCending(engine::GameObject* toggle);

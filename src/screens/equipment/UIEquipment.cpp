@@ -183,7 +183,7 @@ void WorkshopBuild(GameObject& root) {
         p->breakSlots[i] = LobbyUi::Hidden(Build::At(Build::Child(b, "obj_Item" + std::to_string(i)), {-120.0f + 120.0f * i, 150, 0}));
         Build::At(Build::Button(p->breakSlots[i].get(), "btn_Remove", "x", p, &UIEquipment::OnClick_RemoveBreakSlot, 30, 30, 6), {40, 40, 0});
     }
-    p->obj_NotEquipText = Build::At(Build::Label(b, "obj_NotEquipText", "Txt_Choice_Equipment"), {0, 60, 0})->gameObject();
+    p->obj_NotEquipText = Build::At(Build::Label(b, "obj_NotEquipText", qoLocalization::Get("Txt_Choice_Equipment")), {0, 60, 0})->gameObject();
     p->label_CurrentBreakEquipStone = Build::At(Build::Label(b, "label_CurrentBreakEquipStone"), {-100, 0, 0});
     p->label_BreakGetEquipStone = Build::At(Build::Label(b, "label_BreakGetEquipStone"), {100, 0, 0});
     Build::At(Build::Button(b, "btn_NormalAllBreak", "Normal", p, &UIEquipment::OnClick_NormalAllBreak), {-100, -80, 0});

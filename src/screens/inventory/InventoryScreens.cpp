@@ -146,7 +146,7 @@ void InventoryBuildPopup(GameObject& root) {
     p->label_Gold = Build::At(Build::Label(root, "label_Gold"), {-400, 250, 0});
     p->label_Gem = Build::At(Build::Label(root, "label_Gem"), {-200, 250, 0});
     p->grid_Inventory = Build::At(Build::Grid(root, "grid_Inventory", 110, 130, 8), {-380, 180, 0})->gameObject();
-    p->obj_EmptyItemTxt = LobbyUi::Hidden(Build::Label(root, "obj_EmptyItemTxt", "Txt_Inventory_Empty")->gameObject());
+    p->obj_EmptyItemTxt = LobbyUi::Hidden(Build::Label(root, "obj_EmptyItemTxt", qoLocalization::Get("Txt_Inventory_Empty"))->gameObject());
     p->obj_UnBreakBtns = Build::At(Build::Child(&root, "obj_UnBreakBtns"), {0, -300, 0});
     Build::At(Build::Button(p->obj_UnBreakBtns.get(), "btn_BreakMode", "Break", p, &UIInventory_Popup_Pax::OnClick_BreakMode), {-100, 0, 0});
     Build::At(Build::Button(p->obj_UnBreakBtns.get(), "btn_Break", "Workshop", p, &UIInventory_Popup_Pax::OnClick_Break), {100, 0, 0});
