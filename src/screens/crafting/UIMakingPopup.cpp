@@ -23,6 +23,7 @@
 #include "state/RPro.h"
 #include "state/UnitFormulas.h"
 #include "state/qoTables.h"
+#include "ui/framework/SceneUI.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "ui/widgets/UIListItem_Item.h"
 
@@ -479,6 +480,11 @@ void UIMakingPopup::SetMaterialID(int32_t itemId, int64_t id) {
 
 void UIMakingPopup::OnClick_Exit() {
     SetActive(false);
+}
+
+void UIMakingPopup::OnStartAfter() {
+    IsFullScreenPopup = true;
+    SceneUI::SetLobbyBattlePause(true);
 }
 
 void UIMakingPopup::OnDestroyAfter() {

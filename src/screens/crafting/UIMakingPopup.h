@@ -85,6 +85,7 @@ public:
     int64_t GetMaterialIDFromMaterialItemId(int32_t itemId) const;
     void SetMaterialID(int32_t itemId, int64_t id);
     void OnClick_Exit();
+    void OnStartAfter() override;
     void OnDestroyAfter() override;
 
 private:

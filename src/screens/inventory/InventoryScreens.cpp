@@ -145,7 +145,7 @@ void InventoryBuildPopup(GameObject& root) {
     Build::At(Build::Button(p->obj_SlotCnt.get(), "btn_Plus", "+", p, &UIInventory_Popup_Pax::OnClick_Plus, 50, 50), {100, 0, 0});
     p->label_Gold = Build::At(Build::Label(root, "label_Gold"), {-400, 250, 0});
     p->label_Gem = Build::At(Build::Label(root, "label_Gem"), {-200, 250, 0});
-    p->grid_Inventory = Build::At(Build::Grid(root, "grid_Inventory", 110, 130, 8), {-380, 180, 0})->gameObject();
+    p->grid_Inventory = Build::At(Build::Grid(root, "grid_Inventory", 130, 140, 8), {-455, 180, 0})->gameObject();
     p->obj_EmptyItemTxt = LobbyUi::Hidden(Build::Label(root, "obj_EmptyItemTxt", qoLocalization::Get("Txt_Inventory_Empty"))->gameObject());
     p->obj_UnBreakBtns = Build::At(Build::Child(&root, "obj_UnBreakBtns"), {0, -300, 0});
     Build::At(Build::Button(p->obj_UnBreakBtns.get(), "btn_BreakMode", "Break", p, &UIInventory_Popup_Pax::OnClick_BreakMode), {-100, 0, 0});
@@ -201,7 +201,7 @@ SocketJSONObject::Ptr InventoryArgOf(const UIInventory_Popup_Pax::EquipPtr& item
 
 void ReinforceBuildPopup(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIGetReinforcePopup>(root, 620);
-    p->sv_Items = Build::At(Build::Grid(root, "sv_Items", 110, 130, 8), {-380, 180, 0})->gameObject();
+    p->sv_Items = Build::At(Build::Grid(root, "sv_Items", 130, 140, 8), {-455, 180, 0})->gameObject();
     p->obj_UnBreakBtns = Build::At(Build::Child(&root, "obj_UnBreakBtns"), {0, -300, 0});
     Build::Button(p->obj_UnBreakBtns.get(), "btn_BreakStart", "Break", p, &UIGetReinforcePopup::OnClick_BreakStart);
     p->obj_BreakBtns = LobbyUi::Hidden(Build::At(Build::Child(&root, "obj_BreakBtns"), {0, -300, 0}));
