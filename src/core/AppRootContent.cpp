@@ -40,6 +40,7 @@
 #include "platform/AuthManager.h"
 #include "platform/SDKManager.h"
 #include "screens/events/UIEvent.h"
+#include "screens/inventory/InventoryScreens.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/shop/ShopScreens.h"
 #include "state/EventManager.h"
@@ -144,6 +145,7 @@ void WireHooks() {
     EconomyRequests::WireHooks();
     ShopScreens::WireHooks();
     UnitIconWidgets::WireHooks();
+    InventoryScreens::WireHooks();
     UnitModels::WireHooks();
     battle_hud::WireUiNeighbours();
     BattleClient::BoardPresenter::WireHooks();

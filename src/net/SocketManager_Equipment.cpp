@@ -328,7 +328,8 @@ void RecvBreakEquip(SocketManager& m, const SocketIOEvent& e) {
         auto arg = SocketJSONObject::obj();
         arg->AddField("text", std::string_view(text));
         IfOpenEquip("UIEquipment", "UIEquipment.RecvBreakPacket", arg);
-        IfOpenEquip("UIInventory_Popup_Pax", "UIInventory_Popup_Pax.ReInitialize");
+        // The text lets the inventory play its break presentation before it redraws.
+        IfOpenEquip("UIInventory_Popup_Pax", "UIInventory_Popup_Pax.ReInitialize", arg);
     });
 }
 

@@ -71,15 +71,15 @@ TEST_F(BoxDispatchTablesTest, RecipesMaterialsAndSaleWindows) {
     auto event = db.GetManufactureData(2);
     EXPECT_FALSE(event->Multi);  // 2 is not 1
     EXPECT_EQ(event->StartDtm, base::DateTime(2024, 3, 5, 10, 0, 0));
-    EXPECT_FALSE(db.GetManufactureData(3));
-    EXPECT_TRUE(AnyContains("[ManufactureData] data is null, id : 3"));
+    EXPECT_FALSE(db.GetManufactureData(99));
+    EXPECT_TRUE(AnyContains("[ManufactureData] data is null, id : 99"));
     auto materials = db.GetManufactureMaterialDatas(50);
     ASSERT_EQ(materials.size(), 2u);
     EXPECT_EQ(materials[0].Seq, 2);  // file order
     for (const char* end : {"\"2024/04/05 10:00:00\"", "\"2024-04-05\"", ""})
         EXPECT_THROW(db.InitDataTable(WithCell(good, "manufactureItem", 1, "endDtm", end)), TableLoadError)
             << end;
-    EXPECT_EQ(db.ManufactureDatabase()->size(), 2u);
+    EXPECT_EQ(db.ManufactureDatabase()->size(), 3u);
 
     MileageDataBase::I().InitDataTable(SocketJSONObject::Create("{}"));  // no sheet: no error
     MileageDataBase::I().InitDataTable(ReadTableFixture("mileage"));

@@ -18,6 +18,7 @@
 #include "screens/events/EventPanels.h"
 #include "screens/adventure/StoryBadges.h"
 #include "screens/lobby/ContentLocks.h"
+#include "screens/equipment/UIEquipment.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "state/NotifyManager.h"
 #include "state/OtherUsers.h"
@@ -57,8 +58,8 @@ OutsideGo OutsideText(GameObject* parent, const char* name, Vector3 at) {
 }
 
 // The rows the list holds, in display order.
-constexpr UC kRows[] = {UC::ChStory, UC::DailyDungeon, UC::WeeklyDungeon, UC::Collection,
-                        UC::Colloseum, UC::Tower,        UC::AdvancedArena, UC::FairArena};
+constexpr UC kRows[] = {UC::ChStory, UC::DailyDungeon, UC::WeeklyDungeon, UC::Collection, UC::Colloseum,
+                        UC::Tower,   UC::AdvancedArena, UC::FairArena,     UC::Altar_Equip};
 
 void BuildOutside(GameObject& root) {
     root.set_layer(Build::kUILayer);
@@ -68,7 +69,7 @@ void BuildOutside(GameObject& root) {
     int i = 0;
     for (UC c : kRows) {
         GameObject* go = Build::Child(sv, std::string("Row_") + base::EnumToString(c));
-        go->transform()->set_localPosition(Vector3(static_cast<float>(-450 + 130 * i++), 0, 0));
+        go->transform()->set_localPosition(Vector3(static_cast<float>(-460 + 115 * i++), 0, 0));
         auto* row = go->AddComponent<UIListItem_Outside>();
         row->Contents = c;
         row->obj_Active = OutsideObj(go, "obj_Active");
@@ -475,7 +476,8 @@ void UIListItem_Dailydungeon::OnClick_Enter() {
         case UC::Altar_Spell:
             return LobbyNavigation::NotBuilt("UIListItem_Dailydungeon(Altar_Spell)", "the spell altar");
         case UC::Altar_Equip:
-            return LobbyNavigation::NotBuilt("UIListItem_Dailydungeon(Altar_Equip)", "the equipment screen");
+            UIEquipment::Open(UIEquipment::ToggleUIType::Reinforce, nullptr);
+            return;
         case UC::Altar_Unit:
             if (SocketManager* socket = LobbyNavigation::Socket()) DispatchRequests::SendDispatchUnits(*socket, 1);
             return;
@@ -495,8 +497,13 @@ void UIListItem_Dailydungeon::EnterListItemValue(int32_t value) {
         return ContentLocks::ShowContentsLock(contents);
     }
     switch (contents) {
-        case UC::Altar_Spell:
         case UC::Altar_Equip:
+            // The row's value is the workshop tab it opens on.
+            UIEquipment::Open(value >= 0 && value <= 4 ? static_cast<UIEquipment::ToggleUIType>(value)
+                                                       : UIEquipment::ToggleUIType::Reinforce,
+                              nullptr);
+            return;
+        case UC::Altar_Spell:
         case UC::Altar_Unit:
             return LobbyNavigation::NotBuilt("UIListItem_Dailydungeon.EnterListItemValue",
                                              "the altar screens (page " + std::to_string(value) + ")");

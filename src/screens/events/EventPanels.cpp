@@ -18,6 +18,7 @@
 #include "net/ContentRequests.h"
 #include "net/EventRequests.h"
 #include "net/SocketRequests.h"
+#include "screens/inventory/InventoryScreens.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
@@ -317,7 +318,7 @@ void EventMissionPanel::BuildRows() {
 }
 
 void EventMissionPanel::OnClick_Receive(int32_t seq) {
-    if (DispatchUi::GoTo_InventoryCheck()) return;
+    if (CFunc::GoTo_InventoryCheck()) return;
     if (SocketManager* m = LobbyNavigation::Socket()) EventRequests::SendGetMissionEvent(*m, EventID, seq);
 }
 
@@ -494,7 +495,7 @@ void UIListItem_EventPackage_Type41::SetOnTimeEvent() {
 }
 
 void UIListItem_EventPackage_Type41::OnClick_Receive(int32_t index) {
-    if (DispatchUi::GoTo_InventoryCheck()) return;
+    if (CFunc::GoTo_InventoryCheck()) return;
     if (SocketManager* m = LobbyNavigation::Socket()) EventRequests::SendOnTimeGet(*m, eventId, index);
 }
 

@@ -19,6 +19,7 @@
 #include "net/EventRequests.h"
 #include "net/SocketRequests.h"
 #include "screens/events/EventPanels.h"
+#include "screens/inventory/InventoryScreens.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
@@ -240,7 +241,7 @@ void UIListItem_EventPackage_Type104::OnClick_Reward(EventRewardCom* com) {
     if (!com || com->Index < 0 || com->Index >= static_cast<int32_t>(repeatmissionDatas.size())) return;
     const RepeatMissionData& row = repeatmissionDatas[static_cast<size_t>(com->Index)];
     if (row.seq - 1 >= received_ && count_ >= row.count) {
-        if (DispatchUi::GoTo_InventoryCheck()) return;
+        if (CFunc::GoTo_InventoryCheck()) return;
         if (SocketManager* m = LobbyNavigation::Socket()) EventRequests::SendGetRepeatMissionReward(*m, row.seasonId);
         return;
     }
@@ -308,7 +309,7 @@ void UIListItem_EventPackage_Type22::SetUI() {
 
 void UIListItem_EventPackage_Type22::OnClick_GetReward() {
     if (!ufpInfo || !ufpInfo->canReceive) return;
-    if (DispatchUi::GoTo_InventoryCheck()) return;
+    if (CFunc::GoTo_InventoryCheck()) return;
     if (SocketManager* m = LobbyNavigation::Socket()) EventRequests::SendFirstPaymentGet(*m, ufpInfo->eventId);
 }
 

@@ -20,6 +20,7 @@
 #include "net/ContentRequests.h"
 #include "net/SocketHooks.h"
 #include "net/SocketRequests.h"
+#include "screens/inventory/InventoryScreens.h"
 #include "screens/formation/FormationInfoRows.h"
 #include "screens/formation/UIFormation.h"
 #include "screens/pve/UIDispatch.h"
@@ -96,7 +97,7 @@ int32_t UIFormation::TicketNeed() const {
 void UIFormation::OnBattleStart() {
     if (!info || !currentSlot) return;
     // A full inventory could not take the battle's rewards: its own message says so.
-    if (DispatchUi::GoTo_InventoryCheck()) return;
+    if (CFunc::GoTo_InventoryCheck()) return;
     if (myFieldDeck.empty()) {
         StartBox(EUtil::COMMONPOPUP_TYPE::YES, qoLocalization::Get("Txt_Fair_Arena_Impossible_Battle"));
         return;

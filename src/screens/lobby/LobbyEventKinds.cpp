@@ -19,6 +19,7 @@
 #include "net/SocketRequests.h"
 #include "screens/events/EventPanels.h"
 #include "screens/formation/FormationEntry.h"
+#include "screens/inventory/InventoryScreens.h"
 #include "screens/lobby/LobbyRewardFlyIn.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
@@ -316,10 +317,11 @@ void LoseEvent::Go() {
     if (type == 1) hud->OnClick_Manager();
 }
 
-// The inventory is not built yet; the step ends at once (it used to hold the lobby group).
+// The inventory opens on its equipment tab; the step ends at once.
 void GotoInvenEvent::Show() {
     CustomEvent::Show();
-    EndNotBuilt(*this, "the inventory UIInventory_Popup_Pax");
+    UIInventory_Popup_Pax::Open(UIInventory_Popup_Pax::inventorySortType::Inventory);
+    End();
 }
 
 void GoToLobbyBattleEvent::Show() {

@@ -17,6 +17,7 @@
 #include "net/BattleContentRequests.h"
 #include "net/CharStoryRequests.h"
 #include "net/SocketManager.h"
+#include "screens/equipment/UIEquipment.h"
 #include "screens/adventure/AdventureEntry.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -122,6 +123,9 @@ void GoContents(UserContents contents) {
             return;
         case UC::Inven:
             if (SocketManager* socket = Socket()) EconomyRequests::SendEquipList(*socket, false, 0);
+            return;
+        case UC::Altar_Equip:
+            UIEquipment::Open(UIEquipment::ToggleUIType::Reinforce, nullptr);
             return;
         case UC::SymbolTower:
             UISymbolTowerEnter::SetActive(true);

@@ -13,6 +13,7 @@
 #include "engine/ui/UIButton.h"
 #include "net/ContentRequests.h"
 #include "net/MissionRequests.h"
+#include "screens/inventory/InventoryScreens.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/LobbyNavigation.h"
@@ -397,7 +398,7 @@ void UIAllmissionPopup::SetNoti() {
 }
 
 void UIAllmissionPopup::OnClick_RewardAll() {
-    if (DispatchUi::GoTo_InventoryCheck()) return;
+    if (CFunc::GoTo_InventoryCheck()) return;
     qoTables* t = RPro::LT();
     SocketManager* socket = MissionSocket();
     if (!t || !socket) return;
@@ -503,7 +504,7 @@ void UIListItem_Mission::OnClick_ForContent() {
 
 void UIListItem_Mission::OnClick_Complete() {
     if (!missionData.mData || !missionData.mGroupData) return;
-    if (DispatchUi::GoTo_InventoryCheck()) return;
+    if (CFunc::GoTo_InventoryCheck()) return;
     SocketManager* socket = MissionSocket();
     if (!socket) return;
     const int32_t group = missionData.mGroupData->groupid;
@@ -541,7 +542,7 @@ void UIListItem_missionReward::Init(MT type, const MissionDataInfo& info) {
 
 void UIListItem_missionReward::OnClick_RewardBtn() {
     if (!missonData.mData) return;
-    if (DispatchUi::GoTo_InventoryCheck()) return;
+    if (CFunc::GoTo_InventoryCheck()) return;
     if (nUserPoint < nPoint || missonData.mData->receiveReward == MP::received) return;
     SocketManager* socket = MissionSocket();
     if (!socket) return;

@@ -15,6 +15,7 @@
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
 #include "net/MissionRequests.h"
+#include "screens/inventory/InventoryScreens.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/pve/UIDispatch.h"
@@ -230,7 +231,7 @@ void UIBuyGem_Popup::SetNoti() {
 }
 
 void UIBuyGem_Popup::OnClick_AllGetMission() {
-    if (DispatchUi::GoTo_InventoryCheck()) return;
+    if (CFunc::GoTo_InventoryCheck()) return;
     const qoTables* t = RPro::LT();
     SocketManager* socket = LobbyNavigation::Socket();
     if (!t || !socket) return;
@@ -277,7 +278,7 @@ void UIListItem_BuyGem::SetupBtn() {
 
 void UIListItem_BuyGem::OnClick_Reward() {
     if (!missionData.mGroupData) return;
-    if (DispatchUi::GoTo_InventoryCheck()) return;
+    if (CFunc::GoTo_InventoryCheck()) return;
     if (SocketManager* socket = LobbyNavigation::Socket())
         MissionRequests::SendGemMissionReward(*socket, missionData.mGroupData->groupid);
 }

@@ -18,6 +18,7 @@
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
 #include "platform/SDKManager.h"
+#include "screens/inventory/InventoryScreens.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -463,7 +464,7 @@ void UIMailBox_Popup::LeftReddotCheck() {
 // ---- buttons ------------------------------------------------------------------------------------------------
 
 void UIMailBox_Popup::OnClick_Receive() {
-    if (DispatchUi::GoTo_InventoryCheck()) return;
+    if (CFunc::GoTo_InventoryCheck()) return;
     if (!_selectData) return;
     if (!_selectData->ReceivePossibleTime()) {
         Debug::Log("Impossible Recieve", DLogType::Log);
@@ -481,7 +482,7 @@ void UIMailBox_Popup::OnClick_Receive() {
 }
 
 void UIMailBox_Popup::OnClick_AllReceive() {
-    if (DispatchUi::GoTo_InventoryCheck()) return;
+    if (CFunc::GoTo_InventoryCheck()) return;
     if (_items.empty()) return;
     const bool any = std::any_of(_totalMails.begin(), _totalMails.end(), [this](const MailPtr& m) {
         return Unread(m) && static_cast<int32_t>(m->MailCategory) == _category;

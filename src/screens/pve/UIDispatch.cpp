@@ -60,28 +60,6 @@ int64_t TicketLadderCost(int32_t ticketId, int32_t count) {
     return PveTickets::Ladder(ticketId, count).price;
 }
 
-bool GoTo_InventoryCheck() {
-    const qoTables* t = RPro::LT();
-    if (!t || !t->Userinfo) return false;
-    switch (t->Userinfo->IsInventoryFull()) {
-        case EUtil::InventoryFullType::GoToInven:
-            SocketHooks::CommonPopup(
-                true, [] { LobbyNavigation::GoToItemAcquisition(EUtil::ItemAcquisitionTargetUI::Inventory,
-                                                                  EUtil::ItemAcquisitionTargetValue::Default); },
-                nullptr, EUtil::COMMONPOPUP_TYPE::YESNO, qoLocalization::Get("Txt_Alert_Inventory_Max"),
-                EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
-            return true;
-        case EUtil::InventoryFullType::OnlyPopup:
-            SocketHooks::CommonPopup(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::YES,
-                                     qoLocalization::Get("Txt_Alret_Inventory_Full"), EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
-            return true;
-        case EUtil::InventoryFullType::NoPopup:
-            return true;
-        default:
-            return false;
-    }
-}
-
 int64_t Currency(int32_t type) {
     const qoTables* t = RPro::LT();
     return t && t->Userinfo ? t->Userinfo->GetCurrencyTotalCount(static_cast<EUtil::CurrencyType>(type)) : 0;

@@ -44,8 +44,6 @@ int64_t RemainSeconds(const qoDB::UserDispatchData& d);
 // (PveTickets::Ladder), the same for the shown price, the gem check and the request.
 int64_t TicketLadderCost(int32_t ticketId, int32_t count);
 
-// CFunc.GoTo_InventoryCheck: true (stop) when the inventory is full, after its own prompt.
-bool GoTo_InventoryCheck();
 
 // The player's gems and gold, free and paid together.
 int64_t Currency(int32_t type);

@@ -16,6 +16,7 @@
 #include "engine/ui/UIGrid.h"
 #include "net/DispatchRequests.h"
 #include "screens/adventure/AdventureUi.h"
+#include "screens/inventory/InventoryScreens.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/pve/UIDispatch.h"
 #include "state/DispatchRecords.h"
@@ -437,7 +438,7 @@ void UIDispatchDetail::OnClick_Start_Dis() {
 }
 
 void UIDispatchDetail::OnClick_GetReward() {
-    if (DispatchUi::GoTo_InventoryCheck() || !userDispatchData) return;
+    if (CFunc::GoTo_InventoryCheck() || !userDispatchData) return;
     if (SocketManager* m = DetailSocket()) DispatchRequests::SendDispatchFinish(*m, userDispatchData->dispatchId);
 }
 

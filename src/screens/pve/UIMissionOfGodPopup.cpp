@@ -10,6 +10,7 @@
 #include "net/ContentRequests.h"
 #include "net/QuestRequests.h"
 #include "screens/adventure/AdventureUi.h"
+#include "screens/inventory/InventoryScreens.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/pve/UIDispatch.h"
 #include "state/PassAttendanceRecords.h"
@@ -173,7 +174,7 @@ void UIListItem_MissionOfGodReward::SetQuestInfo() {
 }
 
 void UIListItem_MissionOfGodReward::OnClick_Receive() {
-    if (DispatchUi::GoTo_InventoryCheck() || !questData) return;
+    if (CFunc::GoTo_InventoryCheck() || !questData) return;
     if (auto e = Entry(questData->id))
         if (SocketManager* m = GodMissionSocket()) QuestRequests::SendQuestMissionReward(*m, e->missionId);
 }
@@ -395,7 +396,7 @@ void UIMissionOfGodPopup::OnClick_ResetPosition() {
 
 void UIMissionOfGodPopup::OnClick_Receive() {
     // The final claim is refused on a full inventory, as the sub-mission claims are.
-    if (DispatchUi::GoTo_InventoryCheck()) return;
+    if (CFunc::GoTo_InventoryCheck()) return;
     const auto f = MissionDataBase::I().GetFinalMissionOfGodDataFromChapter(selectChapter);
     if (!f) return;
     if (auto e = Entry(f->id))

@@ -18,6 +18,20 @@ function refuse(ctx, name, why) {
 let extensions = 0;
 const item = (id, equipmentId, grade) => ({id, itemId: equipmentId, type: 6, grade: grade || 0, tryCount: 0, option: []});
 
+// What the inventory holds, as "lobby:equiplist" answers it: the login's unit pieces, a box and
+// the equipment (the login's two items and two more plain weapons). Breaking and crafting take
+// items out; a craft adds its result.
+const sellPrice = {7101: 5, 9001: 10};
+const heldEquipment = new Map([
+    [9000001, item(9000001, 7101)], [9100001, item(9100001, 9001)],
+    [9200001, item(9200001, 9001)], [9200002, item(9200002, 9001)],
+]);
+const heldItems = [
+    {type: 2, itemId: 1001, freeAmount: 4, paidAmount: 0}, {type: 2, itemId: 1004, freeAmount: 10, paidAmount: 0},
+    {type: 4, itemId: 400002, id: 9100001, freeAmount: 2, paidAmount: 0},
+];
+const broken = new Set();
+
 // What each unit wears, slot by slot, as the equip requests left it.
 const worn = new Map();
 function slotsOf(unitId) {
@@ -33,6 +47,7 @@ function units(list) {
 }
 
 module.exports = {
+    heldEquipment,
     replies: {
         'unit:setequip': (payload, ctx) => {
             if (!keysAre(payload, ['userId', 'equips']) || !Array.isArray(payload.equips) || payload.equips.length === 0 ||
@@ -74,18 +89,44 @@ module.exports = {
             if (!keysAre(payload, ['userId', 'equips']) || !Array.isArray(payload.equips) || payload.equips.length === 0 ||
                 !payload.equips.every((e) => keysAre(e, ['id', 'itemId', 'breakCount']) && Object.values(e).every(Number.isInteger)))
                 return refuse(ctx, 'game:breakquip', 'userId and equips of integer id, itemId and breakCount are needed');
-            ctx.report({ev: 'game:breakquip', ids: payload.equips.map((e) => e.id), breakCounts: payload.equips.map((e) => e.breakCount)});
+            // Each item once, priced at its row's sell price (an unknown row sells for 0).
+            const ids = payload.equips.map((e) => e.id);
+            if (new Set(ids).size !== ids.length || ids.some((id) => broken.has(id)))
+                return refuse(ctx, 'game:breakquip', 'an item is named twice or was broken already');
+            const held = (e) => heldEquipment.get(e.id);
+            if (payload.equips.some((e) => held(e) && held(e).itemId !== e.itemId))
+                return refuse(ctx, 'game:breakquip', 'an item is named with another row id');
+            if (payload.equips.some((e) => e.breakCount !== (sellPrice[e.itemId] || 0)))
+                return refuse(ctx, 'game:breakquip', 'a breakCount is not the row\'s sell price');
+            // TOV_BREAK_REFUSE=CODE answers every break {"res": CODE}.
+            const refusal = Number(process.env.TOV_BREAK_REFUSE || 0);
+            if (refusal) {
+                ctx.report({ev: 'refused', name: 'game:breakquip', why: 'refused on request'});
+                return {res: refusal};
+            }
+            for (const id of ids) {
+                broken.add(id);
+                heldEquipment.delete(id);
+            }
+            ctx.report({ev: 'game:breakquip', ids, breakCounts: payload.equips.map((e) => e.breakCount)});
             return {res: 0, data: {reward: payload.equips.map(() => ({itemType: 5, itemId: 7400001, freeAmount: 2, paidAmount: 0}))}};
         },
         'lobby:equiplist': (payload, ctx) => {
             if (!keysAre(payload, ['userId']) || !Number.isInteger(payload.userId))
                 return refuse(ctx, 'lobby:equiplist', 'an integer userId alone is needed');
             ctx.report({ev: 'lobby:equiplist'});
-            return {res: 0, data: {userEquipments: [{type: 2, itemId: 1001, freeAmount: 4, paidAmount: 0}]}};
+            return {res: 0, data: {userEquipments: heldItems.concat([...heldEquipment.values()])}};
         },
         'inventory:extend': (payload, ctx) => {
             if (!keysAre(payload, [])) return refuse(ctx, 'inventory:extend', 'the request is not an empty object');
+            // TOV_EXTEND_REFUSE=CODE answers every extension {"res": CODE} (too few gems, at the cap).
+            const refusal = Number(process.env.TOV_EXTEND_REFUSE || 0);
+            if (refusal) {
+                ctx.report({ev: 'refused', name: 'inventory:extend', why: 'refused on request'});
+                return {res: refusal};
+            }
             extensions += 1;
+            ctx.report({ev: 'inventory:extend', extensions});
             return {res: 0, data: {gemFree: 400, gemPaid: 0, inventoryExtend: extensions}};
         },
         'game:inventory': (payload, ctx) => {
@@ -96,7 +137,19 @@ module.exports = {
             if (!keysAre(payload, ['id', 'source', 'type', 'count']) || !Object.values(payload).every(Number.isInteger) ||
                 ![1, 2, 3].includes(payload.type) || payload.count !== 1)
                 return refuse(ctx, 'lobby:equipreinforce', 'integer id and source, type 1 to 3 and count 1 are needed');
-            return {res: 0, data: {successType: 1, equipment: item(payload.id, 1001, payload.type === 2 ? 1 : 0),
+            const held = heldEquipment.get(payload.id);
+            if (held && payload.type === 2 && (payload.source === payload.id || !heldEquipment.has(payload.source)))
+                return refuse(ctx, 'lobby:equipreinforce', 'an elevation needs another held item as its material');
+            // TOV_REINFORCE_FAIL=1 answers a failed reinforcement (successType 2, one more try counted).
+            const failed = process.env.TOV_REINFORCE_FAIL === '1' && payload.type === 1;
+            if (held && payload.type === 1 && failed) held.tryCount += 1;
+            if (held && payload.type === 2) {
+                held.grade += 1;
+                heldEquipment.delete(payload.source);
+            }
+            ctx.report({ev: 'lobby:equipreinforce', id: payload.id, type: payload.type, source: payload.source});
+            const back = held ? Object.assign({}, held) : item(payload.id, 1001, payload.type === 2 ? 1 : 0);
+            return {res: 0, data: {successType: failed ? 2 : 1, equipment: back,
                 updateInfos: {items: [{itemType: 5, itemId: 7400001, freeAmount: 0, paidAmount: 0}], costumes: []}}};
         },
         'lobby:equipCompose': (payload, ctx) => {

@@ -13,6 +13,7 @@
 #include "engine/ui/UIBuild.h"
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
+#include "screens/inventory/InventoryScreens.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/pve/UIDispatch.h"
@@ -258,7 +259,7 @@ void UIStore::SelectItem_OnClick(UIListItem_StoreGoods* row) {
     const qoDB::StoreItem& item = *row->item;
     Debug::Log("SelectItem_OnClick :" + std::to_string(item.slotId), DLogType::Log);
     const bool gold = item.itemType == static_cast<int32_t>(EUtil::ItemType::Currency) && item.itemId == 1;
-    if (!gold && DispatchUi::GoTo_InventoryCheck()) return;
+    if (!gold && CFunc::GoTo_InventoryCheck()) return;
     if (SelectShopTargetValue == TV::FreeAdShop && item.slot > 1 && !IsBeforeBuyCheck(item.slot))
         return ShopUi::Toast("Txt_Ad_Shop_Standby_Message");
     if (SelectShopTargetValue == TV::Package) return PackageBuyChecks(row);
@@ -271,7 +272,7 @@ void UIStore::SelectItem_OnClick_P(UIListItem_StoreGoods* row) {
     Debug::Log("SelectItem_OnClick_P :" + std::to_string(row->item->slotId), DLogType::Log);
     const qoDB::StoreItem& item = *row->item;
     const bool gold = item.itemType == static_cast<int32_t>(EUtil::ItemType::Currency) && item.itemId == 1;
-    if (!gold && DispatchUi::GoTo_InventoryCheck()) return;
+    if (!gold && CFunc::GoTo_InventoryCheck()) return;
     PackageBuyChecks(row);
 }
 

@@ -1,0 +1,568 @@
+#include "screens/crafting/UIMakingPopup.h"
+
+#include <algorithm>
+
+#include "base/CsFormat.h"
+#include "core/CFunc.h"
+#include "data/EquipmentDataBase.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIGrid.h"
+#include "net/ContentRequests.h"
+#include "net/SocketRequests.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyUi.h"
+#include "state/ContentTables.h"
+#include "state/DispatchRecords.h"
+#include "state/EquipmentItem.h"
+#include "state/EventManager.h"
+#include "state/ItemInfo.h"
+#include "state/NotifyManager.h"
+#include "state/RPro.h"
+#include "state/UnitFormulas.h"
+#include "state/qoTables.h"
+#include "ui/framework/SceneUI.h"
+#include "ui/framework/UINotice_Popup.h"
+#include "ui/widgets/UIListItem_Item.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+using LobbyUi::SetText;
+using LobbyUi::Show;
+
+namespace {
+
+using Cat = EUtil::ManufactureCategory;
+using CraftInfo = UIMakingPopup::InfoPtr;
+using CraftEquip = std::shared_ptr<qoDB::EquipmentItem>;
+constexpr int32_t kCraftWaitEquipMaking = 430;
+
+void CraftClear(GameObject* parent) {
+    if (!parent) return;
+    for (int32_t i = parent->transform()->childCount() - 1; i >= 0; --i)
+        engine::Object::DestroyImmediate(parent->transform()->GetChild(i)->gameObject());
+}
+
+int32_t CraftArgInt(const SocketJSONObject::Ptr& arg, std::string_view key) {
+    const auto f = arg ? arg->GetField(key) : nullptr;
+    return f ? static_cast<int32_t>(f->n()) : 0;
+}
+
+bool CraftInPeriod(const qoDB::ManufactureRow& row, base::DateTime now) {
+    if (row.Category != Cat::Event) return true;
+    return !(now < row.StartDtm) && !(row.EndDtm < now);
+}
+
+bool CraftNoti(const CraftInfo& i) {
+    return NotifyManager::Current().GetManufactureNoti(i->Id);
+}
+
+int64_t CraftHeld(const qoDB::ManufactureMaterialRow& m) {
+    const qoTables* t = RPro::LT();
+    if (!t) return 0;
+    return m.ItemType == EUtil::ItemType::EquipItem ? t->GetEquipmentItemCount(m.ItemID, 0)
+                                                    : t->GetItemCount(m.ItemType, m.ItemID);
+}
+
+std::shared_ptr<qoDB::ItemInfo> CraftResultItem(const qoDB::ManufactureRow& row) {
+    auto item = std::make_shared<qoDB::ItemInfo>();
+    item->ItemType = row.ItemType;
+    item->ItemID = row.ItemID;
+    item->FreeAmount = row.ItemAmount;
+    if (row.ItemType == EUtil::ItemType::EquipItem) {
+        item->EquipmentItem = std::make_shared<qoDB::EquipmentItem>();
+        item->EquipmentItem->EquipmentID = row.ItemID;
+    }
+    return item;
+}
+
+void CraftBuildPopup(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<UIMakingPopup>(root, 610);
+    const char* tabs[] = {"Toggle_Weapon", "Toggle_Armor", "Toggle_Acc", "Toggle_Event"};
+    for (int32_t i = 0; i < 4; ++i)
+        Build::At(Build::Button(root, tabs[i], tabs[i] + 7, p, &UIMakingPopup::OnClick_TopToggle, 120, 50), {-560.0f + 130.0f * i, 320, 0});
+    for (int32_t i = 0; i < 6; ++i)
+        Build::At(Build::Button(root, "SubToggle_" + std::to_string(i), std::to_string(i), p, &UIMakingPopup::OnClick_SubToggle, 50, 36),
+                  {-560.0f + 56.0f * i, 275, 0});
+    const char* rarities[] = {"Toggle01_All", "Toggle01_Normal", "Toggle01_Rare", "Toggle01_Hero", "Toggle01_Legend"};
+    for (int32_t i = 1; i < 5; ++i)
+        Build::At(Build::Button(root, rarities[i], rarities[i] + 9, p, &UIMakingPopup::OnClick_ToggleRarity, 80, 36),
+                  {-200.0f + 86.0f * i, 275, 0});
+    Build::At(Build::Button(root, "Toggle01_All", "All", p, &UIMakingPopup::OnClick_ToggleRarity, 100, 40), {0, 320, 0});
+    Build::At(Build::Button(root, "Toggle02_MakePossible", "Makeable", p, &UIMakingPopup::OnClick_ToggleState, 100, 40), {110, 320, 0});
+    Build::At(Build::Button(root, "Toggle03_Ascending", "Order", p, &UIMakingPopup::OnClick_ToggleCending, 100, 40), {220, 320, 0});
+    p->grid_ItemList = Build::At(Build::Grid(root, "grid_ItemList", 110, 110, 4), {-560, 195, 0})->gameObject();
+    p->label_NoneListitem = LobbyUi::Hidden(Build::At(Build::Label(root, "label_NoneListitem", qoLocalization::Get("Txt_manufacture_notice_none")), {-350, 100, 0})->gameObject())->GetComponent<engine::ui::UILabel>();
+    p->obj_RightLine = Build::At(Build::Child(&root, "obj_RightLine"), {300, 0, 0});
+    p->label_ItemName = Build::At(Build::Label(p->obj_RightLine.get(), "label_ItemName"), {0, 230, 0});
+    p->grid_MaterialList = Build::At(Build::Grid(p->obj_RightLine.get(), "grid_MaterialList", 110, 130, 4), {-160, 120, 0})->gameObject();
+    p->label_NoneMaterial = LobbyUi::Hidden(Build::At(Build::Label(root, "label_NoneMaterial", qoLocalization::Get("Txt_manufacture_notice_none")), {300, 100, 0})->gameObject())->GetComponent<engine::ui::UILabel>();
+    p->btn_Minus = Build::At(Build::Button(p->obj_RightLine.get(), "btn_Minus", "-", p, &UIMakingPopup::OnClick_CountMinus, 50, 50), {-100, -120, 0})->gameObject();
+    p->label_Count = Build::At(Build::Label(p->obj_RightLine.get(), "label_Count", "1"), {0, -120, 0});
+    p->btn_Plus = Build::At(Build::Button(p->obj_RightLine.get(), "btn_Plus", "+", p, &UIMakingPopup::OnClick_CountPlus, 50, 50), {100, -120, 0})->gameObject();
+    Build::At(Build::Button(p->obj_RightLine.get(), "btn_Max", "Max", p, &UIMakingPopup::OnClick_CountMax, 80, 50), {190, -120, 0});
+    Build::At(Build::Button(p->obj_RightLine.get(), "btn_Make", "Make", p, &UIMakingPopup::OnClick_Make), {0, -220, 0});
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIMakingPopup::OnClick_Exit, 50, 50), {590, 330, 0});
+}
+
+void CraftBuildEquipPopup(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<UIMakingEquipPopup>(root, 640);
+    p->currentItem = Build::At(Build::Child(&root, "currentItem"), {-250, 150, 0});
+    p->grid = Build::At(Build::Grid(root, "grid", 360, 90, 1), {50, 150, 0})->gameObject();
+    p->obj_NoneEquip = LobbyUi::Hidden(Build::Label(root, "obj_NoneEquip", qoLocalization::Get("Txt_Itemlist_Upgrade_None"))->gameObject());
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIMakingEquipPopup::OnClick_Exit, 50, 50), {350, 250, 0});
+}
+
+void CraftBuildItemNew(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<UIDirection_Itemnew>(root, 900);
+    p->obj_Item = Build::Child(&root, "obj_Item");
+    p->tr_Item = Build::At(Build::Child(&root, "tr_Item"), {0, 80, 0});
+    p->label_ItemName = Build::At(Build::Label(p->obj_Item.get(), "label_ItemName"), {0, -40, 0});
+    p->obj_ExclusiveItem = LobbyUi::Hidden(Build::Child(&root, "obj_ExclusiveItem"));
+    p->label_ExclusiveItemName = Build::At(Build::Label(p->obj_ExclusiveItem.get(), "label_ExclusiveItemName"), {200, 40, 0});
+    p->label_ExclusiveItemDesc = Build::At(Build::Label(p->obj_ExclusiveItem.get(), "label_ExclusiveItemDesc"), {200, 0, 0});
+    p->tr_charPos = Build::At(Build::Child(p->obj_ExclusiveItem.get(), "tr_charPos"), {-200, 0, 0});
+    Build::At(Build::Button(root, "btn_Exit", "OK", p, &UIDirection_Itemnew::OnClick_Exit), {0, -200, 0});
+}
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UIMakingPopup, CraftBuildPopup);
+TOV_UI_POPUP_TEMPLATE(UIMakingEquipPopup, CraftBuildEquipPopup);
+TOV_UI_POPUP_TEMPLATE(UIDirection_Itemnew, CraftBuildItemNew);
+TOV_CONTENT_SCREEN("UIMakingPopup", [] { return UIMakingPopup::GetActive(); });
+// The recipe-list reply: {"count": [{"id", "count"}], "category"}.
+TOV_CONTENT_CALL("UIMakingPopup.InitUI", [](const SocketJSONObject::Ptr& arg) {
+    std::vector<CraftInfo> infos;
+    const auto list = arg ? arg->GetField("count") : nullptr;
+    if (list && list->IsArray())
+        for (const auto& e : list->list())
+            if (auto i = qoDB::ManufactureInfo::GetManufactureInfo(e)) infos.push_back(i);
+    UIMakingPopup::InitUI(infos);
+});
+// The reply asked for another tab: {"index"} 0-3 of the four categories.
+TOV_CONTENT_CALL("UIMakingPopup.ClickTotalToggle", [](const SocketJSONObject::Ptr& arg) {
+    const int32_t index = CraftArgInt(arg, "index");
+    if (UIMakingPopup* p = UIMakingPopup::GetInst(); p && index >= 0 && index <= 3)
+        p->SelectTopToggle(static_cast<Cat>(index + 1));
+});
+TOV_CONTENT_CALL("UIMakingPopup.ReInitialize", [](const SocketJSONObject::Ptr& arg) {
+    if (UIMakingPopup* p = UIMakingPopup::GetInst()) p->ReInitialize(CraftArgInt(arg, "id"), CraftArgInt(arg, "count"));
+});
+TOV_CONTENT_CALL("UIDirection_Itemnew.Initialize", [](const SocketJSONObject::Ptr& arg) {
+    auto item = std::make_shared<qoDB::ItemInfo>();
+    item->ItemType = static_cast<EUtil::ItemType>(CraftArgInt(arg, "itemType"));
+    item->ItemID = CraftArgInt(arg, "itemId");
+    item->FreeAmount = CraftArgInt(arg, "amount");
+    const auto id = arg ? arg->GetField("id") : nullptr;
+    item->ID = id ? id->ExactInteger().value_or(0) : 0;
+    if (item->ItemType == EUtil::ItemType::EquipItem) {
+        item->EquipmentItem = std::make_shared<qoDB::EquipmentItem>();
+        item->EquipmentItem->ID = item->ID;
+        item->EquipmentItem->EquipmentID = item->ItemID;
+    }
+    UIDirection_Itemnew::SetActive(true);
+    if (UIDirection_Itemnew* p = UIDirection_Itemnew::GetInst()) p->Initialize(item, static_cast<Cat>(CraftArgInt(arg, "category")));
+});
+
+// ---- the crafting screen -------------------------------------------------------------------------------
+
+void UIMakingPopup::InitUI(const std::vector<InfoPtr>& infos) {
+    std::vector<InfoPtr> offered;
+    const base::DateTime now = CFunc::Now();
+    for (const auto& row : qoDB::ContentTables::GetManufactureDatas()) {
+        if (!CraftInPeriod(row, now)) continue;
+        InfoPtr info;
+        for (const auto& i : infos)
+            if (i && i->Id == row.ID) info = i;
+        if (!info) info = qoDB::ManufactureInfo::GetManufactureInfo(row.ID, 0);
+        offered.push_back(info);
+    }
+    SetActive(true);
+    if (UIMakingPopup* p = GetInst()) p->Initialize(std::move(offered));
+}
+
+std::vector<UIMakingPopup::InfoPtr> UIMakingPopup::SetTargetData(const std::vector<InfoPtr>& all, Cat category,
+                                                                 int32_t sub) {
+    std::vector<InfoPtr> out;
+    for (const auto& i : all) {
+        if (!i || i->Data.Category != category) continue;
+        const bool equipCat = category == Cat::AttackWeapon || category == Cat::DefenceWeapon;
+        if (equipCat && sub != 0 && i->Data.Class != sub) continue;
+        out.push_back(i);
+    }
+    return out;
+}
+
+std::vector<UIMakingPopup::InfoPtr> UIMakingPopup::SetCompareList(std::vector<InfoPtr> list) const {
+    if (compareRarity != CompareRarity::All)
+        std::erase_if(list, [this](const InfoPtr& i) {
+            return static_cast<int32_t>(UnitFormulas::GetItemRef(i->Data.ItemType, i->Data.ItemID).rarity) !=
+                   static_cast<int32_t>(compareRarity);
+        });
+    if (compareState == CompareState::Possible) std::erase_if(list, [](const InfoPtr& i) { return !i->IsMakeable(); });
+    const bool asc = compareCending == CompareCending::Ascending;
+    std::stable_sort(list.begin(), list.end(), [asc](const InfoPtr& a, const InfoPtr& b) {
+        const bool na = CraftNoti(a), nb = CraftNoti(b);
+        if (na != nb) return na;
+        if (a->IsMakeable() != b->IsMakeable()) return a->IsMakeable();
+        return asc ? a->Data.Order > b->Data.Order : a->Data.Order < b->Data.Order;
+    });
+    return list;
+}
+
+void UIMakingPopup::Initialize(std::vector<InfoPtr> data) {
+    _data = std::move(data);
+    _currentClass = 0;
+    SelectTopToggle(_currentCategory);
+}
+
+void UIMakingPopup::SelectTopToggle(Cat category) {
+    if (category != _currentCategory) _currentClass = 0;
+    _currentCategory = category;
+    _currentData = SetTargetData(_data, _currentCategory, _currentClass);
+    _compareItems = SetCompareList(_currentData);
+    SetScrollView(true);
+}
+
+void UIMakingPopup::SelectSubToggle(int32_t index) {
+    _currentClass = index >= 0 && index <= 5 ? index : 0;
+    SelectTopToggle(_currentCategory);
+}
+
+void UIMakingPopup::ReInitialize(int32_t manuId, int32_t made) {
+    const base::DateTime now = CFunc::Now();
+    std::erase_if(_data, [&](const InfoPtr& i) { return !i || !CraftInPeriod(i->Data, now); });
+    // The reply says how many were just made; the recipe's total is the earlier count plus that.
+    for (const auto& i : _data) i->SetCount(i->Id == manuId ? i->Count + made : i->Count);
+    _currentData = SetTargetData(_data, _currentCategory, _currentClass);
+    _compareItems = SetCompareList(_currentData);
+    SetScrollView(false);
+}
+
+void UIMakingPopup::SetScrollView(bool changeItem) {
+    GameObject* grid = grid_ItemList.get();
+    CraftClear(grid);
+    for (size_t i = 0; grid && i < _compareItems.size(); ++i) {
+        UIListItem_Item* icon = UIListItem_Item::Make(grid->transform(), CraftResultItem(_compareItems[i]->Data), true,
+                                                      "ListItem_MakeItemList " + std::to_string(i + 1));
+        if (!icon) continue;
+        if (!_compareItems[i]->IsMakeable()) icon->SetGray();
+        Build::Button(icon->gameObject(), "btn_Select", "", this, &UIMakingPopup::OnClick_RecipeRow, 100, 100, 5);
+    }
+    if (grid)
+        if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+    const bool any = !_compareItems.empty();
+    Show(obj_RightLine.get(), any);
+    Show(label_NoneListitem->gameObject(), !any);
+    Show(label_NoneMaterial->gameObject(), !any);
+    if (!any) {
+        _currentInfo.reset();
+        return;
+    }
+    InfoPtr keep = _currentInfo;
+    if (changeItem || !keep || std::find(_compareItems.begin(), _compareItems.end(), keep) == _compareItems.end())
+        keep = _compareItems.front();
+    SelectItem(keep);
+}
+
+void UIMakingPopup::SelectItem(const InfoPtr& info) {
+    if (!info) return;
+    _currentInfo = info;
+    SetText(label_ItemName.get(), qoLocalization::Get(UnitFormulas::GetItemRef(info->Data.ItemType, info->Data.ItemID).name));
+    GameObject* grid = grid_MaterialList.get();
+    CraftClear(grid);
+    for (size_t i = 0; grid && i < info->MaterialDatas.size(); ++i) {
+        const auto& m = info->MaterialDatas[i];
+        auto item = std::make_shared<qoDB::ItemInfo>();
+        item->ItemType = m.ItemType;
+        item->ItemID = m.ItemID;
+        item->FreeAmount = m.ItemAmount;
+        if (m.ItemType == EUtil::ItemType::EquipItem) {
+            item->EquipmentItem = std::make_shared<qoDB::EquipmentItem>();
+            item->EquipmentItem->EquipmentID = m.ItemID;
+        }
+        UIListItem_Item* icon = UIListItem_Item::Make(grid->transform(), item, true, "ListItem_MakeMyList " + std::to_string(i + 1));
+        if (!icon) continue;
+        Build::Label(icon->gameObject(), "label_NeedCount", "", 16, 100);
+        Build::Button(icon->gameObject(), "btn_Select", "", this, &UIMakingPopup::OnClick_MaterialRow, 100, 100, 5);
+    }
+    if (grid)
+        if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+    SetAutoMaterialEquipList();
+    _currentCount = 0;
+    SetCount(1);
+}
+
+void UIMakingPopup::SetAutoMaterialEquipList() {
+    materialEquipList.clear();
+    if (!_currentInfo) return;
+    for (const auto& m : _currentInfo->MaterialDatas) {
+        if (m.ItemType != EUtil::ItemType::EquipItem) continue;
+        const auto copies = EligibleCopies(m.ItemID);
+        if (!copies.empty()) materialEquipList[m.ItemID] = copies.front()->ID;
+    }
+}
+
+std::vector<CraftEquip> UIMakingPopup::EligibleCopies(int32_t rowId) {
+    std::vector<CraftEquip> out;
+    const qoTables* t = RPro::LT();
+    if (!t || !t->InventoryItems) return out;
+    for (const auto& i : *t->InventoryItems)
+        if (i && i->EquipmentID == rowId && i->grade == 0 && i->ID != -1) out.push_back(i);
+    return out;
+}
+
+int32_t UIMakingPopup::CopyLimit() const {
+    int64_t limit = 100;
+    if (!_currentInfo) return 0;
+    for (const auto& m : _currentInfo->MaterialDatas) {
+        if (m.ItemType != EUtil::ItemType::EquipItem || m.ItemAmount <= 0) continue;
+        limit = std::min<int64_t>(limit, static_cast<int64_t>(EligibleCopies(m.ItemID).size()) / m.ItemAmount);
+    }
+    return static_cast<int32_t>(limit);
+}
+
+int32_t UIMakingPopup::CountLimit() const {
+    return _currentInfo ? std::min(_currentInfo->LeftMaxCount, CopyLimit()) : 0;
+}
+
+void UIMakingPopup::SetCount(int32_t count) {
+    if (!_currentInfo || count <= 0 || count > CountLimit()) return;
+    _currentCount = count;
+    SetText(label_Count.get(), std::to_string(count));
+    GameObject* grid = grid_MaterialList.get();
+    for (size_t i = 0; grid && i < _currentInfo->MaterialDatas.size(); ++i) {
+        const auto& m = _currentInfo->MaterialDatas[i];
+        engine::Transform* row = grid->transform()->Find("ListItem_MakeMyList " + std::to_string(i + 1));
+        engine::Transform* label = row ? row->Find("label_NeedCount") : nullptr;
+        if (!label) continue;
+        const int64_t held = CraftHeld(m), need = int64_t{count} * m.ItemAmount;
+        const std::string text = base::CsFormat::Format("{0} / {1}", CFunc::T(held, true), CFunc::T(need, true));
+        SetText(label->gameObject()->GetComponent<engine::ui::UILabel>(), held < need ? "[ff0000]" + text + "[-]" : text);
+    }
+    if (auto* b = btn_Plus.get() ? btn_Plus->GetComponent<engine::ui::UIButton>() : nullptr) b->set_isEnabled(count != CountLimit());
+    if (auto* b = btn_Minus.get() ? btn_Minus->GetComponent<engine::ui::UIButton>() : nullptr) b->set_isEnabled(count != 1);
+}
+
+std::vector<ManufactureRequests::CraftRecord> UIMakingPopup::CraftRecords(int32_t count) const {
+    std::vector<ManufactureRequests::CraftRecord> out;
+    if (!_currentInfo) return out;
+    // Each equipment material's copies in use order: the chosen one, then the other suitable ones.
+    std::map<int32_t, std::vector<int64_t>> queues;
+    for (const auto& m : _currentInfo->MaterialDatas) {
+        if (m.ItemType != EUtil::ItemType::EquipItem || queues.count(m.ItemID)) continue;
+        std::vector<int64_t>& q = queues[m.ItemID];
+        const int64_t chosen = GetMaterialIDFromMaterialItemId(m.ItemID);
+        if (chosen != 0) q.push_back(chosen);
+        for (const auto& c : EligibleCopies(m.ItemID))
+            if (c->ID != chosen) q.push_back(c->ID);
+    }
+    std::map<int32_t, size_t> used;
+    for (int32_t n = 0; n < count; ++n) {
+        ManufactureRequests::CraftRecord craft;
+        for (const auto& m : _currentInfo->MaterialDatas) {
+            if (m.ItemType != EUtil::ItemType::EquipItem) {
+                craft.push_back({m.ItemType, m.ItemID, m.ItemAmount, 0});
+                continue;
+            }
+            for (int32_t k = 0; k < std::max(1, m.ItemAmount); ++k) {
+                const std::vector<int64_t>& q = queues[m.ItemID];
+                size_t& at = used[m.ItemID];
+                if (at >= q.size()) return {};  // not enough distinct copies: nothing is sent
+                craft.push_back({m.ItemType, m.ItemID, 1, q[at++]});
+            }
+        }
+        out.push_back(std::move(craft));
+    }
+    return out;
+}
+
+void UIMakingPopup::Make() {
+    if (_compareItems.empty() || !_currentInfo) {
+        UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_manufacture_notice_none"));
+        return;
+    }
+    if (!_currentInfo->IsMakeable() || CountLimit() < 1) {
+        const bool limitReached = _currentInfo->Data.MaxCount != 0 && _currentInfo->Count >= _currentInfo->Data.MaxCount;
+        UINotice_Popup::SetActive(true, qoLocalization::Get(limitReached ? "Txt_Error_Over_Make_Manument" : "Txt_Error_Lack_Manument"));
+        return;
+    }
+    const auto crafts = CraftRecords(_currentCount);
+    if (crafts.empty()) {
+        Debug::LogWarning("UIMakingPopup: no owned copy left for an equipment material; nothing sent");
+        return;
+    }
+    if (SocketManager* m = LobbyNavigation::Socket())
+        ManufactureRequests::SendSetmanufacture(*m, _currentInfo->Data.ID, _currentCategory, crafts);
+}
+
+void UIMakingPopup::OnClick_TopToggle(GameObject* toggle) {
+    const std::string name = toggle ? toggle->name() : std::string();
+    Cat c = Cat::AttackWeapon;
+    if (name == "Toggle_Armor") c = Cat::DefenceWeapon;
+    if (name == "Toggle_Acc") c = Cat::Etc;
+    if (name == "Toggle_Event") c = Cat::Event;
+    if (c == _currentCategory) return;
+    SelectTopToggle(c);
+}
+
+void UIMakingPopup::OnClick_SubToggle(GameObject* toggle) {
+    const std::string name = toggle ? toggle->name() : std::string();
+    int32_t sub = 0;
+    if (name.size() == 11 && name.rfind("SubToggle_", 0) == 0 && name[10] >= '0' && name[10] <= '5') sub = name[10] - '0';
+    // Only the equipment categories have job tabs.
+    if (_currentCategory != Cat::AttackWeapon && _currentCategory != Cat::DefenceWeapon) sub = 0;
+    if (sub == _currentClass) return;
+    SelectSubToggle(sub);
+}
+
+void UIMakingPopup::OnClick_ToggleRarity(GameObject* toggle) {
+    const std::string name = toggle ? toggle->name() : std::string();
+    if (name == "Toggle01_All") compareRarity = CompareRarity::All;
+    if (name == "Toggle01_Legend") compareRarity = CompareRarity::Legend;
+    if (name == "Toggle01_Hero") compareRarity = CompareRarity::Hero;
+    if (name == "Toggle01_Rare") compareRarity = CompareRarity::Rare;
+    if (name == "Toggle01_Normal") compareRarity = CompareRarity::Normal;
+    SelectTopToggle(_currentCategory);
+}
+
+void UIMakingPopup::OnClick_ToggleState(GameObject* toggle) {
+    const std::string name = toggle ? toggle->name() : std::string();
+    if (name == "Toggle02_All") compareState = CompareState::All;
+    if (name == "Toggle02_MakePossible")
+        compareState = compareState == CompareState::Possible ? CompareState::All : CompareState::Possible;
+    SelectTopToggle(_currentCategory);
+}
+
+void UIMakingPopup::OnClick_ToggleCending(GameObject* toggle) {
+    const std::string name = toggle ? toggle->name() : std::string();
+    if (name == "Toggle03_Descending") compareCending = CompareCending::Decending;
+    if (name == "Toggle03_Ascending")
+        compareCending = compareCending == CompareCending::Ascending ? CompareCending::Decending : CompareCending::Ascending;
+    SelectTopToggle(_currentCategory);
+}
+
+void UIMakingPopup::OnClick_RecipeRow(GameObject* pressed) {
+    if (!pressed || !pressed->transform()->parent()) return;
+    const std::string& name = pressed->transform()->parent()->gameObject()->name();
+    const size_t index = std::stoul(name.substr(name.rfind(' ') + 1));
+    if (index >= 1 && index <= _compareItems.size()) {
+        NotifyManager::Current().SetManufactureNotiSaveLocal(_compareItems[index - 1]->Id);
+        SelectItem(_compareItems[index - 1]);
+    }
+}
+
+void UIMakingPopup::OnClick_MaterialRow(GameObject* pressed) {
+    if (!pressed || !pressed->transform()->parent() || !_currentInfo) return;
+    const std::string& name = pressed->transform()->parent()->gameObject()->name();
+    const size_t index = std::stoul(name.substr(name.rfind(' ') + 1));
+    if (index < 1 || index > _currentInfo->MaterialDatas.size()) return;
+    const auto& m = _currentInfo->MaterialDatas[index - 1];
+    if (m.ItemType != EUtil::ItemType::EquipItem) {
+        LobbyNavigation::NotBuilt("UIListItem_MakeMyList.OnClick_Select", "the item source popup UIGetPlaceInfoPopup");
+        return;
+    }
+    UIMakingEquipPopup::SetActive(true);
+    if (UIMakingEquipPopup* p = UIMakingEquipPopup::GetInst()) p->Initialize(m.ItemID);
+}
+
+int64_t UIMakingPopup::GetMaterialIDFromMaterialItemId(int32_t itemId) const {
+    auto it = materialEquipList.find(itemId);
+    return it == materialEquipList.end() ? 0 : it->second;
+}
+
+void UIMakingPopup::SetMaterialID(int32_t itemId, int64_t id) {
+    materialEquipList[itemId] = id;
+}
+
+void UIMakingPopup::OnClick_Exit() {
+    SetActive(false);
+}
+
+void UIMakingPopup::OnStartAfter() {
+    IsFullScreenPopup = true;
+    SceneUI::SetLobbyBattlePause(true);
+}
+
+void UIMakingPopup::OnDestroyAfter() {
+    _data.clear();
+    _currentData.clear();
+    _compareItems.clear();
+    materialEquipList.clear();
+}
+
+// ---- the material choice ----------------------------------------------------------------------------
+
+void UIMakingEquipPopup::Initialize(int32_t itemID) {
+    _itemId = itemID;
+    CraftClear(currentItem.get());
+    const UIMakingPopup* making = UIMakingPopup::GetInst();
+    const int64_t chosen = making ? making->GetMaterialIDFromMaterialItemId(itemID) : 0;
+    const qoTables* t = RPro::LT();
+    CraftEquip current = t && chosen != 0 ? t->GetEquipmentItemFromUniqId(chosen) : nullptr;
+    if (current) UIListItem_Item::Make(currentItem->transform(), current, false);
+    Show(currentItem.get(), current != nullptr);
+    equipmentItems = UIMakingPopup::EligibleCopies(itemID);
+    CraftClear(grid.get());
+    for (size_t i = 0; grid && i < equipmentItems.size(); ++i) {
+        GameObject* row = Build::Child(grid.get(), "ListItem_MakingEquip " + std::to_string(i + 1));
+        UIListItem_Item::Make(row->transform(), equipmentItems[i], false);
+        Build::At(Build::Button(row, "btn_Equip", "Use", this, &UIMakingEquipPopup::OnClick_Equip, 100, 50), {120, 0, 0});
+    }
+    if (grid)
+        if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+    Show(obj_NoneEquip.get(), equipmentItems.empty());
+}
+
+void UIMakingEquipPopup::OnClick_Equip(GameObject* pressed) {
+    if (!pressed || !pressed->transform()->parent()) return;
+    const std::string& name = pressed->transform()->parent()->gameObject()->name();
+    const size_t index = std::stoul(name.substr(name.rfind(' ') + 1));
+    if (index < 1 || index > equipmentItems.size()) return;
+    if (UIMakingPopup* making = UIMakingPopup::GetInst()) making->SetMaterialID(_itemId, equipmentItems[index - 1]->ID);
+    SetActive(false);
+}
+
+void UIMakingEquipPopup::OnClick_Exit() {
+    SetActive(false);
+}
+
+// ---- the new-item presentation ---------------------------------------------------------------------------
+
+void UIDirection_Itemnew::Initialize(std::shared_ptr<qoDB::ItemInfo> item, Cat cat) {
+    itemInfo = std::move(item);
+    category = cat;
+    if (!itemInfo) return;
+    const auto row = itemInfo->ItemType == EUtil::ItemType::EquipItem
+                         ? EquipmentDataBase::I().GetEquipmentData(itemInfo->ItemID)
+                         : std::nullopt;
+    const bool exclusive = row && row->UnitCondition != 0;
+    Show(obj_Item.get(), !exclusive);
+    Show(obj_ExclusiveItem.get(), exclusive);
+    CraftClear(tr_Item.get());
+    UIListItem_Item::Make(tr_Item->transform(), itemInfo, false);
+    if (exclusive) {
+        SetText(label_ExclusiveItemName.get(), qoLocalization::Get(row->NameID));
+        SetText(label_ExclusiveItemDesc.get(), qoLocalization::Get(row->DescID));
+    } else {
+        SetText(label_ItemName.get(), qoLocalization::Get(UnitFormulas::GetItemRef(itemInfo->ItemType, itemInfo->ItemID).name));
+    }
+    StartCoroutine(ReportLater());
+}
+
+engine::Routine UIDirection_Itemnew::ReportLater() {
+    co_await engine::WaitForSeconds{2.0f};
+    SocketRequestsDetail::WaitAction(kCraftWaitEquipMaking);
+}
+
+void UIDirection_Itemnew::OnClick_Exit() {
+    SetActive(false);
+}
+
+void UIDirection_Itemnew::OnDisableAfter() {
+    itemInfo.reset();
+    if (EventManager* events = EventManager::Current()) events->StartEvent(false, CustomEventActiveSceneType::Custom);
+}

@@ -1,0 +1,123 @@
+// Crafting: the recipe screen (UIMakingPopup) opened by the recipe-list reply
+// ("UIMakingPopup.InitUI"), the popup that chooses which owned copy of an equipment material is
+// used (UIMakingEquipPopup), and the presentation of the item just made (UIDirection_Itemnew,
+// "UIDirection_Itemnew.Initialize" from the craft reply).
+//
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/enums/ItemEnums.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/ui/UILabel.h"
+#include "net/ManufactureRequests.h"
+#include "ui/framework/UIPopupBase.h"
+
+namespace qoDB {
+class EquipmentItem;
+class ItemInfo;
+class ManufactureInfo;
+}  // namespace qoDB
+
+class UIMakingPopup : public UIPopupBase<UIMakingPopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIMakingPopup"};
+    using InfoPtr = std::shared_ptr<qoDB::ManufactureInfo>;
+    enum class CompareRarity : int32_t { All = 0, Normal = 1, Rare = 2, Hero = 3, Legend = 4 };
+    enum class CompareState : int32_t { All = 0, Possible = 1 };
+    enum class CompareCending : int32_t { Decending = 0, Ascending = 1 };
+
+    engine::Ref<engine::GameObject> grid_ItemList, grid_MaterialList, obj_RightLine, btn_Plus, btn_Minus;
+    engine::Ref<engine::ui::UILabel> label_Count, label_ItemName, label_NoneListitem, label_NoneMaterial;
+
+    CompareRarity compareRarity = CompareRarity::All;
+    CompareState compareState = CompareState::All;
+    CompareCending compareCending = CompareCending::Decending;
+    std::vector<InfoPtr> _data, _currentData, _compareItems;
+    InfoPtr _currentInfo;
+    EUtil::ManufactureCategory _currentCategory = EUtil::ManufactureCategory::AttackWeapon;
+    int32_t _currentClass = 0;
+    // For each equipment material row id, the own id the player chose (or the first suitable).
+    std::map<int32_t, int64_t> materialEquipList;
+    int32_t _currentCount = 1;
+
+    // The recipe-list reply: the offered recipes (events only within their period) with the
+    // server's crafted counts, then the screen opens.
+    static void InitUI(const std::vector<InfoPtr>& infos);
+    // The recipes of a category and job tab, filtered and ordered.
+    static std::vector<InfoPtr> SetTargetData(const std::vector<InfoPtr>& all, EUtil::ManufactureCategory category,
+                                              int32_t sub);
+    std::vector<InfoPtr> SetCompareList(std::vector<InfoPtr> list) const;
+    // The owned, never-elevated copies of an equipment row, in inventory order.
+    static std::vector<std::shared_ptr<qoDB::EquipmentItem>> EligibleCopies(int32_t rowId);
+    // The craft records: each craft names distinct copies, the chosen copy first.
+    std::vector<ManufactureRequests::CraftRecord> CraftRecords(int32_t count) const;
+    // How many crafts the distinct copies allow (100 without an equipment material).
+    int32_t CopyLimit() const;
+    int32_t CountLimit() const;
+
+    void Initialize(std::vector<InfoPtr> data);
+    // After a craft of `made` items of a recipe: its held count grows by that number.
+    void ReInitialize(int32_t manuId, int32_t made);
+    void SelectTopToggle(EUtil::ManufactureCategory category);
+    void SelectSubToggle(int32_t index);
+    void SelectItem(const InfoPtr& info);
+    void SetCount(int32_t count);
+    void OnClick_CountMax() { SetCount(CountLimit()); }
+    void OnClick_CountMinus() { SetCount(_currentCount - 1); }
+    void OnClick_CountPlus() { SetCount(_currentCount + 1); }
+    void OnClick_Make() { Make(); }
+    void Make();
+    void OnClick_TopToggle(engine::GameObject* toggle);
+    void OnClick_SubToggle(engine::GameObject* toggle);
+    void OnClick_ToggleRarity(engine::GameObject* toggle);
+    void OnClick_ToggleState(engine::GameObject* toggle);
+    void OnClick_ToggleCending(engine::GameObject* toggle);
+    void OnClick_RecipeRow(engine::GameObject* pressed);
+    void OnClick_MaterialRow(engine::GameObject* pressed);
+    int64_t GetMaterialIDFromMaterialItemId(int32_t itemId) const;
+    void SetMaterialID(int32_t itemId, int64_t id);
+    void OnClick_Exit();
+    void OnStartAfter() override;
+    void OnDestroyAfter() override;
+
+private:
+    void SetScrollView(bool changeItem);
+    void SetAutoMaterialEquipList();
+};
+
+class UIMakingEquipPopup : public UIPopupBase<UIMakingEquipPopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIMakingEquipPopup"};
+    engine::Ref<engine::GameObject> currentItem, grid, obj_NoneEquip;
+    int32_t _itemId = 0;
+    std::vector<std::shared_ptr<qoDB::EquipmentItem>> equipmentItems;
+
+    void Initialize(int32_t itemID);
+    void OnClick_Equip(engine::GameObject* pressed);
+    void OnClick_Exit();
+    void OnDisableAfter() override { equipmentItems.clear(); }
+};
+
+class UIDirection_Itemnew : public UIPopupBase<UIDirection_Itemnew> {
+public:
+    static constexpr UIPopupAttribute Attribute{"direction", "UIDirection_Itemnew"};
+    engine::Ref<engine::GameObject> obj_Item, obj_ExclusiveItem, tr_Item, tr_charPos;
+    engine::Ref<engine::ui::UILabel> label_ItemName, label_ExclusiveItemName, label_ExclusiveItemDesc;
+    std::shared_ptr<qoDB::ItemInfo> itemInfo;
+    EUtil::ManufactureCategory category{};
+
+    void Initialize(std::shared_ptr<qoDB::ItemInfo> item, EUtil::ManufactureCategory cat);
+    void OnClick_Exit();
+    void OnDisableAfter() override;
+
+private:
+    engine::Routine ReportLater();
+};

@@ -1,0 +1,1223 @@
+#include "screens/equipment/UIEquipment.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/CsFormat.h"
+#include "core/CFunc.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/UnitEnums.h"
+#include "data/EquipmentDataBase.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIGrid.h"
+#include "net/ContentRequests.h"
+#include "net/EconomyRequests.h"
+#include "net/SocketRequests.h"
+#include "screens/lobby/ContentLocks.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyUi.h"
+#include "screens/shop/normal/UIStoreGoPopup.h"
+#include "screens/shop/normal/UIStoreResultPopup.h"
+#include "state/EquipmentItem.h"
+#include "state/EquipmentTexts.h"
+#include "state/ItemInfo.h"
+#include "state/RPro.h"
+#include "state/UnitFormulas.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+#include "ui/framework/SceneUI.h"
+#include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UINotice_Popup.h"
+#include "ui/widgets/UIListItem_Item.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+using LobbyUi::SetText;
+using LobbyUi::Show;
+
+namespace {
+
+using Tab = UIEquipment::ToggleUIType;
+using Sub = UIEquipment::SubSelectType;
+using WorkEquip = UIEquipment::EquipPtr;
+using ET = EUtil::EquipmentType;
+
+constexpr const char* kWorkshopTabNames[] = {"Toggle_Reinforce", "Toggle_Elevate", "Toggle_Break", "Toggle_Smelt",
+                                             "Toggle_Compose"};
+constexpr const char* kWorkshopSubNames[] = {"SubToggle_Attack", "SubToggle_Defense", "SubToggle_Accessory"};
+constexpr int32_t kWaitAltarEquipEnter = 600;
+constexpr int32_t kWaitEquipReinforceShow = 500;
+constexpr int32_t kWaitEquipElevate = 420;
+
+std::optional<EquipmentData> WorkshopRow(const WorkEquip& item) {
+    return item ? EquipmentDataBase::I().GetEquipmentData(item->EquipmentID) : std::nullopt;
+}
+
+int64_t WorkshopGold() {
+    const qoTables* t = RPro::LT();
+    return t && t->Userinfo ? t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold) : 0;
+}
+
+int64_t WorkshopGem() {
+    const qoTables* t = RPro::LT();
+    return t && t->Userinfo ? t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gem) : 0;
+}
+
+int64_t WorkshopItemCount(int32_t id) {
+    const qoTables* t = RPro::LT();
+    return t ? t->GetItemCount(EUtil::ItemType::UpgradeItem, id) : 0;
+}
+
+void WorkshopClear(GameObject* parent) {
+    if (!parent) return;
+    for (int32_t i = parent->transform()->childCount() - 1; i >= 0; --i)
+        engine::Object::DestroyImmediate(parent->transform()->GetChild(i)->gameObject());
+}
+
+// The material list is rebuilt from its own rows' clicks: the old rows leave at the end of the
+// frame (out of sight and out of the list at once), so the pressed row outlives its click.
+void WorkshopClearLater(GameObject* parent) {
+    if (!parent) return;
+    for (int32_t i = parent->transform()->childCount() - 1; i >= 0; --i) {
+        GameObject* row = parent->transform()->GetChild(i)->gameObject();
+        row->transform()->SetParent(nullptr);
+        row->SetActive(false);
+        engine::Object::Destroy(row);
+    }
+}
+
+void WorkshopToast(std::string_view key) {
+    UINotice_Popup::SetActive(true, qoLocalization::Get(key));
+}
+
+void WorkshopWait(int32_t action) {
+    SocketRequestsDetail::WaitAction(action);
+}
+
+// Red below the need, white otherwise.
+std::string WorkshopNeedText(int64_t need, bool lacking) {
+    const std::string n = CFunc::T(need, true);
+    return lacking ? "[ff0000]" + n + "[-]" : n;
+}
+
+std::vector<WorkEquip> WorkshopList(const std::optional<qoTables::List<qoDB::EquipmentItem>>& list) {
+    std::vector<WorkEquip> out;
+    if (list)
+        for (const auto& i : *list)
+            if (i) out.push_back(i);
+    return out;
+}
+
+WorkEquip WorkshopItemOfArg(const SocketJSONObject::Ptr& arg) {
+    qoTables* t = RPro::LT();
+    const auto id = arg ? arg->GetField("id") : nullptr;
+    if (!id || !t) return nullptr;
+    return t->GetEquipmentItemFromUniqId(id->ExactInteger().value_or(static_cast<int64_t>(id->n())));
+}
+
+int32_t WorkshopArgInt(const SocketJSONObject::Ptr& arg, std::string_view key, int32_t fallback) {
+    const auto f = arg ? arg->GetField(key) : nullptr;
+    return f ? static_cast<int32_t>(f->n()) : fallback;
+}
+
+void WorkshopBuild(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<UIEquipment>(root, 500);
+    for (int32_t i = 0; i < 5; ++i) {
+        UIEquipment::MainToggle m;
+        m.type = static_cast<Tab>(i);
+        m.toggle = Build::At(Build::Button(root, kWorkshopTabNames[i], kWorkshopTabNames[i] + 7, p,
+                                           &UIEquipment::OnClick_MainToggle, 140, 50),
+                             {-560.0f + 150.0f * i, 320, 0})
+                       ->gameObject();
+        p->toggles.push_back(m);
+    }
+    for (int32_t i = 0; i < 3; ++i)
+        p->subSelectToggles.push_back(
+            {static_cast<Sub>(i), Build::At(Build::Button(root, kWorkshopSubNames[i], kWorkshopSubNames[i] + 10, p,
+                                                          &UIEquipment::OnClick_SubToggle, 120, 40),
+                                            {200.0f + 130.0f * i, 260, 0})
+                                      ->gameObject()});
+    p->grid_Material = Build::At(Build::Grid(root, "grid_Material", 110, 110, 4), {200, 190, 0})->gameObject();
+    p->label_NoMaterialLabel = Build::At(Build::Label(root, "label_NoMaterialLabel"), {350, 100, 0});
+    // Reinforce.
+    GameObject* r = (p->obj_Reinforce = Build::At(Build::Child(&root, "obj_Reinforce"), {-350, 0, 0})).get();
+    p->tr_ReinforceItem_Pos = Build::At(Build::Child(r, "tr_ReinforceItem_Pos"), {0, 180, 0});
+    p->obj_ReinforceSuccessRate = Build::Child(r, "obj_ReinforceSuccessRate");
+    p->label_SuccessRatio = Build::At(Build::Label(p->obj_ReinforceSuccessRate.get(), "label_SuccessRatio"), {0, 90, 0});
+    p->obj_ReinforceBonusRate = Build::Child(r, "obj_ReinforceBonusRate");
+    p->label_BonusRatio = Build::At(Build::Label(p->obj_ReinforceBonusRate.get(), "label_BonusRatio"), {120, 90, 0});
+    p->label_PrevReinforce = Build::At(Build::Label(r, "label_PrevReinforce"), {-100, 50, 0});
+    p->label_NextReinforce = Build::At(Build::Label(r, "label_NextReinforce"), {100, 50, 0});
+    p->label_PrevAP = Build::At(Build::Label(r, "label_PrevAP"), {-100, 20, 0});
+    p->label_NextAP = Build::At(Build::Label(r, "label_NextAP"), {100, 20, 0});
+    p->label_PrevHP = Build::At(Build::Label(r, "label_PrevHP"), {-100, -10, 0});
+    p->label_NextHP = Build::At(Build::Label(r, "label_NextHP"), {100, -10, 0});
+    p->label_ReinforceCurrentGold = Build::At(Build::Label(r, "label_ReinforceCurrentGold"), {-100, -50, 0});
+    p->label_ReinforceCurrentEquipUpgrade = Build::At(Build::Label(r, "label_ReinforceCurrentEquipUpgrade"), {100, -50, 0});
+    p->label_ReinforceNeedGold = Build::At(Build::Label(r, "label_ReinforceNeedGold"), {-100, -80, 0});
+    p->label_ReinforceNeedMaterial = Build::At(Build::Label(r, "label_ReinforceNeedMaterial"), {100, -80, 0});
+    p->btn_Reinforce = Build::At(Build::Button(r, "btn_Reinforce", "Reinforce", p, &UIEquipment::OnClick_Reinforce), {0, -150, 0})->gameObject();
+    p->btn_Reinforce_Dis = Build::At(Build::Button(r, "btn_Reinforce_Dis", "Reinforce", p, &UIEquipment::OnClick_ReinforceDis), {0, -150, 0})->gameObject();
+    // Elevate.
+    GameObject* e = (p->obj_Elevate = LobbyUi::Hidden(Build::At(Build::Child(&root, "obj_Elevate"), {-350, 0, 0}))).get();
+    p->tr_ElevateItem_Pos = Build::At(Build::Child(e, "tr_ElevateItem_Pos"), {-120, 180, 0});
+    p->tr_ElevateMaterialItem_Pos = Build::At(Build::Child(e, "tr_ElevateMaterialItem_Pos"), {0, 180, 0});
+    p->tr_ElevateCompleteItem_Pos = Build::At(Build::Child(e, "tr_ElevateCompleteItem_Pos"), {120, 180, 0});
+    for (int32_t i = 0; i < UIEquipment::kEquipMaxElevate; ++i) {
+        const float y = 90.0f - 25.0f * i;
+        p->prevElevateOption[i].label_Option = Build::At(Build::Label(e, "label_PrevOption" + std::to_string(i)), {-100, y, 0});
+        p->prevElevateOption[i].spr_Star = LobbyUi::Hidden(Build::Label(e, "spr_PrevStar" + std::to_string(i))->gameObject())->GetComponent<engine::ui::UILabel>();
+        p->nextElevateOption[i].label_Option = Build::At(Build::Label(e, "label_NextOption" + std::to_string(i)), {100, y, 0});
+        p->nextElevateOption[i].spr_Star = LobbyUi::Hidden(Build::Label(e, "spr_NextStar" + std::to_string(i))->gameObject())->GetComponent<engine::ui::UILabel>();
+    }
+    p->label_ElevateCurrentGold = Build::At(Build::Label(e, "label_ElevateCurrentGold"), {-100, -60, 0});
+    p->label_ElevateNeedGold = Build::At(Build::Label(e, "label_ElevateNeedGold"), {100, -60, 0});
+    p->btn_Elevate = Build::At(Build::Button(e, "btn_Elevate", "Elevate", p, &UIEquipment::OnClick_Elevate), {0, -150, 0})->gameObject();
+    p->btn_Elevate_Dis = Build::At(Build::Button(e, "btn_Elevate_Dis", "Elevate", p, &UIEquipment::OnClick_ElevateDis), {0, -150, 0})->gameObject();
+    // Break.
+    GameObject* b = (p->obj_Break = LobbyUi::Hidden(Build::At(Build::Child(&root, "obj_Break"), {-350, 0, 0}))).get();
+    for (int32_t i = 0; i < UIEquipment::kBreakSlots; ++i) {
+        p->breakSlots[i] = LobbyUi::Hidden(Build::At(Build::Child(b, "obj_Item" + std::to_string(i)), {-120.0f + 120.0f * i, 150, 0}));
+        Build::At(Build::Button(p->breakSlots[i].get(), "btn_Remove", "x", p, &UIEquipment::OnClick_RemoveBreakSlot, 30, 30, 6), {40, 40, 0});
+    }
+    p->obj_NotEquipText = Build::At(Build::Label(b, "obj_NotEquipText", qoLocalization::Get("Txt_Choice_Equipment")), {0, 60, 0})->gameObject();
+    p->label_CurrentBreakEquipStone = Build::At(Build::Label(b, "label_CurrentBreakEquipStone"), {-100, 0, 0});
+    p->label_BreakGetEquipStone = Build::At(Build::Label(b, "label_BreakGetEquipStone"), {100, 0, 0});
+    Build::At(Build::Button(b, "btn_NormalAllBreak", "Normal", p, &UIEquipment::OnClick_NormalAllBreak), {-100, -80, 0});
+    p->btn_Break = Build::At(Build::Button(b, "btn_Break", "Break", p, &UIEquipment::OnClick_Break), {100, -80, 0})->gameObject();
+    Build::At(Build::Button(b, "btn_BreakOption", "Kinds", p, &UIEquipment::OnClick_BreakOption, 100, 40), {-100, -130, 0});
+    p->gFilter = LobbyUi::Hidden(Build::At(Build::Child(b, "gFilter"), {0, 40, 0}));
+    for (int32_t i = 0; i < 3; ++i)
+        Build::At(Build::Button(p->gFilter.get(), "gFilterToggle" + std::to_string(i), kWorkshopSubNames[i] + 10, p,
+                                &UIEquipment::OnClick_BreakOptionToggle, 100, 40, 7),
+                  {-110.0f + 110.0f * i, 0, 0});
+    Build::At(Build::Button(p->gFilter.get(), "btn_Apply", "OK", p, &UIEquipment::OnClick_BreakOptionApply, 80, 40, 7), {-50, -50, 0});
+    Build::At(Build::Button(p->gFilter.get(), "btn_Close", "X", p, &UIEquipment::OnClick_BreakOptionExit, 80, 40, 7), {50, -50, 0});
+    p->btn_Break_Dis = Build::At(Build::Button(b, "btn_Break_Dis", "Break", p, &UIEquipment::OnClick_BreakDis), {100, -80, 0})->gameObject();
+    // Smelt.
+    GameObject* s = (p->obj_Smelt = LobbyUi::Hidden(Build::At(Build::Child(&root, "obj_Smelt"), {-350, 0, 0}))).get();
+    p->tr_SmeltItem_Pos = Build::At(Build::Child(s, "tr_SmeltItem_Pos"), {0, 180, 0});
+    for (int32_t i = 0; i < UIEquipment::kEquipMaxElevate; ++i) {
+        const float y = 90.0f - 25.0f * i;
+        p->prevSmeltOption[i].label_Option = Build::At(Build::Label(s, "label_PrevSmelt" + std::to_string(i)), {-100, y, 0});
+        p->nextSmeltOption[i].label_Option = Build::At(Build::Label(s, "label_NextSmelt" + std::to_string(i)), {100, y, 0});
+    }
+    p->label_SmeltCurrentGem = Build::At(Build::Label(s, "label_SmeltCurrentGem"), {-100, -60, 0});
+    p->label_SmeltNeedGem = Build::At(Build::Label(s, "label_SmeltNeedGem"), {100, -60, 0});
+    p->btn_Smelt = Build::At(Build::Button(s, "btn_Smelt", "Smelt", p, &UIEquipment::OnClick_Smelt), {0, -150, 0})->gameObject();
+    p->btn_Smelt_Dis = Build::At(Build::Button(s, "btn_Smelt_Dis", "Smelt", p, &UIEquipment::OnClick_SmeltDis), {0, -150, 0})->gameObject();
+    // Compose.
+    GameObject* c = (p->obj_Compose = LobbyUi::Hidden(Build::At(Build::Child(&root, "obj_Compose"), {-350, 0, 0}))).get();
+    p->tr_ComposeItem_Pos = Build::At(Build::Child(c, "tr_ComposeItem_Pos"), {-100, 180, 0});
+    p->tr_ComposeResultItem_Pos = Build::At(Build::Child(c, "tr_ComposeResultItem_Pos"), {100, 180, 0});
+    p->grid_ComposeMaterial = Build::At(Build::Grid(c, "grid_ComposeMaterial", 80, 80, 5), {-160, 80, 0})->gameObject();
+    p->obj_ComposeMatLock = Build::Child(c, "obj_ComposeMatLock");
+    p->label_CurrentComposeGold = Build::At(Build::Label(c, "label_CurrentComposeGold"), {-100, -20, 0});
+    p->label_CurrentComposeStone = Build::At(Build::Label(c, "label_CurrentComposeStone"), {100, -20, 0});
+    p->label_NeedComposeGold = Build::At(Build::Label(c, "label_NeedComposeGold"), {-100, -50, 0});
+    p->label_NeedComposeStone = Build::At(Build::Label(c, "label_NeedComposeStone"), {100, -50, 0});
+    p->btn_ComposeAllRegister = Build::At(Build::Button(c, "btn_ComposeAllRegister", "All", p, &UIEquipment::OnClick_ComposeRegisterAll), {-100, -150, 0})->gameObject();
+    p->btn_ComposeAllRegisterDis = Build::At(Build::Button(c, "btn_ComposeAllRegisterDis", "All", p, &UIEquipment::OnClick_ComposeRegisterAllDis), {-100, -150, 0})->gameObject();
+    p->btn_Compose = Build::At(Build::Button(c, "btn_Compose", "Compose", p, &UIEquipment::OnClick_Compose), {100, -150, 0})->gameObject();
+    p->btn_ComposeDis = Build::At(Build::Button(c, "btn_ComposeDis", "Compose", p, &UIEquipment::OnClick_ComposeDis), {100, -150, 0})->gameObject();
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIEquipment::OnClick_Exit, 50, 50), {590, 330, 0});
+}
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UIEquipment, WorkshopBuild);
+TOV_CONTENT_SCREEN("UIEquipment", [] { return UIEquipment::GetActive(); });
+// Opening by name: {"tab"} (Reinforce when absent) and an optional {"id"} of the item to select.
+TOV_CONTENT_CALL("UIEquipment", [](const SocketJSONObject::Ptr& arg) {
+    const int32_t tab = WorkshopArgInt(arg, "tab", 0);
+    UIEquipment::Open(tab >= 0 && tab <= 4 ? static_cast<Tab>(tab) : Tab::Reinforce, WorkshopItemOfArg(arg));
+});
+// The detail popup's reinforce button: the Reinforce tab with that item.
+TOV_CONTENT_CALL("UIEquipment.Initialize", [](const SocketJSONObject::Ptr& arg) {
+    UIEquipment::Open(Tab::Reinforce, WorkshopItemOfArg(arg));
+});
+TOV_CONTENT_CALL("UIEquipment.RecvUpgradePacket", [](const SocketJSONObject::Ptr& arg) {
+    if (UIEquipment* p = UIEquipment::GetInst()) p->RecvUpgradePacket(WorkshopItemOfArg(arg), WorkshopArgInt(arg, "successType", 0));
+});
+TOV_CONTENT_CALL("UIEquipment.RecvBreakPacket", [](const SocketJSONObject::Ptr& arg) {
+    UIEquipment* p = UIEquipment::GetInst();
+    const auto text = arg ? arg->GetField("text") : nullptr;
+    if (p) p->RecvBreakPacket(text && text->IsString() ? std::string(text->str()) : std::string());
+});
+
+// ---- the frame ---------------------------------------------------------------------------------------
+
+UIEquipment* UIEquipment::Open(ToggleUIType tab, EquipPtr item) {
+    SetActive(true);
+    UIEquipment* p = GetInst();
+    if (p) p->Initialize(tab, std::move(item));
+    return p;
+}
+
+void UIEquipment::OnStartAfter() {
+    IsFullScreenPopup = true;
+    SceneUI::SetLobbyBattlePause(true);
+}
+
+void UIEquipment::OnDisableAfter() {
+    compareItems.clear();
+    breakEquipIdList.clear();
+    composeEquipList.clear();
+}
+
+UIEquipment::SubSelectType UIEquipment::SubTypeOf(const EquipPtr& item) {
+    const auto row = WorkshopRow(item);
+    if (!row) return Sub::Attack;
+    switch (row->Type) {
+        case ET::Defense: return Sub::Defense;
+        case ET::Accessory1:
+        case ET::Accessory2: return Sub::Accessory;
+        default: return Sub::Attack;
+    }
+}
+
+bool UIEquipment::InSubTab(const qoDB::EquipmentItem& item, SubSelectType sub) {
+    const auto row = EquipmentDataBase::I().GetEquipmentData(item.EquipmentID);
+    if (!row) return false;
+    switch (sub) {
+        case Sub::Attack: return row->Type == ET::Attack;
+        case Sub::Defense: return row->Type == ET::Defense;
+        case Sub::Accessory: return row->Type == ET::Accessory1 || row->Type == ET::Accessory2;
+    }
+    return false;
+}
+
+bool UIEquipment::Compare(const EquipPtr& a, const EquipPtr& b) {
+    const auto ra = WorkshopRow(a), rb = WorkshopRow(b);
+    const bool wa = a->GetUnitID() != 0, wb = b->GetUnitID() != 0;
+    if (wa != wb) return wa;
+    const int32_t rarA = ra ? static_cast<int32_t>(ra->Rarity) : 0, rarB = rb ? static_cast<int32_t>(rb->Rarity) : 0;
+    if (rarA != rarB) return rarA > rarB;
+    if (a->grade != b->grade) return a->grade > b->grade;
+    const int32_t la = ra ? ra->Level : 0, lb = rb ? rb->Level : 0;
+    if (la != lb) return la > lb;
+    const int32_t ja = ra ? static_cast<int32_t>(ra->JobType) : 0, jb = rb ? static_cast<int32_t>(rb->JobType) : 0;
+    return ja > jb;
+}
+
+int64_t UIEquipment::StoneValue(const std::vector<EquipPtr>& items) {
+    int64_t sum = 0;
+    for (const auto& i : items) {
+        const auto row = WorkshopRow(i);
+        if (!row) continue;
+        const auto origin = EquipmentDataBase::I().GetOriginEquipmentData(row->OriginalID);
+        const auto factor = static_cast<int64_t>(std::pow(2.0, static_cast<double>(i->grade))) - 1;
+        sum += row->SellPrice + (origin ? int64_t{origin->SellPrice} * factor : 0);
+    }
+    return sum;
+}
+
+std::string UIEquipment::BonusText(float success, float supply, int32_t tryCount) {
+    if (success >= 100) return {};
+    return base::CsFormat::Format("+{0}%", supply * static_cast<float>(tryCount));
+}
+
+void UIEquipment::Initialize(ToggleUIType toggleType, EquipPtr selectItem) {
+    for (auto& m : toggles) {
+        if (m.btn_Lock && static_cast<int32_t>(m.contents) != 1000) Show(m.btn_Lock.get(), !ContentLocks::IsContentOpen(m.contents));
+    }
+    toggleUIType = toggleType;
+    SetToggleOn(toggleType);
+    WorkshopWait(kWaitAltarEquipEnter);
+    InitTab(toggleType, std::move(selectItem), true);
+}
+
+void UIEquipment::SetToggleOn(ToggleUIType tab) {
+    // The pressed tab's button is shown disabled as "on".
+    for (auto& m : toggles)
+        if (m.toggle)
+            if (auto* b = m.toggle->GetComponent<engine::ui::UIButton>()) b->set_isEnabled(m.type != tab);
+}
+
+void UIEquipment::SetSubToggleOn() {
+    for (auto& s : subSelectToggles)
+        if (s.toggle)
+            if (auto* b = s.toggle->GetComponent<engine::ui::UIButton>()) b->set_isEnabled(s.type != subToggleType);
+}
+
+void UIEquipment::ShowPanels() {
+    Show(obj_Reinforce.get(), toggleUIType == Tab::Reinforce);
+    Show(obj_Elevate.get(), toggleUIType == Tab::Elevate);
+    Show(obj_Break.get(), toggleUIType == Tab::Break);
+    Show(obj_Smelt.get(), toggleUIType == Tab::Smelt);
+    Show(obj_Compose.get(), toggleUIType == Tab::Compose);
+}
+
+void UIEquipment::InitTab(ToggleUIType tab, EquipPtr item, bool changeSubToggle) {
+    ShowPanels();
+    switch (tab) {
+        case Tab::Reinforce: return InitReinforceUI(std::move(item), changeSubToggle, true);
+        case Tab::Elevate: return InitElevateUI(std::move(item), changeSubToggle);
+        case Tab::Break: return InitBreakUI(std::move(item), changeSubToggle);
+        case Tab::Smelt: return InitSmeltUI(std::move(item), changeSubToggle);
+        case Tab::Compose: return InitComposeUI(std::move(item), changeSubToggle);
+    }
+}
+
+bool UIEquipment::TabOpen(ToggleUIType tab) const {
+    for (const auto& m : toggles)
+        if (m.type == tab)
+            return static_cast<int32_t>(m.contents) == 1000 || ContentLocks::IsContentOpen(m.contents);
+    return true;
+}
+
+// A tab change stops the running routine before its closing step, so the step runs once.
+void UIEquipment::FinishPresentation() {
+    if (!presenting) return;
+    StopCoroutine(currentProc);
+    presenting = false;
+    EquipPtr item = effectRecvItem;
+    if (toggleUIType == Tab::Elevate) return ElevateEffectNext(item);
+    if (toggleUIType == Tab::Reinforce) return ReinforeceEffectNext(item, effectSuccessType);
+    effectRecvItem.reset();
+}
+
+void UIEquipment::OnClick_MainToggle(GameObject* clicked) {
+    Tab next = Tab::Reinforce;
+    for (const auto& m : toggles)
+        if (clicked && m.toggle.get() == clicked) next = m.type;
+    if (next == toggleUIType) return;
+    if (!TabOpen(next)) return SetToggleOn(toggleUIType);
+    FinishPresentation();
+    toggleUIType = next;
+    SetToggleOn(next);
+    InitTab(next, nullptr, true);
+}
+
+void UIEquipment::OnClick_MainToggleFromToggleType(ToggleUIType next) {
+    for (const auto& m : toggles)
+        if (m.type == next) return OnClick_MainToggle(m.toggle.get());
+}
+
+void UIEquipment::OnClick_SubToggle(GameObject* clicked) {
+    Sub next = Sub::Attack;
+    for (const auto& s : subSelectToggles)
+        if (clicked && s.toggle.get() == clicked) next = s.type;
+    if (next == subToggleType) return;
+    if (presenting) return SetSubToggleOn();
+    subToggleType = next;
+    SetSubToggleOn();
+    switch (toggleUIType) {
+        case Tab::Elevate:
+            if (selectElevateItem) return InitElevateUI(nullptr, false);
+            break;
+        case Tab::Compose:
+            if (selectComposeItem) return InitComposeUI(nullptr, false);
+            break;
+        default: break;
+    }
+    RebuildList();
+}
+
+void UIEquipment::RebuildList() {
+    const qoTables* t = RPro::LT();
+    if (!t) return;
+    const auto unworn = WorkshopList(t->InventoryItems), worn = WorkshopList(t->EquipItems);
+    auto inSub = [this](const EquipPtr& i) { return InSubTab(*i, subToggleType); };
+    compareItems.clear();
+    auto take = [&](const std::vector<EquipPtr>& from, auto pred) {
+        for (const auto& i : from)
+            if (pred(i)) compareItems.push_back(i);
+    };
+    switch (toggleUIType) {
+        case Tab::Reinforce:
+            take(unworn, inSub);
+            take(worn, inSub);
+            break;
+        case Tab::Elevate:
+            if (selectElevateItem) {
+                compareItems = ElevateCandidates();
+                break;
+            }
+            take(unworn, [&](const EquipPtr& i) { return inSub(i) && i->grade < kEquipMaxElevate; });
+            take(worn, [&](const EquipPtr& i) { return inSub(i) && i->grade < kEquipMaxElevate; });
+            break;
+        case Tab::Break:
+            take(unworn, [&](const EquipPtr& i) {
+                return inSub(i) && std::find(breakEquipIdList.begin(), breakEquipIdList.end(), i) == breakEquipIdList.end();
+            });
+            break;
+        case Tab::Smelt: {
+            auto pred = [&](const EquipPtr& i) { return inSub(i) && i->grade > 0 && i != selectSmeltItem; };
+            take(unworn, pred);
+            take(worn, pred);
+            break;
+        }
+        case Tab::Compose:
+            if (selectComposeItem) {
+                const auto target = WorkshopRow(selectComposeItem);
+                take(unworn, [&](const EquipPtr& i) {
+                    const auto r = WorkshopRow(i);
+                    return r && target && i != selectComposeItem && r->Type == target->Type && r->Rarity == target->Rarity &&
+                           IsComposeItem(i->EquipmentID) &&
+                           std::find(composeEquipList.begin(), composeEquipList.end(), i) == composeEquipList.end();
+                });
+            } else {
+                take(unworn, [&](const EquipPtr& i) {
+                    const auto r = WorkshopRow(i);
+                    return inSub(i) && r && (r->Rarity == EUtil::Rarity::Rare || r->Rarity == EUtil::Rarity::Hero) &&
+                           IsComposeItem(i->EquipmentID);
+                });
+            }
+            break;
+    }
+    std::sort(compareItems.begin(), compareItems.end(), &UIEquipment::Compare);
+    FillList();
+}
+
+void UIEquipment::FillList() {
+    GameObject* grid = grid_Material.get();
+    WorkshopClearLater(grid);
+    for (size_t i = 0; grid && i < compareItems.size(); ++i) {
+        UIListItem_Item* icon = UIListItem_Item::Make(grid->transform(), compareItems[i], false, "Material " + std::to_string(i + 1));
+        if (!icon) continue;
+        icon->InitInfo(compareItems[i], false, nullptr, false, true);
+        if (toggleUIType == Tab::Reinforce && selectReinforceItem) {
+            const bool selected = compareItems[i] == selectReinforceItem;
+            icon->SetSelect(selected ? UIListItem_Item::SelectMode::ToggleOnSelect : UIListItem_Item::SelectMode::None);
+            icon->SetEquip(!selected && compareItems[i]->GetUnitID() != 0);
+        }
+        Build::Button(icon->gameObject(), "btn_Material", "", this, &UIEquipment::OnClick_MaterialList, 100, 100, 5);
+    }
+    if (grid)
+        if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+    SetEmptyLabel();
+}
+
+void UIEquipment::SetEmptyLabel() {
+    std::string key;
+    switch (toggleUIType) {
+        case Tab::Reinforce: key = "Txt_Itemlist_Reinforce_None"; break;
+        case Tab::Elevate: key = selectElevateItem ? "Txt_Itemlist_Upgrade_Upitem_None" : "Txt_Itemlist_Upgrade_None"; break;
+        case Tab::Break: key = "Txt_Itemlist_Break_None"; break;
+        case Tab::Smelt: key = "Txt_Itemlist_Refine_None"; break;
+        case Tab::Compose: key = "Txt_Compose_List_Equip_Empty_Message"; break;
+    }
+    SetText(label_NoMaterialLabel.get(), qoLocalization::Get(key));
+    Show(label_NoMaterialLabel->gameObject(), compareItems.empty());
+}
+
+void UIEquipment::OnClick_MaterialList(GameObject* pressed) {
+    if (presenting || !pressed || !pressed->transform()->parent()) return;
+    GameObject* row = pressed->transform()->parent()->gameObject();
+    const std::string& name = row->name();
+    const auto at = name.rfind(' ');
+    const size_t index = at == std::string::npos ? 0 : std::stoul(name.substr(at + 1));
+    if (index >= 1 && index <= compareItems.size()) MaterialClickEvent(compareItems[index - 1]);
+}
+
+void UIEquipment::MaterialClickEvent(const EquipPtr& item) {
+    if (!item) return;
+    Debug::Log("MaterialClickEvent : " + std::to_string(item->ID), DLogType::Log);
+    switch (toggleUIType) {
+        case Tab::Reinforce:
+            if (item == selectReinforceItem) return;
+            InitReinforceUI(item, false, false);
+            break;
+        case Tab::Elevate:
+            if (selectElevateItem) {
+                selectElevateMaterialItem = item;
+                WorkshopClear(tr_ElevateMaterialItem_Pos.get());
+                PlaceIcon(tr_ElevateMaterialItem_Pos.get(), item, false);
+                RebuildList();
+                Show(btn_Elevate.get(), _isEquipEnable && selectElevateMaterialItem && !isMax);
+                Show(btn_Elevate_Dis.get(), !(_isEquipEnable && selectElevateMaterialItem && !isMax));
+            } else {
+                InitElevateUI(item, false);
+            }
+            break;
+        case Tab::Break:
+            if (std::find(breakEquipIdList.begin(), breakEquipIdList.end(), item) != breakEquipIdList.end()) return;
+            if (static_cast<int32_t>(breakEquipIdList.size()) >= kBreakSlots) return WorkshopToast("Dat_Altar_Text_1");
+            AddBreakItem(item);
+            UpdateBreakItemPriceAndBtn();
+            RebuildList();
+            break;
+        case Tab::Smelt:
+            if (item == selectSmeltItem) return;
+            InitSmeltUI(item, false);
+            break;
+        case Tab::Compose:
+            if (!selectComposeItem) {
+                InitComposeUI(item, false);
+                break;
+            }
+            if (needComposeCost - totalMatNeedCost < 1) return WorkshopToast("Txt_Compose_Same_Equip_Message");
+            if (std::find(composeEquipList.begin(), composeEquipList.end(), item) == composeEquipList.end())
+                composeEquipList.push_back(item);
+            SetComposeNeedMat();
+            RebuildList();
+            SetComposeRegisterBtnState();
+            break;
+    }
+    SetEmptyLabel();
+}
+
+UIListItem_Item* UIEquipment::PlaceIcon(GameObject* slot, const EquipPtr& item, bool grey) {
+    if (!slot || !item) return nullptr;
+    UIListItem_Item* icon = UIListItem_Item::Make(slot->transform(), item, false);
+    if (!icon) return nullptr;
+    if (icon->enterBtn) icon->enterBtn->onClick.clear();
+    if (grey) icon->SetGray();
+    return icon;
+}
+
+void UIEquipment::StartPresentation(engine::Routine routine) {
+    presenting = true;
+    currentProc = StartCoroutine(std::move(routine));
+}
+
+void UIEquipment::RecvUpgradePacket(EquipPtr recvItem, int32_t successType) {
+    switch (toggleUIType) {
+        case Tab::Reinforce:
+            FinishPresentation();
+            return StartPresentation(ReinforceEffect(std::move(recvItem), successType));
+        case Tab::Elevate:
+            FinishPresentation();
+            return StartPresentation(ElevateEffect(std::move(recvItem)));
+        case Tab::Smelt:
+            if (presenting) {
+                StopCoroutine(currentProc);
+                presenting = false;
+                SmeltEffectNext(recvItem);
+            }
+            return StartPresentation(SmeltEffect(std::move(recvItem)));
+        case Tab::Compose:
+            if (presenting) {
+                StopCoroutine(currentProc);
+                presenting = false;
+                ComposeEffectNext(recvItem);
+            }
+            return StartPresentation(ComposeEffect(std::move(recvItem)));
+        case Tab::Break: return;
+    }
+}
+
+void UIEquipment::RecvBreakPacket(std::string desc) {
+    StartPresentation(BreakEffect(std::move(desc)));
+}
+
+void UIEquipment::OnClick_Exit() {
+    SetActive(false);
+}
+
+// ---- reinforce ---------------------------------------------------------------------------------------
+
+namespace {
+
+qoDB::LevelupCheckForm WorkshopReinforceForm(const EquipmentData& row) {
+    qoDB::LevelupCheckForm f;
+    const auto cost = EquipmentDataBase::I().GetEquipmentUpgradePriceData(row.Type, row.Level, row.Rarity);
+    f.NeedGold = cost ? cost->Gold : 0;
+    f.CurMaterial1 = static_cast<int32_t>(WorkshopItemCount(UIEquipment::kUpgradeStone));
+    f.NeedMaterial1 = cost ? cost->UpgradeItemAmount : 0;
+    f.CurMaterial2 = static_cast<int32_t>(WorkshopItemCount(UIEquipment::kMysteryPowder));
+    f.NeedMaterial2 = cost ? cost->UpgradeItemAmount2 : 0;
+    return f;
+}
+
+std::pair<std::string, std::string> WorkshopStatTexts(const EquipmentData& row) {
+    if (row.Type == ET::Attack || row.Type == ET::Defense)
+        return {std::to_string(row.AP / 100), std::to_string(row.HP / 100)};
+    if (row.Type == ET::Accessory1 || row.Type == ET::Accessory2)
+        return {base::CsFormat::Format("{0}%", row.apRate / 100), base::CsFormat::Format("{0}%", row.hpRate / 100)};
+    return {};
+}
+
+}  // namespace
+
+void UIEquipment::InitReinforceUI(EquipPtr selectItem, bool changeSubToggle, bool scrollviewUpdate) {
+    if (changeSubToggle) {
+        subToggleType = SubTypeOf(selectItem);
+        SetSubToggleOn();
+    }
+    selectReinforceItem.reset();
+    _isEquipEnable = false;
+    WorkshopClear(tr_ReinforceItem_Pos.get());
+    Show(obj_ReinforceSuccessRate.get(), false);
+    Show(obj_ReinforceBonusRate.get(), false);
+    const auto row = WorkshopRow(selectItem);
+    if (selectItem && row) {
+        selectReinforceItem = selectItem;
+        PlaceIcon(tr_ReinforceItem_Pos.get(), selectItem, false);
+        isMax = row->Level >= row->MaxUpgrade;
+        const auto [ap, hp] = WorkshopStatTexts(*row);
+        SetText(label_PrevAP.get(), ap);
+        SetText(label_PrevHP.get(), hp);
+        SetText(label_PrevReinforce.get(), base::CsFormat::Format("{0}/{1}", row->Level - 1, row->MaxUpgrade - 1));
+        if (!isMax) {
+            const auto next = EquipmentDataBase::I().GetEquipmentData(row->UpgradeEquipmentID);
+            const auto [nap, nhp] = next ? WorkshopStatTexts(*next) : std::pair<std::string, std::string>{};
+            SetText(label_NextAP.get(), nap);
+            SetText(label_NextHP.get(), nhp);
+            float s = 0, u = 0;
+            EquipmentTexts::GetEquipmentRatio(row->Type, row->Rarity, row->Level, s, u);
+            SetText(label_SuccessRatio.get(), base::CsFormat::Format("{0}%", s));
+            const std::string bonus = BonusText(s, u, selectItem->tryCount);
+            SetText(label_BonusRatio.get(), bonus);
+            Show(obj_ReinforceBonusRate.get(), !bonus.empty() && u * static_cast<float>(selectItem->tryCount) > 0);
+            Show(obj_ReinforceSuccessRate.get(), true);
+            SetText(label_NextReinforce.get(),
+                    base::CsFormat::Format("{0}/{1}", (next ? next->Level : row->Level + 1) - 1, row->MaxUpgrade - 1));
+            const auto form = WorkshopReinforceForm(*row);
+            _isEquipEnable = form.ImpossiblePopupType() == EUtil::UpgradeImpossibleType::None;
+            SetText(label_ReinforceNeedGold.get(), WorkshopNeedText(form.NeedGold, form.NeedGold > WorkshopGold()));
+            SetText(label_ReinforceNeedMaterial.get(),
+                    WorkshopNeedText(form.NeedMaterial1, form.CurMaterial1 < form.NeedMaterial1));
+        } else {
+            SetText(label_NextAP.get(), "-");
+            SetText(label_NextHP.get(), "-");
+            SetText(label_NextReinforce.get(), "-");
+            SetText(label_ReinforceNeedGold.get(), "0");
+            SetText(label_ReinforceNeedMaterial.get(), "0");
+        }
+    } else {
+        isMax = false;
+        for (auto* l : {label_PrevAP.get(), label_PrevHP.get(), label_NextAP.get(), label_NextHP.get(),
+                        label_PrevReinforce.get(), label_NextReinforce.get()})
+            SetText(l, "-");
+        SetText(label_ReinforceNeedGold.get(), "0");
+        SetText(label_ReinforceNeedMaterial.get(), "0");
+    }
+    Show(btn_Reinforce.get(), selectReinforceItem && !isMax && _isEquipEnable);
+    Show(btn_Reinforce_Dis.get(), !(selectReinforceItem && !isMax && _isEquipEnable));
+    SetText(label_ReinforceCurrentGold.get(), CFunc::T(WorkshopGold(), true));
+    SetText(label_ReinforceCurrentEquipUpgrade.get(), CFunc::T(WorkshopItemCount(kUpgradeStone), true));
+    // Every set-up rebuilds the list: the selection marks follow the new item.
+    (void)scrollviewUpdate;
+    RebuildList();
+}
+
+void UIEquipment::OnClick_Reinforce() {
+    FinishPresentation();
+    if (!selectReinforceItem) return;
+    const auto row = WorkshopRow(selectReinforceItem);
+    if (!row) return;
+    isMax = row->Level >= row->MaxUpgrade;
+    if (isMax) return WorkshopToast("Txt_EquipUpgrade_max");
+    const auto type = WorkshopReinforceForm(*row).ImpossiblePopupType();
+    if (type == EUtil::UpgradeImpossibleType::None) {
+        if (SocketManager* m = LobbyNavigation::Socket())
+            EconomyRequests::SendEquipReinforce(*m, static_cast<int32_t>(selectReinforceItem->ID), 1, 0, 1);
+        return;
+    }
+    UINotice_Popup::SetActive(true, UnitFormulas::UpgradeImpossibleStr(EUtil::UpgradeType::Equip, type));
+}
+
+void UIEquipment::OnClick_ReinforceDis() {
+    if (!selectReinforceItem) return WorkshopToast("Txt_Equip_Notfind");
+    const auto row = WorkshopRow(selectReinforceItem);
+    if (!row) return;
+    if (row->Level >= row->MaxUpgrade) return WorkshopToast("Txt_EquipUpgrade_max");
+    const auto type = WorkshopReinforceForm(*row).ImpossiblePopupType();
+    if (type == EUtil::UpgradeImpossibleType::Gold) {
+        UIStoreGoPopup::SetActive(true, static_cast<EUtil::ItemAcquisitionTargetUI>(4),
+                                  static_cast<EUtil::ItemAcquisitionTargetValue>(7));
+        return;
+    }
+    const std::string text = UnitFormulas::UpgradeImpossibleStr(EUtil::UpgradeType::Equip, type);
+    if (!text.empty()) UINotice_Popup::SetActive(true, text);
+}
+
+engine::Routine UIEquipment::ReinforceEffect(EquipPtr recvItem, int32_t successType) {
+    effectRecvItem = recvItem;
+    effectSuccessType = successType;
+    co_await engine::WaitForSeconds{vfxEffectWaitTime};
+    co_await engine::WaitForSeconds{vfxGetWaitTime};
+    presenting = false;
+    ReinforeceEffectNext(recvItem, successType);
+}
+
+void UIEquipment::ReinforeceEffectNext(EquipPtr recvItem, int32_t successType) {
+    if (recvItem) {
+        effectRecvItem = recvItem;
+        if (const auto row = WorkshopRow(recvItem)) {
+            float s = 0, u = 0;
+            EquipmentTexts::GetEquipmentRatio(row->Type, row->Rarity, row->Level, s, u);
+            UINotice_Popup::SetActive(true, successType == 1
+                                                ? base::CsFormat::Format(qoLocalization::Get("Item_Enhance_Success"), row->Level - 1)
+                                                : base::CsFormat::Format(qoLocalization::Get("Item_Enhance_Fail"), u));
+        }
+    }
+    InitReinforceUI(recvItem, false, true);
+    WorkshopWait(kWaitEquipReinforceShow);
+    effectSuccessType = 0;
+    effectRecvItem.reset();
+}
+
+// ---- elevate -----------------------------------------------------------------------------------------
+
+void UIEquipment::SetOptionLines(std::array<ElevateOption, kEquipMaxElevate>& lines, const EquipPtr& item,
+                                 bool isNextGrade, bool isRandomStr) {
+    const size_t count = item ? item->option.size() : 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string text = qoLocalization::Get("Txt_Equip_Empty");
+        if (item && i < count) {
+            text = isRandomStr ? qoLocalization::Get("Txt_Equip_Option_Random") : ("Option " + std::to_string(item->option[i]));
+            const auto row = WorkshopRow(item);
+            if (!isRandomStr && row)
+                if (auto opt = EquipmentDataBase::I().GetEquipmentOption(*row, item->option[i], static_cast<int32_t>(i))) {
+                    std::string desc, value;
+                    EquipmentTexts::GetEquipmentOptionText(*opt, true, desc, value);
+                    text = desc;
+                }
+        } else if (item && i == count && isNextGrade) {
+            text = qoLocalization::Get("Txt_Equip_acquire");
+        }
+        SetText(lines[i].label_Option.get(), text);
+    }
+}
+
+void UIEquipment::InitElevateUI(EquipPtr selectItem, bool changeSubToggle) {
+    if (selectItem && selectItem->grade >= kEquipMaxElevate) selectItem.reset();
+    if (changeSubToggle) {
+        subToggleType = SubTypeOf(selectItem);
+        SetSubToggleOn();
+    }
+    selectElevateItem.reset();
+    selectElevateMaterialItem.reset();
+    WorkshopClear(tr_ElevateItem_Pos.get());
+    WorkshopClear(tr_ElevateMaterialItem_Pos.get());
+    WorkshopClear(tr_ElevateCompleteItem_Pos.get());
+    _isEquipEnable = false;
+    isMax = false;
+    int64_t gold = 0;
+    const auto row = WorkshopRow(selectItem);
+    if (selectItem && row) {
+        selectElevateItem = selectItem;
+        PlaceIcon(tr_ElevateItem_Pos.get(), selectItem, false);
+        PlaceIcon(tr_ElevateMaterialItem_Pos.get(), selectItem, true);
+        auto result = std::make_shared<qoDB::EquipmentItem>(*selectItem);
+        result->grade = selectItem->grade + 1;
+        PlaceIcon(tr_ElevateCompleteItem_Pos.get(), result, false);
+        SetOptionLines(prevElevateOption, selectItem, false, false);
+        SetOptionLines(nextElevateOption, selectItem, true, false);
+        gold = EquipmentDataBase::I().GetElevateNeedGold(row->Type, row->Rarity, selectItem->grade);
+        _isEquipEnable = WorkshopGold() >= gold;
+    } else {
+        SetOptionLines(prevElevateOption, nullptr, false, false);
+        SetOptionLines(nextElevateOption, nullptr, false, false);
+    }
+    SetText(label_ElevateCurrentGold.get(), CFunc::T(WorkshopGold(), true));
+    SetText(label_ElevateNeedGold.get(), WorkshopNeedText(gold, WorkshopGold() < gold));
+    RebuildList();
+    Show(btn_Elevate.get(), false);
+    Show(btn_Elevate_Dis.get(), true);
+}
+
+std::vector<UIEquipment::EquipPtr> UIEquipment::ElevateCandidates() const {
+    std::vector<EquipPtr> out;
+    const qoTables* t = RPro::LT();
+    const auto sel = WorkshopRow(selectElevateItem);
+    if (!t || !sel) return out;
+    for (const auto& i : WorkshopList(t->InventoryItems)) {
+        if (i->ID == selectElevateItem->ID || (selectElevateMaterialItem && i->ID == selectElevateMaterialItem->ID)) continue;
+        const auto r = WorkshopRow(i);
+        if (!r || i->grade != selectElevateItem->grade) continue;
+        if (r->Type == sel->Type && r->Rarity == sel->Rarity && r->UnitCondition == sel->UnitCondition &&
+            r->JobType == sel->JobType)
+            out.push_back(i);
+    }
+    std::sort(out.begin(), out.end(), &UIEquipment::Compare);
+    return out;
+}
+
+void UIEquipment::OnClick_Elevate() {
+    if (presenting || !selectElevateItem || !selectElevateMaterialItem) return;
+    const auto row = WorkshopRow(selectElevateItem);
+    if (!row || WorkshopGold() < EquipmentDataBase::I().GetElevateNeedGold(row->Type, row->Rarity, selectElevateItem->grade))
+        return;
+    if (SocketManager* m = LobbyNavigation::Socket())
+        EconomyRequests::SendEquipReinforce(*m, static_cast<int32_t>(selectElevateItem->ID), 2,
+                                            static_cast<int32_t>(selectElevateMaterialItem->ID), 1);
+}
+
+void UIEquipment::OnClick_ElevateDis() {
+    if (!selectElevateItem || !selectElevateMaterialItem) return WorkshopToast("Txt_Equip_Item_Notfind");
+    const auto row = WorkshopRow(selectElevateItem);
+    if (row && WorkshopGold() < EquipmentDataBase::I().GetElevateNeedGold(row->Type, row->Rarity, selectElevateItem->grade))
+        UIStoreGoPopup::SetActive(true, static_cast<EUtil::ItemAcquisitionTargetUI>(4),
+                                  static_cast<EUtil::ItemAcquisitionTargetValue>(7));
+}
+
+engine::Routine UIEquipment::ElevateEffect(EquipPtr recvItem) {
+    effectRecvItem = recvItem;
+    co_await engine::WaitForSeconds{vfxEffectWaitTime};
+    co_await engine::WaitForSeconds{vfxGetWaitTime};
+    presenting = false;
+    ElevateEffectNext(recvItem);
+}
+
+void UIEquipment::ElevateEffectNext(EquipPtr recvItem) {
+    InitElevateUI(std::move(recvItem), false);
+    WorkshopWait(kWaitEquipElevate);
+    effectRecvItem.reset();
+}
+
+// ---- break -------------------------------------------------------------------------------------------
+
+void UIEquipment::InitBreakUI(EquipPtr selectItem, bool changeSubToggle) {
+    if (changeSubToggle) {
+        subToggleType = SubTypeOf(selectItem);
+        SetSubToggleOn();
+    }
+    breakEquipIdList.clear();
+    for (auto& slot : breakSlots) {
+        Show(slot.get(), false);
+        if (!slot) continue;
+        for (int32_t i = slot->transform()->childCount() - 1; i >= 0; --i) {
+            GameObject* c = slot->transform()->GetChild(i)->gameObject();
+            if (c->name() != "btn_Remove") engine::Object::DestroyImmediate(c);
+        }
+    }
+    UpdateBreakItemPriceAndBtn();
+    SetText(label_CurrentBreakEquipStone.get(), CFunc::T(WorkshopItemCount(kUpgradeStone), true));
+    RebuildList();
+}
+
+void UIEquipment::AddBreakItem(const EquipPtr& item) {
+    breakEquipIdList.push_back(item);
+    GameObject* slot = breakSlots[breakEquipIdList.size() - 1].get();
+    if (!slot) return;
+    PlaceIcon(slot, item, false);
+    Show(slot, true);
+}
+
+void UIEquipment::RemoveBreakItem(const EquipPtr& item) {
+    auto it = std::find(breakEquipIdList.begin(), breakEquipIdList.end(), item);
+    const bool was = it != breakEquipIdList.end();
+    if (was) breakEquipIdList.erase(it);
+    const std::vector<EquipPtr> keep = breakEquipIdList;
+    breakEquipIdList.clear();
+    for (auto& slot : breakSlots) {
+        Show(slot.get(), false);
+        if (!slot) continue;
+        for (int32_t i = slot->transform()->childCount() - 1; i >= 0; --i) {
+            GameObject* c = slot->transform()->GetChild(i)->gameObject();
+            if (c->name() != "btn_Remove") engine::Object::DestroyImmediate(c);
+        }
+    }
+    for (const auto& k : keep) AddBreakItem(k);
+    UpdateBreakItemPriceAndBtn();
+    if (was && InSubTab(*item, subToggleType)) RebuildList();
+}
+
+void UIEquipment::OnClick_RemoveBreakSlot(GameObject* pressed) {
+    if (presenting || !pressed || !pressed->transform()->parent()) return;
+    GameObject* slot = pressed->transform()->parent()->gameObject();
+    for (size_t i = 0; i < breakSlots.size() && i < breakEquipIdList.size(); ++i)
+        if (breakSlots[i].get() == slot) return RemoveBreakItem(breakEquipIdList[i]);
+}
+
+void UIEquipment::UpdateBreakItemPriceAndBtn() {
+    SetText(label_BreakGetEquipStone.get(), CFunc::T(StoneValue(breakEquipIdList), true));
+    Show(obj_NotEquipText.get(), breakEquipIdList.empty());
+    Show(btn_Break.get(), !breakEquipIdList.empty());
+    Show(btn_Break_Dis.get(), breakEquipIdList.empty());
+}
+
+void UIEquipment::OnClick_NormalAllBreak() {
+    if (presenting) return;
+    const qoTables* t = RPro::LT();
+    if (!t) return;
+    const std::array<bool, 3> flags = BreakOptionFlags();
+    std::vector<EquipPtr> candidates;
+    for (const auto& i : WorkshopList(t->InventoryItems)) {
+        if (std::find(breakEquipIdList.begin(), breakEquipIdList.end(), i) != breakEquipIdList.end()) continue;
+        const auto r = WorkshopRow(i);
+        if (!r || r->Rarity != EUtil::Rarity::Normal) continue;
+        const int kind = r->Type == ET::Defense ? 1 : (r->Type == ET::Accessory1 || r->Type == ET::Accessory2) ? 2 : 0;
+        if (flags[kind]) candidates.push_back(i);
+    }
+    if (breakEquipIdList.empty() && candidates.empty()) return WorkshopToast("Txt_Itemlist_Break_None");
+    std::sort(candidates.begin(), candidates.end(), &UIEquipment::Compare);
+    std::reverse(candidates.begin(), candidates.end());
+    for (const auto& c : candidates) {
+        if (static_cast<int32_t>(breakEquipIdList.size()) >= kBreakSlots) break;
+        AddBreakItem(c);
+    }
+    UpdateBreakItemPriceAndBtn();
+    RebuildList();
+}
+
+std::array<bool, 3> UIEquipment::BreakOptionFlags() {
+    std::array<bool, 3> out{};
+    for (int32_t i = 0; i < 3; ++i)
+        out[i] = CFunc::GetLocalMemoryBool("EquipBreakOption_" + std::to_string(i) + "_", i != 2, true);
+    return out;
+}
+
+void UIEquipment::OnClick_BreakOption() {
+    gFilterToggles = BreakOptionFlags();
+    Show(gFilter.get(), true);
+}
+
+void UIEquipment::OnClick_BreakOptionToggle(GameObject* toggle) {
+    const std::string name = toggle ? toggle->name() : std::string();
+    const size_t at = name.empty() ? 0 : static_cast<size_t>(name.back() - '0');
+    if (at < gFilterToggles.size()) gFilterToggles[at] = !gFilterToggles[at];
+}
+
+void UIEquipment::OnClick_BreakOptionApply() {
+    if (std::none_of(gFilterToggles.begin(), gFilterToggles.end(), [](bool b) { return b; }))
+        return WorkshopToast("Txt_Sort_One_More_Option");
+    for (int32_t i = 0; i < 3; ++i)
+        CFunc::SetLocalMemoryBool("EquipBreakOption_" + std::to_string(i) + "_", gFilterToggles[i], true);
+    Show(gFilter.get(), false);
+}
+
+void UIEquipment::OnClick_BreakOptionExit() {
+    Show(gFilter.get(), false);
+}
+
+void UIEquipment::OnClick_Break() {
+    if (presenting) return;
+    if (breakEquipIdList.empty()) return WorkshopToast("Txt_Choice_Equipment");
+    engine::Ref<GameObject> self(gameObject());
+    UICommonPopup::SetActive(
+        true,
+        [self] {
+            if (self.get())
+                if (auto* p = self->GetComponent<UIEquipment>()) p->SendBreakItem();
+        },
+        nullptr, EUtil::COMMONPOPUP_TYPE::YESNO,
+        base::CsFormat::Format(qoLocalization::Get("Txt_Break_Select_Question"), breakEquipIdList.size()),
+        EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+void UIEquipment::OnClick_BreakDis() {
+    if (breakEquipIdList.empty()) WorkshopToast("Txt_Choice_Equipment");
+}
+
+void UIEquipment::SendBreakItem() {
+    EconomyRequests::EquipInfos infos;
+    for (const auto& i : breakEquipIdList) {
+        const auto r = WorkshopRow(i);
+        infos.push_back(EconomyRequests::SendEquipInfo(i->ID, i->EquipmentID, 0, false, r ? r->SellPrice : 0, true));
+    }
+    if (SocketManager* m = LobbyNavigation::Socket()) EconomyRequests::SendBreakEquip(*m, infos);
+}
+
+engine::Routine UIEquipment::HideLater(engine::Ref<GameObject> slot) {
+    co_await engine::WaitForSeconds{1.0f};
+    if (slot.get()) slot->SetActive(false);
+}
+
+engine::Routine UIEquipment::BreakEffect(std::string desc) {
+    for (auto& slot : breakSlots) {
+        if (!slot || !slot->activeSelf()) continue;
+        StartCoroutine(HideLater(slot));
+        co_await engine::WaitForSeconds{0.1f};
+    }
+    co_await engine::WaitForSeconds{vfxGetWaitTime};
+    presenting = false;
+    UINotice_Popup::SetActive(true, desc);
+    InitBreakUI(nullptr, false);
+}
+
+// ---- smelt -------------------------------------------------------------------------------------------
+
+void UIEquipment::InitSmeltUI(EquipPtr selectItem, bool changeSubToggle) {
+    if (changeSubToggle) {
+        subToggleType = SubTypeOf(selectItem);
+        SetSubToggleOn();
+    }
+    selectSmeltItem.reset();
+    _isEquipEnable = false;
+    WorkshopClear(tr_SmeltItem_Pos.get());
+    int64_t need = 0;
+    const auto row = WorkshopRow(selectItem);
+    if (selectItem && row) {
+        selectSmeltItem = selectItem;
+        PlaceIcon(tr_SmeltItem_Pos.get(), selectItem, false);
+        SetOptionLines(prevSmeltOption, selectItem, false, false);
+        SetOptionLines(nextSmeltOption, selectItem, false, true);
+        need = EquipmentDataBase::I().GetElevateNeedRandomOptionGem(row->Type, row->Rarity, selectItem->grade);
+        _isEquipEnable = WorkshopGem() >= need;
+    } else {
+        SetOptionLines(prevSmeltOption, nullptr, false, false);
+        SetOptionLines(nextSmeltOption, nullptr, false, false);
+    }
+    SetText(label_SmeltNeedGem.get(), WorkshopNeedText(need, WorkshopGem() < need));
+    SetText(label_SmeltCurrentGem.get(), CFunc::T(WorkshopGem(), true));
+    Show(btn_Smelt.get(), selectSmeltItem && _isEquipEnable);
+    Show(btn_Smelt_Dis.get(), !(selectSmeltItem && _isEquipEnable));
+    RebuildList();
+}
+
+void UIEquipment::OnClick_Smelt() {
+    if (presenting || !selectSmeltItem || !_isEquipEnable) return;
+    if (SocketManager* m = LobbyNavigation::Socket())
+        EconomyRequests::SendEquipReinforce(*m, static_cast<int32_t>(selectSmeltItem->ID), 3, 0, 1);
+}
+
+void UIEquipment::OnClick_SmeltDis() {
+    if (!selectSmeltItem) return WorkshopToast("Txt_Equip_Option_Notfind");
+    if (_isEquipEnable) return;
+    UIStoreGoPopup::SetActive(true, static_cast<EUtil::ItemAcquisitionTargetUI>(4),
+                              static_cast<EUtil::ItemAcquisitionTargetValue>(6));
+}
+
+engine::Routine UIEquipment::SmeltEffect(EquipPtr recvItem) {
+    effectRecvItem = recvItem;
+    co_await engine::WaitForSeconds{vfxEffectWaitTime};
+    co_await engine::WaitForSeconds{vfxGetWaitTime};
+    presenting = false;
+    SmeltEffectNext(recvItem);
+}
+
+void UIEquipment::SmeltEffectNext(EquipPtr recvItem) {
+    UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::YES,
+                             qoLocalization::Get("Txt_Itemlist_Refine_Success"), EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+    InitSmeltUI(std::move(recvItem), false);
+    effectRecvItem.reset();
+}
+
+// ---- compose -----------------------------------------------------------------------------------------
+
+bool UIEquipment::IsComposeItem(int32_t equipmentId) {
+    const auto row = EquipmentDataBase::I().GetEquipmentData(equipmentId);
+    return row && EquipmentDataBase::I().GetEquipmentComposeData(row->OriginalID).has_value();
+}
+
+void UIEquipment::InitComposeUI(EquipPtr selectItem, bool changeSubToggle) {
+    if (changeSubToggle) {
+        subToggleType = SubTypeOf(selectItem);
+        SetSubToggleOn();
+    }
+    totalMatNeedCost = needComposeGold = needComposeCost = 0;
+    selectComposeItem.reset();
+    WorkshopClear(tr_ComposeItem_Pos.get());
+    WorkshopClear(tr_ComposeResultItem_Pos.get());
+    composeEquipList.clear();
+    SetText(label_CurrentComposeGold.get(), CFunc::T(WorkshopGold(), true));
+    SetText(label_CurrentComposeStone.get(), CFunc::T(WorkshopItemCount(kComposeStone), true));
+    const auto row = WorkshopRow(selectItem);
+    if (selectItem && row) {
+        selectComposeItem = selectItem;
+        PlaceIcon(tr_ComposeItem_Pos.get(), selectItem, false);
+        if (const auto c = EquipmentDataBase::I().GetEquipmentComposeData(row->OriginalID)) {
+            needComposeGold = c->resultGold;
+            needComposeCost = c->resultCost;
+            auto result = std::make_shared<qoDB::EquipmentItem>();
+            result->ID = c->resultId;
+            result->EquipmentID = c->resultId;
+            PlaceIcon(tr_ComposeResultItem_Pos.get(), result, false);
+        }
+    }
+    SetComposeNeedMat();
+    RebuildList();
+    SetComposeRegisterBtnState();
+}
+
+void UIEquipment::SetComposeNeedMat() {
+    std::vector<EquipPtr> all;
+    if (selectComposeItem) all.push_back(selectComposeItem);
+    all.insert(all.end(), composeEquipList.begin(), composeEquipList.end());
+    totalMatNeedCost = EquipmentDataBase::I().GetEquipmentTotalComposeCost(all);
+    const int64_t stones = WorkshopItemCount(kComposeStone);
+    const int64_t missing = int64_t{needComposeCost} - totalMatNeedCost;
+    SetText(label_NeedComposeGold.get(), WorkshopNeedText(needComposeGold, WorkshopGold() < needComposeGold));
+    // The need never reads below zero once the materials cover it.
+    SetText(label_NeedComposeStone.get(), WorkshopNeedText(std::max<int64_t>(missing, 0), stones < missing));
+    const bool can = selectComposeItem && stones >= missing && WorkshopGold() >= needComposeGold;
+    Show(btn_Compose.get(), can);
+    Show(btn_ComposeDis.get(), !can);
+    Show(obj_ComposeMatLock.get(), !selectComposeItem);
+    GameObject* grid = grid_ComposeMaterial.get();
+    WorkshopClear(grid);
+    for (size_t i = 0; grid && i < composeEquipList.size(); ++i) PlaceIcon(grid, composeEquipList[i], false);
+    if (grid)
+        if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+}
+
+void UIEquipment::SetComposeRegisterBtnState() {
+    const bool on = selectComposeItem && !compareItems.empty() && needComposeCost - totalMatNeedCost > 0;
+    Show(btn_ComposeAllRegister.get(), on);
+    Show(btn_ComposeAllRegisterDis.get(), !on);
+}
+
+void UIEquipment::OnClick_ComposeRegisterAll() {
+    if (!selectComposeItem) return WorkshopToast("Txt_Equip_Not_Select");
+    const auto costList = EquipmentDataBase::I().GetAllEquipComposeCostData();
+    const std::vector<EquipmentComposeCostData> costs = costList ? *costList : std::vector<EquipmentComposeCostData>{};
+    int64_t s = 0;
+    for (const auto& i : compareItems) {
+        if (totalMatNeedCost + s >= needComposeCost) break;
+        const auto r = WorkshopRow(i);
+        if (!r) continue;
+        for (const auto& c : costs) {
+            if (c.costRarity == r->Rarity && c.costElevate == i->grade && c.costUpgrade == r->Level) {
+                composeEquipList.push_back(i);
+                s += c.composeCost;
+                break;
+            }
+        }
+    }
+    SetComposeNeedMat();
+    RebuildList();
+    SetComposeRegisterBtnState();
+    SetEmptyLabel();
+}
+
+void UIEquipment::OnClick_ComposeRegisterAllDis() {
+    if (!selectComposeItem) return WorkshopToast("Txt_Equip_Not_Select");
+    if (needComposeCost - totalMatNeedCost < 1) return WorkshopToast("Txt_Compose_Same_Equip_Message");
+    if (!compareItems.empty()) return;
+    WorkshopToast("Txt_Compose_Same_Equip_Message_2");
+}
+
+void UIEquipment::OnClick_Compose() {
+    if (presenting) return;
+    if (!selectComposeItem) return WorkshopToast("Txt_Equip_Not_Select");
+    engine::Ref<GameObject> self(gameObject());
+    UICommonPopup::SetActive(
+        true,
+        [self] {
+            if (self.get())
+                if (auto* p = self->GetComponent<UIEquipment>()) p->SendEquipCompose();
+        },
+        nullptr, EUtil::COMMONPOPUP_TYPE::YESNO, qoLocalization::Get("Txt_Compose_Equip_Check_Message"),
+        EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+void UIEquipment::OnClick_ComposeDis() {
+    WorkshopToast(selectComposeItem ? "Txt_Compose_Equip_Currency_Lack_Message" : "Txt_Equip_Not_Select");
+}
+
+void UIEquipment::SendEquipCompose() {
+    if (!selectComposeItem) return;
+    std::vector<int32_t> ids{static_cast<int32_t>(selectComposeItem->ID)};
+    for (const auto& i : composeEquipList) ids.push_back(static_cast<int32_t>(i->ID));
+    if (SocketManager* m = LobbyNavigation::Socket()) EconomyRequests::SendEquipCompose(*m, ids);
+}
+
+engine::Routine UIEquipment::ComposeEffect(EquipPtr recvItem) {
+    effectRecvItem = recvItem;
+    co_await engine::WaitForSeconds{vfxEffectWaitTime};
+    co_await engine::WaitForSeconds{vfxGetWaitTime};
+    presenting = false;
+    ComposeEffectNext(recvItem);
+}
+
+void UIEquipment::ComposeEffectNext(EquipPtr recvItem) {
+    if (recvItem) {
+        auto entry = std::make_shared<qoDB::ItemInfo>();
+        entry->ItemType = EUtil::ItemType::EquipItem;
+        entry->ItemID = recvItem->EquipmentID;
+        entry->ID = recvItem->ID;
+        entry->FreeAmount = 1;
+        entry->EquipmentItem = recvItem;
+        UIStoreResultPopup::SetActive(true, UIStoreResultPopup::Items{entry}, nullptr);
+    }
+    InitComposeUI(nullptr, false);
+    effectRecvItem.reset();
+}

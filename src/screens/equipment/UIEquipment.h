@@ -1,0 +1,185 @@
+// The equipment workshop (UIEquipment): five tabs that reinforce, elevate, break, smelt and
+// compose owned equipment, a material list on the right filtered by kind, and the presentations
+// the growth replies start ("UIEquipment.RecvUpgradePacket", "UIEquipment.RecvBreakPacket").
+//
+// Opened by name ("UIEquipment", "UIEquipment.Initialize" with an item) from the content rows,
+// the altar hub and the item detail popup, and directly by the inventory's break button.
+//
+// Main thread only.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/enums/ContentEnums.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/ui/UILabel.h"
+#include "ui/framework/UIPopupBase.h"
+
+namespace qoDB {
+class EquipmentItem;
+}
+class UIListItem_Item;
+
+class UIEquipment : public UIPopupBase<UIEquipment> {
+public:
+    static constexpr UIPopupAttribute Attribute{"lobby", "UIEquipment"};
+    using EquipPtr = std::shared_ptr<qoDB::EquipmentItem>;
+    enum class ToggleUIType : int32_t { Reinforce = 0, Elevate = 1, Break = 2, Smelt = 3, Compose = 4 };
+    enum class SubSelectType : int32_t { Attack = 0, Defense = 1, Accessory = 2 };
+    static constexpr int32_t kEquipMaxElevate = 5;
+    static constexpr int32_t kBreakSlots = 3;
+    static constexpr int32_t kUpgradeStone = 7400001;
+    static constexpr int32_t kMysteryPowder = 7100003;
+    static constexpr int32_t kComposeStone = 7100004;
+
+    struct MainToggle {
+        ToggleUIType type = ToggleUIType::Reinforce;
+        engine::Ref<engine::GameObject> toggle, btn_Lock;
+        EUtil::UserContents contents = static_cast<EUtil::UserContents>(1000);
+    };
+    struct SubSelectToggle {
+        SubSelectType type = SubSelectType::Attack;
+        engine::Ref<engine::GameObject> toggle;
+    };
+    struct ElevateOption {
+        engine::Ref<engine::ui::UILabel> label_Option, spr_Star;
+    };
+
+    std::vector<MainToggle> toggles;
+    std::vector<SubSelectToggle> subSelectToggles;
+    std::array<ElevateOption, kEquipMaxElevate> prevElevateOption, nextElevateOption, prevSmeltOption,
+        nextSmeltOption;
+    float vfxEffectWaitTime = 0.5f, vfxGetWaitTime = 0.5f;
+
+    // The tab panels and their parts.
+    engine::Ref<engine::GameObject> grid_Material, obj_Reinforce, obj_Elevate, obj_Break, obj_Smelt, obj_Compose;
+    engine::Ref<engine::ui::UILabel> label_NoMaterialLabel;
+    engine::Ref<engine::GameObject> tr_ReinforceItem_Pos, obj_ReinforceSuccessRate, obj_ReinforceBonusRate,
+        btn_Reinforce, btn_Reinforce_Dis;
+    engine::Ref<engine::ui::UILabel> label_SuccessRatio, label_BonusRatio, label_PrevReinforce, label_NextReinforce,
+        label_PrevAP, label_PrevHP, label_NextAP, label_NextHP, label_ReinforceCurrentGold,
+        label_ReinforceCurrentEquipUpgrade, label_ReinforceNeedGold, label_ReinforceNeedMaterial;
+    engine::Ref<engine::GameObject> tr_ElevateItem_Pos, tr_ElevateMaterialItem_Pos, tr_ElevateCompleteItem_Pos,
+        btn_Elevate, btn_Elevate_Dis;
+    engine::Ref<engine::ui::UILabel> label_ElevateCurrentGold, label_ElevateNeedGold;
+    std::array<engine::Ref<engine::GameObject>, kBreakSlots> breakSlots;
+    engine::Ref<engine::GameObject> btn_Break, btn_Break_Dis, obj_NotEquipText;
+    engine::Ref<engine::ui::UILabel> label_CurrentBreakEquipStone, label_BreakGetEquipStone;
+    engine::Ref<engine::GameObject> tr_SmeltItem_Pos, btn_Smelt, btn_Smelt_Dis;
+    engine::Ref<engine::ui::UILabel> label_SmeltCurrentGem, label_SmeltNeedGem;
+    engine::Ref<engine::GameObject> tr_ComposeItem_Pos, tr_ComposeResultItem_Pos, grid_ComposeMaterial, btn_Compose,
+        btn_ComposeDis, btn_ComposeAllRegister, btn_ComposeAllRegisterDis, obj_ComposeMatLock;
+    engine::Ref<engine::ui::UILabel> label_CurrentComposeGold, label_CurrentComposeStone, label_NeedComposeGold,
+        label_NeedComposeStone;
+
+    ToggleUIType toggleUIType = ToggleUIType::Reinforce;
+    SubSelectType subToggleType = SubSelectType::Attack;
+    std::vector<EquipPtr> compareItems;
+    EquipPtr selectReinforceItem, selectElevateItem, selectElevateMaterialItem, selectSmeltItem, selectComposeItem;
+    std::vector<EquipPtr> breakEquipIdList, composeEquipList;
+    int32_t needComposeGold = 0, needComposeCost = 0, totalMatNeedCost = 0;
+    bool isMax = false, _isEquipEnable = false;
+    // The running presentation (none: idle) and what it shows.
+    bool presenting = false;
+    engine::Coroutine currentProc;
+    EquipPtr effectRecvItem;
+    int32_t effectSuccessType = 0;
+
+    static UIEquipment* Open(ToggleUIType tab, EquipPtr item);
+    ToggleUIType CurrentToggleUI() const { return toggleUIType; }
+
+    // ---- rules the tabs share ----
+    static SubSelectType SubTypeOf(const EquipPtr& item);
+    static bool InSubTab(const qoDB::EquipmentItem& item, SubSelectType sub);
+    // Worn first, then rarity, elevation grade, level and job, each higher first.
+    static bool Compare(const EquipPtr& a, const EquipPtr& b);
+    // Row price plus the level-1 row's price x (2^grade - 1), summed.
+    static int64_t StoneValue(const std::vector<EquipPtr>& items);
+    // "+{0}%" of supply x failures below 100 % success, else empty.
+    static std::string BonusText(float success, float supply, int32_t tryCount);
+
+    void Initialize(ToggleUIType toggleType, EquipPtr selectItem);
+    void OnClick_MainToggle(engine::GameObject* clicked);
+    void OnClick_MainToggleFromToggleType(ToggleUIType next);
+    void OnClick_SubToggle(engine::GameObject* clicked);
+    void MaterialClickEvent(const EquipPtr& item);
+    void OnClick_MaterialList(engine::GameObject* pressed);
+    void RecvUpgradePacket(EquipPtr recvItem, int32_t successType);
+    void RecvBreakPacket(std::string desc);
+    void OnClick_Exit();
+
+    // Reinforce and elevate.
+    void InitReinforceUI(EquipPtr selectItem, bool changeSubToggle, bool scrollviewUpdate);
+    void OnClick_Reinforce();
+    void OnClick_ReinforceDis();
+    void ReinforeceEffectNext(EquipPtr recvItem, int32_t successType);
+    void InitElevateUI(EquipPtr selectItem, bool changeSubToggle);
+    std::vector<EquipPtr> ElevateCandidates() const;
+    void OnClick_Elevate();
+    void OnClick_ElevateDis();
+    void ElevateEffectNext(EquipPtr recvItem);
+    // Break.
+    void InitBreakUI(EquipPtr selectItem, bool changeSubToggle);
+    void AddBreakItem(const EquipPtr& item);
+    void RemoveBreakItem(const EquipPtr& item);
+    void OnClick_RemoveBreakSlot(engine::GameObject* pressed);
+    void UpdateBreakItemPriceAndBtn();
+    void OnClick_NormalAllBreak();
+    // The quick fill's kinds (weapons, armour, accessories), saved per player; weapons and armour
+    // on until first saved.
+    static std::array<bool, 3> BreakOptionFlags();
+    void OnClick_BreakOption();
+    void OnClick_BreakOptionToggle(engine::GameObject* toggle);
+    void OnClick_BreakOptionApply();
+    void OnClick_BreakOptionExit();
+    std::array<bool, 3> gFilterToggles{};
+    engine::Ref<engine::GameObject> gFilter;
+    void OnClick_Break();
+    void OnClick_BreakDis();
+    void SendBreakItem();
+    // Smelt and compose.
+    void InitSmeltUI(EquipPtr selectItem, bool changeSubToggle);
+    void OnClick_Smelt();
+    void OnClick_SmeltDis();
+    void SmeltEffectNext(EquipPtr recvItem);
+    void InitComposeUI(EquipPtr selectItem, bool changeSubToggle);
+    static bool IsComposeItem(int32_t equipmentId);
+    void SetComposeNeedMat();
+    void SetComposeRegisterBtnState();
+    void OnClick_ComposeRegisterAll();
+    void OnClick_ComposeRegisterAllDis();
+    void OnClick_Compose();
+    void OnClick_ComposeDis();
+    void SendEquipCompose();
+    void ComposeEffectNext(EquipPtr recvItem);
+
+    void OnStartAfter() override;
+    void OnDisableAfter() override;
+
+private:
+    void InitTab(ToggleUIType tab, EquipPtr item, bool changeSubToggle);
+    void SetToggleOn(ToggleUIType tab);
+    void SetSubToggleOn();
+    bool TabOpen(ToggleUIType tab) const;
+    void FinishPresentation();
+    void RebuildList();
+    void FillList();
+    void SetEmptyLabel();
+    void ShowPanels();
+    UIListItem_Item* PlaceIcon(engine::GameObject* slot, const EquipPtr& item, bool grey);
+    void SetOptionLines(std::array<ElevateOption, kEquipMaxElevate>& lines, const EquipPtr& item, bool isNextGrade,
+                        bool isRandomStr);
+    void StartPresentation(engine::Routine routine);
+    engine::Routine ReinforceEffect(EquipPtr recvItem, int32_t successType);
+    engine::Routine ElevateEffect(EquipPtr recvItem);
+    engine::Routine SmeltEffect(EquipPtr recvItem);
+    engine::Routine ComposeEffect(EquipPtr recvItem);
+    engine::Routine BreakEffect(std::string desc);
+    engine::Routine HideLater(engine::Ref<engine::GameObject> slot);
+};

@@ -1,0 +1,899 @@
+#include "screens/inventory/InventoryScreens.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "base/CsFormat.h"
+#include "core/CFunc.h"
+#include "core/enums/ContentEnums.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/UiEnums.h"
+#include "data/AutoBattleDataBase.h"
+#include "data/BoxDispatchTables.h"
+#include "data/ConfigDataBase.h"
+#include "data/EquipmentDataBase.h"
+#include "data/ItemTables.h"
+#include "data/StoryDataBase.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIGrid.h"
+#include "net/ContentRequests.h"
+#include "net/EconomyRequests.h"
+#include "net/SocketHooks.h"
+#include "screens/equipment/UIEquipment.h"
+#include "screens/inventory/UIInventory.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyUi.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "screens/shop/normal/UIStoreGoPopup.h"
+#include "state/EquipmentItem.h"
+#include "state/ItemInfo.h"
+#include "state/NotifyManager.h"
+#include "state/RPro.h"
+#include "state/StateServices.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+#include "ui/framework/EscapeSender.h"
+#include "ui/framework/SceneUI.h"
+#include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UINotice_Popup.h"
+#include "ui/widgets/UIListItem_Item.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+using LobbyUi::SetText;
+using LobbyUi::Show;
+
+namespace {
+
+using InvType = UIInventory_Popup_Pax::inventorySortType;
+using Mark = UIInventory_Popup_Pax::InventoryToggleType;
+using CT = EUtil::CurrencyType;
+
+// The coins the inventory lists, in its order (the slot count takes the same set).
+constexpr CT kInventoryCoins[] = {CT::DungeonCoinA, CT::DungeonCoinB, CT::AdvanceArenaCoin, CT::AsyncArenaCoin,
+                                  CT::GuildCoin,    CT::FriendCoin,   CT::Mileage,          CT::WorldRaidCoin};
+
+int32_t InventoryConfigInt(std::string_view key) {
+    const float v = ConfigDataBase::I().GetConfigData(key);
+    return static_cast<int32_t>(v);
+}
+
+std::shared_ptr<qoDB::ItemInfo> InventoryEquipEntry(const std::shared_ptr<qoDB::EquipmentItem>& item) {
+    auto e = std::make_shared<qoDB::ItemInfo>();
+    e->ItemType = EUtil::ItemType::EquipItem;
+    e->ItemID = static_cast<int32_t>(item->ID);
+    e->ID = item->ID;
+    e->FreeAmount = 1;
+    e->EquipmentItem = item;
+    return e;
+}
+
+int32_t InventorySellPrice(const qoDB::ItemInfo& info) {
+    if (!info.EquipmentItem) return 0;
+    const auto row = EquipmentDataBase::I().GetEquipmentData(info.EquipmentItem->EquipmentID);
+    return row ? row->SellPrice : 0;
+}
+
+// The order's key: non-equipment by item id; then unworn equipment by rarity (higher first) and
+// row id; worn equipment last. A missing row sorts with the unworn items of no rarity.
+std::tuple<int, int64_t, int, int64_t> InventoryOrderKey(const UIInventory_Popup_Pax::InventoryToggleInfo& e) {
+    const qoDB::ItemInfo& i = *e.Item;
+    if (!i.IsEquip()) return {0, i.ItemID, 0, 0};
+    const auto row = EquipmentDataBase::I().GetEquipmentData(i.EquipmentItem->EquipmentID);
+    if (!row) return {1, 0, 0, 0};
+    if (i.EquipmentItem->GetUnitID() != 0) return {2, 0, 0, 0};
+    return {1, -static_cast<int64_t>(row->Rarity), 0, row->ID};
+}
+
+}  // namespace
+
+// ---- the shared counts ------------------------------------------------------------------------------
+
+int32_t CFunc::GetIvenCount() {
+    const qoTables* t = RPro::LT();
+    if (!t || !t->Userinfo) return 0;
+    int32_t count = 0;
+    for (CT c : kInventoryCoins)
+        if (t->Userinfo->GetCurrencyTotalCount(c) > 0) ++count;
+    if (t->ItemInfos)
+        for (const auto& i : *t->ItemInfos)
+            if (i && (i->ItemType != EUtil::ItemType::Box || i->Count() > 0)) ++count;
+    if (t->InventoryItems) count += static_cast<int32_t>(t->InventoryItems->size());
+    return count;
+}
+
+bool CFunc::GoTo_InventoryCheck() {
+    const qoTables* t = RPro::LT();
+    if (!t || !t->Userinfo) return false;
+    switch (t->Userinfo->IsInventoryFull()) {
+        case EUtil::InventoryFullType::GoToInven:
+            SocketHooks::CommonPopup(
+                true,
+                [] {
+                    LobbyNavigation::GoToItemAcquisition(EUtil::ItemAcquisitionTargetUI::Inventory,
+                                                         EUtil::ItemAcquisitionTargetValue::Default);
+                },
+                nullptr, EUtil::COMMONPOPUP_TYPE::YESNO, qoLocalization::Get("Txt_Alert_Inventory_Max"),
+                EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+            return true;
+        case EUtil::InventoryFullType::OnlyPopup:
+            SocketHooks::CommonPopup(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::YES,
+                                     qoLocalization::Get("Txt_Alret_Inventory_Full"), EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+            return true;
+        case EUtil::InventoryFullType::NoPopup:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// ---- the inventory popup ----------------------------------------------------------------------------
+
+namespace {
+
+void InventoryBuildPopup(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<UIInventory_Popup_Pax>(root, 600);
+    p->toggle_All = Build::At(Build::Button(root, "toggle_All", "All", p, &UIInventory_Popup_Pax::OnClick_Sort_All), {-400, 300, 0})->gameObject();
+    p->toggle_Inventory = Build::At(Build::Button(root, "toggle_Inventory", "Equipment", p, &UIInventory_Popup_Pax::OnClick_Sort_Inventory), {-220, 300, 0})->gameObject();
+    p->toggle_OtherItem = Build::At(Build::Button(root, "toggle_OtherItem", "Items", p, &UIInventory_Popup_Pax::OnClick_Sort_OtherItem), {-40, 300, 0})->gameObject();
+    p->obj_SlotCnt = Build::At(Build::Child(&root, "obj_SlotCnt"), {250, 300, 0});
+    p->label_Number = Build::Label(p->obj_SlotCnt.get(), "label_Number");
+    Build::At(Build::Button(p->obj_SlotCnt.get(), "btn_Plus", "+", p, &UIInventory_Popup_Pax::OnClick_Plus, 50, 50), {100, 0, 0});
+    p->label_Gold = Build::At(Build::Label(root, "label_Gold"), {-400, 250, 0});
+    p->label_Gem = Build::At(Build::Label(root, "label_Gem"), {-200, 250, 0});
+    p->grid_Inventory = Build::At(Build::Grid(root, "grid_Inventory", 130, 140, 8), {-455, 180, 0})->gameObject();
+    p->obj_EmptyItemTxt = LobbyUi::Hidden(Build::Label(root, "obj_EmptyItemTxt", qoLocalization::Get("Txt_Inventory_Empty"))->gameObject());
+    p->obj_UnBreakBtns = Build::At(Build::Child(&root, "obj_UnBreakBtns"), {0, -300, 0});
+    Build::At(Build::Button(p->obj_UnBreakBtns.get(), "btn_BreakMode", "Break", p, &UIInventory_Popup_Pax::OnClick_BreakMode), {-100, 0, 0});
+    Build::At(Build::Button(p->obj_UnBreakBtns.get(), "btn_Break", "Workshop", p, &UIInventory_Popup_Pax::OnClick_Break), {100, 0, 0});
+    p->obj_BreakBtns = LobbyUi::Hidden(Build::At(Build::Child(&root, "obj_BreakBtns"), {0, -300, 0}));
+    p->label_BreakPrice = Build::At(Build::Label(p->obj_BreakBtns.get(), "label_BreakPrice", "0"), {-350, 0, 0});
+    Build::At(Build::Button(p->obj_BreakBtns.get(), "btn_SimpleBreak", "Normal", p, &UIInventory_Popup_Pax::OnClick_SimpleBreak), {-180, 0, 0});
+    Build::At(Build::Button(p->obj_BreakBtns.get(), "btn_BreakConfirm", "Break", p, &UIInventory_Popup_Pax::OnClick_BreakConfirm), {0, 0, 0});
+    Build::At(Build::Button(p->obj_BreakBtns.get(), "btn_BreakCancel", "Cancel", p, &UIInventory_Popup_Pax::OnClick_BreakCancel), {180, 0, 0});
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIInventory_Popup_Pax::OnClick_Exit, 50, 50), {580, 320, 0});
+}
+
+void ExtendBuildPopup(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<UIInventoryExtendPopup>(root, 650);
+    p->beforeCnt = Build::At(Build::Label(root, "beforeCnt"), {-100, 60, 0});
+    p->AfterCnt = Build::At(Build::Label(root, "AfterCnt"), {100, 60, 0});
+    p->CostValue = Build::At(Build::Label(root, "CostValue"), {0, 0, 0});
+    Build::At(Build::Button(root, "btn_Buy", "Buy", p, &UIInventoryExtendPopup::OnClick_Buy), {0, -80, 0});
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIInventoryExtendPopup::OnClick_Exit, 50, 50), {250, 150, 0});
+}
+
+void UseBuildPopup(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<UIItemUsePopup>(root, 660);
+    p->tr_Item = Build::At(Build::Child(&root, "tr_Item"), {-200, 100, 0});
+    p->obj_Type1 = Build::Child(&root, "obj_Type1");
+    p->label_ItemContent_type1 = Build::At(Build::Label(p->obj_Type1.get(), "label_ItemContent_type1"), {50, 100, 0});
+    p->label_SliderCount_type1 = Build::At(Build::Label(p->obj_Type1.get(), "label_SliderCount_type1"), {0, 0, 0});
+    p->obj_Type2 = LobbyUi::Hidden(Build::Child(&root, "obj_Type2"));
+    p->label_ItemContent_type2 = Build::At(Build::Label(p->obj_Type2.get(), "label_ItemContent_type2"), {50, 100, 0});
+    p->label_SliderCount_type2 = Build::At(Build::Label(p->obj_Type2.get(), "label_SliderCount_type2"), {0, 0, 0});
+    p->uTable = Build::At(Build::Grid(p->obj_Type2.get(), "uTable", 120, 40), {-100, 50, 0})->gameObject();
+    Build::At(Build::Button(root, "btn_Minus", "-", p, &UIItemUsePopup::OnClick_Minus, 50, 50), {-120, 0, 0});
+    Build::At(Build::Button(root, "btn_Plus", "+", p, &UIItemUsePopup::OnClick_Plus, 50, 50), {120, 0, 0});
+    p->btn_use = Build::At(Build::Button(root, "btn_use", "Use", p, &UIItemUsePopup::OnClick_Use), {0, -100, 0})->gameObject();
+    p->btn_use_Dis = LobbyUi::Hidden(Build::At(Build::Button(root, "btn_use_Dis", "Locked", p, &UIItemUsePopup::OnClick_Use_Dis), {0, -100, 0})->gameObject());
+    p->obj_btnProbability = Build::At(Build::Child(&root, "obj_btnProbability"), {200, -100, 0});
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIItemUsePopup::OnClick_Exit, 50, 50), {300, 180, 0});
+}
+
+UIInventory_Popup_Pax::EquipPtr InventoryItemOfArg(const SocketJSONObject::Ptr& arg) {
+    qoTables* t = RPro::LT();
+    const auto id = arg ? arg->GetField("id") : nullptr;
+    if (!id || !t) return nullptr;
+    return t->GetEquipmentItemFromUniqId(id->ExactInteger().value_or(static_cast<int64_t>(id->n())));
+}
+
+SocketJSONObject::Ptr InventoryArgOf(const UIInventory_Popup_Pax::EquipPtr& item) {
+    auto arg = SocketJSONObject::obj();
+    arg->AddField("id", item ? item->ID : 0);
+    arg->AddField("equipmentId", item ? item->EquipmentID : 0);
+    return arg;
+}
+
+void ReinforceBuildPopup(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<UIGetReinforcePopup>(root, 620);
+    p->sv_Items = Build::At(Build::Grid(root, "sv_Items", 130, 140, 8), {-455, 180, 0})->gameObject();
+    p->obj_UnBreakBtns = Build::At(Build::Child(&root, "obj_UnBreakBtns"), {0, -300, 0});
+    Build::Button(p->obj_UnBreakBtns.get(), "btn_BreakStart", "Break", p, &UIGetReinforcePopup::OnClick_BreakStart);
+    p->obj_BreakBtns = LobbyUi::Hidden(Build::At(Build::Child(&root, "obj_BreakBtns"), {0, -300, 0}));
+    p->label_BreakPrice = Build::At(Build::Label(p->obj_BreakBtns.get(), "label_BreakPrice", "0"), {-350, 0, 0});
+    Build::At(Build::Button(p->obj_BreakBtns.get(), "btn_SimpleSelect", "Normal", p, &UIGetReinforcePopup::OnClick_SimpleSelect), {-180, 0, 0});
+    Build::At(Build::Button(p->obj_BreakBtns.get(), "btn_Break", "Break", p, &UIGetReinforcePopup::OnClick_BreakConfirm), {0, 0, 0});
+    Build::At(Build::Button(p->obj_BreakBtns.get(), "btn_Cancel", "Cancel", p, &UIGetReinforcePopup::OnClick_Cancel), {180, 0, 0});
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIGetReinforcePopup::OnClick_Exit, 50, 50), {580, 320, 0});
+}
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UIInventory_Popup_Pax, InventoryBuildPopup);
+TOV_UI_POPUP_TEMPLATE(UIGetReinforcePopup, ReinforceBuildPopup);
+TOV_UI_POPUP_TEMPLATE(UIInventoryExtendPopup, ExtendBuildPopup);
+TOV_UI_POPUP_TEMPLATE(UIItemUsePopup, UseBuildPopup);
+TOV_CONTENT_SCREEN("UIInventory_Popup_Pax", [] { return UIInventory_Popup_Pax::GetActive(); });
+TOV_CONTENT_SCREEN("UIItemUsePopup", [] { return UIItemUsePopup::GetActive(); });
+// The equipment-list reply: the requested tab (0 keeps the one the popup holds).
+TOV_CONTENT_CALL("UIInventory_Popup_Pax.SetActive", [](const SocketJSONObject::Ptr& arg) {
+    const auto f = arg ? arg->GetField("sortType") : nullptr;
+    const int32_t type = f ? static_cast<int32_t>(f->n()) : 0;
+    UIInventory_Popup_Pax::Open(type >= 1 && type <= 2 ? static_cast<InvType>(type) : InvType::All);
+});
+// With a "text" (the break reply) the break presentation plays first.
+TOV_CONTENT_CALL("UIInventory_Popup_Pax.ReInitialize", [](const SocketJSONObject::Ptr& arg) {
+    UIInventory_Popup_Pax* p = UIInventory_Popup_Pax::GetInst();
+    if (!p) return;
+    const auto text = arg ? arg->GetField("text") : nullptr;
+    if (text && text->IsString() && p->breakMode) return p->ReInitialize(std::string(text->str()));
+    p->ReInitialize();
+});
+TOV_CONTENT_CALL("UIInventory_Popup_Pax.SlotExtendAfter", [](const SocketJSONObject::Ptr&) {
+    if (UIInventory_Popup_Pax* p = UIInventory_Popup_Pax::GetInst()) p->SlotExtendAfter();
+});
+TOV_CONTENT_CALL("UIInventory_Popup_Pax.AddOneEquipBreakItem", [](const SocketJSONObject::Ptr& arg) {
+    if (UIInventory_Popup_Pax* p = UIInventory_Popup_Pax::GetInst()) p->AddOneEquipBreakItem(InventoryItemOfArg(arg));
+});
+// The detail popup's arrows: the neighbour is shown in the open detail popup.
+TOV_CONTENT_CALL("UIInventory_Popup_Pax.GetNextEquipmentItem", [](const SocketJSONObject::Ptr& arg) {
+    UIInventory_Popup_Pax* p = UIInventory_Popup_Pax::GetInst();
+    const auto item = InventoryItemOfArg(arg);
+    if (!p || !item) return;
+    if (auto next = p->GetNextEquipmentItem(item->ID))
+        BattleContentHooks::Screen("UIItemInfoPopup.Initialize", InventoryArgOf(next));
+});
+TOV_CONTENT_CALL("UIInventory_Popup_Pax.GetPrevEquipmentItem", [](const SocketJSONObject::Ptr& arg) {
+    UIInventory_Popup_Pax* p = UIInventory_Popup_Pax::GetInst();
+    const auto item = InventoryItemOfArg(arg);
+    if (!p || !item) return;
+    if (auto prev = p->GetPrevEquipmentItem(item->ID))
+        BattleContentHooks::Screen("UIItemInfoPopup.Initialize", InventoryArgOf(prev));
+});
+TOV_CONTENT_CALL("UIItemUsePopup.Close", [](const SocketJSONObject::Ptr&) { UIItemUsePopup::SetActive(false); });
+
+void InventoryScreens::WireHooks() {
+    auto& h = qoDB::StateServices::hooks();
+    h.inventoryCount = [] { return CFunc::GetIvenCount(); };
+    h.inventoryScreenOpen = [] { return UIInventory_Popup_Pax::GetActive(); };
+    // The back key leaves the legacy inventory's sell mode first.
+    EscapeSender::neighbours().inventorySellModeExit = [] {
+        UIInventory* p = UIInventory::GetActive() ? UIInventory::GetInst() : nullptr;
+        if (!p || !p->isSellMode) return false;
+        p->SellMode_OnClick();
+        return true;
+    };
+}
+
+UIInventory_Popup_Pax* UIInventory_Popup_Pax::Open(inventorySortType type) {
+    const bool wasOpen = GetActive();
+    SetActive(true);
+    UIInventory_Popup_Pax* p = GetInst();
+    if (!p) return nullptr;
+    p->_type = type;
+    // A popup already started redraws on the new tab; a new one starts on it.
+    if (wasOpen) p->Initialize(type);
+    return p;
+}
+
+void UIInventory_Popup_Pax::OnStartAfter() {
+    IsFullScreenPopup = true;
+    SceneUI::SetLobbyBattlePause(true);
+    Initialize(_type);
+    NotifyManager::Current().OnDeleteNotiEvent(Notify::NotiDeleteCondition::Inventory_Open, -1);
+}
+
+void UIInventory_Popup_Pax::OnDestroyAfter() {
+    items.clear();
+    breakItems.clear();
+    rows.clear();
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) {
+        NotifyManager::Current().Show(Notify::ShowPosition::HudLobby);
+        hud->SetManagerReddot();
+    }
+}
+
+std::vector<UIInventory_Popup_Pax::InventoryToggleInfo> UIInventory_Popup_Pax::Entries(inventorySortType type) {
+    std::vector<InventoryToggleInfo> out;
+    const qoTables* t = RPro::LT();
+    if (!t) return out;
+    if (type != inventorySortType::Inventory) {
+        if (t->Userinfo && t->Userinfo->CurrencyDict)
+            for (CT c : kInventoryCoins) {
+                const qoDB::Currency* cur = t->Userinfo->CurrencyDict->Find(c);
+                if (cur && cur->TotalCount() > 0) out.push_back({cur->GetCurrencyItem(), Mark::None});
+            }
+        if (t->ItemInfos)
+            for (const auto& i : *t->ItemInfos)
+                if (i && (i->ItemType != EUtil::ItemType::Box || i->Count() >= 1)) out.push_back({i, Mark::None});
+    }
+    if (type != inventorySortType::Other) {
+        if (t->InventoryItems)
+            for (const auto& e : *t->InventoryItems)
+                if (e) out.push_back({InventoryEquipEntry(e), Mark::None});
+        if (type == inventorySortType::Inventory && t->EquipItems)
+            for (const auto& e : *t->EquipItems)
+                if (e) out.push_back({InventoryEquipEntry(e), Mark::None});
+    }
+    std::stable_sort(out.begin(), out.end(), [](const InventoryToggleInfo& a, const InventoryToggleInfo& b) {
+        return InventoryOrderKey(a) < InventoryOrderKey(b);
+    });
+    return out;
+}
+
+std::string UIInventory_Popup_Pax::SlotText(int32_t used, int32_t owned) {
+    if (used < owned) return base::CsFormat::Format("[2E2825]{0} / {1}[-]", used, owned);
+    return base::CsFormat::Format("[ff0000]{0}[-] [2E2825]/ {1}[-]", used, owned);
+}
+
+void UIInventory_Popup_Pax::Initialize(inventorySortType type) {
+    _type = type;
+    SetBreakBtns(false);  // rebuilds the entries and the grid
+    SetNumber();
+    Show(obj_SlotCnt.get(), type == inventorySortType::All);
+    LobbyUi::SetCurrentGemGoldLabel(label_Gold.get(), label_Gem.get());
+    NotifyManager::Current().OnDeleteNotiEvent(Notify::NotiDeleteCondition::EnterGuidbook, -1);
+}
+
+void UIInventory_Popup_Pax::SetNumber() {
+    const qoTables* t = RPro::LT();
+    const int32_t owned = t && t->Userinfo ? t->Userinfo->InventoryCount : 0;
+    SetText(label_Number.get(), SlotText(static_cast<int32_t>(Entries(inventorySortType::All).size()), owned));
+}
+
+void UIInventory_Popup_Pax::SlotExtendAfter() {
+    SetNumber();
+    LobbyUi::SetCurrentGemGoldLabel(label_Gold.get(), label_Gem.get());
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->UpdateCurreny();
+}
+
+void UIInventory_Popup_Pax::SetItemList() {
+    items = Entries(_type);
+}
+
+void UIInventory_Popup_Pax::SetScrollview() {
+    GameObject* grid = grid_Inventory.get();
+    rows.clear();
+    if (grid) {
+        for (int32_t i = grid->transform()->childCount() - 1; i >= 0; --i)
+            engine::Object::DestroyImmediate(grid->transform()->GetChild(i)->gameObject());
+        for (size_t i = 0; i < items.size(); ++i) FillRow(i);
+        if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+    }
+    Show(obj_EmptyItemTxt.get(), items.empty());
+}
+
+void UIInventory_Popup_Pax::FillRow(size_t index) {
+    const InventoryToggleInfo& e = items[index];
+    UIListItem_Item* row = UIListItem_Item::Make(grid_Inventory->transform(), e.Item, true,
+                                                 "Reward  " + std::to_string(index + 1));
+    if (!row) return;
+    rows.push_back(row);
+    if (e.Item->IsEquip()) row->SetEquip(e.Item->EquipmentItem->GetUnitID() != 0);
+    const EUtil::ItemType type = e.Item->ItemType;
+    if (type == EUtil::ItemType::Box || type == EUtil::ItemType::TimeBox) {
+        std::shared_ptr<qoDB::ItemInfo> box = e.Item;
+        row->SetEnterBtnEvent([box] { UIItemUsePopup::Open(box); });
+    }
+    Build::Button(row->gameObject(), "btn_BreakSelect", "", this, &UIInventory_Popup_Pax::OnClick_RowSelect, 100, 100, 5)
+        ->gameObject()
+        ->SetActive(false);
+}
+
+void UIInventory_Popup_Pax::MarkRows() {
+    for (size_t i = 0; i < rows.size() && i < items.size(); ++i) {
+        Mark m = items[i].type;
+        if (breakMode && items[i].Item->IsEquip())
+            m = std::find(breakItems.begin(), breakItems.end(), items[i].Item) != breakItems.end() ? Mark::ToggleOnSelect
+                                                                                                   : Mark::ToggleOnDeselct;
+        rows[i]->SetSelect(static_cast<UIListItem_Item::SelectMode>(m));
+        if (GameObject* b = rows[i]->gameObject()->transform()->Find("btn_BreakSelect")
+                                ? rows[i]->gameObject()->transform()->Find("btn_BreakSelect")->gameObject()
+                                : nullptr)
+            b->SetActive(breakMode && items[i].Item->IsEquip());
+    }
+}
+
+void UIInventory_Popup_Pax::SetBreakBtns(bool breakBtnOn) {
+    if (breakBtnOn) {
+        SetItemList();
+        const bool anyEquip = std::any_of(items.begin(), items.end(), [](const auto& e) { return e.Item->IsEquip(); });
+        if (!anyEquip) {
+            UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Nothing_Disassemble_Equipment"));
+            SetScrollview();
+            MarkRows();
+            return;
+        }
+        breakMode = true;
+        Show(obj_UnBreakBtns.get(), false);
+        Show(obj_BreakBtns.get(), true);
+        breakItems.clear();
+        std::erase_if(items, [](const InventoryToggleInfo& e) { return e.Item->ItemType != EUtil::ItemType::EquipItem; });
+        totalBreakPrice = 0;
+        SetText(label_BreakPrice.get(), "0");
+        for (auto& e : items) e.type = Mark::ToggleOnDeselct;
+        SetScrollview();
+        MarkRows();
+        return;
+    }
+    breakMode = false;
+    Show(obj_UnBreakBtns.get(), true);
+    Show(obj_BreakBtns.get(), false);
+    breakItems.clear();
+    SetItemList();
+    SetScrollview();
+    MarkRows();
+}
+
+void UIInventory_Popup_Pax::OnSelect_BreakItem(const ItemPtr& item) {
+    if (!item || std::find(breakItems.begin(), breakItems.end(), item) != breakItems.end()) return;
+    breakItems.push_back(item);
+    totalBreakPrice += InventorySellPrice(*item);
+    SetText(label_BreakPrice.get(), std::to_string(totalBreakPrice));
+    MarkRows();
+}
+
+void UIInventory_Popup_Pax::OnDeSelect_BreakItem(const ItemPtr& item) {
+    auto it = std::find(breakItems.begin(), breakItems.end(), item);
+    if (it == breakItems.end()) return;
+    breakItems.erase(it);
+    totalBreakPrice -= InventorySellPrice(*item);
+    SetText(label_BreakPrice.get(), std::to_string(totalBreakPrice));
+    MarkRows();
+}
+
+void UIInventory_Popup_Pax::OnClick_RowSelect(GameObject* pressed) {
+    if (!breakMode || presenting || !pressed || !pressed->transform()->parent()) return;
+    GameObject* row = pressed->transform()->parent()->gameObject();
+    for (size_t i = 0; i < rows.size() && i < items.size(); ++i) {
+        if (rows[i]->gameObject() != row) continue;
+        const ItemPtr& item = items[i].Item;
+        if (std::find(breakItems.begin(), breakItems.end(), item) != breakItems.end())
+            OnDeSelect_BreakItem(item);
+        else
+            OnSelect_BreakItem(item);
+        return;
+    }
+}
+
+void UIInventory_Popup_Pax::AddOneEquipBreakItem(const EquipPtr& item) {
+    if (!item) return;
+    for (const auto& e : items)
+        if (e.Item->EquipmentItem == item) return OnSelect_BreakItem(e.Item);
+}
+
+void UIInventory_Popup_Pax::OnClick_SimpleBreak() {
+    totalBreakPrice = 0;
+    breakItems.clear();
+    for (auto& e : items) {
+        if (!e.Item->IsEquip()) continue;
+        const auto row = EquipmentDataBase::I().GetEquipmentData(e.Item->EquipmentItem->EquipmentID);
+        if (!row || row->Rarity != EUtil::Rarity::Normal) continue;
+        e.type = Mark::ToggleOnSelect;
+        breakItems.push_back(e.Item);
+        totalBreakPrice += row->SellPrice;
+    }
+    SetText(label_BreakPrice.get(), std::to_string(totalBreakPrice));
+    MarkRows();
+    OnClick_BreakConfirm();
+}
+
+void UIInventory_Popup_Pax::OnClick_BreakConfirm() {
+    if (breakItems.empty()) {
+        UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Choice_Equipment"));
+        return;
+    }
+    engine::Ref<GameObject> self(gameObject());
+    UICommonPopup::SetActive(
+        true,
+        [self] {
+            if (self.get())
+                if (auto* p = self->GetComponent<UIInventory_Popup_Pax>()) p->SendBreakItem();
+        },
+        nullptr, EUtil::COMMONPOPUP_TYPE::YESNO,
+        base::CsFormat::Format(qoLocalization::Get("Txt_Break_Select_Question"), breakItems.size()),
+        EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+void UIInventory_Popup_Pax::SendBreakItem() {
+    EconomyRequests::EquipInfos infos;
+    for (const auto& i : breakItems) {
+        if (!i || i->ItemType != EUtil::ItemType::EquipItem || !i->EquipmentItem) continue;
+        infos.push_back(EconomyRequests::SendEquipInfo(i->EquipmentItem->ID, i->EquipmentItem->EquipmentID, 0, false,
+                                                       InventorySellPrice(*i), true));
+    }
+    if (SocketManager* m = LobbyNavigation::Socket()) EconomyRequests::SendBreakEquip(*m, infos);
+}
+
+void UIInventory_Popup_Pax::ReInitialize(const std::string& desc) {
+    StartCoroutine(BreakEffect(desc));
+}
+
+engine::Routine UIInventory_Popup_Pax::HideLater(engine::Ref<GameObject> row) {
+    co_await engine::WaitForSeconds{1.0f};
+    if (row.get()) row->SetActive(false);
+}
+
+engine::Routine UIInventory_Popup_Pax::BreakEffect(std::string desc) {
+    presenting = true;
+    SocketHooks::LoadingPopup(true, 30.0f);
+    const std::vector<ItemPtr> selected = breakItems;
+    for (const auto& rec : selected) {
+        UIListItem_Item* row = nullptr;
+        for (size_t i = 0; i < rows.size() && i < items.size(); ++i)
+            if (items[i].Item == rec) row = rows[i];
+        if (!row) {
+            Debug::Log("listitem is null", DLogType::UI);
+            continue;
+        }
+        StartCoroutine(HideLater(engine::Ref<GameObject>(row->gameObject())));
+        co_await engine::WaitForSeconds{0.1f};
+    }
+    co_await engine::WaitForSeconds{1.7f};
+    presenting = false;
+    Initialize(_type);
+    SocketHooks::LoadingPopup(false);
+    UINotice_Popup::SetActive(true, desc);
+}
+
+UIInventory_Popup_Pax::EquipPtr UIInventory_Popup_Pax::GetNextEquipmentItem(int64_t id) const {
+    EquipPtr first;
+    for (const auto& e : items)
+        if (e.Item->EquipmentItem) {
+            first = e.Item->EquipmentItem;
+            break;
+        }
+    for (size_t i = 0; i < items.size(); ++i) {
+        const auto& eq = items[i].Item->EquipmentItem;
+        if (!eq || eq->ID != id) continue;
+        if (i + 1 < items.size() && items[i + 1].Item->EquipmentItem) return items[i + 1].Item->EquipmentItem;
+        return first;
+    }
+    return first;
+}
+
+UIInventory_Popup_Pax::EquipPtr UIInventory_Popup_Pax::GetPrevEquipmentItem(int64_t id) const {
+    EquipPtr last;
+    for (size_t i = 1; i < items.size(); ++i)
+        if (items[i].Item->EquipmentItem) last = items[i].Item->EquipmentItem;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const auto& eq = items[i].Item->EquipmentItem;
+        if (!eq || eq->ID != id) continue;
+        for (size_t j = i; j-- > 0;)
+            if (items[j].Item->EquipmentItem) return items[j].Item->EquipmentItem;
+        return last;
+    }
+    return last;
+}
+
+void UIInventory_Popup_Pax::OnClick_Plus() {
+    const qoTables* t = RPro::LT();
+    const int32_t extend = t && t->Userinfo ? t->Userinfo->InventoryExtend : 0;
+    if (extend < InventoryConfigInt("MAX_COUNT_INVENTORY_EXTEND")) {
+        UIInventoryExtendPopup::SetActive(true);
+        return;
+    }
+    UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::YES,
+                             qoLocalization::Get("Txt_Alert_Inventory_Max_Extend"), EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+void UIInventory_Popup_Pax::OnClick_Break() {
+    UIEquipment::Open(UIEquipment::ToggleUIType::Break, nullptr);
+}
+
+void UIInventory_Popup_Pax::OnClick_Exit() {
+    SetActive(false);
+}
+
+// ---- the break selection popup ------------------------------------------------------------------------
+
+UIGetReinforcePopup* UIGetReinforcePopup::Initialize(int64_t excludeEquip) {
+    SetActive(true);
+    UIGetReinforcePopup* p = GetInst();
+    if (!p) return nullptr;
+    p->_excludeEquip = excludeEquip;
+    p->Initialize();
+    return p;
+}
+
+void UIGetReinforcePopup::Initialize() {
+    items.clear();
+    listItems.clear();
+    const qoTables* t = RPro::LT();
+    if (t && t->ItemInfos)
+        for (const auto& i : *t->ItemInfos)
+            if (i && i->ItemID == 7400001) items.push_back({i, Mark::None});
+    if (t && t->InventoryItems)
+        for (const auto& e : *t->InventoryItems)
+            if (e && e->ID != _excludeEquip) items.push_back({InventoryEquipEntry(e), Mark::None});
+    GameObject* grid = sv_Items.get();
+    if (grid) {
+        for (int32_t i = grid->transform()->childCount() - 1; i >= 0; --i)
+            engine::Object::DestroyImmediate(grid->transform()->GetChild(i)->gameObject());
+        for (size_t i = 0; i < items.size(); ++i)
+            if (auto* row = UIListItem_Item::Make(grid->transform(), items[i].Item, true, "Reward  " + std::to_string(i + 1)))
+                listItems.push_back(row);
+        if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+    }
+    SetBreakMode(false);
+    StartCoroutine(EnterBreakModeNextFrame());
+}
+
+engine::Routine UIGetReinforcePopup::EnterBreakModeNextFrame() {
+    co_await engine::NextFrame{};
+    SetBreakMode(true);
+}
+
+void UIGetReinforcePopup::MarkRows() {
+    for (size_t i = 0; i < listItems.size() && i < items.size(); ++i) {
+        UIInventory_Popup_Pax::InventoryToggleType m = items[i].type;
+        if (breakMode && items[i].Item->IsEquip())
+            m = std::find(breakItems.begin(), breakItems.end(), items[i].Item) != breakItems.end() ? Mark::ToggleOnSelect
+                                                                                                   : Mark::ToggleOnDeselct;
+        listItems[i]->SetSelect(static_cast<UIListItem_Item::SelectMode>(m));
+    }
+    SetText(label_BreakPrice.get(), std::to_string(totalBreakPrice));
+}
+
+void UIGetReinforcePopup::SetBreakMode(bool on) {
+    if (on && std::none_of(items.begin(), items.end(), [](const auto& e) { return e.Item->IsEquip(); })) {
+        UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Nothing_Disassemble_Equipment"));
+        return;
+    }
+    breakMode = on;
+    Show(obj_UnBreakBtns.get(), !on);
+    Show(obj_BreakBtns.get(), on);
+    breakItems.clear();
+    totalBreakPrice = 0;
+    for (auto& e : items)
+        if (e.Item->IsEquip()) e.type = on ? Mark::ToggleOnDeselct : Mark::None;
+    MarkRows();
+}
+
+void UIGetReinforcePopup::OnSelect_BreakItem(const ItemPtr& item) {
+    if (!item || std::find(breakItems.begin(), breakItems.end(), item) != breakItems.end()) return;
+    breakItems.push_back(item);
+    totalBreakPrice += InventorySellPrice(*item);
+    MarkRows();
+}
+
+void UIGetReinforcePopup::OnDeSelect_BreakItem(const ItemPtr& item) {
+    auto it = std::find(breakItems.begin(), breakItems.end(), item);
+    if (it == breakItems.end()) return;
+    breakItems.erase(it);
+    totalBreakPrice -= InventorySellPrice(*item);
+    MarkRows();
+}
+
+void UIGetReinforcePopup::OnClick_SimpleSelect() {
+    for (const auto& e : items) {
+        if (!e.Item->IsEquip()) continue;
+        const auto row = EquipmentDataBase::I().GetEquipmentData(e.Item->EquipmentItem->EquipmentID);
+        if (row && row->Rarity == EUtil::Rarity::Normal) OnSelect_BreakItem(e.Item);
+    }
+    OnClick_BreakConfirm();
+}
+
+void UIGetReinforcePopup::OnClick_BreakConfirm() {
+    if (breakItems.empty()) {
+        UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Choice_Equipment"));
+        return;
+    }
+    engine::Ref<GameObject> self(gameObject());
+    UICommonPopup::SetActive(
+        true,
+        [self] {
+            if (self.get())
+                if (auto* p = self->GetComponent<UIGetReinforcePopup>()) p->SendBreakItem();
+        },
+        nullptr, EUtil::COMMONPOPUP_TYPE::YESNO,
+        base::CsFormat::Format(qoLocalization::Get("Txt_Break_Select_Question"), breakItems.size()),
+        EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+void UIGetReinforcePopup::SendBreakItem() {
+    EconomyRequests::EquipInfos infos;
+    // Only equipment is sent; the material entries are never selected.
+    for (const auto& i : breakItems)
+        if (i && i->IsEquip())
+            infos.push_back(EconomyRequests::SendEquipInfo(i->EquipmentItem->ID, i->EquipmentItem->EquipmentID, 0, false,
+                                                           InventorySellPrice(*i), true));
+    if (SocketManager* m = LobbyNavigation::Socket()) EconomyRequests::SendBreakEquip(*m, infos);
+}
+
+void UIGetReinforcePopup::ReInitialize(const std::string& desc) {
+    StartCoroutine(BreakEffect(desc));
+}
+
+engine::Routine UIGetReinforcePopup::HideLater(engine::Ref<GameObject> row) {
+    co_await engine::WaitForSeconds{1.0f};
+    if (row.get()) row->SetActive(false);
+}
+
+engine::Routine UIGetReinforcePopup::BreakEffect(std::string desc) {
+    presenting = true;
+    SocketHooks::LoadingPopup(true, 30.0f);
+    const std::vector<ItemPtr> selected = breakItems;
+    for (const auto& rec : selected) {
+        UIListItem_Item* row = nullptr;
+        for (size_t i = 0; i < listItems.size() && i < items.size(); ++i)
+            if (items[i].Item == rec) row = listItems[i];
+        if (!row) {
+            Debug::LogError("listitem is null");
+            continue;
+        }
+        StartCoroutine(HideLater(engine::Ref<GameObject>(row->gameObject())));
+        co_await engine::WaitForSeconds{0.1f};
+    }
+    co_await engine::WaitForSeconds{1.7f};
+    presenting = false;
+    Initialize();
+    SocketHooks::LoadingPopup(false);
+    UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::YES, desc, EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+void UIGetReinforcePopup::OnClick_Exit() {
+    SetActive(false);
+}
+
+// ---- the extension popup ----------------------------------------------------------------------------
+
+void UIInventoryExtendPopup::OnStartAfter() {
+    IsFullScreenPopup = true;
+    SceneUI::SetLobbyBattlePause(true);
+    InitSettting();
+}
+
+void UIInventoryExtendPopup::InitSettting() {
+    const qoTables* t = RPro::LT();
+    const qoDB::User* u = t ? t->Userinfo.get() : nullptr;
+    const int32_t count = u ? u->InventoryCount : 0;
+    SetText(beforeCnt.get(), std::to_string(count));
+    SetText(AfterCnt.get(), std::to_string(count + InventoryConfigInt("ADD_SLOT_INVENTORY_EXTEND")));
+    const auto row = ItemListDatabase::I().GetInvenExtendData((u ? u->InventoryExtend : 0) + 1);
+    // A missing price row offers nothing to buy rather than a free step.
+    hasPrice = row.has_value();
+    price = row ? row->cost : 0;
+    isCostCheck = hasPrice && u && u->GetCurrencyTotalCount(CT::Gem) >= price;
+    SetText(CostValue.get(), !hasPrice ? std::string("-")
+                             : isCostCheck ? std::to_string(price)
+                                           : base::CsFormat::Format("[ff0000]{0}[-]", price));
+}
+
+void UIInventoryExtendPopup::OnClick_Buy() {
+    if (!hasPrice) {
+        Debug::LogWarning("UIInventoryExtendPopup: no price row for the next extension step");
+        return;
+    }
+    if (!isCostCheck) {
+        UIStoreGoPopup::SetActive(true, static_cast<EUtil::ItemAcquisitionTargetUI>(4),
+                                  static_cast<EUtil::ItemAcquisitionTargetValue>(6));
+        return;
+    }
+    if (SocketManager* m = LobbyNavigation::Socket()) EconomyRequests::SendInvenExtend(*m);
+    SetActive(false);
+}
+
+void UIInventoryExtendPopup::OnClick_Exit() {
+    SetActive(false);
+}
+
+// ---- the box opening popup --------------------------------------------------------------------------
+
+UIItemUsePopup* UIItemUsePopup::Open(ItemPtr box) {
+    if (!box) return nullptr;
+    SetActive(true);
+    UIItemUsePopup* p = GetInst();
+    if (p) p->Initialize(std::move(box), InventoryConfigInt("ONETIME_BOX_OPEN_MAX"));
+    return p;
+}
+
+std::string UIItemUsePopup::StageLabel(int32_t kingdom, int32_t stageId) {
+    const std::string id = std::to_string(stageId);
+    // Shorter ids carry no stage number.
+    const int32_t stage = id.size() <= 5 ? 0 : base::CsFormat::ParseInt32(std::string_view(id).substr(5)).value_or(0);
+    return base::CsFormat::Format("{0}-{1}", kingdom, stage);
+}
+
+bool UIItemUsePopup::IsTimeBox() const {
+    return itemData && itemData->ItemType == EUtil::ItemType::TimeBox;
+}
+
+void UIItemUsePopup::Initialize(ItemPtr data, int32_t maxCount) {
+    itemData = std::move(data);
+    if (!itemData) return;
+    if (GameObject* holder = tr_Item.get())
+        for (int32_t i = holder->transform()->childCount() - 1; i >= 0; --i)
+            engine::Object::DestroyImmediate(holder->transform()->GetChild(i)->gameObject());
+    if (UIListItem_Item* icon = UIListItem_Item::Make(tr_Item->transform(), itemData, true))
+        if (icon->enterBtn) icon->enterBtn->gameObject()->SetActive(false);
+    const bool time = IsTimeBox();
+    Show(obj_Type1.get(), !time);
+    Show(obj_Type2.get(), time);
+    Show(obj_btnProbability.get(), !time);
+    Slider& s = CurrentSlider();
+    // A missing configuration value (-1) keeps the template's maximum.
+    if (maxCount >= 0) s.maxCount = static_cast<int32_t>(std::min<int64_t>(itemData->Count(), maxCount));
+    s.selectCount = s.minCount;
+    SetText(time ? label_ItemContent_type2.get() : label_ItemContent_type1.get(),
+            qoLocalization::GetItemDesc(itemData->ItemType, itemData->ItemID));
+    stagePossible = true;
+    stageString.clear();
+    useRewardList.clear();
+    if (time) {
+        if (GameObject* table = uTable.get())
+            for (int32_t i = table->transform()->childCount() - 1; i >= 0; --i)
+                engine::Object::DestroyImmediate(table->transform()->GetChild(i)->gameObject());
+        const auto row = BoxDataBase::I().GetTimeBoxData(itemData->ItemID);
+        const int32_t stageId = row ? row->stageId : 0;
+        const qoTables* t = RPro::LT();
+        const int32_t next = t && t->Userinfo ? t->Userinfo->nextNormalStoryPvEId : 0;
+        stagePossible = stageId == 0 || (stageId >= 1 && stageId < next);
+        if (stageId > 0 && StoryDataBase::GetNormalStoryPvE(stageId))
+            stageString = StageLabel(StoryDataBase::GetNormalStoryPvEtoKingdom(stageId), stageId);
+        Show(btn_use.get(), stagePossible);
+        Show(btn_use_Dis.get(), !stagePossible);
+        const int32_t level = t && t->Userinfo ? t->Userinfo->AutoBattleLevel : 0;
+        for (size_t i = 0; row && i < row->rewardItemTypes.size() && i < row->rewardItemIds.size(); ++i) {
+            double sum = 0;
+            for (const auto& r : AutoBattleDataBase::I().GetAutoBattleRewardDatasFromItemType(level, row->rewardItemTypes[i],
+                                                                                               row->rewardItemIds[i]))
+                sum += r.freeAmount;
+            const auto amount = static_cast<int64_t>(std::floor(sum * row->rewardItemTime));
+            if (amount <= 0) continue;
+            GameObject* line = Build::Child(uTable.get(), "ListItem_UseReward_" + std::to_string(i));
+            useRewardList.push_back({amount, Build::Label(line, "uCnt")});
+        }
+    } else {
+        Show(btn_use.get(), true);
+        Show(btn_use_Dis.get(), false);
+    }
+    ChangeSlider();
+}
+
+void UIItemUsePopup::ChangeSlider() {
+    Slider& s = CurrentSlider();
+    engine::ui::UILabel* label = IsTimeBox() ? label_SliderCount_type2.get() : label_SliderCount_type1.get();
+    const std::string text = base::CsFormat::Format("{0} / {1}", s.selectCount, s.maxCount);
+    if (label && label->text() != text) SetText(label, text);
+    if (!IsTimeBox()) return;
+    for (auto& r : useRewardList) SetText(r.uCnt.get(), CFunc::T(r.totalCnt * s.selectCount, true));
+}
+
+void UIItemUsePopup::OnClick_Plus() {
+    Slider& s = CurrentSlider();
+    if (s.selectCount < s.maxCount) ++s.selectCount;
+    ChangeSlider();
+}
+
+void UIItemUsePopup::OnClick_Minus() {
+    Slider& s = CurrentSlider();
+    if (s.selectCount > s.minCount) --s.selectCount;
+    ChangeSlider();
+}
+
+void UIItemUsePopup::OnClick_Use() {
+    if (!itemData || CFunc::GoTo_InventoryCheck()) return;
+    const int32_t count = CurrentSlider().selectCount;
+    if (count <= 0) return;
+    SocketManager* m = LobbyNavigation::Socket();
+    if (!m) return;
+    if (IsTimeBox())
+        EconomyRequests::SendTimeBoxOpen(*m, itemData->ID, count);
+    else
+        EconomyRequests::SendBoxOpen(*m, itemData->ID, count);
+}
+
+void UIItemUsePopup::OnClick_Use_Dis() {
+    if (IsTimeBox() && !stagePossible && !stageString.empty())
+        UINotice_Popup::SetActive(true, base::CsFormat::Format(qoLocalization::Get("Txt_ItemInfo_Unlock"), stageString));
+}
+
+void UIItemUsePopup::OnClick_Exit() {
+    SetActive(false);
+}

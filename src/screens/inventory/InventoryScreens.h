@@ -1,0 +1,202 @@
+// The player's inventory: the popup that lists coins, items and equipment by tab with its slot
+// counter and break mode (UIInventory_Popup_Pax), the slot extension popup
+// (UIInventoryExtendPopup) and the box opening popup (UIItemUsePopup), with the shared count
+// of used slots and the full-inventory prompt every claim runs first.
+//
+// Entries for other screens:
+//   the "lobby:equiplist" reply opens the popup by name ("UIInventory_Popup_Pax.SetActive");
+//   CFunc::GoTo_InventoryCheck() before a claim; CFunc::GetIvenCount() for the used slots.
+//
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/ui/UILabel.h"
+#include "ui/framework/UIPopupBase.h"
+
+namespace qoDB {
+class EquipmentItem;
+class ItemInfo;
+}  // namespace qoDB
+class UIListItem_Item;
+
+namespace CFunc {
+// The used inventory slots: the coins held (eight kinds), every item record except empty boxes,
+// and every unworn equipment item.
+int32_t GetIvenCount();
+// True (stop) when the inventory is full, after its prompt: a one-button box while the inventory
+// is open, else a yes/no box whose yes goes to the inventory.
+bool GoTo_InventoryCheck();
+}  // namespace CFunc
+
+namespace InventoryScreens {
+// Sets the player state's slot-count and inventory-open hooks and the back key's sell-mode exit.
+void WireHooks();
+}  // namespace InventoryScreens
+
+class UIInventory_Popup_Pax : public UIPopupBase<UIInventory_Popup_Pax> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIInventoryPopup"};
+    enum class inventorySortType : int32_t { All = 0, Inventory = 1, Other = 2 };
+    enum class InventoryToggleType : int32_t { None = 0, ToggleOnDeselct = 1, ToggleOnSelect = 2 };
+    using ItemPtr = std::shared_ptr<qoDB::ItemInfo>;
+    using EquipPtr = std::shared_ptr<qoDB::EquipmentItem>;
+    struct InventoryToggleInfo {
+        ItemPtr Item;
+        InventoryToggleType type = InventoryToggleType::None;
+    };
+
+    engine::Ref<engine::GameObject> grid_Inventory, obj_EmptyItemTxt, obj_SlotCnt, obj_UnBreakBtns, obj_BreakBtns,
+        toggle_All, toggle_Inventory, toggle_OtherItem;
+    engine::Ref<engine::ui::UILabel> label_Number, label_Gold, label_Gem, label_BreakPrice;
+
+    std::vector<InventoryToggleInfo> items;
+    std::vector<ItemPtr> breakItems;
+    std::vector<UIListItem_Item*> rows;
+    int32_t totalBreakPrice = 0;
+    inventorySortType _type = inventorySortType::All;
+    bool breakMode = false;
+    bool presenting = false;
+
+    static UIInventory_Popup_Pax* Open(inventorySortType type);
+    // The entries of a tab in display order (currencies and items first by item id, then unworn
+    // equipment by rarity and row id, then on the equipment tab the worn equipment).
+    static std::vector<InventoryToggleInfo> Entries(inventorySortType type);
+    // "[2E2825]{0} / {1}[-]" below the slot count, the used count in red from it on.
+    static std::string SlotText(int32_t used, int32_t owned);
+
+    void Initialize(inventorySortType type);
+    void ReInitialize() { Initialize(_type); }
+    // The break presentation: the selected rows vanish one by one, then the notice.
+    void ReInitialize(const std::string& desc);
+    void SlotExtendAfter();
+    void OnClick_Sort_All() { Initialize(inventorySortType::All); }
+    void OnClick_Sort_Inventory() { Initialize(inventorySortType::Inventory); }
+    void OnClick_Sort_OtherItem() { Initialize(inventorySortType::Other); }
+    void OnClick_Plus();
+    void OnClick_Break();
+    void OnClick_BreakMode() { SetBreakBtns(true); }
+    void SetBreakBtns(bool breakBtnOn);
+    void OnClick_BreakCancel() { SetBreakBtns(false); }
+    void OnClick_SimpleBreak();
+    void OnClick_BreakConfirm();
+    void OnSelect_BreakItem(const ItemPtr& item);
+    void OnDeSelect_BreakItem(const ItemPtr& item);
+    void AddOneEquipBreakItem(const EquipPtr& item);
+    void SendBreakItem();
+    EquipPtr GetNextEquipmentItem(int64_t id) const;
+    EquipPtr GetPrevEquipmentItem(int64_t id) const;
+    void OnClick_Exit();
+    // A row's selection button in break mode: toggles that entry.
+    void OnClick_RowSelect(engine::GameObject* pressed);
+
+    void OnStartAfter() override;
+    void OnDestroyAfter() override;
+
+private:
+    void SetItemList();
+    void SetScrollview();
+    void SetNumber();
+    void FillRow(size_t index);
+    void MarkRows();
+    engine::Routine BreakEffect(std::string desc);
+    engine::Routine HideLater(engine::Ref<engine::GameObject> row);
+};
+
+// Breaking equipment for reinforcement material: the material and the unworn equipment except one
+// item, in break mode from the frame after it is built. Nothing opens it yet.
+class UIGetReinforcePopup : public UIPopupBase<UIGetReinforcePopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIGetReinforcePopup"};
+    using ItemPtr = std::shared_ptr<qoDB::ItemInfo>;
+    engine::Ref<engine::GameObject> sv_Items, obj_UnBreakBtns, obj_BreakBtns;
+    engine::Ref<engine::ui::UILabel> label_BreakPrice;
+    int64_t _excludeEquip = 0;
+    std::vector<UIInventory_Popup_Pax::InventoryToggleInfo> items;
+    std::vector<UIListItem_Item*> listItems;
+    std::vector<ItemPtr> breakItems;
+    int32_t totalBreakPrice = 0;
+    bool breakMode = false;
+    bool presenting = false;
+
+    static UIGetReinforcePopup* Initialize(int64_t excludeEquip);
+    void Initialize();
+    void SetBreakMode(bool on);
+    void OnClick_BreakStart() { SetBreakMode(true); }
+    void OnClick_Cancel() { SetBreakMode(false); }
+    void OnClick_SimpleSelect();
+    void OnClick_BreakConfirm();
+    void OnSelect_BreakItem(const ItemPtr& item);
+    void OnDeSelect_BreakItem(const ItemPtr& item);
+    void SendBreakItem();
+    void ReInitialize(const std::string& desc);
+    void OnClick_Exit();
+
+private:
+    void MarkRows();
+    engine::Routine EnterBreakModeNextFrame();
+    engine::Routine BreakEffect(std::string desc);
+    engine::Routine HideLater(engine::Ref<engine::GameObject> row);
+};
+
+class UIInventoryExtendPopup : public UIPopupBase<UIInventoryExtendPopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIInventoryExtendPopup"};
+    engine::Ref<engine::ui::UILabel> beforeCnt, AfterCnt, CostValue;
+    bool isCostCheck = false;
+    int32_t price = 0;
+    bool hasPrice = false;
+
+    void OnStartAfter() override;
+    void InitSettting();
+    void OnClick_Buy();
+    void OnClick_Exit();
+};
+
+class UIItemUsePopup : public UIPopupBase<UIItemUsePopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIItemUsePopup"};
+    using ItemPtr = std::shared_ptr<qoDB::ItemInfo>;
+
+    // The count slider: whole steps within [minCount, maxCount].
+    struct Slider {
+        int32_t minCount = 1, maxCount = 1, selectCount = 1;
+    };
+
+    engine::Ref<engine::GameObject> obj_Type1, obj_Type2, btn_use, btn_use_Dis, uTable, obj_btnProbability, tr_Item;
+    engine::Ref<engine::ui::UILabel> label_ItemContent_type1, label_SliderCount_type1, label_ItemContent_type2,
+        label_SliderCount_type2;
+    Slider slider_type1, slider_type2;
+    ItemPtr itemData;
+    bool stagePossible = true;
+    std::string stageString;
+    // Each time-box reward row: its amount for one box and its label.
+    struct RewardRow {
+        int64_t totalCnt = 0;
+        engine::Ref<engine::ui::UILabel> uCnt;
+    };
+    std::vector<RewardRow> useRewardList;
+
+    // Opens the popup for a held box with at most "ONETIME_BOX_OPEN_MAX" at once.
+    static UIItemUsePopup* Open(ItemPtr box);
+    // The stage label of a story stage id: its kingdom and the digits from the sixth on.
+    static std::string StageLabel(int32_t kingdom, int32_t stageId);
+
+    void Initialize(ItemPtr data, int32_t maxCount);
+    bool IsTimeBox() const;
+    Slider& CurrentSlider() { return IsTimeBox() ? slider_type2 : slider_type1; }
+    void ChangeSlider();
+    void OnClick_Plus();
+    void OnClick_Minus();
+    void OnClick_Use();
+    void OnClick_Use_Dis();
+    void OnClick_Exit();
+    void OnDisableAfter() override { useRewardList.clear(); }
+};

@@ -1,0 +1,81 @@
+// The older equipment inventory (UIInventory): equipment slots by kind tab, a sort panel of three
+// groups per tab (job filter, sort key, direction), a sell-selection mode with its price total
+// and a buy-slot button. Its sell mode and buy-slot button compute their selection and texts and
+// send nothing. Nothing opens it yet; the back key leaves its sell mode.
+//
+// Main thread only.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/enums/UnitEnums.h"
+#include "engine/Ref.h"
+#include "engine/ui/UILabel.h"
+#include "ui/framework/UIPopupBase.h"
+
+namespace qoDB {
+class EquipmentItem;
+}
+
+class UIInventory : public UIPopupBase<UIInventory> {
+public:
+    static constexpr UIPopupAttribute Attribute{"direction", "UIInventory"};
+    using EquipPtr = std::shared_ptr<qoDB::EquipmentItem>;
+    // One tab's sort panel: group 1 the job filter (all, leader and none, then jobs 1-5), group 2
+    // the sort key (base, grade, rarity, stat), group 3 the direction.
+    struct InvenSort {
+        std::vector<bool> sortToggles_01 = std::vector<bool>(7, false);
+        std::vector<bool> sortToggles_02 = std::vector<bool>(4, false);
+        std::vector<bool> sortToggles_03 = std::vector<bool>(2, false);
+    };
+    struct SellItem {
+        int32_t ItemType = 6;
+        int64_t ID = 0;
+        int32_t Amount = 1;
+    };
+
+    engine::Ref<engine::GameObject> mode_Default, mode_Sell, mode_Full, mode_None, buySlot;
+    engine::Ref<engine::ui::UILabel> label_itemCount, label_SellTotalPrice;
+    EUtil::EquipmentType equipType = EUtil::EquipmentType::None;
+    std::array<InvenSort, 6> InvenSorts;
+    std::vector<int32_t> sortType_01;
+    int32_t sortType_02 = 0, sortType_03 = 0;
+    std::vector<EquipPtr> Sorts;
+    // The listed items' sell marks, by position in Sorts.
+    std::vector<bool> sellMarks;
+    std::vector<SellItem> sellItems;
+    bool isSellMode = false;
+    int32_t totalPrice = 0;
+    int32_t inventoryCount = 0;
+    std::string lastText;  // the text the sell or buy-slot step formed
+
+    // The comparers of the sort key: less-than by the keys of the tab's order.
+    static bool BaseComparer(const EquipPtr& a, const EquipPtr& b);
+    static bool ItemGradeComparer(const EquipPtr& a, const EquipPtr& b);
+    static bool ItemRarityComparer(const EquipPtr& a, const EquipPtr& b);
+    static bool ItemAPComparer(const EquipPtr& a, const EquipPtr& b);
+    static bool ItemHPComparer(const EquipPtr& a, const EquipPtr& b);
+
+    void Initialize();
+    void InitToggle();
+    void SetSortList();
+    void SetSellPrice();
+    void EquipType_OnClick(engine::GameObject* btn);
+    // A group-1 toggle: "all" clears the others, another clears "all"; none left brings "all" back.
+    void Sort01_OnClick(int32_t position);
+    void Sort_OnClick(int32_t group, int32_t position);
+    void SellMode_OnClick();
+    void SellNo_OnClick() { SellMode_OnClick(); }
+    void ToggleSell(size_t index);
+    void AllSell_OnClick();
+    void Sell_OnClick();
+    void SellOk_OnClick();
+    void BuySlot_OnClick();
+    void OnClick_SellMode() { SellMode_OnClick(); }
+    void OnClick_Exit();
+    void OnStartAfter() override { Initialize(); }
+};

@@ -1,0 +1,62 @@
+// The inventory road end to end: the client executable, headless, against the local servers,
+// driven by its built-in inventory-road script: the inventory from the lobby ("lobby:equiplist"),
+// one plain weapon broken in break mode, one slot extension, one box opened, the workshop from the
+// content list with one reinforcement, one craft from the HUD's crafting button with its
+// new-item presentation, and back in the lobby.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/RoadRun.h"
+
+namespace inventory_road_peer_test {
+
+namespace {
+
+TEST(InventoryRoadTest, TheInventoryWorkshopAndCraftingAreWalkedFromTheLobbyAndBack) {
+    RoadRun run("inventory-road", 240);
+    ASSERT_TRUE(run.servers && run.servers->started());
+    const std::string& out = run.out;
+    auto has = [&](const std::string& text) { return out.find(text) != std::string::npos; };
+    ASSERT_EQ(run.exitCode, 0) << out;
+    for (const char* step : {"lobby: inventory", "inventory: break mode", "inventory: choose an item", "inventory: break",
+                             "inventory: slots", "extension: buy", "inventory: box", "box: use", "inventory: close",
+                             "content list: workshop", "workshop: the weapon", "workshop: reinforce", "workshop: close",
+                             "lobby: crafting", "crafting: make", "new item: close", "crafting: close",
+                             "back in the lobby after the inventory, the workshop and a craft"})
+        EXPECT_TRUE(has(std::string("script inventory-road: ") + step)) << step << "\n" << out;
+    // The broken weapon left, the slot counter grew by one step, a box was used up, and the craft
+    // added its weapon.
+    EXPECT_TRUE(has("inventory: item 9100001 broken, slots 30 -> 35, boxes 2 -> 1, reinforced yes, crafted weapons 1 -> 2"))
+        << out;
+    EXPECT_TRUE(has(" 0 errors")) << out;
+
+    int refused = 0;
+    std::vector<std::string> seen;
+    std::string breakIds, breakCounts, craftCopies;
+    for (const auto& e : run.servers->Events()) {
+        if (e.ev == "refused") ++refused;
+        if (e.ev == "game:breakquip" && e.json) {
+            breakIds = e.json->GetField("ids")->Print();
+            breakCounts = e.json->GetField("breakCounts")->Print();
+        }
+        if (e.ev == "lobby:setmanufacture" && e.json) craftCopies = e.json->GetField("copies")->Print();
+        for (const char* ev : {"lobby:equiplist", "game:breakquip", "inventory:extend", "lobby:boxOpen",
+                               "lobby:equipreinforce", "lobby:manufactureinfo", "lobby:setmanufacture"})
+            if (e.ev == ev) seen.push_back(ev);
+    }
+    EXPECT_EQ(refused, 0);
+    const std::vector<std::string> expected{"lobby:equiplist",      "game:breakquip",        "inventory:extend",
+                                            "lobby:boxOpen",        "lobby:equipreinforce",  "lobby:manufactureinfo",
+                                            "lobby:setmanufacture"};
+    EXPECT_EQ(seen, expected);
+    // The break names the weapon with its row's sell price; the craft a copy that was not broken.
+    EXPECT_EQ(breakIds, "[9100001]");
+    EXPECT_EQ(breakCounts, "[10]");
+    EXPECT_EQ(craftCopies, "[9200001]");
+}
+
+}  // namespace
+
+}  // namespace inventory_road_peer_test

@@ -1,0 +1,608 @@
+// The inventory, the workshop, the box popup and crafting as a player meets them: the slot count
+// and its counter, the entries and their order, break mode's request and presentation, the
+// workshop's stone value, reinforce texts and compose needs, the time box's amounts and lock, and
+// the crafting limits and the copies a craft names.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "../formation/FormationTestSupport.h"
+#include "data/AutoBattleDataBase.h"
+#include "data/BoxDispatchTables.h"
+#include "data/ConfigDataBase.h"
+#include "data/EquipmentDataBase.h"
+#include "engine/ui/UILabel.h"
+#include "screens/crafting/UIMakingPopup.h"
+#include "screens/equipment/UIEquipment.h"
+#include "screens/inventory/InventoryScreens.h"
+#include "screens/inventory/UIInventory.h"
+#include "state/ContentTables.h"
+#include "state/DispatchRecords.h"
+#include "state/EquipmentItem.h"
+#include "state/ItemInfo.h"
+#include "state/StateServices.h"
+#include "ui/framework/EscapeSender.h"
+#include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UINotice_Popup.h"
+
+namespace inventory_screens_test {
+
+using IT = EUtil::ItemType;
+using Inv = UIInventory_Popup_Pax;
+
+// Rows: 9001 plain weapon (sells 5, family 9000 whose level-1 row sells 3), 9000 that level-1
+// row, 9101 rare weapon, 9102 hero weapon, 9201 plain armour, 7101 a rare weapon at its last
+// level, 7201 a rare weapon for composing (family 7201) and 7202 its result.
+constexpr const char* kRows = R"({"equipment": [
+  {"id": 9000, "originalId": 9000, "type": 1, "rarity": 1, "level": 1, "breakCount": 3, "maxUpgrade": 10, "upgradeEquipmentId": 0},
+  {"id": 9001, "originalId": 9000, "type": 1, "rarity": 1, "level": 2, "breakCount": 5, "maxUpgrade": 10, "upgradeEquipmentId": 0},
+  {"id": 9101, "originalId": 9101, "type": 1, "rarity": 2, "level": 1, "breakCount": 7, "maxUpgrade": 10, "upgradeEquipmentId": 0},
+  {"id": 9102, "originalId": 9102, "type": 1, "rarity": 3, "level": 1, "breakCount": 9, "maxUpgrade": 10, "upgradeEquipmentId": 0},
+  {"id": 9201, "originalId": 9201, "type": 2, "rarity": 1, "level": 1, "breakCount": 4, "maxUpgrade": 10, "upgradeEquipmentId": 0},
+  {"id": 7101, "originalId": 7101, "type": 1, "rarity": 2, "level": 10, "breakCount": 1, "maxUpgrade": 10, "upgradeEquipmentId": 0},
+  {"id": 7201, "originalId": 7201, "type": 1, "rarity": 2, "level": 1, "breakCount": 1, "maxUpgrade": 10, "upgradeEquipmentId": 0},
+  {"id": 7202, "originalId": 7202, "type": 1, "rarity": 3, "level": 1, "breakCount": 1, "maxUpgrade": 10, "upgradeEquipmentId": 0}
+],
+"equipmentCompose": [{"costOriginalId": 7201, "resultId": 7202, "resultCost": 10, "resultGold": 100}],
+"equipmentComposeCost": [{"costRarity": 2, "costUpgrade": 1, "costElevate": 0, "composeCost": 4}]})";
+
+std::string RowsText() {
+    const std::string defaults =
+        R"("jobCondition": 0, "unitCondition": 0, "ap": 1000, "hp": 500, "apRate": 0, "hpRate": 0, "dp": 0, "rp": 0,
+           "apRT": 0, "hpRT": 0, "apRateRT": 0, "hpRateRT": 0, "apSpd": 0, "criticalRate": 0, "criticalDamage": 0,
+           "evasion": 0, "setSkillInfoId": 0, "optionGroupId": "7", "alert": 0, "ratioInfo": 0, )";
+    std::string s = kRows;
+    for (size_t at = s.find("{\"id\""); at != std::string::npos; at = s.find("{\"id\"", at + 1))
+        s.insert(at + 1, defaults);
+    return s;
+}
+
+class InventoryScreensTest : public FormationTest {
+protected:
+    void SetUp() override {
+        FormationTest::SetUp();
+        EquipmentDataBase::I().InitDataTable(std::make_shared<SocketJSONObject>(RowsText()));
+        EquipmentDataBase::Register();
+        ConfigDataBase::I().InitDataTable(SocketJSONObject::Create(std::string_view(
+            R"({"configClient":[{"config":"ONETIME_BOX_OPEN_MAX","value":10},{"config":"MAX_COUNT_INVENTORY_EXTEND","value":2},)"
+            R"({"config":"ADD_SLOT_INVENTORY_EXTEND","value":5}]})")));
+        InventoryScreens::WireHooks();
+        t->InventoryItems.emplace();
+        t->EquipItems.emplace();
+        t->ItemInfos.emplace();
+        t->Userinfo->InventoryCount = 30;
+    }
+    void TearDown() override {
+        for (auto close : {+[] { UIInventory_Popup_Pax::SetActive(false); }, +[] { UIEquipment::SetActive(false); },
+                           +[] { UIItemUsePopup::SetActive(false); }, +[] { UIMakingPopup::SetActive(false); },
+                           +[] { UICommonPopup::SetActive(false); }})
+            close();
+        Frame();
+        qoDB::ContentTables::hooks() = {};
+        EquipmentDataBase::ResetInstanceForTests();
+        ConfigDataBase::ResetInstanceForTests();
+        BoxDataBase::ResetInstanceForTests();
+        AutoBattleDataBase::ResetInstanceForTests();
+        FormationTest::TearDown();
+    }
+    std::shared_ptr<qoDB::EquipmentItem> Item(int64_t id, int32_t row, int32_t grade = 0) {
+        auto i = std::make_shared<qoDB::EquipmentItem>();
+        i->ID = id;
+        i->EquipmentID = row;
+        i->grade = grade;
+        i->equipUnitId = 0;
+        t->InventoryItems->push_back(i);
+        return i;
+    }
+    std::shared_ptr<qoDB::ItemInfo> Goods(IT type, int32_t id, int32_t count, int64_t uid = 0) {
+        auto i = std::make_shared<qoDB::ItemInfo>();
+        i->ItemType = type;
+        i->ItemID = id;
+        i->ID = uid;
+        i->FreeAmount = count;
+        t->ItemInfos->push_back(i);
+        return i;
+    }
+    std::vector<std::string> EmitsOf(std::string_view ev) const {
+        std::vector<std::string> out;
+        for (const auto& e : Emits())
+            if (e.rfind(std::string(ev) + " ", 0) == 0) out.push_back(e.substr(ev.size() + 1));
+        return out;
+    }
+    static std::string Toast() {
+        UINotice_Popup* n = UINotice_Popup::GetInst();
+        auto* l = n && n->tObjLabel ? n->tObjLabel->GetComponentInChildren<engine::ui::UILabel>() : nullptr;
+        return l ? l->text() : std::string();
+    }
+};
+
+// ---- slots and entries -----------------------------------------------------------------------------
+
+TEST_F(InventoryScreensTest, TheSlotCountTakesCoinsItemsAndUnwornEquipmentAndIsFullAtEquality) {
+    Goods(IT::Box, 400001, 0);         // an empty box takes no slot
+    Goods(IT::UpgradeItem, 7400001, 0);  // any other record takes one, even at 0
+    Item(1, 9001);
+    auto worn = std::make_shared<qoDB::EquipmentItem>();
+    worn->ID = 2;
+    worn->EquipmentID = 9001;
+    t->EquipItems->push_back(worn);  // worn equipment takes none
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::FriendCoin, 20, 0);
+    EXPECT_EQ(CFunc::GetIvenCount(), 3);
+    t->Userinfo->InventoryCount = 4;
+    EXPECT_EQ(t->Userinfo->IsInventoryFull(), EUtil::InventoryFullType::None);
+    t->Userinfo->InventoryCount = 3;
+    EXPECT_EQ(t->Userinfo->IsInventoryFull(), EUtil::InventoryFullType::GoToInven);
+    // Full, the check stops the claim with a yes/no box whose yes leads to the inventory.
+    EXPECT_TRUE(CFunc::GoTo_InventoryCheck());
+    ASSERT_FALSE(popups.empty());
+    EXPECT_EQ(popups.back().desc, qoLocalization::Get("Txt_Alert_Inventory_Max"));
+    ASSERT_TRUE(popups.back().ok);
+    popups.back().ok();
+    EXPECT_EQ(EmitsOf("lobby:equiplist").size(), 1u);  // the way on: the inventory's list
+    // With the inventory open the box has nothing to lead to.
+    Inv::Open(Inv::inventorySortType::All);
+    Frame();
+    EXPECT_EQ(t->Userinfo->IsInventoryFull(), EUtil::InventoryFullType::OnlyPopup);
+}
+
+TEST_F(InventoryScreensTest, TheSlotCounterTurnsRedFromTheSlotCountOn) {
+    EXPECT_EQ(Inv::SlotText(29, 30), "[2E2825]29 / 30[-]");
+    EXPECT_EQ(Inv::SlotText(30, 30), "[ff0000]30[-] [2E2825]/ 30[-]");
+}
+
+TEST_F(InventoryScreensTest, TabsListTheirEntriesItemsFirstThenUnwornByRarityThenWorn) {
+    Goods(IT::UpgradeItem, 7400001, 3);
+    Goods(IT::Box, 400001, 0);
+    Goods(IT::Currency, 1, 0);
+    Item(10, 9001);
+    Item(11, 9102);
+    Item(12, 9101);
+    auto worn = std::make_shared<qoDB::EquipmentItem>();
+    worn->ID = 13;
+    worn->EquipmentID = 9102;
+    worn->equipUnitId = 1001;
+    t->EquipItems->push_back(worn);
+    auto ids = [](const std::vector<Inv::InventoryToggleInfo>& entries) {
+        std::vector<int64_t> out;
+        for (const auto& e : entries) out.push_back(e.Item->IsEquip() ? e.Item->EquipmentItem->ID : e.Item->ItemID);
+        return out;
+    };
+    EXPECT_EQ(ids(Inv::Entries(Inv::inventorySortType::All)), (std::vector<int64_t>{1, 7400001, 11, 12, 10}));
+    EXPECT_EQ(ids(Inv::Entries(Inv::inventorySortType::Inventory)), (std::vector<int64_t>{11, 12, 10, 13}));
+    EXPECT_EQ(ids(Inv::Entries(Inv::inventorySortType::Other)), (std::vector<int64_t>{1, 7400001}));
+}
+
+// ---- break mode ----------------------------------------------------------------------------------------
+
+TEST_F(InventoryScreensTest, BreakModeSendsTheSelectionAtItsPricesAndTheReplyPlaysThePresentation) {
+    Goods(IT::UpgradeItem, 7400001, 3);
+    Item(10, 9001);
+    Item(11, 9101);
+    Inv* p = Inv::Open(Inv::inventorySortType::All);
+    Frame();
+    ASSERT_TRUE(p);
+    // Nothing chosen: the notice, nothing sent.
+    p->SetBreakBtns(true);
+    ASSERT_TRUE(p->breakMode);
+    EXPECT_EQ(p->items.size(), 2u);  // only equipment stays in break mode
+    p->OnClick_BreakConfirm();
+    EXPECT_EQ(Toast(), "Txt_Choice_Equipment");
+    // The simple break takes the plain items only and asks first.
+    p->OnClick_SimpleBreak();
+    ASSERT_EQ(p->breakItems.size(), 1u);
+    EXPECT_EQ(p->totalBreakPrice, 5);
+    ASSERT_TRUE(UICommonPopup::GetInst() && UICommonPopup::GetInst()->callback_Yes);
+    UICommonPopup::GetInst()->callback_Yes();
+    const auto sent = EmitsOf("game:breakquip");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find(R"("equips":[{"id":10,"itemId":9001,"breakCount":5}])"), std::string::npos) << sent[0];
+    // The reply takes the item out and lets the popup play its break before it redraws.
+    Recv("game:breakquip", R"({"res":0,"data":{"reward":[{"itemType":5,"itemId":7400001,"freeAmount":2,"paidAmount":0}]}})");
+    EXPECT_TRUE(p->presenting);
+    RunFrames(4);
+    RunFrames(12, 0.3);
+    RunFrames(4);
+    EXPECT_FALSE(p->presenting);
+    EXPECT_FALSE(p->breakMode);
+    EXPECT_EQ(t->InventoryItems->size(), 1u);
+    EXPECT_EQ(p->items.size(), 2u);  // the stones and the rare weapon
+}
+
+TEST_F(InventoryScreensTest, TheBreakSelectionPopupLeavesOutOneItemAndSendsOnlyEquipment) {
+    Goods(IT::UpgradeItem, 7400001, 3);
+    Goods(IT::UpgradeItem, 7100003, 3);  // not the reinforcement material: not listed
+    Item(10, 9001);
+    Item(11, 9001);
+    Item(12, 9101);
+    auto worn = std::make_shared<qoDB::EquipmentItem>();
+    worn->ID = 13;
+    worn->EquipmentID = 9001;
+    t->EquipItems->push_back(worn);
+    UIGetReinforcePopup* p = UIGetReinforcePopup::Initialize(11);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->items.size(), 3u);  // the material, 10 and 12
+    EXPECT_FALSE(p->breakMode);
+    Frame();
+    Frame();
+    EXPECT_TRUE(p->breakMode);  // one frame after it is built
+    p->OnClick_SimpleSelect();
+    ASSERT_EQ(p->breakItems.size(), 1u);
+    EXPECT_EQ(p->totalBreakPrice, 5);
+    ASSERT_TRUE(UICommonPopup::GetInst() && UICommonPopup::GetInst()->callback_Yes);
+    UICommonPopup::GetInst()->callback_Yes();
+    const auto sent = EmitsOf("game:breakquip");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find(R"("equips":[{"id":10,"itemId":9001,"breakCount":5}])"), std::string::npos) << sent[0];
+    UIGetReinforcePopup::SetActive(false);
+    // With only material the popup stays in normal mode after its notice.
+    t->InventoryItems->clear();
+    p = UIGetReinforcePopup::Initialize(0);
+    Frame();
+    Frame();
+    EXPECT_FALSE(p->breakMode);
+    EXPECT_EQ(Toast(), "Txt_Nothing_Disassemble_Equipment");
+    UIGetReinforcePopup::SetActive(false);
+}
+
+TEST_F(InventoryScreensTest, BrowsingWrapsAtBothEndsOfTheEquipment) {
+    Goods(IT::UpgradeItem, 7400001, 3);
+    Item(11, 9102);
+    Item(12, 9101);
+    Item(10, 9001);
+    Inv* p = Inv::Open(Inv::inventorySortType::All);
+    Frame();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->GetNextEquipmentItem(12)->ID, 10);
+    EXPECT_EQ(p->GetNextEquipmentItem(10)->ID, 11);  // the last gives the first
+    EXPECT_EQ(p->GetPrevEquipmentItem(11)->ID, 10);  // the first gives the last
+    EXPECT_EQ(p->GetPrevEquipmentItem(10)->ID, 12);
+}
+
+TEST_F(InventoryScreensTest, TheExtensionOpensBelowTheCapAndTheReplyGrowsTheCounter) {
+    Inv* p = Inv::Open(Inv::inventorySortType::All);
+    Frame();
+    ASSERT_TRUE(p);
+    t->Userinfo->InventoryExtend = 2;
+    p->OnClick_Plus();
+    EXPECT_FALSE(UIInventoryExtendPopup::GetActive());
+    ASSERT_TRUE(UICommonPopup::GetInst());
+    UICommonPopup::SetActive(false);
+    t->Userinfo->InventoryExtend = 1;
+    p->OnClick_Plus();
+    EXPECT_TRUE(UIInventoryExtendPopup::GetActive());
+    UIInventoryExtendPopup::SetActive(false);
+    Recv("inventory:extend", R"({"res":0,"data":{"gemFree":400,"gemPaid":0,"inventoryExtend":2}})");
+    EXPECT_EQ(t->Userinfo->InventoryCount, 10);  // no start value in this table: 0 + 2 x 5
+    EXPECT_EQ(p->label_Number->text(), Inv::SlotText(0, 10));
+}
+
+// ---- the legacy inventory -------------------------------------------------------------------------------
+
+TEST_F(InventoryScreensTest, TheLegacyInventoryListsUnwornItemsFiltersByJobAndSellsOnlyPlainFirstLevels) {
+    Item(1, 9001);  // plain, level 2
+    Item(2, 9000);  // plain, level 1
+    Item(3, 9101);
+    Item(4, 9201);
+    t->InventoryItems->back()->equipUnitId = 1001;  // worn: never listed
+    UIInventory::SetActive(true);
+    Frame();
+    UIInventory* p = UIInventory::GetInst();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->Sorts.size(), 3u);
+    EXPECT_EQ(p->label_itemCount->text(), "3/30");
+    // Switching the only job toggle off brings "all" back.
+    p->Sort01_OnClick(0);
+    EXPECT_TRUE(p->InvenSorts[0].sortToggles_01[0]);
+    // Job "none" (position 1) alone keeps the items of no job.
+    p->Sort01_OnClick(1);
+    EXPECT_FALSE(p->InvenSorts[0].sortToggles_01[0]);
+    EXPECT_EQ(p->Sorts.size(), 3u);
+    p->Sort01_OnClick(3);
+    p->Sort01_OnClick(1);
+    EXPECT_TRUE(p->Sorts.empty());  // only job 2 is on
+    p->Sort01_OnClick(0);
+    p->SellMode_OnClick();
+    p->AllSell_OnClick();
+    p->SellOk_OnClick();
+    ASSERT_EQ(p->sellItems.size(), 1u);
+    EXPECT_EQ(p->sellItems[0].ID, 2);
+    EXPECT_EQ(p->totalPrice, 3);
+    // The back key leaves sell mode first.
+    ASSERT_TRUE(EscapeSender::neighbours().inventorySellModeExit);
+    EXPECT_TRUE(EscapeSender::neighbours().inventorySellModeExit());
+    EXPECT_FALSE(p->isSellMode);
+    EXPECT_FALSE(EscapeSender::neighbours().inventorySellModeExit());
+    // The overflow inventory may lift the used count two above the slots at most.
+    t->TempInventorytItems.emplace();
+    for (int i = 0; i < 40; ++i) t->TempInventorytItems->push_back(std::make_shared<qoDB::EquipmentItem>());
+    p->SetSortList();
+    EXPECT_EQ(p->inventoryCount, 32);
+    UIInventory::SetActive(false);
+}
+
+// ---- the box popup -------------------------------------------------------------------------------------
+
+TEST_F(InventoryScreensTest, TheBoxSliderStopsAtTheHeldCountOrTheConfiguredMaximum) {
+    for (auto [held, max] : {std::pair{3, 3}, std::pair{50, 10}}) {
+        auto box = Goods(IT::Box, 400001, held, 77);
+        UIItemUsePopup* p = UIItemUsePopup::Open(box);
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->slider_type1.maxCount, max) << held;
+        for (int i = 0; i < 60; ++i) p->OnClick_Plus();
+        EXPECT_EQ(p->slider_type1.selectCount, max);
+        p->OnClick_Use();
+        const auto sent = EmitsOf("lobby:boxOpen");
+        ASSERT_FALSE(sent.empty());
+        EXPECT_NE(sent.back().find("\"count\":" + std::to_string(max)), std::string::npos) << sent.back();
+        UIItemUsePopup::SetActive(false);
+        Frame();
+    }
+}
+
+TEST_F(InventoryScreensTest, ATimeBoxPaysItsMinutesTimesTheSliderAndWaitsForItsStage) {
+    BoxDataBase::I().InitDataTable(SocketJSONObject::Create(std::string_view(
+        R"({"timeBox":[{"id":1400001,"stageId":0,"name":"a","desc":"a","rarity":1,"icon":"","rewardItemType":"1","rewardItemId":"1","rewardItemTime":120},)"
+        R"({"id":1400002,"stageId":1010003,"name":"b","desc":"b","rarity":1,"icon":"","rewardItemType":"1","rewardItemId":"1","rewardItemTime":120}]})")));
+    AutoBattleDataBase::I().InitDataTable(SocketJSONObject::Create(std::string_view(
+        R"({"autoBattleReward":[{"groupId":1,"itemType":1,"itemId":1,"freeAmount":0.5,"maxCount":0}]})")));
+    t->Userinfo->AutoBattleLevel = 1;
+    t->Userinfo->nextNormalStoryPvEId = 1010003;
+    UIItemUsePopup* p = UIItemUsePopup::Open(Goods(IT::TimeBox, 1400001, 5, 81));
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->useRewardList.size(), 1u);
+    EXPECT_EQ(p->useRewardList[0].totalCnt, 60);
+    p->OnClick_Plus();
+    p->OnClick_Plus();
+    EXPECT_EQ(p->useRewardList[0].uCnt->text(), "180");
+    EXPECT_TRUE(p->stagePossible);
+    // The next stage itself still locks its box.
+    p->Initialize(Goods(IT::TimeBox, 1400002, 1, 82), 10);
+    EXPECT_FALSE(p->stagePossible);
+    EXPECT_FALSE(p->btn_use->activeSelf());
+    EXPECT_TRUE(p->btn_use_Dis->activeSelf());
+    EXPECT_EQ(UIItemUsePopup::StageLabel(1, 1010003), "1-3");
+    EXPECT_EQ(UIItemUsePopup::StageLabel(1, 123), "1-0");  // a short id carries no stage number
+}
+
+// ---- the workshop --------------------------------------------------------------------------------------
+
+TEST_F(InventoryScreensTest, TheStoneValueAddsTheFamilysPriceForEachElevation) {
+    // 5 + 3 x (2^2 - 1).
+    EXPECT_EQ(UIEquipment::StoneValue({Item(1, 9001, 2)}), 14);
+    EXPECT_EQ(UIEquipment::StoneValue({Item(2, 9001, 0), Item(3, 9001, 1)}), 5 + 5 + 3);
+}
+
+TEST_F(InventoryScreensTest, TheReinforceBonusGrowsWithFailuresBelowACertainSuccess) {
+    EXPECT_EQ(UIEquipment::BonusText(40, 5, 3), "+15%");
+    EXPECT_EQ(UIEquipment::BonusText(100, 5, 3), "");
+    EXPECT_EQ(UIEquipment::BonusText(40, 5, 0), "+0%");
+}
+
+TEST_F(InventoryScreensTest, AnItemAtItsLastLevelShowsNoNextValuesAndRefusesWithAToast) {
+    auto last = Item(1, 7101);
+    UIEquipment* w = UIEquipment::Open(UIEquipment::ToggleUIType::Reinforce, last);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->label_NextAP->text(), "-");
+    EXPECT_EQ(w->label_ReinforceNeedGold->text(), "0");
+    EXPECT_FALSE(w->btn_Reinforce->activeSelf());
+    w->OnClick_ReinforceDis();
+    EXPECT_EQ(Toast(), "Txt_EquipUpgrade_max");
+    EXPECT_TRUE(EmitsOf("lobby:equipreinforce").empty());
+}
+
+TEST_F(InventoryScreensTest, ElevationTakesAnUnwornMaterialOfTheSameKindAndGradeAndSendsBoth) {
+    UIEquipment* w = UIEquipment::Open(UIEquipment::ToggleUIType::Elevate, Item(1, 9101, 5));
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->selectElevateItem);  // at the top grade: no selection
+    auto target = Item(2, 9101, 1);
+    auto same = Item(3, 9101, 1);
+    Item(4, 9101, 0);    // another grade
+    Item(5, 9102, 1);    // another rarity
+    auto worn = Item(6, 9101, 1);  // worn: in the worn list, not the inventory
+    worn->equipUnitId = 1001;
+    t->InventoryItems->pop_back();
+    t->EquipItems->push_back(worn);
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 1000, 0);
+    w->MaterialClickEvent(target);
+    ASSERT_EQ(w->selectElevateItem, target);
+    ASSERT_EQ(w->compareItems, (std::vector<UIEquipment::EquipPtr>{same}));
+    w->MaterialClickEvent(same);
+    EXPECT_EQ(w->selectElevateMaterialItem, same);
+    EXPECT_TRUE(w->compareItems.empty());
+    EXPECT_TRUE(w->btn_Elevate->activeSelf());
+    w->OnClick_Elevate();
+    const auto sent = EmitsOf("lobby:equipreinforce");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], R"({"id":2,"source":3,"type":2,"count":1})");
+}
+
+TEST_F(InventoryScreensTest, BreakSlotsFillInOrderRefuseAFourthAndCloseUpOnRemoval) {
+    auto a = Item(1, 9001), b = Item(2, 9001), c = Item(3, 9001), d = Item(4, 9001);
+    UIEquipment* w = UIEquipment::Open(UIEquipment::ToggleUIType::Break, nullptr);
+    ASSERT_TRUE(w);
+    for (const auto& i : {a, b, c}) w->MaterialClickEvent(i);
+    w->MaterialClickEvent(d);
+    EXPECT_EQ(Toast(), "Dat_Altar_Text_1");
+    EXPECT_EQ(w->breakEquipIdList, (std::vector<UIEquipment::EquipPtr>{a, b, c}));
+    w->RemoveBreakItem(b);
+    EXPECT_EQ(w->breakEquipIdList, (std::vector<UIEquipment::EquipPtr>{a, c}));
+    EXPECT_TRUE(w->breakSlots[1]->activeSelf());
+    EXPECT_FALSE(w->breakSlots[2]->activeSelf());
+    EXPECT_EQ(w->label_BreakGetEquipStone->text(), "10");
+}
+
+TEST_F(InventoryScreensTest, TheQuickFillTakesPlainItemsOfTheSavedKindsOnly) {
+    Item(1, 9001);
+    Item(2, 9201);  // plain armour
+    Item(3, 9101);  // rare: never taken
+    UIEquipment* w = UIEquipment::Open(UIEquipment::ToggleUIType::Break, nullptr);
+    ASSERT_TRUE(w);
+    w->OnClick_BreakOption();
+    EXPECT_EQ(w->gFilterToggles, (std::array<bool, 3>{true, true, false}));
+    for (int i = 0; i < 2; ++i) w->gFilterToggles[i] = false;
+    w->OnClick_BreakOptionApply();
+    EXPECT_EQ(Toast(), "Txt_Sort_One_More_Option");
+    EXPECT_TRUE(w->gFilter->activeSelf());
+    w->gFilterToggles = {false, true, false};
+    w->OnClick_BreakOptionApply();
+    EXPECT_FALSE(w->gFilter->activeSelf());
+    EXPECT_EQ(UIEquipment::BreakOptionFlags(), (std::array<bool, 3>{false, true, false}));
+    w->OnClick_NormalAllBreak();
+    ASSERT_EQ(w->breakEquipIdList.size(), 1u);
+    EXPECT_EQ(w->breakEquipIdList[0]->ID, 2);
+}
+
+TEST_F(InventoryScreensTest, RegisterAllTakesMaterialsUntilThePointsAreMetAndTheNeedNeverGoesNegative) {
+    auto target = Item(1, 7201);  // 4 points of its own, 10 needed
+    Item(2, 7201);
+    Item(3, 7201);
+    Item(4, 7201);
+    UIEquipment* w = UIEquipment::Open(UIEquipment::ToggleUIType::Compose, nullptr);
+    ASSERT_TRUE(w);
+    w->OnClick_ComposeRegisterAll();
+    EXPECT_EQ(Toast(), "Txt_Equip_Not_Select");
+    w->MaterialClickEvent(target);
+    EXPECT_EQ(w->needComposeCost, 10);
+    EXPECT_EQ(w->totalMatNeedCost, 4);
+    EXPECT_EQ(w->compareItems.size(), 3u);
+    w->OnClick_ComposeRegisterAll();
+    // 4 + 4 + 4 = 12: two materials, the last bringing the points above the need.
+    EXPECT_EQ(w->composeEquipList.size(), 2u);
+    EXPECT_EQ(w->totalMatNeedCost, 12);
+    EXPECT_EQ(w->label_NeedComposeStone->text(), "0");
+    EXPECT_FALSE(w->btn_ComposeAllRegister->activeSelf());
+    w->MaterialClickEvent(w->compareItems.front());
+    EXPECT_EQ(Toast(), "Txt_Compose_Same_Equip_Message");
+    EXPECT_EQ(w->composeEquipList.size(), 2u);
+}
+
+TEST_F(InventoryScreensTest, ATabSwitchDuringAPresentationFinishesItOnce) {
+    auto item = Item(1, 9001);
+    UIEquipment* w = UIEquipment::Open(UIEquipment::ToggleUIType::Reinforce, item);
+    ASSERT_TRUE(w);
+    w->RecvUpgradePacket(item, 1);
+    EXPECT_TRUE(w->presenting);
+    w->OnClick_MainToggle(w->toggles[2].toggle.get());
+    EXPECT_FALSE(w->presenting);
+    EXPECT_EQ(w->CurrentToggleUI(), UIEquipment::ToggleUIType::Break);
+    RunFrames(8, 0.3);
+    RunFrames(3);
+    // The stopped routine plays no closing step later: the Break tab stays as it was set up.
+    EXPECT_EQ(w->CurrentToggleUI(), UIEquipment::ToggleUIType::Break);
+    EXPECT_FALSE(w->obj_Reinforce->activeSelf());
+}
+
+// ---- crafting ------------------------------------------------------------------------------------------
+
+class CraftingTest : public InventoryScreensTest {
+protected:
+    void SetUp() override {
+        InventoryScreensTest::SetUp();
+        auto& h = qoDB::ContentTables::hooks();
+        h.manufactureDatas = [this] { return recipes; };
+        h.manufactureMaterialDatas = [this](int32_t group) {
+            std::vector<qoDB::ManufactureMaterialRow> out;
+            for (const auto& m : materials)
+                if (m.GroupID == group) out.push_back(m);
+            return out;
+        };
+    }
+    qoDB::ManufactureRow Recipe(int32_t id, int32_t maxCount, int32_t order, int32_t group) {
+        qoDB::ManufactureRow r;
+        r.ID = id;
+        r.Category = EUtil::ManufactureCategory::AttackWeapon;
+        r.MaxCount = maxCount;
+        r.ItemType = IT::UpgradeItem;
+        r.ItemID = 7100004;
+        r.ItemAmount = 1;
+        r.MaterialGroupId = group;
+        r.Order = order;
+        recipes.push_back(r);
+        return r;
+    }
+    void Material(int32_t group, IT type, int32_t id, int32_t amount) {
+        qoDB::ManufactureMaterialRow m;
+        m.GroupID = group;
+        m.ItemType = type;
+        m.ItemID = id;
+        m.ItemAmount = amount;
+        materials.push_back(m);
+    }
+    std::vector<qoDB::ManufactureRow> recipes;
+    std::vector<qoDB::ManufactureMaterialRow> materials;
+};
+
+TEST_F(CraftingTest, TheCraftableCountFollowsMaterialsAndTheRecipeLimit) {
+    Material(1, IT::UpgradeItem, 7100001, 3);
+    Material(2, IT::UpgradeItem, 7100002, 1);
+    Recipe(1, 5, 1, 1);
+    Recipe(2, 0, 1, 1);
+    Recipe(3, 0, 1, 2);
+    Goods(IT::UpgradeItem, 7100001, 10);
+    Goods(IT::UpgradeItem, 7100002, 250);
+    struct Case {
+        int32_t recipe, count, left;
+    };
+    for (const Case& c : {Case{1, 4, 1}, Case{2, 0, 3}, Case{3, 0, 100}}) {
+        auto info = qoDB::ManufactureInfo::GetManufactureInfo(c.recipe, c.count);
+        EXPECT_EQ(info->LeftMaxCount, c.left) << c.recipe;
+    }
+}
+
+TEST_F(CraftingTest, AscendingOrderListsTheLargerOrderFirst) {
+    Material(1, IT::Currency, 1, 1);
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 1000, 0);
+    Recipe(1, 0, 1, 1);
+    Recipe(2, 0, 5, 1);
+    Recipe(3, 0, 3, 1);
+    UIMakingPopup::InitUI({});
+    UIMakingPopup* p = UIMakingPopup::GetInst();
+    ASSERT_TRUE(p);
+    auto orders = [p] {
+        std::vector<int32_t> out;
+        for (const auto& i : p->_compareItems) out.push_back(i->Data.Order);
+        return out;
+    };
+    EXPECT_EQ(orders(), (std::vector<int32_t>{1, 3, 5}));
+    p->compareCending = UIMakingPopup::CompareCending::Ascending;
+    p->SelectTopToggle(p->_currentCategory);
+    EXPECT_EQ(orders(), (std::vector<int32_t>{5, 3, 1}));
+}
+
+// Three crafts of a recipe that uses one weapon each name three different copies, the chosen one
+// first; with two copies the count stops at two.
+TEST_F(CraftingTest, EachCraftNamesItsOwnCopyAndTheCountStopsAtTheCopiesHeld) {
+    Material(1, IT::EquipItem, 9001, 1);
+    Recipe(1, 0, 1, 1);
+    Item(10, 9001);
+    Item(11, 9001);
+    Item(12, 9001, 1);  // elevated: never a material
+    UIMakingPopup::InitUI({});
+    UIMakingPopup* p = UIMakingPopup::GetInst();
+    ASSERT_TRUE(p && p->_currentInfo);
+    p->OnClick_CountMax();
+    EXPECT_EQ(p->_currentCount, 2);
+    p->SetCount(3);
+    EXPECT_EQ(p->_currentCount, 2);
+    Item(13, 9001);
+    UIMakingPopup::InitUI({});  // the held copies are read again, as the next recipe list does
+    ASSERT_TRUE(p->_currentInfo);
+    p->SetMaterialID(9001, 11);  // the player's choice goes first
+    p->SetCount(3);
+    ASSERT_EQ(p->_currentCount, 3);
+    p->Make();
+    const auto sent = EmitsOf("lobby:setmanufacture");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find(R"("equiplist":[{"id":11}])"), std::string::npos) << sent[0];
+    EXPECT_NE(sent[0].find(R"("equiplist":[{"id":10}])"), std::string::npos) << sent[0];
+    EXPECT_NE(sent[0].find(R"("equiplist":[{"id":13}])"), std::string::npos) << sent[0];
+    // The reply removes each named copy once and adds the crafted number to the recipe's count.
+    Recv("lobby:setmanufacture", R"({"res":0,"data":[{"itemType":5,"itemId":7100004,"freeAmount":3,"paidAmount":0}]})");
+    ASSERT_EQ(t->InventoryItems->size(), 1u);
+    EXPECT_EQ(t->InventoryItems->front()->ID, 12);
+    EXPECT_EQ(p->_currentInfo->Count, 3);
+    EXPECT_TRUE(UIDirection_Itemnew::GetActive());
+    UIDirection_Itemnew::SetActive(false);
+}
+
+}  // namespace inventory_screens_test
