@@ -43,9 +43,9 @@ TEST(EventRoadTest, TheEventsScreenClaimsMissionsHandlesAClosedEventAndLeadsToTh
           "script event-road: events: the closed event", "the list came again, panel of event 901",
           "script event-road: hot time: close", "script event-road: back in the lobby after the events screen"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
-    // The event not unlocked yet (906) and the arena events never reach the list: five events and
-    // the monthly board.
-    EXPECT_TRUE(run.Has("events screen with 6 row(s)")) << run.out;
+    // The event not unlocked yet (906) and the arena events never reach the list: five events, the
+    // seven coin events and the monthly board.
+    EXPECT_TRUE(run.Has("events screen with 13 row(s)")) << run.out;
     EXPECT_TRUE(run.Has(" 0 errors")) << run.out;
     EXPECT_EQ(Reported(run, "refused", "name"), std::vector<std::string>{});
     EXPECT_EQ(Reported(run, "events", "what"),

@@ -21,6 +21,7 @@
 #include "net/EventRequests.h"
 #include "net/SocketRequests.h"
 #include "screens/adventure/UIOutside.h"
+#include "screens/events/minigames/MiniGamePanels.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -212,6 +213,7 @@ TOV_CONTENT_CALL("UIHud_Lobby.ShowNotify", [](const SocketJSONObject::Ptr&) {
 void UIEvent::WireHooks() {
     EventRequests::WireHooks();
     EscapeSender::neighbours().eventOrSlotMachineOpen = [] { return UIEvent::GetActive(); };
+    MiniGameKit::WireHooks();
 }
 
 // ---- the list row -----------------------------------------------------------------------------------
@@ -574,8 +576,7 @@ void UIEvent::OnSelectEventList(const std::shared_ptr<qoDB::EventInfo>& info) {
         case EDT::SlimeTowerEVent:
         case EDT::BlueMarble:
         case EDT::BingoEvent:
-            // Their info requests belong to their own panels, which are not in this build: the
-            // panel keeps its base filling.
+            // Their panels ask for their own state and show themselves with the reply.
             break;
         default:
             break;
