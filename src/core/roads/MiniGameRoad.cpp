@@ -14,7 +14,6 @@
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "state/EventRecords.h"
 #include "state/qoTables.h"
-#include "ui/framework/EscapeSender.h"
 #include "ui/framework/UILoadingPopup.h"
 
 namespace RoadKit {
@@ -176,8 +175,8 @@ HeadlessScript::Script MiniGameRoad() {
     rules.push_back(select("events: the roulette", kRoulette, 913));
     rules.push_back(touch("roulette: play", [] {
         auto* p = Panel<UIListItem_EventPackage_Type103>();
-        const bool ready = Road().station == kRoulette && Road().waiting && p && Quiet() && p->SpinsEnded() == 0 && !p->IsRolling();
-        if (ready) Road().coinsBefore = RouletteCoins();
+        const bool ready = Road().station == kRoulette && Road().waiting && p && Quiet() && p->SpinsEnded() == 0 &&
+                           !p->IsRolling() && Road().coinsBefore < 0;
         return ready ? PanelPath("103", "btn_Play") : std::string("-");
     }));
     rules.push_back(rule("roulette: turning", [] {
@@ -301,13 +300,13 @@ HeadlessScript::Script MiniGameRoad() {
         Next();
     }));
 
-    // Out by the back key, which no spin holds any more.
-    rules.push_back(rule("events: back key", [] { return At(kLeave) && Events() && Quiet(); }, [] {
-        if (EscapeSender* esc = EscapeSender::Inst()) esc->HandleBackKey();
-        Next();
+    // Out of the screen: the back key is free once no spin holds it.
+    rules.push_back(touch("events: close", [] {
+        const bool ready = At(kLeave) && Events() && Quiet();
+        return ready ? std::string("UIEvent/btn_Exit") : std::string("-");
     }));
-    rules.push_back(rule("lobby: events again", [] { return At(kAgain) && InLobby() && !Events(); }, [] {
-        Say("minigame-road: the back key left the events screen");
+    rules.push_back(rule("lobby: events again", [] { return Road().station == kLeave && InLobby() && !Events(); }, [] {
+        Next();
         if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Event();
         Road().waiting = true;
     }));
@@ -350,6 +349,11 @@ HeadlessScript::Script MiniGameRoad() {
     }));
     s.beforeClick = [](const std::string& r) {
         if (r == "slime: tap") ++Road().taps;
+        if (r == "roulette: play") Road().coinsBefore = RouletteCoins();
+        if (r == "events: close") Road().waiting = true;
+        if (r == "events: close")
+            Say(std::string("minigame-road: leaving the events screen, back key ") +
+                (CFunc::ScreenState.IsSlotPlay ? "locked" : "free"));
         if (r == "slime: leave the result" && UISlimeTowerPopup::GetActive()) {
             UISlimeTowerPopup* g = UISlimeTowerPopup::GetInst();
             auto text = [](const engine::Ref<engine::ui::UILabel>& l) { return l ? l->text() : std::string(); };
