@@ -91,7 +91,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"UICommonPopup.Close", "its receiver on the built UICommonPopup screen (to be registered)"},
     {"UICommonPopup.RECONNECT_PVP", "its receiver on the built UICommonPopup screen (to be registered)"},
     {"UIDailyDungeonRevivalPopup.Close", "the UIDailyDungeonRevivalPopup screen"},
-    {"UIEvent.UpdateRoadMapEvent", "the road map panel of the events screen"},
     {"UIEvent.SetEventCurrency", "the board game panel's dice purchase"},
     {"UIEvent.AfterEventCurrencyBuy", "the board game panel's dice purchase"},
     {"UISelectTreasurePopup", "the treasure hunt panel: UISelectTreasurePopup screen"},

@@ -1,7 +1,7 @@
 // The coin events and mini-games end to end: the client executable, headless, against the local
 // servers, driven by its built-in minigame-road script: a collect claim, an exchange, a roulette
-// spin to its end, a treasure opening, a bingo draw, a slime tower game to its result and a board
-// roll, out of the screen with the back key free, then a spin whose reply comes with the events screen closed. A second
+// spin to its end, a treasure opening, a bingo draw, a slime tower game to its result, a board
+// roll and a road map stage, out of the screen with the back key free, then a spin whose reply comes with the events screen closed. A second
 // run has the server refuse every spin.
 #include <gtest/gtest.h>
 
@@ -36,18 +36,19 @@ TEST(MiniGameRoadTest, EveryCoinEventPlaysOneRoundAndAClosedScreenLosesNoSpin) {
              "slime tower hits 5, misses 0",
              "slime tower best 25, total 25",
              "the board walk ended on block 2",
+             "road map stage 2 opened (coins 460)",
              "leaving the events screen, back key free",
              // The second spin's reply came with the screen closed: its coins and gold still landed.
-             "the spin answered with the screen closed, coins 480 -> 470, gold 125137 -> 125157",
+             "the spin answered with the screen closed, coins 460 -> 450, gold 125167 -> 125187",
              "script minigame-road: back in the lobby after the coin events and mini-games",
          })
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
     EXPECT_TRUE(run.Has(" 0 errors")) << run.ErrorLines();
     EXPECT_EQ(Reported(run, "refused", "name"), std::vector<std::string>{});
     EXPECT_EQ(Reported(run, "exchange", "what"),
-              (std::vector<std::string>{"collect", "buy", "spin", "openSlot", "bingoDraw", "slimeEnd", "boardMove", "spin"}));
+              (std::vector<std::string>{"collect", "buy", "spin", "openSlot", "bingoDraw", "slimeEnd", "boardMove", "roadMapOpen", "spin"}));
     // The server checks that the reported gains add up to the score.
-    EXPECT_EQ(Reported(run, "exchange", "score"), (std::vector<std::string>{"", "", "", "", "", "25", "", ""}));
+    EXPECT_EQ(Reported(run, "exchange", "score"), (std::vector<std::string>{"", "", "", "", "", "25", "", "", ""}));
 }
 
 TEST(MiniGameRoadTest, ARefusedSpinShowsItsMessageAndLeavesTheBackKeyFree) {

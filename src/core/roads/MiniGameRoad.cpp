@@ -31,6 +31,7 @@ enum Station : int32_t {
     kSlime,
     kSlimePlay,
     kBoard,
+    kRoadMap,
     kLeave,
     kAgain,
     kClosedSpin,
@@ -297,6 +298,22 @@ HeadlessScript::Script MiniGameRoad() {
         return Road().station == kBoard && p && p->Moves() == 1 && !p->Walking() && Quiet();
     }, [] {
         Say("minigame-road: the board walk ended on block " + std::to_string(Panel<UIListItem_EventPackage_Type110>()->Block()));
+        Next();
+    }));
+
+    // The road map: the stage after the open one.
+    rules.push_back(select("events: the road map", kRoadMap, 918));
+    rules.push_back(touch("road map: open a stage", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type115>();
+        const bool ready = Road().station == kRoadMap && Road().waiting && p && Quiet() && p->Openings() == 0 && !p->Opened(2);
+        return ready ? PanelPath("115", "Stage_1") : std::string("-");
+    }));
+    rules.push_back(rule("road map: opened", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type115>();
+        return Road().station == kRoadMap && p && p->Openings() == 1 && Quiet();
+    }, [] {
+        Say(std::string("minigame-road: road map stage 2 ") + (Panel<UIListItem_EventPackage_Type115>()->Opened(2) ? "opened" : "closed") +
+            " (coins " + std::to_string(RouletteCoins()) + ")");
         Next();
     }));
 

@@ -1,7 +1,7 @@
 // The coin events' rules apart from the road: the roulette's slot geometry and jackpot, the slime
 // tower block game with a fixed random source and clock, the board walk over the board's end, the
 // exchange count with one and two costs, the treasure auto-open order, the bingo draw checks and
-// gauge steps, and the collect panel's shown step per group.
+// gauge steps, the road map's prerequisites, and the collect panel's shown step per group.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -147,6 +147,14 @@ TEST_F(SlimeGameTest, PausedTapsAreRefusedAndTheGainsAddUpToTheScore) {
     EXPECT_EQ(g.Hits().back(), 7);
     g.GiveUp();
     EXPECT_TRUE(g.Over());
+}
+
+TEST(RoadMapRuleTest, OneOpenedPrerequisiteIsEnough) {
+    using P = UIListItem_EventPackage_Type115;
+    EXPECT_TRUE(P::OpenConditionCheck({0}, {}));
+    EXPECT_TRUE(P::OpenConditionCheck({3, 4}, {1, 4}));
+    EXPECT_FALSE(P::OpenConditionCheck({3, 4}, {1, 2}));
+    EXPECT_FALSE(P::OpenConditionCheck({}, {1, 2, 3}));
 }
 
 TEST(BoardWalkTest, TheWalkPassesTheBoardsEnd) {

@@ -195,6 +195,15 @@ TOV_CONTENT_CALL("UIEvent.SetBlueMarbleRefresh", [](const SocketJSONObject::Ptr&
         p.SetBlueMarbleRefresh(ContentRequests::Opt(arg, "refresh"), MiniArgBool(arg, "confirm"));
     });
 });
+TOV_CONTENT_CALL("UIEvent.UpdateRoadMapEvent", [](const SocketJSONObject::Ptr& arg) {
+    const int32_t mapId = MiniArgInt(arg, "mapId", -1);
+    EachPanel<UIListItem_EventPackage_Type115>([&](UIListItem_EventPackage_Type115& p) {
+        if (mapId == -1)
+            p.UpdateUI();
+        else
+            p.UpdateRoadMapEventInfo(mapId, ContentRequests::Opt(arg, "rewards"));
+    });
+});
 TOV_CONTENT_SCREEN("UISlimeTowerPopup", [] { return UISlimeTowerPopup::GetActive(); });
 TOV_CONTENT_CALL("UISlimeTowerPopup.GameOverAfter", [](const SocketJSONObject::Ptr&) {
     if (UISlimeTowerPopup::GetActive()) UISlimeTowerPopup::GetInst()->GameOverAfter();

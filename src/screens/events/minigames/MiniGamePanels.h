@@ -472,3 +472,29 @@ private:
     float stepLeft_ = 0;
     SocketJSONObject::Ptr walkRewards_;
 };
+
+// ---- road map --------------------------------------------------------------------------------------
+
+class UIListItem_EventPackage_Type115 : public UIListItem_EventPackage {
+public:
+    static constexpr int32_t kStages = 5;
+    engine::Ref<engine::ui::UILabel> label_Point;
+    std::vector<engine::Ref<engine::GameObject>> roadMapEventItems;  // one stage button a place
+    int32_t seasonId = 0;
+
+    void Initialize(const std::shared_ptr<qoDB::EventInfo>& info) override;
+    using UIListItem_EventPackage::Initialize;
+    void UpdateRoadMapEventInfo(int32_t mapId, const SocketJSONObject::Ptr& rewards);
+    void UpdateUI();
+    void OnClick_Stage(int32_t place);
+    // One opened prerequisite (or a 0 among them) is enough; none listed is not.
+    static bool OpenConditionCheck(const std::vector<int32_t>& conditions, const std::vector<int32_t>& opens);
+    bool Opened(int32_t mapId) const;
+    int32_t Openings() const { return openings_; }
+
+private:
+    void Redraw();
+    int64_t Coins() const;
+    std::shared_ptr<qoDB::UserRoadMapEventClientInfo> uRoadMapInfo;
+    int32_t openings_ = 0;
+};
