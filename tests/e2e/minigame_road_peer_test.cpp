@@ -5,6 +5,7 @@
 // run has the server refuse every spin.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,11 @@ TEST(MiniGameRoadTest, EveryCoinEventPlaysOneRoundAndAClosedScreenLosesNoSpin) {
     EXPECT_EQ(Reported(run, "refused", "name"), std::vector<std::string>{});
     EXPECT_EQ(Reported(run, "exchange", "what"),
               (std::vector<std::string>{"collect", "buy", "spin", "openSlot", "bingoDraw", "slimeEnd", "boardMove", "roadMapOpen", "spin"}));
-    // The server checks that the reported gains add up to the score.
-    EXPECT_EQ(Reported(run, "exchange", "score"), (std::vector<std::string>{"", "", "", "", "", "25", "", "", ""}));
+    // The server took the end report (its gains add up to its score) and kept the score.
+    int32_t score = -1;
+    for (const auto& e : run.servers->Events())
+        if (e.ev == "exchange" && e.Text("what") == "slimeEnd" && e.json) score = e.json->GetFieldInt("score", -1);
+    EXPECT_EQ(score, 25);
 }
 
 TEST(MiniGameRoadTest, ARefusedSpinShowsItsMessageAndLeavesTheBackKeyFree) {

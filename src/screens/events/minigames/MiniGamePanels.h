@@ -441,7 +441,7 @@ class UIListItem_EventPackage_Type110 : public UIListItem_EventPackage {
 public:
     static constexpr int32_t kBlocks = 20;
     engine::Ref<engine::ui::UILabel> uDice, uFinish, uBlock, uGoodsCnt;
-    engine::Ref<engine::GameObject> btn_Roll, btn_RollDis, btn_Bonus, btn_Refresh;
+    engine::Ref<engine::GameObject> btn_Roll, btn_RollDis, btn_Bonus, btn_Refresh, btn_Stay;
     int32_t seasonId = 0;
 
     void Initialize(const std::shared_ptr<qoDB::EventInfo>& info) override;
@@ -453,7 +453,9 @@ public:
     void OnClick_Roll();
     void OnClick_RollDis();
     void OnClick_Bonus();
+    // The ship question: take the ship to another board, or stay.
     void OnClick_Refresh();
+    void OnClick_Stay();
     // The blocks a walk passes, from the block after `from` to `to`, over the board's end.
     static std::vector<int32_t> WalkPath(int32_t from, int32_t dice, int32_t blocks);
     bool Walking() const { return !path_.empty(); }

@@ -527,6 +527,10 @@ void BuildBoardPanel(GameObject& root) {
                                                     &UIListItem_EventPackage_Type110::OnClick_Refresh, 180, 60, 3),
                                       {250, -170, 0})
                                 ->gameObject());
+    p->btn_Stay = Hidden(Build::At(Build::Button(root, "btnShipStay", qoLocalization::Get("Txt_Ship_Stay"), p,
+                                                 &UIListItem_EventPackage_Type110::OnClick_Stay, 180, 60, 3),
+                                   {250, -240, 0})
+                             ->gameObject());
 }
 
 }  // namespace
@@ -572,6 +576,7 @@ void UIListItem_EventPackage_Type110::Redraw() {
     Show(btn_Bonus, idle && status_ == 1);
     // The ship question waits for the player's answer.
     Show(btn_Refresh, idle && status_ == 2);
+    Show(btn_Stay, idle && status_ == 2);
 }
 
 void UIListItem_EventPackage_Type110::SetBlueMarbleMove(const SocketJSONObject::Ptr& move) {
@@ -630,4 +635,9 @@ void UIListItem_EventPackage_Type110::OnClick_Bonus() {
 void UIListItem_EventPackage_Type110::OnClick_Refresh() {
     if (!loaded_ || status_ != 2) return;
     if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendBlueMarbleRefresh(*m, seasonId, true);
+}
+
+void UIListItem_EventPackage_Type110::OnClick_Stay() {
+    if (!loaded_ || status_ != 2) return;
+    if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendBlueMarbleRefresh(*m, seasonId, false);
 }
