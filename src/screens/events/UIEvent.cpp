@@ -22,6 +22,7 @@
 #include "net/SocketRequests.h"
 #include "screens/adventure/UIOutside.h"
 #include "screens/events/EventSpecialTimePanel.h"
+#include "screens/events/minigames/MiniGamePanels.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -213,6 +214,7 @@ TOV_CONTENT_CALL("UIHud_Lobby.ShowNotify", [](const SocketJSONObject::Ptr&) {
 void UIEvent::WireHooks() {
     EventRequests::WireHooks();
     EscapeSender::neighbours().eventOrSlotMachineOpen = [] { return UIEvent::GetActive(); };
+    MiniGameKit::WireHooks();
 }
 
 // ---- the list row -----------------------------------------------------------------------------------
@@ -575,8 +577,7 @@ void UIEvent::OnSelectEventList(const std::shared_ptr<qoDB::EventInfo>& info) {
         case EDT::SlimeTowerEVent:
         case EDT::BlueMarble:
         case EDT::BingoEvent:
-            // Their info requests belong to their own panels, which are not in this build: the
-            // panel keeps its base filling.
+            // Their panels ask for their own state and show themselves with the reply.
             break;
         default:
             break;

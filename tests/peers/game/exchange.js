@@ -315,7 +315,7 @@ module.exports = {
         },
         'slimeTower:info': (p, ctx) => {
             if (!intsOnly(p, ['seasonId', 'page']) || p.page < 1) return refuse(ctx, 'slimeTower:info', 'seasonId and a page from 1');
-            return {res: 0, data: slimeScores({rewardStep: st().slime.rewardStep, rankers: []})};
+            return {res: 0, data: slimeScores({rewardStep: st().slime.rewardStep, ticketId: 8000301, rankers: []})};
         },
         'slimeTower:end': (p, ctx) => {
             // The gains must add up to the score the client reports.

@@ -25,6 +25,7 @@ module.exports = {
                         {id: 1, ticketId: 8000102, amount: 5, buyCount: 0, resetTime: '$NOW+1h'},
                         {id: 2, ticketId: 8000105, amount: 3, buyCount: 1, resetTime: '$NOW+2h'},
                         {id: 3, ticketId: 8000101, amount: 3, buyCount: 0, resetTime: '$NOW+2h'},
+                        {id: 4, ticketId: 8000301, amount: 5, buyCount: 0, resetTime: '$NOW+2h'},
                     ],
                 },
             }, {});

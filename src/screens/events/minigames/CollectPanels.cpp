@@ -1,0 +1,684 @@
+// The collect event panels (100, 105), the exchange shop panel (101) with its count popup, and
+// what the coin panels share.
+#include <algorithm>
+#include <limits>
+#include <random>
+
+#include "base/CsFormat.h"
+#include "core/CFunc.h"
+#include "core/CFunc_LinkFlags.h"
+#include "data/CollectExchangeDataBase.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIGrid.h"
+#include "net/ExchangeEventRequests.h"
+#include "net/SocketRequests.h"
+#include "screens/events/EventPanels.h"
+#include "screens/events/minigames/MiniGamePanels.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyUi.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "screens/pve/UIDispatch.h"
+#include "state/ItemInfo.h"
+#include "state/RPro.h"
+#include "state/qoTables.h"
+#include "ui/framework/UILayout.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+using LobbyUi::Hidden;
+using LobbyUi::SetText;
+using LobbyUi::Show;
+
+// ---- shared -----------------------------------------------------------------------------------------
+
+namespace {
+
+std::function<double()>& RandomUnit() {
+    static std::function<double()> f;
+    return f;
+}
+
+double Unit() {
+    if (RandomUnit()) return RandomUnit()();
+    static std::mt19937 gen{std::random_device{}()};
+    return std::uniform_real_distribution<double>(0.0, 1.0)(gen);
+}
+
+}  // namespace
+
+namespace MiniGameKit {
+
+UIEvent* OpenEvents() {
+    return UIEvent::GetActive() ? UIEvent::GetInst() : nullptr;
+}
+
+SocketManager* Socket() {
+    return LobbyNavigation::Socket();
+}
+
+int64_t Coin(const qoDB::EventCoinList& coins, int32_t currencyId) {
+    for (const auto& c : coins)
+        if (c && static_cast<int32_t>(c->cType) == currencyId) return static_cast<int64_t>(c->freeAmount) + c->paidAmount;
+    return 0;
+}
+
+void SetCoinLabel(engine::ui::UILabel* label, int64_t amount) {
+    if (!label) return;
+    label->set_text(CFunc::T(amount, true));
+    label->set_color(amount < 1 ? engine::Color::red() : engine::Color::white());
+}
+
+void ShowRewards(const SocketJSONObject::Ptr& list) {
+    const auto rewards = qoDB::InGameReward::GetInGameRewards(list).value_or(std::vector<std::shared_ptr<qoDB::InGameReward>>{});
+    if (rewards.empty()) return;
+    if (const auto& h = SocketRequestHooks::Get().openStoreResultRewards) h(rewards);
+}
+
+int32_t RandomInt(int32_t lo, int32_t hi) {
+    if (hi <= lo) return lo;
+    const double u = Unit();
+    const int32_t span = hi - lo + 1;
+    return lo + std::min(span - 1, static_cast<int32_t>(u * span));
+}
+
+float RandomFloat(float lo, float hi) {
+    return lo + static_cast<float>(Unit()) * (hi - lo);
+}
+
+void SetRandomForTests(std::function<double()> unit) {
+    RandomUnit() = std::move(unit);
+}
+
+}  // namespace MiniGameKit
+
+namespace {
+
+void CollectToast(const char* key) {
+    SocketRequestsDetail::Toast(qoLocalization::Get(key));
+}
+
+void ClearChildren(GameObject* parent) {
+    if (!parent) return;
+    for (int32_t i = parent->transform()->childCount() - 1; i >= 0; --i)
+        engine::Object::DestroyImmediate(parent->transform()->GetChild(i)->gameObject());
+}
+
+std::string RewardText(int32_t rewardGroupId) {
+    const auto reward = EventFirstReward(rewardGroupId);
+    if (!reward) return {};
+    return qoLocalization::Format("Txt_Count", CFunc::T(static_cast<int64_t>(reward->FreeAmount) + reward->PaidAmount, true));
+}
+
+std::vector<int32_t> CurrencyIds(int32_t seasonId) {
+    std::vector<int32_t> out;
+    for (const auto& c : CollectExchangeDataBase::I().GetEventCurrency(seasonId)) out.push_back(c.value);
+    return out;
+}
+
+// The frame every coin panel starts with: title, description, period, time left and help.
+template <class P>
+P* CoinPanelRoot(GameObject& root) {
+    auto* p = LobbyUi::RowRoot<P>(root);
+    p->label_Title = UILayout::FitLabel(Build::At(Build::Label(root, "label_Title", "", 24), {0, 270, 0}), 700, 30);
+    p->label_Desc = UILayout::FitLabel(Build::At(Build::Label(root, "label_Desc", "", 16), {0, 236, 0}), 760, 22);
+    p->label_Time = UILayout::FitLabel(Build::At(Build::Label(root, "label_Time", "", 14), {-180, 206, 0}), 380, 20);
+    p->label_RemainTime =
+        UILayout::FitLabel(Build::At(Build::Label(root, "label_RemainTime", "", 14), {220, 206, 0}), 360, 20);
+    Build::At(Build::Button(root, "btn_Info", "?", p, &UIListItem_EventPackage::OnClick_EventInfo, 40, 40, 3),
+              {430, 270, 0});
+    return p;
+}
+
+constexpr int32_t kCollectRowHeight = 70;
+
+void BuildCollectRow(GameObject& root) {
+    auto* row = LobbyUi::RowRoot<UIListItem_CollectionEvent_01>(root);
+    Build::Sprite(root, "BG", "list_bg", 820, kCollectRowHeight - 6, 1);
+    row->uNum = Build::At(Build::Label(root, "uNum", "", 14), {-370, 0, 0});
+    row->uTitle = UILayout::FitLabel(Build::At(Build::Label(root, "uTitle", "", 16), {-130, 10, 0}), 380, 22);
+    row->uCnt = UILayout::FitLabel(Build::At(Build::Label(root, "uCnt", "", 14), {-130, -16, 0}), 380, 18);
+    row->uPoint = UILayout::FitLabel(Build::At(Build::Label(root, "uPoint", "", 16), {160, 0, 0}), 120, 22);
+    row->ReceiveBtn = Hidden(Build::At(Build::Button(root, "ReceiveBtn", qoLocalization::Get("Txt_Receive"), row,
+                                                     &UIListItem_CollectionEvent_01::OnClick_Receive, 130, 46, 3),
+                                       {320, 0, 0})
+                                 ->gameObject());
+    row->ProgressMark = Hidden(Build::At(Build::Label(root, "ProgressMark", qoLocalization::Get("Txt_Progress"), 14),
+                                         {320, 0, 0})
+                                   ->gameObject());
+    row->CompleteBtn = Hidden(Build::At(Build::Label(root, "CompleteBtn", qoLocalization::Get("Txt_Reward_Received"), 14),
+                                        {320, 0, 0})
+                                  ->gameObject());
+}
+
+template <class P>
+void BuildCollectPanel(GameObject& root) {
+    auto* p = CoinPanelRoot<P>(root);
+    p->uGoodsCnt1 = Build::At(Build::Label(root, "uGoodsCnt1", "0", 18), {-300, 170, 0});
+    p->Goods2 = Build::Child(root, "Goods2");
+    p->uGoodsCnt2 = Build::At(Build::Label(p->Goods2.get(), "uGoodsCnt2", "0", 18), {-150, 170, 0});
+    p->Gage = Build::Child(root, "Gage");
+    p->uSliderGage = Build::At(Build::Slider(p->Gage.get(), "uSliderGage", 260, 20, 2), {120, 170, 0});
+    p->uStackGageNum = Build::At(Build::Label(p->Gage.get(), "uStackGageNum", "", 14), {120, 146, 0});
+    p->gGageNotice = Hidden(Build::At(Build::Button(p->Gage.get(), "gGageNotice", qoLocalization::Get("Txt_Receive"), p,
+                                                    &UIListItem_EventPackage_Type100::OnClick_StackPoint_Reward, 110, 40, 3),
+                                      {330, 170, 0})
+                                ->gameObject());
+    p->AllReveiveBtn = Build::At(Build::Button(root, "AllReveiveBtn", qoLocalization::Get("Txt_All_Receive"), p,
+                                               &UIListItem_EventPackage_Type100::ReceiveAll_OnClick, 170, 50, 3),
+                                 {330, -270, 0})
+                           ->gameObject();
+    p->AllReveiveDisBtn = Hidden(Build::At(Build::Button(root, "AllReveiveDisBtn", qoLocalization::Get("Txt_All_Receive"), p,
+                                                         &UIListItem_EventPackage_Type100::ReceiveAll_Dis_OnClick, 170, 50, 3),
+                                           {330, -270, 0})
+                                     ->gameObject());
+    auto* grid = Build::Grid(root, "uGrid", 820, kCollectRowHeight, 1);
+    Build::At(grid, {0, 110, 0});
+    p->uGrid = grid->gameObject();
+}
+
+constexpr int32_t kShopRowHeight = 70;
+
+void BuildShopRow(GameObject& root) {
+    auto* row = LobbyUi::RowRoot<UIListItem_CollectionEvent_02>(root);
+    Build::Sprite(root, "BG", "list_bg", 820, kShopRowHeight - 6, 1);
+    row->uReward = UILayout::FitLabel(Build::At(Build::Label(root, "uReward", "", 16), {-300, 0, 0}), 180, 22);
+    row->uChangeCnt = UILayout::FitLabel(Build::At(Build::Label(root, "uChangeCnt", "", 14), {-110, 0, 0}), 180, 20);
+    row->uGoodsCnt1 = Build::At(Build::Label(root, "uGoodsCnt1", "", 14), {40, 0, 0});
+    row->gPlus = Hidden(Build::At(Build::Label(root, "gPlus", "+", 14), {100, 0, 0})->gameObject());
+    row->Goods2 = Hidden(Build::Child(root, "Goods2"));
+    row->uGoodsCnt2 = Build::At(Build::Label(row->Goods2.get(), "uGoodsCnt2", "", 14), {160, 0, 0});
+    auto button = [&](const char* name, const char* key, void (UIListItem_CollectionEvent_02::*click)()) {
+        return Hidden(Build::At(Build::Button(root, name, qoLocalization::Get(key), row, click, 130, 46, 3), {320, 0, 0})
+                          ->gameObject());
+    };
+    row->Btn_Change = button("Btn_Change", "Txt_Exchange", &UIListItem_CollectionEvent_02::OnClick_Change);
+    row->Btn_Change_Dis = button("Btn_Change_Dis", "Txt_Exchange", &UIListItem_CollectionEvent_02::OnClick_ChangeDis);
+    row->Btn_Change_Complete = Hidden(
+        Build::At(Build::Label(root, "Btn_Change_Complete", qoLocalization::Get("Txt_Exchange_Complete"), 14), {320, 0, 0})
+            ->gameObject());
+}
+
+void BuildShopPanel(GameObject& root) {
+    auto* p = CoinPanelRoot<UIListItem_EventPackage_Type101>(root);
+    p->uGoodsCnt1 = Build::At(Build::Label(root, "uGoodsCnt1", "0", 18), {-300, 170, 0});
+    p->uGoodsCnt2 = Build::At(Build::Label(root, "uGoodsCnt2", "0", 18), {-150, 170, 0});
+    p->uSliderGage = Build::At(Build::Slider(root, "uSliderGage", 260, 20, 2), {120, 170, 0});
+    p->uStackGageNum = Build::At(Build::Label(root, "uStackGageNum", "", 14), {120, 146, 0});
+    p->gGageNotice = Hidden(Build::At(Build::Button(root, "gGageNotice", qoLocalization::Get("Txt_Receive"), p,
+                                                    &UIListItem_EventPackage_Type101::OnClick_StackPoint_Reward, 110, 40, 3),
+                                      {330, 170, 0})
+                                ->gameObject());
+    p->uBalloon = UILayout::FitLabel(Build::At(Build::Label(root, "uBalloon", "", 14), {-250, -270, 0}), 360, 20);
+    auto* grid = Build::Grid(root, "uGrid", 820, kShopRowHeight, 1);
+    Build::At(grid, {0, 110, 0});
+    p->uGrid = grid->gameObject();
+}
+
+void BuildExchangePopup(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<UIItemExchangePopup>(root, 740);
+    const UILayout::Frame frame = UILayout::PopupFrame(root, "BG", "popup_bg", 560, 380, 0);
+    UILayout::Place(Build::Label(root, "label_Header", qoLocalization::Get("Txt_Exchange"), 26), frame.title);
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIItemExchangePopup::OnClick_Exit, 50, 50, 3),
+              {frame.title.x + 250, frame.title.y, 0});
+    p->ChageItem = Build::At(Build::Label(root, "ChageItem", "", 18), {0, 80, 0});
+    p->CollectItemCnt = Build::At(Build::Label(root, "CollectItemCnt", "", 16), {0, 40, 0});
+    Build::At(Build::Button(root, "btn_Minus", "-", p, &UIItemExchangePopup::OnClick_Minus, 50, 50, 3), {-150, -20, 0});
+    p->uChangeCnt = Build::At(Build::Label(root, "uChangeCnt", "", 18), {0, -20, 0});
+    Build::At(Build::Button(root, "btn_Plus", "+", p, &UIItemExchangePopup::OnClick_Plus, 50, 50, 3), {150, -20, 0});
+    Build::At(Build::Button(root, "btn_Max", "Max", p, &UIItemExchangePopup::OnClick_Max, 70, 50, 3), {230, -20, 0});
+    p->gChangeBtn = Build::At(Build::Button(root, "gChangeBtn", qoLocalization::Get("Txt_Exchange"), p,
+                                            &UIItemExchangePopup::OnClick_Change, 170, 54, 3),
+                              {0, frame.buttons.y, 0})
+                        ->gameObject();
+    p->gChangeDisBtn = Hidden(Build::At(Build::Label(root, "gChangeDisBtn", qoLocalization::Get("Txt_Exchange"), 16),
+                                        {0, frame.buttons.y, 0})
+                                  ->gameObject());
+}
+
+}  // namespace
+
+TOV_UI_BUILTIN_TEMPLATE(ListItem_CollectionEvent_01, UIListItem_CollectionEvent_01::kTemplate, BuildCollectRow);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type100, "listitem/ListItem_EventPackage_Type100",
+                        BuildCollectPanel<UIListItem_EventPackage_Type100>);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type105, "listitem/ListItem_EventPackage_Type105",
+                        BuildCollectPanel<UIListItem_EventPackage_Type105>);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_CollectionEvent_02, UIListItem_CollectionEvent_02::kTemplate, BuildShopRow);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type101, "listitem/ListItem_EventPackage_Type101", BuildShopPanel);
+TOV_UI_POPUP_TEMPLATE(UIItemExchangePopup, BuildExchangePopup);
+
+// ---- the collect rows ---------------------------------------------------------------------------------
+
+void UIListItem_CollectionEvent_01::Initialize(int32_t index, const std::shared_ptr<qoDB::UserCollectExchangeInfo>& info) {
+    SetText(uNum, base::CsFormat::Format("No.{0}", index + 1));
+    uInfo = info;
+    UpdateData();
+}
+
+void UIListItem_CollectionEvent_01::UpdateData() {
+    if (!uInfo) return;
+    const auto row = CollectExchangeDataBase::I().GetSeasonMissionGroupData(uInfo->seasonId, uInfo->groupId, uInfo->seq);
+    if (!row) {
+        Debug::Log("GetSeasonMissionGroupData  Null~~!!!", DLogType::Log);
+        SetText(uTitle, std::string());
+        Show(ReceiveBtn, false);
+        Show(ProgressMark, false);
+        Show(CompleteBtn, false);
+        return;
+    }
+    SetText(uTitle, qoLocalization::Get(row->titleId));
+    SetText(uCnt, base::CsFormat::Format("({0}/{1})", CFunc::T(std::min(uInfo->missionCount, row->count), true),
+                                         CFunc::T(row->count, true)));
+    SetText(uPoint, "x" + CFunc::T(row->pointAmount, true));
+    Show(ReceiveBtn, uInfo->isGet == 1);
+    Show(ProgressMark, uInfo->isGet == 2);
+    Show(CompleteBtn, uInfo->isGet == 3);
+}
+
+void UIListItem_CollectionEvent_01::OnClick_Receive() {
+    if (onReceive) onReceive(this);
+}
+
+// ---- the collect panels ---------------------------------------------------------------------------------
+
+std::shared_ptr<qoDB::UserCollectExchangeInfo> UIListItem_EventPackage_Type100::CurrentGroupData(
+    const std::vector<std::shared_ptr<qoDB::UserCollectExchangeInfo>>& all, int32_t groupId) {
+    std::vector<std::shared_ptr<qoDB::UserCollectExchangeInfo>> group;
+    for (const auto& e : all)
+        if (e && e->groupId == groupId) group.push_back(e);
+    if (group.empty()) return nullptr;
+    const auto& db = CollectExchangeDataBase::I();
+    const int32_t lastSeq = db.GetLastSeasonMissionGroupData(group.front()->seasonId, groupId);
+    std::shared_ptr<qoDB::UserCollectExchangeInfo> completed;
+    for (const auto& e : group) {
+        const auto row = db.GetSeasonMissionGroupData(e->seasonId, e->groupId, e->seq);
+        // A step without its table row can be neither reached nor shown.
+        if (!row) continue;
+        const bool reached = e->missionCount >= row->count;
+        if (reached && e->receiveReward != 1) {
+            e->isGet = 1;
+            return e;
+        }
+        if (reached && e->seq == lastSeq) {
+            e->isGet = 3;
+            completed = e;
+        } else if (!reached && e->receiveReward == 0) {
+            e->isGet = 2;
+            return e;
+        }
+    }
+    return completed;
+}
+
+std::vector<std::shared_ptr<qoDB::UserCollectExchangeInfo>> UIListItem_EventPackage_Type100::ShownSteps(
+    const std::vector<std::shared_ptr<qoDB::UserCollectExchangeInfo>>& all) {
+    std::vector<int32_t> groups;
+    for (const auto& e : all)
+        if (e && std::find(groups.begin(), groups.end(), e->groupId) == groups.end()) groups.push_back(e->groupId);
+    std::vector<std::shared_ptr<qoDB::UserCollectExchangeInfo>> out;
+    for (int32_t g : groups)
+        // A group with nothing to show gets no row at all.
+        if (auto e = CurrentGroupData(all, g)) out.push_back(e);
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->isGet < b->isGet; });
+    return out;
+}
+
+void UIListItem_EventPackage_Type100::Initialize(const std::shared_ptr<qoDB::EventInfo>& info) {
+    UIListItem_EventPackage::Initialize(info);
+    seasonId = info && info->Data ? info->Data->Target : 0;
+    Debug::Log("Collect EventID : " + std::to_string(info ? info->EventID : 0) + " || seasonId : " + std::to_string(seasonId), DLogType::Log);
+    RefreshData();
+}
+
+void UIListItem_EventPackage_Type100::RefreshData() {
+    FindEvent();
+    SetData();
+    SettingScrollView();
+}
+
+void UIListItem_EventPackage_Type100::FindEvent() {
+    const qoTables* t = RPro::LT();
+    if (!t || !t->CollectEventInfos) return;
+    for (const auto& r : *t->CollectEventInfos)
+        if (r && r->seasonId == seasonId) {
+            eInfo = r;
+            return;
+        }
+}
+
+void UIListItem_EventPackage_Type100::SetData() {
+    const qoDB::EventCoinList coins = eInfo ? eInfo->ecInfoList : qoDB::EventCoinList{};
+    const std::vector<int32_t> currencies = CurrencyIds(seasonId);
+    if (!currencies.empty()) MiniGameKit::SetCoinLabel(uGoodsCnt1.get(), MiniGameKit::Coin(coins, currencies[0]));
+    const bool second = HasGauge() && currencies.size() == 2;
+    Show(Goods2, second);
+    if (second) MiniGameKit::SetCoinLabel(uGoodsCnt2.get(), MiniGameKit::Coin(coins, currencies[1]));
+    const auto type = CollectExchangeDataBase::I().GetExchangeEventTypeData(seasonId);
+    const bool gauge = HasGauge() && type && type->stackId >= 1;
+    Show(Gage, gauge);
+    if (gauge) {
+        const int64_t s = MiniGameKit::Coin(coins, type->stackId);
+        const int64_t n = type->needPointAmount;
+        if (uSliderGage) uSliderGage->set_value(EventProgress(static_cast<double>(s), static_cast<double>(n)));
+        SetText(uStackGageNum, base::CsFormat::Format("({0}/{1})", CFunc::T(s, true), CFunc::T(n, true)));
+        Show(gGageNotice, s >= n);
+    }
+    mCurrentInfoList = eInfo ? ShownSteps(eInfo->mInfoList) : std::vector<std::shared_ptr<qoDB::UserCollectExchangeInfo>>{};
+    const bool all = IsCheckAll();
+    Show(AllReveiveBtn, all);
+    Show(AllReveiveDisBtn, !all);
+}
+
+bool UIListItem_EventPackage_Type100::IsCheckAll() const {
+    for (const auto& e : mCurrentInfoList) {
+        const auto row = CollectExchangeDataBase::I().GetSeasonMissionGroupData(e->seasonId, e->groupId, e->seq);
+        if (e->receiveReward == 0 && row && e->missionCount >= row->count) return true;
+    }
+    return false;
+}
+
+void UIListItem_EventPackage_Type100::SettingScrollView() {
+    // Rows are kept while their number holds, so a redraw refills them in place.
+    if (rows_.size() != mCurrentInfoList.size()) {
+        ClearChildren(uGrid.get());
+        rows_.clear();
+        for (size_t i = 0; i < mCurrentInfoList.size() && uGrid; ++i) {
+            GameObject* go = engine::Templates::Instantiate(UIListItem_CollectionEvent_01::kTemplate, uGrid->transform());
+            auto* row = go ? go->GetComponent<UIListItem_CollectionEvent_01>() : nullptr;
+            if (!row) break;
+            go->set_name("ListItem_CollectionEvent_01_" + std::to_string(i));
+            rows_.emplace_back(row);
+        }
+        if (auto* grid = uGrid ? uGrid->GetComponent<engine::ui::UIGrid>() : nullptr) grid->Reposition();
+    }
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        rows_[i]->onReceive = [this](UIListItem_CollectionEvent_01* r) { SelectReceive(r); };
+        rows_[i]->Initialize(static_cast<int32_t>(i), mCurrentInfoList[i]);
+    }
+}
+
+void UIListItem_EventPackage_Type100::SelectReceive(UIListItem_CollectionEvent_01* row) {
+    if (!row || !row->uInfo || !CheckDate()) return;
+    if (DispatchUi::GoTo_InventoryCheck()) return;
+    if (SocketManager* m = MiniGameKit::Socket())
+        ExchangeEventRequests::SendExchangeReward(*m, row->uInfo->seasonId, row->uInfo->groupId, row->uInfo->seq);
+}
+
+void UIListItem_EventPackage_Type100::ReceiveAll_OnClick() {
+    if (!CheckDate() || DispatchUi::GoTo_InventoryCheck()) return;
+    std::vector<qoDB::CollectExchangeTempInfo> claims;
+    for (const auto& e : mCurrentInfoList) {
+        const auto row = CollectExchangeDataBase::I().GetSeasonMissionGroupData(e->seasonId, e->groupId, e->seq);
+        if (e->receiveReward == 0 && row && e->missionCount >= row->count) {
+            qoDB::CollectExchangeTempInfo c;
+            c.seasonId = e->seasonId;
+            c.groupId = e->groupId;
+            c.seq = e->seq;
+            claims.push_back(c);
+        }
+    }
+    if (claims.empty()) return;
+    if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendExchangeRewardAll(*m, claims);
+}
+
+void UIListItem_EventPackage_Type100::ReceiveAll_Dis_OnClick() {
+    CollectToast("Txt_Not_Complete_Mission");
+}
+
+void UIListItem_EventPackage_Type100::OnClick_StackPoint_Reward() {
+    const auto type = CollectExchangeDataBase::I().GetExchangeEventTypeData(seasonId);
+    if (!type || !eInfo) return;
+    if (MiniGameKit::Coin(eInfo->ecInfoList, type->stackId) < type->needPointAmount) return;
+    if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendExchangeStackReward(*m, seasonId);
+}
+
+void UIListItem_EventPackage_Type100::OnDestroy() {
+    mCurrentInfoList.clear();
+    rows_.clear();
+    eInfo.reset();
+}
+
+// ---- the exchange shop --------------------------------------------------------------------------------
+
+bool UIListItem_EventPackage_Type101::Affordable(const ExchangeData& ex, const qoDB::EventCoinList& coins) {
+    for (const auto& need : ex.needs)
+        if (MiniGameKit::Coin(coins, need.needPointId) < need.needPointAmount) return false;
+    return true;
+}
+
+int32_t UIListItem_EventPackage_Type101::SortKey(const ExchangeData& ex, int32_t buyCount, const qoDB::EventCoinList& coins) {
+    if (ex.exchangeLimit < 0) return 3;
+    if (buyCount >= ex.exchangeLimit) return 4;
+    return Affordable(ex, coins) ? 1 : 2;
+}
+
+void UIListItem_CollectionEvent_02::Initialize(const std::shared_ptr<qoDB::CollectEventShopInfo>& shop,
+                                               const std::shared_ptr<qoDB::UserCollectExchangeShopInfo>& info) {
+    shop_ = shop;
+    uInfo = info;
+    UpdateData();
+}
+
+void UIListItem_CollectionEvent_02::UpdateData() {
+    if (!uInfo) return;
+    const auto ex = CollectExchangeDataBase::I().GetExchangeData(uInfo->seasonId, uInfo->shopId);
+    if (!ex) {
+        Debug::Log("GetSeasonMissionGroupData  Null~~!!!" + std::to_string(uInfo->seasonId) + " | " + std::to_string(uInfo->shopId), DLogType::Log);
+        Show(Btn_Change, false);
+        Show(Btn_Change_Complete, false);
+        Show(Btn_Change_Dis, true);
+        return;
+    }
+    SetText(uReward, RewardText(ex->rewardGroupId));
+    SetText(uChangeCnt, ex->exchangeLimit < 0 ? qoLocalization::Get("Txt_Exchange_Unlimited")
+                                              : qoLocalization::Format("Txt_Exchange_Limit", uInfo->buyCount, ex->exchangeLimit));
+    const qoDB::EventCoinList coins = shop_ ? shop_->ecInfoList : qoDB::EventCoinList{};
+    auto cost = [&](const needChangeData& need) {
+        return base::CsFormat::Format("{0}/{1}", CFunc::T(MiniGameKit::Coin(coins, need.needPointId), true),
+                                      CFunc::T(need.needPointAmount, true));
+    };
+    if (ex->needs.size() != 1 && ex->needs.size() != 2) return;
+    SetText(uGoodsCnt1, cost(ex->needs[0]));
+    const bool two = ex->needs.size() == 2;
+    Show(Goods2, two);
+    Show(gPlus, two);
+    if (two) SetText(uGoodsCnt2, cost(ex->needs[1]));
+    const bool soldOut = ex->exchangeLimit >= 0 && uInfo->buyCount >= ex->exchangeLimit;
+    const bool affordable = UIListItem_EventPackage_Type101::Affordable(*ex, coins);
+    Show(Btn_Change_Complete, soldOut);
+    Show(Btn_Change, !soldOut && affordable);
+    Show(Btn_Change_Dis, !soldOut && !affordable);
+}
+
+void UIListItem_CollectionEvent_02::OnClick_Change() {
+    if (onExchange) onExchange(this);
+}
+
+void UIListItem_CollectionEvent_02::OnClick_ChangeDis() {
+    CollectToast("Txt_Not_Enough_Exchange_Point");
+}
+
+void UIListItem_EventPackage_Type101::Initialize(const std::shared_ptr<qoDB::EventInfo>& info) {
+    UIListItem_EventPackage::Initialize(info);
+    seasonId = info && info->Data ? info->Data->Target : 0;
+    Debug::Log("ExChange EventID : " + std::to_string(info ? info->EventID : 0) + " || seasonId : " + std::to_string(seasonId), DLogType::Log);
+    RefreshData();
+    SetBalloon(false);
+}
+
+void UIListItem_EventPackage_Type101::RefreshData() {
+    if (const qoTables* t = RPro::LT(); t && t->CollectEventShopInfos)
+        for (const auto& r : *t->CollectEventShopInfos)
+            if (r && r->seasonId == seasonId && !r->isWordCollect) {
+                eShopInfo = r;
+                break;
+            }
+    SetData();
+    SettingScrollView();
+}
+
+void UIListItem_EventPackage_Type101::SetData() {
+    const qoDB::EventCoinList coins = eShopInfo ? eShopInfo->ecInfoList : qoDB::EventCoinList{};
+    const std::vector<int32_t> currencies = CurrencyIds(seasonId);
+    if (!currencies.empty()) MiniGameKit::SetCoinLabel(uGoodsCnt1.get(), MiniGameKit::Coin(coins, currencies[0]));
+    if (currencies.size() > 1) MiniGameKit::SetCoinLabel(uGoodsCnt2.get(), MiniGameKit::Coin(coins, currencies[1]));
+    const auto type = CollectExchangeDataBase::I().GetExchangeEventTypeData(seasonId);
+    const int64_t s = type ? MiniGameKit::Coin(coins, type->stackId) : 0;
+    const int64_t n = type ? type->needPointAmount : 0;
+    if (uSliderGage) uSliderGage->set_value(EventProgress(static_cast<double>(s), static_cast<double>(n)));
+    SetText(uStackGageNum, base::CsFormat::Format("({0}/{1})", CFunc::T(s, true), CFunc::T(n, true)));
+    Show(gGageNotice, type && s >= n);
+}
+
+void UIListItem_EventPackage_Type101::SettingScrollView() {
+    const qoDB::EventCoinList coins = eShopInfo ? eShopInfo->ecInfoList : qoDB::EventCoinList{};
+    const auto& db = CollectExchangeDataBase::I();
+    mCurrentInfoList.clear();
+    if (eShopInfo)
+        for (const auto& e : eShopInfo->mInfoList) {
+            if (!e) continue;
+            if (const auto ex = db.GetExchangeData(e->seasonId, e->shopId); ex && (ex->needs.size() == 1 || ex->needs.size() == 2))
+                e->isGet = SortKey(*ex, e->buyCount, coins);
+            mCurrentInfoList.push_back(e);
+        }
+    std::stable_sort(mCurrentInfoList.begin(), mCurrentInfoList.end(),
+                     [](const auto& a, const auto& b) { return a->isGet < b->isGet; });
+    for (size_t i = 0; i < mCurrentInfoList.size(); ++i) {
+        const auto& e = mCurrentInfoList[i];
+        const auto ex = db.GetExchangeData(e->seasonId, e->shopId);
+        if (ex && (ex->needs.size() == 1 || ex->needs.size() == 2) && Affordable(*ex, coins) &&
+            (ex->exchangeLimit < 0 || e->buyCount < ex->exchangeLimit)) {
+            SelectIndex = static_cast<int32_t>(i);
+            break;
+        }
+    }
+    if (rows_.size() != mCurrentInfoList.size()) {
+        ClearChildren(uGrid.get());
+        rows_.clear();
+        for (size_t i = 0; i < mCurrentInfoList.size() && uGrid; ++i) {
+            GameObject* go = engine::Templates::Instantiate(UIListItem_CollectionEvent_02::kTemplate, uGrid->transform());
+            auto* row = go ? go->GetComponent<UIListItem_CollectionEvent_02>() : nullptr;
+            if (!row) break;
+            go->set_name("ListItem_CollectionEvent_02_" + std::to_string(i));
+            rows_.emplace_back(row);
+        }
+        if (auto* grid = uGrid ? uGrid->GetComponent<engine::ui::UIGrid>() : nullptr) grid->Reposition();
+    }
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        rows_[i]->onExchange = [this](UIListItem_CollectionEvent_02* r) { SelectReceive(r); };
+        rows_[i]->Initialize(eShopInfo, mCurrentInfoList[i]);
+    }
+}
+
+void UIListItem_EventPackage_Type101::SelectReceive(UIListItem_CollectionEvent_02* row) {
+    if (!row || !row->uInfo || !CheckDate()) return;
+    const auto ex = CollectExchangeDataBase::I().GetExchangeData(seasonId, row->uInfo->shopId);
+    if (ex && ex->exchangeLimit < 0) {
+        if (UIItemExchangePopup* p = UIItemExchangePopup::Inst()) p->Init(eShopInfo, *ex, row->uInfo->shopId);
+        return;
+    }
+    if (SocketManager* m = MiniGameKit::Socket())
+        ExchangeEventRequests::SendExchangeShopBuy(*m, row->uInfo->seasonId, row->uInfo->shopId, 0);
+}
+
+void UIListItem_EventPackage_Type101::OnClick_StackPoint_Reward() {
+    const auto type = CollectExchangeDataBase::I().GetExchangeEventTypeData(seasonId);
+    if (!type || !eShopInfo) return;
+    if (MiniGameKit::Coin(eShopInfo->ecInfoList, type->stackId) < type->needPointAmount) return;
+    if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendExchangeStackReward(*m, eShopInfo->seasonId);
+}
+
+void UIListItem_EventPackage_Type101::SetBalloon(bool exchanged) {
+    static const char* const kIdle[] = {"Txt_ExchangeBubble_Idle_1", "Txt_ExchangeBubble_Idle_2", "Txt_ExchangeBubble_Idle_3"};
+    std::string key;
+    if (exchanged) {
+        key = "Txt_ExchangeBubble_Exchange";
+        pose_ = "Pose_exchangeEnd";
+    } else if (!uSliderGage || uSliderGage->value() != 1.0f) {
+        key = kIdle[MiniGameKit::RandomInt(0, 2)];
+        pose_ = UIHud_Lobby::IsCollectShopReddot() ? "Pose_exchangeIdle" : "Pose_idle";
+    } else {
+        key = "Txt_ExchangeBubble_Full_Stack";
+        pose_ = "Pose_fullStack";
+    }
+    SetText(uBalloon, qoLocalization::Get(key));
+}
+
+std::string UIListItem_EventPackage_Type101::BalloonText() const {
+    return uBalloon ? uBalloon->text() : std::string();
+}
+
+void UIListItem_EventPackage_Type101::OnDestroy() {
+    mCurrentInfoList.clear();
+    rows_.clear();
+    eShopInfo.reset();
+}
+
+// ---- the count popup --------------------------------------------------------------------------------
+
+int32_t UIItemExchangePopup::MaxCount(const ExchangeData& data, const qoDB::EventCoinList& coins) {
+    if (data.needs.empty()) return 0;
+    int64_t most = std::numeric_limits<int32_t>::max();
+    for (const auto& need : data.needs) {
+        if (need.needPointAmount <= 0) return 0;
+        most = std::min<int64_t>(most, MiniGameKit::Coin(coins, need.needPointId) / need.needPointAmount);
+    }
+    return static_cast<int32_t>(most);
+}
+
+void UIItemExchangePopup::Init(const std::shared_ptr<qoDB::CollectEventShopInfo>& shop, const ExchangeData& data,
+                               int32_t id) {
+    eShopInfo = shop;
+    shopId = id;
+    const qoDB::EventCoinList coins = shop ? shop->ecInfoList : qoDB::EventCoinList{};
+    if (!data.needs.empty())
+        SetText(CollectItemCnt, base::CsFormat::Format("{0}/{1}", CFunc::T(MiniGameKit::Coin(coins, data.needs[0].needPointId), true),
+                                                       CFunc::T(data.needs[0].needPointAmount, true)));
+    SetText(ChageItem, RewardText(data.rewardGroupId));
+    // Every cost must pay for the count offered, not the first alone.
+    slotMax = MaxCount(data, coins);
+    selected = std::min(slotMin, slotMax);
+    ChangeSlider();
+}
+
+void UIItemExchangePopup::ChangeSlider() {
+    SetText(uChangeCnt, base::CsFormat::Format("{0}/{1}", CFunc::T(selected, true), CFunc::T(slotMax, true)));
+    Show(gChangeBtn, selected >= 1);
+    Show(gChangeDisBtn, selected < 1);
+}
+
+void UIItemExchangePopup::OnClick_Plus() {
+    selected = std::min(slotMax, selected + 1);
+    ChangeSlider();
+}
+
+void UIItemExchangePopup::OnClick_Minus() {
+    selected = std::max(std::min(slotMin, slotMax), selected - 1);
+    ChangeSlider();
+}
+
+void UIItemExchangePopup::OnClick_Max() {
+    selected = slotMax;
+    ChangeSlider();
+}
+
+void UIItemExchangePopup::OnClick_Change() {
+    ChangeSlider();
+    if (selected < 1 || !eShopInfo) return;
+    if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendExchangeShopBuy(*m, eShopInfo->seasonId, shopId, selected);
+    OnClick_Exit();
+}
+
+void UIItemExchangePopup::OnClick_Exit() {
+    SetActive(false);
+    engine::Object::Destroy(gameObject());
+}
+
+void UIItemExchangePopup::OnStartAfter() {
+    IsFullScreenPopup = true;
+    CFunc::Link.IsLobbyBattlePause = true;
+}

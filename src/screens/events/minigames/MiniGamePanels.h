@@ -1,0 +1,502 @@
+// The coin events' panels of the events screen: the collect event (100, 105), the exchange shop
+// (101) with its count popup, the roulette (103), the treasure hunt (106), the slime tower (108)
+// with its block game, the board game (110) and the bingo (112). Each derives from
+// UIListItem_EventPackage and is found by the events screen through its class; the replies of
+// their requests (net/ExchangeEventRequests.h) have already written the player state when they
+// reach a panel, so a panel only redraws and animates. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/SocketJSONObject.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIWidget.h"
+#include "screens/events/UIEvent.h"
+#include "state/EventRecords.h"
+#include "ui/framework/UIPopupBase.h"
+
+struct ExchangeData;
+class SocketManager;
+
+namespace MiniGameKit {
+// The events screen when it is open.
+UIEvent* OpenEvents();
+SocketManager* Socket();
+// free + paid of the first coin of that currency id in the list; 0 without one.
+int64_t Coin(const qoDB::EventCoinList& coins, int32_t currencyId);
+// The amount label of an event currency: short form, red below 1.
+void SetCoinLabel(engine::ui::UILabel* label, int64_t amount);
+// The rewards of a reply's list in the reward result popup (the rewards are already the player's).
+void ShowRewards(const SocketJSONObject::Ptr& list);
+// The random source of the mini-games: a uniform integer in [lo, hi]; tests fix it.
+int32_t RandomInt(int32_t lo, int32_t hi);
+float RandomFloat(float lo, float hi);
+void SetRandomForTests(std::function<double()> unit);
+// The back key's answer for the slime tower game.
+void WireHooks();
+}  // namespace MiniGameKit
+
+// ---- collect events ------------------------------------------------------------------------------
+
+// One mission group's shown step.
+class UIListItem_CollectionEvent_01 : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kTemplate = "listitem/ListItem_CollectionEvent_01";
+    engine::Ref<engine::ui::UILabel> uNum, uTitle, uCnt, uPoint;
+    engine::Ref<engine::GameObject> ReceiveBtn, CompleteBtn, ProgressMark;
+    std::shared_ptr<qoDB::UserCollectExchangeInfo> uInfo;
+    std::function<void(UIListItem_CollectionEvent_01*)> onReceive;
+
+    void Initialize(int32_t index, const std::shared_ptr<qoDB::UserCollectExchangeInfo>& info);
+    void UpdateData();
+    void OnClick_Receive();
+};
+
+class UIListItem_EventPackage_Type100 : public UIListItem_EventPackage {
+public:
+    engine::Ref<engine::ui::UILabel> uGoodsCnt1, uGoodsCnt2, uStackGageNum;
+    engine::Ref<engine::GameObject> Goods2, Gage, gGageNotice, AllReveiveBtn, AllReveiveDisBtn, uGrid;
+    engine::Ref<engine::ui::UISlider> uSliderGage;
+    int32_t seasonId = 0;
+
+    void Initialize(const std::shared_ptr<qoDB::EventInfo>& info) override;
+    using UIListItem_EventPackage::Initialize;
+    void RefreshData();
+    void ReceiveAll_OnClick();
+    void ReceiveAll_Dis_OnClick();
+    void OnClick_StackPoint_Reward();
+    void SelectReceive(UIListItem_CollectionEvent_01* row);
+
+    // The step a group shows (and its isGet): its first claimable step, else its first unfinished
+    // one, else its last step completed; none when nothing fits.
+    static std::shared_ptr<qoDB::UserCollectExchangeInfo> CurrentGroupData(
+        const std::vector<std::shared_ptr<qoDB::UserCollectExchangeInfo>>& all, int32_t groupId);
+    // One entry per group in first-seen order, then stably by isGet (claimable, in progress, done).
+    static std::vector<std::shared_ptr<qoDB::UserCollectExchangeInfo>> ShownSteps(
+        const std::vector<std::shared_ptr<qoDB::UserCollectExchangeInfo>>& all);
+    const std::vector<std::shared_ptr<qoDB::UserCollectExchangeInfo>>& Shown() const { return mCurrentInfoList; }
+    const std::vector<engine::Ref<UIListItem_CollectionEvent_01>>& Rows() const { return rows_; }
+    bool IsCheckAll() const;
+
+protected:
+    virtual bool HasGauge() const { return true; }
+    void OnDestroy() override;
+    std::shared_ptr<qoDB::CollectEventInfo> eInfo;
+    std::vector<std::shared_ptr<qoDB::UserCollectExchangeInfo>> mCurrentInfoList;
+    std::vector<engine::Ref<UIListItem_CollectionEvent_01>> rows_;
+
+private:
+    void FindEvent();
+    void SetData();
+    void SettingScrollView();
+};
+
+// The one-currency collect panel without the stack gauge.
+class UIListItem_EventPackage_Type105 : public UIListItem_EventPackage_Type100 {
+protected:
+    bool HasGauge() const override { return false; }
+};
+
+// ---- the exchange shop -------------------------------------------------------------------------
+
+class UIListItem_CollectionEvent_02 : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kTemplate = "listitem/ListItem_CollectionEvent_02";
+    engine::Ref<engine::ui::UILabel> uReward, uChangeCnt, uGoodsCnt1, uGoodsCnt2;
+    engine::Ref<engine::GameObject> Goods2, gPlus, Btn_Change, Btn_Change_Dis, Btn_Change_Complete;
+    std::shared_ptr<qoDB::UserCollectExchangeShopInfo> uInfo;
+    std::function<void(UIListItem_CollectionEvent_02*)> onExchange;
+
+    void Initialize(const std::shared_ptr<qoDB::CollectEventShopInfo>& shop,
+                    const std::shared_ptr<qoDB::UserCollectExchangeShopInfo>& info);
+    void UpdateData();
+    void OnClick_Change();
+    void OnClick_ChangeDis();
+
+private:
+    std::shared_ptr<qoDB::CollectEventShopInfo> shop_;
+};
+
+class UIListItem_EventPackage_Type101 : public UIListItem_EventPackage {
+public:
+    engine::Ref<engine::ui::UILabel> uGoodsCnt1, uGoodsCnt2, uStackGageNum, uBalloon;
+    engine::Ref<engine::GameObject> gGageNotice, uGrid;
+    engine::Ref<engine::ui::UISlider> uSliderGage;
+    int32_t seasonId = 0;
+    int32_t SelectIndex = 0;
+
+    void Initialize(const std::shared_ptr<qoDB::EventInfo>& info) override;
+    using UIListItem_EventPackage::Initialize;
+    void RefreshData();
+    void SetBalloon(bool exchanged);
+    void OnClick_StackPoint_Reward();
+    void SelectReceive(UIListItem_CollectionEvent_02* row);
+
+    // Affordable: every cost reached.
+    static bool Affordable(const ExchangeData& ex, const qoDB::EventCoinList& coins);
+    // Sort keys: 1 limited and affordable, 2 limited and short, 3 unlimited, 4 sold out.
+    static int32_t SortKey(const ExchangeData& ex, int32_t buyCount, const qoDB::EventCoinList& coins);
+    const std::vector<std::shared_ptr<qoDB::UserCollectExchangeShopInfo>>& Shown() const { return mCurrentInfoList; }
+    const std::vector<engine::Ref<UIListItem_CollectionEvent_02>>& Rows() const { return rows_; }
+    std::string BalloonText() const;
+    std::string Pose() const { return pose_; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void SetData();
+    void SettingScrollView();
+    std::shared_ptr<qoDB::CollectEventShopInfo> eShopInfo;
+    std::vector<std::shared_ptr<qoDB::UserCollectExchangeShopInfo>> mCurrentInfoList;
+    std::vector<engine::Ref<UIListItem_CollectionEvent_02>> rows_;
+    std::string pose_ = "Pose_idle";
+};
+
+// How many of an unlimited exchange to take.
+class UIItemExchangePopup : public UIPopupBase<UIItemExchangePopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIItemExchangePopup"};
+    engine::Ref<engine::ui::UILabel> CollectItemCnt, ChageItem, uChangeCnt;
+    engine::Ref<engine::GameObject> gChangeBtn, gChangeDisBtn;
+    int32_t shopId = 0, slotMin = 1, slotMax = 0, selected = 1;
+
+    void Init(const std::shared_ptr<qoDB::CollectEventShopInfo>& shop, const ExchangeData& data, int32_t shopId);
+    // The most exchanges every cost can pay: the smallest over the costs (0 with a zero cost).
+    static int32_t MaxCount(const ExchangeData& data, const qoDB::EventCoinList& coins);
+    void OnClick_Plus();
+    void OnClick_Minus();
+    void OnClick_Max();
+    void OnClick_Change();
+    void OnClick_Exit();
+
+protected:
+    void OnStartAfter() override;
+
+private:
+    void ChangeSlider();
+    std::shared_ptr<qoDB::CollectEventShopInfo> eShopInfo;
+};
+
+// ---- roulette -------------------------------------------------------------------------------------
+
+class UIListItem_EventPackage_Type103 : public UIListItem_EventPackage {
+public:
+    engine::Ref<engine::GameObject> tWheel, gHand, gJackpot, gGo, gFront_Collider;
+    engine::Ref<engine::ui::UILabel> EventCurrencyCnt, uBtnCurrencyCnt, label_MissionCount, label_Result;
+    engine::Ref<engine::ui::UISlider> progressBar;
+    std::vector<engine::Ref<engine::ui::UILabel>> gItems;
+    int32_t spinDuration = 3;  // seconds
+    int32_t seasonId = 0, eventId = 0;
+    int32_t selectedIndex = 0, jackpotIndex = -1;
+    float pieceAngle = 0, halfPieceAngle = 0, halfPieceAngleWithPaddings = 0;
+
+    void Initialize(const std::shared_ptr<qoDB::EventInfo>& info) override;
+    using UIListItem_EventPackage::Initialize;
+    void RefreshData();
+    void StartGame(int32_t sID, int32_t seq, const SocketJSONObject::Ptr& data);
+    void RouletteProgressInfo(const std::shared_ptr<qoDB::RoulleteProgressInfo>& info);
+    void OnClick_PlayBtn();
+    void OnClick_Reward(engine::GameObject* pressed);
+    bool IsRolling() const { return isRollling; }
+    float WheelAngle() const { return angle_; }
+    float SpinEndAngle() const { return end_; }
+    int32_t SpinsEnded() const { return spinsEnded_; }
+
+    // The slot angle of n slots (integer division), its half and its padded half.
+    static float PieceAngle(int32_t slots);
+    // The stop angle's range of a slot, both ends included.
+    static std::pair<float, float> StopRange(int32_t slots, int32_t index);
+    // The wheel's end angle: the stop angle after two turns a second.
+    static float EndAngle(float target, int32_t spinDuration);
+    // The jackpot slot: the last one marked, -1 without.
+    static int32_t JackpotIndex(const std::vector<int32_t>& jackpotFlagsBySeq);
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void FindEvent();
+    void SetData();
+    void SetEventRewardCom();
+    void ResetRolling();
+    void Spin();
+    void SpinEnd();
+    void CollOpen();
+    void CollClose();
+    std::shared_ptr<qoDB::EventRouletteInfo> eInfo;
+    SocketJSONObject::Ptr rewardData;
+    std::vector<engine::Ref<engine::GameObject>> rewardIcons_;
+    bool isRollling = false;
+    float elapsed_ = 0, end_ = 0, angle_ = 0;
+    int32_t spinsEnded_ = 0;
+};
+
+// ---- treasure hunt -------------------------------------------------------------------------------
+
+class UIListItem_EventPackage_Type106 : public UIListItem_EventPackage {
+public:
+    static constexpr int32_t kSlots = 9;
+    engine::Ref<engine::ui::UILabel> uGoodsCnt, uStage, uBalloon;
+    engine::Ref<engine::GameObject> btn_AutoOpen, btn_AutoOpenDis, btn_NextStage, btn_NextStageDis;
+    std::vector<engine::Ref<engine::GameObject>> Slots;
+    int32_t seasonId = 0;
+
+    void Initialize(const std::shared_ptr<qoDB::EventInfo>& info) override;
+    using UIListItem_EventPackage::Initialize;
+    void RefreshData();
+    void OpenSlotAfter(int32_t slot, const SocketJSONObject::Ptr& rewards);
+    void OpenSlotsAutoAfter(const std::vector<int32_t>& slots, const SocketJSONObject::Ptr& rewards);
+    void SelectOpen(int32_t slot);
+    void OnClick_AutoOpen();
+    void OnClick_AutoOpenDis();
+    void OnClick_NextStage();
+    void OnClick_NextStageDis();
+    // The slots an auto opening sends: the first closed ones in stage order, one a point.
+    static std::vector<int32_t> AutoOpenSlots(const qoDB::TreasureHuntInfo& info, int64_t points);
+    const std::shared_ptr<qoDB::TreasureHuntInfo>& Record() const { return eInfo; }
+    int32_t Openings() const { return openings_; }
+
+private:
+    void FindEvent();
+    int64_t Points() const;
+    std::shared_ptr<qoDB::TreasureHuntInfo> eInfo;
+    int32_t openings_ = 0;
+};
+
+// ---- bingo ----------------------------------------------------------------------------------------
+
+class UIListItem_EventPackage_Type112 : public UIListItem_EventPackage {
+public:
+    static constexpr int32_t kCells = 25;
+    engine::Ref<engine::ui::UILabel> uGoodsCnt, uLines, uGauge, uStage;
+    engine::Ref<engine::GameObject> btn_Draw1, btn_Draw2, btn_NextStage, btn_NextStageDis, btn_Gauge;
+    engine::Ref<engine::ui::UISlider> gaugeBar;
+    std::vector<engine::Ref<engine::ui::UILabel>> cells;
+    int32_t seasonId = 0;
+
+    void Initialize(const std::shared_ptr<qoDB::EventInfo>& info) override;
+    using UIListItem_EventPackage::Initialize;
+    void InitBingoEvents(const SocketJSONObject::Ptr& card);
+    void UpdateBingoEventInfo(const SocketJSONObject::Ptr& arg);
+    void OnClick_Draw1();
+    void OnClick_Draw2();
+    void OnClick_NextStage();
+    void OnClick_NextStageDis();
+    void OnClick_Gauge();
+    // Whether a draw of that cost row can be sent: coins for it and a closed cell left.
+    static bool CanDraw(int64_t coins, int32_t cost, int32_t closedCells);
+    // The gauge step the next claim takes (1-based), 0 when none is reached.
+    static int32_t ClaimableGaugeStep(const std::vector<int32_t>& quantities, int32_t gauge, int32_t received);
+    int32_t OpenCells() const;
+    int32_t Draws() const { return draws_; }
+    int32_t Lines() const { return static_cast<int32_t>(lines_.size()); }
+
+private:
+    void Draw(int32_t seq);
+    void Redraw();
+    int32_t stageId_ = 0, gauge_ = 0, reward_ = 0, draws_ = 0;
+    std::vector<int32_t> open_;  // by position 1..25
+    std::vector<int32_t> lines_;
+    int64_t coins_ = 0;
+    bool loaded_ = false;
+};
+
+// ---- slime tower ----------------------------------------------------------------------------------
+
+// The slime tower's timing game, apart from its screen: a queue of six blocks, each Left (0),
+// Right (1) or Free (2); a tap that matches the lowest block knocks it out and scores the current
+// stage's points. The clock, the random source and the stage rows are given, so tests play it.
+class SlimeBlockGame {
+public:
+    struct Stage {
+        int32_t type = 0, number = 0, score = 0;
+    };
+    struct Config {
+        int32_t limitSecond = 60;
+        float shootTime = 0.1f, missTime = 0.5f;
+        int32_t limitMissCount = 5;
+        int32_t maxStage = 1;
+        float startDelay = 1.0f;  // the start effect's time: the clock waits and taps are refused
+    };
+    using StageRow = std::function<std::optional<Stage>(int32_t seq)>;
+    using Coin = std::function<int32_t()>;  // 0 or 1 with equal chance (Left or Right)
+
+    SlimeBlockGame(Config config, StageRow rows, Coin coin);
+    void Start();
+    // The frame clock.
+    void Tick(float seconds);
+    // A tap of a side (0 left, 1 right); false when refused.
+    bool Tap(int32_t side);
+    // Whether a tap of that side now would be taken.
+    bool Ready(int32_t side) const;
+    void Pause();
+    void Resume();
+    // Gives up from the pause overlay.
+    void GiveUp();
+
+    bool Playing() const { return playEnable_; }
+    bool Over() const { return over_; }
+    bool Paused() const { return paused_; }
+    bool Starting() const { return startLeft_ > 0; }
+    int32_t Score() const { return score_; }
+    const std::vector<int32_t>& Hits() const { return hits_; }
+    int32_t Misses() const { return misses_; }
+    int32_t StageSeq() const { return seq_; }
+    int32_t CurrentBlock() const { return queue_.empty() ? -1 : queue_.front(); }
+    const std::vector<int32_t>& Queue() const { return queue_; }
+    float LeftSecond() const { return leftSecond_; }
+    // "mm:ss" of whole seconds.
+    static std::string ClockText(int32_t seconds);
+    std::string Clock() const;
+    // Set once the game has ended (time, misses or give-up); the screen sends the score then.
+    std::function<void()> onOver;
+
+private:
+    void SetStage(int32_t seq);
+    int32_t NextKind();
+    void AddBlock(bool initialFill);
+    void Miss();
+    void End();
+
+    Config config_;
+    StageRow rows_;
+    Coin coin_;
+    std::vector<int32_t> queue_;
+    std::vector<int32_t> hits_;
+    int32_t seq_ = 1, totalCnt_ = 0, oneBlockScore_ = 0, slimeType_ = 0;
+    int32_t score_ = 0, misses_ = 0;
+    float leftSecond_ = 0, startLeft_ = 0, leftCool_ = 0, rightCool_ = 0, missCool_ = 0;
+    bool playEnable_ = false, paused_ = false, over_ = false;
+};
+
+class UISlimeTowerPopup : public UIPopupBase<UISlimeTowerPopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UISlimeTowerPopup"};
+    engine::Ref<engine::ui::UILabel> uTime, uScore, uResultScore, uResultTicketCnt, uPlayTicketCnt, uMiss;
+    engine::Ref<engine::GameObject> gResult, gPause;
+    int32_t seasonId = 0, ticketId = 0;
+
+    void OnClick_Left();
+    void OnClick_Right();
+    void OnClick_Pause();
+    void OnClick_PauseUp();
+    void OnClick_PauseDown();
+    void OnClick_Retry();
+    void OnClick_Ticket();
+    void OnClick_Exit();
+    void GameOverAfter();
+    void ResetTickData();
+    SlimeBlockGame* Game() { return game_.get(); }
+    bool ResultShown() const;
+
+protected:
+    void OnStartAfter() override;
+    void Update() override;
+
+private:
+    void InitSetting();
+    void Redraw();
+    void TicketTexts();
+    std::unique_ptr<SlimeBlockGame> game_;
+};
+
+class UIListItem_EventPackage_Type108 : public UIListItem_EventPackage {
+public:
+    engine::Ref<engine::ui::UILabel> uBestScore, uTotalScore, uRank, uTicketCnt, uReward, uRankers;
+    engine::Ref<engine::GameObject> btn_GameGo, btn_Reward, btn_RewardDis;
+    int32_t seasonId = 0, ticketId = 0;
+    bool AllClear = false;
+
+    void Initialize(const std::shared_ptr<qoDB::EventInfo>& info) override;
+    using UIListItem_EventPackage::Initialize;
+    void SetSlimeTowerEvent(int32_t page, const SocketJSONObject::Ptr& record);
+    void SetSlimeTowerEventRefresh();
+    void SetSlimeTowerEventUpdate(const SocketJSONObject::Ptr& scores);
+    void SetSlimeTowerRankUpdate(const SocketJSONObject::Ptr& scores);
+    void SetSlimeTowerEventRewardUpdate(const SocketJSONObject::Ptr& step);
+    void OnClick_GameGo();
+    void OnClick_Reward();
+    void OnClick_RewardDis();
+    int32_t BestScore() const { return best_; }
+    int32_t TotalScore() const { return total_; }
+
+private:
+    void Redraw();
+    int32_t best_ = 0, total_ = 0, rank_ = 0, rewardStep_ = 0;
+};
+
+// ---- board game -----------------------------------------------------------------------------------
+
+class UIListItem_EventPackage_Type110 : public UIListItem_EventPackage {
+public:
+    static constexpr int32_t kBlocks = 20;
+    engine::Ref<engine::ui::UILabel> uDice, uFinish, uBlock, uGoodsCnt;
+    engine::Ref<engine::GameObject> btn_Roll, btn_RollDis, btn_Bonus, btn_Refresh, btn_Stay;
+    int32_t seasonId = 0;
+
+    void Initialize(const std::shared_ptr<qoDB::EventInfo>& info) override;
+    using UIListItem_EventPackage::Initialize;
+    void SetBlueMarbleEvent(const SocketJSONObject::Ptr& record, bool refresh);
+    void SetBlueMarbleMove(const SocketJSONObject::Ptr& move);
+    void SetBlueMarbleBonus(const SocketJSONObject::Ptr& bonus);
+    void SetBlueMarbleRefresh(const SocketJSONObject::Ptr& record, bool confirm);
+    void OnClick_Roll();
+    void OnClick_RollDis();
+    void OnClick_Bonus();
+    // The ship question: take the ship to another board, or stay.
+    void OnClick_Refresh();
+    void OnClick_Stay();
+    // The blocks a walk passes, from the block after `from` to `to`, over the board's end.
+    static std::vector<int32_t> WalkPath(int32_t from, int32_t dice, int32_t blocks);
+    bool Walking() const { return !path_.empty(); }
+    int32_t Block() const { return block_; }
+    int32_t Moves() const { return moves_; }
+
+protected:
+    void Update() override;
+
+private:
+    void Redraw();
+    int32_t block_ = 1, dice_ = 0, finish_ = 0, moves_ = 0;
+    int32_t status_ = 0;
+    bool loaded_ = false;
+    std::vector<int32_t> path_;
+    float stepLeft_ = 0;
+    SocketJSONObject::Ptr walkRewards_;
+};
+
+// ---- road map --------------------------------------------------------------------------------------
+
+class UIListItem_EventPackage_Type115 : public UIListItem_EventPackage {
+public:
+    static constexpr int32_t kStages = 5;
+    engine::Ref<engine::ui::UILabel> label_Point;
+    std::vector<engine::Ref<engine::GameObject>> roadMapEventItems;  // one stage button a place
+    int32_t seasonId = 0;
+
+    void Initialize(const std::shared_ptr<qoDB::EventInfo>& info) override;
+    using UIListItem_EventPackage::Initialize;
+    void UpdateRoadMapEventInfo(int32_t mapId, const SocketJSONObject::Ptr& rewards);
+    void UpdateUI();
+    void OnClick_Stage(int32_t place);
+    // One opened prerequisite (or a 0 among them) is enough; none listed is not.
+    static bool OpenConditionCheck(const std::vector<int32_t>& conditions, const std::vector<int32_t>& opens);
+    bool Opened(int32_t mapId) const;
+    int32_t Openings() const { return openings_; }
+
+private:
+    void Redraw();
+    int64_t Coins() const;
+    std::shared_ptr<qoDB::UserRoadMapEventClientInfo> uRoadMapInfo;
+    int32_t openings_ = 0;
+};

@@ -1,0 +1,643 @@
+// The slime tower's block game and its panel (108), and the board game panel (110).
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "base/CsFormat.h"
+#include "core/CFunc.h"
+#include "core/CFunc_LinkFlags.h"
+#include "data/ConfigDataBase.h"
+#include "data/ItemTables.h"
+#include "data/MiniGameTables.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
+#include "net/BattleContentRequests.h"
+#include "net/ContentRequests.h"
+#include "net/ExchangeEventRequests.h"
+#include "net/SocketHooks.h"
+#include "net/SocketRequests.h"
+#include "screens/events/EventPanels.h"
+#include "screens/events/minigames/MiniGamePanels.h"
+#include "screens/lobby/LobbyUi.h"
+#include "screens/shop/UISliderBuyPopup.h"
+#include "state/EventManager.h"
+#include "state/LoginRecords.h"
+#include "state/RaidRankingRecords.h"
+#include "state/RPro.h"
+#include "state/StateServices.h"
+#include "state/qoTables.h"
+#include "ui/framework/UILayout.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+using LobbyUi::Hidden;
+using LobbyUi::SetText;
+using LobbyUi::Show;
+
+// ---- the block game -------------------------------------------------------------------------------
+
+namespace {
+constexpr int32_t kSlimeQueue = 6;
+constexpr int32_t kSlimeStageCap = 26;
+}  // namespace
+
+SlimeBlockGame::SlimeBlockGame(Config config, StageRow rows, Coin coin)
+    : config_(config), rows_(std::move(rows)), coin_(std::move(coin)) {}
+
+void SlimeBlockGame::SetStage(int32_t seq) {
+    const auto row = rows_ ? rows_(seq) : std::nullopt;
+    // A stage without its row keeps the one before.
+    if (!row) return;
+    oneBlockScore_ = row->score;
+    totalCnt_ = row->number;
+    slimeType_ = row->type;
+}
+
+int32_t SlimeBlockGame::NextKind() {
+    if (slimeType_ != 0) return 2;
+    return coin_ && coin_() != 0 ? 1 : 0;
+}
+
+void SlimeBlockGame::AddBlock(bool initialFill) {
+    if (initialFill && totalCnt_ <= 0) {
+        seq_ = std::min(seq_, kSlimeStageCap);
+        SetStage(seq_);
+    }
+    queue_.push_back(NextKind());
+    --totalCnt_;
+}
+
+void SlimeBlockGame::Start() {
+    seq_ = 1;
+    totalCnt_ = 0;
+    SetStage(1);
+    queue_.clear();
+    for (int32_t i = 0; i < kSlimeQueue; ++i) AddBlock(true);
+    score_ = 0;
+    hits_.clear();
+    misses_ = 0;
+    leftSecond_ = static_cast<float>(config_.limitSecond);
+    startLeft_ = config_.startDelay;
+    leftCool_ = rightCool_ = missCool_ = 0;
+    paused_ = false;
+    over_ = false;
+    playEnable_ = true;
+}
+
+void SlimeBlockGame::Tick(float seconds) {
+    leftCool_ -= seconds;
+    rightCool_ -= seconds;
+    missCool_ -= seconds;
+    if (paused_) return;
+    if (startLeft_ > 0) {
+        startLeft_ -= seconds;
+        return;
+    }
+    if (!playEnable_) return;
+    leftSecond_ -= seconds;
+    if (leftSecond_ <= 0) {
+        leftSecond_ = 0;
+        End();
+    }
+}
+
+bool SlimeBlockGame::Ready(int32_t side) const {
+    // Paused taps are refused: the clock is stopped, so they would score for free.
+    if (Starting() || missCool_ > 0 || !playEnable_ || paused_) return false;
+    return (side == 0 ? leftCool_ : rightCool_) <= 0;
+}
+
+bool SlimeBlockGame::Tap(int32_t side) {
+    if (!Ready(side)) return false;
+    (side == 0 ? leftCool_ : rightCool_) = config_.shootTime;
+    const int32_t kind = CurrentBlock();
+    if (kind == 2 || kind == side) {
+        // The points of the stage being added now, then the queue moves on.
+        score_ += oneBlockScore_;
+        if (oneBlockScore_ > 0) hits_.push_back(oneBlockScore_);
+        queue_.erase(queue_.begin());
+        if (totalCnt_ <= 0) {
+            seq_ = std::min(seq_ + 1, std::max(1, config_.maxStage));
+            SetStage(seq_);
+        }
+        queue_.push_back(NextKind());
+        --totalCnt_;
+    } else {
+        Miss();
+    }
+    return true;
+}
+
+void SlimeBlockGame::Miss() {
+    missCool_ = config_.missTime;
+    ++misses_;
+    if (misses_ >= config_.limitMissCount) End();
+}
+
+void SlimeBlockGame::Pause() {
+    paused_ = true;
+}
+
+void SlimeBlockGame::Resume() {
+    paused_ = false;
+}
+
+void SlimeBlockGame::GiveUp() {
+    if (playEnable_) End();
+}
+
+void SlimeBlockGame::End() {
+    if (!playEnable_) return;
+    playEnable_ = false;
+    over_ = true;
+    if (onOver) onOver();
+}
+
+std::string SlimeBlockGame::ClockText(int32_t seconds) {
+    seconds = std::max(0, seconds);
+    return base::CsFormat::Format("{0:00}:{1:00}", seconds / 60, seconds % 60);
+}
+
+std::string SlimeBlockGame::Clock() const {
+    return ClockText(static_cast<int32_t>(leftSecond_));
+}
+
+// ---- the game screen ------------------------------------------------------------------------------
+
+namespace {
+
+void SlimeToast(const char* key) {
+    SocketRequestsDetail::Toast(qoLocalization::Get(key));
+}
+
+void SlimeNotice(const char* key) {
+    SocketHooks::CommonPopup(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::NOTICE, qoLocalization::Get(key),
+                             EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+// The player's ticket purchase: the slider popup, or the limit's message.
+void BuySlimeTickets(int32_t ticketId) {
+    const qoTables* t = RPro::LT();
+    const int32_t limit = ItemListDatabase::I().TicketBuyLimit(ticketId);
+    const int32_t bought = t ? t->GetUserTicketBuyCount(ticketId) : 0;
+    if (limit >= 0 && bought >= limit) {
+        SocketHooks::CommonPopup(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::NONE, qoLocalization::Get("Lab_Buy_Limit"),
+                                 EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+        return;
+    }
+    UISliderBuyPopup::InitUI(
+        [ticketId](int32_t n) {
+            if (SocketManager* m = MiniGameKit::Socket()) BattleContent::SendTicketCharge(*m, ticketId, 2, n, false);
+        },
+        qoLocalization::Get("Txt_Ticket_Recharge"), qoLocalization::Get("Txt_Ticket_Recharge_Jam_Question"),
+        EUtil::CurrencyType::Gem, limit - bought, bought, SliderBuyType::Ticket, {ticketId});
+}
+
+int32_t SlimeTickets(int32_t ticketId) {
+    const qoTables* t = RPro::LT();
+    return t ? t->GetUserTicketAmount(ticketId) : 0;
+}
+
+void BuildSlimePopup(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<UISlimeTowerPopup>(root, 760);
+    Build::Sprite(root, "BG", "slime_bg", 1280, 720, 0);
+    p->uTime = Build::At(Build::Label(root, "uTime", "00:00", 26), {0, 320, 0});
+    p->uScore = Build::At(Build::Label(root, "uScore", "0", 26), {0, 280, 0});
+    p->uMiss = Build::At(Build::Label(root, "uMiss", "", 18), {0, 240, 0});
+    Build::At(Build::Button(root, "btn_Left", "L", p, &UISlimeTowerPopup::OnClick_Left, 200, 120, 3), {-400, -250, 0});
+    Build::At(Build::Button(root, "btn_Right", "R", p, &UISlimeTowerPopup::OnClick_Right, 200, 120, 3), {400, -250, 0});
+    Build::At(Build::Button(root, "btn_Pause", "||", p, &UISlimeTowerPopup::OnClick_Pause, 60, 60, 3), {590, 320, 0});
+    p->gPause = Hidden(Build::Child(root, "gPause"));
+    Build::Panel(p->gPause.get(), 770);
+    Build::At(Build::Button(p->gPause.get(), "btn_PauseUp", qoLocalization::Get("Txt_Resume"), p,
+                            &UISlimeTowerPopup::OnClick_PauseUp, 200, 60, 3),
+              {0, 40, 0});
+    Build::At(Build::Button(p->gPause.get(), "btn_PauseDown", qoLocalization::Get("Txt_GiveUp"), p,
+                            &UISlimeTowerPopup::OnClick_PauseDown, 200, 60, 3),
+              {0, -40, 0});
+    p->gResult = Hidden(Build::Child(root, "gResult"));
+    Build::Panel(p->gResult.get(), 780);
+    p->uResultScore = Build::At(Build::Label(p->gResult.get(), "uResultScore", "", 28), {0, 80, 0});
+    p->uResultTicketCnt = Build::At(Build::Label(p->gResult.get(), "uResultTicketCnt", "", 18), {0, 30, 0});
+    p->uPlayTicketCnt = Build::At(Build::Label(p->gResult.get(), "uPlayTicketCnt", "", 18), {-120, -60, 0});
+    Build::At(Build::Button(p->gResult.get(), "btn_Retry", qoLocalization::Get("Txt_Retry"), p, &UISlimeTowerPopup::OnClick_Retry,
+                            180, 56, 3),
+              {-120, -100, 0});
+    Build::At(Build::Button(p->gResult.get(), "btn_Ticket", "+", p, &UISlimeTowerPopup::OnClick_Ticket, 56, 56, 3), {40, -100, 0});
+    Build::At(Build::Button(p->gResult.get(), "btn_Exit", qoLocalization::Get("Txt_Close"), p, &UISlimeTowerPopup::OnClick_Exit,
+                            180, 56, 3),
+              {180, -100, 0});
+}
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UISlimeTowerPopup, BuildSlimePopup);
+
+void UISlimeTowerPopup::OnStartAfter() {
+    IsFullScreenPopup = true;
+    CFunc::Link.IsLobbyBattlePause = true;
+    InitSetting();
+}
+
+void UISlimeTowerPopup::InitSetting() {
+    const auto& cfg = ConfigDataBase::I();
+    SlimeBlockGame::Config c;
+    c.limitSecond = static_cast<int32_t>(cfg.GetConfigData("EVENT_DevilSlime_GAME_TIME"));
+    c.shootTime = cfg.GetConfigData("EVENT_INFINITE_TOWER_SHOOT_COOLTIME");
+    c.missTime = cfg.GetConfigData("EVENT_INFINITE_TOWER_MISS_COOLTIME");
+    c.maxStage = static_cast<int32_t>(cfg.GetConfigData("EVENT_INFINITE_TOWER_GAME_MAX_ID"));
+    game_ = std::make_unique<SlimeBlockGame>(
+        c,
+        [](int32_t seq) -> std::optional<SlimeBlockGame::Stage> {
+            const auto row = SlimeDataBase::I().GetSlimeTowerGame(seq);
+            if (!row) return std::nullopt;
+            return SlimeBlockGame::Stage{row->slimeType, row->slimeNumber, row->slimeScore};
+        },
+        [] { return MiniGameKit::RandomInt(0, 1); });
+    game_->onOver = [this] {
+        SetText(uResultScore, CFunc::T(game_->Score(), true));
+        if (SocketManager* m = MiniGameKit::Socket())
+            ExchangeEventRequests::SendSlimeTowerEnd(*m, seasonId, game_->Score(), &game_->Hits());
+    };
+    Show(gResult, false);
+    Show(gPause, false);
+    game_->Start();
+    Redraw();
+}
+
+void UISlimeTowerPopup::Update() {
+    if (!game_) return;
+    game_->Tick(engine::Time::deltaTime());
+    Redraw();
+}
+
+void UISlimeTowerPopup::Redraw() {
+    if (!game_) return;
+    SetText(uTime, game_->Clock());
+    SetText(uScore, CFunc::T(game_->Score(), true));
+    SetText(uMiss, std::string(static_cast<size_t>(std::max(0, game_->Misses())), 'X'));
+}
+
+bool UISlimeTowerPopup::ResultShown() const {
+    return gResult && gResult->activeSelf();
+}
+
+void UISlimeTowerPopup::OnClick_Left() {
+    if (game_) game_->Tap(0);
+    Redraw();
+}
+
+void UISlimeTowerPopup::OnClick_Right() {
+    if (game_) game_->Tap(1);
+    Redraw();
+}
+
+void UISlimeTowerPopup::OnClick_Pause() {
+    if (game_) game_->Pause();
+    Show(gPause, true);
+}
+
+void UISlimeTowerPopup::OnClick_PauseUp() {
+    if (game_) game_->Resume();
+    Show(gPause, false);
+}
+
+void UISlimeTowerPopup::OnClick_PauseDown() {
+    if (game_) game_->GiveUp();
+    Show(gPause, false);
+}
+
+void UISlimeTowerPopup::TicketTexts() {
+    const auto row = ItemListDatabase::I().GetTicketData(ticketId);
+    const int32_t count = SlimeTickets(ticketId);
+    SetText(uResultTicketCnt, base::CsFormat::Format("{0}/{1}", CFunc::T(count, true), row ? row->limitAmount : 0));
+    SetText(uPlayTicketCnt, count < 1 ? "[ff0000]x1" : "x1");
+}
+
+void UISlimeTowerPopup::GameOverAfter() {
+    TicketTexts();
+    Show(gResult, true);
+}
+
+void UISlimeTowerPopup::ResetTickData() {
+    TicketTexts();
+}
+
+void UISlimeTowerPopup::OnClick_Retry() {
+    if (UIEvent* e = MiniGameKit::OpenEvents()) {
+        auto panels = e->Panels<UIListItem_EventPackage_Type108>();
+        if (!panels.empty() && panels.front()->AllClear) return SlimeNotice("Txt_Event_DevilSlime_End_Mission_Message");
+    }
+    if (SlimeTickets(ticketId) < 1) return OnClick_Ticket();
+    InitSetting();
+}
+
+void UISlimeTowerPopup::OnClick_Ticket() {
+    BuySlimeTickets(ticketId);
+}
+
+void UISlimeTowerPopup::OnClick_Exit() {
+    game_.reset();
+    SetActive(false);
+    engine::Object::Destroy(gameObject());
+}
+
+// ---- the slime tower panel --------------------------------------------------------------------------
+
+namespace {
+
+void BuildSlimePanel(GameObject& root) {
+    auto* p = LobbyUi::RowRoot<UIListItem_EventPackage_Type108>(root);
+    p->label_Title = UILayout::FitLabel(Build::At(Build::Label(root, "label_Title", "", 24), {0, 270, 0}), 700, 30);
+    p->label_Desc = UILayout::FitLabel(Build::At(Build::Label(root, "label_Desc", "", 16), {0, 236, 0}), 760, 22);
+    p->label_Time = UILayout::FitLabel(Build::At(Build::Label(root, "label_Time", "", 14), {-180, 206, 0}), 380, 20);
+    p->label_RemainTime =
+        UILayout::FitLabel(Build::At(Build::Label(root, "label_RemainTime", "", 14), {220, 206, 0}), 360, 20);
+    p->uBestScore = Build::At(Build::Label(root, "uBestScore", "", 18), {-250, 150, 0});
+    p->uTotalScore = Build::At(Build::Label(root, "uTotalScore", "", 18), {-250, 110, 0});
+    p->uRank = Build::At(Build::Label(root, "uRank", "", 18), {-250, 70, 0});
+    p->uRankers = UILayout::FitLabel(Build::At(Build::Label(root, "uRankers", "", 14), {-250, 0, 0}), 360, 120);
+    p->uTicketCnt = Build::At(Build::Label(root, "uTicketCnt", "", 18), {250, 150, 0});
+    p->uReward = Build::At(Build::Label(root, "uReward", "", 14), {250, 60, 0});
+    p->btn_Reward = Hidden(Build::At(Build::Button(root, "btn_Reward", qoLocalization::Get("Txt_Receive"), p,
+                                                   &UIListItem_EventPackage_Type108::OnClick_Reward, 150, 46, 3),
+                                     {250, 10, 0})
+                               ->gameObject());
+    p->btn_RewardDis = Build::At(Build::Button(root, "btn_RewardDis", qoLocalization::Get("Txt_Receive"), p,
+                                               &UIListItem_EventPackage_Type108::OnClick_RewardDis, 150, 46, 3),
+                                 {250, 10, 0})
+                           ->gameObject();
+    p->btn_GameGo = Build::At(Build::Button(root, "btn_GameGo", qoLocalization::Get("Txt_Game_Start"), p,
+                                            &UIListItem_EventPackage_Type108::OnClick_GameGo, 200, 60, 3),
+                              {250, -150, 0})
+                        ->gameObject();
+}
+
+int32_t SlimeInt(const SocketJSONObject::Ptr& o, const char* key, int32_t def) {
+    try {
+        return ContentRequests::Int(o, key, def);
+    } catch (const std::exception&) {
+        return def;
+    }
+}
+
+int32_t LastSlimeStep(int32_t seasonId) {
+    const auto season = SlimeDataBase::I().GetSlimeTowerSeason(seasonId);
+    int32_t last = 0;
+    if (season)
+        for (const auto& m : SlimeDataBase::I().GetSlimeTowerMissions(season->groupId)) last = std::max(last, m.seq);
+    return last;
+}
+
+std::optional<SlimeTowerMission> SlimeStep(int32_t seasonId, int32_t step) {
+    const auto season = SlimeDataBase::I().GetSlimeTowerSeason(seasonId);
+    if (!season) return std::nullopt;
+    for (const auto& m : SlimeDataBase::I().GetSlimeTowerMissions(season->groupId))
+        if (m.seq == step) return m;
+    return std::nullopt;
+}
+
+}  // namespace
+
+TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type108, "listitem/ListItem_EventPackage_Type108", BuildSlimePanel);
+
+void UIListItem_EventPackage_Type108::Initialize(const std::shared_ptr<qoDB::EventInfo>& info) {
+    UIListItem_EventPackage::Initialize(info);
+    seasonId = info && info->Data ? info->Data->Target : 0;
+    if (const auto season = SlimeDataBase::I().GetSlimeTowerSeason(seasonId)) ticketId = season->ticketId;
+    gameObject()->SetActive(false);
+    if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendSlimeTowerInfo(*m, seasonId, 1);
+}
+
+void UIListItem_EventPackage_Type108::SetSlimeTowerEvent(int32_t, const SocketJSONObject::Ptr& record) {
+    const qoDB::EventSlimeTowerInfo info(record);
+    if (info.seasonId != seasonId) return;
+    if (info.ticketId > 0) ticketId = info.ticketId;
+    best_ = info.bestScore;
+    total_ = info.totalScore;
+    rank_ = info.myRanking;
+    rewardStep_ = info.rewardStep;
+    std::string rankers;
+    for (const auto& r : info.rankers)
+        if (r && r->user) rankers += std::to_string(r->ranking) + ". " + engine::ui::UILabel::EscapeSymbols(r->user->name) + "\n";
+    SetText(uRankers, rankers);
+    Redraw();
+}
+
+void UIListItem_EventPackage_Type108::Redraw() {
+    const int32_t last = LastSlimeStep(seasonId);
+    int32_t step = std::max(1, rewardStep_ + 1);
+    if (step > last) {
+        AllClear = true;
+        step = last;
+    }
+    SetText(uBestScore, qoLocalization::Format("Txt_Slime_Best_Score", CFunc::T(best_, true)));
+    SetText(uTotalScore, qoLocalization::Format("Txt_Slime_Total_Score", CFunc::T(total_, true)));
+    SetText(uRank, qoLocalization::Format("Txt_Slime_Rank", rank_));
+    const auto row = ItemListDatabase::I().GetTicketData(ticketId);
+    SetText(uTicketCnt, base::CsFormat::Format("{0}/{1}", CFunc::T(SlimeTickets(ticketId), true), row ? row->limitAmount : 0));
+    const auto mission = SlimeStep(seasonId, step);
+    const bool claim = mission && !AllClear && total_ >= mission->count;
+    SetText(uReward, mission ? base::CsFormat::Format("{0}/{1}", CFunc::T(total_, true), CFunc::T(mission->count, true))
+                             : std::string());
+    Show(btn_Reward, claim);
+    Show(btn_RewardDis, !claim);
+}
+
+void UIListItem_EventPackage_Type108::SetSlimeTowerEventRefresh() {
+    Redraw();
+}
+
+void UIListItem_EventPackage_Type108::SetSlimeTowerEventUpdate(const SocketJSONObject::Ptr& scores) {
+    if (SlimeInt(scores, "seasonId", 0) != seasonId) return;
+    rank_ = SlimeInt(scores, "myRanking", rank_);
+    best_ = SlimeInt(scores, "bestScore", best_);
+    total_ = SlimeInt(scores, "totalScore", total_);
+    Redraw();
+}
+
+void UIListItem_EventPackage_Type108::SetSlimeTowerRankUpdate(const SocketJSONObject::Ptr& scores) {
+    SetSlimeTowerEventUpdate(scores);
+    if (const qoTables* t = RPro::LT())
+        if (auto rec = t->GetEventSlimeTowerInfo(seasonId)) {
+            std::string rankers;
+            for (const auto& r : rec->rankers)
+                if (r && r->user) rankers += std::to_string(r->ranking) + ". " + engine::ui::UILabel::EscapeSymbols(r->user->name) + "\n";
+            SetText(uRankers, rankers);
+        }
+}
+
+void UIListItem_EventPackage_Type108::SetSlimeTowerEventRewardUpdate(const SocketJSONObject::Ptr& step) {
+    if (SlimeInt(step, "seasonId", 0) != seasonId) return;
+    rewardStep_ = SlimeInt(step, "rewardStep", rewardStep_);
+    Redraw();
+}
+
+void UIListItem_EventPackage_Type108::OnClick_GameGo() {
+    if (!CheckDate()) return;
+    if (AllClear) return SlimeNotice("Txt_Event_DevilSlime_End_Mission_Message");
+    if (SlimeTickets(ticketId) < 1) return BuySlimeTickets(ticketId);
+    if (UISlimeTowerPopup* p = UISlimeTowerPopup::Inst()) {
+        p->seasonId = seasonId;
+        p->ticketId = ticketId;
+    }
+}
+
+void UIListItem_EventPackage_Type108::OnClick_Reward() {
+    if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendSlimeTowerReward(*m, seasonId);
+}
+
+void UIListItem_EventPackage_Type108::OnClick_RewardDis() {
+    SlimeToast("Txt_Not_Complete_Mission");
+}
+
+// ---- the board game ---------------------------------------------------------------------------------
+
+namespace {
+
+constexpr float kBoardStepSeconds = 0.15f;
+
+void BuildBoardPanel(GameObject& root) {
+    auto* p = LobbyUi::RowRoot<UIListItem_EventPackage_Type110>(root);
+    p->label_Title = UILayout::FitLabel(Build::At(Build::Label(root, "label_Title", "", 24), {0, 270, 0}), 700, 30);
+    p->label_Desc = UILayout::FitLabel(Build::At(Build::Label(root, "label_Desc", "", 16), {0, 236, 0}), 760, 22);
+    p->label_Time = UILayout::FitLabel(Build::At(Build::Label(root, "label_Time", "", 14), {-180, 206, 0}), 380, 20);
+    p->label_RemainTime =
+        UILayout::FitLabel(Build::At(Build::Label(root, "label_RemainTime", "", 14), {220, 206, 0}), 360, 20);
+    p->uDice = Build::At(Build::Label(root, "diceCount", "0", 18), {250, 150, 0});
+    p->uFinish = Build::At(Build::Label(root, "finishCount", "0", 18), {250, 110, 0});
+    p->uBlock = Build::At(Build::Label(root, "uBlock", "", 18), {-200, 0, 0});
+    p->btn_Roll = Build::At(Build::Button(root, "btnRollDice", qoLocalization::Get("Txt_Roll_Dice"), p,
+                                          &UIListItem_EventPackage_Type110::OnClick_Roll, 180, 60, 3),
+                            {250, -100, 0})
+                      ->gameObject();
+    p->btn_RollDis = Hidden(Build::At(Build::Button(root, "btnRollDiceDis", qoLocalization::Get("Txt_Roll_Dice"), p,
+                                                    &UIListItem_EventPackage_Type110::OnClick_RollDis, 180, 60, 3),
+                                      {250, -100, 0})
+                                ->gameObject());
+    p->btn_Bonus = Hidden(Build::At(Build::Button(root, "btnRollDiceBonus", qoLocalization::Get("Txt_Roll_Bonus"), p,
+                                                  &UIListItem_EventPackage_Type110::OnClick_Bonus, 180, 60, 3),
+                                    {250, -100, 0})
+                              ->gameObject());
+    p->btn_Refresh = Hidden(Build::At(Build::Button(root, "btnShipMove", qoLocalization::Get("Txt_Ship_Move"), p,
+                                                    &UIListItem_EventPackage_Type110::OnClick_Refresh, 180, 60, 3),
+                                      {250, -170, 0})
+                                ->gameObject());
+    p->btn_Stay = Hidden(Build::At(Build::Button(root, "btnShipStay", qoLocalization::Get("Txt_Ship_Stay"), p,
+                                                 &UIListItem_EventPackage_Type110::OnClick_Stay, 180, 60, 3),
+                                   {250, -240, 0})
+                             ->gameObject());
+}
+
+}  // namespace
+
+TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type110, "listitem/ListItem_EventPackage_Type110", BuildBoardPanel);
+
+std::vector<int32_t> UIListItem_EventPackage_Type110::WalkPath(int32_t from, int32_t dice, int32_t blocks) {
+    std::vector<int32_t> out;
+    if (blocks <= 0) return out;
+    int32_t at = from;
+    for (int32_t i = 0; i < dice; ++i) {
+        at = at % blocks + 1;
+        out.push_back(at);
+    }
+    return out;
+}
+
+void UIListItem_EventPackage_Type110::Initialize(const std::shared_ptr<qoDB::EventInfo>& info) {
+    UIListItem_EventPackage::Initialize(info);
+    seasonId = info && info->Data ? info->Data->Target : 0;
+    gameObject()->SetActive(false);
+    if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendBlueMarbleInfo(*m, seasonId);
+}
+
+void UIListItem_EventPackage_Type110::SetBlueMarbleEvent(const SocketJSONObject::Ptr& record, bool) {
+    const qoDB::BlueMarbleEventInfo info(record);
+    if (info.seasonId != seasonId) return;
+    loaded_ = true;
+    block_ = info.blockSeq;
+    dice_ = info.diceCount;
+    finish_ = info.finishCount;
+    status_ = static_cast<int32_t>(info.status);
+    Redraw();
+}
+
+void UIListItem_EventPackage_Type110::Redraw() {
+    MiniGameKit::SetCoinLabel(uDice.get(), dice_);
+    SetText(uFinish, std::to_string(finish_));
+    SetText(uBlock, base::CsFormat::Format("{0}/{1}", block_, kBlocks));
+    const bool idle = path_.empty();
+    Show(btn_Roll, idle && status_ == 0 && dice_ > 0);
+    Show(btn_RollDis, !idle || status_ == 2 || (status_ == 0 && dice_ < 1));
+    Show(btn_Bonus, idle && status_ == 1);
+    // The ship question waits for the player's answer.
+    Show(btn_Refresh, idle && status_ == 2);
+    Show(btn_Stay, idle && status_ == 2);
+}
+
+void UIListItem_EventPackage_Type110::SetBlueMarbleMove(const SocketJSONObject::Ptr& move) {
+    const qoDB::BlueMarbleMoveResult result(move);
+    path_ = WalkPath(result.blockSeq, result.diceNum, kBlocks);
+    dice_ = result.diceCount;
+    finish_ = result.finishCount;
+    status_ = static_cast<int32_t>(result.status);
+    stepLeft_ = kBoardStepSeconds;
+    ++moves_;
+    Redraw();
+}
+
+void UIListItem_EventPackage_Type110::Update() {
+    if (path_.empty()) return;
+    stepLeft_ -= engine::Time::deltaTime();
+    if (stepLeft_ > 0) return;
+    stepLeft_ = kBoardStepSeconds;
+    block_ = path_.front();
+    path_.erase(path_.begin());
+    if (path_.empty()) {
+        // The walk's reward popups wait in the lobby's step queue until the character stops.
+        if (EventManager* events = qoDB::StateLinks::Events())
+            if (const CustomEventActiveSceneType kinds[] = {CustomEventActiveSceneType::Custom};
+                events->ContainEvent(std::span<const CustomEventActiveSceneType>(kinds)))
+                events->StartEvent(false, CustomEventActiveSceneType::Custom);
+        if (UIEvent* e = MiniGameKit::OpenEvents()) e->SetCurrentGemGoldLabel();
+    }
+    Redraw();
+}
+
+void UIListItem_EventPackage_Type110::SetBlueMarbleBonus(const SocketJSONObject::Ptr& bonus) {
+    const qoDB::BlueMarbleBonusResult result(bonus);
+    dice_ = result.diceCount;
+    status_ = static_cast<int32_t>(result.status);
+    if (UIEvent* e = MiniGameKit::OpenEvents()) e->SetCurrentGemGoldLabel();
+    Redraw();
+}
+
+void UIListItem_EventPackage_Type110::SetBlueMarbleRefresh(const SocketJSONObject::Ptr& record, bool) {
+    SetBlueMarbleEvent(record, true);
+}
+
+void UIListItem_EventPackage_Type110::OnClick_Roll() {
+    if (!loaded_ || !path_.empty() || !CheckDate()) return;
+    if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendBlueMarbleMove(*m, seasonId);
+}
+
+void UIListItem_EventPackage_Type110::OnClick_RollDis() {}
+
+void UIListItem_EventPackage_Type110::OnClick_Bonus() {
+    if (!loaded_ || !path_.empty()) return;
+    if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendBlueMarbleBonus(*m, seasonId);
+}
+
+void UIListItem_EventPackage_Type110::OnClick_Refresh() {
+    if (!loaded_ || status_ != 2) return;
+    if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendBlueMarbleRefresh(*m, seasonId, true);
+}
+
+void UIListItem_EventPackage_Type110::OnClick_Stay() {
+    if (!loaded_ || status_ != 2) return;
+    if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendBlueMarbleRefresh(*m, seasonId, false);
+}

@@ -1,0 +1,586 @@
+// The roulette (103), treasure hunt (106) and bingo (112) panels.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "base/CsFormat.h"
+#include "core/CFunc.h"
+#include "core/CFunc_LinkFlags.h"
+#include "core/CFunc_ScreenFlags.h"
+#include "data/BoardEventTables.h"
+#include "data/CollectExchangeDataBase.h"
+#include "data/MiniGameTables.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
+#include "net/ContentRequests.h"
+#include "net/ExchangeEventRequests.h"
+#include "net/SocketRequests.h"
+#include "screens/events/EventPanels.h"
+#include "screens/events/minigames/MiniGamePanels.h"
+#include "screens/lobby/LobbyUi.h"
+#include "screens/pve/UIDispatch.h"
+#include "state/ItemInfo.h"
+#include "state/RPro.h"
+#include "state/qoTables.h"
+#include "ui/framework/UILayout.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+using LobbyUi::Hidden;
+using LobbyUi::SetText;
+using LobbyUi::Show;
+
+namespace {
+
+void WheelToast(const char* key) {
+    SocketRequestsDetail::Toast(qoLocalization::Get(key));
+}
+
+template <class P>
+P* WheelPanelRoot(GameObject& root) {
+    auto* p = LobbyUi::RowRoot<P>(root);
+    p->label_Title = UILayout::FitLabel(Build::At(Build::Label(root, "label_Title", "", 24), {0, 270, 0}), 700, 30);
+    p->label_Desc = UILayout::FitLabel(Build::At(Build::Label(root, "label_Desc", "", 16), {0, 236, 0}), 760, 22);
+    p->label_Time = UILayout::FitLabel(Build::At(Build::Label(root, "label_Time", "", 14), {-180, 206, 0}), 380, 20);
+    p->label_RemainTime =
+        UILayout::FitLabel(Build::At(Build::Label(root, "label_RemainTime", "", 14), {220, 206, 0}), 360, 20);
+    Build::At(Build::Button(root, "btn_Info", "?", p, &UIListItem_EventPackage::OnClick_EventInfo, 40, 40, 3),
+              {430, 270, 0});
+    return p;
+}
+
+void BuildRoulettePanel(GameObject& root) {
+    auto* p = WheelPanelRoot<UIListItem_EventPackage_Type103>(root);
+    p->tWheel = Build::At(Build::Child(root, "tWheel")->transform(), {-150, -20, 0})->gameObject();
+    for (int32_t i = 0; i < 8; ++i) {
+        // Slot j sits where a wheel turn of j slot angles brings it under the pointer.
+        const float a = static_cast<float>(i) * 45.0f * 3.14159265f / 180.0f;
+        p->gItems.emplace_back(Build::At(Build::Label(p->tWheel.get(), "gItems_" + std::to_string(i), "", 14),
+                                         {-150.0f * std::sin(a), 150.0f * std::cos(a), 0}));
+    }
+    p->gHand = Hidden(Build::At(Build::Label(root, "gHand", "v", 20), {-150, 170, 0})->gameObject());
+    p->gJackpot = Hidden(Build::At(Build::Label(root, "gJackpot", "JACKPOT", 22), {-150, -20, 0})->gameObject());
+    p->gGo = Hidden(Build::At(Build::Label(root, "gGo", "", 14), {-150, -200, 0})->gameObject());
+    p->EventCurrencyCnt = Build::At(Build::Label(root, "EventCurrencyCnt", "0", 18), {200, 170, 0});
+    Build::At(Build::Button(root, "btn_Play", qoLocalization::Get("Txt_Roulette_Play"), p,
+                            &UIListItem_EventPackage_Type103::OnClick_PlayBtn, 170, 56, 3),
+              {200, -60, 0});
+    p->uBtnCurrencyCnt = Build::At(Build::Label(root, "uBtnCurrencyCnt", "", 14), {200, -100, 0});
+    p->label_MissionCount = Build::At(Build::Label(root, "label_MissionCount", "0", 14), {200, 100, 0});
+    p->progressBar = Build::At(Build::Slider(root, "progressBar", 260, 18, 2), {200, 70, 0});
+    for (int32_t i = 0; i < 3; ++i)
+        Build::At(Build::Button(root, "RewardComs_" + std::to_string(i), "", p, &UIListItem_EventPackage_Type103::OnClick_Reward,
+                                80, 40, 3),
+                  {120.0f + 80.0f * static_cast<float>(i), 30, 0});
+    p->label_Result = Build::At(Build::Label(root, "label_Result", "", 14), {200, -150, 0});
+    // Over the whole panel while the wheel turns: nothing under it takes a touch.
+    p->gFront_Collider = Hidden(Build::Widget(root, "gFront_Collider", 900, 600, 50)->gameObject());
+    Build::Collider(p->gFront_Collider.get());
+}
+
+}  // namespace
+
+TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type103, "listitem/ListItem_EventPackage_Type103", BuildRoulettePanel);
+
+// ---- roulette ---------------------------------------------------------------------------------------
+
+float UIListItem_EventPackage_Type103::PieceAngle(int32_t slots) {
+    return slots > 0 ? static_cast<float>(360 / slots) : 0.0f;
+}
+
+std::pair<float, float> UIListItem_EventPackage_Type103::StopRange(int32_t slots, int32_t index) {
+    const float piece = PieceAngle(slots);
+    const float half = piece * 0.5f;
+    const float padded = half - half * 0.25f;
+    const float centre = piece * static_cast<float>(index);
+    return {std::fmod(centre - padded, 360.0f), std::fmod(centre + padded, 360.0f)};
+}
+
+float UIListItem_EventPackage_Type103::EndAngle(float target, int32_t duration) {
+    return target + static_cast<float>(duration * 720);
+}
+
+int32_t UIListItem_EventPackage_Type103::JackpotIndex(const std::vector<int32_t>& flags) {
+    int32_t out = -1;
+    for (size_t j = 0; j < flags.size(); ++j)
+        if (flags[j] == 1) out = static_cast<int32_t>(j);
+    return out;
+}
+
+void UIListItem_EventPackage_Type103::Initialize(const std::shared_ptr<qoDB::EventInfo>& info) {
+    UIListItem_EventPackage::Initialize(info);
+    seasonId = info && info->Data ? info->Data->Target : 0;
+    eventId = info ? info->EventID : 0;
+    Debug::Log("Roulette EventID : " + std::to_string(eventId) + " || seasonId : " + std::to_string(seasonId), DLogType::Log);
+    FindEvent();
+    SetData();
+    SetEventRewardCom();
+}
+
+void UIListItem_EventPackage_Type103::RefreshData() {
+    FindEvent();
+    SetData();
+    SetEventRewardCom();
+}
+
+void UIListItem_EventPackage_Type103::FindEvent() {
+    const qoTables* t = RPro::LT();
+    if (!t || !t->EventRouletteInfos) return;
+    for (const auto& r : *t->EventRouletteInfos)
+        if (r && r->rouletteId == seasonId) {
+            eInfo = r;
+            return;
+        }
+}
+
+void UIListItem_EventPackage_Type103::SetData() {
+    const int64_t amount = eInfo && !eInfo->ecInfoList.empty() && eInfo->ecInfoList.front()
+                               ? static_cast<int64_t>(eInfo->ecInfoList.front()->freeAmount) + eInfo->ecInfoList.front()->paidAmount
+                               : 0;
+    MiniGameKit::SetCoinLabel(EventCurrencyCnt.get(), amount);
+    if (!isRollling) Show(gHand, amount > 0);
+    const auto& db = RouletteDataBase::I();
+    if (const auto r = db.GetRouletteData(seasonId)) SetText(uBtnCurrencyCnt, base::CsFormat::Format("X {0}", r->costAmount));
+    auto rows = db.GetRouletteRewardDatas(seasonId);
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.seq < b.seq; });
+    std::vector<int32_t> flags;
+    for (size_t j = 0; j < rows.size(); ++j) {
+        flags.push_back(rows[j].isJackpotEffect);
+        const auto reward = EventFirstReward(rows[j].reward);
+        if (j < gItems.size())
+            SetText(gItems[j], reward ? qoLocalization::Format("Txt_Count", CFunc::T(static_cast<int64_t>(reward->FreeAmount), true))
+                                      : std::string());
+    }
+    jackpotIndex = JackpotIndex(flags);
+    ResetRolling();
+    // A refresh during a spin keeps the lock: it is the spin's to release.
+    if (!isRollling) CollClose();
+}
+
+void UIListItem_EventPackage_Type103::SetEventRewardCom() {
+    auto rows = RouletteDataBase::I().GetRoulettePushRewardDatas(seasonId);
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.seq < b.seq; });
+    const int32_t point = eInfo && eInfo->roulleteProgresInfo ? eInfo->roulleteProgresInfo->point : 0;
+    int32_t most = std::numeric_limits<int32_t>::min();
+    for (const auto& r : rows)
+        if (r.seq >= 1 && r.seq <= 3) most = std::max(most, r.count);
+    SetText(label_MissionCount, std::to_string(point));
+    if (progressBar)
+        progressBar->set_value(most == std::numeric_limits<int32_t>::min() ? 0.0f
+                                                                           : EventProgress(point, static_cast<double>(most)));
+}
+
+void UIListItem_EventPackage_Type103::OnClick_Reward(GameObject* pressed) {
+    if (!pressed) return;
+    const std::string name = pressed->name();
+    const int32_t idx = std::atoi(name.substr(name.rfind('_') + 1).c_str());
+    auto rows = RouletteDataBase::I().GetRoulettePushRewardDatas(seasonId);
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.seq < b.seq; });
+    if (idx < 0 || static_cast<size_t>(idx) >= rows.size()) return;
+    const int32_t point = eInfo && eInfo->roulleteProgresInfo ? eInfo->roulleteProgresInfo->point : 0;
+    const int32_t progress = eInfo && eInfo->roulleteProgresInfo ? eInfo->roulleteProgresInfo->progress : 0;
+    const auto& row = rows[static_cast<size_t>(idx)];
+    if (row.seq - 1 < progress || point < row.count) {
+        WheelToast("Txt_Reward_Info");
+        return;
+    }
+    if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendRouletteProgressReward(*m, seasonId);
+}
+
+void UIListItem_EventPackage_Type103::OnClick_PlayBtn() {
+    if (isRollling || !CheckDate()) return;
+    if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendRouletteReward(*m, seasonId);
+}
+
+void UIListItem_EventPackage_Type103::StartGame(int32_t, int32_t seq, const SocketJSONObject::Ptr& data) {
+    selectedIndex = seq - 1;
+    Debug::Log("StartGame SelectIndex: " + std::to_string(seq), DLogType::Log);
+    rewardData = data;
+    Spin();
+}
+
+void UIListItem_EventPackage_Type103::RouletteProgressInfo(const std::shared_ptr<qoDB::RoulleteProgressInfo>& info) {
+    if (!eInfo) return;
+    eInfo->roulleteProgresInfo = info;
+    SetEventRewardCom();
+}
+
+void UIListItem_EventPackage_Type103::ResetRolling() {
+    const int32_t n = static_cast<int32_t>(RouletteDataBase::I().GetRouletteRewardDatas(seasonId).size());
+    pieceAngle = PieceAngle(n);
+    halfPieceAngle = pieceAngle * 0.5f;
+    halfPieceAngleWithPaddings = halfPieceAngle - halfPieceAngle * 0.25f;
+}
+
+void UIListItem_EventPackage_Type103::Spin() {
+    ResetRolling();
+    const int32_t n = static_cast<int32_t>(RouletteDataBase::I().GetRouletteRewardDatas(seasonId).size());
+    const auto range = StopRange(n, selectedIndex);
+    end_ = EndAngle(MiniGameKit::RandomFloat(range.first, range.second), spinDuration);
+    elapsed_ = 0;
+    isRollling = true;
+    Show(gGo, true);
+    Show(gHand, false);
+    SetText(label_Result, std::string());
+    CollOpen();
+}
+
+void UIListItem_EventPackage_Type103::Update() {
+    if (!isRollling) return;
+    elapsed_ += engine::Time::deltaTime();
+    const float t = spinDuration > 0 ? elapsed_ / static_cast<float>(spinDuration) : 1.0f;
+    // An ease-out: fast at first, settling on the slot.
+    const float c = std::clamp(t, 0.0f, 1.0f);
+    angle_ = end_ * (1.0f - (1.0f - c) * (1.0f - c));
+    if (tWheel) tWheel->transform()->set_localEulerAngles({0, 0, angle_});
+    if (t >= 1.0f) SpinEnd();
+}
+
+void UIListItem_EventPackage_Type103::SpinEnd() {
+    Show(gGo, false);
+    if (selectedIndex == jackpotIndex) Show(gJackpot, true);
+    CollClose();
+    isRollling = false;
+    ++spinsEnded_;
+    if (rewardData) {
+        // The coins, rewards and progress were the player's when the reply came; the stopped
+        // wheel shows them and the panels redraw.
+        if (eInfo)
+            if (SocketJSONObject::Ptr info = ContentRequests::Opt(rewardData, "info"))
+                eInfo->roulleteProgresInfo = std::make_shared<qoDB::RoulleteProgressInfo>(info);
+        SetText(label_Result, qoLocalization::Format("Txt_Roulette_Result", selectedIndex + 1));
+        MiniGameKit::ShowRewards(ContentRequests::Opt(rewardData, "reward"));
+        auto arg = SocketJSONObject::obj();
+        arg->AddField("stack", true);
+        BattleContentHooks::Screen("UIEvent.ExChangeRefresh", arg);
+    }
+    if (eInfo && !eInfo->ecInfoList.empty() && eInfo->ecInfoList.front())
+        Show(gHand, static_cast<int64_t>(eInfo->ecInfoList.front()->freeAmount) + eInfo->ecInfoList.front()->paidAmount > 0);
+    rewardData.reset();
+}
+
+void UIListItem_EventPackage_Type103::CollOpen() {
+    CFunc::ScreenState.IsSlotPlay = true;
+    Show(gFront_Collider, true);
+}
+
+void UIListItem_EventPackage_Type103::CollClose() {
+    Show(gFront_Collider, false);
+    CFunc::ScreenState.IsSlotPlay = false;
+}
+
+void UIListItem_EventPackage_Type103::OnDestroy() {
+    // A panel gone mid-spin must not leave the back key locked.
+    if (isRollling) CFunc::ScreenState.IsSlotPlay = false;
+    isRollling = false;
+    rewardData.reset();
+}
+
+// ---- treasure hunt ----------------------------------------------------------------------------------
+
+namespace {
+
+void BuildTreasurePanel(GameObject& root) {
+    auto* p = WheelPanelRoot<UIListItem_EventPackage_Type106>(root);
+    p->uGoodsCnt = Build::At(Build::Label(root, "uGoodsCnt", "0", 18), {-300, 170, 0});
+    p->uStage = Build::At(Build::Label(root, "uStage", "", 18), {0, 170, 0});
+    p->uBalloon = UILayout::FitLabel(Build::At(Build::Label(root, "uBalloon", "", 14), {250, 170, 0}), 300, 20);
+    GameObject* grid = Build::At(Build::Child(root, "grid_Slots")->transform(), {-150, 0, 0})->gameObject();
+    for (int32_t i = 1; i <= UIListItem_EventPackage_Type106::kSlots; ++i) {
+        auto* b = Build::Button(grid, "Slot_" + std::to_string(i), "?", 90, 90, 3);
+        b->transform()->set_localPosition({static_cast<float>((i - 1) % 3) * 100.0f - 100.0f,
+                                           100.0f - static_cast<float>((i - 1) / 3) * 100.0f, 0});
+        const int32_t slot = i;
+        b->onClick.push_back({p, [p, slot] { p->SelectOpen(slot); }});
+        p->Slots.emplace_back(b->gameObject());
+    }
+    auto button = [&](const char* name, const char* key, void (UIListItem_EventPackage_Type106::*click)(), float y) {
+        return Build::At(Build::Button(root, name, qoLocalization::Get(key), p, click, 170, 50, 3), {280, y, 0})->gameObject();
+    };
+    p->btn_AutoOpen = button("btn_AutoOpen", "Txt_Auto_Open", &UIListItem_EventPackage_Type106::OnClick_AutoOpen, 0);
+    p->btn_AutoOpenDis = Hidden(button("btn_AutoOpenDis", "Txt_Auto_Open", &UIListItem_EventPackage_Type106::OnClick_AutoOpenDis, 0));
+    p->btn_NextStage = Hidden(button("btn_NextStage", "Txt_Next_Stage", &UIListItem_EventPackage_Type106::OnClick_NextStage, -70));
+    p->btn_NextStageDis = button("btn_NextStageDis", "Txt_Next_Stage", &UIListItem_EventPackage_Type106::OnClick_NextStageDis, -70);
+}
+
+}  // namespace
+
+TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type106, "listitem/ListItem_EventPackage_Type106", BuildTreasurePanel);
+
+std::vector<int32_t> UIListItem_EventPackage_Type106::AutoOpenSlots(const qoDB::TreasureHuntInfo& info, int64_t points) {
+    std::vector<int32_t> out;
+    if (!info.stage) return out;
+    for (const auto& s : *info.stage)
+        if (s && !s->open && static_cast<int64_t>(out.size()) < points) out.push_back(s->slot);
+    return out;
+}
+
+void UIListItem_EventPackage_Type106::Initialize(const std::shared_ptr<qoDB::EventInfo>& info) {
+    UIListItem_EventPackage::Initialize(info);
+    seasonId = info && info->Data ? info->Data->Target : 0;
+    Debug::Log("Collect EventID : " + std::to_string(info ? info->EventID : 0) + " || seasonId : " + std::to_string(seasonId), DLogType::Log);
+    RefreshData();
+}
+
+void UIListItem_EventPackage_Type106::FindEvent() {
+    const qoTables* t = RPro::LT();
+    if (!t || !t->TreasureHuntInfos) return;
+    for (const auto& r : *t->TreasureHuntInfos)
+        if (r && r->seasonId == seasonId) {
+            eInfo = r;
+            return;
+        }
+}
+
+int64_t UIListItem_EventPackage_Type106::Points() const {
+    // The hunt's own coin is the one its record carries.
+    if (!eInfo || eInfo->ecInfoList.empty() || !eInfo->ecInfoList.front()) return 0;
+    return static_cast<int64_t>(eInfo->ecInfoList.front()->freeAmount) + eInfo->ecInfoList.front()->paidAmount;
+}
+
+void UIListItem_EventPackage_Type106::RefreshData() {
+    FindEvent();
+    MiniGameKit::SetCoinLabel(uGoodsCnt.get(), Points());
+    SetText(uStage, eInfo ? qoLocalization::Format("Txt_Treasure_Stage", eInfo->stageId) : std::string());
+    int32_t closed = 0;
+    for (size_t i = 0; i < Slots.size(); ++i) {
+        std::shared_ptr<qoDB::UserTreasureHuntSlot> slot;
+        if (eInfo && eInfo->stage)
+            for (const auto& s : *eInfo->stage)
+                if (s && s->slot == static_cast<int32_t>(i) + 1) slot = s;
+        if (slot && !slot->open) ++closed;
+        if (auto* label = Slots[i]->transform()->Find("Label") ? Slots[i]->transform()->Find("Label")->gameObject()->GetComponent<engine::ui::UILabel>() : nullptr)
+            label->set_text(!slot ? std::string() : slot->open ? std::to_string(slot->rewardId) : "?");
+    }
+    const bool canAuto = Points() >= 1 && closed > 0;
+    Show(btn_AutoOpen, canAuto);
+    Show(btn_AutoOpenDis, !canAuto);
+    const bool next = eInfo && (eInfo->canNextStage == 1 || closed == 0);
+    Show(btn_NextStage, next);
+    Show(btn_NextStageDis, !next);
+    SetText(uBalloon, qoLocalization::Get(next ? "Txt_Treasure_Hunt_Bubble_Come_Again" : "Txt_Treasure_Hunt_Bubble_Find_Tresure"));
+}
+
+void UIListItem_EventPackage_Type106::SelectOpen(int32_t slot) {
+    if (!eInfo || !eInfo->stage || !CheckDate()) return;
+    if (eInfo->treasureSlot == -1) {
+        WheelToast("Txt_Notice_Select_Treasure");
+        return;
+    }
+    for (const auto& s : *eInfo->stage)
+        if (s && s->slot == slot) {
+            if (s->open) return;
+            if (Points() > 0) {
+                if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendOpenSlot(*m, seasonId, slot);
+            } else {
+                WheelToast("Err_Popup_Lack_Currency");
+            }
+            return;
+        }
+}
+
+void UIListItem_EventPackage_Type106::OpenSlotAfter(int32_t slot, const SocketJSONObject::Ptr& rewards) {
+    ++openings_;
+    RefreshData();
+    CFunc::IngameVibrate(true);
+    // Only the best treasure's slot brings the result popup; the others show on the slot.
+    if (eInfo && slot == eInfo->treasureSlot) MiniGameKit::ShowRewards(rewards);
+    auto arg = SocketJSONObject::obj();
+    arg->AddField("stack", false);
+    BattleContentHooks::Screen("UIEvent.ExChangeRefresh", arg);
+}
+
+void UIListItem_EventPackage_Type106::OpenSlotsAutoAfter(const std::vector<int32_t>&, const SocketJSONObject::Ptr& rewards) {
+    ++openings_;
+    RefreshData();
+    CFunc::IngameVibrate(true);
+    MiniGameKit::ShowRewards(rewards);
+    auto arg = SocketJSONObject::obj();
+    arg->AddField("stack", false);
+    BattleContentHooks::Screen("UIEvent.ExChangeRefresh", arg);
+}
+
+void UIListItem_EventPackage_Type106::OnClick_AutoOpen() {
+    if (!eInfo || !CheckDate()) return;
+    const auto slots = AutoOpenSlots(*eInfo, Points());
+    if (slots.empty()) return;
+    if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendOpenSlotsAuto(*m, seasonId, slots);
+}
+
+void UIListItem_EventPackage_Type106::OnClick_AutoOpenDis() {
+    WheelToast("Txt_Auto_Open_Error");
+}
+
+void UIListItem_EventPackage_Type106::OnClick_NextStage() {
+    if (!eInfo || !CheckDate()) return;
+    if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendNextStage(*m, seasonId, eInfo->stageId);
+}
+
+void UIListItem_EventPackage_Type106::OnClick_NextStageDis() {
+    WheelToast("Txt_Next_Stage_Open_Error");
+}
+
+// ---- bingo ------------------------------------------------------------------------------------------
+
+namespace {
+
+void BuildBingoPanel(GameObject& root) {
+    auto* p = WheelPanelRoot<UIListItem_EventPackage_Type112>(root);
+    p->uGoodsCnt = Build::At(Build::Label(root, "uGoodsCnt", "0", 18), {-300, 170, 0});
+    p->uStage = Build::At(Build::Label(root, "uStage", "", 18), {0, 170, 0});
+    p->uLines = Build::At(Build::Label(root, "uLines", "", 14), {250, 120, 0});
+    p->uGauge = Build::At(Build::Label(root, "uGauge", "", 14), {250, 90, 0});
+    p->gaugeBar = Build::At(Build::Slider(root, "gaugeBar", 220, 16, 2), {250, 66, 0});
+    GameObject* board = Build::At(Build::Child(root, "tr_BingoPanel")->transform(), {-150, -20, 0})->gameObject();
+    for (int32_t i = 0; i < UIListItem_EventPackage_Type112::kCells; ++i)
+        p->cells.emplace_back(Build::At(Build::Label(board, "cell_" + std::to_string(i + 1), "", 14),
+                                        {static_cast<float>(i % 5) * 60.0f - 120.0f, 120.0f - static_cast<float>(i / 5) * 60.0f, 0}));
+    auto button = [&](const char* name, const char* key, void (UIListItem_EventPackage_Type112::*click)(), float y) {
+        return Build::At(Build::Button(root, name, qoLocalization::Get(key), p, click, 170, 50, 3), {250, y, 0})->gameObject();
+    };
+    p->btn_Draw1 = button("btn_Seq1", "Txt_Bingo_Draw_1", &UIListItem_EventPackage_Type112::OnClick_Draw1, 10);
+    p->btn_Draw2 = button("btn_Seq2", "Txt_Bingo_Draw_2", &UIListItem_EventPackage_Type112::OnClick_Draw2, -50);
+    p->btn_Gauge = button("btn_Gauge", "Txt_Receive", &UIListItem_EventPackage_Type112::OnClick_Gauge, -110);
+    p->btn_NextStage = Hidden(button("btn_NextStage", "Txt_Next_Stage", &UIListItem_EventPackage_Type112::OnClick_NextStage, -170));
+    p->btn_NextStageDis = button("btn_NextStageDis", "Txt_Next_Stage", &UIListItem_EventPackage_Type112::OnClick_NextStageDis, -170);
+}
+
+int32_t BingoInt(const SocketJSONObject::Ptr& o, const char* key, int32_t def) {
+    try {
+        return ContentRequests::Int(o, key, def);
+    } catch (const std::exception&) {
+        return def;
+    }
+}
+
+}  // namespace
+
+TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type112, "listitem/ListItem_EventPackage_Type112", BuildBingoPanel);
+
+bool UIListItem_EventPackage_Type112::CanDraw(int64_t coins, int32_t cost, int32_t closedCells) {
+    return closedCells > 0 && coins >= cost;
+}
+
+int32_t UIListItem_EventPackage_Type112::ClaimableGaugeStep(const std::vector<int32_t>& quantities, int32_t gauge,
+                                                              int32_t received) {
+    for (size_t i = 0; i < quantities.size(); ++i)
+        if (received < quantities[i] && gauge >= quantities[i]) return static_cast<int32_t>(i) + 1;
+    return 0;
+}
+
+int32_t UIListItem_EventPackage_Type112::OpenCells() const {
+    return static_cast<int32_t>(std::count(open_.begin(), open_.end(), 1));
+}
+
+void UIListItem_EventPackage_Type112::Initialize(const std::shared_ptr<qoDB::EventInfo>& info) {
+    UIListItem_EventPackage::Initialize(info);
+    seasonId = info && info->Data ? info->Data->Target : 0;
+    open_.assign(kCells, 0);
+    if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendBingoInfo(*m, seasonId);
+}
+
+void UIListItem_EventPackage_Type112::InitBingoEvents(const SocketJSONObject::Ptr& data) {
+    const qoDB::UserBingoEventInfo card(data);
+    if (card.seasonId != seasonId) return;
+    loaded_ = true;
+    stageId_ = card.stageId;
+    gauge_ = card.gauge;
+    reward_ = card.reward;
+    lines_ = card.lines.value_or(std::vector<int32_t>{});
+    open_.assign(kCells, 0);
+    if (card.slots)
+        for (const auto& s : *card.slots)
+            if (s && s->pos >= 1 && s->pos <= kCells) open_[static_cast<size_t>(s->pos - 1)] = static_cast<int32_t>(s->open) == 1;
+    coins_ = card.ecInfoList.empty() || !card.ecInfoList.front()
+                 ? 0
+                 : static_cast<int64_t>(card.ecInfoList.front()->freeAmount) + card.ecInfoList.front()->paidAmount;
+    Redraw();
+}
+
+void UIListItem_EventPackage_Type112::UpdateBingoEventInfo(const SocketJSONObject::Ptr& arg) {
+    ++draws_;
+    if (SocketJSONObject::Ptr cellsArg = ContentRequests::Opt(arg, "cells"); cellsArg && cellsArg->IsArray())
+        for (const auto& c : cellsArg->list()) {
+            const int32_t pos = BingoInt(c, "pos", 0);
+            if (pos >= 1 && pos <= kCells) open_[static_cast<size_t>(pos - 1)] = BingoInt(c, "open", 0) == 1;
+        }
+    if (SocketJSONObject::Ptr linesArg = ContentRequests::Opt(arg, "lines"); linesArg && linesArg->IsArray())
+        for (const auto& l : linesArg->list()) {
+            auto holder = SocketJSONObject::obj();
+            holder->AddField("line", l);
+            const int32_t n = BingoInt(holder, "line", 0);
+            if (std::find(lines_.begin(), lines_.end(), n) == lines_.end()) lines_.push_back(n);
+        }
+    const int32_t gauge = BingoInt(arg, "gauge", -1);
+    const int32_t reward = BingoInt(arg, "reward", -1);
+    if (gauge >= 0 && reward >= 0) {
+        gauge_ = gauge;
+        reward_ = reward;
+    }
+    if (SocketJSONObject::Ptr data = ContentRequests::Opt(arg, "data"))
+        if (SocketJSONObject::Ptr coin = ContentRequests::Opt(data, "coin"); coin && coin->IsObject())
+            coins_ = static_cast<int64_t>(BingoInt(coin, "freeAmount", 0)) + BingoInt(coin, "paidAmount", 0);
+    Redraw();
+    // A gauge claim brings its result popup; a draw shows its cells and lines on the card.
+    if (!ContentRequests::Opt(arg, "cells") || !ContentRequests::Opt(arg, "cells")->IsArray() ||
+        ContentRequests::Opt(arg, "cells")->list().empty())
+        if (SocketJSONObject::Ptr data = ContentRequests::Opt(arg, "data")) MiniGameKit::ShowRewards(ContentRequests::Opt(data, "rewards"));
+}
+
+void UIListItem_EventPackage_Type112::Redraw() {
+    MiniGameKit::SetCoinLabel(uGoodsCnt.get(), coins_);
+    SetText(uStage, qoLocalization::Format("Txt_Bingo_Stage", stageId_));
+    for (size_t i = 0; i < cells.size() && i < open_.size(); ++i) SetText(cells[i], open_[i] ? "O" : std::to_string(i + 1));
+    SetText(uLines, qoLocalization::Format("Txt_Bingo_Lines", static_cast<int32_t>(lines_.size())));
+    std::vector<int32_t> quantities;
+    if (const BingoCostData cost = BingoDatabase::I().GetBingoCostData(seasonId, 1); cost.bingoGaugeId > 0) {
+        auto steps = BingoDatabase::I().GetBingoGaugeDatas(cost.bingoGaugeId);
+        std::stable_sort(steps.begin(), steps.end(), [](const auto& a, const auto& b) { return a.seq < b.seq; });
+        for (const auto& s : steps) quantities.push_back(s.gaugeQuantity);
+    }
+    const int32_t most = quantities.empty() ? 0 : *std::max_element(quantities.begin(), quantities.end());
+    SetText(uGauge, base::CsFormat::Format("{0}/{1}", gauge_, most));
+    if (gaugeBar) gaugeBar->set_value(EventProgress(gauge_, most));
+    Show(btn_Gauge, ClaimableGaugeStep(quantities, gauge_, reward_) > 0);
+    const auto stage = BingoDatabase::I().GetBingoStageTypeData(seasonId, stageId_);
+    const bool next = stage && static_cast<int32_t>(lines_.size()) >= stage->nextCondition;
+    Show(btn_NextStage, next);
+    Show(btn_NextStageDis, !next);
+}
+
+void UIListItem_EventPackage_Type112::Draw(int32_t seq) {
+    if (!loaded_ || !CheckDate()) return;
+    const int32_t closed = kCells - OpenCells();
+    const int32_t price = BingoDatabase::I().GetBingoCostData(seasonId, seq).costExpense;
+    const int32_t price2 = BingoDatabase::I().GetBingoCostData(seasonId, 2).costExpense;
+    if (closed == 0) return WheelToast("Txt_Completed_Bingo");
+    if (seq == 2 && closed < price2) return WheelToast("Txt_Sys_Bingo_Four_Error");
+    if (!CanDraw(coins_, price, closed)) return WheelToast("Txt_Sys_Bingo_Ball_Error");
+    if (DispatchUi::GoTo_InventoryCheck()) return;
+    if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendBingoOpenAuto(*m, seasonId, seq);
+}
+
+void UIListItem_EventPackage_Type112::OnClick_Draw1() {
+    Draw(1);
+}
+void UIListItem_EventPackage_Type112::OnClick_Draw2() {
+    Draw(2);
+}
+
+void UIListItem_EventPackage_Type112::OnClick_NextStage() {
+    const auto stage = BingoDatabase::I().GetBingoStageTypeData(seasonId, stageId_);
+    if (!stage || static_cast<int32_t>(lines_.size()) < stage->nextCondition) return WheelToast("Txt_Btn_Next_Bingo_Error");
+    if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendBingoNextStage(*m, seasonId);
+}
+
+void UIListItem_EventPackage_Type112::OnClick_NextStageDis() {
+    WheelToast("Txt_Btn_Next_Bingo_Error");
+}
+
+void UIListItem_EventPackage_Type112::OnClick_Gauge() {
+    if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendBingoGaugeReward(*m, seasonId);
+}

@@ -1,0 +1,72 @@
+// The coin events and mini-games end to end: the client executable, headless, against the local
+// servers, driven by its built-in minigame-road script: a collect claim, an exchange, a roulette
+// spin to its end, a treasure opening, a bingo draw, a slime tower game to its result, a board
+// roll and a road map stage, out of the screen with the back key free, then a spin whose reply comes with the events screen closed. A second
+// run has the server refuse every spin.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/RoadRun.h"
+
+namespace minigame_road_peer_test {
+
+namespace {
+
+std::vector<std::string> Reported(const RoadRun& run, const std::string& ev, const std::string& key) {
+    std::vector<std::string> out;
+    for (const auto& e : run.servers->Events())
+        if (e.ev == ev) out.push_back(e.Text(key));
+    return out;
+}
+
+TEST(MiniGameRoadTest, EveryCoinEventPlaysOneRoundAndAClosedScreenLosesNoSpin) {
+    RoadRun run("minigame-road", 240);
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    for (const char* step : {
+             "collect step 1 received, the group shows step 2 (coins 510)",
+             "exchanged 1, balloon \"Txt_ExchangeBubble_Exchange\", pose Pose_exchangeEnd",
+             "the wheel turns, back key locked yes",
+             "the wheel stopped on its slot, coins 500 -> 490, back key locked no",
+             "treasure slot 1 opened, its reward 1001",
+             "bingo drew 1 cell(s)",
+             "slime tower result 25, tickets 4/5",
+             "slime tower hits 5, misses 0",
+             "slime tower best 25, total 25",
+             "the board walk ended on block 2",
+             "road map stage 2 opened (coins 460)",
+             "leaving the events screen, back key free",
+             // The second spin's reply came with the screen closed: its coins and gold still landed.
+             "the spin answered with the screen closed, coins 460 -> 450, gold 125167 -> 125187",
+             "script minigame-road: back in the lobby after the coin events and mini-games",
+         })
+        EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
+    EXPECT_TRUE(run.Has(" 0 errors")) << run.ErrorLines();
+    EXPECT_EQ(Reported(run, "refused", "name"), std::vector<std::string>{});
+    EXPECT_EQ(Reported(run, "exchange", "what"),
+              (std::vector<std::string>{"collect", "buy", "spin", "openSlot", "bingoDraw", "slimeEnd", "boardMove", "roadMapOpen", "spin"}));
+    // The server took the end report (its gains add up to its score) and kept the score.
+    int32_t score = -1;
+    for (const auto& e : run.servers->Events())
+        if (e.ev == "exchange" && e.Text("what") == "slimeEnd" && e.json) score = e.json->GetFieldInt("score", -1);
+    EXPECT_EQ(score, 25);
+}
+
+TEST(MiniGameRoadTest, ARefusedSpinShowsItsMessageAndLeavesTheBackKeyFree) {
+    RoadRun run("minigame-road", 240, {}, RoadServers::Env("TOV_ROULETTE_REFUSE", "1"));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("minigame-road: the spin was refused: ")) << run.out;
+    EXPECT_TRUE(run.Has("the spin was refused, back key locked no")) << run.out;
+    EXPECT_TRUE(run.Has("leaving the events screen, back key free")) << run.out;
+    EXPECT_TRUE(run.Has("the refused spin left the coins as they were")) << run.out;
+    EXPECT_TRUE(run.Has("script minigame-road: back in the lobby after the coin events and mini-games")) << run.out;
+    EXPECT_EQ(Reported(run, "refused", "name"), (std::vector<std::string>{"roulette:reward", "roulette:reward"}));
+}
+
+}  // namespace
+
+}  // namespace minigame_road_peer_test

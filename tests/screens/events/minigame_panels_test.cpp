@@ -1,0 +1,370 @@
+// The coin events' rules apart from the road: the roulette's slot geometry and jackpot, the slime
+// tower block game with a fixed random source and clock, the board walk over the board's end, the
+// exchange count with one and two costs, the treasure auto-open order, the bingo draw checks and
+// gauge steps, the road map's prerequisites, and the collect panel's shown step per group.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../lobby/LobbyTestSupport.h"
+#include "core/CFunc_ScreenFlags.h"
+#include "data/CollectExchangeDataBase.h"
+#include "data/DataTestSupport.h"
+#include "data/EventDataBase.h"
+#include "data/MiniGameTables.h"
+#include "net/ContentRequests.h"
+#include "net/SocketManager.h"
+#include "screens/events/minigames/MiniGamePanels.h"
+#include "state/EventRecords.h"
+
+namespace minigame_panels_test {
+
+namespace {
+
+TEST(RouletteGeometryTest, SlotAnglesStopRangesAndTheJackpot) {
+    const struct {
+        int32_t slots, index;
+        float piece, lo, hi;
+    } cases[] = {
+        {8, 0, 45.0f, -16.875f, 16.875f},    // slot 0 straddles zero (fmod keeps the sign)
+        {8, 3, 45.0f, 118.125f, 151.875f},   // 45k -/+ 16.875
+        {7, 1, 51.0f, 31.875f, 70.125f},     // 360 / 7 in integers: 51, not 51.43
+        {0, 2, 0.0f, 0.0f, 0.0f},            // no slot rows: no angle at all
+    };
+    for (const auto& c : cases) {
+        EXPECT_FLOAT_EQ(UIListItem_EventPackage_Type103::PieceAngle(c.slots), c.piece) << c.slots;
+        const auto range = UIListItem_EventPackage_Type103::StopRange(c.slots, c.index);
+        EXPECT_FLOAT_EQ(range.first, c.lo) << c.slots << "/" << c.index;
+        EXPECT_FLOAT_EQ(range.second, c.hi) << c.slots << "/" << c.index;
+    }
+    // Two turns a second of spin time come before the stop angle.
+    EXPECT_FLOAT_EQ(UIListItem_EventPackage_Type103::EndAngle(130.0f, 3), 130.0f + 2160.0f);
+    EXPECT_EQ(UIListItem_EventPackage_Type103::JackpotIndex({0, 0, 0}), -1);
+    EXPECT_EQ(UIListItem_EventPackage_Type103::JackpotIndex({0, 1, 0, 1}), 3);  // the later one wins
+}
+
+// A game over stage rows of the test's own: stage 1 Left/Right blocks worth 5, stage 2 free
+// blocks worth 7, no row after.
+class SlimeGameTest : public ::testing::Test {
+protected:
+    SlimeBlockGame Make(SlimeBlockGame::Config c) {
+        return SlimeBlockGame(
+            c,
+            [this](int32_t seq) -> std::optional<SlimeBlockGame::Stage> {
+                asked.push_back(seq);
+                if (seq == 1) return SlimeBlockGame::Stage{0, 8, 5};
+                if (seq == 2) return SlimeBlockGame::Stage{1, 3, 7};
+                return std::nullopt;
+            },
+            [this] { return coins.empty() ? 0 : (coin = (coin + 1) % static_cast<int32_t>(coins.size()), coins[coin]); });
+    }
+    static SlimeBlockGame::Config Config() {
+        SlimeBlockGame::Config c;
+        c.limitSecond = 90;
+        c.shootTime = 0.1f;
+        c.missTime = 0.5f;
+        c.maxStage = 2;
+        c.startDelay = 1.0f;
+        return c;
+    }
+    std::vector<int32_t> coins{0};  // the kinds the random source hands out, in turn
+    int32_t coin = -1;
+    std::vector<int32_t> asked;
+};
+
+TEST_F(SlimeGameTest, TheClockWaitsForTheStartAndCountsDownInWholeSeconds) {
+    for (const auto& [s, text] : std::vector<std::pair<int32_t, std::string>>{{90, "01:30"}, {59, "00:59"}, {0, "00:00"}, {-3, "00:00"}})
+        EXPECT_EQ(SlimeBlockGame::ClockText(s), text);
+    SlimeBlockGame g = Make(Config());
+    int32_t overs = 0;
+    g.onOver = [&] { ++overs; };
+    g.Start();
+    EXPECT_EQ(g.Clock(), "01:30");
+    EXPECT_FALSE(g.Tap(0)) << "taps wait for the start effect";
+    g.Tick(1.0f);
+    g.Tick(0.6f);
+    EXPECT_EQ(g.Clock(), "01:29");
+    g.Tick(100.0f);
+    EXPECT_TRUE(g.Over());
+    EXPECT_EQ(overs, 1);
+    EXPECT_EQ(g.Clock(), "00:00");
+}
+
+TEST_F(SlimeGameTest, AWrongButtonMissesLocksBothSidesAndTheFifthMissEnds) {
+    SlimeBlockGame g = Make(Config());  // every block Left
+    int32_t overs = 0;
+    g.onOver = [&] { ++overs; };
+    g.Start();
+    g.Tick(1.0f);
+    ASSERT_EQ(g.CurrentBlock(), 0);
+    EXPECT_TRUE(g.Tap(1));  // right on a left block
+    EXPECT_EQ(g.Misses(), 1);
+    EXPECT_FALSE(g.Ready(0)) << "the miss cool-down holds both buttons";
+    EXPECT_FALSE(g.Tap(0));
+    g.Tick(0.5f);
+    EXPECT_TRUE(g.Tap(0));
+    EXPECT_EQ(g.Score(), 5);
+    EXPECT_FALSE(g.Tap(0)) << "the side's own cool-down";
+    for (int32_t i = 0; i < 4; ++i) {
+        g.Tick(0.5f);
+        EXPECT_TRUE(g.Tap(1));
+    }
+    EXPECT_EQ(g.Misses(), 5);
+    EXPECT_TRUE(g.Over()) << "with time left";
+    EXPECT_EQ(overs, 1);
+    EXPECT_FALSE(g.Tap(0));
+}
+
+TEST_F(SlimeGameTest, PausedTapsAreRefusedAndTheGainsAddUpToTheScore) {
+    coins = {0, 1};
+    SlimeBlockGame g = Make(Config());
+    g.Start();
+    g.Tick(1.0f);
+    g.Pause();
+    EXPECT_FALSE(g.Tap(0));
+    EXPECT_FALSE(g.Tap(1));
+    EXPECT_EQ(g.Score(), 0);
+    g.Tick(10.0f);
+    EXPECT_EQ(g.Clock(), "01:30") << "the clock stops while paused";
+    g.Resume();
+    // Stage 1 adds 8 blocks (6 at the start), then stage 2's free blocks; stage 2 is the last and repeats.
+    int32_t taps = 0;
+    while (g.Hits().size() < 12 && taps++ < 100) {
+        g.Tick(0.2f);
+        g.Tap(g.CurrentBlock() == 2 ? 0 : g.CurrentBlock());
+    }
+    int32_t sum = 0;
+    for (int32_t h : g.Hits()) sum += h;
+    EXPECT_EQ(sum, g.Score());
+    EXPECT_EQ(g.StageSeq(), 2);
+    EXPECT_EQ(g.Misses(), 0);
+    EXPECT_EQ(g.Queue().size(), 6u);
+    for (int32_t s : asked) EXPECT_LE(s, 2) << "the stage stops at the highest stage";
+    EXPECT_EQ(g.Hits().front(), 5);
+    EXPECT_EQ(g.Hits().back(), 7);
+    g.GiveUp();
+    EXPECT_TRUE(g.Over());
+}
+
+TEST(RoadMapRuleTest, OneOpenedPrerequisiteIsEnough) {
+    using P = UIListItem_EventPackage_Type115;
+    EXPECT_TRUE(P::OpenConditionCheck({0}, {}));
+    EXPECT_TRUE(P::OpenConditionCheck({3, 4}, {1, 4}));
+    EXPECT_FALSE(P::OpenConditionCheck({3, 4}, {1, 2}));
+    EXPECT_FALSE(P::OpenConditionCheck({}, {1, 2, 3}));
+}
+
+TEST(BoardWalkTest, TheWalkPassesTheBoardsEnd) {
+    using P = UIListItem_EventPackage_Type110;
+    EXPECT_EQ(P::WalkPath(19, 4, 20), (std::vector<int32_t>{20, 1, 2, 3}));
+    EXPECT_EQ(P::WalkPath(1, 3, 20), (std::vector<int32_t>{2, 3, 4}));
+    EXPECT_EQ(P::WalkPath(20, 1, 20), (std::vector<int32_t>{1}));
+    EXPECT_TRUE(P::WalkPath(5, 2, 0).empty());
+}
+
+qoDB::EventCoinList Coins(std::vector<std::pair<int32_t, int32_t>> amounts) {
+    qoDB::EventCoinList out;
+    for (const auto& [type, free] : amounts) {
+        auto c = std::make_shared<qoDB::EventCoinInfo>(nullptr);
+        c->cType = static_cast<EUtil::CurrencyType>(type);
+        c->freeAmount = free;
+        c->paidAmount = 0;
+        out.push_back(c);
+    }
+    return out;
+}
+
+TEST(ExchangeCountTest, TheCountEveryCostCanPay) {
+    ExchangeData one;
+    one.needs = {{60, 100}};
+    ExchangeData two;
+    two.needs = {{60, 100}, {61, 30}};
+    const auto coins = Coins({{60, 250}, {61, 40}});
+    EXPECT_EQ(UIItemExchangePopup::MaxCount(one, coins), 2);
+    // The second cost pays for one only: two would be refused.
+    EXPECT_EQ(UIItemExchangePopup::MaxCount(two, coins), 1);
+    ExchangeData free;
+    free.needs = {{60, 0}};
+    EXPECT_EQ(UIItemExchangePopup::MaxCount(free, coins), 0);
+    EXPECT_EQ(UIItemExchangePopup::MaxCount(ExchangeData{}, coins), 0);
+    EXPECT_TRUE(UIListItem_EventPackage_Type101::Affordable(one, coins));
+    ExchangeData shortOfOne;
+    shortOfOne.needs = {{60, 100}, {61, 50}};
+    EXPECT_FALSE(UIListItem_EventPackage_Type101::Affordable(shortOfOne, coins));
+}
+
+TEST(ExchangeCountTest, TheShopOrder) {
+    using P = UIListItem_EventPackage_Type101;
+    const auto coins = Coins({{60, 100}});
+    auto ex = [](int32_t limit, int32_t cost) {
+        ExchangeData e;
+        e.exchangeLimit = limit;
+        e.needs = {{60, cost}};
+        return e;
+    };
+    EXPECT_EQ(P::SortKey(ex(5, 10), 5, coins), 4);   // sold out
+    EXPECT_EQ(P::SortKey(ex(-1, 10), 0, coins), 3);  // unlimited, affordable or not
+    EXPECT_EQ(P::SortKey(ex(-1, 500), 0, coins), 3);
+    EXPECT_EQ(P::SortKey(ex(3, 10), 1, coins), 1);   // limited, affordable
+    EXPECT_EQ(P::SortKey(ex(2, 500), 0, coins), 2);  // limited, short
+}
+
+TEST(TreasureAutoOpenTest, TheFirstClosedSlotsOnePerPoint) {
+    qoDB::TreasureHuntInfo info(nullptr);
+    for (int32_t slot = 1; slot <= 7; ++slot) {
+        auto s = std::make_shared<qoDB::UserTreasureHuntSlot>(nullptr);
+        s->slot = slot;
+        s->open = slot == 2 || slot == 4 ? 1 : 0;
+        info.stage->push_back(s);
+    }
+    using P = UIListItem_EventPackage_Type106;
+    EXPECT_EQ(P::AutoOpenSlots(info, 3), (std::vector<int32_t>{1, 3, 5}));
+    EXPECT_EQ(P::AutoOpenSlots(info, 9), (std::vector<int32_t>{1, 3, 5, 6, 7}));
+    EXPECT_TRUE(P::AutoOpenSlots(info, 0).empty());
+    info.stage.reset();
+    EXPECT_TRUE(P::AutoOpenSlots(info, 9).empty());
+}
+
+TEST(BingoRulesTest, DrawChecksAndGaugeSteps) {
+    using P = UIListItem_EventPackage_Type112;
+    EXPECT_TRUE(P::CanDraw(10, 5, 3));
+    EXPECT_FALSE(P::CanDraw(4, 5, 3));
+    EXPECT_FALSE(P::CanDraw(100, 5, 0)) << "a full card draws nothing";
+    // Steps at 50, 100 and 150 with the gauge at 120 and 50 received: the 100 step is the claim.
+    EXPECT_EQ(P::ClaimableGaugeStep({50, 100, 150}, 120, 50), 2);
+    EXPECT_EQ(P::ClaimableGaugeStep({50, 100, 150}, 120, 100), 0);
+    EXPECT_EQ(P::ClaimableGaugeStep({}, 120, 0), 0);
+}
+
+class CollectStepsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CollectExchangeDataBase::ResetInstanceForTests();
+        CollectExchangeDataBase::Register();
+        CollectExchangeDataBase::I().InitDataTable(ReadTableFixture("collectExchange"));
+    }
+    void TearDown() override { CollectExchangeDataBase::ResetInstanceForTests(); }
+    static std::shared_ptr<qoDB::UserCollectExchangeInfo> Step(int32_t group, int32_t seq, int32_t count, int32_t got) {
+        auto e = std::make_shared<qoDB::UserCollectExchangeInfo>(nullptr);
+        e->seasonId = 5;
+        e->groupId = group;
+        e->seq = seq;
+        e->missionCount = count;
+        e->receiveReward = got;
+        return e;
+    }
+};
+
+// Season 5, group 1: steps of 1, 3 and 5.
+TEST_F(CollectStepsTest, EachGroupShowsOneStepClaimableFirst) {
+    using P = UIListItem_EventPackage_Type100;
+    const struct {
+        std::vector<std::pair<int32_t, int32_t>> steps;  // count, received, for seq 1, 2, 3
+        int32_t seq, isGet;
+    } cases[] = {
+        {{{3, 0}, {3, 0}, {0, 0}}, 1, 1},  // the first claimable
+        {{{3, 1}, {3, 0}, {0, 0}}, 2, 1},
+        {{{3, 1}, {3, 1}, {4, 0}}, 3, 2},  // then the first unfinished
+        {{{5, 1}, {5, 1}, {5, 1}}, 3, 3},  // all done: the last step, completed
+    };
+    for (const auto& c : cases) {
+        std::vector<std::shared_ptr<qoDB::UserCollectExchangeInfo>> all;
+        for (size_t i = 0; i < c.steps.size(); ++i)
+            all.push_back(Step(1, static_cast<int32_t>(i) + 1, c.steps[i].first, c.steps[i].second));
+        auto shown = P::CurrentGroupData(all, 1);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->seq, c.seq);
+        EXPECT_EQ(shown->isGet, c.isGet);
+    }
+    // A group whose steps have no table rows gets no row at all, and claimable groups come first.
+    std::vector<std::shared_ptr<qoDB::UserCollectExchangeInfo>> mixed{Step(9, 1, 0, 0), Step(1, 1, 3, 1), Step(1, 2, 1, 0),
+                                                                      Step(1, 3, 0, 0)};
+    EXPECT_FALSE(P::CurrentGroupData(mixed, 9));
+    const auto rows = P::ShownSteps(mixed);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->seq, 2);
+    EXPECT_EQ(rows[0]->isGet, 2);
+}
+
+// The roulette panel on the events screen: the back key stays locked for the whole spin, a refresh
+// in the middle keeps it locked, and a screen closed mid-spin leaves it free.
+class RouletteScreenTest : public LobbyTest {
+protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        managers->AddComponent<SocketManager>();
+        EventDataBase::ResetInstanceForTests();
+        EventDataBase::Register();
+        EventDataBase::I().InitDataTable(ReadTableFixture("event"));
+        RouletteDataBase::ResetInstanceForTests();
+        RouletteDataBase::Register();
+        RouletteDataBase::I().InitDataTable(ReadTableFixture("roulette"));
+        auto rec = std::make_shared<qoDB::EventRouletteInfo>(nullptr);
+        rec->rouletteId = 8;
+        rec->ecInfoList = Coins({{60, 30}});
+        t->EventRouletteInfos.emplace();
+        t->EventRouletteInfos->push_back(rec);
+        CFunc::ScreenState.IsSlotPlay = false;
+    }
+    void TearDown() override {
+        CFunc::ScreenState.IsSlotPlay = false;
+        EventDataBase::ResetInstanceForTests();
+        RouletteDataBase::ResetInstanceForTests();
+        LobbyTest::TearDown();
+    }
+    UIListItem_EventPackage_Type103* OpenRoulette() {
+        auto e = std::make_shared<qoDB::EventInfo>();
+        e->EventID = 913;
+        e->Forever = true;
+        e->Data = qoDB::EventTables::GetEventData(913);
+        UIEvent::InitUI({e}, 913);
+        Frame();
+        Frame();
+        UIEvent* screen = UIEvent::GetInst();
+        auto panels = screen ? screen->Panels<UIListItem_EventPackage_Type103>() : std::vector<UIListItem_EventPackage_Type103*>{};
+        return panels.empty() ? nullptr : panels.front();
+    }
+    static SocketJSONObject::Ptr SpinReply() {
+        return SocketJSONObject::Create(R"({"id":"8","seq":"3","coin":{"type":60,"freeAmount":20,"paidAmount":0},"reward":[],
+            "info":{"rouletId":8,"point":1,"progress":0}})");
+    }
+};
+
+TEST_F(RouletteScreenTest, TheSpinHoldsTheBackKeyToItsEnd) {
+    MiniGameKit::SetRandomForTests([] { return 0.5; });
+    UIListItem_EventPackage_Type103* p = OpenRoulette();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->jackpotIndex, 0);
+    p->StartGame(8, 3, SpinReply());
+    EXPECT_TRUE(p->IsRolling());
+    EXPECT_TRUE(CFunc::ScreenState.IsSlotPlay);
+    // The stop angle is slot 2's centre (the random source at the middle) after the turns.
+    EXPECT_FLOAT_EQ(p->SpinEndAngle(), 90.0f + static_cast<float>(p->spinDuration * 720));
+    p->RefreshData();
+    EXPECT_TRUE(CFunc::ScreenState.IsSlotPlay) << "a refresh mid-spin keeps the lock";
+    p->OnClick_PlayBtn();  // nothing while the wheel turns
+    for (int32_t i = 0; i < 2000 && p->IsRolling(); ++i) Frame();
+    EXPECT_FALSE(p->IsRolling());
+    EXPECT_EQ(p->SpinsEnded(), 1);
+    EXPECT_FALSE(CFunc::ScreenState.IsSlotPlay);
+    EXPECT_FLOAT_EQ(p->WheelAngle(), p->SpinEndAngle());
+    MiniGameKit::SetRandomForTests(nullptr);
+}
+
+TEST_F(RouletteScreenTest, AScreenClosedMidSpinFreesTheBackKey) {
+    UIListItem_EventPackage_Type103* p = OpenRoulette();
+    ASSERT_TRUE(p);
+    p->StartGame(8, 1, SpinReply());
+    ASSERT_TRUE(CFunc::ScreenState.IsSlotPlay);
+    UIEvent::GetInst()->OnClick_Exit();
+    Frame();
+    EXPECT_FALSE(UIEvent::GetActive());
+    EXPECT_FALSE(CFunc::ScreenState.IsSlotPlay);
+}
+
+}  // namespace
+
+}  // namespace minigame_panels_test
