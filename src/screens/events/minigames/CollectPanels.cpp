@@ -17,6 +17,7 @@
 #include "engine/ui/UIGrid.h"
 #include "net/ExchangeEventRequests.h"
 #include "net/SocketRequests.h"
+#include "screens/inventory/InventoryScreens.h"
 #include "screens/events/EventPanels.h"
 #include "screens/events/minigames/MiniGamePanels.h"
 #include "screens/lobby/LobbyNavigation.h"
@@ -403,13 +404,13 @@ void UIListItem_EventPackage_Type100::SettingScrollView() {
 
 void UIListItem_EventPackage_Type100::SelectReceive(UIListItem_CollectionEvent_01* row) {
     if (!row || !row->uInfo || !CheckDate()) return;
-    if (DispatchUi::GoTo_InventoryCheck()) return;
+    if (CFunc::GoTo_InventoryCheck()) return;
     if (SocketManager* m = MiniGameKit::Socket())
         ExchangeEventRequests::SendExchangeReward(*m, row->uInfo->seasonId, row->uInfo->groupId, row->uInfo->seq);
 }
 
 void UIListItem_EventPackage_Type100::ReceiveAll_OnClick() {
-    if (!CheckDate() || DispatchUi::GoTo_InventoryCheck()) return;
+    if (!CheckDate() || CFunc::GoTo_InventoryCheck()) return;
     std::vector<qoDB::CollectExchangeTempInfo> claims;
     for (const auto& e : mCurrentInfoList) {
         const auto row = CollectExchangeDataBase::I().GetSeasonMissionGroupData(e->seasonId, e->groupId, e->seq);

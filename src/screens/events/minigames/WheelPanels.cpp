@@ -19,6 +19,7 @@
 #include "net/ContentRequests.h"
 #include "net/ExchangeEventRequests.h"
 #include "net/SocketRequests.h"
+#include "screens/inventory/InventoryScreens.h"
 #include "screens/events/EventPanels.h"
 #include "screens/events/minigames/MiniGamePanels.h"
 #include "screens/lobby/LobbyUi.h"
@@ -560,7 +561,7 @@ void UIListItem_EventPackage_Type112::Draw(int32_t seq) {
     if (closed == 0) return WheelToast("Txt_Completed_Bingo");
     if (seq == 2 && closed < price2) return WheelToast("Txt_Sys_Bingo_Four_Error");
     if (!CanDraw(coins_, price, closed)) return WheelToast("Txt_Sys_Bingo_Ball_Error");
-    if (DispatchUi::GoTo_InventoryCheck()) return;
+    if (CFunc::GoTo_InventoryCheck()) return;
     if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendBingoOpenAuto(*m, seasonId, seq);
 }
 
