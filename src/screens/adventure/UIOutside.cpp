@@ -57,8 +57,8 @@ OutsideGo OutsideText(GameObject* parent, const char* name, Vector3 at) {
 }
 
 // The rows the list holds, in display order.
-constexpr UC kRows[] = {UC::ChStory, UC::DailyDungeon, UC::WeeklyDungeon, UC::Collection,
-                        UC::Colloseum, UC::Tower,        UC::AdvancedArena, UC::FairArena};
+constexpr UC kRows[] = {UC::ChStory,   UC::DailyDungeon, UC::WeeklyDungeon, UC::Collection, UC::Colloseum,
+                        UC::Tower,     UC::AdvancedArena, UC::FairArena,    UC::KnightsBond};
 
 void BuildOutside(GameObject& root) {
     root.set_layer(Build::kUILayer);
@@ -235,8 +235,12 @@ bool UIListItem_Outside::IsLocked() const {
     return obj_Lock && obj_Lock->activeSelf();
 }
 
+namespace {
+bool KnightsBondOpen();
+}
+
 void UIListItem_Outside::Initialize(const qoDB::UserContentsInfo& info) {
-    const bool open = ContentLocks::IsContentOpen(Contents);
+    const bool open = Contents == UC::KnightsBond ? KnightsBondOpen() : ContentLocks::IsContentOpen(Contents);
     if (HotTimeComponent* hot = hotTime.get()) hot->SetHotTime(Contents);
     Show(obj_Lock.get(), !open);
     Show(obj_Active.get(), open);
@@ -312,9 +316,18 @@ void UIListItem_Outside::ResetData(int32_t value0, int32_t value1, int32_t value
 void UIListItem_Outside::OnClick_Enter() {
     if (IsLocked()) {
         if (Contents == UC::NoContents) return AdventureUi::Toast("");
+        if (Contents == UC::KnightsBond) {
+            const auto row = ContentLocks::GetLastUserContentsOpenData(UC::KnightsBond);
+            return ContentLocks::ShowContentsLock(UC::KnightsBond, row ? row->Param : 0);
+        }
         return ContentLocks::ShowContentsLock(Contents);
     }
     if (IsEvent) return AdventureUi::Toast("");
+    // The bond screen opens with the bond state's reply.
+    if (Contents == UC::KnightsBond) {
+        if (SocketManager* socket = LobbyNavigation::Socket()) KnightsBondRequests::SendKBInfo(*socket);
+        return;
+    }
     LobbyNavigation::GoContents(Contents);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/ui/UIWidget.h"
 #include "net/ContentRequests.h"
@@ -118,8 +119,8 @@ void BuildBondPopup(GameObject& root) {
     }
     p->labelGem = BondLabel(&root, "labelGem", {300, 320, 0});
     p->labelSlotCount = BondLabel(&root, "labelSlotCount", {-300, 20, 0});
-    auto* sv = Build::At(Build::ScrollView(root, "sv_LinkSlot", 1100, 300), {0, -150, 0});
-    p->gridLinkSlot = Build::Grid(sv->gameObject(), "grid_LinkSlot", 170, 200, 6)->gameObject();
+    auto* sv = Build::At(Build::ScrollView(root, "sv_LinkSlot", 1100, 300, engine::ui::UIScrollView::Movement::Vertical, kBondDepth + 1), {0, -150, 0});
+    p->gridLinkSlot = Build::At(Build::Grid(sv->gameObject(), "grid_LinkSlot", 170, 200, 6), {-425, 40, 0})->gameObject();
 }
 
 void BuildBondChoice(GameObject& root) {
@@ -127,8 +128,8 @@ void BuildBondChoice(GameObject& root) {
     Build::Collider(Build::Sprite(root, "BG", "popup_bg", 900, 600, 0));
     Build::At(Build::Button(root, "btn_Close", "X", p, &UIKnightsBondCharSelectPopup::OnClick_Close, 50, 50, 3),
               {420, 270, 0});
-    auto* sv = Build::At(Build::ScrollView(root, "scrollView", 820, 380), {0, 30, 0});
-    p->grid = Build::Grid(sv->gameObject(), "grid", 130, 150, 6)->gameObject();
+    auto* sv = Build::At(Build::ScrollView(root, "scrollView", 820, 380, engine::ui::UIScrollView::Movement::Vertical, kBondChoiceDepth + 1), {0, 30, 0});
+    p->grid = Build::At(Build::Grid(sv->gameObject(), "grid", 130, 150, 6), {-325, 110, 0})->gameObject();
     p->confirmButton = Hidden(Build::At(Build::Button(root, "btn_Confirm", qoLocalization::Get("Txt_Confirm"), p,
                                                       &UIKnightsBondCharSelectPopup::OnClick_Confirm, 220, 64, 3),
                                         {0, -240, 0})
@@ -332,9 +333,19 @@ void UIListItem_KnightsBond::SetStatusSlot() {
         coolTime_ = gameObject()->activeInHierarchy() ? StartCoroutine(RemainCoolTime()) : engine::Coroutine{};
     }
     if (s == Status::USE && chInfo) {
-        if (!listItemLinkSlot)
+        if (!listItemLinkSlot) {
             listItemLinkSlot = UIListItem_Ch_S_Middle::Make(cardHolder.get(), chInfo, false, false, false, false);
-        else listItemLinkSlot->InitInfo(chInfo, false, false, false, false);
+            if (!listItemLinkSlot) return;
+            listItemLinkSlot->gameObject()->set_name("card");
+            // The card lies over the slot: a tap on it is the slot's tap.
+            if (GameObject* card = listItemLinkSlot->btn_Card.get())
+                if (auto* b = card->GetComponent<engine::ui::UIButton>()) {
+                    b->onClick.clear();
+                    b->onClick.push_back({this, &UIListItem_KnightsBond::OnClick_Slot});
+                }
+        } else {
+            listItemLinkSlot->InitInfo(chInfo, false, false, false, false);
+        }
     }
 }
 
@@ -675,6 +686,7 @@ void UIKnightsBondCharSelectPopup::Initialize(int32_t slotId) {
     cards_.clear();
     for (const auto& unit : unitinfos) {
         UIListItem_Ch_S_Middle* card = UIListItem_Ch_S_Middle::Make(g, unit, false, false, false, false);
+        if (!card) continue;
         card->gameObject()->set_name(std::to_string(unit->UnitID));
         if (card->btn_Card)
             if (auto* b = card->btn_Card->GetComponent<engine::ui::UIButton>()) {

@@ -92,8 +92,8 @@ void BuildRanking(GameObject& root) {
     }
     p->uRemainTime = RatingLabel(&root, "uRemainTime", {300, 280, 0});
     p->gNoRankListItem = Hidden(Build::Label(root, "gNoRankListItem", qoLocalization::Get("Txt_No_List"), 20)->gameObject());
-    auto* sv = Build::At(Build::ScrollView(root, "uRankScrollView", 800, 520), {150, -40, 0});
-    p->rankGrid = Build::Grid(sv->gameObject(), "grid", 780, 90, 1)->gameObject();
+    auto* sv = Build::At(Build::ScrollView(root, "uRankScrollView", 800, 520, engine::ui::UIScrollView::Movement::Vertical, kRankingDepth + 1), {150, -40, 0});
+    p->rankGrid = Build::At(Build::Grid(sv->gameObject(), "grid", 780, 90, 1), {0, 210, 0})->gameObject();
 }
 
 UIListItem_CharRanking* MakeRankRow(GameObject* parent, UICharRanking* owner, int32_t unitId) {
@@ -154,8 +154,9 @@ void BuildMarking(GameObject& root) {
         b->onClick.push_back({p, [p, i] { p->OnClick_Toggle(i); }});
     }
     p->gNoBoardListItem = Hidden(Build::Label(root, "gNoBoardListItem", qoLocalization::Get("Txt_No_List"), 20)->gameObject());
-    p->uBoardScrollView = Build::At(Build::ScrollView(root, "uBoardScrollView", 760, 360), {250, -80, 0});
-    p->boardGrid = Build::Grid(p->uBoardScrollView->gameObject(), "grid", 740, UICharMarkingPopup::kPostHeight, 1)
+    p->uBoardScrollView = Build::At(Build::ScrollView(root, "uBoardScrollView", 760, 360, engine::ui::UIScrollView::Movement::Vertical, kMarkingDepth + 1), {250, -80, 0});
+    p->boardGrid = Build::At(Build::Grid(p->uBoardScrollView->gameObject(), "grid", 740, UICharMarkingPopup::kPostHeight, 1),
+                             {0, 130, 0})
                        ->gameObject();
     p->uBoardScrollView->onDragFinished.push_back({p, &UICharMarkingPopup::OnDragFinish});
     p->uEvaluationBoardInput = Build::At(Build::Input(root, "uEvaluationBoardInput", 600, 56, 3), {150, -300, 0});
