@@ -6,6 +6,7 @@
 #include "screens/adventure/UIOutside.h"
 #include "screens/bond/UIKnightsBondPopup.h"
 #include "screens/rating/UICharRanking.h"
+#include "engine/ui/UILabel.h"
 #include "state/Unitinfo.h"
 #include "ui/framework/UILoadingPopup.h"
 
@@ -63,6 +64,20 @@ bool Idle() {
 bool BondOnTop() {
     return BondScreen() && !UIKnightsBondCharSelectPopup::GetActive() && !UIKnightsBondLevelUpPopup::GetActive() &&
            !UIKnightsBondReleasePopup::GetActive() && Idle();
+}
+
+std::string LabelText(const engine::Ref<engine::ui::UILabel>& l) {
+    return l ? "\"" + l->text() + "\"" : std::string("-");
+}
+std::string BoardReport() {
+    UICharMarkingPopup* p = RatingBoard();
+    if (!p) return "-";
+    std::string out = "average " + LabelText(p->uAverageLabel) + " raters " + LabelText(p->uCountLabel) + " stars " +
+                      std::to_string(p->StarCount()) + (p->IsStarLocked() ? " locked" : " open");
+    for (const UIListItem_CharMarkData* row : p->Posts())
+        out += "; post " + std::to_string(row->BoardId) + " by " + LabelText(row->uUserName) + ": " +
+               LabelText(row->uBoard) + " likes " + LabelText(row->uLikeCount);
+    return out;
 }
 
 std::string SlotsReport() {
@@ -145,8 +160,7 @@ HeadlessScript::Script BondRoad() {
     board.when = [] { return RatingBoard() && RatingBoard()->UnitId() == kBondRoadRated && Idle(); };
     board.act = [] {
         UICharMarkingPopup* p = RatingBoard();
-        Say("bond-road: board of " + std::to_string(p->UnitId()) + ", posts " + std::to_string(p->Posts().size()) +
-            ", stars " + std::to_string(p->StarCount()) + " " + ScreenTexts("UICharMarkingPopup"));
+        Say("bond-road: board of " + std::to_string(p->UnitId()) + ": " + BoardReport());
     };
     s.rules.push_back(board);
     s.rules.push_back(Click("board: four stars", [&b] { return b.boardOpened && !b.starChosen && RatingBoard() && Idle(); },
@@ -155,7 +169,7 @@ HeadlessScript::Script BondRoad() {
                             "UICharMarkingPopup/btn_Star"));
     HeadlessScript::Rule rated{"board: rated", {}, 1};
     rated.when = [&b] { return b.rated && RatingBoard() && RatingBoard()->StarCount() == 4 && Idle(); };
-    rated.act = [] { Say("bond-road: rated, " + ScreenTexts("UICharMarkingPopup")); };
+    rated.act = [] { Say("bond-road: rated: " + BoardReport()); };
     s.rules.push_back(rated);
     s.rules.push_back(Click("board: close", [&b] { return b.rated && RatingBoard() && Idle(); }, "UICharMarkingPopup/btn_Close"));
     s.rules.push_back(Click("ranking: close", [&b] { return b.boardClosed && !RatingBoard() && UICharRanking::GetActive() && Idle(); },

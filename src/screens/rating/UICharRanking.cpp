@@ -423,6 +423,11 @@ void UICharMarkingPopup::SetStarButtons(int32_t myStar) {
     if (engine::ui::UIButton* b = uEvaluationStarBtn.get()) b->set_isEnabled(myStar == 0);
 }
 
+bool UICharMarkingPopup::IsStarLocked() const {
+    const engine::ui::UIButton* b = uEvaluationStarBtn.get();
+    return b && !b->isEnabled();
+}
+
 void UICharMarkingPopup::SetStarAverage(int32_t myStar, float average, int32_t count) {
     if (detail_) {
         detail_->myStar = myStar;

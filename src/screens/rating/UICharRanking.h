@@ -136,6 +136,8 @@ public:
     int32_t Page() const { return page; }
     bool IsLoading() const { return isLoading; }
     bool IsLastIndex() const { return isLastIndex; }
+    // The rating is given: the star buttons do nothing and the rate button is off.
+    bool IsStarLocked() const;
     const std::vector<UIListItem_CharMarkData*>& Posts() const { return posts_; }
 
 protected:
