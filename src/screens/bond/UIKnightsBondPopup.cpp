@@ -465,6 +465,7 @@ void UIKnightsBondPopup::Initialize() {
     SetLinkSlots();
     SetCurrencyInfo();
     SaveData();
+    initialized_ = true;
 }
 
 void UIKnightsBondPopup::LoadOpenSlots() {
@@ -547,12 +548,18 @@ std::string UIKnightsBondPopup::FilterText(FilterKey key, int32_t index) const {
     return index >= 0 && index < static_cast<int32_t>(list.size()) ? list[index] : std::string();
 }
 
-void UIKnightsBondPopup::SetUpScrollView() {
+std::pair<int32_t, int32_t> UIKnightsBondPopup::ChosenFilter() const {
     int32_t job = 0, rarity = 0;
     for (size_t j = 0; j < toggleJob.size(); ++j)
         if (toggleJob[j] && toggleJob[j]->value()) job = static_cast<int32_t>(j) + 1;
     for (size_t r = 0; r < toggleRarity.size(); ++r)
         if (toggleRarity[r] && toggleRarity[r]->value()) rarity = static_cast<int32_t>(r) + 1;
+    return {job, rarity};
+}
+
+void UIKnightsBondPopup::SetUpScrollView() {
+    const auto [job, rarity] = ChosenFilter();
+    filter_ = {job, rarity};
     isAll = job == 0 && rarity == 0;
     syncSlots.clear();
     syncUnits.clear();
@@ -632,7 +639,9 @@ void UIKnightsBondPopup::SetCurrencyInfo() {
 }
 
 void UIKnightsBondPopup::OnValueChangeTotalToggle() {
-    if (!gridLinkSlot) return;
+    // The group reports each toggle it switches and the toggles report their first state when they
+    // start: only a new choice redraws (and ends the opening state of new slots).
+    if (!gridLinkSlot || !initialized_ || ChosenFilter() == filter_) return;
     SetUpScrollView();
     for (const auto& s : syncSlots)
         if (s->Status == Status::ACTIVE) s->Status = Status::EMPTY;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/CostumeDataBase.h"
@@ -132,6 +133,7 @@ protected:
 private:
     void SetOrderSlots();
     void SetCounts();
+    std::pair<int32_t, int32_t> ChosenFilter() const;
     void SetUpScrollView();
     void SetSortList();
     void SetSortRefreshList();
@@ -142,6 +144,8 @@ private:
     void SaveData();
 
     bool isAll = true;
+    bool initialized_ = false;
+    std::pair<int32_t, int32_t> filter_{0, 0};  // the job and rarity drawn
     int32_t fxIndex = 0;
     std::set<int32_t> openSlots;
     std::vector<int32_t> tempSort;
