@@ -14,6 +14,7 @@
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
+#include "net/CharRankingRequests.h"
 #include "net/CharStoryRequests.h"
 #include "net/EconomyRequests.h"
 #include "screens/equipment/UIItemPopups.h"
@@ -320,9 +321,9 @@ void UIChInfoShowPopup::OnClick_CharStoryMode() {
 
 void UIChInfoShowPopup::OnClick_UnitRanking() {
     if (!_selectUnit) return;
-    LobbyNavigation::NotBuilt(
-        "UIChInfoShowPopup.OnClick_UnitRanking",
-        "the unit rating board request unitBoard:rank; unit " + std::to_string(_selectUnit->UnitID));
+    // The unit's rating board opens with the board's reply.
+    if (SocketManager* socket = LobbyNavigation::Socket())
+        CharRankingRequests::SendCharRankingList(*socket, _selectUnit->UnitID, 1, 1);
 }
 
 void UIChInfoShowPopup::OnClick_Zoom() {
