@@ -22,9 +22,10 @@ TEST(BondRoadTest, PlacesAndReleasesABondUnitThenRatesAUnitFromTheUsageRanking) 
     ASSERT_EQ(run.exitCode, 0) << run.ErrorLines() << run.out;
     EXPECT_TRUE(run.Has("script bond-road: contents: knights bond (UIOutside/sv/Row_KnightsBond/obj_Active/btn_Enter)"))
         << run.out;
-    // Table order sorted by state: the bound slot, the cooling one, the new one (opened, then
-    // empty), the server's buyable slot, the first slot without a record (buyable) and a locked one.
-    EXPECT_TRUE(run.Has("script bond-road: slots 1:1/1001 3:2 2:0 4:5 5:5 6:3\n")) << run.out;
+    // Table order sorted by state: the bound slot, the cooling one, the new one (opening: it is
+    // chosen once it has turned empty), the server's buyable slot, the first slot without a record
+    // (buyable) and a locked one.
+    EXPECT_TRUE(run.Has("script bond-road: slots 1:1/1001 3:2 2:4 4:5 5:5 6:3\n")) << run.out;
     EXPECT_TRUE(run.Has(R"(SendKBSetSlot !!!!!{"slotId":2,"unitId":1002})")) << run.out;
     EXPECT_TRUE(run.Has("script bond-road: placed, slots 1:1/1001 3:2 2:1/1002 4:5 5:5 6:3\n")) << run.out;
     EXPECT_TRUE(run.Has(R"(SendKBUnSetSlot !!!!!{"slotId":2})")) << run.out;
