@@ -39,6 +39,7 @@ constexpr WaitingJoin kWaiting[] = {
     {"UIGuildRaidPopup", "the guild raid screen"},
     {"UIGuildRaidPopup.Initialize", "the guild raid screen"},
     {"UIGuildRaidPopup.ReInitialize", "the guild raid screen"},
+    {"UIUnitListPopup.OnCostumeChange", "the unit collection's costume mode"},
     {"UIGuildRaidPopup.RecvTotalRanking", "the guild raid screen"},
     {"UIGuildRaidPopup.RecvMemberRanking", "the guild raid screen"},
     {"UIGuildRaidPopup.RecvGetTotalReward", "the guild raid screen"},

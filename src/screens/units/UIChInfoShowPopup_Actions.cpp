@@ -16,6 +16,7 @@
 #include "engine/ui/UILabel.h"
 #include "net/CharRankingRequests.h"
 #include "net/CharStoryRequests.h"
+#include "net/CostumeRequests.h"
 #include "net/EconomyRequests.h"
 #include "screens/equipment/UIItemPopups.h"
 #include "screens/lobby/ContentLocks.h"
@@ -292,8 +293,9 @@ void UIChInfoShowPopup::OnClick_CostumeChange() {
         Toast("Txt_Costume_Change_Error_No_Character");
         return;
     }
-    LobbyNavigation::NotBuilt("UIChInfoShowPopup.OnClick_CostumeChange",
-                              "the costume request unit:setcostume");
+    if (!_selectUnit || _selectCostumeId < 0) return;
+    if (SocketManager* socket = LobbyNavigation::Socket())
+        CostumeRequests::SendSetCostume(*socket, _selectUnit->UnitID, _selectCostumeId);
 }
 
 void UIChInfoShowPopup::OnCostumeChange(int32_t costumeId) {
