@@ -24,14 +24,14 @@ struct PendingCostume {
     int32_t unitId = 0;
     int32_t costumeId = 0;
 };
-PendingCostume& Pending() {
+PendingCostume& PendingCostumeChange() {
     static PendingCostume p;
     return p;
 }
 
 void RecvSetCostume(SocketManager& m, const SocketIOEvent& e) {
     Reply(m, e, kSetCostume, [&](const JsonPtr&) {
-        const PendingCostume p = Pending();
+        const PendingCostume p = PendingCostumeChange();
         if (qoTables* t = RPro::LT())
             for (const auto& u : t->Units)
                 if (u && u->UnitID == p.unitId) u->costumeID = p.costumeId;
@@ -50,7 +50,7 @@ void RecvSetCostume(SocketManager& m, const SocketIOEvent& e) {
             BattleContentHooks::Screen("UIFormation.SetCurrentDeck");
             BattleContentHooks::Screen("UIFormation.SetCurrentDeckSkill");
         }
-        Pending() = {};
+        PendingCostumeChange() = {};
     });
 }
 
@@ -61,7 +61,7 @@ TOV_SOCKET_EVENT_FN("unit:setcostume", RecvSetCostume);
 namespace CostumeRequests {
 
 void SendSetCostume(SocketManager& m, int32_t unitId, int32_t costumeId) {
-    Pending() = {unitId, costumeId};
+    PendingCostumeChange() = {unitId, costumeId};
     Send(m, kSetCostume, {int64_t{unitId}, int64_t{costumeId}});
 }
 

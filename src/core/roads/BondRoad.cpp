@@ -58,25 +58,25 @@ bool RoadSlotIs(qoDB::UserUnitLinkSlotData::SlotStatus status) {
     return s && s->Status == status;
 }
 
-bool Idle() {
+bool BondRoadIdle() {
     return !MessageOpen() && !UILoadingPopup::GetActive();
 }
 bool BondOnTop() {
     return BondScreen() && !UIKnightsBondCharSelectPopup::GetActive() && !UIKnightsBondLevelUpPopup::GetActive() &&
-           !UIKnightsBondReleasePopup::GetActive() && Idle();
+           !UIKnightsBondReleasePopup::GetActive() && BondRoadIdle();
 }
 
-std::string LabelText(const engine::Ref<engine::ui::UILabel>& l) {
+std::string BondRoadLabel(const engine::Ref<engine::ui::UILabel>& l) {
     return l ? "\"" + l->text() + "\"" : std::string("-");
 }
 std::string BoardReport() {
     UICharMarkingPopup* p = RatingBoard();
     if (!p) return "-";
-    std::string out = "average " + LabelText(p->uAverageLabel) + " raters " + LabelText(p->uCountLabel) + " stars " +
+    std::string out = "average " + BondRoadLabel(p->uAverageLabel) + " raters " + BondRoadLabel(p->uCountLabel) + " stars " +
                       std::to_string(p->StarCount()) + (p->IsStarLocked() ? " locked" : " open");
     for (const UIListItem_CharMarkData* row : p->Posts())
-        out += "; post " + std::to_string(row->BoardId) + " by " + LabelText(row->uUserName) + ": " +
-               LabelText(row->uBoard) + " likes " + LabelText(row->uLikeCount);
+        out += "; post " + std::to_string(row->BoardId) + " by " + BondRoadLabel(row->uUserName) + ": " +
+               BondRoadLabel(row->uBoard) + " likes " + BondRoadLabel(row->uLikeCount);
     return out;
 }
 
@@ -90,7 +90,7 @@ std::string SlotsReport() {
     return out;
 }
 
-HeadlessScript::Rule Click(const char* name, std::function<bool()> when, std::string path, int32_t times = 1) {
+HeadlessScript::Rule BondRoadClick(const char* name, std::function<bool()> when, std::string path, int32_t times = 1) {
     HeadlessScript::Rule r{name, {}, times};
     r.target = [when = std::move(when), path = std::move(path)] { return when() ? path : std::string("-"); };
     return r;
@@ -106,27 +106,27 @@ HeadlessScript::Script BondRoad() {
     const std::string slotPath = "UIKnightsBondPopup/sv_LinkSlot/grid_LinkSlot/Slot_" + std::to_string(kBondRoadSlot) +
                                  "/btn_Slot";
     using St = qoDB::UserUnitLinkSlotData::SlotStatus;
-    s.rules.push_back(Click("lobby: outdoor", [&b] { return !b.bondOpened && InLobby(); }, "Btn_OutDoor/UnLock"));
-    s.rules.push_back(Click("contents: knights bond", [&b] { return !b.bondOpened && UIOutside::GetActive() && Idle(); },
+    s.rules.push_back(BondRoadClick("lobby: outdoor", [&b] { return !b.bondOpened && InLobby(); }, "Btn_OutDoor/UnLock"));
+    s.rules.push_back(BondRoadClick("contents: knights bond", [&b] { return !b.bondOpened && UIOutside::GetActive() && BondRoadIdle(); },
                             "UIOutside/sv/Row_KnightsBond/obj_Active/btn_Enter"));
     HeadlessScript::Rule seen{"bond screen: slots", {}, 1};
     seen.when = [] { return BondScreen() && !BondScreen()->SyncSlots().empty(); };
     seen.act = [] { Say("bond-road: slots " + SlotsReport()); };
     s.rules.push_back(seen);
     // A newly opened slot plays its opening first; the row is chosen once it is plainly empty.
-    s.rules.push_back(Click("bond: empty slot", [&b] { return !b.placed && BondOnTop() && RoadSlotIs(St::EMPTY); },
+    s.rules.push_back(BondRoadClick("bond: empty slot", [&b] { return !b.placed && BondOnTop() && RoadSlotIs(St::EMPTY); },
                             slotPath, 2));
-    s.rules.push_back(Click("bond choice: unit",
+    s.rules.push_back(BondRoadClick("bond choice: unit",
                             [&b] {
-                                return !b.chosen && UIKnightsBondCharSelectPopup::GetActive() && Idle();
+                                return !b.chosen && UIKnightsBondCharSelectPopup::GetActive() && BondRoadIdle();
                             },
                             "UIKnightsBondCharSelectPopup/scrollView/grid/" + std::to_string(kBondRoadUnit) +
                                 "/btn_Card"));
     // Pressed again only after a refusal: the popup stays with the unit chosen.
-    s.rules.push_back(Click("bond choice: confirm",
-                            [&b] { return b.chosen && UIKnightsBondCharSelectPopup::GetActive() && Idle(); },
+    s.rules.push_back(BondRoadClick("bond choice: confirm",
+                            [&b] { return b.chosen && UIKnightsBondCharSelectPopup::GetActive() && BondRoadIdle(); },
                             "UIKnightsBondCharSelectPopup/btn_Confirm", 2));
-    s.rules.push_back(Click("bond level: ok", [] { return UIKnightsBondLevelUpPopup::GetActive() && Idle(); },
+    s.rules.push_back(BondRoadClick("bond level: ok", [] { return UIKnightsBondLevelUpPopup::GetActive() && BondRoadIdle(); },
                             "UIKnightsBondLevelUpPopup/btn_Ok"));
     HeadlessScript::Rule placed{"bond: unit placed", {}, 1};
     placed.when = [] { return BondOnTop() && RoadSlotIs(St::USE); };
@@ -135,10 +135,10 @@ HeadlessScript::Script BondRoad() {
         Say("bond-road: placed, slots " + SlotsReport());
     };
     s.rules.push_back(placed);
-    s.rules.push_back(Click("bond: bound slot", [&b] { return b.placed && !b.released && BondOnTop() && RoadSlotIs(St::USE); },
+    s.rules.push_back(BondRoadClick("bond: bound slot", [&b] { return b.placed && !b.released && BondOnTop() && RoadSlotIs(St::USE); },
                             "UIKnightsBondPopup/sv_LinkSlot/grid_LinkSlot/Slot_" + std::to_string(kBondRoadSlot) +
                                 "/goLinkSlot/card/btn_Card"));
-    s.rules.push_back(Click("bond release: confirm", [] { return UIKnightsBondReleasePopup::GetActive() && Idle(); },
+    s.rules.push_back(BondRoadClick("bond release: confirm", [] { return UIKnightsBondReleasePopup::GetActive() && BondRoadIdle(); },
                             "UIKnightsBondReleasePopup/btn_Confirm"));
     HeadlessScript::Rule released{"bond: unit released", {}, 1};
     released.when = [&b] { return b.placed && BondOnTop() && RoadSlotIs(St::COOLTIME); };
@@ -147,32 +147,32 @@ HeadlessScript::Script BondRoad() {
         Say("bond-road: released, slots " + SlotsReport());
     };
     s.rules.push_back(released);
-    s.rules.push_back(Click("bond: close", [&b] { return b.released && BondOnTop(); }, "UIKnightsBondPopup/btn_Close"));
-    s.rules.push_back(Click("contents: close", [&b] { return b.bondClosed && !BondScreen() && UIOutside::GetActive() && Idle(); },
+    s.rules.push_back(BondRoadClick("bond: close", [&b] { return b.released && BondOnTop(); }, "UIKnightsBondPopup/btn_Close"));
+    s.rules.push_back(BondRoadClick("contents: close", [&b] { return b.bondClosed && !BondScreen() && UIOutside::GetActive() && BondRoadIdle(); },
                             "UIOutside/btn_Exit"));
-    s.rules.push_back(Click("lobby: more", [&b] { return b.contentsClosed && !b.moreOpened && InLobby(); },
+    s.rules.push_back(BondRoadClick("lobby: more", [&b] { return b.contentsClosed && !b.moreOpened && InLobby(); },
                             "Btn_MoreOption/UnLock"));
-    s.rules.push_back(Click("more: unit ranking", [&b] { return b.moreOpened && !b.boardOpened && !UICharRanking::GetActive() && Idle(); },
+    s.rules.push_back(BondRoadClick("more: unit ranking", [&b] { return b.moreOpened && !b.boardOpened && !UICharRanking::GetActive() && BondRoadIdle(); },
                             "Btn_CharRanking/UnLock"));
-    s.rules.push_back(Click("ranking: a unit", [&b] { return !b.boardOpened && UICharRanking::GetActive() && !RatingBoard() && Idle(); },
+    s.rules.push_back(BondRoadClick("ranking: a unit", [&b] { return !b.boardOpened && UICharRanking::GetActive() && !RatingBoard() && BondRoadIdle(); },
                             "UICharRanking/uRankScrollView/grid/" + std::to_string(kBondRoadRated) + "/btn_Unit"));
     HeadlessScript::Rule board{"board: shown", {}, 1};
-    board.when = [] { return RatingBoard() && RatingBoard()->UnitId() == kBondRoadRated && Idle(); };
+    board.when = [] { return RatingBoard() && RatingBoard()->UnitId() == kBondRoadRated && BondRoadIdle(); };
     board.act = [] {
         UICharMarkingPopup* p = RatingBoard();
         Say("bond-road: board of " + std::to_string(p->UnitId()) + ": " + BoardReport());
     };
     s.rules.push_back(board);
-    s.rules.push_back(Click("board: four stars", [&b] { return b.boardOpened && !b.starChosen && RatingBoard() && Idle(); },
+    s.rules.push_back(BondRoadClick("board: four stars", [&b] { return b.boardOpened && !b.starChosen && RatingBoard() && BondRoadIdle(); },
                             "UICharMarkingPopup/stars/Star_4"));
-    s.rules.push_back(Click("board: rate", [&b] { return b.starChosen && !b.rated && RatingBoard() && Idle(); },
+    s.rules.push_back(BondRoadClick("board: rate", [&b] { return b.starChosen && !b.rated && RatingBoard() && BondRoadIdle(); },
                             "UICharMarkingPopup/btn_Star"));
     HeadlessScript::Rule rated{"board: rated", {}, 1};
-    rated.when = [&b] { return b.rated && RatingBoard() && RatingBoard()->StarCount() == 4 && Idle(); };
+    rated.when = [&b] { return b.rated && RatingBoard() && RatingBoard()->StarCount() == 4 && BondRoadIdle(); };
     rated.act = [] { Say("bond-road: rated: " + BoardReport()); };
     s.rules.push_back(rated);
-    s.rules.push_back(Click("board: close", [&b] { return b.rated && RatingBoard() && Idle(); }, "UICharMarkingPopup/btn_Close"));
-    s.rules.push_back(Click("ranking: close", [&b] { return b.boardClosed && !RatingBoard() && UICharRanking::GetActive() && Idle(); },
+    s.rules.push_back(BondRoadClick("board: close", [&b] { return b.rated && RatingBoard() && BondRoadIdle(); }, "UICharMarkingPopup/btn_Close"));
+    s.rules.push_back(BondRoadClick("ranking: close", [&b] { return b.boardClosed && !RatingBoard() && UICharRanking::GetActive() && BondRoadIdle(); },
                             "UICharRanking/btn_Close"));
     s.beforeClick = [&b](const std::string& rule) {
         if (rule == "contents: knights bond") b.bondOpened = true;

@@ -68,7 +68,7 @@ void BondToast(const std::string& key) {
     UINotice_Popup::SetActive(true, qoLocalization::Get(key));
 }
 
-std::string LevelText(int32_t level) {
+std::string BondLevelText(int32_t level) {
     return "Lv. " + std::to_string(level);
 }
 
@@ -761,8 +761,8 @@ void UIKnightsBondLevelUpPopup::Open(std::shared_ptr<qoDB::Unitinfo> chInfo) {
 
 void UIKnightsBondLevelUpPopup::Initialize(std::shared_ptr<qoDB::Unitinfo> chInfo) {
     if (!chInfo) return;
-    engine::ui::SetText(labelLevel, LevelText(chInfo->Level));
-    engine::ui::SetText(labelSyncLevel, LevelText(chInfo->SyncLevel()));
+    engine::ui::SetText(labelLevel, BondLevelText(chInfo->Level));
+    engine::ui::SetText(labelSyncLevel, BondLevelText(chInfo->SyncLevel()));
     const auto row = UnitDataBase::GetUnitMetaData(chInfo->UnitID);
     engine::ui::SetText(labelInfo, qoLocalization::Format("Txt_Ui_Msg_Level_Increase",
                                                           row ? qoLocalization::Get(row->NameID) : std::string()));
@@ -788,8 +788,8 @@ void UIKnightsBondReleasePopup::Initialize(int32_t slotId, std::shared_ptr<qoDB:
                         qoLocalization::Format("Txt_Ui_Msg_Leave_Bond_Slot_Desc",
                                                CFunc::TimeString_StaminaTime(static_cast<int64_t>(minutes * 60.0f))));
     if (!unitInfo) return;
-    engine::ui::SetText(labelSyncLevel, LevelText(unitInfo->SyncLevel()));
-    engine::ui::SetText(labelLevel, LevelText(unitInfo->Level));
+    engine::ui::SetText(labelSyncLevel, BondLevelText(unitInfo->SyncLevel()));
+    engine::ui::SetText(labelLevel, BondLevelText(unitInfo->Level));
     NoticeCard(selectUnit, cardHolder.get(), unitInfo);
 }
 

@@ -47,7 +47,7 @@ SocketManager* RatingSocket() {
     return LobbyNavigation::Socket();
 }
 
-void ClearChildren(GameObject* parent) {
+void RatingClearRows(GameObject* parent) {
     if (!parent) return;
     for (int32_t i = parent->transform()->childCount() - 1; i >= 0; --i)
         engine::Object::DestroyImmediate(parent->transform()->GetChild(i)->gameObject());
@@ -298,7 +298,7 @@ void UICharRanking::InitData(const SocketJSONObject::Ptr& data) {
     std::stable_sort(records.begin(), records.end(), [](const auto& a, const auto& b) { return a.rank < b.rank; });
     unitList = std::move(records);
     for (size_t i = 0; i < modeSelect.size(); ++i) engine::Show(modeSelect[i], static_cast<int32_t>(i) == selectedMode_);
-    ClearChildren(rankGrid.get());
+    RatingClearRows(rankGrid.get());
     rows_.clear();
     for (const auto& r : unitList) {
         UIListItem_CharRanking* row = MakeRankRow(rankGrid.get(), this, r.unitId);
@@ -443,7 +443,7 @@ void UICharMarkingPopup::SetStarAverage(int32_t myStar, float average, int32_t c
 
 void UICharMarkingPopup::DrawPosts(const std::vector<qoDB::UnitCharRankingDetail::UnitBoardData>& posts, bool rebuild) {
     if (rebuild) {
-        ClearChildren(boardGrid.get());
+        RatingClearRows(boardGrid.get());
         posts_.clear();
     }
     for (const auto& post : posts) {
@@ -535,7 +535,7 @@ void UICharMarkingPopup::OnCloseClick() {
 // ---- calls by name ------------------------------------------------------------------------------
 
 namespace {
-double NumberOf(const SocketJSONObject::Ptr& d, std::string_view key) {
+double RatingNumberOf(const SocketJSONObject::Ptr& d, std::string_view key) {
     const SocketJSONObject::Ptr v = d ? d->GetField(key) : nullptr;
     return v ? v->n() : 0.0;
 }
@@ -552,8 +552,8 @@ TOV_CONTENT_CALL("UICharMarkingPopup.ReInitData", [](const SocketJSONObject::Ptr
 TOV_CONTENT_CALL("UICharMarkingPopup.SetStarAverage", [](const SocketJSONObject::Ptr& d) {
     UICharMarkingPopup* p = UICharMarkingPopup::GetActive() ? UICharMarkingPopup::GetInst() : nullptr;
     if (!p || !d) return;
-    p->SetStarAverage(static_cast<int32_t>(NumberOf(d, "star")), static_cast<float>(NumberOf(d, "average")),
-                      static_cast<int32_t>(NumberOf(d, "count")));
+    p->SetStarAverage(static_cast<int32_t>(RatingNumberOf(d, "star")), static_cast<float>(RatingNumberOf(d, "average")),
+                      static_cast<int32_t>(RatingNumberOf(d, "count")));
 });
 TOV_CONTENT_CALL("UICharMarkingPopup.Refresh", [](const SocketJSONObject::Ptr&) {
     if (UICharMarkingPopup::GetActive()) UICharMarkingPopup::GetInst()->Refresh();
@@ -561,6 +561,6 @@ TOV_CONTENT_CALL("UICharMarkingPopup.Refresh", [](const SocketJSONObject::Ptr&) 
 TOV_CONTENT_CALL("UICharMarkingPopup.SetLikeCount", [](const SocketJSONObject::Ptr& d) {
     UICharMarkingPopup* p = UICharMarkingPopup::GetActive() ? UICharMarkingPopup::GetInst() : nullptr;
     if (!p || !d) return;
-    p->SetLikeCount(static_cast<int32_t>(NumberOf(d, "boardId")), static_cast<int32_t>(NumberOf(d, "likeNum")),
+    p->SetLikeCount(static_cast<int32_t>(RatingNumberOf(d, "boardId")), static_cast<int32_t>(RatingNumberOf(d, "likeNum")),
                     d->GetField("myLike") && d->GetField("myLike")->b() ? 1 : 0);
 });
