@@ -8,6 +8,7 @@
 #include "../units/UnitScreensTestSupport.h"
 #include "base/CsDateTime.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "screens/rating/UICharRanking.h"
@@ -128,6 +129,40 @@ TEST_F(CharRankingScreensTest, ABoardWithoutPostsShowsItsEmptyMarkAndTheEndOfThe
     EXPECT_TRUE(p->IsLoading());
     p->OnDragFinish();
     EXPECT_TRUE(BoardEmits().empty());
+}
+
+TEST_F(CharRankingScreensTest, APostIsSentOnlyWhenAllowedAndALaterPageIsAppended) {
+    const std::string post1 =
+        R"("posts":[{"id":1,"userId":2,"userLevel":3,"userName":"a","boardText":"b","likeNum":0,"myLike":0}])";
+    UICharMarkingPopup::Open(SocketJSONObject::Create(
+        R"({"unitId":1001,"page":1,"order":1,"canWrite":0,"average":3,"count":1,"myStar":0,)" + post1 + "}"));
+    Frame();
+    UICharMarkingPopup* p = UICharMarkingPopup::GetInst();
+    ASSERT_TRUE(p);
+    p->uEvaluationBoardInput->set_value("hello");
+    EXPECT_TRUE(p->uEvaluationBoardBtn->activeSelf());
+    p->OnClickEvaluationBoard();  // the player may not post any more
+    EXPECT_TRUE(BoardEmits().empty());
+
+    UIPopupBase<UICharMarkingPopup>::SetActive(false);
+    Frame();
+    p = Board(R"("myStar":0,)" + post1);
+    ASSERT_TRUE(p);
+    p->uEvaluationBoardInput->set_value("hello");
+    p->OnClickEvaluationBoard();
+    ASSERT_EQ(BoardEmits().size(), 1u);
+    EXPECT_EQ(BoardEmits()[0], R"(unitBoard:add {"unitId":1001,"boardText":"hello"})");
+    p->Refresh();  // the post's reply: the first page again, the input cleared
+    EXPECT_EQ(p->uEvaluationBoardInput->value(), "");
+    EXPECT_EQ(BoardEmits().back(), R"(unitBoard:list {"unitId":1001,"order":1,"page":1})");
+
+    // The second page of the same order adds its posts under the first.
+    UICharMarkingPopup::Open(SocketJSONObject::Create(
+        R"({"unitId":1001,"page":2,"order":1,"canWrite":1,"average":3,"count":1,"myStar":0,"posts":[)"
+        R"({"id":2,"userId":2,"userLevel":3,"userName":"c","boardText":"d","likeNum":5,"myLike":1}]})"));
+    ASSERT_EQ(p->Posts().size(), 2u);
+    EXPECT_EQ(p->Posts()[1]->BoardId, 2);
+    EXPECT_FALSE(p->IsLastIndex());
 }
 
 }  // namespace
