@@ -1,6 +1,7 @@
 #include "core/HeadlessScript.h"
 #include "core/roads/InventoryRoad.h"
 #include "core/roads/MiniGameRoad.h"
+#include "core/roads/BondRoad.h"
 #include "core/roads/RoadKit.h"
 
 #include <time.h>
@@ -2167,6 +2168,7 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "equip-road") return RoadKit::EquipRoadScript();
     if (name == "mission-road") return RoadKit::MissionRoadScript();
     if (name == "minigame-road") return RoadKit::MiniGameRoad();
+    if (name == "bond-road") return RoadKit::BondRoad();
     if (name == "hard-road") return RoadKit::HardRoad();
     if (name == "story-road") return RoadKit::StoryRoad();
     if (name == "event-road") return RoadKit::EventRoadScript();
@@ -2180,7 +2182,7 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "equip-road", "mission-road", "inventory-road", "minigame-road"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "equip-road", "mission-road", "inventory-road", "minigame-road", "bond-road"};
 }
 
 HeadlessScript::HeadlessScript(Script script)

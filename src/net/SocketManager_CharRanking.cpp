@@ -44,9 +44,8 @@ void RecvCharRankingRank(SocketManager& m, const SocketIOEvent& e) {
     Reply(m, e, kRank, [&](const JsonPtr& data) {
         auto arg = SocketJSONObject::obj();
         arg->AddField("favorite", Opt(data, "favorite") ? Opt(data, "favorite") : SocketJSONObject::arr());
-        BattleContentHooks::Screen(BattleContentHooks::IsOpen("UICharRanking") ? "UICharRanking.ReInitData"
-                                                                              : "UICharRanking.Open",
-                                   arg);
+        const bool open = BattleContentHooks::IsOpen("UICharRanking");
+        BattleContentHooks::Screen(open ? "UICharRanking.ReInitData" : "UICharRanking.Open", arg);
     });
 }
 

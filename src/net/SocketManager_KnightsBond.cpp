@@ -69,8 +69,8 @@ void RefreshBondPopup() {
 void RecvKBInfo(SocketManager& m, const SocketIOEvent& e) {
     Reply(m, e, kInfo, [&](const JsonPtr& data) {
         RecvKBCommon(data);
-        BattleContentHooks::Screen(BattleContentHooks::IsOpen("UIKnightsBondPopup") ? "UIKnightsBondPopup.UpdateLinkSlot"
-                                                                                   : "UIKnightsBondPopup.Open");
+        const bool open = BattleContentHooks::IsOpen("UIKnightsBondPopup");
+        BattleContentHooks::Screen(open ? "UIKnightsBondPopup.UpdateLinkSlot" : "UIKnightsBondPopup.Open");
     });
 }
 void RecvKBSetSlot(SocketManager& m, const SocketIOEvent& e) {

@@ -59,7 +59,7 @@ OutsideGo OutsideText(GameObject* parent, const char* name, Vector3 at) {
 
 // The rows the list holds, in display order.
 constexpr UC kRows[] = {UC::ChStory, UC::DailyDungeon, UC::WeeklyDungeon, UC::Collection, UC::Colloseum,
-                        UC::Tower,   UC::AdvancedArena, UC::FairArena,     UC::Altar_Equip};
+                        UC::Tower,   UC::AdvancedArena, UC::FairArena,     UC::Altar_Equip, UC::KnightsBond};
 
 void BuildOutside(GameObject& root) {
     root.set_layer(Build::kUILayer);
@@ -69,7 +69,7 @@ void BuildOutside(GameObject& root) {
     int i = 0;
     for (UC c : kRows) {
         GameObject* go = Build::Child(sv, std::string("Row_") + base::EnumToString(c));
-        go->transform()->set_localPosition(Vector3(static_cast<float>(-460 + 115 * i++), 0, 0));
+        go->transform()->set_localPosition(Vector3(static_cast<float>(-558 + 124 * i++), 0, 0));
         auto* row = go->AddComponent<UIListItem_Outside>();
         row->Contents = c;
         row->obj_Active = OutsideObj(go, "obj_Active");
@@ -236,8 +236,12 @@ bool UIListItem_Outside::IsLocked() const {
     return obj_Lock && obj_Lock->activeSelf();
 }
 
+namespace {
+bool KnightsBondOpen();
+}
+
 void UIListItem_Outside::Initialize(const qoDB::UserContentsInfo& info) {
-    const bool open = ContentLocks::IsContentOpen(Contents);
+    const bool open = Contents == UC::KnightsBond ? KnightsBondOpen() : ContentLocks::IsContentOpen(Contents);
     if (HotTimeComponent* hot = hotTime.get()) hot->SetHotTime(Contents);
     Show(obj_Lock.get(), !open);
     Show(obj_Active.get(), open);
@@ -313,9 +317,18 @@ void UIListItem_Outside::ResetData(int32_t value0, int32_t value1, int32_t value
 void UIListItem_Outside::OnClick_Enter() {
     if (IsLocked()) {
         if (Contents == UC::NoContents) return AdventureUi::Toast("");
+        if (Contents == UC::KnightsBond) {
+            const auto row = ContentLocks::GetLastUserContentsOpenData(UC::KnightsBond);
+            return ContentLocks::ShowContentsLock(UC::KnightsBond, row ? row->Param : 0);
+        }
         return ContentLocks::ShowContentsLock(Contents);
     }
     if (IsEvent) return AdventureUi::Toast("");
+    // The bond screen opens with the bond state's reply.
+    if (Contents == UC::KnightsBond) {
+        if (SocketManager* socket = LobbyNavigation::Socket()) KnightsBondRequests::SendKBInfo(*socket);
+        return;
+    }
     LobbyNavigation::GoContents(Contents);
 }
 

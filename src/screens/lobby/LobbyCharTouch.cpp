@@ -1,5 +1,7 @@
 #include "screens/lobby/LobbyCharTouch.h"
 
+#include "net/ContentRequests.h"
+
 #include "core/CFunc.h"
 #include "core/CFunc_SceneAnchors.h"
 #include "core/Managers.h"
@@ -8,6 +10,7 @@
 #include "data/UnitDataBase.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
+#include "net/ContentRequests.h"
 #include "screens/lobby/LobbyEffects.h"
 #include "screens/lobby/LobbyScene.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -135,6 +138,12 @@ void UILobbyChSelect::ShowUnit(int32_t unitId, bool isFirst) {
     const auto& formation = SoundManager::hooks().formationShown;
     if (!isFirst && !(formation && formation())) click->OnCharClick();
 }
+
+TOV_CONTENT_CALL("UILobbyChSelect.RecvChangeCostume", [](const SocketJSONObject::Ptr& arg) {
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    if (UILobbyChSelect* select = hud ? hud->chSelect.get() : nullptr)
+        select->RecvChangeCostume(arg ? arg->GetFieldInt("unitId", 0) : 0);
+});
 
 void UILobbyChSelect::RecvChangeCostume(int32_t unitId) {
     SetCh();

@@ -810,6 +810,10 @@ TOV_CONTENT_CALL("UIChInfoShowPopup.ReInitialize", [](const SocketJSONObject::Pt
         p->ReInitialize(effect, arg ? arg->GetFieldInt("reinforceType", 1) : 1);
     }
 });
+TOV_CONTENT_CALL("UIChInfoShowPopup.OnCostumeChange", [](const SocketJSONObject::Ptr& arg) {
+    if (UIChInfoShowPopup::GetActive())
+        UIChInfoShowPopup::GetInst()->OnCostumeChange(arg ? arg->GetFieldInt("costumeId", 0) : 0);
+});
 TOV_CONTENT_CALL("UIChInfoShowPopup.OnClick_Jump", [](const SocketJSONObject::Ptr&) {
     if (UIChInfoShowPopup* p = OpenDetail()) p->OnClick_Jump();
 });

@@ -14,7 +14,9 @@
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
+#include "net/CharRankingRequests.h"
 #include "net/CharStoryRequests.h"
+#include "net/CostumeRequests.h"
 #include "net/EconomyRequests.h"
 #include "screens/equipment/UIItemPopups.h"
 #include "screens/lobby/ContentLocks.h"
@@ -291,8 +293,9 @@ void UIChInfoShowPopup::OnClick_CostumeChange() {
         Toast("Txt_Costume_Change_Error_No_Character");
         return;
     }
-    LobbyNavigation::NotBuilt("UIChInfoShowPopup.OnClick_CostumeChange",
-                              "the costume request unit:setcostume");
+    if (!_selectUnit || _selectCostumeId < 0) return;
+    if (SocketManager* socket = LobbyNavigation::Socket())
+        CostumeRequests::SendSetCostume(*socket, _selectUnit->UnitID, _selectCostumeId);
 }
 
 void UIChInfoShowPopup::OnCostumeChange(int32_t costumeId) {
@@ -320,9 +323,9 @@ void UIChInfoShowPopup::OnClick_CharStoryMode() {
 
 void UIChInfoShowPopup::OnClick_UnitRanking() {
     if (!_selectUnit) return;
-    LobbyNavigation::NotBuilt(
-        "UIChInfoShowPopup.OnClick_UnitRanking",
-        "the unit rating board request unitBoard:rank; unit " + std::to_string(_selectUnit->UnitID));
+    // The unit's rating board opens with the board's reply.
+    if (SocketManager* socket = LobbyNavigation::Socket())
+        CharRankingRequests::SendCharRankingList(*socket, _selectUnit->UnitID, 1, 1);
 }
 
 void UIChInfoShowPopup::OnClick_Zoom() {

@@ -28,6 +28,8 @@ const slots = new Map([[1, {status: USE, unitId: 1001}], [2, {status: EMPTY, uni
                        [3, {status: COOLTIME, unitId: 0}], [4, {status: DEACTIVE, unitId: 0}]]);
 let gems = 500;
 let headSet = false;
+// TOV_BOND_REFUSE=CODE answers the first well-formed set-slot {"res": CODE}, as a busy server does.
+let setRefusal = Number(process.env.TOV_BOND_REFUSE || 0);
 
 function state(msg) {
     const syncUnits = [...slots.entries()].map(([slot, s]) => ({slot, unitId: s.unitId, level: s.unitId ? 50 : 0,
@@ -51,6 +53,18 @@ function slotRequest(event, keys, fn) {
     };
 }
 
+const setSlot = slotRequest('unitLink:setSlot', ['slotId', 'unitId'], (s, p, ctx) => {
+    const owned = ctx.data.replies.login.data.user.userUnits.some((u) => u.unitId === p.unitId);
+    if (s.status !== EMPTY) return {why: `slot ${p.slotId} is not empty`};
+    if (!owned) return {why: `unit ${p.unitId} is not the player's`};
+    if ([...slots.values()].some((x) => x.unitId === p.unitId)) return {why: `unit ${p.unitId} is bonded`};
+    s.status = USE;
+    s.unitId = p.unitId;
+    const msg = headSet ? null : {type: 1, target: p.unitId};
+    headSet = true;
+    return {data: {unitLinkData: state(msg)}};
+});
+
 module.exports = {
     replies: {
         'unitLink:info': (payload, ctx) => {
@@ -58,17 +72,15 @@ module.exports = {
             ctx.report({ev: 'bond', name: 'unitLink:info'});
             return {res: 0, data: {unitLinkData: state()}};
         },
-        'unitLink:setSlot': slotRequest('unitLink:setSlot', ['slotId', 'unitId'], (s, p, ctx) => {
-            const owned = ctx.data.replies.login.data.user.userUnits.some((u) => u.unitId === p.unitId);
-            if (s.status !== EMPTY) return {why: `slot ${p.slotId} is not empty`};
-            if (!owned) return {why: `unit ${p.unitId} is not the player's`};
-            if ([...slots.values()].some((x) => x.unitId === p.unitId)) return {why: `unit ${p.unitId} is bonded`};
-            s.status = USE;
-            s.unitId = p.unitId;
-            const msg = headSet ? null : {type: 1, target: p.unitId};
-            headSet = true;
-            return {data: {unitLinkData: state(msg)}};
-        }),
+        'unitLink:setSlot': (payload, ctx) => {
+            if (setRefusal && keysAre(payload, ['slotId', 'unitId'])) {
+                const res = setRefusal;
+                setRefusal = 0;
+                ctx.report({ev: 'refused', name: 'unitLink:setSlot', why: 'refused on request'});
+                return {res};
+            }
+            return setSlot(payload, ctx);
+        },
         'unitLink:unsetSlot': slotRequest('unitLink:unsetSlot', ['slotId'], (s, p) => {
             if (s.status !== USE) return {why: `slot ${p.slotId} holds no unit`};
             s.status = COOLTIME;

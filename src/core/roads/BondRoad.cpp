@@ -1,0 +1,194 @@
+#include "core/roads/BondRoad.h"
+
+#include <string>
+
+#include "core/roads/RoadKit.h"
+#include "screens/adventure/UIOutside.h"
+#include "screens/bond/UIKnightsBondPopup.h"
+#include "screens/rating/UICharRanking.h"
+#include "engine/ui/UILabel.h"
+#include "state/Unitinfo.h"
+#include "ui/framework/UILoadingPopup.h"
+
+namespace RoadKit {
+
+namespace {
+
+// The fixture's empty bond slot and the owned unit no slot holds.
+constexpr int32_t kBondRoadSlot = 2;
+constexpr int32_t kBondRoadUnit = 1002;
+constexpr int32_t kBondRoadRated = 1001;
+
+struct BondRoadState {
+    bool bondOpened = false;
+    bool chosen = false;
+    bool placed = false;
+    bool released = false;
+    bool bondClosed = false;
+    bool contentsClosed = false;
+    bool moreOpened = false;
+    bool boardOpened = false;
+    bool starChosen = false;
+    bool rated = false;
+    bool boardClosed = false;
+    bool rankingClosed = false;
+};
+BondRoadState& BondRoadNow() {
+    static BondRoadState s;
+    return s;
+}
+
+UIKnightsBondPopup* BondScreen() {
+    return UIKnightsBondPopup::GetActive() ? UIKnightsBondPopup::GetInst() : nullptr;
+}
+UICharMarkingPopup* RatingBoard() {
+    return UICharMarkingPopup::GetActive() ? UICharMarkingPopup::GetInst() : nullptr;
+}
+
+// The road's slot as the bond screen draws it now.
+const qoDB::UserUnitLinkSlotData* RoadSlot() {
+    UIKnightsBondPopup* p = BondScreen();
+    if (!p) return nullptr;
+    for (const auto& s : p->SyncSlots())
+        if (s && s->Slot == kBondRoadSlot) return s.get();
+    return nullptr;
+}
+bool RoadSlotIs(qoDB::UserUnitLinkSlotData::SlotStatus status) {
+    const auto* s = RoadSlot();
+    return s && s->Status == status;
+}
+
+bool BondRoadIdle() {
+    return !MessageOpen() && !UILoadingPopup::GetActive();
+}
+bool BondOnTop() {
+    return BondScreen() && !UIKnightsBondCharSelectPopup::GetActive() && !UIKnightsBondLevelUpPopup::GetActive() &&
+           !UIKnightsBondReleasePopup::GetActive() && BondRoadIdle();
+}
+
+std::string BondRoadLabel(const engine::Ref<engine::ui::UILabel>& l) {
+    return l ? "\"" + l->text() + "\"" : std::string("-");
+}
+std::string BoardReport() {
+    UICharMarkingPopup* p = RatingBoard();
+    if (!p) return "-";
+    std::string out = "average " + BondRoadLabel(p->uAverageLabel) + " raters " + BondRoadLabel(p->uCountLabel) + " stars " +
+                      std::to_string(p->StarCount()) + (p->IsStarLocked() ? " locked" : " open");
+    for (const UIListItem_CharMarkData* row : p->Posts())
+        out += "; post " + std::to_string(row->BoardId) + " by " + BondRoadLabel(row->uUserName) + ": " +
+               BondRoadLabel(row->uBoard) + " likes " + BondRoadLabel(row->uLikeCount);
+    return out;
+}
+
+std::string SlotsReport() {
+    UIKnightsBondPopup* p = BondScreen();
+    if (!p) return "-";
+    std::string out;
+    for (const auto& s : p->SyncSlots())
+        out += (out.empty() ? "" : " ") + std::to_string(s->Slot) + ":" + std::to_string(static_cast<int>(s->Status)) +
+               (s->UnitID ? "/" + std::to_string(s->UnitID) : std::string());
+    return out;
+}
+
+HeadlessScript::Rule BondRoadClick(const char* name, std::function<bool()> when, std::string path, int32_t times = 1) {
+    HeadlessScript::Rule r{name, {}, times};
+    r.target = [when = std::move(when), path = std::move(path)] { return when() ? path : std::string("-"); };
+    return r;
+}
+
+}  // namespace
+
+HeadlessScript::Script BondRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "bond-road";
+    BondRoadNow() = {};
+    auto& b = BondRoadNow();
+    const std::string slotPath = "UIKnightsBondPopup/sv_LinkSlot/grid_LinkSlot/Slot_" + std::to_string(kBondRoadSlot) +
+                                 "/btn_Slot";
+    using St = qoDB::UserUnitLinkSlotData::SlotStatus;
+    s.rules.push_back(BondRoadClick("lobby: outdoor", [&b] { return !b.bondOpened && InLobby(); }, "Btn_OutDoor/UnLock"));
+    s.rules.push_back(BondRoadClick("contents: knights bond", [&b] { return !b.bondOpened && UIOutside::GetActive() && BondRoadIdle(); },
+                            "UIOutside/sv/Row_KnightsBond/obj_Active/btn_Enter"));
+    HeadlessScript::Rule seen{"bond screen: slots", {}, 1};
+    seen.when = [] { return BondScreen() && !BondScreen()->SyncSlots().empty(); };
+    seen.act = [] { Say("bond-road: slots " + SlotsReport()); };
+    s.rules.push_back(seen);
+    // A newly opened slot plays its opening first; the row is chosen once it is plainly empty.
+    s.rules.push_back(BondRoadClick("bond: empty slot", [&b] { return !b.placed && BondOnTop() && RoadSlotIs(St::EMPTY); },
+                            slotPath, 2));
+    s.rules.push_back(BondRoadClick("bond choice: unit",
+                            [&b] {
+                                return !b.chosen && UIKnightsBondCharSelectPopup::GetActive() && BondRoadIdle();
+                            },
+                            "UIKnightsBondCharSelectPopup/scrollView/grid/" + std::to_string(kBondRoadUnit) +
+                                "/btn_Card"));
+    // Pressed again only after a refusal: the popup stays with the unit chosen.
+    s.rules.push_back(BondRoadClick("bond choice: confirm",
+                            [&b] { return b.chosen && UIKnightsBondCharSelectPopup::GetActive() && BondRoadIdle(); },
+                            "UIKnightsBondCharSelectPopup/btn_Confirm", 2));
+    s.rules.push_back(BondRoadClick("bond level: ok", [] { return UIKnightsBondLevelUpPopup::GetActive() && BondRoadIdle(); },
+                            "UIKnightsBondLevelUpPopup/btn_Ok"));
+    HeadlessScript::Rule placed{"bond: unit placed", {}, 1};
+    placed.when = [] { return BondOnTop() && RoadSlotIs(St::USE); };
+    placed.act = [&b] {
+        b.placed = true;
+        Say("bond-road: placed, slots " + SlotsReport());
+    };
+    s.rules.push_back(placed);
+    s.rules.push_back(BondRoadClick("bond: bound slot", [&b] { return b.placed && !b.released && BondOnTop() && RoadSlotIs(St::USE); },
+                            "UIKnightsBondPopup/sv_LinkSlot/grid_LinkSlot/Slot_" + std::to_string(kBondRoadSlot) +
+                                "/goLinkSlot/card/btn_Card"));
+    s.rules.push_back(BondRoadClick("bond release: confirm", [] { return UIKnightsBondReleasePopup::GetActive() && BondRoadIdle(); },
+                            "UIKnightsBondReleasePopup/btn_Confirm"));
+    HeadlessScript::Rule released{"bond: unit released", {}, 1};
+    released.when = [&b] { return b.placed && BondOnTop() && RoadSlotIs(St::COOLTIME); };
+    released.act = [&b] {
+        b.released = true;
+        Say("bond-road: released, slots " + SlotsReport());
+    };
+    s.rules.push_back(released);
+    s.rules.push_back(BondRoadClick("bond: close", [&b] { return b.released && BondOnTop(); }, "UIKnightsBondPopup/btn_Close"));
+    s.rules.push_back(BondRoadClick("contents: close", [&b] { return b.bondClosed && !BondScreen() && UIOutside::GetActive() && BondRoadIdle(); },
+                            "UIOutside/btn_Exit"));
+    s.rules.push_back(BondRoadClick("lobby: more", [&b] { return b.contentsClosed && !b.moreOpened && InLobby(); },
+                            "Btn_MoreOption/UnLock"));
+    s.rules.push_back(BondRoadClick("more: unit ranking", [&b] { return b.moreOpened && !b.boardOpened && !UICharRanking::GetActive() && BondRoadIdle(); },
+                            "Btn_CharRanking/UnLock"));
+    s.rules.push_back(BondRoadClick("ranking: a unit", [&b] { return !b.boardOpened && UICharRanking::GetActive() && !RatingBoard() && BondRoadIdle(); },
+                            "UICharRanking/uRankScrollView/grid/" + std::to_string(kBondRoadRated) + "/btn_Unit"));
+    HeadlessScript::Rule board{"board: shown", {}, 1};
+    board.when = [] { return RatingBoard() && RatingBoard()->UnitId() == kBondRoadRated && BondRoadIdle(); };
+    board.act = [] {
+        UICharMarkingPopup* p = RatingBoard();
+        Say("bond-road: board of " + std::to_string(p->UnitId()) + ": " + BoardReport());
+    };
+    s.rules.push_back(board);
+    s.rules.push_back(BondRoadClick("board: four stars", [&b] { return b.boardOpened && !b.starChosen && RatingBoard() && BondRoadIdle(); },
+                            "UICharMarkingPopup/stars/Star_4"));
+    s.rules.push_back(BondRoadClick("board: rate", [&b] { return b.starChosen && !b.rated && RatingBoard() && BondRoadIdle(); },
+                            "UICharMarkingPopup/btn_Star"));
+    HeadlessScript::Rule rated{"board: rated", {}, 1};
+    rated.when = [&b] { return b.rated && RatingBoard() && RatingBoard()->StarCount() == 4 && BondRoadIdle(); };
+    rated.act = [] { Say("bond-road: rated: " + BoardReport()); };
+    s.rules.push_back(rated);
+    s.rules.push_back(BondRoadClick("board: close", [&b] { return b.rated && RatingBoard() && BondRoadIdle(); }, "UICharMarkingPopup/btn_Close"));
+    s.rules.push_back(BondRoadClick("ranking: close", [&b] { return b.boardClosed && !RatingBoard() && UICharRanking::GetActive() && BondRoadIdle(); },
+                            "UICharRanking/btn_Close"));
+    s.beforeClick = [&b](const std::string& rule) {
+        if (rule == "contents: knights bond") b.bondOpened = true;
+        if (rule == "bond choice: unit") b.chosen = true;
+        if (rule == "bond: close") b.bondClosed = true;
+        if (rule == "contents: close") b.contentsClosed = true;
+        if (rule == "lobby: more") b.moreOpened = true;
+        if (rule == "ranking: a unit") b.boardOpened = true;
+        if (rule == "board: four stars") b.starChosen = true;
+        if (rule == "board: rate") b.rated = true;
+        if (rule == "board: close") b.boardClosed = true;
+        if (rule == "ranking: close") b.rankingClosed = true;
+    };
+    s.goal = [&b] { return b.rankingClosed && !UICharRanking::GetActive() && InLobby(); };
+    s.goalText = "back in the lobby after the knights bond and the unit rating";
+    return s;
+}
+
+}  // namespace RoadKit

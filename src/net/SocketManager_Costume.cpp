@@ -1,0 +1,68 @@
+// The costume change: the pending unit and costume are kept until the reply, which writes the
+// costume into every record of the unit and refreshes the unit screens that are open.
+#include <cstdint>
+
+#include "net/ContentRequests.h"
+#include "net/CostumeRequests.h"
+#include "net/SocketEvents.h"
+#include "net/SocketManager.h"
+#include "net/SocketRequests.h"
+#include "state/RPro.h"
+#include "state/Unitinfo.h"
+#include "state/qoTables.h"
+
+TOV_SOCKET_EVENTS_FILE(Costume);
+
+using namespace ContentRequests;
+
+namespace {
+
+const Request kSetCostume{"unit:setcostume", "SendSetCostume !!!!!",
+                          {{"userId", Kind::UserId}, {"unitId", Kind::Int}, {"costumeId", Kind::Int}}};
+
+struct PendingCostume {
+    int32_t unitId = 0;
+    int32_t costumeId = 0;
+};
+PendingCostume& PendingCostumeChange() {
+    static PendingCostume p;
+    return p;
+}
+
+void RecvSetCostume(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kSetCostume, [&](const JsonPtr&) {
+        const PendingCostume p = PendingCostumeChange();
+        if (qoTables* t = RPro::LT())
+            for (const auto& u : t->Units)
+                if (u && u->UnitID == p.unitId) u->costumeID = p.costumeId;
+        auto costume = SocketJSONObject::obj();
+        costume->AddField("costumeId", p.costumeId);
+        auto unit = SocketJSONObject::obj();
+        unit->AddField("unitId", p.unitId);
+        if (BattleContentHooks::IsOpen("UIChInfoShowPopup"))
+            BattleContentHooks::Screen("UIChInfoShowPopup.OnCostumeChange", costume);
+        if (BattleContentHooks::IsOpen("UIUnitListPopup"))
+            BattleContentHooks::Screen("UIUnitListPopup.OnCostumeChange", costume);
+        if (BattleContentHooks::IsOpen("UIWaitingRoom_Popup"))
+            BattleContentHooks::Screen("UIWaitingRoom_Unit.ReInitializeOnUnit", unit);
+        BattleContentHooks::Screen("UILobbyChSelect.RecvChangeCostume", unit);
+        if (BattleContentHooks::IsOpen("UIFormation")) {
+            BattleContentHooks::Screen("UIFormation.SetCurrentDeck");
+            BattleContentHooks::Screen("UIFormation.SetCurrentDeckSkill");
+        }
+        PendingCostumeChange() = {};
+    });
+}
+
+}  // namespace
+
+TOV_SOCKET_EVENT_FN("unit:setcostume", RecvSetCostume);
+
+namespace CostumeRequests {
+
+void SendSetCostume(SocketManager& m, int32_t unitId, int32_t costumeId) {
+    PendingCostumeChange() = {unitId, costumeId};
+    Send(m, kSetCostume, {int64_t{unitId}, int64_t{costumeId}});
+}
+
+}  // namespace CostumeRequests

@@ -1,0 +1,61 @@
+// The knights bond and the unit rating end to end: the client executable, headless and strict,
+// against the local servers. From the content list the bond screen opens; a unit goes into the
+// empty slot and is taken out again (equipment kept: it wears none). Then the HUD's ranking
+// opens the usage ranking, a unit's board opens from it and the unit is rated once. The fault
+// case: the server refuses the first slot request; its message shows and the choice stays
+// usable, so the second confirm places the unit.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/RoadRun.h"
+
+namespace bond_road_peer_test {
+
+namespace {
+
+const std::vector<std::string> kBondReports = {"bond", "rating", "refused"};
+
+TEST(BondRoadTest, PlacesAndReleasesABondUnitThenRatesAUnitFromTheUsageRanking) {
+    RoadRun run("bond-road", 200, {"--strict"});
+    ASSERT_EQ(run.exitCode, 0) << run.ErrorLines() << run.out;
+    EXPECT_TRUE(run.Has("script bond-road: contents: knights bond (UIOutside/sv/Row_KnightsBond/obj_Active/btn_Enter)"))
+        << run.out;
+    // Table order sorted by state: the bound slot, the cooling one, the new one (opening: it is
+    // chosen once it has turned empty), the server's buyable slot, the first slot without a record
+    // (buyable) and a locked one.
+    EXPECT_TRUE(run.Has("script bond-road: slots 1:1/1001 3:2 2:4 4:5 5:5 6:3\n")) << run.out;
+    EXPECT_TRUE(run.Has(R"(SendKBSetSlot !!!!!{"slotId":2,"unitId":1002})")) << run.out;
+    EXPECT_TRUE(run.Has("script bond-road: placed, slots 1:1/1001 3:2 2:1/1002 4:5 5:5 6:3\n")) << run.out;
+    EXPECT_TRUE(run.Has(R"(SendKBUnSetSlot !!!!!{"slotId":2})")) << run.out;
+    EXPECT_TRUE(run.Has("script bond-road: released, slots 1:1/1001 3:2 2:2 4:5 5:5 6:3\n")) << run.out;
+    EXPECT_FALSE(run.Has("SendSetEquip")) << run.out;  // nothing worn, nothing taken off
+    EXPECT_TRUE(run.Has(R"(SendCharRankingRank !!!!!{"mode":10,"day":0,"page":1})")) << run.out;
+    EXPECT_TRUE(run.Has(R"(SendCharRankingList !!!!!{"unitId":1001,"order":1,"page":1})")) << run.out;
+    // Another player's mark-up is shown as written; the count is grouped.
+    EXPECT_TRUE(run.Has("script bond-road: board of 1001: average \"(3.50)\"")) << run.out;
+    EXPECT_TRUE(run.Has("stars 0 open; post 1 by \"[\u200Bff0000]Red[\u200B-]\": \"Great [\u200Bb]tank[\u200B/b]\" likes "
+                        "\"1,234\""))
+        << run.out;
+    EXPECT_TRUE(run.Has(R"(SendCharRankingStar !!!!!{"unitId":1001,"star":4})")) << run.out;
+    EXPECT_TRUE(run.Has("script bond-road: rated: average \"(3.60)\"")) << run.out;
+    EXPECT_TRUE(run.Has("stars 4 locked")) << run.out;
+    EXPECT_TRUE(run.Has("script bond-road: back in the lobby after the knights bond and the unit rating")) << run.out;
+    EXPECT_EQ(RoadRun::Text(run.Reports(kBondReports)), "bond bond bond rating rating rating ");
+}
+
+TEST(BondRoadTest, ARefusedSlotRequestShowsItsMessageAndTheChoiceStaysUsable) {
+    RoadRun run("bond-road", 200, {"--strict"}, RoadServers::Env("TOV_BOND_REFUSE", "1205"));
+    ASSERT_EQ(run.exitCode, 0) << run.ErrorLines() << run.out;
+    EXPECT_EQ(run.Count("script bond-road: bond choice: confirm (UIKnightsBondCharSelectPopup/btn_Confirm)"), 2u)
+        << run.out;
+    EXPECT_EQ(run.Count(": notice: ok (UICommonPopup/oneConfirm/btn_Ok) \"[2e2825]1205[-]\""), 1u) << run.out;
+    EXPECT_EQ(run.Count(R"(SendKBSetSlot !!!!!{"slotId":2,"unitId":1002})"), 2u) << run.out;
+    EXPECT_TRUE(run.Has("script bond-road: placed, slots 1:1/1001 3:2 2:1/1002")) << run.out;
+    EXPECT_TRUE(run.Has("script bond-road: back in the lobby after the knights bond and the unit rating")) << run.out;
+}
+
+}  // namespace
+
+}  // namespace bond_road_peer_test

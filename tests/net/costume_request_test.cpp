@@ -1,0 +1,84 @@
+// The costume change: the request names the player, the unit and the costume; the reply writes
+// the costume into the unit's records and refreshes the open unit screens; a refusal changes
+// nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/ContentRequests.h"
+#include "net/CostumeRequests.h"
+#include "net/NetTestSupport.h"
+#include "state/RPro.h"
+#include "state/Unitinfo.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+
+namespace costume_request_test {
+
+namespace {
+
+class CostumeRequestTest : public NetTest {
+protected:
+    void SetUp() override {
+        NetTest::SetUp();
+        qoDB::mgr::ResetForTests();
+        qoDB::mgr::ins().InitMyData();
+        t = RPro::LT();
+        userId = 700001;
+        t->Userinfo->ObjectID = userId;
+        for (int32_t id : {1001, 1002}) {
+            auto u = std::make_shared<qoDB::Unitinfo>();
+            u->UnitID = id;
+            u->Level = 5;
+            t->Units.push_back(u);
+        }
+        BattleContentHooks::Get().isOpen = [this](std::string_view s) {
+            return std::find(open.begin(), open.end(), std::string(s)) != open.end();
+        };
+        BattleContentHooks::Get().screen = [this](std::string_view call, const SocketJSONObject::Ptr& arg) {
+            screens.push_back(std::string(call) + (arg ? " " + arg->Print() : std::string()));
+        };
+    }
+    void TearDown() override {
+        qoDB::mgr::ResetForTests();
+        NetTest::TearDown();
+    }
+    void Recv(std::string_view json) { manager->Deliver(Reply("unit:setcostume", json)); }
+    std::vector<std::string> Sent() const {
+        std::vector<std::string> out;
+        for (const auto& e : manager->savedEmits) out.push_back(e.ev + " " + (e.data ? e.data->Print() : ""));
+        return out;
+    }
+
+    qoTables* t = nullptr;
+    std::vector<std::string> open, screens;
+};
+
+TEST_F(CostumeRequestTest, TheReplyDressesTheUnitAndRefreshesTheOpenUnitScreens) {
+    open = {"UIChInfoShowPopup", "UIFormation"};
+    CostumeRequests::SendSetCostume(*manager, 1002, 100201);
+    ASSERT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(Sent()[0], R"(unit:setcostume {"userId":700001,"unitId":1002,"costumeId":100201})");
+    Recv(R"({"res":0,"data":{}})");
+    EXPECT_EQ(t->GetUnit(1002)->costumeID, 100201);
+    EXPECT_EQ(t->GetUnit(1001)->costumeID, 0);
+    const std::vector<std::string> expected = {
+        R"(UIChInfoShowPopup.OnCostumeChange {"costumeId":100201})",
+        R"(UILobbyChSelect.RecvChangeCostume {"unitId":1002})", "UIFormation.SetCurrentDeck",
+        "UIFormation.SetCurrentDeckSkill"};
+    EXPECT_EQ(screens, expected);
+}
+
+TEST_F(CostumeRequestTest, ARefusalLeavesTheRecordsAsTheyWere) {
+    CostumeRequests::SendSetCostume(*manager, 1002, 100201);
+    Recv(R"({"res":1401})");
+    EXPECT_EQ(t->GetUnit(1002)->costumeID, 0);
+    EXPECT_TRUE(screens.empty());
+}
+
+}  // namespace
+
+}  // namespace costume_request_test
