@@ -15,6 +15,7 @@
 #include "battle/scene/BattleScene.h"
 #include "core/Managers.h"
 #include "core/CFunc.h"
+#include "data/CData.h"
 #include "core/StageManager.h"
 #include "core/WindowBattlePlayer.h"
 #include "core/enums/SystemEnums.h"
@@ -144,6 +145,22 @@ HeadlessScript::Script TutorialRoad(bool skip) {
     HeadlessScript::Script s = GuestLogin();
     s.name = skip ? "tutorial-skip-road" : "tutorial-road";
     s.rules.insert(s.rules.begin(), HeadlessScript::Rule{"tutorial: guide", {"UITutorial/UICutScene_Ingame/BtnNext"}, 1});
+    if (!skip) {
+        // The first start plays the intro video to its end, which starts the introduction: the
+        // staged fight, its conversation, the start banner and the welcome box, saved on the
+        // device; its last step brings back the intro video, which may then be skipped.
+        for (HeadlessScript::Rule& r : s.rules)
+            if (r.name == "intro video: skip") {
+                r.targets.clear();
+                r.target = [] {
+                    return CFunc::GetLocalMemoryBool(CData::StartTutoLocalKey) ? std::string("VideoObj/SkipBtn") : std::string();
+                };
+            }
+        std::vector<HeadlessScript::Rule> intro = StoryRules(false);
+        intro.push_back({"tutorial: start banner", {"UITutorialStart/btn_Next"}, 1});
+        intro.push_back({"tutorial: welcome box", {"UITutorial_Dialogue/btn_Next"}, 1});
+        s.rules.insert(s.rules.begin(), intro.begin(), intro.end());
+    }
     if (skip) {
         HeadlessScript::Rule skipButton{"tutorial: skip", {"UITutorial/UITutorialSkipButton"}, 1};
         skipButton.target = [] {

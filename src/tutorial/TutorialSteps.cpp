@@ -438,6 +438,7 @@ TutorialSequence* AddStepOfKind(engine::GameObject& go, std::string_view kind) {
     if (TutorialSequence* pointer = AddPointerStepOfKind(go, kind)) return pointer;
     if (TutorialSequence* guide = AddGuideDialogueStepOfKind(go, kind)) return guide;
     if (TutorialSequence* click = AddClickStepOfKind(go, kind)) return click;
+    if (TutorialSequence* shown = AddPresentationStepOfKind(go, kind)) return shown;
     return nullptr;
 }
 

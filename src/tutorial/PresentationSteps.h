@@ -1,0 +1,141 @@
+// The step kinds that present something and hand the tutorial on: the start banner, the simple
+// dialogue box, the animated notice, videos (a step's own video and the return to the intro video
+// that ends the introduction), the screen fade and story conversations. Also the two small
+// screens they open: the start banner `UITutorialStart` and the simple dialogue box
+// `UITutorial_DialoguePopup`. Main thread only.
+#pragma once
+
+#include <string>
+
+#include "engine/Color.h"
+#include "engine/Math.h"
+#include "tutorial/TutorialGroup.h"
+#include "ui/framework/UIPopupBase.h"
+
+namespace engine::ui {
+class UILabel;
+class UISprite;
+}  // namespace engine::ui
+
+namespace Tutorial {
+
+// The start banner: its button reports the wait action UITutorialStart and closes it.
+class UITutorialStart : public UIPopupBase<UITutorialStart> {
+public:
+    static constexpr UIPopupAttribute Attribute{"ui", "UITutorialStart"};
+    void OnClick_Next();
+};
+
+// The simple dialogue box: a titled message or a portrait with a line.
+class UITutorial_DialoguePopup : public UIPopupBase<UITutorial_DialoguePopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"ui", "UITutorial_Dialogue"};
+    enum class DialogeType : int32_t { typeOnlyMessage = 1, typeCharacter = 2 };
+    enum class TypeB_CharPosition : int32_t { Left = 1, Right = 2 };
+    struct TutorialDialogeData {
+        DialogeType type = DialogeType::typeOnlyMessage;
+        TypeB_CharPosition charPosition = TypeB_CharPosition::Left;
+        std::string charIconName, titleStr, descStr;
+    };
+
+    engine::Ref<engine::GameObject> obj_TypeA, obj_TypeB, obj_CharLeft, obj_CharRight, tex_CharLeft, tex_CharRight, BG;
+    engine::Ref<engine::ui::UILabel> label_Title, label_TypeADesc, label_TypeBDesc;
+
+    void SetUI(const TutorialDialogeData& data);
+    void OnClick_Next();
+};
+
+class UITutorialStartSequence : public TutorialSequence {
+public:
+    std::string_view Kind() const override { return "UITutorialStartSequence"; }
+    void RunSequence() override;
+};
+
+// Opens the animated notice; its animation's end ends the step. With no text the notice is not
+// bound to the step, which then ends by the watchdog rather than holding the tutorial.
+class UIDialogePopupSequence : public TutorialSequence {
+public:
+    static constexpr float kUnboundLimit = 10.0f;
+    std::string descKey;
+    std::string_view Kind() const override { return "UIDialogePopupSequence"; }
+    void Read(const SocketJSONObject& fields) override;
+    void RunSequence() override;
+};
+
+class SimpleDialogeSequence : public TutorialSequence {
+public:
+    UITutorial_DialoguePopup::TutorialDialogeData infos;
+    engine::Vector3 CustomPosition{};
+    bool directNextSeq = false;
+    bool bgColorEnable = true;
+    engine::Color enableColor{0, 0, 0, 0.5f};
+    engine::Color disableColor{0, 0, 0, 0.02f};
+    std::string_view Kind() const override { return "SimpleDialogeSequence"; }
+    void Read(const SocketJSONObject& fields) override;
+    void RunSequence() override;
+    void OnClickNext() { EndSequence(); }
+};
+
+class DisableSimpleDialogSequence : public TutorialSequence {
+public:
+    std::string_view Kind() const override { return "DisableSimpleDialogSequence"; }
+    void RunSequence() override;
+};
+
+class HelpCloseSequence : public TutorialSequence {
+public:
+    std::string_view Kind() const override { return "HelpCloseSequence"; }
+    void RunSequence() override;
+};
+
+// Plays a video of the application's folder and ends; the next step waits for the video's end
+// (the wait action ViedeoEnd). A video watched to its end on this device is not shown again
+// where the step allows that.
+class PlayVideoSequence : public TutorialSequence {
+public:
+    std::string videoFileName;
+    bool isShowSkip = false;
+    bool isSkipBtnOn = false;
+    std::string_view Kind() const override { return "PlayVideoSequence"; }
+    void Read(const SocketJSONObject& fields) override;
+    void RunSequence() override;
+    void VideoEndCallBack();
+};
+
+// The end of the introduction: back to the intro video, whose end (or skip) leads to the title.
+class ReVideoSequnece : public TutorialSequence {
+public:
+    std::string_view Kind() const override { return "ReVideoSequnece"; }
+    void RunSequence() override;
+
+private:
+    engine::Routine SetVideoReadyOpen();
+};
+
+class FadeInSequence : public TutorialSequence {
+public:
+    float time = 0.5f;
+    std::string_view Kind() const override { return "FadeInSequence"; }
+    void Read(const SocketJSONObject& fields) override;
+    void RunSequence() override;
+
+private:
+    engine::Routine Fade();
+};
+
+// Plays a story conversation (a "storyprefab" template; the first tutorial's are built in) on the
+// cut-scene screen and ends when the conversation has finished and closed the screen.
+class StartConversationSequence : public TutorialSequence {
+public:
+    std::string ConversationKey;
+    std::string_view Kind() const override { return "StartConversationSequence"; }
+    void Read(const SocketJSONObject& fields) override;
+    void RunSequence() override;
+
+private:
+    engine::Routine WaitFinish();
+};
+
+TutorialSequence* AddPresentationStepOfKind(engine::GameObject& go, std::string_view kind);
+
+}  // namespace Tutorial
