@@ -172,11 +172,18 @@ HeadlessScript::Script TutorialRoad(bool skip) {
         HeadlessScript::Rule info{"tutorial: info popup", {"UITutorialInfo_PopUp/obj_BtnConfirm"}, 1};
         s.rules.insert(s.rules.begin(), info);
     }
-    s.goal = [] { return InLobby() && TutorialSaved(14) && !Tutorial::TutorialController::IsTutorial(); };
+    s.goal = [skip] {
+        return InLobby() && TutorialSaved(14) && !Tutorial::TutorialController::IsTutorial() &&
+               (skip || (CFunc::GetLocalMemoryBool("IntroTuto_1") && CFunc::GetLocalMemoryBool("IntroTuto_2")));
+    };
     s.goalText = skip ? "the tutorial skipped to its save, back in the lobby" : "the tutorial played to its save, back in the lobby";
     s.goalReport = [] {
         const qoTables* t = RPro::LT();
-        return LobbyReport() + "; last tutorial " + std::to_string(t ? t->LastClearTutorialID : 0);
+        std::string intro;
+        for (const char* id : {"1", "2"})
+            if (CFunc::GetLocalMemoryBool(std::string(CData::IntroTutoLocalKey) + id)) intro += std::string(" ") + id;
+        return LobbyReport() + "; last tutorial " + std::to_string(t ? t->LastClearTutorialID : 0) +
+               "; introduction saved on the device:" + (intro.empty() ? std::string(" none") : intro);
     };
     return s;
 }
