@@ -1,10 +1,6 @@
 #include "core/ClientApp.h"
 
 #include <atomic>
-#include <cctype>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <iostream>
 #include <memory>
 
@@ -66,27 +62,6 @@ void ClientApp::RouteBaseLog() {
     });
 }
 
-namespace {
-
-// The application's own text assets (the first tutorial's templates and conversations) ship as
-// files "<path>.json" under "BuiltIn" of the application's content folder. The path comes from
-// table rows, so only plain names separated by '/' are looked up.
-GameAssetPtr BuiltInTextFile(std::string_view path) {
-    if (path.empty() || path.front() == '/' || path.back() == '/') return nullptr;
-    for (char c : path)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '/')) return nullptr;
-    if (path.find("//") != std::string_view::npos) return nullptr;
-    const std::filesystem::path file =
-        engine::DataPaths::streamingAssetsPath() / "BuiltIn" / (std::string(path) + ".json");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::make_shared<const GameAsset>(GameAsset{GameAsset::Kind::Text, std::string(path), {}, text.str()});
-}
-
-}  // namespace
-
 void ClientApp::RegisterContent() {
     AppRootContent::Register();
     // The application's own assets: the built-in screens by their template paths and the two
@@ -99,7 +74,8 @@ void ClientApp::RegisterContent() {
         if (path == SceneFade::kFadeTexturePath || path == sFade::kBlackTexture)
             return std::make_shared<const GameAsset>(
                 GameAsset{GameAsset::Kind::Binary, std::string(path), {}, {}});
-        return BuiltInTextFile(path);
+        // The first tutorial's templates and conversations: text files of the content folder.
+        return ResourceLoader::BuiltInTextFile(engine::DataPaths::streamingAssetsPath() / "BuiltIn", path);
     });
     // Every other asset comes from the downloaded bundles, opened by the data pipeline's bundle
     // side (a component of the managers root, found once it exists).
