@@ -14,7 +14,16 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
+#include "battle/hud/UIGuide.h"
+#include "net/SocketManager.h"
+#include "screens/lobby/UINicknameChangePopup.h"
+#include "screens/lobby/UIUserInfoPopup.h"
+#include "state/RPro.h"
+#include "state/User.h"
+#include "state/qoTables.h"
 #include "story/StreamVideo.h"
+#include "tutorial/UITutorial.h"
+#include "ui/framework/UICommonPopup.h"
 #include "story/UICutScene.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialPopups.h"
@@ -305,7 +314,88 @@ engine::Routine StartConversationSequence::WaitFinish() {
     EndSequence();
 }
 
+void PopupOnSeqeuce::Read(const SocketJSONObject& f) {
+    onPopup = static_cast<OffPopup>(Fields::Int(f, "onPopup", 1));
+}
+
+void PopupOnSeqeuce::RunSequence() {
+    TutorialSequence::RunSequence();
+    const qoTables* t = RPro::LT();
+    const bool reviewed = t && t->Userinfo && t->Userinfo->IsInAppReview;
+    switch (onPopup) {
+        case OffPopup::Review:
+            if (reviewed) {
+                TutorialController::NextWaitSequence(WaitAction::CloseReveiw);
+                break;
+            }
+            UICommonPopup::SetActive(
+                true,
+                [] {
+                    if (SocketManager* socket = Managers::CurrentSocket()) socket->SendReviewSave();
+                    TutorialController::NextWaitSequence(WaitAction::CloseReveiw);
+                },
+                [] { TutorialController::NextWaitSequence(WaitAction::CloseReveiw); }, EUtil::COMMONPOPUP_TYPE::YESNO,
+                qoLocalization::Get("Txt_Review_info"), EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+            break;
+        case OffPopup::Review_ContractAtfer:
+            // The attendance popups that would ask after their close are not built yet.
+            if (!reviewed) Debug::Log("[Tutorial] no attendance popup to ask for a review after it", DLogType::CONTENT);
+            break;
+        case OffPopup::GuideQuest:
+            break;
+    }
+    EndSequence();
+}
+
+void UIGuideOnSequence::Read(const SocketJSONObject& f) {
+    isStop = Fields::Bool(f, "isStop", false);
+}
+
+void UIGuideOnSequence::RunSequence() {
+    TutorialSequence::RunSequence();
+    BattleClient::UIGuide* guide = BattleClient::UIGuide::GetInst();
+    if (isStop) {
+        BattleClient::UIGuide::SetActive(false);
+        if (guide) guide->SetStop(true);
+    } else if (guide) {
+        guide->SetStop(false);
+    }
+    if (TutorialGroup* g = Group()) g->NextSequence();
+}
+
+void DirectNickNamePopupSequence::RunSequence() {
+    TutorialSequence::RunSequence();
+    if (UIUserInfoPopup::GetActive())
+        if (UIUserInfoPopup* profile = UIUserInfoPopup::GetInst()) {
+            profile->OnClick_NickNameChange();
+            StartCoroutine(WaitClickDice());
+        }
+    EndSequence();
+}
+
+engine::Routine DirectNickNamePopupSequence::WaitClickDice() {
+    co_await engine::NextFrame{};
+    if (UINicknameChangePopup::GetActive())
+        if (UINicknameChangePopup* names = UINicknameChangePopup::GetInst()) names->OnClick_Dice();
+}
+
+void UITutorialChangeLayer::Read(const SocketJSONObject& f) {
+    layer = Fields::Int(f, "layer", 0);
+}
+
+void UITutorialChangeLayer::RunSequence() {
+    Action = TutorialAction::ChangeLayer;
+    TutorialSequence::RunSequence();
+    if (UITutorial::GetActive())
+        if (UITutorial* overlay = UITutorial::GetInst()) CFunc::ChangeLayerAllChild(overlay->gameObject(), layer, false, false);
+    EndSequence();
+}
+
 TutorialSequence* AddPresentationStepOfKind(engine::GameObject& go, std::string_view kind) {
+    if (kind == "PopupOnSeqeuce") return go.AddComponent<PopupOnSeqeuce>();
+    if (kind == "UIGuideOnSequence") return go.AddComponent<UIGuideOnSequence>();
+    if (kind == "DirectNickNamePopupSequence") return go.AddComponent<DirectNickNamePopupSequence>();
+    if (kind == "UITutorialChangeLayer") return go.AddComponent<UITutorialChangeLayer>();
     if (kind == "UITutorialStartSequence") return go.AddComponent<UITutorialStartSequence>();
     if (kind == "UIDialogePopupSequence") return go.AddComponent<UIDialogePopupSequence>();
     if (kind == "SimpleDialogeSequence") return go.AddComponent<SimpleDialogeSequence>();

@@ -136,6 +136,44 @@ private:
     engine::Routine WaitFinish();
 };
 
+// Opens a lobby popup (the review question) or marks one; a later wait step waits for its close.
+class PopupOnSeqeuce : public TutorialSequence {
+public:
+    enum class OffPopup : int32_t { GuideQuest = 1, Review = 2, Review_ContractAtfer = 3 };
+    OffPopup onPopup = OffPopup::GuideQuest;
+    std::string_view Kind() const override { return "PopupOnSeqeuce"; }
+    void Read(const SocketJSONObject& fields) override;
+    void RunSequence() override;
+};
+
+// Stops or resumes the battle's idle guide marker.
+class UIGuideOnSequence : public TutorialSequence {
+public:
+    bool isStop = false;
+    std::string_view Kind() const override { return "UIGuideOnSequence"; }
+    void Read(const SocketJSONObject& fields) override;
+    void RunSequence() override;
+};
+
+// On the open profile: the nickname change, then its dice at the end of the frame.
+class DirectNickNamePopupSequence : public TutorialSequence {
+public:
+    std::string_view Kind() const override { return "DirectNickNamePopupSequence"; }
+    void RunSequence() override;
+
+private:
+    engine::Routine WaitClickDice();
+};
+
+// Moves the overlay's contents (not the overlay itself, nor portraits) to another render layer.
+class UITutorialChangeLayer : public TutorialSequence {
+public:
+    int32_t layer = 0;
+    std::string_view Kind() const override { return "UITutorialChangeLayer"; }
+    void Read(const SocketJSONObject& fields) override;
+    void RunSequence() override;
+};
+
 TutorialSequence* AddPresentationStepOfKind(engine::GameObject& go, std::string_view kind);
 
 }  // namespace Tutorial

@@ -12,6 +12,7 @@
 #include "engine/ui/UILabel.h"
 #include "story/UICutScene.h"
 #include "tutorial/PresentationSteps.h"
+#include "ui/framework/UICommonPopup.h"
 
 namespace tutorial_presentation_test {
 
@@ -90,6 +91,28 @@ TEST_F(TutorialPresentationTest, TheBoxLayoutFollowsItsType) {
     EXPECT_EQ(Text(box->label_Title), "Title_M");
     // Its button outside a box step does nothing.
     box->OnClick_Next();
+}
+
+// The review question: a player who has reviewed is not asked, and the close is reported before
+// the step ends, so the wait that follows finds it; otherwise either answer reports the close.
+TEST_F(TutorialPresentationTest, TheReviewQuestionReportsItsCloseEitherWay) {
+    AddTemplates({{"Tuto_Review", R"({"TutorialType": 10, "steps": [
+      {"kind": "PopupOnSeqeuce", "name": "Ask", "onPopup": 2},
+      {"kind": "ActionWaitSequence", "name": "WaitClose", "waitAction": 315},
+      {"kind": "ActionWaitSequence", "name": "Hold", "waitAction": 10}]})"}});
+    for (const bool reviewed : {true, false}) {
+        SCOPED_TRACE(reviewed ? "reviewed" : "not reviewed");
+        t->Userinfo->IsInAppReview = reviewed;
+        ASSERT_TRUE(C().TutorialStart("Tuto_Review"));
+        if (!reviewed) {
+            EXPECT_EQ(Current(), "WaitClose");
+            ASSERT_TRUE(UICommonPopup::GetActive()) << "the question is asked";
+            UICommonPopup::GetInst()->OnBtnNo();
+            RunFrames(2);
+        }
+        EXPECT_EQ(Current(), "Hold");
+        C().TutorialEnd(true);
+    }
 }
 
 TEST(TutorialBuiltInTextTest, ReadsPlainNamesOnlyUnderItsFolder) {
