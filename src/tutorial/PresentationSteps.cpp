@@ -27,7 +27,7 @@
 #include "story/UICutScene.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialPopups.h"
-#include "ui/framework/PopupManager.h"
+#include "tutorial/TutorialSteps.h"
 #include "ui/framework/UI.h"
 
 namespace Tutorial {
@@ -233,7 +233,7 @@ void PlayVideoSequence::VideoEndCallBack() {
 
 void ReVideoSequnece::RunSequence() {
     TutorialSequence::RunSequence();
-    if (PopupManager* popups = PopupManager::Live()) popups->DestroyAllPopup();
+    CloseAllPopups();
     CFunc::SetLocalMemoryBool(CData::StartTutoLocalKey, true);
     Debug::Log("analytics event af_PVStart2", DLogType::Log);
     ReadDataManager::isFirstTutorial = false;

@@ -418,6 +418,10 @@ void TutorialBattleStartSequence::RunSequence() {
 
 // ---- kinds -------------------------------------------------------------------------------------
 
+void CloseAllPopups() {
+    if (PopupManager* popups = PopupManager::Live()) popups->DestroyAllPopup();
+}
+
 TutorialSequence* AddStepOfKind(engine::GameObject& go, std::string_view kind) {
     if (kind == "ActionWaitSequence") return go.AddComponent<ActionWaitSequence>();
     if (kind == "BranchWaitSequence") return go.AddComponent<BranchWaitSequence>();
