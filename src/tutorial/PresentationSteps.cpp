@@ -14,7 +14,10 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
+#include "battle/hud/UIBattleOption.h"
 #include "battle/hud/UIGuide.h"
+#include "engine/Physics.h"
+#include "story/engine/StoryFlow.h"
 #include "net/SocketManager.h"
 #include "screens/lobby/UINicknameChangePopup.h"
 #include "screens/lobby/UIUserInfoPopup.h"
@@ -87,9 +90,20 @@ void BuildSimpleDialogue(GameObject& root) {
     Build::At(Build::Button(root, "btn_Next", ">", p, &UITutorial_DialoguePopup::OnClick_Next, 60, 60, 4), {360, -80, 0});
 }
 
+void BuildSummonBanner(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, kPresentDepth - 10);
+    auto* p = root.AddComponent<UICutScene_Summonpopup>();
+    Build::Sprite(root, "BG", "tutorial_banner_bg", 900, 300, 1);
+    p->label_Title = engine::Ref<UILabel>(Build::At(Build::Label(root, "label_Title", "", 30, 860), {0, 110, 0}));
+    p->label_Title->set_depth(3);
+    p->tex_Content = engine::Ref<GameObject>(Build::At(Build::Texture(root, "tex_Content", 820, 200, 2), {0, -20, 0})->gameObject());
+}
+
 }  // namespace
 
 TOV_UI_POPUP_TEMPLATE(UITutorialStart, BuildStartBanner);
+TOV_UI_POPUP_TEMPLATE(UICutScene_Summonpopup, BuildSummonBanner);
 TOV_UI_POPUP_TEMPLATE(UITutorial_DialoguePopup, BuildSimpleDialogue);
 
 // ---- the screens -------------------------------------------------------------------------------
@@ -300,8 +314,12 @@ void StartConversationSequence::Read(const SocketJSONObject& f) {
 void StartConversationSequence::RunSequence() {
     Action = TutorialAction::StartConverSation;
     TutorialSequence::RunSequence();
-    // 100 keeps the conversation's own end action; during a tutorial its end closes the screen.
-    if (ConversationKey.empty() || !Story::PlayConversation(ConversationKey, "", "", 100)) {
+    Play();
+}
+
+void StartConversationSequence::Play() {
+    // During a tutorial the conversation's end closes the screen whatever its end action.
+    if (ConversationKey.empty() || !Story::PlayConversation(ConversationKey, "", "", endAction)) {
         Debug::LogWarning("[Tutorial] the conversation \"" + ConversationKey + "\" cannot be played");
         EndSequence();
         return;
@@ -391,7 +409,93 @@ void UITutorialChangeLayer::RunSequence() {
     EndSequence();
 }
 
+// ---- cut-scenes --------------------------------------------------------------------------------
+
+void UICutScene_Summonpopup::Init(const std::string& titleKey, const std::string& image) {
+    gameObject()->SetActive(true);
+    if (!titleKey.empty()) PresentText(label_Title, titleKey);
+    if (!image.empty())
+        if (GameObject* tex = tex_Content.get())
+            if (auto* t = tex->GetComponent<engine::ui::UITexture>()) t->mainTexture = UI::LoadTexture("image", image);
+}
+
+void BannerActiveSequence::Read(const SocketJSONObject& f) {
+    Active = Fields::Bool(f, "Active", false);
+    Title = Fields::Text(f, "Title");
+    Image = Fields::Text(f, "Image");
+}
+
+void BannerActiveSequence::RunSequence() {
+    TutorialSequence::RunSequence();
+    if (Active) {
+        if (UICutScene_Summonpopup* banner = UICutScene_Summonpopup::Inst()) banner->Init(Title, Image);
+    } else {
+        UICutScene_Summonpopup::SetActive(false);
+    }
+    EndSequence();
+}
+
+void StoryCutSceneSequence::Read(const SocketJSONObject& f) {
+    ConversationKey = Fields::Text(f, "ConversationKey");
+    endAction = 60;
+}
+
+void StoryCutSceneSequence::RunSequence() {
+    Action = TutorialAction::StartConverSation;
+    TutorialSequence::RunSequence();
+    TutorialGroup* g = Group();
+    if (g && g->SkipPopupInfo) {
+        UISkipNoticePopup::SetActive(false);
+        UICommonPopup::SetActive(false);
+        if (BattleClient::UIBattleOption::GetActive())
+            if (auto* option = BattleClient::UIBattleOption::GetInst()) option->SetEnableTutoSkipBtn(false);
+        if (UITutorial::GetActive()) UITutorial::GetInst()->SetEnableSkipBtn(false);
+    }
+    Play();
+}
+
+void UICutSceneBoxColliderActiveSequence::Read(const SocketJSONObject& f) {
+    bActive = Fields::Bool(f, "bActive", true);
+}
+
+void UICutSceneBoxColliderActiveSequence::RunSequence() {
+    TutorialSequence::RunSequence();
+    if (UITutorial::GetActive()) {
+        UITutorial* overlay = UITutorial::GetInst();
+        PresentShow(overlay->BGCollider, bActive);
+        if (GameObject* window = overlay->clickPosSprite.get())
+            if (auto* collider = window->GetComponent<engine::BoxCollider>()) collider->set_enabled(bActive);
+    }
+    if (TutorialGroup* g = Group()) g->NextSequence();
+}
+
+void UICutCameraSequence::Read(const SocketJSONObject& f) {
+    bgCameraActive = Fields::Bool(f, "bgCameraActive", false);
+}
+
+void UICutCameraSequence::RunSequence() {
+    Action = TutorialAction::UICameraActive;
+    TutorialSequence::RunSequence();
+    if (Story::UIManager* story = Story::UIManager::ui_manager) PresentShow(story->BGCamera, bgCameraActive);
+    if (TutorialGroup* g = Group()) g->NextSequence();
+}
+
+void UICutSceneActiveSequence::Read(const SocketJSONObject& f) {
+    bActive = Fields::Bool(f, "bActive", false);
+}
+
+void UICutSceneActiveSequence::RunSequence() {
+    Action = TutorialAction::UICutSceneActive;
+    TutorialSequence::RunSequence();
+    StartWatchdog(kLimit, "nothing moves a cut-scene switch on");
+}
+
 TutorialSequence* AddPresentationStepOfKind(engine::GameObject& go, std::string_view kind) {
+    if (kind == "BannerActiveSequence") return go.AddComponent<BannerActiveSequence>();
+    if (kind == "StoryCutSceneSequence") return go.AddComponent<StoryCutSceneSequence>();
+    if (kind == "UICutSceneBoxColliderActiveSequence") return go.AddComponent<UICutSceneBoxColliderActiveSequence>();
+    if (kind == "UICutCameraSequence") return go.AddComponent<UICutCameraSequence>();
+    if (kind == "UICutSceneActiveSequence") return go.AddComponent<UICutSceneActiveSequence>();
     if (kind == "PopupOnSeqeuce") return go.AddComponent<PopupOnSeqeuce>();
     if (kind == "UIGuideOnSequence") return go.AddComponent<UIGuideOnSequence>();
     if (kind == "DirectNickNamePopupSequence") return go.AddComponent<DirectNickNamePopupSequence>();

@@ -128,9 +128,13 @@ private:
 class StartConversationSequence : public TutorialSequence {
 public:
     std::string ConversationKey;
+    int32_t endAction = 100;  // 100: the conversation's own
     std::string_view Kind() const override { return "StartConversationSequence"; }
     void Read(const SocketJSONObject& fields) override;
     void RunSequence() override;
+
+protected:
+    void Play();
 
 private:
     engine::Routine WaitFinish();
@@ -170,6 +174,61 @@ class UITutorialChangeLayer : public TutorialSequence {
 public:
     int32_t layer = 0;
     std::string_view Kind() const override { return "UITutorialChangeLayer"; }
+    void Read(const SocketJSONObject& fields) override;
+    void RunSequence() override;
+};
+
+// The banner popup over the cut-scenes: a title and a picture.
+class UICutScene_Summonpopup : public UIPopupBase<UICutScene_Summonpopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"ui", "UICutScene_Summonpopup"};
+    engine::Ref<engine::ui::UILabel> label_Title;
+    engine::Ref<engine::GameObject> tex_Content;
+    void Init(const std::string& titleKey, const std::string& image);
+};
+
+class BannerActiveSequence : public TutorialSequence {
+public:
+    bool Active = false;
+    std::string Title, Image;
+    std::string_view Kind() const override { return "BannerActiveSequence"; }
+    void Read(const SocketJSONObject& fields) override;
+    void RunSequence() override;
+};
+
+// A story conversation on the story engine's cut-scene screen, over the battle: the skip
+// controls are put away while it plays; the step ends with the conversation.
+class StoryCutSceneSequence : public StartConversationSequence {
+public:
+    std::string_view Kind() const override { return "StoryCutSceneSequence"; }
+    void Read(const SocketJSONObject& fields) override;
+    void RunSequence() override;
+};
+
+// Switches the overlay between blocking every touch but the click window and letting touches
+// reach the screens (free mode).
+class UICutSceneBoxColliderActiveSequence : public TutorialSequence {
+public:
+    bool bActive = true;
+    std::string_view Kind() const override { return "UICutSceneBoxColliderActiveSequence"; }
+    void Read(const SocketJSONObject& fields) override;
+    void RunSequence() override;
+};
+
+class UICutCameraSequence : public TutorialSequence {
+public:
+    bool bgCameraActive = false;
+    std::string_view Kind() const override { return "UICutCameraSequence"; }
+    void Read(const SocketJSONObject& fields) override;
+    void RunSequence() override;
+};
+
+// Waits for outside code to move the tutorial on; nothing does today, so the watchdog ends it.
+class UICutSceneActiveSequence : public TutorialSequence {
+public:
+    static constexpr float kLimit = 10.0f;
+    bool bActive = false;
+    std::string_view Kind() const override { return "UICutSceneActiveSequence"; }
     void Read(const SocketJSONObject& fields) override;
     void RunSequence() override;
 };

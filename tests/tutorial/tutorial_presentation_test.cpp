@@ -115,6 +115,29 @@ TEST_F(TutorialPresentationTest, TheReviewQuestionReportsItsCloseEitherWay) {
     }
 }
 
+// The free mode: the collider step lets touches through (the controller says so) and takes them
+// back; the banner step opens its banner with its title and the next one closes it.
+TEST_F(TutorialPresentationTest, FreeModeAndTheBannerFollowTheirSteps) {
+    AddTemplates({{"Tuto_Free", R"({"TutorialType": 10, "steps": [
+      {"kind": "UICutSceneBoxColliderActiveSequence", "name": "Free", "bActive": false},
+      {"kind": "BannerActiveSequence", "name": "BannerOn", "Active": true, "Title": "Banner_Title"},
+      {"kind": "ActionWaitSequence", "name": "HoldFree", "waitAction": 10},
+      {"kind": "BannerActiveSequence", "name": "BannerOff", "Active": false},
+      {"kind": "UICutSceneBoxColliderActiveSequence", "name": "Lock", "bActive": true},
+      {"kind": "ActionWaitSequence", "name": "Hold", "waitAction": 590}]})"}});
+    ASSERT_TRUE(C().TutorialStart("Tuto_Free"));
+    EXPECT_EQ(Current(), "HoldFree");
+    EXPECT_TRUE(Tutorial::TutorialController::IsFreeTutorial());
+    ASSERT_TRUE(Tutorial::UICutScene_Summonpopup::GetActive());
+    EXPECT_EQ(Text(Tutorial::UICutScene_Summonpopup::GetInst()->label_Title), "Banner_Title");
+    Report(Tutorial::WaitAction::UIFormationInit);
+    Frame();
+    EXPECT_EQ(Current(), "Hold");
+    EXPECT_FALSE(Tutorial::TutorialController::IsFreeTutorial());
+    EXPECT_TRUE(Tutorial::TutorialController::IsLockTutorial());
+    EXPECT_FALSE(Tutorial::UICutScene_Summonpopup::GetActive());
+}
+
 TEST(TutorialBuiltInTextTest, ReadsPlainNamesOnlyUnderItsFolder) {
     const std::filesystem::path root = std::filesystem::temp_directory_path() / ("tov-builtin-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "Tutorial");
