@@ -28,6 +28,8 @@ enum class AlarmPosition : int32_t {
     StoryModeButton = 310,
     MakeButton = 610,
     AdventureModeBtn = 2000,
+    UIFormation_Start = 2110,
+    UIDailyDungeon_BattleStart = 2582,
 };
 
 class TutorialFunc {
