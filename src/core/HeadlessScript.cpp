@@ -95,6 +95,7 @@
 #include "screens/units/UIWaitingRoom_Popup.h"
 #include "story/UICutScene.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/TutorialFunc.h"
 #include "tutorial/TutorialPopups.h"
 #include "ui/framework/UICommon2Popup.h"
 #include "ui/framework/UICommonPopup.h"
@@ -145,6 +146,23 @@ HeadlessScript::Script TutorialRoad(bool skip) {
     HeadlessScript::Script s = GuestLogin();
     s.name = skip ? "tutorial-skip-road" : "tutorial-road";
     s.rules.insert(s.rules.begin(), HeadlessScript::Rule{"tutorial: guide", {"UITutorial/UICutScene_Ingame/BtnNext"}, 1});
+    // The summon tutorial that follows: the click window over the lobby bar's summon button, then
+    // (in free mode) the summon screen's own exit.
+    auto stepKind = [] {
+        const Tutorial::TutorialController* c = Tutorial::TutorialController::Existing();
+        const Tutorial::TutorialSequence* step = c && c->CurrentTutorialGroup ? c->CurrentTutorialGroup->CurrentSequence() : nullptr;
+        return step ? std::string(step->Kind()) : std::string();
+    };
+    HeadlessScript::Rule clickWindow{"tutorial: click window", {}, 1};
+    clickWindow.target = [stepKind] {
+        return stepKind() == "LobbyButtonClickSequence" && Tutorial::TutorialFunc::posCheck ? std::string("UITutorial/ClickPos")
+                                                                                           : std::string();
+    };
+    HeadlessScript::Rule summonExit{"tutorial: summon exit", {}, 1};
+    summonExit.target = [stepKind] {
+        return stepKind() == "ActiveButtonClickSequence" ? std::string("UISummonPopup/gTop/btn_Exit") : std::string();
+    };
+    s.rules.insert(s.rules.begin(), {clickWindow, summonExit});
     if (!skip) {
         // The first start plays the intro video to its end, which starts the introduction: the
         // staged fight, its conversation, the start banner and the welcome box, saved on the
@@ -173,7 +191,7 @@ HeadlessScript::Script TutorialRoad(bool skip) {
         s.rules.insert(s.rules.begin(), info);
     }
     s.goal = [skip] {
-        return InLobby() && TutorialSaved(14) && !Tutorial::TutorialController::IsTutorial() &&
+        return InLobby() && TutorialSaved(14) && TutorialSaved(15) && !Tutorial::TutorialController::IsTutorial() &&
                (skip || (CFunc::GetLocalMemoryBool("IntroTuto_1") && CFunc::GetLocalMemoryBool("IntroTuto_2")));
     };
     s.goalText = skip ? "the tutorial skipped to its save, back in the lobby" : "the tutorial played to its save, back in the lobby";

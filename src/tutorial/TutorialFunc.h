@@ -30,6 +30,7 @@ enum class AlarmPosition : int32_t {
     AdventureModeBtn = 2000,
     UIFormation_Start = 2110,
     UIDailyDungeon_BattleStart = 2582,
+    UISummon_Exit = 3330,
 };
 
 class TutorialFunc {

@@ -43,7 +43,13 @@ TEST(TutorialRoadTest, ANewDevicePlaysTheIntroductionThenANewAccountItsLobbyTuto
     EXPECT_TRUE(run.Has("script tutorial-road: tutorial: info popup (UITutorialInfo_PopUp/obj_BtnConfirm)")) << run.out;
     EXPECT_TRUE(run.Has("game:savetuto")) << run.out;
     EXPECT_TRUE(run.Has("script tutorial-road: the tutorial played to its save, back in the lobby")) << run.out;
-    EXPECT_TRUE(run.Has("last tutorial 14")) << run.out;
+    // The summon tutorial that follows: the tap on the summon button opens the summon screen,
+    // whose list reply moves the tutorial to its save; the screen's own exit ends it.
+    EXPECT_TRUE(run.Has("[Tutorial] start Tutorial_15")) << run.out;
+    EXPECT_LT(run.At("script tutorial-road: tutorial: click window (UITutorial/ClickPos)"), run.At("RecvGetSummonList")) << run.out;
+    EXPECT_LT(run.At("RecvGetSummonList"), run.At("SendSaveTuto !!!!!{\"userId\":700001,\"index\":15}")) << run.out;
+    EXPECT_TRUE(run.Has("script tutorial-road: tutorial: summon exit (UISummonPopup/gTop/btn_Exit)")) << run.out;
+    EXPECT_TRUE(run.Has("last tutorial 15")) << run.out;
     EXPECT_TRUE(run.Has("run summary: ") && run.Has(", 0 errors,")) << run.out;
 
     // The same device and account again: the introduction is not played twice, and the login's

@@ -76,6 +76,19 @@ TEST_F(TutorialClickTest, ALobbyClickWaitsForItsTargetPressesItAndParksTheWindow
     EXPECT_EQ(Current(), "Hold") << "a click while no click step is current does nothing";
 }
 
+// The player's tap on the overlay's window is itself a button's click: the target's action must
+// still run (a press of another button inside a click is ignored by the widgets).
+TEST_F(TutorialClickTest, ATapOnTheWindowPressesTheTarget) {
+    ASSERT_TRUE(C().TutorialStart("Tuto_Clicks"));
+    target_->SetActive(true);
+    Frame();
+    auto* window = Window().GetComponent<engine::ui::UIButton>();
+    ASSERT_TRUE(window);
+    window->OnClick();
+    EXPECT_EQ(pressed_, 1);
+    EXPECT_EQ(Current(), "Release");
+}
+
 // The real button step: the player presses the target's own button, which then runs its own
 // action once; a tutorial stopped while the step waits gives the button its own list back.
 TEST_F(TutorialClickTest, ARewiredButtonRunsItsOwnActionOnceAndComesBackAfterAStop) {
