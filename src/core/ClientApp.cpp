@@ -74,7 +74,8 @@ void ClientApp::RegisterContent() {
         if (path == SceneFade::kFadeTexturePath || path == sFade::kBlackTexture)
             return std::make_shared<const GameAsset>(
                 GameAsset{GameAsset::Kind::Binary, std::string(path), {}, {}});
-        return nullptr;
+        // The first tutorial's templates and conversations: text files of the content folder.
+        return ResourceLoader::BuiltInTextFile(engine::DataPaths::streamingAssetsPath() / "BuiltIn", path);
     });
     // Every other asset comes from the downloaded bundles, opened by the data pipeline's bundle
     // side (a component of the managers root, found once it exists).

@@ -18,6 +18,7 @@
 #include "battle/scene/BattleScene.h"
 #include "core/Managers.h"
 #include "core/CFunc.h"
+#include "data/CData.h"
 #include "core/StageManager.h"
 #include "core/WindowBattlePlayer.h"
 #include "core/enums/SystemEnums.h"
@@ -98,6 +99,7 @@
 #include "screens/units/UIWaitingRoom_Popup.h"
 #include "story/UICutScene.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/TutorialFunc.h"
 #include "tutorial/TutorialPopups.h"
 #include "ui/framework/UICommon2Popup.h"
 #include "ui/framework/UICommonPopup.h"
@@ -148,6 +150,39 @@ HeadlessScript::Script TutorialRoad(bool skip) {
     HeadlessScript::Script s = GuestLogin();
     s.name = skip ? "tutorial-skip-road" : "tutorial-road";
     s.rules.insert(s.rules.begin(), HeadlessScript::Rule{"tutorial: guide", {"UITutorial/UICutScene_Ingame/BtnNext"}, 1});
+    // The summon tutorial that follows: the click window over the lobby bar's summon button, then
+    // (in free mode) the summon screen's own exit.
+    auto stepKind = [] {
+        const Tutorial::TutorialController* c = Tutorial::TutorialController::Existing();
+        const Tutorial::TutorialSequence* step = c && c->CurrentTutorialGroup ? c->CurrentTutorialGroup->CurrentSequence() : nullptr;
+        return step ? std::string(step->Kind()) : std::string();
+    };
+    HeadlessScript::Rule clickWindow{"tutorial: click window", {}, 1};
+    clickWindow.target = [stepKind] {
+        return stepKind() == "LobbyButtonClickSequence" && Tutorial::TutorialFunc::posCheck ? std::string("UITutorial/ClickPos")
+                                                                                           : std::string();
+    };
+    HeadlessScript::Rule summonExit{"tutorial: summon exit", {}, 1};
+    summonExit.target = [stepKind] {
+        return stepKind() == "ActiveButtonClickSequence" ? std::string("UISummonPopup/gTop/btn_Exit") : std::string();
+    };
+    s.rules.insert(s.rules.begin(), {clickWindow, summonExit});
+    if (!skip) {
+        // The first start plays the intro video to its end, which starts the introduction: the
+        // staged fight, its conversation, the start banner and the welcome box, saved on the
+        // device; its last step brings back the intro video, which may then be skipped.
+        for (HeadlessScript::Rule& r : s.rules)
+            if (r.name == "intro video: skip") {
+                r.targets.clear();
+                r.target = [] {
+                    return CFunc::GetLocalMemoryBool(CData::StartTutoLocalKey) ? std::string("VideoObj/SkipBtn") : std::string();
+                };
+            }
+        std::vector<HeadlessScript::Rule> intro = StoryRules(false);
+        intro.push_back({"tutorial: start banner", {"UITutorialStart/btn_Next"}, 1});
+        intro.push_back({"tutorial: welcome box", {"UITutorial_Dialogue/btn_Next"}, 1});
+        s.rules.insert(s.rules.begin(), intro.begin(), intro.end());
+    }
     if (skip) {
         HeadlessScript::Rule skipButton{"tutorial: skip", {"UITutorial/UITutorialSkipButton"}, 1};
         skipButton.target = [] {
@@ -159,11 +194,18 @@ HeadlessScript::Script TutorialRoad(bool skip) {
         HeadlessScript::Rule info{"tutorial: info popup", {"UITutorialInfo_PopUp/obj_BtnConfirm"}, 1};
         s.rules.insert(s.rules.begin(), info);
     }
-    s.goal = [] { return InLobby() && TutorialSaved(14) && !Tutorial::TutorialController::IsTutorial(); };
+    s.goal = [skip] {
+        return InLobby() && TutorialSaved(14) && TutorialSaved(15) && !Tutorial::TutorialController::IsTutorial() &&
+               (skip || (CFunc::GetLocalMemoryBool("IntroTuto_1") && CFunc::GetLocalMemoryBool("IntroTuto_2")));
+    };
     s.goalText = skip ? "the tutorial skipped to its save, back in the lobby" : "the tutorial played to its save, back in the lobby";
     s.goalReport = [] {
         const qoTables* t = RPro::LT();
-        return LobbyReport() + "; last tutorial " + std::to_string(t ? t->LastClearTutorialID : 0);
+        std::string intro;
+        for (const char* id : {"1", "2"})
+            if (CFunc::GetLocalMemoryBool(std::string(CData::IntroTutoLocalKey) + id)) intro += std::string(" ") + id;
+        return LobbyReport() + "; last tutorial " + std::to_string(t ? t->LastClearTutorialID : 0) +
+               "; introduction saved on the device:" + (intro.empty() ? std::string(" none") : intro);
     };
     return s;
 }

@@ -1,6 +1,9 @@
 #include "data/ResourceLoader.h"
 
+#include <cctype>
+#include <fstream>
 #include <optional>
+#include <sstream>
 
 #include "data/CData.h"
 #include "data/ReadDataManager.h"
@@ -181,6 +184,18 @@ void ResourceLoader::SetBundleSource(BundleSource source) {
 
 void ResourceLoader::SetBuiltInSource(BuiltInSource source) {
     Src().builtIn = std::move(source);
+}
+
+GameAssetPtr ResourceLoader::BuiltInTextFile(const std::filesystem::path& root, std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.back() == '/' || path.find("//") != std::string_view::npos)
+        return nullptr;
+    for (char c : path)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '/')) return nullptr;
+    std::ifstream in(root / (std::string(path) + ".json"), std::ios::binary);
+    if (!in) return nullptr;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return std::make_shared<const GameAsset>(GameAsset{GameAsset::Kind::Text, std::string(path), {}, text.str()});
 }
 
 GameAssetPtr ResourceLoader::LoadBuiltIn(std::string_view path) {

@@ -8,6 +8,8 @@
 // MemoryAssetStore is a small store of both kinds of asset, for the demo content and tests.
 #pragma once
 
+#include <filesystem>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -36,6 +38,9 @@ public:
     using BuiltInSource = std::function<GameAssetPtr(std::string_view path)>;
     static void SetBundleSource(BundleSource source);
     static void SetBuiltInSource(BuiltInSource source);
+    // A built-in text asset kept as the file "<path>.json" under `root`, or nothing. The path comes
+    // from table rows: only names of letters, digits, '_' and '-' separated by single '/' are read.
+    static GameAssetPtr BuiltInTextFile(const std::filesystem::path& root, std::string_view path);
     static GameAssetPtr LoadBuiltIn(std::string_view path);
 
     static constexpr std::string_view EditerPath = "Assets/Resources_B/";

@@ -2,6 +2,9 @@
 
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/ui/UIButton.h"
+#include "screens/adventure/UIMode.h"
+#include "tutorial/TutorialFunc.h"
 #include "tutorial/UITutorial.h"
 
 namespace Tutorial {
@@ -106,7 +109,123 @@ void LobbyButtonClickSequence::ClickNext() {
     EndSequence();
 }
 
+// ---- the real buttons ----------------------------------------------------------------------------
+
+void ActiveButtonClickSequence::Read(const SocketJSONObject& f) {
+    alarmPosition = static_cast<AlarmPosition>(Fields::Int(f, "AlarmPosition", -1));
+    value = Fields::Int(f, "value", 0);
+    alarmActive = Fields::Bool(f, "alarmActive", true);
+    alarmReverse = Fields::Bool(f, "alarmReverse", false);
+    NotCustomAddPosition = Fields::Vector(f, "NotCustomAddPosition", {});
+    bgAlpha = Fields::Float(f, "bgAlpha", 0.6f);
+}
+
+void ActiveButtonClickSequence::RunSequence() {
+    Action = TutorialAction::LobbyButtonClick;
+    TutorialSequence::RunSequence();
+    StartCoroutine(UpdateButton());
+}
+
+engine::Routine ActiveButtonClickSequence::UpdateButton() {
+    for (;; co_await engine::NextFrame{}) {
+        const engine::Vector3 pos = TutorialFunc::GetAlarmPosition(alarmPosition, value);
+        if (!alarmActive || !TutorialFunc::posCheck) continue;
+        if (UITutorial* ui = ClickOverlay()) {
+            ui->SetActiveTutorialAlarm(true, Alarm::Hand, pos, {0, alarmReverse ? 180.0f : 0.0f, 0}, {1, 1, 1}, "", {},
+                                       static_cast<int32_t>(alarmPosition), NotCustomAddPosition, bgAlpha);
+            TutorialFunc::AddLatestAlarmPos(Alarm::Hand, alarmPosition);
+        }
+        if (btn || btnOn) continue;
+        btnOn = true;
+        engine::GameObject* target = TutorialFunc::GetAlarmTransform(alarmPosition, value);
+        engine::ui::UIButton* button = target ? target->GetComponent<engine::ui::UIButton>() : nullptr;
+        if (target && !button) {
+            auto buttons = target->GetComponentsInChildren<engine::ui::UIButton>(false);
+            if (!buttons.empty()) button = buttons.front();
+        }
+        if (!button) continue;
+        btn = engine::Ref<engine::ui::UIButton>(button);
+        saved_ = button->onClick;
+        engine::Ref<ActiveButtonClickSequence> self(this);
+        button->onClick.clear();
+        button->onClick.push_back([self] {
+            if (ActiveButtonClickSequence* s = self.get()) s->ClickNext();
+        });
+    }
+}
+
+void ActiveButtonClickSequence::ClickNext() {
+    StopAllCoroutines();
+    if (alarmActive)
+        if (UITutorial* ui = ClickOverlay())
+            ui->SetActiveTutorialAlarm(false, Alarm::Hand, {}, {}, {1, 1, 1}, "", {}, -1, {}, 0.6f);
+    // The button's own list comes back first and runs: the press is inside the button's click,
+    // where a second press of it would be ignored.
+    engine::ui::UIButton* button = btn.get();
+    Restore();
+    if (button)
+        engine::ui::EventDelegate::Execute(button->onClick, button);
+    else
+        TutorialFunc::AlarmClickNext(alarmPosition, value);
+    EndSequence();
+}
+
+void ActiveButtonClickSequence::Restore() {
+    if (engine::ui::UIButton* b = btn.get()) b->onClick = saved_;
+    btn = {};
+    saved_.clear();
+}
+
+void ActiveButtonClickSequence::OnStopSequence() {
+    Restore();
+    TutorialSequence::OnStopSequence();
+}
+
+void MakeStoryButtonSequence::RunSequence() {
+    Action = TutorialAction::StoryButton;
+    TutorialSequence::RunSequence();
+    isClick = false;
+    UIMode* mode = UIMode::GetInst();
+    engine::GameObject* book = mode ? mode->storyMode.get() : nullptr;
+    engine::ui::UIButton* button = book ? book->GetComponent<engine::ui::UIButton>() : nullptr;
+    if (!button) {
+        Debug::LogWarning("[MakeStoryButtonSequence] the adventure screen's story button is not open");
+        StartWatchdog(10.0f, "no story button");
+        return;
+    }
+    btn = engine::Ref<engine::ui::UIButton>(button);
+    saved_ = button->onClick;
+    button->onClick.clear();
+    engine::Ref<MakeStoryButtonSequence> self(this);
+    button->onClick.push_back([self] {
+        if (MakeStoryButtonSequence* s = self.get()) s->BtnStoryClick();
+    });
+    if (UITutorial* ui = ClickOverlay())
+        ui->SetActiveTutorialAlarm(true, Alarm::Hand, book->transform()->position(), {}, {1, 1, 1}, "", {},
+                                   static_cast<int32_t>(AlarmPosition::Custom), {}, 0.6f);
+}
+
+void MakeStoryButtonSequence::BtnStoryClick() {
+    if (isClick) return;
+    isClick = true;
+    Restore();
+    EndSequence();
+}
+
+void MakeStoryButtonSequence::Restore() {
+    if (engine::ui::UIButton* b = btn.get()) b->onClick = saved_;
+    btn = {};
+    saved_.clear();
+}
+
+void MakeStoryButtonSequence::OnStopSequence() {
+    Restore();
+    TutorialSequence::OnStopSequence();
+}
+
 TutorialSequence* AddClickStepOfKind(engine::GameObject& go, std::string_view kind) {
+    if (kind == "ActiveButtonClickSequence") return go.AddComponent<ActiveButtonClickSequence>();
+    if (kind == "MakeStoryButtonSequence") return go.AddComponent<MakeStoryButtonSequence>();
     if (kind == "ClickAnywhereSequence") return go.AddComponent<ClickAnywhereSequence>();
     if (kind == "ClickAnywhere2Sequence") return go.AddComponent<ClickAnywhere2Sequence>();
     if (kind == "LobbyButtonClickSequence") return go.AddComponent<LobbyButtonClickSequence>();

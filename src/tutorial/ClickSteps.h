@@ -4,10 +4,16 @@
 // action. Main thread only.
 #pragma once
 
+#include "engine/ui/EventDelegate.h"
+
 #include <string>
 
 #include "tutorial/TutorialFunc.h"
 #include "tutorial/TutorialSteps.h"
+
+namespace engine::ui {
+class UIButton;
+}  // namespace engine::ui
 
 namespace Tutorial {
 
@@ -51,6 +57,50 @@ public:
 
 private:
     engine::Routine UpdateButton();
+};
+
+// The player presses the real button of the target: the step takes over the button's click list
+// while it waits and gives the button its own list back when it ends or is stopped.
+class ActiveButtonClickSequence : public TutorialSequence {
+public:
+    AlarmPosition alarmPosition = AlarmPosition::None;
+    int32_t value = 0;
+    bool alarmActive = true;
+    bool alarmReverse = false;
+    engine::Vector3 NotCustomAddPosition{};
+    float bgAlpha = 0.6f;
+    engine::Ref<engine::ui::UIButton> btn;
+    bool btnOn = false;
+
+    std::string_view Kind() const override { return "ActiveButtonClickSequence"; }
+    void Read(const SocketJSONObject& fields) override;
+    void RunSequence() override;
+    void ClickNext();
+    void OnEndSequence() override { Restore(); }
+    void OnStopSequence() override;
+
+private:
+    engine::ui::EventList saved_;
+    engine::Routine UpdateButton();
+    void Restore();
+};
+
+// The adventure screen's story book: the step takes over its button; the first press ends the
+// step (the book's opening animation is not played by this engine) and gives the button back.
+class MakeStoryButtonSequence : public TutorialSequence {
+public:
+    bool isClick = false;
+    engine::Ref<engine::ui::UIButton> btn;
+
+    std::string_view Kind() const override { return "MakeStoryButtonSequence"; }
+    void RunSequence() override;
+    void BtnStoryClick();
+    void OnEndSequence() override { Restore(); }
+    void OnStopSequence() override;
+
+private:
+    engine::ui::EventList saved_;
+    void Restore();
 };
 
 TutorialSequence* AddClickStepOfKind(engine::GameObject& go, std::string_view kind);

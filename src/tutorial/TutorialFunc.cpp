@@ -5,6 +5,7 @@
 
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/ui/EventDelegate.h"
 #include "engine/ui/UIButton.h"
 
 namespace Tutorial {
@@ -58,7 +59,10 @@ void TutorialFunc::AlarmClickNext(AlarmPosition pos, int32_t value) {
         Debug::LogWarning("[TutorialFunc] the target " + std::to_string(static_cast<int32_t>(pos)) + " has no button to press");
         return;
     }
-    button->OnClick();
+    // The tap reaches here inside the overlay window's own click, where a press of another
+    // button would be ignored: the target's click list runs directly.
+    if (!button->isEnabled()) return;
+    engine::ui::EventDelegate::Execute(button->onClick, button);
 }
 
 bool TutorialFunc::IsLatestAlarmPos(Alarm alarm, AlarmPosition pos) {

@@ -28,6 +28,9 @@ enum class AlarmPosition : int32_t {
     StoryModeButton = 310,
     MakeButton = 610,
     AdventureModeBtn = 2000,
+    UIFormation_Start = 2110,
+    UIDailyDungeon_BattleStart = 2582,
+    UISummon_Exit = 3330,
 };
 
 class TutorialFunc {

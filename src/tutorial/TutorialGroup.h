@@ -120,6 +120,7 @@ void ReadSteps(const SocketJSONObject::Ptr& list, engine::Transform* parent);
 
 // The step kinds of a template entry (tutorial/TutorialSteps), or nullptr for an unknown kind.
 TutorialSequence* AddStepOfKind(engine::GameObject& go, std::string_view kind);
+TutorialSequence* AddPresentationStepOfKind(engine::GameObject& go, std::string_view kind);
 // The popup and dialogue-box kinds (tutorial/TutorialPopups), or nullptr.
 TutorialSequence* AddPopupStepOfKind(engine::GameObject& go, std::string_view kind);
 

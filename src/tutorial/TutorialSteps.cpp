@@ -418,6 +418,10 @@ void TutorialBattleStartSequence::RunSequence() {
 
 // ---- kinds -------------------------------------------------------------------------------------
 
+void CloseAllPopups() {
+    if (PopupManager* popups = PopupManager::Live()) popups->DestroyAllPopup();
+}
+
 TutorialSequence* AddStepOfKind(engine::GameObject& go, std::string_view kind) {
     if (kind == "ActionWaitSequence") return go.AddComponent<ActionWaitSequence>();
     if (kind == "BranchWaitSequence") return go.AddComponent<BranchWaitSequence>();
@@ -438,6 +442,7 @@ TutorialSequence* AddStepOfKind(engine::GameObject& go, std::string_view kind) {
     if (TutorialSequence* pointer = AddPointerStepOfKind(go, kind)) return pointer;
     if (TutorialSequence* guide = AddGuideDialogueStepOfKind(go, kind)) return guide;
     if (TutorialSequence* click = AddClickStepOfKind(go, kind)) return click;
+    if (TutorialSequence* shown = AddPresentationStepOfKind(go, kind)) return shown;
     return nullptr;
 }
 

@@ -14,6 +14,9 @@
 
 namespace Tutorial {
 
+// Destroys every open popup (the steps that clear the screen before going on).
+void CloseAllPopups();
+
 // The game events' callbacks that branch steps register (TutorialWaitAction.Actions).
 struct TutorialWaitActions {
     static std::map<WaitAction, std::function<void()>>& Actions();

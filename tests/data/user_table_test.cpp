@@ -177,7 +177,8 @@ TEST_F(UserTableTest, TutorialSequences) {
     EXPECT_FALSE(UserDataBase::GetNotClearTutorialSequenceData(O::StageClear, 1110011, {}));
     // Row 13 names a predecessor no row has: never returned.
     EXPECT_FALSE(UserDataBase::GetNotClearTutorialSequenceData(O::TutorialEnd, 99999999, {2, 3, 10, 11}));
-    EXPECT_EQ(UserDataBase::GetNotClearTutorialSequenceDataList(O::TutorialEnd, {3}).size(), 2u);
+    // Rows 11, 13 and 15 follow other tutorials and are not completed.
+    EXPECT_EQ(UserDataBase::GetNotClearTutorialSequenceDataList(O::TutorialEnd, {3}).size(), 3u);
     EXPECT_EQ(
         UserDataBase::GetNotClearTutorialConditionData(7, EUtil::TutorialStartCondition::ContentsEnter, {})
             ->ID,

@@ -1,5 +1,6 @@
 // The tutorial end to end: the client executable, headless, against the local servers with a new
-// account (TOV_TUTORIAL_NEW_ACCOUNT=1): the lobby's arrival starts the stage tutorial that is due,
+// account (TOV_TUTORIAL_NEW_ACCOUNT=1): on a new device the intro video's end plays the
+// introduction before the login; then the lobby's arrival starts the stage tutorial that is due,
 // which the player reads through (tutorial-road) or skips with its notice (tutorial-skip-road) to
 // its save on the game server, and the player is back in the lobby with the tutorial done.
 #include <gtest/gtest.h>
@@ -19,19 +20,45 @@ public:
     ~NewAccount() { unsetenv("TOV_TUTORIAL_NEW_ACCOUNT"); }
 };
 
-TEST(TutorialRoadTest, ANewAccountPlaysItsLobbyTutorialToItsSave) {
+TEST(TutorialRoadTest, ANewDevicePlaysTheIntroductionThenANewAccountItsLobbyTutorial) {
     NewAccount fresh;
-    RoadRun run("tutorial-road", 200);
+    RoadRun run("tutorial-road", 240);
     ASSERT_TRUE(run.servers && run.servers->started());
     ASSERT_EQ(run.exitCode, 0) << run.out;
+    // Before the login: the staged fight in the story scene, its conversation, the start banner
+    // and the welcome box, each part saved on the device only.
+    const size_t login = run.At("script tutorial-road: title: guest login");
+    ASSERT_NE(login, std::string::npos) << run.out;
+    for (const std::string line : {"[Tutorial] start Tutorial_1", "NStart Map Name =>CutScene_2",
+                                   "[Tutorial] Conversation name : Line_02", "[Tutorial] start Tutorial_2",
+                                   "script tutorial-road: tutorial: start banner (UITutorialStart/btn_Next)",
+                                   "script tutorial-road: tutorial: welcome box (UITutorial_Dialogue/btn_Next)"})
+        EXPECT_LT(run.At(line), login) << line << "\n" << run.out;
+    EXPECT_FALSE(run.Has("\"index\":1}") || run.Has("\"index\":2}")) << "the introduction is not saved on the server: " << run.out;
+    EXPECT_TRUE(run.Has("introduction saved on the device: 1 2")) << run.out;
+    // After it: the lobby tutorial that is due, to its server save.
     EXPECT_TRUE(run.Has("[Tutorial] start Tutorial_14")) << run.out;
     EXPECT_TRUE(run.Has("[Tutorial] pointer 0 on target 220")) << "the hand found the formation button: " << run.out;
     EXPECT_TRUE(run.Has("script tutorial-road: tutorial: guide (UITutorial/UICutScene_Ingame/BtnNext)")) << run.out;
     EXPECT_TRUE(run.Has("script tutorial-road: tutorial: info popup (UITutorialInfo_PopUp/obj_BtnConfirm)")) << run.out;
     EXPECT_TRUE(run.Has("game:savetuto")) << run.out;
     EXPECT_TRUE(run.Has("script tutorial-road: the tutorial played to its save, back in the lobby")) << run.out;
-    EXPECT_TRUE(run.Has("last tutorial 14")) << run.out;
+    // The summon tutorial that follows: the tap on the summon button opens the summon screen,
+    // whose list reply moves the tutorial to its save; the screen's own exit ends it.
+    EXPECT_TRUE(run.Has("[Tutorial] start Tutorial_15")) << run.out;
+    EXPECT_LT(run.At("script tutorial-road: tutorial: click window (UITutorial/ClickPos)"), run.At("RecvGetSummonList")) << run.out;
+    EXPECT_LT(run.At("RecvGetSummonList"), run.At("SendSaveTuto !!!!!{\"userId\":700001,\"index\":15}")) << run.out;
+    EXPECT_TRUE(run.Has("script tutorial-road: tutorial: summon exit (UISummonPopup/gTop/btn_Exit)")) << run.out;
+    EXPECT_TRUE(run.Has("last tutorial 15")) << run.out;
     EXPECT_TRUE(run.Has("run summary: ") && run.Has(", 0 errors,")) << run.out;
+
+    // The same device and account again: the introduction is not played twice, and the login's
+    // completed list keeps the saved tutorial from starting again.
+    run.Again("tutorial-road", 200);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("script tutorial-road: intro video: skip (VideoObj/SkipBtn)")) << run.out;
+    EXPECT_FALSE(run.Has("[Tutorial] start ")) << run.out;
+    EXPECT_TRUE(run.Has("script tutorial-road: the tutorial played to its save, back in the lobby")) << run.out;
 }
 
 TEST(TutorialRoadTest, TheSkipNoticeSkipsToTheSaveAndTheLobby) {

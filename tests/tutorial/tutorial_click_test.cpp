@@ -76,6 +76,48 @@ TEST_F(TutorialClickTest, ALobbyClickWaitsForItsTargetPressesItAndParksTheWindow
     EXPECT_EQ(Current(), "Hold") << "a click while no click step is current does nothing";
 }
 
+// The player's tap on the overlay's window is itself a button's click: the target's action must
+// still run (a press of another button inside a click is ignored by the widgets).
+TEST_F(TutorialClickTest, ATapOnTheWindowPressesTheTarget) {
+    ASSERT_TRUE(C().TutorialStart("Tuto_Clicks"));
+    target_->SetActive(true);
+    Frame();
+    auto* window = Window().GetComponent<engine::ui::UIButton>();
+    ASSERT_TRUE(window);
+    window->OnClick();
+    EXPECT_EQ(pressed_, 1);
+    EXPECT_EQ(Current(), "Release");
+}
+
+// The real button step: the player presses the target's own button, which then runs its own
+// action once; a tutorial stopped while the step waits gives the button its own list back.
+TEST_F(TutorialClickTest, ARewiredButtonRunsItsOwnActionOnceAndComesBackAfterAStop) {
+    AddTemplates({{"Tuto_RealButton", R"({"TutorialType": 10, "steps": [
+      {"kind": "ActiveButtonClickSequence", "name": "PressReal", "AlarmPosition": 610},
+      {"kind": "ActionWaitSequence", "name": "Hold", "waitAction": 10}]})"}});
+    engine::ui::UIButton* real = target_->GetComponentInChildren<engine::ui::UIButton>(true);
+    ASSERT_TRUE(real);
+    target_->SetActive(true);
+    for (const bool stop : {false, true}) {
+        SCOPED_TRACE(stop ? "stopped" : "pressed");
+        pressed_ = 0;
+        ASSERT_TRUE(C().TutorialStart("Tuto_RealButton"));
+        Frame();
+        EXPECT_EQ(Current(), "PressReal");
+        if (stop) {
+            C().TutorialEnd(true);
+        } else {
+            real->OnClick();
+            EXPECT_EQ(Current(), "Hold");
+            EXPECT_EQ(pressed_, 1) << "the button's own action runs once, not the step again";
+            C().TutorialEnd(true);
+        }
+        pressed_ = 0;
+        real->OnClick();
+        EXPECT_EQ(pressed_, 1) << "the button has its own list back";
+    }
+}
+
 }  // namespace
 
 }  // namespace tutorial_click_test

@@ -105,6 +105,20 @@ TEST_F(TutorialPointerTest, APointerWhoseTargetNeverShowsEndsByItsWatchdog) {
     EXPECT_FALSE(Overlay().IsActiveTutorialAlarm(Alarm::Hand));
 }
 
+// The screens register their targets in their own files; a target whose screen is closed is not
+// found, and the position ask says so.
+TEST_F(TutorialPointerTest, TheScreensTargetsAreRegisteredAndNotFoundWhileTheirScreenIsClosed) {
+    for (const AlarmPosition pos : {AlarmPosition::FormationButton, AlarmPosition::GachaButton, AlarmPosition::StoryModeButton,
+                                    AlarmPosition::AdventureModeBtn, AlarmPosition::UIFormation_Start,
+                                    AlarmPosition::UIDailyDungeon_BattleStart}) {
+        SCOPED_TRACE(static_cast<int32_t>(pos));
+        EXPECT_TRUE(TutorialFunc::HasTarget(pos));
+        EXPECT_EQ(TutorialFunc::GetAlarmTransform(pos, 0), nullptr);
+        (void)TutorialFunc::GetAlarmPosition(pos, 0);
+        EXPECT_FALSE(TutorialFunc::posCheck);
+    }
+}
+
 }  // namespace
 
 }  // namespace tutorial_pointer_test

@@ -1,0 +1,182 @@
+// The presentation steps: the start banner and the wait on its button, the simple dialogue box
+// (left on screen by a direct step, removed by its close step, its layouts by type), a video
+// already watched that is not shown again, a conversation step that waits for the conversation's
+// end, and the first tutorial's built-in templates read from the content folder.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "TutorialTestSupport.h"
+#include "core/CFunc.h"
+#include "data/ReadDataManager.h"
+#include "engine/ui/UILabel.h"
+#include "story/UICutScene.h"
+#include "tutorial/PresentationSteps.h"
+#include "ui/framework/UICommonPopup.h"
+
+namespace tutorial_presentation_test {
+
+namespace {
+
+using Tutorial::UITutorial_DialoguePopup;
+
+constexpr const char* kShow = R"({"TutorialType": 10, "steps": [
+  {"kind": "UITutorialStartSequence", "name": "Banner"},
+  {"kind": "ActionWaitSequence", "name": "WaitBanner", "waitAction": 90},
+  {"kind": "SimpleDialogeSequence", "name": "Direct", "directNextSeq": true,
+   "infos": {"type": 1, "titleStr": "Title_A", "descStr": "Desc_A"}},
+  {"kind": "SimpleDialogeSequence", "name": "Waiting", "infos": {"type": 2, "charPosition": 2, "descStr": "Desc_B"}},
+  {"kind": "DisableSimpleDialogSequence", "name": "CloseBox"},
+  {"kind": "PlayVideoSequence", "name": "Video", "videoFileName": "Tuto_Movie", "isShowSkip": true},
+  {"kind": "ActionWaitSequence", "name": "WaitVideo", "waitAction": 590},
+  {"kind": "StartConversationSequence", "name": "Talk", "ConversationManager": "Tuto_Empty_Talk"},
+  {"kind": "ActionWaitSequence", "name": "Hold", "waitAction": 10}]})";
+
+class TutorialPresentationTest : public TutorialTest {
+protected:
+    void SetUp() override {
+        TutorialTest::SetUp();
+        AddTemplates({{"Tuto_Show", kShow}, {"Tuto_Empty_Talk", R"({"endConversationAction": 1, "nodes": []})"}});
+    }
+    static UITutorial_DialoguePopup* Box() {
+        return UITutorial_DialoguePopup::GetActive() ? UITutorial_DialoguePopup::GetInst() : nullptr;
+    }
+    static std::string Text(const engine::Ref<engine::ui::UILabel>& l) { return l ? l->text() : std::string(); }
+};
+
+TEST_F(TutorialPresentationTest, BannerBoxVideoAndConversationHandTheTutorialOn) {
+    CFunc::SetLocalMemoryBool("vPlay_Tuto_Movie", true);
+    ASSERT_TRUE(C().TutorialStart("Tuto_Show"));
+    EXPECT_EQ(Current(), "WaitBanner") << "the banner step ends at once";
+    ASSERT_TRUE(Tutorial::UITutorialStart::GetActive());
+    Tutorial::UITutorialStart::GetInst()->OnClick_Next();
+    Frame();
+    EXPECT_FALSE(Tutorial::UITutorialStart::GetActive());
+
+    // The direct box stays on screen while the next box step waits for its button.
+    EXPECT_EQ(Current(), "Waiting");
+    ASSERT_TRUE(Box());
+    EXPECT_FALSE(Box()->obj_TypeA->activeSelf()) << "the waiting step's character layout replaced the message";
+    EXPECT_TRUE(Box()->obj_TypeB->activeSelf());
+    EXPECT_TRUE(Box()->obj_CharRight->activeSelf());
+    EXPECT_FALSE(Box()->obj_CharLeft->activeSelf());
+    EXPECT_EQ(Text(Box()->label_TypeBDesc), "Desc_B");
+    EXPECT_TRUE(Box()->BG->activeSelf()) << "a waiting box shows its background";
+    Box()->OnClick_Next();
+
+    // The close step removes the box; the watched video is not shown again and its end is
+    // reported before the wait that follows, which therefore ends too.
+    EXPECT_EQ(Current(), "Talk");
+    ASSERT_TRUE(Story::IsCutSceneOpen());
+    Frame();
+    EXPECT_FALSE(Box());
+    for (int i = 0; i < 10 && Current() == "Talk"; ++i) Frame();
+    EXPECT_FALSE(Story::IsCutSceneOpen());
+    EXPECT_EQ(Current(), "Hold") << "the conversation's end moves the tutorial on";
+}
+
+TEST_F(TutorialPresentationTest, TheBoxLayoutFollowsItsType) {
+    UITutorial_DialoguePopup* box = UITutorial_DialoguePopup::Inst();
+    ASSERT_TRUE(box);
+    using Type = UITutorial_DialoguePopup::DialogeType;
+    box->SetUI({Type::typeOnlyMessage, {}, "", "Title_M", "Desc_M"});
+    EXPECT_TRUE(box->obj_TypeA->activeSelf());
+    EXPECT_FALSE(box->obj_TypeB->activeSelf());
+    EXPECT_EQ(Text(box->label_Title), "Title_M");
+    EXPECT_EQ(Text(box->label_TypeADesc), "Desc_M");
+    // A type the box does not know hides both layouts and leaves the texts alone.
+    box->SetUI({static_cast<Type>(3), {}, "", "Title_X", "Desc_X"});
+    EXPECT_FALSE(box->obj_TypeA->activeSelf());
+    EXPECT_FALSE(box->obj_TypeB->activeSelf());
+    EXPECT_EQ(Text(box->label_Title), "Title_M");
+    // Its button outside a box step does nothing.
+    box->OnClick_Next();
+}
+
+// The review question: a player who has reviewed is not asked, and the close is reported before
+// the step ends, so the wait that follows finds it; otherwise either answer reports the close.
+TEST_F(TutorialPresentationTest, TheReviewQuestionReportsItsCloseEitherWay) {
+    AddTemplates({{"Tuto_Review", R"({"TutorialType": 10, "steps": [
+      {"kind": "PopupOnSeqeuce", "name": "Ask", "onPopup": 2},
+      {"kind": "ActionWaitSequence", "name": "WaitClose", "waitAction": 315},
+      {"kind": "ActionWaitSequence", "name": "Hold", "waitAction": 10}]})"}});
+    for (const bool reviewed : {true, false}) {
+        SCOPED_TRACE(reviewed ? "reviewed" : "not reviewed");
+        t->Userinfo->IsInAppReview = reviewed;
+        ASSERT_TRUE(C().TutorialStart("Tuto_Review"));
+        if (!reviewed) {
+            EXPECT_EQ(Current(), "WaitClose");
+            ASSERT_TRUE(UICommonPopup::GetActive()) << "the question is asked";
+            UICommonPopup::GetInst()->OnBtnNo();
+            RunFrames(2);
+        }
+        EXPECT_EQ(Current(), "Hold");
+        C().TutorialEnd(true);
+    }
+}
+
+// The free mode: the collider step lets touches through (the controller says so) and takes them
+// back; the banner step opens its banner with its title and the next one closes it.
+TEST_F(TutorialPresentationTest, FreeModeAndTheBannerFollowTheirSteps) {
+    AddTemplates({{"Tuto_Free", R"({"TutorialType": 10, "steps": [
+      {"kind": "UICutSceneBoxColliderActiveSequence", "name": "Free", "bActive": false},
+      {"kind": "BannerActiveSequence", "name": "BannerOn", "Active": true, "Title": "Banner_Title"},
+      {"kind": "ActionWaitSequence", "name": "HoldFree", "waitAction": 10},
+      {"kind": "BannerActiveSequence", "name": "BannerOff", "Active": false},
+      {"kind": "UICutSceneBoxColliderActiveSequence", "name": "Lock", "bActive": true},
+      {"kind": "ActionWaitSequence", "name": "Hold", "waitAction": 590}]})"}});
+    ASSERT_TRUE(C().TutorialStart("Tuto_Free"));
+    EXPECT_EQ(Current(), "HoldFree");
+    EXPECT_TRUE(Tutorial::TutorialController::IsFreeTutorial());
+    ASSERT_TRUE(Tutorial::UICutScene_Summonpopup::GetActive());
+    EXPECT_EQ(Text(Tutorial::UICutScene_Summonpopup::GetInst()->label_Title), "Banner_Title");
+    Report(Tutorial::WaitAction::UIFormationInit);
+    Frame();
+    EXPECT_EQ(Current(), "Hold");
+    EXPECT_FALSE(Tutorial::TutorialController::IsFreeTutorial());
+    EXPECT_TRUE(Tutorial::TutorialController::IsLockTutorial());
+    EXPECT_FALSE(Tutorial::UICutScene_Summonpopup::GetActive());
+}
+
+TEST(TutorialBuiltInTextTest, ReadsPlainNamesOnlyUnderItsFolder) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / ("tov-builtin-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Tutorial");
+    std::ofstream(root / "Tutorial" / "Tutorial_1.json") << R"({"steps": []})";
+    std::ofstream(root / "outside.json") << "{}";
+    const GameAssetPtr found = ResourceLoader::BuiltInTextFile(root, "Tutorial/Tutorial_1");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->kind, GameAsset::Kind::Text);
+    EXPECT_EQ(found->text, R"({"steps": []})");
+    for (const char* path : {"Tutorial/../outside", "/Tutorial/Tutorial_1", "Tutorial//Tutorial_1", "Tutorial/",
+                             "", "Tutorial/Tutorial_1.json", "Tutorial\\Tutorial_1", "Tutorial/Missing"})
+        EXPECT_FALSE(ResourceLoader::BuiltInTextFile(root, path)) << path;
+    std::filesystem::remove_all(root);
+}
+
+// The shipped introduction: every template of the first tutorial is read as a group, and every
+// entry names a step kind this client knows.
+TEST_F(TutorialPresentationTest, TheShippedIntroductionTemplatesAreWhole) {
+    const std::filesystem::path root = std::filesystem::path(TOV_CONTENT_DIR) / "BuiltIn";
+    for (const char* name : {"Tutorial/Tutorial_1", "Tutorial/Tutorial_2", "Tutorial/Tuto_Intro_Talk"}) {
+        const GameAssetPtr a = ResourceLoader::BuiltInTextFile(root, name);
+        ASSERT_TRUE(a) << name;
+        auto tree = SocketJSONObject::Create(a->text);
+        ASSERT_TRUE(tree && tree->IsObject()) << name;
+    }
+    for (const char* name : {"Tutorial/Tutorial_1", "Tutorial/Tutorial_2"}) {
+        auto tree = SocketJSONObject::Create(ResourceLoader::BuiltInTextFile(root, name)->text);
+        auto steps = tree->GetField("steps");
+        ASSERT_TRUE(steps && steps->IsArray()) << name;
+        for (const auto& e : steps->list()) {
+            std::string kind;
+            e->GetField(kind, "kind");
+            engine::GameObject* go = engine::GameObject::Create("Probe");
+            EXPECT_TRUE(Tutorial::AddStepOfKind(*go, kind)) << name << ": " << kind;
+            engine::Object::DestroyImmediate(go);
+        }
+    }
+}
+
+}  // namespace
+
+}  // namespace tutorial_presentation_test
