@@ -1,0 +1,85 @@
+// The world raid's HUD panel: the intro block with its skip button, then the boss blocks (name
+// and level, the stacked HP bar with the bars left, the groggy gauge and its notice, the clock)
+// and the stage's environment gimmicks (the wall and the cannon) with their uses. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "battle/realtime/frame/RtBattle.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/ui/UILabel.h"
+
+class RollingComponent;
+
+namespace FreeBattle {
+
+// The colour pair a bar takes: gradient top and bottom.
+struct RtBarColours {
+    uint32_t top = 0, bottom = 0;
+};
+
+// One gimmick slot: usable only while the boss's pattern lists it and uses remain.
+class UIListItem_EnvGimmick : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::GameObject> active, deActive;
+    engine::Ref<engine::ui::UILabel> label_Name;
+    RtEnvGimmick envGimmick;
+    bool isWall = true;  // the first slot raises the wall, the second fires the cannon
+    int32_t useCount = 0;
+    bool isActive = false;
+
+    void Initialize(const RtEnvGimmick& row, bool wall);
+    void CheckActive(const std::vector<int32_t>* actives);
+    void SetActive(bool on);
+    void OnClick_Use();
+};
+
+class UIWorldRaid_RT : public engine::MonoBehaviour {
+public:
+    static constexpr uint32_t kRedTop = 0xFF5151FF, kRedBottom = 0xDB0000FF;
+    static constexpr uint32_t kOrangeTop = 0xFFD151FF, kOrangeBottom = 0xDB8400FF;
+    static constexpr int32_t kGimmickSlots = 2;
+
+    // Makes the panel below the HUD root (hidden until the mode shows it).
+    static UIWorldRaid_RT* BuildInto(engine::GameObject* parent);
+    // The panel of the running world raid, if any.
+    static UIWorldRaid_RT* Live();
+    // Walls raised in this run of the client (the road's report).
+    static int32_t& WallsRaised();
+
+    engine::Ref<engine::GameObject> obj_WorldRaidStart, obj_Narration, btn_Skip;
+    engine::Ref<engine::GameObject> anchor_ModeName, anchor_BossGauge, anchor_BossInfo, anchor_UseBtns, anchor_Notice;
+    engine::Ref<engine::ui::UILabel> label_Narration1, label_Narration2, label_TitleName, label_TitleName2;
+    engine::Ref<engine::ui::UILabel> label_Time, label_BossName, label_Heart, label_groggyValue, label_Notice;
+    engine::Ref<engine::ui::UILabel> label_SkillName;
+    engine::Ref<RollingComponent> com_BossHp, com_BossGroggy;
+    engine::Ref<engine::GameObject> obj_groggyFx, obj_groggyValueFx, obj_HeartFx, obj_Notice, obj_SkillDesc;
+    std::vector<engine::Ref<UIListItem_EnvGimmick>> item_Gimmicks;
+    int32_t heartIndex = 0;
+    int32_t heartFxPlays = 0;
+    bool isSwitchSlider = true;
+    RtBarColours barColours{kRedTop, kRedBottom}, barBgColours{kOrangeTop, kOrangeBottom};
+    std::string titleTexture;
+
+    void Initialize(const FreeBattleManager& battle, float limitTime);
+    void InitWolrdRaid();
+    void StartWorldRaid();
+    void OnClick_StartSkip();
+    void EndWorldRaid();
+    void UpdateTime(float secondsLeft);
+    void InitGimmck(const std::vector<RtEnvGimmick>& rows);
+    void UpdateGimmick(const std::vector<int32_t>* actives);
+    bool GimmickUsable(int32_t slot) const;
+    void SetHp(int64_t beforeHp, int64_t hp, int64_t maxHp, int64_t finalLabel, int64_t maxLabel, bool isSwitch);
+    void SetGroggyGauge(int32_t before, int32_t now, int32_t max, float time);
+    void SetGroggyActive(bool on);
+    void SetGroggyValue(bool on, int32_t value);
+
+    void OnEnable() override;
+    void OnDestroy() override;
+};
+
+}  // namespace FreeBattle
