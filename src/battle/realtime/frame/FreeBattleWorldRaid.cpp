@@ -84,7 +84,7 @@ void FreeBattleWorldRaidManager::CannonOn(int32_t abStateGroupId) {
     for (CBody* boss : mgr_.FCharMgr.OtherTeamCharacterList) {
         if (!boss->info->IsWorldBoss || boss->IsDie()) continue;
         auto group = mgr_.content.Group(abStateGroupId, 1, 1);
-        if (!group) {
+        if (!group || !group->Data() || group->Data()->empty()) {
             mgr_.Log("CannonOn : no ability-state group " + std::to_string(abStateGroupId));
             return;
         }
@@ -212,7 +212,7 @@ void CBodyStat::SetWorldBossGroggyGauge(int64_t value, const CBody* attacker) {
     // The groggy state holds the boss; its removal drains the gauge. Without the state the
     // groggy time still ends, after the state's usual length.
     auto group = m.content.Group(m.descriptor.worldRaid.groggyAbStateGroupId, 1, 1);
-    if (group) {
+    if (group && group->Data() && !group->Data()->empty()) {
         m.FSkillMgr.UseSkillGroup(m.FSkillMgr.MakeRequest(group, body_->info->TeamIndex, body_, body_));
     } else {
         m.Log("CBodyStat : no groggy state group " + std::to_string(m.descriptor.worldRaid.groggyAbStateGroupId) +

@@ -33,7 +33,8 @@ void WrText(const engine::Ref<engine::ui::UILabel>& label, const std::string& te
     if (auto* l = label.get()) l->set_text(text);
 }
 
-FreeBattleManager* RunningBattle() {
+FreeBattleManager* RunningBattle(FreeBattleManager* bound) {
+    if (bound) return bound;
     FreeBattleSceneRoot* root = FreeBattleSceneRoot::Current();
     return root ? root->Battle() : nullptr;
 }
@@ -71,13 +72,13 @@ void UIListItem_EnvGimmick::SetActive(bool on) {
 
 void UIListItem_EnvGimmick::OnClick_Use() {
     if (!isActive) return;
-    FreeBattleManager* battle = RunningBattle();
-    if (!battle) return;
+    FreeBattleManager* b = RunningBattle(battle);
+    if (!b) return;
     if (isWall) {
-        battle->FWorldMgr.BigWallOn();
+        b->FWorldMgr.BigWallOn();
         ++UIWorldRaid_RT::WallsRaised();
     } else {
-        battle->FWorldMgr.CannonOn(envGimmick.abStateGroupId);
+        b->FWorldMgr.CannonOn(envGimmick.abStateGroupId);
     }
     ++useCount;
     isActive = useCount < envGimmick.useCount;
@@ -205,7 +206,7 @@ void UIWorldRaid_RT::StartWorldRaid() {
 }
 
 void UIWorldRaid_RT::OnClick_StartSkip() {
-    if (FreeBattleManager* battle = RunningBattle()) battle->SkipWorldRaidStart();
+    if (FreeBattleManager* b = RunningBattle(battle)) b->SkipWorldRaidStart();
 }
 
 void UIWorldRaid_RT::EndWorldRaid() {
@@ -223,6 +224,7 @@ void UIWorldRaid_RT::InitGimmck(const std::vector<RtEnvGimmick>& rows) {
         if (i < rows.size()) {
             slot->gameObject()->SetActive(true);
             slot->Initialize(rows[i], i == 0);
+            slot->battle = battle;
         } else {
             // A stage with fewer gimmicks than slots hides the rest.
             slot->gameObject()->SetActive(false);

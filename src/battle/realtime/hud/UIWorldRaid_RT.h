@@ -30,6 +30,7 @@ public:
     bool isWall = true;  // the first slot raises the wall, the second fires the cannon
     int32_t useCount = 0;
     bool isActive = false;
+    FreeBattleManager* battle = nullptr;  // the battle it acts on; unset: the running scene's
 
     void Initialize(const RtEnvGimmick& row, bool wall);
     void CheckActive(const std::vector<int32_t>* actives);
@@ -63,6 +64,7 @@ public:
     bool isSwitchSlider = true;
     RtBarColours barColours{kRedTop, kRedBottom}, barBgColours{kOrangeTop, kOrangeBottom};
     std::string titleTexture;
+    FreeBattleManager* battle = nullptr;  // the battle it acts on; unset: the running scene's
 
     void Initialize(const FreeBattleManager& battle, float limitTime);
     void InitWolrdRaid();
