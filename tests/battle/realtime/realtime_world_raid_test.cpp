@@ -212,7 +212,8 @@ protected:
         d.worldRaid.stageId = stageId;
         d.worldRaid.bossLevel = 4;
         d.worldRaid.barsLeft = 7;  // base row 10 bars, the season broke 3
-        d.worldRaid.gimmicks = {RtEnvGimmick{1, 1, 0}, RtEnvGimmick{2, 2, 9312}};
+        d.worldRaid.gimmicks = {RtEnvGimmick{1, 1, 0, "Env_Wall", "Env_Wall_Desc", ""},
+                                RtEnvGimmick{2, 2, 9312, "Env_Cannon", "Env_Cannon_Desc", ""}};
         return d;
     }
     FreeBattle::UI_FreeBattle* hud = nullptr;
@@ -303,4 +304,28 @@ TEST_F(WorldRaidHudTest, TheBossPatternOpensTheGimmicksItNamesInABattle) {
         opened = raid->GimmickUsable(0) && raid->GimmickUsable(1);
     }
     EXPECT_TRUE(opened);
+}
+
+TEST_F(WorldRaidHudTest, AGimmickPressedShowsItsInfoAfterAMomentAndAShortPressNever) {
+    FreeBattleHud adapter(hud);
+    RtHeadlessRunner run(Stage(1), FixtureConfig(), FixtureContent(), false, &adapter);
+    run.Step(1.0f / 30);
+    UIListItem_EnvGimmick* wall = hud->UIWorldRaid->item_Gimmicks[0].get();
+    // Released within 0.3 s: the panel stays closed.
+    wall->SkillDisPlay(true);
+    Frame(0.1f);
+    wall->SkillDisPlay(false);
+    Frame(0.5f);
+    EXPECT_FALSE(UIGimmickRelic_Info::GetActive());
+    // Held: it opens with the gimmick's texts and closes at once on the release.
+    wall->SkillDisPlay(true);
+    Frame(0.2f);
+    EXPECT_FALSE(UIGimmickRelic_Info::GetActive());
+    Frame(0.2f);
+    ASSERT_TRUE(UIGimmickRelic_Info::GetActive());
+    UIGimmickRelic_Info* info = UIGimmickRelic_Info::Inst(nullptr);
+    EXPECT_EQ(Text(info->label_Name), "Env_Wall");
+    EXPECT_EQ(Text(info->label_Desc), "Env_Wall_Desc");
+    wall->SkillDisPlay(false);
+    EXPECT_FALSE(UIGimmickRelic_Info::GetActive());
 }

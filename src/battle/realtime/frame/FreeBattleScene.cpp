@@ -257,7 +257,7 @@ bool FreeBattleSceneRoot::StartBattle() {
             d.worldRaid.bossLevel = season.bossLevel;
             if (const auto rows = WorldRaidDataBase::I().WorldRaidEnvGimmickDataBase())
                 for (const auto& g : *rows)
-                    d.worldRaid.gimmicks.push_back(RtEnvGimmick{g.envGimmickId, g.useCount, g.abStateGroupId});
+                    d.worldRaid.gimmicks.push_back(RtEnvGimmick{g.envGimmickId, g.useCount, g.abStateGroupId, g.nameKey, g.descKey, g.textureName});
             if (const auto base = WorldRaidDataBase::I().GetWorldRaidBaseInfoData(season.bossLevel)) {
                 d.worldRaid.barHp = base->hpValue;
                 d.worldRaid.barsLeft = base->hpStep - season.hpStep;

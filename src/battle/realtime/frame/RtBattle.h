@@ -191,6 +191,7 @@ struct RtEnvGimmick {
     int32_t id = 0;
     int32_t useCount = 0;
     int32_t abStateGroupId = 0;
+    std::string nameKey, descKey, textureName;
 };
 
 // What the world raid's stage and boss read: the bar and groggy sizes of the boss level's base

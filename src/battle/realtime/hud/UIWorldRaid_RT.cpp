@@ -7,6 +7,9 @@
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "battle/realtime/hud/UI_FreeBattle.h"
 #include "core/CFunc.h"
+#include "data/CData.h"
+#include "engine/Time.h"
+#include "engine/ui/UICamera.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/ui/UIBuild.h"
@@ -49,14 +52,85 @@ RollingComponent* MakeBar(GameObject* parent, const char* name, int32_t width) {
 
 }  // namespace
 
+// ---- the info panel ------------------------------------------------------------------------------
+
+namespace {
+engine::Ref<UIGimmickRelic_Info>& InfoSlot() {
+    static engine::Ref<UIGimmickRelic_Info> slot;
+    return slot;
+}
+}  // namespace
+
+UIGimmickRelic_Info* UIGimmickRelic_Info::Inst(GameObject* parent) {
+    if (UIGimmickRelic_Info* p = InfoSlot().get()) return p;
+    if (!parent) return nullptr;
+    GameObject* go = Build::Child(parent, "UIGimmickRelic_Info");
+    go->transform()->set_localPosition({0, 0, 0});
+    auto* p = go->AddComponent<UIGimmickRelic_Info>();
+    p->body = Build::Child(go, "body");
+    GameObject* body = p->body.get();
+    p->go_Relic = Build::Child(body, "go_Relic");
+    p->go_Gimmick = Build::Child(body, "go_Gimmick");
+    p->label_Name = Build::At(Build::Label(body, "label_Name", "", 22), {0, 30, 0});
+    p->label_Desc = Build::At(Build::Label(body, "label_Desc", "", 18), {0, -10, 0});
+    body->SetActive(false);
+    InfoSlot() = p;
+    return p;
+}
+
+bool UIGimmickRelic_Info::GetActive() {
+    UIGimmickRelic_Info* p = InfoSlot().get();
+    return p && p->body && p->body->activeInHierarchy();
+}
+
+void UIGimmickRelic_Info::SetActive(bool bActive, bool isRelic, const std::string& textureName,
+                                    const std::string& name, const std::string& desc) {
+    _active = bActive;
+    openIn_ = -1;
+    if (!bActive) {
+        WrShow(body, false);
+        return;
+    }
+    WrShow(go_Relic, isRelic);
+    WrShow(go_Gimmick, !isRelic);
+    texture = textureName;
+    WrText(label_Name, name);
+    WrText(label_Desc, desc);
+    openIn_ = CData::UnitBattleInfoWaitTime;
+}
+
+void UIGimmickRelic_Info::Update() {
+    if (openIn_ < 0) return;
+    openIn_ -= engine::Time::unscaledDeltaTime();
+    if (openIn_ > 0) return;
+    openIn_ = -1;
+    if (_active) WrShow(body, true);
+}
+
+void UIGimmickRelic_Info::OnDestroy() {
+    if (InfoSlot().get() == this) InfoSlot().reset();
+}
+
 // ---- a gimmick slot -----------------------------------------------------------------------------
 
 void UIListItem_EnvGimmick::Initialize(const RtEnvGimmick& row, bool wall) {
     envGimmick = row;
+    nameKey = row.nameKey;
+    descKey = row.descKey;
+    textureName = row.textureName;
     isWall = wall;
     useCount = 0;
     isActive = false;
     SetActive(false);
+}
+
+void UIListItem_EnvGimmick::SkillDisPlay(bool on) {
+    UIGimmickRelic_Info* info = UIGimmickRelic_Info::Inst(infoParent.get());
+    if (!info) return;
+    if (on)
+        info->SetActive(true, true, textureName, qoLocalization::Get(nameKey), qoLocalization::Get(descKey));
+    else
+        info->SetActive(false, true, "", "", "");
 }
 
 void UIListItem_EnvGimmick::CheckActive(const std::vector<int32_t>* actives) {
@@ -127,7 +201,13 @@ UIWorldRaid_RT* UIWorldRaid_RT::BuildInto(GameObject* parent) {
         GameObject* slot = Build::Child(p->anchor_UseBtns.get(), "item_Gimmick_" + std::to_string(i));
         slot->transform()->set_localPosition({0, -90.0f * static_cast<float>(i), 0});
         auto* item = slot->AddComponent<UIListItem_EnvGimmick>();
-        Build::Button(slot, "btn_Use", i == 0 ? "Wall" : "Cannon", item, &UIListItem_EnvGimmick::OnClick_Use, 120, 70);
+        auto* use = Build::Button(slot, "btn_Use", i == 0 ? "Wall" : "Cannon", item, &UIListItem_EnvGimmick::OnClick_Use,
+                                  120, 70);
+        engine::Ref<UIListItem_EnvGimmick> held(item);
+        engine::ui::UIEventListener::Get(use->gameObject())->onPress = [held](GameObject*, bool pressed) {
+            if (UIListItem_EnvGimmick* g = held.get()) g->SkillDisPlay(pressed);
+        };
+        item->infoParent = go;
         item->active = Build::Child(slot, "active");
         item->deActive = Build::Child(slot, "deActive");
         p->item_Gimmicks.push_back(item);

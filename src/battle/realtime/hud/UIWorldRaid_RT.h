@@ -21,6 +21,29 @@ struct RtBarColours {
     uint32_t top = 0, bottom = 0;
 };
 
+// The small panel with a pressed relic's or gimmick's name and description: it opens 0.3 s after
+// the press (a shorter press never shows it) and closes at once on the release. One per HUD.
+class UIGimmickRelic_Info : public engine::MonoBehaviour {
+public:
+    // The live panel, made below the world-raid panel on first use.
+    static UIGimmickRelic_Info* Inst(engine::GameObject* parent);
+    static bool GetActive();
+
+    engine::Ref<engine::GameObject> body;  // what shows; the panel itself stays up to count its delay
+    engine::Ref<engine::GameObject> go_Relic, go_Gimmick;
+    engine::Ref<engine::ui::UILabel> label_Name, label_Desc;
+    std::string texture;
+    bool _active = false;
+
+    void SetActive(bool bActive, bool isRelic, const std::string& textureName, const std::string& name,
+                   const std::string& desc);
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    float openIn_ = -1;
+};
+
 // One gimmick slot: usable only while the boss's pattern lists it and uses remain.
 class UIListItem_EnvGimmick : public engine::MonoBehaviour {
 public:
@@ -36,6 +59,10 @@ public:
     void CheckActive(const std::vector<int32_t>* actives);
     void SetActive(bool on);
     void OnClick_Use();
+    // Press and release: the gimmick's name and description in the info panel.
+    void SkillDisPlay(bool on);
+    engine::Ref<engine::GameObject> infoParent;
+    std::string nameKey, descKey, textureName;
 };
 
 class UIWorldRaid_RT : public engine::MonoBehaviour {
