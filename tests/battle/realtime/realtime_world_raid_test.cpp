@@ -329,3 +329,17 @@ TEST_F(WorldRaidHudTest, AGimmickPressedShowsItsInfoAfterAMomentAndAShortPressNe
     wall->SkillDisPlay(false);
     EXPECT_FALSE(UIGimmickRelic_Info::GetActive());
 }
+
+TEST_F(WorldRaidHudTest, TheBossSkillIconsFollowItsListAndAnUnknownIdStaysBlank) {
+    RtDescriptor d = Stage(1);
+    d.worldRaid.bossSkills = {424242, 535353};
+    FreeBattleHud adapter(hud);
+    RtHeadlessRunner run(std::move(d), FixtureConfig(), FixtureContent(), false, &adapter);
+    run.Step(1.0f / 30);
+    UIWorldRaid_RT* raid = hud->UIWorldRaid.get();
+    ASSERT_EQ(raid->listitems_BossSkills.size(), 2u);
+    // No skill table rows here: blank icons that show nothing when pressed.
+    EXPECT_EQ(raid->listitems_BossSkills[0]->SkillID, 0);
+    raid->OnSelect_BossSkill(raid->listitems_BossSkills[0].get(), true);
+    EXPECT_FALSE(Shown(raid->obj_SkillDesc));
+}

@@ -5,6 +5,8 @@
 #include "engine/Camera.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <random>
 
 #include "core/Managers.h"
@@ -12,6 +14,7 @@
 #include "core/CFunc.h"
 #include "data/ConfigDataBase.h"
 #include "data/GuildDataBase.h"
+#include "data/MonsterDataBase.h"
 #include "data/SkillDataBase.h"
 #include "data/UnitDataBase.h"
 #include "data/WorldRaidDataBase.h"
@@ -258,6 +261,18 @@ bool FreeBattleSceneRoot::StartBattle() {
             if (const auto rows = WorldRaidDataBase::I().WorldRaidEnvGimmickDataBase())
                 for (const auto& g : *rows)
                     d.worldRaid.gimmicks.push_back(RtEnvGimmick{g.envGimmickId, g.useCount, g.abStateGroupId, g.nameKey, g.descKey, g.textureName});
+            // The boss's skill icons: the entries of its AI row's skill list, each read as a skill id.
+            if (const auto stage = WorldRaidDataBase::I().GetWorldRaidStageData(season.stageId);
+                stage && MonsterDataBase::HasInstance())
+                if (const auto ai = MonsterDataBase::I().GetAIUnitData(stage->aiMonsterId); ai && ai->SkillInfos)
+                    for (const std::string& entry : *ai->SkillInfos) {
+                        char* end = nullptr;
+                        const long id = std::strtol(entry.c_str(), &end, 10);
+                        if (end != entry.c_str() && *end == '\0' && id > 0 && id <= INT32_MAX)
+                            d.worldRaid.bossSkills.push_back(static_cast<int32_t>(id));
+                        else
+                            Debug::LogError("FreeBattle : the boss's skill entry \"" + entry + "\" is not a skill id");
+                    }
             if (const auto base = WorldRaidDataBase::I().GetWorldRaidBaseInfoData(season.bossLevel)) {
                 d.worldRaid.barHp = base->hpValue;
                 d.worldRaid.barsLeft = base->hpStep - season.hpStep;

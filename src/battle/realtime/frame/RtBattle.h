@@ -208,6 +208,7 @@ struct RtWorldRaidSetup {
     int32_t stageId = 0, bossLevel = 0;
     int32_t barsLeft = 0;  // the base row's bars less the season's broken ones
     std::vector<RtEnvGimmick> gimmicks;  // in table order
+    std::vector<int32_t> bossSkills;     // the boss's skills as its AI row lists them
 };
 
 struct RtDescriptor {

@@ -8,6 +8,7 @@
 #include "battle/realtime/hud/UI_FreeBattle.h"
 #include "core/CFunc.h"
 #include "data/CData.h"
+#include "data/SkillDataBase.h"
 #include "engine/Time.h"
 #include "engine/ui/UICamera.h"
 #include "data/qoLocalization.h"
@@ -159,6 +160,27 @@ void UIListItem_EnvGimmick::OnClick_Use() {
     SetActive(isActive);
 }
 
+// ---- a boss skill icon ---------------------------------------------------------------------------
+
+UIListItem_BossSkillIcon* UIListItem_BossSkillIcon::Make(int32_t skillID, GameObject* parent, int32_t index) {
+    GameObject* go = Build::Child(parent, "ListItem_BossSkillIcon_" + std::to_string(index));
+    go->transform()->set_localPosition({70.0f * static_cast<float>(index), 0, 0});
+    auto* icon = go->AddComponent<UIListItem_BossSkillIcon>();
+    icon->btn = Build::Button(go, "btn", "", 60, 60)->gameObject();
+    icon->tex_Skill = Build::Texture(go, "tex_Skill", 56, 56, 2);
+    icon->obj_Select = Build::Child(go, "obj_Select");
+    icon->Initialize(skillID);
+    return icon;
+}
+
+void UIListItem_BossSkillIcon::Initialize(int32_t skillID) {
+    const auto row = SkillDataBase::HasInstance() ? SkillDataBase::I().GetSkillData(skillID) : std::nullopt;
+    if (!row) return;  // a blank icon
+    icon = row->IconName;
+    WrShow(obj_Select, false);
+    SkillID = skillID;
+}
+
 // ---- the panel ----------------------------------------------------------------------------------
 
 UIWorldRaid_RT* UIWorldRaid_RT::BuildInto(GameObject* parent) {
@@ -190,8 +212,12 @@ UIWorldRaid_RT* UIWorldRaid_RT::BuildInto(GameObject* parent) {
     p->label_groggyValue = Build::At(Build::Label(p->anchor_BossGauge.get(), "label_groggyValue", "", 18), {180, -50, 0});
     p->obj_groggyFx = Build::Child(p->anchor_BossGauge.get(), "obj_groggyFx");
     p->obj_groggyValueFx = Build::Child(p->anchor_BossGauge.get(), "obj_groggyValueFx");
+    p->grid_BossSkills = Build::Child(p->anchor_BossGauge.get(), "grid_BossSkills");
+    p->grid_BossSkills->transform()->set_localPosition({-240, -100, 0});
     p->obj_SkillDesc = Build::Child(p->anchor_BossGauge.get(), "obj_SkillDesc");
+    p->obj_SkillDesc->transform()->set_localPosition({0, -160, 0});
     p->label_SkillName = Build::Label(p->obj_SkillDesc.get(), "label_SkillName", "", 18);
+    p->label_SkillDesc = Build::At(Build::Label(p->obj_SkillDesc.get(), "label_SkillDesc", "", 16), {0, -24, 0});
     p->anchor_Notice = Build::Child(go, "anchor_Notice");
     p->obj_Notice = Build::Child(p->anchor_Notice.get(), "obj_Notice");
     p->label_Notice = Build::At(Build::Label(p->obj_Notice.get(), "label_Notice", "", 22), {0, 150, 0});
@@ -247,8 +273,22 @@ void UIWorldRaid_RT::Initialize(const FreeBattleManager& battle, float limitTime
             break;
         }
     InitGimmck(battle.descriptor.worldRaid.gimmicks);
+    for (auto& icon : listitems_BossSkills)
+        if (UIListItem_BossSkillIcon* i = icon.get()) engine::Object::Destroy(i->gameObject());
+    listitems_BossSkills.clear();
     if (!boss) return;
     const RtWorldRaidSetup& w = battle.descriptor.worldRaid;
+    int32_t index = 0;
+    for (int32_t id : w.bossSkills) {
+        UIListItem_BossSkillIcon* icon = UIListItem_BossSkillIcon::Make(id, grid_BossSkills.get(), index++);
+        engine::Ref<UIWorldRaid_RT> self(this);
+        engine::Ref<UIListItem_BossSkillIcon> held(icon);
+        engine::ui::UIEventListener::Get(icon->btn.get())->onPress =
+            [self, held](GameObject*, bool pressed) {
+                if (UIWorldRaid_RT* p = self.get()) p->OnSelect_BossSkill(held.get(), pressed);
+            };
+        listitems_BossSkills.push_back(icon);
+    }
     heartIndex = w.barsLeft;
     isSwitchSlider = true;
     barColours = {kRedTop, kRedBottom};
@@ -361,6 +401,21 @@ void UIWorldRaid_RT::SetGroggyValue(bool on, int32_t value) {
     }
     WrShow(obj_Notice, on);
     WrText(label_Notice, base::CsFormat::Format(qoLocalization::Get("Txt_WorldRaid_Groggy_Toast"), value));
+}
+
+void UIWorldRaid_RT::OnSelect_BossSkill(UIListItem_BossSkillIcon* icon, bool isShow) {
+    if (!isShow || !icon || icon->SkillID == 0) {
+        WrShow(obj_SkillDesc, false);
+        return;
+    }
+    const auto row = SkillDataBase::HasInstance() ? SkillDataBase::I().GetSkillData(icon->SkillID) : std::nullopt;
+    if (!row) {
+        WrShow(obj_SkillDesc, false);
+        return;
+    }
+    WrText(label_SkillName, qoLocalization::Get(row->NameID));
+    WrText(label_SkillDesc, qoLocalization::Get(row->DescIDRT.empty() ? row->DescID : row->DescIDRT));
+    WrShow(obj_SkillDesc, true);
 }
 
 // The world raid's end reply closes the boss skill description before the result opens.

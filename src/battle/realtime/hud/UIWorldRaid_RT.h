@@ -65,6 +65,17 @@ public:
     std::string nameKey, descKey, textureName;
 };
 
+// One boss skill icon; an id without a skill row leaves it blank.
+class UIListItem_BossSkillIcon : public engine::MonoBehaviour {
+public:
+    static UIListItem_BossSkillIcon* Make(int32_t skillID, engine::GameObject* parent, int32_t index);
+    engine::Ref<engine::ui::UITexture> tex_Skill;
+    engine::Ref<engine::GameObject> obj_Select, btn;
+    int32_t SkillID = 0;
+    std::string icon;
+    void Initialize(int32_t skillID);
+};
+
 class UIWorldRaid_RT : public engine::MonoBehaviour {
 public:
     static constexpr uint32_t kRedTop = 0xFF5151FF, kRedBottom = 0xDB0000FF;
@@ -86,6 +97,9 @@ public:
     engine::Ref<RollingComponent> com_BossHp, com_BossGroggy;
     engine::Ref<engine::GameObject> obj_groggyFx, obj_groggyValueFx, obj_HeartFx, obj_Notice, obj_SkillDesc;
     std::vector<engine::Ref<UIListItem_EnvGimmick>> item_Gimmicks;
+    engine::Ref<engine::GameObject> grid_BossSkills;
+    engine::Ref<engine::ui::UILabel> label_SkillDesc;
+    std::vector<engine::Ref<UIListItem_BossSkillIcon>> listitems_BossSkills;
     int32_t heartIndex = 0;
     int32_t heartFxPlays = 0;
     bool isSwitchSlider = true;
@@ -106,6 +120,8 @@ public:
     void SetGroggyGauge(int32_t before, int32_t now, int32_t max, float time);
     void SetGroggyActive(bool on);
     void SetGroggyValue(bool on, int32_t value);
+    // Press (true) and release of a boss skill icon: its name and description while held.
+    void OnSelect_BossSkill(UIListItem_BossSkillIcon* icon, bool isShow);
 
     void OnEnable() override;
     void OnDestroy() override;
