@@ -3,6 +3,7 @@
 #include "core/roads/MiniGameRoad.h"
 #include "core/roads/BondRoad.h"
 #include "core/roads/RoadKit.h"
+#include "core/roads/WorldRaidRoad.h"
 
 #include <time.h>
 
@@ -2220,11 +2221,12 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "charstory-road") return RoadKit::CharStoryRoad();
     if (name == "arena-road") return RoadKit::ArenaRoadScript();
     if (name == "inventory-road") return RoadKit::InventoryRoad();
+    if (name == "world-raid-road") return RoadKit::WorldRaidRoad();
     return std::nullopt;
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "equip-road", "mission-road", "inventory-road", "minigame-road", "bond-road"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "equip-road", "mission-road", "inventory-road", "minigame-road", "bond-road", "world-raid-road"};
 }
 
 HeadlessScript::HeadlessScript(Script script)

@@ -144,7 +144,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"UIRelationArenaWaitingListPopup.SetCurrentList", "the real-time battle: UIRelationArenaWaitingListPopup screen"},
     {"UIWorldRaid", "its receiver on the built UIWorldRaid screen (to be registered)"},
     {"UIWorldRaidRankingPopup", "its receiver on the built UIWorldRaidRankingPopup screen (to be registered)"},
-    {"UIWorldRaid_RT.EndWorldRaid", "the world raid's real-time battle: UIWorldRaid_RT screen"},
     // ---- the battle HUD's steps ----
     {"TutoStartUIOff", "the tutorial engine's battle steps"},
     // ---- calls by name ----

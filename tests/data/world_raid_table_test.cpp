@@ -35,7 +35,7 @@ TEST_F(WorldRaidTableTest, BossSkillsPatternsAndBands) {
     EXPECT_EQ(db.GetWorldRaidStageData(21)->worldRaidPatternIds, (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(db.GetWorldRaidStageData(22)->worldRaidPatternIds, std::nullopt);
     EXPECT_EQ(db.GetWorldRaidConditionData(1, 0)->groggyCondition, EUtil::GroggyCondition(8));
-    EXPECT_FALSE(db.GetWorldRaidConditionData(1, 1));
+    EXPECT_FALSE(db.GetWorldRaidConditionData(1, 2));
     EXPECT_EQ(db.GetWorldRaidTime(1)->calculateTime, 23);
 }
 

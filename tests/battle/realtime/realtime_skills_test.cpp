@@ -515,7 +515,7 @@ TEST(RealTimeBossPattern, TheWorldBossPlaysItsPhaseChainsAndHitsTheRaiders) {
     run.Step(1.0f / 30);
     CBody* boss = run.battle->FCharMgr.OtherTeamCharacterList.at(0);
     EXPECT_TRUE(boss->pattern.Active());
-    for (int i = 0; i < 30 * 5; ++i) run.Step(1.0f / 30);  // past the 3 s start delay and into the chain
+    for (int i = 0; i < 30 * 17; ++i) run.Step(1.0f / 30);  // past the 15 s intro and into the chain
     EXPECT_TRUE(boss->pattern.CustomStop || boss->pattern.current >= 0);
     ASSERT_TRUE(run.RunToEnd(1.0f / 30));
     const auto& lines = run.transcript.Lines();

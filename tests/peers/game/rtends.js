@@ -4,7 +4,8 @@
 //
 // Strict as the server is: a request whose members are missing, out of order or of the wrong
 // type is refused with res 1. The colosseum's won report adds 20 arena points, a lost one takes
-// 10 off; the mayhem's likewise; the world raid keeps the best damage of the run; the guild raid
+// 10 off; the mayhem's likewise; the world raid's report must name the battle key of a started,
+// unended battle (res 2 otherwise) and keeps the best damage of the run; the guild raid
 // keeps its best damage, takes one attack off the stage and records the units used.
 //
 // Switches (environment): TOV_RT_END_REFUSE=CODE answers every one of these reports {"res": CODE}.
@@ -14,6 +15,8 @@
 
 const fs = require('fs');
 const path = require('path');
+
+const worldRaid = require('./worldraid');
 
 const fixtures = path.join(__dirname, '..', 'fixtures');
 const login = JSON.parse(fs.readFileSync(path.join(fixtures, 'login.json'), 'utf8')).data.user.userdata;
@@ -68,6 +71,8 @@ function worldRaidEnd(payload, ctx) {
         return refuse(ctx, name, 'the request is not {battleKey, damage}', 1);
     const refused = refusedBySwitch(ctx, name);
     if (refused) return refused;
+    if (!worldRaid.endBattle(payload.battleKey))
+        return refuse(ctx, name, 'the battle key names no started battle', 2);
     state.bestDamage = Math.max(state.bestDamage, payload.damage);
     ctx.report({ev: 'rtEnd', name, damage: payload.damage});
     return {res: 0, data: {tickets: [], damage: payload.damage, bestDamage: state.bestDamage, hpStep: 0,

@@ -1,7 +1,8 @@
 // World raid answers of the game server: the raid info ("worldRaid:info": the day phase of stage 1,
 // boss level 1, one day ticket), the day and night rankings ("worldRaid:ranking", pages 1 to 5),
 // last week's result ("worldRaid:reward", once, while it is pending) and the battle start
-// ("worldRaid:start", only while the phase is open and after the info was asked for).
+// ("worldRaid:start", only while the phase is open and after the info was asked for; its battle
+// key is the one the end report must name).
 // Strict as the server is: a malformed request is refused with res 1; a start outside an open
 // phase, or a reward with none pending, with res 2.
 // Switches (environment): TOV_WORLDRAID_INFO_REFUSE=CODE answers every info request {"res": CODE};
@@ -20,6 +21,8 @@ let infoRequests = 0;
 let infoGiven = false;
 let rewardPending = false;
 let battleKey = 7000;
+// The battles started and not yet ended; an end must name one of them.
+const openBattles = new Set();
 
 const raid = (stageId) => ({stageId, year: 2026, weekNum: 52, weekDay: 1, bossLevel: 1, hpStep: 2});
 const ranker = (ranking) => ({
@@ -36,6 +39,9 @@ function refuse(ctx, name, why, res) {
 }
 
 module.exports = {
+    // The world raid's end report (rtends.js) closes the battle it names: false when no such
+    // battle was started or it has already ended.
+    endBattle: (key) => openBattles.delete(key),
     replies: {
         'worldRaid:info': (payload, ctx) => {
             infoRequests += 1;
@@ -78,6 +84,7 @@ module.exports = {
             if (!keysAre(payload, [])) return refuse(ctx, 'worldRaid:start', 'the request is not an empty object', 1);
             if (!infoGiven) return refuse(ctx, 'worldRaid:start', 'the phase was never asked for', 2);
             battleKey += 1;
+            openBattles.add(battleKey);
             ctx.report({ev: 'worldRaidStart', battleKey});
             return {res: 0, data: {raid: raid(1), battleKey}};
         },

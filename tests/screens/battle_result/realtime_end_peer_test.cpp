@@ -12,6 +12,7 @@
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "battle/realtime/frame/RtHeadlessRunner.h"
 #include "core/CFunc_LinkFlags.h"
+#include "net/BattleContentRequests.h"
 #include "screens/battle_result/UIBattleResult.h"
 #include "state/RaidRankingRecords.h"
 #include "support/NodePeer.h"
@@ -46,6 +47,27 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return s->IsWsConnected() && CFunc::Link.isConnecting; }));
     }
 
+    // The world raid's end must name the key of a battle the server started: the raid's info,
+    // then its start, as the raid's lobby and formation ask for them.
+    int32_t StartWorldRaid() {
+        BattleContent::SendWorldRaidInfo(*manager);
+        EXPECT_TRUE(PumpUntil([&] { return Count("worldRaidInfo") > 0; }));
+        BattleContent::SendWorldRaidStart(*manager);
+        int32_t key = 0;
+        EXPECT_TRUE(PumpUntil([&] {
+            for (const auto& e : servers->Events())
+                if (e.ev == "worldRaidStart" && e.json && e.json->GetField("battleKey"))
+                    key = static_cast<int32_t>(e.json->GetField("battleKey")->n());
+            return key != 0;
+        }));
+        return key;
+    }
+    size_t Count(const std::string& ev) {
+        size_t n = 0;
+        for (const auto& e : servers->Events()) n += e.ev == ev ? 1 : 0;
+        return n;
+    }
+
     // Plays the descriptor's battle to its end request through the game socket.
     void PlayToEnd(RtDescriptor d) {
         BattleOf(d.mode);
@@ -77,8 +99,10 @@ TEST_F(RealTimeEndPeerTest, EachModeSendsItsEndRequestOnceAndTheServerTakesIt) {
     RtDescriptor colosseum = FixtureTower5v5(9);
     colosseum.mode = ::GameMode::AsyncPvpAttack;
     colosseum.enemyUserId = 4242;
+    RtDescriptor worldRaid = FixtureWorldRaid(9);
+    worldRaid.battleKey = StartWorldRaid();
     const std::pair<RtDescriptor, const char*> cases[] = {
-        {colosseum, "colosseum:endRe"}, {FixtureMayhem(9), "mayhemArena:battleEnd"}, {FixtureWorldRaid(9), "worldRaid:end"}};
+        {colosseum, "colosseum:endRe"}, {FixtureMayhem(9), "mayhemArena:battleEnd"}, {worldRaid, "worldRaid:end"}};
     for (const auto& [d, name] : cases) {
         SCOPED_TRACE(name);
         ASSERT_NO_FATAL_FAILURE(PlayToEnd(d));
@@ -139,6 +163,24 @@ TEST_F(RealTimeEndPeerTest, ARefusedEndRequestIsRefusedOnceAndAppliesNothing) {
     ASSERT_NO_FATAL_FAILURE(PlayToEnd(GuildRaidOf(9)));
     EXPECT_EQ(Reports("refused", "guildRaid:end").size(), 1u);
     EXPECT_EQ(raid->useUnits, std::vector<int64_t>{999});
+}
+
+TEST_F(RealTimeEndPeerTest, AWorldRaidEndIsTakenOnlyForABattleTheServerStartedAndOnlyOnce) {
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    // A key the server never handed out.
+    ASSERT_NO_FATAL_FAILURE(PlayToEnd(FixtureWorldRaid(9)));
+    EXPECT_EQ(Reports("refused", "worldRaid:end").size(), 1u);
+    EXPECT_TRUE(Reports("rtEnd", "worldRaid:end").empty());
+    RtDescriptor d = FixtureWorldRaid(9);
+    d.battleKey = StartWorldRaid();
+    ASSERT_NO_FATAL_FAILURE(PlayToEnd(d));
+    PumpUntil([&] { return Reports("rtEnd", "worldRaid:end").size() == 1; });
+    EXPECT_EQ(Reports("rtEnd", "worldRaid:end").size(), 1u);
+    // The same battle reported again.
+    ASSERT_NO_FATAL_FAILURE(PlayToEnd(d));
+    PumpUntil([&] { return Reports("refused", "worldRaid:end").size() == 2; });
+    EXPECT_EQ(Reports("refused", "worldRaid:end").size(), 2u);
+    EXPECT_EQ(Reports("rtEnd", "worldRaid:end").size(), 1u);
 }
 
 }  // namespace

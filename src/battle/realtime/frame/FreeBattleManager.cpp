@@ -81,8 +81,12 @@ void FreeBattleManager::InitFreeBattle() {
             delay = 7.0f;
             break;
         case ::GameMode::WorldRaid:
+            // The intro plays until the skip button or its end; the raid's camera flight is the
+            // stage's and does not end it here.
             hud.SetVisible(true);
-            delay = 3.0f;  // the raid cut scene is the world-raid stage's; the battle starts after the skip delay
+            FWorldMgr.SetFog(descriptor.worldRaid.isDay);
+            FWorldMgr.StartRaidCutScene();
+            delay = kWorldRaidIntro;
             break;
         default: {
             std::vector<int32_t> mine, theirs;
@@ -99,6 +103,10 @@ void FreeBattleManager::InitFreeBattle() {
 
 void FreeBattleManager::BattleStart() {
     hud.SetVisible(true);
+    if (descriptor.mode == ::GameMode::WorldRaid) {
+        FWorldMgr.StartWorldRaid();
+        hud.StartWorldRaid();
+    }
     Pause = false;
     IsGameStart = true;
     Record("start t=" + std::to_string(scheduler.Now()));

@@ -5,6 +5,8 @@
 #include "engine/Camera.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <random>
 
 #include "core/Managers.h"
@@ -12,7 +14,9 @@
 #include "core/CFunc.h"
 #include "data/ConfigDataBase.h"
 #include "data/GuildDataBase.h"
+#include "data/MonsterDataBase.h"
 #include "data/SkillDataBase.h"
+#include "data/UnitDataBase.h"
 #include "data/WorldRaidDataBase.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
@@ -146,8 +150,14 @@ std::vector<RtBossPhase> RtStandInContent::BossPhases(int32_t skillId) const {
     std::vector<RtBossPhase> out;
     for (const auto& r : WorldRaidDataBase::I().GetWorldRaidSkillData(skillId))
         out.push_back(RtBossPhase{static_cast<int32_t>(r.AniType), r.AniName, r.AniTime, r.AbStateGroupID,
-                                  r.NoTargetAbStateGroupID, r.GroggyStop});
+                                  r.NoTargetAbStateGroupID, r.GroggyStop, r.EnvGimmickActive});
     return out;
+}
+
+std::optional<std::pair<int32_t, int32_t>> RtStandInContent::UnitNature(int32_t unitId) const {
+    const auto row = UnitDataBase::GetUnitNatureData(unitId);
+    if (!row) return std::nullopt;
+    return std::make_pair(static_cast<int32_t>(row->naturePersonality), static_cast<int32_t>(row->natureRace));
 }
 
 std::optional<float> RtStandInContent::SkillStatValue(int32_t statId) const {
@@ -243,6 +253,46 @@ bool FreeBattleSceneRoot::StartBattle() {
         }
         if (x->BuffList) d.buffs = *x->BuffList;
         if (d.mode == ::GameMode::WorldRaid && x->WorldRaidData) {
+            // The boss's bars and groggy gauge: the base row of its level, the day's condition.
+            const auto& season = *x->WorldRaidData;
+            d.worldRaid.isDay = season.stageId == 1;
+            d.worldRaid.stageId = season.stageId;
+            d.worldRaid.bossLevel = season.bossLevel;
+            if (const auto rows = WorldRaidDataBase::I().WorldRaidEnvGimmickDataBase())
+                for (const auto& g : *rows)
+                    d.worldRaid.gimmicks.push_back(RtEnvGimmick{g.envGimmickId, g.useCount, g.abStateGroupId, g.nameKey, g.descKey, g.textureName});
+            // The boss's skill icons: the entries of its AI row's skill list, each read as a skill id.
+            if (const auto stage = WorldRaidDataBase::I().GetWorldRaidStageData(season.stageId);
+                stage && MonsterDataBase::HasInstance())
+                if (const auto ai = MonsterDataBase::I().GetAIUnitData(stage->aiMonsterId); ai && ai->SkillInfos)
+                    for (const std::string& entry : *ai->SkillInfos) {
+                        char* end = nullptr;
+                        const long id = std::strtol(entry.c_str(), &end, 10);
+                        if (end != entry.c_str() && *end == '\0' && id > 0 && id <= INT32_MAX)
+                            d.worldRaid.bossSkills.push_back(static_cast<int32_t>(id));
+                        else
+                            Debug::LogError("FreeBattle : the boss's skill entry \"" + entry + "\" is not a skill id");
+                    }
+            if (const auto base = WorldRaidDataBase::I().GetWorldRaidBaseInfoData(season.bossLevel)) {
+                d.worldRaid.barHp = base->hpValue;
+                d.worldRaid.barsLeft = base->hpStep - season.hpStep;
+                d.worldRaid.groggyAbStateGroupId = base->groggyAbStateGroupId;
+                const auto cond = WorldRaidDataBase::I().GetWorldRaidConditionData(season.weekDay, season.stageId);
+                const int32_t c = cond ? static_cast<int32_t>(cond->groggyCondition) : 0;
+                if (c >= 1 && c <= static_cast<int32_t>(base->groggyGauge.size())) {
+                    d.worldRaid.groggyCondition = c;
+                    d.worldRaid.groggyGauge = base->groggyGauge[static_cast<size_t>(c - 1)];
+                } else {
+                    Debug::LogError("FreeBattle : no groggy gauge for day " + std::to_string(season.weekDay) +
+                                    " of stage " + std::to_string(season.stageId) + "; the boss has no groggy gauge");
+                }
+                if (base->hpValue <= 0)
+                    Debug::LogError("FreeBattle : the world-raid base row of level " + std::to_string(season.bossLevel) +
+                                    " has no bar size; one bar and no groggy gauge");
+            }
+            // The wall stands between the two start lines.
+            if (!d.myPos.empty() && !d.enemyPos.empty())
+                d.worldRaid.wallPos = (d.myPos.front() + d.enemyPos.front()) * 0.5f;
             // The boss's pattern sets; the battle draws one.
             if (auto stage = WorldRaidDataBase::I().GetWorldRaidStageData(x->WorldRaidData->stageId);
                 stage && stage->worldRaidPatternIds) {

@@ -37,6 +37,7 @@ public:
     std::optional<SkillData> SkillRowByGroup(int32_t groupId) const override;
     std::optional<float> SkillStatValue(int32_t statId) const override;
     std::vector<RtBossPhase> BossPhases(int32_t skillId) const override;
+    std::optional<std::pair<int32_t, int32_t>> UnitNature(int32_t unitId) const override;
 };
 
 // The end requests through the game socket.

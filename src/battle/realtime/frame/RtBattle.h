@@ -84,6 +84,8 @@ public:
     virtual std::optional<SkillData> SkillRowByGroup(int32_t /*groupId*/) const { return std::nullopt; }
     // The phases of a world boss's pattern skill, in table order.
     virtual std::vector<RtBossPhase> BossPhases(int32_t /*skillId*/) const { return {}; }
+    // A unit's nature row: its personality (1 short, 2 long range) and race (1 human, 2 elf).
+    virtual std::optional<std::pair<int32_t, int32_t>> UnitNature(int32_t /*unitId*/) const { return std::nullopt; }
     // The Value of the skill stat row (damage increase, cure decrease); none without the row.
     virtual std::optional<float> SkillStatValue(int32_t /*statId*/) const { return std::nullopt; }
 };
@@ -128,6 +130,17 @@ public:
     virtual void ShowFloatingText(int32_t /*unitOrigin*/, const std::string& /*key*/, bool /*up*/) {}
     virtual void SetMayhemBuffs(int32_t /*groupId*/, int32_t /*seq*/, int32_t /*timing*/) {}
     virtual void BuffToast(int32_t /*abStateGroupId*/, const std::string& /*alarmKey*/) {}
+    // The world boss: its bar (HP within the current bar before and after, one bar's size, the
+    // whole HP and maximum, whether a bar broke), its groggy gauge and the usable gimmicks.
+    virtual void SetWorldBossHp(int64_t /*before*/, int64_t /*hp*/, int64_t /*barHp*/, int64_t /*finalHp*/,
+                                int64_t /*maxHp*/, bool /*isSwitch*/) {}
+    virtual void SetWorldBossGroggyGauge(int32_t /*before*/, int32_t /*now*/, int32_t /*max*/, float /*time*/) {}
+    virtual void SetWorldBossGroggyActive(bool /*on*/) {}
+    virtual void SetGroggyValue(bool /*on*/, int32_t /*value*/) {}
+    // The boss's pattern names the gimmicks the player may use now (none: no gimmick).
+    virtual void UpdateGimmick(const std::vector<int32_t>* /*actives*/) {}
+    // The intro ends (skipped or at the battle's start).
+    virtual void StartWorldRaid() {}
 };
 
 // The end requests of the modes (the server requests of the game's socket).
@@ -173,6 +186,31 @@ struct RtRewardStep {
     int64_t accDamage = 0;
 };
 
+// One environment gimmick of the world-raid stage (the table's row).
+struct RtEnvGimmick {
+    int32_t id = 0;
+    int32_t useCount = 0;
+    int32_t abStateGroupId = 0;
+    std::string nameKey, descKey, textureName;
+};
+
+// What the world raid's stage and boss read: the bar and groggy sizes of the boss level's base
+// row, the day's groggy condition, the stage's fog and wall.
+struct RtWorldRaidSetup {
+    int64_t barHp = 0;          // HP of one bar; 0: one bar and no groggy gauge
+    int32_t groggyGauge = 0;    // the full gauge for the day's condition
+    int32_t groggyCondition = 0;
+    bool isDay = true;
+    Vec3 wallPos{0, 0, 0};
+    float wallSizeZ = 12;
+    float wallTime = 10, cannonTime = 10;
+    int32_t groggyAbStateGroupId = 0;  // the boss's groggy state
+    int32_t stageId = 0, bossLevel = 0;
+    int32_t barsLeft = 0;  // the base row's bars less the season's broken ones
+    std::vector<RtEnvGimmick> gimmicks;  // in table order
+    std::vector<int32_t> bossSkills;     // the boss's skills as its AI row lists them
+};
+
 struct RtDescriptor {
     ::GameMode mode = ::GameMode::InfinityTower;
     std::vector<std::shared_ptr<qoDB::FreeBattle_UnitInfo>> units;
@@ -192,6 +230,7 @@ struct RtDescriptor {
     std::vector<SkillBuffData> buffs;         // the mayhem arena's side buffs
     // The raid boss's pattern sets (the world boss plays one drawn at random).
     std::vector<std::vector<RtPatternRow>> bossPatterns;
+    RtWorldRaidSetup worldRaid;
 };
 
 // The battle events a unit feeds to its skill counters and state conditions.
@@ -242,6 +281,17 @@ public:
 
     qoDB::FreeBattle_UnitStat startStat;
     qoDB::FreeBattle_UnitStat* current_ = nullptr;
+
+    // The world boss's bars and groggy gauge.
+    void InitWorldBoss();
+    // A hit's contribution to the gauge by the day's condition (value negative for damage).
+    void SetGroggyByDamage(int64_t value, const CBody* attacker, bool normalAttack);
+    void SetGroggyByBuff(int32_t buffKind, const CBody* unit, int32_t value);
+    void SetWorldBossGroggyGauge(int64_t value, const CBody* attacker);
+    void SetWorldBossGroggyReduce(int32_t value, float time);
+    int64_t BossHPValue = 0, BossHPStepValue = 0;
+    int32_t GroggyGauge = 0, CurrentGroggyGauge = 0, GroggyCondition = 0;
+    bool IsGroggy = false;
 
 private:
     CBody* body_ = nullptr;
@@ -343,6 +393,10 @@ public:
     CBody* AttackTarget = nullptr;
     int32_t NextAttackClipIndex = 0;
     bool IsForceMove = false;
+    bool IsForceMoveEnd = false;
+    Vec3 forceMoveTo;
+    // Walks to a set point whatever its target (the world raid's wall).
+    void ForceMoveOrder(const Vec3& to);
     bool IsAttackStop = false;  // the development console's; the battle neither sets nor reads it
     AttackCheck attackCheckType = AttackCheck::NoCheck;
     float attackCheckStartTime = 0, standCheckStartTime = 0, groupCheckStartTime = 0, deltaAttackTargetTime = 0;
@@ -433,6 +487,30 @@ private:
     FreeBattleManager& mgr_;
 };
 
+// The world-raid stage: its fog, intro, wall and cannon.
+class FreeBattleWorldRaidManager {
+public:
+    explicit FreeBattleWorldRaidManager(FreeBattleManager& mgr) : mgr_(mgr) {}
+    void SetFog(bool isDay);
+    void StartRaidCutScene();
+    void SkipRaidCutScene();
+    void StartWorldRaid();
+    void BigWallOn();
+    void BigWallOff();
+    void BigWallDestory();
+    void CannonOn(int32_t abStateGroupId);
+    void CannonOff();
+
+    bool fogDay = false, fogNight = false;
+    bool cutSceneShown = false, cutSceneLast = false;
+    bool wallUp = false, wallDestroyed = false, cannonUp = false;
+    int32_t wallDestroyPlays = 0;
+    int32_t wallSerial = 0, cannonSerial = 0;
+
+private:
+    FreeBattleManager& mgr_;
+};
+
 class FreeBattleManager {
 public:
     FreeBattleManager(RtDescriptor descriptor, RtConfig config, const RtContent& content, RtEndRequests& ends,
@@ -455,6 +533,10 @@ public:
     void SetSlow(bool isSlow);
     void SetLeftTime(float t) { LeftTotalTime = t; }
     void SetRaidTotalDamage(int64_t damage) { RaidTotalDamage += damage; }
+    // The world raid's skip button: the intro jumps to its end and the battle starts.
+    void SkipWorldRaidStart();
+    // The world-raid intro's wait before the battle starts by itself.
+    static constexpr float kWorldRaidIntro = 15.0f;
     int32_t GetOriginID(OriginIDType type);
     Vec3 GetUnitPosition(bool myTeam, int32_t pos) const;
 
@@ -477,6 +559,7 @@ public:
     RtScheduler scheduler;
     FreeBattleCharManager FCharMgr;
     FreeBattleSkillManager FSkillMgr;
+    FreeBattleWorldRaidManager FWorldMgr{*this};
     ZoomCameraTarget zoomCamera;
 
     bool Pause = true;

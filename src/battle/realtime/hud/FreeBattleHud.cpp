@@ -1,6 +1,7 @@
 #include "battle/realtime/hud/FreeBattleHud.h"
 
 #include "battle/realtime/hud/UIBmodeGuide.h"
+#include "battle/realtime/hud/UIWorldRaid_RT.h"
 #include "core/StageManager.h"
 
 namespace FreeBattle {
@@ -71,6 +72,37 @@ void FreeBattleHud::SetGuildBossHp(int64_t change, int64_t taken) {
 
 void RegisterFreeBattleHud() {
     StageManager::hooks().destroyFreeBattleUI = [] { UI_FreeBattle::DestroyCurrent(); };
+}
+
+namespace {
+UIWorldRaid_RT* WorldRaidPanel(UI_FreeBattle* ui) {
+    return ui && ui->isWorldRaid ? ui->UIWorldRaid.get() : nullptr;
+}
+}  // namespace
+
+void FreeBattleHud::SetWorldBossHp(int64_t before, int64_t hp, int64_t barHp, int64_t finalHp, int64_t maxHp,
+                                   bool isSwitch) {
+    if (UIWorldRaid_RT* p = WorldRaidPanel(Ui())) p->SetHp(before, hp, barHp, finalHp, maxHp, isSwitch);
+}
+
+void FreeBattleHud::SetWorldBossGroggyGauge(int32_t before, int32_t now, int32_t max, float time) {
+    if (UIWorldRaid_RT* p = WorldRaidPanel(Ui())) p->SetGroggyGauge(before, now, max, time);
+}
+
+void FreeBattleHud::SetWorldBossGroggyActive(bool on) {
+    if (UIWorldRaid_RT* p = WorldRaidPanel(Ui())) p->SetGroggyActive(on);
+}
+
+void FreeBattleHud::SetGroggyValue(bool on, int32_t value) {
+    if (UIWorldRaid_RT* p = WorldRaidPanel(Ui())) p->SetGroggyValue(on, value);
+}
+
+void FreeBattleHud::UpdateGimmick(const std::vector<int32_t>* actives) {
+    if (UIWorldRaid_RT* p = WorldRaidPanel(Ui())) p->UpdateGimmick(actives);
+}
+
+void FreeBattleHud::StartWorldRaid() {
+    if (UIWorldRaid_RT* p = WorldRaidPanel(Ui())) p->StartWorldRaid();
 }
 
 }  // namespace FreeBattle

@@ -30,6 +30,13 @@ public:
     void SetAbState(int32_t unitOrigin, const std::vector<RtStateIcon>& states) override;
     void OpenGuide(int32_t stage) override;
     void SetGuildBossHp(int64_t change, int64_t taken) override;
+    void SetWorldBossHp(int64_t before, int64_t hp, int64_t barHp, int64_t finalHp, int64_t maxHp,
+                        bool isSwitch) override;
+    void SetWorldBossGroggyGauge(int32_t before, int32_t now, int32_t max, float time) override;
+    void SetWorldBossGroggyActive(bool on) override;
+    void SetGroggyValue(bool on, int32_t value) override;
+    void UpdateGimmick(const std::vector<int32_t>* actives) override;
+    void StartWorldRaid() override;
 
 private:
     engine::Ref<UI_FreeBattle> ui_;

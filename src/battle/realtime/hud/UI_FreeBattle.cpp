@@ -1,6 +1,7 @@
 #include "battle/realtime/hud/UI_FreeBattle.h"
 
 #include "battle/realtime/hud/UIGuildRaid_RT.h"
+#include "battle/realtime/hud/UIWorldRaid_RT.h"
 
 #include <algorithm>
 
@@ -134,6 +135,7 @@ void BuildFreeBattleHud(GameObject& root) {
     hud->UITeamInfo = info;
 
     hud->UIGuildRaid = UIGuildRaid_RT::BuildInto(&root);
+    hud->UIWorldRaid = UIWorldRaid_RT::BuildInto(&root);
 
     // The unit-skill cut-in.
     hud->UIFreeBattleCutScene = Build::Child(root, "UIFreeBattleCutScene");
@@ -544,6 +546,13 @@ void UI_FreeBattle::InitializeUnitTimeUI(const FreeBattleManager& battle, float 
         raid->gameObject()->SetActive(isGuildRaid);
         if (isGuildRaid) raid->Initialize(battle, limitTime);
     }
+    if (auto* raid = UIWorldRaid.get()) {
+        raid->gameObject()->SetActive(isWorldRaid);
+        if (isWorldRaid) {
+            raid->Initialize(battle, limitTime);
+            raid->InitWolrdRaid();
+        }
+    }
     if (auto* hand = UIBattleSkill.get()) {
         hand->gameObject()->SetActive(!isMayhem);
         hand->Initialize(battle.descriptor.myName, isWorldRaid);
@@ -556,6 +565,8 @@ void UI_FreeBattle::UpdateState(const FreeBattleManager& battle, float dt) {
     if (auto* hand = UIBattleSkill.get()) hand->UpdateState(dt);
     if (isGuildRaid) {
         if (auto* raid = UIGuildRaid.get()) raid->UpdateTime(battle.LeftTotalTime);
+    } else if (isWorldRaid) {
+        if (auto* raid = UIWorldRaid.get()) raid->UpdateTime(battle.LeftTotalTime);
     } else if (auto* clock = UIAutoBattle.get()) {
         clock->UpdateTime(battle.LeftTotalTime);
     }

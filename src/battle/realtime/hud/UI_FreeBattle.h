@@ -139,6 +139,7 @@ public:
 };
 
 class UIGuildRaid_RT;
+class UIWorldRaid_RT;
 
 class UI_FreeBattle : public engine::MonoBehaviour {
 public:
@@ -155,6 +156,7 @@ public:
     engine::Ref<UIAutoBattle_RT> UIAutoBattle;
     engine::Ref<UITeamInfo_RT> UITeamInfo;
     engine::Ref<UIGuildRaid_RT> UIGuildRaid;
+    engine::Ref<UIWorldRaid_RT> UIWorldRaid;
     engine::Ref<engine::GameObject> UIFreeBattleCutScene;
     engine::Ref<engine::ui::UILabel> label_CutSceneUnit;
     bool isMayhem = false, isGuildRaid = false, isWorldRaid = false;

@@ -739,6 +739,7 @@ int32_t FreeBattleSkillManager::DoSkillValue(const CommonModel::AbStateCommonDat
             target->Total.SetTakenDam(-f);
             mgr_.Record("skill damage " + std::to_string(target->OriginID()) + " " + std::to_string(f));
             target->stat.SetHP(f);
+            target->stat.SetGroggyByDamage(f, select, false);
             mgr_.hud.ShowDamage(target->OriginID(), f, false, 1);
             return f;
         }

@@ -135,6 +135,17 @@ int64_t CBodyStat::SetHP(int64_t change) {
         if (hp > start) applied = start - before;
         current_->HP = std::clamp<int64_t>(hp, 0, std::max<int64_t>(start, 0));
         m.hud.SetHp(body_->OriginID(), body_->IsMyTeam, before, current_->HP, start);
+        if (raidBoss && BossHPValue > 0) {
+            // The stacked bars: a damage past the current bar's rest switches to the bar below.
+            const int64_t oldStep = BossHPStepValue;
+            BossHPStepValue += current_->HP - before;
+            bool isSwitch = false;
+            if (BossHPStepValue < 0) {
+                BossHPStepValue = current_->HP % BossHPValue;
+                isSwitch = true;
+            }
+            m.hud.SetWorldBossHp(oldStep, BossHPStepValue, BossHPValue, current_->HP, start, isSwitch);
+        }
     }
     body_->CheckAndDoDieProc();
     return applied;
@@ -152,6 +163,7 @@ bool CBody::Initialize() {
     name = info->ModelPath + "_Asset (Team" + std::to_string(info->TeamIndex) + ")";
     IsMyTeam = info->MyTeam;
     stat.Initialize(this, &info->Stat);
+    stat.InitWorldBoss();
     buff.Initialize(this);
     postDelay = mgr.config.attackDelay >= 0 ? mgr.config.attackDelay : 0.3f;
     if (mgr.descriptor.mode == ::GameMode::WorldRaid) agentRadius = info->IsWorldBoss ? 2.5f : 0.15f;
@@ -405,6 +417,19 @@ void CBody::ResetMove() {
 
 void CBody::StepMove(float dt) {
     if (!moving || state != CharState::Move) return;
+    if (IsForceMove) {
+        // The forced walk goes straight to its point and holds there until released.
+        const Vec3 to = forceMoveTo - pos;
+        const float remaining = Length(to);
+        const float step = std::min(stat.MoveSpeed() * dt, remaining);
+        if (remaining > 0) pos = pos + to * (step / remaining);
+        if (Length(forceMoveTo - pos) <= 1e-3f) {
+            ResetMove();
+            state = CharState::Stand;
+            Animate("idle");
+        }
+        return;
+    }
     if (!AttackTarget || AttackTarget->IsDie()) {
         ResetMove();
         return;
@@ -782,6 +807,7 @@ void CBody::SetHitCount(CBody* attacker) {
     Total.SetTakenDam(damage);
     if (!charmed) attacker->Total.AttackDamage += damage;
     stat.SetHP(-static_cast<int64_t>(damage));
+    stat.SetGroggyByDamage(-static_cast<int64_t>(damage), attacker, true);
 }
 
 }  // namespace FreeBattle

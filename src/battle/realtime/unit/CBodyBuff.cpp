@@ -99,6 +99,10 @@ void CBodyBuff::AddMyAbState(const std::shared_ptr<RTAbState>& ab) {
     if (BuffIsCharm(a)) CheckCharmState(true);
     CheckStunState();
     cBody->stat.SetAP();
+    // Any unit's new state may count towards the world boss's groggy gauge.
+    if (cBody->mgr.descriptor.mode == ::GameMode::WorldRaid)
+        for (CBody* boss : cBody->mgr.FCharMgr.OtherTeamCharacterList)
+            if (boss->info->IsWorldBoss) boss->stat.SetGroggyByBuff(ab->BuffType(), cBody, 100);
 }
 
 void CBodyBuff::RemoveAbstate(int32_t originID) {
@@ -112,7 +116,9 @@ void CBodyBuff::RemoveAbstate(int32_t originID) {
         cBody->mgr.FSkillMgr.DoSkillValue(s->Data(), cBody, nullptr, -s->Value(), static_cast<int32_t>(s->Data().statType),
                                           true, s->BuffType(), s->Data().SampleGroupActive, cBody->info->TeamIndex);
     const bool charm = BuffIsCharm(s->AddOption());
+    const bool groggyEnds = s->AddOption() == 8000 && cBody->info->IsWorldBoss;
     abstates.erase(it);
+    if (groggyEnds) cBody->stat.SetWorldBossGroggyReduce(cBody->stat.GroggyGauge, 0);
     cBody->mgr.Record("state- " + std::to_string(cBody->OriginID()) + " ab=" + std::to_string(s->Data().data.ID) +
                       " t=" + std::to_string(cBody->mgr.PlayTotalTime));
     if (charm) CheckCharmState(false);

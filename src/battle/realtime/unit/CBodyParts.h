@@ -34,6 +34,7 @@ struct RtBossPhase {
     std::string AniName;
     float AniTime = 0;
     int32_t AbStateGroupID = 0, NoTargetAbStateGroupID = 0, GroggyStop = 0;
+    std::optional<std::vector<int32_t>> EnvGimmickActive;  // the gimmicks usable while it plays
 };
 
 class CBodyBuff {

@@ -69,6 +69,8 @@ void CBodyPattern::StartStep() {
     StopPattern();
     CustomStop = true;
     const RtBossPhase* start = LastPhase(1);
+    // The pattern's skill names the stage gimmicks the player may use while it plays.
+    m.hud.UpdateGimmick(start && start->EnvGimmickActive ? &*start->EnvGimmickActive : nullptr);
     if (!start || start->AniName.empty())
         FinishStartAni();
     else

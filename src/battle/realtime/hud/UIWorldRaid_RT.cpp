@@ -1,0 +1,426 @@
+#include "battle/realtime/hud/UIWorldRaid_RT.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/CsFormat.h"
+#include "battle/realtime/frame/FreeBattleScene.h"
+#include "battle/realtime/hud/UI_FreeBattle.h"
+#include "core/CFunc.h"
+#include "data/CData.h"
+#include "data/SkillDataBase.h"
+#include "engine/Time.h"
+#include "engine/ui/UICamera.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/ui/UIBuild.h"
+#include "net/ContentRequests.h"
+#include "ui/widgets/RollingComponent.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+
+namespace FreeBattle {
+
+namespace {
+
+engine::Ref<UIWorldRaid_RT>& WorldRaidHudSlot() {
+    static engine::Ref<UIWorldRaid_RT> slot;
+    return slot;
+}
+
+void WrShow(const engine::Ref<GameObject>& go, bool on) {
+    if (GameObject* g = go.get()) g->SetActive(on);
+}
+
+void WrText(const engine::Ref<engine::ui::UILabel>& label, const std::string& text) {
+    if (auto* l = label.get()) l->set_text(text);
+}
+
+FreeBattleManager* RunningBattle(FreeBattleManager* bound) {
+    if (bound) return bound;
+    FreeBattleSceneRoot* root = FreeBattleSceneRoot::Current();
+    return root ? root->Battle() : nullptr;
+}
+
+RollingComponent* MakeBar(GameObject* parent, const char* name, int32_t width) {
+    GameObject* bar = Build::Child(parent, name);
+    auto* roll = bar->AddComponent<RollingComponent>();
+    roll->Slider = Build::ProgressBar(bar, "bar", width, 20);
+    roll->Label = Build::At(Build::Label(bar, "label", "", 16), {0, -22, 0});
+    return roll;
+}
+
+}  // namespace
+
+// ---- the info panel ------------------------------------------------------------------------------
+
+namespace {
+engine::Ref<UIGimmickRelic_Info>& InfoSlot() {
+    static engine::Ref<UIGimmickRelic_Info> slot;
+    return slot;
+}
+}  // namespace
+
+UIGimmickRelic_Info* UIGimmickRelic_Info::Inst(GameObject* parent) {
+    if (UIGimmickRelic_Info* p = InfoSlot().get()) return p;
+    if (!parent) return nullptr;
+    GameObject* go = Build::Child(parent, "UIGimmickRelic_Info");
+    go->transform()->set_localPosition({0, 0, 0});
+    auto* p = go->AddComponent<UIGimmickRelic_Info>();
+    p->body = Build::Child(go, "body");
+    GameObject* body = p->body.get();
+    p->go_Relic = Build::Child(body, "go_Relic");
+    p->go_Gimmick = Build::Child(body, "go_Gimmick");
+    p->label_Name = Build::At(Build::Label(body, "label_Name", "", 22), {0, 30, 0});
+    p->label_Desc = Build::At(Build::Label(body, "label_Desc", "", 18), {0, -10, 0});
+    body->SetActive(false);
+    InfoSlot() = p;
+    return p;
+}
+
+bool UIGimmickRelic_Info::GetActive() {
+    UIGimmickRelic_Info* p = InfoSlot().get();
+    return p && p->body && p->body->activeInHierarchy();
+}
+
+void UIGimmickRelic_Info::SetActive(bool bActive, bool isRelic, const std::string& textureName,
+                                    const std::string& name, const std::string& desc) {
+    _active = bActive;
+    openIn_ = -1;
+    if (!bActive) {
+        WrShow(body, false);
+        return;
+    }
+    WrShow(go_Relic, isRelic);
+    WrShow(go_Gimmick, !isRelic);
+    texture = textureName;
+    WrText(label_Name, name);
+    WrText(label_Desc, desc);
+    openIn_ = CData::UnitBattleInfoWaitTime;
+}
+
+void UIGimmickRelic_Info::Update() {
+    if (openIn_ < 0) return;
+    openIn_ -= engine::Time::unscaledDeltaTime();
+    if (openIn_ > 0) return;
+    openIn_ = -1;
+    if (_active) WrShow(body, true);
+}
+
+void UIGimmickRelic_Info::OnDestroy() {
+    if (InfoSlot().get() == this) InfoSlot().reset();
+}
+
+// ---- a gimmick slot -----------------------------------------------------------------------------
+
+void UIListItem_EnvGimmick::Initialize(const RtEnvGimmick& row, bool wall) {
+    envGimmick = row;
+    nameKey = row.nameKey;
+    descKey = row.descKey;
+    textureName = row.textureName;
+    isWall = wall;
+    useCount = 0;
+    isActive = false;
+    SetActive(false);
+}
+
+void UIListItem_EnvGimmick::SkillDisPlay(bool on) {
+    UIGimmickRelic_Info* info = UIGimmickRelic_Info::Inst(infoParent.get());
+    if (!info) return;
+    if (on)
+        info->SetActive(true, true, textureName, qoLocalization::Get(nameKey), qoLocalization::Get(descKey));
+    else
+        info->SetActive(false, true, "", "", "");
+}
+
+void UIListItem_EnvGimmick::CheckActive(const std::vector<int32_t>* actives) {
+    isActive = actives && useCount < envGimmick.useCount &&
+               std::find(actives->begin(), actives->end(), envGimmick.id) != actives->end();
+    SetActive(isActive);
+}
+
+void UIListItem_EnvGimmick::SetActive(bool on) {
+    WrShow(active, on);
+    WrShow(deActive, !on);
+}
+
+void UIListItem_EnvGimmick::OnClick_Use() {
+    if (!isActive) return;
+    FreeBattleManager* b = RunningBattle(battle);
+    if (!b) return;
+    if (isWall) {
+        b->FWorldMgr.BigWallOn();
+        ++UIWorldRaid_RT::WallsRaised();
+    } else {
+        b->FWorldMgr.CannonOn(envGimmick.abStateGroupId);
+    }
+    ++useCount;
+    isActive = useCount < envGimmick.useCount;
+    SetActive(isActive);
+}
+
+// ---- a boss skill icon ---------------------------------------------------------------------------
+
+UIListItem_BossSkillIcon* UIListItem_BossSkillIcon::Make(int32_t skillID, GameObject* parent, int32_t index) {
+    GameObject* go = Build::Child(parent, "ListItem_BossSkillIcon_" + std::to_string(index));
+    go->transform()->set_localPosition({70.0f * static_cast<float>(index), 0, 0});
+    auto* icon = go->AddComponent<UIListItem_BossSkillIcon>();
+    icon->btn = Build::Button(go, "btn", "", 60, 60)->gameObject();
+    icon->tex_Skill = Build::Texture(go, "tex_Skill", 56, 56, 2);
+    icon->obj_Select = Build::Child(go, "obj_Select");
+    icon->Initialize(skillID);
+    return icon;
+}
+
+void UIListItem_BossSkillIcon::Initialize(int32_t skillID) {
+    const auto row = SkillDataBase::HasInstance() ? SkillDataBase::I().GetSkillData(skillID) : std::nullopt;
+    if (!row) return;  // a blank icon
+    icon = row->IconName;
+    WrShow(obj_Select, false);
+    SkillID = skillID;
+}
+
+// ---- the panel ----------------------------------------------------------------------------------
+
+UIWorldRaid_RT* UIWorldRaid_RT::BuildInto(GameObject* parent) {
+    GameObject* go = Build::Child(parent, "UIWorldRaid_RT");
+    auto* p = go->AddComponent<UIWorldRaid_RT>();
+    // The intro.
+    p->obj_WorldRaidStart = Build::Child(go, "obj_WorldRaidStart");
+    GameObject* intro = p->obj_WorldRaidStart.get();
+    p->obj_Narration = Build::Child(intro, "obj_Narration");
+    p->label_Narration1 = Build::At(Build::Label(p->obj_Narration.get(), "label_Narration1", "", 22), {0, -200, 0});
+    p->label_Narration2 = Build::At(Build::Label(p->obj_Narration.get(), "label_Narration2", "", 22), {0, -230, 0});
+    p->label_TitleName = Build::At(Build::Label(intro, "label_TitleName", "", 30), {0, 60, 0});
+    p->label_TitleName2 = Build::At(Build::Label(intro, "label_TitleName2", "", 20), {0, 20, 0});
+    p->btn_Skip = Build::At(Build::Button(intro, "btn_Skip", "Skip", p, &UIWorldRaid_RT::OnClick_StartSkip), {560, 320, 0})
+                      ->gameObject();
+    // The boss blocks.
+    p->anchor_ModeName = Build::Child(go, "anchor_ModeName");
+    p->anchor_BossInfo = Build::Child(go, "anchor_BossInfo");
+    p->anchor_BossInfo->transform()->set_localPosition({0, 320, 0});
+    p->label_BossName = Build::At(Build::Label(p->anchor_BossInfo.get(), "label_BossName", "", 22), {-200, 0, 0});
+    p->label_Time = Build::At(Build::Label(p->anchor_BossInfo.get(), "label_Time", "", 26), {250, 0, 0});
+    p->anchor_BossGauge = Build::Child(go, "anchor_BossGauge");
+    p->anchor_BossGauge->transform()->set_localPosition({0, 280, 0});
+    p->com_BossHp = MakeBar(p->anchor_BossGauge.get(), "com_BossHp", 480);
+    p->label_Heart = Build::At(Build::Label(p->anchor_BossGauge.get(), "label_Heart", "", 20), {270, 0, 0});
+    p->obj_HeartFx = Build::Child(p->anchor_BossGauge.get(), "obj_HeartFx");
+    p->com_BossGroggy = MakeBar(p->anchor_BossGauge.get(), "com_BossGroggy", 300);
+    p->com_BossGroggy->transform()->set_localPosition({0, -50, 0});
+    p->label_groggyValue = Build::At(Build::Label(p->anchor_BossGauge.get(), "label_groggyValue", "", 18), {180, -50, 0});
+    p->obj_groggyFx = Build::Child(p->anchor_BossGauge.get(), "obj_groggyFx");
+    p->obj_groggyValueFx = Build::Child(p->anchor_BossGauge.get(), "obj_groggyValueFx");
+    p->grid_BossSkills = Build::Child(p->anchor_BossGauge.get(), "grid_BossSkills");
+    p->grid_BossSkills->transform()->set_localPosition({-240, -100, 0});
+    p->obj_SkillDesc = Build::Child(p->anchor_BossGauge.get(), "obj_SkillDesc");
+    p->obj_SkillDesc->transform()->set_localPosition({0, -160, 0});
+    p->label_SkillName = Build::Label(p->obj_SkillDesc.get(), "label_SkillName", "", 18);
+    p->label_SkillDesc = Build::At(Build::Label(p->obj_SkillDesc.get(), "label_SkillDesc", "", 16), {0, -24, 0});
+    p->anchor_Notice = Build::Child(go, "anchor_Notice");
+    p->obj_Notice = Build::Child(p->anchor_Notice.get(), "obj_Notice");
+    p->label_Notice = Build::At(Build::Label(p->obj_Notice.get(), "label_Notice", "", 22), {0, 150, 0});
+    p->anchor_UseBtns = Build::Child(go, "anchor_UseBtns");
+    p->anchor_UseBtns->transform()->set_localPosition({520, -120, 0});
+    for (int32_t i = 0; i < kGimmickSlots; ++i) {
+        GameObject* slot = Build::Child(p->anchor_UseBtns.get(), "item_Gimmick_" + std::to_string(i));
+        slot->transform()->set_localPosition({0, -90.0f * static_cast<float>(i), 0});
+        auto* item = slot->AddComponent<UIListItem_EnvGimmick>();
+        auto* use = Build::Button(slot, "btn_Use", i == 0 ? "Wall" : "Cannon", item, &UIListItem_EnvGimmick::OnClick_Use,
+                                  120, 70);
+        engine::Ref<UIListItem_EnvGimmick> held(item);
+        engine::ui::UIEventListener::Get(use->gameObject())->onPress = [held](GameObject*, bool pressed) {
+            if (UIListItem_EnvGimmick* g = held.get()) g->SkillDisPlay(pressed);
+        };
+        item->infoParent = go;
+        item->active = Build::Child(slot, "active");
+        item->deActive = Build::Child(slot, "deActive");
+        p->item_Gimmicks.push_back(item);
+    }
+    for (auto* g : {p->obj_groggyFx.get(), p->obj_groggyValueFx.get(), p->obj_HeartFx.get(), p->obj_Notice.get(),
+                    p->obj_SkillDesc.get()})
+        g->SetActive(false);
+    go->SetActive(false);
+    return p;
+}
+
+UIWorldRaid_RT* UIWorldRaid_RT::Live() {
+    UIWorldRaid_RT* p = WorldRaidHudSlot().get();
+    return p && p->gameObject()->activeInHierarchy() ? p : nullptr;
+}
+
+int32_t& UIWorldRaid_RT::WallsRaised() {
+    static int32_t n = 0;
+    return n;
+}
+
+void UIWorldRaid_RT::OnEnable() {
+    WorldRaidHudSlot() = this;
+}
+
+void UIWorldRaid_RT::OnDestroy() {
+    if (WorldRaidHudSlot().get() == this) WorldRaidHudSlot().reset();
+}
+
+void UIWorldRaid_RT::Initialize(const FreeBattleManager& battle, float limitTime) {
+    WorldRaidHudSlot() = this;
+    UpdateTime(limitTime);
+    const CBody* boss = nullptr;
+    for (const auto& b : battle.FCharMgr.OtherTeamCharacterList)
+        if (b->info->IsWorldBoss) {
+            boss = b;
+            break;
+        }
+    InitGimmck(battle.descriptor.worldRaid.gimmicks);
+    for (auto& icon : listitems_BossSkills)
+        if (UIListItem_BossSkillIcon* i = icon.get()) engine::Object::Destroy(i->gameObject());
+    listitems_BossSkills.clear();
+    if (!boss) return;
+    const RtWorldRaidSetup& w = battle.descriptor.worldRaid;
+    int32_t index = 0;
+    for (int32_t id : w.bossSkills) {
+        UIListItem_BossSkillIcon* icon = UIListItem_BossSkillIcon::Make(id, grid_BossSkills.get(), index++);
+        engine::Ref<UIWorldRaid_RT> self(this);
+        engine::Ref<UIListItem_BossSkillIcon> held(icon);
+        engine::ui::UIEventListener::Get(icon->btn.get())->onPress =
+            [self, held](GameObject*, bool pressed) {
+                if (UIWorldRaid_RT* p = self.get()) p->OnSelect_BossSkill(held.get(), pressed);
+            };
+        listitems_BossSkills.push_back(icon);
+    }
+    heartIndex = w.barsLeft;
+    isSwitchSlider = true;
+    barColours = {kRedTop, kRedBottom};
+    barBgColours = {kOrangeTop, kOrangeBottom};
+    WrText(label_BossName, base::CsFormat::Format(qoLocalization::Get("Txt_Lv."), w.bossLevel) + " " + boss->Name());
+    if (auto* g = com_BossGroggy.get(); g && w.groggyGauge > 0) {
+        g->SetLabel(0, w.groggyGauge, true);
+        g->SetValue(0, w.groggyGauge);
+    }
+    WrText(label_Heart, CFunc::T(heartIndex));
+    if (auto* hp = com_BossHp.get()) {
+        hp->SetValue(1, 1);
+        hp->SetLabel(boss->stat.HP(), boss->stat.MaxHP(), true);
+    }
+    const bool day = w.stageId == 1;
+    WrText(label_Narration1, qoLocalization::Get(day ? "Txt_WorldRaid_Dovodi_Intro_001" : "Txt_WorldRaid_Dovodi_Intro_001_Night"));
+    WrText(label_Narration2, qoLocalization::Get(day ? "Txt_WorldRaid_Dovodi_Intro_002" : "Txt_WorldRaid_Dovodi_Intro_002_Night"));
+    WrText(label_TitleName, qoLocalization::Get(day ? "Txt_WorldRaid_Dovodi_Desc" : "Txt_WorldRaid_Dovodi_Night_Desc"));
+    WrText(label_TitleName2, qoLocalization::Get("Txt_WorldRaid_Dovodi_Only"));
+    titleTexture = day ? "Bg_WorldRaid_Name" : "Bg_WorldRaid_Name_Night";
+}
+
+void UIWorldRaid_RT::InitWolrdRaid() {
+    WrShow(obj_WorldRaidStart, true);
+    WrShow(obj_Narration, true);
+    WrShow(btn_Skip, true);
+    for (const auto* a : {&anchor_ModeName, &anchor_BossGauge, &anchor_BossInfo, &anchor_UseBtns, &anchor_Notice})
+        WrShow(*a, false);
+}
+
+void UIWorldRaid_RT::StartWorldRaid() {
+    WrShow(obj_WorldRaidStart, false);
+    for (const auto* a : {&anchor_ModeName, &anchor_BossGauge, &anchor_BossInfo, &anchor_UseBtns, &anchor_Notice})
+        WrShow(*a, true);
+}
+
+void UIWorldRaid_RT::OnClick_StartSkip() {
+    if (FreeBattleManager* b = RunningBattle(battle)) b->SkipWorldRaidStart();
+}
+
+void UIWorldRaid_RT::EndWorldRaid() {
+    WrShow(obj_SkillDesc, false);
+}
+
+void UIWorldRaid_RT::UpdateTime(float secondsLeft) {
+    WrText(label_Time, RtClockText(secondsLeft));
+}
+
+void UIWorldRaid_RT::InitGimmck(const std::vector<RtEnvGimmick>& rows) {
+    for (size_t i = 0; i < item_Gimmicks.size(); ++i) {
+        UIListItem_EnvGimmick* slot = item_Gimmicks[i].get();
+        if (!slot) continue;
+        if (i < rows.size()) {
+            slot->gameObject()->SetActive(true);
+            slot->Initialize(rows[i], i == 0);
+            slot->battle = battle;
+        } else {
+            // A stage with fewer gimmicks than slots hides the rest.
+            slot->gameObject()->SetActive(false);
+        }
+    }
+}
+
+void UIWorldRaid_RT::UpdateGimmick(const std::vector<int32_t>* actives) {
+    for (auto& s : item_Gimmicks)
+        if (UIListItem_EnvGimmick* slot = s.get()) slot->CheckActive(actives);
+}
+
+bool UIWorldRaid_RT::GimmickUsable(int32_t slot) const {
+    if (slot < 0 || slot >= static_cast<int32_t>(item_Gimmicks.size())) return false;
+    const UIListItem_EnvGimmick* s = item_Gimmicks[static_cast<size_t>(slot)].get();
+    return s && s->isActive && s->gameObject()->activeInHierarchy();
+}
+
+void UIWorldRaid_RT::SetHp(int64_t beforeHp, int64_t hp, int64_t maxHp, int64_t finalLabel, int64_t maxLabel,
+                           bool isSwitch) {
+    RollingComponent* bar = com_BossHp.get();
+    if (!isSwitch) {
+        if (bar) bar->PlayWorldBoss(beforeHp, hp, maxHp, finalLabel, maxLabel, 0.5f);
+        return;
+    }
+    // A broken bar: the heart effect replays, the count drops, the colours swap and the bar
+    // rolls down from full.
+    WrShow(obj_HeartFx, false);
+    WrShow(obj_HeartFx, true);
+    ++heartFxPlays;
+    heartIndex = std::max(0, heartIndex - 1);
+    WrText(label_Heart, CFunc::T(heartIndex));
+    if (bar) bar->PlayWorldBoss(hp, 0, maxHp, finalLabel, maxLabel, 0.0f);
+    const RtBarColours red{kRedTop, kRedBottom}, orange{kOrangeTop, kOrangeBottom};
+    barColours = isSwitchSlider ? red : orange;
+    barBgColours = isSwitchSlider ? orange : red;
+    isSwitchSlider = !isSwitchSlider;
+    if (bar) bar->PlayWorldBoss(maxHp, hp, maxHp, finalLabel, maxLabel, 0.5f);
+}
+
+void UIWorldRaid_RT::SetGroggyGauge(int32_t before, int32_t now, int32_t max, float time) {
+    if (auto* g = com_BossGroggy.get()) g->Play(before, now, max, time);
+}
+
+void UIWorldRaid_RT::SetGroggyActive(bool on) {
+    WrShow(obj_groggyFx, on);
+    WrShow(obj_groggyValueFx, on);
+}
+
+void UIWorldRaid_RT::SetGroggyValue(bool on, int32_t value) {
+    if (auto* l = label_groggyValue.get()) {
+        l->gameObject()->SetActive(on);
+        l->set_text(base::CsFormat::Format("{0}%", value));
+    }
+    WrShow(obj_Notice, on);
+    WrText(label_Notice, base::CsFormat::Format(qoLocalization::Get("Txt_WorldRaid_Groggy_Toast"), value));
+}
+
+void UIWorldRaid_RT::OnSelect_BossSkill(UIListItem_BossSkillIcon* icon, bool isShow) {
+    if (!isShow || !icon || icon->SkillID == 0) {
+        WrShow(obj_SkillDesc, false);
+        return;
+    }
+    const auto row = SkillDataBase::HasInstance() ? SkillDataBase::I().GetSkillData(icon->SkillID) : std::nullopt;
+    if (!row) {
+        WrShow(obj_SkillDesc, false);
+        return;
+    }
+    WrText(label_SkillName, qoLocalization::Get(row->NameID));
+    WrText(label_SkillDesc, qoLocalization::Get(row->DescIDRT.empty() ? row->DescID : row->DescIDRT));
+    WrShow(obj_SkillDesc, true);
+}
+
+// The world raid's end reply closes the boss skill description before the result opens.
+TOV_CONTENT_CALL("UIWorldRaid_RT.EndWorldRaid", [](const SocketJSONObject::Ptr&) {
+    if (UIWorldRaid_RT* p = UIWorldRaid_RT::Live()) p->EndWorldRaid();
+});
+
+}  // namespace FreeBattle

@@ -1,0 +1,130 @@
+// The world raid's HUD panel: the intro block with its skip button, then the boss blocks (name
+// and level, the stacked HP bar with the bars left, the groggy gauge and its notice, the clock)
+// and the stage's environment gimmicks (the wall and the cannon) with their uses. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "battle/realtime/frame/RtBattle.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/ui/UILabel.h"
+
+class RollingComponent;
+
+namespace FreeBattle {
+
+// The colour pair a bar takes: gradient top and bottom.
+struct RtBarColours {
+    uint32_t top = 0, bottom = 0;
+};
+
+// The small panel with a pressed relic's or gimmick's name and description: it opens 0.3 s after
+// the press (a shorter press never shows it) and closes at once on the release. One per HUD.
+class UIGimmickRelic_Info : public engine::MonoBehaviour {
+public:
+    // The live panel, made below the world-raid panel on first use.
+    static UIGimmickRelic_Info* Inst(engine::GameObject* parent);
+    static bool GetActive();
+
+    engine::Ref<engine::GameObject> body;  // what shows; the panel itself stays up to count its delay
+    engine::Ref<engine::GameObject> go_Relic, go_Gimmick;
+    engine::Ref<engine::ui::UILabel> label_Name, label_Desc;
+    std::string texture;
+    bool _active = false;
+
+    void SetActive(bool bActive, bool isRelic, const std::string& textureName, const std::string& name,
+                   const std::string& desc);
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    float openIn_ = -1;
+};
+
+// One gimmick slot: usable only while the boss's pattern lists it and uses remain.
+class UIListItem_EnvGimmick : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::GameObject> active, deActive;
+    engine::Ref<engine::ui::UILabel> label_Name;
+    RtEnvGimmick envGimmick;
+    bool isWall = true;  // the first slot raises the wall, the second fires the cannon
+    int32_t useCount = 0;
+    bool isActive = false;
+    FreeBattleManager* battle = nullptr;  // the battle it acts on; unset: the running scene's
+
+    void Initialize(const RtEnvGimmick& row, bool wall);
+    void CheckActive(const std::vector<int32_t>* actives);
+    void SetActive(bool on);
+    void OnClick_Use();
+    // Press and release: the gimmick's name and description in the info panel.
+    void SkillDisPlay(bool on);
+    engine::Ref<engine::GameObject> infoParent;
+    std::string nameKey, descKey, textureName;
+};
+
+// One boss skill icon; an id without a skill row leaves it blank.
+class UIListItem_BossSkillIcon : public engine::MonoBehaviour {
+public:
+    static UIListItem_BossSkillIcon* Make(int32_t skillID, engine::GameObject* parent, int32_t index);
+    engine::Ref<engine::ui::UITexture> tex_Skill;
+    engine::Ref<engine::GameObject> obj_Select, btn;
+    int32_t SkillID = 0;
+    std::string icon;
+    void Initialize(int32_t skillID);
+};
+
+class UIWorldRaid_RT : public engine::MonoBehaviour {
+public:
+    static constexpr uint32_t kRedTop = 0xFF5151FF, kRedBottom = 0xDB0000FF;
+    static constexpr uint32_t kOrangeTop = 0xFFD151FF, kOrangeBottom = 0xDB8400FF;
+    static constexpr int32_t kGimmickSlots = 2;
+
+    // Makes the panel below the HUD root (hidden until the mode shows it).
+    static UIWorldRaid_RT* BuildInto(engine::GameObject* parent);
+    // The panel of the running world raid, if any.
+    static UIWorldRaid_RT* Live();
+    // Walls raised in this run of the client (the road's report).
+    static int32_t& WallsRaised();
+
+    engine::Ref<engine::GameObject> obj_WorldRaidStart, obj_Narration, btn_Skip;
+    engine::Ref<engine::GameObject> anchor_ModeName, anchor_BossGauge, anchor_BossInfo, anchor_UseBtns, anchor_Notice;
+    engine::Ref<engine::ui::UILabel> label_Narration1, label_Narration2, label_TitleName, label_TitleName2;
+    engine::Ref<engine::ui::UILabel> label_Time, label_BossName, label_Heart, label_groggyValue, label_Notice;
+    engine::Ref<engine::ui::UILabel> label_SkillName;
+    engine::Ref<RollingComponent> com_BossHp, com_BossGroggy;
+    engine::Ref<engine::GameObject> obj_groggyFx, obj_groggyValueFx, obj_HeartFx, obj_Notice, obj_SkillDesc;
+    std::vector<engine::Ref<UIListItem_EnvGimmick>> item_Gimmicks;
+    engine::Ref<engine::GameObject> grid_BossSkills;
+    engine::Ref<engine::ui::UILabel> label_SkillDesc;
+    std::vector<engine::Ref<UIListItem_BossSkillIcon>> listitems_BossSkills;
+    int32_t heartIndex = 0;
+    int32_t heartFxPlays = 0;
+    bool isSwitchSlider = true;
+    RtBarColours barColours{kRedTop, kRedBottom}, barBgColours{kOrangeTop, kOrangeBottom};
+    std::string titleTexture;
+    FreeBattleManager* battle = nullptr;  // the battle it acts on; unset: the running scene's
+
+    void Initialize(const FreeBattleManager& battle, float limitTime);
+    void InitWolrdRaid();
+    void StartWorldRaid();
+    void OnClick_StartSkip();
+    void EndWorldRaid();
+    void UpdateTime(float secondsLeft);
+    void InitGimmck(const std::vector<RtEnvGimmick>& rows);
+    void UpdateGimmick(const std::vector<int32_t>* actives);
+    bool GimmickUsable(int32_t slot) const;
+    void SetHp(int64_t beforeHp, int64_t hp, int64_t maxHp, int64_t finalLabel, int64_t maxLabel, bool isSwitch);
+    void SetGroggyGauge(int32_t before, int32_t now, int32_t max, float time);
+    void SetGroggyActive(bool on);
+    void SetGroggyValue(bool on, int32_t value);
+    // Press (true) and release of a boss skill icon: its name and description while held.
+    void OnSelect_BossSkill(UIListItem_BossSkillIcon* icon, bool isShow);
+
+    void OnEnable() override;
+    void OnDestroy() override;
+};
+
+}  // namespace FreeBattle

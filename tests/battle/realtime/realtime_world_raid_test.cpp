@@ -1,0 +1,345 @@
+// The world raid played headless on the fixture arena: the boss's stacked bars and groggy gauge,
+// the stage's intro, wall and cannon, and the world-raid HUD panel that shows them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "../../ui/UITestSupport.h"
+#include "battle/realtime/frame/RtHeadlessRunner.h"
+#include "battle/realtime/hud/FreeBattleHud.h"
+#include "battle/realtime/hud/UIWorldRaid_RT.h"
+#include "battle/realtime/hud/UI_FreeBattle.h"
+#include "core/CFunc.h"
+#include "engine/Time.h"
+#include "ui/widgets/RollingComponent.h"
+
+using namespace FreeBattle;
+
+namespace {
+
+// What the battle tells the HUD about the boss.
+struct BossHudSpy : RtHud {
+    struct Bar {
+        int64_t before, hp, barHp;
+        bool isSwitch;
+    };
+    std::vector<Bar> bars;
+    std::vector<int32_t> gauge;
+    bool groggyShown = false;
+    void SetWorldBossHp(int64_t before, int64_t hp, int64_t barHp, int64_t, int64_t, bool isSwitch) override {
+        bars.push_back({before, hp, barHp, isSwitch});
+    }
+    void SetWorldBossGroggyGauge(int32_t, int32_t now, int32_t, float) override { gauge.push_back(now); }
+    void SetWorldBossGroggyActive(bool on) override { groggyShown = on; }
+};
+
+RtDescriptor Raid(int64_t bossHp, int64_t barHp, int32_t gauge = 0, int32_t condition = 0) {
+    RtDescriptor d = FixtureWorldRaid(3);
+    for (auto& u : d.units)
+        if (u->IsWorldBoss) u->Stat.HP = u->Stat.MaxHP = bossHp;
+    d.worldRaid.barHp = barHp;
+    d.worldRaid.groggyGauge = gauge;
+    d.worldRaid.groggyCondition = condition;
+    d.worldRaid.wallPos = {0, 0, 0};
+    d.worldRaid.wallSizeZ = 12;
+    return d;
+}
+
+CBody* Boss(RtHeadlessRunner& run) {
+    for (CBody* b : run.battle->FCharMgr.OtherTeamCharacterList)
+        if (b->info->IsWorldBoss) return b;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(WorldRaidBoss, TheBarsStartWithThePartialTopBarAndADamagePastItSwitchesToTheNext) {
+    BossHudSpy spy;
+    RtHeadlessRunner run(Raid(2'500'000, 1'000'000), FixtureConfig(), FixtureContent(), false, &spy);
+    run.Step(1.0f / 30);
+    CBody* boss = Boss(run);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->stat.BossHPValue, 1'000'000);
+    EXPECT_EQ(boss->stat.BossHPStepValue, 500'000);
+    boss->stat.SetHP(-600'000);
+    ASSERT_FALSE(spy.bars.empty());
+    EXPECT_EQ(spy.bars.back().before, 500'000);
+    EXPECT_EQ(spy.bars.back().hp, 900'000);
+    EXPECT_TRUE(spy.bars.back().isSwitch);
+    // Within the bar: no switch; landing exactly on its end leaves an empty bar, the next hit switches.
+    boss->stat.SetHP(-400'000);
+    EXPECT_EQ(spy.bars.back().hp, 500'000);
+    EXPECT_FALSE(spy.bars.back().isSwitch);
+    boss->stat.SetHP(-500'000);
+    EXPECT_EQ(spy.bars.back().hp, 0);
+    EXPECT_FALSE(spy.bars.back().isSwitch);
+    boss->stat.SetHP(-1);
+    EXPECT_EQ(spy.bars.back().hp, 999'999);
+    EXPECT_TRUE(spy.bars.back().isSwitch);
+    // The raid's damage counts every hit.
+    EXPECT_GE(run.battle->RaidTotalDamage, 1'500'001);
+}
+
+TEST(WorldRaidBoss, ABossWithoutABarSizeShowsOneBarAndNoGroggyGauge) {
+    BossHudSpy spy;
+    RtHeadlessRunner run(Raid(80'000, 0, 500, 8), FixtureConfig(), FixtureContent(), false, &spy);
+    run.Step(1.0f / 30);
+    CBody* boss = Boss(run);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->stat.BossHPStepValue, 80'000);
+    EXPECT_EQ(boss->stat.GroggyGauge, 0);
+    boss->stat.SetHP(-30'000);
+    EXPECT_EQ(spy.bars.back().hp, 50'000);
+    EXPECT_FALSE(spy.bars.back().isSwitch);
+    boss->stat.SetGroggyByDamage(-30'000, nullptr, false);
+    EXPECT_TRUE(spy.gauge.empty());
+}
+
+TEST(WorldRaidBoss, TheGaugeFillsByTheDaysConditionCapsWhenFullIgnoresHitsWhileGroggyAndEmptiesAfter) {
+    struct Case {
+        const char* name;
+        int32_t condition;
+        bool normalAttack;
+        bool male;
+        int32_t expected;  // the filling after one 400 hit
+    };
+    const Case cases[] = {
+        {"total damage", 8, false, false, 400},
+        {"attack count, a normal attack", 3, true, false, 100},
+        {"attack count, a skill", 3, false, false, 0},
+        {"male damage by a male", 6, false, true, 400},
+        {"male damage by a female", 6, false, false, 0},
+        {"female damage by a female", 7, false, false, 400},
+    };
+    for (const Case& c : cases) {
+        BossHudSpy spy;
+        RtHeadlessRunner run(Raid(2'000'000, 100'000, 1000, c.condition), FixtureConfig(), FixtureContent(), false,
+                             &spy);
+        run.Step(1.0f / 30);
+        CBody* boss = Boss(run);
+        CBody* raider = run.battle->FCharMgr.MyTeamCharacterList.front();
+        raider->info->IsMale = c.male;
+        boss->stat.SetGroggyByDamage(-400, raider, c.normalAttack);
+        EXPECT_EQ(boss->stat.CurrentGroggyGauge, c.expected) << c.name;
+    }
+    BossHudSpy spy;
+    RtHeadlessRunner run(Raid(2'000'000, 100'000, 1000, 8), FixtureConfig(), FixtureContent(), false, &spy);
+    run.Step(1.0f / 30);
+    CBody* boss = Boss(run);
+    boss->stat.SetGroggyByDamage(-700, nullptr, false);
+    boss->stat.SetGroggyByDamage(-700, nullptr, false);
+    EXPECT_EQ(boss->stat.CurrentGroggyGauge, 1000);
+    EXPECT_TRUE(boss->stat.IsGroggy);
+    EXPECT_TRUE(spy.groggyShown);
+    boss->stat.SetGroggyByDamage(-700, nullptr, false);
+    EXPECT_EQ(spy.gauge.back(), 1000);
+    // The fixture has no groggy state: the groggy time still ends, the gauge empty again.
+    for (int i = 0; i < 30 * 11; ++i) run.Step(1.0f / 30);
+    EXPECT_FALSE(boss->stat.IsGroggy);
+    EXPECT_EQ(boss->stat.CurrentGroggyGauge, 0);
+    EXPECT_FALSE(spy.groggyShown);
+}
+
+TEST(WorldRaidStage, TheSkipStartsTheBattleOnceAndTheWallHoldsTheRaidersInFrontOfItForItsTime) {
+    RtHeadlessRunner run(Raid(2'000'000, 100'000), FixtureConfig(), FixtureContent());
+    run.Step(1.0f / 30);
+    FreeBattle::FreeBattleManager& m = *run.battle;
+    EXPECT_TRUE(m.FWorldMgr.cutSceneShown);
+    EXPECT_FALSE(m.IsGameStart);
+    m.SkipWorldRaidStart();
+    EXPECT_TRUE(m.IsGameStart);
+    EXPECT_TRUE(m.FWorldMgr.cutSceneLast);
+    // Once on its last shot the skip changes nothing.
+    CBody* boss = Boss(run);
+    boss->Animate("roar");
+    m.FWorldMgr.SkipRaidCutScene();
+    EXPECT_EQ(boss->clipKey, "roar");
+
+    m.FWorldMgr.BigWallOn();
+    EXPECT_TRUE(m.FWorldMgr.wallUp);
+    for (CBody* u : m.FCharMgr.MyTeamCharacterList) {
+        EXPECT_TRUE(u->IsForceMove);
+        EXPECT_GE(u->forceMoveTo.x, -5.0f);
+        EXPECT_LE(u->forceMoveTo.x, -2.5f);
+        EXPECT_GT(u->forceMoveTo.z, -5.5f - 1e-4f);
+        EXPECT_LT(u->forceMoveTo.z, 5.5f + 1e-4f);
+    }
+    // Destroyed twice: one destruction.
+    m.FWorldMgr.BigWallDestory();
+    m.FWorldMgr.BigWallDestory();
+    EXPECT_EQ(m.FWorldMgr.wallDestroyPlays, 1);
+    for (int i = 0; i < 30 * 9; ++i) run.Step(1.0f / 30);
+    EXPECT_TRUE(m.FWorldMgr.wallUp);
+    for (CBody* u : m.FCharMgr.MyTeamCharacterList) {
+        if (!u->IsDie()) {
+            EXPECT_LT(u->pos.x, -2.5f + 0.01f);
+        }
+    }
+    for (int i = 0; i < 30 * 2; ++i) run.Step(1.0f / 30);
+    EXPECT_FALSE(m.FWorldMgr.wallUp);
+    for (CBody* u : m.FCharMgr.MyTeamCharacterList) EXPECT_FALSE(u->IsForceMove);
+}
+
+TEST(WorldRaidStage, WithoutASkipTheIntroPlaysItsWholeTimeBeforeTheBattleStarts) {
+    RtHeadlessRunner run(Raid(2'000'000, 100'000), FixtureConfig(), FixtureContent());
+    for (int i = 0; i < 30 * 14; ++i) run.Step(1.0f / 30);
+    EXPECT_FALSE(run.battle->IsGameStart);
+    for (int i = 0; i < 30 * 2; ++i) run.Step(1.0f / 30);
+    EXPECT_TRUE(run.battle->IsGameStart);
+    EXPECT_FALSE(run.battle->FWorldMgr.cutSceneShown);
+}
+
+namespace {
+
+class WorldRaidHudTest : public UIFrameworkTest {
+protected:
+    void SetUp() override {
+        UIFrameworkTest::SetUp();
+        CFunc::PlayerObjectIDSource = [] { return int64_t{7001}; };
+        engine::Time::set_timeScale(1);
+        hud = FreeBattle::UI_FreeBattle::Create();
+        ASSERT_NE(hud, nullptr);
+        Frame();
+    }
+    void TearDown() override {
+        engine::Time::set_timeScale(1);
+        UIFrameworkTest::TearDown();
+    }
+    static std::string Text(const engine::Ref<engine::ui::UILabel>& l) { return l ? l->text() : "<none>"; }
+    static bool Shown(const engine::Ref<engine::GameObject>& g) { return g && g->activeSelf(); }
+    RtDescriptor Stage(int32_t stageId) {
+        RtDescriptor d = Raid(2'000'000, 100'000);
+        d.worldRaid.stageId = stageId;
+        d.worldRaid.bossLevel = 4;
+        d.worldRaid.barsLeft = 7;  // base row 10 bars, the season broke 3
+        d.worldRaid.gimmicks = {RtEnvGimmick{1, 1, 0, "Env_Wall", "Env_Wall_Desc", ""},
+                                RtEnvGimmick{2, 2, 9312, "Env_Cannon", "Env_Cannon_Desc", ""}};
+        return d;
+    }
+    FreeBattle::UI_FreeBattle* hud = nullptr;
+};
+
+}  // namespace
+
+TEST_F(WorldRaidHudTest, TheIntroGivesWayToTheBossBlocksAndTheBarsCountDownSwappingTheirColours) {
+    FreeBattleHud adapter(hud);
+    RtHeadlessRunner run(Stage(1), FixtureConfig(), FixtureContent(), false, &adapter);
+    run.Step(1.0f / 30);
+    UIWorldRaid_RT* raid = hud->UIWorldRaid.get();
+    ASSERT_TRUE(raid && raid->gameObject()->activeSelf());
+    EXPECT_FALSE(hud->UIAutoBattle->gameObject()->activeSelf());
+    EXPECT_TRUE(Shown(raid->obj_WorldRaidStart));
+    EXPECT_FALSE(Shown(raid->anchor_BossGauge));
+    EXPECT_EQ(raid->titleTexture, "Bg_WorldRaid_Name");
+    EXPECT_EQ(Text(raid->label_Heart), "7");
+    raid->battle = run.battle.get();
+    raid->OnClick_StartSkip();
+    EXPECT_TRUE(run.battle->IsGameStart);
+    EXPECT_FALSE(Shown(raid->obj_WorldRaidStart));
+    EXPECT_TRUE(Shown(raid->anchor_BossGauge));
+
+    // Within the bar: it rolls in half a second, the label the whole HP over the whole maximum.
+    raid->SetHp(100'000, 60'000, 100'000, 1'960'000, 2'000'000, false);
+    EXPECT_EQ(raid->com_BossHp->_finalLabel, 1'960'000);
+    EXPECT_EQ(raid->com_BossHp->_maxLabel, 2'000'000);
+    EXPECT_FLOAT_EQ(raid->com_BossHp->_playTime, 0.5f);
+    EXPECT_EQ(Text(raid->label_Heart), "7");
+    // Each broken bar: one heart less, the red pair on the bar first, then orange, then red.
+    const uint32_t tops[] = {UIWorldRaid_RT::kRedTop, UIWorldRaid_RT::kOrangeTop, UIWorldRaid_RT::kRedTop};
+    for (int i = 0; i < 3; ++i) {
+        raid->SetHp(10'000, 50'000, 100'000, 1'000'000, 2'000'000, true);
+        EXPECT_EQ(Text(raid->label_Heart), std::to_string(6 - i));
+        EXPECT_EQ(raid->barColours.top, tops[i]) << i;
+        EXPECT_EQ(raid->barBgColours.top, tops[i] == UIWorldRaid_RT::kRedTop ? UIWorldRaid_RT::kOrangeTop
+                                                                            : UIWorldRaid_RT::kRedTop);
+        EXPECT_EQ(raid->com_BossHp->_startValue, 100'000);
+        EXPECT_EQ(raid->com_BossHp->_finalValue, 50'000);
+    }
+    EXPECT_EQ(raid->heartFxPlays, 3);
+    // The groggy notice: the value with its percent sign.
+    raid->SetGroggyValue(true, 37);
+    EXPECT_EQ(Text(raid->label_groggyValue), "37%");
+    EXPECT_TRUE(Shown(raid->obj_Notice));
+}
+
+TEST_F(WorldRaidHudTest, AGimmickIsUsableOnlyWhileThePatternListsItAndUsesRemain) {
+    FreeBattleHud adapter(hud);
+    RtHeadlessRunner run(Stage(2), FixtureConfig(), FixtureContent(), false, &adapter);
+    run.Step(1.0f / 30);
+    UIWorldRaid_RT* raid = hud->UIWorldRaid.get();
+    ASSERT_TRUE(raid);
+    EXPECT_EQ(raid->titleTexture, "Bg_WorldRaid_Name_Night");
+    for (auto& g : raid->item_Gimmicks) g->battle = run.battle.get();
+    run.battle->SkipWorldRaidStart();
+    UIListItem_EnvGimmick* wall = raid->item_Gimmicks[0].get();
+    EXPECT_FALSE(raid->GimmickUsable(0));
+    wall->OnClick_Use();
+    EXPECT_FALSE(run.battle->FWorldMgr.wallUp);  // not usable: nothing happens
+    const std::vector<int32_t> both{1, 2};
+    raid->UpdateGimmick(&both);
+    EXPECT_TRUE(raid->GimmickUsable(0));
+    EXPECT_TRUE(Shown(wall->active));
+    wall->OnClick_Use();
+    EXPECT_TRUE(run.battle->FWorldMgr.wallUp);
+    // One use only: grey, and still so when the pattern lists it again.
+    EXPECT_FALSE(raid->GimmickUsable(0));
+    EXPECT_TRUE(Shown(wall->deActive));
+    raid->UpdateGimmick(&both);
+    EXPECT_FALSE(raid->GimmickUsable(0));
+    EXPECT_TRUE(raid->GimmickUsable(1));
+    // A pattern step naming none turns the rest off.
+    raid->UpdateGimmick(nullptr);
+    EXPECT_FALSE(raid->GimmickUsable(1));
+}
+
+TEST_F(WorldRaidHudTest, TheBossPatternOpensTheGimmicksItNamesInABattle) {
+    FreeBattleHud adapter(hud);
+    RtHeadlessRunner run(Stage(1), FixtureConfig(), FixtureContent(), false, &adapter);
+    run.Step(1.0f / 30);
+    run.battle->SkipWorldRaidStart();
+    UIWorldRaid_RT* raid = hud->UIWorldRaid.get();
+    bool opened = false;
+    for (int i = 0; i < 30 * 10 && !opened; ++i) {
+        run.Step(1.0f / 30);
+        opened = raid->GimmickUsable(0) && raid->GimmickUsable(1);
+    }
+    EXPECT_TRUE(opened);
+}
+
+TEST_F(WorldRaidHudTest, AGimmickPressedShowsItsInfoAfterAMomentAndAShortPressNever) {
+    FreeBattleHud adapter(hud);
+    RtHeadlessRunner run(Stage(1), FixtureConfig(), FixtureContent(), false, &adapter);
+    run.Step(1.0f / 30);
+    UIListItem_EnvGimmick* wall = hud->UIWorldRaid->item_Gimmicks[0].get();
+    // Released within 0.3 s: the panel stays closed.
+    wall->SkillDisPlay(true);
+    Frame(0.1f);
+    wall->SkillDisPlay(false);
+    Frame(0.5f);
+    EXPECT_FALSE(UIGimmickRelic_Info::GetActive());
+    // Held: it opens with the gimmick's texts and closes at once on the release.
+    wall->SkillDisPlay(true);
+    Frame(0.2f);
+    EXPECT_FALSE(UIGimmickRelic_Info::GetActive());
+    Frame(0.2f);
+    ASSERT_TRUE(UIGimmickRelic_Info::GetActive());
+    UIGimmickRelic_Info* info = UIGimmickRelic_Info::Inst(nullptr);
+    EXPECT_EQ(Text(info->label_Name), "Env_Wall");
+    EXPECT_EQ(Text(info->label_Desc), "Env_Wall_Desc");
+    wall->SkillDisPlay(false);
+    EXPECT_FALSE(UIGimmickRelic_Info::GetActive());
+}
+
+TEST_F(WorldRaidHudTest, TheBossSkillIconsFollowItsListAndAnUnknownIdStaysBlank) {
+    RtDescriptor d = Stage(1);
+    d.worldRaid.bossSkills = {424242, 535353};
+    FreeBattleHud adapter(hud);
+    RtHeadlessRunner run(std::move(d), FixtureConfig(), FixtureContent(), false, &adapter);
+    run.Step(1.0f / 30);
+    UIWorldRaid_RT* raid = hud->UIWorldRaid.get();
+    ASSERT_EQ(raid->listitems_BossSkills.size(), 2u);
+    // No skill table rows here: blank icons that show nothing when pressed.
+    EXPECT_EQ(raid->listitems_BossSkills[0]->SkillID, 0);
+    raid->OnSelect_BossSkill(raid->listitems_BossSkills[0].get(), true);
+    EXPECT_FALSE(Shown(raid->obj_SkillDesc));
+}

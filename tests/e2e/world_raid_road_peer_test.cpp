@@ -1,0 +1,48 @@
+// The world raid road end to end: the client executable, headless, against the local servers,
+// driven by its built-in world-raid-road script: the lobby's world-raid button, the raid's lobby
+// and entry, the formation and start, the boss battle with its intro skipped and the wall raised,
+// "worldRaid:end" with the damage, the result screen and back in the lobby. The fault case: the
+// end refused, its notice shown and the lobby reached without a result.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/RoadRun.h"
+
+namespace world_raid_road_peer_test {
+
+namespace {
+
+const std::vector<std::string> kRaidReports = {"worldRaidStart", "rtEnd", "refused"};
+
+TEST(WorldRaidRoadTest, TheBossIsFoughtWithTheWallRaisedItsDamageReportedOnceAndTheResultLeadsToTheLobby) {
+    RoadRun run("world-raid-road", 240);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("script world-raid-road: lobby: world raid (Btn_WorldRaid/UnLock)")) << run.out;
+    EXPECT_TRUE(run.Has("script world-raid-road: world raid: enter (UIWorldRaid/gEnterBtn)")) << run.out;
+    EXPECT_TRUE(run.Has("script world-raid-road: formation: start")) << run.out;
+    EXPECT_TRUE(run.Has("script world-raid-road: battle: skip the intro (UI_FreeBattle/UIWorldRaid_RT/")) << run.out;
+    EXPECT_TRUE(run.Has("script world-raid-road: battle: raise the wall (UI_FreeBattle/UIWorldRaid_RT/")) << run.out;
+    EXPECT_TRUE(run.Has("real-time battle end request sent")) << run.out;
+    EXPECT_TRUE(run.Has("script world-raid-road: result: exit (UIBattleResult/")) << run.out;
+    EXPECT_TRUE(run.Has("script world-raid-road: back in the lobby after the world raid")) << run.out;
+    EXPECT_TRUE(run.Has("world raid walls raised 1")) << run.out;
+    // The start's key is the one the end names; the damage reaches the server.
+    EXPECT_EQ(RoadRun::Text(run.Reports(kRaidReports)), "worldRaidStart rtEnd ");
+    EXPECT_EQ(RoadRun::Count(run.Road(), "worldRaid:end"), 1u);
+}
+
+TEST(WorldRaidRoadTest, ARefusedEndShowsItsNoticeAndGoesBackToTheLobbyWithoutAResult) {
+    RoadRun run("world-raid-road", 240, {}, RoadServers::Env("TOV_RT_END_REFUSE", "2004"));
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("real-time battle end request refused")) << run.out;
+    EXPECT_TRUE(run.Has("script world-raid-road: notice: ok")) << run.out;
+    EXPECT_FALSE(run.Has("script world-raid-road: result: exit")) << run.out;
+    EXPECT_TRUE(run.Has("script world-raid-road: back in the lobby after the world raid")) << run.out;
+    EXPECT_EQ(RoadRun::Text(run.Reports(kRaidReports)), "worldRaidStart refused ");
+}
+
+}  // namespace
+
+}  // namespace world_raid_road_peer_test
