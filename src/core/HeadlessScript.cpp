@@ -1,5 +1,6 @@
 #include "core/HeadlessScript.h"
 #include "core/roads/RoadKit.h"
+#include "core/roads/RankingRoad.h"
 
 #include <time.h>
 
@@ -2130,11 +2131,12 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "units-road") return RoadKit::UnitsRoadScript();
     if (name == "charstory-road") return RoadKit::CharStoryRoad();
     if (name == "arena-road") return RoadKit::ArenaRoadScript();
+    if (name == "ranking-road") return RoadKit::RankingRoad();
     return std::nullopt;
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "equip-road", "mission-road"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "equip-road", "mission-road", "ranking-road"};
 }
 
 HeadlessScript::HeadlessScript(Script script)
