@@ -1,4 +1,5 @@
 #include "screens/arena/UIArena_Tower.h"
+#include "screens/arena/UIArenaRewardPopup.h"
 
 #include <algorithm>
 #include <string>
@@ -564,8 +565,9 @@ void UIArena_Tower::OnClick_DefenceFormation() {
 }
 
 void UIArena_Tower::OnClick_TierReward() {
-    // The tier reward ladder popup is not in this client yet.
-    AdventureUi::Toast("");
+    if (!_data || !_data->MyColosseumData) return;
+    const auto& my = *_data->MyColosseumData;
+    UIArenaRewardPopup::InitUI(EUtil::GameModeRewardType::AsyncBattle, my.point, my.bestTier, my.tier);
 }
 
 void UIArena_Tower::OnClick_Exit() {
