@@ -1,6 +1,7 @@
 #include "core/HeadlessScript.h"
 #include "core/roads/RoadKit.h"
 #include "core/roads/RankingRoad.h"
+#include "screens/arena/UIArenaRewardPopup.h"
 
 #include <time.h>
 
@@ -427,7 +428,7 @@ HeadlessScript::Script ArenaRoadScript() {
     };
     const auto towerIdle = [] {
         return UIArena_Tower::GetActive() && !UISeasonStartPopup::GetActive() && !UIFormation::GetActive() &&
-               !MessageOpen();
+               !UIArenaRewardPopup::GetActive() && !MessageOpen();
     };
     const auto tower = [] { return UIArena_Tower::GetActive() ? UIArena_Tower::GetInst() : nullptr; };
     s.rules.push_back(rule("lobby: PvP hub", at(0, lobbyFree, "Btn_OutDoorPVP/UnLock")));
@@ -436,6 +437,11 @@ HeadlessScript::Script ArenaRoadScript() {
     s.rules.push_back(rule("colosseum: season notice", [] {
         return UISeasonStartPopup::GetActive() ? std::string("UISeasonStartPopup/btn_Exit") : std::string();
     }, 3));
+    s.rules.push_back(rule("colosseum: tier rewards", at(0, [towerIdle] { return towerIdle() && ArenaBattlesDone() == 0; },
+                                                        "UIArena_Tower/obj_MyInfo/btn_TierReward")));
+    s.rules.push_back(rule("tier rewards: close", [] {
+        return UIArenaRewardPopup::GetActive() ? std::string("UIArenaRewardPopup/btn_Exit") : std::string();
+    }));
     s.rules.push_back(rule("colosseum: ranking", at(0, [towerIdle] { return towerIdle() && ArenaBattlesDone() == 0; }, "UIArena_Tower/Tab_Ranking")));
     s.rules.push_back(step("colosseum: ranking to its last row",
                            [towerIdle, tower] {

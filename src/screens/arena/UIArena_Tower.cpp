@@ -107,7 +107,8 @@ void BuildRankRow(GameObject& root) {
 
 void BuildTower(GameObject& root) {
     root.set_layer(Build::kUILayer);
-    Build::Panel(root, 60);
+    // Above the PvP hub it is opened from, which stays open under it.
+    Build::Panel(root, 65);
     auto* w = root.AddComponent<UIArena_Tower>();
     GameObject* r = &root;
     GameObject* my = Build::Child(root, "obj_MyInfo");
@@ -159,7 +160,7 @@ void BuildTower(GameObject& root) {
 
     w->obj_Ranking = TowerObj(r, "obj_Ranking", false);
     engine::ui::UIScrollView* scroll = Build::ScrollView(*w->obj_Ranking, "list_Ranking", kTowerRowWidth, 440,
-                                                         engine::ui::UIScrollView::Movement::Vertical, 61);
+                                                         engine::ui::UIScrollView::Movement::Vertical, 66);
     scroll->transform()->set_localPosition(Vector3(100, 20, 0));
     auto* grid = Build::Grid(scroll, "Grid", kTowerRowWidth, kTowerRowHeight);
     auto* list = scroll->gameObject()->AddComponent<UIScrollView3>();
