@@ -90,7 +90,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"UIArena_Mayhem.SetTimeReward", "the arena and ranking screens: UIArena_Mayhem screen"},
     {"UICommonPopup.Close", "its receiver on the built UICommonPopup screen (to be registered)"},
     {"UICommonPopup.RECONNECT_PVP", "its receiver on the built UICommonPopup screen (to be registered)"},
-    {"UIDailyDungeonRevivalPopup.Close", "the UIDailyDungeonRevivalPopup screen"},
     {"UIEvent.SetSlimeTowerEventRefresh", "the event screens: UIEvent screen"},
     {"UIEvent.ExChangeRefresh", "the coin event panels of the events screen"},
     {"UIEvent.SetNoticeCheckCollect", "the coin event panels of the events screen"},
