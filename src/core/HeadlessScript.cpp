@@ -398,10 +398,10 @@ bool InFairArenaBattle() {
            UIFairArenaPopup::RunningEvent() != nullptr;
 }
 
-// From the lobby's PvP button into the hub and the colosseum: its ranking (paged to the second
-// page) and records tabs, an opponent's challenge through the formation into the colosseum's
-// battle, played to its result and back in the lobby; then from the hub into the fair arena, its
-// formation and start, the matching and the server's relayed battle.
+// From the lobby's PvP button into the hub and the colosseum: its tier rewards, its ranking (paged
+// to the second page) and records tabs, an opponent's challenge through the formation into the
+// colosseum's battle, played to its result and back in the lobby; then from the
+// hub into the fair arena, its formation and start, the matching and the server's relayed battle.
 HeadlessScript::Script ArenaRoadScript() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "arena-road";
