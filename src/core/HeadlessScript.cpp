@@ -4,6 +4,8 @@
 #include "core/roads/BondRoad.h"
 #include "core/roads/RoadKit.h"
 #include "core/roads/WorldRaidRoad.h"
+#include "core/roads/RankingRoad.h"
+#include "screens/arena/UIArenaRewardPopup.h"
 
 #include <time.h>
 
@@ -443,10 +445,10 @@ bool InFairArenaBattle() {
            UIFairArenaPopup::RunningEvent() != nullptr;
 }
 
-// From the lobby's PvP button into the hub and the colosseum: its ranking (paged to the second
-// page) and records tabs, an opponent's challenge through the formation into the colosseum's
-// battle, played to its result and back in the lobby; then from the hub into the fair arena, its
-// formation and start, the matching and the server's relayed battle.
+// From the lobby's PvP button into the hub and the colosseum: its tier rewards, its ranking (paged
+// to the second page) and records tabs, an opponent's challenge through the formation into the
+// colosseum's battle, played to its result and back in the lobby; then from the
+// hub into the fair arena, its formation and start, the matching and the server's relayed battle.
 HeadlessScript::Script ArenaRoadScript() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "arena-road";
@@ -473,7 +475,7 @@ HeadlessScript::Script ArenaRoadScript() {
     };
     const auto towerIdle = [] {
         return UIArena_Tower::GetActive() && !UISeasonStartPopup::GetActive() && !UIFormation::GetActive() &&
-               !MessageOpen();
+               !UIArenaRewardPopup::GetActive() && !MessageOpen();
     };
     const auto tower = [] { return UIArena_Tower::GetActive() ? UIArena_Tower::GetInst() : nullptr; };
     s.rules.push_back(rule("lobby: PvP hub", at(0, lobbyFree, "Btn_OutDoorPVP/UnLock")));
@@ -482,6 +484,11 @@ HeadlessScript::Script ArenaRoadScript() {
     s.rules.push_back(rule("colosseum: season notice", [] {
         return UISeasonStartPopup::GetActive() ? std::string("UISeasonStartPopup/btn_Exit") : std::string();
     }, 3));
+    s.rules.push_back(rule("colosseum: tier rewards", at(0, [towerIdle] { return towerIdle() && ArenaBattlesDone() == 0; },
+                                                        "UIArena_Tower/obj_MyInfo/btn_TierReward")));
+    s.rules.push_back(rule("tier rewards: close", [] {
+        return UIArenaRewardPopup::GetActive() ? std::string("UIArenaRewardPopup/btn_Exit") : std::string();
+    }));
     s.rules.push_back(rule("colosseum: ranking", at(0, [towerIdle] { return towerIdle() && ArenaBattlesDone() == 0; }, "UIArena_Tower/Tab_Ranking")));
     s.rules.push_back(step("colosseum: ranking to its last row",
                            [towerIdle, tower] {
@@ -2222,11 +2229,12 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "arena-road") return RoadKit::ArenaRoadScript();
     if (name == "inventory-road") return RoadKit::InventoryRoad();
     if (name == "world-raid-road") return RoadKit::WorldRaidRoad();
+    if (name == "ranking-road") return RoadKit::RankingRoad();
     return std::nullopt;
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "equip-road", "mission-road", "inventory-road", "minigame-road", "bond-road", "world-raid-road"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "equip-road", "mission-road", "inventory-road", "minigame-road", "bond-road", "world-raid-road", "ranking-road"};
 }
 
 HeadlessScript::HeadlessScript(Script script)

@@ -124,9 +124,8 @@ JsonPtr Args(int32_t listType, const JsonPtr& data) {
 
 // The ranking list popup: refreshed when open (it keeps its list type), else opened.
 void ToListPopup(int32_t listType, const JsonPtr& data) {
-    BattleContentHooks::Screen(BattleContentHooks::IsOpen("UIRankingListPopup")
-                                   ? "UIRankingListPopup.ReInitData"
-                                   : "UIRankingListPopup.SetActive",
+    const bool open = BattleContentHooks::IsOpen("UIRankingListPopup");
+    BattleContentHooks::Screen(open ? "UIRankingListPopup.ReInitData" : "UIRankingListPopup.SetActive",
                                Args(listType, data));
 }
 

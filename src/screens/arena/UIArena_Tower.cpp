@@ -1,4 +1,5 @@
 #include "screens/arena/UIArena_Tower.h"
+#include "screens/arena/UIArenaRewardPopup.h"
 
 #include <algorithm>
 #include <string>
@@ -106,7 +107,8 @@ void BuildRankRow(GameObject& root) {
 
 void BuildTower(GameObject& root) {
     root.set_layer(Build::kUILayer);
-    Build::Panel(root, 60);
+    // Above the PvP hub it is opened from, which stays open under it.
+    Build::Panel(root, 65);
     auto* w = root.AddComponent<UIArena_Tower>();
     GameObject* r = &root;
     GameObject* my = Build::Child(root, "obj_MyInfo");
@@ -158,7 +160,7 @@ void BuildTower(GameObject& root) {
 
     w->obj_Ranking = TowerObj(r, "obj_Ranking", false);
     engine::ui::UIScrollView* scroll = Build::ScrollView(*w->obj_Ranking, "list_Ranking", kTowerRowWidth, 440,
-                                                         engine::ui::UIScrollView::Movement::Vertical, 61);
+                                                         engine::ui::UIScrollView::Movement::Vertical, 66);
     scroll->transform()->set_localPosition(Vector3(100, 20, 0));
     auto* grid = Build::Grid(scroll, "Grid", kTowerRowWidth, kTowerRowHeight);
     auto* list = scroll->gameObject()->AddComponent<UIScrollView3>();
@@ -564,8 +566,9 @@ void UIArena_Tower::OnClick_DefenceFormation() {
 }
 
 void UIArena_Tower::OnClick_TierReward() {
-    // The tier reward ladder popup is not in this client yet.
-    AdventureUi::Toast("");
+    if (!_data || !_data->MyColosseumData) return;
+    const auto& my = *_data->MyColosseumData;
+    UIArenaRewardPopup::InitUI(EUtil::GameModeRewardType::AsyncBattle, my.point, my.bestTier, my.tier);
 }
 
 void UIArena_Tower::OnClick_Exit() {

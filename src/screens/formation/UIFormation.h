@@ -173,7 +173,6 @@ public:
     void OnClick_PlayCnt();
     void AfterChargeTicketStart();
     void OnClick_Resurrection();
-    void OnClickResurrection();
     // The revival reply: the run's own unit states are replaced by the reply's; the board's fallen
     // units get the revival effect, and the power is shown again.
     void SetDailyDungeonUnitInfo(const SocketJSONObject::Ptr& units);

@@ -24,6 +24,7 @@
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
+#include "screens/arena/UIRevivalPopup.h"
 #include "screens/formation/UIFormation.h"
 #include "state/DungeonRecords.h"
 #include "state/RPro.h"
@@ -181,16 +182,8 @@ void UIFormation::OnClick_Resurrection() {
         SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Noneed_Ressurrection"));
         return;
     }
-    // The revival popup with its price belongs to the daily dungeon's screens; until it is in, a
-    // confirmation stands before the paid request.
-    engine::Ref<UIFormation> self(this);
-    SocketHooks::CommonPopup(
-        true, [self] { if (UIFormation* f = self.get()) f->OnClickResurrection(); }, nullptr,
-        EUtil::COMMONPOPUP_TYPE::YESNO, qoLocalization::Get("Txt_Ressurrection"), EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
-}
-
-void UIFormation::OnClickResurrection() {
-    if (SocketManager* s = Managers::CurrentSocket()) BattleContent::SendDailyBattleResurrection(*s);
+    UIRevivalPopup::Open(daily ? daily->MyHpDecreaseUnits() : std::vector<std::shared_ptr<qoDB::DailyUnitInfo>>{},
+                         static_cast<int32_t>(ShownDeckUnits().size()));
 }
 
 void UIFormation::SetDailyDungeonUnitInfo(const SocketJSONObject::Ptr& units) {

@@ -8,6 +8,7 @@
 #include "core/CFunc.h"
 #include "core/CFunc_HandOver.h"
 #include "core/LocalSettingKeys.h"
+#include "core/Managers.h"
 #include "data/UserDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -17,6 +18,8 @@
 #include "ui/framework/UILayout.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UITweener.h"
+#include "net/BattleContentRequests.h"
+#include "net/SocketManager.h"
 #include "screens/formation/UIFormation.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UILobbyCh.h"
@@ -476,7 +479,8 @@ void UILeft::BeginnerMission_OnClick() {
     Spinner();
 }
 void UILeft::RankOnClick() {
-    ComingSoon();
+    SocketManager* socket = Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr;
+    if (socket) BattleContent::SendRankingInfo(*socket);
 }
 void UILeft::InventoryOnClick() {
     UIWaitingRoom_Popup::SetActive(true);

@@ -1,0 +1,188 @@
+#include "screens/arena/UIArenaRewardPopup.h"
+
+#include <string>
+#include <vector>
+
+#include "base/CsFormat.h"
+#include "core/CFunc.h"
+#include "core/enums/ItemEnums.h"
+#include "data/ArenaDataBase.h"
+#include "data/qoLocalization.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIGrid.h"
+#include "screens/adventure/AdventureUi.h"
+#include "state/UnitFormulas.h"
+#include "ui/framework/UI.h"
+
+using AdventureUi::SetText;
+using AdventureUi::Show;
+using engine::GameObject;
+using engine::Vector3;
+using engine::ui::Build;
+using GMRT = EUtil::GameModeRewardType;
+
+namespace {
+
+template <class Row>
+ArenaRewardInfo RewardInfoOf(const Row& r) {
+    ArenaRewardInfo a;
+    a.id = r.ID;
+    a.tierIcon = r.TierIcon;
+    a.numberIcon = r.NumberIcon;
+    a.tierTitle = r.TierTitle;
+    a.minPoint = r.MinPoint;
+    a.maxPoint = r.MaxPoint;
+    a.rewardGroupId = r.TierPromotionRewardGroupID;
+    a.seasonRewardGroupId = r.SeasonRewardGroupID;
+    a.topRank = r.TopRank > 0;
+    a.isTop = r.IsTop;
+    a.topMin = r.TopRank;
+    return a;
+}
+
+// The rows of the tier table a reward type reads: colosseum, fair, or the arena's for any other.
+std::vector<ArenaRewardInfo> TierRows(GMRT type) {
+    std::vector<ArenaRewardInfo> out;
+    if (!ArenaDataBase::HasInstance()) return out;
+    const ArenaDataBase& db = ArenaDataBase::I();
+    auto add = [&out](const auto& list) {
+        if (list)
+            for (const auto& r : *list) out.push_back(RewardInfoOf(r));
+    };
+    if (type == GMRT::AsyncBattle)
+        add(db.ColosseumTierDatabase());
+    else if (type == GMRT::PVPFairBattle)
+        add(db.GetDataList<PvpFairData>());
+    else
+        add(db.ArenaDatabase());
+    return out;
+}
+
+void SetRewardSlot(engine::ui::UISprite* sprite, engine::ui::UILabel* label, const AdventureUi::RewardLine& line) {
+    if (sprite) sprite->set_spriteName(UnitFormulas::GetItemSprite(line.type, line.id));
+    SetText(label, CFunc::T(line.amount, true));
+}
+
+void BuildArenaReward(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 80);
+    auto* w = root.AddComponent<UIArenaRewardPopup>();
+    Build::At(Build::Label(&root, "label_Title", qoLocalization::Get("Txt_Tier_Reward"), 26), {0, 320, 0});
+    w->grid_MyTier = ArenaGo(Build::At(Build::Grid(&root, "grid_MyTier", 900, 90, 1), {0, 240, 0})->gameObject());
+    w->sv_TierReward = ArenaGo(Build::At(Build::Grid(&root, "sv_TierReward", 900, 90, 1), {0, 130, 0})->gameObject());
+    Build::At(Build::Button(root, "btn_Exit", "X", w, &UIArenaRewardPopup::OnClick_Exit, 50, 50, 3), {620, 340, 0});
+}
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UIArenaRewardPopup, BuildArenaReward);
+
+UIListItem_ArenaReward* UIListItem_ArenaReward::Make(const ArenaRewardInfo& info, bool my, GameObject* parent,
+                                                     int32_t index) {
+    if (!parent) return nullptr;
+    GameObject* go = Build::Child(parent, "ListItem_ArenaReward_" + std::to_string(index));
+    auto* row = go->AddComponent<UIListItem_ArenaReward>();
+    row->tex_TierIcon = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(go, "tex_TierIcon", 60, 60, 2), {-380, 0, 0}));
+    row->label_Tier = ArenaLabel(Build::At(Build::Label(go, "label_Tier", "", 16), {-380, -30, 0}));
+    row->label_GradeName = ArenaLabel(Build::At(Build::Label(go, "label_GradeName", "", 18), {-250, 0, 0}));
+    row->label_Point = ArenaLabel(Build::At(Build::Label(go, "label_Point", "", 16), {-80, 0, 0}));
+    row->spr_Reward = engine::Ref<engine::ui::UISprite>(Build::At(Build::Sprite(go, "spr_Reward", "", 40, 40, 2), {80, 0, 0}));
+    row->label_RewardAmount = ArenaLabel(Build::At(Build::Label(go, "label_RewardAmount", "", 16), {120, 0, 0}));
+    row->obj_SeasonReward = ArenaGo(Build::At(Build::Child(go, "obj_SeasonReward"), {250, 0, 0}));
+    row->spr_SeasonReward = engine::Ref<engine::ui::UISprite>(Build::Sprite(row->obj_SeasonReward.get(), "spr_SeasonReward", "", 40, 40, 2));
+    row->label_SeasonRewardAmount = ArenaLabel(Build::At(Build::Label(row->obj_SeasonReward.get(), "label_SeasonRewardAmount", "", 16), {40, 0, 0}));
+    row->obj_SeasonReward2 = ArenaGo(Build::At(Build::Child(go, "obj_SeasonReward2"), {250, -40, 0}));
+    row->spr_SeasonReward2 = engine::Ref<engine::ui::UISprite>(Build::Sprite(row->obj_SeasonReward2.get(), "spr_SeasonReward2", "", 40, 40, 2));
+    row->label_SeasonRewardAmount2 = ArenaLabel(Build::At(Build::Label(row->obj_SeasonReward2.get(), "label_SeasonRewardAmount2", "", 16), {40, 0, 0}));
+    row->obj_My = ArenaGo(Build::Child(go, "obj_My"));
+    row->obj_BestTier = ArenaGo(Build::Child(go, "obj_BestTier"));
+    row->Initialize(info, my, false);
+    return row;
+}
+
+std::string UIListItem_ArenaReward::PointText(const ArenaRewardInfo& info) {
+    if (!info.topRank) return base::CsFormat::Format("{0}", info.minPoint);
+    const bool high = info.isTop == 2;
+    const std::string rank = AdventureUi::Format(
+        qoLocalization::Get(high ? "Txt_Rank_Reward_High_Count" : "Txt_Arena_High_Rank_Reward_1"), info.topMin);
+    return base::CsFormat::Format(high ? "{0},{1}" : "{0}, {1}", info.minPoint, rank);
+}
+
+void UIListItem_ArenaReward::Initialize(const ArenaRewardInfo& info, bool my, bool isBest) {
+    if (tex_TierIcon) tex_TierIcon->mainTexture = UI::LoadTexture("icon", info.tierIcon);
+    SetText(label_Tier.get(), info.numberIcon);
+    Show(obj_BestTier.get(), isBest);
+    SetText(label_GradeName.get(), qoLocalization::Get(info.tierTitle));
+    Show(obj_My.get(), my);
+    SetText(label_Point.get(), PointText(info));
+
+    const auto promotion = info.rewardGroupId < 1 ? std::vector<AdventureUi::RewardLine>{}
+                                                  : AdventureUi::GroupLines(info.rewardGroupId);
+    Show(spr_Reward ? spr_Reward->gameObject() : nullptr, !promotion.empty());
+    Show(label_RewardAmount ? label_RewardAmount->gameObject() : nullptr, !promotion.empty());
+    if (!promotion.empty()) SetRewardSlot(spr_Reward.get(), label_RewardAmount.get(), promotion[0]);
+
+    if (info.seasonRewardGroupId <= 0) {
+        Show(obj_SeasonReward.get(), false);
+        Show(obj_SeasonReward2.get(), false);
+        return;
+    }
+    const auto season = AdventureUi::GroupLines(info.seasonRewardGroupId);
+    if (season.size() == 2) {
+        Show(obj_SeasonReward.get(), true);
+        if (obj_SeasonReward) obj_SeasonReward->transform()->set_localPosition(vOriPos);
+        SetRewardSlot(spr_SeasonReward.get(), label_SeasonRewardAmount.get(), season[0]);
+        Show(obj_SeasonReward2.get(), true);
+        SetRewardSlot(spr_SeasonReward2.get(), label_SeasonRewardAmount2.get(), season[1]);
+    } else if (season.size() == 1) {
+        Show(obj_SeasonReward.get(), true);
+        if (obj_SeasonReward) obj_SeasonReward->transform()->set_localPosition(vOnePos);
+        SetRewardSlot(spr_SeasonReward.get(), label_SeasonRewardAmount.get(), season[0]);
+        Show(obj_SeasonReward2.get(), false);
+    } else if (season.empty()) {
+        Show(obj_SeasonReward.get(), false);
+        Show(obj_SeasonReward2.get(), false);
+    }
+    // More than two items: the season slots stay as they are.
+}
+
+void UIArenaRewardPopup::InitUI(GMRT type, int32_t currentPoint, int32_t best, int32_t currentTier) {
+    SetActive(true);
+    UIArenaRewardPopup* w = GetInst();
+    if (!w) return;
+    w->gType = type;
+    w->bestTier = best;
+    w->Initialize(currentPoint, currentTier);
+}
+
+void UIArenaRewardPopup::Initialize(int32_t currentPoint, int32_t currentTier) {
+    AdventureUi::ClearChildren(sv_TierReward.get());
+    AdventureUi::ClearChildren(grid_MyTier.get());
+    const bool known = gType == GMRT::AsyncBattle || gType == GMRT::PVPFairBattle || gType == GMRT::AdvanceArena;
+    if (!known || !ArenaDataBase::HasInstance()) return;
+    const ArenaDataBase& db = ArenaDataBase::I();
+    std::optional<ArenaRewardInfo> mine;
+    if (gType == GMRT::AsyncBattle) {
+        if (auto r = db.GetColosseumTierDataByPoint(currentPoint)) mine = RewardInfoOf(*r);
+    } else if (gType == GMRT::PVPFairBattle) {
+        if (auto r = db.GetPvpFairDataByPoint(currentPoint)) mine = RewardInfoOf(*r);
+    } else if (auto r = db.GetArena(currentTier)) {
+        mine = RewardInfoOf(*r);
+    }
+    if (mine) UIListItem_ArenaReward::Make(*mine, true, grid_MyTier.get(), 0);
+    // The table from its last row to its first: the top tier first.
+    const std::vector<ArenaRewardInfo> rows = TierRows(gType);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const ArenaRewardInfo& row = rows[rows.size() - 1 - i];
+        if (auto* item = UIListItem_ArenaReward::Make(row, false, sv_TierReward.get(), static_cast<int32_t>(i)))
+            item->Initialize(row, false, row.id == bestTier);
+    }
+    for (ArenaGo* g : {&grid_MyTier, &sv_TierReward})
+        if (*g)
+            if (auto* grid = (*g)->GetComponent<engine::ui::UIGrid>()) grid->Reposition();
+}
+
+void UIArenaRewardPopup::OnClick_Exit() {
+    Close();
+}

@@ -1,0 +1,51 @@
+// The tier reward ladder of an arena: every tier of its table with its point range, promotion
+// reward and season reward, listed from the top tier down, with the player's own tier on top and
+// the best tier reached marked. The colosseum opens it with its tier table. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Math.h"
+#include "screens/arena/ArenaHub.h"
+
+namespace EUtil {
+enum class GameModeRewardType : int32_t;
+}
+
+// What one tier row shows.
+struct ArenaRewardInfo {
+    int32_t id = 0;
+    std::string tierIcon, numberIcon, tierTitle;
+    int32_t minPoint = 0, maxPoint = 0, rewardGroupId = 0, seasonRewardGroupId = 0;
+    bool topRank = false;
+    int32_t isTop = 0, topMin = 0;
+};
+
+class UIListItem_ArenaReward : public engine::MonoBehaviour {
+public:
+    ArenaLabel label_GradeName, label_Tier, label_Point, label_RewardAmount, label_SeasonRewardAmount,
+        label_SeasonRewardAmount2;
+    engine::Ref<engine::ui::UITexture> tex_TierIcon;
+    engine::Ref<engine::ui::UISprite> spr_Reward, spr_SeasonReward, spr_SeasonReward2;
+    ArenaGo obj_My, obj_BestTier, obj_SeasonReward, obj_SeasonReward2;
+    engine::Vector3 vOnePos{59, -21.2f, 0};  // the season reward with one item
+    engine::Vector3 vOriPos{59, 0, 0};       // the season reward with two
+
+    static UIListItem_ArenaReward* Make(const ArenaRewardInfo& info, bool my, engine::GameObject* parent, int32_t index);
+    void Initialize(const ArenaRewardInfo& info, bool my, bool isBest);
+    // The point label of a tier: its lowest points, with the rank text of a ranked tier.
+    static std::string PointText(const ArenaRewardInfo& info);
+};
+
+class UIArenaRewardPopup : public UIPopupBase<UIArenaRewardPopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIArenaRewardPopup"};
+    ArenaGo grid_MyTier, sv_TierReward;
+    int32_t bestTier = 0;
+    EUtil::GameModeRewardType gType{};
+
+    static void InitUI(EUtil::GameModeRewardType type, int32_t currentPoint, int32_t best, int32_t currentTier);
+    void Initialize(int32_t currentPoint, int32_t currentTier);
+    void OnClick_Exit();
+};

@@ -1,0 +1,250 @@
+// The ranking screens on the formation fixture (a socket manager that keeps its requests): the hub
+// from its info reply, the list's rows, medals and page arrows, a reply while the list is open,
+// the guild war's page count, the first-reach claims, and the hall of fame's views and claims.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "../adventure/AdventureTestSupport.h"
+#include "screens/ranking/UIFameHallPopup.h"
+#include "screens/ranking/UIRanking.h"
+#include "state/RaidRankingRecords.h"
+
+namespace ranking_screens_test {
+
+namespace {
+
+using RK = Ranking::Kind;
+
+class RankingScreenTest : public AdventureTest {
+protected:
+    void TearDown() override {
+        UIFameHallPopup::SetActive(false);
+        UIRankingRewardPopup::SetActive(false);
+        UIRankingListPopup::SetActive(false);
+        UIRanking::SetActive(false);
+        Frame();
+        AdventureTest::TearDown();
+    }
+    size_t Count(const std::string& prefix) const {
+        const auto e = Emits();
+        return static_cast<size_t>(std::count_if(e.begin(), e.end(), [&](const std::string& s) { return s.rfind(prefix, 0) == 0; }));
+    }
+    bool Asked(const std::string& request) const {
+        const auto e = Emits();
+        return std::find(e.begin(), e.end(), request) != e.end();
+    }
+    static std::string User(int id, const std::string& name) {
+        return R"({"userId":)" + std::to_string(id) + R"(,"name":")" + name + R"(","portrait":0,"guildId":0,"guildName":""})";
+    }
+    static std::string Rankers(const std::vector<int>& ranks) {
+        std::string s = "[";
+        for (size_t i = 0; i < ranks.size(); ++i)
+            s += (i ? "," : "") + std::string(R"({"ranking":)") + std::to_string(ranks[i]) + R"(,"battlePower":)" +
+                 std::to_string(100 * ranks[i]) + R"(,"user":)" + User(ranks[i], "P" + std::to_string(ranks[i])) + "}";
+        return s + "]";
+    }
+    static std::string Achieve(const std::vector<int>& rewards) {
+        std::string s = "[";
+        for (size_t i = 0; i < rewards.size(); ++i)
+            s += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(i + 1) + R"(,"stageId":)" +
+                 std::to_string(1010001 + i) + R"(,"reward":)" + std::to_string(rewards[i]) +
+                 R"(,"rewardGroupId":0,"user":)" + User(static_cast<int>(i + 1), "A") + "}";
+        return s + "]";
+    }
+    static std::string Rewarded() {
+        return R"({"res":0,"data":{"reward":{"items":[{"id":0,"itemId":2,"itemType":1,"freeAmount":5,"paidAmount":0,)"
+               R"("groupId":0,"isHotevent":false}]},"stageId":1010002,"updateAlerts":[]}})";
+    }
+};
+
+}  // namespace
+
+TEST_F(RankingScreenTest, TheListOrdersItsRowsByRankAndGivesTheFirstThreeTheirOwnMedal) {
+    Recv("worldRanking:normalBattlePower",
+         R"({"res":0,"data":{"page":1,"myRanking":0,"myBattlePower":1200,"rankers":)" + Rankers({3, 1, 2, 4}) + "}}");
+    Frame();
+    UIRankingListPopup* w = UIRankingListPopup::GetInst();
+    ASSERT_TRUE(w && UIRankingListPopup::GetActive());
+    EXPECT_EQ(w->rankType, RK::TurnBattle);
+    ASSERT_EQ(w->RankingList.size(), 4u);
+    std::vector<int> order;
+    for (const auto& r : w->RankingList) order.push_back(r->ranking);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4}));
+    ASSERT_EQ(w->grid->transform()->childCount(), 4);
+    auto* third = w->grid->transform()->GetChild(2)->gameObject()->GetComponent<UIListItem_Ranking>();
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->spr_Rank->spriteName(), "Icon_Rank_03");
+    EXPECT_EQ(third->label_Point->text(), "300");
+    EXPECT_EQ(w->label_MyRank->text(), qoLocalization::Get("Txt_UserInfo_Rank_None"));
+    EXPECT_EQ(w->spr_MyRank->spriteName(), "Icon_Rank_04") << "rank 0 gets the plain medal";
+    for (int rank : {-1, 0, 4, 100}) EXPECT_EQ(Ranking::MedalName(rank), "Icon_Rank_04") << rank;
+    for (int rank : {1, 2, 3}) EXPECT_EQ(Ranking::MedalName(rank), "Icon_Rank_0" + std::to_string(rank));
+}
+
+TEST_F(RankingScreenTest, ThePageArrowsClampAndAskForTheClampedPage) {
+    Recv("worldRanking:colosseum", R"({"res":0,"data":{"page":1,"my":{"ranking":7,"value":850},"rankers":)" +
+                                       Rankers({1}) + "}}");
+    Frame();
+    UIRankingListPopup* w = UIRankingListPopup::GetInst();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->label_MyPoint->text(), "850");
+    EXPECT_EQ(w->spr_MyPoint->spriteName(), "Icon_Trophy");
+    struct Case {
+        int page;
+        bool left, right;
+    };
+    for (const Case c : {Case{1, false, true}, Case{3, true, true}, Case{5, true, false}}) {
+        w->nPage = c.page;
+        w->SetPage();
+        EXPECT_EQ(w->btn_Left->activeSelf(), c.left) << c.page;
+        EXPECT_EQ(w->btn_Right->activeSelf(), c.right) << c.page;
+        EXPECT_EQ(w->label_PageNum->text(), std::to_string(c.page) + "/5");
+    }
+    manager->savedEmits.clear();
+    w->OnClick_Right();  // on page 5
+    EXPECT_EQ(w->nPage, 5);
+    w->nPage = 1;
+    w->OnClick_Left();
+    EXPECT_EQ(w->nPage, 1);
+    EXPECT_TRUE(Asked(R"(worldRanking:colosseum {"page":5})")) << "the clamped page is asked for again";
+    EXPECT_TRUE(Asked(R"(worldRanking:colosseum {"page":1})"));
+
+    // A reply while the list is open keeps its kind and replaces rows and header.
+    Recv("worldRanking:colosseum", R"({"res":0,"data":{"page":2,"my":{"ranking":2,"value":900},"rankers":)" +
+                                       Rankers({21, 22}) + "}}");
+    Frame();
+    EXPECT_EQ(w->rankType, RK::Colosseum);
+    EXPECT_EQ(w->nPage, 2);
+    EXPECT_EQ(w->grid->transform()->childCount(), 2);
+    EXPECT_EQ(w->label_MyPoint->text(), "900");
+    EXPECT_EQ(w->spr_MyRank->spriteName(), "Icon_Rank_02");
+}
+
+TEST_F(RankingScreenTest, TheGuildWarListTakesItsPageCountFromTheReplyAndAnEmptyListSaysSo) {
+    Recv("worldRanking:guildBattle",
+         R"({"res":0,"data":{"my":{"id":0,"name":"","markIcon":0,"markBackground":0,)"
+         R"("ranking":{"rank":0,"seasonId":0,"guildId":0,"matchGroup":0,"totalPoint":0,"totalScore":0}},)"
+         R"("rankers":[],"maxGroup":3}})");
+    Frame();
+    UIRankingListPopup* w = UIRankingListPopup::GetInst();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->rankType, RK::GuildBattle);
+    EXPECT_EQ(w->nMaxPage, 3);
+    EXPECT_EQ(w->label_PageNum->text(), "1/3");
+    EXPECT_TRUE(w->label_NoList->gameObject()->activeSelf());
+    EXPECT_EQ(w->label_MyName->text(), "-");
+    Recv("worldRanking:guildBattle", R"({"res":0,"data":{"my":{"id":0,"name":"","markIcon":0,"markBackground":0,)"
+                                     R"("ranking":{"rank":0,"seasonId":0,"guildId":0,"matchGroup":0,"totalPoint":0,"totalScore":0}},)"
+                                     R"("rankers":[]}})");
+    Frame();
+    EXPECT_EQ(w->nMaxPage, 1) << "no group count: one page";
+}
+
+TEST_F(RankingScreenTest, TheHubShowsTheTopEntriesAndTheEmptyFormOfAMissingSection) {
+    Recv("worldRanking:info", R"({"res":0,"data":{"arena":{"user":)" + User(0, "[b]Zero[/b]") +
+                                  R"(,"value":2100},"colosseum":{"user":)" + User(0, "Zero") +
+                                  R"(,"value":1800},"tower":{"user":)" + User(5, "Tall") + R"(,"value":42}}})");
+    Frame();
+    UIRanking* w = UIRanking::GetInst();
+    ASSERT_TRUE(w && UIRanking::GetActive());
+    // The arena's top entry counts with user id 0; the colosseum's does not.
+    EXPECT_EQ(w->sec_Arena->label_Name->text(), engine::ui::UILabel::EscapeSymbols("[b]Zero[/b]"));
+    EXPECT_EQ(w->sec_Arena->label_Value->text(), "2,100");
+    EXPECT_EQ(w->sec_Colosseum->label_Name->text(), "-");
+    EXPECT_EQ(w->sec_Colosseum->label_Value->text(), "-");
+    EXPECT_EQ(w->sec_Tower->label_Name->text(), "Tall");
+    EXPECT_EQ(w->sec_Mayhem->label_Name->text(), "-");
+    EXPECT_EQ(w->sec_Guild->label_Value->text(), "0");
+    manager->savedEmits.clear();
+    w->OnClick_WorldRaidNight();
+    EXPECT_TRUE(Asked(R"(worldRanking:worldRaid {"stageId":2,"page":1})"));
+    w->OnClick_Arena();
+    EXPECT_TRUE(Asked(R"(worldRanking:premiumArena {"page":1})"));
+}
+
+TEST_F(RankingScreenTest, AFirstReachClaimMarksItsRowAndItsEntry) {
+    Recv("worldRanking:normalStage", R"({"res":0,"data":{"page":1,"myRanking":3,"myStageId":1010003,"rankers":[]}})");
+    Frame();
+    UIRankingListPopup* list = UIRankingListPopup::GetInst();
+    ASSERT_TRUE(list && list->btn_Reward->activeSelf());
+    list->OnClick_Reward();
+    Recv("worldRanking:normalStageAchieve", R"({"res":0,"data":{"achieveUsers":)" + Achieve({1, 0, 0}) + "}}");
+    Frame();
+    UIRankingRewardPopup* w = UIRankingRewardPopup::GetInst();
+    ASSERT_TRUE(w && UIRankingRewardPopup::GetActive());
+    EXPECT_EQ(w->MyRank, 3);
+    EXPECT_EQ(w->StageId, 1010003);
+    ASSERT_EQ(w->grid->transform()->childCount(), 3);
+    auto* row = w->grid->transform()->GetChild(1)->gameObject()->GetComponent<UIListItem_RankingReward>();
+    ASSERT_TRUE(row && row->btn_Receive->activeSelf());
+    manager->savedEmits.clear();
+    row->OnClick_Receive();
+    EXPECT_TRUE(Asked(R"(worldRanking:normalReward {"stageId":1010002})"));
+    Recv("worldRanking:normalReward", Rewarded());
+    Frame();
+    EXPECT_FALSE(row->btn_Receive->activeSelf());
+    EXPECT_TRUE(row->obj_Done->activeSelf());
+    EXPECT_EQ(w->RankingRewardList[1]->reward, 1);
+    EXPECT_EQ(w->focusedIndex, 3) << "the first entry still to claim is the third";
+}
+
+TEST_F(RankingScreenTest, TheHallOfFameSwitchesViewsOnlyWhenTheyChange) {
+    UIFameHallPopup::PendingView(10);
+    Recv("honorRanking:achieveList", R"({"res":0,"data":{"achieveUsers":)" + Achieve({0}) + "}}");
+    Frame();
+    UIFameHallPopup* w = UIFameHallPopup::GetInst();
+    ASSERT_TRUE(w && UIFameHallPopup::GetActive());
+    EXPECT_EQ(w->battleSlotMode, 10);
+    EXPECT_TRUE(w->obj_Pve->activeSelf());
+    manager->savedEmits.clear();
+    w->Select(10, 0);
+    EXPECT_TRUE(Emits().empty()) << "the view on show is not asked for again";
+    w->Select(150, 1);
+    w->Select(150, 1);
+    w->Select(150, 2);
+    EXPECT_EQ(Count("honorRanking:worldRaidList"), 2u);
+    EXPECT_TRUE(Asked(R"(honorRanking:worldRaidList {"day":2})"));
+    // A world raid slot without an ended season shows the no-user block, and its claim sends nothing.
+    Recv("honorRanking:worldRaidList", R"({"res":0,"data":{"season":0}})");
+    Frame();
+    EXPECT_TRUE(w->obj_NoUser->activeSelf());
+    EXPECT_EQ(w->label_NoUser->text(), qoLocalization::Get("Txt_Fame_Hall_PVP_Season_Count_Error03"));
+    EXPECT_FALSE(w->btn_Claim->activeSelf());
+    manager->savedEmits.clear();
+    w->OnClick_Claim();
+    EXPECT_EQ(Count("honorRanking:reward"), 0u);
+}
+
+TEST_F(RankingScreenTest, AnArenaSeasonRewardIsClaimedOnceForTheTopEntry) {
+    UIFameHallPopup::PendingView(10);
+    Recv("honorRanking:achieveList", R"({"res":0,"data":{"achieveUsers":[]}})");
+    Frame();
+    UIFameHallPopup* w = UIFameHallPopup::GetInst();
+    ASSERT_TRUE(w);
+    manager->savedEmits.clear();
+    w->Select(70, 0);
+    EXPECT_TRUE(Asked(R"(honorRanking:arenaList {"mode":70,"day":0,"season":0})"));
+    const std::string entry = R"({"id":71,"reward":0,"rewardGroupId":0,"achieveId":70,"like":2,"ranking":)";
+    Recv("honorRanking:arenaList", R"({"res":0,"data":{"season":5,"achieveRankers":[)" + entry + R"(2,"user":)" +
+                                       User(2, "Second") + "}," + entry + R"(1,"user":)" + User(1, "First") + "}]}}");
+    Frame();
+    EXPECT_EQ(w->nColloseumSeason, 5);
+    EXPECT_TRUE(w->obj_Pvp->activeSelf());
+    EXPECT_EQ(w->label_TopName->text(), "First");
+    EXPECT_TRUE(w->btn_Claim->activeSelf());
+    EXPECT_FALSE(w->btn_ClaimDis->activeSelf());
+    w->OnClick_Claim();
+    EXPECT_TRUE(Asked(R"(honorRanking:reward {"mode":70,"targetId":5})"));
+    Recv("honorRanking:reward", Rewarded());
+    Frame();
+    EXPECT_FALSE(w->btn_Claim->activeSelf());
+    EXPECT_TRUE(w->btn_ClaimDis->activeSelf());
+    manager->savedEmits.clear();
+    w->OnClick_Claim();
+    EXPECT_EQ(Count("honorRanking:reward"), 0u) << "a claimed season is not asked for again";
+}
+
+}  // namespace ranking_screens_test
