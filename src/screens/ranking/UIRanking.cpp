@@ -22,6 +22,7 @@
 #include "screens/adventure/StoryProgress.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/inventory/InventoryScreens.h"
 #include "screens/pve/UIDispatch.h"
 #include "screens/ranking/UIFameHallPopup.h"
 #include "state/GuildRecords.h"
@@ -942,7 +943,7 @@ void UIRankingRewardPopup::Initialize() {
 
 void UIRankingRewardPopup::Claim(UIListItem_RankingReward* row) {
     if (!row || !row->entry) return;
-    if (DispatchUi::GoTo_InventoryCheck()) return;
+    if (CFunc::GoTo_InventoryCheck()) return;
     uCurrentRewardBtn = engine::Ref<UIListItem_RankingReward>(row);
     Debug::Log("OnClick_Reward : " + (row->entry->user ? row->entry->user->name : std::string()), DLogType::UI);
     SocketManager* m = RankSocket();
