@@ -25,6 +25,8 @@
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"
+#include "screens/altar/UIAltar_Spell.h"
+#include "net/ContentRequests.h"
 
 using AdventureUi::SetText;
 using AdventureUi::Show;
@@ -473,9 +475,10 @@ void UIListItem_Dailydungeon::OnClick_Enter() {
         case UC::NoContents:
             return AdventureUi::Toast("");
         case UC::Altar_Spell:
-            return LobbyNavigation::NotBuilt("UIListItem_Dailydungeon(Altar_Spell)", "the spell altar");
+            return UIAltar_Spell::Open(UIAltar_Spell::ToggleUIType::Synthetic);
         case UC::Altar_Equip:
-            return LobbyNavigation::NotBuilt("UIListItem_Dailydungeon(Altar_Equip)", "the equipment screen");
+            // The workshop answers by name when it is there.
+            return BattleContentHooks::Screen("UIEquipment.Initialize");
         case UC::Altar_Unit:
             if (SocketManager* socket = LobbyNavigation::Socket()) DispatchRequests::SendDispatchUnits(*socket, 1);
             return;
@@ -496,10 +499,15 @@ void UIListItem_Dailydungeon::EnterListItemValue(int32_t value) {
     }
     switch (contents) {
         case UC::Altar_Spell:
-        case UC::Altar_Equip:
+            return UIAltar_Spell::Open(static_cast<UIAltar_Spell::ToggleUIType>(value));
+        case UC::Altar_Equip: {
+            auto page = SocketJSONObject::obj();
+            page->AddField("page", value);
+            return BattleContentHooks::Screen("UIEquipment.Initialize", page);
+        }
         case UC::Altar_Unit:
-            return LobbyNavigation::NotBuilt("UIListItem_Dailydungeon.EnterListItemValue",
-                                             "the altar screens (page " + std::to_string(value) + ")");
+            if (SocketManager* socket = LobbyNavigation::Socket()) DispatchRequests::SendDispatchUnits(*socket, value);
+            return;
         case UC::NoContents:
             return AdventureUi::Toast("");
         default:

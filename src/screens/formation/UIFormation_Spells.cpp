@@ -19,6 +19,7 @@
 #include "screens/formation/FormationDrag.h"
 #include "screens/formation/FormationSort.h"
 #include "screens/formation/UIFormation.h"
+#include "screens/spells/UIListItem_Skill.h"
 #include "state/RPro.h"
 #include "state/Skill.h"
 #include "state/qoTables.h"
@@ -35,6 +36,11 @@ void Refused() {
 
 UIFormationCard* UIFormation::MakeSkillCard(GameObject* parent, int32_t skillId, bool slotCard) {
     UIFormationCard* card = UIFormationCard::Make(UIFormationCard::kSkillTemplate, parent, skillId, true);
+    if (auto* spell = dynamic_cast<UIListItem_Skill*>(card)) {
+        const qoTables* t = RPro::LT();
+        if (auto record = t ? t->GetMySkill(skillId) : nullptr)
+            spell->InitInfo(record, !slotCard, false, true, true);
+    }
     engine::Ref<GameObject> self(card->gameObject());
     if (auto* drag = card->gameObject()->GetComponent<UIDragDropItemSlot>())
         drag->restriction = slotCard ? UIDragDropItemSlot::Restriction::None : UIDragDropItemSlot::Restriction::Vertical;
