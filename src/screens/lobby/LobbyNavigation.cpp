@@ -31,6 +31,7 @@
 #include "ui/framework/UINotice_Popup.h"
 #include "screens/units/UIUnitList.h"
 #include "screens/altar/UIAltarPopup.h"
+#include "screens/spells/UISpellImprintingPopup.h"
 #include "screens/adventure/UIOutside.h"
 
 using EUtil::UserContents;
@@ -121,7 +122,7 @@ void GoContents(UserContents contents) {
             if (SocketManager* socket = Socket()) EconomyRequests::SendGetSummonList(*socket, -1);
             return;
         case UC::SpellCount:
-            return NotBuilt("GoContents(SpellCount)", "the spell imprinting screen");
+            return UISpellImprintingPopup::Open();
         case UC::ChStory:
             if (SocketManager* socket = Socket()) CharStoryRequests::SendCharStoryInfo(*socket, 0, -1, true, false);
             return;
