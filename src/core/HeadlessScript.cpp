@@ -1,5 +1,6 @@
 #include "core/HeadlessScript.h"
 #include "core/roads/RoadKit.h"
+#include "core/roads/AltarRoad.h"
 
 #include <time.h>
 
@@ -2120,6 +2121,7 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "mail-road") return RoadKit::MailRoadScript();
     if (name == "guild-road") return RoadKit::GuildRoadScript();
     if (name == "unit-list-road") return RoadKit::UnitListRoad();
+    if (name == "altar-road") return RoadKit::AltarRoad();
     if (name == "equip-road") return RoadKit::EquipRoadScript();
     if (name == "mission-road") return RoadKit::MissionRoadScript();
     if (name == "hard-road") return RoadKit::HardRoad();
@@ -2134,7 +2136,7 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "equip-road", "mission-road"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "equip-road", "mission-road", "altar-road"};
 }
 
 HeadlessScript::HeadlessScript(Script script)

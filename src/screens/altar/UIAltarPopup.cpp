@@ -43,8 +43,9 @@ using UC = EUtil::UserContents;
 
 namespace {
 
-constexpr int32_t kAltarDepth = 500;
-constexpr int32_t kAltarMainDepth = 450;
+// Below the reward popup (120), which shows over the altars.
+constexpr int32_t kAltarDepth = 100;
+constexpr int32_t kAltarMainDepth = 80;
 constexpr int32_t kPowder = 7100003;
 constexpr int32_t kUnitMaterial = 7100001;
 

@@ -39,7 +39,8 @@ using SpellTab = UIAltar_Spell::ToggleUIType;
 
 namespace {
 
-constexpr int32_t kSpellAltarDepth = 500;
+// Below the reward popup (120), which shows over the altar.
+constexpr int32_t kSpellAltarDepth = 100;
 constexpr int32_t kSpellMaterial = 7100002;
 const char* const kSpellTabNames[] = {"Toggle_Synthesis", "Toggle_Extraction", "Toggle_Disassemble"};
 

@@ -37,7 +37,8 @@ using LobbyUi::Hidden;
 
 namespace {
 
-constexpr int32_t kSpellCollectionDepth = 520;
+// Over the unit hub (600) it opens from.
+constexpr int32_t kSpellCollectionDepth = 620;
 constexpr int32_t kSpellMaterialItem = 7100002;
 constexpr int32_t kFirstSymbol = 1000001;
 constexpr EUtil::UserContents kSymbolLocks[5] = {EUtil::UserContents::NoContents, EUtil::UserContents::Spell_Holy,
