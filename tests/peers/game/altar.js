@@ -22,8 +22,9 @@ function refuse(ctx, name, why) {
     return {res: 1};
 }
 function switchCode(name, value) {
-    const [ev, code] = (value || '').split(':');
-    return ev === name ? Number(code) || 0 : 0;
+    const text = value || '';
+    const at = text.lastIndexOf(':');
+    return at > 0 && text.slice(0, at) === name ? Number(text.slice(at + 1)) || 0 : 0;
 }
 // The server's own refusal by the switches, or 0.
 function refusal(name) {
