@@ -782,12 +782,14 @@ void AltarCall(void (*fn)(UIAltarPopup&, const SocketJSONObject::Ptr&), const So
         if (UIAltarPopup* p = UIAltarPopup::GetInst()) fn(*p, arg);
 }
 [[maybe_unused]] const bool kAltarOpenHook = [] {
-    DispatchRequests::hooks().openAltar = [](const std::vector<int32_t>& units, int32_t tab) {
-        UIAltarPopup::Open(units, tab);
-    };
+    UIAltarPopup::WireHooks();
     return true;
 }();
 }  // namespace
+
+void UIAltarPopup::WireHooks() {
+    DispatchRequests::hooks().openAltar = [](const std::vector<int32_t>& units, int32_t tab) { Open(units, tab); };
+}
 
 TOV_CONTENT_SCREEN("UIAltarPopup", [] { return UIAltarPopup::GetActive(); });
 TOV_CONTENT_SCREEN("UIAltarMain", [] { return UIAltarMain::GetActive(); });

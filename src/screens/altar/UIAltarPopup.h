@@ -88,6 +88,8 @@ public:
 
     // Opens the screen with the units out on a dispatch, on a tab (the "dispatch:units" reply).
     static void Open(const std::vector<int32_t>& units, int32_t toggleType);
+    // The "dispatch:units" reply opens this screen (set at start; tests set it again).
+    static void WireHooks();
     void Initialize(std::vector<int32_t> _dispatchUnits, ToggleUIType toggleType);
     void SetToggleChange(ToggleUIType toggleType);
     void SetToggleUI();
