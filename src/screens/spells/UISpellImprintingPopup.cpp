@@ -21,6 +21,7 @@
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/spells/UIListItem_Skill.h"
+#include "screens/spells/UISpellInfoShowPopup.h"
 #include "screens/units/UIUnitList.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
@@ -98,28 +99,7 @@ void BuildSpellCollection(GameObject& root) {
     // The level-up pane, in place of the info pane while open.
     GameObject* pane = Hidden(Build::At(Build::Child(root, "Com_SpellSkillInfoLevelupCom")->transform(), {300, 0, 0})
                                   ->gameObject());
-    auto* com = pane->AddComponent<SkillInfoSkillLevelupCom>();
-    p->Com_SpellSkillInfoLevelupCom = com;
-    com->label_CurTurnLevel = Build::At(Build::Label(pane, "label_CurTurnLevel", "", 18), {-100, 150, 0});
-    com->label_NextTurnLevel = Build::At(Build::Label(pane, "label_NextTurnLevel", "", 18), {100, 150, 0});
-    com->obj_RequireMent = Build::Child(pane, "obj_RequireMent");
-    com->label_NeedGold = Build::At(Build::Label(com->obj_RequireMent.get(), "label_NeedGold", "", 18), {-80, -120, 0});
-    com->label_NeedMaterial1 =
-        Build::At(Build::Label(com->obj_RequireMent.get(), "label_NeedMaterial1", "", 18), {80, -120, 0});
-    com->btn_Levelup = Build::At(Build::Button(pane, "btn_Levelup", "Level up", com, &SkillInfoSkillLevelupCom::OnClick_LevelUp),
-                                 {0, -200, 0})
-                           ->gameObject();
-    // Held: after 1 s one more level every 0.05 s; the release sends what was previewed.
-    auto* repeat = com->btn_Levelup->AddComponent<UIButtonMessage4>();
-    repeat->target1 = pane;
-    repeat->functionName1 = "PressCheck";
-    repeat->trigger = engine::ui::UIButtonMessage::Trigger::OnPress;
-    auto* release = com->btn_Levelup->AddComponent<engine::ui::UIButtonMessage>();
-    release->target = pane;
-    release->functionName = "ReleaseCheck";
-    release->trigger = engine::ui::UIButtonMessage::Trigger::OnRelease;
-    com->btn_Levelup_Dis = Build::At(Build::Button(pane, "btn_Levelup_Dis", "Level up", 160, 60), {0, -200, 0})->gameObject();
-    Build::At(Build::Button(pane, "btn_Close", "X", com, &SkillInfoSkillLevelupCom::OnClick_Exit, 50, 50, 3), {250, 250, 0});
+    p->Com_SpellSkillInfoLevelupCom = SkillInfoSkillLevelupCom::BuildPane(*pane);
 
     // The engrave view.
     GameObject* engrave = Hidden(Build::At(Build::Child(root, "obj_Imprinting")->transform(), {300, 0, 0})->gameObject());
@@ -177,6 +157,32 @@ std::optional<int32_t> SpellLevelHold::End() {
 }
 
 // ---- the level-up pane -------------------------------------------------------------------------------
+
+SkillInfoSkillLevelupCom* SkillInfoSkillLevelupCom::BuildPane(GameObject& pane) {
+    auto* com = pane.AddComponent<SkillInfoSkillLevelupCom>();
+    com->label_CurTurnLevel = Build::At(Build::Label(pane, "label_CurTurnLevel", "", 18), {-100, 150, 0});
+    com->label_NextTurnLevel = Build::At(Build::Label(pane, "label_NextTurnLevel", "", 18), {100, 150, 0});
+    com->obj_RequireMent = Build::Child(pane, "obj_RequireMent");
+    com->label_NeedGold = Build::At(Build::Label(com->obj_RequireMent.get(), "label_NeedGold", "", 18), {-80, -120, 0});
+    com->label_NeedMaterial1 =
+        Build::At(Build::Label(com->obj_RequireMent.get(), "label_NeedMaterial1", "", 18), {80, -120, 0});
+    com->btn_Levelup = Build::At(Build::Button(pane, "btn_Levelup", "Level up", com, &SkillInfoSkillLevelupCom::OnClick_LevelUp),
+                                 {0, -200, 0})
+                           ->gameObject();
+    // Held: after 1 s one more level every 0.05 s; the release sends what was previewed.
+    auto* repeat = com->btn_Levelup->AddComponent<UIButtonMessage4>();
+    repeat->target1 = &pane;
+    repeat->functionName1 = "PressCheck";
+    repeat->trigger = engine::ui::UIButtonMessage::Trigger::OnPress;
+    auto* release = com->btn_Levelup->AddComponent<engine::ui::UIButtonMessage>();
+    release->target = &pane;
+    release->functionName = "ReleaseCheck";
+    release->trigger = engine::ui::UIButtonMessage::Trigger::OnRelease;
+    com->btn_Levelup_Dis = Build::At(Build::Button(pane, "btn_Levelup_Dis", "Level up", 160, 60), {0, -200, 0})->gameObject();
+    Build::At(Build::Button(pane, "btn_Close", "X", com, &SkillInfoSkillLevelupCom::OnClick_Exit, 50, 50, 3), {250, 250, 0});
+    return com;
+}
+
 
 void SkillInfoSkillLevelupCom::SetInfo(const std::shared_ptr<qoDB::Skill>& skill) {
     skillInfo = skill;
@@ -247,7 +253,7 @@ void SkillInfoSkillLevelupCom::PressCheck() {
     const auto send = hold.Repeat([this](int32_t levels) { return CanPay(levels); });
     if (hold.IsPress()) {
         SetSkillUI(currentLv + hold.Levels(), true);
-        if (UISpellImprintingPopup* host = UISpellImprintingPopup::GetInst()) {
+        if (UISpellImprintingPopup* host = UISpellImprintingPopup::GetActive() ? UISpellImprintingPopup::GetInst() : nullptr) {
             int32_t gold = 0, material = 0;
             for (int32_t l = currentLv; l < currentLv + hold.Levels(); ++l) {
                 const auto form = UnitFormulas::GetSkillUpgradeData(skillInfo->SkillID, l);
@@ -280,7 +286,9 @@ void SkillInfoSkillLevelupCom::Send(std::optional<int32_t> levels) {
 void SkillInfoSkillLevelupCom::OnClick_Exit() {
     hold.Start(currentLv, skillMaxLevel);
     gameObject()->SetActive(false);
-    if (UISpellImprintingPopup::GetActive()) UISpellImprintingPopup::GetInst()->SkillInfoLevelUpCom_Close();
+    // The collection first, else the detail popup.
+    if (UISpellImprintingPopup::GetActive()) return UISpellImprintingPopup::GetInst()->SkillInfoLevelUpCom_Close();
+    if (UISpellInfoShowPopup::GetActive()) UISpellInfoShowPopup::GetInst()->SkillInfoLevelUpCom_Close();
 }
 
 // ---- the collection ----------------------------------------------------------------------------------
@@ -288,6 +296,19 @@ void SkillInfoSkillLevelupCom::OnClick_Exit() {
 void UISpellImprintingPopup::Open() {
     SetActive(true);
     if (UISpellImprintingPopup* p = GetInst()) p->Initialize_Spell();
+}
+
+void UISpellImprintingPopup::OpenEngrave(int32_t skillId) {
+    SetActive(true);
+    UISpellImprintingPopup* p = GetInst();
+    const SkillData* row = SkillDataBase::I().FindSkillData(skillId);
+    if (!p || !row) return;
+    p->skillData = *row;
+    p->_data = SpellRecord(skillId);
+    p->selectSkillID = skillId;
+    p->curSkillDeckType = static_cast<EUtil::SkillDeckType>(row->UseUnitID);
+    p->isDirectImprinting = true;
+    p->Initialize_Imprinting();
 }
 
 void UISpellImprintingPopup::OnStartAfter() {
@@ -323,6 +344,7 @@ std::vector<SkillData> UISpellImprintingPopup::SpellSort(const std::vector<Skill
 
 void UISpellImprintingPopup::Initialize_Spell() {
     uitype = SpellUIType::Spell;
+    isDirectImprinting = false;
     engine::Show(obj_Imprinting, false);
     engine::Show(obj_SpellInfo, true);
     if (Com_SpellSkillInfoLevelupCom) Com_SpellSkillInfoLevelupCom->gameObject()->SetActive(false);
@@ -498,7 +520,7 @@ void UISpellImprintingPopup::ReInitialize_Spell(int32_t skillId) {
 }
 
 void UISpellImprintingPopup::OnClick_Exit() {
-    if (uitype == SpellUIType::Imprinting) return ReInitialize_Spell(selectSkillID);
+    if (uitype == SpellUIType::Imprinting && !isDirectImprinting) return ReInitialize_Spell(selectSkillID);
     Close();
     if (UIUnitList::GetActive()) UIUnitList::GetInst()->ReInitialize();
 }

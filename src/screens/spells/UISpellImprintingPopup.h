@@ -56,6 +56,8 @@ public:
     int32_t skillMaxLevel = -1;
     SpellLevelHold hold;
 
+    // The pane's parts under pane (the collection and the detail popup embed it).
+    static SkillInfoSkillLevelupCom* BuildPane(engine::GameObject& pane);
     void SetInfo(const std::shared_ptr<qoDB::Skill>& skill);
     void SetSkillUI(int32_t uiLv, bool isFake);
     void OnClick_LevelUp();
@@ -86,9 +88,12 @@ public:
     std::optional<SkillData> skillData;
     std::shared_ptr<qoDB::Skill> _data;
     int32_t selectSkillID = 0;
+    bool isDirectImprinting = false;
 
     // Opens the collection view (the spell count content, the unit hub's spells tile).
     static void Open();
+    // Opens the engrave view directly for the player's spell (the detail popup's engrave button).
+    static void OpenEngrave(int32_t skillId);
     void Initialize_Spell();
     void Initialize_Imprinting();
     void ReInitialize(int32_t skillId);

@@ -16,6 +16,7 @@
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/spells/UIListItem_Skill.h"
 #include "screens/spells/UISpellImprintingPopup.h"
+#include "screens/spells/UISpellInfoShowPopup.h"
 #include "engine/ui/UIPanel.h"
 #include "ui/framework/UICommonPopup.h"
 
@@ -323,6 +324,47 @@ TEST_F(AltarScreensTest, TheSpellCardShowsTheEngraveArrowFirstAndSetsItsDepths) 
     card->SetJoinBtn();
     EXPECT_FALSE(Shown(card->btn_Join));
     EXPECT_FALSE(card->LevelUpVariantShown());
+}
+
+TEST_F(AltarScreensTest, TheSpellDetailBrowsesItsListAndOffersGrowthForTheOwnSpellOnly) {
+    using Type = UISpellInfoShowPopup::InfoPopupType;
+    UISpellInfoShowPopup::Open(qoDB::SimpleSkillData(301, 3, 0, 0),
+                               {qoDB::SimpleSkillData(301, 3, 0, 0), qoDB::SimpleSkillData(303, 2, 0, 0)}, Type::Other);
+    Frame();
+    UISpellInfoShowPopup* p = UISpellInfoShowPopup::GetInst();
+    ASSERT_TRUE(p && UISpellInfoShowPopup::GetActive());
+    EXPECT_EQ(p->label_CurrentLevel->text(), "Lv.3");  // another player's level, not the own 5
+    EXPECT_FALSE(Shown(p->btn_Left));
+    EXPECT_TRUE(Shown(p->btn_Right));
+    EXPECT_FALSE(Shown(p->btn_Levelup));
+    p->OnClick_Right();
+    EXPECT_EQ(p->shownId, 303);
+    EXPECT_TRUE(Shown(p->btn_Left));
+    EXPECT_FALSE(Shown(p->btn_Right));
+
+    p->Initialize(qoDB::SimpleSkillData(301), Type::My);
+    EXPECT_EQ(p->label_CurrentLevel->text(), "Lv.5");
+    EXPECT_TRUE(Shown(p->btn_Levelup));
+    EXPECT_TRUE(Shown(p->btn_Engrave));
+}
+
+TEST_F(AltarScreensTest, ALevelUpShortOfGoldAndMaterialSaysSo) {
+    // The fixture's spell table with a level 5 step that costs gold and spell material.
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "skill.json");
+    std::string doc((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string key = "\"skillUpgrade\": [";
+    const size_t at = doc.find(key);
+    ASSERT_NE(at, std::string::npos);
+    doc.insert(at + key.size(), R"({"keyId":9,"id":1,"type":1,"grade":5,"nextGrade":6,"pieceNum":0,"rewardId":0,)"
+                                R"("upItemId":7100002,"upItemNum":3,"upItemId2":0,"upItemNum2":0,"gold":1000},)");
+    SkillDataBase::I().InitDataTable(SocketJSONObject::Create(doc));
+    auto pane = engine::GameObject::Create("Pane");
+    SkillInfoSkillLevelupCom* com = SkillInfoSkillLevelupCom::BuildPane(*pane);
+    com->SetInfo(t->GetMySkill(301));
+    com->OnClick_LevelUp();
+    EXPECT_TRUE(EmitsOf("lobby:skillreinforce").empty());
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), "Txt_Alarm_Spell_Unable_UpgradeMulti");
 }
 
 }  // namespace
