@@ -33,11 +33,19 @@ protected:
         UIAltarPopup::SetActive(false);
         UIAltar_Spell::SetActive(false);
         UIAltarMain::SetActive(false);
+        UISpellInfoShowPopup::SetActive(false);
+        for (engine::GameObject* go : made) engine::Object::Destroy(go);
         Frame();
         ConfigDataBase::ResetInstanceForTests();
         FormationTest::TearDown();
     }
     std::shared_ptr<qoDB::Unitinfo> Unit(int32_t id) const { return t->GetUnit(id); }
+    // Objects a test makes outside the screens, destroyed after it.
+    engine::GameObject* Made(const char* name) {
+        made.push_back(engine::GameObject::Create(name));
+        return made.back();
+    }
+    std::vector<engine::GameObject*> made;
     UIAltarPopup* OpenAltar(Tab tab) {
         UIAltarPopup::Open({}, static_cast<int32_t>(tab));
         Frame();
@@ -298,7 +306,7 @@ TEST(SpellLevelHoldTest, AHoldSendsTheLevelsUpToTheStepLimitOrTheLastAffordableO
 }
 
 TEST_F(AltarScreensTest, TheSpellCardShowsTheEngraveArrowFirstAndSetsItsDepths) {
-    UIListItem_Skill* card = UIListItem_Skill::Make(managers, t->GetMySkill(301), false, false, false, false);
+    UIListItem_Skill* card = UIListItem_Skill::Make(Made("Cards"), t->GetMySkill(301), false, false, false, false);
     ASSERT_TRUE(card);
     EXPECT_EQ(card->SkillID(), 301);
     card->SetUpgradeArrow(true, true);
@@ -311,7 +319,7 @@ TEST_F(AltarScreensTest, TheSpellCardShowsTheEngraveArrowFirstAndSetsItsDepths) 
     EXPECT_EQ(card->pPanel->depth(), 10);
     EXPECT_EQ(card->pNoScrollViewPanel->depth(), 11);
     EXPECT_EQ(card->Depth_HighPanel->depth(), 12);
-    auto* panel = engine::GameObject::Create("Parent")->AddComponent<engine::ui::UIPanel>();
+    auto* panel = Made("Parent")->AddComponent<engine::ui::UIPanel>();
     panel->set_depth(10);
     panel->sortingOrder = 5;
     card->SetDepth(*panel);
@@ -358,8 +366,7 @@ TEST_F(AltarScreensTest, ALevelUpShortOfGoldAndMaterialSaysSo) {
     doc.insert(at + key.size(), R"({"keyId":9,"id":1,"type":1,"grade":5,"nextGrade":6,"pieceNum":0,"rewardId":0,)"
                                 R"("upItemId":7100002,"upItemNum":3,"upItemId2":0,"upItemNum2":0,"gold":1000},)");
     SkillDataBase::I().InitDataTable(SocketJSONObject::Create(doc));
-    auto pane = engine::GameObject::Create("Pane");
-    SkillInfoSkillLevelupCom* com = SkillInfoSkillLevelupCom::BuildPane(*pane);
+    SkillInfoSkillLevelupCom* com = SkillInfoSkillLevelupCom::BuildPane(*Made("Pane"));
     com->SetInfo(t->GetMySkill(301));
     com->OnClick_LevelUp();
     EXPECT_TRUE(EmitsOf("lobby:skillreinforce").empty());
