@@ -6,6 +6,7 @@
 #include "core/roads/WorldRaidRoad.h"
 #include "core/roads/RankingRoad.h"
 #include "screens/arena/UIArenaRewardPopup.h"
+#include "core/roads/AltarRoad.h"
 
 #include <time.h>
 
@@ -2215,6 +2216,7 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "mail-road") return RoadKit::MailRoadScript();
     if (name == "guild-road") return RoadKit::GuildRoadScript();
     if (name == "unit-list-road") return RoadKit::UnitListRoad();
+    if (name == "altar-road") return RoadKit::AltarRoad();
     if (name == "equip-road") return RoadKit::EquipRoadScript();
     if (name == "mission-road") return RoadKit::MissionRoadScript();
     if (name == "minigame-road") return RoadKit::MiniGameRoad();
@@ -2234,7 +2236,7 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "equip-road", "mission-road", "inventory-road", "minigame-road", "bond-road", "world-raid-road", "ranking-road"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "equip-road", "mission-road", "inventory-road", "minigame-road", "bond-road", "world-raid-road", "ranking-road", "altar-road"};
 }
 
 HeadlessScript::HeadlessScript(Script script)

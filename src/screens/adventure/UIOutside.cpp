@@ -26,6 +26,8 @@
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"
+#include "screens/altar/UIAltar_Spell.h"
+#include "net/ContentRequests.h"
 
 using AdventureUi::SetText;
 using AdventureUi::Show;
@@ -487,7 +489,7 @@ void UIListItem_Dailydungeon::OnClick_Enter() {
         case UC::NoContents:
             return AdventureUi::Toast("");
         case UC::Altar_Spell:
-            return LobbyNavigation::NotBuilt("UIListItem_Dailydungeon(Altar_Spell)", "the spell altar");
+            return UIAltar_Spell::Open(UIAltar_Spell::ToggleUIType::Synthetic);
         case UC::Altar_Equip:
             UIEquipment::Open(UIEquipment::ToggleUIType::Reinforce, nullptr);
             return;
@@ -517,9 +519,10 @@ void UIListItem_Dailydungeon::EnterListItemValue(int32_t value) {
                               nullptr);
             return;
         case UC::Altar_Spell:
+            return UIAltar_Spell::Open(static_cast<UIAltar_Spell::ToggleUIType>(value));
         case UC::Altar_Unit:
-            return LobbyNavigation::NotBuilt("UIListItem_Dailydungeon.EnterListItemValue",
-                                             "the altar screens (page " + std::to_string(value) + ")");
+            if (SocketManager* socket = LobbyNavigation::Socket()) DispatchRequests::SendDispatchUnits(*socket, value);
+            return;
         case UC::NoContents:
             return AdventureUi::Toast("");
         default:

@@ -42,9 +42,12 @@ void BuildSlot(GameObject& root, int32_t width, int32_t height) {
     slot->lockCover = lock;
 }
 
-void BuildCard(GameObject& root, int32_t width, int32_t height) {
+}  // namespace
+
+UIFormationCard* UIFormationCard::BuildCard(GameObject& root, int32_t width, int32_t height,
+                                            const std::function<UIFormationCard*(GameObject&)>& add) {
     root.set_layer(Build::kUILayer);
-    auto* card = root.AddComponent<UIFormationCard>();
+    UIFormationCard* card = add ? add(root) : root.AddComponent<UIFormationCard>();
     Face(root, width, height, 2);
     root.AddComponent<engine::ui::UIButton>();
     root.AddComponent<UIDragDropItemSlot>();
@@ -57,7 +60,10 @@ void BuildCard(GameObject& root, int32_t width, int32_t height) {
     card->obj_InDeck->SetActive(false);
     card->obj_UseLock = Build::Child(root, "obj_UseLock");
     card->obj_UseLock->SetActive(false);
+    return card;
 }
+
+namespace {
 
 [[maybe_unused]] const bool kTemplates = [] {
     engine::Templates::Register(std::string(UIListItem_Slot::kUnitSlotTemplate),
@@ -65,9 +71,7 @@ void BuildCard(GameObject& root, int32_t width, int32_t height) {
     engine::Templates::Register(std::string(UIListItem_Slot::kSkillSlotTemplate),
                                 [](GameObject& root) { BuildSlot(root, 100, 130); });
     engine::Templates::Register(std::string(UIFormationCard::kUnitTemplate),
-                                [](GameObject& root) { BuildCard(root, 110, 110); });
-    engine::Templates::Register(std::string(UIFormationCard::kSkillTemplate),
-                                [](GameObject& root) { BuildCard(root, 90, 120); });
+                                [](GameObject& root) { UIFormationCard::BuildCard(root, 110, 110); });
     return true;
 }();
 

@@ -48,6 +48,7 @@ private:
 class UIFormationCard : public engine::MonoBehaviour {
 public:
     static constexpr std::string_view kUnitTemplate = "listitem/ListItem_Ch_S_SS";
+    // The spell card's template (UIListItem_Skill registers it).
     static constexpr std::string_view kSkillTemplate = "listitem/ListItem_SkillCard_Lobby";
 
     void SetChangeBtn(bool show);
@@ -66,6 +67,10 @@ public:
     // A card of the template under parent, named and labelled by its id.
     static UIFormationCard* Make(std::string_view templateName, engine::GameObject* parent, int32_t id,
                                  bool isSkill);
+    // The card's parts under root: the component add makes (a plain card without one), its face,
+    // drag, name label and buttons. The spell card's template adds its own parts after these.
+    static UIFormationCard* BuildCard(engine::GameObject& root, int32_t width, int32_t height,
+                                      const std::function<UIFormationCard*(engine::GameObject&)>& add = {});
     // The card's own button (its face).
     engine::GameObject* Body() const;
     // The card that go is or belongs to (a button of the card), or none.

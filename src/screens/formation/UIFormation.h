@@ -127,6 +127,8 @@ public:
     void SetSortListSkill();
     void SetSkillList();
     bool IsEquipSkill(int32_t skillId) const;
+    // Whether a spell slot card shows its change button (a change is under way).
+    bool SlotSkillChangeShown() const;
     UIListItem_Slot* GetSlotSkill(int32_t pos) const;
     UIFormationCard* GetSkillListItemInScroll(int32_t skillId) const;
     void AutoEquipSymbol(EUtil::SkillDeckType symbolID);

@@ -19,6 +19,8 @@
 #include "screens/formation/FormationDrag.h"
 #include "screens/formation/FormationSort.h"
 #include "screens/formation/UIFormation.h"
+#include "screens/spells/UIListItem_Skill.h"
+#include "screens/spells/UISpellInfoShowPopup.h"
 #include "state/RPro.h"
 #include "state/Skill.h"
 #include "state/qoTables.h"
@@ -35,13 +37,41 @@ void Refused() {
 
 UIFormationCard* UIFormation::MakeSkillCard(GameObject* parent, int32_t skillId, bool slotCard) {
     UIFormationCard* card = UIFormationCard::Make(UIFormationCard::kSkillTemplate, parent, skillId, true);
+    if (auto* spell = dynamic_cast<UIListItem_Skill*>(card)) {
+        const qoTables* t = RPro::LT();
+        if (auto record = t ? t->GetMySkill(skillId) : nullptr)
+            spell->InitInfo(record, !slotCard, false, true, true);
+    }
     engine::Ref<GameObject> self(card->gameObject());
     if (auto* drag = card->gameObject()->GetComponent<UIDragDropItemSlot>())
         drag->restriction = slotCard ? UIDragDropItemSlot::Restriction::None : UIDragDropItemSlot::Restriction::Vertical;
     UIFormationCard::OnClick(card->btn_Change.get(), this,
                              [this, self] { OnClick_SkillSlotChange(self.get()); });
-    if (slotCard) return card;
+    if (slotCard) {
+        // A slot card's tap shows the spell, browsing the slots' spells, unless a change is under way.
+        UIFormationCard::OnClick(card->Body(), this, [this, self] {
+            const bool changing = SlotSkillChangeShown();
+            OnResetItemBtnSkill();
+            if (changing || !self.get()) return;
+            std::vector<qoDB::SimpleSkillData> list;
+            for (UIListItem_Slot* slot : skillSlots)
+                for (UIFormationCard* c : slot ? slot->Cards() : std::vector<UIFormationCard*>{}) list.emplace_back(c->id);
+            UISpellInfoShowPopup::Open(qoDB::SimpleSkillData(self->GetComponent<UIFormationCard>()->id), list,
+                                       UISpellInfoShowPopup::InfoPopupType::My);
+        });
+        return card;
+    }
     UIFormationCard::OnClick(card->Body(), this, [this, self] {
+        // The centred card's second tap shows the spell, browsing the listed spells.
+        if (centerObjSkill.get() == self.get() && self.get() && !SlotSkillChangeShown()) {
+            OnResetItemBtnSkill();
+            std::vector<qoDB::SimpleSkillData> list;
+            for (auto& ref : SkillItems)
+                if (auto* c = ref.get() ? ref->GetComponent<UIFormationCard>() : nullptr) list.emplace_back(c->id);
+            UISpellInfoShowPopup::Open(qoDB::SimpleSkillData(self->GetComponent<UIFormationCard>()->id), list,
+                                       UISpellInfoShowPopup::InfoPopupType::My);
+            return;
+        }
         OnResetItemBtnSkill();
         centerObjSkill = self;
         for (auto& ref : SkillItems)
@@ -52,6 +82,13 @@ UIFormationCard* UIFormation::MakeSkillCard(GameObject* parent, int32_t skillId,
     });
     UIFormationCard::OnClick(card->btn_Join.get(), this, [this, self] { OnClick_ChangeSkill(self.get()); });
     return card;
+}
+
+bool UIFormation::SlotSkillChangeShown() const {
+    for (UIListItem_Slot* slot : skillSlots)
+        for (UIFormationCard* c : slot ? slot->Cards() : std::vector<UIFormationCard*>{})
+            if (c->ChangeBtnShown()) return true;
+    return false;
 }
 
 UIListItem_Slot* UIFormation::GetSlotSkill(int32_t pos) const {

@@ -1,3 +1,4 @@
+#include "screens/spells/UISpellInfoShowPopup.h"
 #include "screens/lobby/ChatDetailPanels.h"
 
 #include <cmath>
@@ -190,7 +191,9 @@ void ChatDetailPanels::SetSkillSymbol(int32_t symbolId) {
 
 void ChatDetailPanels::OnClick_SpellInfoDetail() {
     if (!selectSpell) return;
-    LobbyNavigation::NotBuilt("UIChat_Popup.OnClick_SpellInfoDetail", "the spell detail popup UISpellInfoShowPopup");
+    const GET_SKILL& s = *selectSpell;
+    UISpellInfoShowPopup::Open(qoDB::SimpleSkillData(s.skillId, s.level, s.grade, s.engrave), {},
+                               UISpellInfoShowPopup::InfoPopupType::Other);
 }
 
 void ChatDetailPanels::OnClick_SpellExit() {

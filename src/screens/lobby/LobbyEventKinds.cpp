@@ -40,6 +40,8 @@
 #include "state/PassAttendanceRecords.h"
 #include "state/StateServices.h"
 #include "ui/framework/UIFrameworkHooks.h"
+#include "screens/adventure/UIOutside.h"
+#include "screens/altar/UIAltarPopup.h"
 
 using LobbyNavigation::NotBuilt;
 using UC = EUtil::UserContents;
@@ -296,8 +298,10 @@ void GoToUnitEvent::Go() {
 }
 // The jump ends at once whether or not the altar opened (it used to hold the lobby group).
 void GoToAltarEquipEvent::Go() {
-    if (ContentLocks::IsContentOpen(UC::Altar_Equip))
-        NotBuilt("GoToAltarEquipEvent", "the altar menu UIAltarMain");
+    if (!ContentLocks::IsContentOpen(UC::Altar_Equip)) return;
+    UIAltarMain::Open();
+    if (UIAltarMain* hub = UIAltarMain::GetInst())
+        if (UIListItem_Dailydungeon* tile = hub->GetListItem(UC::Altar_Equip)) tile->OnClick_Enter();
 }
 // The run is asked for again; after a win its reply plays the clear animation.
 void DailyBattleEvent::Go() {

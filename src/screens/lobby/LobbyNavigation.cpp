@@ -31,6 +31,9 @@
 #include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "screens/units/UIUnitList.h"
+#include "screens/altar/UIAltarPopup.h"
+#include "screens/spells/UISpellImprintingPopup.h"
+#include "screens/adventure/UIOutside.h"
 
 using EUtil::UserContents;
 using UC = EUtil::UserContents;
@@ -60,6 +63,33 @@ bool Locked(UserContents c) {
     if (ContentLocks::IsContentOpen(c)) return false;
     ContentLocks::ShowContentsLock(c);
     return true;
+}
+
+// The altar hub's jumps: the hub opens on the tile of the target (a page of it for some), unless
+// that tile's content is locked.
+void AltarJump(EUtil::ItemAcquisitionTargetValue value) {
+    using V = EUtil::ItemAcquisitionTargetValue;
+    UserContents tile = UC::NoContents;
+    UserContents lock = UC::NoContents;
+    int32_t page = -1;
+    switch (value) {
+        case V::Equipment: tile = lock = UC::Altar_Equip; break;
+        case V::Altar: tile = lock = UC::Altar_Unit; break;
+        case V::Altar_Spell: tile = lock = UC::Altar_Spell; break;
+        case V::EquipmentConvert: tile = UC::Altar_Equip, lock = UC::Altar_EquipBreak, page = 2; break;
+        case V::AltarExtract: tile = lock = UC::Altar_Unit, page = 2; break;
+        case V::AltarConvert: tile = lock = UC::Altar_Unit, page = 0; break;
+        case V::Altar_SpellConvert: tile = lock = UC::Altar_Spell, page = 2; break;
+        case V::EquipmentElevate: tile = UC::Altar_Equip, lock = UC::Altar_EquipElevate, page = 1; break;
+        default: return UIAltarMain::Open();
+    }
+    if (Locked(lock)) return;
+    UIAltarMain::Open();
+    UIAltarMain* hub = UIAltarMain::GetInst();
+    UIListItem_Dailydungeon* entry = hub ? hub->GetListItem(tile) : nullptr;
+    if (!entry) return;
+    if (page < 0) entry->OnClick_Enter();
+    else entry->EnterListItemValue(page);
 }
 
 void ContentsInfo(UserContents go) {
@@ -93,7 +123,7 @@ void GoContents(UserContents contents) {
             if (SocketManager* socket = Socket()) EconomyRequests::SendGetSummonList(*socket, -1);
             return;
         case UC::SpellCount:
-            return NotBuilt("GoContents(SpellCount)", "the spell imprinting screen");
+            return UISpellImprintingPopup::Open();
         case UC::ChStory:
             if (SocketManager* socket = Socket()) CharStoryRequests::SendCharStoryInfo(*socket, 0, -1, true, false);
             return;
@@ -242,7 +272,7 @@ void GoToItemAcquisition(TUI targetUi, TV targetValue) {
             if (targetValue == TV::Default && hud) hud->OnClick_Album();
             return;
         case TUI::AltarMain:
-            if (!Locked(UC::Altar)) NotBuilt("GoToItemAcquisition(AltarMain)", "the altar menu UIAltarMain");
+            if (!Locked(UC::Altar)) AltarJump(targetValue);
             return;
         default:
             return;

@@ -92,6 +92,7 @@
 #include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "screens/units/UIUnitList.h"
+#include "screens/altar/UIAltarPopup.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -1078,7 +1079,7 @@ void UIHud_Lobby::OnClick_SeasonPass() {
     NotBuilt("OnClick_SeasonPass", "the season pass screen UISeasonPassPopup");
 }
 void UIHud_Lobby::OnClick_Altar() {
-    NotBuilt("OnClick_Altar", "the altar menu UIAltarMain");
+    UIAltarMain::Open();
 }
 void UIHud_Lobby::OnClick_Inven() {
     LobbyNavigation::GoContents(UC::Inven);

@@ -1,3 +1,4 @@
+#include "screens/spells/UISpellInfoShowPopup.h"
 #include "screens/lobby/UIUserInfoPopup.h"
 
 #include "screens/lobby/UIChangeCharPopup.h"
@@ -329,12 +330,18 @@ template <class T>
 void UIUserInfoPopupBase<T>::SetSkillDeckInfo(Mode mode) {
     const auto* deck = totalUserProfile ? totalUserProfile->decks.Find(mode) : nullptr;
     if (!deck || !*deck) return;
+    // A card opens the detail popup on its spell, browsing the deck's spells as the profile shows them.
+    std::vector<qoDB::SimpleSkillData> list;
+    for (const auto& spell : (*deck)->Skills)
+        if (spell) list.emplace_back(spell->skillId, spell->level, spell->grade, spell->engrave);
     for (const auto& spell : (*deck)->Skills) {
         if (!spell) continue;
         const auto row = SkillDataBase::I().GetSkillData(spell->skillId);
+        const qoDB::SimpleSkillData shown(spell->skillId, spell->level, spell->grade, spell->engrave);
         Card(tr_MySkills, spell->pos, std::to_string(spell->skillId),
-             row ? qoLocalization::Get(row->NameID) : std::to_string(spell->skillId),
-             [] { LobbyNavigation::NotBuilt("UIUserInfoPopup card", "the spell detail popup UISpellInfoShowPopup"); });
+             row ? qoLocalization::Get(row->NameID) : std::to_string(spell->skillId), [shown, list] {
+                 UISpellInfoShowPopup::Open(shown, list, UISpellInfoShowPopup::InfoPopupType::Other);
+             });
     }
 }
 

@@ -15,6 +15,7 @@
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
 #include "net/SocketRequests.h"
+#include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -40,7 +41,14 @@ void BuildHub(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIUnitList>(root, 600);
     p->btn_Units = Build::Button(root, "btn_Units", "Units", p, &UIUnitList::OnClick_Units, 200, 120)->gameObject();
     p->reddot_Units = LobbyUi::Hidden(Build::Child(p->btn_Units.get(), "reddot"));
-    GameObject* spells = Build::At(Build::Button(root, "btn_Spells", "Spells", 200, 120), {250, 0, 0})->gameObject();
+    auto* spellsTile = Build::At(Build::Button(root, "btn_Spells", "Spells", 200, 120), {250, 0, 0});
+    // The spell collection, behind the spell count content's lock.
+    spellsTile->onClick.push_back({p, [] {
+        if (!ContentLocks::IsContentOpen(EUtil::UserContents::SpellCount))
+            return ContentLocks::ShowContentsLock(EUtil::UserContents::SpellCount);
+        LobbyNavigation::GoContents(EUtil::UserContents::SpellCount);
+    }});
+    GameObject* spells = spellsTile->gameObject();
     p->reddot_Spells = LobbyUi::Hidden(Build::Child(spells, "reddot"));
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIUnitList::OnClick_Exit, 50, 50), {400, 250, 0});
 }

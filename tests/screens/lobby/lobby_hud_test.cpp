@@ -13,6 +13,7 @@
 #include "engine/ui/UIDriver.h"
 #include "net/EventRequests.h"
 #include "net/SocketManager.h"
+#include "screens/altar/UIAltarPopup.h"
 #include "screens/pve/UIMissionOfGodPopup.h"
 #include "screens/shop/purchase/UIFirstPaid_Popup.h"
 #include "screens/missions/UIAllmissionPopup.h"
@@ -265,7 +266,7 @@ TEST_F(LobbyHudTest, EveryButtonOfTheHudIsWired) {
         // Each press goes somewhere: a request, a toast, a screen, or the "not built" line.
         const bool went = !socket->savedEmits.empty() || UINotice_Popup::GetActive() || UIOptions::GetActive() ||
                           UIMissionOfGodPopup::GetActive() || UIFirstPaid_Popup::GetActive() ||
-                          UIUnitList::GetActive() || UIAllmissionPopup::GetActive() ||
+                          UIUnitList::GetActive() || UIAllmissionPopup::GetActive() || UIAltarMain::GetActive() ||
                           UIBuyGem_Popup::GetActive() || hud->objMoreMenu->activeSelf() ||
                           Logged(engine::LogType::Warning, "is not built yet") ||
                           Logged(engine::LogType::Error, "onBoxClick AIMonsterData == NULL");
@@ -275,6 +276,7 @@ TEST_F(LobbyHudTest, EveryButtonOfTheHudIsWired) {
         UIMissionOfGodPopup::SetActive(false);
         UIFirstPaid_Popup::SetActive(false);
         UIUnitList::SetActive(false);
+        UIAltarMain::SetActive(false);
         UIAllmissionPopup::SetActive(false);
         UIBuyGem_Popup::SetActive(false);
         hud->Click_CloseMoreOption();

@@ -1,0 +1,212 @@
+#include "core/roads/AltarRoad.h"
+
+#include <memory>
+#include <string>
+
+#include "core/roads/RoadKit.h"
+#include "screens/altar/UIAltarPopup.h"
+#include "screens/altar/UIAltar_Spell.h"
+#include "screens/shop/normal/UIStoreResultPopup.h"
+#include "screens/spells/UISpellImprintingPopup.h"
+#include "screens/units/UIUnitList.h"
+#include "state/RPro.h"
+#include "state/Skill.h"
+#include "state/Unitinfo.h"
+#include "state/qoTables.h"
+#include "ui/framework/UILoadingPopup.h"
+
+namespace RoadKit {
+
+namespace {
+
+constexpr int32_t kAltarRoadUnit = 1002;    // changed: one copy of its pieces
+constexpr int32_t kAltarRoadSpell = 200501;  // disassembled once, then levelled
+
+struct AltarRoadState {
+    int32_t unitPiecesBefore = -1;
+    int32_t spellPiecesBefore = -1;
+    int32_t spellLevelBefore = -1;
+    int32_t changeTries = 0;
+    bool changed = false;      // the change's reward popup showed
+    bool disassembled = false; // the disassembly's reward popup showed
+    bool leveled = false;
+    bool hubClosed = false;
+};
+AltarRoadState& AltarRoadRun() {
+    static AltarRoadState s;
+    return s;
+}
+
+int32_t AltarRoadPieces() {
+    const qoTables* t = Tables();
+    const auto u = t ? t->GetUnit(kAltarRoadUnit) : nullptr;
+    return u ? u->Piece() : -1;
+}
+std::shared_ptr<qoDB::Skill> AltarRoadSpell() {
+    const qoTables* t = Tables();
+    return t ? t->GetMySkill(kAltarRoadSpell) : nullptr;
+}
+bool AltarRoadBusy() {
+    return MessageOpen() || UILoadingPopup::GetActive() || UIStoreResultPopup::GetActive();
+}
+UIAltarPopup* UnitAltar() {
+    return UIAltarPopup::GetActive() ? UIAltarPopup::GetInst() : nullptr;
+}
+UIAltar_Spell* SpellAltar() {
+    return UIAltar_Spell::GetActive() ? UIAltar_Spell::GetInst() : nullptr;
+}
+UISpellImprintingPopup* SpellCollection() {
+    return UISpellImprintingPopup::GetActive() ? UISpellImprintingPopup::GetInst() : nullptr;
+}
+std::string Or(bool when, const char* target) {
+    return when ? std::string(target) : std::string("-");
+}
+
+}  // namespace
+
+// From the lobby's altar button: the hub, the unit altar ("dispatch:units"), a change of unit
+// 1002 ("lobby:unitConvert") played to its rewards, the spell altar's disassembly of spell 200501
+// ("lobby:skillConvert"), then the unit hub's spell collection where the spell is levelled
+// ("lobby:skillreinforce"), and back to the lobby. A refused change shows its message and the
+// change is pressed again.
+HeadlessScript::Script AltarRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "altar-road";
+    AltarRoadRun() = {};
+    auto& road = AltarRoadRun();
+    using Rule = HeadlessScript::Rule;
+
+    Rule altar{"lobby: altar", {}, 1};
+    altar.target = [&road] { return Or(InLobby() && !UIAltarMain::GetActive() && !road.changed, "Btn_Altar/UnLock"); };
+    Rule unitTile{"hub: unit altar", {}, 1};
+    unitTile.target = [&road] {
+        return Or(UIAltarMain::GetActive() && !UnitAltar() && !road.changed && !AltarRoadBusy(),
+                  "UIAltarMain/Tile_Altar_Unit/btn_Enter");
+    };
+    Rule changeTab{"unit altar: change tab", {}, 1};
+    changeTab.target = [] {
+        UIAltarPopup* p = UnitAltar();
+        return Or(p && p->CurrentToggleUI() != UIAltarPopup::ToggleUIType::Disassemble, "UIAltar/Toggle_Disassemble");
+    };
+    Rule pickUnit{"unit altar: a unit", {}, 1};
+    pickUnit.target = [] {
+        UIAltarPopup* p = UnitAltar();
+        const bool ready = p && p->CurrentToggleUI() == UIAltarPopup::ToggleUIType::Disassemble &&
+                           p->selectUnitList.Empty() && !AltarRoadBusy();
+        return Or(ready, "UIAltar/grid_List/Unit_1002/btn_Card");
+    };
+    // Pressed again after a refusal: the altar takes the next action.
+    Rule change{"unit altar: change", {}, 2};
+    change.target = [&road] {
+        UIAltarPopup* p = UnitAltar();
+        const bool ready = p && !road.changed && !p->selectUnitList.Empty() && p->IsNextActionPoissible() &&
+                           !AltarRoadBusy();
+        return Or(ready, "UIAltar/page_Change/btn_Change");
+    };
+    Rule changeResult{"unit altar: the change's rewards", {}, 1};
+    changeResult.target = [&road] {
+        const bool open = UnitAltar() && UIStoreResultPopup::GetActive() && !road.changed;
+        return Or(open, "UIStoreResultPopup/btn_Close");
+    };
+    Rule closeUnitAltar{"unit altar: close", {}, 1};
+    closeUnitAltar.target = [&road] { return Or(UnitAltar() && road.changed && !AltarRoadBusy(), "UIAltar/btn_Exit"); };
+    Rule spellTile{"hub: spell altar", {}, 1};
+    spellTile.target = [&road] {
+        return Or(UIAltarMain::GetActive() && road.changed && !UnitAltar() && !SpellAltar() && !road.disassembled &&
+                      !AltarRoadBusy(),
+                  "UIAltarMain/Tile_Altar_Spell/btn_Enter");
+    };
+    Rule disTab{"spell altar: disassembly tab", {}, 1};
+    disTab.target = [] {
+        UIAltar_Spell* p = SpellAltar();
+        return Or(p && p->toggleUIType != UIAltar_Spell::ToggleUIType::Disassemble, "UIAltar_Spell/Toggle_Disassemble");
+    };
+    Rule pickSpell{"spell altar: a spell", {}, 1};
+    pickSpell.target = [] {
+        UIAltar_Spell* p = SpellAltar();
+        const bool ready = p && p->toggleUIType == UIAltar_Spell::ToggleUIType::Disassemble &&
+                           p->selectSkillList.Empty() && !AltarRoadBusy();
+        return Or(ready, "UIAltar_Spell/grid_List/Spell_200501");
+    };
+    Rule disassemble{"spell altar: disassemble", {}, 1};
+    disassemble.target = [&road] {
+        UIAltar_Spell* p = SpellAltar();
+        const bool ready = p && !road.disassembled && !p->selectSkillList.Empty() && p->IsNextActionPoissible() &&
+                           !AltarRoadBusy();
+        return Or(ready, "UIAltar_Spell/page_Disassemble/btn_Disassemble");
+    };
+    Rule disResult{"spell altar: the disassembly's rewards", {}, 1};
+    disResult.target = [&road] {
+        return Or(SpellAltar() && UIStoreResultPopup::GetActive() && !road.disassembled, "UIStoreResultPopup/btn_Close");
+    };
+    Rule closeSpellAltar{"spell altar: close", {}, 1};
+    closeSpellAltar.target = [&road] {
+        return Or(SpellAltar() && road.disassembled && !AltarRoadBusy(), "UIAltar_Spell/btn_Exit");
+    };
+    Rule closeHub{"hub: close", {}, 1};
+    closeHub.target = [&road] {
+        return Or(UIAltarMain::GetActive() && road.disassembled && !SpellAltar() && !AltarRoadBusy(), "UIAltarMain/btn_Exit");
+    };
+    Rule manager{"lobby: manager", {}, 1};
+    manager.target = [&road] {
+        return Or(InLobby() && road.hubClosed && !UIUnitList::GetActive() && !road.leveled, "Btn_Manager/UnLock");
+    };
+    Rule spells{"unit hub: spells", {}, 1};
+    spells.target = [&road] { return Or(UIUnitList::GetActive() && !SpellCollection() && !road.leveled, "UIUnitList/btn_Spells"); };
+    Rule pickCollected{"spell collection: the spell", {}, 1};
+    pickCollected.target = [] {
+        UISpellImprintingPopup* p = SpellCollection();
+        return Or(p && p->selectSkillID != kAltarRoadSpell, "UISpellImprintingPopup/grid_SpellLeft/Spell_200501");
+    };
+    Rule levelPane{"spell collection: level-up pane", {}, 1};
+    levelPane.target = [] {
+        UISpellImprintingPopup* p = SpellCollection();
+        return Or(p && p->selectSkillID == kAltarRoadSpell, "UISpellImprintingPopup/obj_SpellInfo/btn_SpellLevelUp");
+    };
+    Rule levelUp{"spell collection: level up", {}, 1};
+    levelUp.target = [&road] {
+        return Or(SpellCollection() && !road.leveled && !AltarRoadBusy(),
+                  "UISpellImprintingPopup/Com_SpellSkillInfoLevelupCom/btn_Levelup");
+    };
+    Rule closeCollection{"spell collection: close", {}, 2};
+    closeCollection.target = [&road] {
+        const auto spell = AltarRoadSpell();
+        road.leveled = road.leveled || (spell && road.spellLevelBefore >= 0 && spell->Level > road.spellLevelBefore);
+        return Or(SpellCollection() && road.leveled && !AltarRoadBusy(), "UISpellImprintingPopup/btn_Exit");
+    };
+    Rule closeUnitHub{"unit hub: close", {}, 1};
+    closeUnitHub.target = [&road] {
+        return Or(UIUnitList::GetActive() && road.leveled && !SpellCollection() && !AltarRoadBusy(), "UIUnitList/btn_Exit");
+    };
+
+    s.beforeClick = [&road](const std::string& rule) {
+        if (rule == "unit altar: a unit") road.unitPiecesBefore = AltarRoadPieces();
+        if (rule == "unit altar: change") ++road.changeTries;
+        if (rule == "unit altar: the change's rewards") road.changed = true;
+        if (rule == "spell altar: a spell")
+            if (const auto spell = AltarRoadSpell()) road.spellPiecesBefore = spell->Piece;
+        if (rule == "spell altar: the disassembly's rewards") road.disassembled = true;
+        if (rule == "hub: close") road.hubClosed = true;
+        if (rule == "spell collection: level up")
+            if (const auto spell = AltarRoadSpell()) road.spellLevelBefore = spell->Level;
+    };
+    s.rules.insert(s.rules.end(), {altar, unitTile, changeTab, pickUnit, change, changeResult, closeUnitAltar, spellTile,
+                                   disTab, pickSpell, disassemble, disResult, closeSpellAltar, closeHub, manager, spells,
+                                   pickCollected, levelPane, levelUp, closeCollection, closeUnitHub});
+    s.goal = [&road] {
+        return road.leveled && !UIUnitList::GetActive() && !SpellCollection() && !UIAltarMain::GetActive() && InLobby();
+    };
+    s.goalText = "back in the lobby after the altars";
+    s.goalReport = [&road] {
+        const auto spell = AltarRoadSpell();
+        return "unit " + std::to_string(kAltarRoadUnit) + ": pieces " + std::to_string(AltarRoadPieces()) + " (was " +
+               std::to_string(road.unitPiecesBefore) + ", " + std::to_string(road.changeTries) +
+               " change presses); spell " + std::to_string(kAltarRoadSpell) + ": pieces " +
+               std::to_string(spell ? spell->Piece : -1) + " (was " + std::to_string(road.spellPiecesBefore) +
+               "), level " + std::to_string(spell ? spell->Level : -1) + " (was " +
+               std::to_string(road.spellLevelBefore) + ")";
+    };
+    return s;
+}
+
+}  // namespace RoadKit

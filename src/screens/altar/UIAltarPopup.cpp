@@ -1,0 +1,817 @@
+#include "screens/altar/UIAltarPopup.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "core/CFunc.h"
+#include "core/enums/ItemEnums.h"
+#include "data/AltarDataBase.h"
+#include "data/ConfigDataBase.h"
+#include "data/ItemTables.h"
+#include "data/UnitDataBase.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "net/AltarRequests.h"
+#include "net/ContentRequests.h"
+#include "net/DispatchRequests.h"
+#include "net/SocketRequests.h"
+#include "screens/adventure/UIOutside.h"
+#include "screens/lobby/ContentLocks.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyUi.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "screens/shop/normal/UIStoreGoPopup.h"
+#include "screens/shop/normal/UIStoreResultPopup.h"
+#include "screens/units/UIListItem_Ch_S_Middle.h"
+#include "state/ItemInfo.h"
+#include "state/RPro.h"
+#include "state/Unitinfo.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+#include "ui/framework/UICommonPopup.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+using LobbyUi::Hidden;
+using Tab = UIAltarPopup::ToggleUIType;
+using UC = EUtil::UserContents;
+
+namespace {
+
+// Below the reward popup (120), which shows over the altars.
+constexpr int32_t kAltarDepth = 100;
+constexpr int32_t kAltarMainDepth = 80;
+constexpr int32_t kPowder = 7100003;
+constexpr int32_t kUnitMaterial = 7100001;
+
+const char* const kTabNames[] = {"Toggle_Disassemble", "Toggle_Synthesis", "Toggle_Extraction", "Toggle_Alchemy"};
+
+engine::Ref<engine::ui::UILabel> AltarLabel(GameObject* parent, const char* name, engine::Vector3 at) {
+    return Build::At(Build::Label(parent, name, "", 18), at);
+}
+
+template <class M>
+GameObject* AltarButton(GameObject* parent, const char* name, const std::string& caption, UIAltarPopup* p, M m,
+                        engine::Vector3 at) {
+    return Build::At(Build::Button(parent, name, caption, p, m, 180, 60, 3), at)->gameObject();
+}
+
+void BuildAltar(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<UIAltarPopup>(root, kAltarDepth);
+    Build::Collider(Build::Sprite(root, "BG", "popup_bg", 1280, 720, 0));
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIAltarPopup::OnClick_Exit, 50, 50, 3), {600, 320, 0});
+    for (int i = 0; i < 4; ++i) {
+        GameObject* t = Build::At(Build::Button(root, kTabNames[i], kTabNames[i] + 7, p, &UIAltarPopup::OnClick_MainToggle,
+                                                150, 50, 3),
+                                  {-450.0f + 160.0f * static_cast<float>(i), 300, 0})
+                            ->gameObject();
+        if (i == 0) p->Toggle_Disassemble = t;
+        if (i == 3) p->Toggle_Alchemy = t;
+    }
+    p->gChangeBtn = Hidden(AltarButton(&root, "gChangeBtn", "Locked", p, &UIAltarPopup::OnClick_LockChange, {-450, 300, 0}));
+    p->gAlchemyBtn =
+        Hidden(AltarButton(&root, "gAlchemyBtn", "Locked", p, &UIAltarPopup::OnClick_LockAlchemy, {30, 300, 0}));
+    p->grid_List = Build::At(Build::Child(root, "grid_List")->transform(), {-300, 0, 0})->gameObject();
+    p->obj_EmptyLabel = Hidden(AltarLabel(&root, "obj_EmptyLabel", {-300, 0, 0})->gameObject());
+    p->label_Currency1 = AltarLabel(&root, "label_Currency1", {100, 330, 0});
+    p->label_Currency2 = AltarLabel(&root, "label_Currency2", {200, 330, 0});
+    p->label_Currency3 = AltarLabel(&root, "label_Currency3", {300, 330, 0});
+    p->label_Currency4 = AltarLabel(&root, "label_Currency4", {400, 330, 0});
+
+    const char* pageNames[] = {"page_Change", "page_Synthetic", "page_Extraction", "page_Alchemy"};
+    for (int i = 0; i < 4; ++i)
+        p->pages[i] = Hidden(Build::At(Build::Child(root, pageNames[i])->transform(), {300, 0, 0})->gameObject());
+    GameObject* change = p->pages[0].get();
+    p->btn_Change = AltarButton(change, "btn_Change", qoLocalization::Get("Txt_Change"), p, &UIAltarPopup::OnClick_Change,
+                                {0, -250, 0});
+    p->btn_Change_Dis = AltarButton(change, "btn_Change_Dis", qoLocalization::Get("Txt_Change"), p,
+                                    &UIAltarPopup::OnClick_Change_Dis, {0, -250, 0});
+    p->vfx_Change = Hidden(Build::Child(change, "vfx_Change"));
+    p->label_ChangeResultNum = AltarLabel(change, "label_ChangeResultNum", {0, -180, 0});
+    p->label_ChangeListNum = AltarLabel(change, "label_ChangeListNum", {0, 250, 0});
+
+    GameObject* synth = p->pages[1].get();
+    p->obj_SyntheticMain = Hidden(Build::Child(synth, "SyntheticMainUnit"));
+    p->btn_Synthetic = AltarButton(synth, "btn_Synthetic", qoLocalization::Get("Txt_Synthesis"), p,
+                                   &UIAltarPopup::OnClick_Synthetic, {0, -250, 0});
+    p->btn_Synthetic_Dis = AltarButton(synth, "btn_Synthetic_Dis", qoLocalization::Get("Txt_Synthesis"), p,
+                                       &UIAltarPopup::OnClick_Synthetic_Dis, {0, -250, 0});
+    p->label_BtnPrice = AltarLabel(synth, "label_BtnPrice", {0, -200, 0});
+
+    GameObject* extract = p->pages[2].get();
+    p->btn_Extraction = AltarButton(extract, "btn_Extraction", qoLocalization::Get("Txt_Extraction"), p,
+                                    &UIAltarPopup::OnClick_Extraction, {0, -250, 0});
+    p->btn_Extraction_Dis = AltarButton(extract, "btn_Extraction_Dis", qoLocalization::Get("Txt_Extraction"), p,
+                                        &UIAltarPopup::OnClick_Extraction_Dis, {0, -250, 0});
+    p->label_Extraction_BtnPrice = AltarLabel(extract, "label_Extraction_BtnPrice", {0, -200, 0});
+    p->label_ExtractionCharName = AltarLabel(extract, "label_ExtractionCharName", {0, 100, 0});
+    p->vfx_Extraction = Hidden(Build::Child(extract, "vfx_Extraction"));
+
+    GameObject* alchemy = p->pages[3].get();
+    p->btn_Alchemy = AltarButton(alchemy, "btn_Alchemy", qoLocalization::Get("Txt_Alchemy"), p,
+                                 &UIAltarPopup::OnClick_Alchemy, {0, -250, 0});
+    p->btn_Alchemy_Dis = AltarButton(alchemy, "btn_Alchemy_Dis", qoLocalization::Get("Txt_Alchemy"), p,
+                                     &UIAltarPopup::OnClick_Alchemy_Dis, {0, -250, 0});
+    p->label_AlmightyPieceNum = AltarLabel(alchemy, "label_AlmightyPieceNum", {0, -180, 0});
+    p->vfx_Alchemy = Hidden(Build::Child(alchemy, "vfx_Alchemy"));
+}
+
+void BuildAltarMain(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<UIAltarMain>(root, kAltarMainDepth);
+    Build::Collider(Build::Sprite(root, "BG", "popup_bg", 1280, 720, 0));
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIAltarMain::OnClick_Exit, 50, 50, 3), {600, 320, 0});
+    int i = 0;
+    for (UC c : {UC::Altar_Unit, UC::Altar_Spell, UC::Altar_Equip}) {
+        GameObject* go = Build::Child(root, std::string("Tile_") + base::EnumToString(c));
+        go->transform()->set_localPosition(engine::Vector3(static_cast<float>(-300 + 300 * i++), 0, 0));
+        auto* tile = go->AddComponent<UIListItem_Dailydungeon>();
+        tile->contents = c;
+        tile->button = Build::Button(go, "btn_Enter", base::EnumToString(c), tile, &UIListItem_Dailydungeon::OnClick_Enter,
+                                     240, 300, 3)
+                           ->gameObject();
+        tile->obj_active = Build::Child(go, "obj_active");
+        tile->obj_lock = Hidden(Build::Child(go, "obj_lock"));
+        tile->label_lockLevel = Build::Label(tile->obj_lock.get(), "label_lockLevel", "", 16)->gameObject();
+        tile->label_Title = Build::At(Build::Label(go, "label_Title", "", 18), {0, 170, 0})->gameObject();
+        tile->tex_Icon1 = Build::Label(go, "tex_Icon1", "", 14)->gameObject();
+        p->ListItems.push_back(engine::Ref<UIListItem_Dailydungeon>(tile));
+    }
+}
+
+// The unit row of a record; a record without one is a data error (logged once per look-up).
+std::optional<UnitMetaData> AltarUnitRow(const qoDB::Unitinfo& u) {
+    auto row = UnitDataBase::GetUnitMetaData(u.UnitID);
+    if (!row) Debug::LogError("UIAltarPopup: no unit row for " + std::to_string(u.UnitID));
+    return row;
+}
+int32_t AltarRarity(const qoDB::Unitinfo& u) {
+    const auto row = UnitDataBase::GetUnitMetaData(u.UnitID);
+    return row ? static_cast<int32_t>(row->Rarity) : 0;
+}
+int64_t AltarCurrency(EUtil::CurrencyType c) {
+    const qoTables* t = RPro::LT();
+    return t && t->Userinfo ? t->Userinfo->GetCurrencyTotalCount(c) : 0;
+}
+UIAltarPopup::Rewards AltarRewardsOf(const SocketJSONObject::Ptr& arg) {
+    return qoDB::InGameReward::GetInGameRewards(ContentRequests::Opt(arg, "rewards")).value_or(UIAltarPopup::Rewards{});
+}
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UIAltarPopup, BuildAltar);
+TOV_UI_POPUP_TEMPLATE(UIAltarMain, BuildAltarMain);
+
+// ---- the hub --------------------------------------------------------------------------------------
+
+void UIAltarMain::Open() {
+    SetActive(true);
+    if (UIAltarMain* p = GetInst()) p->Initialize();
+}
+
+void UIAltarMain::OnStartAfter() {
+    IsFullScreenPopup = true;
+}
+
+void UIAltarMain::Initialize() {
+    for (auto& tile : ListItems)
+        if (UIListItem_Dailydungeon* t = tile.get()) t->Initialize();
+}
+
+UIListItem_Dailydungeon* UIAltarMain::GetListItem(UC contents) const {
+    for (const auto& tile : ListItems)
+        if (tile && tile->Contents() == contents) return tile.get();
+    return nullptr;
+}
+
+void UIAltarMain::OnClick_Exit() {
+    Close();
+}
+
+void UIAltarMain::OnDisableAfter() {
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetManagerReddot();
+}
+
+// ---- the unit altar: frame ------------------------------------------------------------------------
+
+void UIAltarPopup::Open(const std::vector<int32_t>& units, int32_t toggleType) {
+    SetActive(true);
+    if (UIAltarPopup* p = GetInst()) p->Initialize(units, static_cast<ToggleUIType>(std::clamp(toggleType, 0, 3)));
+}
+
+void UIAltarPopup::OnStartAfter() {
+    IsFullScreenPopup = true;
+    const ConfigDataBase& config = ConfigDataBase::I();
+    alchemyRarity = AltarRules::AlchemyRarity(config.GetConfigData("Alchemy_Rarity"));
+    alchemyQuantity = AltarRules::AlchemyQuantity(config.GetConfigData("Alchemy_Quantity"));
+    UpdateCurrency();
+}
+
+void UIAltarPopup::Initialize(std::vector<int32_t> _dispatchUnits, ToggleUIType toggleType) {
+    toggleUIType = toggleType;
+    dispatchUnits = std::move(_dispatchUnits);
+    const bool changeOpen = ContentLocks::IsContentOpen(UC::AlterChange);
+    engine::Show(Toggle_Disassemble, changeOpen);
+    engine::Show(gChangeBtn, !changeOpen);
+    const bool alchemyOpen = ContentLocks::IsContentOpen(UC::Altar_UnitAlchemy);
+    engine::Show(Toggle_Alchemy, alchemyOpen);
+    engine::Show(gAlchemyBtn, !alchemyOpen);
+    extractionGem = AltarRules::ExtractionPrice("EXTRACTION_COST_GEM_KNIGHT");
+    UpdateCurrency();
+    SetToggleUI();
+}
+
+UIAltarPopup::ToggleUIType UIAltarPopup::ToggleTypeOfName(const std::string& name) {
+    for (int i = 0; i < 4; ++i)
+        if (name == kTabNames[i]) return static_cast<ToggleUIType>(i);
+    return ToggleUIType::Synthetic;
+}
+
+void UIAltarPopup::OnClick_MainToggle(GameObject* toggle) {
+    const ToggleUIType type = ToggleTypeOfName(toggle ? toggle->name() : std::string());
+    if (type == toggleUIType) return;
+    toggleUIType = type;
+    SetToggleUI();
+}
+
+void UIAltarPopup::SetToggleChange(ToggleUIType toggleType) {
+    if (toggleType == toggleUIType) return;
+    toggleUIType = toggleType;
+    SetToggleUI();
+}
+
+void UIAltarPopup::SetToggleUI() {
+    if (!currentProc.done()) StopCoroutine(currentProc);
+    currentProc = {};
+    isPacket = false;
+    for (int i = 0; i < 4; ++i) engine::Show(pages[i], i == static_cast<int>(toggleUIType));
+    switch (toggleUIType) {
+        case ToggleUIType::Disassemble: return InitChangeUI();
+        case ToggleUIType::Synthetic: return InitSyntheticUI();
+        case ToggleUIType::Extraction: return InitExtractionUI();
+        case ToggleUIType::Alchemy: return InitAlchemyUI();
+    }
+}
+
+void UIAltarPopup::OnClick_LockChange() {
+    if (IsNextActionPoissible()) ContentLocks::ShowContentsLock(UC::AlterChange);
+}
+void UIAltarPopup::OnClick_LockAlchemy() {
+    if (IsNextActionPoissible()) ContentLocks::ShowContentsLock(UC::Altar_UnitAlchemy);
+}
+
+void UIAltarPopup::UpdateCurrency() {
+    const qoTables* t = RPro::LT();
+    engine::ui::SetText(label_Currency1, CFunc::T(t ? t->GetItemCount(EUtil::ItemType::UpgradeItem, kPowder) : 0, true));
+    engine::ui::SetText(label_Currency2,
+                        CFunc::T(t ? t->GetItemCount(EUtil::ItemType::UpgradeItem, kUnitMaterial) : 0, true));
+    engine::ui::SetText(label_Currency3, CFunc::T(AltarCurrency(EUtil::CurrencyType::Gold), true));
+    engine::ui::SetText(label_Currency4, CFunc::T(AltarCurrency(EUtil::CurrencyType::Gem), true));
+}
+
+void UIAltarPopup::Toast(const char* key) const {
+    SocketRequestsDetail::Toast(qoLocalization::Get(key));
+}
+
+void UIAltarPopup::Ask(const char* key, std::function<void()> yes) {
+    UICommonPopup::SetActive(true, std::move(yes), nullptr, EUtil::COMMONPOPUP_TYPE::YESNO, qoLocalization::Get(key),
+                             EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+// ---- the list ---------------------------------------------------------------------------------------
+
+void UIAltarPopup::SortList() {
+    const qoTables* t = RPro::LT();
+    auto keys = [&](const Unit& u) {
+        AltarRules::UnitOrderKeys k;
+        k.inDeck = t && t->ContainSlotUnit(u->UnitID);
+        k.onDispatch = std::find(dispatchUnits.begin(), dispatchUnits.end(), u->UnitID) != dispatchUnits.end();
+        k.rarity = AltarRarity(*u);
+        k.grade = u->Grade;
+        k.level = u->SyncLevel();
+        return k;
+    };
+    std::stable_sort(currentUnitList.begin(), currentUnitList.end(),
+                     [&](const Unit& a, const Unit& b) { return AltarRules::UnitOrderBefore(keys(a), keys(b)); });
+}
+
+int32_t UIAltarPopup::ShownPieces(const qoDB::Unitinfo& u) const {
+    switch (toggleUIType) {
+        case ToggleUIType::Disassemble:
+            return AltarRules::RemainingPieces(u.Piece(), selectUnitList.Times(u.UnitID), false);
+        case ToggleUIType::Synthetic:
+            return AltarRules::RemainingPieces(u.Piece(), selectUnitList.Times(u.UnitID),
+                                               syntheticMainUnit && syntheticMainUnit->UnitID == u.UnitID);
+        case ToggleUIType::Alchemy: {
+            for (const auto& pick : alchemyTuples)
+                if (pick.unitId == u.UnitID) return u.Piece() - pick.count;
+            return u.Piece();
+        }
+        default: return u.Piece();
+    }
+}
+
+bool UIAltarPopup::IsSelectUnit(int32_t unitID) const {
+    if (toggleUIType == ToggleUIType::Extraction) return extractionUnit && extractionUnit->UnitID == unitID;
+    if (toggleUIType == ToggleUIType::Alchemy)
+        return std::any_of(alchemyTuples.begin(), alchemyTuples.end(), [&](const auto& p) { return p.unitId == unitID; });
+    return selectUnitList.Times(unitID) > 0;
+}
+
+void UIAltarPopup::BuildList() {
+    if (GameObject* grid = grid_List.get()) {
+        engine::Transform* tr = grid->transform();
+        for (int32_t i = tr->childCount() - 1; i >= 0; --i) engine::Object::Destroy(tr->GetChild(i)->gameObject());
+    }
+    int32_t i = 0;
+    for (const Unit& u : currentUnitList) {
+        UIListItem_Ch_S_Middle* card = UIListItem_Ch_S_Middle::Make_(grid_List.get(), u);
+        if (!card) continue;
+        card->gameObject()->set_name("Unit_" + std::to_string(u->UnitID));
+        card->transform()->set_localPosition(
+            engine::Vector3(static_cast<float>(-240 + 100 * (i % 6)), static_cast<float>(220 - 100 * (i / 6)), 0));
+        ++i;
+        engine::Ref<engine::Object> self(this);
+        if (auto* b = card->btn_Card ? card->btn_Card->GetComponent<engine::ui::UIButton>() : nullptr) {
+            b->onClick.clear();
+            b->onClick.push_back({this, [this, u] { Click_AltarListItemCheck(u); }});
+        }
+        if (auto* b = card->btn_Remove ? card->btn_Remove->GetComponent<engine::ui::UIButton>() : nullptr) {
+            b->onClick.clear();
+            b->onClick.push_back({this, [this, u] { RemoveSelectUnit(u, false); }});
+        }
+    }
+    engine::Show(obj_EmptyLabel, currentUnitList.empty());
+    SetScrollViewUpdateItem();
+}
+
+void UIAltarPopup::SetScrollViewUpdateItem() {
+    GameObject* grid = grid_List.get();
+    if (!grid) return;
+    const qoTables* t = RPro::LT();
+    engine::Transform* tr = grid->transform();
+    for (int32_t i = 0; i < tr->childCount(); ++i) {
+        auto* card = tr->GetChild(i)->gameObject()->GetComponent<UIListItem_Ch_S_Middle>();
+        if (!card || !card->UnitInfo()) continue;
+        const qoDB::Unitinfo& u = *card->UnitInfo();
+        const bool selected = IsSelectUnit(u.UnitID) ||
+                              (toggleUIType == ToggleUIType::Synthetic && syntheticMainUnit &&
+                               syntheticMainUnit->UnitID == u.UnitID);
+        const bool extraction = toggleUIType == ToggleUIType::Extraction;
+        const bool dispatch =
+            extraction && std::find(dispatchUnits.begin(), dispatchUnits.end(), u.UnitID) != dispatchUnits.end();
+        card->SetListPiece(!extraction, selected, ShownPieces(u));
+        card->SelectItem(selected);
+        card->SetListLevel(extraction, u.Level);
+        card->SetListGrade(extraction && u.Grade > 0, u.Grade);
+        card->SetDispatch(dispatch);
+        card->SetEquip(extraction && !dispatch && t && t->ContainSlotUnit(u.UnitID));
+        engine::Show(card->btn_Remove, selected && toggleUIType != ToggleUIType::Alchemy);
+    }
+}
+
+void UIAltarPopup::Click_AltarListItemCheck(const Unit& unit) {
+    if (!unit || !IsNextActionPoissible()) return;
+    const qoTables* t = RPro::LT();
+    const bool extraction = toggleUIType == ToggleUIType::Extraction;
+    const bool dispatch =
+        extraction && std::find(dispatchUnits.begin(), dispatchUnits.end(), unit->UnitID) != dispatchUnits.end();
+    if (dispatch) return Ask("Txt_Alarm_Altar_Unit_Unable_03", [this] { OnClick_Dispatch(); });
+    if (extraction && t && t->ContainSlotUnit(unit->UnitID))
+        return Ask("Txt_Arrange_knight_team_info", [this, unit] { SelectListUnit(unit); });
+    const bool hero = AltarRarity(*unit) >= static_cast<int32_t>(EUtil::Rarity::Hero);
+    // The caution counts as answered only on "yes": a "no" asks again on the next tap.
+    if (extraction && !isExtractionCaution && hero)
+        return Ask("Dat_Altar_Text_4", [this, unit] {
+            isExtractionCaution = true;
+            SelectListUnit(unit);
+        });
+    if (toggleUIType == ToggleUIType::Disassemble && static_cast<int32_t>(selectUnitList.Size()) < kChangeSlots &&
+        !isChangeCaution && hero)
+        return Ask("Dat_Altar_Text_2", [this, unit] {
+            isChangeCaution = true;
+            SelectListUnit(unit);
+        });
+    SelectListUnit(unit);
+}
+
+void UIAltarPopup::SelectListUnit(const Unit& unit) {
+    if (!unit) return;
+    switch (toggleUIType) {
+        case ToggleUIType::Disassemble:
+            if (static_cast<int32_t>(selectUnitList.Size()) >= kChangeSlots) return Toast("Dat_Altar_Text_1");
+            if (!AltarRules::CanTakeCopy(unit->Piece(), selectUnitList.Times(unit->UnitID), false)) return;
+            selectUnitList.Add(unit);
+            UpdateChangeCircleUI();
+            return SetScrollViewUpdateItem();
+        case ToggleUIType::Synthetic: {
+            if (!syntheticMainUnit) return SyntheticSelectMainUnit(unit);
+            if (static_cast<int32_t>(selectUnitList.Size()) >= syntheticSubAmount) return Toast("Dat_Altar_Text_1");
+            if (!AltarRules::CanTakeCopy(unit->Piece(), selectUnitList.Times(unit->UnitID),
+                                         syntheticMainUnit->UnitID == unit->UnitID))
+                return;
+            selectUnitList.Add(unit);
+            SetScrollViewUpdateItem();
+            return UpdateSyntheticCircleUI();
+        }
+        case ToggleUIType::Extraction:
+            extractionUnit = unit;
+            return UpdateExtractionUI();
+        case ToggleUIType::Alchemy: {
+            const bool chosen = IsSelectUnit(unit->UnitID);
+            if (!chosen && static_cast<int32_t>(alchemyTuples.size()) >= kAlchemySlots) return Toast("Dat_Altar_Text_1");
+            // Every piece of the unit is offered; a count can be lowered by choosing it again.
+            return UpdateAlchemyPieceSelect(unit, unit->Piece());
+        }
+    }
+}
+
+void UIAltarPopup::RemoveSelectUnit(const Unit& unit, bool isMainSyntheticUnit) {
+    if (!unit || !IsNextActionPoissible()) return;
+    switch (toggleUIType) {
+        case ToggleUIType::Disassemble:
+            if (selectUnitList.RemoveOne(unit->UnitID)) {
+                UpdateChangeCircleUI();
+                SetScrollViewUpdateItem();
+            }
+            return;
+        case ToggleUIType::Synthetic: {
+            if (!syntheticMainUnit) return;
+            const bool isMain = syntheticMainUnit->UnitID == unit->UnitID;
+            if (isMain && (isMainSyntheticUnit || selectUnitList.Times(unit->UnitID) == 0))
+                return RemoveSyntheticMainUnit();
+            if (selectUnitList.RemoveOne(unit->UnitID)) {
+                SetScrollViewUpdateItem();
+                UpdateSyntheticCircleUI();
+            }
+            return;
+        }
+        case ToggleUIType::Extraction:
+            extractionUnit.reset();
+            return UpdateExtractionUI();
+        case ToggleUIType::Alchemy: {
+            auto it = std::find_if(alchemyTuples.begin(), alchemyTuples.end(),
+                                   [&](const auto& p) { return p.unitId == unit->UnitID; });
+            if (it == alchemyTuples.end()) return;
+            const int32_t order = it->order;
+            alchemyTuples.erase(it);
+            for (auto& p : alchemyTuples)
+                if (p.order > order) --p.order;
+            SetAlchemyState();
+            return SetScrollViewUpdateItem();
+        }
+    }
+}
+
+// ---- change ------------------------------------------------------------------------------------------
+
+void UIAltarPopup::InitChangeUI() {
+    engine::Show(vfx_Change, false);
+    selectUnitList.Clear();
+    currentUnitList.clear();
+    if (const qoTables* t = RPro::LT())
+        for (const auto& u : t->Units)
+            if (u && u->Piece() >= PIECE_COUNT && AltarUnitRow(*u)) currentUnitList.push_back(u);
+    SortList();
+    BuildList();
+    UpdateChangeCircleUI();
+}
+
+int64_t UIAltarPopup::ChangeResultCount() const {
+    int64_t total = 0;
+    for (const auto& e : selectUnitList.Entries()) {
+        const auto row = e.record ? UnitDataBase::GetUnitMetaData(e.record->UnitID) : std::nullopt;
+        if (!row) continue;
+        const auto convert = AltarDataBase::I().GetUnitConvertData(row->Rarity, 0, 1);
+        if (!convert) continue;
+        for (const auto& item : ItemDataBase::I().GetItemData(convert->RewardGroupId)) total += item.Amount;
+    }
+    return total;
+}
+
+void UIAltarPopup::UpdateChangeCircleUI() {
+    engine::Show(btn_Change, !selectUnitList.Empty());
+    engine::Show(btn_Change_Dis, selectUnitList.Empty());
+    engine::ui::SetText(label_ChangeResultNum, CFunc::T(ChangeResultCount(), true));
+    const qoTables* t = RPro::LT();
+    engine::ui::SetText(label_ChangeListNum,
+                        std::to_string(currentUnitList.size()) + "/" + std::to_string(t ? t->Units.size() : 0));
+}
+
+void UIAltarPopup::OnClick_Change() {
+    if (!IsNextActionPoissible() || selectUnitList.Empty()) return;
+    SocketManager* socket = LobbyNavigation::Socket();
+    if (!socket) return;
+    AltarRequests::SendUnitChange(*socket, selectUnitList.Ids<int64_t>());
+    isPacket = true;
+}
+
+void UIAltarPopup::OnClick_Change_Dis() {
+    Toast("Txt_Error_Lack_Manument");
+}
+
+engine::Routine UIAltarPopup::PlayPresentation(engine::Ref<GameObject> vfx, float first, float second,
+                                               Rewards rewards) {
+    co_await engine::WaitForSeconds{first};
+    engine::Show(vfx, true);
+    co_await engine::WaitForSeconds{second};
+    // The tab rebuild below must not stop this routine, which is ending anyway.
+    currentProc = {};
+    if (!rewards.empty()) UIStoreResultPopup::SetActive(true, rewards, nullptr);
+    UpdateCurrency();
+    SetToggleUI();
+}
+
+void UIAltarPopup::RecvChange(const Rewards& rewards) {
+    if (!currentProc.done()) StopCoroutine(currentProc);
+    isChangeCaution = false;
+    currentProc = StartCoroutine(PlayPresentation(vfx_Change, circleEffetFirst, circleEffetSecond, rewards));
+}
+
+void UIAltarPopup::RecvRefused() {
+    // The request layer has shown the refusal; the altar takes the next action.
+    isPacket = false;
+}
+
+// ---- synthesis -------------------------------------------------------------------------------------
+
+void UIAltarPopup::InitSyntheticUI() {
+    syntheticMainUnit.reset();
+    syntheticSubAmount = syntheticGold = 0;
+    syntheticSuccessRarity = EUtil::Rarity::None;
+    engine::Show(obj_SyntheticMain, false);
+    selectUnitList.Clear();
+    currentUnitList.clear();
+    if (const qoTables* t = RPro::LT())
+        for (const auto& u : t->Units)
+            if (u && u->Piece() >= PIECE_COUNT)
+                if (const auto row = AltarUnitRow(*u); row && row->CombineOn) currentUnitList.push_back(u);
+    SortList();
+    BuildList();
+    UpdateSyntheticCircleUI();
+}
+
+void UIAltarPopup::SyntheticSelectMainUnit(const Unit& unit) {
+    const auto row = AltarUnitRow(*unit);
+    if (!row) return;
+    syntheticMainUnit = unit;
+    engine::Show(obj_SyntheticMain, true);
+    const auto combine = AltarDataBase::I().GetUnitCombineData(row->Rarity, static_cast<EUtil::UnitJobType>(row->JobType));
+    syntheticSubAmount = combine ? combine->SubAmount : 0;
+    syntheticGold = combine ? combine->Gold : 0;
+    syntheticSuccessRarity = static_cast<EUtil::Rarity>(
+        std::min(static_cast<int32_t>(row->Rarity) + 1, static_cast<int32_t>(EUtil::Rarity::Legend)));
+    // The materials: units of the rarity the row asks for.
+    selectUnitList.Clear();
+    currentUnitList.clear();
+    if (const qoTables* t = RPro::LT())
+        for (const auto& u : t->Units)
+            if (u && u->Piece() >= PIECE_COUNT)
+                if (const auto r = UnitDataBase::GetUnitMetaData(u->UnitID);
+                    r && r->CombineOn && combine && r->Rarity == combine->RaritySub)
+                    currentUnitList.push_back(u);
+    SortList();
+    BuildList();
+    UpdateSyntheticCircleUI();
+}
+
+void UIAltarPopup::RemoveSyntheticMainUnit() {
+    InitSyntheticUI();
+}
+
+void UIAltarPopup::UpdateSyntheticCircleUI() {
+    const bool ready = syntheticSubAmount >= 1 && static_cast<int32_t>(selectUnitList.Size()) == syntheticSubAmount;
+    engine::Show(btn_Synthetic, ready);
+    engine::Show(btn_Synthetic_Dis, !ready);
+    engine::ui::SetText(label_BtnPrice, CFunc::T(syntheticGold, true));
+    if (engine::ui::UILabel* l = label_BtnPrice.get())
+        l->set_color(AltarCurrency(EUtil::CurrencyType::Gold) < syntheticGold ? engine::Color(1, 0, 0, 1)
+                                                                              : engine::Color::white());
+}
+
+void UIAltarPopup::OnClick_Synthetic() {
+    if (!IsNextActionPoissible() || !syntheticMainUnit) return;
+    if (AltarCurrency(EUtil::CurrencyType::Gold) < syntheticGold)
+        return UIStoreGoPopup::SetActive(true, EUtil::ItemAcquisitionTargetUI::Shop,
+                                         EUtil::ItemAcquisitionTargetValue::Gold);
+    SocketManager* socket = LobbyNavigation::Socket();
+    if (!socket) return;
+    std::vector<int32_t> ids{syntheticMainUnit->UnitID};
+    for (int32_t id : selectUnitList.Ids<int32_t>()) ids.push_back(id);
+    AltarRequests::SendUnitSyntheticRe(*socket, ids);
+    isPacket = true;
+}
+
+void UIAltarPopup::OnClick_Synthetic_Dis() {
+    Toast("Txt_Error_Lack_Manument");
+}
+
+void UIAltarPopup::RecvSynthetic(const Rewards& rewards) {
+    if (!currentProc.done()) StopCoroutine(currentProc);
+    StartCoroutine(PlayPresentation(engine::Ref<GameObject>(), circleEffetFirst, circleEffetEndWait_Synthetic, rewards));
+}
+
+// ---- extraction ------------------------------------------------------------------------------------
+
+void UIAltarPopup::InitExtractionUI() {
+    extractionUnit.reset();
+    engine::Show(vfx_Extraction, false);
+    currentUnitList.clear();
+    // Only a grown unit gives anything back: owned, and levelled or graded.
+    if (const qoTables* t = RPro::LT())
+        for (const auto& u : t->Units)
+            if (u && u->Level >= 1 && (u->Level > 1 || u->Grade > 0) && AltarUnitRow(*u)) currentUnitList.push_back(u);
+    SortList();
+    BuildList();
+    UpdateExtractionUI();
+}
+
+void UIAltarPopup::UpdateExtractionUI() {
+    const bool can = extractionUnit && extractionGem.has_value();
+    engine::Show(btn_Extraction, can);
+    engine::Show(btn_Extraction_Dis, !can);
+    engine::ui::SetText(label_Extraction_BtnPrice, extractionGem ? CFunc::T(*extractionGem, true) : std::string("-"));
+    if (engine::ui::UILabel* l = label_Extraction_BtnPrice.get())
+        l->set_color(extractionGem && AltarCurrency(EUtil::CurrencyType::Gem) < *extractionGem
+                         ? engine::Color(1, 0, 0, 1)
+                         : engine::Color::white());
+    std::string name;
+    if (extractionUnit)
+        if (const auto row = UnitDataBase::GetUnitMetaData(extractionUnit->UnitID))
+            name = qoLocalization::Get(row->NameID) + " Lv." + std::to_string(extractionUnit->Level);
+    engine::ui::SetText(label_ExtractionCharName, name);
+    SetScrollViewUpdateItem();
+}
+
+void UIAltarPopup::OnClick_Extraction() {
+    if (!IsNextActionPoissible() || !extractionUnit) return;
+    if (!extractionGem) return Toast("Txt_Error_Lack_Manument");
+    if (AltarCurrency(EUtil::CurrencyType::Gem) < *extractionGem)
+        return UIStoreGoPopup::SetActive(true, EUtil::ItemAcquisitionTargetUI::Shop,
+                                         EUtil::ItemAcquisitionTargetValue::Gem);
+    SocketManager* socket = LobbyNavigation::Socket();
+    if (!socket) return;
+    AltarRequests::SendUnitExtract(*socket, {extractionUnit->ObjectID});
+    isPacket = true;
+}
+
+void UIAltarPopup::OnClick_Extraction_Dis() {
+    Toast("Txt_Error_Lack_Manument");
+}
+
+void UIAltarPopup::RecvExtract(const Rewards& rewards) {
+    if (!currentProc.done()) StopCoroutine(currentProc);
+    isExtractionCaution = false;
+    // The model fades in steps; the wait is spread over them.
+    const int32_t steps = AltarRules::FadeSteps(colorChangeValue);
+    StartCoroutine(PlayPresentation(vfx_Extraction, 0.0f, 1.5f / static_cast<float>(steps) * static_cast<float>(steps),
+                                    rewards));
+}
+
+// ---- alchemy ----------------------------------------------------------------------------------------
+
+void UIAltarPopup::InitAlchemyUI() {
+    engine::Show(vfx_Alchemy, false);
+    alchemyTuples.clear();
+    currentUnitList.clear();
+    if (const qoTables* t = RPro::LT())
+        for (const auto& u : t->Units)
+            if (u && u->Piece() > 0 && AltarRarity(*u) >= static_cast<int32_t>(alchemyRarity))
+                currentUnitList.push_back(u);
+    BuildList();
+    SetAlchemyState();
+}
+
+int32_t UIAltarPopup::alchemyTotalCount() const {
+    int32_t total = 0;
+    for (const auto& p : alchemyTuples) total += p.count;
+    return total;
+}
+
+void UIAltarPopup::UpdateAlchemyPieceSelect(const Unit& unit, int32_t selectCount) {
+    if (!unit) return;
+    selectCount = std::clamp(selectCount, 0, unit->Piece());
+    auto it = std::find_if(alchemyTuples.begin(), alchemyTuples.end(),
+                           [&](const auto& p) { return p.unitId == unit->UnitID; });
+    if (it != alchemyTuples.end()) {
+        if (selectCount == 0) return RemoveSelectUnit(unit, false);
+        it->count = selectCount;  // keeps its slot
+    } else if (selectCount > 0) {
+        alchemyTuples.push_back({unit->UnitID, static_cast<int32_t>(alchemyTuples.size()) + 1, selectCount});
+    }
+    SetAlchemyState();
+    SetScrollViewUpdateItem();
+}
+
+void UIAltarPopup::SetAlchemyState() {
+    const int32_t total = alchemyTotalCount();
+    engine::ui::SetText(label_AlmightyPieceNum, std::to_string(total / alchemyQuantity));
+    engine::Show(btn_Alchemy, total >= alchemyQuantity);
+    engine::Show(btn_Alchemy_Dis, total < alchemyQuantity);
+}
+
+void UIAltarPopup::OnClick_Alchemy() {
+    if (!IsNextActionPoissible()) return;
+    if (alchemyTotalCount() < alchemyQuantity) return Toast("Txt_Error_Lack_Manument");
+    AlchemyOk();
+}
+
+void UIAltarPopup::OnClick_Alchemy_Dis() {
+    Toast("Txt_Error_Lack_Manument");
+}
+
+void UIAltarPopup::AlchemyOk() {
+    SocketManager* socket = LobbyNavigation::Socket();
+    if (!socket) return;
+    AltarRequests::SendUnitAlchemy(*socket, AltarRules::PlanAlchemy(alchemyTuples, alchemyQuantity).sources);
+    isPacket = true;
+}
+
+void UIAltarPopup::RecvAlchemy(Rewards rewards) {
+    if (!currentProc.done()) StopCoroutine(currentProc);
+    const auto plan = AltarRules::PlanAlchemy(alchemyTuples, alchemyQuantity);
+    if (plan.returnUnitId != 0 && plan.returnCount > 0) {
+        // The pieces that were not spent, shown with the rewards.
+        auto back = std::make_shared<qoDB::InGameReward>();
+        back->ItemType = EUtil::ItemType::UnitPiece;
+        back->Id = back->ItemId = plan.returnUnitId;
+        back->FreeAmount = back->ShowAmount = plan.returnCount;
+        back->Info = std::make_shared<qoDB::ItemInfo>();
+        back->Info->ItemType = EUtil::ItemType::UnitPiece;
+        back->Info->ItemID = plan.returnUnitId;
+        back->Info->ID = plan.returnUnitId;
+        back->Info->FreeAmount = back->Info->ShowAmount = plan.returnCount;
+        rewards.push_back(back);
+    }
+    currentProc = StartCoroutine(PlayPresentation(vfx_Alchemy, circleEffetFirst, alchemyEffectTime, rewards));
+}
+
+// ---- leaving -----------------------------------------------------------------------------------------
+
+void UIAltarPopup::OnClick_Dispatch() {
+    Close();
+    UIAltarMain::SetActive(false);
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_UnLockContents(UC::Dispatch);
+}
+
+void UIAltarPopup::OnClick_Exit() {
+    Close();
+}
+
+void UIAltarPopup::OnDisableAfter() {
+    if (!currentProc.done()) StopCoroutine(currentProc);
+    currentProc = {};
+    currentUnitList.clear();
+    selectUnitList.Clear();
+    alchemyTuples.clear();
+    dispatchUnits.clear();
+    syntheticMainUnit.reset();
+    extractionUnit.reset();
+    isPacket = false;
+}
+
+// ---- joins -----------------------------------------------------------------------------------------
+
+namespace {
+void AltarCall(void (*fn)(UIAltarPopup&, const SocketJSONObject::Ptr&), const SocketJSONObject::Ptr& arg) {
+    if (UIAltarPopup::GetActive())
+        if (UIAltarPopup* p = UIAltarPopup::GetInst()) fn(*p, arg);
+}
+[[maybe_unused]] const bool kAltarOpenHook = [] {
+    UIAltarPopup::WireHooks();
+    return true;
+}();
+}  // namespace
+
+void UIAltarPopup::WireHooks() {
+    DispatchRequests::hooks().openAltar = [](const std::vector<int32_t>& units, int32_t tab) { Open(units, tab); };
+}
+
+TOV_CONTENT_SCREEN("UIAltarPopup", [] { return UIAltarPopup::GetActive(); });
+TOV_CONTENT_SCREEN("UIAltarMain", [] { return UIAltarMain::GetActive(); });
+TOV_CONTENT_CALL("UIAltarPopup.RecvChange", [](const SocketJSONObject::Ptr& arg) {
+    AltarCall([](UIAltarPopup& p, const SocketJSONObject::Ptr& a) { p.RecvChange(AltarRewardsOf(a)); }, arg);
+});
+TOV_CONTENT_CALL("UIAltarPopup.RecvSynthetic", [](const SocketJSONObject::Ptr& arg) {
+    AltarCall([](UIAltarPopup& p, const SocketJSONObject::Ptr& a) { p.RecvSynthetic(AltarRewardsOf(a)); }, arg);
+});
+TOV_CONTENT_CALL("UIAltarPopup.RecvExtract", [](const SocketJSONObject::Ptr& arg) {
+    AltarCall([](UIAltarPopup& p, const SocketJSONObject::Ptr& a) { p.RecvExtract(AltarRewardsOf(a)); }, arg);
+});
+TOV_CONTENT_CALL("UIAltarPopup.RecvAlchemy", [](const SocketJSONObject::Ptr& arg) {
+    AltarCall([](UIAltarPopup& p, const SocketJSONObject::Ptr& a) { p.RecvAlchemy(AltarRewardsOf(a)); }, arg);
+});
+TOV_CONTENT_CALL("UIAltarPopup.RecvRefused", [](const SocketJSONObject::Ptr& arg) {
+    AltarCall([](UIAltarPopup& p, const SocketJSONObject::Ptr&) { p.RecvRefused(); }, arg);
+});
+// The tutorial's synthesis and alchemy end the tutorial step either way; the tab is rebuilt.
+TOV_CONTENT_CALL("UIAltarPopup.RecvSynthetic_Tutorial", [](const SocketJSONObject::Ptr& arg) {
+    AltarCall([](UIAltarPopup& p, const SocketJSONObject::Ptr& a) { p.RecvSynthetic(AltarRewardsOf(a)); }, arg);
+});
+TOV_CONTENT_CALL("UIAltarPopup.RecvAlchemy_Tutorial", [](const SocketJSONObject::Ptr& arg) {
+    AltarCall([](UIAltarPopup& p, const SocketJSONObject::Ptr& a) { p.RecvAlchemy(AltarRewardsOf(a)); }, arg);
+});

@@ -1,0 +1,160 @@
+// The altar hub (UIAltarMain: the unit altar, spell altar and workshop tiles) and the unit altar
+// (UIAltarPopup), whose four tabs turn surplus unit pieces and grown units into other goods:
+// change (copies of 20 pieces into items), synthesis (a main unit and material copies into a unit
+// of the next rarity), extraction (a grown unit back into pieces and materials) and alchemy (high
+// rarity pieces into almighty pieces). Each action checks its cost, sends one altar request and
+// keeps the screen busy until its reply's presentation rebuilds the tab; a refused reply clears
+// the busy state ("UIAltarPopup.RecvRefused"). Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/enums/UiEnums.h"
+#include "core/enums/UnitEnums.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "screens/altar/AltarRules.h"
+#include "ui/framework/UIPopupBase.h"
+
+namespace engine::ui {
+class UILabel;
+}
+namespace qoDB {
+class InGameReward;
+class Unitinfo;
+}  // namespace qoDB
+class UIListItem_Ch_S_Middle;
+class UIListItem_Dailydungeon;
+
+class UIAltarMain : public UIPopupBase<UIAltarMain> {
+public:
+    static constexpr UIPopupAttribute Attribute{"lobby", "UIAltarMain"};
+
+    std::vector<engine::Ref<UIListItem_Dailydungeon>> ListItems;
+
+    // Opens the hub (the lobby's altar button and the altar jumps).
+    static void Open();
+    void Initialize();
+    UIListItem_Dailydungeon* GetListItem(EUtil::UserContents contents) const;
+    void OnClick_Exit();
+
+protected:
+    void OnStartAfter() override;
+    void OnDisableAfter() override;
+};
+
+class UIAltarPopup : public UIPopupBase<UIAltarPopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"lobby", "UIAltar"};
+
+    enum class ToggleUIType : int32_t { Disassemble = 0, Synthetic = 1, Extraction = 2, Alchemy = 3 };
+    using Unit = std::shared_ptr<qoDB::Unitinfo>;
+    using Rewards = std::vector<std::shared_ptr<qoDB::InGameReward>>;
+
+    static constexpr int32_t PIECE_COUNT = AltarRules::kPieceCount;
+    static constexpr int32_t kChangeSlots = 10;
+    static constexpr int32_t kAlchemySlots = 5;
+
+    // Template objects.
+    engine::Ref<engine::GameObject> grid_List, obj_EmptyLabel, gChangeBtn, gAlchemyBtn, Toggle_Disassemble,
+        Toggle_Alchemy, btn_Change, btn_Change_Dis, vfx_Change, btn_Synthetic, btn_Synthetic_Dis, obj_SyntheticMain,
+        btn_Extraction, btn_Extraction_Dis, vfx_Extraction, btn_Alchemy, btn_Alchemy_Dis, vfx_Alchemy, pages[4];
+    engine::Ref<engine::ui::UILabel> label_ChangeResultNum, label_ChangeListNum, label_BtnPrice,
+        label_Extraction_BtnPrice, label_ExtractionCharName, label_AlmightyPieceNum, label_Currency1, label_Currency2,
+        label_Currency3, label_Currency4;
+    // The presentation waits, in seconds.
+    float circleEffetFirst = 0.3f, circleEffetSecond = 0.3f, circleEffetEndWait_Synthetic = 0.3f,
+          alchemyEffectTime = 0.3f, colorChangeValue = 0.1f;
+
+    // State.
+    ToggleUIType toggleUIType = ToggleUIType::Synthetic;
+    std::vector<int32_t> dispatchUnits;
+    std::vector<Unit> currentUnitList;
+    AltarRules::CopySelection<qoDB::Unitinfo> selectUnitList;
+    Unit syntheticMainUnit;
+    int32_t syntheticSubAmount = 0, syntheticGold = 0;
+    EUtil::Rarity syntheticSuccessRarity = EUtil::Rarity::None;
+    Unit extractionUnit;
+    std::optional<int32_t> extractionGem;  // none: the price key is missing and extraction is off
+    std::vector<AltarRules::AlchemyPick> alchemyTuples;
+    EUtil::Rarity alchemyRarity = EUtil::Rarity::Legend;
+    int32_t alchemyQuantity = 3;
+    bool isChangeCaution = false, isExtractionCaution = false;
+    bool isPacket = false;
+    engine::Coroutine currentProc;
+
+    // Opens the screen with the units out on a dispatch, on a tab (the "dispatch:units" reply).
+    static void Open(const std::vector<int32_t>& units, int32_t toggleType);
+    // The "dispatch:units" reply opens this screen (set at start; tests set it again).
+    static void WireHooks();
+    void Initialize(std::vector<int32_t> _dispatchUnits, ToggleUIType toggleType);
+    void SetToggleChange(ToggleUIType toggleType);
+    void SetToggleUI();
+    ToggleUIType CurrentToggleUI() const { return toggleUIType; }
+    bool IsNextActionPoissible() const { return currentProc.done() && !isPacket; }
+    static ToggleUIType ToggleTypeOfName(const std::string& name);
+
+    // The list and its rules.
+    void SetScrollViewUpdateItem();
+    void Click_AltarListItemCheck(const Unit& unit);
+    void SelectListUnit(const Unit& unit);
+    void RemoveSelectUnit(const Unit& unit, bool isMainSyntheticUnit);
+    bool IsSelectUnit(int32_t unitID) const;
+    // The pieces a listed unit shows on the current tab.
+    int32_t ShownPieces(const qoDB::Unitinfo& unit) const;
+    void UpdateAlchemyPieceSelect(const Unit& unit, int32_t selectCount);
+    int32_t alchemyTotalCount() const;
+    void UpdateCurrency();
+
+    // Buttons.
+    void OnClick_MainToggle(engine::GameObject* toggle);
+    void OnClick_LockChange();
+    void OnClick_LockAlchemy();
+    void OnClick_Change();
+    void OnClick_Change_Dis();
+    void OnClick_Synthetic();
+    void OnClick_Synthetic_Dis();
+    void OnClick_Extraction();
+    void OnClick_Extraction_Dis();
+    void OnClick_Alchemy();
+    void OnClick_Alchemy_Dis();
+    void AlchemyOk();
+    void OnClick_Dispatch();
+    void OnClick_Exit();
+
+    // Replies.
+    void RecvChange(const Rewards& rewards);
+    void RecvSynthetic(const Rewards& rewards);
+    void RecvExtract(const Rewards& rewards);
+    void RecvAlchemy(Rewards rewards);
+    void RecvRefused();
+
+    // The change result: the items the chosen copies give.
+    int64_t ChangeResultCount() const;
+    const std::vector<Unit>& ListedUnits() const { return currentUnitList; }
+
+protected:
+    void OnStartAfter() override;
+    void OnDisableAfter() override;
+
+private:
+    void InitChangeUI();
+    void InitSyntheticUI();
+    void InitExtractionUI();
+    void InitAlchemyUI();
+    void UpdateChangeCircleUI();
+    void UpdateSyntheticCircleUI();
+    void UpdateExtractionUI();
+    void SetAlchemyState();
+    void SyntheticSelectMainUnit(const Unit& unit);
+    void RemoveSyntheticMainUnit();
+    void SortList();
+    void BuildList();
+    void Ask(const char* key, std::function<void()> yes);
+    void Toast(const char* key) const;
+    engine::Routine PlayPresentation(engine::Ref<engine::GameObject> vfx, float first, float second,
+                                     Rewards rewards);
+};

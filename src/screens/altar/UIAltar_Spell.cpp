@@ -1,0 +1,519 @@
+#include "screens/altar/UIAltar_Spell.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "core/CFunc.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/UiEnums.h"
+#include "data/AltarDataBase.h"
+#include "data/ItemTables.h"
+#include "data/SkillDataBase.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "net/AltarRequests.h"
+#include "net/ContentRequests.h"
+#include "net/SocketRequests.h"
+#include "screens/lobby/ContentLocks.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyUi.h"
+#include "screens/shop/normal/UIStoreGoPopup.h"
+#include "screens/shop/normal/UIStoreResultPopup.h"
+#include "screens/spells/UIListItem_Skill.h"
+#include "state/ItemInfo.h"
+#include "state/RPro.h"
+#include "state/Skill.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+#include "ui/framework/UICommonPopup.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+using LobbyUi::Hidden;
+using SpellTab = UIAltar_Spell::ToggleUIType;
+
+namespace {
+
+// Below the reward popup (120), which shows over the altar.
+constexpr int32_t kSpellAltarDepth = 100;
+constexpr int32_t kSpellMaterial = 7100002;
+const char* const kSpellTabNames[] = {"Toggle_Synthesis", "Toggle_Extraction", "Toggle_Disassemble"};
+
+std::optional<SkillData> SpellAltarRow(const qoDB::Skill& s) {
+    auto row = SkillDataBase::I().GetSkillData(s.SkillID);
+    if (!row) Debug::LogError("UIAltar_Spell: no spell row for " + std::to_string(s.SkillID));
+    return row;
+}
+int32_t SpellAltarRarity(const qoDB::Skill& s) {
+    const SkillData* row = SkillDataBase::I().FindSkillData(s.SkillID);
+    return row ? static_cast<int32_t>(row->Rarity) : 0;
+}
+int64_t SpellAltarCurrency(EUtil::CurrencyType c) {
+    const qoTables* t = RPro::LT();
+    return t && t->Userinfo ? t->Userinfo->GetCurrencyTotalCount(c) : 0;
+}
+UIAltar_Spell::Rewards SpellAltarRewardsOf(const SocketJSONObject::Ptr& arg) {
+    return qoDB::InGameReward::GetInGameRewards(ContentRequests::Opt(arg, "rewards"))
+        .value_or(UIAltar_Spell::Rewards{});
+}
+
+template <class M>
+GameObject* SpellAltarButton(GameObject* parent, const char* name, UIAltar_Spell* p, M m) {
+    return Build::At(Build::Button(parent, name, name + 4, p, m, 180, 60, 3), {0, -250, 0})->gameObject();
+}
+
+void BuildSpellAltar(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<UIAltar_Spell>(root, kSpellAltarDepth);
+    Build::Collider(Build::Sprite(root, "BG", "popup_bg", 1280, 720, 0));
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIAltar_Spell::OnClick_Exit, 50, 50, 3), {600, 320, 0});
+    for (int i = 0; i < 3; ++i)
+        Build::At(Build::Button(root, kSpellTabNames[i], kSpellTabNames[i] + 7, p, &UIAltar_Spell::OnClick_MainToggle,
+                                150, 50, 3),
+                  {-450.0f + 160.0f * static_cast<float>(i), 300, 0});
+    p->grid_List = Build::At(Build::Child(root, "grid_List")->transform(), {-300, 0, 0})->gameObject();
+    p->obj_EmptyLabel = Hidden(Build::Label(root, "obj_EmptyLabel", "", 18)->gameObject());
+    p->label_Currency1 = Build::At(Build::Label(root, "label_Currency1", "", 18), {200, 330, 0});
+    p->label_Currency2 = Build::At(Build::Label(root, "label_Currency2", "", 18), {300, 330, 0});
+    p->label_Currency3 = Build::At(Build::Label(root, "label_Currency3", "", 18), {400, 330, 0});
+    const char* pageNames[] = {"page_Synthetic", "page_Extraction", "page_Disassemble"};
+    for (int i = 0; i < 3; ++i)
+        p->pages[i] = Hidden(Build::At(Build::Child(root, pageNames[i])->transform(), {300, 0, 0})->gameObject());
+    GameObject* synth = p->pages[0].get();
+    p->btn_Synthetic = SpellAltarButton(synth, "btn_Synthetic", p, &UIAltar_Spell::OnClick_Synthetic);
+    p->btn_Synthetic_Dis = SpellAltarButton(synth, "btn_Synthetic_Dis", p, &UIAltar_Spell::OnClick_Synthetic_Dis);
+    p->label_BtnPrice = Build::At(Build::Label(synth, "label_BtnPrice", "", 18), {0, -200, 0});
+    GameObject* extract = p->pages[1].get();
+    p->btn_Extraction = SpellAltarButton(extract, "btn_Extraction", p, &UIAltar_Spell::OnClick_Extraction);
+    p->btn_Extraction_Dis = SpellAltarButton(extract, "btn_Extraction_Dis", p, &UIAltar_Spell::OnClick_Extraction_Dis);
+    p->label_Extraction_BtnPrice = Build::At(Build::Label(extract, "label_Extraction_BtnPrice", "", 18), {0, -200, 0});
+    p->label_ExtractionSpellName = Build::At(Build::Label(extract, "label_ExtractionSpellName", "", 18), {0, 100, 0});
+    p->vfx_Extraction = Hidden(Build::Child(extract, "vfx_Extraction"));
+    GameObject* dis = p->pages[2].get();
+    p->btn_Disassemble = SpellAltarButton(dis, "btn_Disassemble", p, &UIAltar_Spell::OnClick_Disassemble);
+    p->btn_Disassemble_Dis = SpellAltarButton(dis, "btn_Disassemble_Dis", p, &UIAltar_Spell::OnClick_DisassembleDis);
+    p->label_DisassembleResultNum = Build::At(Build::Label(dis, "label_DisassembleResultNum", "", 18), {0, -180, 0});
+    p->vfx_Disassemble = Hidden(Build::Child(dis, "vfx_Disassemble"));
+}
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UIAltar_Spell, BuildSpellAltar);
+
+void UIAltar_Spell::Open(ToggleUIType toggleType) {
+    SetActive(true);
+    if (UIAltar_Spell* p = GetInst())
+        p->Initialize(static_cast<ToggleUIType>(std::clamp(static_cast<int32_t>(toggleType), 0, 2)));
+}
+
+void UIAltar_Spell::OnStartAfter() {
+    IsFullScreenPopup = true;
+    UpdateCurrency();
+}
+
+void UIAltar_Spell::Initialize(ToggleUIType toggleType) {
+    toggleUIType = toggleType;
+    extractionGem = AltarRules::ExtractionPrice("EXTRACTION_COST_GEM_SPELL");
+    UpdateCurrency();
+    SetToggleUI();
+}
+
+UIAltar_Spell::ToggleUIType UIAltar_Spell::ToggleTypeOfName(const std::string& name) {
+    for (int i = 0; i < 3; ++i)
+        if (name == kSpellTabNames[i]) return static_cast<ToggleUIType>(i);
+    return ToggleUIType::Synthetic;
+}
+
+void UIAltar_Spell::OnClick_MainToggle(GameObject* toggle) {
+    const ToggleUIType type = ToggleTypeOfName(toggle ? toggle->name() : std::string());
+    if (type == toggleUIType) return;
+    toggleUIType = type;
+    SetToggleUI();
+}
+
+void UIAltar_Spell::SetToggleChange(ToggleUIType toggleType) {
+    if (toggleType == toggleUIType) return;
+    toggleUIType = toggleType;
+    SetToggleUI();
+}
+
+void UIAltar_Spell::SetToggleUI() {
+    isPacket = false;
+    for (int i = 0; i < 3; ++i) engine::Show(pages[i], i == static_cast<int>(toggleUIType));
+    switch (toggleUIType) {
+        case ToggleUIType::Synthetic: return InitSyntheticUI();
+        case ToggleUIType::Extraction: return InitExtractionUI();
+        case ToggleUIType::Disassemble: return InitDisassembleUI();
+    }
+}
+
+void UIAltar_Spell::UpdateCurrency() {
+    const qoTables* t = RPro::LT();
+    engine::ui::SetText(label_Currency1,
+                        CFunc::T(t ? t->GetItemCount(EUtil::ItemType::UpgradeItem, kSpellMaterial) : 0, true));
+    engine::ui::SetText(label_Currency2, CFunc::T(SpellAltarCurrency(EUtil::CurrencyType::Gold), true));
+    engine::ui::SetText(label_Currency3, CFunc::T(SpellAltarCurrency(EUtil::CurrencyType::Gem), true));
+}
+
+void UIAltar_Spell::Ask(const char* key, std::function<void()> yes) {
+    UICommonPopup::SetActive(true, std::move(yes), nullptr, EUtil::COMMONPOPUP_TYPE::YESNO, qoLocalization::Get(key),
+                             EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+// ---- the list ---------------------------------------------------------------------------------------
+
+void UIAltar_Spell::SortList() {
+    auto key = [](const Spell& s) {
+        const SkillData* row = SkillDataBase::I().FindSkillData(s->SkillID);
+        return std::make_tuple(row ? static_cast<int32_t>(row->Rarity) : 0, row ? row->UseUnitID : 0, s->Engrave,
+                               s->Level);
+    };
+    std::stable_sort(currentSkillList.begin(), currentSkillList.end(),
+                     [&](const Spell& a, const Spell& b) { return key(a) > key(b); });
+}
+
+int32_t UIAltar_Spell::ShownPieces(const qoDB::Skill& s) const {
+    const bool isMain = toggleUIType == ToggleUIType::Synthetic && syntheticMainSkill &&
+                        syntheticMainSkill->SkillID == s.SkillID;
+    return AltarRules::RemainingPieces(s.Piece, selectSkillList.Times(s.SkillID), isMain);
+}
+
+void UIAltar_Spell::BuildList() {
+    if (GameObject* grid = grid_List.get()) {
+        engine::Transform* tr = grid->transform();
+        for (int32_t i = tr->childCount() - 1; i >= 0; --i) engine::Object::Destroy(tr->GetChild(i)->gameObject());
+    }
+    int32_t i = 0;
+    for (const Spell& s : currentSkillList) {
+        UIListItem_Skill* card = UIListItem_Skill::Make(grid_List.get(), s, true, false, false, false);
+        if (!card) continue;
+        card->gameObject()->set_name("Spell_" + std::to_string(s->SkillID));
+        card->transform()->set_localPosition(
+            engine::Vector3(static_cast<float>(-240 + 100 * (i % 6)), static_cast<float>(220 - 130 * (i / 6)), 0));
+        ++i;
+        UIFormationCard::OnClick(card->Body(), this, [this, s] { OnClick_AltarListItem(s); });
+        GameObject* remove = Build::At(Build::Button(card->gameObject(), "btn_Remove", "x", 24, 24, 9), {34, 50, 0})
+                                 ->gameObject();
+        UIFormationCard::OnClick(remove, this, [this, s] { RemoveSelectSkill(s, false); });
+    }
+    engine::Show(obj_EmptyLabel, currentSkillList.empty());
+    UpdateScrollViewItem();
+}
+
+void UIAltar_Spell::UpdateScrollViewItem() {
+    GameObject* grid = grid_List.get();
+    if (!grid) return;
+    engine::Transform* tr = grid->transform();
+    for (int32_t i = 0; i < tr->childCount(); ++i) {
+        auto* card = tr->GetChild(i)->gameObject()->GetComponent<UIListItem_Skill>();
+        if (!card || !card->skillInfo) continue;
+        const qoDB::Skill& s = *card->skillInfo;
+        bool chosen = selectSkillList.Times(s.SkillID) > 0 ||
+                      (toggleUIType == ToggleUIType::Synthetic && syntheticMainSkill &&
+                       syntheticMainSkill->SkillID == s.SkillID);
+        if (toggleUIType == ToggleUIType::Extraction) chosen = extractionSkill && extractionSkill->SkillID == s.SkillID;
+        card->SetLabel(toggleUIType == ToggleUIType::Extraction ? "Lv." + std::to_string(s.Level)
+                                                                 : std::to_string(ShownPieces(s)));
+        if (auto* remove = card->transform()->Find("btn_Remove")) remove->gameObject()->SetActive(chosen);
+    }
+}
+
+bool UIAltar_Spell::IsMaxSelectCheck() const {
+    switch (toggleUIType) {
+        case ToggleUIType::Synthetic: return static_cast<int32_t>(selectSkillList.Size()) >= syntheticSubAmount;
+        case ToggleUIType::Disassemble: return static_cast<int32_t>(selectSkillList.Size()) >= kDisassembleSlots;
+        default: return false;
+    }
+}
+
+void UIAltar_Spell::OnClick_AltarListItem(const Spell& skill) {
+    if (!skill) return;
+    const bool hero = SpellAltarRarity(*skill) >= static_cast<int32_t>(EUtil::Rarity::Hero);
+    // A caution counts as answered only on "yes": after a "no" the next Hero spell asks again.
+    switch (toggleUIType) {
+        case ToggleUIType::Synthetic:
+            if (hero && !isSyntheticCaution)
+                return Ask("Dat_Altar_Text_7", [this, skill] {
+                    isSyntheticCaution = true;
+                    Click_AltarListItem(skill);
+                });
+            break;
+        case ToggleUIType::Extraction:
+            if (hero && !isExtractionCaution)
+                return Ask("Dat_Altar_Text_6", [this, skill] {
+                    isExtractionCaution = true;
+                    Click_AltarListItem(skill);
+                });
+            break;
+        case ToggleUIType::Disassemble:
+            if (hero && !IsMaxSelectCheck() && !isDisassembleCaution)
+                return Ask("Dat_Altar_Text_8", [this, skill] {
+                    isDisassembleCaution = true;
+                    Click_AltarListItem(skill);
+                });
+            break;
+    }
+    Click_AltarListItem(skill);
+}
+
+void UIAltar_Spell::Click_AltarListItem(const Spell& skill) {
+    if (!skill) return;
+    switch (toggleUIType) {
+        case ToggleUIType::Extraction:
+            extractionSkill = skill;
+            return UpdateExtractionUI();
+        case ToggleUIType::Disassemble:
+            if (IsMaxSelectCheck()) return SocketRequestsDetail::Toast(qoLocalization::Get("Dat_Altar_Text_1"));
+            if (!AltarRules::CanTakeCopy(skill->Piece, selectSkillList.Times(skill->SkillID), false)) return;
+            selectSkillList.Add(skill);
+            return UpdateDisassembleUI();
+        case ToggleUIType::Synthetic:
+            if (!syntheticMainSkill) return SyntheticSelectMainSkill(skill);
+            if (IsMaxSelectCheck()) return SocketRequestsDetail::Toast(qoLocalization::Get("Dat_Altar_Text_1"));
+            if (!AltarRules::CanTakeCopy(skill->Piece, selectSkillList.Times(skill->SkillID),
+                                         syntheticMainSkill->SkillID == skill->SkillID))
+                return;
+            selectSkillList.Add(skill);
+            return UpdateSyntheticUI();
+    }
+}
+
+void UIAltar_Spell::RemoveSelectSkill(const Spell& skill, bool isMainSynthetic) {
+    if (!skill) return;
+    switch (toggleUIType) {
+        case ToggleUIType::Extraction:
+            extractionSkill.reset();
+            return UpdateExtractionUI();
+        case ToggleUIType::Disassemble:
+            if (selectSkillList.RemoveOne(skill->SkillID)) UpdateDisassembleUI();
+            return;
+        case ToggleUIType::Synthetic:
+            if (!syntheticMainSkill) return;
+            if (syntheticMainSkill->SkillID == skill->SkillID &&
+                (isMainSynthetic || selectSkillList.Times(skill->SkillID) == 0))
+                return InitSyntheticUI();
+            if (selectSkillList.RemoveOne(skill->SkillID)) UpdateSyntheticUI();
+            return;
+    }
+}
+
+engine::Routine UIAltar_Spell::Present(engine::Ref<GameObject> vfx, float first, float second, Rewards rewards) {
+    co_await engine::WaitForSeconds{first};
+    engine::Show(vfx, true);
+    co_await engine::WaitForSeconds{second};
+    if (!rewards.empty()) UIStoreResultPopup::SetActive(true, rewards, nullptr);
+    UpdateCurrency();
+    SetToggleUI();
+}
+
+void UIAltar_Spell::RecvRefused() {
+    // The request layer has shown the refusal; the altar takes the next action.
+    isPacket = false;
+}
+
+// ---- synthesis -------------------------------------------------------------------------------------
+
+void UIAltar_Spell::InitSyntheticUI() {
+    syntheticMainSkill.reset();
+    syntheticSubAmount = syntheticGold = 0;
+    selectSkillList.Clear();
+    currentSkillList.clear();
+    if (const qoTables* t = RPro::LT())
+        for (const auto& s : t->HeroSkills)
+            if (s && s->Piece >= PIECE_COUNT && SpellAltarRarity(*s) > 1 && SpellAltarRow(*s))
+                currentSkillList.push_back(s);
+    SortList();
+    BuildList();
+    UpdateSyntheticUI();
+}
+
+void UIAltar_Spell::SyntheticSelectMainSkill(const Spell& skill) {
+    const auto row = SpellAltarRow(*skill);
+    if (!row) return;
+    syntheticMainSkill = skill;
+    const auto combine = AltarDataBase::I().GetSkillCombineData(row->Rarity, row->UseUnitID);
+    syntheticSubAmount = combine ? combine->subAmount : 0;
+    syntheticGold = combine ? combine->gold : 0;
+    selectSkillList.Clear();
+    currentSkillList.clear();
+    if (const qoTables* t = RPro::LT())
+        for (const auto& s : t->HeroSkills)
+            if (s && s->Piece >= PIECE_COUNT)
+                if (const SkillData* r = SkillDataBase::I().FindSkillData(s->SkillID);
+                    r && combine && r->Rarity == combine->raritySub)
+                    currentSkillList.push_back(s);
+    SortList();
+    BuildList();
+    UpdateSyntheticUI();
+}
+
+void UIAltar_Spell::UpdateSyntheticUI() {
+    const bool ready = syntheticSubAmount >= 1 && static_cast<int32_t>(selectSkillList.Size()) == syntheticSubAmount;
+    engine::Show(btn_Synthetic, ready);
+    engine::Show(btn_Synthetic_Dis, !ready);
+    engine::ui::SetText(label_BtnPrice, CFunc::T(syntheticGold, true));
+    UpdateScrollViewItem();
+}
+
+void UIAltar_Spell::OnClick_Synthetic() {
+    if (!IsNextActionPoissible() || !syntheticMainSkill) return;
+    if (SpellAltarCurrency(EUtil::CurrencyType::Gold) < syntheticGold)
+        return UIStoreGoPopup::SetActive(true, EUtil::ItemAcquisitionTargetUI::Shop,
+                                         EUtil::ItemAcquisitionTargetValue::Gold);
+    SocketManager* socket = LobbyNavigation::Socket();
+    if (!socket) return;
+    std::vector<int32_t> ids{syntheticMainSkill->SkillID};
+    for (int32_t id : selectSkillList.Ids<int32_t>()) ids.push_back(id);
+    AltarRequests::SendSkillSyntheticRe(*socket, ids);
+    isPacket = true;
+}
+
+void UIAltar_Spell::OnClick_Synthetic_Dis() {
+    SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Error_Lack_Manument"));
+}
+
+void UIAltar_Spell::RecvSynthetic(const Rewards& rewards) {
+    isSyntheticCaution = false;
+    StartCoroutine(Present(engine::Ref<GameObject>(), circleEffetFirst, circleEffetEndWait, rewards));
+}
+
+// ---- extraction ------------------------------------------------------------------------------------
+
+void UIAltar_Spell::InitExtractionUI() {
+    extractionSkill.reset();
+    engine::Show(vfx_Extraction, false);
+    selectSkillList.Clear();
+    currentSkillList.clear();
+    // A grown spell above Normal: levelled past 1 or engraved.
+    if (const qoTables* t = RPro::LT())
+        for (const auto& s : t->HeroSkills)
+            if (s && SpellAltarRarity(*s) > 1 && (s->Level >= 2 || s->Engrave > 0)) currentSkillList.push_back(s);
+    SortList();
+    BuildList();
+    UpdateExtractionUI();
+}
+
+void UIAltar_Spell::UpdateExtractionUI() {
+    const bool can = extractionSkill && extractionGem.has_value();
+    engine::Show(btn_Extraction, can);
+    engine::Show(btn_Extraction_Dis, !can);
+    engine::ui::SetText(label_Extraction_BtnPrice, extractionGem ? CFunc::T(*extractionGem, true) : std::string("-"));
+    std::string name;
+    if (extractionSkill)
+        if (const SkillData* row = SkillDataBase::I().FindSkillData(extractionSkill->SkillID))
+            name = qoLocalization::Get(row->NameID) + " Lv." + std::to_string(extractionSkill->Level);
+    engine::ui::SetText(label_ExtractionSpellName, name);
+    UpdateScrollViewItem();
+}
+
+void UIAltar_Spell::OnClick_Extraction() {
+    if (!IsNextActionPoissible() || !extractionSkill) return;
+    if (!extractionGem) return SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Error_Lack_Manument"));
+    if (SpellAltarCurrency(EUtil::CurrencyType::Gem) < *extractionGem)
+        return UIStoreGoPopup::SetActive(true, EUtil::ItemAcquisitionTargetUI::Shop,
+                                         EUtil::ItemAcquisitionTargetValue::Gem);
+    SocketManager* socket = LobbyNavigation::Socket();
+    if (!socket) return;
+    AltarRequests::SendSkillExtract(*socket, {extractionSkill->ObjectID});
+    isPacket = true;
+}
+
+void UIAltar_Spell::OnClick_Extraction_Dis() {
+    SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Error_Lack_Manument"));
+}
+
+void UIAltar_Spell::RecvExtract(const Rewards& rewards) {
+    isExtractionCaution = false;
+    StartCoroutine(Present(vfx_Extraction, 0.0f, circleEffetSecond, rewards));
+}
+
+// ---- disassembly -----------------------------------------------------------------------------------
+
+void UIAltar_Spell::InitDisassembleUI() {
+    engine::Show(vfx_Disassemble, false);
+    selectSkillList.Clear();
+    currentSkillList.clear();
+    if (const qoTables* t = RPro::LT())
+        for (const auto& s : t->HeroSkills)
+            if (s && s->Piece >= PIECE_COUNT && SpellAltarRarity(*s) > 1 && SpellAltarRow(*s))
+                currentSkillList.push_back(s);
+    SortList();
+    BuildList();
+    UpdateDisassembleUI();
+}
+
+int64_t UIAltar_Spell::DisassembleResultCount() const {
+    int64_t total = 0;
+    for (const auto& e : selectSkillList.Entries()) {
+        const SkillData* row = e.record ? SkillDataBase::I().FindSkillData(e.record->SkillID) : nullptr;
+        if (!row) continue;
+        const auto convert = AltarDataBase::I().GetSkillConvertData(row->Rarity, 1, 0);
+        if (!convert) continue;
+        for (const auto& item : ItemDataBase::I().GetItemData(convert->rewardGroupId)) total += item.Amount;
+    }
+    return total;
+}
+
+void UIAltar_Spell::UpdateDisassembleUI() {
+    engine::Show(btn_Disassemble, !selectSkillList.Empty());
+    engine::Show(btn_Disassemble_Dis, selectSkillList.Empty());
+    engine::ui::SetText(label_DisassembleResultNum, CFunc::T(DisassembleResultCount(), true));
+    UpdateScrollViewItem();
+}
+
+void UIAltar_Spell::OnClick_Disassemble() {
+    if (!IsNextActionPoissible() || selectSkillList.Empty()) return;
+    SocketManager* socket = LobbyNavigation::Socket();
+    if (!socket) return;
+    // Spell ids, once per chosen copy, in the order chosen.
+    AltarRequests::SendSkillDisassemble(*socket, selectSkillList.Ids<int64_t>());
+    isPacket = true;
+}
+
+void UIAltar_Spell::OnClick_DisassembleDis() {
+    SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Error_Lack_Manument"));
+}
+
+void UIAltar_Spell::RecvDisassemble(const Rewards& rewards) {
+    isDisassembleCaution = false;
+    StartCoroutine(Present(vfx_Disassemble, circleEffetFirst, circleEffetSecond + circleEffetEndWait, rewards));
+}
+
+void UIAltar_Spell::OnClick_Exit() {
+    Close();
+}
+
+void UIAltar_Spell::OnDisableAfter() {
+    currentSkillList.clear();
+    selectSkillList.Clear();
+    syntheticMainSkill.reset();
+    extractionSkill.reset();
+    isPacket = false;
+}
+
+namespace {
+void SpellAltarCall(void (*fn)(UIAltar_Spell&, const SocketJSONObject::Ptr&), const SocketJSONObject::Ptr& arg) {
+    if (UIAltar_Spell::GetActive())
+        if (UIAltar_Spell* p = UIAltar_Spell::GetInst()) fn(*p, arg);
+}
+}  // namespace
+
+TOV_CONTENT_SCREEN("UIAltar_Spell", [] { return UIAltar_Spell::GetActive(); });
+TOV_CONTENT_CALL("UIAltar_Spell.RecvDisassemble", [](const SocketJSONObject::Ptr& arg) {
+    SpellAltarCall([](UIAltar_Spell& p, const SocketJSONObject::Ptr& a) { p.RecvDisassemble(SpellAltarRewardsOf(a)); },
+                   arg);
+});
+TOV_CONTENT_CALL("UIAltar_Spell.RecvExtract", [](const SocketJSONObject::Ptr& arg) {
+    SpellAltarCall([](UIAltar_Spell& p, const SocketJSONObject::Ptr& a) { p.RecvExtract(SpellAltarRewardsOf(a)); }, arg);
+});
+TOV_CONTENT_CALL("UIAltar_Spell.RecvSynthetic", [](const SocketJSONObject::Ptr& arg) {
+    SpellAltarCall([](UIAltar_Spell& p, const SocketJSONObject::Ptr& a) { p.RecvSynthetic(SpellAltarRewardsOf(a)); },
+                   arg);
+});
+TOV_CONTENT_CALL("UIAltar_Spell.RecvRefused", [](const SocketJSONObject::Ptr& arg) {
+    SpellAltarCall([](UIAltar_Spell& p, const SocketJSONObject::Ptr&) { p.RecvRefused(); }, arg);
+});

@@ -1,0 +1,102 @@
+// The spell altar: synthesis (a main spell and material copies into a spell of the next rarity),
+// extraction (a grown spell back into pieces and materials, for gems) and disassembly (copies of
+// 20 spell pieces into items). Opened from the altar hub's spell tile on a tab; each action sends
+// one altar request and the reply's presentation rebuilds the tab; a refused reply clears the busy
+// state ("UIAltar_Spell.RecvRefused"). Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "screens/altar/AltarRules.h"
+#include "ui/framework/UIPopupBase.h"
+
+namespace engine::ui {
+class UILabel;
+}
+namespace qoDB {
+class InGameReward;
+class Skill;
+}  // namespace qoDB
+
+class UIAltar_Spell : public UIPopupBase<UIAltar_Spell> {
+public:
+    static constexpr UIPopupAttribute Attribute{"lobby", "UIAltar_Spell"};
+
+    enum class ToggleUIType : int32_t { Synthetic = 0, Extraction = 1, Disassemble = 2 };
+    using Spell = std::shared_ptr<qoDB::Skill>;
+    using Rewards = std::vector<std::shared_ptr<qoDB::InGameReward>>;
+
+    static constexpr int32_t PIECE_COUNT = AltarRules::kPieceCount;
+    static constexpr int32_t kDisassembleSlots = 10;
+
+    engine::Ref<engine::GameObject> grid_List, obj_EmptyLabel, btn_Extraction, btn_Extraction_Dis, vfx_Extraction,
+        btn_Disassemble, btn_Disassemble_Dis, vfx_Disassemble, btn_Synthetic, btn_Synthetic_Dis, pages[3];
+    engine::Ref<engine::ui::UILabel> label_Extraction_BtnPrice, label_ExtractionSpellName, label_DisassembleResultNum,
+        label_BtnPrice, label_Currency1, label_Currency2, label_Currency3;
+    float circleEffetFirst = 0.3f, circleEffetSecond = 0.3f, circleEffetEndWait = 0.3f;
+
+    ToggleUIType toggleUIType = ToggleUIType::Synthetic;
+    std::vector<Spell> currentSkillList;
+    AltarRules::CopySelection<qoDB::Skill> selectSkillList;
+    Spell syntheticMainSkill;
+    int32_t syntheticSubAmount = 0, syntheticGold = 0;
+    Spell extractionSkill;
+    std::optional<int32_t> extractionGem;  // none: the price key is missing and extraction is off
+    bool isSyntheticCaution = false, isExtractionCaution = false, isDisassembleCaution = false;
+    bool isPacket = false;
+
+    // Opens the screen on a tab (the hub's spell tile, the altar jumps).
+    static void Open(ToggleUIType toggleType);
+    void Initialize(ToggleUIType toggleType);
+    void SetToggleChange(ToggleUIType toggleType);
+    void SetToggleUI();
+    static ToggleUIType ToggleTypeOfName(const std::string& name);
+    bool IsNextActionPoissible() const { return !isPacket; }
+    bool IsMaxSelectCheck() const;
+
+    void OnClick_AltarListItem(const Spell& skill);
+    void Click_AltarListItem(const Spell& skill);
+    void RemoveSelectSkill(const Spell& skill, bool isMainSynthetic);
+    int32_t ShownPieces(const qoDB::Skill& skill) const;
+    int64_t DisassembleResultCount() const;
+    void UpdateCurrency();
+    const std::vector<Spell>& ListedSpells() const { return currentSkillList; }
+
+    void OnClick_MainToggle(engine::GameObject* toggle);
+    void OnClick_Extraction();
+    void OnClick_Extraction_Dis();
+    void OnClick_Disassemble();
+    void OnClick_DisassembleDis();
+    void OnClick_Synthetic();
+    void OnClick_Synthetic_Dis();
+    void OnClick_Exit();
+
+    void RecvExtract(const Rewards& rewards);
+    void RecvDisassemble(const Rewards& rewards);
+    void RecvSynthetic(const Rewards& rewards);
+    void RecvRefused();
+
+protected:
+    void OnStartAfter() override;
+    void OnDisableAfter() override;
+
+private:
+    void InitSyntheticUI();
+    void InitExtractionUI();
+    void InitDisassembleUI();
+    void UpdateExtractionUI();
+    void UpdateDisassembleUI();
+    void UpdateSyntheticUI();
+    void SyntheticSelectMainSkill(const Spell& skill);
+    void SortList();
+    void BuildList();
+    void UpdateScrollViewItem();
+    void Ask(const char* key, std::function<void()> yes);
+    engine::Routine Present(engine::Ref<engine::GameObject> vfx, float first, float second, Rewards rewards);
+};

@@ -1,0 +1,242 @@
+#include "screens/spells/UIListItem_Skill.h"
+
+#include <string>
+
+#include "base/CsFormat.h"
+#include "core/enums/ItemEnums.h"
+#include "core/enums/UnitEnums.h"
+#include "data/qoLocalization.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIWidget.h"
+#include "screens/formation/FormationDrag.h"
+#include "screens/formation/UIFormation.h"
+#include "state/ItemInfo.h"
+#include "state/RPro.h"
+#include "state/Skill.h"
+#include "state/UnitFormulas.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+
+namespace {
+
+GameObject* SkillCardHidden(GameObject* go) {
+    go->SetActive(false);
+    return go;
+}
+void SkillCardShow(const engine::Ref<GameObject>& go, bool show) {
+    if (GameObject* g = go.get()) g->SetActive(show);
+}
+bool SkillCardShown(const engine::Ref<GameObject>& go) {
+    return go.get() && go->activeSelf();
+}
+
+void BuildSkillCard(GameObject& root) {
+    auto* card = static_cast<UIListItem_Skill*>(UIFormationCard::BuildCard(
+        root, 90, 120, [](GameObject& r) -> UIFormationCard* { return r.AddComponent<UIListItem_Skill>(); }));
+    card->pPanel = Build::Panel(root, "pPanel", 0);
+    card->pNoScrollViewPanel = Build::Panel(root, "pNoScrollViewPanel", 1);
+    card->Depth_HighPanel = Build::Panel(root, "Depth_HighPanel", 2);
+    card->label_Level = Build::At(Build::Label(root, "label_Level", "", 16), {0, -50, 0});
+    card->rarityScrollView = Build::Child(root, "rarityScrollView");
+    card->rarityNoScrollView = SkillCardHidden(Build::Child(root, "rarityNoScrollView"));
+    card->obj_Gray = SkillCardHidden(Build::Child(root, "obj_Gray"));
+    card->obj_Symbol = Build::Child(root, "tex_Symbol");
+    card->upGrade = SkillCardHidden(Build::Child(root, "upGrade"));
+    card->label_Count = Build::Label(card->upGrade.get(), "label_Count", "", 14);
+    card->label_MaxCount = Build::Label(card->upGrade.get(), "label_MaxCount", "", 14);
+    card->slider_Upgrade_01 = Build::Slider(card->upGrade.get(), "slider_Upgrade_01", 80, 10, 3);
+    card->slider_Upgrade_04 = Build::Slider(card->upGrade.get(), "slider_Upgrade_04", 80, 10, 3);
+    card->obj_LvUpArrow = SkillCardHidden(Build::Child(root, "obj_LvUpArrow"));
+    card->lvUpgrade = Build::Child(card->obj_LvUpArrow.get(), "lvUpgrade");
+    card->engraveUpgrade = Build::Child(card->obj_LvUpArrow.get(), "engraveUpgrade");
+    card->obj_UnableParty = SkillCardHidden(Build::Child(root, "obj_UnableParty"));
+    card->btn_JoinDis = SkillCardHidden(Build::Button(root, "btn_Join_Dis", "Join", 80, 40, 4)->gameObject());
+    card->obj_Amount = SkillCardHidden(Build::Child(root, "obj_Amount"));
+    card->label_Amount = Build::Label(card->obj_Amount.get(), "label_Amount", "", 14);
+    // The formation finds its cards by the id in "label_Name"; the spell's name has its own label.
+    card->label_Name = Build::At(Build::Label(root, "label_SkillName", "", 14), {0, 50, 0});
+}
+
+[[maybe_unused]] const bool kSkillCardTemplate = [] {
+    engine::Templates::Register(UIListItem_Skill::kTemplate, BuildSkillCard);
+    return true;
+}();
+
+}  // namespace
+
+UIListItem_Skill* UIListItem_Skill::Make(GameObject* parent, const std::shared_ptr<qoDB::Skill>& skill,
+                                         bool isScrollView, bool isSetUpGrade, bool isNotice,
+                                         bool isShowUpgradeArrow) {
+    auto* card = static_cast<UIListItem_Skill*>(
+        UIFormationCard::Make(kTemplate, parent, skill ? skill->SkillID : 0, true));
+    if (card && skill) card->InitInfo(skill, isScrollView, isSetUpGrade, isNotice, isShowUpgradeArrow);
+    return card;
+}
+
+void UIListItem_Skill::Init() {
+    SkillCardShow(obj_InDeck, equipDeck);
+    SkillCardShow(upGrade, false);
+    SkillCardShow(btn_Change, false);
+    SkillCardShow(obj_LvUpArrow, false);
+    SkillCardShow(obj_UnableParty, false);
+    SkillCardShow(btn_Join, false);
+    SkillCardShow(btn_JoinDis, false);
+    NoScrollView(isScrollView);
+    _tUserSkill = skillInfo ? SkillDataBase::I().GetSkillData(skillInfo->SkillID) : std::nullopt;
+}
+
+void UIListItem_Skill::InitInfo(const std::shared_ptr<qoDB::Skill>& skill, bool scrollView, bool isSetUpGrade,
+                                bool /*isNotice: the notice marker stays hidden*/, bool isShowUpgradeArrow) {
+    skillInfo = skill;
+    isScrollView = scrollView;
+    Init();
+    IsSetUpgrade = isSetUpGrade;
+    SetUpgradeData();
+    const int32_t level = skillInfo ? skillInfo->Level : 0;
+    engine::ui::SetText(label_Level, std::to_string(level));
+    if (isSetUpGrade) {
+        engine::ui::SetText(label_MaxCount, "/" + base::CsFormat::Format("{0:#,##0}", MaxCount));
+        engine::ui::SetText(label_Count, std::to_string(Count));
+    }
+    if (isShowUpgradeArrow) UpgradeCheck();
+    if (_tUserSkill) {
+        engine::ui::SetText(label_Name, qoLocalization::Get(_tUserSkill->NameID));
+        if (obj_Symbol) obj_Symbol->set_name("tex_Symbol_" + std::to_string(_tUserSkill->UseUnitID));
+    }
+    // Level 0: known only by its pieces, drawn grey.
+    SkillCardShow(obj_Gray, level == 0);
+    if (UIFormation::GetActive())
+        if (auto* drag = gameObject()->GetComponent<UIDragDropItemSlot>()) drag->set_enabled(!equipDeck);
+}
+
+void UIListItem_Skill::SetUpgradeData() {
+    Count = skillInfo ? skillInfo->Piece : 0;
+    MaxCount = 0;
+    if (!skillInfo || !_tUserSkill) return;
+    const SkillDataBase& db = SkillDataBase::I();
+    const int32_t finalMax = db.FinalMaxLevelFromEngraveData(_tUserSkill->Rarity);
+    const int32_t type = skillInfo->Level == finalMax ? 2 : 1;
+    _upGradeData = db.GetSkillUpGradeData(type, _tUserSkill->UpgradeId, skillInfo->Level);
+    if (!_upGradeData) return;
+    MaxCount = _upGradeData->PieceCount;
+    const float fill = MaxCount > 0 ? static_cast<float>(Count) / static_cast<float>(MaxCount) : 0.0f;
+    if (skillInfo->Level == finalMax) {
+        if (Count >= MaxCount) {
+            upGradeType = UpGradeType::Level_Max_Piece_Full;
+        } else {
+            upGradeType = UpGradeType::Level_Max_Piece_Lack;
+            if (slider_Upgrade_04) slider_Upgrade_04->set_value(fill);
+        }
+    } else if (Count >= MaxCount) {
+        upGradeType = UpGradeType::Piece_Full_Material_Full;
+    } else {
+        upGradeType = UpGradeType::Piece_Lack;
+        if (slider_Upgrade_01) slider_Upgrade_01->set_value(fill);
+    }
+}
+
+bool UIListItem_Skill::EngravePossible(const qoDB::Skill& skill, const SkillData& row) {
+    const SkillDataBase& db = SkillDataBase::I();
+    if (!row.engraveOn || skill.Level >= db.FinalMaxLevelFromEngraveData(row.Rarity)) return false;
+    const auto engrave = db.GetSkillEngraveData(skill.Engrave, row.Rarity);
+    if (!engrave || engrave->gold == -1 || engrave->pieceNum == -1) return false;
+    if (skill.Piece < engrave->pieceNum) return false;
+    const qoTables* t = RPro::LT();
+    const int64_t gold = t && t->Userinfo ? t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold) : 0;
+    return gold >= engrave->gold;
+}
+
+bool UIListItem_Skill::LevelUpPossible(const qoDB::Skill& skill, const SkillData& row) {
+    const int32_t stepMax = SkillDataBase::I().GetSkillEngraveMaxLevel(skill.Engrave, row.Rarity);
+    if (skill.Level < 1 || skill.Level >= stepMax || !row.engraveOn) return false;
+    return UnitFormulas::GetSkillUpgradeData(skill.SkillID, skill.Level).ImpossiblePopupType() ==
+           EUtil::UpgradeImpossibleType::None;
+}
+
+void UIListItem_Skill::UpgradeCheck() {
+    if (!skillInfo || !_tUserSkill) return;
+    SetUpgradeArrow(EngravePossible(*skillInfo, *_tUserSkill), LevelUpPossible(*skillInfo, *_tUserSkill));
+}
+
+void UIListItem_Skill::SetUpgradeArrow(bool isEngraveOn, bool isLvUp) {
+    GameObject* arrow = obj_LvUpArrow.get();
+    if (!arrow) return;
+    arrow->SetActive(isEngraveOn || isLvUp);
+    if (!lvUpgrade || !engraveUpgrade) return;
+    if (isEngraveOn) {
+        engraveUpgrade->SetActive(true);
+        lvUpgrade->SetActive(false);
+    } else if (isLvUp) {
+        lvUpgrade->SetActive(true);
+        engraveUpgrade->SetActive(false);
+    }
+}
+
+void UIListItem_Skill::SetDepth(int32_t nDepth) {
+    if (pPanel) pPanel->set_depth(nDepth);
+    if (pNoScrollViewPanel) pNoScrollViewPanel->set_depth(nDepth + 1);
+    if (Depth_HighPanel) Depth_HighPanel->set_depth(nDepth + 2);
+}
+
+void UIListItem_Skill::SetDepth(const engine::ui::UIPanel& panel) {
+    int32_t k = 1;
+    for (auto* p : {pPanel.get(), pNoScrollViewPanel.get(), Depth_HighPanel.get()}) {
+        if (p) {
+            p->sortingLayerName = panel.sortingLayerName;
+            p->set_depth(panel.depth() + k);
+            p->sortingOrder = panel.sortingOrder + k;
+        }
+        ++k;
+    }
+}
+
+void UIListItem_Skill::SetEquip(bool inDeck) {
+    SetEquipDeck(inDeck);
+    if (UIFormation::GetActive())
+        if (auto* drag = gameObject()->GetComponent<UIDragDropItemSlot>()) drag->set_enabled(!inDeck);
+}
+
+void UIListItem_Skill::SetUnablePartyEnable(bool enable) {
+    SkillCardShow(obj_UnableParty, enable);
+}
+
+void UIListItem_Skill::NoScrollView(bool isSet) {
+    SkillCardShow(rarityScrollView, isSet);
+    SkillCardShow(rarityNoScrollView, !isSet);
+}
+
+void UIListItem_Skill::SetJoinBtn() {
+    if (equipDeck) {
+        SkillCardShow(btn_Join, false);
+        SkillCardShow(btn_JoinDis, true);
+        return;
+    }
+    SkillCardShow(btn_JoinDis, false);
+    SkillCardShow(btn_Join, skillInfo && skillInfo->Level >= 1);
+}
+
+void UIListItem_Skill::SetJoinBtnOff() {
+    SkillCardShow(btn_Join, false);
+    SkillCardShow(btn_JoinDis, false);
+}
+
+void UIListItem_Skill::SetAmount(int32_t amount) {
+    SkillCardShow(obj_Amount, true);
+    engine::ui::SetText(label_Amount, "x" + std::to_string(amount));
+}
+
+bool UIListItem_Skill::ArrowShown() const { return SkillCardShown(obj_LvUpArrow); }
+bool UIListItem_Skill::EngraveVariantShown() const { return ArrowShown() && SkillCardShown(engraveUpgrade); }
+bool UIListItem_Skill::LevelUpVariantShown() const {
+    return ArrowShown() && SkillCardShown(lvUpgrade) && !SkillCardShown(engraveUpgrade);
+}
+bool UIListItem_Skill::GrayIcon() const { return SkillCardShown(obj_Gray); }

@@ -1,0 +1,84 @@
+// The small card of one of the player's spells: icon, name, level, symbol, in-deck mark, the
+// upgrade arrow (level-up or engrave possible), the piece counter, the not-usable cover and the
+// formation's join and change buttons. It is the formation's spell card (the drag and drop reads
+// the names UIFormationCard gives it) and the card of the profile and deck views. Its template
+// "listitem/ListItem_SkillCard_Lobby" is registered here. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "data/SkillDataBase.h"
+#include "engine/Ref.h"
+#include "screens/formation/FormationCards.h"
+
+namespace engine::ui {
+class UILabel;
+class UIPanel;
+class UISlider;
+}  // namespace engine::ui
+namespace qoDB {
+class Skill;
+}
+
+class UIListItem_Skill : public UIFormationCard {
+public:
+    // The piece counter's state, None until the first fill.
+    enum class UpGradeType : int32_t {
+        None = -1,
+        Piece_Lack = 0,
+        Piece_Full_Material_Lack = 1,
+        Piece_Full_Material_Full = 2,
+        Level_Max_Piece_Lack = 3,
+        Level_Max_Piece_Full = 4,
+    };
+
+    bool isScrollView = false;
+    UpGradeType upGradeType = UpGradeType::None;
+    std::optional<SkillData> _tUserSkill;
+    std::optional<SkillUpgradeData> _upGradeData;
+    std::shared_ptr<qoDB::Skill> skillInfo;
+    int32_t Count = 0;
+    int32_t MaxCount = 0;
+    bool IsSetUpgrade = false;
+
+    engine::Ref<engine::ui::UIPanel> pPanel, pNoScrollViewPanel, Depth_HighPanel;
+    engine::Ref<engine::ui::UILabel> label_Name, label_Level, label_Count, label_MaxCount, label_Amount;
+    engine::Ref<engine::GameObject> rarityScrollView, rarityNoScrollView, upGrade, obj_LvUpArrow, lvUpgrade,
+        engraveUpgrade, obj_UnableParty, btn_JoinDis, obj_Amount, obj_Gray, obj_Symbol;
+    engine::Ref<engine::ui::UISlider> slider_Upgrade_01, slider_Upgrade_04;
+
+    static constexpr const char* kTemplate = "listitem/ListItem_SkillCard_Lobby";
+    // A card of the template under parent, filled by InitInfo.
+    static UIListItem_Skill* Make(engine::GameObject* parent, const std::shared_ptr<qoDB::Skill>& skill,
+                                  bool isScrollView, bool isSetUpGrade, bool isNotice, bool isShowUpgradeArrow);
+
+    int32_t SkillID() const { return _tUserSkill ? _tUserSkill->ID : 0; }
+    void InitInfo(const std::shared_ptr<qoDB::Skill>& skill, bool isScrollView, bool isSetUpGrade, bool isNotice,
+                  bool isShowUpgradeArrow);
+    void SetDepth(int32_t nDepth);
+    void SetDepth(const engine::ui::UIPanel& panel);
+    void SetEquip(bool inDeck);
+    void SetUnablePartyEnable(bool enable);
+    void NoScrollView(bool isSet);
+    // In the deck: the disabled join shows; otherwise the join shows for a spell of level 1 or more.
+    void SetJoinBtn();
+    void SetJoinBtnOff();
+    void SetUpgradeArrow(bool isEngraveOn, bool isLvUp);
+    void SetAmount(int32_t amount);
+    bool ArrowShown() const;
+    bool EngraveVariantShown() const;
+    bool LevelUpVariantShown() const;
+    bool GrayIcon() const;
+
+    // Whether the spell could be engraved or levelled now (the arrow's two variants).
+    static bool EngravePossible(const qoDB::Skill& skill, const SkillData& row);
+    static bool LevelUpPossible(const qoDB::Skill& skill, const SkillData& row);
+
+private:
+    void Init();
+    void SetUpgradeData();
+    void UpgradeCheck();
+};

@@ -1,0 +1,122 @@
+// The spell collection: the spells of one symbol (acquirable first, then owned, then the rest),
+// the selected spell with its level, engrave step and pieces, and its growth: acquiring it from
+// pieces ("lobby:skillupgrade"), the level-up pane (one level a click, several while held, one
+// "lobby:skillreinforce" of type 1) and the engrave pane (type 2). The replies redraw it
+// ("UISpellImprintingPopup.ReInitialize", "UISpellImprintingPopup.ReInitialize_Spell").
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "data/SkillDataBase.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "ui/framework/UIPopupBase.h"
+
+namespace engine::ui {
+class UILabel;
+}
+namespace qoDB {
+class Skill;
+}
+
+// The press-and-hold of the level-up button: one level more a repeat, up to the engrave step's
+// limit or the last level the player can pay for; the end sends the levels in one request.
+class SpellLevelHold {
+public:
+    // Whether the player can pay for that many levels from the current one.
+    using Affordable = std::function<bool(int32_t levels)>;
+
+    void Start(int32_t currentLv, int32_t stepMax);
+    // One repeat; the levels to send when the hold ends by itself, else nothing.
+    std::optional<int32_t> Repeat(const Affordable& affordable);
+    // The release; the levels to send (none when no repeat came).
+    std::optional<int32_t> Release();
+    bool IsPress() const { return isPress_; }
+    int32_t Levels() const { return finalNextLv_; }
+
+private:
+    std::optional<int32_t> End();
+    int32_t currentLv_ = 0;
+    int32_t stepMax_ = -1;
+    int32_t finalNextLv_ = 0;
+    bool isPress_ = false;
+};
+
+class SkillInfoSkillLevelupCom : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::GameObject> btn_Levelup, btn_Levelup_Dis, obj_RequireMent;
+    engine::Ref<engine::ui::UILabel> label_CurTurnLevel, label_NextTurnLevel, label_NeedGold, label_NeedMaterial1;
+    std::shared_ptr<qoDB::Skill> skillInfo;
+    int32_t currentLv = 0;
+    int32_t skillMaxLevel = -1;
+    SpellLevelHold hold;
+
+    // The pane's parts under pane (the collection and the detail popup embed it).
+    static SkillInfoSkillLevelupCom* BuildPane(engine::GameObject& pane);
+    void SetInfo(const std::shared_ptr<qoDB::Skill>& skill);
+    void SetSkillUI(int32_t uiLv, bool isFake);
+    void OnClick_LevelUp();
+    void PressCheck();
+    void ReleaseCheck();
+    void OnClick_Exit();
+    // Whether the player can pay for that many levels from the record's level.
+    bool CanPay(int32_t levels) const;
+
+private:
+    void Send(std::optional<int32_t> levels);
+};
+
+class UISpellImprintingPopup : public UIPopupBase<UISpellImprintingPopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UISpellImprintingPopup"};
+    enum class SpellUIType : int32_t { Spell = 0, Imprinting = 1 };
+
+    engine::Ref<engine::GameObject> grid_SpellLeft, obj_SpellInfo, btn_Get, btn_Get_Dis, btn_SpellLevelUp, btn_Imprinting,
+        obj_Imprinting, btn_Engrave, btn_Engrave_Dis, symbolTabs[5];
+    engine::Ref<engine::ui::UILabel> label_SkillCount, label_SpellName, label_SpellCurrentLevel, label_SpellPiece,
+        label_CurrentGold, label_CurrentSkillReinforce, label_Engrave;
+    engine::Ref<SkillInfoSkillLevelupCom> Com_SpellSkillInfoLevelupCom;
+
+    SpellUIType uitype = SpellUIType::Spell;
+    EUtil::SkillDeckType curSkillDeckType = static_cast<EUtil::SkillDeckType>(1000001);
+    std::vector<SkillData> leftSkillList;
+    std::optional<SkillData> skillData;
+    std::shared_ptr<qoDB::Skill> _data;
+    int32_t selectSkillID = 0;
+    bool isDirectImprinting = false;
+
+    // Opens the collection view (the spell count content, the unit hub's spells tile).
+    static void Open();
+    // Opens the engrave view directly for the player's spell (the detail popup's engrave button).
+    static void OpenEngrave(int32_t skillId);
+    void Initialize_Spell();
+    void Initialize_Imprinting();
+    void ReInitialize(int32_t skillId);
+    void ReInitialize_Spell(int32_t skillId);
+    void SetCurrency();
+    void SetFakeCurrency(int32_t minusGold, int32_t minusReinforce);
+    void SkillInfoLevelUpCom_Close();
+
+    // The list order: acquirable (level 0, 20 pieces or more) by rarity, owned by rarity, level
+    // and id, the rest by rarity; each higher first.
+    static std::vector<SkillData> SpellSort(const std::vector<SkillData>& rows);
+    void SelectedSkill(int32_t skillId);
+    void OnClick_Toggle(int32_t index);
+    void OnClick_Get();
+    void OnClick_SpellLevelUp();
+    void OnClick_Imprinting();
+    void OnClick_Engrave();
+    void OnClick_Exit();
+
+protected:
+    void OnStartAfter() override;
+
+private:
+    void SetSpellUI();
+    void SetSkillInfo(const SkillData& row);
+};

@@ -1,0 +1,170 @@
+#include "screens/spells/UISpellInfoShowPopup.h"
+
+#include <string>
+#include <utility>
+
+#include "core/enums/ItemEnums.h"
+#include "data/SkillDataBase.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "net/ContentRequests.h"
+#include "net/EconomyRequests.h"
+#include "net/SocketRequests.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyUi.h"
+#include "screens/spells/UISpellImprintingPopup.h"
+#include "state/ItemInfo.h"
+#include "state/RPro.h"
+#include "state/Skill.h"
+#include "state/StateLinks.h"
+#include "state/UnitFormulas.h"
+#include "state/qoTables.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+using LobbyUi::Hidden;
+
+namespace {
+
+constexpr int32_t kSpellDetailDepth = 640;
+
+void BuildSpellDetail(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<UISpellInfoShowPopup>(root, kSpellDetailDepth);
+    Build::Collider(Build::Sprite(root, "BG", "popup_bg", 900, 600, 0));
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UISpellInfoShowPopup::OnClick_Exit, 50, 50, 3), {420, 270, 0});
+    p->btn_Left = Hidden(Build::At(Build::Button(root, "btn_Left", "<", p, &UISpellInfoShowPopup::OnClick_Left, 60, 60, 3),
+                                   {-420, 0, 0})->gameObject());
+    p->btn_Right = Hidden(Build::At(Build::Button(root, "btn_Right", ">", p, &UISpellInfoShowPopup::OnClick_Right, 60, 60, 3),
+                                    {420, 0, 0})->gameObject());
+    GameObject* info = Build::Child(root, "obj_SpellInfo");
+    p->obj_SpellInfo = info;
+    p->label_SkillName = Build::At(Build::Label(info, "label_SkillName", "", 22), {0, 200, 0});
+    p->label_CurrentLevel = Build::At(Build::Label(info, "label_CurrentLevel", "", 18), {-40, 150, 0});
+    p->label_CurrentLevelLimit = Build::At(Build::Label(info, "label_CurrentLevelLimit", "", 18), {40, 150, 0});
+    p->obj_Piece = Build::Child(info, "obj_Piece");
+    p->label_Piece = Build::At(Build::Label(p->obj_Piece.get(), "label_Piece", "", 18), {0, 100, 0});
+    p->btn_Get = Hidden(Build::At(Build::Button(info, "btn_Get", "Get", p, &UISpellInfoShowPopup::OnClick_Get), {0, -200, 0})
+                            ->gameObject());
+    p->btn_Levelup = Hidden(Build::At(Build::Button(info, "btn_Levelup", "Level up", p, &UISpellInfoShowPopup::OnClick_LevelUp),
+                                      {-100, -200, 0})->gameObject());
+    p->btn_Engrave = Hidden(Build::At(Build::Button(info, "btn_Engrave", "Engrave", p, &UISpellInfoShowPopup::OnClick_Engrave),
+                                      {100, -200, 0})->gameObject());
+    GameObject* pane = Hidden(Build::Child(root, "Com_SpellSkillInfoLevelupCom"));
+    p->Com_SpellSkillInfoLevelupCom = SkillInfoSkillLevelupCom::BuildPane(*pane);
+}
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UISpellInfoShowPopup, BuildSpellDetail);
+
+void UISpellInfoShowPopup::Open(qoDB::SimpleSkillData data, std::vector<qoDB::SimpleSkillData> list, InfoPopupType type) {
+    SetActive(true);
+    UISpellInfoShowPopup* p = GetInst();
+    if (!p) return;
+    p->skillList = list.empty() ? std::vector<qoDB::SimpleSkillData>{data} : std::move(list);
+    p->Initialize(std::move(data), type);
+}
+
+int32_t UISpellInfoShowPopup::IndexOf(int32_t skillId) const {
+    for (size_t i = 0; i < skillList.size(); ++i)
+        if (skillList[i].SkillID == skillId) return static_cast<int32_t>(i);
+    return 0;
+}
+
+void UISpellInfoShowPopup::Initialize(qoDB::SimpleSkillData data, InfoPopupType type) {
+    Debug::Log("SkillID : " + std::to_string(data.SkillID), DLogType::Log);
+    _type = type;
+    shownId = data.SkillID;
+    const auto mine = data.MySkill();
+    const bool own = type == InfoPopupType::My && mine;
+    shownLevel = own ? mine->Level : data.Level();
+    shownEngrave = own ? mine->Engrave : data.Engrave();
+    const SkillData* row = SkillDataBase::I().FindSkillData(shownId);
+    engine::ui::SetText(label_SkillName, row ? qoLocalization::Get(row->NameID) : std::to_string(shownId));
+    const SkillDataBase& db = SkillDataBase::I();
+    const int32_t limit = !row ? 0
+                          : (type == InfoPopupType::My || type == InfoPopupType::Other)
+                              ? db.GetSkillEngraveMaxLevel(shownEngrave, row->Rarity)
+                              : db.FinalMaxLevelFromEngraveData(row->Rarity);
+    engine::ui::SetText(label_CurrentLevel, "Lv." + std::to_string(shownLevel));
+    engine::ui::SetText(label_CurrentLevelLimit, "/" + std::to_string(limit));
+    engine::Show(label_CurrentLevelLimit.get() ? label_CurrentLevelLimit->gameObject() : nullptr, shownLevel < limit);
+    engine::Show(obj_Piece, type == InfoPopupType::My);
+    engine::ui::SetText(label_Piece, std::to_string(mine ? mine->Piece : 0));
+    const bool my = type == InfoPopupType::My;
+    const bool engraveOn = row && row->engraveOn;
+    engine::Show(btn_Levelup, my && engraveOn && shownLevel > 0 && mine);
+    engine::Show(btn_Engrave, my && engraveOn && shownLevel > 0);
+    engine::Show(btn_Get, my && shownLevel <= 0 &&
+                              UnitFormulas::GetSkillUpgradeData(shownId, 0).ImpossiblePopupType() ==
+                                  EUtil::UpgradeImpossibleType::None);
+    if (SkillInfoSkillLevelupCom* pane = Com_SpellSkillInfoLevelupCom.get(); pane && my && mine && shownLevel > 0)
+        pane->SetInfo(mine);
+    const int32_t at = IndexOf(shownId);
+    const bool many = skillList.size() > 1;
+    engine::Show(btn_Left, many && at > 0);
+    engine::Show(btn_Right, many && at + 1 < static_cast<int32_t>(skillList.size()));
+}
+
+void UISpellInfoShowPopup::ReInitialize() {
+    const qoTables* t = RPro::LT();
+    const auto mine = t ? t->GetMySkill(shownId) : nullptr;
+    if (mine) Initialize(qoDB::SimpleSkillData(mine->SkillID, mine->Level, mine->Grade, mine->Engrave), _type);
+    else Initialize(qoDB::SimpleSkillData(shownId, shownLevel, 0, shownEngrave), _type);
+}
+
+void UISpellInfoShowPopup::OnClick_Left() {
+    const int32_t at = IndexOf(shownId);
+    if (at > 0) Initialize(skillList[static_cast<size_t>(at - 1)], _type);
+}
+
+void UISpellInfoShowPopup::OnClick_Right() {
+    const int32_t at = IndexOf(shownId);
+    if (at + 1 < static_cast<int32_t>(skillList.size())) Initialize(skillList[static_cast<size_t>(at + 1)], _type);
+}
+
+void UISpellInfoShowPopup::OnClick_Get() {
+    const auto form = UnitFormulas::GetSkillUpgradeData(shownId, 0);
+    auto info = std::make_shared<qoDB::SendSkillInfo>();
+    info->SkillID = shownId;
+    info->Level = shownLevel;
+    info->UsePiece = form.NeedPiece;
+    info->UseMaterialID = form.NeedMaterial1_ID;
+    info->UseMaterialCount = form.NeedMaterial1;
+    info->UseGold = form.NeedGold;
+    info->DirectShowEvent = true;
+    if (SocketManager* socket = LobbyNavigation::Socket()) EconomyRequests::SendSkillUpGrade(*socket, {info}, nullptr);
+}
+
+void UISpellInfoShowPopup::OnClick_LevelUp() {
+    engine::Show(obj_SpellInfo, false);
+    if (SkillInfoSkillLevelupCom* pane = Com_SpellSkillInfoLevelupCom.get()) pane->gameObject()->SetActive(true);
+}
+
+void UISpellInfoShowPopup::SkillInfoLevelUpCom_Close() {
+    engine::Show(obj_SpellInfo, true);
+}
+
+void UISpellInfoShowPopup::OnClick_Engrave() {
+    const SkillData* row = SkillDataBase::I().FindSkillData(shownId);
+    if (!row || !row->engraveOn)
+        return SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Carve_Impossible_Spell"));
+    UISpellImprintingPopup::OpenEngrave(shownId);
+}
+
+void UISpellInfoShowPopup::OnClick_Exit() {
+    Close();
+}
+
+void UISpellInfoShowPopup::OnDisableAfter() {
+    skillList.clear();
+}
+
+TOV_CONTENT_SCREEN("UISpellInfoShowPopup", [] { return UISpellInfoShowPopup::GetActive(); });
+TOV_CONTENT_CALL("UISpellInfoShowPopup.ReInitialize", [](const SocketJSONObject::Ptr&) {
+    if (UISpellInfoShowPopup::GetActive()) UISpellInfoShowPopup::GetInst()->ReInitialize();
+});

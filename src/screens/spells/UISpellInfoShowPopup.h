@@ -1,0 +1,52 @@
+// The spell detail popup: one spell (the player's own, or another player's as passed) with its
+// level and limit, engrave step and pieces, browsed left and right through the list it was opened
+// with; for the player's own spell it offers acquiring, the level-up pane and the engrave view of
+// the spell collection. Opened from chat links and profiles; the growth replies redraw it
+// ("UISpellInfoShowPopup.ReInitialize"). Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "state/OtherUsers.h"
+#include "ui/framework/UIPopupBase.h"
+
+namespace engine::ui {
+class UILabel;
+}
+class SkillInfoSkillLevelupCom;
+
+class UISpellInfoShowPopup : public UIPopupBase<UISpellInfoShowPopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UISpellInfoShowPopup"};
+    enum class InfoPopupType : int32_t { My = 0, Other = 1, Dictionary = 2, Gacha = 3, Store = 4 };
+
+    engine::Ref<engine::GameObject> obj_SpellInfo, btn_Get, btn_Levelup, btn_Engrave, btn_Left, btn_Right, obj_Piece;
+    engine::Ref<engine::ui::UILabel> label_SkillName, label_CurrentLevel, label_CurrentLevelLimit, label_Piece;
+    engine::Ref<SkillInfoSkillLevelupCom> Com_SpellSkillInfoLevelupCom;
+
+    InfoPopupType _type = InfoPopupType::My;
+    std::vector<qoDB::SimpleSkillData> skillList;
+    int32_t shownId = 0;
+    int32_t shownLevel = 0;
+    int32_t shownEngrave = 0;
+
+    // Opens the popup on the spell of the list (a one-spell list when empty).
+    static void Open(qoDB::SimpleSkillData data, std::vector<qoDB::SimpleSkillData> list, InfoPopupType type);
+    void Initialize(qoDB::SimpleSkillData data, InfoPopupType type);
+    void ReInitialize();
+    void OnClick_Left();
+    void OnClick_Right();
+    void OnClick_Get();
+    void OnClick_LevelUp();
+    void OnClick_Engrave();
+    void OnClick_Exit();
+    void SkillInfoLevelUpCom_Close();
+
+protected:
+    void OnDisableAfter() override;
+
+private:
+    int32_t IndexOf(int32_t skillId) const;
+};

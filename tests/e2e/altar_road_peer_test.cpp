@@ -1,0 +1,66 @@
+// The altar road end to end: the client executable, headless, against the local servers, driven by
+// its built-in altar-road script: the lobby's altar button, the unit altar's change played to its
+// rewards, the spell altar's disassembly, a spell levelled in the spell collection, and back in the
+// lobby. The fault case: the server refuses the first change; its message shows and the altar
+// takes the second press.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/RoadRun.h"
+
+namespace altar_road_peer_test {
+
+namespace {
+
+// The player past the stage that opens the spell collection.
+RoadServers AltarServers(const std::string& refuseOnce = {}) {
+    RoadServers s = RoadServers::Env("TOV_ALTAR_LAST_STAGE", "1110011");
+    if (!refuseOnce.empty()) s.env.emplace_back("TOV_ALTAR_REFUSE_ONCE", refuseOnce);
+    return s;
+}
+
+int Count(const RoadRun& run, const std::string& ev) {
+    int n = 0;
+    for (const auto& e : run.servers->Events())
+        if (e.ev == ev) ++n;
+    return n;
+}
+
+TEST(AltarRoadTest, TheAltarButtonLeadsToAChangeADisassemblyAndASpellLevelUpAndBackToTheLobby) {
+    RoadRun run("altar-road", 200, {"--strict"}, AltarServers());
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    for (const char* step : {"script altar-road: lobby: altar (Btn_Altar/UnLock)",
+                             "script altar-road: hub: unit altar (UIAltarMain/Tile_Altar_Unit/btn_Enter)",
+                             "script altar-road: unit altar: change (UIAltar/page_Change/btn_Change)",
+                             "script altar-road: unit altar: the change's rewards (UIStoreResultPopup/btn_Close)",
+                             "script altar-road: spell altar: disassemble (UIAltar_Spell/page_Disassemble/btn_Disassemble)",
+                             "script altar-road: spell collection: level up",
+                             "script altar-road: back in the lobby after the altars"})
+        EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
+    // One copy of each: 20 pieces of the unit and of the spell; the server answers a level-up with level 2.
+    EXPECT_TRUE(run.Has("unit 1002: pieces 39 (was 59, 1 change presses); spell 200501: pieces 25 (was 45), "
+                        "level 2 (was 1)"))
+        << run.out;
+    EXPECT_TRUE(run.Has(" 0 errors")) << run.out;
+    EXPECT_EQ(Count(run, "refused"), 0);
+    EXPECT_EQ(Count(run, "lobby:unitConvert"), 1);
+    EXPECT_EQ(Count(run, "lobby:skillConvert"), 1);
+}
+
+TEST(AltarRoadTest, ARefusedChangeShowsItsMessageAndTheAltarTakesTheNextPress) {
+    RoadRun run("altar-road", 200, {}, AltarServers("lobby:unitConvert:1201"));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("script altar-road: notice: ok")) << run.out;
+    EXPECT_TRUE(run.Has("unit 1002: pieces 39 (was 59, 2 change presses)")) << run.out;
+    EXPECT_TRUE(run.Has("script altar-road: back in the lobby after the altars")) << run.out;
+    // The refusal is the server's own answer to a well-formed request: the first press is not reported.
+    EXPECT_EQ(Count(run, "lobby:unitConvert"), 1);
+}
+
+}  // namespace
+
+}  // namespace altar_road_peer_test

@@ -1,0 +1,379 @@
+// The altars and the spell screens: the copies a unit can give on the change and synthesis tabs,
+// the Hero caution asked again after a "no", the busy state a refusal clears, the extraction a
+// missing price turns off, the alchemy split, the spell level-up hold, the spell card's arrow and
+// depths, and the joins that open the hub and the unit altar.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../formation/FormationTestSupport.h"
+#include "data/ConfigDataBase.h"
+#include "net/DispatchRequests.h"
+#include "screens/altar/AltarRules.h"
+#include "screens/altar/UIAltarPopup.h"
+#include "screens/altar/UIAltar_Spell.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "screens/spells/UIListItem_Skill.h"
+#include "screens/spells/UISpellImprintingPopup.h"
+#include "screens/spells/UISpellInfoShowPopup.h"
+#include "engine/ui/UIPanel.h"
+#include "ui/framework/UICommonPopup.h"
+
+namespace altar_screens_test {
+
+namespace {
+
+using Tab = UIAltarPopup::ToggleUIType;
+
+class AltarScreensTest : public FormationTest {
+protected:
+    void TearDown() override {
+        UICommonPopup::SetActive(false);
+        UIAltarPopup::SetActive(false);
+        UIAltar_Spell::SetActive(false);
+        UIAltarMain::SetActive(false);
+        UISpellInfoShowPopup::SetActive(false);
+        for (engine::GameObject* go : made) engine::Object::Destroy(go);
+        Frame();
+        ConfigDataBase::ResetInstanceForTests();
+        FormationTest::TearDown();
+    }
+    std::shared_ptr<qoDB::Unitinfo> Unit(int32_t id) const { return t->GetUnit(id); }
+    // Objects a test makes outside the screens, destroyed after it.
+    engine::GameObject* Made(const char* name) {
+        made.push_back(engine::GameObject::Create(name));
+        return made.back();
+    }
+    std::vector<engine::GameObject*> made;
+    UIAltarPopup* OpenAltar(Tab tab) {
+        UIAltarPopup::Open({}, static_cast<int32_t>(tab));
+        Frame();
+        UIAltarPopup* p = UIAltarPopup::GetInst();
+        EXPECT_TRUE(p && UIAltarPopup::GetActive());
+        return p;
+    }
+    std::vector<std::string> EmitsOf(const std::string& event) const {
+        std::vector<std::string> out;
+        for (const auto& e : Emits())
+            if (e.rfind(event + " ", 0) == 0) out.push_back(e);
+        return out;
+    }
+    static bool Shown(const engine::Ref<engine::GameObject>& go) { return go.get() && go->activeSelf(); }
+    // Answers the open yes/no box.
+    static void Answer(bool yes) {
+        UICommonPopup* box = UICommonPopup::GetInst();
+        ASSERT_TRUE(box && UICommonPopup::GetActive());
+        auto cb = yes ? box->callback_Yes : box->callback_No;
+        UICommonPopup::SetActive(false);
+        if (cb) cb();
+    }
+    void SetConfig(const std::string& rows) {
+        ConfigDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"configClient":[)" + rows + "]}"));
+    }
+};
+
+// ---- the rules -----------------------------------------------------------------------------------------
+
+TEST(AltarRulesTest, AlchemyMakesWholeAlmightyPiecesAndGivesTheRestBackToTheLargestChoice) {
+    struct Case {
+        const char* name;
+        std::vector<AltarRules::AlchemyPick> picks;
+        int32_t almighty, returnUnit, returnCount;
+        std::vector<std::pair<int32_t, int32_t>> sources;
+    };
+    const Case cases[] = {
+        {"A 4 and B 3", {{1001, 1, 4}, {1002, 2, 3}}, 2, 1001, 1, {{1001, 3}, {1002, 3}}},
+        {"equal counts: the higher id", {{1001, 1, 2}, {1003, 2, 2}}, 1, 1003, 1, {{1001, 2}, {1003, 1}}},
+        {"a whole multiple", {{1001, 1, 3}, {1002, 2, 3}}, 2, 0, 0, {{1001, 3}, {1002, 3}}},
+        {"in the order chosen", {{1002, 2, 1}, {1001, 1, 5}}, 2, 0, 0, {{1001, 5}, {1002, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto plan = AltarRules::PlanAlchemy(c.picks, 3);
+        EXPECT_EQ(plan.almighty, c.almighty);
+        EXPECT_EQ(plan.returnUnitId, c.returnCount ? c.returnUnit : 0);
+        EXPECT_EQ(plan.returnCount, c.returnCount);
+        EXPECT_EQ(plan.sources, c.sources);
+    }
+}
+
+TEST_F(AltarScreensTest, ConfiguredValuesOutsideTheirRangeKeepASafeOne) {
+    EXPECT_EQ(AltarRules::AlchemyQuantity(-1.0f), 3);  // absent
+    EXPECT_EQ(AltarRules::AlchemyQuantity(2.0f), 2);
+    EXPECT_EQ(AltarRules::AlchemyQuantity(0.0f), 3);  // would divide by zero
+    EXPECT_TRUE(Logged(engine::LogType::Error, "Alchemy_Quantity 0 is below 1"));
+    for (auto [step, steps] : std::vector<std::pair<float, int32_t>>{{0.1f, 10}, {0.5f, 2}, {1.0f, 1}, {0.0f, 1},
+                                                                     {-0.2f, 1}, {1.5f, 1}})
+        EXPECT_EQ(AltarRules::FadeSteps(step), steps) << step;
+}
+
+TEST(AltarRulesTest, RemovingACopyRemovesOneCopyOnly) {
+    AltarRules::CopySelection<qoDB::Unitinfo> selection;
+    auto a = std::make_shared<qoDB::Unitinfo>();
+    a->UnitID = 7;
+    auto b = std::make_shared<qoDB::Unitinfo>();
+    b->UnitID = 8;
+    selection.Add(a);
+    selection.Add(b);
+    selection.Add(a);
+    EXPECT_EQ(selection.Times(7), 2);
+    EXPECT_EQ(selection.Entries()[2].copy, 2);
+    EXPECT_TRUE(selection.RemoveOne(7));
+    EXPECT_EQ(selection.Times(7), 1);
+    EXPECT_EQ(selection.Ids<int64_t>(), (std::vector<int64_t>{7, 8}));
+    EXPECT_FALSE(selection.RemoveOne(9));
+}
+
+// ---- the unit altar ------------------------------------------------------------------------------------
+
+TEST_F(AltarScreensTest, AUnitGivesAsManyCopiesAsItsPiecesHoldAndTheChangeSendsOneIdPerCopy) {
+    Unit(1001)->Piece(59);
+    UIAltarPopup* p = OpenAltar(Tab::Disassemble);
+    ASSERT_TRUE(p);
+    p->isChangeCaution = true;  // the Hero caution is the next test's
+    for (int i = 0; i < 3; ++i) p->Click_AltarListItemCheck(Unit(1001));
+    EXPECT_EQ(p->selectUnitList.Times(1001), 2);  // 59, then 39; 19 is no copy
+    EXPECT_EQ(p->ShownPieces(*Unit(1001)), 19);
+    EXPECT_TRUE(toasts.empty());
+    EXPECT_TRUE(Shown(p->btn_Change));
+    p->OnClick_Change();
+    ASSERT_EQ(EmitsOf("lobby:unitConvert").size(), 1u);
+    EXPECT_EQ(EmitsOf("lobby:unitConvert")[0], R"(lobby:unitConvert {"source":[1001,1001]})");
+    p->OnClick_Change();  // busy until the reply
+    EXPECT_EQ(EmitsOf("lobby:unitConvert").size(), 1u);
+
+    // A refusal leaves the altar ready for the next press.
+    Recv("lobby:unitConvert", R"({"res":1201,"data":{}})");
+    Frame();
+    EXPECT_TRUE(p->IsNextActionPoissible());
+    p->OnClick_Change();
+    EXPECT_EQ(EmitsOf("lobby:unitConvert").size(), 2u);
+}
+
+TEST_F(AltarScreensTest, TheSynthesisMainUnitKeepsItsOwnCopyOutOfTheMaterials) {
+    Unit(1001)->Piece(45);
+    Unit(1003)->Piece(60);
+    UIAltarPopup* p = OpenAltar(Tab::Synthetic);
+    ASSERT_TRUE(p);
+    p->SelectListUnit(Unit(1001));
+    ASSERT_EQ(p->syntheticMainUnit, Unit(1001));
+    p->syntheticSubAmount = 5;  // the fixture has no combine row
+    p->SelectListUnit(Unit(1001));
+    p->SelectListUnit(Unit(1001));
+    EXPECT_EQ(p->selectUnitList.Times(1001), 1);  // 45 - 20 = 25: one more copy
+    EXPECT_EQ(p->ShownPieces(*Unit(1001)), 5);
+    // The main unit's slot removes the main unit and with it the materials.
+    p->RemoveSelectUnit(Unit(1001), true);
+    EXPECT_FALSE(p->syntheticMainUnit);
+    EXPECT_TRUE(p->selectUnitList.Empty());
+}
+
+TEST_F(AltarScreensTest, ANoToTheHeroCautionAsksAgainOnTheNextTap) {
+    Unit(1001)->Piece(80);
+    UIAltarPopup* p = OpenAltar(Tab::Disassemble);
+    ASSERT_TRUE(p);
+    p->Click_AltarListItemCheck(Unit(1001));
+    ASSERT_TRUE(UICommonPopup::GetActive());
+    Answer(false);
+    EXPECT_TRUE(p->selectUnitList.Empty());
+    p->Click_AltarListItemCheck(Unit(1001));
+    ASSERT_TRUE(UICommonPopup::GetActive()) << "asked again";
+    Answer(true);
+    EXPECT_EQ(p->selectUnitList.Times(1001), 1);
+    p->Click_AltarListItemCheck(Unit(1001));
+    EXPECT_FALSE(UICommonPopup::GetActive()) << "a yes holds until the next change";
+    EXPECT_EQ(p->selectUnitList.Times(1001), 2);
+}
+
+TEST_F(AltarScreensTest, ExtractionIsOffWithoutItsPriceAndWorksAgainAfterARefusal) {
+    {
+        UIAltarPopup* p = OpenAltar(Tab::Extraction);
+        ASSERT_TRUE(p);
+        EXPECT_FALSE(p->extractionGem.has_value());
+        EXPECT_TRUE(Logged(engine::LogType::Error, "the configuration lacks EXTRACTION_COST_GEM_KNIGHT"));
+        p->SelectListUnit(Unit(1001));
+        EXPECT_FALSE(Shown(p->btn_Extraction));
+        EXPECT_TRUE(Shown(p->btn_Extraction_Dis));
+        p->OnClick_Extraction();
+        EXPECT_TRUE(EmitsOf("lobby:unitExtract").empty());
+        UIAltarPopup::SetActive(false);
+        Frame();
+    }
+    SetConfig(R"({"config":"EXTRACTION_COST_GEM_KNIGHT","value":0})");
+    Unit(1001)->ObjectID = 5000001;
+    UIAltarPopup* p = OpenAltar(Tab::Extraction);
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->extractionGem, 0);
+    p->SelectListUnit(Unit(1001));
+    p->OnClick_Extraction();
+    ASSERT_EQ(EmitsOf("lobby:unitExtract").size(), 1u);
+    EXPECT_EQ(EmitsOf("lobby:unitExtract")[0], R"(lobby:unitExtract {"source":[5000001]})");
+    Recv("lobby:unitExtract", R"({"res":1201,"data":{}})");
+    Frame();
+    p->OnClick_Extraction();
+    EXPECT_EQ(EmitsOf("lobby:unitExtract").size(), 2u);
+}
+
+TEST_F(AltarScreensTest, ATabIsChosenByItsToggleName) {
+    for (auto [name, tab] : std::vector<std::pair<const char*, Tab>>{{"Toggle_Disassemble", Tab::Disassemble},
+                                                                    {"Toggle_Synthesis", Tab::Synthetic},
+                                                                    {"Toggle_Extraction", Tab::Extraction},
+                                                                    {"Toggle_Alchemy", Tab::Alchemy},
+                                                                    {"Toggle_Other", Tab::Synthetic}})
+        EXPECT_EQ(UIAltarPopup::ToggleTypeOfName(name), tab) << name;
+}
+
+TEST_F(AltarScreensTest, TheAlchemySendsTheChoiceLessTheGivenBackPieces) {
+    SetConfig(R"({"config":"Alchemy_Rarity","value":3},{"config":"Alchemy_Quantity","value":0})");
+    Unit(1001)->Piece(4);
+    Unit(1003)->Piece(3);
+    UIAltarPopup* p = OpenAltar(Tab::Alchemy);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->alchemyQuantity, 3);  // 0 would divide by zero
+    p->UpdateAlchemyPieceSelect(Unit(1001), 4);
+    p->UpdateAlchemyPieceSelect(Unit(1003), 3);
+    EXPECT_EQ(p->label_AlmightyPieceNum->text(), "2");
+    p->OnClick_Alchemy();
+    ASSERT_EQ(EmitsOf("lobby:unitAlchemy").size(), 1u);
+    EXPECT_EQ(EmitsOf("lobby:unitAlchemy")[0],
+              R"(lobby:unitAlchemy {"source":[{"unitId":1001,"amount":3},{"unitId":1003,"amount":3}]})");
+}
+
+// ---- joins -----------------------------------------------------------------------------------------------
+
+TEST_F(AltarScreensTest, TheUnitsReplyOpensTheUnitAltarOnTheRememberedTab) {
+    UIAltarPopup::WireHooks();
+    DispatchRequests::SendDispatchUnits(*manager, 2);
+    EXPECT_EQ(EmitsOf("dispatch:units").size(), 1u);
+    Recv("dispatch:units", R"({"res":0,"data":{"units":[1003]}})");
+    Frame();
+    ASSERT_TRUE(UIAltarPopup::GetActive());
+    UIAltarPopup* p = UIAltarPopup::GetInst();
+    EXPECT_EQ(p->CurrentToggleUI(), Tab::Extraction);
+    EXPECT_EQ(p->dispatchUnits, std::vector<int32_t>{1003});
+    // A dispatched unit asks to go to the dispatch instead.
+    p->Click_AltarListItemCheck(Unit(1003));
+    EXPECT_TRUE(UICommonPopup::GetActive());
+    EXPECT_FALSE(p->extractionUnit);
+}
+
+TEST_F(AltarScreensTest, TheSpellAltarDisassemblesSpellIdsOncePerCopy) {
+    t->GetMySkill(301)->Piece = 45;
+    UIAltar_Spell::Open(UIAltar_Spell::ToggleUIType::Disassemble);
+    Frame();
+    UIAltar_Spell* p = UIAltar_Spell::GetInst();
+    ASSERT_TRUE(p && UIAltar_Spell::GetActive());
+    p->isDisassembleCaution = true;
+    for (int i = 0; i < 3; ++i) p->OnClick_AltarListItem(t->GetMySkill(301));
+    EXPECT_EQ(p->selectSkillList.Times(301), 2);
+    p->RemoveSelectSkill(t->GetMySkill(301), false);
+    EXPECT_EQ(p->selectSkillList.Times(301), 1);
+    p->OnClick_Disassemble();
+    ASSERT_EQ(EmitsOf("lobby:skillConvert").size(), 1u);
+    EXPECT_EQ(EmitsOf("lobby:skillConvert")[0], R"(lobby:skillConvert {"source":[301]})");
+    Recv("lobby:skillConvert", R"({"res":1201,"data":{}})");
+    Frame();
+    EXPECT_TRUE(p->IsNextActionPoissible());
+}
+
+// ---- spells ----------------------------------------------------------------------------------------------
+
+TEST(SpellLevelHoldTest, AHoldSendsTheLevelsUpToTheStepLimitOrTheLastAffordableOne) {
+    struct Case {
+        const char* name;
+        int32_t affordable;  // levels the player can pay for
+        int32_t repeats;
+        std::optional<int32_t> sent;
+    };
+    const Case cases[] = {
+        {"to the step limit", 99, 3, 3},
+        {"two levels affordable", 2, 3, 2},
+        {"released after one", 99, 1, 1},
+        {"released before any repeat", 99, 0, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpellLevelHold hold;
+        hold.Start(5, 8);
+        std::optional<int32_t> sent;
+        for (int i = 0; i < c.repeats && !sent; ++i)
+            sent = hold.Repeat([&](int32_t levels) { return levels <= c.affordable; });
+        if (!sent) sent = hold.Release();
+        EXPECT_EQ(sent, c.sent);
+        EXPECT_FALSE(hold.IsPress());
+    }
+}
+
+TEST_F(AltarScreensTest, TheSpellCardShowsTheEngraveArrowFirstAndSetsItsDepths) {
+    UIListItem_Skill* card = UIListItem_Skill::Make(Made("Cards"), t->GetMySkill(301), false, false, false, false);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->SkillID(), 301);
+    card->SetUpgradeArrow(true, true);
+    EXPECT_TRUE(card->EngraveVariantShown());
+    card->SetUpgradeArrow(false, true);
+    EXPECT_TRUE(card->LevelUpVariantShown());
+    card->SetUpgradeArrow(false, false);
+    EXPECT_FALSE(card->ArrowShown());
+    card->SetDepth(10);
+    EXPECT_EQ(card->pPanel->depth(), 10);
+    EXPECT_EQ(card->pNoScrollViewPanel->depth(), 11);
+    EXPECT_EQ(card->Depth_HighPanel->depth(), 12);
+    auto* panel = Made("Parent")->AddComponent<engine::ui::UIPanel>();
+    panel->set_depth(10);
+    panel->sortingOrder = 5;
+    card->SetDepth(*panel);
+    EXPECT_EQ(card->Depth_HighPanel->depth(), 13);
+    EXPECT_EQ(card->pPanel->sortingOrder, 6);
+    EXPECT_EQ(card->Depth_HighPanel->sortingOrder, 8);
+    // A spell known only by its pieces: grey, and no join.
+    card->InitInfo(std::make_shared<qoDB::Skill>(302, 0, 0, 0), true, false, false, true);
+    EXPECT_TRUE(card->GrayIcon());
+    card->SetJoinBtn();
+    EXPECT_FALSE(Shown(card->btn_Join));
+    EXPECT_FALSE(card->LevelUpVariantShown());
+}
+
+TEST_F(AltarScreensTest, TheSpellDetailBrowsesItsListAndOffersGrowthForTheOwnSpellOnly) {
+    using Type = UISpellInfoShowPopup::InfoPopupType;
+    UISpellInfoShowPopup::Open(qoDB::SimpleSkillData(301, 3, 0, 0),
+                               {qoDB::SimpleSkillData(301, 3, 0, 0), qoDB::SimpleSkillData(303, 2, 0, 0)}, Type::Other);
+    Frame();
+    UISpellInfoShowPopup* p = UISpellInfoShowPopup::GetInst();
+    ASSERT_TRUE(p && UISpellInfoShowPopup::GetActive());
+    EXPECT_EQ(p->label_CurrentLevel->text(), "Lv.3");  // another player's level, not the own 5
+    EXPECT_FALSE(Shown(p->btn_Left));
+    EXPECT_TRUE(Shown(p->btn_Right));
+    EXPECT_FALSE(Shown(p->btn_Levelup));
+    p->OnClick_Right();
+    EXPECT_EQ(p->shownId, 303);
+    EXPECT_TRUE(Shown(p->btn_Left));
+    EXPECT_FALSE(Shown(p->btn_Right));
+
+    p->Initialize(qoDB::SimpleSkillData(301), Type::My);
+    EXPECT_EQ(p->label_CurrentLevel->text(), "Lv.5");
+    EXPECT_TRUE(Shown(p->btn_Levelup));
+    EXPECT_TRUE(Shown(p->btn_Engrave));
+}
+
+TEST_F(AltarScreensTest, ALevelUpShortOfGoldAndMaterialSaysSo) {
+    // The fixture's spell table with a level 5 step that costs gold and spell material.
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "skill.json");
+    std::string doc((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string key = "\"skillUpgrade\": [";
+    const size_t at = doc.find(key);
+    ASSERT_NE(at, std::string::npos);
+    doc.insert(at + key.size(), R"({"keyId":9,"id":1,"type":1,"grade":5,"nextGrade":6,"pieceNum":0,"rewardId":0,)"
+                                R"("upItemId":7100002,"upItemNum":3,"upItemId2":0,"upItemNum2":0,"gold":1000},)");
+    SkillDataBase::I().InitDataTable(SocketJSONObject::Create(doc));
+    SkillInfoSkillLevelupCom* com = SkillInfoSkillLevelupCom::BuildPane(*Made("Pane"));
+    com->SetInfo(t->GetMySkill(301));
+    com->OnClick_LevelUp();
+    EXPECT_TRUE(EmitsOf("lobby:skillreinforce").empty());
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), "Txt_Alarm_Spell_Unable_UpgradeMulti");
+}
+
+}  // namespace
+
+}  // namespace altar_screens_test
