@@ -1,4 +1,5 @@
 #include "core/HeadlessScript.h"
+#include "core/roads/GuildWarRoad.h"
 #include "core/roads/RoadKit.h"
 
 #include <time.h>
@@ -2119,6 +2120,7 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "shop-road") return RoadKit::ShopRoadScript();
     if (name == "mail-road") return RoadKit::MailRoadScript();
     if (name == "guild-road") return RoadKit::GuildRoadScript();
+    if (name == "guild-war-road") return RoadKit::GuildWarRoad();
     if (name == "unit-list-road") return RoadKit::UnitListRoad();
     if (name == "equip-road") return RoadKit::EquipRoadScript();
     if (name == "mission-road") return RoadKit::MissionRoadScript();
@@ -2134,7 +2136,7 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "equip-road", "mission-road"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "guild-war-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "equip-road", "mission-road"};
 }
 
 HeadlessScript::HeadlessScript(Script script)

@@ -16,6 +16,7 @@
 #include "net/EconomyRequests.h"
 #include "net/BattleContentRequests.h"
 #include "net/CharStoryRequests.h"
+#include "net/GuildWarRequests.h"
 #include "net/SocketManager.h"
 #include "screens/adventure/AdventureEntry.h"
 #include "screens/lobby/ContentLocks.h"
@@ -24,6 +25,7 @@
 #include "state/EventRecords.h"
 #include "state/RPro.h"
 #include "state/StateServices.h"
+#include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/SceneUI.h"
@@ -59,6 +61,11 @@ bool Locked(UserContents c) {
     if (ContentLocks::IsContentOpen(c)) return false;
     ContentLocks::ShowContentsLock(c);
     return true;
+}
+
+int32_t PlayerGuildId() {
+    const qoTables* t = RPro::LT();
+    return t && t->Userinfo ? t->Userinfo->guildId : 0;
 }
 
 void ContentsInfo(UserContents go) {
@@ -112,6 +119,10 @@ void GoContents(UserContents contents) {
             return ArenaHub::GoArena(contents);
         case UC::Tower:
             if (SocketManager* socket = Socket()) BattleContent::SendTowerBattleInfo(*socket, false);
+            return;
+        case UC::GuildBattle:
+            // The war-info reply opens the guild war lobby; a player without a guild has none.
+            if (SocketManager* socket = Socket(); socket && PlayerGuildId() > 0) GuildWarRequests::SendGuildBattleInfo(*socket);
             return;
         case UC::WorldRaid:
             // The reply to the info request opens the world raid lobby.
