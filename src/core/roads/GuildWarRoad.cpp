@@ -14,6 +14,7 @@
 #include "screens/guildwar/UIGuildWarBattleFieldPopup.h"
 #include "screens/guildwar/UIGuildWarLobbyPopup.h"
 #include "screens/guildwar/UIGuildWarUserInfoPopup.h"
+#include "screens/lobby/LobbyNavigation.h"
 #include "state/GuildRecords.h"
 #include "ui/framework/UILoadingPopup.h"
 #include "ui/framework/UINotice_Popup.h"
@@ -150,6 +151,10 @@ HeadlessScript::Script GuildWarRoad() {
     };
     HeadlessScript::Rule leaveLobby{"war lobby: close", {}, 1};
     leaveLobby.target = [&g] { return g.fieldLeft && !g.lobbyLeft && WarLobbyReady() ? std::string("UIGuildWarLobbyPopup/btn_Close") : kNone; };
+    // Back in the lobby after the battle: the content navigation to the guild war.
+    HeadlessScript::Rule back{"lobby: the guild war (content 105)", {}, 1};
+    back.when = [&g] { return g.attacked && AfterBattle() && !g.noticeAfterBattle && InLobby() && !UIGuildWarLobbyPopup::GetActive(); };
+    back.act = [] { LobbyNavigation::GoContents(EUtil::UserContents::GuildBattle); };
     HeadlessScript::Rule leaveHub{"guild hub: close", {}, 1};
     leaveHub.target = [&g] {
         return g.lobbyLeft && !g.hubLeft && UIGuildMainPopup::GetActive() && !UIGuildWarLobbyPopup::GetActive() && !Waiting()
@@ -189,7 +194,7 @@ HeadlessScript::Script GuildWarRoad() {
         }
     };
     s.rules.insert(s.rules.begin(), ok);
-    s.rules.insert(s.rules.end(), {open, join, apply, war, enter, camp, attack, refused, leaveCamp, leaveField, leaveLobby, leaveHub});
+    s.rules.insert(s.rules.end(), {open, join, apply, war, enter, camp, attack, refused, leaveCamp, leaveField, leaveLobby, leaveHub, back});
     const auto rest = FormationBattleResultRules();
     s.rules.insert(s.rules.end(), rest.begin(), rest.end());
     s.goal = [&g] {

@@ -22,9 +22,6 @@
 #include "screens/lobby/LobbyRewardFlyIn.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
-#include "state/BattleBeginInfo.h"
-#include "state/RPro.h"
-#include "state/qoTables.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UICommonNotice_Popup.h"
 #include "screens/lobby/UILevelUp_PopUp.h"
@@ -270,11 +267,6 @@ void GoToColosseumEvent::Go() {
 }
 void GoToGuildEvent::Go() {
     if (UIHud_Lobby* hud = Hud()) hud->OnClick_Guild();
-    // After a guild war attack the player goes on to the war lobby, over the hub the guild
-    // reply opens (the war reply closes it).
-    const qoTables* t = RPro::LT();
-    if (t && t->BattleBeginInfo && t->BattleBeginInfo->GameMode == ::GameMode::GuildBattle)
-        LobbyNavigation::GoContents(UC::GuildBattle);
 }
 void GoToHighArenaEvent::Go() {
     if (UIHud_Lobby* hud = Hud()) hud->OnClick_OutDoor_PVP();
