@@ -85,6 +85,13 @@ std::string CampReportText() {
            ", attack " + (c->btn_Attack.get() && c->btn_Attack->activeSelf() ? "open" : "greyed");
 }
 
+// The toast's text, quoted.
+std::string ToastText() {
+    auto* t = UINotice_Popup::GetActive() ? UINotice_Popup::GetInst() : nullptr;
+    auto* label = t && t->tObjLabel.get() ? t->tObjLabel->GetComponent<engine::ui::UILabel>() : nullptr;
+    return label ? "\"" + label->text() + "\"" : std::string("-");
+}
+
 bool InBattleScene() {
     return Managers::I() && Managers::I()->StageMgr() && Managers::I()->StageMgr()->CurrentSceneType() == EUtil::SceneType::BattleZone;
 }
@@ -183,7 +190,7 @@ HeadlessScript::Script GuildWarRoad() {
         }
         if (rule == "camp: close") {
             g.campLeft = true;
-            Say("guild-war-road: the refusal: " + ScreenTexts("UINotice_Popup") + "; the camp screen still answers: " + CampReportText());
+            Say("guild-war-road: the refusal: " + ToastText() + "; the camp screen still answers: " + CampReportText());
         }
         if (rule == "battlefield: close") g.fieldLeft = true;
         if (rule == "war lobby: close") g.lobbyLeft = true;
@@ -199,8 +206,8 @@ HeadlessScript::Script GuildWarRoad() {
     s.rules.insert(s.rules.end(), rest.begin(), rest.end());
     s.goal = [&g] {
         if (g.hubLeft) return InLobby();
+        if (g.noticeAfterBattle) return !InBattleScene() && InLobby() && !UIGuildWarLobbyPopup::GetActive();
         if (!g.attacked || !AfterBattle()) return false;
-        if (g.noticeAfterBattle) return InLobby() && !UIGuildWarLobbyPopup::GetActive();
         return BackAfterBattle(UIGuildWarLobbyPopup::GetActive()) && WarLobbyReady();
     };
     s.goalText = "back after the guild war attack";
