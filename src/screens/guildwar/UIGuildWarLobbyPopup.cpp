@@ -251,6 +251,9 @@ TOV_CONTENT_CALL("UIGuildWarLobbyPopup.SetBattleSituation", [](const SocketJSONO
     if (JsonPtr v = arg->GetField("enemyGuild"); v && v->IsObject()) enemy = std::make_shared<qoDB::GuildBattlematchWinLoseData>(*v);
     UIGuildWarLobbyPopup::GetInst()->SetBattleSituation(own, enemy);
 });
+TOV_CONTENT_CALL("UIGuildWarLobbyPopup.RefreshDeck", [](const SocketJSONObject::Ptr&) {
+    if (UIGuildWarLobbyPopup::GetActive()) UIGuildWarLobbyPopup::GetInst()->RefreshDeck();
+});
 TOV_CONTENT_CALL("UIGuildWarLobbyPopup.AfterBuyBuff", [](const SocketJSONObject::Ptr& arg) {
     if (!UIGuildWarLobbyPopup::GetActive() || !arg) return;
     std::vector<int32_t> ids;
