@@ -55,8 +55,9 @@ TEST(GuildWarRoadTest, WithoutATicketTheAttackIsRefusedOverTheFieldAndTheCampScr
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(run.Has("script guild-war-road: camp: attack without a ticket")) << run.out;
     EXPECT_TRUE(run.Has("attack greyed")) << run.out;
-    EXPECT_TRUE(run.Has("guild-war-road: the refusal: \"")) << run.out;
-    EXPECT_TRUE(run.Has("the camp screen still answers: camp \"2.Rook Two\"")) << run.out;
+    // The toast over the field, and the camp screen still reads its camp (life from the camp table).
+    EXPECT_TRUE(run.Has("the refusal: \"You have no guild war ticket left.\"")) << run.out;
+    EXPECT_TRUE(run.Has("the camp screen still answers: camp \"2.Rook Two\" life \"1000/1000\" units 2, attack greyed")) << run.out;
     EXPECT_TRUE(run.Has("refused without a ticket")) << run.out;
     // No start reached the server.
     EXPECT_EQ(WarReports(run), (std::vector<std::string>{"info", "enter", "detail"})) << run.out;
@@ -67,6 +68,7 @@ TEST(GuildWarRoadTest, AWarEndingDuringTheBattleShowsItsNoticeAndLeadsToTheLobby
     ASSERT_TRUE(run.servers && run.servers->started());
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(run.Has("guild-war-road: notice in the battle:")) << run.out;
+    EXPECT_TRUE(run.Has("The guild war is over.")) << run.out;
     EXPECT_TRUE(run.Has("the war ended during the battle")) << run.out;
     EXPECT_FALSE(run.Has("script guild-war-road: lobby: the guild war (content 105)")) << run.out;
 }
