@@ -2,6 +2,7 @@
 #include "core/roads/InventoryRoad.h"
 #include "core/roads/MiniGameRoad.h"
 #include "core/roads/BondRoad.h"
+#include "core/roads/GuildWarRoad.h"
 #include "core/roads/RoadKit.h"
 #include "core/roads/WorldRaidRoad.h"
 #include "core/roads/RankingRoad.h"
@@ -2215,6 +2216,7 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "shop-road") return RoadKit::ShopRoadScript();
     if (name == "mail-road") return RoadKit::MailRoadScript();
     if (name == "guild-road") return RoadKit::GuildRoadScript();
+    if (name == "guild-war-road") return RoadKit::GuildWarRoad();
     if (name == "unit-list-road") return RoadKit::UnitListRoad();
     if (name == "altar-road") return RoadKit::AltarRoad();
     if (name == "equip-road") return RoadKit::EquipRoadScript();
@@ -2236,7 +2238,7 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "equip-road", "mission-road", "inventory-road", "minigame-road", "bond-road", "world-raid-road", "ranking-road", "altar-road"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "equip-road", "mission-road", "inventory-road", "minigame-road", "bond-road", "world-raid-road", "ranking-road", "altar-road", "guild-war-road"};
 }
 
 HeadlessScript::HeadlessScript(Script script)

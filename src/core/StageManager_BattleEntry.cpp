@@ -554,8 +554,10 @@ bool StageManager::GameStartPvEInfo(GameMode mode, int32_t myPveID, int32_t enem
     } else if (const auto warCamp = mode == GameMode::GuildBattle ? WarAttackCamp() : nullptr) {
         // A guild war attack fights the camp's defence deck, its units at the hit points the camp
         // reports left.
+        // The defenders are another player's units, not monsters, at their plain strength.
         const auto& deck = *warCamp->camp->campDeck->deck;
-        SetEnemyBattleUserUnits(deck.Units, foe->UnitDeck, mode, 0, true, deck.modAp, deck.modHp);
+        SetEnemyBattleUserUnits(deck.Units, foe->UnitDeck, mode, 0, false, 1, 1);
+        if (warCamp->user) foe->CommonInfo.NickName = warCamp->user->name;
         std::vector<BattleCommon::BattleUserSkill> skills;
         for (const auto& sk : deck.Skills)
             if (sk) skills.push_back({sk->skillId, sk->pos, sk->grade, sk->level, sk->engrave});

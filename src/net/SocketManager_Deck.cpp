@@ -20,6 +20,7 @@
 #include "diagnostics/Debug.h"
 #include "net/SocketEvents.h"
 #include "net/SocketHooks.h"
+#include "net/ContentRequests.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
 #include "state/BattleStartRecords.h"
@@ -262,6 +263,9 @@ void SocketManager::RecvDeckSave(const SocketIOEvent& e) {
     qoTables* t = State(*this);
     if (!t) return;
     t->AddSlot(deck);
+    // The war lobby shows the power of the guild war's defence deck.
+    if (deck->Mode == EUtil::BattleSlotMode::GuildBattle && BattleContentHooks::IsOpen("UIGuildWarLobbyPopup"))
+        BattleContentHooks::Screen("UIGuildWarLobbyPopup.RefreshDeck");
 
     auto& h = FormationHooks::Get();
     switch (action) {

@@ -1,5 +1,7 @@
 #include "screens/formation/FormationEntry.h"
 
+#include "screens/guildwar/UIGuildWarBattleFieldPopup.h"
+
 #include <algorithm>
 #include <any>
 #include <cstdio>
@@ -49,6 +51,7 @@ void SendDeckSave(const qoDB::UserDeckSlot& deck, EUtil::SaveDeckAfterAction aft
 }
 
 void OpenScreen(const std::shared_ptr<qoDB::FormationInfo>& info) {
+    if (info) UIGuildWarBattleFieldPopup::CoverForFormation(info->SlotMode, info->SlotNumber);
     UIFormation::SetActive(true);
     if (UIFormation* f = UIFormation::GetInst()) f->Initialize(info);
 }

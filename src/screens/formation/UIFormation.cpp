@@ -1,5 +1,7 @@
 #include "screens/formation/UIFormation.h"
 
+#include "screens/guildwar/UIGuildWarBattleFieldPopup.h"
+
 #include <string>
 #include <tuple>
 
@@ -288,6 +290,7 @@ void UIFormation::WireReplies() {
         const qoTables* t = State();
         if (!t || !t->RecentFormationInfo) return;
         auto recent = t->RecentFormationInfo;
+        UIGuildWarBattleFieldPopup::CoverForFormation(recent->SlotMode, recent->SlotNumber);
         UIFormation::SetActive(true);
         if (UIFormation* f = UIFormation::GetInst()) f->Initialize(recent);
     };
@@ -565,6 +568,7 @@ bool UIFormation::EscapeCloseEvent() {
         UIWorldMap::SetActive(true);
         if (UIWorldMap* map = UIWorldMap::GetInst()) map->Initialize(false, stage);
     }
+    if (Mode() == ::GameMode::GuildBattle) UIGuildWarBattleFieldPopup::UncoverAfterFormation();
     return true;
 }
 

@@ -23,6 +23,8 @@
 #include "screens/inventory/InventoryScreens.h"
 #include "screens/formation/FormationInfoRows.h"
 #include "screens/formation/UIFormation.h"
+
+#include "screens/guildwar/UIGuildWarBattleFieldPopup.h"
 #include "screens/pve/UIDispatch.h"
 #include "state/ArenaOpponents.h"
 #include "state/DungeonRecords.h"
@@ -78,6 +80,7 @@ TOV_CONTENT_CALL("UIFormation.RecvColosseumStart", [](const SocketJSONObject::Pt
     if (UIFormation* f = OpenFormation()) f->RecvColosseumStart();
 });
 TOV_CONTENT_CALL("UIFormation.RecvGuildBattleStart", [](const SocketJSONObject::Ptr&) {
+    if (UIGuildWarBattleFieldPopup::IsInst()) UIGuildWarBattleFieldPopup::GetInst()->ChangeMapZoomLayer(GuildWarUi::kHiddenFieldLayer);
     if (UIFormation* f = OpenFormation()) f->OnRecvBattleStart();
 });
 TOV_CONTENT_CALL("UIFormation.RecvEventArenaStart", [](const SocketJSONObject::Ptr&) {

@@ -16,6 +16,7 @@
 #include "net/EconomyRequests.h"
 #include "net/BattleContentRequests.h"
 #include "net/CharStoryRequests.h"
+#include "net/GuildWarRequests.h"
 #include "net/SocketManager.h"
 #include "screens/equipment/UIEquipment.h"
 #include "screens/adventure/AdventureEntry.h"
@@ -25,6 +26,7 @@
 #include "state/EventRecords.h"
 #include "state/RPro.h"
 #include "state/StateServices.h"
+#include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/SceneUI.h"
@@ -92,6 +94,11 @@ void AltarJump(EUtil::ItemAcquisitionTargetValue value) {
     else entry->EnterListItemValue(page);
 }
 
+int32_t PlayerGuildId() {
+    const qoTables* t = RPro::LT();
+    return t && t->Userinfo ? t->Userinfo->guildId : 0;
+}
+
 void ContentsInfo(UserContents go) {
     using LobbyNavigation::Socket;
     if (SocketManager* socket = Socket()) socket->SendContentsInfo(Id(go), Id(UC::NoContents));
@@ -143,6 +150,10 @@ void GoContents(UserContents contents) {
             return ArenaHub::GoArena(contents);
         case UC::Tower:
             if (SocketManager* socket = Socket()) BattleContent::SendTowerBattleInfo(*socket, false);
+            return;
+        case UC::GuildBattle:
+            // The war-info reply opens the guild war lobby; a player without a guild has none.
+            if (SocketManager* socket = Socket(); socket && PlayerGuildId() > 0) GuildWarRequests::SendGuildBattleInfo(*socket);
             return;
         case UC::WorldRaid:
             // The reply to the info request opens the world raid lobby.

@@ -181,7 +181,9 @@ module.exports = {
             ctx.report({ev: 'guild', what: 'info', guildId: g.id});
             return ok(ctx, {
                 guild: {base: g, members: st().members[g.id], waitings: [], myDonations: st().myGuild === g.id ? wallet().donations : []},
-                guildBattle: {seasonId: 0, state: -1, remainTime: '$NOW+1d', engage: 0},
+                // Guild 301 fights the guild war's running season (game/guildwar.js).
+                guildBattle: g.id === 301 ? {seasonId: 3, state: 4, remainTime: '$NOW+6h', engage: 1}
+                    : {seasonId: 0, state: -1, remainTime: '$NOW+1d', engage: 0},
                 preResults: [], curResults: [], seasonResults: [],
             });
         },

@@ -7,7 +7,7 @@
 // order, each of its kind; anything else is refused with 1 and reported. Refusals play the
 // server's codes: 6831 for a fourth focus mark, 6816 for a mark on a destroyed camp, 6802 for an
 // attack on a camp that is not standing, and, with TOV_GUILDWAR_END=1, 6801 (the war is over)
-// on an attack's end.
+// on an attack's end. An attack without a ticket (TOV_GUILDWAR_TICKETS=0) is refused as well.
 'use strict';
 
 const PLAYER = 700001;
@@ -39,6 +39,11 @@ function fresh() {
         battleKey: 0,
         attacking: 0,
         buffs: [],
+        // The player's attack tickets, as the lobby's ticket list gave them (TOV_GUILDWAR_TICKETS).
+        tickets: (() => {
+            const n = Number.parseInt(process.env.TOV_GUILDWAR_TICKETS || '2', 10);
+            return Number.isInteger(n) && n >= 0 ? n : 2;
+        })(),
     };
 }
 
@@ -109,6 +114,16 @@ function field() {
         remainTime: '$NOW+6h',
         seasonState: 4,
     };
+}
+
+// A camp's defending deck: two units at their full strength.
+function campDeck() {
+    const unit = (pos, id) => ({pos, unit: id, grade: 1, level: 10, equip: []});
+    return {deck: {skillSymbolId: 1000001, units: [unit(1, 1001), unit(6, 1003)], skills: []}};
+}
+
+function ticketList(n) {
+    return [{id: 4, ticketId: 8000111, amount: n, buyCount: 0, resetTime: '$NOW+6h'}];
 }
 
 function ok(ctx, data, then) {
@@ -191,7 +206,8 @@ module.exports = {
             const c = camps && camps.find((x) => x.user.userId === payload.userId);
             if (!c) return refuse(ctx, 'guildBattle:combatDetail', 'no such camp');
             ctx.report({ev: 'guildWar', what: 'detail', campId: c.camp.campId});
-            return ok(ctx, {camp: Object.assign({}, c.camp, {campPower: 16000, campDeck: {}, unitInfo: []}), user: c.user, buff: st().buffs});
+            return ok(ctx, {camp: Object.assign({}, c.camp, {campPower: 16000, campDeck: campDeck(), unitInfo: []}), user: c.user,
+                buff: st().buffs});
         },
         'guildBattle:combatSetFocus': (payload, ctx) => {
             const bad = check(ctx, 'guildBattle:combatSetFocus', payload, {campId: 'id'});
@@ -213,11 +229,13 @@ module.exports = {
             const c = enemyOf(payload.enemyUserId);
             if (!c) return refuse(ctx, 'guildBattle:start', 'no such defender');
             if (c.camp.state !== NONE) return refuse(ctx, 'guildBattle:start', 'the camp is not standing', NOT_STANDING);
+            if (s.tickets < 1) return refuse(ctx, 'guildBattle:start', 'no attack ticket');
+            s.tickets -= 1;
             c.camp.state = FIGHT;
             s.attacking = c.user.userId;
             s.battleKey += 1;
             ctx.report({ev: 'guildWar', what: 'start', campId: c.camp.campId, battleKey: s.battleKey});
-            return ok(ctx, {battleKey: s.battleKey, enemyUserId: c.user.userId, tickets: []},
+            return ok(ctx, {battleKey: s.battleKey, enemyUserId: c.user.userId, tickets: ticketList(s.tickets)},
                 [{event: 'guildBattle:attackStartNfy', after: 20, body: {res: 0, data: {defenceUserId: c.user.userId}}}]);
         },
         // The enemy units' shares of their hit points decide the camp: all at 0 destroys it.

@@ -2,6 +2,11 @@
 // player has already been asked for a store review (asked after a won story battle).
 'use strict';
 
+function warTickets() {
+    const n = Number.parseInt(process.env.TOV_GUILDWAR_TICKETS || '2', 10);
+    return Number.isInteger(n) && n >= 0 ? n : 2;
+}
+
 module.exports = {
     replies: {
         // "lobby:reviewInfo" takes an empty object and answers the review state (0: not asked yet).
@@ -26,6 +31,8 @@ module.exports = {
                         {id: 2, ticketId: 8000105, amount: 3, buyCount: 1, resetTime: '$NOW+2h'},
                         {id: 3, ticketId: 8000101, amount: 3, buyCount: 0, resetTime: '$NOW+2h'},
                         {id: 4, ticketId: 8000301, amount: 5, buyCount: 0, resetTime: '$NOW+2h'},
+                        // The guild war's attack tickets (game/guildwar.js; TOV_GUILDWAR_TICKETS sets them).
+                        {id: 5, ticketId: 8000111, amount: warTickets(), buyCount: 0, resetTime: '$NOW+6h'},
                     ],
                 },
             }, {});

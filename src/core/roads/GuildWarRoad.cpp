@@ -1,0 +1,222 @@
+#include "core/roads/GuildWarRoad.h"
+
+#include <string>
+
+#include "battle/scene/BattleScene.h"
+#include "core/Managers.h"
+#include "core/StageManager.h"
+#include "core/roads/RoadKit.h"
+#include "engine/ui/UIDriver.h"
+#include "screens/formation/UIFormation.h"
+#include "screens/guild/UIGuildMainPopup.h"
+#include "screens/guild/UIGuildSearch.h"
+#include "screens/guildwar/GuildWarUi.h"
+#include "screens/guildwar/UIGuildWarBattleFieldPopup.h"
+#include "screens/guildwar/UIGuildWarLobbyPopup.h"
+#include "screens/guildwar/UIGuildWarUserInfoPopup.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "state/GuildRecords.h"
+#include "ui/framework/UILoadingPopup.h"
+#include "ui/framework/UINotice_Popup.h"
+
+namespace RoadKit {
+
+namespace {
+
+struct GuildWarRoadState {
+    bool opened = false, joined = false, warOpened = false, entered = false, campOpened = false, attacked = false,
+         refusalSeen = false, campLeft = false, fieldLeft = false, lobbyLeft = false, hubLeft = false, noticeAfterBattle = false;
+};
+GuildWarRoadState& WarRoad() {
+    static GuildWarRoadState g;
+    return g;
+}
+
+const std::string kNone = "-";
+
+bool Waiting() {
+    return UILoadingPopup::GetActive() || MessageOpen();
+}
+
+bool WarLobbyReady() {
+    return UIGuildWarLobbyPopup::GetActive() && !UIGuildWarBattleFieldPopup::GetActive() && !Waiting();
+}
+
+bool FieldReady() {
+    auto* f = UIGuildWarBattleFieldPopup::GetActive() ? UIGuildWarBattleFieldPopup::GetInst() : nullptr;
+    return f && f->Tower(false, 1) && !UIGuildWarUserInfoPopup::GetActive() && !Waiting();
+}
+
+bool CampReady() {
+    return UIGuildWarUserInfoPopup::GetActive() && !UIFormation::GetActive() && !Waiting();
+}
+
+std::string Text(const engine::Ref<engine::ui::UILabel>& l) {
+    return l.get() ? "\"" + l->text() + "\"" : std::string("-");
+}
+
+std::string LobbyReportText() {
+    auto* p = UIGuildWarLobbyPopup::GetActive() ? UIGuildWarLobbyPopup::GetInst() : nullptr;
+    if (!p) return "-";
+    std::string rows;
+    for (auto* r : p->Rows())
+        if (r) rows += (rows.empty() ? "" : ", ") + (r->label_UserName.get() ? r->label_UserName->text() : std::string("?"));
+    return "score " + Text(p->label_Score) + " group " + Text(p->label_MatchGroupNum) + " members " + Text(p->label_PersonCount) +
+           " attackers " + Text(p->label_AttackCount) + " deployed " + Text(p->label_DeploymentCount) + "; enemy " +
+           Text(p->label_GuildNameEnemy) + "; member order " + rows;
+}
+
+std::string FieldReportText() {
+    auto* f = UIGuildWarBattleFieldPopup::GetActive() ? UIGuildWarBattleFieldPopup::GetInst() : nullptr;
+    if (!f) return "-";
+    int32_t mine = 0, theirs = 0;
+    for (int32_t c = 1; c <= UIGuildWarBattleFieldPopup::kSlots; ++c) {
+        mine += f->Tower(true, c) ? 1 : 0;
+        theirs += f->Tower(false, c) ? 1 : 0;
+    }
+    return "towers " + std::to_string(mine) + " against " + std::to_string(theirs) + ", tickets " + Text(f->label_GuildWarTicket) +
+           ", enemy " + Text(f->label_EnemyGuildName);
+}
+
+std::string CampReportText() {
+    auto* c = UIGuildWarUserInfoPopup::GetActive() ? UIGuildWarUserInfoPopup::GetInst() : nullptr;
+    if (!c) return "-";
+    return "camp " + Text(c->label_UserName) + " life " + Text(c->label_Progress) + " units " + std::to_string(c->UnitCount()) +
+           ", attack " + (c->btn_Attack.get() && c->btn_Attack->activeSelf() ? "open" : "greyed");
+}
+
+// The toast's text, quoted.
+std::string ToastText() {
+    auto* t = UINotice_Popup::GetActive() ? UINotice_Popup::GetInst() : nullptr;
+    auto* label = t && t->tObjLabel.get() ? t->tObjLabel->GetComponent<engine::ui::UILabel>() : nullptr;
+    return label ? "\"" + label->text() + "\"" : std::string("-");
+}
+
+bool InBattleScene() {
+    return Managers::I() && Managers::I()->StageMgr() && Managers::I()->StageMgr()->CurrentSceneType() == EUtil::SceneType::BattleZone;
+}
+
+bool AfterBattle() {
+    return BattleScene::BattleSceneRoot::FinishedBattles() >= 1;
+}
+
+}  // namespace
+
+// From the lobby's guild button into the guild that takes everyone, its war button, the war
+// lobby on its situation tab, the battlefield and the first enemy camp. With a ticket: its
+// attack, the formation's start, the battle on auto, the result screen and back through the hub
+// to the war lobby (or, when the server reports the war over, its notice and the lobby). Without
+// one: the refusal over the field, the camp screen still answering, and out to the lobby.
+HeadlessScript::Script GuildWarRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "guild-war-road";
+    WarRoad() = {};
+    auto& g = WarRoad();
+    HeadlessScript::Rule ok{"guild war: message ok", {}, 4};
+    ok.target = [] { return MessageOpen() ? std::string("UICommonPopup/oneConfirm/btn_Ok") : kNone; };
+    HeadlessScript::Rule open{"lobby: guild button", {}, 1};
+    open.target = [&g] { return InLobbyWithoutBattle() && !g.opened ? std::string("Btn_Guild/UnLock") : kNone; };
+    HeadlessScript::Rule join{"guild search: join a guild that takes everyone", {}, 1};
+    join.target = [&g] {
+        return UIGuildsearchMainPopup::GetActive() && !Waiting() && !g.joined ? std::string("UIGuildsearchMainPopup/SearchListGrid/Guild_301/Btn_Ok")
+                                                                           : kNone;
+    };
+    HeadlessScript::Rule apply{"guild card: join", {"UIGuildJoinPopup/gJoin/bJoin"}, 1};
+    HeadlessScript::Rule war{"guild hub: guild war", {}, 1};
+    war.target = [&g] {
+        return UIGuildMainPopup::GetActive() && !Waiting() && !g.warOpened ? std::string("UIGuildMainPopup/Btn_Battle") : kNone;
+    };
+    HeadlessScript::Rule enter{"war lobby: enter the battlefield", {}, 1};
+    enter.target = [&g] {
+        auto* p = UIGuildWarLobbyPopup::GetActive() ? UIGuildWarLobbyPopup::GetInst() : nullptr;
+        return WarLobbyReady() && p->FieldEnterCheck() && !g.entered && !AfterBattle()
+                   ? std::string("UIGuildWarLobbyPopup/go_Situation/btn_BattleEnter")
+                   : kNone;
+    };
+    HeadlessScript::Rule camp{"battlefield: an enemy camp", {}, 1};
+    camp.target = [&g] {
+        return FieldReady() && !g.campOpened ? std::string("UIGuildWarBattleFieldPopup/map/EnemyTower_2/Tower/btn_Tower") : kNone;
+    };
+    HeadlessScript::Rule attack{"camp: attack", {}, 1};
+    attack.target = [&g] {
+        return CampReady() && !g.attacked && GuildWarUi::Tickets() > 0 ? std::string("UIGuildWarUserInfoPopup/btn_Attack") : kNone;
+    };
+    HeadlessScript::Rule refused{"camp: attack without a ticket", {}, 1};
+    refused.target = [&g] {
+        return CampReady() && !g.attacked && GuildWarUi::Tickets() == 0 ? std::string("UIGuildWarUserInfoPopup/btn_AttackDis") : kNone;
+    };
+    HeadlessScript::Rule leaveCamp{"camp: close", {}, 1};
+    leaveCamp.target = [&g] {
+        return CampReady() && g.refusalSeen && !g.campLeft && UINotice_Popup::GetActive() ? std::string("UIGuildWarUserInfoPopup/btn_Exit")
+                                                                                          : kNone;
+    };
+    HeadlessScript::Rule leaveField{"battlefield: close", {}, 1};
+    leaveField.target = [&g] {
+        return g.campLeft && !g.fieldLeft && UIGuildWarBattleFieldPopup::GetActive() && !UIGuildWarUserInfoPopup::GetActive() && !Waiting()
+                   ? std::string("UIGuildWarBattleFieldPopup/btn_Exit")
+                   : kNone;
+    };
+    HeadlessScript::Rule leaveLobby{"war lobby: close", {}, 1};
+    leaveLobby.target = [&g] { return g.fieldLeft && !g.lobbyLeft && WarLobbyReady() ? std::string("UIGuildWarLobbyPopup/btn_Close") : kNone; };
+    // Back in the lobby after the battle: the content navigation to the guild war.
+    HeadlessScript::Rule back{"lobby: the guild war (content 105)", {}, 1};
+    back.when = [&g] { return g.attacked && AfterBattle() && !g.noticeAfterBattle && InLobby() && !UIGuildWarLobbyPopup::GetActive(); };
+    back.act = [] { LobbyNavigation::GoContents(EUtil::UserContents::GuildBattle); };
+    HeadlessScript::Rule leaveHub{"guild hub: close", {}, 1};
+    leaveHub.target = [&g] {
+        return g.lobbyLeft && !g.hubLeft && UIGuildMainPopup::GetActive() && !UIGuildWarLobbyPopup::GetActive() && !Waiting()
+                   ? std::string("UIGuildMainPopup/Btn_Exit")
+                   : kNone;
+    };
+    s.beforeClick = [&g](const std::string& rule) {
+        if (rule == "lobby: guild button") g.opened = true;
+        if (rule == "guild search: join a guild that takes everyone") g.joined = true;
+        if (rule == "guild hub: guild war") g.warOpened = true;
+        if (rule == "war lobby: enter the battlefield") {
+            g.entered = true;
+            Say("guild-war-road: war lobby: " + LobbyReportText());
+        }
+        if (rule == "battlefield: an enemy camp") {
+            g.campOpened = true;
+            Say("guild-war-road: battlefield: " + FieldReportText());
+        }
+        if (rule == "camp: attack") {
+            g.attacked = true;
+            Say("guild-war-road: attack: " + CampReportText() + ", tickets " + std::to_string(GuildWarUi::Tickets()));
+        }
+        if (rule == "camp: attack without a ticket") {
+            g.refusalSeen = true;
+            Say("guild-war-road: no ticket: " + CampReportText());
+        }
+        if (rule == "camp: close") {
+            g.campLeft = true;
+            Say("guild-war-road: the refusal: " + ToastText() + "; the camp screen still answers: " + CampReportText());
+        }
+        if (rule == "battlefield: close") g.fieldLeft = true;
+        if (rule == "war lobby: close") g.lobbyLeft = true;
+        if (rule == "guild hub: close") g.hubLeft = true;
+        if (rule == "guild war: message ok" && g.attacked && InBattleScene()) {
+            Say("guild-war-road: notice in the battle: " + ScreenTexts("UICommonPopup"));
+            g.noticeAfterBattle = true;
+        }
+    };
+    s.rules.insert(s.rules.begin(), ok);
+    s.rules.insert(s.rules.end(), {open, join, apply, war, enter, camp, attack, refused, leaveCamp, leaveField, leaveLobby, leaveHub, back});
+    const auto rest = FormationBattleResultRules();
+    s.rules.insert(s.rules.end(), rest.begin(), rest.end());
+    s.goal = [&g] {
+        if (g.hubLeft) return InLobby();
+        if (g.noticeAfterBattle) return !InBattleScene() && InLobby() && !UIGuildWarLobbyPopup::GetActive();
+        if (!g.attacked || !AfterBattle()) return false;
+        return BackAfterBattle(UIGuildWarLobbyPopup::GetActive()) && WarLobbyReady();
+    };
+    s.goalText = "back after the guild war attack";
+    s.goalReport = [&g] {
+        if (g.hubLeft) return "refused without a ticket; " + LobbyReport();
+        if (g.noticeAfterBattle) return "the war ended during the battle; " + LobbyReport();
+        return "back in the war lobby: " + LobbyReportText();
+    };
+    return s;
+}
+
+}  // namespace RoadKit

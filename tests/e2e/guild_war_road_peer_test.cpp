@@ -1,0 +1,78 @@
+// The guild war road end to end: the client executable, headless, against the local servers,
+// driven by its built-in guild-war-road script: into the player's guild, its war lobby, the
+// battlefield, an enemy camp and its attack through the formation and the battle on auto, and
+// back to the war lobby by the content navigation. Without a ticket the attack is refused over
+// the field; a war that ends during the battle sends the player to the lobby with its notice.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/RoadRun.h"
+
+namespace guild_war_road_peer_test {
+
+namespace {
+
+std::vector<std::string> WarReports(const RoadRun& run) {
+    std::vector<std::string> seen;
+    for (const auto& e : run.servers->Events())
+        if (e.ev == "guildWar") seen.push_back(e.Text("what"));
+    return seen;
+}
+
+int Refusals(const RoadRun& run) {
+    int n = 0;
+    for (const auto& e : run.servers->Events())
+        if (e.ev == "refused") ++n;
+    return n;
+}
+
+TEST(GuildWarRoadTest, AnAttackRunsFromTheWarLobbyThroughTheBattleAndBackToTheWarLobby) {
+    RoadRun run("guild-war-road", 240);
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    for (const char* step :
+         {"script guild-war-road: guild hub: guild war", "script guild-war-road: war lobby: enter the battlefield",
+          "script guild-war-road: battlefield: an enemy camp", "script guild-war-road: camp: attack",
+          "script guild-war-road: formation: start", "script guild-war-road: result: exit",
+          "script guild-war-road: lobby: the guild war (content 105)", "script guild-war-road: back after the guild war attack"})
+        EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
+    // Both sides' camps stand on the field, the enemy guild's name as it was typed.
+    EXPECT_TRUE(run.Has("battlefield: towers 3 against 4, tickets \"2\", enemy \"Iron [\u200bi]Rooks[\u200b/i]\"")) << run.out;
+    // The camp shows its defending deck; two tickets open the formation on attack deck 1.
+    EXPECT_TRUE(run.Has("attack: camp \"2.Rook Two\"")) << run.out;
+    EXPECT_TRUE(run.Has("units 2, attack open, tickets 2")) << run.out;
+    EXPECT_TRUE(run.Has("SendDeckList !!!!!{\"mode\":120,\"slots\":[1]}")) << run.out;
+    EXPECT_TRUE(run.Has("battle start: mode 17")) << run.out;
+    EXPECT_EQ(Refusals(run), 0) << run.out;
+    EXPECT_EQ(WarReports(run), (std::vector<std::string>{"info", "enter", "detail", "start", "end", "info"})) << run.out;
+}
+
+TEST(GuildWarRoadTest, WithoutATicketTheAttackIsRefusedOverTheFieldAndTheCampScreenStaysUsable) {
+    RoadRun run("guild-war-road", 200, {}, RoadServers::Env("TOV_GUILDWAR_TICKETS", "0"));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("script guild-war-road: camp: attack without a ticket")) << run.out;
+    EXPECT_TRUE(run.Has("attack greyed")) << run.out;
+    // The toast over the field, and the camp screen still reads its camp (life from the camp table).
+    EXPECT_TRUE(run.Has("the refusal: \"You have no guild war ticket left.\"")) << run.out;
+    EXPECT_TRUE(run.Has("the camp screen still answers: camp \"2.Rook Two\" life \"1000/1000\" units 2, attack greyed")) << run.out;
+    EXPECT_TRUE(run.Has("refused without a ticket")) << run.out;
+    // No start reached the server.
+    EXPECT_EQ(WarReports(run), (std::vector<std::string>{"info", "enter", "detail"})) << run.out;
+}
+
+TEST(GuildWarRoadTest, AWarEndingDuringTheBattleShowsItsNoticeAndLeadsToTheLobby) {
+    RoadRun run("guild-war-road", 240, {}, RoadServers::Env("TOV_GUILDWAR_END", "1"));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("guild-war-road: notice in the battle:")) << run.out;
+    EXPECT_TRUE(run.Has("The guild war is over.")) << run.out;
+    EXPECT_TRUE(run.Has("the war ended during the battle")) << run.out;
+    EXPECT_FALSE(run.Has("script guild-war-road: lobby: the guild war (content 105)")) << run.out;
+}
+
+}  // namespace
+
+}  // namespace guild_war_road_peer_test
