@@ -9,8 +9,6 @@
 #include "diagnostics/Debug.h"
 #include "state/ItemInfo.h"
 
-using namespace table_cells;
-
 namespace {
 
 using base::rows::Col;
@@ -48,7 +46,7 @@ SymbolData ReadSymbol(const SocketJSONObject& r) {
 template <class Row, class ReadRow>
 SSDataSheets OneSheet(const SocketJSONObject::Ptr& doc, std::string_view key, ReadRow read) {
     SSDataSheets sheets;
-    AddSheet<Row>(sheets, doc, key, read);
+    table_cells::AddSheet<Row>(sheets, doc, key, read);
     return sheets;
 }
 
@@ -84,7 +82,7 @@ void CostumeDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
 
 void CostumeDataBase::InitUpdateDataTable(const SocketJSONObject::Ptr& jData,
                                           const ActiveTargets& targetDatas) {
-    auto delta = ReadSheet<CostumeData>(jData, "costumeUpdate", ReadCostume);
+    auto delta = table_cells::ReadSheet<CostumeData>(jData, "costumeUpdate", ReadCostume);
     if (!delta) return;
     std::optional<List<CostumeData>> table =
         dataTable ? dataTable->Find<CostumeData>(SSDataSheets::KeyOf<CostumeData>()) : std::nullopt;

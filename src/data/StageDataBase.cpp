@@ -24,7 +24,7 @@ const auto kUnitColumns = base::rows::Columns(
     Col("reward", &AIUnitData::Reward), Col("rewardExp", &AIUnitData::RewardExp),
     Col("skillSetId", &AIUnitData::SkillSetId), Col("aiLevel", &AIUnitData::AILevel),
     Col("map", &AIUnitData::Map), Col("block", &AIUnitData::Block), Col("enemyName", &AIUnitData::EnemyName));
-const auto kSkillSetColumns =
+const auto kStageSkillSetColumns =
     base::rows::Columns(Col("id", &AISkillSetData::ID), Col("leader", &AISkillSetData::Leader),
                         Col("leaderGrade", &AISkillSetData::LeaderGrade),
                         Col("userSkillGroupId", &AISkillSetData::UserSkillGroupID));
@@ -35,8 +35,8 @@ const auto kSkillGroupColumns =
 AIUnitData ReadUnit(const Row& r) {
     return kUnitColumns.Read<AIUnitData>(r);
 }
-AISkillSetData ReadSkillSet(const Row& r) {
-    return kSkillSetColumns.Read<AISkillSetData>(r);
+AISkillSetData ReadStageSkillSet(const Row& r) {
+    return kStageSkillSetColumns.Read<AISkillSetData>(r);
 }
 AISkillGroupData ReadSkillGroup(const Row& r) {
     return kSkillGroupColumns.Read<AISkillGroupData>(r);
@@ -47,7 +47,7 @@ AISkillGroupData ReadSkillGroup(const Row& r) {
 void StageDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
     SSDataSheets sheets;
     AddSheet<AIUnitData>(kStageTable, sheets, jData, "aIUnitList", ReadUnit);
-    AddSheet<AISkillSetData>(kStageTable, sheets, jData, "aISkillSetList", ReadSkillSet);
+    AddSheet<AISkillSetData>(kStageTable, sheets, jData, "aISkillSetList", ReadStageSkillSet);
     AddSheet<AISkillGroupData>(kStageTable, sheets, jData, "aISkillGroupList", ReadSkillGroup);
     ReplaceDataTable(std::move(sheets));
 }

@@ -29,7 +29,7 @@ using namespace ContentRequests;
 namespace {
 
 const Request kInfo{"collection:info", "SendCollectionClearInfo !!!!!", {}};
-const Request kReward{"collection:reward", "SendCollectionReward !!!!!", {{"groupId", Kind::Int}, {"seq", Kind::Int}}};
+const Request kCollectionReward{"collection:reward", "SendCollectionReward !!!!!", {{"groupId", Kind::Int}, {"seq", Kind::Int}}};
 // Its reply is the battle-end handler, and empties the lost-result slot even when refused.
 const Request kBattleEnd{"collection:battleEnd",
                          "SendCollectionBattleEnd !!!!!",
@@ -40,11 +40,11 @@ const Request kBattleEnd{"collection:battleEnd",
 // The scene's end action: back to the custom lobby steps.
 constexpr int32_t kCollectionSceneEnd = 50;
 
-struct Kept {
+struct CollectionKept {
     CollectionRequests::Stage info, reward;
 };
-Kept& KeptStages() {
-    static Kept k;
+CollectionKept& KeptStages() {
+    static CollectionKept k;
     return k;
 }
 
@@ -75,7 +75,7 @@ void RecvCollectionClearInfo(SocketManager& m, const SocketIOEvent& e) {
 
 // The result step comes also for an empty stage reward.
 void RecvCollectionReward(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kReward, [&](const JsonPtr& data) {
+    Reply(m, e, kCollectionReward, [&](const JsonPtr& data) {
         const JsonPtr reward = Req(data, "reward");
         const int32_t afterExp = Int(reward, "afterExp");
         const Items items = RewardObjectOf(reward, "reward");
@@ -129,7 +129,7 @@ void SendCollectionClearInfo(SocketManager& m, const Stage& stage) {
 }
 void SendCollectionReward(SocketManager& m, const Stage& stage) {
     KeptStages().reward = stage;
-    Send(m, kReward, {int64_t{stage.groupId}, int64_t{stage.seq}});
+    Send(m, kCollectionReward, {int64_t{stage.groupId}, int64_t{stage.seq}});
 }
 void SendCollectionBattleEnd(SocketManager& m, bool isWin, int32_t groupId, int32_t seq) {
     Send(m, kBattleEnd, {int64_t{isWin ? 1 : 0}, int64_t{groupId}, int64_t{seq}});

@@ -36,13 +36,13 @@ UIFameHallPopup* FameHall() {
 }
 
 // No message box and no obtained-items popup over the screens.
-bool Quiet() {
+bool RankingRoadQuiet() {
     return !MessageOpen() && !UIStoreResultPopup::GetActive();
 }
 
 // The hub with nothing over it.
 bool HubFree() {
-    return UIRanking::GetActive() && !RankingList() && !RankingRewards() && !FameHall() && Quiet();
+    return UIRanking::GetActive() && !RankingList() && !RankingRewards() && !FameHall() && RankingRoadQuiet();
 }
 
 bool Claimed(const std::vector<std::shared_ptr<qoDB::RankAchieveInfo>>& list, size_t i) {
@@ -68,48 +68,48 @@ HeadlessScript::Script RankingRoad() {
     s.rules.push_back(rule("rankings: turn battle", [] { return HubFree(); }, "UIRanking/btn_TurnBattle"));
     s.rules.push_back(rule("list: next page", [] {
         UIRankingListPopup* l = RankingList();
-        return l && l->rankType == RK::TurnBattle && l->nPage == 1 && l->RankingList.size() == 20 && Quiet();
+        return l && l->rankType == RK::TurnBattle && l->nPage == 1 && l->RankingList.size() == 20 && RankingRoadQuiet();
     }, "UIRankingListPopup/btn_Right"));
     s.rules.push_back(rule("list: close", [] {
         UIRankingListPopup* l = RankingList();
-        return l && l->rankType == RK::TurnBattle && l->nPage == 2 && l->RankingList.size() == 5 && Quiet();
+        return l && l->rankType == RK::TurnBattle && l->nPage == 2 && l->RankingList.size() == 5 && RankingRoadQuiet();
     }, "UIRankingListPopup/btn_Exit"));
     s.rules.push_back(rule("rankings: story", [] { return HubFree() && RankingDone("list: close"); },
                            "UIRanking/Sec_Normal/btn_MainStage"));
     s.rules.push_back(rule("story list: first-reach rewards", [] {
         UIRankingListPopup* l = RankingList();
-        return l && l->rankType == RK::MainStage && !RankingRewards() && Quiet();
+        return l && l->rankType == RK::MainStage && !RankingRewards() && RankingRoadQuiet();
     }, "UIRankingListPopup/btn_Reward"));
     s.rules.push_back(rule("rewards: claim", [] {
         UIRankingRewardPopup* r = RankingRewards();
-        return r && r->RankingRewardList.size() == 3 && !Claimed(r->RankingRewardList, 1) && Quiet();
+        return r && r->RankingRewardList.size() == 3 && !Claimed(r->RankingRewardList, 1) && RankingRoadQuiet();
     }, "UIRankingRewardPopup/grid/ListItem_RankingReward_1/btn_Receive"));
     s.rules.push_back(rule("rewards: close", [] {
         UIRankingRewardPopup* r = RankingRewards();
-        return r && Claimed(r->RankingRewardList, 1) && Quiet();
+        return r && Claimed(r->RankingRewardList, 1) && RankingRoadQuiet();
     }, "UIRankingRewardPopup/btn_Exit"));
     s.rules.push_back(rule("story list: close", [] {
         UIRankingListPopup* l = RankingList();
-        return l && l->rankType == RK::MainStage && !RankingRewards() && RankingDone("rewards: close") && Quiet();
+        return l && l->rankType == RK::MainStage && !RankingRewards() && RankingDone("rewards: close") && RankingRoadQuiet();
     }, "UIRankingListPopup/btn_Exit"));
     s.rules.push_back(rule("rankings: hall of fame", [] { return HubFree() && RankingDone("story list: close"); },
                            "UIRanking/btn_Reward"));
     s.rules.push_back(rule("hall of fame: claim", [] {
         UIFameHallPopup* f = FameHall();
         return f && f->battleSlotMode == 10 && f->RankingRewardList.size() == 3 && !Claimed(f->RankingRewardList, 1) &&
-               Quiet();
+               RankingRoadQuiet();
     }, "UIFameHallPopup/obj_Pve/grid_Pve/ListItem_RankingReward_1/btn_Receive"));
     s.rules.push_back(rule("hall of fame: colosseum", [] {
         UIFameHallPopup* f = FameHall();
-        return f && f->battleSlotMode == 10 && Claimed(f->RankingRewardList, 1) && Quiet();
+        return f && f->battleSlotMode == 10 && Claimed(f->RankingRewardList, 1) && RankingRoadQuiet();
     }, "UIFameHallPopup/Menu/Menu_Colosseum/btn"));
     s.rules.push_back(rule("hall of fame: season reward", [] {
         UIFameHallPopup* f = FameHall();
-        return f && f->battleSlotMode == 70 && f->TotalCnt == 3 && f->nColloseumSeason > 0 && Quiet();
+        return f && f->battleSlotMode == 70 && f->TotalCnt == 3 && f->nColloseumSeason > 0 && RankingRoadQuiet();
     }, "UIFameHallPopup/obj_Pvp/btn_Claim"));
     s.rules.push_back(rule("hall of fame: world raid night", [] {
         UIFameHallPopup* f = FameHall();
-        if (!f || f->battleSlotMode != 70 || !Quiet()) return false;
+        if (!f || f->battleSlotMode != 70 || !RankingRoadQuiet()) return false;
         for (const auto& e : f->RankingRewardList)
             if (e && e->ranking == 1) return e->reward == 1;
         return false;
@@ -117,7 +117,7 @@ HeadlessScript::Script RankingRoad() {
     s.rules.push_back(rule("hall of fame: close", [] {
         UIFameHallPopup* f = FameHall();
         return f && f->battleSlotMode == 150 && f->nDay == 2 && f->obj_NoUser && f->obj_NoUser->activeSelf() &&
-               Quiet();
+               RankingRoadQuiet();
     }, "UIFameHallPopup/btn_Exit"));
     s.rules.push_back(rule("rankings: close", [] { return HubFree() && RankingDone("hall of fame: close"); },
                            "UIRanking/btn_Exit"));

@@ -50,7 +50,7 @@ using LobbyUi::Show;
 namespace {
 
 using InvType = UIInventory_Popup_Pax::inventorySortType;
-using Mark = UIInventory_Popup_Pax::InventoryToggleType;
+using InvenMark = UIInventory_Popup_Pax::InventoryToggleType;
 using CT = EUtil::CurrencyType;
 
 // The coins the inventory lists, in its order (the slot count takes the same set).
@@ -306,19 +306,19 @@ std::vector<UIInventory_Popup_Pax::InventoryToggleInfo> UIInventory_Popup_Pax::E
         if (t->Userinfo && t->Userinfo->CurrencyDict)
             for (CT c : kInventoryCoins) {
                 const qoDB::Currency* cur = t->Userinfo->CurrencyDict->Find(c);
-                if (cur && cur->TotalCount() > 0) out.push_back({cur->GetCurrencyItem(), Mark::None});
+                if (cur && cur->TotalCount() > 0) out.push_back({cur->GetCurrencyItem(), InvenMark::None});
             }
         if (t->ItemInfos)
             for (const auto& i : *t->ItemInfos)
-                if (i && (i->ItemType != EUtil::ItemType::Box || i->Count() >= 1)) out.push_back({i, Mark::None});
+                if (i && (i->ItemType != EUtil::ItemType::Box || i->Count() >= 1)) out.push_back({i, InvenMark::None});
     }
     if (type != inventorySortType::Other) {
         if (t->InventoryItems)
             for (const auto& e : *t->InventoryItems)
-                if (e) out.push_back({InventoryEquipEntry(e), Mark::None});
+                if (e) out.push_back({InventoryEquipEntry(e), InvenMark::None});
         if (type == inventorySortType::Inventory && t->EquipItems)
             for (const auto& e : *t->EquipItems)
-                if (e) out.push_back({InventoryEquipEntry(e), Mark::None});
+                if (e) out.push_back({InventoryEquipEntry(e), InvenMark::None});
     }
     std::stable_sort(out.begin(), out.end(), [](const InventoryToggleInfo& a, const InventoryToggleInfo& b) {
         return InventoryOrderKey(a) < InventoryOrderKey(b);
@@ -387,10 +387,10 @@ void UIInventory_Popup_Pax::FillRow(size_t index) {
 
 void UIInventory_Popup_Pax::MarkRows() {
     for (size_t i = 0; i < rows.size() && i < items.size(); ++i) {
-        Mark m = items[i].type;
+        InvenMark m = items[i].type;
         if (breakMode && items[i].Item->IsEquip())
-            m = std::find(breakItems.begin(), breakItems.end(), items[i].Item) != breakItems.end() ? Mark::ToggleOnSelect
-                                                                                                   : Mark::ToggleOnDeselct;
+            m = std::find(breakItems.begin(), breakItems.end(), items[i].Item) != breakItems.end() ? InvenMark::ToggleOnSelect
+                                                                                                   : InvenMark::ToggleOnDeselct;
         rows[i]->SetSelect(static_cast<UIListItem_Item::SelectMode>(m));
         if (GameObject* b = rows[i]->gameObject()->transform()->Find("btn_BreakSelect")
                                 ? rows[i]->gameObject()->transform()->Find("btn_BreakSelect")->gameObject()
@@ -416,7 +416,7 @@ void UIInventory_Popup_Pax::SetBreakBtns(bool breakBtnOn) {
         std::erase_if(items, [](const InventoryToggleInfo& e) { return e.Item->ItemType != EUtil::ItemType::EquipItem; });
         totalBreakPrice = 0;
         SetText(label_BreakPrice.get(), "0");
-        for (auto& e : items) e.type = Mark::ToggleOnDeselct;
+        for (auto& e : items) e.type = InvenMark::ToggleOnDeselct;
         SetScrollview();
         MarkRows();
         return;
@@ -474,7 +474,7 @@ void UIInventory_Popup_Pax::OnClick_SimpleBreak() {
         if (!e.Item->IsEquip()) continue;
         const auto row = EquipmentDataBase::I().GetEquipmentData(e.Item->EquipmentItem->EquipmentID);
         if (!row || row->Rarity != EUtil::Rarity::Normal) continue;
-        e.type = Mark::ToggleOnSelect;
+        e.type = InvenMark::ToggleOnSelect;
         breakItems.push_back(e.Item);
         totalBreakPrice += row->SellPrice;
     }
@@ -607,10 +607,10 @@ void UIGetReinforcePopup::Initialize() {
     const qoTables* t = RPro::LT();
     if (t && t->ItemInfos)
         for (const auto& i : *t->ItemInfos)
-            if (i && i->ItemID == 7400001) items.push_back({i, Mark::None});
+            if (i && i->ItemID == 7400001) items.push_back({i, InvenMark::None});
     if (t && t->InventoryItems)
         for (const auto& e : *t->InventoryItems)
-            if (e && e->ID != _excludeEquip) items.push_back({InventoryEquipEntry(e), Mark::None});
+            if (e && e->ID != _excludeEquip) items.push_back({InventoryEquipEntry(e), InvenMark::None});
     GameObject* grid = sv_Items.get();
     if (grid) {
         for (int32_t i = grid->transform()->childCount() - 1; i >= 0; --i)
@@ -633,8 +633,8 @@ void UIGetReinforcePopup::MarkRows() {
     for (size_t i = 0; i < listItems.size() && i < items.size(); ++i) {
         UIInventory_Popup_Pax::InventoryToggleType m = items[i].type;
         if (breakMode && items[i].Item->IsEquip())
-            m = std::find(breakItems.begin(), breakItems.end(), items[i].Item) != breakItems.end() ? Mark::ToggleOnSelect
-                                                                                                   : Mark::ToggleOnDeselct;
+            m = std::find(breakItems.begin(), breakItems.end(), items[i].Item) != breakItems.end() ? InvenMark::ToggleOnSelect
+                                                                                                   : InvenMark::ToggleOnDeselct;
         listItems[i]->SetSelect(static_cast<UIListItem_Item::SelectMode>(m));
     }
     SetText(label_BreakPrice.get(), std::to_string(totalBreakPrice));
@@ -651,7 +651,7 @@ void UIGetReinforcePopup::SetBreakMode(bool on) {
     breakItems.clear();
     totalBreakPrice = 0;
     for (auto& e : items)
-        if (e.Item->IsEquip()) e.type = on ? Mark::ToggleOnDeselct : Mark::None;
+        if (e.Item->IsEquip()) e.type = on ? InvenMark::ToggleOnDeselct : InvenMark::None;
     MarkRows();
 }
 
