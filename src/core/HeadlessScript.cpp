@@ -1872,7 +1872,7 @@ HeadlessScript::Script SummonRoadScript() {
     auto at = [](int32_t n) { return [n] { return SummonRoad().step == n; }; };
     s.beforeClick = [](const std::string& r) {
         if (r != "summon presentation: receive" || !UIGacha::IsInst()) return;
-        Say("summon-road: presentation of " + std::to_string(UIGacha::GetInst()->cards.size()) + " card(s) received");
+        Say("summon-road: presentation of " + std::to_string(UIGacha::GetInst()->play->GachaRewards.size()) + " card(s) received");
         ++SummonRoad().presentations;
     };
     std::vector<HeadlessScript::Rule> rules;
