@@ -185,11 +185,13 @@ TEST_F(SummonScreenTest, ThePremiumGaugeFillsItsSegmentsAndFillsOnWhenThePresent
     qoDB::GachaPremium after(*SocketJSONObject::Create(R"({"point":130,"conds":{"id":7,"value":100,"reward":1}})"));
     p->SetGachaPremiumPoint(after, false);
     EXPECT_EQ(g->currentPoint, 80);
-    UIGacha::Play({UIGacha::Card{2, 1002, 5}}, 0, {});
+    auto drawn = UIGacha::ReadEntries(SocketJSONObject::Create(R"([{"id":0,"itemType":2,"itemId":1002,"freeAmount":5,"paidAmount":0,"groupId":0,"isHotevent":false}])"));
+    ASSERT_TRUE(drawn);
+    UIGacha::Play(std::move(*drawn), EUtil::GachaPlayType::Normal, false, 0, {});
     Frame();
     EXPECT_FALSE(p->gameObject()->activeSelf());  // hidden during the presentation
-    UIGacha::GetInst()->OnClick_SkipAll();
-    UIGacha::GetInst()->OnClick_Receive();
+    UIGacha::GetInst()->play->OnClick_Skip();
+    UIGacha::GetInst()->play->UIResult->OnClick_Complete();
     Frame();
     EXPECT_TRUE(p->gameObject()->activeSelf());
     RunFrames(40, 0.1);
@@ -231,7 +233,9 @@ TEST_F(SummonScreenTest, ThePremiumRewardExchangesOneRewardPerTapOnceThePointsSu
 
 TEST_F(SummonScreenTest, AnOfferRaisedByASummonGivesThePresentationItsPendingStep) {
     UIGacha::WireHooks();
-    UIGacha::Play({UIGacha::Card{2, 1002, 5}}, 0, {});
+    auto drawn = UIGacha::ReadEntries(SocketJSONObject::Create(R"([{"id":0,"itemType":2,"itemId":1002,"freeAmount":5,"paidAmount":0,"groupId":0,"isHotevent":false}])"));
+    ASSERT_TRUE(drawn);
+    UIGacha::Play(std::move(*drawn), EUtil::GachaPlayType::Normal, false, 0, {});
     ASSERT_TRUE(UIGacha::IsInst());
     auto kept = std::make_shared<ConditionCompletePopupEvent>();
     kept->Source = EUtil::SendGetUnitSkill_Source::Gacha;
@@ -239,13 +243,13 @@ TEST_F(SummonScreenTest, AnOfferRaisedByASummonGivesThePresentationItsPendingSte
     manager->SendConditionPopupAdd_ev = kept;
     Recv("popup:add", R"({"res":0,"data":{"package":{"id":12,"seq":1,"buy":0,"buyCount":1,"priceType":3,)"
                       R"("price":1200,"startDtm":"2024-01-01T00:00:00","endDtm":"2099-01-01T00:00:00"}}})");
-    const auto pending = UIGacha::GetInst()->ev;
+    const auto pending = UIGacha::GetInst()->play->ev;
     ASSERT_TRUE(pending);
     EXPECT_EQ(pending->ActiveSceneType, CustomEventActiveSceneType::EndBattle);
     // A second offer of the same summon keeps the step it found.
     Recv("popup:add", R"({"res":0,"data":{"package":{"id":13,"seq":1,"buy":0,"buyCount":1,"priceType":3,)"
                       R"("price":1200,"startDtm":"2024-01-01T00:00:00","endDtm":"2099-01-01T00:00:00"}}})");
-    EXPECT_EQ(UIGacha::GetInst()->ev, pending);
+    EXPECT_EQ(UIGacha::GetInst()->play->ev, pending);
 }
 
 TEST_F(SummonScreenTest, ASpellSymbolBannerPullsTheChosenSymbolWithItsOwnTicketsOnly) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/EnumNames.h"
+#include "engine/NamedCalls.h"
 #include "core/CFunc.h"
 #include "diagnostics/Debug.h"
 #include "data/UnitDataBase.h"
@@ -17,6 +18,8 @@
 
 using engine::GameObject;
 using engine::ui::Build;
+
+TOV_REGISTER_CALL(GachaPlayComponent_UIGachaCh, After);
 
 // ---- the step base ----
 

@@ -87,7 +87,7 @@ void BuildGacha(GameObject& root) {
     r->grid_Item = Build::At(Build::Grid(*resultGo, "grid_Item", 150, 170, 5), {-300, 180, 0});
     r->type_Reset = Build::Child(*resultGo, "type_Reset");
     auto* reset = Build::At(Build::Button(*r->type_Reset, "btn_Reset", "", r, &UIGachaResult::OnClick_Reset, 240, 80, 6), {-150, -280, 0});
-    r->label_Reset = reset->gameObject()->GetComponentInChildren<engine::ui::UILabel>();
+    r->label_Reset = Build::Label(*reset->gameObject(), "label_Reset", "", 22, 220);
     r->type_Complete = Build::Child(*resultGo, "type_Complete");
     Build::At(Build::Button(*r->type_Complete, "btn_Complete", "OK", r, &UIGachaResult::OnClick_Complete, 240, 80, 6), {150, -280, 0});
     r->type_Receive = Build::Child(*resultGo, "type_Receive");
@@ -110,9 +110,9 @@ TOV_UI_POPUP_TEMPLATE(UIGacha, BuildGacha);
 // ---- the draw ----
 
 std::optional<std::vector<GachaEntry>> UIGacha::ReadEntries(const SocketJSONObject::Ptr& list) {
-    const auto rewards = qoDB::InGameReward::GetInGameRewards(list);
-    if (!rewards) return std::vector<GachaEntry>{};
     try {
+        const auto rewards = qoDB::InGameReward::GetInGameRewards(list);
+        if (!rewards) return std::vector<GachaEntry>{};
         return qoDB::GachaItemInfo::GetGachaItemInfos(*rewards);
     } catch (const std::exception& e) {
         Debug::Log(std::string("UIGacha: the draw cannot be shown: ") + e.what(), DLogType::Error);
@@ -218,12 +218,14 @@ engine::Routine UIGachaPlay::GachaPlayRoutine() {
             step->Play(targetRarity, targetCount_normal, targetCount_hero);
         else
             step->Play();
-        co_await engine::WaitUntil{[step] { return !step.get() || step->IsEnd; }};
+        auto stepDone = [step] { return !step.get() || step->IsEnd; };
+        co_await engine::WaitUntil{stepDone};
         if (step.get()) {
             step->gameObject()->SetActive(false);
             engine::Object::Destroy(step->gameObject());
         }
     }
+    currentProc = {};  // this routine is ending: a stop from here on must not reach it
     NextGacha();
 }
 
@@ -262,7 +264,8 @@ void UIGachaPlay::OnClick_EnterBox() {
 engine::Routine UIGachaPlay::NextGachaProc() {
     if (gachaPlayType == PT::Normal) {
         engine::Ref<UIGachaPlay> self(this);
-        co_await engine::WaitUntil{[self] { return !self.get() || self->IsSubVideoReady(); }};
+        auto videoReady = [self] { return !self.get() || self->IsSubVideoReady(); };
+        co_await engine::WaitUntil{videoReady};
     }
     if (SecondCom.size() > 0 && SecondCom[0].get()) {
         SecondCom[0]->gameObject()->SetActive(false);
@@ -273,11 +276,15 @@ engine::Routine UIGachaPlay::NextGachaProc() {
     const auto row = entry && entry->Item ? UnitDataBase::GetUnitMetaData(entry->Item->ItemID) : std::nullopt;
     if (!row) {
         Debug::Log("NextGachaProc: no unit row for the card", DLogType::Error);
+        currentProc = {};
         NextGacha();
         co_return;
     }
-    auto wait = [](engine::Ref<GachaPlayComponent> step) {
-        return engine::WaitUntil{[step] { return !step.get() || step->IsEnd; }};
+    // Takes a plain pointer: a temporary with a destructor must not sit in a co_await expression.
+    auto wait = [](GachaPlayComponent* step) {
+        engine::Ref<GachaPlayComponent> ref(step);
+        auto done = [ref] { return !ref.get() || ref->IsEnd; };
+        return engine::WaitUntil{done};
     };
     auto drop = [](GachaPlayComponent* step) {
         if (!step) return;
@@ -291,13 +298,13 @@ engine::Routine UIGachaPlay::NextGachaProc() {
         const EUtil::Rarity f = entry->IsPiece ? EUtil::Rarity::Normal : row->Rarity;
         engine::Ref<GachaPlayComponent> flash = SecondCom[1];
         flash->Play(f, 0, 0);
-        co_await wait(flash);
+        co_await wait(flash.get());
         if (flash.get()) flash->gameObject()->SetActive(false);
     }
     if (entry->IsPiece) {
         engine::Ref<GachaPlayComponent_UIGachaPiece> piece = GachaPlayComponent_UIGachaPiece::Make(*gameObject());
         piece->Play(*entry, isResetable);
-        co_await wait(engine::Ref<GachaPlayComponent>(piece.get()));
+        co_await wait(piece.get());
         drop(piece.get());
     } else {
         if (row->Rarity == EUtil::Rarity::Legend) {
@@ -306,27 +313,28 @@ engine::Routine UIGachaPlay::NextGachaProc() {
                 video->SkipPossible = !SkipGachaReward.has_value();
                 entry->isShowGachaVideoPlay = true;
                 video->Play(gachaPlayType == PT::OnlyGetEffect || gachaPlayType == PT::GetEffectAndResult);
-                co_await wait(engine::Ref<GachaPlayComponent>(video.get()));
+                co_await wait(video.get());
                 drop(video.get());
             }
             if (gachaPlayType == PT::Normal && SecondCom.size() > 2 && SecondCom[2].get()) {
                 engine::Ref<GachaPlayComponent> effect = SecondCom[2];
                 effect->Play(EUtil::Rarity::Legend, 0, 0);
-                co_await wait(effect);
+                co_await wait(effect.get());
                 if (effect.get()) effect->gameObject()->SetActive(false);
             }
         }
         if (row->Rarity >= EUtil::Rarity::Hero && row->Rarity <= EUtil::Rarity::Legend) {
             engine::Ref<GachaPlayComponent_UIGachaDialogue> dialogue = GachaPlayComponent_UIGachaDialogue::Make(*gameObject());
             dialogue->Play(*row);
-            co_await wait(engine::Ref<GachaPlayComponent>(dialogue.get()));
+            co_await wait(dialogue.get());
             drop(dialogue.get());
         }
         engine::Ref<GachaPlayComponent_UIGachaCh> ch = GachaPlayComponent_UIGachaCh::Make(*gameObject());
         ch->Play(*entry);
-        co_await wait(engine::Ref<GachaPlayComponent>(ch.get()));
+        co_await wait(ch.get());
         drop(ch.get());
     }
+    currentProc = {};
     NextGacha();
 }
 

@@ -60,6 +60,8 @@ public:
     EUtil::Rarity targetRarity = EUtil::Rarity::Normal;
     int32_t targetCount_normal = 0, targetCount_hero = 0;
     int32_t productID = 0;
+    // The lobby step that opened the presentation, or the one a condition offer raised by this
+    // summon joins; ended when the presentation ends.
     std::shared_ptr<CustomEvent> ev;
     std::shared_ptr<CustomEvent> NextEvent;
     EUtil::GachaPlayType gachaPlayType = EUtil::GachaPlayType::Normal;
@@ -110,8 +112,6 @@ public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIGacha"};
 
     engine::Ref<UIGachaPlay> play;
-    // The lobby step a condition offer raised by this summon joins (its scene kind).
-    std::shared_ptr<CustomEvent> ev;
 
     // The socket layer's summon-offer hooks (the pending step of the play view).
     static void WireHooks();
