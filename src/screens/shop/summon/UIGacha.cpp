@@ -234,9 +234,17 @@ void UIGachaPlay::NextGacha() {
     if (gachaPlayType == PT::Normal) SetSubVideoReady();
     std::vector<GachaEntry> taken;
     if (!SkipGachaReward) {
-        ++CurrentGachaIndex;
+        // Only units are cards; anything else of the draw (a summon's bonus ticket) is listed on
+        // the result alone.
+        auto isCard = [this](const GachaEntry& e) {
+            return e && e->Index > CurrentGachaIndex && e->Item && UnitDataBase::GetUnitMetaData(e->Item->ItemID);
+        };
+        int32_t next = 0;
         for (const auto& e : GachaRewards)
-            if (e && e->Index == CurrentGachaIndex) taken.push_back(e);
+            if (isCard(e) && (next == 0 || e->Index < next)) next = e->Index;
+        CurrentGachaIndex = next ? next : CurrentGachaIndex + 1;
+        for (const auto& e : GachaRewards)
+            if (next && e && e->Index == CurrentGachaIndex) taken.push_back(e);
     } else if (!SkipGachaReward->empty()) {
         taken.push_back(SkipGachaReward->front());
         SkipGachaReward->erase(SkipGachaReward->begin());
