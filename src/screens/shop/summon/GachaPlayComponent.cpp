@@ -12,6 +12,7 @@
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
 #include "screens/shop/summon/UIGacha.h"
+#include "screens/shop/summon/UIGacha_Spell.h"
 #include "state/ItemInfo.h"
 #include "state/SummonRecords.h"
 #include "ui/widgets/UnitIconWidgets.h"
@@ -24,11 +25,17 @@ TOV_REGISTER_CALL(GachaPlayComponent_UIGachaCh, After);
 // ---- the step base ----
 
 void GachaPlayComponent::OnPlay() {
-    UIGacha* screen = UIGacha::IsInst() ? UIGacha::GetInst() : nullptr;
-    UIGachaPlay* driver = screen ? screen->play.get() : nullptr;
-    if (!driver) return;
-    driver->CurrentComponent = this;
-    engine::Show(driver->obj_Skip, SkipPossible && !driver->IsSkipGachaReward());
+    UIGacha* screen = UIGacha::GetActive() ? UIGacha::GetInst() : nullptr;
+    if (UIGachaPlay* driver = screen ? screen->play.get() : nullptr) {
+        driver->CurrentComponent = this;
+        engine::Show(driver->obj_Skip, SkipPossible && !driver->IsSkipGachaReward());
+        return;
+    }
+    UIGacha_Spell* spell = UIGacha_Spell::GetActive() ? UIGacha_Spell::GetInst() : nullptr;
+    if (UIGachaPlay_Spell* driver = spell ? spell->play.get() : nullptr) {
+        driver->CurrentComponent = this;
+        engine::Show(driver->obj_Skip, SkipPossible);
+    }
 }
 
 void GachaPlayComponent::Play() {

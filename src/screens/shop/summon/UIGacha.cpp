@@ -19,6 +19,7 @@
 #include "net/SocketRequests.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/shop/ShopUi.h"
+#include "screens/shop/summon/UIGacha_Spell.h"
 #include "screens/shop/summon/UISummonPopup.h"
 #include "screens/units/UIChInfoShowPopup.h"
 #include "state/ItemInfo.h"
@@ -125,7 +126,8 @@ void UIGacha::Play(std::vector<GachaEntry> entries, EUtil::GachaPlayType type, b
     // The summon screen waits hidden until the presentation ends.
     if (UISummonPopup* screen = UISummonPopup::GetInst()) screen->gameObject()->SetActive(false);
     std::shared_ptr<CustomEvent> event = step.lock();
-    UILobbyEventPopupBase::SetActive(true, std::move(step));
+    // The driver ends the step (EndEvent); the popup does not hold it.
+    UILobbyEventPopupBase::SetActive(true, std::weak_ptr<CustomEvent>{});
     UIGachaPlay* d = OpenDriver();
     if (!d) return;
     d->gameObject()->SetActive(true);
@@ -145,8 +147,13 @@ bool UIGacha::EscapeCloseEvent() {
 }
 
 void UIGacha::OnDestroyAfter() {
-    // Closed from outside (a redraw's reply, a close call): the summon screen shows again.
-    if (play.get() && !play->ended) play->EndEvent();
+    // Closed from outside (a close call, a new summon's reply): its step ends. Not when the
+    // whole scene is torn down (not closing): the queue that held the step is gone by then.
+    if (play.get() && !play->ended) {
+        play->ended = true;
+        std::shared_ptr<CustomEvent> step = std::move(play->ev);
+        if (step && IsClosing()) step->End();
+    }
     if (UIGacha::GetInst() && UIGacha::GetInst() != this) return;  // a new presentation took over
     if (UISummonPopup* screen = UISummonPopup::GetInst()) {
         screen->gameObject()->SetActive(true);
@@ -471,6 +478,14 @@ void UIGachaPlay::OnDisable() {
     StopProc();
 }
 
+void UIGachaPlay::OnDestroy() {
+    GachaRewards.clear();
+    SkipGachaReward.reset();
+    currentTarget.reset();
+    ev.reset();
+    NextEvent.reset();
+}
+
 // ---- the result ----
 
 void UIGachaResult::Initialize(const std::vector<GachaEntry>& rewards, bool isResetable) {
@@ -596,8 +611,12 @@ void GachaPlayEvent::Show() {
     CustomEvent::Show();
     auto entries = UIGacha::ReadEntries(cards);
     if (!entries) return End();
-    UIGacha::Play(std::move(*entries), kind == 0 ? EUtil::GachaPlayType::Normal : EUtil::GachaPlayType::OnlyResult, isReset,
-                  productId, weak_from_this(), comments);
+    if (kind != 0) {
+        UIGacha_Spell::Play(std::move(*entries), EUtil::GachaPlayType::Normal, weak_from_this());
+        if (!UIGacha_Spell::IsInst()) End();
+        return;
+    }
+    UIGacha::Play(std::move(*entries), EUtil::GachaPlayType::Normal, isReset, productId, weak_from_this(), comments);
     if (!UIGacha::IsInst()) End();  // no presentation could be made
 }
 
@@ -614,13 +633,16 @@ void GetSkillEvent::Show() {
     CustomEvent::Show();
     auto card = SocketJSONObject::arr();
     auto one = SocketJSONObject::obj();
+    one->AddField("id", 0);
     one->AddField("itemType", 3);
     one->AddField("itemId", skillId);
     one->AddField("freeAmount", 1);
     one->AddField("paidAmount", 0);
+    one->AddField("groupId", 0);
+    one->AddField("isHotevent", false);
     card->Add(one);
     auto entries = UIGacha::ReadEntries(card);
     if (!entries) return End();
-    UIGacha::Play(std::move(*entries), EUtil::GachaPlayType::OnlyResult, false, 0, weak_from_this());
-    if (!UIGacha::IsInst()) End();
+    UIGacha_Spell::Play(std::move(*entries), EUtil::GachaPlayType::OnlyResult, weak_from_this());
+    if (!UIGacha_Spell::IsInst()) End();
 }

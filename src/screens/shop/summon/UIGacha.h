@@ -98,6 +98,8 @@ public:
 
     void Update() override;
     void OnDisable() override;
+    // Lets go of the draw and the step (the step must not outlive the queue that holds it).
+    void OnDestroy() override;
 
 private:
     engine::Routine GachaPlayRoutine();
