@@ -1912,8 +1912,8 @@ bool SummonIdle() {
 }
 
 // From the lobby's summon button into the summon screen, the unit banner chosen, a gem pull
-// after the day's question (answered for the rest of the day), a ticket pull, a gem ten-pull,
-// each presentation skipped to its result and received, and back to the lobby.
+// after the day's question (answered for the rest of the day) whose presentation is walked card by
+// card, a ticket pull, a gem ten-pull skipped to their result, each received, and back to the lobby.
 HeadlessScript::Script SummonRoadScript() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "summon-road";
@@ -1927,10 +1927,41 @@ HeadlessScript::Script SummonRoadScript() {
     auto at = [](int32_t n) { return [n] { return SummonRoad().step == n; }; };
     s.beforeClick = [](const std::string& r) {
         if (r != "summon presentation: receive" || !UIGacha::IsInst()) return;
-        Say("summon-road: presentation of " + std::to_string(UIGacha::GetInst()->cards.size()) + " card(s) received");
+        if (UIGacha::GetInst()->play->UIResult.get())
+            Say("summon-road: result of " + std::to_string(UIGacha::GetInst()->play->UIResult->obj_Items.size()) + " row(s)");
+        Say("summon-road: presentation of " + std::to_string(UIGacha::GetInst()->play->GachaRewards.size()) + " card(s) received");
         ++SummonRoad().presentations;
     };
+    // The first presentation is walked card by card (its box opened, each step tapped); the
+    // later ones are skipped to their result.
+    std::erase_if(s.rules, [](const HeadlessScript::Rule& r) { return r.name == "summon presentation: skip"; });
+    auto driver = []() -> UIGachaPlay* {
+        return UIGacha::GetActive() && UIGacha::GetInst()->play.get() && UIGacha::GetInst()->play->gameObject()->activeSelf()
+                   ? UIGacha::GetInst()->play.get()
+                   : nullptr;
+    };
     std::vector<HeadlessScript::Rule> rules;
+    rules.push_back(rule("summon presentation: open the box", [driver] {
+        UIGachaPlay* d = driver();
+        return d && SummonRoad().presentations == 0 && d->waitingBox;
+    }, [driver] {
+        Say("summon-road: the first card waits in its box");
+        driver()->OnClick_EnterBox();
+    }));
+    rules.push_back(rule("summon presentation: tap the step", [driver] {
+        UIGachaPlay* d = driver();
+        GachaPlayComponent* step = d ? d->CurrentComponent.get() : nullptr;
+        return SummonRoad().presentations == 0 && step && step->TouchPossible && !step->IsEnd &&
+               step->gameObject()->activeInHierarchy() && step->currentTime > 0.3f && !d->waitingBox;
+    }, [driver] {
+        UIGachaPlay* d = driver();
+        Say("summon-road: card " + std::to_string(d->CurrentGachaIndex) + " step " + d->CurrentComponent->gameObject()->name());
+        d->OnClick_Next();
+    }, 40));
+    rules.push_back(rule("summon presentation: skip to the result", [driver] {
+        UIGachaPlay* d = driver();
+        return d && SummonRoad().presentations > 0 && d->obj_Skip.get() && d->obj_Skip->activeInHierarchy();
+    }, [driver] { driver()->OnClick_Skip(); }, 20));
     rules.push_back(rule("lobby: summon", [at] { return at(0)() && InLobby(); }, [] {
         SummonRoad().step = 1;
         if (UIDown* down = UIDown::GetInst()) down->GachaOnClick();

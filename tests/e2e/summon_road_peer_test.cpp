@@ -1,7 +1,8 @@
 // The summon road end to end: the client executable, headless, against the local servers, driven
 // by its built-in summon-road script: the summon screen from the lobby's summon button, the unit
-// banner, a gem pull after the day's question, a ticket pull and a gem ten-pull without asking
-// again, each presentation skipped to its result and received, and back to the lobby.
+// banner, a gem pull after the day's question (its presentation walked card by card), a ticket
+// pull and a gem ten-pull without asking again (skipped to their result), each received, and
+// back to the lobby.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +24,13 @@ TEST(SummonRoadTest, GemTicketAndTenPullsArePresentedAndTheQuestionIsAskedOnce) 
     EXPECT_TRUE(has("script summon-road: summon screen with 2 banner(s), single pull \"30\", ten-pull \"300\", tickets 0"))
         << out;
     EXPECT_TRUE(has("script summon-road: question \"[2e2825]Txt_Alret_Gacha_Confirm")) << out;
+    // The first presentation is walked: the intro, the first card's box, its flash and its
+    // piece card, then the result with the card and the bonus ticket.
+    EXPECT_TRUE(has("script summon-road: card 0 step Intro_Count")) << out;
+    EXPECT_TRUE(has("script summon-road: the first card waits in its box")) << out;
+    EXPECT_TRUE(has("script summon-road: card 1 step Flash")) << out;
+    EXPECT_TRUE(has("script summon-road: card 1 step UIGachaPiece")) << out;
+    EXPECT_TRUE(has("script summon-road: result of 2 row(s)")) << out;
     EXPECT_TRUE(has("script summon-road: tickets 1 before the ticket pull")) << out;
     EXPECT_TRUE(has("script summon-road: tickets 0 after the ticket pull")) << out;
     EXPECT_TRUE(has("script summon-road: back in the lobby after three summons")) << out;

@@ -182,8 +182,9 @@ HeadlessScript::Script GuestLogin() {
         {"attendance: close",
          {"UIAttendance28Days_Popup/btn_Exit", "UIAttendance_Popup/btn_Exit", "UIAttendance_WhiteDay_Popup/btn_Exit"}, 3},
         // A unit or spell obtained plays the summon presentation: skipped to its result, received.
-        {"summon presentation: skip", {"UIGacha/btn_Skip"}, 20},
-        {"summon presentation: receive", {"UIGacha/btn_Receive"}, 20},
+        {"summon presentation: skip", {"UIGacha/UIGachaPlay/obj_Skip"}, 20},
+        {"summon presentation: receive", {"UIGacha/UIGachaPlay/UIResult/type_Receive/btn_Receive"}, 20},
+        {"summon presentation: keep", {"UIGacha/UIGachaPlay/UIResult/type_Complete/btn_Complete"}, 20},
     };
     s.goal = InLobby;
     s.goalText = "reached the lobby";

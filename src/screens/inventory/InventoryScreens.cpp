@@ -29,6 +29,7 @@
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
+#include "screens/shop/summon/UISelectBoxPopup.h"
 #include "state/EquipmentItem.h"
 #include "state/ItemInfo.h"
 #include "state/NotifyManager.h"
@@ -379,6 +380,12 @@ void UIInventory_Popup_Pax::FillRow(size_t index) {
     if (type == EUtil::ItemType::Box || type == EUtil::ItemType::TimeBox) {
         std::shared_ptr<qoDB::ItemInfo> box = e.Item;
         row->SetEnterBtnEvent([box] { UIItemUsePopup::Open(box); });
+    } else if (type == EUtil::ItemType::ConfirmBox) {
+        // A choose-one box: the player picks its content in the choose-one popup.
+        std::shared_ptr<qoDB::ItemInfo> box = e.Item;
+        row->SetEnterBtnEvent([box] {
+            if (!UISelectBoxPopup::GetActive()) UISelectBoxPopup::Open(box);
+        });
     }
     Build::Button(row->gameObject(), "btn_BreakSelect", "", this, &UIInventory_Popup_Pax::OnClick_RowSelect, 100, 100, 5)
         ->gameObject()

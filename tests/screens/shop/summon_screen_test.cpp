@@ -8,6 +8,7 @@
 
 #include "ShopTestSupport.h"
 #include "core/CFunc.h"
+#include "data/ItemTables.h"
 #include "data/qoLocalization.h"
 #include "screens/shop/summon/UIGacha.h"
 #include "screens/shop/summon/UIPremiumRewardlPopup.h"
@@ -185,11 +186,13 @@ TEST_F(SummonScreenTest, ThePremiumGaugeFillsItsSegmentsAndFillsOnWhenThePresent
     qoDB::GachaPremium after(*SocketJSONObject::Create(R"({"point":130,"conds":{"id":7,"value":100,"reward":1}})"));
     p->SetGachaPremiumPoint(after, false);
     EXPECT_EQ(g->currentPoint, 80);
-    UIGacha::Play({UIGacha::Card{2, 1002, 5}}, 0, {});
+    auto drawn = UIGacha::ReadEntries(SocketJSONObject::Create(R"([{"id":0,"itemType":2,"itemId":1002,"freeAmount":5,"paidAmount":0,"groupId":0,"isHotevent":false}])"));
+    ASSERT_TRUE(drawn);
+    UIGacha::Play(std::move(*drawn), EUtil::GachaPlayType::Normal, false, 0, {});
     Frame();
     EXPECT_FALSE(p->gameObject()->activeSelf());  // hidden during the presentation
-    UIGacha::GetInst()->OnClick_SkipAll();
-    UIGacha::GetInst()->OnClick_Receive();
+    UIGacha::GetInst()->play->OnClick_Skip();
+    UIGacha::GetInst()->play->UIResult->OnClick_Complete();
     Frame();
     EXPECT_TRUE(p->gameObject()->activeSelf());
     RunFrames(40, 0.1);
@@ -231,7 +234,9 @@ TEST_F(SummonScreenTest, ThePremiumRewardExchangesOneRewardPerTapOnceThePointsSu
 
 TEST_F(SummonScreenTest, AnOfferRaisedByASummonGivesThePresentationItsPendingStep) {
     UIGacha::WireHooks();
-    UIGacha::Play({UIGacha::Card{2, 1002, 5}}, 0, {});
+    auto drawn = UIGacha::ReadEntries(SocketJSONObject::Create(R"([{"id":0,"itemType":2,"itemId":1002,"freeAmount":5,"paidAmount":0,"groupId":0,"isHotevent":false}])"));
+    ASSERT_TRUE(drawn);
+    UIGacha::Play(std::move(*drawn), EUtil::GachaPlayType::Normal, false, 0, {});
     ASSERT_TRUE(UIGacha::IsInst());
     auto kept = std::make_shared<ConditionCompletePopupEvent>();
     kept->Source = EUtil::SendGetUnitSkill_Source::Gacha;
@@ -239,13 +244,13 @@ TEST_F(SummonScreenTest, AnOfferRaisedByASummonGivesThePresentationItsPendingSte
     manager->SendConditionPopupAdd_ev = kept;
     Recv("popup:add", R"({"res":0,"data":{"package":{"id":12,"seq":1,"buy":0,"buyCount":1,"priceType":3,)"
                       R"("price":1200,"startDtm":"2024-01-01T00:00:00","endDtm":"2099-01-01T00:00:00"}}})");
-    const auto pending = UIGacha::GetInst()->ev;
+    const auto pending = UIGacha::GetInst()->play->ev;
     ASSERT_TRUE(pending);
     EXPECT_EQ(pending->ActiveSceneType, CustomEventActiveSceneType::EndBattle);
     // A second offer of the same summon keeps the step it found.
     Recv("popup:add", R"({"res":0,"data":{"package":{"id":13,"seq":1,"buy":0,"buyCount":1,"priceType":3,)"
                       R"("price":1200,"startDtm":"2024-01-01T00:00:00","endDtm":"2099-01-01T00:00:00"}}})");
-    EXPECT_EQ(UIGacha::GetInst()->ev, pending);
+    EXPECT_EQ(UIGacha::GetInst()->play->ev, pending);
 }
 
 TEST_F(SummonScreenTest, ASpellSymbolBannerPullsTheChosenSymbolWithItsOwnTicketsOnly) {
@@ -277,6 +282,50 @@ TEST_F(SummonScreenTest, ASpellSymbolBannerPullsTheChosenSymbolWithItsOwnTickets
     // Coming back to the banner keeps the choice.
     p->SelectSetting(false);
     EXPECT_EQ(panel->selectGachaProduct->id, 41);
+}
+
+TEST_F(SummonScreenTest, ASpellGroupBannerLaysOutOneCardPerProductAndPullsTheChosenOne) {
+    ItemDataBase::Register();
+    ItemDataBase::I().InitDataTable(PeerTable("rewardPreview.json"));
+    // Three products: two with a preview spell (reward group 7001), one whose box has none.
+    const std::string group = R"({"sort":1,"type":6,"endTime":"2099-12-31T00:00:00","products":[
+      {"id":61,"type":6,"title":"Txt_G1","currencytype1":2,"price1":300,"itemType1":0,"itemPrice1":0,"boxId1":7001,
+       "currencytype2":2,"price2":3000,"itemType2":0,"itemPrice2":0,"boxId2":7001},
+      {"id":62,"type":6,"title":"Txt_G2","currencytype1":2,"price1":300,"itemType1":0,"itemPrice1":0,"boxId1":7001,
+       "currencytype2":2,"price2":3000,"itemType2":0,"itemPrice2":0,"boxId2":7001},
+      {"id":63,"type":6,"title":"Txt_G3","currencytype1":2,"price1":300,"itemType1":0,"itemPrice1":0,"boxId1":9999,
+       "currencytype2":2,"price2":3000,"itemType2":0,"itemPrice2":0,"boxId2":9999}]})";
+    UISummonPopup* p = Open(group);
+    ASSERT_TRUE(p && p->spellGroupConfirmTypeUI.get());
+    UISummon_SpellGroupConfirmTypeCom* panel = p->spellGroupConfirmTypeUI.get();
+    ASSERT_EQ(p->ShownPanel(), panel);
+    std::vector<bool> shown;
+    for (const auto& c : panel->SpellCardCom) shown.push_back(c.root->activeSelf());
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, true, false, false}));
+    EXPECT_FALSE(panel->SpellCardCom[2].gachaProduct);  // no preview item: shown but empty
+    EXPECT_FALSE(panel->btn_OneSummon->activeSelf());
+    panel->OnClick_SkillCard(2);
+    EXPECT_FALSE(panel->selectGachaProduct);
+    panel->OnClick_SkillCard(1);
+    ASSERT_TRUE(panel->selectGachaProduct);
+    EXPECT_EQ(panel->selectGachaProduct->id, 62);
+    EXPECT_FLOAT_EQ(panel->SpellCardCom[1].root->transform()->localScale().x, panel->scale[0]);
+    EXPECT_FLOAT_EQ(panel->SpellCardCom[0].root->transform()->localScale().x, panel->scale[1]);
+    EXPECT_TRUE(panel->SpellCardCom[1].vfx_Select->activeSelf());
+    EXPECT_TRUE(panel->btn_OneSummon->activeSelf());
+    EXPECT_EQ(panel->label_Price1->text(), "300");
+    panel->OnClick_OneSummon();
+    ASSERT_TRUE(UICommon4Popup::GetActive());  // the day's gem question
+    UICommon4Popup::GetInst()->OnClick_Yes();
+    ASSERT_EQ(Pulls(), std::vector<int32_t>{1});
+    EXPECT_EQ(manager->savedEmits.back().data->GetFieldInt("productId", 0), 62);
+    // Kept on the set-up after a pull, dropped on a full one.
+    p->SelectSetting(true);
+    EXPECT_EQ(panel->selectGachaProduct->id, 62);
+    p->SelectSetting(false);
+    EXPECT_FALSE(panel->selectGachaProduct);
+    EXPECT_FALSE(panel->btn_OneSummon->activeSelf());
+    ItemDataBase::ResetInstanceForTests();
 }
 
 }  // namespace

@@ -1,55 +1,132 @@
-// UIGacha: the summon presentation and its result. Drawn cards are turned one by one (a tap turns
-// the next; skip turns them all), then the result shows every card and its receive button,
-// which ends the presentation: the summon screen shows again and its premium gauge fills. A
-// presentation started by a lobby step ends that step when it closes.
+// UIGacha: the unit summon presentation. Its driver UIGachaPlay plays an intro, then reveals the
+// draw card by card (the first card waits in its box for a tap; a rarity flash before each card;
+// a Legend plays its video, its effect and its dialogue; a Hero its dialogue; then the character
+// or the piece card), and ends on the result screen UIGachaResult with receive, or for a confirmed
+// summon keep and, five seconds after the start, redraw. Skip plays only the new Legends not yet
+// shown, a second skip goes to the result. The got-unit step plays a short form (effect only).
+// A presentation started by a lobby step ends that step when it ends.
 //
 // Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/SocketJSONObject.h"
+#include "core/enums/ItemEnums.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/Video.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "screens/lobby/UILobbyEventPopupBase.h"
+#include "screens/shop/summon/GachaPlayComponent.h"
+#include "state/SummonRecords.h"
+
+
+using GachaEntry = std::shared_ptr<qoDB::GachaItemInfo>;
+
+class UIGachaResult : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::ui::UIGrid> grid_Item;
+    engine::Ref<engine::ui::UILabel> label_Reset;
+    engine::Ref<engine::GameObject> type_Reset, type_Complete, type_Receive, obj_suggestionBtn;
+    std::vector<engine::Ref<engine::GameObject>> obj_Items;
+    SocketJSONObject::Ptr CommendList;  // the product's comment lines; may be none
+    int32_t time = 10;
+
+    void Initialize(const std::vector<GachaEntry>& rewards, bool isResetable);
+    void SetResultButtonType(bool isResetable);
+    void SetResetLabe(int32_t seconds);
+    bool enableReset() const { return time < 1; }
+    void OnClick_Reset();
+    void OnClick_Complete();
+    void OnClick_Suggestion();
+    void OnClick_ListItem(const GachaEntry& entry);
+};
+
+class UIGachaPlay : public engine::MonoBehaviour {
+public:
+    std::vector<engine::Ref<GachaPlayComponent>> FirstCom;   // the intro, three steps
+    std::vector<engine::Ref<GachaPlayComponent>> SecondCom;  // [0] first card's box, [1] flash, [2] Legend effect
+    engine::Ref<engine::GameObject> obj_Skip;
+    engine::Ref<UIGachaResult> UIResult;
+    engine::Ref<engine::VideoPlayer> subVideo;  // the secondary video player ("Gacha.mp4")
+
+    std::vector<GachaEntry> GachaRewards;
+    EUtil::Rarity targetRarity = EUtil::Rarity::Normal;
+    int32_t targetCount_normal = 0, targetCount_hero = 0;
+    int32_t productID = 0;
+    // The lobby step that opened the presentation, or the one a condition offer raised by this
+    // summon joins; ended when the presentation ends.
+    std::shared_ptr<CustomEvent> ev;
+    std::shared_ptr<CustomEvent> NextEvent;
+    EUtil::GachaPlayType gachaPlayType = EUtil::GachaPlayType::Normal;
+    int32_t CurrentGachaIndex = 0;
+    bool isResetable = false;
+    GachaEntry currentTarget;
+    float currentTIme = 0.0f;
+    float showLimitTime = 5.0f;
+    engine::Ref<GachaPlayComponent> CurrentComponent;
+    std::optional<std::vector<GachaEntry>> SkipGachaReward;
+    bool subVideoFailed = false;
+    bool waitingBox = false;  // the first card's box waits for its tap
+    bool ended = false;
+
+    void PlayStart(std::vector<GachaEntry> rewards, bool resetable, int32_t product, std::shared_ptr<CustomEvent> event,
+                   EUtil::GachaPlayType playType, SocketJSONObject::Ptr commendList);
+    void NextGacha();
+    void Result();
+    void End();
+    void EndEvent();
+    void OnClick_Skip();
+    void OnClick_Next();
+    void OnClick_EnterBox();
+    void OnClickReset();
+    bool IsSkipGachaReward() const { return SkipGachaReward.has_value(); }
+    void SetNextEvent(std::shared_ptr<CustomEvent> e) { NextEvent = std::move(e); }
+    bool ResultShown() const;
+
+    // The secondary video player: readied with "Gacha.mp4", ready once prepared (or once it
+    // failed: a missing file must not hold the reveal), started, stopped.
+    void SetSubVideoReady();
+    bool IsSubVideoReady() const;
+    void SetSubVideoStop();
+
+    void Update() override;
+    void OnDisable() override;
+    // Lets go of the draw and the step (the step must not outlive the queue that holds it).
+    void OnDestroy() override;
+
+private:
+    engine::Routine GachaPlayRoutine();
+    engine::Routine NextGachaProc();
+    void StopProc();
+    void HideSteps();
+    engine::Coroutine currentProc;
+};
 
 class UIGacha : public UILobbyEventPopupBase<UIGacha> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIGacha"};
 
-    struct Card {
-        int32_t itemType = 0, itemId = 0;
-        int64_t amount = 0;
-    };
-    std::vector<Card> cards;
-    int32_t kind = 0;        // 0 units, 1 spells
-    int32_t revealed = 0;    // cards turned so far
-    bool resultShown = false;
-    engine::Ref<engine::ui::UIGrid> gridCards;
-    engine::Ref<engine::GameObject> btn_Skip, btn_Next, btn_Receive;
-    engine::Ref<engine::ui::UILabel> label_Title;
-    std::vector<engine::Ref<engine::GameObject>> cells;
-    // The lobby step a condition offer raised by this summon joins (its scene kind).
-    std::shared_ptr<CustomEvent> ev;
+    engine::Ref<UIGachaPlay> play;
 
     // The socket layer's summon-offer hooks (the pending step of the play view).
     static void WireHooks();
+    // The lobby HUD's black backdrop behind a presentation (nothing outside the lobby).
+    static void SetLobbyBack(bool on);
 
-    // The drawn cards of a summon reply ("itemType", "itemId", "freeAmount" + "paidAmount").
-    static std::vector<Card> ReadCards(const SocketJSONObject::Ptr& list);
-    static void Play(std::vector<Card> cards, int32_t kind, std::weak_ptr<CustomEvent> step);
+    // The draw of a summon reply as presentation entries (each measured against the player's
+    // own units); none when a card's table rows are missing.
+    static std::optional<std::vector<GachaEntry>> ReadEntries(const SocketJSONObject::Ptr& list);
+    // Opens the presentation on the draw (the summon screen waits hidden).
+    static void Play(std::vector<GachaEntry> entries, EUtil::GachaPlayType type, bool resetable, int32_t product,
+                     std::weak_ptr<CustomEvent> step, SocketJSONObject::Ptr comments = nullptr);
 
-    void OnClick_Next();
-    void OnClick_SkipAll();
-    void OnClick_Receive();
+    bool EscapeCloseEvent() override;
     void OnDestroyAfter() override;
-
-private:
-    void Reveal(int32_t index);
-    void ShowResult();
 };

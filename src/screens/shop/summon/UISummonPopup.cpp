@@ -13,6 +13,8 @@
 #include "data/ConfigDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "data/ItemTables.h"
+#include "data/SkillDataBase.h"
 #include "engine/ui/UIBuild.h"
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
@@ -132,6 +134,52 @@ void BuildSummon(GameObject& root) {
     sy->obj_RateInfoBtn = Build::At(Build::Button(symbols, "btn_RateInfo", "?", sy, &UISummon_NormalTypeCom::OnClick_DetailInfo,
                                                   60, 60, 3), {300, 200, 0})->gameObject();
     symbols->SetActive(false);
+
+    // The spell-group pull panel: up to five cards, laid out for one to five products.
+    GameObject* group = Build::At(Build::Child(root, "spellGroupConfirmTypeUI"), {160, -40, 0});
+    auto* sg = group->AddComponent<UISummon_SpellGroupConfirmTypeCom>();
+    p->spellGroupConfirmTypeUI = sg;
+    engine::Ref<UISummon_SpellGroupConfirmTypeCom> groupRef(sg);
+    Build::Button(group, "obj_UnSelect", "", sg, &UISummon_SpellGroupConfirmTypeCom::OnClick_UnSelect, 700, 420, 1);
+    sg->obj_SelectSpellText = Build::At(Build::Label(group, "obj_SelectSpellText", "Txt_Summon_Spell_Select", 22, 500), {0, 200, 0})
+                                  ->gameObject();
+    for (size_t i = 0; i < 5; ++i) {
+        UISummon_SpellGroupConfirmTypeCom::Card c;
+        auto* button = Build::Button(group, "SpellCard_" + std::to_string(i), "", 120, 170, 3);
+        button->onClick.push_back({sg, [groupRef, i] {
+                                       if (UISummon_SpellGroupConfirmTypeCom* g = groupRef.get()) g->OnClick_SkillCard(i);
+                                   }});
+        c.root = button->gameObject();
+        c.label_Name = Build::At(Build::Label(button->gameObject(), "label_Name", "", 16, 120), {0, -100, 0});
+        c.vfx_Select = Build::Sprite(button->gameObject(), "vfx_Select", "fx_select", 140, 190, 4)->gameObject();
+        c.vfx_Touch = Build::Sprite(button->gameObject(), "vfx_Touch", "fx_touch", 140, 190, 5)->gameObject();
+        c.root->SetActive(false);
+        sg->SpellCardCom.push_back(c);
+    }
+    for (int32_t n = 1; n <= 5; ++n) {
+        UISummon_SpellGroupConfirmTypeCom::OpenCardInfo layout;
+        layout.cardCount = n;
+        for (int32_t i = 0; i < n; ++i) {
+            layout.openIndex.push_back(i);
+            layout.positions.push_back({-70.0f * static_cast<float>(n - 1) + 140.0f * static_cast<float>(i), 60, 0});
+        }
+        sg->UIOpenCardInfos.push_back(layout);
+    }
+    auto* gOne = Build::At(Build::Button(group, "btn_OneSummon", "", sg, &UISummon_NormalTypeCom::OnClick_OneSummon, 260, 90, 3),
+                           {-160, -200, 0});
+    auto* gTen = Build::At(Build::Button(group, "btn_TenSummon", "", sg, &UISummon_NormalTypeCom::OnClick_TenSummon, 260, 90, 3),
+                           {160, -200, 0});
+    sg->btn_OneSummon = gOne->gameObject();
+    sg->btn_TenSummon = gTen->gameObject();
+    sg->spr_Price1 = Build::At(Build::Sprite(gOne->gameObject(), "spr_Price1", "", 36, 36, 4), {-60, -10, 0});
+    sg->label_Price1 = Build::At(Build::Label(gOne->gameObject(), "label_Price1", "", 22, 120), {20, -10, 0});
+    sg->spr_Price2 = Build::At(Build::Sprite(gTen->gameObject(), "spr_Price2", "", 36, 36, 4), {-60, -10, 0});
+    sg->label_Price2 = Build::At(Build::Label(gTen->gameObject(), "label_Price2", "", 22, 120), {20, -10, 0});
+    sg->mileageCom[0] = Build::At(Build::Label(group, "label_Mileage1", "", 18, 200), {-160, -140, 0});
+    sg->mileageCom[1] = Build::At(Build::Label(group, "label_Mileage2", "", 18, 200), {160, -140, 0});
+    sg->obj_RateInfoBtn = Build::At(Build::Button(group, "btn_RateInfo", "?", sg, &UISummon_NormalTypeCom::OnClick_DetailInfo,
+                                                  60, 60, 3), {300, 200, 0})->gameObject();
+    group->SetActive(false);
 
     // The premium point gauge.
     GameObject* gauge = Build::At(Build::Child(root, "summonPremiumCom"), {160, 120, 0});
@@ -425,6 +473,99 @@ void UISummon_SpellSymbolConfirmTypeCom::SummonOnlyItemCation() {
     UINotice_Popup::SetActive(true, qoLocalization::Get("Err_Popup_Ticket_choice_Lack"));
 }
 
+// ---- the spell-group pull panel ----
+
+void UISummon_SpellGroupConfirmTypeCom::Setting(bool reInit) {
+    UISummonPopup* screen = UISummonPopup::GetInst();
+    if (!screen || !screen->SelectInfo()) return;
+    InitSkillCard(reInit);
+    screen->SetSummonCurrency();
+    ButtonCurreny();
+    engine::Show(obj_RateInfoBtn, selectGachaProduct != nullptr);
+}
+
+const UISummon_SpellGroupConfirmTypeCom::OpenCardInfo* UISummon_SpellGroupConfirmTypeCom::GetUICardInfo(int32_t count) const {
+    for (const auto& l : UIOpenCardInfos)
+        if (l.cardCount == count) return &l;
+    return nullptr;
+}
+
+void UISummon_SpellGroupConfirmTypeCom::InitSkillCard(bool reInit) {
+    for (auto& c : SpellCardCom) engine::Show(c.vfx_Touch, false);
+    if (!reInit) {
+        for (auto& c : SpellCardCom) engine::Show(c.root, false);
+        if (selectGachaProduct) {
+            selectGachaProduct = nullptr;
+            SelectSkillCard(-1);
+        }
+    }
+    UISummonPopup* screen = UISummonPopup::GetInst();
+    const auto banner = screen ? screen->SelectInfo() : nullptr;
+    if (!banner) return;
+    const auto n = static_cast<int32_t>(banner->gachaProducts.size());
+    const OpenCardInfo* layout = GetUICardInfo(n);
+    if (!layout) return;  // no layout for this many products: no card
+    for (size_t i = 0; i < layout->openIndex.size(); ++i) {
+        const int32_t slot = layout->openIndex[i];
+        if (slot < 0 || slot >= static_cast<int32_t>(SpellCardCom.size())) continue;
+        Card& c = SpellCardCom[static_cast<size_t>(slot)];
+        if (static_cast<int32_t>(i) < n && banner->gachaProducts[i]) {
+            const auto& product = banner->gachaProducts[i];
+            const auto preview = ItemDataBase::HasInstance() ? ItemDataBase::I().GetItemData(product->gachaPriceType[0].boxId)
+                                                              : std::vector<ItemData>{};
+            if (!preview.empty()) {
+                c.gachaProduct = product;
+                c.skillId = preview.front().ItemID;
+                const auto row = SkillDataBase::HasInstance() ? SkillDataBase::I().GetSkillData(c.skillId) : std::nullopt;
+                if (row) ShopUi::SetLabel(c.label_Name, qoLocalization::Get(row->NameID));
+                if (i < layout->positions.size() && c.root.get()) c.root->transform()->set_localPosition(layout->positions[i]);
+            }
+        }
+        engine::Show(c.root, true);
+    }
+}
+
+void UISummon_SpellGroupConfirmTypeCom::OnClick_SkillCard(size_t slot) {
+    if (slot >= SpellCardCom.size() || !SpellCardCom[slot].gachaProduct) return;
+    if (SpellCardCom[slot].gachaProduct == selectGachaProduct) return;
+    Debug::Log("GroupCard" + std::to_string(SpellCardCom[slot].gachaProduct->id), DLogType::Log);
+    selectGachaProduct = SpellCardCom[slot].gachaProduct;
+    SelectSkillCard(static_cast<int32_t>(slot));
+}
+
+void UISummon_SpellGroupConfirmTypeCom::SelectSkillCard(int32_t slot) {
+    for (size_t i = 0; i < SpellCardCom.size(); ++i) {
+        Card& c = SpellCardCom[i];
+        const bool chosen = static_cast<int32_t>(i) == slot;
+        if (c.root.get()) {
+            const float k = chosen ? scale[0] : scale[1];
+            c.root->transform()->set_localScale({k, k, 1.0f});
+        }
+        engine::Show(c.vfx_Select, chosen);
+        engine::Show(c.vfx_Touch, false);
+        engine::Show(c.vfx_Touch, chosen);
+    }
+    if (UISummonPopup* screen = UISummonPopup::GetInst()) screen->SetSummonCurrency();
+    ButtonCurreny();
+    engine::Show(obj_RateInfoBtn, selectGachaProduct != nullptr);
+}
+
+void UISummon_SpellGroupConfirmTypeCom::ResetSelectSkillCard() {
+    if (!selectGachaProduct) return;
+    selectGachaProduct = nullptr;
+    SelectSkillCard(-1);
+}
+
+void UISummon_SpellGroupConfirmTypeCom::ButtonCurreny() {
+    const bool chosen = selectGachaProduct != nullptr;
+    if (chosen) {
+        SetButtonCurrency(selectGachaProduct->gachaPriceType[0], mileageCom[0].get(), label_Price1.get(), spr_Price1.get());
+        SetButtonCurrency(selectGachaProduct->gachaPriceType[1], mileageCom[1].get(), label_Price2.get(), spr_Price2.get());
+    }
+    engine::Show(btn_OneSummon, chosen);
+    engine::Show(btn_TenSummon, chosen);
+}
+
 // ---- the premium point gauge ----
 
 int32_t UISummonPremiumCom::Points() const {
@@ -607,7 +748,8 @@ void UISummonPopup::SelectSetting(bool reInit) {
     if (!selectInfo) return;
     UISummon_NormalTypeCom* panelShown = ShownPanel();
     for (UISummon_NormalTypeCom* panel : {static_cast<UISummon_NormalTypeCom*>(normalTypeUI.get()),
-                                          static_cast<UISummon_NormalTypeCom*>(spellSymbolConfirmTypeUI.get())})
+                                          static_cast<UISummon_NormalTypeCom*>(spellSymbolConfirmTypeUI.get()),
+                                          static_cast<UISummon_NormalTypeCom*>(spellGroupConfirmTypeUI.get())})
         if (panel) panel->gameObject()->SetActive(panel == panelShown);
     if (panelShown) panelShown->Setting(reInit);
     UISummonPremiumCom* gauge = summonPremiumCom.get();
@@ -619,6 +761,7 @@ void UISummonPopup::SelectSetting(bool reInit) {
 
 UISummon_NormalTypeCom* UISummonPopup::ShownPanel() const {
     if (selectInfo && selectInfo->type == GT::SPELL_SYMBOL_CONFIRM) return spellSymbolConfirmTypeUI.get();
+    if (selectInfo && selectInfo->type == GT::SPELL_GROUP_CONFIRM) return spellGroupConfirmTypeUI.get();
     return normalTypeUI.get();
 }
 
@@ -640,6 +783,8 @@ void UISummonPopup::SetSummonCurrency() {
     const qoDB::GachaProduct* first = FirstProduct(*selectInfo);
     if (selectInfo->type == GT::SPELL_SYMBOL_CONFIRM)
         first = spellSymbolConfirmTypeUI.get() ? spellSymbolConfirmTypeUI->selectGachaProduct.get() : nullptr;
+    if (selectInfo->type == GT::SPELL_GROUP_CONFIRM)
+        first = spellGroupConfirmTypeUI.get() ? spellGroupConfirmTypeUI->selectGachaProduct.get() : nullptr;
     const int32_t ticket = first ? first->gachaPriceType[0].itemType : 0;
     engine::Show(obj_Ticket, ticket != 0);
     if (ticket != 0) {

@@ -117,6 +117,38 @@ public:
     void ButtonCurreny();
 };
 
+// The pull panel of a spell-group banner: one face-up spell card per product (its box's first
+// preview item), laid out by the number of products; a card chosen enlarges and leads the pulls.
+// The choice is dropped on a full set-up and kept on the set-up after a pull.
+class UISummon_SpellGroupConfirmTypeCom : public UISummon_NormalTypeCom {
+public:
+    struct Card {
+        engine::Ref<engine::GameObject> root, vfx_Select, vfx_Touch;
+        engine::Ref<engine::ui::UILabel> label_Name;
+        std::shared_ptr<qoDB::GachaProduct> gachaProduct;
+        int32_t skillId = 0;
+    };
+    // One layout per number of cards: the card slots used, in product order, and their places.
+    struct OpenCardInfo {
+        int32_t cardCount = 0;
+        std::vector<int32_t> openIndex;
+        std::vector<engine::Vector3> positions;
+    };
+    std::vector<Card> SpellCardCom;
+    std::vector<OpenCardInfo> UIOpenCardInfos;
+    std::array<float, 2> scale{1.15f, 0.9f};  // the chosen card's, every other card's
+    engine::Ref<engine::GameObject> obj_SelectSpellText, obj_RateInfoBtn;
+
+    void Setting(bool reInit) override;
+    void InitSkillCard(bool reInit);
+    void OnClick_SkillCard(size_t slot);
+    void SelectSkillCard(int32_t slot);  // -1: none
+    void OnClick_UnSelect() { ResetSelectSkillCard(); }
+    void ResetSelectSkillCard();
+    void ButtonCurreny();
+    const OpenCardInfo* GetUICardInfo(int32_t count) const;
+};
+
 // The premium point gauge: segments worth the banner's condition value each, the counter and
 // the star; it fills segment by segment when a presentation ends.
 class UISummonPremiumCom : public engine::MonoBehaviour {
@@ -156,6 +188,7 @@ public:
     std::vector<engine::Ref<UIListItem_Summon>> _banneritems, _nitems;
     engine::Ref<UISummon_NormalTypeCom> normalTypeUI;
     engine::Ref<UISummon_SpellSymbolConfirmTypeCom> spellSymbolConfirmTypeUI;
+    engine::Ref<UISummon_SpellGroupConfirmTypeCom> spellGroupConfirmTypeUI;
     engine::Ref<UISummonPremiumCom> summonPremiumCom;
     engine::Ref<engine::ui::UILabel> gem, summonTicket, label_Mileage;
     engine::Ref<engine::GameObject> obj_Ticket;

@@ -1,0 +1,311 @@
+#include "screens/shop/summon/GachaPlayComponent.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/EnumNames.h"
+#include "engine/NamedCalls.h"
+#include "core/CFunc.h"
+#include "diagnostics/Debug.h"
+#include "data/UnitDataBase.h"
+#include "data/qoLocalization.h"
+#include "engine/Time.h"
+#include "engine/ui/UIBuild.h"
+#include "screens/shop/summon/UIGacha.h"
+#include "screens/shop/summon/UIGacha_Spell.h"
+#include "state/ItemInfo.h"
+#include "state/SummonRecords.h"
+#include "ui/widgets/UnitIconWidgets.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+
+TOV_REGISTER_CALL(GachaPlayComponent_UIGachaCh, After);
+
+// ---- the step base ----
+
+void GachaPlayComponent::OnPlay() {
+    UIGacha* screen = UIGacha::GetActive() ? UIGacha::GetInst() : nullptr;
+    if (UIGachaPlay* driver = screen ? screen->play.get() : nullptr) {
+        driver->CurrentComponent = this;
+        engine::Show(driver->obj_Skip, SkipPossible && !driver->IsSkipGachaReward());
+        return;
+    }
+    UIGacha_Spell* spell = UIGacha_Spell::GetActive() ? UIGacha_Spell::GetInst() : nullptr;
+    if (UIGachaPlay_Spell* driver = spell ? spell->play.get() : nullptr) {
+        driver->CurrentComponent = this;
+        engine::Show(driver->obj_Skip, SkipPossible);
+    }
+}
+
+void GachaPlayComponent::Play() {
+    OnPlay();
+    gameObject()->SetActive(true);
+    IsEnd = false;
+    ended_ = false;
+    currentTime = 0.0f;
+    currentTargetTime = ShowWaitTime;
+    engine::Show(objActive, true);
+}
+
+void GachaPlayComponent::Play(EUtil::Rarity targetRarity, int32_t normalCount, int32_t heroCount) {
+    OnPlay();
+    gameObject()->SetActive(true);
+    if (objTarget.get()) engine::Object::Destroy(objTarget.get());
+    objTarget = nullptr;
+    engine::Show(objActive, true);
+    IsEnd = false;
+    ended_ = false;
+    currentTime = 0.0f;
+    if (GachaPlay.empty()) {
+        currentTargetTime = ShowWaitTime;
+        return;
+    }
+    const PlayInfo* variant = &GachaPlay.front();
+    for (const auto& v : GachaPlay)
+        if (v.TargetRarity == targetRarity) variant = &v;
+    currentTargetTime = variant->ShowWaitTime;
+    if (variant->ObjString.empty()) {
+        engine::Show(variant->Obj, true);
+        return;
+    }
+    objTarget = MakeDirection(*gameObject(), variant->ObjString);
+    SetSlots(objTarget.get(), normalCount, heroCount);
+}
+
+void GachaPlayComponent::SetSlots(GameObject* target, int32_t normalCount, int32_t heroCount) {
+    if (!target) return;
+    int32_t hero = heroCount, normal = normalCount;
+    for (int32_t j = 1; j <= 6; ++j) {
+        GameObject* slot = CFunc::FindDeepChild(target, "move_" + std::to_string(j));
+        if (!slot) continue;
+        if (j > normalCount + heroCount) {
+            slot->SetActive(false);
+            continue;
+        }
+        GameObject* gold = CFunc::FindDeepChild(slot, "Gold");
+        GameObject* blue = CFunc::FindDeepChild(slot, "Blue");
+        if (hero > 0) {
+            if (gold) gold->SetActive(true);
+            if (blue) blue->SetActive(false);
+            --hero;
+        } else if (normal > 0) {
+            if (gold) gold->SetActive(false);
+            if (blue) blue->SetActive(true);
+            --normal;
+        }
+        slot->SetActive(true);
+    }
+}
+
+GameObject* GachaPlayComponent::MakeDirection(GameObject& parent, const std::string& name) {
+    // The intro's count board: six slots, each with a gold (Hero and above) and a blue mark.
+    if (name == "Gacha_Count") {
+        GameObject* board = Build::Child(parent, name);
+        for (int32_t j = 1; j <= 6; ++j) {
+            GameObject* slot = Build::Child(*board, "move_" + std::to_string(j));
+            Build::Sprite(*slot, "Gold", "gacha_slot_gold", 60, 60, 2);
+            Build::Sprite(*slot, "Blue", "gacha_slot_blue", 60, 60, 2);
+        }
+        return board;
+    }
+    if (name == "Gacha_Flash_Normal" || name == "Gacha_Flash_Rare" || name == "Gacha_Flash_Hero" ||
+        name == "Gacha_Flash_Legend" || name == "Gacha_Legend") {
+        GameObject* fx = Build::Child(parent, name);
+        Build::Sprite(*fx, "fx", name, 1280, 720, 3);
+        return fx;
+    }
+    Debug::Log("MakeDirection: no direction template " + name, DLogType::Warning);
+    return nullptr;
+}
+
+void GachaPlayComponent::Update() {
+    if (!PlayTime || ended_) return;
+    currentTime += engine::Time::deltaTime();
+    if (currentTime >= currentTargetTime) {
+        ended_ = true;
+        IsEnd = true;
+        OnEnd();
+    }
+}
+
+void GachaPlayComponent::OnEnd() {
+    if (objTarget.get()) engine::Object::Destroy(objTarget.get());
+    objTarget = nullptr;
+}
+
+void GachaPlayComponent::OnNext() {
+    IsEnd = true;
+}
+
+// ---- the character ----
+
+namespace {
+
+GameObject* MakeStepObject(GameObject& parent, const std::string& name) {
+    GameObject* go = Build::Child(parent, name);
+    Build::Panel(*go, 130);
+    return go;
+}
+
+}  // namespace
+
+GachaPlayComponent_UIGachaCh* GachaPlayComponent_UIGachaCh::Make(GameObject& parent) {
+    GameObject* go = MakeStepObject(parent, "UIGacha_Ch");
+    auto* c = go->AddComponent<GachaPlayComponent_UIGachaCh>();
+    c->ShowWaitTime = 4.0f;
+    c->tex_CharOptainBG = Build::Collider(Build::Button(*go, "tex_CharOptainBG", "", c, &GachaPlayComponent_UIGachaCh::OnClick_ImageBack, 1280, 720, 1))
+                              ->gameObject();
+    c->tex_RarityTop = Build::Sprite(*go, "tex_RarityTop", "", 1280, 200, 2)->gameObject();
+    c->tr_Character = Build::Child(*go, "tr_Character");
+    c->label_Name = Build::At(Build::Label(*go, "label_Name", "", 32, 500), {0, -220, 0});
+    c->label_Desc = Build::At(Build::Label(*go, "label_Desc", "", 20, 700), {0, -270, 0});
+    c->label_Balloon = Build::At(Build::Label(*go, "balloon_Get", "", 20, 400), {250, 150, 0});
+    c->label_Balloon->gameObject()->SetActive(false);
+    return c;
+}
+
+void GachaPlayComponent_UIGachaCh::Play(const qoDB::GachaItemInfo& entry) {
+    isEffectPlay = true;
+    IsEnd = false;
+    gameObject()->SetActive(true);
+    Initialize(entry.Item ? entry.Item->ItemID : 0, 0);
+    GachaPlayComponent::Play();
+}
+
+void GachaPlayComponent_UIGachaCh::Initialize(int32_t unitID, int32_t costumeID) {
+    CancelInvoke();
+    if (tr_Character.get())
+        for (const auto& child : tr_Character->children()) engine::Object::Destroy(child.get());
+    _unitID = unitID;
+    _costumeID = costumeID;
+    voicePlayed = false;
+    if (label_Balloon.get()) label_Balloon->gameObject()->SetActive(false);
+    const auto row = UnitDataBase::GetUnitMetaData(unitID);
+    if (!row) {
+        Debug::Log("GachaPlayComponent_UIGachaCh: no unit row " + std::to_string(unitID), DLogType::Error);
+        IsEnd = true;
+        return;
+    }
+    if (tr_Character.get()) Build::Sprite(*tr_Character, "model_" + std::to_string(unitID), "ch_" + std::to_string(unitID), 400, 500, 3);
+    if (label_Name.get()) label_Name->set_text(qoLocalization::Get(row->NameID));
+    if (label_Desc.get()) label_Desc->set_text(qoLocalization::Get(row->DescID));
+    revealed = 0.0f;
+    colour_ = StartCoroutine(CharColorEffect());
+    Invoke("After", 1.0f);
+}
+
+engine::Routine GachaPlayComponent_UIGachaCh::CharColorEffect() {
+    // A black silhouette, a white flash, then the colours fade in over half a second.
+    revealed = 0.0f;
+    co_await engine::WaitForSeconds{charColorWaitTime};
+    for (int32_t i = 0; i < 20; ++i) {
+        revealed = static_cast<float>(i) * 0.05f;
+        co_await engine::WaitForSeconds{0.025f};
+    }
+    revealed = 1.0f;
+    isEffectPlay = false;
+}
+
+void GachaPlayComponent_UIGachaCh::After() {
+    const auto row = UnitDataBase::GetUnitMetaData(_unitID);
+    if (!row || !label_Balloon.get()) return;
+    voicePlayed = true;
+    label_Balloon->gameObject()->SetActive(true);
+    label_Balloon->set_text(qoLocalization::Get(row->NameID));
+}
+
+void GachaPlayComponent_UIGachaCh::OnClick_ImageBack() {
+    if (!isEffectPlay) IsEnd = true;
+}
+
+void GachaPlayComponent_UIGachaCh::OnDisable() {
+    CancelInvoke();
+    revealed = 1.0f;
+    if (tr_Character.get())
+        for (const auto& child : tr_Character->children()) engine::Object::Destroy(child.get());
+}
+
+// ---- the piece card ----
+
+GachaPlayComponent_UIGachaPiece* GachaPlayComponent_UIGachaPiece::Make(GameObject& parent) {
+    GameObject* go = MakeStepObject(parent, "UIGachaPiece");
+    auto* c = go->AddComponent<GachaPlayComponent_UIGachaPiece>();
+    c->ShowWaitTime = 2.0f;
+    c->label_ItemName = Build::At(Build::Label(*go, "label_ItemName", "", 28, 500), {0, -150, 0});
+    c->label_Rarity = Build::At(Build::Label(*go, "Rarity", "", 20, 200), {0, 150, 0});
+    c->Piece = UIListItem_Piece::Make(*go);
+    Build::At(Build::Button(*go, "btn_Exit", "", c, &GachaPlayComponent_UIGachaPiece::OnClick_Exit, 200, 60, 4), {0, -280, 0});
+    return c;
+}
+
+void GachaPlayComponent_UIGachaPiece::Play(const qoDB::GachaItemInfo& entry, bool isResetable) {
+    IsEnd = false;
+    gameObject()->SetActive(true);
+    const auto row = UnitDataBase::GetUnitMetaData(entry.Item ? entry.Item->ItemID : 0);
+    if (row) {
+        if (label_Rarity.get()) label_Rarity->set_text(std::string(base::EnumName(row->Rarity)));
+        if (label_ItemName.get()) label_ItemName->set_text(qoLocalization::Get(row->NameID));
+    }
+    if (Piece.get()) Piece->Initialize(entry, isResetable);
+    GachaPlayComponent::Play();
+}
+
+// ---- the dialogue ----
+
+GachaPlayComponent_UIGachaDialogue* GachaPlayComponent_UIGachaDialogue::Make(GameObject& parent) {
+    GameObject* go = MakeStepObject(parent, "UIGachaDialogue");
+    auto* c = go->AddComponent<GachaPlayComponent_UIGachaDialogue>();
+    c->ShowWaitTime = 3.0f;
+    c->tex_CharOptainBG = Build::Sprite(*go, "tex_CharOptainBG", "", 1280, 720, 1)->gameObject();
+    c->label_Dialogue = Build::At(Build::Label(*go, "label_Dialogue", "", 24, 900), {0, -250, 0});
+    return c;
+}
+
+void GachaPlayComponent_UIGachaDialogue::Play(const UnitMetaData& row) {
+    gameObject()->SetActive(true);
+    // The unit's own line on getting it; its name where the story tables hold none.
+    const std::string key = "Txt_GetUnit_" + std::to_string(row.ID);
+    const std::string line = qoLocalization::Get(key);
+    if (label_Dialogue.get()) label_Dialogue->set_text(line != key ? line : qoLocalization::Get(row.NameID));
+    GachaPlayComponent::Play();
+}
+
+// ---- the video ----
+
+GachaPlayComponent_PlayVideo* GachaPlayComponent_PlayVideo::Make(GameObject& parent) {
+    GameObject* go = MakeStepObject(parent, "UIGachaEmpty");
+    return go->AddComponent<GachaPlayComponent_PlayVideo>();
+}
+
+void GachaPlayComponent_PlayVideo::Play(bool onlyGet) {
+    TouchPossible = false;
+    PlayTime = false;
+    GachaPlayComponent::Play();
+    UIGacha* screen = UIGacha::IsInst() ? UIGacha::GetInst() : nullptr;
+    UIGachaPlay* driver = screen ? screen->play.get() : nullptr;
+    engine::VideoPlayer* v = driver ? driver->subVideo.get() : nullptr;
+    if (!v) return End();
+    if (onlyGet) driver->SetSubVideoReady();
+    if (driver->subVideoFailed) return End();  // no video to show: the Legend goes on without it
+    engine::Ref<GachaPlayComponent_PlayVideo> self(this);
+    v->loopPointReached.clear();
+    v->loopPointReached.push_back([self](engine::VideoPlayer*) {
+        if (self.get()) self->End();
+    });
+    v->Play();
+}
+
+void GachaPlayComponent_PlayVideo::End() {
+    if (UIGacha::IsInst() && UIGacha::GetInst()->play.get()) UIGacha::GetInst()->play->SetSubVideoStop();
+    IsEnd = true;
+}
+
+void GachaPlayComponent_PlayVideo::ForceEnd() {
+    if (UIGacha::IsInst() && UIGacha::GetInst()->play.get()) UIGacha::GetInst()->play->SetSubVideoStop();
+}
+
+void GachaPlayComponent_PlayVideo::OnEnd() {
+    if (UIGacha::IsInst() && UIGacha::GetInst()->play.get()) UIGacha::GetInst()->play->SetSubVideoStop();
+    GachaPlayComponent::OnEnd();
+}

@@ -1,0 +1,128 @@
+// The spell summon presentation: the book's rarity, the one-card and ten-card tables, turning by
+// hand and all at once with the close-up of a whole Hero spell or above, and the result.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ShopTestSupport.h"
+#include "screens/shop/summon/UIGacha_Spell.h"
+#include "state/ItemInfo.h"
+#include "state/SummonRecords.h"
+
+namespace spell_summon_presentation_test {
+
+namespace {
+
+using R = EUtil::Rarity;
+
+GachaEntry Spell(R rarity, bool piece = false, int32_t id = 301) {
+    auto e = std::make_shared<qoDB::GachaItemInfo>();
+    e->Item = std::make_shared<qoDB::ItemInfo>();
+    e->Item->ItemType = EUtil::ItemType::SkillPiece;
+    e->Item->ItemID = id;
+    e->Rarity = rarity;
+    e->IsPiece = piece;
+    e->IsCompleteNew = !piece;
+    e->ShowAmount = piece ? 5 : 1;
+    return e;
+}
+
+class SpellSummonPresentationTest : public ShopTest {
+protected:
+    void TearDown() override {
+        UIGacha_Spell::SetActive(false);
+        Frame();
+        ShopTest::TearDown();
+    }
+    UIGachaPlay_Spell* Start(std::vector<GachaEntry> draw, EUtil::GachaPlayType type = EUtil::GachaPlayType::Normal) {
+        UIGacha_Spell::Play(std::move(draw), type, {});
+        Frame();
+        return UIGacha_Spell::IsInst() ? UIGacha_Spell::GetInst()->play.get() : nullptr;
+    }
+    template <class F>
+    static bool RunUntil(F done, double seconds = 30.0) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame) && !done(); ++i) Frame();
+        return done();
+    }
+};
+
+TEST_F(SpellSummonPresentationTest, TheBookTakesTheFirstSpellAboveRare) {
+    const struct {
+        std::vector<R> draw;
+        R book;
+    } cases[] = {
+        {{R::Rare, R::Legend, R::Hero}, R::Legend},
+        {{R::Rare, R::Hero, R::Legend}, R::Hero},
+        {{R::Rare, R::Normal}, R::Normal},
+    };
+    for (const auto& c : cases) {
+        std::vector<GachaEntry> draw;
+        for (R r : c.draw) draw.push_back(Spell(r));
+        EXPECT_EQ(UIGachaPlay_Spell::BookRarity(draw), c.book);
+    }
+}
+
+TEST_F(SpellSummonPresentationTest, TheBookOpensThenTheTableTurnsCardsAndEndsOnTheResult) {
+    UIGachaPlay_Spell* d = Start({Spell(R::Hero)});
+    ASSERT_TRUE(d);
+    GachaPlayComponent_SpellOpen* table = d->com_SpellOpen.get();
+    ASSERT_TRUE(RunUntil([table] { return table->gameObject()->activeSelf(); }, 15));
+    EXPECT_FALSE(d->com_SpellBook.get());  // the book goes when the table starts
+    EXPECT_TRUE(table->obj_CardOne->activeSelf());
+    EXPECT_FALSE(table->obj_CardTen->activeSelf());
+    // A whole Hero spell turns with its close-up, which a tap ends.
+    table->One->OnClick();
+    Frame();
+    ASSERT_TRUE(table->com->closeUp.get());
+    EXPECT_TRUE(table->com->closeUp->obj_FxGold->activeSelf());
+    table->com->closeUp->OnClick_Next();
+    ASSERT_TRUE(RunUntil([d] { return d->ResultShown(); }, 2));
+    UIGachaResult_Spell* r = d->UIResult.get();
+    EXPECT_EQ(r->obj_Items.size(), 1u);
+    EXPECT_TRUE(r->type_Receive->activeSelf());
+    EXPECT_FALSE(r->type_Reset->activeSelf());
+    EXPECT_FALSE(r->type_Complete->activeSelf());
+    r->OnClick_Reset();  // every result button ends the presentation
+    Frame();
+    EXPECT_FALSE(UIGacha_Spell::IsInst());
+}
+
+TEST_F(SpellSummonPresentationTest, OpenAllTurnsTheRestInOrderAndRefusesSingleTaps) {
+    std::vector<GachaEntry> draw;
+    for (int i = 0; i < 10; ++i) draw.push_back(Spell(i == 3 ? R::Legend : R::Rare, i == 3));
+    UIGachaPlay_Spell* d = Start(std::move(draw), EUtil::GachaPlayType::GetEffectAndResult);
+    ASSERT_TRUE(d);
+    GachaPlayComponent_SpellOpen* table = d->com_SpellOpen.get();
+    ASSERT_TRUE(table->gameObject()->activeSelf());  // no intro and no book
+    EXPECT_TRUE(table->obj_CardTen->activeSelf());
+    table->Ten[5]->OnClick();
+    RunFrames(30);
+    ASSERT_TRUE(table->Ten[5]->IsOpen);
+    table->OnClick_AllOpen();
+    EXPECT_TRUE(table->Ten[0]->IsOpen);
+    EXPECT_FALSE(table->Ten[1]->IsOpen);
+    table->Ten[9]->OnClick();  // refused while opening all
+    Frame();
+    EXPECT_FALSE(table->Ten[9]->IsOpen);
+    // The Legend pieces turn with the short pause, no close-up.
+    ASSERT_TRUE(RunUntil([d] { return d->ResultShown(); }, 10));
+    EXPECT_EQ(d->UIResult->obj_Items.size(), 10u);
+}
+
+TEST_F(SpellSummonPresentationTest, ResultOnlyOpensAtOnceAndSkipGoesToTheResult) {
+    UIGachaPlay_Spell* d = Start({Spell(R::Rare), Spell(R::Hero)}, EUtil::GachaPlayType::OnlyResult);
+    ASSERT_TRUE(d && d->ResultShown());
+    UIGacha_Spell::SetActive(false);
+    Frame();
+    d = Start({Spell(R::Rare), Spell(R::Hero)});
+    RunFrames(10);
+    d->OnClick_Skip();
+    EXPECT_TRUE(d->ResultShown());
+    EXPECT_EQ(d->UIResult->obj_Items.size(), 2u);
+}
+
+}  // namespace
+
+}  // namespace spell_summon_presentation_test

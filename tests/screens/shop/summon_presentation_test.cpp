@@ -1,0 +1,290 @@
+// The unit summon presentation: the intro and the first card's box, the reveal by rarity (flash,
+// Legend video and effect, dialogue, character, piece card), skip-all of the new Legends, the short
+// got-unit form, and the result screen with receive, keep and the timed redraw.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ShopTestSupport.h"
+#include "base/CsFormat.h"
+#include "core/CFunc.h"
+#include "data/UnitDataBase.h"
+#include "data/qoLocalization.h"
+#include "engine/Video.h"
+#include "net/ContentRequests.h"
+#include "screens/shop/summon/UIGacha.h"
+#include "state/ItemInfo.h"
+#include "state/SummonRecords.h"
+
+namespace summon_presentation_test {
+
+namespace {
+
+using PT = EUtil::GachaPlayType;
+constexpr int32_t kRare = 1003, kHero = 1001, kLegend = 1002;
+
+GachaEntry Entry(int32_t index, int32_t unit, bool isNew, bool piece = false) {
+    auto e = std::make_shared<qoDB::GachaItemInfo>();
+    e->Item = std::make_shared<qoDB::ItemInfo>();
+    e->Item->ItemType = EUtil::ItemType::UnitPiece;
+    e->Item->ItemID = unit;
+    e->Index = index;
+    e->IsPiece = piece;
+    e->IsCompleteNew = isNew && !piece;
+    e->ShowAmount = piece || !isNew ? 10 : 1;
+    return e;
+}
+
+class SummonPresentationTest : public ShopTest {
+protected:
+    void SetUp() override {
+        ShopTest::SetUp();
+        // The unit rows with one below Hero: unit 1003 made Rare.
+        std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "unit.json",
+                         std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string rows = text.str();
+        const size_t row = rows.find("{\"id\": 1003");
+        const size_t rarity = row == std::string::npos ? row : rows.find("\"rarity\": 3", row);
+        ASSERT_NE(rarity, std::string::npos);
+        rows.replace(rarity, 11, "\"rarity\": 2");
+        UnitDataBase::I().InitDataTable(SocketJSONObject::Create(rows));
+        ASSERT_EQ(UnitDataBase::GetUnitMetaData(kRare)->Rarity, EUtil::Rarity::Rare);
+        // The Legend video: a short built-in clip.
+        engine::VideoPlayer::SetUrlResolver([](std::string_view url) -> engine::VideoClipPtr {
+            return url == "Gacha.mp4" ? engine::MakeVideoClip("Gacha.mp4", 0.5) : nullptr;
+        });
+    }
+    void TearDown() override {
+        UIGacha::SetActive(false);
+        Frame();
+        engine::VideoPlayer::SetUrlResolver(nullptr);
+        ShopTest::TearDown();
+    }
+    UIGachaPlay* Start(std::vector<GachaEntry> draw, PT type = PT::Normal, bool resetable = false,
+                       SocketJSONObject::Ptr comments = nullptr) {
+        UIGacha::Play(std::move(draw), type, resetable, 7, {}, std::move(comments));
+        Frame();
+        return UIGacha::IsInst() ? UIGacha::GetInst()->play.get() : nullptr;
+    }
+    // Runs frames until the condition holds (at most the given seconds).
+    template <class F>
+    static bool RunUntil(F done, double seconds = 30.0) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame) && !done(); ++i) Frame();
+        return done();
+    }
+    static std::string StepName(UIGachaPlay* d) {
+        return d && d->CurrentComponent.get() ? d->CurrentComponent->gameObject()->name() : std::string();
+    }
+    int Sent(const std::string& ev) const {
+        int n = 0;
+        for (const auto& e : manager->savedEmits) n += e.ev == ev;
+        return n;
+    }
+};
+
+TEST_F(SummonPresentationTest, TheFirstCardWaitsInItsBoxThenEachRarityPlaysItsSteps) {
+    UIGachaPlay* d = Start({Entry(1, kRare, true), Entry(2, kHero, true), Entry(3, kLegend, true), Entry(4, kRare, false, true)});
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->targetRarity, EUtil::Rarity::Legend);
+    EXPECT_EQ(d->targetCount_normal, 1);
+    EXPECT_EQ(d->targetCount_hero, 2);
+    // After the intro the first card waits in its box as long as the player does not tap it.
+    ASSERT_TRUE(RunUntil([d] { return d->waitingBox; }, 10));
+    RunFrames(300);
+    EXPECT_TRUE(d->waitingBox);
+    EXPECT_EQ(StepName(d), "Box");
+    EXPECT_EQ(d->CurrentGachaIndex, 1);
+    d->OnClick_EnterBox();
+    // Each card's steps in order, recorded as they come on screen.
+    std::vector<std::string> seen;
+    RunUntil([&] {
+        const std::string s = StepName(d) + "@" + std::to_string(d->CurrentGachaIndex);
+        if (!StepName(d).empty() && (seen.empty() || seen.back() != s)) seen.push_back(s);
+        return d->ResultShown();
+    }, 60);
+    // (The tap starts the first card's flash at once.)
+    const std::vector<std::string> expected{"Flash@1",         "UIGacha_Ch@1",   "Flash@2",
+                                            "UIGachaDialogue@2", "UIGacha_Ch@2",   "Flash@3",        "UIGachaEmpty@3",
+                                            "Legend@3",       "UIGachaDialogue@3", "UIGacha_Ch@3",  "Flash@4",
+                                            "UIGachaPiece@4"};
+    EXPECT_EQ(seen, expected);
+    EXPECT_TRUE(d->ResultShown());
+    EXPECT_TRUE(d->GachaRewards[2]->isShowGachaVideoPlay);
+    EXPECT_FALSE(d->obj_Skip->activeSelf());
+}
+
+TEST_F(SummonPresentationTest, SkipPlaysOnlyTheNewLegendsNotYetShownAndASecondSkipShowsTheResult) {
+    const struct {
+        const char* name;
+        std::vector<GachaEntry> draw;
+        bool secondSkip;
+        std::vector<int32_t> queued;  // indexes of the Legends the skip plays
+    } cases[] = {
+        {"no new Legend", {Entry(1, kRare, true), Entry(2, kLegend, false), Entry(3, kLegend, false, true)}, false, {}},
+        {"one new Legend", {Entry(1, kRare, true), Entry(2, kLegend, true), Entry(3, kLegend, false)}, false, {2}},
+        {"two, skipped again", {Entry(1, kLegend, true), Entry(2, kLegend, true)}, true, {1, 2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UIGachaPlay* d = Start(c.draw);
+        ASSERT_TRUE(d);
+        RunFrames(10);  // during the intro
+        d->OnClick_Skip();
+        ASSERT_TRUE(d->IsSkipGachaReward());
+        std::vector<int32_t> played;
+        if (c.queued.empty()) {
+            EXPECT_TRUE(d->ResultShown());
+        }
+        if (c.secondSkip) {
+            Frame();
+            EXPECT_FALSE(d->obj_Skip->activeSelf());  // the queued Legends play without the skip button
+            d->OnClick_Skip();
+            EXPECT_TRUE(d->ResultShown());
+        } else {
+            RunUntil([&] {
+                if (d->currentTarget && (played.empty() || played.back() != d->currentTarget->Index))
+                    played.push_back(d->currentTarget->Index);
+                return d->ResultShown();
+            }, 60);
+            if (!c.queued.empty()) {
+                EXPECT_EQ(played, c.queued);
+            }
+        }
+        EXPECT_TRUE(d->ResultShown());
+        UIGacha::SetActive(false);
+        Frame();
+    }
+}
+
+TEST_F(SummonPresentationTest, TheCountBoardShowsHeroSlotsFirstAndAtMostSix) {
+    const struct {
+        int32_t normal, hero;
+        std::string slots;  // per slot: G gold, B blue, - hidden
+    } cases[] = {{2, 1, "GBB---"}, {0, 0, "------"}, {5, 3, "GGGBBB"}};
+    for (const auto& c : cases) {
+        engine::GameObject* root = engine::GameObject::Create("board");
+        engine::GameObject* board = GachaPlayComponent::MakeDirection(*root, "Gacha_Count");
+        GachaPlayComponent::SetSlots(board, c.normal, c.hero);
+        std::string got;
+        for (int j = 1; j <= 6; ++j) {
+            engine::GameObject* slot = CFunc::FindDeepChild(board, "move_" + std::to_string(j));
+            ASSERT_TRUE(slot);
+            if (!slot->activeSelf())
+                got += '-';
+            else
+                got += CFunc::FindDeepChild(slot, "Gold")->activeSelf() ? 'G' : 'B';
+        }
+        EXPECT_EQ(got, c.slots) << c.normal << " normal, " << c.hero << " hero";
+        engine::Object::DestroyImmediate(root);
+    }
+}
+
+class CountingStep : public GachaPlayComponent {
+public:
+    int ends = 0;
+    void OnEnd() override {
+        ++ends;
+        GachaPlayComponent::OnEnd();
+    }
+};
+
+TEST_F(SummonPresentationTest, AStepEndsOncePerPlay) {
+    engine::GameObject* go = engine::GameObject::Create("step");
+    auto* step = go->AddComponent<CountingStep>();
+    step->ShowWaitTime = 0.1f;
+    step->Play();
+    RunFrames(30);
+    EXPECT_TRUE(step->IsEnd);
+    EXPECT_EQ(step->ends, 1);
+    step->Play();
+    RunFrames(30);
+    EXPECT_EQ(step->ends, 2);
+    engine::Object::DestroyImmediate(go);
+}
+
+TEST_F(SummonPresentationTest, TheGotUnitFormEndsWithoutAResultAndTheResultOnlyFormOpensAtOnce) {
+    UIGachaPlay* d = Start({Entry(1, kHero, true)}, PT::OnlyGetEffect);
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(d->obj_Skip->activeSelf());
+    ASSERT_TRUE(RunUntil([] { return !UIGacha::IsInst(); }, 30));
+    d = Start({Entry(1, kHero, true)}, PT::OnlyGetEffect);
+    d->OnClick_Skip();
+    Frame();
+    EXPECT_FALSE(UIGacha::IsInst());
+    d = Start({Entry(1, kHero, true), Entry(2, kRare, false)}, PT::OnlyResult);
+    EXPECT_TRUE(d->ResultShown());
+    EXPECT_EQ(d->CurrentGachaIndex, 0);
+}
+
+TEST_F(SummonPresentationTest, TheResultNumbersWholeUnitsAndShowsReceiveForANormalSummon) {
+    UIGachaPlay* d = Start({Entry(1, kRare, true), Entry(2, kRare, false, true), Entry(3, kHero, false)}, PT::OnlyResult);
+    ASSERT_TRUE(d && d->ResultShown());
+    UIGachaResult* r = d->UIResult.get();
+    ASSERT_EQ(r->obj_Items.size(), 3u);
+    EXPECT_EQ(r->obj_Items[0]->name(), "Row_1");
+    EXPECT_EQ(r->obj_Items[2]->name(), "Row_2");  // the piece cell takes no number
+    EXPECT_TRUE(r->type_Receive->activeSelf());
+    EXPECT_FALSE(r->type_Reset->activeSelf());
+    EXPECT_FALSE(r->type_Complete->activeSelf());
+    EXPECT_FALSE(r->obj_suggestionBtn->activeSelf());
+    RunFrames(400);
+    EXPECT_EQ(r->time, 10);  // no countdown for a normal summon
+    r->OnClick_Complete();
+    Frame();
+    EXPECT_FALSE(UIGacha::IsInst());
+    EXPECT_EQ(Sent("gacha:confirmedGachaGet"), 0);
+}
+
+TEST_F(SummonPresentationTest, AConfirmedSummonRedrawsOnlyFiveSecondsAfterTheStartAndKeepsOnComplete) {
+    UIGachaPlay* d = Start({Entry(1, kRare, true)}, PT::Normal, true, SocketJSONObject::arr());
+    ASSERT_TRUE(d);
+    RunFrames(static_cast<int>(2.5 / kFrame) - 1);
+    d->OnClick_Skip();
+    UIGachaResult* r = d->UIResult.get();
+    ASSERT_TRUE(d->ResultShown());
+    EXPECT_TRUE(r->type_Reset->activeSelf());
+    EXPECT_TRUE(r->type_Complete->activeSelf());
+    EXPECT_FALSE(r->type_Receive->activeSelf());
+    EXPECT_FALSE(r->obj_suggestionBtn->activeSelf());  // an empty comment list
+    // The whole seconds left, as the label is given them: 2, 1, then 0 and the redraw works.
+    std::vector<int32_t> seconds;
+    for (int i = 0; i < 200; ++i) {
+        Frame();
+        if (seconds.empty() || seconds.back() != r->time) seconds.push_back(r->time);
+        if (r->time >= 1) {
+            r->OnClick_Reset();
+            EXPECT_EQ(Sent("gacha:confirmedGacha"), 0);
+        }
+    }
+    EXPECT_EQ(seconds, (std::vector<int32_t>{2, 1, 0}));
+    EXPECT_EQ(r->label_Reset->text(), qoLocalization::Get("Txt_Summon_Again"));
+    r->OnClick_Reset();
+    EXPECT_EQ(Sent("gacha:confirmedGacha"), 1);
+    // The redraw's reply opens a new resettable presentation of the new draw.
+    auto arg = SocketJSONObject::obj();
+    arg->AddField("cards", SocketJSONObject::Create(R"([{"id":0,"itemType":2,"itemId":1002,"freeAmount":10,"paidAmount":0,"groupId":0,"isHotevent":false}])"));
+    arg->AddField("productId", 7);
+    arg->AddField("comments", SocketJSONObject::Create(R"([{"id":1}])"));
+    UIGacha::SetActive(false);
+    BattleContentHooks::Screen("UIGacha.GachaResetOn", arg);
+    Frame();
+    ASSERT_TRUE(UIGacha::IsInst());
+    d = UIGacha::GetInst()->play.get();
+    EXPECT_TRUE(d->isResetable);
+    EXPECT_EQ(d->GachaRewards.size(), 1u);
+    d->OnClick_Skip();
+    EXPECT_TRUE(d->UIResult->obj_suggestionBtn->activeSelf());
+    d->UIResult->OnClick_Complete();
+    EXPECT_EQ(Sent("gacha:confirmedGachaGet"), 1);
+}
+
+}  // namespace
+
+}  // namespace summon_presentation_test
