@@ -9,12 +9,7 @@ namespace {
 constexpr WaitingJoin kWaiting[] = {
     // ---- content calls and the screens asked whether they are open ----
     {"UI7Days_RewardPopup", "the mission screens"},
-    {"UISeasonPassPopup", "the pass screens"},
     {"UILevelPassPopup", "the pass screens"},
-    {"UISeasonPassPopup.Close", "the pass screens"},
-    {"UISeasonPassPopup.ReFreshItem", "the pass screens"},
-    {"UISeasonPassPopup.selectItemChange", "the pass screens"},
-    {"UISeasonPassPopup.InitData", "the pass screens"},
     {"UILevelPassPopup.selectItemChange", "the pass screens"},
     {"UILevelPassPopup.InitData", "the pass screens"},
     {"UIKnightsBondPopup", "the knights bond popup"},
