@@ -1,4 +1,5 @@
 #include "core/HeadlessScript.h"
+#include "core/roads/MissionMailRoad.h"
 #include "core/roads/RoadKit.h"
 
 #include <time.h>
@@ -2164,6 +2165,7 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "unit-list-road") return RoadKit::UnitListRoad();
     if (name == "equip-road") return RoadKit::EquipRoadScript();
     if (name == "mission-road") return RoadKit::MissionRoadScript();
+    if (name == "mission-mail-road") return RoadKit::MissionMailRoad();
     if (name == "hard-road") return RoadKit::HardRoad();
     if (name == "story-road") return RoadKit::StoryRoad();
     if (name == "event-road") return RoadKit::EventRoadScript();
@@ -2176,7 +2178,7 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "equip-road", "mission-road"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "equip-road", "mission-road", "mission-mail-road"};
 }
 
 HeadlessScript::HeadlessScript(Script script)
