@@ -2,23 +2,30 @@
 
 #include <string>
 
+#include "core/Managers.h"
 #include "core/enums/ContentEnums.h"
 #include "core/enums/ItemEnums.h"
 #include "core/roads/RoadKit.h"
 #include "screens/collection/UICollectionPopup.h"
+#include "engine/ui/UIDriver.h"
+#include "platform/SDKManager.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/missions/UIAllmissionPopup.h"
+#include "screens/missions/UIMailBox_Popup.h"
 #include "screens/pass/UISeasonPassPopup.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
+#include "state/MailNoticeRecords.h"
 
 namespace RoadKit {
 
 namespace {
 
 struct MissionMailRoadState {
-    int32_t step = 0;  // 0 lobby, 1 missions, 2 season pass, 3 collections, 4 done
+    int32_t step = 0;  // 0 lobby, 1 missions, 5 mail box, 2 season pass, 3 collections, 4 done
+    int32_t missionPhase = 0;  // 0 one mission, 1 receive all, 2 a point box, 3 close
     bool missionClaimed = false, passClaimed = false, collectionClaimed = false;
+    bool mailAdTaken = false, mailChosen = false, mailClosed = false;
     int32_t buildsAtClaim = 0;
     int64_t gemsBefore = -1, goldBefore = -1;
 };
@@ -39,10 +46,29 @@ UICollectionPopup* Collections() {
 bool ResultUp() {
     return UIStoreResultPopup::GetActive();
 }
+UIMailBox_Popup* MailBox() {
+    return UIMailBox_Popup::GetActive() ? UIMailBox_Popup::GetInst() : nullptr;
+}
+// The rewarded video has answered (a reward, no fill or an error): the next ad time is set.
+bool AdAnswered() {
+    SDKManager* sdk = Managers::I() ? Managers::I()->SDKMgr() : nullptr;
+    return sdk && sdk->NextAdsTime() > base::DateTime::MinValue();
+}
+template <class Pred>
+std::string MailPath(Pred pred) {
+    UIMailBox_Popup* box = MailBox();
+    if (!box || MessageOpen()) return "-";
+    const auto& rows = box->Rows();
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i] && rows[i]->Data() && pred(*rows[i]->Data()))
+            return "UIMailboxPopup/sv_MailBox/grid_MailBox/ListItem_Mailbox_" + std::to_string(i) + "/btn_Select";
+    return "-";
+}
 
 }  // namespace
 
-// Lobby → missions (one daily mission) → season pass (one level's free reward) → collections
+// Lobby → missions (one daily mission, the rest at once, a point box) → mail box (an
+// advertisement mail, one mail, the rest at once) → season pass (one level's free reward) → collections
 // (one entry claimed) → lobby.
 HeadlessScript::Script MissionMailRoad() {
     HeadlessScript::Script s = GuestLogin();
@@ -68,14 +94,84 @@ HeadlessScript::Script MissionMailRoad() {
                 return "UIAllmissionPopup/uScrollView/uGrid/ListItem_Mission_" + std::to_string(i) + "/gMain/uCompletedBtn";
         return std::string("-");
     };
-    HeadlessScript::Rule closeMissions{"missions: close", {}, 1};
-    closeMissions.target = [&r] {
+    // After each answer has redrawn the tab: receive the rest, then a reached point box.
+    auto missionsSettled = [&r] {
         UIAllmissionPopup* p = Missions();
-        const bool redrawn = p && r.missionClaimed && p->Builds() > r.buildsAtClaim && !MessageOpen();
-        return redrawn ? std::string("UIAllmissionPopup/Btn_Close") : std::string("-");
+        return p && r.missionClaimed && p->Builds() > r.buildsAtClaim && !MessageOpen() && !ResultUp();
+    };
+    HeadlessScript::Rule allMissions{"missions: receive all", {}, 1};
+    allMissions.target = [&r, missionsSettled] {
+        if (r.missionPhase != 1 || !missionsSettled()) return std::string("-");
+        UIAllmissionPopup* p = Missions();
+        if (!p->Btn_AllReward || !p->Btn_AllReward->activeSelf()) {
+            r.missionPhase = 2;  // nothing more ready
+            return std::string("-");
+        }
+        return std::string("UIAllmissionPopup/Btn_AllReward");
+    };
+    HeadlessScript::Rule pointBox{"missions: a point box", {}, 1};
+    pointBox.target = [&r, missionsSettled] {
+        if (r.missionPhase != 2 || !missionsSettled()) return std::string("-");
+        UIAllmissionPopup* p = Missions();
+        for (size_t l = 0; l < p->gRewardBox.size(); ++l) {
+            engine::GameObject* layout = p->gRewardBox[l].get();
+            if (!layout || !layout->activeSelf()) continue;
+            for (size_t i = 0; i <= l; ++i) {
+                engine::GameObject* go = engine::ui::UIDriver::Find(layout, "r_" + std::to_string(i));
+                auto* box = go ? go->GetComponent<UIListItem_missionReward>() : nullptr;
+                if (box && box->notice && box->notice->activeSelf())
+                    return "UIAllmissionPopup/gAllMissionInfo/gRewardBox_" + std::to_string(l) + "/r_" + std::to_string(i) + "/Btn";
+            }
+        }
+        return std::string("-");
+    };
+    HeadlessScript::Rule closeMissions{"missions: close", {}, 1};
+    closeMissions.target = [&r, missionsSettled] {
+        return r.missionPhase == 3 && missionsSettled() ? std::string("UIAllmissionPopup/Btn_Close") : std::string("-");
+    };
+    // The mail box: an advertisement mail through the rewarded video, one mail, then the rest.
+    HeadlessScript::Rule openMail{"lobby: mail box", {}, 1};
+    openMail.when = [&r] { return r.step == 1 && !Missions() && InLobby(); };
+    openMail.act = [&r] {
+        r.step = 5;
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_MailBox();
+    };
+    HeadlessScript::Rule adRow{"mail box: an advertisement mail", {}, 1};
+    adRow.target = [&r] {
+        if (r.step != 5 || AdAnswered()) return std::string("-");
+        return MailPath([](const qoDB::Mail& m) { return UIMailBox_Popup::AdPossible(m); });
+    };
+    HeadlessScript::Rule watch{"mail box: watch the video", {}, 1};
+    watch.target = [&r] {
+        return r.step == 5 && !AdAnswered() && MailBox() && !MessageOpen() ? std::string("UIMailboxPopup/obj_Type01/btn_AdRecieve")
+                                                                           : std::string("-");
+    };
+    HeadlessScript::Rule mailRow{"mail box: a mail", {}, 1};
+    mailRow.target = [&r] {
+        if (r.step != 5 || !AdAnswered() || ResultUp()) return std::string("-");
+        return MailPath([](const qoDB::Mail& m) { return !m.isAd && !m.Read && m.ReceivePossibleTime(); });
+    };
+    HeadlessScript::Rule receiveMail{"mail box: receive", {}, 1};
+    receiveMail.target = [&r] {
+        return r.step == 5 && r.mailChosen && !MessageOpen() && !ResultUp() ? std::string("UIMailboxPopup/obj_Type01/btn_Receive")
+                                                                            : std::string("-");
+    };
+    HeadlessScript::Rule allMail{"mail box: receive all", {}, 1};
+    allMail.target = [&r] {
+        UIMailBox_Popup* box = MailBox();
+        const bool received = r.step == 5 && box && !MessageOpen() && !ResultUp() && box->SelectData() && box->SelectData()->Read &&
+                              !box->SelectData()->isAd;
+        return received ? std::string("UIMailboxPopup/btn_AllReceive") : std::string("-");
+    };
+    HeadlessScript::Rule closeMail{"mail box: close", {}, 1};
+    closeMail.target = [&r] {
+        UIMailBox_Popup* box = MailBox();
+        const bool done = r.step == 5 && box && r.mailChosen && !MessageOpen() && !ResultUp() && box->btn_AllReceiveDis &&
+                          box->btn_AllReceiveDis->activeSelf();
+        return done ? std::string("UIMailboxPopup/btn_Exit") : std::string("-");
     };
     HeadlessScript::Rule openPass{"lobby: season pass", {}, 1};
-    openPass.when = [&r] { return r.step == 1 && !Missions() && InLobby(); };
+    openPass.when = [&r] { return r.step == 5 && r.mailClosed && !MailBox() && InLobby(); };
     openPass.act = [&r] {
         r.step = 2;
         if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_SeasonPass();
@@ -121,7 +217,7 @@ HeadlessScript::Script MissionMailRoad() {
                 return "UICollectionPopup/sv_R/grid_R/ListItem_Collection_R_" + std::to_string(i) + "/btn_Receive";
         return std::string("-");
     };
-    HeadlessScript::Rule result{"result: close", {}, 4};
+    HeadlessScript::Rule result{"result: close", {}, 12};
     result.when = [] { return ResultUp() && UIStoreResultPopup::GetInst()->built; };
     result.act = [] { UIStoreResultPopup::GetInst()->OnCloseClick(); };
     HeadlessScript::Rule closeCollections{"collections: close", {}, 1};
@@ -133,8 +229,15 @@ HeadlessScript::Script MissionMailRoad() {
     s.beforeClick = [&r](const std::string& rule) {
         if (rule == "missions: collect a daily mission" && Missions()) {
             r.missionClaimed = true;
+            r.missionPhase = 1;
             r.buildsAtClaim = Missions()->Builds();
         }
+        if ((rule == "missions: receive all" || rule == "missions: a point box") && Missions()) {
+            r.missionPhase = rule == "missions: receive all" ? 2 : 3;
+            r.buildsAtClaim = Missions()->Builds();
+        }
+        if (rule == "mail box: a mail") r.mailChosen = true;
+        if (rule == "mail box: close") r.mailClosed = true;
         if (rule == "season pass: collect a level" && Pass()) {
             r.passClaimed = true;
             r.buildsAtClaim = Pass()->Builds();
@@ -145,10 +248,11 @@ HeadlessScript::Script MissionMailRoad() {
         }
         if (rule == "collections: close") r.step = 4;
     };
-    s.rules.insert(s.rules.end(), {openMissions, claimMission, closeMissions, openPass, claimPass, closePass, openCollections,
+    s.rules.insert(s.rules.end(), {openMissions, claimMission, allMissions, pointBox, closeMissions, openMail, adRow, watch,
+                                   mailRow, receiveMail, allMail, closeMail, openPass, claimPass, closePass, openCollections,
                                    chooseCollection, claimCollection, result, closeCollections});
     s.goal = [&r] { return r.step == 4 && !Collections() && InLobby(); };
-    s.goalText = "back in the lobby after the missions, the season pass and the collections";
+    s.goalText = "back in the lobby after the missions, the mail box, the season pass and the collections";
     s.goalReport = [&r] {
         return LobbyReport() + "; gems " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gem)) + " (was " +
                std::to_string(r.gemsBefore) + "); gold " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)) + " (was " +
