@@ -25,7 +25,8 @@ struct MissionMailRoadState {
     int32_t step = 0;  // 0 lobby, 1 missions, 5 mail box, 2 season pass, 3 collections, 4 done
     int32_t missionPhase = 0;  // 0 one mission, 1 receive all, 2 a point box, 3 close
     bool missionClaimed = false, passClaimed = false, collectionClaimed = false;
-    bool mailAdTaken = false, mailChosen = false, mailClosed = false;
+    bool mailChosen = false, mailClosed = false;
+    bool collectionRefused = false;
     int32_t buildsAtClaim = 0;
     int64_t gemsBefore = -1, goldBefore = -1;
 };
@@ -207,7 +208,9 @@ HeadlessScript::Script MissionMailRoad() {
                 return "UICollectionPopup/grid_L/ListItem_Collection_L_" + std::to_string(i);
         return std::string("-");
     };
-    HeadlessScript::Rule claimCollection{"collections: claim an entry", {}, 1};
+    // A refused claim: its message is answered by the login road's notice rule and the entry is
+    // claimed again on the same screen.
+    HeadlessScript::Rule claimCollection{"collections: claim an entry", {}, 2};
     claimCollection.target = [&r] {
         UICollectionPopup* p = Collections();
         if (r.step != 3 || !p || MessageOpen() || r.collectionClaimed) return std::string("-");
@@ -246,6 +249,12 @@ HeadlessScript::Script MissionMailRoad() {
             r.collectionClaimed = true;
             r.buildsAtClaim = Collections()->Builds();
         }
+        if (rule == "notice: ok" && r.step == 3 && r.collectionClaimed && Collections() &&
+            Collections()->Builds() == r.buildsAtClaim) {
+            Say("mission-mail-road: the claim was refused: " + ScreenTexts("UICommonPopup"));
+            r.collectionRefused = true;
+            r.collectionClaimed = false;
+        }
         if (rule == "collections: close") r.step = 4;
     };
     s.rules.insert(s.rules.end(), {openMissions, claimMission, allMissions, pointBox, closeMissions, openMail, adRow, watch,
@@ -256,7 +265,7 @@ HeadlessScript::Script MissionMailRoad() {
     s.goalReport = [&r] {
         return LobbyReport() + "; gems " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gem)) + " (was " +
                std::to_string(r.gemsBefore) + "); gold " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)) + " (was " +
-               std::to_string(r.goldBefore) + ")";
+               std::to_string(r.goldBefore) + ")" + (r.collectionRefused ? "; a refused claim was made again" : "");
     };
     return s;
 }

@@ -2,7 +2,8 @@
 // reward ("collection:reward"). Strict as the server is: a request that is not exactly {} or
 // {groupId, seq} with whole numbers is refused with res 1; an entry the collection table does not
 // hold, or one already claimed, with res 2. At the start nothing is cleared; the state lives for
-// the run. Every claim pays 50 gold. Reports: {"ev":"collectionReward","groupId":G,"seq":S},
+// the run. Every claim pays 50 gold. With TOV_COLLECTION_REFUSE_ONCE=1 the first claim is refused
+// with res 2 as one another device already made. Reports: {"ev":"collectionReward","groupId":G,"seq":S},
 // {"ev":"refused","name":N,"why":W}.
 'use strict';
 
@@ -22,6 +23,7 @@ const refuse = (ctx, name, why, res) => {
 
 const table = JSON.parse(fs.readFileSync(path.join(__dirname, '..', 'fixtures', 'tables', 'collection.json'), 'utf8'));
 const cleared = new Set();
+let refuseOnce = process.env.TOV_COLLECTION_REFUSE_ONCE === '1';
 
 function info(payload, ctx) {
     if (!keysAre(payload, [])) return refuse(ctx, 'collection:info', 'the request is not {}', 1);
@@ -38,6 +40,10 @@ function reward(payload, ctx) {
     if (!table.collectionGroup.some((r) => r.groupId === payload.groupId && r.seq === payload.seq))
         return refuse(ctx, 'collection:reward', `entry ${key} is not in the table`, 2);
     if (cleared.has(key)) return refuse(ctx, 'collection:reward', `entry ${key} is claimed`, 2);
+    if (refuseOnce) {
+        refuseOnce = false;
+        return refuse(ctx, 'collection:reward', `entry ${key} is claimed elsewhere`, 2);
+    }
     cleared.add(key);
     ctx.report({ev: 'collectionReward', groupId: payload.groupId, seq: payload.seq});
     const exp = ctx.data.replies.login.data.user.userdata.exp;
