@@ -40,7 +40,7 @@ TEST(MissionMailRoadTest, MissionsMailSeasonPassAndCollectionsAreClaimedAndTheRo
                              "back in the lobby after the missions, the mail box, the season pass and the collections"})
         EXPECT_TRUE(has(std::string("script mission-mail-road: ") + step)) << step << "\n" << out;
     // Gems: 10 a mission (two) and the box, 20 from the ad, 50 from mail 502; gold: 1000 from
-    // mail 501, 50 from the level and 50 from the entry.
+    // mail 501, 50 from the level and 50 from the story entry.
     EXPECT_TRUE(has("gems 450 (was 350); gold 126100 (was 125000)")) << out;
     EXPECT_TRUE(has(" 0 errors")) << out;
     int refused = 0;

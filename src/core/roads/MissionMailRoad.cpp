@@ -215,9 +215,14 @@ HeadlessScript::Script MissionMailRoad() {
         UICollectionPopup* p = Collections();
         if (r.step != 3 || !p || MessageOpen() || r.collectionClaimed) return std::string("-");
         const auto& rows = p->Rows();
-        for (size_t i = 0; i < rows.size(); ++i)
-            if (rows[i] && rows[i]->ShownButton() == "receive")
-                return "UICollectionPopup/sv_R/grid_R/ListItem_Collection_R_" + std::to_string(i) + "/btn_Receive";
+        // An available entry not claimed yet: a reward, or a story whose claim plays it.
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (!rows[i] || !rows[i]->entry || rows[i]->entry->IsClear) continue;
+            const std::string shown = rows[i]->ShownButton();
+            const std::string row = "UICollectionPopup/sv_R/grid_R/ListItem_Collection_R_" + std::to_string(i);
+            if (shown == "receive") return row + "/btn_Receive";
+            if (shown == "story") return row + "/btn_Story";
+        }
         return std::string("-");
     };
     HeadlessScript::Rule result{"result: close", {}, 12};

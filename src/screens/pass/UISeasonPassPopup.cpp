@@ -213,12 +213,9 @@ std::optional<UISeasonPassPopup::Header> UISeasonPassPopup::HeaderOf(int32_t pas
     return h;
 }
 
-RS UISeasonPassPopup::CellState(int32_t level, int32_t reached, bool hasRecord, bool flag, bool paidCell, bool bought) {
+RS UISeasonPassPopup::CellState(int32_t level, int32_t reached, bool received) {
     if (reached < level) return RS::Disable;
-    if (hasRecord && flag) return RS::AlreadyReward;
-    (void)paidCell;
-    (void)bought;
-    return RS::Enable;
+    return received ? RS::AlreadyReward : RS::Enable;
 }
 
 std::string UISeasonPassPopup::BuyTextKey(SPT type, double minutesLeft, int32_t limitMinutes) {
@@ -282,7 +279,7 @@ void UISeasonPassPopup::InitRewardData(SPT type) {
     _rows.clear();
     selectItem = {};
     if (!PassData) {
-        Debug::LogError("UISeasonPassPopup: no running season");
+        Debug::LogWarning("UISeasonPassPopup: no running season");
         return;
     }
     SetType();
@@ -474,8 +471,8 @@ void UIListItem_PassItem_001::Initialize(const SeasonPassLevelGroupData& row, in
     const auto record = s->isRewardAddCheck(nLevel);
     const bool freeFlag = record && (type == 0 ? record->battleFree : record->royalFree) != 0;
     const bool paidFlag = record && (type == 0 ? record->battlePaid : record->royalPaid) != 0;
-    topState = UISeasonPassPopup::CellState(nLevel, reached, record != nullptr, freeFlag, false, bought);
-    downState = UISeasonPassPopup::CellState(nLevel, reached, record != nullptr, paidFlag, true, bought);
+    topState = UISeasonPassPopup::CellState(nLevel, reached, freeFlag);
+    downState = UISeasonPassPopup::CellState(nLevel, reached, paidFlag);
     Show(gProgress.get(), reached >= nLevel);
     Show(gMiddleItem.get(), row.nextLevel >= 1 && reached == nLevel && reached < LastIndex);
     Show(topNotice.get(), topState == RS::Enable);

@@ -62,9 +62,10 @@ public:
         int32_t nextGem = 0;  // price of one level, 0 at "Max"
     };
     static std::optional<Header> HeaderOf(int32_t passType);
-    // The state of one cell of a level: the reached level, the level's received record (free
-    // and paid flags) and whether the track is bought.
-    static PassRewardState CellState(int32_t level, int32_t reached, bool hasRecord, bool flag, bool paidCell, bool bought);
+    // The state of one cell of a level from the reached level and the cell's received flag. A
+    // paid cell of a track not bought is Enable too: only its claimable mark and its tap wait
+    // for the purchase.
+    static PassRewardState CellState(int32_t level, int32_t reached, bool received);
     // The purchase notice's text key: a warning inside the last minutes of the season.
     static std::string BuyTextKey(EUtil::SeasonPassType type, double minutesLeft, int32_t limitMinutes);
 

@@ -100,11 +100,11 @@ TEST_F(SeasonPassScreenTest, TheHeaderCountsLevelsThenBonusBoxesPastTheLastLevel
 }
 
 TEST_F(SeasonPassScreenTest, ACellIsClaimableFromItsLevelOnUntilItsFlagIsSet) {
-    EXPECT_EQ(UISeasonPassPopup::CellState(3, 2, false, false, false, true), RS::Disable);
-    EXPECT_EQ(UISeasonPassPopup::CellState(3, 2, true, true, true, true), RS::Disable);
-    EXPECT_EQ(UISeasonPassPopup::CellState(2, 2, false, false, false, false), RS::Enable);
-    EXPECT_EQ(UISeasonPassPopup::CellState(1, 2, true, false, true, false), RS::Enable);
-    EXPECT_EQ(UISeasonPassPopup::CellState(1, 2, true, true, false, false), RS::AlreadyReward);
+    EXPECT_EQ(UISeasonPassPopup::CellState(3, 2, false), RS::Disable);
+    EXPECT_EQ(UISeasonPassPopup::CellState(3, 2, true), RS::Disable);  // a level ahead stays greyed
+    EXPECT_EQ(UISeasonPassPopup::CellState(2, 2, false), RS::Enable);  // the current level
+    EXPECT_EQ(UISeasonPassPopup::CellState(1, 2, false), RS::Enable);
+    EXPECT_EQ(UISeasonPassPopup::CellState(1, 2, true), RS::AlreadyReward);
 }
 
 TEST_F(SeasonPassScreenTest, ThePurchaseNoticeWarnsInsideTheLastMinutesOfTheSeason) {
