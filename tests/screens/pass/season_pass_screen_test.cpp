@@ -118,19 +118,23 @@ TEST_F(SeasonPassScreenTest, ThePurchaseNoticeWarnsInsideTheLastMinutesOfTheSeas
 TEST_F(SeasonPassScreenTest, CollectionsCountClearedAndAvailableEntries) {
     CollectionDataBase::ResetInstanceForTests();
     CollectionDataBase::I().InitDataTable(Table("collection"));
-    // Nothing owned: only the entries that need nothing are available.
+    // Nothing owned: only the entry that needs nothing (the story) is available.
     auto infos = UICollectionPopup::BuildInfos({});
     ASSERT_EQ(infos.size(), 2u);
     EXPECT_EQ(infos[0]->TotalCount(), 3);
     EXPECT_EQ(infos[0]->ClearCount(), 0);
-    EXPECT_EQ(infos[0]->ClearAndNotRewardCount(), 1);  // the story entry
-    EXPECT_FALSE(infos[0]->Entries[0]->AllHave);       // needs two units
-    EXPECT_EQ(infos[1]->ClearAndNotRewardCount(), 1);
-    // A cleared entry counts as done and no longer as waiting; the other collection is untouched.
-    infos = UICollectionPopup::BuildInfos({{200, 1}});
-    EXPECT_EQ(infos[1]->ClearCount(), infos[1]->TotalCount());
-    EXPECT_EQ(infos[1]->ClearAndNotRewardCount(), 0);
     EXPECT_EQ(infos[0]->ClearAndNotRewardCount(), 1);
+    EXPECT_FALSE(infos[0]->Entries[0]->AllHave);  // needs two units
+    EXPECT_TRUE(infos[0]->Entries[2]->AllHave);
+    EXPECT_EQ(infos[1]->TotalCount(), 0);  // a collection without entries
+    // A cleared entry counts as done and no longer as waiting; a cleared pair the table does not
+    // hold changes nothing.
+    infos = UICollectionPopup::BuildInfos({{100, 3}, {200, 1}});
+    EXPECT_EQ(infos[0]->ClearCount(), 1);
+    EXPECT_EQ(infos[0]->ClearAndNotRewardCount(), 0);
+    EXPECT_TRUE(infos[0]->Entries[2]->IsClear);
+    EXPECT_FALSE(infos[0]->Entries[0]->IsClear);
+    EXPECT_EQ(infos[1]->ClearCount(), 0);
     // An empty table gives an empty screen.
     CollectionDataBase::ResetInstanceForTests();
     CollectionDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"collection":[],"collectionConditionGroup":[],"collectionGroup":[]})"));
