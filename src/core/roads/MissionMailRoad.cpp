@@ -30,34 +30,34 @@ struct MissionMailRoadState {
     int32_t buildsAtClaim = 0;
     int64_t gemsBefore = -1, goldBefore = -1;
 };
-MissionMailRoadState& RoadState() {
+MissionMailRoadState& MissionMailRun() {
     static MissionMailRoadState s;
     return s;
 }
 
-UIAllmissionPopup* Missions() {
+UIAllmissionPopup* MmMissions() {
     return UIAllmissionPopup::GetActive() ? UIAllmissionPopup::GetInst() : nullptr;
 }
-UISeasonPassPopup* Pass() {
+UISeasonPassPopup* MmPass() {
     return UISeasonPassPopup::GetActive() ? UISeasonPassPopup::GetInst() : nullptr;
 }
-UICollectionPopup* Collections() {
+UICollectionPopup* MmCollections() {
     return UICollectionPopup::GetActive() ? UICollectionPopup::GetInst() : nullptr;
 }
-bool ResultUp() {
+bool MmResultUp() {
     return UIStoreResultPopup::GetActive();
 }
-UIMailBox_Popup* MailBox() {
+UIMailBox_Popup* MmMailBox() {
     return UIMailBox_Popup::GetActive() ? UIMailBox_Popup::GetInst() : nullptr;
 }
 // The rewarded video has answered (a reward, no fill or an error): the next ad time is set.
-bool AdAnswered() {
+bool MmAdAnswered() {
     SDKManager* sdk = Managers::I() ? Managers::I()->SDKMgr() : nullptr;
     return sdk && sdk->NextAdsTime() > base::DateTime::MinValue();
 }
 template <class Pred>
-std::string MailPath(Pred pred) {
-    UIMailBox_Popup* box = MailBox();
+std::string MmMailPath(Pred pred) {
+    UIMailBox_Popup* box = MmMailBox();
     if (!box || MessageOpen()) return "-";
     const auto& rows = box->Rows();
     for (size_t i = 0; i < rows.size(); ++i)
@@ -74,11 +74,11 @@ std::string MailPath(Pred pred) {
 HeadlessScript::Script MissionMailRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "mission-mail-road";
-    RoadState() = {};
-    auto& r = RoadState();
+    MissionMailRun() = {};
+    auto& r = MissionMailRun();
 
     HeadlessScript::Rule openMissions{"lobby: missions", {}, 1};
-    openMissions.when = [&r] { return r.step == 0 && InLobby() && !Missions(); };
+    openMissions.when = [&r] { return r.step == 0 && InLobby() && !MmMissions(); };
     openMissions.act = [&r] {
         r.step = 1;
         r.gemsBefore = PlayerCurrency(EUtil::CurrencyType::Gem);
@@ -87,7 +87,7 @@ HeadlessScript::Script MissionMailRoad() {
     };
     HeadlessScript::Rule claimMission{"missions: collect a daily mission", {}, 1};
     claimMission.target = [&r] {
-        UIAllmissionPopup* p = Missions();
+        UIAllmissionPopup* p = MmMissions();
         if (r.step != 1 || !p || MessageOpen() || r.missionClaimed) return std::string("-");
         const auto& rows = p->Rows();
         for (size_t i = 0; i < rows.size(); ++i)
@@ -97,13 +97,13 @@ HeadlessScript::Script MissionMailRoad() {
     };
     // After each answer has redrawn the tab: receive the rest, then a reached point box.
     auto missionsSettled = [&r] {
-        UIAllmissionPopup* p = Missions();
-        return p && r.missionClaimed && p->Builds() > r.buildsAtClaim && !MessageOpen() && !ResultUp();
+        UIAllmissionPopup* p = MmMissions();
+        return p && r.missionClaimed && p->Builds() > r.buildsAtClaim && !MessageOpen() && !MmResultUp();
     };
     HeadlessScript::Rule allMissions{"missions: receive all", {}, 1};
     allMissions.target = [&r, missionsSettled] {
         if (r.missionPhase != 1 || !missionsSettled()) return std::string("-");
-        UIAllmissionPopup* p = Missions();
+        UIAllmissionPopup* p = MmMissions();
         if (!p->Btn_AllReward || !p->Btn_AllReward->activeSelf()) {
             r.missionPhase = 2;  // nothing more ready
             return std::string("-");
@@ -113,7 +113,7 @@ HeadlessScript::Script MissionMailRoad() {
     HeadlessScript::Rule pointBox{"missions: a point box", {}, 1};
     pointBox.target = [&r, missionsSettled] {
         if (r.missionPhase != 2 || !missionsSettled()) return std::string("-");
-        UIAllmissionPopup* p = Missions();
+        UIAllmissionPopup* p = MmMissions();
         for (size_t l = 0; l < p->gRewardBox.size(); ++l) {
             engine::GameObject* layout = p->gRewardBox[l].get();
             if (!layout || !layout->activeSelf()) continue;
@@ -132,54 +132,54 @@ HeadlessScript::Script MissionMailRoad() {
     };
     // The mail box: an advertisement mail through the rewarded video, one mail, then the rest.
     HeadlessScript::Rule openMail{"lobby: mail box", {}, 1};
-    openMail.when = [&r] { return r.step == 1 && !Missions() && InLobby(); };
+    openMail.when = [&r] { return r.step == 1 && !MmMissions() && InLobby(); };
     openMail.act = [&r] {
         r.step = 5;
         if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_MailBox();
     };
     HeadlessScript::Rule adRow{"mail box: an advertisement mail", {}, 1};
     adRow.target = [&r] {
-        if (r.step != 5 || AdAnswered()) return std::string("-");
-        return MailPath([](const qoDB::Mail& m) { return UIMailBox_Popup::AdPossible(m); });
+        if (r.step != 5 || MmAdAnswered()) return std::string("-");
+        return MmMailPath([](const qoDB::Mail& m) { return UIMailBox_Popup::AdPossible(m); });
     };
     HeadlessScript::Rule watch{"mail box: watch the video", {}, 1};
     watch.target = [&r] {
-        return r.step == 5 && !AdAnswered() && MailBox() && !MessageOpen() ? std::string("UIMailboxPopup/obj_Type01/btn_AdRecieve")
+        return r.step == 5 && !MmAdAnswered() && MmMailBox() && !MessageOpen() ? std::string("UIMailboxPopup/obj_Type01/btn_AdRecieve")
                                                                            : std::string("-");
     };
     HeadlessScript::Rule mailRow{"mail box: a mail", {}, 1};
     mailRow.target = [&r] {
-        if (r.step != 5 || !AdAnswered() || ResultUp()) return std::string("-");
-        return MailPath([](const qoDB::Mail& m) { return !m.isAd && !m.Read && m.ReceivePossibleTime(); });
+        if (r.step != 5 || !MmAdAnswered() || MmResultUp()) return std::string("-");
+        return MmMailPath([](const qoDB::Mail& m) { return !m.isAd && !m.Read && m.ReceivePossibleTime(); });
     };
     HeadlessScript::Rule receiveMail{"mail box: receive", {}, 1};
     receiveMail.target = [&r] {
-        return r.step == 5 && r.mailChosen && !MessageOpen() && !ResultUp() ? std::string("UIMailboxPopup/obj_Type01/btn_Receive")
+        return r.step == 5 && r.mailChosen && !MessageOpen() && !MmResultUp() ? std::string("UIMailboxPopup/obj_Type01/btn_Receive")
                                                                             : std::string("-");
     };
     HeadlessScript::Rule allMail{"mail box: receive all", {}, 1};
     allMail.target = [&r] {
-        UIMailBox_Popup* box = MailBox();
-        const bool received = r.step == 5 && box && !MessageOpen() && !ResultUp() && box->SelectData() && box->SelectData()->Read &&
+        UIMailBox_Popup* box = MmMailBox();
+        const bool received = r.step == 5 && box && !MessageOpen() && !MmResultUp() && box->SelectData() && box->SelectData()->Read &&
                               !box->SelectData()->isAd;
         return received ? std::string("UIMailboxPopup/btn_AllReceive") : std::string("-");
     };
     HeadlessScript::Rule closeMail{"mail box: close", {}, 1};
     closeMail.target = [&r] {
-        UIMailBox_Popup* box = MailBox();
-        const bool done = r.step == 5 && box && r.mailChosen && !MessageOpen() && !ResultUp() && box->btn_AllReceiveDis &&
+        UIMailBox_Popup* box = MmMailBox();
+        const bool done = r.step == 5 && box && r.mailChosen && !MessageOpen() && !MmResultUp() && box->btn_AllReceiveDis &&
                           box->btn_AllReceiveDis->activeSelf();
         return done ? std::string("UIMailboxPopup/btn_Exit") : std::string("-");
     };
     HeadlessScript::Rule openPass{"lobby: season pass", {}, 1};
-    openPass.when = [&r] { return r.step == 5 && r.mailClosed && !MailBox() && InLobby(); };
+    openPass.when = [&r] { return r.step == 5 && r.mailClosed && !MmMailBox() && InLobby(); };
     openPass.act = [&r] {
         r.step = 2;
         if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_SeasonPass();
     };
     HeadlessScript::Rule claimPass{"season pass: collect a level", {}, 1};
     claimPass.target = [&r] {
-        UISeasonPassPopup* p = Pass();
+        UISeasonPassPopup* p = MmPass();
         if (r.step != 2 || !p || MessageOpen() || r.passClaimed) return std::string("-");
         const auto& rows = p->Rows();
         for (size_t i = 0; i < rows.size(); ++i)
@@ -189,19 +189,19 @@ HeadlessScript::Script MissionMailRoad() {
     };
     HeadlessScript::Rule closePass{"season pass: close", {}, 1};
     closePass.target = [&r] {
-        UISeasonPassPopup* p = Pass();
+        UISeasonPassPopup* p = MmPass();
         const bool redrawn = p && r.passClaimed && p->Builds() > r.buildsAtClaim && !MessageOpen();
         return redrawn ? std::string("UISeasonPassPopup/btn_Exit") : std::string("-");
     };
     HeadlessScript::Rule openCollections{"lobby: collections", {}, 1};
-    openCollections.when = [&r] { return r.step == 2 && !Pass() && InLobby(); };
+    openCollections.when = [&r] { return r.step == 2 && !MmPass() && InLobby(); };
     openCollections.act = [&r] {
         r.step = 3;
         LobbyNavigation::GoContents(EUtil::UserContents::Collection);
     };
     HeadlessScript::Rule chooseCollection{"collections: choose one with a claim", {}, 1};
     chooseCollection.target = [&r] {
-        UICollectionPopup* p = Collections();
+        UICollectionPopup* p = MmCollections();
         if (r.step != 3 || !p || MessageOpen() || r.collectionClaimed) return std::string("-");
         for (size_t i = 0; i < p->Infos.size(); ++i)
             if (p->Infos[i]->ClearAndNotRewardCount() > 0 && p->Infos[i] != p->SelectInfo)
@@ -212,7 +212,7 @@ HeadlessScript::Script MissionMailRoad() {
     // claimed again on the same screen.
     HeadlessScript::Rule claimCollection{"collections: claim an entry", {}, 2};
     claimCollection.target = [&r] {
-        UICollectionPopup* p = Collections();
+        UICollectionPopup* p = MmCollections();
         if (r.step != 3 || !p || MessageOpen() || r.collectionClaimed) return std::string("-");
         const auto& rows = p->Rows();
         // An available entry not claimed yet: a reward, or a story whose claim plays it.
@@ -226,36 +226,36 @@ HeadlessScript::Script MissionMailRoad() {
         return std::string("-");
     };
     HeadlessScript::Rule result{"result: close", {}, 12};
-    result.when = [] { return ResultUp() && UIStoreResultPopup::GetInst()->built; };
+    result.when = [] { return MmResultUp() && UIStoreResultPopup::GetInst()->built; };
     result.act = [] { UIStoreResultPopup::GetInst()->OnCloseClick(); };
     HeadlessScript::Rule closeCollections{"collections: close", {}, 1};
     closeCollections.target = [&r] {
-        UICollectionPopup* p = Collections();
-        const bool redrawn = p && r.collectionClaimed && p->Builds() > r.buildsAtClaim && !MessageOpen() && !ResultUp();
+        UICollectionPopup* p = MmCollections();
+        const bool redrawn = p && r.collectionClaimed && p->Builds() > r.buildsAtClaim && !MessageOpen() && !MmResultUp();
         return redrawn ? std::string("UICollectionPopup/btn_Exit") : std::string("-");
     };
     s.beforeClick = [&r](const std::string& rule) {
-        if (rule == "missions: collect a daily mission" && Missions()) {
+        if (rule == "missions: collect a daily mission" && MmMissions()) {
             r.missionClaimed = true;
             r.missionPhase = 1;
-            r.buildsAtClaim = Missions()->Builds();
+            r.buildsAtClaim = MmMissions()->Builds();
         }
-        if ((rule == "missions: receive all" || rule == "missions: a point box") && Missions()) {
+        if ((rule == "missions: receive all" || rule == "missions: a point box") && MmMissions()) {
             r.missionPhase = rule == "missions: receive all" ? 2 : 3;
-            r.buildsAtClaim = Missions()->Builds();
+            r.buildsAtClaim = MmMissions()->Builds();
         }
         if (rule == "mail box: a mail") r.mailChosen = true;
         if (rule == "mail box: close") r.mailClosed = true;
-        if (rule == "season pass: collect a level" && Pass()) {
+        if (rule == "season pass: collect a level" && MmPass()) {
             r.passClaimed = true;
-            r.buildsAtClaim = Pass()->Builds();
+            r.buildsAtClaim = MmPass()->Builds();
         }
-        if (rule == "collections: claim an entry" && Collections()) {
+        if (rule == "collections: claim an entry" && MmCollections()) {
             r.collectionClaimed = true;
-            r.buildsAtClaim = Collections()->Builds();
+            r.buildsAtClaim = MmCollections()->Builds();
         }
-        if (rule == "notice: ok" && r.step == 3 && r.collectionClaimed && Collections() &&
-            Collections()->Builds() == r.buildsAtClaim) {
+        if (rule == "notice: ok" && r.step == 3 && r.collectionClaimed && MmCollections() &&
+            MmCollections()->Builds() == r.buildsAtClaim) {
             Say("mission-mail-road: the claim was refused: " + ScreenTexts("UICommonPopup"));
             r.collectionRefused = true;
             r.collectionClaimed = false;
@@ -265,7 +265,7 @@ HeadlessScript::Script MissionMailRoad() {
     s.rules.insert(s.rules.end(), {openMissions, claimMission, allMissions, pointBox, closeMissions, openMail, adRow, watch,
                                    mailRow, receiveMail, allMail, closeMail, openPass, claimPass, closePass, openCollections,
                                    chooseCollection, claimCollection, result, closeCollections});
-    s.goal = [&r] { return r.step == 4 && !Collections() && InLobby(); };
+    s.goal = [&r] { return r.step == 4 && !MmCollections() && InLobby(); };
     s.goalText = "back in the lobby after the missions, the mail box, the season pass and the collections";
     s.goalReport = [&r] {
         return LobbyReport() + "; gems " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gem)) + " (was " +

@@ -68,14 +68,14 @@ void BuildCollectionScreen(GameObject& root) {
                           {0, 240 - kCollectionRowHeight / 2.0f, 0})->gameObject();
 }
 
-std::vector<std::pair<int32_t, int32_t>> ClearedOf(const SocketJSONObject::Ptr& arg) {
+std::vector<std::pair<int32_t, int32_t>> CollectionClearedOf(const SocketJSONObject::Ptr& arg) {
     std::vector<std::pair<int32_t, int32_t>> out;
     if (!arg || !ContentRequests::Opt(arg, "collections")) return out;
     for (const auto& e : ContentRequests::List(arg, "collections"))
         out.emplace_back(ContentRequests::Int(e, "groupId"), ContentRequests::Int(e, "seq"));
     return out;
 }
-int32_t IntOf(const SocketJSONObject::Ptr& arg, const char* key) {
+int32_t CollectionArgInt(const SocketJSONObject::Ptr& arg, const char* key) {
     return arg ? ContentRequests::Int(arg, key, 0) : 0;
 }
 
@@ -86,11 +86,11 @@ TOV_UI_BUILTIN_TEMPLATE(ListItem_Collection_R, UIListItem_Collection_R::kTemplat
 
 TOV_CONTENT_SCREEN("UICollectionPopup", [] { return UICollectionPopup::GetActive(); });
 TOV_CONTENT_CALL("UICollectionPopup.InitUI", [](const SocketJSONObject::Ptr& arg) {
-    if (UICollectionPopup* p = UICollectionPopup::Inst()) p->Initialize(ClearedOf(arg), IntOf(arg, "groupId"), IntOf(arg, "seq"));
+    if (UICollectionPopup* p = UICollectionPopup::Inst()) p->Initialize(CollectionClearedOf(arg), CollectionArgInt(arg, "groupId"), CollectionArgInt(arg, "seq"));
 });
 TOV_CONTENT_CALL("UICollectionPopup.ReInitialize", [](const SocketJSONObject::Ptr& arg) {
     if (UICollectionPopup::GetActive())
-        if (UICollectionPopup* p = UICollectionPopup::GetInst()) p->ReInitialize(IntOf(arg, "groupId"), IntOf(arg, "seq"));
+        if (UICollectionPopup* p = UICollectionPopup::GetInst()) p->ReInitialize(CollectionArgInt(arg, "groupId"), CollectionArgInt(arg, "seq"));
 });
 
 int32_t CollectionItemInfo_L::ClearCount() const {
@@ -256,14 +256,14 @@ std::string UIListItem_Collection_R::ShownButton() const {
 }
 
 namespace {
-CollectionRequests::Stage StageOf(const CollectionEntryInfo& e) {
+CollectionRequests::Stage CollectionStageOf(const CollectionEntryInfo& e) {
     return {e.Data.GroupID, e.Data.Seq, static_cast<int32_t>(e.Data.Type), e.Data.StartCutScene};
 }
 }  // namespace
 
 void UIListItem_Collection_R::OnClick_Receive() {
     if (!entry || DispatchUi::GoTo_InventoryCheck()) return;
-    if (SocketManager* socket = LobbyNavigation::Socket()) CollectionRequests::SendCollectionReward(*socket, StageOf(*entry));
+    if (SocketManager* socket = LobbyNavigation::Socket()) CollectionRequests::SendCollectionReward(*socket, CollectionStageOf(*entry));
 }
 
 void UIListItem_Collection_R::OnClick_Story() {
@@ -274,7 +274,7 @@ void UIListItem_Collection_R::OnClick_Story() {
         return;
     }
     if (DispatchUi::GoTo_InventoryCheck()) return;
-    if (SocketManager* socket = LobbyNavigation::Socket()) CollectionRequests::SendCollectionReward(*socket, StageOf(*entry));
+    if (SocketManager* socket = LobbyNavigation::Socket()) CollectionRequests::SendCollectionReward(*socket, CollectionStageOf(*entry));
 }
 
 void UIListItem_Collection_R::OnClick_Battle() {

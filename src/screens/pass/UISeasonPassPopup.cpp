@@ -49,21 +49,21 @@ constexpr int32_t kBattlePassSlot = 1, kRoyalPassSlot = 2;
 constexpr int32_t kPassShopGroup = 9;
 constexpr int32_t kSeasonPassTarget = 18;  // the acquisition target of the season pass
 
-qoDB::SeasonPass* PlayerPass() {
+qoDB::SeasonPass* SeasonPassRecord() {
     qoTables* t = RPro::LT();
     return t ? t->seasonPass.get() : nullptr;
 }
-int32_t PointsOf(const qoDB::SeasonPass& s, int32_t type) {
+int32_t SeasonTrackPoints(const qoDB::SeasonPass& s, int32_t type) {
     return type == 0 ? s.battlePoint : s.royalPoint;
 }
-bool BoughtOf(const qoDB::SeasonPass& s, int32_t type) {
+bool SeasonTrackBought(const qoDB::SeasonPass& s, int32_t type) {
     return (type == 0 ? s.battlePaid : s.royalPaid) != 0;
 }
-const SeasonPassDataBase* PassDb() {
+const SeasonPassDataBase* SeasonPassTables() {
     return SeasonPassDataBase::HasInstance() ? &SeasonPassDataBase::I() : nullptr;
 }
 
-void BuildPassRow(GameObject& root) {
+void BuildSeasonPassRow(GameObject& root) {
     auto* row = LobbyUi::RowRoot<UIListItem_PassItem_001>(root);
     Build::Sprite(root, "BG", "listitem_bg", kPassRowWidth, kPassRowHeight - 6, 1);
     row->uLevel = Build::At(Build::Label(root, "uLevel", "", 20), {-380, 0, 0});
@@ -134,7 +134,7 @@ void BuildSeasonPass(GameObject& root) {
     UILayout::Place(p->ubtnPassBuy_Dis.get(), p->ubtnPassBuy->transform()->localPosition());
 }
 
-void BuildPassBuy(GameObject& root) {
+void BuildSeasonPassBuy(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIBattlePassBuyPopup>(root, 900);
     const UILayout::Frame frame = UILayout::PopupFrame(root, "BG", "popup_bg", 620, 360, 0);
     p->uDesc = UILayout::FitLabel(Build::At(Build::Label(root, "uDesc", "", 18), {0, 30, 0}), 540, 160);
@@ -146,10 +146,10 @@ void BuildPassBuy(GameObject& root) {
 }
 
 // The pass product of a slot: 1 the battle pass, 2 the royal pass.
-struct PassProduct {
+struct SeasonPassProduct {
     int32_t slotId = 0, productGroupId = 0, price = 0, guildRewardGroupId = 0;
 };
-std::optional<PassProduct> ProductOf(int32_t slot) {
+std::optional<SeasonPassProduct> SeasonPassProductOf(int32_t slot) {
     if (!ShopDataBase::HasInstance()) return std::nullopt;
     const ShopDataBase& db = ShopDataBase::I();
     const auto shop = db.GetShopData(kPassShopGroup);
@@ -158,14 +158,14 @@ std::optional<PassProduct> ProductOf(int32_t slot) {
     if (!s) return std::nullopt;
     const auto product = db.GetShopProductGroupIdData2(s->productGroupId);
     if (!product) return std::nullopt;
-    return PassProduct{s->id, product->productGroupId, product->price, product->guildRewardGroupId};
+    return SeasonPassProduct{s->id, product->productGroupId, product->price, product->guildRewardGroupId};
 }
 
 }  // namespace
 
 TOV_UI_POPUP_TEMPLATE(UISeasonPassPopup, BuildSeasonPass);
-TOV_UI_POPUP_TEMPLATE(UIBattlePassBuyPopup, BuildPassBuy);
-TOV_UI_BUILTIN_TEMPLATE(ListItem_PassItem_001, UIListItem_PassItem_001::kTemplate, BuildPassRow);
+TOV_UI_POPUP_TEMPLATE(UIBattlePassBuyPopup, BuildSeasonPassBuy);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_PassItem_001, UIListItem_PassItem_001::kTemplate, BuildSeasonPassRow);
 
 TOV_CONTENT_SCREEN("UISeasonPassPopup", [] { return UISeasonPassPopup::GetActive(); });
 TOV_CONTENT_CALL("UISeasonPassPopup.Close", [](const SocketJSONObject::Ptr&) { UISeasonPassPopup::SetActive(false, SPT::battlePass); });
@@ -185,12 +185,12 @@ TOV_CONTENT_CALL("UISeasonPassPopup.InitData", [](const SocketJSONObject::Ptr&) 
 // ---- the pure rules -------------------------------------------------------------------------------------
 
 std::optional<UISeasonPassPopup::Header> UISeasonPassPopup::HeaderOf(int32_t passType) {
-    const SeasonPassDataBase* db = PassDb();
-    const qoDB::SeasonPass* s = PlayerPass();
+    const SeasonPassDataBase* db = SeasonPassTables();
+    const qoDB::SeasonPass* s = SeasonPassRecord();
     if (!db || !s) return std::nullopt;
     const auto season = db->GetSeasonPassData(s->season);
     if (!season) return std::nullopt;
-    const int32_t points = PointsOf(*s, passType);
+    const int32_t points = SeasonTrackPoints(*s, passType);
     const int32_t level = db->GetSeasonLevel(passType, points);
     const int32_t lastMin = db->GetSeasonLastMinPoint(passType);
     Header h;
@@ -254,8 +254,8 @@ void UISeasonPassPopup::OnDestroyAfter() {
 
 void UISeasonPassPopup::InitData() {
     if (!PassData) {
-        const qoDB::SeasonPass* s = PlayerPass();
-        if (const SeasonPassDataBase* db = PassDb(); db && s) PassData = db->GetSeasonPassData(s->season);
+        const qoDB::SeasonPass* s = SeasonPassRecord();
+        if (const SeasonPassDataBase* db = SeasonPassTables(); db && s) PassData = db->GetSeasonPassData(s->season);
     }
     UpdateCurrency();
     InitRewardData(bType);
@@ -317,22 +317,22 @@ void UISeasonPassPopup::SetType() {
         SetText(uBoxCnt.get(), h->boxes > 0 ? "x" + std::to_string(h->boxes) : std::string());
         Show(gBoxNotice.get(), h->boxes > 0);
     }
-    const qoDB::SeasonPass* s = PlayerPass();
-    const bool bought = s && BoughtOf(*s, type);
+    const qoDB::SeasonPass* s = SeasonPassRecord();
+    const bool bought = s && SeasonTrackBought(*s, type);
     Show(ubtnPassBuy.get(), !bought);
     Show(ubtnPassBuy_Dis.get(), bought);
     if (!bought)
-        if (const auto product = ProductOf(battle ? kBattlePassSlot : kRoyalPassSlot))
+        if (const auto product = SeasonPassProductOf(battle ? kBattlePassSlot : kRoyalPassSlot))
             InappPurchase::SetInappPrice(uPassPriceLabel.get(), product->price, product->slotId);
     SetText(uRemainTime.get(), CFunc::TimeString_RemainTime(PassData->endDtm));
-    if (const SeasonPassDataBase* db = PassDb()) SeansonPassLevelDatas = db->GetSeasonLevelData(PassData->passLevelGroup, type);
-    const SeasonPassDataBase* db = PassDb();
+    if (const SeasonPassDataBase* db = SeasonPassTables()) SeansonPassLevelDatas = db->GetSeasonLevelData(PassData->passLevelGroup, type);
+    const SeasonPassDataBase* db = SeasonPassTables();
     Show(gBattlePassNotice.get(), db && db->IsReceive(SPT::battlePass));
     Show(gRoyalPassNotice.get(), db && db->IsReceive(SPT::royalPass));
 }
 
 void UISeasonPassPopup::IsCheckAllReceiveBtn() {
-    const SeasonPassDataBase* db = PassDb();
+    const SeasonPassDataBase* db = SeasonPassTables();
     const bool any = db && db->IsReceive(bType);
     Show(ubtnReceiveAll.get(), any);
     Show(ubtnReceiveAll_Dis.get(), !any);
@@ -441,7 +441,7 @@ void UISeasonPassPopup::OnBuyPass() {
                                  EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
         return;
     }
-    const auto product = ProductOf(bType == SPT::battlePass ? kBattlePassSlot : kRoyalPassSlot);
+    const auto product = SeasonPassProductOf(bType == SPT::battlePass ? kBattlePassSlot : kRoyalPassSlot);
     if (!product || !InappPurchase::CheckInappPayload(product->slotId, product->productGroupId, kSeasonPassTarget))
         Debug::Log("Not Inapp Id", DLogType::Log);
 }
@@ -457,13 +457,13 @@ void UIListItem_PassItem_001::Initialize(const SeasonPassLevelGroupData& row, in
     SetText(middleCount.get(), CFunc::T(row.nextLevel, true));
     SetText(topLabel.get(), row.freeRewardId > 0 ? "#" + std::to_string(row.freeRewardId) : std::string());
     SetText(downLabel.get(), row.paidRewardId > 0 ? "#" + std::to_string(row.paidRewardId) : std::string());
-    const qoDB::SeasonPass* s = PlayerPass();
-    const SeasonPassDataBase* db = PassDb();
+    const qoDB::SeasonPass* s = SeasonPassRecord();
+    const SeasonPassDataBase* db = SeasonPassTables();
     const int32_t type = row.passType;
-    const bool bought = s && BoughtOf(*s, type);
+    const bool bought = s && SeasonTrackBought(*s, type);
     Show(gLock_Cash.get(), !bought);
     if (!s || !db || (type != 0 && type != 1)) return;
-    const int32_t reached = db->GetSeasonLevel(type, PointsOf(*s, type));
+    const int32_t reached = db->GetSeasonLevel(type, SeasonTrackPoints(*s, type));
     if (reached == -1) {
         Debug::Log(type == 0 ? "nBattlePassLevel == -1" : "nRoyalPassLevel == -1", DLogType::Log);
         return;
@@ -496,8 +496,8 @@ void UIListItem_PassItem_001::SelectItem_OnClick_Top() {
 }
 
 void UIListItem_PassItem_001::SelectItem_OnClick_Down() {
-    const qoDB::SeasonPass* s = PlayerPass();
-    if (!s || !BoughtOf(*s, PassLevelData.passType) || downState != RS::Enable) return;
+    const qoDB::SeasonPass* s = SeasonPassRecord();
+    if (!s || !SeasonTrackBought(*s, PassLevelData.passType) || downState != RS::Enable) return;
     if (DispatchUi::GoTo_InventoryCheck()) return;
     SocketManager* socket = LobbyNavigation::Socket();
     if (!socket) return;
