@@ -3,6 +3,7 @@
 #include "core/roads/MiniGameRoad.h"
 #include "core/roads/BondRoad.h"
 #include "core/roads/GuildWarRoad.h"
+#include "core/roads/MissionMailRoad.h"
 #include "core/roads/RoadKit.h"
 #include "core/roads/WorldRaidRoad.h"
 #include "core/roads/RankingRoad.h"
@@ -2254,6 +2255,7 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "mission-road") return RoadKit::MissionRoadScript();
     if (name == "minigame-road") return RoadKit::MiniGameRoad();
     if (name == "bond-road") return RoadKit::BondRoad();
+    if (name == "mission-mail-road") return RoadKit::MissionMailRoad();
     if (name == "hard-road") return RoadKit::HardRoad();
     if (name == "story-road") return RoadKit::StoryRoad();
     if (name == "event-road") return RoadKit::EventRoadScript();
@@ -2269,7 +2271,7 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "equip-road", "mission-road", "inventory-road", "minigame-road", "bond-road", "world-raid-road", "ranking-road", "altar-road", "guild-war-road"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "equip-road", "mission-road", "inventory-road", "minigame-road", "bond-road", "world-raid-road", "ranking-road", "altar-road", "guild-war-road", "mission-mail-road"};
 }
 
 HeadlessScript::HeadlessScript(Script script)

@@ -9,18 +9,10 @@ namespace {
 constexpr WaitingJoin kWaiting[] = {
     // ---- content calls and the screens asked whether they are open ----
     {"UI7Days_RewardPopup", "the mission screens"},
-    {"UISeasonPassPopup", "the pass screens"},
     {"UILevelPassPopup", "the pass screens"},
-    {"UISeasonPassPopup.Close", "the pass screens"},
-    {"UISeasonPassPopup.ReFreshItem", "the pass screens"},
-    {"UISeasonPassPopup.selectItemChange", "the pass screens"},
-    {"UISeasonPassPopup.InitData", "the pass screens"},
     {"UILevelPassPopup.selectItemChange", "the pass screens"},
     {"UILevelPassPopup.InitData", "the pass screens"},
     {"UIUnitListPopup.ScrollViewUpdateData", "the unit list screen"},
-    {"UICollectionPopup", "the collection screen"},
-    {"UICollectionPopup.InitUI", "the collection screen"},
-    {"UICollectionPopup.ReInitialize", "the collection screen"},
     {"UI7Days_RewardPopup.ReInitialize", "the mission screens"},
     {"UI7Days_RewardPopup.ReInitialize_Notify", "the mission screens"},
     {"UIGuildRaidPopup", "the guild raid screen"},

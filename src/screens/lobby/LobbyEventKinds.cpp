@@ -14,6 +14,7 @@
 #include "data/EventDataBase.h"
 #include "diagnostics/Debug.h"
 #include "engine/Runtime.h"
+#include "net/CollectionRequests.h"
 #include "net/BattleContentRequests.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
@@ -251,7 +252,9 @@ void GoToFormationEvent::Go() {
     FormationEntry::OnFormation(EUtil::BattleSlotMode::MainStory, 0, std::make_shared<qoDB::ExtraBattleInfo>(), 0);
 }
 void CollectionStoryBattleEvent::Go() {
-    NotBuilt("CollectionStoryBattleEvent", "the collection info request");
+    // The collections reopen after a collection battle; the step names no entry, so the first
+    // collection shows.
+    if (SocketManager* socket = LobbyNavigation::Socket()) CollectionRequests::SendCollectionClearInfo(*socket, {});
 }
 void TowerDungeonEvent::Go() {
     if (UIHud_Lobby* hud = Hud()) hud->OnClick_OutDoor();

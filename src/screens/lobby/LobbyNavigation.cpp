@@ -13,6 +13,7 @@
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "net/CollectionRequests.h"
 #include "net/EconomyRequests.h"
 #include "net/BattleContentRequests.h"
 #include "net/CharStoryRequests.h"
@@ -141,7 +142,8 @@ void GoContents(UserContents contents) {
             if (SocketManager* socket = Socket()) BattleContent::SendWeeklyBattleInfo(*socket, nullptr, false, false);
             return;
         case UC::Collection:
-            return NotBuilt("GoContents(Collection)", "the collection info request");
+            if (SocketManager* socket = Socket()) CollectionRequests::SendCollectionClearInfo(*socket, {});
+            return;
         case UC::Colloseum:
         case UC::AdvancedArena:
         case UC::FairArena:

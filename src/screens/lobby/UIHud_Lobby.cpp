@@ -82,6 +82,7 @@
 #include "state/MailNoticeRecords.h"
 #include "screens/missions/UIAllmissionPopup.h"
 #include "screens/missions/UIBuyGem_Popup.h"
+#include "screens/pass/UISeasonPassPopup.h"
 #include "screens/missions/UIMailBox_Popup.h"
 #include "state/RPro.h"
 #include "state/StateServices.h"
@@ -1076,7 +1077,7 @@ void UIHud_Lobby::Enter_Guild(UserContents beforeContents) {
         GuildRequests::SendGuildRecommend(*socket, beforeContents);
 }
 void UIHud_Lobby::OnClick_SeasonPass() {
-    NotBuilt("OnClick_SeasonPass", "the season pass screen UISeasonPassPopup");
+    UISeasonPassPopup::SetActive(true, EUtil::SeasonPassType::battlePass);
 }
 void UIHud_Lobby::OnClick_Altar() {
     UIAltarMain::Open();

@@ -5,9 +5,10 @@
 // "guideMission:rewardAll").
 //
 // The player's missions at the start of a run (state 2: ready to collect, 1: in progress):
-// daily 100 (ready, 5 points), 106 (ready, 5 points), 104 (in progress); weekly 101 (ready, 7
-// points); gem 106 (daily, ready), 107 (monthly, ready). Point milestones: daily 9001 (10 points),
-// weekly 9101 (7 points). Achievements: 200 collected to step 1 and ready to step 3 (one
+// daily 100 (ready, 5 points), 106 and 108 (ready, 5 points each), 104 (in progress); weekly 101
+// (ready, 7 points); gem 106 (daily, ready), 107 (monthly, ready). Point milestones: daily 100 (the
+// table's box row, which the client sends) and 9001, 10 points each; weekly 9101 (7 points).
+// Achievements: 200 collected to step 1 and ready to step 3 (one
 // collection pays both and answers step 3), 201 ready at step 1. Guide: 102 ready, 103 in
 // progress. The points and states live for the run.
 //
@@ -41,8 +42,9 @@ const refuse = (ctx, name, why, res) => {
 const gems = (n) => ({items: [{type: 1, itemId: 2, freeAmount: 10 * n, paidAmount: 0}], costumes: []});
 
 const lists = {
-    daily: {missions: new Map([[100, {state: 2, points: 5}], [106, {state: 2, points: 5}], [104, {state: 1, points: 5}]]),
-            milestones: new Map([[9001, 10]]), points: 0, taken: new Set(), key: 'dailyMissionPoint'},
+    daily: {missions: new Map([[100, {state: 2, points: 5}], [106, {state: 2, points: 5}], [108, {state: 2, points: 5}],
+                               [104, {state: 1, points: 5}]]),
+            milestones: new Map([[100, 10], [9001, 10]]), points: 0, taken: new Set(), key: 'dailyMissionPoint'},
     weekly: {missions: new Map([[101, {state: 2, points: 7}]]), milestones: new Map([[9101, 7]]), points: 0,
              taken: new Set(), key: 'weeklyMissionPoint'},
 };

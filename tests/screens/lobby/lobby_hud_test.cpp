@@ -18,6 +18,7 @@
 #include "screens/shop/purchase/UIFirstPaid_Popup.h"
 #include "screens/missions/UIAllmissionPopup.h"
 #include "screens/missions/UIBuyGem_Popup.h"
+#include "screens/pass/UISeasonPassPopup.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -267,7 +268,7 @@ TEST_F(LobbyHudTest, EveryButtonOfTheHudIsWired) {
         const bool went = !socket->savedEmits.empty() || UINotice_Popup::GetActive() || UIOptions::GetActive() ||
                           UIMissionOfGodPopup::GetActive() || UIFirstPaid_Popup::GetActive() ||
                           UIUnitList::GetActive() || UIAllmissionPopup::GetActive() || UIAltarMain::GetActive() ||
-                          UIBuyGem_Popup::GetActive() || hud->objMoreMenu->activeSelf() ||
+                          UIBuyGem_Popup::GetActive() || UISeasonPassPopup::GetActive() || hud->objMoreMenu->activeSelf() ||
                           Logged(engine::LogType::Warning, "is not built yet") ||
                           Logged(engine::LogType::Error, "onBoxClick AIMonsterData == NULL");
         EXPECT_TRUE(went) << lock->gameObject()->name();
@@ -279,6 +280,7 @@ TEST_F(LobbyHudTest, EveryButtonOfTheHudIsWired) {
         UIAltarMain::SetActive(false);
         UIAllmissionPopup::SetActive(false);
         UIBuyGem_Popup::SetActive(false);
+        UISeasonPassPopup::SetActive(false, EUtil::SeasonPassType::battlePass);
         hud->Click_CloseMoreOption();
     }
 }

@@ -56,12 +56,13 @@ protected:
 
 TEST_F(MissionScreenPeerTest, ACollectedMissionRedrawsTheTabAndARefusedClaimLeavesTheScreenUsable) {
     ASSERT_NO_FATAL_FAILURE(Connect());
-    t->DailyMission = {Record(100, 0, MP::process), Record(106, 3, MP::complete)};
+    // 108 is already received: it stays the second row, after the one claimed here.
+    t->DailyMission = {Record(100, 0, MP::process), Record(106, 3, MP::complete), Record(108, 3, MP::received)};
     UIAllmissionPopup::Open();
     UIAllmissionPopup* p = UIAllmissionPopup::GetInst();
     ASSERT_TRUE(p);
     Frame();
-    ASSERT_EQ(p->Rows().size(), 1u);
+    ASSERT_EQ(p->Rows().size(), 2u);
     ASSERT_EQ(p->Rows()[0]->ShownButton(), "claim");
     int32_t builds = p->Builds();
     const int64_t gems = t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gem);
@@ -70,7 +71,7 @@ TEST_F(MissionScreenPeerTest, ACollectedMissionRedrawsTheTabAndARefusedClaimLeav
     ASSERT_TRUE(PumpUntil([&] { return p->Builds() > builds; })) << "the tab was not redrawn";
     EXPECT_EQ(t->FindMission(EUtil::MissionType::Daily, 106)->receiveReward, MP::received);
     EXPECT_EQ(t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gem), gems + 10);
-    ASSERT_EQ(p->Rows().size(), 1u);
+    ASSERT_EQ(p->Rows().size(), 2u);
     EXPECT_EQ(p->Rows()[0]->ShownButton(), "disabled");
     EXPECT_TRUE(p->Rows()[0]->gComplete->activeSelf());
     EXPECT_TRUE(p->Btn_DisAllReward->activeSelf());
@@ -84,7 +85,7 @@ TEST_F(MissionScreenPeerTest, ACollectedMissionRedrawsTheTabAndARefusedClaimLeav
     ASSERT_TRUE(UIDriver::Click(p->gameObject(), kClaim));
     ASSERT_TRUE(PumpUntil([&] { return !messages.empty(); })) << "no message for the refusal";
     EXPECT_EQ(p->Builds(), builds);
-    ASSERT_EQ(p->Rows().size(), 1u);
+    ASSERT_EQ(p->Rows().size(), 2u);
     EXPECT_EQ(p->Rows()[0]->ShownButton(), "claim");
     EXPECT_TRUE(UIAllmissionPopup::GetActive());
 }

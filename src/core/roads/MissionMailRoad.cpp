@@ -1,0 +1,278 @@
+#include "core/roads/MissionMailRoad.h"
+
+#include <string>
+
+#include "core/Managers.h"
+#include "core/enums/ContentEnums.h"
+#include "core/enums/ItemEnums.h"
+#include "core/roads/RoadKit.h"
+#include "screens/collection/UICollectionPopup.h"
+#include "engine/ui/UIDriver.h"
+#include "platform/SDKManager.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "screens/missions/UIAllmissionPopup.h"
+#include "screens/missions/UIMailBox_Popup.h"
+#include "screens/pass/UISeasonPassPopup.h"
+#include "screens/shop/normal/UIStoreResultPopup.h"
+#include "state/MailNoticeRecords.h"
+
+namespace RoadKit {
+
+namespace {
+
+struct MissionMailRoadState {
+    int32_t step = 0;  // 0 lobby, 1 missions, 5 mail box, 2 season pass, 3 collections, 4 done
+    int32_t missionPhase = 0;  // 0 one mission, 1 receive all, 2 a point box, 3 close
+    bool missionClaimed = false, passClaimed = false, collectionClaimed = false;
+    bool mailChosen = false, mailClosed = false;
+    bool collectionRefused = false;
+    int32_t buildsAtClaim = 0;
+    int64_t gemsBefore = -1, goldBefore = -1;
+};
+MissionMailRoadState& MissionMailRun() {
+    static MissionMailRoadState s;
+    return s;
+}
+
+UIAllmissionPopup* MmMissions() {
+    return UIAllmissionPopup::GetActive() ? UIAllmissionPopup::GetInst() : nullptr;
+}
+UISeasonPassPopup* MmPass() {
+    return UISeasonPassPopup::GetActive() ? UISeasonPassPopup::GetInst() : nullptr;
+}
+UICollectionPopup* MmCollections() {
+    return UICollectionPopup::GetActive() ? UICollectionPopup::GetInst() : nullptr;
+}
+bool MmResultUp() {
+    return UIStoreResultPopup::GetActive();
+}
+UIMailBox_Popup* MmMailBox() {
+    return UIMailBox_Popup::GetActive() ? UIMailBox_Popup::GetInst() : nullptr;
+}
+// The rewarded video has answered (a reward, no fill or an error): the next ad time is set.
+bool MmAdAnswered() {
+    SDKManager* sdk = Managers::I() ? Managers::I()->SDKMgr() : nullptr;
+    return sdk && sdk->NextAdsTime() > base::DateTime::MinValue();
+}
+template <class Pred>
+std::string MmMailPath(Pred pred) {
+    UIMailBox_Popup* box = MmMailBox();
+    if (!box || MessageOpen()) return "-";
+    const auto& rows = box->Rows();
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i] && rows[i]->Data() && pred(*rows[i]->Data()))
+            return "UIMailboxPopup/sv_MailBox/grid_MailBox/ListItem_Mailbox_" + std::to_string(i) + "/btn_Select";
+    return "-";
+}
+
+}  // namespace
+
+// Lobby → missions (one daily mission, the rest at once, a point box) → mail box (an
+// advertisement mail, one mail, the rest at once) → season pass (one level's free reward) → collections
+// (one entry claimed) → lobby.
+HeadlessScript::Script MissionMailRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "mission-mail-road";
+    MissionMailRun() = {};
+    auto& r = MissionMailRun();
+
+    HeadlessScript::Rule openMissions{"lobby: missions", {}, 1};
+    openMissions.when = [&r] { return r.step == 0 && InLobby() && !MmMissions(); };
+    openMissions.act = [&r] {
+        r.step = 1;
+        r.gemsBefore = PlayerCurrency(EUtil::CurrencyType::Gem);
+        r.goldBefore = PlayerCurrency(EUtil::CurrencyType::Gold);
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Mission();
+    };
+    HeadlessScript::Rule claimMission{"missions: collect a daily mission", {}, 1};
+    claimMission.target = [&r] {
+        UIAllmissionPopup* p = MmMissions();
+        if (r.step != 1 || !p || MessageOpen() || r.missionClaimed) return std::string("-");
+        const auto& rows = p->Rows();
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i] && rows[i]->ShownButton() == "claim")
+                return "UIAllmissionPopup/uScrollView/uGrid/ListItem_Mission_" + std::to_string(i) + "/gMain/uCompletedBtn";
+        return std::string("-");
+    };
+    // After each answer has redrawn the tab: receive the rest, then a reached point box.
+    auto missionsSettled = [&r] {
+        UIAllmissionPopup* p = MmMissions();
+        return p && r.missionClaimed && p->Builds() > r.buildsAtClaim && !MessageOpen() && !MmResultUp();
+    };
+    HeadlessScript::Rule allMissions{"missions: receive all", {}, 1};
+    allMissions.target = [&r, missionsSettled] {
+        if (r.missionPhase != 1 || !missionsSettled()) return std::string("-");
+        UIAllmissionPopup* p = MmMissions();
+        if (!p->Btn_AllReward || !p->Btn_AllReward->activeSelf()) {
+            r.missionPhase = 2;  // nothing more ready
+            return std::string("-");
+        }
+        return std::string("UIAllmissionPopup/Btn_AllReward");
+    };
+    HeadlessScript::Rule pointBox{"missions: a point box", {}, 1};
+    pointBox.target = [&r, missionsSettled] {
+        if (r.missionPhase != 2 || !missionsSettled()) return std::string("-");
+        UIAllmissionPopup* p = MmMissions();
+        for (size_t l = 0; l < p->gRewardBox.size(); ++l) {
+            engine::GameObject* layout = p->gRewardBox[l].get();
+            if (!layout || !layout->activeSelf()) continue;
+            for (size_t i = 0; i <= l; ++i) {
+                engine::GameObject* go = engine::ui::UIDriver::Find(layout, "r_" + std::to_string(i));
+                auto* box = go ? go->GetComponent<UIListItem_missionReward>() : nullptr;
+                if (box && box->notice && box->notice->activeSelf())
+                    return "UIAllmissionPopup/gAllMissionInfo/gRewardBox_" + std::to_string(l) + "/r_" + std::to_string(i) + "/Btn";
+            }
+        }
+        return std::string("-");
+    };
+    HeadlessScript::Rule closeMissions{"missions: close", {}, 1};
+    closeMissions.target = [&r, missionsSettled] {
+        return r.missionPhase == 3 && missionsSettled() ? std::string("UIAllmissionPopup/Btn_Close") : std::string("-");
+    };
+    // The mail box: an advertisement mail through the rewarded video, one mail, then the rest.
+    HeadlessScript::Rule openMail{"lobby: mail box", {}, 1};
+    openMail.when = [&r] { return r.step == 1 && !MmMissions() && InLobby(); };
+    openMail.act = [&r] {
+        r.step = 5;
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_MailBox();
+    };
+    HeadlessScript::Rule adRow{"mail box: an advertisement mail", {}, 1};
+    adRow.target = [&r] {
+        if (r.step != 5 || MmAdAnswered()) return std::string("-");
+        return MmMailPath([](const qoDB::Mail& m) { return UIMailBox_Popup::AdPossible(m); });
+    };
+    HeadlessScript::Rule watch{"mail box: watch the video", {}, 1};
+    watch.target = [&r] {
+        return r.step == 5 && !MmAdAnswered() && MmMailBox() && !MessageOpen() ? std::string("UIMailboxPopup/obj_Type01/btn_AdRecieve")
+                                                                           : std::string("-");
+    };
+    HeadlessScript::Rule mailRow{"mail box: a mail", {}, 1};
+    mailRow.target = [&r] {
+        if (r.step != 5 || !MmAdAnswered() || MmResultUp()) return std::string("-");
+        return MmMailPath([](const qoDB::Mail& m) { return !m.isAd && !m.Read && m.ReceivePossibleTime(); });
+    };
+    HeadlessScript::Rule receiveMail{"mail box: receive", {}, 1};
+    receiveMail.target = [&r] {
+        return r.step == 5 && r.mailChosen && !MessageOpen() && !MmResultUp() ? std::string("UIMailboxPopup/obj_Type01/btn_Receive")
+                                                                            : std::string("-");
+    };
+    HeadlessScript::Rule allMail{"mail box: receive all", {}, 1};
+    allMail.target = [&r] {
+        UIMailBox_Popup* box = MmMailBox();
+        const bool received = r.step == 5 && box && !MessageOpen() && !MmResultUp() && box->SelectData() && box->SelectData()->Read &&
+                              !box->SelectData()->isAd;
+        return received ? std::string("UIMailboxPopup/btn_AllReceive") : std::string("-");
+    };
+    HeadlessScript::Rule closeMail{"mail box: close", {}, 1};
+    closeMail.target = [&r] {
+        UIMailBox_Popup* box = MmMailBox();
+        const bool done = r.step == 5 && box && r.mailChosen && !MessageOpen() && !MmResultUp() && box->btn_AllReceiveDis &&
+                          box->btn_AllReceiveDis->activeSelf();
+        return done ? std::string("UIMailboxPopup/btn_Exit") : std::string("-");
+    };
+    HeadlessScript::Rule openPass{"lobby: season pass", {}, 1};
+    openPass.when = [&r] { return r.step == 5 && r.mailClosed && !MmMailBox() && InLobby(); };
+    openPass.act = [&r] {
+        r.step = 2;
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_SeasonPass();
+    };
+    HeadlessScript::Rule claimPass{"season pass: collect a level", {}, 1};
+    claimPass.target = [&r] {
+        UISeasonPassPopup* p = MmPass();
+        if (r.step != 2 || !p || MessageOpen() || r.passClaimed) return std::string("-");
+        const auto& rows = p->Rows();
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i] && rows[i]->topState == PassRewardState::Enable)
+                return "UISeasonPassPopup/sv_Rewards/sg_grid/ListItem_PassItem_" + std::to_string(i) + "/topItem";
+        return std::string("-");
+    };
+    HeadlessScript::Rule closePass{"season pass: close", {}, 1};
+    closePass.target = [&r] {
+        UISeasonPassPopup* p = MmPass();
+        const bool redrawn = p && r.passClaimed && p->Builds() > r.buildsAtClaim && !MessageOpen();
+        return redrawn ? std::string("UISeasonPassPopup/btn_Exit") : std::string("-");
+    };
+    HeadlessScript::Rule openCollections{"lobby: collections", {}, 1};
+    openCollections.when = [&r] { return r.step == 2 && !MmPass() && InLobby(); };
+    openCollections.act = [&r] {
+        r.step = 3;
+        LobbyNavigation::GoContents(EUtil::UserContents::Collection);
+    };
+    HeadlessScript::Rule chooseCollection{"collections: choose one with a claim", {}, 1};
+    chooseCollection.target = [&r] {
+        UICollectionPopup* p = MmCollections();
+        if (r.step != 3 || !p || MessageOpen() || r.collectionClaimed) return std::string("-");
+        for (size_t i = 0; i < p->Infos.size(); ++i)
+            if (p->Infos[i]->ClearAndNotRewardCount() > 0 && p->Infos[i] != p->SelectInfo)
+                return "UICollectionPopup/grid_L/ListItem_Collection_L_" + std::to_string(i);
+        return std::string("-");
+    };
+    // A refused claim: its message is answered by the login road's notice rule and the entry is
+    // claimed again on the same screen.
+    HeadlessScript::Rule claimCollection{"collections: claim an entry", {}, 2};
+    claimCollection.target = [&r] {
+        UICollectionPopup* p = MmCollections();
+        if (r.step != 3 || !p || MessageOpen() || r.collectionClaimed) return std::string("-");
+        const auto& rows = p->Rows();
+        // An available entry not claimed yet: a reward, or a story whose claim plays it.
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (!rows[i] || !rows[i]->entry || rows[i]->entry->IsClear) continue;
+            const std::string shown = rows[i]->ShownButton();
+            const std::string row = "UICollectionPopup/sv_R/grid_R/ListItem_Collection_R_" + std::to_string(i);
+            if (shown == "receive") return row + "/btn_Receive";
+            if (shown == "story") return row + "/btn_Story";
+        }
+        return std::string("-");
+    };
+    HeadlessScript::Rule result{"result: close", {}, 12};
+    result.when = [] { return MmResultUp() && UIStoreResultPopup::GetInst()->built; };
+    result.act = [] { UIStoreResultPopup::GetInst()->OnCloseClick(); };
+    HeadlessScript::Rule closeCollections{"collections: close", {}, 1};
+    closeCollections.target = [&r] {
+        UICollectionPopup* p = MmCollections();
+        const bool redrawn = p && r.collectionClaimed && p->Builds() > r.buildsAtClaim && !MessageOpen() && !MmResultUp();
+        return redrawn ? std::string("UICollectionPopup/btn_Exit") : std::string("-");
+    };
+    s.beforeClick = [&r](const std::string& rule) {
+        if (rule == "missions: collect a daily mission" && MmMissions()) {
+            r.missionClaimed = true;
+            r.missionPhase = 1;
+            r.buildsAtClaim = MmMissions()->Builds();
+        }
+        if ((rule == "missions: receive all" || rule == "missions: a point box") && MmMissions()) {
+            r.missionPhase = rule == "missions: receive all" ? 2 : 3;
+            r.buildsAtClaim = MmMissions()->Builds();
+        }
+        if (rule == "mail box: a mail") r.mailChosen = true;
+        if (rule == "mail box: close") r.mailClosed = true;
+        if (rule == "season pass: collect a level" && MmPass()) {
+            r.passClaimed = true;
+            r.buildsAtClaim = MmPass()->Builds();
+        }
+        if (rule == "collections: claim an entry" && MmCollections()) {
+            r.collectionClaimed = true;
+            r.buildsAtClaim = MmCollections()->Builds();
+        }
+        if (rule == "notice: ok" && r.step == 3 && r.collectionClaimed && MmCollections() &&
+            MmCollections()->Builds() == r.buildsAtClaim) {
+            Say("mission-mail-road: the claim was refused: " + ScreenTexts("UICommonPopup"));
+            r.collectionRefused = true;
+            r.collectionClaimed = false;
+        }
+        if (rule == "collections: close") r.step = 4;
+    };
+    s.rules.insert(s.rules.end(), {openMissions, claimMission, allMissions, pointBox, closeMissions, openMail, adRow, watch,
+                                   mailRow, receiveMail, allMail, closeMail, openPass, claimPass, closePass, openCollections,
+                                   chooseCollection, claimCollection, result, closeCollections});
+    s.goal = [&r] { return r.step == 4 && !MmCollections() && InLobby(); };
+    s.goalText = "back in the lobby after the missions, the mail box, the season pass and the collections";
+    s.goalReport = [&r] {
+        return LobbyReport() + "; gems " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gem)) + " (was " +
+               std::to_string(r.gemsBefore) + "); gold " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)) + " (was " +
+               std::to_string(r.goldBefore) + ")" + (r.collectionRefused ? "; a refused claim was made again" : "");
+    };
+    return s;
+}
+
+}  // namespace RoadKit

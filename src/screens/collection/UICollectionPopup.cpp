@@ -1,0 +1,287 @@
+#include "screens/collection/UICollectionPopup.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/StageManager.h"
+#include "core/enums/BattleClientEnums.h"
+#include "core/enums/ItemEnums.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
+#include "net/CollectionRequests.h"
+#include "net/ContentRequests.h"
+#include "screens/formation/FormationEntry.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyUi.h"
+#include "screens/pve/UIDispatch.h"
+#include "state/BattleStartRecords.h"
+#include "state/RPro.h"
+#include "state/qoTables.h"
+#include "ui/framework/SceneUI.h"
+#include "ui/framework/UILayout.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+using LobbyUi::Hidden;
+using LobbyUi::SetText;
+using LobbyUi::Show;
+using RC = EUtil::RewardCondition;
+
+namespace {
+
+constexpr int32_t kCollectionRowHeight = 90;
+constexpr int32_t kCollectionRowWidth = 700;
+
+void BuildCollectionRow(GameObject& root) {
+    auto* row = LobbyUi::RowRoot<UIListItem_Collection_R>(root);
+    Build::Sprite(root, "BG", "listitem_bg", kCollectionRowWidth, kCollectionRowHeight - 6, 1);
+    row->label_Title = Build::At(Build::Label(root, "label_Title", "", 18), {-150, 18, 0});
+    row->label_Items = Build::At(Build::Label(root, "grid_Items1", "", 14), {-150, -18, 0});
+    row->obj_Notice = Hidden(Build::At(Build::Sprite(root, "obj_Notice", "Icon_Reddot", 16, 16, 5), {330, 30, 0})->gameObject());
+    const engine::Vector3 at{250, 0, 0};
+    auto button = [&](const char* name, const char* text, void (UIListItem_Collection_R::*fn)()) {
+        return Hidden(Build::At(Build::Button(root, name, qoLocalization::Get(text), row, fn, 150, 56, 3), at)->gameObject());
+    };
+    row->btn_Receive = button("btn_Receive", "Txt_Button_Receive", &UIListItem_Collection_R::OnClick_Receive);
+    row->btn_ReceiveDis = button("btn_ReceiveDis", "Txt_Button_Receive", &UIListItem_Collection_R::OnClick_Nothing);
+    row->btn_ReceiveComplete = button("btn_ReceiveComplete", "Txt_Complete", &UIListItem_Collection_R::OnClick_Nothing);
+    row->btn_Battle = button("btn_Battle", "Txt_Battle", &UIListItem_Collection_R::OnClick_Battle);
+    row->btn_BattleDis = button("btn_BattleDis", "Txt_Battle", &UIListItem_Collection_R::OnClick_Nothing);
+    row->btn_Story = button("btn_Story", "Txt_Story", &UIListItem_Collection_R::OnClick_Story);
+    row->btn_StoryDis = button("btn_StoryDis", "Txt_Story", &UIListItem_Collection_R::OnClick_Nothing);
+}
+
+void BuildCollectionScreen(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<UICollectionPopup>(root, 710);
+    const UILayout::Frame frame = UILayout::PopupFrame(root, "BG", "popup_bg", 1160, 680, 0);
+    UILayout::Place(Build::Label(root, "label_Header", qoLocalization::Get("Txt_Collection"), 28), frame.title);
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UICollectionPopup::OnClick_Exit, 50, 50, 3),
+              {frame.title.x + 530, frame.title.y, 0});
+    p->grid_L = Build::At(Build::Child(root, "grid_L")->transform(), {-420, frame.bodyTop.y - 50, 0})->gameObject();
+    auto* sv = Build::ScrollView(root, "sv_R", kCollectionRowWidth, 480, engine::ui::UIScrollView::Movement::Vertical, 711);
+    Build::At(sv, {140, frame.bodyTop.y - 280, 0});
+    p->grid_R = Build::At(Build::Grid(sv->gameObject(), "grid_R", kCollectionRowWidth, kCollectionRowHeight, 1),
+                          {0, 240 - kCollectionRowHeight / 2.0f, 0})->gameObject();
+}
+
+std::vector<std::pair<int32_t, int32_t>> CollectionClearedOf(const SocketJSONObject::Ptr& arg) {
+    std::vector<std::pair<int32_t, int32_t>> out;
+    if (!arg || !ContentRequests::Opt(arg, "collections")) return out;
+    for (const auto& e : ContentRequests::List(arg, "collections"))
+        out.emplace_back(ContentRequests::Int(e, "groupId"), ContentRequests::Int(e, "seq"));
+    return out;
+}
+int32_t CollectionArgInt(const SocketJSONObject::Ptr& arg, const char* key) {
+    return arg ? ContentRequests::Int(arg, key, 0) : 0;
+}
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UICollectionPopup, BuildCollectionScreen);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_Collection_R, UIListItem_Collection_R::kTemplate, BuildCollectionRow);
+
+TOV_CONTENT_SCREEN("UICollectionPopup", [] { return UICollectionPopup::GetActive(); });
+TOV_CONTENT_CALL("UICollectionPopup.InitUI", [](const SocketJSONObject::Ptr& arg) {
+    if (UICollectionPopup* p = UICollectionPopup::Inst()) p->Initialize(CollectionClearedOf(arg), CollectionArgInt(arg, "groupId"), CollectionArgInt(arg, "seq"));
+});
+TOV_CONTENT_CALL("UICollectionPopup.ReInitialize", [](const SocketJSONObject::Ptr& arg) {
+    if (UICollectionPopup::GetActive())
+        if (UICollectionPopup* p = UICollectionPopup::GetInst()) p->ReInitialize(CollectionArgInt(arg, "groupId"), CollectionArgInt(arg, "seq"));
+});
+
+int32_t CollectionItemInfo_L::ClearCount() const {
+    return static_cast<int32_t>(std::count_if(Entries.begin(), Entries.end(), [](const auto& e) { return e && e->IsClear; }));
+}
+int32_t CollectionItemInfo_L::ClearAndNotRewardCount() const {
+    return static_cast<int32_t>(
+        std::count_if(Entries.begin(), Entries.end(), [](const auto& e) { return e && !e->IsClear && e->AllHave; }));
+}
+
+std::vector<std::shared_ptr<CollectionItemInfo_L>> UICollectionPopup::BuildInfos(
+    const std::vector<std::pair<int32_t, int32_t>>& cleared) {
+    std::vector<std::shared_ptr<CollectionItemInfo_L>> out;
+    if (!CollectionDataBase::HasInstance()) return out;
+    const CollectionDataBase& db = CollectionDataBase::I();
+    const qoTables* t = RPro::LT();
+    const auto list = db.GetTotalCollectionDatas();
+    if (!list) return out;
+    for (const auto& c : *list) {
+        auto info = std::make_shared<CollectionItemInfo_L>();
+        info->Data = c;
+        for (const auto& g : db.GetCollectionGroupDatas(c.CollectionGroupID)) {
+            auto e = std::make_shared<CollectionEntryInfo>();
+            e->Data = g;
+            e->NeedItems = db.GetCollectionConditionGroupDatas(g.ConditionGroupID);
+            e->IsClear = std::find(cleared.begin(), cleared.end(), std::make_pair(g.GroupID, g.Seq)) != cleared.end();
+            e->AllHave = std::all_of(e->NeedItems.begin(), e->NeedItems.end(), [&](const CollectionConditionGroupData& n) {
+                return t && t->IsAlbumHistory_ConditionCheck(n.ItemType, n.ItemID, n.Level, n.Grade);
+            });
+            info->Entries.push_back(std::move(e));
+        }
+        out.push_back(std::move(info));
+    }
+    return out;
+}
+
+void UICollectionPopup::OnStartAfter() {
+    IsFullScreenPopup = true;
+    SceneUI::SetLobbyBattlePause(true);
+}
+
+void UICollectionPopup::OnDestroyAfter() {
+    _rows.clear();
+    _left.clear();
+    Infos.clear();
+    SelectInfo.reset();
+}
+
+void UICollectionPopup::Initialize(const std::vector<std::pair<int32_t, int32_t>>& cleared, int32_t groupId, int32_t seq) {
+    (void)seq;
+    Infos = BuildInfos(cleared);
+    SelectInfo.reset();
+    DrawLeft();
+    if (Infos.empty()) {
+        // An empty table: the screen stays empty rather than failing.
+        Debug::LogWarning("UICollectionPopup: the collection table is empty");
+        return;
+    }
+    std::shared_ptr<CollectionItemInfo_L> first = Infos.front();
+    for (const auto& c : Infos)
+        if (groupId != 0 && c->Data.CollectionGroupID == groupId) first = c;
+    OnSelectLeftItem(first);
+}
+
+void UICollectionPopup::DrawLeft() {
+    for (const auto& go : _left)
+        if (go) engine::Object::Destroy(go.get());
+    _left.clear();
+    for (size_t i = 0; i < Infos.size(); ++i) {
+        const auto& c = Infos[i];
+        const std::string text = qoLocalization::Get(c->Data.Title) + " " + std::to_string(c->ClearCount()) + "/" +
+                                 std::to_string(c->TotalCount());
+        auto* b = Build::Button(grid_L.get(), "ListItem_Collection_L_" + std::to_string(i), text, this, &UICollectionPopup::OnClick_Left,
+                                220, 70, 3);
+        Build::At(b, {0, -80.0f * static_cast<float>(i), 0});
+        GameObject* dot = Build::At(Build::Sprite(b->gameObject(), "obj_Notice", "Icon_Reddot", 16, 16, 5), {100, 28, 0})->gameObject();
+        Show(dot, c->ClearAndNotRewardCount() > 0);
+        _left.emplace_back(b->gameObject());
+    }
+}
+
+void UICollectionPopup::OnClick_Left(GameObject* pressed) {
+    for (size_t i = 0; i < _left.size() && i < Infos.size(); ++i)
+        if (_left[i].get() == pressed) OnSelectLeftItem(Infos[i]);
+}
+
+void UICollectionPopup::OnSelectLeftItem(const std::shared_ptr<CollectionItemInfo_L>& c) {
+    if (!c || c == SelectInfo) return;
+    for (const auto& x : Infos) x->Select = x == c;
+    SelectInfo = c;
+    ++_builds;
+    for (const auto& row : _rows)
+        if (row) {
+            row->gameObject()->SetActive(false);
+            row->gameObject()->set_name("ListItem_Collection_R_gone");
+            engine::Object::Destroy(row->gameObject());
+        }
+    _rows.clear();
+    for (size_t i = 0; i < c->Entries.size(); ++i) {
+        GameObject* go = engine::Templates::Instantiate(UIListItem_Collection_R::kTemplate, grid_R->transform());
+        if (!go) {
+            Debug::LogError(std::string("UICollectionPopup: no row template ") + UIListItem_Collection_R::kTemplate);
+            break;
+        }
+        go->set_name("ListItem_Collection_R_" + std::to_string(i));
+        go->transform()->set_localPosition({0, -static_cast<float>(kCollectionRowHeight) * static_cast<float>(i), 0});
+        auto* row = go->GetComponent<UIListItem_Collection_R>();
+        row->Initialize(c->Entries[i]);
+        _rows.emplace_back(row);
+    }
+}
+
+void UICollectionPopup::ReInitialize(int32_t groupId, int32_t seq) {
+    ++_builds;
+    std::shared_ptr<CollectionEntryInfo> cleared;
+    if (SelectInfo)
+        for (const auto& e : SelectInfo->Entries)
+            if (e && e->Data.GroupID == groupId && e->Data.Seq == seq) cleared = e;
+    if (cleared) cleared->IsClear = true;
+    for (const auto& row : _rows)
+        if (row && row->entry == cleared) row->Initialize(cleared);
+    DrawLeft();
+}
+
+void UICollectionPopup::OnClick_Exit() {
+    SetActive(false);
+    engine::Object::Destroy(gameObject());
+}
+
+// ---- an entry row ---------------------------------------------------------------------------------------------
+
+void UIListItem_Collection_R::Initialize(const std::shared_ptr<CollectionEntryInfo>& e) {
+    entry = e;
+    if (!e) return;
+    SetText(label_Title.get(),
+            qoLocalization::Get("Txt_CollectionGroup_Type_" + std::to_string(static_cast<int32_t>(e->Data.Type))) + " " +
+                qoLocalization::Get(e->Data.Title));
+    std::string items;
+    for (const auto& n : e->NeedItems) items += (items.empty() ? "" : ", ") + std::to_string(n.ItemID) + " Lv" + std::to_string(n.Level);
+    SetText(label_Items.get(), items);
+    GameObject* shown = nullptr;
+    switch (e->Data.Type) {
+        case RC::Story: shown = e->AllHave ? btn_Story.get() : btn_StoryDis.get(); break;
+        case RC::Battle: shown = e->AllHave ? btn_Battle.get() : btn_BattleDis.get(); break;
+        case RC::Reward:
+            shown = e->IsClear ? btn_ReceiveComplete.get() : e->AllHave ? btn_Receive.get() : btn_ReceiveDis.get();
+            break;
+    }
+    for (GameObject* b : {btn_Receive.get(), btn_ReceiveDis.get(), btn_ReceiveComplete.get(), btn_Battle.get(), btn_BattleDis.get(),
+                          btn_Story.get(), btn_StoryDis.get()})
+        Show(b, b == shown);
+    Show(obj_Notice.get(), !e->IsClear && e->AllHave);
+}
+
+std::string UIListItem_Collection_R::ShownButton() const {
+    const std::pair<GameObject*, const char*> all[] = {
+        {btn_Receive.get(), "receive"}, {btn_ReceiveDis.get(), "receiveDis"}, {btn_ReceiveComplete.get(), "complete"},
+        {btn_Battle.get(), "battle"},   {btn_BattleDis.get(), "battleDis"},   {btn_Story.get(), "story"},
+        {btn_StoryDis.get(), "storyDis"}};
+    for (const auto& [go, name] : all)
+        if (go && go->activeSelf()) return name;
+    return {};
+}
+
+namespace {
+CollectionRequests::Stage CollectionStageOf(const CollectionEntryInfo& e) {
+    return {e.Data.GroupID, e.Data.Seq, static_cast<int32_t>(e.Data.Type), e.Data.StartCutScene};
+}
+}  // namespace
+
+void UIListItem_Collection_R::OnClick_Receive() {
+    if (!entry || DispatchUi::GoTo_InventoryCheck()) return;
+    if (SocketManager* socket = LobbyNavigation::Socket()) CollectionRequests::SendCollectionReward(*socket, CollectionStageOf(*entry));
+}
+
+void UIListItem_Collection_R::OnClick_Story() {
+    if (!entry) return;
+    if (entry->IsClear) {
+        // A seen story replays without asking the server.
+        StageManager::PlayBattleCutScene(entry->Data.StartCutScene, "", "", 1, "");
+        return;
+    }
+    if (DispatchUi::GoTo_InventoryCheck()) return;
+    if (SocketManager* socket = LobbyNavigation::Socket()) CollectionRequests::SendCollectionReward(*socket, CollectionStageOf(*entry));
+}
+
+void UIListItem_Collection_R::OnClick_Battle() {
+    if (!entry) return;
+    auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+    extra->CollectionInfo = entry->Data;
+    extra->StartCutScene = entry->Data.StartCutScene;
+    extra->EndCutScene = entry->Data.EndCutScene;
+    FormationEntry::OnFormation(EUtil::BattleSlotMode::Collection, 0, extra, 0);
+}

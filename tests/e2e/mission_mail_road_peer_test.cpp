@@ -1,0 +1,65 @@
+// The mission, mail, season pass and collection road end to end: the client executable,
+// headless, against the local servers: one daily mission, the rest at once and the point box, the
+// mail box's advertisement mail, one mail and the rest, one season pass level and one collection
+// entry, and back in the lobby. A refused collection claim shows its message and the same screen
+// claims again.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/RoadRun.h"
+
+namespace mission_mail_road_peer_test {
+
+namespace {
+
+std::vector<std::string> Requests(RoadRun& run, int* refused) {
+    std::vector<std::string> out;
+    for (const auto& e : run.servers->Events()) {
+        if (e.ev == "missionReward" || e.ev == "passReward") out.push_back(e.Text("name"));
+        if (e.ev == "mail") out.push_back("mail:" + e.Text("what"));
+        if (e.ev == "collectionReward") out.push_back("collection:reward");
+        if (e.ev == "refused") ++*refused;
+    }
+    return out;
+}
+
+const std::vector<std::string> kRoad = {"dailyMission:reward",  "dailyMission:rewardAll",   "dailyMission:pointReward",
+                                        "mail:getAd",           "mail:get",                 "mail:gets",
+                                        "seasonPass:battleReward", "collection:reward"};
+
+TEST(MissionMailRoadTest, MissionsMailSeasonPassAndCollectionsAreClaimedAndTheRoadEndsInTheLobby) {
+    RoadRun run("mission-mail-road", 240);
+    ASSERT_TRUE(run.servers && run.servers->started());
+    const std::string& out = run.out;
+    auto has = [&](const std::string& text) { return out.find(text) != std::string::npos; };
+    ASSERT_EQ(run.exitCode, 0) << out;
+    for (const char* step : {"missions: receive all", "missions: a point box", "mail box: watch the video", "mail box: receive all",
+                             "season pass: collect a level", "collections: claim an entry",
+                             "back in the lobby after the missions, the mail box, the season pass and the collections"})
+        EXPECT_TRUE(has(std::string("script mission-mail-road: ") + step)) << step << "\n" << out;
+    // Gems: 10 a mission (two) and the box, 20 from the ad, 50 from mail 502; gold: 1000 from
+    // mail 501, 50 from the level and 50 from the story entry.
+    EXPECT_TRUE(has("gems 450 (was 350); gold 126100 (was 125000)")) << out;
+    EXPECT_TRUE(has(" 0 errors")) << out;
+    int refused = 0;
+    EXPECT_EQ(Requests(run, &refused), kRoad);
+    EXPECT_EQ(refused, 0);
+}
+
+TEST(MissionMailRoadTest, ARefusedCollectionClaimShowsItsMessageAndTheScreenClaimsAgain) {
+    RoadRun run("mission-mail-road", 240, {}, RoadServers::Env("TOV_COLLECTION_REFUSE_ONCE", "1"));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    const std::string& out = run.out;
+    ASSERT_EQ(run.exitCode, 0) << out;
+    EXPECT_NE(out.find("mission-mail-road: the claim was refused: "), std::string::npos) << out;
+    EXPECT_NE(out.find("a refused claim was made again"), std::string::npos) << out;
+    int refused = 0;
+    EXPECT_EQ(Requests(run, &refused), kRoad);
+    EXPECT_EQ(refused, 1);
+}
+
+}  // namespace
+
+}  // namespace mission_mail_road_peer_test

@@ -1,0 +1,146 @@
+// The season pass header at, before and past the last regular level (the bonus boxes), a reward
+// cell's state, the purchase notice's warning window, and the collections built from the table
+// and the cleared entries.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../lobby/LobbyTestSupport.h"
+#include "data/CollectionDataBase.h"
+#include "data/SeasonPassDataBase.h"
+#include "screens/collection/UICollectionPopup.h"
+#include "screens/pass/UISeasonPassPopup.h"
+#include "state/ContentTables.h"
+#include "state/PassAttendanceRecords.h"
+
+namespace season_pass_screen_test {
+
+namespace {
+
+using SPT = EUtil::SeasonPassType;
+using RS = PassRewardState;
+
+SocketJSONObject::Ptr Table(const char* name) {
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "peers" / "fixtures" /
+                         "tables" / (std::string(name) + ".json"),
+                     std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return SocketJSONObject::Create(text.str());
+}
+
+class SeasonPassScreenTest : public LobbyTest {
+protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        SeasonPassDataBase::ResetInstanceForTests();
+        SeasonPassDataBase::I().InitDataTable(Table("seasonPass"));
+        savedSeasonHook = qoDB::ContentTables::hooks().seasonPassData;
+        qoDB::ContentTables::hooks().seasonPassData = [](int32_t season) -> std::optional<qoDB::SeasonPassRow> {
+            auto row = SeasonPassDataBase::I().GetSeasonPassData(season);
+            if (!row) return std::nullopt;
+            return qoDB::SeasonPassRow{row->id, row->startDtm, row->endDtm, row->passLevelGroup, row->maxLv};
+        };
+        t->seasonPass = std::make_shared<qoDB::SeasonPass>();
+        t->seasonPass->season = 3;  // levels 1-3 of 100 points each, then a box every 100 points
+        t->seasonPass->receiveRewards.emplace();
+    }
+    void TearDown() override {
+        qoDB::ContentTables::hooks().seasonPassData = savedSeasonHook;
+        SeasonPassDataBase::ResetInstanceForTests();
+        CollectionDataBase::ResetInstanceForTests();
+        LobbyTest::TearDown();
+    }
+    decltype(qoDB::ContentTables::hooks().seasonPassData) savedSeasonHook;
+    void BoxTaken(int32_t level) {
+        auto r = std::make_shared<qoDB::UserSeasonPassRewards>();
+        r->level = level;
+        r->battleFree = 1;
+        t->seasonPass->receiveRewards->push_back(r);
+    }
+};
+
+TEST_F(SeasonPassScreenTest, TheHeaderCountsLevelsThenBonusBoxesPastTheLastLevel) {
+    struct Case {
+        int32_t points;
+        std::vector<int32_t> boxesTaken;
+        std::string level;
+        int64_t progress, need;
+        int32_t boxes, nextGem;
+    };
+    const Case cases[] = {
+        {0, {}, "1", 0, 99, 0, 2},        // the first level
+        {150, {}, "2", 150, 199, 0, 3},   // inside a regular level: its top and its price
+        {199, {}, "2", 199, 199, 0, 3},   // the last point of a level
+        {200, {}, "Max", 0, 100, 0, 0},   // the last level reached: no box yet
+        {299, {}, "Max", 99, 100, 0, 0},  // one point short of the first box
+        {450, {}, "Max", 250, 100, 2, 0},  // two boxes reached, none opened
+        {450, {4, 5}, "Max", 50, 100, 0, 0},  // both opened: the points toward the next one
+    };
+    for (const Case& c : cases) {
+        t->seasonPass->battlePoint = c.points;
+        t->seasonPass->receiveRewards->clear();
+        for (int32_t level : c.boxesTaken) BoxTaken(level);
+        const auto h = UISeasonPassPopup::HeaderOf(0);
+        ASSERT_TRUE(h) << c.points;
+        EXPECT_EQ(h->level, c.level) << c.points;
+        EXPECT_EQ(h->progress, c.progress) << c.points;
+        EXPECT_EQ(h->need, c.need) << c.points;
+        EXPECT_EQ(h->boxes, c.boxes) << c.points;
+        EXPECT_EQ(h->nextGem, c.nextGem) << c.points;
+    }
+    // A season the table does not hold shows nothing rather than a made-up level.
+    t->seasonPass->season = 99;
+    EXPECT_FALSE(UISeasonPassPopup::HeaderOf(0));
+}
+
+TEST_F(SeasonPassScreenTest, ACellIsClaimableFromItsLevelOnUntilItsFlagIsSet) {
+    EXPECT_EQ(UISeasonPassPopup::CellState(3, 2, false), RS::Disable);
+    EXPECT_EQ(UISeasonPassPopup::CellState(3, 2, true), RS::Disable);  // a level ahead stays greyed
+    EXPECT_EQ(UISeasonPassPopup::CellState(2, 2, false), RS::Enable);  // the current level
+    EXPECT_EQ(UISeasonPassPopup::CellState(1, 2, false), RS::Enable);
+    EXPECT_EQ(UISeasonPassPopup::CellState(1, 2, true), RS::AlreadyReward);
+}
+
+TEST_F(SeasonPassScreenTest, ThePurchaseNoticeWarnsInsideTheLastMinutesOfTheSeason) {
+    EXPECT_EQ(UISeasonPassPopup::BuyTextKey(SPT::battlePass, 59.5, 60), "Txt_Buy_BattlePass_WarningPop");
+    EXPECT_EQ(UISeasonPassPopup::BuyTextKey(SPT::battlePass, 60.0, 60), "Txt_Buy_BattlePass_WarningPop");
+    EXPECT_EQ(UISeasonPassPopup::BuyTextKey(SPT::battlePass, 60.1, 60), "Txt_Buy_BattlePass_Pop");
+    EXPECT_EQ(UISeasonPassPopup::BuyTextKey(SPT::royalPass, -5, 60), "Txt_Buy_RoyalPass_WarningPop");
+    EXPECT_EQ(UISeasonPassPopup::BuyTextKey(SPT::royalPass, 600, 60), "Txt_Buy_RoyalPass_Pop");
+}
+
+TEST_F(SeasonPassScreenTest, CollectionsCountClearedAndAvailableEntries) {
+    CollectionDataBase::ResetInstanceForTests();
+    CollectionDataBase::I().InitDataTable(Table("collection"));
+    // Nothing owned: only the entry that needs nothing (the story) is available.
+    auto infos = UICollectionPopup::BuildInfos({});
+    ASSERT_EQ(infos.size(), 2u);
+    EXPECT_EQ(infos[0]->TotalCount(), 3);
+    EXPECT_EQ(infos[0]->ClearCount(), 0);
+    EXPECT_EQ(infos[0]->ClearAndNotRewardCount(), 1);
+    EXPECT_FALSE(infos[0]->Entries[0]->AllHave);  // needs two units
+    EXPECT_TRUE(infos[0]->Entries[2]->AllHave);
+    EXPECT_EQ(infos[1]->TotalCount(), 0);  // a collection without entries
+    // A cleared entry counts as done and no longer as waiting; a cleared pair the table does not
+    // hold changes nothing.
+    infos = UICollectionPopup::BuildInfos({{100, 3}, {200, 1}});
+    EXPECT_EQ(infos[0]->ClearCount(), 1);
+    EXPECT_EQ(infos[0]->ClearAndNotRewardCount(), 0);
+    EXPECT_TRUE(infos[0]->Entries[2]->IsClear);
+    EXPECT_FALSE(infos[0]->Entries[0]->IsClear);
+    EXPECT_EQ(infos[1]->ClearCount(), 0);
+    // An empty table gives an empty screen.
+    CollectionDataBase::ResetInstanceForTests();
+    CollectionDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"collection":[],"collectionConditionGroup":[],"collectionGroup":[]})"));
+    EXPECT_TRUE(UICollectionPopup::BuildInfos({}).empty());
+}
+
+}  // namespace
+
+}  // namespace season_pass_screen_test
