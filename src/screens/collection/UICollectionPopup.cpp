@@ -14,6 +14,7 @@
 #include "engine/ui/UIButton.h"
 #include "net/CollectionRequests.h"
 #include "net/ContentRequests.h"
+#include "screens/inventory/InventoryScreens.h"
 #include "screens/formation/FormationEntry.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
@@ -262,7 +263,7 @@ CollectionRequests::Stage CollectionStageOf(const CollectionEntryInfo& e) {
 }  // namespace
 
 void UIListItem_Collection_R::OnClick_Receive() {
-    if (!entry || DispatchUi::GoTo_InventoryCheck()) return;
+    if (!entry || CFunc::GoTo_InventoryCheck()) return;
     if (SocketManager* socket = LobbyNavigation::Socket()) CollectionRequests::SendCollectionReward(*socket, CollectionStageOf(*entry));
 }
 
@@ -273,7 +274,7 @@ void UIListItem_Collection_R::OnClick_Story() {
         StageManager::PlayBattleCutScene(entry->Data.StartCutScene, "", "", 1, "");
         return;
     }
-    if (DispatchUi::GoTo_InventoryCheck()) return;
+    if (CFunc::GoTo_InventoryCheck()) return;
     if (SocketManager* socket = LobbyNavigation::Socket()) CollectionRequests::SendCollectionReward(*socket, CollectionStageOf(*entry));
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/UIButton.h"
 #include "net/ContentRequests.h"
 #include "net/PassRequests.h"
+#include "screens/inventory/InventoryScreens.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/pve/UIDispatch.h"
@@ -368,7 +369,7 @@ void UISeasonPassPopup::OnClick_Toggle(GameObject* toggle) {
 }
 
 void UISeasonPassPopup::OnClick_AllGet() {
-    if (DispatchUi::GoTo_InventoryCheck()) return;
+    if (CFunc::GoTo_InventoryCheck()) return;
     SocketManager* socket = LobbyNavigation::Socket();
     if (!socket) return;
     if (bType == SPT::battlePass)
@@ -378,7 +379,7 @@ void UISeasonPassPopup::OnClick_AllGet() {
 }
 
 void UISeasonPassPopup::OnClick_BoxGet() {
-    if (DispatchUi::GoTo_InventoryCheck()) return;
+    if (CFunc::GoTo_InventoryCheck()) return;
     const auto h = HeaderOf(static_cast<int32_t>(bType));
     SocketManager* socket = LobbyNavigation::Socket();
     if (!h || h->boxes <= 0 || !socket) return;
@@ -484,7 +485,7 @@ void UIListItem_PassItem_001::Initialize(const SeasonPassLevelGroupData& row, in
 
 void UIListItem_PassItem_001::SelectItem_OnClick_Top() {
     if (topState != RS::Enable) return;
-    if (DispatchUi::GoTo_InventoryCheck()) return;
+    if (CFunc::GoTo_InventoryCheck()) return;
     SocketManager* socket = LobbyNavigation::Socket();
     if (!socket) return;
     if (UISeasonPassPopup::GetActive())
@@ -498,7 +499,7 @@ void UIListItem_PassItem_001::SelectItem_OnClick_Top() {
 void UIListItem_PassItem_001::SelectItem_OnClick_Down() {
     const qoDB::SeasonPass* s = SeasonPassRecord();
     if (!s || !SeasonTrackBought(*s, PassLevelData.passType) || downState != RS::Enable) return;
-    if (DispatchUi::GoTo_InventoryCheck()) return;
+    if (CFunc::GoTo_InventoryCheck()) return;
     SocketManager* socket = LobbyNavigation::Socket();
     if (!socket) return;
     if (UISeasonPassPopup::GetActive())
