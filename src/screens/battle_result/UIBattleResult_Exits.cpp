@@ -159,7 +159,9 @@ void UIBattleResult::OnClick_Exit() {
                 break;
             case GM::GuildRaid:
             case GM::GuildBattle:
-                QueueOnce<GoToGuildEvent>(*events);
+                // A lobby step: the guild hub opens over the lobby, not over the loading screen
+                // that the scene change then clears.
+                QueueOnceInLobby<GoToGuildEvent>(*events);
                 break;
             case GM::MayHemArena:
                 QueueOnce<GoToMayhemArenaEvent>(*events);
