@@ -17,7 +17,7 @@ namespace RoadKit {
 namespace {
 
 struct GuildRaidRoadState {
-    bool opened = false, joinTried = false, raidOpened = false, bossChosen = false, readied = false, started = false,
+    bool opened = false, reopened = false, joinTried = false, raidOpened = false, bossChosen = false, readied = false, started = false,
          refusalSeen = false, formationClosed = false, raidAgain = false, raidClosed = false, hubClosed = false;
 };
 GuildRaidRoadState& RaidRoad() {
@@ -67,8 +67,12 @@ HeadlessScript::Script GuildRaidRoad() {
         return UIGuildMainPopup::GetActive() && !UIGuildRaidPopup::GetActive() && !UIFormation::GetActive() && RaidIdle();
     };
     const auto battleDone = [] { return FreeBattle::FreeBattleSceneRoot::SentBattles() >= 1; };
-    HeadlessScript::Rule open{"lobby: guild button", {}, 1};
-    open.target = [&g] { return InLobby() && !g.opened ? std::string("Btn_Guild/UnLock") : std::string("-"); };
+    // Twice: into the guild, and back to it from the lobby after the battle.
+    HeadlessScript::Rule open{"lobby: guild button", {}, 2};
+    open.target = [&g, battleDone] {
+        const bool again = g.opened && battleDone() && !g.reopened;
+        return InLobby() && (!g.opened || again) ? std::string("Btn_Guild/UnLock") : std::string("-");
+    };
     HeadlessScript::Rule join{"guild search: join a guild", {}, 1};
     join.target = [&g] {
         return UIGuildsearchMainPopup::GetActive() && RaidIdle() && !g.joinTried
@@ -120,7 +124,10 @@ HeadlessScript::Script GuildRaidRoad() {
         return hubReady() && g.raidClosed && !g.hubClosed ? std::string("UIGuildMainPopup/Btn_Exit") : std::string("-");
     };
     s.beforeClick = [&g, battleDone](const std::string& rule) {
-        if (rule == "lobby: guild button") g.opened = true;
+        if (rule == "lobby: guild button") {
+            if (g.opened) g.reopened = true;
+            g.opened = true;
+        }
         if (rule == "guild search: join a guild") g.joinTried = true;
         if (rule == "guild hub: raid") {
             if (g.raidOpened) g.raidAgain = true;

@@ -159,9 +159,7 @@ void UIBattleResult::OnClick_Exit() {
                 break;
             case GM::GuildRaid:
             case GM::GuildBattle:
-                // A lobby step: the guild hub opens over the lobby, not over the loading screen
-                // that the scene change then clears.
-                QueueOnceInLobby<GoToGuildEvent>(*events);
+                QueueOnce<GoToGuildEvent>(*events);
                 break;
             case GM::MayHemArena:
                 QueueOnce<GoToMayhemArenaEvent>(*events);
