@@ -83,7 +83,7 @@ HeadlessScript::Script GuildRaidRoad() {
     HeadlessScript::Rule raid{"guild hub: raid", {}, 2};
     raid.target = [&g, hubReady, battleDone] {
         const bool first = !g.raidOpened;
-        const bool again = g.raidOpened && !g.raidAgain && (battleDone() || g.formationClosed);
+        const bool again = g.raidOpened && !g.raidAgain && battleDone();
         return hubReady() && (first || again) ? std::string("UIGuildMainPopup/Btn_Raid") : std::string("-");
     };
     HeadlessScript::Rule boss{"guild raid: the first boss", {}, 1};
@@ -150,7 +150,9 @@ HeadlessScript::Script GuildRaidRoad() {
         }
         if (rule == "guild hub: close") g.hubClosed = true;
     };
-    s.rules.insert(s.rules.end(), {open, join, card, raid, boss, ready, start, refused, closeFormation, speed, exit, raidClose, hubClose});
+    // Ahead of the login's message rule, which would take the refusal's box.
+    s.rules.insert(s.rules.begin(), refused);
+    s.rules.insert(s.rules.end(), {open, join, card, raid, boss, ready, start, closeFormation, speed, exit, raidClose, hubClose});
     s.goal = [&g] { return g.hubClosed && !UIGuildMainPopup::GetActive() && InLobby(); };
     s.goalText = "back in the lobby after the guild raid";
     s.goalReport = [] {
