@@ -4,6 +4,7 @@
 #include "core/roads/BondRoad.h"
 #include "core/roads/GuildWarRoad.h"
 #include "core/roads/MissionMailRoad.h"
+#include "core/roads/GuildRaidRoad.h"
 #include "core/roads/RoadKit.h"
 #include "core/roads/WorldRaidRoad.h"
 #include "core/roads/RankingRoad.h"
@@ -2267,11 +2268,12 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "inventory-road") return RoadKit::InventoryRoad();
     if (name == "world-raid-road") return RoadKit::WorldRaidRoad();
     if (name == "ranking-road") return RoadKit::RankingRoad();
+    if (name == "guild-raid-road") return RoadKit::GuildRaidRoad();
     return std::nullopt;
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "equip-road", "mission-road", "inventory-road", "minigame-road", "bond-road", "world-raid-road", "ranking-road", "altar-road", "guild-war-road", "mission-mail-road"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "equip-road", "mission-road", "inventory-road", "minigame-road", "bond-road", "world-raid-road", "ranking-road", "altar-road", "guild-war-road", "mission-mail-road", "guild-raid-road"};
 }
 
 HeadlessScript::HeadlessScript(Script script)

@@ -93,7 +93,10 @@ void BuildMain(GameObject& root) {
     p->gGuildAttandCheck = Hidden(Build::At(Build::Sprite(attendance->gameObject(), "gGuildAttandCheck", "Icon_Check", 24, 24, 5), {80, 0, 0})->gameObject());
     p->gGuildAttandEffect = Build::At(Build::Sprite(attendance->gameObject(), "gGuildAttandEffect", "Icon_Reddot", 16, 16, 5), {80, 16, 0})->gameObject();
     side("Btn_Donation", "Txt_Guild_Donation", &UIGuildMainPopup::OnClick_GuildDonation, -150);
-    side("Btn_Raid", "Txt_Guild_Raid", &UIGuildMainPopup::OnClick_GuildRaid, -200);
+    auto* raid = side("Btn_Raid", "Txt_Guild_Raid", &UIGuildMainPopup::OnClick_GuildRaid, -200);
+    for (auto [mark, name] : {std::pair{&p->gGuildRaidState_Rest, "gGuildRaidState_Rest"}, std::pair{&p->gGuildRaidState_Fin, "gGuildRaidState_Fin"},
+                              std::pair{&p->gGuildRaidState_Playing, "gGuildRaidState_Playing"}})
+        *mark = Hidden(Build::At(Build::Sprite(raid->gameObject(), name, name, 40, 20, 5), {70, 14, 0})->gameObject());
     side("Btn_Battle", "Txt_GuildWar", &UIGuildMainPopup::OnClick_GuildBattle, -250);
     side("Btn_Shop", "Txt_Guild_Shop", &UIGuildMainPopup::OnClick_GuildShop, -300);
 
@@ -171,6 +174,10 @@ TOV_CONTENT_CALL("UIGuildMainPopup.reInit", [](const SocketJSONObject::Ptr&) {
 TOV_CONTENT_CALL("UIGuildMainPopup.MarkChange", [](const SocketJSONObject::Ptr&) {
     if (UIGuildMainPopup::GetActive()) UIGuildMainPopup::GetInst()->MarkChange();
 });
+TOV_CONTENT_CALL("UIGuildMainPopup.SetGuildRaidState", [](const SocketJSONObject::Ptr&) {
+    if (UIGuildMainPopup::GetActive())
+        if (UIGuildMainPopup* p = UIGuildMainPopup::GetInst()) p->SetGuildRaidState();
+});
 TOV_CONTENT_CALL("UIGuildMainPopup.Close", [](const SocketJSONObject::Ptr&) { UIGuildMainPopup::SetActive(false); });
 TOV_CONTENT_CALL("UIGuildMainPopup.AddMessage", [](const SocketJSONObject::Ptr& arg) {
     if (!UIGuildMainPopup::GetActive()) return;
@@ -212,6 +219,7 @@ void UIGuildMainPopup::OnStartAfter() {
     cmSOUND = GuildUi::StartGuildMusic();
     UpdateCurrency();
     InitSetting();
+    if (SocketManager* m = GuildUi::Socket()) GuildRaidRequests::SendGuildRaidSeasonInfo(*m);
     NotifyManager& notify = qoDB::StateLinks::Notify();
     notify.OnDeleteNotiEvent(Notify::NotiDeleteCondition::Guild_EnterMenu, 0);
     notify.Show(Notify::ShowPosition::UIGuildMain);
@@ -451,6 +459,12 @@ void UIGuildMainPopup::OnClick_Search() {
 void UIGuildMainPopup::OnClick_GuildSetting() {
     UIGuildSettingPopup::SetActive(true);
 }
+void UIGuildMainPopup::SetGuildRaidState() {
+    Show(gGuildRaidState_Playing, true);
+    Show(gGuildRaidState_Fin, false);
+    Show(gGuildRaidState_Rest, false);
+}
+
 void UIGuildMainPopup::OnClick_GuildAttendance() {
     // The extra-info request that opens it with yesterday's claim status is not in yet: the screen
     // opens on the histories and tickets the state holds, its claim greyed.

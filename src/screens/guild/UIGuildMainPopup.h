@@ -58,13 +58,15 @@ public:
     engine::Ref<engine::ui::UIProgressBar> uPointBar;
     engine::Ref<engine::ui::UIInput> uMessage, uUserName;
     engine::Ref<engine::GameObject> uTable, uGrid, gChat, gMember, gNotice, gProfile, gWarning_Chat, gGuildAttandCheck,
-        gGuildAttandEffect;
+        gGuildAttandEffect, gGuildRaidState_Rest, gGuildRaidState_Fin, gGuildRaidState_Playing;
 
     static void Open(EUtil::UserContents before);
 
     void reInit();
     void InitSetting();
     void UpdateAttendance();
+    // The raid button's marks: only the running one is driven.
+    void SetGuildRaidState();
     void SetType();
     void InitMemeberSetting();
     void InitData();

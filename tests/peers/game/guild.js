@@ -21,6 +21,9 @@ const PAGE = 3;
 const DONATION_RESET_GEMS = 50;
 const RAID_SEASON = 3;
 const RAID_STAGE = 7001;
+const RAID_MONSTER = 1100001;
+const RAID_DONATION_STAGE = 7002;
+const RAID_DONATION_MONSTER = 1100002;
 
 let state = null;
 
@@ -401,8 +404,8 @@ module.exports = {
             ctx.report({ev: 'guild', what: 'donationReset', itemId: payload.itemId});
             return ok(ctx, {gem: {freeAmount: w.gem, paidAmount: 0}, myDonations: w.donations});
         },
-        // The guild raid: the season, the raid state with one boss stage, and a battle start for a
-        // boss stage the state holds with attacks left (1172 otherwise).
+        // The guild raid: the season, the raid state with its boss stages, the battle start for the
+        // open boss stage while attacks are left (1172 otherwise), and the rankings.
         'guildRaid:seasonInfo': (payload, ctx) => {
             const bad = check(ctx, 'guildRaid:seasonInfo', payload, {});
             if (bad) return bad;
@@ -413,22 +416,54 @@ module.exports = {
             const bad = check(ctx, 'guildRaid:info', payload, {});
             if (bad) return bad;
             if (!find(st().myGuild)) return refuse(ctx, 'guildRaid:info', 'the player has no guild', NO_GUILD);
-            ctx.report({ev: 'guild', what: 'raidInfo'});
+            ctx.report({ev: 'guild', what: 'raidInfo', leftAttack: raidAttacks()});
             return ok(ctx, {guildRaidInfo: {
                 seasonId: RAID_SEASON,
                 seasonReward: {seasonId: 0, guildReward: 0, memberReward: 0},
-                stage: [{stageId: RAID_STAGE, monsterId: 5001, leftAttack: raidAttacks(), open: 1, startUtc: '$NOW-1h', closeUtc: '$NOW+1d'}],
+                // A boss open to every member, and a boss the leaders buy open with donation
+                // coins, its bought period over.
+                stage: [{stageId: RAID_STAGE, monsterId: RAID_MONSTER, leftAttack: raidAttacks(), open: 1, startUtc: '$NOW-1h', closeUtc: '$NOW+1d'},
+                    {stageId: RAID_DONATION_STAGE, monsterId: RAID_DONATION_MONSTER, leftAttack: 0, open: 0, startUtc: '$NOW-3d', closeUtc: '$NOW-1d'}],
                 myData: {useUnits: [], todayAttackCount: 0, totalPoint: 0, todayPoint: 0, attackCount: 0, lastAttackTime: null},
-                deck: [],
+                // The player's raid deck saved for the open boss.
+                deck: [{id: 1110, mode: 110, slot: RAID_STAGE, lastUse: 1, skillSymbolId: 1000001,
+                    units: [{pos: 1, unit: 1001}, {pos: 2, unit: 1002}], skills: []}],
             }});
         },
+        // Switch: TOV_GUILD_RAID_START_REFUSE=CODE refuses the battle start with that code.
         'guildRaid:start': (payload, ctx) => {
             const bad = check(ctx, 'guildRaid:start', payload, {stageId: 'id', deckSlot: 'id'});
             if (bad) return bad;
-            if (payload.stageId !== RAID_STAGE || raidAttacks() < 1) return refuse(ctx, 'guildRaid:start', 'no such boss stage or no attack left', NO_GUILD);
+            if (payload.stageId !== RAID_STAGE || payload.deckSlot !== RAID_STAGE || raidAttacks() < 1)
+                return refuse(ctx, 'guildRaid:start', 'no such boss stage, another deck slot, or no attack left', NO_GUILD);
+            const code = Number(process.env.TOV_GUILD_RAID_START_REFUSE || 0);
+            if (code) return refuse(ctx, 'guildRaid:start', 'refused by TOV_GUILD_RAID_START_REFUSE', code);
             st().raidAttacks = raidAttacks() - 1;
             ctx.report({ev: 'guild', what: 'raidStart', stageId: payload.stageId, deckSlot: payload.deckSlot});
             return ok(ctx, {stageId: payload.stageId, battleKey: 4242});
+        },
+        // The members of the player's guild by their raid points, and the guilds in pages of
+        // ten (the first page only: three guilds).
+        'guildRaid:memberRanking': (payload, ctx) => {
+            const bad = check(ctx, 'guildRaid:memberRanking', payload, {season: 'id'});
+            if (bad) return bad;
+            if (payload.season !== RAID_SEASON) return refuse(ctx, 'guildRaid:memberRanking', 'another season');
+            const g = find(st().myGuild);
+            if (!g) return refuse(ctx, 'guildRaid:memberRanking', 'the player has no guild', NO_GUILD);
+            ctx.report({ev: 'guild', what: 'raidMemberRanking'});
+            const ranking = st().members[g.id].map((m, i) => ({userId: m.userId, name: m.name, ranking: i + 1, totalPoint: 9000 - i * 1000,
+                todayPoint: 100, attackCount: 1, exp: m.exp}));
+            return ok(ctx, {season: RAID_SEASON, ranking});
+        },
+        'guildRaid:guildRanking': (payload, ctx) => {
+            const bad = check(ctx, 'guildRaid:guildRanking', payload, {season: 'id', page: 'int'});
+            if (bad) return bad;
+            if (payload.season !== RAID_SEASON || payload.page < 0) return refuse(ctx, 'guildRaid:guildRanking', 'another season or a bad page');
+            ctx.report({ev: 'guild', what: 'raidGuildRanking', page: payload.page});
+            const ranking = payload.page > 0 ? [] : st().guilds.slice(0, 3).map((g, i) => ({guildId: g.id, name: g.name, ranking: i + 1,
+                totalPoint: 50000 - i * 7000, todayPoint: 500, memberNum: g.memberNum, memberMax: 10, markIcon: g.markIcon,
+                markBackground: g.markBackground}));
+            return ok(ctx, {season: RAID_SEASON, ranking, myGuild: {ranking: 1, totalPoint: 50000, todayPoint: 500}});
         },
         // A guild line goes to the guild and comes back to its writer by push.
         'chat:send': (payload, ctx) => {

@@ -282,16 +282,16 @@ TEST_F(GuildDailyPeerTest, DonationLaddersTotalsTheShopAndOneRequestForEveryChos
     EXPECT_EQ(Reports("refused", 0), 0);
 }
 
-// The raid button's info reply comes before any season reply: it makes the raid record; the
-// season reply after it keeps the bosses. The formation's start goes out with the boss stage in
-// both fields; the server refuses a stage it does not hold.
+// The raid button's info reply fills the raid record the hub's season reply made (or makes it);
+// a season reply after it keeps the bosses. The formation's start goes out with the boss stage in
+// both fields; the server refuses a stage it does not hold open.
 TEST_F(GuildDailyPeerTest, RaidRepliesInAnyOrderAndTheFormationsStart) {
     ASSERT_NO_FATAL_FAILURE(Connect());
     UIGuildMainPopup* hub = JoinHub();
     ASSERT_TRUE(hub);
-    ASSERT_FALSE(t->GuildRaidData);
+    ASSERT_TRUE(!t->GuildRaidData || !t->GuildRaidData->GetStageData(7001));
     ASSERT_TRUE(engine::ui::UIDriver::Click(hub->gameObject()->transform()->Find("Btn_Raid")->gameObject()));
-    ASSERT_TRUE(PumpUntil([&] { return t->GuildRaidData != nullptr; }));
+    ASSERT_TRUE(PumpUntil([&] { return t->GuildRaidData && t->GuildRaidData->GetStageData(7001); }));
     EXPECT_EQ(t->GuildRaidData->season, 3);
     ASSERT_TRUE(t->GuildRaidData->GetStageData(7001));
     EXPECT_EQ(t->GuildRaidData->GetStageData(7001)->leftAttack, 3);

@@ -1,0 +1,66 @@
+// The guild raid road end to end: the client executable, headless, against the local servers,
+// driven by its built-in guild-raid-road script: the lobby's guild button, joining a guild, the
+// hub's raid button, the raid screen with its bosses and rankings, the first boss's formation,
+// the accepted start, the real-time raid battle and its end report, the result, the hub and the
+// raid screen again, back in the lobby. The fault case: the start refused by the server.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/RoadRun.h"
+
+namespace guild_raid_road_peer_test {
+
+namespace {
+
+std::vector<std::string> GuildSteps(const RoadRun& run) {
+    std::vector<std::string> steps;
+    for (const auto& e : run.servers->Events())
+        if (e.ev == "guild" || e.ev == "refused") steps.push_back(e.ev == "refused" ? "refused:" + e.Text("name") : e.Text("what"));
+    return steps;
+}
+
+TEST(GuildRaidRoadTest, ABossIsAttackedThroughTheFormationInRealTimeAndTheRoadComesBackThroughTheRaidScreen) {
+    RoadRun run("guild-raid-road", 480);
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    for (const char* step : {"script guild-raid-road: guild hub: raid", "script guild-raid-road: guild raid: the first boss",
+                             "script guild-raid-road: guild raid: battle ready", "script guild-raid-road: formation: start",
+                             "script guild-raid-road: result: exit", "script guild-raid-road: guild raid: close",
+                             "script guild-raid-road: guild hub: close", "script guild-raid-road: back in the lobby after the guild raid"})
+        EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
+    // The open boss is attackable with its three attacks; the donation boss, its bought period
+    // over, is locked and has the shortcut; the member list of the player's guild is shown.
+    EXPECT_TRUE(run.Has("raid screen: bosses 7001 lock 0 attacks 3, 7002 lock 3 attacks 0;")) << run.out;
+    EXPECT_TRUE(run.Has("start open; ranking rows 5; donation shortcut shown")) << run.out;
+    EXPECT_TRUE(run.Has("\"guildRaid:start\"") || run.Has("SendGuildRaidStart")) << run.out;
+    EXPECT_TRUE(run.Has("real-time battle end request sent")) << run.out;
+    // Back on the raid screen after the battle: one attack spent.
+    EXPECT_TRUE(run.Has("raid screen after the battle: bosses 7001 lock 0 attacks 2")) << run.out;
+    EXPECT_TRUE(run.Has("raid battles 1; boss 7001 attacks 2")) << run.out;
+    EXPECT_EQ(run.ErrorLines(), "");
+    const auto steps = GuildSteps(run);
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "raidStart"), 1);
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "raidInfo"), 2);
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "raidMemberRanking"), 2);
+    EXPECT_EQ(RoadRun::Count(run.Road(), "guildRaid:end"), 1u);
+}
+
+TEST(GuildRaidRoadTest, ARefusedStartShowsItsMessageAndTheRoadGoesBackWithoutABattle) {
+    RoadRun run("guild-raid-road", 300, {}, RoadServers::Env("TOV_GUILD_RAID_START_REFUSE", "1172"));
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("script guild-raid-road: guild raid: refusal ok")) << run.out;
+    EXPECT_TRUE(run.Has("script guild-raid-road: formation: close")) << run.out;
+    EXPECT_FALSE(run.Has("script guild-raid-road: result: exit")) << run.out;
+    EXPECT_TRUE(run.Has("raid screen without a battle: bosses 7001 lock 0 attacks 3")) << run.out;
+    EXPECT_TRUE(run.Has("raid battles 0; boss 7001 attacks 3")) << run.out;
+    EXPECT_EQ(RoadRun::Count(run.Road(), "guildRaid:end"), 0u);
+    const auto steps = GuildSteps(run);
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "refused:guildRaid:start"), 1);
+}
+
+}  // namespace
+
+}  // namespace guild_raid_road_peer_test
