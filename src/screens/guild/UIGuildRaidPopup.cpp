@@ -16,6 +16,7 @@
 #include "net/ContentRequests.h"
 #include "net/GuildRaidRequests.h"
 #include "net/SocketHooks.h"
+#include "screens/inventory/InventoryScreens.h"
 #include "screens/formation/FormationEntry.h"
 #include "screens/guild/GuildUi.h"
 #include "screens/guild/UIGuildMainPopup.h"
@@ -730,7 +731,7 @@ void UIGuildRaidPopup::RecvMemberRanking(int32_t season, const std::vector<std::
 
 void UIGuildRaidPopup::SendGetReward() {
     if (!GuildRaidData) return;
-    if (DispatchUi::GoTo_InventoryCheck()) return;
+    if (CFunc::GoTo_InventoryCheck()) return;
     if (GuildRaidData->seasonRewardId == 0) return;
     SocketManager* m = GuildUi::Socket();
     if (!GuildRaidData->guildReward) {
@@ -744,7 +745,7 @@ void UIGuildRaidPopup::SendGetReward() {
 
 void UIGuildRaidPopup::RecvGetTotalReward(int32_t ranking, float percent, std::vector<std::shared_ptr<qoDB::ItemInfo>> items) {
     UpdateCurrency();
-    if (DispatchUi::GoTo_InventoryCheck()) return;
+    if (CFunc::GoTo_InventoryCheck()) return;
     rankingRewards[0] = {ranking, percent, std::move(items)};
     if (GuildRaidData && GuildRaidData->memberReward) {
         LobbyNavigation::NotBuilt("UIGuildRaidPopup", "the season reward popup UIGuildRaidSeasonRewardPopup");
