@@ -103,7 +103,7 @@ void CollectToast(const char* key) {
     SocketRequestsDetail::Toast(qoLocalization::Get(key));
 }
 
-void ClearChildren(GameObject* parent) {
+void ClearCollectGrid(GameObject* parent) {
     if (!parent) return;
     for (int32_t i = parent->transform()->childCount() - 1; i >= 0; --i)
         engine::Object::DestroyImmediate(parent->transform()->GetChild(i)->gameObject());
@@ -385,7 +385,7 @@ bool UIListItem_EventPackage_Type100::IsCheckAll() const {
 void UIListItem_EventPackage_Type100::SettingScrollView() {
     // Rows are kept while their number holds, so a redraw refills them in place.
     if (rows_.size() != mCurrentInfoList.size()) {
-        ClearChildren(uGrid.get());
+        ClearCollectGrid(uGrid.get());
         rows_.clear();
         for (size_t i = 0; i < mCurrentInfoList.size() && uGrid; ++i) {
             GameObject* go = engine::Templates::Instantiate(UIListItem_CollectionEvent_01::kTemplate, uGrid->transform());
@@ -558,7 +558,7 @@ void UIListItem_EventPackage_Type101::SettingScrollView() {
         }
     }
     if (rows_.size() != mCurrentInfoList.size()) {
-        ClearChildren(uGrid.get());
+        ClearCollectGrid(uGrid.get());
         rows_.clear();
         for (size_t i = 0; i < mCurrentInfoList.size() && uGrid; ++i) {
             GameObject* go = engine::Templates::Instantiate(UIListItem_CollectionEvent_02::kTemplate, uGrid->transform());
