@@ -18,6 +18,7 @@
 #include "net/ContentRequests.h"
 #include "net/EventRequests.h"
 #include "net/SocketRequests.h"
+#include "screens/events/EventPanelFrame.h"
 #include "screens/inventory/InventoryScreens.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
@@ -62,20 +63,6 @@ std::string CountText(const std::shared_ptr<qoDB::ItemInfo>& reward) {
     return qoLocalization::Format("Txt_Count", CFunc::T(n, true));
 }
 
-// The shared frame of a panel: its title, description, period, time left and help button.
-template <class P>
-P* PanelRoot(GameObject& root) {
-    auto* p = LobbyUi::RowRoot<P>(root);
-    p->label_Title = UILayout::FitLabel(Build::At(Build::Label(root, "label_Title", "", 24), {0, 270, 0}), 700, 30);
-    p->label_Desc = UILayout::FitLabel(Build::At(Build::Label(root, "label_Desc", "", 16), {0, 236, 0}), 760, 22);
-    p->label_Time = UILayout::FitLabel(Build::At(Build::Label(root, "label_Time", "", 14), {-180, 206, 0}), 380, 20);
-    p->label_RemainTime =
-        UILayout::FitLabel(Build::At(Build::Label(root, "label_RemainTime", "", 14), {220, 206, 0}), 360, 20);
-    Build::At(Build::Button(root, "btn_Info", "?", p, &UIListItem_EventPackage::OnClick_EventInfo, 40, 40, 3),
-              {430, 270, 0});
-    return p;
-}
-
 void BuildMissionRow(GameObject& root) {
     auto* row = LobbyUi::RowRoot<UIListItem_CashShopEvent>(root);
     Build::Sprite(root, "BG", "list_bg", 820, kMissionRowHeight - 6, 1);
@@ -94,7 +81,7 @@ void BuildMissionRow(GameObject& root) {
 
 template <class P>
 void BuildMissionPanel(GameObject& root) {
-    auto* p = PanelRoot<P>(root);
+    auto* p = EventPanelFrame<P>(root);
     Build::At(Build::Texture(root, "tex_Bg", 880, 300, 0), {0, 60, 0});
     auto* grid = Build::Grid(root, "grid_EventList", 820, kMissionRowHeight, 1);
     Build::At(grid, {0, 150, 0});
@@ -114,14 +101,14 @@ void BuildGoodsRow(GameObject& root) {
 }
 
 void BuildHotTimePanel(GameObject& root) {
-    auto* p = PanelRoot<UIListItem_EventPackage_Type40>(root);
+    auto* p = EventPanelFrame<UIListItem_EventPackage_Type40>(root);
     auto* grid = Build::Grid(root, "grid_Goods", 820, kHotTimeRowHeight, 1);
     Build::At(grid, {0, 140, 0});
     p->grid_Goods = grid->gameObject();
 }
 
 void BuildOnTimePanel(GameObject& root) {
-    auto* p = PanelRoot<UIListItem_EventPackage_Type41>(root);
+    auto* p = EventPanelFrame<UIListItem_EventPackage_Type41>(root);
     p->onTimeNotice = UILayout::FitLabel(Build::At(Build::Label(root, "onTimeNotice", "", 14), {0, -270, 0}), 760, 20);
     for (int32_t i = 0; i < UIListItem_EventPackage_Type41::kSlots; ++i) {
         GameObject* slot = Build::Child(root, "onTimeReward_" + std::to_string(i));

@@ -18,6 +18,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "net/EventRequests.h"
 #include "net/SocketRequests.h"
+#include "screens/events/EventPanelFrame.h"
 #include "screens/events/EventPanels.h"
 #include "screens/inventory/InventoryScreens.h"
 #include "screens/lobby/ContentLocks.h"
@@ -43,38 +44,14 @@ void RewardToast(const char* key) {
     SocketRequestsDetail::Toast(qoLocalization::Get(key));
 }
 
-// The frame every panel shares (as the other panels' builder).
-template <class P>
-P* RewardPanelRoot(GameObject& root) {
-    auto* p = LobbyUi::RowRoot<P>(root);
-    p->label_Title = UILayout::FitLabel(Build::At(Build::Label(root, "label_Title", "", 24), {0, 270, 0}), 700, 30);
-    p->label_Desc = UILayout::FitLabel(Build::At(Build::Label(root, "label_Desc", "", 16), {0, 236, 0}), 760, 22);
-    p->label_Time = UILayout::FitLabel(Build::At(Build::Label(root, "label_Time", "", 14), {-180, 206, 0}), 380, 20);
-    Build::At(Build::Button(root, "btn_Info", "?", p, &UIListItem_EventPackage::OnClick_EventInfo, 40, 40, 3),
-              {430, 270, 0});
-    return p;
-}
-
-EventRewardCom* BuildRewardCom(GameObject* parent, const std::string& name) {
-    GameObject* go = Build::Child(parent, name);
-    auto* com = LobbyUi::RowRoot<EventRewardCom>(*go);
-    auto* button = Build::Button(go, "btn_Reward", "", com, &EventRewardCom::OnClick, 90, 90, 2);
-    com->itemObj = button->gameObject();
-    com->spr_Icon = Build::Sprite(com->itemObj.get(), "spr_Icon", "", 70, 70, 3);
-    com->label_itemCount = Build::At(Build::Label(go, "label_itemCount", "", 14), {0, -36, 0});
-    com->label_MissionCount = Build::At(Build::Label(go, "label_MissionCount", "", 14), {0, 60, 0});
-    com->obj_Complete = Hidden(Build::At(Build::Sprite(go, "obj_Complete", "Icon_Check", 40, 40, 4), {0, 0, 0})->gameObject());
-    com->obj_RewardNow = Hidden(Build::At(Build::Sprite(go, "obj_RewardNow", "Icon_Reddot", 16, 16, 4), {36, 36, 0})->gameObject());
-    return com;
-}
 
 void BuildRepeatPanel(GameObject& root) {
-    auto* p = RewardPanelRoot<UIListItem_EventPackage_Type104>(root);
+    auto* p = EventPanelFrame<UIListItem_EventPackage_Type104>(root, {false, true});
     p->label_MissionText = UILayout::FitLabel(Build::At(Build::Label(root, "label_MissionText", "", 18), {0, 130, 0}), 700, 24);
     p->label_MissionCount = Build::At(Build::Label(root, "label_MissionCount", "0", 18), {-380, 60, 0});
     p->progressBar = Build::At(Build::ProgressBar(root, "progressBar", 640, 20), {0, 60, 0});
     for (int32_t i = 0; i < UIListItem_EventPackage_Type104::kSlots; ++i) {
-        EventRewardCom* com = BuildRewardCom(&root, "RewardCom_" + std::to_string(i));
+        EventRewardCom* com = EventRewardCom::MakeIn(&root, "RewardCom_" + std::to_string(i));
         com->transform()->set_localPosition({-300.0f + 150.0f * static_cast<float>(i), -60, 0});
         p->RewardComs.emplace_back(com);
     }
@@ -89,7 +66,7 @@ void BuildRepeatPanel(GameObject& root) {
 }
 
 void BuildFirstPaymentPanel(GameObject& root) {
-    auto* p = RewardPanelRoot<UIListItem_EventPackage_Type22>(root);
+    auto* p = EventPanelFrame<UIListItem_EventPackage_Type22>(root, {false, true});
     for (int32_t d = 0; d < UIListItem_EventPackage_Type22::kDays; ++d) {
         UIListItem_EventPackage_Type22::FirstAttendanceRewards slot;
         GameObject* day = Build::Child(root, "Day_" + std::to_string(d));
@@ -116,7 +93,7 @@ void BuildFirstPaymentPanel(GameObject& root) {
 }
 
 void BuildPickUpPanel(GameObject& root) {
-    auto* p = RewardPanelRoot<UIListItem_EventPackage_Type50>(root);
+    auto* p = EventPanelFrame<UIListItem_EventPackage_Type50>(root, {false, true});
     p->uTexBg = Build::At(Build::Texture(root, "uTexBg", 880, 420, 0), {0, 0, 0});
     p->uTexChar = Build::At(Build::Texture(root, "uTexChar", 600, 300, 1), {0, 20, 0});
     p->btn_Story = Build::At(Build::Button(root, "btn_Story", qoLocalization::Get("Txt_Go"), p,
@@ -141,6 +118,20 @@ TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type22, "listitem/ListItem_EventPa
 TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type50, "listitem/ListItem_EventPackage_Type50", BuildPickUpPanel);
 
 // ---- the reward icon ------------------------------------------------------------------------------------
+
+EventRewardCom* EventRewardCom::MakeIn(GameObject* parent, const std::string& name) {
+    GameObject* go = Build::Child(parent, name);
+    auto* com = LobbyUi::RowRoot<EventRewardCom>(*go);
+    auto* button = Build::Button(go, "btn_Reward", "", com, &EventRewardCom::OnClick, 90, 90, 2);
+    com->itemObj = button->gameObject();
+    com->spr_Icon = Build::Sprite(com->itemObj.get(), "spr_Icon", "", 70, 70, 3);
+    com->label_itemCount = Build::At(Build::Label(go, "label_itemCount", "", 14), {0, -36, 0});
+    com->label_MissionCount = Build::At(Build::Label(go, "label_MissionCount", "", 14), {0, 60, 0});
+    com->obj_Complete = Hidden(Build::At(Build::Sprite(go, "obj_Complete", "Icon_Check", 40, 40, 4), {0, 0, 0})->gameObject());
+    com->obj_RewardNow = Hidden(Build::At(Build::Sprite(go, "obj_RewardNow", "Icon_Reddot", 16, 16, 4), {36, 36, 0})->gameObject());
+    return com;
+}
+
 
 std::string EventRewardCom::CountText(int64_t freeAmount) {
     return freeAmount < 1 ? std::string() : base::CsFormat::Format("x{0}", CFunc::T(freeAmount, true));

@@ -26,6 +26,8 @@ class ItemInfo;
 class EventRewardCom : public engine::MonoBehaviour {
 public:
     static constexpr const char* kTemplate = "listitem/EventRewardCom";
+    // The icon built under the parent as a child of that name (a panel template's reward slot).
+    static EventRewardCom* MakeIn(engine::GameObject* parent, const std::string& name);
 
     engine::Ref<engine::GameObject> itemObj, obj_Complete, obj_RewardNow;
     engine::Ref<engine::ui::UISprite> spr_Icon;

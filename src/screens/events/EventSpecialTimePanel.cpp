@@ -20,6 +20,7 @@
 #include "net/EconomyRequests.h"
 #include "net/EventRequests.h"
 #include "net/SocketRequests.h"
+#include "screens/events/EventPanelFrame.h"
 #include "screens/events/EventPanels.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
@@ -53,12 +54,8 @@ void SetTextIfChanged(const engine::Ref<engine::ui::UILabel>& label, const std::
 }
 
 void BuildSpecialTimePanel(GameObject& root) {
-    auto* p = LobbyUi::RowRoot<Panel62>(root);
+    auto* p = EventPanelFrame<Panel62>(root, {false, true});
     p->tex_BG = Build::At(Build::Texture(root, "tex_BG", 880, 520, 0), {0, 0, 0});
-    p->label_Title = UILayout::FitLabel(Build::At(Build::Label(root, "label_Title", "", 24), {0, 270, 0}), 700, 30);
-    p->label_Desc = UILayout::FitLabel(Build::At(Build::Label(root, "label_Desc", "", 16), {0, 236, 0}), 760, 22);
-    p->label_Time = UILayout::FitLabel(Build::At(Build::Label(root, "label_Time", "", 14), {-180, 206, 0}), 380, 20);
-    Build::At(Build::Button(root, "btn_Info", "?", p, &UIListItem_EventPackage::OnClick_EventInfo, 40, 40, 3), {430, 270, 0});
     GameObject* remain = Build::At(Build::Child(root, "obj_RemainTimeObj")->transform(), {220, 170, 0})->gameObject();
     p->obj_RemainTimeObj = remain;
     p->label_RewardRemainTime = UILayout::FitLabel(Build::Label(remain, "label_RewardRemainTime", "", 18), 300, 24);
@@ -77,14 +74,8 @@ void BuildSpecialTimePanel(GameObject& root) {
         slot.tr_CharacterPosition = Build::At(Build::Child(go, "tr_CharacterPosition")->transform(), {0, 120, 0})->gameObject();
         slot.obj_ReachPoint = Hidden(Build::At(Build::Sprite(go, "obj_ReachPoint", "Icon_Reach", 24, 24, 3), {0, 80, 0})->gameObject());
         // The reward icon and the receive buttons share a parent: the button's click finds its icon there.
-        GameObject* reward = Build::Child(go, "Reward");
-        EventRewardCom* com = LobbyUi::RowRoot<EventRewardCom>(*reward);
-        auto* icon = Build::Button(reward, "btn_Reward", "", com, &EventRewardCom::OnClick, 90, 90, 2);
-        com->itemObj = icon->gameObject();
-        com->spr_Icon = Build::Sprite(com->itemObj.get(), "spr_Icon", "", 70, 70, 3);
-        com->label_itemCount = Build::At(Build::Label(reward, "label_itemCount", "", 14), {0, -36, 0});
-        com->obj_Complete = Hidden(Build::At(Build::Sprite(reward, "obj_Complete", "Icon_Check", 40, 40, 4), {0, 0, 0})->gameObject());
-        com->obj_RewardNow = Hidden(Build::At(Build::Sprite(reward, "obj_RewardNow", "Icon_Reddot", 16, 16, 4), {36, 36, 0})->gameObject());
+        EventRewardCom* com = EventRewardCom::MakeIn(go, "Reward");
+        GameObject* reward = com->gameObject();
         slot.rewardCom = com;
         slot.btn_Receive = Hidden(Build::At(Build::Button(reward, "btn_Receive", qoLocalization::Get("Txt_Receive"), p,
                                                           &Panel62::OnClick_RewardReceive, 130, 44, 3),

@@ -18,6 +18,7 @@
 #include "net/ExchangeEventRequests.h"
 #include "net/SocketRequests.h"
 #include "screens/inventory/InventoryScreens.h"
+#include "screens/events/EventPanelFrame.h"
 #include "screens/events/EventPanels.h"
 #include "screens/events/minigames/MiniGamePanels.h"
 #include "screens/lobby/LobbyNavigation.h"
@@ -121,20 +122,6 @@ std::vector<int32_t> CurrencyIds(int32_t seasonId) {
     return out;
 }
 
-// The frame every coin panel starts with: title, description, period, time left and help.
-template <class P>
-P* CoinPanelRoot(GameObject& root) {
-    auto* p = LobbyUi::RowRoot<P>(root);
-    p->label_Title = UILayout::FitLabel(Build::At(Build::Label(root, "label_Title", "", 24), {0, 270, 0}), 700, 30);
-    p->label_Desc = UILayout::FitLabel(Build::At(Build::Label(root, "label_Desc", "", 16), {0, 236, 0}), 760, 22);
-    p->label_Time = UILayout::FitLabel(Build::At(Build::Label(root, "label_Time", "", 14), {-180, 206, 0}), 380, 20);
-    p->label_RemainTime =
-        UILayout::FitLabel(Build::At(Build::Label(root, "label_RemainTime", "", 14), {220, 206, 0}), 360, 20);
-    Build::At(Build::Button(root, "btn_Info", "?", p, &UIListItem_EventPackage::OnClick_EventInfo, 40, 40, 3),
-              {430, 270, 0});
-    return p;
-}
-
 constexpr int32_t kCollectRowHeight = 70;
 
 void BuildCollectRow(GameObject& root) {
@@ -158,7 +145,7 @@ void BuildCollectRow(GameObject& root) {
 
 template <class P>
 void BuildCollectPanel(GameObject& root) {
-    auto* p = CoinPanelRoot<P>(root);
+    auto* p = EventPanelFrame<P>(root);
     p->uGoodsCnt1 = Build::At(Build::Label(root, "uGoodsCnt1", "0", 18), {-300, 170, 0});
     p->Goods2 = Build::Child(root, "Goods2");
     p->uGoodsCnt2 = Build::At(Build::Label(p->Goods2.get(), "uGoodsCnt2", "0", 18), {-150, 170, 0});
@@ -205,7 +192,7 @@ void BuildShopRow(GameObject& root) {
 }
 
 void BuildShopPanel(GameObject& root) {
-    auto* p = CoinPanelRoot<UIListItem_EventPackage_Type101>(root);
+    auto* p = EventPanelFrame<UIListItem_EventPackage_Type101>(root);
     p->uGoodsCnt1 = Build::At(Build::Label(root, "uGoodsCnt1", "0", 18), {-300, 170, 0});
     p->uGoodsCnt2 = Build::At(Build::Label(root, "uGoodsCnt2", "0", 18), {-150, 170, 0});
     p->uSliderGage = Build::At(Build::Slider(root, "uSliderGage", 260, 20, 2), {120, 170, 0});

@@ -10,6 +10,7 @@
 #include "net/ExchangeEventRequests.h"
 #include "net/SocketRequests.h"
 #include "screens/events/minigames/MiniGamePanels.h"
+#include "screens/events/EventPanelFrame.h"
 #include "screens/lobby/LobbyUi.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
@@ -22,12 +23,7 @@ using LobbyUi::SetText;
 namespace {
 
 void BuildRoadMapPanel(GameObject& root) {
-    auto* p = LobbyUi::RowRoot<UIListItem_EventPackage_Type115>(root);
-    p->label_Title = UILayout::FitLabel(Build::At(Build::Label(root, "label_Title", "", 24), {0, 270, 0}), 700, 30);
-    p->label_Desc = UILayout::FitLabel(Build::At(Build::Label(root, "label_Desc", "", 16), {0, 236, 0}), 760, 22);
-    p->label_Time = UILayout::FitLabel(Build::At(Build::Label(root, "label_Time", "", 14), {-180, 206, 0}), 380, 20);
-    p->label_RemainTime =
-        UILayout::FitLabel(Build::At(Build::Label(root, "label_RemainTime", "", 14), {220, 206, 0}), 360, 20);
+    auto* p = EventPanelFrame<UIListItem_EventPackage_Type115>(root, {true, false});
     p->label_Point = Build::At(Build::Label(root, "label_Point", "0", 18), {-300, 170, 0});
     for (int32_t i = 0; i < UIListItem_EventPackage_Type115::kStages; ++i) {
         auto* b = Build::Button(root, "Stage_" + std::to_string(i), "", 130, 110, 3);

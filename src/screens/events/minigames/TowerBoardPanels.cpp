@@ -21,6 +21,7 @@
 #include "net/SocketHooks.h"
 #include "net/SocketRequests.h"
 #include "screens/events/EventPanels.h"
+#include "screens/events/EventPanelFrame.h"
 #include "screens/events/minigames/MiniGamePanels.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/shop/UISliderBuyPopup.h"
@@ -351,12 +352,7 @@ void UISlimeTowerPopup::OnClick_Exit() {
 namespace {
 
 void BuildSlimePanel(GameObject& root) {
-    auto* p = LobbyUi::RowRoot<UIListItem_EventPackage_Type108>(root);
-    p->label_Title = UILayout::FitLabel(Build::At(Build::Label(root, "label_Title", "", 24), {0, 270, 0}), 700, 30);
-    p->label_Desc = UILayout::FitLabel(Build::At(Build::Label(root, "label_Desc", "", 16), {0, 236, 0}), 760, 22);
-    p->label_Time = UILayout::FitLabel(Build::At(Build::Label(root, "label_Time", "", 14), {-180, 206, 0}), 380, 20);
-    p->label_RemainTime =
-        UILayout::FitLabel(Build::At(Build::Label(root, "label_RemainTime", "", 14), {220, 206, 0}), 360, 20);
+    auto* p = EventPanelFrame<UIListItem_EventPackage_Type108>(root, {true, false});
     p->uBestScore = Build::At(Build::Label(root, "uBestScore", "", 18), {-250, 150, 0});
     p->uTotalScore = Build::At(Build::Label(root, "uTotalScore", "", 18), {-250, 110, 0});
     p->uRank = Build::At(Build::Label(root, "uRank", "", 18), {-250, 70, 0});
@@ -502,12 +498,7 @@ namespace {
 constexpr float kBoardStepSeconds = 0.15f;
 
 void BuildBoardPanel(GameObject& root) {
-    auto* p = LobbyUi::RowRoot<UIListItem_EventPackage_Type110>(root);
-    p->label_Title = UILayout::FitLabel(Build::At(Build::Label(root, "label_Title", "", 24), {0, 270, 0}), 700, 30);
-    p->label_Desc = UILayout::FitLabel(Build::At(Build::Label(root, "label_Desc", "", 16), {0, 236, 0}), 760, 22);
-    p->label_Time = UILayout::FitLabel(Build::At(Build::Label(root, "label_Time", "", 14), {-180, 206, 0}), 380, 20);
-    p->label_RemainTime =
-        UILayout::FitLabel(Build::At(Build::Label(root, "label_RemainTime", "", 14), {220, 206, 0}), 360, 20);
+    auto* p = EventPanelFrame<UIListItem_EventPackage_Type110>(root, {true, false});
     p->uDice = Build::At(Build::Label(root, "diceCount", "0", 18), {250, 150, 0});
     p->uFinish = Build::At(Build::Label(root, "finishCount", "0", 18), {250, 110, 0});
     p->uBlock = Build::At(Build::Label(root, "uBlock", "", 18), {-200, 0, 0});

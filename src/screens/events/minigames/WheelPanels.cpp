@@ -20,6 +20,7 @@
 #include "net/ExchangeEventRequests.h"
 #include "net/SocketRequests.h"
 #include "screens/inventory/InventoryScreens.h"
+#include "screens/events/EventPanelFrame.h"
 #include "screens/events/EventPanels.h"
 #include "screens/events/minigames/MiniGamePanels.h"
 #include "screens/lobby/LobbyUi.h"
@@ -41,21 +42,8 @@ void WheelToast(const char* key) {
     SocketRequestsDetail::Toast(qoLocalization::Get(key));
 }
 
-template <class P>
-P* WheelPanelRoot(GameObject& root) {
-    auto* p = LobbyUi::RowRoot<P>(root);
-    p->label_Title = UILayout::FitLabel(Build::At(Build::Label(root, "label_Title", "", 24), {0, 270, 0}), 700, 30);
-    p->label_Desc = UILayout::FitLabel(Build::At(Build::Label(root, "label_Desc", "", 16), {0, 236, 0}), 760, 22);
-    p->label_Time = UILayout::FitLabel(Build::At(Build::Label(root, "label_Time", "", 14), {-180, 206, 0}), 380, 20);
-    p->label_RemainTime =
-        UILayout::FitLabel(Build::At(Build::Label(root, "label_RemainTime", "", 14), {220, 206, 0}), 360, 20);
-    Build::At(Build::Button(root, "btn_Info", "?", p, &UIListItem_EventPackage::OnClick_EventInfo, 40, 40, 3),
-              {430, 270, 0});
-    return p;
-}
-
 void BuildRoulettePanel(GameObject& root) {
-    auto* p = WheelPanelRoot<UIListItem_EventPackage_Type103>(root);
+    auto* p = EventPanelFrame<UIListItem_EventPackage_Type103>(root);
     p->tWheel = Build::At(Build::Child(root, "tWheel")->transform(), {-150, -20, 0})->gameObject();
     for (int32_t i = 0; i < 8; ++i) {
         // Slot j sits where a wheel turn of j slot angles brings it under the pointer.
@@ -286,7 +274,7 @@ void UIListItem_EventPackage_Type103::OnDestroy() {
 namespace {
 
 void BuildTreasurePanel(GameObject& root) {
-    auto* p = WheelPanelRoot<UIListItem_EventPackage_Type106>(root);
+    auto* p = EventPanelFrame<UIListItem_EventPackage_Type106>(root);
     p->uGoodsCnt = Build::At(Build::Label(root, "uGoodsCnt", "0", 18), {-300, 170, 0});
     p->uStage = Build::At(Build::Label(root, "uStage", "", 18), {0, 170, 0});
     p->uBalloon = UILayout::FitLabel(Build::At(Build::Label(root, "uBalloon", "", 14), {250, 170, 0}), 300, 20);
@@ -430,7 +418,7 @@ void UIListItem_EventPackage_Type106::OnClick_NextStageDis() {
 namespace {
 
 void BuildBingoPanel(GameObject& root) {
-    auto* p = WheelPanelRoot<UIListItem_EventPackage_Type112>(root);
+    auto* p = EventPanelFrame<UIListItem_EventPackage_Type112>(root);
     p->uGoodsCnt = Build::At(Build::Label(root, "uGoodsCnt", "0", 18), {-300, 170, 0});
     p->uStage = Build::At(Build::Label(root, "uStage", "", 18), {0, 170, 0});
     p->uLines = Build::At(Build::Label(root, "uLines", "", 14), {250, 120, 0});
