@@ -20,6 +20,7 @@
 #include "net/ContentRequests.h"
 #include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/LobbyUi.h"
+#include "screens/spells/UIWaitingRoom_Spell.h"
 #include "screens/units/UIListItem_Ch_L.h"
 #include "state/UnitStat.h"
 #include "state/Unitinfo.h"
@@ -56,17 +57,22 @@ void BuildWaitingRoom(GameObject& root) {
     p->SpellToggle =
         Build::At(Build::Toggle(root, "SpellToggle", 11, false, 150, 44, 2), {-360, 260, 0})->gameObject();
     Build::Label(p->SpellToggle.get(), "Label", qoLocalization::Get("Txt_Spell"), 16);
+    // The toggles switch between the two tabs; the spell tab fills itself when first shown.
     if (auto* b = p->SpellToggle->GetComponent<engine::ui::UIToggle>())
-        b->onChange.push_back({p, [p] {
-                                   if (auto* t = p->SpellToggle->GetComponent<engine::ui::UIToggle>();
-                                       t && t->value())
-                                       p->OnClick_DisableToggle();
+        b->onChange.push_back({p, [p, b] {
+                                   if (b->value()) p->ShowTab(false);
+                               }});
+    if (auto* b = p->UnitToggle->GetComponent<engine::ui::UIToggle>())
+        b->onChange.push_back({p, [p, b] {
+                                   if (b->value()) p->ShowTab(true);
                                }});
 
     GameObject* unitTab = Build::Child(root, "Unit");
     auto* unit = unitTab->AddComponent<UIWaitingRoom_Unit>();
     p->Unit = unit;
-    p->Spell = Hidden(Build::Child(root, "Spell"));
+    GameObject* spellTab = Build::Child(root, "Spell");
+    p->SpellRoom = UIWaitingRoom_Spell::BuildTab(*spellTab);
+    p->Spell = Hidden(spellTab);
     const char* tabNames[] = {"Toggle_All",   "Toggle_Warrior", "Toggle_Berserker",
                               "Toggle_Thief", "Toggle_Wizard",  "Toggle_Archer"};
     const char* tabTexts[] = {"Txt_All",       "Txt_Job_Warrior", "Txt_Job_Berserker",
@@ -137,6 +143,11 @@ void UIWaitingRoom_Popup::OnDisableAfter() {
 
 void UIWaitingRoom_Popup::OnClick_DisableToggle() {
     UINotice_Popup::SetActive(true, std::string_view{});
+}
+
+void UIWaitingRoom_Popup::ShowTab(bool units) {
+    if (Unit.get()) Unit->gameObject()->SetActive(units);
+    if (GameObject* spell = Spell.get()) spell->SetActive(!units);
 }
 
 void UIWaitingRoom_Popup::OnClick_Exit() {

@@ -21,6 +21,7 @@ class UIToggle;
 }  // namespace engine::ui
 
 class UIListItem_Ch_L;
+class UIWaitingRoom_Spell;
 class UIScrollView3;
 class UIScrollView3Item;
 
@@ -76,9 +77,12 @@ public:
 
     engine::Ref<UIWaitingRoom_Unit> Unit;
     engine::Ref<engine::GameObject> Spell, UnitToggle, SpellToggle;
+    engine::Ref<UIWaitingRoom_Spell> SpellRoom;
     engine::Ref<engine::ui::UILabel> label_Gold, label_Gem;
 
     void UpdateCurrency();
+    // Shows the unit tab (true) or the spell tab.
+    void ShowTab(bool units);
     // A tap on a locked tab.
     void OnClick_DisableToggle();
     void OnClick_Exit();

@@ -90,6 +90,30 @@ void SetSymbol(engine::ui::UITexture* tex, int32_t id, bool isHave) {
     SetTexture(tex, GetSymbolIconTexture(id, !isHave));
 }
 
+engine::TexturePtr GetSkillIconTexture(const SkillData& row, int32_t /*type*/) {
+    return UI::LoadTexture("icon", row.IconName);
+}
+
+std::vector<SkillToolTipData> GetSkillToolTipDatas(const CommonModel::SkillCommonData* skill) {
+    std::vector<SkillToolTipData> rows;
+    const auto add = [&rows](const CommonModel::AbStateCommonData* state) {
+        if (!state) return;
+        const std::optional<SkillToolTipData> tip = SkillDataBase::I().GetSkillToolTipData(state->Data().SkillToolTip);
+        if (!tip) return;
+        for (const SkillToolTipData& r : rows)
+            if (r.ID == tip->ID && r.Name == tip->Name && r.Desc == tip->Desc && r.Icon == tip->Icon) return;
+        rows.push_back(*tip);
+    };
+    if (!skill || !skill->GroupData()) return rows;
+    for (const auto& state : skill->GroupData()->AbStateData()) {
+        if (!state) continue;
+        add(state.get());
+        if (const auto& extra = state->AddOptionAbStateGroup())
+            for (const auto& s : extra->AbStateData()) add(s.get());
+    }
+    return rows;
+}
+
 void SetSkillInfoCommon(EUtil::SkillType type, const SkillData& data, engine::ui::UITexture* icon,
                         engine::ui::UILabel* name, engine::ui::UITexture* frame, engine::ui::UITexture* typeIcon) {
     if (icon) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/enums/UnitEnums.h"
 #include "data/SkillCommonData.h"
@@ -14,6 +15,7 @@
 #include "state/BattleMode.h"
 
 struct SkillData;
+struct SkillToolTipData;
 class UIImageNumberFont;
 
 namespace engine {
@@ -39,6 +41,14 @@ engine::TexturePtr GetTurnActionTypeTexture(int32_t actionType);
 // The deck symbol's icon (dimmed with "_Dis"); none for ids 0 and 1 and a symbol without a row.
 engine::TexturePtr GetSymbolIconTexture(int32_t id, bool dis);
 void SetSymbol(engine::ui::UITexture* tex, int32_t id, bool isHave);
+// The spell's own icon (the "icon" asset of its IconName), none when nothing loads. The kind of
+// view asking does not change the picture.
+engine::TexturePtr GetSkillIconTexture(const SkillData& row, int32_t type);
+
+// ---- tooltip rows ----
+// The explanations of the ability states the skill applies, add-option states right after their
+// owner, in order and without repeats; a state whose explanation has no row adds nothing.
+std::vector<SkillToolTipData> GetSkillToolTipDatas(const CommonModel::SkillCommonData* skill);
 
 // ---- panels ----
 void SetSkillInfoCommon(EUtil::SkillType type, const SkillData& data, engine::ui::UITexture* icon,

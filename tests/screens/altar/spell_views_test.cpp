@@ -1,0 +1,251 @@
+// The spell views: the waiting room's spell tab (order, symbol counts, locks, the drag area and
+// the wide-screen clip), the large spell card's owned and grey looks, the tooltip rows of a
+// spell, and the new-spell presentation a got-spell step plays.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../formation/FormationTestSupport.h"
+#include "engine/Camera.h"
+#include "engine/Physics.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UIToggle.h"
+#include "screens/lobby/ContentLocks.h"
+#include "screens/spells/UIListItem_SkillCard_L.h"
+#include "screens/spells/UIWaitingRoom_Spell.h"
+#include "screens/units/UIWaitingRoom_Popup.h"
+#include "state/Skill.h"
+#include "ui/framework/UIScrollView3.h"
+#include "ui/widgets/SkillPanelWidgets.h"
+
+namespace spell_views_test {
+
+namespace {
+
+class SpellViewsTest : public FormationTest {
+protected:
+    void TearDown() override {
+        UIWaitingRoom_Popup::SetActive(false);
+        UIContentsLock::SetActive(false);
+        for (engine::GameObject* go : made) engine::Object::Destroy(go);
+        Frame();
+        FormationTest::TearDown();
+    }
+    std::shared_ptr<qoDB::Skill> Mine(int32_t id) const { return t->GetMySkill(id); }
+    // The waiting room on its spell tab, filled.
+    UIWaitingRoom_Spell* OpenSpellTab() {
+        UIWaitingRoom_Popup::SetActive(true);
+        Frame();
+        UIWaitingRoom_Popup* p = UIWaitingRoom_Popup::GetInst();
+        if (!p) return nullptr;
+        p->SpellToggle->GetComponent<engine::ui::UIToggle>()->Set(true);
+        RunFrames(3);
+        EXPECT_TRUE(p->Spell->activeSelf());
+        EXPECT_FALSE(p->Unit->gameObject()->activeSelf());
+        return p->SpellRoom.get();
+    }
+    static std::string Ids(const UIWaitingRoom_Spell& s) {
+        std::string out;
+        for (const auto& row : s.skills) out += std::to_string(row.ID) + " ";
+        return out;
+    }
+    engine::GameObject* Made(const char* name) {
+        made.push_back(engine::GameObject::Create(name));
+        return made.back();
+    }
+    std::vector<engine::GameObject*> made;
+};
+
+TEST_F(SpellViewsTest, TheSpellOrderPutsRecordsNotOwnedLowerLevelHigherRarityAndLowerIdFirst) {
+    // 301 and 306 share symbol and rarity 3; 302 is rarity 4; 303 has another symbol.
+    struct Case {
+        const char* name;
+        int32_t left, right;
+        std::function<void(qoTables&)> setup;
+        int32_t expected;
+    };
+    auto drop = [](int32_t id) {
+        return [id](qoTables& tb) { std::erase_if(tb.HeroSkills, [id](const auto& s) { return s->SkillID == id; }); };
+    };
+    const std::vector<Case> cases = {
+        {"a record before none", 301, 304, drop(304), -1000},
+        {"none after a record", 304, 301, drop(304), 1000},
+        {"pieces only before owned", 301, 306, [](qoTables& tb) { tb.GetMySkill(306)->IsHave = true; }, -1000},
+        {"owned after pieces only", 306, 301, [](qoTables& tb) { tb.GetMySkill(306)->IsHave = true; }, 1000},
+        {"lower level first", 301, 306, [](qoTables& tb) { tb.GetMySkill(306)->Level = 1; }, 100},
+        {"higher rarity first", 301, 302, [](qoTables&) {}, 10},
+        {"higher rarity first without records", 305, 304, [](qoTables&) {}, -10},
+        {"then the lower id", 301, 306, [](qoTables&) {}, -1},
+        {"a row equals itself", 301, 301, [](qoTables&) {}, 0},
+    };
+    for (const Case& c : cases) {
+        qoDB::mgr::ResetForTests();
+        qoDB::mgr::ins().InitMyData();
+        t = RPro::LT();
+        for (int32_t id : {301, 302, 306, 303}) t->HeroSkills.push_back(std::make_shared<qoDB::Skill>(id, 5, 1, 0));
+        c.setup(*t);
+        const auto l = SkillDataBase::I().GetSkillData(c.left);
+        const auto r = SkillDataBase::I().GetSkillData(c.right);
+        ASSERT_TRUE(l && r) << c.name;
+        EXPECT_EQ(SkillWaitRoomDefaultCompare{}.Compare(*l, *r), c.expected) << c.name;
+    }
+}
+
+TEST_F(SpellViewsTest, TheSpellTabListsTheFirstSymbolCountsEverySymbolAndDrawsNotOwnedSpellsGrey) {
+    Mine(306)->IsHave = true;
+    std::erase_if(t->HeroSkills, [](const auto& s) { return s->SkillID == 302; });
+    UIWaitingRoom_Spell* room = OpenSpellTab();
+    ASSERT_TRUE(room);
+    // 301 has pieces only; 306 is owned; 302 has no record. 304 (no symbol) and 303 (symbol 2) stay out.
+    EXPECT_EQ(Ids(*room), "301 306 302 ");
+    ASSERT_EQ(room->DeckCounts().size(), 5u);
+    EXPECT_EQ(room->DeckCounts()[0], 3);
+    EXPECT_EQ(room->DeckCounts()[1], 1);
+    EXPECT_EQ(room->DeckCounts()[2], 0);
+    EXPECT_NE(room->labels_type[0]->text().find("(3)"), std::string::npos) << room->labels_type[0]->text();
+    EXPECT_EQ(room->labels_type[0]->text(), room->labels_type_disable[0]->text());
+    // Every symbol is reached in the fixture: all tabs show, none locked.
+    for (const auto& tg : room->toggles) EXPECT_TRUE(tg->gameObject()->activeSelf());
+
+    std::vector<UIListItem_SkillCard_L*> cards;
+    for (const auto& item : room->scroller->Items())
+        if (item.get() && item->gameObject()->activeSelf())
+            cards.push_back(item->gameObject()->GetComponent<UIListItem_SkillCard_L>());
+    ASSERT_GE(cards.size(), 3u);
+    ASSERT_TRUE(cards[0] && cards[2]);
+    EXPECT_EQ(cards[0]->SkillID(), 301);
+    EXPECT_EQ(cards[0]->Level(), 5);
+    EXPECT_FALSE(cards[0]->IsGray());
+    EXPECT_EQ(cards[0]->SymbolFrameName(), "Btn_Frame03");
+    EXPECT_EQ(cards[2]->SkillID(), 302);
+    EXPECT_EQ(cards[2]->Level(), 0);
+    EXPECT_EQ(cards[2]->Grade(), 0);
+    EXPECT_TRUE(cards[2]->IsGray());
+    EXPECT_EQ(cards[2]->SymbolFrameName(), "Btn_Frame03_Dis");
+
+    // The second symbol's tab.
+    room->toggles[1]->Set(true);
+    EXPECT_EQ(Ids(*room), "303 ");
+
+    // A growth reply refills the card from the record.
+    room->toggles[0]->Set(true);
+    RunFrames(2);
+    Mine(301)->Level = 7;
+    room->ReInitializeOnSpell(301);
+    for (const auto& item : room->scroller->Items())
+        if (auto* c = item.get() ? item->gameObject()->GetComponent<UIListItem_SkillCard_L>() : nullptr;
+            c && c->SkillID() == 301) {
+            EXPECT_EQ(c->Level(), 7);
+        }
+}
+
+TEST_F(SpellViewsTest, WithoutAReachedSymbolOnlyTheFirstTabShowsAndTheNextIsLockedAndEveryPressShowsTheLock) {
+    OpenContents({{EUtil::UserContents::Symbol, 1000001}}, {999999999});
+    UIWaitingRoom_Spell* room = OpenSpellTab();
+    ASSERT_TRUE(room);
+    EXPECT_EQ(room->_lastSkillSymbol, 0);
+    const auto lockOf = [](engine::ui::UIToggle* tg) {
+        for (int32_t i = 0; i < tg->transform()->childCount(); ++i)
+            if (tg->transform()->GetChild(i)->gameObject()->name() == "Lock")
+                return tg->transform()->GetChild(i)->gameObject()->activeSelf();
+        return false;
+    };
+    EXPECT_TRUE(room->toggles[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(lockOf(room->toggles[0].get()));
+    EXPECT_TRUE(room->toggles[1]->gameObject()->activeSelf());
+    EXPECT_TRUE(lockOf(room->toggles[1].get()));
+    EXPECT_FALSE(room->toggles[1]->enabled());
+    for (size_t i = 2; i < room->toggles.size(); ++i) EXPECT_FALSE(room->toggles[i]->gameObject()->activeSelf());
+    // The first fill still lists the first symbol; a press asks for the lock instead.
+    const std::string before = Ids(*room);
+    room->OnClick_Sort_Protection();
+    EXPECT_TRUE(UIContentsLock::GetActive());
+    EXPECT_EQ(Ids(*room), before);
+}
+
+TEST_F(SpellViewsTest, TheDragAreaFollowsTheListAndOnlyAScreenWiderThanSixteenByNineWidensTheClip) {
+    UIWaitingRoom_Spell* room = OpenSpellTab();
+    ASSERT_TRUE(room);
+    const SkillData one = room->skills.front();
+    room->skills.assign(12, one);
+    room->grid->cellWidth = 300;
+    room->SetSkill();
+    auto* box = room->grid->gameObject()->GetComponent<engine::BoxCollider>();
+    ASSERT_TRUE(box);
+    EXPECT_FLOAT_EQ(box->center.x, 4250.0f);
+
+    auto* panel = room->scrollView->gameObject()->GetComponent<engine::ui::UIPanel>();
+    ASSERT_TRUE(panel);
+    const engine::Vector4 templateClip = panel->baseClipRegion;
+    struct Case {
+        int32_t w, h;
+        bool widened;
+    };
+    for (const Case c : {Case{1280, 720, false}, Case{1776, 1000, false}, Case{2000, 1000, true}}) {
+        panel->baseClipRegion = templateClip;
+        engine::Screen::SetResolution(c.w, c.h);
+        room->InitPos();
+        EXPECT_EQ(panel->baseClipRegion.z != templateClip.z || panel->baseClipRegion.x != templateClip.x, c.widened)
+            << c.w << "x" << c.h;
+        if (c.widened) {
+            EXPECT_FLOAT_EQ(panel->baseClipRegion.x, panel->baseClipRegion.z / 2);
+        }
+    }
+    engine::Screen::SetResolution(1280, 720);
+}
+
+TEST_F(SpellViewsTest, ALargeCardWithoutARecordIsGreyUnlessALevelIsGiven) {
+    std::erase_if(t->HeroSkills, [](const auto& s) { return s->SkillID == 302; });
+    const auto row = SkillDataBase::I().GetSkillData(302);
+    ASSERT_TRUE(row);
+    auto* grey = UIListItem_SkillCard_L::Make(Made("a"), *row, false, false, -1, -1, 0, qoDB::BattleMode::Turn);
+    ASSERT_TRUE(grey);
+    EXPECT_TRUE(grey->IsGray());
+    EXPECT_EQ(grey->Grade(), 0);
+    auto* given = UIListItem_SkillCard_L::Make(Made("b"), *row, false, false, 1, -1, 0, qoDB::BattleMode::Turn);
+    ASSERT_TRUE(given);
+    EXPECT_FALSE(given->IsGray());
+    given->SetFakeLevel(4);
+    EXPECT_EQ(given->label_Level->text(), "4");
+}
+
+TEST_F(SpellViewsTest, TooltipRowsComeOncePerExplanationInStateOrderWithAddOptionsAfterTheirOwner) {
+    // Spell 301: its turn group's state has explanation 1.
+    auto turn = CommonModel::SkillCommonData::Create(301, 1, 0, 0, qoDB::BattleMode::Turn);
+    ASSERT_TRUE(turn && turn->GroupData());
+    auto rows = SkillPanelWidgets::GetSkillToolTipDatas(turn.get());
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].ID, 1);
+    // An add-option group's states count after their owner's: a state without an explanation
+    // whose add-option group holds the state with explanation 1.
+    {
+        auto only = CommonModel::SkillCommonData::Create(301, 1, 0, 0, qoDB::BattleMode::Turn);
+        auto& list = only->groupCommonData->abStateData;
+        ASSERT_FALSE(list.empty());
+        auto unexplained = std::make_shared<CommonModel::AbStateCommonData>(*list.front());
+        unexplained->data.SkillToolTip = 0;
+        unexplained->addOptionAbStateGroup = std::make_shared<CommonModel::AbStateGroupCommonData>(0, 1, 0);
+        unexplained->addOptionAbStateGroup->abStateData = {list.front()};
+        list = {unexplained};
+        rows = SkillPanelWidgets::GetSkillToolTipDatas(only.get());
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].ID, 1);
+    }
+    // The same explanation twice gives one row.
+    auto& states = turn->groupCommonData->abStateData;
+    states.push_back(states.front());
+    EXPECT_EQ(SkillPanelWidgets::GetSkillToolTipDatas(turn.get()).size(), 1u);
+    // Without a skill or states: none (the screens then hide the trigger).
+    EXPECT_TRUE(SkillPanelWidgets::GetSkillToolTipDatas(nullptr).empty());
+    auto plain = CommonModel::SkillCommonData::Create(303, 1, 0, 0, qoDB::BattleMode::Turn);
+    ASSERT_TRUE(plain);
+    EXPECT_TRUE(SkillPanelWidgets::GetSkillToolTipDatas(plain.get()).empty());
+}
+
+}  // namespace
+
+}  // namespace spell_views_test
