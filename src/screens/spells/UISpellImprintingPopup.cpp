@@ -23,6 +23,7 @@
 #include "screens/spells/UIListItem_Skill.h"
 #include "screens/spells/UISpellInfoShowPopup.h"
 #include "screens/units/UIUnitList.h"
+#include "screens/spells/UIListItem_SkillCard_L.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
 #include "state/Skill.h"
@@ -82,6 +83,8 @@ void BuildSpellCollection(GameObject& root) {
     GameObject* info = Build::At(Build::Child(root, "obj_SpellInfo")->transform(), {300, 0, 0})->gameObject();
     p->obj_SpellInfo = info;
     p->label_SpellName = Build::At(Build::Label(info, "label_SpellName", "", 20), {0, 200, 0});
+    p->tr_SpellCard = Build::At(Build::Child(info, "tr_SpellCard")->transform(), {-200, 0, 0})->gameObject();
+    p->spellTooltips.Build(*info, {200, 150, 0});
     p->label_SpellCurrentLevel = Build::At(Build::Label(info, "label_SpellCurrentLevel", "", 18), {0, 160, 0});
     p->label_SpellPiece = Build::At(Build::Label(info, "label_SpellPiece", "", 18), {0, 120, 0});
     p->btn_Get = Hidden(Build::At(Build::Button(info, "btn_Get", "Get", p, &UISpellImprintingPopup::OnClick_Get), {0, -100, 0})
@@ -418,6 +421,17 @@ void UISpellImprintingPopup::SetSkillInfo(const SkillData& row) {
         engine::Show(btn_Get_Dis, false);
     }
     if (pane) pane->SetInfo(_data);
+    // The large card: made once, refilled for each spell.
+    if (UIListItem_SkillCard_L* card = spellSkillCard.get()) {
+        card->InitInfo(row, true, false, level, 0, 0, qoDB::BattleMode::Turn);
+    } else if (GameObject* anchor = tr_SpellCard.get()) {
+        for (int32_t i = anchor->transform()->childCount() - 1; i >= 0; --i)
+            engine::Object::Destroy(anchor->transform()->GetChild(i)->gameObject());
+        spellSkillCard = UIListItem_SkillCard_L::Make(anchor, row, true, false, level, 0, 0, qoDB::BattleMode::Turn);
+    }
+    if (UIListItem_SkillCard_L* card = spellSkillCard.get())
+        card->SetUpgradeArrow(UIListItem_Skill::EngravePossible(*_data, row), UIListItem_Skill::LevelUpPossible(*_data, row));
+    spellTooltips.Fill(row.ID, std::max(level, 1), _data->Grade, _data->Engrave);
     if (uitype == SpellUIType::Imprinting) Initialize_Imprinting();
 }
 

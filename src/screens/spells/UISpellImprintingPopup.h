@@ -6,6 +6,8 @@
 // Main thread only.
 #pragma once
 
+#include "screens/spells/SpellTooltipRows.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -71,6 +73,8 @@ private:
     void Send(std::optional<int32_t> levels);
 };
 
+class UIListItem_SkillCard_L;
+
 class UISpellImprintingPopup : public UIPopupBase<UISpellImprintingPopup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UISpellImprintingPopup"};
@@ -81,6 +85,9 @@ public:
     engine::Ref<engine::ui::UILabel> label_SkillCount, label_SpellName, label_SpellCurrentLevel, label_SpellPiece,
         label_CurrentGold, label_CurrentSkillReinforce, label_Engrave;
     engine::Ref<SkillInfoSkillLevelupCom> Com_SpellSkillInfoLevelupCom;
+    engine::Ref<engine::GameObject> tr_SpellCard;
+    engine::Ref<UIListItem_SkillCard_L> spellSkillCard;
+    SpellTooltipRows spellTooltips;
 
     SpellUIType uitype = SpellUIType::Spell;
     EUtil::SkillDeckType curSkillDeckType = static_cast<EUtil::SkillDeckType>(1000001);

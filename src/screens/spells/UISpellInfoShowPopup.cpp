@@ -1,5 +1,6 @@
 #include "screens/spells/UISpellInfoShowPopup.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -17,6 +18,7 @@
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/spells/UISpellImprintingPopup.h"
+#include "screens/spells/UIListItem_SkillCard_L.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
 #include "state/Skill.h"
@@ -43,6 +45,8 @@ void BuildSpellDetail(GameObject& root) {
     GameObject* info = Build::Child(root, "obj_SpellInfo");
     p->obj_SpellInfo = info;
     p->label_SkillName = Build::At(Build::Label(info, "label_SkillName", "", 22), {0, 200, 0});
+    p->tr_SkillCard = Build::At(Build::Child(info, "tr_SkillCard")->transform(), {-250, 0, 0})->gameObject();
+    p->tooltips.Build(*info, {250, 150, 0});
     p->label_CurrentLevel = Build::At(Build::Label(info, "label_CurrentLevel", "", 18), {-40, 150, 0});
     p->label_CurrentLevelLimit = Build::At(Build::Label(info, "label_CurrentLevelLimit", "", 18), {40, 150, 0});
     p->obj_Piece = Build::Child(info, "obj_Piece");
@@ -104,6 +108,18 @@ void UISpellInfoShowPopup::Initialize(qoDB::SimpleSkillData data, InfoPopupType 
                                   EUtil::UpgradeImpossibleType::None);
     if (SkillInfoSkillLevelupCom* pane = Com_SpellSkillInfoLevelupCom.get(); pane && my && mine && shownLevel > 0)
         pane->SetInfo(mine);
+    if (row) {
+        // The large card: made once (grade 0), then refilled with the record's grade.
+        if (UIListItem_SkillCard_L* card = spellSkillCard.get()) {
+            card->InitInfo(*row, false, true, shownLevel, -1, 0, qoDB::BattleMode::Turn);
+        } else if (GameObject* anchor = tr_SkillCard.get()) {
+            for (int32_t i = anchor->transform()->childCount() - 1; i >= 0; --i)
+                engine::Object::Destroy(anchor->transform()->GetChild(i)->gameObject());
+            spellSkillCard = UIListItem_SkillCard_L::Make(anchor, *row, false, true, shownLevel, 0, 0, qoDB::BattleMode::Turn);
+        }
+        if (UIListItem_SkillCard_L* card = spellSkillCard.get()) card->SetDepth(8);
+        tooltips.Fill(shownId, std::max(shownLevel, 1), 0, shownEngrave);
+    }
     const int32_t at = IndexOf(shownId);
     const bool many = skillList.size() > 1;
     engine::Show(btn_Left, many && at > 0);

@@ -5,6 +5,8 @@
 // ("UISpellInfoShowPopup.ReInitialize"). Main thread only.
 #pragma once
 
+#include "screens/spells/SpellTooltipRows.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +19,8 @@ class UILabel;
 }
 class SkillInfoSkillLevelupCom;
 
+class UIListItem_SkillCard_L;
+
 class UISpellInfoShowPopup : public UIPopupBase<UISpellInfoShowPopup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UISpellInfoShowPopup"};
@@ -25,6 +29,9 @@ public:
     engine::Ref<engine::GameObject> obj_SpellInfo, btn_Get, btn_Levelup, btn_Engrave, btn_Left, btn_Right, obj_Piece;
     engine::Ref<engine::ui::UILabel> label_SkillName, label_CurrentLevel, label_CurrentLevelLimit, label_Piece;
     engine::Ref<SkillInfoSkillLevelupCom> Com_SpellSkillInfoLevelupCom;
+    engine::Ref<engine::GameObject> tr_SkillCard;
+    engine::Ref<UIListItem_SkillCard_L> spellSkillCard;
+    SpellTooltipRows tooltips;
 
     InfoPopupType _type = InfoPopupType::My;
     std::vector<qoDB::SimpleSkillData> skillList;

@@ -16,6 +16,8 @@
 #include "engine/ui/UIToggle.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/spells/UIListItem_SkillCard_L.h"
+#include "screens/spells/UISpellInfoShowPopup.h"
+#include "ui/widgets/UITooltips.h"
 #include "screens/spells/UIWaitingRoom_Spell.h"
 #include "screens/units/UIWaitingRoom_Popup.h"
 #include "state/Skill.h"
@@ -30,6 +32,7 @@ class SpellViewsTest : public FormationTest {
 protected:
     void TearDown() override {
         UIWaitingRoom_Popup::SetActive(false);
+        UISpellInfoShowPopup::SetActive(false);
         UIContentsLock::SetActive(false);
         for (engine::GameObject* go : made) engine::Object::Destroy(go);
         Frame();
@@ -244,6 +247,33 @@ TEST_F(SpellViewsTest, TooltipRowsComeOncePerExplanationInStateOrderWithAddOptio
     auto plain = CommonModel::SkillCommonData::Create(303, 1, 0, 0, qoDB::BattleMode::Turn);
     ASSERT_TRUE(plain);
     EXPECT_TRUE(SkillPanelWidgets::GetSkillToolTipDatas(plain.get()).empty());
+}
+
+TEST_F(SpellViewsTest, TheDetailPopupShowsTheLargeCardAndATooltipTriggerOnlyForASpellWithExplanations) {
+    using Type = UISpellInfoShowPopup::InfoPopupType;
+    UISpellInfoShowPopup::Open(qoDB::SimpleSkillData(301, 3, 0, 0),
+                               {qoDB::SimpleSkillData(301, 3, 0, 0), qoDB::SimpleSkillData(303, 2, 0, 0)}, Type::Other);
+    Frame();
+    UISpellInfoShowPopup* p = UISpellInfoShowPopup::GetInst();
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(p->spellSkillCard.get());
+    EXPECT_EQ(p->spellSkillCard->SkillID(), 301);
+    EXPECT_EQ(p->spellSkillCard->Level(), 3);
+    EXPECT_TRUE(p->tooltips.TurnShown());
+    ASSERT_TRUE(p->tooltips.turnTooltips.get());
+    // The trigger shows its rows while pressed.
+    auto* trigger = p->tooltips.triggerTurn->GetComponent<SpellTooltipTrigger>();
+    trigger->OnPress(true);
+    EXPECT_TRUE(p->tooltips.trTurn->activeSelf());
+    trigger->OnPress(false);
+    EXPECT_FALSE(p->tooltips.trTurn->activeSelf());
+    // The next spell has no explanations: the card is refilled, the triggers go.
+    UIListItem_SkillCard_L* card = p->spellSkillCard.get();
+    p->OnClick_Right();
+    EXPECT_EQ(p->spellSkillCard.get(), card);
+    EXPECT_EQ(card->SkillID(), 303);
+    EXPECT_FALSE(p->tooltips.TurnShown());
+    EXPECT_FALSE(p->tooltips.turnTooltips.get());
 }
 
 }  // namespace
