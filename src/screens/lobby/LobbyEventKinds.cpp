@@ -199,8 +199,8 @@ void ConditionCompletePopupEvent::Show() {
     if (!UIStoreConditionPackagePopup::GetActive()) End();  // no popup could be made
 }
 
-// GetUnitEvent, GetSkillEvent and GachaPlayEvent play the summon presentation
-// (screens/shop/summon/UIGacha.cpp).
+// GetUnitEvent and GachaPlayEvent play the summon presentation (screens/shop/summon/UIGacha.cpp);
+// GetSkillEvent the new-spell presentation (screens/spells/UIDirection_Skillnew.cpp).
 
 void CallBackEvent::Show() {
     CustomEvent::Show();

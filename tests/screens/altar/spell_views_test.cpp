@@ -15,7 +15,9 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIToggle.h"
 #include "screens/lobby/ContentLocks.h"
+#include "screens/spells/UIDirection_Skillnew.h"
 #include "screens/spells/UIListItem_SkillCard_L.h"
+#include "state/LobbyEvents.h"
 #include "screens/spells/UISpellInfoShowPopup.h"
 #include "ui/widgets/UITooltips.h"
 #include "screens/spells/UIWaitingRoom_Spell.h"
@@ -33,6 +35,7 @@ protected:
     void TearDown() override {
         UIWaitingRoom_Popup::SetActive(false);
         UISpellInfoShowPopup::SetActive(false);
+        UIDirection_Skillnew::SetActive(false);
         UIContentsLock::SetActive(false);
         for (engine::GameObject* go : made) engine::Object::Destroy(go);
         Frame();
@@ -274,6 +277,24 @@ TEST_F(SpellViewsTest, TheDetailPopupShowsTheLargeCardAndATooltipTriggerOnlyForA
     EXPECT_EQ(card->SkillID(), 303);
     EXPECT_FALSE(p->tooltips.TurnShown());
     EXPECT_FALSE(p->tooltips.turnTooltips.get());
+}
+
+TEST_F(SpellViewsTest, AGotSpellStepShowsTheSpellOnALargeCardAndEndsWhenThePresentationCloses) {
+    auto step = std::make_shared<GetSkillEvent>(301);
+    step->Show();
+    Frame();
+    UIDirection_Skillnew* p = UIDirection_Skillnew::GetActive() ? UIDirection_Skillnew::GetInst() : nullptr;
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(p->card.get());
+    EXPECT_EQ(p->card->SkillID(), 301);
+    EXPECT_EQ(p->card->pPanel->sortingOrder, 13);
+    EXPECT_EQ(p->card->pPanel->sortingLayerName, "UIPopupBase");
+    EXPECT_FALSE(p->label_SkillDesc->text().empty());
+    EXPECT_FALSE(step->IsEnded());
+    p->OnClick_Exit();
+    RunFrames(3);
+    EXPECT_FALSE(UIDirection_Skillnew::GetActive());
+    EXPECT_TRUE(step->IsEnded());
 }
 
 }  // namespace

@@ -628,21 +628,3 @@ void GetUnitEvent::Show() {
                   weak_from_this());
     if (!UIGacha::IsInst()) End();
 }
-
-void GetSkillEvent::Show() {
-    CustomEvent::Show();
-    auto card = SocketJSONObject::arr();
-    auto one = SocketJSONObject::obj();
-    one->AddField("id", 0);
-    one->AddField("itemType", 3);
-    one->AddField("itemId", skillId);
-    one->AddField("freeAmount", 1);
-    one->AddField("paidAmount", 0);
-    one->AddField("groupId", 0);
-    one->AddField("isHotevent", false);
-    card->Add(one);
-    auto entries = UIGacha::ReadEntries(card);
-    if (!entries) return End();
-    UIGacha_Spell::Play(std::move(*entries), EUtil::GachaPlayType::OnlyResult, weak_from_this());
-    if (!UIGacha_Spell::IsInst()) End();
-}

@@ -1,0 +1,29 @@
+// The new-spell presentation: the lobby step of an obtained spell shows the spell on a large card
+// with its level-1 description over the lobby's dark backdrop; closing it ends the step.
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Ref.h"
+#include "screens/lobby/UILobbyEventPopupBase.h"
+
+namespace engine::ui {
+class UILabel;
+}
+class UIListItem_SkillCard_L;
+
+class UIDirection_Skillnew : public UILobbyEventPopupBase<UIDirection_Skillnew> {
+public:
+    static constexpr UIPopupAttribute Attribute{"direction", "UIDirection_Skillnew"};
+
+    engine::Ref<engine::GameObject> tr_SpellCard;
+    engine::Ref<engine::ui::UILabel> label_SkillDesc;
+    engine::Ref<UIListItem_SkillCard_L> card;
+
+    void Initialize(int32_t skillId);
+    void OnClick_Exit();
+
+protected:
+    void OnDisableAfter() override;
+};
