@@ -54,6 +54,11 @@ protected:
         const size_t rarity = row == std::string::npos ? row : rows.find("\"rarity\": 3", row);
         ASSERT_NE(rarity, std::string::npos);
         rows.replace(rarity, 11, "\"rarity\": 2");
+        // The dialogue reads the unit's story row: the Legend unit 1002 shares story 7.
+        const size_t legend = rows.find("{\"id\": 1002");
+        const size_t story = legend == std::string::npos ? legend : rows.find("\"storyId\": 0", legend);
+        ASSERT_NE(story, std::string::npos);
+        rows.replace(story, 12, "\"storyId\": 7");
         UnitDataBase::I().InitDataTable(SocketJSONObject::Create(rows));
         ASSERT_EQ(UnitDataBase::GetUnitMetaData(kRare)->Rarity, EUtil::Rarity::Rare);
         // The Legend video: a short built-in clip.

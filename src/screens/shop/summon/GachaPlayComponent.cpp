@@ -11,10 +11,13 @@
 #include "data/qoLocalization.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UIWidget.h"
 #include "screens/shop/summon/UIGacha.h"
 #include "screens/shop/summon/UIGacha_Spell.h"
 #include "state/ItemInfo.h"
 #include "state/SummonRecords.h"
+#include "state/UnitFormulas.h"
+#include "ui/framework/UI.h"
 #include "ui/widgets/UnitIconWidgets.h"
 
 using engine::GameObject;
@@ -257,17 +260,28 @@ GachaPlayComponent_UIGachaDialogue* GachaPlayComponent_UIGachaDialogue::Make(Gam
     GameObject* go = MakeStepObject(parent, "UIGachaDialogue");
     auto* c = go->AddComponent<GachaPlayComponent_UIGachaDialogue>();
     c->ShowWaitTime = 3.0f;
-    c->tex_CharOptainBG = Build::Sprite(*go, "tex_CharOptainBG", "", 1280, 720, 1)->gameObject();
+    c->tex_CharOptainBG = Build::Texture(*go, "tex_CharOptainBG", 1280, 720, 1)->gameObject();
     c->label_Dialogue = Build::At(Build::Label(*go, "label_Dialogue", "", 24, 900), {0, -250, 0});
     return c;
 }
 
 void GachaPlayComponent_UIGachaDialogue::Play(const UnitMetaData& row) {
     gameObject()->SetActive(true);
-    // The unit's own line on getting it; its name where the story tables hold none.
-    const std::string key = "Txt_GetUnit_" + std::to_string(row.ID);
-    const std::string line = qoLocalization::Get(key);
-    if (label_Dialogue.get()) label_Dialogue->set_text(line != key ? line : qoLocalization::Get(row.NameID));
+    // The unit's own line on getting it, from its story row; the tables must hold the row, and a
+    // unit without one ends the step rather than show an empty balloon.
+    if (!UnitDataBase::GetUnitStoryData(row.StoryID)) {
+        Debug::LogError("UIGachaDialogue: no story row " + std::to_string(row.StoryID) + " for unit " +
+                        std::to_string(row.ID));
+        IsEnd = true;
+        return;
+    }
+    std::string aniName, sound, storyText;
+    UnitFormulas::GetMyUnitStoryData(row.ID, EUtil::CostumeCheck::NotCheck, EUtil::DialogueType::GetUnit, aniName, sound,
+                                     storyText, true);
+    if (label_Dialogue.get()) label_Dialogue->set_text(storyText);
+    if (!row.ObtainBg.empty() && tex_CharOptainBG.get())
+        if (auto* tex = tex_CharOptainBG->GetComponent<engine::ui::UITexture>())
+            tex->mainTexture = UI::LoadTexture("image", row.ObtainBg);
     GachaPlayComponent::Play();
 }
 

@@ -21,6 +21,7 @@
 #include "screens/shop/ShopUi.h"
 #include "screens/shop/summon/UIGacha_Spell.h"
 #include "screens/shop/summon/UISummonPopup.h"
+#include "screens/shop/summon/UIUSuggestionPopup.h"
 #include "screens/units/UIChInfoShowPopup.h"
 #include "state/ItemInfo.h"
 #include "state/LobbyEvents.h"
@@ -550,10 +551,7 @@ void UIGachaResult::OnClick_Complete() {
 }
 
 void UIGachaResult::OnClick_Suggestion() {
-    if (!CommendList || !CommendList->IsArray() || CommendList->list().empty()) return;
-    auto arg = SocketJSONObject::obj();
-    arg->AddField("comments", CommendList);
-    BattleContentHooks::Screen("UIUSuggestionPopup.Initialize", arg);
+    UIUSuggestionPopup::Open(CommendList);
 }
 
 void UIGachaResult::OnClick_ListItem(const GachaEntry& entry) {
