@@ -21,6 +21,7 @@
 #include "net/DispatchRequests.h"
 #include "net/SocketRequests.h"
 #include "screens/adventure/UIOutside.h"
+#include "screens/altar/AltarAlchemyPopups.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
@@ -424,8 +425,10 @@ void UIAltarPopup::SelectListUnit(const Unit& unit) {
         case ToggleUIType::Alchemy: {
             const bool chosen = IsSelectUnit(unit->UnitID);
             if (!chosen && static_cast<int32_t>(alchemyTuples.size()) >= kAlchemySlots) return Toast("Dat_Altar_Text_1");
-            // Every piece of the unit is offered; a count can be lowered by choosing it again.
-            return UpdateAlchemyPieceSelect(unit, unit->Piece());
+            // The count chooser starts at every piece held; choosing the unit again starts there again.
+            UIAlmightPieceSelectPopup::SetActive(true);
+            if (UIAlmightPieceSelectPopup* p = UIAlmightPieceSelectPopup::GetInst()) p->Initialize(unit, 0, unit->Piece());
+            return;
         }
     }
 }
@@ -717,7 +720,14 @@ void UIAltarPopup::SetAlchemyState() {
 void UIAltarPopup::OnClick_Alchemy() {
     if (!IsNextActionPoissible()) return;
     if (alchemyTotalCount() < alchemyQuantity) return Toast("Txt_Error_Lack_Manument");
-    AlchemyOk();
+    // The confirmation shows the almighty pieces and the unit that keeps the leftover.
+    const auto plan = AltarRules::PlanAlchemy(alchemyTuples, alchemyQuantity);
+    Unit back;
+    if (plan.returnUnitId != 0 && plan.returnCount > 0)
+        if (const qoTables* t = RPro::LT()) back = t->GetUnit(plan.returnUnitId);
+    UICommonAlchemyPopup::SetActive(true);
+    if (UICommonAlchemyPopup* p = UICommonAlchemyPopup::GetInst())
+        p->Initialize(alchemyTotalCount() / alchemyQuantity, back, back ? plan.returnCount : 0);
 }
 
 void UIAltarPopup::OnClick_Alchemy_Dis() {

@@ -10,6 +10,7 @@
 #include "../formation/FormationTestSupport.h"
 #include "data/ConfigDataBase.h"
 #include "net/DispatchRequests.h"
+#include "screens/altar/AltarAlchemyPopups.h"
 #include "screens/altar/AltarRules.h"
 #include "screens/altar/UIAltarPopup.h"
 #include "screens/altar/UIAltar_Spell.h"
@@ -30,6 +31,8 @@ class AltarScreensTest : public FormationTest {
 protected:
     void TearDown() override {
         UICommonPopup::SetActive(false);
+        UIAlmightPieceSelectPopup::SetActive(false);
+        UICommonAlchemyPopup::SetActive(false);
         UIAltarPopup::SetActive(false);
         UIAltar_Spell::SetActive(false);
         UIAltarMain::SetActive(false);
@@ -231,10 +234,28 @@ TEST_F(AltarScreensTest, TheAlchemySendsTheChoiceLessTheGivenBackPieces) {
     UIAltarPopup* p = OpenAltar(Tab::Alchemy);
     ASSERT_TRUE(p);
     EXPECT_EQ(p->alchemyQuantity, 3);  // 0 would divide by zero
-    p->UpdateAlchemyPieceSelect(Unit(1001), 4);
+    // A tap on a unit asks for its count, starting at every piece held.
+    p->Click_AltarListItemCheck(Unit(1001));
+    Frame();
+    UIAlmightPieceSelectPopup* chooser = UIAlmightPieceSelectPopup::GetInst();
+    ASSERT_TRUE(chooser && UIAlmightPieceSelectPopup::GetActive());
+    EXPECT_EQ(chooser->SelectCount(), 4);
+    EXPECT_EQ(chooser->label_SliderCount->text(), "4");
+    chooser->OnClick_Ok();
+    Frame();
+    EXPECT_FALSE(UIAlmightPieceSelectPopup::GetActive());
     p->UpdateAlchemyPieceSelect(Unit(1003), 3);
     EXPECT_EQ(p->label_AlmightyPieceNum->text(), "2");
+    // The confirmation first: two almighty pieces and one piece of 1001 given back.
     p->OnClick_Alchemy();
+    Frame();
+    EXPECT_TRUE(EmitsOf("lobby:unitAlchemy").empty());
+    UICommonAlchemyPopup* confirm = UICommonAlchemyPopup::GetInst();
+    ASSERT_TRUE(confirm && UICommonAlchemyPopup::GetActive());
+    EXPECT_TRUE(Shown(confirm->obj_Type2));
+    EXPECT_FALSE(Shown(confirm->obj_Type1));
+    EXPECT_EQ(confirm->tr_type2Unit->transform()->childCount(), 1);
+    confirm->OnClick_Ok();
     ASSERT_EQ(EmitsOf("lobby:unitAlchemy").size(), 1u);
     EXPECT_EQ(EmitsOf("lobby:unitAlchemy")[0],
               R"(lobby:unitAlchemy {"source":[{"unitId":1001,"amount":3},{"unitId":1003,"amount":3}]})");
