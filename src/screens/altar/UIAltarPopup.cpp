@@ -1,6 +1,7 @@
 #include "screens/altar/UIAltarPopup.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -22,6 +23,7 @@
 #include "net/SocketRequests.h"
 #include "screens/adventure/UIOutside.h"
 #include "screens/altar/AltarAlchemyPopups.h"
+#include "screens/altar/AltarSlots.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
@@ -62,6 +64,18 @@ GameObject* AltarButton(GameObject* parent, const char* name, const std::string&
     return Build::At(Build::Button(parent, name, caption, p, m, 180, 60, 3), at)->gameObject();
 }
 
+// Slots set around a circle on a tab page, all empty.
+void AltarCircle(GameObject& page, const char* name, int32_t count, float radius,
+                 std::vector<engine::Ref<AltarCircleUnitComponent>>& out) {
+    GameObject* circle = Build::At(Build::Child(page, std::string(name) + "s")->transform(), {0, 20, 0})->gameObject();
+    for (int32_t i = 0; i < count; ++i) {
+        auto* slot = AltarCircleUnitComponent::Build(*circle, name + std::to_string(i));
+        const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(count);
+        slot->transform()->set_localPosition(engine::Vector3(radius * std::sin(angle), radius * std::cos(angle), 0));
+        out.emplace_back(slot);
+    }
+}
+
 void BuildAltar(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIAltarPopup>(root, kAltarDepth);
     Build::Collider(Build::Sprite(root, "BG", "popup_bg", 1280, 720, 0));
@@ -95,6 +109,7 @@ void BuildAltar(GameObject& root) {
     p->vfx_Change = Hidden(Build::Child(change, "vfx_Change"));
     p->label_ChangeResultNum = AltarLabel(change, "label_ChangeResultNum", {0, -180, 0});
     p->label_ChangeListNum = AltarLabel(change, "label_ChangeListNum", {0, 250, 0});
+    AltarCircle(*change, "ChangeSlot", UIAltarPopup::kChangeSlots, 170.0f, p->changeSlots);
 
     GameObject* synth = p->pages[1].get();
     p->obj_SyntheticMain = Hidden(Build::Child(synth, "SyntheticMainUnit"));
@@ -120,6 +135,7 @@ void BuildAltar(GameObject& root) {
                                      &UIAltarPopup::OnClick_Alchemy_Dis, {0, -250, 0});
     p->label_AlmightyPieceNum = AltarLabel(alchemy, "label_AlmightyPieceNum", {0, -180, 0});
     p->vfx_Alchemy = Hidden(Build::Child(alchemy, "vfx_Alchemy"));
+    AltarCircle(*alchemy, "AlchemySlot", UIAltarPopup::kAlchemySlots, 130.0f, p->alchemySlots);
 }
 
 void BuildAltarMain(GameObject& root) {
@@ -497,6 +513,18 @@ int64_t UIAltarPopup::ChangeResultCount() const {
 }
 
 void UIAltarPopup::UpdateChangeCircleUI() {
+    // Slot i shows the i-th chosen copy; the others stand empty.
+    const auto& chosen = selectUnitList.Entries();
+    for (size_t i = 0; i < changeSlots.size(); ++i) {
+        AltarCircleUnitComponent* slot = changeSlots[i].get();
+        if (!slot) continue;
+        if (i < chosen.size()) {
+            slot->SetListItem(chosen[i].record, false, false, "");
+            slot->SetObjActive(true);
+        } else {
+            slot->Clear();
+        }
+    }
     engine::Show(btn_Change, !selectUnitList.Empty());
     engine::Show(btn_Change_Dis, selectUnitList.Empty());
     engine::ui::SetText(label_ChangeResultNum, CFunc::T(ChangeResultCount(), true));
@@ -710,7 +738,25 @@ void UIAltarPopup::UpdateAlchemyPieceSelect(const Unit& unit, int32_t selectCoun
     SetScrollViewUpdateItem();
 }
 
+void UIAltarPopup::UpdateAlchemyCircleUI() {
+    std::vector<AltarRules::AlchemyPick> ordered = alchemyTuples;
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
+    const qoTables* t = RPro::LT();
+    for (size_t i = 0; i < alchemySlots.size(); ++i) {
+        AltarCircleUnitComponent* slot = alchemySlots[i].get();
+        if (!slot) continue;
+        const Unit unit = i < ordered.size() && t ? t->GetUnit(ordered[i].unitId) : nullptr;
+        if (unit) {
+            slot->SetListItem(unit, false, true, std::to_string(ordered[i].count));
+            slot->SetObjActive(true);
+        } else {
+            slot->Clear();
+        }
+    }
+}
+
 void UIAltarPopup::SetAlchemyState() {
+    UpdateAlchemyCircleUI();
     const int32_t total = alchemyTotalCount();
     engine::ui::SetText(label_AlmightyPieceNum, std::to_string(total / alchemyQuantity));
     engine::Show(btn_Alchemy, total >= alchemyQuantity);

@@ -26,6 +26,7 @@ namespace qoDB {
 class InGameReward;
 class Unitinfo;
 }  // namespace qoDB
+class AltarCircleUnitComponent;
 class UIListItem_Ch_S_Middle;
 class UIListItem_Dailydungeon;
 
@@ -65,6 +66,8 @@ public:
     engine::Ref<engine::ui::UILabel> label_ChangeResultNum, label_ChangeListNum, label_BtnPrice,
         label_Extraction_BtnPrice, label_ExtractionCharName, label_AlmightyPieceNum, label_Currency1, label_Currency2,
         label_Currency3, label_Currency4;
+    // The magic circles' slots of the change and alchemy tabs.
+    std::vector<engine::Ref<AltarCircleUnitComponent>> changeSlots, alchemySlots;
     // The presentation waits, in seconds.
     float circleEffetFirst = 0.3f, circleEffetSecond = 0.3f, circleEffetEndWait_Synthetic = 0.3f,
           alchemyEffectTime = 0.3f, colorChangeValue = 0.1f;
@@ -106,6 +109,9 @@ public:
     // The pieces a listed unit shows on the current tab.
     int32_t ShownPieces(const qoDB::Unitinfo& unit) const;
     void UpdateAlchemyPieceSelect(const Unit& unit, int32_t selectCount);
+    // The slots show the selection.
+    void UpdateChangeCircleUI();
+    void UpdateAlchemyCircleUI();
     int32_t alchemyTotalCount() const;
     void UpdateCurrency();
 
@@ -145,10 +151,10 @@ private:
     void InitSyntheticUI();
     void InitExtractionUI();
     void InitAlchemyUI();
-    void UpdateChangeCircleUI();
     void UpdateSyntheticCircleUI();
     void UpdateExtractionUI();
     void SetAlchemyState();
+
     void SyntheticSelectMainUnit(const Unit& unit);
     void RemoveSyntheticMainUnit();
     void SortList();

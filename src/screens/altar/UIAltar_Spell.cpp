@@ -1,6 +1,7 @@
 #include "screens/altar/UIAltar_Spell.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -19,6 +20,7 @@
 #include "net/AltarRequests.h"
 #include "net/ContentRequests.h"
 #include "net/SocketRequests.h"
+#include "screens/altar/AltarSlots.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
@@ -98,6 +100,13 @@ void BuildSpellAltar(GameObject& root) {
     p->btn_Disassemble_Dis = SpellAltarButton(dis, "btn_Disassemble_Dis", p, &UIAltar_Spell::OnClick_DisassembleDis);
     p->label_DisassembleResultNum = Build::At(Build::Label(dis, "label_DisassembleResultNum", "", 18), {0, -180, 0});
     p->vfx_Disassemble = Hidden(Build::Child(dis, "vfx_Disassemble"));
+    GameObject* circle = Build::At(Build::Child(dis, "DisassembleSlots")->transform(), {0, 20, 0})->gameObject();
+    for (int32_t i = 0; i < UIAltar_Spell::kDisassembleSlots; ++i) {
+        auto* slot = AltarCircleSpellComponent::Build(*circle, "DisassembleSlot" + std::to_string(i));
+        const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(UIAltar_Spell::kDisassembleSlots);
+        slot->transform()->set_localPosition(engine::Vector3(170.0f * std::sin(angle), 170.0f * std::cos(angle), 0));
+        p->disassembleSlots.emplace_back(slot);
+    }
 }
 
 }  // namespace
@@ -459,6 +468,18 @@ int64_t UIAltar_Spell::DisassembleResultCount() const {
 }
 
 void UIAltar_Spell::UpdateDisassembleUI() {
+    // Slot i shows the i-th chosen copy; the others stand empty.
+    const auto& chosen = selectSkillList.Entries();
+    for (size_t i = 0; i < disassembleSlots.size(); ++i) {
+        AltarCircleSpellComponent* slot = disassembleSlots[i].get();
+        if (!slot) continue;
+        if (i < chosen.size()) {
+            slot->SetListItem(chosen[i].record, false);
+            slot->SetObjActive(true);
+        } else {
+            slot->Clear();
+        }
+    }
     engine::Show(btn_Disassemble, !selectSkillList.Empty());
     engine::Show(btn_Disassemble_Dis, selectSkillList.Empty());
     engine::ui::SetText(label_DisassembleResultNum, CFunc::T(DisassembleResultCount(), true));

@@ -24,6 +24,8 @@ class InGameReward;
 class Skill;
 }  // namespace qoDB
 
+class AltarCircleSpellComponent;
+
 class UIAltar_Spell : public UIPopupBase<UIAltar_Spell> {
 public:
     static constexpr UIPopupAttribute Attribute{"lobby", "UIAltar_Spell"};
@@ -39,6 +41,7 @@ public:
         btn_Disassemble, btn_Disassemble_Dis, vfx_Disassemble, btn_Synthetic, btn_Synthetic_Dis, pages[3];
     engine::Ref<engine::ui::UILabel> label_Extraction_BtnPrice, label_ExtractionSpellName, label_DisassembleResultNum,
         label_BtnPrice, label_Currency1, label_Currency2, label_Currency3;
+    std::vector<engine::Ref<AltarCircleSpellComponent>> disassembleSlots;
     float circleEffetFirst = 0.3f, circleEffetSecond = 0.3f, circleEffetEndWait = 0.3f;
 
     ToggleUIType toggleUIType = ToggleUIType::Synthetic;

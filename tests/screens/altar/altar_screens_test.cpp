@@ -12,6 +12,10 @@
 #include "net/DispatchRequests.h"
 #include "screens/altar/AltarAlchemyPopups.h"
 #include "screens/altar/AltarRules.h"
+#include "screens/altar/AltarSlots.h"
+#include "screens/units/UIListItem_Ch_S_Middle.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
 #include "screens/altar/UIAltarPopup.h"
 #include "screens/altar/UIAltar_Spell.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -296,6 +300,85 @@ TEST_F(AltarScreensTest, TheSpellAltarDisassemblesSpellIdsOncePerCopy) {
     Recv("lobby:skillConvert", R"({"res":1201,"data":{}})");
     Frame();
     EXPECT_TRUE(p->IsNextActionPoissible());
+}
+
+TEST_F(AltarScreensTest, TheChangeSlotsShowEachChosenCopyAndATapOnOneGivesItBack) {
+    Unit(1001)->Piece(59);
+    UIAltarPopup* p = OpenAltar(Tab::Disassemble);
+    ASSERT_TRUE(p);
+    p->isChangeCaution = true;
+    ASSERT_EQ(p->changeSlots.size(), static_cast<size_t>(UIAltarPopup::kChangeSlots));
+    EXPECT_FALSE(p->changeSlots[0]->ListItemUnit());  // an empty slot has no unit
+    p->Click_AltarListItemCheck(Unit(1001));
+    p->Click_AltarListItemCheck(Unit(1001));
+    AltarCircleUnitComponent* first = p->changeSlots[0].get();
+    AltarCircleUnitComponent* second = p->changeSlots[1].get();
+    EXPECT_TRUE(first->GetObjActive() && second->GetObjActive());
+    EXPECT_FALSE(p->changeSlots[2]->GetObjActive());
+    ASSERT_TRUE(first->ListItemUnit());
+    EXPECT_EQ(first->ListItemUnit()->UnitID, 1001);
+    EXPECT_EQ(first->ListItemMiddle()->label_Piece->text(), "20/20");
+    // Refilled, the slot keeps its card and binds its handlers once.
+    UIListItem_Ch_S_Middle* card = first->ListItemMiddle();
+    p->UpdateChangeCircleUI();
+    EXPECT_EQ(first->ListItemMiddle(), card);
+    EXPECT_EQ(card->btn_Card->GetComponent<engine::ui::UIButton>()->onClick.size(), 1u);
+    // A tap on a slot's card gives one copy back.
+    card->btn_Card->GetComponent<engine::ui::UIButton>()->OnClick();
+    EXPECT_EQ(p->selectUnitList.Times(1001), 1);
+    EXPECT_FALSE(second->GetObjActive());
+    // A placeholder ignores taps.
+    first->SetListItemSyncDefault(EUtil::Rarity::Hero, true, EUtil::UnitJobType::Warrior, true);
+    first->OnClick_ListItem();
+    first->OnClick_Remove();
+    EXPECT_EQ(p->selectUnitList.Times(1001), 1);
+}
+
+TEST_F(AltarScreensTest, TheAlchemySlotsShowTheChosenCountsInTheOrderChosen) {
+    SetConfig(R"({"config":"Alchemy_Rarity","value":3})");
+    Unit(1001)->Piece(4);
+    Unit(1003)->Piece(3);
+    UIAltarPopup* p = OpenAltar(Tab::Alchemy);
+    ASSERT_TRUE(p);
+    p->UpdateAlchemyPieceSelect(Unit(1003), 2);
+    p->UpdateAlchemyPieceSelect(Unit(1001), 4);
+    ASSERT_TRUE(p->alchemySlots[0]->ListItemUnit() && p->alchemySlots[1]->ListItemUnit());
+    EXPECT_EQ(p->alchemySlots[0]->ListItemUnit()->UnitID, 1003);
+    EXPECT_EQ(p->alchemySlots[0]->ListItemMiddle()->label_Piece->text(), "2");
+    EXPECT_EQ(p->alchemySlots[1]->ListItemMiddle()->label_Piece->text(), "4");
+    // Removing the first moves the second up.
+    p->alchemySlots[0]->OnClick_Remove();
+    EXPECT_EQ(p->alchemySlots[0]->ListItemUnit()->UnitID, 1001);
+    EXPECT_FALSE(p->alchemySlots[1]->GetObjActive());
+}
+
+TEST_F(AltarScreensTest, TheSpellAltarSlotsShowTheChosenSpellsAndAPlaceholderSlotReusesItsCard) {
+    t->GetMySkill(301)->Piece = 45;
+    UIAltar_Spell::Open(UIAltar_Spell::ToggleUIType::Disassemble);
+    Frame();
+    UIAltar_Spell* p = UIAltar_Spell::GetInst();
+    ASSERT_TRUE(p);
+    p->isDisassembleCaution = true;
+    p->OnClick_AltarListItem(t->GetMySkill(301));
+    AltarCircleSpellComponent* slot = p->disassembleSlots[0].get();
+    ASSERT_TRUE(slot->GetObjActive() && slot->ListItemMiddle());
+    UIListItem_Item_Middle* card = slot->ListItemMiddle();
+    EXPECT_EQ(card->skillInfo->SkillID, 301);
+    EXPECT_EQ(card->PieceIcon(), "Icon_Card_Hero");  // 301 is a Hero spell
+    EXPECT_EQ(card->label_PiceNum->text(), "20/20");
+    card->SetListPiece(true, true, 5);
+    EXPECT_EQ(card->label_PiceNum->text(), "[ff0000]5[-]");
+    // The placeholder ignores taps; a chosen spell then reuses its card with the lock cleared.
+    slot->SetListItemSyncDefault(EUtil::Rarity::Legend, true, 1000001, true);
+    EXPECT_TRUE(card->Shows(card->obj_Lock));
+    slot->OnClick_ListItem();
+    EXPECT_EQ(p->selectSkillList.Times(301), 1);
+    slot->SetListItem(t->GetMySkill(301), false);
+    EXPECT_EQ(slot->ListItemMiddle(), card);
+    EXPECT_FALSE(card->Shows(card->obj_Lock));
+    slot->OnClick_Remove();
+    EXPECT_EQ(p->selectSkillList.Times(301), 0);
+    EXPECT_FALSE(slot->GetObjActive());
 }
 
 // ---- spells ----------------------------------------------------------------------------------------------
