@@ -17,7 +17,10 @@
 #include "screens/altar/UIAltar_Spell.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/units/UIListItem_Ch_S_Middle.h"
+#include "core/CFunc.h"
+#include "data/UnitDataBase.h"
 #include "state/Skill.h"
+#include "state/UnitFormulas.h"
 #include "state/Unitinfo.h"
 #include "ui/framework/UIPopupBase.h"
 #include "ui/widgets/SkillPanelWidgets.h"
@@ -84,8 +87,37 @@ void BuildItemMiddle(GameObject& root) {
     card->Clear();
 }
 
+void BuildAltarRewardRow(GameObject& root, bool spell) {
+    auto* row = LobbyUi::RowRoot<UIListItem_AltarReward>(root);
+    row->obj_Reward1 = Hidden(Build::Child(root, "obj_Reward1"));
+    if (spell)
+        row->spr_Peice = Build::Sprite(row->obj_Reward1.get(), "spr_Peice", "", 60, 60, 3);
+    else
+        row->listItem_Piece = UIListItem_Piece::Make(*row->obj_Reward1.get());
+    row->label_Piece = Build::At(Build::Label(row->obj_Reward1.get(), "label_Piece", "", 16), {0, -45, 0});
+    row->obj_Reward2 = Hidden(Build::Child(root, "obj_Reward2"));
+    row->spr_Reward2_Icon = Build::Sprite(row->obj_Reward2.get(), "spr_Reward2_Icon", "", 60, 60, 3);
+    row->label_Amount = Build::At(Build::Label(row->obj_Reward2.get(), "label_Amount", "", 16), {0, -45, 0});
+}
+
+UIListItem_AltarReward* AltarRewardRow(const char* path, GameObject* parent) {
+    GameObject* go = engine::Templates::Instantiate(path, parent ? parent->transform() : nullptr);
+    auto* row = go ? go->GetComponent<UIListItem_AltarReward>() : nullptr;
+    if (!row) {
+        Debug::LogError(std::string("UIListItem_AltarReward: no row template ") + path);
+        return nullptr;
+    }
+    go->transform()->set_localPosition(engine::Vector3(0, 0, 0));
+    go->transform()->set_localScale(engine::Vector3(1, 1, 1));
+    return row;
+}
+
 }  // namespace
 
+TOV_UI_BUILTIN_TEMPLATE(ListItem_AltarReward, UIListItem_AltarReward::kUnitTemplate,
+                        [](GameObject& root) { BuildAltarRewardRow(root, false); });
+TOV_UI_BUILTIN_TEMPLATE(ListItem_SpellAltarReward, UIListItem_AltarReward::kSpellTemplate,
+                        [](GameObject& root) { BuildAltarRewardRow(root, true); });
 TOV_UI_BUILTIN_TEMPLATE(ListItem_Item_Middle, UIListItem_Item_Middle::kTemplate, BuildItemMiddle);
 
 // ---- the unit slot ----
@@ -330,4 +362,42 @@ void AltarCircleSpellComponent::OnClick_ListItem() {
 
 void AltarCircleSpellComponent::OnClick_Remove() {
     OnClick_ListItem();
+}
+
+// ---- the result preview rows ----
+
+UIListItem_AltarReward* UIListItem_AltarReward::Make(GameObject* parent, bool isPiece, const std::string& spriteName,
+                                                     int32_t count) {
+    UIListItem_AltarReward* row = AltarRewardRow(kUnitTemplate, parent);
+    if (row) row->InitInfo(isPiece, spriteName, count);
+    return row;
+}
+
+UIListItem_AltarReward* UIListItem_AltarReward::Make_Spell(GameObject* parent, bool isPiece, EUtil::Rarity rarity,
+                                                           const std::string& spriteName, int32_t count) {
+    UIListItem_AltarReward* row = AltarRewardRow(kSpellTemplate, parent);
+    if (row) row->InitInfo_Spell(isPiece, rarity, spriteName, count);
+    return row;
+}
+
+void UIListItem_AltarReward::InitInfo(bool isPiece, const std::string& spriteName, int32_t count) {
+    AltarSlotShow(obj_Reward1, isPiece);
+    AltarSlotShow(obj_Reward2, !isPiece);
+    const std::string text = base::CsFormat::Format("X {0}", CFunc::T(count, true));
+    if (isPiece) {
+        engine::ui::SetText(label_Piece, text);
+    } else {
+        if (spr_Reward2_Icon.get()) spr_Reward2_Icon->set_spriteName(spriteName);
+        engine::ui::SetText(label_Amount, text);
+    }
+}
+
+void UIListItem_AltarReward::InitInfo_Spell(bool isPiece, EUtil::Rarity rarity, const std::string& spriteName,
+                                            int32_t count) {
+    InitInfo(isPiece, spriteName, count);
+    if (isPiece && spr_Peice.get()) spr_Peice->set_spriteName(UnitFormulas::GetRaritySkillSprite(rarity));
+}
+
+void UIListItem_AltarReward::SetPiece(const UnitMetaData& metaData) {
+    if (listItem_Piece) listItem_Piece->Initialize(metaData);
 }

@@ -21,6 +21,8 @@ class Skill;
 class Unitinfo;
 }  // namespace qoDB
 class UIListItem_Ch_S_Middle;
+class UIListItem_Piece;
+struct UnitMetaData;
 
 class AltarCircleUnitComponent : public engine::MonoBehaviour {
 public:
@@ -101,4 +103,25 @@ public:
 private:
     void BindCard();
     bool bound_ = false;
+};
+
+// One row of an altar's result preview: a piece of the unit or spell that goes in, or an item
+// with its amount ("X 1,234K" above six digits).
+class UIListItem_AltarReward : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kUnitTemplate = "listitem/ListItem_AltarReward";
+    static constexpr const char* kSpellTemplate = "listitem/ListItem_SpellAltarReward";
+
+    engine::Ref<engine::GameObject> obj_Reward1, obj_Reward2;
+    UIListItem_Piece* listItem_Piece = nullptr;
+    engine::Ref<engine::ui::UISprite> spr_Peice, spr_Reward2_Icon;
+    engine::Ref<engine::ui::UILabel> label_Piece, label_Amount;
+
+    static UIListItem_AltarReward* Make(engine::GameObject* parent, bool isPiece, const std::string& spriteName,
+                                        int32_t count);
+    static UIListItem_AltarReward* Make_Spell(engine::GameObject* parent, bool isPiece, EUtil::Rarity rarity,
+                                              const std::string& spriteName, int32_t count);
+    void InitInfo(bool isPiece, const std::string& spriteName, int32_t count);
+    void InitInfo_Spell(bool isPiece, EUtil::Rarity rarity, const std::string& spriteName, int32_t count);
+    void SetPiece(const UnitMetaData& metaData);
 };

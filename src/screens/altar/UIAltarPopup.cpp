@@ -15,6 +15,7 @@
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "net/AltarRequests.h"
@@ -33,6 +34,7 @@
 #include "screens/units/UIListItem_Ch_S_Middle.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
+#include "state/UnitFormulas.h"
 #include "state/Unitinfo.h"
 #include "state/User.h"
 #include "state/qoTables.h"
@@ -127,6 +129,8 @@ void BuildAltar(GameObject& root) {
     p->label_Extraction_BtnPrice = AltarLabel(extract, "label_Extraction_BtnPrice", {0, -200, 0});
     p->label_ExtractionCharName = AltarLabel(extract, "label_ExtractionCharName", {0, 100, 0});
     p->vfx_Extraction = Hidden(Build::Child(extract, "vfx_Extraction"));
+    p->grid_ExtractionResult = Build::At(Build::Grid(extract, "grid_ExtractionResult", 100, 110), {-150, -80, 0})
+                                   ->gameObject();
 
     GameObject* alchemy = p->pages[3].get();
     p->btn_Alchemy = AltarButton(alchemy, "btn_Alchemy", qoLocalization::Get("Txt_Alchemy"), p,
@@ -675,7 +679,26 @@ void UIAltarPopup::UpdateExtractionUI() {
         if (const auto row = UnitDataBase::GetUnitMetaData(extractionUnit->UnitID))
             name = qoLocalization::Get(row->NameID) + " Lv." + std::to_string(extractionUnit->Level);
     engine::ui::SetText(label_ExtractionCharName, name);
+    if (GameObject* grid = grid_ExtractionResult.get()) {
+        for (int32_t i = grid->transform()->childCount() - 1; i >= 0; --i)
+            engine::Object::Destroy(grid->transform()->GetChild(i)->gameObject());
+        if (extractionUnit)
+            if (const auto row = UnitDataBase::GetUnitMetaData(extractionUnit->UnitID)) SetExtractionResult(*row);
+    }
     SetScrollViewUpdateItem();
+}
+
+void UIAltarPopup::SetExtractionResult(const UnitMetaData& row) {
+    GameObject* grid = grid_ExtractionResult.get();
+    if (!grid || !extractionUnit) return;
+    const auto data = AltarDataBase::I().GetUnitExtractionData(row.Rarity, extractionUnit->Grade, extractionUnit->Level);
+    if (!data) return;
+    if (data->Piece > 0)
+        if (UIListItem_AltarReward* piece = UIListItem_AltarReward::Make(grid, true, "", data->Piece)) piece->SetPiece(row);
+    for (const auto& item : ItemDataBase::I().GetItemData(data->RewardGroupId))
+        if (item.Amount >= 1)
+            UIListItem_AltarReward::Make(grid, false, UnitFormulas::GetItemSprite(item.ItemType, item.ItemID), item.Amount);
+    if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
 }
 
 void UIAltarPopup::OnClick_Extraction() {

@@ -27,6 +27,7 @@ class InGameReward;
 class Unitinfo;
 }  // namespace qoDB
 class AltarCircleUnitComponent;
+struct UnitMetaData;
 class UIListItem_Ch_S_Middle;
 class UIListItem_Dailydungeon;
 
@@ -68,6 +69,7 @@ public:
         label_Currency3, label_Currency4;
     // The magic circles' slots of the change and alchemy tabs.
     std::vector<engine::Ref<AltarCircleUnitComponent>> changeSlots, alchemySlots;
+    engine::Ref<engine::GameObject> grid_ExtractionResult;
     // The presentation waits, in seconds.
     float circleEffetFirst = 0.3f, circleEffetSecond = 0.3f, circleEffetEndWait_Synthetic = 0.3f,
           alchemyEffectTime = 0.3f, colorChangeValue = 0.1f;
@@ -153,6 +155,7 @@ private:
     void InitAlchemyUI();
     void UpdateSyntheticCircleUI();
     void UpdateExtractionUI();
+    void SetExtractionResult(const UnitMetaData& row);
     void SetAlchemyState();
 
     void SyntheticSelectMainUnit(const Unit& unit);

@@ -15,6 +15,7 @@
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "net/AltarRequests.h"
@@ -30,6 +31,7 @@
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
 #include "state/Skill.h"
+#include "state/UnitFormulas.h"
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/UICommonPopup.h"
@@ -95,6 +97,8 @@ void BuildSpellAltar(GameObject& root) {
     p->label_Extraction_BtnPrice = Build::At(Build::Label(extract, "label_Extraction_BtnPrice", "", 18), {0, -200, 0});
     p->label_ExtractionSpellName = Build::At(Build::Label(extract, "label_ExtractionSpellName", "", 18), {0, 100, 0});
     p->vfx_Extraction = Hidden(Build::Child(extract, "vfx_Extraction"));
+    p->grid_ExtractionResult = Build::At(Build::Grid(extract, "grid_ExtractionResult", 100, 110), {-150, -80, 0})
+                                   ->gameObject();
     GameObject* dis = p->pages[2].get();
     p->btn_Disassemble = SpellAltarButton(dis, "btn_Disassemble", p, &UIAltar_Spell::OnClick_Disassemble);
     p->btn_Disassemble_Dis = SpellAltarButton(dis, "btn_Disassemble_Dis", p, &UIAltar_Spell::OnClick_DisassembleDis);
@@ -416,6 +420,24 @@ void UIAltar_Spell::UpdateExtractionUI() {
         if (const SkillData* row = SkillDataBase::I().FindSkillData(extractionSkill->SkillID))
             name = qoLocalization::Get(row->NameID) + " Lv." + std::to_string(extractionSkill->Level);
     engine::ui::SetText(label_ExtractionSpellName, name);
+    // What the spell gives back: its pieces, then the table's items.
+    if (GameObject* grid = grid_ExtractionResult.get()) {
+        for (int32_t i = grid->transform()->childCount() - 1; i >= 0; --i)
+            engine::Object::Destroy(grid->transform()->GetChild(i)->gameObject());
+        const SkillData* row = extractionSkill ? SkillDataBase::I().FindSkillData(extractionSkill->SkillID) : nullptr;
+        const auto data = row ? AltarDataBase::I().GetSkillExtractionData(row->Rarity, extractionSkill->Level,
+                                                                          extractionSkill->Engrave)
+                              : std::nullopt;
+        if (data) {
+            if (data->piece > 0) UIListItem_AltarReward::Make_Spell(grid, true, row->Rarity, "", data->piece);
+            for (const auto& item : ItemDataBase::I().GetItemData(data->rewardGroupId))
+                if (item.Amount >= 1)
+                    UIListItem_AltarReward::Make_Spell(grid, false, row->Rarity,
+                                                       UnitFormulas::GetItemSprite(item.ItemType, item.ItemID),
+                                                       item.Amount);
+        }
+        if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+    }
     UpdateScrollViewItem();
 }
 

@@ -42,6 +42,7 @@ public:
     engine::Ref<engine::ui::UILabel> label_Extraction_BtnPrice, label_ExtractionSpellName, label_DisassembleResultNum,
         label_BtnPrice, label_Currency1, label_Currency2, label_Currency3;
     std::vector<engine::Ref<AltarCircleSpellComponent>> disassembleSlots;
+    engine::Ref<engine::GameObject> grid_ExtractionResult;
     float circleEffetFirst = 0.3f, circleEffetSecond = 0.3f, circleEffetEndWait = 0.3f;
 
     ToggleUIType toggleUIType = ToggleUIType::Synthetic;

@@ -23,6 +23,7 @@
 #include "screens/spells/UISpellImprintingPopup.h"
 #include "screens/spells/UISpellInfoShowPopup.h"
 #include "engine/ui/UIPanel.h"
+#include "state/UnitFormulas.h"
 #include "ui/framework/UICommonPopup.h"
 
 namespace altar_screens_test {
@@ -379,6 +380,24 @@ TEST_F(AltarScreensTest, TheSpellAltarSlotsShowTheChosenSpellsAndAPlaceholderSlo
     slot->OnClick_Remove();
     EXPECT_EQ(p->selectSkillList.Times(301), 0);
     EXPECT_FALSE(slot->GetObjActive());
+}
+
+TEST_F(AltarScreensTest, AResultRowShowsAPieceOrAnItemWithItsAmountShortenedAboveSixDigits) {
+    struct Case {
+        bool piece;
+        int32_t count;
+        const char* text;
+    };
+    for (const Case c : {Case{true, 20, "X 20"}, Case{false, 999999, "X 999,999"}, Case{false, 1234567, "X 1,234K"}}) {
+        UIListItem_AltarReward* row = UIListItem_AltarReward::Make(Made("row"), c.piece, "Icon_Gold", c.count);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(Shown(row->obj_Reward1), c.piece);
+        EXPECT_EQ(Shown(row->obj_Reward2), !c.piece);
+        EXPECT_EQ((c.piece ? row->label_Piece : row->label_Amount)->text(), c.text) << c.count;
+    }
+    UIListItem_AltarReward* spell = UIListItem_AltarReward::Make_Spell(Made("spell"), true, EUtil::Rarity::Hero, "", 3);
+    ASSERT_TRUE(spell && spell->spr_Peice.get());
+    EXPECT_EQ(spell->spr_Peice->spriteName(), UnitFormulas::GetRaritySkillSprite(EUtil::Rarity::Hero));
 }
 
 // ---- spells ----------------------------------------------------------------------------------------------
