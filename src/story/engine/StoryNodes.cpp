@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/NamedCalls.h"
 #include "engine/ui/UIWidget.h"
+#include "net/ContentRequests.h"
 #include "story/engine/StoryAudio.h"
 #include "story/engine/StoryFlow.h"
 #include "story/engine/StoryText.h"
@@ -336,10 +337,18 @@ void WaitNode::Run_Node() {
         case WaitUntil::OneFrame:
             StartCoroutine(WaitTime(0.0f));
             return;
-        case WaitUntil::Value:
-            // The growth presentations are not on the story screen here: their wait is none.
-            StartCoroutine(WaitTime(0.0f));
+        case WaitUntil::Value: {
+            // "Direction_Skill" opens the spell upgrade presentation and waits while its result
+            // comes up; the other growth presentations are not on the story screen here.
+            float wait = 0.0f;
+            if (value == "Direction_Skill") {
+                auto arg = SocketJSONObject::obj();
+                BattleContentHooks::Screen("UIUpGradeSkill_Direction.SetActive", arg);
+                if (const auto w = arg->GetField("waitSeconds"); w && w->IsNumber()) wait = static_cast<float>(w->n());
+            }
+            StartCoroutine(WaitTime(wait));
             return;
+        }
     }
     Debug::LogWarning("[WaitNode] unknown wait kind " + std::to_string(static_cast<int32_t>(waiting_for)) +
                       "; the node finishes");

@@ -17,6 +17,10 @@
 #include "screens/lobby/ContentLocks.h"
 #include "screens/spells/UIDirection_Skillnew.h"
 #include "screens/spells/UIListItem_SkillCard_L.h"
+#include "screens/spells/UIUpGradeSkill_Direction.h"
+#include "core/CFunc_HandOver.h"
+#include "net/ContentRequests.h"
+#include "ui/framework/EscapeSender.h"
 #include "state/LobbyEvents.h"
 #include "screens/spells/UISpellInfoShowPopup.h"
 #include "ui/widgets/UITooltips.h"
@@ -36,6 +40,8 @@ protected:
         UIWaitingRoom_Popup::SetActive(false);
         UISpellInfoShowPopup::SetActive(false);
         UIDirection_Skillnew::SetActive(false);
+        UIUpGradeSkill_Direction::SetActive(false);
+        CFunc::HandOver.SkillNewIds.clear();
         UIContentsLock::SetActive(false);
         for (engine::GameObject* go : made) engine::Object::Destroy(go);
         Frame();
@@ -295,6 +301,27 @@ TEST_F(SpellViewsTest, AGotSpellStepShowsTheSpellOnALargeCardAndEndsWhenThePrese
     RunFrames(3);
     EXPECT_FALSE(UIDirection_Skillnew::GetActive());
     EXPECT_TRUE(step->IsEnded());
+}
+
+TEST_F(SpellViewsTest, TheStoryOpensTheSpellUpgradePresentationWhoseResultComesAfterItsTime) {
+    UIUpGradeSkill_Direction::WireHooks();
+    auto arg = SocketJSONObject::obj();
+    BattleContentHooks::Screen("UIUpGradeSkill_Direction.SetActive", arg);
+    UIUpGradeSkill_Direction* d = UIUpGradeSkill_Direction::GetInst();
+    ASSERT_TRUE(d && UIUpGradeSkill_Direction::GetActive());
+    ASSERT_TRUE(arg->GetField("waitSeconds"));
+    EXPECT_FLOAT_EQ(static_cast<float>(arg->GetField("waitSeconds")->n()), d->activeResultTime + 1.0f);
+    EXPECT_FALSE(d->result->activeSelf());
+    RunFrames(static_cast<int>(d->activeResultTime * 60) + 10);
+    EXPECT_TRUE(d->result->activeSelf());
+    // The back key reaches it; with a new spell still due it only closes.
+    EXPECT_TRUE(EscapeSender::neighbours().skillUpgradePresentationExists());
+    CFunc::HandOver.SkillNewIds = {301};
+    const size_t before = Emits().size();
+    EscapeSender::checks().upGradeSkillClose();
+    Frame();
+    EXPECT_FALSE(UIUpGradeSkill_Direction::GetInst());
+    EXPECT_EQ(Emits().size(), before);
 }
 
 }  // namespace
