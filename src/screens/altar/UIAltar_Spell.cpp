@@ -28,6 +28,7 @@
 #include "screens/shop/normal/UIStoreGoPopup.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "screens/spells/UIListItem_Skill.h"
+#include "screens/spells/UIListItem_SkillCard_L.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
 #include "state/Skill.h"
@@ -99,6 +100,8 @@ void BuildSpellAltar(GameObject& root) {
     p->vfx_Extraction = Hidden(Build::Child(extract, "vfx_Extraction"));
     p->grid_ExtractionResult = Build::At(Build::Grid(extract, "grid_ExtractionResult", 100, 110), {-150, -80, 0})
                                    ->gameObject();
+    p->tr_ExtractionSpellCardPos =
+        Build::At(Build::Child(extract, "tr_ExtractionSpellCardPos")->transform(), {0, 120, 0})->gameObject();
     GameObject* dis = p->pages[2].get();
     p->btn_Disassemble = SpellAltarButton(dis, "btn_Disassemble", p, &UIAltar_Spell::OnClick_Disassemble);
     p->btn_Disassemble_Dis = SpellAltarButton(dis, "btn_Disassemble_Dis", p, &UIAltar_Spell::OnClick_DisassembleDis);
@@ -425,11 +428,28 @@ void UIAltar_Spell::UpdateExtractionUI() {
         for (int32_t i = grid->transform()->childCount() - 1; i >= 0; --i)
             engine::Object::Destroy(grid->transform()->GetChild(i)->gameObject());
         const SkillData* row = extractionSkill ? SkillDataBase::I().FindSkillData(extractionSkill->SkillID) : nullptr;
-        const auto data = row ? AltarDataBase::I().GetSkillExtractionData(row->Rarity, extractionSkill->Level,
-                                                                          extractionSkill->Engrave)
-                              : std::nullopt;
-        if (data) {
-            if (data->piece > 0) UIListItem_AltarReward::Make_Spell(grid, true, row->Rarity, "", data->piece);
+        std::optional<SkillExtractionData> data;
+        if (row) data = AltarDataBase::I().GetSkillExtractionData(row->Rarity, extractionSkill->Level, extractionSkill->Engrave);
+        // The spell on a large card that cannot be tapped.
+        if (GameObject* anchor = tr_ExtractionSpellCardPos.get()) {
+            for (int32_t i = anchor->transform()->childCount() - 1; i >= 0; --i)
+                engine::Object::Destroy(anchor->transform()->GetChild(i)->gameObject());
+            listitem_ExtractionSkillCard = nullptr;
+            if (row) {
+                listitem_ExtractionSkillCard =
+                    UIListItem_SkillCard_L::Make(anchor, *row, false, false, extractionSkill->Level, extractionSkill->Grade,
+                                                 extractionSkill->Engrave, qoDB::BattleMode::Turn);
+                if (UIListItem_SkillCard_L* card = listitem_ExtractionSkillCard.get()) {
+                    card->SetSortingLayer("UIPartice");
+                    card->SetDepth(94);
+                    if (GameObject* b = CFunc::FindDeepChild(card->gameObject(), "btn_SkillCard"))
+                        if (auto* button = b->GetComponent<engine::ui::UIButton>()) button->onClick.clear();
+                }
+            }
+        }
+        if (row && data) {
+            const int32_t pieces = data->piece;
+            if (pieces > 0) UIListItem_AltarReward::Make_Spell(grid, true, row->Rarity, "", pieces);
             for (const auto& item : ItemDataBase::I().GetItemData(data->rewardGroupId))
                 if (item.Amount >= 1)
                     UIListItem_AltarReward::Make_Spell(grid, false, row->Rarity,

@@ -25,6 +25,7 @@ class Skill;
 }  // namespace qoDB
 
 class AltarCircleSpellComponent;
+class UIListItem_SkillCard_L;
 
 class UIAltar_Spell : public UIPopupBase<UIAltar_Spell> {
 public:
@@ -42,7 +43,8 @@ public:
     engine::Ref<engine::ui::UILabel> label_Extraction_BtnPrice, label_ExtractionSpellName, label_DisassembleResultNum,
         label_BtnPrice, label_Currency1, label_Currency2, label_Currency3;
     std::vector<engine::Ref<AltarCircleSpellComponent>> disassembleSlots;
-    engine::Ref<engine::GameObject> grid_ExtractionResult;
+    engine::Ref<engine::GameObject> grid_ExtractionResult, tr_ExtractionSpellCardPos;
+    engine::Ref<UIListItem_SkillCard_L> listitem_ExtractionSkillCard;
     float circleEffetFirst = 0.3f, circleEffetSecond = 0.3f, circleEffetEndWait = 0.3f;
 
     ToggleUIType toggleUIType = ToggleUIType::Synthetic;

@@ -20,6 +20,8 @@
 #include "screens/altar/UIAltar_Spell.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/spells/UIListItem_Skill.h"
+#include "screens/spells/UIListItem_SkillCard_L.h"
+#include "core/CFunc.h"
 #include "screens/spells/UISpellImprintingPopup.h"
 #include "screens/spells/UISpellInfoShowPopup.h"
 #include "engine/ui/UIPanel.h"
@@ -398,6 +400,24 @@ TEST_F(AltarScreensTest, AResultRowShowsAPieceOrAnItemWithItsAmountShortenedAbov
     UIListItem_AltarReward* spell = UIListItem_AltarReward::Make_Spell(Made("spell"), true, EUtil::Rarity::Hero, "", 3);
     ASSERT_TRUE(spell && spell->spr_Peice.get());
     EXPECT_EQ(spell->spr_Peice->spriteName(), UnitFormulas::GetRaritySkillSprite(EUtil::Rarity::Hero));
+}
+
+TEST_F(AltarScreensTest, TheSpellExtractionShowsTheChosenSpellOnALargeCardThatCannotBeTapped) {
+    UIAltar_Spell::Open(UIAltar_Spell::ToggleUIType::Extraction);
+    Frame();
+    UIAltar_Spell* p = UIAltar_Spell::GetInst();
+    ASSERT_TRUE(p);
+    p->isExtractionCaution = true;
+    p->OnClick_AltarListItem(t->GetMySkill(301));
+    UIListItem_SkillCard_L* card = p->listitem_ExtractionSkillCard.get();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->SkillID(), 301);
+    EXPECT_EQ(card->Level(), 5);
+    EXPECT_EQ(card->pPanel->sortingLayerName, "UIPartice");
+    EXPECT_EQ(card->pPanel->sortingOrder, 94);
+    engine::GameObject* button = CFunc::FindDeepChild(card->gameObject(), "btn_SkillCard");
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->GetComponent<engine::ui::UIButton>()->onClick.empty());
 }
 
 // ---- spells ----------------------------------------------------------------------------------------------
