@@ -24,6 +24,7 @@
 #include "screens/spells/UISpellInfoShowPopup.h"
 #include "screens/units/UIUnitList.h"
 #include "screens/spells/UIListItem_SkillCard_L.h"
+#include "screens/spells/UIListItem_SpellList.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
 #include "state/Skill.h"
@@ -380,14 +381,11 @@ void UISpellImprintingPopup::SetSpellUI() {
     }
     int32_t i = 0;
     for (const auto& r : leftSkillList) {
-        UIListItem_Skill* card = UIListItem_Skill::Make(grid_SpellLeft.get(), SpellRecord(r.ID), true, true, false, true);
-        if (!card) continue;
-        card->gameObject()->set_name("Spell_" + std::to_string(r.ID));
-        card->transform()->set_localPosition(
-            engine::Vector3(static_cast<float>(-100 + 100 * (i % 3)), static_cast<float>(200 - 130 * (i / 3)), 0));
+        UIListItem_SpellList* row = UIListItem_SpellList::Make(grid_SpellLeft.get(), r, i);
+        if (!row) continue;
+        row->gameObject()->set_name("Spell_" + std::to_string(r.ID));
+        row->transform()->set_localPosition(engine::Vector3(0, static_cast<float>(230 - 115 * i), 0));
         ++i;
-        const int32_t id = r.ID;
-        UIFormationCard::OnClick(card->Body(), this, [this, id] { SelectedSkill(id); });
     }
     const bool keep = std::any_of(leftSkillList.begin(), leftSkillList.end(), [&](const SkillData& r) { return r.ID == selectSkillID; });
     if (keep) SelectedSkill(selectSkillID);
@@ -398,7 +396,16 @@ void UISpellImprintingPopup::SelectedSkill(int32_t skillId) {
     const auto it = std::find_if(leftSkillList.begin(), leftSkillList.end(), [&](const SkillData& r) { return r.ID == skillId; });
     if (it == leftSkillList.end()) return;
     selectSkillID = skillId;
+    const size_t at = static_cast<size_t>(it - leftSkillList.begin());
+    nearID[0] = at > 0 ? leftSkillList[at - 1].ID : 0;
+    nearID[1] = at + 1 < leftSkillList.size() ? leftSkillList[at + 1].ID : 0;
     SetSkillInfo(*it);
+    // The rows redraw their selected and neighbour looks.
+    if (GameObject* grid = grid_SpellLeft.get())
+        for (int32_t c = 0; c < grid->transform()->childCount(); ++c)
+            if (auto* row = grid->transform()->GetChild(c)->gameObject()->GetComponent<UIListItem_SpellList>();
+                row && row->skillData)
+                row->InitInfo(*row->skillData, c);
 }
 
 void UISpellImprintingPopup::SetSkillInfo(const SkillData& row) {

@@ -95,6 +95,7 @@ public:
     std::optional<SkillData> skillData;
     std::shared_ptr<qoDB::Skill> _data;
     int32_t selectSkillID = 0;
+    int32_t nearID[2] = {0, 0};  // the spells just before and after the selected one
     bool isDirectImprinting = false;
 
     // Opens the collection view (the spell count content, the unit hub's spells tile).

@@ -3,6 +3,7 @@
 // spell, and the new-spell presentation a got-spell step plays.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "screens/lobby/ContentLocks.h"
 #include "screens/spells/UIDirection_Skillnew.h"
 #include "screens/spells/UIListItem_SkillCard_L.h"
+#include "screens/spells/UIListItem_SpellList.h"
+#include "screens/spells/UISpellImprintingPopup.h"
 #include "screens/spells/UIUpGradeSkill_Direction.h"
 #include "core/CFunc_HandOver.h"
 #include "net/ContentRequests.h"
@@ -40,6 +43,7 @@ protected:
         UIWaitingRoom_Popup::SetActive(false);
         UISpellInfoShowPopup::SetActive(false);
         UIDirection_Skillnew::SetActive(false);
+        UISpellImprintingPopup::SetActive(false);
         UIUpGradeSkill_Direction::SetActive(false);
         CFunc::HandOver.SkillNewIds.clear();
         UIContentsLock::SetActive(false);
@@ -322,6 +326,49 @@ TEST_F(SpellViewsTest, TheStoryOpensTheSpellUpgradePresentationWhoseResultComesA
     Frame();
     EXPECT_FALSE(UIUpGradeSkill_Direction::GetInst());
     EXPECT_EQ(Emits().size(), before);
+}
+
+TEST_F(SpellViewsTest, CollectionRowsShowPiecesForSpellsNotOwnedAndMarkTheSelectedRowsNeighbours) {
+    using SV = UIListItem_SpellList::SelectValue;
+    // 302: no record at all; 306: pieces only, enough to acquire; 301: owned.
+    std::erase_if(t->HeroSkills, [](const auto& s) { return s->SkillID == 302; });
+    Mine(306)->Level = 0;
+    Mine(306)->Piece = 20;
+    UISpellImprintingPopup::Open();
+    Frame();
+    UISpellImprintingPopup* p = UISpellImprintingPopup::GetInst();
+    ASSERT_TRUE(p);
+    std::map<int32_t, UIListItem_SpellList*> rows;
+    std::vector<int32_t> order;
+    for (int32_t i = 0; i < p->grid_SpellLeft->transform()->childCount(); ++i)
+        if (auto* r = p->grid_SpellLeft->transform()->GetChild(i)->gameObject()->GetComponent<UIListItem_SpellList>()) {
+            rows[r->SkillID()] = r;
+            order.push_back(r->SkillID());
+        }
+    ASSERT_EQ(order.size(), 3u);
+    UIListItem_SpellList* never = rows[302];
+    ASSERT_TRUE(never);
+    EXPECT_EQ(never->label_Piece->text(), "0/20");
+    EXPECT_FALSE(never->Shows(never->obj_GetPossible));
+    EXPECT_FALSE(never->Shows(never->Reddot));
+    EXPECT_TRUE(never->Shows(never->gNotHave));
+    UIListItem_SpellList* ready = rows[306];
+    ASSERT_TRUE(ready);
+    EXPECT_TRUE(ready->Shows(ready->obj_GetPossible));
+    EXPECT_TRUE(ready->Shows(ready->Reddot));
+    UIListItem_SpellList* owned = rows[301];
+    ASSERT_TRUE(owned);
+    EXPECT_TRUE(owned->Shows(owned->gHave));
+    EXPECT_EQ(owned->label_Level->text(), "Lv.5");
+    // Selecting the middle row marks both others as its neighbours.
+    p->SelectedSkill(order[1]);
+    EXPECT_EQ(rows[order[1]]->selectValue, SV::Select);
+    EXPECT_EQ(rows[order[0]]->selectValue, SV::Near);
+    EXPECT_EQ(rows[order[2]]->selectValue, SV::Near);
+    // A row's click selects its spell.
+    rows[order[0]]->OnClick_ListItem();
+    EXPECT_EQ(p->selectSkillID, order[0]);
+    EXPECT_EQ(rows[order[2]]->selectValue, SV::None);
 }
 
 }  // namespace
