@@ -115,6 +115,10 @@ void BuildAltar(GameObject& root) {
 
     GameObject* synth = p->pages[1].get();
     p->obj_SyntheticMain = Hidden(Build::Child(synth, "SyntheticMainUnit"));
+    p->syntheticMainSlot = AltarCircleUnitComponent::Build(*p->obj_SyntheticMain.get(), "SyntheticMainSlot");
+    AltarCircle(*synth, "SyntheticSlot", UIAltarPopup::kSyntheticSlots, 170.0f, p->syntheticSlots);
+    p->tr_ListItemSynteticMain =
+        Hidden(Build::At(Build::Child(synth, "tr_ListItemSynteticMain")->transform(), {0, 200, 0})->gameObject());
     p->btn_Synthetic = AltarButton(synth, "btn_Synthetic", qoLocalization::Get("Txt_Synthesis"), p,
                                    &UIAltarPopup::OnClick_Synthetic, {0, -250, 0});
     p->btn_Synthetic_Dis = AltarButton(synth, "btn_Synthetic_Dis", qoLocalization::Get("Txt_Synthesis"), p,
@@ -574,7 +578,20 @@ void UIAltarPopup::RecvRefused() {
 
 // ---- synthesis -------------------------------------------------------------------------------------
 
+void UIAltarPopup::ClearSyntheticCircle() {
+    for (const auto& slot : syntheticSlots)
+        if (AltarCircleUnitComponent* sl = slot.get()) sl->Clear();
+    if (AltarCircleUnitComponent* main = syntheticMainSlot.get()) main->Clear();
+    if (GameObject* anchor = tr_ListItemSynteticMain.get()) {
+        for (int32_t i = anchor->transform()->childCount() - 1; i >= 0; --i)
+            engine::Object::Destroy(anchor->transform()->GetChild(i)->gameObject());
+        anchor->SetActive(false);
+    }
+    syntheticPreview = nullptr;
+}
+
 void UIAltarPopup::InitSyntheticUI() {
+    ClearSyntheticCircle();
     syntheticMainUnit.reset();
     syntheticSubAmount = syntheticGold = 0;
     syntheticSuccessRarity = EUtil::Rarity::None;
@@ -595,6 +612,10 @@ void UIAltarPopup::SyntheticSelectMainUnit(const Unit& unit) {
     if (!row) return;
     syntheticMainUnit = unit;
     engine::Show(obj_SyntheticMain, true);
+    if (AltarCircleUnitComponent* main = syntheticMainSlot.get()) {
+        main->SetListItem(unit, true, false, "");
+        main->SetObjActive(true);
+    }
     const auto combine = AltarDataBase::I().GetUnitCombineData(row->Rarity, static_cast<EUtil::UnitJobType>(row->JobType));
     syntheticSubAmount = combine ? combine->SubAmount : 0;
     syntheticGold = combine ? combine->Gold : 0;
@@ -619,6 +640,31 @@ void UIAltarPopup::RemoveSyntheticMainUnit() {
 }
 
 void UIAltarPopup::UpdateSyntheticCircleUI() {
+    const auto mainRow = syntheticMainUnit ? AltarUnitRow(*syntheticMainUnit) : std::nullopt;
+    // The result preview: an empty card of the next rarity (a Legend keeps Legend).
+    if (mainRow && !syntheticPreview.get())
+        if (GameObject* anchor = tr_ListItemSynteticMain.get()) {
+            for (int32_t i = anchor->transform()->childCount() - 1; i >= 0; --i)
+                engine::Object::Destroy(anchor->transform()->GetChild(i)->gameObject());
+            syntheticPreview = UIListItem_Ch_S_Middle::MakeAltarSynctheticDefault(
+                anchor, syntheticSuccessRarity, false, static_cast<EUtil::UnitJobType>(mainRow->JobType), false);
+            anchor->SetActive(true);
+        }
+    const auto& chosen = selectUnitList.Entries();
+    for (size_t i = 0; i < syntheticSlots.size(); ++i) {
+        AltarCircleUnitComponent* slot = syntheticSlots[i].get();
+        if (!slot) continue;
+        if (i < chosen.size()) {
+            slot->SetListItem(chosen[i].record, false, false, "");
+            slot->SetObjActive(true);
+        } else if (mainRow) {
+            slot->SetListItemSyncDefault(mainRow->Rarity, static_cast<int32_t>(i) >= syntheticSubAmount,
+                                         static_cast<EUtil::UnitJobType>(mainRow->JobType), false);
+            slot->SetObjActive(true);
+        } else {
+            slot->Clear();
+        }
+    }
     const bool ready = syntheticSubAmount >= 1 && static_cast<int32_t>(selectUnitList.Size()) == syntheticSubAmount;
     engine::Show(btn_Synthetic, ready);
     engine::Show(btn_Synthetic_Dis, !ready);

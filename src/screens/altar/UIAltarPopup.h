@@ -59,6 +59,7 @@ public:
     static constexpr int32_t PIECE_COUNT = AltarRules::kPieceCount;
     static constexpr int32_t kChangeSlots = 10;
     static constexpr int32_t kAlchemySlots = 5;
+    static constexpr int32_t kSyntheticSlots = 5;
 
     // Template objects.
     engine::Ref<engine::GameObject> grid_List, obj_EmptyLabel, gChangeBtn, gAlchemyBtn, Toggle_Disassemble,
@@ -70,6 +71,11 @@ public:
     // The magic circles' slots of the change and alchemy tabs.
     std::vector<engine::Ref<AltarCircleUnitComponent>> changeSlots, alchemySlots;
     engine::Ref<engine::GameObject> grid_ExtractionResult;
+    // The synthesis circle: the main unit's slot, the material slots and the result preview.
+    engine::Ref<AltarCircleUnitComponent> syntheticMainSlot;
+    std::vector<engine::Ref<AltarCircleUnitComponent>> syntheticSlots;
+    engine::Ref<engine::GameObject> tr_ListItemSynteticMain;
+    engine::Ref<UIListItem_Ch_S_Middle> syntheticPreview;
     // The presentation waits, in seconds.
     float circleEffetFirst = 0.3f, circleEffetSecond = 0.3f, circleEffetEndWait_Synthetic = 0.3f,
           alchemyEffectTime = 0.3f, colorChangeValue = 0.1f;
@@ -154,6 +160,7 @@ private:
     void InitExtractionUI();
     void InitAlchemyUI();
     void UpdateSyntheticCircleUI();
+    void ClearSyntheticCircle();
     void UpdateExtractionUI();
     void SetExtractionResult(const UnitMetaData& row);
     void SetAlchemyState();

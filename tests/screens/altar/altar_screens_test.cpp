@@ -420,6 +420,31 @@ TEST_F(AltarScreensTest, TheSpellExtractionShowsTheChosenSpellOnALargeCardThatCa
     EXPECT_TRUE(button->GetComponent<engine::ui::UIButton>()->onClick.empty());
 }
 
+TEST_F(AltarScreensTest, TheSynthesisCircleShowsTheMainUnitItsChosenMaterialsAndLockedPlaceholdersPastTheNeed) {
+    Unit(1001)->Piece(45);
+    UIAltarPopup* p = OpenAltar(Tab::Synthetic);
+    ASSERT_TRUE(p);
+    p->SelectListUnit(Unit(1001));
+    ASSERT_TRUE(p->syntheticMainSlot->ListItemUnit());
+    EXPECT_EQ(p->syntheticMainSlot->ListItemUnit()->UnitID, 1001);
+    EXPECT_TRUE(p->syntheticMainSlot->isMainSyntheticUnit);
+    EXPECT_TRUE(p->syntheticPreview.get());  // the next rarity's empty card
+    p->syntheticSubAmount = 2;  // the fixture has no combine row
+    p->SelectListUnit(Unit(1001));
+    const auto& slots = p->syntheticSlots;
+    ASSERT_EQ(slots.size(), static_cast<size_t>(UIAltarPopup::kSyntheticSlots));
+    EXPECT_FALSE(slots[0]->isSyntheticDefault);
+    EXPECT_TRUE(slots[1]->isSyntheticDefault && slots[1]->GetObjActive());
+    EXPECT_FALSE(Shown(slots[1]->ListItemMiddle()->obj_LockHave));
+    EXPECT_TRUE(slots[2]->isSyntheticDefault);
+    EXPECT_TRUE(Shown(slots[2]->ListItemMiddle()->obj_LockHave));
+    // A tap on the main slot drops the main unit and every material.
+    p->syntheticMainSlot->OnClick_ListItem();
+    EXPECT_FALSE(p->syntheticMainUnit);
+    for (const auto& sl : slots) EXPECT_FALSE(sl->GetObjActive());
+    EXPECT_FALSE(p->syntheticPreview.get());
+}
+
 // ---- spells ----------------------------------------------------------------------------------------------
 
 TEST(SpellLevelHoldTest, AHoldSendsTheLevelsUpToTheStepLimitOrTheLastAffordableOne) {
