@@ -555,6 +555,17 @@ void UIAltarPopup::OnClick_Change_Dis() {
 
 engine::Routine UIAltarPopup::PlayPresentation(engine::Ref<GameObject> vfx, float first, float second,
                                                Rewards rewards) {
+    // The shown slots of the tab light up first.
+    auto light = [](const std::vector<engine::Ref<AltarCircleUnitComponent>>& slots) {
+        for (const auto& sl : slots)
+            if (AltarCircleUnitComponent* slot = sl.get(); slot && slot->GetObjActive()) slot->SetVfxActive(true);
+    };
+    if (toggleUIType == ToggleUIType::Disassemble) light(changeSlots);
+    if (toggleUIType == ToggleUIType::Alchemy) light(alchemySlots);
+    if (toggleUIType == ToggleUIType::Synthetic) {
+        light(syntheticSlots);
+        light({syntheticMainSlot});
+    }
     co_await engine::WaitForSeconds{first};
     engine::Show(vfx, true);
     co_await engine::WaitForSeconds{second};

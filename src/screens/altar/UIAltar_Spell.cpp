@@ -318,6 +318,9 @@ void UIAltar_Spell::RemoveSelectSkill(const Spell& skill, bool isMainSynthetic) 
 }
 
 engine::Routine UIAltar_Spell::Present(engine::Ref<GameObject> vfx, float first, float second, Rewards rewards) {
+    if (toggleUIType == ToggleUIType::Disassemble)
+        for (const auto& sl : disassembleSlots)
+            if (AltarCircleSpellComponent* slot = sl.get(); slot && slot->GetObjActive()) slot->SetVfxActive(true);
     co_await engine::WaitForSeconds{first};
     engine::Show(vfx, true);
     co_await engine::WaitForSeconds{second};

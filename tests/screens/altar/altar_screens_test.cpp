@@ -330,6 +330,10 @@ TEST_F(AltarScreensTest, TheChangeSlotsShowEachChosenCopyAndATapOnOneGivesItBack
     card->btn_Card->GetComponent<engine::ui::UIButton>()->OnClick();
     EXPECT_EQ(p->selectUnitList.Times(1001), 1);
     EXPECT_FALSE(second->GetObjActive());
+    // The change's presentation lights the shown slots first.
+    p->RecvChange({});
+    EXPECT_TRUE(Shown(first->vfx_Change));
+    EXPECT_FALSE(Shown(second->vfx_Change));
     // A placeholder ignores taps.
     first->SetListItemSyncDefault(EUtil::Rarity::Hero, true, EUtil::UnitJobType::Warrior, true);
     first->OnClick_ListItem();
