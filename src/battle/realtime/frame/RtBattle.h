@@ -128,6 +128,11 @@ public:
     virtual void UnitSkillEffectOn(int32_t /*unitId*/) {}
     virtual void ShowDamage(int32_t /*unitOrigin*/, int32_t /*value*/, bool /*isHeal*/, int32_t /*attackType*/) {}
     virtual void ShowFloatingText(int32_t /*unitOrigin*/, const std::string& /*key*/, bool /*up*/) {}
+    // A unit was made: its icon over it (raid bosses show their HP on the raid panel instead);
+    // its death hides it.
+    virtual void AddUnitIcon(int32_t /*unitOrigin*/, bool /*myTeam*/, bool /*raidBoss*/, int64_t /*hp*/,
+                             float /*totalHpLength*/) {}
+    virtual void HideUnitIcon(int32_t /*unitOrigin*/) {}
     virtual void SetMayhemBuffs(int32_t /*groupId*/, int32_t /*seq*/, int32_t /*timing*/) {}
     virtual void BuffToast(int32_t /*abStateGroupId*/, const std::string& /*alarmKey*/) {}
     // The world boss: its bar (HP within the current bar before and after, one bar's size, the
@@ -477,6 +482,8 @@ public:
     int32_t SPAWN_AMOUNT_MAYHEM_UNIT = 1, SPAWN_AMOUNT_MAYHEM_UNIT_ENEMY = 1;
     int32_t spwanMyTimeIndex = 0, spwanEnemyTimeIndex = 0, spwanMyCountIndex = 0, spwanEnemyCountIndex = 0;
     float nowMySpwanTime = 0, nowOtherSpwanTime = 0;
+    // The health one step of a unit's bar stands for: the largest HP of the player's side ÷ 10.
+    float totalHpLength = 0;
 
 private:
     CBody* CreateCharacter(const std::shared_ptr<qoDB::FreeBattle_UnitInfo>& info);

@@ -1,6 +1,7 @@
 #include "battle/realtime/hud/FreeBattleHud.h"
 
 #include "battle/realtime/hud/UIBmodeGuide.h"
+#include "battle/realtime/hud/UIFreeBattleUnitMarks.h"
 #include "battle/realtime/hud/UIWorldRaid_RT.h"
 #include "core/StageManager.h"
 
@@ -59,7 +60,26 @@ void FreeBattleHud::SetRestMark(int32_t unitOrigin, int32_t left, int32_t total)
 }
 
 void FreeBattleHud::SetAbState(int32_t unitOrigin, const std::vector<RtStateIcon>& states) {
-    if (UI_FreeBattle* ui = Ui(); ui && ui->UITeamInfo) ui->UITeamInfo->SetAbState(unitOrigin, states);
+    UI_FreeBattle* ui = Ui();
+    if (!ui) return;
+    if (ui->UITeamInfo) ui->UITeamInfo->SetAbState(unitOrigin, states);
+    if (UI_Icon_CharRT* icon = ui->UnitIcon(unitOrigin)) icon->SetAbState(states);
+}
+
+void FreeBattleHud::AddUnitIcon(int32_t unitOrigin, bool myTeam, bool raidBoss, int64_t hp, float totalHpLength) {
+    if (UI_FreeBattle* ui = Ui()) ui->AddUnitIcon(unitOrigin, myTeam, raidBoss, hp, totalHpLength);
+}
+
+void FreeBattleHud::HideUnitIcon(int32_t unitOrigin) {
+    if (UI_FreeBattle* ui = Ui()) ui->HideUnitIcon(unitOrigin);
+}
+
+void FreeBattleHud::ShowDamage(int32_t unitOrigin, int32_t value, bool isHeal, int32_t attackType) {
+    if (UI_FreeBattle* ui = Ui(); ui && battle_) ui->ShowDamage(*battle_, unitOrigin, value, isHeal, attackType);
+}
+
+void FreeBattleHud::ShowFloatingText(int32_t unitOrigin, const std::string& key, bool up) {
+    if (UI_FreeBattle* ui = Ui(); ui && battle_) ui->ShowFloatingText(*battle_, unitOrigin, key, up);
 }
 
 void FreeBattleHud::OpenGuide(int32_t stage) {

@@ -1,5 +1,6 @@
 #include "battle/realtime/hud/UI_FreeBattle.h"
 
+#include "battle/realtime/hud/UIFreeBattleUnitMarks.h"
 #include "battle/realtime/hud/UIGuildRaid_RT.h"
 #include "battle/realtime/hud/UIWorldRaid_RT.h"
 
@@ -11,7 +12,9 @@
 #include "core/CFunc.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "engine/Camera.h"
 #include "engine/Templates.h"
+#include "engine/ui/UITools.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
 #include "ui/framework/SceneUI.h"
@@ -74,6 +77,11 @@ void BuildFreeBattleHud(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 10);
     auto* hud = root.AddComponent<UI_FreeBattle>();
+
+    // Below the panels: the units' icons, then the flying numbers.
+    hud->trIconChar = Build::Child(root, "trIconChar");
+    GameObject* numbers = Build::Child(root, UI_LobbyBattleDamage::kObjectName);
+    hud->UIBattleDamage = numbers->AddComponent<UI_LobbyBattleDamage>();
 
     // The clock and both teams' HP along the top.
     GameObject* top = Build::Child(root, "UIAutoBattle");
@@ -558,11 +566,14 @@ void UI_FreeBattle::InitializeUnitTimeUI(const FreeBattleManager& battle, float 
         hand->Initialize(battle.descriptor.myName, isWorldRaid);
     }
     if (auto* option = UIBattleOption.get()) option->SetUpSpeed(mode);
+    // A battle's numbers stay briefly: many land at once.
+    if (auto* numbers = UIBattleDamage.get()) numbers->destroyTime = 0.8f;
     UnitSkillEffectOff();
 }
 
 void UI_FreeBattle::UpdateState(const FreeBattleManager& battle, float dt) {
     if (auto* hand = UIBattleSkill.get()) hand->UpdateState(dt);
+    PlaceUnitIcons(battle);
     if (isGuildRaid) {
         if (auto* raid = UIGuildRaid.get()) raid->UpdateTime(battle.LeftTotalTime);
     } else if (isWorldRaid) {
@@ -585,6 +596,7 @@ void UI_FreeBattle::SetHp(const FreeBattleManager& battle, int32_t origin, bool 
     if (!isGuildRaid && !isWorldRaid)
         if (auto* clock = UIAutoBattle.get()) clock->SetHp(battle, my);
     if (auto* info = UITeamInfo.get()) info->SetHp(origin, beforeHp, hp, maxHp, slerp);
+    if (UI_Icon_CharRT* icon = UnitIcon(origin)) icon->SetHp(beforeHp, hp);
 }
 
 void UI_FreeBattle::UnitSkillEffectOn(int32_t unitId) {
@@ -594,6 +606,70 @@ void UI_FreeBattle::UnitSkillEffectOn(int32_t unitId) {
 
 void UI_FreeBattle::UnitSkillEffectOff() {
     RtHudShow(UIFreeBattleCutScene, false);
+}
+
+UI_Icon_CharRT* UI_FreeBattle::AddUnitIcon(int32_t origin, bool my, bool raidBoss, int64_t hp, float totalHpLength) {
+    GameObject* parent = trIconChar.get();
+    GameObject* go = parent ? engine::Templates::Instantiate(UI_Icon_CharRT::kTemplate, parent->transform()) : nullptr;
+    UI_Icon_CharRT* icon = go ? go->GetComponent<UI_Icon_CharRT>() : nullptr;
+    if (!icon) return nullptr;
+    go->set_name("UI_Icon_CharRT " + std::to_string(origin));
+    go->transform()->set_localPosition(engine::Vector3::zero());
+    go->transform()->set_localScale(engine::Vector3::one());
+    if (auto it = unitIcons.find(origin); it != unitIcons.end())
+        if (UI_Icon_CharRT* old = it->second.get()) engine::Object::Destroy(old->gameObject());
+    unitIcons[origin] = icon;
+    icon->SetUnit(origin, my, raidBoss, hp, totalHpLength);
+    return icon;
+}
+
+UI_Icon_CharRT* UI_FreeBattle::UnitIcon(int32_t origin) const {
+    auto it = unitIcons.find(origin);
+    return it == unitIcons.end() ? nullptr : it->second.get();
+}
+
+void UI_FreeBattle::HideUnitIcon(int32_t origin) {
+    if (UI_Icon_CharRT* icon = UnitIcon(origin)) icon->gameObject()->SetActive(false);
+}
+
+void UI_FreeBattle::PlaceUnitIcons(const FreeBattleManager& battle) {
+    if (unitIcons.empty()) return;
+    engine::Camera* world = engine::ui::UITools::FindCameraForLayer(0);
+    engine::Camera* gui = engine::ui::UITools::FindCameraForLayer(gameObject()->layer());
+    for (const auto& body : battle.FCharMgr.bodies) {
+        UI_Icon_CharRT* icon = UnitIcon(body->OriginID());
+        if (!icon) continue;
+        const bool onField = body->active && !body->IsDie();
+        if (icon->gameObject()->activeSelf() != onField) icon->gameObject()->SetActive(onField);
+        if (onField && world && gui) icon->Place(*world, *gui, body->pos);
+    }
+}
+
+namespace {
+const CBody* RtHudBody(const FreeBattleManager& battle, int32_t origin) {
+    for (const auto& body : battle.FCharMgr.bodies)
+        if (body->OriginID() == origin) return body.get();
+    return nullptr;
+}
+}  // namespace
+
+void UI_FreeBattle::ShowDamage(const FreeBattleManager& battle, int32_t origin, int32_t value, bool isHeal,
+                               int32_t attackType) {
+    UI_LobbyBattleDamage* layer = UIBattleDamage.get();
+    const CBody* body = RtHudBody(battle, origin);
+    if (!layer || !body) return;
+    const auto [type, look] = RtHitKinds(isHeal, attackType);
+    const int64_t shown = value < 0 ? -static_cast<int64_t>(value) : value;
+    layer->ShowDamage(body->pos, std::to_string(shown), type, look);
+}
+
+void UI_FreeBattle::ShowFloatingText(const FreeBattleManager& battle, int32_t origin, const std::string& key, bool up) {
+    UI_LobbyBattleDamage* layer = UIBattleDamage.get();
+    const CBody* body = RtHudBody(battle, origin);
+    if (!layer || !body) return;
+    layer->ShowDamage(body->pos, qoLocalization::Get(key),
+                      up ? FreeBattleDamageType::AttackUp : FreeBattleDamageType::AttackDown,
+                      up ? RtDamageLook::ApUp : RtDamageLook::ApDown);
 }
 
 void UI_FreeBattle::UIReset() {

@@ -140,6 +140,8 @@ public:
 
 class UIGuildRaid_RT;
 class UIWorldRaid_RT;
+class UI_Icon_CharRT;
+class UI_LobbyBattleDamage;
 
 class UI_FreeBattle : public engine::MonoBehaviour {
 public:
@@ -159,6 +161,10 @@ public:
     engine::Ref<UIWorldRaid_RT> UIWorldRaid;
     engine::Ref<engine::GameObject> UIFreeBattleCutScene;
     engine::Ref<engine::ui::UILabel> label_CutSceneUnit;
+    // The units' icons (by origin id) under their node, and the number layer.
+    engine::Ref<engine::GameObject> trIconChar;
+    std::map<int32_t, engine::Ref<UI_Icon_CharRT>> unitIcons;
+    engine::Ref<UI_LobbyBattleDamage> UIBattleDamage;
     bool isMayhem = false, isGuildRaid = false, isWorldRaid = false;
 
     void InitializeUnitTimeUI(const FreeBattleManager& battle, float limitTime);
@@ -169,6 +175,13 @@ public:
     void UnitSkillEffectOn(int32_t unitId);
     void UnitSkillEffectOff();
     void UIReset();
+    UI_Icon_CharRT* AddUnitIcon(int32_t origin, bool my, bool raidBoss, int64_t hp, float totalHpLength);
+    UI_Icon_CharRT* UnitIcon(int32_t origin) const;
+    void HideUnitIcon(int32_t origin);
+    // The icons follow their units (an icon of a unit not on the field is hidden).
+    void PlaceUnitIcons(const FreeBattleManager& battle);
+    void ShowDamage(const FreeBattleManager& battle, int32_t origin, int32_t value, bool isHeal, int32_t attackType);
+    void ShowFloatingText(const FreeBattleManager& battle, int32_t origin, const std::string& key, bool up);
 
     void Awake() override;
     void OnDestroy() override;

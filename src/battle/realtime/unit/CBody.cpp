@@ -623,6 +623,7 @@ void CBody::ReleaseSkillClip() {
 
 void CBody::DieOrder() {
     if (pattern.Active()) pattern.StopPattern();
+    mgr.hud.HideUnitIcon(OriginID());
     orders.clear();
     sliding = false;
     Animate("dead");
@@ -807,6 +808,7 @@ void CBody::SetHitCount(CBody* attacker) {
     Total.SetTakenDam(damage);
     if (!charmed) attacker->Total.AttackDamage += damage;
     stat.SetHP(-static_cast<int64_t>(damage));
+    mgr.hud.ShowDamage(OriginID(), damage, false, static_cast<int32_t>(type));
     stat.SetGroggyByDamage(-static_cast<int64_t>(damage), attacker, true);
 }
 
