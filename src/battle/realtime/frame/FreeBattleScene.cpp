@@ -179,6 +179,14 @@ std::vector<Vec3> StandardSlots(bool myTeam) {
     return {{x, 0, -3}, {x, 0, 0}, {x, 0, 3}, {back, 0, -1.5f}, {back, 0, 1.5f}};
 }
 
+RtWaypointPaths StandardWallPaths(const Vec3& wall) {
+    // Two lanes, one each side of the field's middle, from the player's back line to the wall.
+    RtWaypointPaths paths;
+    for (const float side : {-1.0f, 1.0f})
+        paths.push_back({{wall.x - 11, 0, side * 4.0f}, {wall.x - 7, 0, side * 3.0f}, {wall.x - 3.5f, 0, side * 2.0f}});
+    return paths;
+}
+
 std::optional<uint64_t>& FreeBattleSceneRoot::NextSeed() {
     static std::optional<uint64_t> seed;
     return seed;
@@ -293,6 +301,7 @@ bool FreeBattleSceneRoot::StartBattle() {
             // The wall stands between the two start lines.
             if (!d.myPos.empty() && !d.enemyPos.empty())
                 d.worldRaid.wallPos = (d.myPos.front() + d.enemyPos.front()) * 0.5f;
+            d.worldRaid.wayPaths = StandardWallPaths(d.worldRaid.wallPos);
             // The boss's pattern sets; the battle draws one.
             if (auto stage = WorldRaidDataBase::I().GetWorldRaidStageData(x->WorldRaidData->stageId);
                 stage && stage->worldRaidPatternIds) {
@@ -334,6 +343,7 @@ bool FreeBattleSceneRoot::StartBattle() {
     c.spawnTimeAnnihilation = FreeBattleConfig("MAYHEM_SPWAN_TIME_ANNIHILATION");
     c.unitSkillCoolTime = FreeBattleConfig("MODE_B_UNIT_SKILL_GLOBAL_COOLTIME");
     c.spellGet = FreeBattleConfig("RTBattle_spellGet");
+    c.waypointSpeedTimes = FreeBattleConfig("WaypointFollowerCBodyStatMoveSpeedTimes");
     c.lookup = [](const std::string& key) { return FreeBattleConfig(key); };
 
     ends_ = std::make_unique<SocketEndRequests>();

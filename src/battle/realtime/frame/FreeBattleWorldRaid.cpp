@@ -65,6 +65,7 @@ void FreeBattleWorldRaidManager::BigWallOff() {
         u->ClearInputOrderAll(true);
         u->IsForceMove = false;
         u->IsForceMoveEnd = true;
+        if (u->follower) u->follower->StopWayPoint(*u);
     }
     mgr_.Record("world raid wall off t=" + std::to_string(mgr_.PlayTotalTime));
 }
@@ -106,12 +107,21 @@ void FreeBattleManager::SkipWorldRaidStart() {
 
 void CBody::ForceMoveOrder(const Vec3& to) {
     forceMoveTo = to;
+    forceArrived = false;
     orders.clear();
     AttackTarget = nullptr;
     path = {pos, to};
     moving = true;
     state = CharState::Move;
     Animate("move");
+    if (follower) {
+        path.clear();
+        follower->StartWayPoint(*this);
+    }
+}
+
+void CBody::ForceMoveArrivalOrder() {
+    orders.push_back(RtOrder{OrderType::ForceGoArrival});
 }
 
 // ---- the world boss's bars and gauge ----------------------------------------------------------

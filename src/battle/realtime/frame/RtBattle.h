@@ -33,6 +33,7 @@
 #include "battle/realtime/skills/FreeBattleSkillManager.h"
 #include "battle/realtime/unit/CBodyParts.h"
 #include "battle/realtime/unit/RtNavMesh.h"
+#include "battle/realtime/unit/RtWaypointFollower.h"
 #include "battle/rules/BattleEnums.h"
 #include "state/RealTimeBattleRecords.h"
 
@@ -172,6 +173,7 @@ struct RtConfig {
     float spawnTimeAnnihilation = -1;  // "MAYHEM_SPWAN_TIME_ANNIHILATION"
     float unitSkillCoolTime = -1;      // MODE_B_UNIT_SKILL_GLOBAL_COOLTIME
     float spellGet = -1;               // RTBattle_spellGet
+    float waypointSpeedTimes = -1;     // "WaypointFollowerCBodyStatMoveSpeedTimes"
     // The keyed values of the skills ("MODE_B_SKILL_GROUP_" and "MODE_B_SKILL_STAT_TYPE_RATIO_"
     // followed by a number): the lookup when set, else the map.
     std::map<std::string, float> values;
@@ -214,6 +216,7 @@ struct RtWorldRaidSetup {
     int32_t barsLeft = 0;  // the base row's bars less the season's broken ones
     std::vector<RtEnvGimmick> gimmicks;  // in table order
     std::vector<int32_t> bossSkills;     // the boss's skills as its AI row lists them
+    RtWaypointPaths wayPaths;            // the paths the wall's pushed-back units walk
 };
 
 struct RtDescriptor {
@@ -302,7 +305,9 @@ private:
     CBody* body_ = nullptr;
 };
 
-enum class OrderType : int32_t { Stand, Move, Attack, CantMoveStand, Skill, SkillGroup, Stun, StunEnd, HitBack, CustomGo };
+enum class OrderType : int32_t {
+    Stand, Move, Attack, CantMoveStand, Skill, SkillGroup, Stun, StunEnd, HitBack, CustomGo, ForceGoArrival
+};
 
 struct RtOrder {
     RtOrder() = default;
@@ -400,8 +405,13 @@ public:
     bool IsForceMove = false;
     bool IsForceMoveEnd = false;
     Vec3 forceMoveTo;
-    // Walks to a set point whatever its target (the world raid's wall).
+    // Walks to a set point whatever its target (the world raid's wall); a unit with a waypoint
+    // follower walks the stage's path instead.
     void ForceMoveOrder(const Vec3& to);
+    // The forced walk reached its end: the unit stands there (next pass of its orders).
+    void ForceMoveArrivalOrder();
+    std::unique_ptr<RtWaypointFollower> follower;
+    bool forceArrived = false;
     bool IsAttackStop = false;  // the development console's; the battle neither sets nor reads it
     AttackCheck attackCheckType = AttackCheck::NoCheck;
     float attackCheckStartTime = 0, standCheckStartTime = 0, groupCheckStartTime = 0, deltaAttackTargetTime = 0;

@@ -171,6 +171,12 @@ bool CBody::Initialize() {
     Animate("idle");
     skill.Initialize(this);
     if (IsBoss()) pattern.Initialize(this, mgr.descriptor.bossPatterns);
+    if (mgr.descriptor.mode == ::GameMode::WorldRaid && !IsBoss() && !mgr.descriptor.worldRaid.wayPaths.empty()) {
+        follower = std::make_unique<RtWaypointFollower>();
+        if (mgr.config.waypointSpeedTimes <= 0)
+            mgr.Log("CBody : no waypoint speed factor; the paths are walked at the unit's speed");
+        if (!follower->InitWayPoint(mgr.descriptor.worldRaid.wayPaths, mgr.config.waypointSpeedTimes)) follower.reset();
+    }
     return true;
 }
 
@@ -354,7 +360,19 @@ void CBody::RunOrder(const RtOrder& o) {
         }
         case OrderType::StunEnd:
             state = CharState::StunEnd;
+            // A walk on the wall's path that a stun broke starts again from a waypoint chosen anew.
+            if (IsForceMove && follower && !IsForceMoveEnd && !forceArrived) {
+                ForceMoveOrder(forceMoveTo);
+                break;
+            }
             UpdateAutoMoveAttack();
+            break;
+        case OrderType::ForceGoArrival:
+            forceArrived = true;
+            ResetMove();
+            state = CharState::Stand;
+            Animate("idle");
+            mgr.Record("waypoint arrival " + std::to_string(OriginID()) + " t=" + std::to_string(mgr.PlayTotalTime));
             break;
         case OrderType::HitBack: {
             TargetReset();
@@ -413,10 +431,15 @@ void CBody::RunOrder(const RtOrder& o) {
 void CBody::ResetMove() {
     moving = false;
     path.clear();
+    if (follower) follower->wapPointStop = true;
 }
 
 void CBody::StepMove(float dt) {
     if (!moving || state != CharState::Move) return;
+    if (IsForceMove && follower) {
+        follower->Update(*this, dt);
+        return;
+    }
     if (IsForceMove) {
         // The forced walk goes straight to its point and holds there until released.
         const Vec3 to = forceMoveTo - pos;
