@@ -80,11 +80,11 @@ TEST_F(RtHudTest, AFullHandDropsTheDrawnCardAndAPlayEmptiesOnlyThatCardsSlot) {
     hand->Initialize("me", false);
     const int32_t slots = static_cast<int32_t>(hand->MyCardSlots.size());
     ASSERT_GE(slots, 2);
-    for (int32_t i = 1; i <= slots; ++i) hand->GetSkillCard(i, 9000 + i, 3, 3, true);
-    hand->GetSkillCard(99, 9099, 3, 3, true);  // full: logged, not shown
+    for (int32_t i = 1; i <= slots; ++i) hand->GetSkillCard(i, 9000 + i, nullptr, 3, true);
+    hand->GetSkillCard(99, 9099, nullptr, 3, true);  // full: logged, not shown
     EXPECT_EQ(hand->GetCardSlot(99), nullptr);
     // The enemy's cards are not shown at all.
-    hand->GetSkillCard(77, 9077, 3, 3, false);
+    hand->GetSkillCard(77, 9077, nullptr, 3, false);
     EXPECT_EQ(hand->GetCardSlot(77), nullptr);
     hand->UseSkillCard(2, true);
     for (int32_t i = 1; i <= slots; ++i) EXPECT_EQ(hand->GetCardSlot(i) != nullptr, i != 2) << i;

@@ -38,8 +38,14 @@ void FreeBattleHud::StartGetCoolTime(bool myTeam, float seconds) {
 
 void FreeBattleHud::GetSkillCard(int32_t cardOrigin, int32_t skillId, int32_t skillAP, bool myTeam) {
     // A drawn card fires after its cost in seconds: its clock runs that long.
-    if (UI_FreeBattle* ui = Ui(); ui && ui->UIBattleSkill)
-        ui->UIBattleSkill->GetSkillCard(cardOrigin, skillId, skillAP, static_cast<float>(skillAP), myTeam);
+    UI_FreeBattle* ui = Ui();
+    if (!ui || !ui->UIBattleSkill) return;
+    std::shared_ptr<const CommonModel::SkillCommonData> skill;
+    if (battle_)
+        for (const auto& [team, hand] : battle_->FSkillMgr.UserCardSkillInfos)
+            for (const auto& card : hand.equipSkills)
+                if (card && card->OriginID() == cardOrigin) skill = card->data;
+    ui->UIBattleSkill->GetSkillCard(cardOrigin, skillId, std::move(skill), static_cast<float>(skillAP), myTeam);
 }
 
 void FreeBattleHud::UseSkillCard(int32_t cardOrigin, bool myTeam) {

@@ -1,5 +1,6 @@
 #include "battle/realtime/hud/UI_FreeBattle.h"
 
+#include "battle/realtime/hud/RtSkillFaces.h"
 #include "battle/realtime/hud/UIFreeBattleUnitMarks.h"
 #include "battle/realtime/hud/UIGuildRaid_RT.h"
 #include "battle/realtime/hud/UIWorldRaid_RT.h"
@@ -10,6 +11,7 @@
 #include "battle/hud/HudSkillFace.h"
 #include "battle/hud/UIBattlePause.h"
 #include "core/CFunc.h"
+#include "data/SkillCommonData.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/Camera.h"
@@ -123,16 +125,14 @@ void BuildFreeBattleHud(GameObject& root) {
         Build::Collider(Build::Widget(go, "touch", 100, 130, 0));
         slot->obj_Back = Build::Sprite(go, "obj_Back", "card_back", 100, 130, 1)->gameObject();
         slot->obj_Front = Build::Child(go, "obj_Front");
-        slot->tex_Icon = Build::Texture(slot->obj_Front.get(), "tex_Icon", 80, 80, 2);
-        slot->label_Name = Build::At(Build::Label(slot->obj_Front.get(), "label_Name", "", 16), {0, -50, 0});
-        slot->label_Cost = Build::At(Build::Label(slot->obj_Front.get(), "label_Cost", "", 18), {-38, 52, 0});
+        slot->com_Card = SkillCardComponent::Make(slot->obj_Front.get(), false);
         slot->obj_FxCardOpen = Build::Child(go, "obj_FxCardOpen");
         slot->com_CoolTime = MakeCoolTime(go, "com_CoolTime");
         hand->MyCardSlots.push_back(slot);
     }
     hand->obj_UseSkillMy = Build::Child(handRoot, "obj_UseSkillMy");
     hand->obj_UseSkillMy->transform()->set_localPosition({-200, 200, 0});
-    hand->label_UseSkillMy = Build::Label(hand->obj_UseSkillMy.get(), "label_UseSkill", "", 24);
+    hand->com_UseSkillCardMy = SkillCardComponent::Make(hand->obj_UseSkillMy.get(), true);
     hud->UIBattleSkill = hand;
 
     // The player's units down the left.
@@ -242,23 +242,27 @@ void UIBattleOption_RT::OnClick_Pause() {
 void UICardSlot_RT::Init() {
     ID = 0;
     skillId = 0;
+    skill.reset();
+    if (SkillCardComponent* face = com_Card.get()) face->ID = 0;
     isClosing = false;
     RtHudShow(obj_Front, false);
     RtHudShow(obj_Back, false);
     if (auto* c = com_CoolTime.get()) c->gameObject()->SetActive(false);
 }
 
-void UICardSlot_RT::GetCard(int32_t cardOrigin, int32_t cardSkillId, int32_t skillAP, float time) {
+void UICardSlot_RT::GetCard(int32_t cardOrigin, int32_t cardSkillId,
+                            std::shared_ptr<const CommonModel::SkillCommonData> cardSkill, float time, ::GameMode mode) {
     Debug::Log("[Get] id : " + std::to_string(cardOrigin) + "  name : " + gameObject()->name(), DLogType::Log);
     ID = cardOrigin;
     skillId = cardSkillId;
+    skill = std::move(cardSkill);
     isClosing = false;
     RtHudShow(obj_Front, true);
     RtHudShow(obj_Back, true);
-    const battle_hud::SkillPictures pictures = battle_hud::SkillPicturesOf(cardSkillId);
-    battle_hud::ShowPicture(tex_Icon.get(), "icon", pictures.icon);
-    RtHudText(label_Cost, std::to_string(skillAP));
-    RtHudText(label_Name, std::to_string(cardSkillId));
+    if (SkillCardComponent* face = com_Card.get()) {
+        if (skill) face->Initialize(*skill, mode);
+        face->ID = cardOrigin;
+    }
     // The opening effect restarts.
     RtHudShow(obj_FxCardOpen, false);
     RtHudShow(obj_FxCardOpen, true);
@@ -277,6 +281,8 @@ void UICardSlot_RT::UseCard() {
     RtHudShow(obj_Back, false);
     ID = 0;
     skillId = 0;
+    skill.reset();
+    if (SkillCardComponent* face = com_Card.get()) face->ID = 0;
     isClosing = false;
 }
 
@@ -328,7 +334,8 @@ UICardSlot_RT* UIBattleSkill_RT::GetCardSlot(int32_t cardOrigin) const {
     return nullptr;
 }
 
-void UIBattleSkill_RT::GetSkillCard(int32_t cardOrigin, int32_t cardSkillId, int32_t skillAP, float time, bool my) {
+void UIBattleSkill_RT::GetSkillCard(int32_t cardOrigin, int32_t cardSkillId,
+                                    std::shared_ptr<const CommonModel::SkillCommonData> cardSkill, float time, bool my) {
     if (!my) return;
     UICardSlot_RT* slot = GetEmptySlot();
     if (!slot) slot = GetClosingSlot();
@@ -336,17 +343,17 @@ void UIBattleSkill_RT::GetSkillCard(int32_t cardOrigin, int32_t cardSkillId, int
         Debug::LogError("Slot Is null");
         return;
     }
-    slot->GetCard(cardOrigin, cardSkillId, skillAP, time);
+    slot->GetCard(cardOrigin, cardSkillId, std::move(cardSkill), time, mode);
 }
 
 void UIBattleSkill_RT::UseSkillCard(int32_t cardOrigin, bool my) {
     if (!my) return;
     UICardSlot_RT* slot = GetCardSlot(cardOrigin);
-    const int32_t skillId = slot ? slot->skillId : 0;
+    const std::shared_ptr<const CommonModel::SkillCommonData> played = slot ? slot->skill : nullptr;
     RemoveSkillCard(cardOrigin, my);
     // The card-used presentation replays with the played card.
+    if (SkillCardComponent* face = com_UseSkillCardMy.get(); face && played) face->Initialize(*played, mode);
     RtHudShow(obj_UseSkillMy, false);
-    RtHudText(label_UseSkillMy, skillId ? std::to_string(skillId) : std::string());
     RtHudShow(obj_UseSkillMy, true);
 }
 
@@ -368,8 +375,9 @@ UIListItem_FreeBattle* UIListItem_FreeBattle::Make(GameObject* parent) {
     row->tex_UnitIcon = Build::At(Build::Texture(go, "tex_UnitIcon", 56, 56, 1), {-90, 0, 0});
     row->label_Name = Build::At(Build::Label(go, "label_Name", "", 16), {-20, 16, 0});
     row->bar_Hp = Build::At(Build::ProgressBar(go, "bar_Hp", 120, 12), {10, -4, 0});
-    row->bar_RestMark = Build::At(Build::ProgressBar(go, "bar_RestMark", 120, 6), {10, -18, 0});
-    row->label_RestMark = Build::At(Build::Label(go, "label_RestMark", "", 14), {84, -14, 0});
+    UnitSkillUsableComponent* own = UnitSkillUsableComponent::Make(go);
+    own->transform()->set_localPosition({10, -18, 0});
+    row->com_UnitSkills.push_back(own);
     row->obj_SkillUse = Build::At(Build::Label(go, "obj_SkillUse", "!", 20), {84, 14, 0})->gameObject();
     row->obj_Die = Build::Child(go, "obj_Die");
     row->obj_BuffIcon = Build::Child(go, "obj_BuffIcon");
@@ -383,11 +391,12 @@ UIListItem_FreeBattle* UIListItem_FreeBattle::Make(GameObject* parent) {
     return row;
 }
 
-void UIListItem_FreeBattle::Initialize(int32_t origin, int32_t unit) {
+void UIListItem_FreeBattle::Initialize(int32_t origin, int32_t unit, const SkillData* skillRow) {
     unitGameID = origin;
     unitID = unit;
     isDie = false;
     RtHudText(label_Name, std::to_string(unit));
+    if (UnitSkillUsableComponent* own = GetSkillUseCom(0); own && skillRow) own->Initialize(*skillRow);
     if (auto* b = bar_Hp.get()) b->set_value(1);
     RtHudShow(obj_SkillUse, false);
     RtHudShow(obj_BuffIcon, true);
@@ -423,18 +432,37 @@ void UIListItem_FreeBattle::SetDie() {
     RtHudShow(obj_Die, true);
     RtHudShow(obj_BuffIcon, false);
     RtHudShow(obj_SkillUse, false);
+    for (const auto& c : com_UnitSkills)
+        if (UnitSkillUsableComponent* com = c.get()) com->SetDie();
+}
+
+UnitSkillUsableComponent* UIListItem_FreeBattle::GetSkillUseCom(size_t index) const {
+    return index < com_UnitSkills.size() ? com_UnitSkills[index].get() : nullptr;
+}
+
+void UIListItem_FreeBattle::UpdateState(float dt) {
+    if (isDie) return;
+    for (const auto& c : com_UnitSkills)
+        if (UnitSkillUsableComponent* com = c.get()) com->UpdateState(dt);
+}
+
+void UIListItem_FreeBattle::ResetCoolTime(float time, size_t index) {
+    if (UnitSkillUsableComponent* com = GetSkillUseCom(index)) com->PlayStart(time);
 }
 
 void UIListItem_FreeBattle::SetRestMark(int32_t count, int32_t maxCount) {
-    RtHudText(label_RestMark, maxCount > 0 ? std::to_string(count) : std::string());
-    if (auto* b = bar_RestMark.get())
-        b->set_value(maxCount > 0 ? 1.0f - static_cast<float>(count) / static_cast<float>(maxCount) : 0.0f);
+    if (UnitSkillUsableComponent* com = GetSkillUseCom(0)) {
+        com->SetRestMark(count, maxCount);
+        com->SetRestMarkGauge(count, maxCount);
+    }
     RtHudShow(obj_SkillUse, count == 0 && !isDie);
 }
 
 void UIListItem_FreeBattle::ResetRestMark() {
-    RtHudText(label_RestMark, {});
-    if (auto* b = bar_RestMark.get()) b->set_value(0);
+    if (UnitSkillUsableComponent* com = GetSkillUseCom(0)) {
+        com->SetRestMark(0, 0);
+        com->SetRestMarkGauge(0, 1);
+    }
     RtHudShow(obj_SkillUse, false);
 }
 
@@ -479,7 +507,11 @@ void UITeamInfo_RT::Initialize(const FreeBattleManager& battle) {
         row->transform()->set_localPosition({0, y, 0});
         y -= 90;
         listItems_FreeBattle[u->OriginID] = row;
-        row->Initialize(u->OriginID, u->UnitID);
+        const SkillData* own = nullptr;
+        for (const auto& body : battle.FCharMgr.bodies)
+            if (body->OriginID() == u->OriginID && !body->skill.skills.empty())
+                own = &body->skill.skills.front()->Data().Data();
+        row->Initialize(u->OriginID, u->UnitID, own);
         row->SetHp(0, u->Stat.HP, u->Stat.HP, false);
     }
 }
@@ -499,6 +531,15 @@ void UITeamInfo_RT::SetRestMark(int32_t origin, int32_t count, int32_t maxCount)
 
 void UITeamInfo_RT::SetAbState(int32_t origin, const std::vector<RtStateIcon>& states) {
     if (UIListItem_FreeBattle* row = Row(origin)) row->SetAbState(states);
+}
+
+void UITeamInfo_RT::ResetCoolTime(int32_t origin, float time, size_t index) {
+    if (UIListItem_FreeBattle* row = Row(origin)) row->ResetCoolTime(time, index);
+}
+
+void UITeamInfo_RT::UpdateState(float dt) {
+    for (const auto& [origin, row] : listItems_FreeBattle)
+        if (UIListItem_FreeBattle* r = row.get()) r->UpdateState(dt);
 }
 
 void UITeamInfo_RT::ResetUI() {
@@ -562,6 +603,7 @@ void UI_FreeBattle::InitializeUnitTimeUI(const FreeBattleManager& battle, float 
         }
     }
     if (auto* hand = UIBattleSkill.get()) {
+        hand->mode = mode;
         hand->gameObject()->SetActive(!isMayhem);
         hand->Initialize(battle.descriptor.myName, isWorldRaid);
     }
@@ -573,6 +615,7 @@ void UI_FreeBattle::InitializeUnitTimeUI(const FreeBattleManager& battle, float 
 
 void UI_FreeBattle::UpdateState(const FreeBattleManager& battle, float dt) {
     if (auto* hand = UIBattleSkill.get()) hand->UpdateState(dt);
+    if (auto* team = UITeamInfo.get()) team->UpdateState(dt);
     PlaceUnitIcons(battle);
     if (isGuildRaid) {
         if (auto* raid = UIGuildRaid.get()) raid->UpdateTime(battle.LeftTotalTime);
