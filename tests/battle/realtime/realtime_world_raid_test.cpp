@@ -343,3 +343,59 @@ TEST_F(WorldRaidHudTest, TheBossSkillIconsFollowItsListAndAnUnknownIdStaysBlank)
     raid->OnSelect_BossSkill(raid->listitems_BossSkills[0].get(), true);
     EXPECT_FALSE(Shown(raid->obj_SkillDesc));
 }
+
+namespace {
+
+struct GroggyHudSpy : RtHud {
+    std::vector<int32_t> values;
+    void SetGroggyValue(bool on, int32_t value) override {
+        if (on) values.push_back(value);
+    }
+};
+
+TEST(WorldRaidGroggy, AGroggyInAnUninterruptiblePhaseWaitsForTheChainAndThePatternStandsStillWhileGroggy) {
+    RtDescriptor d = Raid(2'000'000, 100'000, 100, 8);
+    d.worldRaid.groggyAbStateGroupId = 9400;
+    RtMapContent content = FixtureContent();
+    // The groggy state: the boss takes 37 % more damage for 3 s.
+    content.groups[9400] =
+        FixtureGroup(9400, {FixtureRow(1, 940001, 1, 8)}, {FixtureAbState(940001, 0, 37, 300, 1, 3, 8000)});
+    GroggyHudSpy hud;
+    RtHeadlessRunner run(std::move(d), FixtureConfig(), std::move(content), true, &hud);
+    run.Step(1.0f / 30);
+    FreeBattle::FreeBattleManager& m = *run.battle;
+    m.SkipWorldRaidStart();
+    CBody* boss = Boss(run);
+    ASSERT_NE(boss, nullptr);
+    for (int i = 0; i < 30 * 5 && boss->clipKey != "roar"; ++i) run.Step(1.0f / 30);
+    ASSERT_EQ(boss->clipKey, "roar");
+    ASSERT_FALSE(boss->pattern.GroggyStopNow);
+    // The gauge fills during the roar, which may not be interrupted.
+    boss->stat.SetWorldBossGroggyGauge(100, nullptr);
+    EXPECT_TRUE(boss->pattern.IsGroggy());
+    EXPECT_TRUE(boss->pattern.isAfterGroggy);
+    EXPECT_TRUE(boss->pattern.groggyCount.empty());
+    for (int i = 0; i < 30 * 5 && boss->pattern.groggyCount.empty(); ++i) run.Step(1.0f / 30);
+    ASSERT_EQ(boss->pattern.groggyCount.size(), 1u);
+    EXPECT_EQ(boss->clipKey, "groggy");
+    EXPECT_FALSE(boss->pattern.CustomStop);
+    EXPECT_EQ(hud.values, std::vector<int32_t>{37});
+    // While groggy the row's clock stands.
+    const float clock = boss->pattern.CurrentTime;
+    const int32_t row = boss->pattern.current;
+    for (int i = 0; i < 30; ++i) run.Step(1.0f / 30);
+    EXPECT_FLOAT_EQ(boss->pattern.CurrentTime, clock);
+    // The groggy ends; the next fill outside a chain starts the second groggy at once.
+    boss->stat.SetWorldBossGroggyReduce(boss->stat.GroggyGauge, 0);
+    EXPECT_FALSE(boss->pattern.IsGroggy());
+    run.Step(1.0f / 30);
+    EXPECT_EQ(boss->pattern.current, row);
+    boss->pattern.GroggyStopNow = true;
+    boss->stat.SetWorldBossGroggyGauge(100, nullptr);
+    EXPECT_EQ(boss->pattern.groggyCount.size(), 2u);
+    const auto& lines = run.transcript.Lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.rfind("world boss groggy phase 2", 0) == 0; }));
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "core/StageManager.h"
 #include "core/CFunc.h"
 #include "data/ConfigDataBase.h"
+#include "data/CostumeDataBase.h"
 #include "data/GuildDataBase.h"
 #include "data/MonsterDataBase.h"
 #include "data/SkillDataBase.h"
@@ -240,6 +241,15 @@ bool FreeBattleSceneRoot::StartBattle() {
         }
         for (const auto& card : side->SkillDeck)
             if (card) (my ? d.myCards : d.enemyCards).push_back(RtCard{card->SkillID, card->Level, card->Grade, card->Engrave});
+        if (my)
+            for (const auto& relic : side->RelicList) {
+                const auto* row = std::any_cast<RelicInfoData>(&relic.Data);
+                if (!row) {
+                    Debug::LogError("FreeBattle : a relic without its row");
+                    continue;
+                }
+                d.relics.push_back(RtRelic{row->relicId, row->skillId, relic.Level, relic.Grade, relic.Engrave, row->descKey});
+            }
     }
     if (const qoDB::ExtraBattleInfo* x = begin->ExtraBattleInfo.get()) {
         if (x->TowerDungeonData) {

@@ -147,6 +147,11 @@ public:
     virtual void UpdateGimmick(const std::vector<int32_t>* /*actives*/) {}
     // The intro ends (skipped or at the battle's start).
     virtual void StartWorldRaid() {}
+    // The player's relics in slot order, ready after the given wait; a relic fired restarts its
+    // slot's clock; a relic used up is disabled.
+    virtual void InitRelic(const std::vector<std::shared_ptr<RTSkill>>& /*relics*/, float /*waitTime*/) {}
+    virtual void ResetRelicCoolTime(float /*seconds*/, int32_t /*index*/) {}
+    virtual void DisableRelic(int32_t /*index*/) {}
 };
 
 // The end requests of the modes (the server requests of the game's socket).
@@ -193,6 +198,13 @@ struct RtRewardStep {
     int64_t accDamage = 0;
 };
 
+// One relic of the player (the world raid): its row and the skill it fires.
+struct RtRelic {
+    int32_t relicId = 0, skillId = 0;
+    int32_t level = 1, grade = 1, engrave = 0;
+    std::string descKey;
+};
+
 // One environment gimmick of the world-raid stage (the table's row).
 struct RtEnvGimmick {
     int32_t id = 0;
@@ -235,6 +247,7 @@ struct RtDescriptor {
     RtNavMesh mesh;
     uint64_t seed = 1;
     std::vector<RtCard> myCards, enemyCards;  // the skill decks, in deck order
+    std::vector<RtRelic> relics;               // the player's relics, in list order
     std::vector<SkillBuffData> buffs;         // the mayhem arena's side buffs
     // The raid boss's pattern sets (the world boss plays one drawn at random).
     std::vector<std::vector<RtPatternRow>> bossPatterns;
