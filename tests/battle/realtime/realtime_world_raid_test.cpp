@@ -11,6 +11,7 @@
 #include "battle/realtime/hud/UI_FreeBattle.h"
 #include "core/CFunc.h"
 #include "engine/Time.h"
+#include "ui/widgets/CoolTimeComponent.h"
 #include "ui/widgets/RollingComponent.h"
 
 using namespace FreeBattle;
@@ -396,6 +397,77 @@ TEST(WorldRaidGroggy, AGroggyInAnUninterruptiblePhaseWaitsForTheChainAndThePatte
     const auto& lines = run.transcript.Lines();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                             [](const std::string& l) { return l.rfind("world boss groggy phase 2", 0) == 0; }));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldRaidHudTest, RelicsFireWhenReadyACountRelicIsUsedUpAndSparesSlotsHide) {
+    RtDescriptor d = Stage(1);
+    d.relics = {RtRelic{1, 9501, 1, 1, 0, "Relic_1"}, RtRelic{2, 9502, 1, 1, 0, "Relic_2"}};
+    RtMapContent content = FixtureContent();
+    const auto heal = [](int32_t id) {
+        return FixtureGroup(id, {FixtureRow(1, id * 100 + 1, 10, 8)}, {FixtureAbState(id * 100 + 1, 5, 10)});
+    };
+    content.skills[9501] = FixtureSkill(9501, 1, 2, 110, 4, 0, heal(9501));  // every 4 s
+    content.skills[9502] = FixtureSkill(9502, 1, 2, 111, 2, 0, heal(9502));  // twice
+    FreeBattleHud adapter(hud);
+    RtHeadlessRunner run(std::move(d), FixtureConfig(), std::move(content), false, &adapter);
+    run.Step(1.0f / 30);
+    FreeBattle::FreeBattleManager& m = *run.battle;
+    m.SkipWorldRaidStart();
+    UIWorldRaid_RT* raid = hud->UIWorldRaid.get();
+    ASSERT_EQ(raid->item_Relics.size(), 3u);
+    EXPECT_TRUE(raid->item_Relics[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(raid->item_Relics[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(raid->item_Relics[2]->gameObject()->activeSelf());
+    const float wait = m.FSkillMgr.skillGetWaitTime;
+    // The countdown shows the relic's real first wait.
+    EXPECT_FLOAT_EQ(raid->item_Relics[0]->coolTime->maxTime, wait);
+    EXPECT_FALSE(Shown(raid->item_Relics[0]->go_Fx));
+    EXPECT_FALSE(m.FSkillMgr.UseRelicSkill(9501));
+    EXPECT_FALSE(m.FSkillMgr.UseRelicSkill(4242));  // not the player's
+    const auto steps = [&](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 30) + 1; ++i) run.Step(1.0f / 30);
+    };
+    steps(wait);
+    EXPECT_TRUE(Shown(raid->item_Relics[0]->go_Fx));
+    raid->item_Relics[0]->battle = &m;
+    raid->item_Relics[0]->OnClick_UseRelic();  // the slot's button fires it
+    EXPECT_FLOAT_EQ(raid->item_Relics[0]->coolTime->maxTime, 4);
+    EXPECT_FALSE(Shown(raid->item_Relics[0]->go_Fx));
+    EXPECT_FALSE(m.FSkillMgr.UseRelicSkill(9501));
+    steps(4);
+    EXPECT_TRUE(m.FSkillMgr.UseRelicSkill(9501));
+    // The count relic: twice, a second apart, then used up and grey for good.
+    EXPECT_TRUE(m.FSkillMgr.UseRelicSkill(9502));
+    EXPECT_FALSE(m.FSkillMgr.UseRelicSkill(9502));
+    steps(1);
+    EXPECT_TRUE(m.FSkillMgr.UseRelicSkill(9502));
+    EXPECT_TRUE(raid->item_Relics[1]->disabled);
+    steps(2);
+    EXPECT_FALSE(m.FSkillMgr.UseRelicSkill(9502));
+    EXPECT_FALSE(Shown(raid->item_Relics[1]->go_Fx));
+    EXPECT_TRUE(raid->item_Relics[1]->disabled);
+}
+
+TEST_F(WorldRaidHudTest, TheBossStripCountsItsStatesAsTheyAre) {
+    FreeBattleHud adapter(hud);
+    RtHeadlessRunner run(Stage(1), FixtureConfig(), FixtureContent(), false, &adapter);
+    run.Step(1.0f / 30);
+    UIWorldRaid_RT* raid = hud->UIWorldRaid.get();
+    CBody* boss = Boss(run);
+    std::vector<RtStateIcon> states(12, RtStateIcon{"icon_burn", false, 0});
+    states.push_back({"icon_slow", false, 0});
+    adapter.SetAbState(boss->OriginID(), states);
+    EXPECT_EQ(Text(raid->label_BuffIcons[0]), "12");
+    EXPECT_EQ(Text(raid->label_BuffIcons[1]), "");
+    EXPECT_TRUE(raid->tex_BuffIcons[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(raid->tex_BuffIcons[2]->gameObject()->activeSelf());
+    // A raider's states stay off the boss's strip.
+    adapter.SetAbState(run.battle->FCharMgr.MyTeamCharacterList.front()->OriginID(), {});
+    EXPECT_TRUE(raid->tex_BuffIcons[0]->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -70,6 +70,10 @@ void FreeBattleHud::SetAbState(int32_t unitOrigin, const std::vector<RtStateIcon
     if (!ui) return;
     if (ui->UITeamInfo) ui->UITeamInfo->SetAbState(unitOrigin, states);
     if (UI_Icon_CharRT* icon = ui->UnitIcon(unitOrigin)) icon->SetAbState(states);
+    // The world boss's states show on its panel's strip.
+    if (ui->isWorldRaid && ui->UIWorldRaid && battle_)
+        for (const CBody* b : battle_->FCharMgr.OtherTeamCharacterList)
+            if (b->OriginID() == unitOrigin && b->info->IsWorldBoss) ui->UIWorldRaid->SetAbState(states);
 }
 
 void FreeBattleHud::AddUnitIcon(int32_t unitOrigin, bool myTeam, bool raidBoss, int64_t hp, float totalHpLength) {
@@ -125,6 +129,18 @@ void FreeBattleHud::SetGroggyValue(bool on, int32_t value) {
 
 void FreeBattleHud::UpdateGimmick(const std::vector<int32_t>* actives) {
     if (UIWorldRaid_RT* p = WorldRaidPanel(Ui())) p->UpdateGimmick(actives);
+}
+
+void FreeBattleHud::InitRelic(const std::vector<std::shared_ptr<RTSkill>>& relics, float waitTime) {
+    if (UIWorldRaid_RT* p = WorldRaidPanel(Ui())) p->InitRelic(relics, waitTime);
+}
+
+void FreeBattleHud::ResetRelicCoolTime(float seconds, int32_t index) {
+    if (UIWorldRaid_RT* p = WorldRaidPanel(Ui())) p->ResetCoolTime(seconds, index);
+}
+
+void FreeBattleHud::DisableRelic(int32_t index) {
+    if (UIWorldRaid_RT* p = WorldRaidPanel(Ui())) p->SetDisable(index);
 }
 
 void FreeBattleHud::StartWorldRaid() {

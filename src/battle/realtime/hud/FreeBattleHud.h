@@ -41,6 +41,9 @@ public:
     void HideUnitIcon(int32_t unitOrigin) override;
     void ShowDamage(int32_t unitOrigin, int32_t value, bool isHeal, int32_t attackType) override;
     void ShowFloatingText(int32_t unitOrigin, const std::string& key, bool up) override;
+    void InitRelic(const std::vector<std::shared_ptr<RTSkill>>& relics, float waitTime) override;
+    void ResetRelicCoolTime(float seconds, int32_t index) override;
+    void DisableRelic(int32_t index) override;
 
 private:
     engine::Ref<UI_FreeBattle> ui_;

@@ -600,6 +600,8 @@ void UI_FreeBattle::InitializeUnitTimeUI(const FreeBattleManager& battle, float 
         if (isWorldRaid) {
             raid->Initialize(battle, limitTime);
             raid->InitWolrdRaid();
+            // The relics may have been made before the panel was laid out.
+            raid->InitRelic(battle.FSkillMgr.RelicInfos, battle.FSkillMgr.skillGetWaitTime);
         }
     }
     if (auto* hand = UIBattleSkill.get()) {
@@ -620,7 +622,10 @@ void UI_FreeBattle::UpdateState(const FreeBattleManager& battle, float dt) {
     if (isGuildRaid) {
         if (auto* raid = UIGuildRaid.get()) raid->UpdateTime(battle.LeftTotalTime);
     } else if (isWorldRaid) {
-        if (auto* raid = UIWorldRaid.get()) raid->UpdateTime(battle.LeftTotalTime);
+        if (auto* raid = UIWorldRaid.get()) {
+            raid->UpdateTime(battle.LeftTotalTime);
+            raid->UpdateRelic(dt);
+        }
     } else if (auto* clock = UIAutoBattle.get()) {
         clock->UpdateTime(battle.LeftTotalTime);
     }
