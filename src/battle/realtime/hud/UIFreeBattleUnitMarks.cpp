@@ -155,7 +155,13 @@ void HealthBar::Draw() {
 
 // ---- UI_Icon_CharRT -----------------------------------------------------------------------------
 
+int64_t& UI_Icon_CharRT::IconsMade() {
+    static int64_t n = 0;
+    return n;
+}
+
 void UI_Icon_CharRT::SetUnit(int32_t origin, bool isMyTeam, bool raidBoss, int64_t hp, float totalHpLength) {
+    ++IconsMade();
     unitOrigin = origin;
     myTeam = isMyTeam;
     if (auto* s = spr_HpGage.get())
@@ -272,6 +278,11 @@ UI_LobbyBattleDamage* UI_LobbyBattleDamage::Instance() {
     return RtNumberLayerSlot().get();
 }
 
+int64_t& UI_LobbyBattleDamage::FiguresShown() {
+    static int64_t n = 0;
+    return n;
+}
+
 void UI_LobbyBattleDamage::Start() {
     (void)LoadTemplates();
 }
@@ -306,6 +317,7 @@ GameObject* UI_LobbyBattleDamage::ShowDamage(const Vec3& at, const std::string& 
     const bool buffText = type == FreeBattleDamageType::AttackUp || type == FreeBattleDamageType::AttackDown;
     GameObject* figure = engine::Templates::Instantiate(buffText ? loadobj_Buff : loadobj, transform());
     if (!figure) return nullptr;
+    ++FiguresShown();
     // A number rises a little above the unit; a buff text sits on it.
     figure->transform()->set_position({onHud.x, buffText ? onHud.y : onHud.y + 0.3f, 0.0f});
     const engine::Vector3 local = figure->transform()->localPosition();

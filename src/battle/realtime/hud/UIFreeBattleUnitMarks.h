@@ -79,6 +79,8 @@ public:
 
     // raidBoss: the guild or world boss, whose HP the raid panel shows instead of a bar.
     void SetUnit(int32_t origin, bool isMyTeam, bool raidBoss, int64_t hp, float totalHpLength);
+    // Icons handed a unit in this run of the client (the roads' report).
+    static int64_t& IconsMade();
     void SetHp(int64_t before, int64_t after);
     void SetAbState(const std::vector<RtStateIcon>& states);
     void RemoveIconJump(const std::string& icon);
@@ -118,6 +120,8 @@ public:
     engine::Ref<engine::Camera> WorldCamera, GUICamera;
 
     static UI_LobbyBattleDamage* Instance();
+    // Numbers and texts shown in this run of the client (the roads' report).
+    static int64_t& FiguresShown();
     void Start() override;
     // The real-time form: a buff text for AttackUp / AttackDown, else a number lifted by 0.3;
     // the spawned object (null when nothing was shown).

@@ -206,7 +206,8 @@ void UIListItem_Relic::SetDisable() {
 
 void UIListItem_Relic::OnClick_UseRelic() {
     if (!relicSkill) return;
-    if (FreeBattleManager* b = RunningBattle(battle)) b->FSkillMgr.UseRelicSkill(relicSkill->SkillID());
+    if (FreeBattleManager* b = RunningBattle(battle); b && b->FSkillMgr.UseRelicSkill(relicSkill->SkillID()))
+        ++UIWorldRaid_RT::RelicsFired();
 }
 
 // ---- a boss skill icon ---------------------------------------------------------------------------
@@ -333,6 +334,11 @@ UIWorldRaid_RT* UIWorldRaid_RT::Live() {
 }
 
 int32_t& UIWorldRaid_RT::WallsRaised() {
+    static int32_t n = 0;
+    return n;
+}
+
+int32_t& UIWorldRaid_RT::RelicsFired() {
     static int32_t n = 0;
     return n;
 }

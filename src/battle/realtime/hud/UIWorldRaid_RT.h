@@ -108,8 +108,9 @@ public:
     static UIWorldRaid_RT* BuildInto(engine::GameObject* parent);
     // The panel of the running world raid, if any.
     static UIWorldRaid_RT* Live();
-    // Walls raised in this run of the client (the road's report).
+    // Walls raised and relics fired by their buttons in this run of the client (the road's report).
     static int32_t& WallsRaised();
+    static int32_t& RelicsFired();
 
     engine::Ref<engine::GameObject> obj_WorldRaidStart, obj_Narration, btn_Skip;
     engine::Ref<engine::GameObject> anchor_ModeName, anchor_BossGauge, anchor_BossInfo, anchor_UseBtns, anchor_Notice;

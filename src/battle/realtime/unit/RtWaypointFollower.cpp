@@ -7,6 +7,11 @@
 
 namespace FreeBattle {
 
+int32_t& RtWaypointFollower::Arrivals() {
+    static int32_t n = 0;
+    return n;
+}
+
 bool RtWaypointFollower::InitWayPoint(const RtWaypointPaths& paths, float speedFactor) {
     const bool any = !paths.empty() && std::all_of(paths.begin(), paths.end(), [](const auto& p) { return !p.empty(); });
     if (!any) return false;
@@ -77,6 +82,7 @@ void RtWaypointFollower::CheckDistance(CBody& body) {
                 // The path's end: the unit reports its arrival and the follower rests.
                 wpCurrnet = 0;
                 wapPointStop = true;
+                ++Arrivals();
                 body.ForceMoveArrivalOrder();
                 return;
             }

@@ -44,6 +44,8 @@ public:
     // One frame of the walk (the unit's state must be Move).
     void Update(CBody& body, float dt);
     const std::vector<Vec3>& CurrentPath() const { return (*paths_)[static_cast<size_t>(pathIndex)]; }
+    // Walks that reached their path's end in this run of the client (the road's report).
+    static int32_t& Arrivals();
 
 private:
     void ChooseStart(CBody& body);
