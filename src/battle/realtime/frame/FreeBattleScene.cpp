@@ -264,7 +264,16 @@ bool FreeBattleSceneRoot::StartBattle() {
             if (const auto stage = GuildDataBase::I().GetGuildRaidStageData(d.guildRaidStageId)) {
                 if (const auto rows = GuildDataBase::I().GetALLInstantRewardGroupIdList())
                     for (const auto& r : *rows)
-                        if (r.groupId == stage->instantRewardGroupId) d.guildRewardSteps.push_back({r.seq, r.accDamage});
+                        if (r.groupId == stage->instantRewardGroupId)
+                            d.guildRewardSteps.push_back({r.seq, r.accDamage, r.rewardGroupId});
+                // The boss's passive steps share the reward steps' group id in the tables.
+                if (const auto rows = GuildDataBase::I().GetGuildRaidPassiveSkillGroupList())
+                    for (const auto& r : *rows)
+                        if (r.groupId == stage->instantRewardGroupId)
+                            d.guildPassiveSteps.push_back({r.seq, r.accDamage, r.apUpValue, r.hpUpValue});
+                std::stable_sort(d.guildPassiveSteps.begin(), d.guildPassiveSteps.end(),
+                                 [](const RtPassiveStep& a, const RtPassiveStep& b) { return a.seq < b.seq; });
+                d.guildBossSkills = stage->SkillInfo;
             } else {
                 Debug::LogError("FreeBattle : no guild-raid stage row " + std::to_string(d.guildRaidStageId));
             }

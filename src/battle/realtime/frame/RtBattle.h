@@ -111,8 +111,10 @@ public:
     // The tower tutorial's guide at its stage (0, 1 or 2); it answers through Tuto_One, Tuto_Two
     // and Tuto_BattleStart.
     virtual void OpenGuide(int32_t /*stage*/) {}
-    // The guild boss's HP change (negative for damage) and its total damage taken.
+    // The guild boss's HP change (negative for damage) and its total damage taken; the passive
+    // step it has climbed to.
     virtual void SetGuildBossHp(int64_t /*change*/, int64_t /*taken*/) {}
+    virtual void SetGuildBossPassive(int32_t /*seq*/) {}
     virtual void SetVisible(bool) {}
     virtual void ShowStartBanner(const std::vector<int32_t>& /*myOrigins*/, const std::vector<int32_t>& /*enemyOrigins*/) {}
     virtual void SetHp(int32_t /*originId*/, bool /*myTeam*/, int64_t /*before*/, int64_t /*after*/, int64_t /*startHp*/) {}
@@ -196,6 +198,14 @@ struct RtConfig {
 struct RtRewardStep {
     int32_t seq = 0;
     int64_t accDamage = 0;
+    int32_t rewardGroupId = 0;  // the step's reward (its first item is the step's icon)
+};
+
+// One passive step of the guild boss: reached once it has taken accDamage, it raises the boss.
+struct RtPassiveStep {
+    int32_t seq = 0;
+    int64_t accDamage = 0;
+    int32_t apUp = 0, hpUp = 0;
 };
 
 // One relic of the player (the world raid): its row and the skill it fires.
@@ -241,6 +251,8 @@ struct RtDescriptor {
     int32_t battleKey = 0;
     int32_t guildRaidStageId = 0;
     std::vector<RtRewardStep> guildRewardSteps;  // the stage's instant-reward steps
+    std::vector<RtPassiveStep> guildPassiveSteps;  // the boss's passive steps
+    std::vector<int32_t> guildBossSkills;          // the stage's boss skills, for their icons
     int64_t enemyUserId = 0;
     int32_t enemyType = 0;
     std::vector<Vec3> myPos, enemyPos;  // start slot Pos uses element Pos − 1
@@ -313,6 +325,10 @@ public:
     int64_t BossHPValue = 0, BossHPStepValue = 0;
     int32_t GroggyGauge = 0, CurrentGroggyGauge = 0, GroggyCondition = 0;
     bool IsGroggy = false;
+    // The guild boss's passive step (index into the descriptor's steps, by seq).
+    int32_t bossStatIndex = 0;
+    void GuildRaidAddAP(int32_t amount);
+    void GuildRaidAddHP(int32_t amount);
 
 private:
     CBody* body_ = nullptr;

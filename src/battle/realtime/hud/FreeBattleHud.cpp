@@ -2,6 +2,7 @@
 
 #include "battle/realtime/hud/UIBmodeGuide.h"
 #include "battle/realtime/hud/UIFreeBattleUnitMarks.h"
+#include "battle/realtime/hud/UIGuildRaid_RT.h"
 #include "battle/realtime/hud/UIWorldRaid_RT.h"
 #include "core/StageManager.h"
 
@@ -70,10 +71,13 @@ void FreeBattleHud::SetAbState(int32_t unitOrigin, const std::vector<RtStateIcon
     if (!ui) return;
     if (ui->UITeamInfo) ui->UITeamInfo->SetAbState(unitOrigin, states);
     if (UI_Icon_CharRT* icon = ui->UnitIcon(unitOrigin)) icon->SetAbState(states);
-    // The world boss's states show on its panel's strip.
-    if (ui->isWorldRaid && ui->UIWorldRaid && battle_)
-        for (const CBody* b : battle_->FCharMgr.OtherTeamCharacterList)
-            if (b->OriginID() == unitOrigin && b->info->IsWorldBoss) ui->UIWorldRaid->SetAbState(states);
+    // A raid boss's states show on its panel's strip.
+    if (battle_)
+        for (const CBody* b : battle_->FCharMgr.OtherTeamCharacterList) {
+            if (b->OriginID() != unitOrigin) continue;
+            if (ui->isWorldRaid && ui->UIWorldRaid && b->info->IsWorldBoss) ui->UIWorldRaid->SetAbState(states);
+            if (ui->isGuildRaid && ui->UIGuildRaid && b->info->IsGuildBoss) ui->UIGuildRaid->SetAbState(states);
+        }
 }
 
 void FreeBattleHud::AddUnitIcon(int32_t unitOrigin, bool myTeam, bool raidBoss, int64_t hp, float totalHpLength) {
@@ -98,6 +102,10 @@ void FreeBattleHud::OpenGuide(int32_t stage) {
 
 void FreeBattleHud::SetGuildBossHp(int64_t change, int64_t taken) {
     if (UI_FreeBattle* ui = Ui()) ui->SetGuildBossHp(change, taken);
+}
+
+void FreeBattleHud::SetGuildBossPassive(int32_t seq) {
+    if (UI_FreeBattle* ui = Ui(); ui && ui->isGuildRaid && ui->UIGuildRaid) ui->UIGuildRaid->SetPassive(seq);
 }
 
 void RegisterFreeBattleHud() {

@@ -30,6 +30,7 @@ public:
     void SetAbState(int32_t unitOrigin, const std::vector<RtStateIcon>& states) override;
     void OpenGuide(int32_t stage) override;
     void SetGuildBossHp(int64_t change, int64_t taken) override;
+    void SetGuildBossPassive(int32_t seq) override;
     void SetWorldBossHp(int64_t before, int64_t hp, int64_t barHp, int64_t finalHp, int64_t maxHp,
                         bool isSwitch) override;
     void SetWorldBossGroggyGauge(int32_t before, int32_t now, int32_t max, float time) override;

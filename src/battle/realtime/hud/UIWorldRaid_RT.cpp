@@ -469,6 +469,13 @@ void UIWorldRaid_RT::SetDisable(int32_t index) {
 }
 
 void UIWorldRaid_RT::SetAbState(const std::vector<RtStateIcon>& states) {
+    RtBossStripShow(abstateIcons, tex_BuffIcons, label_BuffIcons, states);
+}
+
+void RtBossStripShow(std::vector<std::pair<std::string, int32_t>>& abstateIcons,
+                     const std::vector<engine::Ref<engine::ui::UITexture>>& tex_BuffIcons,
+                     const std::vector<engine::Ref<engine::ui::UILabel>>& label_BuffIcons,
+                     const std::vector<RtStateIcon>& states) {
     abstateIcons.clear();
     for (const RtStateIcon& st : states) {
         auto it = std::find_if(abstateIcons.begin(), abstateIcons.end(), [&](const auto& e) { return e.first == st.icon; });

@@ -96,6 +96,12 @@ public:
     void Initialize(int32_t skillID);
 };
 
+// A raid boss's state strip: icons counted by name (a shield by its hits), counts of 2 or more
+// shown as they are, spare slots hidden.
+void RtBossStripShow(std::vector<std::pair<std::string, int32_t>>& counts,
+                     const std::vector<engine::Ref<engine::ui::UITexture>>& slots,
+                     const std::vector<engine::Ref<engine::ui::UILabel>>& labels, const std::vector<RtStateIcon>& states);
+
 class UIWorldRaid_RT : public engine::MonoBehaviour {
 public:
     static constexpr uint32_t kRedTop = 0xFF5151FF, kRedBottom = 0xDB0000FF;

@@ -2,6 +2,7 @@
 // attack cycle between its clip's hit and end events (with the 1.5 s watchdogs for clips that
 // have none), the order queue, the walk over the map's mesh, hit resolution and death.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "battle/realtime/frame/RtBattle.h"
@@ -129,6 +130,22 @@ int64_t CBodyStat::SetHP(int64_t change) {
     if (m.descriptor.mode == ::GameMode::GuildRaid && body_->info->IsGuildBoss) {
         // The guild boss's HP never changes: its damage counts in the raid total only.
         m.hud.SetGuildBossHp(change, m.RaidTotalDamage);
+        // It climbs its passive steps as the damage passes them (several at once); the first
+        // step's own raises are never applied.
+        const auto& steps = m.descriptor.guildPassiveSteps;
+        bool climbed = false;
+        while (bossStatIndex + 1 < static_cast<int32_t>(steps.size()) &&
+               m.RaidTotalDamage > steps[static_cast<size_t>(bossStatIndex)].accDamage) {
+            ++bossStatIndex;
+            GuildRaidAddAP(steps[static_cast<size_t>(bossStatIndex)].apUp);
+            GuildRaidAddHP(steps[static_cast<size_t>(bossStatIndex)].hpUp);
+            climbed = true;
+        }
+        if (climbed) {
+            m.Record("guild boss step " + std::to_string(steps[static_cast<size_t>(bossStatIndex)].seq) +
+                     " t=" + std::to_string(m.PlayTotalTime));
+            m.hud.SetGuildBossPassive(steps[static_cast<size_t>(bossStatIndex)].seq);
+        }
     } else {
         const int64_t start = startStat.HP;
         int64_t hp = before + change;
@@ -149,6 +166,18 @@ int64_t CBodyStat::SetHP(int64_t change) {
     }
     body_->CheckAndDoDieProc();
     return applied;
+}
+
+void CBodyStat::GuildRaidAddAP(int32_t amount) {
+    if (!body_ || !body_->info->IsGuildBoss || body_->mgr.descriptor.mode != ::GameMode::GuildRaid) return;
+    startStat.AP = static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(startStat.AP) + amount, 0, INT32_MAX));
+    SetAP();
+}
+
+void CBodyStat::GuildRaidAddHP(int32_t amount) {
+    if (!body_ || !current_ || !body_->info->IsGuildBoss || body_->mgr.descriptor.mode != ::GameMode::GuildRaid) return;
+    current_->HP += amount;
+    current_->MaxHP += amount;
 }
 
 // ---- the unit -----------------------------------------------------------------------------------
