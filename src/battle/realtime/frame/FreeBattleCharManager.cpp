@@ -77,6 +77,8 @@ void FreeBattleCharManager::CreateTempInit() {
         SPAWN_AMOUNT_MAYHEM_UNIT = SPAWN_AMOUNT_MAYHEM_UNIT_ENEMY = ScheduleEntry(c.spawnUnit, 1, 1);
         std::reverse(MyCandidateList.begin(), MyCandidateList.end());
         std::reverse(OtherCandidateList.begin(), OtherCandidateList.end());
+        mgr_.hud.SetMayhemSpawnFocus(true);
+        mgr_.hud.SetMayhemSpawnFocus(false);
         mgr_.hud.SetMayhemSpawnProgress(true, 0, SPAWN_TIME_MAYHEM_UNIT);
         mgr_.hud.SetMayhemSpawnProgress(false, 0, SPAWN_TIME_MAYHEM_UNIT_ENEMY);
     }
@@ -116,6 +118,7 @@ void FreeBattleCharManager::SpawnWave(bool my) {
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(k));
         (my ? nowMySpwanTime : nowOtherSpwanTime) = 0;
         ++entered;
+        if (entered == 1) mgr_.hud.SetMayhemSpawnFocus(my);
         mgr_.Record("spawn " + std::to_string(origin) + " t=" + std::to_string(mgr_.PlayTotalTime));
         if (k == 0) return;  // the walk passed the first record: the schedule stays
     }

@@ -121,6 +121,8 @@ public:
     virtual void UpdateState(float /*dt*/) {}
     virtual void UnitSkillEffectOff() {}
     virtual void SetMayhemSpawnProgress(bool /*myTeam*/, float /*ratio*/, float /*secondsLeft*/) {}
+    // A side's wave marker moves on (once after set-up, then as each of its waves enters).
+    virtual void SetMayhemSpawnFocus(bool /*myTeam*/) {}
     // The card hands and unit skills.
     virtual void StartGetCoolTime(bool /*myTeam*/, float /*seconds*/) {}
     virtual void GetSkillCard(int32_t /*cardOrigin*/, int32_t /*skillId*/, int32_t /*skillAP*/, bool /*myTeam*/) {}

@@ -2,6 +2,7 @@
 
 #include "battle/realtime/hud/UIBmodeGuide.h"
 #include "battle/realtime/hud/UIFreeBattleUnitMarks.h"
+#include "battle/realtime/hud/UIFreeBattleMayhem.h"
 #include "battle/realtime/hud/UIGuildRaid_RT.h"
 #include "battle/realtime/hud/UIWorldRaid_RT.h"
 #include "core/StageManager.h"
@@ -102,6 +103,24 @@ void FreeBattleHud::OpenGuide(int32_t stage) {
 
 void FreeBattleHud::SetGuildBossHp(int64_t change, int64_t taken) {
     if (UI_FreeBattle* ui = Ui()) ui->SetGuildBossHp(change, taken);
+}
+
+namespace {
+UIMayhemSides_RT* MayhemPanel(UI_FreeBattle* ui) {
+    return ui && ui->isMayhem && ui->UITeamInfo ? ui->UITeamInfo->mayhem.get() : nullptr;
+}
+}  // namespace
+
+void FreeBattleHud::SetMayhemSpawnProgress(bool myTeam, float ratio, float secondsLeft) {
+    if (UIMayhemSides_RT* p = MayhemPanel(Ui())) p->SetMayhemSpwanProgress(myTeam, ratio, secondsLeft);
+}
+
+void FreeBattleHud::SetMayhemSpawnFocus(bool myTeam) {
+    if (UIMayhemSides_RT* p = MayhemPanel(Ui())) p->SetMayhemSpwanFocus(myTeam);
+}
+
+void FreeBattleHud::SetMayhemBuffs(int32_t groupId, int32_t seq, int32_t timing) {
+    if (UIMayhemSides_RT* p = MayhemPanel(Ui())) p->SetMayhemBuffs(groupId, seq, static_cast<float>(timing));
 }
 
 void FreeBattleHud::SetGuildBossPassive(int32_t seq) {

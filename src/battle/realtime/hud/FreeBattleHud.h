@@ -31,6 +31,9 @@ public:
     void OpenGuide(int32_t stage) override;
     void SetGuildBossHp(int64_t change, int64_t taken) override;
     void SetGuildBossPassive(int32_t seq) override;
+    void SetMayhemSpawnProgress(bool myTeam, float ratio, float secondsLeft) override;
+    void SetMayhemSpawnFocus(bool myTeam) override;
+    void SetMayhemBuffs(int32_t groupId, int32_t seq, int32_t timing) override;
     void SetWorldBossHp(int64_t before, int64_t hp, int64_t barHp, int64_t finalHp, int64_t maxHp,
                         bool isSwitch) override;
     void SetWorldBossGroggyGauge(int32_t before, int32_t now, int32_t max, float time) override;

@@ -1,6 +1,7 @@
 #include "battle/realtime/hud/UI_FreeBattle.h"
 
 #include "battle/realtime/hud/RtSkillFaces.h"
+#include "battle/realtime/hud/UIFreeBattleMayhem.h"
 #include "battle/realtime/hud/UIFreeBattleUnitMarks.h"
 #include "battle/realtime/hud/UIGuildRaid_RT.h"
 #include "battle/realtime/hud/UIWorldRaid_RT.h"
@@ -140,6 +141,7 @@ void BuildFreeBattleHud(GameObject& root) {
     team->transform()->set_localPosition({-560, 200, 0});
     auto* info = team->AddComponent<UITeamInfo_RT>();
     info->grid_My = Build::Child(team, "grid_My");
+    info->mayhem = UIMayhemSides_RT::BuildInto(team);
     hud->UITeamInfo = info;
 
     hud->UIGuildRaid = UIGuildRaid_RT::BuildInto(&root);
@@ -495,8 +497,13 @@ void UIListItem_FreeBattle::SetAbState(const std::vector<RtStateIcon>& states) {
 void UITeamInfo_RT::Initialize(const FreeBattleManager& battle) {
     GameObject* grid = grid_My.get();
     if (!grid) return;
-    const float k = battle.descriptor.mode == ::GameMode::WorldRaid ? 0.66f : 0.8f;
+    isMayhem = battle.descriptor.mode == ::GameMode::MayHemArena;
+    const float k = isMayhem ? 0.7f : battle.descriptor.mode == ::GameMode::WorldRaid ? 0.66f : 0.8f;
     gameObject()->transform()->set_localScale({k, k, k});
+    if (UIMayhemSides_RT* sides = mayhem.get()) {
+        sides->gameObject()->SetActive(isMayhem);
+        if (isMayhem) sides->Initialize(battle);
+    }
     for (int32_t i = grid->transform()->childCount() - 1; i >= 0; --i)
         engine::Object::Destroy(grid->transform()->GetChild(i)->gameObject());
     listItems_FreeBattle.clear();
@@ -523,6 +530,8 @@ UIListItem_FreeBattle* UITeamInfo_RT::Row(int32_t origin) const {
 
 void UITeamInfo_RT::SetHp(int32_t origin, int64_t beforeHp, int64_t hp, int64_t maxHp, bool slerp) {
     if (UIListItem_FreeBattle* row = Row(origin)) row->SetHp(beforeHp, hp, maxHp, slerp);
+    // A fallen unit's icon greys on its side's list.
+    if (UIMayhemSides_RT* sides = mayhem.get(); sides && isMayhem && hp < 1) sides->SetUnitDie(origin);
 }
 
 void UITeamInfo_RT::SetRestMark(int32_t origin, int32_t count, int32_t maxCount) {
@@ -617,7 +626,10 @@ void UI_FreeBattle::InitializeUnitTimeUI(const FreeBattleManager& battle, float 
 
 void UI_FreeBattle::UpdateState(const FreeBattleManager& battle, float dt) {
     if (auto* hand = UIBattleSkill.get()) hand->UpdateState(dt);
-    if (auto* team = UITeamInfo.get()) team->UpdateState(dt);
+    if (auto* team = UITeamInfo.get()) {
+        team->UpdateState(dt);
+        if (UIMayhemSides_RT* sides = team->mayhem.get(); sides && isMayhem) sides->UpdateBuffs(dt);
+    }
     PlaceUnitIcons(battle);
     if (isGuildRaid) {
         if (auto* raid = UIGuildRaid.get()) raid->UpdateTime(battle.LeftTotalTime);

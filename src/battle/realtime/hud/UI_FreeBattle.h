@@ -143,9 +143,13 @@ private:
     float dieIn_ = -1;
 };
 
+class UIMayhemSides_RT;
+
 class UITeamInfo_RT : public engine::MonoBehaviour {
 public:
     engine::Ref<engine::GameObject> grid_My;
+    engine::Ref<UIMayhemSides_RT> mayhem;  // shown in the mayhem arena only
+    bool isMayhem = false;
     std::map<int32_t, engine::Ref<UIListItem_FreeBattle>> listItems_FreeBattle;
 
     void Initialize(const FreeBattleManager& battle);
@@ -160,6 +164,7 @@ public:
 
 class UIGuildRaid_RT;
 class UIWorldRaid_RT;
+class UIMayhemSides_RT;
 class UI_Icon_CharRT;
 class UI_LobbyBattleDamage;
 
