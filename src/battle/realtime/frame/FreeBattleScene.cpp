@@ -2,6 +2,7 @@
 
 #include "battle/realtime/frame/FreeBattleCameras.h"
 #include "battle/realtime/hud/FreeBattleHud.h"
+#include "story/cutscene/RaidCutScene.h"
 #include "engine/Camera.h"
 
 #include <algorithm>
@@ -452,6 +453,8 @@ void SetUpFreeBattle(StageManager& stage) {
     cam->depth = -1.0f;
     cam->cullingMask = 1;  // the battle lies on the default layer; the interface cameras draw their own
     camObject->AddComponent<FreeBattleZoomCamera>()->Bind(root->Battle());
+    // The world raid's intro: the camera's flight over the stage to the boss.
+    if (root->Battle()->descriptor.mode == ::GameMode::WorldRaid) Story::RaidCutSceneAction::Build(go);
 }
 
 void RegisterFreeBattleScene() {

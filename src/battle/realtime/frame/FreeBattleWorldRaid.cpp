@@ -25,6 +25,7 @@ void FreeBattleWorldRaidManager::SkipRaidCutScene() {
     if (cutSceneLast) return;
     cutSceneShown = true;
     cutSceneLast = true;
+    mgr_.hud.SkipRaidCutScene();
     if (!mgr_.FCharMgr.OtherTeamCharacterList.empty()) mgr_.FCharMgr.OtherTeamCharacterList.front()->Animate("idle");
     mgr_.Record("world raid intro skipped");
 }

@@ -149,8 +149,10 @@ public:
     virtual void SetGroggyValue(bool /*on*/, int32_t /*value*/) {}
     // The boss's pattern names the gimmicks the player may use now (none: no gimmick).
     virtual void UpdateGimmick(const std::vector<int32_t>* /*actives*/) {}
-    // The intro ends (skipped or at the battle's start).
+    // The intro ends (skipped or at the battle's start); a skip first passes the intro's camera
+    // flight on to its last shot.
     virtual void StartWorldRaid() {}
+    virtual void SkipRaidCutScene() {}
     // The player's relics in slot order, ready after the given wait; a relic fired restarts its
     // slot's clock; a relic used up is disabled.
     virtual void InitRelic(const std::vector<std::shared_ptr<RTSkill>>& /*relics*/, float /*waitTime*/) {}

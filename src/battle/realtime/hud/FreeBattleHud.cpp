@@ -6,6 +6,7 @@
 #include "battle/realtime/hud/UIGuildRaid_RT.h"
 #include "battle/realtime/hud/UIWorldRaid_RT.h"
 #include "core/StageManager.h"
+#include "story/cutscene/RaidCutScene.h"
 
 namespace FreeBattle {
 
@@ -172,6 +173,14 @@ void FreeBattleHud::DisableRelic(int32_t index) {
 
 void FreeBattleHud::StartWorldRaid() {
     if (UIWorldRaid_RT* p = WorldRaidPanel(Ui())) p->StartWorldRaid();
+    if (Story::RaidCutSceneAction* intro = Story::RaidCutSceneAction::Current()) intro->EndAction();
+}
+
+void FreeBattleHud::SkipRaidCutScene() {
+    Story::RaidCutSceneAction* intro = Story::RaidCutSceneAction::Current();
+    if (!intro || intro->IsLastAction()) return;
+    intro->gameObject()->SetActive(true);
+    intro->SkipAction();
 }
 
 }  // namespace FreeBattle

@@ -41,6 +41,7 @@ public:
     void SetGroggyValue(bool on, int32_t value) override;
     void UpdateGimmick(const std::vector<int32_t>* actives) override;
     void StartWorldRaid() override;
+    void SkipRaidCutScene() override;
     void AddUnitIcon(int32_t unitOrigin, bool myTeam, bool raidBoss, int64_t hp, float totalHpLength) override;
     void HideUnitIcon(int32_t unitOrigin) override;
     void ShowDamage(int32_t unitOrigin, int32_t value, bool isHeal, int32_t attackType) override;

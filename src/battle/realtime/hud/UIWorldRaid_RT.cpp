@@ -416,6 +416,12 @@ void UIWorldRaid_RT::StartWorldRaid() {
         WrShow(*a, true);
 }
 
+void UIWorldRaid_RT::TitleAction() {
+    WrShow(obj_Narration, false);
+    WrShow(btn_Skip, false);
+    ++titlePlays;
+}
+
 void UIWorldRaid_RT::OnClick_StartSkip() {
     if (FreeBattleManager* b = RunningBattle(battle)) b->SkipWorldRaidStart();
 }

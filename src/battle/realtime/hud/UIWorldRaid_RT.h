@@ -145,6 +145,9 @@ public:
     void Initialize(const FreeBattleManager& battle, float limitTime);
     void InitWolrdRaid();
     void StartWorldRaid();
+    // The intro's last camera shot: the narration and the skip give way to the title.
+    void TitleAction();
+    int32_t titlePlays = 0;
     void OnClick_StartSkip();
     void EndWorldRaid();
     void UpdateTime(float secondsLeft);
