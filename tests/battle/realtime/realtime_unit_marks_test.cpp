@@ -190,3 +190,24 @@ TEST_F(RtUnitMarksTest, ABattleGivesEveryUnitAnIconThatFollowsItAndGoesWithItsDe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RtUnitMarksTest, ASecondBattleOnTheSameHudKeepsOnlyItsOwnIcons) {
+    FreeBattle::FreeBattleHud first(hud);
+    {
+        FreeBattle::RtHeadlessRunner run(FreeBattle::FixtureTower5v5(42), FreeBattle::FixtureConfig(),
+                                         FreeBattle::FixtureContent(), false, &first);
+        run.Step(1.0f / 30);
+        EXPECT_EQ(hud->unitIcons.size(), 10u);
+    }
+    FreeBattle::FreeBattleHud second(hud);
+    FreeBattle::RtHeadlessRunner run(FreeBattle::FixtureMayhem(3), FreeBattle::FixtureConfig(),
+                                     FreeBattle::FixtureContent(), false, &second);
+    run.Step(1.0f / 30);
+    Frame();
+    EXPECT_EQ(hud->unitIcons.size(), run.battle->FCharMgr.bodies.size());
+    EXPECT_EQ(hud->trIconChar->transform()->childCount(), static_cast<int32_t>(run.battle->FCharMgr.bodies.size()));
+}
+
+}  // namespace

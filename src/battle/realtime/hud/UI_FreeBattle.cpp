@@ -595,6 +595,17 @@ void UI_FreeBattle::InitializeUnitTimeUI(const FreeBattleManager& battle, float 
     isMayhem = mode == ::GameMode::MayHemArena;
     isGuildRaid = mode == ::GameMode::GuildRaid;
     isWorldRaid = mode == ::GameMode::WorldRaid;
+    // Icons of an earlier battle on this HUD go; this battle's were made with its units.
+    for (auto it = unitIcons.begin(); it != unitIcons.end();) {
+        const bool current = std::any_of(battle.FCharMgr.bodies.begin(), battle.FCharMgr.bodies.end(),
+                                         [&](const auto& b) { return b->OriginID() == it->first; });
+        if (current && it->second.get()) {
+            ++it;
+            continue;
+        }
+        if (UI_Icon_CharRT* old = it->second.get()) engine::Object::Destroy(old->gameObject());
+        it = unitIcons.erase(it);
+    }
     if (auto* info = UITeamInfo.get()) info->Initialize(battle);
     if (auto* clock = UIAutoBattle.get()) {
         clock->gameObject()->SetActive(!isGuildRaid && !isWorldRaid);
