@@ -22,6 +22,7 @@
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/realtime/frame/FreeBattleScene.h"
+#include "battle/realtime/hud/UIFreeBattleUnitMarks.h"
 #include "battle/scene/BattleScene.h"
 #include "core/Managers.h"
 #include "core/CFunc.h"
@@ -423,7 +424,9 @@ HeadlessScript::Script TowerRoad() {
     s.goalText = "back in the lobby after the tower battle";
     s.goalReport = [] {
         const qoTables* t = Tables();
-        return LobbyReport() + "; tower floor " + std::to_string(t && t->Userinfo ? t->Userinfo->LastTowerFloor : 0);
+        return LobbyReport() + "; tower floor " + std::to_string(t && t->Userinfo ? t->Userinfo->LastTowerFloor : 0) +
+               "; unit icons " + std::to_string(FreeBattle::UI_Icon_CharRT::IconsMade()) + "; figures shown " +
+               std::to_string(FreeBattle::UI_LobbyBattleDamage::FiguresShown());
     };
     return s;
 }

@@ -31,6 +31,9 @@ TEST(TowerRoadTest, ATowerFloorIsFoughtInRealTimeReportedOnceAndTheResultLeadsBa
     EXPECT_TRUE(run.Has("script tower-road: back in the lobby after the tower battle")) << run.out;
     // The won floor moves the player up: floor 3 was fought, floor 4 is next.
     EXPECT_TRUE(run.Has("tower floor 4")) << run.out;
+    // Every unit of both sides carried its icon, and the hits flew as numbers.
+    EXPECT_FALSE(run.Has("; unit icons 0;")) << run.out;
+    EXPECT_FALSE(run.Has("figures shown 0")) << run.out;
     EXPECT_EQ(RoadRun::Text(run.Reports(kTowerReports)), "towerInfo towerEnd ");
     EXPECT_EQ(RoadRun::Count(run.Road(), "towerBattle:end"), 1u);
 }

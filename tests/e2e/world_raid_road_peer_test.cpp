@@ -28,6 +28,12 @@ TEST(WorldRaidRoadTest, TheBossIsFoughtWithTheWallRaisedItsDamageReportedOnceAnd
     EXPECT_TRUE(run.Has("script world-raid-road: result: exit (UIBattleResult/")) << run.out;
     EXPECT_TRUE(run.Has("script world-raid-road: back in the lobby after the world raid")) << run.out;
     EXPECT_TRUE(run.Has("world raid walls raised 1")) << run.out;
+    // The relic fired from its slot once ready; the wall's raiders walked their lanes to it; hits
+    // flew as numbers over the units.
+    EXPECT_TRUE(run.Has("script world-raid-road: battle: use the relic (UI_FreeBattle/UIWorldRaid_RT/")) << run.out;
+    EXPECT_TRUE(run.Has("relics fired 1;")) << run.out;
+    EXPECT_FALSE(run.Has("raiders at the wall 0;")) << run.out;
+    EXPECT_FALSE(run.Has("figures shown 0")) << run.out;
     // The start's key is the one the end names; the damage reaches the server.
     EXPECT_EQ(RoadRun::Text(run.Reports(kRaidReports)), "worldRaidStart rtEnd ");
     EXPECT_EQ(RoadRun::Count(run.Road(), "worldRaid:end"), 1u);

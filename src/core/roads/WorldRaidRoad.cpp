@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/realtime/frame/FreeBattleScene.h"
+#include "battle/realtime/hud/UIFreeBattleUnitMarks.h"
 #include "battle/realtime/hud/UIWorldRaid_RT.h"
 #include "core/roads/RoadKit.h"
 #include "screens/lobby/LobbyNavigation.h"
@@ -30,6 +31,15 @@ HeadlessScript::Script WorldRaidRoad() {
         return hud && hud->GimmickUsable(0) ? std::string("UI_FreeBattle/UIWorldRaid_RT/anchor_UseBtns/item_Gimmick_0/btn_Use")
                                             : std::string();
     };
+    // The relic's slot answers once its clock has run.
+    HeadlessScript::Rule relic{"battle: use the relic", {}, 1};
+    relic.target = [] {
+        const FreeBattle::UIWorldRaid_RT* hud = FreeBattle::UIWorldRaid_RT::Live();
+        if (!hud || hud->item_Relics.empty()) return std::string();
+        const FreeBattle::UIListItem_Relic* slot = hud->item_Relics.front().get();
+        const bool ready = slot && slot->relicSkill && slot->go_Fx && slot->go_Fx->activeSelf() && !slot->disabled;
+        return ready ? std::string("UI_FreeBattle/UIWorldRaid_RT/anchor_UseBtns/item_Relic_0/btn_Relic") : std::string();
+    };
     HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
     HeadlessScript::Rule back{"world raid: exit", {}, 1};
     back.target = [] {
@@ -37,13 +47,16 @@ HeadlessScript::Script WorldRaidRoad() {
                    ? std::string("UIWorldRaid/btn_Exit")
                    : std::string();
     };
-    s.rules.insert(s.rules.end(), {enter, raid, start, skip, wall, exit, back});
+    s.rules.insert(s.rules.end(), {enter, raid, start, skip, wall, relic, exit, back});
     s.goal = [] {
         return InLobby() && FreeBattle::FreeBattleSceneRoot::SentBattles() >= 1 && !UIWorldRaid::GetActive();
     };
     s.goalText = "back in the lobby after the world raid";
     s.goalReport = [] {
-        return LobbyReport() + "; world raid walls raised " + std::to_string(FreeBattle::UIWorldRaid_RT::WallsRaised());
+        return LobbyReport() + "; world raid walls raised " + std::to_string(FreeBattle::UIWorldRaid_RT::WallsRaised()) +
+               "; relics fired " + std::to_string(FreeBattle::UIWorldRaid_RT::RelicsFired()) + "; raiders at the wall " +
+               std::to_string(FreeBattle::RtWaypointFollower::Arrivals()) + "; figures shown " +
+               std::to_string(FreeBattle::UI_LobbyBattleDamage::FiguresShown());
     };
     return s;
 }

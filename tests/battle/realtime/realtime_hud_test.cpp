@@ -6,6 +6,7 @@
 #include "battle/realtime/frame/RtHeadlessRunner.h"
 #include "battle/realtime/hud/FreeBattleHud.h"
 #include "battle/realtime/hud/UIGuildRaid_RT.h"
+#include "battle/realtime/hud/UIWorldRaid_RT.h"
 #include "battle/realtime/hud/UI_FreeBattle.h"
 #include "ui/widgets/RollingComponent.h"
 #include "core/CFunc.h"
@@ -80,11 +81,11 @@ TEST_F(RtHudTest, AFullHandDropsTheDrawnCardAndAPlayEmptiesOnlyThatCardsSlot) {
     hand->Initialize("me", false);
     const int32_t slots = static_cast<int32_t>(hand->MyCardSlots.size());
     ASSERT_GE(slots, 2);
-    for (int32_t i = 1; i <= slots; ++i) hand->GetSkillCard(i, 9000 + i, 3, 3, true);
-    hand->GetSkillCard(99, 9099, 3, 3, true);  // full: logged, not shown
+    for (int32_t i = 1; i <= slots; ++i) hand->GetSkillCard(i, 9000 + i, nullptr, 3, true);
+    hand->GetSkillCard(99, 9099, nullptr, 3, true);  // full: logged, not shown
     EXPECT_EQ(hand->GetCardSlot(99), nullptr);
     // The enemy's cards are not shown at all.
-    hand->GetSkillCard(77, 9077, 3, 3, false);
+    hand->GetSkillCard(77, 9077, nullptr, 3, false);
     EXPECT_EQ(hand->GetCardSlot(77), nullptr);
     hand->UseSkillCard(2, true);
     for (int32_t i = 1; i <= slots; ++i) EXPECT_EQ(hand->GetCardSlot(i) != nullptr, i != 2) << i;
@@ -179,6 +180,63 @@ TEST_F(RtHudTest, TheGuildRaidBarFillsTowardsTheNextRewardStepAndAHitCanPassTwoS
     EXPECT_EQ(raid->barValue, 3500);
     EXPECT_EQ(raid->barMax, 3000);
     EXPECT_EQ(Text(raid->label_Reward), "2");
+}
+
+TEST_F(RtHudTest, TheGuildBossClimbsItsPassiveStepsAndItsSkillDescriptionsOpenAndCloseByClick) {
+    FreeBattle::RtDescriptor d = FreeBattle::FixtureWorldRaid(5);
+    d.mode = ::GameMode::GuildRaid;
+    d.bossPatterns.clear();
+    d.guildRewardSteps = {{1, 1000, 0}, {2, 3000, 0}, {3, 6000, 0}};
+    d.guildPassiveSteps = {{1, 1000, 50, 500}, {2, 3000, 70, 700}, {3, 6000, 90, 900}};
+    d.guildBossSkills = {9101, 9102};
+    for (auto& u : d.units)
+        if (!u->MyTeam) {
+            u->IsWorldBoss = false;
+            u->IsGuildBoss = true;
+        }
+    FreeBattleHud adapter(hud);
+    RtHeadlessRunner run(std::move(d), FixtureConfig(), FixtureContent(), false, &adapter);
+    run.Step(1.0f / 30);
+    UIGuildRaid_RT* raid = hud->UIGuildRaid.get();
+    raid->battle = run.battle.get();
+    EXPECT_EQ(Text(raid->label_Passive), "1");
+    CBody* boss = run.battle->FCharMgr.OtherTeamCharacterList.front();
+    const int32_t ap = boss->stat.StartAP();
+    const int64_t hp = boss->stat.HP();
+    // Past the first step's 1000: the second step's raises; the first's are never applied.
+    boss->stat.SetHP(-(1500 - run.battle->RaidTotalDamage));
+    EXPECT_EQ(boss->stat.bossStatIndex, 1);
+    EXPECT_EQ(Text(raid->label_Passive), "2");
+    EXPECT_EQ(boss->stat.StartAP(), ap + 70);
+    EXPECT_EQ(boss->stat.HP(), hp + 700);
+    // One big hit climbs every remaining step and stops at the last.
+    boss->stat.SetHP(-20000);
+    EXPECT_EQ(boss->stat.bossStatIndex, 2);
+    EXPECT_EQ(Text(raid->label_Passive), "3");
+    EXPECT_EQ(boss->stat.StartAP(), ap + 70 + 90);
+    // The tooltip toggles.
+    raid->OnClick_Passive();
+    EXPECT_TRUE(Shown(raid->obj_Tooltip));
+    raid->OnClick_Passive();
+    EXPECT_FALSE(Shown(raid->obj_Tooltip));
+    // A opens, B closes it, B again opens B's.
+    ASSERT_EQ(raid->listitems_BossSkills.size(), 2u);
+    auto* a = raid->listitems_BossSkills[0].get();
+    auto* b = raid->listitems_BossSkills[1].get();
+    a->SkillID = 9101;
+    b->SkillID = 9102;
+    raid->OnSelectBossSkill(a);
+    EXPECT_TRUE(Shown(raid->obj_SkillDesc));
+    EXPECT_TRUE(Shown(a->obj_Select));
+    raid->OnSelectBossSkill(b);
+    EXPECT_FALSE(Shown(raid->obj_SkillDesc));
+    EXPECT_FALSE(Shown(a->obj_Select));
+    raid->OnSelectBossSkill(b);
+    EXPECT_TRUE(Shown(raid->obj_SkillDesc));
+    EXPECT_TRUE(Shown(b->obj_Select));
+    // The boss's states on its strip, counts as they are.
+    adapter.SetAbState(boss->OriginID(), std::vector<RtStateIcon>(11, RtStateIcon{"icon_burn", false, 0}));
+    EXPECT_EQ(Text(raid->label_BuffIcons[0]), "11");
 }
 
 TEST_F(RtHudTest, ATowerBattleShowsItsRowsClockCardsAndTeamHpToTheEnd) {

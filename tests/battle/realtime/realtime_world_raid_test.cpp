@@ -11,6 +11,7 @@
 #include "battle/realtime/hud/UI_FreeBattle.h"
 #include "core/CFunc.h"
 #include "engine/Time.h"
+#include "ui/widgets/CoolTimeComponent.h"
 #include "ui/widgets/RollingComponent.h"
 
 using namespace FreeBattle;
@@ -343,3 +344,130 @@ TEST_F(WorldRaidHudTest, TheBossSkillIconsFollowItsListAndAnUnknownIdStaysBlank)
     raid->OnSelect_BossSkill(raid->listitems_BossSkills[0].get(), true);
     EXPECT_FALSE(Shown(raid->obj_SkillDesc));
 }
+
+namespace {
+
+struct GroggyHudSpy : RtHud {
+    std::vector<int32_t> values;
+    void SetGroggyValue(bool on, int32_t value) override {
+        if (on) values.push_back(value);
+    }
+};
+
+TEST(WorldRaidGroggy, AGroggyInAnUninterruptiblePhaseWaitsForTheChainAndThePatternStandsStillWhileGroggy) {
+    RtDescriptor d = Raid(2'000'000, 100'000, 100, 8);
+    d.worldRaid.groggyAbStateGroupId = 9400;
+    RtMapContent content = FixtureContent();
+    // The groggy state: the boss takes 37 % more damage for 3 s.
+    content.groups[9400] =
+        FixtureGroup(9400, {FixtureRow(1, 940001, 1, 8)}, {FixtureAbState(940001, 0, 37, 300, 1, 3, 8000)});
+    GroggyHudSpy hud;
+    RtHeadlessRunner run(std::move(d), FixtureConfig(), std::move(content), true, &hud);
+    run.Step(1.0f / 30);
+    FreeBattle::FreeBattleManager& m = *run.battle;
+    m.SkipWorldRaidStart();
+    CBody* boss = Boss(run);
+    ASSERT_NE(boss, nullptr);
+    for (int i = 0; i < 30 * 5 && boss->clipKey != "roar"; ++i) run.Step(1.0f / 30);
+    ASSERT_EQ(boss->clipKey, "roar");
+    ASSERT_FALSE(boss->pattern.GroggyStopNow);
+    // The gauge fills during the roar, which may not be interrupted.
+    boss->stat.SetWorldBossGroggyGauge(100, nullptr);
+    EXPECT_TRUE(boss->pattern.IsGroggy());
+    EXPECT_TRUE(boss->pattern.isAfterGroggy);
+    EXPECT_TRUE(boss->pattern.groggyCount.empty());
+    for (int i = 0; i < 30 * 5 && boss->pattern.groggyCount.empty(); ++i) run.Step(1.0f / 30);
+    ASSERT_EQ(boss->pattern.groggyCount.size(), 1u);
+    EXPECT_EQ(boss->clipKey, "groggy");
+    EXPECT_FALSE(boss->pattern.CustomStop);
+    EXPECT_EQ(hud.values, std::vector<int32_t>{37});
+    // While groggy the row's clock stands.
+    const float clock = boss->pattern.CurrentTime;
+    const int32_t row = boss->pattern.current;
+    for (int i = 0; i < 30; ++i) run.Step(1.0f / 30);
+    EXPECT_FLOAT_EQ(boss->pattern.CurrentTime, clock);
+    // The groggy ends; the next fill outside a chain starts the second groggy at once.
+    boss->stat.SetWorldBossGroggyReduce(boss->stat.GroggyGauge, 0);
+    EXPECT_FALSE(boss->pattern.IsGroggy());
+    run.Step(1.0f / 30);
+    EXPECT_EQ(boss->pattern.current, row);
+    boss->pattern.GroggyStopNow = true;
+    boss->stat.SetWorldBossGroggyGauge(100, nullptr);
+    EXPECT_EQ(boss->pattern.groggyCount.size(), 2u);
+    const auto& lines = run.transcript.Lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.rfind("world boss groggy phase 2", 0) == 0; }));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldRaidHudTest, RelicsFireWhenReadyACountRelicIsUsedUpAndSparesSlotsHide) {
+    RtDescriptor d = Stage(1);
+    d.relics = {RtRelic{1, 9501, 1, 1, 0, "Relic_1"}, RtRelic{2, 9502, 1, 1, 0, "Relic_2"}};
+    RtMapContent content = FixtureContent();
+    const auto heal = [](int32_t id) {
+        return FixtureGroup(id, {FixtureRow(1, id * 100 + 1, 10, 8)}, {FixtureAbState(id * 100 + 1, 5, 10)});
+    };
+    content.skills[9501] = FixtureSkill(9501, 1, 2, 110, 4, 0, heal(9501));  // every 4 s
+    content.skills[9502] = FixtureSkill(9502, 1, 2, 111, 2, 0, heal(9502));  // twice
+    FreeBattleHud adapter(hud);
+    RtHeadlessRunner run(std::move(d), FixtureConfig(), std::move(content), false, &adapter);
+    run.Step(1.0f / 30);
+    FreeBattle::FreeBattleManager& m = *run.battle;
+    m.SkipWorldRaidStart();
+    UIWorldRaid_RT* raid = hud->UIWorldRaid.get();
+    ASSERT_EQ(raid->item_Relics.size(), 3u);
+    EXPECT_TRUE(raid->item_Relics[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(raid->item_Relics[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(raid->item_Relics[2]->gameObject()->activeSelf());
+    const float wait = m.FSkillMgr.skillGetWaitTime;
+    // The countdown shows the relic's real first wait.
+    EXPECT_FLOAT_EQ(raid->item_Relics[0]->coolTime->maxTime, wait);
+    EXPECT_FALSE(Shown(raid->item_Relics[0]->go_Fx));
+    EXPECT_FALSE(m.FSkillMgr.UseRelicSkill(9501));
+    EXPECT_FALSE(m.FSkillMgr.UseRelicSkill(4242));  // not the player's
+    const auto steps = [&](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 30) + 1; ++i) run.Step(1.0f / 30);
+    };
+    steps(wait);
+    EXPECT_TRUE(Shown(raid->item_Relics[0]->go_Fx));
+    raid->item_Relics[0]->battle = &m;
+    raid->item_Relics[0]->OnClick_UseRelic();  // the slot's button fires it
+    EXPECT_FLOAT_EQ(raid->item_Relics[0]->coolTime->maxTime, 4);
+    EXPECT_FALSE(Shown(raid->item_Relics[0]->go_Fx));
+    EXPECT_FALSE(m.FSkillMgr.UseRelicSkill(9501));
+    steps(4);
+    EXPECT_TRUE(m.FSkillMgr.UseRelicSkill(9501));
+    // The count relic: twice, a second apart, then used up and grey for good.
+    EXPECT_TRUE(m.FSkillMgr.UseRelicSkill(9502));
+    EXPECT_FALSE(m.FSkillMgr.UseRelicSkill(9502));
+    steps(1);
+    EXPECT_TRUE(m.FSkillMgr.UseRelicSkill(9502));
+    EXPECT_TRUE(raid->item_Relics[1]->disabled);
+    steps(2);
+    EXPECT_FALSE(m.FSkillMgr.UseRelicSkill(9502));
+    EXPECT_FALSE(Shown(raid->item_Relics[1]->go_Fx));
+    EXPECT_TRUE(raid->item_Relics[1]->disabled);
+}
+
+TEST_F(WorldRaidHudTest, TheBossStripCountsItsStatesAsTheyAre) {
+    FreeBattleHud adapter(hud);
+    RtHeadlessRunner run(Stage(1), FixtureConfig(), FixtureContent(), false, &adapter);
+    run.Step(1.0f / 30);
+    UIWorldRaid_RT* raid = hud->UIWorldRaid.get();
+    CBody* boss = Boss(run);
+    std::vector<RtStateIcon> states(12, RtStateIcon{"icon_burn", false, 0});
+    states.push_back({"icon_slow", false, 0});
+    adapter.SetAbState(boss->OriginID(), states);
+    EXPECT_EQ(Text(raid->label_BuffIcons[0]), "12");
+    EXPECT_EQ(Text(raid->label_BuffIcons[1]), "");
+    EXPECT_TRUE(raid->tex_BuffIcons[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(raid->tex_BuffIcons[2]->gameObject()->activeSelf());
+    // A raider's states stay off the boss's strip.
+    adapter.SetAbState(run.battle->FCharMgr.MyTeamCharacterList.front()->OriginID(), {});
+    EXPECT_TRUE(raid->tex_BuffIcons[0]->gameObject()->activeSelf());
+}
+
+}  // namespace

@@ -32,6 +32,9 @@ CBody* FreeBattleCharManager::CreateCharacter(const std::shared_ptr<qoDB::FreeBa
     body->pos = mgr_.GetUnitPosition(info->MyTeam, info->Pos);
     if (auto on = mgr_.descriptor.mesh.SamplePosition(body->pos, 5.0f)) body->pos = *on;
     body->stoppingDistance = body->stat.AttackRange();
+    const bool raidBoss = (mgr_.descriptor.mode == ::GameMode::GuildRaid && info->IsGuildBoss) ||
+                          (mgr_.descriptor.mode == ::GameMode::WorldRaid && info->IsWorldBoss);
+    mgr_.hud.AddUnitIcon(body->OriginID(), info->MyTeam, raidBoss, body->stat.HP(), totalHpLength);
     bodies.push_back(std::move(body));
     return bodies.back().get();
 }
@@ -46,6 +49,10 @@ void FreeBattleCharManager::CreateTempInit() {
     SPAWN_TIME_MAYHEM_UNIT = SPAWN_TIME_MAYHEM_UNIT_ENEMY = ScheduleEntry(c.spawnTime, 0, 10.0f);
     SPAWN_AMOUNT_MAYHEM_UNIT = SPAWN_AMOUNT_MAYHEM_UNIT_ENEMY = ScheduleEntry(c.spawnUnit, 0, 1);
     if (c.spawnTimeAnnihilation >= 0) SPAWN_TIME_ANNIHILATION_UNIT = c.spawnTimeAnnihilation;
+    int64_t referenceHp = 0;
+    for (const auto& info : mgr_.descriptor.units)
+        if (info && info->MyTeam) referenceHp = std::max<int64_t>(referenceHp, info->Stat.HP);
+    totalHpLength = static_cast<float>(referenceHp) / 10.0f;
 
     for (const auto& info : mgr_.descriptor.units) {
         if (!info) continue;
@@ -70,6 +77,8 @@ void FreeBattleCharManager::CreateTempInit() {
         SPAWN_AMOUNT_MAYHEM_UNIT = SPAWN_AMOUNT_MAYHEM_UNIT_ENEMY = ScheduleEntry(c.spawnUnit, 1, 1);
         std::reverse(MyCandidateList.begin(), MyCandidateList.end());
         std::reverse(OtherCandidateList.begin(), OtherCandidateList.end());
+        mgr_.hud.SetMayhemSpawnFocus(true);
+        mgr_.hud.SetMayhemSpawnFocus(false);
         mgr_.hud.SetMayhemSpawnProgress(true, 0, SPAWN_TIME_MAYHEM_UNIT);
         mgr_.hud.SetMayhemSpawnProgress(false, 0, SPAWN_TIME_MAYHEM_UNIT_ENEMY);
     }
@@ -109,6 +118,7 @@ void FreeBattleCharManager::SpawnWave(bool my) {
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(k));
         (my ? nowMySpwanTime : nowOtherSpwanTime) = 0;
         ++entered;
+        if (entered == 1) mgr_.hud.SetMayhemSpawnFocus(my);
         mgr_.Record("spawn " + std::to_string(origin) + " t=" + std::to_string(mgr_.PlayTotalTime));
         if (k == 0) return;  // the walk passed the first record: the schedule stays
     }

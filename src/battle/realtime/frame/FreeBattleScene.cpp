@@ -2,6 +2,7 @@
 
 #include "battle/realtime/frame/FreeBattleCameras.h"
 #include "battle/realtime/hud/FreeBattleHud.h"
+#include "story/cutscene/RaidCutScene.h"
 #include "engine/Camera.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "core/StageManager.h"
 #include "core/CFunc.h"
 #include "data/ConfigDataBase.h"
+#include "data/CostumeDataBase.h"
 #include "data/GuildDataBase.h"
 #include "data/MonsterDataBase.h"
 #include "data/SkillDataBase.h"
@@ -179,6 +181,14 @@ std::vector<Vec3> StandardSlots(bool myTeam) {
     return {{x, 0, -3}, {x, 0, 0}, {x, 0, 3}, {back, 0, -1.5f}, {back, 0, 1.5f}};
 }
 
+RtWaypointPaths StandardWallPaths(const Vec3& wall) {
+    // Two lanes, one each side of the field's middle, from the player's back line to the wall.
+    RtWaypointPaths paths;
+    for (const float side : {-1.0f, 1.0f})
+        paths.push_back({{wall.x - 11, 0, side * 4.0f}, {wall.x - 7, 0, side * 3.0f}, {wall.x - 3.5f, 0, side * 2.0f}});
+    return paths;
+}
+
 std::optional<uint64_t>& FreeBattleSceneRoot::NextSeed() {
     static std::optional<uint64_t> seed;
     return seed;
@@ -232,6 +242,15 @@ bool FreeBattleSceneRoot::StartBattle() {
         }
         for (const auto& card : side->SkillDeck)
             if (card) (my ? d.myCards : d.enemyCards).push_back(RtCard{card->SkillID, card->Level, card->Grade, card->Engrave});
+        if (my)
+            for (const auto& relic : side->RelicList) {
+                const auto* row = std::any_cast<RelicInfoData>(&relic.Data);
+                if (!row) {
+                    Debug::LogError("FreeBattle : a relic without its row");
+                    continue;
+                }
+                d.relics.push_back(RtRelic{row->relicId, row->skillId, relic.Level, relic.Grade, relic.Engrave, row->descKey});
+            }
     }
     if (const qoDB::ExtraBattleInfo* x = begin->ExtraBattleInfo.get()) {
         if (x->TowerDungeonData) {
@@ -246,7 +265,16 @@ bool FreeBattleSceneRoot::StartBattle() {
             if (const auto stage = GuildDataBase::I().GetGuildRaidStageData(d.guildRaidStageId)) {
                 if (const auto rows = GuildDataBase::I().GetALLInstantRewardGroupIdList())
                     for (const auto& r : *rows)
-                        if (r.groupId == stage->instantRewardGroupId) d.guildRewardSteps.push_back({r.seq, r.accDamage});
+                        if (r.groupId == stage->instantRewardGroupId)
+                            d.guildRewardSteps.push_back({r.seq, r.accDamage, r.rewardGroupId});
+                // The boss's passive steps share the reward steps' group id in the tables.
+                if (const auto rows = GuildDataBase::I().GetGuildRaidPassiveSkillGroupList())
+                    for (const auto& r : *rows)
+                        if (r.groupId == stage->instantRewardGroupId)
+                            d.guildPassiveSteps.push_back({r.seq, r.accDamage, r.apUpValue, r.hpUpValue});
+                std::stable_sort(d.guildPassiveSteps.begin(), d.guildPassiveSteps.end(),
+                                 [](const RtPassiveStep& a, const RtPassiveStep& b) { return a.seq < b.seq; });
+                d.guildBossSkills = stage->SkillInfo;
             } else {
                 Debug::LogError("FreeBattle : no guild-raid stage row " + std::to_string(d.guildRaidStageId));
             }
@@ -293,6 +321,7 @@ bool FreeBattleSceneRoot::StartBattle() {
             // The wall stands between the two start lines.
             if (!d.myPos.empty() && !d.enemyPos.empty())
                 d.worldRaid.wallPos = (d.myPos.front() + d.enemyPos.front()) * 0.5f;
+            d.worldRaid.wayPaths = StandardWallPaths(d.worldRaid.wallPos);
             // The boss's pattern sets; the battle draws one.
             if (auto stage = WorldRaidDataBase::I().GetWorldRaidStageData(x->WorldRaidData->stageId);
                 stage && stage->worldRaidPatternIds) {
@@ -334,6 +363,7 @@ bool FreeBattleSceneRoot::StartBattle() {
     c.spawnTimeAnnihilation = FreeBattleConfig("MAYHEM_SPWAN_TIME_ANNIHILATION");
     c.unitSkillCoolTime = FreeBattleConfig("MODE_B_UNIT_SKILL_GLOBAL_COOLTIME");
     c.spellGet = FreeBattleConfig("RTBattle_spellGet");
+    c.waypointSpeedTimes = FreeBattleConfig("WaypointFollowerCBodyStatMoveSpeedTimes");
     c.lookup = [](const std::string& key) { return FreeBattleConfig(key); };
 
     ends_ = std::make_unique<SocketEndRequests>();
@@ -423,6 +453,8 @@ void SetUpFreeBattle(StageManager& stage) {
     cam->depth = -1.0f;
     cam->cullingMask = 1;  // the battle lies on the default layer; the interface cameras draw their own
     camObject->AddComponent<FreeBattleZoomCamera>()->Bind(root->Battle());
+    // The world raid's intro: the camera's flight over the stage to the boss.
+    if (root->Battle()->descriptor.mode == ::GameMode::WorldRaid) Story::RaidCutSceneAction::Build(go);
 }
 
 void RegisterFreeBattleScene() {

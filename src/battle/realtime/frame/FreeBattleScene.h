@@ -61,6 +61,8 @@ void SendGuildRaidEnd(SocketManager& m, int32_t stageId, int64_t damage, const s
 // five start slots a side.
 RtNavMesh StandardArena();
 std::vector<Vec3> StandardSlots(bool myTeam);
+// The world raid's paths on that arena: the lanes the wall's pushed-back units walk.
+RtWaypointPaths StandardWallPaths(const Vec3& wall);
 
 class FreeBattleSceneRoot : public engine::MonoBehaviour {
 public:

@@ -25,6 +25,7 @@ void FreeBattleWorldRaidManager::SkipRaidCutScene() {
     if (cutSceneLast) return;
     cutSceneShown = true;
     cutSceneLast = true;
+    mgr_.hud.SkipRaidCutScene();
     if (!mgr_.FCharMgr.OtherTeamCharacterList.empty()) mgr_.FCharMgr.OtherTeamCharacterList.front()->Animate("idle");
     mgr_.Record("world raid intro skipped");
 }
@@ -65,6 +66,7 @@ void FreeBattleWorldRaidManager::BigWallOff() {
         u->ClearInputOrderAll(true);
         u->IsForceMove = false;
         u->IsForceMoveEnd = true;
+        if (u->follower) u->follower->StopWayPoint(*u);
     }
     mgr_.Record("world raid wall off t=" + std::to_string(mgr_.PlayTotalTime));
 }
@@ -106,12 +108,21 @@ void FreeBattleManager::SkipWorldRaidStart() {
 
 void CBody::ForceMoveOrder(const Vec3& to) {
     forceMoveTo = to;
+    forceArrived = false;
     orders.clear();
     AttackTarget = nullptr;
     path = {pos, to};
     moving = true;
     state = CharState::Move;
     Animate("move");
+    if (follower) {
+        path.clear();
+        follower->StartWayPoint(*this);
+    }
+}
+
+void CBody::ForceMoveArrivalOrder() {
+    orders.push_back(RtOrder{OrderType::ForceGoArrival});
 }
 
 // ---- the world boss's bars and gauge ----------------------------------------------------------
@@ -206,21 +217,10 @@ void CBodyStat::SetWorldBossGroggyGauge(int64_t value, const CBody* attacker) {
     CurrentGroggyGauge = GroggyGauge;
     IsGroggy = true;
     m.hud.SetWorldBossGroggyGauge(before, CurrentGroggyGauge, GroggyGauge, 0.5f);
-    m.hud.SetWorldBossGroggyActive(true);
-    m.hud.SetGroggyValue(true, 100);
     m.Record("world boss groggy t=" + std::to_string(m.PlayTotalTime));
-    // The groggy state holds the boss; its removal drains the gauge. Without the state the
-    // groggy time still ends, after the state's usual length.
-    auto group = m.content.Group(m.descriptor.worldRaid.groggyAbStateGroupId, 1, 1);
-    if (group && group->Data() && !group->Data()->empty()) {
-        m.FSkillMgr.UseSkillGroup(m.FSkillMgr.MakeRequest(group, body_->info->TeamIndex, body_, body_));
-    } else {
-        m.Log("CBodyStat : no groggy state group " + std::to_string(m.descriptor.worldRaid.groggyAbStateGroupId) +
-              "; the groggy time ends after 10 s");
-        CBody* boss = body_;
-        m.scheduler.Schedule("GroggyEnd", 10.0, [boss] { boss->stat.SetWorldBossGroggyReduce(boss->stat.GroggyGauge, 0); },
-                             this);
-    }
+    // The pattern's groggy phase holds the boss with its state; the state's removal drains the
+    // gauge.
+    body_->pattern.SetGroggy(true);
 }
 
 void CBodyStat::SetWorldBossGroggyReduce(int32_t value, float time) {
@@ -231,6 +231,7 @@ void CBodyStat::SetWorldBossGroggyReduce(int32_t value, float time) {
     if (CurrentGroggyGauge == 0) {
         IsGroggy = false;
         body_->mgr.hud.SetWorldBossGroggyActive(false);
+        body_->pattern.SetGroggy(false);
     }
 }
 

@@ -33,6 +33,7 @@
 #include "battle/realtime/skills/FreeBattleSkillManager.h"
 #include "battle/realtime/unit/CBodyParts.h"
 #include "battle/realtime/unit/RtNavMesh.h"
+#include "battle/realtime/unit/RtWaypointFollower.h"
 #include "battle/rules/BattleEnums.h"
 #include "state/RealTimeBattleRecords.h"
 
@@ -110,14 +111,18 @@ public:
     // The tower tutorial's guide at its stage (0, 1 or 2); it answers through Tuto_One, Tuto_Two
     // and Tuto_BattleStart.
     virtual void OpenGuide(int32_t /*stage*/) {}
-    // The guild boss's HP change (negative for damage) and its total damage taken.
+    // The guild boss's HP change (negative for damage) and its total damage taken; the passive
+    // step it has climbed to.
     virtual void SetGuildBossHp(int64_t /*change*/, int64_t /*taken*/) {}
+    virtual void SetGuildBossPassive(int32_t /*seq*/) {}
     virtual void SetVisible(bool) {}
     virtual void ShowStartBanner(const std::vector<int32_t>& /*myOrigins*/, const std::vector<int32_t>& /*enemyOrigins*/) {}
     virtual void SetHp(int32_t /*originId*/, bool /*myTeam*/, int64_t /*before*/, int64_t /*after*/, int64_t /*startHp*/) {}
     virtual void UpdateState(float /*dt*/) {}
     virtual void UnitSkillEffectOff() {}
     virtual void SetMayhemSpawnProgress(bool /*myTeam*/, float /*ratio*/, float /*secondsLeft*/) {}
+    // A side's wave marker moves on (once after set-up, then as each of its waves enters).
+    virtual void SetMayhemSpawnFocus(bool /*myTeam*/) {}
     // The card hands and unit skills.
     virtual void StartGetCoolTime(bool /*myTeam*/, float /*seconds*/) {}
     virtual void GetSkillCard(int32_t /*cardOrigin*/, int32_t /*skillId*/, int32_t /*skillAP*/, bool /*myTeam*/) {}
@@ -128,6 +133,11 @@ public:
     virtual void UnitSkillEffectOn(int32_t /*unitId*/) {}
     virtual void ShowDamage(int32_t /*unitOrigin*/, int32_t /*value*/, bool /*isHeal*/, int32_t /*attackType*/) {}
     virtual void ShowFloatingText(int32_t /*unitOrigin*/, const std::string& /*key*/, bool /*up*/) {}
+    // A unit was made: its icon over it (raid bosses show their HP on the raid panel instead);
+    // its death hides it.
+    virtual void AddUnitIcon(int32_t /*unitOrigin*/, bool /*myTeam*/, bool /*raidBoss*/, int64_t /*hp*/,
+                             float /*totalHpLength*/) {}
+    virtual void HideUnitIcon(int32_t /*unitOrigin*/) {}
     virtual void SetMayhemBuffs(int32_t /*groupId*/, int32_t /*seq*/, int32_t /*timing*/) {}
     virtual void BuffToast(int32_t /*abStateGroupId*/, const std::string& /*alarmKey*/) {}
     // The world boss: its bar (HP within the current bar before and after, one bar's size, the
@@ -139,8 +149,15 @@ public:
     virtual void SetGroggyValue(bool /*on*/, int32_t /*value*/) {}
     // The boss's pattern names the gimmicks the player may use now (none: no gimmick).
     virtual void UpdateGimmick(const std::vector<int32_t>* /*actives*/) {}
-    // The intro ends (skipped or at the battle's start).
+    // The intro ends (skipped or at the battle's start); a skip first passes the intro's camera
+    // flight on to its last shot.
     virtual void StartWorldRaid() {}
+    virtual void SkipRaidCutScene() {}
+    // The player's relics in slot order, ready after the given wait; a relic fired restarts its
+    // slot's clock; a relic used up is disabled.
+    virtual void InitRelic(const std::vector<std::shared_ptr<RTSkill>>& /*relics*/, float /*waitTime*/) {}
+    virtual void ResetRelicCoolTime(float /*seconds*/, int32_t /*index*/) {}
+    virtual void DisableRelic(int32_t /*index*/) {}
 };
 
 // The end requests of the modes (the server requests of the game's socket).
@@ -167,6 +184,7 @@ struct RtConfig {
     float spawnTimeAnnihilation = -1;  // "MAYHEM_SPWAN_TIME_ANNIHILATION"
     float unitSkillCoolTime = -1;      // MODE_B_UNIT_SKILL_GLOBAL_COOLTIME
     float spellGet = -1;               // RTBattle_spellGet
+    float waypointSpeedTimes = -1;     // "WaypointFollowerCBodyStatMoveSpeedTimes"
     // The keyed values of the skills ("MODE_B_SKILL_GROUP_" and "MODE_B_SKILL_STAT_TYPE_RATIO_"
     // followed by a number): the lookup when set, else the map.
     std::map<std::string, float> values;
@@ -184,6 +202,21 @@ struct RtConfig {
 struct RtRewardStep {
     int32_t seq = 0;
     int64_t accDamage = 0;
+    int32_t rewardGroupId = 0;  // the step's reward (its first item is the step's icon)
+};
+
+// One passive step of the guild boss: reached once it has taken accDamage, it raises the boss.
+struct RtPassiveStep {
+    int32_t seq = 0;
+    int64_t accDamage = 0;
+    int32_t apUp = 0, hpUp = 0;
+};
+
+// One relic of the player (the world raid): its row and the skill it fires.
+struct RtRelic {
+    int32_t relicId = 0, skillId = 0;
+    int32_t level = 1, grade = 1, engrave = 0;
+    std::string descKey;
 };
 
 // One environment gimmick of the world-raid stage (the table's row).
@@ -209,6 +242,7 @@ struct RtWorldRaidSetup {
     int32_t barsLeft = 0;  // the base row's bars less the season's broken ones
     std::vector<RtEnvGimmick> gimmicks;  // in table order
     std::vector<int32_t> bossSkills;     // the boss's skills as its AI row lists them
+    RtWaypointPaths wayPaths;            // the paths the wall's pushed-back units walk
 };
 
 struct RtDescriptor {
@@ -221,12 +255,15 @@ struct RtDescriptor {
     int32_t battleKey = 0;
     int32_t guildRaidStageId = 0;
     std::vector<RtRewardStep> guildRewardSteps;  // the stage's instant-reward steps
+    std::vector<RtPassiveStep> guildPassiveSteps;  // the boss's passive steps
+    std::vector<int32_t> guildBossSkills;          // the stage's boss skills, for their icons
     int64_t enemyUserId = 0;
     int32_t enemyType = 0;
     std::vector<Vec3> myPos, enemyPos;  // start slot Pos uses element Pos − 1
     RtNavMesh mesh;
     uint64_t seed = 1;
     std::vector<RtCard> myCards, enemyCards;  // the skill decks, in deck order
+    std::vector<RtRelic> relics;               // the player's relics, in list order
     std::vector<SkillBuffData> buffs;         // the mayhem arena's side buffs
     // The raid boss's pattern sets (the world boss plays one drawn at random).
     std::vector<std::vector<RtPatternRow>> bossPatterns;
@@ -292,12 +329,18 @@ public:
     int64_t BossHPValue = 0, BossHPStepValue = 0;
     int32_t GroggyGauge = 0, CurrentGroggyGauge = 0, GroggyCondition = 0;
     bool IsGroggy = false;
+    // The guild boss's passive step (index into the descriptor's steps, by seq).
+    int32_t bossStatIndex = 0;
+    void GuildRaidAddAP(int32_t amount);
+    void GuildRaidAddHP(int32_t amount);
 
 private:
     CBody* body_ = nullptr;
 };
 
-enum class OrderType : int32_t { Stand, Move, Attack, CantMoveStand, Skill, SkillGroup, Stun, StunEnd, HitBack, CustomGo };
+enum class OrderType : int32_t {
+    Stand, Move, Attack, CantMoveStand, Skill, SkillGroup, Stun, StunEnd, HitBack, CustomGo, ForceGoArrival
+};
 
 struct RtOrder {
     RtOrder() = default;
@@ -395,8 +438,13 @@ public:
     bool IsForceMove = false;
     bool IsForceMoveEnd = false;
     Vec3 forceMoveTo;
-    // Walks to a set point whatever its target (the world raid's wall).
+    // Walks to a set point whatever its target (the world raid's wall); a unit with a waypoint
+    // follower walks the stage's path instead.
     void ForceMoveOrder(const Vec3& to);
+    // The forced walk reached its end: the unit stands there (next pass of its orders).
+    void ForceMoveArrivalOrder();
+    std::unique_ptr<RtWaypointFollower> follower;
+    bool forceArrived = false;
     bool IsAttackStop = false;  // the development console's; the battle neither sets nor reads it
     AttackCheck attackCheckType = AttackCheck::NoCheck;
     float attackCheckStartTime = 0, standCheckStartTime = 0, groupCheckStartTime = 0, deltaAttackTargetTime = 0;
@@ -477,6 +525,8 @@ public:
     int32_t SPAWN_AMOUNT_MAYHEM_UNIT = 1, SPAWN_AMOUNT_MAYHEM_UNIT_ENEMY = 1;
     int32_t spwanMyTimeIndex = 0, spwanEnemyTimeIndex = 0, spwanMyCountIndex = 0, spwanEnemyCountIndex = 0;
     float nowMySpwanTime = 0, nowOtherSpwanTime = 0;
+    // The health one step of a unit's bar stands for: the largest HP of the player's side ÷ 10.
+    float totalHpLength = 0;
 
 private:
     CBody* CreateCharacter(const std::shared_ptr<qoDB::FreeBattle_UnitInfo>& info);

@@ -1,8 +1,12 @@
 #include "battle/realtime/hud/FreeBattleHud.h"
 
 #include "battle/realtime/hud/UIBmodeGuide.h"
+#include "battle/realtime/hud/UIFreeBattleUnitMarks.h"
+#include "battle/realtime/hud/UIFreeBattleMayhem.h"
+#include "battle/realtime/hud/UIGuildRaid_RT.h"
 #include "battle/realtime/hud/UIWorldRaid_RT.h"
 #include "core/StageManager.h"
+#include "story/cutscene/RaidCutScene.h"
 
 namespace FreeBattle {
 
@@ -37,8 +41,14 @@ void FreeBattleHud::StartGetCoolTime(bool myTeam, float seconds) {
 
 void FreeBattleHud::GetSkillCard(int32_t cardOrigin, int32_t skillId, int32_t skillAP, bool myTeam) {
     // A drawn card fires after its cost in seconds: its clock runs that long.
-    if (UI_FreeBattle* ui = Ui(); ui && ui->UIBattleSkill)
-        ui->UIBattleSkill->GetSkillCard(cardOrigin, skillId, skillAP, static_cast<float>(skillAP), myTeam);
+    UI_FreeBattle* ui = Ui();
+    if (!ui || !ui->UIBattleSkill) return;
+    std::shared_ptr<const CommonModel::SkillCommonData> skill;
+    if (battle_)
+        for (const auto& [team, hand] : battle_->FSkillMgr.UserCardSkillInfos)
+            for (const auto& card : hand.equipSkills)
+                if (card && card->OriginID() == cardOrigin) skill = card->data;
+    ui->UIBattleSkill->GetSkillCard(cardOrigin, skillId, std::move(skill), static_cast<float>(skillAP), myTeam);
 }
 
 void FreeBattleHud::UseSkillCard(int32_t cardOrigin, bool myTeam) {
@@ -59,7 +69,33 @@ void FreeBattleHud::SetRestMark(int32_t unitOrigin, int32_t left, int32_t total)
 }
 
 void FreeBattleHud::SetAbState(int32_t unitOrigin, const std::vector<RtStateIcon>& states) {
-    if (UI_FreeBattle* ui = Ui(); ui && ui->UITeamInfo) ui->UITeamInfo->SetAbState(unitOrigin, states);
+    UI_FreeBattle* ui = Ui();
+    if (!ui) return;
+    if (ui->UITeamInfo) ui->UITeamInfo->SetAbState(unitOrigin, states);
+    if (UI_Icon_CharRT* icon = ui->UnitIcon(unitOrigin)) icon->SetAbState(states);
+    // A raid boss's states show on its panel's strip.
+    if (battle_)
+        for (const CBody* b : battle_->FCharMgr.OtherTeamCharacterList) {
+            if (b->OriginID() != unitOrigin) continue;
+            if (ui->isWorldRaid && ui->UIWorldRaid && b->info->IsWorldBoss) ui->UIWorldRaid->SetAbState(states);
+            if (ui->isGuildRaid && ui->UIGuildRaid && b->info->IsGuildBoss) ui->UIGuildRaid->SetAbState(states);
+        }
+}
+
+void FreeBattleHud::AddUnitIcon(int32_t unitOrigin, bool myTeam, bool raidBoss, int64_t hp, float totalHpLength) {
+    if (UI_FreeBattle* ui = Ui()) ui->AddUnitIcon(unitOrigin, myTeam, raidBoss, hp, totalHpLength);
+}
+
+void FreeBattleHud::HideUnitIcon(int32_t unitOrigin) {
+    if (UI_FreeBattle* ui = Ui()) ui->HideUnitIcon(unitOrigin);
+}
+
+void FreeBattleHud::ShowDamage(int32_t unitOrigin, int32_t value, bool isHeal, int32_t attackType) {
+    if (UI_FreeBattle* ui = Ui(); ui && battle_) ui->ShowDamage(*battle_, unitOrigin, value, isHeal, attackType);
+}
+
+void FreeBattleHud::ShowFloatingText(int32_t unitOrigin, const std::string& key, bool up) {
+    if (UI_FreeBattle* ui = Ui(); ui && battle_) ui->ShowFloatingText(*battle_, unitOrigin, key, up);
 }
 
 void FreeBattleHud::OpenGuide(int32_t stage) {
@@ -68,6 +104,28 @@ void FreeBattleHud::OpenGuide(int32_t stage) {
 
 void FreeBattleHud::SetGuildBossHp(int64_t change, int64_t taken) {
     if (UI_FreeBattle* ui = Ui()) ui->SetGuildBossHp(change, taken);
+}
+
+namespace {
+UIMayhemSides_RT* MayhemPanel(UI_FreeBattle* ui) {
+    return ui && ui->isMayhem && ui->UITeamInfo ? ui->UITeamInfo->mayhem.get() : nullptr;
+}
+}  // namespace
+
+void FreeBattleHud::SetMayhemSpawnProgress(bool myTeam, float ratio, float secondsLeft) {
+    if (UIMayhemSides_RT* p = MayhemPanel(Ui())) p->SetMayhemSpwanProgress(myTeam, ratio, secondsLeft);
+}
+
+void FreeBattleHud::SetMayhemSpawnFocus(bool myTeam) {
+    if (UIMayhemSides_RT* p = MayhemPanel(Ui())) p->SetMayhemSpwanFocus(myTeam);
+}
+
+void FreeBattleHud::SetMayhemBuffs(int32_t groupId, int32_t seq, int32_t timing) {
+    if (UIMayhemSides_RT* p = MayhemPanel(Ui())) p->SetMayhemBuffs(groupId, seq, static_cast<float>(timing));
+}
+
+void FreeBattleHud::SetGuildBossPassive(int32_t seq) {
+    if (UI_FreeBattle* ui = Ui(); ui && ui->isGuildRaid && ui->UIGuildRaid) ui->UIGuildRaid->SetPassive(seq);
 }
 
 void RegisterFreeBattleHud() {
@@ -101,8 +159,28 @@ void FreeBattleHud::UpdateGimmick(const std::vector<int32_t>* actives) {
     if (UIWorldRaid_RT* p = WorldRaidPanel(Ui())) p->UpdateGimmick(actives);
 }
 
+void FreeBattleHud::InitRelic(const std::vector<std::shared_ptr<RTSkill>>& relics, float waitTime) {
+    if (UIWorldRaid_RT* p = WorldRaidPanel(Ui())) p->InitRelic(relics, waitTime);
+}
+
+void FreeBattleHud::ResetRelicCoolTime(float seconds, int32_t index) {
+    if (UIWorldRaid_RT* p = WorldRaidPanel(Ui())) p->ResetCoolTime(seconds, index);
+}
+
+void FreeBattleHud::DisableRelic(int32_t index) {
+    if (UIWorldRaid_RT* p = WorldRaidPanel(Ui())) p->SetDisable(index);
+}
+
 void FreeBattleHud::StartWorldRaid() {
     if (UIWorldRaid_RT* p = WorldRaidPanel(Ui())) p->StartWorldRaid();
+    if (Story::RaidCutSceneAction* intro = Story::RaidCutSceneAction::Current()) intro->EndAction();
+}
+
+void FreeBattleHud::SkipRaidCutScene() {
+    Story::RaidCutSceneAction* intro = Story::RaidCutSceneAction::Current();
+    if (!intro || intro->IsLastAction()) return;
+    intro->gameObject()->SetActive(true);
+    intro->SkipAction();
 }
 
 }  // namespace FreeBattle

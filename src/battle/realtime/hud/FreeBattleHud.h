@@ -30,6 +30,10 @@ public:
     void SetAbState(int32_t unitOrigin, const std::vector<RtStateIcon>& states) override;
     void OpenGuide(int32_t stage) override;
     void SetGuildBossHp(int64_t change, int64_t taken) override;
+    void SetGuildBossPassive(int32_t seq) override;
+    void SetMayhemSpawnProgress(bool myTeam, float ratio, float secondsLeft) override;
+    void SetMayhemSpawnFocus(bool myTeam) override;
+    void SetMayhemBuffs(int32_t groupId, int32_t seq, int32_t timing) override;
     void SetWorldBossHp(int64_t before, int64_t hp, int64_t barHp, int64_t finalHp, int64_t maxHp,
                         bool isSwitch) override;
     void SetWorldBossGroggyGauge(int32_t before, int32_t now, int32_t max, float time) override;
@@ -37,6 +41,14 @@ public:
     void SetGroggyValue(bool on, int32_t value) override;
     void UpdateGimmick(const std::vector<int32_t>* actives) override;
     void StartWorldRaid() override;
+    void SkipRaidCutScene() override;
+    void AddUnitIcon(int32_t unitOrigin, bool myTeam, bool raidBoss, int64_t hp, float totalHpLength) override;
+    void HideUnitIcon(int32_t unitOrigin) override;
+    void ShowDamage(int32_t unitOrigin, int32_t value, bool isHeal, int32_t attackType) override;
+    void ShowFloatingText(int32_t unitOrigin, const std::string& key, bool up) override;
+    void InitRelic(const std::vector<std::shared_ptr<RTSkill>>& relics, float waitTime) override;
+    void ResetRelicCoolTime(float seconds, int32_t index) override;
+    void DisableRelic(int32_t index) override;
 
 private:
     engine::Ref<UI_FreeBattle> ui_;

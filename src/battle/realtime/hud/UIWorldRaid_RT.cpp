@@ -15,6 +15,11 @@
 #include "diagnostics/Debug.h"
 #include "engine/ui/UIBuild.h"
 #include "net/ContentRequests.h"
+#include "battle/hud/HudSkillFace.h"
+#include "data/SkillCommonData.h"
+#include "state/SkillDescText.h"
+#include "state/UnitFormulas.h"
+#include "ui/widgets/CoolTimeComponent.h"
 #include "ui/widgets/RollingComponent.h"
 
 using engine::GameObject;
@@ -160,6 +165,51 @@ void UIListItem_EnvGimmick::OnClick_Use() {
     SetActive(isActive);
 }
 
+// ---- a relic slot --------------------------------------------------------------------------------
+
+void UIListItem_Relic::Initialize(const std::shared_ptr<RTSkill>& skill) {
+    relicSkill = skill;
+    disabled = false;
+    WrShow(go_Fx, false);
+    if (!skill) return;
+    const SkillData& row = skill->Data().Data();
+    if (auto* frame = spr_Rarity.get())
+        frame->set_spriteName("Grade_Frame_" + base::EnumToString(row.Rarity));
+    battle_hud::ShowPicture(tex_Icon.get(), "icon", row.IconName);
+    if (auto* t = tex_Icon.get()) t->set_color(engine::Color::white());
+}
+
+void UIListItem_Relic::SkillDisPlay(bool on) {
+    UIGimmickRelic_Info* info = UIGimmickRelic_Info::Inst(infoParent.get());
+    if (!info) return;
+    if (!on || !relicSkill) {
+        info->SetActive(false, true, "", "", "");
+        return;
+    }
+    const FreeBattleManager* b = RunningBattle(battle);
+    const SkillData& row = relicSkill->Data().Data();
+    info->SetActive(true, true, row.IconName, qoLocalization::Get(row.NameID),
+                    SkillDescText::GetSkillDesc(relicSkill->Data(), true, false, 0, {},
+                                                b ? b->descriptor.mode : ::GameMode::WorldRaid));
+}
+
+void UIListItem_Relic::SetDisable() {
+    disabled = true;
+    WrShow(go_Fx, true);
+    if (auto* c = coolTime.get()) {
+        c->Reverse = true;
+        c->SetDisable();
+    }
+    // The used-up relic greys.
+    if (auto* t = tex_Icon.get()) t->set_color(engine::Color::gray());
+}
+
+void UIListItem_Relic::OnClick_UseRelic() {
+    if (!relicSkill) return;
+    if (FreeBattleManager* b = RunningBattle(battle); b && b->FSkillMgr.UseRelicSkill(relicSkill->SkillID()))
+        ++UIWorldRaid_RT::RelicsFired();
+}
+
 // ---- a boss skill icon ---------------------------------------------------------------------------
 
 UIListItem_BossSkillIcon* UIListItem_BossSkillIcon::Make(int32_t skillID, GameObject* parent, int32_t index) {
@@ -238,6 +288,39 @@ UIWorldRaid_RT* UIWorldRaid_RT::BuildInto(GameObject* parent) {
         item->deActive = Build::Child(slot, "deActive");
         p->item_Gimmicks.push_back(item);
     }
+    // The relics, down the left of the gimmicks.
+    for (int32_t i = 0; i < kRelicSlots; ++i) {
+        GameObject* slot = Build::Child(p->anchor_UseBtns.get(), "item_Relic_" + std::to_string(i));
+        slot->transform()->set_localPosition({-140, -90.0f * static_cast<float>(i), 0});
+        auto* item = slot->AddComponent<UIListItem_Relic>();
+        auto* use = Build::Button(slot, "btn_Relic", "", item, &UIListItem_Relic::OnClick_UseRelic, 80, 80);
+        engine::Ref<UIListItem_Relic> held(item);
+        engine::ui::UIEventListener::Get(use->gameObject())->onPress = [held](GameObject*, bool pressed) {
+            if (UIListItem_Relic* r = held.get()) r->SkillDisPlay(pressed);
+        };
+        item->spr_Rarity = Build::Sprite(slot, "spr_Rarity", "", 80, 80, 1);
+        item->tex_Icon = Build::Texture(slot, "tex_Icon", 64, 64, 2);
+        GameObject* cool = Build::Child(slot, "coolTime");
+        auto* c = cool->AddComponent<CoolTimeComponent>();
+        c->progressBar = Build::ProgressBar(cool, "bar", 80, 8);
+        c->label_Time = Build::Label(cool, "label_Time", "", 16);
+        c->Reverse = true;
+        item->coolTime = c;
+        item->go_Fx = Build::Child(slot, "go_Fx");
+        item->infoParent = go;
+        p->item_Relics.push_back(item);
+    }
+    // The boss's portrait and its state strip.
+    p->tex_Boss = Build::At(Build::Texture(p->anchor_BossInfo.get(), "tex_Boss", 64, 64, 2), {-300, 0, 0});
+    p->grid_BossAbStates = Build::Child(p->anchor_BossGauge.get(), "grid_BossAbStates");
+    p->grid_BossAbStates->transform()->set_localPosition({-240, 30, 0});
+    for (int32_t i = 0; i < kBossStateSlots; ++i) {
+        auto* tex = Build::At(Build::Texture(p->grid_BossAbStates.get(), "tex_BuffIcon" + std::to_string(i), 22, 22, 2),
+                              {26.0f * static_cast<float>(i), 0, 0});
+        p->tex_BuffIcons.push_back(tex);
+        p->label_BuffIcons.push_back(Build::Label(tex->gameObject(), "label_Count", "", 12));
+        tex->gameObject()->SetActive(false);
+    }
     for (auto* g : {p->obj_groggyFx.get(), p->obj_groggyValueFx.get(), p->obj_HeartFx.get(), p->obj_Notice.get(),
                     p->obj_SkillDesc.get()})
         g->SetActive(false);
@@ -251,6 +334,11 @@ UIWorldRaid_RT* UIWorldRaid_RT::Live() {
 }
 
 int32_t& UIWorldRaid_RT::WallsRaised() {
+    static int32_t n = 0;
+    return n;
+}
+
+int32_t& UIWorldRaid_RT::RelicsFired() {
     static int32_t n = 0;
     return n;
 }
@@ -294,6 +382,9 @@ void UIWorldRaid_RT::Initialize(const FreeBattleManager& battle, float limitTime
     barColours = {kRedTop, kRedBottom};
     barBgColours = {kOrangeTop, kOrangeBottom};
     WrText(label_BossName, base::CsFormat::Format(qoLocalization::Get("Txt_Lv."), w.bossLevel) + " " + boss->Name());
+    battle_hud::ShowPicture(tex_Boss.get(), "icon",
+                            UnitFormulas::GetUnitIconString(boss->info->UnitID, EUtil::CostumeCheck::IdCheck, -1, true, "_S"));
+    SetAbState({});
     if (auto* g = com_BossGroggy.get(); g && w.groggyGauge > 0) {
         g->SetLabel(0, w.groggyGauge, true);
         g->SetValue(0, w.groggyGauge);
@@ -325,6 +416,12 @@ void UIWorldRaid_RT::StartWorldRaid() {
         WrShow(*a, true);
 }
 
+void UIWorldRaid_RT::TitleAction() {
+    WrShow(obj_Narration, false);
+    WrShow(btn_Skip, false);
+    ++titlePlays;
+}
+
 void UIWorldRaid_RT::OnClick_StartSkip() {
     if (FreeBattleManager* b = RunningBattle(battle)) b->SkipWorldRaidStart();
 }
@@ -335,6 +432,78 @@ void UIWorldRaid_RT::EndWorldRaid() {
 
 void UIWorldRaid_RT::UpdateTime(float secondsLeft) {
     WrText(label_Time, RtClockText(secondsLeft));
+}
+
+void UIWorldRaid_RT::InitRelic(const std::vector<std::shared_ptr<RTSkill>>& relics, float waitTime) {
+    // One slot per relic; slots beyond the relics are hidden (the list may be shorter).
+    for (size_t i = 0; i < item_Relics.size(); ++i) {
+        UIListItem_Relic* slot = item_Relics[i].get();
+        if (!slot) continue;
+        const bool used = i < relics.size();
+        slot->gameObject()->SetActive(used);
+        if (!used) continue;
+        slot->battle = battle;
+        slot->Initialize(relics[i]);
+        if (auto* c = slot->coolTime.get()) c->PlayStart(waitTime, 0);
+        WrShow(slot->go_Fx, waitTime <= 0);
+    }
+}
+
+void UIWorldRaid_RT::UpdateRelic(float dt) {
+    for (const auto& r : item_Relics) {
+        UIListItem_Relic* slot = r.get();
+        if (!slot || !slot->gameObject()->activeSelf() || !slot->relicSkill) continue;
+        CoolTimeComponent* c = slot->coolTime.get();
+        if (!c) continue;
+        c->UpdateState(dt);
+        const float bar = c->progressBar ? c->progressBar->value() : 0.0f;
+        WrShow(slot->go_Fx, bar <= 0);
+    }
+}
+
+void UIWorldRaid_RT::ResetCoolTime(float time, int32_t index) {
+    if (index < 0 || index >= static_cast<int32_t>(item_Relics.size())) return;
+    UIListItem_Relic* slot = item_Relics[static_cast<size_t>(index)].get();
+    if (!slot) return;
+    WrShow(slot->go_Fx, time <= 0);
+    if (auto* c = slot->coolTime.get()) c->PlayStart(time, 0);
+}
+
+void UIWorldRaid_RT::SetDisable(int32_t index) {
+    if (index < 0 || index >= static_cast<int32_t>(item_Relics.size())) return;
+    if (UIListItem_Relic* slot = item_Relics[static_cast<size_t>(index)].get()) slot->SetDisable();
+}
+
+void UIWorldRaid_RT::SetAbState(const std::vector<RtStateIcon>& states) {
+    RtBossStripShow(abstateIcons, tex_BuffIcons, label_BuffIcons, states);
+}
+
+void RtBossStripShow(std::vector<std::pair<std::string, int32_t>>& abstateIcons,
+                     const std::vector<engine::Ref<engine::ui::UITexture>>& tex_BuffIcons,
+                     const std::vector<engine::Ref<engine::ui::UILabel>>& label_BuffIcons,
+                     const std::vector<RtStateIcon>& states) {
+    abstateIcons.clear();
+    for (const RtStateIcon& st : states) {
+        auto it = std::find_if(abstateIcons.begin(), abstateIcons.end(), [&](const auto& e) { return e.first == st.icon; });
+        if (it != abstateIcons.end())
+            ++it->second;
+        else
+            abstateIcons.emplace_back(st.icon, st.shield ? st.shieldCount : 1);
+    }
+    size_t slot = 0;
+    for (const auto& [icon, count] : abstateIcons) {
+        if (slot >= tex_BuffIcons.size()) break;
+        if (icon.empty()) continue;
+        if (auto* tex = tex_BuffIcons[slot].get()) {
+            battle_hud::ShowPicture(tex, "icon", icon);
+            tex->gameObject()->SetActive(true);
+        }
+        // The boss's counts are shown as they are (no cap at 9).
+        if (slot < label_BuffIcons.size()) WrText(label_BuffIcons[slot], count >= 2 ? std::to_string(count) : std::string());
+        ++slot;
+    }
+    for (; slot < tex_BuffIcons.size(); ++slot)
+        if (auto* tex = tex_BuffIcons[slot].get()) tex->gameObject()->SetActive(false);
 }
 
 void UIWorldRaid_RT::InitGimmck(const std::vector<RtEnvGimmick>& rows) {

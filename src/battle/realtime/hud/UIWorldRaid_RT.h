@@ -11,7 +11,9 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 
+class CoolTimeComponent;
 class RollingComponent;
 
 namespace FreeBattle {
@@ -65,6 +67,24 @@ public:
     std::string nameKey, descKey, textureName;
 };
 
+// One relic slot: the relic's frame and icon, its clock, and the ready effect once the clock has
+// run; pressed, it asks the battle to fire the relic.
+class UIListItem_Relic : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::ui::UISprite> spr_Rarity;
+    engine::Ref<engine::ui::UITexture> tex_Icon;
+    engine::Ref<CoolTimeComponent> coolTime;
+    engine::Ref<engine::GameObject> go_Fx, infoParent;
+    std::shared_ptr<RTSkill> relicSkill;
+    bool disabled = false;
+    FreeBattleManager* battle = nullptr;  // the battle it acts on; unset: the running scene's
+
+    void Initialize(const std::shared_ptr<RTSkill>& skill);
+    void SkillDisPlay(bool on);
+    void SetDisable();
+    void OnClick_UseRelic();
+};
+
 // One boss skill icon; an id without a skill row leaves it blank.
 class UIListItem_BossSkillIcon : public engine::MonoBehaviour {
 public:
@@ -76,18 +96,27 @@ public:
     void Initialize(int32_t skillID);
 };
 
+// A raid boss's state strip: icons counted by name (a shield by its hits), counts of 2 or more
+// shown as they are, spare slots hidden.
+void RtBossStripShow(std::vector<std::pair<std::string, int32_t>>& counts,
+                     const std::vector<engine::Ref<engine::ui::UITexture>>& slots,
+                     const std::vector<engine::Ref<engine::ui::UILabel>>& labels, const std::vector<RtStateIcon>& states);
+
 class UIWorldRaid_RT : public engine::MonoBehaviour {
 public:
     static constexpr uint32_t kRedTop = 0xFF5151FF, kRedBottom = 0xDB0000FF;
     static constexpr uint32_t kOrangeTop = 0xFFD151FF, kOrangeBottom = 0xDB8400FF;
     static constexpr int32_t kGimmickSlots = 2;
+    static constexpr int32_t kRelicSlots = 3;
+    static constexpr int32_t kBossStateSlots = 6;
 
     // Makes the panel below the HUD root (hidden until the mode shows it).
     static UIWorldRaid_RT* BuildInto(engine::GameObject* parent);
     // The panel of the running world raid, if any.
     static UIWorldRaid_RT* Live();
-    // Walls raised in this run of the client (the road's report).
+    // Walls raised and relics fired by their buttons in this run of the client (the road's report).
     static int32_t& WallsRaised();
+    static int32_t& RelicsFired();
 
     engine::Ref<engine::GameObject> obj_WorldRaidStart, obj_Narration, btn_Skip;
     engine::Ref<engine::GameObject> anchor_ModeName, anchor_BossGauge, anchor_BossInfo, anchor_UseBtns, anchor_Notice;
@@ -97,6 +126,12 @@ public:
     engine::Ref<RollingComponent> com_BossHp, com_BossGroggy;
     engine::Ref<engine::GameObject> obj_groggyFx, obj_groggyValueFx, obj_HeartFx, obj_Notice, obj_SkillDesc;
     std::vector<engine::Ref<UIListItem_EnvGimmick>> item_Gimmicks;
+    std::vector<engine::Ref<UIListItem_Relic>> item_Relics;
+    engine::Ref<engine::ui::UITexture> tex_Boss;
+    engine::Ref<engine::GameObject> grid_BossAbStates;
+    std::vector<engine::Ref<engine::ui::UITexture>> tex_BuffIcons;
+    std::vector<engine::Ref<engine::ui::UILabel>> label_BuffIcons;
+    std::vector<std::pair<std::string, int32_t>> abstateIcons;
     engine::Ref<engine::GameObject> grid_BossSkills;
     engine::Ref<engine::ui::UILabel> label_SkillDesc;
     std::vector<engine::Ref<UIListItem_BossSkillIcon>> listitems_BossSkills;
@@ -110,11 +145,21 @@ public:
     void Initialize(const FreeBattleManager& battle, float limitTime);
     void InitWolrdRaid();
     void StartWorldRaid();
+    // The intro's last camera shot: the narration and the skip give way to the title.
+    void TitleAction();
+    int32_t titlePlays = 0;
     void OnClick_StartSkip();
     void EndWorldRaid();
     void UpdateTime(float secondsLeft);
     void InitGimmck(const std::vector<RtEnvGimmick>& rows);
     void UpdateGimmick(const std::vector<int32_t>* actives);
+    // The relics in slot order, each ready after waitTime; slots beyond the relics are hidden.
+    void InitRelic(const std::vector<std::shared_ptr<RTSkill>>& relics, float waitTime);
+    void UpdateRelic(float dt);
+    void ResetCoolTime(float time, int32_t index);
+    void SetDisable(int32_t index);
+    // The boss's states on its strip (the same counts as a unit row's).
+    void SetAbState(const std::vector<RtStateIcon>& states);
     bool GimmickUsable(int32_t slot) const;
     void SetHp(int64_t beforeHp, int64_t hp, int64_t maxHp, int64_t finalLabel, int64_t maxLabel, bool isSwitch);
     void SetGroggyGauge(int32_t before, int32_t now, int32_t max, float time);

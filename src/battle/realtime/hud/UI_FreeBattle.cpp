@@ -1,5 +1,8 @@
 #include "battle/realtime/hud/UI_FreeBattle.h"
 
+#include "battle/realtime/hud/RtSkillFaces.h"
+#include "battle/realtime/hud/UIFreeBattleMayhem.h"
+#include "battle/realtime/hud/UIFreeBattleUnitMarks.h"
 #include "battle/realtime/hud/UIGuildRaid_RT.h"
 #include "battle/realtime/hud/UIWorldRaid_RT.h"
 
@@ -9,9 +12,12 @@
 #include "battle/hud/HudSkillFace.h"
 #include "battle/hud/UIBattlePause.h"
 #include "core/CFunc.h"
+#include "data/SkillCommonData.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "engine/Camera.h"
 #include "engine/Templates.h"
+#include "engine/ui/UITools.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
 #include "ui/framework/SceneUI.h"
@@ -75,6 +81,11 @@ void BuildFreeBattleHud(GameObject& root) {
     Build::Panel(root, 10);
     auto* hud = root.AddComponent<UI_FreeBattle>();
 
+    // Below the panels: the units' icons, then the flying numbers.
+    hud->trIconChar = Build::Child(root, "trIconChar");
+    GameObject* numbers = Build::Child(root, UI_LobbyBattleDamage::kObjectName);
+    hud->UIBattleDamage = numbers->AddComponent<UI_LobbyBattleDamage>();
+
     // The clock and both teams' HP along the top.
     GameObject* top = Build::Child(root, "UIAutoBattle");
     top->transform()->set_localPosition({0, 320, 0});
@@ -115,16 +126,14 @@ void BuildFreeBattleHud(GameObject& root) {
         Build::Collider(Build::Widget(go, "touch", 100, 130, 0));
         slot->obj_Back = Build::Sprite(go, "obj_Back", "card_back", 100, 130, 1)->gameObject();
         slot->obj_Front = Build::Child(go, "obj_Front");
-        slot->tex_Icon = Build::Texture(slot->obj_Front.get(), "tex_Icon", 80, 80, 2);
-        slot->label_Name = Build::At(Build::Label(slot->obj_Front.get(), "label_Name", "", 16), {0, -50, 0});
-        slot->label_Cost = Build::At(Build::Label(slot->obj_Front.get(), "label_Cost", "", 18), {-38, 52, 0});
+        slot->com_Card = SkillCardComponent::Make(slot->obj_Front.get(), false);
         slot->obj_FxCardOpen = Build::Child(go, "obj_FxCardOpen");
         slot->com_CoolTime = MakeCoolTime(go, "com_CoolTime");
         hand->MyCardSlots.push_back(slot);
     }
     hand->obj_UseSkillMy = Build::Child(handRoot, "obj_UseSkillMy");
     hand->obj_UseSkillMy->transform()->set_localPosition({-200, 200, 0});
-    hand->label_UseSkillMy = Build::Label(hand->obj_UseSkillMy.get(), "label_UseSkill", "", 24);
+    hand->com_UseSkillCardMy = SkillCardComponent::Make(hand->obj_UseSkillMy.get(), true);
     hud->UIBattleSkill = hand;
 
     // The player's units down the left.
@@ -132,6 +141,7 @@ void BuildFreeBattleHud(GameObject& root) {
     team->transform()->set_localPosition({-560, 200, 0});
     auto* info = team->AddComponent<UITeamInfo_RT>();
     info->grid_My = Build::Child(team, "grid_My");
+    info->mayhem = UIMayhemSides_RT::BuildInto(team);
     hud->UITeamInfo = info;
 
     hud->UIGuildRaid = UIGuildRaid_RT::BuildInto(&root);
@@ -234,23 +244,27 @@ void UIBattleOption_RT::OnClick_Pause() {
 void UICardSlot_RT::Init() {
     ID = 0;
     skillId = 0;
+    skill.reset();
+    if (SkillCardComponent* face = com_Card.get()) face->ID = 0;
     isClosing = false;
     RtHudShow(obj_Front, false);
     RtHudShow(obj_Back, false);
     if (auto* c = com_CoolTime.get()) c->gameObject()->SetActive(false);
 }
 
-void UICardSlot_RT::GetCard(int32_t cardOrigin, int32_t cardSkillId, int32_t skillAP, float time) {
+void UICardSlot_RT::GetCard(int32_t cardOrigin, int32_t cardSkillId,
+                            std::shared_ptr<const CommonModel::SkillCommonData> cardSkill, float time, ::GameMode mode) {
     Debug::Log("[Get] id : " + std::to_string(cardOrigin) + "  name : " + gameObject()->name(), DLogType::Log);
     ID = cardOrigin;
     skillId = cardSkillId;
+    skill = std::move(cardSkill);
     isClosing = false;
     RtHudShow(obj_Front, true);
     RtHudShow(obj_Back, true);
-    const battle_hud::SkillPictures pictures = battle_hud::SkillPicturesOf(cardSkillId);
-    battle_hud::ShowPicture(tex_Icon.get(), "icon", pictures.icon);
-    RtHudText(label_Cost, std::to_string(skillAP));
-    RtHudText(label_Name, std::to_string(cardSkillId));
+    if (SkillCardComponent* face = com_Card.get()) {
+        if (skill) face->Initialize(*skill, mode);
+        face->ID = cardOrigin;
+    }
     // The opening effect restarts.
     RtHudShow(obj_FxCardOpen, false);
     RtHudShow(obj_FxCardOpen, true);
@@ -269,6 +283,8 @@ void UICardSlot_RT::UseCard() {
     RtHudShow(obj_Back, false);
     ID = 0;
     skillId = 0;
+    skill.reset();
+    if (SkillCardComponent* face = com_Card.get()) face->ID = 0;
     isClosing = false;
 }
 
@@ -320,7 +336,8 @@ UICardSlot_RT* UIBattleSkill_RT::GetCardSlot(int32_t cardOrigin) const {
     return nullptr;
 }
 
-void UIBattleSkill_RT::GetSkillCard(int32_t cardOrigin, int32_t cardSkillId, int32_t skillAP, float time, bool my) {
+void UIBattleSkill_RT::GetSkillCard(int32_t cardOrigin, int32_t cardSkillId,
+                                    std::shared_ptr<const CommonModel::SkillCommonData> cardSkill, float time, bool my) {
     if (!my) return;
     UICardSlot_RT* slot = GetEmptySlot();
     if (!slot) slot = GetClosingSlot();
@@ -328,17 +345,17 @@ void UIBattleSkill_RT::GetSkillCard(int32_t cardOrigin, int32_t cardSkillId, int
         Debug::LogError("Slot Is null");
         return;
     }
-    slot->GetCard(cardOrigin, cardSkillId, skillAP, time);
+    slot->GetCard(cardOrigin, cardSkillId, std::move(cardSkill), time, mode);
 }
 
 void UIBattleSkill_RT::UseSkillCard(int32_t cardOrigin, bool my) {
     if (!my) return;
     UICardSlot_RT* slot = GetCardSlot(cardOrigin);
-    const int32_t skillId = slot ? slot->skillId : 0;
+    const std::shared_ptr<const CommonModel::SkillCommonData> played = slot ? slot->skill : nullptr;
     RemoveSkillCard(cardOrigin, my);
     // The card-used presentation replays with the played card.
+    if (SkillCardComponent* face = com_UseSkillCardMy.get(); face && played) face->Initialize(*played, mode);
     RtHudShow(obj_UseSkillMy, false);
-    RtHudText(label_UseSkillMy, skillId ? std::to_string(skillId) : std::string());
     RtHudShow(obj_UseSkillMy, true);
 }
 
@@ -360,8 +377,9 @@ UIListItem_FreeBattle* UIListItem_FreeBattle::Make(GameObject* parent) {
     row->tex_UnitIcon = Build::At(Build::Texture(go, "tex_UnitIcon", 56, 56, 1), {-90, 0, 0});
     row->label_Name = Build::At(Build::Label(go, "label_Name", "", 16), {-20, 16, 0});
     row->bar_Hp = Build::At(Build::ProgressBar(go, "bar_Hp", 120, 12), {10, -4, 0});
-    row->bar_RestMark = Build::At(Build::ProgressBar(go, "bar_RestMark", 120, 6), {10, -18, 0});
-    row->label_RestMark = Build::At(Build::Label(go, "label_RestMark", "", 14), {84, -14, 0});
+    UnitSkillUsableComponent* own = UnitSkillUsableComponent::Make(go);
+    own->transform()->set_localPosition({10, -18, 0});
+    row->com_UnitSkills.push_back(own);
     row->obj_SkillUse = Build::At(Build::Label(go, "obj_SkillUse", "!", 20), {84, 14, 0})->gameObject();
     row->obj_Die = Build::Child(go, "obj_Die");
     row->obj_BuffIcon = Build::Child(go, "obj_BuffIcon");
@@ -375,11 +393,12 @@ UIListItem_FreeBattle* UIListItem_FreeBattle::Make(GameObject* parent) {
     return row;
 }
 
-void UIListItem_FreeBattle::Initialize(int32_t origin, int32_t unit) {
+void UIListItem_FreeBattle::Initialize(int32_t origin, int32_t unit, const SkillData* skillRow) {
     unitGameID = origin;
     unitID = unit;
     isDie = false;
     RtHudText(label_Name, std::to_string(unit));
+    if (UnitSkillUsableComponent* own = GetSkillUseCom(0); own && skillRow) own->Initialize(*skillRow);
     if (auto* b = bar_Hp.get()) b->set_value(1);
     RtHudShow(obj_SkillUse, false);
     RtHudShow(obj_BuffIcon, true);
@@ -415,18 +434,37 @@ void UIListItem_FreeBattle::SetDie() {
     RtHudShow(obj_Die, true);
     RtHudShow(obj_BuffIcon, false);
     RtHudShow(obj_SkillUse, false);
+    for (const auto& c : com_UnitSkills)
+        if (UnitSkillUsableComponent* com = c.get()) com->SetDie();
+}
+
+UnitSkillUsableComponent* UIListItem_FreeBattle::GetSkillUseCom(size_t index) const {
+    return index < com_UnitSkills.size() ? com_UnitSkills[index].get() : nullptr;
+}
+
+void UIListItem_FreeBattle::UpdateState(float dt) {
+    if (isDie) return;
+    for (const auto& c : com_UnitSkills)
+        if (UnitSkillUsableComponent* com = c.get()) com->UpdateState(dt);
+}
+
+void UIListItem_FreeBattle::ResetCoolTime(float time, size_t index) {
+    if (UnitSkillUsableComponent* com = GetSkillUseCom(index)) com->PlayStart(time);
 }
 
 void UIListItem_FreeBattle::SetRestMark(int32_t count, int32_t maxCount) {
-    RtHudText(label_RestMark, maxCount > 0 ? std::to_string(count) : std::string());
-    if (auto* b = bar_RestMark.get())
-        b->set_value(maxCount > 0 ? 1.0f - static_cast<float>(count) / static_cast<float>(maxCount) : 0.0f);
+    if (UnitSkillUsableComponent* com = GetSkillUseCom(0)) {
+        com->SetRestMark(count, maxCount);
+        com->SetRestMarkGauge(count, maxCount);
+    }
     RtHudShow(obj_SkillUse, count == 0 && !isDie);
 }
 
 void UIListItem_FreeBattle::ResetRestMark() {
-    RtHudText(label_RestMark, {});
-    if (auto* b = bar_RestMark.get()) b->set_value(0);
+    if (UnitSkillUsableComponent* com = GetSkillUseCom(0)) {
+        com->SetRestMark(0, 0);
+        com->SetRestMarkGauge(0, 1);
+    }
     RtHudShow(obj_SkillUse, false);
 }
 
@@ -459,8 +497,13 @@ void UIListItem_FreeBattle::SetAbState(const std::vector<RtStateIcon>& states) {
 void UITeamInfo_RT::Initialize(const FreeBattleManager& battle) {
     GameObject* grid = grid_My.get();
     if (!grid) return;
-    const float k = battle.descriptor.mode == ::GameMode::WorldRaid ? 0.66f : 0.8f;
+    isMayhem = battle.descriptor.mode == ::GameMode::MayHemArena;
+    const float k = isMayhem ? 0.7f : battle.descriptor.mode == ::GameMode::WorldRaid ? 0.66f : 0.8f;
     gameObject()->transform()->set_localScale({k, k, k});
+    if (UIMayhemSides_RT* sides = mayhem.get()) {
+        sides->gameObject()->SetActive(isMayhem);
+        if (isMayhem) sides->Initialize(battle);
+    }
     for (int32_t i = grid->transform()->childCount() - 1; i >= 0; --i)
         engine::Object::Destroy(grid->transform()->GetChild(i)->gameObject());
     listItems_FreeBattle.clear();
@@ -471,7 +514,11 @@ void UITeamInfo_RT::Initialize(const FreeBattleManager& battle) {
         row->transform()->set_localPosition({0, y, 0});
         y -= 90;
         listItems_FreeBattle[u->OriginID] = row;
-        row->Initialize(u->OriginID, u->UnitID);
+        const SkillData* own = nullptr;
+        for (const auto& body : battle.FCharMgr.bodies)
+            if (body->OriginID() == u->OriginID && !body->skill.skills.empty())
+                own = &body->skill.skills.front()->Data().Data();
+        row->Initialize(u->OriginID, u->UnitID, own);
         row->SetHp(0, u->Stat.HP, u->Stat.HP, false);
     }
 }
@@ -483,6 +530,8 @@ UIListItem_FreeBattle* UITeamInfo_RT::Row(int32_t origin) const {
 
 void UITeamInfo_RT::SetHp(int32_t origin, int64_t beforeHp, int64_t hp, int64_t maxHp, bool slerp) {
     if (UIListItem_FreeBattle* row = Row(origin)) row->SetHp(beforeHp, hp, maxHp, slerp);
+    // A fallen unit's icon greys on its side's list.
+    if (UIMayhemSides_RT* sides = mayhem.get(); sides && isMayhem && hp < 1) sides->SetUnitDie(origin);
 }
 
 void UITeamInfo_RT::SetRestMark(int32_t origin, int32_t count, int32_t maxCount) {
@@ -491,6 +540,15 @@ void UITeamInfo_RT::SetRestMark(int32_t origin, int32_t count, int32_t maxCount)
 
 void UITeamInfo_RT::SetAbState(int32_t origin, const std::vector<RtStateIcon>& states) {
     if (UIListItem_FreeBattle* row = Row(origin)) row->SetAbState(states);
+}
+
+void UITeamInfo_RT::ResetCoolTime(int32_t origin, float time, size_t index) {
+    if (UIListItem_FreeBattle* row = Row(origin)) row->ResetCoolTime(time, index);
+}
+
+void UITeamInfo_RT::UpdateState(float dt) {
+    for (const auto& [origin, row] : listItems_FreeBattle)
+        if (UIListItem_FreeBattle* r = row.get()) r->UpdateState(dt);
 }
 
 void UITeamInfo_RT::ResetUI() {
@@ -537,6 +595,17 @@ void UI_FreeBattle::InitializeUnitTimeUI(const FreeBattleManager& battle, float 
     isMayhem = mode == ::GameMode::MayHemArena;
     isGuildRaid = mode == ::GameMode::GuildRaid;
     isWorldRaid = mode == ::GameMode::WorldRaid;
+    // Icons of an earlier battle on this HUD go; this battle's were made with its units.
+    for (auto it = unitIcons.begin(); it != unitIcons.end();) {
+        const bool current = std::any_of(battle.FCharMgr.bodies.begin(), battle.FCharMgr.bodies.end(),
+                                         [&](const auto& b) { return b->OriginID() == it->first; });
+        if (current && it->second.get()) {
+            ++it;
+            continue;
+        }
+        if (UI_Icon_CharRT* old = it->second.get()) engine::Object::Destroy(old->gameObject());
+        it = unitIcons.erase(it);
+    }
     if (auto* info = UITeamInfo.get()) info->Initialize(battle);
     if (auto* clock = UIAutoBattle.get()) {
         clock->gameObject()->SetActive(!isGuildRaid && !isWorldRaid);
@@ -551,22 +620,35 @@ void UI_FreeBattle::InitializeUnitTimeUI(const FreeBattleManager& battle, float 
         if (isWorldRaid) {
             raid->Initialize(battle, limitTime);
             raid->InitWolrdRaid();
+            // The relics may have been made before the panel was laid out.
+            raid->InitRelic(battle.FSkillMgr.RelicInfos, battle.FSkillMgr.skillGetWaitTime);
         }
     }
     if (auto* hand = UIBattleSkill.get()) {
+        hand->mode = mode;
         hand->gameObject()->SetActive(!isMayhem);
         hand->Initialize(battle.descriptor.myName, isWorldRaid);
     }
     if (auto* option = UIBattleOption.get()) option->SetUpSpeed(mode);
+    // A battle's numbers stay briefly: many land at once.
+    if (auto* numbers = UIBattleDamage.get()) numbers->destroyTime = 0.8f;
     UnitSkillEffectOff();
 }
 
 void UI_FreeBattle::UpdateState(const FreeBattleManager& battle, float dt) {
     if (auto* hand = UIBattleSkill.get()) hand->UpdateState(dt);
+    if (auto* team = UITeamInfo.get()) {
+        team->UpdateState(dt);
+        if (UIMayhemSides_RT* sides = team->mayhem.get(); sides && isMayhem) sides->UpdateBuffs(dt);
+    }
+    PlaceUnitIcons(battle);
     if (isGuildRaid) {
         if (auto* raid = UIGuildRaid.get()) raid->UpdateTime(battle.LeftTotalTime);
     } else if (isWorldRaid) {
-        if (auto* raid = UIWorldRaid.get()) raid->UpdateTime(battle.LeftTotalTime);
+        if (auto* raid = UIWorldRaid.get()) {
+            raid->UpdateTime(battle.LeftTotalTime);
+            raid->UpdateRelic(dt);
+        }
     } else if (auto* clock = UIAutoBattle.get()) {
         clock->UpdateTime(battle.LeftTotalTime);
     }
@@ -585,6 +667,7 @@ void UI_FreeBattle::SetHp(const FreeBattleManager& battle, int32_t origin, bool 
     if (!isGuildRaid && !isWorldRaid)
         if (auto* clock = UIAutoBattle.get()) clock->SetHp(battle, my);
     if (auto* info = UITeamInfo.get()) info->SetHp(origin, beforeHp, hp, maxHp, slerp);
+    if (UI_Icon_CharRT* icon = UnitIcon(origin)) icon->SetHp(beforeHp, hp);
 }
 
 void UI_FreeBattle::UnitSkillEffectOn(int32_t unitId) {
@@ -594,6 +677,70 @@ void UI_FreeBattle::UnitSkillEffectOn(int32_t unitId) {
 
 void UI_FreeBattle::UnitSkillEffectOff() {
     RtHudShow(UIFreeBattleCutScene, false);
+}
+
+UI_Icon_CharRT* UI_FreeBattle::AddUnitIcon(int32_t origin, bool my, bool raidBoss, int64_t hp, float totalHpLength) {
+    GameObject* parent = trIconChar.get();
+    GameObject* go = parent ? engine::Templates::Instantiate(UI_Icon_CharRT::kTemplate, parent->transform()) : nullptr;
+    UI_Icon_CharRT* icon = go ? go->GetComponent<UI_Icon_CharRT>() : nullptr;
+    if (!icon) return nullptr;
+    go->set_name("UI_Icon_CharRT " + std::to_string(origin));
+    go->transform()->set_localPosition(engine::Vector3::zero());
+    go->transform()->set_localScale(engine::Vector3::one());
+    if (auto it = unitIcons.find(origin); it != unitIcons.end())
+        if (UI_Icon_CharRT* old = it->second.get()) engine::Object::Destroy(old->gameObject());
+    unitIcons[origin] = icon;
+    icon->SetUnit(origin, my, raidBoss, hp, totalHpLength);
+    return icon;
+}
+
+UI_Icon_CharRT* UI_FreeBattle::UnitIcon(int32_t origin) const {
+    auto it = unitIcons.find(origin);
+    return it == unitIcons.end() ? nullptr : it->second.get();
+}
+
+void UI_FreeBattle::HideUnitIcon(int32_t origin) {
+    if (UI_Icon_CharRT* icon = UnitIcon(origin)) icon->gameObject()->SetActive(false);
+}
+
+void UI_FreeBattle::PlaceUnitIcons(const FreeBattleManager& battle) {
+    if (unitIcons.empty()) return;
+    engine::Camera* world = engine::ui::UITools::FindCameraForLayer(0);
+    engine::Camera* gui = engine::ui::UITools::FindCameraForLayer(gameObject()->layer());
+    for (const auto& body : battle.FCharMgr.bodies) {
+        UI_Icon_CharRT* icon = UnitIcon(body->OriginID());
+        if (!icon) continue;
+        const bool onField = body->active && !body->IsDie();
+        if (icon->gameObject()->activeSelf() != onField) icon->gameObject()->SetActive(onField);
+        if (onField && world && gui) icon->Place(*world, *gui, body->pos);
+    }
+}
+
+namespace {
+const CBody* RtHudBody(const FreeBattleManager& battle, int32_t origin) {
+    for (const auto& body : battle.FCharMgr.bodies)
+        if (body->OriginID() == origin) return body.get();
+    return nullptr;
+}
+}  // namespace
+
+void UI_FreeBattle::ShowDamage(const FreeBattleManager& battle, int32_t origin, int32_t value, bool isHeal,
+                               int32_t attackType) {
+    UI_LobbyBattleDamage* layer = UIBattleDamage.get();
+    const CBody* body = RtHudBody(battle, origin);
+    if (!layer || !body) return;
+    const auto [type, look] = RtHitKinds(isHeal, attackType);
+    const int64_t shown = value < 0 ? -static_cast<int64_t>(value) : value;
+    layer->ShowDamage(body->pos, std::to_string(shown), type, look);
+}
+
+void UI_FreeBattle::ShowFloatingText(const FreeBattleManager& battle, int32_t origin, const std::string& key, bool up) {
+    UI_LobbyBattleDamage* layer = UIBattleDamage.get();
+    const CBody* body = RtHudBody(battle, origin);
+    if (!layer || !body) return;
+    layer->ShowDamage(body->pos, qoLocalization::Get(key),
+                      up ? FreeBattleDamageType::AttackUp : FreeBattleDamageType::AttackDown,
+                      up ? RtDamageLook::ApUp : RtDamageLook::ApDown);
 }
 
 void UI_FreeBattle::UIReset() {

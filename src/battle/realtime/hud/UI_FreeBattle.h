@@ -20,8 +20,15 @@
 
 class CoolTimeComponent;
 class RollingComponent;
+struct SkillData;
+namespace CommonModel {
+class SkillCommonData;
+}
 
 namespace FreeBattle {
+
+class SkillCardComponent;
+class UnitSkillUsableComponent;
 
 // The clock's text: whole seconds left as the shared slot-time form (empty below one second).
 std::string RtClockText(float secondsLeft);
@@ -61,16 +68,18 @@ public:
 class UICardSlot_RT : public engine::MonoBehaviour {
 public:
     engine::Ref<engine::GameObject> obj_Front, obj_Back, obj_FxCardOpen;
-    engine::Ref<engine::ui::UITexture> tex_Icon;
-    engine::Ref<engine::ui::UILabel> label_Name, label_Cost;
+    engine::Ref<SkillCardComponent> com_Card;
     engine::Ref<CoolTimeComponent> com_CoolTime;
     int32_t ID = 0;  // the card's origin id; 0 for an empty slot
     int32_t skillId = 0;
+    std::shared_ptr<const CommonModel::SkillCommonData> skill;  // the card's skill, for its face
     bool isClosing = false;
 
     bool IsEmpty() const { return ID == 0; }
     void Init();
-    void GetCard(int32_t cardOrigin, int32_t cardSkillId, int32_t skillAP, float time);
+    // The face shows the skill when it is known (a card whose skill is not, shows its frame only).
+    void GetCard(int32_t cardOrigin, int32_t cardSkillId, std::shared_ptr<const CommonModel::SkillCommonData> cardSkill,
+                 float time, ::GameMode mode);
     void UseCard();
     void ResetCool(float time);
     void UpdateState(float dt);
@@ -81,13 +90,16 @@ class UIBattleSkill_RT : public engine::MonoBehaviour {
 public:
     std::vector<engine::Ref<UICardSlot_RT>> MyCardSlots;
     engine::Ref<engine::GameObject> myCardAnchor, obj_UseSkillMy;
-    engine::Ref<engine::ui::UILabel> label_MyName, label_UseSkillMy;
+    engine::Ref<engine::ui::UILabel> label_MyName;
+    engine::Ref<SkillCardComponent> com_UseSkillCardMy;
     engine::Ref<CoolTimeComponent> com_GetCoolTimeMy;
+    ::GameMode mode = ::GameMode::None;
 
     void Initialize(const std::string& myName, bool worldRaid);
     void UpdateState(float dt);
     void StartGetCoolTime(float time, bool my);
-    void GetSkillCard(int32_t cardOrigin, int32_t cardSkillId, int32_t skillAP, float time, bool my);
+    void GetSkillCard(int32_t cardOrigin, int32_t cardSkillId, std::shared_ptr<const CommonModel::SkillCommonData> cardSkill,
+                      float time, bool my);
     void UseSkillCard(int32_t cardOrigin, bool my);
     void RemoveSkillCard(int32_t cardOrigin, bool my);
     void ResetUseCardCoolTime(int32_t cardOrigin, bool my, float time);
@@ -101,9 +113,11 @@ class UIListItem_FreeBattle : public engine::MonoBehaviour {
 public:
     static constexpr int32_t kIconSlots = 4;
     engine::Ref<engine::ui::UITexture> tex_UnitIcon;
-    engine::Ref<engine::ui::UILabel> label_Name, label_RestMark;
-    engine::Ref<engine::ui::UIProgressBar> bar_Hp, bar_RestMark;
+    engine::Ref<engine::ui::UILabel> label_Name;
+    engine::Ref<engine::ui::UIProgressBar> bar_Hp;
     engine::Ref<engine::GameObject> obj_SkillUse, obj_BuffIcon, obj_Die;
+    // The unit-skill displays; the first is the unit's own skill.
+    std::vector<engine::Ref<UnitSkillUsableComponent>> com_UnitSkills;
     std::vector<engine::Ref<engine::ui::UITexture>> tex_BuffIcons;
     std::vector<engine::Ref<engine::ui::UILabel>> label_BuffIcons;
     int32_t unitGameID = 0, unitID = 0;
@@ -113,7 +127,11 @@ public:
     std::vector<std::pair<std::string, int32_t>> abstateIcons;
 
     static UIListItem_FreeBattle* Make(engine::GameObject* parent);
-    void Initialize(int32_t origin, int32_t unit);
+    // skillRow: the unit's own skill (none: its display stays empty).
+    void Initialize(int32_t origin, int32_t unit, const SkillData* skillRow = nullptr);
+    UnitSkillUsableComponent* GetSkillUseCom(size_t index) const;
+    void UpdateState(float dt);
+    void ResetCoolTime(float time, size_t index);
     void SetHp(int64_t beforeHp, int64_t hp, int64_t maxHp, bool slerp);
     void SetDie();
     void SetRestMark(int32_t count, int32_t maxCount);
@@ -125,9 +143,13 @@ private:
     float dieIn_ = -1;
 };
 
+class UIMayhemSides_RT;
+
 class UITeamInfo_RT : public engine::MonoBehaviour {
 public:
     engine::Ref<engine::GameObject> grid_My;
+    engine::Ref<UIMayhemSides_RT> mayhem;  // shown in the mayhem arena only
+    bool isMayhem = false;
     std::map<int32_t, engine::Ref<UIListItem_FreeBattle>> listItems_FreeBattle;
 
     void Initialize(const FreeBattleManager& battle);
@@ -135,11 +157,16 @@ public:
     void SetHp(int32_t origin, int64_t beforeHp, int64_t hp, int64_t maxHp, bool slerp);
     void SetRestMark(int32_t origin, int32_t count, int32_t maxCount);
     void SetAbState(int32_t origin, const std::vector<RtStateIcon>& states);
+    void ResetCoolTime(int32_t origin, float time, size_t index);
+    void UpdateState(float dt);
     void ResetUI();
 };
 
 class UIGuildRaid_RT;
 class UIWorldRaid_RT;
+class UIMayhemSides_RT;
+class UI_Icon_CharRT;
+class UI_LobbyBattleDamage;
 
 class UI_FreeBattle : public engine::MonoBehaviour {
 public:
@@ -159,6 +186,10 @@ public:
     engine::Ref<UIWorldRaid_RT> UIWorldRaid;
     engine::Ref<engine::GameObject> UIFreeBattleCutScene;
     engine::Ref<engine::ui::UILabel> label_CutSceneUnit;
+    // The units' icons (by origin id) under their node, and the number layer.
+    engine::Ref<engine::GameObject> trIconChar;
+    std::map<int32_t, engine::Ref<UI_Icon_CharRT>> unitIcons;
+    engine::Ref<UI_LobbyBattleDamage> UIBattleDamage;
     bool isMayhem = false, isGuildRaid = false, isWorldRaid = false;
 
     void InitializeUnitTimeUI(const FreeBattleManager& battle, float limitTime);
@@ -169,6 +200,13 @@ public:
     void UnitSkillEffectOn(int32_t unitId);
     void UnitSkillEffectOff();
     void UIReset();
+    UI_Icon_CharRT* AddUnitIcon(int32_t origin, bool my, bool raidBoss, int64_t hp, float totalHpLength);
+    UI_Icon_CharRT* UnitIcon(int32_t origin) const;
+    void HideUnitIcon(int32_t origin);
+    // The icons follow their units (an icon of a unit not on the field is hidden).
+    void PlaceUnitIcons(const FreeBattleManager& battle);
+    void ShowDamage(const FreeBattleManager& battle, int32_t origin, int32_t value, bool isHeal, int32_t attackType);
+    void ShowFloatingText(const FreeBattleManager& battle, int32_t origin, const std::string& key, bool up);
 
     void Awake() override;
     void OnDestroy() override;

@@ -42,6 +42,7 @@ bool IsTrapAddOption(int32_t a) {
 
 void FreeBattleSkillManager::TempInit() {
     BuffInfos.clear();
+    RelicInfos.clear();
     std::vector<std::shared_ptr<RTSkill>> mine, theirs;
     const RtDescriptor& d = mgr_.descriptor;
     if (d.mode == ::GameMode::MayHemArena) {
@@ -67,6 +68,61 @@ void FreeBattleSkillManager::TempInit() {
         make(d.enemyCards, theirs);
     }
     Init(std::move(mine), std::move(theirs));
+    if (d.mode != ::GameMode::MayHemArena) InitRelic();
+}
+
+void FreeBattleSkillManager::InitRelic() {
+    const RtDescriptor& d = mgr_.descriptor;
+    for (const RtRelic& r : d.relics) {
+        auto data = mgr_.content.Skill(r.skillId, r.level, r.grade, r.engrave, d.mode);
+        if (!data) {
+            mgr_.Log("FreeBattleSkillManager : no skill " + std::to_string(r.skillId) + " for relic " +
+                     std::to_string(r.relicId));
+            continue;
+        }
+        auto relic = std::make_shared<RTSkill>(mgr_, std::move(data));
+        // A cool-time relic is first ready once the draw wait has passed.
+        relic->ActiveWaitTime = static_cast<float>(relic->LeftActionValue()) - skillGetWaitTime;
+        RelicInfos.push_back(std::move(relic));
+    }
+    if (d.relics.empty()) return;
+    mgr_.hud.InitRelic(RelicInfos, skillGetWaitTime);
+}
+
+void FreeBattleSkillManager::CheckRelic(float dt) {
+    for (const auto& r : RelicInfos) r->ActiveWaitTime += dt;
+}
+
+bool FreeBattleSkillManager::UseRelicSkill(int32_t skillID) {
+    auto it = std::find_if(RelicInfos.begin(), RelicInfos.end(), [&](const auto& r) { return r->SkillID() == skillID; });
+    if (it == RelicInfos.end()) return false;
+    const std::shared_ptr<RTSkill> relic = *it;
+    const int32_t index = static_cast<int32_t>(it - RelicInfos.begin());
+    const bool coolTime = relic->ActionType() == RtAction::RelicCoolTime;
+    const bool count = relic->ActionType() == RtAction::RelicCount;
+    const bool usable = (coolTime && relic->ActiveWaitTime >= static_cast<float>(relic->LeftActionValue())) ||
+                        (count && relic->LeftActionValue() >= 1 && relic->ActiveWaitTime >= 1.0f);
+    if (!usable) return false;
+    std::vector<CBody*> candidates;
+    for (CBody* u : mgr_.FCharMgr.MyTeamCharacterList)
+        if (IsSelectTypeValid(relic->SelectType(), u, u->info->TeamIndex)) candidates.push_back(u);
+    if (candidates.empty()) return false;
+    Shuffle(candidates);
+    CBody* select = candidates.front();
+    mgr_.Record("relic " + std::to_string(skillID) + " on " + std::to_string(select->OriginID()) +
+                " t=" + std::to_string(mgr_.PlayTotalTime));
+    UseSkill(relic, select, select->info->TeamIndex);
+    if (coolTime) {
+        relic->ActiveWaitTime = 0;
+        mgr_.hud.ResetRelicCoolTime(static_cast<float>(relic->LeftActionValue()), index);
+        return true;
+    }
+    relic->nowActionValue = std::min(relic->nowActionValue + 1, relic->ActionValue());
+    if (relic->LeftActionValue() < 1)
+        mgr_.hud.DisableRelic(index);
+    else
+        relic->ActiveWaitTime = 0;
+    return true;
 }
 
 void FreeBattleSkillManager::Init(std::vector<std::shared_ptr<RTSkill>> mySkills,
@@ -89,6 +145,7 @@ void FreeBattleSkillManager::sUpdate(float dt) {
     CheckSkill(MyTeamIndex, dt);
     CheckSkill(EnemyTeamIndex, dt);
     UseBuffSkill(3, nullptr, dt);
+    CheckRelic(dt);
 }
 
 void FreeBattleSkillManager::CheckSkill(int32_t team, float dt) {

@@ -74,6 +74,12 @@ public:
     void UseBuffSkill(int32_t condition, CBody* target, float dt);
     void UseBuffSkill(UseBuffInfo& buff, CBody* target);
     void UseSkill(const std::shared_ptr<RTSkill>& skill, CBody* target, int32_t useSkillTeamIndex);
+    // The player's relics (the world raid): built at set-up, their clocks run every frame, and a
+    // relic button fires one when its cool time has run or uses remain.
+    void InitRelic();
+    void CheckRelic(float dt);
+    // False when nothing fired (no such relic, not ready, no valid unit).
+    bool UseRelicSkill(int32_t skillID);
     std::shared_ptr<RTSkill> GetBossSkillInfo(int32_t skillID, int32_t level, int32_t grade, int32_t engrave);
 
     bool IsGetSkill(int32_t teamIndex) const;
@@ -119,6 +125,7 @@ public:
     std::map<int32_t, UserCardSkillInfo> UserCardSkillInfos;
     std::map<int32_t, UserUnitSkillInfo> UserUnitSkillInfos;
     std::vector<UseBuffInfo> BuffInfos;
+    std::vector<std::shared_ptr<RTSkill>> RelicInfos;
 
 private:
     FreeBattleManager& mgr_;

@@ -2,6 +2,7 @@
 // attack cycle between its clip's hit and end events (with the 1.5 s watchdogs for clips that
 // have none), the order queue, the walk over the map's mesh, hit resolution and death.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "battle/realtime/frame/RtBattle.h"
@@ -129,6 +130,22 @@ int64_t CBodyStat::SetHP(int64_t change) {
     if (m.descriptor.mode == ::GameMode::GuildRaid && body_->info->IsGuildBoss) {
         // The guild boss's HP never changes: its damage counts in the raid total only.
         m.hud.SetGuildBossHp(change, m.RaidTotalDamage);
+        // It climbs its passive steps as the damage passes them (several at once); the first
+        // step's own raises are never applied.
+        const auto& steps = m.descriptor.guildPassiveSteps;
+        bool climbed = false;
+        while (bossStatIndex + 1 < static_cast<int32_t>(steps.size()) &&
+               m.RaidTotalDamage > steps[static_cast<size_t>(bossStatIndex)].accDamage) {
+            ++bossStatIndex;
+            GuildRaidAddAP(steps[static_cast<size_t>(bossStatIndex)].apUp);
+            GuildRaidAddHP(steps[static_cast<size_t>(bossStatIndex)].hpUp);
+            climbed = true;
+        }
+        if (climbed) {
+            m.Record("guild boss step " + std::to_string(steps[static_cast<size_t>(bossStatIndex)].seq) +
+                     " t=" + std::to_string(m.PlayTotalTime));
+            m.hud.SetGuildBossPassive(steps[static_cast<size_t>(bossStatIndex)].seq);
+        }
     } else {
         const int64_t start = startStat.HP;
         int64_t hp = before + change;
@@ -151,6 +168,18 @@ int64_t CBodyStat::SetHP(int64_t change) {
     return applied;
 }
 
+void CBodyStat::GuildRaidAddAP(int32_t amount) {
+    if (!body_ || !body_->info->IsGuildBoss || body_->mgr.descriptor.mode != ::GameMode::GuildRaid) return;
+    startStat.AP = static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(startStat.AP) + amount, 0, INT32_MAX));
+    SetAP();
+}
+
+void CBodyStat::GuildRaidAddHP(int32_t amount) {
+    if (!body_ || !current_ || !body_->info->IsGuildBoss || body_->mgr.descriptor.mode != ::GameMode::GuildRaid) return;
+    current_->HP += amount;
+    current_->MaxHP += amount;
+}
+
 // ---- the unit -----------------------------------------------------------------------------------
 
 CBody::CBody(FreeBattleManager& m, std::shared_ptr<qoDB::FreeBattle_UnitInfo> i) : mgr(m), info(std::move(i)) {}
@@ -171,6 +200,12 @@ bool CBody::Initialize() {
     Animate("idle");
     skill.Initialize(this);
     if (IsBoss()) pattern.Initialize(this, mgr.descriptor.bossPatterns);
+    if (mgr.descriptor.mode == ::GameMode::WorldRaid && !IsBoss() && !mgr.descriptor.worldRaid.wayPaths.empty()) {
+        follower = std::make_unique<RtWaypointFollower>();
+        if (mgr.config.waypointSpeedTimes <= 0)
+            mgr.Log("CBody : no waypoint speed factor; the paths are walked at the unit's speed");
+        if (!follower->InitWayPoint(mgr.descriptor.worldRaid.wayPaths, mgr.config.waypointSpeedTimes)) follower.reset();
+    }
     return true;
 }
 
@@ -354,7 +389,19 @@ void CBody::RunOrder(const RtOrder& o) {
         }
         case OrderType::StunEnd:
             state = CharState::StunEnd;
+            // A walk on the wall's path that a stun broke starts again from a waypoint chosen anew.
+            if (IsForceMove && follower && !IsForceMoveEnd && !forceArrived) {
+                ForceMoveOrder(forceMoveTo);
+                break;
+            }
             UpdateAutoMoveAttack();
+            break;
+        case OrderType::ForceGoArrival:
+            forceArrived = true;
+            ResetMove();
+            state = CharState::Stand;
+            Animate("idle");
+            mgr.Record("waypoint arrival " + std::to_string(OriginID()) + " t=" + std::to_string(mgr.PlayTotalTime));
             break;
         case OrderType::HitBack: {
             TargetReset();
@@ -413,10 +460,15 @@ void CBody::RunOrder(const RtOrder& o) {
 void CBody::ResetMove() {
     moving = false;
     path.clear();
+    if (follower) follower->wapPointStop = true;
 }
 
 void CBody::StepMove(float dt) {
     if (!moving || state != CharState::Move) return;
+    if (IsForceMove && follower) {
+        follower->Update(*this, dt);
+        return;
+    }
     if (IsForceMove) {
         // The forced walk goes straight to its point and holds there until released.
         const Vec3 to = forceMoveTo - pos;
@@ -623,6 +675,7 @@ void CBody::ReleaseSkillClip() {
 
 void CBody::DieOrder() {
     if (pattern.Active()) pattern.StopPattern();
+    mgr.hud.HideUnitIcon(OriginID());
     orders.clear();
     sliding = false;
     Animate("dead");
@@ -807,6 +860,7 @@ void CBody::SetHitCount(CBody* attacker) {
     Total.SetTakenDam(damage);
     if (!charmed) attacker->Total.AttackDamage += damage;
     stat.SetHP(-static_cast<int64_t>(damage));
+    mgr.hud.ShowDamage(OriginID(), damage, false, static_cast<int32_t>(type));
     stat.SetGroggyByDamage(-static_cast<int64_t>(damage), attacker, true);
 }
 

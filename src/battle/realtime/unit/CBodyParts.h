@@ -100,6 +100,11 @@ public:
     void UpdateState(float dt);
     void StopPattern();
     bool Active() const { return cBody != nullptr && !rows.empty(); }
+    // The world boss's groggy gauge filled (true) or its groggy state ended (false): the groggy
+    // phase starts at once unless the phase in progress may not be interrupted, then at the end
+    // of its chain; the pattern stands still while the boss is groggy.
+    void SetGroggy(bool groggy);
+    bool IsGroggy() const { return isGroggy; }
 
     CBody* cBody = nullptr;
     std::vector<RtPatternRow> rows;
@@ -110,6 +115,8 @@ public:
     bool GroggyStopNow = true;
     int32_t prevCondition = 0;
     std::vector<RtBossPhase> phases;  // the step in progress (world raid)
+    bool isGroggy = false, isAfterGroggy = false;
+    std::vector<int32_t> groggyCount;  // one entry per groggy phase so far
 
 private:
     bool Holds(const RtPatternRow& row) const;
@@ -120,7 +127,9 @@ private:
     void FinishStartAni();
     void FinishLoopAni();
     void FinishEndAni();
-    void EndChain();
+    // True when a deferred groggy phase started instead.
+    bool EndChain();
+    void StartGroggy();
     void FirePhaseGroup(const RtBossPhase& phase);
     const RtBossPhase* LastPhase(int32_t aniType) const;
 };

@@ -7,6 +7,8 @@ void CBodyPattern::Initialize(CBody* body, const std::vector<std::vector<RtPatte
     cBody = body;
     rows.clear();
     current = -1;
+    groggyCount.clear();
+    isGroggy = isAfterGroggy = false;
     const ::GameMode mode = body->mgr.descriptor.mode;
     if (sets.empty() || (mode != ::GameMode::GuildRaid && mode != ::GameMode::WorldRaid)) return;
     const size_t pick = mode == ::GameMode::WorldRaid
@@ -32,7 +34,7 @@ bool CBodyPattern::Holds(const RtPatternRow& row) const {
 }
 
 void CBodyPattern::UpdateState(float dt) {
-    if (!Active() || CustomStop || cBody->IsDie()) return;
+    if (!Active() || CustomStop || isGroggy || cBody->IsDie()) return;
     if (current < 0) {
         StartRow(0);
         return;
@@ -152,7 +154,7 @@ void CBodyPattern::FinishLoopAni() {
     const RtBossPhase* end = LastPhase(3);
     if (!end || end->AniName.empty()) {
         if (end) FirePhaseGroup(*end);
-        EndChain();
+        (void)EndChain();
         return;
     }
     RunPhase(*end, "FinishEndAni");
@@ -160,13 +162,63 @@ void CBodyPattern::FinishLoopAni() {
 
 void CBodyPattern::FinishEndAni() {
     if (cBody->mgr.FCharMgr.IsGameEnd()) return;
-    EndChain();
-    cBody->Animate("idle");
+    if (!EndChain()) cBody->Animate("idle");
 }
 
-void CBodyPattern::EndChain() {
+bool CBodyPattern::EndChain() {
+    if (isGroggy && isAfterGroggy) {
+        StartGroggy();
+        return true;
+    }
     CustomStop = false;
     GroggyStopNow = true;
+    return false;
+}
+
+void CBodyPattern::SetGroggy(bool groggy) {
+    if (!cBody) return;
+    isGroggy = groggy;
+    if (!groggy) {
+        isAfterGroggy = false;
+        return;
+    }
+    if (GroggyStopNow) {
+        StartGroggy();
+        return;
+    }
+    // The phase in progress plays to its chain's end first.
+    isAfterGroggy = true;
+    cBody->mgr.hud.SetWorldBossGroggyActive(false);
+}
+
+void CBodyPattern::StartGroggy() {
+    FreeBattleManager& m = cBody->mgr;
+    StopPattern();
+    isAfterGroggy = false;
+    CustomStop = false;
+    GroggyStopNow = true;
+    cBody->Animate("groggy");
+    const int32_t level = static_cast<int32_t>(groggyCount.size());
+    groggyCount.push_back(1);
+    m.Record("world boss groggy phase " + std::to_string(level + 1) + " t=" + std::to_string(m.PlayTotalTime));
+    auto group = m.content.Group(m.descriptor.worldRaid.groggyAbStateGroupId, level, 1);
+    if (!group || !group->Data() || group->Data()->empty()) {
+        // Without its state the groggy time still ends, after the state's usual length.
+        m.Log("CBodyPattern : no groggy state group " + std::to_string(m.descriptor.worldRaid.groggyAbStateGroupId) +
+              "; the groggy time ends after 10 s");
+        CBody* boss = cBody;
+        m.scheduler.Schedule("GroggyEnd", 10.0, [boss] { boss->stat.SetWorldBossGroggyReduce(boss->stat.GroggyGauge, 0); },
+                             this);
+        m.hud.SetWorldBossGroggyActive(true);
+        return;
+    }
+    m.FSkillMgr.UseSkillGroup(m.FSkillMgr.MakeRequest(group, cBody->info->TeamIndex, cBody, cBody));
+    m.hud.SetWorldBossGroggyActive(isGroggy);
+    for (const auto& ab : group->AbStateData())
+        if (ab && ab->AddOption() == BattleCommon::Skill::AddOption::DamageIncrease) {
+            m.hud.SetGroggyValue(true, static_cast<int32_t>(ab->StatValue()));
+            break;
+        }
 }
 
 void CBodyPattern::FirePhaseGroup(const RtBossPhase& phase) {

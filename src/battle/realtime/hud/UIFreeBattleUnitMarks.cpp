@@ -1,0 +1,333 @@
+#include "battle/realtime/hud/UIFreeBattleUnitMarks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/hud/HudSkillFace.h"
+#include "battle/realtime/hud/UI_FreeBattle.h"
+#include "diagnostics/Debug.h"
+#include "engine/Camera.h"
+#include "engine/Templates.h"
+#include "engine/Time.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UITools.h"
+#include "ui/framework/UIPopupBase.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+
+namespace FreeBattle {
+
+namespace {
+
+void UnitMarkShow(const engine::Ref<GameObject>& go, bool on) {
+    if (GameObject* g = go.get()) g->SetActive(on);
+}
+
+// The unit icon: a tinted gauge sprite, the bar on a texture, and the state slots above it.
+void BuildUnitIcon(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    auto* icon = root.AddComponent<UI_Icon_CharRT>();
+    icon->spr_HpGage = Build::Sprite(root, "spr_HpGage", "hp_gage", 80, 10, 1);
+    engine::ui::UITexture* tex = Build::Texture(root, "HpBar", 80, 10, 2);
+    auto* bar = tex->gameObject()->AddComponent<HealthBar>();
+    bar->image = tex;
+    bar->Awake();  // the bar is set up before the icon is handed its unit
+    icon->HpBar = bar;
+    GameObject* strip = Build::Child(root, "BuffIcons");
+    strip->transform()->set_localPosition({-30, 18, 0});
+    for (int32_t i = 0; i < UI_Icon_CharRT::kStateSlots; ++i) {
+        auto* slot = Build::At(Build::Texture(strip, "tex_BuffIcon" + std::to_string(i), 18, 18, 3),
+                               {20.0f * static_cast<float>(i), 0, 0});
+        icon->tex_BuffIcons.push_back(slot);
+        icon->label_BuffIcons.push_back(Build::Label(slot->gameObject(), "label_Count", "", 11));
+        icon->iconJumps.push_back(0);
+    }
+}
+
+// The real-time number: one child per display kind, the kind sprite and the flight.
+void BuildRtNum(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    auto* num = root.AddComponent<UI_NUM_FreeBattle>();
+    num->bgType = Build::Sprite(root, "bgType", "", 60, 30, 0);
+    static const char* const kinds[] = {"Miss", "Damage", "Damage_Big", "Damage_FatalDamage", "AttackUp", "AttackDown", "Heal"};
+    for (const char* kind : kinds) {
+        GameObject* child = Build::Child(root, kind);
+        num->NumType.push_back(child);
+        // The miss keeps its authored look.
+        num->NumLabel.push_back(Build::Label(child, "label_Num", std::string(kind) == "Miss" ? "Miss" : "", 26));
+        child->SetActive(false);
+    }
+    num->tween = Build::Child(root, "tween");
+    num->tween->SetActive(false);
+}
+
+void BuildRtBuffText(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    auto* buff = root.AddComponent<UI_Num_FreeBattle_Buff>();
+    buff->On = Build::Child(root, "On");
+    buff->AttackUp = Build::Child(buff->On.get(), "AttackUp");
+    buff->label_AttackUp = Build::Label(buff->AttackUp.get(), "label", "", 20);
+    buff->AttackDown = Build::Child(buff->On.get(), "AttackDown");
+    buff->label_AttackDown = Build::Label(buff->AttackDown.get(), "label", "", 20);
+    buff->On->SetActive(false);
+    buff->AttackUp->SetActive(false);
+    buff->AttackDown->SetActive(false);
+}
+
+TOV_UI_BUILTIN_TEMPLATE(UI_Icon_CharRT, UI_Icon_CharRT::kTemplate, BuildUnitIcon);
+TOV_UI_BUILTIN_TEMPLATE(UI_Num_FreeBattle, UI_NUM_FreeBattle::kTemplate, BuildRtNum);
+TOV_UI_BUILTIN_TEMPLATE(UI_Num_FreeBattle_Buff, UI_Num_FreeBattle_Buff::kTemplate, BuildRtBuffText);
+
+engine::Ref<UI_LobbyBattleDamage>& RtNumberLayerSlot() {
+    static engine::Ref<UI_LobbyBattleDamage> slot;
+    return slot;
+}
+
+}  // namespace
+
+std::pair<FreeBattleDamageType, RtDamageLook> RtHitKinds(bool isHeal, int32_t attackType) {
+    if (isHeal) return {FreeBattleDamageType::Heal, RtDamageLook::Heal};
+    const FreeBattleDamageType type =
+        attackType >= 0 && attackType < 4 ? static_cast<FreeBattleDamageType>(attackType) : FreeBattleDamageType::Damage;
+    return {type, RtDamageLook::Damage};
+}
+
+// ---- HealthBar ----------------------------------------------------------------------------------
+
+void HealthBar::Awake() {
+    if (material) return;
+    material = engine::MakeMaterial("HealthBar");
+    material->SetVector("_ImageSize", {158, 9, 0, 0});
+    material->SetFloat("_BorderWidth", 3);
+    SetMaxHealthPoints(maxHealthPoints_);
+    SetHealth(maxHealthPoints_);
+}
+
+void HealthBar::SetMaxHealthPoints(float value) {
+    maxHealthPoints_ = value;
+    if (material) {
+        const float steps = healthBarStepsLength > 0 ? value / healthBarStepsLength : static_cast<float>(kMaxSteps);
+        material->SetFloat("_Steps", std::min(steps, static_cast<float>(kMaxSteps)));
+    }
+}
+
+void HealthBar::SetHealth(float value) {
+    currentHealthPoints_ = std::clamp(value, 0.0f, std::max(maxHealthPoints_, 0.0f));
+    if (currentHealthPoints_ <= 0) damages_ = 0;
+    Draw();
+}
+
+void HealthBar::SetDamages(float value) {
+    damages_ = std::clamp(value, 0.0f, std::max(maxHealthPoints_, 0.0f));
+    Draw();
+}
+
+void HealthBar::Hurt(float points) {
+    SetDamages(points);
+    SetHealth(currentHealthPoints_ - points);
+}
+
+void HealthBar::Add(float points) {
+    SetDamages(damages_ - points);
+    SetHealth(currentHealthPoints_ + points);
+}
+
+void HealthBar::SetColor(bool myTeam) {
+    if (material) material->SetVector("_Color", myTeam ? engine::Vector4{0, 1, 0, 1} : engine::Vector4{1, 0, 0, 1});
+}
+
+void HealthBar::Tick(float dt) {
+    if (damages_ <= 0) return;
+    SetDamages(damages_ - damagesDecreaseRate * dt);
+}
+
+void HealthBar::Update() {
+    Tick(engine::Time::deltaTime());
+}
+
+void HealthBar::Draw() {
+    if (!material) return;
+    const float max = maxHealthPoints_ > 0 ? maxHealthPoints_ : 1.0f;
+    material->SetFloat("_Percent", currentHealthPoints_ / max);
+    material->SetFloat("_DamagesPercent", damages_ / max);
+}
+
+// ---- UI_Icon_CharRT -----------------------------------------------------------------------------
+
+int64_t& UI_Icon_CharRT::IconsMade() {
+    static int64_t n = 0;
+    return n;
+}
+
+void UI_Icon_CharRT::SetUnit(int32_t origin, bool isMyTeam, bool raidBoss, int64_t hp, float totalHpLength) {
+    ++IconsMade();
+    unitOrigin = origin;
+    myTeam = isMyTeam;
+    if (auto* s = spr_HpGage.get())
+        s->set_color(isMyTeam ? engine::Color{42.0f / 255.0f, 1, 0, 1} : engine::Color{1, 0, 0, 1});
+    SetAbState({});
+    HealthBar* bar = HpBar.get();
+    if (!bar) return;
+    if (raidBoss) {
+        // The raid panel shows the boss's HP.
+        bar->gameObject()->SetActive(false);
+        return;
+    }
+    bar->healthBarStepsLength = totalHpLength;
+    bar->SetMaxHealthPoints(static_cast<float>(hp));
+    bar->SetHealth(static_cast<float>(hp));
+    bar->SetColor(isMyTeam);
+}
+
+void UI_Icon_CharRT::SetHp(int64_t before, int64_t after) {
+    HealthBar* bar = HpBar.get();
+    if (!bar) return;
+    if (after > before)
+        bar->Add(static_cast<float>(after - before));
+    else if (after < before)
+        bar->Hurt(static_cast<float>(before - after));
+}
+
+void UI_Icon_CharRT::SetAbState(const std::vector<RtStateIcon>& states) {
+    abstateIcons.clear();
+    if (!myTeam) {
+        for (const RtStateIcon& s : states) {
+            auto it = std::find_if(abstateIcons.begin(), abstateIcons.end(),
+                                   [&](const auto& e) { return e.first == s.icon; });
+            if (it != abstateIcons.end())
+                ++it->second;
+            else
+                abstateIcons.emplace_back(s.icon, s.shield ? s.shieldCount : 1);
+        }
+    }
+    size_t slot = 0;
+    for (const auto& [icon, count] : abstateIcons) {
+        if (slot >= tex_BuffIcons.size()) break;
+        if (icon.empty()) continue;
+        if (auto* tex = tex_BuffIcons[slot].get()) {
+            battle_hud::ShowPicture(tex, "icon", icon);
+            tex->gameObject()->SetActive(true);
+        }
+        if (slot < label_BuffIcons.size()) {
+            if (auto* l = label_BuffIcons[slot].get()) l->set_text(RtStateCountText(count));
+        }
+        ++slot;
+    }
+    for (; slot < tex_BuffIcons.size(); ++slot)
+        if (auto* tex = tex_BuffIcons[slot].get()) tex->gameObject()->SetActive(false);
+}
+
+void UI_Icon_CharRT::RemoveIconJump(const std::string& icon) {
+    size_t slot = 0;
+    for (const auto& [name, count] : abstateIcons) {
+        if (name.empty()) continue;
+        if (slot >= tex_BuffIcons.size()) break;
+        if (name == icon && slot < iconJumps.size()) ++iconJumps[slot];
+        ++slot;
+    }
+}
+
+void UI_Icon_CharRT::Place(const engine::Camera& world, const engine::Camera& gui, const Vec3& at) {
+    const engine::Vector3 p{at.x, _isZDefault ? at.y : at.y + 0.5f, at.z};
+    const engine::Vector3 viewport = world.WorldToViewportPoint(p);
+    const engine::Vector3 onHud = gui.ViewportToWorldPoint({viewport.x, viewport.y, 0.5f});
+    transform()->set_position({onHud.x, onHud.y, 0.5f});
+}
+
+// ---- the numbers --------------------------------------------------------------------------------
+
+void UI_NUM_FreeBattle::InitData(FreeBattleDamageType type, RtDamageLook look, const std::string& text, float time) {
+    const size_t shown = static_cast<size_t>(type);
+    for (size_t i = 0; i < NumType.size(); ++i) UnitMarkShow(NumType[i], i == shown);
+    const bool withText = type == FreeBattleDamageType::Damage || type == FreeBattleDamageType::Damage_Big ||
+                          type == FreeBattleDamageType::Damage_FatalDamage || type == FreeBattleDamageType::Heal;
+    if (withText && shown < NumLabel.size())
+        if (auto* l = NumLabel[shown].get()) l->set_text(text);
+    if (auto* s = bgType.get()) {
+        if (look == RtDamageLook::ReduceDamage)
+            s->set_spriteName("Num_Shield");
+        else if (look == RtDamageLook::Damage)
+            s->set_spriteName("Num_Damage");
+        else if (look == RtDamageLook::Heal)
+            s->set_spriteName("Num_Heal");
+    }
+    UnitMarkShow(tween, true);
+    engine::Object::Destroy(gameObject(), time);
+}
+
+void UI_Num_FreeBattle_Buff::InitData(FreeBattleDamageType type, const std::string& text, float time) {
+    UnitMarkShow(On, true);
+    if (type == FreeBattleDamageType::AttackUp) {
+        UnitMarkShow(AttackUp, true);
+        if (auto* l = label_AttackUp.get()) l->set_text(text);
+    } else if (type == FreeBattleDamageType::AttackDown) {
+        UnitMarkShow(AttackDown, true);
+        if (auto* l = label_AttackDown.get()) l->set_text(text);
+    }
+    engine::Object::Destroy(gameObject(), time);
+}
+
+// ---- the layer ----------------------------------------------------------------------------------
+
+UI_LobbyBattleDamage* UI_LobbyBattleDamage::Instance() {
+    if (UI_LobbyBattleDamage* cached = RtNumberLayerSlot().get()) return cached;
+    GameObject* go = GameObject::Find(kObjectName);
+    if (!go) return nullptr;
+    RtNumberLayerSlot() = go->GetComponent<UI_LobbyBattleDamage>();
+    return RtNumberLayerSlot().get();
+}
+
+int64_t& UI_LobbyBattleDamage::FiguresShown() {
+    static int64_t n = 0;
+    return n;
+}
+
+void UI_LobbyBattleDamage::Start() {
+    (void)LoadTemplates();
+}
+
+bool UI_LobbyBattleDamage::LoadTemplates() {
+    if (loadobj.empty() && engine::Templates::Has(UI_NUM_FreeBattle::kTemplate)) loadobj = UI_NUM_FreeBattle::kTemplate;
+    if (loadobj_Buff.empty() && engine::Templates::Has(UI_Num_FreeBattle_Buff::kTemplate))
+        loadobj_Buff = UI_Num_FreeBattle_Buff::kTemplate;
+    return !loadobj.empty() && !loadobj_Buff.empty();
+}
+
+bool UI_LobbyBattleDamage::FindCameras() {
+    // The battle is drawn on the default layer, the numbers on the interface layer.
+    if (!WorldCamera.get()) WorldCamera = engine::ui::UITools::FindCameraForLayer(0);
+    if (!WorldCamera.get()) {
+        Debug::LogError("WorldCamera is invalid.");
+        return false;
+    }
+    if (!GUICamera.get()) GUICamera = engine::ui::UITools::FindCameraForLayer(gameObject()->layer());
+    if (!GUICamera.get()) {
+        Debug::LogError("GUICamera is invalid.");
+        return false;
+    }
+    return true;
+}
+
+GameObject* UI_LobbyBattleDamage::ShowDamage(const Vec3& at, const std::string& text, FreeBattleDamageType type,
+                                             RtDamageLook look) {
+    if (!FindCameras() || !LoadTemplates()) return nullptr;
+    const engine::Vector3 viewport = WorldCamera->WorldToViewportPoint({at.x, at.y, at.z});
+    const engine::Vector3 onHud = GUICamera->ViewportToWorldPoint(viewport);
+    const bool buffText = type == FreeBattleDamageType::AttackUp || type == FreeBattleDamageType::AttackDown;
+    GameObject* figure = engine::Templates::Instantiate(buffText ? loadobj_Buff : loadobj, transform());
+    if (!figure) return nullptr;
+    ++FiguresShown();
+    // A number rises a little above the unit; a buff text sits on it.
+    figure->transform()->set_position({onHud.x, buffText ? onHud.y : onHud.y + 0.3f, 0.0f});
+    const engine::Vector3 local = figure->transform()->localPosition();
+    figure->transform()->set_localPosition({local.x, local.y, 0.0f});
+    if (buffText) {
+        if (auto* b = figure->GetComponent<UI_Num_FreeBattle_Buff>()) b->InitData(type, text, destroyTime);
+    } else if (auto* n = figure->GetComponent<UI_NUM_FreeBattle>()) {
+        n->InitData(type, look, text, destroyTime);
+    }
+    return figure;
+}
+
+}  // namespace FreeBattle
