@@ -6,7 +6,7 @@
 // usable, so the second confirm places the unit. Last, the cash shop's costume package tab: the
 // costume row opens its preview, the preview's buy the package confirmation, whose buy starts the
 // in-app purchase; the store refuses the first (its message shows and the row stays buyable), the
-// second gives the costume, and a third press is refused by the purchase limit.
+// second gives the costume (its presentation plays), and a third press is refused by the purchase limit.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -55,6 +55,9 @@ TEST(BondRoadTest, PlacesAndReleasesABondUnitThenRatesAUnitFromTheUsageRanking) 
         << run.out;
     EXPECT_TRUE(run.Has("script bond-road: costume bought, result \"Gems x300\", \"Txt_Costume_Desc_1001901 "
                         "Txt_Costume_1001901 x1\", costume owned"))
+        << run.out;
+    // The new costume's presentation plays and closes once its model has emerged.
+    EXPECT_TRUE(run.Has("script bond-road: new costume 1001901 of unit 1001 \"Txt_Costume_1001901\" model Sp_Char_1001"))
         << run.out;
     // Bought once: the row refuses before the preview opens.
     EXPECT_TRUE(run.Has("script bond-road: costume row again says \"Txt_Shop_Buy_Error_Buy_Count\"\n")) << run.out;

@@ -10,6 +10,7 @@
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "screens/shop/purchase/InappPurchase.h"
 #include "screens/units/UICostumePopup.h"
+#include "screens/units/UnitPresentations.h"
 #include "state/qoTables.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINotice_Popup.h"
@@ -119,7 +120,8 @@ HeadlessScript::Rule BondRoadClick(const char* name, std::function<bool()> when,
 // The cash shop with nothing over it: no costume screen, purchase, message or result.
 bool CostumeShopOnTop() {
     return UIStore_Cash::GetActive() && !UICostumePopup::GetActive() && !UICostumebuyPopup::GetActive() &&
-           !UIStoreResultPopup::GetActive() && !InappPurchase::Pending() && BondRoadIdle();
+           !UIStoreResultPopup::GetActive() && !UIDirection_ChNew::GetActive() && !InappPurchase::Pending() &&
+           BondRoadIdle();
 }
 
 std::string CostumeRoadToast() {
@@ -206,6 +208,21 @@ void AddCostumeShopRules(HeadlessScript::Script& s, BondRoadState& b) {
         UIStoreResultPopup::GetInst()->OnCloseClick();
     };
     s.rules.push_back(result);
+    // The new costume's presentation: its exit answers once the model has emerged.
+    HeadlessScript::Rule fresh{"new costume: shown", {}, 1};
+    fresh.when = [] { return UIDirection_ChNew::GetActive() && !UIDirection_ChNew::GetInst()->isEffectPlay && BondRoadIdle(); };
+    fresh.act = [] {
+        UIDirection_ChNew* p = UIDirection_ChNew::GetInst();
+        Say("bond-road: new costume " + std::to_string(p->CostumeId()) + " of unit " + std::to_string(p->UnitId()) + " " +
+            BondRoadLabel(p->label_Name) + " model " + (p->Model() ? p->Model()->name() : std::string("-")));
+    };
+    s.rules.push_back(fresh);
+    s.rules.push_back(BondRoadClick("new costume: close",
+                                    [] {
+                                        return UIDirection_ChNew::GetActive() && !UIDirection_ChNew::GetInst()->isEffectPlay &&
+                                               BondRoadIdle();
+                                    },
+                                    "UIDirection_Chnew/btn_Exit"));
     HeadlessScript::Rule limit{"cash shop: limit", {}, 1};
     limit.when = [&b] { return b.rowPresses == 3 && UIStore_Cash::GetActive() && !CostumeRoadToast().empty(); };
     limit.act = [&b] {
