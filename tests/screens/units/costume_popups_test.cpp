@@ -222,6 +222,37 @@ TEST_F(CostumePopupsTest, TheCashShopsCostumeRowOpensThePreviewUntilItIsSoldOut)
     EXPECT_EQ(ToastText(), qoLocalization::Get("Txt_Shop_Buy_Error_Buy_Count"));
 }
 
+TEST_F(CostumePopupsTest, AGoodsRowsPreviewButtonOpensThePreviewByItsTab) {
+    struct Case {
+        int32_t tab;
+        bool setUp;
+        TV target;
+    } cases[] = {{29, true, TV::CostumePakege}, {19, true, TV::CostumeCash}, {20, false, TV::CostumeCash}};
+    for (const Case& c : cases) {
+        auto tab = std::make_shared<qoDB::Store>();
+        tab->id = c.tab;
+        engine::GameObject* parent = engine::GameObject::Create("grid");
+        UIListItem_StoreGoods* row = UIListItem_StoreGoods::Make(parent, tab, Package(), false, nullptr);
+        ASSERT_TRUE(row->gPreview && row->gPreview->activeSelf());
+        row->OnClick_Preview();
+        ASSERT_TRUE(UICostumePopup::GetActive()) << c.tab;
+        UICostumePopup* p = UICostumePopup::GetInst();
+        EXPECT_EQ(p->m_tStoreData != nullptr, c.setUp) << c.tab;
+        if (c.setUp) {
+            EXPECT_EQ(p->SelectShopTargetValue, c.target);
+        }
+        UICostumePopup::SetActive(false);
+        Frame();
+        engine::Object::Destroy(parent);
+    }
+    // Other goods have no preview.
+    auto gold = Package();
+    gold->itemType = 1;
+    engine::GameObject* parent = engine::GameObject::Create("grid");
+    EXPECT_FALSE(UIListItem_StoreGoods::Make(parent, nullptr, gold, false, nullptr)->gPreview->activeSelf());
+    engine::Object::Destroy(parent);
+}
+
 }  // namespace
 
 }  // namespace costume_popups_test
