@@ -3,8 +3,10 @@
 #include <string>
 
 #include "core/CFunc.h"
+#include "core/CFunc_HandOver.h"
 #include "core/Managers.h"
 #include "core/SoundManager.h"
+#include "core/StageManager.h"
 #include "core/enums/UiEnums.h"
 #include "data/CostumeDataBase.h"
 #include "data/ResourceLoader.h"
@@ -13,15 +15,21 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/Material.h"
+#include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
 #include "screens/lobby/LobbyUi.h"
+#include "net/SocketManager.h"
 #include "state/CustomEvents.h"
+#include "story/engine/StoryNodes.h"
 #include "state/RPro.h"
 #include "state/UnitFormulas.h"
 #include "state/UnitStat.h"
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"
+#include "ui/framework/EscapeSender.h"
+#include "ui/framework/PopupManager.h"
 #include "ui/framework/SceneUI.h"
+#include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UI.h"
 #include "ui/widgets/UnitModels.h"
 
@@ -88,6 +96,21 @@ const qoDB::StatInfo* StatOf(const std::optional<qoDB::StatInfo>& s) {
 }
 
 }  // namespace
+
+void BuildUpgradePresentation(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 760);
+    auto* p = root.AddComponent<UIUpGradeCh_Direction>();
+    Build::Collider(Build::Sprite(root, "BG", "", 1280, 720, 0));
+    Build::At(Build::Button(root, "btn_Close", "", p, &UIUpGradeCh_Direction::Close_OnClick, 1280, 720, 2), {0, 0, 0});
+}
+
+[[maybe_unused]] const bool kUpgradePresentationTemplate = [] {
+    engine::Templates::Register(std::string(UIUpGradeCh_Direction::kBundle) + "/" +
+                                    std::string(UIUpGradeCh_Direction::kTemplate),
+                                BuildUpgradePresentation);
+    return true;
+}();
 
 TOV_UI_POPUP_TEMPLATE(UICharUpgradeDirCom, BuildElevateResult);
 TOV_UI_POPUP_TEMPLATE(UIDirection_ChNew, BuildNewCostume);
@@ -273,4 +296,67 @@ void GetCostumeEvent::Show() {
         return;
     }
     p->Initialize(unitId, costumeId);
+}
+
+// ---- the story's upgrade presentation ---------------------------------------------------------------
+
+void UIUpGradeCh_Direction::SetActive(bool active) {
+    if (active) {
+        if (s_inst) return;
+        GameObject* go = UIPopupBase_::CreateFromTemplate(kBundle, kTemplate, kTemplate);
+        s_inst = go ? go->GetComponent<UIUpGradeCh_Direction>() : nullptr;
+        if (go) go->AddComponent<EscapeReceiver>()->nDepth = 20;
+        return;
+    }
+    if (UIUpGradeCh_Direction* p = s_inst.get()) {
+        p->gameObject()->SetActive(false);
+        engine::Object::Destroy(p->gameObject());
+    }
+    s_inst.reset();
+}
+
+bool UIUpGradeCh_Direction::GetActive() {
+    UIUpGradeCh_Direction* p = s_inst.get();
+    return p && p->gameObject()->activeInHierarchy();
+}
+
+void UIUpGradeCh_Direction::SetEnable(bool flag) {
+    if (UIUpGradeCh_Direction* p = s_inst.get()) p->set_enabled(flag);
+}
+
+void UIUpGradeCh_Direction::OnDisable() {
+    if (s_inst.get() == this) s_inst.reset();
+}
+
+void UIUpGradeCh_Direction::Close_OnClick() {
+    if (CFunc::HandOver.UnitNewIds.empty()) {
+        StageManager* stage = Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr;
+        if (UIFrameworkHooks::CurrentSceneType() == EUtil::SceneType::BattleZone) {
+            if (stage) stage->ResetBattleInfo();
+            if (SocketManager* socket = Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr) socket->SendLobby();
+        } else if (UIFrameworkHooks::CurrentSceneType() == EUtil::SceneType::Lobby && CFunc::HandOver.IsSweepAfter) {
+            if (stage) stage->SetStoryAfter();
+        } else if (PopupManager* popups = PopupManager::Live()) {
+            popups->PopupOpen(false);
+        }
+    }
+    SetActive(false);
+}
+
+void UnitPresentations::WireHooks() {
+    // While it shows, the back key is its own: outside tutorials it closes it.
+    EscapeSender::neighbours().unitUpgradePresentationExists = [] { return UIUpGradeCh_Direction::GetInst() != nullptr; };
+    EscapeSender::neighbours().unitUpgradePresentationActive = [] {
+        if (!UIUpGradeCh_Direction::GetActive()) return false;
+        if (EscapeSender* sender = EscapeSender::Inst()) sender->CheckUpGradeCh_Direction();
+        return true;
+    };
+    EscapeSender::checks().upGradeChClose = [] {
+        if (UIUpGradeCh_Direction* p = UIUpGradeCh_Direction::GetInst()) p->Close_OnClick();
+    };
+    Story::WaitNode::presentations().unitGrowth = [] {
+        UIUpGradeCh_Direction::SetActive(true);
+        UIUpGradeCh_Direction* p = UIUpGradeCh_Direction::GetInst();
+        return p ? p->activeWaitDirectionTime + 1.0f : 0.0f;
+    };
 }

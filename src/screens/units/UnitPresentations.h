@@ -1,7 +1,8 @@
 // The presentations of a unit's growth: the elevation result (the grade before and after, the
 // stars lit one by one, the unit's elevation line and model), opened by the unit screens when an
-// elevate reply arrives; and the presentation of a newly obtained costume (or unit), a lobby step
-// that reveals the model from a silhouette before its exit answers. Main thread only; the timed
+// elevate reply arrives; the presentation of a newly obtained costume (or unit), a lobby step
+// that reveals the model from a silhouette before its exit answers; and the upgrade presentation
+// that story scenes open by a wait step, whose close leads back to the lobby or the next popup. Main thread only; the timed
 // steps are routines of the screen and stop with it.
 #pragma once
 
@@ -96,3 +97,32 @@ private:
     int32_t _unitID = 0, _costumeID = 0;
     engine::Ref<engine::GameObject> model_;
 };
+
+// A single screen of its own (not a popup): the story's wait step "Direction_Ch" opens it and waits
+// activeWaitDirectionTime + 1 s; the back key (outside tutorials) and its button close it.
+class UIUpGradeCh_Direction : public engine::MonoBehaviour {
+public:
+    static constexpr std::string_view kBundle = "ui";
+    static constexpr std::string_view kTemplate = "UIUpGradeCh_Direction";
+
+    float activeWaitDirectionTime = 2.0f;
+
+    static void SetActive(bool active);
+    static bool GetActive();
+    static UIUpGradeCh_Direction* GetInst() { return s_inst.get(); }
+    static void SetEnable(bool flag);
+    // The close: with no new units still to present, back to the lobby (from a battle), the
+    // story's after step (after a sweep) or the next queued lobby popup; then the screen goes.
+    void Close_OnClick();
+
+    void OnEnable() override { s_inst = this; }
+    void OnDisable() override;
+
+private:
+    static inline engine::Ref<UIUpGradeCh_Direction> s_inst;
+};
+
+namespace UnitPresentations {
+// The back key's answers while the story's upgrade presentation shows, and the story's wait step.
+void WireHooks();
+}  // namespace UnitPresentations

@@ -4,6 +4,7 @@
 
 #include "core/CFunc.h"
 #include "core/CFunc_SettingMirrors.h"
+#include "core/HookRegistry.h"
 #include "core/SoundManager.h"
 #include "data/ResourceLoader.h"
 #include "data/qoLocalization.h"
@@ -317,6 +318,13 @@ void SelectDialogueNode::SetDialogue(const SelectComponent& choice) {
 
 // ---- flow and screen nodes ---------------------------------------------------------------------
 
+WaitNode::Presentations& WaitNode::presentations() {
+    static Presentations p;
+    return p;
+}
+
+TOV_HOOK_STRUCT("WaitNode::Presentations", WaitNode::presentations(), unitGrowth, spellGrowth);
+
 void WaitNode::Read(const SocketJSONObject& f) {
     waiting_for = static_cast<WaitUntil>(FieldInt(f, "waiting_for", 0));
     wait_for_seconds = FieldFloat(f, "wait_for_seconds", 1.0f);
@@ -336,10 +344,14 @@ void WaitNode::Run_Node() {
         case WaitUntil::OneFrame:
             StartCoroutine(WaitTime(0.0f));
             return;
-        case WaitUntil::Value:
-            // The growth presentations are not on the story screen here: their wait is none.
-            StartCoroutine(WaitTime(0.0f));
+        case WaitUntil::Value: {
+            // A growth presentation opens and is waited for; any other value waits nothing.
+            const auto& open = value == "Direction_Ch"      ? presentations().unitGrowth
+                               : value == "Direction_Skill" ? presentations().spellGrowth
+                                                            : std::function<float()>{};
+            StartCoroutine(WaitTime(open ? open() : 0.0f));
             return;
+        }
     }
     Debug::LogWarning("[WaitNode] unknown wait kind " + std::to_string(static_cast<int32_t>(waiting_for)) +
                       "; the node finishes");

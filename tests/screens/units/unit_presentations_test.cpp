@@ -1,6 +1,7 @@
 // The growth presentations: the elevation result's stars and columns and its close callback (the
 // detail popup offers the new grade's skills only once it has closed), and the new costume
-// presentation, whose exit answers only after the model has emerged and which ends its lobby step.
+// presentation, whose exit answers only after the model has emerged and which ends its lobby step;
+// the story's upgrade presentation, opened by the story's wait step and closed back to the lobby.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,7 +13,10 @@
 #include "screens/units/UIChInfoShowPopup.h"
 #include "screens/units/UnitPresentations.h"
 #include "screens/units/UnitScreensTestSupport.h"
+#include "core/CFunc_HandOver.h"
 #include "state/CustomEvents.h"
+#include "story/engine/StoryNodes.h"
+#include "ui/framework/UIFrameworkHooks.h"
 
 namespace unit_presentations_test {
 
@@ -20,8 +24,15 @@ namespace {
 
 class UnitPresentationsTest : public UnitScreensTest {
 protected:
+    void SetUp() override {
+        UnitScreensTest::SetUp();
+        UnitPresentations::WireHooks();
+    }
     void TearDown() override {
         SocketRequestHooks::Get().setGetUnitSkillConditionPopup = nullptr;
+        UIFrameworkHooks::Get().currentSceneType = nullptr;
+        CFunc::HandOver.UnitNewIds.clear();
+        UIUpGradeCh_Direction::SetActive(false);
         UICharUpgradeDirCom::SetActive(false);
         UIDirection_ChNew::SetActive(false);
         UIChInfoShowPopup::SetActive(false);
@@ -118,6 +129,34 @@ TEST_F(UnitPresentationsTest, ANewUnitWhoseRarityHasNoBackgroundKeepsTheTemplate
     EXPECT_EQ(p->tex_RarityTop->mainTexture, before);
     EXPECT_FALSE(p->obj_CostumeLabel->activeSelf());
     EXPECT_EQ(p->label_Name->text(), qoLocalization::Get(Row(1001).NameID));
+}
+
+TEST_F(UnitPresentationsTest, TheStorysUpgradePresentationOpensForItsWaitAndLeadsBackToTheLobbyFromABattle) {
+    // The story's wait step opens it and waits its time and a second more.
+    const auto& open = Story::WaitNode::presentations().unitGrowth;
+    ASSERT_TRUE(open);
+    const float wait = open();
+    ASSERT_TRUE(UIUpGradeCh_Direction::GetActive());
+    EXPECT_FLOAT_EQ(wait, UIUpGradeCh_Direction::GetInst()->activeWaitDirectionTime + 1.0f);
+    UIFrameworkHooks::Get().currentSceneType = [] { return EUtil::SceneType::BattleZone; };
+    // New units still to present: it only closes.
+    CFunc::HandOver.UnitNewIds = {1003};
+    UIUpGradeCh_Direction::GetInst()->Close_OnClick();
+    Frame();
+    EXPECT_FALSE(UIUpGradeCh_Direction::GetActive());
+    auto lobbyRequests = [this] {
+        int n = 0;
+        for (const auto& e : Emits()) n += e.rfind("lobby:setlobby", 0) == 0;
+        return n;
+    };
+    EXPECT_EQ(lobbyRequests(), 0);
+    // None left: from a battle the lobby is asked for.
+    CFunc::HandOver.UnitNewIds.clear();
+    open();
+    UIUpGradeCh_Direction::GetInst()->Close_OnClick();
+    Frame();
+    EXPECT_FALSE(UIUpGradeCh_Direction::GetActive());
+    EXPECT_EQ(lobbyRequests(), 1);
 }
 
 }  // namespace
