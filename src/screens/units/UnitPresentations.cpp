@@ -106,6 +106,10 @@ void BuildUpgradePresentation(GameObject& root) {
 }
 
 [[maybe_unused]] const bool kUpgradePresentationTemplate = [] {
+    // The star effect of the elevation result (the "direction" bundle names this template).
+    engine::Templates::Register("fx/UICharUpgradeStar", [](GameObject& root) {
+        Build::Sprite(root, "fx_Star", "fx_star", 80, 80, 6);
+    });
     engine::Templates::Register(std::string(UIUpGradeCh_Direction::kBundle) + "/" +
                                     std::string(UIUpGradeCh_Direction::kTemplate),
                                 BuildUpgradePresentation);
@@ -147,6 +151,21 @@ void UICharUpgradeDirCom::SetInfo(const UnitMetaData& metaData) {
     column(prevInfo, grade - 1);
     column(currentInfo, grade);
     StartCoroutine(SetCharacter(metaData.ID));
+}
+
+bool UICharUpgradeDirCom::ShowForReply(const SocketJSONObject::Ptr& arg, int32_t unitId, std::function<void()> onClose) {
+    bool effect = false;
+    if (arg) arg->GetField(effect, "unitUpEffect");
+    if (!effect || arg->GetFieldInt("reinforceType", 1) != 2) return false;
+    if (GetActive()) return false;
+    const auto row = UnitDataBase::GetUnitMetaData(unitId);
+    if (!row) return false;
+    SetActive(true);
+    UICharUpgradeDirCom* p = GetInst();
+    if (!p) return false;
+    p->SetCallBack(std::move(onClose));
+    p->SetInfo(*row);
+    return true;
 }
 
 engine::Routine UICharUpgradeDirCom::GradeEffect(int32_t unitId, int32_t grade) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/SocketJSONObject.h"
 #include "core/enums/UnitEnums.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
@@ -45,6 +46,9 @@ public:
     std::function<void()> closeCallback;
 
     void SetInfo(const UnitMetaData& metaData);
+    // For a growth reply of the elevate kind ("unitUpEffect" with "reinforceType" 2): opens the
+    // result for the unit, unless one shows already; true when it opened.
+    static bool ShowForReply(const SocketJSONObject::Ptr& arg, int32_t unitId, std::function<void()> onClose = {});
     void SetCallBack(std::function<void()> callback) { closeCallback = std::move(callback); }
     void OnClick_Exit() { Close(); }
 
