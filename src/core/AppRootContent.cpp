@@ -49,6 +49,7 @@
 #include "screens/adventure/UIOutside.h"
 #include "screens/arena/ArenaHub.h"
 #include "screens/formation/UIFormation.h"
+#include "screens/units/UnitPresentations.h"
 #include "state/qoTables.h"
 #include "story/UICutScene.h"
 #include "tutorial/TutorialController.h"
@@ -147,6 +148,7 @@ void WireHooks() {
     UnitIconWidgets::WireHooks();
     InventoryScreens::WireHooks();
     UnitModels::WireHooks();
+    UnitPresentations::WireHooks();
     battle_hud::WireUiNeighbours();
     BattleClient::BoardPresenter::WireHooks();
     UIBattleResult::WireHooks();

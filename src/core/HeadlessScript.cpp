@@ -105,6 +105,7 @@
 #include "state/qoTables.h"
 #include "screens/units/UIChInfoShowPopup.h"
 #include "screens/units/UIWaitingRoom_Popup.h"
+#include "screens/units/UnitPresentations.h"
 #include "story/UICutScene.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialFunc.h"
@@ -1367,8 +1368,12 @@ HeadlessScript::Script UnitListRoad() {
         if (rule == "unit collection: level up") road.levelBefore = UnitRoadLevel();
         if (rule == "unit collection: elevate") road.gradeBefore = UnitRoadGrade();
     };
-    s.rules.insert(s.rules.end(),
-                   {manager, units, pickPieces, obtain, pick, levelUp, pickOther, elevate, closeList, closeHub});
+    HeadlessScript::Rule elevationResult{"elevation result: close", {}, 1};
+    elevationResult.target = [] {
+        return UICharUpgradeDirCom::GetActive() ? std::string("UICharUpgradeDirCom/btn_Exit") : std::string("-");
+    };
+    s.rules.insert(s.rules.end(), {manager, units, pickPieces, obtain, pick, levelUp, pickOther, elevate,
+                                   elevationResult, closeList, closeHub});
     s.goal = [&road] { return road.elevated && !UIUnitList::GetActive() && !OpenUnitList() && InLobby(); };
     s.goalText = "back in the lobby after the unit collection";
     s.goalReport = [&road] {

@@ -52,6 +52,8 @@ public:
 class GetCostumeEvent : public CustomEvent {
 public:
     explicit GetCostumeEvent(int32_t costumeId);
+    // Opens the new costume presentation, which ends the step when it closes.
+    void Show() override;
 
     int32_t costumeId = 0;
     std::optional<CostumeData> costumeData;  // the costume's table row, when the table has it

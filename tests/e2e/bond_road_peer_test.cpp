@@ -3,7 +3,10 @@
 // empty slot and is taken out again (equipment kept: it wears none). Then the HUD's ranking
 // opens the usage ranking, a unit's board opens from it and the unit is rated once. The fault
 // case: the server refuses the first slot request; its message shows and the choice stays
-// usable, so the second confirm places the unit.
+// usable, so the second confirm places the unit. Last, the cash shop's costume package tab: the
+// costume row opens its preview, the preview's buy the package confirmation, whose buy starts the
+// in-app purchase; the store refuses the first (its message shows and the row stays buyable), the
+// second gives the costume (its presentation plays), and a third press is refused by the purchase limit.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,7 +44,27 @@ TEST(BondRoadTest, PlacesAndReleasesABondUnitThenRatesAUnitFromTheUsageRanking) 
     EXPECT_TRUE(run.Has(R"(SendCharRankingStar !!!!!{"unitId":1001,"star":4})")) << run.out;
     EXPECT_TRUE(run.Has("script bond-road: rated: average \"(3.60)\"")) << run.out;
     EXPECT_TRUE(run.Has("stars 4 locked")) << run.out;
-    EXPECT_TRUE(run.Has("script bond-road: back in the lobby after the knights bond and the unit rating")) << run.out;
+    EXPECT_EQ(run.Count("script bond-road: costume preview \"Txt_Costume_1001901\" \"Txt_Costume_Desc_1001901\" price "
+                        "\"Txt_won 5,500\" model Sp_Char_1001 / Char_1001"),
+              2u)
+        << run.out;
+    EXPECT_TRUE(run.Has("script bond-road: costume package \"Txt_Product_691\" gems \"300\" price \"Txt_won 5,500\""))
+        << run.out;
+    EXPECT_EQ(run.Count(R"(SendPayload !!!!!{"slotId":6901,"groupId":691,"inAppCode":"costume.pack.1"})"), 2u) << run.out;
+    EXPECT_TRUE(run.Has("script bond-road: store refusal says \"[2e2825]Txt_Duplicate_Payment\\nError Code [20018]"))
+        << run.out;
+    EXPECT_TRUE(run.Has("script bond-road: costume bought, result \"Gems x300\", \"Txt_Costume_Desc_1001901 "
+                        "Txt_Costume_1001901 x1\", costume owned"))
+        << run.out;
+    // The new costume's presentation plays and closes once its model has emerged.
+    EXPECT_TRUE(run.Has("script bond-road: new costume 1001901 of unit 1001 \"Txt_Costume_1001901\" model Sp_Char_1001"))
+        << run.out;
+    // Bought once: the row refuses before the preview opens.
+    EXPECT_TRUE(run.Has("script bond-road: costume row again says \"Txt_Shop_Buy_Error_Buy_Count\"\n")) << run.out;
+    EXPECT_EQ(run.Count("SendEffectuate !!!!!"), 1u) << run.out;
+    EXPECT_TRUE(run.Has("script bond-road: back in the lobby after the knights bond, the unit rating and the costume "
+                        "purchase"))
+        << run.out;
     EXPECT_EQ(RoadRun::Text(run.Reports(kBondReports)), "bond bond bond rating rating rating ");
 }
 
@@ -53,7 +76,9 @@ TEST(BondRoadTest, ARefusedSlotRequestShowsItsMessageAndTheChoiceStaysUsable) {
     EXPECT_EQ(run.Count(": notice: ok (UICommonPopup/oneConfirm/btn_Ok) \"[2e2825]1205[-]\""), 1u) << run.out;
     EXPECT_EQ(run.Count(R"(SendKBSetSlot !!!!!{"slotId":2,"unitId":1002})"), 2u) << run.out;
     EXPECT_TRUE(run.Has("script bond-road: placed, slots 1:1/1001 3:2 2:1/1002")) << run.out;
-    EXPECT_TRUE(run.Has("script bond-road: back in the lobby after the knights bond and the unit rating")) << run.out;
+    EXPECT_TRUE(run.Has("script bond-road: back in the lobby after the knights bond, the unit rating and the costume "
+                        "purchase"))
+        << run.out;
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ TEST(UnitListRoadTest, TheManagerButtonLeadsToTheCollectionWhereUnitsAreLevelled
                              "script unit-list-road: unit collection: level up",
                              "script unit-list-road: unit collection: another unit",
                              "script unit-list-road: unit collection: elevate",
+                             "script unit-list-road: elevation result: close (UICharUpgradeDirCom/btn_Exit)",
                              "script unit-list-road: unit collection: close", "script unit-list-road: hub: close",
                              "script unit-list-road: back in the lobby after the unit collection"})
         EXPECT_TRUE(has(step)) << step << "\n" << out;

@@ -3,6 +3,17 @@
 #include <string>
 
 #include "core/roads/RoadKit.h"
+#include "engine/host/SdkStandIn.h"
+#include "engine/ui/UIDriver.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "screens/shop/cash/UIStore_Cash.h"
+#include "screens/shop/normal/UIStoreResultPopup.h"
+#include "screens/shop/purchase/InappPurchase.h"
+#include "screens/units/UICostumePopup.h"
+#include "screens/units/UnitPresentations.h"
+#include "state/qoTables.h"
+#include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UINotice_Popup.h"
 #include "screens/adventure/UIOutside.h"
 #include "screens/bond/UIKnightsBondPopup.h"
 #include "screens/rating/UICharRanking.h"
@@ -18,6 +29,10 @@ namespace {
 constexpr int32_t kBondRoadSlot = 2;
 constexpr int32_t kBondRoadUnit = 1002;
 constexpr int32_t kBondRoadRated = 1001;
+// The cash shop's costume package: its tab, its slot and the costume it gives.
+constexpr int32_t kCostumeRoadTab = 69;
+constexpr int32_t kCostumeRoadSlot = 6901;
+constexpr int32_t kCostumeRoadCostume = 1001901;
 
 struct BondRoadState {
     bool bondOpened = false;
@@ -32,6 +47,12 @@ struct BondRoadState {
     bool rated = false;
     bool boardClosed = false;
     bool rankingClosed = false;
+    bool shopOpened = false;
+    bool costumeTab = false;
+    int32_t rowPresses = 0;
+    int32_t previewsSeen = 0;
+    int32_t packageBuys = 0;
+    bool shopClosed = false;
 };
 BondRoadState& BondRoadNow() {
     static BondRoadState s;
@@ -94,6 +115,131 @@ HeadlessScript::Rule BondRoadClick(const char* name, std::function<bool()> when,
     HeadlessScript::Rule r{name, {}, times};
     r.target = [when = std::move(when), path = std::move(path)] { return when() ? path : std::string("-"); };
     return r;
+}
+
+// The cash shop with nothing over it: no costume screen, purchase, message or result.
+bool CostumeShopOnTop() {
+    return UIStore_Cash::GetActive() && !UICostumePopup::GetActive() && !UICostumebuyPopup::GetActive() &&
+           !UIStoreResultPopup::GetActive() && !UIDirection_ChNew::GetActive() && !InappPurchase::Pending() &&
+           BondRoadIdle();
+}
+
+std::string CostumeRoadToast() {
+    UINotice_Popup* t = UINotice_Popup::GetActive() ? UINotice_Popup::GetInst() : nullptr;
+    engine::GameObject* go = t ? t->tObjLabel.get() : nullptr;
+    auto* label = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
+    return label ? label->text() : std::string();
+}
+
+std::string CostumeRoadResult() {
+    UIStoreResultPopup* p = UIStoreResultPopup::GetInst();
+    if (!p) return "-";
+    std::string out;
+    for (const auto& row : p->rows) {
+        engine::GameObject* name = row.get() ? engine::ui::UIDriver::Find(row.get(), "label_Name") : nullptr;
+        auto* label = name ? name->GetComponent<engine::ui::UILabel>() : nullptr;
+        if (label) out += (out.empty() ? "\"" : ", \"") + label->text() + "\"";
+    }
+    return out;
+}
+
+bool OwnsRoadCostume() {
+    const qoTables* t = Tables();
+    return t && t->GetCostume(kCostumeRoadCostume) != nullptr;
+}
+
+// From the lobby's shop button into the cash shop's costume package tab: the costume row opens
+// its preview, whose buy goes on to the package confirmation and the in-app purchase. The store
+// refuses the first purchase (its message shows, the row stays buyable); the second buys the
+// costume; a third press is refused by the limit, and the run closes the shop.
+void AddCostumeShopRules(HeadlessScript::Script& s, BondRoadState& b) {
+    HeadlessScript::Rule shop{"lobby: cash shop", {}, 1};
+    shop.when = [&b] { return b.rankingClosed && !b.shopOpened && InLobby() && !UICharRanking::GetActive(); };
+    shop.act = [&b] {
+        b.shopOpened = true;
+        engine::SdkStandIn::Shared().script().failing.insert("purchase");
+        engine::SdkStandIn::Shared().script().failCode = 20018;
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Shop();
+    };
+    s.rules.push_back(shop);
+    const std::string tabPath = "UIStore_Cash/gridStoreleft/Tab_" + std::to_string(kCostumeRoadTab) + "/btn_Tab";
+    const std::string rowPath = "UIStore_Cash/gRight/gridStoreright/Goods_" + std::to_string(kCostumeRoadSlot) + "/btn_Goods";
+    s.rules.push_back(BondRoadClick("cash shop: costume tab",
+                                    [&b] { return b.shopOpened && !b.costumeTab && CostumeShopOnTop(); }, tabPath));
+    s.rules.push_back(BondRoadClick("cash shop: costume row",
+                                    [&b, rowPath] {
+                                        return b.costumeTab && b.rowPresses < 3 && b.previewsSeen == b.rowPresses &&
+                                               CostumeShopOnTop() && CostumeRoadToast().empty() &&
+                                               engine::ui::UIDriver::FindShowing(rowPath) != nullptr;
+                                    },
+                                    rowPath, 3));
+    HeadlessScript::Rule preview{"costume preview: shown", {}, 2};
+    preview.when = [&b] { return UICostumePopup::GetActive() && b.previewsSeen < b.rowPresses && BondRoadIdle(); };
+    preview.act = [&b] {
+        ++b.previewsSeen;
+        UICostumePopup* p = UICostumePopup::GetInst();
+        auto text = [](const engine::Ref<engine::ui::UILabel>& l) { return l ? "\"" + l->text() + "\"" : std::string("-"); };
+        Say("bond-road: costume preview " + text(p->uName2) + " " + text(p->uName1) + " price " + text(p->Goods_InApp) +
+            " model " + (p->obj_MeshSpine ? p->obj_MeshSpine->name() : std::string("-")) + " / " +
+            (p->obj_Mesh3d ? p->obj_Mesh3d->name() : std::string("-")));
+    };
+    s.rules.push_back(preview);
+    s.rules.push_back(BondRoadClick("costume preview: buy",
+                                    [&b] {
+                                        return UICostumePopup::GetActive() && b.previewsSeen == b.rowPresses &&
+                                               !UICostumebuyPopup::GetActive() && BondRoadIdle();
+                                    },
+                                    "UICostumePopup/btn_Buy", 2));
+    HeadlessScript::Rule buy{"costume package: buy", {}, 2};
+    buy.when = [] { return UICostumebuyPopup::GetActive() && BondRoadIdle(); };
+    buy.act = [&b] {
+        UICostumebuyPopup* p = UICostumebuyPopup::GetInst();
+        Say("bond-road: costume package " + BondRoadLabel(p->uCostName) + " gems " + BondRoadLabel(p->uGemCnt) +
+            " price " + BondRoadLabel(p->uPrice));
+        // The store takes the second purchase.
+        if (++b.packageBuys == 2) engine::SdkStandIn::Shared().script().failing.erase("purchase");
+        p->OnClick_Buy();
+    };
+    s.rules.push_back(buy);
+    HeadlessScript::Rule result{"costume: result", {}, 1};
+    result.when = [] { return UIStoreResultPopup::GetActive() && UIStoreResultPopup::GetInst()->built && BondRoadIdle(); };
+    result.act = [] {
+        Say("bond-road: costume bought, result " + CostumeRoadResult() + (OwnsRoadCostume() ? ", costume owned" : ""));
+        UIStoreResultPopup::GetInst()->OnCloseClick();
+    };
+    s.rules.push_back(result);
+    // The new costume's presentation: its exit answers once the model has emerged.
+    HeadlessScript::Rule fresh{"new costume: shown", {}, 1};
+    fresh.when = [] { return UIDirection_ChNew::GetActive() && !UIDirection_ChNew::GetInst()->isEffectPlay && BondRoadIdle(); };
+    fresh.act = [] {
+        UIDirection_ChNew* p = UIDirection_ChNew::GetInst();
+        Say("bond-road: new costume " + std::to_string(p->CostumeId()) + " of unit " + std::to_string(p->UnitId()) + " " +
+            BondRoadLabel(p->label_Name) + " model " + (p->Model() ? p->Model()->name() : std::string("-")));
+    };
+    s.rules.push_back(fresh);
+    s.rules.push_back(BondRoadClick("new costume: close",
+                                    [] {
+                                        return UIDirection_ChNew::GetActive() && !UIDirection_ChNew::GetInst()->isEffectPlay &&
+                                               BondRoadIdle();
+                                    },
+                                    "UIDirection_Chnew/btn_Exit"));
+    HeadlessScript::Rule limit{"cash shop: limit", {}, 1};
+    limit.when = [&b] { return b.rowPresses == 3 && UIStore_Cash::GetActive() && !CostumeRoadToast().empty(); };
+    limit.act = [&b] {
+        Say("bond-road: costume row again says \"" + CostumeRoadToast() + "\"" +
+            (UICostumePopup::GetActive() ? " with the preview open" : ""));
+        b.shopClosed = true;
+        UIStore_Cash::GetInst()->OnCloseClick();
+    };
+    s.rules.push_back(limit);
+    // The store's refusal reaches the run before the general message rule answers it.
+    HeadlessScript::Rule refusal{"cash shop: store refusal", {}, 1};
+    refusal.when = [&b] { return b.packageBuys == 1 && UICommonPopup::GetActive(); };
+    refusal.act = [] {
+        Say("bond-road: store refusal says " + ScreenTexts("UICommonPopup"));
+        UICommonPopup::SetActive(false);
+    };
+    s.rules.insert(s.rules.begin(), refusal);
 }
 
 }  // namespace
@@ -185,9 +331,12 @@ HeadlessScript::Script BondRoad() {
         if (rule == "board: rate") b.rated = true;
         if (rule == "board: close") b.boardClosed = true;
         if (rule == "ranking: close") b.rankingClosed = true;
+        if (rule == "cash shop: costume tab") b.costumeTab = true;
+        if (rule == "cash shop: costume row") ++b.rowPresses;
     };
-    s.goal = [&b] { return b.rankingClosed && !UICharRanking::GetActive() && InLobby(); };
-    s.goalText = "back in the lobby after the knights bond and the unit rating";
+    AddCostumeShopRules(s, b);
+    s.goal = [&b] { return b.shopClosed && !UIStore_Cash::GetActive() && InLobby() && OwnsRoadCostume(); };
+    s.goalText = "back in the lobby after the knights bond, the unit rating and the costume purchase";
     return s;
 }
 

@@ -1,5 +1,7 @@
 #include "screens/spells/UIUpGradeSkill_Direction.h"
 
+#include "story/engine/StoryNodes.h"
+
 #include "core/CFunc.h"
 #include "core/CFunc_HandOver.h"
 #include "core/Managers.h"
@@ -117,6 +119,12 @@ void UIUpGradeSkill_Direction::WireHooks() {
     EscapeSender::checks().upGradeSkillClose = [] {
         if (UIUpGradeSkill_Direction* d = GetInst()) d->Close_OnClick();
     };
+    // The story's wait step opens it and waits for its result time and a second more.
+    Story::WaitNode::presentations().spellGrowth = [] {
+        SetActive(true);
+        UIUpGradeSkill_Direction* d = GetInst();
+        return d ? d->activeResultTime + 1.0f : 0.0f;
+    };
 }
 
 namespace {
@@ -126,10 +134,3 @@ namespace {
 }();
 }  // namespace
 
-// The story's wait step opens it and waits for its result time and a second more.
-TOV_CONTENT_CALL("UIUpGradeSkill_Direction.SetActive", [](const SocketJSONObject::Ptr& arg) {
-    UIUpGradeSkill_Direction::SetActive(true);
-    if (arg)
-        if (UIUpGradeSkill_Direction* d = UIUpGradeSkill_Direction::GetInst())
-            arg->AddField("waitSeconds", d->activeResultTime + 1.0f);
-});

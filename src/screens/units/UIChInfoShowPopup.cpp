@@ -27,6 +27,7 @@
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/units/UnitPresentations.h"
 #include "state/BattlePowerExtraInfo.h"
 #include "state/EquipmentItem.h"
 #include "state/LobbyEvents.h"
@@ -761,8 +762,21 @@ void UIChInfoShowPopup::SetEquipIcon(GameObject* holder, const std::shared_ptr<q
 
 void UIChInfoShowPopup::ReInitialize(bool isUnitUpEffect, int32_t reinforceType) {
     SetCurrency();
-    if (!isUnitUpEffect || reinforceType == 1 || reinforceType == 2) ReInitUpdateData();
-    if (isUnitUpEffect && (reinforceType == 1 || reinforceType == 2)) SetGetUnitSkillCondition(reinforceType);
+    if (isUnitUpEffect && reinforceType == 2 && _selectUnit) {
+        // The elevation result plays first; skills the new grade opens are offered once it closes.
+        UICharUpgradeDirCom::SetActive(true);
+        if (UICharUpgradeDirCom* result = UICharUpgradeDirCom::GetInst()) {
+            engine::Ref<UIChInfoShowPopup> self(this);
+            result->SetCallBack([self] {
+                if (UIChInfoShowPopup* p = self.get(); p && p->_selectUnit) p->SetGetUnitSkillCondition(2);
+            });
+            result->SetInfo(_selectUnit->UnitData());
+        }
+        ReInitUpdateData();
+        return;
+    }
+    if (!isUnitUpEffect || reinforceType == 1) ReInitUpdateData();
+    if (isUnitUpEffect && reinforceType == 1) SetGetUnitSkillCondition(reinforceType);
 }
 
 void UIChInfoShowPopup::ReInitUpdateData() {

@@ -19,6 +19,7 @@
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/units/UnitPresentations.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
 #include "state/Skill.h"
@@ -113,8 +114,9 @@ TOV_REGISTER_CALL(UIUnitListPopup, ReleaseCheck);
 TOV_UI_POPUP_TEMPLATE(UIUnitList, BuildHub);
 TOV_UI_POPUP_TEMPLATE(UIUnitListPopup, BuildList);
 TOV_CONTENT_SCREEN("UIUnitListPopup", [] { return UIUnitListPopup::GetActive(); });
-TOV_CONTENT_CALL("UIUnitListPopup.ReInitialize", [](const SocketJSONObject::Ptr&) {
+TOV_CONTENT_CALL("UIUnitListPopup.ReInitialize", [](const SocketJSONObject::Ptr& arg) {
     if (UIUnitListPopup* p = UIUnitListPopup::GetInst()) p->ReInitialize();
+    if (UIUnitListPopup* p = UIUnitListPopup::GetInst()) UICharUpgradeDirCom::ShowForReply(arg, p->selectUnitID);
 });
 TOV_CONTENT_CALL("UIUnitListPopup.OnClick_Jump", [](const SocketJSONObject::Ptr&) {
     if (UIUnitListPopup* p = UIUnitListPopup::GetInst()) p->OnClick_Jump();

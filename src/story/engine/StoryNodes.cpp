@@ -4,6 +4,7 @@
 
 #include "core/CFunc.h"
 #include "core/CFunc_SettingMirrors.h"
+#include "core/HookRegistry.h"
 #include "core/SoundManager.h"
 #include "data/ResourceLoader.h"
 #include "data/qoLocalization.h"
@@ -318,6 +319,13 @@ void SelectDialogueNode::SetDialogue(const SelectComponent& choice) {
 
 // ---- flow and screen nodes ---------------------------------------------------------------------
 
+WaitNode::Presentations& WaitNode::presentations() {
+    static Presentations p;
+    return p;
+}
+
+TOV_HOOK_STRUCT("WaitNode::Presentations", WaitNode::presentations(), unitGrowth, spellGrowth);
+
 void WaitNode::Read(const SocketJSONObject& f) {
     waiting_for = static_cast<WaitUntil>(FieldInt(f, "waiting_for", 0));
     wait_for_seconds = FieldFloat(f, "wait_for_seconds", 1.0f);
@@ -338,15 +346,11 @@ void WaitNode::Run_Node() {
             StartCoroutine(WaitTime(0.0f));
             return;
         case WaitUntil::Value: {
-            // "Direction_Skill" opens the spell upgrade presentation and waits while its result
-            // comes up; the other growth presentations are not on the story screen here.
-            float wait = 0.0f;
-            if (value == "Direction_Skill") {
-                auto arg = SocketJSONObject::obj();
-                BattleContentHooks::Screen("UIUpGradeSkill_Direction.SetActive", arg);
-                if (const auto w = arg->GetField("waitSeconds"); w && w->IsNumber()) wait = static_cast<float>(w->n());
-            }
-            StartCoroutine(WaitTime(wait));
+            // A growth presentation opens and is waited for; any other value waits nothing.
+            const auto& open = value == "Direction_Ch"      ? presentations().unitGrowth
+                               : value == "Direction_Skill" ? presentations().spellGrowth
+                                                            : std::function<float()>{};
+            StartCoroutine(WaitTime(open ? open() : 0.0f));
             return;
         }
     }

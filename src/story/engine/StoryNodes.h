@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -130,6 +131,14 @@ public:
     std::string value;
     // The time limit of a wait that could otherwise never end (an unknown kind).
     static constexpr float kStuckLimit = 0.0f;
+
+    // The growth presentations a "Value" wait opens ("Direction_Ch", "Direction_Skill"); each
+    // answers the seconds to wait.
+    struct Presentations {
+        std::function<float()> unitGrowth;
+        std::function<float()> spellGrowth;
+    };
+    static Presentations& presentations();
 
     std::string_view Kind() const override { return "WaitNode"; }
     void Read(const SocketJSONObject& fields) override;

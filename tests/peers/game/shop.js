@@ -5,7 +5,9 @@
 // The lists carry the shop table's tabs (tests/peers/fixtures/tables/shop.json): the normal shop
 // is the gold tab (group 20: slot 2001 a large row, 2002 and 2003 small rows, gold for gems);
 // the cash shop is group 10 with the money slot 70 (store code "gem.pack.1") and the recommended
-// tab showing the same slot. Slot 2003 is sold out on the server: its buy is refused
+// tab showing the same slot, and the costume package tab (store 29, group 69: slot 6901, store
+// code "costume.pack.1", bought once; its receipt gives the costume 1001901 and 300 gems; a
+// payload for it once bought is refused with 3). Slot 2003 is sold out on the server: its buy is refused
 // with 3. A payload names its slot and group, and the receipt of an issued payload is answered as
 // the gem pack of that group; any other receipt (an unfinished purchase) gives 300 gold.
 // Switches: TOV_SHOP_BUY_FAIL=CODE refuses every "shop:buy" with that code;
@@ -46,7 +48,7 @@ module.exports = {
             if (!keysAre(payload, ['type']) || ![1, 2].includes(payload.type)) return refuse(ctx, 'shop:list', 'type 1 or 2 alone is needed');
             ctx.report({ev: 'shop:list', type: payload.type});
             if (payload.type === 1)
-                return {res: 0, data: {shopList: [tab(1, 10, 111, [slotOf(70, 7, 1)])],
+                return {res: 0, data: {shopList: [tab(1, 10, 111, [slotOf(70, 7, 1)]), tab(29, 69, 169, [slotOf(6901, 691, 1)])],
                     recommend: {shopItems: [slotOf(70, 7, 1)], banners: []}}};
             return {res: 0, data: {shopList: [tab(2, 20, 120, [slotOf(2001, 20, 1), slotOf(2002, 21, 2), slotOf(2003, 21, 3)])]}};
         },
@@ -86,6 +88,12 @@ module.exports = {
             if (!keysAre(payload, ['slotId', 'groupId', 'inAppCode']) || !ints(payload, ['slotId', 'groupId']) ||
                 typeof payload.inAppCode !== 'string' || payload.inAppCode === '')
                 return refuse(ctx, 'shop:payload', 'integer slotId and groupId and a store code are needed');
+            if (payload.slotId === 6901 && (payload.groupId !== 691 || payload.inAppCode !== 'costume.pack.1'))
+                return refuse(ctx, 'shop:payload', 'the costume slot is group 691, store code "costume.pack.1"');
+            if (payload.slotId === 6901 && (buys.get(6901) || 0) >= 1) {
+                ctx.report({ev: 'shop:payload', slotId: payload.slotId, res: 3});
+                return {res: 3};
+            }
             const issued = 'server-payload-secret-' + (++payloadCount);
             payloads.set(issued, {slotId: payload.slotId, groupId: payload.groupId});
             ctx.report({ev: 'shop:payload', slotId: payload.slotId, groupId: payload.groupId, inAppCode: payload.inAppCode});
@@ -106,6 +114,11 @@ module.exports = {
                 payloads.delete(payload.userPayload);
                 const buy = (buys.get(issued.slotId) || 0) + 1;
                 buys.set(issued.slotId, buy);
+                if (issued.slotId === 6901)
+                    return {res: 0, data: {payId: payload.payId, transasctionId: payload.transasctionId, slotId: issued.slotId,
+                        groupId: issued.groupId, buy, pType: 2, free: 400, paid: 350, items: [
+                            {itemType: 7, itemId: 1001901, id: 9300001, freeAmount: 1, paidAmount: 0},
+                            {itemType: 1, itemId: 2, freeAmount: 0, paidAmount: 300}]}};
                 return {res: 0, data: {payId: payload.payId, transasctionId: payload.transasctionId, slotId: issued.slotId,
                     groupId: issued.groupId, buy, pType: 2, free: 400, paid: 150,
                     items: [{itemType: 1, itemId: 2, freeAmount: 0, paidAmount: 100}]}};

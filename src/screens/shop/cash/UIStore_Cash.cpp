@@ -16,6 +16,7 @@
 #include "screens/shop/normal/UIStoreBuyPopup.h"
 #include "screens/shop/normal/UIStorePackageBuyPopup.h"
 #include "screens/shop/purchase/InappPurchase.h"
+#include "screens/units/UICostumePopup.h"
 #include "state/ItemInfo.h"
 #include "state/ShopRecords.h"
 #include "ui/framework/EscapeSender.h"
@@ -213,9 +214,18 @@ void UIStore_Cash::SelectStoreItem(TV value) {
         if (UIStore_Cash* p = self.get()) p->SelectItem_OnClick(r);
     };
     switch (s.shopSlotType) {
-        case Slot::Common:
-            StoreLayout::LayCommon(gridStoreright.get(), selectInfo, onGoods, nitems, nitems);
+        case Slot::Common: {
+            // The large rows of the costume tabs open the costume preview.
+            const bool costumeTab = value == TV::CostumePakege || value == TV::CostumeCash;
+            auto onCommon = [self, costumeTab](UIListItem_StoreGoods* r) {
+                UIStore_Cash* p = self.get();
+                if (!p) return;
+                if (costumeTab && r && r->item && r->item->slotType == 1) return p->SelectItem_OnClick_Costume(r);
+                p->SelectItem_OnClick(r);
+            };
+            StoreLayout::LayCommon(gridStoreright.get(), selectInfo, onCommon, nitems, nitems);
             break;
+        }
         case Slot::Recommend:
             for (const auto& item : *s.storeItems)
                 if (item)
@@ -321,6 +331,14 @@ void UIStore_Cash::SelectItem_OnClick(UIListItem_StoreGoods* row) {
     if (SelectShopTargetValue == TV::Package) return Checks(row->item);
     if (row->item->isPackage) return UIStorePackageBuyPopup::SetActive(true, row->item, SelectShopTargetValue);
     if (UIStoreBuyPopup* popup = UIStoreBuyPopup::Inst()) popup->Initialize(row->item, SelectShopTargetValue);
+}
+
+void UIStore_Cash::SelectItem_OnClick_Costume(UIListItem_StoreGoods* row) {
+    if (!row || !row->item) return;
+    selectItemInfo = row->item;
+    if (ShopUi::LimitReached(*row->item)) return ShopUi::Toast("Txt_Shop_Buy_Error_Buy_Count");
+    UICostumePopup::SetActive(true);
+    if (UICostumePopup* popup = UICostumePopup::GetInst()) popup->InitSetting(row->item, SelectShopTargetValue);
 }
 
 std::shared_ptr<qoDB::ShopMonthlyPackage> UIStore_Cash::GetMPackage(int32_t slotId, int32_t groupId) const {

@@ -67,6 +67,7 @@ public:
     void SelectStoreItem(TV value);
     void SelectCategory_OnClick(UIListItem_StoreList* row);
     void SelectItem_OnClick(UIListItem_StoreGoods* row);
+    void SelectItem_OnClick_Costume(UIListItem_StoreGoods* row);
     // A flat-rate row: buy it, or claim the day's reward once bought.
     void SelectItem_OnClick_SF(UIListItem_StoreFlatRatePackage* row);
     // A growth row: buy it, or claim the reached steps once bought.

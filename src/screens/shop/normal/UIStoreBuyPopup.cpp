@@ -9,6 +9,7 @@
 #include "platform/SDKManager.h"
 #include "screens/shop/ShopUi.h"
 #include "screens/shop/purchase/InappPurchase.h"
+#include "screens/units/UICostumePopup.h"
 #include "state/RPro.h"
 #include "state/ShopRecords.h"
 #include "state/User.h"
@@ -107,6 +108,8 @@ void UIStoreBuyPopup::OnBuy() {
     } else if (SocketManager* m = ShopUi::Socket()) {
         EconomyRequests::SendShopBuy(*m, s.slotId, s.shopProductId, target);
     }
+    if (UICostumePopup::GetActive())
+        if (UICostumePopup* preview = UICostumePopup::GetInst()) preview->OnClick_Exit();
     Close();
 }
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/enums/ItemEnums.h"
 #include "data/qoLocalization.h"
 #include "engine/ui/UIBuild.h"
 #include "screens/shop/ShopUi.h"
+#include "screens/units/UICostumePopup.h"
 #include "state/ShopRecords.h"
 
 using engine::GameObject;
@@ -61,9 +63,27 @@ UIListItem_StoreGoods* UIListItem_StoreGoods::Make(GameObject* parent, const std
     button->onClick.push_back({row, [self, onClick = std::move(onClick)] {
                                    if (UIListItem_StoreGoods* r = self.get(); r && r->item && onClick) onClick(r);
                                }});
+    // Costume goods carry a preview button.
+    auto* preview = Build::At(Build::Button(b, "btn_Preview", "Preview", 90, 40, 7),
+                              {static_cast<float>(w / 2 - 55), 45, 0});
+    preview->onClick.push_back({row, [self] {
+                                    if (UIListItem_StoreGoods* r = self.get()) r->OnClick_Preview();
+                                }});
+    row->gPreview = preview->gameObject();
+    row->gPreview->SetActive(item && item->itemType == static_cast<int32_t>(EUtil::ItemType::CostumeItem));
     root->SetActive(item != nullptr);
     row->ItemSetting();
     return row;
+}
+
+void UIListItem_StoreGoods::OnClick_Preview() {
+    if (!item || item->itemType != static_cast<int32_t>(EUtil::ItemType::CostumeItem)) return;
+    UICostumePopup::SetActive(true);
+    UICostumePopup* popup = UICostumePopup::GetInst();
+    if (!popup || !storeData) return;
+    // The costume tabs of the shop table: 29 the costume packages, 19 the costume cash shop.
+    if (storeData->id == 29) popup->InitSetting(item, EUtil::ItemAcquisitionTargetValue::CostumePakege);
+    if (storeData->id == 19) popup->InitSetting(item, EUtil::ItemAcquisitionTargetValue::CostumeCash);
 }
 
 std::string UIListItem_StoreGoods::BuyCountText(const qoDB::StoreItem& item) {

@@ -48,13 +48,15 @@ public:
     int32_t nIndex = 0;
     engine::Ref<engine::ui::UILabel> uName, uBuyCount, uPrice;
     engine::Ref<engine::ui::UISprite> uPriceIcon;
-    engine::Ref<engine::GameObject> gSoldOut;
+    engine::Ref<engine::GameObject> gSoldOut, gPreview;
     engine::Ref<engine::ui::UIButton> button;
 
     // A goods row under parent named "Goods_{slotId}" ("Goods_Empty" without an item, hidden).
     static UIListItem_StoreGoods* Make(engine::GameObject* parent, const std::shared_ptr<qoDB::Store>& store,
                                        const std::shared_ptr<qoDB::StoreItem>& item, bool large,
                                        std::function<void(UIListItem_StoreGoods*)> onClick);
+    // A costume's preview: set up with the row for the two costume tabs, empty for any other.
+    void OnClick_Preview();
     // Redraws the name, the purchases left, the sold-out mark and the price.
     void ItemSetting();
     // The price is white when the player can pay it, red otherwise.

@@ -1,0 +1,381 @@
+#include "screens/units/UnitPresentations.h"
+
+#include <string>
+
+#include "core/CFunc.h"
+#include "core/CFunc_HandOver.h"
+#include "core/Managers.h"
+#include "core/SoundManager.h"
+#include "core/StageManager.h"
+#include "core/enums/UiEnums.h"
+#include "data/CostumeDataBase.h"
+#include "data/ResourceLoader.h"
+#include "data/SkillDataBase.h"
+#include "data/UnitDataBase.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/Material.h"
+#include "engine/Templates.h"
+#include "engine/ui/UIBuild.h"
+#include "screens/lobby/LobbyUi.h"
+#include "net/SocketManager.h"
+#include "state/CustomEvents.h"
+#include "story/engine/StoryNodes.h"
+#include "state/RPro.h"
+#include "state/UnitFormulas.h"
+#include "state/UnitStat.h"
+#include "state/Unitinfo.h"
+#include "state/qoTables.h"
+#include "ui/framework/EscapeSender.h"
+#include "ui/framework/PopupManager.h"
+#include "ui/framework/SceneUI.h"
+#include "ui/framework/UIFrameworkHooks.h"
+#include "ui/framework/UI.h"
+#include "ui/widgets/UnitModels.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+
+namespace {
+
+constexpr int32_t kElevateResultDepth = 720;
+constexpr int32_t kNewCostumeDepth = 740;
+constexpr float kNewCostumeAfter = 2.5f;
+constexpr int32_t kNewCostumeFadeSteps = 20;
+constexpr float kNewCostumeFadeStep = 0.025f;
+
+void BuildElevateResult(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<UICharUpgradeDirCom>(root, kElevateResultDepth);
+    Build::Collider(Build::Sprite(root, "BG", "popup_bg", 1280, 720, 0));
+    p->label_CharName = Build::At(Build::Label(root, "label_CharName", "", 30), {-300, 260, 0});
+    p->label_CharSubName = Build::At(Build::Label(root, "label_CharSubName", "", 20), {-300, 220, 0});
+    p->tr_CharPos = Build::At(Build::Child(root, "tr_CharPos")->transform(), {-300, -80, 0})->gameObject();
+    p->label_SkillName = Build::At(Build::Label(root, "label_SkillName", "", 20), {300, -200, 0});
+    GameObject* stars = Build::At(Build::Child(root, "gradeObjs")->transform(), {300, 220, 0})->gameObject();
+    for (int32_t i = 0; i < UICharUpgradeDirCom::kStars; ++i) {
+        GameObject* star = Build::At(Build::Child(stars, "Grade_" + std::to_string(i + 1))->transform(),
+                                     {static_cast<float>(i * 60 - 120), 0, 0})
+                               ->gameObject();
+        auto& g = p->gradeObjs[static_cast<size_t>(i)];
+        g.obj_Grade_Dis = Build::Sprite(star, "obj_Grade_Dis", "Icon_Star_Dis", 50, 50, 2)->gameObject();
+        g.obj_Grade = Build::Sprite(star, "obj_Grade", "Icon_Star", 50, 50, 3)->gameObject();
+        g.obj_FxStarPos = Build::Child(star, "obj_FxStarPos");
+    }
+    auto info = [&](const char* name, float x, UICharUpgradeDirCom::ElevateInfo& e) {
+        GameObject* col = Build::At(Build::Child(root, name)->transform(), {x, 60, 0})->gameObject();
+        e.label_BattlePower = Build::At(Build::Label(col, "label_BattlePower", "", 24), {0, 60, 0});
+        e.label_AP = Build::Label(col, "label_AP", "", 20);
+        e.label_HP = Build::At(Build::Label(col, "label_HP", "", 20), {0, -40, 0});
+        e.spr_SkillLevel = Build::At(Build::Sprite(col, "spr_SkillLevel", "", 120, 24, 2), {0, -80, 0});
+    };
+    info("prevInfo", 160, p->prevInfo);
+    info("currentInfo", 440, p->currentInfo);
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UICharUpgradeDirCom::OnClick_Exit, 60, 60, 3), {600, 320, 0});
+}
+
+void BuildNewCostume(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<UIDirection_ChNew>(root, kNewCostumeDepth);
+    Build::Collider(Build::Sprite(root, "BG", "", 1280, 720, 0));
+    p->tex_CharOptainBG = Build::Texture(root, "tex_CharOptainBG", 1280, 720, 1);
+    p->tex_RarityTop = Build::At(Build::Texture(root, "tex_RarityTop", 1280, 160, 2), {0, 280, 0});
+    p->tex_RarityBottom = Build::At(Build::Texture(root, "tex_RarityBottom", 1280, 160, 2), {0, -280, 0});
+    p->tr_Character = Build::At(Build::Child(root, "tr_Character")->transform(), {0, -100, 0})->gameObject();
+    p->obj_CostumeLabel = LobbyUi::Hidden(
+        Build::At(Build::Label(root, "obj_CostumeLabel", qoLocalization::Get("Txt_Costume"), 22), {-400, 250, 0})
+            ->gameObject());
+    p->label_Name = Build::At(Build::Label(root, "label_Name", "", 32), {-400, 200, 0});
+    p->label_Desc = Build::At(Build::Label(root, "label_Desc", "", 20, 400), {-400, 150, 0});
+    p->spr_JobIcon = Build::At(Build::Sprite(root, "spr_JobIcon", "", 48, 48, 3), {-560, 200, 0});
+    p->balloon_Get = LobbyUi::Hidden(Build::At(Build::Sprite(root, "balloon_Get", "balloon", 320, 90, 4), {200, 200, 0})
+                                         ->gameObject());
+    Build::At(Build::Button(root, "btn_Exit", "", p, &UIDirection_ChNew::OnClick_Exit, 1280, 720, 5), {0, 0, 0});
+}
+
+const qoDB::StatInfo* StatOf(const std::optional<qoDB::StatInfo>& s) {
+    return s ? &*s : nullptr;
+}
+
+}  // namespace
+
+void BuildUpgradePresentation(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 760);
+    auto* p = root.AddComponent<UIUpGradeCh_Direction>();
+    Build::Collider(Build::Sprite(root, "BG", "", 1280, 720, 0));
+    Build::At(Build::Button(root, "btn_Close", "", p, &UIUpGradeCh_Direction::Close_OnClick, 1280, 720, 2), {0, 0, 0});
+}
+
+[[maybe_unused]] const bool kUpgradePresentationTemplate = [] {
+    // The star effect of the elevation result (the "direction" bundle names this template).
+    engine::Templates::Register("fx/UICharUpgradeStar", [](GameObject& root) {
+        Build::Sprite(root, "fx_Star", "fx_star", 80, 80, 6);
+    });
+    engine::Templates::Register(std::string(UIUpGradeCh_Direction::kBundle) + "/" +
+                                    std::string(UIUpGradeCh_Direction::kTemplate),
+                                BuildUpgradePresentation);
+    return true;
+}();
+
+TOV_UI_POPUP_TEMPLATE(UICharUpgradeDirCom, BuildElevateResult);
+TOV_UI_POPUP_TEMPLATE(UIDirection_ChNew, BuildNewCostume);
+
+// ---- the elevation result -------------------------------------------------------------------------
+
+void UICharUpgradeDirCom::SetInfo(const UnitMetaData& metaData) {
+    for (auto& g : gradeObjs) engine::Show(g.obj_Grade, false);
+    const qoTables* t = RPro::LT();
+    const auto unit = t ? t->GetUnit(metaData.ID) : nullptr;
+    if (!unit) {
+        Debug::LogError("UICharUpgradeDirCom: no record of unit " + std::to_string(metaData.ID));
+        return;
+    }
+    const int32_t grade = unit->Grade, level = unit->Level;
+    auto column = [&](ElevateInfo& e, int32_t g) {
+        const auto stat = UnitStat::GetStatValue(metaData.ID, false, level, g, 0, 1.0f, 1.0f);
+        qoDB::Unitinfo fresh;
+        fresh.UnitID = metaData.ID;
+        fresh.Level = level;
+        fresh.Grade = g;
+        fresh.IsMonster = unit->IsMonster;
+        engine::ui::SetText(e.label_BattlePower, CFunc::T(fresh.PowerPoint(false, false, 0, nullptr), true));
+        const qoDB::StatInfo* s = StatOf(stat);
+        engine::ui::SetText(e.label_AP, std::to_string(s ? static_cast<int64_t>(s->AP()) : 0));
+        engine::ui::SetText(e.label_HP, std::to_string(s ? static_cast<int64_t>(s->HP()) : 0));
+        if (auto* spr = e.spr_SkillLevel.get()) spr->set_spriteName("Icon_GradeGage_0" + std::to_string(g));
+    };
+    engine::ui::SetText(label_CharName, qoLocalization::Get(metaData.NameID));
+    engine::ui::SetText(label_CharSubName, metaData.DescID.empty() ? std::string() : qoLocalization::Get(metaData.DescID));
+    if (const auto skill = SkillDataBase::I().GetSkillData(metaData.nSkill))
+        engine::ui::SetText(label_SkillName, qoLocalization::Get(skill->NameID));
+    StartCoroutine(GradeEffect(metaData.ID, grade));
+    column(prevInfo, grade - 1);
+    column(currentInfo, grade);
+    StartCoroutine(SetCharacter(metaData.ID));
+}
+
+bool UICharUpgradeDirCom::ShowForReply(const SocketJSONObject::Ptr& arg, int32_t unitId, std::function<void()> onClose) {
+    bool effect = false;
+    if (arg) arg->GetField(effect, "unitUpEffect");
+    if (!effect || arg->GetFieldInt("reinforceType", 1) != 2) return false;
+    if (GetActive()) return false;
+    const auto row = UnitDataBase::GetUnitMetaData(unitId);
+    if (!row) return false;
+    SetActive(true);
+    UICharUpgradeDirCom* p = GetInst();
+    if (!p) return false;
+    p->SetCallBack(std::move(onClose));
+    p->SetInfo(*row);
+    return true;
+}
+
+engine::Routine UICharUpgradeDirCom::GradeEffect(int32_t unitId, int32_t grade) {
+    co_await engine::WaitForSeconds{waitStarTime};
+    if (Managers::IsInstance())
+        if (SoundManager* sound = Managers::I()->Sound())
+            sound->PlayVoice(unitId, EUtil::DialogueType::Upgrade, nullptr, false, false);
+    for (int32_t j = 0; j < kStars; ++j) {
+        auto& g = gradeObjs[static_cast<size_t>(j)];
+        engine::Show(g.obj_Grade, j < grade);
+        if (j != grade - 1 || !g.obj_FxStarPos) continue;
+        // The new grade's star gets the effect, at the star and at its own scale.
+        if (GameObject* fx = ResourceLoader::LoadInst("direction", "fx_UI_CharUpgrade_Star")) {
+            fx->transform()->SetParent(g.obj_FxStarPos->transform(), false);
+            fx->transform()->set_localPosition(engine::Vector3::zero());
+            starFx_ = fx;
+        }
+    }
+}
+
+engine::Routine UICharUpgradeDirCom::SetCharacter(int32_t unitId) {
+    if (GameObject* holder = tr_CharPos.get()) Util::UI::DestoryChildren(holder->transform());
+    co_await engine::WaitForEndOfFrame{};
+    model_ = UnitModels::GetUnitMesh(UnitModels::GetCostumeUnitMeshPath(unitId), tr_CharPos.get());
+}
+
+int32_t UICharUpgradeDirCom::LitStars() const {
+    int32_t n = 0;
+    for (const auto& g : gradeObjs)
+        if (g.obj_Grade && g.obj_Grade->activeSelf()) ++n;
+    return n;
+}
+
+void UICharUpgradeDirCom::OnDestroyAfter() {
+    auto callback = std::move(closeCallback);
+    closeCallback = nullptr;
+    if (callback) callback();
+}
+
+// ---- the new costume or unit --------------------------------------------------------------------
+
+void UIDirection_ChNew::OnStartAfter() {
+    IsFullScreenPopup = true;
+}
+
+void UIDirection_ChNew::Initialize(int32_t unitID, int32_t costumeID) {
+    isEffectPlay = true;
+    IsFullScreenPopup = true;
+    SceneUI::SetLobbyBattlePause(true);
+    if (GameObject* holder = tr_Character.get()) Util::UI::DestoryChildren(holder->transform());
+    model_.reset();
+    _unitID = unitID;
+    _costumeID = costumeID;
+    const auto row = UnitDataBase::GetUnitMetaData(unitID);
+    std::string name = row ? row->NameID : std::string(), desc = row ? row->DescID : std::string();
+    const auto costume = costumeID != 0 ? CostumeDataBase::I().GetCostumeData(costumeID) : std::nullopt;
+    if (costume) {
+        name = costume->NameID;
+        desc = costume->Desc;
+        model_ = UnitModels::GetUnitMesh(costume->MeshName, tr_Character.get());
+    } else if (row) {
+        model_ = UnitModels::GetUnitMesh(row->MeshName, tr_Character.get());
+    }
+    engine::Show(obj_CostumeLabel, costume.has_value());
+    engine::ui::SetText(label_Name, qoLocalization::Get(name));
+    engine::ui::SetText(label_Desc, qoLocalization::Get(desc));
+    if (row)
+        if (auto* job = spr_JobIcon.get())
+            job->set_spriteName(UnitFormulas::GetJobTypeSpriteName(static_cast<EUtil::UnitJobType>(row->JobType)));
+    std::string bg;
+    if (costume) {
+        bg = costumeBGName;
+    } else if (row) {
+        for (const auto& r : rarityBGNames)
+            if (r.rarity == row->Rarity) {
+                bg = r.tex_TobBottomBGName;
+                break;
+            }
+    }
+    if (!bg.empty())
+        if (auto texture = UI::LoadTexture("image", bg)) {
+            if (tex_RarityBottom) tex_RarityBottom->mainTexture = texture;
+            if (tex_RarityTop) tex_RarityTop->mainTexture = texture;
+        }
+    if (row && !row->ObtainBg.empty() && tex_CharOptainBG)
+        if (auto texture = UI::LoadTexture("image", row->ObtainBg)) tex_CharOptainBG->mainTexture = texture;
+    if (GameObject* holder = tr_Character.get()) CFunc::ChangeLayerAllChild(holder, 22, true, true);
+    StartCoroutine(CharColorEffect());
+    StartCoroutine(AfterDelay(kNewCostumeAfter));
+}
+
+void UIDirection_ChNew::SetModelColour(float colour, float black) {
+    GameObject* model = model_.get();
+    if (!model) return;
+    for (engine::Renderer* r : model->GetComponentsInChildren<engine::Renderer>(true)) {
+        if (!r || !r->sharedMaterial) continue;
+        r->sharedMaterial->SetVector("_Color", {colour, colour, colour, 1});
+        r->sharedMaterial->SetVector("_Black", {black, black, black, 1});
+    }
+}
+
+// The model emerges from its silhouette: black, then white with a dark tint that fades to black.
+engine::Routine UIDirection_ChNew::CharColorEffect() {
+    SetModelColour(0, 0);
+    co_await engine::WaitForSeconds{charColorWaitTime};
+    SetModelColour(1, 1);
+    for (int32_t i = 0; i < kNewCostumeFadeSteps; ++i) {
+        SetModelColour(1, 1.0f - static_cast<float>(i) * 0.05f);
+        co_await engine::WaitForSeconds{kNewCostumeFadeStep};
+    }
+    SetModelColour(1, 0);
+    if (GameObject* model = model_.get()) UnitModels::SetCharHaveColor(model);
+    isEffectPlay = false;
+}
+
+engine::Routine UIDirection_ChNew::AfterDelay(float seconds) {
+    co_await engine::WaitForSeconds{seconds};
+    After();
+}
+
+void UIDirection_ChNew::After() {
+    engine::Show(obj_CostumeLabel, _costumeID != 0);
+    engine::Show(balloon_Get, true);
+    if (Managers::IsInstance())
+        if (SoundManager* sound = Managers::I()->Sound())
+            sound->PlayVoice(_unitID, EUtil::DialogueType::GetUnit, nullptr, true, true);
+}
+
+void UIDirection_ChNew::OnClick_Exit() {
+    if (isEffectPlay) return;
+    Close();
+}
+
+void UIDirection_ChNew::OnDisableAfter() {
+    SetModelColour(1, 0);
+    if (GameObject* model = model_.get()) UnitModels::SetCharHaveColor(model);
+}
+
+void GetCostumeEvent::Show() {
+    CustomEvent::Show();
+    const int32_t unitId = costumeData ? costumeData->UnitID : 0;
+    if (!costumeData) Debug::LogError("GetCostumeEvent: no costume row " + std::to_string(costumeId));
+    UIDirection_ChNew::SetActive(true, weak_from_this());
+    UIDirection_ChNew* p = UIDirection_ChNew::GetInst();
+    if (!p) {
+        End();
+        return;
+    }
+    p->Initialize(unitId, costumeId);
+}
+
+// ---- the story's upgrade presentation ---------------------------------------------------------------
+
+void UIUpGradeCh_Direction::SetActive(bool active) {
+    if (active) {
+        if (s_inst) return;
+        GameObject* go = UIPopupBase_::CreateFromTemplate(kBundle, kTemplate, kTemplate);
+        s_inst = go ? go->GetComponent<UIUpGradeCh_Direction>() : nullptr;
+        if (go) go->AddComponent<EscapeReceiver>()->nDepth = 20;
+        return;
+    }
+    if (UIUpGradeCh_Direction* p = s_inst.get()) {
+        p->gameObject()->SetActive(false);
+        engine::Object::Destroy(p->gameObject());
+    }
+    s_inst.reset();
+}
+
+bool UIUpGradeCh_Direction::GetActive() {
+    UIUpGradeCh_Direction* p = s_inst.get();
+    return p && p->gameObject()->activeInHierarchy();
+}
+
+void UIUpGradeCh_Direction::SetEnable(bool flag) {
+    if (UIUpGradeCh_Direction* p = s_inst.get()) p->set_enabled(flag);
+}
+
+void UIUpGradeCh_Direction::OnDisable() {
+    if (s_inst.get() == this) s_inst.reset();
+}
+
+void UIUpGradeCh_Direction::Close_OnClick() {
+    if (CFunc::HandOver.UnitNewIds.empty()) {
+        StageManager* stage = Managers::IsInstance() ? Managers::I()->StageMgr() : nullptr;
+        if (UIFrameworkHooks::CurrentSceneType() == EUtil::SceneType::BattleZone) {
+            if (stage) stage->ResetBattleInfo();
+            if (SocketManager* socket = Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr) socket->SendLobby();
+        } else if (UIFrameworkHooks::CurrentSceneType() == EUtil::SceneType::Lobby && CFunc::HandOver.IsSweepAfter) {
+            if (stage) stage->SetStoryAfter();
+        } else if (PopupManager* popups = PopupManager::Live()) {
+            popups->PopupOpen(false);
+        }
+    }
+    SetActive(false);
+}
+
+void UnitPresentations::WireHooks() {
+    // While it shows, the back key is its own: outside tutorials it closes it.
+    EscapeSender::neighbours().unitUpgradePresentationExists = [] { return UIUpGradeCh_Direction::GetInst() != nullptr; };
+    EscapeSender::neighbours().unitUpgradePresentationActive = [] {
+        if (!UIUpGradeCh_Direction::GetActive()) return false;
+        if (EscapeSender* sender = EscapeSender::Inst()) sender->CheckUpGradeCh_Direction();
+        return true;
+    };
+    EscapeSender::checks().upGradeChClose = [] {
+        if (UIUpGradeCh_Direction* p = UIUpGradeCh_Direction::GetInst()) p->Close_OnClick();
+    };
+    Story::WaitNode::presentations().unitGrowth = [] {
+        UIUpGradeCh_Direction::SetActive(true);
+        UIUpGradeCh_Direction* p = UIUpGradeCh_Direction::GetInst();
+        return p ? p->activeWaitDirectionTime + 1.0f : 0.0f;
+    };
+}
