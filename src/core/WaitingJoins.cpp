@@ -15,7 +15,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"UIUnitListPopup.ScrollViewUpdateData", "the unit list screen"},
     {"UI7Days_RewardPopup.ReInitialize", "the mission screens"},
     {"UI7Days_RewardPopup.ReInitialize_Notify", "the mission screens"},
-    {"UIUnitListPopup.OnCostumeChange", "the unit collection's costume mode"},
     {"UIUSuggestionPopup.Initialize", "the summon product's suggestion popup"},
     {"BattleEmoticonController.ShowEmoticon", "the inventory's item icons"},
     {"UIArenaRankingListPopup", "the arena and ranking screens: UIArenaRankingListPopup screen"},

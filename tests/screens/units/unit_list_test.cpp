@@ -8,6 +8,7 @@
 #include "net/EconomyRequests.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/units/UIUnitList.h"
+#include "screens/units/UnitInfoPanes.h"
 #include "engine/ui/UICamera.h"
 #include "state/ItemInfo.h"
 
@@ -66,7 +67,7 @@ TEST_F(UnitListTest, ObtainableUnitsComeFirstThenOwnedByLevelThenTheRest) {
     EXPECT_EQ(p->selectUnitID, 1003) << "the first unit is selected";
     EXPECT_TRUE(p->btn_Get->activeSelf());
     EXPECT_FALSE(p->btn_LvUp->activeSelf()) << "an unowned unit has no level-up";
-    EXPECT_EQ(p->label_Level->text(), "Lv 0");
+    EXPECT_EQ(p->label_Level->text(), "Lv.1") << "an unowned unit reads level 1";
 
     // Equal levels: the unbonded unit first, then the rarer, then the higher grade and id.
     qoDB::Unitinfo a, b;
@@ -88,7 +89,11 @@ TEST_F(UnitListTest, ARefusedLevelUpShowsItsTextAndSendsNothingAnAffordableOneSe
     UIUnitListPopup* p = Open();
     ASSERT_TRUE(p);
     p->OnClick_Unit(1001);
-    ASSERT_TRUE(UIDriver::Click(p->btn_LvUp.get()));
+    ASSERT_TRUE(UIDriver::Click(p->btn_LvUp.get())) << "the level-up button opens the pane";
+    UnitInfoLevelUpComponent* pane = p->UnitInfoLevelUpCom.get();
+    ASSERT_TRUE(pane && pane->gameObject()->activeSelf());
+    EXPECT_FALSE(pane->btn_LevelUp->activeSelf());
+    ASSERT_TRUE(UIDriver::Click(pane->btn_LevelUp_Dis.get()));
     ASSERT_FALSE(toasts.empty());
     EXPECT_EQ(toasts.back(), "Not enough");
     EXPECT_TRUE(EmitsOf("lobby:unitreinforce").empty());
@@ -102,7 +107,9 @@ TEST_F(UnitListTest, ARefusedLevelUpShowsItsTextAndSendsNothingAnAffordableOneSe
     stones->FreeAmount = 3;
     t->ItemInfos->push_back(stones);
     t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 5000, 0);
-    ASSERT_TRUE(UIDriver::Click(p->btn_LvUp.get()));
+    p->ReInitialize();  // the pane is drawn again from the player's state
+    ASSERT_TRUE(pane->btn_LevelUp->activeSelf());
+    ASSERT_TRUE(UIDriver::Click(pane->btn_LevelUp.get()));
     const auto sent = EmitsOf("lobby:unitreinforce");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(sent[0].find("\"count\":1"), std::string::npos) << sent[0];
@@ -162,13 +169,18 @@ protected:
         for (const auto& u : t->Units)
             if (u->UnitID == 1001 || u->UnitID == 1002) u->Level = 10;
     }
-    UIUnitListPopup* OpenOn(int32_t unitId) {
+    // The collection on the unit with its level-up pane open.
+    UnitInfoLevelUpComponent* OpenOn(int32_t unitId) {
         UIUnitListPopup* p = Open();
-        if (p) p->OnClick_Unit(unitId);
-        return p;
+        if (!p) return nullptr;
+        p->OnClick_Unit(unitId);
+        p->OnClick_LvUp();
+        list = p;
+        return p->UnitInfoLevelUpCom.get();
     }
-    void Hold(UIUnitListPopup* p, int frames) {
-        const engine::Vector2 at = UIDriver::ScreenPointOf(p->btn_LvUp.get());
+    UIUnitListPopup* list = nullptr;
+    void Hold(UnitInfoLevelUpComponent* p, int frames) {
+        const engine::Vector2 at = UIDriver::ScreenPointOf(p->btn_LevelUp.get());
         UICamera::ProcessPress(0, at);
         RunFrames(frames);
         UICamera::ProcessRelease(0, at);
@@ -178,7 +190,7 @@ protected:
 
 TEST_F(UnitLevelHoldTest, AHoldPreviewsTheLevelsThePlayerCanPayForAndSendsThemAsOneRequest) {
     t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 400, 0);  // four levels
-    UIUnitListPopup* p = OpenOn(1001);
+    UnitInfoLevelUpComponent* p = OpenOn(1001);
     ASSERT_TRUE(p);
     Hold(p, 150);  // 3 s: far more repeats than the money allows
     EXPECT_EQ(p->previewLevels, (std::vector<int32_t>{11, 12, 13, 14}));
@@ -190,7 +202,7 @@ TEST_F(UnitLevelHoldTest, AHoldPreviewsTheLevelsThePlayerCanPayForAndSendsThemAs
 
 TEST_F(UnitLevelHoldTest, AShortPressIsATapAndSendsOneLevel) {
     t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 400, 0);
-    UIUnitListPopup* p = OpenOn(1001);
+    UnitInfoLevelUpComponent* p = OpenOn(1001);
     ASSERT_TRUE(p);
     Hold(p, 45);  // 0.9 s: the repeater never fired
     EXPECT_TRUE(p->previewLevels.empty());
@@ -203,7 +215,7 @@ TEST_F(UnitLevelHoldTest, AHoldOverLevelsThatNeedPiecesCountsTheHeldPieces) {
     t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 0, 0);
     for (const auto& u : t->Units)
         if (u->UnitID == 1002) u->Piece(10);
-    UIUnitListPopup* p = OpenOn(1002);
+    UnitInfoLevelUpComponent* p = OpenOn(1002);
     ASSERT_TRUE(p);
     Hold(p, 200);
     ASSERT_FALSE(p->previewLevels.empty());
@@ -218,12 +230,13 @@ TEST_F(UnitLevelHoldTest, AHoldOverLevelsThatNeedPiecesCountsTheHeldPieces) {
     manager->savedEmits.clear();
     for (const auto& u : t->Units)
         if (u->UnitID == 1002) u->Piece(3);
-    p->OnClick_Unit(1002);
+    list->ReInitialize();
     Hold(p, 200);
     EXPECT_TRUE(EmitsOf("lobby:unitreinforce").empty());
     ASSERT_FALSE(toasts.empty());
     EXPECT_EQ(toasts.back(), "Not enough pieces");
-    EXPECT_EQ(p->label_Level->text(), "Lv 10");
+    EXPECT_EQ(list->label_Level->text(), "Lv.10");
+    EXPECT_EQ(p->CurrentStat.label_Level->text(), "Lv.10") << "the pane is drawn again from the player's state";
 }
 
 }  // namespace
