@@ -262,8 +262,12 @@ void ListItem_Ch_S_SS_Nopanel::SetUpGradeArrow() {
     if (!chInfo || !tCharacter) return;
     if (chInfo->IsHave && chInfo->Level >= 1) {
         const auto elevate = UnitDataBase::GetUnitElevateData(tCharacter->ElevateId, chInfo->Grade);
-        const qoDB::LevelupCheckForm form = UnitFormulas::GetUnitLevelUpData(chInfo->UnitID, chInfo->SyncLevel(), true);
-        const bool levelUp = elevate && chInfo->SyncLevel() < elevate->limitLevel &&
+        // Below the grade's cap only: past it there is no next level to cost.
+        const bool belowCap = elevate && chInfo->SyncLevel() < elevate->limitLevel &&
+                              chInfo->SyncLevel() < tCharacter->MaxUpgrade;
+        const qoDB::LevelupCheckForm form =
+            belowCap ? UnitFormulas::GetUnitLevelUpData(chInfo->UnitID, chInfo->SyncLevel(), true) : qoDB::LevelupCheckForm();
+        const bool levelUp = belowCap &&
                              form.ImpossiblePopupType() == EUtil::UpgradeImpossibleType::None && !chInfo->IsSync;
         const bool elevation = elevate && chInfo->Grade < 5 && chInfo->Piece() >= elevate->pieceNum &&
                                form.CurGold() >= elevate->gold;

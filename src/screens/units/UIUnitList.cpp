@@ -123,9 +123,9 @@ void BuildList(GameObject& root) {
     p->grid_3Line = Build::Grid(p->obj_Line3.get(), "grid_3Line", 360, 110, 1)->gameObject();
     p->grid_3Line->transform()->set_localPosition({-560, 190, 0});
     Build::At(Build::Button(root, "btn_Line3Open", "3", p, &UIUnitListPopup::OnClick_ScrollView_Line3_Open, 40, 40),
-              {-600, 250, 0});
+              {-620, 300, 0});
     Build::At(Build::Button(root, "btn_Line3Close", "1", p, &UIUnitListPopup::OnClick_ScrollView_Line3_Close, 40, 40),
-              {-600, 205, 0});
+              {-570, 300, 0});
     // The modes of the right-hand side and the two battle modes.
     ListToggleButton(&root, "Toggle_Info", "Info", p, &UIUnitListPopup::OnClick_Mode, {100, 300, 0}, 90);
     ListToggleButton(&root, "Toggle_Story", "Story", p, &UIUnitListPopup::OnClick_Mode, {195, 300, 0}, 90);
@@ -541,7 +541,8 @@ void UIUnitListPopup::FillCard(ListItem_Ch_S_SS_Nopanel* card, const UnitMetaDat
     card->SetInfoVisible(true, true);
     card->SetAttackArrow(true, false);
     card->SetSkillStatFromGameMode(0.0f, currentBattleMode);
-    if (!ListOwned(record.get())) {
+    // A unit without growth rows has no piece gauge.
+    if (!ListOwned(record.get()) && row.nGradeAbilityID > 0) {
         const qoDB::LevelupCheckForm form = UnitFormulas::GetUnitLevelUpData(row.ID, record->SyncLevel(), true);
         card->SetGetPeiceInfo(false, form.CurPiece, form.NeedPiece);
     }
@@ -792,9 +793,11 @@ void UIUnitListPopup::SetChStat(int32_t unitId, int32_t level, int32_t grade, in
 
 void UIUnitListPopup::SetLevelup(const UnitMetaData& row, const qoDB::Unitinfo* record) {
     const int32_t level = record->SyncLevel();
-    const qoDB::LevelupCheckForm form = UnitFormulas::GetUnitLevelUpData(row.ID, level, true);
     const int32_t cap = UnitDataBase::I().GetUnitLimitLevelFromElevateIdAndGrade(row.ElevateId, record->Grade);
-    Show(LevelUpMark.get(), level < cap && !record->IsSync &&
+    // Only a next level below the cap (or the obtain step of a unit with growth rows) has a cost.
+    const bool costed = ListOwned(record) ? level < cap && level < row.MaxUpgrade : row.nGradeAbilityID > 0;
+    const qoDB::LevelupCheckForm form = costed ? UnitFormulas::GetUnitLevelUpData(row.ID, level, true) : qoDB::LevelupCheckForm();
+    Show(LevelUpMark.get(), costed && level < cap && !record->IsSync &&
                                 form.ImpossiblePopupType() == EUtil::UpgradeImpossibleType::None);
     if (ListOwned(record)) {
         Show(btn_LvUp.get(), true);

@@ -194,7 +194,9 @@ void UnitInfoLevelUpComponent::SetStat(int32_t uiLv, bool isFake) {
 
 void UnitInfoLevelUpComponent::SetUpgrade(int32_t uiLv, bool isFake, bool isSync) {
     const int32_t unitId = unitMetaData ? unitMetaData->ID : 0;
-    const qoDB::LevelupCheckForm form = UnitFormulas::GetUnitLevelUpData(unitId, uiLv, true);
+    // At the cap or the top level there is no next level to cost.
+    const bool hasNext = unitMetaData && uiLv < unitMetaData->MaxUpgrade && uiLv < limitLv;
+    const qoDB::LevelupCheckForm form = hasNext ? UnitFormulas::GetUnitLevelUpData(unitId, uiLv, true) : qoDB::LevelupCheckForm();
     if (isFake) {
         previewLevels.push_back(uiLv);
         PanePreviewOnHost(finalNeedGold, finalNeedUnitReinforce, finalNeedMysteryPowder, uiLv);
@@ -651,25 +653,25 @@ UnitInfoElevateComponent* ElevatePane(GameObject* parent) {
     pane->NextElevateStat = ElevateColumn(pane->obj_Stat.get(), "NextElevateStat", 80);
     pane->obj_StatMax = Build::Child(go, "obj_StatMax");
     pane->MaxElevateStat = ElevateColumn(pane->obj_StatMax.get(), "MaxElevateStat", 0);
-    pane->spr_Piece = Build::At(Build::Sprite(go, "spr_Piece", "", 20, 20, 5), {-100, -110, 0});
-    pane->label_NeedPiece = Build::At(Build::Label(go, "label_NeedPiece", "", 14), {-60, -110, 0});
-    pane->label_NeedGold = Build::At(Build::Label(go, "label_NeedGold", "", 14), {40, -110, 0});
+    pane->spr_Piece = Build::At(Build::Sprite(go, "spr_Piece", "", 20, 20, 5), {-100, -70, 0});
+    pane->label_NeedPiece = Build::At(Build::Label(go, "label_NeedPiece", "", 14), {-60, -70, 0});
+    pane->label_NeedGold = Build::At(Build::Label(go, "label_NeedGold", "", 14), {40, -70, 0});
     pane->label_Up_Ap = Build::At(Build::Label(go, "label_Up_Ap", "", 12), {150, 20, 0});
     pane->label_Up_Hp = Build::At(Build::Label(go, "label_Up_Hp", "", 12), {150, 0, 0});
     pane->btn_PieceAchieve = Build::At(Build::Button(go, "btn_PieceAchieve", "?", pane,
                                                      &UnitInfoElevateComponent::OnClick_Achieve, 40, 40),
-                                       {-140, -110, 0})->gameObject();
+                                       {-140, -70, 0})->gameObject();
     pane->btn_Elevate = Build::At(Build::Button(go, "btn_Elevate", "Elevate", pane,
-                                                &UnitInfoElevateComponent::OnClick_Elevate), {0, -160, 0})->gameObject();
+                                                &UnitInfoElevateComponent::OnClick_Elevate), {0, -100, 0})->gameObject();
     pane->obj_ElvateNotice =
         Build::At(Build::Sprite(pane->btn_Elevate.get(), "obj_ElvateNotice", "Icon_Reddot", 14, 14, 4), {70, 25, 0})
             ->gameObject();
     pane->btn_Elevate_Dis = Build::At(Build::Button(go, "btn_Elevate_Dis", "Elevate", pane,
-                                                    &UnitInfoElevateComponent::OnClick_Elevate), {0, -160, 0})->gameObject();
+                                                    &UnitInfoElevateComponent::OnClick_Elevate), {0, -100, 0})->gameObject();
     pane->btn_GlobalPiece = Build::At(Build::Button(go, "btn_GlobalPiece", "Exchange", pane,
                                                     &UnitInfoElevateComponent::OnClick_GlobalPieceExchange, 100, 40),
-                                      {150, -110, 0})->gameObject();
-    pane->btn_GlobalPiece_Dis = Build::At(Build::Button(go, "btn_GlobalPiece_Dis", "Exchange", 100, 40), {150, -110, 0})
+                                      {150, -70, 0})->gameObject();
+    pane->btn_GlobalPiece_Dis = Build::At(Build::Button(go, "btn_GlobalPiece_Dis", "Exchange", 100, 40), {150, -70, 0})
                                     ->gameObject();
     Build::At(Build::Button(go, "btn_Exit", "X", pane, &UnitInfoElevateComponent::OnClick_Exit, 40, 40), {150, 120, 0});
     pane->UnitInfoSkillCom = UnitInfoPanelsBuild::SkillPanel(go, "UnitInfoSkillCom");
