@@ -14,7 +14,10 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
+#include "net/CharRankingRequests.h"
 #include "net/ContentRequests.h"
+#include "screens/lobby/UIZoomPopup.h"
+#include "ui/framework/UINotice_Popup.h"
 #include "net/EconomyRequests.h"
 #include "net/SocketRequests.h"
 #include "screens/lobby/ContentLocks.h"
@@ -168,6 +171,13 @@ void BuildList(GameObject& root) {
     p->label_GetPice = Build::At(Build::Label(p->btn_Get.get(), "label_GetPice", "", 12), {0, -22, 0});
     p->btn_Get_Dis = Build::At(Build::Button(root, "btn_Get_Dis", "Obtain", p, &UIUnitListPopup::OnClick_Get), {250, -100, 0})
                          ->gameObject();
+    p->btn_Zoom = Build::At(Build::Button(p->gInfo.get(), "btn_Zoom", "Zoom", p, &UIUnitListPopup::OnClick_UnitZoomCharactor,
+                                          70, 36),
+                            {470, 250, 0})->gameObject();
+    Build::At(Build::Button(p->gInfo.get(), "btn_UnitRanking", "Rating", p, &UIUnitListPopup::OnClick_UnitRanking, 70, 36),
+              {390, 250, 0});
+    Build::At(Build::Button(p->gStory.get(), "btn_CharStoryMode", "Story", p, &UIUnitListPopup::OnClick_CharStoryMode, 90, 40),
+              {250, 0, 0});
     Build::At(Build::Button(root, "btn_LeftBtn", "<", p, &UIUnitListPopup::OnClick_LeftBtn, 40, 40), {150, 200, 0});
     Build::At(Build::Button(root, "btn_RightBtn", ">", p, &UIUnitListPopup::OnClick_RightBtn, 40, 40), {470, 200, 0});
     static constexpr const char* kSlotNames[4] = {"EquipAttack", "EquipDefense", "EquipAcce1", "EquipAcce2"};
@@ -711,6 +721,22 @@ void UIUnitListPopup::OnClick_RightBtn() {
     if (units.empty()) return;
     selectIndex = selectIndex + 1 >= static_cast<int32_t>(units.size()) ? 0 : selectIndex + 1;
     SetSelectUnit(units[static_cast<size_t>(selectIndex)].ID);
+}
+
+void UIUnitListPopup::OnClick_UnitRanking() {
+    if (SocketManager* socket = LobbyNavigation::Socket()) CharRankingRequests::SendCharRankingList(*socket, selectUnitID, 1, 1);
+}
+
+void UIUnitListPopup::OnClick_UnitZoomCharactor() {
+    if (!ListOwned(SelectUnitInfo.get())) return;
+    UIZoomPopup::SetActive(true);
+    if (UIZoomPopup* zoom = UIZoomPopup::GetInst())
+        zoom->Initialize(selectUnitID, SelectUnitInfo->costumeID, SelectUnitInfo->IsMonster);
+}
+
+void UIUnitListPopup::OnClick_CharStoryMode() {
+    // The story mode does not open from here: the empty toast, which tells it is coming.
+    UINotice_Popup::SetActive(true, std::string_view{});
 }
 
 void UIUnitListPopup::SetSelectUnit(int32_t unitId) {

@@ -130,6 +130,11 @@ public:
     void OnClick_Unit(int32_t unitId);
     void OnClick_LeftBtn();
     void OnClick_RightBtn();
+    // The rating board ("unitBoard:list"), the zoom view of an owned unit, the story mode's
+    // not-yet-available toast.
+    void OnClick_UnitRanking();
+    void OnClick_UnitZoomCharactor();
+    void OnClick_CharStoryMode();
     // The level-up and elevate panes.
     void OnClick_LvUp();
     void OnClick_Elevate();

@@ -418,6 +418,13 @@ TEST_F(UnitCollectionTest, TheArrowsWalkTheListAndWrapAtBothEnds) {
     EXPECT_EQ(p->selectUnitID, 1004);
     p->OnClick_LeftBtn();
     EXPECT_EQ(p->selectUnitID, 1001);
+    ASSERT_TRUE(UIDriver::Click(p->gameObject(), "gInfo/btn_UnitRanking"));
+    const auto sent = EmitsOf("unitBoard:list");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find("\"unitId\":1001"), std::string::npos) << sent[0];
+    EXPECT_TRUE(p->btn_Zoom->activeSelf()) << "an owned unit can be zoomed";
+    p->OnClick_Unit(1004);
+    EXPECT_FALSE(p->btn_Zoom->activeSelf());
 }
 
 TEST_F(UnitCollectionTest, TheLevelUpPaneAtTheCapOrBoundRefusesWithItsText) {
