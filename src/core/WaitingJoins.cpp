@@ -12,7 +12,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"UILevelPassPopup", "the pass screens"},
     {"UILevelPassPopup.selectItemChange", "the pass screens"},
     {"UILevelPassPopup.InitData", "the pass screens"},
-    {"UIUnitListPopup.ScrollViewUpdateData", "the unit list screen"},
     {"UI7Days_RewardPopup.ReInitialize", "the mission screens"},
     {"UI7Days_RewardPopup.ReInitialize_Notify", "the mission screens"},
     {"UIUSuggestionPopup.Initialize", "the summon product's suggestion popup"},

@@ -254,6 +254,8 @@ void ListItem_Ch_S_SS_Nopanel::SetChIcon(bool isHave) {
                                                        chInfo->IsMonster, "");
     name += isShowFormation ? "_S" : "_L";
     if (!isHave && !chInfo->IsMonster) name += "_Dis";
+    if (name == iconName_) return;  // a refilled card keeps the picture it shows
+    iconName_ = name;
     tex->mainTexture = UI::LoadTexture("icon", name);
     if (!tex->mainTexture) Debug::Log("textureName = >" + name, DLogType::UI);
 }

@@ -110,4 +110,5 @@ private:
     void ShowSkillCounter(bool visible, int32_t value, float skillRate);
     void ArrowsFrom(bool isMyTeam);
     std::shared_ptr<qoDB::Unitinfo> chInfo;
+    std::string iconName_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 #include <cmath>
 
 #include "base/CsFormat.h"
@@ -235,6 +236,9 @@ TOV_CONTENT_CALL("UIUnitListPopup.ReInitialize", [](const SocketJSONObject::Ptr&
     }
     p->ReInitialize(updateData, effect, arg ? arg->GetFieldInt("reinforceType", 0) : 0);
 });
+TOV_CONTENT_CALL("UIUnitListPopup.ScrollViewUpdateData", [](const SocketJSONObject::Ptr&) {
+    if (UIUnitListPopup::GetActive()) UIUnitListPopup::GetInst()->ScrollViewUpdateData();
+});
 TOV_CONTENT_CALL("UIUnitListPopup.OnCostumeChange", [](const SocketJSONObject::Ptr& arg) {
     if (UIUnitListPopup::GetActive())
         UIUnitListPopup::GetInst()->OnCostumeChange(arg ? arg->GetFieldInt("costumeId", 0) : 0);
@@ -344,8 +348,11 @@ std::vector<UnitMetaData> UIUnitListPopup::OrderUnits(const std::vector<UnitMeta
     auto byRarity = [](const UnitMetaData& a, const UnitMetaData& b) { return a.Rarity > b.Rarity; };
     std::stable_sort(obtainable.begin(), obtainable.end(), byRarity);
     std::stable_sort(rest.begin(), rest.end(), byRarity);
-    std::stable_sort(owned.begin(), owned.end(), [sort](const UnitMetaData& a, const UnitMetaData& b) {
-        return Compare2(RecordOf(a.ID).get(), RecordOf(b.ID).get(), a, b, sort) < 0;
+    // The records looked up once, not at every comparison.
+    std::unordered_map<int32_t, std::shared_ptr<qoDB::Unitinfo>> records;
+    for (const UnitMetaData& row : owned) records[row.ID] = RecordOf(row.ID);
+    std::stable_sort(owned.begin(), owned.end(), [sort, &records](const UnitMetaData& a, const UnitMetaData& b) {
+        return Compare2(records[a.ID].get(), records[b.ID].get(), a, b, sort) < 0;
     });
     std::vector<UnitMetaData> out = std::move(obtainable);
     out.insert(out.end(), owned.begin(), owned.end());
@@ -556,37 +563,50 @@ void UIUnitListPopup::FillCard(ListItem_Ch_S_SS_Nopanel* card, const UnitMetaDat
         const qoDB::LevelupCheckForm form = UnitFormulas::GetUnitLevelUpData(row.ID, record->SyncLevel(), true);
         card->SetGetPeiceInfo(false, form.CurPiece, form.NeedPiece);
     }
-    bool adventure = false;
-    if (const qoTables* t = RPro::LT())
-        for (const auto& u : t->GetLastSlotUnit()) adventure = adventure || (u && u->UnitID == row.ID);
-    card->SetAdventureUse(adventure);
+    card->SetAdventureUse(std::find(adventureIds_.begin(), adventureIds_.end(), row.ID) != adventureIds_.end());
     card->Selected(row.ID == selectUnitID);
 }
 
 void UIUnitListPopup::DrawCells() {
     GameObject* grid = grid_Units.get();
     if (!grid) return;
-    for (int32_t i = grid->transform()->childCount() - 1; i >= 0; --i)
-        engine::Object::DestroyImmediate(grid->transform()->GetChild(i)->gameObject());
+    AdventureIds();
+    // The cards are kept and filled again (a filter or sort change redraws, it does not rebuild);
+    // only the difference in count is made or destroyed.
+    std::vector<ListItem_Ch_S_SS_Nopanel*> cards;
+    for (int32_t i = 0; i < grid->transform()->childCount(); ++i)
+        if (auto* card = grid->transform()->GetChild(i)->gameObject()->GetComponent<ListItem_Ch_S_SS_Nopanel>())
+            cards.push_back(card);
+    for (size_t i = units.size(); i < cards.size(); ++i) engine::Object::DestroyImmediate(cards[i]->gameObject());
     for (size_t i = 0; i < units.size(); ++i) {
         const UnitMetaData& row = units[i];
-        ListItem_Ch_S_SS_Nopanel* card = ListItem_Ch_S_SS_Nopanel::Make(grid);
+        ListItem_Ch_S_SS_Nopanel* card = i < cards.size() ? cards[i] : ListItem_Ch_S_SS_Nopanel::Make(grid);
         if (!card) break;
         card->gameObject()->set_name("Unit_" + std::to_string(row.ID));
         card->SetStatVisible(false);
         FillCard(card, row, static_cast<int32_t>(i));
         const int32_t id = row.ID;
-        if (auto* button = card->GetComponentInChildren<engine::ui::UIButton>())
+        if (auto* button = card->GetComponent<engine::ui::UIButton>()) {
+            button->onClick.clear();
             button->onClick.push_back(engine::ui::EventDelegate(this, [id] {
                 if (UIUnitListPopup* p = UIUnitListPopup::GetInst()) p->OnClick_Unit(id);
             }));
+        }
     }
     if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+}
+
+void UIUnitListPopup::AdventureIds() {
+    adventureIds_.clear();
+    if (const qoTables* t = RPro::LT())
+        for (const auto& u : t->GetLastSlotUnit())
+            if (u) adventureIds_.push_back(u->UnitID);
 }
 
 void UIUnitListPopup::DrawLine3() {
     GameObject* grid = grid_3Line.get();
     if (!grid) return;
+    AdventureIds();
     for (int32_t i = grid->transform()->childCount() - 1; i >= 0; --i)
         engine::Object::DestroyImmediate(grid->transform()->GetChild(i)->gameObject());
     const size_t rows = (units.size() + 2) / 3;
@@ -616,6 +636,17 @@ void UIUnitListPopup::DrawLine3() {
     scrollview3Line_init = true;
 }
 
+void UIUnitListPopup::ScrollViewUpdateData() {
+    AdventureIds();
+    for (GameObject* grid : {grid_Units.get(), grid_3Line.get()}) {
+        if (!grid) continue;
+        for (auto* card : grid->GetComponentsInChildren<ListItem_Ch_S_SS_Nopanel>(true)) {
+            const auto row = UnitDataBase::GetUnitMetaData(card->chID);
+            if (row) FillCard(card, *row, card->Index);
+        }
+    }
+}
+
 int32_t UIUnitListPopup::Line3RowCount() const {
     return grid_3Line ? grid_3Line->transform()->childCount() : 0;
 }
@@ -630,11 +661,15 @@ ListItem_Ch_S_SS_Nopanel* UIUnitListPopup::GetUnitListItem(int32_t unitId) const
 }
 
 void UIUnitListPopup::OnSelectedUnit(int32_t unitId) {
-    for (GameObject* grid : {grid_Units.get(), grid_3Line.get()}) {
-        if (!grid) continue;
-        for (auto* card : grid->GetComponentsInChildren<ListItem_Ch_S_SS_Nopanel>(true))
-            if (card->tCharacter) card->Selected(card->UnitID() == unitId);
-    }
+    // The cards are the one-column grid's children and the three-column rows' children.
+    const auto mark = [unitId](GameObject* parent) {
+        for (int32_t i = 0; i < parent->transform()->childCount(); ++i)
+            if (auto* card = parent->transform()->GetChild(i)->gameObject()->GetComponent<ListItem_Ch_S_SS_Nopanel>())
+                if (card->tCharacter) card->Selected(card->UnitID() == unitId);
+    };
+    if (GameObject* grid = grid_Units.get()) mark(grid);
+    if (GameObject* grid = grid_3Line.get())
+        for (int32_t r = 0; r < grid->transform()->childCount(); ++r) mark(grid->transform()->GetChild(r)->gameObject());
 }
 
 void UIUnitListPopup::OnClick_ScrollView_Line3_Open() {

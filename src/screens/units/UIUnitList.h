@@ -119,6 +119,8 @@ public:
     void SetMode(const std::string& name);
     void OnClick_BattleModeA();
     void OnClick_BattleModeB();
+    // The cards drawn again from the player's state (both lists, when the three columns have cells).
+    void ScrollViewUpdateData();
     // Every card of both lists marked selected exactly when it shows the unit.
     void OnSelectedUnit(int32_t unitId);
     // The one-column card of the unit, or none.
@@ -197,5 +199,8 @@ private:
     void SetUpgrade(const UnitMetaData& row, const qoDB::Unitinfo* record);
     void SetElevateLevelUpCom(bool owned);
     void SetChStat(int32_t unitId, int32_t level, int32_t grade, int32_t jobType);
+    // The units of the main-story deck (the cards' adventure marker), read once a drawing.
+    void AdventureIds();
+    std::vector<int32_t> adventureIds_;
     std::shared_ptr<qoDB::Unitinfo> SelectUnitInfo;
 };

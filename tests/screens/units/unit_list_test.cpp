@@ -408,6 +408,19 @@ TEST_F(UnitCollectionTest, TheModesSwitchThePanelsAndTheBackKeyClosesAPaneFirst)
     EXPECT_TRUE(p->EscapeCloseEvent());
 }
 
+TEST_F(UnitCollectionTest, TheKnightsBondReplyRedrawsTheCardsFromThePlayersState) {
+    UIUnitListPopup* p = Open();
+    ASSERT_TRUE(p);
+    for (const auto& u : t->Units)
+        if (u->UnitID == 1001) {
+            u->IsSync = true;
+            u->syncLevel = 40;
+        }
+    ASSERT_TRUE(BattleContentHooks::HasCall("UIUnitListPopup.ScrollViewUpdateData"));
+    BattleContentHooks::Screen("UIUnitListPopup.ScrollViewUpdateData");
+    EXPECT_EQ(p->GetUnitListItem(1001)->label_Level->text(), "40") << "the bond's level";
+}
+
 TEST_F(UnitCollectionTest, TheArrowsWalkTheListAndWrapAtBothEnds) {
     UIUnitListPopup* p = Open();
     ASSERT_TRUE(p);
