@@ -62,8 +62,10 @@ void BuildNoPanelCard(GameObject& root) {
         card->attackInfos_Sprite.emplace_back(arrow);
     }
     card->stat = Build::At(Build::Child(face, "stat")->transform(), {0, -60, 0})->gameObject();
-    card->label_Stat_Attack = Build::At(Build::Label(card->stat.get(), "label_Stat_Attack", "", 12), {-30, 0, 0});
-    card->label_Stat_Hp = Build::At(Build::Label(card->stat.get(), "label_Stat_Hp", "", 12), {10, 0, 0});
+    GameObject* attack = Build::At(Build::Child(card->stat.get(), "obj_Attack")->transform(), {-30, 0, 0})->gameObject();
+    card->label_Stat_Attack = Build::Label(attack, "label_Stat_Attack", "", 12);
+    GameObject* health = Build::At(Build::Child(card->stat.get(), "obj_Hp")->transform(), {10, 0, 0})->gameObject();
+    card->label_Stat_Hp = Build::Label(health, "label_Stat_Hp", "", 12);
     card->label_Stat_SC = Build::At(Build::Label(face, "label_Stat_SC", "", 14), {38, 30, 0});
     card->sprActionType = Build::At(Build::Sprite(face, "sprActionType", "", 16, 16, 7), {38, 10, 0});
     card->lock_Have = Build::Sprite(face, "lock_Have", "Icon_Lock", 30, 30, 8)->gameObject();

@@ -420,9 +420,8 @@ void UIUnitListPopup::OnDisableAfter() {
 }
 
 void UIUnitListPopup::Initialize() {
-    mType = ModeType::Info;
     scrollViewType = ScollViewType::Line_1;
-    SetMode("Toggle_Info");
+    ShowMode(ModeType::Info);
     SetCurrency();
     SetupScrollView(0, 0, true, true);
     SetJobCount();
@@ -549,13 +548,15 @@ void UIUnitListPopup::OnClick_Sort_Close() {
     Show(popupList.get(), false);
 }
 
-void UIUnitListPopup::FillCard(ListItem_Ch_S_SS_Nopanel* card, const UnitMetaData& row, int32_t index) {
+void UIUnitListPopup::FillCard(ListItem_Ch_S_SS_Nopanel* card, const UnitMetaData& row, int32_t index,
+                               bool hideStats) {
     if (!card) return;
     const auto record = RecordOrBlank(row.ID);
     card->InitInfo(record, true, true, true, true, EUtil::CostumeCheck::MyCheck, 0, true, 0);
     card->SetReddotCheck(true);
     card->Index = index;
     card->SetInfoVisible(true, true);
+    if (hideStats) card->SetStatVisible(false);
     card->SetAttackArrow(true, false);
     card->SetSkillStatFromGameMode(0.0f, currentBattleMode);
     // A unit without growth rows has no piece gauge.
@@ -583,8 +584,7 @@ void UIUnitListPopup::DrawCells() {
         ListItem_Ch_S_SS_Nopanel* card = i < cards.size() ? cards[i] : ListItem_Ch_S_SS_Nopanel::Make(grid);
         if (!card) break;
         card->gameObject()->set_name("Unit_" + std::to_string(row.ID));
-        card->SetStatVisible(false);
-        FillCard(card, row, static_cast<int32_t>(i));
+        FillCard(card, row, static_cast<int32_t>(i), true);
         const int32_t id = row.ID;
         if (auto* button = card->GetComponent<engine::ui::UIButton>()) {
             button->onClick.clear();
@@ -624,7 +624,7 @@ void UIUnitListPopup::DrawLine3() {
             if (!card) break;
             card->gameObject()->set_name("Unit_" + std::to_string(units[at].ID));
             card->transform()->set_localPosition(pos);
-            FillCard(card, units[at], static_cast<int32_t>(r));
+            FillCard(card, units[at], static_cast<int32_t>(r), false);
             const int32_t id = units[at].ID;
             if (auto* button = card->GetComponentInChildren<engine::ui::UIButton>())
                 button->onClick.push_back(engine::ui::EventDelegate(this, [id] {
@@ -642,7 +642,7 @@ void UIUnitListPopup::ScrollViewUpdateData() {
         if (!grid) continue;
         for (auto* card : grid->GetComponentsInChildren<ListItem_Ch_S_SS_Nopanel>(true)) {
             const auto row = UnitDataBase::GetUnitMetaData(card->chID);
-            if (row) FillCard(card, *row, card->Index);
+            if (row) FillCard(card, *row, card->Index, card->transform()->parent() == grid_Units->transform());
         }
     }
 }
@@ -693,15 +693,22 @@ void UIUnitListPopup::OnClick_Mode(GameObject* toggle) {
 
 void UIUnitListPopup::SetMode(const std::string& name) {
     ModeType mode;
-    if (name == "Toggle_Info") mode = ModeType::Info;
-    else if (name == "Toggle_Story") mode = ModeType::Story;
-    else if (name == "Toggle_Costume") mode = ModeType::Costume;
-    else {
+    if (name == "Toggle_Info") {
+        mode = ModeType::Info;
+    } else if (name == "Toggle_Story") {
+        mode = ModeType::Story;
+    } else if (name == "Toggle_Costume") {
+        mode = ModeType::Costume;
+    } else {
+        // Another toggle changes no mode; the costume list is drawn again all the same.
         if (mType == ModeType::Costume) SetCostume();
         return;
     }
-    const bool same = mode == mType && gInfo && (gInfo->activeSelf() || mode != ModeType::Info);
-    if (same && name != "Toggle_Info") return;
+    if (mode == mType) return;
+    ShowMode(mode);
+}
+
+void UIUnitListPopup::ShowMode(ModeType mode) {
     mType = mode;
     Show(gInfo.get(), mode == ModeType::Info);
     Show(gStory.get(), mode == ModeType::Story);

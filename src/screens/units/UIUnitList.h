@@ -116,6 +116,7 @@ public:
     void OnClick_ScrollView_Line3_Open();
     void OnClick_ScrollView_Line3_Close();
     void OnClick_Mode(engine::GameObject* toggle);
+    // The mode a toggle's object name stands for; the mode in use again does nothing.
     void SetMode(const std::string& name);
     void OnClick_BattleModeA();
     void OnClick_BattleModeB();
@@ -192,7 +193,8 @@ public:
 
 private:
     void DrawCells();
-    void FillCard(ListItem_Ch_S_SS_Nopanel* card, const UnitMetaData& row, int32_t index);
+    // One-column cards hide their stat numbers; three-column cards keep the template's state.
+    void FillCard(ListItem_Ch_S_SS_Nopanel* card, const UnitMetaData& row, int32_t index, bool hideStats);
     void DrawLine3();
     void SetSelectUnitDetail(const UnitMetaData& row);
     void SetLevelup(const UnitMetaData& row, const qoDB::Unitinfo* record);
@@ -201,6 +203,7 @@ private:
     void SetChStat(int32_t unitId, int32_t level, int32_t grade, int32_t jobType);
     // The units of the main-story deck (the cards' adventure marker), read once a drawing.
     void AdventureIds();
+    void ShowMode(ModeType mode);
     std::vector<int32_t> adventureIds_;
     std::shared_ptr<qoDB::Unitinfo> SelectUnitInfo;
 };

@@ -675,12 +675,15 @@ UnitInfoElevateComponent* ElevatePane(GameObject* parent) {
                                     ->gameObject();
     Build::At(Build::Button(go, "btn_Exit", "X", pane, &UnitInfoElevateComponent::OnClick_Exit, 40, 40), {150, 120, 0});
     pane->UnitInfoSkillCom = UnitInfoPanelsBuild::SkillPanel(go, "UnitInfoSkillCom");
-    pane->trigger_CurSkillTrigger =
-        UnitInfoPanelsBuild::HoldToShow(pane->obj_Stat.get(), "trigger_CurSkillTrigger", nullptr);
-    pane->trigger_NextSkillTrigger =
-        UnitInfoPanelsBuild::HoldToShow(pane->obj_Stat.get(), "trigger_NextSkillTrigger", nullptr);
-    pane->trigger_MaxSkillTrigger =
-        UnitInfoPanelsBuild::HoldToShow(pane->obj_StatMax.get(), "trigger_MaxSkillTrigger", nullptr);
+    // The press areas over the columns' skill icons; SetEventTrigger binds them.
+    const auto skillArea = [](GameObject* parent, const char* name, float x) {
+        auto* area = Build::At(Build::Widget(parent, name, 44, 44, 6), {x, -30, 0});
+        Build::Collider(area->gameObject());
+        return area->gameObject()->AddComponent<UnitInfoPressTrigger>();
+    };
+    pane->trigger_CurSkillTrigger = skillArea(pane->obj_Stat.get(), "trigger_CurSkillTrigger", -80);
+    pane->trigger_NextSkillTrigger = skillArea(pane->obj_Stat.get(), "trigger_NextSkillTrigger", 80);
+    pane->trigger_MaxSkillTrigger = skillArea(pane->obj_StatMax.get(), "trigger_MaxSkillTrigger", 0);
     return pane;
 }
 

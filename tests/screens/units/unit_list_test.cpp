@@ -326,6 +326,9 @@ TEST_F(UnitCollectionTest, AnUnownedCardShowsLevelZeroGreyedAndLockedWithoutWrit
     EXPECT_FALSE(owned->lock_Have->activeSelf());
     EXPECT_FALSE(owned->obj_GetPieceGauge->activeSelf());
     EXPECT_EQ(owned->label_Level->text(), "11");
+    EXPECT_TRUE(owned->stat->activeSelf()) << "an owned unit's stat block";
+    EXPECT_FALSE(owned->label_Stat_Attack->transform()->parent()->gameObject()->activeSelf())
+        << "the one-column list hides the numbers";
 }
 
 TEST_F(UnitCollectionTest, AJobFilterListsThatJobInEveryGroupAndTheCountsStay) {
@@ -400,6 +403,13 @@ TEST_F(UnitCollectionTest, TheModesSwitchThePanelsAndTheBackKeyClosesAPaneFirst)
     ASSERT_TRUE(UIDriver::Click(p->gameObject(), "Toggle_Info"));
     EXPECT_TRUE(p->gInfo->activeSelf());
     EXPECT_FALSE(p->gCostume->activeSelf());
+    // The stat table shows while its area is held.
+    auto* statArea = Child(p->gInfo.get(), "trigger_StatTrigger")->GetComponent<UnitInfoPressTrigger>();
+    ASSERT_TRUE(statArea);
+    statArea->OnPress(true);
+    EXPECT_TRUE(p->UnitInfoStatCom->gameObject()->activeSelf());
+    statArea->OnPress(false);
+    EXPECT_FALSE(p->UnitInfoStatCom->gameObject()->activeSelf());
 
     p->OnClick_LvUp();
     ASSERT_TRUE(p->UnitInfoLevelUpCom->gameObject()->activeSelf());
@@ -502,6 +512,11 @@ TEST_F(UnitCollectionTest, TheElevatePaneShowsItsCostsAndSendsOnlyWhenBothSuffic
     p->ReInitialize();
     ASSERT_TRUE(pane->btn_Elevate->activeSelf());
     EXPECT_FALSE(pane->btn_GlobalPiece->activeSelf()) << "no exchange offered when the pieces suffice";
+    // The next grade's skill shows while its icon is held.
+    pane->trigger_NextSkillTrigger->OnPress(true);
+    EXPECT_TRUE(pane->UnitInfoSkillCom->gameObject()->activeSelf());
+    pane->trigger_NextSkillTrigger->OnPress(false);
+    EXPECT_FALSE(pane->UnitInfoSkillCom->gameObject()->activeSelf());
     ASSERT_TRUE(UIDriver::Click(pane->btn_Elevate.get()));
     const auto sent = EmitsOf("lobby:unitreinforce");
     ASSERT_EQ(sent.size(), 1u);
