@@ -13,6 +13,7 @@
 #include "screens/units/UnitInfoPanes.h"
 #include "engine/ui/UILabel.h"
 #include "ui/framework/UICommonPopup.h"
+#include "data/CostumeDataBase.h"
 #include "engine/ui/UIWidget.h"
 #include "engine/ui/UICamera.h"
 #include "state/ItemInfo.h"
@@ -429,6 +430,57 @@ TEST_F(UnitCollectionTest, TheKnightsBondReplyRedrawsTheCardsFromThePlayersState
     ASSERT_TRUE(BattleContentHooks::HasCall("UIUnitListPopup.ScrollViewUpdateData"));
     BattleContentHooks::Screen("UIUnitListPopup.ScrollViewUpdateData");
     EXPECT_EQ(p->GetUnitListItem(1001)->label_Level->text(), "40") << "the bond's level";
+}
+
+TEST_F(UnitCollectionTest, TheCostumeModeListsTheLooksAndPutsAnOwnedCostumeOn) {
+    Texts({{"Txt_Costume_Change_Error_No_Character", "Cannot wear"},
+           {"Txt_Deck_List_Equip", "Worn"},
+           {"Txt_Deck_List_Not_Owned", "Not owned"}});
+    struct DropCostumeTable {
+        ~DropCostumeTable() { CostumeDataBase::ResetInstanceForTests(); }
+    } dropCostumeTable;
+    CostumeDataBase::I().InitDataTable(Fixture("costume.json"));  // 1001 has 5001 and 5003
+    auto owned = std::make_shared<qoDB::CostumeInfo>();
+    owned->CostumeId = 5001;
+    t->Costumes.push_back(owned);
+    UIUnitListPopup* p = Open();
+    ASSERT_TRUE(p);
+    p->OnClick_Unit(1001);
+    ASSERT_TRUE(UIDriver::Click(p->gameObject(), "Toggle_Costume"));
+    engine::GameObject* grid = p->CostumeGrid.get();
+    ASSERT_EQ(grid->transform()->childCount(), 3) << "the own look and two costumes";
+    const auto marker = [grid](const char* card) {
+        auto* c = Child(grid, card)->GetComponent<ListItem_Ch_S_SS_Nopanel>();
+        return c->equip->activeSelf() ? c->label_Equip->text() : std::string("-");
+    };
+    EXPECT_EQ(marker("Costume_0"), "Worn");
+    EXPECT_EQ(marker("Costume_5001"), "-");
+    EXPECT_EQ(marker("Costume_5003"), "Not owned");
+
+    ASSERT_TRUE(UIDriver::Click(grid, "Costume_5003"));
+    EXPECT_FALSE(p->uCostumeBtn->activeSelf());
+    ASSERT_TRUE(UIDriver::Click(p->uCostumeBtn_Dis.get()));
+    EXPECT_EQ(toasts.back(), "Cannot wear");
+    EXPECT_TRUE(EmitsOf("unit:setcostume").empty());
+
+    ASSERT_TRUE(UIDriver::Click(grid, "Costume_5001"));
+    ASSERT_TRUE(p->uCostumeBtn->activeSelf());
+    ASSERT_TRUE(UIDriver::Click(p->uCostumeBtn.get()));
+    const auto sent = EmitsOf("unit:setcostume");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find("\"costumeId\":5001"), std::string::npos) << sent[0];
+
+    // The reply dresses the record and calls the screen back.
+    for (const auto& u : t->Units)
+        if (u->UnitID == 1001) u->costumeID = 5001;
+    auto arg = SocketJSONObject::obj();
+    arg->AddField("costumeId", 5001);
+    BattleContentHooks::Screen("UIUnitListPopup.OnCostumeChange", arg);
+    EXPECT_EQ(marker("Costume_5001"), "Worn");
+    EXPECT_FALSE(p->uCostumeBtn->activeSelf());
+    EXPECT_EQ(p->GetUnitListItem(1001)->costumeId, 5001);
+    ASSERT_TRUE(UIDriver::Click(grid, "Costume_0"));
+    EXPECT_TRUE(p->uCostumeBtn->activeSelf()) << "the own look can be put back on";
 }
 
 TEST_F(UnitCollectionTest, TheArrowsWalkTheListAndWrapAtBothEnds) {
