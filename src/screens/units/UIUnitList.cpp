@@ -36,6 +36,7 @@
 #include "state/qoTables.h"
 #include "data/SkillCommonData.h"
 #include "data/SkillDataBase.h"
+#include "ui/widgets/SkillPanelWidgets.h"
 #include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 #include "screens/units/UnitInfoPanels.h"
 #include "screens/units/UnitInfoPanes.h"
@@ -153,7 +154,10 @@ void BuildList(GameObject& root) {
     p->label_Level = Build::At(Build::Label(root, "label_Level"), {250, 160, 0});
     p->label_LevelLimit = Build::At(Build::Label(root, "label_LevelLimit"), {310, 160, 0});
     p->label_Piece = Build::At(Build::Label(root, "label_Piece"), {250, 120, 0});
+    p->uCharName2 = Build::At(Build::Label(root, "uCharName2", "", 14), {250, 225, 0});
     p->label_JobType = Build::At(Build::Label(p->gInfo.get(), "label_JobType", "", 14), {400, 200, 0});
+    p->uSkillIcon = Build::At(Build::Texture(p->gInfo.get(), "uSkillIcon", 40, 40, 5), {360, 90, 0});
+    p->uSkillName = Build::At(Build::Label(p->gInfo.get(), "uSkillName", "", 14), {420, 90, 0});
     p->uAP = Build::At(Build::Label(p->gInfo.get(), "uAP", "", 14), {400, 160, 0});
     p->uHP = Build::At(Build::Label(p->gInfo.get(), "uHP", "", 14), {400, 140, 0});
     p->uBattlePower = Build::At(Build::Label(p->gInfo.get(), "uBattlePower", "", 14), {400, 120, 0});
@@ -821,11 +825,19 @@ void UIUnitListPopup::SetSelectUnitDetail(const UnitMetaData& row) {
     SetText(label_JobType.get(), qoLocalization::Get(CFunc::GetJobString(static_cast<EUtil::UnitJobType>(row.JobType))));
     if (UnitInfoClassComponent* c = UnitInfoClassCom.get()) c->SetClassInfo(row.JobType);
     SetChStat(row.ID, level, grade, row.JobType);
-    if (UnitInfoSkillComponent* panel = UnitInfoSkillCom.get())
-        if (SkillDataBase::HasInstance())
-            if (const auto skillRow = SkillDataBase::I().GetSkillData(row.nSkill))
-                if (auto skill = CommonModel::SkillCommonData::Create(row.nSkill, grade, 0, 0, currentBattleMode))
-                    panel->SetSkillInfo(*skill, *skillRow, false);
+    // The active skill at the unit's grade, in the battle mode shown.
+    if (SkillDataBase::HasInstance())
+        if (const auto skillRow = SkillDataBase::I().GetSkillData(row.nSkill))
+            if (auto skill = CommonModel::SkillCommonData::Create(row.nSkill, grade, 0, 0, currentBattleMode)) {
+                SkillPanelWidgets::SetSkillInfo(EUtil::SkillType::UnitSkill, *skill, uSkillIcon.get(), uSkillName.get(),
+                                                nullptr, nullptr, nullptr, nullptr, false);
+                if (UnitInfoSkillComponent* panel = UnitInfoSkillCom.get()) panel->SetSkillInfo(*skill, *skillRow, false);
+            }
+    // The title: the worn costume's, else the unit's own.
+    std::string title = row.DescID;
+    if (record->costumeID >= 1 && CostumeDataBase::HasInstance())
+        if (const auto costume = CostumeDataBase::I().GetCostumeData(record->costumeID)) title = costume->Desc;
+    SetText(uCharName2.get(), title.empty() ? std::string() : qoLocalization::Get(title));
     SetLevelup(row, record);
     SetUpgrade(row, record);
     if (mType == ModeType::Costume) {

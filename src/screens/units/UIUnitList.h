@@ -71,7 +71,8 @@ public:
     engine::Ref<engine::GameObject> btn_LvUp, btn_Elevate, btn_Get, btn_Get_Dis, LevelUpMark, ElevateUpMark, btn_Zoom,
         obj_VfxPos;
     engine::Ref<engine::ui::UILabel> label_Name, label_Level, label_LevelLimit, label_Piece, uAP, uHP, uBattlePower,
-        label_JobType, label_GetPice;
+        label_JobType, label_GetPice, uCharName2, uSkillName;
+    engine::Ref<engine::ui::UITexture> uSkillIcon;
     engine::Ref<UnitInfoLevelUpComponent> UnitInfoLevelUpCom;
     engine::Ref<UnitInfoElevateComponent> UnitInfoElevateCom;
     engine::Ref<UnitInfoStatComponent> UnitInfoStatCom;

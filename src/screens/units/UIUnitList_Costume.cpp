@@ -133,6 +133,11 @@ void UIUnitListPopup::OnCostumeChange(int32_t costumeId) {
     SetCostume();
     const auto row = UnitDataBase::GetUnitMetaData(selectUnitID);
     if (row) LobbyUi::SetText(label_Name.get(), qoLocalization::Get(row->NameID));
+    // The title follows the worn look.
+    std::string title = row ? row->DescID : std::string();
+    if (costumeId >= 1 && CostumeDataBase::HasInstance())
+        if (const auto costume = CostumeDataBase::I().GetCostumeData(costumeId)) title = costume->Desc;
+    LobbyUi::SetText(uCharName2.get(), title.empty() ? std::string() : qoLocalization::Get(title));
     // The selected unit's card in the one-column list shows the costume, drawn as owned.
     if (ListItem_Ch_S_SS_Nopanel* card = GetUnitListItem(selectUnitID)) {
         card->costumeId = costumeId;

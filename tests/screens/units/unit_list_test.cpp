@@ -435,7 +435,8 @@ TEST_F(UnitCollectionTest, TheKnightsBondReplyRedrawsTheCardsFromThePlayersState
 TEST_F(UnitCollectionTest, TheCostumeModeListsTheLooksAndPutsAnOwnedCostumeOn) {
     Texts({{"Txt_Costume_Change_Error_No_Character", "Cannot wear"},
            {"Txt_Deck_List_Equip", "Worn"},
-           {"Txt_Deck_List_Not_Owned", "Not owned"}});
+           {"Txt_Deck_List_Not_Owned", "Not owned"},
+           {"Dat_Costume_5001_Desc", "Summer knight"}});
     struct DropCostumeTable {
         ~DropCostumeTable() { CostumeDataBase::ResetInstanceForTests(); }
     } dropCostumeTable;
@@ -479,6 +480,7 @@ TEST_F(UnitCollectionTest, TheCostumeModeListsTheLooksAndPutsAnOwnedCostumeOn) {
     EXPECT_EQ(marker("Costume_5001"), "Worn");
     EXPECT_FALSE(p->uCostumeBtn->activeSelf());
     EXPECT_EQ(p->GetUnitListItem(1001)->costumeId, 5001);
+    EXPECT_EQ(p->uCharName2->text(), "Summer knight") << "the worn costume's title";
     ASSERT_TRUE(UIDriver::Click(grid, "Costume_0"));
     EXPECT_TRUE(p->uCostumeBtn->activeSelf()) << "the own look can be put back on";
 }
