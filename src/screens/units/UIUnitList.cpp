@@ -7,6 +7,7 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
+#include "core/CFunc_SceneAnchors.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
@@ -23,7 +24,9 @@
 #include "net/SocketRequests.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyScene.h"
 #include "screens/lobby/LobbyUi.h"
+#include "ui/framework/SceneUI.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
@@ -409,10 +412,14 @@ std::vector<UnitMetaData> UIUnitListPopup::FilterUnits(const std::vector<UnitMet
 }
 
 void UIUnitListPopup::OnStartAfter() {
+    // A full screen: the lobby's background battle waits while it is open.
+    IsFullScreenPopup = true;
+    SceneUI::SetLobbyBattlePause(true);
     Initialize();
 }
 
 void UIUnitListPopup::OnDisableAfter() {
+    if (LobbyManager* lobby = CFunc::Scene.LobbyMgr.get()) lobby->ResetLobbyBattle();
     units.clear();
     costumes.clear();
     metaData.reset();
