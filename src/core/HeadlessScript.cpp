@@ -89,6 +89,7 @@
 #include "screens/guild/UIGuildSettings.h"
 #include "ui/framework/UILoadingPopup.h"
 #include "screens/units/UIUnitList.h"
+#include "screens/units/UnitInfoPanes.h"
 #include "state/EquipmentItem.h"
 #include "state/UnitStat.h"
 #include "platform/SDKManager.h"
@@ -1255,6 +1256,13 @@ struct UnitRoadState {
     bool leveled = false;
     bool elevated = false;
     bool obtained = false;
+    // After the growth steps: a filter, a sort, the three columns and back, the costume mode and back.
+    int32_t listedAll = -1, listedFiltered = -1, firstByRarity = -1, rowsOfThree = -1;
+    bool filtered = false, unfiltered = false, sorted = false, threeColumns = false, oneColumn = false,
+         costumeMode = false, infoMode = false, costumeShown = false, infoShown = false;
+    bool levelSent = false;  // a level-up waits for its reply (a refusal's notice clears it)
+    int32_t levelRefusals = 0;
+    bool Browsed() const { return infoMode; }
 };
 UnitRoadState& UnitRoad() {
     static UnitRoadState u;
@@ -1337,11 +1345,24 @@ HeadlessScript::Script UnitListRoad() {
         const std::string t = step(kUnitRoadUnit, "btn_LvUp");
         return t.find("grid_Units") != std::string::npos ? t : std::string("-");
     };
-    HeadlessScript::Rule levelUp{"unit collection: level up", {}, 1};
+    // The level-up button opens the pane; its button sends the level ("lobby:unitreinforce" type 1).
+    // A refused level-up leaves the pane usable: the step is taken again after the notice.
+    HeadlessScript::Rule levelUp{"unit collection: level up", {}, 3};
     levelUp.target = [step, obtainedNow, leveledNow] {
-        if (!obtainedNow() || leveledNow()) return std::string("-");
+        if (!obtainedNow() || leveledNow() || MessageOpen()) return std::string("-");
+        UIUnitListPopup* p = OpenUnitList();
+        if (p && p->UnitInfoLevelUpCom && p->UnitInfoLevelUpCom->gameObject()->activeInHierarchy()) return std::string("-");
         const std::string t = step(kUnitRoadUnit, "btn_LvUp");
         return t.find("btn_LvUp") != std::string::npos ? t : std::string("-");
+    };
+    HeadlessScript::Rule paneLevelUp{"level-up pane: level up", {}, 3};
+    paneLevelUp.target = [obtainedNow, leveledNow] {
+        if (!obtainedNow() || leveledNow() || MessageOpen()) return std::string("-");
+        UIUnitListPopup* p = OpenUnitList();
+        if (!p || p->selectUnitID != kUnitRoadUnit || !p->UnitInfoLevelUpCom ||
+            !p->UnitInfoLevelUpCom->gameObject()->activeInHierarchy() || UnitRoad().levelSent)
+            return std::string("-");
+        return std::string("UIUnitListPopup/UnitInfoLevelUpCom/btn_LevelUp");
     };
     HeadlessScript::Rule pickOther{"unit collection: another unit", {}, 1};
     pickOther.target = [step, leveledNow, elevatedNow] {
@@ -1349,38 +1370,114 @@ HeadlessScript::Script UnitListRoad() {
         const std::string t = step(kUnitRoadElevated, "btn_Elevate");
         return t.find("grid_Units") != std::string::npos ? t : std::string("-");
     };
+    // The elevate button opens the pane; its button sends the elevation (type 2).
     HeadlessScript::Rule elevate{"unit collection: elevate", {}, 1};
     elevate.target = [step, leveledNow, elevatedNow] {
         if (!leveledNow() || elevatedNow()) return std::string("-");
+        UIUnitListPopup* p = OpenUnitList();
+        if (p && p->UnitInfoElevateCom && p->UnitInfoElevateCom->gameObject()->activeInHierarchy()) return std::string("-");
         const std::string t = step(kUnitRoadElevated, "btn_Elevate");
         return t.find("btn_Elevate") != std::string::npos ? t : std::string("-");
     };
+    HeadlessScript::Rule paneElevate{"elevate pane: elevate", {}, 1};
+    paneElevate.target = [leveledNow, elevatedNow] {
+        if (!leveledNow() || elevatedNow()) return std::string("-");
+        UIUnitListPopup* p = OpenUnitList();
+        if (!p || p->selectUnitID != kUnitRoadElevated || !p->UnitInfoElevateCom ||
+            !p->UnitInfoElevateCom->gameObject()->activeInHierarchy())
+            return std::string("-");
+        return std::string("UIUnitListPopup/UnitInfoElevateCom/btn_Elevate");
+    };
+    // Browsing after the growth steps, each step once the one before shows its effect.
+    const auto browse = [elevatedNow, &road](const char* name, bool UnitRoadState::*done, bool UnitRoadState::*after,
+                                             std::string target) {
+        HeadlessScript::Rule r{name, {}, 1};
+        r.target = [elevatedNow, &road, done, after, target] {
+            if (!elevatedNow() || !OpenUnitList() || road.*done || (after && !(road.*after)) || MessageOpen())
+                return std::string("-");
+            return "UIUnitListPopup/" + target;
+        };
+        return r;
+    };
+    HeadlessScript::Rule filter = browse("unit collection: filter", &UnitRoadState::filtered, nullptr,
+                                         "totalToggle_Unit/Job_1");
+    HeadlessScript::Rule unfilter = browse("unit collection: all units", &UnitRoadState::unfiltered,
+                                           &UnitRoadState::filtered, "totalToggle_Unit/All");
+    HeadlessScript::Rule sort = browse("unit collection: sort by rarity", &UnitRoadState::sorted,
+                                       &UnitRoadState::unfiltered, "popupList/SubToggle_Rare");
+    HeadlessScript::Rule three = browse("unit collection: three columns", &UnitRoadState::threeColumns,
+                                        &UnitRoadState::sorted, "btn_Line3Open");
+    HeadlessScript::Rule one = browse("unit collection: one column", &UnitRoadState::oneColumn,
+                                      &UnitRoadState::threeColumns, "btn_Line3Close");
+    HeadlessScript::Rule costume = browse("unit collection: costume mode", &UnitRoadState::costumeMode,
+                                          &UnitRoadState::oneColumn, "Toggle_Costume");
+    HeadlessScript::Rule info = browse("unit collection: info mode", &UnitRoadState::infoMode,
+                                       &UnitRoadState::costumeMode, "Toggle_Info");
     HeadlessScript::Rule closeList{"unit collection: close", {}, 1};
-    closeList.target = [elevatedNow] {
-        return elevatedNow() && OpenUnitList() ? std::string("UIUnitListPopup/btn_Exit") : std::string("-");
+    closeList.target = [&road] {
+        return road.Browsed() && OpenUnitList() ? std::string("UIUnitListPopup/btn_Exit") : std::string("-");
     };
     HeadlessScript::Rule closeHub{"hub: close", {}, 1};
     closeHub.target = [&road] {
-        return road.elevated && !OpenUnitList() && UIUnitList::GetActive() ? std::string("UIUnitList/btn_Exit")
+        return road.Browsed() && !OpenUnitList() && UIUnitList::GetActive() ? std::string("UIUnitList/btn_Exit")
                                                                            : std::string("-");
     };
+    // Each browsing step is marked when clicked; what it left on the screen is read before the next.
     s.beforeClick = [&road](const std::string& rule) {
-        if (rule == "unit collection: level up") road.levelBefore = UnitRoadLevel();
-        if (rule == "unit collection: elevate") road.gradeBefore = UnitRoadGrade();
+        UIUnitListPopup* p = OpenUnitList();
+        if (rule == "level-up pane: level up") {
+            road.levelBefore = UnitRoadLevel();
+            road.levelSent = true;
+        }
+        if (rule == "notice: ok" && road.levelSent && !road.leveled) {
+            road.levelSent = false;
+            ++road.levelRefusals;
+        }
+        if (rule == "elevate pane: elevate") road.gradeBefore = UnitRoadGrade();
+        if (rule == "unit collection: filter") road.filtered = true;
+        if (rule == "unit collection: all units") {
+            road.unfiltered = true;
+            if (p) road.listedFiltered = static_cast<int32_t>(p->units.size());
+        }
+        if (rule == "unit collection: sort by rarity") {
+            road.sorted = true;
+            if (p) road.listedAll = static_cast<int32_t>(p->units.size());
+        }
+        if (rule == "unit collection: three columns") {
+            road.threeColumns = true;
+            if (p && p->currentSubToggleType == UIUnitListPopup::SortType::Rare && !p->units.empty())
+                road.firstByRarity = p->units.front().ID;
+        }
+        if (rule == "unit collection: one column") {
+            road.oneColumn = true;
+            if (p && p->scrollViewType == UIUnitListPopup::ScollViewType::Line_3) road.rowsOfThree = p->Line3RowCount();
+        }
+        if (rule == "unit collection: costume mode") road.costumeMode = true;
+        if (rule == "unit collection: info mode") {
+            road.infoMode = true;
+            road.costumeShown = p && p->mType == UIUnitListPopup::ModeType::Costume && p->gCostume->activeSelf();
+        }
+        if (rule == "unit collection: close") road.infoShown = p && p->mType == UIUnitListPopup::ModeType::Info;
     };
     HeadlessScript::Rule elevationResult{"elevation result: close", {}, 1};
     elevationResult.target = [] {
         return UICharUpgradeDirCom::GetActive() ? std::string("UICharUpgradeDirCom/btn_Exit") : std::string("-");
     };
-    s.rules.insert(s.rules.end(), {manager, units, pickPieces, obtain, pick, levelUp, pickOther, elevate,
-                                   elevationResult, closeList, closeHub});
-    s.goal = [&road] { return road.elevated && !UIUnitList::GetActive() && !OpenUnitList() && InLobby(); };
+    s.rules.insert(s.rules.end(), {manager, units, pickPieces, obtain, pick, levelUp, paneLevelUp, pickOther, elevate,
+                                   paneElevate, elevationResult, filter, unfilter, sort, three, one, costume, info,
+                                   closeList, closeHub});
+    s.goal = [&road] { return road.Browsed() && !UIUnitList::GetActive() && !OpenUnitList() && InLobby(); };
     s.goalText = "back in the lobby after the unit collection";
     s.goalReport = [&road] {
         return "unit " + std::to_string(kUnitRoadUnit) + ": level " + std::to_string(UnitRoadLevel()) + " (was " +
                std::to_string(road.levelBefore) + "); unit " + std::to_string(kUnitRoadElevated) + ": grade " +
                std::to_string(UnitRoadGrade()) + " (was " + std::to_string(road.gradeBefore) + "); unit " +
-               std::to_string(kUnitRoadObtained) + (road.obtained ? ": obtained" : ": not obtained");
+               std::to_string(kUnitRoadObtained) + (road.obtained ? ": obtained" : ": not obtained") +
+               "; listed " + std::to_string(road.listedFiltered) + " of " + std::to_string(road.listedAll) +
+               " by job 1, first by rarity " + std::to_string(road.firstByRarity) + ", " +
+               std::to_string(road.rowsOfThree) + " rows of three" + (road.costumeShown ? ", costume mode" : "") +
+               (road.infoShown ? ", info mode" : "") + "; " + std::to_string(road.levelRefusals) +
+               " level-up refused";
     };
     return s;
 }

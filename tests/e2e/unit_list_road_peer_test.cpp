@@ -1,7 +1,8 @@
 // The unit collection road end to end: the client executable, headless, against the local
 // servers, driven by its built-in unit-list-road script: the start-up road, the lobby's manager
-// button, the hub's units tile, a unit obtained from its pieces, another levelled by a tap, a third
-// elevated, and back in the lobby.
+// button, the hub's units tile, a unit obtained from its pieces, another levelled through the
+// level-up pane, a third elevated through the elevate pane, a job filter and back, the rarity
+// sort, three columns and back, the costume mode and back, and back in the lobby.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,15 +23,27 @@ TEST(UnitListRoadTest, TheManagerButtonLeadsToTheCollectionWhereUnitsAreLevelled
                              "script unit-list-road: unit collection: obtain",
                              "script unit-list-road: unit collection: a unit",
                              "script unit-list-road: unit collection: level up",
+                             "script unit-list-road: level-up pane: level up",
                              "script unit-list-road: unit collection: another unit",
                              "script unit-list-road: unit collection: elevate",
+                             "script unit-list-road: elevate pane: elevate",
                              "script unit-list-road: elevation result: close (UICharUpgradeDirCom/btn_Exit)",
+                             "script unit-list-road: unit collection: filter",
+                             "script unit-list-road: unit collection: sort by rarity",
+                             "script unit-list-road: unit collection: three columns",
+                             "script unit-list-road: unit collection: costume mode",
+                             "script unit-list-road: unit collection: info mode",
                              "script unit-list-road: unit collection: close", "script unit-list-road: hub: close",
                              "script unit-list-road: back in the lobby after the unit collection"})
         EXPECT_TRUE(has(step)) << step << "\n" << out;
     // The local server answers a level-up of count n with level 12 + n and an elevation with grade 2.
     // The unit to obtain is listed first and selected when the collection opens.
     EXPECT_TRUE(has("unit 1002: level 13 (was 5); unit 1001: grade 2 (was 1); unit 1004: obtained")) << out;
+    // Job 1 lists two of the five units; the rarity sort puts the rarest owned unit first (owned units come before the rest); five units
+    // make two rows of three.
+    EXPECT_TRUE(has("; listed 2 of 5 by job 1, first by rarity 1001, 2 rows of three, costume mode, info mode; "
+                    "0 level-up refused"))
+        << out;
     EXPECT_TRUE(has(" 0 errors")) << out;
 
     int refused = 0, obtained = 0;
@@ -40,6 +53,24 @@ TEST(UnitListRoadTest, TheManagerButtonLeadsToTheCollectionWhereUnitsAreLevelled
     }
     EXPECT_EQ(refused, 0);
     EXPECT_EQ(obtained, 1) << "one obtain request, the screen's";
+}
+
+TEST(UnitListRoadTest, ARefusedLevelUpShowsItsMessageAndThePaneStaysUsable) {
+    RoadRun run("unit-list-road", 200, {}, RoadServers::Env("TOV_UNIT_REINFORCE_REFUSE_ONCE", "1303"));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(run.Count(": notice: ok (UICommonPopup/oneConfirm/btn_Ok) \"[2e2825]1303[-]\""), 1u) << run.out;
+    EXPECT_EQ(run.Count("script unit-list-road: level-up pane: level up"), 2u) << "the refused step taken again\n"
+                                                                                << run.out;
+    EXPECT_TRUE(run.Has("unit 1002: level 13 (was 5)")) << run.out;
+    EXPECT_TRUE(run.Has("; 1 level-up refused")) << run.out;
+    int reinforced = 0, refused = 0;
+    for (const auto& e : run.servers->Events()) {
+        if (e.ev == "lobby:unitreinforce") ++reinforced;
+        if (e.ev == "refused") ++refused;
+    }
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(reinforced, 2) << "the level-up after the refusal and the elevation";
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "screens/units/UIUnitList.h"
 
 #include <algorithm>
+#include <array>
+#include <unordered_map>
+#include <cmath>
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
+#include "core/CFunc_SceneAnchors.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
@@ -12,12 +16,17 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
+#include "net/CharRankingRequests.h"
 #include "net/ContentRequests.h"
+#include "screens/lobby/UIZoomPopup.h"
+#include "ui/framework/UINotice_Popup.h"
 #include "net/EconomyRequests.h"
 #include "net/SocketRequests.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyScene.h"
 #include "screens/lobby/LobbyUi.h"
+#include "ui/framework/SceneUI.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/units/UnitPresentations.h"
 #include "state/ItemInfo.h"
@@ -29,7 +38,16 @@
 #include "state/Unitinfo.h"
 #include "state/User.h"
 #include "state/qoTables.h"
-#include "ui/widgets/UIButtonMessage4.h"
+#include "data/SkillCommonData.h"
+#include "data/SkillDataBase.h"
+#include "ui/widgets/SkillPanelWidgets.h"
+#include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
+#include "screens/units/UnitInfoPanels.h"
+#include "screens/units/UnitInfoPanes.h"
+#include "state/NotifyManager.h"
+#include "state/RealTimeBattleRecords.h"
+#include "battle/rules/BattleEnums.h"
+#include "engine/ui/UIToggle.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -54,33 +72,123 @@ void BuildHub(GameObject& root) {
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIUnitList::OnClick_Exit, 50, 50), {400, 250, 0});
 }
 
+GameObject* ListToggleButton(GameObject* parent, const std::string& name, const std::string& caption,
+                             UIUnitListPopup* p, void (UIUnitListPopup::*handler)(GameObject*), engine::Vector3 at,
+                             int32_t width = 110) {
+    return Build::At(Build::Button(parent, name, caption, p, handler, width, 40), at)->gameObject();
+}
+
 void BuildList(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIUnitListPopup>(root, 610);
     p->label_Gold = Build::At(Build::Label(root, "label_Gold"), {-300, 300, 0});
     p->label_UnitReinforce = Build::At(Build::Label(root, "label_UnitReinforce"), {-150, 300, 0});
-    p->grid_Units = Build::Grid(root, "grid_Units", 120, 60)->gameObject();
-    p->grid_Units->transform()->set_localPosition({-300, 200, 0});
+    p->label_MysteryPowder = Build::At(Build::Label(root, "label_MysteryPowder"), {0, 300, 0});
+    {
+        // The filter bar: one choice at a time among All, the five jobs and the four rarities.
+        using Key = UIOneTotalToggle::TotalToggleKey;
+        GameObject* barObject = Build::At(Build::Child(&root, "totalToggle_Unit")->transform(), {-560, 250, 0})->gameObject();
+        const auto toggle = [barObject](const std::string& name, bool on, float x) {
+            auto* t = Build::Toggle(barObject, name, 31, on, 60, 40, 3);
+            t->transform()->set_localPosition(engine::Vector3(x, 0, 0));
+            auto* objects = t->gameObject()->AddComponent<engine::ui::UIToggledObjects>();
+            GameObject* onPart = Build::Child(t, "On");
+            Build::Label(onPart, "label", name, 12);
+            GameObject* offPart = Build::Child(t, "Off");
+            Build::Label(offPart, "label", name, 12);
+            objects->activate = {onPart};
+            objects->deactivate = {offPart};
+            onPart->SetActive(on);
+            offPart->SetActive(!on);
+            return engine::Ref<engine::ui::UIToggle>(t);
+        };
+        constexpr float kStep = 64.0f;
+        UITotalToggle::TotalToggle all{Key::All, {toggle("All", true, 0)}};
+        UITotalToggle::TotalToggle jobs{Key::Job, {}};
+        for (int i = 0; i < 5; ++i) jobs.value.push_back(toggle("Job_" + std::to_string(i + 1), false, kStep * static_cast<float>(i + 1)));
+        UITotalToggle::TotalToggle rarities{Key::Rarity, {}};
+        for (int i = 0; i < 4; ++i)
+            rarities.value.push_back(toggle("Rarity_" + std::to_string(i + 1), false, kStep * static_cast<float>(i + 6)));
+        barObject->SetActive(false);
+        auto* bar = barObject->AddComponent<UIOneTotalToggle>();
+        bar->toggles = {all, jobs, rarities};
+        bar->label_Main.emplace_back(Build::At(Build::Label(barObject, "label_Main", "", 14), {0, 30, 0}));
+        bar->ToggleEventDelegate_ = p;
+        barObject->SetActive(true);
+        p->totalToggle_Unit = bar;
+    }
+    // The sort drop-down.
+    p->popupList = Build::At(Build::Child(&root, "popupList")->transform(), {100, 250, 0})->gameObject();
+    ListToggleButton(p->popupList.get(), "SubToggle_Level", "Level", p, &UIUnitListPopup::OnClick_SubToggle, {0, 0, 0});
+    ListToggleButton(p->popupList.get(), "SubToggle_BattlePower", "Power", p, &UIUnitListPopup::OnClick_SubToggle,
+                     {115, 0, 0});
+    ListToggleButton(p->popupList.get(), "SubToggle_Rare", "Rarity", p, &UIUnitListPopup::OnClick_SubToggle, {230, 0, 0});
+    Build::At(Build::Button(p->popupList.get(), "btn_SortClose", "v", p, &UIUnitListPopup::OnClick_Sort_Close, 40, 40),
+              {320, 0, 0});
+    // The one-column list keeps the grid's own path (the road and the tutorial find cells by it).
+    p->obj_Line1 = Build::Child(&root, "obj_Line1");
+    p->grid_Units = Build::Grid(root, "grid_Units", 120, 110, 1, engine::ui::UIGrid::Arrangement::Horizontal)->gameObject();
+    p->grid_Units->transform()->set_localPosition({-560, 190, 0});
+    p->obj_Line3 = LobbyUi::Hidden(Build::Child(&root, "obj_Line3"));
+    p->grid_3Line = Build::Grid(p->obj_Line3.get(), "grid_3Line", 360, 110, 1)->gameObject();
+    p->grid_3Line->transform()->set_localPosition({-560, 190, 0});
+    Build::At(Build::Button(root, "btn_Line3Open", "3", p, &UIUnitListPopup::OnClick_ScrollView_Line3_Open, 40, 40),
+              {-620, 300, 0});
+    Build::At(Build::Button(root, "btn_Line3Close", "1", p, &UIUnitListPopup::OnClick_ScrollView_Line3_Close, 40, 40),
+              {-570, 300, 0});
+    // The modes of the right-hand side and the two battle modes.
+    ListToggleButton(&root, "Toggle_Info", "Info", p, &UIUnitListPopup::OnClick_Mode, {100, 300, 0}, 90);
+    ListToggleButton(&root, "Toggle_Story", "Story", p, &UIUnitListPopup::OnClick_Mode, {195, 300, 0}, 90);
+    ListToggleButton(&root, "Toggle_Costume", "Costume", p, &UIUnitListPopup::OnClick_Mode, {290, 300, 0}, 90);
+    Build::At(Build::Button(root, "btn_BattleModeA", "A", p, &UIUnitListPopup::OnClick_BattleModeA, 40, 40), {380, 300, 0});
+    Build::At(Build::Button(root, "btn_BattleModeB", "B", p, &UIUnitListPopup::OnClick_BattleModeB, 40, 40), {425, 300, 0});
+    p->gInfo = Build::Child(&root, "gInfo");
+    p->gStory = LobbyUi::Hidden(Build::Child(&root, "gStory"));
+    Build::At(Build::Label(p->gStory.get(), "label_Story", "", 14, 300), {250, 60, 0});
+    p->gCostume = LobbyUi::Hidden(Build::Child(&root, "gCostume"));
+    p->CostumeGrid = Build::Grid(p->gCostume.get(), "CostumeGrid", 110, 110, 4)->gameObject();
+    p->CostumeGrid->transform()->set_localPosition({100, 100, 0});
+    p->label_CostumeName = Build::At(Build::Label(p->gCostume.get(), "label_CostumeName"), {250, 200, 0});
+    p->label_CostumeUnitName = Build::At(Build::Label(p->gCostume.get(), "label_CostumeUnitName"), {250, 170, 0});
+    p->uCostumeBtn = Build::At(Build::Button(p->gCostume.get(), "uCostumeBtn", "Wear", p,
+                                             &UIUnitListPopup::OnClick_CostumeChange), {250, -120, 0})->gameObject();
+    p->uCostumeBtn_Dis = Build::At(Build::Button(p->gCostume.get(), "uCostumeBtn_Dis", "Wear", p,
+                                                 &UIUnitListPopup::OnClick_CostumeChange), {250, -120, 0})->gameObject();
+    // The selected unit.
     p->label_Name = Build::At(Build::Label(root, "label_Name"), {250, 200, 0});
     p->label_Level = Build::At(Build::Label(root, "label_Level"), {250, 160, 0});
+    p->label_LevelLimit = Build::At(Build::Label(root, "label_LevelLimit"), {310, 160, 0});
     p->label_Piece = Build::At(Build::Label(root, "label_Piece"), {250, 120, 0});
+    p->uCharName2 = Build::At(Build::Label(root, "uCharName2", "", 14), {250, 225, 0});
+    p->label_JobType = Build::At(Build::Label(p->gInfo.get(), "label_JobType", "", 14), {400, 200, 0});
+    p->uSkillIcon = Build::At(Build::Texture(p->gInfo.get(), "uSkillIcon", 40, 40, 5), {360, 90, 0});
+    p->uSkillName = Build::At(Build::Label(p->gInfo.get(), "uSkillName", "", 14), {420, 90, 0});
+    p->uAP = Build::At(Build::Label(p->gInfo.get(), "uAP", "", 14), {400, 160, 0});
+    p->uHP = Build::At(Build::Label(p->gInfo.get(), "uHP", "", 14), {400, 140, 0});
+    p->uBattlePower = Build::At(Build::Label(p->gInfo.get(), "uBattlePower", "", 14), {400, 120, 0});
+    p->obj_VfxPos = LobbyUi::Hidden(Build::Child(&root, "obj_VfxPos"));
     p->btn_LvUp = Build::At(Build::Button(root, "btn_LvUp", "Level up", p, &UIUnitListPopup::OnClick_LvUp), {250, 40, 0})
                       ->gameObject();
-    // Held: after 1 s one more level every 0.05 s; the release sends what was previewed.
-    auto* repeat = p->btn_LvUp->AddComponent<UIButtonMessage4>();
-    repeat->target1 = &root;
-    repeat->functionName1 = "PressCheck";
-    repeat->trigger = engine::ui::UIButtonMessage::Trigger::OnPress;
-    repeat->_Starttime = 1.0f;
-    repeat->_Updatatime = 0.05f;
-    auto* release = p->btn_LvUp->AddComponent<engine::ui::UIButtonMessage>();
-    release->target = &root;
-    release->functionName = "ReleaseCheck";
-    release->trigger = engine::ui::UIButtonMessage::Trigger::OnRelease;
+    p->LevelUpMark = LobbyUi::Hidden(Build::At(Build::Sprite(p->btn_LvUp.get(), "LevelUpMark", "Icon_Reddot", 14, 14, 4),
+                                               {70, 25, 0})->gameObject());
     p->btn_Elevate =
         Build::At(Build::Button(root, "btn_Elevate", "Elevate", p, &UIUnitListPopup::OnClick_Elevate), {250, -30, 0})
             ->gameObject();
+    p->ElevateUpMark = LobbyUi::Hidden(
+        Build::At(Build::Sprite(p->btn_Elevate.get(), "ElevateUpMark", "Icon_Reddot", 14, 14, 4), {70, 25, 0})->gameObject());
     p->btn_Get = Build::At(Build::Button(root, "btn_Get", "Obtain", p, &UIUnitListPopup::OnClick_Get), {250, -100, 0})
                      ->gameObject();
+    p->label_GetPice = Build::At(Build::Label(p->btn_Get.get(), "label_GetPice", "", 12), {0, -22, 0});
+    p->btn_Get_Dis = Build::At(Build::Button(root, "btn_Get_Dis", "Obtain", p, &UIUnitListPopup::OnClick_Get), {250, -100, 0})
+                         ->gameObject();
+    p->btn_Zoom = Build::At(Build::Button(p->gInfo.get(), "btn_Zoom", "Zoom", p, &UIUnitListPopup::OnClick_UnitZoomCharactor,
+                                          70, 36),
+                            {470, 250, 0})->gameObject();
+    Build::At(Build::Button(p->gInfo.get(), "btn_UnitRanking", "Rating", p, &UIUnitListPopup::OnClick_UnitRanking, 70, 36),
+              {390, 250, 0});
+    Build::At(Build::Button(p->gStory.get(), "btn_CharStoryMode", "Story", p, &UIUnitListPopup::OnClick_CharStoryMode, 90, 40),
+              {250, 0, 0});
+    Build::At(Build::Button(root, "btn_LeftBtn", "<", p, &UIUnitListPopup::OnClick_LeftBtn, 40, 40), {150, 200, 0});
+    Build::At(Build::Button(root, "btn_RightBtn", ">", p, &UIUnitListPopup::OnClick_RightBtn, 40, 40), {470, 200, 0});
     static constexpr const char* kSlotNames[4] = {"EquipAttack", "EquipDefense", "EquipAcce1", "EquipAcce2"};
     for (int32_t i = 0; i < 4; ++i) {
         auto* slot = Build::At(Build::Button(root, std::string("btn_") + kSlotNames[i], kSlotNames[i], 110, 50),
@@ -96,6 +204,19 @@ void BuildList(GameObject& root) {
     p->obj_AutoUnEquip =
         Build::At(Build::Button(root, "btn_AutoUnEquip", "Take off all", p, &UIUnitListPopup::OnClick_AutoUnEquip),
                   {350, -250, 0})->gameObject();
+    // The held info panels: stats, skill and class, each shown while its area is pressed.
+    p->UnitInfoStatCom = UnitInfoPanelsBuild::StatPanel(p->gInfo.get(), "UnitInfoStatCom");
+    p->UnitInfoSkillCom = UnitInfoPanelsBuild::SkillPanel(p->gInfo.get(), "UnitInfoSkillCom");
+    p->UnitInfoClassCom = UnitInfoPanelsBuild::ClassPanel(p->gInfo.get(), "UnitInfoClassCom");
+    Build::At(UnitInfoPanelsBuild::HoldToShow(p->gInfo.get(), "trigger_StatTrigger", p->UnitInfoStatCom->gameObject()),
+              {400, 140, 0});
+    Build::At(UnitInfoPanelsBuild::HoldToShow(p->gInfo.get(), "trigger_SkillTrigger", p->UnitInfoSkillCom->gameObject()),
+              {400, 90, 0});
+    Build::At(UnitInfoPanelsBuild::HoldToShow(p->gInfo.get(), "trigger_ClassTrigger", p->UnitInfoClassCom->gameObject()),
+              {400, 200, 0});
+    // The growth panes open over the detail.
+    p->UnitInfoLevelUpCom = UnitInfoPanesBuild::LevelUpPane(&root);
+    p->UnitInfoElevateCom = UnitInfoPanesBuild::ElevatePane(&root);
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIUnitListPopup::OnClick_Exit, 50, 50), {450, 300, 0});
 }
 
@@ -109,14 +230,27 @@ void Toast(const std::string& text) {
 
 }  // namespace
 
-TOV_REGISTER_CALL(UIUnitListPopup, PressCheck);
-TOV_REGISTER_CALL(UIUnitListPopup, ReleaseCheck);
 TOV_UI_POPUP_TEMPLATE(UIUnitList, BuildHub);
 TOV_UI_POPUP_TEMPLATE(UIUnitListPopup, BuildList);
 TOV_CONTENT_SCREEN("UIUnitListPopup", [] { return UIUnitListPopup::GetActive(); });
 TOV_CONTENT_CALL("UIUnitListPopup.ReInitialize", [](const SocketJSONObject::Ptr& arg) {
-    if (UIUnitListPopup* p = UIUnitListPopup::GetInst()) p->ReInitialize();
-    if (UIUnitListPopup* p = UIUnitListPopup::GetInst()) UICharUpgradeDirCom::ShowForReply(arg, p->selectUnitID);
+    UIUnitListPopup* p = UIUnitListPopup::GetActive() ? UIUnitListPopup::GetInst() : nullptr;
+    if (!p) return;
+    bool updateData = true;
+    bool effect = false;
+    if (arg) {
+        arg->GetField(updateData, "updateData");
+        arg->GetField(effect, "unitUpEffect");
+    }
+    p->ReInitialize(updateData, effect, arg ? arg->GetFieldInt("reinforceType", 0) : 0);
+    UICharUpgradeDirCom::ShowForReply(arg, p->selectUnitID);
+});
+TOV_CONTENT_CALL("UIUnitListPopup.ScrollViewUpdateData", [](const SocketJSONObject::Ptr&) {
+    if (UIUnitListPopup::GetActive()) UIUnitListPopup::GetInst()->ScrollViewUpdateData();
+});
+TOV_CONTENT_CALL("UIUnitListPopup.OnCostumeChange", [](const SocketJSONObject::Ptr& arg) {
+    if (UIUnitListPopup::GetActive())
+        UIUnitListPopup::GetInst()->OnCostumeChange(arg ? arg->GetFieldInt("costumeId", 0) : 0);
 });
 TOV_CONTENT_CALL("UIUnitListPopup.OnClick_Jump", [](const SocketJSONObject::Ptr&) {
     if (UIUnitListPopup* p = UIUnitListPopup::GetInst()) p->OnClick_Jump();
@@ -223,8 +357,11 @@ std::vector<UnitMetaData> UIUnitListPopup::OrderUnits(const std::vector<UnitMeta
     auto byRarity = [](const UnitMetaData& a, const UnitMetaData& b) { return a.Rarity > b.Rarity; };
     std::stable_sort(obtainable.begin(), obtainable.end(), byRarity);
     std::stable_sort(rest.begin(), rest.end(), byRarity);
-    std::stable_sort(owned.begin(), owned.end(), [sort](const UnitMetaData& a, const UnitMetaData& b) {
-        return Compare2(RecordOf(a.ID).get(), RecordOf(b.ID).get(), a, b, sort) < 0;
+    // The records looked up once, not at every comparison.
+    std::unordered_map<int32_t, std::shared_ptr<qoDB::Unitinfo>> records;
+    for (const UnitMetaData& row : owned) records[row.ID] = RecordOf(row.ID);
+    std::stable_sort(owned.begin(), owned.end(), [sort, &records](const UnitMetaData& a, const UnitMetaData& b) {
+        return Compare2(records[a.ID].get(), records[b.ID].get(), a, b, sort) < 0;
     });
     std::vector<UnitMetaData> out = std::move(obtainable);
     out.insert(out.end(), owned.begin(), owned.end());
@@ -234,261 +371,597 @@ std::vector<UnitMetaData> UIUnitListPopup::OrderUnits(const std::vector<UnitMeta
 
 // ---- the collection screen ---------------------------------------------------------------------------------
 
+namespace {
+
+constexpr int32_t kListReinforceItem = 7100001;
+constexpr int32_t kListPowderItem = 7100003;
+constexpr float kListEffectSeconds = 1.0f;
+
+std::shared_ptr<qoDB::Unitinfo> RecordOrBlank(int32_t unitId) {
+    if (auto record = RecordOf(unitId)) return record;
+    // A unit the player lacks is drawn from a blank record of its own, never the player's.
+    auto blank = std::make_shared<qoDB::Unitinfo>();
+    blank->UnitID = unitId;
+    blank->Grade = 0;
+    blank->Level = 0;
+    blank->IsHave = false;
+    return blank;
+}
+
+bool ListOwned(const qoDB::Unitinfo* record) {
+    return record && record->Level >= 1;
+}
+
+float& ListEffectLeft() {
+    static float left = 0;
+    return left;
+}
+
+}  // namespace
+
+UIUnitListPopup::SortType UIUnitListPopup::SortOfToggle(const std::string& name) {
+    if (name == "SubToggle_BattlePower") return SortType::BattlePower;
+    if (name == "SubToggle_Rare") return SortType::Rare;
+    return SortType::Level;
+}
+
+std::vector<UnitMetaData> UIUnitListPopup::FilterUnits(const std::vector<UnitMetaData>& rows, int32_t jobType,
+                                                       int32_t rarity, bool isAll) {
+    std::vector<UnitMetaData> out;
+    for (const UnitMetaData& row : rows)
+        if (isAll || row.JobType == jobType || static_cast<int32_t>(row.Rarity) == rarity) out.push_back(row);
+    return out;
+}
+
 void UIUnitListPopup::OnStartAfter() {
+    // A full screen: the lobby's background battle waits while it is open.
+    IsFullScreenPopup = true;
+    SceneUI::SetLobbyBattlePause(true);
     Initialize();
 }
 
 void UIUnitListPopup::OnDisableAfter() {
+    if (LobbyManager* lobby = CFunc::Scene.LobbyMgr.get()) lobby->ResetLobbyBattle();
     units.clear();
+    costumes.clear();
+    metaData.reset();
+    SelectUnitInfo.reset();
+    for (auto& item : equipItems) item.reset();
+    ListEffectLeft() = 0;
     if (UIUnitList::GetActive())
         if (UIUnitList* hub = UIUnitList::GetInst()) hub->ReInitialize();
 }
 
 void UIUnitListPopup::Initialize() {
+    scrollViewType = ScollViewType::Line_1;
+    ShowMode(ModeType::Info);
     SetCurrency();
-    SetupScrollView();
+    SetupScrollView(0, 0, true, true);
+    SetJobCount();
+    SetRarityCount();
+    if (UIOneTotalToggle* bar = totalToggle_Unit.get()) bar->SetActiveToggleLabelInit();
 }
 
 void UIUnitListPopup::SetCurrency() {
     qoTables* t = RPro::LT();
     const int64_t gold = t && t->Userinfo ? t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold) : 0;
     SetText(label_Gold.get(), CFunc::T(gold, true));
-    SetText(label_UnitReinforce.get(), CFunc::T(UnitFormulas::GetUpgradeItemCount(7100001), true));
+    SetText(label_UnitReinforce.get(), CFunc::T(UnitFormulas::GetUpgradeItemCount(kListReinforceItem), true));
+    SetText(label_MysteryPowder.get(), CFunc::T(UnitFormulas::GetUpgradeItemCount(kListPowderItem), true));
+}
+
+void UIUnitListPopup::SetFakeCurrency(int64_t minusGold, int64_t minusReinforce, int64_t minusMysteryPowder) {
+    qoTables* t = RPro::LT();
+    const int64_t gold = t && t->Userinfo ? t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold) : 0;
+    SetText(label_Gold.get(), CFunc::T(gold - minusGold, true));
+    SetText(label_UnitReinforce.get(),
+            CFunc::T(UnitFormulas::GetUpgradeItemCount(kListReinforceItem) - minusReinforce, true));
+    SetText(label_MysteryPowder.get(),
+            CFunc::T(UnitFormulas::GetUpgradeItemCount(kListPowderItem) - minusMysteryPowder, true));
+}
+
+void UIUnitListPopup::FakeUnitUpEffect(int32_t fakeLevel) {
+    Show(obj_VfxPos.get(), true);
+    ListEffectLeft() = kListEffectSeconds;
+    if (engine::ui::UILabel* l = label_Level.get()) {
+        l->set_text(base::CsFormat::Format("Lv.{0}", fakeLevel));
+        l->set_color(SelectUnitInfo && SelectUnitInfo->IsSync ? engine::Color::FromBytes(0, 255, 0)
+                                                              : engine::Color::FromBytes(255, 203, 107));
+    }
+}
+
+bool UIUnitListPopup::CharUpgradeDirOpen() {
+    return false;  // the elevate presentation is not on this screen yet
 }
 
 void UIUnitListPopup::SetupScrollView() {
+    int32_t job = 0, rarity = 0;
+    bool isAll = true;
+    if (const UIOneTotalToggle* bar = totalToggle_Unit.get()) {
+        using Key = UIOneTotalToggle::TotalToggleKey;
+        const int32_t j = bar->GetTotalToggleIndex(Key::Job), r = bar->GetTotalToggleIndex(Key::Rarity);
+        job = j >= 0 ? j + 1 : 0;
+        rarity = r >= 0 ? r + 1 : 0;
+        isAll = bar->GetTotalToggleIndex(Key::All) >= 0;
+    }
+    SetupScrollView(job, rarity, isAll, false);
+}
+
+void UIUnitListPopup::SetupScrollView(int32_t jobType, int32_t rarity, bool isAll, bool isInit) {
+    selectIndex = 0;
     std::vector<UnitMetaData> rows;
     if (UnitDataBase::HasInstance())
         if (const auto list = UnitDataBase::I().UnitMetaDatabase()) rows.assign(list->begin(), list->end());
+    rows = FilterUnits(rows, jobType, rarity, isAll);
+    if (HideUnitList)
+        std::erase_if(rows, [this](const UnitMetaData& r) {
+            return std::find(HideUnitList->begin(), HideUnitList->end(), r.ID) != HideUnitList->end();
+        });
     units = OrderUnits(rows, currentSubToggleType);
+    if (!isInit && scrollViewType != ScollViewType::Line_3) scrollview3Line_init = false;
     DrawCells();
-    SetSelectUnit(units.empty() ? -1 : units.front().ID);
+    if (scrollViewType == ScollViewType::Line_3) DrawLine3();
+    // A filter that matches nothing leaves the detail on the unit shown before.
+    if (!units.empty()) SetSelectUnit(units.front().ID);
+}
+
+void UIUnitListPopup::SetJobCount() {
+    UIOneTotalToggle* bar = totalToggle_Unit.get();
+    if (!bar) return;
+    std::array<int32_t, 6> total{}, owned{};
+    for (const UnitMetaData& row : units) {
+        const auto record = RecordOf(row.ID);
+        const bool have = record && record->IsHave && record->Level >= 1;
+        ++total[0];
+        if (have) ++owned[0];
+        if (row.JobType < 0 || row.JobType > 5 || row.JobType == 0) continue;
+        ++total[static_cast<size_t>(row.JobType)];
+        if (have) ++owned[static_cast<size_t>(row.JobType)];
+    }
+    const std::string fmt = "{0}\n({1}/{2})";
+    using Key = UIOneTotalToggle::TotalToggleKey;
+    bar->SetTotalToggleLabelText(Key::All, 0, base::CsFormat::Format(fmt, qoLocalization::Get("Txt_All"), owned[0], total[0]));
+    for (int32_t j = 1; j <= 5; ++j)
+        bar->SetTotalToggleLabelText(
+            Key::Job, j - 1,
+            base::CsFormat::Format(fmt, qoLocalization::Get(CFunc::GetJobString(static_cast<EUtil::UnitJobType>(j))),
+                                   owned[static_cast<size_t>(j)], total[static_cast<size_t>(j)]));
+}
+
+void UIUnitListPopup::SetRarityCount() {
+    UIOneTotalToggle* bar = totalToggle_Unit.get();
+    if (!bar) return;
+    std::array<int32_t, 5> total{}, owned{};
+    for (const UnitMetaData& row : units) {
+        const int32_t r = static_cast<int32_t>(row.Rarity);
+        if (r < 1 || r > 4) continue;
+        const auto record = RecordOf(row.ID);
+        ++total[static_cast<size_t>(r)];
+        if (record && record->IsHave && record->Level >= 1) ++owned[static_cast<size_t>(r)];
+    }
+    for (int32_t r = 1; r <= 4; ++r)
+        bar->SetTotalToggleLabelText(UIOneTotalToggle::TotalToggleKey::Rarity, r - 1,
+                                     base::CsFormat::Format("{0}\n({1}/{2})",
+                                                            UnitFormulas::GetRarityStringColor(static_cast<EUtil::Rarity>(r)),
+                                                            owned[static_cast<size_t>(r)], total[static_cast<size_t>(r)]));
+}
+
+void UIUnitListPopup::OnValueChangeTotalToggle(UIOneTotalToggle::TotalToggleKey, UIOneTotalToggle*) {
+    SetupScrollView();
+}
+
+void UIUnitListPopup::OnClick_SubToggle(GameObject* toggle) {
+    const SortType sort = SortOfToggle(toggle ? toggle->name() : std::string());
+    if (sort == currentSubToggleType) return;
+    currentSubToggleType = sort;
+    SetupScrollView();
+}
+
+void UIUnitListPopup::OnClick_Sort_Close() {
+    Show(popupList.get(), false);
+}
+
+void UIUnitListPopup::FillCard(ListItem_Ch_S_SS_Nopanel* card, const UnitMetaData& row, int32_t index,
+                               bool hideStats) {
+    if (!card) return;
+    const auto record = RecordOrBlank(row.ID);
+    card->InitInfo(record, true, true, true, true, EUtil::CostumeCheck::MyCheck, 0, true, 0);
+    card->SetReddotCheck(true);
+    card->Index = index;
+    card->SetInfoVisible(true, true);
+    if (hideStats) card->SetStatVisible(false);
+    card->SetAttackArrow(true, false);
+    card->SetSkillStatFromGameMode(0.0f, currentBattleMode);
+    // A unit without growth rows has no piece gauge.
+    if (!ListOwned(record.get()) && row.nGradeAbilityID > 0) {
+        const qoDB::LevelupCheckForm form = UnitFormulas::GetUnitLevelUpData(row.ID, record->SyncLevel(), true);
+        card->SetGetPeiceInfo(false, form.CurPiece, form.NeedPiece);
+    }
+    card->SetAdventureUse(std::find(adventureIds_.begin(), adventureIds_.end(), row.ID) != adventureIds_.end());
+    card->Selected(row.ID == selectUnitID);
 }
 
 void UIUnitListPopup::DrawCells() {
     GameObject* grid = grid_Units.get();
     if (!grid) return;
-    for (int32_t i = grid->transform()->childCount() - 1; i >= 0; --i)
-        engine::Object::DestroyImmediate(grid->transform()->GetChild(i)->gameObject());
-    for (const UnitMetaData& row : units) {
-        const auto record = RecordOf(row.ID);
-        const std::string caption =
-            qoLocalization::Get(row.NameID) + " Lv" + std::to_string(record ? record->SyncLevel() : 0);
-        auto* button = Build::Button(grid, "Unit_" + std::to_string(row.ID), caption, 120, 50);
+    AdventureIds();
+    // The cards are kept and filled again (a filter or sort change redraws, it does not rebuild);
+    // only the difference in count is made or destroyed.
+    std::vector<ListItem_Ch_S_SS_Nopanel*> cards;
+    for (int32_t i = 0; i < grid->transform()->childCount(); ++i)
+        if (auto* card = grid->transform()->GetChild(i)->gameObject()->GetComponent<ListItem_Ch_S_SS_Nopanel>())
+            cards.push_back(card);
+    for (size_t i = units.size(); i < cards.size(); ++i) engine::Object::DestroyImmediate(cards[i]->gameObject());
+    for (size_t i = 0; i < units.size(); ++i) {
+        const UnitMetaData& row = units[i];
+        ListItem_Ch_S_SS_Nopanel* card = i < cards.size() ? cards[i] : ListItem_Ch_S_SS_Nopanel::Make(grid);
+        if (!card) break;
+        card->gameObject()->set_name("Unit_" + std::to_string(row.ID));
+        FillCard(card, row, static_cast<int32_t>(i), true);
         const int32_t id = row.ID;
-        button->onClick.push_back(engine::ui::EventDelegate(this, [id] {
-            if (UIUnitListPopup* p = UIUnitListPopup::GetInst()) p->OnClick_Unit(id);
-        }));
+        if (auto* button = card->GetComponent<engine::ui::UIButton>()) {
+            button->onClick.clear();
+            button->onClick.push_back(engine::ui::EventDelegate(this, [id] {
+                if (UIUnitListPopup* p = UIUnitListPopup::GetInst()) p->OnClick_Unit(id);
+            }));
+        }
     }
     if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
 }
 
-void UIUnitListPopup::SetSelectUnit(int32_t unitId) {
-    selectUnitID = unitId;
-    const auto row = UnitDataBase::GetUnitMetaData(unitId);
-    const auto record = RecordOf(unitId);
-    const bool owned = record && record->Level >= 1;
-    SetText(label_Name.get(), row ? qoLocalization::Get(row->NameID) : std::string());
-    // An unowned unit shows level 0; its record is never written by the screen.
-    SetText(label_Level.get(), "Lv " + std::to_string(owned ? record->SyncLevel() : 0));
-    EUtil::UpGradeSimpleType type = EUtil::UpGradeSimpleType::None;
-    int32_t need = 0;
-    const int32_t pieces = record ? record->Piece() : 0;
-    if (owned)
-        UnitFormulas::GetUnitElevateDataSimple(unitId, record->Grade, pieces, type, need);
-    else
-        UnitFormulas::GetUnitUpgradeDataSimple(unitId, 0, pieces, type, need);
-    SetText(label_Piece.get(), base::CsFormat::Format("{0}/{1}", pieces, need));
-    Show(btn_LvUp.get(), owned);
-    if (owned) InitLevelUpPane();
-    Show(btn_Elevate.get(), owned);
-    Show(btn_Get.get(), record && record->GetEnableGet());
-    SetEquip();
+void UIUnitListPopup::AdventureIds() {
+    adventureIds_.clear();
+    if (const qoTables* t = RPro::LT())
+        for (const auto& u : t->GetLastSlotUnit())
+            if (u) adventureIds_.push_back(u->UnitID);
 }
+
+void UIUnitListPopup::DrawLine3() {
+    GameObject* grid = grid_3Line.get();
+    if (!grid) return;
+    AdventureIds();
+    for (int32_t i = grid->transform()->childCount() - 1; i >= 0; --i)
+        engine::Object::DestroyImmediate(grid->transform()->GetChild(i)->gameObject());
+    const size_t rows = (units.size() + 2) / 3;
+    for (size_t r = 0; r < rows; ++r) {
+        GameObject* line = Build::Child(grid, "Row_" + std::to_string(r));
+        for (size_t j = 0; j < 3; ++j) {
+            const size_t at = r * 3 + j;
+            const engine::Vector3 pos(static_cast<float>(j) * 115.0f, 0, 0);
+            if (at >= units.size()) {
+                // Past the last unit the row shows its placeholder.
+                Build::At(Build::Sprite(line, "Empty_" + std::to_string(j), "Frame_Empty", 100, 100, 4), pos);
+                continue;
+            }
+            ListItem_Ch_S_SS_Nopanel* card = ListItem_Ch_S_SS_Nopanel::Make(line);
+            if (!card) break;
+            card->gameObject()->set_name("Unit_" + std::to_string(units[at].ID));
+            card->transform()->set_localPosition(pos);
+            FillCard(card, units[at], static_cast<int32_t>(r), false);
+            const int32_t id = units[at].ID;
+            if (auto* button = card->GetComponentInChildren<engine::ui::UIButton>())
+                button->onClick.push_back(engine::ui::EventDelegate(this, [id] {
+                    if (UIUnitListPopup* p = UIUnitListPopup::GetInst()) p->OnClick_Unit(id);
+                }));
+        }
+    }
+    if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+    scrollview3Line_init = true;
+}
+
+void UIUnitListPopup::ScrollViewUpdateData() {
+    AdventureIds();
+    for (GameObject* grid : {grid_Units.get(), grid_3Line.get()}) {
+        if (!grid) continue;
+        for (auto* card : grid->GetComponentsInChildren<ListItem_Ch_S_SS_Nopanel>(true)) {
+            const auto row = UnitDataBase::GetUnitMetaData(card->chID);
+            if (row) FillCard(card, *row, card->Index, card->transform()->parent() == grid_Units->transform());
+        }
+    }
+}
+
+int32_t UIUnitListPopup::Line3RowCount() const {
+    return grid_3Line ? grid_3Line->transform()->childCount() : 0;
+}
+
+ListItem_Ch_S_SS_Nopanel* UIUnitListPopup::GetUnitListItem(int32_t unitId) const {
+    GameObject* grid = grid_Units.get();
+    if (!grid) return nullptr;
+    for (int32_t i = 0; i < grid->transform()->childCount(); ++i)
+        if (auto* card = grid->transform()->GetChild(i)->gameObject()->GetComponent<ListItem_Ch_S_SS_Nopanel>())
+            if (card->UnitID() == unitId) return card;
+    return nullptr;
+}
+
+void UIUnitListPopup::OnSelectedUnit(int32_t unitId) {
+    // The cards are the one-column grid's children and the three-column rows' children.
+    const auto mark = [unitId](GameObject* parent) {
+        for (int32_t i = 0; i < parent->transform()->childCount(); ++i)
+            if (auto* card = parent->transform()->GetChild(i)->gameObject()->GetComponent<ListItem_Ch_S_SS_Nopanel>())
+                if (card->tCharacter) card->Selected(card->UnitID() == unitId);
+    };
+    if (GameObject* grid = grid_Units.get()) mark(grid);
+    if (GameObject* grid = grid_3Line.get())
+        for (int32_t r = 0; r < grid->transform()->childCount(); ++r) mark(grid->transform()->GetChild(r)->gameObject());
+}
+
+void UIUnitListPopup::OnClick_ScrollView_Line3_Open() {
+    scrollViewType = ScollViewType::Line_3;
+    Show(obj_Line3.get(), true);
+    if (!scrollview3Line_init) DrawLine3();
+    Show(grid_Units.get(), false);
+    OnSelectedUnit(selectUnitID);
+}
+
+void UIUnitListPopup::OnClick_ScrollView_Line3_Close() {
+    scrollViewType = ScollViewType::Line_1;
+    Show(grid_Units.get(), true);
+    Show(obj_Line3.get(), false);
+    OnSelectedUnit(selectUnitID);
+}
+
+void UIUnitListPopup::OnClick_Mode(GameObject* toggle) {
+    SetMode(toggle ? toggle->name() : std::string());
+}
+
+void UIUnitListPopup::SetMode(const std::string& name) {
+    ModeType mode;
+    if (name == "Toggle_Info") {
+        mode = ModeType::Info;
+    } else if (name == "Toggle_Story") {
+        mode = ModeType::Story;
+    } else if (name == "Toggle_Costume") {
+        mode = ModeType::Costume;
+    } else {
+        // Another toggle changes no mode; the costume list is drawn again all the same.
+        if (mType == ModeType::Costume) SetCostume();
+        return;
+    }
+    if (mode == mType) return;
+    ShowMode(mode);
+}
+
+void UIUnitListPopup::ShowMode(ModeType mode) {
+    mType = mode;
+    Show(gInfo.get(), mode == ModeType::Info);
+    Show(gStory.get(), mode == ModeType::Story);
+    Show(gCostume.get(), mode == ModeType::Costume);
+    if (mode == ModeType::Costume) {
+        CostumeBtn(false);
+        SetCostume();
+    }
+}
+
+void UIUnitListPopup::OnClick_BattleModeA() {
+    currentBattleMode = qoDB::BattleMode::Turn;
+    if (metaData) SetSelectUnitDetail(*metaData);
+    for (GameObject* grid : {grid_Units.get(), grid_3Line.get()})
+        if (grid)
+            for (auto* card : grid->GetComponentsInChildren<ListItem_Ch_S_SS_Nopanel>(false))
+                card->SetSkillStatFromGameMode(0.0f, currentBattleMode);
+}
+
+void UIUnitListPopup::OnClick_BattleModeB() {
+    currentBattleMode = qoDB::BattleMode::Real;
+    if (metaData) SetSelectUnitDetail(*metaData);
+    for (GameObject* grid : {grid_Units.get(), grid_3Line.get()})
+        if (grid)
+            for (auto* card : grid->GetComponentsInChildren<ListItem_Ch_S_SS_Nopanel>(false))
+                card->SetSkillStatFromGameMode(0.0f, currentBattleMode);
+}
+
+// ---- the selected unit -------------------------------------------------------------------------------------
 
 void UIUnitListPopup::OnClick_Unit(int32_t unitId) {
     Debug::Log("OnClick_Unit : " + std::to_string(unitId), DLogType::UI);
+    if (unitId == selectUnitID) return;
+    for (size_t i = 0; i < units.size(); ++i)
+        if (units[i].ID == unitId) selectIndex = static_cast<int32_t>(i);
+    if (ListEffectLeft() > 0) {
+        // A running level-up effect stops and its preview level goes.
+        ListEffectLeft() = 0;
+        Show(obj_VfxPos.get(), false);
+    }
     SetSelectUnit(unitId);
+    if (ListItem_Ch_S_SS_Nopanel* card = GetUnitListItem(unitId)) card->SetReddotCheck(true);
+}
+
+void UIUnitListPopup::OnClick_LeftBtn() {
+    if (units.empty()) return;
+    selectIndex = selectIndex - 1 < 0 ? static_cast<int32_t>(units.size()) - 1 : selectIndex - 1;
+    SetSelectUnit(units[static_cast<size_t>(selectIndex)].ID);
+}
+
+void UIUnitListPopup::OnClick_RightBtn() {
+    if (units.empty()) return;
+    selectIndex = selectIndex + 1 >= static_cast<int32_t>(units.size()) ? 0 : selectIndex + 1;
+    SetSelectUnit(units[static_cast<size_t>(selectIndex)].ID);
+}
+
+void UIUnitListPopup::OnClick_UnitRanking() {
+    if (SocketManager* socket = LobbyNavigation::Socket()) CharRankingRequests::SendCharRankingList(*socket, selectUnitID, 1, 1);
+}
+
+void UIUnitListPopup::OnClick_UnitZoomCharactor() {
+    if (!ListOwned(SelectUnitInfo.get())) return;
+    UIZoomPopup::SetActive(true);
+    if (UIZoomPopup* zoom = UIZoomPopup::GetInst())
+        zoom->Initialize(selectUnitID, SelectUnitInfo->costumeID, SelectUnitInfo->IsMonster);
+}
+
+void UIUnitListPopup::OnClick_CharStoryMode() {
+    // The story mode does not open from here: the empty toast, which tells it is coming.
+    UINotice_Popup::SetActive(true, std::string_view{});
+}
+
+void UIUnitListPopup::SetSelectUnit(int32_t unitId) {
+    Debug::Log("UnitID : " + std::to_string(unitId), DLogType::UI);
+    selectUnitID = unitId;
+    for (size_t i = 0; i < units.size(); ++i)
+        if (units[i].ID == unitId) selectIndex = static_cast<int32_t>(i);
+    NotifyManager::Current().OnDeleteNotiEvent(Notify::NotiDeleteCondition::Manage_TouchNewUnit, unitId);
+    const auto row = UnitDataBase::GetUnitMetaData(unitId);
+    if (row) SetSelectUnitDetail(*row);
+    SetEquip();
+    Show(btn_Zoom.get(), ListOwned(SelectUnitInfo.get()));
+    OnSelectedUnit(unitId);
+}
+
+void UIUnitListPopup::SetSelectUnitDetail(const UnitMetaData& row) {
+    metaData = row;
+    SelectUnitInfo = RecordOrBlank(row.ID);
+    const qoDB::Unitinfo* record = SelectUnitInfo.get();
+    const bool owned = ListOwned(record);
+    const int32_t level = record->SyncLevel(), grade = record->Grade;
+    SetText(label_Name.get(), qoLocalization::Get(row.NameID));
+    // An unowned unit reads level 1; its record is never written by the screen.
+    if (engine::ui::UILabel* l = label_Level.get()) {
+        l->set_text(base::CsFormat::Format("Lv.{0}", level == 0 ? 1 : level));
+        l->set_color(record->IsSync ? engine::Color::FromBytes(0, 255, 0) : engine::Color::FromBytes(255, 203, 107));
+    }
+    const int32_t cap = UnitDataBase::I().GetUnitLimitLevelFromUnitIdAndGrade(row.ID, grade);
+    SetText(label_LevelLimit.get(), base::CsFormat::Format("/{0}", cap));
+    Show(label_LevelLimit.get() ? label_LevelLimit->gameObject() : nullptr, (level == 0 ? 1 : level) < row.MaxUpgrade);
+    // Pieces against the next grade's need (the count alone on the last grade).
+    const auto elevate = UnitDataBase::GetUnitElevateData(row.ElevateId, grade);
+    const int32_t pieces = record->Piece();
+    if (elevate && elevate->nextGrade == -1)
+        SetText(label_Piece.get(), std::to_string(pieces));
+    else if (elevate)
+        SetText(label_Piece.get(), base::CsFormat::Format(pieces < elevate->pieceNum ? "[ff0000]{0}[-]/{1}"
+                                                                                    : "[ffffff]{0}[-]/{1}",
+                                                          pieces, elevate->pieceNum));
+    SetText(label_JobType.get(), qoLocalization::Get(CFunc::GetJobString(static_cast<EUtil::UnitJobType>(row.JobType))));
+    if (UnitInfoClassComponent* c = UnitInfoClassCom.get()) c->SetClassInfo(row.JobType);
+    SetChStat(row.ID, level, grade, row.JobType);
+    // The active skill at the unit's grade, in the battle mode shown.
+    if (SkillDataBase::HasInstance())
+        if (const auto skillRow = SkillDataBase::I().GetSkillData(row.nSkill))
+            if (auto skill = CommonModel::SkillCommonData::Create(row.nSkill, grade, 0, 0, currentBattleMode)) {
+                SkillPanelWidgets::SetSkillInfo(EUtil::SkillType::UnitSkill, *skill, uSkillIcon.get(), uSkillName.get(),
+                                                nullptr, nullptr, nullptr, nullptr, false);
+                if (UnitInfoSkillComponent* panel = UnitInfoSkillCom.get()) panel->SetSkillInfo(*skill, *skillRow, false);
+            }
+    // The title: the worn costume's, else the unit's own.
+    std::string title = row.DescID;
+    if (record->costumeID >= 1 && CostumeDataBase::HasInstance())
+        if (const auto costume = CostumeDataBase::I().GetCostumeData(record->costumeID)) title = costume->Desc;
+    SetText(uCharName2.get(), title.empty() ? std::string() : qoLocalization::Get(title));
+    SetLevelup(row, record);
+    SetUpgrade(row, record);
+    if (mType == ModeType::Costume) {
+        CostumeBtn(false);
+        SetCostume();
+    }
+    SetElevateLevelUpCom(owned);
+}
+
+void UIUnitListPopup::SetChStat(int32_t unitId, int32_t level, int32_t grade, int32_t jobType) {
+    int64_t ap = 0, hp = 0;
+    const bool real = currentBattleMode == qoDB::BattleMode::Real;
+    if (real) {
+        const auto base = UnitStat::GetStatValueRT(unitId, false, level == 0 ? 1 : level, grade, 0);
+        const qoDB::StatInfoRT equip = qoDB::EquipStatRT::GetEquipItemStatRT(unitId);
+        int32_t a = base ? static_cast<int32_t>(base->ap) + static_cast<int32_t>(equip.ap) : 0;
+        int64_t h = base ? static_cast<int64_t>(equip.hp) + static_cast<int64_t>(base->hp) : 0;
+        qoDB::EquipStatRT::SetRTStatRevision(GameMode::InfinityTower, true, static_cast<EUtil::UnitJobType>(jobType), false,
+                                             h, a);
+        ap = a;
+        hp = h;
+    } else if (const auto base = UnitStat::GetStatValue(unitId, false, level == 0 ? 1 : level, grade, 0, 1.0f, 1.0f)) {
+        const qoDB::StatInfo equip = UnitStat::GetEquipItemStat(unitId);
+        ap = static_cast<int64_t>(base->ap + std::trunc(equip.ap));
+        hp = static_cast<int64_t>(base->hp + std::trunc(equip.hp));
+    }
+    SetText(uAP.get(), CFunc::T(ap, true));
+    SetText(uHP.get(), CFunc::T(hp, true));
+    const int32_t power = SelectUnitInfo ? SelectUnitInfo->PowerPoint(real, true, 0, nullptr) : 0;
+    SetText(uBattlePower.get(), CFunc::T(power, true));
+    if (UnitInfoStatComponent* stats = UnitInfoStatCom.get()) stats->SetMyStatInfo(unitId, real);
+}
+
+void UIUnitListPopup::SetLevelup(const UnitMetaData& row, const qoDB::Unitinfo* record) {
+    const int32_t level = record->SyncLevel();
+    const int32_t cap = UnitDataBase::I().GetUnitLimitLevelFromElevateIdAndGrade(row.ElevateId, record->Grade);
+    // Only a next level below the cap (or the obtain step of a unit with growth rows) has a cost.
+    const bool costed = ListOwned(record) ? level < cap && level < row.MaxUpgrade : row.nGradeAbilityID > 0;
+    const qoDB::LevelupCheckForm form = costed ? UnitFormulas::GetUnitLevelUpData(row.ID, level, true) : qoDB::LevelupCheckForm();
+    Show(LevelUpMark.get(), costed && level < cap && !record->IsSync &&
+                                form.ImpossiblePopupType() == EUtil::UpgradeImpossibleType::None);
+    if (ListOwned(record)) {
+        Show(btn_LvUp.get(), true);
+        Show(btn_Get.get(), false);
+        Show(btn_Get_Dis.get(), false);
+        return;
+    }
+    const int32_t pieces = record->Piece();
+    const bool enough = record->GetEnableGet() || (form.NeedPiece > 0 && pieces >= form.NeedPiece);
+    Show(btn_Get.get(), enough);
+    Show(btn_Get_Dis.get(), !enough);
+    SetText(label_GetPice.get(), base::CsFormat::Format(pieces < form.NeedPiece ? "[ff0000]{0}[-]/{1}" : "[ffffff]{0}[-]/{1}",
+                                                        pieces, form.NeedPiece));
+    Show(btn_LvUp.get(), false);
+    Show(btn_Elevate.get(), false);
+}
+
+void UIUnitListPopup::SetUpgrade(const UnitMetaData& row, const qoDB::Unitinfo* record) {
+    if (!ListOwned(record)) {
+        Show(btn_Elevate.get(), false);
+        return;
+    }
+    Show(btn_Elevate.get(), true);
+    if (record->Grade > 5) return;
+    const auto elevate = UnitDataBase::GetUnitElevateData(row.ElevateId, record->Grade);
+    qoTables* t = RPro::LT();
+    const int64_t gold = t && t->Userinfo ? t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold) : 0;
+    Show(ElevateUpMark.get(), elevate && record->Grade < 5 && record->Piece() >= elevate->pieceNum && gold >= elevate->gold);
+}
+
+void UIUnitListPopup::SetElevateLevelUpCom(bool owned) {
+    if (!metaData) return;
+    UnitInfoElevateComponent* elevate = UnitInfoElevateCom.get();
+    UnitInfoLevelUpComponent* levelUp = UnitInfoLevelUpCom.get();
+    if (elevate && elevate->gameObject()->activeSelf()) {
+        if (owned)
+            elevate->Initialize(*metaData, currentBattleMode);
+        else
+            elevate->gameObject()->SetActive(false);
+    } else if (levelUp && levelUp->gameObject()->activeSelf()) {
+        if (owned)
+            levelUp->Initialize(*metaData, SelectUnitInfo->SyncLevel(), currentBattleMode);
+        else
+            levelUp->gameObject()->SetActive(false);
+    }
 }
 
 void UIUnitListPopup::OnClick_LvUp() {
-    // A hold that ran during this press has sent (or refused) its batch at the release.
-    if (isPress || holdRanThisPress_) {
-        holdRanThisPress_ = false;
-        return;
-    }
-    const auto record = RecordOf(selectUnitID);
-    if (!record || record->Level < 1) return;
-    Debug::Log("OnClick_LevelUp", DLogType::Log);
-    const int32_t level = record->SyncLevel();
-    const auto row = UnitDataBase::GetUnitMetaData(selectUnitID);
-    if (level >= limitLv || !row || level >= row->MaxUpgrade) {
-        Toast(qoLocalization::Get("Txt_Max_Level_Message"));
-        return;
-    }
-    const qoDB::LevelupCheckForm form = UnitFormulas::GetUnitLevelUpData(selectUnitID, level, true);
-    const EUtil::UpgradeImpossibleType refusal = UnitFormulas::TotalUpgradeCheck(form);
-    if (refusal != EUtil::UpgradeImpossibleType::None) {
-        Toast(UnitFormulas::UpgradeImpossibleStr(EUtil::UpgradeType::Unit, refusal));
-        return;
-    }
-    if (SocketManager* socket = LobbyNavigation::Socket()) EconomyRequests::SendUnitReinforce(*socket, selectUnitID, 1, 1);
-    accGold = accMaterial1 = accMaterial2 = 0;
-}
-
-// ---- press and hold ----------------------------------------------------------------------------------------
-
-void UIUnitListPopup::InitLevelUpPane() {
-    const auto record = RecordOf(selectUnitID);
-    const auto row = UnitDataBase::GetUnitMetaData(selectUnitID);
-    if (!record || !row) return;
-    limitLv = UnitDataBase::I().GetUnitLimitLevelFromElevateIdAndGrade(row->ElevateId, record->Grade);
-    currentLv = record->SyncLevel();
-    accGold = accMaterial1 = accMaterial2 = 0;
-    finalNextLv = 0;
-    // At the top level or the grade's cap there is no next level to cost.
-    if (currentLv >= row->MaxUpgrade || currentLv >= limitLv) {
-        lvUpEnabled = false;
-        return;
-    }
-    SetUpgrade(currentLv, false);
-}
-
-void UIUnitListPopup::SetFakeCurrency(int64_t minusGold, int64_t minusReinforce) {
-    qoTables* t = RPro::LT();
-    const int64_t gold = t && t->Userinfo ? t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold) : 0;
-    SetText(label_Gold.get(), CFunc::T(gold - minusGold, true));
-    SetText(label_UnitReinforce.get(), CFunc::T(UnitFormulas::GetUpgradeItemCount(7100001) - minusReinforce, true));
-}
-
-void UIUnitListPopup::SetUpgrade(int32_t uiLv, bool isFake) {
-    const qoDB::LevelupCheckForm form = UnitFormulas::GetUnitLevelUpData(selectUnitID, uiLv, true);
-    if (isFake) {
-        previewLevels.push_back(uiLv);
-        SetText(label_Level.get(), "Lv " + std::to_string(uiLv));
-        SetFakeCurrency(accGold, accMaterial1);
-    }
-    accGold += form.NeedGold;
-    accMaterial1 += form.NeedMaterial1;
-    accMaterial2 += form.NeedMaterial2;
-    const auto record = RecordOf(selectUnitID);
-    const bool bound = record && record->IsSync;
-    const bool before = lvUpEnabled;
-    if (!isFake) {
-        lvUpEnabled = uiLv < limitLv && form.ImpossiblePopupType() == EUtil::UpgradeImpossibleType::None && !bound;
-        return;
-    }
-    const bool affordable = form.CurGold() >= accGold && form.CurMaterial1 >= accMaterial1 &&
-                            form.CurMaterial2 >= accMaterial2;
-    lvUpEnabled = uiLv < limitLv && affordable && !bound;
-    if (form.NeedMaterial2 > 0 || (before && !lvUpEnabled)) {
-        EndHold();
-        SendFakeLevelUp();
-    }
-}
-
-void UIUnitListPopup::PressCheck() {
-    if (!isPress) {
-        const auto record = RecordOf(selectUnitID);
-        if (!record || record->Level < 1) return;
-        isPress = true;
-        holdRanThisPress_ = true;
-        previewLevels.clear();
-    }
-    Debug::Log("LevelUp", DLogType::Log);
-    if (accMaterial2 < 1) {
-        ++finalNextLv;
-        FakeLevelUp();
-    } else {
-        // The level shown already needs powder: that level goes through the tap.
-        EndHold();
-        holdRanThisPress_ = false;
-        OnClick_LvUp();
-    }
-}
-
-void UIUnitListPopup::FakeLevelUp() {
-    const int32_t uiLv = currentLv + finalNextLv;
-    if (uiLv > limitLv) {
-        Debug::Log("Fake Lv End2", DLogType::Log);
-        finalNextLv = limitLv - currentLv;
-        EndHold();
-        SendFakeLevelUp();
-        return;
-    }
-    SetUpgrade(uiLv, true);
-    if (isPress && uiLv == limitLv) {
-        Debug::Log("Fake Lv End", DLogType::Log);
-        EndHold();
-        SendFakeLevelUp();
-    }
-}
-
-void UIUnitListPopup::ReleaseCheck() {
-    if (!isPress) return;
-    Debug::Log("Release", DLogType::Log);
-    EndHold();
-    SendFakeLevelUp();
-}
-
-void UIUnitListPopup::EndHold() {
-    isPress = false;
-    if (btn_LvUp)
-        if (auto* repeat = btn_LvUp->GetComponent<UIButtonMessage4>()) repeat->isPress = false;
-}
-
-void UIUnitListPopup::SendFakeLevelUp() {
-    const auto record = RecordOf(selectUnitID);
-    const int32_t count = finalNextLv;
-    finalNextLv = 0;
-    if (!record || count <= 0) return;
-    // The sum of the previewed levels against what the player holds, the held pieces included
-    // (without them a level that needs pieces would always fail after its preview).
-    qoDB::LevelupCheckForm sum;
-    sum.CurMaterial1 = UnitFormulas::GetUpgradeItemCount(7100001);
-    sum.CurMaterial2 = UnitFormulas::GetUpgradeItemCount(7100003);
-    sum.CurPiece = record->Piece();
-    const int32_t from = record->SyncLevel();
-    for (int32_t level = from; level < from + count; ++level) {
-        const qoDB::LevelupCheckForm step = UnitFormulas::GetUnitLevelUpData(selectUnitID, level, false);
-        sum.NeedPiece += step.NeedPiece;
-        sum.NeedGold += step.NeedGold;
-        sum.NeedMaterial1 += step.NeedMaterial1;
-        sum.NeedMaterial2 += step.NeedMaterial2;
-    }
-    const EUtil::UpgradeImpossibleType refusal = sum.ImpossiblePopupType();
-    if (refusal != EUtil::UpgradeImpossibleType::None) {
-        Debug::Log("Send LvUp fail", DLogType::Log);
-        // The refusal is shown and the pane drawn again from what the player holds.
-        Toast(UnitFormulas::UpgradeImpossibleStr(EUtil::UpgradeType::Unit, refusal));
-        SetCurrency();
-        SetSelectUnit(selectUnitID);
-        return;
-    }
-    Debug::Log("Send LvUp : " + std::to_string(count), DLogType::Log);
-    if (SocketManager* socket = LobbyNavigation::Socket())
-        EconomyRequests::SendUnitReinforce(*socket, selectUnitID, 1, count);
-    accGold = accMaterial1 = accMaterial2 = 0;
+    UnitInfoLevelUpComponent* pane = UnitInfoLevelUpCom.get();
+    if (!pane || !metaData || !ListOwned(SelectUnitInfo.get())) return;
+    if (UnitInfoElevateComponent* e = UnitInfoElevateCom.get()) e->gameObject()->SetActive(false);
+    pane->gameObject()->SetActive(true);
+    pane->Initialize(*metaData, SelectUnitInfo->SyncLevel(), currentBattleMode);
 }
 
 void UIUnitListPopup::OnClick_Elevate() {
-    const auto record = RecordOf(selectUnitID);
-    if (!record || record->Level < 1) return;
-    EUtil::UpGradeSimpleType type = EUtil::UpGradeSimpleType::None;
-    int32_t need = 0;
-    UnitFormulas::GetUnitElevateDataSimple(selectUnitID, record->Grade, record->Piece(), type, need);
-    if (type == EUtil::UpGradeSimpleType::Level_Max || type == EUtil::UpGradeSimpleType::None) return;
-    if (type == EUtil::UpGradeSimpleType::Piece_Lack) {
-        Toast(UnitFormulas::UpgradeImpossibleStr(EUtil::UpgradeType::Unit, EUtil::UpgradeImpossibleType::Piece));
-        return;
-    }
-    if (SocketManager* socket = LobbyNavigation::Socket()) EconomyRequests::SendUnitReinforce(*socket, selectUnitID, 2, 1);
+    OnClick_Jump();
+}
+
+void UIUnitListPopup::OnClick_Jump() {
+    UnitInfoElevateComponent* pane = UnitInfoElevateCom.get();
+    if (!pane || !metaData || !ListOwned(SelectUnitInfo.get())) return;
+    if (UnitInfoLevelUpComponent* l = UnitInfoLevelUpCom.get()) l->gameObject()->SetActive(false);
+    pane->gameObject()->SetActive(true);
+    pane->Initialize(*metaData, currentBattleMode);
 }
 
 void UIUnitListPopup::OnClick_Get() {
     const auto record = RecordOf(selectUnitID);
-    if (!record || !record->GetEnableGet()) return;
+    if (!record) return;
     const qoDB::LevelupCheckForm form = UnitFormulas::GetUnitLevelUpData(selectUnitID, 0, true);
+    if (form.CurPiece < form.NeedPiece) {
+        Toast(qoLocalization::Get("Txt_Unit_notEnoughPieces"));
+        return;
+    }
     const EUtil::UpgradeImpossibleType refusal = UnitFormulas::TotalUpgradeCheck(form);
     if (refusal != EUtil::UpgradeImpossibleType::None) {
         Toast(UnitFormulas::UpgradeImpossibleStr(EUtil::UpgradeType::Unit, refusal));
@@ -503,12 +976,33 @@ void UIUnitListPopup::OnClick_Exit() {
     SetActive(false);
 }
 
-void UIUnitListPopup::ReInitialize() {
-    SetCurrency();
-    DrawCells();  // the order stays: an obtained unit keeps its place until the list is rebuilt
-    SetSelectUnit(selectUnitID);
+bool UIUnitListPopup::EscapeCloseEvent() {
+    UIPopupBase<UIUnitListPopup>::EscapeCloseEvent();
+    if (UnitInfoLevelUpComponent* l = UnitInfoLevelUpCom.get(); l && l->gameObject()->activeSelf()) {
+        l->OnClick_Exit();
+        return false;
+    }
+    if (UnitInfoElevateComponent* e = UnitInfoElevateCom.get(); e && e->gameObject()->activeSelf()) {
+        e->OnClick_Exit();
+        return false;
+    }
+    return true;
 }
 
-void UIUnitListPopup::OnClick_Jump() {
-    ReInitialize();
+void UIUnitListPopup::OnFUpdate(float deltaTime) {
+    UIPopupBase<UIUnitListPopup>::OnFUpdate(deltaTime);
+    float& left = ListEffectLeft();
+    if (left <= 0) return;
+    left -= deltaTime;
+    if (left <= 0) Show(obj_VfxPos.get(), false);
+}
+
+void UIUnitListPopup::ReInitialize(bool isUpdateData, bool isUnitUpEffect, int32_t reinforceType) {
+    SetCurrency();
+    if (isUnitUpEffect && reinforceType != 1 && reinforceType != 2) return;
+    // The order stays: an obtained unit keeps its place until the list is rebuilt.
+    if (isUpdateData || isUnitUpEffect) DrawCells();
+    if (scrollViewType == ScollViewType::Line_3 && (isUpdateData || isUnitUpEffect)) DrawLine3();
+    SetSelectUnit(selectUnitID);
+    if (isUnitUpEffect && reinforceType == 1 && SelectUnitInfo) FakeUnitUpEffect(SelectUnitInfo->SyncLevel());
 }

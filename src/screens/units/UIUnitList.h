@@ -1,15 +1,19 @@
 // The unit collection: the management hub (UIUnitList) with its units tile, and the collection
-// screen (UIUnitListPopup) that lists every unit of the table (the ones the player can obtain
-// from pieces first, then the owned ones, then the rest), shows the selected unit with its level
-// and pieces, and levels it, elevates it or obtains it through the growth requests. A refused
-// growth step shows its refusal text and sends nothing; the replies redraw the screen
-// ("UIUnitListPopup.ReInitialize", "UIUnitListPopup.OnClick_Jump").
+// screen (UIUnitListPopup) that lists the units of the table (the ones the player can obtain from
+// pieces first, then the owned ones, then the rest) in one or three columns of panel-less cards,
+// filtered by job or rarity and sorted by level, battle power or rarity; it shows the selected
+// unit in the info, story or costume mode, and levels it (level-up pane), elevates it (elevate
+// pane), dresses it or obtains it through the growth requests. A refused growth step shows its
+// refusal text and sends nothing; the replies redraw the screen ("UIUnitListPopup.ReInitialize",
+// "UIUnitListPopup.OnClick_Jump", "UIUnitListPopup.OnCostumeChange").
 //
 // Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/UnitDataBase.h"
@@ -17,7 +21,10 @@
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
 #include "net/EconomyRequests.h"
+#include "data/CostumeDataBase.h"
+#include "state/BattleMode.h"
 #include "ui/framework/UIPopupBase.h"
+#include "ui/widgets/UITotalToggle.h"
 
 namespace qoDB {
 class EquipmentItem;
@@ -40,54 +47,130 @@ public:
     void OnClick_Exit();
 };
 
-class UIUnitListPopup : public UIPopupBase<UIUnitListPopup> {
+class ListItem_Ch_S_SS_Nopanel;
+class UnitInfoLevelUpComponent;
+class UnitInfoElevateComponent;
+class UnitInfoStatComponent;
+class UnitInfoSkillComponent;
+class UnitInfoClassComponent;
+
+class UIUnitListPopup : public UIPopupBase<UIUnitListPopup>, public UIOneTotalToggle::ToggleEventDelegate {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIUnitListPopup"};
 
     enum class SortType : int32_t { Level = 0, BattlePower = 1, Rare = 2 };
+    enum class ModeType : int32_t { Info = 0, Story = 1, Costume = 2 };
+    enum class ScollViewType : int32_t { Line_1 = 0, Line_3 = 1 };
 
-    engine::Ref<engine::GameObject> grid_Units, btn_LvUp, btn_Elevate, btn_Get;
-    engine::Ref<engine::ui::UILabel> label_Gold, label_UnitReinforce, label_Name, label_Level, label_Piece;
+    // The list side: the one-column grid, the three-column grid of rows, the filter bar, the sort
+    // toggles, the layout switch, the mode toggles and the battle-mode toggles.
+    engine::Ref<engine::GameObject> grid_Units, obj_Line1, obj_Line3, grid_3Line, popupList, gInfo, gStory, gCostume;
+    engine::Ref<UIOneTotalToggle> totalToggle_Unit;
+    engine::Ref<engine::ui::UILabel> label_Gold, label_UnitReinforce, label_MysteryPowder;
+    // The detail side.
+    engine::Ref<engine::GameObject> btn_LvUp, btn_Elevate, btn_Get, btn_Get_Dis, LevelUpMark, ElevateUpMark, btn_Zoom,
+        obj_VfxPos;
+    engine::Ref<engine::ui::UILabel> label_Name, label_Level, label_LevelLimit, label_Piece, uAP, uHP, uBattlePower,
+        label_JobType, label_GetPice, uCharName2, uSkillName;
+    engine::Ref<engine::ui::UITexture> uSkillIcon;
+    engine::Ref<UnitInfoLevelUpComponent> UnitInfoLevelUpCom;
+    engine::Ref<UnitInfoElevateComponent> UnitInfoElevateCom;
+    engine::Ref<UnitInfoStatComponent> UnitInfoStatCom;
+    engine::Ref<UnitInfoSkillComponent> UnitInfoSkillCom;
+    engine::Ref<UnitInfoClassComponent> UnitInfoClassCom;
 
     std::vector<UnitMetaData> units;
+    std::optional<std::vector<int32_t>> HideUnitList;
+    int32_t selectIndex = 0;
     int32_t selectUnitID = -1;
     SortType currentSubToggleType = SortType::Level;
+    ModeType mType = ModeType::Info;
+    ScollViewType scrollViewType = ScollViewType::Line_1;
+    bool scrollview3Line_init = false;
+    qoDB::BattleMode currentBattleMode = qoDB::BattleMode::Turn;
+    std::optional<UnitMetaData> metaData;
 
-    // The screen's order of the table's units: obtainable (by rarity), owned (by Compare2), the
+    // The screen's order of the listed units: obtainable (by rarity), owned (by Compare2), the
     // rest (by rarity); each group keeps table order among equals. A duplicate id is logged once.
     static std::vector<UnitMetaData> OrderUnits(const std::vector<UnitMetaData>& rows, SortType sort);
+    // The rows a filter takes: every row with isAll, else those of the job or of the rarity.
+    static std::vector<UnitMetaData> FilterUnits(const std::vector<UnitMetaData>& rows, int32_t jobType,
+                                                 int32_t rarity, bool isAll);
     // Negative: left first. The sort's keys, then grade, then id, each higher first.
     static int32_t Compare2(const qoDB::Unitinfo* left, const qoDB::Unitinfo* right, const UnitMetaData& l,
                             const UnitMetaData& r, SortType sort);
+    // The sort a toggle's object name stands for (Level for any other name).
+    static SortType SortOfToggle(const std::string& name);
 
     void OnStartAfter() override;
     void OnDisableAfter() override;
     void Initialize();
     void SetCurrency();
+    // Builds the list from the filter bar (job, rarity or all).
     void SetupScrollView();
+    void SetupScrollView(int32_t jobType, int32_t rarity, bool isAll, bool isInit);
+    void SetJobCount();
+    void SetRarityCount();
+    void OnValueChangeTotalToggle(UIOneTotalToggle::TotalToggleKey key, UIOneTotalToggle* bar) override;
+    void OnClick_SubToggle(engine::GameObject* toggle);
+    void OnClick_Sort_Close();
+    void OnClick_ScrollView_Line3_Open();
+    void OnClick_ScrollView_Line3_Close();
+    void OnClick_Mode(engine::GameObject* toggle);
+    // The mode a toggle's object name stands for; the mode in use again does nothing.
+    void SetMode(const std::string& name);
+    void OnClick_BattleModeA();
+    void OnClick_BattleModeB();
+    // The cards drawn again from the player's state (both lists, when the three columns have cells).
+    void ScrollViewUpdateData();
+    // Every card of both lists marked selected exactly when it shows the unit.
+    void OnSelectedUnit(int32_t unitId);
+    // The one-column card of the unit, or none.
+    ListItem_Ch_S_SS_Nopanel* GetUnitListItem(int32_t unitId) const;
+    // The cards of the three-column row (three or fewer shown; the rest are placeholders).
+    int32_t Line3RowCount() const;
+
     void SetSelectUnit(int32_t unitId);
     void OnClick_Unit(int32_t unitId);
-    // Growth: a local refusal shows its text and sends nothing.
+    void OnClick_LeftBtn();
+    void OnClick_RightBtn();
+    // The rating board ("unitBoard:list"), the zoom view of an owned unit, the story mode's
+    // not-yet-available toast.
+    void OnClick_UnitRanking();
+    void OnClick_UnitZoomCharactor();
+    void OnClick_CharStoryMode();
+    // The level-up and elevate panes.
     void OnClick_LvUp();
     void OnClick_Elevate();
     void OnClick_Get();
     void OnClick_Exit();
+    // The back key: an open pane closes first.
+    void EscapeClose();
     // After a growth reply: the currencies and the selected unit again.
-    void ReInitialize();
+    void ReInitialize(bool isUpdateData = true, bool isUnitUpEffect = false, int32_t reinforceType = 0);
     void OnClick_Jump();
+    bool EscapeCloseEvent() override;
+    void OnFUpdate(float deltaTime) override;
+    // The level-up pane's preview on the screen: the holdings minus what the previewed levels
+    // cost, and the previewed level.
+    void SetFakeCurrency(int64_t minusGold, int64_t minusReinforce, int64_t minusMysteryPowder);
+    void FakeUnitUpEffect(int32_t fakeLevel);
+    // The elevate presentation is on screen (the elevate pane ignores its buttons meanwhile).
+    static bool CharUpgradeDirOpen();
 
-    // ---- level-up by press and hold (the button's repeater calls these by name) ----
-    // Each repeat previews one more level while the player can pay for it; the release, the
-    // level cap, a level that needs powder or the first level the player cannot pay sends the
-    // previewed levels as one request.
-    void PressCheck();
-    void ReleaseCheck();
-    void SetFakeCurrency(int64_t minusGold, int64_t minusReinforce);
-    bool isPress = false;
-    int32_t currentLv = 0, limitLv = -1, finalNextLv = 0;
-    int64_t accGold = 0, accMaterial1 = 0, accMaterial2 = 0;
-    bool lvUpEnabled = false;  // what the level-up button shows (enabled or its disabled look)
-    std::vector<int32_t> previewLevels;  // the levels previewed by the hold in progress
+    // ---- costume mode (UIUnitList_Costume.cpp) ----
+    engine::Ref<engine::GameObject> CostumeGrid, uCostumeBtn, uCostumeBtn_Dis;
+    engine::Ref<engine::ui::UILabel> label_CostumeName, label_CostumeUnitName;
+    std::vector<CostumeData> costumes;
+    int32_t cosId = 0;
+    int32_t _selectCostumeId = -1;
+    bool _enableCostumeChange = false;
+    void SetCostume();
+    void SelectCostume(int32_t costumeId);
+    void CostumeBtn(bool isCheck);
+    void OnClick_Costume(int32_t costumeId);
+    void OnClick_CostumeChange();
+    void OnCostumeChange(int32_t costumeId);
 
     // ---- equipment slots (UIUnitList_Equip.cpp) ----
     // Slot order: weapon, armour, first accessory, second accessory.
@@ -111,10 +194,17 @@ public:
 
 private:
     void DrawCells();
-    void InitLevelUpPane();
-    void SetUpgrade(int32_t uiLv, bool isFake);
-    void FakeLevelUp();
-    void EndHold();
-    void SendFakeLevelUp();
-    bool holdRanThisPress_ = false;
+    // One-column cards hide their stat numbers; three-column cards keep the template's state.
+    void FillCard(ListItem_Ch_S_SS_Nopanel* card, const UnitMetaData& row, int32_t index, bool hideStats);
+    void DrawLine3();
+    void SetSelectUnitDetail(const UnitMetaData& row);
+    void SetLevelup(const UnitMetaData& row, const qoDB::Unitinfo* record);
+    void SetUpgrade(const UnitMetaData& row, const qoDB::Unitinfo* record);
+    void SetElevateLevelUpCom(bool owned);
+    void SetChStat(int32_t unitId, int32_t level, int32_t grade, int32_t jobType);
+    // The units of the main-story deck (the cards' adventure marker), read once a drawing.
+    void AdventureIds();
+    void ShowMode(ModeType mode);
+    std::vector<int32_t> adventureIds_;
+    std::shared_ptr<qoDB::Unitinfo> SelectUnitInfo;
 };

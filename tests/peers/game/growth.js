@@ -5,6 +5,8 @@
 // (comma-separated unit ids) refuses those elements alone (code 5001). The almighty piece exchange
 // checks the piece kind against the item table and the count against what is held (10 of each kind
 // at first); TOV_PIECE_EXCHANGE_REFUSE=CODE refuses every exchange with that code.
+// TOV_UNIT_REINFORCE_REFUSE_ONCE=CODE answers the first level-up (type 1) {"res": CODE} and the
+// later ones as usual.
 'use strict';
 
 const fs = require('fs');
@@ -16,6 +18,7 @@ const ownedSkills = new Set();
 const almightyHeld = 10;
 const exchangeTotals = new Map();
 let almightyRows = null;
+let reinforceRefused = false;
 
 function almightyPieces() {
     if (!almightyRows) {
@@ -73,6 +76,13 @@ module.exports = {
             if (!keysAre(payload, ['unitId', 'type', 'count']) || !owned.has(payload.unitId) || ![1, 2].includes(payload.type) ||
                 !Number.isInteger(payload.count) || payload.count < 1)
                 return refuse(ctx, 'lobby:unitreinforce', 'an owned unitId, type 1 or 2 and a count of 1 or more are needed');
+            const once = Number(process.env.TOV_UNIT_REINFORCE_REFUSE_ONCE || 0);
+            if (once && payload.type === 1 && !reinforceRefused) {
+                reinforceRefused = true;
+                ctx.report({ev: 'refused', name: 'lobby:unitreinforce', why: 'refused once on request'});
+                return {res: once};
+            }
+            ctx.report({ev: 'lobby:unitreinforce', unitId: payload.unitId, type: payload.type, count: payload.count});
             return {res: 0, data: {
                 unit: {unitId: payload.unitId, level: payload.type === 1 ? 12 + payload.count : 12, grade: payload.type === 2 ? 2 : 1},
                 updateInfos: {items: [{itemType: 1, itemId: 1, freeAmount: 900, paidAmount: 0}], costumes: []},

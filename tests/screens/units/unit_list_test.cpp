@@ -8,6 +8,13 @@
 #include "net/EconomyRequests.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/units/UIUnitList.h"
+#include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
+#include "screens/units/UnitInfoPanels.h"
+#include "screens/units/UnitInfoPanes.h"
+#include "engine/ui/UILabel.h"
+#include "ui/framework/UICommonPopup.h"
+#include "data/CostumeDataBase.h"
+#include "engine/ui/UIWidget.h"
 #include "engine/ui/UICamera.h"
 #include "state/ItemInfo.h"
 
@@ -66,7 +73,7 @@ TEST_F(UnitListTest, ObtainableUnitsComeFirstThenOwnedByLevelThenTheRest) {
     EXPECT_EQ(p->selectUnitID, 1003) << "the first unit is selected";
     EXPECT_TRUE(p->btn_Get->activeSelf());
     EXPECT_FALSE(p->btn_LvUp->activeSelf()) << "an unowned unit has no level-up";
-    EXPECT_EQ(p->label_Level->text(), "Lv 0");
+    EXPECT_EQ(p->label_Level->text(), "Lv.1") << "an unowned unit reads level 1";
 
     // Equal levels: the unbonded unit first, then the rarer, then the higher grade and id.
     qoDB::Unitinfo a, b;
@@ -88,7 +95,11 @@ TEST_F(UnitListTest, ARefusedLevelUpShowsItsTextAndSendsNothingAnAffordableOneSe
     UIUnitListPopup* p = Open();
     ASSERT_TRUE(p);
     p->OnClick_Unit(1001);
-    ASSERT_TRUE(UIDriver::Click(p->btn_LvUp.get()));
+    ASSERT_TRUE(UIDriver::Click(p->btn_LvUp.get())) << "the level-up button opens the pane";
+    UnitInfoLevelUpComponent* pane = p->UnitInfoLevelUpCom.get();
+    ASSERT_TRUE(pane && pane->gameObject()->activeSelf());
+    EXPECT_FALSE(pane->btn_LevelUp->activeSelf());
+    ASSERT_TRUE(UIDriver::Click(pane->btn_LevelUp_Dis.get()));
     ASSERT_FALSE(toasts.empty());
     EXPECT_EQ(toasts.back(), "Not enough");
     EXPECT_TRUE(EmitsOf("lobby:unitreinforce").empty());
@@ -102,7 +113,9 @@ TEST_F(UnitListTest, ARefusedLevelUpShowsItsTextAndSendsNothingAnAffordableOneSe
     stones->FreeAmount = 3;
     t->ItemInfos->push_back(stones);
     t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 5000, 0);
-    ASSERT_TRUE(UIDriver::Click(p->btn_LvUp.get()));
+    p->ReInitialize();  // the pane is drawn again from the player's state
+    ASSERT_TRUE(pane->btn_LevelUp->activeSelf());
+    ASSERT_TRUE(UIDriver::Click(pane->btn_LevelUp.get()));
     const auto sent = EmitsOf("lobby:unitreinforce");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(sent[0].find("\"count\":1"), std::string::npos) << sent[0];
@@ -162,13 +175,18 @@ protected:
         for (const auto& u : t->Units)
             if (u->UnitID == 1001 || u->UnitID == 1002) u->Level = 10;
     }
-    UIUnitListPopup* OpenOn(int32_t unitId) {
+    // The collection on the unit with its level-up pane open.
+    UnitInfoLevelUpComponent* OpenOn(int32_t unitId) {
         UIUnitListPopup* p = Open();
-        if (p) p->OnClick_Unit(unitId);
-        return p;
+        if (!p) return nullptr;
+        p->OnClick_Unit(unitId);
+        p->OnClick_LvUp();
+        list = p;
+        return p->UnitInfoLevelUpCom.get();
     }
-    void Hold(UIUnitListPopup* p, int frames) {
-        const engine::Vector2 at = UIDriver::ScreenPointOf(p->btn_LvUp.get());
+    UIUnitListPopup* list = nullptr;
+    void Hold(UnitInfoLevelUpComponent* p, int frames) {
+        const engine::Vector2 at = UIDriver::ScreenPointOf(p->btn_LevelUp.get());
         UICamera::ProcessPress(0, at);
         RunFrames(frames);
         UICamera::ProcessRelease(0, at);
@@ -178,7 +196,7 @@ protected:
 
 TEST_F(UnitLevelHoldTest, AHoldPreviewsTheLevelsThePlayerCanPayForAndSendsThemAsOneRequest) {
     t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 400, 0);  // four levels
-    UIUnitListPopup* p = OpenOn(1001);
+    UnitInfoLevelUpComponent* p = OpenOn(1001);
     ASSERT_TRUE(p);
     Hold(p, 150);  // 3 s: far more repeats than the money allows
     EXPECT_EQ(p->previewLevels, (std::vector<int32_t>{11, 12, 13, 14}));
@@ -190,7 +208,7 @@ TEST_F(UnitLevelHoldTest, AHoldPreviewsTheLevelsThePlayerCanPayForAndSendsThemAs
 
 TEST_F(UnitLevelHoldTest, AShortPressIsATapAndSendsOneLevel) {
     t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 400, 0);
-    UIUnitListPopup* p = OpenOn(1001);
+    UnitInfoLevelUpComponent* p = OpenOn(1001);
     ASSERT_TRUE(p);
     Hold(p, 45);  // 0.9 s: the repeater never fired
     EXPECT_TRUE(p->previewLevels.empty());
@@ -203,7 +221,7 @@ TEST_F(UnitLevelHoldTest, AHoldOverLevelsThatNeedPiecesCountsTheHeldPieces) {
     t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 0, 0);
     for (const auto& u : t->Units)
         if (u->UnitID == 1002) u->Piece(10);
-    UIUnitListPopup* p = OpenOn(1002);
+    UnitInfoLevelUpComponent* p = OpenOn(1002);
     ASSERT_TRUE(p);
     Hold(p, 200);
     ASSERT_FALSE(p->previewLevels.empty());
@@ -218,13 +236,346 @@ TEST_F(UnitLevelHoldTest, AHoldOverLevelsThatNeedPiecesCountsTheHeldPieces) {
     manager->savedEmits.clear();
     for (const auto& u : t->Units)
         if (u->UnitID == 1002) u->Piece(3);
-    p->OnClick_Unit(1002);
+    list->ReInitialize();
     Hold(p, 200);
     EXPECT_TRUE(EmitsOf("lobby:unitreinforce").empty());
     ASSERT_FALSE(toasts.empty());
     EXPECT_EQ(toasts.back(), "Not enough pieces");
-    EXPECT_EQ(p->label_Level->text(), "Lv 10");
+    EXPECT_EQ(list->label_Level->text(), "Lv.10");
+    EXPECT_EQ(p->CurrentStat.label_Level->text(), "Lv.10") << "the pane is drawn again from the player's state";
 }
 
 }  // namespace
 }  // namespace unit_list_hold_test
+
+namespace unit_collection_test {
+namespace {
+
+using engine::ui::UIDriver;
+using UnitCollectionTest = unit_list_test::UnitListTestBase;
+
+std::vector<int32_t> Ids(const UIUnitListPopup* p) {
+    std::vector<int32_t> ids;
+    for (const auto& u : p->units) ids.push_back(u.ID);
+    return ids;
+}
+
+engine::GameObject* Child(engine::GameObject* root, const std::string& path) {
+    engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
+    return t ? t->gameObject() : nullptr;
+}
+
+TEST(NoPanelCardRules, TheSkillCounterRoundsHalvesToEvenAndTheDailyHealthTakesTheFloatCeiling) {
+    struct Counter {
+        int32_t value;
+        float rate;
+        int32_t shown;
+    };
+    for (const Counter& c : {Counter{5, 0.5f, 3}, Counter{5, 0.7f, 1}, Counter{5, 0.0f, 5}, Counter{3, 0.5f, 1}})
+        EXPECT_EQ(ListItem_Ch_S_SS_Nopanel::SkillCounter(c.value, c.rate), c.shown) << c.value << " at " << c.rate;
+
+    using Colour = ListItem_Ch_S_SS_Nopanel::HpColour;
+    struct Daily {
+        float hp;
+        int32_t current;
+        Colour colour;
+    };
+    for (const Daily& d : {Daily{0.0f, 0, Colour::Red}, Daily{1.0f, 100, Colour::White}, Daily{0.5f, 50, Colour::Yellow},
+                           Daily{0.25f, 25, Colour::Red}, Daily{0.6f, 61, Colour::Yellow}}) {
+        const int32_t current = ListItem_Ch_S_SS_Nopanel::DailyHp(d.hp, 100);
+        EXPECT_EQ(current, d.current) << d.hp;
+        EXPECT_EQ(ListItem_Ch_S_SS_Nopanel::DailyHpColour(current, 100), d.colour) << d.hp;
+    }
+}
+
+TEST(UnitInfoStatTexts, RatesShowTwoDecimalsAboveZeroAndEffectsAPercentage) {
+    EXPECT_EQ(UnitInfoStatComponent::RateText(0.5f), "0.50");
+    EXPECT_EQ(UnitInfoStatComponent::RateText(0.0f), "0");
+    EXPECT_EQ(UnitInfoStatComponent::RateBonusText(0.25f), "+(0.25)");
+    EXPECT_EQ(UnitInfoStatComponent::RateBonusText(0.0f), "+(0)");
+    EXPECT_EQ(UnitInfoStatComponent::EffectBonusText(0.05f), "+(5.00%)");
+    EXPECT_EQ(UnitInfoStatComponent::EffectBonusText(0.0f), "+(0)");
+}
+
+TEST_F(UnitCollectionTest, AnUnownedCardShowsLevelZeroGreyedAndLockedWithoutWritingTheRecord) {
+    UIUnitListPopup* p = Open();
+    ASSERT_TRUE(p);
+    // 1004 is known by five pieces only (its record says level 0); the card is given a record
+    // that claims a level but is not owned.
+    auto record = std::make_shared<qoDB::Unitinfo>();
+    record->UnitID = 1004;
+    record->Level = 7;
+    record->Grade = 0;
+    record->IsHave = false;
+    ListItem_Ch_S_SS_Nopanel* card = ListItem_Ch_S_SS_Nopanel::Make(p->gameObject());
+    ASSERT_TRUE(card);
+    card->InitInfo(record, true, true, true, true, EUtil::CostumeCheck::MyCheck, 0, true, 0);
+    EXPECT_EQ(card->label_Level->text(), "0");
+    EXPECT_EQ(record->Level, 7) << "the card never writes the record";
+    EXPECT_FALSE(card->obj_Grade->activeSelf());
+    EXPECT_TRUE(card->lock_Have->activeSelf());
+    EXPECT_FALSE(card->gGetable->activeSelf());
+    EXPECT_FALSE(card->dragEnabled);
+
+    // In the list the obtainable unit shows its marker and piece gauge; the owned one neither.
+    ListItem_Ch_S_SS_Nopanel* obtainable = p->GetUnitListItem(1003);
+    ASSERT_TRUE(obtainable);
+    EXPECT_TRUE(obtainable->gGetable->activeSelf());
+    EXPECT_TRUE(obtainable->obj_GetPieceGauge->activeSelf());
+    ListItem_Ch_S_SS_Nopanel* owned = p->GetUnitListItem(1001);
+    ASSERT_TRUE(owned);
+    EXPECT_FALSE(owned->lock_Have->activeSelf());
+    EXPECT_FALSE(owned->obj_GetPieceGauge->activeSelf());
+    EXPECT_EQ(owned->label_Level->text(), "11");
+    EXPECT_TRUE(owned->stat->activeSelf()) << "an owned unit's stat block";
+    EXPECT_FALSE(owned->label_Stat_Attack->transform()->parent()->gameObject()->activeSelf())
+        << "the one-column list hides the numbers";
+}
+
+TEST_F(UnitCollectionTest, AJobFilterListsThatJobInEveryGroupAndTheCountsStay) {
+    UIUnitListPopup* p = Open();
+    ASSERT_TRUE(p);
+    engine::GameObject* bar = p->totalToggle_Unit->gameObject();
+    const std::string allCaption = Child(bar, "All/On/label")->GetComponent<engine::ui::UILabel>()->text();
+    EXPECT_NE(allCaption.find("(2/4)"), std::string::npos) << allCaption << ": two of four owned";
+    ASSERT_TRUE(UIDriver::Click(Child(bar, "Job_1")));
+    EXPECT_EQ(Ids(p), (std::vector<int32_t>{1003, 1001})) << "the obtainable warrior first, then the owned one";
+    EXPECT_EQ(p->selectUnitID, 1003);
+    EXPECT_EQ(Child(bar, "All/On/label")->GetComponent<engine::ui::UILabel>()->text(), allCaption)
+        << "the counts are written once, when the screen opens";
+    ASSERT_TRUE(UIDriver::Click(Child(bar, "Job_2")));
+    EXPECT_EQ(Ids(p), (std::vector<int32_t>{1004}));
+    ASSERT_TRUE(UIDriver::Click(Child(bar, "All")));
+    EXPECT_EQ(Ids(p).size(), 4u);
+}
+
+TEST_F(UnitCollectionTest, TheSortTogglesGoByTheirObjectNames) {
+    EXPECT_EQ(UIUnitListPopup::SortOfToggle("SubToggle_Rare"), UIUnitListPopup::SortType::Rare);
+    EXPECT_EQ(UIUnitListPopup::SortOfToggle("SubToggle_BattlePower"), UIUnitListPopup::SortType::BattlePower);
+    EXPECT_EQ(UIUnitListPopup::SortOfToggle("Anything"), UIUnitListPopup::SortType::Level);
+    UIUnitListPopup* p = Open();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(Ids(p), (std::vector<int32_t>{1003, 1002, 1001, 1004})) << "by level: 12 before 11";
+    ASSERT_TRUE(UIDriver::Click(p->gameObject(), "popupList/SubToggle_Rare"));
+    EXPECT_EQ(p->currentSubToggleType, UIUnitListPopup::SortType::Rare);
+    EXPECT_EQ(Ids(p), (std::vector<int32_t>{1003, 1002, 1001, 1004})) << "by rarity: the legend before the hero";
+    for (const auto& u : t->Units)
+        if (u->UnitID == 1002) u->Level = 1;
+    p->OnClick_Unit(1001);
+    ASSERT_TRUE(UIDriver::Click(p->gameObject(), "popupList/SubToggle_Rare"));
+    EXPECT_EQ(p->selectUnitID, 1001) << "the sort in use again rebuilds nothing";
+    ASSERT_TRUE(UIDriver::Click(p->gameObject(), "popupList/SubToggle_Level"));
+    EXPECT_EQ(Ids(p), (std::vector<int32_t>{1003, 1001, 1002, 1004}));
+}
+
+TEST_F(UnitCollectionTest, ThreeColumnsFillTheLastRowWithPlaceholders) {
+    UIUnitListPopup* p = Open();
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(UIDriver::Click(p->gameObject(), "btn_Line3Open"));
+    EXPECT_EQ(p->scrollViewType, UIUnitListPopup::ScollViewType::Line_3);
+    ASSERT_EQ(p->Line3RowCount(), 2) << "four units make two rows";
+    engine::GameObject* last = Child(p->grid_3Line.get(), "Row_1");
+    ASSERT_EQ(p->grid_3Line->transform()->parent()->gameObject(), p->obj_Line3.get());
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(Child(last, "Unit_1004"));
+    EXPECT_TRUE(Child(last, "Empty_1"));
+    EXPECT_TRUE(Child(last, "Empty_2"));
+    ASSERT_TRUE(UIDriver::Click(p->gameObject(), "obj_Line3/grid_3Line/Row_0/Unit_1001"));
+    EXPECT_EQ(p->selectUnitID, 1001);
+    ASSERT_TRUE(UIDriver::Click(p->gameObject(), "btn_Line3Close"));
+    EXPECT_EQ(p->scrollViewType, UIUnitListPopup::ScollViewType::Line_1);
+    EXPECT_TRUE(p->GetUnitListItem(1001)->select_Mark->activeSelf()) << "the selection follows into the one column";
+}
+
+TEST_F(UnitCollectionTest, TheModesSwitchThePanelsAndTheBackKeyClosesAPaneFirst) {
+    Texts({{"Txt_Costume_Change_Error_No_Character", "Cannot wear"}});
+    UIUnitListPopup* p = Open();
+    ASSERT_TRUE(p);
+    p->OnClick_Unit(1001);
+    ASSERT_TRUE(UIDriver::Click(p->gameObject(), "Toggle_Costume"));
+    EXPECT_EQ(p->mType, UIUnitListPopup::ModeType::Costume);
+    EXPECT_TRUE(p->gCostume->activeSelf());
+    EXPECT_FALSE(p->gInfo->activeSelf());
+    EXPECT_EQ(p->CostumeGrid->transform()->childCount(), 1) << "a unit without costumes has its own look only";
+    EXPECT_FALSE(p->uCostumeBtn->activeSelf()) << "its own look is what it wears";
+    ASSERT_TRUE(UIDriver::Click(p->uCostumeBtn_Dis.get()));
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), "Cannot wear");
+    ASSERT_TRUE(UIDriver::Click(p->gameObject(), "Toggle_Info"));
+    EXPECT_TRUE(p->gInfo->activeSelf());
+    EXPECT_FALSE(p->gCostume->activeSelf());
+    // The stat table shows while its area is held.
+    auto* statArea = Child(p->gInfo.get(), "trigger_StatTrigger")->GetComponent<UnitInfoPressTrigger>();
+    ASSERT_TRUE(statArea);
+    statArea->OnPress(true);
+    EXPECT_TRUE(p->UnitInfoStatCom->gameObject()->activeSelf());
+    statArea->OnPress(false);
+    EXPECT_FALSE(p->UnitInfoStatCom->gameObject()->activeSelf());
+
+    p->OnClick_LvUp();
+    ASSERT_TRUE(p->UnitInfoLevelUpCom->gameObject()->activeSelf());
+    EXPECT_FALSE(p->EscapeCloseEvent()) << "the pane closes, the screen stays";
+    EXPECT_FALSE(p->UnitInfoLevelUpCom->gameObject()->activeSelf());
+    EXPECT_TRUE(p->EscapeCloseEvent());
+}
+
+TEST_F(UnitCollectionTest, TheKnightsBondReplyRedrawsTheCardsFromThePlayersState) {
+    UIUnitListPopup* p = Open();
+    ASSERT_TRUE(p);
+    for (const auto& u : t->Units)
+        if (u->UnitID == 1001) {
+            u->IsSync = true;
+            u->syncLevel = 40;
+        }
+    ASSERT_TRUE(BattleContentHooks::HasCall("UIUnitListPopup.ScrollViewUpdateData"));
+    BattleContentHooks::Screen("UIUnitListPopup.ScrollViewUpdateData");
+    EXPECT_EQ(p->GetUnitListItem(1001)->label_Level->text(), "40") << "the bond's level";
+}
+
+TEST_F(UnitCollectionTest, TheCostumeModeListsTheLooksAndPutsAnOwnedCostumeOn) {
+    Texts({{"Txt_Costume_Change_Error_No_Character", "Cannot wear"},
+           {"Txt_Deck_List_Equip", "Worn"},
+           {"Txt_Deck_List_Not_Owned", "Not owned"},
+           {"Dat_Costume_5001_Desc", "Summer knight"}});
+    struct DropCostumeTable {
+        ~DropCostumeTable() { CostumeDataBase::ResetInstanceForTests(); }
+    } dropCostumeTable;
+    CostumeDataBase::I().InitDataTable(Fixture("costume.json"));  // 1001 has 5001 and 5003
+    auto owned = std::make_shared<qoDB::CostumeInfo>();
+    owned->CostumeId = 5001;
+    t->Costumes.push_back(owned);
+    UIUnitListPopup* p = Open();
+    ASSERT_TRUE(p);
+    p->OnClick_Unit(1001);
+    ASSERT_TRUE(UIDriver::Click(p->gameObject(), "Toggle_Costume"));
+    engine::GameObject* grid = p->CostumeGrid.get();
+    ASSERT_EQ(grid->transform()->childCount(), 3) << "the own look and two costumes";
+    const auto marker = [grid](const char* card) {
+        auto* c = Child(grid, card)->GetComponent<ListItem_Ch_S_SS_Nopanel>();
+        return c->equip->activeSelf() ? c->label_Equip->text() : std::string("-");
+    };
+    EXPECT_EQ(marker("Costume_0"), "Worn");
+    EXPECT_EQ(marker("Costume_5001"), "-");
+    EXPECT_EQ(marker("Costume_5003"), "Not owned");
+
+    ASSERT_TRUE(UIDriver::Click(grid, "Costume_5003"));
+    EXPECT_FALSE(p->uCostumeBtn->activeSelf());
+    ASSERT_TRUE(UIDriver::Click(p->uCostumeBtn_Dis.get()));
+    EXPECT_EQ(toasts.back(), "Cannot wear");
+    EXPECT_TRUE(EmitsOf("unit:setcostume").empty());
+
+    ASSERT_TRUE(UIDriver::Click(grid, "Costume_5001"));
+    ASSERT_TRUE(p->uCostumeBtn->activeSelf());
+    ASSERT_TRUE(UIDriver::Click(p->uCostumeBtn.get()));
+    const auto sent = EmitsOf("unit:setcostume");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find("\"costumeId\":5001"), std::string::npos) << sent[0];
+
+    // The reply dresses the record and calls the screen back.
+    for (const auto& u : t->Units)
+        if (u->UnitID == 1001) u->costumeID = 5001;
+    auto arg = SocketJSONObject::obj();
+    arg->AddField("costumeId", 5001);
+    BattleContentHooks::Screen("UIUnitListPopup.OnCostumeChange", arg);
+    EXPECT_EQ(marker("Costume_5001"), "Worn");
+    EXPECT_FALSE(p->uCostumeBtn->activeSelf());
+    EXPECT_EQ(p->GetUnitListItem(1001)->costumeId, 5001);
+    EXPECT_EQ(p->uCharName2->text(), "Summer knight") << "the worn costume's title";
+    ASSERT_TRUE(UIDriver::Click(grid, "Costume_0"));
+    EXPECT_TRUE(p->uCostumeBtn->activeSelf()) << "the own look can be put back on";
+}
+
+TEST_F(UnitCollectionTest, TheArrowsWalkTheListAndWrapAtBothEnds) {
+    UIUnitListPopup* p = Open();
+    ASSERT_TRUE(p);
+    p->OnClick_Unit(1004);  // the last
+    p->OnClick_RightBtn();
+    EXPECT_EQ(p->selectUnitID, 1003);
+    p->OnClick_LeftBtn();
+    EXPECT_EQ(p->selectUnitID, 1004);
+    p->OnClick_LeftBtn();
+    EXPECT_EQ(p->selectUnitID, 1001);
+    ASSERT_TRUE(UIDriver::Click(p->gameObject(), "gInfo/btn_UnitRanking"));
+    const auto sent = EmitsOf("unitBoard:list");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find("\"unitId\":1001"), std::string::npos) << sent[0];
+    EXPECT_TRUE(p->btn_Zoom->activeSelf()) << "an owned unit can be zoomed";
+    p->OnClick_Unit(1004);
+    EXPECT_FALSE(p->btn_Zoom->activeSelf());
+}
+
+TEST_F(UnitCollectionTest, TheLevelUpPaneAtTheCapOrBoundRefusesWithItsText) {
+    Texts({{"Txt_Max_Level_Message", "Highest level"},
+           {"Txt_Ui_Msg_Bond_Knight_Cannot_Be_Levelup", "Bound knights level with the bond"}});
+    for (const auto& u : t->Units)
+        if (u->UnitID == 1001) u->Level = 30;  // grade 1 caps at 30
+    UIUnitListPopup* p = Open();
+    ASSERT_TRUE(p);
+    p->OnClick_Unit(1001);
+    p->OnClick_LvUp();
+    UnitInfoLevelUpComponent* pane = p->UnitInfoLevelUpCom.get();
+    ASSERT_TRUE(pane);
+    EXPECT_TRUE(pane->obj_LevelLimit->activeSelf());
+    EXPECT_TRUE(pane->obj_GradeLimit->activeSelf());
+    EXPECT_EQ(pane->spr_LimitNeedGrade->spriteName(), "Icon_GradeGage_02");
+    EXPECT_FALSE(pane->btn_LevelUp->activeSelf());
+    ASSERT_TRUE(UIDriver::Click(pane->btn_LevelUp_Dis.get()));
+    EXPECT_EQ(toasts.back(), "Highest level");
+    pane->OnClick_LevelUp();
+    EXPECT_TRUE(EmitsOf("lobby:unitreinforce").empty());
+
+    for (const auto& u : t->Units)
+        if (u->UnitID == 1001) {
+            u->Level = 12;
+            u->IsSync = true;
+            u->syncLevel = 12;
+        }
+    p->ReInitialize();
+    EXPECT_TRUE(pane->obj_KnightsBondLimit->activeSelf());
+    EXPECT_FALSE(pane->btn_LevelUp->activeSelf());
+    ASSERT_TRUE(UIDriver::Click(pane->btn_LevelUp_Dis.get()));
+    EXPECT_EQ(toasts.back(), "Bound knights level with the bond");
+    EXPECT_TRUE(EmitsOf("lobby:unitreinforce").empty());
+}
+
+TEST_F(UnitCollectionTest, TheElevatePaneShowsItsCostsAndSendsOnlyWhenBothSuffice) {
+    Texts({{"Txt_Error_Unit_Upgrade_01", "Not enough to elevate"}});
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 500, 0);
+    for (const auto& u : t->Units)
+        if (u->UnitID == 1001) u->Piece(15);  // grade 1 asks 20 pieces and 200 gold
+    UIUnitListPopup* p = Open();
+    ASSERT_TRUE(p);
+    p->OnClick_Unit(1001);
+    ASSERT_TRUE(UIDriver::Click(p->btn_Elevate.get()));
+    UnitInfoElevateComponent* pane = p->UnitInfoElevateCom.get();
+    ASSERT_TRUE(pane && pane->gameObject()->activeSelf());
+    EXPECT_EQ(pane->label_NeedPiece->text(), "15/20");
+    EXPECT_EQ(pane->label_NeedPiece->color(), engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(pane->label_NeedGold->color(), engine::Color::white()) << "the gold label goes by the gold alone";
+    EXPECT_FALSE(pane->btn_Elevate->activeSelf());
+    EXPECT_TRUE(pane->btn_Elevate_Dis->activeSelf());
+    ASSERT_TRUE(UIDriver::Click(pane->btn_Elevate_Dis.get()));
+    EXPECT_TRUE(EmitsOf("lobby:unitreinforce").empty());
+    ASSERT_TRUE(UICommonPopup::GetActive()) << "the refusal's message box";
+    Settle();
+    UICommonPopup::SetActive(false);
+    Settle();
+
+    for (const auto& u : t->Units)
+        if (u->UnitID == 1001) u->Piece(20);
+    p->ReInitialize();
+    ASSERT_TRUE(pane->btn_Elevate->activeSelf());
+    EXPECT_FALSE(pane->btn_GlobalPiece->activeSelf()) << "no exchange offered when the pieces suffice";
+    // The next grade's skill shows while its icon is held.
+    pane->trigger_NextSkillTrigger->OnPress(true);
+    EXPECT_TRUE(pane->UnitInfoSkillCom->gameObject()->activeSelf());
+    pane->trigger_NextSkillTrigger->OnPress(false);
+    EXPECT_FALSE(pane->UnitInfoSkillCom->gameObject()->activeSelf());
+    ASSERT_TRUE(UIDriver::Click(pane->btn_Elevate.get()));
+    const auto sent = EmitsOf("lobby:unitreinforce");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find("\"type\":2"), std::string::npos) << sent[0];
+}
+
+}  // namespace
+}  // namespace unit_collection_test

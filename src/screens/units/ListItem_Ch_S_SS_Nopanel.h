@@ -1,0 +1,114 @@
+// The panel-less unit card of long unit lists (the unit collection's one- and three-column lists
+// and its costume list): icon (costume-aware, greyed when not owned), rarity frame, grade, level,
+// attack and health with or without equipment, the active skill's counter, the normal attack's
+// direction arrows, the growth arrows, a red dot, a new mark, the not-owned lock, a piece gauge
+// and the selected / in-deck / adventure markers.
+//
+// The card reads the player's state and never writes it: an unowned unit shows level 0 without
+// its record being touched. Widgets a template lacks are skipped. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/UnitDataBase.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "state/BattleMode.h"
+
+enum class GameMode : int32_t;
+namespace engine {
+class GameObject;
+}
+namespace engine::ui {
+class UILabel;
+class UIProgressBar;
+class UISprite;
+class UITexture;
+}  // namespace engine::ui
+namespace qoDB {
+class DailyUnitInfo;
+class Unitinfo;
+}  // namespace qoDB
+
+class ListItem_Ch_S_SS_Nopanel : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kTemplate = "listitem/ListItem_Ch_S_SS_NoPanel";
+
+    engine::Ref<engine::ui::UITexture> texture_Ch_Icon;
+    engine::Ref<engine::GameObject> rarity, obj_Level, obj_Grade, AttackInfo, stat, lock_Have, new_Alram, select_Mark,
+        equip, upGrade, lvUpgrade, elevateUpgrade, gGetable, obj_Death, obj_AdventureUse, obj_GetPieceGauge, Reddot;
+    engine::Ref<engine::ui::UILabel> label_Level, label_Stat_Attack, label_Stat_Hp, label_Stat_SC, label_Equip,
+        label_Piece;
+    engine::Ref<engine::ui::UISprite> sprite_Grade, sprActionType;
+    engine::Ref<engine::ui::UIProgressBar> slider_PeiceSlider;
+    std::vector<engine::Ref<engine::GameObject>> attackInfos;
+    std::vector<engine::Ref<engine::ui::UISprite>> attackInfos_Sprite;
+
+    int32_t Index = 0;
+    int32_t chID = 0;
+    bool equipDeck = false;
+    bool my = true;
+    bool IsStatShow = true;
+    bool isShowFormation = true;
+    int32_t costumeId = 0;
+    int32_t aiid = 0;
+    bool dragEnabled = true;  // a unit at level 0 cannot be dragged into a deck
+    std::optional<UnitMetaData> tCharacter;
+
+    // A card of the template under parent.
+    static ListItem_Ch_S_SS_Nopanel* Make(engine::GameObject* parent);
+
+    // Fills the whole card. The record is the caller's (a blank one for a unit the player lacks).
+    void InitInfo(std::shared_ptr<qoDB::Unitinfo> info, bool isSetUpGrade, bool isFormation, bool isNotice, bool isMy,
+                  EUtil::CostumeCheck costumeCheck, int32_t costume, bool isEquipStat, int32_t aiId);
+    const std::shared_ptr<qoDB::Unitinfo>& ChInfo() const { return chInfo; }
+    int32_t UnitID() const { return tCharacter ? tCharacter->ID : 0; }
+
+    void Init();
+    void Selected(bool isCheck);
+    void SetLock();
+    void SetEquipDeck(bool isEquip);
+    void SetAdventureUse(bool enable);
+    void SetStatVisible(bool isVisible);
+    void SetInfoVisible(bool isInfo, bool isStat);
+    void SetCostumeTemp();
+    void SetGetPeiceInfo(bool isHave, int32_t curPiece, int32_t needPiece);
+    void SetReddotCheck(bool enable);
+    void SetLevel(int32_t level);
+    void SetChGrade();
+    void SetChIcon(bool isHave);
+    void SetUpGradeArrow();
+    void SetNotice();
+    // Own-side arrows; the two-argument form hides them all when not visible.
+    void SetAttackArrow();
+    void SetAttackArrow(bool isMyTeam, bool isVisible);
+
+    // Full-strength attack and health, with or without the equipment; outputs untouched without
+    // a row.
+    void GetMaxStatValue(int32_t& maxHp, int32_t& maxAp);
+    void GetMaxStatValue_NoEquip(int32_t& maxHp, int32_t& maxAp);
+    void SetStat(::GameMode gameMode);
+    void SetStatNoEquip(::GameMode gameMode);
+    // The daily-dungeon variant: remaining health, the death mark and the health colour.
+    void SetStat(const qoDB::DailyUnitInfo& info);
+    void SetSkillStat(float skillRate, ::GameMode gameMode);
+    void SetSkillStatFromGameMode(float skillRate, qoDB::BattleMode battleMode);
+
+    // The counter after a reduction by rate: value minus value x rate taken in single precision
+    // and rounded half to even (5 at 0.5 gives 3, at 0.7 gives 1).
+    static int32_t SkillCounter(int32_t value, float skillRate);
+    // Remaining health: the ceiling of the single-precision product (0.6 of 100 gives 61).
+    static int32_t DailyHp(float hpRate, int32_t maxHp);
+    enum class HpColour { White, Yellow, Red };
+    static HpColour DailyHpColour(int32_t current, int32_t maxHp);
+
+private:
+    void ShowSkillCounter(bool visible, int32_t value, float skillRate);
+    void ArrowsFrom(bool isMyTeam);
+    std::shared_ptr<qoDB::Unitinfo> chInfo;
+    std::string iconName_;
+};

@@ -1,0 +1,147 @@
+// The unit collection's costume mode: the selected unit's own look and its costumes as panel-less
+// cards, the selected look's name and title, and the change button that puts an owned costume on
+// ("unit:setcostume"); the reply dresses the record and calls OnCostumeChange.
+#include "data/CostumeDataBase.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/ui/EventDelegate.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "net/CostumeRequests.h"
+#include "net/SocketRequests.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyUi.h"
+#include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
+#include "screens/units/UIUnitList.h"
+#include "state/RPro.h"
+#include "state/UnitStat.h"
+#include "state/Unitinfo.h"
+#include "state/qoTables.h"
+
+namespace {
+
+bool CostumeOwned(int32_t costumeId) {
+    const qoTables* t = RPro::LT();
+    return t && t->GetCostume(costumeId) != nullptr;
+}
+
+std::shared_ptr<qoDB::Unitinfo> CostumeRecordOrBlank(int32_t unitId) {
+    if (auto record = UnitStat::GetUnitInfo_(unitId)) return record;
+    auto blank = std::make_shared<qoDB::Unitinfo>();
+    blank->UnitID = unitId;
+    blank->Level = 0;
+    blank->IsHave = false;
+    return blank;
+}
+
+}  // namespace
+
+void UIUnitListPopup::SetCostume() {
+    costumes = CostumeDataBase::HasInstance() ? CostumeDataBase::I().GetCostumeDatas(selectUnitID)
+                                              : std::vector<CostumeData>{};
+    const auto record = UnitStat::GetUnitInfo_(selectUnitID);
+    cosId = record ? record->costumeID : 0;
+    _selectCostumeId = -1;
+    engine::GameObject* grid = CostumeGrid.get();
+    if (!grid) return;
+    for (int32_t i = grid->transform()->childCount() - 1; i >= 0; --i)
+        engine::Object::DestroyImmediate(grid->transform()->GetChild(i)->gameObject());
+    const auto unit = CostumeRecordOrBlank(selectUnitID);
+    const bool unitOwned = unit->IsHave && unit->Level >= 1;
+    for (size_t i = 0; i <= costumes.size(); ++i) {
+        const int32_t costume = i == 0 ? 0 : costumes[i - 1].ID;
+        ListItem_Ch_S_SS_Nopanel* card = ListItem_Ch_S_SS_Nopanel::Make(grid);
+        if (!card) break;
+        card->gameObject()->set_name("Costume_" + std::to_string(costume));
+        card->InitInfo(unit, false, true, false, false, EUtil::CostumeCheck::IdCheck, costume, true, 0);
+        card->SetAttackArrow(false, true);
+        card->SetInfoVisible(false, false);
+        card->SetCostumeTemp();
+        // The worn look is marked; a costume the player lacks says so.
+        if (unitOwned && costume == cosId) {
+            engine::Show(card->equip, true);
+            LobbyUi::SetText(card->label_Equip.get(), qoLocalization::Get("Txt_Deck_List_Equip"));
+        } else if (costume == 0 || CostumeOwned(costume)) {
+            engine::Show(card->equip, false);
+        } else {
+            engine::Show(card->equip, true);
+            LobbyUi::SetText(card->label_Equip.get(), qoLocalization::Get("Txt_Deck_List_Not_Owned"));
+        }
+        if (auto* button = card->GetComponent<engine::ui::UIButton>())
+            button->onClick.push_back(engine::ui::EventDelegate(this, [costume] {
+                if (UIUnitListPopup* p = UIUnitListPopup::GetInst()) p->OnClick_Costume(costume);
+            }));
+    }
+    if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+    SelectCostume(cosId);
+}
+
+void UIUnitListPopup::CostumeBtn(bool isCheck) {
+    LobbyUi::Show(uCostumeBtn.get(), isCheck);
+    LobbyUi::Show(uCostumeBtn_Dis.get(), !isCheck);
+}
+
+void UIUnitListPopup::OnClick_Costume(int32_t costumeId) {
+    Debug::Log("OnClick_Costume : Costume_" + std::to_string(costumeId), DLogType::UI);
+    if (costumeId != _selectCostumeId) SelectCostume(costumeId);
+}
+
+void UIUnitListPopup::SelectCostume(int32_t costumeId) {
+    if (costumeId == _selectCostumeId) return;
+    _selectCostumeId = costumeId;
+    if (engine::GameObject* grid = CostumeGrid.get())
+        for (auto* card : grid->GetComponentsInChildren<ListItem_Ch_S_SS_Nopanel>(true))
+            card->Selected(card->gameObject()->name() == "Costume_" + std::to_string(costumeId));
+    const auto row = UnitDataBase::GetUnitMetaData(selectUnitID);
+    std::string name = row ? row->NameID : std::string(), title = row ? row->DescID : std::string();
+    std::optional<CostumeData> costume;
+    if (costumeId > 0 && CostumeDataBase::HasInstance()) costume = CostumeDataBase::I().GetCostumeData(costumeId);
+    if (costume) {
+        name = costume->NameID;
+        title = costume->Desc;
+    }
+    LobbyUi::SetText(label_CostumeName.get(), qoLocalization::Get(title));
+    LobbyUi::SetText(label_CostumeUnitName.get(), qoLocalization::Get(name));
+    if (costumeId <= 0) {
+        // The own look can be put back on while a costume is worn.
+        CostumeBtn(cosId > 0);
+        return;
+    }
+    if (CostumeOwned(costumeId)) {
+        const auto record = UnitStat::GetUnitInfo_(selectUnitID);
+        _enableCostumeChange = record && record->IsHave && record->Level >= 1;
+        CostumeBtn(costumeId != cosId && _enableCostumeChange);
+    } else {
+        _enableCostumeChange = false;
+        CostumeBtn(false);
+    }
+}
+
+void UIUnitListPopup::OnClick_CostumeChange() {
+    if (!_enableCostumeChange) {
+        SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Costume_Change_Error_No_Character"));
+        return;
+    }
+    if (_selectCostumeId < 0) return;
+    if (SocketManager* socket = LobbyNavigation::Socket())
+        CostumeRequests::SendSetCostume(*socket, selectUnitID, _selectCostumeId);
+}
+
+void UIUnitListPopup::OnCostumeChange(int32_t costumeId) {
+    SetCostume();
+    const auto row = UnitDataBase::GetUnitMetaData(selectUnitID);
+    if (row) LobbyUi::SetText(label_Name.get(), qoLocalization::Get(row->NameID));
+    // The title follows the worn look.
+    std::string title = row ? row->DescID : std::string();
+    if (costumeId >= 1 && CostumeDataBase::HasInstance())
+        if (const auto costume = CostumeDataBase::I().GetCostumeData(costumeId)) title = costume->Desc;
+    LobbyUi::SetText(uCharName2.get(), title.empty() ? std::string() : qoLocalization::Get(title));
+    // The selected unit's card in the one-column list shows the costume, drawn as owned.
+    if (ListItem_Ch_S_SS_Nopanel* card = GetUnitListItem(selectUnitID)) {
+        card->costumeId = costumeId;
+        card->SetChIcon(true);
+    }
+    CostumeBtn(false);
+}

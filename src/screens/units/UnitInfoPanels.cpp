@@ -1,0 +1,191 @@
+#include "screens/units/UnitInfoPanels.h"
+
+#include "base/CsFormat.h"
+#include "battle/rules/BattleEnums.h"
+#include "core/CFunc.h"
+#include "data/SkillCommonData.h"
+#include "data/qoLocalization.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
+#include "screens/lobby/LobbyUi.h"
+#include "state/RealTimeBattleRecords.h"
+#include "state/SkillDescText.h"
+#include "state/UnitStat.h"
+#include "ui/widgets/SkillPanelWidgets.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+
+void UnitInfoPressTrigger::OnPress(bool isPressed) {
+    engine::ui::EventDelegate::Execute(isPressed ? onPress : onRelease, this);
+}
+
+// ---- the stat table ----------------------------------------------------------------------------------------
+
+std::string UnitInfoStatComponent::RateText(float value) {
+    return value > 0 ? base::CsFormat::Format("{0:f2}", value) : base::CsFormat::Format("{0}", value);
+}
+
+std::string UnitInfoStatComponent::RateBonusText(float value) {
+    return value > 0 ? base::CsFormat::Format("+({0:f2})", value) : base::CsFormat::Format("+({0})", value);
+}
+
+std::string UnitInfoStatComponent::EffectBonusText(float value) {
+    return value > 0 ? base::CsFormat::Format("+({0:f2}%)", value * 100.0f) : base::CsFormat::Format("+({0})", value);
+}
+
+void UnitInfoStatComponent::SetMyStatInfo(int32_t unitId, bool isBmodeShow) {
+    const qoDB::StatInfoRT bonusRT = qoDB::EquipStatRT::GetEquipItemStatRT(unitId);
+    qoDB::StatInfo bonus(bonusRT.ap, bonusRT.hp);
+    const auto statRT = UnitDataBase::GetUnitStatRTDataByUnitID(unitId, false);
+    const auto row = UnitDataBase::GetUnitMetaData(unitId);
+    const auto job = static_cast<EUtil::UnitJobType>(row ? row->JobType : 0);
+    qoDB::StatInfo own;
+    if (isBmodeShow) {
+        const auto record = UnitStat::GetUnitInfo_(unitId);
+        const auto rt = UnitStat::GetStatValueRT(unitId, false, record ? record->SyncLevel() : 1,
+                                                 record ? record->Grade : 0, 0);
+        int64_t hp = rt ? static_cast<int64_t>(rt->hp) : 0;
+        int32_t ap = rt ? static_cast<int32_t>(rt->ap) : 0;
+        qoDB::EquipStatRT::SetRTStatRevision(GameMode::InfinityTower, true, job, false, hp, ap);
+        own = qoDB::StatInfo(static_cast<float>(ap), static_cast<float>(hp));
+        int64_t bonusHp = static_cast<int64_t>(bonus.hp);
+        int32_t bonusAp = static_cast<int32_t>(bonus.ap);
+        qoDB::EquipStatRT::SetRTStatRevision(GameMode::InfinityTower, true, job, false, bonusHp, bonusAp);
+        bonus = qoDB::StatInfo(static_cast<float>(bonusAp), static_cast<float>(bonusHp));
+    } else if (const auto turn = UnitStat::GetStatValue(unitId, false)) {
+        own = *turn;
+    }
+    SetStatInfo(own, statRT.value_or(UnitStatRTData{}), bonus, bonusRT);
+}
+
+void UnitInfoStatComponent::SetStatInfo(const qoDB::StatInfo& unitStat, const UnitStatRTData& statRT,
+                                        const qoDB::StatInfo& totalEquipStat,
+                                        const qoDB::StatInfoRT& totalEquipStatRT) {
+    const qoDB::StatInfoRT& b = totalEquipStatRT;
+    for (const StatLabel& row : statLabel) {
+        engine::ui::SetText(row.statName, qoLocalization::Get(row.statNameKey));
+        std::string unit, equip;
+        switch (row.statType) {
+            case UIStatType::AP:
+            case UIStatType::HP: {
+                const bool ap = row.statType == UIStatType::AP;
+                unit = CFunc::T(static_cast<int64_t>(ap ? unitStat.ap : unitStat.hp), true);
+                equip = "+(" + CFunc::T(static_cast<int64_t>(ap ? totalEquipStat.ap : totalEquipStat.hp), true) + ")";
+                break;
+            }
+            case UIStatType::ATK_SPD: unit = RateText(statRT.AttackSpeed); equip = RateBonusText(b.AttackSpeedUp()); break;
+            case UIStatType::CRI_RATE: unit = RateText(statRT.CriticalRate); equip = RateBonusText(b.CriticalRateUp()); break;
+            case UIStatType::CRI_DAM: unit = RateText(statRT.CriticalDamage); equip = RateBonusText(b.CriticalDamageUp()); break;
+            case UIStatType::EVASION: unit = RateText(statRT.Evasion); equip = RateBonusText(b.EvasionUp()); break;
+            case UIStatType::PENETRATION: unit = RateText(statRT.Penetration); equip = RateBonusText(b.PenetrationUp()); break;
+            case UIStatType::HIT_DAM_DOWN: unit = "0"; equip = EffectBonusText(b.HitDamageDown()); break;
+            case UIStatType::CRI_DAM_DOWN: unit = "0"; equip = EffectBonusText(b.CriDamageDown()); break;
+            case UIStatType::BUFF_EFFECT_UP: unit = "0"; equip = EffectBonusText(b.BuffEffectUp()); break;
+            case UIStatType::DEBUFF_EFFECT_DOWN: unit = "0"; equip = EffectBonusText(b.DebuffEffectDown()); break;
+            case UIStatType::RECOVERY_UP: unit = "0"; equip = EffectBonusText(b.RecoveryUp()); break;
+            case UIStatType::MOVE_SPEED_UP:
+                unit = base::CsFormat::Format("{0}", statRT.MoveSpeed);
+                equip = EffectBonusText(b.MoveSpeedUp());
+                break;
+            default: continue;  // the rate rows of the bonus list keep their template text
+        }
+        engine::ui::SetText(row.unit, unit);
+        engine::ui::SetText(row.equip, equip);
+    }
+}
+
+// ---- the skill panel ---------------------------------------------------------------------------------------
+
+void UnitInfoSkillComponent::SetSkillInfo(const CommonModel::SkillCommonData& skill, const SkillData& row, bool isUp) {
+    SkillPanelWidgets::SetSkillInfo(EUtil::SkillType::UnitSkill, skill, tex_SkillIcon.get(), label_SkillName.get(),
+                                    nullptr, nullptr, nullptr, nullptr, false);
+    (void)row;
+    if (engine::ui::UILabel* l = label_SkillLevel.get()) {
+        l->set_text("");
+        l->set_color(isUp ? cUp : cDown);
+    }
+    if (engine::ui::UISprite* g = gSkillLv.get()) {
+        engine::Show(g->gameObject(), skill.Level() >= 1);
+        if (skill.Level() >= 1) g->set_spriteName("Icon_GradeGage_0" + std::to_string(skill.Level()));
+    }
+    engine::ui::SetText(label_TurnSkillDesc, SkillDescText::GetSkillDesc(skill, false, false, 0, {}, GameMode::None));
+    if (auto real = CommonModel::SkillCommonData::Create(skill.SkillID(), skill.Level(), 0, 0, qoDB::BattleMode::Real))
+        engine::ui::SetText(label_RealSkillDesc, SkillDescText::GetSkillDesc(*real, false, false, 0, {}, GameMode::None));
+}
+
+// ---- the class ---------------------------------------------------------------------------------------------
+
+void UnitInfoClassComponent::SetClassInfo(int32_t type) {
+    for (size_t i = 0; i < obj_AttackType.size(); ++i) engine::Show(obj_AttackType[i], type == static_cast<int32_t>(i) + 1);
+    for (size_t i = 0; i < obj_MoveType.size(); ++i) engine::Show(obj_MoveType[i], type == static_cast<int32_t>(i) + 1);
+    const auto meta = UnitDataBase::GetUnitAttackTypeMetaData(type);
+    engine::ui::SetText(label_AttackDesc, meta ? qoLocalization::Get(meta->attackDesc) : std::string());
+    engine::ui::SetText(label_MoveDesc, meta ? qoLocalization::Get(meta->moveDesc) : std::string());
+}
+
+// ---- built panels ------------------------------------------------------------------------------------------
+
+namespace UnitInfoPanelsBuild {
+
+UnitInfoStatComponent* StatPanel(GameObject* parent, const std::string& name) {
+    GameObject* go = LobbyUi::Hidden(Build::Child(parent, name));
+    auto* c = go->AddComponent<UnitInfoStatComponent>();
+    using T = UnitInfoStatComponent::UIStatType;
+    static constexpr std::pair<T, const char*> kRows[] = {
+        {T::AP, "Txt_Stat_AP"}, {T::HP, "Txt_Stat_HP"}, {T::ATK_SPD, "Txt_Stat_AtkSpd"},
+        {T::CRI_RATE, "Txt_Stat_CriRate"}, {T::CRI_DAM, "Txt_Stat_CriDam"}, {T::EVASION, "Txt_Stat_Evasion"},
+        {T::PENETRATION, "Txt_Stat_Penetration"}, {T::HIT_DAM_DOWN, "Txt_Stat_HitDamDown"},
+        {T::BUFF_EFFECT_UP, "Txt_Stat_BuffUp"}, {T::MOVE_SPEED_UP, "Txt_Stat_MoveSpeed"}};
+    float y = 0;
+    for (const auto& [type, key] : kRows) {
+        GameObject* row = Build::At(Build::Child(go, key)->transform(), {0, y, 0})->gameObject();
+        UnitInfoStatComponent::StatLabel l;
+        l.statType = type;
+        l.statNameKey = key;
+        l.statName = Build::At(Build::Label(row, "statName", "", 14), {-80, 0, 0});
+        l.unit = Build::Label(row, "unit", "", 14);
+        l.equip = Build::At(Build::Label(row, "equip", "", 14), {70, 0, 0});
+        c->statLabel.push_back(l);
+        y -= 22;
+    }
+    return c;
+}
+
+UnitInfoSkillComponent* SkillPanel(GameObject* parent, const std::string& name) {
+    GameObject* go = LobbyUi::Hidden(Build::Child(parent, name));
+    auto* c = go->AddComponent<UnitInfoSkillComponent>();
+    c->tex_SkillIcon = Build::At(Build::Texture(go, "tex_SkillIcon", 50, 50, 5), {-100, 0, 0});
+    c->label_SkillName = Build::At(Build::Label(go, "label_SkillName", "", 16), {0, 30, 0});
+    c->label_SkillLevel = Build::At(Build::Label(go, "label_SkillLevel", "", 14), {100, 30, 0});
+    c->gSkillLv = Build::At(Build::Sprite(go, "gSkillLv", "", 60, 12, 6), {0, 10, 0});
+    c->label_TurnSkillDesc = Build::At(Build::Label(go, "label_TurnSkillDesc", "", 14, 300), {0, -20, 0});
+    c->label_RealSkillDesc = Build::At(Build::Label(go, "label_RealSkillDesc", "", 14, 300), {0, -70, 0});
+    return c;
+}
+
+UnitInfoClassComponent* ClassPanel(GameObject* parent, const std::string& name) {
+    GameObject* go = LobbyUi::Hidden(Build::Child(parent, name));
+    auto* c = go->AddComponent<UnitInfoClassComponent>();
+    for (int32_t i = 1; i <= 5; ++i) {
+        c->obj_AttackType.emplace_back(Build::Sprite(go, "obj_AttackType_" + std::to_string(i), "", 30, 30, 5)->gameObject());
+        c->obj_MoveType.emplace_back(Build::Sprite(go, "obj_MoveType_" + std::to_string(i), "", 30, 30, 5)->gameObject());
+    }
+    c->label_AttackDesc = Build::At(Build::Label(go, "label_AttackDesc", "", 14, 280), {0, -30, 0});
+    c->label_MoveDesc = Build::At(Build::Label(go, "label_MoveDesc", "", 14, 280), {0, -70, 0});
+    return c;
+}
+
+UnitInfoPressTrigger* HoldToShow(GameObject* parent, const std::string& name, GameObject* panel) {
+    auto* area = Build::Widget(parent, name, 80, 40, 3);
+    Build::Collider(area->gameObject());
+    auto* trigger = area->gameObject()->AddComponent<UnitInfoPressTrigger>();
+    engine::Ref<GameObject> target(panel);
+    trigger->onPress.push_back({trigger, [target] { engine::Show(target, true); }});
+    trigger->onRelease.push_back({trigger, [target] { engine::Show(target, false); }});
+    return trigger;
+}
+
+}  // namespace UnitInfoPanelsBuild
