@@ -3,6 +3,8 @@
 // spell, and the new-spell presentation a got-spell step plays.
 #include <gtest/gtest.h>
 
+#include "story/engine/StoryNodes.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -309,12 +311,12 @@ TEST_F(SpellViewsTest, AGotSpellStepShowsTheSpellOnALargeCardAndEndsWhenThePrese
 
 TEST_F(SpellViewsTest, TheStoryOpensTheSpellUpgradePresentationWhoseResultComesAfterItsTime) {
     UIUpGradeSkill_Direction::WireHooks();
-    auto arg = SocketJSONObject::obj();
-    BattleContentHooks::Screen("UIUpGradeSkill_Direction.SetActive", arg);
+    const auto& open = Story::WaitNode::presentations().spellGrowth;
+    ASSERT_TRUE(open);
+    const float wait = open();
     UIUpGradeSkill_Direction* d = UIUpGradeSkill_Direction::GetInst();
     ASSERT_TRUE(d && UIUpGradeSkill_Direction::GetActive());
-    ASSERT_TRUE(arg->GetField("waitSeconds"));
-    EXPECT_FLOAT_EQ(static_cast<float>(arg->GetField("waitSeconds")->n()), d->activeResultTime + 1.0f);
+    EXPECT_FLOAT_EQ(wait, d->activeResultTime + 1.0f);
     EXPECT_FALSE(d->result->activeSelf());
     RunFrames(static_cast<int>(d->activeResultTime * 60) + 10);
     EXPECT_TRUE(d->result->activeSelf());
