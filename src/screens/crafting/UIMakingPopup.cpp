@@ -13,6 +13,7 @@
 #include "net/ContentRequests.h"
 #include "net/SocketRequests.h"
 #include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "screens/lobby/LobbyUi.h"
 #include "state/ContentTables.h"
 #include "state/DispatchRecords.h"
@@ -461,8 +462,11 @@ void UIMakingPopup::OnClick_MaterialRow(GameObject* pressed) {
     const size_t index = std::stoul(name.substr(name.rfind(' ') + 1));
     if (index < 1 || index > _currentInfo->MaterialDatas.size()) return;
     const auto& m = _currentInfo->MaterialDatas[index - 1];
+    // Other materials show where they can be found.
     if (m.ItemType != EUtil::ItemType::EquipItem) {
-        LobbyNavigation::NotBuilt("UIListItem_MakeMyList.OnClick_Select", "the item source popup UIGetPlaceInfoPopup");
+        UIGetPlaceInfoPopup::SetActive(true);
+        if (UIGetPlaceInfoPopup* p = UIGetPlaceInfoPopup::GetInst())
+            p->Initialize(static_cast<int32_t>(m.ItemType), m.ItemID);
         return;
     }
     UIMakingEquipPopup::SetActive(true);

@@ -19,8 +19,10 @@
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
+#include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
+#include "screens/shop/summon/UIProbabilityInfoPopup.h"
 #include "state/EquipmentItem.h"
 #include "state/EquipmentTexts.h"
 #include "state/ItemInfo.h"
@@ -177,6 +179,7 @@ void WorkshopBuild(GameObject& root) {
     p->label_ElevateNeedGold = Build::At(Build::Label(e, "label_ElevateNeedGold"), {100, -60, 0});
     p->btn_Elevate = Build::At(Build::Button(e, "btn_Elevate", "Elevate", p, &UIEquipment::OnClick_Elevate), {0, -150, 0})->gameObject();
     p->btn_Elevate_Dis = Build::At(Build::Button(e, "btn_Elevate_Dis", "Elevate", p, &UIEquipment::OnClick_ElevateDis), {0, -150, 0})->gameObject();
+    Build::At(Build::Button(e, "btn_ElevateProbability", "?", p, &UIEquipment::OnClick_ElevateProbability, 40, 40), {150, 180, 0});
     // Break.
     GameObject* b = (p->obj_Break = LobbyUi::Hidden(Build::At(Build::Child(&root, "obj_Break"), {-350, 0, 0}))).get();
     for (int32_t i = 0; i < UIEquipment::kBreakSlots; ++i) {
@@ -209,6 +212,7 @@ void WorkshopBuild(GameObject& root) {
     p->label_SmeltNeedGem = Build::At(Build::Label(s, "label_SmeltNeedGem"), {100, -60, 0});
     p->btn_Smelt = Build::At(Build::Button(s, "btn_Smelt", "Smelt", p, &UIEquipment::OnClick_Smelt), {0, -150, 0})->gameObject();
     p->btn_Smelt_Dis = Build::At(Build::Button(s, "btn_Smelt_Dis", "Smelt", p, &UIEquipment::OnClick_SmeltDis), {0, -150, 0})->gameObject();
+    Build::At(Build::Button(s, "btn_SmeltProbability", "?", p, &UIEquipment::OnClick_SmeltProbability, 40, 40), {150, 180, 0});
     // Compose.
     GameObject* c = (p->obj_Compose = LobbyUi::Hidden(Build::At(Build::Child(&root, "obj_Compose"), {-350, 0, 0}))).get();
     p->tr_ComposeItem_Pos = Build::At(Build::Child(c, "tr_ComposeItem_Pos"), {-100, 180, 0});
@@ -219,6 +223,7 @@ void WorkshopBuild(GameObject& root) {
     p->label_CurrentComposeStone = Build::At(Build::Label(c, "label_CurrentComposeStone"), {100, -20, 0});
     p->label_NeedComposeGold = Build::At(Build::Label(c, "label_NeedComposeGold"), {-100, -50, 0});
     p->label_NeedComposeStone = Build::At(Build::Label(c, "label_NeedComposeStone"), {100, -50, 0});
+    Build::At(Build::Button(c, "btn_ComposeStoneInfo", "?", p, &UIEquipment::OnClick_ComposeStoneInfo, 40, 40), {190, -20, 0});
     p->btn_ComposeAllRegister = Build::At(Build::Button(c, "btn_ComposeAllRegister", "All", p, &UIEquipment::OnClick_ComposeRegisterAll), {-100, -150, 0})->gameObject();
     p->btn_ComposeAllRegisterDis = Build::At(Build::Button(c, "btn_ComposeAllRegisterDis", "All", p, &UIEquipment::OnClick_ComposeRegisterAllDis), {-100, -150, 0})->gameObject();
     p->btn_Compose = Build::At(Build::Button(c, "btn_Compose", "Compose", p, &UIEquipment::OnClick_Compose), {100, -150, 0})->gameObject();
@@ -378,6 +383,12 @@ void UIEquipment::FinishPresentation() {
     if (toggleUIType == Tab::Elevate) return ElevateEffectNext(item);
     if (toggleUIType == Tab::Reinforce) return ReinforeceEffectNext(item, effectSuccessType);
     effectRecvItem.reset();
+}
+
+void UIEquipment::OpenOptionProbability(const EquipPtr& item) {
+    const auto row = WorkshopRow(item);
+    if (!item || !row) return WorkshopToast("Txt_Choice_Equipment");
+    UIProbabilityInfoPopup::Open(row->ratioInfo, UIProbabilityInfoPopup::ProbabilityInfoType::EquipOption);
 }
 
 void UIEquipment::OnClick_MainToggle(GameObject* clicked) {
@@ -1191,6 +1202,12 @@ void UIEquipment::OnClick_Compose() {
 
 void UIEquipment::OnClick_ComposeDis() {
     WorkshopToast(selectComposeItem ? "Txt_Compose_Equip_Currency_Lack_Message" : "Txt_Equip_Not_Select");
+}
+
+void UIEquipment::OnClick_ComposeStoneInfo() {
+    UIGetPlaceInfoPopup::SetActive(true);
+    if (UIGetPlaceInfoPopup* p = UIGetPlaceInfoPopup::GetInst())
+        p->Initialize(static_cast<int32_t>(EUtil::ItemType::UpgradeItem), kComposeStone);
 }
 
 void UIEquipment::SendEquipCompose() {

@@ -123,6 +123,8 @@ public:
     std::vector<EquipPtr> ElevateCandidates() const;
     void OnClick_Elevate();
     void OnClick_ElevateDis();
+    // The chances of the options the selected item can roll (a toast without an item).
+    void OnClick_ElevateProbability() { OpenOptionProbability(selectElevateItem); }
     void ElevateEffectNext(EquipPtr recvItem);
     // Break.
     void InitBreakUI(EquipPtr selectItem, bool changeSubToggle);
@@ -147,6 +149,7 @@ public:
     void InitSmeltUI(EquipPtr selectItem, bool changeSubToggle);
     void OnClick_Smelt();
     void OnClick_SmeltDis();
+    void OnClick_SmeltProbability() { OpenOptionProbability(selectSmeltItem); }
     void SmeltEffectNext(EquipPtr recvItem);
     void InitComposeUI(EquipPtr selectItem, bool changeSubToggle);
     static bool IsComposeItem(int32_t equipmentId);
@@ -156,6 +159,8 @@ public:
     void OnClick_ComposeRegisterAllDis();
     void OnClick_Compose();
     void OnClick_ComposeDis();
+    // Where compose stones come from.
+    void OnClick_ComposeStoneInfo();
     void SendEquipCompose();
     void ComposeEffectNext(EquipPtr recvItem);
 
@@ -168,6 +173,7 @@ private:
     void SetSubToggleOn();
     bool TabOpen(ToggleUIType tab) const;
     void FinishPresentation();
+    void OpenOptionProbability(const EquipPtr& item);
     void RebuildList();
     void FillList();
     void SetEmptyLabel();

@@ -29,6 +29,7 @@
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
+#include "screens/shop/summon/UIProbabilityInfoPopup.h"
 #include "screens/shop/summon/UISelectBoxPopup.h"
 #include "state/EquipmentItem.h"
 #include "state/ItemInfo.h"
@@ -182,7 +183,7 @@ void UseBuildPopup(GameObject& root) {
     Build::At(Build::Button(root, "btn_Plus", "+", p, &UIItemUsePopup::OnClick_Plus, 50, 50), {120, 0, 0});
     p->btn_use = Build::At(Build::Button(root, "btn_use", "Use", p, &UIItemUsePopup::OnClick_Use), {0, -100, 0})->gameObject();
     p->btn_use_Dis = LobbyUi::Hidden(Build::At(Build::Button(root, "btn_use_Dis", "Locked", p, &UIItemUsePopup::OnClick_Use_Dis), {0, -100, 0})->gameObject());
-    p->obj_btnProbability = Build::At(Build::Child(&root, "obj_btnProbability"), {200, -100, 0});
+    p->obj_btnProbability = Build::At(Build::Button(root, "obj_btnProbability", "?", p, &UIItemUsePopup::OnClick_BtnProbability, 50, 50), {200, -100, 0})->gameObject();
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIItemUsePopup::OnClick_Exit, 50, 50), {300, 180, 0});
 }
 
@@ -899,6 +900,16 @@ void UIItemUsePopup::OnClick_Use() {
 void UIItemUsePopup::OnClick_Use_Dis() {
     if (IsTimeBox() && !stagePossible && !stageString.empty())
         UINotice_Popup::SetActive(true, base::CsFormat::Format(qoLocalization::Get("Txt_ItemInfo_Unlock"), stageString));
+}
+
+void UIItemUsePopup::OnClick_BtnProbability() {
+    if (!itemData || IsTimeBox()) return;
+    const auto row = BoxDataBase::HasInstance() ? BoxDataBase::I().GetBoxData(itemData->ItemID) : std::nullopt;
+    if (!row) {
+        Debug::LogWarning("UIItemUsePopup: no box row " + std::to_string(itemData->ItemID));
+        return;
+    }
+    UIProbabilityInfoPopup::Open(row->ratioInfo, UIProbabilityInfoPopup::ProbabilityInfoType::Default);
 }
 
 void UIItemUsePopup::OnClick_Exit() {

@@ -197,6 +197,8 @@ public:
     void OnClick_Minus();
     void OnClick_Use();
     void OnClick_Use_Dis();
+    // The chances of what a plain box holds.
+    void OnClick_BtnProbability();
     void OnClick_Exit();
     void OnDisableAfter() override { useRewardList.clear(); }
 };

@@ -11,11 +11,14 @@
 #include "data/BoxDispatchTables.h"
 #include "data/ConfigDataBase.h"
 #include "data/EquipmentDataBase.h"
+#include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
 #include "screens/crafting/UIMakingPopup.h"
 #include "screens/equipment/UIEquipment.h"
 #include "screens/inventory/InventoryScreens.h"
 #include "screens/inventory/UIInventory.h"
+#include "screens/lobby/UIGetPlaceInfoPopup.h"
+#include "screens/shop/summon/UIProbabilityInfoPopup.h"
 #include "state/ContentTables.h"
 #include "state/DispatchRecords.h"
 #include "state/EquipmentItem.h"
@@ -75,7 +78,8 @@ protected:
     void TearDown() override {
         for (auto close : {+[] { UIInventory_Popup_Pax::SetActive(false); }, +[] { UIEquipment::SetActive(false); },
                            +[] { UIItemUsePopup::SetActive(false); }, +[] { UIMakingPopup::SetActive(false); },
-                           +[] { UICommonPopup::SetActive(false); }})
+                           +[] { UICommonPopup::SetActive(false); }, +[] { UIProbabilityInfoPopup::SetActive(false); },
+                           +[] { UIGetPlaceInfoPopup::SetActive(false); }})
             close();
         Frame();
         qoDB::ContentTables::hooks() = {};
@@ -364,6 +368,50 @@ TEST_F(InventoryScreensTest, ATimeBoxPaysItsMinutesTimesTheSliderAndWaitsForItsS
     EXPECT_EQ(UIItemUsePopup::StageLabel(1, 123), "1-0");  // a short id carries no stage number
 }
 
+// The question-mark buttons: the workshop's option chances need a selected item and show its row's
+// chances; the compose stone and a crafting material that is not equipment show where they are
+// found; a plain box shows its own chances.
+TEST_F(InventoryScreensTest, TheChanceAndSourceButtonsOpenTheirPopupsForTheRightEntry) {
+    auto place = [] {
+        UIGetPlaceInfoPopup* g = UIGetPlaceInfoPopup::GetActive() ? UIGetPlaceInfoPopup::GetInst() : nullptr;
+        return g && g->item ? std::to_string(static_cast<int32_t>(g->item->ItemType)) + "/" + std::to_string(g->item->ItemID)
+                            : std::string("-");
+    };
+    auto chances = [] {
+        UIProbabilityInfoPopup* c = UIProbabilityInfoPopup::GetActive() ? UIProbabilityInfoPopup::GetInst() : nullptr;
+        return c ? std::to_string(c->ratioInfo) + "/" + std::to_string(static_cast<int32_t>(c->pInfoType)) : std::string("-");
+    };
+    auto elevated = Item(1, 9101, 1);
+    UIEquipment* w = UIEquipment::Open(UIEquipment::ToggleUIType::Smelt, nullptr);
+    ASSERT_TRUE(w);
+    w->OnClick_SmeltProbability();
+    EXPECT_EQ(chances(), "-");
+    EXPECT_EQ(Toast(), qoLocalization::Get("Txt_Choice_Equipment"));
+    EquipmentDataBase::I().InitDataTable(std::make_shared<SocketJSONObject>(
+        [] {
+            std::string rows = RowsText();
+            for (size_t at = rows.find("\"ratioInfo\": 0"); at != std::string::npos; at = rows.find("\"ratioInfo\": 0", at))
+                rows.replace(at, 14, "\"ratioInfo\": 6");
+            return rows;
+        }()));
+    w->InitSmeltUI(elevated, false);
+    w->OnClick_SmeltProbability();
+    EXPECT_EQ(chances(), "6/1");
+    UIProbabilityInfoPopup::SetActive(false);
+    w->OnClick_ComposeStoneInfo();
+    EXPECT_EQ(place(), "5/7100004");
+    UIGetPlaceInfoPopup::SetActive(false);
+    UIEquipment::SetActive(false);
+
+    BoxDataBase::I().InitDataTable(SocketJSONObject::Create(std::string_view(
+        R"({"box":[{"id":400001,"name":"a","desc":"a","rarity":1,"openType":0,"cutSceneType":0,"resultType":0,)"
+        R"("randomBoxRewardId":0,"ratioOpen":1,"icon":"","ratioInfo":12}]})")));
+    UIItemUsePopup* box = UIItemUsePopup::Open(Goods(IT::Box, 400001, 2, 70));
+    ASSERT_TRUE(box);
+    box->OnClick_BtnProbability();
+    EXPECT_EQ(chances(), "12/0");
+}
+
 // ---- the workshop --------------------------------------------------------------------------------------
 
 TEST_F(InventoryScreensTest, TheStoneValueAddsTheFamilysPriceForEachElevation) {
@@ -547,6 +595,31 @@ TEST_F(CraftingTest, TheCraftableCountFollowsMaterialsAndTheRecipeLimit) {
         auto info = qoDB::ManufactureInfo::GetManufactureInfo(c.recipe, c.count);
         EXPECT_EQ(info->LeftMaxCount, c.left) << c.recipe;
     }
+}
+
+// A material row's press: equipment opens the copy choice, anything else where it is found.
+TEST_F(CraftingTest, AMaterialRowOpensTheCopyChoiceForEquipmentAndTheSourcesOtherwise) {
+    Material(1, IT::UpgradeItem, 7100001, 1);
+    Material(1, IT::EquipItem, 9001, 1);
+    Recipe(1, 0, 1, 1);
+    Goods(IT::UpgradeItem, 7100001, 5);
+    Item(10, 9001);
+    UIMakingPopup::InitUI({});
+    UIMakingPopup* p = UIMakingPopup::GetInst();
+    ASSERT_TRUE(p);
+    auto press = [p](int row) {
+        engine::Transform* b = p->grid_MaterialList->transform()->Find("ListItem_MakeMyList " + std::to_string(row) + "/btn_Select");
+        return b && engine::ui::UIDriver::Click(b->gameObject());
+    };
+    ASSERT_TRUE(press(1));
+    ASSERT_TRUE(UIGetPlaceInfoPopup::GetActive());
+    EXPECT_EQ(UIGetPlaceInfoPopup::GetInst()->item->ItemID, 7100001);
+    EXPECT_FALSE(UIMakingEquipPopup::GetActive());
+    UIGetPlaceInfoPopup::SetActive(false);
+    ASSERT_TRUE(press(2));
+    EXPECT_TRUE(UIMakingEquipPopup::GetActive());
+    EXPECT_FALSE(UIGetPlaceInfoPopup::GetActive());
+    UIMakingEquipPopup::SetActive(false);
 }
 
 TEST_F(CraftingTest, AscendingOrderListsTheLargerOrderFirst) {
