@@ -5,9 +5,11 @@
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
 #include "data/EquipmentDataBase.h"
+#include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Material.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIGrid.h"
 #include "net/ContentRequests.h"
@@ -27,6 +29,7 @@
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "ui/widgets/UIListItem_Item.h"
+#include "ui/widgets/UnitModels.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -39,6 +42,8 @@ using Cat = EUtil::ManufactureCategory;
 using CraftInfo = UIMakingPopup::InfoPtr;
 using CraftEquip = std::shared_ptr<qoDB::EquipmentItem>;
 constexpr int32_t kCraftWaitEquipMaking = 430;
+constexpr int32_t kCraftWearerSortingOrder = 13;
+constexpr int32_t kCraftWearerLayer = 22;
 
 void CraftClear(GameObject* parent) {
     if (!parent) return;
@@ -551,10 +556,29 @@ void UIDirection_Itemnew::Initialize(std::shared_ptr<qoDB::ItemInfo> item, Cat c
     if (exclusive) {
         SetText(label_ExclusiveItemName.get(), qoLocalization::Get(row->NameID));
         SetText(label_ExclusiveItemDesc.get(), qoLocalization::Get(row->DescID));
+        ShowWearer(row->UnitCondition);
     } else {
         SetText(label_ItemName.get(), qoLocalization::Get(UnitFormulas::GetItemRef(itemInfo->ItemType, itemInfo->ItemID).name));
     }
     StartCoroutine(ReportLater());
+}
+
+// The unit's own model (no costume), drawn over the popup's panels, tinted as owned, on the
+// presentation's layer with all its parts.
+void UIDirection_Itemnew::ShowWearer(int32_t unitId) {
+    const auto unit = UnitDataBase::GetUnitMetaData(unitId);
+    charModel = unit ? UnitModels::GetUnitMesh(unit->MeshName, tr_charPos.get()) : nullptr;
+    GameObject* model = charModel.get();
+    if (!model) {
+        Debug::LogWarning("UIDirection_Itemnew: no model for unit " + std::to_string(unitId));
+        return;
+    }
+    for (engine::Renderer* r : model->GetComponentsInChildren<engine::Renderer>(true)) {
+        r->sortingOrder = kCraftWearerSortingOrder;
+        r->sortingLayerName = "UIPopupBase";
+    }
+    UnitModels::SetCharHaveColor(model);
+    CFunc::ChangeLayerAllChild(model, kCraftWearerLayer, true, true);
 }
 
 engine::Routine UIDirection_Itemnew::ReportLater() {

@@ -113,11 +113,14 @@ public:
     engine::Ref<engine::ui::UILabel> label_ItemName, label_ExclusiveItemName, label_ExclusiveItemDesc;
     std::shared_ptr<qoDB::ItemInfo> itemInfo;
     EUtil::ManufactureCategory category{};
+    // The model of the only unit that may wear an exclusive item.
+    engine::Ref<engine::GameObject> charModel;
 
     void Initialize(std::shared_ptr<qoDB::ItemInfo> item, EUtil::ManufactureCategory cat);
     void OnClick_Exit();
     void OnDisableAfter() override;
 
 private:
+    void ShowWearer(int32_t unitId);
     engine::Routine ReportLater();
 };

@@ -11,6 +11,11 @@
 #include "data/BoxDispatchTables.h"
 #include "data/ConfigDataBase.h"
 #include "data/EquipmentDataBase.h"
+#include "data/ResourceDataBase.h"
+#include "data/ResourceLoader.h"
+#include "engine/Material.h"
+#include "engine/Templates.h"
+#include "engine/ui/UIBuild.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
 #include "screens/crafting/UIMakingPopup.h"
@@ -595,6 +600,65 @@ TEST_F(CraftingTest, TheCraftableCountFollowsMaterialsAndTheRecipeLimit) {
         auto info = qoDB::ManufactureInfo::GetManufactureInfo(c.recipe, c.count);
         EXPECT_EQ(info->LeftMaxCount, c.left) << c.recipe;
     }
+}
+
+// The new-item presentation: a crafted coin shows plainly with its name; a weapon only one unit may
+// wear shows that unit's own model, drawn over the popup on the presentation's layer.
+TEST_F(CraftingTest, AnExclusiveItemIsPresentedWithItsWearersModel) {
+    ResourceDataBase::ResetInstanceForTests();
+    ResourceLoader::ResetForTests();
+    ResourceDataBase::I().ResourcesDataTable(SocketJSONObject::Create(R"({"Ch_1001.prefab": "charsp\\Ch_1001.prefab"})"));
+    GameAsset a;
+    a.kind = GameAsset::Kind::Template;
+    a.name = "Ch_1001";
+    a.templateName = "test_model/Ch_1001";
+    engine::Templates::Register(a.templateName, [](engine::GameObject& root) {
+        root.AddComponent<engine::Renderer>();
+        engine::ui::Build::Child(&root, "Body")->AddComponent<engine::Renderer>();
+    });
+    MemoryAssetStore store;
+    store.AddBundleAsset("charsp_ch_1001", "Ch_1001.prefab", a);
+    store.Install();
+    std::string rows = RowsText();
+    const size_t at = rows.rfind("\"unitCondition\": 0", rows.find("\"id\": 7202"));
+    rows.replace(at, 18, "\"unitCondition\": 1001");
+    EquipmentDataBase::I().InitDataTable(std::make_shared<SocketJSONObject>(rows));
+
+    auto coin = std::make_shared<qoDB::ItemInfo>();
+    coin->ItemType = IT::Currency;
+    coin->ItemID = 1;
+    coin->FreeAmount = 100;
+    UIDirection_Itemnew::SetActive(true);
+    UIDirection_Itemnew* d = UIDirection_Itemnew::GetInst();
+    ASSERT_TRUE(d);
+    d->Initialize(coin, EUtil::ManufactureCategory::Etc);
+    EXPECT_TRUE(d->obj_Item->activeSelf());
+    EXPECT_FALSE(d->obj_ExclusiveItem->activeSelf());
+    EXPECT_EQ(d->tr_Item->transform()->childCount(), 1);
+    EXPECT_EQ(d->tr_charPos->transform()->childCount(), 0);
+
+    auto weapon = std::make_shared<qoDB::ItemInfo>();
+    weapon->ItemType = IT::EquipItem;
+    weapon->ItemID = 7202;
+    weapon->FreeAmount = 1;
+    weapon->EquipmentItem = std::make_shared<qoDB::EquipmentItem>();
+    weapon->EquipmentItem->EquipmentID = 7202;
+    d->Initialize(weapon, EUtil::ManufactureCategory::AttackWeapon);
+    EXPECT_FALSE(d->obj_Item->activeSelf());
+    EXPECT_TRUE(d->obj_ExclusiveItem->activeSelf());
+    ASSERT_EQ(d->tr_charPos->transform()->childCount(), 1);
+    engine::GameObject* model = d->tr_charPos->transform()->GetChild(0)->gameObject();
+    EXPECT_EQ(model->name(), "Ch_1001");
+    const auto renderers = model->GetComponentsInChildren<engine::Renderer>(true);
+    ASSERT_EQ(renderers.size(), 2u);
+    for (engine::Renderer* r : renderers) {
+        EXPECT_EQ(r->sortingOrder, 13);
+        EXPECT_EQ(r->sortingLayerName, "UIPopupBase");
+        EXPECT_EQ(r->gameObject()->layer(), 22);
+    }
+    UIDirection_Itemnew::SetActive(false);
+    ResourceLoader::ResetForTests();
+    ResourceDataBase::ResetInstanceForTests();
 }
 
 // A material row's press: equipment opens the copy choice, anything else where it is found.
