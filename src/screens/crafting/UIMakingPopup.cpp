@@ -87,8 +87,12 @@ std::shared_ptr<qoDB::ItemInfo> CraftResultItem(const qoDB::ManufactureRow& row)
 void CraftBuildPopup(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIMakingPopup>(root, 610);
     const char* tabs[] = {"Toggle_Weapon", "Toggle_Armor", "Toggle_Acc", "Toggle_Event"};
-    for (int32_t i = 0; i < 4; ++i)
-        Build::At(Build::Button(root, tabs[i], tabs[i] + 7, p, &UIMakingPopup::OnClick_TopToggle, 120, 50), {-560.0f + 130.0f * i, 320, 0});
+    for (int32_t i = 0; i < 4; ++i) {
+        p->toggles[i] = Build::At(Build::Button(root, tabs[i], tabs[i] + 7, p, &UIMakingPopup::OnClick_TopToggle, 120, 50),
+                                  {-560.0f + 130.0f * i, 320, 0})
+                            ->gameObject();
+        p->obj_ToggleNoti[i] = LobbyUi::Hidden(Build::At(Build::Label(p->toggles[i].get(), "obj_Noti", "N"), {50, 20, 0})->gameObject());
+    }
     for (int32_t i = 0; i < 6; ++i)
         Build::At(Build::Button(root, "SubToggle_" + std::to_string(i), std::to_string(i), p, &UIMakingPopup::OnClick_SubToggle, 50, 36),
                   {-560.0f + 56.0f * i, 275, 0});
@@ -223,6 +227,12 @@ void UIMakingPopup::Initialize(std::vector<InfoPtr> data) {
     _data = std::move(data);
     _currentClass = 0;
     SelectTopToggle(_currentCategory);
+    SetToggleNoti();
+}
+
+void UIMakingPopup::SetToggleNoti() {
+    for (size_t i = 0; i < obj_ToggleNoti.size(); ++i)
+        Show(obj_ToggleNoti[i].get(), NotifyManager::Current().GetManufactureTypeNoti(static_cast<Cat>(i + 1)));
 }
 
 void UIMakingPopup::SelectTopToggle(Cat category) {
@@ -246,6 +256,7 @@ void UIMakingPopup::ReInitialize(int32_t manuId, int32_t made) {
     _currentData = SetTargetData(_data, _currentCategory, _currentClass);
     _compareItems = SetCompareList(_currentData);
     SetScrollView(false);
+    SetToggleNoti();
 }
 
 void UIMakingPopup::SetScrollView(bool changeItem) {
@@ -256,6 +267,7 @@ void UIMakingPopup::SetScrollView(bool changeItem) {
                                                       "ListItem_MakeItemList " + std::to_string(i + 1));
         if (!icon) continue;
         if (!_compareItems[i]->IsMakeable()) icon->SetGray();
+        Show(Build::At(Build::Label(icon->gameObject(), "obj_New", "N"), {35, 35, 0})->gameObject(), CraftNoti(_compareItems[i]));
         Build::Button(icon->gameObject(), "btn_Select", "", this, &UIMakingPopup::OnClick_RecipeRow, 100, 100, 5);
     }
     if (grid)
@@ -456,8 +468,10 @@ void UIMakingPopup::OnClick_RecipeRow(GameObject* pressed) {
     const std::string& name = pressed->transform()->parent()->gameObject()->name();
     const size_t index = std::stoul(name.substr(name.rfind(' ') + 1));
     if (index >= 1 && index <= _compareItems.size()) {
+        if (engine::Transform* mark = pressed->transform()->parent()->Find("obj_New")) mark->gameObject()->SetActive(false);
         NotifyManager::Current().SetManufactureNotiSaveLocal(_compareItems[index - 1]->Id);
         SelectItem(_compareItems[index - 1]);
+        SetToggleNoti();
     }
 }
 

@@ -6,6 +6,7 @@
 // Main thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -36,6 +37,8 @@ public:
 
     engine::Ref<engine::GameObject> grid_ItemList, grid_MaterialList, obj_RightLine, btn_Plus, btn_Minus;
     engine::Ref<engine::ui::UILabel> label_Count, label_ItemName, label_NoneListitem, label_NoneMaterial;
+    // The four category tabs and their new marks, in category order.
+    std::array<engine::Ref<engine::GameObject>, 4> toggles, obj_ToggleNoti;
 
     CompareRarity compareRarity = CompareRarity::All;
     CompareState compareState = CompareState::All;
@@ -87,6 +90,9 @@ public:
     void OnClick_Exit();
     void OnStartAfter() override;
     void OnDestroyAfter() override;
+
+    // Each category tab's mark shows while one of its recipes is new.
+    void SetToggleNoti();
 
 private:
     void SetScrollView(bool changeItem);

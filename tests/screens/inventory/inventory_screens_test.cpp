@@ -28,6 +28,7 @@
 #include "state/DispatchRecords.h"
 #include "state/EquipmentItem.h"
 #include "state/ItemInfo.h"
+#include "state/NotifyManager.h"
 #include "state/StateServices.h"
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/UICommonPopup.h"
@@ -659,6 +660,34 @@ TEST_F(CraftingTest, AnExclusiveItemIsPresentedWithItsWearersModel) {
     UIDirection_Itemnew::SetActive(false);
     ResourceLoader::ResetForTests();
     ResourceDataBase::ResetInstanceForTests();
+}
+
+// New recipes carry a mark on their row and on their category's tab until the row is pressed.
+TEST_F(CraftingTest, ANewRecipeIsMarkedOnItsRowAndTabUntilItIsSeen) {
+    Material(1, IT::UpgradeItem, 7100001, 1);
+    Recipe(1, 0, 1, 1);
+    Recipe(2, 0, 2, 1);
+    recipes.back().Category = EUtil::ManufactureCategory::DefenceWeapon;
+    NotifyManager::Current().manufactureNotiList = {1};
+    UIMakingPopup::InitUI({});
+    UIMakingPopup* p = UIMakingPopup::GetInst();
+    ASSERT_TRUE(p);
+    auto rowMark = [p] {
+        engine::Transform* m = p->grid_ItemList->transform()->Find("ListItem_MakeItemList 1/obj_New");
+        return m && m->gameObject()->activeSelf();
+    };
+    auto tabMarks = [p] {
+        std::string out;
+        for (const auto& m : p->obj_ToggleNoti) out += m->activeSelf() ? '1' : '0';
+        return out;
+    };
+    EXPECT_TRUE(rowMark());
+    EXPECT_EQ(tabMarks(), "1000");
+    engine::Transform* b = p->grid_ItemList->transform()->Find("ListItem_MakeItemList 1/btn_Select");
+    ASSERT_TRUE(b && engine::ui::UIDriver::Click(b->gameObject()));
+    EXPECT_FALSE(rowMark());
+    EXPECT_EQ(tabMarks(), "0000");
+    EXPECT_FALSE(NotifyManager::Current().GetManufactureNoti(1));
 }
 
 // A material row's press: equipment opens the copy choice, anything else where it is found.
