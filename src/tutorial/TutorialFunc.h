@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "engine/Math.h"
 #include "tutorial/UITutorial.h"
@@ -29,8 +30,40 @@ enum class AlarmPosition : int32_t {
     MakeButton = 610,
     AdventureModeBtn = 2000,
     UIFormation_Start = 2110,
+    UIReinforceUpgradePopup_ReinforceButton = 2380,
     UIDailyDungeon_BattleStart = 2582,
     UISummon_Exit = 3330,
+    UIInveotory_InventoryItem = 3920,
+    UIReinforceUpgrade_CurrencyItem = 4010,
+    UIReinforceUpgrade_UpgradeBtn = 4020,
+    UIMakingPopup_ItemEquip = 4110,
+    UIMakingPopup_MakingBtn = 4130,
+    UIMakingPopup_OtherTab = 4140,
+    UIAltarEquip_ReinforceAttackItem = 4900,
+    UIAltarEquip_ToggleBtnFromValue = 4910,
+    UIAltarEquip_ComposeMainItem = 4950,
+    UIAltarEquip_ComposeStonePos = 4951,
+    UIAltarEquip_ComposeMaterials = 4952,
+};
+
+// The screens a tutorial step can ask to arrange a list, and how.
+enum class Tutorial_TargetUI : int32_t {
+    UIUnitList = 0,
+    UISpellList = 1,
+    UIInventory_Equip = 2,
+    UIMaking_Equip = 3,
+    UIGude_Quest = 4,
+    UIItemEquip_Popup = 5,
+    UIStoryMode_Popup = 6,
+    UIEquipment = 7,
+};
+enum class Tutorial_SetUIType : int32_t { Sort = 0, Move = 1 };
+
+// A step's pending list arrangement; the screen that applies it clears it.
+struct TutorialUISetInfo {
+    Tutorial_TargetUI TargetUI = Tutorial_TargetUI::UIUnitList;
+    int32_t TargetValue = 0, SubValue1 = 0, SubValue2 = 0;
+    Tutorial_SetUIType SetUIType = Tutorial_SetUIType::Sort;
 };
 
 class TutorialFunc {
@@ -53,6 +86,10 @@ public:
     // Performs the target's own action: presses its button (on it, else the first among its
     // children); a target without a button is logged.
     static void AlarmClickNext(AlarmPosition pos, int32_t value);
+
+    // The pending arrangement; read only while a tutorial runs.
+    static std::optional<TutorialUISetInfo> SetInfo;
+    static bool IsTutoUISetInfo(Tutorial_TargetUI ui, Tutorial_SetUIType setUIType);
 
     static bool IsLatestAlarmPos(Alarm alarm, AlarmPosition pos);
     static void AddLatestAlarmPos(Alarm alarm, AlarmPosition pos);

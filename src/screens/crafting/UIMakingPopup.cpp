@@ -26,6 +26,8 @@
 #include "state/RPro.h"
 #include "state/UnitFormulas.h"
 #include "state/qoTables.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialFunc.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "ui/widgets/UIListItem_Item.h"
@@ -41,7 +43,6 @@ namespace {
 using Cat = EUtil::ManufactureCategory;
 using CraftInfo = UIMakingPopup::InfoPtr;
 using CraftEquip = std::shared_ptr<qoDB::EquipmentItem>;
-constexpr int32_t kCraftWaitEquipMaking = 430;
 constexpr int32_t kCraftWearerSortingOrder = 13;
 constexpr int32_t kCraftWearerLayer = 22;
 
@@ -177,6 +178,41 @@ TOV_CONTENT_CALL("UIDirection_Itemnew.Initialize", [](const SocketJSONObject::Pt
     if (UIDirection_Itemnew* p = UIDirection_Itemnew::GetInst()) p->Initialize(item, static_cast<Cat>(CraftArgInt(arg, "category")));
 });
 
+// The tutorial's targets on the crafting screen: the recipe row of a result item, the craft
+// button and the other category's tab.
+namespace {
+
+UIMakingPopup* CraftOpen() {
+    return UIMakingPopup::GetActive() ? UIMakingPopup::GetInst() : nullptr;
+}
+
+[[maybe_unused]] const bool kCraftTutorialTargets = [] {
+    using Tutorial::AlarmPosition;
+    using Tutorial::TutorialFunc;
+    TutorialFunc::RegisterTarget(AlarmPosition::UIMakingPopup_ItemEquip, [](int32_t itemId) -> GameObject* {
+        UIMakingPopup* p = CraftOpen();
+        if (!p || !p->grid_ItemList) return nullptr;
+        for (size_t i = 0; i < p->_compareItems.size(); ++i)
+            if (p->_compareItems[i]->Data.ItemID == itemId) {
+                engine::Transform* b = p->grid_ItemList->transform()->Find("ListItem_MakeItemList " + std::to_string(i + 1) + "/btn_Select");
+                return b ? b->gameObject() : nullptr;
+            }
+        return nullptr;
+    });
+    TutorialFunc::RegisterTarget(AlarmPosition::UIMakingPopup_MakingBtn, [](int32_t) -> GameObject* {
+        UIMakingPopup* p = CraftOpen();
+        engine::Transform* b = p && p->obj_RightLine ? p->obj_RightLine->transform()->Find("btn_Make") : nullptr;
+        return b ? b->gameObject() : nullptr;
+    });
+    TutorialFunc::RegisterTarget(AlarmPosition::UIMakingPopup_OtherTab, [](int32_t) -> GameObject* {
+        UIMakingPopup* p = CraftOpen();
+        return p ? p->toggles[static_cast<size_t>(Cat::Etc) - 1].get() : nullptr;
+    });
+    return true;
+}();
+
+}  // namespace
+
 // ---- the crafting screen -------------------------------------------------------------------------------
 
 void UIMakingPopup::InitUI(const std::vector<InfoPtr>& infos) {
@@ -220,6 +256,14 @@ std::vector<UIMakingPopup::InfoPtr> UIMakingPopup::SetCompareList(std::vector<In
         if (a->IsMakeable() != b->IsMakeable()) return a->IsMakeable();
         return asc ? a->Data.Order > b->Data.Order : a->Data.Order < b->Data.Order;
     });
+    // A tutorial may ask for its recipe first.
+    using Tutorial::TutorialFunc;
+    if (TutorialFunc::IsTutoUISetInfo(Tutorial::Tutorial_TargetUI::UIMaking_Equip, Tutorial::Tutorial_SetUIType::Sort)) {
+        const int32_t target = TutorialFunc::SetInfo->TargetValue;
+        auto it = std::find_if(list.begin(), list.end(), [target](const InfoPtr& i) { return i->Id == target; });
+        if (it != list.end()) std::rotate(list.begin(), it, it + 1);
+        TutorialFunc::SetInfo.reset();
+    }
     return list;
 }
 
@@ -257,6 +301,27 @@ void UIMakingPopup::ReInitialize(int32_t manuId, int32_t made) {
     _compareItems = SetCompareList(_currentData);
     SetScrollView(false);
     SetToggleNoti();
+}
+
+void UIMakingPopup::ReInitTuto() {
+    if (!_currentInfo) return;
+    _currentInfo->LeftMaxCount += 1;
+    ReInitialize(_currentInfo->Id, 0);
+}
+
+UIMakingPopup::InfoPtr UIMakingPopup::GetManufactureInfo(int32_t itemId) const {
+    for (const auto& i : _compareItems)
+        if (i && i->Data.ItemID == itemId) return i;
+    return nullptr;
+}
+
+UIMakingPopup::InfoPtr UIMakingPopup::GetMakeItemList(int32_t index) const {
+    return index >= 0 && static_cast<size_t>(index) < _compareItems.size() ? _compareItems[static_cast<size_t>(index)] : nullptr;
+}
+
+const qoDB::ManufactureMaterialRow* UIMakingPopup::GetMakeMyList(int32_t index) const {
+    if (!_currentInfo || index < 0 || static_cast<size_t>(index) >= _currentInfo->MaterialDatas.size()) return nullptr;
+    return &_currentInfo->MaterialDatas[static_cast<size_t>(index)];
 }
 
 void UIMakingPopup::SetScrollView(bool changeItem) {
@@ -597,7 +662,7 @@ void UIDirection_Itemnew::ShowWearer(int32_t unitId) {
 
 engine::Routine UIDirection_Itemnew::ReportLater() {
     co_await engine::WaitForSeconds{2.0f};
-    SocketRequestsDetail::WaitAction(kCraftWaitEquipMaking);
+    Tutorial::TutorialController::NextWaitSequence(Tutorial::WaitAction::EquipMaking);
 }
 
 void UIDirection_Itemnew::OnClick_Exit() {

@@ -25,6 +25,7 @@ namespace qoDB {
 class EquipmentItem;
 class ItemInfo;
 class ManufactureInfo;
+struct ManufactureMaterialRow;
 }  // namespace qoDB
 
 class UIMakingPopup : public UIPopupBase<UIMakingPopup> {
@@ -69,6 +70,13 @@ public:
     void Initialize(std::vector<InfoPtr> data);
     // After a craft of `made` items of a recipe: its held count grows by that number.
     void ReInitialize(int32_t manuId, int32_t made);
+    // The tutorial's refresh: the selected recipe gets one more craft and the screen redraws
+    // (its crafted count stays).
+    void ReInitTuto();
+    // For the tutorial: the recipe that makes an item; the recipe or material at a position.
+    InfoPtr GetManufactureInfo(int32_t itemId) const;
+    InfoPtr GetMakeItemList(int32_t index) const;
+    const qoDB::ManufactureMaterialRow* GetMakeMyList(int32_t index) const;
     void SelectTopToggle(EUtil::ManufactureCategory category);
     void SelectSubToggle(int32_t index);
     void SelectItem(const InfoPtr& info);

@@ -30,6 +30,8 @@
 #include "state/UnitFormulas.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialFunc.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINotice_Popup.h"
@@ -50,9 +52,6 @@ using ET = EUtil::EquipmentType;
 constexpr const char* kWorkshopTabNames[] = {"Toggle_Reinforce", "Toggle_Elevate", "Toggle_Break", "Toggle_Smelt",
                                              "Toggle_Compose"};
 constexpr const char* kWorkshopSubNames[] = {"SubToggle_Attack", "SubToggle_Defense", "SubToggle_Accessory"};
-constexpr int32_t kWaitAltarEquipEnter = 600;
-constexpr int32_t kWaitEquipReinforceShow = 500;
-constexpr int32_t kWaitEquipElevate = 420;
 
 std::optional<EquipmentData> WorkshopRow(const WorkEquip& item) {
     return item ? EquipmentDataBase::I().GetEquipmentData(item->EquipmentID) : std::nullopt;
@@ -95,8 +94,8 @@ void WorkshopToast(std::string_view key) {
     UINotice_Popup::SetActive(true, qoLocalization::Get(key));
 }
 
-void WorkshopWait(int32_t action) {
-    SocketRequestsDetail::WaitAction(action);
+void WorkshopWait(Tutorial::WaitAction action) {
+    Tutorial::TutorialController::NextWaitSequence(action);
 }
 
 // Red below the need, white otherwise.
@@ -253,6 +252,59 @@ TOV_CONTENT_CALL("UIEquipment.RecvBreakPacket", [](const SocketJSONObject::Ptr& 
     if (p) p->RecvBreakPacket(text && text->IsString() ? std::string(text->str()) : std::string());
 });
 
+// The tutorial's targets on the workshop; each resolves only while the screen is open.
+namespace {
+
+UIEquipment* WorkshopOpen() {
+    return UIEquipment::GetActive() ? UIEquipment::GetInst() : nullptr;
+}
+
+GameObject* WorkshopFirstRow(std::optional<Tab> onlyOn) {
+    UIEquipment* w = WorkshopOpen();
+    if (!w || (onlyOn && w->CurrentToggleUI() != *onlyOn) || !w->grid_Material) return nullptr;
+    engine::Transform* b = w->grid_Material->transform()->Find("Material 1/btn_Material");
+    return b ? b->gameObject() : nullptr;
+}
+
+GameObject* WorkshopOn(Tab tab, GameObject* (*pick)(UIEquipment&)) {
+    UIEquipment* w = WorkshopOpen();
+    return w && w->CurrentToggleUI() == tab ? pick(*w) : nullptr;
+}
+
+[[maybe_unused]] const bool kWorkshopTutorialTargets = [] {
+    using Tutorial::AlarmPosition;
+    using Tutorial::TutorialFunc;
+    TutorialFunc::RegisterTarget(AlarmPosition::UIReinforceUpgradePopup_ReinforceButton, [](int32_t) {
+        return WorkshopOn(Tab::Reinforce, [](UIEquipment& w) { return w.btn_Reinforce.get(); });
+    });
+    TutorialFunc::RegisterTarget(AlarmPosition::UIReinforceUpgrade_CurrencyItem, [](int32_t) { return WorkshopFirstRow(Tab::Elevate); });
+    TutorialFunc::RegisterTarget(AlarmPosition::UIReinforceUpgrade_UpgradeBtn, [](int32_t) {
+        return WorkshopOn(Tab::Elevate, [](UIEquipment& w) { return w.btn_Elevate.get(); });
+    });
+    TutorialFunc::RegisterTarget(AlarmPosition::UIAltarEquip_ReinforceAttackItem, [](int32_t) { return WorkshopFirstRow(std::nullopt); });
+    TutorialFunc::RegisterTarget(AlarmPosition::UIAltarEquip_ToggleBtnFromValue, [](int32_t type) -> GameObject* {
+        UIEquipment* w = WorkshopOpen();
+        if (!w) return nullptr;
+        for (const auto& m : w->toggles)
+            if (static_cast<int32_t>(m.type) == type) return m.toggle.get();
+        return nullptr;
+    });
+    TutorialFunc::RegisterTarget(AlarmPosition::UIAltarEquip_ComposeMainItem, [](int32_t) {
+        return WorkshopOn(Tab::Compose, [](UIEquipment& w) { return w.tr_ComposeItem_Pos.get(); });
+    });
+    TutorialFunc::RegisterTarget(AlarmPosition::UIAltarEquip_ComposeStonePos, [](int32_t) {
+        return WorkshopOn(Tab::Compose, [](UIEquipment& w) {
+            return w.label_NeedComposeStone ? w.label_NeedComposeStone->gameObject() : nullptr;
+        });
+    });
+    TutorialFunc::RegisterTarget(AlarmPosition::UIAltarEquip_ComposeMaterials, [](int32_t) {
+        return WorkshopOn(Tab::Compose, [](UIEquipment& w) { return w.grid_ComposeMaterial.get(); });
+    });
+    return true;
+}();
+
+}  // namespace
+
 // ---- the frame ---------------------------------------------------------------------------------------
 
 UIEquipment* UIEquipment::Open(ToggleUIType tab, EquipPtr item) {
@@ -331,7 +383,7 @@ void UIEquipment::Initialize(ToggleUIType toggleType, EquipPtr selectItem) {
     }
     toggleUIType = toggleType;
     SetToggleOn(toggleType);
-    WorkshopWait(kWaitAltarEquipEnter);
+    WorkshopWait(Tutorial::WaitAction::AltarEquipEnter);
     InitTab(toggleType, std::move(selectItem), true);
 }
 
@@ -481,6 +533,15 @@ void UIEquipment::RebuildList() {
             break;
     }
     std::sort(compareItems.begin(), compareItems.end(), &UIEquipment::Compare);
+    // A tutorial may ask for its item first in the reinforce list.
+    using Tutorial::TutorialFunc;
+    if (toggleUIType == Tab::Reinforce &&
+        TutorialFunc::IsTutoUISetInfo(Tutorial::Tutorial_TargetUI::UIEquipment, Tutorial::Tutorial_SetUIType::Sort)) {
+        const int32_t target = TutorialFunc::SetInfo->TargetValue;
+        auto it = std::find_if(compareItems.begin(), compareItems.end(), [target](const EquipPtr& i) { return i->EquipmentID == target; });
+        if (it != compareItems.end()) std::rotate(compareItems.begin(), it, it + 1);
+        TutorialFunc::SetInfo.reset();
+    }
     FillList();
 }
 
@@ -759,7 +820,7 @@ void UIEquipment::ReinforeceEffectNext(EquipPtr recvItem, int32_t successType) {
         }
     }
     InitReinforceUI(recvItem, false, true);
-    WorkshopWait(kWaitEquipReinforceShow);
+    WorkshopWait(Tutorial::WaitAction::EquipReinforceShow);
     effectSuccessType = 0;
     effectRecvItem.reset();
 }
@@ -869,7 +930,7 @@ engine::Routine UIEquipment::ElevateEffect(EquipPtr recvItem) {
 
 void UIEquipment::ElevateEffectNext(EquipPtr recvItem) {
     InitElevateUI(std::move(recvItem), false);
-    WorkshopWait(kWaitEquipElevate);
+    WorkshopWait(Tutorial::WaitAction::EquipElevate);
     effectRecvItem.reset();
 }
 

@@ -38,6 +38,7 @@
 #include "state/StateServices.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "tutorial/TutorialFunc.h"
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UICommonPopup.h"
@@ -258,6 +259,25 @@ TOV_CONTENT_CALL("UIInventory_Popup_Pax.GetPrevEquipmentItem", [](const SocketJS
         BattleContentHooks::Screen("UIItemInfoPopup.Initialize", InventoryArgOf(prev));
 });
 TOV_CONTENT_CALL("UIItemUsePopup.Close", [](const SocketJSONObject::Ptr&) { UIItemUsePopup::SetActive(false); });
+
+// The tutorial's target: the inventory's first row of an equipment row id, pressed through its icon.
+namespace {
+
+[[maybe_unused]] const bool kInventoryTutorialTargets = [] {
+    Tutorial::TutorialFunc::RegisterTarget(Tutorial::AlarmPosition::UIInveotory_InventoryItem, [](int32_t rowId) -> GameObject* {
+        UIInventory_Popup_Pax* p = UIInventory_Popup_Pax::GetActive() ? UIInventory_Popup_Pax::GetInst() : nullptr;
+        if (!p) return nullptr;
+        for (size_t i = 0; i < p->items.size() && i < p->rows.size(); ++i) {
+            const auto& item = p->items[i].Item;
+            if (item && item->IsEquip() && item->EquipmentItem->EquipmentID == rowId && p->rows[i])
+                return p->rows[i]->enterBtn ? p->rows[i]->enterBtn->gameObject() : nullptr;
+        }
+        return nullptr;
+    });
+    return true;
+}();
+
+}  // namespace
 
 void InventoryScreens::WireHooks() {
     auto& h = qoDB::StateServices::hooks();

@@ -30,6 +30,8 @@
 #include "state/ItemInfo.h"
 #include "state/NotifyManager.h"
 #include "state/StateServices.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialFunc.h"
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINotice_Popup.h"
@@ -530,6 +532,26 @@ TEST_F(InventoryScreensTest, RegisterAllTakesMaterialsUntilThePointsAreMetAndThe
     EXPECT_EQ(w->composeEquipList.size(), 2u);
 }
 
+// The tutorial's workshop targets: the reinforce button only on its tab, the first material row on
+// any tab, and a tab by its type.
+TEST_F(InventoryScreensTest, TheTutorialReachesTheWorkshopsButtonsRowsAndTabs) {
+    using Tutorial::AlarmPosition;
+    using Tutorial::TutorialFunc;
+    Item(1, 9101);
+    UIEquipment* w = UIEquipment::Open(UIEquipment::ToggleUIType::Reinforce, nullptr);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(AlarmPosition::UIReinforceUpgradePopup_ReinforceButton, 0), nullptr);
+    TutorialFunc::AlarmClickNext(AlarmPosition::UIAltarEquip_ReinforceAttackItem, 0);
+    ASSERT_TRUE(w->selectReinforceItem);
+    EXPECT_EQ(w->selectReinforceItem->ID, 1);
+    EXPECT_NE(TutorialFunc::GetAlarmTransform(AlarmPosition::UIReinforceUpgradePopup_ReinforceButton, 0), nullptr);
+    TutorialFunc::AlarmClickNext(AlarmPosition::UIAltarEquip_ToggleBtnFromValue,
+                                 static_cast<int32_t>(UIEquipment::ToggleUIType::Compose));
+    EXPECT_EQ(w->CurrentToggleUI(), UIEquipment::ToggleUIType::Compose);
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(AlarmPosition::UIReinforceUpgradePopup_ReinforceButton, 0), nullptr);
+    EXPECT_NE(TutorialFunc::GetAlarmTransform(AlarmPosition::UIAltarEquip_ComposeMainItem, 0), nullptr);
+}
+
 TEST_F(InventoryScreensTest, ATabSwitchDuringAPresentationFinishesItOnce) {
     auto item = Item(1, 9001);
     UIEquipment* w = UIEquipment::Open(UIEquipment::ToggleUIType::Reinforce, item);
@@ -560,6 +582,12 @@ protected:
                 if (m.GroupID == group) out.push_back(m);
             return out;
         };
+    }
+    void TearDown() override {
+        NotifyManager::Current().manufactureNotiList.clear();
+        NotifyManager::Current().manufactureSaveNoti.clear();
+        Tutorial::TutorialFunc::SetInfo.reset();
+        InventoryScreensTest::TearDown();
     }
     qoDB::ManufactureRow Recipe(int32_t id, int32_t maxCount, int32_t order, int32_t group) {
         qoDB::ManufactureRow r;
@@ -688,6 +716,57 @@ TEST_F(CraftingTest, ANewRecipeIsMarkedOnItsRowAndTabUntilItIsSeen) {
     EXPECT_FALSE(rowMark());
     EXPECT_EQ(tabMarks(), "0000");
     EXPECT_FALSE(NotifyManager::Current().GetManufactureNoti(1));
+}
+
+// The tutorial's hold on crafting: it finds a recipe by its result and selects it, presses craft,
+// switches to the other tab, puts its recipe first while it runs, and gives a craft back.
+TEST_F(CraftingTest, TheTutorialSelectsCraftsSwitchesAndArrangesRecipes) {
+    using Tutorial::AlarmPosition;
+    using Tutorial::TutorialFunc;
+    Material(1, IT::UpgradeItem, 7100001, 1);
+    Goods(IT::UpgradeItem, 7100001, 5);
+    Recipe(1, 0, 1, 1);
+    Recipe(2, 3, 5, 1);
+    recipes.back().ItemID = 7100003;
+    Recipe(3, 0, 1, 1);
+    recipes.back().Category = EUtil::ManufactureCategory::Etc;
+    UIMakingPopup::InitUI({});
+    UIMakingPopup* p = UIMakingPopup::GetInst();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(AlarmPosition::UIMakingPopup_ItemEquip, 9999), nullptr);
+    TutorialFunc::AlarmClickNext(AlarmPosition::UIMakingPopup_ItemEquip, 7100003);
+    ASSERT_TRUE(p->_currentInfo);
+    EXPECT_EQ(p->_currentInfo->Id, 2);
+    TutorialFunc::AlarmClickNext(AlarmPosition::UIMakingPopup_MakingBtn, 0);
+    EXPECT_EQ(EmitsOf("lobby:setmanufacture").size(), 1u);
+    Recv("lobby:setmanufacture", R"({"res":0,"data":[]})");
+    // The refresh keeps the crafted count and the selection.
+    p->_currentInfo->SetCount(1);
+    p->ReInitTuto();
+    ASSERT_TRUE(p->_currentInfo);
+    EXPECT_EQ(p->_currentInfo->Id, 2);
+    EXPECT_EQ(p->_currentInfo->Count, 1);
+
+    // Only while a tutorial runs does its pending arrangement apply, and only once.
+    TutorialFunc::SetInfo = Tutorial::TutorialUISetInfo{Tutorial::Tutorial_TargetUI::UIMaking_Equip, 2, 0, 0,
+                                                        Tutorial::Tutorial_SetUIType::Sort};
+    p->SelectTopToggle(p->_currentCategory);
+    EXPECT_EQ(p->_compareItems.front()->Id, 1);
+    EXPECT_TRUE(TutorialFunc::SetInfo.has_value());
+    engine::GameObject* group = engine::GameObject::Create("TutorialGroup");
+    Tutorial::TutorialController::Inst()->CurrentTutorialGroup = group->AddComponent<Tutorial::TutorialGroup>();
+    p->SelectTopToggle(p->_currentCategory);
+    EXPECT_EQ(p->_compareItems.front()->Id, 2);
+    EXPECT_FALSE(TutorialFunc::SetInfo.has_value());
+    p->SelectTopToggle(p->_currentCategory);
+    EXPECT_EQ(p->_compareItems.front()->Id, 1);
+    Tutorial::TutorialController::Inst()->CurrentTutorialGroup = nullptr;
+    engine::Object::DestroyImmediate(group);
+
+    TutorialFunc::AlarmClickNext(AlarmPosition::UIMakingPopup_OtherTab, 0);
+    EXPECT_EQ(p->_currentCategory, EUtil::ManufactureCategory::Etc);
+    ASSERT_EQ(p->_compareItems.size(), 1u);
+    EXPECT_EQ(p->_compareItems.front()->Id, 3);
 }
 
 // A material row's press: equipment opens the copy choice, anything else where it is found.
