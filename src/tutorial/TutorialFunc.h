@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 
+#include "core/enums/UiEnums.h"
 #include "engine/Math.h"
 #include "tutorial/UITutorial.h"
 
@@ -46,18 +47,8 @@ enum class AlarmPosition : int32_t {
     UIAltarEquip_ComposeMaterials = 4952,
 };
 
-// The screens a tutorial step can ask to arrange a list, and how.
-enum class Tutorial_TargetUI : int32_t {
-    UIUnitList = 0,
-    UISpellList = 1,
-    UIInventory_Equip = 2,
-    UIMaking_Equip = 3,
-    UIGude_Quest = 4,
-    UIItemEquip_Popup = 5,
-    UIStoryMode_Popup = 6,
-    UIEquipment = 7,
-};
-enum class Tutorial_SetUIType : int32_t { Sort = 0, Move = 1 };
+using EUtil::Tutorial_SetUIType;
+using EUtil::Tutorial_TargetUI;
 
 // A step's pending list arrangement; the screen that applies it clears it.
 struct TutorialUISetInfo {

@@ -394,6 +394,24 @@ void UIEquipment::SetToggleOn(ToggleUIType tab) {
             if (auto* b = m.toggle->GetComponent<engine::ui::UIButton>()) b->set_isEnabled(m.type != tab);
 }
 
+// A tab set up for an item shows that item's kind.
+void UIEquipment::FollowSubTab(const EquipPtr& item, bool changeSubToggle) {
+    if (!changeSubToggle) return;
+    subToggleType = SubTypeOf(item);
+    SetSubToggleOn();
+}
+
+void UIEquipment::ClearBreakSlots() {
+    for (auto& slot : breakSlots) {
+        Show(slot.get(), false);
+        if (!slot) continue;
+        for (int32_t i = slot->transform()->childCount() - 1; i >= 0; --i) {
+            GameObject* c = slot->transform()->GetChild(i)->gameObject();
+            if (c->name() != "btn_Remove") engine::Object::DestroyImmediate(c);
+        }
+    }
+}
+
 void UIEquipment::SetSubToggleOn() {
     for (auto& s : subSelectToggles)
         if (s.toggle)
@@ -648,29 +666,30 @@ void UIEquipment::StartPresentation(engine::Routine routine) {
 }
 
 void UIEquipment::RecvUpgradePacket(EquipPtr recvItem, int32_t successType) {
+    void (UIEquipment::*next)(EquipPtr) = nullptr;
     switch (toggleUIType) {
         case Tab::Reinforce:
             FinishPresentation();
-            return StartPresentation(ReinforceEffect(std::move(recvItem), successType));
+            effectSuccessType = successType;
+            next = &UIEquipment::ReinforceEffectClose;
+            break;
         case Tab::Elevate:
             FinishPresentation();
-            return StartPresentation(ElevateEffect(std::move(recvItem)));
+            next = &UIEquipment::ElevateEffectNext;
+            break;
         case Tab::Smelt:
-            if (presenting) {
-                StopCoroutine(currentProc);
-                presenting = false;
-                SmeltEffectNext(recvItem);
-            }
-            return StartPresentation(SmeltEffect(std::move(recvItem)));
         case Tab::Compose:
+            next = toggleUIType == Tab::Smelt ? &UIEquipment::SmeltEffectNext : &UIEquipment::ComposeEffectNext;
+            // A result that arrives during the last one closes that one with the new item.
             if (presenting) {
                 StopCoroutine(currentProc);
                 presenting = false;
-                ComposeEffectNext(recvItem);
+                (this->*next)(recvItem);
             }
-            return StartPresentation(ComposeEffect(std::move(recvItem)));
+            break;
         case Tab::Break: return;
     }
+    StartPresentation(GrowthEffect(std::move(recvItem), next));
 }
 
 void UIEquipment::RecvBreakPacket(std::string desc) {
@@ -707,10 +726,7 @@ std::pair<std::string, std::string> WorkshopStatTexts(const EquipmentData& row) 
 }  // namespace
 
 void UIEquipment::InitReinforceUI(EquipPtr selectItem, bool changeSubToggle, bool scrollviewUpdate) {
-    if (changeSubToggle) {
-        subToggleType = SubTypeOf(selectItem);
-        SetSubToggleOn();
-    }
+    FollowSubTab(selectItem, changeSubToggle);
     selectReinforceItem.reset();
     _isEquipEnable = false;
     WorkshopClear(tr_ReinforceItem_Pos.get());
@@ -799,13 +815,17 @@ void UIEquipment::OnClick_ReinforceDis() {
     if (!text.empty()) UINotice_Popup::SetActive(true, text);
 }
 
-engine::Routine UIEquipment::ReinforceEffect(EquipPtr recvItem, int32_t successType) {
+// The growth presentations: the effect, the item's arrival, then the tab's closing step.
+engine::Routine UIEquipment::GrowthEffect(EquipPtr recvItem, void (UIEquipment::*next)(EquipPtr)) {
     effectRecvItem = recvItem;
-    effectSuccessType = successType;
     co_await engine::WaitForSeconds{vfxEffectWaitTime};
     co_await engine::WaitForSeconds{vfxGetWaitTime};
     presenting = false;
-    ReinforeceEffectNext(recvItem, successType);
+    (this->*next)(recvItem);
+}
+
+void UIEquipment::ReinforceEffectClose(EquipPtr recvItem) {
+    ReinforeceEffectNext(std::move(recvItem), effectSuccessType);
 }
 
 void UIEquipment::ReinforeceEffectNext(EquipPtr recvItem, int32_t successType) {
@@ -850,10 +870,7 @@ void UIEquipment::SetOptionLines(std::array<ElevateOption, kEquipMaxElevate>& li
 
 void UIEquipment::InitElevateUI(EquipPtr selectItem, bool changeSubToggle) {
     if (selectItem && selectItem->grade >= kEquipMaxElevate) selectItem.reset();
-    if (changeSubToggle) {
-        subToggleType = SubTypeOf(selectItem);
-        SetSubToggleOn();
-    }
+    FollowSubTab(selectItem, changeSubToggle);
     selectElevateItem.reset();
     selectElevateMaterialItem.reset();
     WorkshopClear(tr_ElevateItem_Pos.get());
@@ -920,14 +937,6 @@ void UIEquipment::OnClick_ElevateDis() {
                                   static_cast<EUtil::ItemAcquisitionTargetValue>(7));
 }
 
-engine::Routine UIEquipment::ElevateEffect(EquipPtr recvItem) {
-    effectRecvItem = recvItem;
-    co_await engine::WaitForSeconds{vfxEffectWaitTime};
-    co_await engine::WaitForSeconds{vfxGetWaitTime};
-    presenting = false;
-    ElevateEffectNext(recvItem);
-}
-
 void UIEquipment::ElevateEffectNext(EquipPtr recvItem) {
     InitElevateUI(std::move(recvItem), false);
     WorkshopWait(Tutorial::WaitAction::EquipElevate);
@@ -937,19 +946,9 @@ void UIEquipment::ElevateEffectNext(EquipPtr recvItem) {
 // ---- break -------------------------------------------------------------------------------------------
 
 void UIEquipment::InitBreakUI(EquipPtr selectItem, bool changeSubToggle) {
-    if (changeSubToggle) {
-        subToggleType = SubTypeOf(selectItem);
-        SetSubToggleOn();
-    }
+    FollowSubTab(selectItem, changeSubToggle);
     breakEquipIdList.clear();
-    for (auto& slot : breakSlots) {
-        Show(slot.get(), false);
-        if (!slot) continue;
-        for (int32_t i = slot->transform()->childCount() - 1; i >= 0; --i) {
-            GameObject* c = slot->transform()->GetChild(i)->gameObject();
-            if (c->name() != "btn_Remove") engine::Object::DestroyImmediate(c);
-        }
-    }
+    ClearBreakSlots();
     UpdateBreakItemPriceAndBtn();
     SetText(label_CurrentBreakEquipStone.get(), CFunc::T(WorkshopItemCount(kUpgradeStone), true));
     RebuildList();
@@ -969,14 +968,7 @@ void UIEquipment::RemoveBreakItem(const EquipPtr& item) {
     if (was) breakEquipIdList.erase(it);
     const std::vector<EquipPtr> keep = breakEquipIdList;
     breakEquipIdList.clear();
-    for (auto& slot : breakSlots) {
-        Show(slot.get(), false);
-        if (!slot) continue;
-        for (int32_t i = slot->transform()->childCount() - 1; i >= 0; --i) {
-            GameObject* c = slot->transform()->GetChild(i)->gameObject();
-            if (c->name() != "btn_Remove") engine::Object::DestroyImmediate(c);
-        }
-    }
+    ClearBreakSlots();
     for (const auto& k : keep) AddBreakItem(k);
     UpdateBreakItemPriceAndBtn();
     if (was && InSubTab(*item, subToggleType)) RebuildList();
@@ -1098,10 +1090,7 @@ engine::Routine UIEquipment::BreakEffect(std::string desc) {
 // ---- smelt -------------------------------------------------------------------------------------------
 
 void UIEquipment::InitSmeltUI(EquipPtr selectItem, bool changeSubToggle) {
-    if (changeSubToggle) {
-        subToggleType = SubTypeOf(selectItem);
-        SetSubToggleOn();
-    }
+    FollowSubTab(selectItem, changeSubToggle);
     selectSmeltItem.reset();
     _isEquipEnable = false;
     WorkshopClear(tr_SmeltItem_Pos.get());
@@ -1138,14 +1127,6 @@ void UIEquipment::OnClick_SmeltDis() {
                               static_cast<EUtil::ItemAcquisitionTargetValue>(6));
 }
 
-engine::Routine UIEquipment::SmeltEffect(EquipPtr recvItem) {
-    effectRecvItem = recvItem;
-    co_await engine::WaitForSeconds{vfxEffectWaitTime};
-    co_await engine::WaitForSeconds{vfxGetWaitTime};
-    presenting = false;
-    SmeltEffectNext(recvItem);
-}
-
 void UIEquipment::SmeltEffectNext(EquipPtr recvItem) {
     UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::YES,
                              qoLocalization::Get("Txt_Itemlist_Refine_Success"), EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
@@ -1161,10 +1142,7 @@ bool UIEquipment::IsComposeItem(int32_t equipmentId) {
 }
 
 void UIEquipment::InitComposeUI(EquipPtr selectItem, bool changeSubToggle) {
-    if (changeSubToggle) {
-        subToggleType = SubTypeOf(selectItem);
-        SetSubToggleOn();
-    }
+    FollowSubTab(selectItem, changeSubToggle);
     totalMatNeedCost = needComposeGold = needComposeCost = 0;
     selectComposeItem.reset();
     WorkshopClear(tr_ComposeItem_Pos.get());
@@ -1276,14 +1254,6 @@ void UIEquipment::SendEquipCompose() {
     std::vector<int32_t> ids{static_cast<int32_t>(selectComposeItem->ID)};
     for (const auto& i : composeEquipList) ids.push_back(static_cast<int32_t>(i->ID));
     if (SocketManager* m = LobbyNavigation::Socket()) EconomyRequests::SendEquipCompose(*m, ids);
-}
-
-engine::Routine UIEquipment::ComposeEffect(EquipPtr recvItem) {
-    effectRecvItem = recvItem;
-    co_await engine::WaitForSeconds{vfxEffectWaitTime};
-    co_await engine::WaitForSeconds{vfxGetWaitTime};
-    presenting = false;
-    ComposeEffectNext(recvItem);
 }
 
 void UIEquipment::ComposeEffectNext(EquipPtr recvItem) {

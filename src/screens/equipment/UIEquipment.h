@@ -182,10 +182,10 @@ private:
     void SetOptionLines(std::array<ElevateOption, kEquipMaxElevate>& lines, const EquipPtr& item, bool isNextGrade,
                         bool isRandomStr);
     void StartPresentation(engine::Routine routine);
-    engine::Routine ReinforceEffect(EquipPtr recvItem, int32_t successType);
-    engine::Routine ElevateEffect(EquipPtr recvItem);
-    engine::Routine SmeltEffect(EquipPtr recvItem);
-    engine::Routine ComposeEffect(EquipPtr recvItem);
+    void FollowSubTab(const EquipPtr& item, bool changeSubToggle);
+    void ClearBreakSlots();
+    engine::Routine GrowthEffect(EquipPtr recvItem, void (UIEquipment::*next)(EquipPtr));
+    void ReinforceEffectClose(EquipPtr recvItem);
     engine::Routine BreakEffect(std::string desc);
     engine::Routine HideLater(engine::Ref<engine::GameObject> slot);
 };

@@ -81,6 +81,71 @@ int32_t InventorySellPrice(const qoDB::ItemInfo& info) {
     return row ? row->SellPrice : 0;
 }
 
+// Break mode's shared steps, for the inventory and the break selection popup.
+using InventoryEntries = std::vector<UIInventory_Popup_Pax::InventoryToggleInfo>;
+using InventoryPicked = std::vector<std::shared_ptr<qoDB::ItemInfo>>;
+
+// The yes/no question over the selection (a toast without one); yes sends it, if the popup is
+// still there.
+template <class Popup>
+void InventoryAskBreak(Popup& popup) {
+    if (popup.breakItems.empty()) {
+        UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Choice_Equipment"));
+        return;
+    }
+    engine::Ref<GameObject> self(popup.gameObject());
+    UICommonPopup::SetActive(
+        true,
+        [self] {
+            if (self.get())
+                if (auto* p = self->GetComponent<Popup>()) p->SendBreakItem();
+        },
+        nullptr, EUtil::COMMONPOPUP_TYPE::YESNO,
+        base::CsFormat::Format(qoLocalization::Get("Txt_Break_Select_Question"), popup.breakItems.size()),
+        EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+// Only equipment is sent, each at its row's sell price.
+void InventorySendBreak(const InventoryPicked& picked) {
+    EconomyRequests::EquipInfos infos;
+    for (const auto& i : picked)
+        if (i && i->IsEquip())
+            infos.push_back(EconomyRequests::SendEquipInfo(i->EquipmentItem->ID, i->EquipmentItem->EquipmentID, 0, false,
+                                                           InventorySellPrice(*i), true));
+    if (SocketManager* m = LobbyNavigation::Socket()) EconomyRequests::SendBreakEquip(*m, infos);
+}
+
+// The rows of the picked entries, found once before the presentation waits (a row not shown is
+// logged and skipped).
+std::vector<engine::Ref<GameObject>> InventoryPickedRows(const InventoryPicked& picked, const InventoryEntries& entries,
+                                                         const std::vector<UIListItem_Item*>& rows) {
+    std::vector<engine::Ref<GameObject>> out;
+    for (const auto& rec : picked) {
+        UIListItem_Item* row = nullptr;
+        for (size_t i = 0; i < rows.size() && i < entries.size(); ++i)
+            if (entries[i].Item == rec) row = rows[i];
+        if (row)
+            out.emplace_back(row->gameObject());
+        else
+            Debug::Log("listitem is null", DLogType::UI);
+    }
+    return out;
+}
+
+engine::Routine InventoryHideRowLater(engine::Ref<GameObject> row) {
+    co_await engine::WaitForSeconds{1.0f};
+    if (row.get()) row->SetActive(false);
+}
+
+// The break presentation: the picked rows vanish one after another, then a pause.
+engine::Routine InventoryFadeRows(engine::MonoBehaviour* owner, const std::vector<engine::Ref<GameObject>>& rows) {
+    for (const auto& row : rows) {
+        owner->StartCoroutine(InventoryHideRowLater(row));
+        co_await engine::WaitForSeconds{0.1f};
+    }
+    co_await engine::WaitForSeconds{1.7f};
+}
+
 // The order's key: non-equipment by item id; then unworn equipment by rarity (higher first) and
 // row id; worn equipment last. A missing row sorts with the unworn items of no rarity.
 std::tuple<int, int64_t, int, int64_t> InventoryOrderKey(const UIInventory_Popup_Pax::InventoryToggleInfo& e) {
@@ -512,57 +577,22 @@ void UIInventory_Popup_Pax::OnClick_SimpleBreak() {
 }
 
 void UIInventory_Popup_Pax::OnClick_BreakConfirm() {
-    if (breakItems.empty()) {
-        UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Choice_Equipment"));
-        return;
-    }
-    engine::Ref<GameObject> self(gameObject());
-    UICommonPopup::SetActive(
-        true,
-        [self] {
-            if (self.get())
-                if (auto* p = self->GetComponent<UIInventory_Popup_Pax>()) p->SendBreakItem();
-        },
-        nullptr, EUtil::COMMONPOPUP_TYPE::YESNO,
-        base::CsFormat::Format(qoLocalization::Get("Txt_Break_Select_Question"), breakItems.size()),
-        EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+    InventoryAskBreak(*this);
 }
 
 void UIInventory_Popup_Pax::SendBreakItem() {
-    EconomyRequests::EquipInfos infos;
-    for (const auto& i : breakItems) {
-        if (!i || i->ItemType != EUtil::ItemType::EquipItem || !i->EquipmentItem) continue;
-        infos.push_back(EconomyRequests::SendEquipInfo(i->EquipmentItem->ID, i->EquipmentItem->EquipmentID, 0, false,
-                                                       InventorySellPrice(*i), true));
-    }
-    if (SocketManager* m = LobbyNavigation::Socket()) EconomyRequests::SendBreakEquip(*m, infos);
+    InventorySendBreak(breakItems);
 }
 
 void UIInventory_Popup_Pax::ReInitialize(const std::string& desc) {
     StartCoroutine(BreakEffect(desc));
 }
 
-engine::Routine UIInventory_Popup_Pax::HideLater(engine::Ref<GameObject> row) {
-    co_await engine::WaitForSeconds{1.0f};
-    if (row.get()) row->SetActive(false);
-}
-
 engine::Routine UIInventory_Popup_Pax::BreakEffect(std::string desc) {
     presenting = true;
     SocketHooks::LoadingPopup(true, 30.0f);
-    const std::vector<ItemPtr> selected = breakItems;
-    for (const auto& rec : selected) {
-        UIListItem_Item* row = nullptr;
-        for (size_t i = 0; i < rows.size() && i < items.size(); ++i)
-            if (items[i].Item == rec) row = rows[i];
-        if (!row) {
-            Debug::Log("listitem is null", DLogType::UI);
-            continue;
-        }
-        StartCoroutine(HideLater(engine::Ref<GameObject>(row->gameObject())));
-        co_await engine::WaitForSeconds{0.1f};
-    }
-    co_await engine::WaitForSeconds{1.7f};
+    const auto fading = InventoryPickedRows(breakItems, items, rows);
+    co_await InventoryFadeRows(this, fading);
     presenting = false;
     Initialize(_type);
     SocketHooks::LoadingPopup(false);
@@ -708,57 +738,22 @@ void UIGetReinforcePopup::OnClick_SimpleSelect() {
 }
 
 void UIGetReinforcePopup::OnClick_BreakConfirm() {
-    if (breakItems.empty()) {
-        UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Choice_Equipment"));
-        return;
-    }
-    engine::Ref<GameObject> self(gameObject());
-    UICommonPopup::SetActive(
-        true,
-        [self] {
-            if (self.get())
-                if (auto* p = self->GetComponent<UIGetReinforcePopup>()) p->SendBreakItem();
-        },
-        nullptr, EUtil::COMMONPOPUP_TYPE::YESNO,
-        base::CsFormat::Format(qoLocalization::Get("Txt_Break_Select_Question"), breakItems.size()),
-        EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+    InventoryAskBreak(*this);
 }
 
 void UIGetReinforcePopup::SendBreakItem() {
-    EconomyRequests::EquipInfos infos;
-    // Only equipment is sent; the material entries are never selected.
-    for (const auto& i : breakItems)
-        if (i && i->IsEquip())
-            infos.push_back(EconomyRequests::SendEquipInfo(i->EquipmentItem->ID, i->EquipmentItem->EquipmentID, 0, false,
-                                                           InventorySellPrice(*i), true));
-    if (SocketManager* m = LobbyNavigation::Socket()) EconomyRequests::SendBreakEquip(*m, infos);
+    InventorySendBreak(breakItems);
 }
 
 void UIGetReinforcePopup::ReInitialize(const std::string& desc) {
     StartCoroutine(BreakEffect(desc));
 }
 
-engine::Routine UIGetReinforcePopup::HideLater(engine::Ref<GameObject> row) {
-    co_await engine::WaitForSeconds{1.0f};
-    if (row.get()) row->SetActive(false);
-}
-
 engine::Routine UIGetReinforcePopup::BreakEffect(std::string desc) {
     presenting = true;
     SocketHooks::LoadingPopup(true, 30.0f);
-    const std::vector<ItemPtr> selected = breakItems;
-    for (const auto& rec : selected) {
-        UIListItem_Item* row = nullptr;
-        for (size_t i = 0; i < listItems.size() && i < items.size(); ++i)
-            if (items[i].Item == rec) row = listItems[i];
-        if (!row) {
-            Debug::LogError("listitem is null");
-            continue;
-        }
-        StartCoroutine(HideLater(engine::Ref<GameObject>(row->gameObject())));
-        co_await engine::WaitForSeconds{0.1f};
-    }
-    co_await engine::WaitForSeconds{1.7f};
+    const auto fading = InventoryPickedRows(breakItems, items, listItems);
+    co_await InventoryFadeRows(this, fading);
     presenting = false;
     Initialize();
     SocketHooks::LoadingPopup(false);

@@ -107,7 +107,6 @@ private:
     void FillRow(size_t index);
     void MarkRows();
     engine::Routine BreakEffect(std::string desc);
-    engine::Routine HideLater(engine::Ref<engine::GameObject> row);
 };
 
 // Breaking equipment for reinforcement material: the material and the unworn equipment except one
@@ -143,7 +142,6 @@ private:
     void MarkRows();
     engine::Routine EnterBreakModeNextFrame();
     engine::Routine BreakEffect(std::string desc);
-    engine::Routine HideLater(engine::Ref<engine::GameObject> row);
 };
 
 class UIInventoryExtendPopup : public UIPopupBase<UIInventoryExtendPopup> {
