@@ -1,6 +1,7 @@
 #include "screens/crafting/UIMakingPopup.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
@@ -20,6 +21,7 @@
 #include "state/ContentTables.h"
 #include "state/DispatchRecords.h"
 #include "state/EquipmentItem.h"
+#include "state/EquipmentTexts.h"
 #include "state/EventManager.h"
 #include "state/ItemInfo.h"
 #include "state/NotifyManager.h"
@@ -30,6 +32,7 @@
 #include "tutorial/TutorialFunc.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "ui/framework/UIScrollView3.h"
 #include "ui/widgets/UIListItem_Item.h"
 #include "ui/widgets/UnitModels.h"
 
@@ -118,10 +121,28 @@ void CraftBuildPopup(GameObject& root) {
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIMakingPopup::OnClick_Exit, 50, 50), {590, 330, 0});
 }
 
+constexpr float kCraftCopyRowWidth = 360.0f;
+constexpr float kCraftCopyRowHeight = 90.0f;
+
+void CraftBuildCopyRow(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    root.AddComponent<UIScrollView3Item>();
+    auto* row = root.AddComponent<UIListItem_MakingEquip>();
+    row->tr_Item = Build::At(Build::Child(&root, "tr_Item"), {-130, 0, 0});
+    row->label_Ap = Build::At(Build::Label(root, "label_Ap"), {-20, 15, 0});
+    row->label_Hp = Build::At(Build::Label(root, "label_Hp"), {-20, -15, 0});
+    row->btn_Equip = Build::At(Build::Button(root, "btn_Equip", "Use", row, &UIListItem_MakingEquip::OnClick_Equip, 100, 50), {120, 0, 0})->gameObject();
+}
+
 void CraftBuildEquipPopup(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIMakingEquipPopup>(root, 640);
     p->currentItem = Build::At(Build::Child(&root, "currentItem"), {-250, 150, 0});
-    p->grid = Build::At(Build::Grid(root, "grid", 360, 90, 1), {50, 150, 0})->gameObject();
+    auto* sv = Build::At(Build::ScrollView(root, "scrollView", 380, 420, engine::ui::UIScrollView::Movement::Vertical, 641), {50, 0, 0});
+    auto* grid = Build::At(Build::Grid(sv, "grid", kCraftCopyRowWidth, kCraftCopyRowHeight), {0, 160, 0});
+    auto* list = sv->gameObject()->AddComponent<UIScrollView3>();
+    list->grid = grid;
+    list->ItemSize = engine::Vector2(kCraftCopyRowWidth, kCraftCopyRowHeight);
+    p->scrollView = list;
     p->obj_NoneEquip = LobbyUi::Hidden(Build::Label(root, "obj_NoneEquip", qoLocalization::Get("Txt_Itemlist_Upgrade_None"))->gameObject());
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIMakingEquipPopup::OnClick_Exit, 50, 50), {350, 250, 0});
 }
@@ -142,6 +163,7 @@ void CraftBuildItemNew(GameObject& root) {
 
 TOV_UI_POPUP_TEMPLATE(UIMakingPopup, CraftBuildPopup);
 TOV_UI_POPUP_TEMPLATE(UIMakingEquipPopup, CraftBuildEquipPopup);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_MakingEquip, UIListItem_MakingEquip::kTemplate, CraftBuildCopyRow);
 TOV_UI_POPUP_TEMPLATE(UIDirection_Itemnew, CraftBuildItemNew);
 TOV_CONTENT_SCREEN("UIMakingPopup", [] { return UIMakingPopup::GetActive(); });
 // The recipe-list reply: {"count": [{"id", "count"}], "category"}.
@@ -594,24 +616,54 @@ void UIMakingEquipPopup::Initialize(int32_t itemID) {
     if (current) UIListItem_Item::Make(currentItem->transform(), current, false);
     Show(currentItem.get(), current != nullptr);
     equipmentItems = UIMakingPopup::EligibleCopies(itemID);
-    CraftClear(grid.get());
-    for (size_t i = 0; grid && i < equipmentItems.size(); ++i) {
-        GameObject* row = Build::Child(grid.get(), "ListItem_MakingEquip " + std::to_string(i + 1));
-        UIListItem_Item::Make(row->transform(), equipmentItems[i], false);
-        Build::At(Build::Button(row, "btn_Equip", "Use", this, &UIMakingEquipPopup::OnClick_Equip, 100, 50), {120, 0, 0});
-    }
-    if (grid)
-        if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
     Show(obj_NoneEquip.get(), equipmentItems.empty());
+    UIScrollView3* list = scrollView.get();
+    if (!list) return;
+    if (list->grid) CraftClear(list->grid->gameObject());
+    list->items.clear();
+    list->SetTemplate("listitem", "ListItem_MakingEquip");
+    engine::Ref<UIMakingEquipPopup> self(this);
+    list->Initialize(static_cast<int32_t>(equipmentItems.size()), [self](UIScrollView3Item* item) {
+        if (UIMakingEquipPopup* p = self.get()) p->OnItemUpdate(item);
+    });
+    list->ResetPosition();
 }
 
-void UIMakingEquipPopup::OnClick_Equip(GameObject* pressed) {
-    if (!pressed || !pressed->transform()->parent()) return;
-    const std::string& name = pressed->transform()->parent()->gameObject()->name();
-    const size_t index = std::stoul(name.substr(name.rfind(' ') + 1));
-    if (index < 1 || index > equipmentItems.size()) return;
-    if (UIMakingPopup* making = UIMakingPopup::GetInst()) making->SetMaterialID(_itemId, equipmentItems[index - 1]->ID);
-    SetActive(false);
+void UIMakingEquipPopup::OnItemUpdate(UIScrollView3Item* item) {
+    if (!item || item->Index < 0 || static_cast<size_t>(item->Index) >= equipmentItems.size()) return;
+    if (auto* row = item->gameObject()->GetComponent<UIListItem_MakingEquip>())
+        row->Initialize(equipmentItems[static_cast<size_t>(item->Index)]);
+}
+
+// ---- a copy row --------------------------------------------------------------------------------------
+
+std::pair<std::string, std::string> UIListItem_MakingEquip::StatTexts(const qoDB::EquipmentItem& item) {
+    const auto row = EquipmentDataBase::I().GetEquipmentData(item.EquipmentID);
+    if (!row) return {};
+    if (row->Type == EUtil::EquipmentType::Attack || row->Type == EUtil::EquipmentType::Defense) {
+        const qoDB::StatInfo bonus = EquipmentTexts::GetEquipAddOptionStatOnlyFix(&item);
+        const auto ap = static_cast<int64_t>(std::floor(row->GetAP() / 100.0f + bonus.AP()));
+        const auto hp = static_cast<int64_t>(std::floor(row->GetHP() / 100.0f + bonus.HP()));
+        return {std::to_string(ap), std::to_string(hp)};
+    }
+    return {base::CsFormat::Format("{0}%", row->GetAPRate(false) / 100.0f),
+            base::CsFormat::Format("{0}%", row->GetHPRate(false) / 100.0f)};
+}
+
+void UIListItem_MakingEquip::Initialize(std::shared_ptr<qoDB::EquipmentItem> data) {
+    _data = std::move(data);
+    CraftClear(tr_Item.get());
+    if (!_data) return;
+    UIListItem_Item::Make(tr_Item->transform(), _data, false);
+    const auto [ap, hp] = StatTexts(*_data);
+    SetText(label_Ap.get(), ap);
+    SetText(label_Hp.get(), hp);
+}
+
+void UIListItem_MakingEquip::OnClick_Equip() {
+    if (!_data) return;
+    if (UIMakingPopup* making = UIMakingPopup::GetInst()) making->SetMaterialID(_data->EquipmentID, _data->ID);
+    UIMakingEquipPopup::SetActive(false);
 }
 
 void UIMakingEquipPopup::OnClick_Exit() {

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/enums/ItemEnums.h"
@@ -27,6 +28,9 @@ class ItemInfo;
 class ManufactureInfo;
 struct ManufactureMaterialRow;
 }  // namespace qoDB
+
+class UIScrollView3;
+class UIScrollView3Item;
 
 class UIMakingPopup : public UIPopupBase<UIMakingPopup> {
 public:
@@ -107,15 +111,32 @@ private:
     void SetAutoMaterialEquipList();
 };
 
+// One owned copy in the material choice: its icon, its attack and health lines and the choose
+// button.
+class UIListItem_MakingEquip : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kTemplate = "listitem/ListItem_MakingEquip";
+    engine::Ref<engine::GameObject> tr_Item, btn_Equip;
+    engine::Ref<engine::ui::UILabel> label_Ap, label_Hp;
+    std::shared_ptr<qoDB::EquipmentItem> _data;
+
+    void Initialize(std::shared_ptr<qoDB::EquipmentItem> data);
+    // Weapons and armour: whole numbers with the fixed option bonus added; others: rates in %.
+    static std::pair<std::string, std::string> StatTexts(const qoDB::EquipmentItem& item);
+    void OnClick_Equip();
+};
+
 class UIMakingEquipPopup : public UIPopupBase<UIMakingEquipPopup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIMakingEquipPopup"};
-    engine::Ref<engine::GameObject> currentItem, grid, obj_NoneEquip;
+    engine::Ref<engine::GameObject> currentItem, obj_NoneEquip;
+    engine::Ref<UIScrollView3> scrollView;
     int32_t _itemId = 0;
     std::vector<std::shared_ptr<qoDB::EquipmentItem>> equipmentItems;
 
     void Initialize(int32_t itemID);
-    void OnClick_Equip(engine::GameObject* pressed);
+    void OnItemUpdate(UIScrollView3Item* item);
+    void SelectClose() { SetActive(false); }
     void OnClick_Exit();
     void OnDisableAfter() override { equipmentItems.clear(); }
 };

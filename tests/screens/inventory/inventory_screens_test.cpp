@@ -794,6 +794,50 @@ TEST_F(CraftingTest, AMaterialRowOpensTheCopyChoiceForEquipmentAndTheSourcesOthe
     UIMakingEquipPopup::SetActive(false);
 }
 
+// The copy choice lists the never-elevated copies with their stats; the one chosen there is
+// shown as chosen when the choice opens again; only elevated copies show the empty marker.
+TEST_F(CraftingTest, TheCopyChoiceListsPlainCopiesAndRemembersTheOneChosen) {
+    Material(1, IT::EquipItem, 9001, 1);
+    Material(2, IT::EquipItem, 9101, 1);
+    Recipe(1, 0, 1, 1);
+    Item(10, 9001);
+    Item(11, 9001);
+    Item(12, 9101, 1);
+    UIMakingPopup::InitUI({});
+    UIMakingPopup* p = UIMakingPopup::GetInst();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->GetMaterialIDFromMaterialItemId(9001), 10);
+    UIMakingEquipPopup::SetActive(true);
+    UIMakingEquipPopup* c = UIMakingEquipPopup::GetInst();
+    ASSERT_TRUE(c);
+    c->Initialize(9001);
+    Frame();
+    ASSERT_EQ(c->equipmentItems.size(), 2u);
+    EXPECT_FALSE(c->obj_NoneEquip->activeSelf());
+    auto rowOf = [c](int64_t id) -> UIListItem_MakingEquip* {
+        for (auto* r : c->gameObject()->GetComponentsInChildren<UIListItem_MakingEquip>(false))
+            if (r->_data && r->_data->ID == id) return r;
+        return nullptr;
+    };
+    UIListItem_MakingEquip* second = rowOf(11);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->label_Ap->text(), "10");
+    EXPECT_EQ(second->label_Hp->text(), "5");
+    ASSERT_TRUE(engine::ui::UIDriver::Click(second->btn_Equip.get()));
+    EXPECT_FALSE(UIMakingEquipPopup::GetActive());
+    EXPECT_EQ(p->GetMaterialIDFromMaterialItemId(9001), 11);
+    UIMakingEquipPopup::SetActive(true);
+    c = UIMakingEquipPopup::GetInst();
+    c->Initialize(9001);
+    ASSERT_EQ(c->currentItem->transform()->childCount(), 1);
+    EXPECT_TRUE(c->currentItem->activeSelf());
+    c->Initialize(9101);
+    EXPECT_TRUE(c->equipmentItems.empty());
+    EXPECT_TRUE(c->obj_NoneEquip->activeSelf());
+    EXPECT_FALSE(c->currentItem->activeSelf());
+    UIMakingEquipPopup::SetActive(false);
+}
+
 TEST_F(CraftingTest, AscendingOrderListsTheLargerOrderFirst) {
     Material(1, IT::Currency, 1, 1);
     t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 1000, 0);
