@@ -439,8 +439,26 @@ void UIInventory_Popup_Pax::SlotExtendAfter() {
     if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->UpdateCurreny();
 }
 
+void UIInventory_Popup_Pax::SetEquipCustomSort(std::vector<InventoryToggleInfo>& entries, int32_t equipId, int32_t pos) {
+    const size_t n = entries.size();
+    if (n == 0) return;
+    const size_t at = pos < 0 ? 0 : std::min(static_cast<size_t>(pos), n - 1);
+    std::vector<ItemPtr> moving;
+    for (const auto& e : entries)
+        if (e.Item && e.Item->IsEquip() && e.Item->EquipmentItem->EquipmentID == equipId) moving.push_back(e.Item);
+    for (const auto& m : moving) {
+        auto it = std::find_if(entries.begin(), entries.end(), [&m](const InventoryToggleInfo& e) { return e.Item == m; });
+        InventoryToggleInfo e = *it;
+        entries.erase(it);
+        entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(std::min(at, entries.size())), e);
+    }
+}
+
 void UIInventory_Popup_Pax::SetItemList() {
     items = Entries(_type);
+    // The arrangement stays until a grid is built from it (a rebuild before that applies it again).
+    if (Tutorial::TutorialFunc::IsTutoUISetInfo(Tutorial::Tutorial_TargetUI::UIInventory_Equip, Tutorial::Tutorial_SetUIType::Sort))
+        SetEquipCustomSort(items, Tutorial::TutorialFunc::SetInfo->TargetValue, Tutorial::TutorialFunc::SetInfo->SubValue1);
 }
 
 void UIInventory_Popup_Pax::SetScrollview() {
@@ -451,6 +469,8 @@ void UIInventory_Popup_Pax::SetScrollview() {
             engine::Object::DestroyImmediate(grid->transform()->GetChild(i)->gameObject());
         for (size_t i = 0; i < items.size(); ++i) FillRow(i);
         if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+        if (Tutorial::TutorialFunc::IsTutoUISetInfo(Tutorial::Tutorial_TargetUI::UIInventory_Equip, Tutorial::Tutorial_SetUIType::Sort))
+            Tutorial::TutorialFunc::SetInfo.reset();
     }
     Show(obj_EmptyItemTxt.get(), items.empty());
 }

@@ -69,6 +69,9 @@ public:
     // The entries of a tab in display order (currencies and items first by item id, then unworn
     // equipment by rarity and row id, then on the equipment tab the worn equipment).
     static std::vector<InventoryToggleInfo> Entries(inventorySortType type);
+    // The tutorial's arrangement: every equipment entry of the row id moves, in turn, to the
+    // position (the last one when the position is past the end).
+    static void SetEquipCustomSort(std::vector<InventoryToggleInfo>& entries, int32_t equipId, int32_t pos);
     // "[2E2825]{0} / {1}[-]" below the slot count, the used count in red from it on.
     static std::string SlotText(int32_t used, int32_t owned);
 

@@ -186,6 +186,32 @@ TEST_F(InventoryScreensTest, TabsListTheirEntriesItemsFirstThenUnwornByRarityThe
 
 // ---- break mode ----------------------------------------------------------------------------------------
 
+// The tutorial's arrangement moves every item of a row to a place, the last place when it points
+// past the end.
+TEST_F(InventoryScreensTest, TheTutorialsArrangementMovesAnEquipmentRowToItsPlace) {
+    Item(1, 9001);
+    Item(2, 9101);
+    Item(3, 9201);
+    Item(4, 9001);
+    auto ids = [](const std::vector<Inv::InventoryToggleInfo>& list) {
+        std::vector<int64_t> out;
+        for (const auto& e : list) out.push_back(e.Item->EquipmentItem->ID);
+        return out;
+    };
+    const auto base = Inv::Entries(Inv::inventorySortType::Inventory);
+    ASSERT_EQ(ids(base), (std::vector<int64_t>{2, 1, 4, 3}));
+    struct Case {
+        int32_t row, pos;
+        std::vector<int64_t> want;
+    };
+    for (const Case& c : {Case{9201, 0, {3, 2, 1, 4}}, Case{9001, 0, {4, 1, 2, 3}}, Case{9101, 9, {1, 4, 3, 2}},
+                          Case{7777, 0, {2, 1, 4, 3}}}) {
+        auto list = base;
+        Inv::SetEquipCustomSort(list, c.row, c.pos);
+        EXPECT_EQ(ids(list), c.want) << c.row << " at " << c.pos;
+    }
+}
+
 TEST_F(InventoryScreensTest, BreakModeSendsTheSelectionAtItsPricesAndTheReplyPlaysThePresentation) {
     Goods(IT::UpgradeItem, 7400001, 3);
     Item(10, 9001);
