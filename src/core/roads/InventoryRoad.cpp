@@ -190,7 +190,7 @@ HeadlessScript::Script InventoryRoad() {
         if (!w || w->selectReinforceItem || r.reinforceAsked) return std::string("-");
         for (size_t i = 0; i < w->compareItems.size(); ++i)
             if (w->compareItems[i]->ID == kInventoryRoadReinforced)
-                return "UIEquipment/grid_Material/Material " + std::to_string(i + 1) + "/btn_Material";
+                return "UIEquipment/sv_Material/grid_Material/Material " + std::to_string(i + 1) + "/btn_Material";
         return std::string("-");
     }));
     s.rules.push_back(rule("workshop: reinforce", [&r] {

@@ -35,6 +35,7 @@
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "ui/framework/UIScrollView3.h"
 #include "ui/widgets/UIListItem_Item.h"
 
 using engine::GameObject;
@@ -52,6 +53,16 @@ using ET = EUtil::EquipmentType;
 constexpr const char* kWorkshopTabNames[] = {"Toggle_Reinforce", "Toggle_Elevate", "Toggle_Break", "Toggle_Smelt",
                                              "Toggle_Compose"};
 constexpr const char* kWorkshopSubNames[] = {"SubToggle_Attack", "SubToggle_Defense", "SubToggle_Accessory"};
+
+constexpr float kWorkshopCell = 110.0f;
+constexpr int32_t kWorkshopColumns = 4;
+
+// A material row of the recycling list: the item's icon; its press is bound when it is filled.
+void WorkshopBuildMaterialRow(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    root.AddComponent<UIScrollView3Item>();
+    UIListItem_Item::Build(root.transform(), "Item");
+}
 
 std::optional<EquipmentData> WorkshopRow(const WorkEquip& item) {
     return item ? EquipmentDataBase::I().GetEquipmentData(item->EquipmentID) : std::nullopt;
@@ -76,18 +87,6 @@ void WorkshopClear(GameObject* parent) {
     if (!parent) return;
     for (int32_t i = parent->transform()->childCount() - 1; i >= 0; --i)
         engine::Object::DestroyImmediate(parent->transform()->GetChild(i)->gameObject());
-}
-
-// The material list is rebuilt from its own rows' clicks: the old rows leave at the end of the
-// frame (out of sight and out of the list at once), so the pressed row outlives its click.
-void WorkshopClearLater(GameObject* parent) {
-    if (!parent) return;
-    for (int32_t i = parent->transform()->childCount() - 1; i >= 0; --i) {
-        GameObject* row = parent->transform()->GetChild(i)->gameObject();
-        row->transform()->SetParent(nullptr);
-        row->SetActive(false);
-        engine::Object::Destroy(row);
-    }
 }
 
 void WorkshopToast(std::string_view key) {
@@ -141,7 +140,15 @@ void WorkshopBuild(GameObject& root) {
                                                           &UIEquipment::OnClick_SubToggle, 120, 40),
                                             {200.0f + 130.0f * i, 260, 0})
                                       ->gameObject()});
-    p->grid_Material = Build::At(Build::Grid(root, "grid_Material", 110, 110, 4), {200, 190, 0})->gameObject();
+    auto* sv = Build::At(Build::ScrollView(root, "sv_Material", 460, 440, engine::ui::UIScrollView::Movement::Vertical, 501),
+                         {365, 30, 0});
+    auto* grid = Build::At(Build::Grid(sv, "grid_Material", kWorkshopCell, kWorkshopCell, kWorkshopColumns), {0, 160, 0});
+    p->grid_Material = grid->gameObject();
+    auto* list = sv->gameObject()->AddComponent<UIScrollView3>();
+    list->grid = grid;
+    list->ItemSize = engine::Vector2(kWorkshopCell, kWorkshopCell);
+    list->SetGroupSize(kWorkshopColumns);
+    p->materialList = list;
     p->label_NoMaterialLabel = Build::At(Build::Label(root, "label_NoMaterialLabel"), {350, 100, 0});
     // Reinforce.
     GameObject* r = (p->obj_Reinforce = Build::At(Build::Child(&root, "obj_Reinforce"), {-350, 0, 0})).get();
@@ -233,6 +240,7 @@ void WorkshopBuild(GameObject& root) {
 }  // namespace
 
 TOV_UI_POPUP_TEMPLATE(UIEquipment, WorkshopBuild);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_EquipMaterial, "listitem/ListItem_EquipMaterial", WorkshopBuildMaterialRow);
 TOV_CONTENT_SCREEN("UIEquipment", [] { return UIEquipment::GetActive(); });
 // Opening by name: {"tab"} (Reinforce when absent) and an optional {"id"} of the item to select.
 TOV_CONTENT_CALL("UIEquipment", [](const SocketJSONObject::Ptr& arg) {
@@ -563,23 +571,40 @@ void UIEquipment::RebuildList() {
     FillList();
 }
 
+// The recycling list keeps its rows (the pressed one outlives its click) and fills them again.
 void UIEquipment::FillList() {
-    GameObject* grid = grid_Material.get();
-    WorkshopClearLater(grid);
-    for (size_t i = 0; grid && i < compareItems.size(); ++i) {
-        UIListItem_Item* icon = UIListItem_Item::Make(grid->transform(), compareItems[i], false, "Material " + std::to_string(i + 1));
-        if (!icon) continue;
-        icon->InitInfo(compareItems[i], false, nullptr, false, true);
-        if (toggleUIType == Tab::Reinforce && selectReinforceItem) {
-            const bool selected = compareItems[i] == selectReinforceItem;
-            icon->SetSelect(selected ? UIListItem_Item::SelectMode::ToggleOnSelect : UIListItem_Item::SelectMode::None);
-            icon->SetEquip(!selected && compareItems[i]->GetUnitID() != 0);
+    UIScrollView3* list = materialList.get();
+    if (list) {
+        if (list->RowTemplate.empty()) {
+            list->SetTemplate("listitem", "ListItem_EquipMaterial");
+            engine::Ref<UIEquipment> self(this);
+            list->Initialize(static_cast<int32_t>(compareItems.size()), [self](UIScrollView3Item* item) {
+                if (UIEquipment* w = self.get()) w->OnMaterialUpdate(item);
+            });
+        } else {
+            list->SetTotalSize(static_cast<int32_t>(compareItems.size()));
         }
-        Build::Button(icon->gameObject(), "btn_Material", "", this, &UIEquipment::OnClick_MaterialList, 100, 100, 5);
     }
-    if (grid)
-        if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
     SetEmptyLabel();
+}
+
+void UIEquipment::OnMaterialUpdate(UIScrollView3Item* item) {
+    if (!item || item->Index < 0 || static_cast<size_t>(item->Index) >= compareItems.size()) return;
+    const EquipPtr& data = compareItems[static_cast<size_t>(item->Index)];
+    GameObject* row = item->gameObject();
+    row->set_name("Material " + std::to_string(item->Index + 1));
+    auto* icon = row->GetComponentInChildren<UIListItem_Item>(true);
+    if (!icon) return;
+    icon->InitInfo(data, false, nullptr, false, true);
+    if (toggleUIType == Tab::Reinforce && selectReinforceItem) {
+        const bool selected = data == selectReinforceItem;
+        icon->SetSelect(selected ? UIListItem_Item::SelectMode::ToggleOnSelect : UIListItem_Item::SelectMode::None);
+        icon->SetEquip(!selected && data->GetUnitID() != 0);
+    } else {
+        icon->SetSelect(UIListItem_Item::SelectMode::None);
+    }
+    if (!row->transform()->Find("btn_Material"))
+        Build::Button(row, "btn_Material", "", this, &UIEquipment::OnClick_MaterialList, 100, 100, 5);
 }
 
 void UIEquipment::SetEmptyLabel() {
@@ -597,11 +622,9 @@ void UIEquipment::SetEmptyLabel() {
 
 void UIEquipment::OnClick_MaterialList(GameObject* pressed) {
     if (presenting || !pressed || !pressed->transform()->parent()) return;
-    GameObject* row = pressed->transform()->parent()->gameObject();
-    const std::string& name = row->name();
-    const auto at = name.rfind(' ');
-    const size_t index = at == std::string::npos ? 0 : std::stoul(name.substr(at + 1));
-    if (index >= 1 && index <= compareItems.size()) MaterialClickEvent(compareItems[index - 1]);
+    auto* row = pressed->transform()->parent()->gameObject()->GetComponent<UIScrollView3Item>();
+    if (row && row->Index >= 0 && static_cast<size_t>(row->Index) < compareItems.size())
+        MaterialClickEvent(compareItems[static_cast<size_t>(row->Index)]);
 }
 
 void UIEquipment::MaterialClickEvent(const EquipPtr& item) {

@@ -25,6 +25,8 @@ namespace qoDB {
 class EquipmentItem;
 }
 class UIListItem_Item;
+class UIScrollView3;
+class UIScrollView3Item;
 
 class UIEquipment : public UIPopupBase<UIEquipment> {
 public:
@@ -58,6 +60,8 @@ public:
     float vfxEffectWaitTime = 0.5f, vfxGetWaitTime = 0.5f;
 
     // The tab panels and their parts.
+    // The material list: a recycling list whose rows sit in grid_Material.
+    engine::Ref<UIScrollView3> materialList;
     engine::Ref<engine::GameObject> grid_Material, obj_Reinforce, obj_Elevate, obj_Break, obj_Smelt, obj_Compose;
     engine::Ref<engine::ui::UILabel> label_NoMaterialLabel;
     engine::Ref<engine::GameObject> tr_ReinforceItem_Pos, obj_ReinforceSuccessRate, obj_ReinforceBonusRate,
@@ -110,6 +114,7 @@ public:
     void OnClick_SubToggle(engine::GameObject* clicked);
     void MaterialClickEvent(const EquipPtr& item);
     void OnClick_MaterialList(engine::GameObject* pressed);
+    void OnMaterialUpdate(UIScrollView3Item* item);
     void RecvUpgradePacket(EquipPtr recvItem, int32_t successType);
     void RecvBreakPacket(std::string desc);
     void OnClick_Exit();

@@ -35,6 +35,7 @@
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "ui/framework/UIScrollView3.h"
 
 namespace inventory_screens_test {
 
@@ -556,6 +557,27 @@ TEST_F(InventoryScreensTest, RegisterAllTakesMaterialsUntilThePointsAreMetAndThe
     w->MaterialClickEvent(w->compareItems.front());
     EXPECT_EQ(Toast(), "Txt_Compose_Same_Equip_Message");
     EXPECT_EQ(w->composeEquipList.size(), 2u);
+}
+
+// The material list recycles its rows: a long list makes only the rows in view, fills them again
+// after a press, and the pressed row lives on.
+TEST_F(InventoryScreensTest, TheMaterialListRecyclesItsRowsAndAPressSelectsThatRowsItem) {
+    for (int64_t id = 1; id <= 40; ++id) Item(id, id % 2 ? 9001 : 9101);
+    UIEquipment* w = UIEquipment::Open(UIEquipment::ToggleUIType::Reinforce, nullptr);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->compareItems.size(), 40u);
+    const auto rows = w->grid_Material->GetComponentsInChildren<UIScrollView3Item>(true);
+    EXPECT_LT(rows.size(), 40u);
+    EXPECT_GE(rows.size(), 4u);
+    engine::Transform* b = w->grid_Material->transform()->Find("Material 2/btn_Material");
+    ASSERT_TRUE(b);
+    engine::Ref<engine::GameObject> pressed(b->gameObject());
+    ASSERT_TRUE(engine::ui::UIDriver::Click(pressed.get()));
+    ASSERT_TRUE(w->selectReinforceItem);
+    EXPECT_EQ(w->selectReinforceItem, w->compareItems[1]);
+    Frame();
+    EXPECT_TRUE(pressed.get());
+    EXPECT_EQ(w->grid_Material->GetComponentsInChildren<UIScrollView3Item>(true).size(), rows.size());
 }
 
 // The tutorial's workshop targets: the reinforce button only on its tab, the first material row on
