@@ -82,12 +82,19 @@ public:
     Renderer() = default;
     // A copy shares the original's shared material and makes its own copy anew.
     Renderer(const Renderer& other)
-        : Behaviour(other), sharedMaterial(other.sharedMaterial), lightmapIndex(other.lightmapIndex) {}
+        : Behaviour(other),
+          sharedMaterial(other.sharedMaterial),
+          lightmapIndex(other.lightmapIndex),
+          sortingOrder(other.sortingOrder),
+          sortingLayerName(other.sortingLayerName) {}
     Component* CloneTo(GameObject& target) const override;
 
     MaterialPtr sharedMaterial;
     // The scene light map this renderer reads (-1: none).
     int32_t lightmapIndex = -1;
+    // Where the renderer draws among the interface's panels.
+    int32_t sortingOrder = 0;
+    std::string sortingLayerName;
 
     // The renderer's own copy of the shared material, made on first use (nullptr without a
     // shared material). Writes to it leave the shared material and other renderers alone.

@@ -569,6 +569,12 @@ bool NotifyManager::GetManufactureNoti(int32_t id) const {
     return Contains(manufactureNotiList, id);
 }
 
+bool NotifyManager::GetManufactureTypeNoti(EUtil::ManufactureCategory category) const {
+    for (const auto& recipe : qoDB::ContentTables::GetManufactureDatas())
+        if (recipe.Category == category && Contains(manufactureNotiList, recipe.ID)) return true;
+    return false;
+}
+
 void NotifyManager::SetManufactureNotiSaveLocal(int32_t id) {
     if (!Contains(manufactureSaveNoti, id)) manufactureSaveNoti.push_back(id);
     std::erase(manufactureNotiList, id);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/EnumNames.h"
+#include "core/enums/EnumDecls.h"
 #include "engine/Ref.h"
 
 namespace engine {
@@ -489,6 +490,8 @@ public:
     // the seen list. Running it twice gives the same result.
     void ManufacturePossibleCheck();
     bool GetManufactureNoti(int32_t id) const;
+    // Whether some recipe of the category carries a new mark.
+    bool GetManufactureTypeNoti(EUtil::ManufactureCategory category) const;
     void SetManufactureNotiSaveLocal(int32_t id);
     void DeletemanufactureNotiSaveLocal(int32_t id);
 

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/EventDelegate.h"
 #include "engine/ui/UIButton.h"
+#include "tutorial/TutorialController.h"
 
 namespace Tutorial {
 
@@ -20,6 +21,11 @@ std::map<AlarmPosition, TutorialFunc::Resolver>& TargetResolvers() {
 }  // namespace
 
 bool TutorialFunc::posCheck = false;
+std::optional<TutorialUISetInfo> TutorialFunc::SetInfo;
+
+bool TutorialFunc::IsTutoUISetInfo(Tutorial_TargetUI ui, Tutorial_SetUIType setUIType) {
+    return TutorialController::IsTutorial() && SetInfo && SetInfo->TargetUI == ui && SetInfo->SetUIType == setUIType;
+}
 
 std::map<Alarm, AlarmPosition>& TutorialFunc::LatestAlarm() {
     static std::map<Alarm, AlarmPosition> latest;

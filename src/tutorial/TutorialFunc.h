@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 
+#include "core/enums/UiEnums.h"
 #include "engine/Math.h"
 #include "tutorial/UITutorial.h"
 
@@ -29,8 +31,30 @@ enum class AlarmPosition : int32_t {
     MakeButton = 610,
     AdventureModeBtn = 2000,
     UIFormation_Start = 2110,
+    UIReinforceUpgradePopup_ReinforceButton = 2380,
     UIDailyDungeon_BattleStart = 2582,
     UISummon_Exit = 3330,
+    UIInveotory_InventoryItem = 3920,
+    UIReinforceUpgrade_CurrencyItem = 4010,
+    UIReinforceUpgrade_UpgradeBtn = 4020,
+    UIMakingPopup_ItemEquip = 4110,
+    UIMakingPopup_MakingBtn = 4130,
+    UIMakingPopup_OtherTab = 4140,
+    UIAltarEquip_ReinforceAttackItem = 4900,
+    UIAltarEquip_ToggleBtnFromValue = 4910,
+    UIAltarEquip_ComposeMainItem = 4950,
+    UIAltarEquip_ComposeStonePos = 4951,
+    UIAltarEquip_ComposeMaterials = 4952,
+};
+
+using EUtil::Tutorial_SetUIType;
+using EUtil::Tutorial_TargetUI;
+
+// A step's pending list arrangement; the screen that applies it clears it.
+struct TutorialUISetInfo {
+    Tutorial_TargetUI TargetUI = Tutorial_TargetUI::UIUnitList;
+    int32_t TargetValue = 0, SubValue1 = 0, SubValue2 = 0;
+    Tutorial_SetUIType SetUIType = Tutorial_SetUIType::Sort;
 };
 
 class TutorialFunc {
@@ -53,6 +77,10 @@ public:
     // Performs the target's own action: presses its button (on it, else the first among its
     // children); a target without a button is logged.
     static void AlarmClickNext(AlarmPosition pos, int32_t value);
+
+    // The pending arrangement; read only while a tutorial runs.
+    static std::optional<TutorialUISetInfo> SetInfo;
+    static bool IsTutoUISetInfo(Tutorial_TargetUI ui, Tutorial_SetUIType setUIType);
 
     static bool IsLatestAlarmPos(Alarm alarm, AlarmPosition pos);
     static void AddLatestAlarmPos(Alarm alarm, AlarmPosition pos);

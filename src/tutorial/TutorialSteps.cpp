@@ -16,6 +16,7 @@
 #include "tutorial/ClickSteps.h"
 #include "tutorial/GuideDialogue.h"
 #include "tutorial/PointerSteps.h"
+#include "tutorial/ScreenSetupSteps.h"
 #include "tutorial/StoryBattleSteps.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/UITutorial.h"
@@ -443,6 +444,7 @@ TutorialSequence* AddStepOfKind(engine::GameObject& go, std::string_view kind) {
     if (TutorialSequence* guide = AddGuideDialogueStepOfKind(go, kind)) return guide;
     if (TutorialSequence* click = AddClickStepOfKind(go, kind)) return click;
     if (TutorialSequence* shown = AddPresentationStepOfKind(go, kind)) return shown;
+    if (TutorialSequence* setup = AddScreenSetupStepOfKind(go, kind)) return setup;
     return nullptr;
 }
 

@@ -2,7 +2,7 @@
 // driven by its built-in inventory-road script: the inventory from the lobby ("lobby:equiplist"),
 // one plain weapon broken in break mode, one slot extension, one box opened, the workshop from the
 // content list with one reinforcement, one craft from the HUD's crafting button with its
-// new-item presentation, and back in the lobby.
+// new-item presentation, and back in the lobby; and the same road when the servers refuse once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,7 +28,8 @@ TEST(InventoryRoadTest, TheInventoryWorkshopAndCraftingAreWalkedFromTheLobbyAndB
         EXPECT_TRUE(has(std::string("script inventory-road: ") + step)) << step << "\n" << out;
     // The broken weapon left, the slot counter grew by one step, a box was used up, and the craft
     // added its weapon.
-    EXPECT_TRUE(has("inventory: item 9100001 broken, slots 30 -> 35, boxes 2 -> 1, reinforced yes, crafted weapons 1 -> 2"))
+    EXPECT_TRUE(has("inventory: item 9100001 broken, slots 30 -> 35, boxes 2 -> 1, reinforced yes (failed tries 0), "
+                    "crafted weapons 1 -> 2"))
         << out;
     EXPECT_TRUE(has(" 0 errors")) << out;
 
@@ -55,6 +56,34 @@ TEST(InventoryRoadTest, TheInventoryWorkshopAndCraftingAreWalkedFromTheLobbyAndB
     EXPECT_EQ(breakIds, "[9100001]");
     EXPECT_EQ(breakCounts, "[10]");
     EXPECT_EQ(craftCopies, "[9200001]");
+}
+
+// The servers refuse the first break, extension and craft and fail the reinforcement: each refusal
+// shows its message, the screen stays as it was, and the second press goes through.
+TEST(InventoryRoadTest, RefusedBreaksExtensionsAndCraftsShowTheirMessageAndTheNextPressWorks) {
+    RoadServers servers = RoadServers::Env("TOV_WORKSHOP_REFUSE_ONCE",
+                                           "game:breakquip:1201,inventory:extend:1201,lobby:setmanufacture:1201");
+    servers.env.emplace_back("TOV_REINFORCE_FAIL", "1");
+    RoadRun run("inventory-road", 240, {}, servers);
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    for (const char* refused : {"the break was refused: \"[2e2825]1201[-]\"", "the extension was refused: \"[2e2825]1201[-]\"",
+                                "the craft was refused: \"[2e2825]1201[-]\""})
+        EXPECT_TRUE(run.Has(std::string("script inventory-road: ") + refused)) << refused << "\n" << run.out;
+    // Nothing was lost to a refusal: one break, one extension step, one craft; the failed
+    // reinforcement counts its try.
+    EXPECT_TRUE(run.Has("inventory: item 9100001 broken, slots 30 -> 35, boxes 2 -> 1, reinforced yes (failed tries 1), "
+                        "crafted weapons 1 -> 2"))
+        << run.out;
+    int refusals = 0, breaks = 0, crafts = 0;
+    for (const auto& e : run.servers->Events()) {
+        if (e.ev == "refused") ++refusals;
+        if (e.ev == "game:breakquip") ++breaks;
+        if (e.ev == "lobby:setmanufacture") ++crafts;
+    }
+    EXPECT_EQ(refusals, 3);
+    EXPECT_EQ(breaks, 1);
+    EXPECT_EQ(crafts, 1);
 }
 
 }  // namespace

@@ -25,6 +25,10 @@ struct InventoryRoadState {
     bool boxAsked = false, boxOpened = false, inventoryClosed = false;
     bool workshopOpened = false, reinforceAsked = false, reinforcePlayed = false, reinforced = false, workshopClosed = false;
     bool craftOpened = false, craftAsked = false, presented = false, craftClosed = false;
+    // A refused break or craft: its message was closed and the press may come again, once.
+    bool breakRefused = false, breakRetried = false, craftRefused = false, craftRetried = false;
+    bool extendRefused = false, extendRetried = false;
+    int32_t reinforceTries = 0;
     int32_t slotsBefore = 0, slotsAfter = 0;
     int64_t boxesBefore = 0, boxesAfter = 0;
     int64_t weaponsBefore = 0, weaponsAfter = 0;
@@ -107,7 +111,12 @@ HeadlessScript::Script InventoryRoad() {
         UIEquipment* w = UIEquipment::GetActive() ? UIEquipment::GetInst() : nullptr;
         if (w) r.workshopOpened = true;
         if (r.reinforceAsked && w && w->presenting) r.reinforcePlayed = true;
-        if (r.reinforcePlayed && w && !w->presenting) r.reinforced = true;
+        if (r.reinforcePlayed && w && !w->presenting && !r.reinforced) {
+            r.reinforced = true;
+            qoTables* t = Tables();
+            const auto item = t ? t->GetEquipmentItemFromUniqId(kInventoryRoadReinforced) : nullptr;
+            r.reinforceTries = item ? item->tryCount : -1;
+        }
         if (r.reinforced && !w) r.workshopClosed = true;
         if (UIMakingPopup::GetActive() && !r.craftOpened) {
             r.craftOpened = true;
@@ -143,16 +152,19 @@ HeadlessScript::Script InventoryRoad() {
     }));
     Rule confirm = rule("inventory: break", [&r] {
         UIInventory_Popup_Pax* p = InventoryRoadPopup();
-        return p && p->breakMode && p->breakItems.size() == 1 && !r.breakAsked && InventoryRoadIdle()
+        const bool again = r.breakRefused && !r.breakRetried;
+        return p && p->breakMode && p->breakItems.size() == 1 && (!r.breakAsked || again) && InventoryRoadIdle()
                    ? std::string("UIInventoryPopup/obj_BreakBtns/btn_BreakConfirm")
                    : "-";
     });
+    confirm.maxTimes = 2;
     s.rules.push_back(confirm);
     s.rules.push_back(rule("inventory: slots", [&r, watch] {
         watch();
-        return r.broken && !r.extendAsked && InventoryRoadIdle() ? std::string("UIInventoryPopup/obj_SlotCnt/btn_Plus") : "-";
-    }));
-    s.rules.push_back(rule("extension: buy", [] { return std::string("UIInventoryExtendPopup/btn_Buy"); }));
+        const bool again = r.extendRefused && !r.extendRetried;
+        return r.broken && (!r.extendAsked || again) && InventoryRoadIdle() ? std::string("UIInventoryPopup/obj_SlotCnt/btn_Plus") : "-";
+    }, 2));
+    s.rules.push_back(rule("extension: buy", [] { return std::string("UIInventoryExtendPopup/btn_Buy"); }, 2));
     s.rules.push_back(rule("inventory: box", [&r, watch] {
         watch();
         if (!r.extended || r.boxAsked || !InventoryRoadIdle()) return std::string("-");
@@ -178,7 +190,7 @@ HeadlessScript::Script InventoryRoad() {
         if (!w || w->selectReinforceItem || r.reinforceAsked) return std::string("-");
         for (size_t i = 0; i < w->compareItems.size(); ++i)
             if (w->compareItems[i]->ID == kInventoryRoadReinforced)
-                return "UIEquipment/grid_Material/Material " + std::to_string(i + 1) + "/btn_Material";
+                return "UIEquipment/sv_Material/grid_Material/Material " + std::to_string(i + 1) + "/btn_Material";
         return std::string("-");
     }));
     s.rules.push_back(rule("workshop: reinforce", [&r] {
@@ -197,8 +209,11 @@ HeadlessScript::Script InventoryRoad() {
         return r.workshopClosed && !r.craftOpened && InLobby() ? std::string("Btn_Manufacture/UnLock") : "-";
     }));
     s.rules.push_back(rule("crafting: make", [&r] {
-        return UIMakingPopup::GetActive() && !r.craftAsked && !MessageOpen() ? std::string("UIMakingPopup/obj_RightLine/btn_Make") : "-";
-    }));
+        const bool again = r.craftRefused && !r.craftRetried;
+        return UIMakingPopup::GetActive() && (!r.craftAsked || again) && !MessageOpen()
+                   ? std::string("UIMakingPopup/obj_RightLine/btn_Make")
+                   : "-";
+    }, 2));
     s.rules.push_back(rule("new item: close", [watch] {
         watch();
         return std::string("UIDirection_Itemnew/btn_Exit");
@@ -208,6 +223,22 @@ HeadlessScript::Script InventoryRoad() {
         return r.presented && !UIDirection_Itemnew::GetActive() && UIMakingPopup::GetActive() ? std::string("UIMakingPopup/btn_Exit") : "-";
     }));
     s.beforeClick = [&r](const std::string& name) {
+        // The only plain message between a sent break or craft and its result is the refusal.
+        if (name == "notice: ok" && r.breakAsked && !r.broken && !r.breakRefused) {
+            Say("inventory-road: the break was refused: " + ScreenTexts("UICommonPopup"));
+            r.breakRefused = true;
+        }
+        if (name == "notice: ok" && r.craftAsked && !r.presented && !r.craftRefused) {
+            Say("inventory-road: the craft was refused: " + ScreenTexts("UICommonPopup"));
+            r.craftRefused = true;
+        }
+        if (name == "notice: ok" && r.extendAsked && !r.extended && !r.extendRefused) {
+            Say("inventory-road: the extension was refused: " + ScreenTexts("UICommonPopup"));
+            r.extendRefused = true;
+        }
+        if (name == "inventory: slots" && r.extendAsked) r.extendRetried = true;
+        if (name == "inventory: break" && r.breakAsked) r.breakRetried = true;
+        if (name == "crafting: make" && r.craftAsked) r.craftRetried = true;
         if (name == "inventory: break") r.breakAsked = true;
         if (name == "inventory: slots") r.extendAsked = true;
         if (name == "box: use") r.boxAsked = true;
@@ -223,7 +254,7 @@ HeadlessScript::Script InventoryRoad() {
         return "inventory: item " + std::to_string(kInventoryRoadBroken) + (r.broken ? " broken" : " not broken") +
                ", slots " + std::to_string(r.slotsBefore) + " -> " + std::to_string(r.slotsAfter) + ", boxes " +
                std::to_string(r.boxesBefore) + " -> " + std::to_string(r.boxesAfter) + ", reinforced " +
-               (r.reinforced ? "yes" : "no") + ", crafted weapons " + std::to_string(r.weaponsBefore) + " -> " +
+               (r.reinforced ? "yes" : "no") + " (failed tries " + std::to_string(r.reinforceTries) + "), crafted weapons " + std::to_string(r.weaponsBefore) + " -> " +
                std::to_string(r.weaponsAfter);
     };
     return s;

@@ -1,31 +1,40 @@
 #include "screens/crafting/UIMakingPopup.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
 #include "data/EquipmentDataBase.h"
+#include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Material.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIGrid.h"
 #include "net/ContentRequests.h"
 #include "net/SocketRequests.h"
 #include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "screens/lobby/LobbyUi.h"
 #include "state/ContentTables.h"
 #include "state/DispatchRecords.h"
 #include "state/EquipmentItem.h"
+#include "state/EquipmentTexts.h"
 #include "state/EventManager.h"
 #include "state/ItemInfo.h"
 #include "state/NotifyManager.h"
 #include "state/RPro.h"
 #include "state/UnitFormulas.h"
 #include "state/qoTables.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialFunc.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "ui/framework/UIScrollView3.h"
 #include "ui/widgets/UIListItem_Item.h"
+#include "ui/widgets/UnitModels.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -37,7 +46,8 @@ namespace {
 using Cat = EUtil::ManufactureCategory;
 using CraftInfo = UIMakingPopup::InfoPtr;
 using CraftEquip = std::shared_ptr<qoDB::EquipmentItem>;
-constexpr int32_t kCraftWaitEquipMaking = 430;
+constexpr int32_t kCraftWearerSortingOrder = 13;
+constexpr int32_t kCraftWearerLayer = 22;
 
 void CraftClear(GameObject* parent) {
     if (!parent) return;
@@ -81,8 +91,12 @@ std::shared_ptr<qoDB::ItemInfo> CraftResultItem(const qoDB::ManufactureRow& row)
 void CraftBuildPopup(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIMakingPopup>(root, 610);
     const char* tabs[] = {"Toggle_Weapon", "Toggle_Armor", "Toggle_Acc", "Toggle_Event"};
-    for (int32_t i = 0; i < 4; ++i)
-        Build::At(Build::Button(root, tabs[i], tabs[i] + 7, p, &UIMakingPopup::OnClick_TopToggle, 120, 50), {-560.0f + 130.0f * i, 320, 0});
+    for (int32_t i = 0; i < 4; ++i) {
+        p->toggles[i] = Build::At(Build::Button(root, tabs[i], tabs[i] + 7, p, &UIMakingPopup::OnClick_TopToggle, 120, 50),
+                                  {-560.0f + 130.0f * i, 320, 0})
+                            ->gameObject();
+        p->obj_ToggleNoti[i] = LobbyUi::Hidden(Build::At(Build::Label(p->toggles[i].get(), "obj_Noti", "N"), {50, 20, 0})->gameObject());
+    }
     for (int32_t i = 0; i < 6; ++i)
         Build::At(Build::Button(root, "SubToggle_" + std::to_string(i), std::to_string(i), p, &UIMakingPopup::OnClick_SubToggle, 50, 36),
                   {-560.0f + 56.0f * i, 275, 0});
@@ -107,10 +121,28 @@ void CraftBuildPopup(GameObject& root) {
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIMakingPopup::OnClick_Exit, 50, 50), {590, 330, 0});
 }
 
+constexpr float kCraftCopyRowWidth = 360.0f;
+constexpr float kCraftCopyRowHeight = 90.0f;
+
+void CraftBuildCopyRow(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    root.AddComponent<UIScrollView3Item>();
+    auto* row = root.AddComponent<UIListItem_MakingEquip>();
+    row->tr_Item = Build::At(Build::Child(&root, "tr_Item"), {-130, 0, 0});
+    row->label_Ap = Build::At(Build::Label(root, "label_Ap"), {-20, 15, 0});
+    row->label_Hp = Build::At(Build::Label(root, "label_Hp"), {-20, -15, 0});
+    row->btn_Equip = Build::At(Build::Button(root, "btn_Equip", "Use", row, &UIListItem_MakingEquip::OnClick_Equip, 100, 50), {120, 0, 0})->gameObject();
+}
+
 void CraftBuildEquipPopup(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIMakingEquipPopup>(root, 640);
     p->currentItem = Build::At(Build::Child(&root, "currentItem"), {-250, 150, 0});
-    p->grid = Build::At(Build::Grid(root, "grid", 360, 90, 1), {50, 150, 0})->gameObject();
+    auto* sv = Build::At(Build::ScrollView(root, "scrollView", 380, 420, engine::ui::UIScrollView::Movement::Vertical, 641), {50, 0, 0});
+    auto* grid = Build::At(Build::Grid(sv, "grid", kCraftCopyRowWidth, kCraftCopyRowHeight), {0, 160, 0});
+    auto* list = sv->gameObject()->AddComponent<UIScrollView3>();
+    list->grid = grid;
+    list->ItemSize = engine::Vector2(kCraftCopyRowWidth, kCraftCopyRowHeight);
+    p->scrollView = list;
     p->obj_NoneEquip = LobbyUi::Hidden(Build::Label(root, "obj_NoneEquip", qoLocalization::Get("Txt_Itemlist_Upgrade_None"))->gameObject());
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIMakingEquipPopup::OnClick_Exit, 50, 50), {350, 250, 0});
 }
@@ -131,6 +163,7 @@ void CraftBuildItemNew(GameObject& root) {
 
 TOV_UI_POPUP_TEMPLATE(UIMakingPopup, CraftBuildPopup);
 TOV_UI_POPUP_TEMPLATE(UIMakingEquipPopup, CraftBuildEquipPopup);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_MakingEquip, UIListItem_MakingEquip::kTemplate, CraftBuildCopyRow);
 TOV_UI_POPUP_TEMPLATE(UIDirection_Itemnew, CraftBuildItemNew);
 TOV_CONTENT_SCREEN("UIMakingPopup", [] { return UIMakingPopup::GetActive(); });
 // The recipe-list reply: {"count": [{"id", "count"}], "category"}.
@@ -166,6 +199,41 @@ TOV_CONTENT_CALL("UIDirection_Itemnew.Initialize", [](const SocketJSONObject::Pt
     UIDirection_Itemnew::SetActive(true);
     if (UIDirection_Itemnew* p = UIDirection_Itemnew::GetInst()) p->Initialize(item, static_cast<Cat>(CraftArgInt(arg, "category")));
 });
+
+// The tutorial's targets on the crafting screen: the recipe row of a result item, the craft
+// button and the other category's tab.
+namespace {
+
+UIMakingPopup* CraftOpen() {
+    return UIMakingPopup::GetActive() ? UIMakingPopup::GetInst() : nullptr;
+}
+
+[[maybe_unused]] const bool kCraftTutorialTargets = [] {
+    using Tutorial::AlarmPosition;
+    using Tutorial::TutorialFunc;
+    TutorialFunc::RegisterTarget(AlarmPosition::UIMakingPopup_ItemEquip, [](int32_t itemId) -> GameObject* {
+        UIMakingPopup* p = CraftOpen();
+        if (!p || !p->grid_ItemList) return nullptr;
+        for (size_t i = 0; i < p->_compareItems.size(); ++i)
+            if (p->_compareItems[i]->Data.ItemID == itemId) {
+                engine::Transform* b = p->grid_ItemList->transform()->Find("ListItem_MakeItemList " + std::to_string(i + 1) + "/btn_Select");
+                return b ? b->gameObject() : nullptr;
+            }
+        return nullptr;
+    });
+    TutorialFunc::RegisterTarget(AlarmPosition::UIMakingPopup_MakingBtn, [](int32_t) -> GameObject* {
+        UIMakingPopup* p = CraftOpen();
+        engine::Transform* b = p && p->obj_RightLine ? p->obj_RightLine->transform()->Find("btn_Make") : nullptr;
+        return b ? b->gameObject() : nullptr;
+    });
+    TutorialFunc::RegisterTarget(AlarmPosition::UIMakingPopup_OtherTab, [](int32_t) -> GameObject* {
+        UIMakingPopup* p = CraftOpen();
+        return p ? p->toggles[static_cast<size_t>(Cat::Etc) - 1].get() : nullptr;
+    });
+    return true;
+}();
+
+}  // namespace
 
 // ---- the crafting screen -------------------------------------------------------------------------------
 
@@ -210,6 +278,14 @@ std::vector<UIMakingPopup::InfoPtr> UIMakingPopup::SetCompareList(std::vector<In
         if (a->IsMakeable() != b->IsMakeable()) return a->IsMakeable();
         return asc ? a->Data.Order > b->Data.Order : a->Data.Order < b->Data.Order;
     });
+    // A tutorial may ask for its recipe first.
+    using Tutorial::TutorialFunc;
+    if (TutorialFunc::IsTutoUISetInfo(Tutorial::Tutorial_TargetUI::UIMaking_Equip, Tutorial::Tutorial_SetUIType::Sort)) {
+        const int32_t target = TutorialFunc::SetInfo->TargetValue;
+        auto it = std::find_if(list.begin(), list.end(), [target](const InfoPtr& i) { return i->Id == target; });
+        if (it != list.end()) std::rotate(list.begin(), it, it + 1);
+        TutorialFunc::SetInfo.reset();
+    }
     return list;
 }
 
@@ -217,6 +293,12 @@ void UIMakingPopup::Initialize(std::vector<InfoPtr> data) {
     _data = std::move(data);
     _currentClass = 0;
     SelectTopToggle(_currentCategory);
+    SetToggleNoti();
+}
+
+void UIMakingPopup::SetToggleNoti() {
+    for (size_t i = 0; i < obj_ToggleNoti.size(); ++i)
+        Show(obj_ToggleNoti[i].get(), NotifyManager::Current().GetManufactureTypeNoti(static_cast<Cat>(i + 1)));
 }
 
 void UIMakingPopup::SelectTopToggle(Cat category) {
@@ -240,6 +322,28 @@ void UIMakingPopup::ReInitialize(int32_t manuId, int32_t made) {
     _currentData = SetTargetData(_data, _currentCategory, _currentClass);
     _compareItems = SetCompareList(_currentData);
     SetScrollView(false);
+    SetToggleNoti();
+}
+
+void UIMakingPopup::ReInitTuto() {
+    if (!_currentInfo) return;
+    _currentInfo->LeftMaxCount += 1;
+    ReInitialize(_currentInfo->Id, 0);
+}
+
+UIMakingPopup::InfoPtr UIMakingPopup::GetManufactureInfo(int32_t itemId) const {
+    for (const auto& i : _compareItems)
+        if (i && i->Data.ItemID == itemId) return i;
+    return nullptr;
+}
+
+UIMakingPopup::InfoPtr UIMakingPopup::GetMakeItemList(int32_t index) const {
+    return index >= 0 && static_cast<size_t>(index) < _compareItems.size() ? _compareItems[static_cast<size_t>(index)] : nullptr;
+}
+
+const qoDB::ManufactureMaterialRow* UIMakingPopup::GetMakeMyList(int32_t index) const {
+    if (!_currentInfo || index < 0 || static_cast<size_t>(index) >= _currentInfo->MaterialDatas.size()) return nullptr;
+    return &_currentInfo->MaterialDatas[static_cast<size_t>(index)];
 }
 
 void UIMakingPopup::SetScrollView(bool changeItem) {
@@ -250,6 +354,7 @@ void UIMakingPopup::SetScrollView(bool changeItem) {
                                                       "ListItem_MakeItemList " + std::to_string(i + 1));
         if (!icon) continue;
         if (!_compareItems[i]->IsMakeable()) icon->SetGray();
+        Show(Build::At(Build::Label(icon->gameObject(), "obj_New", "N"), {35, 35, 0})->gameObject(), CraftNoti(_compareItems[i]));
         Build::Button(icon->gameObject(), "btn_Select", "", this, &UIMakingPopup::OnClick_RecipeRow, 100, 100, 5);
     }
     if (grid)
@@ -450,8 +555,10 @@ void UIMakingPopup::OnClick_RecipeRow(GameObject* pressed) {
     const std::string& name = pressed->transform()->parent()->gameObject()->name();
     const size_t index = std::stoul(name.substr(name.rfind(' ') + 1));
     if (index >= 1 && index <= _compareItems.size()) {
+        if (engine::Transform* mark = pressed->transform()->parent()->Find("obj_New")) mark->gameObject()->SetActive(false);
         NotifyManager::Current().SetManufactureNotiSaveLocal(_compareItems[index - 1]->Id);
         SelectItem(_compareItems[index - 1]);
+        SetToggleNoti();
     }
 }
 
@@ -461,8 +568,11 @@ void UIMakingPopup::OnClick_MaterialRow(GameObject* pressed) {
     const size_t index = std::stoul(name.substr(name.rfind(' ') + 1));
     if (index < 1 || index > _currentInfo->MaterialDatas.size()) return;
     const auto& m = _currentInfo->MaterialDatas[index - 1];
+    // Other materials show where they can be found.
     if (m.ItemType != EUtil::ItemType::EquipItem) {
-        LobbyNavigation::NotBuilt("UIListItem_MakeMyList.OnClick_Select", "the item source popup UIGetPlaceInfoPopup");
+        UIGetPlaceInfoPopup::SetActive(true);
+        if (UIGetPlaceInfoPopup* p = UIGetPlaceInfoPopup::GetInst())
+            p->Initialize(static_cast<int32_t>(m.ItemType), m.ItemID);
         return;
     }
     UIMakingEquipPopup::SetActive(true);
@@ -506,24 +616,54 @@ void UIMakingEquipPopup::Initialize(int32_t itemID) {
     if (current) UIListItem_Item::Make(currentItem->transform(), current, false);
     Show(currentItem.get(), current != nullptr);
     equipmentItems = UIMakingPopup::EligibleCopies(itemID);
-    CraftClear(grid.get());
-    for (size_t i = 0; grid && i < equipmentItems.size(); ++i) {
-        GameObject* row = Build::Child(grid.get(), "ListItem_MakingEquip " + std::to_string(i + 1));
-        UIListItem_Item::Make(row->transform(), equipmentItems[i], false);
-        Build::At(Build::Button(row, "btn_Equip", "Use", this, &UIMakingEquipPopup::OnClick_Equip, 100, 50), {120, 0, 0});
-    }
-    if (grid)
-        if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
     Show(obj_NoneEquip.get(), equipmentItems.empty());
+    UIScrollView3* list = scrollView.get();
+    if (!list) return;
+    if (list->grid) CraftClear(list->grid->gameObject());
+    list->items.clear();
+    list->SetTemplate("listitem", "ListItem_MakingEquip");
+    engine::Ref<UIMakingEquipPopup> self(this);
+    list->Initialize(static_cast<int32_t>(equipmentItems.size()), [self](UIScrollView3Item* item) {
+        if (UIMakingEquipPopup* p = self.get()) p->OnItemUpdate(item);
+    });
+    list->ResetPosition();
 }
 
-void UIMakingEquipPopup::OnClick_Equip(GameObject* pressed) {
-    if (!pressed || !pressed->transform()->parent()) return;
-    const std::string& name = pressed->transform()->parent()->gameObject()->name();
-    const size_t index = std::stoul(name.substr(name.rfind(' ') + 1));
-    if (index < 1 || index > equipmentItems.size()) return;
-    if (UIMakingPopup* making = UIMakingPopup::GetInst()) making->SetMaterialID(_itemId, equipmentItems[index - 1]->ID);
-    SetActive(false);
+void UIMakingEquipPopup::OnItemUpdate(UIScrollView3Item* item) {
+    if (!item || item->Index < 0 || static_cast<size_t>(item->Index) >= equipmentItems.size()) return;
+    if (auto* row = item->gameObject()->GetComponent<UIListItem_MakingEquip>())
+        row->Initialize(equipmentItems[static_cast<size_t>(item->Index)]);
+}
+
+// ---- a copy row --------------------------------------------------------------------------------------
+
+std::pair<std::string, std::string> UIListItem_MakingEquip::StatTexts(const qoDB::EquipmentItem& item) {
+    const auto row = EquipmentDataBase::I().GetEquipmentData(item.EquipmentID);
+    if (!row) return {};
+    if (row->Type == EUtil::EquipmentType::Attack || row->Type == EUtil::EquipmentType::Defense) {
+        const qoDB::StatInfo bonus = EquipmentTexts::GetEquipAddOptionStatOnlyFix(&item);
+        const auto ap = static_cast<int64_t>(std::floor(row->GetAP() / 100.0f + bonus.AP()));
+        const auto hp = static_cast<int64_t>(std::floor(row->GetHP() / 100.0f + bonus.HP()));
+        return {std::to_string(ap), std::to_string(hp)};
+    }
+    return {base::CsFormat::Format("{0}%", row->GetAPRate(false) / 100.0f),
+            base::CsFormat::Format("{0}%", row->GetHPRate(false) / 100.0f)};
+}
+
+void UIListItem_MakingEquip::Initialize(std::shared_ptr<qoDB::EquipmentItem> data) {
+    _data = std::move(data);
+    CraftClear(tr_Item.get());
+    if (!_data) return;
+    UIListItem_Item::Make(tr_Item->transform(), _data, false);
+    const auto [ap, hp] = StatTexts(*_data);
+    SetText(label_Ap.get(), ap);
+    SetText(label_Hp.get(), hp);
+}
+
+void UIListItem_MakingEquip::OnClick_Equip() {
+    if (!_data) return;
+    if (UIMakingPopup* making = UIMakingPopup::GetInst()) making->SetMaterialID(_data->EquipmentID, _data->ID);
+    UIMakingEquipPopup::SetActive(false);
 }
 
 void UIMakingEquipPopup::OnClick_Exit() {
@@ -547,15 +687,34 @@ void UIDirection_Itemnew::Initialize(std::shared_ptr<qoDB::ItemInfo> item, Cat c
     if (exclusive) {
         SetText(label_ExclusiveItemName.get(), qoLocalization::Get(row->NameID));
         SetText(label_ExclusiveItemDesc.get(), qoLocalization::Get(row->DescID));
+        ShowWearer(row->UnitCondition);
     } else {
         SetText(label_ItemName.get(), qoLocalization::Get(UnitFormulas::GetItemRef(itemInfo->ItemType, itemInfo->ItemID).name));
     }
     StartCoroutine(ReportLater());
 }
 
+// The unit's own model (no costume), drawn over the popup's panels, tinted as owned, on the
+// presentation's layer with all its parts.
+void UIDirection_Itemnew::ShowWearer(int32_t unitId) {
+    const auto unit = UnitDataBase::GetUnitMetaData(unitId);
+    charModel = unit ? UnitModels::GetUnitMesh(unit->MeshName, tr_charPos.get()) : nullptr;
+    GameObject* model = charModel.get();
+    if (!model) {
+        Debug::LogWarning("UIDirection_Itemnew: no model for unit " + std::to_string(unitId));
+        return;
+    }
+    for (engine::Renderer* r : model->GetComponentsInChildren<engine::Renderer>(true)) {
+        r->sortingOrder = kCraftWearerSortingOrder;
+        r->sortingLayerName = "UIPopupBase";
+    }
+    UnitModels::SetCharHaveColor(model);
+    CFunc::ChangeLayerAllChild(model, kCraftWearerLayer, true, true);
+}
+
 engine::Routine UIDirection_Itemnew::ReportLater() {
     co_await engine::WaitForSeconds{2.0f};
-    SocketRequestsDetail::WaitAction(kCraftWaitEquipMaking);
+    Tutorial::TutorialController::NextWaitSequence(Tutorial::WaitAction::EquipMaking);
 }
 
 void UIDirection_Itemnew::OnClick_Exit() {

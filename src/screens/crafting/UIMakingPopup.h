@@ -6,10 +6,12 @@
 // Main thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/enums/ItemEnums.h"
@@ -24,7 +26,11 @@ namespace qoDB {
 class EquipmentItem;
 class ItemInfo;
 class ManufactureInfo;
+struct ManufactureMaterialRow;
 }  // namespace qoDB
+
+class UIScrollView3;
+class UIScrollView3Item;
 
 class UIMakingPopup : public UIPopupBase<UIMakingPopup> {
 public:
@@ -36,6 +42,8 @@ public:
 
     engine::Ref<engine::GameObject> grid_ItemList, grid_MaterialList, obj_RightLine, btn_Plus, btn_Minus;
     engine::Ref<engine::ui::UILabel> label_Count, label_ItemName, label_NoneListitem, label_NoneMaterial;
+    // The four category tabs and their new marks, in category order.
+    std::array<engine::Ref<engine::GameObject>, 4> toggles, obj_ToggleNoti;
 
     CompareRarity compareRarity = CompareRarity::All;
     CompareState compareState = CompareState::All;
@@ -66,6 +74,13 @@ public:
     void Initialize(std::vector<InfoPtr> data);
     // After a craft of `made` items of a recipe: its held count grows by that number.
     void ReInitialize(int32_t manuId, int32_t made);
+    // The tutorial's refresh: the selected recipe gets one more craft and the screen redraws
+    // (its crafted count stays).
+    void ReInitTuto();
+    // For the tutorial: the recipe that makes an item; the recipe or material at a position.
+    InfoPtr GetManufactureInfo(int32_t itemId) const;
+    InfoPtr GetMakeItemList(int32_t index) const;
+    const qoDB::ManufactureMaterialRow* GetMakeMyList(int32_t index) const;
     void SelectTopToggle(EUtil::ManufactureCategory category);
     void SelectSubToggle(int32_t index);
     void SelectItem(const InfoPtr& info);
@@ -88,20 +103,40 @@ public:
     void OnStartAfter() override;
     void OnDestroyAfter() override;
 
+    // Each category tab's mark shows while one of its recipes is new.
+    void SetToggleNoti();
+
 private:
     void SetScrollView(bool changeItem);
     void SetAutoMaterialEquipList();
 };
 
+// One owned copy in the material choice: its icon, its attack and health lines and the choose
+// button.
+class UIListItem_MakingEquip : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kTemplate = "listitem/ListItem_MakingEquip";
+    engine::Ref<engine::GameObject> tr_Item, btn_Equip;
+    engine::Ref<engine::ui::UILabel> label_Ap, label_Hp;
+    std::shared_ptr<qoDB::EquipmentItem> _data;
+
+    void Initialize(std::shared_ptr<qoDB::EquipmentItem> data);
+    // Weapons and armour: whole numbers with the fixed option bonus added; others: rates in %.
+    static std::pair<std::string, std::string> StatTexts(const qoDB::EquipmentItem& item);
+    void OnClick_Equip();
+};
+
 class UIMakingEquipPopup : public UIPopupBase<UIMakingEquipPopup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIMakingEquipPopup"};
-    engine::Ref<engine::GameObject> currentItem, grid, obj_NoneEquip;
+    engine::Ref<engine::GameObject> currentItem, obj_NoneEquip;
+    engine::Ref<UIScrollView3> scrollView;
     int32_t _itemId = 0;
     std::vector<std::shared_ptr<qoDB::EquipmentItem>> equipmentItems;
 
     void Initialize(int32_t itemID);
-    void OnClick_Equip(engine::GameObject* pressed);
+    void OnItemUpdate(UIScrollView3Item* item);
+    void SelectClose() { SetActive(false); }
     void OnClick_Exit();
     void OnDisableAfter() override { equipmentItems.clear(); }
 };
@@ -113,11 +148,14 @@ public:
     engine::Ref<engine::ui::UILabel> label_ItemName, label_ExclusiveItemName, label_ExclusiveItemDesc;
     std::shared_ptr<qoDB::ItemInfo> itemInfo;
     EUtil::ManufactureCategory category{};
+    // The model of the only unit that may wear an exclusive item.
+    engine::Ref<engine::GameObject> charModel;
 
     void Initialize(std::shared_ptr<qoDB::ItemInfo> item, EUtil::ManufactureCategory cat);
     void OnClick_Exit();
     void OnDisableAfter() override;
 
 private:
+    void ShowWearer(int32_t unitId);
     engine::Routine ReportLater();
 };

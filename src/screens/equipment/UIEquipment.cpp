@@ -19,8 +19,10 @@
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
+#include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
+#include "screens/shop/summon/UIProbabilityInfoPopup.h"
 #include "state/EquipmentItem.h"
 #include "state/EquipmentTexts.h"
 #include "state/ItemInfo.h"
@@ -28,9 +30,12 @@
 #include "state/UnitFormulas.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialFunc.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "ui/framework/UIScrollView3.h"
 #include "ui/widgets/UIListItem_Item.h"
 
 using engine::GameObject;
@@ -48,9 +53,16 @@ using ET = EUtil::EquipmentType;
 constexpr const char* kWorkshopTabNames[] = {"Toggle_Reinforce", "Toggle_Elevate", "Toggle_Break", "Toggle_Smelt",
                                              "Toggle_Compose"};
 constexpr const char* kWorkshopSubNames[] = {"SubToggle_Attack", "SubToggle_Defense", "SubToggle_Accessory"};
-constexpr int32_t kWaitAltarEquipEnter = 600;
-constexpr int32_t kWaitEquipReinforceShow = 500;
-constexpr int32_t kWaitEquipElevate = 420;
+
+constexpr float kWorkshopCell = 110.0f;
+constexpr int32_t kWorkshopColumns = 4;
+
+// A material row of the recycling list: the item's icon; its press is bound when it is filled.
+void WorkshopBuildMaterialRow(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    root.AddComponent<UIScrollView3Item>();
+    UIListItem_Item::Build(root.transform(), "Item");
+}
 
 std::optional<EquipmentData> WorkshopRow(const WorkEquip& item) {
     return item ? EquipmentDataBase::I().GetEquipmentData(item->EquipmentID) : std::nullopt;
@@ -77,24 +89,12 @@ void WorkshopClear(GameObject* parent) {
         engine::Object::DestroyImmediate(parent->transform()->GetChild(i)->gameObject());
 }
 
-// The material list is rebuilt from its own rows' clicks: the old rows leave at the end of the
-// frame (out of sight and out of the list at once), so the pressed row outlives its click.
-void WorkshopClearLater(GameObject* parent) {
-    if (!parent) return;
-    for (int32_t i = parent->transform()->childCount() - 1; i >= 0; --i) {
-        GameObject* row = parent->transform()->GetChild(i)->gameObject();
-        row->transform()->SetParent(nullptr);
-        row->SetActive(false);
-        engine::Object::Destroy(row);
-    }
-}
-
 void WorkshopToast(std::string_view key) {
     UINotice_Popup::SetActive(true, qoLocalization::Get(key));
 }
 
-void WorkshopWait(int32_t action) {
-    SocketRequestsDetail::WaitAction(action);
+void WorkshopWait(Tutorial::WaitAction action) {
+    Tutorial::TutorialController::NextWaitSequence(action);
 }
 
 // Red below the need, white otherwise.
@@ -140,7 +140,15 @@ void WorkshopBuild(GameObject& root) {
                                                           &UIEquipment::OnClick_SubToggle, 120, 40),
                                             {200.0f + 130.0f * i, 260, 0})
                                       ->gameObject()});
-    p->grid_Material = Build::At(Build::Grid(root, "grid_Material", 110, 110, 4), {200, 190, 0})->gameObject();
+    auto* sv = Build::At(Build::ScrollView(root, "sv_Material", 460, 440, engine::ui::UIScrollView::Movement::Vertical, 501),
+                         {365, 30, 0});
+    auto* grid = Build::At(Build::Grid(sv, "grid_Material", kWorkshopCell, kWorkshopCell, kWorkshopColumns), {0, 160, 0});
+    p->grid_Material = grid->gameObject();
+    auto* list = sv->gameObject()->AddComponent<UIScrollView3>();
+    list->grid = grid;
+    list->ItemSize = engine::Vector2(kWorkshopCell, kWorkshopCell);
+    list->SetGroupSize(kWorkshopColumns);
+    p->materialList = list;
     p->label_NoMaterialLabel = Build::At(Build::Label(root, "label_NoMaterialLabel"), {350, 100, 0});
     // Reinforce.
     GameObject* r = (p->obj_Reinforce = Build::At(Build::Child(&root, "obj_Reinforce"), {-350, 0, 0})).get();
@@ -177,6 +185,7 @@ void WorkshopBuild(GameObject& root) {
     p->label_ElevateNeedGold = Build::At(Build::Label(e, "label_ElevateNeedGold"), {100, -60, 0});
     p->btn_Elevate = Build::At(Build::Button(e, "btn_Elevate", "Elevate", p, &UIEquipment::OnClick_Elevate), {0, -150, 0})->gameObject();
     p->btn_Elevate_Dis = Build::At(Build::Button(e, "btn_Elevate_Dis", "Elevate", p, &UIEquipment::OnClick_ElevateDis), {0, -150, 0})->gameObject();
+    Build::At(Build::Button(e, "btn_ElevateProbability", "?", p, &UIEquipment::OnClick_ElevateProbability, 40, 40), {150, 180, 0});
     // Break.
     GameObject* b = (p->obj_Break = LobbyUi::Hidden(Build::At(Build::Child(&root, "obj_Break"), {-350, 0, 0}))).get();
     for (int32_t i = 0; i < UIEquipment::kBreakSlots; ++i) {
@@ -209,6 +218,7 @@ void WorkshopBuild(GameObject& root) {
     p->label_SmeltNeedGem = Build::At(Build::Label(s, "label_SmeltNeedGem"), {100, -60, 0});
     p->btn_Smelt = Build::At(Build::Button(s, "btn_Smelt", "Smelt", p, &UIEquipment::OnClick_Smelt), {0, -150, 0})->gameObject();
     p->btn_Smelt_Dis = Build::At(Build::Button(s, "btn_Smelt_Dis", "Smelt", p, &UIEquipment::OnClick_SmeltDis), {0, -150, 0})->gameObject();
+    Build::At(Build::Button(s, "btn_SmeltProbability", "?", p, &UIEquipment::OnClick_SmeltProbability, 40, 40), {150, 180, 0});
     // Compose.
     GameObject* c = (p->obj_Compose = LobbyUi::Hidden(Build::At(Build::Child(&root, "obj_Compose"), {-350, 0, 0}))).get();
     p->tr_ComposeItem_Pos = Build::At(Build::Child(c, "tr_ComposeItem_Pos"), {-100, 180, 0});
@@ -219,6 +229,7 @@ void WorkshopBuild(GameObject& root) {
     p->label_CurrentComposeStone = Build::At(Build::Label(c, "label_CurrentComposeStone"), {100, -20, 0});
     p->label_NeedComposeGold = Build::At(Build::Label(c, "label_NeedComposeGold"), {-100, -50, 0});
     p->label_NeedComposeStone = Build::At(Build::Label(c, "label_NeedComposeStone"), {100, -50, 0});
+    Build::At(Build::Button(c, "btn_ComposeStoneInfo", "?", p, &UIEquipment::OnClick_ComposeStoneInfo, 40, 40), {190, -20, 0});
     p->btn_ComposeAllRegister = Build::At(Build::Button(c, "btn_ComposeAllRegister", "All", p, &UIEquipment::OnClick_ComposeRegisterAll), {-100, -150, 0})->gameObject();
     p->btn_ComposeAllRegisterDis = Build::At(Build::Button(c, "btn_ComposeAllRegisterDis", "All", p, &UIEquipment::OnClick_ComposeRegisterAllDis), {-100, -150, 0})->gameObject();
     p->btn_Compose = Build::At(Build::Button(c, "btn_Compose", "Compose", p, &UIEquipment::OnClick_Compose), {100, -150, 0})->gameObject();
@@ -229,6 +240,7 @@ void WorkshopBuild(GameObject& root) {
 }  // namespace
 
 TOV_UI_POPUP_TEMPLATE(UIEquipment, WorkshopBuild);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_EquipMaterial, "listitem/ListItem_EquipMaterial", WorkshopBuildMaterialRow);
 TOV_CONTENT_SCREEN("UIEquipment", [] { return UIEquipment::GetActive(); });
 // Opening by name: {"tab"} (Reinforce when absent) and an optional {"id"} of the item to select.
 TOV_CONTENT_CALL("UIEquipment", [](const SocketJSONObject::Ptr& arg) {
@@ -247,6 +259,59 @@ TOV_CONTENT_CALL("UIEquipment.RecvBreakPacket", [](const SocketJSONObject::Ptr& 
     const auto text = arg ? arg->GetField("text") : nullptr;
     if (p) p->RecvBreakPacket(text && text->IsString() ? std::string(text->str()) : std::string());
 });
+
+// The tutorial's targets on the workshop; each resolves only while the screen is open.
+namespace {
+
+UIEquipment* WorkshopOpen() {
+    return UIEquipment::GetActive() ? UIEquipment::GetInst() : nullptr;
+}
+
+GameObject* WorkshopFirstRow(std::optional<Tab> onlyOn) {
+    UIEquipment* w = WorkshopOpen();
+    if (!w || (onlyOn && w->CurrentToggleUI() != *onlyOn) || !w->grid_Material) return nullptr;
+    engine::Transform* b = w->grid_Material->transform()->Find("Material 1/btn_Material");
+    return b ? b->gameObject() : nullptr;
+}
+
+GameObject* WorkshopOn(Tab tab, GameObject* (*pick)(UIEquipment&)) {
+    UIEquipment* w = WorkshopOpen();
+    return w && w->CurrentToggleUI() == tab ? pick(*w) : nullptr;
+}
+
+[[maybe_unused]] const bool kWorkshopTutorialTargets = [] {
+    using Tutorial::AlarmPosition;
+    using Tutorial::TutorialFunc;
+    TutorialFunc::RegisterTarget(AlarmPosition::UIReinforceUpgradePopup_ReinforceButton, [](int32_t) {
+        return WorkshopOn(Tab::Reinforce, [](UIEquipment& w) { return w.btn_Reinforce.get(); });
+    });
+    TutorialFunc::RegisterTarget(AlarmPosition::UIReinforceUpgrade_CurrencyItem, [](int32_t) { return WorkshopFirstRow(Tab::Elevate); });
+    TutorialFunc::RegisterTarget(AlarmPosition::UIReinforceUpgrade_UpgradeBtn, [](int32_t) {
+        return WorkshopOn(Tab::Elevate, [](UIEquipment& w) { return w.btn_Elevate.get(); });
+    });
+    TutorialFunc::RegisterTarget(AlarmPosition::UIAltarEquip_ReinforceAttackItem, [](int32_t) { return WorkshopFirstRow(std::nullopt); });
+    TutorialFunc::RegisterTarget(AlarmPosition::UIAltarEquip_ToggleBtnFromValue, [](int32_t type) -> GameObject* {
+        UIEquipment* w = WorkshopOpen();
+        if (!w) return nullptr;
+        for (const auto& m : w->toggles)
+            if (static_cast<int32_t>(m.type) == type) return m.toggle.get();
+        return nullptr;
+    });
+    TutorialFunc::RegisterTarget(AlarmPosition::UIAltarEquip_ComposeMainItem, [](int32_t) {
+        return WorkshopOn(Tab::Compose, [](UIEquipment& w) { return w.tr_ComposeItem_Pos.get(); });
+    });
+    TutorialFunc::RegisterTarget(AlarmPosition::UIAltarEquip_ComposeStonePos, [](int32_t) {
+        return WorkshopOn(Tab::Compose, [](UIEquipment& w) {
+            return w.label_NeedComposeStone ? w.label_NeedComposeStone->gameObject() : nullptr;
+        });
+    });
+    TutorialFunc::RegisterTarget(AlarmPosition::UIAltarEquip_ComposeMaterials, [](int32_t) {
+        return WorkshopOn(Tab::Compose, [](UIEquipment& w) { return w.grid_ComposeMaterial.get(); });
+    });
+    return true;
+}();
+
+}  // namespace
 
 // ---- the frame ---------------------------------------------------------------------------------------
 
@@ -326,7 +391,7 @@ void UIEquipment::Initialize(ToggleUIType toggleType, EquipPtr selectItem) {
     }
     toggleUIType = toggleType;
     SetToggleOn(toggleType);
-    WorkshopWait(kWaitAltarEquipEnter);
+    WorkshopWait(Tutorial::WaitAction::AltarEquipEnter);
     InitTab(toggleType, std::move(selectItem), true);
 }
 
@@ -335,6 +400,24 @@ void UIEquipment::SetToggleOn(ToggleUIType tab) {
     for (auto& m : toggles)
         if (m.toggle)
             if (auto* b = m.toggle->GetComponent<engine::ui::UIButton>()) b->set_isEnabled(m.type != tab);
+}
+
+// A tab set up for an item shows that item's kind.
+void UIEquipment::FollowSubTab(const EquipPtr& item, bool changeSubToggle) {
+    if (!changeSubToggle) return;
+    subToggleType = SubTypeOf(item);
+    SetSubToggleOn();
+}
+
+void UIEquipment::ClearBreakSlots() {
+    for (auto& slot : breakSlots) {
+        Show(slot.get(), false);
+        if (!slot) continue;
+        for (int32_t i = slot->transform()->childCount() - 1; i >= 0; --i) {
+            GameObject* c = slot->transform()->GetChild(i)->gameObject();
+            if (c->name() != "btn_Remove") engine::Object::DestroyImmediate(c);
+        }
+    }
 }
 
 void UIEquipment::SetSubToggleOn() {
@@ -378,6 +461,12 @@ void UIEquipment::FinishPresentation() {
     if (toggleUIType == Tab::Elevate) return ElevateEffectNext(item);
     if (toggleUIType == Tab::Reinforce) return ReinforeceEffectNext(item, effectSuccessType);
     effectRecvItem.reset();
+}
+
+void UIEquipment::OpenOptionProbability(const EquipPtr& item) {
+    const auto row = WorkshopRow(item);
+    if (!item || !row) return WorkshopToast("Txt_Choice_Equipment");
+    UIProbabilityInfoPopup::Open(row->ratioInfo, UIProbabilityInfoPopup::ProbabilityInfoType::EquipOption);
 }
 
 void UIEquipment::OnClick_MainToggle(GameObject* clicked) {
@@ -470,26 +559,52 @@ void UIEquipment::RebuildList() {
             break;
     }
     std::sort(compareItems.begin(), compareItems.end(), &UIEquipment::Compare);
+    // A tutorial may ask for its item first in the reinforce list.
+    using Tutorial::TutorialFunc;
+    if (toggleUIType == Tab::Reinforce &&
+        TutorialFunc::IsTutoUISetInfo(Tutorial::Tutorial_TargetUI::UIEquipment, Tutorial::Tutorial_SetUIType::Sort)) {
+        const int32_t target = TutorialFunc::SetInfo->TargetValue;
+        auto it = std::find_if(compareItems.begin(), compareItems.end(), [target](const EquipPtr& i) { return i->EquipmentID == target; });
+        if (it != compareItems.end()) std::rotate(compareItems.begin(), it, it + 1);
+        TutorialFunc::SetInfo.reset();
+    }
     FillList();
 }
 
+// The recycling list keeps its rows (the pressed one outlives its click) and fills them again.
 void UIEquipment::FillList() {
-    GameObject* grid = grid_Material.get();
-    WorkshopClearLater(grid);
-    for (size_t i = 0; grid && i < compareItems.size(); ++i) {
-        UIListItem_Item* icon = UIListItem_Item::Make(grid->transform(), compareItems[i], false, "Material " + std::to_string(i + 1));
-        if (!icon) continue;
-        icon->InitInfo(compareItems[i], false, nullptr, false, true);
-        if (toggleUIType == Tab::Reinforce && selectReinforceItem) {
-            const bool selected = compareItems[i] == selectReinforceItem;
-            icon->SetSelect(selected ? UIListItem_Item::SelectMode::ToggleOnSelect : UIListItem_Item::SelectMode::None);
-            icon->SetEquip(!selected && compareItems[i]->GetUnitID() != 0);
+    UIScrollView3* list = materialList.get();
+    if (list) {
+        if (list->RowTemplate.empty()) {
+            list->SetTemplate("listitem", "ListItem_EquipMaterial");
+            engine::Ref<UIEquipment> self(this);
+            list->Initialize(static_cast<int32_t>(compareItems.size()), [self](UIScrollView3Item* item) {
+                if (UIEquipment* w = self.get()) w->OnMaterialUpdate(item);
+            });
+        } else {
+            list->SetTotalSize(static_cast<int32_t>(compareItems.size()));
         }
-        Build::Button(icon->gameObject(), "btn_Material", "", this, &UIEquipment::OnClick_MaterialList, 100, 100, 5);
     }
-    if (grid)
-        if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
     SetEmptyLabel();
+}
+
+void UIEquipment::OnMaterialUpdate(UIScrollView3Item* item) {
+    if (!item || item->Index < 0 || static_cast<size_t>(item->Index) >= compareItems.size()) return;
+    const EquipPtr& data = compareItems[static_cast<size_t>(item->Index)];
+    GameObject* row = item->gameObject();
+    row->set_name("Material " + std::to_string(item->Index + 1));
+    auto* icon = row->GetComponentInChildren<UIListItem_Item>(true);
+    if (!icon) return;
+    icon->InitInfo(data, false, nullptr, false, true);
+    if (toggleUIType == Tab::Reinforce && selectReinforceItem) {
+        const bool selected = data == selectReinforceItem;
+        icon->SetSelect(selected ? UIListItem_Item::SelectMode::ToggleOnSelect : UIListItem_Item::SelectMode::None);
+        icon->SetEquip(!selected && data->GetUnitID() != 0);
+    } else {
+        icon->SetSelect(UIListItem_Item::SelectMode::None);
+    }
+    if (!row->transform()->Find("btn_Material"))
+        Build::Button(row, "btn_Material", "", this, &UIEquipment::OnClick_MaterialList, 100, 100, 5);
 }
 
 void UIEquipment::SetEmptyLabel() {
@@ -507,11 +622,9 @@ void UIEquipment::SetEmptyLabel() {
 
 void UIEquipment::OnClick_MaterialList(GameObject* pressed) {
     if (presenting || !pressed || !pressed->transform()->parent()) return;
-    GameObject* row = pressed->transform()->parent()->gameObject();
-    const std::string& name = row->name();
-    const auto at = name.rfind(' ');
-    const size_t index = at == std::string::npos ? 0 : std::stoul(name.substr(at + 1));
-    if (index >= 1 && index <= compareItems.size()) MaterialClickEvent(compareItems[index - 1]);
+    auto* row = pressed->transform()->parent()->gameObject()->GetComponent<UIScrollView3Item>();
+    if (row && row->Index >= 0 && static_cast<size_t>(row->Index) < compareItems.size())
+        MaterialClickEvent(compareItems[static_cast<size_t>(row->Index)]);
 }
 
 void UIEquipment::MaterialClickEvent(const EquipPtr& item) {
@@ -576,29 +689,30 @@ void UIEquipment::StartPresentation(engine::Routine routine) {
 }
 
 void UIEquipment::RecvUpgradePacket(EquipPtr recvItem, int32_t successType) {
+    void (UIEquipment::*next)(EquipPtr) = nullptr;
     switch (toggleUIType) {
         case Tab::Reinforce:
             FinishPresentation();
-            return StartPresentation(ReinforceEffect(std::move(recvItem), successType));
+            effectSuccessType = successType;
+            next = &UIEquipment::ReinforceEffectClose;
+            break;
         case Tab::Elevate:
             FinishPresentation();
-            return StartPresentation(ElevateEffect(std::move(recvItem)));
+            next = &UIEquipment::ElevateEffectNext;
+            break;
         case Tab::Smelt:
-            if (presenting) {
-                StopCoroutine(currentProc);
-                presenting = false;
-                SmeltEffectNext(recvItem);
-            }
-            return StartPresentation(SmeltEffect(std::move(recvItem)));
         case Tab::Compose:
+            next = toggleUIType == Tab::Smelt ? &UIEquipment::SmeltEffectNext : &UIEquipment::ComposeEffectNext;
+            // A result that arrives during the last one closes that one with the new item.
             if (presenting) {
                 StopCoroutine(currentProc);
                 presenting = false;
-                ComposeEffectNext(recvItem);
+                (this->*next)(recvItem);
             }
-            return StartPresentation(ComposeEffect(std::move(recvItem)));
+            break;
         case Tab::Break: return;
     }
+    StartPresentation(GrowthEffect(std::move(recvItem), next));
 }
 
 void UIEquipment::RecvBreakPacket(std::string desc) {
@@ -635,10 +749,7 @@ std::pair<std::string, std::string> WorkshopStatTexts(const EquipmentData& row) 
 }  // namespace
 
 void UIEquipment::InitReinforceUI(EquipPtr selectItem, bool changeSubToggle, bool scrollviewUpdate) {
-    if (changeSubToggle) {
-        subToggleType = SubTypeOf(selectItem);
-        SetSubToggleOn();
-    }
+    FollowSubTab(selectItem, changeSubToggle);
     selectReinforceItem.reset();
     _isEquipEnable = false;
     WorkshopClear(tr_ReinforceItem_Pos.get());
@@ -727,13 +838,17 @@ void UIEquipment::OnClick_ReinforceDis() {
     if (!text.empty()) UINotice_Popup::SetActive(true, text);
 }
 
-engine::Routine UIEquipment::ReinforceEffect(EquipPtr recvItem, int32_t successType) {
+// The growth presentations: the effect, the item's arrival, then the tab's closing step.
+engine::Routine UIEquipment::GrowthEffect(EquipPtr recvItem, void (UIEquipment::*next)(EquipPtr)) {
     effectRecvItem = recvItem;
-    effectSuccessType = successType;
     co_await engine::WaitForSeconds{vfxEffectWaitTime};
     co_await engine::WaitForSeconds{vfxGetWaitTime};
     presenting = false;
-    ReinforeceEffectNext(recvItem, successType);
+    (this->*next)(recvItem);
+}
+
+void UIEquipment::ReinforceEffectClose(EquipPtr recvItem) {
+    ReinforeceEffectNext(std::move(recvItem), effectSuccessType);
 }
 
 void UIEquipment::ReinforeceEffectNext(EquipPtr recvItem, int32_t successType) {
@@ -748,7 +863,7 @@ void UIEquipment::ReinforeceEffectNext(EquipPtr recvItem, int32_t successType) {
         }
     }
     InitReinforceUI(recvItem, false, true);
-    WorkshopWait(kWaitEquipReinforceShow);
+    WorkshopWait(Tutorial::WaitAction::EquipReinforceShow);
     effectSuccessType = 0;
     effectRecvItem.reset();
 }
@@ -778,10 +893,7 @@ void UIEquipment::SetOptionLines(std::array<ElevateOption, kEquipMaxElevate>& li
 
 void UIEquipment::InitElevateUI(EquipPtr selectItem, bool changeSubToggle) {
     if (selectItem && selectItem->grade >= kEquipMaxElevate) selectItem.reset();
-    if (changeSubToggle) {
-        subToggleType = SubTypeOf(selectItem);
-        SetSubToggleOn();
-    }
+    FollowSubTab(selectItem, changeSubToggle);
     selectElevateItem.reset();
     selectElevateMaterialItem.reset();
     WorkshopClear(tr_ElevateItem_Pos.get());
@@ -848,36 +960,18 @@ void UIEquipment::OnClick_ElevateDis() {
                                   static_cast<EUtil::ItemAcquisitionTargetValue>(7));
 }
 
-engine::Routine UIEquipment::ElevateEffect(EquipPtr recvItem) {
-    effectRecvItem = recvItem;
-    co_await engine::WaitForSeconds{vfxEffectWaitTime};
-    co_await engine::WaitForSeconds{vfxGetWaitTime};
-    presenting = false;
-    ElevateEffectNext(recvItem);
-}
-
 void UIEquipment::ElevateEffectNext(EquipPtr recvItem) {
     InitElevateUI(std::move(recvItem), false);
-    WorkshopWait(kWaitEquipElevate);
+    WorkshopWait(Tutorial::WaitAction::EquipElevate);
     effectRecvItem.reset();
 }
 
 // ---- break -------------------------------------------------------------------------------------------
 
 void UIEquipment::InitBreakUI(EquipPtr selectItem, bool changeSubToggle) {
-    if (changeSubToggle) {
-        subToggleType = SubTypeOf(selectItem);
-        SetSubToggleOn();
-    }
+    FollowSubTab(selectItem, changeSubToggle);
     breakEquipIdList.clear();
-    for (auto& slot : breakSlots) {
-        Show(slot.get(), false);
-        if (!slot) continue;
-        for (int32_t i = slot->transform()->childCount() - 1; i >= 0; --i) {
-            GameObject* c = slot->transform()->GetChild(i)->gameObject();
-            if (c->name() != "btn_Remove") engine::Object::DestroyImmediate(c);
-        }
-    }
+    ClearBreakSlots();
     UpdateBreakItemPriceAndBtn();
     SetText(label_CurrentBreakEquipStone.get(), CFunc::T(WorkshopItemCount(kUpgradeStone), true));
     RebuildList();
@@ -897,14 +991,7 @@ void UIEquipment::RemoveBreakItem(const EquipPtr& item) {
     if (was) breakEquipIdList.erase(it);
     const std::vector<EquipPtr> keep = breakEquipIdList;
     breakEquipIdList.clear();
-    for (auto& slot : breakSlots) {
-        Show(slot.get(), false);
-        if (!slot) continue;
-        for (int32_t i = slot->transform()->childCount() - 1; i >= 0; --i) {
-            GameObject* c = slot->transform()->GetChild(i)->gameObject();
-            if (c->name() != "btn_Remove") engine::Object::DestroyImmediate(c);
-        }
-    }
+    ClearBreakSlots();
     for (const auto& k : keep) AddBreakItem(k);
     UpdateBreakItemPriceAndBtn();
     if (was && InSubTab(*item, subToggleType)) RebuildList();
@@ -1026,10 +1113,7 @@ engine::Routine UIEquipment::BreakEffect(std::string desc) {
 // ---- smelt -------------------------------------------------------------------------------------------
 
 void UIEquipment::InitSmeltUI(EquipPtr selectItem, bool changeSubToggle) {
-    if (changeSubToggle) {
-        subToggleType = SubTypeOf(selectItem);
-        SetSubToggleOn();
-    }
+    FollowSubTab(selectItem, changeSubToggle);
     selectSmeltItem.reset();
     _isEquipEnable = false;
     WorkshopClear(tr_SmeltItem_Pos.get());
@@ -1066,14 +1150,6 @@ void UIEquipment::OnClick_SmeltDis() {
                               static_cast<EUtil::ItemAcquisitionTargetValue>(6));
 }
 
-engine::Routine UIEquipment::SmeltEffect(EquipPtr recvItem) {
-    effectRecvItem = recvItem;
-    co_await engine::WaitForSeconds{vfxEffectWaitTime};
-    co_await engine::WaitForSeconds{vfxGetWaitTime};
-    presenting = false;
-    SmeltEffectNext(recvItem);
-}
-
 void UIEquipment::SmeltEffectNext(EquipPtr recvItem) {
     UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::YES,
                              qoLocalization::Get("Txt_Itemlist_Refine_Success"), EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
@@ -1089,10 +1165,7 @@ bool UIEquipment::IsComposeItem(int32_t equipmentId) {
 }
 
 void UIEquipment::InitComposeUI(EquipPtr selectItem, bool changeSubToggle) {
-    if (changeSubToggle) {
-        subToggleType = SubTypeOf(selectItem);
-        SetSubToggleOn();
-    }
+    FollowSubTab(selectItem, changeSubToggle);
     totalMatNeedCost = needComposeGold = needComposeCost = 0;
     selectComposeItem.reset();
     WorkshopClear(tr_ComposeItem_Pos.get());
@@ -1193,19 +1266,17 @@ void UIEquipment::OnClick_ComposeDis() {
     WorkshopToast(selectComposeItem ? "Txt_Compose_Equip_Currency_Lack_Message" : "Txt_Equip_Not_Select");
 }
 
+void UIEquipment::OnClick_ComposeStoneInfo() {
+    UIGetPlaceInfoPopup::SetActive(true);
+    if (UIGetPlaceInfoPopup* p = UIGetPlaceInfoPopup::GetInst())
+        p->Initialize(static_cast<int32_t>(EUtil::ItemType::UpgradeItem), kComposeStone);
+}
+
 void UIEquipment::SendEquipCompose() {
     if (!selectComposeItem) return;
     std::vector<int32_t> ids{static_cast<int32_t>(selectComposeItem->ID)};
     for (const auto& i : composeEquipList) ids.push_back(static_cast<int32_t>(i->ID));
     if (SocketManager* m = LobbyNavigation::Socket()) EconomyRequests::SendEquipCompose(*m, ids);
-}
-
-engine::Routine UIEquipment::ComposeEffect(EquipPtr recvItem) {
-    effectRecvItem = recvItem;
-    co_await engine::WaitForSeconds{vfxEffectWaitTime};
-    co_await engine::WaitForSeconds{vfxGetWaitTime};
-    presenting = false;
-    ComposeEffectNext(recvItem);
 }
 
 void UIEquipment::ComposeEffectNext(EquipPtr recvItem) {

@@ -25,6 +25,8 @@ namespace qoDB {
 class EquipmentItem;
 }
 class UIListItem_Item;
+class UIScrollView3;
+class UIScrollView3Item;
 
 class UIEquipment : public UIPopupBase<UIEquipment> {
 public:
@@ -58,6 +60,8 @@ public:
     float vfxEffectWaitTime = 0.5f, vfxGetWaitTime = 0.5f;
 
     // The tab panels and their parts.
+    // The material list: a recycling list whose rows sit in grid_Material.
+    engine::Ref<UIScrollView3> materialList;
     engine::Ref<engine::GameObject> grid_Material, obj_Reinforce, obj_Elevate, obj_Break, obj_Smelt, obj_Compose;
     engine::Ref<engine::ui::UILabel> label_NoMaterialLabel;
     engine::Ref<engine::GameObject> tr_ReinforceItem_Pos, obj_ReinforceSuccessRate, obj_ReinforceBonusRate,
@@ -110,6 +114,7 @@ public:
     void OnClick_SubToggle(engine::GameObject* clicked);
     void MaterialClickEvent(const EquipPtr& item);
     void OnClick_MaterialList(engine::GameObject* pressed);
+    void OnMaterialUpdate(UIScrollView3Item* item);
     void RecvUpgradePacket(EquipPtr recvItem, int32_t successType);
     void RecvBreakPacket(std::string desc);
     void OnClick_Exit();
@@ -123,6 +128,8 @@ public:
     std::vector<EquipPtr> ElevateCandidates() const;
     void OnClick_Elevate();
     void OnClick_ElevateDis();
+    // The chances of the options the selected item can roll (a toast without an item).
+    void OnClick_ElevateProbability() { OpenOptionProbability(selectElevateItem); }
     void ElevateEffectNext(EquipPtr recvItem);
     // Break.
     void InitBreakUI(EquipPtr selectItem, bool changeSubToggle);
@@ -147,6 +154,7 @@ public:
     void InitSmeltUI(EquipPtr selectItem, bool changeSubToggle);
     void OnClick_Smelt();
     void OnClick_SmeltDis();
+    void OnClick_SmeltProbability() { OpenOptionProbability(selectSmeltItem); }
     void SmeltEffectNext(EquipPtr recvItem);
     void InitComposeUI(EquipPtr selectItem, bool changeSubToggle);
     static bool IsComposeItem(int32_t equipmentId);
@@ -156,6 +164,8 @@ public:
     void OnClick_ComposeRegisterAllDis();
     void OnClick_Compose();
     void OnClick_ComposeDis();
+    // Where compose stones come from.
+    void OnClick_ComposeStoneInfo();
     void SendEquipCompose();
     void ComposeEffectNext(EquipPtr recvItem);
 
@@ -168,6 +178,7 @@ private:
     void SetSubToggleOn();
     bool TabOpen(ToggleUIType tab) const;
     void FinishPresentation();
+    void OpenOptionProbability(const EquipPtr& item);
     void RebuildList();
     void FillList();
     void SetEmptyLabel();
@@ -176,10 +187,10 @@ private:
     void SetOptionLines(std::array<ElevateOption, kEquipMaxElevate>& lines, const EquipPtr& item, bool isNextGrade,
                         bool isRandomStr);
     void StartPresentation(engine::Routine routine);
-    engine::Routine ReinforceEffect(EquipPtr recvItem, int32_t successType);
-    engine::Routine ElevateEffect(EquipPtr recvItem);
-    engine::Routine SmeltEffect(EquipPtr recvItem);
-    engine::Routine ComposeEffect(EquipPtr recvItem);
+    void FollowSubTab(const EquipPtr& item, bool changeSubToggle);
+    void ClearBreakSlots();
+    engine::Routine GrowthEffect(EquipPtr recvItem, void (UIEquipment::*next)(EquipPtr));
+    void ReinforceEffectClose(EquipPtr recvItem);
     engine::Routine BreakEffect(std::string desc);
     engine::Routine HideLater(engine::Ref<engine::GameObject> slot);
 };

@@ -29,6 +29,7 @@
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
+#include "screens/shop/summon/UIProbabilityInfoPopup.h"
 #include "screens/shop/summon/UISelectBoxPopup.h"
 #include "state/EquipmentItem.h"
 #include "state/ItemInfo.h"
@@ -37,6 +38,7 @@
 #include "state/StateServices.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "tutorial/TutorialFunc.h"
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UICommonPopup.h"
@@ -77,6 +79,71 @@ int32_t InventorySellPrice(const qoDB::ItemInfo& info) {
     if (!info.EquipmentItem) return 0;
     const auto row = EquipmentDataBase::I().GetEquipmentData(info.EquipmentItem->EquipmentID);
     return row ? row->SellPrice : 0;
+}
+
+// Break mode's shared steps, for the inventory and the break selection popup.
+using InventoryEntries = std::vector<UIInventory_Popup_Pax::InventoryToggleInfo>;
+using InventoryPicked = std::vector<std::shared_ptr<qoDB::ItemInfo>>;
+
+// The yes/no question over the selection (a toast without one); yes sends it, if the popup is
+// still there.
+template <class Popup>
+void InventoryAskBreak(Popup& popup) {
+    if (popup.breakItems.empty()) {
+        UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Choice_Equipment"));
+        return;
+    }
+    engine::Ref<GameObject> self(popup.gameObject());
+    UICommonPopup::SetActive(
+        true,
+        [self] {
+            if (self.get())
+                if (auto* p = self->GetComponent<Popup>()) p->SendBreakItem();
+        },
+        nullptr, EUtil::COMMONPOPUP_TYPE::YESNO,
+        base::CsFormat::Format(qoLocalization::Get("Txt_Break_Select_Question"), popup.breakItems.size()),
+        EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+// Only equipment is sent, each at its row's sell price.
+void InventorySendBreak(const InventoryPicked& picked) {
+    EconomyRequests::EquipInfos infos;
+    for (const auto& i : picked)
+        if (i && i->IsEquip())
+            infos.push_back(EconomyRequests::SendEquipInfo(i->EquipmentItem->ID, i->EquipmentItem->EquipmentID, 0, false,
+                                                           InventorySellPrice(*i), true));
+    if (SocketManager* m = LobbyNavigation::Socket()) EconomyRequests::SendBreakEquip(*m, infos);
+}
+
+// The rows of the picked entries, found once before the presentation waits (a row not shown is
+// logged and skipped).
+std::vector<engine::Ref<GameObject>> InventoryPickedRows(const InventoryPicked& picked, const InventoryEntries& entries,
+                                                         const std::vector<UIListItem_Item*>& rows) {
+    std::vector<engine::Ref<GameObject>> out;
+    for (const auto& rec : picked) {
+        UIListItem_Item* row = nullptr;
+        for (size_t i = 0; i < rows.size() && i < entries.size(); ++i)
+            if (entries[i].Item == rec) row = rows[i];
+        if (row)
+            out.emplace_back(row->gameObject());
+        else
+            Debug::Log("listitem is null", DLogType::UI);
+    }
+    return out;
+}
+
+engine::Routine InventoryHideRowLater(engine::Ref<GameObject> row) {
+    co_await engine::WaitForSeconds{1.0f};
+    if (row.get()) row->SetActive(false);
+}
+
+// The break presentation: the picked rows vanish one after another, then a pause.
+engine::Routine InventoryFadeRows(engine::MonoBehaviour* owner, const std::vector<engine::Ref<GameObject>>& rows) {
+    for (const auto& row : rows) {
+        owner->StartCoroutine(InventoryHideRowLater(row));
+        co_await engine::WaitForSeconds{0.1f};
+    }
+    co_await engine::WaitForSeconds{1.7f};
 }
 
 // The order's key: non-equipment by item id; then unworn equipment by rarity (higher first) and
@@ -182,7 +249,7 @@ void UseBuildPopup(GameObject& root) {
     Build::At(Build::Button(root, "btn_Plus", "+", p, &UIItemUsePopup::OnClick_Plus, 50, 50), {120, 0, 0});
     p->btn_use = Build::At(Build::Button(root, "btn_use", "Use", p, &UIItemUsePopup::OnClick_Use), {0, -100, 0})->gameObject();
     p->btn_use_Dis = LobbyUi::Hidden(Build::At(Build::Button(root, "btn_use_Dis", "Locked", p, &UIItemUsePopup::OnClick_Use_Dis), {0, -100, 0})->gameObject());
-    p->obj_btnProbability = Build::At(Build::Child(&root, "obj_btnProbability"), {200, -100, 0});
+    p->obj_btnProbability = Build::At(Build::Button(root, "obj_btnProbability", "?", p, &UIItemUsePopup::OnClick_BtnProbability, 50, 50), {200, -100, 0})->gameObject();
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIItemUsePopup::OnClick_Exit, 50, 50), {300, 180, 0});
 }
 
@@ -257,6 +324,25 @@ TOV_CONTENT_CALL("UIInventory_Popup_Pax.GetPrevEquipmentItem", [](const SocketJS
         BattleContentHooks::Screen("UIItemInfoPopup.Initialize", InventoryArgOf(prev));
 });
 TOV_CONTENT_CALL("UIItemUsePopup.Close", [](const SocketJSONObject::Ptr&) { UIItemUsePopup::SetActive(false); });
+
+// The tutorial's target: the inventory's first row of an equipment row id, pressed through its icon.
+namespace {
+
+[[maybe_unused]] const bool kInventoryTutorialTargets = [] {
+    Tutorial::TutorialFunc::RegisterTarget(Tutorial::AlarmPosition::UIInveotory_InventoryItem, [](int32_t rowId) -> GameObject* {
+        UIInventory_Popup_Pax* p = UIInventory_Popup_Pax::GetActive() ? UIInventory_Popup_Pax::GetInst() : nullptr;
+        if (!p) return nullptr;
+        for (size_t i = 0; i < p->items.size() && i < p->rows.size(); ++i) {
+            const auto& item = p->items[i].Item;
+            if (item && item->IsEquip() && item->EquipmentItem->EquipmentID == rowId && p->rows[i])
+                return p->rows[i]->enterBtn ? p->rows[i]->enterBtn->gameObject() : nullptr;
+        }
+        return nullptr;
+    });
+    return true;
+}();
+
+}  // namespace
 
 void InventoryScreens::WireHooks() {
     auto& h = qoDB::StateServices::hooks();
@@ -353,8 +439,26 @@ void UIInventory_Popup_Pax::SlotExtendAfter() {
     if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->UpdateCurreny();
 }
 
+void UIInventory_Popup_Pax::SetEquipCustomSort(std::vector<InventoryToggleInfo>& entries, int32_t equipId, int32_t pos) {
+    const size_t n = entries.size();
+    if (n == 0) return;
+    const size_t at = pos < 0 ? 0 : std::min(static_cast<size_t>(pos), n - 1);
+    std::vector<ItemPtr> moving;
+    for (const auto& e : entries)
+        if (e.Item && e.Item->IsEquip() && e.Item->EquipmentItem->EquipmentID == equipId) moving.push_back(e.Item);
+    for (const auto& m : moving) {
+        auto it = std::find_if(entries.begin(), entries.end(), [&m](const InventoryToggleInfo& e) { return e.Item == m; });
+        InventoryToggleInfo e = *it;
+        entries.erase(it);
+        entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(std::min(at, entries.size())), e);
+    }
+}
+
 void UIInventory_Popup_Pax::SetItemList() {
     items = Entries(_type);
+    // The arrangement stays until a grid is built from it (a rebuild before that applies it again).
+    if (Tutorial::TutorialFunc::IsTutoUISetInfo(Tutorial::Tutorial_TargetUI::UIInventory_Equip, Tutorial::Tutorial_SetUIType::Sort))
+        SetEquipCustomSort(items, Tutorial::TutorialFunc::SetInfo->TargetValue, Tutorial::TutorialFunc::SetInfo->SubValue1);
 }
 
 void UIInventory_Popup_Pax::SetScrollview() {
@@ -365,6 +469,8 @@ void UIInventory_Popup_Pax::SetScrollview() {
             engine::Object::DestroyImmediate(grid->transform()->GetChild(i)->gameObject());
         for (size_t i = 0; i < items.size(); ++i) FillRow(i);
         if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+        if (Tutorial::TutorialFunc::IsTutoUISetInfo(Tutorial::Tutorial_TargetUI::UIInventory_Equip, Tutorial::Tutorial_SetUIType::Sort))
+            Tutorial::TutorialFunc::SetInfo.reset();
     }
     Show(obj_EmptyItemTxt.get(), items.empty());
 }
@@ -491,57 +597,22 @@ void UIInventory_Popup_Pax::OnClick_SimpleBreak() {
 }
 
 void UIInventory_Popup_Pax::OnClick_BreakConfirm() {
-    if (breakItems.empty()) {
-        UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Choice_Equipment"));
-        return;
-    }
-    engine::Ref<GameObject> self(gameObject());
-    UICommonPopup::SetActive(
-        true,
-        [self] {
-            if (self.get())
-                if (auto* p = self->GetComponent<UIInventory_Popup_Pax>()) p->SendBreakItem();
-        },
-        nullptr, EUtil::COMMONPOPUP_TYPE::YESNO,
-        base::CsFormat::Format(qoLocalization::Get("Txt_Break_Select_Question"), breakItems.size()),
-        EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+    InventoryAskBreak(*this);
 }
 
 void UIInventory_Popup_Pax::SendBreakItem() {
-    EconomyRequests::EquipInfos infos;
-    for (const auto& i : breakItems) {
-        if (!i || i->ItemType != EUtil::ItemType::EquipItem || !i->EquipmentItem) continue;
-        infos.push_back(EconomyRequests::SendEquipInfo(i->EquipmentItem->ID, i->EquipmentItem->EquipmentID, 0, false,
-                                                       InventorySellPrice(*i), true));
-    }
-    if (SocketManager* m = LobbyNavigation::Socket()) EconomyRequests::SendBreakEquip(*m, infos);
+    InventorySendBreak(breakItems);
 }
 
 void UIInventory_Popup_Pax::ReInitialize(const std::string& desc) {
     StartCoroutine(BreakEffect(desc));
 }
 
-engine::Routine UIInventory_Popup_Pax::HideLater(engine::Ref<GameObject> row) {
-    co_await engine::WaitForSeconds{1.0f};
-    if (row.get()) row->SetActive(false);
-}
-
 engine::Routine UIInventory_Popup_Pax::BreakEffect(std::string desc) {
     presenting = true;
     SocketHooks::LoadingPopup(true, 30.0f);
-    const std::vector<ItemPtr> selected = breakItems;
-    for (const auto& rec : selected) {
-        UIListItem_Item* row = nullptr;
-        for (size_t i = 0; i < rows.size() && i < items.size(); ++i)
-            if (items[i].Item == rec) row = rows[i];
-        if (!row) {
-            Debug::Log("listitem is null", DLogType::UI);
-            continue;
-        }
-        StartCoroutine(HideLater(engine::Ref<GameObject>(row->gameObject())));
-        co_await engine::WaitForSeconds{0.1f};
-    }
-    co_await engine::WaitForSeconds{1.7f};
+    const auto fading = InventoryPickedRows(breakItems, items, rows);
+    co_await InventoryFadeRows(this, fading);
     presenting = false;
     Initialize(_type);
     SocketHooks::LoadingPopup(false);
@@ -687,57 +758,22 @@ void UIGetReinforcePopup::OnClick_SimpleSelect() {
 }
 
 void UIGetReinforcePopup::OnClick_BreakConfirm() {
-    if (breakItems.empty()) {
-        UINotice_Popup::SetActive(true, qoLocalization::Get("Txt_Choice_Equipment"));
-        return;
-    }
-    engine::Ref<GameObject> self(gameObject());
-    UICommonPopup::SetActive(
-        true,
-        [self] {
-            if (self.get())
-                if (auto* p = self->GetComponent<UIGetReinforcePopup>()) p->SendBreakItem();
-        },
-        nullptr, EUtil::COMMONPOPUP_TYPE::YESNO,
-        base::CsFormat::Format(qoLocalization::Get("Txt_Break_Select_Question"), breakItems.size()),
-        EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+    InventoryAskBreak(*this);
 }
 
 void UIGetReinforcePopup::SendBreakItem() {
-    EconomyRequests::EquipInfos infos;
-    // Only equipment is sent; the material entries are never selected.
-    for (const auto& i : breakItems)
-        if (i && i->IsEquip())
-            infos.push_back(EconomyRequests::SendEquipInfo(i->EquipmentItem->ID, i->EquipmentItem->EquipmentID, 0, false,
-                                                           InventorySellPrice(*i), true));
-    if (SocketManager* m = LobbyNavigation::Socket()) EconomyRequests::SendBreakEquip(*m, infos);
+    InventorySendBreak(breakItems);
 }
 
 void UIGetReinforcePopup::ReInitialize(const std::string& desc) {
     StartCoroutine(BreakEffect(desc));
 }
 
-engine::Routine UIGetReinforcePopup::HideLater(engine::Ref<GameObject> row) {
-    co_await engine::WaitForSeconds{1.0f};
-    if (row.get()) row->SetActive(false);
-}
-
 engine::Routine UIGetReinforcePopup::BreakEffect(std::string desc) {
     presenting = true;
     SocketHooks::LoadingPopup(true, 30.0f);
-    const std::vector<ItemPtr> selected = breakItems;
-    for (const auto& rec : selected) {
-        UIListItem_Item* row = nullptr;
-        for (size_t i = 0; i < listItems.size() && i < items.size(); ++i)
-            if (items[i].Item == rec) row = listItems[i];
-        if (!row) {
-            Debug::LogError("listitem is null");
-            continue;
-        }
-        StartCoroutine(HideLater(engine::Ref<GameObject>(row->gameObject())));
-        co_await engine::WaitForSeconds{0.1f};
-    }
-    co_await engine::WaitForSeconds{1.7f};
+    const auto fading = InventoryPickedRows(breakItems, items, listItems);
+    co_await InventoryFadeRows(this, fading);
     presenting = false;
     Initialize();
     SocketHooks::LoadingPopup(false);
@@ -899,6 +935,16 @@ void UIItemUsePopup::OnClick_Use() {
 void UIItemUsePopup::OnClick_Use_Dis() {
     if (IsTimeBox() && !stagePossible && !stageString.empty())
         UINotice_Popup::SetActive(true, base::CsFormat::Format(qoLocalization::Get("Txt_ItemInfo_Unlock"), stageString));
+}
+
+void UIItemUsePopup::OnClick_BtnProbability() {
+    if (!itemData || IsTimeBox()) return;
+    const auto row = BoxDataBase::HasInstance() ? BoxDataBase::I().GetBoxData(itemData->ItemID) : std::nullopt;
+    if (!row) {
+        Debug::LogWarning("UIItemUsePopup: no box row " + std::to_string(itemData->ItemID));
+        return;
+    }
+    UIProbabilityInfoPopup::Open(row->ratioInfo, UIProbabilityInfoPopup::ProbabilityInfoType::Default);
 }
 
 void UIItemUsePopup::OnClick_Exit() {

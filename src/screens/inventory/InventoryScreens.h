@@ -69,6 +69,9 @@ public:
     // The entries of a tab in display order (currencies and items first by item id, then unworn
     // equipment by rarity and row id, then on the equipment tab the worn equipment).
     static std::vector<InventoryToggleInfo> Entries(inventorySortType type);
+    // The tutorial's arrangement: every equipment entry of the row id moves, in turn, to the
+    // position (the last one when the position is past the end).
+    static void SetEquipCustomSort(std::vector<InventoryToggleInfo>& entries, int32_t equipId, int32_t pos);
     // "[2E2825]{0} / {1}[-]" below the slot count, the used count in red from it on.
     static std::string SlotText(int32_t used, int32_t owned);
 
@@ -107,7 +110,6 @@ private:
     void FillRow(size_t index);
     void MarkRows();
     engine::Routine BreakEffect(std::string desc);
-    engine::Routine HideLater(engine::Ref<engine::GameObject> row);
 };
 
 // Breaking equipment for reinforcement material: the material and the unworn equipment except one
@@ -143,7 +145,6 @@ private:
     void MarkRows();
     engine::Routine EnterBreakModeNextFrame();
     engine::Routine BreakEffect(std::string desc);
-    engine::Routine HideLater(engine::Ref<engine::GameObject> row);
 };
 
 class UIInventoryExtendPopup : public UIPopupBase<UIInventoryExtendPopup> {
@@ -197,6 +198,8 @@ public:
     void OnClick_Minus();
     void OnClick_Use();
     void OnClick_Use_Dis();
+    // The chances of what a plain box holds.
+    void OnClick_BtnProbability();
     void OnClick_Exit();
     void OnDisableAfter() override { useRewardList.clear(); }
 };

@@ -15,6 +15,21 @@ function refuse(ctx, name, why) {
     return {res: 1};
 }
 
+// TOV_WORKSHOP_REFUSE_ONCE=EVENT:CODE[,EVENT:CODE] answers only the first well-formed EVENT of each
+// with {"res": CODE}; the next one is served (a refusal the player meets once and tries again).
+const refusedOnce = new Set();
+function refuseOnce(ctx, name) {
+    for (const part of (process.env.TOV_WORKSHOP_REFUSE_ONCE || '').split(',')) {
+        const at = part.lastIndexOf(':');
+        const ev = part.slice(0, at), code = part.slice(at + 1);
+        if (at < 0 || ev !== name || !Number(code) || refusedOnce.has(name)) continue;
+        refusedOnce.add(name);
+        ctx.report({ev: 'refused', name, why: 'refused once on request'});
+        return {res: Number(code)};
+    }
+    return null;
+}
+
 let extensions = 0;
 const item = (id, equipmentId, grade) => ({id, itemId: equipmentId, type: 6, grade: grade || 0, tryCount: 0, option: []});
 
@@ -48,6 +63,7 @@ function units(list) {
 
 module.exports = {
     heldEquipment,
+    refuseOnce,
     replies: {
         'unit:setequip': (payload, ctx) => {
             if (!keysAre(payload, ['userId', 'equips']) || !Array.isArray(payload.equips) || payload.equips.length === 0 ||
@@ -104,6 +120,8 @@ module.exports = {
                 ctx.report({ev: 'refused', name: 'game:breakquip', why: 'refused on request'});
                 return {res: refusal};
             }
+            const once = refuseOnce(ctx, 'game:breakquip');
+            if (once) return once;
             for (const id of ids) {
                 broken.add(id);
                 heldEquipment.delete(id);
@@ -125,6 +143,8 @@ module.exports = {
                 ctx.report({ev: 'refused', name: 'inventory:extend', why: 'refused on request'});
                 return {res: refusal};
             }
+            const once = refuseOnce(ctx, 'inventory:extend');
+            if (once) return once;
             extensions += 1;
             ctx.report({ev: 'inventory:extend', extensions});
             return {res: 0, data: {gemFree: 400, gemPaid: 0, inventoryExtend: extensions}};

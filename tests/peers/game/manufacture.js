@@ -60,6 +60,8 @@ module.exports = {
                 ctx.report({ev: 'refused', name: 'lobby:setmanufacture', why: 'refused on request'});
                 return {res: refusal};
             }
+            const once = equipment.refuseOnce(ctx, 'lobby:setmanufacture');
+            if (once) return once;
             for (const id of used) equipment.heldEquipment.delete(id);
             crafted.set(list[0].id, crafted.get(list[0].id) + list.length);
             const made = list.map(() => {

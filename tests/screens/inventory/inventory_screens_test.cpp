@@ -11,19 +11,31 @@
 #include "data/BoxDispatchTables.h"
 #include "data/ConfigDataBase.h"
 #include "data/EquipmentDataBase.h"
+#include "data/ResourceDataBase.h"
+#include "data/ResourceLoader.h"
+#include "engine/Material.h"
+#include "engine/Templates.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
 #include "screens/crafting/UIMakingPopup.h"
 #include "screens/equipment/UIEquipment.h"
 #include "screens/inventory/InventoryScreens.h"
 #include "screens/inventory/UIInventory.h"
+#include "screens/lobby/UIGetPlaceInfoPopup.h"
+#include "screens/shop/summon/UIProbabilityInfoPopup.h"
 #include "state/ContentTables.h"
 #include "state/DispatchRecords.h"
 #include "state/EquipmentItem.h"
 #include "state/ItemInfo.h"
+#include "state/NotifyManager.h"
 #include "state/StateServices.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialFunc.h"
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "ui/framework/UIScrollView3.h"
 
 namespace inventory_screens_test {
 
@@ -75,7 +87,8 @@ protected:
     void TearDown() override {
         for (auto close : {+[] { UIInventory_Popup_Pax::SetActive(false); }, +[] { UIEquipment::SetActive(false); },
                            +[] { UIItemUsePopup::SetActive(false); }, +[] { UIMakingPopup::SetActive(false); },
-                           +[] { UICommonPopup::SetActive(false); }})
+                           +[] { UICommonPopup::SetActive(false); }, +[] { UIProbabilityInfoPopup::SetActive(false); },
+                           +[] { UIGetPlaceInfoPopup::SetActive(false); }})
             close();
         Frame();
         qoDB::ContentTables::hooks() = {};
@@ -173,6 +186,32 @@ TEST_F(InventoryScreensTest, TabsListTheirEntriesItemsFirstThenUnwornByRarityThe
 }
 
 // ---- break mode ----------------------------------------------------------------------------------------
+
+// The tutorial's arrangement moves every item of a row to a place, the last place when it points
+// past the end.
+TEST_F(InventoryScreensTest, TheTutorialsArrangementMovesAnEquipmentRowToItsPlace) {
+    Item(1, 9001);
+    Item(2, 9101);
+    Item(3, 9201);
+    Item(4, 9001);
+    auto ids = [](const std::vector<Inv::InventoryToggleInfo>& list) {
+        std::vector<int64_t> out;
+        for (const auto& e : list) out.push_back(e.Item->EquipmentItem->ID);
+        return out;
+    };
+    const auto base = Inv::Entries(Inv::inventorySortType::Inventory);
+    ASSERT_EQ(ids(base), (std::vector<int64_t>{2, 1, 4, 3}));
+    struct Case {
+        int32_t row, pos;
+        std::vector<int64_t> want;
+    };
+    for (const Case& c : {Case{9201, 0, {3, 2, 1, 4}}, Case{9001, 0, {4, 1, 2, 3}}, Case{9101, 9, {1, 4, 3, 2}},
+                          Case{7777, 0, {2, 1, 4, 3}}}) {
+        auto list = base;
+        Inv::SetEquipCustomSort(list, c.row, c.pos);
+        EXPECT_EQ(ids(list), c.want) << c.row << " at " << c.pos;
+    }
+}
 
 TEST_F(InventoryScreensTest, BreakModeSendsTheSelectionAtItsPricesAndTheReplyPlaysThePresentation) {
     Goods(IT::UpgradeItem, 7400001, 3);
@@ -364,6 +403,50 @@ TEST_F(InventoryScreensTest, ATimeBoxPaysItsMinutesTimesTheSliderAndWaitsForItsS
     EXPECT_EQ(UIItemUsePopup::StageLabel(1, 123), "1-0");  // a short id carries no stage number
 }
 
+// The question-mark buttons: the workshop's option chances need a selected item and show its row's
+// chances; the compose stone and a crafting material that is not equipment show where they are
+// found; a plain box shows its own chances.
+TEST_F(InventoryScreensTest, TheChanceAndSourceButtonsOpenTheirPopupsForTheRightEntry) {
+    auto place = [] {
+        UIGetPlaceInfoPopup* g = UIGetPlaceInfoPopup::GetActive() ? UIGetPlaceInfoPopup::GetInst() : nullptr;
+        return g && g->item ? std::to_string(static_cast<int32_t>(g->item->ItemType)) + "/" + std::to_string(g->item->ItemID)
+                            : std::string("-");
+    };
+    auto chances = [] {
+        UIProbabilityInfoPopup* c = UIProbabilityInfoPopup::GetActive() ? UIProbabilityInfoPopup::GetInst() : nullptr;
+        return c ? std::to_string(c->ratioInfo) + "/" + std::to_string(static_cast<int32_t>(c->pInfoType)) : std::string("-");
+    };
+    auto elevated = Item(1, 9101, 1);
+    UIEquipment* w = UIEquipment::Open(UIEquipment::ToggleUIType::Smelt, nullptr);
+    ASSERT_TRUE(w);
+    w->OnClick_SmeltProbability();
+    EXPECT_EQ(chances(), "-");
+    EXPECT_EQ(Toast(), qoLocalization::Get("Txt_Choice_Equipment"));
+    EquipmentDataBase::I().InitDataTable(std::make_shared<SocketJSONObject>(
+        [] {
+            std::string rows = RowsText();
+            for (size_t at = rows.find("\"ratioInfo\": 0"); at != std::string::npos; at = rows.find("\"ratioInfo\": 0", at))
+                rows.replace(at, 14, "\"ratioInfo\": 6");
+            return rows;
+        }()));
+    w->InitSmeltUI(elevated, false);
+    w->OnClick_SmeltProbability();
+    EXPECT_EQ(chances(), "6/1");
+    UIProbabilityInfoPopup::SetActive(false);
+    w->OnClick_ComposeStoneInfo();
+    EXPECT_EQ(place(), "5/7100004");
+    UIGetPlaceInfoPopup::SetActive(false);
+    UIEquipment::SetActive(false);
+
+    BoxDataBase::I().InitDataTable(SocketJSONObject::Create(std::string_view(
+        R"({"box":[{"id":400001,"name":"a","desc":"a","rarity":1,"openType":0,"cutSceneType":0,"resultType":0,)"
+        R"("randomBoxRewardId":0,"ratioOpen":1,"icon":"","ratioInfo":12}]})")));
+    UIItemUsePopup* box = UIItemUsePopup::Open(Goods(IT::Box, 400001, 2, 70));
+    ASSERT_TRUE(box);
+    box->OnClick_BtnProbability();
+    EXPECT_EQ(chances(), "12/0");
+}
+
 // ---- the workshop --------------------------------------------------------------------------------------
 
 TEST_F(InventoryScreensTest, TheStoneValueAddsTheFamilysPriceForEachElevation) {
@@ -476,6 +559,47 @@ TEST_F(InventoryScreensTest, RegisterAllTakesMaterialsUntilThePointsAreMetAndThe
     EXPECT_EQ(w->composeEquipList.size(), 2u);
 }
 
+// The material list recycles its rows: a long list makes only the rows in view, fills them again
+// after a press, and the pressed row lives on.
+TEST_F(InventoryScreensTest, TheMaterialListRecyclesItsRowsAndAPressSelectsThatRowsItem) {
+    for (int64_t id = 1; id <= 40; ++id) Item(id, id % 2 ? 9001 : 9101);
+    UIEquipment* w = UIEquipment::Open(UIEquipment::ToggleUIType::Reinforce, nullptr);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->compareItems.size(), 40u);
+    const auto rows = w->grid_Material->GetComponentsInChildren<UIScrollView3Item>(true);
+    EXPECT_LT(rows.size(), 40u);
+    EXPECT_GE(rows.size(), 4u);
+    engine::Transform* b = w->grid_Material->transform()->Find("Material 2/btn_Material");
+    ASSERT_TRUE(b);
+    engine::Ref<engine::GameObject> pressed(b->gameObject());
+    ASSERT_TRUE(engine::ui::UIDriver::Click(pressed.get()));
+    ASSERT_TRUE(w->selectReinforceItem);
+    EXPECT_EQ(w->selectReinforceItem, w->compareItems[1]);
+    Frame();
+    EXPECT_TRUE(pressed.get());
+    EXPECT_EQ(w->grid_Material->GetComponentsInChildren<UIScrollView3Item>(true).size(), rows.size());
+}
+
+// The tutorial's workshop targets: the reinforce button only on its tab, the first material row on
+// any tab, and a tab by its type.
+TEST_F(InventoryScreensTest, TheTutorialReachesTheWorkshopsButtonsRowsAndTabs) {
+    using Tutorial::AlarmPosition;
+    using Tutorial::TutorialFunc;
+    Item(1, 9101);
+    UIEquipment* w = UIEquipment::Open(UIEquipment::ToggleUIType::Reinforce, nullptr);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(AlarmPosition::UIReinforceUpgradePopup_ReinforceButton, 0), nullptr);
+    TutorialFunc::AlarmClickNext(AlarmPosition::UIAltarEquip_ReinforceAttackItem, 0);
+    ASSERT_TRUE(w->selectReinforceItem);
+    EXPECT_EQ(w->selectReinforceItem->ID, 1);
+    EXPECT_NE(TutorialFunc::GetAlarmTransform(AlarmPosition::UIReinforceUpgradePopup_ReinforceButton, 0), nullptr);
+    TutorialFunc::AlarmClickNext(AlarmPosition::UIAltarEquip_ToggleBtnFromValue,
+                                 static_cast<int32_t>(UIEquipment::ToggleUIType::Compose));
+    EXPECT_EQ(w->CurrentToggleUI(), UIEquipment::ToggleUIType::Compose);
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(AlarmPosition::UIReinforceUpgradePopup_ReinforceButton, 0), nullptr);
+    EXPECT_NE(TutorialFunc::GetAlarmTransform(AlarmPosition::UIAltarEquip_ComposeMainItem, 0), nullptr);
+}
+
 TEST_F(InventoryScreensTest, ATabSwitchDuringAPresentationFinishesItOnce) {
     auto item = Item(1, 9001);
     UIEquipment* w = UIEquipment::Open(UIEquipment::ToggleUIType::Reinforce, item);
@@ -506,6 +630,12 @@ protected:
                 if (m.GroupID == group) out.push_back(m);
             return out;
         };
+    }
+    void TearDown() override {
+        NotifyManager::Current().manufactureNotiList.clear();
+        NotifyManager::Current().manufactureSaveNoti.clear();
+        Tutorial::TutorialFunc::SetInfo.reset();
+        InventoryScreensTest::TearDown();
     }
     qoDB::ManufactureRow Recipe(int32_t id, int32_t maxCount, int32_t order, int32_t group) {
         qoDB::ManufactureRow r;
@@ -547,6 +677,213 @@ TEST_F(CraftingTest, TheCraftableCountFollowsMaterialsAndTheRecipeLimit) {
         auto info = qoDB::ManufactureInfo::GetManufactureInfo(c.recipe, c.count);
         EXPECT_EQ(info->LeftMaxCount, c.left) << c.recipe;
     }
+}
+
+// The new-item presentation: a crafted coin shows plainly with its name; a weapon only one unit may
+// wear shows that unit's own model, drawn over the popup on the presentation's layer.
+TEST_F(CraftingTest, AnExclusiveItemIsPresentedWithItsWearersModel) {
+    ResourceDataBase::ResetInstanceForTests();
+    ResourceLoader::ResetForTests();
+    ResourceDataBase::I().ResourcesDataTable(SocketJSONObject::Create(R"({"Ch_1001.prefab": "charsp\\Ch_1001.prefab"})"));
+    GameAsset a;
+    a.kind = GameAsset::Kind::Template;
+    a.name = "Ch_1001";
+    a.templateName = "test_model/Ch_1001";
+    engine::Templates::Register(a.templateName, [](engine::GameObject& root) {
+        root.AddComponent<engine::Renderer>();
+        engine::ui::Build::Child(&root, "Body")->AddComponent<engine::Renderer>();
+    });
+    MemoryAssetStore store;
+    store.AddBundleAsset("charsp_ch_1001", "Ch_1001.prefab", a);
+    store.Install();
+    std::string rows = RowsText();
+    const size_t at = rows.rfind("\"unitCondition\": 0", rows.find("\"id\": 7202"));
+    rows.replace(at, 18, "\"unitCondition\": 1001");
+    EquipmentDataBase::I().InitDataTable(std::make_shared<SocketJSONObject>(rows));
+
+    auto coin = std::make_shared<qoDB::ItemInfo>();
+    coin->ItemType = IT::Currency;
+    coin->ItemID = 1;
+    coin->FreeAmount = 100;
+    UIDirection_Itemnew::SetActive(true);
+    UIDirection_Itemnew* d = UIDirection_Itemnew::GetInst();
+    ASSERT_TRUE(d);
+    d->Initialize(coin, EUtil::ManufactureCategory::Etc);
+    EXPECT_TRUE(d->obj_Item->activeSelf());
+    EXPECT_FALSE(d->obj_ExclusiveItem->activeSelf());
+    EXPECT_EQ(d->tr_Item->transform()->childCount(), 1);
+    EXPECT_EQ(d->tr_charPos->transform()->childCount(), 0);
+
+    auto weapon = std::make_shared<qoDB::ItemInfo>();
+    weapon->ItemType = IT::EquipItem;
+    weapon->ItemID = 7202;
+    weapon->FreeAmount = 1;
+    weapon->EquipmentItem = std::make_shared<qoDB::EquipmentItem>();
+    weapon->EquipmentItem->EquipmentID = 7202;
+    d->Initialize(weapon, EUtil::ManufactureCategory::AttackWeapon);
+    EXPECT_FALSE(d->obj_Item->activeSelf());
+    EXPECT_TRUE(d->obj_ExclusiveItem->activeSelf());
+    ASSERT_EQ(d->tr_charPos->transform()->childCount(), 1);
+    engine::GameObject* model = d->tr_charPos->transform()->GetChild(0)->gameObject();
+    EXPECT_EQ(model->name(), "Ch_1001");
+    const auto renderers = model->GetComponentsInChildren<engine::Renderer>(true);
+    ASSERT_EQ(renderers.size(), 2u);
+    for (engine::Renderer* r : renderers) {
+        EXPECT_EQ(r->sortingOrder, 13);
+        EXPECT_EQ(r->sortingLayerName, "UIPopupBase");
+        EXPECT_EQ(r->gameObject()->layer(), 22);
+    }
+    UIDirection_Itemnew::SetActive(false);
+    ResourceLoader::ResetForTests();
+    ResourceDataBase::ResetInstanceForTests();
+}
+
+// New recipes carry a mark on their row and on their category's tab until the row is pressed.
+TEST_F(CraftingTest, ANewRecipeIsMarkedOnItsRowAndTabUntilItIsSeen) {
+    Material(1, IT::UpgradeItem, 7100001, 1);
+    Recipe(1, 0, 1, 1);
+    Recipe(2, 0, 2, 1);
+    recipes.back().Category = EUtil::ManufactureCategory::DefenceWeapon;
+    NotifyManager::Current().manufactureNotiList = {1};
+    UIMakingPopup::InitUI({});
+    UIMakingPopup* p = UIMakingPopup::GetInst();
+    ASSERT_TRUE(p);
+    auto rowMark = [p] {
+        engine::Transform* m = p->grid_ItemList->transform()->Find("ListItem_MakeItemList 1/obj_New");
+        return m && m->gameObject()->activeSelf();
+    };
+    auto tabMarks = [p] {
+        std::string out;
+        for (const auto& m : p->obj_ToggleNoti) out += m->activeSelf() ? '1' : '0';
+        return out;
+    };
+    EXPECT_TRUE(rowMark());
+    EXPECT_EQ(tabMarks(), "1000");
+    engine::Transform* b = p->grid_ItemList->transform()->Find("ListItem_MakeItemList 1/btn_Select");
+    ASSERT_TRUE(b && engine::ui::UIDriver::Click(b->gameObject()));
+    EXPECT_FALSE(rowMark());
+    EXPECT_EQ(tabMarks(), "0000");
+    EXPECT_FALSE(NotifyManager::Current().GetManufactureNoti(1));
+}
+
+// The tutorial's hold on crafting: it finds a recipe by its result and selects it, presses craft,
+// switches to the other tab, puts its recipe first while it runs, and gives a craft back.
+TEST_F(CraftingTest, TheTutorialSelectsCraftsSwitchesAndArrangesRecipes) {
+    using Tutorial::AlarmPosition;
+    using Tutorial::TutorialFunc;
+    Material(1, IT::UpgradeItem, 7100001, 1);
+    Goods(IT::UpgradeItem, 7100001, 5);
+    Recipe(1, 0, 1, 1);
+    Recipe(2, 3, 5, 1);
+    recipes.back().ItemID = 7100003;
+    Recipe(3, 0, 1, 1);
+    recipes.back().Category = EUtil::ManufactureCategory::Etc;
+    UIMakingPopup::InitUI({});
+    UIMakingPopup* p = UIMakingPopup::GetInst();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(AlarmPosition::UIMakingPopup_ItemEquip, 9999), nullptr);
+    TutorialFunc::AlarmClickNext(AlarmPosition::UIMakingPopup_ItemEquip, 7100003);
+    ASSERT_TRUE(p->_currentInfo);
+    EXPECT_EQ(p->_currentInfo->Id, 2);
+    TutorialFunc::AlarmClickNext(AlarmPosition::UIMakingPopup_MakingBtn, 0);
+    EXPECT_EQ(EmitsOf("lobby:setmanufacture").size(), 1u);
+    Recv("lobby:setmanufacture", R"({"res":0,"data":[]})");
+    // The refresh keeps the crafted count and the selection.
+    p->_currentInfo->SetCount(1);
+    p->ReInitTuto();
+    ASSERT_TRUE(p->_currentInfo);
+    EXPECT_EQ(p->_currentInfo->Id, 2);
+    EXPECT_EQ(p->_currentInfo->Count, 1);
+
+    // Only while a tutorial runs does its pending arrangement apply, and only once.
+    TutorialFunc::SetInfo = Tutorial::TutorialUISetInfo{Tutorial::Tutorial_TargetUI::UIMaking_Equip, 2, 0, 0,
+                                                        Tutorial::Tutorial_SetUIType::Sort};
+    p->SelectTopToggle(p->_currentCategory);
+    EXPECT_EQ(p->_compareItems.front()->Id, 1);
+    EXPECT_TRUE(TutorialFunc::SetInfo.has_value());
+    engine::GameObject* group = engine::GameObject::Create("TutorialGroup");
+    Tutorial::TutorialController::Inst()->CurrentTutorialGroup = group->AddComponent<Tutorial::TutorialGroup>();
+    p->SelectTopToggle(p->_currentCategory);
+    EXPECT_EQ(p->_compareItems.front()->Id, 2);
+    EXPECT_FALSE(TutorialFunc::SetInfo.has_value());
+    p->SelectTopToggle(p->_currentCategory);
+    EXPECT_EQ(p->_compareItems.front()->Id, 1);
+    Tutorial::TutorialController::Inst()->CurrentTutorialGroup = nullptr;
+    engine::Object::DestroyImmediate(group);
+
+    TutorialFunc::AlarmClickNext(AlarmPosition::UIMakingPopup_OtherTab, 0);
+    EXPECT_EQ(p->_currentCategory, EUtil::ManufactureCategory::Etc);
+    ASSERT_EQ(p->_compareItems.size(), 1u);
+    EXPECT_EQ(p->_compareItems.front()->Id, 3);
+}
+
+// A material row's press: equipment opens the copy choice, anything else where it is found.
+TEST_F(CraftingTest, AMaterialRowOpensTheCopyChoiceForEquipmentAndTheSourcesOtherwise) {
+    Material(1, IT::UpgradeItem, 7100001, 1);
+    Material(1, IT::EquipItem, 9001, 1);
+    Recipe(1, 0, 1, 1);
+    Goods(IT::UpgradeItem, 7100001, 5);
+    Item(10, 9001);
+    UIMakingPopup::InitUI({});
+    UIMakingPopup* p = UIMakingPopup::GetInst();
+    ASSERT_TRUE(p);
+    auto press = [p](int row) {
+        engine::Transform* b = p->grid_MaterialList->transform()->Find("ListItem_MakeMyList " + std::to_string(row) + "/btn_Select");
+        return b && engine::ui::UIDriver::Click(b->gameObject());
+    };
+    ASSERT_TRUE(press(1));
+    ASSERT_TRUE(UIGetPlaceInfoPopup::GetActive());
+    EXPECT_EQ(UIGetPlaceInfoPopup::GetInst()->item->ItemID, 7100001);
+    EXPECT_FALSE(UIMakingEquipPopup::GetActive());
+    UIGetPlaceInfoPopup::SetActive(false);
+    ASSERT_TRUE(press(2));
+    EXPECT_TRUE(UIMakingEquipPopup::GetActive());
+    EXPECT_FALSE(UIGetPlaceInfoPopup::GetActive());
+    UIMakingEquipPopup::SetActive(false);
+}
+
+// The copy choice lists the never-elevated copies with their stats; the one chosen there is
+// shown as chosen when the choice opens again; only elevated copies show the empty marker.
+TEST_F(CraftingTest, TheCopyChoiceListsPlainCopiesAndRemembersTheOneChosen) {
+    Material(1, IT::EquipItem, 9001, 1);
+    Material(2, IT::EquipItem, 9101, 1);
+    Recipe(1, 0, 1, 1);
+    Item(10, 9001);
+    Item(11, 9001);
+    Item(12, 9101, 1);
+    UIMakingPopup::InitUI({});
+    UIMakingPopup* p = UIMakingPopup::GetInst();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->GetMaterialIDFromMaterialItemId(9001), 10);
+    UIMakingEquipPopup::SetActive(true);
+    UIMakingEquipPopup* c = UIMakingEquipPopup::GetInst();
+    ASSERT_TRUE(c);
+    c->Initialize(9001);
+    Frame();
+    ASSERT_EQ(c->equipmentItems.size(), 2u);
+    EXPECT_FALSE(c->obj_NoneEquip->activeSelf());
+    auto rowOf = [c](int64_t id) -> UIListItem_MakingEquip* {
+        for (auto* r : c->gameObject()->GetComponentsInChildren<UIListItem_MakingEquip>(false))
+            if (r->_data && r->_data->ID == id) return r;
+        return nullptr;
+    };
+    UIListItem_MakingEquip* second = rowOf(11);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->label_Ap->text(), "10");
+    EXPECT_EQ(second->label_Hp->text(), "5");
+    ASSERT_TRUE(engine::ui::UIDriver::Click(second->btn_Equip.get()));
+    EXPECT_FALSE(UIMakingEquipPopup::GetActive());
+    EXPECT_EQ(p->GetMaterialIDFromMaterialItemId(9001), 11);
+    UIMakingEquipPopup::SetActive(true);
+    c = UIMakingEquipPopup::GetInst();
+    c->Initialize(9001);
+    ASSERT_EQ(c->currentItem->transform()->childCount(), 1);
+    EXPECT_TRUE(c->currentItem->activeSelf());
+    c->Initialize(9101);
+    EXPECT_TRUE(c->equipmentItems.empty());
+    EXPECT_TRUE(c->obj_NoneEquip->activeSelf());
+    EXPECT_FALSE(c->currentItem->activeSelf());
+    UIMakingEquipPopup::SetActive(false);
 }
 
 TEST_F(CraftingTest, AscendingOrderListsTheLargerOrderFirst) {
