@@ -1,5 +1,9 @@
 #include "screens/guildwar/UIGuildWarLobbyPopup.h"
 
+#include "screens/guildwar/UIGuildWarBuffPopup.h"
+#include "screens/guildwar/UIGuildWarChatPopup.h"
+#include "screens/guildwar/UIGuildWarRankingPopup.h"
+
 #include <algorithm>
 #include <string>
 
@@ -626,11 +630,12 @@ void UIGuildWarLobbyPopup::OnClick_DefenceFormation() {
 }
 
 void UIGuildWarLobbyPopup::OnClick_BuffShop() {
-    LobbyNavigation::NotBuilt("UIGuildWarLobbyPopup.OnClick_BuffShop", "the guild war buff shop UIGuildWarBuffPopup");
+    if (!guildBattleInfo) return;
+    if (UIGuildWarBuffPopup* p = UIGuildWarBuffPopup::Inst()) p->Initialize(guildBattleInfo->BuffIDs, guildBattleInfo->SeasonState);
 }
 
 void UIGuildWarLobbyPopup::OnClick_Reward() {
-    LobbyNavigation::NotBuilt("UIGuildWarLobbyPopup.OnClick_Reward", "the guild war ranking rewards UIGuildWarRankingRewardPopup");
+    if (UIGuildWarRankingRewardPopup* p = UIGuildWarRankingRewardPopup::Inst()) p->Initialize();
 }
 
 void UIGuildWarLobbyPopup::OnClick_GuildShop() {
@@ -642,7 +647,7 @@ void UIGuildWarLobbyPopup::OnClick_Ranking() {
 }
 
 void UIGuildWarLobbyPopup::OnClick_Chat() {
-    LobbyNavigation::NotBuilt("UIGuildWarLobbyPopup.OnClick_Chat", "the guild war chat UIGuildWarChatPopup");
+    UIGuildWarChatPopup::SetActive(true);
 }
 
 void UIGuildWarLobbyPopup::OnClick_BattleRecord() {
