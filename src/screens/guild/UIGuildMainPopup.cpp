@@ -27,6 +27,7 @@
 #include "screens/guild/UIGuildAttendance.h"
 #include "screens/guild/UIGuildDonation.h"
 #include "screens/guild/UIGuildSettings.h"
+#include "screens/guildwar/UIGuildWarHistoryPopup.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIChatRows.h"
@@ -350,23 +351,10 @@ void UIGuildMainPopup::UpdateCurrency() {
     GuildUi::SetGemGold(uLabelGold.get(), uLabelGem.get());
 }
 
-// The guild war result screens come with the guild war: until then each stored result is
-// logged and taken off the queue in the order they would show.
-void UIGuildMainPopup::ShowResult() {
+// One pending guild war result a call; closing it asks for the next.
+bool UIGuildMainPopup::ShowResult() {
     auto& c = GuildRequests::State();
-    if (!c.preResults.empty()) {
-        c.preResults.erase(c.preResults.begin());
-        LobbyNavigation::NotBuilt("ShowResult", "the guild war result screen UIGuildWarResultPopup");
-    } else if (!c.seasonResults.empty()) {
-        c.seasonResults.erase(c.seasonResults.begin());
-        LobbyNavigation::NotBuilt("ShowResult", "the guild war season-end screen UIGuildWarSeasonEndPopup");
-    } else if (!c.curResults.empty()) {
-        c.curResults.erase(c.curResults.begin());
-        LobbyNavigation::NotBuilt("ShowResult", "the guild war result screen UIGuildWarResultPopup");
-    } else {
-        return;
-    }
-    ShowResult();
+    return GuildWarHistory::ShowNext(c.preResults, c.seasonResults, c.curResults);
 }
 
 void UIGuildMainPopup::OnClick_Exit() {

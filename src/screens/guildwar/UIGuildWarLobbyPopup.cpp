@@ -2,6 +2,7 @@
 
 #include "screens/guildwar/UIGuildWarBuffPopup.h"
 #include "screens/guildwar/UIGuildWarChatPopup.h"
+#include "screens/guildwar/UIGuildWarHistoryPopup.h"
 #include "screens/guildwar/UIGuildWarRankingPopup.h"
 
 #include <algorithm>
@@ -554,24 +555,11 @@ void UIGuildWarLobbyPopup::RefreshDeck() {
         if (row && row->userID == me) SetText(row->label_PowerPoint, CFunc::T(power));
 }
 
-// The result screens come with the war's history: until then each pending result is logged and
-// taken off its list in the order it would show.
-void UIGuildWarLobbyPopup::ShowResult() {
-    if (!guildBattleInfo) return;
+// One pending result a call; closing it asks for the next.
+bool UIGuildWarLobbyPopup::ShowResult() {
+    if (!guildBattleInfo) return false;
     auto& g = *guildBattleInfo;
-    if (!g.PreResults.empty()) {
-        g.PreResults.erase(g.PreResults.begin());
-        LobbyNavigation::NotBuilt("UIGuildWarLobbyPopup.ShowResult", "the guild war result screen UIGuildWarResultPopup");
-    } else if (!g.SeasonResults.empty()) {
-        g.SeasonResults.erase(g.SeasonResults.begin());
-        LobbyNavigation::NotBuilt("UIGuildWarLobbyPopup.ShowResult", "the guild war season-end screen UIGuildWarSeasonEndPopup");
-    } else if (!g.CurResults.empty()) {
-        g.CurResults.erase(g.CurResults.begin());
-        LobbyNavigation::NotBuilt("UIGuildWarLobbyPopup.ShowResult", "the guild war result screen UIGuildWarResultPopup");
-    } else {
-        return;
-    }
-    ShowResult();
+    return GuildWarHistory::ShowNext(g.PreResults, g.SeasonResults, g.CurResults);
 }
 
 void UIGuildWarLobbyPopup::SetBGM() {
