@@ -67,7 +67,8 @@ const std::vector<SlotMachine::SlotMachineTime> kSlotPhases[kSlotReels] = {
 };
 
 void BuildSlotMachine(GameObject& root) {
-    auto* p = LobbyUi::PopupRoot<UISlotMPopup>(root, 40);
+    // Above the attendance screen it opens from.
+    auto* p = LobbyUi::PopupRoot<UISlotMPopup>(root, 46);
     Build::Sprite(root, "BG", "popup_bg", 900, 640, 0);
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UISlotMPopup::OnClick_Exit, 50, 50, 3), {420, 290, 0});
     Build::At(Build::Button(root, "btn_RewardInfo", "?", p, &UISlotMPopup::OnClick_RewardInfo, 50, 50, 3), {360, 290, 0});
@@ -92,7 +93,7 @@ void BuildSlotMachine(GameObject& root) {
 }
 
 void BuildSlotPayTable(GameObject& root) {
-    auto* p = LobbyUi::PopupRoot<UISlotRewardPopup>(root, 50);
+    auto* p = LobbyUi::PopupRoot<UISlotRewardPopup>(root, 52);
     Build::Sprite(root, "BG", "popup_bg", 780, 560, 0);
     Build::At(Build::Label(root, "label_Info", qoLocalization::Get("Txt_Guild_Slotamachine_Info"), 18, 700), {0, 240, 0});
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UISlotRewardPopup::OnClick_Exit, 50, 50, 3), {360, 250, 0});
@@ -495,6 +496,8 @@ void UISlotMPopup::Update() {
     endWait_ += dt;
     if (endWait_ < 1.0f) return;
     endWait_ = -1;
+    lastRest.clear();
+    for (const auto& m : slotMachines) lastRest.push_back(m ? m->ShownItemId() : 0);
     GuildRequests::SlotMachineAfter(_Data);
     UpdateTicket();
     CFunc::ScreenState.IsSlotPlay = false;

@@ -110,6 +110,8 @@ public:
     std::vector<int32_t> nPickSlot;
     std::shared_ptr<SocketJSONObject> _Data;
     std::vector<tempData> tempDataList;
+    // Where the reels of the last play came to rest, taken before they are cleared for the next.
+    std::vector<int32_t> lastRest;
 
     void OnClick1() { Tap(0); }
     void OnClick2() { Tap(1); }

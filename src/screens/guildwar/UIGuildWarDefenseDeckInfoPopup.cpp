@@ -70,11 +70,11 @@ void BuildCampAssignment(GameObject& root) {
               {110, 0, 0});
     p->go_Member = Hidden(Build::At(Build::Child(root, "go_Member")->transform(), {280, -260, 0})->gameObject());
     Build::Label(p->go_Member.get(), "label_Info", qoLocalization::Get("Txt_Guildwar_Depender_Info"), 16);
-    GameObject* units = Build::At(Build::Child(root, "tr_Units")->transform(), {280, 150, 0})->gameObject();
+    GameObject* units = Build::At(Build::Child(root, "tr_Units")->transform(), {280, 180, 0})->gameObject();
     for (int32_t i = 0; i < UIGuildWarDefenseDeckInfoPopup::kUnitPlaces; ++i)
         p->tr_MyUnits.push_back(Build::At(Build::Child(units, "Unit_" + std::to_string(i + 1))->transform(),
-                                          {-240.0f + 120.0f * static_cast<float>(i), 0, 0}));
-    GameObject* skills = Build::At(Build::Child(root, "tr_Skills")->transform(), {280, -60, 0})->gameObject();
+                                          {-120.0f + 120.0f * static_cast<float>(i % 3), -70.0f * static_cast<float>(i / 3), 0}));
+    GameObject* skills = Build::At(Build::Child(root, "tr_Skills")->transform(), {280, -90, 0})->gameObject();
     for (int32_t i = 0; i < UIGuildWarDefenseDeckInfoPopup::kSkillPlaces; ++i)
         p->tr_MySkills.push_back(Build::At(Build::Child(skills, "Skill_" + std::to_string(i + 1))->transform(),
                                            {-180.0f + 120.0f * static_cast<float>(i), 0, 0}));

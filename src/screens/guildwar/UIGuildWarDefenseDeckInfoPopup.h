@@ -42,7 +42,8 @@ public:
 class UIGuildWarDefenseDeckInfoPopup : public UIPopupBase<UIGuildWarDefenseDeckInfoPopup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIGuildWarDefenseDeckInfoPopup"};
-    static constexpr int32_t kUnitPlaces = 5, kSkillPlaces = 4;
+    // The formation's nine places (three rows of three) and the four spell places.
+    static constexpr int32_t kUnitPlaces = 9, kSkillPlaces = 4;
 
     GuildWarUi::MemberList guildBattleMembers, tmpBattleMembers;
     GuildWarUi::State guildBattleState = GuildWarUi::State::Ready;
