@@ -23,6 +23,7 @@
 #include "screens/lobby/LobbyUi.h"
 #include "state/UnitFormulas.h"
 #include "state/qoTables.h"
+#include "ui/framework/EscapeSender.h"
 #include "ui/framework/SceneUI.h"
 
 using engine::GameObject;
@@ -69,6 +70,7 @@ const std::vector<SlotMachine::SlotMachineTime> kSlotPhases[kSlotReels] = {
 void BuildSlotMachine(GameObject& root) {
     // Above the attendance screen it opens from.
     auto* p = LobbyUi::PopupRoot<UISlotMPopup>(root, 46);
+    root.AddComponent<EscapeReceiver>()->nDepth = 10;  // the back key closes it, unless a play runs
     Build::Sprite(root, "BG", "popup_bg", 900, 640, 0);
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UISlotMPopup::OnClick_Exit, 50, 50, 3), {420, 290, 0});
     Build::At(Build::Button(root, "btn_RewardInfo", "?", p, &UISlotMPopup::OnClick_RewardInfo, 50, 50, 3), {360, 290, 0});
@@ -94,6 +96,7 @@ void BuildSlotMachine(GameObject& root) {
 
 void BuildSlotPayTable(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UISlotRewardPopup>(root, 52);
+    root.AddComponent<EscapeReceiver>()->nDepth = 11;
     Build::Sprite(root, "BG", "popup_bg", 780, 560, 0);
     Build::At(Build::Label(root, "label_Info", qoLocalization::Get("Txt_Guild_Slotamachine_Info"), 18, 700), {0, 240, 0});
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UISlotRewardPopup::OnClick_Exit, 50, 50, 3), {360, 250, 0});
