@@ -412,11 +412,14 @@ void UIGuildWarResultPopup::SetResult(const qoDB::GuildBattleMatchFinishResultDa
 }
 
 void UIGuildWarResultPopup::OnClick_Exit() {
+    closedByPlayer_ = true;
     SetActive(false);
 }
 
+// Only a result the player closed asks for the next: a screen torn down with its scene or at
+// quit opens nothing.
 void UIGuildWarResultPopup::OnDestroyAfter() {
-    ShowNextPendingResult();
+    if (closedByPlayer_) ShowNextPendingResult();
 }
 
 // ---- a season's end ----------------------------------------------------------------------------------
@@ -429,9 +432,10 @@ void UIGuildWarSeasonEndPopup::Initialize(const qoDB::GuildBattleMatchFinishSeas
 }
 
 void UIGuildWarSeasonEndPopup::OnClick_Close() {
+    closedByPlayer_ = true;
     SetActive(false);
 }
 
 void UIGuildWarSeasonEndPopup::OnDisableAfter() {
-    ShowNextPendingResult();
+    if (closedByPlayer_) ShowNextPendingResult();
 }

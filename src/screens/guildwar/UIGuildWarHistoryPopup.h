@@ -79,6 +79,7 @@ protected:
 
 private:
     void SetResult(const qoDB::GuildBattleMatchFinishResultData& result);
+    bool closedByPlayer_ = false;
 };
 
 class UIGuildWarSeasonEndPopup : public UIPopupBase<UIGuildWarSeasonEndPopup> {
@@ -93,6 +94,9 @@ public:
 
 protected:
     void OnDisableAfter() override;
+
+private:
+    bool closedByPlayer_ = false;
 };
 
 namespace GuildWarHistory {
