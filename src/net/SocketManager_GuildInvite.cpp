@@ -39,6 +39,8 @@ const Request kGiDonation{"guild:donation", "SendGuildDonation !!", {{"donations
 const Request kGiDonationReset{"guild:donationReset", "SendGuildDonationReset !!",
                              {{"itemType", Kind::Int}, {"itemId", Kind::Int}}};
 const Request kGiUserRecommend{"guild:userRecommend", "SendGuildUserRecommend !!", {{"userId", Kind::UserId}}};
+const Request kGiSlotStart{"guild:slotMachineStart", "SendSlotMachineStart !!", {}};
+int32_t gSlotMachineN = -1;  // the reel the last start was sent for
 const Request kGiHistory{"guild:history", "SendGuildHistory !!", {{"page", Kind::Int}}};
 
 qoTables& InviteTables() {
@@ -215,6 +217,20 @@ void RecvGuildUserRecommend(SocketManager& m, const SocketIOEvent& e) {
     Reply(m, e, kGiUserRecommend, [](const JsonPtr&) {});
 }
 
+void RecvSlotMachineStart(SocketManager& m, const SocketIOEvent& e) {
+    const bool applied = Reply(m, e, kGiSlotStart, [](const JsonPtr& data) {
+        const JsonPtr result = Req(data, "slotResult");
+        if (!BattleContentHooks::IsOpen("UISlotMPopup")) return;
+        auto arg = SocketJSONObject::obj();
+        arg->AddField("n", gSlotMachineN);
+        arg->AddField("slotResult", result);
+        arg->AddField("data", data);
+        BattleContentHooks::Screen("UISlotMPopup.SlotStart", arg);
+    });
+    // A refused or unreadable start holds no results: the reels wait for a new tap.
+    if (!applied && BattleContentHooks::IsOpen("UISlotMPopup")) BattleContentHooks::Screen("UISlotMPopup.StartRefused");
+}
+
 void RecvGuildHistory(SocketManager& m, const SocketIOEvent& e) {
     Reply(m, e, kGiHistory, [](const JsonPtr&) {});
 }
@@ -243,6 +259,7 @@ TOV_SOCKET_EVENT_FN("guild:donation", RecvGuildDonation);
 TOV_SOCKET_EVENT_FN("guild:donationReset", RecvGuildDonationReset);
 TOV_SOCKET_EVENT_FN("guild:userRecommend", RecvGuildUserRecommend);
 TOV_SOCKET_EVENT_FN("guild:history", RecvGuildHistory);
+TOV_SOCKET_EVENT_FN("guild:slotMachineStart", RecvSlotMachineStart);
 
 namespace GuildInviteRequests {
 
@@ -253,6 +270,21 @@ void SendGuildInvite(SocketManager& m, int64_t inviteUserId) {
 }  // namespace GuildInviteRequests
 
 namespace GuildRequests {
+
+void SendSlotMachineStart(SocketManager& m, int32_t n) {
+    gSlotMachineN = n;
+    Send(m, kGiSlotStart);
+}
+
+void SlotMachineAfter(const SocketJSONObject::Ptr& data) {
+    if (!data || !data->IsObject()) return Debug::Log("SlotMachineAfter Data Null", DLogType::Log);
+    const Items items = RewardItems(data, "rewards");
+    if (!items.empty()) GrantDirect(items, true);
+    else SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Guild_Slotamachine_Result_Faill"));
+    if (JsonPtr tickets = Opt(data, "tickets")) BattleContent::UpdateTicketList(tickets);
+    if (BattleContentHooks::IsOpen("UIGuildAttendancePopup")) BattleContentHooks::Screen("UIGuildAttendancePopup.ReInit");
+    HudCurrency();
+}
 
 void SendGuildAttendance(SocketManager& m) {
     Send(m, kGiAttendance);

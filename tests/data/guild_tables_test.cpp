@@ -33,7 +33,8 @@ TEST_F(GuildTablesTest, LevelsAttendanceAndDonations) {
     EXPECT_EQ(db.GetGuildDonationSlotCnt(9), 0);
     EXPECT_EQ(db.GetGuildDonationSlot(EUtil::ItemType(2), 2, 50), 2);
     EXPECT_EQ(db.GetGuildDonationSlot(EUtil::ItemType(2), 2, 51), 0);
-    EXPECT_EQ(db.GetGuildSlotItemData(2)->itemType, 2);
+    EXPECT_EQ(db.GetGuildSlotItemData(2)->itemType, 1);
+    EXPECT_FALSE(db.GetGuildSlotItemData(3));
 }
 
 TEST_F(GuildTablesTest, RaidAndWar) {

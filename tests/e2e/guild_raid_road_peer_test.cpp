@@ -1,6 +1,6 @@
 // The guild raid road end to end: the client executable, headless, against the local servers,
 // driven by its built-in guild-raid-road script: the lobby's guild button, joining a guild, the
-// hub's raid button, the raid screen with its bosses and rankings, the first boss's formation,
+// attendance with one play of its slot machine, the hub's raid button, the season reward table, the raid screen with its bosses and rankings, the first boss's formation,
 // the accepted start, the real-time raid battle and its end report, the result, the hub and the
 // raid screen again, back in the lobby. The fault case: the start refused by the server.
 #include <gtest/gtest.h>
@@ -46,6 +46,34 @@ TEST(GuildRaidRoadTest, ABossIsAttackedThroughTheFormationInRealTimeAndTheRoadCo
     EXPECT_EQ(std::count(steps.begin(), steps.end(), "raidInfo"), 2);
     EXPECT_EQ(std::count(steps.begin(), steps.end(), "raidMemberRanking"), 2);
     EXPECT_EQ(RoadRun::Count(run.Road(), "guildRaid:end"), 1u);
+    // The slot machine: one request for the play, however many reels were tapped.
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "slotStart"), 1);
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "attendance"), 1);
+}
+
+TEST(GuildRaidRoadTest, ASlotPlayRestsOnTheServersSymbolsAndTheSeasonRewardsListTheirBands) {
+    RoadRun run("guild-raid-road", 480);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    // While a reel turns the back key is locked; the play applies its rewards and tickets and frees it.
+    EXPECT_TRUE(run.Has("slot machine after the second reel's start: tickets 1, rested on , hands 101, back key locked")) << run.out;
+    EXPECT_TRUE(run.Has("slot machine after the play: tickets 0, rested on 1 2 1, hands 000, back key free")) << run.out;
+    EXPECT_TRUE(run.Has("script guild-raid-road: slot machine: rewards")) << run.out;
+    // The overall bands with their reward slots, and the member bands of the first.
+    EXPECT_TRUE(run.Has("season reward bands: Txt_Guild_Raid_Ranking_ValueRange slots 2, Txt_Guild_Raid_Ranking_Percentage slots 1")) << run.out;
+    EXPECT_TRUE(run.Has("member reward bands: Txt_Guild_Raid_Personal_Ranking_ValueRange rows 1")) << run.out;
+    EXPECT_EQ(run.ErrorLines(), "");
+}
+
+TEST(GuildRaidRoadTest, ARefusedSlotStartShowsItsMessageAndTheReelsStayUsable) {
+    RoadRun run("guild-raid-road", 480, {}, RoadServers::Env("TOV_GUILD_SLOT_START_REFUSE", "1172"));
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("script guild-raid-road: slot machine: refusal ok")) << run.out;
+    // The second tap asks again and the play runs to its end.
+    EXPECT_EQ(RoadRun::CountIn(run.out, "script guild-raid-road: slot machine: the second reel ("), 2u) << run.out;
+    EXPECT_TRUE(run.Has("slot machine after the play: tickets 0, rested on 1 2 1, hands 000, back key free")) << run.out;
+    const auto steps = GuildSteps(run);
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "refused:guild:slotMachineStart"), 1);
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "slotStart"), 1);
 }
 
 TEST(GuildRaidRoadTest, ARefusedStartShowsItsMessageAndTheRoadGoesBackWithoutABattle) {

@@ -46,7 +46,37 @@ TEST(GuildWarRoadTest, AnAttackRunsFromTheWarLobbyThroughTheBattleAndBackToTheWa
     EXPECT_TRUE(run.Has("SendDeckList !!!!!{\"mode\":120,\"slots\":[1]}")) << run.out;
     EXPECT_TRUE(run.Has("battle start: mode 17")) << run.out;
     EXPECT_EQ(Refusals(run), 0) << run.out;
-    EXPECT_EQ(WarReports(run), (std::vector<std::string>{"info", "enter", "detail", "start", "end", "info"})) << run.out;
+    EXPECT_EQ(WarReports(run), (std::vector<std::string>{"info", "history", "memberDeck", "enter", "detail", "start", "end", "info"}))
+        << run.out;
+    EXPECT_EQ(run.ErrorLines(), "");
+}
+
+TEST(GuildWarRoadTest, TheWarLobbysOwnScreensAnswerFromItsButtons) {
+    RoadRun run("guild-war-road", 240);
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    // The pending results one after another: the earlier match (the enemy listed first, so the own
+    // side is the second entry) and then the running one.
+    EXPECT_TRUE(run.Has("war result: the earlier match: season \"Txt_Guildwar_Season_Before\" own guild 301 \"Dawn Riders\"")) << run.out;
+    EXPECT_TRUE(run.Has("enemy \"Iron Rooks\", win shown, rewards 1")) << run.out;
+    EXPECT_TRUE(run.Has("war result: the running match: season \"Txt_Guildwar_Season_Current\" own guild 301")) << run.out;
+    // The war chat: the guild's notice cut to its line, and the sent line with the answer by push.
+    EXPECT_TRUE(run.Has("war chat: notice \"Welcome to Dawn [\u200bb]Riders[\u200b/b..\" rows 0")) << run.out;
+    EXPECT_TRUE(run.Has("war chat after the send: rows 2")) << run.out;
+    // A member outside the stand-by phase: the buff shows greyed and says why.
+    EXPECT_TRUE(run.Has("buff shop: coins \"3,400\" buffs 1")) << run.out;
+    EXPECT_TRUE(run.Has("buff shop refusal: \"Txt_Guildwar_Buff_No_Master\"")) << run.out;
+    // The rankings: a reply without a group count shows the page over 0; the previous season is empty.
+    EXPECT_TRUE(run.Has("ranking now: rows 2 page \"0 / 0\" none hidden")) << run.out;
+    EXPECT_TRUE(run.Has("ranking before: rows 0 page \"1 / 1\" none shown")) << run.out;
+    EXPECT_TRUE(run.Has("rank rewards: \"Txt_Guild_Raid_Ranking_ValueRange\" items 1")) << run.out;
+    EXPECT_TRUE(run.Has("win reward items 1")) << run.out;
+    // The record: one battle win and one draw score 4; the own member row among the members.
+    EXPECT_TRUE(run.Has("match record: wins \"1\" draws \"1\" losses \"0\" score \"4\" matches 3")) << run.out;
+    EXPECT_TRUE(run.Has("member records 3, own row shown")) << run.out;
+    // The defence deck of the player's own row, view only in the battle phase.
+    EXPECT_TRUE(run.Has("camp assignment: members 3 focus 700001 unit cards 2, view member")) << run.out;
+    EXPECT_EQ(Refusals(run), 0) << run.out;
 }
 
 TEST(GuildWarRoadTest, WithoutATicketTheAttackIsRefusedOverTheFieldAndTheCampScreenStaysUsable) {
@@ -60,7 +90,7 @@ TEST(GuildWarRoadTest, WithoutATicketTheAttackIsRefusedOverTheFieldAndTheCampScr
     EXPECT_TRUE(run.Has("the camp screen still answers: camp \"2.Rook Two\" life \"1000/1000\" units 2, attack greyed")) << run.out;
     EXPECT_TRUE(run.Has("refused without a ticket")) << run.out;
     // No start reached the server.
-    EXPECT_EQ(WarReports(run), (std::vector<std::string>{"info", "enter", "detail"})) << run.out;
+    EXPECT_EQ(WarReports(run), (std::vector<std::string>{"info", "history", "memberDeck", "enter", "detail"})) << run.out;
 }
 
 TEST(GuildWarRoadTest, AWarEndingDuringTheBattleShowsItsNoticeAndLeadsToTheLobby) {

@@ -109,7 +109,7 @@ TEST(SocketBindingTable, EveryRegisteredHandlerFitsTheOrder) {
         ASSERT_NE(r, nullptr) << ev;
         EXPECT_EQ(r->handlerName, SocketEvents::FindInOrder(ev)->handler);
     }
-    EXPECT_EQ(SocketEvents::Find("guild:slotMachineStart"), nullptr);
+    EXPECT_EQ(SocketEvents::Find("game:slotchange"), nullptr);
 }
 
 class SocketBindingTest : public NetTest {};

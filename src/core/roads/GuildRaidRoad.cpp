@@ -6,8 +6,13 @@
 #include "core/roads/RoadKit.h"
 #include "screens/formation/UIFormation.h"
 #include "screens/guild/UIGuildMainPopup.h"
+#include "core/CFunc_ScreenFlags.h"
+#include "screens/guild/UIGuildAttendance.h"
 #include "screens/guild/UIGuildRaidPopup.h"
 #include "screens/guild/UIGuildSearch.h"
+#include "screens/guild/UIGuildSeasonRewardPopup.h"
+#include "screens/guild/UISlotMPopup.h"
+#include "screens/shop/normal/UIStoreResultPopup.h"
 #include "state/RaidRankingRecords.h"
 #include "state/qoTables.h"
 #include "ui/framework/UILoadingPopup.h"
@@ -19,6 +24,10 @@ namespace {
 struct GuildRaidRoadState {
     bool opened = false, reopened = false, joinTried = false, raidOpened = false, bossChosen = false, readied = false, started = false,
          refusalSeen = false, formationClosed = false, raidAgain = false, raidClosed = false, hubClosed = false;
+    // The attendance and its slot machine before the raid, and the raid's season reward table.
+    bool attendanceOpened = false, attended = false, slotOpened = false, slotRefusalSeen = false, slotAll = false, slotClosed = false,
+         attendanceClosed = false, seasonOpened = false, personalOpened = false, personalClosed = false, seasonClosed = false;
+    int32_t slotTaps = 0;
 };
 GuildRaidRoadState& RaidRoad() {
     static GuildRaidRoadState g;
@@ -52,6 +61,20 @@ std::string RaidReport() {
            (p->obj_DonationRaid.get() && p->obj_DonationRaid->activeSelf() ? "shown" : "hidden");
 }
 
+UISlotMPopup* OpenSlot() {
+    return UISlotMPopup::GetActive() && RaidIdle() ? UISlotMPopup::GetInst() : nullptr;
+}
+
+std::string SlotReport() {
+    UISlotMPopup* p = UISlotMPopup::GetInst();
+    if (!p) return "-";
+    std::string rest, hands;
+    for (int32_t v : p->lastRest) rest += (rest.empty() ? "" : " ") + std::to_string(v);
+    for (int32_t i = 0; i < 3; ++i) hands += p->Hand(i) && p->Hand(i)->activeSelf() ? "1" : "0";
+    return "tickets " + (p->uTicketCnt.get() ? p->uTicketCnt->text() : std::string("-")) + ", rested on " + rest + ", hands " + hands +
+           ", back key " + (CFunc::ScreenState.IsSlotPlay ? "locked" : "free");
+}
+
 }  // namespace
 
 // Lobby -> guild search -> joining a guild -> hub -> raid screen -> a boss -> its formation ->
@@ -64,7 +87,82 @@ HeadlessScript::Script GuildRaidRoad() {
     RaidRoad() = {};
     auto& g = RaidRoad();
     const auto hubReady = [] {
-        return UIGuildMainPopup::GetActive() && !UIGuildRaidPopup::GetActive() && !UIFormation::GetActive() && RaidIdle();
+        return UIGuildMainPopup::GetActive() && !UIGuildRaidPopup::GetActive() && !UIFormation::GetActive() &&
+               !UIGuildAttendancePopup::GetActive() && !UISlotMPopup::GetActive() && RaidIdle();
+    };
+    // The attendance first: attend, one play of the slot machine (a refused start answered and
+    // tapped again), its rewards, and back to the hub.
+    HeadlessScript::Rule attendance{"guild hub: attendance", {}, 1};
+    attendance.target = [&g, hubReady] {
+        return hubReady() && !g.attendanceOpened ? std::string("UIGuildMainPopup/Btn_Attendance") : std::string("-");
+    };
+    const auto attendanceReady = [] { return UIGuildAttendancePopup::GetActive() && !UISlotMPopup::GetActive() && RaidIdle(); };
+    HeadlessScript::Rule attend{"guild attendance: attend", {}, 1};
+    attend.target = [&g, attendanceReady] {
+        return attendanceReady() && !g.attended ? std::string("UIGuildAttendancePopup/btn_Attendance") : std::string("-");
+    };
+    HeadlessScript::Rule bonus{"guild attendance: slot machine", {}, 1};
+    bonus.target = [&g, attendanceReady] {
+        auto* a = UIGuildAttendancePopup::GetInst();
+        const bool done = a && a->btn_Attendance_Dis.get() && a->btn_Attendance_Dis->activeSelf();
+        return attendanceReady() && g.attended && done && !g.slotOpened ? std::string("UIGuildAttendancePopup/btn_Attendance_Bonus")
+                                                                        : std::string("-");
+    };
+    HeadlessScript::Rule reel{"slot machine: the second reel", {}, 2};
+    reel.target = [&g] {
+        UISlotMPopup* p = OpenSlot();
+        const bool turn = g.slotTaps == 0 || (g.slotTaps == 1 && g.slotRefusalSeen);
+        return p && !p->isServerResv && !g.slotAll && turn ? std::string("UISlotMPopup/Slot_1/btn_Reel") : std::string("-");
+    };
+    HeadlessScript::Rule slotRefused{"slot machine: refusal ok", {}, 1};
+    slotRefused.target = [&g] {
+        return UISlotMPopup::GetActive() && g.slotTaps == 1 && !g.slotRefusalSeen && MessageOpen() ? std::string("UICommonPopup/oneConfirm/btn_Ok")
+                                                                                                   : std::string("-");
+    };
+    HeadlessScript::Rule all{"slot machine: all reels", {}, 1};
+    all.target = [&g] {
+        UISlotMPopup* p = OpenSlot();
+        return p && p->isServerResv && p->nPickSlot.size() >= 3 && !g.slotAll ? std::string("UISlotMPopup/btn_All") : std::string("-");
+    };
+    HeadlessScript::Rule slotRewards{"slot machine: rewards", {}, 3};
+    slotRewards.target = [&g] {
+        return g.slotAll && UIStoreResultPopup::GetActive() && !g.slotClosed ? std::string("UIStoreResultPopup/btn_Close") : std::string("-");
+    };
+    HeadlessScript::Rule slotClose{"slot machine: close", {}, 1};
+    slotClose.target = [&g] {
+        UISlotMPopup* p = OpenSlot();
+        return p && g.slotAll && !p->isServerResv && !p->lastRest.empty() && !UIStoreResultPopup::GetActive() && !g.slotClosed
+                   ? std::string("UISlotMPopup/btn_Exit")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule attendanceClose{"guild attendance: close", {}, 1};
+    attendanceClose.target = [&g, attendanceReady] {
+        return attendanceReady() && g.slotClosed && !g.attendanceClosed ? std::string("UIGuildAttendancePopup/Btn_Exit") : std::string("-");
+    };
+    // The raid's season reward table and one band's member rewards.
+    HeadlessScript::Rule season{"guild raid: season rewards", {}, 1};
+    season.target = [&g] {
+        return OpenRaid() && RaidIdle() && !g.seasonOpened && !UIFormation::GetActive() && !UIGuildSeasonRewardPopup::GetActive()
+                   ? std::string("UIGuildRaidPopup/Btn_SeasonReward")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule personal{"season rewards: a band's member rewards", {}, 1};
+    personal.target = [&g] {
+        return UIGuildSeasonRewardPopup::GetActive() && RaidIdle() && !g.personalOpened && !UIGuildSeasonRewardPersonalPopup::GetActive()
+                   ? std::string("UIGuildSeasonRewardPopup/grid/Band_0/btn_PersonalReward")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule personalClose{"member rewards: close", {}, 1};
+    personalClose.target = [&g] {
+        return UIGuildSeasonRewardPersonalPopup::GetActive() && RaidIdle() && !g.personalClosed ? std::string("UIGuildSeasonRewardPersonalPopup/btn_Exit")
+                                                                                               : std::string("-");
+    };
+    HeadlessScript::Rule seasonClose{"season rewards: close", {}, 1};
+    seasonClose.target = [&g] {
+        return UIGuildSeasonRewardPopup::GetActive() && !UIGuildSeasonRewardPersonalPopup::GetActive() && RaidIdle() && g.personalClosed &&
+                       !g.seasonClosed
+                   ? std::string("UIGuildSeasonRewardPopup/btn_Exit")
+                   : std::string("-");
     };
     const auto battleDone = [] { return FreeBattle::FreeBattleSceneRoot::SentBattles() >= 1; };
     // Twice: into the guild, and back to it from the lobby after the battle.
@@ -82,13 +180,13 @@ HeadlessScript::Script GuildRaidRoad() {
     HeadlessScript::Rule card{"guild card: join", {"UIGuildJoinPopup/gJoin/bJoin"}, 1};
     HeadlessScript::Rule raid{"guild hub: raid", {}, 2};
     raid.target = [&g, hubReady, battleDone] {
-        const bool first = !g.raidOpened;
+        const bool first = !g.raidOpened && g.attendanceClosed;
         const bool again = g.raidOpened && !g.raidAgain && battleDone();
         return hubReady() && (first || again) ? std::string("UIGuildMainPopup/Btn_Raid") : std::string("-");
     };
     HeadlessScript::Rule boss{"guild raid: the first boss", {}, 1};
     boss.target = [&g] {
-        return OpenRaid() && RaidIdle() && !g.bossChosen && !UIFormation::GetActive()
+        return OpenRaid() && RaidIdle() && g.seasonClosed && !UIGuildSeasonRewardPopup::GetActive() && !g.bossChosen && !UIFormation::GetActive()
                    ? std::string("UIGuildRaidPopup/obj_BossStrip/Boss_0/Btn_Boss")
                    : std::string("-");
     };
@@ -129,6 +227,38 @@ HeadlessScript::Script GuildRaidRoad() {
             g.opened = true;
         }
         if (rule == "guild search: join a guild") g.joinTried = true;
+        if (rule == "guild hub: attendance") g.attendanceOpened = true;
+        if (rule == "guild attendance: attend") g.attended = true;
+        if (rule == "guild attendance: slot machine") g.slotOpened = true;
+        if (rule == "slot machine: the second reel") ++g.slotTaps;
+        if (rule == "slot machine: refusal ok") g.slotRefusalSeen = true;
+        if (rule == "slot machine: all reels") {
+            g.slotAll = true;
+            Say("guild-raid-road: slot machine after the second reel's start: " + SlotReport());
+        }
+        if (rule == "slot machine: close") {
+            g.slotClosed = true;
+            Say("guild-raid-road: slot machine after the play: " + SlotReport() + "; gold " +
+                std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)));
+        }
+        if (rule == "guild attendance: close") g.attendanceClosed = true;
+        if (rule == "guild raid: season rewards") g.seasonOpened = true;
+        if (rule == "season rewards: a band's member rewards") {
+            g.personalOpened = true;
+            std::string bands;
+            if (auto* t = UIGuildSeasonRewardPopup::GetInst())
+                for (auto* row : t->Rows())
+                    bands += (bands.empty() ? "" : ", ") + (row->label_name.get() ? row->label_name->text() : std::string()) + " slots " +
+                             std::to_string(row->ShownSlots());
+            Say("guild-raid-road: season reward bands: " + bands);
+        }
+        if (rule == "member rewards: close") {
+            g.personalClosed = true;
+            auto* p = UIGuildSeasonRewardPersonalPopup::GetInst();
+            Say("guild-raid-road: member reward bands: " + std::string(p && p->label_rank.get() ? p->label_rank->text() : "-") + " rows " +
+                std::to_string(p ? p->Rows().size() : 0));
+        }
+        if (rule == "season rewards: close") g.seasonClosed = true;
         if (rule == "guild hub: raid") {
             if (g.raidOpened) g.raidAgain = true;
             g.raidOpened = true;
@@ -152,6 +282,9 @@ HeadlessScript::Script GuildRaidRoad() {
     };
     // Ahead of the login's message rule, which would take the refusal's box.
     s.rules.insert(s.rules.begin(), refused);
+    s.rules.insert(s.rules.begin(), slotRefused);
+    s.rules.insert(s.rules.end(), {attendance, attend, bonus, reel, all, slotRewards, slotClose, attendanceClose, season, personal,
+                                   personalClose, seasonClose});
     s.rules.insert(s.rules.end(), {open, join, card, raid, boss, ready, start, closeFormation, speed, exit, raidClose, hubClose});
     s.goal = [&g] { return g.hubClosed && !UIGuildMainPopup::GetActive() && InLobby(); };
     s.goalText = "back in the lobby after the guild raid";

@@ -1,6 +1,9 @@
 #include "core/roads/GuildWarRoad.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "battle/scene/BattleScene.h"
 #include "core/Managers.h"
@@ -12,7 +15,12 @@
 #include "screens/guild/UIGuildSearch.h"
 #include "screens/guildwar/GuildWarUi.h"
 #include "screens/guildwar/UIGuildWarBattleFieldPopup.h"
+#include "screens/guildwar/UIGuildWarBuffPopup.h"
+#include "screens/guildwar/UIGuildWarChatPopup.h"
+#include "screens/guildwar/UIGuildWarDefenseDeckInfoPopup.h"
+#include "screens/guildwar/UIGuildWarHistoryPopup.h"
 #include "screens/guildwar/UIGuildWarLobbyPopup.h"
+#include "screens/guildwar/UIGuildWarRankingPopup.h"
 #include "screens/guildwar/UIGuildWarUserInfoPopup.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "state/GuildRecords.h"
@@ -26,6 +34,9 @@ namespace {
 struct GuildWarRoadState {
     bool opened = false, joined = false, warOpened = false, entered = false, campOpened = false, attacked = false,
          refusalSeen = false, campLeft = false, fieldLeft = false, lobbyLeft = false, hubLeft = false, noticeAfterBattle = false;
+    // The war lobby's other screens, walked one after another before the battlefield.
+    int32_t visit = 0;
+    int32_t chatRowsAtSend = 0;
 };
 GuildWarRoadState& WarRoad() {
     static GuildWarRoadState g;
@@ -38,8 +49,30 @@ bool Waiting() {
     return UILoadingPopup::GetActive() || MessageOpen();
 }
 
+bool WarScreenOver() {
+    return UIGuildWarResultPopup::GetActive() || UIGuildWarSeasonEndPopup::GetActive() || UIGuildWarChatPopup::GetActive() ||
+           UIGuildWarBuffPopup::GetActive() || UIGuildWarRankingPopup::GetActive() || UIGuildWarRankingRewardPopup::GetActive() ||
+           UIGuildWarHistoryPopup::GetActive() || UIGuildWarDefenseDeckInfoPopup::GetActive();
+}
+
 bool WarLobbyReady() {
-    return UIGuildWarLobbyPopup::GetActive() && !UIGuildWarBattleFieldPopup::GetActive() && !Waiting();
+    return UIGuildWarLobbyPopup::GetActive() && !UIGuildWarBattleFieldPopup::GetActive() && !WarScreenOver() && !Waiting();
+}
+
+std::string Text(const engine::Ref<engine::ui::UILabel>& l);
+
+template <class T>
+T* WarOpen() {
+    return T::GetActive() && !Waiting() ? T::GetInst() : nullptr;
+}
+
+std::string WarResultReport() {
+    auto* r = UIGuildWarResultPopup::GetInst();
+    if (!r) return "-";
+    return "season " + Text(r->label_Season) + " own guild " + std::to_string(r->shownGuildId) + " " + Text(r->mySide.label_Name) +
+           " point " + Text(r->mySide.label_Point) + ", enemy " + Text(r->enemySide.label_Name) + ", win " +
+           (r->go_Win.get() && r->go_Win->activeSelf() ? "shown" : "hidden") + ", rewards " +
+           std::to_string(r->mySide.grid_Reward.get() ? r->mySide.grid_Reward->transform()->childCount() : 0);
 }
 
 bool FieldReady() {
@@ -92,6 +125,51 @@ std::string ToastText() {
     return label ? "\"" + label->text() + "\"" : std::string("-");
 }
 
+// What a war lobby screen shows as the road leaves it, and the turn moved on.
+void VisitReport(const std::string& rule, int32_t& turn) {
+    const auto rows = [](engine::GameObject* grid) { return std::to_string(grid ? grid->transform()->childCount() : 0); };
+    if (rule.rfind("war result:", 0) == 0) {
+        Say("guild-war-road: " + rule + ": " + WarResultReport());
+    } else if (rule == "war chat: close") {
+        auto* c = UIGuildWarChatPopup::GetInst();
+        Say("guild-war-road: war chat after the send: rows " + std::to_string(c ? c->RowCount() : 0));
+    } else if (rule == "buff shop: a buff out of its buying time") {
+        auto* b = UIGuildWarBuffPopup::GetInst();
+        Say("guild-war-road: buff shop: coins " + (b ? Text(b->label_GuildCoin) : kNone) + " buffs " + std::to_string(b ? b->Rows().size() : 0));
+    } else if (rule == "buff shop: close") {
+        Say("guild-war-road: buff shop refusal: " + ToastText());
+    } else if (rule == "ranking: the previous season" || rule == "ranking: close") {
+        auto* r = UIGuildWarRankingPopup::GetInst();
+        if (r)
+            Say("guild-war-road: ranking " + std::string(r->currentTab == UIGuildWarRankingPopup::RankingTab::Now ? "now" : "before") +
+                ": rows " + std::to_string(r->Rows().size()) + " page " + Text(r->label_Page) + " none " +
+                (r->go_NoRanking.get() && r->go_NoRanking->activeSelf() ? "shown" : "hidden") + " time " + Text(r->label_RemainSeasonTime));
+    } else if (rule == "rank rewards: close") {
+        auto* r = UIGuildWarRankingRewardPopup::GetInst();
+        std::string bands;
+        if (r)
+            for (auto* row : r->Rows()) bands += (bands.empty() ? "" : ", ") + Text(row->label_Rank) + " items " + rows(row->grid_Reward.get());
+        Say("guild-war-road: rank rewards: " + bands + "; win reward items " + std::to_string(r ? r->WinRewardCount() : 0));
+    } else if (rule == "match record: members") {
+        auto* h = UIGuildWarHistoryPopup::GetInst();
+        if (h)
+            Say("guild-war-road: match record: wins " + Text(h->label_Win) + " draws " + Text(h->label_Draw) + " losses " + Text(h->label_Lose) +
+                " score " + Text(h->label_Score) + " matches " + std::to_string(h->GuildRowCount()));
+    } else if (rule == "match record: close") {
+        auto* h = UIGuildWarHistoryPopup::GetInst();
+        if (h)
+            Say("guild-war-road: member records " + std::to_string(h->MemberRowCount()) + ", own row " +
+                (h->myHistory.get() && h->myHistory->activeSelf() ? "shown" : "hidden"));
+    } else if (rule == "camp assignment: close") {
+        auto* d = UIGuildWarDefenseDeckInfoPopup::GetInst();
+        if (d)
+            Say("guild-war-road: camp assignment: members " + std::to_string(d->Rows().size()) + " focus " + std::to_string(d->focusID) +
+                " unit cards " + std::to_string(d->UnitCardCount()) + ", view " +
+                (d->go_Member.get() && d->go_Member->activeSelf() ? "member" : "leader"));
+    }
+    ++turn;
+}
+
 bool InBattleScene() {
     return Managers::I() && Managers::I()->StageMgr() && Managers::I()->StageMgr()->CurrentSceneType() == EUtil::SceneType::BattleZone;
 }
@@ -126,10 +204,66 @@ HeadlessScript::Script GuildWarRoad() {
     war.target = [&g] {
         return UIGuildMainPopup::GetActive() && !Waiting() && !g.warOpened ? std::string("UIGuildMainPopup/Btn_Battle") : kNone;
     };
+    // The war lobby's own screens, one after another: each rule clicks when it is its turn.
+    std::vector<HeadlessScript::Rule> visits;
+    auto visitStep = [&g, &visits](std::string name, std::function<bool()> ready, std::string path) {
+        const int32_t turn = static_cast<int32_t>(visits.size());
+        HeadlessScript::Rule r{std::move(name), {}, 1};
+        r.target = [&g, turn, ready, path] { return g.visit == turn && !AfterBattle() && ready() ? path : kNone; };
+        visits.push_back(std::move(r));
+    };
+    auto lobbyTurn = [] { return WarLobbyReady(); };
+    visitStep("war result: the earlier match", [] { return WarOpen<UIGuildWarResultPopup>() != nullptr; }, "UIGuildWarResultPopup/btn_Exit");
+    visitStep("war result: the running match", [] { return WarOpen<UIGuildWarResultPopup>() != nullptr; }, "UIGuildWarResultPopup/btn_Exit");
+    visitStep("war lobby: chat", lobbyTurn, "UIGuildWarLobbyPopup/btn_Chat");
+    {
+        const int32_t turn = static_cast<int32_t>(visits.size());
+        HeadlessScript::Rule type{"war chat: type a line", {}, 1};
+        type.when = [&g, turn] { return g.visit == turn && WarOpen<UIGuildWarChatPopup>() != nullptr; };
+        type.act = [&g] {
+            auto* c = UIGuildWarChatPopup::GetInst();
+            if (c && c->uMessage.get()) c->uMessage->set_value("Focus the [b]east[/b] camps");
+            g.chatRowsAtSend = c ? c->RowCount() : 0;
+            Say("guild-war-road: war chat: notice \"" + (c ? c->NoticeText() : std::string()) + "\" rows " + std::to_string(g.chatRowsAtSend));
+            ++g.visit;
+        };
+        visits.push_back(std::move(type));
+    }
+    visitStep("war chat: send", [] { return WarOpen<UIGuildWarChatPopup>() != nullptr; }, "UIGuildWarChatPopup/Btn_Send");
+    visitStep("war chat: close", [&g] {
+        auto* c = WarOpen<UIGuildWarChatPopup>();
+        return c && c->RowCount() >= g.chatRowsAtSend + 2;
+    }, "UIGuildWarChatPopup/btn_Exit");
+    visitStep("war lobby: buff shop", lobbyTurn, "UIGuildWarLobbyPopup/btn_BuffShop");
+    visitStep("buff shop: a buff out of its buying time", [] { return WarOpen<UIGuildWarBuffPopup>() != nullptr; },
+              "UIGuildWarBuffPopup/grid_Buff/Buff_0/btn_BuyDis");
+    visitStep("buff shop: close", [] { return WarOpen<UIGuildWarBuffPopup>() && UINotice_Popup::GetActive(); }, "UIGuildWarBuffPopup/btn_Close");
+    visitStep("war lobby: ranking", lobbyTurn, "UIGuildWarLobbyPopup/btn_Ranking");
+    visitStep("ranking: the previous season", [] { return WarOpen<UIGuildWarRankingPopup>() != nullptr; }, "UIGuildWarRankingPopup/toggle_Before");
+    visitStep("ranking: close", [] {
+        auto* r = WarOpen<UIGuildWarRankingPopup>();
+        return r && r->currentTab == UIGuildWarRankingPopup::RankingTab::Before;
+    }, "UIGuildWarRankingPopup/btn_Close");
+    visitStep("war lobby: rank rewards", lobbyTurn, "UIGuildWarLobbyPopup/btn_Reward");
+    visitStep("rank rewards: close", [] { return WarOpen<UIGuildWarRankingRewardPopup>() != nullptr; }, "UIGuildWarRankingRewardPopup/btn_Close");
+    visitStep("war lobby: match record", lobbyTurn, "UIGuildWarLobbyPopup/go_Situation/btn_BattleRecord");
+    visitStep("match record: members", [] { return WarOpen<UIGuildWarHistoryPopup>() != nullptr; }, "UIGuildWarHistoryPopup/btn_MemberRecord");
+    visitStep("match record: close", [] {
+        auto* h = WarOpen<UIGuildWarHistoryPopup>();
+        return h && h->MemberRowCount() > 0;
+    }, "UIGuildWarHistoryPopup/btn_Close");
+    visitStep("war lobby: management", lobbyTurn, "UIGuildWarLobbyPopup/toggle_Manage");
+    visitStep("war lobby: own defence deck", lobbyTurn, "UIGuildWarLobbyPopup/go_Manage/tr_ManageMy/My/Btn_DefenceDeck");
+    visitStep("camp assignment: close", [] {
+        auto* d = WarOpen<UIGuildWarDefenseDeckInfoPopup>();
+        return d && d->UnitCardCount() > 0;
+    }, "UIGuildWarDefenseDeckInfoPopup/btn_Close");
+    visitStep("war lobby: situation", lobbyTurn, "UIGuildWarLobbyPopup/toggle_Situation");
+    const int32_t visitsDone = static_cast<int32_t>(visits.size());
     HeadlessScript::Rule enter{"war lobby: enter the battlefield", {}, 1};
-    enter.target = [&g] {
+    enter.target = [&g, visitsDone] {
         auto* p = UIGuildWarLobbyPopup::GetActive() ? UIGuildWarLobbyPopup::GetInst() : nullptr;
-        return WarLobbyReady() && p->FieldEnterCheck() && !g.entered && !AfterBattle()
+        return WarLobbyReady() && g.visit >= visitsDone && p->FieldEnterCheck() && !g.entered && !AfterBattle()
                    ? std::string("UIGuildWarLobbyPopup/go_Situation/btn_BattleEnter")
                    : kNone;
     };
@@ -168,7 +302,10 @@ HeadlessScript::Script GuildWarRoad() {
                    ? std::string("UIGuildMainPopup/Btn_Exit")
                    : kNone;
     };
-    s.beforeClick = [&g](const std::string& rule) {
+    std::vector<std::string> visitNames;
+    for (const auto& v : visits) visitNames.push_back(v.name);
+    s.beforeClick = [&g, visitNames](const std::string& rule) {
+        if (std::find(visitNames.begin(), visitNames.end(), rule) != visitNames.end()) VisitReport(rule, g.visit);
         if (rule == "lobby: guild button") g.opened = true;
         if (rule == "guild search: join a guild that takes everyone") g.joined = true;
         if (rule == "guild hub: guild war") g.warOpened = true;
@@ -201,6 +338,7 @@ HeadlessScript::Script GuildWarRoad() {
         }
     };
     s.rules.insert(s.rules.begin(), ok);
+    s.rules.insert(s.rules.end(), visits.begin(), visits.end());
     s.rules.insert(s.rules.end(), {open, join, apply, war, enter, camp, attack, refused, leaveCamp, leaveField, leaveLobby, leaveHub, back});
     const auto rest = FormationBattleResultRules();
     s.rules.insert(s.rules.end(), rest.begin(), rest.end());

@@ -213,7 +213,9 @@ TOV_CONTENT_CALL("UIHud_Lobby.ShowNotify", [](const SocketJSONObject::Ptr&) {
 
 void UIEvent::WireHooks() {
     EventRequests::WireHooks();
-    EscapeSender::neighbours().eventOrSlotMachineOpen = [] { return UIEvent::GetActive(); };
+    EscapeSender::neighbours().eventOrSlotMachineOpen = [] {
+        return UIEvent::GetActive() || BattleContentHooks::IsOpen("UISlotMPopup");
+    };
     MiniGameKit::WireHooks();
 }
 

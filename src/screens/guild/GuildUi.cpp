@@ -1,5 +1,7 @@
 #include "screens/guild/GuildUi.h"
 
+#include <cstdio>
+
 #include <algorithm>
 
 #include "base/CsFormat.h"
@@ -201,6 +203,13 @@ CM_SOUND StartGuildMusic() {
 void PlayMusic(CM_SOUND s) {
     SoundManager* sound = Managers::IsInstance() ? Managers::I()->Sound() : nullptr;
     if (sound) sound->Play_Music(s, true);
+}
+
+std::string Single(double v) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.7g", v);
+    std::string out(buf);
+    return out == "-0" ? "0" : out;
 }
 
 }  // namespace GuildUi

@@ -47,6 +47,10 @@ std::optional<GuildLevelData> Level(int32_t point);
 // Text another player wrote, cut to length first (0: no cut) and escaped.
 std::string Escaped(const std::string& text, int32_t cut = 0, std::string_view tail = "..");
 
+// A number as a single-precision value prints: seven significant digits without trailing zeros,
+// so a fraction times 100 reads 30 and not 30.000002.
+std::string Single(double v);
+
 // "Txt_Guild_Position_Master", "_SubMaster", "_Member" by rank; empty for the others.
 std::string RankText(EUtil::GuildMemberType type);
 std::string JoinMethodText(EUtil::GuildJoinType type);

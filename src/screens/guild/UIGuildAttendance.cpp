@@ -1,5 +1,7 @@
 #include "screens/guild/UIGuildAttendance.h"
 
+#include "screens/guild/UISlotMPopup.h"
+
 #include <string>
 
 #include "base/CsFormat.h"
@@ -230,7 +232,7 @@ void UIGuildAttendancePopup::OnClick_AttendanceDis() {
     GuildUi::Toast("Txt_Guild_Attendance_Noty_Message");
 }
 void UIGuildAttendancePopup::OnClick_Bonus() {
-    LobbyNavigation::NotBuilt("OnClick_Bonus", "the attendance slot machine UISlotMPopup");
+    UISlotMPopup::SetActive(true);
 }
 void UIGuildAttendancePopup::OnClick_BonusDis() {
     GuildUi::Toast("Txt_Guild_Slot_Noty_Message");

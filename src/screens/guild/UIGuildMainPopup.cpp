@@ -22,10 +22,12 @@
 #include "net/GuildRequests.h"
 #include "net/GuildWarRequests.h"
 #include "net/SocketManager.h"
+#include "screens/guild/GuildChatLines.h"
 #include "screens/guild/GuildUi.h"
 #include "screens/guild/UIGuildAttendance.h"
 #include "screens/guild/UIGuildDonation.h"
 #include "screens/guild/UIGuildSettings.h"
+#include "screens/guildwar/UIGuildWarHistoryPopup.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIChatRows.h"
@@ -50,9 +52,7 @@ using UC = EUtil::UserContents;
 
 namespace {
 
-constexpr float kChatRowHeight = 50.0f;
 constexpr float kHubMemberRowHeight = 60.0f;
-constexpr int32_t kNoticeCut = 28;
 
 void BuildMemberRow(GameObject& root) {
     auto* r = LobbyUi::RowRoot<UIListItem_GuildmemberMain>(root);
@@ -153,10 +153,6 @@ std::string Lower(std::string s) {
 int32_t HubLevel(int32_t exp) {
     const auto row = UserDataBase::GetInitUserLevelData(exp);
     return row ? row->Level : 0;
-}
-
-std::string RankName(int32_t rank) {
-    return GuildUi::RankText(static_cast<GMT>(rank));
 }
 
 }  // namespace
@@ -311,24 +307,13 @@ void UIGuildMainPopup::InitMemeberSetting() {
 }
 
 void UIGuildMainPopup::SetNoticeLine() {
-    const std::string name = tG && tG->gBase ? tG->gBase->name : std::string();
-    const std::string line = GuildNoticeMsg.empty() ? qoLocalization::FormatOrText(qoLocalization::Get("Sys_GuildChat_BaseNotice"), name)
-                                                    : GuildNoticeMsg;
-    SetText(uGuildNotice, GuildUi::Escaped(line, kNoticeCut, ".."));
+    SetText(uGuildNotice, GuildChatLines::NoticeLine(GuildNoticeMsg, tG && tG->gBase ? tG->gBase->name : std::string()));
 }
 
 void UIGuildMainPopup::InitData() {
-    re_chatList.clear();
     GuildUi::Clear(uTable.get());
-    GuildNoticeMsg.clear();
-    ChatManager* chat = Managers::IsInstance() ? Managers::I()->ChatMgr() : nullptr;
-    if (chat && chat->_channelList_Guild.chatList)
-        for (const ChatMessage& m : *chat->_channelList_Guild.chatList) {
-            re_chatList.push_back(m);
-            if (m.type == MT::GUILD_NOTICE) GuildNoticeMsg = m.info.pGuild_Notice.message;
-        }
+    re_chatList = GuildChatLines::Stored(GuildNoticeMsg);
     SetNoticeLine();
-    std::stable_sort(re_chatList.begin(), re_chatList.end(), [](const ChatMessage& a, const ChatMessage& b) { return a.dt < b.dt; });
     for (const ChatMessage& m : re_chatList) AddUIMessage(m);
 }
 
@@ -344,76 +329,18 @@ int32_t UIGuildMainPopup::MemberRowCount() const {
 }
 
 void UIGuildMainPopup::AddUIMessage(const ChatMessage& cm) {
-    const ChatDataInfo& d = cm.info;
-    auto system = [&](const std::string& text) {
-        GameObject* go = GuildUi::Row("listitem/ListItem_Chat_Normal", uTable.get(), "Line", kChatRowHeight);
-        if (go) go->GetComponent<UIListItem_Chat_Normal>()->Init(text);
+    engine::Ref<UIGuildMainPopup> self(this);
+    GuildChatLines::Options o;
+    o.onUser = [self](const GUILD_USER& sender) {
+        if (UIGuildMainPopup* p = self.get()) p->OnClick_GuildUser(sender.userId, sender.nickName, sender.exp);
     };
-    auto nick = [](const std::string& n) { return GuildUi::Escaped(n); };
-    switch (cm.type) {
-        case MT::GUILD_NOTICE:
-            GuildNoticeMsg = d.pGuild_Notice.message;
-            SetNoticeLine();
-            return system(ChatRows::LineText(cm));
-        case MT::GUILD_ALERT:
-        case MT::GUILD_RAID:
-        case MT::GUILD_WAR:
-            return system(ChatRows::LineText(cm));
-        case MT::GUILD_USER: {
-            const std::string time = ChatRows::GetTimeLabel(cm.dt, CFunc::Now());
-            if (d.pGuild_User.userId == GuildUi::PlayerId()) {
-                GameObject* go = GuildUi::Row("listitem/ListItem_Chat_My", uTable.get(), "Line", kChatRowHeight);
-                if (go) go->GetComponent<UIListItem_Chat_My>()->Init(d.pGuild_User.userId, d.pGuild_User.message, time, true);
-                return;
-            }
-            GameObject* go = GuildUi::Row("listitem/ListItem_Chat_Other", uTable.get(), "Line", kChatRowHeight);
-            if (!go) return;
-            auto* row = go->GetComponent<UIListItem_Chat_Other>();
-            row->Init(d.pGuild_User.userId, d.pGuild_User, time);
-            const GUILD_USER sender = d.pGuild_User;
-            engine::Ref<UIGuildMainPopup> self(this);
-            GuildUi::OnClick(row->gCollider.get(), [self, sender] {
-                if (UIGuildMainPopup* p = self.get()) p->OnClick_GuildUser(sender.userId, sender.nickName, sender.exp);
-            });
-            return;
+    o.onNotice = [self](const std::string& notice) {
+        if (UIGuildMainPopup* p = self.get()) {
+            p->GuildNoticeMsg = notice;
+            p->SetNoticeLine();
         }
-        case MT::GUILD_SHOP_REWARD: {
-            if (!ShopDataBase::I().GetShopProductGroupIdData(d.pGuild_ShopReward.shopProductId)) return;
-            static std::mt19937 draw{std::random_device{}()};
-            const int32_t n = std::uniform_int_distribution<int32_t>(0, 4)(draw);
-            const std::string text = "[F8A6EC](๑> ᴗ <๑) [-]" +
-                                     qoLocalization::FormatOrText(qoLocalization::Get(base::CsFormat::Format("Txt_GuildReward_Chat{0}", n)),
-                                                                  nick(d.pGuild_ShopReward.nickName));
-            GameObject* go = GuildUi::Row("listitem/ListItem_Chat_Normal", uTable.get(), "Line", kChatRowHeight);
-            if (go) go->GetComponent<UIListItem_Chat_Normal>()->Init(text);
-            return;
-        }
-        case MT::GUILD_MEMBER_TYPE_CHANGE:
-            return system(qoLocalization::FormatOrText(qoLocalization::Get("Sys_GuildChat_Change_Position"),
-                                                       nick(d.pGuild_Change.nickName), nick(d.pGuild_Change.orderNickName),
-                                                       RankName(d.pGuild_Change.before), RankName(d.pGuild_Change.after)));
-        case MT::GUILD_RAID_DONATION_OPEN: {
-            const auto& o = d.pGuildRaidDonationOpen;
-            if (!(o.raidStart > base::DateTime::MinValue())) return;
-            return system(qoLocalization::FormatOrText(qoLocalization::Get("Txt_Guild_Raid_Coin_Raid_Sys"), nick(o.nickName),
-                                                       o.raidClose.Month(), o.raidClose.Day(), o.raidClose.Hour(), o.raidClose.Minute(),
-                                                       o.raidStart.Month(), o.raidStart.Day(), o.raidStart.Hour(), o.raidStart.Minute()));
-        }
-        case MT::GUILD_BATTLE_SET_FOCUS:
-            return system(qoLocalization::FormatOrText(qoLocalization::Get("Txt_Guildwar_Concentration_Attack_Request"),
-                                                       nick(d.pGuildBattleSetFocus.nickName)));
-        case MT::GUILD_BATTLE_ALL_REGEN:
-            return system(qoLocalization::Get("Txt_Guildwar_Regen"));
-        case MT::SHARE_UNIT_GUILD:
-        case MT::SHARE_SKILL_GUILD:
-        case MT::SHARE_ITEM_GUILD: {
-            GameObject* go = GuildUi::Row("listitem/ListItem_Chat_Click", uTable.get(), "Line", kChatRowHeight);
-            if (go) go->GetComponent<UIListItem_Chat_Click>()->Init(d, ChatRows::LineText(cm));
-            return;
-        }
-        default:
-            return;
-    }
+    };
+    GuildChatLines::Add(uTable.get(), cm, o);
 }
 
 void UIGuildMainPopup::MarkChange() {
@@ -424,23 +351,10 @@ void UIGuildMainPopup::UpdateCurrency() {
     GuildUi::SetGemGold(uLabelGold.get(), uLabelGem.get());
 }
 
-// The guild war result screens come with the guild war: until then each stored result is
-// logged and taken off the queue in the order they would show.
-void UIGuildMainPopup::ShowResult() {
+// One pending guild war result a call; closing it asks for the next.
+bool UIGuildMainPopup::ShowResult() {
     auto& c = GuildRequests::State();
-    if (!c.preResults.empty()) {
-        c.preResults.erase(c.preResults.begin());
-        LobbyNavigation::NotBuilt("ShowResult", "the guild war result screen UIGuildWarResultPopup");
-    } else if (!c.seasonResults.empty()) {
-        c.seasonResults.erase(c.seasonResults.begin());
-        LobbyNavigation::NotBuilt("ShowResult", "the guild war season-end screen UIGuildWarSeasonEndPopup");
-    } else if (!c.curResults.empty()) {
-        c.curResults.erase(c.curResults.begin());
-        LobbyNavigation::NotBuilt("ShowResult", "the guild war result screen UIGuildWarResultPopup");
-    } else {
-        return;
-    }
-    ShowResult();
+    return GuildWarHistory::ShowNext(c.preResults, c.seasonResults, c.curResults);
 }
 
 void UIGuildMainPopup::OnClick_Exit() {

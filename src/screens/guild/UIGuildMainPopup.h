@@ -73,7 +73,8 @@ public:
     void AddMessage(const ChatMessage& message);
     void MarkChange();
     void UpdateCurrency();
-    void ShowResult();
+    // Shows the next pending guild war result; false when none is left.
+    bool ShowResult();
     // The rows shown in the chat and the member list, for the road's log.
     int32_t ChatRowCount() const;
     int32_t MemberRowCount() const;

@@ -1,5 +1,7 @@
 #include "screens/guild/UIGuildRaidPopup.h"
 
+#include "screens/guild/UIGuildSeasonRewardPopup.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -748,7 +750,7 @@ void UIGuildRaidPopup::RecvGetTotalReward(int32_t ranking, float percent, std::v
     if (CFunc::GoTo_InventoryCheck()) return;
     rankingRewards[0] = {ranking, percent, std::move(items)};
     if (GuildRaidData && GuildRaidData->memberReward) {
-        LobbyNavigation::NotBuilt("UIGuildRaidPopup", "the season reward popup UIGuildRaidSeasonRewardPopup");
+        ShowSeasonRewards();
     } else if (SocketManager* m = GuildUi::Socket()) {
         GuildRaidRequests::SendGuildRaidMemberReward(*m);
     }
@@ -757,7 +759,7 @@ void UIGuildRaidPopup::RecvGetTotalReward(int32_t ranking, float percent, std::v
 void UIGuildRaidPopup::RecvGetMemberReward(int32_t ranking, float percent, std::vector<std::shared_ptr<qoDB::ItemInfo>> items) {
     UpdateCurrency();
     rankingRewards[1] = {ranking, percent, std::move(items)};
-    LobbyNavigation::NotBuilt("UIGuildRaidPopup", "the season reward popup UIGuildRaidSeasonRewardPopup");
+    ShowSeasonRewards();
     NotifyManager::Current().OnDeleteNotiEvent(Notify::NotiDeleteCondition::GuildRaid_RewardGet, -1);
 }
 
@@ -822,8 +824,12 @@ void UIGuildRaidPopup::OnClick_Refresh() {
     if (SocketManager* m = GuildUi::Socket()) GuildRaidRequests::SendGuildRaidInfo(*m);
 }
 
+void UIGuildRaidPopup::ShowSeasonRewards() {
+    if (UIGuildRaidSeasonRewardPopup* p = UIGuildRaidSeasonRewardPopup::Inst()) p->Initialize(rankingRewards);
+}
+
 void UIGuildRaidPopup::OnClick_SeasonReward() {
-    LobbyNavigation::NotBuilt("UIGuildRaidPopup", "the guild season reward table UIGuildSeasonRewardPopup");
+    if (UIGuildSeasonRewardPopup* p = UIGuildSeasonRewardPopup::Inst()) p->Initialize();
 }
 
 void UIGuildRaidPopup::OnClick_StoreGuild() {

@@ -110,6 +110,8 @@ public:
     void OnClick_BattleReady_Dis();
     void OnClick_Refresh();
     void OnClick_SeasonReward();
+    // The claimed season rewards of an ended season.
+    void ShowSeasonRewards();
     void OnClick_StoreGuild();
     void OnClick_GuildShop();
     void OnClick_Exit();

@@ -1,5 +1,7 @@
 #include "screens/guildwar/UIGuildWarBattleFieldPopup.h"
 
+#include "screens/guildwar/UIGuildWarChatPopup.h"
+
 #include <string>
 
 #include "base/CsFormat.h"
@@ -464,7 +466,9 @@ void UIGuildWarBattleFieldPopup::OnClick_Refresh() {
 }
 
 void UIGuildWarBattleFieldPopup::OnClick_Chat() {
-    LobbyNavigation::NotBuilt("UIGuildWarBattleFieldPopup.OnClick_Chat", "the guild war chat UIGuildWarChatPopup");
+    // Over the field's own layer, as every screen opened above the map.
+    if (UIGuildWarChatPopup* chat = UIGuildWarChatPopup::Inst())
+        CFunc::ChangeLayerAllChild(chat->gameObject(), GuildWarUi::kOverFieldLayer, true, true);
 }
 
 void UIGuildWarBattleFieldPopup::OnClick_Exit() {

@@ -1,5 +1,10 @@
 #include "screens/guildwar/UIGuildWarLobbyPopup.h"
 
+#include "screens/guildwar/UIGuildWarBuffPopup.h"
+#include "screens/guildwar/UIGuildWarChatPopup.h"
+#include "screens/guildwar/UIGuildWarHistoryPopup.h"
+#include "screens/guildwar/UIGuildWarRankingPopup.h"
+
 #include <algorithm>
 #include <string>
 
@@ -550,24 +555,11 @@ void UIGuildWarLobbyPopup::RefreshDeck() {
         if (row && row->userID == me) SetText(row->label_PowerPoint, CFunc::T(power));
 }
 
-// The result screens come with the war's history: until then each pending result is logged and
-// taken off its list in the order it would show.
-void UIGuildWarLobbyPopup::ShowResult() {
-    if (!guildBattleInfo) return;
+// One pending result a call; closing it asks for the next.
+bool UIGuildWarLobbyPopup::ShowResult() {
+    if (!guildBattleInfo) return false;
     auto& g = *guildBattleInfo;
-    if (!g.PreResults.empty()) {
-        g.PreResults.erase(g.PreResults.begin());
-        LobbyNavigation::NotBuilt("UIGuildWarLobbyPopup.ShowResult", "the guild war result screen UIGuildWarResultPopup");
-    } else if (!g.SeasonResults.empty()) {
-        g.SeasonResults.erase(g.SeasonResults.begin());
-        LobbyNavigation::NotBuilt("UIGuildWarLobbyPopup.ShowResult", "the guild war season-end screen UIGuildWarSeasonEndPopup");
-    } else if (!g.CurResults.empty()) {
-        g.CurResults.erase(g.CurResults.begin());
-        LobbyNavigation::NotBuilt("UIGuildWarLobbyPopup.ShowResult", "the guild war result screen UIGuildWarResultPopup");
-    } else {
-        return;
-    }
-    ShowResult();
+    return GuildWarHistory::ShowNext(g.PreResults, g.SeasonResults, g.CurResults);
 }
 
 void UIGuildWarLobbyPopup::SetBGM() {
@@ -626,11 +618,12 @@ void UIGuildWarLobbyPopup::OnClick_DefenceFormation() {
 }
 
 void UIGuildWarLobbyPopup::OnClick_BuffShop() {
-    LobbyNavigation::NotBuilt("UIGuildWarLobbyPopup.OnClick_BuffShop", "the guild war buff shop UIGuildWarBuffPopup");
+    if (!guildBattleInfo) return;
+    if (UIGuildWarBuffPopup* p = UIGuildWarBuffPopup::Inst()) p->Initialize(guildBattleInfo->BuffIDs, guildBattleInfo->SeasonState);
 }
 
 void UIGuildWarLobbyPopup::OnClick_Reward() {
-    LobbyNavigation::NotBuilt("UIGuildWarLobbyPopup.OnClick_Reward", "the guild war ranking rewards UIGuildWarRankingRewardPopup");
+    if (UIGuildWarRankingRewardPopup* p = UIGuildWarRankingRewardPopup::Inst()) p->Initialize();
 }
 
 void UIGuildWarLobbyPopup::OnClick_GuildShop() {
@@ -642,7 +635,7 @@ void UIGuildWarLobbyPopup::OnClick_Ranking() {
 }
 
 void UIGuildWarLobbyPopup::OnClick_Chat() {
-    LobbyNavigation::NotBuilt("UIGuildWarLobbyPopup.OnClick_Chat", "the guild war chat UIGuildWarChatPopup");
+    UIGuildWarChatPopup::SetActive(true);
 }
 
 void UIGuildWarLobbyPopup::OnClick_BattleRecord() {

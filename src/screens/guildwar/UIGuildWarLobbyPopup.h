@@ -73,7 +73,8 @@ public:
                             const std::shared_ptr<qoDB::GuildBattlematchWinLoseData>& enemy);
     void AfterBuyBuff(std::vector<int32_t> buffs);
     void RefreshDeck();
-    void ShowResult();
+    // Shows the next pending result; false when none is left.
+    bool ShowResult();
     void SetRemainTime();
     bool FieldEnterCheck() const;
     // The member rows shown (the pinned own row not counted), for the road's log.

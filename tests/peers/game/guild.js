@@ -1,8 +1,8 @@
 // The guild's game-server answers: the guilds the server knows for its run, recommendations,
 // searches by guild and leader name in pages of three, name checks, founding, the guild's own
 // information, joining (at once, for approval, or refused while the player waits to rejoin),
-// leaving, the mark and settings, ranks, expulsions, applicants, invitations, the day's attendance,
-// donations and their resets, the guild raid's season, state and battle start, and the guild chat
+// leaving, the mark and settings, ranks, expulsions, applicants, invitations, the day's attendance
+// and its slot machine, donations and their resets, the guild raid's season, state and battle start, and the guild chat
 // line sent back by push.
 //
 // Every request is checked as the server does, and strictly: its keys must be exactly the
@@ -74,6 +74,13 @@ function raidAttacks() {
     const s = st();
     if (s.raidAttacks === undefined) s.raidAttacks = 3;
     return s.raidAttacks;
+}
+
+// The player's slot machine tickets, one as the lobby's ticket list gave them.
+function slotTickets() {
+    const s = st();
+    if (s.slotTickets === undefined) s.slotTickets = 1;
+    return s.slotTickets;
 }
 
 // The player's wallet as the donations see it, and what was donated per item.
@@ -354,6 +361,28 @@ module.exports = {
                 myPoint: me.point, guildPoint: g.point, lastAttendance: '$NOW', extraStatus: 0,
                 extra0: {score: yesterday.length, members: yesterday.map(row)},
                 extra1: {score: today.length, members: today.map(row)},
+            });
+        },
+        // The attendance slot machine: one play a ticket, every reel decided here from the table's
+        // slot items (1 and 2), with the rewards and the tickets left. Switch:
+        // TOV_GUILD_SLOT_START_REFUSE=CODE refuses the first start with that code.
+        'guild:slotMachineStart': (payload, ctx) => {
+            const bad = check(ctx, 'guild:slotMachineStart', payload, {});
+            if (bad) return bad;
+            const s = st();
+            if (!find(s.myGuild)) return refuse(ctx, 'guild:slotMachineStart', 'the player has no guild', NO_GUILD);
+            const code = Number(process.env.TOV_GUILD_SLOT_START_REFUSE || 0);
+            if (code && !s.slotRefused) {
+                s.slotRefused = true;
+                return refuse(ctx, 'guild:slotMachineStart', 'refused by TOV_GUILD_SLOT_START_REFUSE', code);
+            }
+            if (slotTickets() < 1) return refuse(ctx, 'guild:slotMachineStart', 'no slot ticket');
+            s.slotTickets -= 1;
+            ctx.report({ev: 'guild', what: 'slotStart', left: s.slotTickets});
+            return ok(ctx, {
+                slotResult: {items: [1, 2, 1], sameCount: 2},
+                rewards: [{id: 1, itemId: 1, itemType: 1, freeAmount: 300, paidAmount: 0, groupId: 0, isHotevent: false}],
+                tickets: [{id: 6, ticketId: 8000106, amount: s.slotTickets, buyCount: 0, resetTime: '$NOW+6h'}],
             });
         },
         // Donations: every entry an item type, an item id and a positive amount, in that order, of

@@ -1,6 +1,7 @@
 // The guild war's game-server answers: the war lobby of the player's guild (301) in its battle
 // phase against guild 902, the rankings, buffs, the leader's camp assignment, sign-ups, defence
-// decks, the match situation and history, and the field: entering it, one camp, the focus mark,
+// decks, the match situation and history (with the results of earlier matches on the first
+// lobby), and the field: entering it, one camp, the focus mark,
 // an attack's start and end, each followed by the pushes it causes.
 //
 // Every request is checked strictly: its keys must be exactly the client's keys in the client's
@@ -130,6 +131,25 @@ function ok(ctx, data, then) {
     return ctx.fixtures.expand(Object.assign({res: 0, data}, then ? {$then: then} : {}), {});
 }
 
+// A finished match of the two guilds, as the war lobby's pending results carry it: the enemy
+// guild listed first, so the own side is the second entry.
+function finishedMatch(matchNo, myWin) {
+    const entry = (guildId, name, winType, point) => ({matchId: `m-3-${matchNo}`, guildId, name, markIcon: 3, markBackground: 12,
+        winType, point, score: point * 4, viewRewards: point > 0 ? [{id: 1, itemId: 1, itemType: 1, freeAmount: 500, paidAmount: 0, groupId: 0, isHotevent: false}] : []});
+    return {seasonId: 3, matchNo, rewards: [], matchs: [entry(ENEMY_GUILD, 'Iron Rooks', myWin ? -1 : 1, myWin ? 0 : 3),
+        entry(MY_GUILD, 'Dawn Riders', myWin ? 1 : -1, myWin ? 3 : 0)]};
+}
+
+// The guild's match record: two earlier matches (a win and a draw) and the running one.
+function matchHistory() {
+    const info = (guildId, name, winType, totalScore, matchNo) => ({base: base(guildId, name),
+        match: Object.assign(match(guildId), {matchId: `m-3-${matchNo}`, matchNo, winType, totalScore})});
+    const entry = (matchNo, winType, enemyScore) => ({matchNo, startDt: `$NOW-${4 - matchNo}d`,
+        myGuild: info(MY_GUILD, 'Dawn Riders', winType, 0, matchNo), enemyGuild: info(ENEMY_GUILD, 'Iron Rooks', 0, enemyScore, matchNo)});
+    return {myGuild: base(MY_GUILD, 'Dawn Riders'), winLose: {totalScore: 40, defaultLose: 0, lose: 0, none: 1, win: 1, defaultWin: 0, draw: 1},
+        history: [entry(3, 0, 0), entry(1, 1, 12), entry(2, 3, 20)], matchNo: 3};
+}
+
 function enemyOf(userId) {
     return st().enemyCamps.find((c) => c.user.userId === userId);
 }
@@ -140,9 +160,14 @@ module.exports = {
             const bad = check(ctx, 'guildBattle:infoRe', payload, {});
             if (bad) return bad;
             ctx.report({ev: 'guildWar', what: 'info'});
+            // The first lobby of the run brings an earlier match's result and the running one's.
+            const s = st();
+            const first = !s.resultsShown;
+            s.resultsShown = true;
             return ok(ctx, {
                 guildId: MY_GUILD, seasonId: 3, seasonState: 4, seasonJoin: true, remainTime: '$NOW+6h', myScore: 0,
-                matchNo: 1, matchGroup: 0, members: members(), buffs: st().buffs, preResults: [], curResults: [], seasonResults: [],
+                matchNo: 1, matchGroup: 0, members: members(), buffs: st().buffs,
+                preResults: first ? [finishedMatch(1, true)] : [], curResults: first ? [finishedMatch(2, false)] : [], seasonResults: [],
             });
         },
         'guildBattle:ranking': (payload, ctx) => {
@@ -186,6 +211,20 @@ module.exports = {
             const bad = check(ctx, 'guildBattle:combatStatus', payload, {});
             if (bad) return bad;
             return ok(ctx, {myGuild: side(MY_GUILD, 'Dawn Riders'), enemyGuild: side(ENEMY_GUILD, 'Iron Rooks')});
+        },
+        'guildBattle:combatStatusHistory': (payload, ctx) => {
+            const bad = check(ctx, 'guildBattle:combatStatusHistory', payload, {});
+            if (bad) return bad;
+            ctx.report({ev: 'guildWar', what: 'history'});
+            return ok(ctx, matchHistory());
+        },
+        // A member's defence deck: the guild's own members only.
+        'guildBattle:memberDeckDetail': (payload, ctx) => {
+            const bad = check(ctx, 'guildBattle:memberDeckDetail', payload, {targetId: 'id'});
+            if (bad) return bad;
+            if (!st().myCamps.some((c) => c.user.userId === payload.targetId)) return refuse(ctx, 'guildBattle:memberDeckDetail', 'not a member');
+            ctx.report({ev: 'guildWar', what: 'memberDeck', targetId: payload.targetId});
+            return ok(ctx, campDeck());
         },
         'guildBattle:combatStatusMemberHistory': (payload, ctx) => {
             const bad = check(ctx, 'guildBattle:combatStatusMemberHistory', payload, {});

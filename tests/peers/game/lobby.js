@@ -33,6 +33,8 @@ module.exports = {
                         {id: 4, ticketId: 8000301, amount: 5, buyCount: 0, resetTime: '$NOW+2h'},
                         // The guild war's attack tickets (game/guildwar.js; TOV_GUILDWAR_TICKETS sets them).
                         {id: 5, ticketId: 8000111, amount: warTickets(), buyCount: 0, resetTime: '$NOW+6h'},
+                        // The guild attendance slot machine's tickets (game/guild.js plays them).
+                        {id: 6, ticketId: 8000106, amount: 1, buyCount: 0, resetTime: '$NOW+6h'},
                     ],
                 },
             }, {});

@@ -1,0 +1,89 @@
+// The guild raid's season rewards: the table of overall rank bands with their rewards, each with
+// the member rank bands that belong to it; and, after an ended season's rewards were claimed, the
+// guild's and the member's reward with their rank texts.
+//
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/GuildDataBase.h"
+#include "data/ItemTables.h"
+#include "engine/Ref.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
+#include "screens/guild/UIGuildRaidPopup.h"
+#include "ui/framework/UIPopupBase.h"
+
+class UIListItem_GuildSeasonReward : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kTemplateEntire = "listitem/ListItem_GuildSeasonReward1";
+    static constexpr const char* kTemplatePersonal = "listitem/ListItem_GuildSeasonReward3";
+    static constexpr int32_t kSlots = 4;
+    struct SeasonRewardItem {
+        engine::Ref<engine::ui::UISprite> icon;
+        engine::Ref<engine::ui::UILabel> count;
+    };
+    engine::Ref<engine::ui::UILabel> label_name;
+    SeasonRewardItem seasonRewardItem[kSlots];
+    GuildRaidEntireRankData guildRaidEntireRankData;
+
+    void InitInfo(const GuildRaidEntireRankData& band);
+    void InitInfo(const GuildRaidPersonalRankData& band);
+    void SetName(const std::string& text);
+    void SetReward(const std::vector<ItemData>& rewards);
+    int32_t ShownSlots() const;
+    void OnClick_PersonalReward();
+};
+
+class UIGuildSeasonRewardPopup : public UIPopupBase<UIGuildSeasonRewardPopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIGuildSeasonRewardPopup"};
+    engine::Ref<engine::GameObject> grid;
+
+    void Initialize();
+    std::vector<UIListItem_GuildSeasonReward*> Rows() const;
+    void OnClick_Exit();
+};
+
+class UIGuildSeasonRewardPersonalPopup : public UIPopupBase<UIGuildSeasonRewardPersonalPopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIGuildSeasonRewardPersonalPopup"};
+    engine::Ref<engine::GameObject> grid;
+    engine::Ref<engine::ui::UILabel> label_rank;
+    std::vector<GuildRaidPersonalRankData> rankDatas;
+
+    void Initialize(int32_t entireBandId, const std::string& bandText);
+    std::vector<UIListItem_GuildSeasonReward*> Rows() const;
+    void OnClick_Exit();
+};
+
+class UIGuildRaidSeasonRewardPopup : public UIPopupBase<UIGuildRaidSeasonRewardPopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIGuildRaidSeasonRewardPopup"};
+    static constexpr int32_t kSlots = 4;
+    struct UIRewardItemInfo {
+        engine::Ref<engine::GameObject> obj;
+        engine::Ref<engine::ui::UISprite> icon;
+        engine::Ref<engine::ui::UILabel> count;
+    };
+    engine::Ref<engine::GameObject> obj_TotalGuildRankingInfo, obj_MyGuildRankingInfo;
+    UIRewardItemInfo TotalGuildRankingReward[kSlots], MyGuildRankingReward[kSlots];
+    engine::Ref<engine::ui::UILabel> label_TotalRanking, label_MyRanking;
+    engine::Ref<engine::ui::UISprite> spr_TotalRankingBG, spr_MyRankingBG;
+
+    void Initialize(const std::map<int32_t, UIGuildRaidPopup::GuildRaidReward>& rewards);
+    void OnClick_Exit();
+};
+
+namespace GuildSeasonRewards {
+// An overall band's text with the given keys for one rank, a range and percentages.
+std::string EntireBandText(const GuildRaidEntireRankData& band, const char* valueKey, const char* rangeKey, const char* percentKey);
+// The rank text of a claimed reward: the rank up to 100, else the percentile band of the table
+// (for the guild's reward only) or the plain percentage.
+std::string ClaimedRankText(int32_t ranking, float percent, bool lookUpBand);
+}  // namespace GuildSeasonRewards

@@ -1,0 +1,68 @@
+// The guild chat over the guild war screens: the guild lines the chat store holds and the new
+// ones as they come, the notice line and its detail, the sending of guild lines with the repeat
+// guard, and a small panel for another member with their profile and a friend request. Closing
+// drops the rows; reopening rebuilds them from the store. The guild music plays while it shows.
+//
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/SoundManager.h"
+#include "engine/Ref.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "net/ChatManager.h"
+#include "net/ChatRepeatGuard.h"
+#include "ui/framework/UIPopupBase.h"
+
+namespace qoDB {
+class Guild;
+}
+
+class UIGuildWarChatPopup : public UIPopupBase<UIGuildWarChatPopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIGuildWarChatPopup"};
+
+    std::shared_ptr<qoDB::Guild> tG;
+    std::vector<ChatMessage> re_chatList;
+    std::string GuildNoticeMsg;
+    int64_t selectUserId = -1;
+    CM_SOUND cmSOUND = CM_SOUND::Bgm_Guild;
+    std::string hsMessage;
+    ChatRepeatGuard repeatGuard;
+
+    engine::Ref<engine::ui::UILabel> uGuildNotice, gNoticeMsgDetail, profileNickName, uWarning_ChatLabel;
+    engine::Ref<engine::ui::UIInput> uMessage;
+    engine::Ref<engine::GameObject> uTable, gNotice, gProfile, gWarning_Chat;
+
+    void InitSetting();
+    void SetGuildChat();
+    void ReInit();
+    void AddMessage(const ChatMessage& message);
+    int32_t RowCount() const;
+    std::string NoticeText() const;
+
+    void OnSubmit();
+    void OnClick_Notice();
+    void OnClick_NoticeExit();
+    void OnClick_GuildUser(const GUILD_USER& sender);
+    void OnClick_Profile();
+    void OnClick_FriendInvite();
+    void OnClick_ProfileExit();
+    void OnClick_Exit();
+
+    void Update() override;
+
+protected:
+    void OnStartAfter() override;
+    void OnDisableAfter() override;
+
+private:
+    void InitData();
+    void AddUIMessage(const ChatMessage& message);
+    void SetNoticeLine();
+    int32_t shownBanSeconds_ = -1;
+};
