@@ -401,6 +401,15 @@ HeadlessScript::Script DailyRoad() {
 
 // ---- the infinity tower road ----
 
+int32_t PlayerTowerFloor() {
+    const qoTables* t = Tables();
+    return t && t->Userinfo ? t->Userinfo->LastTowerFloor : 0;
+}
+int32_t& TowerRoadStartFloor() {
+    static int32_t floor = 0;
+    return floor;
+}
+
 // From the lobby into the infinity tower, the player's floor, its formation and start, the
 // real-time battle to its end request, the result screen and back to the lobby.
 HeadlessScript::Script TowerRoad() {
@@ -408,7 +417,10 @@ HeadlessScript::Script TowerRoad() {
     s.name = "tower-road";
     HeadlessScript::Rule enter{"lobby: infinity tower", {}, 1};
     enter.when = [] { return InLobby() && FreeBattle::FreeBattleSceneRoot::SentBattles() == 0 && !UITower::GetActive(); };
-    enter.act = [] { LobbyNavigation::GoContents(EUtil::UserContents::Tower); };
+    enter.act = [] {
+        TowerRoadStartFloor() = PlayerTowerFloor();
+        LobbyNavigation::GoContents(EUtil::UserContents::Tower);
+    };
     HeadlessScript::Rule battle{"tower: battle", {"UITower/btnOK"}, 1};
     HeadlessScript::Rule start{"formation: start", {"UIFormation/Btn_Start"}, 2};
     // The battle's HUD: the speed button, then a pause and its continue.
@@ -419,11 +431,16 @@ HeadlessScript::Script TowerRoad() {
     HeadlessScript::Rule resume{"battle: continue", {"UIBattlePause/Btn_Continue"}, 1};
     HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
     s.rules.insert(s.rules.end(), {enter, battle, start, guide, speed, pause, resume, exit});
-    s.goal = [] { return InLobby() && FreeBattle::FreeBattleSceneRoot::SentBattles() >= 1; };
+    // A won floor reopens the tower once the lobby is loaded; a refused end leaves the player in
+    // the lobby on the same floor.
+    s.goal = [] {
+        if (!InLobby() || FreeBattle::FreeBattleSceneRoot::SentBattles() < 1) return false;
+        return PlayerTowerFloor() == TowerRoadStartFloor() || (UITower::GetActive() && !MessageOpen());
+    };
     s.goalText = "back in the lobby after the tower battle";
     s.goalReport = [] {
-        const qoTables* t = Tables();
-        return LobbyReport() + "; tower floor " + std::to_string(t && t->Userinfo ? t->Userinfo->LastTowerFloor : 0);
+        return LobbyReport() + "; tower floor " + std::to_string(PlayerTowerFloor()) +
+               (UITower::GetActive() ? "; the tower reopened" : "");
     };
     return s;
 }
@@ -520,12 +537,14 @@ HeadlessScript::Script ArenaRoadScript() {
     auto [autoButton, autoOn] = AutoBattleRules();
     HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
     s.rules.insert(s.rules.end(), {formation, autoButton, autoOn, exit});
-    s.rules.push_back(step("colosseum: back in the lobby after its battle",
-                           [] { return ArenaRoad().phase == 0 && ArenaBattlesDone() >= 1 && InLobby() && !MessageOpen(); },
+    // Leaving the result reopens the hub and the colosseum once the lobby is loaded.
+    s.rules.push_back(step("colosseum: reopened after its battle",
+                           [towerIdle] { return ArenaRoad().phase == 0 && ArenaBattlesDone() >= 1 && InLobby() && towerIdle(); },
                            [] {
                                ArenaRoad().phase = 1;
-                               Say("arena-road: back in the lobby after the colosseum's battle");
+                               Say("arena-road: the colosseum reopened after its battle");
                            }));
+    s.rules.push_back(rule("colosseum: back to the hub", at(1, towerIdle, "UIArena_Tower/btn_Exit")));
     s.rules.push_back(rule("lobby: PvP hub again", at(1, lobbyFree, "Btn_OutDoorPVP/UnLock")));
     s.rules.push_back(rule("PvP hub: fair arena", at(1, [] { return UIOutDoor_PVP::GetActive() && !UIArena_Tower::GetActive() && !UIFairArenaPopup::GetActive(); },
                                                     "UIOutDoor_PVP/sv/Row_FairArena/btn_Enter")));

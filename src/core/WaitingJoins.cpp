@@ -83,6 +83,21 @@ constexpr WaitingJoin kWaiting[] = {
     {"UIWorldRaidRankingPopup", "its receiver on the built UIWorldRaidRankingPopup screen (to be registered)"},
     // ---- the battle HUD's steps ----
     {"TutoStartUIOff", "the tutorial engine's battle steps"},
+    // ---- not-built stand-ins (by the screen they wait for, else by their caller) ----
+    {"UIChattendanc1_Popup", "the contract attendance screens"},
+    {"UIChattendanc3_Popup", "the contract attendance screens"},
+    {"UIDown", "the lobby's bottom bar (its summon and shop links)"},
+    {"UIChInfoShowPopup.OnClick_LevelUp", "the unit detail popup's level-up pane"},
+    {"UIChInfoShowPopup.OnClick_Jump", "the unit detail popup's elevate pane"},
+    {"GoToReplayEvent", "the arena screen's replay list"},
+    {"UIGuildRaidSeasonRewardPopup", "the guild raid's season reward popups"},
+    {"UIGuildSeasonRewardPopup", "the guild raid's season reward table"},
+    {"UIGuildWarResultPopup", "the guild war result popups"},
+    {"UIGuildWarSeasonEndPopup", "the guild war result popups"},
+    {"UIGuildWarRankingRewardPopup", "the guild war ranking rewards"},
+    {"UISlotMPopup", "the guild attendance slot machine"},
+    {"UIGuildAttendance.OnClick_OK", "the guild attendance's extra-confirm request"},
+    {"UIGuildAttendance.OnClick_Reward", "the guild attendance's extra-reward request"},
     // ---- calls by name ----
     {"FinishDieMeshFade", "a receiver of the death fade's end (no component answers it yet)"},
     // ---- hooks nothing sets ----

@@ -207,6 +207,7 @@ const tableDownloads = new Map();  // file name -> downloads so far
 const issuedSessions = new Set();
 let sessionCounter = 0;
 let loginCount = 0;
+let lobbyEntries = 0;
 let authCount = 0;
 let worldListCount = 0;
 const bundleDownloads = new Map();  // URL segment -> downloads so far
@@ -403,8 +404,14 @@ function replyTo(name, payload) {
         case 'dual:continue':
             if (options.dualContinueRefuse) return {res: options.dualContinueRefuse, data: {}};
             return {res: 0, data: {}};
-        case 'lobby:setlobby':
-            return fixtures.reply(data, 'lobby');
+        case 'lobby:setlobby': {
+            // The day's attendance opens its popup on the first lobby entry only, as a game server
+            // marks the day given; later entries (after a battle) carry it closed.
+            const body = fixtures.reply(data, 'lobby');
+            if (lobbyEntries++ > 0 && body.data && Array.isArray(body.data.attendance))
+                for (const a of body.data.attendance) a.popUp = 0;
+            return body;
+        }
         default: {
             const feature = featureReplies.get(name);
             if (feature) return feature.fn(payload, {data, fixtures, options, report});

@@ -20,6 +20,8 @@
 #include "net/GuildWarRequests.h"
 #include "net/SocketManager.h"
 #include "screens/equipment/UIEquipment.h"
+#include "screens/formation/FormationEntry.h"
+#include "screens/formation/UIFormation.h"
 #include "screens/adventure/AdventureEntry.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -211,7 +213,13 @@ void GoToItemAcquisition(TUI targetUi, TV targetValue) {
                     return;
                 case TV::Mainstage:
                 case TV::MainstageTeamedit:
-                    return NotBuilt("GoToItemAcquisition(Lobby)", "the main-story formation");
+                    // The lobby's story start: the main-story formation; the team edit opens on it.
+                    FormationEntry::OnFormation(EUtil::BattleSlotMode::MainStory, 0,
+                                                std::make_shared<qoDB::ExtraBattleInfo>(), 0);
+                    if (targetValue == TV::MainstageTeamedit)
+                        if (UIFormation* formation = UIFormation::GetActive() ? UIFormation::GetInst() : nullptr)
+                            formation->OnClick_MakeTeam();
+                    return;
                 case TV::WorldMap:
                     return AdventureEntry::OpenWorldMap();
                 default:
