@@ -86,7 +86,6 @@ constexpr WaitingJoin kWaiting[] = {
     // ---- not-built stand-ins (by the screen they wait for, else by their caller) ----
     {"UIChattendanc1_Popup", "the contract attendance screens"},
     {"UIChattendanc3_Popup", "the contract attendance screens"},
-    {"UIDown", "the lobby's bottom bar (its summon and shop links)"},
     {"UIChInfoShowPopup.OnClick_LevelUp", "the unit detail popup's level-up pane"},
     {"UIChInfoShowPopup.OnClick_Jump", "the unit detail popup's elevate pane"},
     {"GoToReplayEvent", "the arena screen's replay list"},
@@ -130,9 +129,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"FormationLinks.sendStart", "nothing: a test seam, unset the direct default runs"},
     {"Managers::Hooks.applicationPause", "the application pause of the first bundle download"},
     {"PopupManager::Neighbours.beginnerMission", "the mission screens"},
-    {"PopupManager::Neighbours.formation", "the formation's back-key link"},
-    {"PopupManager::Neighbours.goToFormation", "the formation's go-to link"},
-    {"PopupManager::Neighbours.inventory", "the inventory"},
     {"PopupManager::Neighbours.replay", "the replay player"},
     {"ReplayDownload::Hooks.gameStartPvPInfo", "the real-time battle"},
     {"ReplayDownload::Hooks.isAllParsed", "the replay player"},

@@ -24,6 +24,7 @@
 #include "screens/formation/UIFormation.h"
 #include "screens/adventure/AdventureEntry.h"
 #include "screens/lobby/ContentLocks.h"
+#include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/pve/UISymbolTower.h"
 #include "state/EventRecords.h"
@@ -115,6 +116,10 @@ SocketManager* Socket() {
     if (Managers::IsInstance())
         if (SocketManager* m = Managers::I()->SocketMgr()) return m;
     return engine::Object::FindObjectOfType<SocketManager>();
+}
+
+void OpenStoryFormation() {
+    FormationEntry::OnFormation(EUtil::BattleSlotMode::MainStory, 0, std::make_shared<qoDB::ExtraBattleInfo>(), 0);
 }
 
 void NotBuilt(std::string_view who, std::string_view what) {
@@ -213,9 +218,8 @@ void GoToItemAcquisition(TUI targetUi, TV targetValue) {
                     return;
                 case TV::Mainstage:
                 case TV::MainstageTeamedit:
-                    // The lobby's story start: the main-story formation; the team edit opens on it.
-                    FormationEntry::OnFormation(EUtil::BattleSlotMode::MainStory, 0,
-                                                std::make_shared<qoDB::ExtraBattleInfo>(), 0);
+                    // The lobby's story start; the team edit opens on its formation.
+                    OpenStoryFormation();
                     if (targetValue == TV::MainstageTeamedit)
                         if (UIFormation* formation = UIFormation::GetActive() ? UIFormation::GetInst() : nullptr)
                             formation->OnClick_MakeTeam();
@@ -372,7 +376,7 @@ void OpenTargetURL(std::string_view targetUrl) {
 
 void SetUIOpen(std::string_view sz) {
     if (sz == "UIGacha" || sz == "UIShop") {
-        NotBuilt("SetUIOpen(" + std::string(sz) + ")", "the lobby's bottom bar UIDown");
+        if (UIDown* bar = UIDown::GetInst()) sz == "UIGacha" ? bar->Gacha_OnClick() : bar->Shop_OnClick();
     } else if (sz == "UIEventTrade") {
         if (PopupManager* popups = PopupManager::Live(); popups && popups->PopupInfos)
             popups->PopupInfos->clear();
