@@ -60,7 +60,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"UIGuildWarDefenseDeckInfoPopup", "the guild war camp assignment screen"},
     {"UIGuildWarHistoryPopup", "the guild war history screen"},
     {"UIGuildWarRankingPopup", "the guild war ranking screen"},
-    {"UINospellArena_Popup.Initialize", "the arena and ranking screens: UINospellArena_Popup screen"},
     {"UIORUPopup", "the real-time battle: UIORUPopup screen"},
     {"UIORUPopup.Initialize", "the real-time battle: UIORUPopup screen"},
     {"UIORUPopup.RecvOruCancel", "the real-time battle: UIORUPopup screen"},

@@ -305,14 +305,7 @@ void GoToItemAcquisition(TUI targetUi, TV targetValue) {
 }
 
 bool IsEventRunning(EUtil::EventDataType type) {
-    qoTables* t = RPro::LT();
-    if (!t || !t->CacheEvents) return false;
-    const base::DateTime now = qoDB::StateServices::LocalNow();
-    for (const auto& ev : *t->CacheEvents) {
-        if (!ev || !ev->Data || ev->Data->EventType != type) continue;
-        if (ev->Forever || (ev->StartTime <= now && ev->CloseTime > now)) return true;
-    }
-    return false;
+    return qoDB::EventInfo::Running(type) != nullptr;
 }
 
 // ---- links -----------------------------------------------------------------------------------------
