@@ -188,12 +188,14 @@ const data = fixtures.load(options.fixtures);
 // a mistake and stops the servers at start.
 const featureReplies = new Map();
 const loginAmenders = [];  // modules' amendLogin(body, ctx): their part of the login reply
+const lobbyAmenders = [];  // modules' amendLobby(body, ctx): their part of the lobby reply
 {
     const dir = path.join(__dirname, 'game');
     const files = require('fs').existsSync(dir) ? require('fs').readdirSync(dir).filter((f) => f.endsWith('.js')).sort() : [];
     for (const f of files) {
         const mod = require(path.join(dir, f));
         if (typeof mod.amendLogin === 'function') loginAmenders.push(mod.amendLogin);
+        if (typeof mod.amendLobby === 'function') lobbyAmenders.push(mod.amendLobby);
         for (const [name, fn] of Object.entries(mod.replies || {})) {
             if (featureReplies.has(name)) throw new Error(`game/${f}: ${name} is answered by ${featureReplies.get(name).file} too`);
             featureReplies.set(name, {file: f, fn});
@@ -410,6 +412,7 @@ function replyTo(name, payload) {
             const body = fixtures.reply(data, 'lobby');
             if (lobbyEntries++ > 0 && body.data && Array.isArray(body.data.attendance))
                 for (const a of body.data.attendance) a.popUp = 0;
+            for (const amend of lobbyAmenders) amend(body, {data, fixtures, options, report});
             return body;
         }
         default: {
