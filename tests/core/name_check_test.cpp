@@ -148,14 +148,21 @@ std::string FirstArgument(const std::string& code, size_t open) {
     return {};
 }
 
-// The whole string literals of an argument that can be a name (not a piece like ".Close").
+// The whole string literals of an argument that can be a name (not a piece like ".Close"), outside
+// the calls nested in it (an open check choosing between two names is not a name itself).
 std::vector<std::string> NameLiterals(const std::string& argument) {
     std::vector<std::string> out;
-    for (size_t i = argument.find('"'); i != std::string::npos; i = argument.find('"', i + 1)) {
+    int depth = 0;
+    for (size_t i = 0; i < argument.size(); ++i) {
+        const char c = argument[i];
+        if (c == '(') ++depth;
+        if (c == ')') --depth;
+        if (c != '"') continue;
         size_t end = i + 1;
         while (end < argument.size() && argument[end] != '"') end += argument[end] == '\\' ? 2 : 1;
         const std::string text = argument.substr(i + 1, end - i - 1);
-        if (!text.empty() && text.front() != '.' && text.back() != '.' && text.find('\\') == std::string::npos)
+        if (depth == 0 && !text.empty() && text.front() != '.' && text.back() != '.' &&
+            text.find('\\') == std::string::npos)
             out.push_back(text);
         i = end;
     }
@@ -389,6 +396,7 @@ TEST(NameCheckTest, TheSourcesAreReadAndTheRegistriesFilled) {
 TEST(NameCheckTest, TheScanReadsCallsAndAssignmentsByTheirForms) {
     const std::string code = WithoutComments(R"code(
         BattleContentHooks::Screen(full ? "UIA.Open" : "UIB.Open", arg);
+        BattleContentHooks::Screen(BattleContentHooks::IsOpen("UIC") ? "UIC.ReInit" : "UIC.Init", arg);
         BattleContentHooks::Screen(std::string(screen) + ".Close");
         // BattleContentHooks::Screen("UIC.Commented");
         /* Invoke("Hidden", 1); */ Invoke("Tick", 1.0f); InvokeRepeating("Beat", 0, 1);
@@ -402,7 +410,7 @@ TEST(NameCheckTest, TheScanReadsCallsAndAssignmentsByTheirForms) {
         std::sort(out.begin(), out.end());
         return out;
     };
-    EXPECT_EQ(names(kScreenCall, true), (std::vector<std::string>{"UIA.Open", "UIB.Open"}));
+    EXPECT_EQ(names(kScreenCall, true), (std::vector<std::string>{"UIA.Open", "UIB.Open", "UIC.Init", "UIC.ReInit"}));
     EXPECT_EQ(names(kNamedCall, false), (std::vector<std::string>{"Beat", "Tick"}));
     EXPECT_EQ(names(kHudCall, false), (std::vector<std::string>{"Step"}));
     const struct {
