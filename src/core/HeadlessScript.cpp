@@ -7,6 +7,7 @@
 #include "core/roads/GuildRaidRoad.h"
 #include "core/roads/RoadKit.h"
 #include "core/roads/WorldRaidRoad.h"
+#include "core/roads/NoSpellArenaRoad.h"
 #include "core/roads/RankingRoad.h"
 #include "screens/arena/UIArenaRewardPopup.h"
 #include "core/roads/AltarRoad.h"
@@ -404,6 +405,15 @@ HeadlessScript::Script DailyRoad() {
 
 // ---- the infinity tower road ----
 
+int32_t PlayerTowerFloor() {
+    const qoTables* t = Tables();
+    return t && t->Userinfo ? t->Userinfo->LastTowerFloor : 0;
+}
+int32_t& TowerRoadStartFloor() {
+    static int32_t floor = 0;
+    return floor;
+}
+
 // From the lobby into the infinity tower, the player's floor, its formation and start, the
 // real-time battle to its end request, the result screen and back to the lobby.
 HeadlessScript::Script TowerRoad() {
@@ -411,7 +421,10 @@ HeadlessScript::Script TowerRoad() {
     s.name = "tower-road";
     HeadlessScript::Rule enter{"lobby: infinity tower", {}, 1};
     enter.when = [] { return InLobby() && FreeBattle::FreeBattleSceneRoot::SentBattles() == 0 && !UITower::GetActive(); };
-    enter.act = [] { LobbyNavigation::GoContents(EUtil::UserContents::Tower); };
+    enter.act = [] {
+        TowerRoadStartFloor() = PlayerTowerFloor();
+        LobbyNavigation::GoContents(EUtil::UserContents::Tower);
+    };
     HeadlessScript::Rule battle{"tower: battle", {"UITower/btnOK"}, 1};
     HeadlessScript::Rule start{"formation: start", {"UIFormation/Btn_Start"}, 2};
     // The battle's HUD: the speed button, then a pause and its continue.
@@ -422,12 +435,17 @@ HeadlessScript::Script TowerRoad() {
     HeadlessScript::Rule resume{"battle: continue", {"UIBattlePause/Btn_Continue"}, 1};
     HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
     s.rules.insert(s.rules.end(), {enter, battle, start, guide, speed, pause, resume, exit});
-    s.goal = [] { return InLobby() && FreeBattle::FreeBattleSceneRoot::SentBattles() >= 1; };
+    // A won floor reopens the tower once the lobby is loaded; a refused end leaves the player in
+    // the lobby on the same floor.
+    s.goal = [] {
+        if (!InLobby() || FreeBattle::FreeBattleSceneRoot::SentBattles() < 1) return false;
+        return PlayerTowerFloor() == TowerRoadStartFloor() || (UITower::GetActive() && !MessageOpen());
+    };
     s.goalText = "back in the lobby after the tower battle";
     s.goalReport = [] {
-        const qoTables* t = Tables();
-        return LobbyReport() + "; tower floor " + std::to_string(t && t->Userinfo ? t->Userinfo->LastTowerFloor : 0) +
-               "; unit icons " + std::to_string(FreeBattle::UI_Icon_CharRT::IconsMade()) + "; figures shown " +
+        return LobbyReport() + "; tower floor " + std::to_string(PlayerTowerFloor()) +
+               (UITower::GetActive() ? "; the tower reopened" : "") + "; unit icons " +
+               std::to_string(FreeBattle::UI_Icon_CharRT::IconsMade()) + "; figures shown " +
                std::to_string(FreeBattle::UI_LobbyBattleDamage::FiguresShown());
     };
     return s;
@@ -525,12 +543,14 @@ HeadlessScript::Script ArenaRoadScript() {
     auto [autoButton, autoOn] = AutoBattleRules();
     HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
     s.rules.insert(s.rules.end(), {formation, autoButton, autoOn, exit});
-    s.rules.push_back(step("colosseum: back in the lobby after its battle",
-                           [] { return ArenaRoad().phase == 0 && ArenaBattlesDone() >= 1 && InLobby() && !MessageOpen(); },
+    // Leaving the result reopens the hub and the colosseum once the lobby is loaded.
+    s.rules.push_back(step("colosseum: reopened after its battle",
+                           [towerIdle] { return ArenaRoad().phase == 0 && ArenaBattlesDone() >= 1 && InLobby() && towerIdle(); },
                            [] {
                                ArenaRoad().phase = 1;
-                               Say("arena-road: back in the lobby after the colosseum's battle");
+                               Say("arena-road: the colosseum reopened after its battle");
                            }));
+    s.rules.push_back(rule("colosseum: back to the hub", at(1, towerIdle, "UIArena_Tower/btn_Exit")));
     s.rules.push_back(rule("lobby: PvP hub again", at(1, lobbyFree, "Btn_OutDoorPVP/UnLock")));
     s.rules.push_back(rule("PvP hub: fair arena", at(1, [] { return UIOutDoor_PVP::GetActive() && !UIArena_Tower::GetActive() && !UIFairArenaPopup::GetActive(); },
                                                     "UIOutDoor_PVP/sv/Row_FairArena/btn_Enter")));
@@ -2370,6 +2390,7 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "units-road") return RoadKit::UnitsRoadScript();
     if (name == "charstory-road") return RoadKit::CharStoryRoad();
     if (name == "arena-road") return RoadKit::ArenaRoadScript();
+    if (name == "nospell-arena-road") return RoadKit::NoSpellArenaRoad();
     if (name == "inventory-road") return RoadKit::InventoryRoad();
     if (name == "world-raid-road") return RoadKit::WorldRaidRoad();
     if (name == "ranking-road") return RoadKit::RankingRoad();
@@ -2378,7 +2399,7 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "equip-road", "mission-road", "inventory-road", "minigame-road", "bond-road", "world-raid-road", "ranking-road", "altar-road", "guild-war-road", "mission-mail-road", "guild-raid-road"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "nospell-arena-road", "equip-road", "mission-road", "inventory-road", "minigame-road", "bond-road", "world-raid-road", "ranking-road", "altar-road", "guild-war-road", "mission-mail-road", "guild-raid-road"};
 }
 
 HeadlessScript::HeadlessScript(Script script)

@@ -103,17 +103,6 @@ void OpenQueuedNotices() {
     BattleContentHooks::Screen("CFunc.UserArenaConfirmPopupOpen");
 }
 
-// The running event of an event arena: forever, or started and not yet closed.
-bool RunningEvent(EUtil::EventDataType type) {
-    const qoTables* t = RPro::LT();
-    if (!t || !t->CacheEvents) return false;
-    const base::DateTime now = qoDB::StateServices::LocalNow();
-    for (const auto& ev : *t->CacheEvents) {
-        if (!ev || !ev->Data || ev->Data->EventType != type) continue;
-        if (ev->Forever || (ev->StartTime <= now && ev->CloseTime > now)) return true;
-    }
-    return false;
-}
 
 void ClearAlert(EUtil::ALERT_TYPE type, std::string_view hudCall) {
     const qoTables* t = RPro::LT();
@@ -212,7 +201,7 @@ void RecvFairArenaInfo(SocketManager& m, const SocketIOEvent& e) {
     Reply(m, e, kFairInfo, [&](const JsonPtr& data) {
         qoDB::FairArenaEventData state(*Req(data, "fairArena"));
         auto arg = Pair("fairArena", Req(data, "fairArena"), "", nullptr);
-        arg->AddField("event", RunningEvent(EUtil::EventDataType::FairArena));
+        arg->AddField("event", qoDB::EventInfo::Running(EUtil::EventDataType::FairArena) != nullptr);
         BattleContentHooks::Screen("UIFairArenaPopup.Initialize", arg);
     });
 }
@@ -283,7 +272,7 @@ void RecvNoSpellArenaInfo(SocketManager& m, const SocketIOEvent& e) {
         const Items season = RewardItems(data, "seasonReward");
         if (!season.empty()) GrantDirect(season, true);
         BattleContent::SetArenaSeasonData(data, static_cast<int32_t>(EUtil::ArenaSesaonUIType::NoSpellArena));
-        if (RunningEvent(EUtil::EventDataType::NoSpellArena)) {
+        if (qoDB::EventInfo::Running(EUtil::EventDataType::NoSpellArena)) {
             BattleContentHooks::Screen("UINospellArena_Popup.Initialize", state);
         } else {
             SocketRequestsDetail::Toast(qoLocalization::Get("3120"));

@@ -13,6 +13,7 @@
 #include "state/RPro.h"
 #include "state/RaidRankingRecords.h"
 #include "state/StateServices.h"
+#include "state/qoTables.h"
 
 namespace qoDB {
 
@@ -103,6 +104,17 @@ E EnumText(const SocketJSONObject& data, std::string_view key) {
 }  // namespace
 
 // ---- events list, banners, login and hot-time windows ---------------------------------------------
+
+std::shared_ptr<EventInfo> EventInfo::Running(EUtil::EventDataType type) {
+    const qoTables* t = RPro::LT();
+    if (!t || !t->CacheEvents) return nullptr;
+    const base::DateTime now = StateServices::LocalNow();
+    for (const auto& ev : *t->CacheEvents) {
+        if (!ev || !ev->Data || ev->Data->EventType != type) continue;
+        if (ev->Forever || (ev->StartTime <= now && ev->CloseTime > now)) return ev;
+    }
+    return nullptr;
+}
 
 EventInfo::EventInfo(const JsonPtr& data) {
     if (IsAbsent(data)) return;

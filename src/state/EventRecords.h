@@ -84,6 +84,10 @@ public:
     // Joins the event row; an event missing from the table is kept (after a log line).
     explicit EventInfo(const JsonPtr& data);
 
+    // The player's cached event of that kind that runs now: forever, or started and not yet
+    // closed; none without one.
+    static std::shared_ptr<EventInfo> Running(EUtil::EventDataType type);
+
     int32_t EventID = 0;
     base::DateTime StartTime, EndTime, CloseTime;
     int32_t LeftDuration = 0;

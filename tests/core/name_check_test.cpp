@@ -9,8 +9,9 @@
 //   HUD steps       Hud("Step", ...) of the battle presenter
 //   calls by name   Invoke, InvokeRepeating, SendMessage, SendMessageUpwards, BroadcastMessage and
 //                   StartCoroutine with the method's name
-//   lobby steps     the not-built stand-ins of the lobby step kinds (screens/lobby/LobbyEventKinds.cpp),
-//                   which name the screen they wait for: the screen must not exist (have a template)
+//   stand-ins       the not-built stand-ins (LobbyNavigation::NotBuilt, the lobby steps' EndNotBuilt),
+//                   named by the "UI..." screen they wait for (else the caller's name): listed while
+//                   they stand, and the screen must not exist (have a template)
 //   hooks           a hook counts as set where a source under src/ that names its struct's owner
 //                   assigns the member (".member = ..." or "->member = ...", an empty value aside)
 // Every literal of the call's name argument counts (both arms of a choice); a name put together
@@ -147,14 +148,21 @@ std::string FirstArgument(const std::string& code, size_t open) {
     return {};
 }
 
-// The whole string literals of an argument that can be a name (not a piece like ".Close").
+// The whole string literals of an argument that can be a name (not a piece like ".Close"), outside
+// the calls nested in it (an open check choosing between two names is not a name itself).
 std::vector<std::string> NameLiterals(const std::string& argument) {
     std::vector<std::string> out;
-    for (size_t i = argument.find('"'); i != std::string::npos; i = argument.find('"', i + 1)) {
+    int depth = 0;
+    for (size_t i = 0; i < argument.size(); ++i) {
+        const char c = argument[i];
+        if (c == '(') ++depth;
+        if (c == ')') --depth;
+        if (c != '"') continue;
         size_t end = i + 1;
         while (end < argument.size() && argument[end] != '"') end += argument[end] == '\\' ? 2 : 1;
         const std::string text = argument.substr(i + 1, end - i - 1);
-        if (!text.empty() && text.front() != '.' && text.back() != '.' && text.find('\\') == std::string::npos)
+        if (depth == 0 && !text.empty() && text.front() != '.' && text.back() != '.' &&
+            text.find('\\') == std::string::npos)
             out.push_back(text);
         i = end;
     }
@@ -236,37 +244,77 @@ std::vector<Open> OpenNamedCalls() {
     return open;
 }
 
-// The lobby steps' not-built stand-ins whose screen exists (a template is registered for it).
-std::vector<Open> OpenLobbyStandIns() {
-    std::set<std::string> screens;
-    for (const Source& s : Sources())
-        for (size_t open : CallOpenings(s.code, {"TOV_UI_POPUP_TEMPLATE", "TOV_BATTLE_PANEL_TEMPLATE"}, false)) {
-            size_t from = open + 1;
-            while (from < s.code.size() && s.code[from] == ' ') ++from;
-            size_t to = from;
-            while (to < s.code.size() && IsWordChar(s.code[to])) ++to;
-            screens.insert(s.code.substr(from, to - from));
-        }
-    std::vector<Open> open;
-    const std::string kinds = "screens/lobby/LobbyEventKinds.cpp";
-    for (const Source& s : Sources()) {
-        if (s.path != kinds) continue;
-        for (size_t paren : CallOpenings(s.code, {"EndNotBuilt", "NotBuilt"}, false)) {
-            // The whole call: the screen is named in its last literal, as its "UI..." class.
-            const size_t close = s.code.find(';', paren);
-            const auto literals = NameLiterals(s.code.substr(paren, close - paren));
-            if (literals.empty()) continue;
-            const std::string& text = literals.back();
-            for (size_t at = text.find("UI"); at != std::string::npos; at = text.find("UI", at + 1)) {
-                if (at > 0 && IsWordChar(text[at - 1])) continue;
-                size_t end = at;
-                while (end < text.size() && IsWordChar(text[end])) ++end;
-                const std::string screen = text.substr(at, end - at);
-                if (screens.contains(screen)) open.push_back({screen, kinds});
-                break;
+// The screens that exist: a template is registered for them.
+const std::set<std::string>& BuiltScreens() {
+    static const std::set<std::string> screens = [] {
+        std::set<std::string> out;
+        for (const Source& s : Sources())
+            for (size_t open : CallOpenings(s.code, {"TOV_UI_POPUP_TEMPLATE", "TOV_BATTLE_PANEL_TEMPLATE"}, false)) {
+                size_t from = open + 1;
+                while (from < s.code.size() && s.code[from] == ' ') ++from;
+                size_t to = from;
+                while (to < s.code.size() && IsWordChar(s.code[to])) ++to;
+                out.insert(s.code.substr(from, to - from));
             }
+        return out;
+    }();
+    return screens;
+}
+
+// The first "UI..." class a text names, or "".
+std::string ScreenNamed(const std::string& text) {
+    for (size_t at = text.find("UI"); at != std::string::npos; at = text.find("UI", at + 1)) {
+        if (at > 0 && IsWordChar(text[at - 1])) continue;
+        size_t end = at;
+        while (end < text.size() && IsWordChar(text[end])) ++end;
+        return text.substr(at, end - at);
+    }
+    return {};
+}
+
+// The not-built stand-ins (LobbyNavigation::NotBuilt, the lobby steps' EndNotBuilt): a call says
+// who waits and what for, naming the screen as its "UI..." class where it is one. The join is the
+// screen (else the caller's whole literal name); it stays open while the stand-in is there, and a
+// stand-in whose screen exists is a join left open on a road a player walks.
+struct StandIn {
+    std::string name;
+    std::string screen;  // "" when the wait is for a request or a step, not a screen
+    std::string where;
+};
+
+std::vector<StandIn> NotBuiltStandIns(const std::vector<Source>& sources) {
+    std::vector<StandIn> out;
+    for (const Source& s : sources) {
+        for (size_t paren : CallOpenings(s.code, {"EndNotBuilt", "NotBuilt"}, true)) {
+            const std::string first = FirstArgument(s.code, paren);
+            const size_t close = s.code.find(';', paren);
+            const std::string rest = s.code.substr(paren + 1 + first.size(), close - paren - 1 - first.size());
+            std::string screen;
+            for (const std::string& text : NameLiterals(rest))
+                if (screen = ScreenNamed(text); !screen.empty()) break;
+            // The caller's name counts when the first argument is one whole literal.
+            std::string who;
+            const auto whole = NameLiterals(first);
+            std::string trimmed = first;
+            std::erase_if(trimmed, [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+            if (whole.size() == 1 && trimmed.size() == whole.front().size() + 2) who = whole.front();
+            if (screen.empty() && who.empty()) continue;  // the helpers' own definitions and pass-throughs
+            out.push_back({screen.empty() ? who : screen, screen, s.path});
         }
     }
+    return out;
+}
+
+std::vector<Open> OpenStandIns() {
+    std::vector<Open> open;
+    for (const StandIn& st : NotBuiltStandIns(Sources())) open.push_back({st.name, st.where});
+    return open;
+}
+
+std::vector<Open> StandInsWhoseScreenExists() {
+    std::vector<Open> open;
+    for (const StandIn& st : NotBuiltStandIns(Sources()))
+        if (!st.screen.empty() && BuiltScreens().contains(st.screen)) open.push_back({st.screen, st.where});
     return open;
 }
 
@@ -348,6 +396,7 @@ TEST(NameCheckTest, TheSourcesAreReadAndTheRegistriesFilled) {
 TEST(NameCheckTest, TheScanReadsCallsAndAssignmentsByTheirForms) {
     const std::string code = WithoutComments(R"code(
         BattleContentHooks::Screen(full ? "UIA.Open" : "UIB.Open", arg);
+        BattleContentHooks::Screen(BattleContentHooks::IsOpen("UIC") ? "UIC.ReInit" : "UIC.Init", arg);
         BattleContentHooks::Screen(std::string(screen) + ".Close");
         // BattleContentHooks::Screen("UIC.Commented");
         /* Invoke("Hidden", 1); */ Invoke("Tick", 1.0f); InvokeRepeating("Beat", 0, 1);
@@ -361,7 +410,7 @@ TEST(NameCheckTest, TheScanReadsCallsAndAssignmentsByTheirForms) {
         std::sort(out.begin(), out.end());
         return out;
     };
-    EXPECT_EQ(names(kScreenCall, true), (std::vector<std::string>{"UIA.Open", "UIB.Open"}));
+    EXPECT_EQ(names(kScreenCall, true), (std::vector<std::string>{"UIA.Open", "UIB.Open", "UIC.Init", "UIC.ReInit"}));
     EXPECT_EQ(names(kNamedCall, false), (std::vector<std::string>{"Beat", "Tick"}));
     EXPECT_EQ(names(kHudCall, false), (std::vector<std::string>{"Step"}));
     const struct {
@@ -371,13 +420,35 @@ TEST(NameCheckTest, TheScanReadsCallsAndAssignmentsByTheirForms) {
     for (const auto& c : cases) EXPECT_EQ(Assigns(code, c.member), c.set) << c.member;
 }
 
+// A stand-in is read by the screen it names wherever that stands in the call, else by the
+// caller's whole literal name; the helper's own definition is not a stand-in.
+TEST(NameCheckTest, TheStandInsAreReadByTheScreenTheyWaitFor) {
+    const std::vector<Source> code = {{"a.cpp", WithoutComments(R"code(
+        void NotBuilt(std::string_view who, std::string_view what) { Log(who, what); }
+        LobbyNavigation::NotBuilt("UIA.OnClick_Chat", "the war chat UIWarChatPopup");
+        NotBuilt("OnClick_OK", "the extra-confirm request");
+        NotBuilt("SetUIOpen(" + std::string(sz) + ")", "the bottom bar UIDown");
+        NotBuilt("OnClick_Pass", "the pass screen UIPassPopup (" + std::to_string(n) + ")");
+        EndNotBuilt(*this, "the guide popup UIGuidePopup");
+        // NotBuilt("UIB.Hidden", "a commented UIHidden");
+    )code")}};
+    std::vector<std::string> read;
+    for (const StandIn& st : NotBuiltStandIns(code)) read.push_back(st.name + "|" + st.screen);
+    std::sort(read.begin(), read.end());
+    EXPECT_EQ(read, (std::vector<std::string>{"OnClick_OK|", "UIDown|UIDown", "UIGuidePopup|UIGuidePopup",
+                                              "UIPassPopup|UIPassPopup", "UIWarChatPopup|UIWarChatPopup"}));
+}
+
 TEST(NameCheckTest, EveryNameCalledByStringHasAReceiverOrWaitsForItsScreen) {
     std::set<std::string> listed;
     Check("content calls and screens", OpenContentCalls(), listed);
     Check("HUD steps", OpenHudSteps(), listed);
     Check("calls by name", OpenNamedCalls(), listed);
-    Check("lobby step stand-ins whose screen exists", OpenLobbyStandIns(), listed);
+    Check("not-built stand-ins", OpenStandIns(), listed);
     Check("hooks nothing sets", UnsetHooks(), listed);
+    std::string built;
+    for (const Open& o : StandInsWhoseScreenExists()) built += "  " + o.name + "  (" + o.where + ")\n";
+    EXPECT_TRUE(built.empty()) << "not-built stand-ins whose screen exists (call it):\n" << built;
     // A line whose join is made (or whose name is gone) leaves the table.
     std::string stale;
     for (const WaitingJoin& j : WaitingJoins())

@@ -66,7 +66,7 @@ TEST(ArenaRoad, TheColosseumAndTheFairArenaArePlayedFromTheLobbysPvpButton) {
     EXPECT_EQ(r.refused, 0) << run.out;
     EXPECT_TRUE(run.Has("SendAsyncpvpBattleStart !!!!!{\"type\":1,\"id\":9001}")) << run.out;
     EXPECT_TRUE(run.Has("script arena-road: colosseum: season notice")) << run.out;
-    EXPECT_TRUE(run.Has("script arena-road: back in the lobby after the colosseum's battle")) << run.out;
+    EXPECT_TRUE(run.Has("script arena-road: the colosseum reopened after its battle")) << run.out;
     EXPECT_TRUE(run.Has("script arena-road: in the fair arena's relayed battle after the match")) << run.out;
 }
 

@@ -30,11 +30,12 @@ TEST(TowerRoadTest, ATowerFloorIsFoughtInRealTimeReportedOnceAndTheResultLeadsBa
     EXPECT_TRUE(run.Has("script tower-road: result: exit (UIBattleResult/")) << run.out;
     EXPECT_TRUE(run.Has("script tower-road: back in the lobby after the tower battle")) << run.out;
     // The won floor moves the player up: floor 3 was fought, floor 4 is next.
-    EXPECT_TRUE(run.Has("tower floor 4")) << run.out;
+    EXPECT_TRUE(run.Has("tower floor 4; the tower reopened")) << run.out;
     // Every unit of both sides carried its icon, and the hits flew as numbers.
     EXPECT_FALSE(run.Has("; unit icons 0;")) << run.out;
     EXPECT_FALSE(run.Has("figures shown 0")) << run.out;
-    EXPECT_EQ(RoadRun::Text(run.Reports(kTowerReports)), "towerInfo towerEnd ");
+    // The won floor's way back reopens the tower: its information is asked for again.
+    EXPECT_EQ(RoadRun::Text(run.Reports(kTowerReports)), "towerInfo towerEnd towerInfo ");
     EXPECT_EQ(RoadRun::Count(run.Road(), "towerBattle:end"), 1u);
 }
 
@@ -45,7 +46,7 @@ TEST(TowerRoadTest, APlayerNewToTheTowerIsGuidedThroughTheFirstFloorInThreeStage
     EXPECT_EQ(run.Count("script tower-road: battle: guide next"), 6u) << run.out;
     EXPECT_TRUE(run.Has("real-time battle end request sent: result win")) << run.out;
     EXPECT_TRUE(run.Has("tower floor 2")) << run.out;
-    EXPECT_EQ(RoadRun::Text(run.Reports(kTowerReports)), "towerInfo towerEnd ");
+    EXPECT_EQ(RoadRun::Text(run.Reports(kTowerReports)), "towerInfo towerEnd towerInfo ");
 }
 
 TEST(TowerRoadTest, ARefusedEndRequestShowsItsNoticeAndGoesBackToTheLobbyApplyingNothing) {

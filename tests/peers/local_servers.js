@@ -188,12 +188,14 @@ const data = fixtures.load(options.fixtures);
 // a mistake and stops the servers at start.
 const featureReplies = new Map();
 const loginAmenders = [];  // modules' amendLogin(body, ctx): their part of the login reply
+const lobbyAmenders = [];  // modules' amendLobby(body, ctx): their part of the lobby reply
 {
     const dir = path.join(__dirname, 'game');
     const files = require('fs').existsSync(dir) ? require('fs').readdirSync(dir).filter((f) => f.endsWith('.js')).sort() : [];
     for (const f of files) {
         const mod = require(path.join(dir, f));
         if (typeof mod.amendLogin === 'function') loginAmenders.push(mod.amendLogin);
+        if (typeof mod.amendLobby === 'function') lobbyAmenders.push(mod.amendLobby);
         for (const [name, fn] of Object.entries(mod.replies || {})) {
             if (featureReplies.has(name)) throw new Error(`game/${f}: ${name} is answered by ${featureReplies.get(name).file} too`);
             featureReplies.set(name, {file: f, fn});
@@ -207,6 +209,7 @@ const tableDownloads = new Map();  // file name -> downloads so far
 const issuedSessions = new Set();
 let sessionCounter = 0;
 let loginCount = 0;
+let lobbyEntries = 0;
 let authCount = 0;
 let worldListCount = 0;
 const bundleDownloads = new Map();  // URL segment -> downloads so far
@@ -403,8 +406,15 @@ function replyTo(name, payload) {
         case 'dual:continue':
             if (options.dualContinueRefuse) return {res: options.dualContinueRefuse, data: {}};
             return {res: 0, data: {}};
-        case 'lobby:setlobby':
-            return fixtures.reply(data, 'lobby');
+        case 'lobby:setlobby': {
+            // The day's attendance opens its popup on the first lobby entry only, as a game server
+            // marks the day given; later entries (after a battle) carry it closed.
+            const body = fixtures.reply(data, 'lobby');
+            if (lobbyEntries++ > 0 && body.data && Array.isArray(body.data.attendance))
+                for (const a of body.data.attendance) a.popUp = 0;
+            for (const amend of lobbyAmenders) amend(body, {data, fixtures, options, report});
+            return body;
+        }
         default: {
             const feature = featureReplies.get(name);
             if (feature) return feature.fn(payload, {data, fixtures, options, report});

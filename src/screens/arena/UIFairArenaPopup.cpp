@@ -143,14 +143,7 @@ TOV_CONTENT_CALL("UIFairArenaHistoryPopup.Initialize", [](const SocketJSONObject
 });
 
 std::shared_ptr<qoDB::EventInfo> UIFairArenaPopup::RunningEvent() {
-    const qoTables* t = RPro::LT();
-    if (!t || !t->CacheEvents) return nullptr;
-    const base::DateTime now = qoDB::StateServices::LocalNow();
-    for (const auto& ev : *t->CacheEvents) {
-        if (!ev || !ev->Data || ev->Data->EventType != EUtil::EventDataType::FairArena) continue;
-        if (ev->Forever || (ev->StartTime <= now && ev->CloseTime > now)) return ev;
-    }
-    return nullptr;
+    return qoDB::EventInfo::Running(EUtil::EventDataType::FairArena);
 }
 
 void UIFairArenaPopup::Open(std::shared_ptr<qoDB::FairArenaEventData> data) {
@@ -188,19 +181,7 @@ void UIFairArenaPopup::ReInitialize(std::shared_ptr<qoDB::FairArenaEventData> da
 }
 
 void UIFairArenaPopup::SetEventInfo() {
-    if (!_eventData) return;
-    if (_eventData->Data) {
-        SetText(label_Title.get(), qoLocalization::Get(_eventData->Data->Title));
-        SetText(label_Desc.get(), qoLocalization::Get(_eventData->Data->Desc));
-    }
-    const base::DateTime now = qoDB::StateServices::LocalNow();
-    if (_eventData->EndTime <= now) {
-        SetText(label_Time.get(),
-                qoLocalization::Get("Txt_Ui_Reward_Achieve") + CFunc::TimeString_RemainTime(_eventData->CloseTime));
-    } else {
-        SetText(label_Time.get(),
-                qoLocalization::Get("Txt_Ui_Event_End_Until") + CFunc::TimeString_RemainTime(_eventData->EndTime));
-    }
+    if (_eventData) ArenaRows::EventTexts(*_eventData, label_Title.get(), label_Desc.get(), label_Time.get());
 }
 
 float UIFairArenaPopup::WinRate(int32_t win, int32_t lose) {
@@ -264,9 +245,7 @@ void UIFairArenaPopup::OnClick_Reward(int32_t index) {
         if (SocketManager* m = FairSocket()) BattleContent::SendFairArenaReward(*m);
         return;
     }
-    // The item's information popup is not in this client yet: the item's name stands in.
-    const auto lines = AdventureUi::GroupLines(row.reward);
-    if (!lines.empty()) UINotice_Popup::SetActive(true, AdventureUi::ItemText(lines[0].type, lines[0].id, lines[0].amount));
+    ArenaRows::RewardInfo(row.reward);
 }
 
 void UIFairArenaPopup::OnClick_History() {
@@ -287,6 +266,27 @@ void UIFairArenaPopup::OnClick_BattleReady() {
 
 void UIFairArenaPopup::OnClick_Exit() {
     Close();
+}
+
+// ---- shared by the event arenas ------------------------------------------------------------------------
+
+void ArenaRows::EventTexts(const qoDB::EventInfo& ev, engine::ui::UILabel* title, engine::ui::UILabel* desc,
+                           engine::ui::UILabel* time) {
+    if (ev.Data) {
+        SetText(title, qoLocalization::Get(ev.Data->Title));
+        SetText(desc, qoLocalization::Get(ev.Data->Desc));
+    }
+    const base::DateTime now = qoDB::StateServices::LocalNow();
+    if (ev.EndTime <= now)
+        SetText(time, qoLocalization::Get("Txt_Ui_Reward_Achieve") + CFunc::TimeString_RemainTime(ev.CloseTime));
+    else
+        SetText(time, qoLocalization::Get("Txt_Ui_Event_End_Until") + CFunc::TimeString_RemainTime(ev.EndTime));
+}
+
+void ArenaRows::RewardInfo(int32_t rewardGroupId) {
+    // The item's information popup is not in this client yet: the item's name stands in.
+    const auto lines = AdventureUi::GroupLines(rewardGroupId);
+    if (!lines.empty()) UINotice_Popup::SetActive(true, AdventureUi::ItemText(lines[0].type, lines[0].id, lines[0].amount));
 }
 
 // ---- history ------------------------------------------------------------------------------------------

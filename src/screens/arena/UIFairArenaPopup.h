@@ -77,6 +77,12 @@ public:
 };
 
 namespace ArenaRows {
+// An event arena's texts: the event's title and description, and the time left until its end
+// ("Txt_Ui_Event_End_Until"), or after the end until its close ("Txt_Ui_Reward_Achieve").
+void EventTexts(const qoDB::EventInfo& ev, engine::ui::UILabel* title, engine::ui::UILabel* desc,
+                engine::ui::UILabel* time);
+// What a reward step that cannot be claimed shows when pressed: its group's first item.
+void RewardInfo(int32_t rewardGroupId);
 // The arena record row (one battle of the player's history): the opponent, the result, the
 // points and when it was played.
 void RecordRow(engine::GameObject* parent, int32_t index, const qoDB::UserArenaRecordData& record);

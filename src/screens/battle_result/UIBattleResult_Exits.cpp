@@ -43,30 +43,19 @@ qoDB::ExtraBattleInfo* ExitExtra() {
     return t && t->BattleBeginInfo ? t->BattleBeginInfo->ExtraBattleInfo.get() : nullptr;
 }
 
+// The after-battle steps keep their kinds' own group, the lobby: they play once the lobby is
+// loaded, so the screen a step opens is not lost with the battle scene (only the step that asks
+// for the lobby plays in the end-of-battle group).
+template <class E, class... A>
+void Queue(EventManager& events, A&&... args) {
+    events.AddEvent(std::make_shared<E>(std::forward<A>(args)...));
+}
 
 // Queues the step unless a step of its type is queued already.
 template <class E, class... A>
 void QueueOnce(EventManager& events, A&&... args) {
     auto step = std::make_shared<E>(std::forward<A>(args)...);
     if (events.ContainEvent({step->Type})) return;
-    step->ActiveSceneType = CustomEventActiveSceneType::EndBattle;
-    events.AddEvent(std::move(step));
-}
-
-// The same for a content that reopens in the lobby: its step plays once the lobby is loaded, so
-// the screen it opens is not lost with the battle scene.
-template <class E, class... A>
-void QueueOnceInLobby(EventManager& events, A&&... args) {
-    auto step = std::make_shared<E>(std::forward<A>(args)...);
-    if (events.ContainEvent({step->Type})) return;
-    step->ActiveSceneType = CustomEventActiveSceneType::Lobby;
-    events.AddEvent(std::move(step));
-}
-
-template <class E, class... A>
-void Queue(EventManager& events, A&&... args) {
-    auto step = std::make_shared<E>(std::forward<A>(args)...);
-    step->ActiveSceneType = CustomEventActiveSceneType::EndBattle;
     events.AddEvent(std::move(step));
 }
 
@@ -127,10 +116,10 @@ void UIBattleResult::OnClick_Exit() {
                 if (win) InAppReviewStep();
                 break;
             case GM::DailyDungeon:
-                QueueOnceInLobby<DailyBattleEvent>(*events, win);
+                QueueOnce<DailyBattleEvent>(*events, win);
                 break;
             case GM::WeeklyDungeon:
-                QueueOnceInLobby<WeeklyBattleEvent>(*events, extra && extra->WeeklyDungeonInfo ? extra->WeeklyDungeonInfo->ID : 0,
+                QueueOnce<WeeklyBattleEvent>(*events, extra && extra->WeeklyDungeonInfo ? extra->WeeklyDungeonInfo->ID : 0,
                                              false);
                 break;
             case GM::CharacterPve: {
@@ -140,9 +129,6 @@ void UIBattleResult::OnClick_Exit() {
                         has ? extra->CharacterStoryData->ID : 0, -1, true,
                         has && extra->CharacterStoryData->Type == EUtil::CharStoryDungeonType::Infinity);
                     step->IsSeqGo = true;
-                    // A lobby step: the stories open over the lobby, not over the loading screen
-                    // that the scene change then clears.
-                    step->ActiveSceneType = CustomEventActiveSceneType::Lobby;
                     events->AddEvent(std::move(step));
                 }
                 break;
@@ -172,7 +158,7 @@ void UIBattleResult::OnClick_Exit() {
                 QueueOnce<GoToWorldRaid>(*events);
                 break;
             case GM::SymbolDungeon:
-                QueueOnceInLobby<GoToSymbolDungeon>(*events, extra && extra->SymbolDungeonData ? extra->SymbolDungeonData->TowerType : 0);
+                QueueOnce<GoToSymbolDungeon>(*events, extra && extra->SymbolDungeonData ? extra->SymbolDungeonData->TowerType : 0);
                 break;
             default:
                 break;

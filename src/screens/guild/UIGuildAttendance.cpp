@@ -238,7 +238,7 @@ void UIGuildAttendancePopup::OnClick_BonusDis() {
     GuildUi::Toast("Txt_Guild_Slot_Noty_Message");
 }
 void UIGuildAttendancePopup::OnClick_OK() {
-    LobbyNavigation::NotBuilt("OnClick_OK", "the attendance extra-confirm request");
+    LobbyNavigation::NotBuilt("UIGuildAttendance.OnClick_OK", "the attendance extra-confirm request");
 }
 void UIGuildAttendancePopup::OnClick_Reward() {
     UIGuildAttendanceYesterdayPopup::SetActive(true, nStatus);
@@ -299,7 +299,7 @@ void UIGuildAttendanceYesterdayPopup::InitData() {
 }
 
 void UIGuildAttendanceYesterdayPopup::OnClick_Reward() {
-    LobbyNavigation::NotBuilt("OnClick_Reward", "the attendance extra-reward request");
+    LobbyNavigation::NotBuilt("UIGuildAttendance.OnClick_Reward", "the attendance extra-reward request");
 }
 void UIGuildAttendanceYesterdayPopup::OnClick_RewardDis() {
     GuildUi::Toast("Txt_Guild_AttendanceReward_Noty_Message");

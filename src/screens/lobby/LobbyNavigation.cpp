@@ -20,8 +20,11 @@
 #include "net/GuildWarRequests.h"
 #include "net/SocketManager.h"
 #include "screens/equipment/UIEquipment.h"
+#include "screens/formation/FormationEntry.h"
+#include "screens/formation/UIFormation.h"
 #include "screens/adventure/AdventureEntry.h"
 #include "screens/lobby/ContentLocks.h"
+#include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/pve/UISymbolTower.h"
 #include "state/EventRecords.h"
@@ -113,6 +116,10 @@ SocketManager* Socket() {
     if (Managers::IsInstance())
         if (SocketManager* m = Managers::I()->SocketMgr()) return m;
     return engine::Object::FindObjectOfType<SocketManager>();
+}
+
+void OpenStoryFormation() {
+    FormationEntry::OnFormation(EUtil::BattleSlotMode::MainStory, 0, std::make_shared<qoDB::ExtraBattleInfo>(), 0);
 }
 
 void NotBuilt(std::string_view who, std::string_view what) {
@@ -211,7 +218,12 @@ void GoToItemAcquisition(TUI targetUi, TV targetValue) {
                     return;
                 case TV::Mainstage:
                 case TV::MainstageTeamedit:
-                    return NotBuilt("GoToItemAcquisition(Lobby)", "the main-story formation");
+                    // The lobby's story start; the team edit opens on its formation.
+                    OpenStoryFormation();
+                    if (targetValue == TV::MainstageTeamedit)
+                        if (UIFormation* formation = UIFormation::GetActive() ? UIFormation::GetInst() : nullptr)
+                            formation->OnClick_MakeTeam();
+                    return;
                 case TV::WorldMap:
                     return AdventureEntry::OpenWorldMap();
                 default:
@@ -293,14 +305,7 @@ void GoToItemAcquisition(TUI targetUi, TV targetValue) {
 }
 
 bool IsEventRunning(EUtil::EventDataType type) {
-    qoTables* t = RPro::LT();
-    if (!t || !t->CacheEvents) return false;
-    const base::DateTime now = qoDB::StateServices::LocalNow();
-    for (const auto& ev : *t->CacheEvents) {
-        if (!ev || !ev->Data || ev->Data->EventType != type) continue;
-        if (ev->Forever || (ev->StartTime <= now && ev->CloseTime > now)) return true;
-    }
-    return false;
+    return qoDB::EventInfo::Running(type) != nullptr;
 }
 
 // ---- links -----------------------------------------------------------------------------------------
@@ -364,7 +369,7 @@ void OpenTargetURL(std::string_view targetUrl) {
 
 void SetUIOpen(std::string_view sz) {
     if (sz == "UIGacha" || sz == "UIShop") {
-        NotBuilt("SetUIOpen(" + std::string(sz) + ")", "the lobby's bottom bar UIDown");
+        if (UIDown* bar = UIDown::GetInst()) sz == "UIGacha" ? bar->Gacha_OnClick() : bar->Shop_OnClick();
     } else if (sz == "UIEventTrade") {
         if (PopupManager* popups = PopupManager::Live(); popups && popups->PopupInfos)
             popups->PopupInfos->clear();

@@ -32,6 +32,8 @@ void NotBuilt(std::string_view who, std::string_view what);
 enum class ShopCall : int32_t { Cash = 1, Normal = 2 };
 void OpenShop(ShopCall call, EUtil::ItemAcquisitionTargetValue value,
               EUtil::UserContents before = static_cast<EUtil::UserContents>(1000));
+// The lobby's story start: the main-story formation.
+void OpenStoryFormation();
 // Opens a content without a lock check (callers check first).
 void GoContents(EUtil::UserContents contents);
 // A place where an item is obtained (target UI and value of a table row): closes every popup,

@@ -1,5 +1,9 @@
 #include "screens/lobby/LobbyRewardFlyIn.h"
 
+#include "screens/lobby/LobbyNavigation.h"
+#include "ui/framework/PopupManager.h"
+#include "screens/lobby/LobbyBars.h"
+
 #include <algorithm>
 
 #include "battle/rules/BattleEnums.h"
@@ -173,7 +177,7 @@ engine::Routine UILobby::AddExpProc(int32_t addExp, int32_t beforeExp) {
 }
 
 void UILobby::OnClickTestStart() {
-    FormationEntry::OnFormation(EUtil::BattleSlotMode::MainStory, 0, std::make_shared<qoDB::ExtraBattleInfo>(), 0);
+    LobbyNavigation::OpenStoryFormation();
 }
 
 void UILobby::OnClick_ZoomCharacter() {
@@ -182,6 +186,16 @@ void UILobby::OnClick_ZoomCharacter() {
 }
 
 void UILobby::WireHooks() {
+    // The popup queue's entries press the lobby bars' buttons (the lose popup's links) and the
+    // story start.
+    PopupManager::Neighbours& links = PopupManager::neighbours();
+    links.formation = [](int32_t) {
+        if (UIDown* down = UIDown::GetInst()) down->FormationOnClick();
+    };
+    links.inventory = [] {
+        if (UILeft* left = UILeft::GetInst()) left->InventoryOnClick();
+    };
+    links.goToFormation = [] { LobbyNavigation::OpenStoryFormation(); };
     UI::Neighbours& n = UI::neighbours();
     n.lobbyRewardPoint = [](int32_t index) -> std::optional<engine::Vector3> {
         UILobby* lobby = Get();

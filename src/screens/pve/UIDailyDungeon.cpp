@@ -228,16 +228,7 @@ void BuildDailyDungeon(GameObject& root) {
         row.uTitle = title;
         s->com_BuffList.push_back(std::move(row));
     }
-    GameObject* gauge = Build::Child(&root, "com_DungeonProgress");
-    UILayout::Place(gauge, {0.0f, 200.0f, 0.0f});
-    auto* g = gauge->AddComponent<DungeonProgressComponent>();
-    g->label_Progress = Build::At(Build::Label(gauge, "label_Progress", "", 18), {-250, 0, 0});
-    for (int i = 0; i < 3; ++i) {
-        const Vector3 at(-100.0f + 150.0f * static_cast<float>(i), 0, 0);
-        g->labels_ProgressCount.emplace_back(
-            Build::At(Build::Label(gauge, "label_ProgressCount_" + std::to_string(i), "", 16), at - Vector3(0, 28, 0)));
-        g->items_Point.push_back(PveGo(Build::At(Build::Child(gauge, "items_Point_" + std::to_string(i)), at)));
-    }
+    auto* g = DungeonProgressComponent::Make(&root, {0.0f, 200.0f, 0.0f});
     s->com_DungeonProgress = engine::Ref<DungeonProgressComponent>(g);
     s->grid_Rewards = PveGo(Build::At(Build::Grid(&root, "grid_Rewards", 160, 40, 1), {300, -110, 0})->gameObject());
     s->trReward = s->grid_Rewards;

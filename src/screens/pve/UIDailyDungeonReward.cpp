@@ -16,6 +16,7 @@
 #include "state/RPro.h"
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"
+#include "ui/framework/UILayout.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -292,6 +293,20 @@ void DungeonProgressRewardComponent::OnClick_Enter() {
 }
 
 // ---- the gauge --------------------------------------------------------------------------------------------
+
+DungeonProgressComponent* DungeonProgressComponent::Make(GameObject* parent, engine::Vector3 at) {
+    GameObject* gauge = Build::Child(parent, "com_DungeonProgress");
+    UILayout::Place(gauge, at);
+    auto* g = gauge->AddComponent<DungeonProgressComponent>();
+    g->label_Progress = Build::At(Build::Label(gauge, "label_Progress", "", 18), {-250, 0, 0});
+    for (int i = 0; i < 3; ++i) {
+        const engine::Vector3 step(-100.0f + 150.0f * static_cast<float>(i), 0, 0);
+        g->labels_ProgressCount.emplace_back(Build::At(Build::Label(gauge, "label_ProgressCount_" + std::to_string(i), "", 16),
+                                                       step - engine::Vector3(0, 28, 0)));
+        g->items_Point.push_back(PveRewardGo(Build::At(Build::Child(gauge, "items_Point_" + std::to_string(i)), step)));
+    }
+    return g;
+}
 
 GameObject* DungeonProgressComponent::MakeStepIcon(size_t step, const std::string& name) {
     if (step >= items_Point.size() || !items_Point[step]) return nullptr;

@@ -91,6 +91,9 @@ public:
 // The three-step gauge.
 class DungeonProgressComponent : public engine::MonoBehaviour {
 public:
+    // The gauge built under the parent at that place: its progress text and three steps, each a
+    // count and a reward anchor.
+    static DungeonProgressComponent* Make(engine::GameObject* parent, engine::Vector3 at);
     engine::Ref<engine::ui::UILabel> label_Progress;
     float progress = 0;  // the bar, 0..1
     std::vector<engine::Ref<engine::ui::UILabel>> labels_ProgressCount;

@@ -113,13 +113,7 @@ void BuildWeekly(GameObject& root) {
     Build::At(Build::Button(sel, "btn_Hard", "Hard", s, &UIWeeklydungeon::OnClick_DifficultyHard, 120, 50, 4), {150, 150, 0});
     Build::At(Build::Button(sel, "btn_VeryHard", "Very hard", s, &UIWeeklydungeon::OnClick_DifficultyVeryHard, 120, 50, 4), {300, 150, 0});
     Build::At(Build::Button(sel, "btn_ExitDifficulty", "X", s, &UIWeeklydungeon::OnClick_ExitDifficulty, 50, 50, 4), {250, 150, 0});
-    GameObject* gauge = Build::Child(&root, "com_DungeonProgress");
-    auto* g = gauge->AddComponent<DungeonProgressComponent>();
-    g->label_Progress = Build::Label(gauge, "label_Progress", "", 18);
-    for (int i = 0; i < 3; ++i) {
-        g->labels_ProgressCount.emplace_back(Build::Label(gauge, "label_ProgressCount_" + std::to_string(i), "", 16));
-        g->items_Point.push_back(WeeklyGo(Build::Child(gauge, "items_Point_" + std::to_string(i))));
-    }
+    auto* g = DungeonProgressComponent::Make(&root, {0.0f, -200.0f, 0.0f});
     s->com_DungeonProgress = engine::Ref<DungeonProgressComponent>(g);
     Build::At(Build::Button(&root, "btn_Exit", "X", s, &UIWeeklydungeon::OnClick_Exit, 50, 50, 3), {620, 340, 0});
 }

@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIGrid.h"
+#include "screens/ranking/RankingKit.h"
 #include "net/BattleContentRequests.h"
 #include "net/ContentRequests.h"
 #include "net/GuildRequests.h"
@@ -52,33 +53,6 @@ constexpr int32_t kNoView = static_cast<int32_t>(BSM::None);
 
 int32_t g_pendingView = kNoView;
 
-SocketManager* FameSocket() {
-    return Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr;
-}
-
-int32_t FameInt(const JsonPtr& o, std::string_view key, int32_t def = 0) {
-    return o && o->IsObject() ? o->GetFieldInt(key, def) : def;
-}
-
-JsonPtr FameField(const JsonPtr& o, std::string_view key) {
-    if (!o || !o->IsObject()) return nullptr;
-    JsonPtr v = o->GetField(key);
-    return v && !v->IsNull() ? v : nullptr;
-}
-
-std::string FameKey(std::string_view key) {
-    return qoLocalization::Get(std::string(key));
-}
-
-RankLabel FameText(GameObject* parent, const char* name, Vector3 at, int32_t size = 18) {
-    return RankLabel(Build::At(Build::Label(parent, name, "", size), at));
-}
-RankGo FameObj(GameObject* parent, const char* name, bool on = true) {
-    GameObject* g = Build::Child(parent, name);
-    g->SetActive(on);
-    return RankGo(g);
-}
-
 struct MenuEntry {
     const char* name;
     int32_t mode;
@@ -105,40 +79,40 @@ void BuildFameHall(GameObject& root) {
         e->battleSlotMode = m.mode;
         e->isDay = m.isDay;
         Build::Button(go, "btn", m.name, e, &UIListItem_CharRankList::OnClick, 180, 50, 3);
-        e->obj_Reddot = FameObj(go, "obj_Reddot", false);
+        e->obj_Reddot = RankingKit::Obj(go, "obj_Reddot", false);
         w->menu.push_back(engine::Ref<UIListItem_CharRankList>(e));
         ++i;
     }
-    w->label_Gem = FameText(&root, "label_Gem", {450, 320, 0});
-    w->obj_Pve = FameObj(&root, "obj_Pve");
+    w->label_Gem = RankingKit::Text(&root, "label_Gem", {450, 320, 0});
+    w->obj_Pve = RankingKit::Obj(&root, "obj_Pve");
     w->grid_Pve = RankGo(Build::At(Build::Grid(w->obj_Pve.get(), "grid_Pve", 700, 90, 1), {100, 250, 0})->gameObject());
-    w->label_NoList = FameObj(w->obj_Pve.get(), "label_NoList", false);
-    Build::Label(w->label_NoList.get(), "Label", FameKey("Txt_NoRank_Info"), 20);
-    w->obj_Pvp = FameObj(&root, "obj_Pvp", false);
+    w->label_NoList = RankingKit::Obj(w->obj_Pve.get(), "label_NoList", false);
+    Build::Label(w->label_NoList.get(), "Label", RankingKit::Key("Txt_NoRank_Info"), 20);
+    w->obj_Pvp = RankingKit::Obj(&root, "obj_Pvp", false);
     GameObject* pvp = w->obj_Pvp.get();
-    w->label_Season = FameText(pvp, "label_Season", {100, 320, 0});
-    w->obj_Common = FameObj(pvp, "obj_Common");
-    w->obj_Top = FameObj(pvp, "obj_Top");
-    w->obj_Stage = FameObj(pvp, "obj_Stage");
-    w->obj_Portrait = FameObj(w->obj_Top.get(), "obj_Portrait");
+    w->label_Season = RankingKit::Text(pvp, "label_Season", {100, 320, 0});
+    w->obj_Common = RankingKit::Obj(pvp, "obj_Common");
+    w->obj_Top = RankingKit::Obj(pvp, "obj_Top");
+    w->obj_Stage = RankingKit::Obj(pvp, "obj_Stage");
+    w->obj_Portrait = RankingKit::Obj(w->obj_Top.get(), "obj_Portrait");
     w->tex_TopPortrait = RankTexture(Build::At(Build::Texture(w->obj_Portrait.get(), "tex_Portrait", 120, 120, 2), {-200, 180, 0}));
-    w->obj_GuildBlock = FameObj(w->obj_Top.get(), "obj_Guild", false);
-    w->label_TopRank = FameText(w->obj_Top.get(), "label_TopRank", {-60, 220, 0});
-    w->label_TopName = FameText(w->obj_Top.get(), "label_TopName", {-60, 190, 0});
-    w->label_TopGuild = FameText(w->obj_Top.get(), "label_TopGuild", {-60, 160, 0}, 16);
-    w->label_TopGuildWar = FameText(w->obj_GuildBlock.get(), "label_TopGuildWar", {-60, 190, 0});
-    w->label_Like = FameText(w->obj_Common.get(), "label_Like", {150, 220, 0});
+    w->obj_GuildBlock = RankingKit::Obj(w->obj_Top.get(), "obj_Guild", false);
+    w->label_TopRank = RankingKit::Text(w->obj_Top.get(), "label_TopRank", {-60, 220, 0});
+    w->label_TopName = RankingKit::Text(w->obj_Top.get(), "label_TopName", {-60, 190, 0});
+    w->label_TopGuild = RankingKit::Text(w->obj_Top.get(), "label_TopGuild", {-60, 160, 0}, 16);
+    w->label_TopGuildWar = RankingKit::Text(w->obj_GuildBlock.get(), "label_TopGuildWar", {-60, 190, 0});
+    w->label_Like = RankingKit::Text(w->obj_Common.get(), "label_Like", {150, 220, 0});
     w->btn_Claim = RankGo(Build::At(Build::Button(pvp, "btn_Claim", "Txt_Receive", w, &UIFameHallPopup::OnClick_Claim, 160, 50, 3),
                                     {350, 180, 0})
                               ->gameObject());
-    w->label_Reward = FameText(w->btn_Claim.get(), "label_Reward", {0, -40, 0}, 16);
+    w->label_Reward = RankingKit::Text(w->btn_Claim.get(), "label_Reward", {0, -40, 0}, 16);
     w->btn_ClaimDis = RankGo(Build::At(Build::Button(pvp, "btn_ClaimDis", "Txt_Receive", w,
                                                      &UIFameHallPopup::OnClick_ClaimDis, 160, 50, 3),
                                        {350, 180, 0})
                                  ->gameObject());
-    w->label_RewardDis = FameText(w->btn_ClaimDis.get(), "label_RewardDis", {0, -40, 0}, 16);
-    w->obj_NoUser = FameObj(pvp, "obj_NoUser", false);
-    w->label_NoUser = FameText(w->obj_NoUser.get(), "label_NoUser", {100, 0, 0});
+    w->label_RewardDis = RankingKit::Text(w->btn_ClaimDis.get(), "label_RewardDis", {0, -40, 0}, 16);
+    w->obj_NoUser = RankingKit::Obj(pvp, "obj_NoUser", false);
+    w->label_NoUser = RankingKit::Text(w->obj_NoUser.get(), "label_NoUser", {100, 0, 0});
     w->grid_Pvp = RankGo(Build::At(Build::Grid(pvp, "grid_Pvp", 700, 72, 1), {100, 60, 0})->gameObject());
     Build::At(Build::Button(root, "btn_Left", "<", w, &UIFameHallPopup::OnClick_Left, 50, 50, 3), {-100, 320, 0});
     Build::At(Build::Button(root, "btn_Right", ">", w, &UIFameHallPopup::OnClick_Right, 50, 50, 3), {300, 320, 0});
@@ -147,7 +121,7 @@ void BuildFameHall(GameObject& root) {
 
 std::shared_ptr<qoDB::UserSimpleData> FameUser(const JsonPtr& o) {
     try {
-        return qoDB::UserSimpleData::GetUserSimpleData(FameField(o, "user"));
+        return qoDB::UserSimpleData::GetUserSimpleData(RankingKit::Field(o, "user"));
     } catch (const std::exception& e) {
         Debug::LogError(std::string("hall of fame entry: ") + e.what());
         return nullptr;
@@ -169,7 +143,7 @@ public:
     }
     void OnClick_Guild() {
         if (GuildID < 1) return;
-        if (SocketManager* m = FameSocket()) GuildRequests::SendGuildInfoView(*m, GuildID);
+        if (SocketManager* m = RankingKit::Socket()) GuildRequests::SendGuildInfoView(*m, GuildID);
     }
 };
 
@@ -192,7 +166,7 @@ TOV_UI_POPUP_TEMPLATE(UIFameHallPopup, BuildFameHall);
 
 TOV_CONTENT_SCREEN("UIFameHallPopup", [] { return UIFameHallPopup::GetActive(); });
 TOV_CONTENT_CALL("UIFameHallPopup.SetActive", [](const JsonPtr& arg) {
-    UIFameHallPopup::Open(FameField(arg, "data"), FameInt(arg, "season"));
+    UIFameHallPopup::Open(RankingKit::Field(arg, "data"), RankingKit::Int(arg, "season"));
 });
 TOV_CONTENT_CALL("UIFameHallPopup.UpdateData_Pve", [](const JsonPtr&) {
     if (UIFameHallPopup* w = UIFameHallPopup::GetInst()) w->UpdateData_Pve();
@@ -272,7 +246,7 @@ void UIFameHallPopup::SetNotice() {
 }
 
 void UIFameHallPopup::Select(int32_t slotMode, int32_t isDay) {
-    SocketManager* m = FameSocket();
+    SocketManager* m = RankingKit::Socket();
     if (slotMode == kWorldRaid) {
         if (battleSlotMode == kWorldRaid && nDay == isDay) return;
         nDay = isDay;
@@ -323,7 +297,7 @@ void UIFameHallPopup::ClaimPve(UIListItem_RankingReward* row) {
     if (!row || !row->entry) return;
     uCurrentRewardBtn = engine::Ref<UIListItem_RankingReward>(row);
     Debug::Log("OnClick_Reward PvE : " + (row->entry->user ? row->entry->user->name : std::string()), DLogType::UI);
-    if (SocketManager* m = FameSocket()) BattleContent::SendRankReward(*m, battleSlotMode, row->entry->stageId);
+    if (SocketManager* m = RankingKit::Socket()) BattleContent::SendRankReward(*m, battleSlotMode, row->entry->stageId);
 }
 
 // ---- PvP view --------------------------------------------------------------------------------------
@@ -337,11 +311,11 @@ void UIFameHallPopup::UpdateData_Pvp() {
     if (battleSlotMode == kGuildWar) {
         auto g = std::make_shared<qoDB::RankGuildBattleInfo>();
         g->season = season ? *season : 0;
-        g->like = FameInt(rewardListData, "like");
-        JsonPtr reward = FameField(rewardListData, "reward");
-        g->reward = reward && reward->IsBool() ? reward->b() : FameInt(rewardListData, "reward") != 0;
-        g->rewardGroupId = FameInt(rewardListData, "rewardGroupId");
-        if (JsonPtr list = FameField(rewardListData, "ranking"); list && list->IsArray())
+        g->like = RankingKit::Int(rewardListData, "like");
+        JsonPtr reward = RankingKit::Field(rewardListData, "reward");
+        g->reward = reward && reward->IsBool() ? reward->b() : RankingKit::Int(rewardListData, "reward") != 0;
+        g->rewardGroupId = RankingKit::Int(rewardListData, "rewardGroupId");
+        if (JsonPtr list = RankingKit::Field(rewardListData, "ranking"); list && list->IsArray())
             for (const auto& e : list->list()) {
                 try {
                     if (e && e->IsObject()) g->guildBattleRanking.push_back(std::make_shared<qoDB::GuildBattleRanking>(*e));
@@ -352,19 +326,19 @@ void UIFameHallPopup::UpdateData_Pvp() {
         TotalCnt = static_cast<int32_t>(g->guildBattleRanking.size());
         CurrentGuildBattleInfo = std::move(g);
     } else if (battleSlotMode == kWorldRaid) {
-        const int32_t s = FameInt(rewardListData, "season");
+        const int32_t s = RankingKit::Int(rewardListData, "season");
         if (s >= 1) {
             auto r = std::make_shared<qoDB::RankWorldRaidAchieveInfo>();
             r->season = s;
-            r->like = FameInt(rewardListData, "like");
-            r->reward = FameInt(rewardListData, "reward");
-            r->rewardGroupId = FameInt(rewardListData, "rewardGroupId");
-            if (JsonPtr list = FameField(rewardListData, "achieveUsers"); list && list->IsArray())
+            r->like = RankingKit::Int(rewardListData, "like");
+            r->reward = RankingKit::Int(rewardListData, "reward");
+            r->rewardGroupId = RankingKit::Int(rewardListData, "rewardGroupId");
+            if (JsonPtr list = RankingKit::Field(rewardListData, "achieveUsers"); list && list->IsArray())
                 for (const auto& e : list->list()) {
                     auto u = std::make_shared<qoDB::RankWorldRaidUser>();
                     u->user = FameUser(e);
-                    u->hpstep = FameInt(e, "hpStep");
-                    u->ranking = FameInt(e, "ranking");
+                    u->hpstep = RankingKit::Int(e, "hpStep");
+                    u->ranking = RankingKit::Int(e, "ranking");
                     r->users.push_back(std::move(u));
                 }
             TotalCnt = static_cast<int32_t>(r->users.size());
@@ -377,7 +351,7 @@ void UIFameHallPopup::UpdateData_Pvp() {
     Show(obj_Pve.get(), false);
     Show(obj_Pvp.get(), true);
     AdventureUi::ClearChildren(grid_Pvp.get());
-    SetText(label_Season.get(), FameKey("Lab_Rank_Last_Season"));
+    SetText(label_Season.get(), RankingKit::Key("Lab_Rank_Last_Season"));
     const bool any = TotalCnt > 0;
     Show(obj_Common.get(), any);
     Show(obj_Top.get(), any);
@@ -388,7 +362,7 @@ void UIFameHallPopup::UpdateData_Pvp() {
         Show(obj_GuildBlock.get(), false);
         Show(btn_Claim.get(), false);
         Show(btn_ClaimDis.get(), false);
-        SetText(label_NoUser.get(), FameKey(battleSlotMode == kGuildWar ? "Txt_Guildwar_World_Rank"
+        SetText(label_NoUser.get(), RankingKit::Key(battleSlotMode == kGuildWar ? "Txt_Guildwar_World_Rank"
                                                                          : "Txt_Fame_Hall_PVP_Season_Count_Error03"));
         for (RankLabel* l : {&label_TopRank, &label_TopName, &label_TopGuild, &label_TopGuildWar}) SetText(l->get(), "");
         return;
@@ -480,7 +454,7 @@ void UIFameHallPopup::SendClaim(int32_t target) {
                    DLogType::UI);
         return;
     }
-    if (SocketManager* m = FameSocket()) BattleContent::SendRankReward(*m, battleSlotMode, target);
+    if (SocketManager* m = RankingKit::Socket()) BattleContent::SendRankReward(*m, battleSlotMode, target);
 }
 
 void UIFameHallPopup::OnClick_Claim() {

@@ -24,6 +24,7 @@
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/inventory/InventoryScreens.h"
 #include "screens/pve/UIDispatch.h"
+#include "screens/ranking/RankingKit.h"
 #include "screens/ranking/UIFameHallPopup.h"
 #include "state/GuildRecords.h"
 #include "state/GuildWarRecords.h"
@@ -46,44 +47,8 @@ using UC = EUtil::UserContents;
 
 namespace {
 
-SocketManager* RankSocket() {
-    return Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr;
-}
-
-int32_t RankInt(const JsonPtr& o, std::string_view key, int32_t def = 0) {
-    return o && o->IsObject() ? o->GetFieldInt(key, def) : def;
-}
-
-JsonPtr RankField(const JsonPtr& o, std::string_view key) {
-    if (!o || !o->IsObject()) return nullptr;
-    JsonPtr v = o->GetField(key);
-    return v && !v->IsNull() ? v : nullptr;
-}
-
-std::vector<JsonPtr> RankList(const JsonPtr& o, std::string_view key) {
-    std::vector<JsonPtr> out;
-    JsonPtr v = RankField(o, key);
-    if (!v || !v->IsArray()) return out;
-    for (const auto& e : v->list())
-        if (e && e->IsObject()) out.push_back(e);
-    return out;
-}
-
 std::string ShortT(int64_t n) {
     return CFunc::T(n, true);
-}
-
-std::string Key(std::string_view key) {
-    return qoLocalization::Get(std::string(key));
-}
-
-RankLabel RankText(GameObject* parent, const char* name, Vector3 at, int32_t size = 18) {
-    return RankLabel(Build::At(Build::Label(parent, name, "", size), at));
-}
-RankGo RankObj(GameObject* parent, const char* name, bool on = true) {
-    GameObject* g = Build::Child(parent, name);
-    g->SetActive(on);
-    return RankGo(g);
 }
 
 // The portrait of the player, "INITIAL_PORTRAIT" when none is chosen.
@@ -104,12 +69,12 @@ UIRankingSection* MakeSection(GameObject* root, const char* name, Vector3 at, UC
     s->content = content;
     s->lockParam = lockParam;
     s->tex_Portrait = RankTexture(Build::At(Build::Texture(go, "tex_Portrait", 60, 60, 2), {-80, 0, 0}));
-    s->label_Name = RankText(go, "label_Name", {20, 15, 0});
-    s->label_Value = RankText(go, "label_Value", {20, -15, 0});
+    s->label_Name = RankingKit::Text(go, "label_Name", {20, 15, 0});
+    s->label_Value = RankingKit::Text(go, "label_Value", {20, -15, 0});
     if (lockable) {
         auto* lock = Build::Button(go, "obj_Lock", "", s, &UIRankingSection::OnClick_Lock, 220, 90, 5);
         s->obj_Lock = RankGo(lock->gameObject());
-        s->label_Lock = RankText(lock->gameObject(), "label_Lock", {0, 0, 0});
+        s->label_Lock = RankingKit::Text(lock->gameObject(), "label_Lock", {0, 0, 0});
         s->obj_Lock->SetActive(false);
     }
     return s;
@@ -161,62 +126,62 @@ void BuildRankingHub(GameObject& root) {
               {-80, -250, 0});
     auto* reward = Build::Button(root, "btn_Reward", "Txt_Honor", w, &UIRanking::OnClick_Reward, 200, 44, 3);
     Build::At(reward, {300, -250, 0});
-    w->obj_RewardReddot = RankObj(reward->gameObject(), "obj_Reddot", false);
+    w->obj_RewardReddot = RankingKit::Obj(reward->gameObject(), "obj_Reddot", false);
     Build::At(Build::Button(root, "btn_Exit", "X", w, &UIRanking::OnClick_Exit, 50, 50, 3), {620, 340, 0});
 }
 
 void BuildRankRow(GameObject& root, UIListItem_Ranking* row) {
     auto* btn = Build::Button(&root, "btn_Row", "", row, &UIListItem_Ranking::OnClick_Row, 900, 70, 1);
     (void)btn;
-    row->label_Rank = RankText(&root, "label_Rank", {-400, 0, 0});
+    row->label_Rank = RankingKit::Text(&root, "label_Rank", {-400, 0, 0});
     row->spr_Rank = RankSprite(Build::At(Build::Sprite(&root, "spr_Rank", "", 50, 50, 2), {-400, 0, 0}));
-    row->obj_User = RankObj(&root, "obj_User");
+    row->obj_User = RankingKit::Obj(&root, "obj_User");
     row->tex_Portrait = RankTexture(Build::At(Build::Texture(row->obj_User.get(), "tex_Portrait", 60, 60, 2), {-320, 0, 0}));
-    row->label_Name = RankText(row->obj_User.get(), "label_Name", {-200, 10, 0});
-    row->label_GuildName = RankText(row->obj_User.get(), "label_GuildName", {-200, -15, 0}, 16);
-    row->obj_Guild = RankObj(&root, "obj_Guild", false);
-    row->label_Master = RankText(row->obj_Guild.get(), "label_Master", {0, 0, 0}, 16);
+    row->label_Name = RankingKit::Text(row->obj_User.get(), "label_Name", {-200, 10, 0});
+    row->label_GuildName = RankingKit::Text(row->obj_User.get(), "label_GuildName", {-200, -15, 0}, 16);
+    row->obj_Guild = RankingKit::Obj(&root, "obj_Guild", false);
+    row->label_Master = RankingKit::Text(row->obj_Guild.get(), "label_Master", {0, 0, 0}, 16);
     Build::At(Build::Button(row->obj_Guild.get(), "btn_Guild", "", row, &UIListItem_Ranking::OnClick_Guild, 200, 60, 3),
               {-200, 0, 0});
     row->tex_Mark = RankTexture(Build::At(Build::Texture(&root, "tex_Mark", 40, 40, 3), {-80, 0, 0}));
     row->tex_MarkBg = RankTexture(Build::At(Build::Texture(&root, "tex_MarkBg", 40, 40, 2), {-80, 0, 0}));
-    row->obj_Point = RankObj(&root, "obj_Point");
+    row->obj_Point = RankingKit::Obj(&root, "obj_Point");
     row->spr_Point = RankSprite(Build::At(Build::Sprite(row->obj_Point.get(), "spr_Point", "", 30, 30, 2), {250, 0, 0}));
-    row->label_Point = RankText(row->obj_Point.get(), "label_Point", {330, 0, 0});
-    row->obj_Stage = RankObj(&root, "obj_Stage", false);
-    row->label_Stage = RankText(row->obj_Stage.get(), "label_Stage", {330, 0, 0});
+    row->label_Point = RankingKit::Text(row->obj_Point.get(), "label_Point", {330, 0, 0});
+    row->obj_Stage = RankingKit::Obj(&root, "obj_Stage", false);
+    row->label_Stage = RankingKit::Text(row->obj_Stage.get(), "label_Stage", {330, 0, 0});
 }
 
 void BuildRankingList(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 70);
     auto* w = root.AddComponent<UIRankingListPopup>();
-    w->label_Title = RankText(&root, "label_Title", {0, 320, 0}, 26);
-    w->obj_Char = RankObj(&root, "obj_Char");
-    w->obj_Guild = RankObj(&root, "obj_Guild", false);
-    w->label_Column1 = RankText(&root, "label_Column1", {-200, 270, 0});
-    w->label_Column2 = RankText(&root, "label_Column2", {300, 270, 0});
-    w->label_Desc = RankText(&root, "label_Desc", {0, -300, 0}, 16);
+    w->label_Title = RankingKit::Text(&root, "label_Title", {0, 320, 0}, 26);
+    w->obj_Char = RankingKit::Obj(&root, "obj_Char");
+    w->obj_Guild = RankingKit::Obj(&root, "obj_Guild", false);
+    w->label_Column1 = RankingKit::Text(&root, "label_Column1", {-200, 270, 0});
+    w->label_Column2 = RankingKit::Text(&root, "label_Column2", {300, 270, 0});
+    w->label_Desc = RankingKit::Text(&root, "label_Desc", {0, -300, 0}, 16);
     GameObject* my = Build::At(Build::Child(root, "obj_My"), {0, 220, 0});
-    w->label_MyRank = RankText(my, "label_MyRank", {-400, 0, 0});
+    w->label_MyRank = RankingKit::Text(my, "label_MyRank", {-400, 0, 0});
     w->spr_MyRank = RankSprite(Build::At(Build::Sprite(my, "spr_MyRank", "", 50, 50, 2), {-400, 0, 0}));
     w->tex_MyPortrait = RankTexture(Build::At(Build::Texture(my, "tex_MyPortrait", 60, 60, 2), {-320, 0, 0}));
-    w->label_MyName = RankText(my, "label_MyName", {-200, 10, 0});
-    w->label_MyGuild = RankText(my, "label_MyGuild", {-200, -15, 0}, 16);
+    w->label_MyName = RankingKit::Text(my, "label_MyName", {-200, 10, 0});
+    w->label_MyGuild = RankingKit::Text(my, "label_MyGuild", {-200, -15, 0}, 16);
     w->tex_MyMark = RankTexture(Build::At(Build::Texture(my, "tex_MyMark", 40, 40, 3), {-80, 0, 0}));
     w->tex_MyMarkBg = RankTexture(Build::At(Build::Texture(my, "tex_MyMarkBg", 40, 40, 2), {-80, 0, 0}));
-    w->obj_MyPoint = RankObj(my, "obj_MyPoint");
+    w->obj_MyPoint = RankingKit::Obj(my, "obj_MyPoint");
     w->spr_MyPoint = RankSprite(Build::At(Build::Sprite(w->obj_MyPoint.get(), "spr_MyPoint", "", 30, 30, 2), {250, 0, 0}));
-    w->label_MyPoint = RankText(w->obj_MyPoint.get(), "label_MyPoint", {330, 0, 0});
-    w->obj_MyStage = RankObj(my, "obj_MyStage", false);
-    w->label_MyStage = RankText(w->obj_MyStage.get(), "label_MyStage", {330, 0, 0});
+    w->label_MyPoint = RankingKit::Text(w->obj_MyPoint.get(), "label_MyPoint", {330, 0, 0});
+    w->obj_MyStage = RankingKit::Obj(my, "obj_MyStage", false);
+    w->label_MyStage = RankingKit::Text(w->obj_MyStage.get(), "label_MyStage", {330, 0, 0});
     w->grid = RankGo(Build::At(Build::Grid(&root, "grid", 900, 72, 1), {0, 140, 0})->gameObject());
-    w->label_NoList = RankText(&root, "label_NoList", {0, 0, 0});
-    SetText(w->label_NoList.get(), Key("Txt_NoRank_Info"));
+    w->label_NoList = RankingKit::Text(&root, "label_NoList", {0, 0, 0});
+    SetText(w->label_NoList.get(), RankingKit::Key("Txt_NoRank_Info"));
     w->btn_Left = RankGo(Build::At(Build::Button(root, "btn_Left", "<", w, &UIRankingListPopup::OnClick_Left, 60, 50, 3),
                                    {-120, -260, 0})
                              ->gameObject());
-    w->label_PageNum = RankText(&root, "label_PageNum", {0, -260, 0});
+    w->label_PageNum = RankingKit::Text(&root, "label_PageNum", {0, -260, 0});
     w->btn_Right = RankGo(Build::At(Build::Button(root, "btn_Right", ">", w, &UIRankingListPopup::OnClick_Right, 60, 50, 3),
                                     {120, -260, 0})
                               ->gameObject());
@@ -232,20 +197,20 @@ void BuildRankingReward(GameObject& root) {
     Build::Panel(root, 72);
     auto* w = root.AddComponent<UIRankingRewardPopup>();
     Build::At(Build::Child(root, "tr_Model"), {-420, 0, 0});
-    w->label_Title = RankText(&root, "label_Title", {0, 320, 0}, 26);
-    w->label_Name = RankText(&root, "label_Name", {-420, -150, 0});
-    w->label_GuildName = RankText(&root, "label_GuildName", {-420, -180, 0}, 16);
-    w->label_Rank = RankText(&root, "label_Rank", {-420, 150, 0});
+    w->label_Title = RankingKit::Text(&root, "label_Title", {0, 320, 0}, 26);
+    w->label_Name = RankingKit::Text(&root, "label_Name", {-420, -150, 0});
+    w->label_GuildName = RankingKit::Text(&root, "label_GuildName", {-420, -180, 0}, 16);
+    w->label_Rank = RankingKit::Text(&root, "label_Rank", {-420, 150, 0});
     w->spr_Rank = RankSprite(Build::At(Build::Sprite(&root, "spr_Rank", "", 50, 50, 2), {-480, 150, 0}));
-    w->label_Stage = RankText(&root, "label_Stage", {-420, 120, 0});
+    w->label_Stage = RankingKit::Text(&root, "label_Stage", {-420, 120, 0});
     w->grid = RankGo(Build::At(Build::Grid(&root, "grid", 700, 90, 1), {150, 250, 0})->gameObject());
-    w->label_NoList = RankText(&root, "label_NoList", {150, 0, 0});
+    w->label_NoList = RankingKit::Text(&root, "label_NoList", {150, 0, 0});
     Build::At(Build::Button(root, "btn_Exit", "X", w, &UIRankingRewardPopup::OnClick_Exit, 50, 50, 3), {620, 340, 0});
 }
 
 std::shared_ptr<qoDB::UserSimpleData> RankUser(const JsonPtr& entry) {
     try {
-        return qoDB::UserSimpleData::GetUserSimpleData(RankField(entry, "user"));
+        return qoDB::UserSimpleData::GetUserSimpleData(RankingKit::Field(entry, "user"));
     } catch (const std::exception& e) {
         Debug::LogError(std::string("ranking entry: ") + e.what());
         return nullptr;
@@ -267,14 +232,14 @@ TOV_CONTENT_SCREEN("UIRankingListPopup", [] { return UIRankingListPopup::GetActi
 TOV_CONTENT_SCREEN("UIRankingRewardPopup", [] { return UIRankingRewardPopup::GetActive(); });
 TOV_CONTENT_CALL("UIRanking.SetActive", [](const JsonPtr& data) { UIRanking::Open(data); });
 TOV_CONTENT_CALL("UIRankingListPopup.SetActive", [](const JsonPtr& arg) {
-    UIRankingListPopup::Open(static_cast<RK>(RankInt(arg, "listType")), RankField(arg, "data"));
+    UIRankingListPopup::Open(static_cast<RK>(RankingKit::Int(arg, "listType")), RankingKit::Field(arg, "data"));
 });
 TOV_CONTENT_CALL("UIRankingListPopup.ReInitData", [](const JsonPtr& arg) {
-    if (UIRankingListPopup* w = UIRankingListPopup::GetInst()) w->ReInitData(RankField(arg, "data"));
+    if (UIRankingListPopup* w = UIRankingListPopup::GetInst()) w->ReInitData(RankingKit::Field(arg, "data"));
 });
 TOV_CONTENT_CALL("UIRankingRewardPopup.SetActive", [](const JsonPtr& arg) {
-    UIRankingRewardPopup::Open(RankInt(arg, "rank"), static_cast<RK>(RankInt(arg, "listType")), RankInt(arg, "stageId"),
-                               RankField(arg, "data"));
+    UIRankingRewardPopup::Open(RankingKit::Int(arg, "rank"), static_cast<RK>(RankingKit::Int(arg, "listType")), RankingKit::Int(arg, "stageId"),
+                               RankingKit::Field(arg, "data"));
 });
 TOV_CONTENT_CALL("UIRankingRewardPopup.RewardAfter", [](const JsonPtr& stage) {
     if (UIRankingRewardPopup* w = UIRankingRewardPopup::GetInst())
@@ -286,7 +251,7 @@ TOV_CONTENT_CALL("UIRankingRewardPopup.RewardAfter", [](const JsonPtr& stage) {
 namespace Ranking {
 
 void RequestPage(Kind kind, int32_t page) {
-    SocketManager* m = RankSocket();
+    SocketManager* m = RankingKit::Socket();
     if (!m) return;
     switch (kind) {
         case Kind::Guild: return BattleContent::SendGuildRanking(*m, page);
@@ -323,21 +288,21 @@ std::string Plain(const std::string& s) {
 }
 
 void ShowProfile(int64_t userId, int32_t slotMode) {
-    if (SocketManager* m = RankSocket())
+    if (SocketManager* m = RankingKit::Socket())
         m->SendGetProfile(userId, SocketManager::SendUserType::UserInfoShow, slotMode, false);
 }
 
 std::vector<std::shared_ptr<qoDB::RankAchieveInfo>> AchieveEntries(const JsonPtr& data, std::string_view key) {
     std::vector<std::shared_ptr<qoDB::RankAchieveInfo>> out;
-    for (const auto& e : RankList(data, key)) {
+    for (const auto& e : RankingKit::List(data, key)) {
         auto r = std::make_shared<qoDB::RankAchieveInfo>();
-        r->id = RankInt(e, "id");
-        r->stageId = RankInt(e, "stageId");
-        r->reward = RankInt(e, "reward");
-        r->rewardGroupId = RankInt(e, "rewardGroupId");
-        r->achieveId = RankInt(e, "achieveId");
-        r->ranking = RankInt(e, "ranking");
-        r->like = RankInt(e, "like");
+        r->id = RankingKit::Int(e, "id");
+        r->stageId = RankingKit::Int(e, "stageId");
+        r->reward = RankingKit::Int(e, "reward");
+        r->rewardGroupId = RankingKit::Int(e, "rewardGroupId");
+        r->achieveId = RankingKit::Int(e, "achieveId");
+        r->ranking = RankingKit::Int(e, "ranking");
+        r->like = RankingKit::Int(e, "like");
         r->user = RankUser(e);
         out.push_back(std::move(r));
     }
@@ -356,15 +321,15 @@ UIListItem_RankingReward* MakeRewardRow(GameObject* grid, int32_t index) {
     auto* row = go->AddComponent<UIListItem_RankingReward>();
     Build::Button(go, "btn_Row", "", row, &UIListItem_RankingReward::OnClick_Row, 680, 84, 1);
     row->tex_Portrait = RankTexture(Build::At(Build::Texture(go, "tex_Portrait", 60, 60, 2), {-300, 0, 0}));
-    row->label_Title = RankText(go, "label_Title", {-150, 20, 0});
-    row->label_Name = RankText(go, "label_Name", {-150, -5, 0});
-    row->label_GuildName = RankText(go, "label_GuildName", {-150, -28, 0}, 16);
-    row->label_Reward = RankText(go, "label_Reward", {100, 0, 0}, 16);
+    row->label_Title = RankingKit::Text(go, "label_Title", {-150, 20, 0});
+    row->label_Name = RankingKit::Text(go, "label_Name", {-150, -5, 0});
+    row->label_GuildName = RankingKit::Text(go, "label_GuildName", {-150, -28, 0}, 16);
+    row->label_Reward = RankingKit::Text(go, "label_Reward", {100, 0, 0}, 16);
     row->btn_Receive = RankGo(Build::At(Build::Button(go, "btn_Receive", "Txt_Receive", row,
                                                       &UIListItem_RankingReward::OnClick_Receive, 120, 44, 3),
                                         {270, 0, 0})
                                   ->gameObject());
-    row->obj_Done = RankObj(go, "obj_Done", false);
+    row->obj_Done = RankingKit::Obj(go, "obj_Done", false);
     return row;
 }
 
@@ -411,7 +376,7 @@ void UIRanking::SetLocks() {
         const bool closed = !ContentLocks::IsContentOpen(s->content);
         Show(s->obj_Lock.get(), closed);
         if (closed)
-            SetText(s->label_Lock.get(), AdventureUi::Format(Key("Txt_Edit_Spell_NotEnough"),
+            SetText(s->label_Lock.get(), AdventureUi::Format(RankingKit::Key("Txt_Edit_Spell_NotEnough"),
                                                              ContentLocks::GetContentsLockStage(s->content)));
     }
 }
@@ -438,7 +403,7 @@ void UserSection(UIRankingSection* s, const JsonPtr& entry, bool allowZero, cons
     const bool shown = Counts(entry, s->content) && user && (allowZero ? user->userId >= 0 : user->userId > 0);
     if (!shown) return EmptySection(s, emptyValue);
     SetText(s->label_Name.get(), Ranking::Plain(user->name));
-    SetText(s->label_Value.get(), value(RankInt(entry, "value")));
+    SetText(s->label_Value.get(), value(RankingKit::Int(entry, "value")));
     UnitIconWidgets::SetPortraitIcon(s->tex_Portrait.get(), user->portrait, false);
 }
 
@@ -460,25 +425,25 @@ void UIRanking::SetSections() {
         return;
     }
     const auto plain = [](int32_t v) { return ShortT(v); };
-    const JsonPtr guild = RankField(data, "guild");
-    GuildSection(sec_Guild.get(), guild, RankInt(guild, "point"));
-    const JsonPtr guildWar = RankField(data, "guildBatle");
-    GuildSection(sec_GuildBattle.get(), guildWar, RankInt(RankField(guildWar, "ranking"), "totalPoint"));
-    UserSection(sec_Arena.get(), RankField(data, "arena"), true, plain, "-");
-    UserSection(sec_Colosseum.get(), RankField(data, "colosseum"), false, plain, "-");
+    const JsonPtr guild = RankingKit::Field(data, "guild");
+    GuildSection(sec_Guild.get(), guild, RankingKit::Int(guild, "point"));
+    const JsonPtr guildWar = RankingKit::Field(data, "guildBatle");
+    GuildSection(sec_GuildBattle.get(), guildWar, RankingKit::Int(RankingKit::Field(guildWar, "ranking"), "totalPoint"));
+    UserSection(sec_Arena.get(), RankingKit::Field(data, "arena"), true, plain, "-");
+    UserSection(sec_Colosseum.get(), RankingKit::Field(data, "colosseum"), false, plain, "-");
     UserSection(
-        sec_Tower.get(), RankField(data, "tower"), false,
-        [](int32_t v) { return AdventureUi::Format(Key("Txt_Floor"), ShortT(v)); },
-        AdventureUi::Format(Key("Txt_Floor"), "0"));
+        sec_Tower.get(), RankingKit::Field(data, "tower"), false,
+        [](int32_t v) { return AdventureUi::Format(RankingKit::Key("Txt_Floor"), ShortT(v)); },
+        AdventureUi::Format(RankingKit::Key("Txt_Floor"), "0"));
     UserSection(
-        sec_Symbol.get(), RankField(data, "symbolDungeon"), false,
-        [](int32_t v) { return AdventureUi::Format(Key("Txt_symbol_Symbol_Rank_Score"), ShortT(v)); },
-        AdventureUi::Format(Key("Txt_symbol_Symbol_Rank_Score"), "0"));
-    UserSection(sec_Normal.get(), RankField(data, "normal"), false, [](int32_t v) { return Ranking::StoryStageLabel(v); },
+        sec_Symbol.get(), RankingKit::Field(data, "symbolDungeon"), false,
+        [](int32_t v) { return AdventureUi::Format(RankingKit::Key("Txt_symbol_Symbol_Rank_Score"), ShortT(v)); },
+        AdventureUi::Format(RankingKit::Key("Txt_symbol_Symbol_Rank_Score"), "0"));
+    UserSection(sec_Normal.get(), RankingKit::Field(data, "normal"), false, [](int32_t v) { return Ranking::StoryStageLabel(v); },
                 "-");
-    UserSection(sec_Mayhem.get(), RankField(data, "mayhem"), false, plain, "-");
-    UserSection(sec_WorldRaidDay.get(), RankField(data, "worldRaid1"), false, plain, "-");
-    UserSection(sec_WorldRaidNight.get(), RankField(data, "worldRaid2"), false, plain, "-");
+    UserSection(sec_Mayhem.get(), RankingKit::Field(data, "mayhem"), false, plain, "-");
+    UserSection(sec_WorldRaidDay.get(), RankingKit::Field(data, "worldRaid1"), false, plain, "-");
+    UserSection(sec_WorldRaidNight.get(), RankingKit::Field(data, "worldRaid2"), false, plain, "-");
 }
 
 void UIRanking::SetNotice() {
@@ -503,7 +468,7 @@ void UIRanking::OnClick_GuildBattle() { Ranking::RequestPage(RK::GuildBattle, 1)
 
 void UIRanking::OnClick_Reward() {
     UIFameHallPopup::PendingView(static_cast<int32_t>(EUtil::BattleSlotMode::MainStory));
-    if (SocketManager* m = RankSocket()) BattleContent::SendAchieveList(*m, static_cast<int32_t>(EUtil::BattleSlotMode::MainStory));
+    if (SocketManager* m = RankingKit::Socket()) BattleContent::SendAchieveList(*m, static_cast<int32_t>(EUtil::BattleSlotMode::MainStory));
 }
 
 void UIRanking::OnClick_Exit() {
@@ -558,7 +523,7 @@ void UIRankingListPopup::Refresh() {
 }
 
 void UIRankingListPopup::SetMyRank(int32_t rank) {
-    SetText(label_MyRank.get(), rank < 1 ? Key("Txt_UserInfo_Rank_None") : ShortT(rank));
+    SetText(label_MyRank.get(), rank < 1 ? RankingKit::Key("Txt_UserInfo_Rank_None") : ShortT(rank));
     if (spr_MyRank) spr_MyRank->set_spriteName(Ranking::MedalName(rank));
 }
 
@@ -603,43 +568,43 @@ void UIRankingListPopup::FillCharacter() {
     const Head& h = heads[k];
     Show(obj_Char.get(), true);
     Show(obj_Guild.get(), false);
-    SetText(label_Title.get(), Key(h.title));
-    SetText(label_Column1.get(), Key("Txt_UserInfo_Rank"));
-    SetText(label_Column2.get(), Key(h.column));
+    SetText(label_Title.get(), RankingKit::Key(h.title));
+    SetText(label_Column1.get(), RankingKit::Key("Txt_UserInfo_Rank"));
+    SetText(label_Column2.get(), RankingKit::Key(h.column));
 
     const qoTables* t = RPro::LT();
     const qoDB::User* me = t && t->Userinfo ? t->Userinfo.get() : nullptr;
     UnitIconWidgets::SetPortraitIcon(tex_MyPortrait.get(), MyPortrait(), false);
     SetText(label_MyName.get(), me ? me->NickName : std::string());
-    SetText(label_MyGuild.get(), me && me->guildId > 0 ? me->guildName : Key("Txt_UserInfo_Guild_None"));
+    SetText(label_MyGuild.get(), me && me->guildId > 0 ? me->guildName : RankingKit::Key("Txt_UserInfo_Guild_None"));
     CFunc::SetGuildMark(me ? me->guildId : 0, tex_MyMark.get(), me ? me->guildMark : 0, tex_MyMarkBg.get(),
                         me ? me->guildBg : 0);
 
-    const JsonPtr mine = h.inMy ? RankField(rankListData, "my") : rankListData;
-    myRanking = RankInt(mine, h.inMy ? "ranking" : "myRanking");
-    const int32_t ownValue = RankInt(mine, h.value);
+    const JsonPtr mine = h.inMy ? RankingKit::Field(rankListData, "my") : rankListData;
+    myRanking = RankingKit::Int(mine, h.inMy ? "ranking" : "myRanking");
+    const int32_t ownValue = RankingKit::Int(mine, h.value);
     SetMyRank(myRanking);
     if (rankType == RK::Tower) {
         myStageId = ownValue;
-        SetMyValue(AdventureUi::Format(Key("Txt_Floor"), ShortT(ownValue)), "");
+        SetMyValue(AdventureUi::Format(RankingKit::Key("Txt_Floor"), ShortT(ownValue)), "");
     } else if (rankType == RK::MainStage) {
         myStageId = ownValue;
         SetMyValue(Ranking::StoryStageLabel(ownValue), "");
     } else if (rankType == RK::SymbolDungeon) {
         myStageId = ownValue;
-        SetMyValue(AdventureUi::Format(Key("Txt_symbol_Tower_Rank_Score"), ShortT(ownValue)), "");
+        SetMyValue(AdventureUi::Format(RankingKit::Key("Txt_symbol_Tower_Rank_Score"), ShortT(ownValue)), "");
     } else {
         SetMyValue(ShortT(ownValue), h.sprite);
     }
     Show(label_Desc ? label_Desc->gameObject() : nullptr, rankType == RK::SymbolDungeon);
-    if (rankType == RK::SymbolDungeon) SetText(label_Desc.get(), Key("Txt_Symbol_Tower_Rank_Desc"));
-    nPage = RankInt(rankListData, "page", nPage);
+    if (rankType == RK::SymbolDungeon) SetText(label_Desc.get(), RankingKit::Key("Txt_Symbol_Tower_Rank_Desc"));
+    nPage = RankingKit::Int(rankListData, "page", nPage);
 
     const bool hasRankers = rankListData && rankListData->IsObject() && rankListData->HasField("rankers");
-    for (const auto& e : RankList(rankListData, "rankers")) {
+    for (const auto& e : RankingKit::List(rankListData, "rankers")) {
         auto r = std::make_shared<qoDB::RankInfo>();
-        r->ranking = RankInt(e, "ranking");
-        const int32_t v = RankInt(e, h.rowKey);
+        r->ranking = RankingKit::Int(e, "ranking");
+        const int32_t v = RankingKit::Int(e, h.rowKey);
         if (std::string_view(h.rowKey) == "stageId")
             r->stageId = v;
         else
@@ -656,33 +621,33 @@ void UIRankingListPopup::FillCharacter() {
 void UIRankingListPopup::FillGuild() {
     Show(obj_Char.get(), false);
     Show(obj_Guild.get(), true);
-    SetText(label_Title.get(), Key("Txt_Guild_Ranking"));
-    SetText(label_Column1.get(), Key("Txt_Guild_Info_Title"));
-    SetText(label_Column2.get(), Key("Txt_Honor"));
+    SetText(label_Title.get(), RankingKit::Key("Txt_Guild_Ranking"));
+    SetText(label_Column1.get(), RankingKit::Key("Txt_Guild_Info_Title"));
+    SetText(label_Column2.get(), RankingKit::Key("Txt_Honor"));
     Show(label_Desc ? label_Desc->gameObject() : nullptr, false);
-    const JsonPtr my = RankField(rankListData, "myGuild");
-    if (RankInt(my, "id") < 1) {
+    const JsonPtr my = RankingKit::Field(rankListData, "myGuild");
+    if (RankingKit::Int(my, "id") < 1) {
         CFunc::SetGuildMark(0, tex_MyMark.get(), 0, tex_MyMarkBg.get(), 0);
         SetText(label_MyName.get(), "-");
         SetMyValue("0", "Icon_Guild_Contribution");
         SetMyRank(0);
     } else {
-        CFunc::SetGuildMark(RankInt(my, "id"), tex_MyMark.get(), RankInt(my, "markIcon"), tex_MyMarkBg.get(),
-                            RankInt(my, "markBackground"));
+        CFunc::SetGuildMark(RankingKit::Int(my, "id"), tex_MyMark.get(), RankingKit::Int(my, "markIcon"), tex_MyMarkBg.get(),
+                            RankingKit::Int(my, "markBackground"));
         SetText(label_MyName.get(), Ranking::Plain(Ranking::Text(my, "name")));
-        SetMyValue(ShortT(RankInt(my, "point")), "Icon_Guild_Contribution");
-        SetMyRank(RankInt(my, "rank"));
+        SetMyValue(ShortT(RankingKit::Int(my, "point")), "Icon_Guild_Contribution");
+        SetMyRank(RankingKit::Int(my, "rank"));
     }
-    for (const auto& e : RankList(rankListData, "ranking")) {
+    for (const auto& e : RankingKit::List(rankListData, "ranking")) {
         auto g = std::make_shared<qoDB::GRankInfo>();
-        g->ranking = RankInt(e, "rank");
-        g->id = RankInt(e, "id");
+        g->ranking = RankingKit::Int(e, "rank");
+        g->id = RankingKit::Int(e, "id");
         g->name = Ranking::Text(e, "name");
-        g->masterUserId = RankInt(e, "masterUserId");
+        g->masterUserId = RankingKit::Int(e, "masterUserId");
         g->masterName = Ranking::Text(e, "masterName");
-        g->point = RankInt(e, "point");
-        g->markIcon = RankInt(e, "markIcon");
-        g->markBackground = RankInt(e, "markBackground");
+        g->point = RankingKit::Int(e, "point");
+        g->markIcon = RankingKit::Int(e, "markIcon");
+        g->markBackground = RankingKit::Int(e, "markBackground");
         GuildRankingList.push_back(std::move(g));
     }
     std::stable_sort(GuildRankingList.begin(), GuildRankingList.end(),
@@ -694,9 +659,9 @@ void UIRankingListPopup::FillGuild() {
 void UIRankingListPopup::FillGuildBattle() {
     Show(obj_Char.get(), false);
     Show(obj_Guild.get(), true);
-    SetText(label_Title.get(), Key("Txt_Story_Guild"));
-    SetText(label_Column1.get(), Key("Txt_MyGuildwar_Info"));
-    SetText(label_Column2.get(), Key("Txt_Guildwar_Preview_League"));
+    SetText(label_Title.get(), RankingKit::Key("Txt_Story_Guild"));
+    SetText(label_Column1.get(), RankingKit::Key("Txt_MyGuildwar_Info"));
+    SetText(label_Column2.get(), RankingKit::Key("Txt_Guildwar_Preview_League"));
     std::unique_ptr<qoDB::GuildWorldRankInfo> info;
     try {
         if (rankListData && rankListData->IsObject()) info = std::make_unique<qoDB::GuildWorldRankInfo>(*rankListData);
@@ -724,7 +689,7 @@ void UIRankingListPopup::FillGuildBattle() {
     nTotalCnt = static_cast<int32_t>(GuildWorldRankers.size());
     if (nTotalCnt == 0) AdventureUi::Toast("Txt_NoRank_Info");
     Show(label_Desc ? label_Desc->gameObject() : nullptr, true);
-    SetText(label_Desc.get(), Key("Txt_No_Guildwar_Rank_Info"));
+    SetText(label_Desc.get(), RankingKit::Key("Txt_No_Guildwar_Rank_Info"));
 }
 
 void UIRankingListPopup::BuildRows() {
@@ -762,7 +727,7 @@ void UIRankingListPopup::OnClick_Right() {
 }
 
 void UIRankingListPopup::OnClick_Reward() {
-    SocketManager* m = RankSocket();
+    SocketManager* m = RankingKit::Socket();
     if (!m) return;
     if (rankType == RK::Tower)
         BattleContent::SendTowerStageAchieve(*m, myRanking, static_cast<int32_t>(rankType), myStageId);
@@ -790,16 +755,16 @@ void UIListItem_Ranking::InitUser(RK kind, const qoDB::RankInfo& info) {
     if (u) {
         UnitIconWidgets::SetPortraitIcon(tex_Portrait.get(), u->portrait, false);
         SetText(label_Name.get(), Ranking::Plain(u->name));
-        SetText(label_GuildName.get(), GuildOf(*u) < 1 ? Key("Txt_UserInfo_Guild_None") : Ranking::Plain(u->guildName));
+        SetText(label_GuildName.get(), GuildOf(*u) < 1 ? RankingKit::Key("Txt_UserInfo_Guild_None") : Ranking::Plain(u->guildName));
         CFunc::SetGuildMark(GuildOf(*u), tex_Mark.get(), u->guildmarkIcon, tex_MarkBg.get(), u->guildmarkBackground);
     }
     const bool stage = kind == RK::Tower || kind == RK::MainStage || kind == RK::SymbolDungeon;
     Show(obj_Stage.get(), stage);
     Show(obj_Point.get(), !stage);
     if (kind == RK::Tower)
-        SetText(label_Stage.get(), AdventureUi::Format(Key("Txt_Floor"), CFunc::T(info.stageId)));
+        SetText(label_Stage.get(), AdventureUi::Format(RankingKit::Key("Txt_Floor"), CFunc::T(info.stageId)));
     else if (kind == RK::SymbolDungeon)
-        SetText(label_Stage.get(), AdventureUi::Format(Key("Txt_symbol_Tower_Rank_Score"), CFunc::T(info.stageId)));
+        SetText(label_Stage.get(), AdventureUi::Format(RankingKit::Key("Txt_symbol_Tower_Rank_Score"), CFunc::T(info.stageId)));
     else if (kind == RK::MainStage)
         SetText(label_Stage.get(), Ranking::StoryStageLabel(info.stageId));
     else {
@@ -841,7 +806,7 @@ void UIListItem_Ranking::InitGuildBattle(const qoDB::GuildBattleRanking& info) {
     SetText(label_Name.get(), name);
     SetText(label_Master.get(), name);
     Show(spr_Point ? spr_Point->gameObject() : nullptr, false);
-    SetText(label_Point.get(), AdventureUi::Format(Key("Txt_Guildwar_League_Tier"),
+    SetText(label_Point.get(), AdventureUi::Format(RankingKit::Key("Txt_Guildwar_League_Tier"),
                                                    info.ranking ? info.ranking->matchGroup : 0));
     if (info.guildBase)
         CFunc::SetGuildMark(info.guildBase->id, tex_Mark.get(), info.guildBase->markIcon, tex_MarkBg.get(),
@@ -854,7 +819,7 @@ void UIListItem_Ranking::OnClick_Row() {
 
 void UIListItem_Ranking::OnClick_Guild() {
     if (GuildID < 1) return;
-    if (SocketManager* m = RankSocket()) GuildRequests::SendGuildInfoView(*m, GuildID);
+    if (SocketManager* m = RankingKit::Socket()) GuildRequests::SendGuildInfoView(*m, GuildID);
 }
 
 // ---- rank achievement rows -------------------------------------------------------------------------
@@ -870,11 +835,11 @@ void UIListItem_RankingReward::Initialize(int32_t slotMode, const std::shared_pt
     }
     using M = EUtil::BattleSlotMode;
     if (slotMode == static_cast<int32_t>(M::MainStory))
-        SetText(label_Title.get(), AdventureUi::Format(Key("Txt_Chapter_First"), Ranking::StoryStageLabel(e->stageId)));
+        SetText(label_Title.get(), AdventureUi::Format(RankingKit::Key("Txt_Chapter_First"), Ranking::StoryStageLabel(e->stageId)));
     else if (slotMode == static_cast<int32_t>(M::SymbolDungeon))
-        SetText(label_Title.get(), AdventureUi::Format(Key("Txt_SymbolTower_First"), e->stageId));
+        SetText(label_Title.get(), AdventureUi::Format(RankingKit::Key("Txt_SymbolTower_First"), e->stageId));
     else if (slotMode == static_cast<int32_t>(M::InfinityTower))
-        SetText(label_Title.get(), AdventureUi::Format(Key("Txt_Floor_First"), e->stageId));
+        SetText(label_Title.get(), AdventureUi::Format(RankingKit::Key("Txt_Floor_First"), e->stageId));
     SetClaimed(e->reward == 1);
     // Every item of the group is drawn in turn; the last one stays on show.
     for (const auto& line : AdventureUi::GroupLines(e->rewardGroupId))
@@ -916,13 +881,13 @@ void UIRankingRewardPopup::Initialize() {
     const qoTables* t = RPro::LT();
     const qoDB::User* me = t && t->Userinfo ? t->Userinfo.get() : nullptr;
     SetText(label_Name.get(), me ? me->NickName : std::string());
-    SetText(label_GuildName.get(), me && me->guildId > 0 ? me->guildName : Key("Txt_UserInfo_Guild_None"));
-    SetText(label_Rank.get(), MyRank < 1 ? Key("Txt_UserInfo_Rank_None") : ShortT(MyRank));
+    SetText(label_GuildName.get(), me && me->guildId > 0 ? me->guildName : RankingKit::Key("Txt_UserInfo_Guild_None"));
+    SetText(label_Rank.get(), MyRank < 1 ? RankingKit::Key("Txt_UserInfo_Rank_None") : ShortT(MyRank));
     if (spr_Rank) spr_Rank->set_spriteName(Ranking::MedalName(MyRank));
     const bool tower = rankType == RK::Tower;
-    SetText(label_Title.get(), Key(tower ? "Txt_UserInfo_Tower_Rank_Reward" : "Txt_UserInfo_Story_Rank_Reward"));
+    SetText(label_Title.get(), RankingKit::Key(tower ? "Txt_UserInfo_Tower_Rank_Reward" : "Txt_UserInfo_Story_Rank_Reward"));
     SetText(label_Stage.get(),
-            tower ? AdventureUi::Format(Key("Txt_Floor"), StageId) : Ranking::StoryStageLabel(StageId));
+            tower ? AdventureUi::Format(RankingKit::Key("Txt_Floor"), StageId) : Ranking::StoryStageLabel(StageId));
 
     RankingRewardList = Ranking::AchieveEntries(rewardListData, "achieveUsers");
     TotalCnt = static_cast<int32_t>(RankingRewardList.size());
@@ -946,7 +911,7 @@ void UIRankingRewardPopup::Claim(UIListItem_RankingReward* row) {
     if (CFunc::GoTo_InventoryCheck()) return;
     uCurrentRewardBtn = engine::Ref<UIListItem_RankingReward>(row);
     Debug::Log("OnClick_Reward : " + (row->entry->user ? row->entry->user->name : std::string()), DLogType::UI);
-    SocketManager* m = RankSocket();
+    SocketManager* m = RankingKit::Socket();
     if (!m) return;
     if (rankType == RK::MainStage)
         BattleContent::SendNormalReward(*m, row->entry->stageId);

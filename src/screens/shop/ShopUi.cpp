@@ -10,6 +10,7 @@
 #include "data/ConfigDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "screens/lobby/LobbyNavigation.h"
 #include "screens/shop/purchase/InappPurchase.h"
 #include "state/RPro.h"
 #include "state/UnitFormulas.h"
@@ -115,6 +116,28 @@ engine::GameObject* ItemCell(engine::GameObject* parent, const std::string& name
                      std::to_string(amount),
                  18, 140);
     return cell;
+}
+
+std::string& PublisherWebAddress() {
+    static std::string address = "https://publisher.example.invalid/";
+    return address;
+}
+
+void OpenRefundTerms() {
+    if (CFunc::CheckUserLanguage(CFunc::GetSystemLanguage()) != engine::SystemLanguage::Korean) return;
+    std::string address = PublisherWebAddress();
+    if (!address.empty() && address.back() != '/') address += '/';
+    LobbyNavigation::OpenLink(address + "www/mobile/global/terms?anchor=tos16");
+}
+
+void OpenProbabilityPage() {
+    if (!ConfigDataBase::HasInstance()) return;
+    const std::string address = ConfigDataBase::I().GetConfigStringData("WEB_LINK_ZEL_NAVER_PERCENTAGE");
+    if (address.empty()) {
+        Debug::LogError("OpenProbabilityPage: no address in WEB_LINK_ZEL_NAVER_PERCENTAGE");
+        return;
+    }
+    LobbyNavigation::OpenLink(address);
 }
 
 }  // namespace ShopUi

@@ -57,4 +57,13 @@ void GuildRewardTip(int32_t guildRewardGroupId, engine::GameObject* balloon);
 engine::GameObject* ItemCell(engine::GameObject* parent, const std::string& name, int32_t itemType, int32_t itemId,
                              int64_t amount);
 
+// The publisher's web address (a deployment setting; ends with "/"), whose terms page holds the
+// refund terms.
+std::string& PublisherWebAddress();
+// The refund terms: only while the game language is Korean, the publisher's terms page at its
+// refund section; other languages nothing.
+void OpenRefundTerms();
+// The probability page: the address of the configuration text "WEB_LINK_ZEL_NAVER_PERCENTAGE".
+void OpenProbabilityPage();
+
 }  // namespace ShopUi

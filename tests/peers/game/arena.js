@@ -1,15 +1,18 @@
 // Arena answers of the game server: the PvP hub's summary ("contents:arena"), the colosseum
 // ("colosseum:infoRe", ":rank", ":record", ":refreshRe", ":start") and the fair arena
-// ("fairArena:info", ":record", ":reward", ":start"). The matching of the fair arena is the pvp
-// module's; the colosseum's end report is the rtends module's.
+// ("fairArena:info", ":record", ":reward", ":start") and the no-spell arena ("nospellArena:info",
+// ":reward", ":start"). The matching of the event arenas is the pvp module's; the colosseum's end
+// report is the rtends module's.
 //
 // Strict as the server is: a request whose members are not exactly the ones the server reads
 // (names, order, types) is refused with res 1; a colosseum start that names no offered opponent
 // (type 1) or no record (type 2) is refused with res 2; a second start before an info request
 // likewise. The ranking has 25 players: page 1 holds 20 of them, page 2 the last 5, page 3 none.
 //
-// Switches (environment): TOV_ARENA_START_REFUSE=CODE answers every colosseum and fair arena
-// start {"res": CODE}; TOV_ARENA_INFO_REFUSE=CODE every colosseum info request.
+// Switches (environment): TOV_ARENA_START_REFUSE=CODE answers every colosseum, fair arena and
+// no-spell arena start {"res": CODE}; TOV_ARENA_INFO_REFUSE=CODE every colosseum info request;
+// TOV_NOSPELL_EVENT=1 runs the no-spell arena's event (the lobby reply lists it);
+// TOV_NOSPELL_REWARD_REFUSE=CODE answers every no-spell reward claim {"res": CODE}.
 // Reports: {"ev":"arena","step":NAME,...} for each answer, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
@@ -41,7 +44,7 @@ const deck = (unit) => ({skillSymbolId: 1000001, units: [{pos: 1, unit, grade: 1
 const player = (userId, name, extra) => Object.assign({name, userId, pvpPoint: 1000 + (userId % 100), deck: deck(1001),
     guildId: 0, guildName: ''}, extra);
 
-const state = {offered: [], records: [], started: false, fairWin: 3, fairLose: 1, fairRewardSeq: 0};
+const state = {offered: [], records: [], started: false, fairWin: 3, fairLose: 1, fairRewardSeq: 0, noSpellRewardSeq: 0};
 
 function colosseumRe() {
     return {point: 850, win: 3, lose: 2, totalWin: 12, totalLose: 7, ranking: 0, tier: 1, rate: -1, bestTier: 1,
@@ -147,6 +150,41 @@ function fairStart(payload, ctx) {
     return {res: 0, data: {}};
 }
 
+// The no-spell arena: 4 wins, the first of its two reward steps (1 and 3 wins) not yet claimed.
+function noSpellArena() {
+    return {season: 1, point: 100, win: 4, lose: 1, totalWin: 4, totalLose: 1, dailyScore: 0, dailyReward: 0, ranking: 0,
+        tier: 1, bestTier: 1, rate: -1, winSuccessive: 0, winStack: 0, remainTime: [604800, 300000],
+        remainReward: [0, 0], activeRemainTime: 0, activeStart: hoursFromNow(-1), activeEnd: hoursFromNow(5),
+        eventRemainTime: 300000, rewardSeq: state.noSpellRewardSeq};
+}
+
+function noSpellInfo(payload, ctx) {
+    const name = 'nospellArena:info';
+    if (!empty(payload)) return refuse(ctx, name, 'carries members', 1);
+    ctx.report({ev: 'arena', step: name});
+    return {res: 0, data: {nospellArena: noSpellArena()}};
+}
+
+function noSpellReward(payload, ctx) {
+    const name = 'nospellArena:reward';
+    if (!empty(payload)) return refuse(ctx, name, 'carries members', 1);
+    const code = bySwitch('TOV_NOSPELL_REWARD_REFUSE');
+    if (code) return refuse(ctx, name, 'refused by TOV_NOSPELL_REWARD_REFUSE', code);
+    if (state.noSpellRewardSeq >= 2) return refuse(ctx, name, 'no step left to claim', 2);
+    state.noSpellRewardSeq += 1;
+    ctx.report({ev: 'arena', step: name, seq: state.noSpellRewardSeq});
+    return {res: 0, data: {nospellArena: noSpellArena(), rewards: [{id: 0, itemId: 1, itemType: 1, freeAmount: 100, paidAmount: 0, groupId: 0, isHotevent: false}]}};
+}
+
+function noSpellStart(payload, ctx) {
+    const name = 'nospellArena:start';
+    if (!empty(payload)) return refuse(ctx, name, 'carries members', 1);
+    const code = bySwitch('TOV_ARENA_START_REFUSE');
+    if (code) return refuse(ctx, name, 'refused by TOV_ARENA_START_REFUSE', code);
+    ctx.report({ev: 'arena', step: name});
+    return {res: 0, data: {}};
+}
+
 function contentsArena(payload, ctx) {
     const name = 'contents:arena';
     if (!empty(payload)) return refuse(ctx, name, 'carries members', 1);
@@ -166,5 +204,14 @@ module.exports = {
         'fairArena:record': fairRecord,
         'fairArena:reward': fairReward,
         'fairArena:start': fairStart,
+        'nospellArena:info': noSpellInfo,
+        'nospellArena:reward': noSpellReward,
+        'nospellArena:start': noSpellStart,
+    },
+    // The no-spell arena's event, when it runs.
+    amendLobby(body) {
+        if (!bySwitch('TOV_NOSPELL_EVENT') || !body.data || !Array.isArray(body.data.mainEvents)) return;
+        body.data.mainEvents.push({eventId: 2002, startDt: hoursFromNow(-24), endDt: hoursFromNow(24 * 6),
+            closeDt: hoursFromNow(24 * 7), leftDuration: 0, forever: false, eventTarget: 0, show: true});
     },
 };

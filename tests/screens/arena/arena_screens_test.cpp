@@ -13,6 +13,10 @@
 #include "screens/arena/ArenaHub.h"
 #include "screens/arena/UIArena_Tower.h"
 #include "screens/arena/UIFairArenaPopup.h"
+#include "screens/arena/UINospellArena_Popup.h"
+#include "screens/events/EventRewardPanels.h"
+#include "base/CsFormat.h"
+#include "data/qoLocalization.h"
 #include "state/ArenaOpponents.h"
 #include "state/ArenaRecords.h"
 #include "state/EventRecords.h"
@@ -231,6 +235,59 @@ TEST_F(ArenaScreenTest, TheFairArenasTrackMarksClaimsAndCompletedRewardsAndItsBa
     f->SetFairArenaInfo();
     EXPECT_FALSE(f->btn_BattleReady->activeSelf());
     EXPECT_TRUE(f->btn_BattleEnd->activeSelf());
+}
+
+// The no-spell arena's ladder for 3, 5 and 10 wins (rows out of order) at 6 wins with one step
+// claimed; its buttons by the event's time and the day's open hours.
+TEST_F(ArenaScreenTest, TheNoSpellArenasLadderAndItsButtonsFollowTheWinsAndTheHours) {
+    ArenaDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"noSpellArenaTier":[{"id":2,"minPoint":0,"maxPoint":999,"dropPoint":0,"topRank":0,"isTop":0,)"
+        R"("rewardWinPoint":10,"rewardLosePoint":-5,"battleRewardId":1,"arenaDailyRewardId":4,"seasonRewardGroupId":1,)"
+        R"("tierPromotionRewardGroupId":1,"tierIcon":"N","numberIcon":1,"maxMatchingTimeMax":60}],)"
+        R"("noSpellArenaDailyReward":[{"id":4,"seq":3,"condtion":10,"reward":21},{"id":4,"seq":1,"condtion":3,"reward":21},)"
+        R"({"id":4,"seq":2,"condtion":5,"reward":21}]})"));
+    auto data = [](const char* start, const char* end) {
+        return std::make_shared<qoDB::NoSpellArenaData>(*SocketJSONObject::Create(
+            std::string(R"({"season":1,"point":100,"win":6,"lose":2,"totalWin":6,"totalLose":2,"dailyScore":0,)") +
+            R"("dailyReward":0,"ranking":0,"tier":2,"bestTier":2,"rate":-1,"winSuccessive":0,"winStack":0,)" +
+            R"("remainTime":[10,5],"remainReward":[0,0],"activeRemainTime":0,"activeStart":")" + start +
+            R"(","activeEnd":")" + end + R"(","eventRemainTime":0,"rewardSeq":1})"));
+    };
+    auto ev = std::make_shared<qoDB::EventInfo>();
+    const base::DateTime now = qoDB::StateServices::LocalNow();
+    ev->StartTime = now - base::TimeSpan::FromDays(1);
+    ev->EndTime = now + base::TimeSpan::FromDays(1);
+    ev->CloseTime = now + base::TimeSpan::FromDays(2);
+    UINospellArena_Popup::SetActive(true);
+    UINospellArena_Popup* p = UINospellArena_Popup::GetInst();
+    ASSERT_TRUE(p);
+    p->Initialize(data("2020-01-01T00:00:00", "2099-01-01T00:00:00"), ev);
+    auto com = [&](int i) { return p->RewardComs[static_cast<size_t>(i)].get(); };
+    EXPECT_TRUE(com(0)->obj_Complete->activeSelf());
+    EXPECT_TRUE(com(1)->obj_RewardNow->activeSelf());
+    EXPECT_FALSE(com(2)->obj_RewardNow->activeSelf());
+    EXPECT_FALSE(com(2)->obj_Complete->activeSelf());
+    EXPECT_EQ(com(2)->label_MissionCount->text(), "10");
+    EXPECT_FLOAT_EQ(p->progress, 0.6f);
+    EXPECT_TRUE(p->btn_BattleReady->activeSelf());
+    manager->savedEmits.clear();
+    p->OnClick_Reward(com(2)->Index);  // not reached: its item is shown, nothing is asked
+    EXPECT_FALSE(Asked("nospellArena:reward"));
+    p->OnClick_Reward(com(1)->Index);
+    EXPECT_TRUE(Asked("nospellArena:reward"));
+    // Before today's open hours only the disabled start shows, with the hours.
+    p->ReInitialize(data("2099-01-01T09:30:00", "2099-01-01T21:00:00"));
+    EXPECT_FALSE(p->btn_BattleReady->activeSelf());
+    EXPECT_TRUE(p->btn_BattleReadyDis->activeSelf());
+    EXPECT_EQ(p->label_AlertTimeDis->text(),
+              base::CsFormat::Format(qoLocalization::Get("Txt_Ui_Open_Time"), std::string("09:30 ~ 21:00")));
+    // After the event's end: the ended button, and the time counts to the close.
+    ev->EndTime = now - base::TimeSpan::FromHours(1);
+    p->Initialize(data("2020-01-01T00:00:00", "2099-01-01T00:00:00"), ev);
+    EXPECT_TRUE(p->btn_BattleEnd->activeSelf());
+    EXPECT_FALSE(p->btn_BattleReady->activeSelf());
+    EXPECT_EQ(p->label_Time->text().rfind(qoLocalization::Get("Txt_Ui_Reward_Achieve"), 0), 0u);
+    UINospellArena_Popup::SetActive(false);
 }
 
 TEST_F(ArenaScreenTest, TheSeasonNoticesPlayOnePopupAtATimeUntilTheQueueIsEmpty) {

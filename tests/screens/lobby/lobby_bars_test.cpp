@@ -12,8 +12,10 @@
 #include "screens/lobby/LobbyRewardFlyIn.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/missions/UIAllmissionPopup.h"
+#include "screens/units/UIWaitingRoom_Popup.h"
 #include "state/PassAttendanceRecords.h"
 #include "state/StateLinks.h"
+#include "ui/framework/PopupManager.h"
 #include "ui/framework/UI.h"
 #include "state/MailNoticeRecords.h"
 #include "state/NotifyManager.h"
@@ -107,6 +109,23 @@ TEST_F(LobbyBarsTest, GetEffectsFlyToTheLobbysPointsAndTheTopBarsGold) {
     EXPECT_EQ(fly(EUtil::GetUIType::Coin), lobby->CoinPoint->position());
     EXPECT_EQ(fly(EUtil::GetUIType::Gem), lobby->GemPoint->position());
     EXPECT_EQ(fly(EUtil::GetUIType::Money), top->label_Gold->gameObject()->transform()->position());
+}
+
+// The popup queue's links (a lost battle's "improve your units" and "equipment" buttons) press the
+// bars' buttons: both reach the roster.
+TEST_F(LobbyBarsTest, ThePopupQueuesLinksPressTheBarsButtons) {
+    OpenLobby();
+    UILobby::WireHooks();
+    PopupManager::Neighbours& links = PopupManager::neighbours();
+    ASSERT_TRUE(links.formation && links.inventory && links.goToFormation);
+    links.formation(PopupManager::kTapCH);
+    Frame();
+    EXPECT_TRUE(UIWaitingRoom_Popup::GetActive());
+    UIWaitingRoom_Popup::SetActive(false);
+    Frame();
+    links.inventory();
+    Frame();
+    EXPECT_TRUE(UIWaitingRoom_Popup::GetActive());
 }
 
 TEST_F(LobbyBarsTest, ExperienceBarAndItsEdges) {

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "ShopTestSupport.h"
+#include "core/LocalSettingKeys.h"
+#include "core/CFunc.h"
+#include "screens/shop/ShopUi.h"
 #include "core/startload/StartLoading.h"
 #include "engine/Application.h"
 #include "engine/Device.h"
@@ -51,6 +54,30 @@ TEST_F(PurchaseNoticesTest, TheReviewAnswerAndTheVersionNoticeOpenTheStorePage) 
     int opened = 0;
     for (const auto& c : engine::Device::RecordedCalls()) opened += c.name == "OpenURL" && c.argument == page;
     EXPECT_EQ(opened, 2);
+}
+
+// The refund terms open the publisher's terms page at its refund section in Korean only; the
+// probability page is the configured address.
+TEST_F(PurchaseNoticesTest, TheRefundTermsOpenInKoreanOnly) {
+    ShopUi::PublisherWebAddress() = "https://terms.example.com";
+    const struct {
+        engine::SystemLanguage language;
+        bool opens;
+    } cases[] = {{engine::SystemLanguage::Korean, true}, {engine::SystemLanguage::English, false},
+                 {engine::SystemLanguage::Japanese, false}};
+    for (const auto& c : cases) {
+        CFunc::SetLocalMemoryInt(LocalSettingKeys::UserLanguage, static_cast<int32_t>(c.language));
+        engine::Device::ClearRecordedCalls();
+        ShopUi::OpenRefundTerms();
+        const auto calls = engine::Device::RecordedCalls();
+        if (c.opens) {
+            ASSERT_EQ(calls.size(), 1u);
+            EXPECT_EQ(calls[0].argument, "https://terms.example.com/www/mobile/global/terms?anchor=tos16");
+        } else {
+            EXPECT_TRUE(calls.empty()) << static_cast<int32_t>(c.language);
+        }
+    }
+    ShopUi::PublisherWebAddress() = "https://publisher.example.invalid/";
 }
 
 }  // namespace

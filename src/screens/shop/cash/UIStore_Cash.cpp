@@ -44,6 +44,12 @@ void BuildStoreCash(GameObject& root) {
     p->uG2 = Build::Sprite(p->gAddValue.get(), "uG2", "", 40, 40, 2);
     p->uL2 = Build::At(Build::Label(p->gAddValue.get(), "uL2", "", 24, 140), {90, 0, 0});
     Build::At(Build::Button(top, "btn_Close", "X", p, &UIStore_Cash::OnCloseClick, 70, 70, 3), {590, 0, 0});
+    // The probability page and the refund terms, under the tabs.
+    Build::At(Build::Button(root, "btn_Percent", "Txt_Store_Percentage", p, &UIStore_Cash::OnClick_Percent, 200, 50, 3),
+              {-520, -250, 0});
+    Build::At(Build::Button(root, "btn_RefundTerms", "Txt_Refund_Terms", p, &UIStore_Cash::OnClick_RefundTerms, 200,
+                            50, 3),
+              {-520, -310, 0});
     // Tabs down the left side.
     p->gridStoreleft = Build::At(Build::Grid(root, "gridStoreleft", 220, 90, 1), {-520, 220, 0});
     // Goods on the right, by the tab's layout.

@@ -5,6 +5,8 @@
 // adds its price to the spend counter.
 #pragma once
 
+#include "screens/shop/ShopUi.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -77,6 +79,8 @@ public:
     void OnBuy();
     void OnCancel();
     void OnCloseClick();
+    void OnClick_RefundTerms() { ShopUi::OpenRefundTerms(); }
+    void OnClick_Percent() { ShopUi::OpenProbabilityPage(); }
     void BuyAfter(int32_t nBuyCount);
     void RewardAfter(int32_t nDay);
     void SetBuyCntCheck(int32_t slotId, int32_t nBuyCnt);

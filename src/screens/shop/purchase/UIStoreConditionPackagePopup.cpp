@@ -51,6 +51,9 @@ void BuildConditionPackage(GameObject& root) {
                             {-300, -240, 0});
     p->gTodayCheck = today->gameObject();
     p->gTodayMark = Build::Sprite(today->gameObject(), "check", "check", 30, 30, 4)->gameObject();
+    Build::At(Build::Button(root, "btn_RefundTerms", "Txt_Refund_Terms", p,
+                            &UIStoreConditionPackagePopup::OnClick_RefundTerms, 200, 44, 3),
+              {300, -270, 0});
     p->gBtn = Build::At(Build::Button(root, "gBtn", "", p, &UIStoreConditionPackagePopup::OnClick_GuildGetInfo, 60, 60, 3),
                         {380, -200, 0})->gameObject();
     auto* balloon = Build::At(Build::Sprite(root, "gWordBalloon", "balloon", 300, 80, 6), {300, -130, 0});
@@ -192,6 +195,10 @@ void UIStoreConditionPackagePopup::OnClick_CheckDayView() {
     _noShowToday = !_noShowToday;
     engine::Show(gTodayMark, _noShowToday);
     ConditionOffers::SetConditionDayNoticeLocalMemory(_noShowToday, _data->ID);
+}
+
+void UIStoreConditionPackagePopup::OnClick_RefundTerms() {
+    ShopUi::OpenRefundTerms();
 }
 
 void UIStoreConditionPackagePopup::OnClick_GuildGetInfo() {

@@ -50,6 +50,7 @@ public:
     void OnClick_Exit();
     void OnClick_CheckDayView();
     void OnClick_GuildGetInfo();
+    void OnClick_RefundTerms();
 
 private:
     void SetDataInfo();

@@ -1,0 +1,436 @@
+#include "screens/arena/UIArena_High.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/CsFormat.h"
+#include "core/CFunc.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/NamedCalls.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIGrid.h"
+#include "net/BattleContentRequests.h"
+#include "net/ContentRequestContext.h"
+#include "net/ContentRequests.h"
+#include "net/SocketManager.h"
+#include "screens/adventure/AdventureUi.h"
+#include "screens/arena/UIArenaRewardPopup.h"
+#include "screens/arena/UIFairArenaPopup.h"
+#include "screens/formation/FormationEntry.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "screens/pve/UIDailyDungeonReward.h"
+#include "state/ArenaOpponents.h"
+#include "state/ArenaRecords.h"
+#include "state/BattleStartRecords.h"
+#include "state/RPro.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+#include "ui/framework/UI.h"
+#include "ui/widgets/GuildMarkWidgets.h"
+#include "ui/widgets/SkillPanelWidgets.h"
+#include "ui/widgets/UnitIconWidgets.h"
+
+using AdventureUi::SetText;
+using AdventureUi::Show;
+using engine::GameObject;
+using engine::Vector3;
+using engine::ui::Build;
+using JsonPtr = SocketJSONObject::Ptr;
+
+TOV_REGISTER_CALL(UIArena_High, SeasonTimer);
+
+namespace {
+
+ArenaLabel HighText(GameObject* parent, const char* name, Vector3 at, int32_t size = 18) {
+    return ArenaLabel(Build::At(Build::Label(parent, name, "", size), at));
+}
+ArenaGo HighObj(GameObject* parent, const char* name, Vector3 at = {}, bool on = true) {
+    GameObject* g = Build::At(Build::Child(parent, name), at);
+    g->SetActive(on);
+    return ArenaGo(g);
+}
+std::string HighKey(const std::string& key) {
+    return qoLocalization::Get(key);
+}
+
+void BuildArenaHigh(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 62);
+    auto* w = root.AddComponent<UIArena_High>();
+    // The player's panel on the left.
+    GameObject* my = Build::At(Build::Child(root, "obj_MyInfo"), {-420, 0, 0});
+    w->tex_Tier = engine::Ref<engine::ui::UISprite>(Build::At(Build::Sprite(my, "tex_Tier", "", 120, 120, 2), {0, 220, 0}));
+    w->label_Tier = HighText(my, "label_Tier", {0, 220, 0}, 24);
+    w->label_TierTitle = HighText(my, "label_TierTitle", {0, 150, 0});
+    w->label_TotalRanking = HighText(my, "label_TotalRanking", {0, 120, 0}, 16);
+    w->label_Point = HighText(my, "label_Point", {0, 90, 0});
+    w->label_Win = HighText(my, "label_Win", {-70, 60, 0}, 16);
+    w->label_Lose = HighText(my, "label_Lose", {70, 60, 0}, 16);
+    w->spr_GaugeBG = engine::Ref<engine::ui::UISprite>(Build::At(Build::Sprite(my, "spr_GaugeBG", "Gage11", 300, 24, 2), {0, 25, 0}));
+    w->progress_Point = engine::Ref<engine::ui::UIProgressBar>(Build::At(Build::ProgressBar(my, "progress_Point", 300), {0, 25, 0}));
+    w->label_Gauge = HighText(my, "label_Gauge", {0, 25, 0}, 16);
+    w->com_DailyReward = engine::Ref<DungeonProgressComponent>(DungeonProgressComponent::Make(my, {0, -60, 0}));
+    w->tex_NextTier = engine::Ref<engine::ui::UISprite>(Build::At(Build::Sprite(my, "tex_NextTier", "", 60, 60, 2), {100, -150, 0}));
+    w->label_NextTier = HighText(my, "label_NextTier", {100, -150, 0});
+    w->label_Coin = HighText(my, "label_Coin", {-100, -150, 0}, 16);
+    w->label_SeasonLeft = HighText(my, "label_SeasonLeft", {0, -200, 0}, 16);
+    w->slider_Season = engine::Ref<engine::ui::UIProgressBar>(Build::At(Build::ProgressBar(my, "slider_Season", 260), {0, -225, 0}));
+    w->obj_HotTime = HighObj(my, "obj_HotTime", {120, 250, 0}, false);
+    // The tabs and their parts on the right.
+    Build::At(Build::Button(root, "Tab_Ranking", "Txt_Ranking", w, &UIArena_High::OnClick_TabRanking, 150, 50, 3), {-120, 300, 0});
+    Build::At(Build::Button(root, "Tab_Best", "Txt_Best_Record", w, &UIArena_High::OnClick_TabBest, 150, 50, 3), {40, 300, 0});
+    Build::At(Build::Button(root, "Tab_Mine", "Txt_Battle_Record", w, &UIArena_High::OnClick_TabMine, 150, 50, 3), {200, 300, 0});
+    w->obj_Ranking = HighObj(&root, "obj_Ranking", {150, 0, 0});
+    for (int32_t i = 0; i < UIArena_High::kTopPanels; ++i) {
+        GameObject* go = Build::At(Build::Child(w->obj_Ranking.get(), "BestRank_" + std::to_string(i + 1)),
+                                   {static_cast<float>(-250 + 250 * i), 150, 0});
+        auto* panel = go->AddComponent<BestRankUserUIComponent>();
+        panel->tex_Portrait = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(go, "tex_Portrait", 80, 80, 2), {0, 40, 0}));
+        panel->label_Rank = HighText(go, "label_Rank", {0, 100, 0}, 20);
+        panel->label_Name = HighText(go, "label_Name", {0, -20, 0});
+        panel->label_BattlePower = HighText(go, "label_BattlePower", {0, -45, 0}, 16);
+        panel->label_Point = HighText(go, "label_Point", {0, -70, 0}, 16);
+        w->Com_BeskRankUserUI.emplace_back(panel);
+    }
+    GameObject* mine = Build::At(Build::Child(w->obj_Ranking.get(), "obj_MyRank"), {0, -60, 0});
+    auto& r = w->myRankingInfo;
+    r.tex_RankBG = engine::Ref<engine::ui::UISprite>(Build::At(Build::Sprite(mine, "tex_RankBG", "Icon_NoRank", 60, 60, 2), {-300, 0, 0}));
+    r.label_RankNum = HighText(mine, "label_RankNum", {-300, 0, 0});
+    r.label_Name = HighText(mine, "label_Name", {-150, 12, 0});
+    r.label_GuildName = HighText(mine, "label_GuildName", {-150, -14, 0}, 14);
+    r.label_BattlePower = HighText(mine, "label_BattlePower", {50, 0, 0}, 16);
+    r.label_Point = HighText(mine, "label_Point", {200, 0, 0}, 16);
+    r.tex_Symbol = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(mine, "tex_Symbol", 40, 40, 2), {300, 0, 0}));
+    r.tex_GuildBG = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(mine, "tex_GuildBG", 36, 36, 2), {-230, -14, 0}));
+    r.tex_GuildIcon = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(mine, "tex_GuildIcon", 30, 30, 3), {-230, -14, 0}));
+    Build::At(Build::Button(w->obj_Ranking.get(), "btn_ShowMoreRanking", "Txt_More", w,
+                            &UIArena_High::OnClick_ShowMoreRanking, 160, 44, 3),
+              {250, -140, 0});
+    w->obj_Record = HighObj(&root, "obj_Record", {150, 0, 0}, false);
+    w->grid_Records = ArenaGo(Build::At(Build::Grid(w->obj_Record.get(), "grid_Records", 800, 70, 1), {0, 200, 0})->gameObject());
+    w->obj_NoRecord = HighObj(&root, "obj_NoRecord", {150, 0, 0}, false);
+    Build::Label(w->obj_NoRecord.get(), "label_NoRecord", qoLocalization::Get("Txt_No_Record"), 20);
+    // The buttons along the bottom.
+    Build::At(Build::Button(root, "btn_RewardInfo", "Txt_Tier_Reward", w, &UIArena_High::OnClick_RewardInfo, 160, 50, 3), {-100, -300, 0});
+    Build::At(Build::Button(root, "btn_ArenaShop", "Txt_Shop", w, &UIArena_High::OnClick_ArenaShop, 160, 50, 3), {80, -300, 0});
+    Build::At(Build::Button(root, "btn_BattleReady", "Txt_Battle_Start", w, &UIArena_High::OnClick_BattleReady, 200, 60, 3), {400, -300, 0});
+    Build::At(Build::Button(root, "btn_Exit", "X", w, &UIArena_High::OnClick_Exit, 50, 50, 3), {620, 340, 0});
+}
+
+std::shared_ptr<qoDB::FairArenaUserChacheData> HighEntry(const JsonPtr& json) {
+    return json && json->IsObject() ? qoDB::FairArenaUserChacheData::GetFairArenaUserChacheData(json) : nullptr;
+}
+
+// The premium arena data the info reply handed to the ranking request.
+std::shared_ptr<qoDB::MyPremiumArenaData> HeldPremiumData() {
+    SocketManager* m = LobbyNavigation::Socket();
+    return m ? ContentRequests::Context(*m).SendPremiumArenaRanking_MyPremiumArenaData : nullptr;
+}
+
+// The ranking reply's argument {"myRanking", "ranking"}: the screen opened, or filled again.
+void HighRankingArgument(const JsonPtr& arg, bool reopen) {
+    try {
+        auto mine = HighEntry(ContentRequests::Opt(arg, "myRanking"));
+        std::vector<std::shared_ptr<qoDB::FairArenaUserChacheData>> top;
+        if (JsonPtr list = ContentRequests::Opt(arg, "ranking"); list && list->IsArray())
+            for (const auto& e : list->list())
+                if (auto entry = HighEntry(e)) top.push_back(std::move(entry));
+        auto data = HeldPremiumData();
+        UIArena_High* w = UIArena_High::GetActive() ? UIArena_High::GetInst() : nullptr;
+        if (reopen && w) {
+            w->_curTabIndex = 0;
+            w->Initialize(data ? data : w->_data, std::move(mine), std::move(top));
+        } else {
+            UIArena_High::InitUI(std::move(data), std::move(mine), std::move(top));
+        }
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("UIArena_High: ") + e.what());
+    }
+}
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UIArena_High, BuildArenaHigh);
+
+TOV_CONTENT_SCREEN("UIArena_High", [] { return UIArena_High::GetActive(); });
+TOV_CONTENT_CALL("UIArena_High.InitUI", [](const JsonPtr& arg) { HighRankingArgument(arg, false); });
+// Two forms: the ranking reply's pair, or a claim's new arena data.
+TOV_CONTENT_CALL("UIArena_High.ReInitialize", [](const JsonPtr& arg) {
+    if (ContentRequests::Opt(arg, "myRanking")) return HighRankingArgument(arg, true);
+    UIArena_High* w = UIArena_High::GetActive() ? UIArena_High::GetInst() : nullptr;
+    if (!w) return;
+    try {
+        if (auto data = qoDB::MyPremiumArenaData::GetMyPremiumArenaData(arg)) w->ReInitialize(std::move(data));
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("UIArena_High.ReInitialize: ") + e.what());
+    }
+});
+TOV_CONTENT_CALL("UIArena_High.SetReplay", [](const JsonPtr& records) {
+    UIArena_High* w = UIArena_High::GetActive() ? UIArena_High::GetInst() : nullptr;
+    if (!w) return;
+    std::vector<std::shared_ptr<qoDB::UserArenaRecordData>> rows;
+    try {
+        if (records && records->IsArray())
+            for (const auto& r : records->list())
+                if (auto rec = qoDB::UserArenaRecordData::GetUserArenaRecordData(r, false)) rows.push_back(rec);
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("UIArena_High.SetReplay: ") + e.what());
+        return;
+    }
+    w->SetReplay(std::move(rows));
+});
+TOV_CONTENT_CALL("UIArena_High.MainOnToggle", [](const JsonPtr& tab) {
+    if (UIArena_High* w = UIArena_High::GetActive() ? UIArena_High::GetInst() : nullptr)
+        if (tab && tab->IsNumber()) w->MainOnToggle(static_cast<int32_t>(tab->n()));
+});
+TOV_CONTENT_CALL("UIArena_High.OnMoveReplayItem", [](const JsonPtr& id) {
+    if (UIArena_High* w = UIArena_High::GetActive() ? UIArena_High::GetInst() : nullptr)
+        if (id && id->IsNumber()) w->OnMoveReplayItem(static_cast<int64_t>(id->n()));
+});
+
+// ---- panels --------------------------------------------------------------------------------------------
+
+void BestRankUserUIComponent::SetEntry(const qoDB::FairArenaUserChacheData* entry, int32_t position) {
+    if (entry) {
+        SetText(label_Rank.get(), base::CsFormat::Format("{0}", entry->Rank));
+        UnitIconWidgets::SetPortraitIcon(tex_Portrait.get(), entry->Portrait, false);
+        SetText(label_Name.get(), engine::ui::UILabel::EscapeSymbols(entry->Name));
+        SetText(label_BattlePower.get(), CFunc::T(entry->DeckAttackCount, true));
+        SetText(label_Point.get(), CFunc::T(entry->Point, true));
+        return;
+    }
+    SetText(label_Rank.get(), base::CsFormat::Format("{0}", position + 1));
+    if (tex_Portrait) tex_Portrait->mainTexture = UI::LoadTexture("icon", "Icon_Empty");
+    SetText(label_Name.get(), "-");
+    SetText(label_BattlePower.get(), "-");
+    SetText(label_Point.get(), "-");
+}
+
+std::string UIArena_High::RankBadge(int32_t rank) {
+    switch (rank) {
+        case 1:
+            return "Icon_GoldRank";
+        case 2:
+            return "Icon_SilverRank";
+        case 3:
+            return "Icon_BronzeRank";
+        default:
+            return "Icon_NoRank";
+    }
+}
+
+UIArena_High::Gauge UIArena_High::GaugeOf(const qoDB::MyPremiumArenaData& my, const ArenaData& tier,
+                                          const ArenaData* next) {
+    Gauge g;
+    if (tier.IsTop <= 0 && my.rate == -1) {
+        const int32_t max = tier.MaxPoint + 1;
+        g.value = max > 0 ? std::clamp(static_cast<float>(my.Point) / static_cast<float>(max), 0.0f, 1.0f) : 0.0f;
+        g.label = base::CsFormat::Format("{0}/{1}", my.Point, max);
+        g.background = "Gage11";
+        return g;
+    }
+    const int32_t nextMin = next ? next->MinPoint : 0;
+    const int32_t max = nextMin != 0 ? nextMin : my.Point;
+    g.value = max > 0 ? std::clamp(static_cast<float>(my.Point) / static_cast<float>(max), 0.0f, 1.0f) : 1.0f;
+    if (my.rate == -1) {
+        g.label = base::CsFormat::Format("{0}", my.Point);
+    } else {
+        const std::string note =
+            tier.IsTop == 2 ? base::CsFormat::Format(HighKey("Txt_Rank_Reward_High_Count"), tier.TopRank)
+                            : base::CsFormat::Format(HighKey("Txt_Arena_High_Rank_Reward_1"), my.rate);
+        g.label = nextMin != 0 ? base::CsFormat::Format("{0}[{1}]/{2}[{3}]", my.Point, note, nextMin,
+                                                        base::CsFormat::Format(HighKey("Txt_Arena_High_Rank_Reward_1"),
+                                                                               next->TopRank))
+                               : base::CsFormat::Format("{0}[{1}]", my.Point, note);
+    }
+    g.background = g.value == 1.0f ? "Gage12" : "Gage11";
+    return g;
+}
+
+// ---- opening -------------------------------------------------------------------------------------------
+
+void UIArena_High::InitUI(std::shared_ptr<qoDB::MyPremiumArenaData> data,
+                          std::shared_ptr<qoDB::FairArenaUserChacheData> mine,
+                          std::vector<std::shared_ptr<qoDB::FairArenaUserChacheData>> top) {
+    if (!data) {
+        Debug::LogError("UIArena_High.InitUI: no premium arena data");
+        return;
+    }
+    SetActive(true);
+    if (UIArena_High* w = GetInst()) w->Initialize(std::move(data), std::move(mine), std::move(top));
+}
+
+void UIArena_High::OnStartAfter() {
+    UIPopupBase_::OnStartAfter();
+    IsFullScreenPopup = true;
+}
+
+void UIArena_High::OnDisableAfter() {
+    UIPopupBase_::OnDisableAfter();
+    seasonRunning = false;
+    CancelInvoke("SeasonTimer");
+    RegisterBeforeUIContentsGo();
+}
+
+void UIArena_High::Initialize(std::shared_ptr<qoDB::MyPremiumArenaData> data,
+                              std::shared_ptr<qoDB::FairArenaUserChacheData> mine,
+                              std::vector<std::shared_ptr<qoDB::FairArenaUserChacheData>> top) {
+    _data = std::move(data);
+    SetMyInfo();
+    SetRanking(std::move(mine), std::move(top), 1);
+    const qoTables* t = RPro::LT();
+    Show(obj_HotTime.get(), t && t->IsHotTimeActive(EUtil::EventDropBattleType::AdvanceArena));
+    CancelInvoke("SeasonTimer");
+    seasonRemainTime = 0;
+    seasonRunning = true;
+    InvokeRepeating("SeasonTimer", 0.0f, 1.0f);
+}
+
+void UIArena_High::ReInitialize(std::shared_ptr<qoDB::MyPremiumArenaData> data) {
+    _data = std::move(data);
+    SetMyInfo();
+}
+
+void UIArena_High::SetMyInfo() {
+    const qoTables* t = RPro::LT();
+    const int64_t coins = t && t->Userinfo ? t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::AdvanceArenaCoin) : 0;
+    SetText(label_Coin.get(), CFunc::T(coins, true));
+    if (!_data || _data->Tier <= 0 || !ArenaDataBase::HasInstance()) return;
+    const auto tier = ArenaDataBase::I().GetArena(_data->Tier);
+    if (!tier) {
+        Debug::LogError("UIArena_High: no tier row " + std::to_string(_data->Tier));
+        return;
+    }
+    const auto next = ArenaDataBase::I().GetArena(_data->Tier + 1);
+    if (tex_Tier) tex_Tier->set_spriteName(tier->TierIcon);
+    SetText(label_Tier.get(), tier->NumberIcon);
+    SetText(label_TierTitle.get(), HighKey(tier->TierTitle));
+    SetText(label_TotalRanking.get(), base::CsFormat::Format(HighKey("Txt_Rank_Total_Win"), _data->WinStack));
+    SetText(label_Point.get(), CFunc::T(_data->Point, false));
+    SetText(label_Win.get(), base::CsFormat::Format(HighKey("Txt_Rank_Total_Win"), CFunc::T(_data->TotalWin, false)));
+    SetText(label_Lose.get(), base::CsFormat::Format(HighKey("Txt_Rank_Total_Lose"), CFunc::T(_data->TotalLose, false)));
+    const Gauge g = GaugeOf(*_data, *tier, next ? &*next : nullptr);
+    SetText(label_Gauge.get(), g.label);
+    if (progress_Point) progress_Point->set_value(g.value);
+    if (spr_GaugeBG) spr_GaugeBG->set_spriteName(g.background);
+    if (com_DailyReward)
+        if (auto daily = ArenaDataBase::I().GetArenaDailyReward(tier->ArenaDailyRewardId))
+            com_DailyReward->DailyDestroyInfo(*daily, _data->DailyScore, _data->DailyReward);
+    const ArenaData& shown = next ? *next : *tier;
+    SetText(label_NextTier.get(), shown.NumberIcon);
+    if (tex_NextTier) tex_NextTier->set_spriteName(shown.TierIcon);
+}
+
+void UIArena_High::SetRanking(std::shared_ptr<qoDB::FairArenaUserChacheData> mine,
+                              std::vector<std::shared_ptr<qoDB::FairArenaUserChacheData>> top, int32_t page) {
+    Show(obj_NoRecord.get(), false);
+    Show(obj_Ranking.get(), true);
+    Show(obj_Record.get(), false);
+    _curTabIndex = 0;
+    _curRankingPage = page;
+    _myRank = std::move(mine);
+    _rankings = std::move(top);
+    for (size_t r = 0; r < Com_BeskRankUserUI.size(); ++r)
+        if (BestRankUserUIComponent* panel = Com_BeskRankUserUI[r].get())
+            panel->SetEntry(r < _rankings.size() ? _rankings[r].get() : nullptr, static_cast<int32_t>(r));
+    const qoTables* t = RPro::LT();
+    const qoDB::User* user = t ? t->Userinfo.get() : nullptr;
+    auto& info = myRankingInfo;
+    SetText(info.label_Name.get(), user ? engine::ui::UILabel::EscapeSymbols(user->NickName) : std::string());
+    const int32_t rank = _myRank ? _myRank->Rank : 0;
+    SetText(info.label_BattlePower.get(), CFunc::T(_myRank ? _myRank->DeckAttackCount : 0, true));
+    SetText(info.label_Point.get(), CFunc::T(_myRank ? _myRank->Point : 0, true));
+    const bool guild = _myRank && _myRank->GuildID > 0;
+    SetText(info.label_GuildName.get(), guild ? engine::ui::UILabel::EscapeSymbols(_myRank->GuildName)
+                                              : HighKey("Txt_UserInfo_Guild_None"));
+    CFunc::SetGuildMark(guild ? _myRank->GuildID : 0, info.tex_GuildIcon.get(), guild ? _myRank->GuildMarkIcon : 0,
+                        info.tex_GuildBG.get(), guild ? _myRank->GuildMarkBackground : 0);
+    if (info.tex_Symbol && _myRank && _myRank->Deck)
+        info.tex_Symbol->mainTexture = SkillPanelWidgets::GetSymbolIconTexture(_myRank->Deck->SkillSymbolID, false);
+    if (info.tex_RankBG) info.tex_RankBG->set_spriteName(RankBadge(rank));
+    SetText(info.label_RankNum.get(), base::CsFormat::Format("{0}", rank));
+}
+
+void UIArena_High::SetReplay(std::vector<std::shared_ptr<qoDB::UserArenaRecordData>> records) {
+    _replayDatas = std::move(records);
+    Show(obj_Ranking.get(), false);
+    Show(obj_Record.get(), true);
+    AdventureUi::ClearChildren(grid_Records.get());
+    for (size_t i = 0; i < _replayDatas.size(); ++i)
+        if (_replayDatas[i]) ArenaRows::RecordRow(grid_Records.get(), static_cast<int32_t>(i), *_replayDatas[i]);
+    if (grid_Records)
+        if (auto* grid = grid_Records->GetComponent<engine::ui::UIGrid>()) grid->Reposition();
+    Show(obj_NoRecord.get(), _replayDatas.empty());
+    focusedRecordIndex = -1;
+}
+
+void UIArena_High::OnMoveReplayItem(int64_t recordId) {
+    for (size_t i = 0; i < _replayDatas.size(); ++i)
+        if (_replayDatas[i] && _replayDatas[i]->ID == recordId) {
+            // The record's predecessor comes to the focus; the first record leaves the list at its start.
+            if (i >= 1) focusedRecordIndex = static_cast<int32_t>(i) - 1;
+            return;
+        }
+}
+
+void UIArena_High::MainOnToggle(int32_t index) {
+    _curTabIndex = index;
+}
+
+void UIArena_High::SeasonTimer() {
+    if (!seasonRunning || !_data) return;
+    const int32_t left = _data->remainTime - seasonRemainTime;
+    if (left < 0) {
+        seasonRunning = false;
+        CancelInvoke("SeasonTimer");
+        return;
+    }
+    const std::string text = CFunc::TimeString_TotalSecond_DHMS(left);
+    SetText(label_SeasonLeft.get(), text);
+    SetText(label_SeasonLeft2.get(), text);
+    const float done = _data->totalSeasonTime > 0
+                           ? std::clamp(static_cast<float>(_data->totalSeasonTime - left) / _data->totalSeasonTime, 0.0f, 1.0f)
+                           : 0.0f;
+    if (slider_Season) slider_Season->set_value(done);
+    if (slider_Season2) slider_Season2->set_value(done);
+    ++seasonRemainTime;
+}
+
+// ---- buttons -------------------------------------------------------------------------------------------
+
+void UIArena_High::OnClick_Toggle(int32_t index) {
+    if (index == _curTabIndex) return;
+    if (index == 0) return SetRanking(_myRank, _rankings, 1);
+    SocketManager* m = LobbyNavigation::Socket();
+    if (!m) return;
+    if (index == 1) BattleContent::SendPremiumArenaRecordBest(*m);
+    if (index == 2) BattleContent::SendPremiumArenaRecord(*m);
+}
+
+void UIArena_High::OnClick_RewardInfo() {
+    if (!_data) return;
+    UIArenaRewardPopup::InitUI(EUtil::GameModeRewardType::AdvanceArena, _data->Point, _data->BestTier, _data->Tier);
+}
+
+void UIArena_High::OnClick_ArenaShop() {
+    if (UIOutDoor_PVP::GetActive()) UIOutDoor_PVP::SetActive(false);
+    Close();
+    LobbyNavigation::OpenShop(LobbyNavigation::ShopCall::Normal, EUtil::ItemAcquisitionTargetValue::Advance_Arena,
+                              EUtil::UserContents::AdvancedArena);
+}
+
+void UIArena_High::OnClick_BattleReady() {
+    auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+    extra->AdvanceArenaData = _data;
+    FormationEntry::OnFormation(EUtil::BattleSlotMode::AdvanceArena, 0, extra, 0);
+}
+
+void UIArena_High::OnClick_ShowMoreRanking() {
+    if (SocketManager* m = LobbyNavigation::Socket()) BattleContent::SendPremiumArenaRanking(*m, 1, _data, true);
+}
+
+void UIArena_High::OnClick_Exit() {
+    Close();
+}
