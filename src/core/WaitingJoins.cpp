@@ -57,12 +57,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"UIChInfoShowPopup.OnClick_LevelUp", "the unit detail popup's level-up pane"},
     {"UIChInfoShowPopup.OnClick_Jump", "the unit detail popup's elevate pane"},
     {"GoToReplayEvent", "the arena screen's replay list"},
-    {"UIGuildRaidSeasonRewardPopup", "the guild raid's season reward popups"},
-    {"UIGuildSeasonRewardPopup", "the guild raid's season reward table"},
-    {"UIGuildWarResultPopup", "the guild war result popups"},
-    {"UIGuildWarSeasonEndPopup", "the guild war result popups"},
-    {"UIGuildWarRankingRewardPopup", "the guild war ranking rewards"},
-    {"UISlotMPopup", "the guild attendance slot machine"},
     {"UIGuildAttendance.OnClick_OK", "the guild attendance's extra-confirm request"},
     {"UIGuildAttendance.OnClick_Reward", "the guild attendance's extra-reward request"},
     // ---- calls by name ----
