@@ -1,8 +1,9 @@
 // Arena answers of the game server: the PvP hub's summary ("contents:arena"), the colosseum
 // ("colosseum:infoRe", ":rank", ":record", ":refreshRe", ":start") and the fair arena
 // ("fairArena:info", ":record", ":reward", ":start") and the no-spell arena ("nospellArena:info",
-// ":reward", ":start"). The matching of the event arenas is the pvp module's; the colosseum's end
-// report is the rtends module's.
+// ":reward", ":start") and the premium arena ("premiumArena:info", ":ranking", ":record",
+// ":bestRecord", ":reward"). The matching of the real-time arenas is the pvp module's; the
+// colosseum's end report is the rtends module's.
 //
 // Strict as the server is: a request whose members are not exactly the ones the server reads
 // (names, order, types) is refused with res 1; a colosseum start that names no offered opponent
@@ -12,7 +13,8 @@
 // Switches (environment): TOV_ARENA_START_REFUSE=CODE answers every colosseum, fair arena and
 // no-spell arena start {"res": CODE}; TOV_ARENA_INFO_REFUSE=CODE every colosseum info request;
 // TOV_NOSPELL_EVENT=1 runs the no-spell arena's event (the lobby reply lists it);
-// TOV_NOSPELL_REWARD_REFUSE=CODE answers every no-spell reward claim {"res": CODE}.
+// TOV_NOSPELL_REWARD_REFUSE=CODE answers every no-spell reward claim {"res": CODE};
+// TOV_PREMIUM_REWARD_REFUSE=CODE every premium arena daily reward claim.
 // Reports: {"ev":"arena","step":NAME,...} for each answer, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
@@ -44,7 +46,8 @@ const deck = (unit) => ({skillSymbolId: 1000001, units: [{pos: 1, unit, grade: 1
 const player = (userId, name, extra) => Object.assign({name, userId, pvpPoint: 1000 + (userId % 100), deck: deck(1001),
     guildId: 0, guildName: ''}, extra);
 
-const state = {offered: [], records: [], started: false, fairWin: 3, fairLose: 1, fairRewardSeq: 0, noSpellRewardSeq: 0};
+const state = {offered: [], records: [], started: false, fairWin: 3, fairLose: 1, fairRewardSeq: 0, noSpellRewardSeq: 0,
+    premiumDailyReward: 0};
 
 function colosseumRe() {
     return {point: 850, win: 3, lose: 2, totalWin: 12, totalLose: 7, ranking: 0, tier: 1, rate: -1, bestTier: 1,
@@ -185,6 +188,55 @@ function noSpellStart(payload, ctx) {
     return {res: 0, data: {}};
 }
 
+// The premium arena: tier 1, 3 daily points (the first daily step, 1 point, claimable), 300000 s
+// of the season left.
+function premiumArena() {
+    return {point: 520, win: 5, lose: 2, totalWin: 12, totalLose: 6, dailyScore: 3, dailyReward: state.premiumDailyReward,
+        ranking: 7, tier: 1, bestTier: 1, winStack: 2, season: 3, remainTime: [604800, 300000], rate: -1,
+        remainReward: [0, 0], battleRewards: []};
+}
+
+function rankEntry(userId, rank, name, point) {
+    return {userId, portrait: 1001, point, rank, tier: 1, name, exp: 0, guildId: 0, guildName: '', guildmarkIcon: 0,
+        guildmarkBackground: 0, userDeck: deck(1001)};
+}
+
+function premiumInfo(payload, ctx) {
+    const name = 'premiumArena:info';
+    if (!empty(payload)) return refuse(ctx, name, 'carries members', 1);
+    ctx.report({ev: 'arena', step: name});
+    return {res: 0, data: {premiumArena: premiumArena()}};
+}
+
+function premiumRanking(payload, ctx) {
+    const name = 'premiumArena:ranking';
+    if (!keysAre(payload, ['page']) || !isInt(payload.page) || payload.page < 1)
+        return refuse(ctx, name, 'not {page}', 1);
+    ctx.report({ev: 'arena', step: name, page: payload.page});
+    const top = payload.page === 1 ? [rankEntry(me + 10, 1, 'Champion', 2400), rankEntry(me + 11, 2, 'Runner', 2100)] : [];
+    return {res: 0, data: {page: payload.page, myRanking: rankEntry(me, 7, 'Me', 520), ranking: top}};
+}
+
+function premiumRecords(name) {
+    return (payload, ctx) => {
+        if (!empty(payload)) return refuse(ctx, name, 'carries members', 1);
+        ctx.report({ev: 'arena', step: name});
+        return {res: 0, data: {records: []}};
+    };
+}
+
+function premiumReward(payload, ctx) {
+    const name = 'premiumArena:reward';
+    if (!empty(payload)) return refuse(ctx, name, 'carries members', 1);
+    const code = bySwitch('TOV_PREMIUM_REWARD_REFUSE');
+    if (code) return refuse(ctx, name, 'refused by TOV_PREMIUM_REWARD_REFUSE', code);
+    if (state.premiumDailyReward >= premiumArena().dailyScore) return refuse(ctx, name, 'no step reached', 2);
+    state.premiumDailyReward = premiumArena().dailyScore;
+    ctx.report({ev: 'arena', step: name, dailyReward: state.premiumDailyReward});
+    return {res: 0, data: {premiumArena: premiumArena(),
+        rewards: [{id: 0, itemId: 1, itemType: 1, freeAmount: 100, paidAmount: 0, groupId: 0, isHotevent: false}]}};
+}
+
 function contentsArena(payload, ctx) {
     const name = 'contents:arena';
     if (!empty(payload)) return refuse(ctx, name, 'carries members', 1);
@@ -207,6 +259,11 @@ module.exports = {
         'nospellArena:info': noSpellInfo,
         'nospellArena:reward': noSpellReward,
         'nospellArena:start': noSpellStart,
+        'premiumArena:info': premiumInfo,
+        'premiumArena:ranking': premiumRanking,
+        'premiumArena:record': premiumRecords('premiumArena:record'),
+        'premiumArena:bestRecord': premiumRecords('premiumArena:bestRecord'),
+        'premiumArena:reward': premiumReward,
     },
     // The no-spell arena's event, when it runs.
     amendLobby(body) {

@@ -14,6 +14,7 @@
 #include "screens/arena/UIArena_Tower.h"
 #include "screens/arena/UIFairArenaPopup.h"
 #include "screens/arena/UINospellArena_Popup.h"
+#include "screens/arena/UIArena_High.h"
 #include "screens/events/EventRewardPanels.h"
 #include "base/CsFormat.h"
 #include "data/qoLocalization.h"
@@ -288,6 +289,82 @@ TEST_F(ArenaScreenTest, TheNoSpellArenasLadderAndItsButtonsFollowTheWinsAndTheHo
     EXPECT_FALSE(p->btn_BattleReady->activeSelf());
     EXPECT_EQ(p->label_Time->text().rfind(qoLocalization::Get("Txt_Ui_Reward_Achieve"), 0), 0u);
     UINospellArena_Popup::SetActive(false);
+}
+
+// The premium arena's point gauge by tier kind, rank rate and next tier.
+TEST(PremiumArenaGauge, TheTextBarAndBackgroundFollowTheTierAndTheRankRate) {
+    auto my = [](int32_t point, int32_t rate) {
+        qoDB::MyPremiumArenaData d;
+        d.Point = point;
+        d.rate = rate;
+        return d;
+    };
+    ArenaData low;
+    low.MaxPoint = 999;
+    ArenaData top;
+    top.IsTop = 1;
+    ArenaData next;
+    next.MinPoint = 1500;
+    next.TopRank = 100;
+    const std::string r12 = base::CsFormat::Format(qoLocalization::Get("Txt_Arena_High_Rank_Reward_1"), 12);
+    const std::string r100 = base::CsFormat::Format(qoLocalization::Get("Txt_Arena_High_Rank_Reward_1"), 100);
+    const struct {
+        qoDB::MyPremiumArenaData my;
+        const ArenaData* tier;
+        const ArenaData* next;
+        std::string label;
+        float value;
+        const char* background;
+    } cases[] = {
+        {my(500, -1), &low, nullptr, "500/1000", 0.5f, "Gage11"},
+        {my(1320, -1), &top, nullptr, "1320", 1.0f, "Gage12"},
+        {my(1320, 12), &low, &next, "1320[" + r12 + "]/1500[" + r100 + "]", 1320.0f / 1500.0f, "Gage11"},
+        {my(1320, 12), &top, nullptr, "1320[" + r12 + "]", 1.0f, "Gage12"},
+    };
+    for (const auto& c : cases) {
+        const auto g = UIArena_High::GaugeOf(c.my, *c.tier, c.next);
+        EXPECT_EQ(g.label, c.label);
+        EXPECT_FLOAT_EQ(g.value, c.value) << c.label;
+        EXPECT_EQ(g.background, c.background) << c.label;
+    }
+    EXPECT_EQ(UIArena_High::RankBadge(1), "Icon_GoldRank");
+    EXPECT_EQ(UIArena_High::RankBadge(3), "Icon_BronzeRank");
+    EXPECT_EQ(UIArena_High::RankBadge(0), "Icon_NoRank");
+}
+
+// Two ranking entries over three panels: the third shows its place with "-"; a season with no
+// seconds left shows the zero time once and the timer stops.
+TEST_F(ArenaScreenTest, ThePremiumArenasRankingFillsItsPanelsAndItsSeasonTimerStops) {
+    auto data = std::make_shared<qoDB::MyPremiumArenaData>();
+    data->Tier = 0;
+    data->remainTime = 0;
+    data->totalSeasonTime = 100;
+    auto entry = [](int32_t rank, const char* name) {
+        auto e = std::make_shared<qoDB::FairArenaUserChacheData>();
+        e->Rank = rank;
+        e->Name = name;
+        e->Point = 1000 * rank;
+        return e;
+    };
+    UIArena_High::InitUI(data, entry(7, "Me"), {entry(1, "First"), entry(2, "Second")});
+    UIArena_High* w = UIArena_High::GetInst();
+    ASSERT_TRUE(w && UIArena_High::GetActive());
+    EXPECT_EQ(w->Com_BeskRankUserUI[1]->label_Name->text(), "Second");
+    EXPECT_EQ(w->Com_BeskRankUserUI[2]->label_Rank->text(), "3");
+    EXPECT_EQ(w->Com_BeskRankUserUI[2]->label_Name->text(), "-");
+    EXPECT_EQ(w->myRankingInfo.label_RankNum->text(), "7");
+    w->SeasonTimer();
+    EXPECT_EQ(w->label_SeasonLeft->text(), CFunc::TimeString_TotalSecond_DHMS(0));
+    EXPECT_TRUE(w->seasonRunning);
+    w->SeasonTimer();
+    EXPECT_FALSE(w->seasonRunning);
+    // The record tabs ask the server; the repeated tab does nothing.
+    manager->savedEmits.clear();
+    w->OnClick_Toggle(0);
+    EXPECT_FALSE(Asked("premiumArena:"));
+    w->OnClick_Toggle(2);
+    EXPECT_TRUE(Asked("premiumArena:record"));
+    UIArena_High::SetActive(false);
 }
 
 TEST_F(ArenaScreenTest, TheSeasonNoticesPlayOnePopupAtATimeUntilTheQueueIsEmpty) {

@@ -1,0 +1,128 @@
+#include "core/roads/PremiumArenaRoad.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "core/Managers.h"
+#include "core/StageManager.h"
+#include "core/roads/RoadKit.h"
+#include "data/ArenaDataBase.h"
+#include "screens/arena/ArenaHub.h"
+#include "screens/arena/UIArena_High.h"
+#include "screens/battle_result/UIPVPMathing.h"
+#include "screens/formation/UIFormation.h"
+#include "screens/pve/UIDailyDungeonReward.h"
+#include "screens/shop/normal/UIStoreResultPopup.h"
+#include "state/ArenaRecords.h"
+
+namespace RoadKit {
+
+namespace {
+
+struct PremiumRoadState {
+    bool claimTried = false;
+    bool claimed = false;
+    bool refused = false;
+    bool recordsSeen = false;
+    bool matched = false;
+};
+PremiumRoadState& PremiumRoad() {
+    static PremiumRoadState s;
+    return s;
+}
+
+UIArena_High* PremiumScreen() {
+    return UIArena_High::GetActive() ? UIArena_High::GetInst() : nullptr;
+}
+
+bool PremiumIdle() {
+    return PremiumScreen() && !UIFormation::GetActive() && !UIStoreResultPopup::GetActive() && !MessageOpen();
+}
+
+// The first daily step's state on the screen: 0 closed, 1 claimable, 2 claimed.
+int32_t FirstDailyStep() {
+    UIArena_High* w = PremiumScreen();
+    DungeonProgressComponent* g = w ? w->com_DailyReward.get() : nullptr;
+    return g && !g->stepStates.empty() ? g->stepStates[0] : 0;
+}
+
+// The claim button of the first daily step, named by its reward.
+std::string FirstDailyButton() {
+    UIArena_High* w = PremiumScreen();
+    if (!w || !w->_data || !ArenaDataBase::HasInstance()) return {};
+    const auto tier = ArenaDataBase::I().GetArena(w->_data->Tier);
+    const auto daily = tier ? ArenaDataBase::I().GetArenaDailyReward(tier->ArenaDailyRewardId) : std::nullopt;
+    return daily ? "UIArena_High/obj_MyInfo/com_DungeonProgress/items_Point_0/" + std::to_string(daily->Reward_1) +
+                       "/btn_Enter"
+                 : std::string();
+}
+
+bool InPremiumBattle() {
+    StageManager* stage = Managers::I() ? Managers::I()->StageMgr() : nullptr;
+    return stage && stage->CurrentSceneType() == EUtil::SceneType::BattleZone && PremiumRoad().matched;
+}
+
+}  // namespace
+
+HeadlessScript::Script PremiumArenaRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "premium-arena-road";
+    PremiumRoad() = {};
+    auto rule = [](std::string name, std::function<bool()> when, std::function<std::string()> path, int32_t times = 1) {
+        HeadlessScript::Rule r{std::move(name), {}, times};
+        r.target = [when = std::move(when), path = std::move(path)] { return when() ? path() : std::string(); };
+        return r;
+    };
+    auto fixed = [](const char* path) { return [path] { return std::string(path); }; };
+    auto step = [](std::string name, std::function<bool()> when, std::function<void()> act) {
+        HeadlessScript::Rule r{std::move(name), {}, 1};
+        r.when = std::move(when);
+        r.act = std::move(act);
+        return r;
+    };
+    // Ahead of the shared message rule, which closes the box in the same look.
+    s.rules.insert(s.rules.begin(), step("premium arena: the claim refused",
+                                         [] { return PremiumRoad().claimTried && !PremiumRoad().claimed && MessageOpen(); },
+                                         [] {
+                                             PremiumRoad().refused = true;
+                                             Say("premium-arena-road: the claim is refused with its message");
+                                         }));
+    s.rules.push_back(rule("lobby: PvP hub", [] { return InLobbyWithoutBattle() && !UIOutDoor_PVP::GetActive(); },
+                           fixed("Btn_OutDoorPVP/UnLock")));
+    s.rules.push_back(rule("PvP hub: premium arena", [] { return UIOutDoor_PVP::GetActive() && !PremiumScreen() && !MessageOpen(); },
+                           fixed("UIOutDoor_PVP/sv/Row_AdvancedArena/btn_Enter")));
+    HeadlessScript::Rule claim{"premium arena: claim the first daily step", {}, 1};
+    claim.target = [] {
+        if (!PremiumIdle() || PremiumRoad().claimTried || FirstDailyStep() != 1) return std::string();
+        PremiumRoad().claimTried = true;
+        return FirstDailyButton();
+    };
+    s.rules.push_back(std::move(claim));
+    s.rules.push_back(rule("rewards: close", [] { return UIStoreResultPopup::GetActive(); }, fixed("UIStoreResultPopup/btn_Close")));
+    s.rules.push_back(step("premium arena: the step claimed", [] { return PremiumIdle() && FirstDailyStep() == 2; }, [] {
+        PremiumRoad().claimed = true;
+        Say("premium-arena-road: the first daily step is claimed and marked");
+    }));
+    s.rules.push_back(rule("premium arena: own records",
+                           [] { return PremiumIdle() && (PremiumRoad().claimed || PremiumRoad().refused) && PremiumScreen()->_curTabIndex == 0; },
+                           fixed("UIArena_High/Tab_Mine")));
+    s.rules.push_back(step("premium arena: no own record", [] {
+        UIArena_High* w = PremiumScreen();
+        return PremiumIdle() && w->_curTabIndex == 2 && w->obj_NoRecord && w->obj_NoRecord->activeSelf();
+    }, [] {
+        PremiumRoad().recordsSeen = true;
+        Say("premium-arena-road: the own records' tab shows it has none");
+    }));
+    s.rules.push_back(rule("premium arena: battle", [] { return PremiumIdle() && PremiumRoad().recordsSeen; },
+                           fixed("UIArena_High/btn_BattleReady")));
+    s.rules.push_back(rule("formation: start", [] { return UIFormation::GetActive() && !MessageOpen(); },
+                           fixed("UIFormation/Btn_Start"), 2));
+    s.rules.push_back(step("premium arena: matched", [] { return UIPVPMathing::GetActive(); },
+                           [] { PremiumRoad().matched = true; }));
+    s.goal = [] { return InPremiumBattle(); };
+    s.goalText = "in the premium arena's relayed battle after the match";
+    return s;
+}
+
+}  // namespace RoadKit
