@@ -7,6 +7,7 @@
 #include "core/Managers.h"
 #include "core/StageManager.h"
 #include "core/roads/RoadKit.h"
+#include "engine/GameObject.h"
 #include "data/ArenaDataBase.h"
 #include "screens/arena/ArenaHub.h"
 #include "screens/arena/UIArena_High.h"
@@ -92,13 +93,17 @@ HeadlessScript::Script PremiumArenaRoad() {
                            fixed("Btn_OutDoorPVP/UnLock")));
     s.rules.push_back(rule("PvP hub: premium arena", [] { return UIOutDoor_PVP::GetActive() && !PremiumScreen() && !MessageOpen(); },
                            fixed("UIOutDoor_PVP/sv/Row_AdvancedArena/btn_Enter")));
-    HeadlessScript::Rule claim{"premium arena: claim the first daily step", {}, 1};
-    claim.target = [] {
-        if (!PremiumIdle() || PremiumRoad().claimTried || FirstDailyStep() != 1) return std::string();
-        PremiumRoad().claimTried = true;
-        return FirstDailyButton();
-    };
-    s.rules.push_back(std::move(claim));
+    // The first daily step's own claim button, pressed once.
+    s.rules.push_back(step("premium arena: claim the first daily step",
+                           [] { return PremiumIdle() && !PremiumRoad().claimTried && FirstDailyStep() == 1; },
+                           [] {
+                               PremiumRoad().claimTried = true;
+                               UIArena_High* w = PremiumScreen();
+                               const std::string path = FirstDailyButton();
+                               engine::Transform* button =
+                                   path.empty() ? nullptr : w->transform()->Find(path.substr(path.find('/') + 1));
+                               if (button) w->com_DailyReward->ClickEnterItem_DailyDestroyInfo(button->gameObject());
+                           }));
     s.rules.push_back(rule("rewards: close", [] { return UIStoreResultPopup::GetActive(); }, fixed("UIStoreResultPopup/btn_Close")));
     s.rules.push_back(step("premium arena: the step claimed", [] { return PremiumIdle() && FirstDailyStep() == 2; }, [] {
         PremiumRoad().claimed = true;
