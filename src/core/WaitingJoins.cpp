@@ -8,13 +8,10 @@ namespace {
 
 constexpr WaitingJoin kWaiting[] = {
     // ---- content calls and the screens asked whether they are open ----
-    {"UI7Days_RewardPopup", "the mission screens"},
     {"UILevelPassPopup", "the pass screens"},
     {"UILevelPassPopup.selectItemChange", "the pass screens"},
     {"UILevelPassPopup.InitData", "the pass screens"},
     {"UIUnitListPopup.ScrollViewUpdateData", "the unit list screen"},
-    {"UI7Days_RewardPopup.ReInitialize", "the mission screens"},
-    {"UI7Days_RewardPopup.ReInitialize_Notify", "the mission screens"},
     {"UIUnitListPopup.OnCostumeChange", "the unit collection's costume mode"},
     {"UIUSuggestionPopup.Initialize", "the summon product's suggestion popup"},
     {"BattleEmoticonController.ShowEmoticon", "the inventory's item icons"},

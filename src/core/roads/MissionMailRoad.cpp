@@ -9,8 +9,10 @@
 #include "screens/collection/UICollectionPopup.h"
 #include "engine/ui/UIDriver.h"
 #include "platform/SDKManager.h"
+#include "data/MissionDataBase.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/missions/UI7Days_RewardPopup.h"
 #include "screens/missions/UIAllmissionPopup.h"
 #include "screens/missions/UIMailBox_Popup.h"
 #include "screens/pass/UISeasonPassPopup.h"
@@ -22,12 +24,13 @@ namespace RoadKit {
 namespace {
 
 struct MissionMailRoadState {
-    int32_t step = 0;  // 0 lobby, 1 missions, 5 mail box, 2 season pass, 3 collections, 4 done
+    int32_t step = 0;  // 0 lobby, 1 missions, 5 mail box, 2 season pass, 3 collections, 6 guide quest, 4 done
     int32_t missionPhase = 0;  // 0 one mission, 1 receive all, 2 a point box, 3 close
     bool missionClaimed = false, passClaimed = false, collectionClaimed = false;
     bool mailChosen = false, mailClosed = false;
     bool collectionRefused = false;
     int32_t buildsAtClaim = 0;
+    int32_t guideClaims = 0;
     int64_t gemsBefore = -1, goldBefore = -1;
 };
 MissionMailRoadState& MissionMailRun() {
@@ -46,6 +49,9 @@ UICollectionPopup* MmCollections() {
 }
 bool MmResultUp() {
     return UIStoreResultPopup::GetActive();
+}
+UI7Days_RewardPopup* MmGuide() {
+    return UI7Days_RewardPopup::GetActive() ? UI7Days_RewardPopup::GetInst() : nullptr;
 }
 UIMailBox_Popup* MmMailBox() {
     return UIMailBox_Popup::GetActive() ? UIMailBox_Popup::GetInst() : nullptr;
@@ -70,7 +76,7 @@ std::string MmMailPath(Pred pred) {
 
 // Lobby → missions (one daily mission, the rest at once, a point box) → mail box (an
 // advertisement mail, one mail, the rest at once) → season pass (one level's free reward) → collections
-// (one entry claimed) → lobby.
+// (one entry claimed) → guide quest (a mission and its day's reward) → lobby.
 HeadlessScript::Script MissionMailRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "mission-mail-road";
@@ -234,7 +240,36 @@ HeadlessScript::Script MissionMailRoad() {
         const bool redrawn = p && r.collectionClaimed && p->Builds() > r.buildsAtClaim && !MessageOpen() && !MmResultUp();
         return redrawn ? std::string("UICollectionPopup/btn_Exit") : std::string("-");
     };
+    // The guide quest: the day's guide mission, then the day-complete reward it readies; each
+    // result's close lights the final reward's pieces.
+    HeadlessScript::Rule openGuide{"lobby: guide quest", {}, 1};
+    openGuide.when = [&r] { return r.step == 6 && !MmGuide() && InLobby(); };
+    openGuide.act = [] {
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_GuideQuest();
+    };
+    HeadlessScript::Rule claimGuide{"guide quest: collect a mission", {}, 2};
+    claimGuide.target = [&r] {
+        UI7Days_RewardPopup* p = MmGuide();
+        if (r.step != 6 || !p || MessageOpen() || MmResultUp() || r.guideClaims >= 2) return std::string("-");
+        const auto& rows = p->Rows();
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i] && std::string(rows[i]->ShownState()) == "receive") {
+                const bool day = rows[i]->data && rows[i]->data->type == EUtil::MissionType::GuideQuestDayComplete;
+                return "UI7Days_RewardPopup/sv_Missions/grid_Mission/List_GuideMission_" + std::to_string(i) +
+                       (day ? "/obj_Daily/btn_Receive_Day" : "/obj_Normal/btn_Receive");
+            }
+        return std::string("-");
+    };
+    HeadlessScript::Rule closeGuide{"guide quest: close", {}, 1};
+    closeGuide.target = [&r] {
+        UI7Days_RewardPopup* p = MmGuide();
+        const bool lit = p && p->FinalRewards[0].obj_FinalReward && p->FinalRewards[0].obj_FinalReward->activeSelf();
+        return r.step == 6 && r.guideClaims >= 2 && lit && !MessageOpen() && !MmResultUp() ? std::string("UI7Days_RewardPopup/btn_Exit")
+                                                                                           : std::string("-");
+    };
     s.beforeClick = [&r](const std::string& rule) {
+        if (rule == "guide quest: collect a mission") ++r.guideClaims;
+        if (rule == "guide quest: close") r.step = 4;
         if (rule == "missions: collect a daily mission" && MmMissions()) {
             r.missionClaimed = true;
             r.missionPhase = 1;
@@ -260,17 +295,17 @@ HeadlessScript::Script MissionMailRoad() {
             r.collectionRefused = true;
             r.collectionClaimed = false;
         }
-        if (rule == "collections: close") r.step = 4;
+        if (rule == "collections: close") r.step = 6;
     };
     s.rules.insert(s.rules.end(), {openMissions, claimMission, allMissions, pointBox, closeMissions, openMail, adRow, watch,
                                    mailRow, receiveMail, allMail, closeMail, openPass, claimPass, closePass, openCollections,
-                                   chooseCollection, claimCollection, result, closeCollections});
-    s.goal = [&r] { return r.step == 4 && !MmCollections() && InLobby(); };
-    s.goalText = "back in the lobby after the missions, the mail box, the season pass and the collections";
+                                   chooseCollection, claimCollection, result, closeCollections, openGuide, claimGuide, closeGuide});
+    s.goal = [&r] { return r.step == 4 && !MmCollections() && !MmGuide() && InLobby(); };
+    s.goalText = "back in the lobby after the missions, the mail box, the season pass, the collections and the guide quest";
     s.goalReport = [&r] {
         return LobbyReport() + "; gems " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gem)) + " (was " +
                std::to_string(r.gemsBefore) + "); gold " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)) + " (was " +
-               std::to_string(r.goldBefore) + ")" + (r.collectionRefused ? "; a refused claim was made again" : "");
+               std::to_string(r.goldBefore) + ")" + (r.collectionRefused ? "; a refused claim was made again" : "") + "; guide rewards " + std::to_string(r.guideClaims);
     };
     return s;
 }

@@ -36,6 +36,7 @@
 #include "state/EventRecords.h"
 #include "tutorial/TutorialController.h"
 #include "state/LobbyEvents.h"
+#include "screens/missions/UI7Days_RewardPopup.h"
 #include "screens/missions/UIAttendance28Days_Popup.h"
 #include "screens/missions/UIAttendance_Popup.h"
 #include "state/PassAttendanceRecords.h"
@@ -129,7 +130,9 @@ void ContractAttendanceEvent::Show() {
 }
 
 void GuideQuestEvent::Show() {
-    if (ShowAllowed()) EndNotBuilt(*this, "the guide quest popup UI7Days_RewardPopup");
+    if (!ShowAllowed()) return;
+    UI7Days_RewardPopup::Open(weak_from_this());
+    if (!UI7Days_RewardPopup::GetActive()) End();  // no popup could be made
 }
 
 FirstPaymentEvent::FirstPaymentEvent(std::shared_ptr<qoDB::EventInfo> e) : eventInfo(std::move(e)) {

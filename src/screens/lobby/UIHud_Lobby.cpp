@@ -80,6 +80,7 @@
 #include "state/EventRecords.h"
 #include "state/GuildRecords.h"
 #include "state/MailNoticeRecords.h"
+#include "screens/missions/UI7Days_RewardPopup.h"
 #include "screens/missions/UIAllmissionPopup.h"
 #include "screens/missions/UIBuyGem_Popup.h"
 #include "screens/pass/UISeasonPassPopup.h"
@@ -1105,7 +1106,7 @@ void UIHud_Lobby::OnClick_Mission() {
     UIAllmissionPopup::Open();
 }
 void UIHud_Lobby::OnClick_GuideQuest() {
-    NotBuilt("OnClick_GuideQuest", "the guide quest popup UI7Days_RewardPopup");
+    UI7Days_RewardPopup::Open();
 }
 void UIHud_Lobby::OnClick_Contract() {
     qoTables* t = RPro::LT();
