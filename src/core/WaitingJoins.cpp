@@ -153,7 +153,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"SocketRequestHooks.eventParam", "the analytics service"},
     {"SocketRequestHooks.gotoLobby", "nothing: a test seam, unset the direct default runs"},
     {"SocketRequestHooks.hideSelectedChar", "the screens its replies reach, not built yet"},
-    {"SocketRequestHooks.openGuideBook", "the mission screens"},
     {"SocketRequestHooks.setEventSortValueInsert", "the event screens"},
     {"SocketRequestHooks.setMailAdsReceive", "the mail box"},
     {"SocketRequestHooks.setPublisherPolicy", "the shop"},

@@ -14,6 +14,7 @@
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/missions/UI7Days_RewardPopup.h"
 #include "screens/missions/UIAllmissionPopup.h"
+#include "screens/missions/UIGuideBookPopup.h"
 #include "screens/missions/UIMailBox_Popup.h"
 #include "screens/pass/UISeasonPassPopup.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
@@ -24,7 +25,7 @@ namespace RoadKit {
 namespace {
 
 struct MissionMailRoadState {
-    int32_t step = 0;  // 0 lobby, 1 missions, 5 mail box, 2 season pass, 3 collections, 6 guide quest, 4 done
+    int32_t step = 0;  // 0 lobby, 1 missions, 5 mail box, 2 season pass, 3 collections, 6 guide quest, 7 guide book, 4 done
     int32_t missionPhase = 0;  // 0 one mission, 1 receive all, 2 a point box, 3 close
     bool missionClaimed = false, passClaimed = false, collectionClaimed = false;
     bool mailChosen = false, mailClosed = false;
@@ -53,6 +54,9 @@ bool MmResultUp() {
 UI7Days_RewardPopup* MmGuide() {
     return UI7Days_RewardPopup::GetActive() ? UI7Days_RewardPopup::GetInst() : nullptr;
 }
+UIGuideBookPopup* MmBook() {
+    return UIGuideBookPopup::GetActive() ? UIGuideBookPopup::GetInst() : nullptr;
+}
 UIMailBox_Popup* MmMailBox() {
     return UIMailBox_Popup::GetActive() ? UIMailBox_Popup::GetInst() : nullptr;
 }
@@ -76,7 +80,8 @@ std::string MmMailPath(Pred pred) {
 
 // Lobby → missions (one daily mission, the rest at once, a point box) → mail box (an
 // advertisement mail, one mail, the rest at once) → season pass (one level's free reward) → collections
-// (one entry claimed) → guide quest (a mission and its day's reward) → lobby.
+// (one entry claimed) → guide quest (a mission and its day's reward) → guide book (units, spells)
+// → lobby.
 HeadlessScript::Script MissionMailRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "mission-mail-road";
@@ -267,9 +272,30 @@ HeadlessScript::Script MissionMailRoad() {
         return r.step == 6 && r.guideClaims >= 2 && lit && !MessageOpen() && !MmResultUp() ? std::string("UI7Days_RewardPopup/btn_Exit")
                                                                                            : std::string("-");
     };
+    // The guide book through the album reply: the unit tab, then the spell tab.
+    HeadlessScript::Rule openBook{"lobby: guide book", {}, 1};
+    openBook.when = [&r] { return r.step == 7 && !MmBook() && InLobby(); };
+    openBook.act = [] {
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Album();
+    };
+    HeadlessScript::Rule bookSpells{"guide book: the spells", {}, 1};
+    bookSpells.target = [&r] {
+        UIGuideBookPopup* p = MmBook();
+        return r.step == 7 && p && !MessageOpen() && p->_currentTab == UIGuideBookPopup::GuideTabType::Unit && !p->Cells().empty()
+                   ? std::string("UIGuideBookPopup/uToggleSpell")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule closeBook{"guide book: close", {}, 1};
+    closeBook.target = [&r] {
+        UIGuideBookPopup* p = MmBook();
+        return r.step == 7 && p && !MessageOpen() && p->_currentTab == UIGuideBookPopup::GuideTabType::Spell
+                   ? std::string("UIGuideBookPopup/btn_Exit")
+                   : std::string("-");
+    };
     s.beforeClick = [&r](const std::string& rule) {
+        if (rule == "guide book: close") r.step = 4;
         if (rule == "guide quest: collect a mission") ++r.guideClaims;
-        if (rule == "guide quest: close") r.step = 4;
+        if (rule == "guide quest: close") r.step = 7;
         if (rule == "missions: collect a daily mission" && MmMissions()) {
             r.missionClaimed = true;
             r.missionPhase = 1;
@@ -299,9 +325,9 @@ HeadlessScript::Script MissionMailRoad() {
     };
     s.rules.insert(s.rules.end(), {openMissions, claimMission, allMissions, pointBox, closeMissions, openMail, adRow, watch,
                                    mailRow, receiveMail, allMail, closeMail, openPass, claimPass, closePass, openCollections,
-                                   chooseCollection, claimCollection, result, closeCollections, openGuide, claimGuide, closeGuide});
-    s.goal = [&r] { return r.step == 4 && !MmCollections() && !MmGuide() && InLobby(); };
-    s.goalText = "back in the lobby after the missions, the mail box, the season pass, the collections and the guide quest";
+                                   chooseCollection, claimCollection, result, closeCollections, openGuide, claimGuide, closeGuide, openBook, bookSpells, closeBook});
+    s.goal = [&r] { return r.step == 4 && !MmCollections() && !MmGuide() && !MmBook() && InLobby(); };
+    s.goalText = "back in the lobby after the missions, the mail box, the season pass, the collections, the guide quest and the guide book";
     s.goalReport = [&r] {
         return LobbyReport() + "; gems " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gem)) + " (was " +
                std::to_string(r.gemsBefore) + "); gold " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)) + " (was " +

@@ -82,6 +82,7 @@
 #include "state/MailNoticeRecords.h"
 #include "screens/missions/UI7Days_RewardPopup.h"
 #include "screens/missions/UIAllmissionPopup.h"
+#include "screens/missions/UIGuideBookPopup.h"
 #include "screens/missions/UIBuyGem_Popup.h"
 #include "screens/pass/UISeasonPassPopup.h"
 #include "screens/missions/UIMailBox_Popup.h"
@@ -508,6 +509,7 @@ void UIHud_Lobby::WireHooks() {
     UINicknameChangePopup::WireHooks();
     UICommonNotice_Popup::WireHooks();
     UIMailBox_Popup::WireHooks();
+    UIGuideBookPopup::WireHooks();
     UIAllmissionPopup::WireHooks();
     UIUserInfoPopup::WireHooks();
     UICommunityPopup::WireHooks();
