@@ -14,6 +14,7 @@
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/missions/UI7Days_RewardPopup.h"
 #include "screens/missions/UIAllmissionPopup.h"
+#include "screens/missions/UIContractAttendance.h"
 #include "screens/missions/UIGuideBookPopup.h"
 #include "screens/missions/UIMailBox_Popup.h"
 #include "screens/pass/UISeasonPassPopup.h"
@@ -25,13 +26,14 @@ namespace RoadKit {
 namespace {
 
 struct MissionMailRoadState {
-    int32_t step = 0;  // 0 lobby, 1 missions, 5 mail box, 2 season pass, 3 collections, 6 guide quest, 7 guide book, 4 done
+    int32_t step = 0;  // 0 lobby, 1 missions, 5 mail box, 2 season pass, 3 collections, 6 guide quest, 7 guide book, 8 contract, 4 done
     int32_t missionPhase = 0;  // 0 one mission, 1 receive all, 2 a point box, 3 close
     bool missionClaimed = false, passClaimed = false, collectionClaimed = false;
     bool mailChosen = false, mailClosed = false;
     bool collectionRefused = false;
     int32_t buildsAtClaim = 0;
     int32_t guideClaims = 0;
+    bool contractStarted = false, contractCancelled = false;
     int64_t gemsBefore = -1, goldBefore = -1;
 };
 MissionMailRoadState& MissionMailRun() {
@@ -81,7 +83,7 @@ std::string MmMailPath(Pred pred) {
 // Lobby → missions (one daily mission, the rest at once, a point box) → mail box (an
 // advertisement mail, one mail, the rest at once) → season pass (one level's free reward) → collections
 // (one entry claimed) → guide quest (a mission and its day's reward) → guide book (units, spells)
-// → lobby.
+// → contract (a unit contracted, then cancelled) → lobby.
 HeadlessScript::Script MissionMailRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "mission-mail-road";
@@ -274,7 +276,7 @@ HeadlessScript::Script MissionMailRoad() {
     };
     // The guide book through the album reply: the unit tab, then the spell tab.
     HeadlessScript::Rule openBook{"lobby: guide book", {}, 1};
-    openBook.when = [&r] { return r.step == 7 && !MmBook() && InLobby(); };
+    openBook.when = [&r] { return r.step == 7 && !MmBook() && !UIChattendanc1_Popup::GetActive() && InLobby(); };
     openBook.act = [] {
         if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Album();
     };
@@ -292,8 +294,39 @@ HeadlessScript::Script MissionMailRoad() {
                    ? std::string("UIGuideBookPopup/btn_Exit")
                    : std::string("-");
     };
+    // Contract attendance: a unit contracted, the progress shown, the contract cancelled, back to
+    // the choice.
+    HeadlessScript::Rule openContract{"lobby: contract", {}, 1};
+    openContract.when = [&r] { return r.step == 8 && !UIChattendanc1_Popup::GetActive() && !UIChattendanc3_Popup::GetActive() && InLobby(); };
+    openContract.act = [] {
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Contract();
+    };
+    HeadlessScript::Rule contractStart{"contract: contract a unit", {}, 1};
+    contractStart.target = [&r] {
+        return r.step == 8 && !r.contractStarted && UIChattendanc1_Popup::GetActive() && !MessageOpen()
+                   ? std::string("UIChattendanc1_Popup/obj_ContractBtn")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule contractYes{"contract: yes", {}, 2};
+    contractYes.target = [&r] { return r.step == 8 && MessageOpen() ? std::string("UICommonPopup/twoConfirm/btn_Ok") : std::string("-"); };
+    HeadlessScript::Rule contractCancel{"contract: cancel", {}, 1};
+    contractCancel.target = [&r] {
+        UIChattendanc3_Popup* p = UIChattendanc3_Popup::GetActive() ? UIChattendanc3_Popup::GetInst() : nullptr;
+        return r.step == 8 && r.contractStarted && !r.contractCancelled && p && p->obj_Cancel && p->obj_Cancel->activeSelf() && !MessageOpen()
+                   ? std::string("UIChattendanc3_Popup/obj_Cancel")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule contractClose{"contract: close", {}, 1};
+    contractClose.target = [&r] {
+        return r.step == 8 && r.contractCancelled && UIChattendanc1_Popup::GetActive() && !UIChattendanc3_Popup::GetActive() && !MessageOpen()
+                   ? std::string("UIChattendanc1_Popup/btn_Exit")
+                   : std::string("-");
+    };
     s.beforeClick = [&r](const std::string& rule) {
-        if (rule == "guide book: close") r.step = 4;
+        if (rule == "contract: contract a unit") r.contractStarted = true;
+        if (rule == "contract: cancel") r.contractCancelled = true;
+        if (rule == "contract: close") r.step = 4;
+        if (rule == "guide book: close") r.step = 8;
         if (rule == "guide quest: collect a mission") ++r.guideClaims;
         if (rule == "guide quest: close") r.step = 7;
         if (rule == "missions: collect a daily mission" && MmMissions()) {
@@ -325,9 +358,10 @@ HeadlessScript::Script MissionMailRoad() {
     };
     s.rules.insert(s.rules.end(), {openMissions, claimMission, allMissions, pointBox, closeMissions, openMail, adRow, watch,
                                    mailRow, receiveMail, allMail, closeMail, openPass, claimPass, closePass, openCollections,
-                                   chooseCollection, claimCollection, result, closeCollections, openGuide, claimGuide, closeGuide, openBook, bookSpells, closeBook});
-    s.goal = [&r] { return r.step == 4 && !MmCollections() && !MmGuide() && !MmBook() && InLobby(); };
-    s.goalText = "back in the lobby after the missions, the mail box, the season pass, the collections, the guide quest and the guide book";
+                                   chooseCollection, claimCollection, result, closeCollections, openGuide, claimGuide, closeGuide, openBook, bookSpells, closeBook, openContract, contractStart,
+                                   contractYes, contractCancel, contractClose});
+    s.goal = [&r] { return r.step == 4 && !MmCollections() && !MmGuide() && !MmBook() && !UIChattendanc1_Popup::GetActive() && InLobby(); };
+    s.goalText = "back in the lobby after the missions, the mail box, the season pass, the collections, the guide quest, the guide book and the contract";
     s.goalReport = [&r] {
         return LobbyReport() + "; gems " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gem)) + " (was " +
                std::to_string(r.gemsBefore) + "); gold " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)) + " (was " +

@@ -82,6 +82,7 @@
 #include "state/MailNoticeRecords.h"
 #include "screens/missions/UI7Days_RewardPopup.h"
 #include "screens/missions/UIAllmissionPopup.h"
+#include "screens/missions/UIContractAttendance.h"
 #include "screens/missions/UIGuideBookPopup.h"
 #include "screens/missions/UIBuyGem_Popup.h"
 #include "screens/pass/UISeasonPassPopup.h"
@@ -1115,10 +1116,14 @@ void UIHud_Lobby::OnClick_Contract() {
     if (!t) return;
     switch (t->ContractState()) {
         case EUtil::ProcessState::Processing:
-            return NotBuilt("OnClick_Contract", "the contract progress popup UIChattendanc3_Popup");
+            if (auto running = t->GetContractAttendance(EUtil::ProcessState::Processing))
+                UIChattendanc3_Popup::InitUII(running, false);
+            return;
         case EUtil::ProcessState::Stop:
         case EUtil::ProcessState::None:
-            return NotBuilt("OnClick_Contract", "the contract choice popup UIChattendanc1_Popup");
+            if (t->userContractAttendanceInfos)
+                UIChattendanc1_Popup::InitUII({t->userContractAttendanceInfos->begin(), t->userContractAttendanceInfos->end()});
+            return;
         case EUtil::ProcessState::Complete:
             return;
     }
