@@ -2,8 +2,8 @@
 // headless, against the local servers: one daily mission, the rest at once and the point box, the
 // mail box's advertisement mail, one mail and the rest, one season pass level, one collection
 // entry, a guide mission and its day's reward, the guide book's tabs, a contract started and
-// cancelled, and back in the lobby. A refused collection claim shows its message and the same screen
-// claims again.
+// cancelled, and back in the lobby. A refused collection claim or contract start shows its message
+// and the same screen tries again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -62,6 +62,18 @@ TEST(MissionMailRoadTest, ARefusedCollectionClaimShowsItsMessageAndTheScreenClai
     ASSERT_EQ(run.exitCode, 0) << out;
     EXPECT_NE(out.find("mission-mail-road: the claim was refused: "), std::string::npos) << out;
     EXPECT_NE(out.find("a refused claim was made again"), std::string::npos) << out;
+    int refused = 0;
+    EXPECT_EQ(Requests(run, &refused), kRoad);
+    EXPECT_EQ(refused, 1);
+}
+
+TEST(MissionMailRoadTest, ARefusedContractShowsItsMessageAndThePopupContractsAgain) {
+    RoadRun run("mission-mail-road", 240, {}, RoadServers::Env("TOV_CONTRACT_REFUSE_ONCE", "1"));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    const std::string& out = run.out;
+    ASSERT_EQ(run.exitCode, 0) << out;
+    EXPECT_NE(out.find("mission-mail-road: the contract was refused: "), std::string::npos) << out;
+    EXPECT_NE(out.find("a refused contract was made again"), std::string::npos) << out;
     int refused = 0;
     EXPECT_EQ(Requests(run, &refused), kRoad);
     EXPECT_EQ(refused, 1);

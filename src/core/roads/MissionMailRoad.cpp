@@ -33,7 +33,7 @@ struct MissionMailRoadState {
     bool collectionRefused = false;
     int32_t buildsAtClaim = 0;
     int32_t guideClaims = 0;
-    bool contractStarted = false, contractCancelled = false;
+    bool contractStarted = false, contractCancelled = false, contractRefused = false;
     int64_t gemsBefore = -1, goldBefore = -1;
 };
 MissionMailRoadState& MissionMailRun() {
@@ -301,7 +301,9 @@ HeadlessScript::Script MissionMailRoad() {
     openContract.act = [] {
         if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Contract();
     };
-    HeadlessScript::Rule contractStart{"contract: contract a unit", {}, 1};
+    // A refused start: its message is answered by the login road's notice rule, and the unit is
+    // contracted again on the same popup.
+    HeadlessScript::Rule contractStart{"contract: contract a unit", {}, 2};
     contractStart.target = [&r] {
         return r.step == 8 && !r.contractStarted && UIChattendanc1_Popup::GetActive() && !MessageOpen()
                    ? std::string("UIChattendanc1_Popup/obj_ContractBtn")
@@ -324,6 +326,12 @@ HeadlessScript::Script MissionMailRoad() {
     };
     s.beforeClick = [&r](const std::string& rule) {
         if (rule == "contract: contract a unit") r.contractStarted = true;
+        if (rule == "notice: ok" && r.step == 8 && r.contractStarted && !r.contractCancelled && UIChattendanc1_Popup::GetActive() &&
+            !UIChattendanc3_Popup::GetActive()) {
+            Say("mission-mail-road: the contract was refused: " + ScreenTexts("UICommonPopup"));
+            r.contractRefused = true;
+            r.contractStarted = false;
+        }
         if (rule == "contract: cancel") r.contractCancelled = true;
         if (rule == "contract: close") r.step = 4;
         if (rule == "guide book: close") r.step = 8;
@@ -365,7 +373,8 @@ HeadlessScript::Script MissionMailRoad() {
     s.goalReport = [&r] {
         return LobbyReport() + "; gems " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gem)) + " (was " +
                std::to_string(r.gemsBefore) + "); gold " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)) + " (was " +
-               std::to_string(r.goldBefore) + ")" + (r.collectionRefused ? "; a refused claim was made again" : "") + "; guide rewards " + std::to_string(r.guideClaims);
+               std::to_string(r.goldBefore) + ")" + (r.collectionRefused ? "; a refused claim was made again" : "") + "; guide rewards " + std::to_string(r.guideClaims) +
+               (r.contractRefused ? "; a refused contract was made again" : "");
     };
     return s;
 }

@@ -5,7 +5,8 @@
 // Strict as the server is: a request that is not exactly {userId, eventId, seq} of the player, or
 // names a step the offer lacks, is refused with res 1; a start while another contract runs, a
 // restore of a contract that is not stopped or a cancel of one that does not run, with res 2. A
-// restore costs 50 gems of the player's (answered as gemFree/gemPaid). The states live for the run.
+// restore costs 50 gems of the player's (answered as gemFree/gemPaid). With
+// TOV_CONTRACT_REFUSE_ONCE=1 the first start is refused with res 3. The states live for the run.
 // Reports: {"ev":"contract","name":N,"seq":S,"state":T}, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
@@ -18,6 +19,7 @@ const kEvent = 3001;
 // seq -> {state: -1 none, 0 running, 1 stopped, 2 complete; rewardDay}
 const contracts = new Map([[1, {state: -1, rewardDay: 0}], [2, {state: -1, rewardDay: 0}]]);
 let gems = login.gem;
+let refuseOnce = process.env.TOV_CONTRACT_REFUSE_ONCE === '1';
 
 const keysAre = (o, keys) => o && typeof o === 'object' && !Array.isArray(o) &&
     Object.keys(o).length === keys.length && Object.keys(o).every((k, i) => k === keys[i]);
@@ -49,6 +51,11 @@ module.exports = {
             const name = 'contractAttendance:start';
             if (!checked(name, payload, ctx)) return {res: 1, data: {}};
             if ([...contracts.values()].some((c) => c.state === 0)) return refuse(ctx, name, 'a contract runs already');
+            if (refuseOnce) {
+                refuseOnce = false;
+                ctx.report({ev: 'refused', name, why: 'refused once (TOV_CONTRACT_REFUSE_ONCE)'});
+                return {res: 3, data: {}};
+            }
             for (const c of contracts.values()) if (c.state !== 2) c.state = -1;
             contracts.get(payload.seq).state = 0;
             ctx.report({ev: 'contract', name, seq: payload.seq, state: 0});
