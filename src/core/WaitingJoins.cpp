@@ -8,9 +8,6 @@ namespace {
 
 constexpr WaitingJoin kWaiting[] = {
     // ---- content calls and the screens asked whether they are open ----
-    {"UILevelPassPopup", "the pass screens"},
-    {"UILevelPassPopup.selectItemChange", "the pass screens"},
-    {"UILevelPassPopup.InitData", "the pass screens"},
     {"UIUnitListPopup.ScrollViewUpdateData", "the unit list screen"},
     {"UIUnitListPopup.OnCostumeChange", "the unit collection's costume mode"},
     {"UIUSuggestionPopup.Initialize", "the summon product's suggestion popup"},

@@ -2,7 +2,7 @@
 // headless, against the local servers: one daily mission, the rest at once and the point box, the
 // mail box's advertisement mail, one mail and the rest, one season pass level, one collection
 // entry, a guide mission and its day's reward, the guide book's tabs, a contract started and
-// cancelled, and back in the lobby. A refused collection claim or contract start shows its message
+// cancelled, a level pass step, and back in the lobby. A refused collection claim or contract start shows its message
 // and the same screen tries again.
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ const std::vector<std::string> kRoad = {"dailyMission:reward",  "dailyMission:re
                                         "mail:getAd",           "mail:get",                 "mail:gets",
                                         "seasonPass:battleReward", "collection:reward", "guideMission:reward",
                                         "guideMission:reward",  "lobby:albuminfo",          "contractAttendance:start",
-                                        "contractAttendance:cancel"};
+                                        "contractAttendance:cancel", "levelPass:reward"};
 
 TEST(MissionMailRoadTest, MissionsMailSeasonPassAndCollectionsAreClaimedAndTheRoadEndsInTheLobby) {
     RoadRun run("mission-mail-road", 240);
@@ -42,13 +42,14 @@ TEST(MissionMailRoadTest, MissionsMailSeasonPassAndCollectionsAreClaimedAndTheRo
     ASSERT_EQ(run.exitCode, 0) << out;
     for (const char* step : {"missions: receive all", "missions: a point box", "mail box: watch the video", "mail box: receive all",
                              "season pass: collect a level", "collections: claim an entry", "guide quest: collect a mission",
-                             "guide quest: close", "guide book: the spells", "contract: cancel",
+                             "guide quest: close", "guide book: the spells", "contract: cancel", "level pass: collect a step",
                              "back in the lobby after the missions, the mail box, the season pass, the collections, the guide quest, "
-                             "the guide book and the contract"})
+                             "the guide book, the contract and the level pass"})
         EXPECT_TRUE(has(std::string("script mission-mail-road: ") + step)) << step << "\n" << out;
     // Gems: 10 a mission (two) and the box, 20 from the ad, 50 from mail 502, 10 a guide reward
-    // (two); gold: 1000 from mail 501, 50 from the level and 50 from the story entry.
-    EXPECT_TRUE(has("gems 470 (was 350); gold 126100 (was 125000)")) << out;
+    // (two); gold: 1000 from mail 501, 50 from the level, 50 from the story entry and 50 from the
+    // level pass step.
+    EXPECT_TRUE(has("gems 470 (was 350); gold 126150 (was 125000)")) << out;
     EXPECT_TRUE(has(" 0 errors")) << out;
     int refused = 0;
     EXPECT_EQ(Requests(run, &refused), kRoad);

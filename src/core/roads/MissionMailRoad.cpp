@@ -17,6 +17,7 @@
 #include "screens/missions/UIContractAttendance.h"
 #include "screens/missions/UIGuideBookPopup.h"
 #include "screens/missions/UIMailBox_Popup.h"
+#include "screens/pass/UILevelPassPopup.h"
 #include "screens/pass/UISeasonPassPopup.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "state/MailNoticeRecords.h"
@@ -26,7 +27,7 @@ namespace RoadKit {
 namespace {
 
 struct MissionMailRoadState {
-    int32_t step = 0;  // 0 lobby, 1 missions, 5 mail box, 2 season pass, 3 collections, 6 guide quest, 7 guide book, 8 contract, 4 done
+    int32_t step = 0;  // 0 lobby, 1 missions, 5 mail box, 2 season pass, 3 collections, 6 guide quest, 7 guide book, 8 contract, 9 level pass, 4 done
     int32_t missionPhase = 0;  // 0 one mission, 1 receive all, 2 a point box, 3 close
     bool missionClaimed = false, passClaimed = false, collectionClaimed = false;
     bool mailChosen = false, mailClosed = false;
@@ -34,6 +35,7 @@ struct MissionMailRoadState {
     int32_t buildsAtClaim = 0;
     int32_t guideClaims = 0;
     bool contractStarted = false, contractCancelled = false, contractRefused = false;
+    bool levelClaimed = false;
     int64_t gemsBefore = -1, goldBefore = -1;
 };
 MissionMailRoadState& MissionMailRun() {
@@ -83,7 +85,7 @@ std::string MmMailPath(Pred pred) {
 // Lobby → missions (one daily mission, the rest at once, a point box) → mail box (an
 // advertisement mail, one mail, the rest at once) → season pass (one level's free reward) → collections
 // (one entry claimed) → guide quest (a mission and its day's reward) → guide book (units, spells)
-// → contract (a unit contracted, then cancelled) → lobby.
+// → contract (a unit contracted, then cancelled) → level pass (one step) → lobby.
 HeadlessScript::Script MissionMailRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "mission-mail-road";
@@ -276,7 +278,8 @@ HeadlessScript::Script MissionMailRoad() {
     };
     // The guide book through the album reply: the unit tab, then the spell tab.
     HeadlessScript::Rule openBook{"lobby: guide book", {}, 1};
-    openBook.when = [&r] { return r.step == 7 && !MmBook() && !UIChattendanc1_Popup::GetActive() && InLobby(); };
+    openBook.when = [&r] { return r.step == 7 && !MmBook() && !UIChattendanc1_Popup::GetActive() && !UILevelPassPopup::GetActive() &&
+                            InLobby(); };
     openBook.act = [] {
         if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Album();
     };
@@ -324,7 +327,39 @@ HeadlessScript::Script MissionMailRoad() {
                    ? std::string("UIChattendanc1_Popup/btn_Exit")
                    : std::string("-");
     };
+    // The level pass: the third pass's tab, one reached step's free reward.
+    auto levelPass = [] { return UILevelPassPopup::GetActive() ? UILevelPassPopup::GetInst() : nullptr; };
+    HeadlessScript::Rule openLevelPass{"lobby: level pass", {}, 1};
+    openLevelPass.when = [&r, levelPass] { return r.step == 9 && !levelPass() && InLobby(); };
+    openLevelPass.act = [] {
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_LevelPass(0);
+    };
+    HeadlessScript::Rule levelTab{"level pass: the third pass", {}, 1};
+    levelTab.target = [&r, levelPass] {
+        UILevelPassPopup* p = levelPass();
+        return r.step == 9 && p && p->bType != 2 && !MessageOpen() ? std::string("UILevelPassPopup/gToggles/Tab_2") : std::string("-");
+    };
+    HeadlessScript::Rule levelClaim{"level pass: collect a step", {}, 1};
+    levelClaim.target = [&r, levelPass] {
+        UILevelPassPopup* p = levelPass();
+        if (r.step != 9 || !p || p->bType != 2 || r.levelClaimed || MessageOpen()) return std::string("-");
+        const auto& rows = p->Rows();
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i] && rows[i]->topState == PassRewardState::Enable)
+                return "UILevelPassPopup/sv_Rewards/sg_grid/ListItem_LevelPassItem_" + std::to_string(i) + "/topItem";
+        return std::string("-");
+    };
+    HeadlessScript::Rule levelClose{"level pass: close", {}, 1};
+    levelClose.target = [&r, levelPass] {
+        UILevelPassPopup* p = levelPass();
+        bool collected = false;
+        if (p && p->selectItem) collected = p->selectItem->topState == PassRewardState::AlreadyReward;
+        return r.step == 9 && r.levelClaimed && collected && !MessageOpen() && !MmResultUp() ? std::string("UILevelPassPopup/btn_Exit")
+                                                                                          : std::string("-");
+    };
     s.beforeClick = [&r](const std::string& rule) {
+        if (rule == "level pass: collect a step") r.levelClaimed = true;
+        if (rule == "level pass: close") r.step = 4;
         if (rule == "contract: contract a unit") r.contractStarted = true;
         if (rule == "notice: ok" && r.step == 8 && r.contractStarted && !r.contractCancelled && UIChattendanc1_Popup::GetActive() &&
             !UIChattendanc3_Popup::GetActive()) {
@@ -333,7 +368,7 @@ HeadlessScript::Script MissionMailRoad() {
             r.contractStarted = false;
         }
         if (rule == "contract: cancel") r.contractCancelled = true;
-        if (rule == "contract: close") r.step = 4;
+        if (rule == "contract: close") r.step = 9;
         if (rule == "guide book: close") r.step = 8;
         if (rule == "guide quest: collect a mission") ++r.guideClaims;
         if (rule == "guide quest: close") r.step = 7;
@@ -367,9 +402,11 @@ HeadlessScript::Script MissionMailRoad() {
     s.rules.insert(s.rules.end(), {openMissions, claimMission, allMissions, pointBox, closeMissions, openMail, adRow, watch,
                                    mailRow, receiveMail, allMail, closeMail, openPass, claimPass, closePass, openCollections,
                                    chooseCollection, claimCollection, result, closeCollections, openGuide, claimGuide, closeGuide, openBook, bookSpells, closeBook, openContract, contractStart,
-                                   contractYes, contractCancel, contractClose});
-    s.goal = [&r] { return r.step == 4 && !MmCollections() && !MmGuide() && !MmBook() && !UIChattendanc1_Popup::GetActive() && InLobby(); };
-    s.goalText = "back in the lobby after the missions, the mail box, the season pass, the collections, the guide quest, the guide book and the contract";
+                                   contractYes, contractCancel, contractClose, openLevelPass, levelTab, levelClaim,
+                                   levelClose});
+    s.goal = [&r] { return r.step == 4 && !MmCollections() && !MmGuide() && !MmBook() && !UIChattendanc1_Popup::GetActive() && !UILevelPassPopup::GetActive() &&
+                            InLobby(); };
+    s.goalText = "back in the lobby after the missions, the mail box, the season pass, the collections, the guide quest, the guide book, the contract and the level pass";
     s.goalReport = [&r] {
         return LobbyReport() + "; gems " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gem)) + " (was " +
                std::to_string(r.gemsBefore) + "); gold " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)) + " (was " +

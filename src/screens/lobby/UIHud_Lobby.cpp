@@ -82,6 +82,7 @@
 #include "state/MailNoticeRecords.h"
 #include "screens/missions/UI7Days_RewardPopup.h"
 #include "screens/missions/UIAllmissionPopup.h"
+#include "screens/pass/UILevelPassPopup.h"
 #include "screens/missions/UIContractAttendance.h"
 #include "screens/missions/UIGuideBookPopup.h"
 #include "screens/missions/UIBuyGem_Popup.h"
@@ -1217,7 +1218,7 @@ void UIHud_Lobby::OnClick_WorldRaid() {
     if (SocketManager* socket = Socket()) BattleContent::SendWorldRaidInfo(*socket);
 }
 void UIHud_Lobby::OnClick_LevelPass(int32_t pType) {
-    NotBuilt("OnClick_LevelPass", "the level pass screen UILevelPassPopup (" + std::to_string(pType) + ")");
+    UILevelPassPopup::SetActive(true, pType);
 }
 void UIHud_Lobby::OnClick_WithOru() {
     if (SocketManager* socket = Socket()) BattleContent::SendOruInfo(*socket);
