@@ -2,7 +2,7 @@
 // headless, against the local servers: one daily mission, the rest at once and the point box, the
 // mail box's advertisement mail, one mail and the rest, one season pass level, one collection
 // entry, a guide mission and its day's reward, the guide book's tabs, a contract started and
-// cancelled, a level pass step, and back in the lobby. A refused collection claim or contract
+// cancelled, a level pass step, a sponsor code registered and cancelled, and back in the lobby. A refused collection claim or contract
 // start shows its message and the same screen tries again.
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ std::vector<std::string> Requests(RoadRun& run, int* refused) {
         if (e.ev == "mail") out.push_back("mail:" + e.Text("what"));
         if (e.ev == "collectionReward") out.push_back("collection:reward");
         if (e.ev == "album") out.push_back("lobby:albuminfo");
-        if (e.ev == "contract") out.push_back(e.Text("name"));
+        if (e.ev == "contract" || e.ev == "oru") out.push_back(e.Text("name"));
         if (e.ev == "refused") ++*refused;
     }
     return out;
@@ -32,7 +32,9 @@ const std::vector<std::string> kRoad = {"dailyMission:reward",  "dailyMission:re
                                         "mail:getAd",           "mail:get",                 "mail:gets",
                                         "seasonPass:battleReward", "collection:reward", "guideMission:reward",
                                         "guideMission:reward",  "lobby:albuminfo",          "contractAttendance:start",
-                                        "contractAttendance:cancel", "levelPass:reward"};
+                                        "contractAttendance:cancel", "levelPass:reward",
+                                        "oru:info",             "oru:ranking",              "oru:create",
+                                        "oru:cancel"};
 
 TEST(MissionMailRoadTest, MissionsMailSeasonPassAndCollectionsAreClaimedAndTheRoadEndsInTheLobby) {
     RoadRun run("mission-mail-road", 240);
@@ -43,8 +45,9 @@ TEST(MissionMailRoadTest, MissionsMailSeasonPassAndCollectionsAreClaimedAndTheRo
     for (const char* step : {"missions: receive all", "missions: a point box", "mail box: watch the video", "mail box: receive all",
                              "season pass: collect a level", "collections: claim an entry", "guide quest: collect a mission",
                              "guide quest: close", "guide book: the spells", "contract: cancel", "level pass: collect a step",
+                             "sponsor codes: type the code", "sponsor codes: cancel",
                              "back in the lobby after the missions, the mail box, the season pass, the collections, the guide quest, "
-                             "the guide book, the contract and the level pass"})
+                             "the guide book, the contract, the level pass and the sponsor codes"})
         EXPECT_TRUE(has(std::string("script mission-mail-road: ") + step)) << step << "\n" << out;
     // Gems: 10 a mission (two) and the box, 20 from the ad, 50 from mail 502, 10 a guide reward
     // (two); gold: 1000 from mail 501, 50 from the level, 50 from the story entry and 50 from the

@@ -7,6 +7,7 @@
 #include "core/enums/ItemEnums.h"
 #include "core/roads/RoadKit.h"
 #include "screens/collection/UICollectionPopup.h"
+#include "screens/events/UIORUPopup.h"
 #include "engine/ui/UIDriver.h"
 #include "platform/SDKManager.h"
 #include "data/MissionDataBase.h"
@@ -27,7 +28,7 @@ namespace RoadKit {
 namespace {
 
 struct MissionMailRoadState {
-    int32_t step = 0;  // 0 lobby, 1 missions, 5 mail box, 2 season pass, 3 collections, 6 guide quest, 7 guide book, 8 contract, 9 level pass, 4 done
+    int32_t step = 0;  // 0 lobby, 1 missions, 5 mail box, 2 season pass, 3 collections, 6 guide quest, 7 guide book, 8 contract, 9 level pass, 10 sponsor codes, 4 done
     int32_t missionPhase = 0;  // 0 one mission, 1 receive all, 2 a point box, 3 close
     bool missionClaimed = false, passClaimed = false, collectionClaimed = false;
     bool mailChosen = false, mailClosed = false;
@@ -36,6 +37,7 @@ struct MissionMailRoadState {
     int32_t guideClaims = 0;
     bool contractStarted = false, contractCancelled = false, contractRefused = false;
     bool levelClaimed = false;
+    bool oruSelected = false, oruCancelled = false;
     int64_t gemsBefore = -1, goldBefore = -1;
 };
 MissionMailRoadState& MissionMailRun() {
@@ -85,7 +87,8 @@ std::string MmMailPath(Pred pred) {
 // Lobby → missions (one daily mission, the rest at once, a point box) → mail box (an
 // advertisement mail, one mail, the rest at once) → season pass (one level's free reward) → collections
 // (one entry claimed) → guide quest (a mission and its day's reward) → guide book (units, spells)
-// → contract (a unit contracted, then cancelled) → level pass (one step) → lobby.
+// → contract (a unit contracted, then cancelled) → level pass (one step) → sponsor codes (a code
+// registered, then cancelled) → lobby.
 HeadlessScript::Script MissionMailRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "mission-mail-road";
@@ -279,7 +282,7 @@ HeadlessScript::Script MissionMailRoad() {
     // The guide book through the album reply: the unit tab, then the spell tab.
     HeadlessScript::Rule openBook{"lobby: guide book", {}, 1};
     openBook.when = [&r] { return r.step == 7 && !MmBook() && !UIChattendanc1_Popup::GetActive() && !UILevelPassPopup::GetActive() &&
-                            InLobby(); };
+                            !UIORUPopup::GetActive() && InLobby(); };
     openBook.act = [] {
         if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Album();
     };
@@ -357,9 +360,54 @@ HeadlessScript::Script MissionMailRoad() {
         return r.step == 9 && r.levelClaimed && collected && !MessageOpen() && !MmResultUp() ? std::string("UILevelPassPopup/btn_Exit")
                                                                                           : std::string("-");
     };
+    // Sponsor codes: an influencer chosen, its code registered, then cancelled.
+    auto oru = [] { return UIORUPopup::GetActive() ? UIORUPopup::GetInst() : nullptr; };
+    HeadlessScript::Rule openOru{"lobby: sponsor codes", {}, 1};
+    openOru.when = [&r, oru] { return r.step == 10 && !oru() && InLobby(); };
+    openOru.act = [] {
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_WithOru();
+    };
+    HeadlessScript::Rule oruSelect{"sponsor codes: an influencer", {}, 1};
+    oruSelect.target = [&r, oru] {
+        UIORUPopup* p = oru();
+        return r.step == 10 && p && !r.oruSelected && !p->Rows().empty() && !MessageOpen()
+                   ? std::string("UIORUPopup/svView_InfluencerList/grid_List/ListItem_InfluencerComment_0/btn_Select")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule oruRegister{"sponsor codes: register", {}, 1};
+    oruRegister.target = [&r, oru] {
+        UIORUPopup* p = oru();
+        return r.step == 10 && p && r.oruSelected && !p->myOru && !r.oruCancelled && !UIOruInputCodePopup::GetActive() &&
+                       p->btn_SponsorCodeRegister->activeSelf() && !MessageOpen()
+                   ? std::string("UIORUPopup/btn_SponsorCodeRegister")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule oruCode{"sponsor codes: type the code", {}, 1};
+    oruCode.when = [&r] { return r.step == 10 && UIOruInputCodePopup::GetActive(); };
+    oruCode.act = [] {
+        UIOruInputCodePopup* input = UIOruInputCodePopup::GetInst();
+        if (!input) return;
+        input->input_Code->set_value("ONE100");
+        input->OnClick_Confirm();
+    };
+    HeadlessScript::Rule oruCancel{"sponsor codes: cancel", {}, 1};
+    oruCancel.target = [&r, oru] {
+        UIORUPopup* p = oru();
+        return r.step == 10 && p && p->myOru && p->btn_SponsorCodeRegisterCancel->activeSelf() && !MessageOpen()
+                   ? std::string("UIORUPopup/btn_SponsorCodeRegisterCancel")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule oruClose{"sponsor codes: close", {}, 1};
+    oruClose.target = [&r, oru] {
+        UIORUPopup* p = oru();
+        return r.step == 10 && p && r.oruCancelled && !p->myOru && !MessageOpen() ? std::string("UIORUPopup/btn_Exit") : std::string("-");
+    };
     s.beforeClick = [&r](const std::string& rule) {
+        if (rule == "sponsor codes: an influencer") r.oruSelected = true;
+        if (rule == "sponsor codes: cancel") r.oruCancelled = true;
+        if (rule == "sponsor codes: close") r.step = 4;
         if (rule == "level pass: collect a step") r.levelClaimed = true;
-        if (rule == "level pass: close") r.step = 4;
+        if (rule == "level pass: close") r.step = 10;
         if (rule == "contract: contract a unit") r.contractStarted = true;
         if (rule == "notice: ok" && r.step == 8 && r.contractStarted && !r.contractCancelled && UIChattendanc1_Popup::GetActive() &&
             !UIChattendanc3_Popup::GetActive()) {
@@ -403,10 +451,10 @@ HeadlessScript::Script MissionMailRoad() {
                                    mailRow, receiveMail, allMail, closeMail, openPass, claimPass, closePass, openCollections,
                                    chooseCollection, claimCollection, result, closeCollections, openGuide, claimGuide, closeGuide, openBook, bookSpells, closeBook, openContract, contractStart,
                                    contractYes, contractCancel, contractClose, openLevelPass, levelTab, levelClaim,
-                                   levelClose});
+                                   levelClose, openOru, oruSelect, oruRegister, oruCode, oruCancel, oruClose});
     s.goal = [&r] { return r.step == 4 && !MmCollections() && !MmGuide() && !MmBook() && !UIChattendanc1_Popup::GetActive() && !UILevelPassPopup::GetActive() &&
-                            InLobby(); };
-    s.goalText = "back in the lobby after the missions, the mail box, the season pass, the collections, the guide quest, the guide book, the contract and the level pass";
+                            !UIORUPopup::GetActive() && InLobby(); };
+    s.goalText = "back in the lobby after the missions, the mail box, the season pass, the collections, the guide quest, the guide book, the contract, the level pass and the sponsor codes";
     s.goalReport = [&r] {
         return LobbyReport() + "; gems " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gem)) + " (was " +
                std::to_string(r.gemsBefore) + "); gold " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)) + " (was " +
