@@ -2,8 +2,9 @@
 // headless, against the local servers: one daily mission, the rest at once and the point box, the
 // mail box's advertisement mail, one mail and the rest, one season pass level, one collection
 // entry, a guide mission and its day's reward, the guide book's tabs, a contract started and
-// cancelled, a level pass step, a sponsor code registered and cancelled, and back in the lobby. A refused collection claim or contract
-// start shows its message and the same screen tries again.
+// cancelled, a level pass step, a sponsor code registered and cancelled, and back in the lobby.
+// A refused collection claim or contract start shows its message and the same screen tries
+// again.
 #include <gtest/gtest.h>
 
 #include <string>
