@@ -5,6 +5,7 @@
 
 #include "net/ContentRequests.h"
 #include "screens/events/minigames/MiniGamePanels.h"
+#include "screens/events/minigames/WordPanels.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "ui/framework/EscapeSender.h"
 
@@ -98,6 +99,12 @@ void ExChangeRefresh(bool isStack) {
             s->SetBalloon(isStack);
             if (hud) {
                 e->SetNoticeCheck2(s->seasonId, UIHud_Lobby::IsCollectShopReddot());
+                HudBadges(hud);
+            }
+        } else if (auto* w = dynamic_cast<UIListItem_EventPackage_Type102*>(panel)) {
+            w->RefreshData();
+            if (hud) {
+                e->SetNoticeCheck2(w->seasonId, UIHud_Lobby::IsWordCollectShopReddot());
                 HudBadges(hud);
             }
         } else if (auto* r = dynamic_cast<UIListItem_EventPackage_Type103*>(panel)) {
