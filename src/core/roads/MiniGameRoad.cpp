@@ -10,6 +10,7 @@
 #include "engine/ui/UILabel.h"
 #include "screens/events/UIEvent.h"
 #include "screens/events/minigames/MiniGamePanels.h"
+#include "screens/events/minigames/WordPanels.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "state/EventRecords.h"
@@ -25,6 +26,7 @@ enum Station : int32_t {
     kCollect,
     kExchange,
     kExchangeCount,
+    kWord,
     kRoulette,
     kTreasure,
     kBingo,
@@ -169,6 +171,26 @@ HeadlessScript::Script MiniGameRoad() {
         auto* p = Panel<UIListItem_EventPackage_Type101>();
         Say("minigame-road: exchanged 1, balloon \"" + p->BalloonText() + "\", pose " + p->Pose());
         Next();
+        Next();
+    }));
+
+    // The word exchange: the first word, whose letters are all held.
+    rules.push_back(select("events: the word exchange", kWord, 919));
+    rules.push_back(touch("word: exchange", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type102>();
+        const bool ready = Road().station == kWord && Road().waiting && p && Quiet() && !p->Rows().empty() &&
+                           p->Rows()[0]->btn_Change && p->Rows()[0]->btn_Change->activeSelf();
+        return ready ? PanelPath("102", "uGrid/ListItem_CollectionEvent_03_0/btn_Change") : std::string("-");
+    }));
+    rules.push_back(rule("word: done", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type102>();
+        if (Road().station != kWord || !p || !Quiet()) return false;
+        for (const auto& e : p->Shown())
+            if (e && e->shopId == 1 && e->buyCount == 1) return true;
+        return false;
+    }, [] {
+        auto* p = Panel<UIListItem_EventPackage_Type102>();
+        Say("minigame-road: the word is exchanged; " + std::to_string(p->Shown().size()) + " rows with the leftover letters");
         Next();
     }));
 
