@@ -11,6 +11,7 @@
 #include "screens/events/UIEvent.h"
 #include "screens/events/minigames/MiniGamePanels.h"
 #include "screens/events/minigames/WordPanels.h"
+#include "screens/shop/UISliderBuyPopup.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "state/EventRecords.h"
@@ -33,6 +34,7 @@ enum Station : int32_t {
     kSlime,
     kSlimePlay,
     kBoard,
+    kBoardDice,
     kRoadMap,
     kLeave,
     kAgain,
@@ -320,6 +322,25 @@ HeadlessScript::Script MiniGameRoad() {
         return Road().station == kBoard && p && p->Moves() == 1 && !p->Walking() && Quiet();
     }, [] {
         Say("minigame-road: the board walk ended on block " + std::to_string(Panel<UIListItem_EventPackage_Type110>()->Block()));
+        Next();
+        Road().coinsBefore = RouletteCoins();
+    }));
+    // The board game's dice: one bought through the purchase slider; the board is read again.
+    rules.push_back(touch("board: buy dice", [] {
+        const bool ready = Road().station == kBoardDice && !Road().waiting && Panel<UIListItem_EventPackage_Type110>() && Quiet() &&
+                           !UISliderBuyPopup::GetActive();
+        return ready ? PanelPath("110", "btnBuyTicket") : std::string("-");
+    }));
+    rules.push_back(touch("board: one die", [] {
+        const bool ready = Road().station == kBoardDice && UISliderBuyPopup::GetActive() && !MessageOpen();
+        if (ready) Road().waiting = true;
+        return ready ? std::string("UISliderBuyPopup/btn_Confirm") : std::string("-");
+    }));
+    rules.push_back(rule("board: dice bought", [] {
+        return Road().station == kBoardDice && Road().waiting && !UISliderBuyPopup::GetActive() && Quiet() &&
+               RouletteCoins() > Road().coinsBefore;
+    }, [] {
+        Say("minigame-road: dice bought, coins " + std::to_string(Road().coinsBefore) + " -> " + std::to_string(RouletteCoins()));
         Next();
     }));
 

@@ -288,7 +288,9 @@ module.exports = {
         'eventCurrency:list': (p, ctx) => {
             if (!exactly(p, [])) return refuse(ctx, 'eventCurrency:list', 'the request is an empty object');
             return ctx.fixtures.expand({res: 0, data: {eventCurrencys: [
-                {seasonId: 31, currencyId: COIN, buyCount: st().currencyBuys, resetTime: '$NOW+1d'}]}}, {});
+                {seasonId: 31, currencyId: COIN, buyCount: st().currencyBuys, resetTime: '$NOW+1d'},
+                // The board game's dice (season 71).
+                {seasonId: 71, currencyId: COIN, buyCount: st().currencyBuys, resetTime: '$NOW+1d'}]}}, {});
         },
         'eventCurrency:buy': (p, ctx) => {
             if (!intsOnly(p, ['seasonId', 'currencyId', 'count']) || p.count < 1)

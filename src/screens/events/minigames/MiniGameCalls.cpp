@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "net/ContentRequests.h"
+#include "net/ExchangeEventRequests.h"
 #include "screens/events/minigames/MiniGamePanels.h"
 #include "screens/events/minigames/WordPanels.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -200,6 +201,17 @@ TOV_CONTENT_CALL("UIEvent.SetBlueMarbleBonus", [](const SocketJSONObject::Ptr& b
 TOV_CONTENT_CALL("UIEvent.SetBlueMarbleRefresh", [](const SocketJSONObject::Ptr& arg) {
     EachPanel<UIListItem_EventPackage_Type110>([&](UIListItem_EventPackage_Type110& p) {
         p.SetBlueMarbleRefresh(ContentRequests::Opt(arg, "refresh"), MiniArgBool(arg, "confirm"));
+    });
+});
+// The dice shop: its state opens the purchase; after a purchase the board is read again.
+TOV_CONTENT_CALL("UIEvent.SetEventCurrency", [](const SocketJSONObject::Ptr& arg) {
+    EachPanel<UIListItem_EventPackage_Type110>([&](UIListItem_EventPackage_Type110& p) {
+        p.OnAfter_BuyTicket(ContentRequests::Opt(arg, "eventCurrencys"));
+    });
+});
+TOV_CONTENT_CALL("UIEvent.AfterEventCurrencyBuy", [](const SocketJSONObject::Ptr&) {
+    EachPanel<UIListItem_EventPackage_Type110>([&](UIListItem_EventPackage_Type110& p) {
+        if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendBlueMarbleInfo(*m, p.seasonId);
     });
 });
 TOV_CONTENT_CALL("UIEvent.UpdateRoadMapEvent", [](const SocketJSONObject::Ptr& arg) {

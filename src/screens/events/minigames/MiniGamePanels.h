@@ -456,6 +456,12 @@ public:
     // The ship question: take the ship to another board, or stay.
     void OnClick_Refresh();
     void OnClick_Stay();
+    // Buying dice: the event currency shop's state first ("eventCurrency:list"), then the
+    // purchase slider for what the limit leaves, or the limit's message.
+    void OnClick_BuyTicket();
+    void OnAfter_BuyTicket(const SocketJSONObject::Ptr& shopDatas);
+    // The shop entry of this season (the last one when several), none without one.
+    static SocketJSONObject::Ptr TicketEntry(const SocketJSONObject::Ptr& shopDatas, int32_t seasonId);
     // The blocks a walk passes, from the block after `from` to `to`, over the board's end.
     static std::vector<int32_t> WalkPath(int32_t from, int32_t dice, int32_t blocks);
     bool Walking() const { return !path_.empty(); }

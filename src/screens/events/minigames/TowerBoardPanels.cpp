@@ -30,6 +30,7 @@
 #include "state/RaidRankingRecords.h"
 #include "state/RPro.h"
 #include "state/StateServices.h"
+#include "ui/framework/UICommonPopup.h"
 #include "state/qoTables.h"
 #include "ui/framework/UILayout.h"
 
@@ -522,6 +523,7 @@ void BuildBoardPanel(GameObject& root) {
                                                  &UIListItem_EventPackage_Type110::OnClick_Stay, 180, 60, 3),
                                    {250, -240, 0})
                              ->gameObject());
+    Build::At(Build::Button(root, "btnBuyTicket", "+", p, &UIListItem_EventPackage_Type110::OnClick_BuyTicket, 44, 44, 3), {330, 150, 0});
 }
 
 }  // namespace
@@ -617,6 +619,39 @@ void UIListItem_EventPackage_Type110::OnClick_Roll() {
 }
 
 void UIListItem_EventPackage_Type110::OnClick_RollDis() {}
+
+void UIListItem_EventPackage_Type110::OnClick_BuyTicket() {
+    if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendEventCurrencyList(*m);
+}
+
+SocketJSONObject::Ptr UIListItem_EventPackage_Type110::TicketEntry(const SocketJSONObject::Ptr& shopDatas, int32_t season) {
+    SocketJSONObject::Ptr found;
+    if (!shopDatas || !shopDatas->IsArray()) return found;
+    for (const auto& e : shopDatas->list())
+        if (e && e->GetFieldInt("seasonId", 0) == season) found = e;
+    return found;
+}
+
+void UIListItem_EventPackage_Type110::OnAfter_BuyTicket(const SocketJSONObject::Ptr& shopDatas) {
+    const SocketJSONObject::Ptr entry = TicketEntry(shopDatas, seasonId);
+    if (!entry || !ItemListDatabase::HasInstance()) return;
+    const int32_t currency = entry->GetFieldInt("currencyId", 0);
+    const int32_t bought = entry->GetFieldInt("buyCount", 0);
+    const auto shop = ItemListDatabase::I().GetEventCurrencyShopData(seasonId, currency);
+    if (!shop) return Debug::LogWarning("the dice shop has no row for season " + std::to_string(seasonId));
+    if (bought >= shop->buyLimit) {
+        UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::NONE, qoLocalization::Get("Lab_Buy_Limit"),
+                                 EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+        return;
+    }
+    const int32_t season = seasonId;
+    UISliderBuyPopup::InitUI(
+        [season, currency](int32_t count) {
+            if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendEventCurrencyBuy(*m, season, currency, count);
+        },
+        qoLocalization::Get("Txt_Ticket_Recharge"), qoLocalization::Get("Txt_Ticket_Recharge_Jam_Question"), EUtil::CurrencyType::Gem,
+        shop->buyLimit - bought, bought, SliderBuyType::EventCurrency, {shop->costValue});
+}
 
 void UIListItem_EventPackage_Type110::OnClick_Bonus() {
     if (!loaded_ || !path_.empty()) return;
