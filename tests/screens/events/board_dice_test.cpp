@@ -5,8 +5,10 @@
 #include <string>
 
 #include "../lobby/LobbyTestSupport.h"
+#include "data/BoardEventTables.h"
 #include "data/ItemTables.h"
 #include "engine/Templates.h"
+#include "screens/events/EventRewardPanels.h"
 #include "screens/events/minigames/MiniGamePanels.h"
 #include "screens/shop/UISliderBuyPopup.h"
 #include "ui/framework/UICommonPopup.h"
@@ -28,10 +30,12 @@ protected:
         panel->seasonId = 71;
     }
     void TearDown() override {
-        for (auto* p : {UISliderBuyPopup::GetInst() ? UISliderBuyPopup::GetInst()->gameObject() : nullptr,
+        for (auto* p : {UIEventRewardListPopup::GetInst() ? UIEventRewardListPopup::GetInst()->gameObject() : nullptr,
+                        UISliderBuyPopup::GetInst() ? UISliderBuyPopup::GetInst()->gameObject() : nullptr,
                         UICommonPopup::GetInst() ? UICommonPopup::GetInst()->gameObject() : nullptr, go})
             if (p) engine::Object::DestroyImmediate(p);
         ItemListDatabase::ResetInstanceForTests();
+        BlueMarbleDataBase::ResetInstanceForTests();
         LobbyTest::TearDown();
     }
     static SocketJSONObject::Ptr Shop(int32_t bought) {
@@ -61,6 +65,25 @@ TEST_F(BoardDiceTest, TheLastEntryOfTheSeasonDecidesBetweenTheSliderAndTheLimits
     EXPECT_FALSE(UISliderBuyPopup::GetActive());
     ASSERT_TRUE(UICommonPopup::GetActive());
     EXPECT_NE(UICommonPopup::GetInst()->popupDesc.find("Lab_Buy_Limit"), std::string::npos);
+}
+
+// Courses 5 and 10 are the big ones (colour 1), 2 and 4 the repeating ones (colour 2).
+TEST_F(BoardDiceTest, TheCourseListMarksTheNextBigCourseBestWhileItIsAheadElseTheLastRepeatingOne) {
+    BlueMarbleDataBase::ResetInstanceForTests();
+    BlueMarbleDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"blockGroup": [], "collectCost": [], "finishGroup": [
+        {"seasonId": 71, "count": 2, "rewardId": 1, "stageColor": 2}, {"seasonId": 71, "count": 4, "rewardId": 2, "stageColor": 2},
+        {"seasonId": 71, "count": 5, "rewardId": 3, "stageColor": 1}, {"seasonId": 71, "count": 10, "rewardId": 4, "stageColor": 1},
+        {"seasonId": 1, "count": 1, "rewardId": 9, "stageColor": 1}]})"));
+    panel->OnClick_Reward();
+    Frame();
+    UIEventRewardListPopup* p = UIEventRewardListPopup::GetInst();
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->rows.size(), 4u);
+    EXPECT_TRUE(p->rows[2]->gBest->activeSelf());   // colour 1 inside the list
+    EXPECT_FALSE(p->rows[0]->gBest->activeSelf());
+    ASSERT_TRUE(p->ut);
+    EXPECT_EQ(p->ut->uTitle->text(), "Txt_Popup_Complete_Course_Count");  // course 10: no courses done yet
+    EXPECT_TRUE(p->ut->gBest->activeSelf());
 }
 
 }  // namespace

@@ -460,6 +460,8 @@ public:
     // purchase slider for what the limit leaves, or the limit's message.
     void OnClick_BuyTicket();
     void OnAfter_BuyTicket(const SocketJSONObject::Ptr& shopDatas);
+    // The course rewards in the reward list popup, the best row the next best course.
+    void OnClick_Reward();
     // The shop entry of this season (the last one when several), none without one.
     static SocketJSONObject::Ptr TicketEntry(const SocketJSONObject::Ptr& shopDatas, int32_t seasonId);
     // The blocks a walk passes, from the block after `from` to `to`, over the board's end.

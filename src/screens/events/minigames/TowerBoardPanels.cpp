@@ -6,6 +6,7 @@
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
 #include "core/CFunc_LinkFlags.h"
+#include "data/BoardEventTables.h"
 #include "data/ConfigDataBase.h"
 #include "data/ItemTables.h"
 #include "data/MiniGameTables.h"
@@ -21,6 +22,7 @@
 #include "net/SocketHooks.h"
 #include "net/SocketRequests.h"
 #include "screens/events/EventPanels.h"
+#include "screens/events/EventRewardPanels.h"
 #include "screens/events/EventPanelFrame.h"
 #include "screens/events/minigames/MiniGamePanels.h"
 #include "screens/lobby/LobbyUi.h"
@@ -524,6 +526,8 @@ void BuildBoardPanel(GameObject& root) {
                                    {250, -240, 0})
                              ->gameObject());
     Build::At(Build::Button(root, "btnBuyTicket", "+", p, &UIListItem_EventPackage_Type110::OnClick_BuyTicket, 44, 44, 3), {330, 150, 0});
+    Build::At(Build::Button(root, "btnReward", qoLocalization::Get("Txt_Reward"), p, &UIListItem_EventPackage_Type110::OnClick_Reward, 120, 44, 3),
+              {330, 110, 0});
 }
 
 }  // namespace
@@ -619,6 +623,31 @@ void UIListItem_EventPackage_Type110::OnClick_Roll() {
 }
 
 void UIListItem_EventPackage_Type110::OnClick_RollDis() {}
+
+void UIListItem_EventPackage_Type110::OnClick_Reward() {
+    if (!BlueMarbleDataBase::HasInstance()) return;
+    const auto rows = BlueMarbleDataBase::I().GetBlueMarbleFinishGroupData(seasonId);
+    std::vector<EventRewardList> entries;
+    size_t a = 0, b = 0;
+    int32_t bestCount = -1;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const auto& r = rows[i];
+        entries.push_back({qoLocalization::FormatOrText(qoLocalization::Get("Txt_Popup_Complete_Course_Count"), r.count), r.rewardId,
+                           r.stageColor});
+        if (r.stageColor == 1 && r.count > bestCount) {
+            bestCount = r.count;
+            a = i;
+        }
+        if (r.stageColor == 2) b = i;
+    }
+    UIEventRewardListPopup* p = UIEventRewardListPopup::Inst();
+    if (!p) return;
+    p->Initialize(entries, qoLocalization::Get("Txt_Popup_Complete_Course_Reward_List"));
+    if (entries.empty()) return;
+    // The next big course while it is ahead, else the last repeating one.
+    const size_t best = bestCount >= 0 && finish_ < rows[a].count ? a : b;
+    p->InitializeBest(entries[best].Title, entries[best].RewardId, entries[best].StageColor);
+}
 
 void UIListItem_EventPackage_Type110::OnClick_BuyTicket() {
     if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendEventCurrencyList(*m);
