@@ -1122,8 +1122,11 @@ void UIHud_Lobby::OnClick_Contract() {
             return;
         case EUtil::ProcessState::Stop:
         case EUtil::ProcessState::None:
-            if (t->userContractAttendanceInfos)
-                UIChattendanc1_Popup::InitUII({t->userContractAttendanceInfos->begin(), t->userContractAttendanceInfos->end()});
+            // An empty list opens the choice unfilled.
+            UIChattendanc1_Popup::InitUII(t->userContractAttendanceInfos
+                                              ? ContractAttendance::Entries(t->userContractAttendanceInfos->begin(),
+                                                                            t->userContractAttendanceInfos->end())
+                                              : ContractAttendance::Entries{});
             return;
         case EUtil::ProcessState::Complete:
             return;
