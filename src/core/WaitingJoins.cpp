@@ -31,8 +31,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"UIArena_Mayhem.SetTimeReward", "the arena and ranking screens: UIArena_Mayhem screen"},
     {"UICommonPopup.Close", "its receiver on the built UICommonPopup screen (to be registered)"},
     {"UICommonPopup.RECONNECT_PVP", "its receiver on the built UICommonPopup screen (to be registered)"},
-    {"UISelectTreasurePopup", "the treasure hunt panel: UISelectTreasurePopup screen"},
-    {"UISelectTreasurePopup.SelectBestItemAfter", "the treasure hunt panel: UISelectTreasurePopup screen"},
     {"UIGuildWarChatPopup", "the guild war chat screen"},
     {"UIGuildWarChatPopup.AddMessage", "the guild war chat screen"},
     {"UIGuildWarBuffActivePopup.Close", "the guild war buff shop"},
