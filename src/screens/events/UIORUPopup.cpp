@@ -88,7 +88,7 @@ bool OruDevelopmentServer() {
     return !NetUtil::IsProductionServerType(static_cast<int32_t>(type));
 }
 
-std::string Escaped(const std::string& text) {
+std::string OruEscaped(const std::string& text) {
     return engine::ui::UILabel::EscapeSymbols(text);
 }
 
@@ -254,15 +254,15 @@ void UIORUPopup::SetRightInfo(const Oru& user) {
     Show(obj_UnRegister.get(), false);
     if (!user) return SetSponsorCodeBtn(user);
     if (user->oru) {
-        SetText(label_InfluencerName.get(), Escaped(user->oru->channelName));
-        SetText(label_InfluencerDesc.get(), Escaped(user->oru->fanComment));
+        SetText(label_InfluencerName.get(), OruEscaped(user->oru->channelName));
+        SetText(label_InfluencerDesc.get(), OruEscaped(user->oru->fanComment));
     }
     if (user->user) {
         const qoDB::UserSimpleData& u = *user->user;
-        SetText(label_InfluencerGameNickName.get(), Escaped(u.name));
+        SetText(label_InfluencerGameNickName.get(), OruEscaped(u.name));
         const auto level = UserDataBase::GetInitUserLevelData(u.exp);
         SetText(label_InfluencerGameLevel.get(), std::to_string(level ? level->Level : 0));
-        SetText(label_InfluencerGuildName.get(), Escaped(u.guildName));
+        SetText(label_InfluencerGuildName.get(), OruEscaped(u.guildName));
         CFunc::SetGuildMark(u.guildId.value_or(0), tex_InfluencerGuildIcon.get(), u.guildmarkIcon, tex_InfluencerGuildBG.get(),
                             u.guildmarkBackground);
         UnitIconWidgets::SetPortraitIcon(tex_InfluencerCharIcon.get(), u.portrait, false);
@@ -412,8 +412,8 @@ void UIOruInputCodePopup::OnClick_Cancel() {
 void UIListItem_InfluencerComment::SetInfo(Oru user) {
     oruUser = std::move(user);
     if (!oruUser || !oruUser->oru) return;
-    SetText(label_InfluencerName.get(), Escaped(oruUser->oru->channelName));
-    SetText(label_Comment.get(), Escaped(oruUser->oru->fanComment));
+    SetText(label_InfluencerName.get(), OruEscaped(oruUser->oru->channelName));
+    SetText(label_Comment.get(), OruEscaped(oruUser->oru->fanComment));
     if (tex_InfluencerIcon) {
         auto empty = std::make_shared<engine::Texture>();
         empty->name = "Icon_Empty";

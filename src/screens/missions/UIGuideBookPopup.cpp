@@ -81,7 +81,7 @@ EUtil::Rarity SpellRarity(const SkillData& s) {
     return s.Rarity;
 }
 
-std::string RarityName(EUtil::Rarity r) {
+std::string BookRarityName(EUtil::Rarity r) {
     return base::EnumToString(r);
 }
 
@@ -128,7 +128,7 @@ void BuildGuideBook(GameObject& root) {
     bar->SetActive(false);
     UITotalToggle::TotalToggle rarity{BookKey::Rarity, {BookToggle(bar, "Rarity_0", qoLocalization::Get("Txt_All"), 0, true, 0, 0)}};
     for (int32_t i = 1; i <= 4; ++i)
-        rarity.value.push_back(BookToggle(bar, "Rarity_" + std::to_string(i), RarityName(static_cast<EUtil::Rarity>(i)), 0, false,
+        rarity.value.push_back(BookToggle(bar, "Rarity_" + std::to_string(i), BookRarityName(static_cast<EUtil::Rarity>(i)), 0, false,
                                           95.0f * static_cast<float>(i), 0));
     UITotalToggle::SubToggle have{BookSub::Have, {}};
     const char* haveTexts[3] = {"Txt_All", "Txt_Have", "Txt_NotHave"};
@@ -436,7 +436,7 @@ void UIListItem_GuideBookList::Initialize(EUtil::SkillDeckType symbol) {
 namespace {
 
 void BookCellLook(UIListItem_Item_GuideBook& c, EUtil::Rarity rarity, const std::string& icon, const std::string& nameId) {
-    if (c.spr_Frame) c.spr_Frame->set_spriteName("Grade_Frame_" + RarityName(rarity));
+    if (c.spr_Frame) c.spr_Frame->set_spriteName("Grade_Frame_" + BookRarityName(rarity));
     if (c.tex_Item) c.tex_Item->set_spriteName(icon);
     SetText(c.label_Name.get(), qoLocalization::Get(nameId));
 }

@@ -49,7 +49,7 @@ std::shared_ptr<qoDB::UserLevelPassRewardData> LevelPassRecord(const qoDB::Level
     return nullptr;
 }
 
-int32_t AccountLevel() {
+int32_t LevelPassAccountLevel() {
     const qoTables* t = RPro::LT();
     if (!t || !t->Userinfo) return 0;
     const auto row = UserDataBase::GetInitUserLevelData(t->Userinfo->Exp());
@@ -207,7 +207,7 @@ void UILevelPassPopup::OnDestroyAfter() {
 }
 
 void UILevelPassPopup::TapOpen() {
-    CurrentLevel = AccountLevel();
+    CurrentLevel = LevelPassAccountLevel();
     const SeasonPassDataBase* db = LevelPassTable();
     for (int32_t i = 0; i < 2; ++i) {
         const auto data = db ? db->GetAccountPassData(i) : std::nullopt;
