@@ -18,6 +18,7 @@
 #include "state/ContentTables.h"
 #include "state/ItemInfo.h"
 #include "state/PassAttendanceRecords.h"
+#include "state/LobbyEvents.h"
 #include "state/RPro.h"
 #include "state/RecordFields.h"
 #include "state/StateLinks.h"
@@ -385,8 +386,10 @@ void NotifyGuideMissionUpdate(SocketManager& m, const SocketIOEvent& e) {
     });
 }
 
+// The result popup ends the final-reward step when it closes, which lights the guide popup's new
+// final pieces.
 void GuideRewardTail(const Items& items) {
-    if (const auto& open = SocketRequestHooks::Get().openStoreResultItems) open(items, nullptr);
+    if (const auto& open = SocketRequestHooks::Get().openStoreResultItems) open(items, std::make_shared<UI7DayFinalEvent>());
     if (BattleContentHooks::IsOpen("UI7Days_RewardPopup")) BattleContentHooks::Screen("UI7Days_RewardPopup.ReInitialize");
     HudCurrency();
     GuideBanner();

@@ -58,6 +58,16 @@ public:
     void Show() override;
 };
 
+// The step a guide reward's result popup ends when it closes (type None): it lights the final
+// reward's new pieces, with their effects, in the open guide popup. It is never queued, so its
+// end advances the lobby queue only when the queue is playing it: a guide popup opened by its
+// own step keeps the next step waiting behind it.
+class UI7DayFinalEvent : public CustomEvent {
+public:
+    UI7DayFinalEvent() { Type = CustomEventType::None; }
+    void End() override;
+};
+
 // Building one writes today's date under "FirstPayment": at most one first-payment popup a day.
 class FirstPaymentEvent : public LobbyPopupEvent {
 public:

@@ -85,7 +85,8 @@ TEST_F(EventGameTablesTest, CollectExchangeLookups) {
     EXPECT_EQ(currencies[1].seq, 3);
     EXPECT_EQ(db.GetEventCurrency(1, 6), 2);
     EXPECT_EQ(db.GetEventCurrency(1, 8), -1);
-    EXPECT_EQ(db.ExchangeDatabase()->size(), 3u);  // season 1's two and the coin shop's one of season 5
+    // Season 1's two, the coin shop's one of season 5 and the word exchange's two of season 61.
+    EXPECT_EQ(db.ExchangeDatabase()->size(), 5u);
 
     db.InitDataTable(WithoutSheet(ReadTableFixture("collectExchange"), "exchangeList"));
     EXPECT_FALSE(db.GetExchangeData(1, 1));

@@ -27,7 +27,8 @@ protected:
 
 TEST_F(MissionTableTest, MissionLookups) {
     db.InitDataTable(ReadTableFixture("mission"));
-    ASSERT_EQ(db.MissionDatabase()->size(), 10u);  // the fixture holds a monthly gem mission too
+    // The fixture holds a monthly gem mission and a guide day's completion too.
+    ASSERT_EQ(db.MissionDatabase()->size(), 11u);
     auto daily = db.GetMissionData(MissionType::Daily, 0);
     ASSERT_TRUE(daily);
     EXPECT_EQ(daily->missionGroupid, 100);
@@ -106,7 +107,7 @@ TEST_F(MissionTableTest, BadCellsFailTheLoadAndAbsentSheetsAnswerEmpty) {
         db.InitDataTable(good);
         EXPECT_THROW(db.InitDataTable(WithCell(good, c.sheet, 0, c.column, c.value)), TableLoadError)
             << c.sheet << "." << c.column;
-        EXPECT_EQ(db.MissionDatabase()->size(), 10u);
+        EXPECT_EQ(db.MissionDatabase()->size(), 11u);
     }
     db.InitDataTable(SocketJSONObject::Create("{}"));
     EXPECT_TRUE(db.MissionDatabase()->empty());

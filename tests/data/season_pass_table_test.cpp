@@ -29,7 +29,8 @@ TEST_F(SeasonPassTableTest, SeasonsTracksAndLevelPassSteps) {
     EXPECT_EQ(db.GetSeasonPassData(2)->startDtm, base::DateTime());               // no start: zero dates
     EXPECT_EQ(db.GetSeasonLevelData(1, 1).size(), 4u);
     EXPECT_EQ(db.GetLevelPass(0)->passLevelGroup, 10);
-    EXPECT_FALSE(db.GetAccountPassData(2));
+    EXPECT_EQ(db.GetAccountPassData(2)->passLevelGroup, 12);
+    EXPECT_FALSE(db.GetAccountPassData(3));
     // Steps opening at 10, 20, 30, ...: level 25 stands in the step of 20, 20 too, 5 in the first.
     EXPECT_EQ(db.GetLevelPassCurrentData(10, 25)->displayLevel, 20);
     EXPECT_EQ(db.GetLevelPassCurrentData(10, 20)->displayLevel, 20);

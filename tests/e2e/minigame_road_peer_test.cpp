@@ -29,6 +29,7 @@ TEST(MiniGameRoadTest, EveryCoinEventPlaysOneRoundAndAClosedScreenLosesNoSpin) {
     for (const char* step : {
              "collect step 1 received, the group shows step 2 (coins 510)",
              "exchanged 1, balloon \"Txt_ExchangeBubble_Exchange\", pose Pose_exchangeEnd",
+             "the word is exchanged; 3 rows with the leftover letters",
              "the wheel turns, back key locked yes",
              "the wheel stopped on its slot, coins 500 -> 490, back key locked no",
              "treasure slot 1 opened, its reward 1001",
@@ -37,17 +38,19 @@ TEST(MiniGameRoadTest, EveryCoinEventPlaysOneRoundAndAClosedScreenLosesNoSpin) {
              "slime tower hits 5, misses 0",
              "slime tower best 25, total 25",
              "the board walk ended on block 2",
-             "road map stage 2 opened (coins 460)",
+             "dice bought, coins 480 -> 490",
+             "road map stage 2 opened (coins 470)",
              "leaving the events screen, back key free",
              // The second spin's reply came with the screen closed: its coins and gold still landed.
-             "the spin answered with the screen closed, coins 460 -> 450, gold 125167 -> 125187",
+             "the spin answered with the screen closed, coins 470 -> 460, gold 125172 -> 125192",
              "script minigame-road: back in the lobby after the coin events and mini-games",
          })
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
     EXPECT_TRUE(run.Has(" 0 errors")) << run.ErrorLines();
     EXPECT_EQ(Reported(run, "refused", "name"), std::vector<std::string>{});
     EXPECT_EQ(Reported(run, "exchange", "what"),
-              (std::vector<std::string>{"collect", "buy", "spin", "openSlot", "bingoDraw", "slimeEnd", "boardMove", "roadMapOpen", "spin"}));
+              (std::vector<std::string>{"collect", "buy", "word", "spin", "openSlot", "bingoDraw", "slimeEnd", "boardMove",
+                                        "currencyBuy", "roadMapOpen", "spin"}));
     // The server took the end report (its gains add up to its score) and kept the score.
     int32_t score = -1;
     for (const auto& e : run.servers->Events())

@@ -1,8 +1,10 @@
 // The mission, mail, season pass and collection road end to end: the client executable,
 // headless, against the local servers: one daily mission, the rest at once and the point box, the
-// mail box's advertisement mail, one mail and the rest, one season pass level and one collection
-// entry, and back in the lobby. A refused collection claim shows its message and the same screen
-// claims again.
+// mail box's advertisement mail, one mail and the rest, one season pass level, one collection
+// entry, a guide mission and its day's reward, the guide book's tabs, a contract started and
+// cancelled, a level pass step, a sponsor code registered and cancelled, and back in the lobby.
+// A refused collection claim or contract start shows its message and the same screen tries
+// again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,6 +22,8 @@ std::vector<std::string> Requests(RoadRun& run, int* refused) {
         if (e.ev == "missionReward" || e.ev == "passReward") out.push_back(e.Text("name"));
         if (e.ev == "mail") out.push_back("mail:" + e.Text("what"));
         if (e.ev == "collectionReward") out.push_back("collection:reward");
+        if (e.ev == "album") out.push_back("lobby:albuminfo");
+        if (e.ev == "contract" || e.ev == "oru") out.push_back(e.Text("name"));
         if (e.ev == "refused") ++*refused;
     }
     return out;
@@ -27,7 +31,11 @@ std::vector<std::string> Requests(RoadRun& run, int* refused) {
 
 const std::vector<std::string> kRoad = {"dailyMission:reward",  "dailyMission:rewardAll",   "dailyMission:pointReward",
                                         "mail:getAd",           "mail:get",                 "mail:gets",
-                                        "seasonPass:battleReward", "collection:reward"};
+                                        "seasonPass:battleReward", "collection:reward", "guideMission:reward",
+                                        "guideMission:reward",  "lobby:albuminfo",          "contractAttendance:start",
+                                        "contractAttendance:cancel", "levelPass:reward",
+                                        "oru:info",             "oru:ranking",              "oru:create",
+                                        "oru:cancel"};
 
 TEST(MissionMailRoadTest, MissionsMailSeasonPassAndCollectionsAreClaimedAndTheRoadEndsInTheLobby) {
     RoadRun run("mission-mail-road", 240);
@@ -36,12 +44,16 @@ TEST(MissionMailRoadTest, MissionsMailSeasonPassAndCollectionsAreClaimedAndTheRo
     auto has = [&](const std::string& text) { return out.find(text) != std::string::npos; };
     ASSERT_EQ(run.exitCode, 0) << out;
     for (const char* step : {"missions: receive all", "missions: a point box", "mail box: watch the video", "mail box: receive all",
-                             "season pass: collect a level", "collections: claim an entry",
-                             "back in the lobby after the missions, the mail box, the season pass and the collections"})
+                             "season pass: collect a level", "collections: claim an entry", "guide quest: collect a mission",
+                             "guide quest: close", "guide book: the spells", "contract: cancel", "level pass: collect a step",
+                             "sponsor codes: type the code", "sponsor codes: cancel",
+                             "back in the lobby after the missions, the mail box, the season pass, the collections, the guide quest, "
+                             "the guide book, the contract, the level pass and the sponsor codes"})
         EXPECT_TRUE(has(std::string("script mission-mail-road: ") + step)) << step << "\n" << out;
-    // Gems: 10 a mission (two) and the box, 20 from the ad, 50 from mail 502; gold: 1000 from
-    // mail 501, 50 from the level and 50 from the story entry.
-    EXPECT_TRUE(has("gems 450 (was 350); gold 126100 (was 125000)")) << out;
+    // Gems: 10 a mission (two) and the box, 20 from the ad, 50 from mail 502, 10 a guide reward
+    // (two); gold: 1000 from mail 501, 50 from the level, 50 from the story entry and 50 from the
+    // level pass step.
+    EXPECT_TRUE(has("gems 470 (was 350); gold 126150 (was 125000)")) << out;
     EXPECT_TRUE(has(" 0 errors")) << out;
     int refused = 0;
     EXPECT_EQ(Requests(run, &refused), kRoad);
@@ -55,6 +67,18 @@ TEST(MissionMailRoadTest, ARefusedCollectionClaimShowsItsMessageAndTheScreenClai
     ASSERT_EQ(run.exitCode, 0) << out;
     EXPECT_NE(out.find("mission-mail-road: the claim was refused: "), std::string::npos) << out;
     EXPECT_NE(out.find("a refused claim was made again"), std::string::npos) << out;
+    int refused = 0;
+    EXPECT_EQ(Requests(run, &refused), kRoad);
+    EXPECT_EQ(refused, 1);
+}
+
+TEST(MissionMailRoadTest, ARefusedContractShowsItsMessageAndThePopupContractsAgain) {
+    RoadRun run("mission-mail-road", 240, {}, RoadServers::Env("TOV_CONTRACT_REFUSE_ONCE", "1"));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    const std::string& out = run.out;
+    ASSERT_EQ(run.exitCode, 0) << out;
+    EXPECT_NE(out.find("mission-mail-road: the contract was refused: "), std::string::npos) << out;
+    EXPECT_NE(out.find("a refused contract was made again"), std::string::npos) << out;
     int refused = 0;
     EXPECT_EQ(Requests(run, &refused), kRoad);
     EXPECT_EQ(refused, 1);

@@ -10,6 +10,8 @@
 #include "engine/ui/UILabel.h"
 #include "screens/events/UIEvent.h"
 #include "screens/events/minigames/MiniGamePanels.h"
+#include "screens/events/minigames/WordPanels.h"
+#include "screens/shop/UISliderBuyPopup.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "state/EventRecords.h"
@@ -25,12 +27,14 @@ enum Station : int32_t {
     kCollect,
     kExchange,
     kExchangeCount,
+    kWord,
     kRoulette,
     kTreasure,
     kBingo,
     kSlime,
     kSlimePlay,
     kBoard,
+    kBoardDice,
     kRoadMap,
     kLeave,
     kAgain,
@@ -172,6 +176,26 @@ HeadlessScript::Script MiniGameRoad() {
         Next();
     }));
 
+    // The word exchange: the first word, whose letters are all held.
+    rules.push_back(select("events: the word exchange", kWord, 919));
+    rules.push_back(touch("word: exchange", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type102>();
+        const bool ready = Road().station == kWord && Road().waiting && p && Quiet() && !p->Rows().empty() &&
+                           p->Rows()[0]->btn_Change && p->Rows()[0]->btn_Change->activeSelf();
+        return ready ? PanelPath("102", "uGrid/ListItem_CollectionEvent_03_0/btn_Change") : std::string("-");
+    }));
+    rules.push_back(rule("word: done", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type102>();
+        if (Road().station != kWord || !p || !Quiet()) return false;
+        for (const auto& e : p->Shown())
+            if (e && e->shopId == 1 && e->buyCount == 1) return true;
+        return false;
+    }, [] {
+        auto* p = Panel<UIListItem_EventPackage_Type102>();
+        Say("minigame-road: the word is exchanged; " + std::to_string(p->Shown().size()) + " rows with the leftover letters");
+        Next();
+    }));
+
     // The roulette: one spin to its end.
     rules.push_back(select("events: the roulette", kRoulette, 913));
     rules.push_back(touch("roulette: play", [] {
@@ -298,6 +322,25 @@ HeadlessScript::Script MiniGameRoad() {
         return Road().station == kBoard && p && p->Moves() == 1 && !p->Walking() && Quiet();
     }, [] {
         Say("minigame-road: the board walk ended on block " + std::to_string(Panel<UIListItem_EventPackage_Type110>()->Block()));
+        Next();
+        Road().coinsBefore = RouletteCoins();
+    }));
+    // The board game's dice: one bought through the purchase slider; the board is read again.
+    rules.push_back(touch("board: buy dice", [] {
+        const bool ready = Road().station == kBoardDice && !Road().waiting && Panel<UIListItem_EventPackage_Type110>() && Quiet() &&
+                           !UISliderBuyPopup::GetActive();
+        return ready ? PanelPath("110", "btnBuyTicket") : std::string("-");
+    }));
+    rules.push_back(touch("board: one die", [] {
+        const bool ready = Road().station == kBoardDice && UISliderBuyPopup::GetActive() && !MessageOpen();
+        if (ready) Road().waiting = true;
+        return ready ? std::string("UISliderBuyPopup/btn_Confirm") : std::string("-");
+    }));
+    rules.push_back(rule("board: dice bought", [] {
+        return Road().station == kBoardDice && Road().waiting && !UISliderBuyPopup::GetActive() && Quiet() &&
+               RouletteCoins() > Road().coinsBefore;
+    }, [] {
+        Say("minigame-road: dice bought, coins " + std::to_string(Road().coinsBefore) + " -> " + std::to_string(RouletteCoins()));
         Next();
     }));
 

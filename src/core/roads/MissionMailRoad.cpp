@@ -7,12 +7,18 @@
 #include "core/enums/ItemEnums.h"
 #include "core/roads/RoadKit.h"
 #include "screens/collection/UICollectionPopup.h"
+#include "screens/events/UIORUPopup.h"
 #include "engine/ui/UIDriver.h"
 #include "platform/SDKManager.h"
+#include "data/MissionDataBase.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/missions/UI7Days_RewardPopup.h"
 #include "screens/missions/UIAllmissionPopup.h"
+#include "screens/missions/UIContractAttendance.h"
+#include "screens/missions/UIGuideBookPopup.h"
 #include "screens/missions/UIMailBox_Popup.h"
+#include "screens/pass/UILevelPassPopup.h"
 #include "screens/pass/UISeasonPassPopup.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "state/MailNoticeRecords.h"
@@ -22,12 +28,16 @@ namespace RoadKit {
 namespace {
 
 struct MissionMailRoadState {
-    int32_t step = 0;  // 0 lobby, 1 missions, 5 mail box, 2 season pass, 3 collections, 4 done
+    int32_t step = 0;  // 0 lobby, 1 missions, 5 mail box, 2 season pass, 3 collections, 6 guide quest, 7 guide book, 8 contract, 9 level pass, 10 sponsor codes, 4 done
     int32_t missionPhase = 0;  // 0 one mission, 1 receive all, 2 a point box, 3 close
     bool missionClaimed = false, passClaimed = false, collectionClaimed = false;
     bool mailChosen = false, mailClosed = false;
     bool collectionRefused = false;
     int32_t buildsAtClaim = 0;
+    int32_t guideClaims = 0;
+    bool contractStarted = false, contractCancelled = false, contractRefused = false;
+    bool levelClaimed = false;
+    bool oruSelected = false, oruCancelled = false;
     int64_t gemsBefore = -1, goldBefore = -1;
 };
 MissionMailRoadState& MissionMailRun() {
@@ -46,6 +56,12 @@ UICollectionPopup* MmCollections() {
 }
 bool MmResultUp() {
     return UIStoreResultPopup::GetActive();
+}
+UI7Days_RewardPopup* MmGuide() {
+    return UI7Days_RewardPopup::GetActive() ? UI7Days_RewardPopup::GetInst() : nullptr;
+}
+UIGuideBookPopup* MmBook() {
+    return UIGuideBookPopup::GetActive() ? UIGuideBookPopup::GetInst() : nullptr;
 }
 UIMailBox_Popup* MmMailBox() {
     return UIMailBox_Popup::GetActive() ? UIMailBox_Popup::GetInst() : nullptr;
@@ -70,7 +86,9 @@ std::string MmMailPath(Pred pred) {
 
 // Lobby → missions (one daily mission, the rest at once, a point box) → mail box (an
 // advertisement mail, one mail, the rest at once) → season pass (one level's free reward) → collections
-// (one entry claimed) → lobby.
+// (one entry claimed) → guide quest (a mission and its day's reward) → guide book (units, spells)
+// → contract (a unit contracted, then cancelled) → level pass (one step) → sponsor codes (a code
+// registered, then cancelled) → lobby.
 HeadlessScript::Script MissionMailRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "mission-mail-road";
@@ -234,7 +252,174 @@ HeadlessScript::Script MissionMailRoad() {
         const bool redrawn = p && r.collectionClaimed && p->Builds() > r.buildsAtClaim && !MessageOpen() && !MmResultUp();
         return redrawn ? std::string("UICollectionPopup/btn_Exit") : std::string("-");
     };
+    // The guide quest: the day's guide mission, then the day-complete reward it readies; each
+    // result's close lights the final reward's pieces.
+    HeadlessScript::Rule openGuide{"lobby: guide quest", {}, 1};
+    openGuide.when = [&r] { return r.step == 6 && !MmGuide() && InLobby(); };
+    openGuide.act = [] {
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_GuideQuest();
+    };
+    HeadlessScript::Rule claimGuide{"guide quest: collect a mission", {}, 2};
+    claimGuide.target = [&r] {
+        UI7Days_RewardPopup* p = MmGuide();
+        if (r.step != 6 || !p || MessageOpen() || MmResultUp() || r.guideClaims >= 2) return std::string("-");
+        const auto& rows = p->Rows();
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i] && std::string(rows[i]->ShownState()) == "receive") {
+                const bool day = rows[i]->data && rows[i]->data->type == EUtil::MissionType::GuideQuestDayComplete;
+                return "UI7Days_RewardPopup/sv_Missions/grid_Mission/List_GuideMission_" + std::to_string(i) +
+                       (day ? "/obj_Daily/btn_Receive_Day" : "/obj_Normal/btn_Receive");
+            }
+        return std::string("-");
+    };
+    HeadlessScript::Rule closeGuide{"guide quest: close", {}, 1};
+    closeGuide.target = [&r] {
+        UI7Days_RewardPopup* p = MmGuide();
+        const bool lit = p && p->FinalRewards[0].obj_FinalReward && p->FinalRewards[0].obj_FinalReward->activeSelf();
+        return r.step == 6 && r.guideClaims >= 2 && lit && !MessageOpen() && !MmResultUp() ? std::string("UI7Days_RewardPopup/btn_Exit")
+                                                                                           : std::string("-");
+    };
+    // The guide book through the album reply: the unit tab, then the spell tab.
+    HeadlessScript::Rule openBook{"lobby: guide book", {}, 1};
+    openBook.when = [&r] { return r.step == 7 && !MmBook() && !UIChattendanc1_Popup::GetActive() && !UILevelPassPopup::GetActive() &&
+                            !UIORUPopup::GetActive() && InLobby(); };
+    openBook.act = [] {
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Album();
+    };
+    HeadlessScript::Rule bookSpells{"guide book: the spells", {}, 1};
+    bookSpells.target = [&r] {
+        UIGuideBookPopup* p = MmBook();
+        return r.step == 7 && p && !MessageOpen() && p->_currentTab == UIGuideBookPopup::GuideTabType::Unit && !p->Cells().empty()
+                   ? std::string("UIGuideBookPopup/uToggleSpell")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule closeBook{"guide book: close", {}, 1};
+    closeBook.target = [&r] {
+        UIGuideBookPopup* p = MmBook();
+        return r.step == 7 && p && !MessageOpen() && p->_currentTab == UIGuideBookPopup::GuideTabType::Spell
+                   ? std::string("UIGuideBookPopup/btn_Exit")
+                   : std::string("-");
+    };
+    // Contract attendance: a unit contracted, the progress shown, the contract cancelled, back to
+    // the choice.
+    HeadlessScript::Rule openContract{"lobby: contract", {}, 1};
+    openContract.when = [&r] { return r.step == 8 && !UIChattendanc1_Popup::GetActive() && !UIChattendanc3_Popup::GetActive() && InLobby(); };
+    openContract.act = [] {
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Contract();
+    };
+    // A refused start: its message is answered by the login road's notice rule, and the unit is
+    // contracted again on the same popup.
+    HeadlessScript::Rule contractStart{"contract: contract a unit", {}, 2};
+    contractStart.target = [&r] {
+        return r.step == 8 && !r.contractStarted && UIChattendanc1_Popup::GetActive() && !MessageOpen()
+                   ? std::string("UIChattendanc1_Popup/obj_ContractBtn")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule contractYes{"contract: yes", {}, 2};
+    contractYes.target = [&r] { return r.step == 8 && MessageOpen() ? std::string("UICommonPopup/twoConfirm/btn_Ok") : std::string("-"); };
+    HeadlessScript::Rule contractCancel{"contract: cancel", {}, 1};
+    contractCancel.target = [&r] {
+        UIChattendanc3_Popup* p = UIChattendanc3_Popup::GetActive() ? UIChattendanc3_Popup::GetInst() : nullptr;
+        return r.step == 8 && r.contractStarted && !r.contractCancelled && p && p->obj_Cancel && p->obj_Cancel->activeSelf() && !MessageOpen()
+                   ? std::string("UIChattendanc3_Popup/obj_Cancel")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule contractClose{"contract: close", {}, 1};
+    contractClose.target = [&r] {
+        return r.step == 8 && r.contractCancelled && UIChattendanc1_Popup::GetActive() && !UIChattendanc3_Popup::GetActive() && !MessageOpen()
+                   ? std::string("UIChattendanc1_Popup/btn_Exit")
+                   : std::string("-");
+    };
+    // The level pass: the third pass's tab, one reached step's free reward.
+    auto levelPass = [] { return UILevelPassPopup::GetActive() ? UILevelPassPopup::GetInst() : nullptr; };
+    HeadlessScript::Rule openLevelPass{"lobby: level pass", {}, 1};
+    openLevelPass.when = [&r, levelPass] { return r.step == 9 && !levelPass() && InLobby(); };
+    openLevelPass.act = [] {
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_LevelPass(0);
+    };
+    HeadlessScript::Rule levelTab{"level pass: the third pass", {}, 1};
+    levelTab.target = [&r, levelPass] {
+        UILevelPassPopup* p = levelPass();
+        return r.step == 9 && p && p->bType != 2 && !MessageOpen() ? std::string("UILevelPassPopup/gToggles/Tab_2") : std::string("-");
+    };
+    HeadlessScript::Rule levelClaim{"level pass: collect a step", {}, 1};
+    levelClaim.target = [&r, levelPass] {
+        UILevelPassPopup* p = levelPass();
+        if (r.step != 9 || !p || p->bType != 2 || r.levelClaimed || MessageOpen()) return std::string("-");
+        const auto& rows = p->Rows();
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i] && rows[i]->topState == PassRewardState::Enable)
+                return "UILevelPassPopup/sv_Rewards/sg_grid/ListItem_LevelPassItem_" + std::to_string(i) + "/topItem";
+        return std::string("-");
+    };
+    HeadlessScript::Rule levelClose{"level pass: close", {}, 1};
+    levelClose.target = [&r, levelPass] {
+        UILevelPassPopup* p = levelPass();
+        bool collected = false;
+        if (p && p->selectItem) collected = p->selectItem->topState == PassRewardState::AlreadyReward;
+        return r.step == 9 && r.levelClaimed && collected && !MessageOpen() && !MmResultUp() ? std::string("UILevelPassPopup/btn_Exit")
+                                                                                          : std::string("-");
+    };
+    // Sponsor codes: an influencer chosen, its code registered, then cancelled.
+    auto oru = [] { return UIORUPopup::GetActive() ? UIORUPopup::GetInst() : nullptr; };
+    HeadlessScript::Rule openOru{"lobby: sponsor codes", {}, 1};
+    openOru.when = [&r, oru] { return r.step == 10 && !oru() && InLobby(); };
+    openOru.act = [] {
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_WithOru();
+    };
+    HeadlessScript::Rule oruSelect{"sponsor codes: an influencer", {}, 1};
+    oruSelect.target = [&r, oru] {
+        UIORUPopup* p = oru();
+        return r.step == 10 && p && !r.oruSelected && !p->Rows().empty() && !MessageOpen()
+                   ? std::string("UIORUPopup/svView_InfluencerList/grid_List/ListItem_InfluencerComment_0/btn_Select")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule oruRegister{"sponsor codes: register", {}, 1};
+    oruRegister.target = [&r, oru] {
+        UIORUPopup* p = oru();
+        return r.step == 10 && p && r.oruSelected && !p->myOru && !r.oruCancelled && !UIOruInputCodePopup::GetActive() &&
+                       p->btn_SponsorCodeRegister->activeSelf() && !MessageOpen()
+                   ? std::string("UIORUPopup/btn_SponsorCodeRegister")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule oruCode{"sponsor codes: type the code", {}, 1};
+    oruCode.when = [&r] { return r.step == 10 && UIOruInputCodePopup::GetActive(); };
+    oruCode.act = [] {
+        UIOruInputCodePopup* input = UIOruInputCodePopup::GetInst();
+        if (!input) return;
+        input->input_Code->set_value("ONE100");
+        input->OnClick_Confirm();
+    };
+    HeadlessScript::Rule oruCancel{"sponsor codes: cancel", {}, 1};
+    oruCancel.target = [&r, oru] {
+        UIORUPopup* p = oru();
+        return r.step == 10 && p && p->myOru && p->btn_SponsorCodeRegisterCancel->activeSelf() && !MessageOpen()
+                   ? std::string("UIORUPopup/btn_SponsorCodeRegisterCancel")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule oruClose{"sponsor codes: close", {}, 1};
+    oruClose.target = [&r, oru] {
+        UIORUPopup* p = oru();
+        return r.step == 10 && p && r.oruCancelled && !p->myOru && !MessageOpen() ? std::string("UIORUPopup/btn_Exit") : std::string("-");
+    };
     s.beforeClick = [&r](const std::string& rule) {
+        if (rule == "sponsor codes: an influencer") r.oruSelected = true;
+        if (rule == "sponsor codes: cancel") r.oruCancelled = true;
+        if (rule == "sponsor codes: close") r.step = 4;
+        if (rule == "level pass: collect a step") r.levelClaimed = true;
+        if (rule == "level pass: close") r.step = 10;
+        if (rule == "contract: contract a unit") r.contractStarted = true;
+        if (rule == "notice: ok" && r.step == 8 && r.contractStarted && !r.contractCancelled && UIChattendanc1_Popup::GetActive() &&
+            !UIChattendanc3_Popup::GetActive()) {
+            Say("mission-mail-road: the contract was refused: " + ScreenTexts("UICommonPopup"));
+            r.contractRefused = true;
+            r.contractStarted = false;
+        }
+        if (rule == "contract: cancel") r.contractCancelled = true;
+        if (rule == "contract: close") r.step = 9;
+        if (rule == "guide book: close") r.step = 8;
+        if (rule == "guide quest: collect a mission") ++r.guideClaims;
+        if (rule == "guide quest: close") r.step = 7;
         if (rule == "missions: collect a daily mission" && MmMissions()) {
             r.missionClaimed = true;
             r.missionPhase = 1;
@@ -260,17 +445,21 @@ HeadlessScript::Script MissionMailRoad() {
             r.collectionRefused = true;
             r.collectionClaimed = false;
         }
-        if (rule == "collections: close") r.step = 4;
+        if (rule == "collections: close") r.step = 6;
     };
     s.rules.insert(s.rules.end(), {openMissions, claimMission, allMissions, pointBox, closeMissions, openMail, adRow, watch,
                                    mailRow, receiveMail, allMail, closeMail, openPass, claimPass, closePass, openCollections,
-                                   chooseCollection, claimCollection, result, closeCollections});
-    s.goal = [&r] { return r.step == 4 && !MmCollections() && InLobby(); };
-    s.goalText = "back in the lobby after the missions, the mail box, the season pass and the collections";
+                                   chooseCollection, claimCollection, result, closeCollections, openGuide, claimGuide, closeGuide, openBook, bookSpells, closeBook, openContract, contractStart,
+                                   contractYes, contractCancel, contractClose, openLevelPass, levelTab, levelClaim,
+                                   levelClose, openOru, oruSelect, oruRegister, oruCode, oruCancel, oruClose});
+    s.goal = [&r] { return r.step == 4 && !MmCollections() && !MmGuide() && !MmBook() && !UIChattendanc1_Popup::GetActive() && !UILevelPassPopup::GetActive() &&
+                            !UIORUPopup::GetActive() && InLobby(); };
+    s.goalText = "back in the lobby after the missions, the mail box, the season pass, the collections, the guide quest, the guide book, the contract, the level pass and the sponsor codes";
     s.goalReport = [&r] {
         return LobbyReport() + "; gems " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gem)) + " (was " +
                std::to_string(r.gemsBefore) + "); gold " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)) + " (was " +
-               std::to_string(r.goldBefore) + ")" + (r.collectionRefused ? "; a refused claim was made again" : "");
+               std::to_string(r.goldBefore) + ")" + (r.collectionRefused ? "; a refused claim was made again" : "") + "; guide rewards " + std::to_string(r.guideClaims) +
+               (r.contractRefused ? "; a refused contract was made again" : "");
     };
     return s;
 }

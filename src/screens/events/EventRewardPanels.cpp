@@ -28,6 +28,7 @@
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
+#include "ui/framework/SceneUI.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UILayout.h"
 #include "ui/widgets/UICommon.h"
@@ -378,4 +379,96 @@ void UIEvent::RepeatMissionRefresh() {
             ShowAndNoticeCheck(*row->Data());
             row->SetNotice(row->Data()->isNotice);
         }
+}
+
+// ---- the reward list popup ---------------------------------------------------------------------
+
+namespace {
+
+constexpr int32_t kRewardListRowHeight = 90;
+
+// A reward group's items as one line (the item icons are a line of text here).
+std::string RewardListText(int32_t rewardId) {
+    if (!ItemDataBase::HasInstance()) return {};
+    std::string text;
+    for (const ItemData& r : ItemDataBase::I().GetItemData(rewardId))
+        text += (text.empty() ? "" : ", ") + qoLocalization::GetItemName(r.ItemType, r.ItemID) + " " + EventRewardCom::CountText(r.Amount);
+    return text;
+}
+
+void BuildRewardListRow(GameObject& root) {
+    auto* row = LobbyUi::RowRoot<UIListItem_EventRewardList>(root);
+    row->gNormal = Build::Sprite(root, "gNormal", "listitem_bg", 700, kRewardListRowHeight - 6, 1)->gameObject();
+    row->gBest = Hidden(Build::Sprite(root, "gBest", "listitem_best", 700, kRewardListRowHeight - 6, 1)->gameObject());
+    row->uTitle = UILayout::FitLabel(Build::At(Build::Label(root, "uTitle", "", 18), {-200, 0, 0}), 260, 24);
+    row->gGrid = UILayout::FitLabel(Build::At(Build::Label(root, "gGrid", "", 14), {150, 0, 0}), 380, 40);
+}
+
+void BuildRewardListPopup(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<UIEventRewardListPopup>(root, 760);
+    const UILayout::Frame frame = UILayout::PopupFrame(root, "BG", "popup_bg", 800, 600, 0);
+    p->uTitle = Build::Label(root, "uTitle", "", 26);
+    UILayout::Place(p->uTitle, frame.title);
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIEventRewardListPopup::OnClick_Exit, 50, 50, 3), {frame.title.x + 370, frame.title.y, 0});
+    GameObject* best = engine::Templates::Instantiate(UIListItem_EventRewardList::kTemplate, root.transform());
+    if (best) {
+        best->set_name("gBestStage");
+        best->transform()->set_localPosition({0, frame.bodyTop.y - 50, 0});
+        p->gBestStage = best;
+    }
+    p->uGrid = Build::At(Build::Child(root, "uGrid")->transform(), {0, frame.bodyTop.y - 150, 0})->gameObject();
+}
+
+}  // namespace
+
+TOV_UI_BUILTIN_TEMPLATE(ListItem_EventRewardList, UIListItem_EventRewardList::kTemplate, BuildRewardListRow);
+TOV_UI_POPUP_TEMPLATE(UIEventRewardListPopup, BuildRewardListPopup);
+
+void UIListItem_EventRewardList::Init(const std::string& title, int32_t rewardId, int32_t stageColor) {
+    SetText(uTitle.get(), title);
+    SetText(gGrid.get(), RewardListText(rewardId));
+    Show(gBest.get(), stageColor == 1);
+    Show(gNormal.get(), stageColor != 1);
+}
+
+void UIListItem_EventRewardList::BestInit(const std::string& title, int32_t rewardId, int32_t) {
+    SetText(uTitle.get(), title);
+    Show(gBest.get(), true);
+    Show(gNormal.get(), false);
+    SetText(gGrid.get(), RewardListText(rewardId));
+}
+
+void UIEventRewardListPopup::OnStartAfter() {
+    IsFullScreenPopup = true;
+    SceneUI::SetLobbyBattlePause(true);
+}
+
+void UIEventRewardListPopup::Initialize(std::vector<EventRewardList> entries, const std::string& title) {
+    eventRewardList = std::move(entries);
+    SetText(uTitle.get(), title);
+    for (const auto& row : rows)
+        if (row) {
+            row->gameObject()->SetActive(false);
+            engine::Object::Destroy(row->gameObject());
+        }
+    rows.clear();
+    for (size_t i = 0; i < eventRewardList.size(); ++i) {
+        GameObject* go = engine::Templates::Instantiate(UIListItem_EventRewardList::kTemplate, uGrid->transform());
+        if (!go) break;
+        go->set_name("ListItem_EventRewardList_" + std::to_string(i));
+        go->transform()->set_localPosition({0, -static_cast<float>(kRewardListRowHeight) * static_cast<float>(i), 0});
+        auto* row = go->GetComponent<UIListItem_EventRewardList>();
+        row->Init(eventRewardList[i].Title, eventRewardList[i].RewardId, eventRewardList[i].StageColor);
+        rows.emplace_back(row);
+    }
+}
+
+void UIEventRewardListPopup::InitializeBest(const std::string& title, int32_t rewardId, int32_t stageColor) {
+    if (!ut && gBestStage) ut = gBestStage->GetComponent<UIListItem_EventRewardList>();
+    if (ut) ut->BestInit(title, rewardId, stageColor);
+}
+
+void UIEventRewardListPopup::OnClick_Exit() {
+    SetActive(false);
+    engine::Object::Destroy(gameObject());
 }

@@ -107,3 +107,40 @@ public:
     static std::string BannerName(const std::string& info);
     static std::string BackgroundName(const std::string& info);
 };
+
+// ---- the reward list popup ---------------------------------------------------------------------
+
+// One titled reward group of the list.
+struct EventRewardList {
+    std::string Title;  // shown as it is
+    int32_t RewardId = 0;
+    int32_t StageColor = 0;  // 1: the best look
+};
+
+class UIListItem_EventRewardList : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kTemplate = "listitem/ListItem_EventRewardList";
+    engine::Ref<engine::ui::UILabel> uTitle, gGrid;
+    engine::Ref<engine::GameObject> gNormal, gBest;
+
+    void Init(const std::string& title, int32_t rewardId, int32_t stageColor);
+    void BestInit(const std::string& title, int32_t rewardId, int32_t stageColor);
+};
+
+// Reward groups under titles, with one fixed best row outside the list (the board game's courses).
+class UIEventRewardListPopup : public UIPopupBase<UIEventRewardListPopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIEventRewardListPopup"};
+    engine::Ref<engine::ui::UILabel> uTitle;
+    engine::Ref<engine::GameObject> uGrid, gBestStage;
+    engine::Ref<UIListItem_EventRewardList> ut;
+    std::vector<EventRewardList> eventRewardList;
+    std::vector<engine::Ref<UIListItem_EventRewardList>> rows;
+
+    void Initialize(std::vector<EventRewardList> entries, const std::string& title);
+    void InitializeBest(const std::string& title, int32_t rewardId, int32_t stageColor);
+    void OnClick_Exit();
+
+protected:
+    void OnStartAfter() override;
+};

@@ -1,5 +1,5 @@
-// What each lobby step kind plays. A kind whose screen is not built yet says so in the log and
-// ends at once, so the lobby queue never stalls behind it; one with nothing to open ends at once.
+// What each lobby step kind plays. A kind with nothing to open ends at once, so the lobby queue
+// never stalls behind it.
 #include <memory>
 #include <string>
 
@@ -36,7 +36,9 @@
 #include "state/EventRecords.h"
 #include "tutorial/TutorialController.h"
 #include "state/LobbyEvents.h"
+#include "screens/missions/UI7Days_RewardPopup.h"
 #include "screens/missions/UIAttendance28Days_Popup.h"
+#include "screens/missions/UIContractAttendance.h"
 #include "screens/missions/UIAttendance_Popup.h"
 #include "state/PassAttendanceRecords.h"
 #include "state/StateServices.h"
@@ -44,19 +46,12 @@
 #include "screens/adventure/UIOutside.h"
 #include "screens/altar/UIAltarPopup.h"
 
-using LobbyNavigation::NotBuilt;
 using UC = EUtil::UserContents;
 
 namespace {
 
 bool InLobbyScene() {
     return UIFrameworkHooks::CurrentSceneType() == EUtil::SceneType::Lobby;
-}
-
-// The kind's screen is not built: say so and let the queue go on.
-void EndNotBuilt(CustomEvent& step, std::string_view screen) {
-    NotBuilt(base::EnumToString(step.Type) + " step", screen);
-    step.End();
 }
 
 }  // namespace
@@ -125,11 +120,15 @@ void AttendanceEvent::Show() {
 }
 
 void ContractAttendanceEvent::Show() {
-    if (ShowAllowed()) EndNotBuilt(*this, "the contract attendance popup UIChattendanc3_Popup");
+    if (!ShowAllowed()) return;
+    if (attendance) UIChattendanc3_Popup::InitUII(attendance, true, weak_from_this());
+    if (!UIChattendanc3_Popup::GetActive()) End();  // nothing to show
 }
 
 void GuideQuestEvent::Show() {
-    if (ShowAllowed()) EndNotBuilt(*this, "the guide quest popup UI7Days_RewardPopup");
+    if (!ShowAllowed()) return;
+    UI7Days_RewardPopup::Open(weak_from_this());
+    if (!UI7Days_RewardPopup::GetActive()) End();  // no popup could be made
 }
 
 FirstPaymentEvent::FirstPaymentEvent(std::shared_ptr<qoDB::EventInfo> e) : eventInfo(std::move(e)) {

@@ -80,7 +80,11 @@
 #include "state/EventRecords.h"
 #include "state/GuildRecords.h"
 #include "state/MailNoticeRecords.h"
+#include "screens/missions/UI7Days_RewardPopup.h"
 #include "screens/missions/UIAllmissionPopup.h"
+#include "screens/pass/UILevelPassPopup.h"
+#include "screens/missions/UIContractAttendance.h"
+#include "screens/missions/UIGuideBookPopup.h"
 #include "screens/missions/UIBuyGem_Popup.h"
 #include "screens/pass/UISeasonPassPopup.h"
 #include "screens/missions/UIMailBox_Popup.h"
@@ -507,6 +511,7 @@ void UIHud_Lobby::WireHooks() {
     UINicknameChangePopup::WireHooks();
     UICommonNotice_Popup::WireHooks();
     UIMailBox_Popup::WireHooks();
+    UIGuideBookPopup::WireHooks();
     UIAllmissionPopup::WireHooks();
     UIUserInfoPopup::WireHooks();
     UICommunityPopup::WireHooks();
@@ -1105,17 +1110,24 @@ void UIHud_Lobby::OnClick_Mission() {
     UIAllmissionPopup::Open();
 }
 void UIHud_Lobby::OnClick_GuideQuest() {
-    NotBuilt("OnClick_GuideQuest", "the guide quest popup UI7Days_RewardPopup");
+    UI7Days_RewardPopup::Open();
 }
 void UIHud_Lobby::OnClick_Contract() {
     qoTables* t = RPro::LT();
     if (!t) return;
     switch (t->ContractState()) {
         case EUtil::ProcessState::Processing:
-            return NotBuilt("OnClick_Contract", "the contract progress popup UIChattendanc3_Popup");
+            if (auto running = t->GetContractAttendance(EUtil::ProcessState::Processing))
+                UIChattendanc3_Popup::InitUII(running, false);
+            return;
         case EUtil::ProcessState::Stop:
         case EUtil::ProcessState::None:
-            return NotBuilt("OnClick_Contract", "the contract choice popup UIChattendanc1_Popup");
+            // An empty list opens the choice unfilled.
+            UIChattendanc1_Popup::InitUII(t->userContractAttendanceInfos
+                                              ? ContractAttendance::Entries(t->userContractAttendanceInfos->begin(),
+                                                                            t->userContractAttendanceInfos->end())
+                                              : ContractAttendance::Entries{});
+            return;
         case EUtil::ProcessState::Complete:
             return;
     }
@@ -1209,7 +1221,7 @@ void UIHud_Lobby::OnClick_WorldRaid() {
     if (SocketManager* socket = Socket()) BattleContent::SendWorldRaidInfo(*socket);
 }
 void UIHud_Lobby::OnClick_LevelPass(int32_t pType) {
-    NotBuilt("OnClick_LevelPass", "the level pass screen UILevelPassPopup (" + std::to_string(pType) + ")");
+    UILevelPassPopup::SetActive(true, pType);
 }
 void UIHud_Lobby::OnClick_WithOru() {
     if (SocketManager* socket = Socket()) BattleContent::SendOruInfo(*socket);

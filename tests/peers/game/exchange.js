@@ -30,6 +30,9 @@ function fresh() {
         missions: {1: {count: 3, target: 1, got: 0}, 2: {count: 3, target: 3, got: 0}, 3: {count: 0, target: 5, got: 0}},
         buys: {11: 0, 12: 0},
         words: 4,
+        // The word exchange's letters (as the lobby snapshot sends them) and purchases.
+        letters: {71: 1, 72: 2},
+        wordBuys: {1: 0, 2: 0},
         progress: {point: 0, progress: 0},
         spins: 0,
         opens: [1],
@@ -97,6 +100,24 @@ function intsOnly(p, keys) {
 
 function intArray(a) {
     return Array.isArray(a) && a.length > 0 && a.every(Number.isInteger);
+}
+
+// The word exchange (season 61): word 1 spells letters 71 and 72 once (one purchase), word 2
+// letter 72 twice (unlimited). Words are bought one at a time: no count.
+const words = {1: {needs: {71: 1, 72: 1}, limit: 1}, 2: {needs: {72: 2}, limit: -1}};
+function wordBuy(p, withCount, ctx) {
+    const name = 'collectExchange:shopBuy';
+    const s = st();
+    const w = words[p.shopId];
+    if (withCount) return refuse(ctx, name, 'a word is bought without a count');
+    if (!w) return refuse(ctx, name, 'no such word');
+    if (w.limit >= 0 && s.wordBuys[p.shopId] >= w.limit) return refuse(ctx, name, 'the word is sold out', NO_COINS);
+    if (!Object.entries(w.needs).every(([l, n]) => s.letters[l] >= n)) return refuse(ctx, name, 'letters missing', NO_COINS);
+    for (const [l, n] of Object.entries(w.needs)) s.letters[l] -= n;
+    s.wordBuys[p.shopId] += 1;
+    ctx.report({ev: 'exchange', what: 'word', shopId: p.shopId});
+    return {res: 0, data: {shop: {seasonId: 61, shopId: p.shopId, buyCount: s.wordBuys[p.shopId]},
+        points: Object.entries(s.letters).map(([l, n]) => ({type: Number(l), freeAmount: n, paidAmount: 0})), reward: gold(5)}};
 }
 
 function refuse(ctx, name, why, code) {
@@ -197,6 +218,7 @@ module.exports = {
             if (!intsOnly(p, withCount ? ['seasonId', 'shopId', 'count'] : ['seasonId', 'shopId']) ||
                 (withCount && p.count < 1))
                 return refuse(ctx, 'collectExchange:shopBuy', 'seasonId, shopId and a positive count if any');
+            if (p.seasonId === 61) return wordBuy(p, withCount, ctx);
             if (p.seasonId !== 5 || p.shopId !== 11) return refuse(ctx, 'collectExchange:shopBuy', 'no such good');
             const n = withCount ? p.count : 1;
             if (st().coins < 10 * n) return refuse(ctx, 'collectExchange:shopBuy', 'not enough coins', NO_COINS);
@@ -266,7 +288,9 @@ module.exports = {
         'eventCurrency:list': (p, ctx) => {
             if (!exactly(p, [])) return refuse(ctx, 'eventCurrency:list', 'the request is an empty object');
             return ctx.fixtures.expand({res: 0, data: {eventCurrencys: [
-                {seasonId: 31, currencyId: COIN, buyCount: st().currencyBuys, resetTime: '$NOW+1d'}]}}, {});
+                {seasonId: 31, currencyId: COIN, buyCount: st().currencyBuys, resetTime: '$NOW+1d'},
+                // The board game's dice (season 71).
+                {seasonId: 71, currencyId: COIN, buyCount: st().currencyBuys, resetTime: '$NOW+1d'}]}}, {});
         },
         'eventCurrency:buy': (p, ctx) => {
             if (!intsOnly(p, ['seasonId', 'currencyId', 'count']) || p.count < 1)

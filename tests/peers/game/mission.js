@@ -10,7 +10,7 @@
 // table's box row, which the client sends) and 9001, 10 points each; weekly 9101 (7 points).
 // Achievements: 200 collected to step 1 and ready to step 3 (one
 // collection pays both and answers step 3), 201 ready at step 1. Guide: 102 ready, 103 in
-// progress. The points and states live for the run.
+// progress, day 1's completion 109 ready after 102. The points and states live for the run.
 //
 // Strict as the server is: a request whose members are missing, out of order (the daily and
 // weekly single collections are {userId, missionGroupid}; the gem one {missionGroupId}, capital
@@ -51,8 +51,14 @@ const lists = {
 const gem = new Map([[106, 2], [107, 2]]);
 // Achievements: group -> {step: last collected, ready: the last step that may be collected}.
 const achievements = new Map([[200, {step: 1, ready: 3}], [201, {step: 0, ready: 1}]]);
-// Guide missions: group -> state; 102 is ready.
-const guide = new Map([[102, 2], [103, 1]]);
+// Guide missions: group -> state; 102 is ready. 109 completes day 1, whose only guide mission is
+// 102: it is ready once 102 is collected.
+const guide = new Map([[102, 2], [103, 1], [109, 1]]);
+const guideDayOne = [102];
+const guideCollected = (g) => {
+    guide.set(g, 0);
+    if (guideDayOne.every((m) => guide.get(m) === 0) && guide.get(109) === 1) guide.set(109, 2);
+};
 
 function single(kind, event) {
     return (payload, ctx) => {
@@ -181,7 +187,7 @@ function guideReward(payload, ctx) {
         !isInt(payload.missionGroupid))
         return refuse(ctx, event, 'the request is not {userId, missionGroupid}', 1);
     if (guide.get(payload.missionGroupid) !== 2) return refuse(ctx, event, `guide mission ${payload.missionGroupid} is not ready`, 2);
-    guide.set(payload.missionGroupid, 0);
+    guideCollected(payload.missionGroupid);
     ctx.report({ev: 'missionReward', name: event, groups: [payload.missionGroupid]});
     return {res: 0, data: {missionGroupid: payload.missionGroupid, reward: gems(1)}};
 }
@@ -192,7 +198,7 @@ function guideAll(payload, ctx) {
         !payload.missionGroupids.every(isInt))
         return refuse(ctx, event, 'the request is not {missionGroupids: [ids]}', 1);
     if (!payload.missionGroupids.every((g) => guide.get(g) === 2)) return refuse(ctx, event, 'a guide mission is not ready', 2);
-    for (const g of payload.missionGroupids) guide.set(g, 0);
+    for (const g of payload.missionGroupids) guideCollected(g);
     ctx.report({ev: 'missionReward', name: event, groups: payload.missionGroupids});
     return {res: 0, data: {guideMissionCategory: 1, guideMissionDays: 2,
                            missions: payload.missionGroupids.map((g) => ({missionGroupid: g})), reward: gems(1)}};

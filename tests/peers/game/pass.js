@@ -33,7 +33,10 @@ const goldRewards = () => [{id: 1, itemId: 1, itemType: 1, freeAmount: 50, paidA
 const season = {season: 3, battle: {paid: 1, point: 120, taken: new Set()}, royal: {paid: 0, point: 0, taken: new Set()},
                 gems: 500};
 const levelPasses = new Map([[0, {buy: 1, open: new Set([11, 12]), taken: new Map()}],
-                             [1, {buy: 0, open: new Set([21]), taken: new Map()}]]);
+                             [1, {buy: 0, open: new Set([21]), taken: new Map()}],
+                             // Pass 2's steps 1 and 2 are open at the fixture player's level 5; step 1's free
+                             // reward is taken.
+                             [2, {buy: 0, open: new Set([1, 2]), taken: new Map([[1, {free: true}]])}]]);
 
 function passCopy(type) {
     const p = levelPasses.get(type);

@@ -16,6 +16,7 @@
 #include "data/WorldRaidDataBase.h"
 #include "engine/device/PlayerPrefs.h"
 #include "net/QuestRequests.h"
+#include "screens/missions/UIContractAttendance.h"
 #include "state/RaidRankingRecords.h"
 #include "net/ContentRequests.h"
 #include "net/SocketRequests.h"
@@ -265,8 +266,9 @@ TEST_F(LobbyEventBadgesTest, ContractButtonFollowsTheContractState) {
     EXPECT_TRUE(lock->gameObject()->activeSelf());
     EXPECT_EQ(hud->contractIcon, "Icon_Empty");
     EXPECT_TRUE(Showing(hud->ContractReddot));
-    hud->OnClick_Contract();
-    EXPECT_TRUE(Logged(engine::LogType::Warning, "UIChattendanc1_Popup is not built yet"));
+    hud->OnClick_Contract();  // the choice popup, over the player's (empty) contract list
+    ASSERT_TRUE(UIChattendanc1_Popup::GetActive());
+    engine::Object::DestroyImmediate(UIChattendanc1_Popup::GetInst()->gameObject());
 
     // In progress on its third reward day: 11 days to go, no badge.
     auto contract = std::make_shared<qoDB::UserContractAttendanceInfo>();

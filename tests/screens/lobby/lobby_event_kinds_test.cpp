@@ -5,6 +5,7 @@
 #include "LobbyTestSupport.h"
 #include "base/SocketJSONObject.h"
 #include "screens/events/EventPanels.h"
+#include "screens/missions/UI7Days_RewardPopup.h"
 #include "state/CustomEvents.h"
 #include "state/LobbyEvents.h"
 #include "state/PassAttendanceRecords.h"
@@ -74,9 +75,12 @@ TEST_F(EventKindsTest, ALobbyPopupDuringATutorialOpensNothingAndWaitsForTheTutor
     events->AfterEvent(*guide, true);  // the tutorial's end: lobby popups are deferred
     EXPECT_EQ(events->nextEventList.size(), 1u);
     events->StartEvent(true, Scene::Lobby);
-    EXPECT_TRUE(contract->IsEnded());  // its screen is not built: it says so and ends
-    EXPECT_TRUE(Logged(engine::LogType::Warning,
-                       "GuideQuest step: the guide quest popup UI7Days_RewardPopup is not built yet"));
+    // Out of the tutorial the guide popup opens and holds the step until it closes.
+    ASSERT_TRUE(UI7Days_RewardPopup::GetActive());
+    EXPECT_FALSE(contract->IsEnded());
+    UI7Days_RewardPopup::GetInst()->OnClick_Exit();
+    Frame();
+    EXPECT_TRUE(contract->IsEnded());
 }
 
 TEST_F(EventKindsTest, TheGateEndsWhenShownWithBothChecksInWhicheverComesFirst) {

@@ -16,8 +16,11 @@
 #include "screens/altar/UIAltarPopup.h"
 #include "screens/pve/UIMissionOfGodPopup.h"
 #include "screens/shop/purchase/UIFirstPaid_Popup.h"
+#include "screens/missions/UI7Days_RewardPopup.h"
 #include "screens/missions/UIAllmissionPopup.h"
 #include "screens/missions/UIBuyGem_Popup.h"
+#include "screens/missions/UIContractAttendance.h"
+#include "screens/pass/UILevelPassPopup.h"
 #include "screens/pass/UISeasonPassPopup.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
@@ -269,6 +272,8 @@ TEST_F(LobbyHudTest, EveryButtonOfTheHudIsWired) {
                           UIMissionOfGodPopup::GetActive() || UIFirstPaid_Popup::GetActive() ||
                           UIUnitList::GetActive() || UIAllmissionPopup::GetActive() || UIAltarMain::GetActive() ||
                           UIBuyGem_Popup::GetActive() || UISeasonPassPopup::GetActive() || hud->objMoreMenu->activeSelf() ||
+                          UI7Days_RewardPopup::GetActive() || UIChattendanc1_Popup::GetActive() ||
+                          UIChattendanc3_Popup::GetActive() || UILevelPassPopup::GetActive() ||
                           Logged(engine::LogType::Warning, "is not built yet") ||
                           Logged(engine::LogType::Error, "onBoxClick AIMonsterData == NULL");
         EXPECT_TRUE(went) << lock->gameObject()->name();
@@ -281,6 +286,11 @@ TEST_F(LobbyHudTest, EveryButtonOfTheHudIsWired) {
         UIAllmissionPopup::SetActive(false);
         UIBuyGem_Popup::SetActive(false);
         UISeasonPassPopup::SetActive(false, EUtil::SeasonPassType::battlePass);
+        for (engine::GameObject* popup : {UI7Days_RewardPopup::GetInst() ? UI7Days_RewardPopup::GetInst()->gameObject() : nullptr,
+                                          UIChattendanc1_Popup::GetInst() ? UIChattendanc1_Popup::GetInst()->gameObject() : nullptr,
+                                          UIChattendanc3_Popup::GetInst() ? UIChattendanc3_Popup::GetInst()->gameObject() : nullptr,
+                                          UILevelPassPopup::GetInst() ? UILevelPassPopup::GetInst()->gameObject() : nullptr})
+            if (popup) engine::Object::DestroyImmediate(popup);
         hud->Click_CloseMoreOption();
     }
 }

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "net/ContentRequests.h"
+#include "net/ExchangeEventRequests.h"
 #include "screens/events/minigames/MiniGamePanels.h"
+#include "screens/events/minigames/WordPanels.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "ui/framework/EscapeSender.h"
 
@@ -100,6 +102,12 @@ void ExChangeRefresh(bool isStack) {
                 e->SetNoticeCheck2(s->seasonId, UIHud_Lobby::IsCollectShopReddot());
                 HudBadges(hud);
             }
+        } else if (auto* w = dynamic_cast<UIListItem_EventPackage_Type102*>(panel)) {
+            w->RefreshData();
+            if (hud) {
+                e->SetNoticeCheck2(w->seasonId, UIHud_Lobby::IsWordCollectShopReddot());
+                HudBadges(hud);
+            }
         } else if (auto* r = dynamic_cast<UIListItem_EventPackage_Type103*>(panel)) {
             r->RefreshData();
             if (hud) {
@@ -193,6 +201,17 @@ TOV_CONTENT_CALL("UIEvent.SetBlueMarbleBonus", [](const SocketJSONObject::Ptr& b
 TOV_CONTENT_CALL("UIEvent.SetBlueMarbleRefresh", [](const SocketJSONObject::Ptr& arg) {
     EachPanel<UIListItem_EventPackage_Type110>([&](UIListItem_EventPackage_Type110& p) {
         p.SetBlueMarbleRefresh(ContentRequests::Opt(arg, "refresh"), MiniArgBool(arg, "confirm"));
+    });
+});
+// The dice shop: its state opens the purchase; after a purchase the board is read again.
+TOV_CONTENT_CALL("UIEvent.SetEventCurrency", [](const SocketJSONObject::Ptr& arg) {
+    EachPanel<UIListItem_EventPackage_Type110>([&](UIListItem_EventPackage_Type110& p) {
+        p.OnAfter_BuyTicket(ContentRequests::Opt(arg, "eventCurrencys"));
+    });
+});
+TOV_CONTENT_CALL("UIEvent.AfterEventCurrencyBuy", [](const SocketJSONObject::Ptr&) {
+    EachPanel<UIListItem_EventPackage_Type110>([&](UIListItem_EventPackage_Type110& p) {
+        if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendBlueMarbleInfo(*m, p.seasonId);
     });
 });
 TOV_CONTENT_CALL("UIEvent.UpdateRoadMapEvent", [](const SocketJSONObject::Ptr& arg) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/SocketJSONObject.h"
+#include "data/ItemTables.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/UILabel.h"
@@ -248,6 +249,7 @@ public:
     static constexpr int32_t kSlots = 9;
     engine::Ref<engine::ui::UILabel> uGoodsCnt, uStage, uBalloon;
     engine::Ref<engine::GameObject> btn_AutoOpen, btn_AutoOpenDis, btn_NextStage, btn_NextStageDis;
+    engine::Ref<engine::GameObject> btn_SelectReward, btn_SelectReward_Dis, btn_SelectReward_Complete;
     std::vector<engine::Ref<engine::GameObject>> Slots;
     int32_t seasonId = 0;
 
@@ -261,6 +263,9 @@ public:
     void OnClick_AutoOpenDis();
     void OnClick_NextStage();
     void OnClick_NextStageDis();
+    // The best treasure of the stage, chosen before any slot opens; the season's stage list.
+    void OnClick_SelectTreasure();
+    void OnClick_Stage();
     // The slots an auto opening sends: the first closed ones in stage order, one a point.
     static std::vector<int32_t> AutoOpenSlots(const qoDB::TreasureHuntInfo& info, int64_t points);
     const std::shared_ptr<qoDB::TreasureHuntInfo>& Record() const { return eInfo; }
@@ -271,6 +276,40 @@ private:
     int64_t Points() const;
     std::shared_ptr<qoDB::TreasureHuntInfo> eInfo;
     int32_t openings_ = 0;
+};
+
+// The stage's treasure list, one to choose as the best treasure the server hides in a slot.
+class UISelectTreasurePopup : public UIPopupBase<UISelectTreasurePopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UISelectTreasurePopup"};
+    engine::Ref<engine::GameObject> uGrid, btn_Select, btn_Select_Dis;
+    std::vector<engine::Ref<engine::GameObject>> uItems;
+    std::vector<ItemData> items;
+    int32_t selectIndex = -1;
+    int32_t seasonId = 0;
+
+    void Initialize(int32_t season, int32_t nStage);
+    void OnClick_SelectItem(engine::GameObject* pressed);
+    void OnClick_Select();
+    void UpdateButton();
+    void SelectBestItemAfter();
+    void OnClick_Exit();
+
+protected:
+    void OnStartAfter() override;
+};
+
+// Every stage of the season with its treasures; the last regular stage as the fixed best row.
+class UITreasureListPopup : public UIPopupBase<UITreasureListPopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UITreasureListPopup"};
+    engine::Ref<engine::GameObject> uGrid;
+    engine::Ref<engine::ui::UILabel> bestTitle, bestRewards;
+    std::vector<engine::Ref<engine::GameObject>> rows;
+    int32_t nFirstBestStage = 10;
+
+    void Initialize(int32_t season);
+    void OnClick_Exit();
 };
 
 // ---- bingo ----------------------------------------------------------------------------------------
@@ -456,6 +495,14 @@ public:
     // The ship question: take the ship to another board, or stay.
     void OnClick_Refresh();
     void OnClick_Stay();
+    // Buying dice: the event currency shop's state first ("eventCurrency:list"), then the
+    // purchase slider for what the limit leaves, or the limit's message.
+    void OnClick_BuyTicket();
+    void OnAfter_BuyTicket(const SocketJSONObject::Ptr& shopDatas);
+    // The course rewards in the reward list popup, the best row the next best course.
+    void OnClick_Reward();
+    // The shop entry of this season (the last one when several), none without one.
+    static SocketJSONObject::Ptr TicketEntry(const SocketJSONObject::Ptr& shopDatas, int32_t seasonId);
     // The blocks a walk passes, from the block after `from` to `to`, over the board's end.
     static std::vector<int32_t> WalkPath(int32_t from, int32_t dice, int32_t blocks);
     bool Walking() const { return !path_.empty(); }

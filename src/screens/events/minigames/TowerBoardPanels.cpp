@@ -6,6 +6,7 @@
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
 #include "core/CFunc_LinkFlags.h"
+#include "data/BoardEventTables.h"
 #include "data/ConfigDataBase.h"
 #include "data/ItemTables.h"
 #include "data/MiniGameTables.h"
@@ -21,6 +22,7 @@
 #include "net/SocketHooks.h"
 #include "net/SocketRequests.h"
 #include "screens/events/EventPanels.h"
+#include "screens/events/EventRewardPanels.h"
 #include "screens/events/EventPanelFrame.h"
 #include "screens/events/minigames/MiniGamePanels.h"
 #include "screens/lobby/LobbyUi.h"
@@ -30,6 +32,7 @@
 #include "state/RaidRankingRecords.h"
 #include "state/RPro.h"
 #include "state/StateServices.h"
+#include "ui/framework/UICommonPopup.h"
 #include "state/qoTables.h"
 #include "ui/framework/UILayout.h"
 
@@ -522,6 +525,9 @@ void BuildBoardPanel(GameObject& root) {
                                                  &UIListItem_EventPackage_Type110::OnClick_Stay, 180, 60, 3),
                                    {250, -240, 0})
                              ->gameObject());
+    Build::At(Build::Button(root, "btnBuyTicket", "+", p, &UIListItem_EventPackage_Type110::OnClick_BuyTicket, 44, 44, 3), {330, 150, 0});
+    Build::At(Build::Button(root, "btnReward", qoLocalization::Get("Txt_Reward"), p, &UIListItem_EventPackage_Type110::OnClick_Reward, 120, 44, 3),
+              {330, 110, 0});
 }
 
 }  // namespace
@@ -617,6 +623,64 @@ void UIListItem_EventPackage_Type110::OnClick_Roll() {
 }
 
 void UIListItem_EventPackage_Type110::OnClick_RollDis() {}
+
+void UIListItem_EventPackage_Type110::OnClick_Reward() {
+    if (!BlueMarbleDataBase::HasInstance()) return;
+    const auto rows = BlueMarbleDataBase::I().GetBlueMarbleFinishGroupData(seasonId);
+    std::vector<EventRewardList> entries;
+    size_t a = 0, b = 0;
+    int32_t bestCount = -1;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const auto& r = rows[i];
+        entries.push_back({qoLocalization::FormatOrText(qoLocalization::Get("Txt_Popup_Complete_Course_Count"), r.count), r.rewardId,
+                           r.stageColor});
+        if (r.stageColor == 1 && r.count > bestCount) {
+            bestCount = r.count;
+            a = i;
+        }
+        if (r.stageColor == 2) b = i;
+    }
+    UIEventRewardListPopup* p = UIEventRewardListPopup::Inst();
+    if (!p) return;
+    p->Initialize(entries, qoLocalization::Get("Txt_Popup_Complete_Course_Reward_List"));
+    if (entries.empty()) return;
+    // The next big course while it is ahead, else the last repeating one.
+    const size_t best = bestCount >= 0 && finish_ < rows[a].count ? a : b;
+    p->InitializeBest(entries[best].Title, entries[best].RewardId, entries[best].StageColor);
+}
+
+void UIListItem_EventPackage_Type110::OnClick_BuyTicket() {
+    if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendEventCurrencyList(*m);
+}
+
+SocketJSONObject::Ptr UIListItem_EventPackage_Type110::TicketEntry(const SocketJSONObject::Ptr& shopDatas, int32_t season) {
+    SocketJSONObject::Ptr found;
+    if (!shopDatas || !shopDatas->IsArray()) return found;
+    for (const auto& e : shopDatas->list())
+        if (e && e->GetFieldInt("seasonId", 0) == season) found = e;
+    return found;
+}
+
+void UIListItem_EventPackage_Type110::OnAfter_BuyTicket(const SocketJSONObject::Ptr& shopDatas) {
+    const SocketJSONObject::Ptr entry = TicketEntry(shopDatas, seasonId);
+    if (!entry || !ItemListDatabase::HasInstance()) return;
+    const int32_t currency = entry->GetFieldInt("currencyId", 0);
+    const int32_t bought = entry->GetFieldInt("buyCount", 0);
+    const auto shop = ItemListDatabase::I().GetEventCurrencyShopData(seasonId, currency);
+    if (!shop) return Debug::LogWarning("the dice shop has no row for season " + std::to_string(seasonId));
+    if (bought >= shop->buyLimit) {
+        UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::NONE, qoLocalization::Get("Lab_Buy_Limit"),
+                                 EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+        return;
+    }
+    const int32_t season = seasonId;
+    UISliderBuyPopup::InitUI(
+        [season, currency](int32_t count) {
+            if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendEventCurrencyBuy(*m, season, currency, count);
+        },
+        qoLocalization::Get("Txt_Ticket_Recharge"), qoLocalization::Get("Txt_Ticket_Recharge_Jam_Question"), EUtil::CurrencyType::Gem,
+        shop->buyLimit - bought, bought, SliderBuyType::EventCurrency, {shop->costValue});
+}
 
 void UIListItem_EventPackage_Type110::OnClick_Bonus() {
     if (!loaded_ || !path_.empty()) return;

@@ -29,6 +29,7 @@
 #include "state/RPro.h"
 #include "state/qoTables.h"
 #include "ui/framework/UILayout.h"
+#include "ui/framework/SceneUI.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -294,6 +295,11 @@ void BuildTreasurePanel(GameObject& root) {
     p->btn_AutoOpenDis = Hidden(button("btn_AutoOpenDis", "Txt_Auto_Open", &UIListItem_EventPackage_Type106::OnClick_AutoOpenDis, 0));
     p->btn_NextStage = Hidden(button("btn_NextStage", "Txt_Next_Stage", &UIListItem_EventPackage_Type106::OnClick_NextStage, -70));
     p->btn_NextStageDis = button("btn_NextStageDis", "Txt_Next_Stage", &UIListItem_EventPackage_Type106::OnClick_NextStageDis, -70);
+    p->btn_SelectReward = Hidden(button("btn_SelectReward", "Txt_Select_Treasure", &UIListItem_EventPackage_Type106::OnClick_SelectTreasure, 70));
+    p->btn_SelectReward_Dis = button("btn_SelectReward_Dis", "Txt_Select_Treasure", &UIListItem_EventPackage_Type106::OnClick_NextStageDis, 70);
+    p->btn_SelectReward_Complete = Hidden(Build::At(Build::Label(root, "btn_SelectReward_Complete", qoLocalization::Get("Txt_Select_Treasure_Complete"), 14),
+                                                    {280, 70, 0})->gameObject());
+    button("btn_Stage", "Txt_Treasure_Stage_List", &UIListItem_EventPackage_Type106::OnClick_Stage, -140);
 }
 
 }  // namespace
@@ -352,6 +358,18 @@ void UIListItem_EventPackage_Type106::RefreshData() {
     Show(btn_NextStage, next);
     Show(btn_NextStageDis, !next);
     SetText(uBalloon, qoLocalization::Get(next ? "Txt_Treasure_Hunt_Bubble_Come_Again" : "Txt_Treasure_Hunt_Bubble_Find_Tresure"));
+    // The best treasure: chosen before any slot opens; found once its slot is open.
+    bool anyOpen = false, bestOpen = false;
+    if (eInfo && eInfo->stage)
+        for (const auto& s : *eInfo->stage)
+            if (s && s->open) {
+                anyOpen = true;
+                if (s->slot == eInfo->treasureSlot) bestOpen = true;
+            }
+    const bool choose = eInfo && eInfo->treasureSlot == -1 && !anyOpen;
+    Show(btn_SelectReward, choose);
+    Show(btn_SelectReward_Complete, bestOpen);
+    Show(btn_SelectReward_Dis, !choose && !bestOpen);
 }
 
 void UIListItem_EventPackage_Type106::SelectOpen(int32_t slot) {
@@ -572,4 +590,152 @@ void UIListItem_EventPackage_Type112::OnClick_NextStageDis() {
 
 void UIListItem_EventPackage_Type112::OnClick_Gauge() {
     if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendBingoGaugeReward(*m, seasonId);
+}
+
+// ---- the best treasure and the stage list --------------------------------------------------------------
+
+namespace {
+
+std::string TreasureItemText(const ItemData& r) {
+    return qoLocalization::GetItemName(r.ItemType, r.ItemID) + " x" + CFunc::T(r.Amount, true);
+}
+
+std::string TreasureRewardLine(int32_t rewardId) {
+    if (!ItemDataBase::HasInstance()) return {};
+    std::string text;
+    for (const ItemData& r : ItemDataBase::I().GetItemData(rewardId)) text += (text.empty() ? "" : ", ") + TreasureItemText(r);
+    return text;
+}
+
+void BuildSelectTreasurePopup(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<UISelectTreasurePopup>(root, 760);
+    const UILayout::Frame frame = UILayout::PopupFrame(root, "BG", "popup_bg", 760, 520, 0);
+    UILayout::Place(Build::Label(root, "label_Header", qoLocalization::Get("Txt_Select_Treasure"), 26), frame.title);
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UISelectTreasurePopup::OnClick_Exit, 50, 50, 3), {frame.title.x + 350, frame.title.y, 0});
+    p->uGrid = Build::At(Build::Child(root, "uGrid")->transform(), {-270, frame.bodyTop.y - 70, 0})->gameObject();
+    p->btn_Select = Hidden(Build::At(Build::Button(root, "btn_Select", qoLocalization::Get("Txt_Select"), p, &UISelectTreasurePopup::OnClick_Select,
+                                                   180, 56, 3),
+                                     {0, frame.buttons.y, 0})->gameObject());
+    p->btn_Select_Dis = Build::At(Build::Sprite(root, "btn_Select_Dis", "btn_disabled", 180, 56, 3), {0, frame.buttons.y, 0})->gameObject();
+}
+
+void BuildTreasureListPopup(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<UITreasureListPopup>(root, 760);
+    const UILayout::Frame frame = UILayout::PopupFrame(root, "BG", "popup_bg", 800, 600, 0);
+    UILayout::Place(Build::Label(root, "label_Header", qoLocalization::Get("Txt_Treasure_Stage_List"), 26), frame.title);
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UITreasureListPopup::OnClick_Exit, 50, 50, 3), {frame.title.x + 370, frame.title.y, 0});
+    GameObject* best = Build::At(Build::Child(root, "gBestStage")->transform(), {0, frame.bodyTop.y - 40, 0})->gameObject();
+    p->bestTitle = Build::At(Build::Label(best, "uTitle", "", 18), {-250, 0, 0});
+    p->bestRewards = UILayout::FitLabel(Build::At(Build::Label(best, "gGrid", "", 14), {120, 0, 0}), 420, 40);
+    p->uGrid = Build::At(Build::Child(root, "uGrid")->transform(), {0, frame.bodyTop.y - 110, 0})->gameObject();
+}
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UISelectTreasurePopup, BuildSelectTreasurePopup);
+TOV_UI_POPUP_TEMPLATE(UITreasureListPopup, BuildTreasureListPopup);
+TOV_CONTENT_SCREEN("UISelectTreasurePopup", [] { return UISelectTreasurePopup::GetActive(); });
+TOV_CONTENT_CALL("UISelectTreasurePopup.SelectBestItemAfter", [](const SocketJSONObject::Ptr&) {
+    if (UISelectTreasurePopup::GetActive())
+        if (UISelectTreasurePopup* p = UISelectTreasurePopup::GetInst()) p->SelectBestItemAfter();
+});
+
+void UIListItem_EventPackage_Type106::OnClick_SelectTreasure() {
+    if (!eInfo) return;
+    if (UISelectTreasurePopup* p = UISelectTreasurePopup::Inst()) p->Initialize(seasonId, eInfo->stageId);
+}
+
+void UIListItem_EventPackage_Type106::OnClick_Stage() {
+    if (UITreasureListPopup* p = UITreasureListPopup::Inst()) p->Initialize(seasonId);
+}
+
+void UISelectTreasurePopup::OnStartAfter() {
+    IsFullScreenPopup = true;
+    SceneUI::SetLobbyBattlePause(true);
+}
+
+void UISelectTreasurePopup::Initialize(int32_t season, int32_t nStage) {
+    selectIndex = -1;
+    UpdateButton();
+    seasonId = season;
+    items.clear();
+    for (const auto& row : uItems)
+        if (row) engine::Object::Destroy(row.get());
+    uItems.clear();
+    if (!TreasureHuntDataBase::HasInstance() || !ItemDataBase::HasInstance()) return;
+    const auto stage = TreasureHuntDataBase::I().GetTreasureHuntStageData(nStage);
+    const auto list = stage ? TreasureHuntDataBase::I().GetTreasureData(stage->treasureListId) : std::nullopt;
+    if (list) items = ItemDataBase::I().GetItemData(list->rewardId);
+    for (size_t i = 0; i < items.size(); ++i) {
+        auto* b = Build::Button(uGrid.get(), "Item_" + std::to_string(i), TreasureItemText(items[i]), this,
+                                &UISelectTreasurePopup::OnClick_SelectItem, 170, 90, 3);
+        b->transform()->set_localPosition({180.0f * static_cast<float>(i % 3), -100.0f * static_cast<float>(i / 3), 0});
+        Hidden(Build::Sprite(b->gameObject(), "obj_SelectBoxMark", "select_frame", 170, 90, 4)->gameObject());
+        uItems.emplace_back(b->gameObject());
+    }
+}
+
+void UISelectTreasurePopup::OnClick_SelectItem(GameObject* pressed) {
+    for (size_t i = 0; i < uItems.size(); ++i)
+        if (uItems[i].get() == pressed) selectIndex = static_cast<int32_t>(i);
+    for (size_t i = 0; i < uItems.size(); ++i)
+        if (engine::Transform* mark = uItems[i] ? uItems[i]->transform()->Find("obj_SelectBoxMark") : nullptr)
+            mark->gameObject()->SetActive(static_cast<int32_t>(i) == selectIndex);
+    UpdateButton();
+}
+
+void UISelectTreasurePopup::UpdateButton() {
+    Show(btn_Select.get(), selectIndex != -1);
+    Show(btn_Select_Dis.get(), selectIndex == -1);
+}
+
+void UISelectTreasurePopup::OnClick_Select() {
+    if (selectIndex < 0 || selectIndex >= static_cast<int32_t>(items.size())) return;
+    // The position of the chosen treasure in the stage's list.
+    if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendSetReward(*m, seasonId, selectIndex);
+}
+
+void UISelectTreasurePopup::SelectBestItemAfter() {
+    OnClick_Exit();
+}
+
+void UISelectTreasurePopup::OnClick_Exit() {
+    SetActive(false);
+    engine::Object::Destroy(gameObject());
+}
+
+void UITreasureListPopup::Initialize(int32_t season) {
+    for (const auto& row : rows)
+        if (row) engine::Object::Destroy(row.get());
+    rows.clear();
+    if (!TreasureHuntDataBase::HasInstance()) return;
+    const TreasureHuntDataBase& db = TreasureHuntDataBase::I();
+    auto line = [&db](const TreasureHuntStageType& stage) {
+        const auto list = db.GetTreasureData(stage.treasureListId);
+        return list ? TreasureRewardLine(list->rewardId) : std::string();
+    };
+    if (const auto last = db.GetLastTreasureHuntStageData(1, season)) {
+        nFirstBestStage = last->stageId;
+        SetText(bestTitle.get(), qoLocalization::FormatOrText(qoLocalization::Get("Txt_Popup_Stage_Number"), last->stageId));
+        SetText(bestRewards.get(), line(*last));
+    }
+    // The season's stages but its last row (the bonus stage).
+    const int32_t count = db.GetTreasureHuntStageCnt(season);
+    int32_t shown = 0;
+    for (const auto& stage : *db.TreasureHuntStageTypeDatabase()) {
+        if (stage.id != season || shown >= count) continue;
+        GameObject* row = Build::Child(uGrid.get(), "ListItem_TreasureList_" + std::to_string(shown));
+        row->transform()->set_localPosition({0, -70.0f * static_cast<float>(shown), 0});
+        Build::Sprite(row, stage.stageColor != 0 ? "gBest" : "gNormal", stage.stageColor != 0 ? "listitem_best" : "listitem_bg", 700, 64, 1);
+        Build::At(Build::Label(row, "uTitle", qoLocalization::FormatOrText(qoLocalization::Get("Txt_Popup_Stage_Number"), stage.stageId), 16),
+                  {-250, 0, 0});
+        UILayout::FitLabel(Build::At(Build::Label(row, "gGrid", line(stage), 14), {120, 0, 0}), 420, 40);
+        rows.emplace_back(row);
+        ++shown;
+    }
+}
+
+void UITreasureListPopup::OnClick_Exit() {
+    SetActive(false);
+    engine::Object::Destroy(gameObject());
 }

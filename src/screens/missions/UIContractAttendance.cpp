@@ -1,0 +1,551 @@
+#include "screens/missions/UIContractAttendance.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/CsFormat.h"
+#include "core/CFunc.h"
+#include "core/enums/ItemEnums.h"
+#include "data/ConfigDataBase.h"
+#include "data/ItemTables.h"
+#include "data/UnitDataBase.h"
+#include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIBuild.h"
+#include "net/ContentRequests.h"
+#include "net/ContractRequests.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyUi.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "screens/shop/normal/UIStoreGoPopup.h"
+#include "state/EventRecords.h"
+#include "state/RPro.h"
+#include "state/User.h"
+#include "state/UserContractAttendanceInfo.h"
+#include "state/qoTables.h"
+#include "ui/framework/SceneUI.h"
+#include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UILayout.h"
+#include "ui/framework/UINotice_Popup.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+using LobbyUi::Hidden;
+using LobbyUi::SetText;
+using LobbyUi::Show;
+using ContractAttendance::Entries;
+using ContractAttendance::Entry;
+using ContractPS = EUtil::ProcessState;
+
+// ---- the rules -----------------------------------------------------------------------------------------
+
+namespace ContractAttendance {
+
+namespace {
+const qoDB::ContractAttendanceRow* ContractRowOf(qoDB::UserContractAttendanceInfo& e) {
+    try {
+        return &e.Data();
+    } catch (const std::exception& ex) {
+        Debug::LogError(std::string("contract attendance: ") + ex.what());
+        return nullptr;
+    }
+}
+}  // namespace
+
+int32_t UnitOf(const qoDB::UserContractAttendanceInfo& e) {
+    const auto* row = ContractRowOf(const_cast<qoDB::UserContractAttendanceInfo&>(e));
+    return row ? row->UnitID : 0;
+}
+
+void Recommend(const Entries& entries, float number, const std::optional<std::vector<std::string>>& list) {
+    if (number > 0) {
+        for (const Entry& e : entries)
+            if (e) e->IsRecommand = UnitOf(*e) == static_cast<int32_t>(number);
+        return;
+    }
+    if (!list) return;
+    for (const Entry& e : entries) {
+        if (!e) continue;
+        for (const std::string& id : *list)
+            if (!id.empty() && id.find_first_not_of("0123456789") == std::string::npos && std::stoi(id) == UnitOf(*e))
+                e->IsRecommand = true;
+    }
+}
+
+Entries RecommendedOrder(Entries entries) {
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a->IsRecommand != b->IsRecommand) return a->IsRecommand;
+        return UnitOf(*a) < UnitOf(*b);
+    });
+    return entries;
+}
+
+std::optional<int32_t> RestoreCost(int32_t rewardDay, float (*config)(const std::string& key)) {
+    if (rewardDay < 1 || rewardDay > 14) return 0;
+    const float value = config ? config("RESTORE_GEM_DAY" + std::to_string(rewardDay)) : -1.0f;
+    if (value < 0) return std::nullopt;
+    return static_cast<int32_t>(value);
+}
+
+DayMarks Day(int32_t day, int32_t rewardDay, bool isFirst) {
+    if (day == rewardDay && isFirst) return {true, false};
+    return {false, rewardDay >= day};
+}
+
+}  // namespace ContractAttendance
+
+namespace {
+
+constexpr int32_t kContractCardsPerRow = 4;
+
+float ContractConfig(const std::string& key) {
+    return ConfigDataBase::HasInstance() ? ConfigDataBase::I().GetConfigData(key) : -1.0f;
+}
+
+std::string ContractRewardText(int32_t group) {
+    if (!ItemDataBase::HasInstance() || group <= 0) return {};
+    const auto rows = ItemDataBase::I().GetItemData(group);
+    if (rows.empty()) return {};
+    const ItemData& r = rows.front();
+    return qoLocalization::GetItemName(r.ItemType, r.ItemID) + " x" + std::to_string(r.Amount);
+}
+
+std::string ContractUnitName(int32_t unitId) {
+    const auto row = UnitDataBase::GetUnitMetaData(unitId);
+    return row ? qoLocalization::Get(row->NameID) : std::string();
+}
+
+int32_t ContractUnitJob(int32_t unitId) {
+    const auto row = UnitDataBase::GetUnitMetaData(unitId);
+    return row ? row->JobType : 0;
+}
+
+Entries ContractList() {
+    const qoTables* t = RPro::LT();
+    return t && t->userContractAttendanceInfos ? Entries(t->userContractAttendanceInfos->begin(), t->userContractAttendanceInfos->end())
+                                               : Entries{};
+}
+
+Entry ContractFind(int32_t eventId, int32_t seq) {
+    for (const Entry& e : ContractList())
+        if (e && e->EventID == eventId && e->Seq == seq) return e;
+    return nullptr;
+}
+
+Entry ContractFind(const SocketJSONObject::Ptr& key) {
+    if (!key) return nullptr;
+    return ContractFind(key->GetFieldInt("eventId", 0), key->GetFieldInt("seq", 0));
+}
+
+// A card is named after its entry: two steps may offer the same unit.
+std::string ContractCardName(const qoDB::UserContractAttendanceInfo& e) {
+    return "Card_" + std::to_string(e.EventID) + "_" + std::to_string(e.Seq);
+}
+
+SocketManager* ContractSocket() {
+    return LobbyNavigation::Socket();
+}
+
+// Fills the day cells of a contract's reward groups; true for the received slot's day.
+template <class Popup>
+void ContractDays(Popup& p, const Entry& entry, bool isFirst, std::string* todayReward) {
+    const qoDB::ContractAttendanceRow* row = nullptr;
+    try {
+        row = entry ? &entry->Data() : nullptr;
+    } catch (const std::exception&) {
+        row = nullptr;
+    }
+    for (int32_t d = 1; d <= Popup::kDays; ++d) {
+        ContractDayCell& cell = p.com_Attendance[d - 1];
+        const int32_t group = row ? row->Day_RewardGroupID[d - 1] : 0;
+        Show(cell.tr_attendance.get(), group > 0);
+        const std::string reward = ContractRewardText(group);
+        SetText(cell.item.get(), reward);
+        const auto marks = ContractAttendance::Day(d, entry ? entry->RewardDay : 0, isFirst);
+        Show(cell.obj_Today.get(), marks.today);
+        Show(cell.obj_Get.get(), marks.collected);
+        if (marks.today && todayReward) *todayReward = reward;
+    }
+}
+
+template <class Popup>
+void BuildContractDays(Popup* p, GameObject& root, float y) {
+    GameObject* days = Build::At(Build::Child(root, "com_Attendance")->transform(), {-455, y, 0})->gameObject();
+    for (int32_t i = 0; i < Popup::kDays; ++i) {
+        ContractDayCell& c = p->com_Attendance[i];
+        GameObject* cell = Build::Sprite(days, "Day_" + std::to_string(i + 1), "attendance_cell", 120, 110, 1)->gameObject();
+        cell->transform()->set_localPosition({130.0f * static_cast<float>(i % 7), -120.0f * static_cast<float>(i / 7), 0});
+        Build::At(Build::Label(cell, "label_Day", std::to_string(i + 1), 14), {0, 42, 0});
+        c.tr_attendance = Build::Child(cell, "tr_attendance");
+        c.item = UILayout::FitLabel(Build::Label(c.tr_attendance.get(), "item", "", 12), 112, 40);
+        c.obj_Get = Hidden(Build::At(Build::Sprite(cell, "obj_Get", "attendance_get", 50, 50, 3), {0, -30, 0})->gameObject());
+        c.obj_Today = Hidden(Build::At(Build::Sprite(cell, "obj_Today", "attendance_today", 120, 10, 3), {0, 52, 0})->gameObject());
+    }
+}
+
+void BuildChoicePopup(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<UIChattendanc1_Popup>(root, 640);
+    const UILayout::Frame frame = UILayout::PopupFrame(root, "BG", "popup_bg", 1200, 660, 0);
+    UILayout::Place(Build::Label(root, "label_Header", qoLocalization::Get("Txt_Contract_Attendance"), 28), frame.title);
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIChattendanc1_Popup::OnClick_Exit, 50, 50, 3),
+              {frame.title.x + 560, frame.title.y, 0});
+    GameObject* jobs = Build::At(Build::Child(root, "totalToggle_Unit")->transform(), {-520, frame.bodyTop.y - 30, 0})->gameObject();
+    for (int32_t j = 0; j <= UIChattendanc1_Popup::kJobs; ++j) {
+        auto* b = Build::Button(jobs, "Job_" + std::to_string(j), "", p, &UIChattendanc1_Popup::OnClick_Job, 120, 44, 3);
+        Build::At(b, {125.0f * static_cast<float>(j), 0, 0});
+        p->label_Jobs[j] = b->transform()->Find("Label") ? b->transform()->Find("Label")->gameObject()->GetComponent<engine::ui::UILabel>()
+                                                         : Build::Label(b->gameObject(), "Label", "", 14);
+    }
+    p->grid_Units = Build::At(Build::Child(root, "grid_Units")->transform(), {-500, frame.bodyTop.y - 120, 0})->gameObject();
+    GameObject* info = Build::At(Build::Child(root, "com_UnitInfo")->transform(), {380, frame.bodyTop.y - 200, 0})->gameObject();
+    p->label_UnitName = UILayout::FitLabel(Build::Label(info, "label_UnitName", "", 24), 360, 30);
+    p->label_UnitJob = Build::At(Build::Label(info, "label_UnitJob", "", 16), {0, -40, 0});
+    p->obj_ContractComplete = Hidden(Build::At(Build::Label(info, "obj_ContractComplete", qoLocalization::Get("Txt_Contract_Complete"), 22),
+                                               {0, -120, 0})->gameObject());
+    const engine::Vector3 button{380, frame.buttons.y, 0};
+    p->obj_ContractBtn = Build::At(Build::Button(root, "obj_ContractBtn", qoLocalization::Get("Txt_Contract"), p,
+                                                 &UIChattendanc1_Popup::OnClick_Contract, 200, 56, 3),
+                                   button)->gameObject();
+    p->obj_RestoreContractBtn = Hidden(Build::At(Build::Button(root, "obj_RestoreContractBtn", qoLocalization::Get("Txt_Contract_Restore"), p,
+                                                               &UIChattendanc1_Popup::OnClick_RestoreContract, 200, 56, 3),
+                                                 button)->gameObject());
+    p->obj_ContractDisBtn = Hidden(Build::At(Build::Button(root, "obj_ContractDisBtn", qoLocalization::Get("Txt_Contract"), p,
+                                                           &UIChattendanc1_Popup::OnClick_ContractDis, 200, 56, 3),
+                                             button)->gameObject());
+}
+
+void BuildRestorePopup(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<UIChattendanc2_Popup>(root, 660);
+    const UILayout::Frame frame = UILayout::PopupFrame(root, "BG", "popup_bg", 1000, 520, 0);
+    UILayout::Place(Build::Label(root, "label_Header", qoLocalization::Get("Txt_Contract_Restore"), 28), frame.title);
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIChattendanc2_Popup::OnClick_Exit, 50, 50, 3),
+              {frame.title.x + 460, frame.title.y, 0});
+    BuildContractDays(p, root, frame.bodyTop.y - 80);
+    p->label_Cost = Build::At(Build::Label(root, "label_Cost", "", 20), {-100, frame.buttons.y, 0});
+    p->label_Gem = Build::At(Build::Label(root, "label_Gem", "", 16), {-300, frame.buttons.y, 0});
+    p->btn_Restore = Build::At(Build::Button(root, "btn_Restore", qoLocalization::Get("Txt_Contract_Restore"), p,
+                                             &UIChattendanc2_Popup::OnClick_Restore, 200, 56, 3),
+                               {300, frame.buttons.y, 0})->gameObject();
+}
+
+void BuildProgressPopup(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<UIChattendanc3_Popup>(root, 630);
+    const UILayout::Frame frame = UILayout::PopupFrame(root, "BG", "popup_bg", 1100, 560, 0);
+    UILayout::Place(Build::Label(root, "label_Header", qoLocalization::Get("Txt_Contract_Attendance"), 28), frame.title);
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIChattendanc3_Popup::OnClick_Exit, 50, 50, 3),
+              {frame.title.x + 510, frame.title.y, 0});
+    p->label_UnitName = Build::At(Build::Label(root, "label_UnitName", "", 22), {-380, frame.bodyTop.y - 30, 0});
+    BuildContractDays(p, root, frame.bodyTop.y - 110);
+    p->tr_GetItem = Build::At(Build::Child(root, "tr_GetItem")->transform(), {420, frame.bodyTop.y - 30, 0})->gameObject();
+    p->label_GetItem = Build::Label(p->tr_GetItem.get(), "label_GetItem", "", 16);
+    p->obj_FxGetItem = Hidden(Build::Child(p->tr_GetItem.get(), "obj_FxGetItem"));
+    p->obj_Cancel = Hidden(Build::At(Build::Button(root, "obj_Cancel", qoLocalization::Get("Txt_Contract_Cancel"), p,
+                                                   &UIChattendanc3_Popup::OnClick_ContractCancel, 200, 56, 3),
+                                     {380, frame.buttons.y, 0})->gameObject());
+}
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UIChattendanc1_Popup, BuildChoicePopup);
+TOV_UI_POPUP_TEMPLATE(UIChattendanc2_Popup, BuildRestorePopup);
+TOV_UI_POPUP_TEMPLATE(UIChattendanc3_Popup, BuildProgressPopup);
+
+// The contract replies reach the popups and the lobby's contract button by name.
+TOV_CONTENT_SCREEN("UIChattendanc1_Popup", [] { return UIChattendanc1_Popup::GetActive(); });
+TOV_CONTENT_SCREEN("UIChattendanc3_Popup", [] { return UIChattendanc3_Popup::GetActive(); });
+TOV_CONTENT_CALL("UIChattendanc1_Popup.CompleteContract", [](const SocketJSONObject::Ptr& key) {
+    if (UIChattendanc1_Popup::GetActive() && key)
+        if (UIChattendanc1_Popup* p = UIChattendanc1_Popup::GetInst())
+            p->CompleteContract(key->GetFieldInt("eventId", 0), key->GetFieldInt("seq", 0));
+});
+TOV_CONTENT_CALL("UIChattendanc3_Popup.OpenAfterRestore", [](const SocketJSONObject::Ptr& key) {
+    if (UIChattendanc2_Popup::GetActive())
+        if (UIChattendanc2_Popup* p = UIChattendanc2_Popup::GetInst()) p->OnClick_Exit();
+    if (UIChattendanc1_Popup::GetActive())
+        if (UIChattendanc1_Popup* p = UIChattendanc1_Popup::GetInst()) p->OnClick_Exit();
+    if (const Entry entry = ContractFind(key)) UIChattendanc3_Popup::InitUII(entry, false);
+});
+TOV_CONTENT_CALL("UIChattendanc3_Popup.RecvContractAttendanceCancel", [](const SocketJSONObject::Ptr&) {
+    if (UIChattendanc3_Popup::GetActive())
+        if (UIChattendanc3_Popup* p = UIChattendanc3_Popup::GetInst()) p->RecvContractAttendanceCancel();
+});
+TOV_CONTENT_CALL("UIHud_Lobby.SetContract", [](const SocketJSONObject::Ptr&) {
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetContract();
+});
+
+// ---- the choice popup ----------------------------------------------------------------------------------
+
+void UIChattendanc1_Popup::InitUII(const Entries& list) {
+    if (UIChattendanc1_Popup* p = Inst()) p->Initialize(list);
+}
+
+void UIChattendanc1_Popup::ReInitialize(const Entries& list) {
+    if (GetActive())
+        if (UIChattendanc1_Popup* p = GetInst()) p->Initialize(list);
+}
+
+void UIChattendanc1_Popup::OnDestroyAfter() {
+    infos.clear();
+    units.clear();
+    cards.clear();
+    selectInfo.reset();
+}
+
+void UIChattendanc1_Popup::Initialize(const Entries& list) {
+    if (list.empty()) return;
+    infos = list;
+    std::stable_sort(infos.begin(), infos.end(), [](const Entry& a, const Entry& b) { return a->Seq < b->Seq; });
+    if (ConfigDataBase::HasInstance()) {
+        const ConfigDataBase& config = ConfigDataBase::I();
+        ContractAttendance::Recommend(infos, config.GetConfigData("CONTRACT_RECOMMEND"), config.GetConfigDataList("CONTRACT_RECOMMEND"));
+    }
+    units = ContractAttendance::RecommendedOrder(infos);
+    jobFilter = -1;
+    Entry first = units.front();
+    for (const Entry& e : units)
+        if (e->ProcessState == ContractPS::Stop) {
+            first = e;
+            break;
+        }
+    // The job counts of the filter.
+    int32_t counts[kJobs + 1] = {};
+    counts[0] = static_cast<int32_t>(infos.size());
+    for (const Entry& e : infos) {
+        const int32_t job = ContractUnitJob(ContractAttendance::UnitOf(*e));
+        if (job >= 1 && job <= kJobs) ++counts[job];
+    }
+    for (int32_t j = 0; j <= kJobs; ++j) {
+        const std::string name = j == 0 ? qoLocalization::Get("Txt_All") : CFunc::GetJobString(static_cast<EUtil::UnitJobType>(j));
+        SetText(label_Jobs[j].get(), base::CsFormat::Format("{0}({1})", name, counts[j]));
+    }
+    Select(first);
+    RebuildCards();
+}
+
+void UIChattendanc1_Popup::Select(const Entry& entry) {
+    selectInfo = entry;
+    selectUnit = entry ? ContractAttendance::UnitOf(*entry) : 0;
+    SetText(label_UnitName.get(), ContractUnitName(selectUnit));
+    const int32_t job = ContractUnitJob(selectUnit);
+    SetText(label_UnitJob.get(), job > 0 ? CFunc::GetJobString(static_cast<EUtil::UnitJobType>(job)) : std::string());
+    const bool stopped = entry && entry->ProcessState == ContractPS::Stop;
+    Show(obj_ContractBtn.get(), !stopped);
+    Show(obj_RestoreContractBtn.get(), stopped);
+    Show(obj_ContractDisBtn.get(), false);
+    for (const auto& card : cards)
+        if (card)
+            if (engine::Transform* frame = card->transform()->Find("obj_Select"))
+                frame->gameObject()->SetActive(entry && card->name() == ContractCardName(*entry));
+}
+
+void UIChattendanc1_Popup::RebuildCards() {
+    for (const auto& card : cards)
+        if (card) {
+            card->SetActive(false);
+            card->set_name("Card_gone");
+            engine::Object::Destroy(card.get());
+        }
+    cards.clear();
+    for (size_t i = 0; i < units.size(); ++i) {
+        const Entry& e = units[i];
+        const int32_t unit = ContractAttendance::UnitOf(*e);
+        auto* b = Build::Button(grid_Units.get(), ContractCardName(*e), ContractUnitName(unit), this,
+                                &UIChattendanc1_Popup::OnClick_Char, 170, 110, 3);
+        b->transform()->set_localPosition({180.0f * static_cast<float>(i % kContractCardsPerRow),
+                                           -120.0f * static_cast<float>(i / kContractCardsPerRow), 0});
+        GameObject* go = b->gameObject();
+        Show(Build::At(Build::Sprite(go, "obj_Stop", "Icon_ContractStop", 40, 40, 5), {-60, 35, 0})->gameObject(),
+             e->ProcessState == ContractPS::Stop);
+        Show(Build::At(Build::Sprite(go, "obj_Recommend", "Icon_Recommend", 40, 40, 5), {60, 35, 0})->gameObject(), e->IsRecommand);
+        Show(Build::Sprite(go, "obj_Select", "select_frame", 170, 110, 4)->gameObject(), e == selectInfo);
+        cards.emplace_back(go);
+    }
+}
+
+void UIChattendanc1_Popup::OnClick_Char(GameObject* card) {
+    if (!card) return;
+    for (const Entry& e : infos)
+        if (card->name() == ContractCardName(*e)) return Select(e);
+}
+
+void UIChattendanc1_Popup::OnClick_Job(GameObject* toggle) {
+    if (!toggle) return;
+    const std::string name = toggle->name();
+    const int32_t index = name.size() > 4 ? std::atoi(name.c_str() + 4) : 0;
+    jobFilter = index - 1;
+    units.clear();
+    for (const Entry& e : infos)
+        if (jobFilter == -1 || ContractUnitJob(ContractAttendance::UnitOf(*e)) == jobFilter + 1) units.push_back(e);
+    RebuildCards();
+}
+
+std::string UIChattendanc1_Popup::ContractQuestion() const {
+    const qoTables* t = RPro::LT();
+    const Entry stopped = t ? t->GetContractAttendance(ContractPS::Stop) : nullptr;
+    if (!stopped || (selectInfo && stopped->EqualTo(*selectInfo))) return qoLocalization::Get("Txt_ConfirmPopup_Contract");
+    return qoLocalization::Get("Txt_ConfirmPopup_Contract_Other_Restore");
+}
+
+void UIChattendanc1_Popup::OnClick_Contract() {
+    if (!selectInfo) return;
+    engine::Ref<UIChattendanc1_Popup> self(this);
+    UICommonPopup::SetActive(
+        true,
+        [self] {
+            if (self) self->Contract();
+        },
+        nullptr, EUtil::COMMONPOPUP_TYPE::YESNO, ContractQuestion(), EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+void UIChattendanc1_Popup::Contract() {
+    if (!selectInfo) return;
+    if (SocketManager* socket = ContractSocket())
+        ContractRequests::SendContractAttendanceStart(*socket, selectInfo->EventID, selectInfo->Seq);
+}
+
+void UIChattendanc1_Popup::CompleteContract(int32_t eventId, int32_t seq) {
+    if (const Entry entry = ContractFind(eventId, seq)) Select(entry);
+    Show(obj_ContractComplete.get(), true);
+    StartCoroutine(AfterContractLater());
+}
+
+engine::Routine UIChattendanc1_Popup::AfterContractLater() {
+    co_await engine::WaitForSeconds{2.0};
+    AfterContract();
+}
+
+void UIChattendanc1_Popup::AfterContract() {
+    const Entry entry = selectInfo;
+    OnClick_Exit();
+    if (entry) UIChattendanc3_Popup::InitUII(entry, entry->RewardDay > 0);
+}
+
+void UIChattendanc1_Popup::OnClick_RestoreContract() {
+    if (selectInfo) UIChattendanc2_Popup::InitUII(selectInfo);
+}
+
+void UIChattendanc1_Popup::Restore() {
+    if (!selectInfo) return;
+    if (SocketManager* socket = ContractSocket())
+        ContractRequests::SendContractAttendanceRestore(*socket, selectInfo->EventID, selectInfo->Seq);
+}
+
+void UIChattendanc1_Popup::OnClick_ContractDis() {
+    UINotice_Popup::SetActive(true, qoLocalization::Get("Already_Confrim"));
+}
+
+void UIChattendanc1_Popup::OnClick_Exit() {
+    SetActive(false);
+    engine::Object::Destroy(gameObject());
+}
+
+// ---- the restore popup ---------------------------------------------------------------------------------
+
+void UIChattendanc2_Popup::InitUII(const Entry& entry) {
+    if (UIChattendanc2_Popup* p = Inst()) p->Initialize(entry);
+}
+
+void UIChattendanc2_Popup::Initialize(const Entry& entry) {
+    ContractDays(*this, entry, false, nullptr);
+    const auto known = ContractAttendance::RestoreCost(entry ? entry->RewardDay : 0, &ContractConfig);
+    costKnown = known.has_value();
+    if (known) {
+        cost = *known;
+    } else {
+        Debug::LogError("UIChattendanc2_Popup: no restore cost for reward day " + std::to_string(entry ? entry->RewardDay : 0) +
+                        "; the restore is disabled");
+    }
+    Show(btn_Restore.get(), costKnown);
+    const qoTables* t = RPro::LT();
+    const int64_t gems = t && t->Userinfo ? t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gem) : 0;
+    SetText(label_Cost.get(), CFunc::T(cost, true));
+    if (label_Cost) label_Cost->set_color(gems < cost ? engine::Color{1, 0, 0, 1} : engine::Color{1, 1, 1, 1});
+    SetText(label_Gem.get(), CFunc::T(gems, true));
+}
+
+void UIChattendanc2_Popup::OnClick_Restore() {
+    if (!costKnown) return;
+    const qoTables* t = RPro::LT();
+    const int64_t gems = t && t->Userinfo ? t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gem) : 0;
+    if (gems < cost)
+        return UIStoreGoPopup::SetActive(true, EUtil::ItemAcquisitionTargetUI::Shop, EUtil::ItemAcquisitionTargetValue::Gem);
+    if (UIChattendanc1_Popup::GetActive())
+        if (UIChattendanc1_Popup* p = UIChattendanc1_Popup::GetInst()) p->Restore();
+}
+
+void UIChattendanc2_Popup::OnClick_Exit() {
+    SetActive(false);
+    engine::Object::Destroy(gameObject());
+}
+
+// ---- the progress popup --------------------------------------------------------------------------------
+
+void UIChattendanc3_Popup::InitUII(const Entry& entry, bool isFirst, std::weak_ptr<CustomEvent> step) {
+    UILobbyEventPopupBase<UIChattendanc3_Popup>::SetActive(true, std::move(step));
+    if (UIChattendanc3_Popup* p = GetInst()) p->Initialize(entry, isFirst);
+}
+
+void UIChattendanc3_Popup::ReInitialize(const Entry& entry) {
+    if (GetActive())
+        if (UIChattendanc3_Popup* p = GetInst()) p->Initialize(entry, p->_isFirst);
+}
+
+void UIChattendanc3_Popup::OnDestroyAfter() {
+    _info.reset();
+}
+
+void UIChattendanc3_Popup::Initialize(const Entry& entry, bool isFirst) {
+    IsFullScreenPopup = true;
+    SceneUI::SetLobbyBattlePause(true);
+    _info = entry;
+    _isFirst = isFirst;
+    std::string today;
+    ContractDays(*this, entry, isFirst, &today);
+    SetText(label_GetItem.get(), today);
+    SetText(label_UnitName.get(), entry ? ContractUnitName(ContractAttendance::UnitOf(*entry)) : std::string());
+    if (isFirst) StartCoroutine(GetItemLater());
+    Show(obj_Cancel.get(), entry && entry->ProcessState == ContractPS::Processing);
+}
+
+engine::Routine UIChattendanc3_Popup::GetItemLater() {
+    co_await engine::WaitForSeconds{0.5};
+    OnGetItem();
+}
+
+void UIChattendanc3_Popup::OnGetItem() {
+    Show(obj_FxGetItem.get(), false);
+    Show(obj_FxGetItem.get(), true);
+}
+
+void UIChattendanc3_Popup::OnClick_ContractCancel() {
+    engine::Ref<UIChattendanc3_Popup> self(this);
+    UICommonPopup::SetActive(
+        true,
+        [self] {
+            if (self) self->ContractCancel();
+        },
+        nullptr, EUtil::COMMONPOPUP_TYPE::YESNO, qoLocalization::Get("Txt_ConfirmPopup_Contract_Cancel"),
+        EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+void UIChattendanc3_Popup::ContractCancel() {
+    if (!_info) return;
+    if (SocketManager* socket = ContractSocket()) ContractRequests::SendContractAttendanceCancel(*socket, _info->EventID, _info->Seq);
+}
+
+void UIChattendanc3_Popup::RecvContractAttendanceCancel() {
+    cancelContract = true;
+    OnClick_Exit();
+    const Entries list = ContractList();
+    if (UIChattendanc1_Popup::GetActive())
+        UIChattendanc1_Popup::ReInitialize(list);
+    else
+        UIChattendanc1_Popup::InitUII(list);
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetContract();
+}
+
+void UIChattendanc3_Popup::OnClick_Exit() {
+    SetActive(false);
+    engine::Object::Destroy(gameObject());
+}

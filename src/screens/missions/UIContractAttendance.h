@@ -1,0 +1,138 @@
+// Contract attendance: the player contracts one unit of a login event's offer, and while the
+// contract runs the server grants that unit's day rewards on the days the player logs in. Three
+// popups serve it:
+// - UIChattendanc1_Popup, the choice: the units on offer (recommended first), a job filter, the
+//   selected unit, and the contract or restore button;
+// - UIChattendanc2_Popup, the restore: the days of a stopped contract and its gem cost;
+// - UIChattendanc3_Popup, the progress: the contracted unit's days, today's reward and the cancel
+//   button; a lobby-step popup (ContractAttendanceEvent), ended when it goes.
+// The server decides every state; the replies (net/ContractRequests.h) store the records and
+// reach these popups by name. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/ui/UILabel.h"
+#include "screens/lobby/UILobbyEventPopupBase.h"
+#include "ui/framework/UIPopupBase.h"
+
+namespace qoDB {
+class UserContractAttendanceInfo;
+}
+
+namespace ContractAttendance {
+using Entry = std::shared_ptr<qoDB::UserContractAttendanceInfo>;
+using Entries = std::vector<Entry>;
+
+// The unit an entry offers (its contract row's), 0 without a row.
+int32_t UnitOf(const qoDB::UserContractAttendanceInfo& e);
+// Marks the recommended entries from "CONTRACT_RECOMMEND": one unit id above 0 marks exactly
+// that unit's entries; otherwise the "|" list marks its units and leaves the others' marks.
+void Recommend(const Entries& entries, float number, const std::optional<std::vector<std::string>>& list);
+// The entries shown first: recommended first, then by unit id.
+Entries RecommendedOrder(Entries entries);
+// The gems a stopped contract costs to restore at its reward day: "RESTORE_GEM_DAY<d>" for days
+// 1 to 14, else 0. A missing key (read as -1) gives none: the restore is disabled.
+std::optional<int32_t> RestoreCost(int32_t rewardDay, float (*config)(const std::string& key));
+// What a day cell shows.
+struct DayMarks {
+    bool today = false, collected = false;
+};
+DayMarks Day(int32_t day, int32_t rewardDay, bool isFirst);
+}  // namespace ContractAttendance
+
+struct ContractDayCell {
+    engine::Ref<engine::GameObject> tr_attendance, obj_Get, obj_Today;
+    engine::Ref<engine::ui::UILabel> item;
+};
+
+class UIChattendanc1_Popup : public UIPopupBase<UIChattendanc1_Popup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIChattendanc1_Popup"};
+    static constexpr int32_t kJobs = 5;
+
+    engine::Ref<engine::GameObject> grid_Units, obj_ContractBtn, obj_RestoreContractBtn, obj_ContractDisBtn, obj_ContractComplete;
+    engine::Ref<engine::ui::UILabel> label_UnitName, label_UnitJob, label_Jobs[kJobs + 1];
+    std::vector<engine::Ref<engine::GameObject>> cards;
+
+    ContractAttendance::Entries infos, units;
+    ContractAttendance::Entry selectInfo;
+    int32_t selectUnit = 0;
+    int32_t jobFilter = -1;  // -1: all
+
+    static void InitUII(const ContractAttendance::Entries& list);
+    static void ReInitialize(const ContractAttendance::Entries& list);
+    void Initialize(const ContractAttendance::Entries& list);
+    void OnClick_Char(engine::GameObject* card);
+    void OnClick_Job(engine::GameObject* toggle);
+    void OnClick_Contract();
+    void Contract();
+    void CompleteContract(int32_t eventId, int32_t seq);
+    void AfterContract();
+    void OnClick_RestoreContract();
+    void Restore();
+    void OnClick_ContractDis();
+    void OnClick_Exit();
+    // The text of the contract's confirmation for the selection.
+    std::string ContractQuestion() const;
+
+protected:
+    void OnDestroyAfter() override;
+
+private:
+    void Select(const ContractAttendance::Entry& entry);
+    void RebuildCards();
+    engine::Routine AfterContractLater();
+};
+
+class UIChattendanc2_Popup : public UIPopupBase<UIChattendanc2_Popup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIChattendanc2_Popup"};
+    static constexpr int32_t kDays = 14;
+
+    ContractDayCell com_Attendance[kDays];
+    engine::Ref<engine::ui::UILabel> label_Cost, label_Gem;
+    engine::Ref<engine::GameObject> btn_Restore;
+    int32_t cost = 0;
+    bool costKnown = true;
+
+    static void InitUII(const ContractAttendance::Entry& entry);
+    void Initialize(const ContractAttendance::Entry& entry);
+    void OnClick_Restore();
+    void OnClick_Exit();
+};
+
+class UIChattendanc3_Popup : public UILobbyEventPopupBase<UIChattendanc3_Popup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIChattendanc3_Popup"};
+    static constexpr int32_t kDays = 14;
+
+    ContractDayCell com_Attendance[kDays];
+    engine::Ref<engine::GameObject> obj_FxGetItem, tr_GetItem, obj_Cancel;
+    engine::Ref<engine::ui::UILabel> label_UnitName, label_GetItem;
+    bool _isFirst = false;
+    bool cancelContract = false;
+    ContractAttendance::Entry _info;
+
+    // The popup tied to a lobby step (none: not tied).
+    static void InitUII(const ContractAttendance::Entry& entry, bool isFirst, std::weak_ptr<CustomEvent> step = {});
+    static void ReInitialize(const ContractAttendance::Entry& entry);
+    void Initialize(const ContractAttendance::Entry& entry, bool isFirst);
+    void OnGetItem();
+    void OnClick_ContractCancel();
+    void ContractCancel();
+    void RecvContractAttendanceCancel();
+    void OnClick_Exit();
+
+protected:
+    void OnDestroyAfter() override;
+
+private:
+    engine::Routine GetItemLater();
+};

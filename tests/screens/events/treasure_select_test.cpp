@@ -1,0 +1,75 @@
+// The treasure hunt's best treasure and stage list: the stage's treasures to choose from, the
+// select button only once one is marked and its position in the list sent, and the stage list
+// without the bonus stage with the last regular stage as its fixed row.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../lobby/LobbyTestSupport.h"
+#include "data/ItemTables.h"
+#include "data/MiniGameTables.h"
+#include "screens/events/minigames/MiniGamePanels.h"
+
+namespace treasure_select_test {
+
+namespace {
+
+// Season 1: stages 1 to 4, the last regular stage 5 (type 1) and the bonus stage 6 (type 2).
+SocketJSONObject::Ptr TreasureTable() {
+    std::string stages;
+    for (int i = 1; i <= 6; ++i)
+        stages += std::string(stages.empty() ? "" : ",") + R"({"id": 1, "stageId": )" + std::to_string(i) + R"(, "stageType": )" +
+                  std::to_string(i == 5 ? 1 : i == 6 ? 2 : 0) + R"(, "defaultListId": 11, "treasureListId": )" +
+                  std::to_string(100 + i) + R"(, "stageColor": 1})";
+    return SocketJSONObject::Create(R"({"treasureHuntStageType": [)" + stages +
+                                    R"(], "defaultList": [], "treasureList": [{"treasureListId": 101, "rewardId": 9402}],)"
+                                    R"( "treasureHuntCost": []})");
+}
+
+class TreasureSelectTest : public LobbyTest {
+protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        TreasureHuntDataBase::ResetInstanceForTests();
+        TreasureHuntDataBase::I().InitDataTable(TreasureTable());
+        // Treasure list 101 holds reward group 9402 (two items).
+        ItemDataBase::ResetInstanceForTests();
+        ItemDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"rewardPreviewItem": [], "rewardPreview": [
+            {"rewardGroupId": 9402, "itemType": 1, "itemId": 1, "freeAmount": 100, "paidAmount": 0},
+            {"rewardGroupId": 9402, "itemType": 1, "itemId": 2, "freeAmount": 5, "paidAmount": 0}]})"));
+    }
+    void TearDown() override {
+        for (auto* go : {UISelectTreasurePopup::GetInst() ? UISelectTreasurePopup::GetInst()->gameObject() : nullptr,
+                         UITreasureListPopup::GetInst() ? UITreasureListPopup::GetInst()->gameObject() : nullptr})
+            if (go) engine::Object::DestroyImmediate(go);
+        TreasureHuntDataBase::ResetInstanceForTests();
+        ItemDataBase::ResetInstanceForTests();
+        LobbyTest::TearDown();
+    }
+};
+
+TEST_F(TreasureSelectTest, TheStagesTreasuresAreOfferedAndTheSelectButtonWaitsForAChoice) {
+    UISelectTreasurePopup* p = UISelectTreasurePopup::Inst();
+    ASSERT_TRUE(p);
+    p->Initialize(1, 1);
+    ASSERT_EQ(p->uItems.size(), 2u);
+    EXPECT_FALSE(p->btn_Select->activeSelf());
+    EXPECT_TRUE(p->btn_Select_Dis->activeSelf());
+    p->OnClick_SelectItem(p->uItems[1].get());
+    EXPECT_EQ(p->selectIndex, 1);
+    EXPECT_TRUE(p->btn_Select->activeSelf());
+    EXPECT_TRUE(p->uItems[1]->transform()->Find("obj_SelectBoxMark")->gameObject()->activeSelf());
+    EXPECT_FALSE(p->uItems[0]->transform()->Find("obj_SelectBoxMark")->gameObject()->activeSelf());
+}
+
+TEST_F(TreasureSelectTest, TheStageListLeavesOutTheBonusStageAndHeadsWithTheLastRegularOne) {
+    UITreasureListPopup* p = UITreasureListPopup::Inst();
+    ASSERT_TRUE(p);
+    p->Initialize(1);
+    EXPECT_EQ(p->rows.size(), 5u);  // six stage rows of season 1, the bonus one not listed
+    EXPECT_EQ(p->nFirstBestStage, 5);
+}
+
+}  // namespace
+
+}  // namespace treasure_select_test

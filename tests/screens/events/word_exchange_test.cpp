@@ -1,0 +1,152 @@
+// The word exchange: letter tiles from the spacing, a letter needed twice, the word order and the
+// first word to buy, the leftover-letters row, the letters list (once each, by their order), and
+// the leftover sale of the letters held.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../lobby/LobbyTestSupport.h"
+#include "data/CollectExchangeDataBase.h"
+#include "engine/Templates.h"
+#include "screens/events/minigames/WordPanels.h"
+#include "state/EventRecords.h"
+
+namespace word_exchange_test {
+
+namespace {
+
+// Season 9: word 1 "oo x oo" of letters 1, 2, 3, 4 (limit 1); word 2 "oo" of letter 5 twice
+// (unlimited); word 3 "o" of letter 1 (limit 2). Letters' order: 2, 3, 1, then 4 and 5 without
+// a currency row.
+const char* kWordTables = R"({
+ "exchangeEventType": [], "exchangeEventImage": [], "seasonMissionGroup": [], "eventContentDrop": [],
+ "exchangeList": [
+  {"seasonId": 9, "seq": 1, "spacing": "ooxoo", "needPointId": "1|2|3|4", "needPointAmount": "1|1|1|1", "rewardGroupId": 0,
+   "lineFeed": 0, "exchangeLimit": 1, "rewardType": 0},
+  {"seasonId": 9, "seq": 2, "spacing": "oo", "needPointId": "5|5", "needPointAmount": "1|1", "rewardGroupId": 0,
+   "lineFeed": 0, "exchangeLimit": -1, "rewardType": 1},
+  {"seasonId": 9, "seq": 3, "spacing": "o", "needPointId": "1", "needPointAmount": "1", "rewardGroupId": 0,
+   "lineFeed": 0, "exchangeLimit": 2, "rewardType": 0}],
+ "eventCurrency": [
+  {"seasonId": 9, "seq": 3, "value": 1, "type": 0, "name": "A", "desc": ""},
+  {"seasonId": 9, "seq": 1, "value": 2, "type": 0, "name": "B", "desc": ""},
+  {"seasonId": 9, "seq": 2, "value": 3, "type": 0, "name": "C", "desc": ""}],
+ "exchangeListEtc": [{"seasonId": 9, "etcPointIcon": "", "etcPointText": "", "rewardGroupId": 0}]
+})";
+
+std::shared_ptr<qoDB::EventCoinInfo> Letter(int32_t id, int32_t freeAmount, int32_t paidAmount = 0) {
+    return std::make_shared<qoDB::EventCoinInfo>(SocketJSONObject::Create(
+        R"({"type":)" + std::to_string(id) + R"(,"freeAmount":)" + std::to_string(freeAmount) + R"(,"paidAmount":)" +
+        std::to_string(paidAmount) + "}"));
+}
+
+std::shared_ptr<qoDB::UserCollectExchangeShopInfo> Word(int32_t seq, int32_t bought) {
+    auto w = std::make_shared<qoDB::UserCollectExchangeShopInfo>();
+    w->seasonId = 9;
+    w->shopId = seq;
+    w->buyCount = bought;
+    return w;
+}
+
+class WordExchangeTest : public LobbyTest {
+protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        CollectExchangeDataBase::ResetInstanceForTests();
+        CollectExchangeDataBase::I().InitDataTable(SocketJSONObject::Create(kWordTables));
+        shop = std::make_shared<qoDB::CollectEventShopInfo>(true, nullptr);
+        shop->isWordCollect = true;
+        shop->seasonId = 9;
+        shop->mInfoList = {Word(1, 0), Word(2, 0), Word(3, 2)};
+    }
+    void TearDown() override {
+        CollectExchangeDataBase::ResetInstanceForTests();
+        LobbyTest::TearDown();
+    }
+    UIListItem_CollectionEvent_03* Row(int32_t seq) {
+        engine::GameObject* go = engine::Templates::Instantiate(UIListItem_CollectionEvent_03::kTemplate, nullptr);
+        made.push_back(go);
+        auto* row = go->GetComponent<UIListItem_CollectionEvent_03>();
+        row->Initialize(shop, shop->mInfoList[seq - 1]);
+        return row;
+    }
+    void TearDownRows() {
+        for (auto* go : made) engine::Object::DestroyImmediate(go);
+        made.clear();
+    }
+    std::shared_ptr<qoDB::CollectEventShopInfo> shop;
+    std::vector<engine::GameObject*> made;
+};
+
+TEST_F(WordExchangeTest, TheSpacingLaysFourLettersWithAGapAndGreysTheLettersLacking) {
+    shop->ecInfoList = {Letter(1, 1), Letter(2, 0, 1), Letter(3, 1)};  // letter 4 missing; 2 held as paid
+    UIListItem_CollectionEvent_03* row = Row(1);
+    ASSERT_EQ(row->al_List.size(), 4u);
+    EXPECT_EQ(row->gaps, 1);
+    const bool greys[] = {false, false, false, true};
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(row->al_List[i]->grey, greys[i]) << i;
+    EXPECT_TRUE(row->btn_ChangeDis->activeSelf());
+    EXPECT_FALSE(row->btn_Change->activeSelf());
+    EXPECT_EQ(row->uChangeText->text(), "Txt_Exchange_Limit");
+
+    // Letter 5 twice: one held greys both tiles, two make the word affordable.
+    shop->ecInfoList = {Letter(5, 1)};
+    row = Row(2);
+    EXPECT_TRUE(row->al_List[0]->grey && row->al_List[1]->grey);
+    shop->ecInfoList = {Letter(5, 2)};
+    row->SetAlphabet();
+    EXPECT_FALSE(row->al_List[0]->grey || row->al_List[1]->grey);
+    EXPECT_TRUE(row->btn_Change->activeSelf());
+    EXPECT_EQ(row->uChangeText->text(), "Txt_Exchange_Unlimited");
+    EXPECT_TRUE(row->gVip->activeSelf());
+
+    // Bought up to its limit: sold out, whatever is held.
+    shop->ecInfoList = {Letter(1, 9)};
+    row = Row(3);
+    EXPECT_TRUE(row->btn_ChangeColplete->activeSelf());
+    EXPECT_FALSE(row->btn_Change->activeSelf() || row->btn_ChangeDis->activeSelf());
+    TearDownRows();
+}
+
+TEST_F(WordExchangeTest, WordsSortBuyableLimitedFirstAndSoldOutLastWithTheLeftoverRowAtTheEnd) {
+    shop->ecInfoList = {Letter(1, 1), Letter(2, 1), Letter(3, 1), Letter(4, 1)};
+    const auto& db = CollectExchangeDataBase::I();
+    EXPECT_EQ(UIListItem_EventPackage_Type102::SortKey(*db.GetExchangeData(9, 1), 0, shop->ecInfoList), 1);
+    EXPECT_EQ(UIListItem_EventPackage_Type102::SortKey(*db.GetExchangeData(9, 2), 0, shop->ecInfoList), 3);
+    EXPECT_EQ(UIListItem_EventPackage_Type102::SortKey(*db.GetExchangeData(9, 3), 2, shop->ecInfoList), 4);
+    shop->ecInfoList = {Letter(1, 1)};
+    EXPECT_EQ(UIListItem_EventPackage_Type102::SortKey(*db.GetExchangeData(9, 1), 0, shop->ecInfoList), 2);
+}
+
+TEST_F(WordExchangeTest, TheLettersAreListedOnceEachByTheirOrderAndTheLeftoverSaleTakesThoseHeld) {
+    shop->ecInfoList = {Letter(1, 2), Letter(3, 5), Letter(5, 0)};
+    std::vector<int32_t> ids;
+    for (const auto& n : WordExchange::Letters(*shop)) ids.push_back(n.NeedId);
+    // Letters 4 and 5 have no currency row (-1) and come first; then 2, 3, 1 by seq.
+    EXPECT_EQ(ids, (std::vector<int32_t>{4, 5, 2, 3, 1}));
+
+    UIChangeRemainWordPopup* p = UIChangeRemainWordPopup::Inst();
+    ASSERT_TRUE(p);
+    p->Initialize(shop);
+    EXPECT_EQ(p->label_Count->text(), "7");
+    EXPECT_EQ(p->rows.size(), 5u);
+    // The leftover row offers the sale while a letter is held.
+    engine::GameObject* go = engine::Templates::Instantiate(UIListItem_CollectionEvent_03::kTemplate, nullptr);
+    auto* row = go->GetComponent<UIListItem_CollectionEvent_03>();
+    auto remain = std::make_shared<qoDB::UserCollectExchangeShopInfo>();
+    remain->SetRemainInfo(9);
+    row->InitializeRemain(shop, remain);
+    EXPECT_TRUE(row->btn_Change->activeSelf());
+    shop->ecInfoList = {};
+    row->SetRemainData();
+    EXPECT_TRUE(row->btn_ChangeDis->activeSelf());
+    engine::Object::DestroyImmediate(go);
+    p->OnClick_Exit();
+    Frame();
+}
+
+}  // namespace
+
+}  // namespace word_exchange_test

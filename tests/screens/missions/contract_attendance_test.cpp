@@ -1,0 +1,136 @@
+// Contract attendance: the recommendation from the configuration, the list order and the first
+// selection, the contract question, the job filter, the restore cost (a missing key disables the
+// restore), and the progress popup's days and cancel button.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../lobby/LobbyTestSupport.h"
+#include "data/ConfigDataBase.h"
+#include "screens/missions/UIContractAttendance.h"
+#include "state/UserContractAttendanceInfo.h"
+
+namespace contract_attendance_test {
+
+namespace {
+
+using PS = EUtil::ProcessState;
+using ContractAttendance::Entries;
+using ContractAttendance::Entry;
+
+Entry Contract(int32_t seq, int32_t unit, PS state = PS::None, int32_t rewardDay = 0) {
+    auto e = std::make_shared<qoDB::UserContractAttendanceInfo>();
+    e->EventID = 3001;
+    e->ContractID = 10;
+    e->Seq = seq;
+    e->ProcessState = state;
+    e->RewardDay = rewardDay;
+    qoDB::ContractAttendanceRow row;
+    row.ID = 10;
+    row.Seq = seq;
+    row.UnitID = unit;
+    for (size_t d = 0; d < row.Day_RewardGroupID.size(); ++d) row.Day_RewardGroupID[d] = 100 + static_cast<int32_t>(d);
+    e->data = row;
+    return e;
+}
+
+std::vector<int32_t> Units(const Entries& list) {
+    std::vector<int32_t> u;
+    for (const auto& e : list) u.push_back(ContractAttendance::UnitOf(*e));
+    return u;
+}
+
+class ContractAttendanceTest : public LobbyTest {
+protected:
+    void Config(const std::string& rows) {
+        ConfigDataBase::ResetInstanceForTests();
+        ConfigDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"configClient": [)" + rows + "]}"));
+    }
+    void TearDown() override {
+        for (auto* go : {UIChattendanc1_Popup::GetInst() ? UIChattendanc1_Popup::GetInst()->gameObject() : nullptr,
+                         UIChattendanc2_Popup::GetInst() ? UIChattendanc2_Popup::GetInst()->gameObject() : nullptr,
+                         UIChattendanc3_Popup::GetInst() ? UIChattendanc3_Popup::GetInst()->gameObject() : nullptr})
+            if (go) engine::Object::DestroyImmediate(go);
+        ConfigDataBase::ResetInstanceForTests();
+        LobbyTest::TearDown();
+    }
+};
+
+TEST_F(ContractAttendanceTest, TheRecommendationMarksOneUnitOrAListAndPutsThemFirst) {
+    const Entries list = {Contract(1, 9), Contract(2, 7), Contract(3, 3), Contract(4, 5)};
+    ContractAttendance::Recommend(list, 5, std::nullopt);
+    EXPECT_EQ(Units(ContractAttendance::RecommendedOrder(list)), (std::vector<int32_t>{5, 3, 7, 9}));
+    // A list leaves the marks it does not name: 5 stays marked.
+    ContractAttendance::Recommend(list, -1, std::vector<std::string>{"3", "7"});
+    EXPECT_EQ(Units(ContractAttendance::RecommendedOrder(list)), (std::vector<int32_t>{3, 5, 7, 9}));
+    // A single number clears every other mark.
+    ContractAttendance::Recommend(list, 9, std::nullopt);
+    EXPECT_EQ(Units(ContractAttendance::RecommendedOrder(list)), (std::vector<int32_t>{9, 3, 5, 7}));
+}
+
+TEST_F(ContractAttendanceTest, TheRestoreCostComesFromTheDaysKeyAndAMissingKeyGivesNone) {
+    static float (*config)(const std::string&) = [](const std::string& key) -> float {
+        if (key == "RESTORE_GEM_DAY5") return 250;
+        if (key == "RESTORE_GEM_DAY1") return 0;
+        return -1;  // a missing key
+    };
+    EXPECT_EQ(ContractAttendance::RestoreCost(5, config), 250);
+    EXPECT_EQ(ContractAttendance::RestoreCost(1, config), 0);
+    EXPECT_EQ(ContractAttendance::RestoreCost(0, config), 0);
+    EXPECT_EQ(ContractAttendance::RestoreCost(15, config), 0);
+    EXPECT_EQ(ContractAttendance::RestoreCost(6, config), std::nullopt);
+
+    Config(R"({"config": "RESTORE_GEM_DAY5", "value": 250})");
+    UIChattendanc2_Popup::InitUII(Contract(1, 3, PS::Stop, 6));
+    UIChattendanc2_Popup* p = UIChattendanc2_Popup::GetInst();
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(p->costKnown);
+    EXPECT_FALSE(p->btn_Restore->activeSelf());
+    EXPECT_TRUE(Logged(engine::LogType::Error, "no restore cost for reward day 6"));
+    p->Initialize(Contract(1, 3, PS::Stop, 5));
+    EXPECT_EQ(p->cost, 250);
+    EXPECT_TRUE(p->btn_Restore->activeSelf());
+    for (int32_t d = 1; d <= UIChattendanc2_Popup::kDays; ++d)
+        EXPECT_EQ(p->com_Attendance[d - 1].obj_Get->activeSelf(), d <= 5) << d;
+}
+
+TEST_F(ContractAttendanceTest, AStoppedEntryIsSelectedWithTheRestoreButtonAndTheQuestionNamesTheOtherRestore) {
+    const Entries list = {Contract(1, 1001), Contract(2, 1002, PS::Stop, 3), Contract(3, 1003)};
+    t->userContractAttendanceInfos = qoTables::List<qoDB::UserContractAttendanceInfo>{list[0], list[1], list[2]};
+    UIChattendanc1_Popup::InitUII(list);
+    UIChattendanc1_Popup* p = UIChattendanc1_Popup::GetInst();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->selectInfo, list[1]);
+    EXPECT_TRUE(p->obj_RestoreContractBtn->activeSelf());
+    EXPECT_FALSE(p->obj_ContractBtn->activeSelf());
+    EXPECT_FALSE(p->obj_ContractDisBtn->activeSelf());
+    EXPECT_EQ(p->ContractQuestion(), "Txt_ConfirmPopup_Contract");
+
+    p->OnClick_Char(p->cards[0].get());
+    EXPECT_EQ(p->selectInfo, list[0]);
+    EXPECT_TRUE(p->obj_ContractBtn->activeSelf());
+    EXPECT_EQ(p->ContractQuestion(), "Txt_ConfirmPopup_Contract_Other_Restore");
+    EXPECT_EQ(p->cards.size(), 3u);
+}
+
+TEST_F(ContractAttendanceTest, TheProgressPopupMarksTodayOnlyOnItsFirstShowAndOffersCancelOnlyWhileRunning) {
+    UIChattendanc3_Popup::InitUII(Contract(1, 1001, PS::Processing, 3), true);
+    UIChattendanc3_Popup* p = UIChattendanc3_Popup::GetInst();
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->com_Attendance[2].obj_Today->activeSelf());
+    EXPECT_FALSE(p->com_Attendance[2].obj_Get->activeSelf());
+    EXPECT_TRUE(p->com_Attendance[1].obj_Get->activeSelf());
+    EXPECT_TRUE(p->obj_Cancel->activeSelf());
+
+    p->Initialize(Contract(1, 1001, PS::Stop, 3), false);  // from the lobby's button
+    EXPECT_FALSE(p->com_Attendance[2].obj_Today->activeSelf());
+    EXPECT_TRUE(p->com_Attendance[2].obj_Get->activeSelf());
+    EXPECT_EQ(p->label_GetItem->text(), "");
+    EXPECT_FALSE(p->obj_Cancel->activeSelf());
+}
+
+}  // namespace
+
+}  // namespace contract_attendance_test

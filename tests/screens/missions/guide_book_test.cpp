@@ -1,0 +1,130 @@
+// The guide book: the unit list's filters and order (rarity, job, owned, hidden units), the touch
+// area over the last row's empty cells, a cell's colour from the records and the album history,
+// and the empty text of a list that filters to nothing.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../lobby/LobbyTestSupport.h"
+#include "engine/Templates.h"
+#include "screens/missions/UIGuideBookPopup.h"
+#include "state/PassAttendanceRecords.h"
+#include "state/Unitinfo.h"
+
+namespace guide_book_test {
+
+namespace {
+
+using Book = UIGuideBookPopup;
+using R = EUtil::Rarity;
+
+UnitMetaData BookUnit(int32_t id, R rarity, int32_t job) {
+    UnitMetaData u;
+    u.ID = id;
+    u.Rarity = rarity;
+    u.JobType = job;
+    u.NameID = "Unit_" + std::to_string(id);
+    return u;
+}
+
+std::vector<int32_t> Ids(const std::vector<UnitMetaData>& rows) {
+    std::vector<int32_t> ids;
+    for (const auto& u : rows) ids.push_back(u.ID);
+    return ids;
+}
+
+class GuideBookTest : public LobbyTest {
+protected:
+    // 1 Normal warrior, owned; 2 Rare berserker, a record that says not owned; 3 Hero warrior,
+    // never had; 4 Legend thief, once owned (album history only).
+    void SetUp() override {
+        LobbyTest::SetUp();
+        units = {BookUnit(1, R::Normal, 1), BookUnit(2, R::Rare, 2), BookUnit(3, R::Hero, 1), BookUnit(4, R::Legend, 3)};
+        auto owned = std::make_shared<qoDB::Unitinfo>();
+        owned->UnitID = 1;
+        auto gone = std::make_shared<qoDB::Unitinfo>();
+        gone->UnitID = 2;
+        gone->IsHave = false;
+        t->Units = {owned, gone};
+        t->ClearAlbumHistory();
+        t->AddAlbumHistoryData(std::make_shared<qoDB::AlbumHistoryInfo>(4, 1, 0, EUtil::ItemType::UnitPiece), false);
+    }
+    void TearDown() override {
+        if (Book* p = Book::GetInst()) engine::Object::DestroyImmediate(p->gameObject());
+        LobbyTest::TearDown();
+    }
+    std::vector<UnitMetaData> units;
+};
+
+TEST_F(GuideBookTest, TheUnitListFiltersByRarityJobAndOwnershipAndOrdersByRarity) {
+    const struct {
+        const char* name;
+        Book::Filter filter;
+        std::vector<int32_t> hidden;
+        std::vector<int32_t> ids;
+    } cases[] = {
+        {"no filter, highest first", {}, {}, {4, 3, 2, 1}},
+        {"lowest first", {{}, 0, 1, {}}, {}, {1, 2, 3, 4}},
+        {"all among rarities passes every rarity", {{0, 2}, 0, 0, {}}, {}, {4, 3, 2, 1}},
+        {"rare and hero", {{2, 3}, 0, 0, {}}, {}, {3, 2}},
+        {"owned: a record counts whatever it says", {{}, 1, 0, {}}, {}, {2, 1}},
+        {"not owned: the album history does not count", {{}, 2, 0, {}}, {}, {4, 3}},
+        {"warriors", {{}, 0, 0, {1}}, {}, {3, 1}},
+        {"all jobs", {{}, 0, 0, {0, 3}}, {}, {4, 3, 2, 1}},
+        {"a hidden unit", {}, {3}, {4, 2, 1}},
+        {"nothing left", {{4}, 0, 0, {1}}, {}, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Ids(Book::SortUnitInfo(units, c.filter, *t, c.hidden)), c.ids) << c.name;
+}
+
+TEST_F(GuideBookTest, TheTouchAreaCoversTheLastRowsEmptyCellsFromTheFifthRowOn) {
+    const auto box = Book::ListBoxC(25);
+    EXPECT_TRUE(box.enabled);
+    EXPECT_FLOAT_EQ(box.x, 220);
+    EXPECT_FLOAT_EQ(box.y, -644);
+    EXPECT_FLOAT_EQ(box.width, 950);
+    EXPECT_FLOAT_EQ(box.height, 270);
+    EXPECT_FLOAT_EQ(Book::ListBoxC(31).y, 106 - (5 * 250 - 250));
+    for (int32_t count : {0, 23, 24, 30}) EXPECT_FALSE(Book::ListBoxC(count).enabled) << count;
+}
+
+TEST_F(GuideBookTest, ACellIsInColourWhenOwnedOrOnceOwnedAndGreyedOtherwise) {
+    const struct {
+        int32_t unit;
+        bool had;
+    } cases[] = {{1, true}, {2, false}, {3, false}, {4, true}};
+    for (const auto& c : cases) {
+        engine::GameObject* go = engine::Templates::Instantiate("listitem/ListItem_Item_GuideBook", nullptr);
+        ASSERT_TRUE(go);
+        auto* cell = go->GetComponent<UIListItem_Item_GuideBook>();
+        cell->Initialize(units[c.unit - 1]);
+        EXPECT_EQ(cell->had, c.had) << c.unit;
+        EXPECT_NE(cell->tex_Item->color().r == 1.0f, !c.had) << c.unit;
+        EXPECT_FALSE(cell->Nogain->activeSelf());  // unit cells show no not-obtained mark
+        EXPECT_FALSE(cell->obj_ActionPoint->activeSelf());
+        cell->OnClick_Enter();  // outside the guide book a unit cell opens nothing
+        engine::Object::DestroyImmediate(go);
+    }
+}
+
+TEST_F(GuideBookTest, AnEmptyCatalogueShowsTheEmptyTextOnEachTab) {
+    Book::InitUI(Book::GuideTabType::Item);
+    Frame();
+    Book* p = Book::GetInst();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->_currentTab, Book::GuideTabType::Item);
+    EXPECT_TRUE(p->obj_EmptyText->activeSelf());
+    EXPECT_FALSE(p->boxC->activeSelf());
+    p->OnClick_SpellTab();
+    EXPECT_EQ(p->totalToggle_JobSymbol->TotalToggles.front().key, UITotalToggle::TotalToggleKey::Symbol);
+    EXPECT_TRUE(p->list_GuideBookList[5]->gameObject()->activeSelf());  // the fifth symbol's row
+    EXPECT_TRUE(p->obj_EmptyText->activeSelf());
+    p->OnClick_UnitTab();
+    EXPECT_EQ(p->totalToggle_JobSymbol->TotalToggles.front().key, UITotalToggle::TotalToggleKey::Job);
+}
+
+}  // namespace
+
+}  // namespace guide_book_test

@@ -1,0 +1,206 @@
+// The guide quest popup: the day and category it opens on, the locks, the day's row order, the
+// claimable list, the day-complete row readied by the completion pass, the final reward's pieces
+// and button, and the final-reward step a reward's result popup ends.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../lobby/LobbyTestSupport.h"
+#include "data/MissionDataBase.h"
+#include "screens/missions/UI7Days_RewardPopup.h"
+#include "state/ContentTables.h"
+#include "state/LobbyEvents.h"
+#include "state/PassAttendanceRecords.h"
+
+namespace guide_quest_test {
+
+namespace {
+
+using MT = EUtil::MissionType;
+using MP = EUtil::MissionProcessType;
+
+std::shared_ptr<qoDB::MissionData> Record(int32_t group, int32_t count, MP state) {
+    auto m = std::make_shared<qoDB::MissionData>();
+    m->groupId = group;
+    m->missionCount = count;
+    m->receiveReward = state;
+    return m;
+}
+
+std::string Row(int type, int day, int category, int group) {
+    return R"({"type":)" + std::to_string(type) + R"(,"uiCategory":0,"dayCategory":)" + std::to_string(day) +
+           R"(,"guideCategory":)" + std::to_string(category) + R"(,"missionGroupid":)" + std::to_string(group) +
+           R"(,"contents":1,"eventId":0,"startDate":"","endDate":"","targetUi":"","targetValue":""})";
+}
+std::string GroupStep(int group, int count) {
+    return R"({"groupid":)" + std::to_string(group) + R"(,"id":1,"category":7,"seq":0,"param":"0","count":)" +
+           std::to_string(count) + R"(,"rewardGroupId":8001,"titleId":"MG_T","descId":"MG_D"})";
+}
+
+class GuideQuestTest : public LobbyTest {
+protected:
+    // Day 1: guide missions 11, 12, 13 and the day-complete 1001; day 2: 21 and 1002; the other
+    // days of category 1 only their day-complete rows (1003..1007); category 1's final 1100.
+    void SetUp() override {
+        LobbyTest::SetUp();
+        std::string missions = Row(4, 1, 1, 11) + "," + Row(4, 1, 1, 12) + "," + Row(4, 1, 1, 13) + "," + Row(4, 2, 1, 21) +
+                               "," + Row(4, 9, 2, 91) + "," + Row(5, -1, 1, 1100);
+        std::string steps = GroupStep(11, 2) + "," + GroupStep(12, 1) + "," + GroupStep(13, 5) + "," + GroupStep(21, 1) + "," + GroupStep(91, 1) + "," +
+                            GroupStep(1100, 1);
+        for (int d = 1; d <= 7; ++d) {
+            missions += "," + Row(5, d, 1, 1000 + d);
+            steps += "," + GroupStep(1000 + d, 1);
+        }
+        savedHooks = qoDB::ContentTables::hooks();
+        MissionDataBase::ResetInstanceForTests();
+        MissionDataBase::Register();  // the completion pass reads the table through the state's hooks
+        MissionDataBase::I().InitDataTable(
+            SocketJSONObject::Create(R"({"mission":[)" + missions + R"(],"missionGroup":[)" + steps + "]}"));
+        t->GuideMissionDays = 2;
+        t->GuideMissionCategory = 1;
+    }
+    void TearDown() override {
+        if (UI7Days_RewardPopup* p = UI7Days_RewardPopup::GetInst()) engine::Object::DestroyImmediate(p->gameObject());
+        MissionDataBase::ResetInstanceForTests();
+        qoDB::ContentTables::hooks() = savedHooks;
+        LobbyTest::TearDown();
+    }
+    qoDB::ContentTables::Hooks savedHooks;
+    UI7Days_RewardPopup* Open() {
+        UI7Days_RewardPopup::Open();
+        Frame();
+        return UI7Days_RewardPopup::GetInst();
+    }
+    static std::vector<int32_t> Groups(const std::vector<std::shared_ptr<MissionData>>& rows) {
+        std::vector<int32_t> g;
+        for (const auto& r : rows) g.push_back(r->missionGroupid);
+        return g;
+    }
+};
+
+TEST_F(GuideQuestTest, TheFirstDayAndCategoryComeFromTheBannerElseTheDaysUnlocked) {
+    const struct {
+        int32_t days, bannerDay, bannerCategory, day, category;
+    } cases[] = {
+        {9, -1, -1, 9, 2},   // no banner: the days unlocked, category (9 - 1) / 7 + 1
+        {7, -1, -1, 7, 1},   // the last day of a category stays in it
+        {8, -1, -1, 8, 2},
+        {12, 3, 1, 3, 1},    // the banner's mission wins
+        {0, -1, -1, 1, 1},   // nothing unlocked yet: the first day
+        {40, -1, -1, 21, 3}, // past the guide: its last day
+    };
+    for (const auto& c : cases) {
+        const auto pick = UI7Days_RewardPopup::StartPick(c.days, c.bannerDay, c.bannerCategory);
+        EXPECT_EQ(pick.day, c.day) << c.days << "/" << c.bannerDay;
+        EXPECT_EQ(pick.category, c.category) << c.days << "/" << c.bannerDay;
+    }
+}
+
+TEST_F(GuideQuestTest, DayNineShowsCategoryTwoOnItsSecondToggleWithTheLaterDaysAndCategoryThreeLocked) {
+    t->GuideMissionDays = 9;
+    t->GuideMissionCategory = 2;
+    UI7Days_RewardPopup* p = Open();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->curGuideCategory, 2);
+    EXPECT_EQ(p->currentSelectDay, 9);
+    for (int32_t j = 0; j < UI7Days_RewardPopup::kDays; ++j) {
+        EXPECT_EQ(p->toggles_Days[j].obj_On->activeSelf(), j == 1) << j;
+        EXPECT_EQ(p->toggles_Days[j].obj_DayLock->activeSelf(), j >= 2) << j;  // days 10 to 14
+    }
+    EXPECT_FALSE(p->toggleCategory[1].obj_Lock->activeSelf());
+    EXPECT_TRUE(p->toggleCategory[2].obj_Lock->activeSelf());
+    EXPECT_FALSE(p->obj_DayMissionLock->activeSelf());
+    p->OnClick_Toggle(4);  // day 12, not unlocked: the list's lock
+    EXPECT_EQ(p->currentSelectDay, 12);
+    EXPECT_TRUE(p->obj_DayMissionLock->activeSelf());
+}
+
+TEST_F(GuideQuestTest, TheDayListsItsCompletionFirstThenClaimableThenOthersThenCollected) {
+    // 11 collected, 12 in progress, 13 claimable; group 21 of day 2 is claimable too.
+    t->GuideMission = {Record(11, 2, MP::received), Record(12, 0, MP::process), Record(13, 5, MP::complete),
+                       Record(21, 1, MP::complete)};
+    EXPECT_EQ(Groups(UI7Days_RewardPopup::DayRows(*t, 1)), (std::vector<int32_t>{1001, 13, 12, 11}));
+    // Claimable at once over the days unlocked, in table order; a record whose count is below the
+    // target is not, whatever its state.
+    EXPECT_EQ(UI7Days_RewardPopup::ClaimableGroups(*t), (std::vector<int32_t>{13, 21}));
+    t->GuideMission[2]->missionCount = 4;
+    EXPECT_EQ(UI7Days_RewardPopup::ClaimableGroups(*t), (std::vector<int32_t>{21}));
+    t->GuideMissionDays = 1;
+    EXPECT_TRUE(UI7Days_RewardPopup::ClaimableGroups(*t).empty());
+}
+
+TEST_F(GuideQuestTest, ADayWhoseMissionsAreAllCollectedReadiesItsCompletionRowAndItsBalloon) {
+    t->GuideMission = {Record(11, 2, MP::received), Record(12, 1, MP::received), Record(13, 5, MP::complete)};
+    UI7Days_RewardPopup* p = Open();
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->currentSelectDay, 2);
+    p->OnClick_Toggle(0);
+    ASSERT_EQ(p->Rows().size(), 4u);
+    EXPECT_STREQ(p->Rows()[0]->ShownState(), "ongoing");  // 13 still to collect
+    EXPECT_EQ(p->Rows()[0]->label_SliderText->text(), "(2/3)");
+    EXPECT_STREQ(p->Rows()[1]->ShownState(), "receive");
+    EXPECT_TRUE(p->btn_Receive->activeSelf());
+
+    t->UpdateGuideMissionReceive(13);  // the reply's completion pass
+    p->ReInitialize(true);
+    EXPECT_STREQ(p->Rows()[0]->ShownState(), "receive");
+    EXPECT_EQ(p->Rows()[0]->label_SliderText->text(), "(3/3)");
+    EXPECT_FALSE(p->btn_Receive->activeSelf());  // the day row is not in the claim-all list
+    EXPECT_TRUE(p->btn_Receive_Dis->activeSelf());
+    EXPECT_FALSE(p->DayRewardItems[0].obj_Get->activeSelf());
+    t->UpdateGuideMissionReceive(1001);
+    p->ReInitialize(true);
+    EXPECT_STREQ(p->Rows()[0]->ShownState(), "complete");
+}
+
+TEST_F(GuideQuestTest, SevenCollectedDaysShowTheFinalButtonAndOnlyNewlyLitPiecesPlayTheirEffects) {
+    for (int g : {11, 12, 13, 21}) t->GuideMission.push_back(Record(g, 5, MP::received));
+    for (int d = 1; d <= 6; ++d) t->GuideMission.push_back(Record(1000 + d, 1, MP::received));
+    t->GuideMission.push_back(Record(1007, 1, MP::complete));
+    UI7Days_RewardPopup* p = Open();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(UI7Days_RewardPopup::CountFinal(*t, 1).lit, 7);
+    EXPECT_EQ(UI7Days_RewardPopup::CountFinal(*t, 1).collected, 6);
+    EXPECT_FALSE(p->btn_FinalReward->activeSelf());
+    for (const auto& piece : p->FinalRewards) EXPECT_FALSE(piece.obj_FinalRewardEffects->activeSelf());
+
+    // The seventh day collected: the final mission readied, its button shown; pieces lit already
+    // play nothing. Hide one piece to stand for a piece the reward newly lit.
+    t->UpdateGuideMissionReceive(1007);
+    p->FinalRewards[6].obj_FinalReward->SetActive(false);
+    auto step = std::make_shared<UI7DayFinalEvent>();
+    step->End();  // the result popup closed
+    EXPECT_TRUE(p->btn_FinalReward->activeSelf());
+    for (int k = 0; k < 6; ++k) EXPECT_FALSE(p->FinalRewards[k].obj_FinalRewardEffects->activeSelf()) << k;
+    EXPECT_TRUE(p->FinalRewards[6].obj_FinalRewardEffects->activeSelf());
+    EXPECT_TRUE(p->FinalRewards[6].obj_FinalRewardEffects2->activeSelf());
+
+    t->UpdateGuideMissionReceive(1100);
+    p->SetFinalDayReward(true);
+    EXPECT_FALSE(p->btn_FinalReward->activeSelf());
+}
+
+TEST_F(GuideQuestTest, TheFinalRewardStepEndingLeavesTheGuideStepPlaying) {
+    auto guide = std::make_shared<GuideQuestEvent>();
+    auto after = Step(CustomEventType::Custom, "after");
+    Queue(guide);
+    Queue(after);
+    events->StartEvent(false, CustomEventActiveSceneType::Lobby);
+    ASSERT_TRUE(UI7Days_RewardPopup::GetActive());
+    ASSERT_EQ(events->CurrentEvent(), guide);
+
+    std::make_shared<UI7DayFinalEvent>()->End();  // a reward's result popup closed
+    EXPECT_EQ(events->CurrentEvent(), guide);
+    EXPECT_TRUE(journal.empty());
+
+    UI7Days_RewardPopup::GetInst()->OnClick_Exit();
+    Frame();
+    EXPECT_TRUE(guide->IsEnded());
+    EXPECT_EQ(journal, (std::vector<std::string>{"after"}));
+}
+
+}  // namespace
+
+}  // namespace guide_quest_test

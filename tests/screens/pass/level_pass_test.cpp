@@ -1,0 +1,126 @@
+// The level pass: the step reached at the account level (below, at, between and above the
+// steps), the rows' reached and greyed cells and progress lines, and a locked tab's red dot,
+// receive-all and buy button.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "../lobby/LobbyTestSupport.h"
+#include "data/SeasonPassDataBase.h"
+#include "data/UserDataBase.h"
+#include "screens/pass/UILevelPassPopup.h"
+#include "state/PassAttendanceRecords.h"
+
+namespace level_pass_test {
+
+namespace {
+
+// Pass 0 (group 10) opens pass 1's tab at level 10; pass 1 (group 11). Steps 1 to 10 of both
+// open at levels 10, 20, ..., 100.
+std::string LevelPassTable() {
+    std::string steps;
+    for (int g : {10, 11})
+        for (int i = 1; i <= 10; ++i)
+            steps += std::string(steps.empty() ? "" : ",") + R"({"passLevelGroup":)" + std::to_string(g) + R"(,"id":)" +
+                     std::to_string(i) + R"(,"displayLevel":)" + std::to_string(10 * i) + R"(,"freeRewardId":1,"paidRewardId":2})";
+    return R"({"pass":[],"passLevelGroup":[],"accountPass":[)"
+           R"({"id":1,"passType":0,"passLevelGroup":10,"maxLv":10,"levelPassRewardImage":""},)"
+           R"({"id":2,"passType":1,"passLevelGroup":11,"maxLv":20,"levelPassRewardImage":""}],"accountPassLevelGroup":[)" +
+           steps + "]}";
+}
+
+class LevelPassTest : public LobbyTest {
+protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        SeasonPassDataBase::ResetInstanceForTests();
+        SeasonPassDataBase::I().InitDataTable(SocketJSONObject::Create(LevelPassTable()));
+        UserDataBase::ResetInstanceForTests();
+        std::string levels;
+        for (int l = 1; l <= 120; ++l)
+            levels += std::string(levels.empty() ? "" : ",") + R"({"level":)" + std::to_string(l) + R"(,"minExp":)" +
+                      std::to_string(100 * (l - 1)) + R"(,"maxExp":)" + std::to_string(100 * l - 1) + R"(,"rewardGroupId":0,"menuOpenArena":7})";
+        UserDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"userLevel":[)" + levels + "]}"));
+    }
+    void TearDown() override {
+        if (UILevelPassPopup* p = UILevelPassPopup::GetInst()) engine::Object::DestroyImmediate(p->gameObject());
+        SeasonPassDataBase::ResetInstanceForTests();
+        UserDataBase::ResetInstanceForTests();
+        LobbyTest::TearDown();
+    }
+    UILevelPassPopup* Open(int32_t level, int32_t type) {
+        t->Userinfo->exp = 100 * (level - 1);
+        UILevelPassPopup::SetActive(true, type);
+        Frame();
+        return UILevelPassPopup::GetInst();
+    }
+};
+
+TEST_F(LevelPassTest, TheStepReachedFollowsTheAccountLevel) {
+    const struct {
+        int32_t level, step;
+    } cases[] = {{9, 0}, {10, 1}, {35, 3}, {40, 4}, {100, 10}, {101, 10}};
+    for (const auto& c : cases) EXPECT_EQ(UILevelPassPopup::ProgressIndexOf(10, c.level), c.step) << c.level;
+}
+
+TEST_F(LevelPassTest, RowsUpToTheReachedStepAreClaimableAndTheStepAtTheLevelHidesItsRightLine) {
+    UILevelPassPopup* p = Open(40, 0);
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->Rows().size(), 10u);
+    EXPECT_EQ(p->CurrentTypeProgressIndex, 4);
+    for (int i = 0; i < 10; ++i) {
+        const auto& row = p->Rows()[i];
+        EXPECT_EQ(row->topState, i < 4 ? PassRewardState::Enable : PassRewardState::Disable) << i;
+        EXPECT_EQ(row->gLeftProgress->activeSelf(), i < 4) << i;
+        EXPECT_EQ(row->gRightProgress->activeSelf(), i < 3) << i;  // step 4 opens at the level itself
+        EXPECT_TRUE(row->gLock_Cash->activeSelf());                  // not bought
+        EXPECT_FALSE(row->downNotice->activeSelf());
+    }
+    EXPECT_TRUE(p->ubtnReceiveAll->activeSelf());
+    EXPECT_TRUE(p->gLevelPassNotices[0]->activeSelf());
+
+    // Above the last step every row is reached with both lines.
+    p->OnClick_Exit();
+    Frame();
+    p = Open(101, 0);
+    ASSERT_TRUE(p);
+    for (const auto& row : p->Rows()) EXPECT_TRUE(row->gRightProgress->activeSelf());
+}
+
+TEST_F(LevelPassTest, BelowTheFirstStepNothingIsClaimable) {
+    UILevelPassPopup* p = Open(9, 0);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->CurrentTypeProgressIndex, 0);
+    for (const auto& row : p->Rows()) EXPECT_EQ(row->topState, PassRewardState::Disable);
+    EXPECT_FALSE(p->ubtnReceiveAll->activeSelf());
+    EXPECT_TRUE(p->ubtnReceiveAll_Dis->activeSelf());
+}
+
+TEST_F(LevelPassTest, ALockedTabKeepsItsDotAndReceiveAllOffAndShowsTheLockedBuyButton) {
+    // Level 9 is below pass 0's maxLv 10: pass 1's tab is locked and its buy button has the
+    // locked form. At 15 the tab is open; bought, its reached paid cells wait for a claim.
+    UILevelPassPopup* p = Open(9, 1);
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->TabLock[0]->activeSelf());
+    EXPECT_TRUE(p->ubtnPassBuy_Lock->activeSelf());
+    EXPECT_FALSE(p->ubtnPassBuy->activeSelf());
+    p->OnClick_Exit();
+    Frame();
+
+    auto pass = std::make_shared<qoDB::LevelPass>();
+    pass->passType = 1;
+    pass->buy = 1;
+    t->levelPass = qoTables::List<qoDB::LevelPass>{pass};
+    p = Open(15, 1);
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(p->TabLock[0]->activeSelf());
+    EXPECT_TRUE(p->ubtnPassBuy_Dis->activeSelf());  // bought
+    EXPECT_TRUE(p->gLevelPassNotices[1]->activeSelf());
+    EXPECT_TRUE(p->Rows()[0]->downNotice->activeSelf());  // the paid cell of a reached step
+    EXPECT_TRUE(p->ubtnReceiveAll->activeSelf());
+}
+
+}  // namespace
+
+}  // namespace level_pass_test
