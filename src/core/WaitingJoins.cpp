@@ -37,8 +37,6 @@ constexpr WaitingJoin kWaiting[] = {
     // ---- the battle HUD's steps ----
     {"TutoStartUIOff", "the tutorial engine's battle steps"},
     // ---- not-built stand-ins (by the screen they wait for, else by their caller) ----
-    {"UIChattendanc1_Popup", "the contract attendance screens"},
-    {"UIChattendanc3_Popup", "the contract attendance screens"},
     {"UIChInfoShowPopup.OnClick_LevelUp", "the unit detail popup's level-up pane"},
     {"UIChInfoShowPopup.OnClick_Jump", "the unit detail popup's elevate pane"},
     {"GoToReplayEvent", "the arena screen's replay list"},
