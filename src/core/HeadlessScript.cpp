@@ -164,16 +164,24 @@ HeadlessScript::Script TutorialRoad(bool skip) {
         const Tutorial::TutorialSequence* step = c && c->CurrentTutorialGroup ? c->CurrentTutorialGroup->CurrentSequence() : nullptr;
         return step ? std::string(step->Kind()) : std::string();
     };
-    HeadlessScript::Rule clickWindow{"tutorial: click window", {}, 1};
+    HeadlessScript::Rule clickWindow{"tutorial: click window", {}, 12};
+    // The lobby's click steps once their target shows, and the first battle's touches of one
+    // unit, block or the turn-end button through the same window.
     clickWindow.target = [stepKind] {
-        return stepKind() == "LobbyButtonClickSequence" && Tutorial::TutorialFunc::posCheck ? std::string("UITutorial/ClickPos")
-                                                                                           : std::string();
+        const std::string kind = stepKind();
+        const bool battleClick = kind == "UnitClickSequence" || kind == "BlockClickSequence" || kind == "TurnEndClickSequence" ||
+                                 kind == "SkillCardClickSequence" || kind == "SkillClickSequence";
+        return (kind == "LobbyButtonClickSequence" && Tutorial::TutorialFunc::posCheck) || battleClick
+                   ? std::string("UITutorial/ClickPos")
+                   : std::string();
     };
+    HeadlessScript::Rule resultExit{"tutorial: battle result exit",
+                                    {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
     HeadlessScript::Rule summonExit{"tutorial: summon exit", {}, 1};
     summonExit.target = [stepKind] {
         return stepKind() == "ActiveButtonClickSequence" ? std::string("UISummonPopup/gTop/btn_Exit") : std::string();
     };
-    s.rules.insert(s.rules.begin(), {clickWindow, summonExit});
+    s.rules.insert(s.rules.begin(), {clickWindow, summonExit, resultExit});
     if (!skip) {
         // The first start plays the intro video to its end, which starts the introduction: the
         // staged fight, its conversation, the start banner and the welcome box, saved on the

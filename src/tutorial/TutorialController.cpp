@@ -281,7 +281,10 @@ void TutorialController::TutorialEnd(bool toTitle) {
     isLobbyTutorialReady = false;
     if (toTitle) return;
     const bool next = CheckNextTutorial();
-    if (LobbyTutorialEvent_)
+    // The lobby's queue goes on in the lobby only: a tutorial that ends in a battle (at its result
+    // screen) would otherwise start the next lobby tutorial over the result and close it; the
+    // lobby's arrival plays what was queued.
+    if (LobbyTutorialEvent_ && CurrentScene() == EUtil::SceneType::Lobby)
         if (EventManager* events = EventManager::Current()) events->AfterEvent(*LobbyTutorialEvent_, true);
     (void)next;  // the formation's guide pointer is refreshed by the formation screen itself
 }

@@ -17,6 +17,11 @@ std::map<AlarmPosition, TutorialFunc::Resolver>& TargetResolvers() {
     return resolvers;
 }
 
+std::map<AlarmPosition, TutorialFunc::PointResolver>& TargetPoints() {
+    static std::map<AlarmPosition, TutorialFunc::PointResolver> points;
+    return points;
+}
+
 }  // namespace
 
 bool TutorialFunc::posCheck = false;
@@ -29,6 +34,8 @@ std::map<Alarm, AlarmPosition>& TutorialFunc::LatestAlarm() {
 void TutorialFunc::RegisterTarget(AlarmPosition pos, Resolver resolver) { TargetResolvers()[pos] = std::move(resolver); }
 
 bool TutorialFunc::HasTarget(AlarmPosition pos) { return TargetResolvers().count(pos) > 0; }
+
+void TutorialFunc::RegisterTargetPoint(AlarmPosition pos, PointResolver resolver) { TargetPoints()[pos] = std::move(resolver); }
 
 engine::GameObject* TutorialFunc::GetAlarmTransform(AlarmPosition pos, int32_t value) {
     auto it = TargetResolvers().find(pos);
@@ -43,6 +50,11 @@ engine::GameObject* TutorialFunc::GetAlarmTransform(AlarmPosition pos, int32_t v
 }
 
 engine::Vector3 TutorialFunc::GetAlarmPosition(AlarmPosition pos, int32_t value) {
+    if (auto it = TargetPoints().find(pos); it != TargetPoints().end() && it->second) {
+        const std::optional<engine::Vector3> at = it->second(value);
+        posCheck = at.has_value();
+        return at.value_or(engine::Vector3{});
+    }
     engine::GameObject* go = GetAlarmTransform(pos, value);
     posCheck = go != nullptr;
     return go ? go->transform()->position() : engine::Vector3{};

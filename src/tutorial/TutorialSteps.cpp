@@ -13,6 +13,7 @@
 #include "net/SocketManager.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
+#include "tutorial/BattleSteps.h"
 #include "tutorial/ClickSteps.h"
 #include "tutorial/GuideDialogue.h"
 #include "tutorial/PointerSteps.h"
@@ -442,6 +443,8 @@ TutorialSequence* AddStepOfKind(engine::GameObject& go, std::string_view kind) {
     if (TutorialSequence* pointer = AddPointerStepOfKind(go, kind)) return pointer;
     if (TutorialSequence* guide = AddGuideDialogueStepOfKind(go, kind)) return guide;
     if (TutorialSequence* click = AddClickStepOfKind(go, kind)) return click;
+    if (TutorialSequence* battle = AddBattleStepOfKind(go, kind)) return battle;
+    if (TutorialSequence* battle = AddBattleStepOfKind(go, kind)) return battle;
     if (TutorialSequence* shown = AddPresentationStepOfKind(go, kind)) return shown;
     return nullptr;
 }
