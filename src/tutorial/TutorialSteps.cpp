@@ -4,6 +4,7 @@
 #include "battle/client/ActionController.h"
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
+#include "battle/hud/UIBattleOption.h"
 #include "core/CFunc.h"
 #include "core/CFunc_HandOver.h"
 #include "core/Managers.h"
@@ -382,6 +383,8 @@ void TutorialSkipBtnOnoffSequence::RunSequence() {
     TutorialController* c = Controller();
     if (SkipBtnEnable && c && c->CurrentTutorialGroup) c->CurrentTutorialGroup->SkipPopupInfo = SkipPopupInfo;
     if (skipType == SkipType::UITutorial && UITutorial::GetActive()) UITutorial::GetInst()->SetEnableSkipBtn(SkipBtnEnable);
+    if (skipType == SkipType::Ingame)
+        if (BattleClient::UIBattleOption* bar = BattleClient::UIBattleOption::GetInst()) bar->SetEnableTutoSkipBtn(SkipBtnEnable);
     EndSequence();
 }
 
