@@ -203,8 +203,15 @@ HeadlessScript::Script TutorialRoad(bool skip) {
         skipButton.target = [] {
             return Tutorial::UITutorialPopup::GetActive() ? std::string("UITutorial/UITutorialSkipButton") : std::string();
         };
-        HeadlessScript::Rule confirm{"tutorial: skip notice", {"UISkipNoticePopup/Btn_Confirm"}, 1};
-        s.rules.insert(s.rules.begin(), {skipButton, confirm});
+        HeadlessScript::Rule confirm{"tutorial: skip notice", {"UISkipNoticePopup/Btn_Confirm"}, 2};
+        // The first battle is skipped from the overlay's skip button once its first touch waits.
+        HeadlessScript::Rule battleSkip{"tutorial: battle skip", {}, 1};
+        battleSkip.target = [stepKind] {
+            return Tutorial::TutorialController::IsTutorialId(3) && stepKind() == "UnitClickSequence"
+                       ? std::string("UITutorial/UITutorialSkipButton")
+                       : std::string();
+        };
+        s.rules.insert(s.rules.begin(), {battleSkip, skipButton, confirm});
     } else {
         HeadlessScript::Rule info{"tutorial: info popup", {"UITutorialInfo_PopUp/obj_BtnConfirm"}, 1};
         s.rules.insert(s.rules.begin(), info);

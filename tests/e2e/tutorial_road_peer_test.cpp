@@ -79,6 +79,12 @@ TEST(TutorialRoadTest, TheSkipNoticeSkipsToTheSaveAndTheLobby) {
     RoadRun run("tutorial-skip-road", 200);
     ASSERT_TRUE(run.servers && run.servers->started());
     ASSERT_EQ(run.exitCode, 0) << run.out;
+    // The first battle skipped from its first touch: the skip point ends it into its result and save.
+    const size_t battleSkip = run.At("script tutorial-skip-road: tutorial: battle skip (UITutorial/UITutorialSkipButton)");
+    ASSERT_NE(battleSkip, std::string::npos) << run.out;
+    EXPECT_LT(battleSkip, run.At("SendSaveTuto !!!!!{\"userId\":700001,\"index\":3}")) << run.out;
+    EXPECT_FALSE(run.Has("[BlockClickSequence]") || run.Has("Action : TurnEndClick")) << "the skipped touches are not asked for: " << run.out;
+    EXPECT_LT(run.At("index\":3}"), run.At("tutorial-skip-road: tutorial: battle result exit")) << run.out;
     EXPECT_TRUE(run.Has("script tutorial-skip-road: tutorial: skip (UITutorial/UITutorialSkipButton)")) << run.out;
     EXPECT_TRUE(run.Has("script tutorial-skip-road: tutorial: skip notice (UISkipNoticePopup/Btn_Confirm)")) << run.out;
     EXPECT_FALSE(run.Has("tutorial: info popup (")) << run.out;

@@ -89,6 +89,28 @@ TEST_F(TutorialBattleStepsTest, TheRosterIsKeptApartFromThePlayerState) {
     EXPECT_EQ(t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold), goldBefore);
 }
 
+// Outside a battle, or with a unit, block or card the board does not hold, a battle touch hands
+// the battle nothing: the touch is ignored and the step ends by its watchdog.
+TEST_F(TutorialBattleStepsTest, ABattleTouchWithoutItsTargetWaitsForItsWatchdog) {
+    AddTemplates({{"Tuto_NoBoard", R"({"TutorialType": 1, "steps": [
+      {"kind": "SkillCardClickSequence", "name": "Card", "skillId": 999},
+      {"kind": "UnitClickSequence", "name": "Unit", "unitId": 1001},
+      {"kind": "BlockClickSequence", "name": "Block", "blockID": 6},
+      {"kind": "AiSequence", "name": "Ai", "CommandType": 2},
+      {"kind": "ActionWaitSequence", "name": "Hold", "waitAction": 10}]})"}});
+    ASSERT_TRUE(C().TutorialStart("Tuto_NoBoard"));
+    RunFrames(2);
+    for (const char* step : {"Card", "Unit", "Block", "Ai"}) {
+        EXPECT_EQ(Current(), step);
+        Group()->OnPress(nullptr, true);
+        Group()->OnPress(nullptr, false);
+        Group()->OnClick(nullptr);
+        EXPECT_EQ(Current(), step) << "a touch with nothing to touch does not end the step";
+        RunFrames(static_cast<int>(Tutorial::kBattleClickLimit / kFrame) + 5);
+    }
+    EXPECT_EQ(Current(), "Hold");
+}
+
 }  // namespace
 
 }  // namespace tutorial_battle_steps_test
