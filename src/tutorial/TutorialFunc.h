@@ -34,6 +34,9 @@ enum class AlarmPosition : int32_t {
     UIFormation_Start = 2110,
     UIDailyDungeon_BattleStart = 2582,
     UISummon_Exit = 3330,
+    UIGuild_ListCenter = 3620,
+    UIGuild_Update = 3630,
+    UIGuild_MakeGuild = 3640,
 };
 
 class TutorialFunc {
