@@ -33,6 +33,7 @@ enum class AlarmPosition : int32_t {
     AdventureModeBtn = 2000,
     UIFormation_Start = 2110,
     UIDailyDungeon_BattleStart = 2582,
+    UISummon_ConfirmedGacha = 3320,
     UISummon_Exit = 3330,
     UIGuild_ListCenter = 3620,
     UIGuild_Update = 3630,

@@ -61,6 +61,11 @@ TEST(TutorialRoadTest, ANewDevicePlaysTheIntroductionThenANewAccountItsLobbyTuto
     EXPECT_TRUE(run.Has("[Tutorial] start Tutorial_15")) << run.out;
     EXPECT_LT(run.At("script tutorial-road: tutorial: click window (UITutorial/ClickPos)"), run.At("RecvGetSummonList")) << run.out;
     EXPECT_LT(run.At("RecvGetSummonList"), run.At("SendSaveTuto !!!!!{\"userId\":700001,\"index\":15}")) << run.out;
+    // Its confirmed summon: the tutorial banner's button through the click window, the presentation
+    // kept, and the kept draw's reply moves the tutorial on to its save.
+    EXPECT_LT(run.At("RecvGetSummonList"), run.At("SendConfirmedGacha !!!!!{\"productId\":5}")) << run.out;
+    EXPECT_LT(run.At("tutorial-road: summon presentation: keep"), run.At("RecvConfrimedGachaGet")) << run.out;
+    EXPECT_LT(run.At("RecvConfrimedGachaGet"), run.At("SendSaveTuto !!!!!{\"userId\":700001,\"index\":15}")) << run.out;
     EXPECT_TRUE(run.Has("script tutorial-road: tutorial: summon exit (UISummonPopup/gTop/btn_Exit)")) << run.out;
     EXPECT_TRUE(run.Has("last tutorial 15")) << run.out;
     EXPECT_TRUE(run.Has("run summary: ") && run.Has(", 0 errors,")) << run.out;
