@@ -16,6 +16,7 @@
 #include "state/qoTables.h"
 #include "tutorial/BattleSteps.h"
 #include "tutorial/ClickSteps.h"
+#include "tutorial/LobbySetupSteps.h"
 #include "tutorial/GuideDialogue.h"
 #include "tutorial/PointerSteps.h"
 #include "tutorial/StoryBattleSteps.h"
@@ -447,7 +448,9 @@ TutorialSequence* AddStepOfKind(engine::GameObject& go, std::string_view kind) {
     if (TutorialSequence* guide = AddGuideDialogueStepOfKind(go, kind)) return guide;
     if (TutorialSequence* click = AddClickStepOfKind(go, kind)) return click;
     if (TutorialSequence* battle = AddBattleStepOfKind(go, kind)) return battle;
+    if (TutorialSequence* lobby = AddLobbySetupStepOfKind(go, kind)) return lobby;
     if (TutorialSequence* battle = AddBattleStepOfKind(go, kind)) return battle;
+    if (TutorialSequence* lobby = AddLobbySetupStepOfKind(go, kind)) return lobby;
     if (TutorialSequence* shown = AddPresentationStepOfKind(go, kind)) return shown;
     return nullptr;
 }
