@@ -142,6 +142,15 @@ void BlockClickSequence::RunSequence() {
         return;
     }
     BattleStepWindowOn(*this, AlarmPosition::Block, blockID);
+    // The template names a block the selected unit can move to; the log tells which ones it can.
+    if (BattleClient::Board::BattleUIController* input = BattleStepInput()) {
+        std::string moves;
+        for (int32_t id = 1; id <= 25; ++id)
+            if (input->GetShowBlockType(id) == BattleCommon::ShowBlockType::Move) moves += " " + std::to_string(id);
+        Debug::Log("[BlockClickSequence] block " + std::to_string(blockID) + "; move blocks shown:" +
+                       (moves.empty() ? std::string(" none") : moves),
+                   DLogType::CONTENT);
+    }
 }
 
 void BlockClickSequence::PressNext(bool pressed) {
