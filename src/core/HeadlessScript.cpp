@@ -169,16 +169,24 @@ HeadlessScript::Script TutorialRoad(bool skip) {
         const Tutorial::TutorialSequence* step = c && c->CurrentTutorialGroup ? c->CurrentTutorialGroup->CurrentSequence() : nullptr;
         return step ? std::string(step->Kind()) : std::string();
     };
-    HeadlessScript::Rule clickWindow{"tutorial: click window", {}, 1};
+    HeadlessScript::Rule clickWindow{"tutorial: click window", {}, 12};
+    // The lobby's click steps once their target shows, and the first battle's touches of one
+    // unit, block or the turn-end button through the same window.
     clickWindow.target = [stepKind] {
-        return stepKind() == "LobbyButtonClickSequence" && Tutorial::TutorialFunc::posCheck ? std::string("UITutorial/ClickPos")
-                                                                                           : std::string();
+        const std::string kind = stepKind();
+        const bool battleClick = kind == "UnitClickSequence" || kind == "BlockClickSequence" || kind == "TurnEndClickSequence" ||
+                                 kind == "SkillCardClickSequence" || kind == "SkillClickSequence";
+        return (kind == "LobbyButtonClickSequence" && Tutorial::TutorialFunc::posCheck) || battleClick
+                   ? std::string("UITutorial/ClickPos")
+                   : std::string();
     };
+    HeadlessScript::Rule resultExit{"tutorial: battle result exit",
+                                    {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
     HeadlessScript::Rule summonExit{"tutorial: summon exit", {}, 1};
     summonExit.target = [stepKind] {
         return stepKind() == "ActiveButtonClickSequence" ? std::string("UISummonPopup/gTop/btn_Exit") : std::string();
     };
-    s.rules.insert(s.rules.begin(), {clickWindow, summonExit});
+    s.rules.insert(s.rules.begin(), {clickWindow, summonExit, resultExit});
     if (!skip) {
         // The first start plays the intro video to its end, which starts the introduction: the
         // staged fight, its conversation, the start banner and the welcome box, saved on the
@@ -200,14 +208,21 @@ HeadlessScript::Script TutorialRoad(bool skip) {
         skipButton.target = [] {
             return Tutorial::UITutorialPopup::GetActive() ? std::string("UITutorial/UITutorialSkipButton") : std::string();
         };
-        HeadlessScript::Rule confirm{"tutorial: skip notice", {"UISkipNoticePopup/Btn_Confirm"}, 1};
-        s.rules.insert(s.rules.begin(), {skipButton, confirm});
+        HeadlessScript::Rule confirm{"tutorial: skip notice", {"UISkipNoticePopup/Btn_Confirm"}, 2};
+        // The first battle is skipped from the overlay's skip button once its first touch waits.
+        HeadlessScript::Rule battleSkip{"tutorial: battle skip", {}, 1};
+        battleSkip.target = [stepKind] {
+            return Tutorial::TutorialController::IsTutorialId(3) && stepKind() == "UnitClickSequence"
+                       ? std::string("UITutorial/UITutorialSkipButton")
+                       : std::string();
+        };
+        s.rules.insert(s.rules.begin(), {battleSkip, skipButton, confirm});
     } else {
         HeadlessScript::Rule info{"tutorial: info popup", {"UITutorialInfo_PopUp/obj_BtnConfirm"}, 1};
         s.rules.insert(s.rules.begin(), info);
     }
     s.goal = [skip] {
-        return InLobby() && TutorialSaved(14) && TutorialSaved(15) && !Tutorial::TutorialController::IsTutorial() &&
+        return InLobby() && TutorialSaved(3) && TutorialSaved(14) && TutorialSaved(15) && !Tutorial::TutorialController::IsTutorial() &&
                (skip || (CFunc::GetLocalMemoryBool("IntroTuto_1") && CFunc::GetLocalMemoryBool("IntroTuto_2")));
     };
     s.goalText = skip ? "the tutorial skipped to its save, back in the lobby" : "the tutorial played to its save, back in the lobby";

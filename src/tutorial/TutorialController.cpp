@@ -281,7 +281,12 @@ void TutorialController::TutorialEnd(bool toTitle) {
     isLobbyTutorialReady = false;
     if (toTitle) return;
     const bool next = CheckNextTutorial();
-    if (LobbyTutorialEvent_)
+    // The lobby's queue does not go on in a battle: a tutorial that ends there (at its result
+    // screen) would start the next lobby tutorial over the result and close it; the lobby's
+    // arrival plays what was queued.
+    const EUtil::SceneType scene = CurrentScene();
+    const bool inBattle = scene == EUtil::SceneType::BattleZone || scene == EUtil::SceneType::FreeBattleZone;
+    if (LobbyTutorialEvent_ && !inBattle)
         if (EventManager* events = EventManager::Current()) events->AfterEvent(*LobbyTutorialEvent_, true);
     (void)next;  // the formation's guide pointer is refreshed by the formation screen itself
 }

@@ -18,6 +18,11 @@ std::map<AlarmPosition, TutorialFunc::Resolver>& TargetResolvers() {
     return resolvers;
 }
 
+std::map<AlarmPosition, TutorialFunc::PointResolver>& TargetPoints() {
+    static std::map<AlarmPosition, TutorialFunc::PointResolver> points;
+    return points;
+}
+
 }  // namespace
 
 bool TutorialFunc::posCheck = false;
@@ -36,6 +41,8 @@ void TutorialFunc::RegisterTarget(AlarmPosition pos, Resolver resolver) { Target
 
 bool TutorialFunc::HasTarget(AlarmPosition pos) { return TargetResolvers().count(pos) > 0; }
 
+void TutorialFunc::RegisterTargetPoint(AlarmPosition pos, PointResolver resolver) { TargetPoints()[pos] = std::move(resolver); }
+
 engine::GameObject* TutorialFunc::GetAlarmTransform(AlarmPosition pos, int32_t value) {
     auto it = TargetResolvers().find(pos);
     if (it == TargetResolvers().end() || !it->second) {
@@ -49,6 +56,11 @@ engine::GameObject* TutorialFunc::GetAlarmTransform(AlarmPosition pos, int32_t v
 }
 
 engine::Vector3 TutorialFunc::GetAlarmPosition(AlarmPosition pos, int32_t value) {
+    if (auto it = TargetPoints().find(pos); it != TargetPoints().end() && it->second) {
+        const std::optional<engine::Vector3> at = it->second(value);
+        posCheck = at.has_value();
+        return at.value_or(engine::Vector3{});
+    }
     engine::GameObject* go = GetAlarmTransform(pos, value);
     posCheck = go != nullptr;
     return go ? go->transform()->position() : engine::Vector3{};

@@ -25,6 +25,8 @@ enum class AlarmPosition : int32_t {
     Custom = 0,
     Block = 10,
     MyUnit = 15,
+    TurnEndButton = 30,
+    SkillCard = 40,
     FormationButton = 220,
     GachaButton = 230,
     StoryModeButton = 310,
@@ -33,7 +35,11 @@ enum class AlarmPosition : int32_t {
     UIFormation_Start = 2110,
     UIReinforceUpgradePopup_ReinforceButton = 2380,
     UIDailyDungeon_BattleStart = 2582,
+    UISummon_ConfirmedGacha = 3320,
     UISummon_Exit = 3330,
+    UIGuild_ListCenter = 3620,
+    UIGuild_Update = 3630,
+    UIGuild_MakeGuild = 3640,
     UIInveotory_InventoryItem = 3920,
     UIReinforceUpgrade_CurrencyItem = 4010,
     UIReinforceUpgrade_UpgradeBtn = 4020,
@@ -68,6 +74,10 @@ public:
     // A screen's target; a later registration of the same value replaces the earlier one.
     static void RegisterTarget(AlarmPosition pos, Resolver resolver);
     static bool HasTarget(AlarmPosition pos);
+    // A target that is not a control of the interface (a block of the board): where it shows in
+    // the interface's world, or nothing when it does not show. Asked before the object's position.
+    using PointResolver = std::function<std::optional<engine::Vector3>(int32_t value)>;
+    static void RegisterTargetPoint(AlarmPosition pos, PointResolver resolver);
 
     // The target's object, or nullptr (an unregistered target is logged once).
     static engine::GameObject* GetAlarmTransform(AlarmPosition pos, int32_t value);

@@ -51,8 +51,11 @@ void WireHooks() {
     StageManager::Hooks& stage = StageManager::hooks();
     // A scene change takes the guide dialogue box with the scene's screens; the next scene's
     // first dialogue step makes a fresh one.
+    // Events kept from the scene being left speak of screens that are gone: a wait of the next
+    // scene (the lobby's return after a battle) must not end on the lobby shown before it.
     stage.destroyTutorialDialogue = [] {
         if (UITutorial::GetActive()) UITutorial::GetInst()->DestroyTutorialDialogue(true);
+        if (TutorialGroup* g = Running()) g->waitActions.clear();
     };
     stage.isTutorial = [] { return TutorialController::IsTutorial(); };
 

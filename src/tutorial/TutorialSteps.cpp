@@ -4,6 +4,7 @@
 #include "battle/client/ActionController.h"
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
+#include "battle/hud/UIBattleOption.h"
 #include "core/CFunc.h"
 #include "core/CFunc_HandOver.h"
 #include "core/Managers.h"
@@ -13,7 +14,9 @@
 #include "net/SocketManager.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
+#include "tutorial/BattleSteps.h"
 #include "tutorial/ClickSteps.h"
+#include "tutorial/LobbySetupSteps.h"
 #include "tutorial/GuideDialogue.h"
 #include "tutorial/PointerSteps.h"
 #include "tutorial/ScreenSetupSteps.h"
@@ -382,6 +385,8 @@ void TutorialSkipBtnOnoffSequence::RunSequence() {
     TutorialController* c = Controller();
     if (SkipBtnEnable && c && c->CurrentTutorialGroup) c->CurrentTutorialGroup->SkipPopupInfo = SkipPopupInfo;
     if (skipType == SkipType::UITutorial && UITutorial::GetActive()) UITutorial::GetInst()->SetEnableSkipBtn(SkipBtnEnable);
+    if (skipType == SkipType::Ingame)
+        if (BattleClient::UIBattleOption* bar = BattleClient::UIBattleOption::GetInst()) bar->SetEnableTutoSkipBtn(SkipBtnEnable);
     EndSequence();
 }
 
@@ -443,6 +448,10 @@ TutorialSequence* AddStepOfKind(engine::GameObject& go, std::string_view kind) {
     if (TutorialSequence* pointer = AddPointerStepOfKind(go, kind)) return pointer;
     if (TutorialSequence* guide = AddGuideDialogueStepOfKind(go, kind)) return guide;
     if (TutorialSequence* click = AddClickStepOfKind(go, kind)) return click;
+    if (TutorialSequence* battle = AddBattleStepOfKind(go, kind)) return battle;
+    if (TutorialSequence* lobby = AddLobbySetupStepOfKind(go, kind)) return lobby;
+    if (TutorialSequence* battle = AddBattleStepOfKind(go, kind)) return battle;
+    if (TutorialSequence* lobby = AddLobbySetupStepOfKind(go, kind)) return lobby;
     if (TutorialSequence* shown = AddPresentationStepOfKind(go, kind)) return shown;
     if (TutorialSequence* setup = AddScreenSetupStepOfKind(go, kind)) return setup;
     return nullptr;

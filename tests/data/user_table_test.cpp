@@ -167,18 +167,18 @@ TEST_F(UserTableTest, ContentOpenRules) {
 TEST_F(UserTableTest, TutorialSequences) {
     db.InitDataTable(good);
     EXPECT_EQ(db.GameStartTutorialList, (std::vector<int32_t>{1, 2}));
-    EXPECT_EQ(UserDataBase::MakeIntroTutorialList(), (std::vector<int32_t>{1, 2, 3}));
-    EXPECT_FALSE(UserDataBase::GetNextTutorialSequenceData(3));  // the stage-clear row 14 names 3 too
+    EXPECT_EQ(UserDataBase::MakeIntroTutorialList(), (std::vector<int32_t>{1, 2, 3, 14, 15}));
+    EXPECT_EQ(UserDataBase::GetNextTutorialSequenceData(3)->ID, 14);
     EXPECT_EQ(UserDataBase::GetTutorialSequenceDataFromLastStage(1110011, {})->ID, 10);
     EXPECT_FALSE(UserDataBase::GetTutorialSequenceDataFromLastStage(1110010, {14}));
     // The chain's next tutorial: its predecessor completed and that one's stage cleared.
     EXPECT_EQ(UserDataBase::GetNotClearTutorialSequenceData(O::TutorialEnd, 1110011, {10, 3})->ID, 11);
-    EXPECT_FALSE(UserDataBase::GetNotClearTutorialSequenceData(O::TutorialEnd, 1110010, {10, 3}));
+    EXPECT_FALSE(UserDataBase::GetNotClearTutorialSequenceData(O::TutorialEnd, 1110010, {10, 3, 14, 15}));
     EXPECT_FALSE(UserDataBase::GetNotClearTutorialSequenceData(O::StageClear, 1110011, {}));
     // Row 13 names a predecessor no row has: never returned.
-    EXPECT_FALSE(UserDataBase::GetNotClearTutorialSequenceData(O::TutorialEnd, 99999999, {2, 3, 10, 11}));
-    // Rows 11, 13 and 15 follow other tutorials and are not completed.
-    EXPECT_EQ(UserDataBase::GetNotClearTutorialSequenceDataList(O::TutorialEnd, {3}).size(), 3u);
+    EXPECT_FALSE(UserDataBase::GetNotClearTutorialSequenceData(O::TutorialEnd, 99999999, {2, 3, 10, 11, 14, 15}));
+    // Rows 11, 13, 14 and 15 follow other tutorials and are not completed.
+    EXPECT_EQ(UserDataBase::GetNotClearTutorialSequenceDataList(O::TutorialEnd, {3}).size(), 4u);
     EXPECT_EQ(
         UserDataBase::GetNotClearTutorialConditionData(7, EUtil::TutorialStartCondition::ContentsEnter, {})
             ->ID,
@@ -215,7 +215,7 @@ TEST_F(UserTableTest, StateAndStartUpLookupsAnswerFromTheRegisteredTable) {
     EXPECT_FALSE(state.userLevel(9999));
     EXPECT_EQ(state.conditionProductPrice(T::BOX_OPEN_IMMEDIATELY, 0), 30);
     EXPECT_EQ(state.gameStartTutorials(), (std::vector<int32_t>{1, 2}));
-    EXPECT_EQ(ReplayDownload::hooks().introTutorialList(), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(ReplayDownload::hooks().introTutorialList(), (std::vector<int32_t>{1, 2, 3, 14, 15}));
     // The battle rules take the n-th row for the n-th half turn, and the test set with their switch on.
     const PveBattleTables battleTables;
     auto turns = battleTables.GetInitTurnApDatas();

@@ -36,6 +36,19 @@ TEST(TutorialRoadTest, ANewDevicePlaysTheIntroductionThenANewAccountItsLobbyTuto
         EXPECT_LT(run.At(line), login) << line << "\n" << run.out;
     EXPECT_FALSE(run.Has("\"index\":1}") || run.Has("\"index\":2}")) << "the introduction is not saved on the server: " << run.out;
     EXPECT_TRUE(run.Has("introduction saved on the device: 1 2")) << run.out;
+    // After the login: the scripted first battle, its touches through the click window, its
+    // result and its save, before the lobby tutorials.
+    const size_t battle = run.At("[Tutorial] start Tutorial_3");
+    ASSERT_NE(battle, std::string::npos) << run.out;
+    EXPECT_TRUE(run.Has("[IngameSetSequence] Tuto_Battle_1: 1 units, 0 spells in the tutorial deck")) << run.out;
+    EXPECT_TRUE(run.Has("battle start: mode -1, stage AI 1010001, own units 1, enemy units 2")) << run.out;
+    EXPECT_TRUE(run.Has("[UnitClickSequence] unit 1001 on block 1")) << run.out;
+    EXPECT_LT(run.At("SendSaveTuto !!!!!{\"userId\":700001,\"index\":3}"),
+              run.At("script tutorial-road: tutorial: battle result exit (UIBattleResult/obj_GoLobby_Screen)"))
+        << run.out;
+    EXPECT_LT(run.At("tutorial: battle result exit"), run.At("[Tutorial] start Tutorial_14")) << run.out;
+    // The tutorial roster played the battle only: the lobby shows the login's player.
+    EXPECT_TRUE(run.Has("tutorial-road: lobby HUD: name \"FixturePlayer\"")) << run.out;
     // After it: the lobby tutorial that is due, to its server save.
     EXPECT_TRUE(run.Has("[Tutorial] start Tutorial_14")) << run.out;
     EXPECT_TRUE(run.Has("[Tutorial] pointer 0 on target 220")) << "the hand found the formation button: " << run.out;
@@ -48,6 +61,11 @@ TEST(TutorialRoadTest, ANewDevicePlaysTheIntroductionThenANewAccountItsLobbyTuto
     EXPECT_TRUE(run.Has("[Tutorial] start Tutorial_15")) << run.out;
     EXPECT_LT(run.At("script tutorial-road: tutorial: click window (UITutorial/ClickPos)"), run.At("RecvGetSummonList")) << run.out;
     EXPECT_LT(run.At("RecvGetSummonList"), run.At("SendSaveTuto !!!!!{\"userId\":700001,\"index\":15}")) << run.out;
+    // Its confirmed summon: the tutorial banner's button through the click window, the presentation
+    // kept, and the kept draw's reply moves the tutorial on to its save.
+    EXPECT_LT(run.At("RecvGetSummonList"), run.At("SendConfirmedGacha !!!!!{\"productId\":5}")) << run.out;
+    EXPECT_LT(run.At("tutorial-road: summon presentation: keep"), run.At("RecvConfrimedGachaGet")) << run.out;
+    EXPECT_LT(run.At("RecvConfrimedGachaGet"), run.At("SendSaveTuto !!!!!{\"userId\":700001,\"index\":15}")) << run.out;
     EXPECT_TRUE(run.Has("script tutorial-road: tutorial: summon exit (UISummonPopup/gTop/btn_Exit)")) << run.out;
     EXPECT_TRUE(run.Has("last tutorial 15")) << run.out;
     EXPECT_TRUE(run.Has("run summary: ") && run.Has(", 0 errors,")) << run.out;
@@ -66,6 +84,12 @@ TEST(TutorialRoadTest, TheSkipNoticeSkipsToTheSaveAndTheLobby) {
     RoadRun run("tutorial-skip-road", 200);
     ASSERT_TRUE(run.servers && run.servers->started());
     ASSERT_EQ(run.exitCode, 0) << run.out;
+    // The first battle skipped from its first touch: the skip point ends it into its result and save.
+    const size_t battleSkip = run.At("script tutorial-skip-road: tutorial: battle skip (UITutorial/UITutorialSkipButton)");
+    ASSERT_NE(battleSkip, std::string::npos) << run.out;
+    EXPECT_LT(battleSkip, run.At("SendSaveTuto !!!!!{\"userId\":700001,\"index\":3}")) << run.out;
+    EXPECT_FALSE(run.Has("[BlockClickSequence]") || run.Has("Action : TurnEndClick")) << "the skipped touches are not asked for: " << run.out;
+    EXPECT_LT(run.At("index\":3}"), run.At("tutorial-skip-road: tutorial: battle result exit")) << run.out;
     EXPECT_TRUE(run.Has("script tutorial-skip-road: tutorial: skip (UITutorial/UITutorialSkipButton)")) << run.out;
     EXPECT_TRUE(run.Has("script tutorial-skip-road: tutorial: skip notice (UISkipNoticePopup/Btn_Confirm)")) << run.out;
     EXPECT_FALSE(run.Has("tutorial: info popup (")) << run.out;

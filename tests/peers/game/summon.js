@@ -33,6 +33,9 @@ const BANNERS = [
     {sort: 1, type: 0, s_imgurl: 'gold_s', l_imgurl: 'gold_l', storyId: 0, endTime: '2099-12-31T00:00:00',
      products: [Object.assign({id: 1, type: 0, title: 'Txt_Summon_Gold'}, option(1, 1, 1000, 0, 0), option(2, 1, 10000, 0, 0))]},
 ];
+// The summon tutorial's banner (type 999): its confirmed summon draws from product 5.
+const TUTORIAL_BANNER = {sort: 0, type: 999, s_imgurl: 'tuto_s', l_imgurl: 'tuto_l', storyId: 0, endTime: '2099-12-31T00:00:00',
+    products: [Object.assign({id: 5, type: 999, title: 'Txt_Summon_Tutorial'}, option(1, 2, 0, 0, 0), option(2, 2, 0, 0, 0))]};
 const card = (itemType, itemId, n) => ({id: 0, itemId, itemType, freeAmount: n, paidAmount: 0, groupId: 0, isHotevent: false});
 
 module.exports = {
@@ -40,7 +43,9 @@ module.exports = {
         'gacha:gachaproduct': (payload, ctx) => {
             if (!keysAre(payload, [])) return refuse(ctx, 'gacha:gachaproduct', 'the request is not an empty object');
             ctx.report({ev: 'gacha:gachaproduct'});
-            return {res: 0, data: {products: BANNERS}};
+            // A new account (the tutorial's switch) also sees the tutorial banner of the confirmed summon.
+            const tutorial = process.env.TOV_TUTORIAL_NEW_ACCOUNT === '1' ? [TUTORIAL_BANNER] : [];
+            return {res: 0, data: {products: tutorial.concat(BANNERS)}};
         },
         'gacha:getsummon': (payload, ctx) => {
             if (!keysAre(payload, ['productId', 'costType']) || !(payload.productId in PRODUCTS) || ![1, 2, 3, 4].includes(payload.costType))

@@ -1,0 +1,167 @@
+#include "tutorial/LobbySetupSteps.h"
+
+#include <memory>
+
+#include "core/CFunc_ScreenFlags.h"
+#include "core/Managers.h"
+#include "core/StageManager.h"
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "net/SocketManager.h"
+#include "screens/lobby/LobbyBars.h"
+#include "screens/lobby/UIMessagePopup.h"
+#include "screens/shop/summon/UIGacha.h"
+#include "state/EventManager.h"
+#include "state/RPro.h"
+#include "state/UserDeckSlot.h"
+#include "state/qoTables.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialSteps.h"
+#include "ui/framework/UILoadingPopup.h"
+
+namespace Tutorial {
+
+namespace {
+
+SocketManager* LobbySetupSocket() { return Managers::IsInstance() ? Managers::CurrentSocket() : nullptr; }
+
+void LobbySetupAdvance(TutorialSequence& step) {
+    if (TutorialGroup* g = step.Group()) g->NextSequence();
+}
+
+}  // namespace
+
+void LobbyClearSequence::Read(const SocketJSONObject& f) {
+    activeUIDownButton = Fields::Bool(f, "activeUIDownButton", true);
+}
+
+void LobbyClearSequence::RunSequence() {
+    Action = TutorialAction::LobbyClear;
+    TutorialSequence::RunSequence();
+    if (UIDown* down = UIDown::GetInst()) down->gameObject()->SetActive(activeUIDownButton);
+    CloseAllPopups();
+    EndSequence();
+}
+
+void LobbyResetSequence::RunSequence() {
+    TutorialSequence::RunSequence();
+    CFunc::ScreenState.IsFormationChange = true;
+    if (SocketManager* m = LobbySetupSocket()) m->SendLobby();
+    else Debug::LogWarning("[LobbyResetSequence] no game server link; the lobby is not reloaded");
+    LobbySetupAdvance(*this);
+}
+
+void LobbyTreasureSequence::RunSequence() {
+    TutorialSequence::RunSequence();
+    if (SocketManager* m = LobbySetupSocket()) AutoRewardRequests::SendAutoBattleRewardList(*m);
+    EndSequence();
+}
+
+void SetLobbyInfoSequence::Read(const SocketJSONObject& f) {
+    aiId = Fields::Int(f, "aiId", 0);
+    bTimeOut = Fields::Bool(f, "bTimeOut", false);
+    BoxMark = Fields::Bool(f, "BoxMark", false);
+}
+
+void SetLobbyInfoSequence::RunSequence() {
+    CFuncTutorial::PveAiId = aiId;
+    CFuncTutorial::bTimeOut = bTimeOut;
+    CFuncTutorial::boxMark = BoxMark;
+    TutorialSequence::RunSequence();
+    LobbySetupAdvance(*this);
+}
+
+void SetNextLobbyEventSequence::RunSequence() {
+    TutorialSequence::RunSequence();
+    if (EventManager* events = EventManager::Current()) events->SetTotalEventAddNext();
+    LobbySetupAdvance(*this);
+}
+
+void SetUIPopupOffSequence::Read(const SocketJSONObject& f) { PopupType = Fields::Int(f, "PopupType", 0); }
+
+void SetUIPopupOffSequence::RunSequence() {
+    if (PopupType == kUIGacha && UIGacha::GetActive()) UIGacha::SetActive(false);
+    LobbySetupAdvance(*this);
+}
+
+void GoToLobbySequence::Read(const SocketJSONObject& f) { IsLobbyStart = Fields::Bool(f, "IsLobbyStart", false); }
+
+void GoToLobbySequence::RunSequence() {
+    Action = TutorialAction::GoToLobby;
+    TutorialSequence::RunSequence();
+    Debug::Log("RunSequence to Lobby~!!", DLogType::Log);
+    if (IsLobbyStart) {
+        CloseAllPopups();
+    } else if (StageManager* stage = Managers::IsInstance() ? Managers::CurrentStage() : nullptr) {
+        stage->Next(EUtil::SceneType::Lobby, "Lobby", 0);
+    }
+    LobbySetupAdvance(*this);
+}
+
+void SlotChangeSequence::Read(const SocketJSONObject& f) {
+    slotInfo.clear();
+    if (auto list = f.GetField("slotInfo"); list && list->IsArray())
+        for (const auto& e : list->list())
+            if (e && e->IsObject())
+                slotInfo.push_back({Fields::Int(*e, "deckIndex", 0), Fields::Int(*e, "pos", 0), Fields::Int(*e, "itemId", 0)});
+}
+
+void SlotChangeSequence::RunSequence() {
+    Action = TutorialAction::SlotChange;
+    TutorialSequence::RunSequence();
+    if (qoTables* t = RPro::LT()) {
+        t->Slots.clear();
+        for (const UserSlotInfo& s : slotInfo) t->Slots.push_back(std::make_shared<qoDB::Slot>(s.deckIndex, s.pos, s.itemId));
+    }
+    EndSequence();
+}
+
+void GetSkillSequence::Read(const SocketJSONObject& f) {
+    skillIds.clear();
+    if (auto list = f.GetField("skillIds"); list && list->IsArray())
+        for (const auto& e : list->list())
+            if (e && e->IsNumber()) skillIds.push_back(static_cast<int32_t>(e->n()));
+}
+
+void GetSkillSequence::RunSequence() {
+    Action = TutorialAction::GetSkill;
+    TutorialSequence::RunSequence();
+    CFuncTutorial::GetSkillId = skillIds;
+    EndSequence();
+}
+
+// ---- the kind table --------------------------------------------------------------------------------
+
+namespace {
+
+template <class T>
+TutorialSequence* LobbySetupMake(engine::GameObject& go) {
+    return go.AddComponent<T>();
+}
+
+struct LobbySetupKind {
+    std::string_view name;
+    TutorialSequence* (*make)(engine::GameObject&);
+};
+
+constexpr LobbySetupKind kLobbySetupKinds[] = {
+    {"LobbyClearSequence", &LobbySetupMake<LobbyClearSequence>},
+    {"LobbyResetSequence", &LobbySetupMake<LobbyResetSequence>},
+    {"LobbyTreasureSequence", &LobbySetupMake<LobbyTreasureSequence>},
+    {"SetLobbyInfoSequence", &LobbySetupMake<SetLobbyInfoSequence>},
+    {"SetNextLobbyEventSequence", &LobbySetupMake<SetNextLobbyEventSequence>},
+    {"SetUIPopupOffSequence", &LobbySetupMake<SetUIPopupOffSequence>},
+    {"GoToLobbySequence", &LobbySetupMake<GoToLobbySequence>},
+    {"SlotChangeSequence", &LobbySetupMake<SlotChangeSequence>},
+    {"GetSkillSequence", &LobbySetupMake<GetSkillSequence>},
+};
+
+}  // namespace
+
+TutorialSequence* AddLobbySetupStepOfKind(engine::GameObject& go, std::string_view kind) {
+    for (const LobbySetupKind& k : kLobbySetupKinds)
+        if (k.name == kind) return k.make(go);
+    return nullptr;
+}
+
+}  // namespace Tutorial

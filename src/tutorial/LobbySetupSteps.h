@@ -1,0 +1,88 @@
+// The tutorial steps that prepare the lobby for the next instruction: clear it, reload it from
+// the server, ask for the idle rewards, set the tutorial's lobby values, re-queue the deferred
+// lobby steps, close the summon presentation, go to the lobby, replace the slot list and keep
+// the spells a later step hands out. Each kind is one entry of the kind table. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "tutorial/TutorialGroup.h"
+
+namespace Tutorial {
+
+class LobbyClearSequence : public TutorialSequence {
+public:
+    bool activeUIDownButton = true;
+    std::string_view Kind() const override { return "LobbyClearSequence"; }
+    void Read(const SocketJSONObject& fields) override;
+    void RunSequence() override;
+};
+
+class LobbyResetSequence : public TutorialSequence {
+public:
+    std::string_view Kind() const override { return "LobbyResetSequence"; }
+    void RunSequence() override;
+};
+
+class LobbyTreasureSequence : public TutorialSequence {
+public:
+    std::string_view Kind() const override { return "LobbyTreasureSequence"; }
+    void RunSequence() override;
+};
+
+class SetLobbyInfoSequence : public TutorialSequence {
+public:
+    int32_t aiId = 0;
+    bool bTimeOut = false, BoxMark = false;
+    std::string_view Kind() const override { return "SetLobbyInfoSequence"; }
+    void Read(const SocketJSONObject& fields) override;
+    void RunSequence() override;
+};
+
+class SetNextLobbyEventSequence : public TutorialSequence {
+public:
+    std::string_view Kind() const override { return "SetNextLobbyEventSequence"; }
+    void RunSequence() override;
+};
+
+class SetUIPopupOffSequence : public TutorialSequence {
+public:
+    static constexpr int32_t kUIGacha = 100;
+    int32_t PopupType = 0;
+    std::string_view Kind() const override { return "SetUIPopupOffSequence"; }
+    void Read(const SocketJSONObject& fields) override;
+    void RunSequence() override;
+};
+
+class GoToLobbySequence : public TutorialSequence {
+public:
+    bool IsLobbyStart = false;
+    std::string_view Kind() const override { return "GoToLobbySequence"; }
+    void Read(const SocketJSONObject& fields) override;
+    void RunSequence() override;
+};
+
+class SlotChangeSequence : public TutorialSequence {
+public:
+    struct UserSlotInfo {
+        int32_t deckIndex = 0, pos = 0, itemId = 0;
+    };
+    std::vector<UserSlotInfo> slotInfo;
+    std::string_view Kind() const override { return "SlotChangeSequence"; }
+    void Read(const SocketJSONObject& fields) override;
+    void RunSequence() override;
+};
+
+class GetSkillSequence : public TutorialSequence {
+public:
+    std::vector<int32_t> skillIds;
+    std::string_view Kind() const override { return "GetSkillSequence"; }
+    void Read(const SocketJSONObject& fields) override;
+    void RunSequence() override;
+};
+
+// The lobby set-up kinds of the kind table, or nullptr.
+TutorialSequence* AddLobbySetupStepOfKind(engine::GameObject& go, std::string_view kind);
+
+}  // namespace Tutorial

@@ -1,0 +1,116 @@
+// The tutorial battle's roster: which rows of an in-game set enter the deck and which are only
+// owned, and that setting it up leaves the player's own units, deck, nickname and currencies alone.
+#include <gtest/gtest.h>
+
+#include "TutorialTestSupport.h"
+#include "data/ConfigDataBase.h"
+#include "state/Unitinfo.h"
+#include "state/User.h"
+#include "state/UserDeckSlot.h"
+#include "tutorial/BattleSteps.h"
+
+namespace tutorial_battle_steps_test {
+
+namespace {
+
+using D = EUtil::DeckIndexType;
+
+struct RosterCase {
+    const char* name;
+    std::vector<TutorialIngameInfoData> rows;
+    int32_t symbolDeckIndex;
+    size_t deckUnits, deckSpells, owned, ownedSpells;
+};
+
+TEST(TutorialRosterTest, RowsEnterTheDeckByPositionAndSpellsOnlyWithASymbol) {
+    const RosterCase cases[] = {
+        {"leader and unit in the deck", {{D::UnitLeader, 1, 1001}, {D::UnitStage, 2, 1002}}, 0, 2, 0, 2, 0},
+        {"position 99 owned, not in the deck", {{D::UnitLeader, 1, 1001}, {D::UnitStage, 99, 1002}}, 0, 1, 0, 2, 0},
+        {"a spell without a symbol stays out", {{D::UnitLeader, 1, 1001}, {D::SkillStage, 1, 301}}, 0, 1, 0, 1, 1},
+        {"a spell with a symbol enters", {{D::UnitLeader, 1, 1001}, {D::SkillStage, 1, 301}}, 2, 1, 1, 1, 1},
+        {"other deck indexes add nothing", {{D::UnitDunGeon_1, 1, 1001}}, 1, 0, 0, 0, 0},
+    };
+    for (const RosterCase& c : cases) {
+        const Tutorial::TutorialRoster r = Tutorial::BuildTutorialRoster(c.rows, c.symbolDeckIndex, 700001);
+        ASSERT_TRUE(r.deck) << c.name;
+        EXPECT_EQ(r.deck->Units.size(), c.deckUnits) << c.name;
+        EXPECT_EQ(r.deck->Skills.size(), c.deckSpells) << c.name;
+        EXPECT_EQ(r.units.size(), c.owned) << c.name;
+        EXPECT_EQ(r.spells.size(), c.ownedSpells) << c.name;
+        EXPECT_EQ(static_cast<int32_t>(r.deck->Mode), 10) << c.name;
+        for (const auto& u : r.units) {
+            EXPECT_EQ(u->Level, 1) << c.name;
+            EXPECT_EQ(u->OwnerID, 700001) << c.name;
+        }
+    }
+    const Tutorial::TutorialRoster leader = Tutorial::BuildTutorialRoster({{D::UnitLeader, 1, 1001}, {D::UnitStage, 2, 1002}}, 0, 1);
+    EXPECT_TRUE(leader.units[0]->IsLeader);
+    EXPECT_FALSE(leader.units[1]->IsLeader);
+}
+
+constexpr const char* kRosterTemplate = R"({"TutorialType": 1, "steps": [
+  {"kind": "IngameSetSequence", "name": "Roster", "ID": "Tuto_Battle_1", "Gold": 5, "Gem": 7},
+  {"kind": "IngameSetSequence", "name": "Unknown", "ID": "No_Such_Set"},
+  {"kind": "ActionWaitSequence", "name": "Hold", "waitAction": 10}]})";
+
+class TutorialBattleStepsTest : public TutorialTest {
+protected:
+    void SetUp() override {
+        TutorialTest::SetUp();
+        ConfigDataBase::ResetInstanceForTests();
+        ConfigDataBase::I().InitDataTable(ReadTableFixture("configClient"));
+        AddTemplates({{"Tuto_Roster", kRosterTemplate}});
+        Tutorial::TutorialRoster::Current().reset();
+    }
+    void TearDown() override {
+        Tutorial::TutorialRoster::Current().reset();
+        ConfigDataBase::ResetInstanceForTests();
+        TutorialTest::TearDown();
+    }
+};
+
+TEST_F(TutorialBattleStepsTest, TheRosterIsKeptApartFromThePlayerState) {
+    ASSERT_TRUE(t->Userinfo);
+    const auto unitsBefore = t->Units;
+    const std::string nameBefore = t->Userinfo->NickName;
+    const auto goldBefore = t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold);
+    ASSERT_TRUE(C().TutorialStart("Tuto_Roster"));
+    RunFrames(2);
+    // A set the table lacks ends its step and keeps the roster already made.
+    EXPECT_EQ(Current(), "Hold");
+    const auto& roster = Tutorial::TutorialRoster::Current();
+    ASSERT_TRUE(roster.has_value());
+    EXPECT_EQ(roster->deck->Units.size(), 1u);
+    EXPECT_EQ(roster->units.size(), 2u);
+    EXPECT_EQ(roster->gold, 5);
+    EXPECT_EQ(roster->gem, 7);
+    EXPECT_EQ(t->Units, unitsBefore) << "the player's owned units are untouched";
+    EXPECT_EQ(t->Userinfo->NickName, nameBefore);
+    EXPECT_EQ(t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold), goldBefore);
+}
+
+// Outside a battle, or with a unit, block or card the board does not hold, a battle touch hands
+// the battle nothing: the touch is ignored and the step ends by its watchdog.
+TEST_F(TutorialBattleStepsTest, ABattleTouchWithoutItsTargetWaitsForItsWatchdog) {
+    AddTemplates({{"Tuto_NoBoard", R"({"TutorialType": 1, "steps": [
+      {"kind": "SkillCardClickSequence", "name": "Card", "skillId": 999},
+      {"kind": "UnitClickSequence", "name": "Unit", "unitId": 1001},
+      {"kind": "BlockClickSequence", "name": "Block", "blockID": 6},
+      {"kind": "AiSequence", "name": "Ai", "CommandType": 2},
+      {"kind": "ActionWaitSequence", "name": "Hold", "waitAction": 10}]})"}});
+    ASSERT_TRUE(C().TutorialStart("Tuto_NoBoard"));
+    RunFrames(2);
+    for (const char* step : {"Card", "Unit", "Block", "Ai"}) {
+        EXPECT_EQ(Current(), step);
+        Group()->OnPress(nullptr, true);
+        Group()->OnPress(nullptr, false);
+        Group()->OnClick(nullptr);
+        EXPECT_EQ(Current(), step) << "a touch with nothing to touch does not end the step";
+        RunFrames(static_cast<int>(Tutorial::kBattleClickLimit / kFrame) + 5);
+    }
+    EXPECT_EQ(Current(), "Hold");
+}
+
+}  // namespace
+
+}  // namespace tutorial_battle_steps_test

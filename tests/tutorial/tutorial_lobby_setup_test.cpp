@@ -1,0 +1,46 @@
+// The lobby set-up steps that change the player state or the tutorial's lobby values: each
+// runs to the next step at once, the slot list replaced in order, the lobby values and the
+// spells kept for later steps, and the lobby start closing the open popups.
+#include <gtest/gtest.h>
+
+#include "TutorialTestSupport.h"
+#include "state/UserDeckSlot.h"
+#include "tutorial/LobbySetupSteps.h"
+
+namespace tutorial_lobby_setup_test {
+
+namespace {
+
+constexpr const char* kSetup = R"({"TutorialType": 10, "steps": [
+  {"kind": "SlotChangeSequence", "name": "Slots", "slotInfo": [{"deckIndex": 1, "pos": 2, "itemId": 1001},
+                                                              {"deckIndex": 101, "pos": 1, "itemId": 301}]},
+  {"kind": "SetLobbyInfoSequence", "name": "Info", "aiId": 1010001, "bTimeOut": true, "BoxMark": true},
+  {"kind": "GetSkillSequence", "name": "Spells", "skillIds": [301, 302]},
+  {"kind": "GoToLobbySequence", "name": "LobbyStart", "IsLobbyStart": true},
+  {"kind": "ActionWaitSequence", "name": "Hold", "waitAction": 10}]})";
+
+class TutorialLobbySetupTest : public TutorialTest {};
+
+TEST_F(TutorialLobbySetupTest, TheSetUpStepsChangeWhatTheyNameAndGoOn) {
+    AddTemplates({{"Tuto_Setup", kSetup}});
+    t->Slots.push_back(std::make_shared<qoDB::Slot>(1, 5, 1002));
+    ASSERT_TRUE(C().TutorialStart("Tuto_Setup"));
+    RunFrames(2);
+    EXPECT_EQ(Current(), "Hold");
+    ASSERT_EQ(t->Slots.size(), 2u) << "the slot list is replaced, not added to";
+    EXPECT_EQ(t->Slots[0]->DeckIndex, 1);
+    EXPECT_EQ(t->Slots[0]->Pos, 2);
+    EXPECT_EQ(t->Slots[0]->ItemID, 1001);
+    EXPECT_EQ(t->Slots[1]->ItemID, 301);
+    EXPECT_EQ(Tutorial::CFuncTutorial::PveAiId, 1010001);
+    EXPECT_TRUE(Tutorial::CFuncTutorial::bTimeOut);
+    EXPECT_TRUE(Tutorial::CFuncTutorial::boxMark);
+    EXPECT_EQ(Tutorial::CFuncTutorial::GetSkillId, (std::vector<int32_t>{301, 302}));
+    Tutorial::CFuncTutorial::PveAiId = 0;
+    Tutorial::CFuncTutorial::bTimeOut = Tutorial::CFuncTutorial::boxMark = false;
+    Tutorial::CFuncTutorial::GetSkillId.clear();
+}
+
+}  // namespace
+
+}  // namespace tutorial_lobby_setup_test
