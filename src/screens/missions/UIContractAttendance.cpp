@@ -34,8 +34,8 @@ using engine::ui::Build;
 using LobbyUi::Hidden;
 using LobbyUi::SetText;
 using LobbyUi::Show;
-using ContractAttendance::Entries;
-using ContractAttendance::Entry;
+using ContractEntries = ContractAttendance::Entries;
+using ContractEntry = ContractAttendance::Entry;
 using ContractPS = EUtil::ProcessState;
 
 // ---- the rules -----------------------------------------------------------------------------------------
@@ -58,14 +58,14 @@ int32_t UnitOf(const qoDB::UserContractAttendanceInfo& e) {
     return row ? row->UnitID : 0;
 }
 
-void Recommend(const Entries& entries, float number, const std::optional<std::vector<std::string>>& list) {
+void Recommend(const ContractEntries& entries, float number, const std::optional<std::vector<std::string>>& list) {
     if (number > 0) {
-        for (const Entry& e : entries)
+        for (const ContractEntry& e : entries)
             if (e) e->IsRecommand = UnitOf(*e) == static_cast<int32_t>(number);
         return;
     }
     if (!list) return;
-    for (const Entry& e : entries) {
+    for (const ContractEntry& e : entries) {
         if (!e) continue;
         for (const std::string& id : *list)
             if (!id.empty() && id.find_first_not_of("0123456789") == std::string::npos && std::stoi(id) == UnitOf(*e))
@@ -73,8 +73,8 @@ void Recommend(const Entries& entries, float number, const std::optional<std::ve
     }
 }
 
-Entries RecommendedOrder(Entries entries) {
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+ContractEntries RecommendedOrder(ContractEntries entries) {
+    std::stable_sort(entries.begin(), entries.end(), [](const ContractEntry& a, const ContractEntry& b) {
         if (a->IsRecommand != b->IsRecommand) return a->IsRecommand;
         return UnitOf(*a) < UnitOf(*b);
     });
@@ -121,19 +121,19 @@ int32_t ContractUnitJob(int32_t unitId) {
     return row ? row->JobType : 0;
 }
 
-Entries ContractList() {
+ContractEntries ContractList() {
     const qoTables* t = RPro::LT();
-    return t && t->userContractAttendanceInfos ? Entries(t->userContractAttendanceInfos->begin(), t->userContractAttendanceInfos->end())
-                                               : Entries{};
+    return t && t->userContractAttendanceInfos ? ContractEntries(t->userContractAttendanceInfos->begin(), t->userContractAttendanceInfos->end())
+                                               : ContractEntries{};
 }
 
-Entry ContractFind(int32_t eventId, int32_t seq) {
-    for (const Entry& e : ContractList())
+ContractEntry ContractFind(int32_t eventId, int32_t seq) {
+    for (const ContractEntry& e : ContractList())
         if (e && e->EventID == eventId && e->Seq == seq) return e;
     return nullptr;
 }
 
-Entry ContractFind(const SocketJSONObject::Ptr& key) {
+ContractEntry ContractFind(const SocketJSONObject::Ptr& key) {
     if (!key) return nullptr;
     return ContractFind(key->GetFieldInt("eventId", 0), key->GetFieldInt("seq", 0));
 }
@@ -149,7 +149,7 @@ SocketManager* ContractSocket() {
 
 // Fills the day cells of a contract's reward groups; true for the received slot's day.
 template <class Popup>
-void ContractDays(Popup& p, const Entry& entry, bool isFirst, std::string* todayReward) {
+void ContractDays(Popup& p, const ContractEntry& entry, bool isFirst, std::string* todayReward) {
     const qoDB::ContractAttendanceRow* row = nullptr;
     try {
         row = entry ? &entry->Data() : nullptr;
@@ -264,7 +264,7 @@ TOV_CONTENT_CALL("UIChattendanc3_Popup.OpenAfterRestore", [](const SocketJSONObj
         if (UIChattendanc2_Popup* p = UIChattendanc2_Popup::GetInst()) p->OnClick_Exit();
     if (UIChattendanc1_Popup::GetActive())
         if (UIChattendanc1_Popup* p = UIChattendanc1_Popup::GetInst()) p->OnClick_Exit();
-    if (const Entry entry = ContractFind(key)) UIChattendanc3_Popup::InitUII(entry, false);
+    if (const ContractEntry entry = ContractFind(key)) UIChattendanc3_Popup::InitUII(entry, false);
 });
 TOV_CONTENT_CALL("UIChattendanc3_Popup.RecvContractAttendanceCancel", [](const SocketJSONObject::Ptr&) {
     if (UIChattendanc3_Popup::GetActive())
@@ -276,11 +276,11 @@ TOV_CONTENT_CALL("UIHud_Lobby.SetContract", [](const SocketJSONObject::Ptr&) {
 
 // ---- the choice popup ----------------------------------------------------------------------------------
 
-void UIChattendanc1_Popup::InitUII(const Entries& list) {
+void UIChattendanc1_Popup::InitUII(const ContractEntries& list) {
     if (UIChattendanc1_Popup* p = Inst()) p->Initialize(list);
 }
 
-void UIChattendanc1_Popup::ReInitialize(const Entries& list) {
+void UIChattendanc1_Popup::ReInitialize(const ContractEntries& list) {
     if (GetActive())
         if (UIChattendanc1_Popup* p = GetInst()) p->Initialize(list);
 }
@@ -292,18 +292,18 @@ void UIChattendanc1_Popup::OnDestroyAfter() {
     selectInfo.reset();
 }
 
-void UIChattendanc1_Popup::Initialize(const Entries& list) {
+void UIChattendanc1_Popup::Initialize(const ContractEntries& list) {
     if (list.empty()) return;
     infos = list;
-    std::stable_sort(infos.begin(), infos.end(), [](const Entry& a, const Entry& b) { return a->Seq < b->Seq; });
+    std::stable_sort(infos.begin(), infos.end(), [](const ContractEntry& a, const ContractEntry& b) { return a->Seq < b->Seq; });
     if (ConfigDataBase::HasInstance()) {
         const ConfigDataBase& config = ConfigDataBase::I();
         ContractAttendance::Recommend(infos, config.GetConfigData("CONTRACT_RECOMMEND"), config.GetConfigDataList("CONTRACT_RECOMMEND"));
     }
     units = ContractAttendance::RecommendedOrder(infos);
     jobFilter = -1;
-    Entry first = units.front();
-    for (const Entry& e : units)
+    ContractEntry first = units.front();
+    for (const ContractEntry& e : units)
         if (e->ProcessState == ContractPS::Stop) {
             first = e;
             break;
@@ -311,7 +311,7 @@ void UIChattendanc1_Popup::Initialize(const Entries& list) {
     // The job counts of the filter.
     int32_t counts[kJobs + 1] = {};
     counts[0] = static_cast<int32_t>(infos.size());
-    for (const Entry& e : infos) {
+    for (const ContractEntry& e : infos) {
         const int32_t job = ContractUnitJob(ContractAttendance::UnitOf(*e));
         if (job >= 1 && job <= kJobs) ++counts[job];
     }
@@ -323,7 +323,7 @@ void UIChattendanc1_Popup::Initialize(const Entries& list) {
     RebuildCards();
 }
 
-void UIChattendanc1_Popup::Select(const Entry& entry) {
+void UIChattendanc1_Popup::Select(const ContractEntry& entry) {
     selectInfo = entry;
     selectUnit = entry ? ContractAttendance::UnitOf(*entry) : 0;
     SetText(label_UnitName.get(), ContractUnitName(selectUnit));
@@ -348,7 +348,7 @@ void UIChattendanc1_Popup::RebuildCards() {
         }
     cards.clear();
     for (size_t i = 0; i < units.size(); ++i) {
-        const Entry& e = units[i];
+        const ContractEntry& e = units[i];
         const int32_t unit = ContractAttendance::UnitOf(*e);
         auto* b = Build::Button(grid_Units.get(), ContractCardName(*e), ContractUnitName(unit), this,
                                 &UIChattendanc1_Popup::OnClick_Char, 170, 110, 3);
@@ -365,7 +365,7 @@ void UIChattendanc1_Popup::RebuildCards() {
 
 void UIChattendanc1_Popup::OnClick_Char(GameObject* card) {
     if (!card) return;
-    for (const Entry& e : infos)
+    for (const ContractEntry& e : infos)
         if (card->name() == ContractCardName(*e)) return Select(e);
 }
 
@@ -375,14 +375,14 @@ void UIChattendanc1_Popup::OnClick_Job(GameObject* toggle) {
     const int32_t index = name.size() > 4 ? std::atoi(name.c_str() + 4) : 0;
     jobFilter = index - 1;
     units.clear();
-    for (const Entry& e : infos)
+    for (const ContractEntry& e : infos)
         if (jobFilter == -1 || ContractUnitJob(ContractAttendance::UnitOf(*e)) == jobFilter + 1) units.push_back(e);
     RebuildCards();
 }
 
 std::string UIChattendanc1_Popup::ContractQuestion() const {
     const qoTables* t = RPro::LT();
-    const Entry stopped = t ? t->GetContractAttendance(ContractPS::Stop) : nullptr;
+    const ContractEntry stopped = t ? t->GetContractAttendance(ContractPS::Stop) : nullptr;
     if (!stopped || (selectInfo && stopped->EqualTo(*selectInfo))) return qoLocalization::Get("Txt_ConfirmPopup_Contract");
     return qoLocalization::Get("Txt_ConfirmPopup_Contract_Other_Restore");
 }
@@ -405,7 +405,7 @@ void UIChattendanc1_Popup::Contract() {
 }
 
 void UIChattendanc1_Popup::CompleteContract(int32_t eventId, int32_t seq) {
-    if (const Entry entry = ContractFind(eventId, seq)) Select(entry);
+    if (const ContractEntry entry = ContractFind(eventId, seq)) Select(entry);
     Show(obj_ContractComplete.get(), true);
     StartCoroutine(AfterContractLater());
 }
@@ -416,7 +416,7 @@ engine::Routine UIChattendanc1_Popup::AfterContractLater() {
 }
 
 void UIChattendanc1_Popup::AfterContract() {
-    const Entry entry = selectInfo;
+    const ContractEntry entry = selectInfo;
     OnClick_Exit();
     if (entry) UIChattendanc3_Popup::InitUII(entry, entry->RewardDay > 0);
 }
@@ -442,11 +442,11 @@ void UIChattendanc1_Popup::OnClick_Exit() {
 
 // ---- the restore popup ---------------------------------------------------------------------------------
 
-void UIChattendanc2_Popup::InitUII(const Entry& entry) {
+void UIChattendanc2_Popup::InitUII(const ContractEntry& entry) {
     if (UIChattendanc2_Popup* p = Inst()) p->Initialize(entry);
 }
 
-void UIChattendanc2_Popup::Initialize(const Entry& entry) {
+void UIChattendanc2_Popup::Initialize(const ContractEntry& entry) {
     ContractDays(*this, entry, false, nullptr);
     const auto known = ContractAttendance::RestoreCost(entry ? entry->RewardDay : 0, &ContractConfig);
     costKnown = known.has_value();
@@ -481,12 +481,12 @@ void UIChattendanc2_Popup::OnClick_Exit() {
 
 // ---- the progress popup --------------------------------------------------------------------------------
 
-void UIChattendanc3_Popup::InitUII(const Entry& entry, bool isFirst, std::weak_ptr<CustomEvent> step) {
+void UIChattendanc3_Popup::InitUII(const ContractEntry& entry, bool isFirst, std::weak_ptr<CustomEvent> step) {
     UILobbyEventPopupBase<UIChattendanc3_Popup>::SetActive(true, std::move(step));
     if (UIChattendanc3_Popup* p = GetInst()) p->Initialize(entry, isFirst);
 }
 
-void UIChattendanc3_Popup::ReInitialize(const Entry& entry) {
+void UIChattendanc3_Popup::ReInitialize(const ContractEntry& entry) {
     if (GetActive())
         if (UIChattendanc3_Popup* p = GetInst()) p->Initialize(entry, p->_isFirst);
 }
@@ -495,7 +495,7 @@ void UIChattendanc3_Popup::OnDestroyAfter() {
     _info.reset();
 }
 
-void UIChattendanc3_Popup::Initialize(const Entry& entry, bool isFirst) {
+void UIChattendanc3_Popup::Initialize(const ContractEntry& entry, bool isFirst) {
     IsFullScreenPopup = true;
     SceneUI::SetLobbyBattlePause(true);
     _info = entry;
@@ -537,7 +537,7 @@ void UIChattendanc3_Popup::ContractCancel() {
 void UIChattendanc3_Popup::RecvContractAttendanceCancel() {
     cancelContract = true;
     OnClick_Exit();
-    const Entries list = ContractList();
+    const ContractEntries list = ContractList();
     if (UIChattendanc1_Popup::GetActive())
         UIChattendanc1_Popup::ReInitialize(list);
     else
