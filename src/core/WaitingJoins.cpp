@@ -9,9 +9,6 @@ namespace {
 constexpr WaitingJoin kWaiting[] = {
     // ---- content calls and the screens asked whether they are open ----
     {"BattleEmoticonController.ShowEmoticon", "the inventory's item icons"},
-    {"UIArenaRankingListPopup", "the arena and ranking screens: UIArenaRankingListPopup screen"},
-    {"UIArenaRankingListPopup.Initialize", "the arena and ranking screens: UIArenaRankingListPopup screen"},
-    {"UIArenaRankingListPopup.ReInitData", "the arena and ranking screens: UIArenaRankingListPopup screen"},
     {"UIArena_Mayhem", "the arena and ranking screens: UIArena_Mayhem screen"},
     {"UIArena_Mayhem.InitUI", "the arena and ranking screens: UIArena_Mayhem screen"},
     {"UIArena_Mayhem.ReInitialize", "the arena and ranking screens: UIArena_Mayhem screen"},

@@ -31,9 +31,11 @@ TEST(PremiumArenaRoad, TheArenaOpensFromTheHubClaimsADailyStepAndLeadsIntoTheMat
     ASSERT_TRUE(run.exitCode.has_value()) << run.out;
     EXPECT_EQ(*run.exitCode, 0) << run.out;
     EXPECT_EQ(PremiumSteps(run), (std::vector<std::string>{"premiumArena:info", "premiumArena:ranking",
-                                                          "premiumArena:reward", "premiumArena:record"}))
+                                                          "premiumArena:reward", "premiumArena:record",
+                                                          "premiumArena:ranking"}))
         << run.out;
     EXPECT_TRUE(run.Has("script premium-arena-road: the first daily step is claimed and marked")) << run.out;
+    EXPECT_TRUE(run.Has("script premium-arena-road: the ranking list shows 2 players on page 1")) << run.out;
     EXPECT_TRUE(run.Has("script premium-arena-road: the own records' tab shows it has none")) << run.out;
     EXPECT_TRUE(run.Has("SendDualJoin !!!!!{\"mode\":90,\"force\":false}")) << run.out;
     EXPECT_TRUE(run.Has("script premium-arena-road: in the premium arena's relayed battle after the match")) << run.out;
@@ -44,7 +46,8 @@ TEST(PremiumArenaRoad, ARefusedClaimShowsItsMessageAndTheScreenStillLeadsToTheBa
     ASSERT_TRUE(run.exitCode.has_value()) << run.out;
     EXPECT_EQ(*run.exitCode, 0) << run.out;
     EXPECT_EQ(PremiumSteps(run), (std::vector<std::string>{"premiumArena:info", "premiumArena:ranking",
-                                                          "refused premiumArena:reward", "premiumArena:record"}))
+                                                          "refused premiumArena:reward", "premiumArena:record",
+                                                          "premiumArena:ranking"}))
         << run.out;
     EXPECT_TRUE(run.Has("script premium-arena-road: the claim is refused with its message")) << run.out;
     EXPECT_FALSE(run.Has("the first daily step is claimed and marked")) << run.out;

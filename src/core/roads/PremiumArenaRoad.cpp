@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "data/ArenaDataBase.h"
 #include "screens/arena/ArenaHub.h"
+#include "screens/arena/UIArenaRankingListPopup.h"
 #include "screens/arena/UIArena_High.h"
 #include "screens/battle_result/UIPVPMathing.h"
 #include "screens/formation/UIFormation.h"
@@ -26,6 +27,7 @@ struct PremiumRoadState {
     bool claimed = false;
     bool refused = false;
     bool recordsSeen = false;
+    bool listSeen = false;
     bool matched = false;
 };
 PremiumRoadState& PremiumRoad() {
@@ -119,7 +121,25 @@ HeadlessScript::Script PremiumArenaRoad() {
         PremiumRoad().recordsSeen = true;
         Say("premium-arena-road: the own records' tab shows it has none");
     }));
-    s.rules.push_back(rule("premium arena: battle", [] { return PremiumIdle() && PremiumRoad().recordsSeen; },
+    s.rules.push_back(rule("premium arena: ranking tab",
+                           [] { return PremiumIdle() && PremiumRoad().recordsSeen && PremiumScreen()->_curTabIndex == 2; },
+                           fixed("UIArena_High/Tab_Ranking")));
+    s.rules.push_back(rule("premium arena: more ranking", [] {
+        return PremiumIdle() && PremiumRoad().recordsSeen && !PremiumRoad().listSeen && PremiumScreen()->_curTabIndex == 0 &&
+               !UIArenaRankingListPopup::GetActive();
+    }, fixed("UIArena_High/obj_Ranking/btn_ShowMoreRanking")));
+    s.rules.push_back(step("premium arena: the ranking list", [] {
+        return UIArenaRankingListPopup::GetActive() && !MessageOpen() && !UIArenaRankingListPopup::GetInst()->RankingList.empty();
+    }, [] {
+        PremiumRoad().listSeen = true;
+        Say("premium-arena-road: the ranking list shows " +
+            std::to_string(UIArenaRankingListPopup::GetInst()->RankingList.size()) + " players on page 1");
+    }));
+    s.rules.push_back(rule("ranking list: close", [] { return UIArenaRankingListPopup::GetActive() && PremiumRoad().listSeen; },
+                           fixed("UIArenaRankingListPopup/btn_Exit")));
+    s.rules.push_back(rule("premium arena: battle", [] {
+        return PremiumIdle() && PremiumRoad().listSeen && !UIArenaRankingListPopup::GetActive();
+    },
                            fixed("UIArena_High/btn_BattleReady")));
     s.rules.push_back(rule("formation: start", [] { return UIFormation::GetActive() && !MessageOpen(); },
                            fixed("UIFormation/Btn_Start"), 2));

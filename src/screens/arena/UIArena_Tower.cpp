@@ -1,4 +1,6 @@
 #include "screens/arena/UIArena_Tower.h"
+
+#include "screens/arena/UIArenaRankingListPopup.h"
 #include "screens/arena/UIArenaRewardPopup.h"
 
 #include <algorithm>
@@ -103,6 +105,7 @@ void BuildRankRow(GameObject& root) {
     row->label_UserName = TowerText(&root, "label_UserName", {-180, 0, 0});
     row->label_GuildName = TowerText(&root, "label_GuildName", {60, 0, 0});
     row->label_Point = TowerText(&root, "label_Point", {320, 0, 0});
+    Build::Button(root, "btn_User", "", row, &UIListItem_ArenaRanking::OnClick_User, 900, 60, 0);
 }
 
 void BuildTower(GameObject& root) {
@@ -525,6 +528,19 @@ void UIListItem_ArenaRanking::SetColosseum(const qoDB::AsyncEnemyUserSimpleData&
     SetText(label_UserName.get(), Escaped(entry.Name) + (own ? " *" : ""));
     SetText(label_GuildName.get(), entry.guildName ? Escaped(*entry.guildName) : std::string());
     SetText(label_Point.get(), CFunc::T(entry.PvpPoint));
+}
+
+void UIListItem_ArenaRanking::SetPremium(const qoDB::FairArenaUserChacheData& entry) {
+    userId = entry.UserID;
+    SetText(label_Rank.get(), entry.Rank > 0 ? std::to_string(entry.Rank) : Loc("Txt_Rank_None"));
+    SetText(label_UserName.get(), Escaped(entry.Name));
+    SetText(label_GuildName.get(), entry.GuildID > 0 ? Escaped(entry.GuildName) : std::string());
+    SetText(label_Point.get(), CFunc::T(entry.Point));
+}
+
+void UIListItem_ArenaRanking::OnClick_User() {
+    if (userId > 0 && UIArenaRankingListPopup::GetActive())
+        if (UIArenaRankingListPopup* p = UIArenaRankingListPopup::GetInst()) p->OnClick_User(userId);
 }
 
 void UIArena_Tower::SetRecord(std::vector<std::shared_ptr<qoDB::ColosseumRecorData>> records) {

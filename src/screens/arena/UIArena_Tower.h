@@ -22,6 +22,7 @@ class AsyncBattleData;
 class AsyncEnemyUserSimpleData;
 class ColosseumDataRe;
 class ColosseumRecorData;
+class FairArenaUserChacheData;
 }  // namespace qoDB
 
 class UIListItem_ArenaBattle : public engine::MonoBehaviour {
@@ -56,6 +57,10 @@ public:
     static constexpr UIPopupAttribute Attribute{"listitem", "ListItem_ArenaRanking"};
     ArenaLabel label_Rank, label_UserName, label_GuildName, label_Point;
     void SetColosseum(const qoDB::AsyncEnemyUserSimpleData& entry, bool own);
+    // A premium arena entry: its press opens the player's profile (the ranking list's rows).
+    void SetPremium(const qoDB::FairArenaUserChacheData& entry);
+    int64_t userId = 0;
+    void OnClick_User();
 };
 
 class UIArena_Tower : public UIPopupBase<UIArena_Tower> {

@@ -15,6 +15,7 @@
 #include "screens/arena/UIFairArenaPopup.h"
 #include "screens/arena/UINospellArena_Popup.h"
 #include "screens/arena/UIArena_High.h"
+#include "screens/arena/UIArenaRankingListPopup.h"
 #include "screens/events/EventRewardPanels.h"
 #include "base/CsFormat.h"
 #include "data/qoLocalization.h"
@@ -365,6 +366,36 @@ TEST_F(ArenaScreenTest, ThePremiumArenasRankingFillsItsPanelsAndItsSeasonTimerSt
     w->OnClick_Toggle(2);
     EXPECT_TRUE(Asked("premiumArena:record"));
     UIArena_High::SetActive(false);
+}
+
+// The premium ranking list: entries by rank, the page controls at the ends, an empty page.
+TEST_F(ArenaScreenTest, ThePremiumRankingListSortsItsEntriesAndKeepsItsPageWithinFive) {
+    auto entry = [](int rank) {
+        return "{\"userId\":" + std::to_string(700100 + rank) + ",\"portrait\":1001,\"point\":" +
+               std::to_string(3000 - rank) + ",\"rank\":" + std::to_string(rank) +
+               ",\"tier\":1,\"name\":\"P" + std::to_string(rank) +
+               "\",\"exp\":0,\"guildId\":0,\"guildName\":\"\",\"guildmarkIcon\":0,\"guildmarkBackground\":0}";
+    };
+    UIArenaRankingListPopup::SetActive(true);
+    UIArenaRankingListPopup* p = UIArenaRankingListPopup::GetInst();
+    ASSERT_TRUE(p);
+    p->Initialize(SocketJSONObject::Create("{\"page\":1,\"ranking\":[" + entry(3) + "," + entry(1) + "," + entry(2) + "]}"));
+    ASSERT_EQ(p->RankingList.size(), 3u);
+    EXPECT_EQ(p->RankingList[0]->Rank, 1);
+    EXPECT_EQ(p->RankingList[2]->Rank, 3);
+    EXPECT_FALSE(p->obj_EmptyRankMessage->activeSelf());
+    EXPECT_FALSE(p->obj_LeftBtn->activeSelf());
+    manager->savedEmits.clear();
+    p->OnClick_Left();  // stays on page 1 and asks for it again
+    EXPECT_EQ(p->nPage, 1);
+    EXPECT_TRUE(Asked("premiumArena:ranking {\"page\":1}"));
+    for (int i = 0; i < 6; ++i) p->OnClick_Right();
+    EXPECT_EQ(p->nPage, 5);
+    EXPECT_FALSE(p->obj_RigthBtn->activeSelf());
+    EXPECT_EQ(p->label_PageNum->text(), "5/5");
+    p->ReInitData(SocketJSONObject::Create("{\"page\":5,\"ranking\":[]}"));
+    EXPECT_TRUE(p->obj_EmptyRankMessage->activeSelf());
+    UIArenaRankingListPopup::SetActive(false);
 }
 
 TEST_F(ArenaScreenTest, TheSeasonNoticesPlayOnePopupAtATimeUntilTheQueueIsEmpty) {
