@@ -7,7 +7,11 @@
 #include "battle/board/BoardPresenter.h"
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
+#include "battle/hud/UIBattleCardSkill.h"
 #include "battle/hud/UIBattleOption.h"
+#include "battle/hud/UISelectedChar.h"
+#include "battle/hud/UISkill_Info.h"
+#include "battle/hud/UIUnit_Info.h"
 #include "battle/rules/AICommands.h"
 #include "battle/rules/BattleAIController.h"
 #include "battle/rules/BattleBlockInfo.h"
@@ -22,6 +26,7 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/ui/UIPanel.h"
 #include "state/BattleBeginInfo.h"
 #include "state/BattleStartRecords.h"
 #include "state/RPro.h"
@@ -237,6 +242,208 @@ void SkillClickSequence::PressNext(bool pressed) {
     input->OnUpSkillCard(skill);
     beforePress = false;
     EndSequence();
+}
+
+// ---- information steps ---------------------------------------------------------------------------
+
+namespace {
+
+// Above the tutorial's overlay (6000), below its skip button (9000).
+constexpr int32_t kBattleStepRaisedDepth = 6500;
+
+// The depth a raised panel had, for putting it back on its own layer.
+class BattleStepRaisedDepth : public engine::MonoBehaviour {
+public:
+    int32_t before = 0;
+};
+
+// Draws a battle panel above the tutorial's overlay (raise) or back on its own layer.
+void BattleStepRaise(engine::Component* panel, bool raise) {
+    engine::GameObject* go = panel ? panel->gameObject() : nullptr;
+    if (!go) return;
+    auto* layer = go->GetComponent<engine::ui::UIPanel>();
+    auto* kept = go->GetComponent<BattleStepRaisedDepth>();
+    if (raise) {
+        if (!layer) layer = go->AddComponent<engine::ui::UIPanel>();
+        if (!kept) {
+            kept = go->AddComponent<BattleStepRaisedDepth>();
+            kept->before = layer->depth();
+        }
+        layer->set_depth(kBattleStepRaisedDepth);
+        return;
+    }
+    if (!kept) return;
+    if (layer) layer->set_depth(kept->before);
+    engine::Object::Destroy(kept);
+}
+
+// The unit standing on a block of the board, logged when there is none.
+BattleClient::Board::Model_Unit* BattleStepUnitOn(int32_t blockId) {
+    BattleClient::BoardPresenter* board = BattleStepBoard();
+    BattleClient::Board::Model_Block* block = board ? board->Block(blockId) : nullptr;
+    BattleClient::Board::Model_Unit* unit = block ? block->UnitOnBlock() : nullptr;
+    if (!unit) Debug::LogError("[UnitClickNode] TargetUnit is null");
+    return unit;
+}
+
+// The card in the hand's first slot, none when the hand is empty.
+BattleCommon::CardSkillInfo* BattleStepFirstCard() {
+    ::UIBattleCardSkill* hand = ::UIBattleCardSkill::GetInst();
+    if (!hand || hand->CardSlots.empty() || !hand->CardSlots.front()) return nullptr;
+    return hand->CardSlots.front()->skill.get();
+}
+
+}  // namespace
+
+void SkillIngameInfoSequence::Read(const SocketJSONObject& f) {
+    IsOn = Fields::Bool(f, "IsOn", true);
+    addPosY = Fields::Float(f, "addPosY", 0.0f);
+    skillIndex = Fields::Int(f, "skillIndex", 0);
+    skillId = Fields::Int(f, "skillId", 0);
+}
+
+void SkillIngameInfoSequence::RunSequence() {
+    TutorialSequence::RunSequence();
+    beforePress = false;
+    skill = nullptr;
+    if (!IsOn) {
+        if (::UISkill_Info* panel = ::UISkill_Info::GetInst()) {
+            panel->SetActiveFalse();
+            panel->TutorialAddPosY(addPosY);
+            BattleStepRaise(panel, false);
+        }
+        EndSequence();
+        return;
+    }
+    if (!BattleStepWindowOn(*this, AlarmPosition::SkillCard, 0)) StartWatchdog(kBattleClickLimit, "no hand to touch");
+}
+
+void SkillIngameInfoSequence::PressNext(bool pressed) {
+    if (!IsOn) return;
+    if (pressed) {
+        skill = BattleStepFirstCard();
+        // An empty hand has nothing to show: the step gives way.
+        if (!skill || !skill->Skill) {
+            EndSequence();
+            return;
+        }
+        ::UISkill_Info::SetActive(IsOn, skill->Skill.get(), true, true);
+        if (::UISkill_Info* panel = ::UISkill_Info::GetInst()) {
+            panel->TutorialAddPosY(addPosY);
+            BattleStepRaise(panel, true);
+        }
+        beforePress = true;
+        return;
+    }
+    if (!beforePress) return;
+    beforePress = false;
+    EndSequence();
+}
+
+void UnitIngameInfoSequence::Read(const SocketJSONObject& f) {
+    blockId = Fields::Int(f, "blockId", 0);
+    IsOn = Fields::Bool(f, "IsOn", true);
+    addPosY = Fields::Float(f, "addPosY", 0.0f);
+}
+
+void UnitIngameInfoSequence::RunSequence() {
+    TutorialSequence::RunSequence();
+    beforePress = false;
+    targetUnit = BattleStepUnitOn(blockId);
+    if (!targetUnit) {
+        StartWatchdog(kBattleClickLimit, "no unit to show");
+        return;
+    }
+    if (IsOn) {
+        if (!BattleStepWindowOn(*this, AlarmPosition::Block, blockId)) StartWatchdog(kBattleClickLimit, "the unit's block is not shown");
+        return;
+    }
+    ::UIUnit_Info::SetActive(false, targetUnit->CurrentInfo(), true);
+    if (::UIUnit_Info* panel = ::UIUnit_Info::GetInst()) {
+        panel->TutorialAddPosY(addPosY);
+        BattleStepRaise(panel, false);
+    }
+    EndSequence();
+}
+
+void UnitIngameInfoSequence::PressNext(bool pressed) {
+    if (!targetUnit) return;
+    if (pressed) {
+        ::UIUnit_Info::SetActive(IsOn, targetUnit->CurrentInfo(), true);
+        if (::UIUnit_Info* panel = ::UIUnit_Info::GetInst()) {
+            panel->TutorialAddPosY(addPosY);
+            BattleStepRaise(panel, true);
+        }
+        beforePress = true;
+        return;
+    }
+    if (!beforePress) return;
+    beforePress = false;
+    EndSequence();
+}
+
+void UnitIngameClassSequence::RunSequence() {
+    TutorialSequence::RunSequence();
+    beforePress = false;
+    targetUnit = BattleStepUnitOn(blockId);
+    if (!targetUnit) {
+        StartWatchdog(kBattleClickLimit, "no unit to show");
+        return;
+    }
+    if (IsOn) {
+        if (!BattleStepWindowOn(*this, AlarmPosition::SelectedChar_Class, 0))
+            StartWatchdog(kBattleClickLimit, "no selected-unit panel to touch");
+        return;
+    }
+    if (::UISelectedChar* panel = ::UISelectedChar::GetInst()) {
+        panel->DisplayClassOff();
+        panel->ClassPosChange(false, 0.0f);
+        BattleStepRaise(panel, false);
+    }
+    EndSequence();
+}
+
+void UnitIngameClassSequence::PressNext(bool pressed) {
+    // Without the selected-unit panel there is nothing to open: the step waits for its watchdog.
+    ::UISelectedChar* panel = ::UISelectedChar::GetInst();
+    if (!pressed || !IsOn || !targetUnit || !panel) return;
+    panel->ClassPosChange(true, addPosY);
+    BattleStepRaise(panel, true);
+    panel->DisplayClassOn();
+    EndSequence();
+    beforePress = true;
+}
+
+void UnitIngameSkillSequence::Read(const SocketJSONObject& f) {
+    IsOn = Fields::Bool(f, "IsOn", true);
+    addPosY = Fields::Float(f, "addPosY", 0.0f);
+}
+
+void UnitIngameSkillSequence::RunSequence() {
+    TutorialSequence::RunSequence();
+    beforePress = false;
+    if (IsOn) {
+        if (!BattleStepWindowOn(*this, AlarmPosition::SelectedChar_Skill, 0))
+            StartWatchdog(kBattleClickLimit, "no selected-unit panel to touch");
+        return;
+    }
+    if (::UISelectedChar* panel = ::UISelectedChar::GetInst()) {
+        panel->DisplaySkillOff();
+        panel->SkillPosChange(false, 0.0f);
+        BattleStepRaise(panel, false);
+    }
+    EndSequence();
+}
+
+void UnitIngameSkillSequence::PressNext(bool pressed) {
+    // Without the selected-unit panel there is nothing to open: the step waits for its watchdog.
+    ::UISelectedChar* panel = ::UISelectedChar::GetInst();
+    if (!pressed || !IsOn || !panel) return;
+    panel->SkillPosChange(true, addPosY);
+    BattleStepRaise(panel, true);
+    panel->DisplaySkillOn();
+    EndSequence();
+    beforePress = true;
 }
 
 void TurnEndClickSequence::RunSequence() {
@@ -583,6 +790,10 @@ constexpr BattleStepKind kBattleStepKinds[] = {
     {"BlockClickSequence", &BattleStepMake<BlockClickSequence>},
     {"SkillCardClickSequence", &BattleStepMake<SkillCardClickSequence>},
     {"SkillClickSequence", &BattleStepMake<SkillClickSequence>},
+    {"SkillIngameInfoSequence", &BattleStepMake<SkillIngameInfoSequence>},
+    {"UnitIngameInfoSequence", &BattleStepMake<UnitIngameInfoSequence>},
+    {"UnitIngameClassSequence", &BattleStepMake<UnitIngameClassSequence>},
+    {"UnitIngameSkillSequence", &BattleStepMake<UnitIngameSkillSequence>},
     {"TurnEndClickSequence", &BattleStepMake<TurnEndClickSequence>},
     {"BattleSceneStartSequece", &BattleStepMake<BattleSceneStartSequece>},
     {"BattleStartSequence", &BattleStepMake<BattleStartSequence>},

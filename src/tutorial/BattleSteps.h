@@ -127,6 +127,60 @@ public:
     void ClickNext() override {}
 };
 
+// The information steps open a battle panel for the dialogue that follows (IsOn) and a later step
+// of the same kind closes it (IsOn clear, ending at once). While open, the panel is lifted by
+// addPosY and drawn above the tutorial's overlay.
+class SkillIngameInfoSequence : public ClickSequence {
+public:
+    bool IsOn = true;
+    float addPosY = 0;
+    int32_t skillIndex = 0;
+    int32_t skillId = 0;
+    bool beforePress = false;
+    BattleCommon::CardSkillInfo* skill = nullptr;
+
+    std::string_view Kind() const override { return "SkillIngameInfoSequence"; }
+    void Read(const SocketJSONObject& fields) override;
+    void RunSequence() override;
+    void PressNext(bool pressed) override;
+    void ClickNext() override {}
+};
+
+class UnitIngameInfoSequence : public ClickSequence {
+public:
+    int32_t blockId = 0;
+    bool IsOn = true;
+    float addPosY = 0;
+    BattleClient::Board::Model_Unit* targetUnit = nullptr;
+    bool beforePress = false;
+
+    std::string_view Kind() const override { return "UnitIngameInfoSequence"; }
+    void Read(const SocketJSONObject& fields) override;
+    void RunSequence() override;
+    void PressNext(bool pressed) override;
+    void ClickNext() override {}
+};
+
+class UnitIngameClassSequence : public UnitIngameInfoSequence {
+public:
+    std::string_view Kind() const override { return "UnitIngameClassSequence"; }
+    void RunSequence() override;
+    void PressNext(bool pressed) override;
+};
+
+class UnitIngameSkillSequence : public ClickSequence {
+public:
+    bool IsOn = true;
+    float addPosY = 0;
+    bool beforePress = false;
+
+    std::string_view Kind() const override { return "UnitIngameSkillSequence"; }
+    void Read(const SocketJSONObject& fields) override;
+    void RunSequence() override;
+    void PressNext(bool pressed) override;
+    void ClickNext() override {}
+};
+
 class TurnEndClickSequence : public ClickSequence {
 public:
     std::string_view Kind() const override { return "TurnEndClickSequence"; }

@@ -27,6 +27,8 @@ enum class AlarmPosition : int32_t {
     MyUnit = 15,
     TurnEndButton = 30,
     SkillCard = 40,
+    SelectedChar_Class = 66,
+    SelectedChar_Skill = 67,
     FormationButton = 220,
     GachaButton = 230,
     StoryModeButton = 310,

@@ -7,6 +7,12 @@
 #include "state/Unitinfo.h"
 #include "state/User.h"
 #include "state/UserDeckSlot.h"
+#include "battle/hud/UIBattleCardSkill.h"
+#include "battle/hud/UISelectedChar.h"
+#include "battle/rules/BattleUnitInfo.h"
+#include "battle/rules/BattleUserInfo.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIPanel.h"
 #include "tutorial/BattleSteps.h"
 
 namespace tutorial_battle_steps_test {
@@ -109,6 +115,74 @@ TEST_F(TutorialBattleStepsTest, ABattleTouchWithoutItsTargetWaitsForItsWatchdog)
         RunFrames(static_cast<int>(Tutorial::kBattleClickLimit / kFrame) + 5);
     }
     EXPECT_EQ(Current(), "Hold");
+}
+
+
+// The information steps: a closing step ends at once; a unit the board does not hold, or a
+// missing selected-unit panel, leaves the step waiting for its watchdog whatever is touched; an
+// empty hand gives way on the first press.
+TEST_F(TutorialBattleStepsTest, InformationStepsCloseAtOnceAndWaitOutAMissingTarget) {
+    AddTemplates({{"Tuto_Info", R"({"TutorialType": 1, "steps": [
+      {"kind": "SkillIngameInfoSequence", "name": "CardOff", "IsOn": false, "addPosY": -50},
+      {"kind": "UnitIngameSkillSequence", "name": "SkillOff", "IsOn": false},
+      {"kind": "UnitIngameInfoSequence", "name": "UnitInfo", "blockId": 7},
+      {"kind": "UnitIngameInfoSequence", "name": "UnitInfoOff", "blockId": 7, "IsOn": false},
+      {"kind": "UnitIngameClassSequence", "name": "UnitClass", "blockId": 7},
+      {"kind": "UnitIngameSkillSequence", "name": "NoPanel"},
+      {"kind": "SkillIngameInfoSequence", "name": "EmptyHand"},
+      {"kind": "ActionWaitSequence", "name": "Hold", "waitAction": 10}]})"}});
+    engine::GameObject* hud = engine::GameObject::Create("HUD");
+    ::UIBattleCardSkill* hand = ::UIBattleCardSkill::BuildInto(*hud);
+    ASSERT_NE(hand, nullptr);
+    ASSERT_TRUE(C().TutorialStart("Tuto_Info"));
+    RunFrames(2);
+    EXPECT_EQ(Current(), "UnitInfo") << "the closing steps end without a touch";
+    for (const char* step : {"UnitInfo", "UnitInfoOff", "UnitClass", "NoPanel"}) {
+        EXPECT_EQ(Current(), step);
+        Group()->OnPress(nullptr, true);
+        Group()->OnPress(nullptr, false);
+        EXPECT_EQ(Current(), step) << "a touch with nothing to open does not end the step";
+        RunFrames(static_cast<int>(Tutorial::kBattleClickLimit / kFrame) + 5);
+    }
+    EXPECT_EQ(Current(), "EmptyHand");
+    Group()->OnPress(nullptr, true);
+    RunFrames(1);
+    EXPECT_EQ(Current(), "Hold") << "a hand without a card ends the step on the press";
+    engine::Object::Destroy(hud);
+}
+
+// The skill details of the selected unit open on the press, lifted and drawn above the overlay,
+// stay open for the dialogue, and a closing step puts them back where and as deep as they were.
+TEST_F(TutorialBattleStepsTest, TheSelectedUnitsSkillDetailsOpenAboveTheOverlayAndGoBack) {
+    AddTemplates({{"Tuto_SkillInfo", R"({"TutorialType": 1, "steps": [
+      {"kind": "UnitIngameSkillSequence", "name": "SkillOn", "addPosY": 120},
+      {"kind": "ActionWaitSequence", "name": "Talk", "waitAction": 10},
+      {"kind": "UnitIngameSkillSequence", "name": "SkillOff", "IsOn": false},
+      {"kind": "ActionWaitSequence", "name": "Hold", "Wait": true}]})"}});
+    engine::GameObject* hud = engine::GameObject::Create("HUD");
+    ::UISelectedChar* panel = ::UISelectedChar::BuildInto(*hud);
+    ASSERT_NE(panel, nullptr);
+    BattleCommon::BattleUnitInfo unit;
+    panel->Initialize(&unit);
+    const engine::Vector3 home = panel->Skill_Info->transform()->localPosition();
+    ASSERT_TRUE(C().TutorialStart("Tuto_SkillInfo"));
+    RunFrames(2);
+    ASSERT_EQ(Current(), "SkillOn");
+    Group()->OnPress(nullptr, true);
+    RunFrames(1);
+    EXPECT_EQ(Current(), "Talk") << "the step ends on the press";
+    EXPECT_TRUE(panel->Skill_Info->activeSelf());
+    EXPECT_FLOAT_EQ(panel->Skill_Info->transform()->localPosition().y, home.y + 120);
+    auto* layer = panel->gameObject()->GetComponent<engine::ui::UIPanel>();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_GT(layer->depth(), 6000) << "drawn above the tutorial's overlay";
+    Report(static_cast<Tutorial::WaitAction>(10));
+    RunFrames(2);
+    EXPECT_EQ(Current(), "Hold");
+    EXPECT_FALSE(panel->Skill_Info->activeSelf());
+    EXPECT_FLOAT_EQ(panel->Skill_Info->transform()->localPosition().y, home.y);
+    EXPECT_EQ(layer->depth(), 0) << "back on its own layer";
+    engine::Object::Destroy(hud);
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // The tutorial's targets in a turn battle: a block of the board (seen through the board's camera
 // and placed in the interface's world), a card slot of the hand by its index, and the turn-end
-// button.
+// button, and the class and skill areas of the selected-unit panel.
 #include "battle/board/BoardModels.h"
 #include "battle/board/BoardPresenter.h"
 #include "battle/hud/UIBattleCardSkill.h"
 #include "battle/hud/UIBattleOption.h"
+#include "battle/hud/UISelectedChar.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIButton.h"
@@ -48,6 +49,14 @@ std::optional<engine::Vector3> BattleTargetBlockPoint(int32_t blockID) {
     TutorialFunc::RegisterTarget(AlarmPosition::TurnEndButton, [](int32_t) -> engine::GameObject* {
         BattleClient::UIBattleOption* bar = BattleClient::UIBattleOption::GetInst();
         return bar && bar->btn_MyTurn ? bar->btn_MyTurn->gameObject() : nullptr;
+    });
+    TutorialFunc::RegisterTarget(AlarmPosition::SelectedChar_Class, [](int32_t) -> engine::GameObject* {
+        ::UISelectedChar* panel = ::UISelectedChar::GetInst();
+        return panel ? panel->trigger_Class : nullptr;
+    });
+    TutorialFunc::RegisterTarget(AlarmPosition::SelectedChar_Skill, [](int32_t) -> engine::GameObject* {
+        ::UISelectedChar* panel = ::UISelectedChar::GetInst();
+        return panel ? panel->trigger_Skill : nullptr;
     });
     return true;
 }();

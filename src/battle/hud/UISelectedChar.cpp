@@ -44,10 +44,14 @@ UISelectedChar* UISelectedChar::BuildInto(GameObject& parent) {
     p->Skill_Info = p->skillInfo->gameObject();
     p->Skill_Info->SetActive(false);
     // The job and skill areas: details while pressed.
+    p->classInfoHome = p->Class_Info->transform()->localPosition();
+    p->skillInfoHome = p->Skill_Info->transform()->localPosition();
     auto* job = Build::Button(*p->Obj, "trigger_Class", "", 100, 60, 3)->gameObject()->AddComponent<UIPressTrigger>();
+    p->trigger_Class = job->gameObject();
     job->onPress.push_back({p, &UISelectedChar::DisplayClassOn});
     job->onRelease.push_back({p, &UISelectedChar::DisplayClassOff});
     auto* skill = Build::Button(*p->Obj, "trigger_Skill", "", 100, 60, 3)->gameObject()->AddComponent<UIPressTrigger>();
+    p->trigger_Skill = skill->gameObject();
     skill->onPress.push_back({p, &UISelectedChar::DisplaySkillOn});
     skill->onRelease.push_back({p, &UISelectedChar::DisplaySkillOff});
     p->Obj->SetActive(false);
@@ -151,3 +155,16 @@ void UISelectedChar::DisplayClassOff() {
     _onPopup = false;
     Show(Class_Info, false);
 }
+
+namespace {
+
+void SelectedCharDetailsMove(engine::GameObject* details, const engine::Vector3& home, bool on, float addPosY) {
+    if (!details) return;
+    details->transform()->set_localPosition(on ? engine::Vector3{home.x, home.y + addPosY, home.z} : home);
+}
+
+}  // namespace
+
+void UISelectedChar::ClassPosChange(bool on, float addPosY) { SelectedCharDetailsMove(Class_Info, classInfoHome, on, addPosY); }
+
+void UISelectedChar::SkillPosChange(bool on, float addPosY) { SelectedCharDetailsMove(Skill_Info, skillInfoHome, on, addPosY); }

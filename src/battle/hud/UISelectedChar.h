@@ -27,6 +27,9 @@ public:
     std::vector<engine::GameObject*> chTypes, chTypes2;
     engine::GameObject* Class_Info = nullptr;
     engine::GameObject* Skill_Info = nullptr;
+    // The areas that open the class and the skill details while pressed.
+    engine::GameObject* trigger_Class = nullptr;
+    engine::GameObject* trigger_Skill = nullptr;
     UIBattleSkillInfo* skillInfo = nullptr;
     engine::GameObject* gUnitSKillGrade = nullptr;
     // The job picture and the unit skill's icon, with their names.
@@ -52,7 +55,11 @@ public:
     void DisplaySkillOff();
     void DisplayClassOn();
     void DisplayClassOff();
+    // The tutorial lifts the details by addPosY (on) or puts them back where they were built (off).
+    void ClassPosChange(bool on, float addPosY);
+    void SkillPosChange(bool on, float addPosY);
 
 private:
     const BattleCommon::BattleUnitInfo* _unit = nullptr;
+    engine::Vector3 classInfoHome, skillInfoHome;
 };

@@ -80,6 +80,11 @@ void UIUnit_Info::SetActive(bool active, const BattleCommon::BattleUnitInfo* uni
     if (!p->OnPopup) Show(p->body, false);
 }
 
+void UIUnit_Info::TutorialAddPosY(float addPosY) {
+    const engine::Vector3 p = transform()->localPosition();
+    transform()->set_localPosition({p.x, p.y + addPosY, p.z});
+}
+
 void UIUnit_Info::WaitAndOpen() {
     if (!_active) return;
     Show(body, true);

@@ -65,6 +65,8 @@ public:
     static void SetActive(bool active, const BattleCommon::BattleUnitInfo* unit, bool isDelay,
                           std::vector<BuffRow> buffs = {});
     void WaitAndOpen();
+    // The tutorial lifts the open panel above its overlay's dialogue.
+    void TutorialAddPosY(float addPosY);
     bool Shown() const;
     // The panel's offset from the unit's icon by the unit's block (1-based) on a board W wide.
     static engine::Vector2 Offset(int32_t pos, int32_t blocksPerLine, float frameWidth, float frameHeight,
