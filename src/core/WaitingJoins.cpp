@@ -37,8 +37,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"UIChInfoShowPopup.OnClick_LevelUp", "the unit detail popup's level-up pane"},
     {"UIChInfoShowPopup.OnClick_Jump", "the unit detail popup's elevate pane"},
     {"GoToReplayEvent", "the arena screen's replay list"},
-    {"UIGuildAttendance.OnClick_OK", "the guild attendance's extra-confirm request"},
-    {"UIGuildAttendance.OnClick_Reward", "the guild attendance's extra-reward request"},
     // ---- calls by name ----
     {"FinishDieMeshFade", "a receiver of the death fade's end (no component answers it yet)"},
     // ---- hooks nothing sets ----

@@ -93,6 +93,11 @@ void SendMyGuildJoinWaiting(SocketManager& m);
 
 // ---- invitations, attendance and donations ----
 void SendGuildAttendance(SocketManager& m);
+// The attendance extras, both with an empty payload. The confirm reply brings the claim status,
+// both histories and the tickets; the reward reply also yesterday's guild reward and the guild's
+// points. Each refreshes the open attendance screens and the guild hub.
+void SendAttendanceExtraConfirm(SocketManager& m);
+void SendAttendanceExtraReward(SocketManager& m);
 void SendUserSearchByName(SocketManager& m, const std::string& name);
 void SendGuildInviteList(SocketManager& m);
 void SendGuildInviteDelete(SocketManager& m, int64_t inviteUserId);

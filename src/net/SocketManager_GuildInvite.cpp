@@ -41,6 +41,8 @@ const Request kGiDonationReset{"guild:donationReset", "SendGuildDonationReset !!
 const Request kGiUserRecommend{"guild:userRecommend", "SendGuildUserRecommend !!", {{"userId", Kind::UserId}}};
 const Request kGiSlotStart{"guild:slotMachineStart", "SendSlotMachineStart !!", {}};
 int32_t gSlotMachineN = -1;  // the reel the last start was sent for
+const Request kGiExtraConfirm{"guild:attendanceExtraConfirm", "SendAttendanceExtraConfirm !!", {}};
+const Request kGiExtraReward{"guild:attendanceExtraReward", "SendAttendanceExtraReward !!", {}};
 const Request kGiHistory{"guild:history", "SendGuildHistory !!", {{"page", Kind::Int}}};
 
 qoTables& InviteTables() {
@@ -83,6 +85,50 @@ void RecvGuildAttendance(SocketManager& m, const SocketIOEvent& e) {
         auto arg = SocketJSONObject::obj();
         arg->AddField("extraStatus", extraStatus);
         if (BattleContentHooks::IsOpen("UIGuildAttendancePopup")) BattleContentHooks::Screen("UIGuildAttendancePopup.ReInit", arg);
+    });
+}
+
+// Both attendance extras hand the screens the server's claim status ("extraStatus", 0 = yesterday's
+// reward can be claimed) with the two histories; everything is read before anything is stored.
+void AttendanceExtraHistories(qoTables& t, const JsonPtr& y, const JsonPtr& d) {
+    t.ConversionGuildHistoryMember(true, *y);
+    t.ConversionGuildHistoryMember(false, *d);
+}
+
+void AttendanceExtraScreens(int32_t extraStatus, bool yesterday) {
+    auto arg = SocketJSONObject::obj();
+    arg->AddField("extraStatus", extraStatus);
+    if (yesterday && BattleContentHooks::IsOpen("UIGuildAttendanceYesterdayPopup"))
+        BattleContentHooks::Screen("UIGuildAttendanceYesterdayPopup.reInit", arg);
+    if (BattleContentHooks::IsOpen("UIGuildAttendancePopup")) BattleContentHooks::Screen("UIGuildAttendancePopup.ReInit", arg);
+    if (BattleContentHooks::IsOpen("UIGuildMainPopup")) BattleContentHooks::Screen("UIGuildMainPopup.reInit");
+}
+
+void RecvAttendanceExtraConfirm(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kGiExtraConfirm, [](const JsonPtr& data) {
+        qoTables& t = InviteTables();
+        const int32_t extraStatus = Int(data, "extraStatus");
+        const JsonPtr y = Req(data, "extra0"), d = Req(data, "extra1");
+        AttendanceExtraHistories(t, y, d);
+        if (JsonPtr tickets = Opt(data, "tickets")) BattleContent::UpdateTicketList(tickets);
+        AttendanceExtraScreens(extraStatus, false);
+    });
+}
+
+void RecvAttendanceExtraReward(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kGiExtraReward, [](const JsonPtr& data) {
+        qoTables& t = InviteTables();
+        const int32_t extraStatus = Int(data, "extraStatus");
+        const JsonPtr y = Req(data, "extra0"), d = Req(data, "extra1");
+        const Items rewards = RewardItems(data, "rewards");
+        const JsonPtr guildPoint = Opt(data, "guildPoint");
+        const int32_t point = guildPoint ? Int(data, "guildPoint") : 0;
+        AttendanceExtraHistories(t, y, d);
+        if (!rewards.empty()) GrantDirect(rewards, true);
+        if (JsonPtr tickets = Opt(data, "tickets")) BattleContent::UpdateTicketList(tickets);
+        if (guildPoint && t.MyGuild && t.MyGuild->gBase) t.MyGuild->gBase->point = point;
+        AttendanceExtraScreens(extraStatus, true);
+        HudCurrency();
     });
 }
 
@@ -259,6 +305,8 @@ TOV_SOCKET_EVENT_FN("guild:donation", RecvGuildDonation);
 TOV_SOCKET_EVENT_FN("guild:donationReset", RecvGuildDonationReset);
 TOV_SOCKET_EVENT_FN("guild:userRecommend", RecvGuildUserRecommend);
 TOV_SOCKET_EVENT_FN("guild:history", RecvGuildHistory);
+TOV_SOCKET_EVENT_FN("guild:attendanceExtraConfirm", RecvAttendanceExtraConfirm);
+TOV_SOCKET_EVENT_FN("guild:attendanceExtraReward", RecvAttendanceExtraReward);
 TOV_SOCKET_EVENT_FN("guild:slotMachineStart", RecvSlotMachineStart);
 
 namespace GuildInviteRequests {
@@ -288,6 +336,12 @@ void SlotMachineAfter(const SocketJSONObject::Ptr& data) {
 
 void SendGuildAttendance(SocketManager& m) {
     Send(m, kGiAttendance);
+}
+void SendAttendanceExtraConfirm(SocketManager& m) {
+    Send(m, kGiExtraConfirm);
+}
+void SendAttendanceExtraReward(SocketManager& m) {
+    Send(m, kGiExtraReward);
 }
 void SendUserSearchByName(SocketManager& m, const std::string& name) {
     Send(m, kGiUserSearch, {name});

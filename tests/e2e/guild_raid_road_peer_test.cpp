@@ -1,8 +1,9 @@
 // The guild raid road end to end: the client executable, headless, against the local servers,
 // driven by its built-in guild-raid-road script: the lobby's guild button, joining a guild, the
-// attendance with one play of its slot machine, the hub's raid button, the season reward table, the raid screen with its bosses and rankings, the first boss's formation,
+// attendance with one play of its slot machine and yesterday's reward claimed, the hub's raid button, the season reward table, the raid screen with its bosses and rankings, the first boss's formation,
 // the accepted start, the real-time raid battle and its end report, the result, the hub and the
-// raid screen again, back in the lobby. The fault case: the start refused by the server.
+// raid screen again, back in the lobby. The fault cases: the start, a slot play and the claim
+// refused by the server.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,7 +52,7 @@ TEST(GuildRaidRoadTest, ABossIsAttackedThroughTheFormationInRealTimeAndTheRoadCo
     EXPECT_EQ(std::count(steps.begin(), steps.end(), "attendance"), 1);
 }
 
-TEST(GuildRaidRoadTest, ASlotPlayRestsOnTheServersSymbolsAndTheSeasonRewardsListTheirBands) {
+TEST(GuildRaidRoadTest, ASlotPlayRestsOnTheServersSymbolsYesterdaysRewardIsClaimedAndTheSeasonRewardsListTheirBands) {
     RoadRun run("guild-raid-road", 480);
     ASSERT_EQ(run.exitCode, 0) << run.out;
     // While a reel turns the back key is locked; the play applies its rewards and tickets and frees it.
@@ -62,6 +63,13 @@ TEST(GuildRaidRoadTest, ASlotPlayRestsOnTheServersSymbolsAndTheSeasonRewardsList
     EXPECT_TRUE(run.Has("season reward bands: Txt_Guild_Raid_Ranking_ValueRange slots 2, Txt_Guild_Raid_Ranking_Percentage slots 1")) << run.out;
     EXPECT_TRUE(run.Has("member reward bands: Txt_Guild_Raid_Personal_Ranking_ValueRange rows 1")) << run.out;
     EXPECT_EQ(run.ErrorLines(), "");
+    // Yesterday's reward after attending: the claim pays and adds the guild's 20 points, and the
+    // screen shows the server's new status with the claim greyed.
+    EXPECT_TRUE(run.Has("yesterday after the claim: status 1, guild points 150, gold ")) << run.out;
+    EXPECT_EQ(RoadRun::CountIn(run.out, "script guild-raid-road: yesterday: claim ("), 1u) << run.out;
+    EXPECT_TRUE(run.Has("script guild-raid-road: yesterday: rewards")) << run.out;
+    const auto steps = GuildSteps(run);
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "extraReward"), 1);
 }
 
 TEST(GuildRaidRoadTest, ARefusedSlotStartShowsItsMessageAndTheReelsStayUsable) {
@@ -74,6 +82,17 @@ TEST(GuildRaidRoadTest, ARefusedSlotStartShowsItsMessageAndTheReelsStayUsable) {
     const auto steps = GuildSteps(run);
     EXPECT_EQ(std::count(steps.begin(), steps.end(), "refused:guild:slotMachineStart"), 1);
     EXPECT_EQ(std::count(steps.begin(), steps.end(), "slotStart"), 1);
+}
+
+TEST(GuildRaidRoadTest, ARefusedClaimShowsItsMessageKeepsTheClaimOpenAndTheSecondTapPays) {
+    RoadRun run("guild-raid-road", 480, {}, RoadServers::Env("TOV_GUILD_EXTRA_REWARD_REFUSE", "1172"));
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("script guild-raid-road: yesterday: refusal ok")) << run.out;
+    EXPECT_EQ(RoadRun::CountIn(run.out, "script guild-raid-road: yesterday: claim ("), 2u) << run.out;
+    EXPECT_TRUE(run.Has("yesterday after the claim: status 1, guild points 150, gold ")) << run.out;
+    const auto steps = GuildSteps(run);
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "refused:guild:attendanceExtraReward"), 1);
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "extraReward"), 1);
 }
 
 TEST(GuildRaidRoadTest, ARefusedStartShowsItsMessageAndTheRoadGoesBackWithoutABattle) {

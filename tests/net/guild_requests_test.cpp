@@ -314,6 +314,36 @@ TEST_F(GuildRequestsTest, TheSentFriendRequestsReplyReadsItsCountersOnlyWhenPres
     EXPECT_EQ(t->my_RequestFriends.size(), 1u);  // no "hopes": the list stays
 }
 
+TEST_F(GuildRequestsTest, TheAttendanceExtrasStoreTheHistoriesAndStatusOrNothingWhenAHistoryIsMissing) {
+    OwnGuild(301, {Member(kPlayer, 2), Member(2, 0)});
+    open = {"UIGuildAttendancePopup", "UIGuildAttendanceYesterdayPopup", "UIGuildMainPopup"};
+    calls.clear();
+    GuildRequests::SendAttendanceExtraConfirm(*manager);
+    GuildRequests::SendAttendanceExtraReward(*manager);
+    EXPECT_EQ(Emits(), (std::vector<std::string>{"guild:attendanceExtraConfirm {}", "guild:attendanceExtraReward {}"}));
+    const std::string lists = R"("extra0":{"score":2,"members":[{"userId":2,"name":"a","level":3,"portrait":1},)"
+                              R"({"userId":3,"name":"b","level":4,"portrait":1}]},"extra1":{"score":1,"members":[]})";
+    Deliver("guild:attendanceExtraConfirm", R"({"res":0,"data":{"extraStatus":0,)" + lists + "}}");
+    ASSERT_TRUE(t->HistoryYesterdayGuild && t->HistoryTodayGuild);
+    EXPECT_EQ(t->HistoryYesterdayGuild->Scere, 2);
+    EXPECT_EQ(t->HistoryYesterdayGuild->memlist.size(), 2u);
+    EXPECT_EQ(t->HistoryTodayGuild->Scere, 1);
+    // The confirm leaves the yesterday screen alone; the claim refreshes it first.
+    EXPECT_EQ(calls, (std::vector<std::string>{R"(UIGuildAttendancePopup.ReInit {"extraStatus":0})", "UIGuildMainPopup.reInit"}));
+    calls.clear();
+    Deliver("guild:attendanceExtraReward", R"({"res":0,"data":{"extraStatus":1,"guildPoint":150,"rewards":[],)" + lists + "}}");
+    EXPECT_EQ(t->MyGuild->gBase->point, 150);
+    EXPECT_EQ(calls, (std::vector<std::string>{R"(UIGuildAttendanceYesterdayPopup.reInit {"extraStatus":1})",
+                                               R"(UIGuildAttendancePopup.ReInit {"extraStatus":1})", "UIGuildMainPopup.reInit"}));
+    // A claim reply without today's list is unreadable: the points and the lists stay as they were.
+    calls.clear();
+    Deliver("guild:attendanceExtraReward",
+            R"({"res":0,"data":{"extraStatus":1,"guildPoint":999,"rewards":[],"extra0":{"score":0,"members":[]}}})");
+    EXPECT_EQ(t->MyGuild->gBase->point, 150);
+    EXPECT_EQ(t->HistoryYesterdayGuild->Scere, 2);
+    EXPECT_TRUE(calls.empty());
+}
+
 }  // namespace
 
 }  // namespace guild_requests_test

@@ -28,6 +28,9 @@ struct GuildRaidRoadState {
     bool attendanceOpened = false, attended = false, slotOpened = false, slotRefusalSeen = false, slotAll = false, slotClosed = false,
          attendanceClosed = false, seasonOpened = false, personalOpened = false, personalClosed = false, seasonClosed = false;
     int32_t slotTaps = 0;
+    // Yesterday's guild reward, claimed once the play is over (a refused claim answered and tapped again).
+    bool yesterdayOpened = false, claimRefusalSeen = false, yesterdayClosed = false;
+    int32_t claimTaps = 0;
 };
 GuildRaidRoadState& RaidRoad() {
     static GuildRaidRoadState g;
@@ -135,9 +138,42 @@ HeadlessScript::Script GuildRaidRoad() {
                    ? std::string("UISlotMPopup/btn_Exit")
                    : std::string("-");
     };
+    const auto yesterdayReady = [] { return UIGuildAttendanceYesterdayPopup::GetActive() && !UIStoreResultPopup::GetActive() && RaidIdle(); };
+    HeadlessScript::Rule yesterday{"guild attendance: yesterday", {}, 1};
+    yesterday.target = [&g, attendanceReady] {
+        return attendanceReady() && g.slotClosed && !g.yesterdayOpened && !UIGuildAttendanceYesterdayPopup::GetActive()
+                   ? std::string("UIGuildAttendancePopup/Btn_Reward")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule claim{"yesterday: claim", {}, 2};
+    claim.target = [&g, yesterdayReady] {
+        auto* y = UIGuildAttendanceYesterdayPopup::GetInst();
+        const bool open = y && y->btn_ReceiveReward.get() && y->btn_ReceiveReward->activeSelf();
+        const bool turn = g.claimTaps == 0 || (g.claimTaps == 1 && g.claimRefusalSeen);
+        return yesterdayReady() && open && turn ? std::string("UIGuildAttendanceYesterdayPopup/btn_ReceiveReward") : std::string("-");
+    };
+    HeadlessScript::Rule claimRefused{"yesterday: refusal ok", {}, 1};
+    claimRefused.target = [&g] {
+        return UIGuildAttendanceYesterdayPopup::GetActive() && g.claimTaps == 1 && !g.claimRefusalSeen && MessageOpen()
+                   ? std::string("UICommonPopup/oneConfirm/btn_Ok")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule claimRewards{"yesterday: rewards", {}, 3};
+    claimRewards.target = [&g] {
+        return g.claimTaps > 0 && UIGuildAttendanceYesterdayPopup::GetActive() && UIStoreResultPopup::GetActive()
+                   ? std::string("UIStoreResultPopup/btn_Close")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule yesterdayClose{"yesterday: close", {}, 1};
+    yesterdayClose.target = [&g, yesterdayReady] {
+        auto* y = UIGuildAttendanceYesterdayPopup::GetInst();
+        const bool claimed = y && y->btn_ReceiveReward_Dis.get() && y->btn_ReceiveReward_Dis->activeSelf();
+        return yesterdayReady() && g.claimTaps > 0 && claimed && !g.yesterdayClosed ? std::string("UIGuildAttendanceYesterdayPopup/Btn_Exit")
+                                                                                   : std::string("-");
+    };
     HeadlessScript::Rule attendanceClose{"guild attendance: close", {}, 1};
     attendanceClose.target = [&g, attendanceReady] {
-        return attendanceReady() && g.slotClosed && !g.attendanceClosed ? std::string("UIGuildAttendancePopup/Btn_Exit") : std::string("-");
+        return attendanceReady() && g.yesterdayClosed && !UIGuildAttendanceYesterdayPopup::GetActive() && !g.attendanceClosed ? std::string("UIGuildAttendancePopup/Btn_Exit") : std::string("-");
     };
     // The raid's season reward table and one band's member rewards.
     HeadlessScript::Rule season{"guild raid: season rewards", {}, 1};
@@ -241,6 +277,17 @@ HeadlessScript::Script GuildRaidRoad() {
             Say("guild-raid-road: slot machine after the play: " + SlotReport() + "; gold " +
                 std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)));
         }
+        if (rule == "guild attendance: yesterday") g.yesterdayOpened = true;
+        if (rule == "yesterday: claim") ++g.claimTaps;
+        if (rule == "yesterday: refusal ok") g.claimRefusalSeen = true;
+        if (rule == "yesterday: close") {
+            g.yesterdayClosed = true;
+            const qoTables* t = Tables();
+            const auto* y = UIGuildAttendanceYesterdayPopup::GetInst();
+            Say("guild-raid-road: yesterday after the claim: status " + std::to_string(y ? y->nStatus : -1) + ", guild points " +
+                std::to_string(t && t->MyGuild && t->MyGuild->gBase ? t->MyGuild->gBase->point : -1) + ", gold " +
+                std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)));
+        }
         if (rule == "guild attendance: close") g.attendanceClosed = true;
         if (rule == "guild raid: season rewards") g.seasonOpened = true;
         if (rule == "season rewards: a band's member rewards") {
@@ -283,7 +330,9 @@ HeadlessScript::Script GuildRaidRoad() {
     // Ahead of the login's message rule, which would take the refusal's box.
     s.rules.insert(s.rules.begin(), refused);
     s.rules.insert(s.rules.begin(), slotRefused);
-    s.rules.insert(s.rules.end(), {attendance, attend, bonus, reel, all, slotRewards, slotClose, attendanceClose, season, personal,
+    s.rules.insert(s.rules.begin(), claimRefused);
+    s.rules.insert(s.rules.end(), {attendance, attend, bonus, reel, all, slotRewards, slotClose, yesterday, claim, claimRewards,
+                                   yesterdayClose, attendanceClose, season, personal,
                                    personalClose, seasonClose});
     s.rules.insert(s.rules.end(), {open, join, card, raid, boss, ready, start, closeFormation, speed, exit, raidClose, hubClose});
     s.goal = [&g] { return g.hubClosed && !UIGuildMainPopup::GetActive() && InLobby(); };

@@ -11,7 +11,6 @@
 #include "net/ContentRequests.h"
 #include "net/GuildRequests.h"
 #include "screens/guild/GuildUi.h"
-#include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "state/GuildRecords.h"
 #include "state/StateServices.h"
@@ -149,6 +148,11 @@ TOV_CONTENT_CALL("UIGuildAttendancePopup.ReInit", [](const SocketJSONObject::Ptr
     if (arg && arg->HasField("extraStatus")) UIGuildAttendancePopup::GetInst()->ReInit(arg->GetFieldInt("extraStatus", 1));
     else UIGuildAttendancePopup::GetInst()->ReInit();
 });
+TOV_CONTENT_SCREEN("UIGuildAttendanceYesterdayPopup", [] { return UIGuildAttendanceYesterdayPopup::GetActive(); });
+TOV_CONTENT_CALL("UIGuildAttendanceYesterdayPopup.reInit", [](const SocketJSONObject::Ptr& arg) {
+    if (!UIGuildAttendanceYesterdayPopup::GetActive()) return;
+    UIGuildAttendanceYesterdayPopup::GetInst()->reInit(arg ? arg->GetFieldInt("extraStatus", 1) : 1);
+});
 
 void UIListItem_GuildAttendance::Init(const qoDB::GuildHistoryMember& member) {
     SetText(uNickName, GuildUi::Escaped(member.name));
@@ -238,7 +242,7 @@ void UIGuildAttendancePopup::OnClick_BonusDis() {
     GuildUi::Toast("Txt_Guild_Slot_Noty_Message");
 }
 void UIGuildAttendancePopup::OnClick_OK() {
-    LobbyNavigation::NotBuilt("UIGuildAttendance.OnClick_OK", "the attendance extra-confirm request");
+    if (SocketManager* m = GuildUi::Socket()) GuildRequests::SendAttendanceExtraConfirm(*m);
 }
 void UIGuildAttendancePopup::OnClick_Reward() {
     UIGuildAttendanceYesterdayPopup::SetActive(true, nStatus);
@@ -299,7 +303,7 @@ void UIGuildAttendanceYesterdayPopup::InitData() {
 }
 
 void UIGuildAttendanceYesterdayPopup::OnClick_Reward() {
-    LobbyNavigation::NotBuilt("UIGuildAttendance.OnClick_Reward", "the attendance extra-reward request");
+    if (SocketManager* m = GuildUi::Socket()) GuildRequests::SendAttendanceExtraReward(*m);
 }
 void UIGuildAttendanceYesterdayPopup::OnClick_RewardDis() {
     GuildUi::Toast("Txt_Guild_AttendanceReward_Noty_Message");

@@ -90,6 +90,20 @@ function wallet() {
     return s.wallet;
 }
 
+// Yesterday's and today's attendance lists ("extra0", "extra1") of a guild: yesterday everyone
+// but the player attended.
+function histories(g) {
+    const row = (m) => ({userId: m.userId, name: m.name, level: 12, portrait: m.portrait});
+    const today = st().members[g.id].filter((m) => m.todayAttendance);
+    const yesterday = st().members[g.id].filter((m) => m.userId !== PLAYER);
+    return {extra0: {score: yesterday.length, members: yesterday.map(row)}, extra1: {score: today.length, members: today.map(row)}};
+}
+
+// Yesterday's guild reward can be claimed (0) once the player attended today, once.
+function extraStatus(me) {
+    return me.todayAttendance && !st().extraClaimed ? 0 : 1;
+}
+
 function refuse(ctx, name, why, code) {
     ctx.report({ev: 'refused', name, why});
     return {res: code || 1};
@@ -353,15 +367,52 @@ module.exports = {
             me.todayAttendance = 1;
             me.point += 10;
             g.point += 10;
-            const row = (m) => ({userId: m.userId, name: m.name, level: 12, portrait: m.portrait});
-            const today = s.members[g.id].filter((m) => m.todayAttendance);
-            const yesterday = s.members[g.id].filter((m) => m.userId !== PLAYER);
             ctx.report({ev: 'guild', what: 'attendance', guildId: g.id});
-            return ok(ctx, {
-                myPoint: me.point, guildPoint: g.point, lastAttendance: '$NOW', extraStatus: 0,
-                extra0: {score: yesterday.length, members: yesterday.map(row)},
-                extra1: {score: today.length, members: today.map(row)},
-            });
+            return ok(ctx, Object.assign({myPoint: me.point, guildPoint: g.point, lastAttendance: '$NOW', extraStatus: extraStatus(me)},
+                histories(g)));
+        },
+        // The attendance extras: the confirm answers the claim status of yesterday's guild reward
+        // (0 = the player attended today and has not claimed it yet) with both histories and the
+        // tickets; the claim pays the reward once a day and adds to the guild's points. Switches:
+        // TOV_GUILD_EXTRA_CONFIRM_REFUSE=CODE and TOV_GUILD_EXTRA_REWARD_REFUSE=CODE refuse the
+        // first confirm or claim with that code.
+        'guild:attendanceExtraConfirm': (payload, ctx) => {
+            const bad = check(ctx, 'guild:attendanceExtraConfirm', payload, {});
+            if (bad) return bad;
+            const s = st();
+            const g = find(s.myGuild);
+            const me = g && s.members[g.id].find((m) => m.userId === PLAYER);
+            if (!me) return refuse(ctx, 'guild:attendanceExtraConfirm', 'the player has no guild', NO_GUILD);
+            const code = Number(process.env.TOV_GUILD_EXTRA_CONFIRM_REFUSE || 0);
+            if (code && !s.extraConfirmRefused) {
+                s.extraConfirmRefused = true;
+                return refuse(ctx, 'guild:attendanceExtraConfirm', 'refused by TOV_GUILD_EXTRA_CONFIRM_REFUSE', code);
+            }
+            ctx.report({ev: 'guild', what: 'extraConfirm', status: extraStatus(me)});
+            return ok(ctx, Object.assign({extraStatus: extraStatus(me)}, histories(g),
+                {tickets: [{id: 6, ticketId: 8000106, amount: slotTickets(), buyCount: 0, resetTime: '$NOW+6h'}]}));
+        },
+        'guild:attendanceExtraReward': (payload, ctx) => {
+            const bad = check(ctx, 'guild:attendanceExtraReward', payload, {});
+            if (bad) return bad;
+            const s = st();
+            const g = find(s.myGuild);
+            const me = g && s.members[g.id].find((m) => m.userId === PLAYER);
+            if (!me) return refuse(ctx, 'guild:attendanceExtraReward', 'the player has no guild', NO_GUILD);
+            const code = Number(process.env.TOV_GUILD_EXTRA_REWARD_REFUSE || 0);
+            if (code && !s.extraRewardRefused) {
+                s.extraRewardRefused = true;
+                return refuse(ctx, 'guild:attendanceExtraReward', 'refused by TOV_GUILD_EXTRA_REWARD_REFUSE', code);
+            }
+            if (extraStatus(me) !== 0) return refuse(ctx, 'guild:attendanceExtraReward', 'nothing to claim today');
+            s.extraClaimed = true;
+            g.point += 20;
+            ctx.report({ev: 'guild', what: 'extraReward', guildPoint: g.point});
+            return ok(ctx, Object.assign({extraStatus: extraStatus(me)}, histories(g), {
+                rewards: [{id: 1, itemId: 1, itemType: 1, freeAmount: 500, paidAmount: 0, groupId: 0, isHotevent: false}],
+                tickets: [{id: 6, ticketId: 8000106, amount: slotTickets(), buyCount: 0, resetTime: '$NOW+6h'}],
+                guildPoint: g.point,
+            }));
         },
         // The attendance slot machine: one play a ticket, every reel decided here from the table's
         // slot items (1 and 2), with the rewards and the tickets left. Switch:
