@@ -67,8 +67,9 @@ template <class Pred>
 std::string InventoryRoadRow(Pred pred, const std::string& part) {
     UIInventory_Popup_Pax* p = InventoryRoadPopup();
     if (!p) return "-";
-    for (size_t i = 0; i < p->items.size() && i < p->rows.size(); ++i)
-        if (pred(*p->items[i].Item)) return "UIInventoryPopup/grid_Inventory/Reward  " + std::to_string(i + 1) + "/" + part;
+    for (size_t i = 0; i < p->items.size(); ++i)
+        if (pred(*p->items[i].Item) && p->RowOf(i))
+            return "UIInventoryPopup/scrollView_Inventory/grid_Inventory/Reward  " + std::to_string(i + 1) + "/" + part;
     return "-";
 }
 
@@ -169,7 +170,7 @@ HeadlessScript::Script InventoryRoad() {
         watch();
         if (!r.extended || r.boxAsked || !InventoryRoadIdle()) return std::string("-");
         return InventoryRoadRow([](const qoDB::ItemInfo& i) { return i.ItemType == EUtil::ItemType::Box && i.ItemID == kInventoryRoadBoxItem; },
-                            "enterBtn");
+                            "Item/enterBtn");
     }));
     s.rules.push_back(rule("box: use", [&r] {
         return UIItemUsePopup::GetActive() && !r.boxAsked && !MessageOpen() ? std::string("UIItemUsePopup/btn_use") : "-";

@@ -43,6 +43,7 @@
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "ui/framework/UIScrollView3.h"
 #include "ui/widgets/UIListItem_Item.h"
 
 using engine::GameObject;
@@ -117,15 +118,16 @@ void InventorySendBreak(const InventoryPicked& picked) {
 
 // The rows of the picked entries, found once before the presentation waits (a row not shown is
 // logged and skipped).
+template <class RowOf>
 std::vector<engine::Ref<GameObject>> InventoryPickedRows(const InventoryPicked& picked, const InventoryEntries& entries,
-                                                         const std::vector<UIListItem_Item*>& rows) {
+                                                         RowOf rowOf) {
     std::vector<engine::Ref<GameObject>> out;
     for (const auto& rec : picked) {
-        UIListItem_Item* row = nullptr;
-        for (size_t i = 0; i < rows.size() && i < entries.size(); ++i)
-            if (entries[i].Item == rec) row = rows[i];
+        GameObject* row = nullptr;
+        for (size_t i = 0; i < entries.size() && !row; ++i)
+            if (entries[i].Item == rec) row = rowOf(i);
         if (row)
-            out.emplace_back(row->gameObject());
+            out.emplace_back(row);
         else
             Debug::Log("listitem is null", DLogType::UI);
     }
@@ -203,6 +205,18 @@ bool CFunc::GoTo_InventoryCheck() {
 
 namespace {
 
+constexpr float kInventoryCellW = 130.0f;
+constexpr float kInventoryCellH = 140.0f;
+constexpr int32_t kInventoryColumns = 8;
+
+// A row of the recycling list: the reward icon and the break-mode selection button; both are
+// filled from the row's entry each time the row shows one.
+void InventoryBuildListRow(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    root.AddComponent<UIScrollView3Item>();
+    UIListItem_Item::Build(root.transform(), "Item");
+}
+
 void InventoryBuildPopup(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIInventory_Popup_Pax>(root, 600);
     p->toggle_All = Build::At(Build::Button(root, "toggle_All", "All", p, &UIInventory_Popup_Pax::OnClick_Sort_All), {-400, 300, 0})->gameObject();
@@ -213,7 +227,15 @@ void InventoryBuildPopup(GameObject& root) {
     Build::At(Build::Button(p->obj_SlotCnt.get(), "btn_Plus", "+", p, &UIInventory_Popup_Pax::OnClick_Plus, 50, 50), {100, 0, 0});
     p->label_Gold = Build::At(Build::Label(root, "label_Gold"), {-400, 250, 0});
     p->label_Gem = Build::At(Build::Label(root, "label_Gem"), {-200, 250, 0});
-    p->grid_Inventory = Build::At(Build::Grid(root, "grid_Inventory", 130, 140, 8), {-455, 180, 0})->gameObject();
+    auto* sv = Build::At(Build::ScrollView(root, "scrollView_Inventory", 1100, 420, engine::ui::UIScrollView::Movement::Vertical, 601),
+                         {0, 40, 0});
+    auto* grid = Build::At(Build::Grid(sv, "grid_Inventory", kInventoryCellW, kInventoryCellH, kInventoryColumns), {0, 140, 0});
+    p->grid_Inventory = grid->gameObject();
+    auto* list = sv->gameObject()->AddComponent<UIScrollView3>();
+    list->grid = grid;
+    list->ItemSize = engine::Vector2(kInventoryCellW, kInventoryCellH);
+    list->SetGroupSize(kInventoryColumns);
+    p->scrollView_Inventory = list;
     p->obj_EmptyItemTxt = LobbyUi::Hidden(Build::Label(root, "obj_EmptyItemTxt", qoLocalization::Get("Txt_Inventory_Empty"))->gameObject());
     p->obj_UnBreakBtns = Build::At(Build::Child(&root, "obj_UnBreakBtns"), {0, -300, 0});
     Build::At(Build::Button(p->obj_UnBreakBtns.get(), "btn_BreakMode", "Break", p, &UIInventory_Popup_Pax::OnClick_BreakMode), {-100, 0, 0});
@@ -283,6 +305,7 @@ void ReinforceBuildPopup(GameObject& root) {
 }  // namespace
 
 TOV_UI_POPUP_TEMPLATE(UIInventory_Popup_Pax, InventoryBuildPopup);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_Item, "listitem/ListItem_Item", InventoryBuildListRow);
 TOV_UI_POPUP_TEMPLATE(UIGetReinforcePopup, ReinforceBuildPopup);
 TOV_UI_POPUP_TEMPLATE(UIInventoryExtendPopup, ExtendBuildPopup);
 TOV_UI_POPUP_TEMPLATE(UIItemUsePopup, UseBuildPopup);
@@ -332,10 +355,10 @@ namespace {
     Tutorial::TutorialFunc::RegisterTarget(Tutorial::AlarmPosition::UIInveotory_InventoryItem, [](int32_t rowId) -> GameObject* {
         UIInventory_Popup_Pax* p = UIInventory_Popup_Pax::GetActive() ? UIInventory_Popup_Pax::GetInst() : nullptr;
         if (!p) return nullptr;
-        for (size_t i = 0; i < p->items.size() && i < p->rows.size(); ++i) {
+        for (size_t i = 0; i < p->items.size(); ++i) {
             const auto& item = p->items[i].Item;
-            if (item && item->IsEquip() && item->EquipmentItem->EquipmentID == rowId && p->rows[i])
-                return p->rows[i]->enterBtn ? p->rows[i]->enterBtn->gameObject() : nullptr;
+            UIListItem_Item* row = item && item->IsEquip() && item->EquipmentItem->EquipmentID == rowId ? p->RowOf(i) : nullptr;
+            if (row) return row->enterBtn ? row->enterBtn->gameObject() : nullptr;
         }
         return nullptr;
     });
@@ -378,7 +401,6 @@ void UIInventory_Popup_Pax::OnStartAfter() {
 void UIInventory_Popup_Pax::OnDestroyAfter() {
     items.clear();
     breakItems.clear();
-    rows.clear();
     if (UIHud_Lobby* hud = UIHud_Lobby::Get()) {
         NotifyManager::Current().Show(Notify::ShowPosition::HudLobby);
         hud->SetManagerReddot();
@@ -461,55 +483,89 @@ void UIInventory_Popup_Pax::SetItemList() {
         SetEquipCustomSort(items, Tutorial::TutorialFunc::SetInfo->TargetValue, Tutorial::TutorialFunc::SetInfo->SubValue1);
 }
 
+// The recycling list keeps its pool of rows across rebuilds (a pressed row outlives its click) and
+// fills the rows in view from their entries.
 void UIInventory_Popup_Pax::SetScrollview() {
-    GameObject* grid = grid_Inventory.get();
-    rows.clear();
-    if (grid) {
-        for (int32_t i = grid->transform()->childCount() - 1; i >= 0; --i)
-            engine::Object::DestroyImmediate(grid->transform()->GetChild(i)->gameObject());
-        for (size_t i = 0; i < items.size(); ++i) FillRow(i);
-        if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+    if (UIScrollView3* list = scrollView_Inventory.get()) {
+        const auto count = static_cast<int32_t>(items.size());
+        if (list->RowTemplate.empty()) {
+            list->SetTemplate("listitem", "ListItem_Item");
+            engine::Ref<UIInventory_Popup_Pax> self(this);
+            list->Initialize(count, [self](UIScrollView3Item* row) {
+                if (UIInventory_Popup_Pax* p = self.get()) p->OnItemUpdate(row);
+            });
+        } else {
+            list->SetTotalSize(count);
+        }
         if (Tutorial::TutorialFunc::IsTutoUISetInfo(Tutorial::Tutorial_TargetUI::UIInventory_Equip, Tutorial::Tutorial_SetUIType::Sort))
             Tutorial::TutorialFunc::SetInfo.reset();
     }
     Show(obj_EmptyItemTxt.get(), items.empty());
 }
 
-void UIInventory_Popup_Pax::FillRow(size_t index) {
-    const InventoryToggleInfo& e = items[index];
-    UIListItem_Item* row = UIListItem_Item::Make(grid_Inventory->transform(), e.Item, true,
-                                                 "Reward  " + std::to_string(index + 1));
+UIListItem_Item* UIInventory_Popup_Pax::RowOf(size_t index) const {
+    const UIScrollView3* list = scrollView_Inventory.get();
+    if (!list) return nullptr;
+    for (const auto& row : list->items)
+        if (row && row->Index >= 0 && static_cast<size_t>(row->Index) == index && row->gameObject()->activeSelf())
+            return row->gameObject()->GetComponentInChildren<UIListItem_Item>(true);
+    return nullptr;
+}
+
+std::optional<size_t> UIInventory_Popup_Pax::EntryOfRow(GameObject* row) const {
+    auto* cell = row ? row->GetComponent<UIScrollView3Item>() : nullptr;
+    if (!cell || cell->Index < 0 || static_cast<size_t>(cell->Index) >= items.size()) return std::nullopt;
+    return static_cast<size_t>(cell->Index);
+}
+
+void UIInventory_Popup_Pax::OnItemUpdate(UIScrollView3Item* cell) {
+    if (!cell || cell->Index < 0 || static_cast<size_t>(cell->Index) >= items.size()) return;
+    const auto index = static_cast<size_t>(cell->Index);
+    GameObject* rowObj = cell->gameObject();
+    rowObj->set_name("Reward  " + std::to_string(index + 1));
+    auto* row = rowObj->GetComponentInChildren<UIListItem_Item>(true);
     if (!row) return;
-    rows.push_back(row);
+    const InventoryToggleInfo& e = items[index];
+    row->InitInfo(e.Item, true);
     if (e.Item->IsEquip()) row->SetEquip(e.Item->EquipmentItem->GetUnitID() != 0);
-    const EUtil::ItemType type = e.Item->ItemType;
-    if (type == EUtil::ItemType::Box || type == EUtil::ItemType::TimeBox) {
-        std::shared_ptr<qoDB::ItemInfo> box = e.Item;
-        row->SetEnterBtnEvent([box] { UIItemUsePopup::Open(box); });
-    } else if (type == EUtil::ItemType::ConfirmBox) {
-        // A choose-one box: the player picks its content in the choose-one popup.
-        std::shared_ptr<qoDB::ItemInfo> box = e.Item;
-        row->SetEnterBtnEvent([box] {
-            if (!UISelectBoxPopup::GetActive()) UISelectBoxPopup::Open(box);
-        });
-    }
-    Build::Button(row->gameObject(), "btn_BreakSelect", "", this, &UIInventory_Popup_Pax::OnClick_RowSelect, 100, 100, 5)
-        ->gameObject()
-        ->SetActive(false);
+    // The icon's press follows the entry the row shows now: boxes open, everything else shows its info.
+    engine::Ref<GameObject> self(rowObj);
+    engine::Ref<UIInventory_Popup_Pax> popup(this);
+    row->SetEnterBtnEvent([self, popup] {
+        UIInventory_Popup_Pax* p = popup.get();
+        const auto at = p ? p->EntryOfRow(self.get()) : std::nullopt;
+        if (!at) return;
+        const std::shared_ptr<qoDB::ItemInfo> item = p->items[*at].Item;
+        const EUtil::ItemType type = item->ItemType;
+        if (type == EUtil::ItemType::Box || type == EUtil::ItemType::TimeBox) {
+            UIItemUsePopup::Open(item);
+        } else if (type == EUtil::ItemType::ConfirmBox) {
+            // A choose-one box: the player picks its content in the choose-one popup.
+            if (!UISelectBoxPopup::GetActive()) UISelectBoxPopup::Open(item);
+        } else if (auto* icon = self.get() ? self->GetComponentInChildren<UIListItem_Item>(true) : nullptr) {
+            icon->OnClick_Enter();
+        }
+    });
+    if (!rowObj->transform()->Find("btn_BreakSelect"))
+        Build::Button(rowObj, "btn_BreakSelect", "", this, &UIInventory_Popup_Pax::OnClick_RowSelect, 100, 100, 5);
+    MarkRow(index, *row);
+}
+
+void UIInventory_Popup_Pax::MarkRow(size_t index, UIListItem_Item& row) {
+    const InventoryToggleInfo& e = items[index];
+    InvenMark m = e.type;
+    if (breakMode && e.Item->IsEquip())
+        m = std::find(breakItems.begin(), breakItems.end(), e.Item) != breakItems.end() ? InvenMark::ToggleOnSelect
+                                                                                         : InvenMark::ToggleOnDeselct;
+    row.SetSelect(static_cast<UIListItem_Item::SelectMode>(m));
+    GameObject* rowObj = row.transform()->parent() ? row.transform()->parent()->gameObject() : nullptr;
+    if (engine::Transform* b = rowObj ? rowObj->transform()->Find("btn_BreakSelect") : nullptr)
+        b->gameObject()->SetActive(breakMode && e.Item->IsEquip());
 }
 
 void UIInventory_Popup_Pax::MarkRows() {
-    for (size_t i = 0; i < rows.size() && i < items.size(); ++i) {
-        InvenMark m = items[i].type;
-        if (breakMode && items[i].Item->IsEquip())
-            m = std::find(breakItems.begin(), breakItems.end(), items[i].Item) != breakItems.end() ? InvenMark::ToggleOnSelect
-                                                                                                   : InvenMark::ToggleOnDeselct;
-        rows[i]->SetSelect(static_cast<UIListItem_Item::SelectMode>(m));
-        if (GameObject* b = rows[i]->gameObject()->transform()->Find("btn_BreakSelect")
-                                ? rows[i]->gameObject()->transform()->Find("btn_BreakSelect")->gameObject()
-                                : nullptr)
-            b->SetActive(breakMode && items[i].Item->IsEquip());
-    }
+    for (size_t i = 0; i < items.size(); ++i)
+        if (UIListItem_Item* row = RowOf(i)) MarkRow(i, *row);
 }
 
 void UIInventory_Popup_Pax::SetBreakBtns(bool breakBtnOn) {
@@ -562,16 +618,13 @@ void UIInventory_Popup_Pax::OnDeSelect_BreakItem(const ItemPtr& item) {
 
 void UIInventory_Popup_Pax::OnClick_RowSelect(GameObject* pressed) {
     if (!breakMode || presenting || !pressed || !pressed->transform()->parent()) return;
-    GameObject* row = pressed->transform()->parent()->gameObject();
-    for (size_t i = 0; i < rows.size() && i < items.size(); ++i) {
-        if (rows[i]->gameObject() != row) continue;
-        const ItemPtr& item = items[i].Item;
-        if (std::find(breakItems.begin(), breakItems.end(), item) != breakItems.end())
-            OnDeSelect_BreakItem(item);
-        else
-            OnSelect_BreakItem(item);
-        return;
-    }
+    const auto at = EntryOfRow(pressed->transform()->parent()->gameObject());
+    if (!at) return;
+    const ItemPtr item = items[*at].Item;
+    if (std::find(breakItems.begin(), breakItems.end(), item) != breakItems.end())
+        OnDeSelect_BreakItem(item);
+    else
+        OnSelect_BreakItem(item);
 }
 
 void UIInventory_Popup_Pax::AddOneEquipBreakItem(const EquipPtr& item) {
@@ -611,7 +664,11 @@ void UIInventory_Popup_Pax::ReInitialize(const std::string& desc) {
 engine::Routine UIInventory_Popup_Pax::BreakEffect(std::string desc) {
     presenting = true;
     SocketHooks::LoadingPopup(true, 30.0f);
-    const auto fading = InventoryPickedRows(breakItems, items, rows);
+    const auto fading = InventoryPickedRows(breakItems, items, [this](size_t i) -> GameObject* {
+        // The whole list row vanishes; the list shows it again when it fills it next.
+        UIListItem_Item* icon = RowOf(i);
+        return icon && icon->transform()->parent() ? icon->transform()->parent()->gameObject() : nullptr;
+    });
     co_await InventoryFadeRows(this, fading);
     presenting = false;
     Initialize(_type);
@@ -772,7 +829,8 @@ void UIGetReinforcePopup::ReInitialize(const std::string& desc) {
 engine::Routine UIGetReinforcePopup::BreakEffect(std::string desc) {
     presenting = true;
     SocketHooks::LoadingPopup(true, 30.0f);
-    const auto fading = InventoryPickedRows(breakItems, items, listItems);
+    const auto fading = InventoryPickedRows(breakItems, items,
+                                            [this](size_t i) -> GameObject* { return i < listItems.size() ? listItems[i]->gameObject() : nullptr; });
     co_await InventoryFadeRows(this, fading);
     presenting = false;
     Initialize();

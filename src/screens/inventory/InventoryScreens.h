@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ class EquipmentItem;
 class ItemInfo;
 }  // namespace qoDB
 class UIListItem_Item;
+class UIScrollView3;
+class UIScrollView3Item;
 
 namespace CFunc {
 // The used inventory slots: the coins held (eight kinds), every item record except empty boxes,
@@ -53,13 +56,14 @@ public:
         InventoryToggleType type = InventoryToggleType::None;
     };
 
+    // The recycling list of the entries; its rows sit in grid_Inventory.
+    engine::Ref<UIScrollView3> scrollView_Inventory;
     engine::Ref<engine::GameObject> grid_Inventory, obj_EmptyItemTxt, obj_SlotCnt, obj_UnBreakBtns, obj_BreakBtns,
         toggle_All, toggle_Inventory, toggle_OtherItem;
     engine::Ref<engine::ui::UILabel> label_Number, label_Gold, label_Gem, label_BreakPrice;
 
     std::vector<InventoryToggleInfo> items;
     std::vector<ItemPtr> breakItems;
-    std::vector<UIListItem_Item*> rows;
     int32_t totalBreakPrice = 0;
     inventorySortType _type = inventorySortType::All;
     bool breakMode = false;
@@ -99,6 +103,11 @@ public:
     void OnClick_Exit();
     // A row's selection button in break mode: toggles that entry.
     void OnClick_RowSelect(engine::GameObject* pressed);
+    // The icon of the row that shows the entry now, or null when that entry is out of view.
+    UIListItem_Item* RowOf(size_t index) const;
+    // The entry a list row shows.
+    std::optional<size_t> EntryOfRow(engine::GameObject* row) const;
+    void OnItemUpdate(UIScrollView3Item* row);
 
     void OnStartAfter() override;
     void OnDestroyAfter() override;
@@ -107,7 +116,7 @@ private:
     void SetItemList();
     void SetScrollview();
     void SetNumber();
-    void FillRow(size_t index);
+    void MarkRow(size_t index, UIListItem_Item& row);
     void MarkRows();
     engine::Routine BreakEffect(std::string desc);
 };

@@ -36,6 +36,7 @@
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "ui/framework/UIScrollView3.h"
+#include "ui/widgets/UIListItem_Item.h"
 
 namespace inventory_screens_test {
 
@@ -295,6 +296,47 @@ TEST_F(InventoryScreensTest, BrowsingWrapsAtBothEndsOfTheEquipment) {
     EXPECT_EQ(p->GetNextEquipmentItem(10)->ID, 11);  // the last gives the first
     EXPECT_EQ(p->GetPrevEquipmentItem(11)->ID, 10);  // the first gives the last
     EXPECT_EQ(p->GetPrevEquipmentItem(10)->ID, 12);
+}
+
+// The inventory is a recycling list: a long list makes only the rows in view, keeps them through
+// a rebuild, and a row's press reads the entry the row shows now, not the one it was made for.
+TEST_F(InventoryScreensTest, TheInventoryRecyclesItsRowsAndAPressReadsTheRowsEntry) {
+    Goods(IT::Box, 400001, 1);
+    for (int64_t id = 1; id <= 40; ++id) Item(id, id % 2 ? 9001 : 9101);
+    Inv* p = Inv::Open(Inv::inventorySortType::All);
+    Frame();
+    ASSERT_TRUE(p && p->scrollView_Inventory);
+    ASSERT_EQ(p->items.size(), 41u);
+    const auto pool = p->grid_Inventory->GetComponentsInChildren<UIScrollView3Item>(true);
+    EXPECT_LT(pool.size(), 41u);
+    EXPECT_GE(pool.size(), 8u);
+    EXPECT_FALSE(p->RowOf(40));  // out of view
+    // The first row shows the box: its icon opens it.
+    engine::Transform* enter = p->grid_Inventory->transform()->Find("Reward  1/Item/enterBtn");
+    ASSERT_TRUE(enter && engine::ui::UIDriver::Click(enter->gameObject()));
+    EXPECT_TRUE(UIItemUsePopup::GetActive());
+    UIItemUsePopup::SetActive(false);
+    Frame();
+    // Break mode lists only the equipment in the same rows; the first row no longer holds the box.
+    engine::Ref<engine::GameObject> first(pool.front()->gameObject());
+    p->SetBreakBtns(true);
+    ASSERT_EQ(p->items.size(), 40u);
+    EXPECT_EQ(p->grid_Inventory->GetComponentsInChildren<UIScrollView3Item>(true).size(), pool.size());
+    ASSERT_TRUE(first.get());
+    ASSERT_TRUE(p->RowOf(0));
+    EXPECT_EQ(p->RowOf(0)->itemInfoData, p->items[0].Item);
+    // A scroll binds a row to a far entry: its name, its icon and its selection button follow.
+    UIScrollView3Item* cell = first->GetComponent<UIScrollView3Item>();
+    cell->Index = 30;
+    p->scrollView_Inventory->UpdateItem(cell);
+    EXPECT_EQ(first->name(), "Reward  31");
+    ASSERT_EQ(p->RowOf(30), first->GetComponentInChildren<UIListItem_Item>(true));
+    EXPECT_EQ(p->RowOf(30)->itemInfoData, p->items[30].Item);
+    engine::Transform* pick = first->transform()->Find("btn_BreakSelect");
+    ASSERT_TRUE(pick && pick->gameObject()->activeSelf());
+    ASSERT_TRUE(engine::ui::UIDriver::Click(pick->gameObject()));
+    ASSERT_EQ(p->breakItems.size(), 1u);
+    EXPECT_EQ(p->breakItems[0], p->items[30].Item);
 }
 
 TEST_F(InventoryScreensTest, TheExtensionOpensBelowTheCapAndTheReplyGrowsTheCounter) {
