@@ -322,7 +322,9 @@ void UIFormation::ListItemChSlot_OnClick(GameObject* card) {
     const auto row = UnitDataBase::GetUnitMetaData(c->id);
     if (!row) return;
     std::vector<UnitMetaData> rows;
-    for (const UnitMetaData& r : *UnitDataBase::I().UnitMetaDatabase())
+    // The table is held for the walk: the list it hands out may be its only owner.
+    const auto heldUnitMetaDatabase = UnitDataBase::I().UnitMetaDatabase();
+    for (const UnitMetaData& r : *heldUnitMetaDatabase)
         if (IsEquip(r.ID)) rows.push_back(r);
     popup->Initialize(*row, rows, false, EUtil::InfoPopupType::My, bMode, info ? info->EnemyAiId : 0, Mode(), 1.0f,
                       1.0f);

@@ -356,7 +356,9 @@ void UISlotMPopup::OnStartAfter() {
     for (int32_t i = 0; i < kSlotReels; ++i) Show(Hand(i), true);
     tempDataList.clear();
     int32_t n = 0;
-    for (const GuildSlotItemData& row : *GuildDataBase::I().GuildSlotItemDatabase()) tempDataList.push_back({n++, row.itemType, row.itemId});
+    // The table is held for the walk: the list it hands out may be its only owner.
+    const auto heldGuildSlotItemDatabase = GuildDataBase::I().GuildSlotItemDatabase();
+    for (const GuildSlotItemData& row : *heldGuildSlotItemDatabase) tempDataList.push_back({n++, row.itemType, row.itemId});
     for (auto& reel : slotMachines)
         if (reel) reel->itemTemplate = kSlotItemTemplate;
     UpdateTicket();
@@ -533,7 +535,9 @@ void UISlotRewardPopup::OnStartAfter() {
     SceneUI::SetLobbyBattlePause(true);
     GuildUi::Clear(grid.get());
     int32_t n = 0;
-    for (const GuildSlotInfoData& row : *GuildDataBase::I().GuildSlotInfoDatabase()) {
+    // The table is held for the walk: the list it hands out may be its only owner.
+    const auto heldGuildSlotInfoDatabase = GuildDataBase::I().GuildSlotInfoDatabase();
+    for (const GuildSlotInfoData& row : *heldGuildSlotInfoDatabase) {
         GameObject* go = GuildUi::Row(UIListItem_SlotReward::kTemplate, grid.get(), "Row_" + std::to_string(n++), 76);
         if (!go) continue;
         auto* r = go->GetComponent<UIListItem_SlotReward>();

@@ -238,12 +238,15 @@ void UIListItem_Ch_L::SetLevel(int32_t level) {
 void UIListItem_Ch_L::SetUpgradeData(int32_t piece, int32_t level) {
     _tUpgrade.reset();
     int32_t needed = 0;
-    if (_tCharacter)
-        for (const UnitUpgradeData& row : *UnitDataBase::I().UnitUpgradeDatabase())
+    if (_tCharacter) {
+        // The table is held for the walk: the list it hands out may be its only owner.
+        const auto heldUnitUpgradeDatabase = UnitDataBase::I().UnitUpgradeDatabase();
+        for (const UnitUpgradeData& row : *heldUnitUpgradeDatabase)
             if (row.ID == _tCharacter->nGradeAbilityID && static_cast<int32_t>(row.Grade) == level) {
                 _tUpgrade = row;
                 break;
             }
+    }
     if (!_tUpgrade) {
         Debug::Log("chInfo.UnitID : " + std::to_string(chInfo ? chInfo->UnitID : 0), DLogType::Log);
         Debug::Log("chInfo.Level : " + std::to_string(chInfo ? chInfo->Level : 0), DLogType::Log);

@@ -199,7 +199,10 @@ int32_t UIWaitingRoom_Unit::Compare(const UnitMetaData& left, const UnitMetaData
 void UIWaitingRoom_Unit::SetSort(EUtil::UnitJobType jobType) {
     sortJobType = jobType;
     units.clear();
-    for (const UnitMetaData& row : *UnitDataBase::I().UnitMetaDatabase()) {
+    // The table is held for the walk: the list it hands out may be its only owner.
+    const auto table = UnitDataBase::I().UnitMetaDatabase();
+    if (!table) return;
+    for (const UnitMetaData& row : *table) {
         if (jobType != EUtil::UnitJobType::NONE && row.JobType != static_cast<int32_t>(jobType)) continue;
         if (std::any_of(units.begin(), units.end(), [&](const UnitMetaData& u) { return u.ID == row.ID; })) {
             Debug::LogError("UnitWrong, ID" + std::to_string(row.ID));

@@ -722,7 +722,9 @@ void UITreasureListPopup::Initialize(int32_t season) {
     // The season's stages but its last row (the bonus stage).
     const int32_t count = db.GetTreasureHuntStageCnt(season);
     int32_t shown = 0;
-    for (const auto& stage : *db.TreasureHuntStageTypeDatabase()) {
+    // The table is held for the walk: the list it hands out may be its only owner.
+    const auto heldTreasureHuntStageTypeDatabase = db.TreasureHuntStageTypeDatabase();
+    for (const auto& stage : *heldTreasureHuntStageTypeDatabase) {
         if (stage.id != season || shown >= count) continue;
         GameObject* row = Build::Child(uGrid.get(), "ListItem_TreasureList_" + std::to_string(shown));
         row->transform()->set_localPosition({0, -70.0f * static_cast<float>(shown), 0});
