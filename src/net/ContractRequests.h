@@ -2,7 +2,7 @@
 // restore a stopped one for gems, cancel the running one. Each reply stores the server's record in
 // the player's contract list (qoTables::SetContractAttedance) whether or not a contract popup is
 // open, then reaches the open popups by name ("UIChattendanc1_Popup.CompleteContract",
-// "UIChattendanc3_Popup.Open" after a restore, "UIChattendanc3_Popup.RecvContractAttendanceCancel")
+// "UIChattendanc3_Popup.OpenAfterRestore", "UIChattendanc3_Popup.RecvContractAttendanceCancel")
 // with the record's {"eventId", "seq"}, and refreshes the lobby's contract button
 // ("UIHud_Lobby.SetContract"). Main thread only.
 #pragma once
