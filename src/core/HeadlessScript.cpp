@@ -10,6 +10,7 @@
 #include "core/roads/NoSpellArenaRoad.h"
 #include "core/roads/PremiumArenaRoad.h"
 #include "core/roads/RankingRoad.h"
+#include "core/roads/PlayersDayRoad.h"
 #include "screens/arena/UIArenaRewardPopup.h"
 #include "core/roads/AltarRoad.h"
 
@@ -321,7 +322,7 @@ HeadlessScript::Script BattleRoad() {
     };
     HeadlessScript::Rule start{"formation: start", {"UIFormation/Btn_Start"}, 2};
     const auto [autoButton, autoOn] = AutoBattleRules();
-    HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
+    HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 2};
     // With --screenshot: the board as the first attack's or skill's action plays on it.
     HeadlessScript::Rule effect{"battle: an action plays", {}, 1};
     effect.when = [] {
@@ -401,7 +402,7 @@ HeadlessScript::Script DailyRoad() {
     HeadlessScript::Rule start{"daily dungeon: start", {"UIDailyDungeon/btn_BattleStart"}, 1};
     HeadlessScript::Rule formation{"formation: start", {"UIFormation/Btn_Start"}, 2};
     const auto [autoButton, autoOn] = AutoBattleRules();
-    HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
+    HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 2};
     s.rules.insert(s.rules.end(), {enter, start, formation, autoButton, autoOn, exit});
     s.goal = [] {
         UIDailyDungeon* d = UIDailyDungeon::GetActive() ? UIDailyDungeon::GetInst() : nullptr;
@@ -449,7 +450,7 @@ HeadlessScript::Script TowerRoad() {
     HeadlessScript::Rule speed{"battle: speed", {"UI_FreeBattle/UIBattleOption/obj_Speed/Btn_Speed"}, 1};
     HeadlessScript::Rule pause{"battle: pause", {"UI_FreeBattle/UIBattleOption/Btn_Pause"}, 1};
     HeadlessScript::Rule resume{"battle: continue", {"UIBattlePause/Btn_Continue"}, 1};
-    HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
+    HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 2};
     s.rules.insert(s.rules.end(), {enter, battle, start, guide, speed, pause, resume, exit});
     // A won floor reopens the tower once the lobby is loaded; a refused end leaves the player in
     // the lobby on the same floor.
@@ -557,7 +558,7 @@ HeadlessScript::Script ArenaRoadScript() {
     }, "UIArena_Tower/obj_Opponents/grid_Opponents/ListItem_ArenaBattle_0/btn_Challenge")));
     HeadlessScript::Rule formation{"formation: start", {"UIFormation/Btn_Start"}, 2};
     auto [autoButton, autoOn] = AutoBattleRules();
-    HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
+    HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 2};
     s.rules.insert(s.rules.end(), {formation, autoButton, autoOn, exit});
     // Leaving the result reopens the hub and the colosseum once the lobby is loaded.
     s.rules.push_back(step("colosseum: reopened after its battle",
@@ -574,8 +575,14 @@ HeadlessScript::Script ArenaRoadScript() {
                                                   "UIFairArenaPopup/btn_BattleReady")));
     s.rules.push_back(step("fair arena: matched", [] { return ArenaRoad().phase == 1 && UIPVPMathing::GetActive(); },
                            [] { ArenaRoad().phase = 2; }));
-    s.goal = [] { return ArenaRoad().phase == 2 && InFairArenaBattle(); };
-    s.goalText = "in the fair arena's relayed battle after the match";
+    // The server ends the fair arena's battle it does not play: its result leads to the lobby.
+    s.rules.push_back(step("fair arena: in its relayed battle", [] { return ArenaRoad().phase == 2 && InFairArenaBattle(); },
+                           [] {
+                               ArenaRoad().phase = 3;
+                               Say("arena-road: in the fair arena's relayed battle after the match");
+                           }));
+    s.goal = [] { return ArenaRoad().phase == 3 && InLobby() && !UIOutDoor_PVP::GetActive(); };
+    s.goalText = "back in the lobby after the fair arena's battle";
     s.goalReport = [] {
         UIArena_Tower* w = UIArena_Tower::GetInst();
         return std::string("colosseum battles ") + std::to_string(FreeBattle::FreeBattleSceneRoot::SentBattles()) +
@@ -1044,8 +1051,11 @@ HeadlessScript::Script MailRoadScript() {
         if (rule == "mail box: a mail") MailRoad().chosen = true;
         if (rule == "mail box: close") MailRoad().closed = true;
     };
-    s.rules.insert(s.rules.end(), {open, adRow, watch, mailRow, receive, all, close});
-    s.goal = [] { return MailRoad().closed && !OpenMailBox() && InLobby(); };
+    // What "receive all" brought is shown over the lobby once the box has closed.
+    HeadlessScript::Rule rewards{"rewards: ok", {}, 1};
+    rewards.target = [] { return MailRoad().closed ? std::string("UIStoreResultPopup/btn_Close") : std::string("-"); };
+    s.rules.insert(s.rules.end(), {open, adRow, watch, mailRow, receive, all, close, rewards});
+    s.goal = [] { return MailRoad().closed && !OpenMailBox() && !UIStoreResultPopup::GetActive() && InLobby(); };
     s.goalText = "back in the lobby after the mail box";
     s.goalReport = MailRoadReport;
     return s;
@@ -1231,6 +1241,12 @@ HeadlessScript::Script GuildRoadScript() {
         if (rule == "guild creation: check the name") g.nameChecked = true;
         if (rule == "guild creation: found the guild") g.createTried = true;
         if (rule == "guild: message ok" && g.createTried && !g.creationClosed && UIGuildcreationPopup::GetActive()) g.refusalSeen = true;
+        // Too little gold for a founding: the shop's offer is turned down, as a refusal is.
+        if (rule == "guild creation: too little to found, no shop") {
+            Say("guild-road: founding needs more than held (gold " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)) +
+                ", gems " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gem)) + ")");
+            g.refusalSeen = true;
+        }
         if (rule == "guild creation: close") g.creationClosed = true;
         if (rule == "guild search: join a guild left a while ago") g.waitTried = true;
         if (rule == "guild: message ok" && g.waitTried && !g.joinTried && UIGuildsearchMainPopup::GetActive()) g.waitSeen = true;
@@ -1268,7 +1284,11 @@ HeadlessScript::Script GuildRoadScript() {
         if (rule == "guild search: close") g.closed = true;
     };
     s.rules.insert(s.rules.begin(), {ok, yes});
-    s.rules.insert(s.rules.end(), {open, create, name, check, found, closeCreation, waiting, joinFree, apply, members, chat, type,
+    HeadlessScript::Rule tooLittle{"guild creation: too little to found, no shop", {}, 1};
+    tooLittle.target = [&g] {
+        return g.createTried && !g.refusalSeen ? std::string("UIStoreGoPopup/btn_No") : std::string("-");
+    };
+    s.rules.insert(s.rules.end(), {open, create, name, check, found, tooLittle, closeCreation, waiting, joinFree, apply, members, chat, type,
                                    send, attendance, attend, attendanceClose, donation, stage, donate, donationClose, settings, leave,
                                    close});
     s.goal = [&g] { return g.closed && !GuildScreenOpen() && InLobby(); };
@@ -2412,11 +2432,13 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "world-raid-road") return RoadKit::WorldRaidRoad();
     if (name == "ranking-road") return RoadKit::RankingRoad();
     if (name == "guild-raid-road") return RoadKit::GuildRaidRoad();
+    if (name == "growth-road") return RoadKit::GrowthRoad();
+    if (name == "players-day") return RoadKit::PlayersDayRoad();
     return std::nullopt;
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "nospell-arena-road", "premium-arena-road", "equip-road", "mission-road", "inventory-road", "minigame-road", "bond-road", "world-raid-road", "ranking-road", "altar-road", "guild-war-road", "mission-mail-road", "guild-raid-road"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "nospell-arena-road", "premium-arena-road", "equip-road", "mission-road", "inventory-road", "minigame-road", "bond-road", "world-raid-road", "ranking-road", "altar-road", "guild-war-road", "mission-mail-road", "guild-raid-road", "growth-road", "players-day"};
 }
 
 HeadlessScript::HeadlessScript(Script script)
@@ -2494,14 +2516,9 @@ bool HeadlessScript::TargetReady() const {
     return false;
 }
 
-int32_t HeadlessScript::steps() const {
-    int32_t n = 0;
-    for (int32_t fired : fired_) n += fired;
-    return n;
-}
-
 bool HeadlessScript::Tick() {
     if (reached_) return true;
+    if (!script_.stages.empty()) return TickStages();
     bool reached = false;
     {
         RoadKit::LookTimer timer(lookCpuMicros_);

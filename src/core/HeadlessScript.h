@@ -43,6 +43,11 @@ public:
         std::function<std::string()> outcome;
         // Runs just before a rule's click, with the rule's name, when set.
         std::function<void(const std::string& rule)> beforeClick;
+        // A day of roads: when set, the script plays these built-in scripts one after the other,
+        // each built when its turn comes and played to its goal from where the one before left
+        // the player (its rules and goal above are not used). The goal holds once the last one's
+        // does; a road that does not reach its goal ends the day there.
+        std::vector<std::string> stages;
     };
 
     // Looks in which a target must show before it is clicked: one, as a quick player touches
@@ -74,6 +79,9 @@ public:
     static std::vector<std::string> BuiltInNames();
 
     explicit HeadlessScript(Script script);
+    ~HeadlessScript();
+    HeadlessScript(const HeadlessScript&) = delete;
+    HeadlessScript& operator=(const HeadlessScript&) = delete;
 
     // One look at the screens; true once the goal holds (and from then on).
     bool Tick();
@@ -83,14 +91,32 @@ public:
     const std::vector<int32_t>& firedCounts() const { return fired_; }
     // The road's steps taken so far (every firing of a rule).
     int32_t steps() const;
-    // The script's outcome line (empty without one).
-    std::string Outcome() const { return script_.outcome ? script_.outcome() : std::string(); }
+    // The script's outcome line (empty without one); for a day, each road's result.
+    std::string Outcome() const;
     // CPU time of this thread spent in the script's looks so far (microseconds), and their count.
     int64_t lookCpuMicros() const { return lookCpuMicros_; }
     int64_t looks() const { return looks_; }
 
 private:
+    // One road of a day as it ended (or stands when the day stops).
+    struct StageResult {
+        std::string name;
+        bool reached = false;
+        int32_t steps = 0;
+        int64_t errors = 0;
+        std::string outcome;
+        std::string before;  // the account when the road began and when it ended
+        std::string after;
+    };
     Script script_;
+    std::unique_ptr<HeadlessScript> stage_;  // the day's road playing now
+    size_t nextStage_ = 0;
+    std::vector<StageResult> stageResults_;
+    std::shared_ptr<int64_t> stageErrors_;   // errors logged during the day's road playing now
+    int errorListener_ = -1;
+    bool TickStages();
+    void BeginStage();
+    void EndStage(bool reached);
     std::vector<int32_t> fired_;
     std::vector<int32_t> seenFrames_;
     bool reached_ = false;

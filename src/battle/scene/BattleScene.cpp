@@ -324,6 +324,10 @@ int32_t BattleSceneRoot::FinishedBattles() {
     return g_finished;
 }
 
+void BattleSceneRoot::RestartFinishedCount() {
+    g_finished = 0;
+}
+
 void BattleSceneRoot::OnEndRefused() {
     if (endRefused_ || completed_) return;
     endRefused_ = true;

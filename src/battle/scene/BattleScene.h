@@ -80,8 +80,10 @@ public:
     void ReleaseBattle();
 
     void OnDestroy() override;
-    // The battles completed (or given up after a refused end report) since start-up.
+    // The battles completed (or given up after a refused end report) since start-up, or since
+    // the count was started again (a day of roads starts it again for each road).
     static int32_t FinishedBattles();
+    static void RestartFinishedCount();
 
     // A test seam: set, it takes the completed battle instead of the result screen (tests stay in
     // the scene with it).

@@ -28,6 +28,8 @@ struct InventoryRoadState {
     // A refused break or craft: its message was closed and the press may come again, once.
     bool breakRefused = false, breakRetried = false, craftRefused = false, craftRetried = false;
     bool extendRefused = false, extendRetried = false;
+    // The gems ran short: the shop offer is turned down and the road goes on without the slots.
+    bool extendDeclined = false;
     int32_t reinforceTries = 0;
     int32_t slotsBefore = 0, slotsAfter = 0;
     int64_t boxesBefore = 0, boxesAfter = 0;
@@ -165,10 +167,16 @@ HeadlessScript::Script InventoryRoad() {
         const bool again = r.extendRefused && !r.extendRetried;
         return r.broken && (!r.extendAsked || again) && InventoryRoadIdle() ? std::string("UIInventoryPopup/obj_SlotCnt/btn_Plus") : "-";
     }, 2));
-    s.rules.push_back(rule("extension: buy", [] { return std::string("UIInventoryExtendPopup/btn_Buy"); }, 2));
+    s.rules.push_back(rule("extension: buy", [&r] {
+        return r.extendDeclined ? std::string("-") : std::string("UIInventoryExtendPopup/btn_Buy");
+    }, 2));
+    s.rules.push_back(rule("extension: too few gems, no shop", [] { return std::string("UIStoreGoPopup/btn_No"); }));
+    s.rules.push_back(rule("extension: close", [&r] {
+        return r.extendDeclined ? std::string("UIInventoryExtendPopup/btn_Exit") : std::string("-");
+    }));
     s.rules.push_back(rule("inventory: box", [&r, watch] {
         watch();
-        if (!r.extended || r.boxAsked || !InventoryRoadIdle()) return std::string("-");
+        if (!(r.extended || r.extendDeclined) || r.boxAsked || !InventoryRoadIdle()) return std::string("-");
         return InventoryRoadRow([](const qoDB::ItemInfo& i) { return i.ItemType == EUtil::ItemType::Box && i.ItemID == kInventoryRoadBoxItem; },
                             "Item/enterBtn");
     }));
@@ -236,6 +244,11 @@ HeadlessScript::Script InventoryRoad() {
         if (name == "notice: ok" && r.extendAsked && !r.extended && !r.extendRefused) {
             Say("inventory-road: the extension was refused: " + ScreenTexts("UICommonPopup"));
             r.extendRefused = true;
+        }
+        if (name == "extension: too few gems, no shop") {
+            Say("inventory-road: the extension needs more gems than held (" +
+                std::to_string(PlayerCurrency(EUtil::CurrencyType::Gem)) + ")");
+            r.extendDeclined = true;
         }
         if (name == "inventory: slots" && r.extendAsked) r.extendRetried = true;
         if (name == "inventory: break" && r.breakAsked) r.breakRetried = true;

@@ -202,6 +202,10 @@ int32_t FreeBattleSceneRoot::SentBattles() {
     return SentCount();
 }
 
+void FreeBattleSceneRoot::RestartSentCount() {
+    SentCount() = 0;
+}
+
 bool FreeBattleSceneRoot::StartBattle() {
     CurrentRoot() = this;
     qoTables* t = RPro::LT();

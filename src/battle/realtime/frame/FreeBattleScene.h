@@ -75,8 +75,9 @@ public:
     void Update() override;
     void OnDestroy() override;
     FreeBattleManager* Battle() { return battle_.get(); }
-    // Battles that reached their end request since start-up.
+    // Battles that reached their end request since start-up, or since the count was started again.
     static int32_t SentBattles();
+    static void RestartSentCount();
 
     // The end reply was refused: once no message box is open, back to the lobby.
     void OnEndRefused();

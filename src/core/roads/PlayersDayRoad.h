@@ -1,0 +1,16 @@
+// A player's whole day as one road, and the growth road it plays after the first summon.
+#pragma once
+
+#include "core/HeadlessScript.h"
+
+namespace RoadKit {
+
+// "players-day": from a new device through the introduction tutorial, its first battle and the
+// first summon, a unit's growth, the shop, a guild, the colosseum, an event's mini-game, the
+// missions, the mail box and the attendance and pass rewards, back in the lobby after each.
+HeadlessScript::Script PlayersDayRoad();
+// "growth-road": a unit levelled and elevated in the collection, then equipment reinforced from
+// the inventory.
+HeadlessScript::Script GrowthRoad();
+
+}  // namespace RoadKit

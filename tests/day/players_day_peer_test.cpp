@@ -1,0 +1,79 @@
+// A player's whole day end to end: the client executable, headless, against one set of local
+// servers that keep the account across the day, driven by its built-in players-day script: a new
+// device through the introduction tutorial and its first battle, the first summon, the mail box,
+// a unit's growth and an equipment reinforcement, the shop, a guild, the colosseum, an event's
+// mini-game, the missions and the attendance and pass rewards, back in the lobby after each.
+// And the day with the servers refusing once on the way: each refusal shows its message and the
+// day goes on.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/RoadRun.h"
+
+namespace players_day_peer_test {
+
+namespace {
+
+const std::vector<std::string> kRoads = {"tutorial-road", "summon-road",   "mail-road",    "growth-road",      "shop-road",
+                                         "guild-road",    "arena-road",    "minigame-road", "mission-road", "mission-mail-road"};
+
+void ExpectWholeDay(const RoadRun& run) {
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    for (size_t i = 0; i < kRoads.size(); ++i) {
+        const std::string begun = "script players-day: road " + std::to_string(i + 1) + " of " +
+                                  std::to_string(kRoads.size()) + ", " + kRoads[i] + ", from ";
+        const std::string done = "script players-day: " + kRoads[i] + " done in ";
+        EXPECT_TRUE(run.Has(begun)) << begun;
+        EXPECT_TRUE(run.Has(done)) << done;
+        // In the day's order: each road begins after the one before is done.
+        if (i > 0) EXPECT_LT(run.At("script players-day: " + kRoads[i - 1] + " done in "), run.At(begun)) << kRoads[i];
+    }
+    EXPECT_TRUE(run.Has("script players-day: all 10 roads played to their goals")) << run.out;
+    // The summary names each road's result and the account before and after.
+    const std::string summary = run.LastLine();
+    for (const std::string& road : kRoads) EXPECT_NE(summary.find(road + ": done"), std::string::npos) << road << "\n" << summary;
+    EXPECT_NE(summary.find("account before: no account; after: gold "), std::string::npos) << summary;
+}
+
+TEST(PlayersDayTest, ANewDevicePlaysTheWholeDayWithoutAnError) {
+    RoadRun run("players-day", 1500, {"--strict"});
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ExpectWholeDay(run);
+    EXPECT_EQ(run.ErrorLines(), "");
+    EXPECT_NE(run.LastLine().find(" 0 errors"), std::string::npos) << run.LastLine();
+    // One account the whole day: every login after the first is the same player's.
+    EXPECT_EQ(run.Count("script summon-road: back in the lobby after three summons"), 1u);
+    EXPECT_EQ(run.Count("script players-day: all 10 roads played to their goals"), 1u);
+}
+
+// The servers refuse once on the way: a level-up, an equipment break, a slot extension, a craft,
+// a collection claim and a contract (the shop's refused row and store purchase and the guild's
+// refused founding are on every day). Each refusal shows its message, the step is taken again and
+// the day goes on to its end.
+TEST(PlayersDayTest, EachRefusalOnTheWayShowsItsMessageAndTheDayGoesOn) {
+    RoadServers servers = RoadServers::Env("TOV_UNIT_REINFORCE_REFUSE_ONCE", "1303");
+    servers.env.emplace_back("TOV_WORKSHOP_REFUSE_ONCE", "game:breakquip:1201,inventory:extend:1201,lobby:setmanufacture:1201");
+    servers.env.emplace_back("TOV_COLLECTION_REFUSE_ONCE", "1");
+    servers.env.emplace_back("TOV_CONTRACT_REFUSE_ONCE", "1");
+    RoadRun run("players-day", 1500, {}, servers);
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ExpectWholeDay(run);
+    for (const char* said : {": notice: ok (UICommonPopup/oneConfirm/btn_Ok) \"[2e2825]1303[-]\"",
+                             "script inventory-road: the break was refused: \"[2e2825]1201[-]\"",
+                             "script inventory-road: the craft was refused: \"[2e2825]1201[-]\"",
+                             "script shop-road: refused buy says ", "script shop-road: store refusal says ",
+                             "script mission-mail-road: the claim was refused: ",
+                             "script mission-mail-road: the contract was refused: "})
+        EXPECT_TRUE(run.Has(said)) << said;
+    EXPECT_TRUE(run.Has("1 level-up refused")) << "the refused level-up taken again";
+    int refused = 0;
+    for (const auto& e : run.servers->Events())
+        if (e.ev == "refused") ++refused;
+    EXPECT_GE(refused, 6);
+}
+
+}  // namespace
+
+}  // namespace players_day_peer_test
