@@ -34,8 +34,6 @@ constexpr WaitingJoin kWaiting[] = {
     // ---- the battle HUD's steps ----
     {"TutoStartUIOff", "the tutorial engine's battle steps"},
     // ---- not-built stand-ins (by the screen they wait for, else by their caller) ----
-    {"UIChInfoShowPopup.OnClick_LevelUp", "the unit detail popup's level-up pane"},
-    {"UIChInfoShowPopup.OnClick_Jump", "the unit detail popup's elevate pane"},
     {"GoToReplayEvent", "the arena screen's replay list"},
     // ---- calls by name ----
     {"FinishDieMeshFade", "a receiver of the death fade's end (no component answers it yet)"},
