@@ -1298,6 +1298,11 @@ struct UnitRoadState {
          costumeMode = false, infoMode = false, costumeShown = false, infoShown = false;
     bool levelSent = false;  // a level-up waits for its reply (a refusal's notice clears it)
     int32_t levelRefusals = 0;
+    // After the tap, the level-up button held: the level it started from and the levels the
+    // release sent in one request.
+    int32_t holdFrom = -1, heldLevels = -1;
+    bool held = false;
+    bool released = false;
     bool Browsed() const { return infoMode; }
 };
 UnitRoadState& UnitRoad() {
@@ -1328,9 +1333,19 @@ std::string UnitCell(int32_t unitId) {
     return "UIUnitListPopup/grid_Units/Unit_" + std::to_string(unitId);
 }
 
+// The unit collection's level-up pane while its unit is selected, else nullptr.
+UnitInfoLevelUpComponent* UnitRoadLevelPane() {
+    UIUnitListPopup* p = OpenUnitList();
+    if (!p || p->selectUnitID != kUnitRoadUnit || !p->UnitInfoLevelUpCom ||
+        !p->UnitInfoLevelUpCom->gameObject()->activeInHierarchy())
+        return nullptr;
+    return p->UnitInfoLevelUpCom.get();
+}
+
 // From the lobby's manager button into the hub and the unit collection: one unit obtained from
-// its pieces ("lobby:unitupgrade"), another levelled by a tap ("lobby:unitreinforce" type 1), a
-// third elevated (type 2), then both screens closed back to the lobby.
+// its pieces ("lobby:unitupgrade"), another levelled by a tap ("lobby:unitreinforce" type 1) and
+// then by holding the level-up button (the held levels in one request), a third elevated (type 2),
+// then both screens closed back to the lobby.
 HeadlessScript::Script UnitListRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "unit-list-road";
@@ -1400,24 +1415,54 @@ HeadlessScript::Script UnitListRoad() {
             return std::string("-");
         return std::string("UIUnitListPopup/UnitInfoLevelUpCom/btn_LevelUp");
     };
+    // The hold: a press on the pane's button that stays down while the repeater previews three
+    // levels, then the release, which sends them.
+    auto heldNow = [&road] { return road.released && road.holdFrom >= 0 && UnitRoadLevel() > road.holdFrom; };
+    HeadlessScript::Rule hold{"level-up pane: hold", {}, 1};
+    hold.when = [leveledNow, &road] {
+        UnitInfoLevelUpComponent* pane = UnitRoadLevelPane();
+        return leveledNow() && !road.held && !MessageOpen() && !UILoadingPopup::GetActive() && pane &&
+               pane->LevelUpShown();
+    };
+    hold.act = [&road] {
+        UnitInfoLevelUpComponent* pane = UnitRoadLevelPane();
+        road.held = true;
+        road.holdFrom = UnitRoadLevel();
+        Say("unit-list-road: holding the level-up button at level " + std::to_string(road.holdFrom));
+        engine::ui::UICamera::ProcessPress(engine::ui::UIDriver::kTouchId,
+                                           engine::ui::UIDriver::ScreenPointOf(pane->btn_LevelUp.get()));
+    };
+    HeadlessScript::Rule release{"level-up pane: release", {}, 1};
+    release.when = [&road] {
+        UnitInfoLevelUpComponent* pane = UnitRoadLevelPane();
+        return road.held && !road.released && pane && pane->previewLevels.size() >= 3;
+    };
+    release.act = [&road] {
+        UnitInfoLevelUpComponent* pane = UnitRoadLevelPane();
+        road.released = true;
+        road.heldLevels = static_cast<int32_t>(pane->previewLevels.size());
+        engine::ui::UICamera::ProcessRelease(engine::ui::UIDriver::kTouchId,
+                                             engine::ui::UIDriver::ScreenPointOf(pane->btn_LevelUp.get()));
+        Say("unit-list-road: released after " + std::to_string(road.heldLevels) + " previewed levels");
+    };
     HeadlessScript::Rule pickOther{"unit collection: another unit", {}, 1};
-    pickOther.target = [step, leveledNow, elevatedNow] {
-        if (!leveledNow() || elevatedNow()) return std::string("-");
+    pickOther.target = [step, heldNow, elevatedNow] {
+        if (!heldNow() || elevatedNow()) return std::string("-");
         const std::string t = step(kUnitRoadElevated, "btn_Elevate");
         return t.find("grid_Units") != std::string::npos ? t : std::string("-");
     };
     // The elevate button opens the pane; its button sends the elevation (type 2).
     HeadlessScript::Rule elevate{"unit collection: elevate", {}, 1};
-    elevate.target = [step, leveledNow, elevatedNow] {
-        if (!leveledNow() || elevatedNow()) return std::string("-");
+    elevate.target = [step, heldNow, elevatedNow] {
+        if (!heldNow() || elevatedNow()) return std::string("-");
         UIUnitListPopup* p = OpenUnitList();
         if (p && p->UnitInfoElevateCom && p->UnitInfoElevateCom->gameObject()->activeInHierarchy()) return std::string("-");
         const std::string t = step(kUnitRoadElevated, "btn_Elevate");
         return t.find("btn_Elevate") != std::string::npos ? t : std::string("-");
     };
     HeadlessScript::Rule paneElevate{"elevate pane: elevate", {}, 1};
-    paneElevate.target = [leveledNow, elevatedNow] {
-        if (!leveledNow() || elevatedNow()) return std::string("-");
+    paneElevate.target = [heldNow, elevatedNow] {
+        if (!heldNow() || elevatedNow()) return std::string("-");
         UIUnitListPopup* p = OpenUnitList();
         if (!p || p->selectUnitID != kUnitRoadElevated || !p->UnitInfoElevateCom ||
             !p->UnitInfoElevateCom->gameObject()->activeInHierarchy())
@@ -1499,7 +1544,7 @@ HeadlessScript::Script UnitListRoad() {
     elevationResult.target = [] {
         return UICharUpgradeDirCom::GetActive() ? std::string("UICharUpgradeDirCom/btn_Exit") : std::string("-");
     };
-    s.rules.insert(s.rules.end(), {manager, units, pickPieces, obtain, pick, levelUp, paneLevelUp, pickOther, elevate,
+    s.rules.insert(s.rules.end(), {manager, units, pickPieces, obtain, pick, levelUp, paneLevelUp, hold, release, pickOther, elevate,
                                    paneElevate, elevationResult, filter, unfilter, sort, three, one, costume, info,
                                    closeList, closeHub});
     s.goal = [&road] { return road.Browsed() && !UIUnitList::GetActive() && !OpenUnitList() && InLobby(); };
@@ -1509,6 +1554,7 @@ HeadlessScript::Script UnitListRoad() {
                std::to_string(road.levelBefore) + "); unit " + std::to_string(kUnitRoadElevated) + ": grade " +
                std::to_string(UnitRoadGrade()) + " (was " + std::to_string(road.gradeBefore) + "); unit " +
                std::to_string(kUnitRoadObtained) + (road.obtained ? ": obtained" : ": not obtained") +
+               ", held " + std::to_string(road.heldLevels) + " levels from " + std::to_string(road.holdFrom) +
                "; listed " + std::to_string(road.listedFiltered) + " of " + std::to_string(road.listedAll) +
                " by job 1, first by rarity " + std::to_string(road.firstByRarity) + ", " +
                std::to_string(road.rowsOfThree) + " rows of three" + (road.costumeShown ? ", costume mode" : "") +
@@ -1530,6 +1576,13 @@ struct UnitsRoadState {
     int32_t attackBefore = -1;
     bool equipped = false;
     bool redrawn = false;
+    // The growth panes of the detail popup: a level-up (taken again after a refusal), then an
+    // elevation, then the pane closed.
+    bool levelPaneOpened = false;
+    int32_t levelBefore = -1, gradeBefore = -1, levelTaps = 0;
+    bool elevatePaneOpened = false;
+    bool elevateSent = false;
+    bool elevatePaneClosed = false;
     bool detailClosed = false;
     bool formationClosed = false;
 };
@@ -1572,7 +1625,11 @@ std::string UnitsRoadReport() {
                     worn += (worn.empty() ? "" : ",") + std::to_string(slot ? *slot : 0);
                 }
             }
-    return LobbyReport() + "; unit 1001 wears " + worn;
+    const auto& u = UnitsRoad();
+    const auto unit = UnitRoadRecord(1001);
+    return LobbyReport() + "; unit 1001 wears " + worn + "; level " + std::to_string(u.levelBefore) + " -> " +
+           std::to_string(unit ? unit->SyncLevel() : -1) + ", grade " + std::to_string(u.gradeBefore) + " -> " +
+           std::to_string(unit ? unit->Grade : -1) + " in the detail popup";
 }
 
 // From the lobby's bottom bar into the waiting room (a job tab, a scroll, out), then through the
@@ -1643,9 +1700,61 @@ HeadlessScript::Script UnitsRoadScript() {
             std::to_string(p->ShownHP()) + ", power " + std::to_string(UnitsRoad().powerBefore) + " -> " +
             std::to_string(p->ShownPower()));
     };
+    auto detailLevel = [] {
+        const auto unit = UnitRoadRecord(1001);
+        return unit ? unit->SyncLevel() : -1;
+    };
+    auto detailGrade = [] {
+        const auto unit = UnitRoadRecord(1001);
+        return unit ? unit->Grade : -1;
+    };
+    auto detailIdle = [] { return OpenUnitDetail() && !MessageOpen() && !UILoadingPopup::GetActive(); };
+    HeadlessScript::Rule levelButton{"unit detail: level up", {}, 1};
+    levelButton.target = [detailIdle] {
+        return detailIdle() && UnitsRoad().redrawn && !UnitsRoad().levelPaneOpened
+                   ? std::string("UIChInfoShowPopup/gInfo/uLevelupBtn")
+                   : std::string("-");
+    };
+    // Taken again only after a refusal: the pane is still open and the level as before.
+    HeadlessScript::Rule paneLevel{"unit detail: level-up pane: level up", {}, 2};
+    paneLevel.target = [detailIdle, detailLevel] {
+        UIChInfoShowPopup* p = OpenUnitDetail();
+        const auto& u = UnitsRoad();
+        if (!detailIdle() || !p->LevelUpPaneShown() || u.gradeBefore >= 0) return std::string("-");
+        if (u.levelTaps > 0 && detailLevel() != u.levelBefore) return std::string("-");
+        return std::string("UIChInfoShowPopup/growthPanes/UnitInfoLevelUpCom/btn_LevelUp");
+    };
+    HeadlessScript::Rule elevateButton{"unit detail: elevate", {}, 1};
+    elevateButton.target = [detailIdle, detailLevel] {
+        const auto& u = UnitsRoad();
+        const bool leveled = u.levelBefore >= 0 && detailLevel() > u.levelBefore;
+        return detailIdle() && leveled && !u.elevatePaneOpened ? std::string("UIChInfoShowPopup/gInfo/uUpgradeBtn")
+                                                               : std::string("-");
+    };
+    HeadlessScript::Rule paneElevate{"unit detail: elevate pane: elevate", {}, 1};
+    paneElevate.target = [detailIdle] {
+        UIChInfoShowPopup* p = OpenUnitDetail();
+        return detailIdle() && p->ElevatePaneShown() && !UnitsRoad().elevateSent
+                   ? std::string("UIChInfoShowPopup/growthPanes/UnitInfoElevateCom/btn_Elevate")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule elevationResult{"unit detail: elevation result: close", {}, 1};
+    elevationResult.target = [] {
+        return UICharUpgradeDirCom::GetActive() ? std::string("UICharUpgradeDirCom/btn_Exit") : std::string("-");
+    };
+    HeadlessScript::Rule paneClose{"unit detail: elevate pane: close", {}, 1};
+    paneClose.target = [detailIdle, detailGrade] {
+        UIChInfoShowPopup* p = OpenUnitDetail();
+        const auto& u = UnitsRoad();
+        return detailIdle() && p->ElevatePaneShown() && u.elevateSent && detailGrade() > u.gradeBefore &&
+                       !UICharUpgradeDirCom::GetActive()
+                   ? std::string("UIChInfoShowPopup/growthPanes/UnitInfoElevateCom/btn_Exit")
+                   : std::string("-");
+    };
     HeadlessScript::Rule detailExit{"unit detail: exit", {}, 1};
     detailExit.target = [] {
-        const bool done = OpenUnitDetail() && UnitsRoad().redrawn;
+        const bool done = OpenUnitDetail() && UnitsRoad().elevatePaneClosed && !OpenUnitDetail()->ElevatePaneShown() &&
+                          !UICharUpgradeDirCom::GetActive();
         return done && !MessageOpen() ? std::string("UIChInfoShowPopup/btn_Exit") : std::string("-");
     };
     HeadlessScript::Rule formationExit{"formation: close", {}, 1};
@@ -1671,11 +1780,23 @@ HeadlessScript::Script UnitsRoadScript() {
                 u.attackBefore = p->ShownAP();
             }
         }
+        if (rule == "unit detail: level up") u.levelPaneOpened = true;
+        if (rule == "unit detail: level-up pane: level up") {
+            if (u.levelTaps++ == 0)
+                if (const auto unit = UnitRoadRecord(1001)) u.levelBefore = unit->SyncLevel();
+        }
+        if (rule == "unit detail: elevate") u.elevatePaneOpened = true;
+        if (rule == "unit detail: elevate pane: elevate") {
+            u.elevateSent = true;
+            if (const auto unit = UnitRoadRecord(1001)) u.gradeBefore = unit->Grade;
+        }
+        if (rule == "unit detail: elevate pane: close") u.elevatePaneClosed = true;
         if (rule == "unit detail: exit") u.detailClosed = true;
         if (rule == "formation: close") u.formationClosed = true;
     };
     s.rules.insert(s.rules.end(), {open, tab, scroll, rosterExit, mapOpen, chapter, stageRow, ready, card, redrawn,
-                                   autoEquip, detailExit, formationExit, mapExit});
+                                   autoEquip, levelButton, paneLevel, elevateButton, paneElevate, elevationResult,
+                                   paneClose, detailExit, formationExit, mapExit});
     s.goal = [] {
         return UnitsRoad().formationClosed && !UIFormation::GetActive() && !UIWorldMap::GetActive() && InLobby();
     };
