@@ -7,6 +7,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "screens/units/UIListItem_Ch_S_Middle.h"
+#include "screens/units/UIListItem_Ch_S_Simple.h"
 #include "screens/units/UnitScreensTestSupport.h"
 #include "ui/framework/UI.h"
 
@@ -139,6 +140,43 @@ TEST_F(SelectionCardTest, TheSecondPressFiresAndOnlyAnArmedCardReleases) {
     card->PressCheck();
     card->ReleaseCheck();
     EXPECT_EQ(pressed.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+using SimpleCardTest = SelectionCardTest;
+
+TEST_F(SimpleCardTest, ARecordShowsItsLevelIconAndTheRemoveKindAnIdShowsNoLevel) {
+    UIListItem_Ch_S_Simple* card = UIListItem_Ch_S_Simple::Make(holder);
+    ASSERT_TRUE(card);
+    auto shown = std::make_shared<qoDB::Unitinfo>(*Record(1001));
+    shown->Level = 7;
+    shown->IsSync = true;
+    shown->SyncLevel(40);
+    const std::string before = RecordsSnapshot();
+    struct Kind {
+        int32_t kind;
+        bool remove, disabled;
+    };
+    // Another kind leaves the buttons as the last one set them.
+    for (const Kind& k : {Kind{1, true, false}, Kind{2, false, true}, Kind{7, false, true}, Kind{0, false, false}}) {
+        card->Init(shown, true, 0, k.kind);
+        EXPECT_EQ(card->gRemove->activeSelf(), k.remove) << k.kind;
+        EXPECT_EQ(card->gRemove_Dis->activeSelf(), k.disabled) << k.kind;
+    }
+    // A linked unit shows its linked level in green.
+    EXPECT_EQ(card->uLevel->text(), "40");
+    EXPECT_EQ(card->uLevel->color(), engine::Color(0.0f, 1.0f, 0.0f, 1.0f));
+    EXPECT_EQ(card->IconName().substr(card->IconName().size() - 2), "_S");
+    EXPECT_EQ(card->nUnitID(), 1001);
+    EXPECT_EQ(RecordsSnapshot(), before) << "the card writes no record";
+
+    card->Init(1002, 0);
+    EXPECT_FALSE(card->uLevel->gameObject()->activeSelf());
+    EXPECT_EQ(card->nUnitID(), 1002);
+    EXPECT_NE(card->IconName().find("1002"), std::string::npos) << card->IconName();
 }
 
 }  // namespace
