@@ -13,14 +13,17 @@
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
 #include "net/ContentRequests.h"
 #include "net/ContractRequests.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
+#include "screens/units/UIListItem_Ch_S.h"
 #include "state/EventRecords.h"
 #include "state/RPro.h"
+#include "state/Unitinfo.h"
 #include "state/User.h"
 #include "state/UserContractAttendanceInfo.h"
 #include "state/qoTables.h"
@@ -334,9 +337,8 @@ void UIChattendanc1_Popup::Select(const ContractEntry& entry) {
     Show(obj_RestoreContractBtn.get(), stopped);
     Show(obj_ContractDisBtn.get(), false);
     for (const auto& card : cards)
-        if (card)
-            if (engine::Transform* frame = card->transform()->Find("obj_Select"))
-                frame->gameObject()->SetActive(entry && card->name() == ContractCardName(*entry));
+        if (auto* c = card ? card->GetComponent<UIListItem_Ch_S>() : nullptr)
+            c->Selected(entry && card->name() == ContractCardName(*entry));
 }
 
 void UIChattendanc1_Popup::RebuildCards() {
@@ -350,15 +352,31 @@ void UIChattendanc1_Popup::RebuildCards() {
     for (size_t i = 0; i < units.size(); ++i) {
         const ContractEntry& e = units[i];
         const int32_t unit = ContractAttendance::UnitOf(*e);
-        auto* b = Build::Button(grid_Units.get(), ContractCardName(*e), ContractUnitName(unit), this,
-                                &UIChattendanc1_Popup::OnClick_Char, 170, 110, 3);
-        b->transform()->set_localPosition({180.0f * static_cast<float>(i % kContractCardsPerRow),
-                                           -120.0f * static_cast<float>(i / kContractCardsPerRow), 0});
-        GameObject* go = b->gameObject();
-        Show(Build::At(Build::Sprite(go, "obj_Stop", "Icon_ContractStop", 40, 40, 5), {-60, 35, 0})->gameObject(),
-             e->ProcessState == ContractPS::Stop);
-        Show(Build::At(Build::Sprite(go, "obj_Recommend", "Icon_Recommend", 40, 40, 5), {60, 35, 0})->gameObject(), e->IsRecommand);
-        Show(Build::Sprite(go, "obj_Select", "select_frame", 170, 110, 4)->gameObject(), e == selectInfo);
+        // The unit on the shared small card: an owned record at grade 0 and level 1, no info,
+        // stats or arrows.
+        UIListItem_Ch_S* card = UIListItem_Ch_S::MakeSmall(grid_Units.get());
+        if (!card) continue;
+        GameObject* go = card->gameObject();
+        go->set_name(ContractCardName(*e));
+        go->transform()->set_localPosition({180.0f * static_cast<float>(i % kContractCardsPerRow),
+                                            -120.0f * static_cast<float>(i / kContractCardsPerRow), 0});
+        auto shown = std::make_shared<qoDB::Unitinfo>();
+        shown->UnitID = unit;
+        shown->Level = 1;
+        shown->Grade = 0;
+        shown->IsHave = true;
+        card->Index = static_cast<int32_t>(i);
+        card->InitInfo(shown, false, true, false, false, EUtil::CostumeCheck::NotCheck, 0, false, 0, 1.0f, 1.0f);
+        card->SetInfoVisible(false, false);
+        card->SetAttackArrow(true, false);
+        card->SetContractStop(e->ProcessState == ContractPS::Stop);
+        card->SetRecommand(e->IsRecommand);
+        card->Selected(e == selectInfo);
+        if (auto* b = go->GetComponent<engine::ui::UIButton>()) {
+            b->onClick.clear();
+            engine::Ref<GameObject> self(go);
+            b->onClick.push_back({this, [this, self] { OnClick_Char(self.get()); }});
+        }
         cards.emplace_back(go);
     }
 }

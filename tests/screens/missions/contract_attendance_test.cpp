@@ -9,7 +9,9 @@
 
 #include "../lobby/LobbyTestSupport.h"
 #include "data/ConfigDataBase.h"
+#include "engine/ui/UIDriver.h"
 #include "screens/missions/UIContractAttendance.h"
+#include "screens/units/UIListItem_Ch_S.h"
 #include "state/UserContractAttendanceInfo.h"
 
 namespace contract_attendance_test {
@@ -108,11 +110,22 @@ TEST_F(ContractAttendanceTest, AStoppedEntryIsSelectedWithTheRestoreButtonAndThe
     EXPECT_FALSE(p->obj_ContractDisBtn->activeSelf());
     EXPECT_EQ(p->ContractQuestion(), "Txt_ConfirmPopup_Contract");
 
-    p->OnClick_Char(p->cards[0].get());
+    // The units show on small cards with the stopped mark and the selection frame.
+    ASSERT_EQ(p->cards.size(), 3u);
+    auto card = [&](size_t i) { return p->cards[i]->GetComponent<UIListItem_Ch_S>(); };
+    ASSERT_TRUE(card(0) && card(1));
+    EXPECT_TRUE(card(1)->gContractCancel->activeSelf());
+    EXPECT_FALSE(card(0)->gContractCancel->activeSelf());
+    EXPECT_TRUE(card(1)->select_Mark->activeSelf());
+    EXPECT_EQ(card(0)->chID, 1001);
+
+    // A touch on a card selects its entry and moves the frame.
+    engine::ui::UIDriver::Click(p->cards[0].get());
     EXPECT_EQ(p->selectInfo, list[0]);
+    EXPECT_TRUE(card(0)->select_Mark->activeSelf());
+    EXPECT_FALSE(card(1)->select_Mark->activeSelf());
     EXPECT_TRUE(p->obj_ContractBtn->activeSelf());
     EXPECT_EQ(p->ContractQuestion(), "Txt_ConfirmPopup_Contract_Other_Restore");
-    EXPECT_EQ(p->cards.size(), 3u);
 }
 
 TEST_F(ContractAttendanceTest, TheProgressPopupMarksTodayOnlyOnItsFirstShowAndOffersCancelOnlyWhileRunning) {

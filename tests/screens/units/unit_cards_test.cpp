@@ -6,6 +6,7 @@
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "screens/units/UIListItem_Ch_S.h"
 #include "screens/units/UIListItem_Ch_S_Middle.h"
 #include "screens/units/UIListItem_Ch_S_Simple.h"
 #include "screens/units/UnitScreensTestSupport.h"
@@ -177,6 +178,39 @@ TEST_F(SimpleCardTest, ARecordShowsItsLevelIconAndTheRemoveKindAnIdShowsNoLevel)
     EXPECT_FALSE(card->uLevel->gameObject()->activeSelf());
     EXPECT_EQ(card->nUnitID(), 1002);
     EXPECT_NE(card->IconName().find("1002"), std::string::npos) << card->IconName();
+}
+
+TEST_F(SimpleCardTest, TheSmallCardsFrameFollowsTheLayoutAndTheLeaderAndTheMultipliersScaleItsStats) {
+    UIListItem_Ch_S* card = UIListItem_Ch_S::MakeSmall(holder);
+    ASSERT_TRUE(card);
+    auto shown = [](const engine::Ref<engine::GameObject>& holderOf) {
+        int n = 0;
+        for (int i = 0; holderOf.get() && i < holderOf->transform()->childCount(); ++i)
+            n += holderOf->transform()->GetChild(i)->gameObject()->activeSelf() ? 1 : 0;
+        return n;
+    };
+    auto unit = std::make_shared<qoDB::Unitinfo>(*Record(1001));
+    struct Case {
+        const char* name;
+        bool leader, formation;
+        int normal, formationFrame;
+        bool leaderFrame;
+    };
+    for (const Case& c : {Case{"list", false, false, 1, 0, false}, Case{"list leader", true, false, 0, 0, true},
+                          Case{"slot", false, true, 0, 1, false}, Case{"slot leader", true, true, 0, 0, false}}) {
+        unit->IsLeader = c.leader;
+        card->InitInfo(unit, false, c.formation, false, true, EUtil::CostumeCheck::NotCheck, 0, false, 0, 1.0f, 1.0f);
+        EXPECT_EQ(shown(card->rarity), c.normal) << c.name;
+        EXPECT_EQ(shown(card->rarityNoScrollView), c.formationFrame) << c.name;
+        EXPECT_EQ(card->rarityLeader->activeSelf(), c.leaderFrame) << c.name;
+    }
+    const std::string plainAttack = card->label_Stat_Attack->text();
+    card->InitInfo(unit, false, true, false, true, EUtil::CostumeCheck::NotCheck, 0, false, 0, 2.0f, 1.0f);
+    EXPECT_NE(card->label_Stat_Attack->text(), plainAttack) << "the attack multiplier reaches the stats";
+    card->NoScrollView(true);
+    EXPECT_TRUE(card->NotScrollView->activeSelf());
+    EXPECT_FALSE(card->ScrollView->activeSelf());
+    EXPECT_FALSE(card->isScrollView);
 }
 
 }  // namespace
