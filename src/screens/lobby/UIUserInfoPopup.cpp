@@ -28,13 +28,11 @@
 #include "screens/lobby/UIChat_Popup.h"
 #include "screens/lobby/UINicknameChangePopup.h"
 #include "screens/units/UIListItem_Ch_S.h"
-#include "state/EquipmentItem.h"
 #include "state/LoginRecords.h"
 #include "state/OtherUsers.h"
 #include "state/RPro.h"
 #include "state/UnitAndSkillDeckData.h"
 #include "state/UnitFormulas.h"
-#include "state/Unitinfo.h"
 #include "state/User.h"
 #include "state/UserDeckSlot.h"
 #include "state/qoTables.h"
@@ -315,28 +313,6 @@ void OpenProfileUnit(const qoDB::BattleUserUnit& unit) {
 
 }  // namespace
 
-namespace {
-
-// A record of a profile deck's unit: its id, level, grade, position, link and costume, with the
-// items it wears as another player's.
-std::shared_ptr<qoDB::Unitinfo> ProfileUnitRecord(const qoDB::BattleUserUnit& unit) {
-    auto rec = std::make_shared<qoDB::Unitinfo>();
-    const qoDB::UnitSlotInfo& slot = unit.unitSlots;
-    rec->UnitID = slot.ID;
-    rec->Level = slot.Level;
-    rec->Grade = slot.Grade;
-    rec->Pos = slot.Pos;
-    rec->IsSync = slot.IsSync;
-    rec->SyncLevel(slot.syncLevel);
-    rec->costumeID = unit.Costume;
-    rec->IsHave = true;
-    for (const auto& item : unit.equipItems)
-        if (item) rec->SetOtherUnitEquipmentItem(item->EquipmentType(), item);
-    return rec;
-}
-
-}  // namespace
-
 template <class T>
 void UIUserInfoPopupBase<T>::SetUnitDeckInfo(Mode mode) {
     const auto* deck = totalUserProfile ? totalUserProfile->decks.Find(mode) : nullptr;
@@ -347,15 +323,9 @@ void UIUserInfoPopupBase<T>::SetUnitDeckInfo(Mode mode) {
         const qoDB::UnitSlotInfo& slot = unit->unitSlots;
         const int32_t pos = slot.Pos;
         if (pos < 1 || static_cast<size_t>(pos) > tr_MyUnits.size() || !tr_MyUnits[static_cast<size_t>(pos - 1)]) continue;
-        UIListItem_Ch_S* card = UIListItem_Ch_S::MakeSmall(tr_MyUnits[static_cast<size_t>(pos - 1)]->gameObject());
+        UIListItem_Ch_S* card =
+            UIListItem_Ch_S::MakeDeckUnit(tr_MyUnits[static_cast<size_t>(pos - 1)]->gameObject(), *unit, gameMode);
         if (!card) continue;
-        card->gameObject()->set_name(std::to_string(slot.ID));
-        card->IsStatShow = true;
-        card->InitInfo(ProfileUnitRecord(*unit), false, true, false, false, EUtil::CostumeCheck::IdCheck, unit->Costume,
-                       true, 0, 1.0f, 1.0f);
-        card->SetInfoVisible(true, true);
-        card->SetStat(gameMode);
-        if (card->AttackInfo) card->AttackInfo->transform()->set_localEulerAngles(engine::Vector3(0, 0, -90));
         if (auto* b = card->gameObject()->GetComponent<engine::ui::UIButton>()) {
             b->onClick.clear();
             const std::shared_ptr<qoDB::BattleUserUnit> pressed = unit;

@@ -9,6 +9,9 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIWidget.h"
 #include "screens/lobby/LobbyUi.h"
+#include "state/BattleStartRecords.h"
+#include "state/EquipmentItem.h"
+#include "state/UserDeckSlot.h"
 #include "state/Unitinfo.h"
 #include "ui/framework/UIPopupBase.h"
 #include "ui/widgets/UnitIconWidgets.h"
@@ -58,6 +61,36 @@ UIListItem_Ch_S* UIListItem_Ch_S::MakeSmall(GameObject* parent) {
     }
     go->transform()->set_localPosition(engine::Vector3(0, 0, 0));
     go->transform()->set_localScale(engine::Vector3(1, 1, 1));
+    return card;
+}
+
+std::shared_ptr<qoDB::Unitinfo> UIListItem_Ch_S::DeckUnitRecord(const qoDB::BattleUserUnit& unit) {
+    auto rec = std::make_shared<qoDB::Unitinfo>();
+    const qoDB::UnitSlotInfo& slot = unit.unitSlots;
+    rec->UnitID = slot.ID;
+    rec->Level = slot.Level;
+    rec->Grade = slot.Grade;
+    rec->Pos = slot.Pos;
+    rec->IsSync = slot.IsSync;
+    rec->SyncLevel(slot.syncLevel);
+    rec->costumeID = unit.Costume;
+    rec->IsHave = true;
+    for (const auto& item : unit.equipItems)
+        if (item) rec->SetOtherUnitEquipmentItem(item->EquipmentType(), item);
+    return rec;
+}
+
+UIListItem_Ch_S* UIListItem_Ch_S::MakeDeckUnit(GameObject* parent, const qoDB::BattleUserUnit& unit,
+                                               ::GameMode gameMode) {
+    UIListItem_Ch_S* card = MakeSmall(parent);
+    if (!card) return nullptr;
+    card->gameObject()->set_name(std::to_string(unit.unitSlots.ID));
+    card->IsStatShow = true;
+    card->InitInfo(DeckUnitRecord(unit), false, true, false, false, EUtil::CostumeCheck::IdCheck, unit.Costume, true, 0,
+                   1.0f, 1.0f);
+    card->SetInfoVisible(true, true);
+    card->SetStat(gameMode);
+    if (card->AttackInfo) card->AttackInfo->transform()->set_localEulerAngles(engine::Vector3(0, 0, -90));
     return card;
 }
 

@@ -10,6 +10,10 @@
 
 #include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 
+namespace qoDB {
+class BattleUserUnit;
+}
+
 class UIListItem_Ch_S : public ListItem_Ch_S_SS_Nopanel {
 public:
     static constexpr const char* kSmallTemplate = "listitem/ListItem_Ch_S";
@@ -20,6 +24,11 @@ public:
 
     // A card of the small template under parent (nullptr, logged, when the template is missing).
     static UIListItem_Ch_S* MakeSmall(engine::GameObject* parent);
+    // Another player's deck unit on a slot card named by its id: its level, grade, position, link,
+    // costume and worn items, with its stats in the game mode and the arrows turned to the board.
+    static UIListItem_Ch_S* MakeDeckUnit(engine::GameObject* parent, const qoDB::BattleUserUnit& unit,
+                                         ::GameMode gameMode);
+    static std::shared_ptr<qoDB::Unitinfo> DeckUnitRecord(const qoDB::BattleUserUnit& unit);
 
     // Fills the whole card: the panel-less card's filling with the stat multipliers, then the frame.
     void InitInfo(std::shared_ptr<qoDB::Unitinfo> info, bool isSetUpGrade, bool isFormation, bool isNotice, bool isMy,

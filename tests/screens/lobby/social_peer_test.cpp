@@ -6,7 +6,6 @@
 
 #include "screens/units/UIChInfoShowPopup.h"
 #include "screens/units/UIListItem_Ch_S.h"
-#include "engine/ui/UILabel.h"
 #include "SocialTestSupport.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
