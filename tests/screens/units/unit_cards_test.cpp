@@ -10,6 +10,7 @@
 #include "screens/units/UIListItem_Ch_S_Middle.h"
 #include "screens/units/UIListItem_Ch_S_Simple.h"
 #include "screens/units/UnitScreensTestSupport.h"
+#include "ui/widgets/UIUpgradeComponent.h"
 #include "ui/framework/UI.h"
 
 namespace unit_cards_test {
@@ -211,6 +212,36 @@ TEST_F(SimpleCardTest, TheSmallCardsFrameFollowsTheLayoutAndTheLeaderAndTheMulti
     EXPECT_TRUE(card->NotScrollView->activeSelf());
     EXPECT_FALSE(card->ScrollView->activeSelf());
     EXPECT_FALSE(card->isScrollView);
+}
+
+TEST_F(SimpleCardTest, ThePieceGaugeClimbsByGradeForAnOwnedUnitAndByLevelToObtainOne) {
+    UIUpgradeComponent* gauge = UIUpgradeComponent::Make(*holder);
+    ASSERT_TRUE(gauge);
+    Record(1003)->IsHave = false;
+    Record(1003)->Level = 0;
+    auto shown = [&] {
+        std::string s;
+        if (gauge->obj_Lack->activeSelf()) s += "lack " + gauge->label_Lack->text();
+        if (gauge->obj_Full->activeSelf()) s += "full " + gauge->label_Full->text();
+        if (gauge->obj_EnableGet->activeSelf()) s += "obtainable";
+        return s;
+    };
+    struct Case {
+        int32_t unit, before, add;
+        const char* expected;
+        float fill;
+    };
+    // 1001 (grade 1) needs 20 pieces for grade 2; 1003 (not owned) 30 to be obtained.
+    for (const Case& c : {Case{1001, 5, 10, "lack 15/20", 0.75f}, Case{1001, 20, 5, "full 25/20", 1.0f},
+                          Case{1003, 10, 5, "lack 15/30", 0.5f}, Case{1003, 25, 5, "obtainable", -1.0f}}) {
+        gauge->Set(c.unit, c.before, c.add);
+        EXPECT_EQ(shown(), c.expected) << c.unit << " " << c.before << "+" << c.add;
+        if (c.fill >= 0) {
+            EXPECT_FLOAT_EQ((gauge->obj_Lack->activeSelf() ? gauge->slider_Lack : gauge->slider_Full)->value(), c.fill);
+        }
+    }
+    gauge->Set(EUtil::UpGradeSimpleType::Level_Max, 7, 0);
+    EXPECT_EQ(shown(), "full 7/Max");
 }
 
 }  // namespace
