@@ -21,6 +21,7 @@
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
 #include "screens/units/UIListItem_Ch_S.h"
+#include "screens/units/UnitInfoPanels.h"
 #include "state/EventRecords.h"
 #include "state/RPro.h"
 #include "state/Unitinfo.h"
@@ -202,8 +203,10 @@ void BuildChoicePopup(GameObject& root) {
     }
     p->grid_Units = Build::At(Build::Child(root, "grid_Units")->transform(), {-500, frame.bodyTop.y - 120, 0})->gameObject();
     GameObject* info = Build::At(Build::Child(root, "com_UnitInfo")->transform(), {380, frame.bodyTop.y - 200, 0})->gameObject();
-    p->label_UnitName = UILayout::FitLabel(Build::Label(info, "label_UnitName", "", 24), 360, 30);
-    p->label_UnitJob = Build::At(Build::Label(info, "label_UnitJob", "", 16), {0, -40, 0});
+    p->com_UnitInfo = UnitInfoPanelsBuild::SummaryPanel(info, "UnitInfoCom");
+    p->com_UnitClass = UnitInfoPanelsBuild::ClassPanel(info, "UnitInfoClassCom");
+    p->com_UnitClass->transform()->set_localPosition({0, -170, 0});
+    p->com_UnitClass->gameObject()->SetActive(true);
     p->obj_ContractComplete = Hidden(Build::At(Build::Label(info, "obj_ContractComplete", qoLocalization::Get("Txt_Contract_Complete"), 22),
                                                {0, -120, 0})->gameObject());
     const engine::Vector3 button{380, frame.buttons.y, 0};
@@ -329,9 +332,8 @@ void UIChattendanc1_Popup::Initialize(const ContractEntries& list) {
 void UIChattendanc1_Popup::Select(const ContractEntry& entry) {
     selectInfo = entry;
     selectUnit = entry ? ContractAttendance::UnitOf(*entry) : 0;
-    SetText(label_UnitName.get(), ContractUnitName(selectUnit));
-    const int32_t job = ContractUnitJob(selectUnit);
-    SetText(label_UnitJob.get(), job > 0 ? CFunc::GetJobString(static_cast<EUtil::UnitJobType>(job)) : std::string());
+    if (UnitInfoComponent* summary = com_UnitInfo.get()) summary->Initialize(selectUnit);
+    if (UnitInfoClassComponent* job = com_UnitClass.get()) job->SetClassInfo(ContractUnitJob(selectUnit));
     const bool stopped = entry && entry->ProcessState == ContractPS::Stop;
     Show(obj_ContractBtn.get(), !stopped);
     Show(obj_RestoreContractBtn.get(), stopped);

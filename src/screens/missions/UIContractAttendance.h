@@ -52,13 +52,19 @@ struct ContractDayCell {
     engine::Ref<engine::ui::UILabel> item;
 };
 
+class UnitInfoComponent;
+class UnitInfoClassComponent;
+
 class UIChattendanc1_Popup : public UIPopupBase<UIChattendanc1_Popup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIChattendanc1_Popup"};
     static constexpr int32_t kJobs = 5;
 
     engine::Ref<engine::GameObject> grid_Units, obj_ContractBtn, obj_RestoreContractBtn, obj_ContractDisBtn, obj_ContractComplete;
-    engine::Ref<engine::ui::UILabel> label_UnitName, label_UnitJob, label_Jobs[kJobs + 1];
+    engine::Ref<engine::ui::UILabel> label_Jobs[kJobs + 1];
+    // The selected unit's summary and its job's class panel.
+    engine::Ref<UnitInfoComponent> com_UnitInfo;
+    engine::Ref<UnitInfoClassComponent> com_UnitClass;
     std::vector<engine::Ref<engine::GameObject>> cards;
 
     ContractAttendance::Entries infos, units;

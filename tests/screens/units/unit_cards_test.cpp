@@ -9,7 +9,9 @@
 #include "screens/units/UIListItem_Ch_S.h"
 #include "screens/units/UIListItem_Ch_S_Middle.h"
 #include "screens/units/UIListItem_Ch_S_Simple.h"
+#include "screens/units/UnitInfoPanels.h"
 #include "screens/units/UnitScreensTestSupport.h"
+#include "state/UnitStat.h"
 #include "ui/widgets/UIUpgradeComponent.h"
 #include "ui/framework/UI.h"
 
@@ -242,6 +244,24 @@ TEST_F(SimpleCardTest, ThePieceGaugeClimbsByGradeForAnOwnedUnitAndByLevelToObtai
     }
     gauge->Set(EUtil::UpGradeSimpleType::Level_Max, 7, 0);
     EXPECT_EQ(shown(), "full 7/Max");
+}
+
+TEST_F(SimpleCardTest, TheUnitSummaryShowsLevelOneGradeZeroWhateverThePlayerHolds) {
+    UnitInfoComponent* summary = UnitInfoPanelsBuild::SummaryPanel(holder, "summary");
+    ASSERT_TRUE(summary);
+    Record(1001)->Level = 30;
+    Record(1001)->Grade = 2;
+    summary->Initialize(1001);
+    EXPECT_EQ(summary->UnitID(), 1001);
+    const auto base = UnitStat::GetStatValue(1001, false, 1, 0, 0, 1.0f, 1.0f);
+    ASSERT_TRUE(base);
+    EXPECT_EQ(summary->label_AP->text(), std::to_string(static_cast<int32_t>(base->ap)));
+    EXPECT_EQ(summary->label_HP->text(), std::to_string(static_cast<int32_t>(base->hp)));
+    EXPECT_EQ(summary->label_AP_Plus->text(), "(+0)");
+    EXPECT_FALSE(summary->label_AP_Plus->gameObject()->activeSelf());
+    EXPECT_FALSE(summary->label_Name->text().empty());
+    summary->Initialize(424242);  // no row: nothing drawn, no unit
+    EXPECT_EQ(summary->UnitID(), 0);
 }
 
 }  // namespace
