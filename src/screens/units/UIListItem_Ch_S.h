@@ -1,8 +1,9 @@
 // The small unit card: the panel-less card's parts (icon, grade, level, attack and health, skill
 // counter, attack arrows, growth and state marks) with the leader frame, the two layouts (a fixed
-// slot or a scrolling list), the formation-layout rarity frame and the contract marks. Screens that show a unit in a slot or a short list draw it (the almighty piece exchange,
-// contract attendance). Like the rest of its family it never writes the record it shows.
-// Main thread only.
+// slot or a scrolling list), the formation-layout rarity frame and the contract marks. Screens
+// that show a unit in a slot or a short list draw it (profile and guild war camp decks, contract
+// attendance, the almighty piece exchange). Like the rest of its family it never writes the
+// record it shows. Main thread only.
 #pragma once
 
 #include <cstdint>
