@@ -119,7 +119,7 @@ engine::GameObject* ItemCell(engine::GameObject* parent, const std::string& name
 }
 
 UIListItem_Item* ItemIcon(engine::GameObject* parent, const std::string& name, int32_t itemType, int32_t itemId,
-                          int64_t amount) {
+                          int64_t amount, bool showName) {
     if (!parent) return nullptr;
     auto info = std::make_shared<qoDB::ItemInfo>();
     info->ItemType = static_cast<EUtil::ItemType>(itemType);
@@ -130,7 +130,7 @@ UIListItem_Item* ItemIcon(engine::GameObject* parent, const std::string& name, i
         info->EquipmentItem = std::make_shared<qoDB::EquipmentItem>();
         info->EquipmentItem->EquipmentID = itemId;
     }
-    return UIListItem_Item::Make(parent->transform(), std::move(info), true, name);
+    return UIListItem_Item::Make(parent->transform(), std::move(info), showName, name);
 }
 
 std::string ItemIconText(const engine::GameObject* cell) {

@@ -58,7 +58,7 @@ void GuildRewardTip(int32_t guildRewardGroupId, engine::GameObject* balloon);
 engine::GameObject* ItemCell(engine::GameObject* parent, const std::string& name, int32_t itemType, int32_t itemId,
                              int64_t amount);
 UIListItem_Item* ItemIcon(engine::GameObject* parent, const std::string& name, int32_t itemType, int32_t itemId,
-                          int64_t amount);
+                          int64_t amount, bool showName = true);
 // "<item name> x<amount>" of a cell made by ItemCell ("" for anything else), for logs and checks.
 std::string ItemIconText(const engine::GameObject* cell);
 
