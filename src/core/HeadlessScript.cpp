@@ -1,4 +1,6 @@
 #include "core/HeadlessScript.h"
+
+#include "base/CsFormat.h"
 #include "core/roads/InventoryRoad.h"
 #include "core/roads/MiniGameRoad.h"
 #include "core/roads/BondRoad.h"
@@ -2091,6 +2093,10 @@ HeadlessScript::Script SummonRoadScript() {
         if (r != "summon presentation: receive" || !UIGacha::IsInst()) return;
         if (UIGacha::GetInst()->play->UIResult.get())
             Say("summon-road: result of " + std::to_string(UIGacha::GetInst()->play->UIResult->obj_Items.size()) + " row(s)");
+        std::string shakes;
+        for (const auto& [amount, seconds] : UIGacha::GetInst()->play->shakes)
+            shakes += (shakes.empty() ? "" : ", ") + base::CsFormat::Format("{0}/{1}s", amount, seconds);
+        Say("summon-road: effect camera shakes " + (shakes.empty() ? std::string("none") : shakes));
         Say("summon-road: presentation of " + std::to_string(UIGacha::GetInst()->play->GachaRewards.size()) + " card(s) received");
         ++SummonRoad().presentations;
     };
