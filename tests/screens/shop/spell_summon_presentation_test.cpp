@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ShopTestSupport.h"
+#include "engine/Physics.h"
 #include "screens/shop/summon/UIGacha_Spell.h"
 #include "state/ItemInfo.h"
 #include "state/SummonRecords.h"
@@ -72,11 +73,23 @@ TEST_F(SpellSummonPresentationTest, TheBookOpensThenTheTableTurnsCardsAndEndsOnT
     EXPECT_FALSE(d->com_SpellBook.get());  // the book goes when the table starts
     EXPECT_TRUE(table->obj_CardOne->activeSelf());
     EXPECT_FALSE(table->obj_CardTen->activeSelf());
+    // The face-down card holds the spell's large card, which takes no taps.
+    ASSERT_TRUE(table->One->SkillCard.get());
+    EXPECT_FALSE(table->One->Item.get());
+    for (auto* c : table->One->SkillCard->gameObject()->GetComponentsInChildren<engine::BoxCollider>(true)) EXPECT_FALSE(c->enabled());
     // A whole Hero spell turns with its close-up, which a tap ends.
     table->One->OnClick();
     Frame();
     ASSERT_TRUE(table->com->closeUp.get());
     EXPECT_TRUE(table->com->closeUp->obj_FxGold->activeSelf());
+    // The close-up shows the large card on the popup layer above the presentation.
+    UIListItem_SkillCard_L* big = table->com->closeUp->card.get();
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->gameObject()->layer(), 22);
+    if (big->pPanel) {
+        EXPECT_EQ(big->pPanel->sortingOrder, 13);
+        EXPECT_EQ(big->pPanel->sortingLayerName, "UIPopupBase");
+    }
     table->com->closeUp->OnClick_Next();
     ASSERT_TRUE(RunUntil([d] { return d->ResultShown(); }, 2));
     UIGachaResult_Spell* r = d->UIResult.get();
@@ -97,6 +110,10 @@ TEST_F(SpellSummonPresentationTest, OpenAllTurnsTheRestInOrderAndRefusesSingleTa
     GachaPlayComponent_SpellOpen* table = d->com_SpellOpen.get();
     ASSERT_TRUE(table->gameObject()->activeSelf());  // no intro and no book
     EXPECT_TRUE(table->obj_CardTen->activeSelf());
+    // The pieces' card shows their item icon, never the large card.
+    EXPECT_TRUE(table->Ten[3]->Item.get());
+    EXPECT_FALSE(table->Ten[3]->SkillCard.get());
+    EXPECT_TRUE(table->Ten[0]->SkillCard.get());
     table->Ten[5]->OnClick();
     RunFrames(30);
     ASSERT_TRUE(table->Ten[5]->IsOpen);
