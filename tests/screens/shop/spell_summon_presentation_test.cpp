@@ -8,6 +8,7 @@
 
 #include "ShopTestSupport.h"
 #include "engine/Physics.h"
+#include "engine/ui/UIPanel.h"
 #include "screens/shop/summon/UIGacha_Spell.h"
 #include "state/ItemInfo.h"
 #include "state/SummonRecords.h"
