@@ -22,6 +22,8 @@
 #include "engine/Templates.h"
 #include "engine/Video.h"
 #include "screens/shop/summon/GachaPlayComponent.h"
+#include "screens/shop/summon/SummonResultRows.h"
+#include "base/EnumNames.h"
 #include "net/ContentRequests.h"
 #include "screens/shop/summon/UIGacha.h"
 #include "state/ItemInfo.h"
@@ -241,6 +243,15 @@ TEST_F(SummonPresentationTest, TheResultNumbersWholeUnitsAndShowsReceiveForANorm
     ASSERT_EQ(r->obj_Items.size(), 3u);
     EXPECT_EQ(r->obj_Items[0]->name(), "Row_1");
     EXPECT_EQ(r->obj_Items[2]->name(), "Row_2");  // the piece cell takes no number
+    // A new unit's row and a duplicate's pieces row: portrait, rarity and name, and the pieces.
+    auto* whole = r->obj_Items[0]->GetComponent<UIListItem_Ch_Summon>();
+    ASSERT_TRUE(whole);
+    EXPECT_FALSE(dynamic_cast<UIListItem_Ch_Summon_Piece*>(whole));
+    EXPECT_EQ(whole->label_chName->text(), qoLocalization::Get(UnitDataBase::GetUnitMetaData(kRare)->NameID));
+    auto* pieces = dynamic_cast<UIListItem_Ch_Summon_Piece*>(r->obj_Items[2]->GetComponent<UIListItem_Ch_Summon>());
+    ASSERT_TRUE(pieces);
+    EXPECT_EQ(pieces->label_Count->text(), "x10");
+    EXPECT_TRUE(pieces->rarity->transform()->Find("Rarity_" + base::EnumToString(EUtil::Rarity::Hero))->gameObject()->activeSelf());
     EXPECT_TRUE(r->type_Receive->activeSelf());
     EXPECT_FALSE(r->type_Reset->activeSelf());
     EXPECT_FALSE(r->type_Complete->activeSelf());

@@ -22,6 +22,7 @@
 #include "screens/lobby/UIHud_Lobby.h"
 #include "ui/widgets/UIShakeEffect.h"
 #include "screens/shop/ShopUi.h"
+#include "screens/shop/summon/SummonResultRows.h"
 #include "screens/shop/summon/UIGacha_Spell.h"
 #include "screens/shop/summon/UISummonPopup.h"
 #include "screens/shop/summon/UIUSuggestionPopup.h"
@@ -523,12 +524,18 @@ void UIGachaResult::Initialize(const std::vector<GachaEntry>& rewards, bool isRe
             UIListItem_Piece* cell = UIListItem_Piece::Make(*grid_Item->gameObject(), *e);
             row = cell ? cell->gameObject() : nullptr;
         } else {
-            // A new unit joins whole; a duplicate turns into its pieces.
-            row = ShopUi::ItemCell(grid_Item->gameObject(), "Row_" + std::to_string(n), e->Item->ItemType == EUtil::ItemType::None ? 2 : static_cast<int32_t>(e->Item->ItemType),
-                                   e->Item->ItemID, e->IsCompleteNew ? 1 : e->ShowAmount);
+            // A new unit joins whole; a duplicate turns into its pieces; anything else of the draw
+            // (a bonus ticket) is its item icon.
+            const bool unit = e->Item->ItemType == EUtil::ItemType::None || e->Item->ItemType == EUtil::ItemType::UnitPiece;
+            if (!unit)
+                row = ShopUi::ItemCell(grid_Item->gameObject(), "Row_" + std::to_string(n), static_cast<int32_t>(e->Item->ItemType),
+                                       e->Item->ItemID, e->ShowAmount);
+            else if (e->IsCompleteNew)
+                row = UIListItem_Ch_Summon::Make(*e, n, isResetable, *grid_Item->gameObject())->gameObject();
+            else
+                row = UIListItem_Ch_Summon_Piece::Make(*e, n, isResetable, *grid_Item->gameObject())->gameObject();
             if (row) {
-                Build::At(Build::Label(*row, "label_Number", std::to_string(n), 18, 40), {-50, 60, 0});
-                Build::At(Build::Label(*row, "label_State", e->IsCompleteNew ? "NEW" : "x" + std::to_string(e->ShowAmount), 18, 100), {0, -70, 0});
+                row->set_name("Row_" + std::to_string(n));
                 GachaEntry entry = e;
                 engine::Ref<UIGachaResult> self(this);
                 Build::Collider(row);
