@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "ShopTestSupport.h"
+#include "data/SkillDataBase.h"
+#include "data/qoLocalization.h"
+#include "screens/shop/summon/SummonResultRows.h"
+#include "ui/widgets/UIListItem_Item.h"
 #include "engine/Physics.h"
 #include "engine/ui/UIPanel.h"
 #include "screens/shop/summon/UIGacha_Spell.h"
@@ -95,6 +99,12 @@ TEST_F(SpellSummonPresentationTest, TheBookOpensThenTheTableTurnsCardsAndEndsOnT
     ASSERT_TRUE(RunUntil([d] { return d->ResultShown(); }, 2));
     UIGachaResult_Spell* r = d->UIResult.get();
     EXPECT_EQ(r->obj_Items.size(), 1u);
+    // A new spell's row: its name, action points and count.
+    auto* whole = r->obj_Items[0]->GetComponent<UIListItem_Spell_Summon>();
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->label_SkillName->text(), qoLocalization::Get(SkillDataBase::I().GetSkillData(301)->NameID));
+    EXPECT_EQ(whole->label_Skill_aPoint->text(), std::to_string(SkillDataBase::I().GetSkillData(301)->SkillAP));
+    EXPECT_EQ(whole->lbl_Num->text(), "X1");
     EXPECT_TRUE(r->type_Receive->activeSelf());
     EXPECT_FALSE(r->type_Reset->activeSelf());
     EXPECT_FALSE(r->type_Complete->activeSelf());
@@ -127,6 +137,11 @@ TEST_F(SpellSummonPresentationTest, OpenAllTurnsTheRestInOrderAndRefusesSingleTa
     // The Legend pieces turn with the short pause, no close-up.
     ASSERT_TRUE(RunUntil([d] { return d->ResultShown(); }, 10));
     EXPECT_EQ(d->UIResult->obj_Items.size(), 10u);
+    // Pieces: the pieces row with its count and the item icon, whose own number is hidden.
+    auto* pieces = d->UIResult->obj_Items[3]->GetComponent<UIListItem_Spell_Summon_Piece>();
+    ASSERT_TRUE(pieces && pieces->item);
+    EXPECT_EQ(pieces->lbl_Num->text(), "x5");
+    EXPECT_FALSE(pieces->item->label_ItemNumSkillCh->gameObject()->activeSelf());
 }
 
 TEST_F(SpellSummonPresentationTest, ResultOnlyOpensAtOnceAndSkipGoesToTheResult) {

@@ -1,7 +1,9 @@
-// The unit summon result's rows: a unit the player did not own (UIListItem_Ch_Summon) and a
-// drawn unit already owned, turned into its pieces (UIListItem_Ch_Summon_Piece). Each shows the
-// unit's large portrait, rarity, name and backdrop; the pieces row adds the pieces drawn. The rows
-// own their two textures and let them go when destroyed.
+// The summon results' rows: a unit the player did not own (UIListItem_Ch_Summon) and a drawn
+// unit already owned, turned into its pieces (UIListItem_Ch_Summon_Piece), each with the unit's
+// large portrait, rarity, name and backdrop (the pieces row adds the pieces drawn); a new spell
+// (UIListItem_Spell_Summon: icon, symbol, rarity, name, action points, level, count) and spell
+// pieces (UIListItem_Spell_Summon_Piece: name, count and the item icon). The unit rows let their
+// two textures go when destroyed.
 //
 // Main thread only.
 #pragma once
@@ -20,6 +22,7 @@ class UITexture;
 namespace qoDB {
 class GachaItemInfo;
 }
+class UIListItem_Item;
 
 class UIListItem_Ch_Summon : public engine::MonoBehaviour {
 public:
@@ -51,5 +54,38 @@ public:
     static UIListItem_Ch_Summon_Piece* Make(const qoDB::GachaItemInfo& entry, int32_t count, bool resetable,
                                             engine::GameObject& parent);
     // As the whole unit, with "x{pieces drawn}".
+    void Initialize(const qoDB::GachaItemInfo& entry);
+};
+
+class UIListItem_Spell_Summon : public engine::MonoBehaviour {
+public:
+    engine::Component* CloneTo(engine::GameObject& target) const override;
+    engine::ui::UITexture* texture_Skill_Icon = nullptr;
+    engine::ui::UITexture* texture_Skill_TypeIcon = nullptr;
+    engine::ui::UITexture* tex_Symbol = nullptr;
+    engine::GameObject* rarityScrollView = nullptr;  // grade variants "Rarity_<grade>"
+    engine::ui::UILabel* label_SkillName = nullptr;
+    engine::ui::UILabel* label_Skill_aPoint = nullptr;
+    engine::ui::UILabel* lbl_Level = nullptr;
+    engine::ui::UILabel* lbl_Num = nullptr;
+    engine::GameObject* obj_New = nullptr;
+    engine::GameObject* tr_MileagePos = nullptr;
+
+    static UIListItem_Spell_Summon* Make(const qoDB::GachaItemInfo& entry, engine::GameObject& parent);
+    // The player's own record of the spell gives its level; the entry its rarity and count.
+    void InitInfo(const qoDB::GachaItemInfo& entry);
+};
+
+class UIListItem_Spell_Summon_Piece : public engine::MonoBehaviour {
+public:
+    engine::Component* CloneTo(engine::GameObject& target) const override;
+    engine::ui::UILabel* label_SkillName = nullptr;
+    engine::ui::UILabel* lbl_Num = nullptr;
+    engine::GameObject* obj_New = nullptr;
+    engine::GameObject* tr_MileagePos = nullptr;
+    UIListItem_Item* item = nullptr;
+
+    static UIListItem_Spell_Summon_Piece* Make(const qoDB::GachaItemInfo& entry, engine::GameObject& parent);
+    // Only a spell-pieces entry fills the row; any other leaves it empty.
     void Initialize(const qoDB::GachaItemInfo& entry);
 };

@@ -13,6 +13,7 @@
 #include "engine/ui/UIBuild.h"
 #include "net/ContentRequests.h"
 #include "screens/shop/ShopUi.h"
+#include "screens/shop/summon/SummonResultRows.h"
 #include "screens/shop/summon/UISummonPopup.h"
 #include "state/ItemInfo.h"
 
@@ -330,9 +331,10 @@ void UIGachaResult_Spell::Initialize(const std::vector<GachaEntry>& draw) {
         if (!e || !e->Item) continue;
         // A new spell whole; pieces and a duplicate as its pieces.
         const bool whole = !e->IsPiece && e->IsCompleteNew;
-        GameObject* row = ShopUi::ItemCell(grid_Item->gameObject(), (whole ? "Spell_" : "SpellPiece_") + std::to_string(n++),
-                                           static_cast<int32_t>(e->Item->ItemType), e->Item->ItemID, whole ? 1 : e->ShowAmount);
-        if (row) obj_Items.emplace_back(row);
+        GameObject* row = whole ? UIListItem_Spell_Summon::Make(*e, *grid_Item->gameObject())->gameObject()
+                                : UIListItem_Spell_Summon_Piece::Make(*e, *grid_Item->gameObject())->gameObject();
+        row->set_name((whole ? "Spell_" : "SpellPiece_") + std::to_string(n++));
+        obj_Items.emplace_back(row);
     }
     grid_Item->Reposition();
     engine::Show(type_Reset, false);
