@@ -1,4 +1,6 @@
 #include "core/HeadlessScript.h"
+
+#include "base/CsFormat.h"
 #include "core/roads/InventoryRoad.h"
 #include "core/roads/MiniGameRoad.h"
 #include "core/roads/BondRoad.h"
@@ -10,6 +12,8 @@
 #include "core/roads/NoSpellArenaRoad.h"
 #include "core/roads/PremiumArenaRoad.h"
 #include "core/roads/RankingRoad.h"
+#include "screens/shop/purchase/UIFirstPaid_Popup.h"
+#include "screens/shop/ShopUi.h"
 #include "screens/arena/UIArenaRewardPopup.h"
 #include "core/roads/AltarRoad.h"
 
@@ -2013,10 +2017,8 @@ std::string ResultRows() {
     if (!p) return {};
     std::string out;
     for (const auto& row : p->rows) {
-        engine::GameObject* go = row.get();
-        engine::GameObject* name = go ? engine::ui::UIDriver::Find(go, "label_Name") : nullptr;
-        auto* label = name ? name->GetComponent<engine::ui::UILabel>() : nullptr;
-        if (label) out += (out.empty() ? "\"" : ", \"") + label->text() + "\"";
+        const std::string text = ShopUi::ItemIconText(row.get());
+        if (!text.empty()) out += (out.empty() ? "\"" : ", \"") + text + "\"";
     }
     return out;
 }
@@ -2054,18 +2056,23 @@ HeadlessScript::Script ShopRoadScript() {
         r.act = std::move(act);
         return r;
     };
-    // A purchase the store charged in an earlier run but the game never finished: the lobby entry
-    // finishes it and shows what it gave.
+    // Two purchases the store charged in an earlier run but the game never finished: one the
+    // server had granted already (answered 2764: only the store's finish follows), then one it
+    // had not. The lobby entry finishes both and shows what the second gave.
     s.beforeClick = [](const std::string& r) {
         if (r != "title: touch to start") return;
-        engine::SdkStandIn::Purchase p;
-        p.payId = 800000001;
-        p.purchasedTime = 1700000000000;
-        p.userPayload = "earlier-run-payload";
-        p.purchaseToken = "earlier-run-token";
-        p.transactionId = "GPA.EARLIER";
-        p.storeProductId = "gem.pack.1";
-        engine::SdkStandIn::Shared().script().unfinished = {p};
+        auto earlier = [](int64_t payId, const std::string& transaction) {
+            engine::SdkStandIn::Purchase p;
+            p.payId = payId;
+            p.purchasedTime = 1700000000000;
+            p.userPayload = "earlier-run-payload";
+            p.purchaseToken = "earlier-run-token";
+            p.transactionId = transaction;
+            p.storeProductId = "gem.pack.1";
+            return p;
+        };
+        engine::SdkStandIn::Shared().script().unfinished = {earlier(800000000, "GPA.GRANTED"),
+                                                             earlier(800000001, "GPA.EARLIER")};
     };
     std::vector<HeadlessScript::Rule> rules;
     rules.push_back(rule("lobby: the unfinished purchase's result",
@@ -2074,6 +2081,20 @@ HeadlessScript::Script ShopRoadScript() {
                              Say("shop-road: unfinished purchase finished at lobby entry, reward result " + ResultRows());
                              UIStoreResultPopup::GetInst()->OnCloseClick();
                          }));
+    // The first-payment offer, when the server runs it: its art and its first day's rewards.
+    rules.push_back(rule("lobby: the first-payment offer", [] { return UIFirstPaid_Popup::GetActive(); }, [] {
+        UIFirstPaid_Popup* p = UIFirstPaid_Popup::GetInst();
+        engine::GameObject* holder = p->tr_Char.get();
+        engine::GameObject* art = holder && !holder->children().empty() ? holder->children().front().get() : nullptr;
+        std::string day1;
+        for (const auto& anchor : p->RewardDatas[0].tr_Reward) {
+            if (!anchor.get()) continue;
+            for (const auto& c : anchor->children())
+                if (const std::string t = ShopUi::ItemIconText(c.get()); !t.empty()) day1 += (day1.empty() ? "\"" : ", \"") + t + "\"";
+        }
+        Say("shop-road: first-payment offer art " + (art ? art->name() : std::string("-")) + ", first day " + day1);
+        p->OnClick_Exit();
+    }));
     rules.push_back(rule("lobby: gold shop", [step] {
         return step(0)() && InLobby() && !UIStoreResultPopup::GetActive() && engine::SdkStandIn::Shared().script().unfinished.empty();
     }, [] {
@@ -2193,6 +2214,10 @@ HeadlessScript::Script SummonRoadScript() {
         if (r != "summon presentation: receive" || !UIGacha::IsInst()) return;
         if (UIGacha::GetInst()->play->UIResult.get())
             Say("summon-road: result of " + std::to_string(UIGacha::GetInst()->play->UIResult->obj_Items.size()) + " row(s)");
+        std::string shakes;
+        for (const auto& [amount, seconds] : UIGacha::GetInst()->play->shakes)
+            shakes += (shakes.empty() ? "" : ", ") + base::CsFormat::Format("{0}/{1}s", amount, seconds);
+        Say("summon-road: effect camera shakes " + (shakes.empty() ? std::string("none") : shakes));
         Say("summon-road: presentation of " + std::to_string(UIGacha::GetInst()->play->GachaRewards.size()) + " card(s) received");
         ++SummonRoad().presentations;
     };
