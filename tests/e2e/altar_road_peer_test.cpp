@@ -3,7 +3,8 @@
 // rewards, the spell altar's disassembly, a spell levelled in the spell collection, and back in the
 // lobby; on the way the held cards show their info and the spell altar's synthesis is filled by
 // auto-add and played to its result. The fault cases: the server refuses the first change, or the
-// first synthesis; its message shows and the altar takes the second press.
+// first synthesis; its message shows and the altar takes the second press. The spell collection's
+// piece change ends the road: confirmed, its rewards shown over the collection.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -49,13 +50,15 @@ TEST(AltarRoadTest, TheAltarButtonLeadsToAChangeADisassemblyAndASpellLevelUpAndB
     // One copy of the unit changed; two of the spell synthesized (65 to 25) and one disassembled; the
     // server answers a level-up with level 2.
     EXPECT_TRUE(run.Has("unit 1002: pieces 39 (was 59, 1 change presses); spell 200501: pieces 5 (was 25), "
-                        "level 2 (was 1); held cards: Sai, Dat_Skill_200501; spell synthesis: 1 presses"))
+                        "level 2 (was 1); held cards: Sai, Dat_Skill_200501; spell synthesis: 1 presses; "
+                        "piece change rewarded"))
         << run.out;
     EXPECT_TRUE(run.Has(" 0 errors")) << run.out;
     EXPECT_EQ(Count(run, "refused"), 0);
     EXPECT_EQ(Count(run, "lobby:unitConvert"), 1);
     EXPECT_EQ(Count(run, "lobby:skillConvert"), 1);
     EXPECT_EQ(Count(run, "lobby:skillCombineRe"), 1);
+    EXPECT_EQ(Count(run, "lobby:skillreinforce"), 1);  // the piece change (level-ups are not reported)
 }
 
 TEST(AltarRoadTest, ARefusedChangeShowsItsMessageAndTheAltarTakesTheNextPress) {

@@ -12,6 +12,7 @@
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "screens/shop/summon/UIGacha_Spell.h"
 #include "screens/spells/SkillInfoPressCom.h"
+#include "screens/spells/UICommonCharacterPopup.h"
 #include "screens/units/UIListItem_Ch_S_Middle.h"
 #include "screens/units/UnitInfoPressCom.h"
 #include "screens/spells/UISpellImprintingPopup.h"
@@ -37,6 +38,7 @@ struct AltarRoadState {
     int32_t synthTries = 0;
     std::string unitHeld, spellHeld;  // the names the held cards' panels showed
     bool synthesized = false;  // the synthesis result was received
+    bool pieceChanged = false;  // the piece change's rewards showed
     bool changed = false;      // the change's reward popup showed
     bool disassembled = false; // the disassembly's reward popup showed
     bool leveled = false;
@@ -251,11 +253,35 @@ HeadlessScript::Script AltarRoad() {
         return Or(SpellCollection() && !road.leveled && !AltarRoadBusy(),
                   "UISpellImprintingPopup/Com_SpellSkillInfoLevelupCom/btn_Levelup");
     };
+    // The level-up pane closed, the piece change of the levelled spell: asked, confirmed, rewarded.
+    Rule levelPaneClose{"spell collection: level-up pane close", {}, 1};
+    levelPaneClose.target = [&road] {
+        const auto spell = AltarRoadSpell();
+        const bool leveled = spell && road.spellLevelBefore >= 0 && spell->Level > road.spellLevelBefore;
+        UISpellImprintingPopup* p = SpellCollection();
+        return Or(p && leveled && !road.pieceChanged && !AltarRoadBusy() && p->Com_SpellSkillInfoLevelupCom &&
+                      p->Com_SpellSkillInfoLevelupCom->gameObject()->activeSelf(),
+                  "UISpellImprintingPopup/Com_SpellSkillInfoLevelupCom/btn_Close");
+    };
+    Rule pieceChange{"spell collection: piece change", {}, 1};
+    pieceChange.target = [&road] {
+        const auto spell = AltarRoadSpell();
+        const bool leveled = spell && road.spellLevelBefore >= 0 && spell->Level > road.spellLevelBefore;
+        return Or(SpellCollection() && leveled && !road.pieceChanged && !AltarRoadBusy() &&
+                      !UICommonCharacterPopup::GetActive(),
+                  "UISpellImprintingPopup/obj_SpellInfo/btn_PieceChange");
+    };
+    Rule pieceConfirm{"spell collection: confirm the piece change", {"UICommonCharacterPopup/btn_Yes"}, 1};
+    Rule pieceResult{"spell collection: the piece change's rewards", {}, 1};
+    pieceResult.target = [&road] {
+        return Or(SpellCollection() && UIStoreResultPopup::GetActive() && !road.pieceChanged, "UIStoreResultPopup/btn_Close");
+    };
     Rule closeCollection{"spell collection: close", {}, 2};
     closeCollection.target = [&road] {
         const auto spell = AltarRoadSpell();
         road.leveled = road.leveled || (spell && road.spellLevelBefore >= 0 && spell->Level > road.spellLevelBefore);
-        return Or(SpellCollection() && road.leveled && !AltarRoadBusy(), "UISpellImprintingPopup/btn_Exit");
+        return Or(SpellCollection() && road.leveled && road.pieceChanged && !AltarRoadBusy(),
+                  "UISpellImprintingPopup/btn_Exit");
     };
     Rule closeUnitHub{"unit hub: close", {}, 1};
     closeUnitHub.target = [&road] {
@@ -268,6 +294,7 @@ HeadlessScript::Script AltarRoad() {
         if (rule == "unit altar: the change's rewards") road.changed = true;
         if (rule == "spell altar: synthesize") ++road.synthTries;
         if (rule == "spell altar: the synthesis result") road.synthesized = true;
+        if (rule == "spell collection: the piece change's rewards") road.pieceChanged = true;
         if (rule == "spell altar: a spell")
             if (const auto spell = AltarRoadSpell()) road.spellPiecesBefore = spell->Piece;
         if (rule == "spell altar: the disassembly's rewards") road.disassembled = true;
@@ -278,7 +305,8 @@ HeadlessScript::Script AltarRoad() {
     s.rules.insert(s.rules.end(), {altar, unitTile, changeTab, holdUnit, pickUnit, change, changeResult, closeUnitAltar,
                                    spellTile, synthTab, holdSpell, autoAdd, synthesize, synthSkip, synthResult,
                                    disTab, pickSpell, disassemble, disResult, closeSpellAltar, closeHub, manager, spells,
-                                   pickCollected, levelPane, levelUp, closeCollection, closeUnitHub});
+                                   pickCollected, levelPane, levelUp, levelPaneClose, pieceChange, pieceConfirm,
+                                   pieceResult, closeCollection, closeUnitHub});
     s.goal = [&road] {
         return road.leveled && !UIUnitList::GetActive() && !SpellCollection() && !UIAltarMain::GetActive() && InLobby();
     };
@@ -291,7 +319,8 @@ HeadlessScript::Script AltarRoad() {
                std::to_string(spell ? spell->Piece : -1) + " (was " + std::to_string(road.spellPiecesBefore) +
                "), level " + std::to_string(spell ? spell->Level : -1) + " (was " +
                std::to_string(road.spellLevelBefore) + "); held cards: " + road.unitHeld + ", " + road.spellHeld +
-               "; spell synthesis: " + std::to_string(road.synthTries) + " presses";
+               "; spell synthesis: " + std::to_string(road.synthTries) + " presses; piece change " +
+               (road.pieceChanged ? "rewarded" : "not made");
     };
     return s;
 }

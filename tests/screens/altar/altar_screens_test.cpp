@@ -25,6 +25,8 @@
 #include "screens/spells/UISpellImprintingPopup.h"
 #include "screens/spells/UISpellInfoShowPopup.h"
 #include "screens/spells/SkillInfoPressCom.h"
+#include "screens/spells/UICommonCharacterPopup.h"
+#include "screens/shop/normal/UIStoreResultPopup.h"
 #include "ui/widgets/UIImageNumberFont.h"
 #include "screens/shop/summon/UIProbabilityInfoPopup.h"
 #include "screens/units/UnitInfoPressCom.h"
@@ -51,6 +53,8 @@ protected:
         UIAltarMain::SetActive(false);
         UISpellInfoShowPopup::SetActive(false);
         UIProbabilityInfoPopup::SetActive(false);
+        UICommonCharacterPopup::SetActive(false);
+        UISpellImprintingPopup::SetActive(false);
         for (engine::GameObject* go : made) engine::Object::Destroy(go);
         Frame();
         ConfigDataBase::ResetInstanceForTests();
@@ -661,6 +665,43 @@ TEST_F(AltarScreensTest, AHeroSpellAutoAddAsksAgainAfterANoAndFillsOnYes) {
     Frame();
     ASSERT_TRUE(UIProbabilityInfoPopup::GetActive());
     EXPECT_EQ(UIProbabilityInfoPopup::GetInst()->ratioInfo, 79);
+}
+
+TEST_F(AltarScreensTest, APieceChangeOfAnOwnedSpellAsksFirstAndSendsOnlyOnYes) {
+    UISpellImprintingPopup::Open();
+    Frame();
+    UISpellImprintingPopup* p = UISpellImprintingPopup::GetInst();
+    ASSERT_TRUE(p && UISpellImprintingPopup::GetActive());
+    p->SelectedSkill(301);
+    ASSERT_EQ(p->selectSkillID, 301);
+    EXPECT_TRUE(Shown(p->btn_PieceChange));  // an owned spell
+    t->GetMySkill(301)->Piece = 4;  // a Hero spell needs 5
+    p->OnClick_PieceChange();
+    EXPECT_FALSE(UICommonCharacterPopup::GetActive());
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), "1215");
+
+    t->GetMySkill(301)->Piece = 5;
+    for (const bool yes : {false, true}) {
+        p->OnClick_PieceChange();
+        Frame();
+        UICommonCharacterPopup* confirm = UICommonCharacterPopup::GetInst();
+        ASSERT_TRUE(confirm && UICommonCharacterPopup::GetActive());
+        EXPECT_EQ(confirm->label_Title->text(), "Txt_Title_Spellchange");
+        EXPECT_EQ(confirm->label_Desc->text(), "Txt_Notice_Spellchange");
+        yes ? confirm->OnClick_Yes() : confirm->OnClick_No();
+        Frame();
+        EXPECT_FALSE(UICommonCharacterPopup::GetActive());
+        EXPECT_EQ(EmitsOf("lobby:skillreinforce").size(), yes ? 1u : 0u);
+    }
+    EXPECT_EQ(EmitsOf("lobby:skillreinforce")[0], R"(lobby:skillreinforce {"skillId":301,"type":3,"count":1})");
+    // Its rewards show over the collection, where the player can reach them.
+    UIStoreResultPopup::SetActive(true, UIStoreResultPopup::Rewards{}, nullptr);
+    Frame();
+    ASSERT_TRUE(UIStoreResultPopup::GetInst());
+    EXPECT_GT(UIStoreResultPopup::GetInst()->GetComponent<engine::ui::UIPanel>()->depth(),
+              p->GetComponent<engine::ui::UIPanel>()->depth());
+    UIStoreResultPopup::SetActive(false);
 }
 
 TEST_F(AltarScreensTest, TheGuideBookSpellStartsAtLevelOneAndTheSliderRedrawsItsLevel) {
