@@ -29,11 +29,14 @@
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "ui/widgets/UIImageNumberFont.h"
 #include "screens/shop/summon/UIProbabilityInfoPopup.h"
+#include "screens/shop/summon/UIGacha.h"
 #include "screens/units/UnitInfoPressCom.h"
 #include "data/AltarDataBase.h"
 #include "ui/widgets/SliderBtnComponent.h"
 #include "engine/ui/UIPanel.h"
 #include "state/UnitFormulas.h"
+#include "state/StateLinks.h"
+#include "state/EventManager.h"
 #include "ui/framework/UICommonPopup.h"
 
 namespace altar_screens_test {
@@ -54,6 +57,8 @@ protected:
         UISpellInfoShowPopup::SetActive(false);
         UIProbabilityInfoPopup::SetActive(false);
         UICommonCharacterPopup::SetActive(false);
+        UIGacha::SetActive(false);
+        qoDB::StateLinks::hooks().eventManager = nullptr;
         UISpellImprintingPopup::SetActive(false);
         for (engine::GameObject* go : made) engine::Object::Destroy(go);
         Frame();
@@ -560,6 +565,37 @@ TEST_F(AltarScreensTest, TheUnitAutoAddFillsTheMainUnitAndItsMaterialsAndTheOdds
     p->OnClick_SyntheticAutoAdd();
     EXPECT_EQ(toasts.back(), "Txt_Not_Enough_Material");
     EXPECT_FALSE(p->syntheticMainUnit);
+}
+
+TEST_F(AltarScreensTest, AUnitSynthesisPlaysItsResultAsASummonAndRebuildsTheTabAfterIt) {
+    // The lobby's step queue plays the presentation.
+    engine::GameObject* queue = Made("Events");
+    EventManager* events = queue->AddComponent<EventManager>();
+    qoDB::StateLinks::hooks().eventManager = [events] { return events; };
+    SetCombineRows();
+    Unit(1001)->Piece(85);
+    t->Userinfo->AddCurrency(EUtil::CurrencyType::Gold, 1000, 0);
+    UIAltarPopup* p = OpenAltar(Tab::Synthetic);
+    ASSERT_TRUE(p);
+    p->OnClick_SyntheticAutoAdd();
+    ASSERT_TRUE(Shown(p->btn_Synthetic));
+    p->OnClick_Synthetic();
+    ASSERT_EQ(EmitsOf("lobby:unitCombineRe").size(), 1u);
+    EXPECT_EQ(EmitsOf("lobby:unitCombineRe")[0], R"(lobby:unitCombineRe {"source":[1001,1001,1001,1001]})");
+    // A Hero unit's pieces: no Legend came out, so only the result is shown.
+    Recv("lobby:unitCombineRe",
+         R"({"res":0,"data":{"rewards":[{"id":0,"itemId":1003,"itemType":2,"freeAmount":20,"paidAmount":0,)"
+         R"("groupId":0,"isHotevent":false}],"updateInfos":{"items":[{"itemType":2,"itemId":1001,"freeAmount":5,)"
+         R"("paidAmount":0}],"costumes":[]}}})");
+    RunFrames(60);
+    EXPECT_TRUE(Shown(p->vfx_SyntheticFail));
+    EXPECT_FALSE(Shown(p->vfx_Synthetic));
+    ASSERT_TRUE(UIGacha::IsInst()) << "the summon presentation plays the result";
+    EXPECT_FALSE(p->IsNextActionPoissible()) << "the altar waits for the presentation";
+    UIGacha::GetInst()->play->End();
+    RunFrames(3);
+    EXPECT_TRUE(p->IsNextActionPoissible());
+    EXPECT_FALSE(p->syntheticMainUnit) << "the tab was built again";
 }
 
 TEST_F(AltarScreensTest, AHeldCardShowsItsUnitOrSpellFromTheSecondSignalAndTheReleaseHidesIt) {
