@@ -11,25 +11,24 @@
 #include "ui/widgets/SkillPanelWidgets.h"
 #include "ui/widgets/UIImageNumberFont.h"
 
-using engine::ui::Build;
 
 SkillInfoPressCom* SkillInfoPressCom::Build(engine::GameObject* parent, const std::string& name) {
-    engine::GameObject* go = LobbyUi::Hidden(Build::Child(parent, name));
+    engine::GameObject* go = LobbyUi::Hidden(engine::ui::Build::Child(parent, name));
     auto* p = go->AddComponent<SkillInfoPressCom>();
-    Build::Sprite(go, "BG", "popup_bg", 360, 300, 40);
-    p->tex_SkillIcon = Build::At(Build::Texture(go, "tex_SkillIcon", 90, 90, 41), {-120, 90, 0});
-    p->label_SkillName = Build::At(Build::Label(go, "label_SkillName", "", 18), {40, 120, 0});
-    engine::GameObject* ap = Build::At(Build::Child(go, "label_SkillAPPoint")->transform(), {40, 90, 0})->gameObject();
+    engine::ui::Build::Sprite(go, "BG", "popup_bg", 360, 300, 40);
+    p->tex_SkillIcon = engine::ui::Build::At(engine::ui::Build::Texture(go, "tex_SkillIcon", 90, 90, 41), {-120, 90, 0});
+    p->label_SkillName = engine::ui::Build::At(engine::ui::Build::Label(go, "label_SkillName", "", 18), {40, 120, 0});
+    engine::GameObject* ap = engine::ui::Build::At(engine::ui::Build::Child(go, "label_SkillAPPoint")->transform(), {40, 90, 0})->gameObject();
     auto* font = ap->AddComponent<UIImageNumberFont>();
     for (int32_t i = 0; i < 3; ++i)
-        font->spr_Number.emplace_back(Build::Sprite(ap, "num_" + std::to_string(i), {}, 16, 20, 42));
+        font->spr_Number.emplace_back(engine::ui::Build::Sprite(ap, "num_" + std::to_string(i), {}, 16, 20, 42));
     font->MaxNumber = 999;
     font->SpriteKey = "Skill_Num_";
     p->label_SkillAPPoint = font;
-    p->obj_Symbol = Build::At(Build::Child(go, "obj_Symbol")->transform(), {120, 90, 0})->gameObject();
-    p->tex_Symbol = Build::Texture(p->obj_Symbol.get(), "tex_Symbol", 28, 28, 42);
-    p->label_TurnSkillDesc = Build::At(Build::Label(go, "label_TurnSkillDesc", "", 14), {0, 20, 0});
-    p->label_RealSkillDesc = Build::At(Build::Label(go, "label_RealSkillDesc", "", 14), {0, -70, 0});
+    p->obj_Symbol = engine::ui::Build::At(engine::ui::Build::Child(go, "obj_Symbol")->transform(), {120, 90, 0})->gameObject();
+    p->tex_Symbol = engine::ui::Build::Texture(p->obj_Symbol.get(), "tex_Symbol", 28, 28, 42);
+    p->label_TurnSkillDesc = engine::ui::Build::At(engine::ui::Build::Label(go, "label_TurnSkillDesc", "", 14), {0, 20, 0});
+    p->label_RealSkillDesc = engine::ui::Build::At(engine::ui::Build::Label(go, "label_RealSkillDesc", "", 14), {0, -70, 0});
     return p;
 }
 

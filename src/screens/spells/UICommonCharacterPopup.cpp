@@ -7,21 +7,19 @@
 #include "engine/ui/UILabel.h"
 #include "screens/lobby/LobbyUi.h"
 
-using engine::GameObject;
-using engine::ui::Build;
 
 namespace {
 
 // Above the spell collection (and its spell detail), below the request spinner.
 constexpr int32_t kCharacterConfirmDepth = 700;
 
-void BuildCharacterConfirm(GameObject& root) {
+void BuildCharacterConfirm(engine::GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UICommonCharacterPopup>(root, kCharacterConfirmDepth);
-    Build::Collider(Build::Sprite(root, "BG", "popup_bg", 560, 360, 0));
-    p->label_Title = Build::At(Build::Label(root, "label_Title", "", 22), {0, 130, 0});
-    p->label_Desc = Build::At(Build::Label(root, "label_Desc", "", 18, 480), {0, 20, 0});
-    Build::At(Build::Button(root, "btn_Yes", "OK", p, &UICommonCharacterPopup::OnClick_Yes, 160, 50, 3), {-100, -120, 0});
-    Build::At(Build::Button(root, "btn_No", "Cancel", p, &UICommonCharacterPopup::OnClick_No, 160, 50, 3), {100, -120, 0});
+    engine::ui::Build::Collider(engine::ui::Build::Sprite(root, "BG", "popup_bg", 560, 360, 0));
+    p->label_Title = engine::ui::Build::At(engine::ui::Build::Label(root, "label_Title", "", 22), {0, 130, 0});
+    p->label_Desc = engine::ui::Build::At(engine::ui::Build::Label(root, "label_Desc", "", 18, 480), {0, 20, 0});
+    engine::ui::Build::At(engine::ui::Build::Button(root, "btn_Yes", "OK", p, &UICommonCharacterPopup::OnClick_Yes, 160, 50, 3), {-100, -120, 0});
+    engine::ui::Build::At(engine::ui::Build::Button(root, "btn_No", "Cancel", p, &UICommonCharacterPopup::OnClick_No, 160, 50, 3), {100, -120, 0});
 }
 
 }  // namespace

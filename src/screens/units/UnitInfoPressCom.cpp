@@ -18,24 +18,23 @@
 #include "state/Unitinfo.h"
 #include "ui/widgets/UnitIconWidgets.h"
 
-using engine::ui::Build;
 
 UnitInfoPressCom* UnitInfoPressCom::Build(engine::GameObject* parent, const std::string& name) {
-    engine::GameObject* go = LobbyUi::Hidden(Build::Child(parent, name));
+    engine::GameObject* go = LobbyUi::Hidden(engine::ui::Build::Child(parent, name));
     auto* p = go->AddComponent<UnitInfoPressCom>();
-    Build::Sprite(go, "BG", "popup_bg", 360, 300, 40);
-    p->tex_CharIcon = Build::At(Build::Texture(go, "tex_CharIcon", 90, 90, 41), {-120, 90, 0});
-    p->rarityObj = Build::At(Build::Child(go, "rarity")->transform(), {-120, 90, 0})->gameObject();
+    engine::ui::Build::Sprite(go, "BG", "popup_bg", 360, 300, 40);
+    p->tex_CharIcon = engine::ui::Build::At(engine::ui::Build::Texture(go, "tex_CharIcon", 90, 90, 41), {-120, 90, 0});
+    p->rarityObj = engine::ui::Build::At(engine::ui::Build::Child(go, "rarity")->transform(), {-120, 90, 0})->gameObject();
     for (const char* r : {"Rarity_Normal", "Rarity_Rare", "Rarity_Hero", "Rarity_Legend"})
-        LobbyUi::Hidden(Build::Sprite(p->rarityObj.get(), r, std::string("Frame_Ch_") + (r + 7), 96, 96, 42)->gameObject());
-    p->label_CharName = Build::At(Build::Label(go, "label_CharName", "", 18), {40, 120, 0});
-    p->tex_Job = Build::At(Build::Texture(go, "tex_Job", 28, 28), {0, 90, 0});
-    p->label_Job = Build::At(Build::Label(go, "label_Job", "", 16), {60, 90, 0});
-    p->label_AP = Build::At(Build::Label(go, "label_AP", "", 16), {0, 60, 0});
-    p->label_HP = Build::At(Build::Label(go, "label_HP", "", 16), {100, 60, 0});
-    p->label_BattlePower = Build::At(Build::Label(go, "label_BattlePower", "", 16), {60, 30, 0});
-    p->label_TurnSkillDesc = Build::At(Build::Label(go, "label_TurnSkillDesc", "", 14), {0, -30, 0});
-    p->label_RealSkillDesc = Build::At(Build::Label(go, "label_RealSkillDesc", "", 14), {0, -90, 0});
+        LobbyUi::Hidden(engine::ui::Build::Sprite(p->rarityObj.get(), r, std::string("Frame_Ch_") + (r + 7), 96, 96, 42)->gameObject());
+    p->label_CharName = engine::ui::Build::At(engine::ui::Build::Label(go, "label_CharName", "", 18), {40, 120, 0});
+    p->tex_Job = engine::ui::Build::At(engine::ui::Build::Texture(go, "tex_Job", 28, 28), {0, 90, 0});
+    p->label_Job = engine::ui::Build::At(engine::ui::Build::Label(go, "label_Job", "", 16), {60, 90, 0});
+    p->label_AP = engine::ui::Build::At(engine::ui::Build::Label(go, "label_AP", "", 16), {0, 60, 0});
+    p->label_HP = engine::ui::Build::At(engine::ui::Build::Label(go, "label_HP", "", 16), {100, 60, 0});
+    p->label_BattlePower = engine::ui::Build::At(engine::ui::Build::Label(go, "label_BattlePower", "", 16), {60, 30, 0});
+    p->label_TurnSkillDesc = engine::ui::Build::At(engine::ui::Build::Label(go, "label_TurnSkillDesc", "", 14), {0, -30, 0});
+    p->label_RealSkillDesc = engine::ui::Build::At(engine::ui::Build::Label(go, "label_RealSkillDesc", "", 14), {0, -90, 0});
     return p;
 }
 

@@ -17,9 +17,7 @@
 #include "screens/shop/ShopUi.h"
 #include "state/EventManager.h"
 #include "state/ItemInfo.h"
-#include "engine/ui/UIPanel.h"
 #include "ui/framework/EscapeSender.h"
-#include "ui/framework/PopupManager.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -47,19 +45,6 @@ void BuildStoreResult(GameObject& root) {
     Build::At(Build::Button(root, "btn_Close", "OK", p, &UIStoreResultPopup::OnCloseClick, 220, 70, 3), {0, -250, 0});
 }
 
-// The popup shows over whatever screen asked for it: its panel sits above every open screen's
-// (120 at least, over the lobby and the altars).
-void StoreResultOnTop(UIStoreResultPopup& p) {
-    auto* panel = p.GetComponent<engine::ui::UIPanel>();
-    PopupManager* manager = PopupManager::Live();
-    if (!panel || !manager) return;
-    int32_t top = 120;
-    for (const auto& entry : manager->activePopupList)
-        if (UIPopupBase_* other = entry.get(); other && other != &p && other->gameObject()->activeInHierarchy())
-            if (auto* op = other->GetComponent<engine::ui::UIPanel>()) top = std::max(top, op->depth() + 1);
-    panel->set_depth(top);
-}
-
 bool IsEventCurrency(int32_t itemId) {
     return itemId >= 100 && itemId <= 140;
 }
@@ -72,7 +57,6 @@ void UIStoreResultPopup::SetActive(bool bActive, const Items& reList, std::share
     if (!bActive) return SetActive(false);
     UIStoreResultPopup* p = Inst();
     if (!p) return;
-    StoreResultOnTop(*p);
     p->rewardType = UIRewardType::ItemInfo;
     p->GoosRewards = reList;  // a copy: the caller's list stays as it was
     p->Ev = std::move(ev);
@@ -82,7 +66,6 @@ void UIStoreResultPopup::SetActive(bool bActive, const Rewards& reList, std::sha
     if (!bActive) return SetActive(false);
     UIStoreResultPopup* p = Inst();
     if (!p) return;
-    StoreResultOnTop(*p);
     p->rewardType = UIRewardType::IngameReward;
     p->IngameRewards = reList;
     p->Ev = std::move(ev);
