@@ -123,9 +123,15 @@ module.exports = {
             if (!keysAre(payload, ['skillId', 'type', 'count']) || !Number.isInteger(payload.skillId) || ![1, 2, 3].includes(payload.type) ||
                 !Number.isInteger(payload.count) || payload.count < 1)
                 return refuse(ctx, 'lobby:skillreinforce', 'a skillId, type 1, 2 or 3 and a count of 1 or more are needed');
+            // A piece change (type 3) is one at a time and gives spell material for the pieces.
+            if (payload.type === 3 && payload.count !== 1) return refuse(ctx, 'lobby:skillreinforce', 'a piece change has count 1');
+            if (payload.type === 3) ctx.report({ev: 'lobby:skillreinforce', skillId: payload.skillId, type: 3});
             return {res: 0, data: {
                 skill: {skillId: payload.skillId, grade: 1, level: 2, engrave: payload.type === 2 ? 1 : 0},
                 updateInfos: {items: [], costumes: []},
+                ...(payload.type === 3
+                    ? {rewards: [{id: 0, itemId: 7100002, itemType: 5, freeAmount: 3, paidAmount: 0, groupId: 0, isHotevent: false}]}
+                    : {}),
             }};
         },
         'lobby:globalPieceExchange': (payload, ctx) => {
