@@ -1843,7 +1843,7 @@ HeadlessScript::Script MissionRoadScript() {
 class ShowingTargets {
 public:
     ShowingTargets(const HeadlessScript::Script& script, const std::vector<int32_t>& fired)
-        : lists_(Kept().lists), made_(Kept().made), names_(Kept().names) {
+        : lists_(Kept().lists), made_(Kept().made), names_(Kept().names), found_(Kept().found) {
         static const std::vector<std::string> kNone;
         const size_t n = script.rules.size();
         lists_.assign(n, &kNone);
@@ -1890,6 +1890,7 @@ private:
         std::vector<const std::vector<std::string>*> lists;  // per rule
         std::vector<std::vector<std::string>> made;          // per rule: its computed target
         std::vector<std::string_view> names;                 // into the lists
+        std::vector<engine::GameObject*> found;              // per name
     };
     // One look at a time (the main thread's).
     static Lists& Kept() {
@@ -1899,7 +1900,7 @@ private:
     std::vector<const std::vector<std::string>*>& lists_;
     std::vector<std::vector<std::string>>& made_;
     std::vector<std::string_view>& names_;
-    std::vector<engine::GameObject*> found_;
+    std::vector<engine::GameObject*>& found_;
 };
 
 bool Touchable(engine::GameObject* target) {
