@@ -1892,7 +1892,8 @@ private:
         std::vector<std::string_view> names;                 // into the lists
         std::vector<engine::GameObject*> found;              // per name
     };
-    // One look at a time (the main thread's).
+    // One look at a time (the main thread's): a look reads its lists before it touches or steps,
+    // so a look the game's answer might start inside it finds them free.
     static Lists& Kept() {
         static Lists kept;
         return kept;
