@@ -1962,19 +1962,41 @@ HeadlessScript::Script MissionRoadScript() {
 // What one look finds of the rules' targets: the first names of all of them are looked up in one
 // walk of the scenes (the look asks for a dozen targets a frame, each a walk of its own before),
 // then each path below its named object. Valid for one look: a touch or a step ends the look.
+// The targets are those of each rule that may still touch a button (none for the others); a
+// rule's fixed list is read where it is, only a computed target is made for the look. The lists
+// are kept from one look to the next (a look a frame: no allocation once they have grown).
 class ShowingTargets {
 public:
-    explicit ShowingTargets(std::vector<std::vector<std::string>> targets) : targets_(std::move(targets)) {
-        std::vector<std::string_view> names;
-        for (const auto& list : targets_)
-            for (const std::string& t : list) {
-                const std::string_view first = std::string_view(t).substr(0, t.find('/'));
-                if (std::find(names.begin(), names.end(), first) == names.end()) names.push_back(first);
+    ShowingTargets(const HeadlessScript::Script& script, const std::vector<int32_t>& fired)
+        : lists_(Kept().lists), made_(Kept().made), names_(Kept().names), found_(Kept().found) {
+        static const std::vector<std::string> kNone;
+        const size_t n = script.rules.size();
+        lists_.assign(n, &kNone);
+        if (made_.size() < n) made_.resize(n);  // never resized below: lists_ points into it
+        names_.clear();
+        for (size_t i = 0; i < n; ++i) {
+            const HeadlessScript::Rule& rule = script.rules[i];
+            if (fired[i] >= rule.maxTimes || rule.act) continue;
+            if (rule.target) {
+                std::string target = rule.target();
+                if (target.empty()) continue;  // nothing to touch for this rule now
+                made_[i].resize(1);
+                made_[i][0] = std::move(target);
+                lists_[i] = &made_[i];
+            } else {
+                lists_[i] = &rule.targets;
             }
-        names_ = std::move(names);
-        found_ = engine::ui::UIDriver::FindActiveEach(names_);
+        }
+        for (const auto* list : lists_)
+            for (const std::string& t : *list) {
+                const std::string_view first = std::string_view(t).substr(0, t.find('/'));
+                if (std::find(names_.begin(), names_.end(), first) == names_.end()) names_.push_back(first);
+            }
+        engine::ui::UIDriver::FindActiveEach(names_, found_);
     }
-    const std::vector<std::string>& Of(size_t rule) const { return targets_[rule]; }
+    ShowingTargets(const ShowingTargets&) = delete;
+    ShowingTargets& operator=(const ShowingTargets&) = delete;
+    const std::vector<std::string>& Of(size_t rule) const { return *lists_[rule]; }
     // As UIDriver::FindShowing(target).
     engine::GameObject* Find(std::string_view target) const {
         const size_t slash = target.find('/');
@@ -1989,9 +2011,22 @@ public:
     }
 
 private:
-    std::vector<std::vector<std::string>> targets_;
-    std::vector<std::string_view> names_;  // into targets_
-    std::vector<engine::GameObject*> found_;
+    struct Lists {
+        std::vector<const std::vector<std::string>*> lists;  // per rule
+        std::vector<std::vector<std::string>> made;          // per rule: its computed target
+        std::vector<std::string_view> names;                 // into the lists
+        std::vector<engine::GameObject*> found;              // per name
+    };
+    // One look at a time (the main thread's): a look reads its lists before it touches or steps,
+    // so a look the game's answer might start inside it finds them free.
+    static Lists& Kept() {
+        static Lists kept;
+        return kept;
+    }
+    std::vector<const std::vector<std::string>*>& lists_;
+    std::vector<std::vector<std::string>>& made_;
+    std::vector<std::string_view>& names_;
+    std::vector<engine::GameObject*>& found_;
 };
 
 bool Touchable(engine::GameObject* target) {
@@ -2608,24 +2643,11 @@ void HeadlessScript::RegisterWake() {
     });
 }
 
-// The targets of each rule that may still touch a button, as this look sees them (none for the
-// others).
-static std::vector<std::vector<std::string>> LookTargets(const HeadlessScript::Script& script,
-                                                         const std::vector<int32_t>& fired) {
-    std::vector<std::vector<std::string>> out(script.rules.size());
-    for (size_t i = 0; i < script.rules.size(); ++i) {
-        const HeadlessScript::Rule& rule = script.rules[i];
-        if (fired[i] >= rule.maxTimes || rule.act) continue;
-        out[i] = rule.target ? std::vector<std::string>{rule.target()} : rule.targets;
-    }
-    return out;
-}
-
 bool HeadlessScript::TargetReady() const {
     if (reached_) return false;
     if (engine::render::WindowHost::isOpen() && engine::render::WindowHost::mousePending()) return false;
     if (script_.goal && script_.goal()) return true;
-    const RoadKit::ShowingTargets showing(LookTargets(script_, fired_));
+    const RoadKit::ShowingTargets showing(script_, fired_);
     for (size_t i = 0; i < script_.rules.size(); ++i) {
         const Rule& rule = script_.rules[i];
         // Steps without a button are looked at by the look only (their conditions may count).
@@ -2673,7 +2695,7 @@ bool HeadlessScript::TickLook() {
         if (script_.goalReport) RoadKit::Say(script_.name + ": " + script_.goalReport());
         return true;
     }
-    const RoadKit::ShowingTargets showing(LookTargets(script_, fired_));
+    const RoadKit::ShowingTargets showing(script_, fired_);
     for (size_t i = 0; i < script_.rules.size(); ++i) {
         const Rule& rule = script_.rules[i];
         if (fired_[i] >= rule.maxTimes) continue;
