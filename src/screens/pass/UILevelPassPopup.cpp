@@ -56,12 +56,6 @@ int32_t LevelPassAccountLevel() {
     return row ? row->Level : 0;
 }
 
-std::string LevelPassRewardText(int32_t group) {
-    if (!ItemDataBase::HasInstance() || group <= 0) return {};
-    const auto rows = ItemDataBase::I().GetItemData(group);
-    if (rows.empty()) return {};
-    return qoLocalization::GetItemName(rows.front().ItemType, rows.front().ItemID) + " x" + std::to_string(rows.front().Amount);
-}
 
 struct LevelPassProduct {
     int32_t slotId = 0, productGroupId = 0, price = 0, guildRewardGroupId = 0;
@@ -89,13 +83,17 @@ void BuildLevelPassRow(GameObject& root) {
     row->LevelupEffect = Hidden(Build::Child(root, "LevelupEffect"));
     GameObject* top = Build::At(Build::Button(root, "topItem", "", row, &UIListItem_LevelPassItem_001::SelectItem_OnClick_Top, 120, 120, 3),
                                 {0, 90, 0})->gameObject();
-    row->topLabel = UILayout::FitLabel(Build::Label(top, "label", "", 12), 110, 40);
+    row->topItem = UIListItem_PassItem::Make(*top);
+    row->topItem->transform()->set_localPosition({0, 14, 0});
+    row->topLabel = UILayout::FitLabel(Build::At(Build::Label(top, "label", "", 12), {0, -44, 0}), 110, 30);
     row->topNotice = Hidden(Build::At(Build::Sprite(top, "Notice", "Icon_Reddot", 16, 16, 5), {50, 50, 0})->gameObject());
     row->topAlready = Hidden(Build::Sprite(top, "Already", "Icon_Complete", 60, 60, 5)->gameObject());
     row->topGrey = Hidden(Build::Sprite(top, "Grey", "grey_cover", 120, 120, 4)->gameObject());
     GameObject* down = Build::At(Build::Button(root, "downItem", "", row, &UIListItem_LevelPassItem_001::SelectItem_OnClick_Down, 120, 120, 3),
                                  {0, -90, 0})->gameObject();
-    row->downLabel = UILayout::FitLabel(Build::Label(down, "label", "", 12), 110, 40);
+    row->downItem = UIListItem_PassItem::Make(*down);
+    row->downItem->transform()->set_localPosition({0, 14, 0});
+    row->downLabel = UILayout::FitLabel(Build::At(Build::Label(down, "label", "", 12), {0, -44, 0}), 110, 30);
     row->downNotice = Hidden(Build::At(Build::Sprite(down, "Notice", "Icon_Reddot", 16, 16, 5), {50, 50, 0})->gameObject());
     row->downAlready = Hidden(Build::Sprite(down, "Already", "Icon_Complete", 60, 60, 5)->gameObject());
     row->downGrey = Hidden(Build::Sprite(down, "Grey", "grey_cover", 120, 120, 4)->gameObject());
@@ -398,8 +396,10 @@ void UIListItem_LevelPassItem_001::Refresh() {
     if (!AccountLevelData) return;
     const AccountPassLevelGroupData& row = *AccountLevelData;
     SetText(uLevel.get(), std::to_string(row.displayLevel));
-    SetText(topLabel.get(), LevelPassRewardText(row.freeRewardId));
-    SetText(downLabel.get(), LevelPassRewardText(row.paidRewardId));
+    SetText(topLabel.get(), UIListItem_PassItem::RewardText(row.freeRewardId));
+    SetText(downLabel.get(), UIListItem_PassItem::RewardText(row.paidRewardId));
+    if (topItem.get()) topItem->InitGroup(row.freeRewardId);
+    if (downItem.get()) downItem->InitGroup(row.paidRewardId);
     const bool bought = LPass && LPass->buy != 0;
     Show(gLock_Cash.get(), !bought);
     Show(gLeftProgress.get(), false);
@@ -424,6 +424,8 @@ void UIListItem_LevelPassItem_001::Refresh() {
     }
     look(topGrey.get(), topNotice.get(), topAlready.get(), topState, true);
     look(downGrey.get(), downNotice.get(), downAlready.get(), downState, bought);
+    if (topItem.get()) topItem->SetGrayScrollView(topState == PassRewardState::Disable);
+    if (downItem.get()) downItem->SetGrayScrollView(downState == PassRewardState::Disable);
 }
 
 void UIListItem_LevelPassItem_001::SelectItem_OnClick_Top() {

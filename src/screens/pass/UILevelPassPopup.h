@@ -32,6 +32,7 @@ public:
     engine::Ref<engine::ui::UILabel> uLevel, topLabel, downLabel;
     engine::Ref<engine::GameObject> topNotice, topAlready, downNotice, downAlready, gLock_Cash, gLeftProgress, gRightProgress,
         LevelupEffect, topGrey, downGrey;
+    engine::Ref<UIListItem_PassItem> topItem, downItem;  // the free and the paid reward
 
     int32_t nIndex = -1, ProgressLevel = -1, ProgressIndex = -1, bType = 0;
     std::shared_ptr<qoDB::LevelPass> LPass;
