@@ -16,10 +16,13 @@
 #include "screens/collection/UICollectionPopup.h"
 #include "screens/pass/PassRewardCell.h"
 #include "screens/pass/UISeasonPassPopup.h"
+#include "data/ItemTables.h"
 #include "data/SkillDataBase.h"
 #include "data/UnitDataBase.h"
 #include "engine/ui/UIBuild.h"
 #include "state/ItemInfo.h"
+#include "ui/widgets/UIListItem_Item.h"
+#include "state/qoTables.h"
 #include "state/ContentTables.h"
 #include "state/PassAttendanceRecords.h"
 
@@ -144,6 +147,40 @@ TEST_F(SeasonPassScreenTest, CollectionsCountClearedAndAvailableEntries) {
     CollectionDataBase::ResetInstanceForTests();
     CollectionDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"collection":[],"collectionConditionGroup":[],"collectionGroup":[]})"));
     EXPECT_TRUE(UICollectionPopup::BuildInfos({}).empty());
+}
+
+// An entry row shows its needed items as icons with their levels, dimmed while the album does
+// not hold them at that level, and its rewards beside them; drawing again replaces the icons.
+TEST_F(SeasonPassScreenTest, ACollectionEntryShowsItsNeededItemsAndRewards) {
+    CollectionDataBase::ResetInstanceForTests();
+    CollectionDataBase::I().InitDataTable(Table("collection"));
+    ItemDataBase::I().InitDataTable(Table("rewardPreview"));
+    UICollectionPopup::SetActive(true);
+    Frame();
+    UICollectionPopup* p = UICollectionPopup::GetInst();
+    ASSERT_TRUE(p);
+    p->Initialize({}, 0, 0);
+    Frame();
+    ASSERT_FALSE(p->Rows().empty());
+    UIListItem_Collection_R* row = p->Rows()[0].get();
+    ASSERT_TRUE(row && row->entry);
+    const auto& needs = row->entry->NeedItems;
+    ASSERT_EQ(row->listItem_items.size(), needs.size());
+    ASSERT_FALSE(needs.empty());
+    for (size_t i = 0; i < needs.size(); ++i) {
+        SCOPED_TRACE(i);
+        UIListItem_Item* icon = row->listItem_items[i].get();
+        ASSERT_TRUE(icon && icon->Data());
+        EXPECT_EQ(icon->Data()->ItemID, needs[i].ItemID);
+        EXPECT_EQ(icon->CountText(), "Lv." + std::to_string(needs[i].Level));
+    }
+    EXPECT_EQ(row->grid_Items1->transform()->childCount(), static_cast<int32_t>(needs.size()));
+    EXPECT_EQ(row->grid_Items2->transform()->childCount(), 1) << "the entry's reward group of one reward";
+    row->Initialize(row->entry);
+    Frame();
+    EXPECT_EQ(row->grid_Items1->transform()->childCount(), static_cast<int32_t>(needs.size())) << "drawn again, not added";
+    UICollectionPopup::SetActive(false);
+    Frame();
 }
 
 // A reward cell draws pieces in the piece layout with their grade's piece sprite and other
