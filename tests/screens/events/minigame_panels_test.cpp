@@ -17,6 +17,7 @@
 #include "data/MiniGameTables.h"
 #include "net/ContentRequests.h"
 #include "net/SocketManager.h"
+#include "net/SocketRequests.h"
 #include "screens/events/minigames/MiniGamePanels.h"
 #include "state/EventRecords.h"
 
@@ -363,6 +364,122 @@ TEST_F(RouletteScreenTest, AScreenClosedMidSpinFreesTheBackKey) {
     Frame();
     EXPECT_FALSE(UIEvent::GetActive());
     EXPECT_FALSE(CFunc::ScreenState.IsSlotPlay);
+}
+
+// The treasure hunt over the fixture's season 1: stages 1-4 regular, 5 the last regular one, 6
+// the bonus stage. Which stage buttons and select forms show, and the bonus stage's reset.
+class TreasureScreenTest : public LobbyTest {
+protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        socket = managers->AddComponent<SocketManager>();
+        EventDataBase::ResetInstanceForTests();
+        EventDataBase::Register();
+        EventDataBase::I().InitDataTable(ReadTableFixture("event"));
+        TreasureHuntDataBase::ResetInstanceForTests();
+        TreasureHuntDataBase::Register();
+        TreasureHuntDataBase::I().InitDataTable(ReadTableFixture("treasureHunt"));
+        rec = std::make_shared<qoDB::TreasureHuntInfo>(nullptr);
+        rec->seasonId = 1;
+        rec->ecInfoList = Coins({{60, 30}});
+        t->TreasureHuntInfos.emplace();
+        t->TreasureHuntInfos->push_back(rec);
+        SocketRequestHooks::Get().toast = [this](const std::string& text) { toasts.push_back(text); };
+    }
+    void TearDown() override {
+        SocketRequestHooks::Get().toast = nullptr;
+        EventDataBase::ResetInstanceForTests();
+        TreasureHuntDataBase::ResetInstanceForTests();
+        LobbyTest::TearDown();
+    }
+    void Board(int32_t stage, int32_t openCount, int32_t best, int32_t canNext) {
+        rec->stageId = stage;
+        rec->treasureSlot = best;
+        rec->canNextStage = canNext;
+        rec->stage->clear();
+        for (int32_t i = 1; i <= 9; ++i) {
+            auto slot = std::make_shared<qoDB::UserTreasureHuntSlot>(nullptr);
+            slot->slot = i;
+            slot->open = i <= openCount ? 1 : 0;
+            rec->stage->push_back(slot);
+        }
+    }
+    UIListItem_EventPackage_Type106* OpenHunt() {
+        auto e = std::make_shared<qoDB::EventInfo>();
+        e->EventID = 914;
+        e->Forever = true;
+        e->Data = qoDB::EventTables::GetEventData(914);
+        UIEvent::InitUI({e}, 914);
+        Frame();
+        Frame();
+        UIEvent* screen = UIEvent::GetInst();
+        auto panels = screen ? screen->Panels<UIListItem_EventPackage_Type106>() : std::vector<UIListItem_EventPackage_Type106*>{};
+        return panels.empty() ? nullptr : panels.front();
+    }
+    static bool On(const engine::Ref<engine::GameObject>& go) { return go.get() && go->activeSelf(); }
+    SocketManager* socket = nullptr;
+    std::shared_ptr<qoDB::TreasureHuntInfo> rec;
+    std::vector<std::string> toasts;
+};
+
+TEST_F(TreasureScreenTest, TheStageButtonsFollowThePageAndTheBestTreasure) {
+    Board(1, 0, -1, 0);
+    UIListItem_EventPackage_Type106* p = OpenHunt();
+    ASSERT_TRUE(p);
+    const struct {
+        int32_t stage, open, best, canNext;
+        const char* select;  // the select form shown: "choose", "dis", "done"
+        bool autoOpen, next, reset;
+    } cases[] = {
+        {1, 0, -1, 0, "choose", false, false, false},  // nothing chosen yet
+        {1, 2, 5, 0, "dis", false, false, false},      // opening, the best not found
+        {1, 5, 5, 1, "done", true, true, false},       // the best found: move on or open the rest
+        {5, 5, 5, 0, "dis", false, true, false},       // the best open is enough to move on
+        {6, 0, -1, 0, "done", true, false, false},     // the bonus stage: no best treasure
+        {6, 9, -1, 0, "done", false, false, true},     // every slot open: reset
+        {6, 3, -1, 1, "done", true, false, true},      // the server lets it reset early
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stage) + "/" + std::to_string(c.open) + "/" + std::to_string(c.canNext));
+        Board(c.stage, c.open, c.best, c.canNext);
+        p->RefreshData();
+        EXPECT_EQ(p->IsBonusPage(), c.stage >= 6);
+        EXPECT_EQ(p->IsLastPage(), c.stage == 5);
+        const std::string select = On(p->btn_SelectReward) ? "choose" : On(p->btn_SelectReward_Dis) ? "dis"
+                                   : On(p->btn_SelectReward_Complete)                              ? "done"
+                                                                                                   : "none";
+        EXPECT_EQ(select, c.select);
+        EXPECT_EQ(On(p->btn_AutoOpen), c.autoOpen);
+        EXPECT_NE(On(p->btn_AutoOpen), On(p->btn_AutoOpenDis));
+        EXPECT_EQ(On(p->btn_NextStage), c.next);
+        EXPECT_EQ(On(p->btn_NextStageDis), c.stage < 6 && !c.next);
+        EXPECT_EQ(On(p->btn_StageReset), c.reset);
+        EXPECT_EQ(On(p->btn_StageReset_Dis), c.stage >= 6 && !c.reset);
+        EXPECT_EQ(On(p->gStageComplete), c.open == 9);
+    }
+    // On the bonus stage a slot opens without a best treasure; the refusals say where they are.
+    Board(6, 0, -1, 0);
+    p->RefreshData();
+    p->SelectOpen(4);
+    ASSERT_FALSE(socket->savedEmits.empty());
+    EXPECT_EQ(socket->savedEmits.back().ev, "treasureHunt:openSlot");
+    p->OnClick_NextStageDis();
+    EXPECT_EQ(toasts.back(), "Txt_Next_Stage_Open_Error_after");
+    Board(6, 9, -1, 0);
+    p->RefreshData();
+    p->OnClick_AutoOpenDis();
+    EXPECT_EQ(toasts.back(), "Txt_Auto_Open_Error_after_no_open");
+    p->OnClick_StageReset();
+    EXPECT_EQ(socket->savedEmits.back().ev, "treasureHunt:reset");
+    EXPECT_EQ(socket->savedEmits.back().data->Print(), R"({"seasonId":1})");
+    Board(2, 0, -1, 0);
+    p->RefreshData();
+    const size_t sent = socket->savedEmits.size();
+    p->SelectOpen(4);
+    EXPECT_EQ(socket->savedEmits.size(), sent) << "a regular stage waits for the best treasure";
+    EXPECT_EQ(toasts.back(), "Txt_Notice_Select_Treasure");
+    p->OnClick_NextStageDis();
+    EXPECT_EQ(toasts.back(), "Txt_Next_Stage_Open_Error");
 }
 
 }  // namespace

@@ -248,7 +248,8 @@ class UIListItem_EventPackage_Type106 : public UIListItem_EventPackage {
 public:
     static constexpr int32_t kSlots = 9;
     engine::Ref<engine::ui::UILabel> uGoodsCnt, uStage, uBalloon;
-    engine::Ref<engine::GameObject> btn_AutoOpen, btn_AutoOpenDis, btn_NextStage, btn_NextStageDis;
+    engine::Ref<engine::GameObject> btn_AutoOpen, btn_AutoOpenDis, btn_NextStage, btn_NextStageDis, btn_StageReset,
+        btn_StageReset_Dis, gStageComplete;
     engine::Ref<engine::GameObject> btn_SelectReward, btn_SelectReward_Dis, btn_SelectReward_Complete;
     std::vector<engine::Ref<engine::GameObject>> Slots;
     int32_t seasonId = 0;
@@ -263,6 +264,14 @@ public:
     void OnClick_AutoOpenDis();
     void OnClick_NextStage();
     void OnClick_NextStageDis();
+    // From the bonus stage on the board is reset instead of moving on.
+    void OnClick_StageReset();
+    // The season's first bonus stage reached: no best treasure, slots open directly.
+    bool IsBonusPage() const;
+    // The season's last regular stage.
+    bool IsLastPage() const;
+    // The best treasure's slot is open.
+    bool IsBestOpen() const;
     // The best treasure of the stage, chosen before any slot opens; the season's stage list.
     void OnClick_SelectTreasure();
     void OnClick_Stage();

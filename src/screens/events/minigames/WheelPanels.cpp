@@ -295,6 +295,9 @@ void BuildTreasurePanel(GameObject& root) {
     p->btn_AutoOpenDis = Hidden(button("btn_AutoOpenDis", "Txt_Auto_Open", &UIListItem_EventPackage_Type106::OnClick_AutoOpenDis, 0));
     p->btn_NextStage = Hidden(button("btn_NextStage", "Txt_Next_Stage", &UIListItem_EventPackage_Type106::OnClick_NextStage, -70));
     p->btn_NextStageDis = button("btn_NextStageDis", "Txt_Next_Stage", &UIListItem_EventPackage_Type106::OnClick_NextStageDis, -70);
+    p->btn_StageReset = Hidden(button("btn_StageReset", "Txt_Stage_Reset", &UIListItem_EventPackage_Type106::OnClick_StageReset, -70));
+    p->btn_StageReset_Dis = Hidden(button("btn_StageReset_Dis", "Txt_Stage_Reset", &UIListItem_EventPackage_Type106::OnClick_NextStageDis, -70));
+    p->gStageComplete = Hidden(Build::At(Build::Label(root, "gStageComplete", qoLocalization::Get("Txt_Complete"), 20), {-150, 0, 0})->gameObject());
     p->btn_SelectReward = Hidden(button("btn_SelectReward", "Txt_Select_Treasure", &UIListItem_EventPackage_Type106::OnClick_SelectTreasure, 70));
     p->btn_SelectReward_Dis = button("btn_SelectReward_Dis", "Txt_Select_Treasure", &UIListItem_EventPackage_Type106::OnClick_NextStageDis, 70);
     p->btn_SelectReward_Complete = Hidden(Build::At(Build::Label(root, "btn_SelectReward_Complete", qoLocalization::Get("Txt_Select_Treasure_Complete"), 14),
@@ -351,30 +354,71 @@ void UIListItem_EventPackage_Type106::RefreshData() {
         if (auto* label = Slots[i]->transform()->Find("Label") ? Slots[i]->transform()->Find("Label")->gameObject()->GetComponent<engine::ui::UILabel>() : nullptr)
             label->set_text(!slot ? std::string() : slot->open ? std::to_string(slot->rewardId) : "?");
     }
-    const bool canAuto = Points() >= 1 && closed > 0;
-    Show(btn_AutoOpen, canAuto);
-    Show(btn_AutoOpenDis, !canAuto);
-    const bool next = eInfo && (eInfo->canNextStage == 1 || closed == 0);
-    Show(btn_NextStage, next);
-    Show(btn_NextStageDis, !next);
-    SetText(uBalloon, qoLocalization::Get(next ? "Txt_Treasure_Hunt_Bubble_Come_Again" : "Txt_Treasure_Hunt_Bubble_Find_Tresure"));
-    // The best treasure: chosen before any slot opens; found once its slot is open.
-    bool anyOpen = false, bestOpen = false;
+    const bool bonus = IsBonusPage(), last = IsLastPage();
+    bool anyOpen = false;
     if (eInfo && eInfo->stage)
         for (const auto& s : *eInfo->stage)
-            if (s && s->open) {
-                anyOpen = true;
-                if (s->slot == eInfo->treasureSlot) bestOpen = true;
-            }
-    const bool choose = eInfo && eInfo->treasureSlot == -1 && !anyOpen;
-    Show(btn_SelectReward, choose);
-    Show(btn_SelectReward_Complete, bestOpen);
-    Show(btn_SelectReward_Dis, !choose && !bestOpen);
+            if (s && s->open) anyOpen = true;
+    const bool canNext = eInfo && eInfo->canNextStage == 1;
+    // Before any opening the best treasure is chosen; once it is found (or the server lets the
+    // stage move on) the rest may open automatically. The bonus stages have no best treasure.
+    const bool complete = bonus || (anyOpen && canNext);
+    Show(btn_SelectReward, !bonus && !anyOpen);
+    Show(btn_SelectReward_Dis, !bonus && anyOpen && !canNext);
+    Show(btn_SelectReward_Complete, complete);
+    const std::string selectText = qoLocalization::Get(last ? "Txt_Btn_Select_FinalTreasure" : "Txt_Ui_Select_Treasure");
+    for (const auto& b : {btn_SelectReward, btn_SelectReward_Dis})
+        if (b.get())
+            if (engine::Transform* label = b->transform()->Find("Label"))
+                if (auto* l = label->gameObject()->GetComponent<engine::ui::UILabel>()) l->set_text(selectText);
+    if (auto* l = btn_SelectReward_Complete.get() ? btn_SelectReward_Complete->GetComponent<engine::ui::UILabel>() : nullptr)
+        l->set_text(selectText);
+    const bool canAuto = complete && Points() >= 1 && closed > 0;
+    Show(btn_AutoOpen, canAuto);
+    Show(btn_AutoOpenDis, !canAuto);
+    Show(gStageComplete, eInfo && closed == 0 && eInfo->stage && !eInfo->stage->empty());
+    Show(btn_NextStage, false);
+    Show(btn_NextStageDis, false);
+    Show(btn_StageReset, false);
+    Show(btn_StageReset_Dis, false);
+    if (bonus) {
+        const bool reset = eInfo && (closed == 0 || canNext);
+        Show(btn_StageReset, reset);
+        Show(btn_StageReset_Dis, !reset);
+    } else {
+        const bool next = IsBestOpen() || canNext;
+        Show(btn_NextStage, next);
+        Show(btn_NextStageDis, !next);
+    }
+    std::string balloon = "Txt_Treasure_Hunt_Bubble_Default";
+    if (eInfo && eInfo->treasureSlot != -1 && IsBestOpen())
+        balloon = last ? "Txt_Treasure_Hunt_Bubble_Come_Again" : "Txt_Treasure_Hunt_Bubble_Find_Tresure";
+    SetText(uBalloon, qoLocalization::Get(balloon));
+}
+
+bool UIListItem_EventPackage_Type106::IsBonusPage() const {
+    if (!eInfo) return false;
+    const auto row = TreasureHuntDataBase::I().GetLastTreasureHuntStageData(2, seasonId);
+    return row && eInfo->stageId >= row->stageId;
+}
+
+bool UIListItem_EventPackage_Type106::IsLastPage() const {
+    if (!eInfo) return false;
+    const auto row = TreasureHuntDataBase::I().GetLastTreasureHuntStageData(1, seasonId);
+    if (row) Debug::Log("Last Stage : " + std::to_string(row->stageId), DLogType::Log);
+    return row && eInfo->stageId == row->stageId;
+}
+
+bool UIListItem_EventPackage_Type106::IsBestOpen() const {
+    if (!eInfo || eInfo->treasureSlot == -1 || !eInfo->stage) return false;
+    for (const auto& s : *eInfo->stage)
+        if (s && s->slot == eInfo->treasureSlot) return s->open != 0;
+    return false;
 }
 
 void UIListItem_EventPackage_Type106::SelectOpen(int32_t slot) {
     if (!eInfo || !eInfo->stage || !CheckDate()) return;
-    if (eInfo->treasureSlot == -1) {
+    if (!IsBonusPage() && eInfo->treasureSlot == -1) {
         WheelToast("Txt_Notice_Select_Treasure");
         return;
     }
@@ -419,7 +463,10 @@ void UIListItem_EventPackage_Type106::OnClick_AutoOpen() {
 }
 
 void UIListItem_EventPackage_Type106::OnClick_AutoOpenDis() {
-    WheelToast("Txt_Auto_Open_Error");
+    if (!IsBonusPage())
+        WheelToast("Txt_Auto_Open_Error");
+    else
+        WheelToast(Points() < 1 ? "Txt_Auto_Open_Error_after_lack" : "Txt_Auto_Open_Error_after_no_open");
 }
 
 void UIListItem_EventPackage_Type106::OnClick_NextStage() {
@@ -428,7 +475,12 @@ void UIListItem_EventPackage_Type106::OnClick_NextStage() {
 }
 
 void UIListItem_EventPackage_Type106::OnClick_NextStageDis() {
-    WheelToast("Txt_Next_Stage_Open_Error");
+    WheelToast(IsBonusPage() ? "Txt_Next_Stage_Open_Error_after" : "Txt_Next_Stage_Open_Error");
+}
+
+void UIListItem_EventPackage_Type106::OnClick_StageReset() {
+    if (!eInfo || !CheckDate()) return;
+    if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendTreasureReset(*m, seasonId);
 }
 
 // ---- bingo ------------------------------------------------------------------------------------------
