@@ -34,6 +34,8 @@ TEST(MiniGameRoadTest, EveryCoinEventPlaysOneRoundAndAClosedScreenLosesNoSpin) {
              "the wheel stopped on its slot, coins 500 -> 490, back key locked no",
              "treasure slot 1 opened, its reward 1001",
              "bingo drew 1 cell(s)",
+             "bingo balls with a reward 1",
+             "bingo stage list 1,2, header 3",
              "slime tower result 25, tickets 4/5",
              "slime tower hits 5, misses 0",
              "slime tower best 25, total 25",

@@ -15,6 +15,8 @@
 #include "data/DataTestSupport.h"
 #include "data/EventDataBase.h"
 #include "data/MiniGameTables.h"
+#include "data/BoardEventTables.h"
+#include "data/ItemTables.h"
 #include "net/ContentRequests.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
@@ -480,6 +482,99 @@ TEST_F(TreasureScreenTest, TheStageButtonsFollowThePageAndTheBestTreasure) {
     EXPECT_EQ(toasts.back(), "Txt_Notice_Select_Treasure");
     p->OnClick_NextStageDis();
     EXPECT_EQ(toasts.back(), "Txt_Next_Stage_Open_Error");
+}
+
+// The bingo over the fixture's season 41: gauge steps at 10, 20 and 30, ball 1's reward and the
+// first line's reward. Gauge 25 with 10 received: step 1 complete, step 2 claimable, step 3 not.
+class BingoScreenTest : public TreasureScreenTest {
+protected:
+    void SetUp() override {
+        TreasureScreenTest::SetUp();
+        BingoDatabase::ResetInstanceForTests();
+        BingoDatabase::Register();
+        BingoDatabase::I().InitDataTable(ReadTableFixture("bingo"));
+        ItemDataBase::I().InitDataTable(ReadTableFixture("rewardPreview"));
+    }
+    void TearDown() override {
+        BingoDatabase::ResetInstanceForTests();
+        TreasureScreenTest::TearDown();
+    }
+    UIListItem_EventPackage_Type112* OpenBingo() {
+        auto e = std::make_shared<qoDB::EventInfo>();
+        e->EventID = 917;
+        e->Forever = true;
+        e->Data = qoDB::EventTables::GetEventData(917);
+        UIEvent::InitUI({e}, 917);
+        Frame();
+        Frame();
+        UIEvent* screen = UIEvent::GetInst();
+        auto panels = screen ? screen->Panels<UIListItem_EventPackage_Type112>() : std::vector<UIListItem_EventPackage_Type112*>{};
+        return panels.empty() ? nullptr : panels.front();
+    }
+};
+
+TEST_F(BingoScreenTest, GaugeStepsBallAndLineRewards) {
+    UIListItem_EventPackage_Type112* p = OpenBingo();
+    ASSERT_TRUE(p);
+    std::string slots;
+    for (int32_t i = 1; i <= 25; ++i) slots += (i > 1 ? "," : "") + std::string(R"({"pos":)") + std::to_string(i) + R"(,"seq":)" +
+                                        std::to_string(i) + R"(,"open":)" + (i <= 5 ? "1" : "0") + "}";
+    p->InitBingoEvents(SocketJSONObject::Create(R"({"info":{"seasonId":41,"stageId":1,"slots":[)" + slots +
+                                                R"(],"lines":[1],"gauge":25,"reward":10},"coin":{"type":60,"freeAmount":50,"paidAmount":0}})"));
+    const auto& steps = p->RewardComs;
+    ASSERT_GE(steps.size(), 3u);
+    EXPECT_TRUE(steps[0]->obj_Complete->activeSelf());
+    EXPECT_FALSE(steps[0]->obj_RewardNow->activeSelf());
+    EXPECT_TRUE(steps[1]->obj_RewardNow->activeSelf());
+    EXPECT_FALSE(steps[1]->obj_Complete->activeSelf());
+    EXPECT_FALSE(steps[2]->obj_RewardNow->activeSelf());
+    EXPECT_FALSE(steps[2]->obj_Complete->activeSelf());
+    EXPECT_EQ(steps[2]->label_MissionCount->text(), "30");
+    EXPECT_FALSE(steps[3]->gameObject()->activeSelf()) << "an icon without a step";
+    EXPECT_FLOAT_EQ(p->gaugeBar->value(), 25.0f / 30.0f);
+    const size_t before = socket->savedEmits.size();
+    steps[2]->OnClick();
+    steps[0]->OnClick();
+    EXPECT_EQ(socket->savedEmits.size(), before) << "a step not reached or received only names its reward";
+    EXPECT_FALSE(toasts.empty());
+    steps[1]->OnClick();
+    ASSERT_EQ(socket->savedEmits.size(), before + 1);
+    EXPECT_EQ(socket->savedEmits.back().ev, "bingo:gaugeReward");
+    // Ball 1 carries a reward (and is open); the others have no row. The first line is complete.
+    EXPECT_TRUE(p->cellRewards[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(p->cellRewards[0]->obj_Complete->activeSelf());
+    EXPECT_FALSE(p->cellRewards[6]->gameObject()->activeSelf());
+    EXPECT_TRUE(p->lineRewards[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(p->obj_CompleteLine[0]->activeSelf());
+    EXPECT_FALSE(p->obj_CompleteLine[1]->activeSelf());
+    // A line beyond the marks is kept without a mark.
+    p->UpdateBingoEventInfo(SocketJSONObject::Create(R"({"cells":[],"lines":[40],"gauge":-1,"reward":-1})"));
+    EXPECT_EQ(p->Lines(), 2);
+    p->OnClick_BingoRewardInfo();
+    Frame();
+    EXPECT_TRUE(UIBingoRewardListPopup::GetActive());
+}
+
+TEST(BingoStageListTest, TheLastNormalStageHeadsTheListAndTheRestFollowInStageOrder) {
+    auto row = [](int32_t stage, int32_t type) {
+        BingoStageTypeData r;
+        r.seasonId = 1;
+        r.stageId = stage;
+        r.stageType = type;
+        return r;
+    };
+    std::vector<BingoStageTypeData> listed;
+    std::optional<BingoStageTypeData> last;
+    UIBingoRewardListPopup::Order({row(3, 0), row(1, 0), row(2, 0)}, {row(5, 1), row(4, 1)}, listed, last);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->stageId, 3);
+    std::vector<int32_t> ids;
+    for (const auto& r : listed) ids.push_back(r.stageId);
+    EXPECT_EQ(ids, (std::vector<int32_t>{1, 2, 4, 5}));
+    UIBingoRewardListPopup::Order({}, {row(2, 1)}, listed, last);
+    EXPECT_FALSE(last) << "no normal stage, no header";
+    EXPECT_EQ(listed.size(), 1u);
+    EXPECT_EQ(UIListItem_BingoRewardList::TitleOf(row(2, 1)), "Txt_Popup_Bingo_Title_Bonus");
 }
 
 }  // namespace

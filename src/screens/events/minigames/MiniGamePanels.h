@@ -14,12 +14,14 @@
 #include <vector>
 
 #include "base/SocketJSONObject.h"
+#include "data/BoardEventTables.h"
 #include "data/ItemTables.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIWidget.h"
+#include "screens/events/EventRewardPanels.h"
 #include "screens/events/UIEvent.h"
 #include "state/EventRecords.h"
 #include "ui/framework/UIPopupBase.h"
@@ -326,10 +328,16 @@ public:
 class UIListItem_EventPackage_Type112 : public UIListItem_EventPackage {
 public:
     static constexpr int32_t kCells = 25;
+    static constexpr int32_t kLines = 12;       // five rows, five columns and two diagonals
+    static constexpr int32_t kGaugeSteps = 5;
     engine::Ref<engine::ui::UILabel> uGoodsCnt, uLines, uGauge, uStage;
     engine::Ref<engine::GameObject> btn_Draw1, btn_Draw2, btn_NextStage, btn_NextStageDis, btn_Gauge;
     engine::Ref<engine::ui::UISlider> gaugeBar;
     std::vector<engine::Ref<engine::ui::UILabel>> cells;
+    // Each board cell's ball reward, each line's reward with its complete mark, and one icon per
+    // gauge step (by step number - 1).
+    std::vector<engine::Ref<EventRewardCom>> cellRewards, lineRewards, RewardComs;
+    std::vector<engine::Ref<engine::GameObject>> obj_CompleteLine;
     int32_t seasonId = 0;
 
     void Initialize(const std::shared_ptr<qoDB::EventInfo>& info) override;
@@ -341,6 +349,10 @@ public:
     void OnClick_NextStage();
     void OnClick_NextStageDis();
     void OnClick_Gauge();
+    // A gauge step's icon: a reached step not received claims, any other names its reward.
+    void OnClick_Reward(EventRewardCom* com);
+    // The season's stages with their line rewards.
+    void OnClick_BingoRewardInfo();
     // Whether a draw of that cost row can be sent: coins for it and a closed cell left.
     static bool CanDraw(int64_t coins, int32_t cost, int32_t closedCells);
     // The gauge step the next claim takes (1-based), 0 when none is reached.
@@ -352,11 +364,49 @@ public:
 private:
     void Draw(int32_t seq);
     void Redraw();
+    void DrawRewards();
+    void DrawGauge();
+    std::vector<BingoGaugeData> gaugeSteps_;
     int32_t stageId_ = 0, gauge_ = 0, reward_ = 0, draws_ = 0;
     std::vector<int32_t> open_;  // by position 1..25
+    std::vector<int32_t> ballSeq_;  // the ball number at each position
     std::vector<int32_t> lines_;
     int64_t coins_ = 0;
     bool loaded_ = false;
+};
+
+// One stage of the bingo's stage list: its title, its line rewards, the normal or highlighted look.
+class UIListItem_BingoRewardList : public engine::MonoBehaviour {
+public:
+    static constexpr int32_t kIcons = 12;
+    engine::Ref<engine::ui::UILabel> label_Title;
+    engine::Ref<engine::GameObject> grid_Reward, obj_Normal, obj_Best;
+    std::vector<engine::Ref<EventRewardCom>> listItems;
+    static UIListItem_BingoRewardList* Make(engine::GameObject& parent, const BingoStageTypeData& row);
+    void SetInfo(const BingoStageTypeData& row);
+    // "Txt_Popup_Bingo_Title_Bonus" for a bonus stage, else the stage number's text.
+    static std::string TitleOf(const BingoStageTypeData& row);
+};
+
+// The bingo's stages: the last normal stage on top, the others and then the bonus stages below.
+class UIBingoRewardListPopup : public UIPopupBase<UIBingoRewardListPopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIBingoRewardListPopup"};
+    engine::Ref<engine::GameObject> uGrid, tr_Best;
+    std::vector<BingoStageTypeData> stageDatas;
+    std::optional<BingoStageTypeData> lastStageData;
+    std::vector<engine::Ref<UIListItem_BingoRewardList>> rows;
+    engine::Ref<UIListItem_BingoRewardList> bestRow;
+
+    // The rows listed and the header of a season's stage table.
+    static void Order(const std::vector<BingoStageTypeData>& normal, std::vector<BingoStageTypeData> bonus,
+                      std::vector<BingoStageTypeData>& listed, std::optional<BingoStageTypeData>& last);
+    void Initialize(int32_t seasonId);
+    void OnClick_Exit();
+
+protected:
+    void OnStartAfter() override;
+    void OnDestroyAfter() override;
 };
 
 // ---- slime tower ----------------------------------------------------------------------------------
