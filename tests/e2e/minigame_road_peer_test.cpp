@@ -36,6 +36,7 @@ TEST(MiniGameRoadTest, EveryCoinEventPlaysOneRoundAndAClosedScreenLosesNoSpin) {
              "bingo drew 1 cell(s)",
              "bingo balls with a reward 1",
              "bingo stage list 1,2, header 3",
+             "slime tower ranking page 2/5, rows 0, empty mark shown, back shown",
              "slime tower result 25, tickets 4/5",
              "slime tower hits 5, misses 0",
              "slime tower best 25, total 25",

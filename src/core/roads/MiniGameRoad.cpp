@@ -50,6 +50,7 @@ struct MiniGameRoadState {
     int64_t goldBefore = -1;
     int32_t taps = 0;
     bool refused = false;  // the spin's refusal message was seen
+    bool pageTurned = false;  // the slime tower's ranking was turned to its second page
 };
 
 MiniGameRoadState& Road() {
@@ -291,9 +292,25 @@ HeadlessScript::Script MiniGameRoad() {
 
     // The slime tower: a game played to its result.
     rules.push_back(select("events: the slime tower", kSlime, 915));
+    // Its ranking's second page first.
+    rules.push_back(touch("slime: ranking page 2", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type108>();
+        const bool ready = Road().station == kSlime && Road().waiting && p && Quiet() && p->nPage == 1 && !Road().pageTurned;
+        return ready ? PanelPath("108", "gRightBtn") : std::string("-");
+    }));
+    rules.push_back(rule("slime: ranking page shown", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type108>();
+        return Road().station == kSlime && p && p->nPage == 2 && !Road().pageTurned && Quiet();
+    }, [] {
+        auto* p = Panel<UIListItem_EventPackage_Type108>();
+        Road().pageTurned = true;
+        Say("minigame-road: slime tower ranking page " + p->uPageLabel->text() + ", rows " + std::to_string(p->rankRows.size()) +
+            ", empty mark " + (p->gNotNotice->activeSelf() ? "shown" : "hidden") + ", back " +
+            (p->gLeftBtn->activeSelf() ? "shown" : "hidden"));
+    }));
     rules.push_back(touch("slime: play", [] {
         auto* p = Panel<UIListItem_EventPackage_Type108>();
-        const bool ready = Road().station == kSlime && Road().waiting && p && Quiet();
+        const bool ready = Road().station == kSlime && Road().waiting && p && Quiet() && Road().pageTurned;
         return ready ? PanelPath("108", "btn_GameGo") : std::string("-");
     }));
     rules.push_back(rule("slime: in the game", [] { return Road().station == kSlime && UISlimeTowerPopup::GetActive(); }, [] {

@@ -341,7 +341,8 @@ module.exports = {
             return {res: 0, data: {info: {gauge: b.gauge, reward: b.reward}, rewards: gold(100), coin: coin()}};
         },
         'slimeTower:info': (p, ctx) => {
-            if (!intsOnly(p, ['seasonId', 'page']) || p.page < 1) return refuse(ctx, 'slimeTower:info', 'seasonId and a page from 1');
+            if (!intsOnly(p, ['seasonId', 'page']) || p.page < 1 || p.page > 5)
+                return refuse(ctx, 'slimeTower:info', 'seasonId and a page from 1 to 5');
             return {res: 0, data: slimeScores({rewardStep: st().slime.rewardStep, ticketId: 8000301, rankers: []})};
         },
         'slimeTower:end': (p, ctx) => {

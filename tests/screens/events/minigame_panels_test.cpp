@@ -20,6 +20,9 @@
 #include "net/ContentRequests.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
+#include "engine/ui/UIButton.h"
+#include "state/RaidRankingRecords.h"
+#include "state/User.h"
 #include "screens/events/minigames/MiniGamePanels.h"
 #include "state/EventRecords.h"
 
@@ -575,6 +578,71 @@ TEST(BingoStageListTest, TheLastNormalStageHeadsTheListAndTheRestFollowInStageOr
     EXPECT_FALSE(last) << "no normal stage, no header";
     EXPECT_EQ(listed.size(), 1u);
     EXPECT_EQ(UIListItem_BingoRewardList::TitleOf(row(2, 1)), "Txt_Popup_Bingo_Title_Bonus");
+}
+
+// The slime tower's ranking: rows from the reply, the player's own row, five pages asked one by
+// one, and the refresh that waits three seconds before it can be asked again.
+TEST_F(TreasureScreenTest, TheSlimeTowerRankingPagesAndRefresh) {
+    t->Userinfo->NickName = "Me<b>";
+    auto e = std::make_shared<qoDB::EventInfo>();
+    e->EventID = 915;
+    e->Forever = true;
+    e->Data = qoDB::EventTables::GetEventData(915);
+    UIEvent::InitUI({e}, 915);
+    Frame();
+    Frame();
+    auto panels = UIEvent::GetInst()->Panels<UIListItem_EventPackage_Type108>();
+    ASSERT_FALSE(panels.empty());
+    UIListItem_EventPackage_Type108* p = panels.front();
+    p->SetSlimeTowerEvent(1, SocketJSONObject::Create(
+        R"({"seasonId":51,"bestScore":40,"totalScore":90,"rewardStep":0,"myRanking":7,"ticketId":8000301,"rankers":[)"
+        R"({"ranking":1,"score":1200,"user":{"userId":5,"name":"Top[b]","portrait":0,"guildName":"G","guildId":3}},)"
+        R"({"ranking":2,"score":900,"user":{"userId":6,"name":"Second","portrait":0,"guildName":""}}]})"));
+    p->gameObject()->SetActive(true);  // as the reply's forwarder shows it
+    ASSERT_EQ(p->rankRows.size(), 2u);
+    EXPECT_EQ(p->rankRows[0]->uPoint->text(), "1,200");
+    EXPECT_EQ(p->rankRows[0]->uName->text(), engine::ui::UILabel::EscapeSymbols("Top[b]"));
+    EXPECT_FALSE(p->gNotNotice->activeSelf());
+    EXPECT_EQ(p->uMy->uRank->text(), "7");
+    EXPECT_EQ(p->uMy->uPoint->text(), "40");
+    EXPECT_EQ(p->uMy->uName->text(), engine::ui::UILabel::EscapeSymbols("Me<b>"));
+    EXPECT_FALSE(p->gLeftBtn->activeSelf());
+    EXPECT_TRUE(p->gRightBtn->activeSelf());
+    EXPECT_EQ(p->uPageLabel->text(), "1/5");
+    for (int32_t i = 0; i < 6; ++i) p->OnClick_RightBtn();
+    EXPECT_EQ(p->nPage, 5) << "the last page holds";
+    EXPECT_FALSE(p->gRightBtn->activeSelf());
+    EXPECT_TRUE(p->gLeftBtn->activeSelf());
+    ASSERT_FALSE(socket->savedEmits.empty());
+    EXPECT_EQ(socket->savedEmits.back().ev, "slimeTower:info");
+    EXPECT_EQ(socket->savedEmits.back().data->Print(), R"({"seasonId":51,"page":5})");
+    // An empty page says so.
+    p->SetSlimeTowerEvent(5, SocketJSONObject::Create(R"({"seasonId":51,"bestScore":40,"totalScore":90,"rewardStep":0,"myRanking":7,"rankers":[]})"));
+    EXPECT_TRUE(p->rankRows.empty());
+    EXPECT_TRUE(p->gNotNotice->activeSelf());
+
+    p->OnClick_RankRefresh();
+    EXPECT_EQ(socket->savedEmits.back().ev, "slimeTower:ranking");
+    auto* button = p->uBtn_Refresh->GetComponent<engine::ui::UIButton>();
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(p->label_T->text().find("Lab_Time_S"), 0u);
+    const size_t sent = socket->savedEmits.size();
+    p->OnClick_RankRefresh();
+    EXPECT_EQ(socket->savedEmits.size(), sent) << "no second ask while it counts";
+    for (int32_t i = 0; i < 40 && p->RefreshCounting(); ++i) Frame(0.25);
+    EXPECT_FALSE(p->RefreshCounting());
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(p->label_T->text(), p->szRefreshTime);
+    // The refreshed ranking comes from the player's record of the season, on page 1.
+    auto rec = std::make_shared<qoDB::EventSlimeTowerInfo>(SocketJSONObject::Create(
+        R"({"seasonId":51,"bestScore":40,"totalScore":90,"rewardStep":0,"myRanking":7,"rankers":[{"ranking":1,"score":5,"user":{"userId":9,"name":"New"}}]})"));
+    t->EventSlimeTowerInfos.emplace();
+    t->EventSlimeTowerInfos->push_back(rec);
+    p->SetSlimeTowerRankUpdate(SocketJSONObject::Create(R"({"seasonId":51,"myRanking":3,"bestScore":40,"totalScore":90})"));
+    EXPECT_EQ(p->nPage, 1);
+    ASSERT_EQ(p->rankRows.size(), 1u);
+    EXPECT_EQ(p->rankRows[0]->uName->text(), "New");
+    EXPECT_EQ(p->uMy->uRank->text(), "3");
 }
 
 }  // namespace

@@ -508,12 +508,29 @@ private:
     std::unique_ptr<SlimeBlockGame> game_;
 };
 
+// One row of the slime tower's ranking: rank and medal, portrait, name, guild and score.
+class UIListItem_CollectionEvent_06 : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::ui::UILabel> uRank, uName, uGuildName, uPoint;
+    engine::Ref<engine::ui::UISprite> uRankSprite;
+    engine::Ref<engine::ui::UITexture> uPortraitTex, uPersonalGuildIcon, uPersonalGuildBg;
+    static UIListItem_CollectionEvent_06* Make(engine::GameObject& parent, const std::string& name);
+    void InitSetting(const qoDB::SlimeTowerRankingClient& r);
+    // The player's own row from the player's record.
+    void MySetting(int32_t nRank, int32_t score);
+};
+
 class UIListItem_EventPackage_Type108 : public UIListItem_EventPackage {
 public:
-    engine::Ref<engine::ui::UILabel> uBestScore, uTotalScore, uRank, uTicketCnt, uReward, uRankers;
-    engine::Ref<engine::GameObject> btn_GameGo, btn_Reward, btn_RewardDis;
+    static constexpr int32_t nMaxPage = 5;
+    engine::Ref<engine::ui::UILabel> uBestScore, uTotalScore, uRank, uTicketCnt, uReward, uRankers, uPageLabel, label_T;
+    engine::Ref<engine::GameObject> btn_GameGo, btn_Reward, btn_RewardDis, gLeftBtn, gRightBtn, gNotNotice, uGrid, uBtn_Refresh;
+    engine::Ref<UIListItem_CollectionEvent_06> uMy;
+    std::vector<engine::Ref<UIListItem_CollectionEvent_06>> rankRows;
     int32_t seasonId = 0, ticketId = 0;
+    int32_t nPage = 1, nWaitTime = 4;
     bool AllClear = false;
+    std::string szRefreshTime;
 
     void Initialize(const std::shared_ptr<qoDB::EventInfo>& info) override;
     using UIListItem_EventPackage::Initialize;
@@ -525,12 +542,26 @@ public:
     void OnClick_GameGo();
     void OnClick_Reward();
     void OnClick_RewardDis();
+    // The ranking's pages (1 to 5), each asked of the server; the refresh asks for page 1 and
+    // then waits three seconds before it can be asked again.
+    void OnClick_LeftBtn();
+    void OnClick_RightBtn();
+    void OnClick_RankRefresh();
+    void OnRankPageSet(int32_t page);
+    void OnTimerCheck();
     int32_t BestScore() const { return best_; }
     int32_t TotalScore() const { return total_; }
+    bool RefreshCounting() const { return timerLeft_ >= 0; }
+
+protected:
+    void Update() override;
+    void OnDisable() override;
 
 private:
     void Redraw();
+    void DrawRankers(const std::vector<std::shared_ptr<qoDB::SlimeTowerRankingClient>>& rankers);
     int32_t best_ = 0, total_ = 0, rank_ = 0, rewardStep_ = 0;
+    float timerLeft_ = -1;  // seconds to the refresh timer's next tick; below 0 when idle
 };
 
 // ---- board game -----------------------------------------------------------------------------------
