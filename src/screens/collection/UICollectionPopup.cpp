@@ -14,6 +14,7 @@
 #include "engine/ui/UIButton.h"
 #include "net/CollectionRequests.h"
 #include "net/ContentRequests.h"
+#include "net/SocketRequests.h"
 #include "screens/inventory/InventoryScreens.h"
 #include "screens/formation/FormationEntry.h"
 #include "screens/lobby/LobbyNavigation.h"
@@ -21,6 +22,7 @@
 #include "screens/pve/UIDispatch.h"
 #include "state/BattleStartRecords.h"
 #include "state/ItemInfo.h"
+#include "state/PassAttendanceRecords.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"
@@ -221,6 +223,35 @@ void UICollectionPopup::ReInitialize(int32_t groupId, int32_t seq) {
     for (const auto& row : _rows)
         if (row && row->entry == cleared) row->Initialize(cleared);
     DrawLeft();
+}
+
+void UICollectionPopup::InfoUpdate(const std::vector<std::shared_ptr<qoDB::AlbumHistoryInfo>>& updates) {
+    const qoTables* t = RPro::LT();
+    auto owned = [t](const CollectionConditionGroupData& n) {
+        return t && t->IsAlbumHistory_ConditionCheck(n.ItemType, n.ItemID, n.Level, n.Grade);
+    };
+    for (const auto& c : Infos) {
+        if (!c) continue;
+        for (const auto& e : c->Entries) {
+            if (!e) continue;
+            // Touched: a needed item the push names (the album already holds the push).
+            const bool touched = std::any_of(e->NeedItems.begin(), e->NeedItems.end(), [&](const CollectionConditionGroupData& n) {
+                return std::any_of(updates.begin(), updates.end(),
+                                   [&n](const auto& u) { return u && u->type == n.ItemType && u->itemId == n.ItemID; });
+            });
+            if (touched) e->AllHave = std::all_of(e->NeedItems.begin(), e->NeedItems.end(), owned);
+        }
+    }
+    for (const auto& row : _rows)
+        if (row && row->entry) row->Initialize(row->entry);
+    DrawLeft();
+}
+
+void UICollectionPopup::WireHooks() {
+    SocketRequestHooks::Get().collectionInfoUpdate = [](const std::vector<std::shared_ptr<qoDB::AlbumHistoryInfo>>& updates) {
+        if (GetActive())
+            if (UICollectionPopup* p = GetInst()) p->InfoUpdate(updates);
+    };
 }
 
 void UICollectionPopup::OnClick_Exit() {

@@ -17,6 +17,9 @@
 #include "ui/framework/UIPopupBase.h"
 
 class UIListItem_Item;
+namespace qoDB {
+class AlbumHistoryInfo;
+}
 
 struct CollectionEntryInfo {
     CollectionGroupData Data;
@@ -70,6 +73,11 @@ public:
     void OnClick_Left(engine::GameObject* pressed);
     // The reply of a claim: the entry it was sent for is cleared and redrawn.
     void ReInitialize(int32_t groupId, int32_t seq);
+    // An album push: the entries waiting for an item it names count their items again and the
+    // rows are redrawn, in the same order.
+    void InfoUpdate(const std::vector<std::shared_ptr<qoDB::AlbumHistoryInfo>>& updates);
+    // Sets the album push's receiver.
+    static void WireHooks();
     void OnClick_Exit();
 
     std::vector<std::shared_ptr<CollectionItemInfo_L>> Infos;

@@ -23,6 +23,7 @@
 #include "state/ItemInfo.h"
 #include "ui/widgets/UIListItem_Item.h"
 #include "state/qoTables.h"
+#include "net/SocketRequests.h"
 #include "state/ContentTables.h"
 #include "state/PassAttendanceRecords.h"
 
@@ -179,6 +180,19 @@ TEST_F(SeasonPassScreenTest, ACollectionEntryShowsItsNeededItemsAndRewards) {
     row->Initialize(row->entry);
     Frame();
     EXPECT_EQ(row->grid_Items1->transform()->childCount(), static_cast<int32_t>(needs.size())) << "drawn again, not added";
+    // The album push of every needed item readies the entry while the screen is open.
+    ASSERT_FALSE(row->entry->AllHave);
+    t->ClearAlbumHistory();
+    std::vector<std::shared_ptr<qoDB::AlbumHistoryInfo>> pushed;
+    for (const auto& n : needs) {
+        pushed.push_back(std::make_shared<qoDB::AlbumHistoryInfo>(n.ItemID, n.Level, n.Grade, n.ItemType));
+        t->AddAlbumHistoryData(pushed.back(), true);
+    }
+    UICollectionPopup::WireHooks();
+    SocketRequestHooks::Get().collectionInfoUpdate(pushed);
+    SocketRequestHooks::Get().collectionInfoUpdate = nullptr;
+    EXPECT_TRUE(row->entry->AllHave);
+    EXPECT_EQ(row->ShownButton(), "receive");
     UICollectionPopup::SetActive(false);
     Frame();
 }
