@@ -437,7 +437,13 @@ HeadlessScript::Script MissionMailRoad() {
             r.contractRefused = true;
             r.contractStarted = false;
         }
-        if (rule == "contract: cancel") r.contractCancelled = true;
+        if (rule == "contract: cancel") {
+            r.contractCancelled = true;
+            UIChattendanc3_Popup* p = UIChattendanc3_Popup::GetInst();
+            const bool shown = p && p->tr_Unit && p->tr_Unit->transform()->childCount() > 0;
+            Say(std::string("mission-mail-road: the contracted unit's figure ") +
+                (shown ? p->tr_Unit->transform()->GetChild(0)->gameObject()->name() : std::string("missing")));
+        }
         if (rule == "contract: close") r.step = 9;
         if (rule == "guide book: close") r.step = 8;
         if (rule == "guide quest: collect a mission") ++r.guideClaims;

@@ -27,6 +27,8 @@
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UILayout.h"
+#include "ui/widgets/UnitIconWidgets.h"
+#include "ui/widgets/UnitModels.h"
 #include "ui/framework/UINotice_Popup.h"
 
 using engine::GameObject;
@@ -203,6 +205,8 @@ void BuildChoicePopup(GameObject& root) {
     p->label_UnitJob = Build::At(Build::Label(info, "label_UnitJob", "", 16), {0, -40, 0});
     p->obj_ContractComplete = Hidden(Build::At(Build::Label(info, "obj_ContractComplete", qoLocalization::Get("Txt_Contract_Complete"), 22),
                                                {0, -120, 0})->gameObject());
+    p->texture_Ch_Icon = Build::At(Build::Texture(p->obj_ContractComplete.get(), "texture_Ch_Icon", 60, 60, 3), {-150, 0, 0});
+    p->tr_Unit = Build::At(Build::Child(root, "tr_Unit")->transform(), {0, frame.bodyTop.y - 320, 0})->gameObject();
     const engine::Vector3 button{380, frame.buttons.y, 0};
     p->obj_ContractBtn = Build::At(Build::Button(root, "obj_ContractBtn", qoLocalization::Get("Txt_Contract"), p,
                                                  &UIChattendanc1_Popup::OnClick_Contract, 200, 56, 3),
@@ -236,6 +240,7 @@ void BuildProgressPopup(GameObject& root) {
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIChattendanc3_Popup::OnClick_Exit, 50, 50, 3),
               {frame.title.x + 510, frame.title.y, 0});
     p->label_UnitName = Build::At(Build::Label(root, "label_UnitName", "", 22), {-380, frame.bodyTop.y - 30, 0});
+    p->tr_Unit = Build::At(Build::Child(root, "tr_Unit")->transform(), {-420, frame.bodyTop.y - 300, 0})->gameObject();
     BuildContractDays(p, root, frame.bodyTop.y - 110);
     p->tr_GetItem = Build::At(Build::Child(root, "tr_GetItem")->transform(), {420, frame.bodyTop.y - 30, 0})->gameObject();
     p->label_GetItem = Build::Label(p->tr_GetItem.get(), "label_GetItem", "", 16);
@@ -323,9 +328,21 @@ void UIChattendanc1_Popup::Initialize(const ContractEntries& list) {
     RebuildCards();
 }
 
+// The unit's figure under the anchor, in the owned tint; none (logged) without a model.
+static GameObject* ContractFigure(GameObject* anchor, int32_t unitId) {
+    const auto row = UnitDataBase::GetUnitMetaData(unitId);
+    if (!anchor || !row || row->MeshName.empty()) return nullptr;
+    GameObject* model = UnitModels::GetUnitMesh(row->MeshName, anchor);
+    if (model) UnitModels::SetCharHaveColor(model);
+    return model;
+}
+
 void UIChattendanc1_Popup::Select(const ContractEntry& entry) {
     selectInfo = entry;
     selectUnit = entry ? ContractAttendance::UnitOf(*entry) : 0;
+    // The figure shown stays while the selection shows the same model.
+    const auto unitRow = UnitDataBase::GetUnitMetaData(selectUnit);
+    if (!(figure && unitRow && figure->name() == unitRow->MeshName)) figure = ContractFigure(tr_Unit.get(), selectUnit);
     SetText(label_UnitName.get(), ContractUnitName(selectUnit));
     const int32_t job = ContractUnitJob(selectUnit);
     SetText(label_UnitJob.get(), job > 0 ? CFunc::GetJobString(static_cast<EUtil::UnitJobType>(job)) : std::string());
@@ -406,6 +423,7 @@ void UIChattendanc1_Popup::Contract() {
 
 void UIChattendanc1_Popup::CompleteContract(int32_t eventId, int32_t seq) {
     if (const ContractEntry entry = ContractFind(eventId, seq)) Select(entry);
+    UnitIconWidgets::SetPortraitIcon(texture_Ch_Icon.get(), selectUnit, false);
     Show(obj_ContractComplete.get(), true);
     StartCoroutine(AfterContractLater());
 }
@@ -504,6 +522,7 @@ void UIChattendanc3_Popup::Initialize(const ContractEntry& entry, bool isFirst) 
     ContractDays(*this, entry, isFirst, &today);
     SetText(label_GetItem.get(), today);
     SetText(label_UnitName.get(), entry ? ContractUnitName(ContractAttendance::UnitOf(*entry)) : std::string());
+    if (entry) ContractFigure(tr_Unit.get(), ContractAttendance::UnitOf(*entry));
     if (isFirst) StartCoroutine(GetItemLater());
     Show(obj_Cancel.get(), entry && entry->ProcessState == ContractPS::Processing);
 }

@@ -19,6 +19,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 #include "screens/lobby/UILobbyEventPopupBase.h"
 #include "ui/framework/UIPopupBase.h"
 
@@ -59,6 +60,9 @@ public:
 
     engine::Ref<engine::GameObject> grid_Units, obj_ContractBtn, obj_RestoreContractBtn, obj_ContractDisBtn, obj_ContractComplete;
     engine::Ref<engine::ui::UILabel> label_UnitName, label_UnitJob, label_Jobs[kJobs + 1];
+    // The selected unit's figure (kept while the selection keeps its model) and the banner's portrait.
+    engine::Ref<engine::GameObject> tr_Unit, figure;
+    engine::Ref<engine::ui::UITexture> texture_Ch_Icon;
     std::vector<engine::Ref<engine::GameObject>> cards;
 
     ContractAttendance::Entries infos, units;
@@ -114,7 +118,7 @@ public:
     static constexpr int32_t kDays = 14;
 
     ContractDayCell com_Attendance[kDays];
-    engine::Ref<engine::GameObject> obj_FxGetItem, tr_GetItem, obj_Cancel;
+    engine::Ref<engine::GameObject> obj_FxGetItem, tr_GetItem, obj_Cancel, tr_Unit;
     engine::Ref<engine::ui::UILabel> label_UnitName, label_GetItem;
     bool _isFirst = false;
     bool cancelContract = false;
