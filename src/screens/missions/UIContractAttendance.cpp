@@ -26,6 +26,8 @@
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UICommonPopup.h"
+#include "screens/events/EventPanelFrame.h"
+#include "state/UnitFormulas.h"
 #include "ui/framework/UILayout.h"
 #include "ui/widgets/UnitIconWidgets.h"
 #include "ui/widgets/UnitModels.h"
@@ -568,3 +570,65 @@ void UIChattendanc3_Popup::OnClick_Exit() {
     SetActive(false);
     engine::Object::Destroy(gameObject());
 }
+
+// ---- the contract event panel --------------------------------------------------------------------------
+
+namespace {
+
+void BuildContractEventPanel(GameObject& root) {
+    auto* p = EventPanelFrame<UIListItem_EventPackage_Type10>(root, {false, true});
+    for (int32_t i = 0; i < UIListItem_EventPackage_Type10::kCards; ++i) {
+        GameObject* card = Build::At(Build::Child(root, "com_Units_" + std::to_string(i))->transform(),
+                                     {-280.0f + 280.0f * static_cast<float>(i), 0, 0})
+                               ->gameObject();
+        auto* c = card->AddComponent<ChattendancCharComponent>();
+        Build::Sprite(card, "BG", "list_bg", 240, 300, 1);
+        c->tr_CharPosition = Build::At(Build::Child(card, "tr_CharPosition")->transform(), {0, 20, 0})->gameObject();
+        c->label_Name = Build::At(Build::Label(card, "label_Name", "", 18), {0, -110, 0});
+        c->label_AnotherName = Build::At(Build::Label(card, "label_AnotherName", "", 12), {0, -132, 0});
+        c->spr_JobIcon = Build::At(Build::Sprite(card, "spr_JobIcon", "", 30, 30, 3), {-95, 125, 0});
+        card->SetActive(false);
+        p->com_Units.emplace_back(c);
+    }
+    Build::At(Build::Button(root, "btn_GoContract", qoLocalization::Get("Txt_Go"), p, &UIListItem_EventPackage_Type10::OnClick_GoContract,
+                            170, 54, 3),
+              {0, -220, 0});
+}
+
+}  // namespace
+
+TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type10, "listitem/ListItem_EventPackage_Type10", BuildContractEventPanel);
+
+void ChattendancCharComponent::InitUnit(int32_t unitId) {
+    unit = unitId;
+    const auto row = UnitDataBase::GetUnitMetaData(unitId);
+    SetText(label_Name.get(), row ? qoLocalization::Get(row->NameID) : std::string());
+    SetText(label_AnotherName.get(), row ? qoLocalization::Get(row->DescID) : std::string());
+    if (spr_JobIcon)
+        spr_JobIcon->set_spriteName(row ? UnitFormulas::GetJobTypeSpriteName(static_cast<EUtil::UnitJobType>(row->JobType)) : std::string());
+    ContractFigure(tr_CharPosition.get(), unitId);
+}
+
+void UIListItem_EventPackage_Type10::Initialize(const std::shared_ptr<qoDB::EventInfo>& info) {
+    UIListItem_EventPackage::Initialize(info);
+    for (const auto& card : com_Units)
+        if (card) card->gameObject()->SetActive(false);
+    const qoTables* t = RPro::LT();
+    if (!t || !t->userContractAttendanceInfos) return;
+    // More contracts than cards show the first ones.
+    size_t i = 0;
+    for (const auto& record : *t->userContractAttendanceInfos) {
+        if (i >= com_Units.size()) break;
+        if (!record || !com_Units[i]) continue;
+        com_Units[i]->gameObject()->SetActive(true);
+        com_Units[i]->InitUnit(ContractAttendance::UnitOf(*record));
+        ++i;
+    }
+}
+
+void UIListItem_EventPackage_Type10::OnClick_GoContract() {
+    if (!CheckDate()) return;
+    if (UIEvent* e = UIEvent::GetActive() ? UIEvent::GetInst() : nullptr) e->OnClick_Exit();
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Contract();
+}
+

@@ -21,6 +21,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "screens/lobby/UILobbyEventPopupBase.h"
+#include "screens/events/UIEvent.h"
 #include "ui/framework/UIPopupBase.h"
 
 namespace qoDB {
@@ -140,3 +141,26 @@ protected:
 private:
     engine::Routine GetItemLater();
 };
+
+// One unit card of the contract event panel: its name, other name, job mark and figure.
+class ChattendancCharComponent : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::ui::UILabel> label_Name, label_AnotherName;
+    engine::Ref<engine::ui::UISprite> spr_JobIcon;
+    engine::Ref<engine::GameObject> tr_CharPosition;
+    int32_t unit = 0;
+    void InitUnit(int32_t unitId);
+};
+
+// The events screen's contract panel (10): the units of the player's contracts, one card each,
+// and the way to the contract attendance.
+class UIListItem_EventPackage_Type10 : public UIListItem_EventPackage {
+public:
+    static constexpr int32_t kCards = 3;
+    std::vector<engine::Ref<ChattendancCharComponent>> com_Units;
+
+    void Initialize(const std::shared_ptr<qoDB::EventInfo>& info) override;
+    using UIListItem_EventPackage::Initialize;
+    void OnClick_GoContract();
+};
+
