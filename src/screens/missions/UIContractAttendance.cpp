@@ -30,7 +30,11 @@
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UICommonPopup.h"
+#include "screens/events/EventPanelFrame.h"
+#include "state/UnitFormulas.h"
 #include "ui/framework/UILayout.h"
+#include "ui/widgets/UnitIconWidgets.h"
+#include "ui/widgets/UnitModels.h"
 #include "ui/framework/UINotice_Popup.h"
 
 using engine::GameObject;
@@ -209,6 +213,8 @@ void BuildChoicePopup(GameObject& root) {
     p->com_UnitClass->gameObject()->SetActive(true);
     p->obj_ContractComplete = Hidden(Build::At(Build::Label(info, "obj_ContractComplete", qoLocalization::Get("Txt_Contract_Complete"), 22),
                                                {0, -120, 0})->gameObject());
+    p->texture_Ch_Icon = Build::At(Build::Texture(p->obj_ContractComplete.get(), "texture_Ch_Icon", 60, 60, 3), {-150, 0, 0});
+    p->tr_Unit = Build::At(Build::Child(root, "tr_Unit")->transform(), {0, frame.bodyTop.y - 320, 0})->gameObject();
     const engine::Vector3 button{380, frame.buttons.y, 0};
     p->obj_ContractBtn = Build::At(Build::Button(root, "obj_ContractBtn", qoLocalization::Get("Txt_Contract"), p,
                                                  &UIChattendanc1_Popup::OnClick_Contract, 200, 56, 3),
@@ -242,6 +248,7 @@ void BuildProgressPopup(GameObject& root) {
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIChattendanc3_Popup::OnClick_Exit, 50, 50, 3),
               {frame.title.x + 510, frame.title.y, 0});
     p->label_UnitName = Build::At(Build::Label(root, "label_UnitName", "", 22), {-380, frame.bodyTop.y - 30, 0});
+    p->tr_Unit = Build::At(Build::Child(root, "tr_Unit")->transform(), {-420, frame.bodyTop.y - 300, 0})->gameObject();
     BuildContractDays(p, root, frame.bodyTop.y - 110);
     p->tr_GetItem = Build::At(Build::Child(root, "tr_GetItem")->transform(), {420, frame.bodyTop.y - 30, 0})->gameObject();
     p->label_GetItem = Build::Label(p->tr_GetItem.get(), "label_GetItem", "", 16);
@@ -329,11 +336,23 @@ void UIChattendanc1_Popup::Initialize(const ContractEntries& list) {
     RebuildCards();
 }
 
+// The unit's figure under the anchor, in the owned tint; none (logged) without a model.
+static GameObject* ContractFigure(GameObject* anchor, int32_t unitId) {
+    const auto row = UnitDataBase::GetUnitMetaData(unitId);
+    if (!anchor || !row || row->MeshName.empty()) return nullptr;
+    GameObject* model = UnitModels::GetUnitMesh(row->MeshName, anchor);
+    if (model) UnitModels::SetCharHaveColor(model);
+    return model;
+}
+
 void UIChattendanc1_Popup::Select(const ContractEntry& entry) {
     selectInfo = entry;
     selectUnit = entry ? ContractAttendance::UnitOf(*entry) : 0;
     if (UnitInfoComponent* summary = com_UnitInfo.get()) summary->Initialize(selectUnit);
     if (UnitInfoClassComponent* job = com_UnitClass.get()) job->SetClassInfo(ContractUnitJob(selectUnit));
+    // The figure shown stays while the selection shows the same model.
+    const auto unitRow = UnitDataBase::GetUnitMetaData(selectUnit);
+    if (!(figure && unitRow && figure->name() == unitRow->MeshName)) figure = ContractFigure(tr_Unit.get(), selectUnit);
     const bool stopped = entry && entry->ProcessState == ContractPS::Stop;
     Show(obj_ContractBtn.get(), !stopped);
     Show(obj_RestoreContractBtn.get(), stopped);
@@ -426,6 +445,7 @@ void UIChattendanc1_Popup::Contract() {
 
 void UIChattendanc1_Popup::CompleteContract(int32_t eventId, int32_t seq) {
     if (const ContractEntry entry = ContractFind(eventId, seq)) Select(entry);
+    UnitIconWidgets::SetPortraitIcon(texture_Ch_Icon.get(), selectUnit, false);
     Show(obj_ContractComplete.get(), true);
     StartCoroutine(AfterContractLater());
 }
@@ -524,6 +544,7 @@ void UIChattendanc3_Popup::Initialize(const ContractEntry& entry, bool isFirst) 
     ContractDays(*this, entry, isFirst, &today);
     SetText(label_GetItem.get(), today);
     SetText(label_UnitName.get(), entry ? ContractUnitName(ContractAttendance::UnitOf(*entry)) : std::string());
+    if (entry) ContractFigure(tr_Unit.get(), ContractAttendance::UnitOf(*entry));
     if (isFirst) StartCoroutine(GetItemLater());
     Show(obj_Cancel.get(), entry && entry->ProcessState == ContractPS::Processing);
 }
@@ -569,3 +590,65 @@ void UIChattendanc3_Popup::OnClick_Exit() {
     SetActive(false);
     engine::Object::Destroy(gameObject());
 }
+
+// ---- the contract event panel --------------------------------------------------------------------------
+
+namespace {
+
+void BuildContractEventPanel(GameObject& root) {
+    auto* p = EventPanelFrame<UIListItem_EventPackage_Type10>(root, {false, true});
+    for (int32_t i = 0; i < UIListItem_EventPackage_Type10::kCards; ++i) {
+        GameObject* card = Build::At(Build::Child(root, "com_Units_" + std::to_string(i))->transform(),
+                                     {-280.0f + 280.0f * static_cast<float>(i), 0, 0})
+                               ->gameObject();
+        auto* c = card->AddComponent<ChattendancCharComponent>();
+        Build::Sprite(card, "BG", "list_bg", 240, 300, 1);
+        c->tr_CharPosition = Build::At(Build::Child(card, "tr_CharPosition")->transform(), {0, 20, 0})->gameObject();
+        c->label_Name = Build::At(Build::Label(card, "label_Name", "", 18), {0, -110, 0});
+        c->label_AnotherName = Build::At(Build::Label(card, "label_AnotherName", "", 12), {0, -132, 0});
+        c->spr_JobIcon = Build::At(Build::Sprite(card, "spr_JobIcon", "", 30, 30, 3), {-95, 125, 0});
+        card->SetActive(false);
+        p->com_Units.emplace_back(c);
+    }
+    Build::At(Build::Button(root, "btn_GoContract", qoLocalization::Get("Txt_Go"), p, &UIListItem_EventPackage_Type10::OnClick_GoContract,
+                            170, 54, 3),
+              {0, -220, 0});
+}
+
+}  // namespace
+
+TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type10, "listitem/ListItem_EventPackage_Type10", BuildContractEventPanel);
+
+void ChattendancCharComponent::InitUnit(int32_t unitId) {
+    unit = unitId;
+    const auto row = UnitDataBase::GetUnitMetaData(unitId);
+    SetText(label_Name.get(), row ? qoLocalization::Get(row->NameID) : std::string());
+    SetText(label_AnotherName.get(), row ? qoLocalization::Get(row->DescID) : std::string());
+    if (spr_JobIcon)
+        spr_JobIcon->set_spriteName(row ? UnitFormulas::GetJobTypeSpriteName(static_cast<EUtil::UnitJobType>(row->JobType)) : std::string());
+    ContractFigure(tr_CharPosition.get(), unitId);
+}
+
+void UIListItem_EventPackage_Type10::Initialize(const std::shared_ptr<qoDB::EventInfo>& info) {
+    UIListItem_EventPackage::Initialize(info);
+    for (const auto& card : com_Units)
+        if (card) card->gameObject()->SetActive(false);
+    const qoTables* t = RPro::LT();
+    if (!t || !t->userContractAttendanceInfos) return;
+    // More contracts than cards show the first ones.
+    size_t i = 0;
+    for (const auto& record : *t->userContractAttendanceInfos) {
+        if (i >= com_Units.size()) break;
+        if (!record || !com_Units[i]) continue;
+        com_Units[i]->gameObject()->SetActive(true);
+        com_Units[i]->InitUnit(ContractAttendance::UnitOf(*record));
+        ++i;
+    }
+}
+
+void UIListItem_EventPackage_Type10::OnClick_GoContract() {
+    if (!CheckDate()) return;
+    if (UIEvent* e = UIEvent::GetActive() ? UIEvent::GetInst() : nullptr) e->OnClick_Exit();
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Contract();
+}
+
