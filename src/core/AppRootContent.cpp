@@ -13,6 +13,7 @@
 #include "core/StageManager.h"
 #include "core/StageManager_BattleEnd.h"
 #include "screens/battle_result/UIBattleResult.h"
+#include "screens/collection/UICollectionPopup.h"
 #include "core/TimeManager.h"
 #include "core/enums/SystemEnums.h"
 #include "core/enums/UiEnums.h"
@@ -143,6 +144,7 @@ void WireHooks() {
 
     UIHud_Lobby::WireHooks();
     UIEvent::WireHooks();
+    UICollectionPopup::WireHooks();
     EconomyRequests::WireHooks();
     ShopScreens::WireHooks();
     UnitIconWidgets::WireHooks();

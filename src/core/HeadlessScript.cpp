@@ -1,4 +1,6 @@
 #include "core/HeadlessScript.h"
+
+#include "base/CsFormat.h"
 #include "core/roads/InventoryRoad.h"
 #include "core/roads/MiniGameRoad.h"
 #include "core/roads/BondRoad.h"
@@ -11,6 +13,8 @@
 #include "core/roads/PremiumArenaRoad.h"
 #include "core/roads/RankingRoad.h"
 #include "core/roads/PlayersDayRoad.h"
+#include "screens/shop/purchase/UIFirstPaid_Popup.h"
+#include "screens/shop/ShopUi.h"
 #include "screens/arena/UIArenaRewardPopup.h"
 #include "core/roads/AltarRoad.h"
 
@@ -1318,6 +1322,11 @@ struct UnitRoadState {
          costumeMode = false, infoMode = false, costumeShown = false, infoShown = false;
     bool levelSent = false;  // a level-up waits for its reply (a refusal's notice clears it)
     int32_t levelRefusals = 0;
+    // After the tap, the level-up button held: the level it started from and the levels the
+    // release sent in one request.
+    int32_t holdFrom = -1, heldLevels = -1;
+    bool held = false;
+    bool released = false;
     bool Browsed() const { return infoMode; }
 };
 UnitRoadState& UnitRoad() {
@@ -1348,9 +1357,19 @@ std::string UnitCell(int32_t unitId) {
     return "UIUnitListPopup/grid_Units/Unit_" + std::to_string(unitId);
 }
 
+// The unit collection's level-up pane while its unit is selected, else nullptr.
+UnitInfoLevelUpComponent* UnitRoadLevelPane() {
+    UIUnitListPopup* p = OpenUnitList();
+    if (!p || p->selectUnitID != kUnitRoadUnit || !p->UnitInfoLevelUpCom ||
+        !p->UnitInfoLevelUpCom->gameObject()->activeInHierarchy())
+        return nullptr;
+    return p->UnitInfoLevelUpCom.get();
+}
+
 // From the lobby's manager button into the hub and the unit collection: one unit obtained from
-// its pieces ("lobby:unitupgrade"), another levelled by a tap ("lobby:unitreinforce" type 1), a
-// third elevated (type 2), then both screens closed back to the lobby.
+// its pieces ("lobby:unitupgrade"), another levelled by a tap ("lobby:unitreinforce" type 1) and
+// then by holding the level-up button (the held levels in one request), a third elevated (type 2),
+// then both screens closed back to the lobby.
 HeadlessScript::Script UnitListRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "unit-list-road";
@@ -1420,24 +1439,54 @@ HeadlessScript::Script UnitListRoad() {
             return std::string("-");
         return std::string("UIUnitListPopup/UnitInfoLevelUpCom/btn_LevelUp");
     };
+    // The hold: a press on the pane's button that stays down while the repeater previews three
+    // levels, then the release, which sends them.
+    auto heldNow = [&road] { return road.released && road.holdFrom >= 0 && UnitRoadLevel() > road.holdFrom; };
+    HeadlessScript::Rule hold{"level-up pane: hold", {}, 1};
+    hold.when = [leveledNow, &road] {
+        UnitInfoLevelUpComponent* pane = UnitRoadLevelPane();
+        return leveledNow() && !road.held && !MessageOpen() && !UILoadingPopup::GetActive() && pane &&
+               pane->LevelUpShown();
+    };
+    hold.act = [&road] {
+        UnitInfoLevelUpComponent* pane = UnitRoadLevelPane();
+        road.held = true;
+        road.holdFrom = UnitRoadLevel();
+        Say("unit-list-road: holding the level-up button at level " + std::to_string(road.holdFrom));
+        engine::ui::UICamera::ProcessPress(engine::ui::UIDriver::kTouchId,
+                                           engine::ui::UIDriver::ScreenPointOf(pane->btn_LevelUp.get()));
+    };
+    HeadlessScript::Rule release{"level-up pane: release", {}, 1};
+    release.when = [&road] {
+        UnitInfoLevelUpComponent* pane = UnitRoadLevelPane();
+        return road.held && !road.released && pane && pane->previewLevels.size() >= 3;
+    };
+    release.act = [&road] {
+        UnitInfoLevelUpComponent* pane = UnitRoadLevelPane();
+        road.released = true;
+        road.heldLevels = static_cast<int32_t>(pane->previewLevels.size());
+        engine::ui::UICamera::ProcessRelease(engine::ui::UIDriver::kTouchId,
+                                             engine::ui::UIDriver::ScreenPointOf(pane->btn_LevelUp.get()));
+        Say("unit-list-road: released after " + std::to_string(road.heldLevels) + " previewed levels");
+    };
     HeadlessScript::Rule pickOther{"unit collection: another unit", {}, 1};
-    pickOther.target = [step, leveledNow, elevatedNow] {
-        if (!leveledNow() || elevatedNow()) return std::string("-");
+    pickOther.target = [step, heldNow, elevatedNow] {
+        if (!heldNow() || elevatedNow()) return std::string("-");
         const std::string t = step(kUnitRoadElevated, "btn_Elevate");
         return t.find("grid_Units") != std::string::npos ? t : std::string("-");
     };
     // The elevate button opens the pane; its button sends the elevation (type 2).
     HeadlessScript::Rule elevate{"unit collection: elevate", {}, 1};
-    elevate.target = [step, leveledNow, elevatedNow] {
-        if (!leveledNow() || elevatedNow()) return std::string("-");
+    elevate.target = [step, heldNow, elevatedNow] {
+        if (!heldNow() || elevatedNow()) return std::string("-");
         UIUnitListPopup* p = OpenUnitList();
         if (p && p->UnitInfoElevateCom && p->UnitInfoElevateCom->gameObject()->activeInHierarchy()) return std::string("-");
         const std::string t = step(kUnitRoadElevated, "btn_Elevate");
         return t.find("btn_Elevate") != std::string::npos ? t : std::string("-");
     };
     HeadlessScript::Rule paneElevate{"elevate pane: elevate", {}, 1};
-    paneElevate.target = [leveledNow, elevatedNow] {
-        if (!leveledNow() || elevatedNow()) return std::string("-");
+    paneElevate.target = [heldNow, elevatedNow] {
+        if (!heldNow() || elevatedNow()) return std::string("-");
         UIUnitListPopup* p = OpenUnitList();
         if (!p || p->selectUnitID != kUnitRoadElevated || !p->UnitInfoElevateCom ||
             !p->UnitInfoElevateCom->gameObject()->activeInHierarchy())
@@ -1519,7 +1568,7 @@ HeadlessScript::Script UnitListRoad() {
     elevationResult.target = [] {
         return UICharUpgradeDirCom::GetActive() ? std::string("UICharUpgradeDirCom/btn_Exit") : std::string("-");
     };
-    s.rules.insert(s.rules.end(), {manager, units, pickPieces, obtain, pick, levelUp, paneLevelUp, pickOther, elevate,
+    s.rules.insert(s.rules.end(), {manager, units, pickPieces, obtain, pick, levelUp, paneLevelUp, hold, release, pickOther, elevate,
                                    paneElevate, elevationResult, filter, unfilter, sort, three, one, costume, info,
                                    closeList, closeHub});
     s.goal = [&road] { return road.Browsed() && !UIUnitList::GetActive() && !OpenUnitList() && InLobby(); };
@@ -1529,6 +1578,7 @@ HeadlessScript::Script UnitListRoad() {
                std::to_string(road.levelBefore) + "); unit " + std::to_string(kUnitRoadElevated) + ": grade " +
                std::to_string(UnitRoadGrade()) + " (was " + std::to_string(road.gradeBefore) + "); unit " +
                std::to_string(kUnitRoadObtained) + (road.obtained ? ": obtained" : ": not obtained") +
+               ", held " + std::to_string(road.heldLevels) + " levels from " + std::to_string(road.holdFrom) +
                "; listed " + std::to_string(road.listedFiltered) + " of " + std::to_string(road.listedAll) +
                " by job 1, first by rarity " + std::to_string(road.firstByRarity) + ", " +
                std::to_string(road.rowsOfThree) + " rows of three" + (road.costumeShown ? ", costume mode" : "") +
@@ -1550,6 +1600,13 @@ struct UnitsRoadState {
     int32_t attackBefore = -1;
     bool equipped = false;
     bool redrawn = false;
+    // The growth panes of the detail popup: a level-up (taken again after a refusal), then an
+    // elevation, then the pane closed.
+    bool levelPaneOpened = false;
+    int32_t levelBefore = -1, gradeBefore = -1, levelTaps = 0;
+    bool elevatePaneOpened = false;
+    bool elevateSent = false;
+    bool elevatePaneClosed = false;
     bool detailClosed = false;
     bool formationClosed = false;
 };
@@ -1592,7 +1649,11 @@ std::string UnitsRoadReport() {
                     worn += (worn.empty() ? "" : ",") + std::to_string(slot ? *slot : 0);
                 }
             }
-    return LobbyReport() + "; unit 1001 wears " + worn;
+    const auto& u = UnitsRoad();
+    const auto unit = UnitRoadRecord(1001);
+    return LobbyReport() + "; unit 1001 wears " + worn + "; level " + std::to_string(u.levelBefore) + " -> " +
+           std::to_string(unit ? unit->SyncLevel() : -1) + ", grade " + std::to_string(u.gradeBefore) + " -> " +
+           std::to_string(unit ? unit->Grade : -1) + " in the detail popup";
 }
 
 // From the lobby's bottom bar into the waiting room (a job tab, a scroll, out), then through the
@@ -1663,9 +1724,61 @@ HeadlessScript::Script UnitsRoadScript() {
             std::to_string(p->ShownHP()) + ", power " + std::to_string(UnitsRoad().powerBefore) + " -> " +
             std::to_string(p->ShownPower()));
     };
+    auto detailLevel = [] {
+        const auto unit = UnitRoadRecord(1001);
+        return unit ? unit->SyncLevel() : -1;
+    };
+    auto detailGrade = [] {
+        const auto unit = UnitRoadRecord(1001);
+        return unit ? unit->Grade : -1;
+    };
+    auto detailIdle = [] { return OpenUnitDetail() && !MessageOpen() && !UILoadingPopup::GetActive(); };
+    HeadlessScript::Rule levelButton{"unit detail: level up", {}, 1};
+    levelButton.target = [detailIdle] {
+        return detailIdle() && UnitsRoad().redrawn && !UnitsRoad().levelPaneOpened
+                   ? std::string("UIChInfoShowPopup/gInfo/uLevelupBtn")
+                   : std::string("-");
+    };
+    // Taken again only after a refusal: the pane is still open and the level as before.
+    HeadlessScript::Rule paneLevel{"unit detail: level-up pane: level up", {}, 2};
+    paneLevel.target = [detailIdle, detailLevel] {
+        UIChInfoShowPopup* p = OpenUnitDetail();
+        const auto& u = UnitsRoad();
+        if (!detailIdle() || !p->LevelUpPaneShown() || u.gradeBefore >= 0) return std::string("-");
+        if (u.levelTaps > 0 && detailLevel() != u.levelBefore) return std::string("-");
+        return std::string("UIChInfoShowPopup/growthPanes/UnitInfoLevelUpCom/btn_LevelUp");
+    };
+    HeadlessScript::Rule elevateButton{"unit detail: elevate", {}, 1};
+    elevateButton.target = [detailIdle, detailLevel] {
+        const auto& u = UnitsRoad();
+        const bool leveled = u.levelBefore >= 0 && detailLevel() > u.levelBefore;
+        return detailIdle() && leveled && !u.elevatePaneOpened ? std::string("UIChInfoShowPopup/gInfo/uUpgradeBtn")
+                                                               : std::string("-");
+    };
+    HeadlessScript::Rule paneElevate{"unit detail: elevate pane: elevate", {}, 1};
+    paneElevate.target = [detailIdle] {
+        UIChInfoShowPopup* p = OpenUnitDetail();
+        return detailIdle() && p->ElevatePaneShown() && !UnitsRoad().elevateSent
+                   ? std::string("UIChInfoShowPopup/growthPanes/UnitInfoElevateCom/btn_Elevate")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule elevationResult{"unit detail: elevation result: close", {}, 1};
+    elevationResult.target = [] {
+        return UICharUpgradeDirCom::GetActive() ? std::string("UICharUpgradeDirCom/btn_Exit") : std::string("-");
+    };
+    HeadlessScript::Rule paneClose{"unit detail: elevate pane: close", {}, 1};
+    paneClose.target = [detailIdle, detailGrade] {
+        UIChInfoShowPopup* p = OpenUnitDetail();
+        const auto& u = UnitsRoad();
+        return detailIdle() && p->ElevatePaneShown() && u.elevateSent && detailGrade() > u.gradeBefore &&
+                       !UICharUpgradeDirCom::GetActive()
+                   ? std::string("UIChInfoShowPopup/growthPanes/UnitInfoElevateCom/btn_Exit")
+                   : std::string("-");
+    };
     HeadlessScript::Rule detailExit{"unit detail: exit", {}, 1};
     detailExit.target = [] {
-        const bool done = OpenUnitDetail() && UnitsRoad().redrawn;
+        const bool done = OpenUnitDetail() && UnitsRoad().elevatePaneClosed && !OpenUnitDetail()->ElevatePaneShown() &&
+                          !UICharUpgradeDirCom::GetActive();
         return done && !MessageOpen() ? std::string("UIChInfoShowPopup/btn_Exit") : std::string("-");
     };
     HeadlessScript::Rule formationExit{"formation: close", {}, 1};
@@ -1691,11 +1804,23 @@ HeadlessScript::Script UnitsRoadScript() {
                 u.attackBefore = p->ShownAP();
             }
         }
+        if (rule == "unit detail: level up") u.levelPaneOpened = true;
+        if (rule == "unit detail: level-up pane: level up") {
+            if (u.levelTaps++ == 0)
+                if (const auto unit = UnitRoadRecord(1001)) u.levelBefore = unit->SyncLevel();
+        }
+        if (rule == "unit detail: elevate") u.elevatePaneOpened = true;
+        if (rule == "unit detail: elevate pane: elevate") {
+            u.elevateSent = true;
+            if (const auto unit = UnitRoadRecord(1001)) u.gradeBefore = unit->Grade;
+        }
+        if (rule == "unit detail: elevate pane: close") u.elevatePaneClosed = true;
         if (rule == "unit detail: exit") u.detailClosed = true;
         if (rule == "formation: close") u.formationClosed = true;
     };
     s.rules.insert(s.rules.end(), {open, tab, scroll, rosterExit, mapOpen, chapter, stageRow, ready, card, redrawn,
-                                   autoEquip, detailExit, formationExit, mapExit});
+                                   autoEquip, levelButton, paneLevel, elevateButton, paneElevate, elevationResult,
+                                   paneClose, detailExit, formationExit, mapExit});
     s.goal = [] {
         return UnitsRoad().formationClosed && !UIFormation::GetActive() && !UIWorldMap::GetActive() && InLobby();
     };
@@ -1857,19 +1982,41 @@ HeadlessScript::Script MissionRoadScript() {
 // What one look finds of the rules' targets: the first names of all of them are looked up in one
 // walk of the scenes (the look asks for a dozen targets a frame, each a walk of its own before),
 // then each path below its named object. Valid for one look: a touch or a step ends the look.
+// The targets are those of each rule that may still touch a button (none for the others); a
+// rule's fixed list is read where it is, only a computed target is made for the look. The lists
+// are kept from one look to the next (a look a frame: no allocation once they have grown).
 class ShowingTargets {
 public:
-    explicit ShowingTargets(std::vector<std::vector<std::string>> targets) : targets_(std::move(targets)) {
-        std::vector<std::string_view> names;
-        for (const auto& list : targets_)
-            for (const std::string& t : list) {
-                const std::string_view first = std::string_view(t).substr(0, t.find('/'));
-                if (std::find(names.begin(), names.end(), first) == names.end()) names.push_back(first);
+    ShowingTargets(const HeadlessScript::Script& script, const std::vector<int32_t>& fired)
+        : lists_(Kept().lists), made_(Kept().made), names_(Kept().names), found_(Kept().found) {
+        static const std::vector<std::string> kNone;
+        const size_t n = script.rules.size();
+        lists_.assign(n, &kNone);
+        if (made_.size() < n) made_.resize(n);  // never resized below: lists_ points into it
+        names_.clear();
+        for (size_t i = 0; i < n; ++i) {
+            const HeadlessScript::Rule& rule = script.rules[i];
+            if (fired[i] >= rule.maxTimes || rule.act) continue;
+            if (rule.target) {
+                std::string target = rule.target();
+                if (target.empty()) continue;  // nothing to touch for this rule now
+                made_[i].resize(1);
+                made_[i][0] = std::move(target);
+                lists_[i] = &made_[i];
+            } else {
+                lists_[i] = &rule.targets;
             }
-        names_ = std::move(names);
-        found_ = engine::ui::UIDriver::FindActiveEach(names_);
+        }
+        for (const auto* list : lists_)
+            for (const std::string& t : *list) {
+                const std::string_view first = std::string_view(t).substr(0, t.find('/'));
+                if (std::find(names_.begin(), names_.end(), first) == names_.end()) names_.push_back(first);
+            }
+        engine::ui::UIDriver::FindActiveEach(names_, found_);
     }
-    const std::vector<std::string>& Of(size_t rule) const { return targets_[rule]; }
+    ShowingTargets(const ShowingTargets&) = delete;
+    ShowingTargets& operator=(const ShowingTargets&) = delete;
+    const std::vector<std::string>& Of(size_t rule) const { return *lists_[rule]; }
     // As UIDriver::FindShowing(target).
     engine::GameObject* Find(std::string_view target) const {
         const size_t slash = target.find('/');
@@ -1884,9 +2031,22 @@ public:
     }
 
 private:
-    std::vector<std::vector<std::string>> targets_;
-    std::vector<std::string_view> names_;  // into targets_
-    std::vector<engine::GameObject*> found_;
+    struct Lists {
+        std::vector<const std::vector<std::string>*> lists;  // per rule
+        std::vector<std::vector<std::string>> made;          // per rule: its computed target
+        std::vector<std::string_view> names;                 // into the lists
+        std::vector<engine::GameObject*> found;              // per name
+    };
+    // One look at a time (the main thread's): a look reads its lists before it touches or steps,
+    // so a look the game's answer might start inside it finds them free.
+    static Lists& Kept() {
+        static Lists kept;
+        return kept;
+    }
+    std::vector<const std::vector<std::string>*>& lists_;
+    std::vector<std::vector<std::string>>& made_;
+    std::vector<std::string_view>& names_;
+    std::vector<engine::GameObject*>& found_;
 };
 
 bool Touchable(engine::GameObject* target) {
@@ -1912,10 +2072,8 @@ std::string ResultRows() {
     if (!p) return {};
     std::string out;
     for (const auto& row : p->rows) {
-        engine::GameObject* go = row.get();
-        engine::GameObject* name = go ? engine::ui::UIDriver::Find(go, "label_Name") : nullptr;
-        auto* label = name ? name->GetComponent<engine::ui::UILabel>() : nullptr;
-        if (label) out += (out.empty() ? "\"" : ", \"") + label->text() + "\"";
+        const std::string text = ShopUi::ItemIconText(row.get());
+        if (!text.empty()) out += (out.empty() ? "\"" : ", \"") + text + "\"";
     }
     return out;
 }
@@ -1953,18 +2111,23 @@ HeadlessScript::Script ShopRoadScript() {
         r.act = std::move(act);
         return r;
     };
-    // A purchase the store charged in an earlier run but the game never finished: the lobby entry
-    // finishes it and shows what it gave.
+    // Two purchases the store charged in an earlier run but the game never finished: one the
+    // server had granted already (answered 2764: only the store's finish follows), then one it
+    // had not. The lobby entry finishes both and shows what the second gave.
     s.beforeClick = [](const std::string& r) {
         if (r != "title: touch to start") return;
-        engine::SdkStandIn::Purchase p;
-        p.payId = 800000001;
-        p.purchasedTime = 1700000000000;
-        p.userPayload = "earlier-run-payload";
-        p.purchaseToken = "earlier-run-token";
-        p.transactionId = "GPA.EARLIER";
-        p.storeProductId = "gem.pack.1";
-        engine::SdkStandIn::Shared().script().unfinished = {p};
+        auto earlier = [](int64_t payId, const std::string& transaction) {
+            engine::SdkStandIn::Purchase p;
+            p.payId = payId;
+            p.purchasedTime = 1700000000000;
+            p.userPayload = "earlier-run-payload";
+            p.purchaseToken = "earlier-run-token";
+            p.transactionId = transaction;
+            p.storeProductId = "gem.pack.1";
+            return p;
+        };
+        engine::SdkStandIn::Shared().script().unfinished = {earlier(800000000, "GPA.GRANTED"),
+                                                             earlier(800000001, "GPA.EARLIER")};
     };
     std::vector<HeadlessScript::Rule> rules;
     rules.push_back(rule("lobby: the unfinished purchase's result",
@@ -1973,6 +2136,20 @@ HeadlessScript::Script ShopRoadScript() {
                              Say("shop-road: unfinished purchase finished at lobby entry, reward result " + ResultRows());
                              UIStoreResultPopup::GetInst()->OnCloseClick();
                          }));
+    // The first-payment offer, when the server runs it: its art and its first day's rewards.
+    rules.push_back(rule("lobby: the first-payment offer", [] { return UIFirstPaid_Popup::GetActive(); }, [] {
+        UIFirstPaid_Popup* p = UIFirstPaid_Popup::GetInst();
+        engine::GameObject* holder = p->tr_Char.get();
+        engine::GameObject* art = holder && !holder->children().empty() ? holder->children().front().get() : nullptr;
+        std::string day1;
+        for (const auto& anchor : p->RewardDatas[0].tr_Reward) {
+            if (!anchor.get()) continue;
+            for (const auto& c : anchor->children())
+                if (const std::string t = ShopUi::ItemIconText(c.get()); !t.empty()) day1 += (day1.empty() ? "\"" : ", \"") + t + "\"";
+        }
+        Say("shop-road: first-payment offer art " + (art ? art->name() : std::string("-")) + ", first day " + day1);
+        p->OnClick_Exit();
+    }));
     rules.push_back(rule("lobby: gold shop", [step] {
         return step(0)() && InLobby() && !UIStoreResultPopup::GetActive() && engine::SdkStandIn::Shared().script().unfinished.empty();
     }, [] {
@@ -2092,6 +2269,10 @@ HeadlessScript::Script SummonRoadScript() {
         if (r != "summon presentation: receive" || !UIGacha::IsInst()) return;
         if (UIGacha::GetInst()->play->UIResult.get())
             Say("summon-road: result of " + std::to_string(UIGacha::GetInst()->play->UIResult->obj_Items.size()) + " row(s)");
+        std::string shakes;
+        for (const auto& [amount, seconds] : UIGacha::GetInst()->play->shakes)
+            shakes += (shakes.empty() ? "" : ", ") + base::CsFormat::Format("{0}/{1}s", amount, seconds);
+        Say("summon-road: effect camera shakes " + (shakes.empty() ? std::string("none") : shakes));
         Say("summon-road: presentation of " + std::to_string(UIGacha::GetInst()->play->GachaRewards.size()) + " card(s) received");
         ++SummonRoad().presentations;
     };
@@ -2484,24 +2665,11 @@ void HeadlessScript::RegisterWake() {
     });
 }
 
-// The targets of each rule that may still touch a button, as this look sees them (none for the
-// others).
-static std::vector<std::vector<std::string>> LookTargets(const HeadlessScript::Script& script,
-                                                         const std::vector<int32_t>& fired) {
-    std::vector<std::vector<std::string>> out(script.rules.size());
-    for (size_t i = 0; i < script.rules.size(); ++i) {
-        const HeadlessScript::Rule& rule = script.rules[i];
-        if (fired[i] >= rule.maxTimes || rule.act) continue;
-        out[i] = rule.target ? std::vector<std::string>{rule.target()} : rule.targets;
-    }
-    return out;
-}
-
 bool HeadlessScript::TargetReady() const {
     if (reached_) return false;
     if (engine::render::WindowHost::isOpen() && engine::render::WindowHost::mousePending()) return false;
     if (script_.goal && script_.goal()) return true;
-    const RoadKit::ShowingTargets showing(LookTargets(script_, fired_));
+    const RoadKit::ShowingTargets showing(script_, fired_);
     for (size_t i = 0; i < script_.rules.size(); ++i) {
         const Rule& rule = script_.rules[i];
         // Steps without a button are looked at by the look only (their conditions may count).
@@ -2544,7 +2712,7 @@ bool HeadlessScript::TickLook() {
         if (script_.goalReport) RoadKit::Say(script_.name + ": " + script_.goalReport());
         return true;
     }
-    const RoadKit::ShowingTargets showing(LookTargets(script_, fired_));
+    const RoadKit::ShowingTargets showing(script_, fired_);
     for (size_t i = 0; i < script_.rules.size(); ++i) {
         const Rule& rule = script_.rules[i];
         if (fired_[i] >= rule.maxTimes) continue;

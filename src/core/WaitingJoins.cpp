@@ -34,8 +34,6 @@ constexpr WaitingJoin kWaiting[] = {
     // ---- the battle HUD's steps ----
     {"TutoStartUIOff", "the tutorial engine's battle steps"},
     // ---- not-built stand-ins (by the screen they wait for, else by their caller) ----
-    {"UIChInfoShowPopup.OnClick_LevelUp", "the unit detail popup's level-up pane"},
-    {"UIChInfoShowPopup.OnClick_Jump", "the unit detail popup's elevate pane"},
     {"GoToReplayEvent", "the arena screen's replay list"},
     // ---- calls by name ----
     {"FinishDieMeshFade", "a receiver of the death fade's end (no component answers it yet)"},
@@ -91,12 +89,10 @@ constexpr WaitingJoin kWaiting[] = {
     {"SocketHooks.updateRelationInfo", "nothing: a test seam, unset the direct default runs"},
     {"SocketManager::LobbyHooks.dispatchCheck", "nothing: a test seam, unset the direct default runs"},
     {"SocketManager::LobbyHooks.gotoLobby", "nothing: a test seam, unset the direct default runs"},
-    {"SocketManager::LobbyHooks.missionResetTimes", "the mission screens"},
     {"SocketManager::LobbyHooks.sendAnalytics", "the analytics service"},
     {"SocketManager::LoginHooks.backupUserData", "the account backup"},
     {"SocketManager::LoginHooks.guideMissionFinGroupId", "nothing: a test seam, unset the direct default runs"},
     {"SocketRequestHooks.analytics", "the analytics service"},
-    {"SocketRequestHooks.collectionInfoUpdate", "the screens its replies reach, not built yet"},
     {"SocketRequestHooks.conditionPopupUnlocked", "the screens its replies reach, not built yet"},
     {"SocketRequestHooks.configValue", "nothing: a test seam, unset the direct default runs"},
     {"SocketRequestHooks.eventParam", "the analytics service"},
@@ -124,7 +120,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"StateLinks::Hooks.checkWorldMapChange", "the world map's and lobby's refresh links, not joined yet"},
     {"StateLinks::Hooks.eventManager", "the event screens"},
     {"StateLinks::Hooks.setChNewNotice", "the world map's and lobby's refresh links, not joined yet"},
-    {"StateLinks::Hooks.setGemMissionReddot", "the mission screens"},
     {"StateLinks::Hooks.setLocalPush", "the device notifications service"},
     {"StateLinks::Hooks.setLocalPushCancel", "the device notifications service"},
     {"StateLinks::Hooks.worldMapNextStagePending", "the world map's and lobby's refresh links, not joined yet"},

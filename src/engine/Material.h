@@ -27,6 +27,7 @@ public:
     Material& operator=(const Material& other) = default;
 
     std::string name;
+    std::string shader;  // the shader's name; empty: the material's own
     TexturePtr mainTexture;
 
     // The id of a property name; the same name always gives the same id (never 0).

@@ -467,6 +467,13 @@ void SocketIOComponent::OnError(const std::string& message) {
 void SocketIOComponent::OnClose() {
     EmitEvent("close");
     engine::Runtime::WakeMainLoop();  // the next frame's step raises "disconnect"
+    WakeKeeper();
+}
+
+void SocketIOComponent::WakeKeeper() {
+    std::lock_guard lock(sleepMutex_);
+    ++closes_;
+    sleepCv_.notify_all();
 }
 
 void SocketIOComponent::OnMessage(std::string_view text) {
@@ -573,6 +580,14 @@ bool SocketIOComponent::KeeperSleep(int32_t ms) {
     return connected_ && !isSocketAbort_;
 }
 
+bool SocketIOComponent::KeeperWatch(int32_t ms, uint64_t seen) {
+    if (keeperSleep) return KeeperSleep(disconnectCheck);  // the tests tell its sleeps by length
+    std::unique_lock lock(sleepMutex_);
+    sleepCv_.wait_for(lock, std::chrono::milliseconds(std::max(0, ms)),
+                      [&] { return !connected_ || isSocketAbort_ || closes_ != seen; });
+    return connected_ && !isSocketAbort_;
+}
+
 bool SocketIOComponent::ProbeSleep(int32_t ms) {
     std::unique_lock lock(sleepMutex_);
     sleepCv_.wait_for(lock, std::chrono::milliseconds(std::max(0, ms)),
@@ -591,9 +606,16 @@ void SocketIOComponent::Heartbeat(engine::WebSocket& ws) {
 
 void SocketIOComponent::RunSocketThread(std::shared_ptr<engine::WebSocket> ws) {
     while (connected_ && !isSocketAbort_) {
+        const uint64_t seen = closes_;
         if (ws->IsConnected()) {
             Heartbeat(*ws);
-            if (!KeeperSleep(disconnectCheck)) break;
+            // Up to the next heartbeat at most.
+            int32_t wait = disconnectCheck;
+            if (const int32_t interval = serverPingIntervalMs_; interval > 0) {
+                const int64_t dueMs = (lastHeartbeatMicros_ + int64_t{interval} * 1000 - NowMicros()) / 1000;
+                wait = static_cast<int32_t>(std::clamp<int64_t>(dueMs + 1, 0, wait));
+            }
+            if (!KeeperWatch(wait, seen)) break;
             continue;
         }
         if (LoggedIn()) {
@@ -643,6 +665,7 @@ void SocketIOComponent::RunPingThread(std::shared_ptr<engine::WebSocket> ws) {
                 EngineLine("RunPingThread webSocket Close");
                 thPinging_ = false;
                 ws->Close();
+                WakeKeeper();  // the keeper reconnects now, not at its next look
             }
         }
         if (!ProbeSleep(reconnectDelay)) break;

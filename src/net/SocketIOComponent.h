@@ -8,9 +8,10 @@
 //   expired acknowledgement), the arrival drain between frames (every queued event and
 //   acknowledgement as soon as it comes, see Runtime::WakeForArrival), the fixed step, On/Off,
 //   every Emit, Close, Delete.
-// - Connection keeper: polls the WebSocket every disconnectCheck ms while it is connected and
-//   sends the engine.io heartbeat "2" every pingInterval of the server's open packet (a standard
-//   server drops a client that does not ping); reconnects at once before login and every
+// - Connection keeper: while the WebSocket is connected it sleeps until the connection closes
+//   (the close callback and the probe's close wake it at once), looking again at least every
+//   disconnectCheck ms, and sends the engine.io heartbeat "2" every pingInterval of the
+//   server's open packet (a standard server drops a client that does not ping); reconnects at once before login and every
 //   reconnectDelay ms after it, counting attempts in the shared reconnection count, and queues
 //   the title notice once the count reaches its maximum.
 // - Ping probe: only while "BATTLE_NETWORK_RECONNECT" is 1 and the device reports no network:
@@ -96,7 +97,9 @@ public:
 
     // ---- Settings (main thread, before Connect) ------------------------------------------------
     bool autoConnect = true;
-    int32_t disconnectCheck = 2;     // ms between polls while connected
+    // ms between looks while connected. A loss wakes the keeper at once, so this is only the
+    // backstop: a poll of a few ms kept a core a third busy for nothing.
+    int32_t disconnectCheck = 250;
     int32_t reconnectDelay = 2000;   // ms before each attempt after login; the probe's idle period
     float ackExpirationTime = 1800;  // s
     float pingInterval = 2;          // s between probe pings
@@ -183,6 +186,11 @@ private:
     void RunPingThread(std::shared_ptr<engine::WebSocket> ws);
     // false when the sleep was cut short by a stop.
     bool KeeperSleep(int32_t ms);
+    // The connected keeper's sleep: also cut short when the WebSocket's state changes after the
+    // keeper read closes_ as seen.
+    bool KeeperWatch(int32_t ms, uint64_t seen);
+    // Counts a change of the WebSocket's state for the keeper and wakes it.
+    void WakeKeeper();
     bool ProbeSleep(int32_t ms);
     void Heartbeat(engine::WebSocket& ws);
     void WakeWorkers();
@@ -225,6 +233,7 @@ private:
     std::future<void> pingThreadDone_;
     std::mutex sleepMutex_;
     std::condition_variable sleepCv_;
+    std::atomic<uint64_t> closes_{0};  // WebSocket closes seen (changed under sleepMutex_)
 
     // Text keys of the notices the keeper posts; the main thread shows one per frame.
     std::mutex queueMutex_;

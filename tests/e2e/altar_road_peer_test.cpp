@@ -1,8 +1,10 @@
 // The altar road end to end: the client executable, headless, against the local servers, driven by
 // its built-in altar-road script: the lobby's altar button, the unit altar's change played to its
 // rewards, the spell altar's disassembly, a spell levelled in the spell collection, and back in the
-// lobby. The fault case: the server refuses the first change; its message shows and the altar
-// takes the second press.
+// lobby; on the way the held cards show their info and the spell altar's synthesis is filled by
+// auto-add and played to its result. The fault cases: the server refuses the first change, or the
+// first synthesis; its message shows and the altar takes the second press. The spell collection's
+// piece change ends the road: confirmed, its rewards shown over the collection.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,18 +38,27 @@ TEST(AltarRoadTest, TheAltarButtonLeadsToAChangeADisassemblyAndASpellLevelUpAndB
                              "script altar-road: hub: unit altar (UIAltarMain/Tile_Altar_Unit/btn_Enter)",
                              "script altar-road: unit altar: change (UIAltar/page_Change/btn_Change)",
                              "script altar-road: unit altar: the change's rewards (UIStoreResultPopup/btn_Close)",
+                             "script altar-road: held unit 1002 shows Sai",
+                             "script altar-road: held spell 200501 shows Dat_Skill_200501",
+                             "script altar-road: spell altar: auto-add (UIAltar_Spell/page_Synthetic/btn_SyntheticAutoAdd)",
+                             "script altar-road: spell altar: the synthesis result "
+                             "(UIGacha_Spell/UIGachaPlay/UIResult/type_Receive/btn_Receive)",
                              "script altar-road: spell altar: disassemble (UIAltar_Spell/page_Disassemble/btn_Disassemble)",
                              "script altar-road: spell collection: level up",
                              "script altar-road: back in the lobby after the altars"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
-    // One copy of each: 20 pieces of the unit and of the spell; the server answers a level-up with level 2.
-    EXPECT_TRUE(run.Has("unit 1002: pieces 39 (was 59, 1 change presses); spell 200501: pieces 25 (was 45), "
-                        "level 2 (was 1)"))
+    // One copy of the unit changed; two of the spell synthesized (65 to 25) and one disassembled; the
+    // server answers a level-up with level 2.
+    EXPECT_TRUE(run.Has("unit 1002: pieces 39 (was 59, 1 change presses); spell 200501: pieces 5 (was 25), "
+                        "level 2 (was 1); held cards: Sai, Dat_Skill_200501; spell synthesis: 1 presses; "
+                        "piece change rewarded"))
         << run.out;
     EXPECT_TRUE(run.Has(" 0 errors")) << run.out;
     EXPECT_EQ(Count(run, "refused"), 0);
     EXPECT_EQ(Count(run, "lobby:unitConvert"), 1);
     EXPECT_EQ(Count(run, "lobby:skillConvert"), 1);
+    EXPECT_EQ(Count(run, "lobby:skillCombineRe"), 1);
+    EXPECT_EQ(Count(run, "lobby:skillreinforce"), 1);  // the piece change (level-ups are not reported)
 }
 
 TEST(AltarRoadTest, ARefusedChangeShowsItsMessageAndTheAltarTakesTheNextPress) {
@@ -59,6 +70,19 @@ TEST(AltarRoadTest, ARefusedChangeShowsItsMessageAndTheAltarTakesTheNextPress) {
     EXPECT_TRUE(run.Has("script altar-road: back in the lobby after the altars")) << run.out;
     // The refusal is the server's own answer to a well-formed request: the first press is not reported.
     EXPECT_EQ(Count(run, "lobby:unitConvert"), 1);
+}
+
+TEST(AltarRoadTest, ARefusedSynthesisShowsItsMessageAndTheSpellAltarTakesTheNextPress) {
+    RoadRun run("altar-road", 200, {}, AltarServers("lobby:skillCombineRe:1201"));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("script altar-road: notice: ok (UICommonPopup/oneConfirm/btn_Ok) \"[2e2825]1201[-]\""))
+        << run.out;
+    // Nothing was spent by the refusal: the second press synthesizes the same two copies.
+    EXPECT_TRUE(run.Has("spell 200501: pieces 5 (was 25), level 2 (was 1); held cards: Sai, Dat_Skill_200501; "
+                        "spell synthesis: 2 presses"))
+        << run.out;
+    EXPECT_EQ(Count(run, "lobby:skillCombineRe"), 1);
 }
 
 }  // namespace

@@ -27,9 +27,9 @@ TEST(InventoryRoadTest, TheInventoryWorkshopAndCraftingAreWalkedFromTheLobbyAndB
                              "back in the lobby after the inventory, the workshop and a craft"})
         EXPECT_TRUE(has(std::string("script inventory-road: ") + step)) << step << "\n" << out;
     // The broken weapon left, the slot counter grew by one step, a box was used up, and the craft
-    // added its weapon.
+    // added its weapon, presented plainly in its grade's frame.
     EXPECT_TRUE(has("inventory: item 9100001 broken, slots 30 -> 35, boxes 2 -> 1, reinforced yes (failed tries 0), "
-                    "crafted weapons 1 -> 2"))
+                    "crafted weapons 1 -> 2, presented plain (Rarity_Rare)"))
         << out;
     EXPECT_TRUE(has(" 0 errors")) << out;
 

@@ -54,6 +54,8 @@ TEST(MissionMailRoadTest, MissionsMailSeasonPassAndCollectionsAreClaimedAndTheRo
     // (two); gold: 1000 from mail 501, 50 from the level, 50 from the story entry and 50 from the
     // level pass step.
     EXPECT_TRUE(has("gems 470 (was 350); gold 126150 (was 125000)")) << out;
+    EXPECT_TRUE(has("level pass highlights steps 3,5, the list moved to step 3")) << out;
+    EXPECT_TRUE(has("the contracted unit's figure Sp_Char_1001")) << out;
     EXPECT_TRUE(has(" 0 errors")) << out;
     int refused = 0;
     EXPECT_EQ(Requests(run, &refused), kRoad);

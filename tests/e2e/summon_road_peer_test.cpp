@@ -31,6 +31,9 @@ TEST(SummonRoadTest, GemTicketAndTenPullsArePresentedAndTheQuestionIsAskedOnce) 
     EXPECT_TRUE(has("script summon-road: card 1 step Flash")) << out;
     EXPECT_TRUE(has("script summon-road: card 1 step UIGachaPiece")) << out;
     EXPECT_TRUE(has("script summon-road: result of 2 row(s)")) << out;
+    // The walked presentation shook the effect camera for its one card (picked, revealed) and
+    // once more looking for the next.
+    EXPECT_TRUE(has("script summon-road: effect camera shakes 40/0.5s, 8/3s, 40/0.5s")) << out;
     EXPECT_TRUE(has("script summon-road: tickets 1 before the ticket pull")) << out;
     EXPECT_TRUE(has("script summon-road: tickets 0 after the ticket pull")) << out;
     EXPECT_TRUE(has("script summon-road: back in the lobby after three summons")) << out;

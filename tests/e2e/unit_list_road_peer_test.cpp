@@ -1,11 +1,12 @@
 // The unit collection road end to end: the client executable, headless, against the local
 // servers, driven by its built-in unit-list-road script: the start-up road, the lobby's manager
 // button, the hub's units tile, a unit obtained from its pieces, another levelled through the
-// level-up pane, a third elevated through the elevate pane, a job filter and back, the rarity
+// level-up pane by a tap and then by holding its button, a third elevated through the elevate pane, a job filter and back, the rarity
 // sort, three columns and back, the costume mode and back, and back in the lobby.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/RoadRun.h"
 
@@ -24,6 +25,8 @@ TEST(UnitListRoadTest, TheManagerButtonLeadsToTheCollectionWhereUnitsAreLevelled
                              "script unit-list-road: unit collection: a unit",
                              "script unit-list-road: unit collection: level up",
                              "script unit-list-road: level-up pane: level up",
+                             "script unit-list-road: holding the level-up button at level 6",
+                             "script unit-list-road: released after 3 previewed levels",
                              "script unit-list-road: unit collection: another unit",
                              "script unit-list-road: unit collection: elevate",
                              "script unit-list-road: elevate pane: elevate",
@@ -36,9 +39,12 @@ TEST(UnitListRoadTest, TheManagerButtonLeadsToTheCollectionWhereUnitsAreLevelled
                              "script unit-list-road: unit collection: close", "script unit-list-road: hub: close",
                              "script unit-list-road: back in the lobby after the unit collection"})
         EXPECT_TRUE(has(step)) << step << "\n" << out;
-    // The local server answers a level-up of count n with level 12 + n and an elevation with grade 2.
+    // The local server answers a level-up of count n with the level plus n and an elevation with the
+    // next grade: the tap made 1002 level 6, the hold's three levels 9.
     // The unit to obtain is listed first and selected when the collection opens.
-    EXPECT_TRUE(has("unit 1002: level 13 (was 5); unit 1001: grade 2 (was 1); unit 1004: obtained")) << out;
+    EXPECT_TRUE(has("unit 1002: level 9 (was 5); unit 1001: grade 2 (was 1); unit 1004: obtained, held 3 levels "
+                    "from 6"))
+        << out;
     // Job 1 lists two of the five units; the rarity sort puts the rarest owned unit first (owned units come before the rest); five units
     // make two rows of three.
     EXPECT_TRUE(has("; listed 2 of 5 by job 1, first by rarity 1001, 2 rows of three, costume mode, info mode; "
@@ -47,12 +53,20 @@ TEST(UnitListRoadTest, TheManagerButtonLeadsToTheCollectionWhereUnitsAreLevelled
     EXPECT_TRUE(has(" 0 errors")) << out;
 
     int refused = 0, obtained = 0;
+    std::vector<std::string> levelUps;
     for (const auto& e : run.servers->Events()) {
         if (e.ev == "refused") ++refused;
         if (e.ev == "lobby:unitupgrade") ++obtained;
+        if (e.ev == "lobby:unitreinforce")
+            levelUps.push_back(std::to_string(e.json->GetFieldInt("unitId", 0)) + " " +
+                               std::to_string(e.json->GetFieldInt("type", 0)) + " " +
+                               std::to_string(e.json->GetFieldInt("count", 0)));
     }
     EXPECT_EQ(refused, 0);
     EXPECT_EQ(obtained, 1) << "one obtain request, the screen's";
+    // The tap's one level, the hold's batch in one request, the elevation.
+    ASSERT_EQ(levelUps.size(), 3u);
+    EXPECT_EQ(levelUps, (std::vector<std::string>{"1002 1 1", "1002 1 3", "1001 2 1"}));
 }
 
 TEST(UnitListRoadTest, ARefusedLevelUpShowsItsMessageAndThePaneStaysUsable) {
@@ -62,7 +76,7 @@ TEST(UnitListRoadTest, ARefusedLevelUpShowsItsMessageAndThePaneStaysUsable) {
     EXPECT_EQ(run.Count(": notice: ok (UICommonPopup/oneConfirm/btn_Ok) \"[2e2825]1303[-]\""), 1u) << run.out;
     EXPECT_EQ(run.Count("script unit-list-road: level-up pane: level up"), 2u) << "the refused step taken again\n"
                                                                                 << run.out;
-    EXPECT_TRUE(run.Has("unit 1002: level 13 (was 5)")) << run.out;
+    EXPECT_TRUE(run.Has("unit 1002: level 9 (was 5)")) << run.out;
     EXPECT_TRUE(run.Has("; 1 level-up refused")) << run.out;
     int reinforced = 0, refused = 0;
     for (const auto& e : run.servers->Events()) {
@@ -70,7 +84,7 @@ TEST(UnitListRoadTest, ARefusedLevelUpShowsItsMessageAndThePaneStaysUsable) {
         if (e.ev == "refused") ++refused;
     }
     EXPECT_EQ(refused, 1);
-    EXPECT_EQ(reinforced, 2) << "the level-up after the refusal and the elevation";
+    EXPECT_EQ(reinforced, 3) << "the level-up after the refusal, the held batch and the elevation";
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The unit screens' road end to end: the client executable, headless and strict, against the local
 // servers: the waiting room from the lobby's bottom bar, then the main story's formation, where a
 // placed unit's card opens its detail popup and auto-equip puts on the better item the player
-// holds. The fault case: the server refuses the set-equip; its message shows and the popup stays
-// usable (auto-equip can be pressed again).
+// holds; the popup's level-up pane levels the unit and its elevate pane elevates it. The fault
+// cases: the server refuses the set-equip, or the first level-up; the message shows and the popup
+// (or the pane) stays usable.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,6 +35,31 @@ TEST(UnitsRoadTest, AutoEquipFromTheFormationsUnitCardPutsOnTheBetterItemAndRedr
     EXPECT_TRUE(run.Has("script units-road: back in the lobby after the unit screens")) << run.out;
     EXPECT_TRUE(run.Has("unit 1001 wears 9100001,0,0,0")) << run.out;
     EXPECT_EQ(RoadRun::Text(run.Reports(kEquipReports)), "unit:setequip ");
+}
+
+TEST(UnitsRoadTest, TheDetailPopupsPanesLevelAndElevateTheUnitAndARefusedLevelUpLeavesThePaneUsable) {
+    RoadRun run("units-road", 200, {"--strict"}, RoadServers::Env("TOV_UNIT_REINFORCE_REFUSE_ONCE", "1303"));
+    ASSERT_EQ(run.exitCode, 0) << run.ErrorLines() << run.out;
+    for (const char* step : {"unit detail: level up (UIChInfoShowPopup/gInfo/uLevelupBtn)",
+                             "unit detail: elevate (UIChInfoShowPopup/gInfo/uUpgradeBtn)",
+                             "unit detail: elevate pane: elevate "
+                             "(UIChInfoShowPopup/growthPanes/UnitInfoElevateCom/btn_Elevate)",
+                             "unit detail: elevation result: close (UICharUpgradeDirCom/btn_Exit)",
+                             "unit detail: elevate pane: close "
+                             "(UIChInfoShowPopup/growthPanes/UnitInfoElevateCom/btn_Exit)"})
+        EXPECT_TRUE(run.Has(std::string("script units-road: ") + step)) << step << "\n" << run.out;
+    // The refusal's message, then the same pane's button again.
+    EXPECT_EQ(run.Count(": notice: ok (UICommonPopup/oneConfirm/btn_Ok) \"[2e2825]1303[-]\""), 1u) << run.out;
+    EXPECT_EQ(run.Count("script units-road: unit detail: level-up pane: level up "
+                        "(UIChInfoShowPopup/growthPanes/UnitInfoLevelUpCom/btn_LevelUp)"),
+              2u)
+        << run.out;
+    EXPECT_TRUE(run.Has("; level 12 -> 13, grade 1 -> 2 in the detail popup")) << run.out;
+    std::vector<std::string> growth;
+    for (const auto& e : run.servers->Events())
+        if (e.ev == "lobby:unitreinforce" || (e.ev == "refused" && e.Text("name") == "lobby:unitreinforce"))
+            growth.push_back(e.ev + (e.ev == "refused" ? "" : " " + std::to_string(e.json->GetFieldInt("type", 0))));
+    EXPECT_EQ(growth, (std::vector<std::string>{"refused", "lobby:unitreinforce 1", "lobby:unitreinforce 2"}));
 }
 
 TEST(UnitsRoadTest, ARefusedSetEquipShowsItsMessageAndThePopupStaysUsable) {

@@ -193,9 +193,13 @@ TEST_F(SocketPeerTest, BadFramesAreDroppedAndTheConnectionGoesOn) {
 
 TEST_F(SocketPeerTest, BeforeLoginALostLinkIsRestoredAtOnce) {
     StartPeer();
-    // The delay between attempts after login is far beyond this test: a reconnection here
-    // proves the keeper does not wait before login.
-    auto* s = ConnectedClient([](SocketIOComponent& c) { c.reconnectDelay = 600000; });
+    // The delay between attempts after login and the keeper's backstop look are far beyond this
+    // test: a reconnection here proves the keeper does not wait before login and that the
+    // connection's close wakes it.
+    auto* s = ConnectedClient([](SocketIOComponent& c) {
+        c.reconnectDelay = 600000;
+        c.disconnectCheck = 600000;
+    });
     peer->Command(R"({"cmd":"drop"})");
     ASSERT_TRUE(peer->WaitFor([&] { return peer->CountLocked("connection") >= 2; }));
     ASSERT_TRUE(PumpUntil([&] { return CFunc::Link.isConnecting && s->IsWsConnected(); }));
@@ -325,6 +329,7 @@ TEST_F(SocketPeerTest, ProbeClosesALinkThatGetsNoPongWhileTheDeviceHasNoNetwork)
         c.reconnectDelay = 50;
         c.pingInterval = 0.05f;
         c.pingTimeout = 0.3f;
+        c.disconnectCheck = 600000;  // the probe's close wakes the keeper
     });
     s->UseNetworkReconnect = true;
     ASSERT_TRUE(peer->Run(R"("cmd":"nopong")"));

@@ -5,6 +5,7 @@
 #include "core/roads/RoadKit.h"
 #include "engine/host/SdkStandIn.h"
 #include "engine/ui/UIDriver.h"
+#include "screens/shop/ShopUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/shop/cash/UIStore_Cash.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
@@ -136,9 +137,8 @@ std::string CostumeRoadResult() {
     if (!p) return "-";
     std::string out;
     for (const auto& row : p->rows) {
-        engine::GameObject* name = row.get() ? engine::ui::UIDriver::Find(row.get(), "label_Name") : nullptr;
-        auto* label = name ? name->GetComponent<engine::ui::UILabel>() : nullptr;
-        if (label) out += (out.empty() ? "\"" : ", \"") + label->text() + "\"";
+        const std::string text = ShopUi::ItemIconText(row.get());
+        if (!text.empty()) out += (out.empty() ? "\"" : ", \"") + text + "\"";
     }
     return out;
 }

@@ -34,6 +34,7 @@ struct InventoryRoadState {
     int32_t slotsBefore = 0, slotsAfter = 0;
     int64_t boxesBefore = 0, boxesAfter = 0;
     int64_t weaponsBefore = 0, weaponsAfter = 0;
+    std::string presentedAs;  // the new-item presentation's form and its rarity frame
 };
 InventoryRoadState& InventoryRoadNow() {
     static InventoryRoadState s;
@@ -78,6 +79,17 @@ std::string InventoryRoadRow(Pred pred, const std::string& part) {
 bool InventoryRoadIdle() {
     UIInventory_Popup_Pax* p = InventoryRoadPopup();
     return p && !p->presenting && !MessageOpen() && !UIItemUsePopup::GetActive() && !UIInventoryExtendPopup::GetActive();
+}
+
+// The new-item presentation as the player sees it: plain with the grade frame that shows, or
+// exclusive.
+std::string InventoryRoadPresentation(const UIDirection_Itemnew& d) {
+    if (d.obj_ExclusiveItem && d.obj_ExclusiveItem->activeSelf()) return "exclusive";
+    std::string frame = "no frame";
+    if (engine::GameObject* rarity = d.rarity.get())
+        for (int32_t i = 0; i < rarity->transform()->childCount(); ++i)
+            if (engine::GameObject* f = rarity->transform()->GetChild(i)->gameObject(); f->activeSelf()) frame = f->name();
+    return "plain (" + frame + ")";
 }
 
 }  // namespace
@@ -128,6 +140,7 @@ HeadlessScript::Script InventoryRoad() {
         if (UIDirection_Itemnew::GetActive()) {
             r.presented = true;
             r.weaponsAfter = InventoryRoadWeapons();
+            if (r.presentedAs.empty()) r.presentedAs = InventoryRoadPresentation(*UIDirection_Itemnew::GetInst());
         }
         if (r.presented && !UIMakingPopup::GetActive()) r.craftClosed = true;
     };
@@ -269,7 +282,7 @@ HeadlessScript::Script InventoryRoad() {
                ", slots " + std::to_string(r.slotsBefore) + " -> " + std::to_string(r.slotsAfter) + ", boxes " +
                std::to_string(r.boxesBefore) + " -> " + std::to_string(r.boxesAfter) + ", reinforced " +
                (r.reinforced ? "yes" : "no") + " (failed tries " + std::to_string(r.reinforceTries) + "), crafted weapons " + std::to_string(r.weaponsBefore) + " -> " +
-               std::to_string(r.weaponsAfter);
+               std::to_string(r.weaponsAfter) + ", presented " + r.presentedAs;
     };
     return s;
 }

@@ -31,6 +31,7 @@ enum Station : int32_t {
     kRoulette,
     kTreasure,
     kBingo,
+    kBingoList,
     kSlime,
     kSlimePlay,
     kBoard,
@@ -49,6 +50,7 @@ struct MiniGameRoadState {
     int64_t goldBefore = -1;
     int32_t taps = 0;
     bool refused = false;  // the spin's refusal message was seen
+    bool pageTurned = false;  // the slime tower's ranking was turned to its second page
 };
 
 MiniGameRoadState& Road() {
@@ -70,7 +72,7 @@ P* Panel() {
 
 bool Quiet() {
     return !MessageOpen() && !UIStoreResultPopup::GetActive() && !UILoadingPopup::GetActive() &&
-           !UIItemExchangePopup::GetActive() && !UISlimeTowerPopup::GetActive();
+           !UIItemExchangePopup::GetActive() && !UISlimeTowerPopup::GetActive() && !UIBingoRewardListPopup::GetActive();
 }
 
 bool At(int32_t station) {
@@ -261,15 +263,54 @@ HeadlessScript::Script MiniGameRoad() {
         auto* p = Panel<UIListItem_EventPackage_Type112>();
         return Road().station == kBingo && p && p->Draws() == 1 && Quiet();
     }, [] {
-        Say("minigame-road: bingo drew " + std::to_string(Panel<UIListItem_EventPackage_Type112>()->OpenCells()) + " cell(s)");
+        auto* p = Panel<UIListItem_EventPackage_Type112>();
+        int32_t rewarded = 0;
+        for (const auto& com : p->cellRewards)
+            if (com && com->gameObject()->activeSelf() && com->ItemInfo()) ++rewarded;
+        Say("minigame-road: bingo drew " + std::to_string(p->OpenCells()) + " cell(s)");
+        Say("minigame-road: bingo balls with a reward " + std::to_string(rewarded));
         Next();
+    }));
+    // Its stage list: the last normal stage on top, the others below.
+    rules.push_back(touch("bingo: the stage list", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type112>();
+        const bool ready = At(kBingoList) && p && Quiet();
+        return ready ? PanelPath("112", "btn_BingoRewardInfo") : std::string("-");
+    }));
+    rules.push_back(rule("bingo: the stage list shown", [] { return At(kBingoList) && UIBingoRewardListPopup::GetActive(); }, [] {
+        UIBingoRewardListPopup* l = UIBingoRewardListPopup::GetInst();
+        std::string rows;
+        for (const auto& r : l->stageDatas) rows += (rows.empty() ? "" : ",") + std::to_string(r.stageId);
+        Say("minigame-road: bingo stage list " + rows + ", header " +
+            (l->lastStageData ? std::to_string(l->lastStageData->stageId) : std::string("-")));
+        Next();
+    }));
+    rules.push_back(touch("bingo: close the stage list", [] {
+        return Road().station == kSlime && UIBingoRewardListPopup::GetActive() ? std::string("UIBingoRewardListPopup/btn_Exit")
+                                                                                : std::string("-");
     }));
 
     // The slime tower: a game played to its result.
     rules.push_back(select("events: the slime tower", kSlime, 915));
+    // Its ranking's second page first.
+    rules.push_back(touch("slime: ranking page 2", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type108>();
+        const bool ready = Road().station == kSlime && Road().waiting && p && Quiet() && p->nPage == 1 && !Road().pageTurned;
+        return ready ? PanelPath("108", "gRightBtn") : std::string("-");
+    }));
+    rules.push_back(rule("slime: ranking page shown", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type108>();
+        return Road().station == kSlime && p && p->nPage == 2 && !Road().pageTurned && Quiet();
+    }, [] {
+        auto* p = Panel<UIListItem_EventPackage_Type108>();
+        Road().pageTurned = true;
+        Say("minigame-road: slime tower ranking page " + p->uPageLabel->text() + ", rows " + std::to_string(p->rankRows.size()) +
+            ", empty mark " + (p->gNotNotice->activeSelf() ? "shown" : "hidden") + ", back " +
+            (p->gLeftBtn->activeSelf() ? "shown" : "hidden"));
+    }));
     rules.push_back(touch("slime: play", [] {
         auto* p = Panel<UIListItem_EventPackage_Type108>();
-        const bool ready = Road().station == kSlime && Road().waiting && p && Quiet();
+        const bool ready = Road().station == kSlime && Road().waiting && p && Quiet() && Road().pageTurned;
         return ready ? PanelPath("108", "btn_GameGo") : std::string("-");
     }));
     rules.push_back(rule("slime: in the game", [] { return Road().station == kSlime && UISlimeTowerPopup::GetActive(); }, [] {

@@ -342,6 +342,27 @@ HeadlessScript::Script MissionMailRoad() {
         UILevelPassPopup* p = levelPass();
         return r.step == 9 && p && p->bType != 2 && !MessageOpen() ? std::string("UILevelPassPopup/gToggles/Tab_2") : std::string("-");
     };
+    // After the claim, a highlighted reward on top moves the list to its step.
+    HeadlessScript::Rule levelHighlight{"level pass: a highlighted reward", {}, 1};
+    levelHighlight.target = [&r, levelPass] {
+        UILevelPassPopup* p = levelPass();
+        const bool collected = p && p->selectItem && p->selectItem->topState == PassRewardState::AlreadyReward;
+        const bool ready = r.step == 9 && p && p->bType == 2 && r.levelClaimed && collected && p->Focused() < 0 &&
+                           p->HighlightedStep(0) > 0 && !MessageOpen() && !MmResultUp();
+        return ready ? std::string("UILevelPassPopup/tReward_0/UIListItem_Item/enterBtn") : std::string("-");
+    };
+    HeadlessScript::Rule levelFocused{"level pass: moved to the step", {}, 1};
+    levelFocused.when = [&r, levelPass] {
+        UILevelPassPopup* p = levelPass();
+        return r.step == 9 && p && p->bType == 2 && p->Focused() >= 0;
+    };
+    levelFocused.act = [levelPass] {
+        UILevelPassPopup* p = levelPass();
+        std::string steps;
+        for (int32_t i = 0; i < UILevelPassPopup::kRewardSlots; ++i)
+            if (p->HighlightedStep(i) > 0) steps += (steps.empty() ? "" : ",") + std::to_string(p->HighlightedStep(i));
+        Say("mission-mail-road: level pass highlights steps " + steps + ", the list moved to step " + std::to_string(p->Focused()));
+    };
     HeadlessScript::Rule levelClaim{"level pass: collect a step", {}, 1};
     levelClaim.target = [&r, levelPass] {
         UILevelPassPopup* p = levelPass();
@@ -357,7 +378,8 @@ HeadlessScript::Script MissionMailRoad() {
         UILevelPassPopup* p = levelPass();
         bool collected = false;
         if (p && p->selectItem) collected = p->selectItem->topState == PassRewardState::AlreadyReward;
-        return r.step == 9 && r.levelClaimed && collected && !MessageOpen() && !MmResultUp() ? std::string("UILevelPassPopup/btn_Exit")
+        return r.step == 9 && r.levelClaimed && collected && p->Focused() >= 0 && !MessageOpen() && !MmResultUp()
+                   ? std::string("UILevelPassPopup/btn_Exit")
                                                                                           : std::string("-");
     };
     // Sponsor codes: an influencer chosen, its code registered, then cancelled.
@@ -415,7 +437,13 @@ HeadlessScript::Script MissionMailRoad() {
             r.contractRefused = true;
             r.contractStarted = false;
         }
-        if (rule == "contract: cancel") r.contractCancelled = true;
+        if (rule == "contract: cancel") {
+            r.contractCancelled = true;
+            UIChattendanc3_Popup* p = UIChattendanc3_Popup::GetInst();
+            const bool shown = p && p->tr_Unit && p->tr_Unit->transform()->childCount() > 0;
+            Say(std::string("mission-mail-road: the contracted unit's figure ") +
+                (shown ? p->tr_Unit->transform()->GetChild(0)->gameObject()->name() : std::string("missing")));
+        }
         if (rule == "contract: close") r.step = 9;
         if (rule == "guide book: close") r.step = 8;
         if (rule == "guide quest: collect a mission") ++r.guideClaims;
@@ -450,7 +478,7 @@ HeadlessScript::Script MissionMailRoad() {
     s.rules.insert(s.rules.end(), {openMissions, claimMission, allMissions, pointBox, closeMissions, openMail, adRow, watch,
                                    mailRow, receiveMail, allMail, closeMail, openPass, claimPass, closePass, openCollections,
                                    chooseCollection, claimCollection, result, closeCollections, openGuide, claimGuide, closeGuide, openBook, bookSpells, closeBook, openContract, contractStart,
-                                   contractYes, contractCancel, contractClose, openLevelPass, levelTab, levelClaim,
+                                   contractYes, contractCancel, contractClose, openLevelPass, levelTab, levelHighlight, levelFocused, levelClaim,
                                    levelClose, openOru, oruSelect, oruRegister, oruCode, oruCancel, oruClose});
     s.goal = [&r] { return r.step == 4 && !MmCollections() && !MmGuide() && !MmBook() && !UIChattendanc1_Popup::GetActive() && !UILevelPassPopup::GetActive() &&
                             !UIORUPopup::GetActive() && InLobby(); };

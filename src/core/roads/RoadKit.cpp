@@ -233,9 +233,10 @@ std::vector<HeadlessScript::Rule> StoryRules(bool autoOnAfterBattle) {
     static const std::string kAuto = "UICutScene/UIStory/TopButtons/Btn_Auto";
     static const std::string kTap = "UICutScene/UIStory/DialogueBox/Btn_Dialogue";
     HeadlessScript::Rule autoOff{"story: auto button (off)", {}, 1};
-    autoOff.target = [] { return StoryAuto() && BattleScene::BattleSceneRoot::FinishedBattles() == 0 ? kAuto : std::string(); };
+    // The battle count first: the automatic mode is a read of the settings store (every look).
+    autoOff.target = [] { return BattleScene::BattleSceneRoot::FinishedBattles() == 0 && StoryAuto() ? kAuto : std::string(); };
     HeadlessScript::Rule autoOn{"story: auto button (on)", {}, autoOnAfterBattle ? 1 : 0};
-    autoOn.target = [] { return !StoryAuto() && BattleScene::BattleSceneRoot::FinishedBattles() >= 1 ? kAuto : std::string(); };
+    autoOn.target = [] { return BattleScene::BattleSceneRoot::FinishedBattles() >= 1 && !StoryAuto() ? kAuto : std::string(); };
     HeadlessScript::Rule tap{"story: tap", {}, 80};
     tap.target = [] {
         return Story::LineShowing() && (!StoryAuto() || Story::LineWaitsForTouch()) ? kTap : std::string();

@@ -114,6 +114,12 @@ size_t FindActiveEachBelow(GameObject* go, std::span<const std::string_view> nam
 }  // namespace
 
 std::vector<GameObject*> UIDriver::FindActiveEach(std::span<const std::string_view> names) {
+    std::vector<GameObject*> out;
+    FindActiveEach(names, out);
+    return out;
+}
+
+void UIDriver::FindActiveEach(std::span<const std::string_view> names, std::vector<GameObject*>& out) {
     // The last answer holds while nothing the walk looks at has changed (a headless player asks
     // the same names every frame, and most frames change no object's name, place or activeness).
     struct Last {
@@ -125,9 +131,11 @@ std::vector<GameObject*> UIDriver::FindActiveEach(std::span<const std::string_vi
     static Last last;
     const void* world = &detail::world();
     if (last.generation == detail::treeGeneration && last.world == world && last.names.size() == names.size() &&
-        std::equal(names.begin(), names.end(), last.names.begin()))
-        return last.found;
-    std::vector<GameObject*> out(names.size(), nullptr);
+        std::equal(names.begin(), names.end(), last.names.begin())) {
+        out.assign(last.found.begin(), last.found.end());
+        return;
+    }
+    out.assign(names.size(), nullptr);
     size_t missing = names.size();
     for (GameObject* r : SceneRoots()) {
         if (missing == 0) break;
@@ -135,9 +143,9 @@ std::vector<GameObject*> UIDriver::FindActiveEach(std::span<const std::string_vi
     }
     last.generation = detail::treeGeneration;
     last.world = world;
-    last.names.assign(names.begin(), names.end());
-    last.found = out;
-    return out;
+    if (!std::equal(names.begin(), names.end(), last.names.begin(), last.names.end()))
+        last.names.assign(names.begin(), names.end());
+    last.found.assign(out.begin(), out.end());
 }
 
 GameObject* UIDriver::FindShowing(std::string_view target) {

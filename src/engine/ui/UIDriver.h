@@ -34,6 +34,8 @@ public:
     // FindShowing's first step for many names in one walk of the loaded scenes: for each name,
     // the first object so called that is active in the hierarchy (nullptr where none).
     static std::vector<GameObject*> FindActiveEach(std::span<const std::string_view> names);
+    // The same answer into out (its room kept from one call to the next).
+    static void FindActiveEach(std::span<const std::string_view> names, std::vector<GameObject*>& out);
 
 private:
     static GameObject* FindShowingNow(std::string_view target);

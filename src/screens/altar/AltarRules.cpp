@@ -71,4 +71,40 @@ bool UnitOrderBefore(const UnitOrderKeys& l, const UnitOrderKeys& r) {
     return l.level < r.level;
 }
 
+int32_t AutoPieces(const AutoEntries& entries, int32_t rarity) {
+    int32_t total = 0;
+    for (const AutoEntry& e : entries)
+        if (e.rarity == rarity) total += e.pieces;
+    return total;
+}
+
+AutoEntries AutoOfRarity(const AutoEntries& entries, int32_t rarity) {
+    AutoEntries out;
+    for (const AutoEntry& e : entries)
+        if (e.rarity == rarity) out.push_back(e);
+    return out;
+}
+
+void AutoSpendTaken(AutoEntries& entries, const std::vector<int32_t>& takenIds) {
+    for (int32_t id : takenIds) {
+        auto it = std::find_if(entries.begin(), entries.end(),
+                               [&](const AutoEntry& e) { return e.id == id && e.pieces >= kPieceCount; });
+        if (it == entries.end()) continue;
+        AutoEntry spent = *it;
+        spent.pieces -= kPieceCount;
+        entries.erase(it);
+        entries.push_back(spent);
+    }
+}
+
+std::optional<AutoPick> AutoRarity(const AutoEntries& all,
+                                   const std::function<std::optional<int32_t>(int32_t)>& subAmountOf) {
+    for (int32_t rarity : {1, 2, 3}) {
+        const std::optional<int32_t> sub = subAmountOf(rarity);
+        if (!sub) continue;
+        if (AutoPieces(all, rarity) >= (*sub + 1) * kPieceCount) return AutoPick{rarity, *sub + 1};
+    }
+    return std::nullopt;
+}
+
 }  // namespace AltarRules

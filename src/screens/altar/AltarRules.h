@@ -4,7 +4,9 @@
 // extraction fade's steps and the list order of the unit altar. Main thread only.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -119,5 +121,46 @@ struct UnitOrderKeys {
     int32_t level = 0;
 };
 bool UnitOrderBefore(const UnitOrderKeys& l, const UnitOrderKeys& r);
+
+// ---- the synthesis auto-add -----------------------------------------------------------------------
+
+// A synthesis candidate: a record with at least one copy's pieces, by its rarity.
+struct AutoEntry {
+    int32_t rarity = 0;
+    int32_t id = 0;
+    int32_t pieces = 0;
+};
+using AutoEntries = std::vector<AutoEntry>;
+
+int32_t AutoPieces(const AutoEntries& entries, int32_t rarity);
+AutoEntries AutoOfRarity(const AutoEntries& entries, int32_t rarity);
+// Each taken id (the main record, then every chosen copy in order) spends one copy from the first
+// entry of that id still holding one; the spent entry moves to the end with 20 pieces fewer.
+void AutoSpendTaken(AutoEntries& entries, const std::vector<int32_t>& takenIds);
+// The first of Normal, Rare and Hero whose candidates make a full synthesis: (SubAmount + 1) copies
+// by the combine row of that rarity, which subAmountOf gives (none: no row). Returns the rarity and
+// the copies to take; none when no rarity qualifies.
+struct AutoPick {
+    int32_t rarity = 0;
+    int32_t need = 0;
+};
+std::optional<AutoPick> AutoRarity(const AutoEntries& all, const std::function<std::optional<int32_t>(int32_t)>& subAmountOf);
+// The fill: entries by id, lowest first; a record that find gives is taken once per full copy of
+// its entry's pieces while copies are still needed. find runs once per entry, as a take may change
+// the listed records (the first take of an empty synthesis sets the main record).
+template <class Record>
+void AutoFill(AutoEntries entries, int32_t needAuto, const std::function<std::shared_ptr<Record>(int32_t)>& find,
+              const std::function<void(const std::shared_ptr<Record>&)>& take) {
+    std::stable_sort(entries.begin(), entries.end(), [](const AutoEntry& a, const AutoEntry& b) { return a.id < b.id; });
+    for (const AutoEntry& e : entries) {
+        if (needAuto <= 0) break;
+        std::shared_ptr<Record> r = find(e.id);
+        if (!r) continue;
+        for (int32_t k = 0; k < e.pieces / kPieceCount && needAuto > 0; ++k) {
+            take(r);
+            --needAuto;
+        }
+    }
+}
 
 }  // namespace AltarRules

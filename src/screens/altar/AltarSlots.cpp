@@ -24,7 +24,11 @@
 #include "state/Unitinfo.h"
 #include "ui/framework/UIPopupBase.h"
 #include "ui/widgets/SkillPanelWidgets.h"
+#include "ui/widgets/UIButtonMessage4.h"
 #include "ui/widgets/UnitIconWidgets.h"
+
+TOV_REGISTER_CALL(UIListItem_Item_Middle, PressCheck);
+TOV_REGISTER_CALL(UIListItem_Item_Middle, ReleaseCheck);
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -67,6 +71,15 @@ void BuildItemMiddle(GameObject& root) {
     auto* button = Build::Button(root, "btn_ListItem", "", kItemMiddleSize, kItemMiddleSize, 4);
     card->btn_ListItem = button->gameObject();
     GameObject* face = button->gameObject();
+    // Held, the card repeats PressCheck (the second opens the spell info); the release ends it.
+    auto* repeat = face->AddComponent<UIButtonMessage4>();
+    repeat->target1 = &root;
+    repeat->functionName1 = "PressCheck";
+    repeat->trigger = engine::ui::UIButtonMessage::Trigger::OnPress;
+    auto* release = face->AddComponent<engine::ui::UIButtonMessage>();
+    release->target = &root;
+    release->functionName = "ReleaseCheck";
+    release->trigger = engine::ui::UIButtonMessage::Trigger::OnRelease;
     card->tex_Icon = Build::Texture(face, "tex_Icon", 84, 84, 5);
     card->rarityObj = Build::Child(face, "rarity");
     for (const char* r : {"Rarity_Normal", "Rarity_Rare", "Rarity_Hero", "Rarity_Legend"})
@@ -152,6 +165,7 @@ void AltarCircleUnitComponent::SetListItem(std::shared_ptr<qoDB::Unitinfo> unit,
     if (!card) return;
     card->SetMainPiece(true, customPiece, customStr);
     AltarSlotShow(card->btn_Remove, true);
+    SetPressReleaseCallback(true);
     BindCard();
 }
 
@@ -167,6 +181,20 @@ void AltarCircleUnitComponent::SetListItemSyncDefault(EUtil::Rarity rarity, bool
         bound_ = false;
         BindCard();
     }
+    SetPressReleaseCallback(false);
+}
+
+void AltarCircleUnitComponent::SetPressReleaseCallback(bool enable) {
+    UIListItem_Ch_S_Middle* card = listItem_Middle.get();
+    if (!card) return;
+    if (!enable) return card->SetPressReleaseCallBack(nullptr, nullptr);
+    card->SetPressReleaseCallBack(
+        [](const std::shared_ptr<qoDB::Unitinfo>& u) {
+            if (UIAltarPopup::GetActive()) UIAltarPopup::GetInst()->ListItem_PressCallBack(u);
+        },
+        [] {
+            if (UIAltarPopup::GetActive()) UIAltarPopup::GetInst()->ListItem_ReleaseCallBack();
+        });
 }
 
 void AltarCircleUnitComponent::BindCard() {
@@ -288,6 +316,28 @@ void UIListItem_Item_Middle::SetListLevel(bool enable, int32_t level) {
 
 void UIListItem_Item_Middle::SetEquip(bool on) {
     AltarSlotShow(obj_Equip, on);
+}
+
+void UIListItem_Item_Middle::SetListGrade(bool enable, int32_t grade) {
+    if (!enable) return;
+    GameObject* badge = obj_Engrave.get();
+    GameObject* tex = badge ? CFunc::FindDeepChild(badge, "tex_Engrave") : nullptr;
+    UnitIconWidgets::SetSkillImprinting(badge, tex ? tex->GetComponent<engine::ui::UITexture>() : nullptr, grade, false);
+}
+
+void UIListItem_Item_Middle::PressCheck() {
+    if (!isPress) {
+        isPress = true;
+        return;
+    }
+    if (skillInfo && UIAltar_Spell::GetActive()) UIAltar_Spell::GetInst()->SkillInfo_Open(skillInfo);
+}
+
+void UIListItem_Item_Middle::ReleaseCheck() {
+    if (!isPress) return;
+    isPress = false;
+    Debug::Log("Release", DLogType::Log);
+    if (UIAltar_Spell::GetActive()) UIAltar_Spell::GetInst()->SkillInfo_Close();
 }
 
 bool UIListItem_Item_Middle::Shows(const engine::Ref<GameObject>& go) const {

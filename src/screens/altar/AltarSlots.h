@@ -46,6 +46,8 @@ public:
     bool GetObjActive() const;
     void OnClick_ListItem();
     void OnClick_Remove();
+    // With true, holding the card shows the unit altar's unit info; with false it shows nothing.
+    void SetPressReleaseCallback(bool enable);
 
 private:
     void BindCard();
@@ -76,6 +78,12 @@ public:
     void SetListPiece(bool enable, bool isSelect, int32_t pieceCount);
     void SetListLevel(bool enable, int32_t level);
     void SetEquip(bool on);
+    void SetListGrade(bool enable, int32_t grade);
+    // The held press: the first signal arms it, each later one opens the spell altar's spell info;
+    // the release closes it.
+    void PressCheck();
+    void ReleaseCheck();
+    bool isPress = false;
 
     std::string PieceIcon() const;
     bool Shows(const engine::Ref<engine::GameObject>& go) const;

@@ -25,6 +25,10 @@
 #include "screens/adventure/UIOutside.h"
 #include "screens/altar/AltarAlchemyPopups.h"
 #include "screens/altar/AltarSlots.h"
+#include "screens/altar/AltarSyntheticEvent.h"
+#include "screens/shop/summon/UIProbabilityInfoPopup.h"
+#include "screens/units/UnitInfoPressCom.h"
+#include "state/SummonRecords.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
@@ -124,6 +128,14 @@ void BuildAltar(GameObject& root) {
     p->btn_Synthetic_Dis = AltarButton(synth, "btn_Synthetic_Dis", qoLocalization::Get("Txt_Synthesis"), p,
                                        &UIAltarPopup::OnClick_Synthetic_Dis, {0, -250, 0});
     p->label_BtnPrice = AltarLabel(synth, "label_BtnPrice", {0, -200, 0});
+    p->btn_SyntheticAutoAdd = AltarButton(synth, "btn_SyntheticAutoAdd", "Auto", p, &UIAltarPopup::OnClick_SyntheticAutoAdd,
+                                          {-220, -250, 0});
+    p->btn_SyntheticAutoAdd_Dis = AltarButton(synth, "btn_SyntheticAutoAdd_Dis", "Auto", p,
+                                              &UIAltarPopup::OnClick_SyntheticAutoAdd_Dis, {-220, -250, 0});
+    p->btn_SyntheticProbability = AltarButton(synth, "btn_SyntheticProbability", "%", p,
+                                              &UIAltarPopup::OnClick_SyntheticProbability, {220, -250, 0});
+    p->vfx_Synthetic = Hidden(Build::Child(synth, "vfx_Synthetic"));
+    p->vfx_SyntheticFail = Hidden(Build::Child(synth, "vfx_SyntheticFail"));
 
     GameObject* extract = p->pages[2].get();
     p->btn_Extraction = AltarButton(extract, "btn_Extraction", qoLocalization::Get("Txt_Extraction"), p,
@@ -136,6 +148,7 @@ void BuildAltar(GameObject& root) {
     p->grid_ExtractionResult = Build::At(Build::Grid(extract, "grid_ExtractionResult", 100, 110), {-150, -80, 0})
                                    ->gameObject();
 
+    p->altarUnitInfoCom = UnitInfoPressCom::Build(&root, "UnitInfoPressCom");
     GameObject* alchemy = p->pages[3].get();
     p->btn_Alchemy = AltarButton(alchemy, "btn_Alchemy", qoLocalization::Get("Txt_Alchemy"), p,
                                  &UIAltarPopup::OnClick_Alchemy, {0, -250, 0});
@@ -273,6 +286,7 @@ void UIAltarPopup::SetToggleUI() {
     if (!currentProc.done()) StopCoroutine(currentProc);
     currentProc = {};
     isPacket = false;
+    ListItem_ReleaseCallBack();
     for (int i = 0; i < 4; ++i) engine::Show(pages[i], i == static_cast<int>(toggleUIType));
     switch (toggleUIType) {
         case ToggleUIType::Disassemble: return InitChangeUI();
@@ -369,6 +383,8 @@ void UIAltarPopup::BuildList() {
             b->onClick.clear();
             b->onClick.push_back({this, [this, u] { RemoveSelectUnit(u, false); }});
         }
+        card->SetPressReleaseCallBack([this](const Unit& held) { ListItem_PressCallBack(held); },
+                                      [this] { ListItem_ReleaseCallBack(); });
     }
     engine::Show(obj_EmptyLabel, currentUnitList.empty());
     SetScrollViewUpdateItem();
@@ -582,6 +598,21 @@ void UIAltarPopup::RecvChange(const Rewards& rewards) {
     currentProc = StartCoroutine(PlayPresentation(vfx_Change, circleEffetFirst, circleEffetSecond, rewards));
 }
 
+void UIAltarPopup::ListItem_PressCallBack(const Unit& unit) {
+    UnitInfoPressCom* panel = altarUnitInfoCom.get();
+    if (!panel || !unit) return;
+    if (!isInfoComOpen) {
+        panel->SetInfo(*unit);
+        isInfoComOpen = true;
+    }
+    panel->gameObject()->SetActive(true);
+}
+
+void UIAltarPopup::ListItem_ReleaseCallBack() {
+    isInfoComOpen = false;
+    if (UnitInfoPressCom* panel = altarUnitInfoCom.get()) panel->gameObject()->SetActive(false);
+}
+
 void UIAltarPopup::RecvRefused() {
     // The request layer has shown the refusal; the altar takes the next action.
     isPacket = false;
@@ -607,15 +638,30 @@ void UIAltarPopup::InitSyntheticUI() {
     syntheticSubAmount = syntheticGold = 0;
     syntheticSuccessRarity = EUtil::Rarity::None;
     engine::Show(obj_SyntheticMain, false);
+    engine::Show(vfx_Synthetic, false);
+    engine::Show(vfx_SyntheticFail, false);
     selectUnitList.Clear();
     currentUnitList.clear();
+    curAutoUnitTuples.clear();
+    allAutoUnitTuples.clear();
     if (const qoTables* t = RPro::LT())
         for (const auto& u : t->Units)
             if (u && u->Piece() >= PIECE_COUNT)
-                if (const auto row = AltarUnitRow(*u); row && row->CombineOn) currentUnitList.push_back(u);
+                if (const auto row = AltarUnitRow(*u); row && row->CombineOn) {
+                    currentUnitList.push_back(u);
+                    allAutoUnitTuples.push_back({static_cast<int32_t>(row->Rarity), u->UnitID, u->Piece()});
+                }
     SortList();
     BuildList();
     UpdateSyntheticCircleUI();
+    // Auto-add is offered when some rarity's candidates make a whole synthesis.
+    const bool available = AltarRules::AutoRarity(allAutoUnitTuples, [](int32_t rarity) -> std::optional<int32_t> {
+                               const auto row = AltarDataBase::I().GetUnitCombineData(
+                                   static_cast<EUtil::Rarity>(rarity), EUtil::UnitJobType::Warrior);
+                               return row ? std::optional<int32_t>(row->SubAmount) : std::nullopt;
+                           }).has_value();
+    engine::Show(btn_SyntheticAutoAdd, available);
+    engine::Show(btn_SyntheticAutoAdd_Dis, !available);
 }
 
 void UIAltarPopup::SyntheticSelectMainUnit(const Unit& unit) {
@@ -635,12 +681,15 @@ void UIAltarPopup::SyntheticSelectMainUnit(const Unit& unit) {
     // The materials: units of the rarity the row asks for.
     selectUnitList.Clear();
     currentUnitList.clear();
+    curAutoUnitTuples.clear();
     if (const qoTables* t = RPro::LT())
         for (const auto& u : t->Units)
             if (u && u->Piece() >= PIECE_COUNT)
                 if (const auto r = UnitDataBase::GetUnitMetaData(u->UnitID);
-                    r && r->CombineOn && combine && r->Rarity == combine->RaritySub)
+                    r && r->CombineOn && combine && r->Rarity == combine->RaritySub) {
                     currentUnitList.push_back(u);
+                    curAutoUnitTuples.push_back({static_cast<int32_t>(r->Rarity), u->UnitID, u->Piece()});
+                }
     SortList();
     BuildList();
     UpdateSyntheticCircleUI();
@@ -702,9 +751,102 @@ void UIAltarPopup::OnClick_Synthetic_Dis() {
     Toast("Txt_Error_Lack_Manument");
 }
 
-void UIAltarPopup::RecvSynthetic(const Rewards& rewards) {
+void UIAltarPopup::SyntheticAutoAddCalc(const AltarRules::AutoEntries& entries, int32_t needAuto) {
+    AltarRules::AutoFill<qoDB::Unitinfo>(
+        entries, needAuto,
+        [this](int32_t id) -> Unit {
+            for (const Unit& u : currentUnitList)
+                if (u && u->UnitID == id) return u;
+            return nullptr;
+        },
+        [this](const Unit& u) {
+            if (syntheticMainUnit)
+                selectUnitList.Add(u);
+            else
+                SyntheticSelectMainUnit(u);
+        });
+    SetScrollViewUpdateItem();
+    UpdateSyntheticCircleUI();
+}
+
+void UIAltarPopup::OnClick_SyntheticAutoAdd() {
+    if (!IsNextActionPoissible()) return;
+    if (syntheticMainUnit) {
+        if (static_cast<int32_t>(selectUnitList.Size()) >= syntheticSubAmount) return;
+        const int32_t rarity = AltarRarity(*syntheticMainUnit);
+        AltarRules::AutoEntries entries = AltarRules::AutoOfRarity(curAutoUnitTuples, rarity);
+        if (AltarRules::AutoPieces(entries, rarity) >= (syntheticSubAmount + 1) * PIECE_COUNT) {
+            std::vector<int32_t> taken{syntheticMainUnit->UnitID};
+            for (int32_t id : selectUnitList.Ids<int32_t>()) taken.push_back(id);
+            AltarRules::AutoSpendTaken(entries, taken);
+            return SyntheticAutoAddCalc(entries, syntheticSubAmount - static_cast<int32_t>(selectUnitList.Size()));
+        }
+    }
+    const auto pick = AltarRules::AutoRarity(allAutoUnitTuples, [](int32_t rarity) -> std::optional<int32_t> {
+        const auto row =
+            AltarDataBase::I().GetUnitCombineData(static_cast<EUtil::Rarity>(rarity), EUtil::UnitJobType::Warrior);
+        return row ? std::optional<int32_t>(row->SubAmount) : std::nullopt;
+    });
+    if (!pick) return Toast("Txt_Not_Enough_Material");
+    // The candidates of the empty tab, kept before the rebuild empties them.
+    const AltarRules::AutoEntries entries = AltarRules::AutoOfRarity(allAutoUnitTuples, pick->rarity);
+    if (syntheticMainUnit) RemoveSyntheticMainUnit();
+    SyntheticAutoAddCalc(entries, pick->need);
+}
+
+void UIAltarPopup::OnClick_SyntheticAutoAdd_Dis() {
+    if (IsNextActionPoissible()) Toast("Txt_Not_Enough_Material");
+}
+
+void UIAltarPopup::OnClick_SyntheticProbability() {
+    if (!IsNextActionPoissible()) return;
+    const auto row = syntheticMainUnit ? AltarUnitRow(*syntheticMainUnit) : std::nullopt;
+    if (!row) return Toast("Err_Popup_Cha_1Under");
+    const auto combine = AltarDataBase::I().GetUnitCombineData(row->Rarity, static_cast<EUtil::UnitJobType>(row->JobType));
+    if (!combine) return;
+    UIProbabilityInfoPopup::Open(combine->ratioInfo, UIProbabilityInfoPopup::ProbabilityInfoType::Default);
+}
+
+engine::Routine UIAltarPopup::PresentSynthetic(Rewards rewards, bool isItem) {
+    for (const auto& sl : syntheticSlots)
+        if (AltarCircleUnitComponent* slot = sl.get(); slot && slot->GetObjActive()) slot->SetVfxActive(true);
+    if (AltarCircleUnitComponent* main = syntheticMainSlot.get(); main && main->GetObjActive()) main->SetVfxActive(true);
+    co_await engine::WaitForSeconds{circleEffetFirst};
+    const auto mainRow = syntheticMainUnit ? UnitDataBase::GetUnitMetaData(syntheticMainUnit->UnitID) : std::nullopt;
+    const auto combine = mainRow ? AltarDataBase::I().GetUnitCombineData(
+                                       mainRow->Rarity, static_cast<EUtil::UnitJobType>(mainRow->JobType))
+                                 : std::nullopt;
+    const bool almighty = combine && combine->almightyPiece;
+    std::vector<std::shared_ptr<qoDB::GachaItemInfo>> entries;
+    if (!isItem) try {
+            entries = qoDB::GachaItemInfo::GetGachaItemInfos(rewards);
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("UIAltarPopup: the synthesis result cannot be shown: ") + e.what());
+        }
+    bool success = almighty;
+    for (const auto& e : entries)
+        if (e && e->Item && UnitFormulas::GetItemRef(e->Item->ItemType, e->Item->ItemID).rarity == syntheticSuccessRarity)
+            success = true;
+    engine::Show(success ? vfx_Synthetic : vfx_SyntheticFail, true);
+    co_await engine::WaitForSeconds{circleEffetEndWait_Synthetic};
+    UpdateCurrency();
+    if (almighty || isItem || entries.empty()) {
+        if (!rewards.empty()) UIStoreResultPopup::SetActive(true, rewards, nullptr);
+        SetToggleUI();
+        co_return;
+    }
+    engine::Ref<UIAltarPopup> self(this);
+    AltarSyntheticEvent::Queue(std::make_shared<AltarSyntheticEvent>(
+        0, entries,
+        [self] {
+            if (self.get() && UIAltarPopup::GetActive()) self->SetToggleUI();
+        },
+        AltarSyntheticEvent::GachaEventType::Unit, success));
+}
+
+void UIAltarPopup::RecvSynthetic(const Rewards& rewards, bool isItem) {
     if (!currentProc.done()) StopCoroutine(currentProc);
-    StartCoroutine(PlayPresentation(engine::Ref<GameObject>(), circleEffetFirst, circleEffetEndWait_Synthetic, rewards));
+    StartCoroutine(PresentSynthetic(rewards, isItem));
 }
 
 // ---- extraction ------------------------------------------------------------------------------------
@@ -904,7 +1046,11 @@ void UIAltarPopup::OnDisableAfter() {
     currentUnitList.clear();
     selectUnitList.Clear();
     alchemyTuples.clear();
+    curAutoUnitTuples.clear();
+    allAutoUnitTuples.clear();
     dispatchUnits.clear();
+    ListItem_ReleaseCallBack();
+    if (UnitInfoPressCom* panel = altarUnitInfoCom.get()) panel->DisableClear();
     syntheticMainUnit.reset();
     extractionUnit.reset();
     isPacket = false;
@@ -933,7 +1079,13 @@ TOV_CONTENT_CALL("UIAltarPopup.RecvChange", [](const SocketJSONObject::Ptr& arg)
     AltarCall([](UIAltarPopup& p, const SocketJSONObject::Ptr& a) { p.RecvChange(AltarRewardsOf(a)); }, arg);
 });
 TOV_CONTENT_CALL("UIAltarPopup.RecvSynthetic", [](const SocketJSONObject::Ptr& arg) {
-    AltarCall([](UIAltarPopup& p, const SocketJSONObject::Ptr& a) { p.RecvSynthetic(AltarRewardsOf(a)); }, arg);
+    // "nonPiece": some reward is not a unit piece, so the result shows as items.
+    AltarCall(
+        [](UIAltarPopup& p, const SocketJSONObject::Ptr& a) {
+            const SocketJSONObject::Ptr nonPiece = a ? a->GetField("nonPiece") : nullptr;
+            p.RecvSynthetic(AltarRewardsOf(a), nonPiece && nonPiece->IsBool() && nonPiece->b());
+        },
+        arg);
 });
 TOV_CONTENT_CALL("UIAltarPopup.RecvExtract", [](const SocketJSONObject::Ptr& arg) {
     AltarCall([](UIAltarPopup& p, const SocketJSONObject::Ptr& a) { p.RecvExtract(AltarRewardsOf(a)); }, arg);

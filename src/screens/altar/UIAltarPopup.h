@@ -30,6 +30,7 @@ class AltarCircleUnitComponent;
 struct UnitMetaData;
 class UIListItem_Ch_S_Middle;
 class UIListItem_Dailydungeon;
+class UnitInfoPressCom;
 
 class UIAltarMain : public UIPopupBase<UIAltarMain> {
 public:
@@ -63,7 +64,7 @@ public:
 
     // Template objects.
     engine::Ref<engine::GameObject> grid_List, obj_EmptyLabel, gChangeBtn, gAlchemyBtn, Toggle_Disassemble,
-        Toggle_Alchemy, btn_Change, btn_Change_Dis, vfx_Change, btn_Synthetic, btn_Synthetic_Dis, obj_SyntheticMain,
+        Toggle_Alchemy, btn_Change, btn_Change_Dis, vfx_Change, btn_Synthetic, btn_Synthetic_Dis, obj_SyntheticMain, vfx_Synthetic, vfx_SyntheticFail,
         btn_Extraction, btn_Extraction_Dis, vfx_Extraction, btn_Alchemy, btn_Alchemy_Dis, vfx_Alchemy, pages[4];
     engine::Ref<engine::ui::UILabel> label_ChangeResultNum, label_ChangeListNum, label_BtnPrice,
         label_Extraction_BtnPrice, label_ExtractionCharName, label_AlmightyPieceNum, label_Currency1, label_Currency2,
@@ -76,6 +77,10 @@ public:
     std::vector<engine::Ref<AltarCircleUnitComponent>> syntheticSlots;
     engine::Ref<engine::GameObject> tr_ListItemSynteticMain;
     engine::Ref<UIListItem_Ch_S_Middle> syntheticPreview;
+    engine::Ref<engine::GameObject> btn_SyntheticAutoAdd, btn_SyntheticAutoAdd_Dis, btn_SyntheticProbability;
+    // The unit shown while a card is held, and whether it is filled.
+    engine::Ref<UnitInfoPressCom> altarUnitInfoCom;
+    bool isInfoComOpen = false;
     // The presentation waits, in seconds.
     float circleEffetFirst = 0.3f, circleEffetSecond = 0.3f, circleEffetEndWait_Synthetic = 0.3f,
           alchemyEffectTime = 0.3f, colorChangeValue = 0.1f;
@@ -90,6 +95,8 @@ public:
     EUtil::Rarity syntheticSuccessRarity = EUtil::Rarity::None;
     Unit extractionUnit;
     std::optional<int32_t> extractionGem;  // none: the price key is missing and extraction is off
+    // Synthesis candidates with a main unit set (materials) and without one (every unit).
+    AltarRules::AutoEntries curAutoUnitTuples, allAutoUnitTuples;
     std::vector<AltarRules::AlchemyPick> alchemyTuples;
     EUtil::Rarity alchemyRarity = EUtil::Rarity::Legend;
     int32_t alchemyQuantity = 3;
@@ -136,12 +143,18 @@ public:
     void OnClick_Alchemy();
     void OnClick_Alchemy_Dis();
     void AlchemyOk();
+    void OnClick_SyntheticAutoAdd();
+    void OnClick_SyntheticAutoAdd_Dis();
+    void OnClick_SyntheticProbability();
+    // Press-and-hold on any card of the screen.
+    void ListItem_PressCallBack(const Unit& unit);
+    void ListItem_ReleaseCallBack();
     void OnClick_Dispatch();
     void OnClick_Exit();
 
     // Replies.
     void RecvChange(const Rewards& rewards);
-    void RecvSynthetic(const Rewards& rewards);
+    void RecvSynthetic(const Rewards& rewards, bool isItem = false);
     void RecvExtract(const Rewards& rewards);
     void RecvAlchemy(Rewards rewards);
     void RecvRefused();
@@ -167,10 +180,13 @@ private:
 
     void SyntheticSelectMainUnit(const Unit& unit);
     void RemoveSyntheticMainUnit();
+    void SyntheticAutoAddCalc(const AltarRules::AutoEntries& entries, int32_t needAuto);
+    void UpdateSyntheticCandidates();
     void SortList();
     void BuildList();
     void Ask(const char* key, std::function<void()> yes);
     void Toast(const char* key) const;
+    engine::Routine PresentSynthetic(Rewards rewards, bool isItem);
     engine::Routine PlayPresentation(engine::Ref<engine::GameObject> vfx, float first, float second,
                                      Rewards rewards);
 };

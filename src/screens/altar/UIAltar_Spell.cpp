@@ -22,6 +22,11 @@
 #include "net/ContentRequests.h"
 #include "net/SocketRequests.h"
 #include "screens/altar/AltarSlots.h"
+#include "screens/altar/AltarSyntheticEvent.h"
+#include "screens/shop/summon/UIProbabilityInfoPopup.h"
+#include "screens/spells/SkillInfoPressCom.h"
+#include "data/SkillCommonData.h"
+#include "state/SummonRecords.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
@@ -92,6 +97,29 @@ void BuildSpellAltar(GameObject& root) {
     p->btn_Synthetic = SpellAltarButton(synth, "btn_Synthetic", p, &UIAltar_Spell::OnClick_Synthetic);
     p->btn_Synthetic_Dis = SpellAltarButton(synth, "btn_Synthetic_Dis", p, &UIAltar_Spell::OnClick_Synthetic_Dis);
     p->label_BtnPrice = Build::At(Build::Label(synth, "label_BtnPrice", "", 18), {0, -200, 0});
+    p->label_BtnPrice_Dis = Build::At(Build::Label(p->btn_Synthetic_Dis.get(), "label_BtnPrice_Dis", "", 18), {0, 50, 0});
+    p->btn_SyntheticAutoAdd = Build::At(Build::Button(synth, "btn_SyntheticAutoAdd", "Auto", p,
+                                                      &UIAltar_Spell::OnClick_SyntheticAutoAdd, 120, 50, 3),
+                                        {-220, -250, 0})->gameObject();
+    p->btn_SyntheticAutoAdd_Dis = Build::At(Build::Button(synth, "btn_SyntheticAutoAdd_Dis", "Auto", p,
+                                                          &UIAltar_Spell::OnClick_SyntheticAutoAdd_Dis, 120, 50, 3),
+                                            {-220, -250, 0})->gameObject();
+    p->btn_SyntheticProbability = Build::At(Build::Button(synth, "btn_SyntheticProbability", "%", p,
+                                                          &UIAltar_Spell::OnClick_SyntheticProbability, 50, 50, 3),
+                                            {220, -250, 0})->gameObject();
+    p->vfx_Synthetic = Hidden(Build::Child(synth, "vfx_Synthetic"));
+    p->vfx_Synthetic_Fail = Hidden(Build::Child(synth, "vfx_Synthetic_Fail"));
+    p->vfx_Synthetic_NoResult = Hidden(Build::Child(synth, "vfx_Synthetic_NoResult"));
+    p->SyntheticMain = AltarCircleSpellComponent::Build(*synth, "SyntheticMain");
+    GameObject* magic = Build::At(Build::Child(synth, "SyntheticMagicCircle")->transform(), {0, 20, 0})->gameObject();
+    for (int32_t i = 0; i < UIAltar_Spell::kSyntheticSlots; ++i) {
+        auto* slot = AltarCircleSpellComponent::Build(*magic, "SyntheticSlot" + std::to_string(i));
+        const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(UIAltar_Spell::kSyntheticSlots);
+        slot->transform()->set_localPosition(engine::Vector3(170.0f * std::sin(angle), 170.0f * std::cos(angle), 0));
+        p->SyntheticMagicCircle.emplace_back(slot);
+    }
+    p->tr_ListItemSynteticMain =
+        Hidden(Build::At(Build::Child(synth, "tr_ListItemSynteticMain")->transform(), {0, 220, 0})->gameObject());
     GameObject* extract = p->pages[1].get();
     p->btn_Extraction = SpellAltarButton(extract, "btn_Extraction", p, &UIAltar_Spell::OnClick_Extraction);
     p->btn_Extraction_Dis = SpellAltarButton(extract, "btn_Extraction_Dis", p, &UIAltar_Spell::OnClick_Extraction_Dis);
@@ -102,6 +130,7 @@ void BuildSpellAltar(GameObject& root) {
                                    ->gameObject();
     p->tr_ExtractionSpellCardPos =
         Build::At(Build::Child(extract, "tr_ExtractionSpellCardPos")->transform(), {0, 120, 0})->gameObject();
+    p->skillInfoCom = SkillInfoPressCom::Build(&root, "SkillInfoPressCom");
     GameObject* dis = p->pages[2].get();
     p->btn_Disassemble = SpellAltarButton(dis, "btn_Disassemble", p, &UIAltar_Spell::OnClick_Disassemble);
     p->btn_Disassemble_Dis = SpellAltarButton(dis, "btn_Disassemble_Dis", p, &UIAltar_Spell::OnClick_DisassembleDis);
@@ -198,6 +227,10 @@ int32_t UIAltar_Spell::ShownPieces(const qoDB::Skill& s) const {
     return AltarRules::RemainingPieces(s.Piece, selectSkillList.Times(s.SkillID), isMain);
 }
 
+bool UIAltar_Spell::MainSet() const {
+    return syntheticMainSkill && SyntheticMain.get() && SyntheticMain->GetObjActive();
+}
+
 void UIAltar_Spell::BuildList() {
     if (GameObject* grid = grid_List.get()) {
         engine::Transform* tr = grid->transform();
@@ -205,16 +238,26 @@ void UIAltar_Spell::BuildList() {
     }
     int32_t i = 0;
     for (const Spell& s : currentSkillList) {
-        UIListItem_Skill* card = UIListItem_Skill::Make(grid_List.get(), s, true, false, false, false);
+        UIListItem_Item_Middle* card = UIListItem_Item_Middle::Make(grid_List.get(), s);
         if (!card) continue;
         card->gameObject()->set_name("Spell_" + std::to_string(s->SkillID));
         card->transform()->set_localPosition(
             engine::Vector3(static_cast<float>(-240 + 100 * (i % 6)), static_cast<float>(220 - 130 * (i / 6)), 0));
         ++i;
-        UIFormationCard::OnClick(card->Body(), this, [this, s] { OnClick_AltarListItem(s); });
-        GameObject* remove = Build::At(Build::Button(card->gameObject(), "btn_Remove", "x", 24, 24, 9), {34, 50, 0})
-                                 ->gameObject();
-        UIFormationCard::OnClick(remove, this, [this, s] { RemoveSelectSkill(s, false); });
+        // A press reads the card's spell, so a refilled card never acts on an earlier one.
+        engine::Ref<UIListItem_Item_Middle> ref(card);
+        if (auto* b = card->btn_ListItem ? card->btn_ListItem->GetComponent<engine::ui::UIButton>() : nullptr) {
+            b->onClick.clear();
+            b->onClick.push_back({this, [this, ref] {
+                                      if (ref.get()) OnClick_AltarListItem(ref->skillInfo);
+                                  }});
+        }
+        if (auto* b = card->btn_Remove ? card->btn_Remove->GetComponent<engine::ui::UIButton>() : nullptr) {
+            b->onClick.clear();
+            b->onClick.push_back({this, [this, ref] {
+                                      if (ref.get()) RemoveSelectSkill(ref->skillInfo, false);
+                                  }});
+        }
     }
     engine::Show(obj_EmptyLabel, currentSkillList.empty());
     UpdateScrollViewItem();
@@ -223,19 +266,52 @@ void UIAltar_Spell::BuildList() {
 void UIAltar_Spell::UpdateScrollViewItem() {
     GameObject* grid = grid_List.get();
     if (!grid) return;
+    const qoTables* t = RPro::LT();
     engine::Transform* tr = grid->transform();
     for (int32_t i = 0; i < tr->childCount(); ++i) {
-        auto* card = tr->GetChild(i)->gameObject()->GetComponent<UIListItem_Skill>();
+        auto* card = tr->GetChild(i)->gameObject()->GetComponent<UIListItem_Item_Middle>();
         if (!card || !card->skillInfo) continue;
-        const qoDB::Skill& s = *card->skillInfo;
-        bool chosen = selectSkillList.Times(s.SkillID) > 0 ||
-                      (toggleUIType == ToggleUIType::Synthetic && syntheticMainSkill &&
-                       syntheticMainSkill->SkillID == s.SkillID);
-        if (toggleUIType == ToggleUIType::Extraction) chosen = extractionSkill && extractionSkill->SkillID == s.SkillID;
-        card->SetLabel(toggleUIType == ToggleUIType::Extraction ? "Lv." + std::to_string(s.Level)
-                                                                 : std::to_string(ShownPieces(s)));
-        if (auto* remove = card->transform()->Find("btn_Remove")) remove->gameObject()->SetActive(chosen);
+        const Spell s = card->skillInfo;
+        card->InitInfo(s);
+        const bool isMain = syntheticMainSkill && syntheticMainSkill->SkillID == s->SkillID;
+        const bool chosen = selectSkillList.Times(s->SkillID) > 0;
+        switch (toggleUIType) {
+            case ToggleUIType::Synthetic:
+                card->SetListPiece(true, isMain || chosen, ShownPieces(*s));
+                engine::Show(card->btn_Remove, MainSet() && (chosen || isMain));
+                break;
+            case ToggleUIType::Extraction:
+                card->SetListLevel(true, s->Level);
+                card->SetListGrade(true, s->Engrave);
+                card->SetEquip(t && t->ContainSlotSkill(s->SkillID));
+                engine::Show(card->btn_Remove, extractionSkill && extractionSkill->SkillID == s->SkillID);
+                break;
+            case ToggleUIType::Disassemble:
+                card->SetListPiece(true, chosen, ShownPieces(*s));
+                engine::Show(card->btn_Remove, chosen);
+                break;
+        }
     }
+}
+
+void UIAltar_Spell::SkillInfo_Open(const Spell& skill) {
+    SkillInfoPressCom* panel = skillInfoCom.get();
+    if (!panel || !skill) return;
+    if (!isSkillInfoOpen) {
+        const SkillData* row = SkillDataBase::I().FindSkillData(skill->SkillID);
+        auto common = row ? CommonModel::SkillCommonData::Create(skill->SkillID, skill->Level, skill->Grade,
+                                                                 skill->Engrave, qoDB::BattleMode::Turn)
+                          : nullptr;
+        if (!common) return;
+        panel->SetSkillInfo(*common, *row);
+        isSkillInfoOpen = true;
+    }
+    panel->gameObject()->SetActive(true);
+}
+
+void UIAltar_Spell::SkillInfo_Close() {
+    if (SkillInfoPressCom* panel = skillInfoCom.get()) panel->gameObject()->SetActive(false);
+    isSkillInfoOpen = false;
 }
 
 bool UIAltar_Spell::IsMaxSelectCheck() const {
@@ -288,7 +364,7 @@ void UIAltar_Spell::Click_AltarListItem(const Spell& skill) {
             selectSkillList.Add(skill);
             return UpdateDisassembleUI();
         case ToggleUIType::Synthetic:
-            if (!syntheticMainSkill) return SyntheticSelectMainSkill(skill);
+            if (!MainSet()) return SyntheticSelectMainSkill(skill);
             if (IsMaxSelectCheck()) return SocketRequestsDetail::Toast(qoLocalization::Get("Dat_Altar_Text_1"));
             if (!AltarRules::CanTakeCopy(skill->Piece, selectSkillList.Times(skill->SkillID),
                                          syntheticMainSkill->SkillID == skill->SkillID))
@@ -308,10 +384,10 @@ void UIAltar_Spell::RemoveSelectSkill(const Spell& skill, bool isMainSynthetic) 
             if (selectSkillList.RemoveOne(skill->SkillID)) UpdateDisassembleUI();
             return;
         case ToggleUIType::Synthetic:
-            if (!syntheticMainSkill) return;
+            if (!MainSet()) return;
             if (syntheticMainSkill->SkillID == skill->SkillID &&
                 (isMainSynthetic || selectSkillList.Times(skill->SkillID) == 0))
-                return InitSyntheticUI();
+                return RemoveSyntheticMain();
             if (selectSkillList.RemoveOne(skill->SkillID)) UpdateSyntheticUI();
             return;
     }
@@ -337,36 +413,90 @@ void UIAltar_Spell::RecvRefused() {
 // ---- synthesis -------------------------------------------------------------------------------------
 
 void UIAltar_Spell::InitSyntheticUI() {
+    for (const auto& slot : SyntheticMagicCircle)
+        if (AltarCircleSpellComponent* sl = slot.get()) sl->Clear();
+    curAutoUnitTuples.clear();
+    allAutoUnitTuples.clear();
+    syntheticGold = syntheticSubAmount = 0;
+    for (const auto* vfx : {&vfx_Synthetic, &vfx_Synthetic_Fail, &vfx_Synthetic_NoResult}) engine::Show(*vfx, false);
+    engine::Show(tr_ListItemSynteticMain, false);
+    listItem_SyntheticMain = nullptr;
+    syntheticSuccessRarity = EUtil::Rarity::None;
+    if (AltarCircleSpellComponent* main = SyntheticMain.get()) main->Clear();
     syntheticMainSkill.reset();
-    syntheticSubAmount = syntheticGold = 0;
-    selectSkillList.Clear();
+    UpdateSyntheticScrollView();
+    UpdateSyntheticUI();
+    // Auto-add is offered when some rarity's candidates make a whole synthesis.
+    const bool available = AltarRules::AutoRarity(allAutoUnitTuples, [](int32_t rarity) -> std::optional<int32_t> {
+                               const auto row = AltarDataBase::I().GetSkillCombineData(
+                                   static_cast<EUtil::Rarity>(rarity), kAutoSymbol);
+                               return row ? std::optional<int32_t>(row->subAmount) : std::nullopt;
+                           }).has_value();
+    engine::Show(btn_SyntheticAutoAdd, available);
+    engine::Show(btn_SyntheticAutoAdd_Dis, !available);
+}
+
+void UIAltar_Spell::UpdateSyntheticScrollView() {
     currentSkillList.clear();
-    if (const qoTables* t = RPro::LT())
-        for (const auto& s : t->HeroSkills)
-            if (s && s->Piece >= PIECE_COUNT && SpellAltarRarity(*s) > 1 && SpellAltarRow(*s))
-                currentSkillList.push_back(s);
+    selectSkillList.Clear();
+    const qoTables* t = RPro::LT();
+    if (MainSet()) {
+        curAutoUnitTuples.clear();
+        const SkillData* main = SkillDataBase::I().FindSkillData(syntheticMainSkill->SkillID);
+        const auto combine = main ? AltarDataBase::I().GetSkillCombineData(main->Rarity, main->UseUnitID) : std::nullopt;
+        if (t && combine)
+            for (const auto& s : t->HeroSkills)
+                if (const SkillData* r = s ? SkillDataBase::I().FindSkillData(s->SkillID) : nullptr;
+                    r && s->Piece >= PIECE_COUNT && r->combineOn && r->Rarity == combine->raritySub) {
+                    currentSkillList.push_back(s);
+                    curAutoUnitTuples.push_back({static_cast<int32_t>(r->Rarity), s->SkillID, s->Piece});
+                }
+    } else {
+        allAutoUnitTuples.clear();
+        if (t)
+            for (const auto& s : t->HeroSkills)
+                if (const SkillData* r = s ? SkillDataBase::I().FindSkillData(s->SkillID) : nullptr;
+                    r && s->Piece >= PIECE_COUNT && r->combineOn) {
+                    currentSkillList.push_back(s);
+                    allAutoUnitTuples.push_back({static_cast<int32_t>(r->Rarity), s->SkillID, s->Piece});
+                }
+    }
     SortList();
     BuildList();
-    UpdateSyntheticUI();
 }
 
 void UIAltar_Spell::SyntheticSelectMainSkill(const Spell& skill) {
     const auto row = SpellAltarRow(*skill);
     if (!row) return;
     syntheticMainSkill = skill;
+    if (AltarCircleSpellComponent* main = SyntheticMain.get()) {
+        main->SetListItem(skill, true);
+        main->SetObjActive(true);
+    }
     const auto combine = AltarDataBase::I().GetSkillCombineData(row->Rarity, row->UseUnitID);
+    if (!combine)
+        Debug::LogError("UIAltar_Spell: no combine row for rarity " + std::to_string(static_cast<int32_t>(row->Rarity)) +
+                        " and symbol " + std::to_string(row->UseUnitID));
     syntheticSubAmount = combine ? combine->subAmount : 0;
     syntheticGold = combine ? combine->gold : 0;
-    selectSkillList.Clear();
-    currentSkillList.clear();
-    if (const qoTables* t = RPro::LT())
-        for (const auto& s : t->HeroSkills)
-            if (s && s->Piece >= PIECE_COUNT)
-                if (const SkillData* r = SkillDataBase::I().FindSkillData(s->SkillID);
-                    r && combine && r->Rarity == combine->raritySub)
-                    currentSkillList.push_back(s);
-    SortList();
-    BuildList();
+    UpdateSyntheticScrollView();
+    UpdateSyntheticUI();
+}
+
+void UIAltar_Spell::RemoveSyntheticMain() {
+    if (AltarCircleSpellComponent* main = SyntheticMain.get()) main->Clear();
+    syntheticMainSkill.reset();
+    listItem_SyntheticMain = nullptr;
+    syntheticSuccessRarity = EUtil::Rarity::None;
+    if (GameObject* anchor = tr_ListItemSynteticMain.get()) {
+        for (int32_t i = anchor->transform()->childCount() - 1; i >= 0; --i)
+            engine::Object::Destroy(anchor->transform()->GetChild(i)->gameObject());
+        anchor->SetActive(false);
+    }
+    syntheticGold = syntheticSubAmount = 0;
+    for (const auto& slot : SyntheticMagicCircle)
+        if (AltarCircleSpellComponent* sl = slot.get()) sl->Clear();
+    UpdateSyntheticScrollView();
     UpdateSyntheticUI();
 }
 
@@ -374,15 +504,47 @@ void UIAltar_Spell::UpdateSyntheticUI() {
     const bool ready = syntheticSubAmount >= 1 && static_cast<int32_t>(selectSkillList.Size()) == syntheticSubAmount;
     engine::Show(btn_Synthetic, ready);
     engine::Show(btn_Synthetic_Dis, !ready);
-    engine::ui::SetText(label_BtnPrice, CFunc::T(syntheticGold, true));
+    const SkillData* main = MainSet() ? SkillDataBase::I().FindSkillData(syntheticMainSkill->SkillID) : nullptr;
+    // The result preview: an empty card of the next rarity.
+    if (main && !listItem_SyntheticMain.get())
+        if (GameObject* anchor = tr_ListItemSynteticMain.get()) {
+            for (int32_t i = anchor->transform()->childCount() - 1; i >= 0; --i)
+                engine::Object::Destroy(anchor->transform()->GetChild(i)->gameObject());
+            const auto next = static_cast<EUtil::Rarity>(static_cast<int32_t>(main->Rarity) + 1);
+            listItem_SyntheticMain = UIListItem_Item_Middle::MakeAltarSynctheticDefault(anchor, next, false,
+                                                                                        main->UseUnitID, false);
+            syntheticSuccessRarity = next;
+            anchor->SetActive(true);
+        }
+    const auto& chosen = selectSkillList.Entries();
+    for (size_t i = 0; i < SyntheticMagicCircle.size(); ++i) {
+        AltarCircleSpellComponent* slot = SyntheticMagicCircle[i].get();
+        if (!slot) continue;
+        if (i < chosen.size()) {
+            slot->SetListItem(chosen[i].record, false);
+            slot->SetObjActive(true);
+        } else if (main) {
+            slot->SetListItemSyncDefault(main->Rarity, static_cast<int32_t>(i) >= syntheticSubAmount, main->UseUnitID,
+                                         false);
+            slot->SetObjActive(true);
+        } else {
+            slot->SetObjActive(false);
+        }
+    }
+    const bool poor = SpellAltarCurrency(EUtil::CurrencyType::Gold) < syntheticGold;
+    for (const auto* label : {&label_BtnPrice, &label_BtnPrice_Dis}) {
+        engine::ui::SetText(*label, CFunc::T(syntheticGold, true));
+        if (engine::ui::UILabel* l = label->get()) l->set_color(poor ? engine::Color(1, 0, 0, 1) : engine::Color::white());
+    }
     UpdateScrollViewItem();
 }
 
 void UIAltar_Spell::OnClick_Synthetic() {
-    if (!IsNextActionPoissible() || !syntheticMainSkill) return;
+    if (!IsNextActionPoissible()) return;
     if (SpellAltarCurrency(EUtil::CurrencyType::Gold) < syntheticGold)
         return UIStoreGoPopup::SetActive(true, EUtil::ItemAcquisitionTargetUI::Shop,
                                          EUtil::ItemAcquisitionTargetValue::Gold);
+    if (!MainSet() || static_cast<int32_t>(selectSkillList.Size()) != syntheticSubAmount) return;
     SocketManager* socket = LobbyNavigation::Socket();
     if (!socket) return;
     std::vector<int32_t> ids{syntheticMainSkill->SkillID};
@@ -395,9 +557,106 @@ void UIAltar_Spell::OnClick_Synthetic_Dis() {
     SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Error_Lack_Manument"));
 }
 
+void UIAltar_Spell::SyntheticAutoAddCalc(const AltarRules::AutoEntries& entries, int32_t needAuto) {
+    AltarRules::AutoFill<qoDB::Skill>(
+        entries, needAuto,
+        [this](int32_t id) -> Spell {
+            for (const Spell& s : currentSkillList)
+                if (s && s->SkillID == id) return s;
+            return nullptr;
+        },
+        [this](const Spell& s) {
+            if (MainSet())
+                selectSkillList.Add(s);
+            else
+                SyntheticSelectMainSkill(s);
+        });
+    UpdateSyntheticUI();
+}
+
+void UIAltar_Spell::OnClick_SyntheticAutoAdd() {
+    if (!IsNextActionPoissible()) return;
+    if (MainSet()) {
+        if (static_cast<int32_t>(selectSkillList.Size()) >= syntheticSubAmount) return;
+        const SkillData* main = SkillDataBase::I().FindSkillData(syntheticMainSkill->SkillID);
+        const int32_t rarity = main ? static_cast<int32_t>(main->Rarity) : 0;
+        AltarRules::AutoEntries entries = AltarRules::AutoOfRarity(curAutoUnitTuples, rarity);
+        if (AltarRules::AutoPieces(entries, rarity) >= (syntheticSubAmount + 1) * PIECE_COUNT) {
+            std::vector<int32_t> taken{syntheticMainSkill->SkillID};
+            for (int32_t id : selectSkillList.Ids<int32_t>()) taken.push_back(id);
+            AltarRules::AutoSpendTaken(entries, taken);
+            return SyntheticAutoAddCalc(entries, syntheticSubAmount - static_cast<int32_t>(selectSkillList.Size()));
+        }
+    }
+    const auto pick = AltarRules::AutoRarity(allAutoUnitTuples, [](int32_t rarity) -> std::optional<int32_t> {
+        const auto row = AltarDataBase::I().GetSkillCombineData(static_cast<EUtil::Rarity>(rarity), kAutoSymbol);
+        return row ? std::optional<int32_t>(row->subAmount) : std::nullopt;
+    });
+    if (!pick) return SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Not_Enough_Material"));
+    AltarRules::AutoEntries entries = AltarRules::AutoOfRarity(allAutoUnitTuples, pick->rarity);
+    // A Hero fill asks first; the caution counts as answered only on "yes".
+    if (pick->rarity == static_cast<int32_t>(EUtil::Rarity::Hero) && !isSyntheticCaution) {
+        autoConfirmArgs = AutoConfirmArgs{std::move(entries), pick->need};
+        return Ask("Dat_Altar_Text_7", [this] {
+            isSyntheticCaution = true;
+            AutoClickConfirmFunc();
+        });
+    }
+    RemoveSyntheticMain();
+    SyntheticAutoAddCalc(entries, pick->need);
+}
+
+void UIAltar_Spell::AutoClickConfirmFunc() {
+    if (!autoConfirmArgs) return;
+    AutoConfirmArgs args = std::move(*autoConfirmArgs);
+    autoConfirmArgs.reset();
+    RemoveSyntheticMain();
+    SyntheticAutoAddCalc(args.entries, args.count);
+}
+
+void UIAltar_Spell::OnClick_SyntheticAutoAdd_Dis() {
+    if (IsNextActionPoissible()) SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Not_Enough_Material"));
+}
+
+void UIAltar_Spell::OnClick_SyntheticProbability() {
+    if (!IsNextActionPoissible()) return;
+    const SkillData* main = MainSet() ? SkillDataBase::I().FindSkillData(syntheticMainSkill->SkillID) : nullptr;
+    if (!main) return SocketRequestsDetail::Toast(qoLocalization::Get("Err_Popup_Skill_1Under"));
+    const auto combine = AltarDataBase::I().GetSkillCombineData(main->Rarity, main->UseUnitID);
+    if (!combine) return;
+    UIProbabilityInfoPopup::Open(combine->ratioInfo, UIProbabilityInfoPopup::ProbabilityInfoType::Default);
+}
+
+engine::Routine UIAltar_Spell::PresentSynthetic(Rewards rewards) {
+    for (const auto& sl : SyntheticMagicCircle)
+        if (AltarCircleSpellComponent* slot = sl.get(); slot && slot->GetObjActive()) slot->SetVfxActive(true);
+    if (AltarCircleSpellComponent* main = SyntheticMain.get(); main && main->GetObjActive()) main->SetVfxActive(true);
+    co_await engine::WaitForSeconds{circleEffetFirst};
+    std::vector<std::shared_ptr<qoDB::GachaItemInfo>> entries;
+    try {
+        entries = qoDB::GachaItemInfo::GetGachaItemInfos(rewards);
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("UIAltar_Spell: the synthesis result cannot be shown: ") + e.what());
+    }
+    bool success = false;
+    for (const auto& e : entries)
+        if (e && e->Item && UnitFormulas::GetItemRef(e->Item->ItemType, e->Item->ItemID).rarity == syntheticSuccessRarity)
+            success = true;
+    engine::Show(success ? vfx_Synthetic : vfx_Synthetic_Fail, true);
+    co_await engine::WaitForSeconds{circleEffetEndWait_Synthetic};
+    engine::Ref<UIAltar_Spell> self(this);
+    AltarSyntheticEvent::Queue(std::make_shared<AltarSyntheticEvent>(
+        0, entries,
+        [self] {
+            if (self.get() && UIAltar_Spell::GetActive()) self->SetToggleUI();
+        },
+        AltarSyntheticEvent::GachaEventType::Spell, success));
+    UpdateCurrency();
+}
+
 void UIAltar_Spell::RecvSynthetic(const Rewards& rewards) {
     isSyntheticCaution = false;
-    StartCoroutine(Present(engine::Ref<GameObject>(), circleEffetFirst, circleEffetEndWait, rewards));
+    StartCoroutine(PresentSynthetic(rewards));
 }
 
 // ---- extraction ------------------------------------------------------------------------------------
@@ -554,6 +813,11 @@ void UIAltar_Spell::OnClick_Exit() {
 }
 
 void UIAltar_Spell::OnDisableAfter() {
+    curAutoUnitTuples.clear();
+    allAutoUnitTuples.clear();
+    autoConfirmArgs.reset();
+    SkillInfo_Close();
+    if (SkillInfoPressCom* panel = skillInfoCom.get()) panel->DisableClear();
     currentSkillList.clear();
     selectSkillList.Clear();
     syntheticMainSkill.reset();

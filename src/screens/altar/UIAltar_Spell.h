@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/enums/UnitEnums.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "screens/altar/AltarRules.h"
@@ -25,6 +26,8 @@ class Skill;
 }  // namespace qoDB
 
 class AltarCircleSpellComponent;
+class SkillInfoPressCom;
+class UIListItem_Item_Middle;
 class UIListItem_SkillCard_L;
 
 class UIAltar_Spell : public UIPopupBase<UIAltar_Spell> {
@@ -39,19 +42,42 @@ public:
     static constexpr int32_t kDisassembleSlots = 10;
 
     engine::Ref<engine::GameObject> grid_List, obj_EmptyLabel, btn_Extraction, btn_Extraction_Dis, vfx_Extraction,
-        btn_Disassemble, btn_Disassemble_Dis, vfx_Disassemble, btn_Synthetic, btn_Synthetic_Dis, pages[3];
+        btn_Disassemble, btn_Disassemble_Dis, vfx_Disassemble, btn_Synthetic, btn_Synthetic_Dis, pages[3],
+        btn_SyntheticAutoAdd, btn_SyntheticAutoAdd_Dis, btn_SyntheticProbability, vfx_Synthetic, vfx_Synthetic_Fail,
+        vfx_Synthetic_NoResult;
     engine::Ref<engine::ui::UILabel> label_Extraction_BtnPrice, label_ExtractionSpellName, label_DisassembleResultNum,
-        label_BtnPrice, label_Currency1, label_Currency2, label_Currency3;
+        label_BtnPrice, label_BtnPrice_Dis, label_Currency1, label_Currency2, label_Currency3;
     std::vector<engine::Ref<AltarCircleSpellComponent>> disassembleSlots;
+    // The synthesis circle: the main spell's slot (a main spell is set while it shows), the
+    // material slots and the result preview.
+    engine::Ref<AltarCircleSpellComponent> SyntheticMain;
+    std::vector<engine::Ref<AltarCircleSpellComponent>> SyntheticMagicCircle;
+    engine::Ref<engine::GameObject> tr_ListItemSynteticMain;
+    engine::Ref<UIListItem_Item_Middle> listItem_SyntheticMain;
+    // The spell shown while a card is held, and whether it is filled.
+    engine::Ref<SkillInfoPressCom> skillInfoCom;
+    bool isSkillInfoOpen = false;
     engine::Ref<engine::GameObject> grid_ExtractionResult, tr_ExtractionSpellCardPos;
     engine::Ref<UIListItem_SkillCard_L> listitem_ExtractionSkillCard;
-    float circleEffetFirst = 0.3f, circleEffetSecond = 0.3f, circleEffetEndWait = 0.3f;
+    float circleEffetFirst = 0.3f, circleEffetSecond = 0.3f, circleEffetEndWait = 0.3f,
+          circleEffetEndWait_Synthetic = 0.3f;
+    static constexpr int32_t kSyntheticSlots = 5;
+    // The first symbol: the auto-add looks its combine rows up with it.
+    static constexpr int32_t kAutoSymbol = 1000001;
 
     ToggleUIType toggleUIType = ToggleUIType::Synthetic;
     std::vector<Spell> currentSkillList;
     AltarRules::CopySelection<qoDB::Skill> selectSkillList;
     Spell syntheticMainSkill;
     int32_t syntheticSubAmount = 0, syntheticGold = 0;
+    EUtil::Rarity syntheticSuccessRarity = EUtil::Rarity::None;
+    AltarRules::AutoEntries curAutoUnitTuples, allAutoUnitTuples;
+    // The fill waiting for the answer to the auto-add caution.
+    struct AutoConfirmArgs {
+        AltarRules::AutoEntries entries;
+        int32_t count = 0;
+    };
+    std::optional<AutoConfirmArgs> autoConfirmArgs;
     Spell extractionSkill;
     std::optional<int32_t> extractionGem;  // none: the price key is missing and extraction is off
     bool isSyntheticCaution = false, isExtractionCaution = false, isDisassembleCaution = false;
@@ -81,7 +107,15 @@ public:
     void OnClick_DisassembleDis();
     void OnClick_Synthetic();
     void OnClick_Synthetic_Dis();
+    void OnClick_SyntheticAutoAdd();
+    void OnClick_SyntheticAutoAdd_Dis();
+    void OnClick_SyntheticProbability();
+    void AutoClickConfirmFunc();
     void OnClick_Exit();
+    // Press-and-hold spell info (the middle cards call these).
+    void SkillInfo_Open(const Spell& skill);
+    void SkillInfo_Close();
+    bool MainSet() const;
 
     void RecvExtract(const Rewards& rewards);
     void RecvDisassemble(const Rewards& rewards);
@@ -100,6 +134,10 @@ private:
     void UpdateDisassembleUI();
     void UpdateSyntheticUI();
     void SyntheticSelectMainSkill(const Spell& skill);
+    void RemoveSyntheticMain();
+    void UpdateSyntheticScrollView();
+    void SyntheticAutoAddCalc(const AltarRules::AutoEntries& entries, int32_t needAuto);
+    engine::Routine PresentSynthetic(Rewards rewards);
     void SortList();
     void BuildList();
     void UpdateScrollViewItem();

@@ -14,16 +14,21 @@
 #include "engine/ui/UIButton.h"
 #include "net/CollectionRequests.h"
 #include "net/ContentRequests.h"
+#include "net/SocketRequests.h"
 #include "screens/inventory/InventoryScreens.h"
 #include "screens/formation/FormationEntry.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/pve/UIDispatch.h"
 #include "state/BattleStartRecords.h"
+#include "state/ItemInfo.h"
+#include "state/PassAttendanceRecords.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UILayout.h"
+#include "ui/widgets/UICommon.h"
+#include "ui/widgets/UIListItem_Item.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -41,7 +46,11 @@ void BuildCollectionRow(GameObject& root) {
     auto* row = LobbyUi::RowRoot<UIListItem_Collection_R>(root);
     Build::Sprite(root, "BG", "listitem_bg", kCollectionRowWidth, kCollectionRowHeight - 6, 1);
     row->label_Title = Build::At(Build::Label(root, "label_Title", "", 18), {-150, 18, 0});
-    row->label_Items = Build::At(Build::Label(root, "grid_Items1", "", 14), {-150, -18, 0});
+    // The icons are drawn at 40% in a row this low.
+    row->grid_Items1 = Build::At(Build::Grid(root, "grid_Items1", 110, 110), {-300, -20, 0});
+    row->grid_Items1->transform()->set_localScale({0.4f, 0.4f, 1});
+    row->grid_Items2 = Build::At(Build::Grid(root, "grid_Items2", 110, 110), {40, -20, 0});
+    row->grid_Items2->transform()->set_localScale({0.4f, 0.4f, 1});
     row->obj_Notice = Hidden(Build::At(Build::Sprite(root, "obj_Notice", "Icon_Reddot", 16, 16, 5), {330, 30, 0})->gameObject());
     const engine::Vector3 at{250, 0, 0};
     auto button = [&](const char* name, const char* text, void (UIListItem_Collection_R::*fn)()) {
@@ -216,6 +225,35 @@ void UICollectionPopup::ReInitialize(int32_t groupId, int32_t seq) {
     DrawLeft();
 }
 
+void UICollectionPopup::InfoUpdate(const std::vector<std::shared_ptr<qoDB::AlbumHistoryInfo>>& updates) {
+    const qoTables* t = RPro::LT();
+    auto owned = [t](const CollectionConditionGroupData& n) {
+        return t && t->IsAlbumHistory_ConditionCheck(n.ItemType, n.ItemID, n.Level, n.Grade);
+    };
+    for (const auto& c : Infos) {
+        if (!c) continue;
+        for (const auto& e : c->Entries) {
+            if (!e) continue;
+            // Touched: a needed item the push names (the album already holds the push).
+            const bool touched = std::any_of(e->NeedItems.begin(), e->NeedItems.end(), [&](const CollectionConditionGroupData& n) {
+                return std::any_of(updates.begin(), updates.end(),
+                                   [&n](const auto& u) { return u && u->type == n.ItemType && u->itemId == n.ItemID; });
+            });
+            if (touched) e->AllHave = std::all_of(e->NeedItems.begin(), e->NeedItems.end(), owned);
+        }
+    }
+    for (const auto& row : _rows)
+        if (row && row->entry) row->Initialize(row->entry);
+    DrawLeft();
+}
+
+void UICollectionPopup::WireHooks() {
+    SocketRequestHooks::Get().collectionInfoUpdate = [](const std::vector<std::shared_ptr<qoDB::AlbumHistoryInfo>>& updates) {
+        if (GetActive())
+            if (UICollectionPopup* p = GetInst()) p->InfoUpdate(updates);
+    };
+}
+
 void UICollectionPopup::OnClick_Exit() {
     SetActive(false);
     engine::Object::Destroy(gameObject());
@@ -229,9 +267,7 @@ void UIListItem_Collection_R::Initialize(const std::shared_ptr<CollectionEntryIn
     SetText(label_Title.get(),
             qoLocalization::Get("Txt_CollectionGroup_Type_" + std::to_string(static_cast<int32_t>(e->Data.Type))) + " " +
                 qoLocalization::Get(e->Data.Title));
-    std::string items;
-    for (const auto& n : e->NeedItems) items += (items.empty() ? "" : ", ") + std::to_string(n.ItemID) + " Lv" + std::to_string(n.Level);
-    SetText(label_Items.get(), items);
+    DrawItems(*e);
     GameObject* shown = nullptr;
     switch (e->Data.Type) {
         case RC::Story: shown = e->AllHave ? btn_Story.get() : btn_StoryDis.get(); break;
@@ -244,6 +280,31 @@ void UIListItem_Collection_R::Initialize(const std::shared_ptr<CollectionEntryIn
                           btn_Story.get(), btn_StoryDis.get()})
         Show(b, b == shown);
     Show(obj_Notice.get(), !e->IsClear && e->AllHave);
+}
+
+void UIListItem_Collection_R::DrawItems(const CollectionEntryInfo& e) {
+    listItem_items.clear();
+    for (engine::ui::UIGrid* grid : {grid_Items1.get(), grid_Items2.get()}) {
+        if (!grid) continue;
+        for (int32_t i = grid->transform()->childCount() - 1; i >= 0; --i)
+            engine::Object::DestroyImmediate(grid->transform()->GetChild(i)->gameObject());
+    }
+    const qoTables* t = RPro::LT();
+    if (grid_Items1.get()) {
+        for (const auto& n : e.NeedItems) {
+            auto item = std::make_shared<qoDB::ItemInfo>();
+            item->ItemType = n.ItemType;
+            item->ItemID = n.ItemID;
+            UIListItem_Item* icon = UIListItem_Item::Make(grid_Items1->transform(), item, true);
+            if (!icon) continue;
+            icon->SetSimpleIcon(n.Level);
+            if (!(t && t->IsAlbumHistory_ConditionCheck(n.ItemType, n.ItemID, n.Level, n.Grade))) icon->SetGrayScrollView();
+            if (n.ItemType == EUtil::ItemType::UnitPiece) icon->SetGrade(n.Grade);
+            listItem_items.emplace_back(icon);
+        }
+        grid_Items1->Reposition();
+    }
+    if (grid_Items2.get()) UICommon::SetReward(grid_Items2.get(), e.Data.RewardGroupID, e.IsClear, false, true);
 }
 
 std::string UIListItem_Collection_R::ShownButton() const {

@@ -12,8 +12,14 @@
 
 #include "data/CollectionDataBase.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "ui/framework/UIPopupBase.h"
+
+class UIListItem_Item;
+namespace qoDB {
+class AlbumHistoryInfo;
+}
 
 struct CollectionEntryInfo {
     CollectionGroupData Data;
@@ -33,7 +39,10 @@ struct CollectionItemInfo_L {
 class UIListItem_Collection_R : public engine::MonoBehaviour {
 public:
     static constexpr const char* kTemplate = "listitem/ListItem_Collection_R";
-    engine::Ref<engine::ui::UILabel> label_Title, label_Items;
+    engine::Ref<engine::ui::UILabel> label_Title;
+    // The needed items (each with its level, dimmed while not owned) and the entry's rewards.
+    engine::Ref<engine::ui::UIGrid> grid_Items1, grid_Items2;
+    std::vector<engine::Ref<UIListItem_Item>> listItem_items;
     engine::Ref<engine::GameObject> btn_Receive, btn_ReceiveDis, btn_ReceiveComplete, btn_Battle, btn_BattleDis, btn_Story,
         btn_StoryDis, obj_Notice;
     std::shared_ptr<CollectionEntryInfo> entry;
@@ -45,6 +54,9 @@ public:
     void OnClick_Story();
     void OnClick_Battle();
     void OnClick_Nothing() {}
+
+private:
+    void DrawItems(const CollectionEntryInfo& e);
 };
 
 class UICollectionPopup : public UIPopupBase<UICollectionPopup> {
@@ -61,6 +73,11 @@ public:
     void OnClick_Left(engine::GameObject* pressed);
     // The reply of a claim: the entry it was sent for is cleared and redrawn.
     void ReInitialize(int32_t groupId, int32_t seq);
+    // An album push: the entries waiting for an item it names count their items again and the
+    // rows are redrawn, in the same order.
+    void InfoUpdate(const std::vector<std::shared_ptr<qoDB::AlbumHistoryInfo>>& updates);
+    // Sets the album push's receiver.
+    static void WireHooks();
     void OnClick_Exit();
 
     std::vector<std::shared_ptr<CollectionItemInfo_L>> Infos;

@@ -29,6 +29,8 @@
 #include "state/UnitFormulas.h"
 #include "state/qoTables.h"
 #include "tutorial/TutorialController.h"
+#include "ui/widgets/UnitIconWidgets.h"
+#include "ui/widgets/UICenterOnChildEx.h"
 #include "tutorial/TutorialFunc.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UINotice_Popup.h"
@@ -107,7 +109,13 @@ void CraftBuildPopup(GameObject& root) {
     Build::At(Build::Button(root, "Toggle01_All", "All", p, &UIMakingPopup::OnClick_ToggleRarity, 100, 40), {0, 320, 0});
     Build::At(Build::Button(root, "Toggle02_MakePossible", "Makeable", p, &UIMakingPopup::OnClick_ToggleState, 100, 40), {110, 320, 0});
     Build::At(Build::Button(root, "Toggle03_Ascending", "Order", p, &UIMakingPopup::OnClick_ToggleCending, 100, 40), {220, 320, 0});
-    p->grid_ItemList = Build::At(Build::Grid(root, "grid_ItemList", 110, 110, 4), {-560, 195, 0})->gameObject();
+    // The recipe list scrolls; the tutorial centres it on its recipe.
+    auto* itemList = Build::At(Build::ScrollView(root, "sv_ItemList", 460, 520, engine::ui::UIScrollView::Movement::Vertical, 611),
+                               {-400, 20, 0});
+    p->sv_ItemList = itemList->gameObject();
+    p->grid_ItemList = Build::At(Build::Grid(itemList, "grid_ItemList", 110, 110, 4), {-160, 175, 0})->gameObject();
+    p->itemListCenter = itemList->gameObject()->AddComponent<UICenterOnChildEx>();
+    p->itemListCenter->set_enabled(false);
     p->label_NoneListitem = LobbyUi::Hidden(Build::At(Build::Label(root, "label_NoneListitem", qoLocalization::Get("Txt_manufacture_notice_none")), {-350, 100, 0})->gameObject())->GetComponent<engine::ui::UILabel>();
     p->obj_RightLine = Build::At(Build::Child(&root, "obj_RightLine"), {300, 0, 0});
     p->label_ItemName = Build::At(Build::Label(p->obj_RightLine.get(), "label_ItemName"), {0, 230, 0});
@@ -152,6 +160,9 @@ void CraftBuildItemNew(GameObject& root) {
     p->obj_Item = Build::Child(&root, "obj_Item");
     p->tr_Item = Build::At(Build::Child(&root, "tr_Item"), {0, 80, 0});
     p->label_ItemName = Build::At(Build::Label(p->obj_Item.get(), "label_ItemName"), {0, -40, 0});
+    p->rarity = Build::At(Build::Child(p->obj_Item.get(), "rarity")->transform(), {0, 80, 0})->gameObject();
+    for (const char* r : {"Rarity_Normal", "Rarity_Rare", "Rarity_Hero", "Rarity_Legend"})
+        LobbyUi::Hidden(Build::Sprite(p->rarity.get(), r, std::string("Frame_Item_") + (r + 7), 120, 120, 2)->gameObject());
     p->obj_ExclusiveItem = LobbyUi::Hidden(Build::Child(&root, "obj_ExclusiveItem"));
     p->label_ExclusiveItemName = Build::At(Build::Label(p->obj_ExclusiveItem.get(), "label_ExclusiveItemName"), {200, 40, 0});
     p->label_ExclusiveItemDesc = Build::At(Build::Label(p->obj_ExclusiveItem.get(), "label_ExclusiveItemDesc"), {200, 0, 0});
@@ -294,6 +305,28 @@ void UIMakingPopup::Initialize(std::vector<InfoPtr> data) {
     _currentClass = 0;
     SelectTopToggle(_currentCategory);
     SetToggleNoti();
+    // A tutorial may ask for the list to come to its recipe.
+    using Tutorial::TutorialFunc;
+    if (TutorialFunc::IsTutoUISetInfo(Tutorial::Tutorial_TargetUI::UIMaking_Equip, Tutorial::Tutorial_SetUIType::Move)) {
+        const int32_t target = TutorialFunc::SetInfo->TargetValue;
+        TutorialFunc::SetInfo.reset();
+        if (UICenterOnChildEx* center = itemListCenter.get()) center->set_enabled(true);
+        StartCoroutine(CenterOnRecipe(target));
+    }
+}
+
+engine::Routine UIMakingPopup::CenterOnRecipe(int32_t itemId) {
+    // One frame for the grid to lay its rows out.
+    co_await engine::NextFrame{};
+    engine::Transform* row = nullptr;
+    for (size_t i = 0; grid_ItemList && i < _compareItems.size() && !row; ++i)
+        if (_compareItems[i] && _compareItems[i]->Data.ItemID == itemId)
+            row = grid_ItemList->transform()->Find("ListItem_MakeItemList " + std::to_string(i + 1));
+    if (UICenterOnChildEx* center = itemListCenter.get()) center->CenterOn(row);
+}
+
+void UIMakingPopup::CenterOff() {
+    if (UICenterOnChildEx* center = itemListCenter.get()) center->set_enabled(false);
 }
 
 void UIMakingPopup::SetToggleNoti() {
@@ -558,6 +591,7 @@ void UIMakingPopup::OnClick_RecipeRow(GameObject* pressed) {
         if (engine::Transform* mark = pressed->transform()->parent()->Find("obj_New")) mark->gameObject()->SetActive(false);
         NotifyManager::Current().SetManufactureNotiSaveLocal(_compareItems[index - 1]->Id);
         SelectItem(_compareItems[index - 1]);
+        CenterOff();
         SetToggleNoti();
     }
 }
@@ -689,7 +723,10 @@ void UIDirection_Itemnew::Initialize(std::shared_ptr<qoDB::ItemInfo> item, Cat c
         SetText(label_ExclusiveItemDesc.get(), qoLocalization::Get(row->DescID));
         ShowWearer(row->UnitCondition);
     } else {
-        SetText(label_ItemName.get(), qoLocalization::Get(UnitFormulas::GetItemRef(itemInfo->ItemType, itemInfo->ItemID).name));
+        const auto ref = UnitFormulas::GetItemRef(itemInfo->ItemType, itemInfo->ItemID);
+        SetText(label_ItemName.get(), qoLocalization::Get(ref.name));
+        UnitIconWidgets::SetRarity(UnitIconWidgets::RarityObjsOf(rarity.get()),
+                                   ref.rarity == EUtil::Rarity::None ? EUtil::Rarity::Normal : ref.rarity);
     }
     StartCoroutine(ReportLater());
 }

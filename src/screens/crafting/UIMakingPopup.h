@@ -29,6 +29,7 @@ class ManufactureInfo;
 struct ManufactureMaterialRow;
 }  // namespace qoDB
 
+class UICenterOnChildEx;
 class UIScrollView3;
 class UIScrollView3Item;
 
@@ -42,6 +43,9 @@ public:
 
     engine::Ref<engine::GameObject> grid_ItemList, grid_MaterialList, obj_RightLine, btn_Plus, btn_Minus;
     engine::Ref<engine::ui::UILabel> label_Count, label_ItemName, label_NoneListitem, label_NoneMaterial;
+    // The recipe list's scroll view and its centring, which only a tutorial switches on.
+    engine::Ref<engine::GameObject> sv_ItemList;
+    engine::Ref<UICenterOnChildEx> itemListCenter;
     // The four category tabs and their new marks, in category order.
     std::array<engine::Ref<engine::GameObject>, 4> toggles, obj_ToggleNoti;
 
@@ -77,6 +81,8 @@ public:
     // The tutorial's refresh: the selected recipe gets one more craft and the screen redraws
     // (its crafted count stays).
     void ReInitTuto();
+    // The tutorial has chosen its recipe: the list scrolls freely again.
+    void CenterOff();
     // For the tutorial: the recipe that makes an item; the recipe or material at a position.
     InfoPtr GetManufactureInfo(int32_t itemId) const;
     InfoPtr GetMakeItemList(int32_t index) const;
@@ -108,6 +114,7 @@ public:
 
 private:
     void SetScrollView(bool changeItem);
+    engine::Routine CenterOnRecipe(int32_t itemId);
     void SetAutoMaterialEquipList();
 };
 
@@ -145,6 +152,8 @@ class UIDirection_Itemnew : public UIPopupBase<UIDirection_Itemnew> {
 public:
     static constexpr UIPopupAttribute Attribute{"direction", "UIDirection_Itemnew"};
     engine::Ref<engine::GameObject> obj_Item, obj_ExclusiveItem, tr_Item, tr_charPos;
+    // The plain presentation's rarity frame (one object per grade).
+    engine::Ref<engine::GameObject> rarity;
     engine::Ref<engine::ui::UILabel> label_ItemName, label_ExclusiveItemName, label_ExclusiveItemDesc;
     std::shared_ptr<qoDB::ItemInfo> itemInfo;
     EUtil::ManufactureCategory category{};

@@ -7,6 +7,9 @@
 #include "core/CFunc.h"
 #include "core/enums/ContentEnums.h"
 #include "data/DungeonDataBase.h"
+#include "data/EquipmentDataBase.h"
+#include "data/SkillDataBase.h"
+#include "data/UnitDataBase.h"
 #include "data/EventDataBase.h"
 #include "data/ItemTables.h"
 #include "data/MissionDataBase.h"
@@ -27,11 +30,14 @@
 #include "screens/pve/UIDispatch.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
+#include "state/UnitFormulas.h"
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UILayout.h"
+#include "ui/widgets/SkillPanelWidgets.h"
 #include "ui/widgets/UICommon.h"
+#include "ui/widgets/UnitIconWidgets.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -126,6 +132,27 @@ EventRewardCom* EventRewardCom::MakeIn(GameObject* parent, const std::string& na
     auto* button = Build::Button(go, "btn_Reward", "", com, &EventRewardCom::OnClick, 90, 90, 2);
     com->itemObj = button->gameObject();
     com->spr_Icon = Build::Sprite(com->itemObj.get(), "spr_Icon", "", 70, 70, 3);
+    // The grade frames: one object per grade, named after it.
+    auto frames = [](GameObject* owner, const char* frameName) {
+        GameObject* rarity = Build::Child(owner, frameName);
+        for (EUtil::Rarity r : {EUtil::Rarity::Normal, EUtil::Rarity::Rare, EUtil::Rarity::Hero, EUtil::Rarity::Legend,
+                                EUtil::Rarity::Event})
+            Hidden(Build::Sprite(rarity, "Rarity_" + base::EnumToString(r), "Frame_" + base::EnumToString(r), 90, 90, 2)
+                       ->gameObject());
+        return rarity;
+    };
+    com->pieceIcon.ItemObj = Hidden(Build::Child(go, "pieceIcon"));
+    com->pieceIcon.rarity = frames(com->pieceIcon.ItemObj.get(), "rarity");
+    com->pieceIcon.tex_Icon = Build::Texture(com->pieceIcon.ItemObj.get(), "tex_Icon", 70, 70, 3);
+    com->skillicon.ItemObj = Hidden(Build::Child(go, "skillicon"));
+    com->skillicon.rarity = frames(com->skillicon.ItemObj.get(), "rarity");
+    com->skillicon.tex_Icon = Build::Texture(com->skillicon.ItemObj.get(), "tex_Icon", 70, 70, 3);
+    com->skillicon.tex_SkillType = Build::At(Build::Texture(com->skillicon.ItemObj.get(), "tex_SkillType", 24, 24, 4), {-30, 30, 0});
+    com->skillicon.tex_SymbolType = Build::At(Build::Texture(com->skillicon.ItemObj.get(), "tex_SymbolType", 24, 24, 4), {30, 30, 0});
+    com->charIcon = Hidden(Build::Child(go, "charIcon"));
+    Build::Texture(com->charIcon.get(), "Icon", 70, 70, 3);
+    com->obj_Class = Hidden(Build::At(Build::Child(go, "obj_Class")->transform(), {-34, 34, 0})->gameObject());
+    com->tex_Job = Build::Texture(com->obj_Class.get(), "tex_Job", 24, 24, 5);
     com->label_itemCount = Build::At(Build::Label(go, "label_itemCount", "", 14), {0, -36, 0});
     com->label_MissionCount = Build::At(Build::Label(go, "label_MissionCount", "", 14), {0, 60, 0});
     com->obj_Complete = Hidden(Build::At(Build::Sprite(go, "obj_Complete", "Icon_Check", 40, 40, 4), {0, 0, 0})->gameObject());
@@ -133,16 +160,67 @@ EventRewardCom* EventRewardCom::MakeIn(GameObject* parent, const std::string& na
     return com;
 }
 
-
 std::string EventRewardCom::CountText(int64_t freeAmount) {
     return freeAmount < 1 ? std::string() : base::CsFormat::Format("x{0}", CFunc::T(freeAmount, true));
 }
 
 void EventRewardCom::SetRewardCommon(const std::shared_ptr<qoDB::ItemInfo>& info) {
     itemInfo = info;
+    const EUtil::ItemType type = info ? info->ItemType : EUtil::ItemType::None;
+    Show(itemObj, type != EUtil::ItemType::UnitPiece && type != EUtil::ItemType::SkillPiece);
+    Show(pieceIcon.ItemObj, type == EUtil::ItemType::UnitPiece);
+    Show(skillicon.ItemObj, type == EUtil::ItemType::SkillPiece);
+    Show(charIcon, type == EUtil::ItemType::CostumeItem);
+    if (!info) {
+        Show(obj_Class, false);
+        SetText(label_itemCount, std::string());
+        return;
+    }
+    const UnitFormulas::ItemRef ref = UnitFormulas::GetItemRef(type, info->ItemID);
+    GameObject* frame = nullptr;
+    EUtil::UnitJobType job = EUtil::UnitJobType::NONE;
     const auto& sprite = UICommon::neighbours().getItemSprite;
-    if (spr_Icon.get() && info && sprite) spr_Icon->set_spriteName(sprite(info->ItemType, info->ItemID, 1));
-    SetText(label_itemCount, info ? CountText(info->FreeAmount) : std::string());
+    auto itemSprite = [&] {
+        if (spr_Icon.get() && sprite) spr_Icon->set_spriteName(sprite(type, info->ItemID, 1));
+    };
+    switch (type) {
+        case EUtil::ItemType::UnitPiece:
+            frame = pieceIcon.rarity.get();
+            if (const auto unit = UnitDataBase::GetUnitMetaData(info->ItemID)) job = static_cast<EUtil::UnitJobType>(unit->JobType);
+            if (pieceIcon.tex_Icon.get())
+                pieceIcon.tex_Icon->mainTexture = UI::LoadTexture(
+                    "icon", UnitFormulas::GetUnitIconString(info->ItemID, EUtil::CostumeCheck::NotCheck, 0, false, "_S"));
+            break;
+        case EUtil::ItemType::SkillPiece:
+            frame = skillicon.rarity.get();
+            if (const auto spell = SkillDataBase::I().GetSkillData(info->ItemID)) {
+                if (skillicon.tex_SkillType.get())
+                    skillicon.tex_SkillType->mainTexture = SkillPanelWidgets::GetTextureSkillType(*spell, true);
+                if (skillicon.tex_SymbolType.get())
+                    skillicon.tex_SymbolType->mainTexture = SkillPanelWidgets::GetSymbolIconTexture(spell->UseUnitID, false);
+                if (skillicon.tex_Icon.get()) skillicon.tex_Icon->mainTexture = SkillPanelWidgets::GetSkillIconTexture(*spell, 0);
+            }
+            break;
+        case EUtil::ItemType::EquipItem:
+            if (const auto equip = EquipmentDataBase::I().GetEquipmentData(info->ItemID)) job = equip->JobType;
+            itemSprite();
+            break;
+        case EUtil::ItemType::CostumeItem:
+            itemSprite();
+            if (charIcon.get() && !ref.icon.empty())
+                if (engine::Transform* holder = charIcon->transform()->Find("Icon"))
+                    if (auto* tex = holder->gameObject()->GetComponent<engine::ui::UITexture>())
+                        if (auto picture = UI::LoadTexture("icon", base::CsFormat::Format(ref.rootstr, ref.icon)))
+                            tex->mainTexture = picture;
+            break;
+        default: itemSprite(); break;
+    }
+    if (frame) UnitIconWidgets::SetRarity(UnitIconWidgets::RarityObjsOf(frame), ref.rarity);
+    if (rarityLine.get()) UnitIconWidgets::SetRarity(UnitIconWidgets::RarityObjsOf(rarityLine.get()), ref.rarity);
+    Show(obj_Class, job != EUtil::UnitJobType::NONE);
+    if (job != EUtil::UnitJobType::NONE && tex_Job.get())
+        tex_Job->mainTexture = UI::LoadTexture("icon", UnitFormulas::GetJobTypeTextureName(job, false));
+    SetText(label_itemCount, CountText(info->FreeAmount));
 }
 
 void EventRewardCom::SetReward(const std::shared_ptr<qoDB::ItemInfo>& info, int32_t index) {

@@ -21,17 +21,32 @@ namespace qoDB {
 class ItemInfo;
 }
 
-// One reward with its count. Its picture is the shared item sprite (UICommon's item sprite), the
-// one place where the inventory's item icon will plug in.
+// One reward with its count, in the look of its item type: the item sprite (with the class mark
+// of equipment), a unit piece's portrait in its grade frame with its class, a spell piece's card
+// with its type and deck marks, or a costume's picture beside the item look. Parts a template
+// lacks are left alone.
 class EventRewardCom : public engine::MonoBehaviour {
 public:
     static constexpr const char* kTemplate = "listitem/EventRewardCom";
     // The icon built under the parent as a child of that name (a panel template's reward slot).
     static EventRewardCom* MakeIn(engine::GameObject* parent, const std::string& name);
 
+    struct PieceLook {
+        engine::Ref<engine::GameObject> ItemObj, rarity;
+        engine::Ref<engine::ui::UITexture> tex_Icon;
+    };
+    struct SpellLook {
+        engine::Ref<engine::GameObject> ItemObj, rarity;
+        engine::Ref<engine::ui::UITexture> tex_Icon, tex_SkillType, tex_SymbolType;
+    };
     engine::Ref<engine::GameObject> itemObj, obj_Complete, obj_RewardNow;
     engine::Ref<engine::ui::UISprite> spr_Icon;
     engine::Ref<engine::ui::UILabel> label_itemCount, label_MissionCount;
+    PieceLook pieceIcon;
+    SpellLook skillicon;
+    // The costume look: its child "Icon" carries the costume's picture.
+    engine::Ref<engine::GameObject> charIcon, rarityLine, obj_Class;
+    engine::Ref<engine::ui::UITexture> tex_Job;
     int32_t Index = 0;
 
     void SetReward(const std::shared_ptr<qoDB::ItemInfo>& info, int32_t index);

@@ -22,6 +22,9 @@
 #include "screens/formation/UIFormation.h"
 #include "screens/formation/UIFormationMayhem.h"
 #include "screens/formation/UIPlaceInfo.h"
+#include "screens/units/UIListItem_Ch_S_Simple.h"
+#include "state/UnitStat.h"
+#include "state/Unitinfo.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
 
@@ -66,6 +69,22 @@ std::string FormatName(const std::string& key, const std::string& arg) {
 
 std::string DefaultTeamName(int32_t slot) {
     return "Team " + std::to_string(slot + 1);
+}
+
+// One simple card per deck unit under grid, in deck order, named by the unit id: a copy of the
+// player's record (a default one without it) at the deck position, with its costume.
+void TeamsDeckCards(GameObject* grid, const qoDB::UserDeckSlot& deck) {
+    for (const auto& u : deck.Units) {
+        if (!u) continue;
+        const auto own = UnitStat::GetUnitInfo_(u->UnitID);
+        auto shown = own ? std::make_shared<qoDB::Unitinfo>(*own) : std::make_shared<qoDB::Unitinfo>();
+        shown->UnitID = u->UnitID;
+        shown->Pos = u->Pos;
+        if (UIListItem_Ch_S_Simple* card = UIListItem_Ch_S_Simple::Make(grid)) {
+            card->gameObject()->set_name(std::to_string(u->UnitID));
+            card->Init(shown, own && own->IsHave, shown->costumeID, UIListItem_Ch_S_Simple::kNoRemove);
+        }
+    }
 }
 
 void TeamsClearChildren(GameObject* go) {
@@ -156,8 +175,7 @@ void UIListItem_Deck::Initialize(std::shared_ptr<qoDB::UserDeckSlot> deck, int32
     TeamsClearChildren(grid_Chs.get());
     if (_slot) {
         SetText(label_TeamName.get(), _slot->Name);
-        for (const auto& u : _slot->Units)
-            if (u) Build::Label(grid_Chs.get(), std::to_string(u->UnitID), std::to_string(u->UnitID), 16);
+        TeamsDeckCards(grid_Chs.get(), *_slot);
         ShowPower();
         if (obj_NowDeck) obj_NowDeck->SetActive(true);
     } else {
@@ -186,8 +204,7 @@ void UIListItem_Deck::TempInitialize(const qoDB::UserDeckSlot& deck) {
     }
     _slot = shown;
     TeamsClearChildren(grid_Chs.get());
-    for (const auto& u : _slot->Units)
-        if (u) Build::Label(grid_Chs.get(), std::to_string(u->UnitID), std::to_string(u->UnitID), 16);
+    TeamsDeckCards(grid_Chs.get(), *_slot);
     SetText(label_TeamName.get(), _slot->Name);
     ShowPower();
     if (obj_NowDeck) obj_NowDeck->SetActive(true);

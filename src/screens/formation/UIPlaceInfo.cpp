@@ -20,8 +20,11 @@
 #include "screens/formation/FormationTeams.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/units/UIListItem_Ch_S_Simple.h"
 #include "state/BattleStartRecords.h"
 #include "state/RPro.h"
+#include "state/UnitStat.h"
+#include "state/Unitinfo.h"
 #include "state/qoTables.h"
 #include "ui/framework/PopupManager.h"
 
@@ -183,18 +186,22 @@ void UIListItem_PlaceInfo::SetInfo(std::shared_ptr<qoDB::UserDeckSlot> deck, boo
     const bool last = userDeckSlot->Units.size() < 2;
     for (const auto& u : userDeckSlot->Units) {
         if (!u) continue;
-        GameObject* card = Build::Child(grid, std::to_string(u->UnitID));
         const int32_t id = u->UnitID;
-        auto* remove = Build::Button(card, "btn_Remove", "-", 40, 40, 3);
-        // The last unit of a deck stays: its button answers with the refusal.
-        remove->set_isEnabled(true);
-        if (last) {
-            remove->onClick.push_back(
-                {this, [] { SocketRequestsDetail::Toast(qoLocalization::Get("Err_Popup_Cha_1Under")); }});
-            Build::Child(card, "remove_Dis");
-        } else {
+        // A display record: the player's level and grade at the deck's position.
+        const auto own = UnitStat::GetUnitInfo_(id);
+        auto shown = std::make_shared<qoDB::Unitinfo>();
+        shown->UnitID = id;
+        shown->Level = own ? own->Level : 0;
+        shown->Grade = own ? own->Grade : 0;
+        shown->Pos = u->Pos;
+        UIListItem_Ch_S_Simple* card = UIListItem_Ch_S_Simple::Make(grid);
+        if (!card) continue;
+        card->gameObject()->set_name(std::to_string(id));
+        // The last unit of a deck stays: its disabled button answers with the refusal.
+        card->Init(shown, false, own ? own->costumeID : 0,
+                   last ? UIListItem_Ch_S_Simple::kRemoveDisabled : UIListItem_Ch_S_Simple::kRemove);
+        if (auto* remove = card->gRemove ? card->gRemove->GetComponent<engine::ui::UIButton>() : nullptr)
             remove->onClick.push_back({this, [this, id] { OnClick_UnitRemove(id); }});
-        }
     }
     if (auto* g = grid ? grid->GetComponent<engine::ui::UIGrid>() : nullptr) g->Reposition();
 

@@ -20,6 +20,7 @@
 #include "screens/lobby/LobbyUi.h"
 #include "screens/spells/UISpellInfoShowPopup.h"
 #include "screens/units/UIChInfoShowPopup.h"
+#include "screens/units/UIListItem_Ch_S.h"
 #include "state/BattleStartRecords.h"
 #include "state/GuildRecords.h"
 #include "state/OtherUsers.h"
@@ -254,14 +255,20 @@ void UIGuildWarDefenseDeckInfoPopup::SetUnitDeckInfo() {
     for (const auto& u : selectDeckData->Units) {
         if (!u) continue;
         const auto shown = all[n++];
-        const auto row = UnitDataBase::GetUnitMetaData(u->unitSlots.ID);
-        const std::string name = row ? qoLocalization::Get(row->NameID) : std::to_string(u->unitSlots.ID);
-        CampCard(tr_MyUnits, u->unitSlots.Pos, std::to_string(u->unitSlots.ID), "LV." + std::to_string(u->unitSlots.ShowLevel()) + " " + name,
-                 [shown, all] {
-                     UIChInfoShowPopup::SetActive(true);
-                     if (UIChInfoShowPopup* popup = UIChInfoShowPopup::GetInst())
-                         popup->Initialize(shown, all, EUtil::InfoPopupType::Other, false, 0, 1.0f, 1.0f);
-                 });
+        const int32_t pos = u->unitSlots.Pos;
+        if (pos < 1 || static_cast<size_t>(pos) > tr_MyUnits.size() || !tr_MyUnits[static_cast<size_t>(pos - 1)]) continue;
+        // The camp's unit on its slot card, with its guild-battle stats.
+        UIListItem_Ch_S* card = UIListItem_Ch_S::MakeDeckUnit(tr_MyUnits[static_cast<size_t>(pos - 1)]->gameObject(), *u,
+                                                              ::GameMode::GuildBattle);
+        if (!card) continue;
+        if (auto* b = card->gameObject()->GetComponent<engine::ui::UIButton>()) {
+            b->onClick.clear();
+            b->onClick.push_back({card, [shown, all] {
+                                      UIChInfoShowPopup::SetActive(true);
+                                      if (UIChInfoShowPopup* popup = UIChInfoShowPopup::GetInst())
+                                          popup->Initialize(shown, all, EUtil::InfoPopupType::Other, false, 0, 1.0f, 1.0f);
+                                  }});
+        }
     }
 }
 

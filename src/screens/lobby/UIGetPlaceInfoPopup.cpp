@@ -34,7 +34,8 @@ void BuildPlaceRow(GameObject& root) {
 }
 
 void BuildPopup(GameObject& root) {
-    auto* p = LobbyUi::PopupRoot<UIGetPlaceInfoPopup>(root, 640);
+    // Above the unit detail popup (650) and its growth panes, whose source buttons open it.
+    auto* p = LobbyUi::PopupRoot<UIGetPlaceInfoPopup>(root, 660);
     p->label_Item = Build::At(Build::Label(root, "label_Item"), {0, 250, 0});
     p->itemIcon = UIListItem_Item::Build(root.transform(), "ListItem_Item");
     p->itemIcon->transform()->set_localPosition({-200, 250, 0});

@@ -27,6 +27,7 @@
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIChat_Popup.h"
 #include "screens/lobby/UINicknameChangePopup.h"
+#include "screens/units/UIListItem_Ch_S.h"
 #include "state/LoginRecords.h"
 #include "state/OtherUsers.h"
 #include "state/RPro.h"
@@ -316,13 +317,20 @@ template <class T>
 void UIUserInfoPopupBase<T>::SetUnitDeckInfo(Mode mode) {
     const auto* deck = totalUserProfile ? totalUserProfile->decks.Find(mode) : nullptr;
     if (!deck || !*deck) return;
+    const ::GameMode gameMode = FormationEntry::GetGameMode(mode, 0);
     for (const auto& unit : (*deck)->Units) {
         if (!unit) continue;
         const qoDB::UnitSlotInfo& slot = unit->unitSlots;
-        const auto row = UnitDataBase::GetUnitMetaData(slot.ID);
-        const std::string name = row ? qoLocalization::Get(row->NameID) : std::to_string(slot.ID);
-        Card(tr_MyUnits, slot.Pos, std::to_string(slot.ID), "LV." + std::to_string(slot.ShowLevel()) + " " + name,
-             [unit] { OpenProfileUnit(*unit); });
+        const int32_t pos = slot.Pos;
+        if (pos < 1 || static_cast<size_t>(pos) > tr_MyUnits.size() || !tr_MyUnits[static_cast<size_t>(pos - 1)]) continue;
+        UIListItem_Ch_S* card =
+            UIListItem_Ch_S::MakeDeckUnit(tr_MyUnits[static_cast<size_t>(pos - 1)]->gameObject(), *unit, gameMode);
+        if (!card) continue;
+        if (auto* b = card->gameObject()->GetComponent<engine::ui::UIButton>()) {
+            b->onClick.clear();
+            const std::shared_ptr<qoDB::BattleUserUnit> pressed = unit;
+            b->onClick.push_back({card, [pressed] { OpenProfileUnit(*pressed); }});
+        }
     }
 }
 

@@ -22,6 +22,8 @@
 #include "state/RPro.h"
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"
+#include "ui/framework/UI.h"
+#include "tutorial/TutorialFunc.h"
 #include "ui/framework/UILayout.h"
 
 using engine::GameObject;
@@ -172,10 +174,17 @@ void BuildGuidePopup(GameObject& root) {
     p->obj_DayMissionLock = Hidden(Build::At(Build::Sprite(root, "obj_DayMissionLock", "lock_cover", kGuideRowWidth, 470, 710),
                                              {-40, frame.bodyTop.y - 330, 0})->gameObject());
     GameObject* fin = Build::At(Build::Child(root, "obj_Final")->transform(), {470, frame.bodyTop.y - 250, 0})->gameObject();
+    p->tex_FinalShadowImage = Build::At(Build::Texture(fin, "tex_FinalShadowImage", 280, 60, 1), {0, 0, 0});
+    for (int32_t c = 1; c <= UI7Days_RewardPopup::kCategories; ++c) {
+        p->finalRewardImageFileName.push_back("GuideFinalReward_" + std::to_string(c));
+        p->finalRewardShadowImageFileName.push_back("GuideFinalReward_" + std::to_string(c) + "_Shadow");
+        p->finalRewardName.push_back("Txt_GuideFinalReward_" + std::to_string(c));
+    }
     for (int32_t k = 0; k < UI7Days_RewardPopup::kFinalPieces; ++k) {
         auto& piece = p->FinalRewards[k];
         piece.obj_FinalReward = Hidden(Build::At(Build::Sprite(fin, "FinalReward_" + std::to_string(k + 1), "guide_piece", 40, 40, 2),
                                                  {-120.0f + 40.0f * static_cast<float>(k), 0, 0})->gameObject());
+        piece.tex_FinRewardImage = Build::Texture(piece.obj_FinalReward.get(), "tex_FinRewardImage", 40, 40, 3);
         piece.obj_FinalRewardEffects = Hidden(Build::Child(piece.obj_FinalReward.get(), "obj_FinalRewardEffects"));
         piece.obj_FinalRewardEffects2 = Hidden(Build::Child(piece.obj_FinalReward.get(), "obj_FinalRewardEffects2"));
     }
@@ -247,6 +256,14 @@ std::vector<GuideRow> UI7Days_RewardPopup::DayRows(const qoTables& t, int32_t da
         return record && record->receiveReward == GuideMP::received ? 2 : 1;
     };
     std::stable_sort(rows.begin(), rows.end(), [&rank](const GuideRow& a, const GuideRow& b) { return rank(a) < rank(b); });
+    // A tutorial may ask for one mission first (after the day's own row); the request is served once.
+    using Tutorial::TutorialFunc;
+    if (TutorialFunc::IsTutoUISetInfo(Tutorial::Tutorial_TargetUI::UIGude_Quest, Tutorial::Tutorial_SetUIType::Sort)) {
+        const int32_t target = TutorialFunc::SetInfo->TargetValue;
+        auto it = std::find_if(rows.begin(), rows.end(), [target](const GuideRow& r) { return r->missionGroupid == target; });
+        if (it != rows.end()) std::rotate(rows.begin(), it, it + 1);
+        TutorialFunc::SetInfo.reset();
+    }
     if (GuideRow complete = DayCompleteRow(day)) rows.insert(rows.begin(), complete);
     return rows;
 }
@@ -304,6 +321,12 @@ void UI7Days_RewardPopup::Initialize() {
                     bannerDay = row->dayCategory;
                     bannerCategory = row->guideCategory;
                 }
+    }
+    // A tutorial's arrangement names the day and category to show.
+    using Tutorial::TutorialFunc;
+    if (TutorialFunc::IsTutoUISetInfo(Tutorial::Tutorial_TargetUI::UIGude_Quest, Tutorial::Tutorial_SetUIType::Sort)) {
+        bannerDay = TutorialFunc::SetInfo->SubValue1;
+        bannerCategory = TutorialFunc::SetInfo->SubValue2;
     }
     const Pick pick = StartPick(t->GuideMissionDays, bannerDay, bannerCategory);
     curGuideCategory = pick.category;
@@ -402,8 +425,18 @@ void UI7Days_RewardPopup::SetDayCompleteRewards() {
 void UI7Days_RewardPopup::SetFinalDayReward(bool play, int32_t guideCategory) {
     const int32_t c = guideCategory == -1 ? curGuideCategory : guideCategory;
     if (c < 1 || c > kCategories) return;
-    const std::string name = qoLocalization::Get("Txt_GuideFinalReward_" + std::to_string(c));
-    if (!name.empty()) SetText(label_FinalReward.get(), name);
+    const size_t at = static_cast<size_t>(c - 1);
+    // A picture or name the template lacks, or one not found, leaves the one shown.
+    if (at < finalRewardImageFileName.size())
+        if (engine::TexturePtr picture = UI::LoadTexture("image", finalRewardImageFileName[at]))
+            for (FinalReward& piece : FinalRewards)
+                if (piece.tex_FinRewardImage) piece.tex_FinRewardImage->mainTexture = picture;
+    if (at < finalRewardShadowImageFileName.size() && tex_FinalShadowImage)
+        if (engine::TexturePtr shadow = UI::LoadTexture("image", finalRewardShadowImageFileName[at])) tex_FinalShadowImage->mainTexture = shadow;
+    if (at < finalRewardName.size()) {
+        const std::string name = qoLocalization::Get(finalRewardName[at]);
+        if (!name.empty()) SetText(label_FinalReward.get(), name);
+    }
     const qoTables* t = RPro::LT();
     const FinalCount count = t ? CountFinal(*t, c) : FinalCount{};
     const GuideRow fin = FinalRow(c);

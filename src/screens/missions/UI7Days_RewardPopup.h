@@ -58,6 +58,7 @@ public:
     };
     struct FinalReward {
         engine::Ref<engine::GameObject> obj_FinalReward, obj_FinalRewardEffects, obj_FinalRewardEffects2;
+        engine::Ref<engine::ui::UITexture> tex_FinRewardImage;
     };
     struct DayRewardItemInfo {
         engine::Ref<engine::GameObject> obj_Balloon, obj_Get;
@@ -70,6 +71,9 @@ public:
     DayRewardItemInfo DayRewardItems[kDays];
     engine::Ref<engine::GameObject> grid_Mission, obj_DayMissionLock, btn_Receive, btn_Receive_Dis, btn_FinalReward;
     engine::Ref<engine::ui::UILabel> label_FinalReward;
+    // Each category's final reward: its picture (cut into the pieces), its shadow and its name.
+    std::vector<std::string> finalRewardImageFileName, finalRewardShadowImageFileName, finalRewardName;
+    engine::Ref<engine::ui::UITexture> tex_FinalShadowImage;
 
     std::vector<std::shared_ptr<MissionData>> totalMission, targetMissions;
     std::vector<int32_t> userPossibleMission;

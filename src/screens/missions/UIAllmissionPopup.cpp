@@ -18,6 +18,7 @@
 #include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
+#include "screens/lobby/UIHud_Lobby.h"
 #include "screens/pve/UIDispatch.h"
 #include "state/PassAttendanceRecords.h"
 #include "state/RPro.h"
@@ -186,6 +187,10 @@ void UIAllmissionPopup::WireHooks() {
         if (!left) return;
         const bool locked = left->lock_Mission && left->lock_Mission->activeSelf();
         Show(left->MissionNew.get(), on && !locked);
+    };
+    // The gem missions' badge on the lobby HUD follows the records the caller has just changed.
+    qoDB::StateLinks::hooks().setGemMissionReddot = [](bool) {
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetGemReddot();
     };
     // The HUD's badge check reads the badge again from the player's records.
     UI::neighbours().missionRedDot = [] {

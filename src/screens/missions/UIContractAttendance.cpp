@@ -13,20 +13,28 @@
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
 #include "net/ContentRequests.h"
 #include "net/ContractRequests.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
+#include "screens/units/UIListItem_Ch_S.h"
+#include "screens/units/UnitInfoPanels.h"
 #include "state/EventRecords.h"
 #include "state/RPro.h"
+#include "state/Unitinfo.h"
 #include "state/User.h"
 #include "state/UserContractAttendanceInfo.h"
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UICommonPopup.h"
+#include "screens/events/EventPanelFrame.h"
+#include "state/UnitFormulas.h"
 #include "ui/framework/UILayout.h"
+#include "ui/widgets/UnitIconWidgets.h"
+#include "ui/widgets/UnitModels.h"
 #include "ui/framework/UINotice_Popup.h"
 
 using engine::GameObject;
@@ -199,10 +207,14 @@ void BuildChoicePopup(GameObject& root) {
     }
     p->grid_Units = Build::At(Build::Child(root, "grid_Units")->transform(), {-500, frame.bodyTop.y - 120, 0})->gameObject();
     GameObject* info = Build::At(Build::Child(root, "com_UnitInfo")->transform(), {380, frame.bodyTop.y - 200, 0})->gameObject();
-    p->label_UnitName = UILayout::FitLabel(Build::Label(info, "label_UnitName", "", 24), 360, 30);
-    p->label_UnitJob = Build::At(Build::Label(info, "label_UnitJob", "", 16), {0, -40, 0});
+    p->com_UnitInfo = UnitInfoPanelsBuild::SummaryPanel(info, "UnitInfoCom");
+    p->com_UnitClass = UnitInfoPanelsBuild::ClassPanel(info, "UnitInfoClassCom");
+    p->com_UnitClass->transform()->set_localPosition({0, -170, 0});
+    p->com_UnitClass->gameObject()->SetActive(true);
     p->obj_ContractComplete = Hidden(Build::At(Build::Label(info, "obj_ContractComplete", qoLocalization::Get("Txt_Contract_Complete"), 22),
                                                {0, -120, 0})->gameObject());
+    p->texture_Ch_Icon = Build::At(Build::Texture(p->obj_ContractComplete.get(), "texture_Ch_Icon", 60, 60, 3), {-150, 0, 0});
+    p->tr_Unit = Build::At(Build::Child(root, "tr_Unit")->transform(), {0, frame.bodyTop.y - 320, 0})->gameObject();
     const engine::Vector3 button{380, frame.buttons.y, 0};
     p->obj_ContractBtn = Build::At(Build::Button(root, "obj_ContractBtn", qoLocalization::Get("Txt_Contract"), p,
                                                  &UIChattendanc1_Popup::OnClick_Contract, 200, 56, 3),
@@ -236,6 +248,7 @@ void BuildProgressPopup(GameObject& root) {
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIChattendanc3_Popup::OnClick_Exit, 50, 50, 3),
               {frame.title.x + 510, frame.title.y, 0});
     p->label_UnitName = Build::At(Build::Label(root, "label_UnitName", "", 22), {-380, frame.bodyTop.y - 30, 0});
+    p->tr_Unit = Build::At(Build::Child(root, "tr_Unit")->transform(), {-420, frame.bodyTop.y - 300, 0})->gameObject();
     BuildContractDays(p, root, frame.bodyTop.y - 110);
     p->tr_GetItem = Build::At(Build::Child(root, "tr_GetItem")->transform(), {420, frame.bodyTop.y - 30, 0})->gameObject();
     p->label_GetItem = Build::Label(p->tr_GetItem.get(), "label_GetItem", "", 16);
@@ -323,20 +336,30 @@ void UIChattendanc1_Popup::Initialize(const ContractEntries& list) {
     RebuildCards();
 }
 
+// The unit's figure under the anchor, in the owned tint; none (logged) without a model.
+static GameObject* ContractFigure(GameObject* anchor, int32_t unitId) {
+    const auto row = UnitDataBase::GetUnitMetaData(unitId);
+    if (!anchor || !row || row->MeshName.empty()) return nullptr;
+    GameObject* model = UnitModels::GetUnitMesh(row->MeshName, anchor);
+    if (model) UnitModels::SetCharHaveColor(model);
+    return model;
+}
+
 void UIChattendanc1_Popup::Select(const ContractEntry& entry) {
     selectInfo = entry;
     selectUnit = entry ? ContractAttendance::UnitOf(*entry) : 0;
-    SetText(label_UnitName.get(), ContractUnitName(selectUnit));
-    const int32_t job = ContractUnitJob(selectUnit);
-    SetText(label_UnitJob.get(), job > 0 ? CFunc::GetJobString(static_cast<EUtil::UnitJobType>(job)) : std::string());
+    if (UnitInfoComponent* summary = com_UnitInfo.get()) summary->Initialize(selectUnit);
+    if (UnitInfoClassComponent* job = com_UnitClass.get()) job->SetClassInfo(ContractUnitJob(selectUnit));
+    // The figure shown stays while the selection shows the same model.
+    const auto unitRow = UnitDataBase::GetUnitMetaData(selectUnit);
+    if (!(figure && unitRow && figure->name() == unitRow->MeshName)) figure = ContractFigure(tr_Unit.get(), selectUnit);
     const bool stopped = entry && entry->ProcessState == ContractPS::Stop;
     Show(obj_ContractBtn.get(), !stopped);
     Show(obj_RestoreContractBtn.get(), stopped);
     Show(obj_ContractDisBtn.get(), false);
     for (const auto& card : cards)
-        if (card)
-            if (engine::Transform* frame = card->transform()->Find("obj_Select"))
-                frame->gameObject()->SetActive(entry && card->name() == ContractCardName(*entry));
+        if (auto* c = card ? card->GetComponent<UIListItem_Ch_S>() : nullptr)
+            c->Selected(entry && card->name() == ContractCardName(*entry));
 }
 
 void UIChattendanc1_Popup::RebuildCards() {
@@ -350,15 +373,31 @@ void UIChattendanc1_Popup::RebuildCards() {
     for (size_t i = 0; i < units.size(); ++i) {
         const ContractEntry& e = units[i];
         const int32_t unit = ContractAttendance::UnitOf(*e);
-        auto* b = Build::Button(grid_Units.get(), ContractCardName(*e), ContractUnitName(unit), this,
-                                &UIChattendanc1_Popup::OnClick_Char, 170, 110, 3);
-        b->transform()->set_localPosition({180.0f * static_cast<float>(i % kContractCardsPerRow),
-                                           -120.0f * static_cast<float>(i / kContractCardsPerRow), 0});
-        GameObject* go = b->gameObject();
-        Show(Build::At(Build::Sprite(go, "obj_Stop", "Icon_ContractStop", 40, 40, 5), {-60, 35, 0})->gameObject(),
-             e->ProcessState == ContractPS::Stop);
-        Show(Build::At(Build::Sprite(go, "obj_Recommend", "Icon_Recommend", 40, 40, 5), {60, 35, 0})->gameObject(), e->IsRecommand);
-        Show(Build::Sprite(go, "obj_Select", "select_frame", 170, 110, 4)->gameObject(), e == selectInfo);
+        // The unit on the shared small card: an owned record at grade 0 and level 1, no info,
+        // stats or arrows.
+        UIListItem_Ch_S* card = UIListItem_Ch_S::MakeSmall(grid_Units.get());
+        if (!card) continue;
+        GameObject* go = card->gameObject();
+        go->set_name(ContractCardName(*e));
+        go->transform()->set_localPosition({180.0f * static_cast<float>(i % kContractCardsPerRow),
+                                            -120.0f * static_cast<float>(i / kContractCardsPerRow), 0});
+        auto shown = std::make_shared<qoDB::Unitinfo>();
+        shown->UnitID = unit;
+        shown->Level = 1;
+        shown->Grade = 0;
+        shown->IsHave = true;
+        card->Index = static_cast<int32_t>(i);
+        card->InitInfo(shown, false, true, false, false, EUtil::CostumeCheck::NotCheck, 0, false, 0, 1.0f, 1.0f);
+        card->SetInfoVisible(false, false);
+        card->SetAttackArrow(true, false);
+        card->SetContractStop(e->ProcessState == ContractPS::Stop);
+        card->SetRecommand(e->IsRecommand);
+        card->Selected(e == selectInfo);
+        if (auto* b = go->GetComponent<engine::ui::UIButton>()) {
+            b->onClick.clear();
+            engine::Ref<GameObject> self(go);
+            b->onClick.push_back({this, [this, self] { OnClick_Char(self.get()); }});
+        }
         cards.emplace_back(go);
     }
 }
@@ -406,6 +445,7 @@ void UIChattendanc1_Popup::Contract() {
 
 void UIChattendanc1_Popup::CompleteContract(int32_t eventId, int32_t seq) {
     if (const ContractEntry entry = ContractFind(eventId, seq)) Select(entry);
+    UnitIconWidgets::SetPortraitIcon(texture_Ch_Icon.get(), selectUnit, false);
     Show(obj_ContractComplete.get(), true);
     StartCoroutine(AfterContractLater());
 }
@@ -504,6 +544,7 @@ void UIChattendanc3_Popup::Initialize(const ContractEntry& entry, bool isFirst) 
     ContractDays(*this, entry, isFirst, &today);
     SetText(label_GetItem.get(), today);
     SetText(label_UnitName.get(), entry ? ContractUnitName(ContractAttendance::UnitOf(*entry)) : std::string());
+    if (entry) ContractFigure(tr_Unit.get(), ContractAttendance::UnitOf(*entry));
     if (isFirst) StartCoroutine(GetItemLater());
     Show(obj_Cancel.get(), entry && entry->ProcessState == ContractPS::Processing);
 }
@@ -549,3 +590,65 @@ void UIChattendanc3_Popup::OnClick_Exit() {
     SetActive(false);
     engine::Object::Destroy(gameObject());
 }
+
+// ---- the contract event panel --------------------------------------------------------------------------
+
+namespace {
+
+void BuildContractEventPanel(GameObject& root) {
+    auto* p = EventPanelFrame<UIListItem_EventPackage_Type10>(root, {false, true});
+    for (int32_t i = 0; i < UIListItem_EventPackage_Type10::kCards; ++i) {
+        GameObject* card = Build::At(Build::Child(root, "com_Units_" + std::to_string(i))->transform(),
+                                     {-280.0f + 280.0f * static_cast<float>(i), 0, 0})
+                               ->gameObject();
+        auto* c = card->AddComponent<ChattendancCharComponent>();
+        Build::Sprite(card, "BG", "list_bg", 240, 300, 1);
+        c->tr_CharPosition = Build::At(Build::Child(card, "tr_CharPosition")->transform(), {0, 20, 0})->gameObject();
+        c->label_Name = Build::At(Build::Label(card, "label_Name", "", 18), {0, -110, 0});
+        c->label_AnotherName = Build::At(Build::Label(card, "label_AnotherName", "", 12), {0, -132, 0});
+        c->spr_JobIcon = Build::At(Build::Sprite(card, "spr_JobIcon", "", 30, 30, 3), {-95, 125, 0});
+        card->SetActive(false);
+        p->com_Units.emplace_back(c);
+    }
+    Build::At(Build::Button(root, "btn_GoContract", qoLocalization::Get("Txt_Go"), p, &UIListItem_EventPackage_Type10::OnClick_GoContract,
+                            170, 54, 3),
+              {0, -220, 0});
+}
+
+}  // namespace
+
+TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type10, "listitem/ListItem_EventPackage_Type10", BuildContractEventPanel);
+
+void ChattendancCharComponent::InitUnit(int32_t unitId) {
+    unit = unitId;
+    const auto row = UnitDataBase::GetUnitMetaData(unitId);
+    SetText(label_Name.get(), row ? qoLocalization::Get(row->NameID) : std::string());
+    SetText(label_AnotherName.get(), row ? qoLocalization::Get(row->DescID) : std::string());
+    if (spr_JobIcon)
+        spr_JobIcon->set_spriteName(row ? UnitFormulas::GetJobTypeSpriteName(static_cast<EUtil::UnitJobType>(row->JobType)) : std::string());
+    ContractFigure(tr_CharPosition.get(), unitId);
+}
+
+void UIListItem_EventPackage_Type10::Initialize(const std::shared_ptr<qoDB::EventInfo>& info) {
+    UIListItem_EventPackage::Initialize(info);
+    for (const auto& card : com_Units)
+        if (card) card->gameObject()->SetActive(false);
+    const qoTables* t = RPro::LT();
+    if (!t || !t->userContractAttendanceInfos) return;
+    // More contracts than cards show the first ones.
+    size_t i = 0;
+    for (const auto& record : *t->userContractAttendanceInfos) {
+        if (i >= com_Units.size()) break;
+        if (!record || !com_Units[i]) continue;
+        com_Units[i]->gameObject()->SetActive(true);
+        com_Units[i]->InitUnit(ContractAttendance::UnitOf(*record));
+        ++i;
+    }
+}
+
+void UIListItem_EventPackage_Type10::OnClick_GoContract() {
+    if (!CheckDate()) return;
+    if (UIEvent* e = UIEvent::GetActive() ? UIEvent::GetInst() : nullptr) e->OnClick_Exit();
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Contract();
+}
+

@@ -19,7 +19,9 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 #include "screens/lobby/UILobbyEventPopupBase.h"
+#include "screens/events/UIEvent.h"
 #include "ui/framework/UIPopupBase.h"
 
 namespace qoDB {
@@ -52,13 +54,22 @@ struct ContractDayCell {
     engine::Ref<engine::ui::UILabel> item;
 };
 
+class UnitInfoComponent;
+class UnitInfoClassComponent;
+
 class UIChattendanc1_Popup : public UIPopupBase<UIChattendanc1_Popup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIChattendanc1_Popup"};
     static constexpr int32_t kJobs = 5;
 
     engine::Ref<engine::GameObject> grid_Units, obj_ContractBtn, obj_RestoreContractBtn, obj_ContractDisBtn, obj_ContractComplete;
-    engine::Ref<engine::ui::UILabel> label_UnitName, label_UnitJob, label_Jobs[kJobs + 1];
+    engine::Ref<engine::ui::UILabel> label_Jobs[kJobs + 1];
+    // The selected unit's summary and its job's class panel.
+    engine::Ref<UnitInfoComponent> com_UnitInfo;
+    engine::Ref<UnitInfoClassComponent> com_UnitClass;
+    // The selected unit's figure (kept while the selection keeps its model) and the banner's portrait.
+    engine::Ref<engine::GameObject> tr_Unit, figure;
+    engine::Ref<engine::ui::UITexture> texture_Ch_Icon;
     std::vector<engine::Ref<engine::GameObject>> cards;
 
     ContractAttendance::Entries infos, units;
@@ -114,7 +125,7 @@ public:
     static constexpr int32_t kDays = 14;
 
     ContractDayCell com_Attendance[kDays];
-    engine::Ref<engine::GameObject> obj_FxGetItem, tr_GetItem, obj_Cancel;
+    engine::Ref<engine::GameObject> obj_FxGetItem, tr_GetItem, obj_Cancel, tr_Unit;
     engine::Ref<engine::ui::UILabel> label_UnitName, label_GetItem;
     bool _isFirst = false;
     bool cancelContract = false;
@@ -136,3 +147,26 @@ protected:
 private:
     engine::Routine GetItemLater();
 };
+
+// One unit card of the contract event panel: its name, other name, job mark and figure.
+class ChattendancCharComponent : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::ui::UILabel> label_Name, label_AnotherName;
+    engine::Ref<engine::ui::UISprite> spr_JobIcon;
+    engine::Ref<engine::GameObject> tr_CharPosition;
+    int32_t unit = 0;
+    void InitUnit(int32_t unitId);
+};
+
+// The events screen's contract panel (10): the units of the player's contracts, one card each,
+// and the way to the contract attendance.
+class UIListItem_EventPackage_Type10 : public UIListItem_EventPackage {
+public:
+    static constexpr int32_t kCards = 3;
+    std::vector<engine::Ref<ChattendancCharComponent>> com_Units;
+
+    void Initialize(const std::shared_ptr<qoDB::EventInfo>& info) override;
+    using UIListItem_EventPackage::Initialize;
+    void OnClick_GoContract();
+};
+

@@ -1,6 +1,8 @@
 #include "screens/pass/UILevelPassPopup.h"
 
 #include <algorithm>
+#include <charconv>
+#include <memory>
 #include <string>
 
 #include "core/CFunc.h"
@@ -13,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
 #include "net/ContentRequests.h"
 #include "net/PassRequests.h"
 #include "screens/inventory/InventoryScreens.h"
@@ -20,6 +23,7 @@
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/shop/purchase/InappPurchase.h"
+#include "state/ItemInfo.h"
 #include "state/PassAttendanceRecords.h"
 #include "state/RPro.h"
 #include "state/User.h"
@@ -27,6 +31,7 @@
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UILayout.h"
+#include "ui/widgets/UIListItem_Item.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -56,12 +61,6 @@ int32_t LevelPassAccountLevel() {
     return row ? row->Level : 0;
 }
 
-std::string LevelPassRewardText(int32_t group) {
-    if (!ItemDataBase::HasInstance() || group <= 0) return {};
-    const auto rows = ItemDataBase::I().GetItemData(group);
-    if (rows.empty()) return {};
-    return qoLocalization::GetItemName(rows.front().ItemType, rows.front().ItemID) + " x" + std::to_string(rows.front().Amount);
-}
 
 struct LevelPassProduct {
     int32_t slotId = 0, productGroupId = 0, price = 0, guildRewardGroupId = 0;
@@ -89,17 +88,22 @@ void BuildLevelPassRow(GameObject& root) {
     row->LevelupEffect = Hidden(Build::Child(root, "LevelupEffect"));
     GameObject* top = Build::At(Build::Button(root, "topItem", "", row, &UIListItem_LevelPassItem_001::SelectItem_OnClick_Top, 120, 120, 3),
                                 {0, 90, 0})->gameObject();
-    row->topLabel = UILayout::FitLabel(Build::Label(top, "label", "", 12), 110, 40);
+    row->topItem = UIListItem_PassItem::Make(*top);
+    row->topItem->transform()->set_localPosition({0, 14, 0});
+    row->topLabel = UILayout::FitLabel(Build::At(Build::Label(top, "label", "", 12), {0, -44, 0}), 110, 30);
     row->topNotice = Hidden(Build::At(Build::Sprite(top, "Notice", "Icon_Reddot", 16, 16, 5), {50, 50, 0})->gameObject());
     row->topAlready = Hidden(Build::Sprite(top, "Already", "Icon_Complete", 60, 60, 5)->gameObject());
     row->topGrey = Hidden(Build::Sprite(top, "Grey", "grey_cover", 120, 120, 4)->gameObject());
     GameObject* down = Build::At(Build::Button(root, "downItem", "", row, &UIListItem_LevelPassItem_001::SelectItem_OnClick_Down, 120, 120, 3),
                                  {0, -90, 0})->gameObject();
-    row->downLabel = UILayout::FitLabel(Build::Label(down, "label", "", 12), 110, 40);
+    row->downItem = UIListItem_PassItem::Make(*down);
+    row->downItem->transform()->set_localPosition({0, 14, 0});
+    row->downLabel = UILayout::FitLabel(Build::At(Build::Label(down, "label", "", 12), {0, -44, 0}), 110, 30);
     row->downNotice = Hidden(Build::At(Build::Sprite(down, "Notice", "Icon_Reddot", 16, 16, 5), {50, 50, 0})->gameObject());
     row->downAlready = Hidden(Build::Sprite(down, "Already", "Icon_Complete", 60, 60, 5)->gameObject());
     row->downGrey = Hidden(Build::Sprite(down, "Grey", "grey_cover", 120, 120, 4)->gameObject());
     row->gLock_Cash = Hidden(Build::At(Build::Sprite(down, "gLock_Cash", "Icon_Lock", 30, 30, 6), {-45, 45, 0})->gameObject());
+    row->gLastReward = Hidden(Build::Sprite(down, "gLastReward", "fx_Glow", 120, 120, 2)->gameObject());
 }
 
 void BuildLevelPass(GameObject& root) {
@@ -116,8 +120,17 @@ void BuildLevelPass(GameObject& root) {
         if (i > 0) p->TabLock[i - 1] = Build::At(Build::Sprite(b->gameObject(), "TabLock", "Icon_Lock", 26, 26, 5), {-60, 0, 0})->gameObject();
     }
     p->uLevel = Build::At(Build::Label(root, "uLevel", "", 26), {-520, frame.bodyTop.y - 100, 0});
-    p->slider_Exp = Build::At(Build::Sprite(root, "slider_Exp", "gauge_fill", 400, 16, 2), {-200, frame.bodyTop.y - 100, 0});
-    p->slider_Exp->type = engine::ui::UISprite::Type::Filled;
+    auto* bar = Build::At(Build::ProgressBar(root, "slider_Exp", 400, 16, 2), {-200, frame.bodyTop.y - 100, 0});
+    p->slider_Exp = bar->gameObject()->AddComponent<RollingSliders>();
+    p->slider_Exp->UISlider = bar;
+    // The highlighted rewards: a row of slots at the top right, each with its glow.
+    for (int32_t i = 0; i < UILevelPassPopup::kRewardSlots; ++i) {
+        const engine::Vector3 at{200.0f + 110.0f * static_cast<float>(i), frame.bodyTop.y - 100, 0};
+        p->tEffect[i] = Hidden(Build::At(Build::Sprite(root, "tEffect_" + std::to_string(i), "fx_Glow", 100, 100, 2), at)->gameObject());
+        p->tReward[i] = Hidden(Build::At(Build::Child(root, "tReward_" + std::to_string(i))->transform(), at)->gameObject());
+        p->tReward[i]->AddComponent<UIChildInfo>();
+        p->tReward[i]->transform()->set_localScale({0.8f, 0.8f, 1});
+    }
     p->uExp = Build::At(Build::Label(root, "uExp", "", 14), {-200, frame.bodyTop.y - 125, 0});
     p->uGemCnt = Build::At(Build::Label(root, "uGemCnt", "", 16), {480, frame.title.y, 0});
     auto* sv = Build::ScrollView(root, "sv_Rewards", 1160, kLevelRowHeight, engine::ui::UIScrollView::Movement::Horizontal, 701);
@@ -264,7 +277,7 @@ void UILevelPassPopup::SetType() {
         const int32_t span = row->MaxExp - row->MinExp;
         const int32_t done = exp - row->MinExp;
         const float ratio = span > 0 ? static_cast<float>(done) / static_cast<float>(span) : (done > 0 ? 1.0f : 0.0f);
-        if (slider_Exp) slider_Exp->set_fillAmount(std::clamp(ratio, 0.0f, 1.0f));
+        if (slider_Exp && slider_Exp->UISlider) slider_Exp->UISlider->set_value(std::clamp(ratio, 0.0f, 1.0f));
         SetText(uExp.get(), CFunc::T(done, false) + "/" + CFunc::T(span + 1, false));
     }
     SetText(uLevel.get(), std::to_string(CurrentLevel));
@@ -288,7 +301,77 @@ void UILevelPassPopup::SetType() {
         Show(gBtn.get(), product && product->guildRewardGroupId > 0);
         Show(gWordBalloon.get(), false);
     }
+    SetTitleReward();
     IsAllRewardCheck(CurrentLevel);
+}
+
+void UILevelPassPopup::SetTitleReward() {
+    for (int32_t i = 0; i < kRewardSlots; ++i) {
+        if (!tReward[i]) continue;
+        for (int32_t c = tReward[i]->transform()->childCount() - 1; c >= 0; --c)
+            engine::Object::DestroyImmediate(tReward[i]->transform()->GetChild(c)->gameObject());
+        if (auto* info = tReward[i]->GetComponent<UIChildInfo>()) {
+            info->nLevel = -1;
+            info->uBtn = nullptr;
+        }
+        Show(tReward[i].get(), false);
+        Show(tEffect[i].get(), false);
+    }
+    if (!AccountData) return;
+    // The pass names its highlighted steps as "id|id|...": anything else names none.
+    const std::string& text = AccountData->levelPassRewardImage;
+    size_t start = 0;
+    for (int32_t i = 0; start <= text.size(); ++i) {
+        const size_t bar = text.find('|', start);
+        const std::string part = text.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+        start = bar == std::string::npos ? text.size() + 1 : bar + 1;
+        int32_t stepId = 0;
+        const auto parsed = std::from_chars(part.data(), part.data() + part.size(), stepId);
+        if (part.empty() || parsed.ec != std::errc() || parsed.ptr != part.data() + part.size()) continue;
+        const AccountPassLevelGroupData* step = nullptr;
+        for (const auto& s : AccountLevelGroupDatas)
+            if (s.id == stepId) step = &s;
+        if (!step || i >= kRewardSlots || !tReward[i] || !ItemDataBase::HasInstance()) continue;
+        const auto rows = ItemDataBase::I().GetItemData(step->paidRewardId);
+        if (rows.empty()) continue;
+        auto item = std::make_shared<qoDB::ItemInfo>();
+        item->ItemType = rows.front().ItemType;
+        item->ItemID = rows.front().ItemID;
+        item->FreeAmount = rows.front().Amount;
+        UIListItem_Item* icon = UIListItem_Item::Make(tReward[i]->transform(), item, false);
+        if (!icon) continue;
+        icon->transform()->set_localRotation(engine::Quaternion::identity());
+        auto* info = tReward[i]->GetComponent<UIChildInfo>();
+        if (info) {
+            info->nLevel = stepId;
+            info->uBtn = icon->enterBtn;
+        }
+        if (icon->enterBtn) {
+            icon->enterBtn->onClick.clear();
+            icon->enterBtn->onClick.push_back({this, [this, info] { OnClick_RewardPosition(info); }});
+        }
+        Show(tReward[i].get(), true);
+        Show(tEffect[i].get(), true);
+    }
+}
+
+int32_t UILevelPassPopup::HighlightedStep(int32_t slot) const {
+    if (slot < 0 || slot >= kRewardSlots || !tReward[slot] || !tReward[slot]->activeSelf()) return -1;
+    const auto* info = tReward[slot]->GetComponent<UIChildInfo>();
+    return info ? info->nLevel : -1;
+}
+
+void UILevelPassPopup::OnClick_RewardPosition(UIChildInfo* slot) {
+    if (slot && slot->nLevel >= 0) FocusOn(slot->nLevel);
+}
+
+void UILevelPassPopup::FocusOn(int32_t index) {
+    if (!sg_grid) return;
+    const int32_t last = std::max(0, static_cast<int32_t>(_rows.size()) - 1);
+    focused_ = std::clamp(index, 0, last);
+    engine::Vector3 at = sg_grid->transform()->localPosition();
+    at.x = -580.0f + kLevelRowWidth / 2.0f - static_cast<float>(kLevelRowWidth) * static_cast<float>(focused_);
+    sg_grid->transform()->set_localPosition(at);
 }
 
 void UILevelPassPopup::IsAllRewardCheck(int32_t level) {
@@ -395,11 +478,18 @@ void UIListItem_LevelPassItem_001::Initialize(const std::optional<AccountPassLev
 void UIListItem_LevelPassItem_001::Refresh() {
     Show(LevelupEffect.get(), false);
     LPass = UILevelPassPopup::PassOf(bType);
+    bool highlighted = false;
+    if (UILevelPassPopup* p = UILevelPassPopup::GetActive() ? UILevelPassPopup::GetInst() : nullptr)
+        for (int32_t i = 0; i < UILevelPassPopup::kRewardSlots; ++i)
+            if (p->HighlightedStep(i) == nIndex + 1) highlighted = true;
+    Show(gLastReward.get(), highlighted);
     if (!AccountLevelData) return;
     const AccountPassLevelGroupData& row = *AccountLevelData;
     SetText(uLevel.get(), std::to_string(row.displayLevel));
-    SetText(topLabel.get(), LevelPassRewardText(row.freeRewardId));
-    SetText(downLabel.get(), LevelPassRewardText(row.paidRewardId));
+    SetText(topLabel.get(), UIListItem_PassItem::RewardText(row.freeRewardId));
+    SetText(downLabel.get(), UIListItem_PassItem::RewardText(row.paidRewardId));
+    if (topItem.get()) topItem->InitGroup(row.freeRewardId);
+    if (downItem.get()) downItem->InitGroup(row.paidRewardId);
     const bool bought = LPass && LPass->buy != 0;
     Show(gLock_Cash.get(), !bought);
     Show(gLeftProgress.get(), false);
@@ -424,6 +514,8 @@ void UIListItem_LevelPassItem_001::Refresh() {
     }
     look(topGrey.get(), topNotice.get(), topAlready.get(), topState, true);
     look(downGrey.get(), downNotice.get(), downAlready.get(), downState, bought);
+    if (topItem.get()) topItem->SetGrayScrollView(topState == PassRewardState::Disable);
+    if (downItem.get()) downItem->SetGrayScrollView(downState == PassRewardState::Disable);
 }
 
 void UIListItem_LevelPassItem_001::SelectItem_OnClick_Top() {

@@ -18,6 +18,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "screens/pass/UISeasonPassPopup.h"
+#include "ui/framework/UIBase.h"
+#include "ui/widgets/RollingComponent.h"
 #include "ui/framework/UIPopupBase.h"
 
 class qoTables;
@@ -32,6 +34,8 @@ public:
     engine::Ref<engine::ui::UILabel> uLevel, topLabel, downLabel;
     engine::Ref<engine::GameObject> topNotice, topAlready, downNotice, downAlready, gLock_Cash, gLeftProgress, gRightProgress,
         LevelupEffect, topGrey, downGrey;
+    engine::Ref<UIListItem_PassItem> topItem, downItem;  // the free and the paid reward
+    engine::Ref<engine::GameObject> gLastReward;  // the paid reward is one the pass highlights
 
     int32_t nIndex = -1, ProgressLevel = -1, ProgressIndex = -1, bType = 0;
     std::shared_ptr<qoDB::LevelPass> LPass;
@@ -55,7 +59,11 @@ public:
     engine::Ref<engine::GameObject> sg_grid, ubtnPassBuy, ubtnPassBuy_Lock, ubtnPassBuy_Dis, ubtnReceiveAll, ubtnReceiveAll_Dis, gBtn,
         gWordBalloon;
     engine::Ref<engine::ui::UILabel> uLevel, uExp, uPassPriceLabel, uPassPriveLockLabel, uGemCnt, labelWordBalloon;
-    engine::Ref<engine::ui::UISprite> slider_Exp;
+    // The exp bar, and the highlighted rewards on top: one slot per step the pass names, each
+    // with its effect; a tap moves the list to its step.
+    engine::Ref<RollingSliders> slider_Exp;
+    static constexpr int32_t kRewardSlots = 4;
+    engine::Ref<engine::GameObject> tReward[kRewardSlots], tEffect[kRewardSlots];
     engine::Ref<engine::GameObject> TabLock[2], gLevelPassNotices[3];
 
     int32_t bType = 0;
@@ -80,6 +88,13 @@ public:
     void InitRewardData(int32_t type);
     void SetType();
     void IsAllRewardCheck(int32_t level);
+    void SetTitleReward();
+    void OnClick_RewardPosition(UIChildInfo* slot);
+    // Moves the step list so the row of that index comes first.
+    void FocusOn(int32_t index);
+    int32_t Focused() const { return focused_; }
+    // The step a shown highlighted slot names, or -1.
+    int32_t HighlightedStep(int32_t slot) const;
     void UpdateCurrency();
     void selectItemChange();
     void ReFreshItem();
@@ -101,6 +116,7 @@ protected:
 private:
     void TapOpen();
     engine::Routine RefreshLater();
+    int32_t focused_ = -1;
     std::vector<engine::Ref<UIListItem_LevelPassItem_001>> _rows;
     int32_t _builds = 0;
 };

@@ -70,16 +70,19 @@ void BuildSeasonPassRow(GameObject& root) {
     row->uLevel = Build::At(Build::Label(root, "uLevel", "", 20), {-380, 0, 0});
     row->gProgress = Hidden(Build::At(Build::Sprite(root, "gProgress", "Icon_Progress", 20, 20, 2), {-380, -28, 0})->gameObject());
     auto cell = [&](const char* name, float x, void (UIListItem_PassItem_001::*fn)(), engine::Ref<engine::ui::UILabel>& label,
-                    engine::Ref<GameObject>& notice, engine::Ref<GameObject>& already) {
+                    engine::Ref<GameObject>& notice, engine::Ref<GameObject>& already, engine::Ref<UIListItem_PassItem>& item) {
         GameObject* b = Build::At(Build::Button(root, name, "", row, fn, 260, 70, 3), {x, 0, 0})->gameObject();
-        label = Build::Label(b, "uItemCount", "", 14);
+        item = UIListItem_PassItem::Make(*b);
+        item->transform()->set_localPosition({-90, 0, 0});
+        label = Build::At(Build::Label(b, "uItemName", "", 14), {30, 0, 0});
         notice = Hidden(Build::At(Build::Sprite(b, "gNotice", "Icon_Reddot", 16, 16, 5), {120, 28, 0})->gameObject());
         already = Hidden(Build::At(Build::Sprite(b, "gAlreadyGive", "Icon_Complete", 40, 40, 5), {90, 0, 0})->gameObject());
         return b;
     };
-    cell("topItem", -160, &UIListItem_PassItem_001::SelectItem_OnClick_Top, row->topLabel, row->topNotice, row->topAlready);
+    cell("topItem", -160, &UIListItem_PassItem_001::SelectItem_OnClick_Top, row->topLabel, row->topNotice, row->topAlready,
+         row->topItem);
     GameObject* down = cell("downItem", 140, &UIListItem_PassItem_001::SelectItem_OnClick_Down, row->downLabel, row->downNotice,
-                            row->downAlready);
+                            row->downAlready, row->downItem);
     row->gLock_Cash = Hidden(Build::At(Build::Sprite(down, "gLock_Cash", "Icon_Lock", 30, 30, 6), {-110, 0, 0})->gameObject());
     row->gMiddleItem = Hidden(Build::At(Build::Child(root, "gMiddleItem")->transform(), {360, 0, 0})->gameObject());
     row->middleCount = Build::Label(row->gMiddleItem.get(), "middleCount", "", 14);
@@ -456,8 +459,10 @@ void UIListItem_PassItem_001::Initialize(const SeasonPassLevelGroupData& row, in
     PassLevelData = row;
     SetText(uLevel.get(), std::to_string(nLevel));
     SetText(middleCount.get(), CFunc::T(row.nextLevel, true));
-    SetText(topLabel.get(), row.freeRewardId > 0 ? "#" + std::to_string(row.freeRewardId) : std::string());
-    SetText(downLabel.get(), row.paidRewardId > 0 ? "#" + std::to_string(row.paidRewardId) : std::string());
+    SetText(topLabel.get(), UIListItem_PassItem::RewardText(row.freeRewardId));
+    SetText(downLabel.get(), UIListItem_PassItem::RewardText(row.paidRewardId));
+    if (topItem.get()) topItem->InitGroup(row.freeRewardId);
+    if (downItem.get()) downItem->InitGroup(row.paidRewardId);
     const qoDB::SeasonPass* s = SeasonPassRecord();
     const SeasonPassDataBase* db = SeasonPassTables();
     const int32_t type = row.passType;
@@ -481,6 +486,8 @@ void UIListItem_PassItem_001::Initialize(const SeasonPassLevelGroupData& row, in
     // A paid reward is claimable only on a bought track; the mark says so.
     Show(downNotice.get(), downState == RS::Enable && bought);
     Show(downAlready.get(), downState == RS::AlreadyReward);
+    if (topItem.get()) topItem->SetGrayScrollView(topState == RS::Disable);
+    if (downItem.get()) downItem->SetGrayScrollView(downState == RS::Disable);
 }
 
 void UIListItem_PassItem_001::SelectItem_OnClick_Top() {

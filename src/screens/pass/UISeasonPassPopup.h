@@ -18,6 +18,7 @@
 #include "data/SeasonPassDataBase.h"
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
+#include "screens/pass/PassRewardCell.h"
 #include "ui/framework/UIPopupBase.h"
 
 // Where a reward cell stands: the level is still ahead, it can be claimed, or it was received.
@@ -29,6 +30,7 @@ public:
 
     engine::Ref<engine::ui::UILabel> uLevel, topLabel, downLabel, middleCount;
     engine::Ref<engine::GameObject> gProgress, topNotice, topAlready, downNotice, downAlready, gLock_Cash, gMiddleItem;
+    engine::Ref<UIListItem_PassItem> topItem, downItem;  // the free and the paid reward
 
     void Initialize(const SeasonPassLevelGroupData& row, int32_t index, int32_t lastLevel);
     void ResetData() { Initialize(PassLevelData, nUIIndex, LastIndex); }

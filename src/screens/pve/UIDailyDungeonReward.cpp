@@ -8,11 +8,14 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIGrid.h"
 #include "net/BattleContentRequests.h"
 #include "net/ContentRequests.h"
 #include "screens/pve/PveUi.h"
 #include "screens/pve/UIDailyDungeon.h"
 #include "screens/pve/UIDailyDungeonLookup.h"
+#include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
+#include "state/DungeonRecords.h"
 #include "state/RPro.h"
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"
@@ -145,11 +148,28 @@ Units List(const DailyDungeonRewardGroupData& card, const Units& owned, const qo
 
 }  // namespace DailyTreasureUnits
 
-void UIDailyDungeonRewardUnitPopup::Initialize(DailyTreasureUnits::Units units) {
+void UIDailyDungeonRewardUnitPopup::Initialize(std::vector<std::shared_ptr<qoDB::DailyUnitInfo>> dailyUnits,
+                                               DailyTreasureUnits::Units units) {
+    dailyUnitInfos = std::move(dailyUnits);
     unitinfos = std::move(units);
     AdventureUi::ClearChildren(grid_Units.get());
-    for (const auto& u : unitinfos)
-        Build::Label(grid_Units.get(), "Unit_" + std::to_string(u->UnitID), std::to_string(u->UnitID), 16);
+    for (const auto& u : unitinfos) {
+        if (!u) continue;
+        ListItem_Ch_S_SS_Nopanel* card = ListItem_Ch_S_SS_Nopanel::Make(grid_Units.get());
+        if (!card) continue;
+        card->gameObject()->set_name("Unit_" + std::to_string(u->UnitID));
+        card->InitInfo(u, false, true, true, true, EUtil::CostumeCheck::MyCheck, 0, true, 0);
+        card->SetInfoVisible(true, true);
+        if (card->AttackInfo) card->AttackInfo->transform()->set_localEulerAngles(engine::Vector3(0, 0, -90));
+        card->SetStatVisible(true);
+        const auto state = std::find_if(dailyUnitInfos.begin(), dailyUnitInfos.end(),
+                                        [&](const auto& d) { return d && d->UnitID == u->UnitID; });
+        if (state != dailyUnitInfos.end())
+            card->SetStat(**state);
+        else
+            card->SetStat(::GameMode::DailyDungeon);
+    }
+    if (auto* g = grid_Units->GetComponent<engine::ui::UIGrid>()) g->Reposition();
 }
 
 void UIDailyDungeonRewardUnitPopup::SetLabel(const std::string& title, const std::string& desc, int32_t count,
@@ -172,7 +192,7 @@ void UIListItem_DailyDungeonReward::OnClick_Info() {
     const int32_t count = static_cast<int32_t>(units.size());
     UIDailyDungeonRewardUnitPopup::SetActive(true);
     if (UIDailyDungeonRewardUnitPopup* p = UIDailyDungeonRewardUnitPopup::GetInst()) {
-        p->Initialize(std::move(units));
+        p->Initialize(_dailyDungeonInfo->UserUnits, std::move(units));
         p->SetLabel(uName ? uName->text() : std::string(), uDesc ? uDesc->text() : std::string(), count,
                     static_cast<int32_t>(owned.size()));
     }

@@ -54,8 +54,11 @@ public:
     engine::Ref<engine::ui::UILabel> label_Title, label_Desc, label_UnitCount;
     PveRewardGo obj_EmptyUnit, grid_Units;
     DailyTreasureUnits::Units unitinfos;
+    // The run's unit states (health, skill gauge) the cards show; none for a unit with no state.
+    std::vector<std::shared_ptr<qoDB::DailyUnitInfo>> dailyUnitInfos;
 
-    void Initialize(DailyTreasureUnits::Units units);
+    // One unit card per listed unit, with its state in the run when it has one.
+    void Initialize(std::vector<std::shared_ptr<qoDB::DailyUnitInfo>> dailyUnits, DailyTreasureUnits::Units units);
     void SetLabel(const std::string& title, const std::string& desc, int32_t unitInfoCount, int32_t totalCount);
     void OnClick_Exit();
 };

@@ -17,10 +17,12 @@
 #include "screens/adventure/AdventureUi.h"
 #include "screens/pve/PveUi.h"
 #include "screens/pve/UIWorldRaid.h"
+#include "screens/units/UIListItem_Ch_S_Simple.h"
 #include "state/BattleStartRecords.h"
 #include "state/ItemInfo.h"
 #include "state/LoginRecords.h"
 #include "state/RaidRankingRecords.h"
+#include "state/Unitinfo.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/widgets/UIListItem_Item.h"
 
@@ -75,7 +77,7 @@ void BuildRankingRow(GameObject& root) {
     for (int i = 0; i < kUnitSlots; ++i) {
         GameObject* slot = Build::Child(g, "unit_" + std::to_string(i + 1));
         slot->transform()->set_localPosition(Vector3(static_cast<float>(100 + 40 * i), 0, 0));
-        Build::Label(slot, "card", "", 14);
+        if (UIListItem_Ch_S_Simple* card = UIListItem_Ch_S_Simple::Make(slot)) card->gameObject()->set_name("card");
         slot->SetActive(false);
         r->units.emplace_back(slot);
     }
@@ -223,8 +225,18 @@ void UIListItem_WorldRaidRanking::SetUnits(bool isMy, const qoDB::BattleUnitList
         if (!u || !units[k]) continue;
         Show(units[k].get(), true);
         const auto& s = u->unitSlots;
-        SetText(units[k]->transform()->Find("card")->gameObject(),
-                std::to_string(s.ID) + " Lv" + std::to_string(s.SyncLevel()) + (isMy ? " *" : ""));
+        engine::Transform* at = units[k]->transform()->Find("card");
+        auto* card = at ? at->gameObject()->GetComponent<UIListItem_Ch_S_Simple>() : nullptr;
+        if (!card) continue;
+        auto shown = std::make_shared<qoDB::Unitinfo>();
+        shown->UnitID = s.ID;
+        shown->Level = s.Level;
+        shown->Grade = s.Grade;
+        shown->Pos = s.Pos;
+        shown->IsSync = s.IsSync;
+        shown->SyncLevel(s.syncLevel);
+        shown->costumeID = u->Costume;
+        card->Init(shown, isMy, u->Costume, UIListItem_Ch_S_Simple::kNoRemove);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "screens/shop/ShopUi.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "core/CFunc.h"
@@ -21,6 +23,11 @@
 #include "screens/shop/purchase/ConditionOffers.h"
 #include "data/ItemTables.h"
 #include "engine/ui/UIBuild.h"
+#include "base/CSharpMath.h"
+#include "engine/GameObject.h"
+#include "state/EquipmentItem.h"
+#include "state/ItemInfo.h"
+#include "ui/widgets/UIListItem_Item.h"
 #include "ui/widgets/UITweenRefresh.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINotice_Popup.h"
@@ -107,15 +114,30 @@ void GuildRewardTip(int32_t guildRewardGroupId, engine::GameObject* balloon) {
 
 engine::GameObject* ItemCell(engine::GameObject* parent, const std::string& name, int32_t itemType, int32_t itemId,
                              int64_t amount) {
+    UIListItem_Item* icon = ItemIcon(parent, name, itemType, itemId, amount);
+    return icon ? icon->gameObject() : nullptr;
+}
+
+UIListItem_Item* ItemIcon(engine::GameObject* parent, const std::string& name, int32_t itemType, int32_t itemId,
+                          int64_t amount, bool showName) {
     if (!parent) return nullptr;
-    using engine::ui::Build;
-    engine::GameObject* cell = Build::Child(parent, name);
-    Build::Sprite(cell, "spr_Frame", "item_frame", 140, 110, 3);
-    Build::Label(cell, "label_Name",
-                 qoLocalization::GetItemName(static_cast<EUtil::ItemType>(itemType), itemId) + " x" +
-                     std::to_string(amount),
-                 18, 140);
-    return cell;
+    auto info = std::make_shared<qoDB::ItemInfo>();
+    info->ItemType = static_cast<EUtil::ItemType>(itemType);
+    info->ItemID = itemId;
+    info->FreeAmount = base::ClampToInt32(std::max<int64_t>(amount, 0));
+    // An equipment reward carries its equipment record, whose id is the item id.
+    if (info->ItemType == EUtil::ItemType::EquipItem) {
+        info->EquipmentItem = std::make_shared<qoDB::EquipmentItem>();
+        info->EquipmentItem->EquipmentID = itemId;
+    }
+    return UIListItem_Item::Make(parent->transform(), std::move(info), showName, name);
+}
+
+std::string ItemIconText(const engine::GameObject* cell) {
+    const UIListItem_Item* icon = cell ? cell->GetComponent<UIListItem_Item>() : nullptr;
+    if (!icon || !icon->Data()) return {};
+    const qoDB::ItemInfo& item = *icon->Data();
+    return qoLocalization::GetItemName(item.ItemType, item.ItemID) + " x" + std::to_string(item.Count());
 }
 
 std::string& PublisherWebAddress() {

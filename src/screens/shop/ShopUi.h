@@ -17,6 +17,7 @@ class StoreItem;
 class Store;
 }
 class SocketManager;
+class UIListItem_Item;
 
 namespace ShopUi {
 
@@ -52,10 +53,14 @@ void ConfirmBuy(const qoDB::StoreItem& item, std::function<void()> yes, std::fun
 // on the balloon (which carries a UIFade). Nothing while the balloon shows, for a group below 1
 // or a group without items.
 void GuildRewardTip(int32_t guildRewardGroupId, engine::GameObject* balloon);
-// One reward cell under a parent: the item's frame and its name with the amount. The item icon
-// (UIListItem_Item) takes this cell's place once the item widgets exist.
+// One reward cell under a parent: the item icon (UIListItem_Item) of the item with its amount and
+// name; an equipment item carries its equipment record. ItemCell gives the icon's object.
 engine::GameObject* ItemCell(engine::GameObject* parent, const std::string& name, int32_t itemType, int32_t itemId,
                              int64_t amount);
+UIListItem_Item* ItemIcon(engine::GameObject* parent, const std::string& name, int32_t itemType, int32_t itemId,
+                          int64_t amount, bool showName = true);
+// "<item name> x<amount>" of a cell made by ItemCell ("" for anything else), for logs and checks.
+std::string ItemIconText(const engine::GameObject* cell);
 
 // The publisher's web address (a deployment setting; ends with "/"), whose terms page holds the
 // refund terms.

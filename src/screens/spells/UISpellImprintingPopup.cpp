@@ -24,6 +24,9 @@
 #include "screens/spells/UISpellInfoShowPopup.h"
 #include "screens/units/UIUnitList.h"
 #include "screens/spells/UIListItem_SkillCard_L.h"
+#include "screens/spells/UICommonCharacterPopup.h"
+#include "engine/ui/UIPanel.h"
+#include "screens/shop/normal/UIStoreResultPopup.h"
 #include "screens/spells/UIListItem_SpellList.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
@@ -91,6 +94,10 @@ void BuildSpellCollection(GameObject& root) {
     p->btn_Get = Hidden(Build::At(Build::Button(info, "btn_Get", "Get", p, &UISpellImprintingPopup::OnClick_Get), {0, -100, 0})
                             ->gameObject());
     p->btn_Get_Dis = Hidden(Build::At(Build::Button(info, "btn_Get_Dis", "Get", 160, 60), {0, -100, 0})->gameObject());
+    p->btn_PieceChange = Hidden(Build::At(Build::Button(info, "btn_PieceChange", "Change", p,
+                                                        &UISpellImprintingPopup::OnClick_PieceChange, 120, 50),
+                                          {200, -100, 0})
+                                    ->gameObject());
     p->btn_SpellLevelUp = Hidden(Build::At(Build::Button(info, "btn_SpellLevelUp", "Level up", p,
                                                          &UISpellImprintingPopup::OnClick_SpellLevelUp),
                                            {-100, -200, 0})
@@ -419,6 +426,8 @@ void UISpellImprintingPopup::SetSkillInfo(const SkillData& row) {
     engine::ui::SetText(label_SpellPiece, std::to_string(_data->Piece));
     engine::Show(btn_SpellLevelUp, row.engraveOn && level >= 1);
     engine::Show(btn_Imprinting, row.engraveOn && level >= 1);
+    // The piece change is offered for an owned spell; its press checks the pieces.
+    engine::Show(btn_PieceChange, level >= 1);
     if (level < 1) {
         const auto form = UnitFormulas::GetSkillUpgradeData(row.ID, 0);
         engine::Show(btn_Get, _data->Piece >= form.NeedPiece);
@@ -449,6 +458,31 @@ void UISpellImprintingPopup::OnClick_Toggle(int32_t index) {
     if (symbol == curSkillDeckType) return;
     curSkillDeckType = symbol;
     SetSpellUI();
+}
+
+void UISpellImprintingPopup::OnClick_PieceChange() {
+    if (!_data || !skillData) return;
+    const int32_t need = skillData->Rarity == EUtil::Rarity::Normal ? NormalPieceCount : RarePieceCount;
+    if (_data->Piece < need) return SocketRequestsDetail::Toast(qoLocalization::Get("1215"));
+    const int32_t skillId = skillData->ID;
+    engine::Ref<UISpellImprintingPopup> self(this);
+    UICommonCharacterPopup::SetActive(
+        true,
+        [skillId, self] {
+            SocketManager* socket = LobbyNavigation::Socket();
+            if (!socket) return;
+            EconomyRequests::SendSkillReinforce(*socket, skillId, 3, 1);
+            if (self.get()) self->pieceChangeRewardPending = true;
+        },
+        nullptr, qoLocalization::Get("Txt_Title_Spellchange"), qoLocalization::Get("Txt_Notice_Spellchange"));
+}
+
+void UISpellImprintingPopup::Update() {
+    if (!pieceChangeRewardPending || !UIStoreResultPopup::GetActive()) return;
+    pieceChangeRewardPending = false;
+    auto* own = GetComponent<engine::ui::UIPanel>();
+    auto* reward = UIStoreResultPopup::GetInst()->GetComponent<engine::ui::UIPanel>();
+    if (own && reward && reward->depth() <= own->depth()) reward->set_depth(own->depth() + 10);
 }
 
 void UISpellImprintingPopup::OnClick_Get() {

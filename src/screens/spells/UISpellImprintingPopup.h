@@ -80,7 +80,8 @@ public:
     static constexpr UIPopupAttribute Attribute{"popup", "UISpellImprintingPopup"};
     enum class SpellUIType : int32_t { Spell = 0, Imprinting = 1 };
 
-    engine::Ref<engine::GameObject> grid_SpellLeft, obj_SpellInfo, btn_Get, btn_Get_Dis, btn_SpellLevelUp, btn_Imprinting,
+    engine::Ref<engine::GameObject> grid_SpellLeft, obj_SpellInfo, btn_Get, btn_Get_Dis, btn_PieceChange, btn_SpellLevelUp,
+        btn_Imprinting,
         obj_Imprinting, btn_Engrave, btn_Engrave_Dis, symbolTabs[5];
     engine::Ref<engine::ui::UILabel> label_SkillCount, label_SpellName, label_SpellCurrentLevel, label_SpellPiece,
         label_CurrentGold, label_CurrentSkillReinforce, label_Engrave;
@@ -116,6 +117,14 @@ public:
     void SelectedSkill(int32_t skillId);
     void OnClick_Toggle(int32_t index);
     void OnClick_Get();
+    // Pieces of an owned spell into the piece change's rewards, after a confirmation.
+    void OnClick_PieceChange();
+    static constexpr int32_t NormalPieceCount = 25;
+    static constexpr int32_t RarePieceCount = 5;
+    // A piece change was sent: its reward popup is brought over the collection when it opens
+    // (the popup's own depth lies below this screen's).
+    bool pieceChangeRewardPending = false;
+    void Update() override;
     void OnClick_SpellLevelUp();
     void OnClick_Imprinting();
     void OnClick_Engrave();

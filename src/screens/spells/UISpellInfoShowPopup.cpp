@@ -25,6 +25,7 @@
 #include "state/StateLinks.h"
 #include "state/UnitFormulas.h"
 #include "state/qoTables.h"
+#include "ui/widgets/SliderBtnComponent.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -57,6 +58,18 @@ void BuildSpellDetail(GameObject& root) {
                                       {-100, -200, 0})->gameObject());
     p->btn_Engrave = Hidden(Build::At(Build::Button(info, "btn_Engrave", "Engrave", p, &UISpellInfoShowPopup::OnClick_Engrave),
                                       {100, -200, 0})->gameObject());
+    p->obj_Dict = Hidden(Build::At(Build::Child(info, "obj_Dict")->transform(), {0, -140, 0})->gameObject());
+    p->label_LevelDict = Build::At(Build::Label(p->obj_Dict.get(), "label_LevelDict", "", 18), {0, 40, 0});
+    GameObject* sliderNode = Build::Child(p->obj_Dict.get(), "levelSlider");
+    auto* slider = sliderNode->AddComponent<SliderBtnComponent>();
+    slider->Slider = Build::Slider(sliderNode, "Slider", 360, 30, 2);
+    slider->addButton = Build::At(Build::Button(sliderNode, "btn_Plus", "+", 50, 50, 3), {220, 0, 0});
+    slider->minusButton = Build::At(Build::Button(sliderNode, "btn_Minus", "-", 50, 50, 3), {-220, 0, 0});
+    // The component's Awake ran before its parts existed: its own moves are bound here.
+    slider->Slider->onChange.push_back({slider, &SliderBtnComponent::OnValueChange});
+    slider->addButton->onClick.push_back({slider, &SliderBtnComponent::OnClick_AddButton});
+    slider->minusButton->onClick.push_back({slider, &SliderBtnComponent::onClick_MinusButton});
+    p->levelSlider = slider;
     GameObject* pane = Hidden(Build::Child(root, "Com_SpellSkillInfoLevelupCom"));
     p->Com_SpellSkillInfoLevelupCom = SkillInfoSkillLevelupCom::BuildPane(*pane);
 }
@@ -79,7 +92,7 @@ int32_t UISpellInfoShowPopup::IndexOf(int32_t skillId) const {
     return 0;
 }
 
-void UISpellInfoShowPopup::Initialize(qoDB::SimpleSkillData data, InfoPopupType type) {
+void UISpellInfoShowPopup::Initialize(qoDB::SimpleSkillData data, InfoPopupType type, bool init) {
     Debug::Log("SkillID : " + std::to_string(data.SkillID), DLogType::Log);
     _type = type;
     shownId = data.SkillID;
@@ -120,10 +133,26 @@ void UISpellInfoShowPopup::Initialize(qoDB::SimpleSkillData data, InfoPopupType 
         if (UIListItem_SkillCard_L* card = spellSkillCard.get()) card->SetDepth(8);
         tooltips.Fill(shownId, std::max(shownLevel, 1), 0, shownEngrave);
     }
+    engine::Show(obj_Dict, ShowsSlider(type));
+    if (ShowsSlider(type)) {
+        engine::ui::SetText(label_LevelDict, "Lv." + std::to_string(shownLevel));
+        if (SliderBtnComponent* slider = levelSlider.get(); slider && init && row) {
+            slider->InitSlider([this] { OnSliderChange(); }, SkillDataBase::I().FinalMaxLevelFromEngraveData(row->Rarity),
+                               1, false, true);
+            // The view starts where the slider does, whether or not its value moved.
+            if (slider->SelectCount() != shownLevel) return OnSliderChange();
+        }
+    }
     const int32_t at = IndexOf(shownId);
     const bool many = skillList.size() > 1;
     engine::Show(btn_Left, many && at > 0);
     engine::Show(btn_Right, many && at + 1 < static_cast<int32_t>(skillList.size()));
+}
+
+void UISpellInfoShowPopup::OnSliderChange() {
+    SliderBtnComponent* slider = levelSlider.get();
+    if (!slider || !ShowsSlider(_type)) return;
+    Initialize(qoDB::SimpleSkillData(shownId, slider->SelectCount(), 0, shownEngrave), _type, false);
 }
 
 void UISpellInfoShowPopup::ReInitialize() {

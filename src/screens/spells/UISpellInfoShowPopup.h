@@ -18,6 +18,7 @@ namespace engine::ui {
 class UILabel;
 }
 class SkillInfoSkillLevelupCom;
+class SliderBtnComponent;
 
 class UIListItem_SkillCard_L;
 
@@ -30,6 +31,10 @@ public:
     engine::Ref<engine::ui::UILabel> label_SkillName, label_CurrentLevel, label_CurrentLevelLimit, label_Piece;
     engine::Ref<SkillInfoSkillLevelupCom> Com_SpellSkillInfoLevelupCom;
     engine::Ref<engine::GameObject> tr_SkillCard;
+    // The level slider of the guide book, summon and shop views.
+    engine::Ref<engine::GameObject> obj_Dict;
+    engine::Ref<engine::ui::UILabel> label_LevelDict;
+    engine::Ref<SliderBtnComponent> levelSlider;
     engine::Ref<UIListItem_SkillCard_L> spellSkillCard;
     SpellTooltipRows tooltips;
 
@@ -41,7 +46,12 @@ public:
 
     // Opens the popup on the spell of the list (a one-spell list when empty).
     static void Open(qoDB::SimpleSkillData data, std::vector<qoDB::SimpleSkillData> list, InfoPopupType type);
-    void Initialize(qoDB::SimpleSkillData data, InfoPopupType type);
+    // init: a fresh view (the slider is set up again); a slider move redraws without it.
+    void Initialize(qoDB::SimpleSkillData data, InfoPopupType type, bool init = true);
+    void OnSliderChange();
+    static bool ShowsSlider(InfoPopupType type) {
+        return type == InfoPopupType::Dictionary || type == InfoPopupType::Gacha || type == InfoPopupType::Store;
+    }
     void ReInitialize();
     void OnClick_Left();
     void OnClick_Right();

@@ -38,7 +38,17 @@ constexpr int32_t kNoPanelCardSize = 100;
 constexpr int32_t kNoPanelArrows = 4;
 
 void BuildNoPanelCard(GameObject& root) {
-    auto* card = LobbyUi::RowRoot<ListItem_Ch_S_SS_Nopanel>(root);
+    ListItem_Ch_S_SS_Nopanel::BuildParts(root, *LobbyUi::RowRoot<ListItem_Ch_S_SS_Nopanel>(root));
+}
+
+engine::Color NoPanelLevelColour(const qoDB::Unitinfo* u) {
+    return u && u->IsSync ? engine::Color(0.0f, 1.0f, 0.0f, 1.0f) : engine::Color::white();
+}
+
+}  // namespace
+
+void ListItem_Ch_S_SS_Nopanel::BuildParts(GameObject& root, ListItem_Ch_S_SS_Nopanel& cardRef) {
+    ListItem_Ch_S_SS_Nopanel* card = &cardRef;
     // The lists bind their own tap to the card's button.
     Build::Widget(&root, "bg", kNoPanelCardSize, kNoPanelCardSize, 4);
     Build::Collider(&root);
@@ -88,12 +98,6 @@ void BuildNoPanelCard(GameObject& root) {
     card->Init();
     engine::Show(card->Reddot, false);
 }
-
-engine::Color NoPanelLevelColour(const qoDB::Unitinfo* u) {
-    return u && u->IsSync ? engine::Color(0.0f, 1.0f, 0.0f, 1.0f) : engine::Color::white();
-}
-
-}  // namespace
 
 TOV_UI_BUILTIN_TEMPLATE(ListItem_Ch_S_SS_NoPanel, ListItem_Ch_S_SS_Nopanel::kTemplate, BuildNoPanelCard);
 
@@ -348,7 +352,7 @@ void ListItem_Ch_S_SS_Nopanel::GetMaxStatValue_NoEquip(int32_t& maxHp, int32_t& 
     if (!tCharacter && chInfo) tCharacter = UnitDataBase::GetUnitMetaData(chInfo->UnitID);
     if (!tCharacter || !chInfo) return;
     const auto base = UnitStat::GetStatValue(chInfo->UnitID, chInfo->IsMonster, chInfo->SyncLevel(), chInfo->Grade,
-                                             aiid, 1.0f, 1.0f);
+                                             aiid, modAp, modHp);
     if (!base) {
         Debug::Log(" StatID  " + std::to_string(tCharacter->StatID), DLogType::UI);
         return;
@@ -361,7 +365,7 @@ void ListItem_Ch_S_SS_Nopanel::GetMaxStatValue(int32_t& maxHp, int32_t& maxAp) {
     if (!tCharacter && chInfo) tCharacter = UnitDataBase::GetUnitMetaData(chInfo->UnitID);
     if (!tCharacter || !chInfo) return;
     const auto base = UnitStat::GetStatValue(chInfo->UnitID, chInfo->IsMonster, chInfo->SyncLevel(), chInfo->Grade,
-                                             aiid, 1.0f, 1.0f);
+                                             aiid, modAp, modHp);
     if (!base) {
         Debug::Log(" StatID  " + std::to_string(tCharacter->StatID), DLogType::UI);
         return;

@@ -56,11 +56,16 @@ public:
     bool isShowFormation = true;
     int32_t costumeId = 0;
     int32_t aiid = 0;
+    // Multipliers of the shown attack and health (a mode's revision); both 1 unless a card sets them.
+    float modAp = 1.0f, modHp = 1.0f;
     bool dragEnabled = true;  // a unit at level 0 cannot be dragged into a deck
     std::optional<UnitMetaData> tCharacter;
 
     // A card of the template under parent.
     static ListItem_Ch_S_SS_Nopanel* Make(engine::GameObject* parent);
+    // The card's parts under root, a card of this family's own template (the small card adds its
+    // frames, layouts and buttons to these).
+    static void BuildParts(engine::GameObject& root, ListItem_Ch_S_SS_Nopanel& card);
 
     // Fills the whole card. The record is the caller's (a blank one for a unit the player lacks).
     void InitInfo(std::shared_ptr<qoDB::Unitinfo> info, bool isSetUpGrade, bool isFormation, bool isNotice, bool isMy,

@@ -27,6 +27,7 @@
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/units/UnitInfoPanes.h"
 #include "screens/units/UnitPresentations.h"
 #include "state/BattlePowerExtraInfo.h"
 #include "state/EquipmentItem.h"
@@ -55,6 +56,8 @@ constexpr int32_t kDetailDepth = 650;
 // The unit reinforcement material and the mystery powder (upgrade items).
 constexpr int32_t kReinforceItem = 7100001;
 constexpr int32_t kMysteryPowderItem = 7100003;
+// How long the level-up effect shows after a level-up or a previewed level.
+constexpr float kDetailUnitUpEffectSeconds = 1.0f;
 
 void BuildDetailPopup(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIChInfoShowPopup>(root, kDetailDepth);
@@ -234,6 +237,13 @@ void BuildDetailPopup(GameObject& root) {
     p->uCostumeBtn_Dis =
         Build::At(Build::Sprite(costume, "uCostumeBtn_Dis", "Btn_Disable", 180, 50, 2), {0, -200, 0})
             ->gameObject();
+    // The growth panes over the info, on a panel of their own so the info's buttons stay below;
+    // each pane has a backing that takes the touches over it.
+    GameObject* panes = Build::Panel(root, "growthPanes", kDetailDepth + 1)->gameObject();
+    p->UnitInfoLevelUpCom = UnitInfoPanesBuild::LevelUpPane(panes);
+    p->UnitInfoElevateCom = UnitInfoPanesBuild::ElevatePane(panes);
+    for (GameObject* pane : {p->UnitInfoLevelUpCom->gameObject(), p->UnitInfoElevateCom->gameObject()})
+        Build::Collider(Build::Sprite(pane, "bg_Pane", "popup_bg", 380, 300, 0));
 }
 
 std::shared_ptr<qoDB::SimpleUnitData> FromRecord(const qoDB::Unitinfo& u) {
@@ -709,10 +719,9 @@ void UIChInfoShowPopup::SetChJob(int32_t jobType) {
 
 void UIChInfoShowPopup::SetLevelUp(int32_t level) {
     const auto form = UnitFormulas::GetUnitLevelUpData(_selectUnit->UnitID, level, true);
-    // The level-up and elevate panes belong to the unit collection screens; until they are in,
-    // their buttons stay hidden.
-    engine::Show(uLevelupBtn, false);
-    engine::Show(uUpgradeBtn, false);
+    engine::Show(uLevelupBtn, true);
+    if (auto* b = uLevelupBtn.get() ? uLevelupBtn->GetComponent<engine::ui::UIButton>() : nullptr) b->set_isEnabled(true);
+    engine::Show(uUpgradeBtn, true);
     const UnitMetaData& row = _selectUnit->UnitData();
     const int32_t limit =
         UnitDataBase::I().GetUnitLimitLevelFromElevateIdAndGrade(row.ElevateId, _selectUnit->Grade());
@@ -776,7 +785,33 @@ void UIChInfoShowPopup::ReInitialize(bool isUnitUpEffect, int32_t reinforceType)
         return;
     }
     if (!isUnitUpEffect || reinforceType == 1) ReInitUpdateData();
-    if (isUnitUpEffect && reinforceType == 1) SetGetUnitSkillCondition(reinforceType);
+    if (isUnitUpEffect && reinforceType == 1 && _selectUnit) {
+        UnitUpEffect(_selectUnit->Level(), false);
+        SetGetUnitSkillCondition(reinforceType);
+    }
+}
+
+void UIChInfoShowPopup::FakeUnitUpEffect(int32_t fakeLevel) {
+    UnitUpEffect(fakeLevel, true);
+}
+
+void UIChInfoShowPopup::UnitUpEffect(int32_t level, bool isFake) {
+    // A running effect is cut short: the new one starts over.
+    engine::Show(obj_VfxPos, false);
+    engine::Show(obj_VfxPos, true);
+    unitUpEffectLeft_ = kDetailUnitUpEffectSeconds;
+    if (!isFake) return;
+    if (engine::ui::UILabel* l = label_Level.get()) {
+        l->set_text(base::CsFormat::Format("Lv.{0}", level));
+        l->set_color(isSyncUnit ? engine::Color::FromBytes(0, 255, 0) : engine::Color::FromBytes(255, 203, 107));
+    }
+}
+
+void UIChInfoShowPopup::OnFUpdate(float deltaTime) {
+    UIPopupBase<UIChInfoShowPopup>::OnFUpdate(deltaTime);
+    if (unitUpEffectLeft_ <= 0) return;
+    unitUpEffectLeft_ -= deltaTime;
+    if (unitUpEffectLeft_ <= 0) engine::Show(obj_VfxPos, false);
 }
 
 void UIChInfoShowPopup::ReInitUpdateData() {

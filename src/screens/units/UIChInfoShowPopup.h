@@ -42,6 +42,9 @@ namespace EconomyRequests {
 struct SendEquipInfo;
 }
 
+class UnitInfoLevelUpComponent;
+class UnitInfoElevateComponent;
+
 class UIChInfoShowPopup : public UIPopupBase<UIChInfoShowPopup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIChInfoShowPopup"};
@@ -61,6 +64,9 @@ public:
         label_Piece, label_CostumeName, label_CostumeUnitName;
     engine::Ref<engine::ui::UITexture> tex_JobIcon, uSkillIcon;
     engine::Ref<engine::ui::UISprite> spr_GradeStar, uGrade, spr_Piece;
+    // The growth panes, above the info (their own panel), hidden until a growth button opens one.
+    engine::Ref<UnitInfoLevelUpComponent> UnitInfoLevelUpCom;
+    engine::Ref<UnitInfoElevateComponent> UnitInfoElevateCom;
 
     // ---- opening ----
     // A table unit alone.
@@ -86,6 +92,8 @@ public:
     // A reply changed the shown unit: reinforceType 1 is a level-up, 2 an elevation.
     void ReInitialize(bool isUnitUpEffect, int32_t reinforceType);
     void SetFakeCurrency(int32_t minusGold, int32_t minusReinforce, int32_t minusMysteryPower);
+    // The level the level-up pane's hold previews, on the level label with the level-up effect.
+    void FakeUnitUpEffect(int32_t fakeLevel);
 
     // ---- actions ----
     void OnClick_Mode(engine::GameObject* toggle);
@@ -114,6 +122,8 @@ public:
     void OnClick_SkeletonClick();
     void OnClick_Exit();
     bool EscapeCloseEvent() override;
+    bool LevelUpPaneShown() const;
+    bool ElevatePaneShown() const;
 
     // ---- what tests and the road read ----
     const std::shared_ptr<qoDB::SimpleUnitData>& SelectUnit() const { return _selectUnit; }
@@ -134,6 +144,7 @@ public:
 protected:
     void OnStartAfter() override;
     void OnDisableAfter() override;
+    void OnFUpdate(float deltaTime) override;
 
 private:
     void SetCurrency();
@@ -157,6 +168,8 @@ private:
                     const std::shared_ptr<qoDB::EquipmentItem>& acce2);
     void SetEquipIcon(engine::GameObject* holder, const std::shared_ptr<qoDB::EquipmentItem>& item);
     void SetElevateLevelUpCom(bool owned);
+    void SetElevateLevelupComUpdate();
+    void UnitUpEffect(int32_t level, bool isFake);
     void SetMode(const std::string& toggleName);
     void ReInitUpdateData();
     void SetGetUnitSkillCondition(int32_t reinforceType);
@@ -186,4 +199,5 @@ private:
     engine::Ref<engine::GameObject> skeletonModel_;
     std::shared_ptr<qoDB::Unitinfo> displayCopy_;
     int32_t shownAP_ = 0, shownHP_ = 0, shownPower_ = 0;
+    float unitUpEffectLeft_ = 0.0f;  // seconds the level-up effect still shows
 };

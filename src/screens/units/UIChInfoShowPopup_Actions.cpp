@@ -24,6 +24,7 @@
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UIZoomPopup.h"
 #include "screens/units/UIChInfoShowPopup.h"
+#include "screens/units/UnitInfoPanes.h"
 #include "state/EquipmentItem.h"
 #include "state/RPro.h"
 #include "state/UnitFormulas.h"
@@ -183,17 +184,51 @@ void UIChInfoShowPopup::AutoUnEquip() {
 // ---- growth panes -------------------------------------------------------------------------------
 
 void UIChInfoShowPopup::OnClick_LevelUp() {
-    LobbyNavigation::NotBuilt("UIChInfoShowPopup.OnClick_LevelUp",
-                              "the unit level-up pane UnitInfoLevelUpComponent");
+    UnitInfoLevelUpComponent* pane = UnitInfoLevelUpCom.get();
+    if (!pane || !_selectUnit || _type != EUtil::InfoPopupType::My || !_selectUnit->IsHave()) return;
+    if (UnitInfoElevateComponent* e = UnitInfoElevateCom.get()) e->gameObject()->SetActive(false);
+    pane->gameObject()->SetActive(true);
+    pane->Initialize(_selectUnit->UnitData(), _selectUnit->Level(), currentBattleMode);
 }
 
 void UIChInfoShowPopup::OnClick_Jump() {
-    LobbyNavigation::NotBuilt("UIChInfoShowPopup.OnClick_Jump",
-                              "the unit elevate pane UnitInfoElevateComponent");
+    UnitInfoElevateComponent* pane = UnitInfoElevateCom.get();
+    if (!pane || !_selectUnit || _type != EUtil::InfoPopupType::My || !_selectUnit->IsHave()) return;
+    if (UnitInfoLevelUpComponent* l = UnitInfoLevelUpCom.get()) l->gameObject()->SetActive(false);
+    pane->gameObject()->SetActive(true);
+    pane->Initialize(_selectUnit->UnitData(), currentBattleMode);
+}
+
+bool UIChInfoShowPopup::LevelUpPaneShown() const {
+    return UnitInfoLevelUpCom && UnitInfoLevelUpCom->gameObject()->activeSelf();
+}
+
+bool UIChInfoShowPopup::ElevatePaneShown() const {
+    return UnitInfoElevateCom && UnitInfoElevateCom->gameObject()->activeSelf();
 }
 
 void UIChInfoShowPopup::SetElevateLevelUpCom(bool owned) {
-    (void)owned;  // the panes are not in this build: nothing is shown to keep in step
+    if (!_selectUnit) return;
+    // Only the player's own unit grows: a unit shown as another's closes the pane too.
+    owned = owned && _type == EUtil::InfoPopupType::My && _selectUnit->IsHave();
+    if (ElevatePaneShown()) {
+        if (owned)
+            UnitInfoElevateCom->Initialize(_selectUnit->UnitData(), currentBattleMode);
+        else
+            UnitInfoElevateCom->gameObject()->SetActive(false);
+    } else if (LevelUpPaneShown()) {
+        if (owned)
+            UnitInfoLevelUpCom->Initialize(_selectUnit->UnitData(), _selectUnit->Level(), currentBattleMode);
+        else
+            UnitInfoLevelUpCom->gameObject()->SetActive(false);
+    }
+}
+
+void UIChInfoShowPopup::SetElevateLevelupComUpdate() {
+    if (ElevatePaneShown())
+        UnitInfoElevateCom->ChangeBattleMode(currentBattleMode);
+    else if (LevelUpPaneShown())
+        UnitInfoLevelUpCom->ChangeBattleMode(currentBattleMode);
 }
 
 // ---- battle mode and browsing -------------------------------------------------------------------
@@ -203,6 +238,7 @@ void UIChInfoShowPopup::OnClick_BattleModeA() {
     if (!_selectUnit) return;
     SetChStat();
     SetChSkill();
+    SetElevateLevelupComUpdate();
 }
 
 void UIChInfoShowPopup::OnClick_BattleModeB() {
@@ -210,6 +246,7 @@ void UIChInfoShowPopup::OnClick_BattleModeB() {
     if (!_selectUnit) return;
     SetChStat();
     SetChSkill();
+    SetElevateLevelupComUpdate();
 }
 
 void UIChInfoShowPopup::Browse(int32_t step) {
@@ -355,5 +392,14 @@ void UIChInfoShowPopup::OnClick_Exit() {
 }
 
 bool UIChInfoShowPopup::EscapeCloseEvent() {
+    // The back key closes an open growth pane first; the popup stays.
+    if (LevelUpPaneShown()) {
+        UnitInfoLevelUpCom->OnClick_Exit();
+        return false;
+    }
+    if (ElevatePaneShown()) {
+        UnitInfoElevateCom->OnClick_Exit();
+        return false;
+    }
     return true;
 }

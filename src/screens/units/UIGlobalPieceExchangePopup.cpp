@@ -19,7 +19,7 @@
 #include "net/EconomyRequests.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
-#include "screens/units/UIListItem_Ch_S_Middle.h"
+#include "screens/units/UIListItem_Ch_S.h"
 #include "state/RPro.h"
 #include "state/Skill.h"
 #include "state/Unitinfo.h"
@@ -193,9 +193,16 @@ void UIGlobalPieceExchangePopup::Init() {
         engine::Show(targetChar, true);
         engine::Show(upgradeSpell, false);
         engine::Show(targetSepll, false);
-        // The small unit card is not in this build; the selection card shows the unit meanwhile.
-        if (!needChar) needChar = UIListItem_Ch_S_Middle::Make_(needCharHolder.get(), selectUnitInfo);
-        else needChar->InitInfo_(selectUnitInfo);
+        // The unit on its small card in the fixed-slot layout, without stats or arrows.
+        if (!needChar) needChar = UIListItem_Ch_S::MakeSmall(needCharHolder.get());
+        if (UIListItem_Ch_S* card = needChar.get()) {
+            card->InitInfo(selectUnitInfo, false, true, false, false, EUtil::CostumeCheck::IdCheck, 0, true, 0, 1.0f,
+                           1.0f);
+            card->SetInfoVisible(false, false);
+            card->SetStatVisible(false);
+            card->SetAttackArrow(true, false);
+            card->NoScrollView(true);
+        }
         if (!targetCharPiece_ && targetCharPieceHolder) targetCharPiece_ = UIListItem_Piece::Make(*targetCharPieceHolder);
         if (UIListItem_Piece* cell = targetCharPiece_.get()) cell->Initialize(*row);
         needTexts(row->NameID);

@@ -21,7 +21,7 @@ class Unitinfo;
 }  // namespace qoDB
 class RollingComponent;
 class SliderBtnComponent;
-class UIListItem_Ch_S_Middle;
+class UIListItem_Ch_S;
 class UIListItem_Piece;
 
 class UIGlobalPieceExchangePopup : public UIPopupBase<UIGlobalPieceExchangePopup> {
@@ -30,7 +30,7 @@ public:
 
     engine::Ref<engine::GameObject> upgradeChar, upgradeSpell, targetChar, targetSepll, changeButton,
         changeButtonDis, fxGetChar, fxGetSpell, needCharHolder, targetCharPieceHolder, getCharPieceHolder;
-    engine::Ref<UIListItem_Ch_S_Middle> needChar;
+    engine::Ref<UIListItem_Ch_S> needChar;
     engine::Ref<engine::ui::UITexture> needSpell, globalPiece, targetSepllPiece, beforeCharGlobalPiece,
         beforeSpellGlobalPiece, getSepllPiece;
     engine::Ref<RollingComponent> needRolling;

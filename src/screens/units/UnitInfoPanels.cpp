@@ -12,8 +12,11 @@
 #include "screens/lobby/LobbyUi.h"
 #include "state/RealTimeBattleRecords.h"
 #include "state/SkillDescText.h"
+#include "state/UnitFormulas.h"
 #include "state/UnitStat.h"
+#include "ui/framework/UI.h"
 #include "ui/widgets/SkillPanelWidgets.h"
+#include "ui/widgets/UnitIconWidgets.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -128,6 +131,30 @@ void UnitInfoClassComponent::SetClassInfo(int32_t type) {
 
 // ---- built panels ------------------------------------------------------------------------------------------
 
+void UnitInfoComponent::Initialize(int32_t unitId) {
+    const auto row = UnitDataBase::GetUnitMetaData(unitId);
+    unitId_ = row ? unitId : 0;
+    if (!row) return;
+    engine::ui::SetText(label_Name, qoLocalization::Get(row->NameID));
+    if (!row->DescID.empty()) engine::ui::SetText(label_AnotherName, qoLocalization::Get(row->DescID));
+    // The summary always shows level 1 and grade 0, without equipment or costume.
+    if (const auto stat = UnitStat::GetStatValue(unitId, false, 1, 0, 0, 1.0f, 1.0f)) {
+        engine::ui::SetText(label_AP, base::CsFormat::Format("{0}", static_cast<int32_t>(stat->ap)));
+        engine::ui::SetText(label_HP, base::CsFormat::Format("{0}", static_cast<int32_t>(stat->hp)));
+    }
+    for (const auto& plus : {label_AP_Plus, label_HP_Plus}) {
+        engine::ui::SetText(plus, base::CsFormat::Format("(+{0})", 0));
+        if (plus.get()) engine::Show(plus->gameObject(), false);
+    }
+    UnitIconWidgets::SetRarity(UnitIconWidgets::RarityObjsOf(rarity_Grade.get()), row->Rarity);
+    if (auto skill = CommonModel::SkillCommonData::Create(row->nSkill, 0, 0, 0, qoDB::BattleMode::Turn))
+        SkillPanelWidgets::SetSkillInfo(EUtil::SkillType::UnitSkill, *skill, uSkillIcon.get(), uSkillName.get(),
+                                        uSkillDesc.get(), nullptr, nullptr, nullptr, false);
+    if (engine::ui::UITexture* tex = tex_JobIcon.get())
+        tex->mainTexture =
+            UI::LoadTexture("icon", UnitFormulas::GetJobTypeTextureName(static_cast<EUtil::UnitJobType>(row->JobType), false));
+}
+
 namespace UnitInfoPanelsBuild {
 
 UnitInfoStatComponent* StatPanel(GameObject* parent, const std::string& name) {
@@ -163,6 +190,25 @@ UnitInfoSkillComponent* SkillPanel(GameObject* parent, const std::string& name) 
     c->gSkillLv = Build::At(Build::Sprite(go, "gSkillLv", "", 60, 12, 6), {0, 10, 0});
     c->label_TurnSkillDesc = Build::At(Build::Label(go, "label_TurnSkillDesc", "", 14, 300), {0, -20, 0});
     c->label_RealSkillDesc = Build::At(Build::Label(go, "label_RealSkillDesc", "", 14, 300), {0, -70, 0});
+    return c;
+}
+
+UnitInfoComponent* SummaryPanel(GameObject* parent, const std::string& name) {
+    GameObject* go = Build::Child(parent, name);
+    auto* c = go->AddComponent<UnitInfoComponent>();
+    c->rarity_Grade = Build::At(Build::Child(go, "rarity_Grade")->transform(), {-150, 40, 0})->gameObject();
+    for (const char* r : {"Rarity_Normal", "Rarity_Rare", "Rarity_Hero", "Rarity_Legend", "Rarity_Monster", "Rarity_Event"})
+        LobbyUi::Hidden(Build::Sprite(c->rarity_Grade.get(), r, std::string("Icon_") + r, 60, 24, 5)->gameObject());
+    c->tex_JobIcon = Build::At(Build::Texture(go, "tex_JobIcon", 32, 32, 5), {-90, 40, 0});
+    c->label_Name = Build::At(Build::Label(go, "label_Name", "", 22, 300), {40, 40, 0});
+    c->label_AnotherName = Build::At(Build::Label(go, "label_AnotherName", "", 16, 300), {40, 10, 0});
+    c->label_AP = Build::At(Build::Label(go, "label_AP", "", 16), {-120, -25, 0});
+    c->label_AP_Plus = Build::At(Build::Label(go, "label_AP_Plus", "", 14), {-60, -25, 0});
+    c->label_HP = Build::At(Build::Label(go, "label_HP", "", 16), {20, -25, 0});
+    c->label_HP_Plus = Build::At(Build::Label(go, "label_HP_Plus", "", 14), {80, -25, 0});
+    c->uSkillIcon = Build::At(Build::Texture(go, "uSkillIcon", 48, 48, 5), {-140, -75, 0});
+    c->uSkillName = Build::At(Build::Label(go, "uSkillName", "", 16, 260), {20, -65, 0});
+    c->uSkillDesc = Build::At(Build::Label(go, "uSkillDesc", "", 13, 300), {20, -100, 0});
     return c;
 }
 

@@ -81,7 +81,26 @@ public:
     void SetClassInfo(int32_t type);
 };
 
+// A unit summary at level 1 and grade 0: names, attack and health, rarity, the unit skill and the
+// job icon (the character attendance popup shows its selected unit on it).
+class UnitInfoComponent : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::GameObject> rarity_Grade;
+    engine::Ref<engine::ui::UITexture> tex_JobIcon, uSkillIcon;
+    engine::Ref<engine::ui::UILabel> label_Name, label_AnotherName, label_AP, label_AP_Plus, label_HP, label_HP_Plus,
+        uSkillName, uSkillDesc;
+
+    void Initialize(int32_t unitId);
+    // The shown unit's id (0 before the first draw or for a unit without a row).
+    int32_t UnitID() const { return unitId_; }
+
+private:
+    int32_t unitId_ = 0;
+};
+
 namespace UnitInfoPanelsBuild {
+// The unit summary under parent, shown.
+UnitInfoComponent* SummaryPanel(engine::GameObject* parent, const std::string& name);
 // The panels under parent, hidden, with the collection screen's rows.
 UnitInfoStatComponent* StatPanel(engine::GameObject* parent, const std::string& name);
 UnitInfoSkillComponent* SkillPanel(engine::GameObject* parent, const std::string& name);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/CSharpMath.h"
 #include "base/CsFormat.h"
 #include "base/EnumNames.h"
 #include "battle/rules/BattleEnums.h"
@@ -22,6 +23,7 @@
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIGetPlaceInfoPopup.h"
+#include "screens/units/UIChInfoShowPopup.h"
 #include "screens/units/UIGlobalPieceExchangePopup.h"
 #include "screens/units/UIUnitList.h"
 #include "screens/units/UnitInfoPanels.h"
@@ -98,13 +100,29 @@ std::string PaneGradeGauge(int32_t grade) {
     return "Icon_GradeGage_0" + std::to_string(grade);
 }
 
-// The host screen that shows the previewed currencies and level.
-void PanePreviewOnHost(int64_t gold, int64_t reinforce, int64_t powder, int32_t level) {
+// The host screen (the unit detail popup or the unit collection) that shows the previewed
+// currencies and level.
+void PanePreviewOnHost(const GameObject* pane, int64_t gold, int64_t reinforce, int64_t powder, int32_t level) {
+    if (UIChInfoShowPopup* detail = pane->GetComponentInParent<UIChInfoShowPopup>()) {
+        detail->SetFakeCurrency(base::ClampToInt32(gold), base::ClampToInt32(reinforce), base::ClampToInt32(powder));
+        detail->FakeUnitUpEffect(level);
+        return;
+    }
     if (!UIUnitListPopup::GetActive()) return;
     if (UIUnitListPopup* host = UIUnitListPopup::GetInst()) {
         host->SetFakeCurrency(gold, reinforce, powder);
         host->FakeUnitUpEffect(level);
     }
+}
+
+// The host's currencies drawn again from what the player holds.
+void PaneHostRedraw(const GameObject* pane) {
+    if (UIChInfoShowPopup* detail = pane->GetComponentInParent<UIChInfoShowPopup>()) {
+        detail->ReInitialize(false, 1);
+        return;
+    }
+    if (UIUnitListPopup::GetActive())
+        if (UIUnitListPopup* host = UIUnitListPopup::GetInst()) host->ReInitialize();
 }
 
 }  // namespace
@@ -199,7 +217,7 @@ void UnitInfoLevelUpComponent::SetUpgrade(int32_t uiLv, bool isFake, bool isSync
     const qoDB::LevelupCheckForm form = hasNext ? UnitFormulas::GetUnitLevelUpData(unitId, uiLv, true) : qoDB::LevelupCheckForm();
     if (isFake) {
         previewLevels.push_back(uiLv);
-        PanePreviewOnHost(finalNeedGold, finalNeedUnitReinforce, finalNeedMysteryPowder, uiLv);
+        PanePreviewOnHost(gameObject(), finalNeedGold, finalNeedUnitReinforce, finalNeedMysteryPowder, uiLv);
         Debug::Log("g : " + std::to_string(finalNeedGold) + ", r : " + std::to_string(finalNeedUnitReinforce) +
                        ", m : " + std::to_string(finalNeedMysteryPowder),
                    DLogType::Log);
@@ -369,8 +387,7 @@ void UnitInfoLevelUpComponent::SendFakeLevelUp() {
         Debug::Log("Send LvUp fail", DLogType::Log);
         // The refusal is told and the pane drawn again from what the player holds.
         PaneToast(UnitFormulas::UpgradeImpossibleStr(EUtil::UpgradeType::Unit, refusal));
-        if (UIUnitListPopup::GetActive())
-            if (UIUnitListPopup* host = UIUnitListPopup::GetInst()) host->ReInitialize();
+        PaneHostRedraw(gameObject());
         Initialize(*unitMetaData, unitInfo->SyncLevel(), battleMode);
         return;
     }

@@ -363,6 +363,13 @@ void UIListItem_Item::SetRewardCount(int64_t count) {
     if (shown) label->set_text(count >= 1 ? CFunc::T(count, true) : std::string());
 }
 
+void UIListItem_Item::SetSimpleIcon(int32_t level) {
+    engine::ui::UILabel* label = CountLabel();
+    if (!label) return;
+    label->gameObject()->SetActive(level > 0);
+    label->set_text(level > 0 ? "Lv." + std::to_string(level) : std::string());
+}
+
 std::string UIListItem_Item::CountText() const {
     const engine::ui::UILabel* label = CountLabel();
     return label && label->gameObject()->activeSelf() ? label->text() : std::string();

@@ -119,6 +119,8 @@ public:
     // The count label of the look in use: the short count from 1 on, empty for a negative one,
     // hidden for 0 and for equipment.
     void SetRewardCount(int64_t count);
+    // A level label ("Lv.N") in place of the count; hidden below level 1.
+    void SetSimpleIcon(int32_t level);
     void SetGray();
     void SetGrayScrollView();
     void SetGrayColor();

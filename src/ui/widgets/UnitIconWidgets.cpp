@@ -25,6 +25,7 @@
 #include "ui/framework/UI.h"
 #include "ui/framework/UICommon2Popup.h"
 #include "ui/widgets/UICommon.h"
+#include "ui/widgets/UIUpgradeComponent.h"
 
 namespace UnitIconWidgets {
 
@@ -199,7 +200,7 @@ UIListItem_Piece* UIListItem_Piece::Make(engine::GameObject& parent) {
     cell->label_Name = Build::Label(root, "label_Name", "", 18, 200);
     cell->label_Count = Build::Label(root, "label_Count", "", 18, 80);
     cell->tex_Ch = Build::Texture(root, "tex_Ch", 90, 90, 2);
-    cell->com_Slider = Build::Label(root, "com_Slider", "", 16, 120);
+    cell->com_Slider = UIUpgradeComponent::Make(*root);
     cell->obj_Lock = Build::Child(root, "obj_Lock");
     cell->obj_Lock->SetActive(false);
     return cell;
@@ -227,8 +228,7 @@ void UIListItem_Piece::Initialize(const qoDB::GachaItemInfo& entry, bool isReset
     if (tex_Ch)
         tex_Ch->mainTexture = UI::LoadTexture(
             "icon", UnitFormulas::GetUnitIconString(unit->ID, EUtil::CostumeCheck::NotCheck, 0, false, "_S"));
-    if (com_Slider)
-        com_Slider->set_text(std::to_string(entry.BeforeCount) + "/" + std::to_string(entry.Item->Count()));
+    if (com_Slider) com_Slider->Set(unit->ID, entry.BeforeCount, static_cast<int32_t>(entry.Item->Count()));
     if (obj_Lock) obj_Lock->SetActive(entry.IsPieceLock);
 }
 

@@ -78,6 +78,8 @@ void WireHooks();
 
 }  // namespace UnitIconWidgets
 
+class UIUpgradeComponent;
+
 // A unit piece of a summon result or a unit's grade and icon ("ListItem_Piece").
 class UIListItem_Piece : public engine::MonoBehaviour {
 public:
@@ -88,7 +90,7 @@ public:
     engine::ui::UILabel* label_Name = nullptr;
     engine::ui::UILabel* label_Count = nullptr;
     engine::ui::UITexture* tex_Ch = nullptr;
-    engine::ui::UILabel* com_Slider = nullptr;  // the pieces before and after, "before/after"
+    UIUpgradeComponent* com_Slider = nullptr;  // the piece gauge after the gain
     engine::GameObject* obj_Lock = nullptr;
 
     static UIListItem_Piece* Make(engine::GameObject& parent);

@@ -3,7 +3,7 @@
 // ("lobby:skillConvert", "lobby:skillCombineRe", "lobby:skillExtract"). Every request is checked
 // key by key against what the player holds; a malformed one is refused with a non-zero "res".
 // The login gives the player what the altars work on: 59 pieces of the owned unit 1002 and the
-// spell 200501 (level 1, 45 pieces).
+// spell 200501 (level 1, 65 pieces: a synthesis of two copies, then a disassembled copy).
 // Switches: TOV_ALTAR_REFUSE_ONCE=EVENT:CODE answers the first EVENT with {"res": CODE} (the
 // server's own refusal, after the request was found well formed); TOV_ALTAR_REFUSE=EVENT:CODE
 // answers every one. TOV_ALTAR_LAST_STAGE=ID makes ID the player's next story stage at login (the
@@ -11,7 +11,7 @@
 'use strict';
 
 const unitPieces = new Map([[1001, 4], [1002, 59], [1004, 10]]);
-const spellPieces = new Map([[200501, 45]]);
+const spellPieces = new Map([[200501, 65]]);
 const refusedOnce = new Set();
 
 function isObject(p) {
@@ -121,7 +121,11 @@ module.exports = {
             const why = takeCopies(ids, spellPieces);
             if (why) return refuse(ctx, name, why);
             ctx.report({ev: name, source: ids});
-            return {res: 0, data: {rewards: [], updateInfos: {items: [], costumes: []}}};
+            // A synthesis that missed the next rarity: a Rare spell's pieces.
+            return {res: 0, data: {
+                rewards: [{id: 0, itemId: 990101, itemType: 3, freeAmount: 20, paidAmount: 0, groupId: 0, isHotevent: false}],
+                updateInfos: {items: [...new Set(ids)].map((id) => ({itemType: 3, itemId: id, freeAmount: spellPieces.get(id), paidAmount: 0})), costumes: []},
+            }};
         },
         // Extractions name one 64-bit object id (a number on the wire).
         'lobby:unitExtract': (payload, ctx) => {

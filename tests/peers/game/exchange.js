@@ -151,7 +151,7 @@ function treasure() {
     const s = st();
     return {
         seasonId: 1, stageId: s.stageId, rewardType: 1, rewardId: 1, rewardAmount: 100,
-        canNextStage: s.slots.every((x) => x.open) ? 1 : 0, treasureSlot: 5, coin: coin(), stage: s.slots,
+        canNextStage: s.slots.every((x) => x.open) ? 1 : 0, treasureSlot: s.stageId >= 6 ? -1 : 5, coin: coin(), stage: s.slots,
     };
 }
 
@@ -281,6 +281,9 @@ module.exports = {
         },
         'treasureHunt:reset': (p, ctx) => {
             if (!intsOnly(p, ['seasonId'])) return refuse(ctx, 'treasureHunt:reset', 'only an integer seasonId is sent');
+            // Only a bonus stage (6 on) resets, once its board is open.
+            if (st().stageId < 6) return refuse(ctx, 'treasureHunt:reset', 'a regular stage moves on instead', NOT_REACHED);
+            if (!st().slots.every((x) => x.open)) return refuse(ctx, 'treasureHunt:reset', 'closed slots are left', NOT_REACHED);
             st().slots = freshSlots();
             ctx.report({ev: 'exchange', what: 'treasureReset'});
             return {res: 0, data: {treasureHunt: treasure()}};
@@ -338,7 +341,8 @@ module.exports = {
             return {res: 0, data: {info: {gauge: b.gauge, reward: b.reward}, rewards: gold(100), coin: coin()}};
         },
         'slimeTower:info': (p, ctx) => {
-            if (!intsOnly(p, ['seasonId', 'page']) || p.page < 1) return refuse(ctx, 'slimeTower:info', 'seasonId and a page from 1');
+            if (!intsOnly(p, ['seasonId', 'page']) || p.page < 1 || p.page > 5)
+                return refuse(ctx, 'slimeTower:info', 'seasonId and a page from 1 to 5');
             return {res: 0, data: slimeScores({rewardStep: st().slime.rewardStep, ticketId: 8000301, rankers: []})};
         },
         'slimeTower:end': (p, ctx) => {
@@ -399,7 +403,10 @@ module.exports = {
         'treasureHunt:nextStage': (p, ctx) => {
             // The current stage stays on the client: only the season is sent.
             if (!intsOnly(p, ['seasonId'])) return refuse(ctx, 'treasureHunt:nextStage', 'only an integer seasonId is sent');
-            if (st().stageId >= 5) return refuse(ctx, 'treasureHunt:nextStage', 'no stage after the last', RECEIVED);
+            // Stage 5 is the last regular stage, 6 the bonus stage that resets instead.
+            if (st().stageId >= 6) return refuse(ctx, 'treasureHunt:nextStage', 'the bonus stage resets instead', RECEIVED);
+            if (!st().slots.find((x) => x.slot === 5 && x.open) && !st().slots.every((x) => x.open))
+                return refuse(ctx, 'treasureHunt:nextStage', 'the best treasure is not found', NOT_REACHED);
             st().stageId += 1;
             st().slots = freshSlots();
             ctx.report({ev: 'exchange', what: 'nextStage', stageId: st().stageId});

@@ -6,7 +6,10 @@
 // checks the piece kind against the item table and the count against what is held (10 of each kind
 // at first); TOV_PIECE_EXCHANGE_REFUSE=CODE refuses every exchange with that code.
 // TOV_UNIT_REINFORCE_REFUSE_ONCE=CODE answers the first level-up (type 1) {"res": CODE} and the
-// later ones as usual.
+// later ones as usual. Level-ups and elevations follow each unit's level and grade (the login's,
+// level 1 grade 0 for a unit obtained here): a level-up of count n answers the level plus n and is
+// refused past the level cap of the unit's grade (the unit table's elevation rows); an elevation
+// answers the next grade and is refused at the last one.
 'use strict';
 
 const fs = require('fs');
@@ -19,6 +22,24 @@ const almightyHeld = 10;
 const exchangeTotals = new Map();
 let almightyRows = null;
 let reinforceRefused = false;
+// Each owned unit's [level, grade], as the login fixture gives them.
+const growth = new Map([[1001, [12, 1]], [1002, [5, 0]]]);
+let unitTable = null;
+
+function unitTables() {
+    if (!unitTable) {
+        const file = path.join(__dirname, '..', 'fixtures', 'tables', 'unit.json');
+        unitTable = JSON.parse(fs.readFileSync(file, 'utf8'));
+    }
+    return unitTable;
+}
+
+// The elevation row of a unit at a grade (its limitLevel caps the level).
+function elevateRow(unitId, grade) {
+    const t = unitTables();
+    const unit = (t.unit || []).find((u) => u.id === unitId);
+    return unit && (t.unitElevate || []).find((r) => r.id === unit.elevateId && r.grade === grade);
+}
 
 function almightyPieces() {
     if (!almightyRows) {
@@ -61,6 +82,7 @@ function obtain(name, listKey, idKey, have, refused) {
             const id = e[idKey];
             if (refused.has(id) || have.has(id) || e.grade !== 0) return {res: 5001};
             have.add(id);
+            if (name === 'lobby:unitupgrade' && !growth.has(id)) growth.set(id, [1, 0]);
             return {res: 0, data: {[idKey]: id, id: 5000000 + id}};
         });
         ctx.report({ev: name, ids: payload[listKey].map((e) => e[idKey]), res: data.map((d) => d.res)});
@@ -82,9 +104,18 @@ module.exports = {
                 ctx.report({ev: 'refused', name: 'lobby:unitreinforce', why: 'refused once on request'});
                 return {res: once};
             }
+            const [level, grade] = growth.get(payload.unitId) || [1, 0];
+            const row = elevateRow(payload.unitId, grade);
+            if (!row) return refuse(ctx, 'lobby:unitreinforce', `unit ${payload.unitId} has no elevation row at grade ${grade}`);
+            if (payload.type === 1 && level + payload.count > row.limitLevel)
+                return refuse(ctx, 'lobby:unitreinforce', `level ${level} + ${payload.count} passes the cap ${row.limitLevel}`);
+            if (payload.type === 2 && (row.nextGrade === -1 || payload.count !== 1))
+                return refuse(ctx, 'lobby:unitreinforce', `unit ${payload.unitId} cannot go past grade ${grade} (count ${payload.count})`);
+            const next = payload.type === 1 ? [level + payload.count, grade] : [level, row.nextGrade];
+            growth.set(payload.unitId, next);
             ctx.report({ev: 'lobby:unitreinforce', unitId: payload.unitId, type: payload.type, count: payload.count});
             return {res: 0, data: {
-                unit: {unitId: payload.unitId, level: payload.type === 1 ? 12 + payload.count : 12, grade: payload.type === 2 ? 2 : 1},
+                unit: {unitId: payload.unitId, level: next[0], grade: next[1]},
                 updateInfos: {items: [{itemType: 1, itemId: 1, freeAmount: 900, paidAmount: 0}], costumes: []},
             }};
         },
@@ -92,9 +123,15 @@ module.exports = {
             if (!keysAre(payload, ['skillId', 'type', 'count']) || !Number.isInteger(payload.skillId) || ![1, 2, 3].includes(payload.type) ||
                 !Number.isInteger(payload.count) || payload.count < 1)
                 return refuse(ctx, 'lobby:skillreinforce', 'a skillId, type 1, 2 or 3 and a count of 1 or more are needed');
+            // A piece change (type 3) is one at a time and gives spell material for the pieces.
+            if (payload.type === 3 && payload.count !== 1) return refuse(ctx, 'lobby:skillreinforce', 'a piece change has count 1');
+            if (payload.type === 3) ctx.report({ev: 'lobby:skillreinforce', skillId: payload.skillId, type: 3});
             return {res: 0, data: {
                 skill: {skillId: payload.skillId, grade: 1, level: 2, engrave: payload.type === 2 ? 1 : 0},
                 updateInfos: {items: [], costumes: []},
+                ...(payload.type === 3
+                    ? {rewards: [{id: 0, itemId: 7100002, itemType: 5, freeAmount: 3, paidAmount: 0, groupId: 0, isHotevent: false}]}
+                    : {}),
             }};
         },
         'lobby:globalPieceExchange': (payload, ctx) => {

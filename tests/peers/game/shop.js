@@ -12,7 +12,9 @@
 // the gem pack of that group; any other receipt (an unfinished purchase) gives 300 gold.
 // Switches: TOV_SHOP_BUY_FAIL=CODE refuses every "shop:buy" with that code;
 // TOV_SHOP_EFFECTUATE_CODE=CODE answers every "shop:effectuate" with that code ("2764": granted
-// before, with the purchase's ids).
+// before, with the purchase's ids); TOV_FIRST_PAYMENT=1 runs the first-payment offer (the lobby
+// reply lists it).
+// A receipt of a transaction already granted is answered 2764 as well.
 'use strict';
 
 function isObject(p) {
@@ -35,6 +37,9 @@ function refuse(ctx, name, why) {
 const gold = (n) => ({itemType: 1, itemId: 1, freeAmount: n, paidAmount: 0});
 const buys = new Map();
 const payloads = new Map();  // issued payload -> {slotId, groupId}
+// Store transactions the server has granted: a receipt sent again is answered 2764 (granted
+// before). "GPA.GRANTED" was granted in an earlier run whose store finish never happened.
+const granted = new Set(['GPA.GRANTED']);
 let payloadCount = 0;
 const farFuture = '2099-12-31T23:59:59';
 
@@ -105,10 +110,11 @@ module.exports = {
             if (!keysAre(payload, keys) || !ints(payload, ['payId', 'purchaseTime']) || payload.store !== 'aos' ||
                 !['purchaseToken', 'userPayload', 'transasctionId', 'storeProductId'].every((k) => typeof payload[k] === 'string'))
                 return refuse(ctx, 'shop:effectuate', 'the purchase record with integer ids, texts and store "aos" is needed');
-            const code = Number(process.env.TOV_SHOP_EFFECTUATE_CODE || 0);
+            const code = Number(process.env.TOV_SHOP_EFFECTUATE_CODE || 0) || (granted.has(payload.transasctionId) ? 2764 : 0);
             ctx.report({ev: 'shop:effectuate', transaction: payload.transasctionId, res: code});
             if (code === 2764) return {res: 2764, data: {transasctionId: payload.transasctionId, payId: payload.payId}};
             if (code) return {res: code};
+            granted.add(payload.transasctionId);
             const issued = payloads.get(payload.userPayload);
             if (issued) {
                 payloads.delete(payload.userPayload);
@@ -126,5 +132,17 @@ module.exports = {
             return {res: 0, data: {payId: payload.payId, transasctionId: payload.transasctionId, slotId: 0, groupId: 0,
                 items: [gold(300)]}};
         },
+    },
+    // The first-payment offer (event 920, its days the mission group 901), when it runs.
+    amendLobby(body) {
+        if (!Number(process.env.TOV_FIRST_PAYMENT || 0) || !body.data) return;
+        const pad = (n) => String(n).padStart(2, '0');
+        const at = (h) => {
+            const d = new Date(Date.now() + h * 3600 * 1000);
+            return `${d.getFullYear()}-${pad(d.getMonth() + 1)}-${pad(d.getDate())}T${pad(d.getHours())}:` +
+                `${pad(d.getMinutes())}:${pad(d.getSeconds())}`;
+        };
+        body.data.firstPayment = [{eventId: 920, startDt: at(-24), endDt: at(24 * 6), closeDt: at(24 * 7),
+            leftDuration: 0, forever: false, eventTarget: 0, show: true}];
     },
 };

@@ -24,8 +24,19 @@
 #include "core/CFunc.h"
 #include "screens/spells/UISpellImprintingPopup.h"
 #include "screens/spells/UISpellInfoShowPopup.h"
+#include "screens/spells/SkillInfoPressCom.h"
+#include "screens/spells/UICommonCharacterPopup.h"
+#include "screens/shop/normal/UIStoreResultPopup.h"
+#include "ui/widgets/UIImageNumberFont.h"
+#include "screens/shop/summon/UIProbabilityInfoPopup.h"
+#include "screens/shop/summon/UIGacha.h"
+#include "screens/units/UnitInfoPressCom.h"
+#include "data/AltarDataBase.h"
+#include "ui/widgets/SliderBtnComponent.h"
 #include "engine/ui/UIPanel.h"
 #include "state/UnitFormulas.h"
+#include "state/StateLinks.h"
+#include "state/EventManager.h"
 #include "ui/framework/UICommonPopup.h"
 
 namespace altar_screens_test {
@@ -44,9 +55,15 @@ protected:
         UIAltar_Spell::SetActive(false);
         UIAltarMain::SetActive(false);
         UISpellInfoShowPopup::SetActive(false);
+        UIProbabilityInfoPopup::SetActive(false);
+        UICommonCharacterPopup::SetActive(false);
+        UIGacha::SetActive(false);
+        qoDB::StateLinks::hooks().eventManager = nullptr;
+        UISpellImprintingPopup::SetActive(false);
         for (engine::GameObject* go : made) engine::Object::Destroy(go);
         Frame();
         ConfigDataBase::ResetInstanceForTests();
+        AltarDataBase::ResetInstanceForTests();
         FormationTest::TearDown();
     }
     std::shared_ptr<qoDB::Unitinfo> Unit(int32_t id) const { return t->GetUnit(id); }
@@ -77,6 +94,35 @@ protected:
         auto cb = yes ? box->callback_Yes : box->callback_No;
         UICommonPopup::SetActive(false);
         if (cb) cb();
+    }
+    // Combine rows: a Hero warrior takes three Hero copies, a Legend spell of the first symbol one.
+    static void SetCombineRows() {
+        AltarDataBase::I().InitDataTable(SocketJSONObject::Create(
+            R"({"unitCombine":[{"id":1,"rarity":3,"jobType":1,"grade":0,"raritySub":3,"jobTypeSub":1,"gradeSub":0,)"
+            R"("subAmount":3,"gold":100,"randomBoxRewarId":0,"ratioInfo":77,"almightyPiece":0}],)"
+            R"("skillCombineOn":[{"id":1,"rarity":4,"symbolType":1000001,"engrave":0,"raritySub":4,"symbolTypeSub":1000001,)"
+            R"("engraveSub":0,"subAmount":1,"gold":100,"randomBoxRewarId":0,"ratioinfo":78},)"
+            R"({"id":2,"rarity":3,"symbolType":1000001,"engrave":0,"raritySub":3,"symbolTypeSub":1000001,)"
+            R"("engraveSub":0,"subAmount":1,"gold":100,"randomBoxRewarId":0,"ratioinfo":79}]})"));
+    }
+    // The fixture's spell table with spell 306 (Hero, first symbol) open to synthesis.
+    static void SpellsWithHeroSynthesis() {
+        std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" /
+                         "skill.json");
+        std::string doc((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const size_t row = doc.find("{\"id\": 306");
+        ASSERT_NE(row, std::string::npos);
+        const size_t flag = doc.find("\"combineOn\": 0", row);
+        ASSERT_NE(flag, std::string::npos);
+        doc.replace(flag, std::string("\"combineOn\": 0").size(), "\"combineOn\": 1");
+        SkillDataBase::I().InitDataTable(SocketJSONObject::Create(doc));
+    }
+    UIAltar_Spell* OpenSpellAltar(UIAltar_Spell::ToggleUIType tab) {
+        UIAltar_Spell::Open(tab);
+        Frame();
+        UIAltar_Spell* p = UIAltar_Spell::GetInst();
+        EXPECT_TRUE(p && UIAltar_Spell::GetActive());
+        return p;
     }
     void SetConfig(const std::string& rows) {
         ConfigDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"configClient":[)" + rows + "]}"));
@@ -447,6 +493,271 @@ TEST_F(AltarScreensTest, TheSynthesisCircleShowsTheMainUnitItsChosenMaterialsAnd
     EXPECT_FALSE(p->syntheticMainUnit);
     for (const auto& sl : slots) EXPECT_FALSE(sl->GetObjActive());
     EXPECT_FALSE(p->syntheticPreview.get());
+}
+
+
+// ---- synthesis auto-add, odds, held cards ------------------------------------------------------------
+
+TEST(AltarRulesTest, AutoAddPicksTheFirstRarityWithAWholeSynthesisAndTakesLowerIdsFirst) {
+    using AltarRules::AutoEntries;
+    const AutoEntries all{{1, 11, 30}, {2, 22, 40}, {2, 21, 45}, {3, 31, 200}};
+    // Normal: 30 < (1 + 1) x 20... with one copy needed; Rare: 85 >= (2 + 1) x 20 with two.
+    const auto sub = [](int32_t rarity) -> std::optional<int32_t> { return rarity == 1 ? 1 : 2; };
+    const auto pick = AltarRules::AutoRarity(all, sub);
+    ASSERT_TRUE(pick);
+    EXPECT_EQ(pick->rarity, 2);
+    EXPECT_EQ(pick->need, 3);
+    EXPECT_FALSE(AltarRules::AutoRarity({{1, 11, 39}}, sub)) << "short of a whole synthesis";
+    EXPECT_FALSE(AltarRules::AutoRarity(all, [](int32_t) { return std::optional<int32_t>(); })) << "no rows";
+
+    std::vector<int32_t> taken;
+    AltarRules::AutoFill<qoDB::Skill>(
+        AltarRules::AutoOfRarity(all, 2), pick->need,
+        [](int32_t id) { auto s = std::make_shared<qoDB::Skill>(); s->SkillID = id; return s; },
+        [&](const std::shared_ptr<qoDB::Skill>& s) { taken.push_back(s->SkillID); });
+    EXPECT_EQ(taken, (std::vector<int32_t>{21, 21, 22}));  // 45 gives two copies, then 22
+
+    // What is already chosen is spent first: the entry moves to the end with one copy fewer.
+    AutoEntries cur{{3, 7, 45}, {3, 8, 20}};
+    AltarRules::AutoSpendTaken(cur, {7, 8, 9});
+    ASSERT_EQ(cur.size(), 2u);
+    EXPECT_EQ(cur[0].id, 7);
+    EXPECT_EQ(cur[0].pieces, 25);
+    EXPECT_EQ(cur[1].id, 8);
+    EXPECT_EQ(cur[1].pieces, 0);
+}
+
+TEST_F(AltarScreensTest, TheUnitAutoAddFillsTheMainUnitAndItsMaterialsAndTheOddsNeedAMainUnit) {
+    SetCombineRows();
+    Unit(1001)->Piece(85);  // the fixture's only Hero open to synthesis
+    UIAltarPopup* p = OpenAltar(Tab::Synthetic);
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(Shown(p->btn_SyntheticAutoAdd));  // 85 Hero pieces make (3 + 1) copies
+    EXPECT_FALSE(Shown(p->btn_SyntheticAutoAdd_Dis));
+    p->OnClick_SyntheticProbability();
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), "Err_Popup_Cha_1Under");
+    EXPECT_FALSE(UIProbabilityInfoPopup::GetActive());
+
+    p->OnClick_SyntheticAutoAdd();
+    ASSERT_EQ(p->syntheticMainUnit, Unit(1001));
+    EXPECT_EQ(p->selectUnitList.Ids<int32_t>(), (std::vector<int32_t>{1001, 1001, 1001}));
+    EXPECT_EQ(p->ShownPieces(*Unit(1001)), 5);
+    EXPECT_TRUE(Shown(p->btn_Synthetic));
+    p->OnClick_SyntheticAutoAdd();  // full: nothing more
+    EXPECT_EQ(p->selectUnitList.Size(), 3u);
+    p->OnClick_SyntheticProbability();
+    Frame();
+    ASSERT_TRUE(UIProbabilityInfoPopup::GetActive());
+    EXPECT_EQ(UIProbabilityInfoPopup::GetInst()->ratioInfo, 77);
+    UIProbabilityInfoPopup::SetActive(false);
+
+    // One copy out: the fill tops the materials up from what is left.
+    p->RemoveSelectUnit(Unit(1001), false);
+    ASSERT_EQ(p->selectUnitList.Size(), 2u);
+    p->OnClick_SyntheticAutoAdd();
+    EXPECT_EQ(p->selectUnitList.Ids<int32_t>(), (std::vector<int32_t>{1001, 1001, 1001}));
+
+    // Too few pieces anywhere: the disabled twin and the toast.
+    Unit(1001)->Piece(60);
+    p->SetToggleUI();
+    EXPECT_TRUE(Shown(p->btn_SyntheticAutoAdd_Dis));
+    p->OnClick_SyntheticAutoAdd();
+    EXPECT_EQ(toasts.back(), "Txt_Not_Enough_Material");
+    EXPECT_FALSE(p->syntheticMainUnit);
+}
+
+TEST_F(AltarScreensTest, AUnitSynthesisPlaysItsResultAsASummonAndRebuildsTheTabAfterIt) {
+    // The lobby's step queue plays the presentation.
+    engine::GameObject* queue = Made("Events");
+    EventManager* events = queue->AddComponent<EventManager>();
+    qoDB::StateLinks::hooks().eventManager = [events] { return events; };
+    SetCombineRows();
+    Unit(1001)->Piece(85);
+    t->Userinfo->AddCurrency(EUtil::CurrencyType::Gold, 1000, 0);
+    UIAltarPopup* p = OpenAltar(Tab::Synthetic);
+    ASSERT_TRUE(p);
+    p->OnClick_SyntheticAutoAdd();
+    ASSERT_TRUE(Shown(p->btn_Synthetic));
+    p->OnClick_Synthetic();
+    ASSERT_EQ(EmitsOf("lobby:unitCombineRe").size(), 1u);
+    EXPECT_EQ(EmitsOf("lobby:unitCombineRe")[0], R"(lobby:unitCombineRe {"source":[1001,1001,1001,1001]})");
+    // A Hero unit's pieces: no Legend came out, so only the result is shown.
+    Recv("lobby:unitCombineRe",
+         R"({"res":0,"data":{"rewards":[{"id":0,"itemId":1003,"itemType":2,"freeAmount":20,"paidAmount":0,)"
+         R"("groupId":0,"isHotevent":false}],"updateInfos":{"items":[{"itemType":2,"itemId":1001,"freeAmount":5,)"
+         R"("paidAmount":0}],"costumes":[]}}})");
+    RunFrames(60);
+    EXPECT_TRUE(Shown(p->vfx_SyntheticFail));
+    EXPECT_FALSE(Shown(p->vfx_Synthetic));
+    ASSERT_TRUE(UIGacha::IsInst()) << "the summon presentation plays the result";
+    EXPECT_FALSE(p->IsNextActionPoissible()) << "the altar waits for the presentation";
+    UIGacha::GetInst()->play->End();
+    RunFrames(3);
+    EXPECT_TRUE(p->IsNextActionPoissible());
+    EXPECT_FALSE(p->syntheticMainUnit) << "the tab was built again";
+}
+
+TEST_F(AltarScreensTest, AHeldCardShowsItsUnitOrSpellFromTheSecondSignalAndTheReleaseHidesIt) {
+    Unit(1001)->Piece(45);
+    UIAltarPopup* p = OpenAltar(Tab::Synthetic);
+    ASSERT_TRUE(p);
+    auto* card = p->grid_List->transform()->Find("Unit_1001")->gameObject()->GetComponent<UIListItem_Ch_S_Middle>();
+    ASSERT_TRUE(card);
+    UnitInfoPressCom* unitPanel = p->altarUnitInfoCom.get();
+    ASSERT_TRUE(unitPanel);
+    card->gameObject()->SendMessage("PressCheck", {}, engine::SendMessageOptions::RequireReceiver);
+    EXPECT_FALSE(unitPanel->gameObject()->activeSelf()) << "the first signal only arms the hold";
+    card->gameObject()->SendMessage("PressCheck", {}, engine::SendMessageOptions::RequireReceiver);
+    EXPECT_TRUE(unitPanel->gameObject()->activeSelf());
+    EXPECT_EQ(unitPanel->label_CharName->text(), "Dat_Unit_1001");
+    card->gameObject()->SendMessage("ReleaseCheck", {}, engine::SendMessageOptions::RequireReceiver);
+    EXPECT_FALSE(unitPanel->gameObject()->activeSelf());
+    // A placeholder slot shows nothing when held.
+    p->SelectListUnit(Unit(1001));
+    p->syntheticSubAmount = 2;
+    p->SelectListUnit(Unit(1001));
+    UIListItem_Ch_S_Middle* placeholder = p->syntheticSlots[1]->ListItemMiddle();
+    ASSERT_TRUE(placeholder && p->syntheticSlots[1]->isSyntheticDefault);
+    placeholder->PressCheck();
+    placeholder->PressCheck();
+    EXPECT_FALSE(unitPanel->gameObject()->activeSelf());
+
+    t->GetMySkill(301)->Piece = 45;
+    UIAltar_Spell* s = OpenSpellAltar(UIAltar_Spell::ToggleUIType::Disassemble);
+    ASSERT_TRUE(s);
+    auto* spellCard = s->grid_List->transform()->Find("Spell_301")->gameObject()->GetComponent<UIListItem_Item_Middle>();
+    ASSERT_TRUE(spellCard);
+    EXPECT_EQ(spellCard->label_PiceNum->text(), "[ffffff]45[-]");
+    SkillInfoPressCom* spellPanel = s->skillInfoCom.get();
+    ASSERT_TRUE(spellPanel);
+    spellCard->gameObject()->SendMessage("PressCheck", {}, engine::SendMessageOptions::RequireReceiver);
+    EXPECT_FALSE(spellPanel->gameObject()->activeSelf());
+    spellCard->gameObject()->SendMessage("PressCheck", {}, engine::SendMessageOptions::RequireReceiver);
+    EXPECT_TRUE(spellPanel->gameObject()->activeSelf());
+    EXPECT_EQ(spellPanel->label_SkillName->text(), "Dat_Skill_301");
+    EXPECT_EQ(spellPanel->label_SkillAPPoint->Value(), 3);
+    spellCard->gameObject()->SendMessage("ReleaseCheck", {}, engine::SendMessageOptions::RequireReceiver);
+    EXPECT_FALSE(spellPanel->gameObject()->activeSelf());
+    EXPECT_TRUE(Logged(engine::LogType::Log, "Release"));
+}
+
+TEST_F(AltarScreensTest, TheSpellSynthesisCircleShowsTheMainSpellItsCopiesAndSendsThemOnceReadyAfterARefusal) {
+    SetCombineRows();
+    t->GetMySkill(302)->Piece = 45;
+    t->Userinfo->AddCurrency(EUtil::CurrencyType::Gold, 1000, 0);
+    UIAltar_Spell* p = OpenSpellAltar(UIAltar_Spell::ToggleUIType::Synthetic);
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->ListedSpells().size(), 1u);  // only spells open to synthesis
+    p->OnClick_AltarListItem(t->GetMySkill(302));
+    if (UICommonPopup::GetActive()) Answer(true);  // the Legend caution
+    ASSERT_TRUE(p->MainSet());
+    EXPECT_TRUE(p->SyntheticMain->isMainSynthetic);
+    ASSERT_TRUE(p->listItem_SyntheticMain.get());
+    EXPECT_TRUE(Shown(p->tr_ListItemSynteticMain));
+    EXPECT_TRUE(p->SyntheticMagicCircle[0]->isSyntheticDefault);
+    EXPECT_TRUE(Shown(p->SyntheticMagicCircle[1]->ListItemMiddle()->obj_Lock));  // past the one copy needed
+    EXPECT_FALSE(Shown(p->btn_Synthetic));
+    p->OnClick_AltarListItem(t->GetMySkill(302));
+    EXPECT_FALSE(p->SyntheticMagicCircle[0]->isSyntheticDefault);
+    EXPECT_TRUE(Shown(p->btn_Synthetic));
+    EXPECT_EQ(p->label_BtnPrice->text(), "100");
+    p->OnClick_Synthetic();
+    ASSERT_EQ(EmitsOf("lobby:skillCombineRe").size(), 1u);
+    EXPECT_EQ(EmitsOf("lobby:skillCombineRe")[0], R"(lobby:skillCombineRe {"source":[302,302]})");
+    p->OnClick_Synthetic();
+    EXPECT_EQ(EmitsOf("lobby:skillCombineRe").size(), 1u) << "busy until the reply";
+    Recv("lobby:skillCombineRe", R"({"res":1201,"data":{}})");
+    Frame();
+    EXPECT_TRUE(p->IsNextActionPoissible());
+    p->OnClick_Synthetic();
+    EXPECT_EQ(EmitsOf("lobby:skillCombineRe").size(), 2u);
+    // The main slot gives the main spell back and the circle empties.
+    p->SyntheticMain->OnClick_ListItem();
+    EXPECT_FALSE(p->MainSet());
+    EXPECT_FALSE(Shown(p->tr_ListItemSynteticMain));
+    for (const auto& sl : p->SyntheticMagicCircle) EXPECT_FALSE(sl->GetObjActive());
+}
+
+TEST_F(AltarScreensTest, AHeroSpellAutoAddAsksAgainAfterANoAndFillsOnYes) {
+    SpellsWithHeroSynthesis();
+    SetCombineRows();
+    t->GetMySkill(306)->Piece = 40;
+    UIAltar_Spell* p = OpenSpellAltar(UIAltar_Spell::ToggleUIType::Synthetic);
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(Shown(p->btn_SyntheticAutoAdd));
+    p->OnClick_SyntheticAutoAdd();
+    ASSERT_TRUE(UICommonPopup::GetActive());
+    Answer(false);
+    EXPECT_FALSE(p->MainSet());
+    p->OnClick_SyntheticAutoAdd();
+    ASSERT_TRUE(UICommonPopup::GetActive()) << "asked again";
+    Answer(true);
+    ASSERT_TRUE(p->MainSet());
+    EXPECT_EQ(p->syntheticMainSkill->SkillID, 306);
+    EXPECT_EQ(p->selectSkillList.Ids<int32_t>(), std::vector<int32_t>{306});
+    EXPECT_TRUE(Shown(p->btn_Synthetic));
+    p->OnClick_SyntheticProbability();
+    Frame();
+    ASSERT_TRUE(UIProbabilityInfoPopup::GetActive());
+    EXPECT_EQ(UIProbabilityInfoPopup::GetInst()->ratioInfo, 79);
+}
+
+TEST_F(AltarScreensTest, APieceChangeOfAnOwnedSpellAsksFirstAndSendsOnlyOnYes) {
+    UISpellImprintingPopup::Open();
+    Frame();
+    UISpellImprintingPopup* p = UISpellImprintingPopup::GetInst();
+    ASSERT_TRUE(p && UISpellImprintingPopup::GetActive());
+    p->SelectedSkill(301);
+    ASSERT_EQ(p->selectSkillID, 301);
+    EXPECT_TRUE(Shown(p->btn_PieceChange));  // an owned spell
+    t->GetMySkill(301)->Piece = 4;  // a Hero spell needs 5
+    p->OnClick_PieceChange();
+    EXPECT_FALSE(UICommonCharacterPopup::GetActive());
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), "1215");
+
+    t->GetMySkill(301)->Piece = 5;
+    for (const bool yes : {false, true}) {
+        p->OnClick_PieceChange();
+        Frame();
+        UICommonCharacterPopup* confirm = UICommonCharacterPopup::GetInst();
+        ASSERT_TRUE(confirm && UICommonCharacterPopup::GetActive());
+        EXPECT_EQ(confirm->label_Title->text(), "Txt_Title_Spellchange");
+        EXPECT_EQ(confirm->label_Desc->text(), "Txt_Notice_Spellchange");
+        yes ? confirm->OnClick_Yes() : confirm->OnClick_No();
+        Frame();
+        EXPECT_FALSE(UICommonCharacterPopup::GetActive());
+        EXPECT_EQ(EmitsOf("lobby:skillreinforce").size(), yes ? 1u : 0u);
+    }
+    EXPECT_EQ(EmitsOf("lobby:skillreinforce")[0], R"(lobby:skillreinforce {"skillId":301,"type":3,"count":1})");
+    // Its rewards show over the collection, where the player can reach them.
+    UIStoreResultPopup::SetActive(true, UIStoreResultPopup::Rewards{}, nullptr);
+    Frame();
+    ASSERT_TRUE(UIStoreResultPopup::GetInst());
+    EXPECT_GT(UIStoreResultPopup::GetInst()->GetComponent<engine::ui::UIPanel>()->depth(),
+              p->GetComponent<engine::ui::UIPanel>()->depth());
+    UIStoreResultPopup::SetActive(false);
+}
+
+TEST_F(AltarScreensTest, TheGuideBookSpellStartsAtLevelOneAndTheSliderRedrawsItsLevel) {
+    using Type = UISpellInfoShowPopup::InfoPopupType;
+    UISpellInfoShowPopup::Open(qoDB::SimpleSkillData(301), {}, Type::Dictionary);
+    Frame();
+    UISpellInfoShowPopup* p = UISpellInfoShowPopup::GetInst();
+    ASSERT_TRUE(p && UISpellInfoShowPopup::GetActive());
+    EXPECT_TRUE(Shown(p->obj_Dict));
+    EXPECT_EQ(p->label_LevelDict->text(), "Lv.1");
+    EXPECT_EQ(p->label_CurrentLevel->text(), "Lv.1");
+    SliderBtnComponent* slider = p->levelSlider.get();
+    ASSERT_TRUE(slider);
+    ASSERT_GE(slider->MaxCount(), 7);
+    slider->SetSelectCount(7);
+    EXPECT_EQ(p->label_CurrentLevel->text(), "Lv.7");
+    EXPECT_EQ(p->label_LevelDict->text(), "Lv.7");
+    EXPECT_EQ(slider->SelectCount(), 7) << "the redraw leaves the slider";
+    p->Initialize(qoDB::SimpleSkillData(301), Type::My);
+    EXPECT_FALSE(Shown(p->obj_Dict));
 }
 
 // ---- spells ----------------------------------------------------------------------------------------------

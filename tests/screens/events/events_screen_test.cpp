@@ -30,6 +30,16 @@
 #include "state/PassAttendanceRecords.h"
 #include "state/StateServices.h"
 #include "state/User.h"
+#include "data/CostumeDataBase.h"
+#include "data/EquipmentDataBase.h"
+#include "data/SkillDataBase.h"
+#include "data/UnitDataBase.h"
+#include "state/ItemInfo.h"
+#include "ui/framework/UI.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace events_screen_test {
 
@@ -642,6 +652,100 @@ TEST_F(SpecialTimePanelTest, ADayAheadAndMoreRowsThanSlots) {
     t->SpecialTimeMissionEventInfo->clear();
     p->ReInit();
     EXPECT_FALSE(p->TimerRunning());
+}
+
+// The reward icon's look follows the item type: a unit piece only its portrait in a grade frame
+// with its class, a spell piece only its card with type and deck marks and no class, equipment
+// the item look with its class and no frame, a costume the item look beside its picture.
+SocketJSONObject::Ptr EventIconTable(const char* name) {
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../state/fixtures" / name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return SocketJSONObject::Create(text.str());
+}
+
+TEST_F(EventsScreenTest, TheRewardIconLooksFollowTheItemType) {
+    UnitDataBase::I().InitDataTable(EventIconTable("unit.json"));
+    SkillDataBase::I().InitDataTable(EventIconTable("skill.json"));
+    CostumeDataBase::I().InitDataTable(EventIconTable("costume.json"));
+    EquipmentDataBase::I().InitDataTable(EventIconTable("pve/equipment.json"));
+    UI::neighbours().loadTexture = [](std::string_view, std::string_view name) -> engine::TexturePtr {
+        auto tex = std::make_shared<engine::Texture>();
+        tex->name = std::string(name);
+        return tex;
+    };
+    GameObject* holder = Build::Child(static_cast<GameObject*>(nullptr), "holder");
+    EventRewardCom* com = EventRewardCom::MakeIn(holder, "Reward");
+    auto shownFrame = [](const engine::Ref<GameObject>& frame) {
+        std::string shown;
+        for (int32_t i = 0; i < frame->transform()->childCount(); ++i)
+            if (frame->transform()->GetChild(i)->gameObject()->activeSelf()) shown += frame->transform()->GetChild(i)->gameObject()->name();
+        return shown;
+    };
+    auto texName = [](const engine::Ref<engine::ui::UITexture>& t) {
+        return t.get() && t->mainTexture ? t->mainTexture->name : std::string("-");
+    };
+    const struct {
+        EUtil::ItemType type;
+        int32_t id;
+        int64_t amount;
+        bool item, piece, spell, costume, jobMark;
+        const char* count;
+    } cases[] = {
+        {EUtil::ItemType::UnitPiece, 1001, 0, false, true, false, false, true, ""},
+        {EUtil::ItemType::SkillPiece, 301, 1500, false, false, true, false, false, "x1,500"},
+        {EUtil::ItemType::EquipItem, 7101, 1, true, false, false, false, true, "x1"},
+        {EUtil::ItemType::CostumeItem, 5001, 12345678, true, false, false, true, false, "x12,345K"},
+        {EUtil::ItemType::UnitPiece, 424242, 2, false, true, false, false, false, "x2"},  // a unit without a row
+        {EUtil::ItemType::Currency, 1, 5, true, false, false, false, false, "x5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type) * 1000000 + c.id);
+        auto info = std::make_shared<qoDB::ItemInfo>();
+        info->ItemType = c.type;
+        info->ItemID = c.id;
+        info->FreeAmount = c.amount;
+        com->SetReward(info, 3);
+        EXPECT_EQ(com->Index, 3);
+        EXPECT_EQ(com->itemObj->activeSelf(), c.item);
+        EXPECT_EQ(com->pieceIcon.ItemObj->activeSelf(), c.piece);
+        EXPECT_EQ(com->skillicon.ItemObj->activeSelf(), c.spell);
+        EXPECT_EQ(com->charIcon->activeSelf(), c.costume);
+        EXPECT_EQ(com->obj_Class->activeSelf(), c.jobMark);
+        EXPECT_EQ(com->label_itemCount->text(), c.count);
+    }
+    // The looks' pictures: the unit's small portrait in its grade, the spell's marks, the costume's.
+    auto unit = std::make_shared<qoDB::ItemInfo>();
+    unit->ItemType = EUtil::ItemType::UnitPiece;
+    unit->ItemID = 1001;
+    com->SetReward(unit, 0);
+    EXPECT_EQ(texName(com->pieceIcon.tex_Icon), "Icon_1001_S");
+    EXPECT_EQ(shownFrame(com->pieceIcon.rarity), "Rarity_Hero");
+    EXPECT_EQ(texName(com->tex_Job), "Icon_Job_" + base::EnumToString(EUtil::UnitJobType(1)));
+    auto spell = std::make_shared<qoDB::ItemInfo>();
+    spell->ItemType = EUtil::ItemType::SkillPiece;
+    spell->ItemID = 301;
+    com->SetReward(spell, 0);
+    EXPECT_EQ(texName(com->skillicon.tex_Icon), "Icon_301");
+    EXPECT_NE(texName(com->skillicon.tex_SkillType), "-");
+    EXPECT_FALSE(shownFrame(com->skillicon.rarity).empty());
+    auto costume = std::make_shared<qoDB::ItemInfo>();
+    costume->ItemType = EUtil::ItemType::CostumeItem;
+    costume->ItemID = 5001;
+    com->SetReward(costume, 0);
+    auto* pictured = com->charIcon->transform()->Find("Icon")->gameObject()->GetComponent<engine::ui::UITexture>();
+    ASSERT_TRUE(pictured && pictured->mainTexture);
+    EXPECT_EQ(pictured->mainTexture->name, "Icon_C5001_S");
+    // A costume whose picture does not load keeps the one shown.
+    UI::neighbours().loadTexture = nullptr;
+    costume->ItemID = 5002;
+    com->SetReward(costume, 0);
+    EXPECT_EQ(pictured->mainTexture->name, "Icon_C5001_S");
+    engine::Object::DestroyImmediate(holder);
+    UnitDataBase::ResetInstanceForTests();
+    SkillDataBase::ResetInstanceForTests();
+    CostumeDataBase::ResetInstanceForTests();
+    EquipmentDataBase::ResetInstanceForTests();
 }
 
 }  // namespace

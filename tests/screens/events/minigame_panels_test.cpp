@@ -15,8 +15,14 @@
 #include "data/DataTestSupport.h"
 #include "data/EventDataBase.h"
 #include "data/MiniGameTables.h"
+#include "data/BoardEventTables.h"
+#include "data/ItemTables.h"
 #include "net/ContentRequests.h"
 #include "net/SocketManager.h"
+#include "net/SocketRequests.h"
+#include "engine/ui/UIButton.h"
+#include "state/RaidRankingRecords.h"
+#include "state/User.h"
 #include "screens/events/minigames/MiniGamePanels.h"
 #include "state/EventRecords.h"
 
@@ -363,6 +369,280 @@ TEST_F(RouletteScreenTest, AScreenClosedMidSpinFreesTheBackKey) {
     Frame();
     EXPECT_FALSE(UIEvent::GetActive());
     EXPECT_FALSE(CFunc::ScreenState.IsSlotPlay);
+}
+
+// The treasure hunt over the fixture's season 1: stages 1-4 regular, 5 the last regular one, 6
+// the bonus stage. Which stage buttons and select forms show, and the bonus stage's reset.
+class TreasureScreenTest : public LobbyTest {
+protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        socket = managers->AddComponent<SocketManager>();
+        EventDataBase::ResetInstanceForTests();
+        EventDataBase::Register();
+        EventDataBase::I().InitDataTable(ReadTableFixture("event"));
+        TreasureHuntDataBase::ResetInstanceForTests();
+        TreasureHuntDataBase::Register();
+        TreasureHuntDataBase::I().InitDataTable(ReadTableFixture("treasureHunt"));
+        rec = std::make_shared<qoDB::TreasureHuntInfo>(nullptr);
+        rec->seasonId = 1;
+        rec->ecInfoList = Coins({{60, 30}});
+        t->TreasureHuntInfos.emplace();
+        t->TreasureHuntInfos->push_back(rec);
+        SocketRequestHooks::Get().toast = [this](const std::string& text) { toasts.push_back(text); };
+    }
+    void TearDown() override {
+        SocketRequestHooks::Get().toast = nullptr;
+        EventDataBase::ResetInstanceForTests();
+        TreasureHuntDataBase::ResetInstanceForTests();
+        LobbyTest::TearDown();
+    }
+    void Board(int32_t stage, int32_t openCount, int32_t best, int32_t canNext) {
+        rec->stageId = stage;
+        rec->treasureSlot = best;
+        rec->canNextStage = canNext;
+        rec->stage->clear();
+        for (int32_t i = 1; i <= 9; ++i) {
+            auto slot = std::make_shared<qoDB::UserTreasureHuntSlot>(nullptr);
+            slot->slot = i;
+            slot->open = i <= openCount ? 1 : 0;
+            rec->stage->push_back(slot);
+        }
+    }
+    UIListItem_EventPackage_Type106* OpenHunt() {
+        auto e = std::make_shared<qoDB::EventInfo>();
+        e->EventID = 914;
+        e->Forever = true;
+        e->Data = qoDB::EventTables::GetEventData(914);
+        UIEvent::InitUI({e}, 914);
+        Frame();
+        Frame();
+        UIEvent* screen = UIEvent::GetInst();
+        auto panels = screen ? screen->Panels<UIListItem_EventPackage_Type106>() : std::vector<UIListItem_EventPackage_Type106*>{};
+        return panels.empty() ? nullptr : panels.front();
+    }
+    static bool On(const engine::Ref<engine::GameObject>& go) { return go.get() && go->activeSelf(); }
+    SocketManager* socket = nullptr;
+    std::shared_ptr<qoDB::TreasureHuntInfo> rec;
+    std::vector<std::string> toasts;
+};
+
+TEST_F(TreasureScreenTest, TheStageButtonsFollowThePageAndTheBestTreasure) {
+    Board(1, 0, -1, 0);
+    UIListItem_EventPackage_Type106* p = OpenHunt();
+    ASSERT_TRUE(p);
+    const struct {
+        int32_t stage, open, best, canNext;
+        const char* select;  // the select form shown: "choose", "dis", "done"
+        bool autoOpen, next, reset;
+    } cases[] = {
+        {1, 0, -1, 0, "choose", false, false, false},  // nothing chosen yet
+        {1, 2, 5, 0, "dis", false, false, false},      // opening, the best not found
+        {1, 5, 5, 1, "done", true, true, false},       // the best found: move on or open the rest
+        {5, 5, 5, 0, "dis", false, true, false},       // the best open is enough to move on
+        {6, 0, -1, 0, "done", true, false, false},     // the bonus stage: no best treasure
+        {6, 9, -1, 0, "done", false, false, true},     // every slot open: reset
+        {6, 3, -1, 1, "done", true, false, true},      // the server lets it reset early
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stage) + "/" + std::to_string(c.open) + "/" + std::to_string(c.canNext));
+        Board(c.stage, c.open, c.best, c.canNext);
+        p->RefreshData();
+        EXPECT_EQ(p->IsBonusPage(), c.stage >= 6);
+        EXPECT_EQ(p->IsLastPage(), c.stage == 5);
+        const std::string select = On(p->btn_SelectReward) ? "choose" : On(p->btn_SelectReward_Dis) ? "dis"
+                                   : On(p->btn_SelectReward_Complete)                              ? "done"
+                                                                                                   : "none";
+        EXPECT_EQ(select, c.select);
+        EXPECT_EQ(On(p->btn_AutoOpen), c.autoOpen);
+        EXPECT_NE(On(p->btn_AutoOpen), On(p->btn_AutoOpenDis));
+        EXPECT_EQ(On(p->btn_NextStage), c.next);
+        EXPECT_EQ(On(p->btn_NextStageDis), c.stage < 6 && !c.next);
+        EXPECT_EQ(On(p->btn_StageReset), c.reset);
+        EXPECT_EQ(On(p->btn_StageReset_Dis), c.stage >= 6 && !c.reset);
+        EXPECT_EQ(On(p->gStageComplete), c.open == 9);
+    }
+    // On the bonus stage a slot opens without a best treasure; the refusals say where they are.
+    Board(6, 0, -1, 0);
+    p->RefreshData();
+    p->SelectOpen(4);
+    ASSERT_FALSE(socket->savedEmits.empty());
+    EXPECT_EQ(socket->savedEmits.back().ev, "treasureHunt:openSlot");
+    p->OnClick_NextStageDis();
+    EXPECT_EQ(toasts.back(), "Txt_Next_Stage_Open_Error_after");
+    Board(6, 9, -1, 0);
+    p->RefreshData();
+    p->OnClick_AutoOpenDis();
+    EXPECT_EQ(toasts.back(), "Txt_Auto_Open_Error_after_no_open");
+    p->OnClick_StageReset();
+    EXPECT_EQ(socket->savedEmits.back().ev, "treasureHunt:reset");
+    EXPECT_EQ(socket->savedEmits.back().data->Print(), R"({"seasonId":1})");
+    Board(2, 0, -1, 0);
+    p->RefreshData();
+    const size_t sent = socket->savedEmits.size();
+    p->SelectOpen(4);
+    EXPECT_EQ(socket->savedEmits.size(), sent) << "a regular stage waits for the best treasure";
+    EXPECT_EQ(toasts.back(), "Txt_Notice_Select_Treasure");
+    p->OnClick_NextStageDis();
+    EXPECT_EQ(toasts.back(), "Txt_Next_Stage_Open_Error");
+}
+
+// The bingo over the fixture's season 41: gauge steps at 10, 20 and 30, ball 1's reward and the
+// first line's reward. Gauge 25 with 10 received: step 1 complete, step 2 claimable, step 3 not.
+class BingoScreenTest : public TreasureScreenTest {
+protected:
+    void SetUp() override {
+        TreasureScreenTest::SetUp();
+        BingoDatabase::ResetInstanceForTests();
+        BingoDatabase::Register();
+        BingoDatabase::I().InitDataTable(ReadTableFixture("bingo"));
+        ItemDataBase::I().InitDataTable(ReadTableFixture("rewardPreview"));
+    }
+    void TearDown() override {
+        BingoDatabase::ResetInstanceForTests();
+        TreasureScreenTest::TearDown();
+    }
+    UIListItem_EventPackage_Type112* OpenBingo() {
+        auto e = std::make_shared<qoDB::EventInfo>();
+        e->EventID = 917;
+        e->Forever = true;
+        e->Data = qoDB::EventTables::GetEventData(917);
+        UIEvent::InitUI({e}, 917);
+        Frame();
+        Frame();
+        UIEvent* screen = UIEvent::GetInst();
+        auto panels = screen ? screen->Panels<UIListItem_EventPackage_Type112>() : std::vector<UIListItem_EventPackage_Type112*>{};
+        return panels.empty() ? nullptr : panels.front();
+    }
+};
+
+TEST_F(BingoScreenTest, GaugeStepsBallAndLineRewards) {
+    UIListItem_EventPackage_Type112* p = OpenBingo();
+    ASSERT_TRUE(p);
+    std::string slots;
+    for (int32_t i = 1; i <= 25; ++i) slots += (i > 1 ? "," : "") + std::string(R"({"pos":)") + std::to_string(i) + R"(,"seq":)" +
+                                        std::to_string(i) + R"(,"open":)" + (i <= 5 ? "1" : "0") + "}";
+    p->InitBingoEvents(SocketJSONObject::Create(R"({"info":{"seasonId":41,"stageId":1,"slots":[)" + slots +
+                                                R"(],"lines":[1],"gauge":25,"reward":10},"coin":{"type":60,"freeAmount":50,"paidAmount":0}})"));
+    const auto& steps = p->RewardComs;
+    ASSERT_GE(steps.size(), 3u);
+    EXPECT_TRUE(steps[0]->obj_Complete->activeSelf());
+    EXPECT_FALSE(steps[0]->obj_RewardNow->activeSelf());
+    EXPECT_TRUE(steps[1]->obj_RewardNow->activeSelf());
+    EXPECT_FALSE(steps[1]->obj_Complete->activeSelf());
+    EXPECT_FALSE(steps[2]->obj_RewardNow->activeSelf());
+    EXPECT_FALSE(steps[2]->obj_Complete->activeSelf());
+    EXPECT_EQ(steps[2]->label_MissionCount->text(), "30");
+    EXPECT_FALSE(steps[3]->gameObject()->activeSelf()) << "an icon without a step";
+    EXPECT_FLOAT_EQ(p->gaugeBar->value(), 25.0f / 30.0f);
+    const size_t before = socket->savedEmits.size();
+    steps[2]->OnClick();
+    steps[0]->OnClick();
+    EXPECT_EQ(socket->savedEmits.size(), before) << "a step not reached or received only names its reward";
+    EXPECT_FALSE(toasts.empty());
+    steps[1]->OnClick();
+    ASSERT_EQ(socket->savedEmits.size(), before + 1);
+    EXPECT_EQ(socket->savedEmits.back().ev, "bingo:gaugeReward");
+    // Ball 1 carries a reward (and is open); the others have no row. The first line is complete.
+    EXPECT_TRUE(p->cellRewards[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(p->cellRewards[0]->obj_Complete->activeSelf());
+    EXPECT_FALSE(p->cellRewards[6]->gameObject()->activeSelf());
+    EXPECT_TRUE(p->lineRewards[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(p->obj_CompleteLine[0]->activeSelf());
+    EXPECT_FALSE(p->obj_CompleteLine[1]->activeSelf());
+    // A line beyond the marks is kept without a mark.
+    p->UpdateBingoEventInfo(SocketJSONObject::Create(R"({"cells":[],"lines":[40],"gauge":-1,"reward":-1})"));
+    EXPECT_EQ(p->Lines(), 2);
+    p->OnClick_BingoRewardInfo();
+    Frame();
+    EXPECT_TRUE(UIBingoRewardListPopup::GetActive());
+}
+
+TEST(BingoStageListTest, TheLastNormalStageHeadsTheListAndTheRestFollowInStageOrder) {
+    auto row = [](int32_t stage, int32_t type) {
+        BingoStageTypeData r;
+        r.seasonId = 1;
+        r.stageId = stage;
+        r.stageType = type;
+        return r;
+    };
+    std::vector<BingoStageTypeData> listed;
+    std::optional<BingoStageTypeData> last;
+    UIBingoRewardListPopup::Order({row(3, 0), row(1, 0), row(2, 0)}, {row(5, 1), row(4, 1)}, listed, last);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->stageId, 3);
+    std::vector<int32_t> ids;
+    for (const auto& r : listed) ids.push_back(r.stageId);
+    EXPECT_EQ(ids, (std::vector<int32_t>{1, 2, 4, 5}));
+    UIBingoRewardListPopup::Order({}, {row(2, 1)}, listed, last);
+    EXPECT_FALSE(last) << "no normal stage, no header";
+    EXPECT_EQ(listed.size(), 1u);
+    EXPECT_EQ(UIListItem_BingoRewardList::TitleOf(row(2, 1)), "Txt_Popup_Bingo_Title_Bonus");
+}
+
+// The slime tower's ranking: rows from the reply, the player's own row, five pages asked one by
+// one, and the refresh that waits three seconds before it can be asked again.
+TEST_F(TreasureScreenTest, TheSlimeTowerRankingPagesAndRefresh) {
+    t->Userinfo->NickName = "Me<b>";
+    auto e = std::make_shared<qoDB::EventInfo>();
+    e->EventID = 915;
+    e->Forever = true;
+    e->Data = qoDB::EventTables::GetEventData(915);
+    UIEvent::InitUI({e}, 915);
+    Frame();
+    Frame();
+    auto panels = UIEvent::GetInst()->Panels<UIListItem_EventPackage_Type108>();
+    ASSERT_FALSE(panels.empty());
+    UIListItem_EventPackage_Type108* p = panels.front();
+    p->SetSlimeTowerEvent(1, SocketJSONObject::Create(
+        R"({"seasonId":51,"bestScore":40,"totalScore":90,"rewardStep":0,"myRanking":7,"ticketId":8000301,"rankers":[)"
+        R"({"ranking":1,"score":1200,"user":{"userId":5,"name":"Top[b]","portrait":0,"guildName":"G","guildId":3}},)"
+        R"({"ranking":2,"score":900,"user":{"userId":6,"name":"Second","portrait":0,"guildName":""}}]})"));
+    p->gameObject()->SetActive(true);  // as the reply's forwarder shows it
+    ASSERT_EQ(p->rankRows.size(), 2u);
+    EXPECT_EQ(p->rankRows[0]->uPoint->text(), "1,200");
+    EXPECT_EQ(p->rankRows[0]->uName->text(), engine::ui::UILabel::EscapeSymbols("Top[b]"));
+    EXPECT_FALSE(p->gNotNotice->activeSelf());
+    EXPECT_EQ(p->uMy->uRank->text(), "7");
+    EXPECT_EQ(p->uMy->uPoint->text(), "40");
+    EXPECT_EQ(p->uMy->uName->text(), engine::ui::UILabel::EscapeSymbols("Me<b>"));
+    EXPECT_FALSE(p->gLeftBtn->activeSelf());
+    EXPECT_TRUE(p->gRightBtn->activeSelf());
+    EXPECT_EQ(p->uPageLabel->text(), "1/5");
+    for (int32_t i = 0; i < 6; ++i) p->OnClick_RightBtn();
+    EXPECT_EQ(p->nPage, 5) << "the last page holds";
+    EXPECT_FALSE(p->gRightBtn->activeSelf());
+    EXPECT_TRUE(p->gLeftBtn->activeSelf());
+    ASSERT_FALSE(socket->savedEmits.empty());
+    EXPECT_EQ(socket->savedEmits.back().ev, "slimeTower:info");
+    EXPECT_EQ(socket->savedEmits.back().data->Print(), R"({"seasonId":51,"page":5})");
+    // An empty page says so.
+    p->SetSlimeTowerEvent(5, SocketJSONObject::Create(R"({"seasonId":51,"bestScore":40,"totalScore":90,"rewardStep":0,"myRanking":7,"rankers":[]})"));
+    EXPECT_TRUE(p->rankRows.empty());
+    EXPECT_TRUE(p->gNotNotice->activeSelf());
+
+    p->OnClick_RankRefresh();
+    EXPECT_EQ(socket->savedEmits.back().ev, "slimeTower:ranking");
+    auto* button = p->uBtn_Refresh->GetComponent<engine::ui::UIButton>();
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(p->label_T->text().find("Lab_Time_S"), 0u);
+    const size_t sent = socket->savedEmits.size();
+    p->OnClick_RankRefresh();
+    EXPECT_EQ(socket->savedEmits.size(), sent) << "no second ask while it counts";
+    for (int32_t i = 0; i < 40 && p->RefreshCounting(); ++i) Frame(0.25);
+    EXPECT_FALSE(p->RefreshCounting());
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(p->label_T->text(), p->szRefreshTime);
+    // The refreshed ranking comes from the player's record of the season, on page 1.
+    auto rec = std::make_shared<qoDB::EventSlimeTowerInfo>(SocketJSONObject::Create(
+        R"({"seasonId":51,"bestScore":40,"totalScore":90,"rewardStep":0,"myRanking":7,"rankers":[{"ranking":1,"score":5,"user":{"userId":9,"name":"New"}}]})"));
+    t->EventSlimeTowerInfos.emplace();
+    t->EventSlimeTowerInfos->push_back(rec);
+    p->SetSlimeTowerRankUpdate(SocketJSONObject::Create(R"({"seasonId":51,"myRanking":3,"bestScore":40,"totalScore":90})"));
+    EXPECT_EQ(p->nPage, 1);
+    ASSERT_EQ(p->rankRows.size(), 1u);
+    EXPECT_EQ(p->rankRows[0]->uName->text(), "New");
+    EXPECT_EQ(p->uMy->uRank->text(), "3");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "ui/widgets/UICommon.h"
 #include "screens/formation/UIFormationMayhem.h"
 #include "screens/formation/UIPlaceInfo.h"
+#include "screens/units/UIListItem_Ch_S_Simple.h"
 
 namespace formation_tools_test {
 
@@ -596,6 +597,37 @@ TEST_F(FormationToolsTest, PlacementRemovalChangesTheDeckOnlyWithTheReply) {
 
     p->Row(0)->OnClick_UnitRemove(1234);
     EXPECT_EQ(Emits().size(), 2u) << "nothing removed, nothing sent";
+}
+
+TEST_F(FormationToolsTest, PlacementRowsShowSimpleCardsWhoseRemoveButtonsWork) {
+    CacheDeck(BattleSlotMode::Common, 1, {{1, 1001}, {3, 1002}})->Name = "One";
+    CacheDeck(BattleSlotMode::Common, 2, {{1, 1001}})->Name = "Two";
+    UIPlaceInfoCharPopup::SetActive(true);
+    UIPlaceInfoCharPopup* p = UIPlaceInfoCharPopup::GetInst();
+    ASSERT_TRUE(p);
+    p->Initialize(1001);
+    Settle();
+    auto card = [&](int32_t row, int32_t unit) -> UIListItem_Ch_S_Simple* {
+        engine::Transform* at = p->Row(row)->grid_Unit->transform()->Find(std::to_string(unit));
+        return at ? at->gameObject()->GetComponent<UIListItem_Ch_S_Simple>() : nullptr;
+    };
+    // The last unit of a deck: only the disabled button, which answers with the refusal.
+    UIListItem_Ch_S_Simple* last = card(1, 1001);
+    ASSERT_TRUE(last);
+    EXPECT_FALSE(last->gRemove->activeSelf());
+    ASSERT_TRUE(last->gRemove_Dis->activeSelf());
+    engine::ui::UIDriver::Click(last->gRemove_Dis.get());
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), "Err_Popup_Cha_1Under");
+    EXPECT_TRUE(Emits().empty());
+    // A deck of two: the card shows the player's level and its button removes that unit.
+    UIListItem_Ch_S_Simple* second = card(0, 1002);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->uLevel->text(), std::to_string(t->GetUnit(1002)->Level));
+    EXPECT_EQ(second->ChInfo()->Pos, 3);
+    ASSERT_TRUE(engine::ui::UIDriver::Click(second->gRemove.get()));
+    ASSERT_EQ(Emits().size(), 1u);
+    EXPECT_NE(Emits()[0].find(R"("units":[{"pos":1,"unit":1001}],)"), std::string::npos) << Emits()[0];
 }
 
 TEST_F(FormationToolsTest, ACharacterStoryDeckIsRefusedAndTheMayhemDeckShowsItsOwnContent) {

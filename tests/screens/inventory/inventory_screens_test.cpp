@@ -6,6 +6,9 @@
 
 #include <algorithm>
 
+#include "base/EnumNames.h"
+#include "state/UnitFormulas.h"
+#include "ui/widgets/UICenterOnChildEx.h"
 #include "../formation/FormationTestSupport.h"
 #include "data/AutoBattleDataBase.h"
 #include "data/BoxDispatchTables.h"
@@ -754,6 +757,12 @@ TEST_F(CraftingTest, AnExclusiveItemIsPresentedWithItsWearersModel) {
     EXPECT_TRUE(d->obj_Item->activeSelf());
     EXPECT_FALSE(d->obj_ExclusiveItem->activeSelf());
     EXPECT_EQ(d->tr_Item->transform()->childCount(), 1);
+    // The plain presentation's frame shows the item's grade, Normal for an item without one.
+    const EUtil::Rarity coinRarity = UnitFormulas::GetItemRef(IT::Currency, 1).rarity;
+    const std::string frame = "Rarity_" + base::EnumToString(coinRarity == EUtil::Rarity::None ? EUtil::Rarity::Normal
+                                                                                                : coinRarity);
+    for (const char* r : {"Rarity_Normal", "Rarity_Rare", "Rarity_Hero", "Rarity_Legend"})
+        EXPECT_EQ(d->rarity->transform()->Find(r)->gameObject()->activeSelf(), frame == r) << r;
     EXPECT_EQ(d->tr_charPos->transform()->childCount(), 0);
 
     auto weapon = std::make_shared<qoDB::ItemInfo>();
@@ -857,6 +866,38 @@ TEST_F(CraftingTest, TheTutorialSelectsCraftsSwitchesAndArrangesRecipes) {
     EXPECT_EQ(p->_currentCategory, EUtil::ManufactureCategory::Etc);
     ASSERT_EQ(p->_compareItems.size(), 1u);
     EXPECT_EQ(p->_compareItems.front()->Id, 3);
+}
+
+// The tutorial's move request centres the recipe list on the row of its result item, once, and a
+// press on a row lets the list scroll freely again.
+TEST_F(CraftingTest, TheTutorialsMoveCentresTheListOnItsRecipeUntilARowIsPressed) {
+    using Tutorial::TutorialFunc;
+    Material(1, IT::UpgradeItem, 7100001, 1);
+    for (int32_t id = 1; id <= 12; ++id) Recipe(id, 0, id, 1);
+    recipes[10].ItemID = 7100003;  // the eleventh row
+    engine::GameObject* group = engine::GameObject::Create("TutorialGroup");
+    Tutorial::TutorialController::Inst()->CurrentTutorialGroup = group->AddComponent<Tutorial::TutorialGroup>();
+    TutorialFunc::SetInfo = Tutorial::TutorialUISetInfo{Tutorial::Tutorial_TargetUI::UIMaking_Equip, 7100003, 0, 0,
+                                                        Tutorial::Tutorial_SetUIType::Move};
+    UIMakingPopup::InitUI({});
+    UIMakingPopup* p = UIMakingPopup::GetInst();
+    ASSERT_TRUE(p && p->itemListCenter.get());
+    EXPECT_FALSE(TutorialFunc::SetInfo.has_value()) << "the request is served once";
+    EXPECT_TRUE(p->itemListCenter->enabled());
+    Frame();
+    Frame();
+    size_t at = 0;
+    for (size_t i = 0; i < p->_compareItems.size(); ++i)
+        if (p->_compareItems[i]->Data.ItemID == 7100003) at = i + 1;
+    ASSERT_GT(at, 0u);
+    ASSERT_TRUE(p->itemListCenter->centeredObject());
+    EXPECT_EQ(p->itemListCenter->centeredObject()->name(), "ListItem_MakeItemList " + std::to_string(at));
+    engine::Transform* button = p->grid_ItemList->transform()->Find("ListItem_MakeItemList 1/btn_Select");
+    ASSERT_TRUE(button);
+    p->OnClick_RecipeRow(button->gameObject());
+    EXPECT_FALSE(p->itemListCenter->enabled());
+    Tutorial::TutorialController::Inst()->CurrentTutorialGroup = nullptr;
+    engine::Object::DestroyImmediate(group);
 }
 
 // A material row's press: equipment opens the copy choice, anything else where it is found.

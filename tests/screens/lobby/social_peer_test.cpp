@@ -4,6 +4,8 @@
 // mark-up as they typed it.
 #include <gtest/gtest.h>
 
+#include "screens/units/UIChInfoShowPopup.h"
+#include "screens/units/UIListItem_Ch_S.h"
 #include "SocialTestSupport.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
@@ -126,6 +128,16 @@ TEST_F(SocialPeerTest, TheOwnProfileOpensAndLeadsToTheNicknameChange) {
     EXPECT_EQ(p->tr_MyUnits[0]->childCount(), 0);
     ASSERT_EQ(p->tr_MyUnits[1]->childCount(), 1);
     EXPECT_EQ(p->tr_MyUnits[1]->GetChild(0)->gameObject()->name(), "1001");
+    // The unit is a small card of the deck's unit; a touch opens its detail as another player's.
+    auto* card = p->tr_MyUnits[1]->GetChild(0)->gameObject()->GetComponent<UIListItem_Ch_S>();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->chID, 1001);
+    EXPECT_FALSE(card->label_Level->text().empty());
+    ASSERT_TRUE(engine::ui::UIDriver::Click(card->gameObject()));
+    ASSERT_TRUE(UIChInfoShowPopup::GetActive());
+    EXPECT_EQ(UIChInfoShowPopup::GetInst()->Type(), EUtil::InfoPopupType::Other);
+    UIChInfoShowPopup::SetActive(false);
+    Frame();
     ASSERT_EQ(p->tr_MySkills[0]->childCount(), 1);
     EXPECT_EQ(p->tr_MySkills[0]->GetChild(0)->gameObject()->name(), "301");
     ASSERT_TRUE(engine::ui::UIDriver::Click(p->gameObject(), "btn_NickNameChange"));

@@ -9,7 +9,11 @@
 
 #include "../lobby/LobbyTestSupport.h"
 #include "data/ConfigDataBase.h"
+#include "engine/ui/UIDriver.h"
 #include "screens/missions/UIContractAttendance.h"
+#include "screens/events/UIEvent.h"
+#include "screens/units/UIListItem_Ch_S.h"
+#include "state/EventRecords.h"
 #include "state/UserContractAttendanceInfo.h"
 
 namespace contract_attendance_test {
@@ -108,11 +112,22 @@ TEST_F(ContractAttendanceTest, AStoppedEntryIsSelectedWithTheRestoreButtonAndThe
     EXPECT_FALSE(p->obj_ContractDisBtn->activeSelf());
     EXPECT_EQ(p->ContractQuestion(), "Txt_ConfirmPopup_Contract");
 
-    p->OnClick_Char(p->cards[0].get());
+    // The units show on small cards with the stopped mark and the selection frame.
+    ASSERT_EQ(p->cards.size(), 3u);
+    auto card = [&](size_t i) { return p->cards[i]->GetComponent<UIListItem_Ch_S>(); };
+    ASSERT_TRUE(card(0) && card(1));
+    EXPECT_TRUE(card(1)->gContractCancel->activeSelf());
+    EXPECT_FALSE(card(0)->gContractCancel->activeSelf());
+    EXPECT_TRUE(card(1)->select_Mark->activeSelf());
+    EXPECT_EQ(card(0)->chID, 1001);
+
+    // A touch on a card selects its entry and moves the frame.
+    engine::ui::UIDriver::Click(p->cards[0].get());
     EXPECT_EQ(p->selectInfo, list[0]);
+    EXPECT_TRUE(card(0)->select_Mark->activeSelf());
+    EXPECT_FALSE(card(1)->select_Mark->activeSelf());
     EXPECT_TRUE(p->obj_ContractBtn->activeSelf());
     EXPECT_EQ(p->ContractQuestion(), "Txt_ConfirmPopup_Contract_Other_Restore");
-    EXPECT_EQ(p->cards.size(), 3u);
 }
 
 TEST_F(ContractAttendanceTest, TheProgressPopupMarksTodayOnlyOnItsFirstShowAndOffersCancelOnlyWhileRunning) {
@@ -129,6 +144,37 @@ TEST_F(ContractAttendanceTest, TheProgressPopupMarksTodayOnlyOnItsFirstShowAndOf
     EXPECT_TRUE(p->com_Attendance[2].obj_Get->activeSelf());
     EXPECT_EQ(p->label_GetItem->text(), "");
     EXPECT_FALSE(p->obj_Cancel->activeSelf());
+}
+
+// The events screen's contract panel: one card per contract record, up to its cards; its button
+// leaves the events screen for the contract attendance.
+TEST_F(ContractAttendanceTest, TheContractEventPanelShowsTheContractedUnits) {
+    const Entries list = {Contract(1, 1001), Contract(2, 1002), Contract(3, 1003), Contract(4, 1004)};
+    t->userContractAttendanceInfos = qoTables::List<qoDB::UserContractAttendanceInfo>{list[0], list[1], list[2], list[3]};
+    auto e = std::make_shared<qoDB::EventInfo>();
+    e->EventID = 3001;
+    e->Forever = true;
+    qoDB::EventDataRow row;
+    row.ID = 3001;
+    row.EventType = EUtil::EventDataType::ContractAttendance;
+    row.EventPrefabType = 10;
+    e->Data = row;
+    UIEvent::InitUI({e}, 3001);
+    Frame();
+    Frame();
+    ASSERT_TRUE(UIEvent::GetActive());
+    auto panels = UIEvent::GetInst()->Panels<UIListItem_EventPackage_Type10>();
+    ASSERT_EQ(panels.size(), 1u);
+    UIListItem_EventPackage_Type10* p = panels.front();
+    EXPECT_TRUE(p->gameObject()->activeSelf()) << "shown at once";
+    ASSERT_EQ(p->com_Units.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(p->com_Units[i]->gameObject()->activeSelf());
+        EXPECT_EQ(p->com_Units[i]->unit, 1001 + static_cast<int32_t>(i));
+    }
+    p->OnClick_GoContract();
+    Frame();
+    EXPECT_FALSE(UIEvent::GetActive());
 }
 
 }  // namespace

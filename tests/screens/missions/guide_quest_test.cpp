@@ -8,6 +8,11 @@
 #include <vector>
 
 #include "../lobby/LobbyTestSupport.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialFunc.h"
+#include "ui/framework/UI.h"
+
+#include <set>
 #include "data/MissionDataBase.h"
 #include "screens/missions/UI7Days_RewardPopup.h"
 #include "state/ContentTables.h"
@@ -199,6 +204,48 @@ TEST_F(GuideQuestTest, TheFinalRewardStepEndingLeavesTheGuideStepPlaying) {
     Frame();
     EXPECT_TRUE(guide->IsEnded());
     EXPECT_EQ(journal, (std::vector<std::string>{"after"}));
+}
+
+// A tutorial's arrangement for the guide popup opens its day and category and puts its mission
+// right after the day's own row, once; outside a tutorial it is left alone. The final reward's
+// picture, shadow and name follow the category; a missing picture keeps the one shown.
+TEST_F(GuideQuestTest, ATutorialArrangementAndTheFinalRewardPictures) {
+    using Tutorial::TutorialFunc;
+    const auto arrangement = Tutorial::TutorialUISetInfo{Tutorial::Tutorial_TargetUI::UIGude_Quest, 12, 1, 1,
+                                                         Tutorial::Tutorial_SetUIType::Sort};
+    t->GuideMission = {Record(13, 5, MP::complete)};
+    TutorialFunc::SetInfo = arrangement;
+    EXPECT_EQ(Groups(UI7Days_RewardPopup::DayRows(*t, 1)), (std::vector<int32_t>{1001, 13, 11, 12})) << "no tutorial runs";
+    EXPECT_TRUE(TutorialFunc::SetInfo.has_value());
+    engine::GameObject* group = engine::GameObject::Create("TutorialGroup");
+    Tutorial::TutorialController::Inst()->CurrentTutorialGroup = group->AddComponent<Tutorial::TutorialGroup>();
+    std::set<std::string> found{"GuideFinalReward_1", "GuideFinalReward_1_Shadow", "GuideFinalReward_2"};
+    UI::neighbours().loadTexture = [&found](std::string_view category, std::string_view name) -> engine::TexturePtr {
+        if (category != "image" || !found.count(std::string(name))) return nullptr;
+        auto tex = std::make_shared<engine::Texture>();
+        tex->name = std::string(name);
+        return tex;
+    };
+    t->GuideMissionDays = 9;
+    UI7Days_RewardPopup* p = Open();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->currentSelectDay, 1) << "the arrangement's day, not the days unlocked";
+    EXPECT_EQ(p->curGuideCategory, 1);
+    EXPECT_EQ(Groups(p->targetMissions), (std::vector<int32_t>{1001, 12, 13, 11}));
+    EXPECT_FALSE(TutorialFunc::SetInfo.has_value()) << "served once";
+    p->OnClick_Toggle(1);
+    p->OnClick_Toggle(0);
+    EXPECT_EQ(Groups(p->targetMissions), (std::vector<int32_t>{1001, 13, 11, 12}));
+    ASSERT_TRUE(p->FinalRewards[0].tex_FinRewardImage->mainTexture);
+    EXPECT_EQ(p->FinalRewards[6].tex_FinRewardImage->mainTexture->name, "GuideFinalReward_1");
+    EXPECT_EQ(p->tex_FinalShadowImage->mainTexture->name, "GuideFinalReward_1_Shadow");
+    p->SetFinalDayReward(false, 2);
+    EXPECT_EQ(p->FinalRewards[0].tex_FinRewardImage->mainTexture->name, "GuideFinalReward_2");
+    EXPECT_EQ(p->tex_FinalShadowImage->mainTexture->name, "GuideFinalReward_1_Shadow") << "category 2's shadow is missing";
+    UI::neighbours().loadTexture = nullptr;
+    Tutorial::TutorialController::Inst()->CurrentTutorialGroup = nullptr;
+    engine::Object::DestroyImmediate(group);
+    TutorialFunc::SetInfo.reset();
 }
 
 }  // namespace

@@ -7,7 +7,11 @@
 #include <string>
 
 #include "../lobby/LobbyTestSupport.h"
+#include "data/ItemTables.h"
 #include "data/SeasonPassDataBase.h"
+#include "engine/ui/UIButton.h"
+#include "state/ItemInfo.h"
+#include "ui/widgets/UIListItem_Item.h"
 #include "data/UserDataBase.h"
 #include "screens/pass/UILevelPassPopup.h"
 #include "state/PassAttendanceRecords.h"
@@ -119,6 +123,39 @@ TEST_F(LevelPassTest, ALockedTabKeepsItsDotAndReceiveAllOffAndShowsTheLockedBuyB
     EXPECT_TRUE(p->gLevelPassNotices[1]->activeSelf());
     EXPECT_TRUE(p->Rows()[0]->downNotice->activeSelf());  // the paid cell of a reached step
     EXPECT_TRUE(p->ubtnReceiveAll->activeSelf());
+}
+
+// The pass names its highlighted steps: "3|x|7|9|2" fills slots 0, 2 and 3 (a word names no step,
+// the fifth has no slot); each shows the step's paid reward and a tap moves the list to it; the
+// rows of the named steps mark their paid reward. The exp bar shows the share of the level.
+TEST_F(LevelPassTest, TheHighlightedRewardsAndTheExpBar) {
+    std::string table = LevelPassTable();
+    const std::string empty = R"("levelPassRewardImage":"")";
+    table.replace(table.find(empty), empty.size(), R"("levelPassRewardImage":"3|x|7|9|2")");
+    SeasonPassDataBase::ResetInstanceForTests();
+    SeasonPassDataBase::I().InitDataTable(SocketJSONObject::Create(table));
+    ItemDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"rewardPreview":[{"rewardGroupId":2,"itemType":1,"itemId":2,"freeAmount":30,"paidAmount":0}],"rewardPreviewItem":[]})"));
+    t->Userinfo->exp = 100 * 39 + 50;
+    UILevelPassPopup::SetActive(true, 0);
+    Frame();
+    UILevelPassPopup* p = UILevelPassPopup::GetInst();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->HighlightedStep(0), 3);
+    EXPECT_EQ(p->HighlightedStep(1), -1);
+    EXPECT_FALSE(p->tEffect[1]->activeSelf());
+    EXPECT_EQ(p->HighlightedStep(2), 7);
+    EXPECT_EQ(p->HighlightedStep(3), 9);
+    EXPECT_TRUE(p->tEffect[3]->activeSelf());
+    auto* icon = p->tReward[2]->GetComponentInChildren<UIListItem_Item>();
+    ASSERT_TRUE(icon && icon->enterBtn);
+    EXPECT_EQ(icon->Data()->ItemID, 2);
+    icon->enterBtn->OnClick();
+    EXPECT_EQ(p->Focused(), 7);
+    ASSERT_EQ(p->Rows().size(), 10u);
+    for (int32_t i = 0; i < 10; ++i) EXPECT_EQ(p->Rows()[i]->gLastReward->activeSelf(), i == 2 || i == 6 || i == 8) << i;
+    EXPECT_FLOAT_EQ(p->slider_Exp->UISlider->value(), 50.0f / 99.0f);
+    EXPECT_EQ(p->uExp->text(), "50/100");
 }
 
 }  // namespace

@@ -14,7 +14,16 @@
 #include "data/CollectionDataBase.h"
 #include "data/SeasonPassDataBase.h"
 #include "screens/collection/UICollectionPopup.h"
+#include "screens/pass/PassRewardCell.h"
 #include "screens/pass/UISeasonPassPopup.h"
+#include "data/ItemTables.h"
+#include "data/SkillDataBase.h"
+#include "data/UnitDataBase.h"
+#include "engine/ui/UIBuild.h"
+#include "state/ItemInfo.h"
+#include "ui/widgets/UIListItem_Item.h"
+#include "state/qoTables.h"
+#include "net/SocketRequests.h"
 #include "state/ContentTables.h"
 #include "state/PassAttendanceRecords.h"
 
@@ -139,6 +148,125 @@ TEST_F(SeasonPassScreenTest, CollectionsCountClearedAndAvailableEntries) {
     CollectionDataBase::ResetInstanceForTests();
     CollectionDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"collection":[],"collectionConditionGroup":[],"collectionGroup":[]})"));
     EXPECT_TRUE(UICollectionPopup::BuildInfos({}).empty());
+}
+
+// An entry row shows its needed items as icons with their levels, dimmed while the album does
+// not hold them at that level, and its rewards beside them; drawing again replaces the icons.
+TEST_F(SeasonPassScreenTest, ACollectionEntryShowsItsNeededItemsAndRewards) {
+    CollectionDataBase::ResetInstanceForTests();
+    CollectionDataBase::I().InitDataTable(Table("collection"));
+    ItemDataBase::I().InitDataTable(Table("rewardPreview"));
+    UICollectionPopup::SetActive(true);
+    Frame();
+    UICollectionPopup* p = UICollectionPopup::GetInst();
+    ASSERT_TRUE(p);
+    p->Initialize({}, 0, 0);
+    Frame();
+    ASSERT_FALSE(p->Rows().empty());
+    UIListItem_Collection_R* row = p->Rows()[0].get();
+    ASSERT_TRUE(row && row->entry);
+    const auto& needs = row->entry->NeedItems;
+    ASSERT_EQ(row->listItem_items.size(), needs.size());
+    ASSERT_FALSE(needs.empty());
+    for (size_t i = 0; i < needs.size(); ++i) {
+        SCOPED_TRACE(i);
+        UIListItem_Item* icon = row->listItem_items[i].get();
+        ASSERT_TRUE(icon && icon->Data());
+        EXPECT_EQ(icon->Data()->ItemID, needs[i].ItemID);
+        EXPECT_EQ(icon->CountText(), "Lv." + std::to_string(needs[i].Level));
+    }
+    EXPECT_EQ(row->grid_Items1->transform()->childCount(), static_cast<int32_t>(needs.size()));
+    EXPECT_EQ(row->grid_Items2->transform()->childCount(), 1) << "the entry's reward group of one reward";
+    row->Initialize(row->entry);
+    Frame();
+    EXPECT_EQ(row->grid_Items1->transform()->childCount(), static_cast<int32_t>(needs.size())) << "drawn again, not added";
+    // The album push of every needed item readies the entry while the screen is open.
+    ASSERT_FALSE(row->entry->AllHave);
+    t->ClearAlbumHistory();
+    std::vector<std::shared_ptr<qoDB::AlbumHistoryInfo>> pushed;
+    for (const auto& n : needs) {
+        pushed.push_back(std::make_shared<qoDB::AlbumHistoryInfo>(n.ItemID, n.Level, n.Grade, n.ItemType));
+        t->AddAlbumHistoryData(pushed.back(), true);
+    }
+    UICollectionPopup::WireHooks();
+    SocketRequestHooks::Get().collectionInfoUpdate(pushed);
+    SocketRequestHooks::Get().collectionInfoUpdate = nullptr;
+    EXPECT_TRUE(row->entry->AllHave);
+    EXPECT_EQ(row->ShownButton(), "receive");
+    UICollectionPopup::SetActive(false);
+    Frame();
+}
+
+// A reward cell draws pieces in the piece layout with their grade's piece sprite and other
+// rewards in the item layout; a count shows only when not 0, never for equipment; a cell not
+// reached shows its grade's dimmed objects, and an empty group leaves an empty cell.
+TEST_F(SeasonPassScreenTest, ARewardCellTakesTheLookOfItsReward) {
+    auto stateTable = [](const char* name) {
+        std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../state/fixtures" / name);
+        std::stringstream text;
+        text << in.rdbuf();
+        return SocketJSONObject::Create(text.str());
+    };
+    UnitDataBase::I().InitDataTable(stateTable("unit.json"));
+    SkillDataBase::I().InitDataTable(stateTable("skill.json"));
+    engine::GameObject* holder = engine::ui::Build::Child(static_cast<engine::GameObject*>(nullptr), "cellHolder");
+    UIListItem_PassItem* cell = UIListItem_PassItem::Make(*holder);
+    auto shownGrades = [cell] {
+        std::string shown;
+        for (int32_t i = 0; i < cell->gRarity->transform()->childCount(); ++i)
+            if (auto* go = cell->gRarity->transform()->GetChild(i)->gameObject(); go->activeSelf()) shown += go->name() + " ";
+        return shown;
+    };
+    const struct {
+        EUtil::ItemType type;
+        int32_t id, amount;
+        bool piece;
+        const char* pieceSprite;
+        const char* count;
+        const char* grades;
+    } cases[] = {
+        {EUtil::ItemType::UnitPiece, 1001, 20, true, "Img_Piece_Hero", "20", "Rarity_Hero "},
+        {EUtil::ItemType::Currency, 1, 0, false, "", "", "-"},  // a currency has no grade
+        {EUtil::ItemType::Currency, 2, 300, false, "", "300", "-"},
+        {EUtil::ItemType::EquipItem, 7101, 1, false, "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto item = std::make_shared<qoDB::ItemInfo>();
+        item->ItemType = c.type;
+        item->ItemID = c.id;
+        item->FreeAmount = c.amount;
+        cell->InitInfo(item, false);
+        EXPECT_EQ(cell->gCharSpell->activeSelf(), c.piece);
+        EXPECT_EQ(cell->gItem->activeSelf(), !c.piece);
+        if (c.piece) {
+            EXPECT_EQ(cell->uCharSpellPieceSprite->spriteName(), c.pieceSprite);
+        }
+        const auto& label = c.piece ? cell->uSpellPieceCount : cell->uItemCount;
+        EXPECT_EQ(label->gameObject()->activeSelf(), std::string(c.count) != "");
+        EXPECT_EQ(label->text(), c.count);
+        if (std::string(c.grades) != "") {
+            EXPECT_EQ(shownGrades(), std::string(c.grades) == "-" ? "" : c.grades);
+        }
+    }
+    auto spell = std::make_shared<qoDB::ItemInfo>();
+    spell->ItemType = EUtil::ItemType::SkillPiece;
+    spell->ItemID = 301;
+    cell->InitInfo(spell, false);
+    EXPECT_TRUE(cell->isSkillCh);
+    EXPECT_EQ(cell->uCharSpellPieceSprite->spriteName().rfind("Icon_Card_", 0), 0u);
+    cell->SetGrayScrollView(true);
+    EXPECT_EQ(shownGrades(), "Rarity_Dis ");
+    cell->SetGrayScrollView(false);
+    EXPECT_EQ(shownGrades().find("Dis"), std::string::npos);
+    EXPECT_NE(shownGrades(), "");
+    cell->InitGroup(0);
+    EXPECT_FALSE(cell->gItem->activeSelf());
+    EXPECT_FALSE(cell->gCharSpell->activeSelf());
+    EXPECT_EQ(cell->Data(), nullptr);
+    engine::Object::DestroyImmediate(holder);
+    UnitDataBase::ResetInstanceForTests();
+    SkillDataBase::ResetInstanceForTests();
 }
 
 }  // namespace

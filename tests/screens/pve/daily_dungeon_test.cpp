@@ -8,6 +8,8 @@
 #include "engine/ui/UIBuild.h"
 #include "net/ContentRequests.h"
 #include "screens/lobby/LobbyNavigation.h"
+#include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
+#include "engine/ui/UILabel.h"
 #include "screens/pve/UIDailyDungeon.h"
 #include "screens/pve/UIDailyDungeonReward.h"
 
@@ -295,10 +297,21 @@ TEST_F(TreasureUnitsTest, ARevivalListsOnlyHurtUnitsAndShowsTheEmptyMarkerWithou
 
     UIDailyDungeonRewardUnitPopup::SetActive(true);
     auto* p = UIDailyDungeonRewardUnitPopup::GetInst();
-    p->Initialize({});
+    p->Initialize({}, {});
     p->SetLabel("Revival", "", 0, 4);
     EXPECT_EQ(p->label_UnitCount->text(), "0/4");
     EXPECT_TRUE(p->obj_EmptyUnit->activeSelf());
+
+    // A listed unit shows on its card with its health in the run: half of the full health.
+    p->Initialize(run->UserUnits, DailyTreasureUnits::List(Card(RT::Resurrection, 0), Owned(), *run));
+    engine::Transform* at = p->grid_Units->transform()->Find("Unit_1003");
+    auto* card = at ? at->gameObject()->GetComponent<ListItem_Ch_S_SS_Nopanel>() : nullptr;
+    ASSERT_TRUE(card);
+    int32_t maxHp = 0, maxAp = 0;
+    card->GetMaxStatValue(maxHp, maxAp);
+    ASSERT_GT(maxHp, 0);
+    EXPECT_EQ(card->label_Stat_Hp->text(), std::to_string(ListItem_Ch_S_SS_Nopanel::DailyHp(0.5f, maxHp)));
+    EXPECT_FALSE(card->obj_Death->activeSelf());
     UIDailyDungeonRewardUnitPopup::SetActive(false);
     Frame();
 }

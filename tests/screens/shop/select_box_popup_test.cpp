@@ -1,5 +1,6 @@
 // The choose-one box: its rewards from the box's reward group, the count capped by the boxes held
-// and the one-time limit, the choice (the first of two equal entries) and the use request.
+// and the one-time limit, the choice (the first of two equal entries) and the use request; the
+// press-and-hold panels of a held reward.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,7 +9,12 @@
 #include "ShopTestSupport.h"
 #include "data/BoxDispatchTables.h"
 #include "data/ItemTables.h"
+#include "engine/Physics.h"
+#include "engine/ui/UIButton.h"
 #include "screens/shop/summon/UISelectBoxPopup.h"
+#include "state/EquipmentItem.h"
+#include "ui/widgets/InfoPressPanels.h"
+#include "ui/widgets/UIListItem_Item.h"
 
 namespace select_box_popup_test {
 
@@ -88,6 +94,75 @@ TEST_F(SelectBoxPopupTest, ABoxWithoutItsRowListsNothingAndOnlyToasts) {
     p->OnClick_Use();
     EXPECT_TRUE(p->obj_UseBtn_Dis->activeSelf());
     for (const auto& e : manager->savedEmits) EXPECT_NE(e.ev, "lobby:confirmBoxOpen");
+}
+
+TEST_F(SelectBoxPopupTest, TheBoxIconIsDisplayOnlyAndRowsAreItemIconsWithTheirInfoMark) {
+    UISelectBoxPopup* p = Open(1800001, 5, 10);
+    auto* main = p->tr_MainItem->children().front()->GetComponent<UIListItem_Item>();
+    ASSERT_NE(main, nullptr);
+    EXPECT_FALSE(main->enterBtn->gameObject()->GetComponent<engine::BoxCollider>()->enabled());
+    ASSERT_EQ(p->rows.size(), 2u);
+    auto* row = p->rows[1]->GetComponent<UIListItem_Item>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->obj_Info->activeSelf());
+    EXPECT_FALSE(row->label_ItemName->gameObject()->activeSelf());
+    // The row's own tap chooses; the choice shows on the first of the two equal rows.
+    row->enterBtn->OnClick();
+    EXPECT_EQ(p->selectIndex, 0);
+    EXPECT_TRUE(p->rows[0]->GetComponent<UIListItem_Item>()->obj_SelectBoxMark->activeSelf());
+    EXPECT_FALSE(row->obj_SelectBoxMark->activeSelf());
+}
+
+TEST_F(SelectBoxPopupTest, AHeldRewardShowsThePanelOfItsKindUntilReleased) {
+    UISelectBoxPopup* p = Open(1800001, 5, 10);
+    auto panels = [p] {
+        return std::vector<bool>{p->unitinfoCom->gameObject()->activeSelf(), p->skilInfoCom->gameObject()->activeSelf(),
+                                 p->equipmentInfoCom->gameObject()->activeSelf(), p->itemInfoCom->gameObject()->activeSelf()};
+    };
+    auto icon = [p](EUtil::ItemType type, int32_t id) {
+        auto info = std::make_shared<qoDB::ItemInfo>();
+        info->ItemType = type;
+        info->ItemID = id;
+        info->FreeAmount = 1;
+        if (type == EUtil::ItemType::EquipItem) {
+            info->EquipmentItem = std::make_shared<qoDB::EquipmentItem>();
+            info->EquipmentItem->EquipmentID = id;
+        }
+        return UIListItem_Item::Make(p->sv_Items->transform(), info, false, "Held");
+    };
+    const struct {
+        EUtil::ItemType type;
+        int32_t id;
+        std::vector<bool> shown;  // unit, spell, equipment, item
+    } cases[] = {
+        {EUtil::ItemType::UnitPiece, 1001, {true, false, false, false}},
+        {EUtil::ItemType::EquipItem, 7101, {false, false, true, false}},
+        {EUtil::ItemType::Currency, 1, {false, false, false, true}},
+    };
+    for (const auto& c : cases) {
+        p->ListItem_PressCallBack(icon(c.type, c.id));
+        EXPECT_EQ(panels(), c.shown) << static_cast<int32_t>(c.type);
+        EXPECT_TRUE(p->isInfoComOpen);
+        // A second hold while a panel is open changes nothing.
+        p->ListItem_PressCallBack(icon(EUtil::ItemType::Currency, 2));
+        EXPECT_EQ(panels(), c.shown);
+        p->ListItem_ReleaseCallBack();
+        EXPECT_EQ(panels(), (std::vector<bool>{false, false, false, false}));
+        EXPECT_FALSE(p->isInfoComOpen);
+    }
+    EXPECT_EQ(p->unitinfoCom->unit->UnitID, 1001);
+    EXPECT_EQ(p->unitinfoCom->unit->Level, 1);
+    EXPECT_EQ(p->itemInfoCom->label_Name->text(), qoLocalization::GetItemName(EUtil::ItemType::Currency, 1));
+    // While the list is dragged a hold shows nothing; the drag's end lets the next one through.
+    p->sv_Scroll->onDragStarted.front().Execute();
+    p->ListItem_PressCallBack(icon(EUtil::ItemType::Currency, 1));
+    EXPECT_EQ(panels(), (std::vector<bool>{false, false, false, false}));
+    p->sv_Scroll->onDragFinished.front().Execute();
+    p->ListItem_PressCallBack(icon(EUtil::ItemType::Currency, 1));
+    EXPECT_TRUE(p->itemInfoCom->gameObject()->activeSelf());
+    // Refilling the rows closes an open panel.
+    p->ListItemClick(0);
+    EXPECT_FALSE(p->itemInfoCom->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -7,6 +7,12 @@
 #include <vector>
 
 #include "ShopTestSupport.h"
+#include "data/SkillDataBase.h"
+#include "data/qoLocalization.h"
+#include "screens/shop/summon/SummonResultRows.h"
+#include "ui/widgets/UIListItem_Item.h"
+#include "engine/Physics.h"
+#include "engine/ui/UIPanel.h"
 #include "screens/shop/summon/UIGacha_Spell.h"
 #include "state/ItemInfo.h"
 #include "state/SummonRecords.h"
@@ -72,15 +78,33 @@ TEST_F(SpellSummonPresentationTest, TheBookOpensThenTheTableTurnsCardsAndEndsOnT
     EXPECT_FALSE(d->com_SpellBook.get());  // the book goes when the table starts
     EXPECT_TRUE(table->obj_CardOne->activeSelf());
     EXPECT_FALSE(table->obj_CardTen->activeSelf());
+    // The face-down card holds the spell's large card, which takes no taps.
+    ASSERT_TRUE(table->One->SkillCard.get());
+    EXPECT_FALSE(table->One->Item.get());
+    for (auto* c : table->One->SkillCard->gameObject()->GetComponentsInChildren<engine::BoxCollider>(true)) EXPECT_FALSE(c->enabled());
     // A whole Hero spell turns with its close-up, which a tap ends.
     table->One->OnClick();
     Frame();
     ASSERT_TRUE(table->com->closeUp.get());
     EXPECT_TRUE(table->com->closeUp->obj_FxGold->activeSelf());
+    // The close-up shows the large card on the popup layer above the presentation.
+    UIListItem_SkillCard_L* big = table->com->closeUp->card.get();
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->gameObject()->layer(), 22);
+    if (big->pPanel) {
+        EXPECT_EQ(big->pPanel->sortingOrder, 13);
+        EXPECT_EQ(big->pPanel->sortingLayerName, "UIPopupBase");
+    }
     table->com->closeUp->OnClick_Next();
     ASSERT_TRUE(RunUntil([d] { return d->ResultShown(); }, 2));
     UIGachaResult_Spell* r = d->UIResult.get();
     EXPECT_EQ(r->obj_Items.size(), 1u);
+    // A new spell's row: its name, action points and count.
+    auto* whole = r->obj_Items[0]->GetComponent<UIListItem_Spell_Summon>();
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->label_SkillName->text(), qoLocalization::Get(SkillDataBase::I().GetSkillData(301)->NameID));
+    EXPECT_EQ(whole->label_Skill_aPoint->text(), std::to_string(SkillDataBase::I().GetSkillData(301)->SkillAP));
+    EXPECT_EQ(whole->lbl_Num->text(), "X1");
     EXPECT_TRUE(r->type_Receive->activeSelf());
     EXPECT_FALSE(r->type_Reset->activeSelf());
     EXPECT_FALSE(r->type_Complete->activeSelf());
@@ -97,6 +121,10 @@ TEST_F(SpellSummonPresentationTest, OpenAllTurnsTheRestInOrderAndRefusesSingleTa
     GachaPlayComponent_SpellOpen* table = d->com_SpellOpen.get();
     ASSERT_TRUE(table->gameObject()->activeSelf());  // no intro and no book
     EXPECT_TRUE(table->obj_CardTen->activeSelf());
+    // The pieces' card shows their item icon, never the large card.
+    EXPECT_TRUE(table->Ten[3]->Item.get());
+    EXPECT_FALSE(table->Ten[3]->SkillCard.get());
+    EXPECT_TRUE(table->Ten[0]->SkillCard.get());
     table->Ten[5]->OnClick();
     RunFrames(30);
     ASSERT_TRUE(table->Ten[5]->IsOpen);
@@ -109,6 +137,11 @@ TEST_F(SpellSummonPresentationTest, OpenAllTurnsTheRestInOrderAndRefusesSingleTa
     // The Legend pieces turn with the short pause, no close-up.
     ASSERT_TRUE(RunUntil([d] { return d->ResultShown(); }, 10));
     EXPECT_EQ(d->UIResult->obj_Items.size(), 10u);
+    // Pieces: the pieces row with its count and the item icon, whose own number is hidden.
+    auto* pieces = d->UIResult->obj_Items[3]->GetComponent<UIListItem_Spell_Summon_Piece>();
+    ASSERT_TRUE(pieces && pieces->item);
+    EXPECT_EQ(pieces->lbl_Num->text(), "x5");
+    EXPECT_FALSE(pieces->item->label_ItemNumSkillCh->gameObject()->activeSelf());
 }
 
 TEST_F(SpellSummonPresentationTest, ResultOnlyOpensAtOnceAndSkipGoesToTheResult) {

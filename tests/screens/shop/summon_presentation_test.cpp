@@ -1,6 +1,7 @@
 // The unit summon presentation: the intro and the first card's box, the reveal by rarity (flash,
 // Legend video and effect, dialogue, character, piece card), skip-all of the new Legends, the short
-// got-unit form, and the result screen with receive, keep and the timed redraw.
+// got-unit form, the effect camera's shakes and the character's colour reveal, and the result
+// screen with receive, keep and the timed redraw.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,7 +16,14 @@
 #include "core/CFunc.h"
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
+#include "data/ResourceDataBase.h"
+#include "data/ResourceLoader.h"
+#include "engine/Material.h"
+#include "engine/Templates.h"
 #include "engine/Video.h"
+#include "screens/shop/summon/GachaPlayComponent.h"
+#include "screens/shop/summon/SummonResultRows.h"
+#include "base/EnumNames.h"
 #include "net/ContentRequests.h"
 #include "screens/shop/summon/UIGacha.h"
 #include "state/ItemInfo.h"
@@ -235,6 +243,15 @@ TEST_F(SummonPresentationTest, TheResultNumbersWholeUnitsAndShowsReceiveForANorm
     ASSERT_EQ(r->obj_Items.size(), 3u);
     EXPECT_EQ(r->obj_Items[0]->name(), "Row_1");
     EXPECT_EQ(r->obj_Items[2]->name(), "Row_2");  // the piece cell takes no number
+    // A new unit's row and a duplicate's pieces row: portrait, rarity and name, and the pieces.
+    auto* whole = r->obj_Items[0]->GetComponent<UIListItem_Ch_Summon>();
+    ASSERT_TRUE(whole);
+    EXPECT_FALSE(dynamic_cast<UIListItem_Ch_Summon_Piece*>(whole));
+    EXPECT_EQ(whole->label_chName->text(), qoLocalization::Get(UnitDataBase::GetUnitMetaData(kRare)->NameID));
+    auto* pieces = dynamic_cast<UIListItem_Ch_Summon_Piece*>(r->obj_Items[2]->GetComponent<UIListItem_Ch_Summon>());
+    ASSERT_TRUE(pieces);
+    EXPECT_EQ(pieces->label_Count->text(), "x10");
+    EXPECT_TRUE(pieces->rarity->transform()->Find("Rarity_" + base::EnumToString(EUtil::Rarity::Hero))->gameObject()->activeSelf());
     EXPECT_TRUE(r->type_Receive->activeSelf());
     EXPECT_FALSE(r->type_Reset->activeSelf());
     EXPECT_FALSE(r->type_Complete->activeSelf());
@@ -288,6 +305,68 @@ TEST_F(SummonPresentationTest, AConfirmedSummonRedrawsOnlyFiveSecondsAfterTheSta
     EXPECT_TRUE(d->UIResult->obj_suggestionBtn->activeSelf());
     d->UIResult->OnClick_Complete();
     EXPECT_EQ(Sent("gacha:confirmedGachaGet"), 1);
+}
+
+// The Hero's model under the character step, with one material, from the asset catalogue.
+class SummonCharacterColourTest : public SummonPresentationTest {
+protected:
+    void SetUp() override {
+        SummonPresentationTest::SetUp();
+        ResourceDataBase::ResetInstanceForTests();
+        ResourceLoader::ResetForTests();
+        ResourceDataBase::I().ResourcesDataTable(SocketJSONObject::Create(R"({"Ch_1001.prefab": "charsp\\Ch_1001.prefab"})"));
+        const auto entry = ResourceDataBase::I().GetCharSpR("Ch_1001.prefab");
+        ASSERT_TRUE(entry);
+        GameAsset a;
+        a.kind = GameAsset::Kind::Template;
+        a.name = "Ch_1001";
+        a.templateName = "summon_presentation_test/Ch_1001";
+        engine::Templates::Register(a.templateName, [](engine::GameObject& root) {
+            root.AddComponent<engine::Renderer>()->sharedMaterial = engine::MakeMaterial("spine");
+        });
+        store_.AddBundleAsset(entry->BundleName, "Ch_1001.prefab", a);
+        store_.Install();
+    }
+    void TearDown() override {
+        SummonPresentationTest::TearDown();
+        ResourceLoader::ResetForTests();
+        ResourceDataBase::ResetInstanceForTests();
+    }
+    MemoryAssetStore store_;
+};
+
+TEST_F(SummonCharacterColourTest, TheModelRisesFromItsSilhouetteInTheTintShaderAndTheCameraShakesPerCard) {
+    UIGachaPlay* d = Start({Entry(1, kHero, true)}, PT::GetEffectAndResult);
+    ASSERT_TRUE(d);
+    GachaPlayComponent_UIGachaCh* ch = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        ch = dynamic_cast<GachaPlayComponent_UIGachaCh*>(d->CurrentComponent.get());
+        return ch != nullptr;
+    }, 10));
+    engine::GameObject* model = ch->tr_Character->children().empty() ? nullptr : ch->tr_Character->children().front().get();
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->name(), "Ch_1001");
+    EXPECT_EQ(model->layer(), 22);
+    const engine::MaterialPtr& m = model->GetComponent<engine::Renderer>()->sharedMaterial;
+    auto grey = [&m](const char* property) { return m->GetVector(property).x; };
+    // A black silhouette in the tint shader for the wait.
+    EXPECT_EQ(m->shader, GachaPlayComponent_UIGachaCh::kTintShader);
+    EXPECT_EQ(grey("_Color"), 0.0f);
+    EXPECT_EQ(grey("_Black"), 0.0f);
+    EXPECT_TRUE(ch->isEffectPlay);
+    // The white flash, then the dark tint fades.
+    ASSERT_TRUE(RunUntil([&] { return grey("_Color") == 1.0f; }, 3));
+    EXPECT_GT(grey("_Black"), 0.5f);
+    ASSERT_TRUE(RunUntil([&] { return !ch->isEffectPlay; }, 3));
+    EXPECT_EQ(grey("_Color"), 1.0f);
+    EXPECT_EQ(grey("_Black"), 0.0f);
+    // A tap on the backdrop ends the step once the colours are in.
+    ch->OnClick_ImageBack();
+    EXPECT_TRUE(ch->IsEnd);
+    // Each card shakes the effect camera: 40 for half a second as it is picked, 8 for 3 s as
+    // it is revealed.
+    EXPECT_EQ(d->shakes, (std::vector<std::pair<float, float>>{{40.0f, 0.5f}, {8.0f, 3.0f}}));
+    EXPECT_TRUE(d->fxCamera->activeSelf());
 }
 
 }  // namespace

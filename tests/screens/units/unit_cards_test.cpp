@@ -6,8 +6,13 @@
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "screens/units/UIListItem_Ch_S.h"
 #include "screens/units/UIListItem_Ch_S_Middle.h"
+#include "screens/units/UIListItem_Ch_S_Simple.h"
+#include "screens/units/UnitInfoPanels.h"
 #include "screens/units/UnitScreensTestSupport.h"
+#include "state/UnitStat.h"
+#include "ui/widgets/UIUpgradeComponent.h"
 #include "ui/framework/UI.h"
 
 namespace unit_cards_test {
@@ -139,6 +144,124 @@ TEST_F(SelectionCardTest, TheSecondPressFiresAndOnlyAnArmedCardReleases) {
     card->PressCheck();
     card->ReleaseCheck();
     EXPECT_EQ(pressed.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+using SimpleCardTest = SelectionCardTest;
+
+TEST_F(SimpleCardTest, ARecordShowsItsLevelIconAndTheRemoveKindAnIdShowsNoLevel) {
+    UIListItem_Ch_S_Simple* card = UIListItem_Ch_S_Simple::Make(holder);
+    ASSERT_TRUE(card);
+    auto shown = std::make_shared<qoDB::Unitinfo>(*Record(1001));
+    shown->Level = 7;
+    shown->IsSync = true;
+    shown->SyncLevel(40);
+    const std::string before = RecordsSnapshot();
+    struct Kind {
+        int32_t kind;
+        bool remove, disabled;
+    };
+    // Another kind leaves the buttons as the last one set them.
+    for (const Kind& k : {Kind{1, true, false}, Kind{2, false, true}, Kind{7, false, true}, Kind{0, false, false}}) {
+        card->Init(shown, true, 0, k.kind);
+        EXPECT_EQ(card->gRemove->activeSelf(), k.remove) << k.kind;
+        EXPECT_EQ(card->gRemove_Dis->activeSelf(), k.disabled) << k.kind;
+    }
+    // A linked unit shows its linked level in green.
+    EXPECT_EQ(card->uLevel->text(), "40");
+    EXPECT_EQ(card->uLevel->color(), engine::Color(0.0f, 1.0f, 0.0f, 1.0f));
+    EXPECT_EQ(card->IconName().substr(card->IconName().size() - 2), "_S");
+    EXPECT_EQ(card->nUnitID(), 1001);
+    EXPECT_EQ(RecordsSnapshot(), before) << "the card writes no record";
+
+    card->Init(1002, 0);
+    EXPECT_FALSE(card->uLevel->gameObject()->activeSelf());
+    EXPECT_EQ(card->nUnitID(), 1002);
+    EXPECT_NE(card->IconName().find("1002"), std::string::npos) << card->IconName();
+}
+
+TEST_F(SimpleCardTest, TheSmallCardsFrameFollowsTheLayoutAndTheLeaderAndTheMultipliersScaleItsStats) {
+    UIListItem_Ch_S* card = UIListItem_Ch_S::MakeSmall(holder);
+    ASSERT_TRUE(card);
+    auto shown = [](const engine::Ref<engine::GameObject>& holderOf) {
+        int n = 0;
+        for (int i = 0; holderOf.get() && i < holderOf->transform()->childCount(); ++i)
+            n += holderOf->transform()->GetChild(i)->gameObject()->activeSelf() ? 1 : 0;
+        return n;
+    };
+    auto unit = std::make_shared<qoDB::Unitinfo>(*Record(1001));
+    struct Case {
+        const char* name;
+        bool leader, formation;
+        int normal, formationFrame;
+        bool leaderFrame;
+    };
+    for (const Case& c : {Case{"list", false, false, 1, 0, false}, Case{"list leader", true, false, 0, 0, true},
+                          Case{"slot", false, true, 0, 1, false}, Case{"slot leader", true, true, 0, 0, false}}) {
+        unit->IsLeader = c.leader;
+        card->InitInfo(unit, false, c.formation, false, true, EUtil::CostumeCheck::NotCheck, 0, false, 0, 1.0f, 1.0f);
+        EXPECT_EQ(shown(card->rarity), c.normal) << c.name;
+        EXPECT_EQ(shown(card->rarityNoScrollView), c.formationFrame) << c.name;
+        EXPECT_EQ(card->rarityLeader->activeSelf(), c.leaderFrame) << c.name;
+    }
+    const std::string plainAttack = card->label_Stat_Attack->text();
+    card->InitInfo(unit, false, true, false, true, EUtil::CostumeCheck::NotCheck, 0, false, 0, 2.0f, 1.0f);
+    EXPECT_NE(card->label_Stat_Attack->text(), plainAttack) << "the attack multiplier reaches the stats";
+    card->NoScrollView(true);
+    EXPECT_TRUE(card->NotScrollView->activeSelf());
+    EXPECT_FALSE(card->ScrollView->activeSelf());
+    EXPECT_FALSE(card->isScrollView);
+}
+
+TEST_F(SimpleCardTest, ThePieceGaugeClimbsByGradeForAnOwnedUnitAndByLevelToObtainOne) {
+    UIUpgradeComponent* gauge = UIUpgradeComponent::Make(*holder);
+    ASSERT_TRUE(gauge);
+    Record(1003)->IsHave = false;
+    Record(1003)->Level = 0;
+    auto shown = [&] {
+        std::string s;
+        if (gauge->obj_Lack->activeSelf()) s += "lack " + gauge->label_Lack->text();
+        if (gauge->obj_Full->activeSelf()) s += "full " + gauge->label_Full->text();
+        if (gauge->obj_EnableGet->activeSelf()) s += "obtainable";
+        return s;
+    };
+    struct Case {
+        int32_t unit, before, add;
+        const char* expected;
+        float fill;
+    };
+    // 1001 (grade 1) needs 20 pieces for grade 2; 1003 (not owned) 30 to be obtained.
+    for (const Case& c : {Case{1001, 5, 10, "lack 15/20", 0.75f}, Case{1001, 20, 5, "full 25/20", 1.0f},
+                          Case{1003, 10, 5, "lack 15/30", 0.5f}, Case{1003, 25, 5, "obtainable", -1.0f}}) {
+        gauge->Set(c.unit, c.before, c.add);
+        EXPECT_EQ(shown(), c.expected) << c.unit << " " << c.before << "+" << c.add;
+        if (c.fill >= 0) {
+            EXPECT_FLOAT_EQ((gauge->obj_Lack->activeSelf() ? gauge->slider_Lack : gauge->slider_Full)->value(), c.fill);
+        }
+    }
+    gauge->Set(EUtil::UpGradeSimpleType::Level_Max, 7, 0);
+    EXPECT_EQ(shown(), "full 7/Max");
+}
+
+TEST_F(SimpleCardTest, TheUnitSummaryShowsLevelOneGradeZeroWhateverThePlayerHolds) {
+    UnitInfoComponent* summary = UnitInfoPanelsBuild::SummaryPanel(holder, "summary");
+    ASSERT_TRUE(summary);
+    Record(1001)->Level = 30;
+    Record(1001)->Grade = 2;
+    summary->Initialize(1001);
+    EXPECT_EQ(summary->UnitID(), 1001);
+    const auto base = UnitStat::GetStatValue(1001, false, 1, 0, 0, 1.0f, 1.0f);
+    ASSERT_TRUE(base);
+    EXPECT_EQ(summary->label_AP->text(), std::to_string(static_cast<int32_t>(base->ap)));
+    EXPECT_EQ(summary->label_HP->text(), std::to_string(static_cast<int32_t>(base->hp)));
+    EXPECT_EQ(summary->label_AP_Plus->text(), "(+0)");
+    EXPECT_FALSE(summary->label_AP_Plus->gameObject()->activeSelf());
+    EXPECT_FALSE(summary->label_Name->text().empty());
+    summary->Initialize(424242);  // no row: nothing drawn, no unit
+    EXPECT_EQ(summary->UnitID(), 0);
 }
 
 }  // namespace

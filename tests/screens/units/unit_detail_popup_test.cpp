@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
 #include "net/EconomyRequests.h"
 #include "screens/units/UIChInfoShowPopup.h"
+#include "screens/units/UnitInfoPanes.h"
 #include "screens/units/UnitScreensTestSupport.h"
 
 namespace unit_detail_popup_test {
@@ -248,6 +251,98 @@ TEST_F(UnitDetailPopupTest, RealTimeModeWithNoGameModeRendersAsTheInfinityTower)
     p->OnClick_RightBtn();
     p->OnClick_BattleModeA();
     EXPECT_EQ(p->CurrentGameMode(), ::GameMode::InfinityTower);
+}
+
+// ---- the growth panes ---------------------------------------------------------------------------
+
+// Levels 10 to 19 of unit 1001 cost 100 gold each and grade 1 caps it at 20; 1001 is at level 10.
+class UnitDetailGrowthTest : public UnitDetailPopupTest {
+protected:
+    void SetUp() override {
+        UnitDetailPopupTest::SetUp();
+        EconomyRequests::ResetForTests();
+        UnitDataBase::I().InitDataTable(Fixture("unit_hold.json"));
+        t->ItemInfos.emplace();
+        Record(1001)->Level = 10;
+    }
+    std::vector<std::string> ReinforceEmits() const {
+        std::vector<std::string> out;
+        for (const auto& e : Emits())
+            if (e.rfind("lobby:unitreinforce ", 0) == 0) out.push_back(e);
+        return out;
+    }
+    void Hold(engine::GameObject* button, int frames) {
+        const engine::Vector2 at = engine::ui::UIDriver::ScreenPointOf(button);
+        engine::ui::UICamera::ProcessPress(0, at);
+        RunFrames(frames);
+        engine::ui::UICamera::ProcessRelease(0, at);
+        Frame();
+    }
+};
+
+TEST_F(UnitDetailGrowthTest, TheLevelUpButtonOpensThePaneAboveTheInfoAndAHoldPreviewsOnThePopup) {
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 400, 0);  // four levels
+    UIChInfoShowPopup* p = OpenMine(1001);
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(Shown(p->uLevelupBtn));
+    ASSERT_TRUE(Shown(p->uUpgradeBtn));
+    // Real touches: the pane's button lies over the equipment slots and must take the press.
+    ASSERT_TRUE(engine::ui::UIDriver::Click(p->uLevelupBtn.get()));
+    UnitInfoLevelUpComponent* pane = p->UnitInfoLevelUpCom.get();
+    ASSERT_TRUE(pane && p->LevelUpPaneShown());
+    EXPECT_EQ(pane->CurrentStat.label_Level->text(), "Lv.10");
+    Hold(pane->btn_LevelUp.get(), 150);
+    EXPECT_EQ(pane->previewLevels, (std::vector<int32_t>{11, 12, 13, 14}));
+    // The popup showed the last previewed level and the gold less the batch before the request.
+    EXPECT_EQ(Text(p->label_Level), "Lv.14");
+    const auto sent = ReinforceEmits();
+    ASSERT_EQ(sent.size(), 1u) << "one request for the batch";
+    EXPECT_NE(sent[0].find("\"count\":4"), std::string::npos) << sent[0];
+    EXPECT_TRUE(SetEquipEmits().empty()) << "no equipment slot took the touches";
+
+    // The elevate button swaps the panes; the back key closes the pane before the popup.
+    p->OnClick_Jump();
+    EXPECT_TRUE(p->ElevatePaneShown());
+    EXPECT_FALSE(p->LevelUpPaneShown());
+    EXPECT_FALSE(p->EscapeCloseEvent());
+    EXPECT_FALSE(p->ElevatePaneShown());
+    EXPECT_TRUE(p->EscapeCloseEvent());
+}
+
+TEST_F(UnitDetailGrowthTest, ARefusedBatchRedrawsThePopupAndAnotherUnitsViewClosesThePane) {
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 400, 0);
+    UIChInfoShowPopup* p = OpenMine(1001);
+    ASSERT_TRUE(p);
+    p->OnClick_LevelUp();
+    UnitInfoLevelUpComponent* pane = p->UnitInfoLevelUpCom.get();
+    ASSERT_TRUE(pane);
+    // The money goes between the preview and the release: the batch is refused and the popup's
+    // level and the pane come back to the player's state.
+    engine::ui::UICamera::ProcessPress(0, engine::ui::UIDriver::ScreenPointOf(pane->btn_LevelUp.get()));
+    RunFrames(60);
+    ASSERT_FALSE(pane->previewLevels.empty());
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 0, 0);
+    engine::ui::UICamera::ProcessRelease(0, engine::ui::UIDriver::ScreenPointOf(pane->btn_LevelUp.get()));
+    Frame();
+    EXPECT_TRUE(ReinforceEmits().empty());
+    EXPECT_FALSE(toasts.empty());
+    EXPECT_EQ(Text(p->label_Level), "Lv.10");
+    EXPECT_EQ(pane->CurrentStat.label_Level->text(), "Lv.10");
+    EXPECT_TRUE(p->LevelUpPaneShown()) << "the pane stays usable";
+
+    // Browsing onto a unit the player does not own hides the pane and the growth buttons.
+    Record(1003)->IsHave = false;
+    UIChInfoShowPopup::SetActive(false);
+    Frame();
+    p = Open();
+    p->Initialize(Row(1001), Rows({1001, 1003}), false, InfoPopupType::My, false, 0, ::GameMode::None, 1, 1);
+    p->OnClick_LevelUp();
+    ASSERT_TRUE(p->LevelUpPaneShown());
+    p->OnClick_RightBtn();
+    EXPECT_FALSE(p->LevelUpPaneShown());
+    EXPECT_FALSE(Shown(p->uLevelupBtn));
+    p->OnClick_LevelUp();
+    EXPECT_FALSE(p->LevelUpPaneShown()) << "not another's unit";
 }
 
 }  // namespace

@@ -14,12 +14,14 @@
 #include <vector>
 
 #include "base/SocketJSONObject.h"
+#include "data/BoardEventTables.h"
 #include "data/ItemTables.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIWidget.h"
+#include "screens/events/EventRewardPanels.h"
 #include "screens/events/UIEvent.h"
 #include "state/EventRecords.h"
 #include "ui/framework/UIPopupBase.h"
@@ -248,7 +250,8 @@ class UIListItem_EventPackage_Type106 : public UIListItem_EventPackage {
 public:
     static constexpr int32_t kSlots = 9;
     engine::Ref<engine::ui::UILabel> uGoodsCnt, uStage, uBalloon;
-    engine::Ref<engine::GameObject> btn_AutoOpen, btn_AutoOpenDis, btn_NextStage, btn_NextStageDis;
+    engine::Ref<engine::GameObject> btn_AutoOpen, btn_AutoOpenDis, btn_NextStage, btn_NextStageDis, btn_StageReset,
+        btn_StageReset_Dis, gStageComplete;
     engine::Ref<engine::GameObject> btn_SelectReward, btn_SelectReward_Dis, btn_SelectReward_Complete;
     std::vector<engine::Ref<engine::GameObject>> Slots;
     int32_t seasonId = 0;
@@ -263,6 +266,14 @@ public:
     void OnClick_AutoOpenDis();
     void OnClick_NextStage();
     void OnClick_NextStageDis();
+    // From the bonus stage on the board is reset instead of moving on.
+    void OnClick_StageReset();
+    // The season's first bonus stage reached: no best treasure, slots open directly.
+    bool IsBonusPage() const;
+    // The season's last regular stage.
+    bool IsLastPage() const;
+    // The best treasure's slot is open.
+    bool IsBestOpen() const;
     // The best treasure of the stage, chosen before any slot opens; the season's stage list.
     void OnClick_SelectTreasure();
     void OnClick_Stage();
@@ -317,10 +328,16 @@ public:
 class UIListItem_EventPackage_Type112 : public UIListItem_EventPackage {
 public:
     static constexpr int32_t kCells = 25;
+    static constexpr int32_t kLines = 12;       // five rows, five columns and two diagonals
+    static constexpr int32_t kGaugeSteps = 5;
     engine::Ref<engine::ui::UILabel> uGoodsCnt, uLines, uGauge, uStage;
     engine::Ref<engine::GameObject> btn_Draw1, btn_Draw2, btn_NextStage, btn_NextStageDis, btn_Gauge;
     engine::Ref<engine::ui::UISlider> gaugeBar;
     std::vector<engine::Ref<engine::ui::UILabel>> cells;
+    // Each board cell's ball reward, each line's reward with its complete mark, and one icon per
+    // gauge step (by step number - 1).
+    std::vector<engine::Ref<EventRewardCom>> cellRewards, lineRewards, RewardComs;
+    std::vector<engine::Ref<engine::GameObject>> obj_CompleteLine;
     int32_t seasonId = 0;
 
     void Initialize(const std::shared_ptr<qoDB::EventInfo>& info) override;
@@ -332,6 +349,10 @@ public:
     void OnClick_NextStage();
     void OnClick_NextStageDis();
     void OnClick_Gauge();
+    // A gauge step's icon: a reached step not received claims, any other names its reward.
+    void OnClick_Reward(EventRewardCom* com);
+    // The season's stages with their line rewards.
+    void OnClick_BingoRewardInfo();
     // Whether a draw of that cost row can be sent: coins for it and a closed cell left.
     static bool CanDraw(int64_t coins, int32_t cost, int32_t closedCells);
     // The gauge step the next claim takes (1-based), 0 when none is reached.
@@ -343,11 +364,49 @@ public:
 private:
     void Draw(int32_t seq);
     void Redraw();
+    void DrawRewards();
+    void DrawGauge();
+    std::vector<BingoGaugeData> gaugeSteps_;
     int32_t stageId_ = 0, gauge_ = 0, reward_ = 0, draws_ = 0;
     std::vector<int32_t> open_;  // by position 1..25
+    std::vector<int32_t> ballSeq_;  // the ball number at each position
     std::vector<int32_t> lines_;
     int64_t coins_ = 0;
     bool loaded_ = false;
+};
+
+// One stage of the bingo's stage list: its title, its line rewards, the normal or highlighted look.
+class UIListItem_BingoRewardList : public engine::MonoBehaviour {
+public:
+    static constexpr int32_t kIcons = 12;
+    engine::Ref<engine::ui::UILabel> label_Title;
+    engine::Ref<engine::GameObject> grid_Reward, obj_Normal, obj_Best;
+    std::vector<engine::Ref<EventRewardCom>> listItems;
+    static UIListItem_BingoRewardList* Make(engine::GameObject& parent, const BingoStageTypeData& row);
+    void SetInfo(const BingoStageTypeData& row);
+    // "Txt_Popup_Bingo_Title_Bonus" for a bonus stage, else the stage number's text.
+    static std::string TitleOf(const BingoStageTypeData& row);
+};
+
+// The bingo's stages: the last normal stage on top, the others and then the bonus stages below.
+class UIBingoRewardListPopup : public UIPopupBase<UIBingoRewardListPopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIBingoRewardListPopup"};
+    engine::Ref<engine::GameObject> uGrid, tr_Best;
+    std::vector<BingoStageTypeData> stageDatas;
+    std::optional<BingoStageTypeData> lastStageData;
+    std::vector<engine::Ref<UIListItem_BingoRewardList>> rows;
+    engine::Ref<UIListItem_BingoRewardList> bestRow;
+
+    // The rows listed and the header of a season's stage table.
+    static void Order(const std::vector<BingoStageTypeData>& normal, std::vector<BingoStageTypeData> bonus,
+                      std::vector<BingoStageTypeData>& listed, std::optional<BingoStageTypeData>& last);
+    void Initialize(int32_t seasonId);
+    void OnClick_Exit();
+
+protected:
+    void OnStartAfter() override;
+    void OnDestroyAfter() override;
 };
 
 // ---- slime tower ----------------------------------------------------------------------------------
@@ -449,12 +508,29 @@ private:
     std::unique_ptr<SlimeBlockGame> game_;
 };
 
+// One row of the slime tower's ranking: rank and medal, portrait, name, guild and score.
+class UIListItem_CollectionEvent_06 : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::ui::UILabel> uRank, uName, uGuildName, uPoint;
+    engine::Ref<engine::ui::UISprite> uRankSprite;
+    engine::Ref<engine::ui::UITexture> uPortraitTex, uPersonalGuildIcon, uPersonalGuildBg;
+    static UIListItem_CollectionEvent_06* Make(engine::GameObject& parent, const std::string& name);
+    void InitSetting(const qoDB::SlimeTowerRankingClient& r);
+    // The player's own row from the player's record.
+    void MySetting(int32_t nRank, int32_t score);
+};
+
 class UIListItem_EventPackage_Type108 : public UIListItem_EventPackage {
 public:
-    engine::Ref<engine::ui::UILabel> uBestScore, uTotalScore, uRank, uTicketCnt, uReward, uRankers;
-    engine::Ref<engine::GameObject> btn_GameGo, btn_Reward, btn_RewardDis;
+    static constexpr int32_t nMaxPage = 5;
+    engine::Ref<engine::ui::UILabel> uBestScore, uTotalScore, uRank, uTicketCnt, uReward, uRankers, uPageLabel, label_T;
+    engine::Ref<engine::GameObject> btn_GameGo, btn_Reward, btn_RewardDis, gLeftBtn, gRightBtn, gNotNotice, uGrid, uBtn_Refresh;
+    engine::Ref<UIListItem_CollectionEvent_06> uMy;
+    std::vector<engine::Ref<UIListItem_CollectionEvent_06>> rankRows;
     int32_t seasonId = 0, ticketId = 0;
+    int32_t nPage = 1, nWaitTime = 4;
     bool AllClear = false;
+    std::string szRefreshTime;
 
     void Initialize(const std::shared_ptr<qoDB::EventInfo>& info) override;
     using UIListItem_EventPackage::Initialize;
@@ -466,12 +542,26 @@ public:
     void OnClick_GameGo();
     void OnClick_Reward();
     void OnClick_RewardDis();
+    // The ranking's pages (1 to 5), each asked of the server; the refresh asks for page 1 and
+    // then waits three seconds before it can be asked again.
+    void OnClick_LeftBtn();
+    void OnClick_RightBtn();
+    void OnClick_RankRefresh();
+    void OnRankPageSet(int32_t page);
+    void OnTimerCheck();
     int32_t BestScore() const { return best_; }
     int32_t TotalScore() const { return total_; }
+    bool RefreshCounting() const { return timerLeft_ >= 0; }
+
+protected:
+    void Update() override;
+    void OnDisable() override;
 
 private:
     void Redraw();
+    void DrawRankers(const std::vector<std::shared_ptr<qoDB::SlimeTowerRankingClient>>& rankers);
     int32_t best_ = 0, total_ = 0, rank_ = 0, rewardStep_ = 0;
+    float timerLeft_ = -1;  // seconds to the refresh timer's next tick; below 0 when idle
 };
 
 // ---- board game -----------------------------------------------------------------------------------

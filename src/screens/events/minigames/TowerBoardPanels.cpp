@@ -32,9 +32,12 @@
 #include "state/RaidRankingRecords.h"
 #include "state/RPro.h"
 #include "state/StateServices.h"
+#include "state/User.h"
 #include "ui/framework/UICommonPopup.h"
 #include "state/qoTables.h"
 #include "ui/framework/UILayout.h"
+#include "ui/widgets/GuildMarkWidgets.h"
+#include "ui/widgets/UnitIconWidgets.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -359,7 +362,21 @@ void BuildSlimePanel(GameObject& root) {
     p->uBestScore = Build::At(Build::Label(root, "uBestScore", "", 18), {-250, 150, 0});
     p->uTotalScore = Build::At(Build::Label(root, "uTotalScore", "", 18), {-250, 110, 0});
     p->uRank = Build::At(Build::Label(root, "uRank", "", 18), {-250, 70, 0});
-    p->uRankers = UILayout::FitLabel(Build::At(Build::Label(root, "uRankers", "", 14), {-250, 0, 0}), 360, 120);
+    p->uRankers = Hidden(UILayout::FitLabel(Build::At(Build::Label(root, "uRankers", "", 14), {-250, 0, 0}), 360, 120)->gameObject())
+                      ->GetComponent<engine::ui::UILabel>();
+    p->uGrid = Build::At(Build::Child(root, "uGrid")->transform(), {-250, 30, 0})->gameObject();
+    p->gNotNotice = Hidden(Build::At(Build::Label(root, "gNotNotice", qoLocalization::Get("Txt_No_Ranking"), 16), {-250, -20, 0})->gameObject());
+    p->uMy = UIListItem_CollectionEvent_06::Make(*Build::At(Build::Child(root, "tr_My")->transform(), {-250, -150, 0})->gameObject(), "uMy");
+    p->gLeftBtn = Hidden(Build::At(Build::Button(root, "gLeftBtn", "<", p, &UIListItem_EventPackage_Type108::OnClick_LeftBtn, 50, 40, 3),
+                                   {-390, -110, 0})->gameObject());
+    p->gRightBtn = Build::At(Build::Button(root, "gRightBtn", ">", p, &UIListItem_EventPackage_Type108::OnClick_RightBtn, 50, 40, 3),
+                             {-110, -110, 0})->gameObject();
+    p->uPageLabel = Build::At(Build::Label(root, "uPageLabel", "1/5", 14), {-250, -110, 0});
+    auto* refresh = Build::At(Build::Button(root, "uBtn_Refresh", "", p, &UIListItem_EventPackage_Type108::OnClick_RankRefresh, 90, 40, 3),
+                              {-60, 150, 0});
+    p->uBtn_Refresh = refresh->gameObject();
+    p->label_T = Build::Label(refresh->gameObject(), "label_T", qoLocalization::Get("Txt_Refresh"), 14);
+    p->szRefreshTime = p->label_T->text();
     p->uTicketCnt = Build::At(Build::Label(root, "uTicketCnt", "", 18), {250, 150, 0});
     p->uReward = Build::At(Build::Label(root, "uReward", "", 14), {250, 60, 0});
     p->btn_Reward = Hidden(Build::At(Build::Button(root, "btn_Reward", qoLocalization::Get("Txt_Receive"), p,
@@ -412,7 +429,48 @@ void UIListItem_EventPackage_Type108::Initialize(const std::shared_ptr<qoDB::Eve
     if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendSlimeTowerInfo(*m, seasonId, 1);
 }
 
-void UIListItem_EventPackage_Type108::SetSlimeTowerEvent(int32_t, const SocketJSONObject::Ptr& record) {
+UIListItem_CollectionEvent_06* UIListItem_CollectionEvent_06::Make(GameObject& parent, const std::string& name) {
+    GameObject* go = Build::Child(&parent, name);
+    auto* row = LobbyUi::RowRoot<UIListItem_CollectionEvent_06>(*go);
+    Build::Sprite(go, "BG", "listitem_bg", 360, 36, 1);
+    row->uRankSprite = Build::At(Build::Sprite(go, "uRankSprite", "", 28, 28, 2), {-160, 0, 0});
+    row->uRank = Build::At(Build::Label(go, "uRank", "", 14), {-160, 0, 0});
+    row->uPortraitTex = Build::At(Build::Texture(go, "uPortraitTex", 30, 30, 2), {-125, 0, 0});
+    row->uName = Build::At(Build::Label(go, "uName", "", 14), {-50, 6, 0});
+    row->uGuildName = Build::At(Build::Label(go, "uGuildName", "", 11), {-50, -10, 0});
+    row->uPersonalGuildBg = Build::At(Build::Texture(go, "uPersonalGuildBg", 24, 24, 2), {60, 0, 0});
+    row->uPersonalGuildIcon = Build::At(Build::Texture(go, "uPersonalGuildIcon", 20, 20, 3), {60, 0, 0});
+    row->uPoint = Build::At(Build::Label(go, "uPoint", "", 14), {140, 0, 0});
+    return row;
+}
+
+void UIListItem_CollectionEvent_06::InitSetting(const qoDB::SlimeTowerRankingClient& r) {
+    SetText(uName, r.user ? engine::ui::UILabel::EscapeSymbols(r.user->name) : std::string());
+    SetText(uPoint, CFunc::T(r.score, true));
+    SetText(uRank, CFunc::T(r.ranking, true));
+    CFunc::SetRankingIcon(uRankSprite.get(), r.ranking, true);
+    if (r.user) {
+        UnitIconWidgets::SetPortraitIcon(uPortraitTex.get(), r.user->portrait, false);
+        SetText(uGuildName, engine::ui::UILabel::EscapeSymbols(r.user->guildName));
+        CFunc::SetGuildMark(r.user->guildId.value_or(0), uPersonalGuildIcon.get(), r.user->guildmarkIcon, uPersonalGuildBg.get(),
+                            r.user->guildmarkBackground);
+    }
+}
+
+void UIListItem_CollectionEvent_06::MySetting(int32_t nRank, int32_t score) {
+    SetText(uPoint, CFunc::T(score, true));
+    SetText(uRank, CFunc::T(nRank, true));
+    CFunc::SetRankingIcon(uRankSprite.get(), nRank, true);
+    const qoTables* t = RPro::LT();
+    if (!t || !t->Userinfo) return;
+    const auto& me = *t->Userinfo;
+    SetText(uName, engine::ui::UILabel::EscapeSymbols(me.NickName));
+    UnitIconWidgets::SetPortraitIcon(uPortraitTex.get(), me.Portrait, false);
+    SetText(uGuildName, engine::ui::UILabel::EscapeSymbols(me.guildName));
+    CFunc::SetGuildMark(me.guildId, uPersonalGuildIcon.get(), me.guildMark, uPersonalGuildBg.get(), me.guildBg);
+}
+
+void UIListItem_EventPackage_Type108::SetSlimeTowerEvent(int32_t page, const SocketJSONObject::Ptr& record) {
     const qoDB::EventSlimeTowerInfo info(record);
     if (info.seasonId != seasonId) return;
     if (info.ticketId > 0) ticketId = info.ticketId;
@@ -420,11 +478,83 @@ void UIListItem_EventPackage_Type108::SetSlimeTowerEvent(int32_t, const SocketJS
     total_ = info.totalScore;
     rank_ = info.myRanking;
     rewardStep_ = info.rewardStep;
-    std::string rankers;
-    for (const auto& r : info.rankers)
-        if (r && r->user) rankers += std::to_string(r->ranking) + ". " + engine::ui::UILabel::EscapeSymbols(r->user->name) + "\n";
-    SetText(uRankers, rankers);
+    nPage = page;
+    OnRankPageSet(page);
+    DrawRankers(info.rankers);
     Redraw();
+}
+
+void UIListItem_EventPackage_Type108::DrawRankers(const std::vector<std::shared_ptr<qoDB::SlimeTowerRankingClient>>& rankers) {
+    if (uMy) uMy->MySetting(rank_, best_);
+    for (const auto& row : rankRows)
+        if (row) engine::Object::DestroyImmediate(row->gameObject());
+    rankRows.clear();
+    std::string names;
+    for (const auto& r : rankers) {
+        if (!r || !uGrid) continue;
+        UIListItem_CollectionEvent_06* row = UIListItem_CollectionEvent_06::Make(*uGrid, "Ranker_" + std::to_string(rankRows.size()));
+        row->transform()->set_localPosition({0, -38.0f * static_cast<float>(rankRows.size()), 0});
+        row->InitSetting(*r);
+        rankRows.emplace_back(row);
+        if (r->user) names += std::to_string(r->ranking) + ". " + engine::ui::UILabel::EscapeSymbols(r->user->name) + "\n";
+    }
+    SetText(uRankers, names);
+    Show(gNotNotice, rankRows.empty());
+}
+
+void UIListItem_EventPackage_Type108::OnRankPageSet(int32_t page) {
+    Show(gLeftBtn, page > 1);
+    Show(gRightBtn, page < nMaxPage);
+    SetText(uPageLabel, base::CsFormat::Format("{0}/{1}", page, nMaxPage));
+}
+
+void UIListItem_EventPackage_Type108::OnClick_LeftBtn() {
+    nPage = std::max(nPage - 1, 1);
+    OnRankPageSet(nPage);
+    if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendSlimeTowerInfo(*m, seasonId, nPage);
+}
+
+void UIListItem_EventPackage_Type108::OnClick_RightBtn() {
+    nPage = std::min(nPage + 1, nMaxPage);
+    OnRankPageSet(nPage);
+    if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendSlimeTowerInfo(*m, seasonId, nPage);
+}
+
+void UIListItem_EventPackage_Type108::OnClick_RankRefresh() {
+    if (RefreshCounting()) return;
+    if (auto* b = uBtn_Refresh.get() ? uBtn_Refresh->GetComponent<engine::ui::UIButton>() : nullptr) b->set_isEnabled(false);
+    nWaitTime = 4;
+    if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendSlimeTowerRanking(*m, seasonId);
+    OnTimerCheck();
+    timerLeft_ = 1.0f;
+}
+
+void UIListItem_EventPackage_Type108::OnTimerCheck() {
+    --nWaitTime;
+    if (nWaitTime <= 0) {
+        timerLeft_ = -1;
+        SetText(label_T, szRefreshTime);
+        if (auto* b = uBtn_Refresh.get() ? uBtn_Refresh->GetComponent<engine::ui::UIButton>() : nullptr) b->set_isEnabled(true);
+        return;
+    }
+    SetText(label_T, qoLocalization::Format("Lab_Time_S", nWaitTime));
+}
+
+void UIListItem_EventPackage_Type108::Update() {
+    if (timerLeft_ < 0) return;
+    timerLeft_ -= engine::Time::deltaTime();
+    if (timerLeft_ > 0) return;
+    timerLeft_ = 1.0f;
+    OnTimerCheck();
+}
+
+void UIListItem_EventPackage_Type108::OnDisable() {
+    nWaitTime = 4;
+    if (timerLeft_ >= 0) {
+        timerLeft_ = -1;
+        SetText(label_T, szRefreshTime);
+        if (auto* b = uBtn_Refresh.get() ? uBtn_Refresh->GetComponent<engine::ui::UIButton>() : nullptr) b->set_isEnabled(true);
+    }
 }
 
 void UIListItem_EventPackage_Type108::Redraw() {
@@ -461,13 +591,13 @@ void UIListItem_EventPackage_Type108::SetSlimeTowerEventUpdate(const SocketJSONO
 
 void UIListItem_EventPackage_Type108::SetSlimeTowerRankUpdate(const SocketJSONObject::Ptr& scores) {
     SetSlimeTowerEventUpdate(scores);
+    nPage = 1;
+    OnRankPageSet(1);
+    // The reply handler has put the season's new ranking into the player's record.
+    std::vector<std::shared_ptr<qoDB::SlimeTowerRankingClient>> rankers;
     if (const qoTables* t = RPro::LT())
-        if (auto rec = t->GetEventSlimeTowerInfo(seasonId)) {
-            std::string rankers;
-            for (const auto& r : rec->rankers)
-                if (r && r->user) rankers += std::to_string(r->ranking) + ". " + engine::ui::UILabel::EscapeSymbols(r->user->name) + "\n";
-            SetText(uRankers, rankers);
-        }
+        if (auto rec = t->GetEventSlimeTowerInfo(seasonId)) rankers = rec->rankers;
+    DrawRankers(rankers);
 }
 
 void UIListItem_EventPackage_Type108::SetSlimeTowerEventRewardUpdate(const SocketJSONObject::Ptr& step) {

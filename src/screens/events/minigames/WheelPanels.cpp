@@ -295,6 +295,9 @@ void BuildTreasurePanel(GameObject& root) {
     p->btn_AutoOpenDis = Hidden(button("btn_AutoOpenDis", "Txt_Auto_Open", &UIListItem_EventPackage_Type106::OnClick_AutoOpenDis, 0));
     p->btn_NextStage = Hidden(button("btn_NextStage", "Txt_Next_Stage", &UIListItem_EventPackage_Type106::OnClick_NextStage, -70));
     p->btn_NextStageDis = button("btn_NextStageDis", "Txt_Next_Stage", &UIListItem_EventPackage_Type106::OnClick_NextStageDis, -70);
+    p->btn_StageReset = Hidden(button("btn_StageReset", "Txt_Stage_Reset", &UIListItem_EventPackage_Type106::OnClick_StageReset, -70));
+    p->btn_StageReset_Dis = Hidden(button("btn_StageReset_Dis", "Txt_Stage_Reset", &UIListItem_EventPackage_Type106::OnClick_NextStageDis, -70));
+    p->gStageComplete = Hidden(Build::At(Build::Label(root, "gStageComplete", qoLocalization::Get("Txt_Complete"), 20), {-150, 0, 0})->gameObject());
     p->btn_SelectReward = Hidden(button("btn_SelectReward", "Txt_Select_Treasure", &UIListItem_EventPackage_Type106::OnClick_SelectTreasure, 70));
     p->btn_SelectReward_Dis = button("btn_SelectReward_Dis", "Txt_Select_Treasure", &UIListItem_EventPackage_Type106::OnClick_NextStageDis, 70);
     p->btn_SelectReward_Complete = Hidden(Build::At(Build::Label(root, "btn_SelectReward_Complete", qoLocalization::Get("Txt_Select_Treasure_Complete"), 14),
@@ -351,30 +354,71 @@ void UIListItem_EventPackage_Type106::RefreshData() {
         if (auto* label = Slots[i]->transform()->Find("Label") ? Slots[i]->transform()->Find("Label")->gameObject()->GetComponent<engine::ui::UILabel>() : nullptr)
             label->set_text(!slot ? std::string() : slot->open ? std::to_string(slot->rewardId) : "?");
     }
-    const bool canAuto = Points() >= 1 && closed > 0;
-    Show(btn_AutoOpen, canAuto);
-    Show(btn_AutoOpenDis, !canAuto);
-    const bool next = eInfo && (eInfo->canNextStage == 1 || closed == 0);
-    Show(btn_NextStage, next);
-    Show(btn_NextStageDis, !next);
-    SetText(uBalloon, qoLocalization::Get(next ? "Txt_Treasure_Hunt_Bubble_Come_Again" : "Txt_Treasure_Hunt_Bubble_Find_Tresure"));
-    // The best treasure: chosen before any slot opens; found once its slot is open.
-    bool anyOpen = false, bestOpen = false;
+    const bool bonus = IsBonusPage(), last = IsLastPage();
+    bool anyOpen = false;
     if (eInfo && eInfo->stage)
         for (const auto& s : *eInfo->stage)
-            if (s && s->open) {
-                anyOpen = true;
-                if (s->slot == eInfo->treasureSlot) bestOpen = true;
-            }
-    const bool choose = eInfo && eInfo->treasureSlot == -1 && !anyOpen;
-    Show(btn_SelectReward, choose);
-    Show(btn_SelectReward_Complete, bestOpen);
-    Show(btn_SelectReward_Dis, !choose && !bestOpen);
+            if (s && s->open) anyOpen = true;
+    const bool canNext = eInfo && eInfo->canNextStage == 1;
+    // Before any opening the best treasure is chosen; once it is found (or the server lets the
+    // stage move on) the rest may open automatically. The bonus stages have no best treasure.
+    const bool complete = bonus || (anyOpen && canNext);
+    Show(btn_SelectReward, !bonus && !anyOpen);
+    Show(btn_SelectReward_Dis, !bonus && anyOpen && !canNext);
+    Show(btn_SelectReward_Complete, complete);
+    const std::string selectText = qoLocalization::Get(last ? "Txt_Btn_Select_FinalTreasure" : "Txt_Ui_Select_Treasure");
+    for (const auto& b : {btn_SelectReward, btn_SelectReward_Dis})
+        if (b.get())
+            if (engine::Transform* label = b->transform()->Find("Label"))
+                if (auto* l = label->gameObject()->GetComponent<engine::ui::UILabel>()) l->set_text(selectText);
+    if (auto* l = btn_SelectReward_Complete.get() ? btn_SelectReward_Complete->GetComponent<engine::ui::UILabel>() : nullptr)
+        l->set_text(selectText);
+    const bool canAuto = complete && Points() >= 1 && closed > 0;
+    Show(btn_AutoOpen, canAuto);
+    Show(btn_AutoOpenDis, !canAuto);
+    Show(gStageComplete, eInfo && closed == 0 && eInfo->stage && !eInfo->stage->empty());
+    Show(btn_NextStage, false);
+    Show(btn_NextStageDis, false);
+    Show(btn_StageReset, false);
+    Show(btn_StageReset_Dis, false);
+    if (bonus) {
+        const bool reset = eInfo && (closed == 0 || canNext);
+        Show(btn_StageReset, reset);
+        Show(btn_StageReset_Dis, !reset);
+    } else {
+        const bool next = IsBestOpen() || canNext;
+        Show(btn_NextStage, next);
+        Show(btn_NextStageDis, !next);
+    }
+    std::string balloon = "Txt_Treasure_Hunt_Bubble_Default";
+    if (eInfo && eInfo->treasureSlot != -1 && IsBestOpen())
+        balloon = last ? "Txt_Treasure_Hunt_Bubble_Come_Again" : "Txt_Treasure_Hunt_Bubble_Find_Tresure";
+    SetText(uBalloon, qoLocalization::Get(balloon));
+}
+
+bool UIListItem_EventPackage_Type106::IsBonusPage() const {
+    if (!eInfo) return false;
+    const auto row = TreasureHuntDataBase::I().GetLastTreasureHuntStageData(2, seasonId);
+    return row && eInfo->stageId >= row->stageId;
+}
+
+bool UIListItem_EventPackage_Type106::IsLastPage() const {
+    if (!eInfo) return false;
+    const auto row = TreasureHuntDataBase::I().GetLastTreasureHuntStageData(1, seasonId);
+    if (row) Debug::Log("Last Stage : " + std::to_string(row->stageId), DLogType::Log);
+    return row && eInfo->stageId == row->stageId;
+}
+
+bool UIListItem_EventPackage_Type106::IsBestOpen() const {
+    if (!eInfo || eInfo->treasureSlot == -1 || !eInfo->stage) return false;
+    for (const auto& s : *eInfo->stage)
+        if (s && s->slot == eInfo->treasureSlot) return s->open != 0;
+    return false;
 }
 
 void UIListItem_EventPackage_Type106::SelectOpen(int32_t slot) {
     if (!eInfo || !eInfo->stage || !CheckDate()) return;
-    if (eInfo->treasureSlot == -1) {
+    if (!IsBonusPage() && eInfo->treasureSlot == -1) {
         WheelToast("Txt_Notice_Select_Treasure");
         return;
     }
@@ -419,7 +463,10 @@ void UIListItem_EventPackage_Type106::OnClick_AutoOpen() {
 }
 
 void UIListItem_EventPackage_Type106::OnClick_AutoOpenDis() {
-    WheelToast("Txt_Auto_Open_Error");
+    if (!IsBonusPage())
+        WheelToast("Txt_Auto_Open_Error");
+    else
+        WheelToast(Points() < 1 ? "Txt_Auto_Open_Error_after_lack" : "Txt_Auto_Open_Error_after_no_open");
 }
 
 void UIListItem_EventPackage_Type106::OnClick_NextStage() {
@@ -428,7 +475,12 @@ void UIListItem_EventPackage_Type106::OnClick_NextStage() {
 }
 
 void UIListItem_EventPackage_Type106::OnClick_NextStageDis() {
-    WheelToast("Txt_Next_Stage_Open_Error");
+    WheelToast(IsBonusPage() ? "Txt_Next_Stage_Open_Error_after" : "Txt_Next_Stage_Open_Error");
+}
+
+void UIListItem_EventPackage_Type106::OnClick_StageReset() {
+    if (!eInfo || !CheckDate()) return;
+    if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendTreasureReset(*m, seasonId);
 }
 
 // ---- bingo ------------------------------------------------------------------------------------------
@@ -443,9 +495,28 @@ void BuildBingoPanel(GameObject& root) {
     p->uGauge = Build::At(Build::Label(root, "uGauge", "", 14), {250, 90, 0});
     p->gaugeBar = Build::At(Build::Slider(root, "gaugeBar", 220, 16, 2), {250, 66, 0});
     GameObject* board = Build::At(Build::Child(root, "tr_BingoPanel")->transform(), {-150, -20, 0})->gameObject();
-    for (int32_t i = 0; i < UIListItem_EventPackage_Type112::kCells; ++i)
-        p->cells.emplace_back(Build::At(Build::Label(board, "cell_" + std::to_string(i + 1), "", 14),
-                                        {static_cast<float>(i % 5) * 60.0f - 120.0f, 120.0f - static_cast<float>(i / 5) * 60.0f, 0}));
+    // Icons drawn small: a reward under each ball, one per line and one per gauge step.
+    auto smallIcon = [](GameObject* parent, const std::string& name, engine::Vector3 at) {
+        EventRewardCom* com = EventRewardCom::MakeIn(parent, name);
+        com->transform()->set_localPosition(at);
+        com->transform()->set_localScale({0.4f, 0.4f, 1});
+        return engine::Ref<EventRewardCom>(com);
+    };
+    for (int32_t i = 0; i < UIListItem_EventPackage_Type112::kCells; ++i) {
+        const engine::Vector3 at{static_cast<float>(i % 5) * 60.0f - 120.0f, 120.0f - static_cast<float>(i / 5) * 60.0f, 0};
+        p->cells.emplace_back(Build::At(Build::Label(board, "cell_" + std::to_string(i + 1), "", 14), {at.x, at.y + 16, 0}));
+        p->cellRewards.push_back(smallIcon(board, "cellReward_" + std::to_string(i + 1), {at.x, at.y - 8, 0}));
+    }
+    GameObject* lines = Build::At(Build::Child(root, "tr_FinalBingoPanel")->transform(), {60, -20, 0})->gameObject();
+    for (int32_t i = 0; i < UIListItem_EventPackage_Type112::kLines; ++i) {
+        const engine::Vector3 at{static_cast<float>(i / 6) * 50.0f, 125.0f - static_cast<float>(i % 6) * 50.0f, 0};
+        p->lineRewards.push_back(smallIcon(lines, "lineReward_" + std::to_string(i + 1), at));
+        p->obj_CompleteLine.emplace_back(
+            Hidden(Build::At(Build::Sprite(lines, "obj_CompleteLine_" + std::to_string(i + 1), "Icon_Check", 20, 20, 5), at)->gameObject()));
+    }
+    for (int32_t i = 0; i < UIListItem_EventPackage_Type112::kGaugeSteps; ++i)
+        p->RewardComs.push_back(smallIcon(&root, "gaugeReward_" + std::to_string(i + 1),
+                                          {160.0f + 45.0f * static_cast<float>(i), 40, 0}));
     auto button = [&](const char* name, const char* key, void (UIListItem_EventPackage_Type112::*click)(), float y) {
         return Build::At(Build::Button(root, name, qoLocalization::Get(key), p, click, 170, 50, 3), {250, y, 0})->gameObject();
     };
@@ -454,6 +525,9 @@ void BuildBingoPanel(GameObject& root) {
     p->btn_Gauge = button("btn_Gauge", "Txt_Receive", &UIListItem_EventPackage_Type112::OnClick_Gauge, -110);
     p->btn_NextStage = Hidden(button("btn_NextStage", "Txt_Next_Stage", &UIListItem_EventPackage_Type112::OnClick_NextStage, -170));
     p->btn_NextStageDis = button("btn_NextStageDis", "Txt_Next_Stage", &UIListItem_EventPackage_Type112::OnClick_NextStageDis, -170);
+    Build::At(Build::Button(root, "btn_BingoRewardInfo", qoLocalization::Get("Txt_Bingo_Reward_List"), p,
+                            &UIListItem_EventPackage_Type112::OnClick_BingoRewardInfo, 120, 40, 3),
+              {-300, 130, 0});
 }
 
 int32_t BingoInt(const SocketJSONObject::Ptr& o, const char* key, int32_t def) {
@@ -499,9 +573,13 @@ void UIListItem_EventPackage_Type112::InitBingoEvents(const SocketJSONObject::Pt
     reward_ = card.reward;
     lines_ = card.lines.value_or(std::vector<int32_t>{});
     open_.assign(kCells, 0);
+    ballSeq_.assign(kCells, 0);
     if (card.slots)
         for (const auto& s : *card.slots)
-            if (s && s->pos >= 1 && s->pos <= kCells) open_[static_cast<size_t>(s->pos - 1)] = static_cast<int32_t>(s->open) == 1;
+            if (s && s->pos >= 1 && s->pos <= kCells) {
+                open_[static_cast<size_t>(s->pos - 1)] = static_cast<int32_t>(s->open) == 1;
+                ballSeq_[static_cast<size_t>(s->pos - 1)] = s->seq;
+            }
     coins_ = card.ecInfoList.empty() || !card.ecInfoList.front()
                  ? 0
                  : static_cast<int64_t>(card.ecInfoList.front()->freeAmount) + card.ecInfoList.front()->paidAmount;
@@ -543,20 +621,96 @@ void UIListItem_EventPackage_Type112::Redraw() {
     SetText(uStage, qoLocalization::Format("Txt_Bingo_Stage", stageId_));
     for (size_t i = 0; i < cells.size() && i < open_.size(); ++i) SetText(cells[i], open_[i] ? "O" : std::to_string(i + 1));
     SetText(uLines, qoLocalization::Format("Txt_Bingo_Lines", static_cast<int32_t>(lines_.size())));
-    std::vector<int32_t> quantities;
-    if (const BingoCostData cost = BingoDatabase::I().GetBingoCostData(seasonId, 1); cost.bingoGaugeId > 0) {
-        auto steps = BingoDatabase::I().GetBingoGaugeDatas(cost.bingoGaugeId);
-        std::stable_sort(steps.begin(), steps.end(), [](const auto& a, const auto& b) { return a.seq < b.seq; });
-        for (const auto& s : steps) quantities.push_back(s.gaugeQuantity);
-    }
-    const int32_t most = quantities.empty() ? 0 : *std::max_element(quantities.begin(), quantities.end());
-    SetText(uGauge, base::CsFormat::Format("{0}/{1}", gauge_, most));
-    if (gaugeBar) gaugeBar->set_value(EventProgress(gauge_, most));
-    Show(btn_Gauge, ClaimableGaugeStep(quantities, gauge_, reward_) > 0);
+    DrawGauge();
+    DrawRewards();
     const auto stage = BingoDatabase::I().GetBingoStageTypeData(seasonId, stageId_);
     const bool next = stage && static_cast<int32_t>(lines_.size()) >= stage->nextCondition;
     Show(btn_NextStage, next);
     Show(btn_NextStageDis, !next);
+}
+
+void UIListItem_EventPackage_Type112::DrawGauge() {
+    gaugeSteps_.clear();
+    if (const BingoCostData cost = BingoDatabase::I().GetBingoCostData(seasonId, 1); cost.bingoGaugeId > 0) {
+        gaugeSteps_ = BingoDatabase::I().GetBingoGaugeDatas(cost.bingoGaugeId);
+        std::stable_sort(gaugeSteps_.begin(), gaugeSteps_.end(), [](const auto& a, const auto& b) { return a.seq < b.seq; });
+    }
+    std::vector<int32_t> quantities;
+    for (const auto& com : RewardComs)
+        if (com) com->gameObject()->SetActive(false);
+    int32_t most = 0;
+    for (size_t i = 0; i < gaugeSteps_.size(); ++i) {
+        const BingoGaugeData& step = gaugeSteps_[i];
+        quantities.push_back(step.gaugeQuantity);
+        most = std::max(most, step.gaugeQuantity);
+        const int32_t idx = step.seq - 1;
+        if (idx < 0 || idx >= static_cast<int32_t>(RewardComs.size()) || !RewardComs[static_cast<size_t>(idx)]) continue;
+        EventRewardCom* com = RewardComs[static_cast<size_t>(idx)].get();
+        com->gameObject()->SetActive(true);
+        com->SetReward(EventFirstReward(step.rewardId), static_cast<int32_t>(i));
+        SetText(com->label_MissionCount, std::to_string(step.gaugeQuantity));
+        com->onClick = [this](EventRewardCom* c) { OnClick_Reward(c); };
+        Show(com->obj_RewardNow, gauge_ >= step.gaugeQuantity && reward_ < step.gaugeQuantity);
+        Show(com->obj_Complete, reward_ >= step.gaugeQuantity);
+    }
+    SetText(uGauge, base::CsFormat::Format("{0}/{1}", gauge_, most));
+    if (gaugeBar) gaugeBar->set_value(EventProgress(gauge_, most));
+    Show(btn_Gauge, ClaimableGaugeStep(quantities, gauge_, reward_) > 0);
+}
+
+void UIListItem_EventPackage_Type112::DrawRewards() {
+    const auto stage = BingoDatabase::I().GetBingoStageTypeData(seasonId, stageId_);
+    std::vector<DefaultStageData> balls;
+    std::vector<BingoLineListData> lineRows;
+    if (stage) {
+        balls = BingoDatabase::I().GetBingoDefaultStageData(stage->defaultStageId);
+        lineRows = BingoDatabase::I().GetBingoLineListData(stage->bingoListId);
+    }
+    std::stable_sort(balls.begin(), balls.end(), [](const auto& a, const auto& b) { return a.seq < b.seq; });
+    std::stable_sort(lineRows.begin(), lineRows.end(), [](const auto& a, const auto& b) { return a.seq < b.seq; });
+    // A ball shows the reward of its number; without the player's card the number is the position.
+    for (size_t i = 0; i < cellRewards.size(); ++i) {
+        if (!cellRewards[i]) continue;
+        const int32_t ball = i < ballSeq_.size() && ballSeq_[i] > 0 ? ballSeq_[i] : static_cast<int32_t>(i) + 1;
+        int32_t rewardId = 0;
+        for (const auto& b : balls)
+            if (b.seq == ball) {
+                rewardId = b.rewardId;
+                break;
+            }
+        auto item = rewardId > 0 ? EventFirstReward(rewardId) : nullptr;
+        if (rewardId > 0 && !item) Debug::Log("SetRewardData is Null " + std::to_string(rewardId), DLogType::Log);
+        cellRewards[i]->gameObject()->SetActive(item != nullptr);
+        if (item) cellRewards[i]->SetReward(item, 0);
+        Show(cellRewards[i]->obj_Complete, i < open_.size() && open_[i]);
+    }
+    for (size_t i = 0; i < lineRewards.size(); ++i) {
+        const bool complete = std::find(lines_.begin(), lines_.end(), static_cast<int32_t>(i) + 1) != lines_.end();
+        auto item = i < lineRows.size() ? EventFirstReward(lineRows[i].rewardId) : nullptr;
+        if (lineRewards[i]) {
+            lineRewards[i]->gameObject()->SetActive(item != nullptr);
+            if (item) lineRewards[i]->SetReward(item, 0);
+            Show(lineRewards[i]->obj_Complete, complete);
+        }
+        if (i < obj_CompleteLine.size()) Show(obj_CompleteLine[i], complete);
+    }
+}
+
+void UIListItem_EventPackage_Type112::OnClick_Reward(EventRewardCom* com) {
+    if (!com || com->Index < 0 || com->Index >= static_cast<int32_t>(gaugeSteps_.size())) return;
+    const int32_t q = gaugeSteps_[static_cast<size_t>(com->Index)].gaugeQuantity;
+    if (reward_ < q && gauge_ >= q) {
+        if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendBingoGaugeReward(*m, seasonId);
+        return;
+    }
+    // The goods information popup is the shop's; until it is built the reward is named.
+    if (const auto& info = com->ItemInfo())
+        SocketRequestsDetail::Toast(qoLocalization::GetItemName(info->ItemType, info->ItemID) + " " +
+                                    EventRewardCom::CountText(info->FreeAmount));
+}
+
+void UIListItem_EventPackage_Type112::OnClick_BingoRewardInfo() {
+    if (UIBingoRewardListPopup* p = UIBingoRewardListPopup::Inst()) p->Initialize(seasonId);
 }
 
 void UIListItem_EventPackage_Type112::Draw(int32_t seq) {
@@ -590,6 +744,110 @@ void UIListItem_EventPackage_Type112::OnClick_NextStageDis() {
 
 void UIListItem_EventPackage_Type112::OnClick_Gauge() {
     if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendBingoGaugeReward(*m, seasonId);
+}
+
+// ---- the bingo's stage list ------------------------------------------------------------------------------
+
+namespace {
+
+void BuildBingoRewardListPopup(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<UIBingoRewardListPopup>(root, 760);
+    const UILayout::Frame frame = UILayout::PopupFrame(root, "BG", "popup_bg", 860, 620, 0);
+    UILayout::Place(Build::Label(root, "label_Header", qoLocalization::Get("Txt_Bingo_Reward_List"), 26), frame.title);
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIBingoRewardListPopup::OnClick_Exit, 50, 50, 3),
+              {frame.title.x + 400, frame.title.y, 0});
+    p->tr_Best = Build::At(Build::Child(root, "tr_Best")->transform(), {0, frame.bodyTop.y - 40, 0})->gameObject();
+    p->uGrid = Build::At(Build::Child(root, "uGrid")->transform(), {0, frame.bodyTop.y - 120, 0})->gameObject();
+}
+
+}  // namespace
+
+TOV_UI_POPUP_TEMPLATE(UIBingoRewardListPopup, BuildBingoRewardListPopup);
+
+UIListItem_BingoRewardList* UIListItem_BingoRewardList::Make(GameObject& parent, const BingoStageTypeData& row) {
+    GameObject* go = Build::Child(&parent, "ListItem_BingoRewardList");
+    auto* r = LobbyUi::RowRoot<UIListItem_BingoRewardList>(*go);
+    r->obj_Normal = Build::Sprite(go, "obj_Normal", "listitem_bg", 800, 64, 1)->gameObject();
+    r->obj_Best = Hidden(Build::Sprite(go, "obj_Best", "listitem_best", 800, 64, 1)->gameObject());
+    r->label_Title = Build::At(Build::Label(go, "label_Title", "", 16), {-320, 0, 0});
+    r->grid_Reward = Build::At(Build::Child(go, "grid_Reward")->transform(), {-200, 0, 0})->gameObject();
+    for (int32_t i = 0; i < kIcons; ++i) {
+        EventRewardCom* com = EventRewardCom::MakeIn(r->grid_Reward.get(), "Reward_" + std::to_string(i));
+        com->transform()->set_localPosition({45.0f * static_cast<float>(i), 0, 0});
+        com->transform()->set_localScale({0.45f, 0.45f, 1});
+        com->gameObject()->SetActive(false);
+        r->listItems.emplace_back(com);
+    }
+    r->SetInfo(row);
+    return r;
+}
+
+std::string UIListItem_BingoRewardList::TitleOf(const BingoStageTypeData& row) {
+    return row.stageType == 1 ? qoLocalization::Get("Txt_Popup_Bingo_Title_Bonus")
+                              : qoLocalization::FormatOrText(qoLocalization::Get("Txt_Ui_Bingo_Stage_Number"), row.stageId);
+}
+
+void UIListItem_BingoRewardList::SetInfo(const BingoStageTypeData& row) {
+    Show(obj_Normal, row.stageColor == 0);
+    Show(obj_Best, row.stageColor == 1);
+    SetText(label_Title, TitleOf(row));
+    auto lineRows = BingoDatabase::I().GetBingoLineListData(row.bingoListId);
+    std::stable_sort(lineRows.begin(), lineRows.end(), [](const auto& a, const auto& b) { return a.seq < b.seq; });
+    for (const auto& com : listItems)
+        if (com) com->gameObject()->SetActive(false);
+    size_t slot = 0;
+    for (const auto& line : lineRows) {
+        if (slot >= listItems.size()) break;
+        auto item = EventFirstReward(line.rewardId);
+        if (!item) continue;
+        if (listItems[slot]) {
+            listItems[slot]->gameObject()->SetActive(true);
+            listItems[slot]->SetReward(item, static_cast<int32_t>(slot));
+        }
+        ++slot;
+    }
+}
+
+void UIBingoRewardListPopup::Order(const std::vector<BingoStageTypeData>& normal, std::vector<BingoStageTypeData> bonus,
+                                   std::vector<BingoStageTypeData>& listed, std::optional<BingoStageTypeData>& last) {
+    listed.clear();
+    last.reset();
+    for (const auto& r : normal)
+        if (!last || r.stageId > last->stageId) last = r;
+    for (const auto& r : normal)
+        if (!last || r.stageId != last->stageId) listed.push_back(r);
+    listed.insert(listed.end(), bonus.begin(), bonus.end());
+    std::stable_sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) { return a.stageId < b.stageId; });
+}
+
+void UIBingoRewardListPopup::Initialize(int32_t seasonId) {
+    for (const auto& row : rows)
+        if (row) engine::Object::Destroy(row->gameObject());
+    rows.clear();
+    if (bestRow) engine::Object::Destroy(bestRow->gameObject());
+    bestRow = nullptr;
+    Order(BingoDatabase::I().GetBingoStageTypeDatas(seasonId, 0), BingoDatabase::I().GetBingoStageTypeDatas(seasonId, 1), stageDatas,
+          lastStageData);
+    for (size_t i = 0; i < stageDatas.size(); ++i) {
+        UIListItem_BingoRewardList* row = UIListItem_BingoRewardList::Make(*uGrid, stageDatas[i]);
+        row->transform()->set_localPosition({0, -70.0f * static_cast<float>(i), 0});
+        rows.emplace_back(row);
+    }
+    if (lastStageData && tr_Best) bestRow = UIListItem_BingoRewardList::Make(*tr_Best, *lastStageData);
+}
+
+void UIBingoRewardListPopup::OnStartAfter() {
+    IsFullScreenPopup = true;
+}
+
+void UIBingoRewardListPopup::OnDestroyAfter() {
+    stageDatas.clear();
+    lastStageData.reset();
+}
+
+void UIBingoRewardListPopup::OnClick_Exit() {
+    SetActive(false);
+    engine::Object::Destroy(gameObject());
 }
 
 // ---- the best treasure and the stage list --------------------------------------------------------------

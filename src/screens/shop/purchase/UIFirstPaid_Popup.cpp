@@ -13,6 +13,7 @@
 #include "screens/shop/ShopUi.h"
 #include "state/EventRecords.h"
 #include "ui/framework/EscapeSender.h"
+#include "ui/widgets/UnitModels.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -51,6 +52,11 @@ void UIFirstPaid_Popup::Open(std::shared_ptr<qoDB::EventInfo> ev, std::weak_ptr<
 
 void UIFirstPaid_Popup::Initialize(const std::shared_ptr<qoDB::EventInfo>& ev) {
     CFunc::Link.IsLobbyBattlePause = true;
+    // The offer's character art, tinted as an owned unit with its outline, on the portrait layer.
+    if (GameObject* art = UnitModels::GetUnitMesh(kArtPath, tr_Char.get())) {
+        UnitModels::SetCharHaveColor(art);
+        CFunc::ChangeLayerAllChild(art, CFunc::PortraitLayer, false, true);
+    }
     if (!ev || !ev->Data) {
         Debug::LogError("UIFirstPaid_Popup: the first-payment event has no table row");
         return;

@@ -24,6 +24,8 @@ public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIFirstPaid_Popup"};
     static constexpr int32_t kDays = 3;
     static constexpr int32_t kAnchorsPerDay = 3;
+    // The skeletal character art loaded under tr_Char.
+    static constexpr const char* kArtPath = "Sp_Titania";
 
     struct FirstAttendanceRewards {
         engine::Ref<engine::GameObject> obj_Complete, obj_fxRewardLoop;
@@ -35,7 +37,7 @@ public:
     // Opens the popup (tied to the step, if any) and fills it for the event.
     static void Open(std::shared_ptr<qoDB::EventInfo> ev, std::weak_ptr<CustomEvent> step);
     void Initialize(const std::shared_ptr<qoDB::EventInfo>& ev);
-    // Day index: its marks and one reward cell per anchor; rewards beyond the anchors are not shown.
+    // Day index: its marks and one reward icon per anchor; rewards beyond the anchors are not shown.
     void SetDays(int32_t index, const EventMissionData& data, bool isComplete, bool isMainRewardLoop);
     void OnClick_Exit();
     void OnClick_ShopGo();

@@ -19,6 +19,9 @@
 #include "state/UnitFormulas.h"
 #include "ui/framework/UI.h"
 #include "ui/widgets/UnitIconWidgets.h"
+#include "ui/widgets/UnitModels.h"
+#include "data/CostumeDataBase.h"
+#include "engine/Material.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -190,7 +193,13 @@ void GachaPlayComponent_UIGachaCh::Initialize(int32_t unitID, int32_t costumeID)
         IsEnd = true;
         return;
     }
-    if (tr_Character.get()) Build::Sprite(*tr_Character, "model_" + std::to_string(unitID), "ch_" + std::to_string(unitID), 400, 500, 3);
+    // The unit's skeletal model (of the costume, when one is given); a unit without one shows
+    // its picture instead.
+    const auto costume = costumeID != 0 ? CostumeDataBase::I().GetCostumeData(costumeID) : std::nullopt;
+    GameObject* model = UnitModels::GetUnitMesh(costume ? costume->MeshName : row->MeshName, tr_Character.get());
+    if (!model && tr_Character.get())
+        Build::Sprite(*tr_Character, "model_" + std::to_string(unitID), "ch_" + std::to_string(unitID), 400, 500, 3);
+    if (GameObject* holder = tr_Character.get()) CFunc::ChangeLayerAllChild(holder, 22, false, true);
     if (label_Name.get()) label_Name->set_text(qoLocalization::Get(row->NameID));
     if (label_Desc.get()) label_Desc->set_text(qoLocalization::Get(row->DescID));
     revealed = 0.0f;
@@ -198,15 +207,40 @@ void GachaPlayComponent_UIGachaCh::Initialize(int32_t unitID, int32_t costumeID)
     Invoke("After", 1.0f);
 }
 
+void GachaPlayComponent_UIGachaCh::SetCharColor(float colour, float black) {
+    GameObject* holder = tr_Character.get();
+    if (!holder) return;
+    for (engine::Renderer* r : holder->GetComponentsInChildren<engine::Renderer>(true)) {
+        if (!r || !r->sharedMaterial) continue;
+        r->sharedMaterial->SetVector("_Color", {colour, colour, colour, 1});
+        r->sharedMaterial->SetVector("_Black", {black, black, black, 1});
+    }
+}
+
+void GachaPlayComponent_UIGachaCh::ChangeShader(GameObject* holder, const std::string& shaderName) {
+    if (!holder) return;
+    for (engine::Renderer* r : holder->GetComponentsInChildren<engine::Renderer>(true))
+        if (r && r->sharedMaterial) r->sharedMaterial->shader = shaderName;
+}
+
 engine::Routine GachaPlayComponent_UIGachaCh::CharColorEffect() {
-    // A black silhouette, a white flash, then the colours fade in over half a second.
+    // A black silhouette, a white flash in the tint shader, then the dark tint fades to black
+    // over half a second and the model shows its own colours.
     revealed = 0.0f;
+    ChangeShader(tr_Character.get(), kTintShader);
+    if (GameObject* holder = tr_Character.get()) UnitModels::SetCharHaveColor(holder);
+    SetCharColor(0, 0);
     co_await engine::WaitForSeconds{charColorWaitTime};
+    SetCharColor(1, 1);
+    ChangeShader(tr_Character.get(), kTintShader);
     for (int32_t i = 0; i < 20; ++i) {
         revealed = static_cast<float>(i) * 0.05f;
+        SetCharColor(1, 1.0f - revealed);
         co_await engine::WaitForSeconds{0.025f};
     }
     revealed = 1.0f;
+    SetCharColor(1, 0);
+    if (GameObject* holder = tr_Character.get()) UnitModels::SetCharHaveColor(holder);
     isEffectPlay = false;
 }
 
@@ -225,6 +259,8 @@ void GachaPlayComponent_UIGachaCh::OnClick_ImageBack() {
 void GachaPlayComponent_UIGachaCh::OnDisable() {
     CancelInvoke();
     revealed = 1.0f;
+    SetCharColor(1, 0);
+    if (GameObject* holder = tr_Character.get()) UnitModels::SetCharHaveColor(holder);
     if (tr_Character.get())
         for (const auto& child : tr_Character->children()) engine::Object::Destroy(child.get());
 }

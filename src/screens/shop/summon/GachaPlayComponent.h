@@ -79,6 +79,9 @@ public:
     bool voicePlayed = false;
     // The silhouette's colour: 0 black, 1 shown in its own colours.
     float revealed = 0.0f;
+    // The shader the colour routine gives the model's materials (its tint colour "_Color" and
+    // dark colour "_Black").
+    static constexpr const char* kTintShader = "Spine/Skeleton Tint";
 
     void Play(const qoDB::GachaItemInfo& entry);
     void Initialize(int32_t unitID, int32_t costumeID);
@@ -87,8 +90,13 @@ public:
     void OnClick_Exit() {}
     void OnDisable() override;
 
+    // Every material of the renderers under the holder gets the shader of that name.
+    static void ChangeShader(engine::GameObject* holder, const std::string& shaderName);
+
 private:
     engine::Routine CharColorEffect();
+    // "_Color" and "_Black" of every material under tr_Character, grey levels 0..1.
+    void SetCharColor(float colour, float black);
     engine::Coroutine colour_;
 };
 

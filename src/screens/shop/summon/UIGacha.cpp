@@ -17,8 +17,12 @@
 #include "net/SocketManager.h"
 #include "net/SocketHooks.h"
 #include "net/SocketRequests.h"
+#include "engine/Camera.h"
+#include "screens/adventure/UIWorldMap.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "ui/widgets/UIShakeEffect.h"
 #include "screens/shop/ShopUi.h"
+#include "screens/shop/summon/SummonResultRows.h"
 #include "screens/shop/summon/UIGacha_Spell.h"
 #include "screens/shop/summon/UISummonPopup.h"
 #include "screens/shop/summon/UIUSuggestionPopup.h"
@@ -56,6 +60,10 @@ void BuildGacha(GameObject& root) {
     d->subVideo = driverGo->AddComponent<engine::VideoPlayer>();
     d->subVideo->playOnAwake = false;
     d->subVideo->source = engine::VideoSource::Url;
+    d->fxCamera = Build::Child(*driverGo, "fxCamera");
+    d->fxCamera->AddComponent<engine::Camera>()->orthographic = true;
+    d->fxCamera->AddComponent<ShakeTool>();
+    d->fxCamera->SetActive(false);
     // The tap area under every step: a tap ends the step on screen.
     Build::Button(*driverGo, "btn_Next", "", d, &UIGachaPlay::OnClick_Next, 1280, 720, 1);
     // The intro: the portal, the opening, the count board of the draw.
@@ -182,6 +190,7 @@ void UIGachaPlay::PlayStart(std::vector<GachaEntry> rewards, bool resetable, int
         UIResult->CommendList = std::move(commendList);
         UIResult->time = 10;
     }
+    engine::Show(fxCamera, true);
     targetRarity = EUtil::Rarity::Normal;
     targetCount_normal = targetCount_hero = 0;
     HideSteps();
@@ -239,6 +248,7 @@ engine::Routine UIGachaPlay::GachaPlayRoutine() {
 
 void UIGachaPlay::NextGacha() {
     Debug::Log("NextGacha, index + " + std::to_string(CurrentGachaIndex), DLogType::Log);
+    FxCameraShake(40.0f, 0.5f);
     if (gachaPlayType == PT::Normal) SetSubVideoReady();
     std::vector<GachaEntry> taken;
     if (!SkipGachaReward) {
@@ -288,6 +298,7 @@ engine::Routine UIGachaPlay::NextGachaProc() {
         engine::Object::Destroy(SecondCom[0]->gameObject());
         SecondCom[0] = nullptr;
     }
+    FxCameraShake(8.0f, 3.0f);
     const GachaEntry entry = currentTarget;
     const auto row = entry && entry->Item ? UnitDataBase::GetUnitMetaData(entry->Item->ItemID) : std::nullopt;
     if (!row) {
@@ -397,6 +408,7 @@ bool UIGachaPlay::ResultShown() const {
 }
 
 void UIGachaPlay::Result() {
+    FxCameraShake(0.0f, 0.0f);
     engine::Show(obj_Skip, false);
     if (ResultShown()) return;
     HideSteps();
@@ -443,6 +455,16 @@ void UIGachaPlay::End() {
     }
     // A kept confirmed draw takes the backdrop down with its reply.
     if (!resetable) UIGacha::SetLobbyBack(false);
+    if (UIWorldMap::GetActive()) UIWorldMap::GetInst()->CheckWorldMapChange();
+}
+
+void UIGachaPlay::FxCameraShake(float amount, float seconds) {
+    ShakeTool* shake = fxCamera.get() ? fxCamera->GetComponent<ShakeTool>() : nullptr;
+    if (!shake) return;
+    shake->CameraPosOriginSet();
+    if (amount <= 0.0f) return;
+    shake->ShakeFire(amount, seconds);
+    shakes.emplace_back(amount, seconds);
 }
 
 void UIGachaPlay::EndEvent() {
@@ -502,12 +524,18 @@ void UIGachaResult::Initialize(const std::vector<GachaEntry>& rewards, bool isRe
             UIListItem_Piece* cell = UIListItem_Piece::Make(*grid_Item->gameObject(), *e);
             row = cell ? cell->gameObject() : nullptr;
         } else {
-            // A new unit joins whole; a duplicate turns into its pieces.
-            row = ShopUi::ItemCell(grid_Item->gameObject(), "Row_" + std::to_string(n), e->Item->ItemType == EUtil::ItemType::None ? 2 : static_cast<int32_t>(e->Item->ItemType),
-                                   e->Item->ItemID, e->IsCompleteNew ? 1 : e->ShowAmount);
+            // A new unit joins whole; a duplicate turns into its pieces; anything else of the draw
+            // (a bonus ticket) is its item icon.
+            const bool unit = e->Item->ItemType == EUtil::ItemType::None || e->Item->ItemType == EUtil::ItemType::UnitPiece;
+            if (!unit)
+                row = ShopUi::ItemCell(grid_Item->gameObject(), "Row_" + std::to_string(n), static_cast<int32_t>(e->Item->ItemType),
+                                       e->Item->ItemID, e->ShowAmount);
+            else if (e->IsCompleteNew)
+                row = UIListItem_Ch_Summon::Make(*e, n, isResetable, *grid_Item->gameObject())->gameObject();
+            else
+                row = UIListItem_Ch_Summon_Piece::Make(*e, n, isResetable, *grid_Item->gameObject())->gameObject();
             if (row) {
-                Build::At(Build::Label(*row, "label_Number", std::to_string(n), 18, 40), {-50, 60, 0});
-                Build::At(Build::Label(*row, "label_State", e->IsCompleteNew ? "NEW" : "x" + std::to_string(e->ShowAmount), 18, 100), {0, -70, 0});
+                row->set_name("Row_" + std::to_string(n));
                 GachaEntry entry = e;
                 engine::Ref<UIGachaResult> self(this);
                 Build::Collider(row);

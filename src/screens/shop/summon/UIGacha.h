@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,9 @@ public:
     engine::Ref<engine::GameObject> obj_Skip;
     engine::Ref<UIGachaResult> UIResult;
     engine::Ref<engine::VideoPlayer> subVideo;  // the secondary video player ("Gacha.mp4")
+    engine::Ref<engine::GameObject> fxCamera;   // the effect camera; it carries a ShakeTool
+    // The effect camera's shakes, for the road's log: amount and seconds of each, in order.
+    std::vector<std::pair<float, float>> shakes;
 
     std::vector<GachaEntry> GachaRewards;
     EUtil::Rarity targetRarity = EUtil::Rarity::Normal;
@@ -92,6 +96,8 @@ public:
 
     // The secondary video player: readied with "Gacha.mp4", ready once prepared (or once it
     // failed: a missing file must not hold the reveal), started, stopped.
+    // The effect camera back at rest, then (amount above 0) shaken for the seconds.
+    void FxCameraShake(float amount, float seconds);
     void SetSubVideoReady();
     bool IsSubVideoReady() const;
     void SetSubVideoStop();

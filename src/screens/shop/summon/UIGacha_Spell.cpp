@@ -3,7 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "core/CFunc.h"
 #include "data/SkillDataBase.h"
+#include "engine/Physics.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/NamedCalls.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/UIBuild.h"
 #include "net/ContentRequests.h"
 #include "screens/shop/ShopUi.h"
+#include "screens/shop/summon/SummonResultRows.h"
 #include "screens/shop/summon/UISummonPopup.h"
 #include "state/ItemInfo.h"
 
@@ -127,6 +130,23 @@ void UIListItem_SpellGachaComponent::Initialize(const GachaEntry& e, GachaPlayCo
     engine::Show(obj_Front, false);
     const auto row = e && e->Item ? SkillDataBase::I().GetSkillData(e->Item->ItemID) : std::nullopt;
     if (label_Name.get()) label_Name->set_text(row ? qoLocalization::Get(row->NameID) : std::string());
+    GameObject* face = obj_Front.get();
+    if (!face) return;
+    if (SkillCard.get()) engine::Object::Destroy(SkillCard->gameObject());
+    if (Item.get()) engine::Object::Destroy(Item->gameObject());
+    SkillCard = nullptr;
+    Item = nullptr;
+    if (e && e->IsPiece) {
+        if (UIListItem_Item* icon = UIListItem_Item::Make(face->transform(), e->Item, false, "Item")) {
+            for (auto* c : icon->gameObject()->GetComponentsInChildren<engine::BoxCollider>(true)) c->set_enabled(false);
+            Item = icon;
+        }
+    } else if (row) {
+        if (UIListItem_SkillCard_L* big = UIListItem_SkillCard_L::Make(face, *row, false, true, -1, -1, 0, qoDB::BattleMode::Turn)) {
+            for (auto* c : big->gameObject()->GetComponentsInChildren<engine::BoxCollider>(true)) c->set_enabled(false);
+            SkillCard = big;
+        }
+    }
 }
 
 void UIListItem_SpellGachaComponent::Open() {
@@ -171,7 +191,7 @@ void GachaPlayComponent_SpellBook::OnNext() {
 UIDirection_CardOpen* UIDirection_CardOpen::Make(GameObject& parent, const qoDB::GachaItemInfo& entry) {
     GameObject* go = Build::Child(parent, "UIDirection_CardOpen");
     auto* c = go->AddComponent<UIDirection_CardOpen>();
-    Build::Sprite(*go, "tr_SkillCard", "spell_card_l", 300, 420, 3);
+    c->tr_SkillCard = Build::Child(*go, "tr_SkillCard");
     c->label_SkillDesc = Build::At(Build::Label(*go, "label_SkillDesc", "", 20, 600), {0, -260, 0});
     c->obj_FxGold = Build::Sprite(*go, "obj_FxGold", "fx_gold", 600, 600, 2)->gameObject();
     Build::Button(*go, "btn_Next", "", c, &UIDirection_CardOpen::OnClick_Next, 1280, 720, 1);
@@ -186,6 +206,15 @@ void UIDirection_CardOpen::Play(const qoDB::GachaItemInfo& entry) {
         Debug::Log("UIDirection_CardOpen: no spell row", DLogType::Error);
         IsPlay = false;
         return;
+    }
+    if (GameObject* holder = tr_SkillCard.get()) {
+        for (const auto& child : holder->children()) engine::Object::Destroy(child.get());
+        card = UIListItem_SkillCard_L::Make(holder, *row, false, false, -1, -1, 0, qoDB::BattleMode::Turn);
+        if (UIListItem_SkillCard_L* c = card.get()) {
+            CFunc::ChangeLayerAllChild(c->gameObject(), 22, true, true);
+            c->SetDepth(13);
+            c->SetSortingLayer("UIPopupBase");
+        }
     }
     if (label_SkillDesc.get()) label_SkillDesc->set_text(qoLocalization::Get(row->DescID));
     engine::Show(obj_FxGold, entry.Rarity >= EUtil::Rarity::Hero);
@@ -302,9 +331,10 @@ void UIGachaResult_Spell::Initialize(const std::vector<GachaEntry>& draw) {
         if (!e || !e->Item) continue;
         // A new spell whole; pieces and a duplicate as its pieces.
         const bool whole = !e->IsPiece && e->IsCompleteNew;
-        GameObject* row = ShopUi::ItemCell(grid_Item->gameObject(), (whole ? "Spell_" : "SpellPiece_") + std::to_string(n++),
-                                           static_cast<int32_t>(e->Item->ItemType), e->Item->ItemID, whole ? 1 : e->ShowAmount);
-        if (row) obj_Items.emplace_back(row);
+        GameObject* row = whole ? UIListItem_Spell_Summon::Make(*e, *grid_Item->gameObject())->gameObject()
+                                : UIListItem_Spell_Summon_Piece::Make(*e, *grid_Item->gameObject())->gameObject();
+        row->set_name((whole ? "Spell_" : "SpellPiece_") + std::to_string(n++));
+        obj_Items.emplace_back(row);
     }
     grid_Item->Reposition();
     engine::Show(type_Reset, false);

@@ -19,6 +19,8 @@
 #include "screens/lobby/UILobbyEventPopupBase.h"
 #include "screens/shop/summon/GachaPlayComponent.h"
 #include "screens/shop/summon/UIGacha.h"
+#include "screens/spells/UIListItem_SkillCard_L.h"
+#include "ui/widgets/UIListItem_Item.h"
 
 class GachaPlayComponent_SpellOpen;
 
@@ -29,6 +31,9 @@ public:
     engine::Ref<GachaPlayComponent_SpellOpen> table;
     engine::Ref<engine::GameObject> obj_Back, obj_Front;
     engine::Ref<engine::ui::UILabel> label_Name;
+    // The face: the spell's large card, or for pieces their item icon; neither takes taps.
+    engine::Ref<UIListItem_SkillCard_L> SkillCard;
+    engine::Ref<UIListItem_Item> Item;
     bool IsOpen = false;
     void Initialize(const GachaEntry& e, GachaPlayComponent_SpellOpen* owner);
     void Open();
@@ -49,7 +54,8 @@ public:
 class UIDirection_CardOpen : public engine::MonoBehaviour {
 public:
     engine::Ref<engine::ui::UILabel> label_SkillDesc;
-    engine::Ref<engine::GameObject> obj_FxGold;
+    engine::Ref<engine::GameObject> obj_FxGold, tr_SkillCard;
+    engine::Ref<UIListItem_SkillCard_L> card;  // the spell's large card under tr_SkillCard
     bool IsPlay = false, IsOpen = false;
     static UIDirection_CardOpen* Make(engine::GameObject& parent, const qoDB::GachaItemInfo& entry);
     void Play(const qoDB::GachaItemInfo& entry);

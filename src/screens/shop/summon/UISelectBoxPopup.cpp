@@ -14,6 +14,15 @@
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
 #include "screens/shop/ShopUi.h"
+#include "data/SkillDataBase.h"
+#include "engine/Physics.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIScrollView.h"
+#include "state/EquipmentItem.h"
+#include "state/Skill.h"
+#include "state/Unitinfo.h"
+#include "ui/widgets/InfoPressPanels.h"
+#include "ui/widgets/UIListItem_Item.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -26,7 +35,16 @@ void BuildSelectBox(GameObject& root) {
     auto* p = root.AddComponent<UISelectBoxPopup>();
     Build::Collider(Build::Sprite(root, "BG", "popup_bg", 900, 640, 0));
     p->tr_MainItem = Build::At(Build::Child(root, "tr_MainItem"), {0, 230, 0});
-    p->sv_Items = Build::At(Build::Grid(root, "sv_Items", 130, 130, 5), {-260, 90, 0});
+    p->sv_Scroll = Build::At(Build::ScrollView(root, "sv_Scroll", 680, 280, engine::ui::UIScrollView::Movement::Vertical, 111),
+                             {0, 50, 0});
+    p->sv_Items = Build::At(Build::Grid(p->sv_Scroll->gameObject(), "sv_Items", 130, 130, 5), {-260, 90, 0});
+    GameObject* panels = Build::At(Build::Child(root, "InfoPanels"), {0, 40, 0});
+    p->unitinfoCom = UnitInfoPressCom::Build(panels, "unitinfoCom");
+    p->skilInfoCom = SkillInfoPressCom::Build(panels, "skilInfoCom");
+    p->equipmentInfoCom = EquipmentInfoPressCom::Build(panels, "equipmentInfoCom");
+    p->itemInfoCom = ItemInfoPressCom::Build(panels, "itemInfoCom");
+    engine::ui::EventDelegate::Add(p->sv_Scroll->onDragStarted, engine::ui::EventDelegate::Callback([p] { p->OnDragStart(); }));
+    engine::ui::EventDelegate::Add(p->sv_Scroll->onDragFinished, engine::ui::EventDelegate::Callback([p] { p->OnDragEnd(); }));
     GameObject* sliderNode = Build::At(Build::Child(root, "slider"), {0, -150, 0});
     p->slider = sliderNode->AddComponent<SliderBtnComponent>();
     p->slider->minCount = 1;  // the template's own minimum
@@ -63,8 +81,14 @@ void UISelectBoxPopup::Initialize(const std::shared_ptr<qoDB::ItemInfo>& box, in
     itemList.clear();
     if (tr_MainItem.get()) {
         for (const auto& c : tr_MainItem->children()) engine::Object::Destroy(c.get());
-        ShopUi::ItemCell(tr_MainItem.get(), "MainItem", static_cast<int32_t>(box->ItemType), box->ItemID, 1);
+        // Display only: no tap collider, and the button's disabled look is white.
+        if (UIListItem_Item* main = ShopUi::ItemIcon(tr_MainItem.get(), "MainItem", static_cast<int32_t>(box->ItemType), box->ItemID, 1))
+            if (main->enterBtn) {
+                if (auto* c = main->enterBtn->gameObject()->GetComponent<engine::BoxCollider>()) c->set_enabled(false);
+                main->enterBtn->disabledColor = engine::Color::white();
+            }
     }
+    HideInfoPanels();
     // The box's reward group; a box without its row or group lists nothing.
     const int32_t group = BoxDataBase::HasInstance() ? BoxDataBase::I().GetConfirmBoxData(box->ItemID).rewardGroupId : 0;
     if (group != 0 && ItemDataBase::HasInstance()) {
@@ -73,6 +97,10 @@ void UISelectBoxPopup::Initialize(const std::shared_ptr<qoDB::ItemInfo>& box, in
             info->ItemType = e.ItemType;
             info->ItemID = e.ItemID;
             info->FreeAmount = e.Amount;
+            if (e.ItemType == EUtil::ItemType::EquipItem) {
+                info->EquipmentItem = std::make_shared<qoDB::EquipmentItem>();
+                info->EquipmentItem->EquipmentID = e.ItemID;
+            }
             itemList.push_back(info);
         }
     }
@@ -82,17 +110,21 @@ void UISelectBoxPopup::Initialize(const std::shared_ptr<qoDB::ItemInfo>& box, in
     if (sv_Items.get()) {
         for (size_t i = 0; i < itemList.size(); ++i) {
             const auto& it = itemList[i];
-            GameObject* row = ShopUi::ItemCell(sv_Items->gameObject(), "Row_" + std::to_string(i), static_cast<int32_t>(it->ItemType),
-                                               it->ItemID, it->FreeAmount);
-            if (!row) continue;
-            Build::Sprite(*row, "selectMark", "select_mark", 120, 120, 6)->gameObject()->SetActive(false);
+            UIListItem_Item* icon = UIListItem_Item::Make(sv_Items->transform(), it, false, "Row_" + std::to_string(i));
+            engine::Show(icon->obj_Info, true);
             engine::Ref<UISelectBoxPopup> self(this);
             const auto index = static_cast<int32_t>(i);
-            engine::ui::EventDelegate::Add(Build::Button(*row, "btn_Select", "", 120, 120, 7)->onClick,
-                                           engine::ui::EventDelegate::Callback([self, index] {
-                                               if (self.get()) self->ListItemClick(index);
-                                           }));
-            rows.emplace_back(row);
+            icon->AddButtonMessage_PressRelease(
+                [self](UIListItem_Item* held) {
+                    if (self.get()) self->ListItem_PressCallBack(held);
+                },
+                [self] {
+                    if (self.get()) self->ListItem_ReleaseCallBack();
+                });
+            icon->SetEnterBtnEvent([self, index] {
+                if (self.get()) self->ListItemClick(index);
+            });
+            rows.emplace_back(icon->gameObject());
         }
         sv_Items->Reposition();
     }
@@ -120,10 +152,72 @@ void UISelectBoxPopup::ListItemClick(int32_t index) {
             selectIndex = static_cast<int32_t>(i);
             break;
         }
+    if (isInfoComOpen) HideInfoPanels();
     for (size_t i = 0; i < rows.size(); ++i)
         if (GameObject* row = rows[i].get())
-            if (GameObject* mark = engine::ui::UIDriver::Find(row, "selectMark")) mark->SetActive(static_cast<int32_t>(i) == selectIndex);
+            if (auto* icon = row->GetComponent<UIListItem_Item>())
+                engine::Show(icon->obj_SelectBoxMark, static_cast<int32_t>(i) == selectIndex);
     SetButtonState();
+}
+
+void UISelectBoxPopup::ListItem_PressCallBack(UIListItem_Item* icon) {
+    if (isDragging || isInfoComOpen || !icon || !icon->Data()) return;
+    const std::shared_ptr<qoDB::ItemInfo>& item = icon->Data();
+    engine::GameObject* shown = nullptr;
+    switch (item->ItemType) {
+        case EUtil::ItemType::UnitPiece:
+            if (UnitInfoPressCom* p = unitinfoCom.get()) {
+                auto unit = std::make_shared<qoDB::Unitinfo>();
+                unit->UnitID = item->ItemID;
+                unit->Grade = 0;
+                unit->Level = 1;
+                p->SetInfo(std::move(unit));
+                shown = p->gameObject();
+            }
+            break;
+        case EUtil::ItemType::EquipItem:
+            if (EquipmentInfoPressCom* p = equipmentInfoCom.get()) {
+                p->SetInfo(item->EquipmentItem);
+                shown = p->gameObject();
+            }
+            break;
+        case EUtil::ItemType::SkillPiece:
+            if (SkillInfoPressCom* p = skilInfoCom.get())
+                if (const auto row = SkillDataBase::I().GetSkillData(item->ItemID)) {
+                    p->SetSkillInfo(qoDB::Skill(item->ItemID, 1, 0, 0), *row);
+                    shown = p->gameObject();
+                }
+            break;
+        default:
+            if (ItemInfoPressCom* p = itemInfoCom.get()) {
+                p->SetInfo(item);
+                shown = p->gameObject();
+            }
+            break;
+    }
+    if (!shown) return;
+    shown->SetActive(true);
+    isInfoComOpen = true;
+}
+
+void UISelectBoxPopup::ListItem_ReleaseCallBack() {
+    isInfoComOpen = false;
+    HideInfoPanels();
+}
+
+void UISelectBoxPopup::HideInfoPanels() {
+    isInfoComOpen = false;
+    for (engine::Component* c : {static_cast<engine::Component*>(unitinfoCom.get()), static_cast<engine::Component*>(skilInfoCom.get()),
+                                 static_cast<engine::Component*>(equipmentInfoCom.get()), static_cast<engine::Component*>(itemInfoCom.get())})
+        if (c) c->gameObject()->SetActive(false);
+}
+
+void UISelectBoxPopup::OnDragStart() {
+    isDragging = true;
+}
+
+void UISelectBoxPopup::OnDragEnd() {
+    isDragging = false;
 }
 
 void UISelectBoxPopup::ChangeSlider() {
@@ -158,6 +252,10 @@ void UISelectBoxPopup::OnClick_Exit() {
 void UISelectBoxPopup::OnDestroyAfter() {
     itemList.clear();
     rows.clear();
+    if (UnitInfoPressCom* p = unitinfoCom.get()) p->DisableClear();
+    if (SkillInfoPressCom* p = skilInfoCom.get()) p->DisableClear();
+    if (EquipmentInfoPressCom* p = equipmentInfoCom.get()) p->DisableClear();
+    if (ItemInfoPressCom* p = itemInfoCom.get()) p->DisableClear();
 }
 
 TOV_CONTENT_SCREEN("UISelectBoxPopup", [] { return UISelectBoxPopup::GetActive(); });

@@ -1,0 +1,168 @@
+#include "screens/shop/summon/SummonResultRows.h"
+
+#include <string>
+
+#include "base/CsFormat.h"
+#include "base/EnumNames.h"
+#include "core/enums/UnitEnums.h"
+#include "data/SkillDataBase.h"
+#include "data/UnitDataBase.h"
+#include "state/RPro.h"
+#include "state/Skill.h"
+#include "state/qoTables.h"
+#include "ui/widgets/SkillPanelWidgets.h"
+#include "ui/widgets/UIListItem_Item.h"
+#include "data/qoLocalization.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
+#include "state/ItemInfo.h"
+#include "state/SummonRecords.h"
+#include "state/UnitFormulas.h"
+#include "ui/framework/UI.h"
+#include "ui/widgets/UnitIconWidgets.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+
+engine::Component* UIListItem_Ch_Summon::CloneTo(GameObject& target) const {
+    return target.AddComponent<UIListItem_Ch_Summon>(*this);
+}
+
+void UIListItem_Ch_Summon::BuildParts(GameObject& root) {
+    texture_BG = Build::Texture(root, "texture_BG", 140, 160, 1);
+    texture_Ch_Icon = Build::Texture(root, "texture_Ch_Icon", 130, 150, 2);
+    rarity = Build::At(Build::Child(root, "rarity"), {0, 60, 0});
+    for (EUtil::Rarity r : {EUtil::Rarity::Normal, EUtil::Rarity::Rare, EUtil::Rarity::Hero, EUtil::Rarity::Legend,
+                            EUtil::Rarity::Event}) {
+        GameObject* mark = Build::Child(rarity, "Rarity_" + base::EnumToString(r));
+        mark->SetActive(false);
+    }
+    label_chName = Build::At(Build::Label(root, "label_chName", "", 18, 140), {0, -70, 0});
+    obj_New = Build::At(Build::Sprite(root, "obj_New", "new_mark", 40, 24, 4), {-50, 60, 0})->gameObject();
+    obj_New->SetActive(false);
+    tr_MileagePos = Build::At(Build::Child(root, "tr_MileagePos"), {0, -100, 0});
+}
+
+UIListItem_Ch_Summon* UIListItem_Ch_Summon::Make(const qoDB::GachaItemInfo& entry, int32_t, bool, GameObject& parent) {
+    GameObject* root = Build::Child(parent, "ListItem_Ch_Summon");
+    auto* row = root->AddComponent<UIListItem_Ch_Summon>();
+    row->BuildParts(*root);
+    row->Initialize(entry);
+    return row;
+}
+
+void UIListItem_Ch_Summon::Initialize(const qoDB::GachaItemInfo& entry) {
+    if (texture_BG) texture_BG->mainTexture = UI::LoadTexture("image", "bg_story_castle");
+    const int32_t unitId = entry.Item ? entry.Item->ItemID : 0;
+    const auto row = UnitDataBase::GetUnitMetaData(unitId);
+    if (!row) return;
+    UnitIconWidgets::SetRarity(UnitIconWidgets::RarityObjsOf(rarity), row->Rarity);
+    if (label_chName) label_chName->set_text(qoLocalization::Get(row->NameID));
+    if (texture_Ch_Icon)
+        texture_Ch_Icon->mainTexture =
+            UI::LoadTexture("icon", UnitFormulas::GetUnitIconString(unitId, EUtil::CostumeCheck::NotCheck, 0, false, "_L"));
+}
+
+void UIListItem_Ch_Summon::OnDestroy() {
+    if (texture_BG) texture_BG->mainTexture = nullptr;
+    if (texture_Ch_Icon) texture_Ch_Icon->mainTexture = nullptr;
+    texture_BG = nullptr;
+    texture_Ch_Icon = nullptr;
+}
+
+engine::Component* UIListItem_Ch_Summon_Piece::CloneTo(GameObject& target) const {
+    return target.AddComponent<UIListItem_Ch_Summon_Piece>(*this);
+}
+
+UIListItem_Ch_Summon_Piece* UIListItem_Ch_Summon_Piece::Make(const qoDB::GachaItemInfo& entry, int32_t, bool,
+                                                             GameObject& parent) {
+    GameObject* root = Build::Child(parent, "ListItem_Ch_Summon_Piece");
+    auto* row = root->AddComponent<UIListItem_Ch_Summon_Piece>();
+    row->BuildParts(*root);
+    row->label_Count = Build::At(Build::Label(*root, "label_Count", "", 18, 100), {40, -40, 0});
+    row->obj_Upgrade = Build::Child(*root, "obj_Upgrade");
+    row->obj_Upgrade->SetActive(false);
+    row->Initialize(entry);
+    return row;
+}
+
+void UIListItem_Ch_Summon_Piece::Initialize(const qoDB::GachaItemInfo& entry) {
+    UIListItem_Ch_Summon::Initialize(entry);
+    if (label_Count) label_Count->set_text(base::CsFormat::Format("x{0}", entry.ShowAmount));
+}
+
+// ---- spells ----
+
+engine::Component* UIListItem_Spell_Summon::CloneTo(GameObject& target) const {
+    return target.AddComponent<UIListItem_Spell_Summon>(*this);
+}
+
+UIListItem_Spell_Summon* UIListItem_Spell_Summon::Make(const qoDB::GachaItemInfo& entry, GameObject& parent) {
+    GameObject* root = Build::Child(parent, "ListItem_Spell_Summon");
+    auto* row = root->AddComponent<UIListItem_Spell_Summon>();
+    row->texture_Skill_Icon = Build::Texture(root, "texture_Skill_Icon", 120, 120, 2);
+    row->texture_Skill_TypeIcon = Build::At(Build::Texture(root, "texture_Skill_TypeIcon", 30, 30, 3), {-45, 45, 0});
+    row->tex_Symbol = Build::At(Build::Texture(root, "tex_Symbol", 30, 30, 3), {45, 45, 0});
+    row->rarityScrollView = Build::Child(root, "rarityScrollView");
+    for (EUtil::Rarity r : {EUtil::Rarity::Normal, EUtil::Rarity::Rare, EUtil::Rarity::Hero, EUtil::Rarity::Legend,
+                            EUtil::Rarity::Event}) {
+        GameObject* mark = Build::Child(row->rarityScrollView, "Rarity_" + base::EnumToString(r));
+        mark->SetActive(false);
+    }
+    row->label_SkillName = Build::At(Build::Label(root, "label_SkillName", "", 18, 140), {0, -70, 0});
+    row->label_Skill_aPoint = Build::At(Build::Label(root, "label_Skill_aPoint", "", 18, 40), {-45, -40, 0});
+    row->lbl_Level = Build::At(Build::Label(root, "lbl_Level", "", 16, 60), {45, -40, 0});
+    row->lbl_Num = Build::At(Build::Label(root, "lbl_Num", "", 16, 60), {0, -95, 0});
+    row->obj_New = Build::At(Build::Sprite(root, "obj_New", "new_mark", 40, 24, 4), {-50, 60, 0})->gameObject();
+    row->tr_MileagePos = Build::At(Build::Child(root, "tr_MileagePos"), {0, -110, 0});
+    row->InitInfo(entry);
+    return row;
+}
+
+void UIListItem_Spell_Summon::InitInfo(const qoDB::GachaItemInfo& entry) {
+    const int32_t id = entry.Item ? entry.Item->ItemID : 0;
+    const auto row = SkillDataBase::I().GetSkillData(id);
+    if (obj_New) obj_New->SetActive(entry.IsNew);
+    if (!row) return;
+    const qoTables* t = RPro::LT();
+    const auto mine = t ? t->GetMySkill(id) : nullptr;
+    const int32_t level = mine ? mine->Level : 0;
+    if (tex_Symbol) tex_Symbol->mainTexture = SkillPanelWidgets::GetSymbolIconTexture(row->UseUnitID, false);
+    UnitIconWidgets::SetRarity(UnitIconWidgets::RarityObjsOf(rarityScrollView), entry.Rarity);
+    SkillPanelWidgets::SetSkillInfoCommon(EUtil::SkillType::LeaderSkill, *row, texture_Skill_Icon, label_SkillName, nullptr,
+                                          texture_Skill_TypeIcon);
+    if (label_Skill_aPoint) label_Skill_aPoint->set_text(std::to_string(row->SkillAP));
+    if (lbl_Level) lbl_Level->set_text(std::to_string(level));
+    if (lbl_Num) lbl_Num->set_text(base::CsFormat::Format("X{0}", entry.ShowAmount));
+}
+
+engine::Component* UIListItem_Spell_Summon_Piece::CloneTo(GameObject& target) const {
+    return target.AddComponent<UIListItem_Spell_Summon_Piece>(*this);
+}
+
+UIListItem_Spell_Summon_Piece* UIListItem_Spell_Summon_Piece::Make(const qoDB::GachaItemInfo& entry, GameObject& parent) {
+    GameObject* root = Build::Child(parent, "ListItem_Spell_Summon_Piece");
+    auto* row = root->AddComponent<UIListItem_Spell_Summon_Piece>();
+    row->label_SkillName = Build::At(Build::Label(root, "label_SkillName", "", 18, 140), {0, -70, 0});
+    row->lbl_Num = Build::At(Build::Label(root, "lbl_Num", "", 16, 60), {0, -95, 0});
+    row->obj_New = Build::At(Build::Sprite(root, "obj_New", "new_mark", 40, 24, 4), {-50, 60, 0})->gameObject();
+    row->obj_New->SetActive(false);
+    row->tr_MileagePos = Build::At(Build::Child(root, "tr_MileagePos"), {0, -110, 0});
+    row->Initialize(entry);
+    return row;
+}
+
+void UIListItem_Spell_Summon_Piece::Initialize(const qoDB::GachaItemInfo& entry) {
+    if (!entry.Item || entry.Item->ItemType != EUtil::ItemType::SkillPiece) return;
+    const auto row = SkillDataBase::I().GetSkillData(entry.Item->ItemID);
+    if (!row) return;
+    if (obj_New) obj_New->SetActive(entry.IsNew);
+    if (lbl_Num) lbl_Num->set_text(base::CsFormat::Format("x{0}", entry.ShowAmount));
+    if (label_SkillName) label_SkillName->set_text(qoLocalization::Get(row->NameID));
+    if (!item) item = UIListItem_Item::Build(transform(), "item");
+    item->InitInfo(entry.Item, false);
+    // The row's own count stands for the icon's.
+    if (item->label_ItemNumSkillCh) item->label_ItemNumSkillCh->gameObject()->SetActive(false);
+    if (item->label_ItemNumber) item->label_ItemNumber->gameObject()->SetActive(false);
+}

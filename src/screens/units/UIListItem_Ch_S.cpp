@@ -1,0 +1,139 @@
+#include "screens/units/UIListItem_Ch_S.h"
+
+#include <string>
+#include <utility>
+
+#include "diagnostics/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UIWidget.h"
+#include "screens/lobby/LobbyUi.h"
+#include "state/BattleStartRecords.h"
+#include "state/EquipmentItem.h"
+#include "state/UserDeckSlot.h"
+#include "state/Unitinfo.h"
+#include "ui/framework/UIPopupBase.h"
+#include "ui/widgets/UnitIconWidgets.h"
+
+using engine::GameObject;
+using engine::ui::Build;
+
+namespace {
+
+constexpr int32_t kSmallCardSize = 100;
+
+GameObject* SmallCardRarity(GameObject* parent, const char* name, const char* prefix) {
+    GameObject* holder = Build::Child(parent, name);
+    for (const char* r :
+         {"Rarity_Normal", "Rarity_Rare", "Rarity_Hero", "Rarity_Legend", "Rarity_Monster", "Rarity_Event"})
+        LobbyUi::Hidden(
+            Build::Sprite(holder, r, std::string(prefix) + (r + 7), kSmallCardSize, kSmallCardSize, 6)->gameObject());
+    return holder;
+}
+
+void BuildSmallCard(GameObject& root) {
+    auto* card = LobbyUi::RowRoot<UIListItem_Ch_S>(root);
+    ListItem_Ch_S_SS_Nopanel::BuildParts(root, *card);
+    // The two layouts: the fixed slot carries the formation frame, the scrolling list the normal one.
+    card->NotScrollView = Build::Child(&root, "NotScrollView");
+    card->ScrollView = Build::Child(&root, "ScrollView");
+    card->rarityNoScrollView = SmallCardRarity(card->NotScrollView.get(), "rarityNoScrollView", "Frame_Ch_F_");
+    card->rarityLeader = LobbyUi::Hidden(
+        Build::Sprite(&root, "rarityLeader", "Frame_Ch_S_Leader", kSmallCardSize, kSmallCardSize, 6)->gameObject());
+    card->gContractCancel = LobbyUi::Hidden(
+        Build::At(Build::Sprite(&root, "gContractCancel", "Icon_ContractStop", 30, 30, 9), {-36, 36, 0})->gameObject());
+    card->gContractRecommend = LobbyUi::Hidden(
+        Build::At(Build::Sprite(&root, "gContractRecommend", "Icon_Recommend", 30, 30, 9), {36, 36, 0})->gameObject());
+    card->NoScrollView(false);
+}
+
+}  // namespace
+
+TOV_UI_BUILTIN_TEMPLATE(ListItem_Ch_S, UIListItem_Ch_S::kSmallTemplate, BuildSmallCard);
+
+UIListItem_Ch_S* UIListItem_Ch_S::MakeSmall(GameObject* parent) {
+    GameObject* go = engine::Templates::Instantiate(kSmallTemplate, parent ? parent->transform() : nullptr);
+    auto* card = go ? go->GetComponent<UIListItem_Ch_S>() : nullptr;
+    if (!card) {
+        Debug::LogError(std::string("UIListItem_Ch_S: no card template ") + kSmallTemplate);
+        return nullptr;
+    }
+    go->transform()->set_localPosition(engine::Vector3(0, 0, 0));
+    go->transform()->set_localScale(engine::Vector3(1, 1, 1));
+    return card;
+}
+
+std::shared_ptr<qoDB::Unitinfo> UIListItem_Ch_S::DeckUnitRecord(const qoDB::BattleUserUnit& unit) {
+    auto rec = std::make_shared<qoDB::Unitinfo>();
+    const qoDB::UnitSlotInfo& slot = unit.unitSlots;
+    rec->UnitID = slot.ID;
+    rec->Level = slot.Level;
+    rec->Grade = slot.Grade;
+    rec->Pos = slot.Pos;
+    rec->IsSync = slot.IsSync;
+    rec->SyncLevel(slot.syncLevel);
+    rec->costumeID = unit.Costume;
+    rec->IsHave = true;
+    for (const auto& item : unit.equipItems)
+        if (item) rec->SetOtherUnitEquipmentItem(item->EquipmentType(), item);
+    return rec;
+}
+
+UIListItem_Ch_S* UIListItem_Ch_S::MakeDeckUnit(GameObject* parent, const qoDB::BattleUserUnit& unit,
+                                               ::GameMode gameMode) {
+    UIListItem_Ch_S* card = MakeSmall(parent);
+    if (!card) return nullptr;
+    card->gameObject()->set_name(std::to_string(unit.unitSlots.ID));
+    card->IsStatShow = true;
+    card->InitInfo(DeckUnitRecord(unit), false, true, false, false, EUtil::CostumeCheck::IdCheck, unit.Costume, true, 0,
+                   1.0f, 1.0f);
+    card->SetInfoVisible(true, true);
+    card->SetStat(gameMode);
+    if (card->AttackInfo) card->AttackInfo->transform()->set_localEulerAngles(engine::Vector3(0, 0, -90));
+    return card;
+}
+
+void UIListItem_Ch_S::InitInfo(std::shared_ptr<qoDB::Unitinfo> info, bool isSetUpGrade, bool isFormation,
+                               bool isNotice, bool isMy, EUtil::CostumeCheck costumeCheck, int32_t costume,
+                               bool isEquipStat, int32_t aiId, float modAP, float modHP) {
+    modAp = modAP;
+    modHp = modHP;
+    ListItem_Ch_S_SS_Nopanel::InitInfo(std::move(info), isSetUpGrade, isFormation, isNotice, isMy, costumeCheck,
+                                       costume, isEquipStat, aiId);
+    for (GameObject* r : UnitIconWidgets::RarityObjsOf(rarityNoScrollView.get())) engine::Show(r, false);
+    SetActiveLeaderFrame();
+}
+
+void UIListItem_Ch_S::SetActiveLeaderFrame() {
+    const bool leader = ChInfo() && ChInfo()->IsLeader;
+    const auto normal = UnitIconWidgets::RarityObjsOf(rarity.get());
+    const auto formation = UnitIconWidgets::RarityObjsOf(rarityNoScrollView.get());
+    for (GameObject* r : normal) engine::Show(r, false);
+    for (GameObject* r : formation) engine::Show(r, false);
+    engine::Show(rarityLeader, false);
+    if (!tCharacter) return;
+    if (isShowFormation) {
+        if (!leader && rarityNoScrollView.get()) UnitIconWidgets::SetRarity(formation, tCharacter->Rarity);
+        return;
+    }
+    if (leader) {
+        engine::Show(rarityLeader, true);
+        return;
+    }
+    if (rarity.get()) UnitIconWidgets::SetRarity(normal, tCharacter->Rarity);
+}
+
+void UIListItem_Ch_S::NoScrollView(bool isSet) {
+    engine::Show(NotScrollView, isSet);
+    engine::Show(ScrollView, !isSet);
+    isScrollView = !isSet;
+}
+
+void UIListItem_Ch_S::SetContractStop(bool isStop) {
+    engine::Show(gContractCancel, isStop);
+}
+
+void UIListItem_Ch_S::SetRecommand(bool isRecommand) {
+    engine::Show(gContractRecommend, isRecommand);
+}
