@@ -28,7 +28,9 @@ void ExpectWholeDay(const RoadRun& run) {
         EXPECT_TRUE(run.Has(begun)) << begun;
         EXPECT_TRUE(run.Has(done)) << done;
         // In the day's order: each road begins after the one before is done.
-        if (i > 0) EXPECT_LT(run.At("script players-day: " + kRoads[i - 1] + " done in "), run.At(begun)) << kRoads[i];
+        if (i > 0) {
+            EXPECT_LT(run.At("script players-day: " + kRoads[i - 1] + " done in "), run.At(begun)) << kRoads[i];
+        }
     }
     EXPECT_TRUE(run.Has("script players-day: all 10 roads played to their goals")) << run.out;
     // The summary names each road's result and the account before and after.
