@@ -380,9 +380,8 @@ void UIGuildMainPopup::SetGuildRaidState() {
 }
 
 void UIGuildMainPopup::OnClick_GuildAttendance() {
-    // The extra-info request that opens it with yesterday's claim status is not in yet: the screen
-    // opens on the histories and tickets the state holds, its claim greyed.
-    UIGuildAttendancePopup::SetActive(true);
+    // The reply opens the attendance screen with the day's histories and yesterday's claim status.
+    if (SocketManager* m = GuildUi::Socket()) GuildRequests::SendAttendanceExtraInfo(*m);
 }
 void UIGuildMainPopup::OnClick_GuildDonation() {
     UIGuildDonationPopup::SetActive(true);
