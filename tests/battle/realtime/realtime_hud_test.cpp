@@ -8,6 +8,8 @@
 #include "battle/realtime/hud/UIGuildRaid_RT.h"
 #include "battle/realtime/hud/UIWorldRaid_RT.h"
 #include "battle/realtime/hud/UI_FreeBattle.h"
+#include "battle/realtime/hud/RtSkillFaces.h"
+#include "ui/widgets/CoolTimeComponent.h"
 #include "ui/widgets/RollingComponent.h"
 #include "core/CFunc.h"
 #include "engine/Time.h"
@@ -249,6 +251,13 @@ TEST_F(RtHudTest, ATowerBattleShowsItsRowsClockCardsAndTeamHpToTheEnd) {
     EXPECT_GT(clock->maxMyHp, 0);
     EXPECT_TRUE(clock->gameObject()->activeSelf());
     EXPECT_TRUE(hud->UIBattleSkill->gameObject()->activeSelf());
+    // A passive's check time starts the cool-time display of its carrier's first skill.
+    const int32_t first = run.battle->FCharMgr.MyTeamCharacterList.at(0)->OriginID();
+    adapter.ResetCoolTime(first, 5, 0);
+    UnitSkillUsableComponent* skill = team->Row(first) ? team->Row(first)->GetSkillUseCom(0) : nullptr;
+    ASSERT_TRUE(skill && skill->com_coolTime);
+    EXPECT_TRUE(skill->com_coolTime->isPlay);
+    EXPECT_FLOAT_EQ(skill->com_coolTime->maxTime, 5);
     bool cardShown = false;
     while (!run.ends.sent.size() && run.battle->PlayTotalTime < 300) {
         run.Step(1.0f / 30);
