@@ -96,6 +96,7 @@ void SendGuildAttendance(SocketManager& m);
 // The attendance extras, both with an empty payload. The confirm reply brings the claim status,
 // both histories and the tickets; the reward reply also yesterday's guild reward and the guild's
 // points. Each refreshes the open attendance screens and the guild hub.
+void SendAttendanceExtraInfo(SocketManager& m);
 void SendAttendanceExtraConfirm(SocketManager& m);
 void SendAttendanceExtraReward(SocketManager& m);
 void SendUserSearchByName(SocketManager& m, const std::string& name);

@@ -41,6 +41,7 @@ const Request kGiDonationReset{"guild:donationReset", "SendGuildDonationReset !!
 const Request kGiUserRecommend{"guild:userRecommend", "SendGuildUserRecommend !!", {{"userId", Kind::UserId}}};
 const Request kGiSlotStart{"guild:slotMachineStart", "SendSlotMachineStart !!", {}};
 int32_t gSlotMachineN = -1;  // the reel the last start was sent for
+const Request kGiExtraInfo{"guild:attendanceExtraInfo", "SendAttendanceExtraInfo !!", {}};
 const Request kGiExtraConfirm{"guild:attendanceExtraConfirm", "SendAttendanceExtraConfirm !!", {}};
 const Request kGiExtraReward{"guild:attendanceExtraReward", "SendAttendanceExtraReward !!", {}};
 const Request kGiHistory{"guild:history", "SendGuildHistory !!", {{"page", Kind::Int}}};
@@ -102,6 +103,21 @@ void AttendanceExtraScreens(int32_t extraStatus, bool yesterday) {
         BattleContentHooks::Screen("UIGuildAttendanceYesterdayPopup.reInit", arg);
     if (BattleContentHooks::IsOpen("UIGuildAttendancePopup")) BattleContentHooks::Screen("UIGuildAttendancePopup.ReInit", arg);
     if (BattleContentHooks::IsOpen("UIGuildMainPopup")) BattleContentHooks::Screen("UIGuildMainPopup.reInit");
+}
+
+// The hub's attendance button asks for this first: its reply opens the attendance screen with
+// the day's histories, the tickets and yesterday's claim status.
+void RecvAttendanceExtraInfo(SocketManager& m, const SocketIOEvent& e) {
+    Reply(m, e, kGiExtraInfo, [](const JsonPtr& data) {
+        qoTables& t = InviteTables();
+        const int32_t extraStatus = Int(data, "extraStatus");
+        const JsonPtr y = Req(data, "extra0"), d = Req(data, "extra1");
+        AttendanceExtraHistories(t, y, d);
+        if (JsonPtr tickets = Opt(data, "tickets")) BattleContent::UpdateTicketList(tickets);
+        auto arg = SocketJSONObject::obj();
+        arg->AddField("extraStatus", extraStatus);
+        BattleContentHooks::Screen("UIGuildAttendancePopup.Open", arg);
+    });
 }
 
 void RecvAttendanceExtraConfirm(SocketManager& m, const SocketIOEvent& e) {
@@ -305,6 +321,7 @@ TOV_SOCKET_EVENT_FN("guild:donation", RecvGuildDonation);
 TOV_SOCKET_EVENT_FN("guild:donationReset", RecvGuildDonationReset);
 TOV_SOCKET_EVENT_FN("guild:userRecommend", RecvGuildUserRecommend);
 TOV_SOCKET_EVENT_FN("guild:history", RecvGuildHistory);
+TOV_SOCKET_EVENT_FN("guild:attendanceExtraInfo", RecvAttendanceExtraInfo);
 TOV_SOCKET_EVENT_FN("guild:attendanceExtraConfirm", RecvAttendanceExtraConfirm);
 TOV_SOCKET_EVENT_FN("guild:attendanceExtraReward", RecvAttendanceExtraReward);
 TOV_SOCKET_EVENT_FN("guild:slotMachineStart", RecvSlotMachineStart);
@@ -336,6 +353,9 @@ void SlotMachineAfter(const SocketJSONObject::Ptr& data) {
 
 void SendGuildAttendance(SocketManager& m) {
     Send(m, kGiAttendance);
+}
+void SendAttendanceExtraInfo(SocketManager& m) {
+    Send(m, kGiExtraInfo);
 }
 void SendAttendanceExtraConfirm(SocketManager& m) {
     Send(m, kGiExtraConfirm);

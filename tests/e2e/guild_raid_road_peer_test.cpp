@@ -1,8 +1,8 @@
 // The guild raid road end to end: the client executable, headless, against the local servers,
 // driven by its built-in guild-raid-road script: the lobby's guild button, joining a guild, the
 // attendance with one play of its slot machine and yesterday's reward claimed, the hub's raid button, the season reward table, the raid screen with its bosses and rankings, the first boss's formation,
-// the accepted start, the real-time raid battle and its end report, the result, the hub and the
-// raid screen again, back in the lobby. The fault cases: the start, a slot play and the claim
+// the accepted start, the real-time raid battle and its end report, the result, the hub (opened
+// again by the result's exit) and the raid screen again, back in the lobby. The fault cases: the start, a slot play and the claim
 // refused by the server.
 #include <gtest/gtest.h>
 
@@ -38,7 +38,10 @@ TEST(GuildRaidRoadTest, ABossIsAttackedThroughTheFormationInRealTimeAndTheRoadCo
     EXPECT_TRUE(run.Has("start open; ranking rows 5; donation shortcut shown")) << run.out;
     EXPECT_TRUE(run.Has("\"guildRaid:start\"") || run.Has("SendGuildRaidStart")) << run.out;
     EXPECT_TRUE(run.Has("real-time battle end request sent")) << run.out;
-    // Back on the raid screen after the battle: one attack spent.
+    // The result's exit brings the player back to the guild hub (the lobby's guild button is
+    // pressed only once, on the way in), and from there to the raid screen: one attack spent.
+    EXPECT_EQ(RoadRun::CountIn(run.out, "script guild-raid-road: lobby: guild button ("), 1u) << run.out;
+    EXPECT_TRUE(run.Has("back on the guild hub after the battle, the result closed")) << run.out;
     EXPECT_TRUE(run.Has("raid screen after the battle: bosses 7001 lock 0 attacks 2")) << run.out;
     EXPECT_TRUE(run.Has("raid battles 1; boss 7001 attacks 2")) << run.out;
     EXPECT_EQ(run.ErrorLines(), "");
@@ -50,6 +53,8 @@ TEST(GuildRaidRoadTest, ABossIsAttackedThroughTheFormationInRealTimeAndTheRoadCo
     // The slot machine: one request for the play, however many reels were tapped.
     EXPECT_EQ(std::count(steps.begin(), steps.end(), "slotStart"), 1);
     EXPECT_EQ(std::count(steps.begin(), steps.end(), "attendance"), 1);
+    // The hub's attendance button asks for the screen's data once; its reply opens the screen.
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "extraInfo"), 1);
 }
 
 TEST(GuildRaidRoadTest, ASlotPlayRestsOnTheServersSymbolsYesterdaysRewardIsClaimedAndTheSeasonRewardsListTheirBands) {

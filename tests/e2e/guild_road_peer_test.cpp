@@ -57,8 +57,8 @@ TEST(GuildRoadTest, TheGuildButtonLeadsThroughTheGuildsIntoTheHubAndBackToTheLob
     }
     // The founding is the one refusal: its name was taken.
     EXPECT_EQ(refused, 1);
-    EXPECT_EQ(road, (std::vector<std::string>{"recommend", "nameCheck", "joinWait", "join", "info", "chat", "attendance",
-                                              "donation", "leave", "recommend"}));
+    EXPECT_EQ(road, (std::vector<std::string>{"recommend", "nameCheck", "joinWait", "join", "info", "chat", "extraInfo",
+                                              "attendance", "donation", "leave", "recommend"}));
 }
 
 }  // namespace

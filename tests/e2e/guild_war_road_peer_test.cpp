@@ -75,7 +75,7 @@ TEST(GuildWarRoadTest, TheWarLobbysOwnScreensAnswerFromItsButtons) {
     EXPECT_TRUE(run.Has("match record: wins \"1\" draws \"1\" losses \"0\" score \"4\" matches 3")) << run.out;
     EXPECT_TRUE(run.Has("member records 3, own row shown")) << run.out;
     // The defence deck of the player's own row, view only in the battle phase.
-    EXPECT_TRUE(run.Has("camp assignment: members 3 focus 700001 unit cards 2, view member")) << run.out;
+    EXPECT_TRUE(run.Has("camp assignment: members 3 focus 700001 unit cards 2 spell cards 2, view member")) << run.out;
     EXPECT_EQ(Refusals(run), 0) << run.out;
 }
 

@@ -335,6 +335,19 @@ TEST_F(GuildRequestsTest, TheAttendanceExtrasStoreTheHistoriesAndStatusOrNothing
     EXPECT_EQ(t->MyGuild->gBase->point, 150);
     EXPECT_EQ(calls, (std::vector<std::string>{R"(UIGuildAttendanceYesterdayPopup.reInit {"extraStatus":1})",
                                                R"(UIGuildAttendancePopup.ReInit {"extraStatus":1})", "UIGuildMainPopup.reInit"}));
+    // The hub's ask opens the attendance screen with the status, whether or not a screen is open;
+    // a refused or unreadable one opens nothing and keeps the lists.
+    open.clear();
+    calls.clear();
+    GuildRequests::SendAttendanceExtraInfo(*manager);
+    EXPECT_EQ(Emits().back(), "guild:attendanceExtraInfo {}");
+    Deliver("guild:attendanceExtraInfo", R"({"res":7,"data":{}})");
+    Deliver("guild:attendanceExtraInfo", R"({"res":0,"data":{"extraStatus":0,"extra1":{"score":0,"members":[]}}})");
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(t->HistoryYesterdayGuild->Scere, 2);
+    Deliver("guild:attendanceExtraInfo", R"({"res":0,"data":{"extraStatus":0,)" + lists + "}}");
+    EXPECT_EQ(calls, (std::vector<std::string>{R"(UIGuildAttendancePopup.Open {"extraStatus":0})"}));
+    open = {"UIGuildAttendancePopup", "UIGuildAttendanceYesterdayPopup", "UIGuildMainPopup"};
     // A claim reply without today's list is unreadable: the points and the lists stay as they were.
     calls.clear();
     Deliver("guild:attendanceExtraReward",

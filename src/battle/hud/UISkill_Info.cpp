@@ -104,6 +104,25 @@ void UISkill_Info::SetActive(bool bActive, const BattleCommon::SkillCommonData* 
         panel->SetActiveFalse();
 }
 
+void UISkill_Info::SetActive(bool bActive, const CommonModel::SkillCommonData* skill, bool isMySkill, bool isDisplayInfo,
+                             ::GameMode mode) {
+    (void)isMySkill;  // the description reads the same for either side
+    UISkill_Info* panel = Inst();
+    if (!panel) return;
+    panel->_active = bActive;
+    panel->CancelInvoke("WaitAndOpen");
+    panel->transform()->set_localPosition(engine::Vector3::zero());
+    if (skill) {
+        if (isDisplayInfo && panel->label_SkillName) panel->label_SkillName->set_text(qoLocalization::Get(skill->Data().NameID));
+        Show(panel->item_SkillCard, isDisplayInfo);
+        if (panel->lbl_SkillDesc) panel->lbl_SkillDesc->set_text(SkillDescText::GetSkillDesc(*skill, true, false, 0, {}, mode));
+    }
+    if (bActive)
+        panel->Invoke("WaitAndOpen", kWaitTime);
+    else
+        panel->SetActiveFalse();
+}
+
 void UISkill_Info::WaitAndOpen() {
     // A release within the wait has cleared _active: nothing opens.
     if (_active) Show(body, true);

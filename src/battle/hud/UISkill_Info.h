@@ -16,6 +16,10 @@ class SkillCommonData;
 class BattleUnitInfo;
 class UnitSkillInfo;
 }  // namespace BattleCommon
+namespace CommonModel {
+class SkillCommonData;
+}
+enum class GameMode : int32_t;
 namespace engine::ui {
 class UILabel;
 class UITexture;
@@ -34,6 +38,9 @@ public:
     engine::GameObject* body = nullptr;
 
     static void SetActive(bool bActive, const BattleCommon::SkillCommonData* skill, bool isMySkill, bool isDisplayInfo);
+    // The real-time battle's card, held in its hand: its name and description in the battle's mode.
+    static void SetActive(bool bActive, const CommonModel::SkillCommonData* skill, bool isMySkill, bool isDisplayInfo,
+                          ::GameMode mode);
     void SetActiveFalse();
     void WaitAndOpen();
     void InitInfo(const BattleCommon::SkillCommonData& skill);

@@ -4,6 +4,7 @@
 
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "core/roads/RoadKit.h"
+#include "screens/battle_result/UIBattleResult.h"
 #include "screens/formation/UIFormation.h"
 #include "screens/guild/UIGuildMainPopup.h"
 #include "core/CFunc_ScreenFlags.h"
@@ -22,7 +23,7 @@ namespace RoadKit {
 namespace {
 
 struct GuildRaidRoadState {
-    bool opened = false, reopened = false, joinTried = false, raidOpened = false, bossChosen = false, readied = false, started = false,
+    bool opened = false, joinTried = false, raidOpened = false, bossChosen = false, readied = false, started = false,
          refusalSeen = false, formationClosed = false, raidAgain = false, raidClosed = false, hubClosed = false;
     // The attendance and its slot machine before the raid, and the raid's season reward table.
     bool attendanceOpened = false, attended = false, slotOpened = false, slotRefusalSeen = false, slotAll = false, slotClosed = false,
@@ -81,8 +82,8 @@ std::string SlotReport() {
 }  // namespace
 
 // Lobby -> guild search -> joining a guild -> hub -> raid screen -> a boss -> its formation ->
-// the accepted start -> the real-time raid battle -> its end report and result -> the hub ->
-// the raid screen again -> lobby. A refused start shows its message; the formation is closed and
+// the accepted start -> the real-time raid battle -> its end report and result -> the hub, opened
+// again by the result's exit -> the raid screen again -> lobby. A refused start shows its message; the formation is closed and
 // the road goes back the same way without a battle.
 HeadlessScript::Script GuildRaidRoad() {
     HeadlessScript::Script s = GuestLogin();
@@ -201,12 +202,9 @@ HeadlessScript::Script GuildRaidRoad() {
                    : std::string("-");
     };
     const auto battleDone = [] { return FreeBattle::FreeBattleSceneRoot::SentBattles() >= 1; };
-    // Twice: into the guild, and back to it from the lobby after the battle.
-    HeadlessScript::Rule open{"lobby: guild button", {}, 2};
-    open.target = [&g, battleDone] {
-        const bool again = g.opened && battleDone() && !g.reopened;
-        return InLobby() && (!g.opened || again) ? std::string("Btn_Guild/UnLock") : std::string("-");
-    };
+    // Once: after the battle the result's exit step brings the player back to the guild hub.
+    HeadlessScript::Rule open{"lobby: guild button", {}, 1};
+    open.target = [&g] { return InLobby() && !g.opened && !UIGuildMainPopup::GetActive() ? std::string("Btn_Guild/UnLock") : std::string("-"); };
     HeadlessScript::Rule join{"guild search: join a guild", {}, 1};
     join.target = [&g] {
         return UIGuildsearchMainPopup::GetActive() && RaidIdle() && !g.joinTried
@@ -258,10 +256,7 @@ HeadlessScript::Script GuildRaidRoad() {
         return hubReady() && g.raidClosed && !g.hubClosed ? std::string("UIGuildMainPopup/Btn_Exit") : std::string("-");
     };
     s.beforeClick = [&g, battleDone](const std::string& rule) {
-        if (rule == "lobby: guild button") {
-            if (g.opened) g.reopened = true;
-            g.opened = true;
-        }
+        if (rule == "lobby: guild button") g.opened = true;
         if (rule == "guild search: join a guild") g.joinTried = true;
         if (rule == "guild hub: attendance") g.attendanceOpened = true;
         if (rule == "guild attendance: attend") g.attended = true;
@@ -307,7 +302,11 @@ HeadlessScript::Script GuildRaidRoad() {
         }
         if (rule == "season rewards: close") g.seasonClosed = true;
         if (rule == "guild hub: raid") {
-            if (g.raidOpened) g.raidAgain = true;
+            if (g.raidOpened) {
+                g.raidAgain = true;
+                Say(std::string("guild-raid-road: back on the guild hub after the battle, ") +
+                    (UIBattleResult::GetActive() ? "the result still open" : "the result closed"));
+            }
             g.raidOpened = true;
         }
         if (rule == "guild raid: the first boss") {

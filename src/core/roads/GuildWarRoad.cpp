@@ -164,7 +164,7 @@ void VisitReport(const std::string& rule, int32_t& turn) {
         auto* d = UIGuildWarDefenseDeckInfoPopup::GetInst();
         if (d)
             Say("guild-war-road: camp assignment: members " + std::to_string(d->Rows().size()) + " focus " + std::to_string(d->focusID) +
-                " unit cards " + std::to_string(d->UnitCardCount()) + ", view " +
+                " unit cards " + std::to_string(d->UnitCardCount()) + " spell cards " + std::to_string(d->SpellCardCount()) + ", view " +
                 (d->go_Member.get() && d->go_Member->activeSelf() ? "member" : "leader"));
     }
     ++turn;

@@ -7,11 +7,13 @@
 #include "battle/realtime/hud/UIWorldRaid_RT.h"
 #include "core/roads/RoadKit.h"
 #include "screens/lobby/LobbyNavigation.h"
+#include "screens/guild/UIGuildSeasonRewardPopup.h"
 #include "screens/pve/UIWorldRaid.h"
+#include "screens/pve/UIWorldRaidPopups.h"
 
 namespace RoadKit {
 
-// From the lobby's world-raid button into the raid's lobby, its entry, the formation and start,
+// From the lobby's world-raid button into the raid's lobby, its reward table, its entry, the formation and start,
 // the boss battle (the intro skipped, the wall raised once it may be), the "worldRaid:end" with
 // the damage, the result screen and back to the lobby.
 HeadlessScript::Script WorldRaidRoad() {
@@ -21,7 +23,15 @@ HeadlessScript::Script WorldRaidRoad() {
     enter.when = [] {
         return InLobby() && FreeBattle::FreeBattleSceneRoot::SentBattles() == 0 && !UIWorldRaid::GetActive();
     };
+    // The reward table first: its ranking rows are the guild season reward rows.
+    static bool rewardsOpened, rewardsClosed;
+    rewardsOpened = rewardsClosed = false;
+    HeadlessScript::Rule rewards{"world raid: reward table", {"UIWorldRaid/btn_RewardInfo"}, 1};
+    rewards.when = [] { return UIWorldRaid::GetActive() && !UIWorldRaidRewardInfoPopup::GetActive() && !rewardsOpened && !MessageOpen(); };
+    HeadlessScript::Rule rewardsClose{"reward table: close", {"UIWorldRaidRewardInfoPopup/btn_Exit"}, 1};
+    rewardsClose.when = [] { return UIWorldRaidRewardInfoPopup::GetActive() && !rewardsClosed; };
     HeadlessScript::Rule raid{"world raid: enter", {"UIWorldRaid/gEnterBtn"}, 1};
+    raid.when = [] { return rewardsClosed && !UIWorldRaidRewardInfoPopup::GetActive(); };
     HeadlessScript::Rule start{"formation: start", {"UIFormation/Btn_Start"}, 2};
     HeadlessScript::Rule skip{"battle: skip the intro", {"UI_FreeBattle/UIWorldRaid_RT/obj_WorldRaidStart/btn_Skip"}, 1};
     // The wall's slot answers only while the boss's pattern lets it be used.
@@ -47,7 +57,19 @@ HeadlessScript::Script WorldRaidRoad() {
                    ? std::string("UIWorldRaid/btn_Exit")
                    : std::string();
     };
-    s.rules.insert(s.rules.end(), {enter, raid, start, skip, wall, relic, exit, back});
+    s.beforeClick = [](const std::string& rule) {
+        if (rule == "world raid: reward table") rewardsOpened = true;
+        if (rule != "reward table: close") return;
+        rewardsClosed = true;
+        std::string rows;
+        if (UIWorldRaidRewardInfoPopup* p = UIWorldRaidRewardInfoPopup::GetInst(); p && p->uGrid)
+            for (int32_t k = 0; k < p->uGrid->transform()->childCount(); ++k)
+                if (auto* row = p->uGrid->transform()->GetChild(k)->gameObject()->GetComponent<UIListItem_GuildSeasonReward>())
+                    rows += (rows.empty() ? "" : ", ") + (row->label_name.get() ? row->label_name->text() : std::string()) + " slots " +
+                            std::to_string(row->ShownSlots());
+        Say("world-raid-road: reward table rows: " + rows);
+    };
+    s.rules.insert(s.rules.end(), {enter, rewards, rewardsClose, raid, start, skip, wall, relic, exit, back});
     s.goal = [] {
         return InLobby() && FreeBattle::FreeBattleSceneRoot::SentBattles() >= 1 && !UIWorldRaid::GetActive();
     };

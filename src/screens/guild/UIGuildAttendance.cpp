@@ -148,6 +148,9 @@ TOV_CONTENT_CALL("UIGuildAttendancePopup.ReInit", [](const SocketJSONObject::Ptr
     if (arg && arg->HasField("extraStatus")) UIGuildAttendancePopup::GetInst()->ReInit(arg->GetFieldInt("extraStatus", 1));
     else UIGuildAttendancePopup::GetInst()->ReInit();
 });
+TOV_CONTENT_CALL("UIGuildAttendancePopup.Open", [](const SocketJSONObject::Ptr& arg) {
+    UIGuildAttendancePopup::Open(arg ? arg->GetFieldInt("extraStatus", 1) : 1);
+});
 TOV_CONTENT_SCREEN("UIGuildAttendanceYesterdayPopup", [] { return UIGuildAttendanceYesterdayPopup::GetActive(); });
 TOV_CONTENT_CALL("UIGuildAttendanceYesterdayPopup.reInit", [](const SocketJSONObject::Ptr& arg) {
     if (!UIGuildAttendanceYesterdayPopup::GetActive()) return;
@@ -184,7 +187,16 @@ bool GuildAttendanceUi::ShowRewards(const GuildAttendanceInfoData& row, GameObje
 
 // ---- today's attendance -----------------------------------------------------------------------
 
+void UIGuildAttendancePopup::Open(int32_t status) {
+    SetActive(true);
+    UIGuildAttendancePopup* p = GetActive() ? GetInst() : nullptr;
+    if (!p) return;
+    p->nStatus = status;
+    if (p->begun_) p->InitData();
+}
+
 void UIGuildAttendancePopup::OnStartAfter() {
+    begun_ = true;
     IsFullScreenPopup = true;
     SceneUI::SetLobbyBattlePause(true);
     InitData();

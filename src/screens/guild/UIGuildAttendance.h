@@ -52,6 +52,9 @@ public:
     engine::Ref<engine::GameObject> uGrid, gNoAttendance, gTicketInfo, btn_Attendance, btn_Attendance_Dis, btn_Attendance_Bonus,
         btn_Attendance_Bonus_Dis, btn_Ok;
 
+    // Opens the screen (or refreshes the open one) with yesterday's claim status, as the extra-info
+    // reply does.
+    static void Open(int32_t status);
     void ReInit();
     void ReInit(int32_t status);
     void InitData();
@@ -70,6 +73,9 @@ public:
 
 protected:
     void OnStartAfter() override;
+
+private:
+    bool begun_ = false;
 };
 
 class UIGuildAttendanceYesterdayPopup : public UIPopupBase<UIGuildAttendanceYesterdayPopup> {

@@ -25,6 +25,7 @@
 #include "screens/guild/GuildChatLines.h"
 #include "screens/guild/GuildUi.h"
 #include "screens/guild/UIGuildAttendance.h"
+#include "ui/framework/UIScrollView3.h"
 #include "screens/guild/UIGuildDonation.h"
 #include "screens/guild/UIGuildSettings.h"
 #include "screens/guildwar/UIGuildWarHistoryPopup.h"
@@ -56,6 +57,7 @@ constexpr float kHubMemberRowHeight = 60.0f;
 
 void BuildMemberRow(GameObject& root) {
     auto* r = LobbyUi::RowRoot<UIListItem_GuildmemberMain>(root);
+    root.AddComponent<UIScrollView3Item>();
     r->UserBtn = Build::Button(root, "Btn_User", "", 820, 56, 2)->gameObject();
     r->tex = Build::At(Build::Texture(root, "tex", 46, 46, 3), {-370, 0, 0});
     r->Level = Build::At(Build::Label(root, "Level", "", 16), {-300, 0, 0});
@@ -121,7 +123,15 @@ void BuildMain(GameObject& root) {
     p->uUserName = Build::At(Build::Input(members, "uUserName", 360, 46, 3), {-50, 200, 0});
     Build::At(Build::Button(members, "Btn_Search", qoLocalization::Get("Txt_Search"), p, &UIGuildMainPopup::OnClick_Search, 130, 46, 3),
               {210, 200, 0});
-    p->uGrid = Build::At(Build::Child(members, "uGrid")->transform(), {130, 140, 0})->gameObject();
+    // The member list recycles its rows: a guild can hold more members than the panel shows.
+    auto* sv = Build::At(Build::ScrollView(members, "guildMemeberList", 840, 380, engine::ui::UIScrollView::Movement::Vertical, 21),
+                         {130, -40, 0});
+    auto* grid = Build::At(Build::Grid(sv, "uGrid", 840, static_cast<int32_t>(kHubMemberRowHeight)), {0, 160, 0});
+    p->uGrid = grid->gameObject();
+    auto* list = sv->gameObject()->AddComponent<UIScrollView3>();
+    list->grid = grid;
+    list->ItemSize = engine::Vector2(840, kHubMemberRowHeight);
+    p->guildMemeberList = list;
 
     GameObject* panel = Hidden(Build::At(Build::Child(root, "gNotice")->transform(), {130, 0, 0})->gameObject());
     p->gNotice = panel;
@@ -285,25 +295,40 @@ void UIGuildMainPopup::SetType() {
 }
 
 void UIGuildMainPopup::InitMemeberSetting() {
-    GuildUi::Clear(uGrid.get());
     tempMemberList.clear();
-    if (!tG) return;
-    const std::string filter = uUserName.get() ? Lower(uUserName->value()) : std::string();
-    for (const auto& m : tG->guildmemlist)
-        if (m && (filter.empty() || Lower(m->name).find(filter) != std::string::npos)) tempMemberList.push_back(m);
-    GuildUi::SortMembers(tempMemberList);
-    for (const auto& m : tempMemberList) {
-        GameObject* go = GuildUi::Row(UIListItem_GuildmemberMain::kTemplate, uGrid.get(), "Member_" + std::to_string(m->userId),
-                                      kHubMemberRowHeight);
-        if (!go) continue;
-        auto* row = go->GetComponent<UIListItem_GuildmemberMain>();
-        row->Init(*m);
-        const int64_t id = m->userId;
-        GuildUi::OnClick(row->UserBtn.get(), [id] {
-            if (SocketManager* s = GuildUi::Socket()) s->SendGetProfile(id, SocketManager::SendUserType::UserInfoShow, 10, false);
-        });
+    if (tG) {
+        const std::string filter = uUserName.get() ? Lower(uUserName->value()) : std::string();
+        for (const auto& m : tG->guildmemlist)
+            if (m && (filter.empty() || Lower(m->name).find(filter) != std::string::npos)) tempMemberList.push_back(m);
+        GuildUi::SortMembers(tempMemberList);
     }
-    if (tempMemberList.empty()) GuildUi::Toast("Txt_Nothing_User_SearchWord");
+    if (UIScrollView3* list = guildMemeberList.get()) {
+        list->items.clear();
+        GuildUi::Clear(uGrid.get());
+        if (!tempMemberList.empty()) {
+            engine::Ref<UIGuildMainPopup> self(this);
+            list->SetTemplate("listitem", "ListItem_GuildmemberMain");
+            list->Initialize(static_cast<int32_t>(tempMemberList.size()), [self](UIScrollView3Item* item) {
+                if (UIGuildMainPopup* p = self.get()) p->OnItemUpdate(item);
+            });
+            list->ResetPosition();
+        }
+    }
+    if (tG && tempMemberList.empty()) GuildUi::Toast("Txt_Nothing_User_SearchWord");
+}
+
+// A recycled member row: the member at its index, its button opening that member's profile.
+void UIGuildMainPopup::OnItemUpdate(UIScrollView3Item* item) {
+    if (!item || item->Index < 0 || static_cast<size_t>(item->Index) >= tempMemberList.size()) return;
+    const auto& m = tempMemberList[static_cast<size_t>(item->Index)];
+    auto* row = item->gameObject()->GetComponent<UIListItem_GuildmemberMain>();
+    if (!m || !row) return;
+    item->gameObject()->set_name("Member_" + std::to_string(m->userId));
+    row->Init(*m);
+    const int64_t id = m->userId;
+    GuildUi::OnClick(row->UserBtn.get(), [id] {
+        if (SocketManager* s = GuildUi::Socket()) s->SendGetProfile(id, SocketManager::SendUserType::UserInfoShow, 10, false);
+    });
 }
 
 void UIGuildMainPopup::SetNoticeLine() {
@@ -325,7 +350,7 @@ int32_t UIGuildMainPopup::ChatRowCount() const {
     return uTable.get() ? uTable->transform()->childCount() : 0;
 }
 int32_t UIGuildMainPopup::MemberRowCount() const {
-    return uGrid.get() ? uGrid->transform()->childCount() : 0;
+    return static_cast<int32_t>(tempMemberList.size());
 }
 
 void UIGuildMainPopup::AddUIMessage(const ChatMessage& cm) {
@@ -380,9 +405,8 @@ void UIGuildMainPopup::SetGuildRaidState() {
 }
 
 void UIGuildMainPopup::OnClick_GuildAttendance() {
-    // The extra-info request that opens it with yesterday's claim status is not in yet: the screen
-    // opens on the histories and tickets the state holds, its claim greyed.
-    UIGuildAttendancePopup::SetActive(true);
+    // The reply opens the attendance screen with the day's histories and yesterday's claim status.
+    if (SocketManager* m = GuildUi::Socket()) GuildRequests::SendAttendanceExtraInfo(*m);
 }
 void UIGuildMainPopup::OnClick_GuildDonation() {
     UIGuildDonationPopup::SetActive(true);

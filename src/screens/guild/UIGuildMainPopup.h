@@ -21,6 +21,9 @@
 #include "net/ChatRepeatGuard.h"
 #include "ui/framework/UIPopupBase.h"
 
+class UIScrollView3;
+class UIScrollView3Item;
+
 namespace qoDB {
 class Guild;
 class GuildMember;
@@ -45,6 +48,9 @@ public:
     std::shared_ptr<qoDB::GuildMember> gMem;
     GuildMainUIType uiType = GuildMainUIType::Chat;
     std::vector<std::shared_ptr<qoDB::GuildMember>> tempMemberList;
+    // The member list: a recycling list whose rows sit in uGrid.
+    engine::Ref<UIScrollView3> guildMemeberList;
+    void OnItemUpdate(UIScrollView3Item* item);
     std::vector<ChatMessage> re_chatList;
     std::string GuildNoticeMsg;
     int64_t selectUserId = -1;

@@ -191,6 +191,14 @@ void UIListItem_GuildSeasonReward::InitInfo(const GuildRaidPersonalRankData& ban
     SetReward(ItemDataBase::I().GetItemData(band.entireRewardGroupId));
 }
 
+void UIListItem_GuildSeasonReward::InitInfo(const WorldRaidRewardData& row) {
+    SetName(qoLocalization::FormatOrText(
+        qoLocalization::Get(row.minRank == row.maxRank ? "Txt_Guild_Raid_Ranking_Value" : "Txt_Guild_Raid_Ranking_ValueRange"), row.minRank,
+        row.maxRank));
+    SetReward(ItemDataBase::I().GetItemData(row.reward));
+    if (engine::Transform* button = transform()->Find("btn_PersonalReward")) button->gameObject()->SetActive(false);
+}
+
 void UIListItem_GuildSeasonReward::SetName(const std::string& text) {
     SetText(label_name, text);
 }

@@ -13,6 +13,7 @@
 
 #include "data/GuildDataBase.h"
 #include "data/ItemTables.h"
+#include "data/WorldRaidDataBase.h"
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
@@ -34,6 +35,9 @@ public:
 
     void InitInfo(const GuildRaidEntireRankData& band);
     void InitInfo(const GuildRaidPersonalRankData& band);
+    // The world raid's reward table lists its ranking rows with this row too; they have no
+    // member bands, so the personal-reward button is hidden.
+    void InitInfo(const WorldRaidRewardData& row);
     void SetName(const std::string& text);
     void SetReward(const std::vector<ItemData>& rewards);
     int32_t ShownSlots() const;

@@ -27,6 +27,9 @@
 #include "state/UnitFormulas.h"
 #include "state/qoTables.h"
 #include "ui/widgets/UnitIconWidgets.h"
+#include "screens/spells/UIListItem_Skill.h"
+#include "screens/formation/FormationCards.h"
+#include "state/Skill.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -279,12 +282,27 @@ void UIGuildWarDefenseDeckInfoPopup::SetSkillDeckInfo() {
     for (const auto& s : selectDeckData->Skills)
         if (s) list.emplace_back(s->skillId, s->level, s->grade, s->engrave);
     for (const auto& s : selectDeckData->Skills) {
-        if (!s) continue;
-        const auto row = SkillDataBase::I().GetSkillData(s->skillId);
+        if (!s || s->pos < 1 || static_cast<size_t>(s->pos) > tr_MySkills.size() || !tr_MySkills[static_cast<size_t>(s->pos - 1)]) continue;
+        // The spell's own card, not in the player's deck; a tap shows the spell among the deck's.
+        auto skill = std::make_shared<qoDB::Skill>(s->skillId, s->level, s->grade, s->engrave);
+        UIListItem_Skill* card = UIListItem_Skill::Make(tr_MySkills[static_cast<size_t>(s->pos - 1)]->gameObject(), skill, false, false, false, false);
+        if (!card) continue;
+        card->gameObject()->set_name(std::to_string(s->skillId));
+        card->transform()->set_localPosition(engine::Vector3::zero());
+        card->SetEquip(false);
         const qoDB::SimpleSkillData shown(s->skillId, s->level, s->grade, s->engrave);
-        CampCard(tr_MySkills, s->pos, std::to_string(s->skillId), row ? qoLocalization::Get(row->NameID) : std::to_string(s->skillId),
-                 [shown, list] { UISpellInfoShowPopup::Open(shown, list, UISpellInfoShowPopup::InfoPopupType::Other); });
+        UIFormationCard::OnClick(card->Body(), this,
+                                 [shown, list] { UISpellInfoShowPopup::Open(shown, list, UISpellInfoShowPopup::InfoPopupType::Other); });
     }
+}
+
+int32_t UIGuildWarDefenseDeckInfoPopup::SpellCardCount() const {
+    int32_t n = 0;
+    for (const auto& h : tr_MySkills)
+        if (h)
+            for (int32_t i = 0; i < h->childCount(); ++i)
+                if (h->GetChild(i)->gameObject()->GetComponent<UIListItem_Skill>()) ++n;
+    return n;
 }
 
 std::vector<UIListItem_GuildWarMemberList*> UIGuildWarDefenseDeckInfoPopup::Rows() const {

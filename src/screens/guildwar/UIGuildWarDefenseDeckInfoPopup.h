@@ -62,6 +62,8 @@ public:
     void SelectUser(std::shared_ptr<qoDB::UnitAndSkillDeckData> deck, int64_t userId);
     std::vector<UIListItem_GuildWarMemberList*> Rows() const;
     int32_t UnitCardCount() const;
+    // The spell cards shown for the chosen member's deck.
+    int32_t SpellCardCount() const;
 
     void OnClick_User(UIListItem_GuildWarMemberList* row);
     void OnClick_Attack(UIListItem_GuildWarMemberList* row, int64_t userId, bool added, int32_t rowIndex);

@@ -20,6 +20,7 @@
 #include "ui/widgets/GuildMarkWidgets.h"
 #include "ui/widgets/UIListItem_Item.h"
 #include "ui/widgets/UnitIconWidgets.h"
+#include "ui/framework/UIScrollView3.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -36,6 +37,7 @@ GameObject* HistoryMarker(GameObject& root, const char* name, float x) {
 
 void BuildHistoryRow(GameObject& root) {
     auto* r = LobbyUi::RowRoot<UIListItem_GuildWarHistory>(root);
+    root.AddComponent<UIScrollView3Item>();
     Build::Sprite(root, "BG", "list_bg", 760, 80, 1);
     r->go_Win = HistoryMarker(root, "go_Win", -340);
     r->go_Draw = HistoryMarker(root, "go_Draw", -340);
@@ -56,6 +58,7 @@ void BuildHistoryRow(GameObject& root) {
 
 void BuildMemberHistoryRow(GameObject& root) {
     auto* r = LobbyUi::RowRoot<UIListItem_GuildWarMemberHistory>(root);
+    root.AddComponent<UIScrollView3Item>();
     Build::Sprite(root, "BG", "list_bg", 760, 70, 1);
     r->spr_Rank = Build::At(Build::Sprite(root, "spr_Rank", "", 40, 40, 2), {-340, 0, 0});
     r->label_Rank = Build::At(Build::Label(root, "label_Rank", "", 16), {-340, 0, 0});
@@ -64,6 +67,9 @@ void BuildMemberHistoryRow(GameObject& root) {
     r->label_AttackCount = Build::At(Build::Label(root, "label_AttackCount", "", 16), {120, 0, 0});
     r->label_Score = Build::At(Build::Label(root, "label_Score", "", 16), {280, 0, 0});
 }
+
+constexpr float kWarHistoryRowHeight = 86.0f;
+constexpr float kWarMemberRowHeight = 76.0f;
 
 void BuildWarHistory(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIGuildWarHistoryPopup>(root, 40);
@@ -79,8 +85,19 @@ void BuildWarHistory(GameObject& root) {
     Build::At(Build::Button(root, "btn_MemberRecord", qoLocalization::Get("Txt_Guildwar_Member_Record"), p,
                             &UIGuildWarHistoryPopup::OnClick_MemberRecord, 180, 46, 3),
               {320, 240, 0});
-    p->grid_GuildRecord = Build::At(Build::Child(root, "grid_GuildRecord")->transform(), {0, 170, 0})->gameObject();
-    p->grid_MemberRecord = Build::At(Build::Child(root, "grid_MemberRecord")->transform(), {0, 170, 0})->gameObject();
+    // Two recycling lists in one place: the guild's matches and the members' records.
+    const auto recycling = [&root](const char* scroll, const char* gridName, float rowHeight, engine::Ref<GameObject>& gridOut,
+                                   engine::Ref<UIScrollView3>& listOut) {
+        auto* sv = Build::At(Build::ScrollView(root, scroll, 840, 420, engine::ui::UIScrollView::Movement::Vertical, 41), {0, -20, 0});
+        auto* grid = Build::At(Build::Grid(sv, gridName, 840, static_cast<int32_t>(rowHeight)), {0, 170, 0});
+        gridOut = grid->gameObject();
+        auto* list = sv->gameObject()->AddComponent<UIScrollView3>();
+        list->grid = grid;
+        list->ItemSize = engine::Vector2(840, rowHeight);
+        listOut = list;
+    };
+    recycling("scroll_GuildRecord", "grid_GuildRecord", kWarHistoryRowHeight, p->grid_GuildRecord, p->scroll_GuildRecord);
+    recycling("scroll_MemberRecord", "grid_MemberRecord", kWarMemberRowHeight, p->grid_MemberRecord, p->scroll_MemberRecord);
     p->myHistory = Hidden(Build::At(Build::Child(root, "myHistory")->transform(), {0, -280, 0})->gameObject());
     BuildMemberHistoryRow(*p->myHistory.get());
 }
@@ -240,6 +257,21 @@ bool ShowNext(std::vector<std::shared_ptr<qoDB::GuildBattleMatchFinishResultData
 
 // ---- the history --------------------------------------------------------------------------------------
 
+namespace {
+// Starts a recycling list over `count` rows of the template (none: the list emptied).
+void GuildWarHistoryFill(UIScrollView3* list, GameObject* grid, const char* rowTemplate, int32_t count,
+                         UIScrollView3::ItemUpdateHandler onUpdate) {
+    if (!list) return;
+    list->items.clear();
+    GuildUi::Clear(grid);
+    list->totalSize = 0;
+    if (count <= 0) return;
+    list->SetTemplate("listitem", rowTemplate);
+    list->Initialize(count, std::move(onUpdate));
+    list->ResetPosition();
+}
+}  // namespace
+
 void UIGuildWarHistoryPopup::Initialize(std::shared_ptr<qoDB::GuildBattleMatchHistory> history, const std::string& currentMatchId) {
     matchId = currentMatchId;
     guildBattleMatchHistory = std::move(history);
@@ -257,17 +289,35 @@ void UIGuildWarHistoryPopup::Initialize(std::shared_ptr<qoDB::GuildBattleMatchHi
     SetText(label_Score, std::to_string(t.score));
     Show(grid_GuildRecord, true);
     Show(grid_MemberRecord, false);
-    GuildUi::Clear(grid_GuildRecord.get());
-    int32_t n = 0;
-    for (const auto& h : list) {
-        GameObject* go = GuildUi::Row(UIListItem_GuildWarHistory::kTemplate, grid_GuildRecord.get(), "History_" + std::to_string(n++), 86);
-        if (go && h) go->GetComponent<UIListItem_GuildWarHistory>()->Initialize(*h, matchId);
-    }
+    engine::Ref<UIGuildWarHistoryPopup> self(this);
+    GuildWarHistoryFill(scroll_GuildRecord.get(), grid_GuildRecord.get(), "ListItem_GuildWarHistory", static_cast<int32_t>(list.size()),
+                        [self](UIScrollView3Item* item) {
+                            if (UIGuildWarHistoryPopup* p = self.get()) p->OnUpdateGuildRecord(item);
+                        });
+}
+
+// A recycled match row: the match at its index.
+void UIGuildWarHistoryPopup::OnUpdateGuildRecord(UIScrollView3Item* item) {
+    if (!item || !guildBattleMatchHistory) return;
+    const auto& list = guildBattleMatchHistory->historyList;
+    if (item->Index < 0 || static_cast<size_t>(item->Index) >= list.size()) return;
+    item->gameObject()->set_name("History_" + std::to_string(item->Index));
+    if (auto* row = item->gameObject()->GetComponent<UIListItem_GuildWarHistory>(); row && list[static_cast<size_t>(item->Index)])
+        row->Initialize(*list[static_cast<size_t>(item->Index)], matchId);
+}
+
+// A recycled member row: the member's record at its index.
+void UIGuildWarHistoryPopup::OnUpdateMemberRecord(UIScrollView3Item* item) {
+    if (!item || item->Index < 0 || static_cast<size_t>(item->Index) >= memeberList.size()) return;
+    item->gameObject()->set_name("Member_" + std::to_string(item->Index));
+    if (auto* row = item->gameObject()->GetComponent<UIListItem_GuildWarMemberHistory>(); row && memeberList[static_cast<size_t>(item->Index)])
+        row->Initialize(*memeberList[static_cast<size_t>(item->Index)]);
 }
 
 void UIGuildWarHistoryPopup::OnClick_MemberRecord() {
     Show(myHistory, false);
-    GuildUi::Clear(grid_MemberRecord.get());
+    GuildWarHistoryFill(scroll_MemberRecord.get(), grid_MemberRecord.get(), "", 0, nullptr);
+    memeberList.clear();
     if (SocketManager* m = GuildUi::Socket()) GuildWarRequests::SendGuildBattleCombatStatusMemberHistory(*m);
 }
 
@@ -275,13 +325,11 @@ void UIGuildWarHistoryPopup::OnAfter_MemberRecord(std::vector<std::shared_ptr<qo
     memeberList = std::move(list);
     Show(grid_GuildRecord, false);
     Show(grid_MemberRecord, true);
-    GuildUi::Clear(grid_MemberRecord.get());
-    int32_t n = 0;
-    for (const auto& m : memeberList) {
-        GameObject* go =
-            GuildUi::Row(UIListItem_GuildWarMemberHistory::kTemplate, grid_MemberRecord.get(), "Member_" + std::to_string(n++), 76);
-        if (go && m) go->GetComponent<UIListItem_GuildWarMemberHistory>()->Initialize(*m);
-    }
+    engine::Ref<UIGuildWarHistoryPopup> self(this);
+    GuildWarHistoryFill(scroll_MemberRecord.get(), grid_MemberRecord.get(), "ListItem_GuildWarMemberHistory",
+                        static_cast<int32_t>(memeberList.size()), [self](UIScrollView3Item* item) {
+                            if (UIGuildWarHistoryPopup* p = self.get()) p->OnUpdateMemberRecord(item);
+                        });
     const int64_t me = GuildUi::PlayerId();
     for (const auto& m : memeberList)
         if (m && m->user && m->user->userId == me) {
@@ -291,10 +339,10 @@ void UIGuildWarHistoryPopup::OnAfter_MemberRecord(std::vector<std::shared_ptr<qo
 }
 
 int32_t UIGuildWarHistoryPopup::GuildRowCount() const {
-    return grid_GuildRecord.get() ? grid_GuildRecord->transform()->childCount() : 0;
+    return scroll_GuildRecord.get() ? scroll_GuildRecord->totalSize : 0;
 }
 int32_t UIGuildWarHistoryPopup::MemberRowCount() const {
-    return grid_MemberRecord.get() ? grid_MemberRecord->transform()->childCount() : 0;
+    return scroll_MemberRecord.get() ? scroll_MemberRecord->totalSize : 0;
 }
 std::string UIGuildWarHistoryPopup::ScoreText() const {
     return label_Score.get() ? label_Score->text() : std::string();

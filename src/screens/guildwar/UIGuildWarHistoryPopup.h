@@ -35,6 +35,9 @@ public:
     void Initialize(const qoDB::GuildBattleMatchMemberHistory& member);
 };
 
+class UIScrollView3;
+class UIScrollView3Item;
+
 class UIGuildWarHistoryPopup : public UIPopupBase<UIGuildWarHistoryPopup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIGuildWarHistoryPopup"};
@@ -45,6 +48,10 @@ public:
     engine::Ref<engine::ui::UITexture> tex_Mark, tex_MarkBg;
     engine::Ref<engine::ui::UILabel> label_Name, label_Win, label_Draw, label_Lose, label_Score;
     engine::Ref<engine::GameObject> grid_GuildRecord, grid_MemberRecord, myHistory;
+    // The two recycling lists whose rows sit in the grids above.
+    engine::Ref<UIScrollView3> scroll_GuildRecord, scroll_MemberRecord;
+    void OnUpdateGuildRecord(UIScrollView3Item* item);
+    void OnUpdateMemberRecord(UIScrollView3Item* item);
 
     void Initialize(std::shared_ptr<qoDB::GuildBattleMatchHistory> history, const std::string& currentMatchId);
     void OnAfter_MemberRecord(std::vector<std::shared_ptr<qoDB::GuildBattleMatchMemberHistory>> list);

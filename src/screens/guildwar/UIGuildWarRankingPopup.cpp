@@ -22,6 +22,7 @@
 #include "state/UnitFormulas.h"
 #include "state/qoTables.h"
 #include "ui/widgets/GuildMarkWidgets.h"
+#include "ui/framework/UIScrollView3.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -32,8 +33,11 @@ using RankState = qoDB::GuildBattleInfo::GuildBattleState;
 
 namespace {
 
+constexpr float kWarRankingRowHeight = 76.0f;
+
 void BuildWarRankingRow(GameObject& root) {
     auto* r = LobbyUi::RowRoot<UIListItem_GuildWarRanking>(root);
+    root.AddComponent<UIScrollView3Item>();
     Build::Sprite(root, "BG", "list_bg", 800, 70, 1);
     r->spr_Rank = Build::At(Build::Sprite(root, "spr_Rank", "", 40, 40, 2), {-360, 0, 0});
     r->label_Rank = Build::At(Build::Label(root, "label_Rank", "", 18), {-360, 0, 0});
@@ -76,7 +80,14 @@ void BuildWarRanking(GameObject& root) {
               {-170, 240, 0});
     p->label_RemainSeasonTime = Build::At(Build::Label(root, "label_RemainSeasonTime", "", 16), {200, 250, 0});
     p->slider_SeasonTime = Build::At(Build::ProgressBar(root, "slider_SeasonTime", 240, 12, 2), {200, 225, 0});
-    p->grid_Ranking = Build::At(Build::Child(root, "grid_Ranking")->transform(), {0, 170, 0})->gameObject();
+    auto* sv = Build::At(Build::ScrollView(root, "scroll_Ranking", 820, 400, engine::ui::UIScrollView::Movement::Vertical, 41),
+                         {0, -20, 0});
+    auto* grid = Build::At(Build::Grid(sv, "grid_Ranking", 820, static_cast<int32_t>(kWarRankingRowHeight)), {0, 170, 0});
+    p->grid_Ranking = grid->gameObject();
+    auto* list = sv->gameObject()->AddComponent<UIScrollView3>();
+    list->grid = grid;
+    list->ItemSize = engine::Vector2(820, kWarRankingRowHeight);
+    p->scroll_Ranking = list;
     p->go_NoRanking = Hidden(Build::Label(root, "go_NoRanking", qoLocalization::Get("Txt_Ranking_None"), 20)->gameObject());
     p->go_NotJoin = Hidden(Build::At(Build::Label(root, "go_NotJoin", qoLocalization::Get("Txt_GuildWar_NotJoin"), 16),
                                      {0, -240, 0})->gameObject());
@@ -187,11 +198,17 @@ void UIGuildWarRankingPopup::Initialize(std::vector<std::shared_ptr<qoDB::GuildB
         currentPage = guildBattleRanking.front()->ranking->matchGroup;
     }
     Show(go_NoRanking, guildBattleRanking.empty());
-    GuildUi::Clear(grid_Ranking.get());
-    int32_t n = 0;
-    for (const auto& entry : guildBattleRanking) {
-        GameObject* go = GuildUi::Row(UIListItem_GuildWarRanking::kTemplate, grid_Ranking.get(), "Ranking_" + std::to_string(n++), 76);
-        if (go && entry) go->GetComponent<UIListItem_GuildWarRanking>()->Initialize(*entry, tab == RankingTab::Now);
+    if (UIScrollView3* list = scroll_Ranking.get()) {
+        list->items.clear();
+        GuildUi::Clear(grid_Ranking.get());
+        if (!guildBattleRanking.empty()) {
+            engine::Ref<UIGuildWarRankingPopup> self(this);
+            list->SetTemplate("listitem", "ListItem_GuildWarRanking");
+            list->Initialize(static_cast<int32_t>(guildBattleRanking.size()), [self](UIScrollView3Item* item) {
+                if (UIGuildWarRankingPopup* p = self.get()) p->OnUpdateItem(item);
+            });
+            list->ResetPosition();
+        }
     }
     SetText(label_Page, base::CsFormat::Format("{0} / {1}", currentPage, maxGroup));
     Show(btn_LeftArrow, currentPage > 1);
@@ -210,11 +227,23 @@ void UIGuildWarRankingPopup::SetRemainTime() {
     if (auto* s = slider_SeasonTime.get()) s->set_value(r.slider);
 }
 
+// A recycled ranking row: the entry at its index, with this season's points on the current tab.
+void UIGuildWarRankingPopup::OnUpdateItem(UIScrollView3Item* item) {
+    if (!item || item->Index < 0 || static_cast<size_t>(item->Index) >= guildBattleRanking.size()) return;
+    const auto& entry = guildBattleRanking[static_cast<size_t>(item->Index)];
+    item->gameObject()->set_name("Ranking_" + std::to_string(item->Index));
+    if (auto* row = item->gameObject()->GetComponent<UIListItem_GuildWarRanking>(); row && entry)
+        row->Initialize(*entry, currentTab == RankingTab::Now);
+}
+
 std::vector<UIListItem_GuildWarRanking*> UIGuildWarRankingPopup::Rows() const {
     std::vector<UIListItem_GuildWarRanking*> out;
     if (GameObject* g = grid_Ranking.get())
-        for (int32_t i = 0; i < g->transform()->childCount(); ++i)
-            if (auto* r = g->transform()->GetChild(i)->gameObject()->GetComponent<UIListItem_GuildWarRanking>()) out.push_back(r);
+        for (int32_t i = 0; i < g->transform()->childCount(); ++i) {
+            GameObject* row = g->transform()->GetChild(i)->gameObject();
+            if (!row->activeSelf()) continue;  // a spare row of the pool
+            if (auto* r = row->GetComponent<UIListItem_GuildWarRanking>()) out.push_back(r);
+        }
     return out;
 }
 

@@ -46,6 +46,9 @@ public:
     void Initialize(const ItemData& item);
 };
 
+class UIScrollView3;
+class UIScrollView3Item;
+
 class UIGuildWarRankingPopup : public UIPopupBase<UIGuildWarRankingPopup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIGuildWarRankingPopup"};
@@ -62,7 +65,11 @@ public:
 
     void Initialize(std::vector<std::shared_ptr<qoDB::GuildBattleRanking>> list, int32_t groups, RankingTab tab);
     void SetRemainTime();
+    // The shown rows (the recycling list keeps spare rows hidden).
     std::vector<UIListItem_GuildWarRanking*> Rows() const;
+    // The list: a recycling list whose rows sit in grid_Ranking.
+    engine::Ref<UIScrollView3> scroll_Ranking;
+    void OnUpdateItem(UIScrollView3Item* item);
 
     void OnClick_Toggle(int32_t index);
     void OnClick_TabNow() { OnClick_Toggle(0); }

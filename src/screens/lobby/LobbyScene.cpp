@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/realtime/hud/UIFreeBattleUnitMarks.h"
 #include "core/CFunc.h"
 #include "core/CFunc_LinkFlags.h"
 #include "core/CFunc_SceneAnchors.h"
@@ -55,6 +56,19 @@ int32_t Draw(int32_t n) {
     return std::min(static_cast<int32_t>(UIRandom::value() * static_cast<float>(n)), n - 1);
 }
 
+// The lobby HUD's number layer, made on the first number.
+FreeBattle::UI_LobbyBattleDamage* LobbyNumberLayer() {
+    static engine::Ref<FreeBattle::UI_LobbyBattleDamage> lobbyLayer;
+    if (FreeBattle::UI_LobbyBattleDamage* layer = lobbyLayer.get()) return layer;
+    GameObject* hud = CFunc::Scene.UIHUD.get();
+    if (!hud) return nullptr;
+    GameObject* go = GameObject::Create(FreeBattle::UI_LobbyBattleDamage::kObjectName, hud->transform());
+    go->set_layer(hud->layer());
+    lobbyLayer = go->AddComponent<FreeBattle::UI_LobbyBattleDamage>();
+    lobbyLayer->FreeBattle = false;
+    return lobbyLayer.get();
+}
+
 // What the characters ask of the skirmish, answered by the manager while it lives.
 class Link final : public LobbySkirmish {
 public:
@@ -84,6 +98,13 @@ public:
         if (hud) go->transform()->SetParent(hud->transform(), false);
         UIGoodsObj* goods = go->GetComponent<UIGoodsObj>();
         return goods ? goods : go->AddComponent<UIGoodsObj>();
+    }
+    // A hit's number flies from the monster on the lobby HUD's number layer.
+    void ShowDamage(CharBody& body, int32_t value) override {
+        FreeBattle::UI_LobbyBattleDamage* layer = LobbyNumberLayer();
+        if (!layer) return;
+        layer->destroyTime = 2.0f;
+        layer->ShowDamage(body.gameObject(), std::to_string(value), "Damage");
     }
     GameObject* MakeHitEffect() override { return LobbyManager::LoadModel("action", "TokenAttack_Lobby"); }
     GameObject* MakeMissile() override { return LobbyManager::LoadModel("action", "MissileObj_Lobby"); }

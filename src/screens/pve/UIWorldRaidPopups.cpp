@@ -10,11 +10,13 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
 #include "net/BattleContentRequests.h"
 #include "net/ContentRequests.h"
 #include "net/SocketManager.h"
 #include "screens/adventure/AdventureUi.h"
+#include "screens/guild/UIGuildSeasonRewardPopup.h"
 #include "screens/pve/PveUi.h"
 #include "screens/pve/UIWorldRaid.h"
 #include "screens/units/UIListItem_Ch_S_Simple.h"
@@ -388,22 +390,18 @@ void UIWorldRaidRewardInfoPopup::DefaultReward(int32_t bossLevel) {
 }
 
 void UIWorldRaidRewardInfoPopup::SettingScrollView() {
-    if (uGrid) AdventureUi::ClearChildren(uGrid.get());
+    if (!uGrid) return;
+    AdventureUi::ClearChildren(uGrid.get());
     const auto rows = WorldRaidDataBase::I().WorldRaidRewardDataBase();
     if (!rows) return;
     size_t k = 0;
     for (const auto& r : *rows) {
-        GameObject* row = Build::Child(uGrid.get(), "ListItem_GuildSeasonReward1_" + std::to_string(k));
-        row->transform()->set_localPosition(Vector3(0, -50.0f * static_cast<float>(k++), 0));
-        const std::string label =
-            r.minRank == r.maxRank
-                ? AdventureUi::Format(qoLocalization::Get("Txt_Guild_Raid_Ranking_Value"), r.minRank)
-                : AdventureUi::Format(qoLocalization::Get("Txt_Guild_Raid_Ranking_ValueRange"), r.minRank, r.maxRank);
-        Build::Label(row, "label_Rank", label, 18);
-        std::string items;
-        for (const auto& i : ItemDataBase::I().GetItemData(r.reward))
-            items += std::to_string(i.ItemID) + " x" + std::to_string(i.Amount) + " ";
-        Build::At(Build::Label(row, "label_Items", items, 16), {200, 0, 0});
+        // The guild season reward row, as the guild raid's reward table shows its bands.
+        GameObject* row = engine::Templates::Instantiate(UIListItem_GuildSeasonReward::kTemplateEntire, uGrid->transform());
+        if (!row) continue;
+        row->set_name("ListItem_GuildSeasonReward1_" + std::to_string(k));
+        row->transform()->set_localPosition(Vector3(0, -90.0f * static_cast<float>(k++), 0));
+        if (auto* item = row->GetComponent<UIListItem_GuildSeasonReward>()) item->InitInfo(r);
     }
 }
 

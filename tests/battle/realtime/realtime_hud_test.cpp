@@ -8,9 +8,15 @@
 #include "battle/realtime/hud/UIGuildRaid_RT.h"
 #include "battle/realtime/hud/UIWorldRaid_RT.h"
 #include "battle/realtime/hud/UI_FreeBattle.h"
+#include "battle/hud/UISkill_Info.h"
+#include "battle/realtime/hud/RtSkillFaces.h"
+#include "ui/widgets/CoolTimeComponent.h"
 #include "ui/widgets/RollingComponent.h"
 #include "core/CFunc.h"
+#include "data/qoLocalization.h"
 #include "engine/Time.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIDriver.h"
 
 using namespace FreeBattle;
 
@@ -94,6 +100,51 @@ TEST_F(RtHudTest, AFullHandDropsTheDrawnCardAndAPlayEmptiesOnlyThatCardsSlot) {
     // A removal of a card no slot holds changes nothing.
     hand->RemoveSkillCard(55, true);
     EXPECT_EQ(hand->GetEmptySlot(), hand->MyCardSlots[1].get());
+}
+
+TEST_F(RtHudTest, HoldingACardShowsItsDescriptionAfterAMomentAndReleasingHidesIt) {
+    UIBattleSkill_RT* hand = hud->UIBattleSkill.get();
+    hand->Initialize("me", false);
+    auto card = std::make_shared<CommonModel::SkillCommonData>(*FixtureContent().skills.at(9001));
+    card->battleMode = qoDB::BattleMode::Real;
+    card->skillData.NameID = "Txt_Card_Name";
+    card->skillData.DescIDRT = "Txt_Card_Desc";
+    card->skillData.DescID = "Txt_Card_TurnDesc";
+    TextStore::Install({{"Txt_Card_Name", std::vector<std::string>(7, "Spark")},
+                             {"Txt_Card_Desc_Lv00", std::vector<std::string>(7, "Strikes the nearest foe.")},
+                             {"Txt_Card_TurnDesc_Lv00", std::vector<std::string>(7, "Strikes a foe on the board.")}});
+    hand->GetSkillCard(1, 9001, card, 3, true);
+    Frame();
+    auto shown = [] { return UISkill_Info::GetInst() && UISkill_Info::GetInst()->Shown(); };
+    const auto press = [](UICardSlot_RT* slot, bool down) {
+        const engine::Vector2 at = engine::ui::UIDriver::ScreenPointOf(slot->gameObject());
+        if (down) engine::ui::UICamera::ProcessPress(0, at);
+        else engine::ui::UICamera::ProcessRelease(0, at);
+    };
+    // An empty slot shows nothing.
+    press(hand->MyCardSlots[1].get(), true);
+    RunFrames(30);
+    EXPECT_FALSE(shown());
+    press(hand->MyCardSlots[1].get(), false);
+    // A release within the moment never shows it.
+    press(hand->MyCardSlots[0].get(), true);
+    RunFrames(3);
+    press(hand->MyCardSlots[0].get(), false);
+    RunFrames(30);
+    EXPECT_FALSE(shown());
+    // Held, the card's name and description show; released, they go.
+    press(hand->MyCardSlots[0].get(), true);
+    RunFrames(30);
+    ASSERT_TRUE(shown());
+    UISkill_Info* info = UISkill_Info::GetInst();
+    ASSERT_TRUE(info->label_SkillName && info->lbl_SkillDesc);
+    // The real-time description, not the turn battle's.
+    EXPECT_EQ(info->label_SkillName->text(), "Spark");
+    EXPECT_EQ(info->lbl_SkillDesc->text().rfind("Strikes the nearest foe.", 0), 0u) << info->lbl_SkillDesc->text();
+    press(hand->MyCardSlots[0].get(), false);
+    RunFrames(2);
+    EXPECT_FALSE(shown());
+    TextStore::ResetForTests();
 }
 
 TEST_F(RtHudTest, AStateStripCountsIconsCapsAtNineAndSkipsEmptyNames) {
@@ -249,6 +300,13 @@ TEST_F(RtHudTest, ATowerBattleShowsItsRowsClockCardsAndTeamHpToTheEnd) {
     EXPECT_GT(clock->maxMyHp, 0);
     EXPECT_TRUE(clock->gameObject()->activeSelf());
     EXPECT_TRUE(hud->UIBattleSkill->gameObject()->activeSelf());
+    // A passive's check time starts the cool-time display of its carrier's first skill.
+    const int32_t first = run.battle->FCharMgr.MyTeamCharacterList.at(0)->OriginID();
+    adapter.ResetCoolTime(first, 5, 0);
+    UnitSkillUsableComponent* skill = team->Row(first) ? team->Row(first)->GetSkillUseCom(0) : nullptr;
+    ASSERT_TRUE(skill && skill->com_coolTime);
+    EXPECT_TRUE(skill->com_coolTime->isPlay);
+    EXPECT_FLOAT_EQ(skill->com_coolTime->maxTime, 5);
     bool cardShown = false;
     while (!run.ends.sent.size() && run.battle->PlayTotalTime < 300) {
         run.Step(1.0f / 30);

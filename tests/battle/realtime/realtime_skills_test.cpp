@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "battle/realtime/frame/RtHeadlessRunner.h"
 
@@ -12,8 +14,8 @@ using namespace FreeBattle;
 namespace {
 
 struct SkillRig {
-    explicit SkillRig(RtDescriptor d, RtConfig c = FixtureConfig(), RtMapContent ct = FixtureContent())
-        : content(std::move(ct)), battle(std::move(d), std::move(c), content, ends, nullptr, &transcript) {
+    explicit SkillRig(RtDescriptor d, RtConfig c = FixtureConfig(), RtMapContent ct = FixtureContent(), RtHud* hud = nullptr)
+        : content(std::move(ct)), battle(std::move(d), std::move(c), content, ends, hud, &transcript) {
         battle.keepLog = true;
         battle.InitFreeBattle();
     }
@@ -177,6 +179,29 @@ TEST(RealTimeUnitSkills, AStunnedPlayersUnitLosesItsSkillUse) {
     rig.battle.FSkillMgr.UseUnitSkill(UseUnitSkillInfo{rig.mine(0), skill, rig.mine(0), 0});
     EXPECT_TRUE(rig.mine(0)->skill.useUnitSkillGroupStack.empty());
     EXPECT_TRUE(rig.LinesStarting("unitskill").empty());
+}
+
+// What the battle tells the unit rows about their skill displays' cool times.
+struct CoolTimeHudSpy : RtHud {
+    std::vector<std::string> starts;
+    void ResetCoolTime(int32_t unitOrigin, float seconds, int32_t index) override {
+        starts.push_back(std::to_string(unitOrigin) + " " + std::to_string(static_cast<int32_t>(seconds)) + " " + std::to_string(index));
+    }
+};
+
+TEST(RealTimeUnitSkills, APassiveStateStartsItsCarriersCoolTimeDisplayAndOtherStatesDoNot) {
+    CoolTimeHudSpy hud;
+    SkillRig rig(QuietSides(::GameMode::InfinityTower, 1, 1), FixtureConfig(), FixtureContent(), &hud);
+    CBody* u = rig.mine(0);
+    CBody* enemy = rig.theirs(0);
+    hud.starts.clear();
+    // A turn-group passive (add-option 31, buff kind 4) without a skill row checks every 5 s.
+    RTAbState passive(rig.battle, FixtureAbState(950001, 0, 0, 31, 4, 0, 0), MyTeamIndex, u, enemy, 0);
+    EXPECT_EQ(hud.starts, std::vector<std::string>{std::to_string(u->OriginID()) + " 5 0"});
+    hud.starts.clear();
+    RTAbState buff(rig.battle, FixtureAbState(950002, 1, 10, 0, 0, 3, 0), MyTeamIndex, u, enemy, 0);
+    RTAbState notPassiveKind(rig.battle, FixtureAbState(950003, 0, 0, 31, 0, 3, 0), MyTeamIndex, u, enemy, 0);
+    EXPECT_TRUE(hud.starts.empty());
 }
 
 TEST(RealTimeUnitSkills, CountersLoadByTheirEventAndStopAtAPassiveOrStatSkill) {

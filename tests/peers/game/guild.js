@@ -376,6 +376,24 @@ module.exports = {
         // tickets; the claim pays the reward once a day and adds to the guild's points. Switches:
         // TOV_GUILD_EXTRA_CONFIRM_REFUSE=CODE and TOV_GUILD_EXTRA_REWARD_REFUSE=CODE refuse the
         // first confirm or claim with that code.
+        // The hub's attendance button asks for the screen's data: both histories, the tickets and
+        // the claim status. Switch: TOV_GUILD_EXTRA_INFO_REFUSE=CODE refuses the first ask.
+        'guild:attendanceExtraInfo': (payload, ctx) => {
+            const bad = check(ctx, 'guild:attendanceExtraInfo', payload, {});
+            if (bad) return bad;
+            const s = st();
+            const g = find(s.myGuild);
+            const me = g && s.members[g.id].find((m) => m.userId === PLAYER);
+            if (!me) return refuse(ctx, 'guild:attendanceExtraInfo', 'the player has no guild', NO_GUILD);
+            const code = Number(process.env.TOV_GUILD_EXTRA_INFO_REFUSE || 0);
+            if (code && !s.extraInfoRefused) {
+                s.extraInfoRefused = true;
+                return refuse(ctx, 'guild:attendanceExtraInfo', 'refused by TOV_GUILD_EXTRA_INFO_REFUSE', code);
+            }
+            ctx.report({ev: 'guild', what: 'extraInfo', status: extraStatus(me)});
+            return ok(ctx, Object.assign({extraStatus: extraStatus(me)}, histories(g),
+                {tickets: [{id: 6, ticketId: 8000106, amount: slotTickets(), buyCount: 0, resetTime: '$NOW+6h'}]}));
+        },
         'guild:attendanceExtraConfirm': (payload, ctx) => {
             const bad = check(ctx, 'guild:attendanceExtraConfirm', payload, {});
             if (bad) return bad;

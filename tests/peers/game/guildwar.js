@@ -224,7 +224,10 @@ module.exports = {
             if (bad) return bad;
             if (!st().myCamps.some((c) => c.user.userId === payload.targetId)) return refuse(ctx, 'guildBattle:memberDeckDetail', 'not a member');
             ctx.report({ev: 'guildWar', what: 'memberDeck', targetId: payload.targetId});
-            return ok(ctx, campDeck());
+            // A member's own deck also shows its spells.
+            const deck = campDeck();
+            deck.deck.skills = [{skillId: 100101, pos: 1, grade: 1, level: 1}, {skillId: 100102, pos: 2, grade: 1, level: 1}];
+            return ok(ctx, deck);
         },
         'guildBattle:combatStatusMemberHistory': (payload, ctx) => {
             const bad = check(ctx, 'guildBattle:combatStatusMemberHistory', payload, {});

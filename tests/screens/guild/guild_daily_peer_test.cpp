@@ -112,13 +112,15 @@ TEST_F(GuildDailyPeerTest, TheHubOpensAttendanceAndTheCheckInGreysItsButton) {
     ASSERT_TRUE(PumpUntil([] { return UIGuildAttendancePopup::GetActive(); }));
     UIGuildAttendancePopup* p = UIGuildAttendancePopup::GetInst();
     Frame();
-    // Nothing attended yet today and no slot ticket: the active check-in, the greyed slot machine.
+    // The hub's ask brought the server's day: nothing attended yet by the player, today's list with
+    // the member who had attended, one slot ticket and yesterday's claim not open.
     EXPECT_TRUE(Active(p->btn_Attendance));
     EXPECT_FALSE(Active(p->btn_Attendance_Dis));
-    EXPECT_TRUE(Active(p->btn_Attendance_Bonus_Dis));
-    EXPECT_FALSE(Active(p->btn_Attendance_Bonus));
-    EXPECT_TRUE(Active(p->gNoAttendance));
-    EXPECT_EQ(p->RowCount(), 0);
+    EXPECT_TRUE(Active(p->btn_Attendance_Bonus));
+    EXPECT_FALSE(Active(p->btn_Attendance_Bonus_Dis));
+    EXPECT_FALSE(Active(p->gNoAttendance));
+    EXPECT_EQ(p->RowCount(), 1);
+    EXPECT_EQ(p->nStatus, 1);
     p->OnClick_BonusDis();
     EXPECT_EQ(toasts.back(), qoLocalization::Get("Txt_Guild_Slot_Noty_Message"));
 

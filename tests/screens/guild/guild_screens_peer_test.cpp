@@ -15,6 +15,7 @@
 #include "net/GuildRequests.h"
 #include "screens/guild/UIGuildCreation.h"
 #include "screens/guild/UIGuildMainPopup.h"
+#include "ui/framework/UIScrollView3.h"
 #include "screens/guild/UIGuildMembers.h"
 #include "screens/guild/UIGuildSearch.h"
 #include "screens/guild/UIGuildSettings.h"
@@ -149,6 +150,33 @@ TEST_F(GuildScreensPeerTest, FindingWaitingApplyingJoiningAndLeaving) {
     hub->OnClick_Toogle(engine::GameObject::Create("Btn_Member"));
     ASSERT_EQ(hub->tempMemberList.size(), 1u);
     EXPECT_EQ(hub->tempMemberList[0]->name, "Di");
+    // The member list recycles a small pool of rows, each naming the member at its index.
+    UIScrollView3* list = hub->guildMemeberList.get();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->totalSize, 1);
+    const auto members = t->MyGuild->guildmemlist;
+    for (int64_t i = 0; i < 40; ++i) {
+        auto extra = std::make_shared<qoDB::GuildMember>(*members.front());
+        extra->userId = 990000 + i;
+        extra->name = "Extra" + std::to_string(i);
+        t->MyGuild->guildmemlist.push_back(extra);
+    }
+    hub->uUserName->set_value("");
+    hub->InitMemeberSetting();
+    Frame();
+    ASSERT_EQ(list->totalSize, static_cast<int32_t>(hub->tempMemberList.size()));
+    EXPECT_EQ(hub->tempMemberList.size(), members.size() + 40);
+    EXPECT_LT(list->items.size(), 20u);
+    int32_t bound = 0;
+    for (const auto& ref : list->items) {
+        UIScrollView3Item* item = ref.get();
+        if (!item || !item->gameObject()->activeSelf()) continue;
+        ASSERT_LT(static_cast<size_t>(item->Index), hub->tempMemberList.size());
+        EXPECT_EQ(item->gameObject()->name(), "Member_" + std::to_string(hub->tempMemberList[static_cast<size_t>(item->Index)]->userId));
+        ++bound;
+    }
+    EXPECT_GT(bound, 0);
+    t->MyGuild->guildmemlist = members;
 
     // A closed guild's settings applied without a new choice keep it closed; the value is the guild's.
     CloseBox();

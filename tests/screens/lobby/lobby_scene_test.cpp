@@ -4,10 +4,14 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "LobbySceneTestSupport.h"
 #include "LobbyTestSupport.h"
 #include "base/SocketJSONObject.h"
+#include "battle/hud/UIBattleDamage.h"
+#include "battle/realtime/hud/UIFreeBattleUnitMarks.h"
 #include "core/CFunc.h"
 #include "core/CFunc_SceneAnchors.h"
 #include "core/Managers.h"
@@ -87,6 +91,33 @@ TEST_F(LobbySceneTest, AMonsterDiesOnTheFifthHitIsReplacedOnceAndRemovedAfterIts
     RunFrames(60);  // 2 s: past the 1.8 s removal
     EXPECT_EQ(mgr->MonsterList().size(), 3u);
     for (const auto& m : mgr->MonsterList()) EXPECT_NE(m.mob.get(), mob);
+}
+
+TEST_F(LobbySceneTest, AMonstersHitShowsItsNumberOnTheHudsLayerUntilItsTimeIsOver) {
+    Own(1001);
+    StoryDeck({1001});
+    LobbyManager* mgr = SetUpScene();
+    ASSERT_TRUE(mgr);
+    ASSERT_FALSE(mgr->MonsterList().empty());
+    CharBody* mob = mgr->MonsterList()[0].mob.get();
+    const int64_t before = FreeBattle::UI_LobbyBattleDamage::FiguresShown();
+    mgr->Skirmish()->ShowDamage(*mob, 45);
+    mgr->Skirmish()->ShowDamage(*mob, 7);
+    EXPECT_EQ(FreeBattle::UI_LobbyBattleDamage::FiguresShown(), before + 2);
+    // Both numbers on one layer under the HUD, each a damage figure with its text.
+    engine::GameObject* layer = engine::GameObject::Find(FreeBattle::UI_LobbyBattleDamage::kObjectName);
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->transform()->parent()->gameObject(), CFunc::Scene.UIHUD.get());
+    ASSERT_EQ(layer->transform()->childCount(), 2);
+    std::vector<std::string> shown;
+    for (int32_t i = 0; i < 2; ++i) {
+        auto* num = layer->transform()->GetChild(i)->gameObject()->GetComponent<UI_Num>();
+        ASSERT_TRUE(num && num->label);
+        shown.push_back(num->DamageType + " " + num->label->text());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Damage -45", "Damage -7"}));
+    RunFrames(110);  // past the 2 s the lobby gives a number
+    EXPECT_EQ(layer->transform()->childCount(), 0);
 }
 
 TEST_F(LobbySceneTest, TargetQueriesTheTapReactionAndTheReset) {

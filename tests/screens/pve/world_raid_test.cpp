@@ -9,6 +9,7 @@
 #include "screens/shop/UISliderBuyPopup.h"
 
 #include <string>
+#include <vector>
 
 #include "../adventure/AdventureTestSupport.h"
 #include "data/ItemTables.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/UIDriver.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/pve/UIWorldRaid.h"
+#include "screens/guild/UIGuildSeasonRewardPopup.h"
 #include "screens/pve/UIWorldRaidPopups.h"
 #include "state/RaidRankingRecords.h"
 #include "ui/framework/UICommon2Popup.h"
@@ -466,9 +468,18 @@ TEST_F(WorldRaidTest, TheRewardTableFillsTheLevelsSlotsAndListsEveryRankingRow) 
     EXPECT_FALSE(p->tBaseReward[2].go->activeSelf());
     EXPECT_EQ(Label(p->tBaseReward[0].label), "100");
     EXPECT_FALSE(p->tBattleReward[1].go->activeSelf());
+    // The ranking rows are the guild season reward rows: the rank text, the group's items in the
+    // slots, and no member bands to open.
     ASSERT_EQ(p->uGrid->transform()->childCount(), 2);
-    EXPECT_EQ(UIDriver::LabelText(p->uGrid->transform()->GetChild(0)->gameObject(), "label_Rank"), "#1");
-    EXPECT_EQ(UIDriver::LabelText(p->uGrid->transform()->GetChild(1)->gameObject(), "label_Rank"), "#2-10");
+    std::vector<std::string> rows;
+    for (int32_t k = 0; k < 2; ++k) {
+        GameObject* go = p->uGrid->transform()->GetChild(k)->gameObject();
+        auto* row = go->GetComponent<UIListItem_GuildSeasonReward>();
+        ASSERT_TRUE(row);
+        rows.push_back(UIDriver::LabelText(go, "label_name") + " slots " + std::to_string(row->ShownSlots()) + " personal " +
+                       (go->transform()->Find("btn_PersonalReward")->gameObject()->activeSelf() ? "shown" : "hidden"));
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"#1 slots 1 personal hidden", "#2-10 slots 1 personal hidden"}));
 
     // A level without its row keeps the slots as authored and still lists the ranking rows.
     p->Initialize(99);

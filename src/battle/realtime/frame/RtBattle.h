@@ -130,6 +130,8 @@ public:
     virtual void ResetUseCardCoolTime(int32_t /*cardOrigin*/, bool /*myTeam*/, float /*seconds*/) {}
     virtual void RemoveSkillCard(int32_t /*cardOrigin*/, bool /*myTeam*/) {}
     virtual void SetRestMark(int32_t /*unitOrigin*/, int32_t /*left*/, int32_t /*total*/) {}
+    // The unit row's skill display `index` restarts its cool time (a passive state's check time).
+    virtual void ResetCoolTime(int32_t /*unitOrigin*/, float /*seconds*/, int32_t /*index*/) {}
     virtual void UnitSkillEffectOn(int32_t /*unitId*/) {}
     virtual void ShowDamage(int32_t /*unitOrigin*/, int32_t /*value*/, bool /*isHeal*/, int32_t /*attackType*/) {}
     virtual void ShowFloatingText(int32_t /*unitOrigin*/, const std::string& /*key*/, bool /*up*/) {}

@@ -68,6 +68,11 @@ void FreeBattleHud::SetRestMark(int32_t unitOrigin, int32_t left, int32_t total)
     if (UI_FreeBattle* ui = Ui(); ui && ui->UITeamInfo) ui->UITeamInfo->SetRestMark(unitOrigin, left, total);
 }
 
+void FreeBattleHud::ResetCoolTime(int32_t unitOrigin, float seconds, int32_t index) {
+    if (index < 0) return;
+    if (UI_FreeBattle* ui = Ui(); ui && ui->UITeamInfo) ui->UITeamInfo->ResetCoolTime(unitOrigin, seconds, static_cast<size_t>(index));
+}
+
 void FreeBattleHud::SetAbState(int32_t unitOrigin, const std::vector<RtStateIcon>& states) {
     UI_FreeBattle* ui = Ui();
     if (!ui) return;

@@ -26,6 +26,7 @@ public:
     void ResetUseCardCoolTime(int32_t cardOrigin, bool myTeam, float seconds) override;
     void RemoveSkillCard(int32_t cardOrigin, bool myTeam) override;
     void SetRestMark(int32_t unitOrigin, int32_t left, int32_t total) override;
+    void ResetCoolTime(int32_t unitOrigin, float seconds, int32_t index) override;
     void UnitSkillEffectOn(int32_t unitId) override;
     void SetAbState(int32_t unitOrigin, const std::vector<RtStateIcon>& states) override;
     void OpenGuide(int32_t stage) override;

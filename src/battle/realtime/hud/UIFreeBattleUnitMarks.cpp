@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/hud/HudSkillFace.h"
+#include "battle/hud/UIBattleDamage.h"
 #include "battle/realtime/hud/UI_FreeBattle.h"
 #include "diagnostics/Debug.h"
 #include "engine/Camera.h"
@@ -75,7 +76,15 @@ void BuildRtBuffText(GameObject& root) {
     buff->AttackDown->SetActive(false);
 }
 
+// The lobby's number: the turn battle's digit figure.
+void BuildLobbyNum(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    auto* num = root.AddComponent<UI_Num>();
+    num->label = Build::Label(root, "label_Num", "", 28, 300);
+}
+
 TOV_UI_BUILTIN_TEMPLATE(UI_Icon_CharRT, UI_Icon_CharRT::kTemplate, BuildUnitIcon);
+TOV_UI_BUILTIN_TEMPLATE(UI_Num_Lobby, UI_LobbyBattleDamage::kLobbyTemplate, BuildLobbyNum);
 TOV_UI_BUILTIN_TEMPLATE(UI_Num_FreeBattle, UI_NUM_FreeBattle::kTemplate, BuildRtNum);
 TOV_UI_BUILTIN_TEMPLATE(UI_Num_FreeBattle_Buff, UI_Num_FreeBattle_Buff::kTemplate, BuildRtBuffText);
 
@@ -288,6 +297,10 @@ void UI_LobbyBattleDamage::Start() {
 }
 
 bool UI_LobbyBattleDamage::LoadTemplates() {
+    if (!FreeBattle) {
+        if (loadobj.empty() && engine::Templates::Has(kLobbyTemplate)) loadobj = kLobbyTemplate;
+        return !loadobj.empty();
+    }
     if (loadobj.empty() && engine::Templates::Has(UI_NUM_FreeBattle::kTemplate)) loadobj = UI_NUM_FreeBattle::kTemplate;
     if (loadobj_Buff.empty() && engine::Templates::Has(UI_Num_FreeBattle_Buff::kTemplate))
         loadobj_Buff = UI_Num_FreeBattle_Buff::kTemplate;
@@ -327,6 +340,20 @@ GameObject* UI_LobbyBattleDamage::ShowDamage(const Vec3& at, const std::string& 
     } else if (auto* n = figure->GetComponent<UI_NUM_FreeBattle>()) {
         n->InitData(type, look, text, destroyTime);
     }
+    return figure;
+}
+
+GameObject* UI_LobbyBattleDamage::ShowDamage(GameObject* target, const std::string& text, const std::string& kind) {
+    if (!FindCameras() || !target || !LoadTemplates()) return nullptr;
+    const engine::Vector3 viewport = WorldCamera->WorldToViewportPoint(target->transform()->position());
+    const engine::Vector3 onHud = GUICamera->ViewportToWorldPoint(viewport);
+    GameObject* figure = engine::Templates::Instantiate(loadobj, transform());
+    if (!figure) return nullptr;
+    ++FiguresShown();
+    figure->transform()->set_position({onHud.x, onHud.y + 0.3f, 0.0f});
+    const engine::Vector3 local = figure->transform()->localPosition();
+    figure->transform()->set_localPosition({local.x, local.y, 0.0f});
+    if (auto* n = figure->GetComponent<UI_Num>()) n->InitData(kind, text, destroyTime);
     return figure;
 }
 

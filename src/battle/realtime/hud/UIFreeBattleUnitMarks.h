@@ -114,6 +114,8 @@ public:
 class UI_LobbyBattleDamage : public engine::MonoBehaviour {
 public:
     static constexpr const char* kObjectName = "UIBattleDamage";
+    // The lobby's number template (the layer with FreeBattle off).
+    static constexpr const char* kLobbyTemplate = "lobby/UI_Num_Lobby";
     float destroyTime = 2.0f;
     bool FreeBattle = true;
     std::string loadobj, loadobj_Buff;
@@ -127,6 +129,9 @@ public:
     // the spawned object (null when nothing was shown).
     engine::GameObject* ShowDamage(const Vec3& at, const std::string& text, FreeBattleDamageType type,
                                    RtDamageLook look);
+    // The digit form of the lobby's monster fights: the kind name ("Damage", "Heal"...) and the
+    // text over the target (nothing without one).
+    engine::GameObject* ShowDamage(engine::GameObject* target, const std::string& text, const std::string& kind);
 
 private:
     bool LoadTemplates();

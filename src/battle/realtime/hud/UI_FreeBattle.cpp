@@ -11,12 +11,14 @@
 #include "battle/client/BattleModeRules.h"
 #include "battle/hud/HudSkillFace.h"
 #include "battle/hud/UIBattlePause.h"
+#include "battle/hud/UISkill_Info.h"
 #include "core/CFunc.h"
 #include "data/SkillCommonData.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/Camera.h"
 #include "engine/Templates.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UITools.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
@@ -250,6 +252,20 @@ void UICardSlot_RT::Init() {
     RtHudShow(obj_Front, false);
     RtHudShow(obj_Back, false);
     if (auto* c = com_CoolTime.get()) c->gameObject()->SetActive(false);
+    // The slot's touch area takes the finger.
+    engine::Transform* touch = transform()->Find("touch");
+    engine::Ref<UICardSlot_RT> held(this);
+    engine::ui::UIEventListener::Get(touch ? touch->gameObject() : gameObject())->onPress = [held](GameObject*, bool pressed) {
+        if (UICardSlot_RT* slot = held.get()) slot->OnPress(pressed);
+    };
+}
+
+void UICardSlot_RT::OnPress(bool pressed) {
+    if (!pressed) {
+        if (UISkill_Info* info = UISkill_Info::Inst()) info->SetActiveFalse();
+        return;
+    }
+    if (skill) UISkill_Info::SetActive(true, skill.get(), true, true, mode);
 }
 
 void UICardSlot_RT::GetCard(int32_t cardOrigin, int32_t cardSkillId,
@@ -258,6 +274,7 @@ void UICardSlot_RT::GetCard(int32_t cardOrigin, int32_t cardSkillId,
     ID = cardOrigin;
     skillId = cardSkillId;
     skill = std::move(cardSkill);
+    this->mode = mode;
     isClosing = false;
     RtHudShow(obj_Front, true);
     RtHudShow(obj_Back, true);

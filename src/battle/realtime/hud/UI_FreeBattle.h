@@ -73,6 +73,7 @@ public:
     int32_t ID = 0;  // the card's origin id; 0 for an empty slot
     int32_t skillId = 0;
     std::shared_ptr<const CommonModel::SkillCommonData> skill;  // the card's skill, for its face
+    ::GameMode mode = ::GameMode::None;                          // the battle's, for the card's description
     bool isClosing = false;
 
     bool IsEmpty() const { return ID == 0; }
@@ -83,6 +84,7 @@ public:
     void UseCard();
     void ResetCool(float time);
     void UpdateState(float dt);
+    // Held down, the card shows its description; released, it goes (an empty slot shows nothing).
     void OnPress(bool pressed);
 };
 

@@ -122,6 +122,9 @@ RTAbState::RTAbState(FreeBattleManager& m, std::shared_ptr<CommonModel::AbStateC
     durationCycleSec = k * row.DurationCycle;
     shieldCount = row.DurationCount;
     isPassiveState = BattleCommon::GameLogic_Common::IsPassiveState(row.AddOption, static_cast<BattleCommon::Skill::BuffType>(row.BuffType));
+    // The carrying unit's row shows when the passive next checks.
+    if (isPassiveState && passiveDurationCheckSec > 0 && targetUnit)
+        mgr.hud.ResetCoolTime(targetUnit->OriginID(), passiveDurationCheckSec, 0);
 }
 
 bool RTAbState::IsRemoveRecover() const {
