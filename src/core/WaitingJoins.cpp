@@ -9,14 +9,6 @@ namespace {
 constexpr WaitingJoin kWaiting[] = {
     // ---- content calls and the screens asked whether they are open ----
     {"BattleEmoticonController.ShowEmoticon", "the inventory's item icons"},
-    {"UIArena_Mayhem", "the arena and ranking screens: UIArena_Mayhem screen"},
-    {"UIArena_Mayhem.InitUI", "the arena and ranking screens: UIArena_Mayhem screen"},
-    {"UIArena_Mayhem.ReInitialize", "the arena and ranking screens: UIArena_Mayhem screen"},
-    {"UIArena_Mayhem.SetArenaRanks", "the arena and ranking screens: UIArena_Mayhem screen"},
-    {"UIArena_Mayhem.SetArenaRecord", "the arena and ranking screens: UIArena_Mayhem screen"},
-    {"UIArena_Mayhem.SetBeforeContents.OutDoor_PVP", "the real-time battle: UIArena_Mayhem screen"},
-    {"UIArena_Mayhem.SetGoods", "the arena and ranking screens: UIArena_Mayhem screen"},
-    {"UIArena_Mayhem.SetTimeReward", "the arena and ranking screens: UIArena_Mayhem screen"},
     {"UICommonPopup.Close", "its receiver on the built UICommonPopup screen (to be registered)"},
     {"UICommonPopup.RECONNECT_PVP", "its receiver on the built UICommonPopup screen (to be registered)"},
     {"UIRelationArenaMatching.Close", "the real-time battle: UIRelationArenaMatching screen"},
