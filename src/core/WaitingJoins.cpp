@@ -11,18 +11,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"BattleEmoticonController.ShowEmoticon", "the inventory's item icons"},
     {"UICommonPopup.Close", "its receiver on the built UICommonPopup screen (to be registered)"},
     {"UICommonPopup.RECONNECT_PVP", "its receiver on the built UICommonPopup screen (to be registered)"},
-    {"UIRelationArenaMatching.Close", "the real-time battle: UIRelationArenaMatching screen"},
-    {"UIRelationArenaMatching.InitialIze", "the real-time battle: UIRelationArenaMatching screen"},
-    {"UIRelationArenaMatching.StopTimers", "the real-time battle: UIRelationArenaMatching screen"},
-    {"UIRelationArenaMatching_Simple.Close", "the real-time battle: UIRelationArenaMatching_Simple screen"},
-    {"UIRelationArenaMatching_Simple.InitialIze", "the real-time battle: UIRelationArenaMatching_Simple screen"},
-    {"UIRelationArenaSecretNum", "the real-time battle: UIRelationArenaSecretNum screen"},
-    {"UIRelationArenaSecretNum.RecvMakeRoom", "the real-time battle: UIRelationArenaSecretNum screen"},
-    {"UIRelationArenaWaitingListPopup", "the real-time battle: UIRelationArenaWaitingListPopup screen"},
-    {"UIRelationArenaWaitingListPopup.Initialize", "the real-time battle: UIRelationArenaWaitingListPopup screen"},
-    {"UIRelationArenaWaitingListPopup.InviteUpdate", "the real-time battle: UIRelationArenaWaitingListPopup screen"},
-    {"UIRelationArenaWaitingListPopup.RecvRefesh", "the real-time battle: UIRelationArenaWaitingListPopup screen"},
-    {"UIRelationArenaWaitingListPopup.SetCurrentList", "the real-time battle: UIRelationArenaWaitingListPopup screen"},
     // ---- the battle HUD's steps ----
     {"TutoStartUIOff", "the tutorial engine's battle steps"},
     // ---- not-built stand-ins (by the screen they wait for, else by their caller) ----
