@@ -120,6 +120,10 @@ HeadlessScript::Script FriendlyRoomRoad() {
     }));
     s.goal = [] { return InFriendlyBattle(); };
     s.goalText = "in the friendly battle after the match";
+    s.goalReport = [] {
+        return std::string("friendly state ") + std::to_string(RelationArenaStateChecker::State) + ", invitations sent " +
+               std::to_string(FriendlyRoad().invites);
+    };
     return s;
 }
 
