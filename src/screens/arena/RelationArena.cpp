@@ -323,12 +323,12 @@ base::DateTime EndOf(int32_t seconds, const Player& own) {
 
 }  // namespace RelationArenaScreens
 
-using RelationArenaScreens::Search;
-using RelationArenaScreens::Tab;
+using RelationTab = RelationArenaScreens::Tab;
+using RelationSearch = RelationArenaScreens::Search;
 
 // ---- the waiting list's row ------------------------------------------------------------------------------
 
-void UIListItem_RelationArenaWaitingList::Initialize(const RelationArenaScreens::Player& entry, Tab tab) {
+void UIListItem_RelationArenaWaitingList::Initialize(const RelationArenaScreens::Player& entry, RelationTab tab) {
     if (!entry) return;
     player = entry;
     toogleTab = tab;
@@ -359,7 +359,7 @@ void UIListItem_RelationArenaWaitingList::SetButtonState() {
         RelationShow(btn_Inviting, live);
         return;
     }
-    const bool waiting = toogleTab == Tab::Wating;
+    const bool waiting = toogleTab == RelationTab::Wating;
     RelationShow(btn_DualChallenge, !live && waiting);
     RelationShow(btn_Invite, false);
     RelationShow(btn_Inviting, live && waiting);
@@ -406,7 +406,7 @@ void UIListItem_RelationArenaWaitingList::InviteTimer() {
 }
 
 bool UIListItem_RelationArenaWaitingList::AcceptTimer() {
-    if (!player || RAState::MemberType != RAState::kJoin || toogleTab != Tab::Invite) return false;
+    if (!player || RAState::MemberType != RAState::kJoin || toogleTab != RelationTab::Invite) return false;
     const int64_t id = UserOf(player);
     const int32_t left = RelationArenaScreens::SecondsLeft(RAState::GetInviteUserTime(id));
     if (RAState::IsInviteUser(id) && left > 0) {
@@ -428,7 +428,7 @@ bool UIListItem_RelationArenaWaitingList::AcceptTimer() {
 
 void UIRelationArenaWaitingListPopup::Initialize() {
     refreshTimeText = RelationKey("Txt_Refresh") + " " + RelationKey("Lab_Time_S");
-    currentSearchToggleType = Search::All;
+    currentSearchToggleType = RelationSearch::All;
     RelationSet(label_SearchType, RelationKey("Txt_Enum_All"));
     RelationShow(btn_Refresh, true);
     RelationShow(btn_RefreshOff, false);
@@ -499,7 +499,7 @@ void UIRelationArenaWaitingListPopup::InviteUpdate() {
     if (RAState::InviteNfyList)
         for (const auto& p : *RAState::InviteNfyList) any = any || (p && !RAState::IsBlockUser(UserOf(p)));
     RelationShow(obj_InviteRed, any);
-    if (currentToggle == Tab::Invite) {
+    if (currentToggle == RelationTab::Invite) {
         SetCurrentList();
         UpdateScrollView();
     }
@@ -532,15 +532,15 @@ void UIRelationArenaWaitingListPopup::RemainTimer() {
         if (SocketManager* m = RelationSocket()) m->SendRelationCancelRoom(true, false);
 }
 
-void UIRelationArenaWaitingListPopup::OnClick_Toggle(Tab tab) {
+void UIRelationArenaWaitingListPopup::OnClick_Toggle(RelationTab tab) {
     currentToggle = tab;
     SetCurrentList();
     UpdateScrollView();
 }
 
-void UIRelationArenaWaitingListPopup::OnClick_SearchType(Search type) {
+void UIRelationArenaWaitingListPopup::OnClick_SearchType(RelationSearch type) {
     currentSearchToggleType = type;
-    RelationSet(label_SearchType, RelationKey(type == Search::All ? "Txt_Enum_All" : type == Search::Friend ? "Txt_Friend" : "Txt_Guild"));
+    RelationSet(label_SearchType, RelationKey(type == RelationSearch::All ? "Txt_Enum_All" : type == RelationSearch::Friend ? "Txt_Friend" : "Txt_Guild"));
     SetCurrentList();
     UpdateScrollView();
 }
@@ -549,7 +549,7 @@ void UIRelationArenaWaitingListPopup::OnClick_Search() {
     if (searchText.empty()) {
         isSearch = false;
     } else {
-        const auto all = RelationArenaScreens::Rows(currentToggle, Search::All, std::string(), false);
+        const auto all = RelationArenaScreens::Rows(currentToggle, RelationSearch::All, std::string(), false);
         if (all.empty()) {
             isSearch = false;
         } else {
