@@ -306,7 +306,7 @@ public:
     engine::Ref<engine::ui::UITexture> tex_GuildRaidIcon;
     engine::Ref<engine::ui::UILabel> label_GuildRaidName, label_GuildRaidLevel, label_GuildRaidHp, label_GuildRaidAp;
     engine::Ref<engine::GameObject> Btn_Start, Btn_Start_Ticket, Btn_Start_Ticket_Count;
-    // The friendly arena's way on: the waiting list instead of a battle start.
+    // The friendly arena's way on: its waiting list.
     engine::Ref<engine::GameObject> Btn_JoinRelationRoom;
     engine::Ref<engine::GameObject> btn_MakeTeam, btn_SaveTeam, btn_CancelSaveTeam, obj_BtnAutoEquip;
     engine::Ref<engine::GameObject> obj_ListUnit, obj_ListSkill, com_StoryMode;

@@ -12,7 +12,8 @@
 //
 // Switches (environment): TOV_MAYHEM_START_REFUSE=CODE answers the first battle start of the run
 // {"res": CODE} (the next one goes through); TOV_MAYHEM_REWARD_REFUSE=CODE every time reward
-// claim; TOV_MAYHEM_ROSTER=1 gives the player the ten units a mayhem deck needs (units 1001-1010).
+// claim; TOV_MAYHEM_ROSTER=1 gives the player the ten units a mayhem deck needs (units 1001-1010,
+// their missing unit rows added to the unit table).
 // Reports: {"ev":"mayhem","step":NAME,...} for each answer, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
@@ -141,8 +142,19 @@ function amendLogin(body) {
     }
 }
 
+// The unit rows of those ten units the unit table lacks (1005-1010, made like 1003).
+function amendTable(name, table) {
+    if (!bySwitch('TOV_MAYHEM_ROSTER') || name !== 'unit' || !Array.isArray(table.unit)) return false;
+    const model = table.unit.find((u) => u.id === 1003);
+    if (!model) return false;
+    for (let id = 1005; id <= 1010; id++)
+        if (!table.unit.some((u) => u.id === id)) table.unit.push(Object.assign({}, model, {id}));
+    return true;
+}
+
 module.exports = {
     amendLogin,
+    amendTable,
     replies: {
         'mayhemArena:info': info,
         'mayhemArena:ranking': ranking,
