@@ -43,6 +43,9 @@ TEST(TutorialRoadTest, ANewDevicePlaysTheIntroductionThenANewAccountItsLobbyTuto
     EXPECT_TRUE(run.Has("[IngameSetSequence] Tuto_Battle_1: 1 units, 0 spells in the tutorial deck")) << run.out;
     EXPECT_TRUE(run.Has("battle start: mode -1, stage AI 1010001, own units 1, enemy units 2")) << run.out;
     EXPECT_TRUE(run.Has("[UnitClickSequence] unit 1001 on block 1")) << run.out;
+    // The leader moves, is touched again on its new block to end its move, and the turn's report
+    // counts that as the player's action.
+    EXPECT_LT(run.At("[UnitClickSequence] unit 1001 on block 13"), run.At("battle turn 1: own actions 1,")) << run.out;
     EXPECT_LT(run.At("SendSaveTuto !!!!!{\"userId\":700001,\"index\":3}"),
               run.At("script tutorial-road: tutorial: battle result exit (UIBattleResult/obj_GoLobby_Screen)"))
         << run.out;

@@ -7,6 +7,7 @@
 #include "battle/board/BoardTouch.h"
 #include "battle/hud/Item_RestMark.h"
 #include "battle/hud/UI_Icon_Char.h"
+#include "battle/hud/UIBattleOption.h"
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/rules/AbStateInfo.h"
@@ -212,8 +213,8 @@ void Model_Unit::SetUnitSkillMarkActive(bool active) {
 }
 
 void Model_Unit::SetActiveBattleChInfoComponent() {
-    SetActiveBattleChInfoComponent(CFunc::GetLocalMemoryBool("ShowJobToggle", false),
-                                   CFunc::GetLocalMemoryBool("ShowConditionToggle", true));
+    const UIBattleOption::ChInfoFlags shown = UIBattleOption::ShownChInfoFlags();
+    SetActiveBattleChInfoComponent(shown.job, shown.condition);
 }
 
 void Model_Unit::SetActiveBattleChInfoComponent(bool job, bool rest) {
