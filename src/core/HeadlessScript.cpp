@@ -209,11 +209,11 @@ HeadlessScript::Script TutorialRoad(bool skip) {
             return Tutorial::UITutorialPopup::GetActive() ? std::string("UITutorial/UITutorialSkipButton") : std::string();
         };
         HeadlessScript::Rule confirm{"tutorial: skip notice", {"UISkipNoticePopup/Btn_Confirm"}, 2};
-        // The first battle is skipped from the overlay's skip button once its first touch waits.
+        // The first battle is skipped from the battle's own skip button once its first touch waits.
         HeadlessScript::Rule battleSkip{"tutorial: battle skip", {}, 1};
         battleSkip.target = [stepKind] {
             return Tutorial::TutorialController::IsTutorialId(3) && stepKind() == "UnitClickSequence"
-                       ? std::string("UITutorial/UITutorialSkipButton")
+                       ? std::string("HUD_Battle/UIBattle/UIBattleOption/Buttons/btn_TutoSkip")
                        : std::string();
         };
         s.rules.insert(s.rules.begin(), {battleSkip, skipButton, confirm});

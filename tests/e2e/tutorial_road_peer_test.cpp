@@ -46,6 +46,17 @@ TEST(TutorialRoadTest, ANewDevicePlaysTheIntroductionThenANewAccountItsLobbyTuto
     // The leader moves, is touched again on its new block to end its move, and the turn's report
     // counts that as the player's action.
     EXPECT_LT(run.At("[UnitClickSequence] unit 1001 on block 13"), run.At("battle turn 1: own actions 1,")) << run.out;
+    // After the enemy's turn, the skill lessons: the passive marks on the player's units, the
+    // leader's skill brought near and then to ready by the battle's own rules, the magnetic field.
+    size_t lesson = run.At("battle turn 1: own actions 1,");
+    for (const std::string line : {"[IngamePassiveEffectSequence] skill marks on 1 own units, effect on",
+                                   "[SetUnitSkillCountSequence] unit 1001's skill 1 short of ready",
+                                   "[SetUnitSkillActiveSequence] unit 1001's skill ready",
+                                   "[MagneticFieldOnSequence] the magnetic field fired"}) {
+        const size_t at = run.At(line);
+        EXPECT_TRUE(at != std::string::npos && at > lesson) << line << "\n" << run.out;
+        lesson = at;
+    }
     EXPECT_LT(run.At("SendSaveTuto !!!!!{\"userId\":700001,\"index\":3}"),
               run.At("script tutorial-road: tutorial: battle result exit (UIBattleResult/obj_GoLobby_Screen)"))
         << run.out;
@@ -87,10 +98,14 @@ TEST(TutorialRoadTest, TheSkipNoticeSkipsToTheSaveAndTheLobby) {
     RoadRun run("tutorial-skip-road", 200);
     ASSERT_TRUE(run.servers && run.servers->started());
     ASSERT_EQ(run.exitCode, 0) << run.out;
-    // The first battle skipped from its first touch: the skip point ends it into its result and save.
-    const size_t battleSkip = run.At("script tutorial-skip-road: tutorial: battle skip (UITutorial/UITutorialSkipButton)");
+    // The first battle skipped from its first touch with the battle's own skip button, which the
+    // overlay leaves touchable, and its notice: the skip point ends it into its result and save.
+    const size_t battleSkip =
+        run.At("script tutorial-skip-road: tutorial: battle skip (HUD_Battle/UIBattle/UIBattleOption/Buttons/btn_TutoSkip)");
     ASSERT_NE(battleSkip, std::string::npos) << run.out;
-    EXPECT_LT(battleSkip, run.At("SendSaveTuto !!!!!{\"userId\":700001,\"index\":3}")) << run.out;
+    const size_t notice = run.At("script tutorial-skip-road: tutorial: skip notice (UISkipNoticePopup/Btn_Confirm)");
+    EXPECT_LT(battleSkip, notice) << run.out;
+    EXPECT_LT(notice, run.At("SendSaveTuto !!!!!{\"userId\":700001,\"index\":3}")) << run.out;
     EXPECT_FALSE(run.Has("[BlockClickSequence]") || run.Has("Action : TurnEndClick")) << "the skipped touches are not asked for: " << run.out;
     EXPECT_LT(run.At("index\":3}"), run.At("tutorial-skip-road: tutorial: battle result exit")) << run.out;
     EXPECT_TRUE(run.Has("script tutorial-skip-road: tutorial: skip (UITutorial/UITutorialSkipButton)")) << run.out;

@@ -26,6 +26,7 @@
 #include "diagnostics/TovGameOption.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UIPanel.h"
 #include "screens/lobby/ContentLocks.h"
 #include "tutorial/TutorialController.h"
 #include "ui/framework/UICommonPopup.h"
@@ -177,6 +178,9 @@ UIBattleOption* UIBattleOption::Build(GameObject& parent) {
     bar->btn_Test = Node(buttons, "btn_Test", false);
     bar->btn_TutoSkip =
         at(Build::Button(buttons, "btn_TutoSkip", "", bar, &UIBattleOption::OnClick_TutoIngameSkip, 64, 64), slot(3));
+    // Shown only in a tutorial battle, whose overlay blocks the board and the HUD: the button is
+    // drawn, and touched, above that overlay (6000) and below the overlay's own skip button (9000).
+    if (GameObject* skip = bar->btn_TutoSkip.get()) skip->AddComponent<engine::ui::UIPanel>()->set_depth(6500);
     Show(bar->btn_TutoSkip, false);
     bar->btn_Emoticon =
         at(Build::Button(buttons, "btn_Emoticon", "", bar, &UIBattleOption::OnClick_Emoticon, 64, 64), slot(4));
