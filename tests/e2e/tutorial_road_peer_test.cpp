@@ -66,6 +66,10 @@ TEST(TutorialRoadTest, ANewDevicePlaysTheIntroductionThenANewAccountItsLobbyTuto
     // After it: the lobby tutorial that is due, to its server save.
     EXPECT_TRUE(run.Has("[Tutorial] start Tutorial_14")) << run.out;
     EXPECT_TRUE(run.Has("[Tutorial] pointer 0 on target 220")) << "the hand found the formation button: " << run.out;
+    // Its lobby set-up: the idle reward's lock opened, an hour of idle reward, the guide pointer.
+    EXPECT_LT(run.At("[Tutorial] start Tutorial_14"), run.At("[SetUILockSequence] content 3 open")) << run.out;
+    EXPECT_LT(run.At("[SetUILockSequence] content 3 open"), run.At("SetResetTime TotalTime : 3600")) << run.out;
+    EXPECT_TRUE(run.Has("[SetGuideSequence] guide on the adventure button")) << run.out;
     EXPECT_TRUE(run.Has("script tutorial-road: tutorial: guide (UITutorial/UICutScene_Ingame/BtnNext)")) << run.out;
     EXPECT_TRUE(run.Has("script tutorial-road: tutorial: info popup (UITutorialInfo_PopUp/obj_BtnConfirm)")) << run.out;
     EXPECT_TRUE(run.Has("game:savetuto")) << run.out;
