@@ -38,6 +38,7 @@
 #include "engine/render/Screenshots.h"
 #include "engine/render/WindowHost.h"
 #include "engine/ui/UICamera.h"
+#include "screens/spells/UIDirection_Spell.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/Texture.h"
 #include "engine/ui/UILabel.h"
@@ -180,13 +181,19 @@ HeadlessScript::Script TutorialRoad(bool skip) {
                    ? std::string("UITutorial/ClickPos")
                    : std::string();
     };
+    // The spell-symbol presentation, once it takes a touch.
+    HeadlessScript::Rule symbolNext{"tutorial: spell symbol next", {}, 1};
+    symbolNext.target = [] {
+        return UIDirection_Spell::GetActive() && UIDirection_Spell::GetInst()->touchEnable ? std::string("UIDirection_Spell/obj_BtnNext")
+                                                                                          : std::string();
+    };
     HeadlessScript::Rule resultExit{"tutorial: battle result exit",
                                     {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
     HeadlessScript::Rule summonExit{"tutorial: summon exit", {}, 1};
     summonExit.target = [stepKind] {
         return stepKind() == "ActiveButtonClickSequence" ? std::string("UISummonPopup/gTop/btn_Exit") : std::string();
     };
-    s.rules.insert(s.rules.begin(), {clickWindow, summonExit, resultExit});
+    s.rules.insert(s.rules.begin(), {clickWindow, summonExit, resultExit, symbolNext});
     if (!skip) {
         // The first start plays the intro video to its end, which starts the introduction: the
         // staged fight, its conversation, the start banner and the welcome box, saved on the

@@ -70,6 +70,10 @@ TEST(TutorialRoadTest, ANewDevicePlaysTheIntroductionThenANewAccountItsLobbyTuto
     EXPECT_LT(run.At("[Tutorial] start Tutorial_14"), run.At("[SetUILockSequence] content 3 open")) << run.out;
     EXPECT_LT(run.At("[SetUILockSequence] content 3 open"), run.At("SetResetTime TotalTime : 3600")) << run.out;
     EXPECT_TRUE(run.Has("[SetGuideSequence] guide on the adventure button")) << run.out;
+    // The spell-symbol presentation, closed once it takes a touch; the tutorial then goes on.
+    EXPECT_LT(run.At("[ShowGetSymbolSequence] symbol 1000002 with 2 spells"),
+              run.At("script tutorial-road: tutorial: spell symbol next (UIDirection_Spell/obj_BtnNext)"))
+        << run.out;
     EXPECT_TRUE(run.Has("script tutorial-road: tutorial: guide (UITutorial/UICutScene_Ingame/BtnNext)")) << run.out;
     EXPECT_TRUE(run.Has("script tutorial-road: tutorial: info popup (UITutorialInfo_PopUp/obj_BtnConfirm)")) << run.out;
     EXPECT_TRUE(run.Has("game:savetuto")) << run.out;
