@@ -93,7 +93,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"SocketManager::LobbyHooks.gotoLobby", "nothing: a test seam, unset the direct default runs"},
     {"SocketManager::LobbyHooks.missionResetTimes", "the mission screens"},
     {"SocketManager::LobbyHooks.sendAnalytics", "the analytics service"},
-    {"SocketManager::LoginHooks.backupUserData", "the account backup"},
     {"SocketManager::LoginHooks.guideMissionFinGroupId", "nothing: a test seam, unset the direct default runs"},
     {"SocketRequestHooks.analytics", "the analytics service"},
     {"SocketRequestHooks.collectionInfoUpdate", "the screens its replies reach, not built yet"},

@@ -70,6 +70,13 @@ TEST(TutorialRoadTest, ANewDevicePlaysTheIntroductionThenANewAccountItsLobbyTuto
     EXPECT_LT(run.At("[Tutorial] start Tutorial_14"), run.At("[SetUILockSequence] content 3 open")) << run.out;
     EXPECT_LT(run.At("[SetUILockSequence] content 3 open"), run.At("SetResetTime TotalTime : 3600")) << run.out;
     EXPECT_TRUE(run.Has("[SetGuideSequence] guide on the adventure button")) << run.out;
+    // The re-login step reads the kept login again and asks for the lobby; the saved tutorials stay
+    // saved (the road's end needs them).
+    EXPECT_LT(run.At("script tutorial-road: tutorial: spell symbol next"), run.At("[ReLoginSequence] the kept login read again"))
+        << run.out;
+    EXPECT_LT(run.At("[ReLoginSequence] the kept login read again"),
+              run.At("SendSaveTuto !!!!!{\"userId\":700001,\"index\":14}"))
+        << run.out;
     // The spell-symbol presentation, closed once it takes a touch; the tutorial then goes on.
     EXPECT_LT(run.At("[ShowGetSymbolSequence] symbol 1000002 with 2 spells"),
               run.At("script tutorial-road: tutorial: spell symbol next (UIDirection_Spell/obj_BtnNext)"))
