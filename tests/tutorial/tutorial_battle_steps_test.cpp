@@ -188,6 +188,24 @@ TEST_F(TutorialBattleStepsTest, TheSelectedUnitsSkillDetailsOpenAboveTheOverlayA
     engine::Object::Destroy(hud);
 }
 
+// Outside a battle the skill lessons have nothing to change: each ends at once, and the one on a
+// timer (the passive marks on) ends after its time.
+TEST_F(TutorialBattleStepsTest, TheSkillLessonsOutsideABattleEndAndGoOn) {
+    AddTemplates({{"Tuto_Skills", R"({"TutorialType": 1, "steps": [
+      {"kind": "SetUnitSkillCountSequence", "name": "Near", "unitId": 1001, "count": 0},
+      {"kind": "SetUnitSkillActiveSequence", "name": "Ready", "unitId": 1001},
+      {"kind": "MagneticFieldOnSequence", "name": "Field"},
+      {"kind": "IngamePassiveEffectSequence", "name": "MarksOff", "active": false},
+      {"kind": "IngameTutoPassiveOffSequence", "name": "EffectsOff"},
+      {"kind": "IngamePassiveEffectSequence", "name": "MarksOn", "active": true, "OffTime": 1.0},
+      {"kind": "ActionWaitSequence", "name": "Hold", "waitAction": 10}]})"}});
+    ASSERT_TRUE(C().TutorialStart("Tuto_Skills"));
+    RunFrames(3);
+    EXPECT_EQ(Current(), "MarksOn");
+    RunFrames(static_cast<int>(1.1 / kFrame));
+    EXPECT_EQ(Current(), "Hold");
+}
+
 // While a tutorial runs, the battle panels show what its script set: the job icon and rest mark
 // flags in place of the stored ones, and with the zoomed gauge a fresh effect per changed point of
 // the player's row (the pooled ones stay for the opponent's row and for a battle without it).
