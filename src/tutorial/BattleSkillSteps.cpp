@@ -38,7 +38,7 @@ int32_t ForOwnUnitIcons(Fn&& fn) {
     return n;
 }
 
-void ShowNode(engine::GameObject* go, bool on) {
+void SkillStepShow(engine::GameObject* go, bool on) {
     if (go && go->activeSelf() != on) go->SetActive(on);
 }
 
@@ -74,14 +74,14 @@ void IngamePassiveEffectSequence::RunSequence() {
     }
     if (!active) {
         ForOwnUnitIcons([](::UI_Icon_Char& icon) {
-            if (icon.ItemRestMark) ShowNode(icon.ItemRestMark->gameObject(), false);
+            if (icon.ItemRestMark) SkillStepShow(icon.ItemRestMark->gameObject(), false);
         });
         EndSequence();
         return;
     }
     const int32_t marked = ForOwnUnitIcons([this](::UI_Icon_Char& icon) {
-        if (icon.ItemRestMark) ShowNode(icon.ItemRestMark->gameObject(), true);
-        ShowNode(icon.obj_TutoCharSkillEffect, effectActive);
+        if (icon.ItemRestMark) SkillStepShow(icon.ItemRestMark->gameObject(), true);
+        SkillStepShow(icon.obj_TutoCharSkillEffect, effectActive);
     });
     Debug::Log("[IngamePassiveEffectSequence] skill marks on " + std::to_string(marked) + " own units, effect " +
                    (effectActive ? "on" : "off"),
@@ -92,21 +92,21 @@ void IngamePassiveEffectSequence::RunSequence() {
                 if (BattleClient::Board::Model_Block* block = board->Block(unitPos))
                     if (BattleClient::Board::Model_Unit* unit = block->UnitOnBlock()) panel->Initialize(unit->CurrentInfo());
         panel->SetTutoChSkill();
-        ShowNode(panel->gTutoSkillCharEffect, effectActive);
+        SkillStepShow(panel->gTutoSkillCharEffect, effectActive);
     }
     StartCoroutine(WaitOffEnd());
 }
 
 engine::Routine IngamePassiveEffectSequence::WaitOffEnd() {
     co_await engine::WaitForSeconds{OffTime};
-    if (::UISelectedChar* panel = ::UISelectedChar::GetInst()) ShowNode(panel->gTutoBG, false);
+    if (::UISelectedChar* panel = ::UISelectedChar::GetInst()) SkillStepShow(panel->gTutoBG, false);
     EndSequence();
 }
 
 void IngameTutoPassiveOffSequence::RunSequence() {
     TutorialSequence::RunSequence();
-    ForOwnUnitIcons([](::UI_Icon_Char& icon) { ShowNode(icon.obj_TutoCharSkillEffect, false); });
-    if (::UISelectedChar* panel = ::UISelectedChar::GetInst()) ShowNode(panel->gTutoSkillCharEffect, false);
+    ForOwnUnitIcons([](::UI_Icon_Char& icon) { SkillStepShow(icon.obj_TutoCharSkillEffect, false); });
+    if (::UISelectedChar* panel = ::UISelectedChar::GetInst()) SkillStepShow(panel->gTutoSkillCharEffect, false);
     EndSequence();
 }
 

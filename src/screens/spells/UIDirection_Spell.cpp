@@ -11,14 +11,12 @@
 #include "tutorial/TutorialController.h"
 #include "ui/widgets/SkillPanelWidgets.h"
 
-using engine::GameObject;
-using engine::ui::Build;
-
 namespace {
 
 constexpr int32_t kSpellSymbolDepth = 950;
 
-void BuildSpellSymbol(GameObject& root) {
+void BuildSpellSymbol(engine::GameObject& root) {
+    using engine::ui::Build;
     root.set_layer(Build::kUILayer);
     Build::Panel(root, kSpellSymbolDepth);
     auto* p = root.AddComponent<UIDirection_Spell>();
