@@ -45,6 +45,7 @@
 #include "engine/render/Screenshots.h"
 #include "engine/render/WindowHost.h"
 #include "engine/ui/UICamera.h"
+#include "screens/spells/UIDirection_Spell.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/Texture.h"
 #include "engine/ui/UILabel.h"
@@ -187,13 +188,19 @@ HeadlessScript::Script TutorialRoad(bool skip) {
                    ? std::string("UITutorial/ClickPos")
                    : std::string();
     };
+    // The spell-symbol presentation, once it takes a touch.
+    HeadlessScript::Rule symbolNext{"tutorial: spell symbol next", {}, 1};
+    symbolNext.target = [] {
+        return UIDirection_Spell::GetActive() && UIDirection_Spell::GetInst()->touchEnable ? std::string("UIDirection_Spell/obj_BtnNext")
+                                                                                          : std::string();
+    };
     HeadlessScript::Rule resultExit{"tutorial: battle result exit",
                                     {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
     HeadlessScript::Rule summonExit{"tutorial: summon exit", {}, 1};
     summonExit.target = [stepKind] {
         return stepKind() == "ActiveButtonClickSequence" ? std::string("UISummonPopup/gTop/btn_Exit") : std::string();
     };
-    s.rules.insert(s.rules.begin(), {clickWindow, summonExit, resultExit});
+    s.rules.insert(s.rules.begin(), {clickWindow, summonExit, resultExit, symbolNext});
     if (!skip) {
         // The first start plays the intro video to its end, which starts the introduction: the
         // staged fight, its conversation, the start banner and the welcome box, saved on the
@@ -216,11 +223,11 @@ HeadlessScript::Script TutorialRoad(bool skip) {
             return Tutorial::UITutorialPopup::GetActive() ? std::string("UITutorial/UITutorialSkipButton") : std::string();
         };
         HeadlessScript::Rule confirm{"tutorial: skip notice", {"UISkipNoticePopup/Btn_Confirm"}, 2};
-        // The first battle is skipped from the overlay's skip button once its first touch waits.
+        // The first battle is skipped from the battle's own skip button once its first touch waits.
         HeadlessScript::Rule battleSkip{"tutorial: battle skip", {}, 1};
         battleSkip.target = [stepKind] {
             return Tutorial::TutorialController::IsTutorialId(3) && stepKind() == "UnitClickSequence"
-                       ? std::string("UITutorial/UITutorialSkipButton")
+                       ? std::string("HUD_Battle/UIBattle/UIBattleOption/Buttons/btn_TutoSkip")
                        : std::string();
         };
         s.rules.insert(s.rules.begin(), {battleSkip, skipButton, confirm});

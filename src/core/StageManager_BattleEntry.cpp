@@ -43,6 +43,7 @@
 #include "state/User.h"
 #include "state/UserDeckSlot.h"
 #include "state/qoTables.h"
+#include "tutorial/TutorialController.h"
 
 namespace {
 
@@ -66,6 +67,13 @@ std::string Lower(std::string s) {
 bool TutorialRuns() {
     const auto& h = StageManager::hooks().isTutorial;
     return h && h();
+}
+
+// A tutorial's per-turn action points serve the next battle only: taken over and cleared.
+void TakeTutorialTurnPoints(std::optional<std::vector<int32_t>>& tutorialList, BattleUserStartInfo& side) {
+    if (!TutorialRuns() || !tutorialList) return;
+    side.TurnActionPoint = *tutorialList;
+    tutorialList.reset();
 }
 
 CM_SOUND BgmIndex(const std::string& name) {
@@ -519,6 +527,7 @@ bool StageManager::GameStartPvEInfo(GameMode mode, int32_t myPveID, int32_t enem
     own->TeamIndex = MyTeamIndex == 1 ? TeamIndex::First : TeamIndex::Second;
     own->BattleArea = BattleCommon::BattleArea::My;
     own->CommonInfo = my;
+    TakeTutorialTurnPoints(Tutorial::CFuncTutorial::MyTurnSp, *own);
     if (myPveID < 1) {
         const bool isFair = mode == GameMode::FairArena || mode == GameMode::FairArenaAsync;
         AddBattleUnits(mySlot->Units, tables->Units, own->UnitDeck, isFair, mode, myPveID);
@@ -533,6 +542,7 @@ bool StageManager::GameStartPvEInfo(GameMode mode, int32_t myPveID, int32_t enem
     foe->BattleArea = BattleCommon::BattleArea::Enemy;
     foe->CommonInfo = enemy;
     if (aiRow) foe->IsBoss = aiRow->IsBoss;
+    TakeTutorialTurnPoints(Tutorial::CFuncTutorial::EnemyTurnSp, *foe);
     // A daily run that carries its enemy deck fights that deck, at its multipliers and under the
     // stage's title: the team whose power the formation showed.
     const auto& dailyRun = mode == GameMode::DailyDungeon && extraBattleInfo ? extraBattleInfo->DailyDungeonInfo : nullptr;

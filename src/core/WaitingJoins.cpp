@@ -70,7 +70,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"SocketManager::LobbyHooks.dispatchCheck", "nothing: a test seam, unset the direct default runs"},
     {"SocketManager::LobbyHooks.gotoLobby", "nothing: a test seam, unset the direct default runs"},
     {"SocketManager::LobbyHooks.sendAnalytics", "the analytics service"},
-    {"SocketManager::LoginHooks.backupUserData", "the account backup"},
     {"SocketManager::LoginHooks.guideMissionFinGroupId", "nothing: a test seam, unset the direct default runs"},
     {"SocketRequestHooks.analytics", "the analytics service"},
     {"SocketRequestHooks.conditionPopupUnlocked", "the screens its replies reach, not built yet"},

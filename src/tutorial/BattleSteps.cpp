@@ -808,6 +808,11 @@ constexpr BattleStepKind kBattleStepKinds[] = {
     {"SetCustomBattleWaitSequence", &BattleStepMake<SetCustomBattleWaitSequence>},
     {"BuffBlockActiveSequence", &BattleStepMake<BuffBlockActiveSequence>},
     {"WinLoseSequence", &BattleStepMake<WinLoseSequence>},
+    {"IngamePassiveEffectSequence", &BattleStepMake<IngamePassiveEffectSequence>},
+    {"IngameTutoPassiveOffSequence", &BattleStepMake<IngameTutoPassiveOffSequence>},
+    {"SetUnitSkillActiveSequence", &BattleStepMake<SetUnitSkillActiveSequence>},
+    {"SetUnitSkillCountSequence", &BattleStepMake<SetUnitSkillCountSequence>},
+    {"MagneticFieldOnSequence", &BattleStepMake<MagneticFieldOnSequence>},
 };
 
 }  // namespace

@@ -277,6 +277,52 @@ public:
     void RunSequence() override;
 };
 
+// The passive-skill marks of the player's units and the selected-unit panel's tutorial look.
+class IngamePassiveEffectSequence : public TutorialSequence {
+public:
+    bool active = false;
+    bool effectActive = false;
+    int32_t unitPos = 0;
+    float OffTime = 0.0f;
+    std::string_view Kind() const override { return "IngamePassiveEffectSequence"; }
+    void Read(const SocketJSONObject& fields) override;
+    void RunSequence() override;
+
+private:
+    engine::Routine WaitOffEnd();
+};
+
+class IngameTutoPassiveOffSequence : public TutorialSequence {
+public:
+    std::string_view Kind() const override { return "IngameTutoPassiveOffSequence"; }
+    void RunSequence() override;
+};
+
+// The local rules make a unit's skill ready, or bring its counter to count short of ready.
+class SetUnitSkillActiveSequence : public TutorialSequence {
+public:
+    int32_t unitId = 0;
+    std::string_view Kind() const override { return "SetUnitSkillActiveSequence"; }
+    void Read(const SocketJSONObject& fields) override;
+    void RunSequence() override;
+};
+
+class SetUnitSkillCountSequence : public TutorialSequence {
+public:
+    int32_t unitId = 0;
+    int32_t count = 0;
+    std::string_view Kind() const override { return "SetUnitSkillCountSequence"; }
+    void Read(const SocketJSONObject& fields) override;
+    void RunSequence() override;
+};
+
+// The local rules fire the magnetic field now.
+class MagneticFieldOnSequence : public TutorialSequence {
+public:
+    std::string_view Kind() const override { return "MagneticFieldOnSequence"; }
+    void RunSequence() override;
+};
+
 class StaticSetSequence : public TutorialSequence {
 public:
     bool SkillAnimation = false;

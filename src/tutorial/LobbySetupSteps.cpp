@@ -8,11 +8,18 @@
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "net/SocketManager.h"
+#include "screens/formation/FormationEntry.h"
 #include "screens/lobby/LobbyBars.h"
+#include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UIMessagePopup.h"
 #include "screens/shop/summon/UIGacha.h"
+#include "screens/spells/UISpellImprintingPopup.h"
+#include "screens/units/UIWaitingRoom_Popup.h"
 #include "state/EventManager.h"
+#include "state/BattleBeginInfo.h"
 #include "state/RPro.h"
+#include "state/StateServices.h"
+#include "state/User.h"
 #include "state/UserDeckSlot.h"
 #include "state/qoTables.h"
 #include "tutorial/TutorialController.h"
@@ -130,6 +137,82 @@ void GetSkillSequence::RunSequence() {
     EndSequence();
 }
 
+void SetUILockSequence::Read(const SocketJSONObject& f) {
+    Content = Fields::Int(f, "Content", 0);
+    isLock = Fields::Bool(f, "isLock", false);
+}
+
+void SetUILockSequence::RunSequence() {
+    TutorialSequence::RunSequence();
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) {
+        hud->Locks.SetLock(static_cast<EUtil::UserContents>(Content), !isLock);
+        Debug::Log("[SetUILockSequence] content " + std::to_string(Content) + (isLock ? " locked" : " open"), DLogType::CONTENT);
+    }
+    EndSequence();
+}
+
+void SetLobbyAutoRewardTimeSequence::Read(const SocketJSONObject& f) { TotalSeconds = Fields::Int(f, "TotalSeconds", 0); }
+
+void SetLobbyAutoRewardTimeSequence::RunSequence() {
+    TutorialSequence::RunSequence();
+    // The reward counts from its start: TotalSeconds ago, so that the lobby shows that much.
+    qoTables* t = RPro::LT();
+    if (t && t->Userinfo) {
+        t->Userinfo->AutoEventTime = qoDB::StateServices::LocalNow().AddSeconds(-static_cast<double>(TotalSeconds));
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetResetTime(t->Userinfo->AutoEventTime);
+        Debug::Log("[SetLobbyAutoRewardTimeSequence] idle reward of " + std::to_string(TotalSeconds) + " s", DLogType::CONTENT);
+    }
+    EndSequence();
+}
+
+void SetGuideSequence::RunSequence() {
+    TutorialSequence::RunSequence();
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    engine::GameObject* guide = hud ? hud->obj_Guide.get() : nullptr;
+    engine::GameObject* adventure = hud ? hud->obj_Adventure.get() : nullptr;
+    if (guide && adventure) {
+        guide->transform()->set_position(adventure->transform()->position());
+        guide->SetActive(true);
+        Debug::Log("[SetGuideSequence] guide on the adventure button", DLogType::CONTENT);
+    }
+    EndSequence();
+}
+
+void GoToFormationSequence::Read(const SocketJSONObject& f) { StageID = Fields::Int(f, "StageID", 0); }
+
+void GoToFormationSequence::RunSequence() {
+    Action = TutorialAction::GoToFormation;
+    TutorialSequence::RunSequence();
+    Debug::Log("RunSequence to Lobby~!!", DLogType::Log);
+    auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+    extra->StroyPvEId = StageID;
+    FormationEntry::OnFormation(EUtil::BattleSlotMode::MainStory, 0, extra, 0);
+    LobbySetupAdvance(*this);
+}
+
+void LobbyUIComponentMoveSequence::Read(const SocketJSONObject& f) {
+    value = Fields::Int(f, "value", 0);
+    com = static_cast<MoveComponent>(Fields::Int(f, "com", 0));
+}
+
+void LobbyUIComponentMoveSequence::RunSequence() {
+    TutorialSequence::RunSequence();
+    if (com == MoveComponent::UIWaitiingRoomUnit) {
+        if (UIWaitingRoom_Popup::GetActive())
+            if (UIWaitingRoom_Unit* list = UIWaitingRoom_Popup::GetInst()->Unit.get()) list->MoveToItem(value);
+    } else {
+        // The formation's list keeps its order; the step's target finds the unit where it is.
+        Debug::LogWarning("[LobbyUIComponentMoveSequence] the formation's list does not scroll to a unit");
+    }
+    EndSequence();
+}
+
+void SpellLvupRefreshSequnece::RunSequence() {
+    TutorialSequence::RunSequence();
+    if (UISpellImprintingPopup::GetActive()) UISpellImprintingPopup::GetInst()->SetCurrency();
+    EndSequence();
+}
+
 // ---- the kind table --------------------------------------------------------------------------------
 
 namespace {
@@ -154,6 +237,12 @@ constexpr LobbySetupKind kLobbySetupKinds[] = {
     {"GoToLobbySequence", &LobbySetupMake<GoToLobbySequence>},
     {"SlotChangeSequence", &LobbySetupMake<SlotChangeSequence>},
     {"GetSkillSequence", &LobbySetupMake<GetSkillSequence>},
+    {"SetUILockSequence", &LobbySetupMake<SetUILockSequence>},
+    {"SetLobbyAutoRewardTimeSequence", &LobbySetupMake<SetLobbyAutoRewardTimeSequence>},
+    {"SetGuideSequence", &LobbySetupMake<SetGuideSequence>},
+    {"GoToFormationSequence", &LobbySetupMake<GoToFormationSequence>},
+    {"LobbyUIComponentMoveSequence", &LobbySetupMake<LobbyUIComponentMoveSequence>},
+    {"SpellLvupRefreshSequnece", &LobbySetupMake<SpellLvupRefreshSequnece>},
 };
 
 }  // namespace

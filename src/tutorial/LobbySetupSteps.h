@@ -82,6 +82,59 @@ public:
     void RunSequence() override;
 };
 
+// The lobby HUD's lock overlay of one content, open or locked.
+class SetUILockSequence : public TutorialSequence {
+public:
+    int32_t Content = 0;
+    bool isLock = false;
+    std::string_view Kind() const override { return "SetUILockSequence"; }
+    void Read(const SocketJSONObject& fields) override;
+    void RunSequence() override;
+};
+
+// The idle reward as if TotalSeconds had passed since it was last taken.
+class SetLobbyAutoRewardTimeSequence : public TutorialSequence {
+public:
+    int32_t TotalSeconds = 0;
+    std::string_view Kind() const override { return "SetLobbyAutoRewardTimeSequence"; }
+    void Read(const SocketJSONObject& fields) override;
+    void RunSequence() override;
+};
+
+// The lobby's guide pointer on the adventure button.
+class SetGuideSequence : public TutorialSequence {
+public:
+    std::string_view Kind() const override { return "SetGuideSequence"; }
+    void RunSequence() override;
+};
+
+// The main story's formation for a stage.
+class GoToFormationSequence : public TutorialSequence {
+public:
+    int32_t StageID = 0;
+    std::string_view Kind() const override { return "GoToFormationSequence"; }
+    void Read(const SocketJSONObject& fields) override;
+    void RunSequence() override;
+};
+
+// A unit list scrolled to a unit: the waiting room's (0) or the formation's (1).
+class LobbyUIComponentMoveSequence : public TutorialSequence {
+public:
+    enum class MoveComponent : int32_t { UIWaitiingRoomUnit = 0, UIFormationUnit = 1 };
+    int32_t value = 0;
+    MoveComponent com = MoveComponent::UIWaitiingRoomUnit;
+    std::string_view Kind() const override { return "LobbyUIComponentMoveSequence"; }
+    void Read(const SocketJSONObject& fields) override;
+    void RunSequence() override;
+};
+
+// The spell engraving screen's currencies drawn again.
+class SpellLvupRefreshSequnece : public TutorialSequence {
+public:
+    std::string_view Kind() const override { return "SpellLvupRefreshSequnece"; }
+    void RunSequence() override;
+};
+
 // The lobby set-up kinds of the kind table, or nullptr.
 TutorialSequence* AddLobbySetupStepOfKind(engine::GameObject& go, std::string_view kind);
 

@@ -8,6 +8,7 @@
 #include "data/ReadDataManager.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "screens/spells/UIDirection_Spell.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
@@ -469,6 +470,44 @@ void UICutSceneBoxColliderActiveSequence::RunSequence() {
     if (TutorialGroup* g = Group()) g->NextSequence();
 }
 
+namespace {
+
+void PresentOverlayColliders(bool on) {
+    if (!UITutorial::GetActive()) return;
+    UITutorial* overlay = UITutorial::GetInst();
+    PresentShow(overlay->BGCollider, on);
+    if (GameObject* window = overlay->clickPosSprite.get())
+        if (auto* collider = window->GetComponent<engine::BoxCollider>()) collider->set_enabled(on);
+}
+
+}  // namespace
+
+void ShowGetSymbolSequence::Read(const SocketJSONObject& f) {
+    DirectTouchEnable = Fields::Bool(f, "DirectTouchEnable", false);
+    SymbolID = Fields::Int(f, "SymbolID", 0);
+    SkillID.clear();
+    if (auto list = f.GetField("SkillID"); list && list->IsArray())
+        for (const auto& e : list->list())
+            if (e && e->IsNumber()) SkillID.push_back(static_cast<int32_t>(e->n()));
+}
+
+void ShowGetSymbolSequence::RunSequence() {
+    // The presentation takes the touches: the overlay lets them through until it closes.
+    PresentOverlayColliders(false);
+    UIDirection_Spell::InitUI(SymbolID, SkillID, DirectTouchEnable);
+    Debug::Log("[ShowGetSymbolSequence] symbol " + std::to_string(SymbolID) + " with " + std::to_string(SkillID.size()) +
+                   " spells",
+               DLogType::CONTENT);
+    TutorialSequence::RunSequence();
+    // Without its presentation nothing would close it.
+    if (!UIDirection_Spell::GetActive()) Next();
+}
+
+void ShowGetSymbolSequence::Next() {
+    PresentOverlayColliders(true);
+    if (TutorialGroup* g = Group()) g->NextSequence();
+}
+
 void UICutCameraSequence::Read(const SocketJSONObject& f) {
     bgCameraActive = Fields::Bool(f, "bgCameraActive", false);
 }
@@ -495,6 +534,7 @@ TutorialSequence* AddPresentationStepOfKind(engine::GameObject& go, std::string_
     if (kind == "StoryCutSceneSequence") return go.AddComponent<StoryCutSceneSequence>();
     if (kind == "UICutSceneBoxColliderActiveSequence") return go.AddComponent<UICutSceneBoxColliderActiveSequence>();
     if (kind == "UICutCameraSequence") return go.AddComponent<UICutCameraSequence>();
+    if (kind == "ShowGetSymbolSequence") return go.AddComponent<ShowGetSymbolSequence>();
     if (kind == "UICutSceneActiveSequence") return go.AddComponent<UICutSceneActiveSequence>();
     if (kind == "PopupOnSeqeuce") return go.AddComponent<PopupOnSeqeuce>();
     if (kind == "UIGuideOnSequence") return go.AddComponent<UIGuideOnSequence>();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Color.h"
 #include "engine/Math.h"
@@ -207,6 +208,18 @@ public:
 
 // Switches the overlay between blocking every touch but the click window and letting touches
 // reach the screens (free mode).
+// The spell-symbol presentation over a freed overlay; its close brings the overlay back and goes on.
+class ShowGetSymbolSequence : public TutorialSequence {
+public:
+    bool DirectTouchEnable = false;
+    std::vector<int32_t> SkillID;
+    int32_t SymbolID = 0;
+    std::string_view Kind() const override { return "ShowGetSymbolSequence"; }
+    void Read(const SocketJSONObject& fields) override;
+    void RunSequence() override;
+    void Next();
+};
+
 class UICutSceneBoxColliderActiveSequence : public TutorialSequence {
 public:
     bool bActive = true;

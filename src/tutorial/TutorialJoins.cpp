@@ -13,11 +13,13 @@
 #include "diagnostics/Debug.h"
 #include "diagnostics/ShellCommand.h"
 #include "diagnostics/TovGameOption.h"
+#include "net/SocketManager.h"
 #include "net/SocketRequests.h"
 #include "screens/formation/FormationLinks.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/ReLoginStep.h"
 #include "tutorial/TutorialPopups.h"
 #include "tutorial/UITutorial.h"
 #include "ui/framework/EscapeSender.h"
@@ -45,6 +47,8 @@ TutorialGroup* Running() {
 }  // namespace
 
 void WireHooks() {
+    // The login reply kept for a re-login step.
+    SocketManager::loginHooks().backupUserData = [](const SocketIOEvent& e) { ReLoginSequence::BackupUserData = e; };
     UIFrameworkHooks& ui = UIFrameworkHooks::Get();
     ui.isTutorial = [] { return TutorialController::IsTutorial(); };
     ui.isActTutorial = [] { return TutorialController::IsActTutorial(); };

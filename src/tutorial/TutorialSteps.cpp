@@ -1,5 +1,7 @@
 #include "tutorial/TutorialSteps.h"
 
+#include "tutorial/ReLoginStep.h"
+
 #include "base/EnumNames.h"
 #include "battle/client/ActionController.h"
 #include "battle/client/GameLogic_Client.h"
@@ -434,6 +436,7 @@ TutorialSequence* AddStepOfKind(engine::GameObject& go, std::string_view kind) {
     if (kind == "WaitProcedureSequence") return go.AddComponent<WaitProcedureSequence>();
     if (kind == "SaveTutorialSequence") return go.AddComponent<SaveTutorialSequence>();
     if (kind == "FirstTutorialSaveSequence") return go.AddComponent<FirstTutorialSaveSequence>();
+    if (kind == "ReLoginSequence") return go.AddComponent<ReLoginSequence>();
     if (kind == "LocalSaveTutorialSequence") return go.AddComponent<LocalSaveTutorialSequence>();
     if (kind == "SaveProfileSequence") return go.AddComponent<SaveProfileSequence>();
     if (kind == "CheckTutorialEndConditionSequence") return go.AddComponent<CheckTutorialEndConditionSequence>();

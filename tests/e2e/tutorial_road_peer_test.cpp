@@ -43,6 +43,20 @@ TEST(TutorialRoadTest, ANewDevicePlaysTheIntroductionThenANewAccountItsLobbyTuto
     EXPECT_TRUE(run.Has("[IngameSetSequence] Tuto_Battle_1: 1 units, 0 spells in the tutorial deck")) << run.out;
     EXPECT_TRUE(run.Has("battle start: mode -1, stage AI 1010001, own units 1, enemy units 2")) << run.out;
     EXPECT_TRUE(run.Has("[UnitClickSequence] unit 1001 on block 1")) << run.out;
+    // The leader moves, is touched again on its new block to end its move, and the turn's report
+    // counts that as the player's action.
+    EXPECT_LT(run.At("[UnitClickSequence] unit 1001 on block 13"), run.At("battle turn 1: own actions 1,")) << run.out;
+    // After the enemy's turn, the skill lessons: the passive marks on the player's units, the
+    // leader's skill brought near and then to ready by the battle's own rules, the magnetic field.
+    size_t lesson = run.At("battle turn 1: own actions 1,");
+    for (const std::string line : {"[IngamePassiveEffectSequence] skill marks on 1 own units, effect on",
+                                   "[SetUnitSkillCountSequence] unit 1001's skill 1 short of ready",
+                                   "[SetUnitSkillActiveSequence] unit 1001's skill ready",
+                                   "[MagneticFieldOnSequence] the magnetic field fired"}) {
+        const size_t at = run.At(line);
+        EXPECT_TRUE(at != std::string::npos && at > lesson) << line << "\n" << run.out;
+        lesson = at;
+    }
     EXPECT_LT(run.At("SendSaveTuto !!!!!{\"userId\":700001,\"index\":3}"),
               run.At("script tutorial-road: tutorial: battle result exit (UIBattleResult/obj_GoLobby_Screen)"))
         << run.out;
@@ -52,6 +66,21 @@ TEST(TutorialRoadTest, ANewDevicePlaysTheIntroductionThenANewAccountItsLobbyTuto
     // After it: the lobby tutorial that is due, to its server save.
     EXPECT_TRUE(run.Has("[Tutorial] start Tutorial_14")) << run.out;
     EXPECT_TRUE(run.Has("[Tutorial] pointer 0 on target 220")) << "the hand found the formation button: " << run.out;
+    // Its lobby set-up: the idle reward's lock opened, an hour of idle reward, the guide pointer.
+    EXPECT_LT(run.At("[Tutorial] start Tutorial_14"), run.At("[SetUILockSequence] content 3 open")) << run.out;
+    EXPECT_LT(run.At("[SetUILockSequence] content 3 open"), run.At("SetResetTime TotalTime : 3600")) << run.out;
+    EXPECT_TRUE(run.Has("[SetGuideSequence] guide on the adventure button")) << run.out;
+    // The re-login step reads the kept login again and asks for the lobby; the saved tutorials stay
+    // saved (the road's end needs them).
+    EXPECT_LT(run.At("script tutorial-road: tutorial: spell symbol next"), run.At("[ReLoginSequence] the kept login read again"))
+        << run.out;
+    EXPECT_LT(run.At("[ReLoginSequence] the kept login read again"),
+              run.At("SendSaveTuto !!!!!{\"userId\":700001,\"index\":14}"))
+        << run.out;
+    // The spell-symbol presentation, closed once it takes a touch; the tutorial then goes on.
+    EXPECT_LT(run.At("[ShowGetSymbolSequence] symbol 1000002 with 2 spells"),
+              run.At("script tutorial-road: tutorial: spell symbol next (UIDirection_Spell/obj_BtnNext)"))
+        << run.out;
     EXPECT_TRUE(run.Has("script tutorial-road: tutorial: guide (UITutorial/UICutScene_Ingame/BtnNext)")) << run.out;
     EXPECT_TRUE(run.Has("script tutorial-road: tutorial: info popup (UITutorialInfo_PopUp/obj_BtnConfirm)")) << run.out;
     EXPECT_TRUE(run.Has("game:savetuto")) << run.out;
@@ -84,10 +113,14 @@ TEST(TutorialRoadTest, TheSkipNoticeSkipsToTheSaveAndTheLobby) {
     RoadRun run("tutorial-skip-road", 200);
     ASSERT_TRUE(run.servers && run.servers->started());
     ASSERT_EQ(run.exitCode, 0) << run.out;
-    // The first battle skipped from its first touch: the skip point ends it into its result and save.
-    const size_t battleSkip = run.At("script tutorial-skip-road: tutorial: battle skip (UITutorial/UITutorialSkipButton)");
+    // The first battle skipped from its first touch with the battle's own skip button, which the
+    // overlay leaves touchable, and its notice: the skip point ends it into its result and save.
+    const size_t battleSkip =
+        run.At("script tutorial-skip-road: tutorial: battle skip (HUD_Battle/UIBattle/UIBattleOption/Buttons/btn_TutoSkip)");
     ASSERT_NE(battleSkip, std::string::npos) << run.out;
-    EXPECT_LT(battleSkip, run.At("SendSaveTuto !!!!!{\"userId\":700001,\"index\":3}")) << run.out;
+    const size_t notice = run.At("script tutorial-skip-road: tutorial: skip notice (UISkipNoticePopup/Btn_Confirm)");
+    EXPECT_LT(battleSkip, notice) << run.out;
+    EXPECT_LT(notice, run.At("SendSaveTuto !!!!!{\"userId\":700001,\"index\":3}")) << run.out;
     EXPECT_FALSE(run.Has("[BlockClickSequence]") || run.Has("Action : TurnEndClick")) << "the skipped touches are not asked for: " << run.out;
     EXPECT_LT(run.At("index\":3}"), run.At("tutorial-skip-road: tutorial: battle result exit")) << run.out;
     EXPECT_TRUE(run.Has("script tutorial-skip-road: tutorial: skip (UITutorial/UITutorialSkipButton)")) << run.out;

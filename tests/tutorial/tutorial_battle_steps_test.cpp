@@ -9,6 +9,9 @@
 #include "state/UserDeckSlot.h"
 #include "battle/hud/UIBattleCardSkill.h"
 #include "battle/hud/UISelectedChar.h"
+#include "battle/hud/UIBattleActing.h"
+#include "battle/hud/UIBattleOption.h"
+#include "core/CFunc.h"
 #include "battle/rules/BattleUnitInfo.h"
 #include "battle/rules/BattleUserInfo.h"
 #include "engine/GameObject.h"
@@ -183,6 +186,69 @@ TEST_F(TutorialBattleStepsTest, TheSelectedUnitsSkillDetailsOpenAboveTheOverlayA
     EXPECT_FLOAT_EQ(panel->Skill_Info->transform()->localPosition().y, home.y);
     EXPECT_EQ(layer->depth(), 0) << "back on its own layer";
     engine::Object::Destroy(hud);
+}
+
+// Outside a battle the skill lessons have nothing to change: each ends at once, and the one on a
+// timer (the passive marks on) ends after its time.
+TEST_F(TutorialBattleStepsTest, TheSkillLessonsOutsideABattleEndAndGoOn) {
+    AddTemplates({{"Tuto_Skills", R"({"TutorialType": 1, "steps": [
+      {"kind": "SetUnitSkillCountSequence", "name": "Near", "unitId": 1001, "count": 0},
+      {"kind": "SetUnitSkillActiveSequence", "name": "Ready", "unitId": 1001},
+      {"kind": "MagneticFieldOnSequence", "name": "Field"},
+      {"kind": "IngamePassiveEffectSequence", "name": "MarksOff", "active": false},
+      {"kind": "IngameTutoPassiveOffSequence", "name": "EffectsOff"},
+      {"kind": "IngamePassiveEffectSequence", "name": "MarksOn", "active": true, "OffTime": 1.0},
+      {"kind": "ActionWaitSequence", "name": "Hold", "waitAction": 10}]})"}});
+    ASSERT_TRUE(C().TutorialStart("Tuto_Skills"));
+    RunFrames(3);
+    EXPECT_EQ(Current(), "MarksOn");
+    RunFrames(static_cast<int>(1.1 / kFrame));
+    EXPECT_EQ(Current(), "Hold");
+}
+
+// While a tutorial runs, the battle panels show what its script set: the job icon and rest mark
+// flags in place of the stored ones, and with the zoomed gauge a fresh effect per changed point of
+// the player's row (the pooled ones stay for the opponent's row and for a battle without it).
+TEST_F(TutorialBattleStepsTest, TheBattlePanelsFollowTheTutorialsFlagsWhileItRuns) {
+    using Tutorial::CFuncTutorial;
+    CFunc::SetLocalMemoryBool("ShowJobToggle", true);
+    CFunc::SetLocalMemoryBool("ShowConditionToggle", true);
+    CFuncTutorial::battleChJobMark = false;
+    CFuncTutorial::battleChSkill = false;
+    CFuncTutorial::zoomSpReduce = true;
+    auto flags = [] {
+        const auto f = BattleClient::UIBattleOption::ShownChInfoFlags();
+        return std::pair{f.job, f.condition};
+    };
+    EXPECT_EQ(flags(), std::pair(true, true)) << "no tutorial: the stored flags";
+    ::UIBattleActing::SetActive(true);
+    ::UIBattleActing* gauge = ::UIBattleActing::GetInst();
+    ASSERT_NE(gauge, nullptr);
+    auto activeNamed = [](const std::vector<engine::GameObject*>& marks, const std::string& name) {
+        int32_t n = 0;
+        for (engine::GameObject* mark : marks)
+            for (int32_t k = 0; k < mark->transform()->parent()->childCount(); ++k) {
+                engine::GameObject* c = mark->transform()->parent()->GetChild(k)->gameObject();
+                if (c->name() == name && c->activeSelf()) ++n;
+            }
+        return n;
+    };
+    AddTemplates({{"Tuto_Flags", R"({"TutorialType": 1, "steps": [
+      {"kind": "ActionWaitSequence", "name": "Hold", "Wait": true}]})"}});
+    ASSERT_TRUE(C().TutorialStart("Tuto_Flags"));
+    RunFrames(2);
+    EXPECT_EQ(flags(), std::pair(false, false));
+    gauge->Init();
+    gauge->SetActing_T(2, BattleCommon::TeamIndex::First, false, 0);
+    EXPECT_EQ(activeNamed(gauge->myActingPoints, "fx_AP_Begin"), 2) << "two new gain effects";
+    for (engine::GameObject* fx : gauge->myActingBeginEffects) EXPECT_FALSE(fx->activeSelf()) << "the pooled ones rest";
+    gauge->SetActing_T(1, BattleCommon::TeamIndex::First, false, 0);
+    EXPECT_EQ(activeNamed(gauge->myActingPoints, "fx_AP_Use"), 1);
+    gauge->SetActing_T(1, BattleCommon::TeamIndex::Second, false, 0);
+    EXPECT_EQ(activeNamed(gauge->enemyActingPoints, "fx_AP_Begin"), 1) << "the opponent's row restarts its pooled effect";
+    EXPECT_TRUE(gauge->enemyActingBeginEffects[0]->activeSelf());
+    CFuncTutorial::battleChJobMark = CFuncTutorial::battleChSkill = true;
+    CFuncTutorial::zoomSpReduce = false;
 }
 
 }  // namespace

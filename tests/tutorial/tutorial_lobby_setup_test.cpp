@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "TutorialTestSupport.h"
+#include "state/StateServices.h"
+#include "state/User.h"
 #include "state/UserDeckSlot.h"
 #include "tutorial/LobbySetupSteps.h"
 
@@ -39,6 +41,23 @@ TEST_F(TutorialLobbySetupTest, TheSetUpStepsChangeWhatTheyNameAndGoOn) {
     Tutorial::CFuncTutorial::PveAiId = 0;
     Tutorial::CFuncTutorial::bTimeOut = Tutorial::CFuncTutorial::boxMark = false;
     Tutorial::CFuncTutorial::GetSkillId.clear();
+}
+
+// The idle reward shows the time the step names: it counts from that long ago, not from the future
+// (which would leave a negative idle time). Without the lobby HUD the lock and guide steps go on.
+TEST_F(TutorialLobbySetupTest, TheIdleRewardCountsFromTheNamedTimeAgo) {
+    AddTemplates({{"Tuto_Idle", R"({"TutorialType": 10, "steps": [
+      {"kind": "SetUILockSequence", "name": "Lock", "Content": 3, "isLock": true},
+      {"kind": "SetLobbyAutoRewardTimeSequence", "name": "Idle", "TotalSeconds": 3600},
+      {"kind": "SetGuideSequence", "name": "Guide"},
+      {"kind": "ActionWaitSequence", "name": "Hold", "waitAction": 10}]})"}});
+    ASSERT_TRUE(t->Userinfo);
+    ASSERT_TRUE(C().TutorialStart("Tuto_Idle"));
+    RunFrames(3);
+    EXPECT_EQ(Current(), "Hold");
+    const double idle = (qoDB::StateServices::LocalNow() - t->Userinfo->AutoEventTime).TotalSeconds();
+    EXPECT_GE(idle, 3600.0);
+    EXPECT_LT(idle, 3660.0);
 }
 
 }  // namespace

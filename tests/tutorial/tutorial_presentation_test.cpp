@@ -12,6 +12,8 @@
 #include "engine/ui/UILabel.h"
 #include "story/UICutScene.h"
 #include "tutorial/PresentationSteps.h"
+#include "screens/spells/UIDirection_Spell.h"
+#include "engine/ui/UIWidget.h"
 #include "ui/framework/UICommonPopup.h"
 
 namespace tutorial_presentation_test {
@@ -136,6 +138,33 @@ TEST_F(TutorialPresentationTest, FreeModeAndTheBannerFollowTheirSteps) {
     EXPECT_FALSE(Tutorial::TutorialController::IsFreeTutorial());
     EXPECT_TRUE(Tutorial::TutorialController::IsLockTutorial());
     EXPECT_FALSE(Tutorial::UICutScene_Summonpopup::GetActive());
+}
+
+// The spell-symbol presentation frees the overlay and takes the touches: its next button does
+// nothing until touching is allowed, then it closes and the tutorial goes on with its overlay back.
+TEST_F(TutorialPresentationTest, TheSpellSymbolClosesOnlyOnceTouchIsAllowed) {
+    AddTemplates({{"Tuto_Symbol", R"({"TutorialType": 10, "steps": [
+      {"kind": "ShowGetSymbolSequence", "name": "Symbol", "SymbolID": 1000002, "SkillID": [301, 303]},
+      {"kind": "ActionWaitSequence", "name": "Hold", "waitAction": 590}]})"}});
+    ASSERT_TRUE(C().TutorialStart("Tuto_Symbol"));
+    Frame();
+    ASSERT_TRUE(UIDirection_Spell::GetActive());
+    UIDirection_Spell* p = UIDirection_Spell::GetInst();
+    int shown = 0;
+    for (engine::ui::UITexture* icon : p->Icon_Skill) shown += icon->gameObject()->activeSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 2) << "one icon a spell, the rest hidden";
+    ASSERT_TRUE(Tutorial::UITutorial::GetActive());
+    EXPECT_FALSE(Tutorial::UITutorial::GetInst()->BGCollider->activeSelf()) << "the overlay lets the touches through";
+    p->OnClick_Next();
+    Frame();
+    EXPECT_TRUE(UIDirection_Spell::GetActive()) << "too early: nothing happens";
+    EXPECT_EQ(Current(), "Symbol");
+    RunFrames(static_cast<int>(2.6 / kFrame));
+    UIDirection_Spell::GetInst()->OnClick_Next();
+    RunFrames(2);
+    EXPECT_FALSE(UIDirection_Spell::GetActive());
+    EXPECT_EQ(Current(), "Hold");
+    EXPECT_TRUE(Tutorial::UITutorial::GetInst()->BGCollider->activeSelf());
 }
 
 TEST(TutorialBuiltInTextTest, ReadsPlainNamesOnlyUnderItsFolder) {

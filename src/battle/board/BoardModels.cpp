@@ -7,6 +7,8 @@
 #include "battle/board/BoardTouch.h"
 #include "battle/hud/Item_RestMark.h"
 #include "battle/hud/UI_Icon_Char.h"
+#include "battle/hud/UIBattleOption.h"
+#include "tutorial/TutorialController.h"
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/rules/AbStateInfo.h"
@@ -204,6 +206,9 @@ void Model_Unit::SetUnitSkillMarkActive(bool active) {
     if (!icon || !icon->ItemRestMark) return;
     if (active) {
         icon->ItemRestMark->SkillReadyOn();
+        // A unit-skill tutorial points at the unit whose skill became ready.
+        if (icon->obj_TutoCharSkillEffect && Tutorial::TutorialController::IsTutorial_Type(EUtil::TutorialType::UNIT_SKILL))
+            icon->obj_TutoCharSkillEffect->SetActive(true);
         return;
     }
     BattleUnitInfo* u = CurrentInfo();
@@ -212,8 +217,8 @@ void Model_Unit::SetUnitSkillMarkActive(bool active) {
 }
 
 void Model_Unit::SetActiveBattleChInfoComponent() {
-    SetActiveBattleChInfoComponent(CFunc::GetLocalMemoryBool("ShowJobToggle", false),
-                                   CFunc::GetLocalMemoryBool("ShowConditionToggle", true));
+    const UIBattleOption::ChInfoFlags shown = UIBattleOption::ShownChInfoFlags();
+    SetActiveBattleChInfoComponent(shown.job, shown.condition);
 }
 
 void Model_Unit::SetActiveBattleChInfoComponent(bool job, bool rest) {

@@ -1,5 +1,6 @@
 #include "battle/hud/UIBattleActing.h"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/client/GameLogic_Client.h"
@@ -11,6 +12,7 @@
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UITools.h"
+#include "tutorial/TutorialController.h"
 
 using BattleCommon::TeamIndex;
 using engine::GameObject;
@@ -138,10 +140,26 @@ void UIBattleActing::SetActing_T(int32_t actingPoint, TeamIndex team, bool init,
         const bool lit = k < actingPoint;
         if (RowShown(points[k]) != lit) {
             Show(points[k], lit);
-            if (!init) SetActingEffect(k, lit, mine);
+            if (init) continue;
+            if (mine && TutorialZoom())
+                SetTutorialActing(k, !lit);
+            else
+                SetActingEffect(k, lit, mine);
         }
     }
     for (int32_t k = 0; k < static_cast<int32_t>(used.size()); ++k) Show(used[k], k < grant);
+}
+
+bool UIBattleActing::TutorialZoom() {
+    return Tutorial::TutorialController::IsTutorial() && Tutorial::CFuncTutorial::zoomSpReduce;
+}
+
+void UIBattleActing::SetTutorialActing(int32_t index, bool use) {
+    // A fresh instance each time, left to its own animation: the script's changes come one by one.
+    if (myActingPoints.empty()) return;
+    const size_t last = myActingPoints.size() - 1;
+    GameObject* mark = myActingPoints[std::min(static_cast<size_t>(std::max(index, 0)), last)];
+    if (GameObject* fx = MakeEffect(mark, use ? "fx_AP_Use" : "fx_AP_Begin")) Show(fx, true);
 }
 
 void UIBattleActing::SetActingEffect(int32_t index, bool gained, bool mine) {

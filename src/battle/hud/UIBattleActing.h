@@ -49,6 +49,9 @@ public:
     void ResetLockPoint(BattleCommon::TeamIndex team, int32_t resetPoint);
     void ResetLockPoint_T(BattleCommon::TeamIndex team, int32_t resetPoint) { ResetLockPoint(team, resetPoint); }
     void SetActingEffect(int32_t index, bool gained, bool mine);
+    // A tutorial's zoomed gauge: a new gain or use effect on the player's mark, no sound.
+    void SetTutorialActing(int32_t index, bool use);
+    static bool TutorialZoom();
     void SetUseActingPoint_Off();
     void PlayUnitMoveSound();
 

@@ -6,6 +6,8 @@
 #include "battle/client/GameLogic_Total.h"
 #include "battle/hud/UI_Battle.h"
 #include "battle/board/BossSkillSetComponent.h"
+#include "battle/board/BoardModels.h"
+#include "battle/board/BoardPresenter.h"
 #include "battle/hud/HudEmoticons.h"
 #include "battle/hud/UISkill_Info.h"
 #include "battle/hud/HudOptions.h"
@@ -24,7 +26,9 @@
 #include "diagnostics/TovGameOption.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UIPanel.h"
 #include "screens/lobby/ContentLocks.h"
+#include "tutorial/TutorialController.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINotice_Popup.h"
 
@@ -61,6 +65,10 @@ bool IsTutorial() {
 bool IsFirstTutorial() {
     GameLogic_Total* total = GameLogic_Total::Current();
     return (total && total->Setup().IsFirstTutorial) || Mode() == GameMode::TutorialPvE;
+}
+BattleClient::Board::BattleUIComponentController* OptionBarBoardModels() {
+    BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current();
+    return board ? board->Registry() : nullptr;
 }
 bool PvpNotReplay() {
     return CFunc::IsPvp(Mode()) && !IsReplay();
@@ -170,6 +178,9 @@ UIBattleOption* UIBattleOption::Build(GameObject& parent) {
     bar->btn_Test = Node(buttons, "btn_Test", false);
     bar->btn_TutoSkip =
         at(Build::Button(buttons, "btn_TutoSkip", "", bar, &UIBattleOption::OnClick_TutoIngameSkip, 64, 64), slot(3));
+    // Shown only in a tutorial battle, whose overlay blocks the board and the HUD: the button is
+    // drawn, and touched, above that overlay (6000) and below the overlay's own skip button (9000).
+    if (GameObject* skip = bar->btn_TutoSkip.get()) skip->AddComponent<engine::ui::UIPanel>()->set_depth(6500);
     Show(bar->btn_TutoSkip, false);
     bar->btn_Emoticon =
         at(Build::Button(buttons, "btn_Emoticon", "", bar, &UIBattleOption::OnClick_Emoticon, 64, 64), slot(4));
@@ -251,9 +262,14 @@ void UIBattleOption::Initialize() {
     }
 }
 
+UIBattleOption::ChInfoFlags UIBattleOption::ShownChInfoFlags() {
+    // A tutorial battle shows what its script set, whatever the player stored.
+    if (Tutorial::TutorialController::IsTutorial()) return {Tutorial::CFuncTutorial::battleChJobMark, Tutorial::CFuncTutorial::battleChSkill};
+    return {CFunc::GetLocalMemoryBool("ShowJobToggle", false), CFunc::GetLocalMemoryBool("ShowConditionToggle", true)};
+}
+
 void UIBattleOption::SetShowToggle() {
-    const bool job = CFunc::GetLocalMemoryBool("ShowJobToggle", false);
-    const bool condition = CFunc::GetLocalMemoryBool("ShowConditionToggle", true);
+    const auto [job, condition] = ShownChInfoFlags();
     const bool slide = CFunc::GetLocalMemoryBool("ShowSlideToggle", true);
     auto set = [](const Ref<engine::ui::UIToggle>& t, bool on) {
         if (auto* toggle = t.get()) toggle->Set(on, false);
@@ -264,6 +280,8 @@ void UIBattleOption::SetShowToggle() {
     set(Condition_off, !condition);
     set(Slide_on, slide);
     set(Slide_off, !slide);
+    if (BattleClient::Board::BattleUIComponentController* models = OptionBarBoardModels())
+        models->SetActiveBattleChInfoComponent(job, condition);
 }
 
 void UIBattleOption::OptionToggle_OnChange() {

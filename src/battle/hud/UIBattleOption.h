@@ -115,6 +115,12 @@ public:
 
     void Initialize();
     void SetShowToggle();
+    // The job icon and rest mark flags the units show: the stored ones, or a tutorial's.
+    struct ChInfoFlags {
+        bool job = false;
+        bool condition = true;
+    };
+    static ChInfoFlags ShownChInfoFlags();
     void OptionToggle_OnChange();
     void SetPoint(int32_t my, int32_t enemy);
 

@@ -38,6 +38,12 @@ UISelectedChar* UISelectedChar::BuildInto(GameObject& parent) {
     p->tex_Job->transform()->set_localPosition({-100.0f, -70.0f, 0.0f});
     p->tex_SkillIcon = Build::Texture(*p->Obj, "tex_SkillIcon", 60, 60, 2);
     p->tex_SkillIcon->transform()->set_localPosition({120.0f, -70.0f, 0.0f});
+    p->tex_TutoSkillIcon = Build::Texture(*p->Obj, "tex_TutoSkillIcon", 60, 60, 2);
+    p->tex_TutoSkillIcon->transform()->set_localPosition({120.0f, -70.0f, 0.0f});
+    p->gTutoSkillCharEffect = UITools::AddChild(p->Obj, "gTutoSkillCharEffect");
+    p->gTutoSkillCharEffect->SetActive(false);
+    p->gTutoBG = UITools::AddChild(p->Obj, "gTutoBG");
+    p->gTutoBG->SetActive(false);
     p->Class_Info = UITools::AddChild(root, "Class_Info");
     p->Class_Info->SetActive(false);
     p->skillInfo = UIBattleSkillInfo::Make(*root);
@@ -127,6 +133,14 @@ void UISelectedChar::SetChJob(int32_t jobType) {
         Show(chTypes[i], on);
         if (i < chTypes2.size()) Show(chTypes2[i], on);
     }
+}
+
+void UISelectedChar::PassiveEffectUseOn(bool on) {
+    Show(trigger_Skill, on);
+}
+
+void UISelectedChar::SetTutoChSkill() {
+    if (tex_TutoSkillIcon && tex_SkillIcon) tex_TutoSkillIcon->mainTexture = tex_SkillIcon->mainTexture;
 }
 
 void UISelectedChar::Disable() {

@@ -38,6 +38,10 @@ public:
     std::string jobIconName, skillIconName;
     // The job picture's name: "Icon_Job_" with the job's name ("Leader" for none).
     static std::string JobIconName(int32_t jobType);
+    // The tutorial's decorations of the panel and its copy of the skill icon.
+    engine::GameObject* gTutoSkillCharEffect = nullptr;
+    engine::GameObject* gTutoBG = nullptr;
+    engine::ui::UITexture* tex_TutoSkillIcon = nullptr;
     engine::GameObject* obj_Mesh = nullptr;
     int32_t figureLoads = 0;
     bool _onPopup = false;
@@ -58,6 +62,9 @@ public:
     // The tutorial lifts the details by addPosY (on) or puts them back where they were built (off).
     void ClassPosChange(bool on, float addPosY);
     void SkillPosChange(bool on, float addPosY);
+    // The skill area that opens the skill details, shown or hidden.
+    void PassiveEffectUseOn(bool on);
+    void SetTutoChSkill();
 
 private:
     const BattleCommon::BattleUnitInfo* _unit = nullptr;

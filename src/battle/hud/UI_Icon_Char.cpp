@@ -64,6 +64,8 @@ UI_Icon_Char* UI_Icon_Char::Fill(GameObject& rootObject) {
     icon->Grid_DefenceBuff = UITools::AddChild(icon->BuffInfo, "Grid_DefenceBuff");
     icon->Grid_DefenceBuff->AddComponent<engine::ui::UIGrid>();
     icon->ItemRestMark = Item_RestMark::Make(*root);
+    icon->obj_TutoCharSkillEffect = UITools::AddChild(root, "obj_TutoCharSkillEffect");
+    icon->obj_TutoCharSkillEffect->SetActive(false);
     icon->JobIcon = UITools::AddChild(root, "JobIcon");
     icon->NormalObj = UITools::AddChild(root, "NormalObj");
     icon->BalloonObj = UITools::AddChild(root, "BalloonObj");

@@ -59,6 +59,8 @@ public:
     engine::GameObject* BuffInfo = nullptr;
     engine::GameObject* StatInfo = nullptr;
     Item_RestMark* ItemRestMark = nullptr;
+    // The tutorial's mark on a unit whose skill it points out (shown by the unit model).
+    engine::GameObject* obj_TutoCharSkillEffect = nullptr;
     engine::GameObject* JobIcon = nullptr;
     engine::GameObject* Grid_AttackBuff = nullptr;
     engine::GameObject* Grid_DefenceBuff = nullptr;

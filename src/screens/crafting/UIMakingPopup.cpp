@@ -232,6 +232,12 @@ UIMakingPopup* CraftOpen() {
             }
         return nullptr;
     });
+    // What a craft costs: the chosen recipe's first material row.
+    TutorialFunc::RegisterTarget(AlarmPosition::UIMakingPopup_Currency, [](int32_t) -> GameObject* {
+        UIMakingPopup* p = CraftOpen();
+        engine::Transform* list = p && p->grid_MaterialList ? p->grid_MaterialList->transform() : nullptr;
+        return list && list->childCount() > 0 ? list->GetChild(0)->gameObject() : nullptr;
+    });
     TutorialFunc::RegisterTarget(AlarmPosition::UIMakingPopup_MakingBtn, [](int32_t) -> GameObject* {
         UIMakingPopup* p = CraftOpen();
         engine::Transform* b = p && p->obj_RightLine ? p->obj_RightLine->transform()->Find("btn_Make") : nullptr;

@@ -289,6 +289,12 @@ GameObject* WorkshopOn(Tab tab, GameObject* (*pick)(UIEquipment&)) {
     TutorialFunc::RegisterTarget(AlarmPosition::UIReinforceUpgrade_UpgradeBtn, [](int32_t) {
         return WorkshopOn(Tab::Elevate, [](UIEquipment& w) { return w.btn_Elevate.get(); });
     });
+    TutorialFunc::RegisterTarget(AlarmPosition::UIReinforceUpgrade_EquipBonus, [](int32_t) {
+        return WorkshopOn(Tab::Elevate, [](UIEquipment& w) -> GameObject* {
+            engine::ui::UILabel* bonus = w.nextElevateOption[0].label_Option.get();
+            return bonus ? bonus->gameObject() : nullptr;
+        });
+    });
     TutorialFunc::RegisterTarget(AlarmPosition::UIAltarEquip_ReinforceAttackItem, [](int32_t) { return WorkshopFirstRow(std::nullopt); });
     TutorialFunc::RegisterTarget(AlarmPosition::UIAltarEquip_ToggleBtnFromValue, [](int32_t type) -> GameObject* {
         UIEquipment* w = WorkshopOpen();

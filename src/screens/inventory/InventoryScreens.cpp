@@ -362,6 +362,17 @@ namespace {
         }
         return nullptr;
     });
+    // The inventory's first row of an item (not a piece of equipment) of an item id.
+    Tutorial::TutorialFunc::RegisterTarget(Tutorial::AlarmPosition::UIInventory_InventoryItem2, [](int32_t itemId) -> GameObject* {
+        UIInventory_Popup_Pax* p = UIInventory_Popup_Pax::GetActive() ? UIInventory_Popup_Pax::GetInst() : nullptr;
+        if (!p) return nullptr;
+        for (size_t i = 0; i < p->items.size(); ++i) {
+            const auto& item = p->items[i].Item;
+            UIListItem_Item* row = item && !item->IsEquip() && item->ItemID == itemId ? p->RowOf(i) : nullptr;
+            if (row) return row->enterBtn ? row->enterBtn->gameObject() : nullptr;
+        }
+        return nullptr;
+    });
     return true;
 }();
 

@@ -30,6 +30,7 @@
 #include "state/User.h"
 #include "state/UserDeckSlot.h"
 #include "state/qoTables.h"
+#include "tutorial/TutorialController.h"
 
 namespace battle_entry_test {
 
@@ -302,6 +303,35 @@ TEST_F(BattleEntryTest, NeitherTheTutorialNorAnotherPlayersStoryDeckIsPreviewed)
     ASSERT_TRUE(RunUntil([&] { return !Stage()->IsSceneLoading(); }));
     StageManager::SendBattlePreview(*Deck(EUtil::BattleSlotMode::OtherStory));
     EXPECT_FALSE(Previewed());
+}
+
+// A tutorial's per-turn action points serve its next battle only, each side its own list; outside
+// a tutorial the lists stay for the tutorial's battle and the sides use the turn table.
+TEST_F(BattleEntryTest, ATutorialsTurnPointsGoToItsNextBattleOnceEachSideItsOwn) {
+    using Tutorial::CFuncTutorial;
+    auto& isTutorial = StageManager::hooks().isTutorial;
+    const auto kept = isTutorial;
+    bool running = false;
+    isTutorial = [&running] { return running; };
+    CFuncTutorial::MyTurnSp = std::vector<int32_t>{3, 1};
+    CFuncTutorial::EnemyTurnSp = std::vector<int32_t>{2};
+
+    ASSERT_TRUE(Stage()->GameStartPvEInfo(GameMode::StoryPvE, 0, 7001, 1, Deck(), nullptr));
+    EXPECT_FALSE(t->BattleBeginInfo->GameStartInfo->UserInfo[0]->TurnActionPoint.has_value());
+    EXPECT_FALSE(t->BattleBeginInfo->GameStartInfo->UserInfo[1]->TurnActionPoint.has_value());
+    ASSERT_TRUE(RunUntil([&] { return !Stage()->IsSceneLoading(); }));
+
+    running = true;
+    ASSERT_TRUE(Stage()->GameStartPvEInfo(GameMode::TutorialPvE, 0, 1010001, 2, Deck(), nullptr));
+    const auto& start = *t->BattleBeginInfo->GameStartInfo;
+    ASSERT_EQ(start.UserInfo[0]->TeamIndex, TeamIndex::Second);
+    EXPECT_EQ(start.UserInfo[0]->TurnActionPoint, (std::vector<int32_t>{3, 1}));
+    EXPECT_EQ(start.UserInfo[1]->TurnActionPoint, (std::vector<int32_t>{2}));
+    EXPECT_FALSE(CFuncTutorial::MyTurnSp.has_value());
+    EXPECT_FALSE(CFuncTutorial::EnemyTurnSp.has_value());
+    isTutorial = kept;
+    CFuncTutorial::MyTurnSp.reset();
+    CFuncTutorial::EnemyTurnSp.reset();
 }
 
 }  // namespace

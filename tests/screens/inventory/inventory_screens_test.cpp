@@ -836,6 +836,10 @@ TEST_F(CraftingTest, TheTutorialSelectsCraftsSwitchesAndArrangesRecipes) {
     TutorialFunc::AlarmClickNext(AlarmPosition::UIMakingPopup_ItemEquip, 7100003);
     ASSERT_TRUE(p->_currentInfo);
     EXPECT_EQ(p->_currentInfo->Id, 2);
+    // What the chosen recipe costs: its first material row.
+    ASSERT_GT(p->grid_MaterialList->transform()->childCount(), 0);
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(AlarmPosition::UIMakingPopup_Currency, 0),
+              p->grid_MaterialList->transform()->GetChild(0)->gameObject());
     TutorialFunc::AlarmClickNext(AlarmPosition::UIMakingPopup_MakingBtn, 0);
     EXPECT_EQ(EmitsOf("lobby:setmanufacture").size(), 1u);
     Recv("lobby:setmanufacture", R"({"res":0,"data":[]})");
