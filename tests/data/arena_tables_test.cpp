@@ -45,7 +45,8 @@ TEST_F(ArenaTablesTest, TiersByIdAndByPoints) {
 }
 
 TEST_F(ArenaTablesTest, FairUnitsAndSpells) {
-    db.InitDataTable(ReadTableFixture("arena"));
+    // A second item for unit 1002's row (the file gives it one).
+    db.InitDataTable(WithCell(ReadTableFixture("arena"), "fairArenaUnit", 1, "equip2", "9001"));
     EXPECT_EQ(db.GetFairArenaAllUnit(), (std::vector<int32_t>{1001, 1002}));
     auto unit = db.GetFairArenaUnitInfo(1002);
     ASSERT_TRUE(unit);
@@ -56,10 +57,10 @@ TEST_F(ArenaTablesTest, FairUnitsAndSpells) {
     ASSERT_EQ(unit->UnitEquipmentItems->Count(), 1);
     auto item = unit->UnitEquipmentItems->Find(EUtil::EquipmentType::None);
     ASSERT_TRUE(item);
-    EXPECT_EQ((*item)->EquipmentID, 5000101);
+    EXPECT_EQ((*item)->EquipmentID, 7101);
     EXPECT_EQ((*item)->grade, 3);
     EXPECT_EQ((*item)->option, (std::vector<int32_t>{3, 5, 9}));
-    EXPECT_TRUE(AnyContains("has a second equipment of one type : 5000102"));
+    EXPECT_TRUE(AnyContains("has a second equipment of one type : 9001"));
     EXPECT_FALSE(db.GetFairArenaUnitInfo(9999));
     auto spell = db.GetFairArenaSkillInfo(2000001);
     EXPECT_EQ(spell->Engrave, 1);
