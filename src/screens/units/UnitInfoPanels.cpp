@@ -5,6 +5,8 @@
 #include "core/CFunc.h"
 #include "data/SkillCommonData.h"
 #include "data/qoLocalization.h"
+#include "data/UnitDataBase.h"
+#include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UILabel.h"
@@ -155,7 +157,65 @@ void UnitInfoComponent::Initialize(int32_t unitId) {
             UI::LoadTexture("icon", UnitFormulas::GetJobTypeTextureName(static_cast<EUtil::UnitJobType>(row->JobType), false));
 }
 
+// ---- the press card -----------------------------------------------------------------------------------------
+
+void UnitInfoPressCom::SetInfo(const qoDB::Unitinfo& unitInfo) {
+    const auto row = UnitDataBase::GetUnitMetaData(unitInfo.UnitID);
+    if (!row) {
+        Debug::LogError("UnitInfoPressCom: no unit row " + std::to_string(unitInfo.UnitID));
+        return;
+    }
+    UnitIconWidgets::SetPortraitIcon(tex_CharIcon.get(), unitInfo.UnitID, false);
+    engine::ui::SetText(label_CharName, qoLocalization::Get(row->NameID));
+    const auto job = static_cast<EUtil::UnitJobType>(row->JobType);
+    engine::ui::SetText(label_Job, CFunc::GetJobString(job));
+    if (engine::ui::UITexture* tex = tex_Job.get())
+        tex->mainTexture = UI::LoadTexture("icon", UnitFormulas::GetJobTypeTextureName(job, false));
+    UnitIconWidgets::SetRarity(UnitIconWidgets::RarityObjsOf(rarityObj.get()), row->Rarity);
+    // A unit not owned yet is shown as it would come: at level 1.
+    const int32_t level = unitInfo.SyncLevel() == 0 ? 1 : unitInfo.SyncLevel();
+    if (const auto stat = UnitStat::GetStatValue(unitInfo.UnitID, false, level, unitInfo.Grade, 0, 1.0f, 1.0f)) {
+        engine::ui::SetText(label_AP, base::CsFormat::Format("{0}", static_cast<int32_t>(stat->ap)));
+        engine::ui::SetText(label_HP, base::CsFormat::Format("{0}", static_cast<int32_t>(stat->hp)));
+    }
+    qoDB::Unitinfo fresh;
+    fresh.UnitID = unitInfo.UnitID;
+    fresh.Level = level;
+    fresh.Grade = unitInfo.Grade;
+    engine::ui::SetText(label_BattlePower, CFunc::T(fresh.PowerPoint(false, true, 0, nullptr), true));
+    const auto desc = [&](qoDB::BattleMode mode) {
+        const auto skill = CommonModel::SkillCommonData::Create(row->nSkill, unitInfo.Grade, 0, 0, mode);
+        return skill ? SkillDescText::GetSkillDesc(*skill) : std::string();
+    };
+    engine::ui::SetText(label_TurnSkillDesc, desc(qoDB::BattleMode::Turn));
+    engine::ui::SetText(label_RealSkillDesc, desc(qoDB::BattleMode::Real));
+}
+
+void UnitInfoPressCom::DisableClear() {
+    if (engine::ui::UITexture* tex = tex_CharIcon.get()) tex->mainTexture = nullptr;
+    if (engine::ui::UITexture* tex = tex_Job.get()) tex->mainTexture = nullptr;
+}
+
 namespace UnitInfoPanelsBuild {
+
+UnitInfoPressCom* PressCard(GameObject* parent, const std::string& name) {
+    GameObject* go = LobbyUi::Hidden(Build::Child(parent, name));
+    auto* c = go->AddComponent<UnitInfoPressCom>();
+    Build::Sprite(go, "BG", "popup_bg", 420, 300, 8);
+    c->tex_CharIcon = Build::At(Build::Texture(go, "tex_CharIcon", 100, 100, 9), {-140, 80, 0});
+    c->label_CharName = Build::At(Build::Label(go, "label_CharName", "", 20, 240), {40, 110, 0});
+    c->rarityObj = Build::At(Build::Child(go, "rarityObj")->transform(), {40, 80, 0})->gameObject();
+    for (const char* r : {"Rarity_Normal", "Rarity_Rare", "Rarity_Hero", "Rarity_Legend", "Rarity_Monster", "Rarity_Event"})
+        LobbyUi::Hidden(Build::Sprite(c->rarityObj.get(), r, std::string("Icon_") + r, 60, 24, 9)->gameObject());
+    c->tex_Job = Build::At(Build::Texture(go, "tex_Job", 32, 32, 9), {-20, 50, 0});
+    c->label_Job = Build::At(Build::Label(go, "label_Job", "", 16), {40, 50, 0});
+    c->label_AP = Build::At(Build::Label(go, "label_AP", "", 16), {-60, 15, 0});
+    c->label_HP = Build::At(Build::Label(go, "label_HP", "", 16), {40, 15, 0});
+    c->label_BattlePower = Build::At(Build::Label(go, "label_BattlePower", "", 16), {140, 15, 0});
+    c->label_TurnSkillDesc = Build::At(Build::Label(go, "label_TurnSkillDesc", "", 13, 380), {0, -40, 0});
+    c->label_RealSkillDesc = Build::At(Build::Label(go, "label_RealSkillDesc", "", 13, 380), {0, -100, 0});
+    return c;
+}
 
 UnitInfoStatComponent* StatPanel(GameObject* parent, const std::string& name) {
     GameObject* go = LobbyUi::Hidden(Build::Child(parent, name));

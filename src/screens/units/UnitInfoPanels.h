@@ -26,6 +26,9 @@ class UITexture;
 namespace CommonModel {
 class SkillCommonData;
 }
+namespace qoDB {
+class Unitinfo;
+}
 
 // A touch area that runs one list on press and another on release.
 class UnitInfoPressTrigger : public engine::MonoBehaviour, public engine::ui::UIEventHandler {
@@ -98,6 +101,21 @@ private:
     int32_t unitId_ = 0;
 };
 
+// The unit card shown while a unit entry of a list is held: portrait, name, job, rarity, attack,
+// health and battle power at the record's level (level 1 for one not owned), and the unit's skill
+// in both battle kinds.
+class UnitInfoPressCom : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::ui::UILabel> label_CharName, label_Job, label_AP, label_HP, label_BattlePower,
+        label_TurnSkillDesc, label_RealSkillDesc;
+    engine::Ref<engine::ui::UITexture> tex_CharIcon, tex_Job;
+    engine::Ref<engine::GameObject> rarityObj;
+
+    void SetInfo(const qoDB::Unitinfo& unitInfo);
+    // Lets go of the two pictures when the host closes.
+    void DisableClear();
+};
+
 namespace UnitInfoPanelsBuild {
 // The unit summary under parent, shown.
 UnitInfoComponent* SummaryPanel(engine::GameObject* parent, const std::string& name);
@@ -106,5 +124,7 @@ UnitInfoStatComponent* StatPanel(engine::GameObject* parent, const std::string& 
 UnitInfoSkillComponent* SkillPanel(engine::GameObject* parent, const std::string& name);
 UnitInfoClassComponent* ClassPanel(engine::GameObject* parent, const std::string& name);
 // A touch area over target that shows the panel while pressed.
+// The press card under parent, hidden.
+UnitInfoPressCom* PressCard(engine::GameObject* parent, const std::string& name);
 UnitInfoPressTrigger* HoldToShow(engine::GameObject* parent, const std::string& name, engine::GameObject* panel);
 }  // namespace UnitInfoPanelsBuild

@@ -8,7 +8,16 @@
 #include "ShopTestSupport.h"
 #include "data/BoxDispatchTables.h"
 #include "data/ItemTables.h"
+#include "data/UnitDataBase.h"
+#include "engine/ui/UIDriver.h"
 #include "screens/shop/summon/UISelectBoxPopup.h"
+#include "screens/units/UnitInfoPanels.h"
+#include "state/UnitStat.h"
+#include "engine/ui/UIWidget.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace select_box_popup_test {
 
@@ -88,6 +97,47 @@ TEST_F(SelectBoxPopupTest, ABoxWithoutItsRowListsNothingAndOnlyToasts) {
     p->OnClick_Use();
     EXPECT_TRUE(p->obj_UseBtn_Dis->activeSelf());
     for (const auto& e : manager->savedEmits) EXPECT_NE(e.ev, "lobby:confirmBoxOpen");
+}
+
+// Holding a unit entry shows the press card with that unit as it would come; the release hides
+// it. Entries of other kinds have no press card.
+TEST_F(SelectBoxPopupTest, HoldingAUnitEntryShowsTheUnitsPressCard) {
+    {
+        std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "unit.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        UnitDataBase::I().InitDataTable(SocketJSONObject::Create(text.str()));
+    }
+    struct ResetUnits {
+        ~ResetUnits() { UnitDataBase::ResetInstanceForTests(); }
+    } resetUnits;
+    BoxDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"box": [], "timeBox": [], "confirmBox": [{"id": 1800002, "name": "CBox_N", "desc": "CBox_D",
+            "rarity": 3, "icon": "CBox", "rewardGroupId": 7002}]})"));
+    ItemDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"rewardPreview": [{"rewardGroupId": 7002, "itemType": 1, "itemId": 1, "freeAmount": 100, "paidAmount": 0},
+            {"rewardGroupId": 7002, "itemType": 2, "itemId": 1001, "freeAmount": 10, "paidAmount": 0}],
+            "rewardPreviewItem": []})"));
+    UISelectBoxPopup* p = Open(1800002, 5, 10);
+    ASSERT_EQ(p->rows.size(), 2u);
+    UnitInfoPressCom* card = p->unitinfoCom.get();
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(card->gameObject()->activeSelf());
+    EXPECT_FALSE(engine::ui::UIDriver::Find(p->rows[0].get(), "btn_Select")->GetComponent<UnitInfoPressTrigger>());
+    auto* hold = engine::ui::UIDriver::Find(p->rows[1].get(), "btn_Select")->GetComponent<UnitInfoPressTrigger>();
+    ASSERT_TRUE(hold);
+    hold->OnPress(true);
+    EXPECT_TRUE(card->gameObject()->activeSelf());
+    EXPECT_EQ(card->label_CharName->text(), qoLocalization::Get("Dat_Unit_1001"));
+    // Level 1, grade 0: the level-1 stats of the unit.
+    const auto stat = UnitStat::GetStatValue(1001, false, 1, 0, 0, 1.0f, 1.0f);
+    ASSERT_TRUE(stat);
+    EXPECT_EQ(card->label_AP->text(), std::to_string(static_cast<int32_t>(stat->ap)));
+    EXPECT_EQ(card->label_HP->text(), std::to_string(static_cast<int32_t>(stat->hp)));
+    EXPECT_FALSE(card->label_BattlePower->text().empty());
+    hold->OnPress(false);
+    EXPECT_FALSE(card->gameObject()->activeSelf());
+    EXPECT_EQ(p->selectIndex, -1) << "a hold chooses nothing";
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
 #include "screens/shop/ShopUi.h"
+#include "screens/units/UnitInfoPanels.h"
+#include "state/Unitinfo.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -44,6 +46,7 @@ void BuildSelectBox(GameObject& root) {
         Build::At(Build::Button(root, "obj_UseBtn_Dis", "Use", p, &UISelectBoxPopup::OnClick_Use_Dis, 220, 70, 4), {0, -260, 0})
             ->gameObject();
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UISelectBoxPopup::OnClick_Exit, 60, 60, 4), {420, 290, 0});
+    p->unitinfoCom = UnitInfoPanelsBuild::PressCard(&root, "unitinfoCom");
 }
 
 }  // namespace
@@ -88,10 +91,19 @@ void UISelectBoxPopup::Initialize(const std::shared_ptr<qoDB::ItemInfo>& box, in
             Build::Sprite(*row, "selectMark", "select_mark", 120, 120, 6)->gameObject()->SetActive(false);
             engine::Ref<UISelectBoxPopup> self(this);
             const auto index = static_cast<int32_t>(i);
-            engine::ui::EventDelegate::Add(Build::Button(*row, "btn_Select", "", 120, 120, 7)->onClick,
-                                           engine::ui::EventDelegate::Callback([self, index] {
+            auto* select = Build::Button(*row, "btn_Select", "", 120, 120, 7);
+            engine::ui::EventDelegate::Add(select->onClick, engine::ui::EventDelegate::Callback([self, index] {
                                                if (self.get()) self->ListItemClick(index);
                                            }));
+            if (it->ItemType == EUtil::ItemType::UnitPiece) {
+                auto* hold = select->gameObject()->AddComponent<UnitInfoPressTrigger>();
+                hold->onPress.push_back({hold, [self, index] {
+                                             if (self.get()) self->UnitEntryPress(index, true);
+                                         }});
+                hold->onRelease.push_back({hold, [self, index] {
+                                               if (self.get()) self->UnitEntryPress(index, false);
+                                           }});
+            }
             rows.emplace_back(row);
         }
         sv_Items->Reposition();
@@ -153,6 +165,28 @@ void UISelectBoxPopup::OnClick_Use_Dis() {
 
 void UISelectBoxPopup::OnClick_Exit() {
     Close();
+}
+
+void UISelectBoxPopup::UnitEntryPress(int32_t index, bool pressed) {
+    UnitInfoPressCom* card = unitinfoCom.get();
+    if (!card) return;
+    if (!pressed || index < 0 || index >= static_cast<int32_t>(itemList.size())) {
+        engine::Show(card->gameObject(), false);
+        return;
+    }
+    qoDB::Unitinfo unit;
+    unit.UnitID = itemList[static_cast<size_t>(index)]->ItemID;
+    unit.Level = 1;
+    unit.Grade = 0;
+    card->SetInfo(unit);
+    engine::Show(card->gameObject(), true);
+}
+
+void UISelectBoxPopup::OnDisableAfter() {
+    if (UnitInfoPressCom* card = unitinfoCom.get()) {
+        card->DisableClear();
+        engine::Show(card->gameObject(), false);
+    }
 }
 
 void UISelectBoxPopup::OnDestroyAfter() {

@@ -17,6 +17,8 @@
 #include "ui/framework/UIPopupBase.h"
 #include "ui/widgets/SliderBtnComponent.h"
 
+class UnitInfoPressCom;
+
 class UISelectBoxPopup : public UIPopupBase<UISelectBoxPopup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UISelectBoxPopup"};
@@ -29,6 +31,8 @@ public:
     std::vector<std::shared_ptr<qoDB::ItemInfo>> itemList;
     std::vector<engine::Ref<engine::GameObject>> rows;
     int32_t selectIndex = -1;
+    // The unit card shown while a unit entry is held.
+    engine::Ref<UnitInfoPressCom> unitinfoCom;
 
     // Opens the popup on a choose-one box held by the player; the count is capped by the
     // configured one-time limit ("ONETIME_BOX_OPEN_MAX").
@@ -40,5 +44,9 @@ public:
     void OnClick_Use();
     void OnClick_Use_Dis();
     void OnClick_Exit();
+    // A held unit entry fills the press card with the unit as it would come (level 1, grade 0);
+    // the release hides it.
+    void UnitEntryPress(int32_t index, bool pressed);
+    void OnDisableAfter() override;
     void OnDestroyAfter() override;
 };
