@@ -86,6 +86,7 @@
 #include "screens/pve/UISymbolTower.h"
 #include "screens/pve/UIWeeklyDungeon.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/lobby/UIUserInfoPopup.h"
 #include "screens/missions/UIAllmissionPopup.h"
 #include "screens/missions/UIMailBox_Popup.h"
 #include "screens/events/EventPanels.h"
@@ -1618,6 +1619,14 @@ struct UnitsRoadState {
     bool elevatePaneClosed = false;
     bool detailClosed = false;
     bool formationClosed = false;
+    // Then the own profile: its deck card's detail browses the deck.
+    bool mapClosed = false;
+    bool profileOpened = false;
+    bool profileCardPressed = false;
+    bool profileBrowsed = false;
+    bool profileReported = false;
+    bool profileDetailClosed = false;
+    bool profileClosed = false;
 };
 UnitsRoadState& UnitsRoad() {
     static UnitsRoadState u;
@@ -1800,8 +1809,56 @@ HeadlessScript::Script UnitsRoadScript() {
         return UnitsRoad().formationClosed && !UIFormation::GetActive() && !MessageOpen() ? std::string("UIWorldMap/btn_Exit")
                                                                                            : std::string("-");
     };
+    auto profile = [] { return UIUserInfoPopup::GetActive() ? UIUserInfoPopup::GetInst() : nullptr; };
+    HeadlessScript::Rule profileOpen{"lobby: profile", {}, 1};
+    profileOpen.target = [] {
+        return UnitsRoad().mapClosed && !UnitsRoad().profileOpened && InLobby() && !MessageOpen()
+                   ? std::string("Btn_Profile/UnLock")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule profileCard{"profile: a deck unit", {}, 1};
+    profileCard.target = [profile] {
+        return profile() && !UnitsRoad().profileCardPressed && !OpenUnitDetail()
+                   ? std::string("UIUserInfoPopup/tr_MyUnit2/1001")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule profileBrowse{"profile unit detail: next", {}, 1};
+    profileBrowse.target = [] {
+        return OpenUnitDetail() && UnitsRoad().profileCardPressed && !UnitsRoad().profileBrowsed
+                   ? std::string("UIChInfoShowPopup/btn_Right")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule profileBrowsed{"profile unit detail: browsed", {}, 1};
+    profileBrowsed.when = [] {
+        return OpenUnitDetail() && UnitsRoad().profileBrowsed && !UnitsRoad().profileReported;
+    };
+    profileBrowsed.act = [] {
+        UIChInfoShowPopup* p = OpenUnitDetail();
+        std::string ids;
+        for (const auto& unit : p->BrowseUnits()) ids += (ids.empty() ? "" : ",") + std::to_string(unit ? unit->UnitID : 0);
+        Say("units-road: the profile's unit detail browses " + ids + ", now " +
+            std::to_string(p->SelectUnit() ? p->SelectUnit()->UnitID : 0));
+        UnitsRoad().profileReported = true;
+    };
+    HeadlessScript::Rule profileDetailExit{"profile unit detail: exit", {}, 1};
+    profileDetailExit.target = [] {
+        return OpenUnitDetail() && UnitsRoad().profileReported && !MessageOpen() ? std::string("UIChInfoShowPopup/btn_Exit")
+                                                                                 : std::string("-");
+    };
+    HeadlessScript::Rule profileExit{"profile: exit", {}, 1};
+    profileExit.target = [profile] {
+        return profile() && UnitsRoad().profileDetailClosed && !OpenUnitDetail() && !MessageOpen()
+                   ? std::string("UIUserInfoPopup/btn_Exit")
+                   : std::string("-");
+    };
     s.beforeClick = [](const std::string& rule) {
         auto& u = UnitsRoad();
+        if (rule == "world map: exit") u.mapClosed = true;
+        if (rule == "lobby: profile") u.profileOpened = true;
+        if (rule == "profile: a deck unit") u.profileCardPressed = true;
+        if (rule == "profile unit detail: next") u.profileBrowsed = true;
+        if (rule == "profile unit detail: exit") u.profileDetailClosed = true;
+        if (rule == "profile: exit") u.profileClosed = true;
         if (rule == "lobby: waiting room") u.rosterOpened = true;
         if (rule == "waiting room: warriors") u.rosterTab = true;
         if (rule == "waiting room: exit") u.rosterClosed = true;
@@ -1829,9 +1886,11 @@ HeadlessScript::Script UnitsRoadScript() {
     };
     s.rules.insert(s.rules.end(), {open, tab, scroll, rosterExit, mapOpen, chapter, stageRow, ready, card, redrawn,
                                    autoEquip, levelButton, paneLevel, elevateButton, paneElevate, elevationResult,
-                                   paneClose, detailExit, formationExit, mapExit});
+                                   paneClose, detailExit, formationExit, mapExit, profileOpen, profileCard,
+                                   profileBrowse, profileBrowsed, profileDetailExit, profileExit});
     s.goal = [] {
-        return UnitsRoad().formationClosed && !UIFormation::GetActive() && !UIWorldMap::GetActive() && InLobby();
+        return UnitsRoad().formationClosed && UnitsRoad().profileClosed && !UIUserInfoPopup::GetActive() &&
+               !UIFormation::GetActive() && !UIWorldMap::GetActive() && InLobby();
     };
     s.goalText = "back in the lobby after the unit screens";
     s.goalReport = UnitsRoadReport;

@@ -32,6 +32,9 @@ TEST(UnitsRoadTest, AutoEquipFromTheFormationsUnitCardPutsOnTheBetterItemAndRedr
         R"(SendSetEquip !!!!!{"userId":700001,"equips":[{"unitId":1001,"slot":1,"equipId":9100001}]})"))
         << run.out;
     EXPECT_TRUE(run.Has("script units-road: unit 1001 attack 161 -> 173, health 660")) << run.out;
+    // The own profile's deck card opens the detail on that unit, browsing the whole deck.
+    EXPECT_TRUE(run.Has("script units-road: profile: a deck unit (UIUserInfoPopup/tr_MyUnit2/1001)")) << run.out;
+    EXPECT_TRUE(run.Has("script units-road: the profile's unit detail browses 1001,1002, now 1002")) << run.out;
     EXPECT_TRUE(run.Has("script units-road: back in the lobby after the unit screens")) << run.out;
     EXPECT_TRUE(run.Has("unit 1001 wears 9100001,0,0,0")) << run.out;
     EXPECT_EQ(RoadRun::Text(run.Reports(kEquipReports)), "unit:setequip ");

@@ -299,16 +299,38 @@ engine::ui::UILabel* Card(std::vector<engine::Ref<engine::Transform>>& holders, 
     return Build::Label(button->gameObject(), "label_Name", text, 16);
 }
 
-// The profile's unit in the detail popup, as another player's, with the items it wears.
-void OpenProfileUnit(const qoDB::BattleUserUnit& unit) {
+// The profile unit's look in the detail popup, as another player's, with the items it wears.
+std::shared_ptr<qoDB::SimpleUnitData> ProfileShownUnit(const qoDB::BattleUserUnit& unit) {
     qoDB::SimpleUnitData::Equips equips;
     if (auto items = unit.GetEquipmentItemToDictionary())
         for (const auto& [type, item] : *items) equips[type] = item;
-    auto shown = std::make_shared<qoDB::SimpleUnitData>(unit.unitSlots.ID, unit.unitSlots.ShowLevel(), unit.unitSlots.Grade,
+    return std::make_shared<qoDB::SimpleUnitData>(unit.unitSlots.ID, unit.unitSlots.ShowLevel(), unit.unitSlots.Grade,
                                                   false, equips, unit.Costume, false);
+}
+
+// The pressed unit in the detail popup, browsing every unit of the deck it was pressed in.
+void OpenProfileUnit(const qoDB::BattleUserUnit& pressed,
+                     const std::vector<std::shared_ptr<qoDB::BattleUserUnit>>& deck) {
+    UIChInfoShowPopup::Units units;
+    std::shared_ptr<qoDB::SimpleUnitData> shown;
+    // A unit the tables do not know cannot be shown; it is left out of the browsing.
+    auto known = [](const qoDB::BattleUserUnit& u) { return UnitDataBase::GetUnitMetaData(u.unitSlots.ID).has_value(); };
+    if (!known(pressed)) {
+        Debug::LogError("UIUserInfoPopup: no unit row for the profile unit " + std::to_string(pressed.unitSlots.ID));
+        return;
+    }
+    for (const auto& unit : deck) {
+        if (!unit || !known(*unit)) continue;
+        units.push_back(ProfileShownUnit(*unit));
+        if (unit.get() == &pressed) shown = units.back();
+    }
+    if (!shown) {
+        shown = ProfileShownUnit(pressed);
+        units = {shown};
+    }
     UIChInfoShowPopup::SetActive(true);
     if (UIChInfoShowPopup* popup = UIChInfoShowPopup::GetInst())
-        popup->Initialize(shown, {shown}, EUtil::InfoPopupType::Other, false, 0, 1.0f, 1.0f);
+        popup->Initialize(shown, units, EUtil::InfoPopupType::Other, false, 0, 1.0f, 1.0f);
 }
 
 }  // namespace
@@ -329,7 +351,8 @@ void UIUserInfoPopupBase<T>::SetUnitDeckInfo(Mode mode) {
         if (auto* b = card->gameObject()->GetComponent<engine::ui::UIButton>()) {
             b->onClick.clear();
             const std::shared_ptr<qoDB::BattleUserUnit> pressed = unit;
-            b->onClick.push_back({card, [pressed] { OpenProfileUnit(*pressed); }});
+            const auto deckUnits = (*deck)->Units;
+            b->onClick.push_back({card, [pressed, deckUnits] { OpenProfileUnit(*pressed, deckUnits); }});
         }
     }
 }

@@ -339,6 +339,9 @@ void UIChInfoShowPopup::Initialize(std::shared_ptr<qoDB::SimpleUnitData> unit, U
     _selectUnit = std::move(unit);
     mType = ModeType::Info;
     _units = std::move(units);
+    // A shown unit that is one of the browsed ones is where the arrows start from.
+    for (size_t i = 0; i < _units.size(); ++i)
+        if (_units[i] && _units[i] == _selectUnit) arrowIndex = static_cast<int32_t>(i);
     _type = type;
     _aiId = aiId;
     _modAP = modAP;

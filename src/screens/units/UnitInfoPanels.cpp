@@ -5,6 +5,8 @@
 #include "core/CFunc.h"
 #include "data/SkillCommonData.h"
 #include "data/qoLocalization.h"
+#include "data/UnitDataBase.h"
+#include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UILabel.h"

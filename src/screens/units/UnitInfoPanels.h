@@ -26,6 +26,9 @@ class UITexture;
 namespace CommonModel {
 class SkillCommonData;
 }
+namespace qoDB {
+class Unitinfo;
+}
 
 // A touch area that runs one list on press and another on release.
 class UnitInfoPressTrigger : public engine::MonoBehaviour, public engine::ui::UIEventHandler {

@@ -123,7 +123,8 @@ module.exports = {
             if (!user) return refuse(ctx, 'lobby:getProfile', 'no such player', 1704);
             const stat = {stage: 1010003, unit: 0, skill: 0, symbol: 0, counts: [3, 2, 0]};
             const data = {mode: payload.mode, user, changePrice: 300,
-                deck: {skillSymbolId: 1, units: [{pos: 2, unit: 1001, grade: 0, level: 12, equip: []}],
+                deck: {skillSymbolId: 1, units: [{pos: 2, unit: 1001, grade: 0, level: 12, equip: []},
+                    {pos: 4, unit: 1002, grade: 0, level: 3, equip: []}],
                     skills: [{skillId: 301, pos: 1, grade: 0, level: 1}]}};
             if (payload.mode === 10) data.stats = [stat, stat];
             else data.rank = {infos: [0, 0, 0, 0], winTotal: 0, winContinue: 0, winRate: 0, scoreTotal: 0};

@@ -4,8 +4,15 @@
 // mark-up as they typed it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "screens/units/UIChInfoShowPopup.h"
 #include "screens/units/UIListItem_Ch_S.h"
+#include "data/UnitDataBase.h"
+#include "engine/ui/UIButton.h"
+#include "base/SocketJSONMemory.h"
 #include "SocialTestSupport.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
@@ -116,6 +123,15 @@ TEST_F(SocialPeerTest, ChatJoinRowsShowOtherPlayersMarkUpAsTyped) {
 
 TEST_F(SocialPeerTest, TheOwnProfileOpensAndLeadsToTheNicknameChange) {
     ASSERT_NO_FATAL_FAILURE(Connect());
+    {
+        std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "unit.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        UnitDataBase::I().InitDataTable(SocketJSONObject::Create(text.str()));
+    }
+    struct ResetUnits {
+        ~ResetUnits() { UnitDataBase::ResetInstanceForTests(); }
+    } resetUnits;
     UIUserInfoPopup::WireHooks();
     manager->SendGetProfile(kUser, SocketManager::SendUserType::UserInfo,
                             static_cast<int32_t>(EUtil::BattleSlotMode::MainStory), false);
@@ -133,9 +149,22 @@ TEST_F(SocialPeerTest, TheOwnProfileOpensAndLeadsToTheNicknameChange) {
     ASSERT_TRUE(card);
     EXPECT_EQ(card->chID, 1001);
     EXPECT_FALSE(card->label_Level->text().empty());
-    ASSERT_TRUE(engine::ui::UIDriver::Click(card->gameObject()));
+    // The card's own button: the deck's holders overlap in the headless layout.
+    auto* button = card->gameObject()->GetComponent<engine::ui::UIButton>();
+    ASSERT_TRUE(button);
+    button->OnClick();
     ASSERT_TRUE(UIChInfoShowPopup::GetActive());
-    EXPECT_EQ(UIChInfoShowPopup::GetInst()->Type(), EUtil::InfoPopupType::Other);
+    UIChInfoShowPopup* info = UIChInfoShowPopup::GetInst();
+    EXPECT_EQ(info->Type(), EUtil::InfoPopupType::Other);
+    // It browses the whole deck from the pressed unit: the arrows step to the deck's other unit and back.
+    ASSERT_EQ(info->BrowseUnits().size(), 2u);
+    ASSERT_TRUE(info->SelectUnit());
+    EXPECT_EQ(info->SelectUnit()->UnitID, 1001);
+    info->OnClick_RightBtn();
+    EXPECT_EQ(info->SelectUnit()->UnitID, 1002);
+    EXPECT_EQ(info->SelectUnit()->Level(), 3);
+    info->OnClick_RightBtn();
+    EXPECT_EQ(info->SelectUnit()->UnitID, 1001);
     UIChInfoShowPopup::SetActive(false);
     Frame();
     ASSERT_EQ(p->tr_MySkills[0]->childCount(), 1);
