@@ -2040,6 +2040,7 @@ bool Touchable(engine::GameObject* target) {
 
 struct ShopRoadState {
     int32_t step = 0;
+    bool offerSaid = false;
 };
 ShopRoadState& ShopRoad() {
     static ShopRoadState s;
@@ -2101,7 +2102,7 @@ HeadlessScript::Script ShopRoadScript() {
     s.beforeClick = [](const std::string& r) {
         if (r == "lobby: the unfinished purchase's result") {
             Say("shop-road: unfinished purchase finished at lobby entry, reward result " + ResultRows());
-        } else if (r == "lobby: the first-payment offer") {
+        } else if (r == "lobby: the first-payment offer" && !std::exchange(ShopRoad().offerSaid, true)) {
             UIFirstPaid_Popup* p = UIFirstPaid_Popup::GetInst();
             engine::GameObject* holder = p->tr_Char.get();
             engine::GameObject* art = holder && !holder->children().empty() ? holder->children().front().get() : nullptr;
@@ -2166,11 +2167,13 @@ HeadlessScript::Script ShopRoadScript() {
                           [step] { return step(0)() && UIStoreResultPopup::GetActive() && UIStoreResultPopup::GetInst()->built; },
                           "UIStoreResultPopup/btn_Close"));
     // The first-payment offer, when the server runs it: its art and its first day's rewards.
-    rules.push_back(touch("lobby: the first-payment offer", [] { return UIFirstPaid_Popup::GetActive(); }, "UIFirstPaid_Popup/btn_Exit"));
+    // A touch that lands while the lobby's queue brings the offer up again leaves it open: it is closed again.
+    rules.push_back(touch("lobby: the first-payment offer", [] { return UIFirstPaid_Popup::GetActive(); }, "UIFirstPaid_Popup/btn_Exit", 3));
     // The lobby has no button of its own for the gold shop (the top bar's coin opens the cash
     // shop): the road opens it as the lobby's gold entry does.
     rules.push_back(rule("lobby: gold shop", [step] {
-        return step(0)() && InLobby() && !UIStoreResultPopup::GetActive() && engine::SdkStandIn::Shared().script().unfinished.empty();
+        return step(0)() && InLobby() && !UIStoreResultPopup::GetActive() && !UIFirstPaid_Popup::GetActive() &&
+               engine::SdkStandIn::Shared().script().unfinished.empty();
     }, [] {
         ShopRoad().step = 1;
         if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->StoreGold();
