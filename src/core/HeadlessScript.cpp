@@ -537,6 +537,7 @@ HeadlessScript::Script ArenaRoadScript() {
         return UIArenaRewardPopup::GetActive() ? std::string("UIArenaRewardPopup/btn_Exit") : std::string();
     }));
     s.rules.push_back(rule("colosseum: ranking", at(0, [towerIdle] { return towerIdle() && ArenaBattlesDone() == 0; }, "UIArena_Tower/Tab_Ranking")));
+    // The list is scrolled, not touched: no button brings its last row into view.
     s.rules.push_back(step("colosseum: ranking to its last row",
                            [towerIdle, tower] {
                                UIArena_Tower* w = tower();
@@ -563,7 +564,8 @@ HeadlessScript::Script ArenaRoadScript() {
     auto [autoButton, autoOn] = AutoBattleRules();
     HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
     s.rules.insert(s.rules.end(), {formation, autoButton, autoOn, exit});
-    // Leaving the result reopens the hub and the colosseum once the lobby is loaded.
+    // Leaving the result reopens the hub and the colosseum once the lobby is loaded (a note of
+    // the road's phase, no touch).
     s.rules.push_back(step("colosseum: reopened after its battle",
                            [towerIdle] { return ArenaRoad().phase == 0 && ArenaBattlesDone() >= 1 && InLobby() && towerIdle(); },
                            [] {
@@ -576,6 +578,7 @@ HeadlessScript::Script ArenaRoadScript() {
                                                     "UIOutDoor_PVP/sv/Row_FairArena/btn_Enter")));
     s.rules.push_back(rule("fair arena: start", at(1, [] { return UIFairArenaPopup::GetActive() && !UIFormation::GetActive(); },
                                                   "UIFairArenaPopup/btn_BattleReady")));
+    // The matching screen has nothing to touch: the road notes it and waits for the battle.
     s.rules.push_back(step("fair arena: matched", [] { return ArenaRoad().phase == 1 && UIPVPMathing::GetActive(); },
                            [] { ArenaRoad().phase = 2; }));
     s.goal = [] { return ArenaRoad().phase == 2 && InFairArenaBattle(); };
