@@ -548,6 +548,7 @@ HeadlessScript::Script ArenaRoadScript() {
         return UIArenaRewardPopup::GetActive() ? std::string("UIArenaRewardPopup/btn_Exit") : std::string();
     }));
     s.rules.push_back(rule("colosseum: ranking", at(0, [towerIdle] { return towerIdle() && ArenaBattlesDone() == 0; }, "UIArena_Tower/Tab_Ranking")));
+    // The list is scrolled, not touched: no button brings its last row into view.
     s.rules.push_back(step("colosseum: ranking to its last row",
                            [towerIdle, tower] {
                                UIArena_Tower* w = tower();
@@ -574,7 +575,8 @@ HeadlessScript::Script ArenaRoadScript() {
     auto [autoButton, autoOn] = AutoBattleRules();
     HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 2};
     s.rules.insert(s.rules.end(), {formation, autoButton, autoOn, exit});
-    // Leaving the result reopens the hub and the colosseum once the lobby is loaded.
+    // Leaving the result reopens the hub and the colosseum once the lobby is loaded (a note of
+    // the road's phase, no touch).
     s.rules.push_back(step("colosseum: reopened after its battle",
                            [towerIdle] { return ArenaRoad().phase == 0 && ArenaBattlesDone() >= 1 && InLobby() && towerIdle(); },
                            [] {
@@ -587,6 +589,7 @@ HeadlessScript::Script ArenaRoadScript() {
                                                     "UIOutDoor_PVP/sv/Row_FairArena/btn_Enter")));
     s.rules.push_back(rule("fair arena: start", at(1, [] { return UIFairArenaPopup::GetActive() && !UIFormation::GetActive(); },
                                                   "UIFairArenaPopup/btn_BattleReady")));
+    // The matching screen has nothing to touch: the road notes it and waits for the battle.
     s.rules.push_back(step("fair arena: matched", [] { return ArenaRoad().phase == 1 && UIPVPMathing::GetActive(); },
                            [] { ArenaRoad().phase = 2; }));
     // The server ends the fair arena's battle it does not play: its result leads to the lobby.
@@ -2128,6 +2131,7 @@ bool Touchable(engine::GameObject* target) {
 
 struct ShopRoadState {
     int32_t step = 0;
+    bool offerSaid = false;
 };
 ShopRoadState& ShopRoad() {
     static ShopRoadState s;
@@ -2179,10 +2183,62 @@ HeadlessScript::Script ShopRoadScript() {
         r.act = std::move(act);
         return r;
     };
-    // Two purchases the store charged in an earlier run but the game never finished: one the
-    // server had granted already (answered 2764: only the store's finish follows), then one it
-    // had not. The lobby entry finishes both and shows what the second gave.
+    // Every button of the road is touched (the window's mouse with --window); what the road
+    // notes and its step go with the touch, before it lands.
+    auto touch = [](std::string name, std::function<bool()> when, std::string path, int32_t times = 1) {
+        HeadlessScript::Rule r{std::move(name), {}, times};
+        r.target = [when = std::move(when), path = std::move(path)] { return when() ? path : std::string(); };
+        return r;
+    };
     s.beforeClick = [](const std::string& r) {
+        if (r == "lobby: the unfinished purchase's result") {
+            Say("shop-road: unfinished purchase finished at lobby entry, reward result " + ResultRows());
+        } else if (r == "lobby: the first-payment offer" && !std::exchange(ShopRoad().offerSaid, true)) {
+            UIFirstPaid_Popup* p = UIFirstPaid_Popup::GetInst();
+            engine::GameObject* holder = p->tr_Char.get();
+            engine::GameObject* art = holder && !holder->children().empty() ? holder->children().front().get() : nullptr;
+            std::string day1;
+            for (const auto& anchor : p->RewardDatas[0].tr_Reward) {
+                if (!anchor.get()) continue;
+                for (const auto& c : anchor->children())
+                    if (const std::string t = ShopUi::ItemIconText(c.get()); !t.empty()) day1 += (day1.empty() ? "\"" : ", \"") + t + "\"";
+            }
+            Say("shop-road: first-payment offer art " + (art ? art->name() : std::string("-")) + ", first day " + day1);
+        } else if (r == "shop: the gold row") {
+            ShopRoad().step = 2;
+            Say("shop-road: normal shop with " + std::to_string(UIStore::GetInst()->Stores.size()) + " tab(s), gold row price \"" +
+                GoodsRow(UIStore::GetInst()->_nitem_L, 2001)->uPrice->text() + "\"");
+        } else if (r == "buy popup: buy") {
+            UIStoreBuyPopup* p = UIStoreBuyPopup::GetInst();
+            Say("shop-road: buy popup \"" + p->label_ItemName->text() + "\" for \"" + p->label_cost->text() + "\"");
+            ++ShopRoad().step;
+        } else if (r == "result: close") {
+            Say("shop-road: reward result " + ResultRows());
+            ++ShopRoad().step;
+        } else if (r == "shop: the row the server refuses") {
+            ShopRoad().step = 5;
+        } else if (r == "shop: refused, back to the lobby") {
+            Say("shop-road: refused buy says \"" + ToastText() + "\"");
+            ShopRoad().step = 7;
+        } else if (r == "lobby: cash shop") {
+            ShopRoad().step = 8;
+            // The store refuses the first purchase.
+            engine::SdkStandIn::Shared().script().failing.insert("purchase");
+            engine::SdkStandIn::Shared().script().failCode = 20018;
+        } else if (r == "cash shop: the money row") {
+            UIStore_Cash* p = UIStore_Cash::GetInst();
+            Say("shop-road: cash shop with " + std::to_string(p->Stores.size()) + " tab(s), money row price \"" +
+                GoodsRow(p->nrcitems, 70)->uPrice->text() + "\"");
+            ++ShopRoad().step;
+        } else if (r == "cash shop: the store's refusal") {
+            Say("shop-road: store refusal says " + ScreenTexts("UICommonPopup"));
+            engine::SdkStandIn::Shared().script().failing.erase("purchase");
+        } else if (r == "cash shop: back to the lobby") {
+            ShopRoad().step = 14;
+        }
+        // Two purchases the store charged in an earlier run but the game never finished: one the
+        // server had granted already (answered 2764: only the store's finish follows), then one it
+        // had not. The lobby entry finishes both and shows what the second gave.
         if (r != "title: touch to start") return;
         auto earlier = [](int64_t payId, const std::string& transaction) {
             engine::SdkStandIn::Purchase p;
@@ -2198,89 +2254,44 @@ HeadlessScript::Script ShopRoadScript() {
                                                              earlier(800000001, "GPA.EARLIER")};
     };
     std::vector<HeadlessScript::Rule> rules;
-    rules.push_back(rule("lobby: the unfinished purchase's result",
-                         [step] { return step(0)() && UIStoreResultPopup::GetActive() && UIStoreResultPopup::GetInst()->built; },
-                         [] {
-                             Say("shop-road: unfinished purchase finished at lobby entry, reward result " + ResultRows());
-                             UIStoreResultPopup::GetInst()->OnCloseClick();
-                         }));
+    rules.push_back(touch("lobby: the unfinished purchase's result",
+                          [step] { return step(0)() && UIStoreResultPopup::GetActive() && UIStoreResultPopup::GetInst()->built; },
+                          "UIStoreResultPopup/btn_Close"));
     // The first-payment offer, when the server runs it: its art and its first day's rewards.
-    rules.push_back(rule("lobby: the first-payment offer", [] { return UIFirstPaid_Popup::GetActive(); }, [] {
-        UIFirstPaid_Popup* p = UIFirstPaid_Popup::GetInst();
-        engine::GameObject* holder = p->tr_Char.get();
-        engine::GameObject* art = holder && !holder->children().empty() ? holder->children().front().get() : nullptr;
-        std::string day1;
-        for (const auto& anchor : p->RewardDatas[0].tr_Reward) {
-            if (!anchor.get()) continue;
-            for (const auto& c : anchor->children())
-                if (const std::string t = ShopUi::ItemIconText(c.get()); !t.empty()) day1 += (day1.empty() ? "\"" : ", \"") + t + "\"";
-        }
-        Say("shop-road: first-payment offer art " + (art ? art->name() : std::string("-")) + ", first day " + day1);
-        p->OnClick_Exit();
-    }));
+    // A touch that lands while the lobby's queue brings the offer up again leaves it open: it is closed again.
+    rules.push_back(touch("lobby: the first-payment offer", [] { return UIFirstPaid_Popup::GetActive(); }, "UIFirstPaid_Popup/btn_Exit", 3));
+    // The lobby has no button of its own for the gold shop (the top bar's coin opens the cash
+    // shop): the road opens it as the lobby's gold entry does.
     rules.push_back(rule("lobby: gold shop", [step] {
-        return step(0)() && InLobby() && !UIStoreResultPopup::GetActive() && engine::SdkStandIn::Shared().script().unfinished.empty();
+        return step(0)() && InLobby() && !UIStoreResultPopup::GetActive() && !UIFirstPaid_Popup::GetActive() &&
+               engine::SdkStandIn::Shared().script().unfinished.empty();
     }, [] {
         ShopRoad().step = 1;
         if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->StoreGold();
     }));
-    rules.push_back(rule("shop: the gold row",
-                         [step] { return step(1)() && UIStore::GetActive() && GoodsRow(UIStore::GetInst()->_nitem_L, 2001) && NoShopPopup(); },
-                         [] {
-                             ShopRoad().step = 2;
-                             UIStore* p = UIStore::GetInst();
-                             Say("shop-road: normal shop with " + std::to_string(p->Stores.size()) + " tab(s), gold row price \"" +
-                                 GoodsRow(p->_nitem_L, 2001)->uPrice->text() + "\"");
-                             p->SelectItem_OnClick(GoodsRow(p->_nitem_L, 2001));
-                         }));
-    rules.push_back(rule("buy popup: buy", [] { return (ShopRoad().step == 2 || ShopRoad().step == 5 || ShopRoad().step == 9 || ShopRoad().step == 11) && UIStoreBuyPopup::GetActive(); }, [] {
-        UIStoreBuyPopup* p = UIStoreBuyPopup::GetInst();
-        Say("shop-road: buy popup \"" + p->label_ItemName->text() + "\" for \"" + p->label_cost->text() + "\"");
-        ++ShopRoad().step;
-        p->OnBuy();
-    }, 4));
-    rules.push_back(rule("result: close", [] { return (ShopRoad().step == 3 || ShopRoad().step == 12) && UIStoreResultPopup::GetActive() &&
-                                                   UIStoreResultPopup::GetInst()->built; }, [] {
-        Say("shop-road: reward result " + ResultRows());
-        ++ShopRoad().step;
-        UIStoreResultPopup::GetInst()->OnCloseClick();
-    }, 2));
-    rules.push_back(rule("shop: the row the server refuses", [step] { return step(4)() && UIStore::GetActive() && NoShopPopup(); }, [] {
-        ShopRoad().step = 5;
-        UIStore* p = UIStore::GetInst();
-        p->SelectItem_OnClick(GoodsRow(p->_nitems, 2003));
-    }));
-    rules.push_back(rule("shop: refused, back to the lobby", [step] { return step(6)() && NoShopPopup() && !ToastText().empty(); }, [] {
-        Say("shop-road: refused buy says \"" + ToastText() + "\"");
-        ShopRoad().step = 7;
-        if (UIStore::GetActive()) UIStore::GetInst()->OnCloseClick();
-    }));
-    rules.push_back(rule("lobby: cash shop", [step] { return step(7)() && InLobby() && !UIStore::GetActive(); }, [] {
-        ShopRoad().step = 8;
-        // The store refuses the first purchase.
-        engine::SdkStandIn::Shared().script().failing.insert("purchase");
-        engine::SdkStandIn::Shared().script().failCode = 20018;
-        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Shop();
-    }));
-    rules.push_back(rule("cash shop: the money row",
-                         [] { return (ShopRoad().step == 8 || ShopRoad().step == 10) && UIStore_Cash::GetActive() &&
-                                     GoodsRow(UIStore_Cash::GetInst()->nrcitems, 70) && NoShopPopup(); },
-                         [] {
-                             UIStore_Cash* p = UIStore_Cash::GetInst();
-                             Say("shop-road: cash shop with " + std::to_string(p->Stores.size()) + " tab(s), money row price \"" +
-                                 GoodsRow(p->nrcitems, 70)->uPrice->text() + "\"");
-                             ++ShopRoad().step;
-                             p->SelectItem_OnClick(GoodsRow(p->nrcitems, 70));
-                         }, 2));
-    rules.push_back(rule("cash shop: the store's refusal", [step] { return step(10)() && UICommonPopup::GetActive(); }, [] {
-        Say("shop-road: store refusal says " + ScreenTexts("UICommonPopup"));
-        engine::SdkStandIn::Shared().script().failing.erase("purchase");
-        UICommonPopup::SetActive(false);
-    }));
-    rules.push_back(rule("cash shop: back to the lobby", [step] { return step(13)() && UIStore_Cash::GetActive() && NoShopPopup(); }, [] {
-        ShopRoad().step = 14;
-        UIStore_Cash::GetInst()->OnCloseClick();
-    }));
+    rules.push_back(touch("shop: the gold row",
+                          [step] { return step(1)() && UIStore::GetActive() && GoodsRow(UIStore::GetInst()->_nitem_L, 2001) && NoShopPopup(); },
+                          "Goods_2001/btn_Goods"));
+    rules.push_back(touch("buy popup: buy", [] { return (ShopRoad().step == 2 || ShopRoad().step == 5 || ShopRoad().step == 9 || ShopRoad().step == 11) && UIStoreBuyPopup::GetActive(); },
+                          "UIStoreBuyPopup/btn_Buy", 4));
+    rules.push_back(touch("result: close", [] { return (ShopRoad().step == 3 || ShopRoad().step == 12) && UIStoreResultPopup::GetActive() &&
+                                                    UIStoreResultPopup::GetInst()->built; },
+                          "UIStoreResultPopup/btn_Close", 2));
+    rules.push_back(touch("shop: the row the server refuses",
+                          [step] { return step(4)() && UIStore::GetActive() && GoodsRow(UIStore::GetInst()->_nitems, 2003) && NoShopPopup(); },
+                          "Goods_2003/btn_Goods"));
+    rules.push_back(touch("shop: refused, back to the lobby",
+                          [step] { return step(6)() && UIStore::GetActive() && NoShopPopup() && !ToastText().empty(); },
+                          "UIStore/gTop/btn_Close"));
+    rules.push_back(touch("lobby: cash shop", [step] { return step(7)() && InLobby() && !UIStore::GetActive(); }, "UIDown/Btn_Shop"));
+    rules.push_back(touch("cash shop: the money row",
+                          [] { return (ShopRoad().step == 8 || ShopRoad().step == 10) && UIStore_Cash::GetActive() &&
+                                      GoodsRow(UIStore_Cash::GetInst()->nrcitems, 70) && NoShopPopup(); },
+                          "Goods_70/btn_Goods", 2));
+    rules.push_back(touch("cash shop: the store's refusal", [step] { return step(10)() && UICommonPopup::GetActive(); },
+                          "UICommonPopup/oneConfirm/btn_Ok"));
+    rules.push_back(touch("cash shop: back to the lobby", [step] { return step(13)() && UIStore_Cash::GetActive() && NoShopPopup(); },
+                          "UIStore_Cash/gTop/btn_Close"));
     s.rules.insert(s.rules.end(), rules.begin(), rules.end());
     // The store's refusal is read by its own rule before the general message rule answers it.
     auto refusal = std::find_if(s.rules.begin(), s.rules.end(),
@@ -2326,14 +2337,51 @@ HeadlessScript::Script SummonRoadScript() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "summon-road";
     SummonRoad() = {};
-    auto rule = [](std::string name, std::function<bool()> when, std::function<void()> act, int32_t times = 1) {
+    auto at = [](int32_t n) { return [n] { return SummonRoad().step == n; }; };
+    // Every button of the road is touched (the window's mouse with --window); what the road
+    // notes and its step go with the touch, before it lands.
+    auto touch = [](std::string name, std::function<std::string()> target, int32_t times = 1) {
         HeadlessScript::Rule r{std::move(name), {}, times};
-        r.when = std::move(when);
-        r.act = std::move(act);
+        r.target = std::move(target);
         return r;
     };
-    auto at = [](int32_t n) { return [n] { return SummonRoad().step == n; }; };
-    s.beforeClick = [](const std::string& r) {
+    auto driver = []() -> UIGachaPlay* {
+        return UIGacha::GetActive() && UIGacha::GetInst()->play.get() && UIGacha::GetInst()->play->gameObject()->activeSelf()
+                   ? UIGacha::GetInst()->play.get()
+                   : nullptr;
+    };
+    auto knightSelected = [] {
+        const auto info = UISummonPopup::GetActive() ? UISummonPopup::GetInst()->SelectInfo() : nullptr;
+        return info && info->type == EUtil::GACHA_PRODUCT_TYPE::KNIGHT;
+    };
+    s.beforeClick = [driver](const std::string& r) {
+        if (r == "summon presentation: open the box") {
+            Say("summon-road: the first card waits in its box");
+        } else if (r == "summon presentation: tap the step") {
+            if (UIGachaPlay* d = driver(); d && d->CurrentComponent.get())
+                Say("summon-road: card " + std::to_string(d->CurrentGachaIndex) + " step " +
+                    d->CurrentComponent->gameObject()->name());
+        } else if (r == "summon: a gem pull") {
+            UISummonPopup* p = UISummonPopup::GetInst();
+            UISummon_NormalTypeCom* n = p->normalTypeUI.get();
+            Say("summon-road: summon screen with " + std::to_string(p->Gachas.size()) + " banner(s), single pull \"" +
+                n->label_Price1->text() + "\", ten-pull \"" + n->label_Price2->text() + "\", tickets " +
+                std::to_string(SummonTickets()));
+            SummonRoad().step = 2;
+        } else if (r == "summon: the day's question") {
+            Say("summon-road: question \"" + UICommon4Popup::GetInst()->popupDesc + "\"");
+            SummonRoad().step = 3;
+        } else if (r == "summon: a ticket pull") {
+            Say("summon-road: tickets " + std::to_string(SummonTickets()) + " before the ticket pull");
+            SummonRoad().step = 4;
+        } else if (r == "summon: a gem ten-pull") {
+            Say("summon-road: tickets " + std::to_string(SummonTickets()) + " after the ticket pull");
+            SummonRoad().step = 5;
+        } else if (r == "summon: back to the lobby") {
+            SummonRoad().step = 6;
+        } else if (r == "lobby: summon") {
+            SummonRoad().step = 1;
+        }
         if (r != "summon presentation: receive" || !UIGacha::IsInst()) return;
         if (UIGacha::GetInst()->play->UIResult.get())
             Say("summon-road: result of " + std::to_string(UIGacha::GetInst()->play->UIResult->obj_Items.size()) + " row(s)");
@@ -2347,69 +2395,50 @@ HeadlessScript::Script SummonRoadScript() {
     // The first presentation is walked card by card (its box opened, each step tapped); the
     // later ones are skipped to their result.
     std::erase_if(s.rules, [](const HeadlessScript::Rule& r) { return r.name == "summon presentation: skip"; });
-    auto driver = []() -> UIGachaPlay* {
-        return UIGacha::GetActive() && UIGacha::GetInst()->play.get() && UIGacha::GetInst()->play->gameObject()->activeSelf()
-                   ? UIGacha::GetInst()->play.get()
-                   : nullptr;
+    auto when = [](std::function<bool()> holds, std::string path) {
+        return [holds = std::move(holds), path = std::move(path)] { return holds() ? path : std::string(); };
     };
     std::vector<HeadlessScript::Rule> rules;
-    rules.push_back(rule("summon presentation: open the box", [driver] {
+    rules.push_back(touch("summon presentation: open the box", when([driver] {
         UIGachaPlay* d = driver();
         return d && SummonRoad().presentations == 0 && d->waitingBox;
-    }, [driver] {
-        Say("summon-road: the first card waits in its box");
-        driver()->OnClick_EnterBox();
-    }));
-    rules.push_back(rule("summon presentation: tap the step", [driver] {
+    }, "UIGacha/UIGachaPlay/Box/btn_Enter")));
+    rules.push_back(touch("summon presentation: tap the step", when([driver] {
         UIGachaPlay* d = driver();
         GachaPlayComponent* step = d ? d->CurrentComponent.get() : nullptr;
         return SummonRoad().presentations == 0 && step && step->TouchPossible && !step->IsEnd &&
                step->gameObject()->activeInHierarchy() && step->currentTime > 0.3f && !d->waitingBox;
-    }, [driver] {
-        UIGachaPlay* d = driver();
-        Say("summon-road: card " + std::to_string(d->CurrentGachaIndex) + " step " + d->CurrentComponent->gameObject()->name());
-        d->OnClick_Next();
-    }, 40));
-    rules.push_back(rule("summon presentation: skip to the result", [driver] {
+    }, "UIGacha/UIGachaPlay/btn_Next"), 40));
+    rules.push_back(touch("summon presentation: skip to the result", when([driver] {
         UIGachaPlay* d = driver();
         return d && SummonRoad().presentations > 0 && d->obj_Skip.get() && d->obj_Skip->activeInHierarchy();
-    }, [driver] { driver()->OnClick_Skip(); }, 20));
-    rules.push_back(rule("lobby: summon", [at] { return at(0)() && InLobby(); }, [] {
-        SummonRoad().step = 1;
-        if (UIDown* down = UIDown::GetInst()) down->GachaOnClick();
-    }));
-    rules.push_back(rule("summon: the unit banner, a gem pull", [at] { return at(1)() && SummonIdle(); }, [] {
-        UISummonPopup* p = UISummonPopup::GetInst();
-        for (const auto& r : p->_nitems)
-            if (r.get() && r->_data && r->_data->type == EUtil::GACHA_PRODUCT_TYPE::KNIGHT) p->SelectItem_OnClick(r.get());
-        UISummon_NormalTypeCom* n = p->normalTypeUI.get();
-        Say("summon-road: summon screen with " + std::to_string(p->Gachas.size()) + " banner(s), single pull \"" +
-            n->label_Price1->text() + "\", ten-pull \"" + n->label_Price2->text() + "\", tickets " +
-            std::to_string(SummonTickets()));
-        SummonRoad().step = 2;
-        n->OnClick_OneSummon();
-    }));
-    rules.push_back(rule("summon: the day's question", [at] { return at(2)() && UICommon4Popup::GetActive(); }, [] {
-        UICommon4Popup* q = UICommon4Popup::GetInst();
-        Say("summon-road: question \"" + q->popupDesc + "\"");
-        if (q->toggleCheck.get()) q->toggleCheck->set_value(true);
-        SummonRoad().step = 3;
-        q->OnClick_Yes();
-    }));
-    rules.push_back(rule("summon: a ticket pull", [at] { return at(3)() && SummonIdle() && SummonRoad().presentations > 0; }, [] {
-        Say("summon-road: tickets " + std::to_string(SummonTickets()) + " before the ticket pull");
-        SummonRoad().step = 4;
-        UISummonPopup::GetInst()->normalTypeUI->OnClick_OneSummon();
-    }));
-    rules.push_back(rule("summon: a gem ten-pull", [at] { return at(4)() && SummonIdle() && SummonRoad().presentations > 1; }, [] {
-        Say("summon-road: tickets " + std::to_string(SummonTickets()) + " after the ticket pull");
-        SummonRoad().step = 5;
-        UISummonPopup::GetInst()->normalTypeUI->OnClick_TenSummon();
-    }));
-    rules.push_back(rule("summon: back to the lobby", [at] { return at(5)() && SummonIdle() && SummonRoad().presentations > 2; }, [] {
-        SummonRoad().step = 6;
-        UISummonPopup::GetInst()->OnCloseClick();
-    }));
+    }, "UIGacha/UIGachaPlay/obj_Skip"), 20));
+    rules.push_back(touch("lobby: summon", when([at] { return at(0)() && InLobby(); }, "UIDown/Btn_Gacha")));
+    // The unit banner is chosen when another one is shown first.
+    rules.push_back(touch("summon: the unit banner", when([at, knightSelected] {
+        if (!at(1)() || !SummonIdle() || knightSelected()) return false;
+        for (const auto& r : UISummonPopup::GetInst()->_nitems)
+            if (r.get() && r->gameObject()->activeInHierarchy())
+                return r->_data && r->_data->type == EUtil::GACHA_PRODUCT_TYPE::KNIGHT;
+        return false;
+    }, "ListItem_Summon_Normal/btn_Row")));
+    rules.push_back(touch("summon: a gem pull", when([at, knightSelected] { return at(1)() && SummonIdle() && knightSelected(); },
+                                                   "UISummonPopup/normalTypeUI/btn_OneSummon")));
+    // The question is answered for the rest of the day: its box ticked, then yes.
+    rules.push_back(touch("summon: not again today", when([at] {
+        return at(2)() && UICommon4Popup::GetActive() && UICommon4Popup::GetInst()->toggleCheck.get() &&
+               !UICommon4Popup::GetInst()->toggleCheck->value();
+    }, "UICommon4Popup/toggleCheck")));
+    rules.push_back(touch("summon: the day's question", when([at] {
+        return at(2)() && UICommon4Popup::GetActive() &&
+               (!UICommon4Popup::GetInst()->toggleCheck.get() || UICommon4Popup::GetInst()->toggleCheck->value());
+    }, "UICommon4Popup/btn_Yes")));
+    rules.push_back(touch("summon: a ticket pull", when([at] { return at(3)() && SummonIdle() && SummonRoad().presentations > 0; },
+                                                      "UISummonPopup/normalTypeUI/btn_OneSummon")));
+    rules.push_back(touch("summon: a gem ten-pull", when([at] { return at(4)() && SummonIdle() && SummonRoad().presentations > 1; },
+                                                       "UISummonPopup/normalTypeUI/btn_TenSummon")));
+    rules.push_back(touch("summon: back to the lobby", when([at] { return at(5)() && SummonIdle() && SummonRoad().presentations > 2; },
+                                                          "UISummonPopup/gTop/btn_Exit")));
     s.rules.insert(s.rules.end(), rules.begin(), rules.end());
     s.goal = [] { return SummonRoad().step == 6 && InLobby() && !UISummonPopup::IsInst(); };
     s.goalText = "back in the lobby after three summons";
