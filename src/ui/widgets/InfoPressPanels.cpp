@@ -51,22 +51,22 @@ engine::GameObject* InfoPressPanel(engine::GameObject* parent, const std::string
 
 // ---- unit ----
 
-engine::Component* UnitInfoPressCom::CloneTo(engine::GameObject& target) const {
-    return target.AddComponent<UnitInfoPressCom>(*this);
+engine::Component* RewardUnitPressCom::CloneTo(engine::GameObject& target) const {
+    return target.AddComponent<RewardUnitPressCom>(*this);
 }
 
-UnitInfoPressCom* UnitInfoPressCom::Build(engine::GameObject* parent, const std::string& name) {
+RewardUnitPressCom* RewardUnitPressCom::Build(engine::GameObject* parent, const std::string& name) {
     engine::ui::UITexture* icon = nullptr;
     engine::ui::UILabel* label = nullptr;
     engine::GameObject* root = InfoPressPanel(parent, name, icon, label);
-    auto* p = root->AddComponent<UnitInfoPressCom>();
+    auto* p = root->AddComponent<RewardUnitPressCom>();
     p->tex_Icon = icon;
     p->label_Name = label;
     p->label_Level = Build::At(Build::Label(root, "label_Level", "", 18, 220), {50, 20, 0});
     return p;
 }
 
-void UnitInfoPressCom::SetInfo(std::shared_ptr<qoDB::Unitinfo> info) {
+void RewardUnitPressCom::SetInfo(std::shared_ptr<qoDB::Unitinfo> info) {
     unit = std::move(info);
     if (!unit) return;
     const auto row = UnitDataBase::GetUnitMetaData(unit->UnitID);
@@ -75,22 +75,22 @@ void UnitInfoPressCom::SetInfo(std::shared_ptr<qoDB::Unitinfo> info) {
     if (tex_Icon) tex_Icon->mainTexture = InfoPressIcon(EUtil::ItemType::UnitPiece, unit->UnitID);
 }
 
-void UnitInfoPressCom::DisableClear() {
+void RewardUnitPressCom::DisableClear() {
     InfoPressDrop(tex_Icon);
     unit = nullptr;
 }
 
 // ---- spell ----
 
-engine::Component* SkillInfoPressCom::CloneTo(engine::GameObject& target) const {
-    return target.AddComponent<SkillInfoPressCom>(*this);
+engine::Component* RewardSkillPressCom::CloneTo(engine::GameObject& target) const {
+    return target.AddComponent<RewardSkillPressCom>(*this);
 }
 
-SkillInfoPressCom* SkillInfoPressCom::Build(engine::GameObject* parent, const std::string& name) {
+RewardSkillPressCom* RewardSkillPressCom::Build(engine::GameObject* parent, const std::string& name) {
     engine::ui::UITexture* icon = nullptr;
     engine::ui::UILabel* label = nullptr;
     engine::GameObject* root = InfoPressPanel(parent, name, icon, label);
-    auto* p = root->AddComponent<SkillInfoPressCom>();
+    auto* p = root->AddComponent<RewardSkillPressCom>();
     p->tex_Icon = icon;
     p->label_Name = label;
     p->label_Cost = Build::At(Build::Label(root, "label_Cost", "", 18, 220), {50, 20, 0});
@@ -98,14 +98,14 @@ SkillInfoPressCom* SkillInfoPressCom::Build(engine::GameObject* parent, const st
     return p;
 }
 
-void SkillInfoPressCom::SetSkillInfo(const qoDB::Skill& skill, const SkillData& row) {
+void RewardSkillPressCom::SetSkillInfo(const qoDB::Skill& skill, const SkillData& row) {
     InfoPressText(label_Name, qoLocalization::Get(row.NameID));
     InfoPressText(label_Cost, "AP " + std::to_string(row.SkillAP));
     InfoPressText(label_Level, base::CsFormat::Format("Lv.{0} / {1}", skill.Level, skill.Grade));
     if (tex_Icon) tex_Icon->mainTexture = InfoPressIcon(EUtil::ItemType::SkillPiece, skill.SkillID);
 }
 
-void SkillInfoPressCom::DisableClear() {
+void RewardSkillPressCom::DisableClear() {
     InfoPressDrop(tex_Icon);
 }
 

@@ -27,7 +27,7 @@ class Unitinfo;
 struct SkillData;
 
 // The unit panel: portrait, name, level and grade.
-class UnitInfoPressCom : public engine::MonoBehaviour {
+class RewardUnitPressCom : public engine::MonoBehaviour {
 public:
     engine::Component* CloneTo(engine::GameObject& target) const override;
     engine::ui::UITexture* tex_Icon = nullptr;
@@ -35,13 +35,13 @@ public:
     engine::ui::UILabel* label_Level = nullptr;
     std::shared_ptr<qoDB::Unitinfo> unit;
 
-    static UnitInfoPressCom* Build(engine::GameObject* parent, const std::string& name);
+    static RewardUnitPressCom* Build(engine::GameObject* parent, const std::string& name);
     void SetInfo(std::shared_ptr<qoDB::Unitinfo> info);
     void DisableClear();
 };
 
 // The spell panel: icon, name, action-point cost, level and grade.
-class SkillInfoPressCom : public engine::MonoBehaviour {
+class RewardSkillPressCom : public engine::MonoBehaviour {
 public:
     engine::Component* CloneTo(engine::GameObject& target) const override;
     engine::ui::UITexture* tex_Icon = nullptr;
@@ -49,7 +49,7 @@ public:
     engine::ui::UILabel* label_Cost = nullptr;
     engine::ui::UILabel* label_Level = nullptr;
 
-    static SkillInfoPressCom* Build(engine::GameObject* parent, const std::string& name);
+    static RewardSkillPressCom* Build(engine::GameObject* parent, const std::string& name);
     void SetSkillInfo(const qoDB::Skill& skill, const SkillData& row);
     void DisableClear();
 };

@@ -39,8 +39,8 @@ void BuildSelectBox(GameObject& root) {
                              {0, 50, 0});
     p->sv_Items = Build::At(Build::Grid(p->sv_Scroll->gameObject(), "sv_Items", 130, 130, 5), {-260, 90, 0});
     GameObject* panels = Build::At(Build::Child(root, "InfoPanels"), {0, 40, 0});
-    p->unitinfoCom = UnitInfoPressCom::Build(panels, "unitinfoCom");
-    p->skilInfoCom = SkillInfoPressCom::Build(panels, "skilInfoCom");
+    p->unitinfoCom = RewardUnitPressCom::Build(panels, "unitinfoCom");
+    p->skilInfoCom = RewardSkillPressCom::Build(panels, "skilInfoCom");
     p->equipmentInfoCom = EquipmentInfoPressCom::Build(panels, "equipmentInfoCom");
     p->itemInfoCom = ItemInfoPressCom::Build(panels, "itemInfoCom");
     engine::ui::EventDelegate::Add(p->sv_Scroll->onDragStarted, engine::ui::EventDelegate::Callback([p] { p->OnDragStart(); }));
@@ -166,7 +166,7 @@ void UISelectBoxPopup::ListItem_PressCallBack(UIListItem_Item* icon) {
     engine::GameObject* shown = nullptr;
     switch (item->ItemType) {
         case EUtil::ItemType::UnitPiece:
-            if (UnitInfoPressCom* p = unitinfoCom.get()) {
+            if (RewardUnitPressCom* p = unitinfoCom.get()) {
                 auto unit = std::make_shared<qoDB::Unitinfo>();
                 unit->UnitID = item->ItemID;
                 unit->Grade = 0;
@@ -182,7 +182,7 @@ void UISelectBoxPopup::ListItem_PressCallBack(UIListItem_Item* icon) {
             }
             break;
         case EUtil::ItemType::SkillPiece:
-            if (SkillInfoPressCom* p = skilInfoCom.get())
+            if (RewardSkillPressCom* p = skilInfoCom.get())
                 if (const auto row = SkillDataBase::I().GetSkillData(item->ItemID)) {
                     p->SetSkillInfo(qoDB::Skill(item->ItemID, 1, 0, 0), *row);
                     shown = p->gameObject();
@@ -252,8 +252,8 @@ void UISelectBoxPopup::OnClick_Exit() {
 void UISelectBoxPopup::OnDestroyAfter() {
     itemList.clear();
     rows.clear();
-    if (UnitInfoPressCom* p = unitinfoCom.get()) p->DisableClear();
-    if (SkillInfoPressCom* p = skilInfoCom.get()) p->DisableClear();
+    if (RewardUnitPressCom* p = unitinfoCom.get()) p->DisableClear();
+    if (RewardSkillPressCom* p = skilInfoCom.get()) p->DisableClear();
     if (EquipmentInfoPressCom* p = equipmentInfoCom.get()) p->DisableClear();
     if (ItemInfoPressCom* p = itemInfoCom.get()) p->DisableClear();
 }
