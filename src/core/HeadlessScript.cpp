@@ -1048,8 +1048,13 @@ HeadlessScript::Script MailRoadScript() {
         if (rule == "mail box: a mail") MailRoad().chosen = true;
         if (rule == "mail box: close") MailRoad().closed = true;
     };
-    s.rules.insert(s.rules.end(), {open, adRow, watch, mailRow, receive, all, close});
-    s.goal = [] { return MailRoad().closed && !OpenMailBox() && InLobby(); };
+    // Each receipt opens the reward popup over the mail box: the player closes it before the next.
+    HeadlessScript::Rule rewards{"mail box: close the rewards", {}, 6};
+    rewards.target = [] {
+        return OpenMailBox() && UIStoreResultPopup::GetActive() ? std::string("UIStoreResultPopup/btn_Close") : std::string("-");
+    };
+    s.rules.insert(s.rules.end(), {open, rewards, adRow, watch, mailRow, receive, all, close});
+    s.goal = [] { return MailRoad().closed && !OpenMailBox() && !UIStoreResultPopup::GetActive() && InLobby(); };
     s.goalText = "back in the lobby after the mail box";
     s.goalReport = MailRoadReport;
     return s;
@@ -1939,7 +1944,8 @@ HeadlessScript::Script MissionRoadScript() {
     HeadlessScript::Rule close{"missions: close", {}, 1};
     close.target = [] {
         UIAllmissionPopup* p = OpenMissions();
-        const bool redrawn = p && MissionRoad().claimed && p->Builds() > MissionRoad().buildsAtClaim && !MessageOpen();
+        const bool redrawn = p && MissionRoad().claimed && p->Builds() > MissionRoad().buildsAtClaim && !MessageOpen() &&
+                             !UIStoreResultPopup::GetActive();
         return redrawn ? std::string("UIAllmissionPopup/Btn_Close") : std::string("-");
     };
     s.beforeClick = [](const std::string& rule) {
@@ -1949,8 +1955,13 @@ HeadlessScript::Script MissionRoadScript() {
         }
         if (rule == "missions: close") MissionRoad().closed = true;
     };
-    s.rules.insert(s.rules.end(), {open, claim, close});
-    s.goal = [] { return MissionRoad().closed && !OpenMissions() && InLobby(); };
+    // The collected reward shows over the mission screen: the player closes it first.
+    HeadlessScript::Rule rewards{"missions: close the rewards", {}, 2};
+    rewards.target = [] {
+        return OpenMissions() && UIStoreResultPopup::GetActive() ? std::string("UIStoreResultPopup/btn_Close") : std::string("-");
+    };
+    s.rules.insert(s.rules.end(), {open, rewards, claim, close});
+    s.goal = [] { return MissionRoad().closed && !OpenMissions() && !UIStoreResultPopup::GetActive() && InLobby(); };
     s.goalText = "back in the lobby after the missions";
     s.goalReport = [] {
         return LobbyReport() + "; gems " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gem)) + " (was " +
