@@ -922,14 +922,21 @@ HeadlessScript::Script EconomyRoad() {
         d->OnClick_GetReward();
     };
     HeadlessScript::Rule back{"dispatch: back to the lobby", {}, 1};
-    back.when = [] { return UIDispatch::GetActive() && EconomyUnitOwned() && !MessageOpen(); };
+    // The dispatch's rewards show over the dispatch screen: the player closes them first.
+    HeadlessScript::Rule rewards{"dispatch: close the rewards", {}, 2};
+    rewards.target = [] {
+        return UIDispatch::GetActive() && UIStoreResultPopup::GetActive() ? std::string("UIStoreResultPopup/btn_Close")
+                                                                         : std::string("-");
+    };
+    back.when = [] {
+        return UIDispatch::GetActive() && EconomyUnitOwned() && !MessageOpen() && !UIStoreResultPopup::GetActive();
+    };
     back.act = [] {
         Say("economy-road: unit " + std::to_string(kEconomyRoadUnit) + " is owned, level " +
             std::to_string(EconomyUnit()->Level));
         UIDispatch::SetActive(false);
         // The claim's steps wait in the lobby group (the gains, the wait for the obtain reply,
-        // the new unit); the reward popup that starts the group when it closes is not built,
-        // so the road starts it as that popup would.
+        // the new unit); the road starts it as the lobby does when the dispatch screen closes.
         if (EventManager* events = Managers::I() ? Managers::I()->EventMgr() : nullptr)
             events->StartEvent(false, CustomEventActiveSceneType::Lobby);
     };
@@ -945,7 +952,7 @@ HeadlessScript::Script EconomyRoad() {
         Economy().summonAsked = true;
         if (UIDown* down = UIDown::GetInst()) down->GachaOnClick();
     };
-    s.rules.insert(s.rules.end(), {dispatch, claim, back, shop, summon});
+    s.rules.insert(s.rules.end(), {dispatch, claim, rewards, back, shop, summon});
     s.goal = [] {
         const auto& st = EconomyRequests::State();
         return InLobby() && EconomyUnitOwned() && Economy().summonAsked && st.shopList.empty() &&
