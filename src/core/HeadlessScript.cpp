@@ -942,14 +942,21 @@ HeadlessScript::Script EconomyRoad() {
         d->OnClick_GetReward();
     };
     HeadlessScript::Rule back{"dispatch: back to the lobby", {}, 1};
-    back.when = [] { return UIDispatch::GetActive() && EconomyUnitOwned() && !MessageOpen(); };
+    // The dispatch's rewards show over the dispatch screen: the player closes them first.
+    HeadlessScript::Rule rewards{"dispatch: close the rewards", {}, 2};
+    rewards.target = [] {
+        return UIDispatch::GetActive() && UIStoreResultPopup::GetActive() ? std::string("UIStoreResultPopup/btn_Close")
+                                                                         : std::string("-");
+    };
+    back.when = [] {
+        return UIDispatch::GetActive() && EconomyUnitOwned() && !MessageOpen() && !UIStoreResultPopup::GetActive();
+    };
     back.act = [] {
         Say("economy-road: unit " + std::to_string(kEconomyRoadUnit) + " is owned, level " +
             std::to_string(EconomyUnit()->Level));
         UIDispatch::SetActive(false);
         // The claim's steps wait in the lobby group (the gains, the wait for the obtain reply,
-        // the new unit); the reward popup that starts the group when it closes is not built,
-        // so the road starts it as that popup would.
+        // the new unit); the road starts it as the lobby does when the dispatch screen closes.
         if (EventManager* events = Managers::I() ? Managers::I()->EventMgr() : nullptr)
             events->StartEvent(false, CustomEventActiveSceneType::Lobby);
     };
@@ -965,7 +972,7 @@ HeadlessScript::Script EconomyRoad() {
         Economy().summonAsked = true;
         if (UIDown* down = UIDown::GetInst()) down->GachaOnClick();
     };
-    s.rules.insert(s.rules.end(), {dispatch, claim, back, shop, summon});
+    s.rules.insert(s.rules.end(), {dispatch, claim, rewards, back, shop, summon});
     s.goal = [] {
         const auto& st = EconomyRequests::State();
         return InLobby() && EconomyUnitOwned() && Economy().summonAsked && st.shopList.empty() &&
@@ -1068,10 +1075,17 @@ HeadlessScript::Script MailRoadScript() {
         if (rule == "mail box: a mail") MailRoad().chosen = true;
         if (rule == "mail box: close") MailRoad().closed = true;
     };
-    // What "receive all" brought is shown over the lobby once the box has closed.
-    HeadlessScript::Rule rewards{"rewards: ok", {}, 1};
-    rewards.target = [] { return MailRoad().closed ? std::string("UIStoreResultPopup/btn_Close") : std::string("-"); };
-    s.rules.insert(s.rules.end(), {open, adRow, watch, mailRow, receive, all, close, rewards});
+    // Each receipt opens the reward popup over the mail box: the player closes it before the next.
+    HeadlessScript::Rule rewards{"mail box: close the rewards", {}, 6};
+    rewards.target = [] {
+        return OpenMailBox() && UIStoreResultPopup::GetActive() ? std::string("UIStoreResultPopup/btn_Close") : std::string("-");
+    };
+    // What is still shown once the box has closed is closed over the lobby.
+    HeadlessScript::Rule lastRewards{"rewards: ok", {}, 1};
+    lastRewards.target = [] {
+        return MailRoad().closed && !OpenMailBox() ? std::string("UIStoreResultPopup/btn_Close") : std::string("-");
+    };
+    s.rules.insert(s.rules.end(), {open, rewards, adRow, watch, mailRow, receive, all, close, lastRewards});
     s.goal = [] { return MailRoad().closed && !OpenMailBox() && !UIStoreResultPopup::GetActive() && InLobby(); };
     s.goalText = "back in the lobby after the mail box";
     s.goalReport = MailRoadReport;
@@ -2030,7 +2044,8 @@ HeadlessScript::Script MissionRoadScript() {
     HeadlessScript::Rule close{"missions: close", {}, 1};
     close.target = [] {
         UIAllmissionPopup* p = OpenMissions();
-        const bool redrawn = p && MissionRoad().claimed && p->Builds() > MissionRoad().buildsAtClaim && !MessageOpen();
+        const bool redrawn = p && MissionRoad().claimed && p->Builds() > MissionRoad().buildsAtClaim && !MessageOpen() &&
+                             !UIStoreResultPopup::GetActive();
         return redrawn ? std::string("UIAllmissionPopup/Btn_Close") : std::string("-");
     };
     s.beforeClick = [](const std::string& rule) {
@@ -2040,8 +2055,13 @@ HeadlessScript::Script MissionRoadScript() {
         }
         if (rule == "missions: close") MissionRoad().closed = true;
     };
-    s.rules.insert(s.rules.end(), {open, claim, close});
-    s.goal = [] { return MissionRoad().closed && !OpenMissions() && InLobby(); };
+    // The collected reward shows over the mission screen: the player closes it first.
+    HeadlessScript::Rule rewards{"missions: close the rewards", {}, 2};
+    rewards.target = [] {
+        return OpenMissions() && UIStoreResultPopup::GetActive() ? std::string("UIStoreResultPopup/btn_Close") : std::string("-");
+    };
+    s.rules.insert(s.rules.end(), {open, rewards, claim, close});
+    s.goal = [] { return MissionRoad().closed && !OpenMissions() && !UIStoreResultPopup::GetActive() && InLobby(); };
     s.goalText = "back in the lobby after the missions";
     s.goalReport = [] {
         return LobbyReport() + "; gems " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gem)) + " (was " +

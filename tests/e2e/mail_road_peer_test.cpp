@@ -25,7 +25,8 @@ TEST(MailRoadTest, TheMailBoxGivesTheAdMailOneMailAndTheRestOfTheTabAndLeadsBack
     auto has = [&](const std::string& text) { return out.find(text) != std::string::npos; };
     ASSERT_EQ(exitCode, 0) << out;
     for (const char* step : {"script mail-road: lobby: mail box", "script mail-road: mail box: watch the video",
-                             "script mail-road: mail box: receive (", "script mail-road: mail box: receive all",
+                             "script mail-road: mail box: receive (", "script mail-road: mail box: close the rewards",
+                             "script mail-road: mail box: receive all",
                              "script mail-road: mail box: close", "script mail-road: back in the lobby after the mail box"})
         EXPECT_TRUE(has(step)) << step << "\n" << out;
     // 20 gems from the ad, 50 from mail 502, 1000 gold from mail 501.

@@ -19,6 +19,7 @@ TEST(MissionRoadTest, TheMissionScreenCollectsADailyMissionRedrawsAndLeadsBackTo
     auto has = [&](const std::string& text) { return out.find(text) != std::string::npos; };
     ASSERT_EQ(run.exitCode, 0) << out;
     for (const char* step : {"script mission-road: lobby: missions", "script mission-road: missions: collect a daily mission",
+                             "script mission-road: missions: close the rewards",
                              "script mission-road: missions: close", "script mission-road: back in the lobby after the missions"})
         EXPECT_TRUE(has(step)) << step << "\n" << out;
     EXPECT_TRUE(has(" 0 errors")) << out;

@@ -122,7 +122,8 @@ bool InLobby() {
     Managers* managers = Managers::I();
     StageManager* stage = managers ? managers->StageMgr() : nullptr;
     return stage && stage->CurrentSceneType() == EUtil::SceneType::Lobby && !stage->IsSceneLoading() &&
-           !MessageOpen() && UIHud_Lobby::Get() && UIHud_Lobby::Get()->IsSet() && LobbyQueuePlayedOut();
+           !MessageOpen() && !UIStoreResultPopup::GetActive() && UIHud_Lobby::Get() && UIHud_Lobby::Get()->IsSet() &&
+           LobbyQueuePlayedOut();
 }
 
 // What the lobby HUD shows, for the road's log.

@@ -25,8 +25,6 @@
 #include "screens/units/UIUnitList.h"
 #include "screens/spells/UIListItem_SkillCard_L.h"
 #include "screens/spells/UICommonCharacterPopup.h"
-#include "engine/ui/UIPanel.h"
-#include "screens/shop/normal/UIStoreResultPopup.h"
 #include "screens/spells/UIListItem_SpellList.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
@@ -465,24 +463,14 @@ void UISpellImprintingPopup::OnClick_PieceChange() {
     const int32_t need = skillData->Rarity == EUtil::Rarity::Normal ? NormalPieceCount : RarePieceCount;
     if (_data->Piece < need) return SocketRequestsDetail::Toast(qoLocalization::Get("1215"));
     const int32_t skillId = skillData->ID;
-    engine::Ref<UISpellImprintingPopup> self(this);
     UICommonCharacterPopup::SetActive(
         true,
-        [skillId, self] {
+        [skillId] {
             SocketManager* socket = LobbyNavigation::Socket();
             if (!socket) return;
             EconomyRequests::SendSkillReinforce(*socket, skillId, 3, 1);
-            if (self.get()) self->pieceChangeRewardPending = true;
         },
         nullptr, qoLocalization::Get("Txt_Title_Spellchange"), qoLocalization::Get("Txt_Notice_Spellchange"));
-}
-
-void UISpellImprintingPopup::Update() {
-    if (!pieceChangeRewardPending || !UIStoreResultPopup::GetActive()) return;
-    pieceChangeRewardPending = false;
-    auto* own = GetComponent<engine::ui::UIPanel>();
-    auto* reward = UIStoreResultPopup::GetInst()->GetComponent<engine::ui::UIPanel>();
-    if (own && reward && reward->depth() <= own->depth()) reward->set_depth(own->depth() + 10);
 }
 
 void UISpellImprintingPopup::OnClick_Get() {

@@ -121,10 +121,6 @@ public:
     void OnClick_PieceChange();
     static constexpr int32_t NormalPieceCount = 25;
     static constexpr int32_t RarePieceCount = 5;
-    // A piece change was sent: its reward popup is brought over the collection when it opens
-    // (the popup's own depth lies below this screen's).
-    bool pieceChangeRewardPending = false;
-    void Update() override;
     void OnClick_SpellLevelUp();
     void OnClick_Imprinting();
     void OnClick_Engrave();

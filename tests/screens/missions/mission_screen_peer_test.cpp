@@ -13,6 +13,7 @@
 #include "engine/ui/UIDriver.h"
 #include "net/SocketHooks.h"
 #include "screens/missions/UIAllmissionPopup.h"
+#include "screens/shop/normal/UIStoreResultPopup.h"
 #include "state/PassAttendanceRecords.h"
 
 namespace mission_screen_peer_test {
@@ -75,6 +76,12 @@ TEST_F(MissionScreenPeerTest, ACollectedMissionRedrawsTheTabAndARefusedClaimLeav
     EXPECT_EQ(p->Rows()[0]->ShownButton(), "disabled");
     EXPECT_TRUE(p->Rows()[0]->gComplete->activeSelf());
     EXPECT_TRUE(p->Btn_DisAllReward->activeSelf());
+
+    // The reward shows over the mission screen; the player closes it.
+    ASSERT_TRUE(PumpUntil([] { return UIStoreResultPopup::GetActive(); })) << "no reward popup";
+    ASSERT_TRUE(UIDriver::Click(UIStoreResultPopup::GetInst()->gameObject(), "btn_Close"));
+    Frame();
+    EXPECT_FALSE(UIStoreResultPopup::GetActive());
 
     // A stale record (another device took it): the server refuses, its message shows and the
     // screen keeps its rows and buttons.

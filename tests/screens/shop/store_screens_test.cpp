@@ -26,6 +26,10 @@
 #include "platform/SDKManager.h"
 #include "screens/shop/purchase/InappPurchase.h"
 #include "ui/framework/UICommon2Popup.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIDriver.h"
+#include "engine/ui/UIPanel.h"
+#include "screens/lobby/UINicknameChangePopup.h"
 
 namespace store_screens_test {
 
@@ -401,6 +405,42 @@ TEST_F(StoreResultPopupTest, ItKeepsACopyAndRunsItsCloseStepOnce) {
     EXPECT_EQ(items.size(), 3u);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(UIStoreResultPopup::GetActive());
+}
+
+// A reply's rewards opened while a higher screen is open (the nickname change sits at 800) show
+// over it: the close button takes the touch and closes the popup. Over the lobby alone the popup
+// goes back to its own depth.
+TEST_F(StoreResultPopupTest, ItOpensOverAHigherScreenAndItsCloseButtonTakesTheTouch) {
+    UINicknameChangePopup::Open(100);
+    Frame();
+    UINicknameChangePopup* high = UINicknameChangePopup::GetInst();
+    ASSERT_TRUE(high && UINicknameChangePopup::GetActive());
+    const int32_t highDepth = high->GetComponent<engine::ui::UIPanel>()->depth();
+    ASSERT_GT(highDepth, UIStoreResultPopup::kBaseDepth);
+
+    UIStoreResultPopup::SetActive(true, Gold(2), nullptr);
+    Frame();
+    UIStoreResultPopup* p = UIStoreResultPopup::GetInst();
+    ASSERT_TRUE(p && UIStoreResultPopup::GetActive());
+    EXPECT_GT(p->GetComponent<engine::ui::UIPanel>()->depth(), highDepth);
+    engine::GameObject* close = engine::ui::UIDriver::Find(p->gameObject(), "btn_Close");
+    ASSERT_TRUE(close);
+    engine::GameObject* hit = engine::ui::UICamera::HitTest(engine::ui::UIDriver::ScreenPointOf(close));
+    ASSERT_TRUE(hit);
+    EXPECT_TRUE(hit->transform()->IsChildOf(close->transform())) << hit->name();
+    EXPECT_TRUE(engine::ui::UIDriver::Click(close));
+    Frame();
+    EXPECT_FALSE(UIStoreResultPopup::GetActive());
+    EXPECT_TRUE(UINicknameChangePopup::GetActive());
+
+    UINicknameChangePopup::SetActive(false);
+    Frame();
+    UIStoreResultPopup::SetActive(true, Gold(1), nullptr);
+    Frame();
+    ASSERT_TRUE(UIStoreResultPopup::GetInst());
+    EXPECT_EQ(UIStoreResultPopup::GetInst()->GetComponent<engine::ui::UIPanel>()->depth(), UIStoreResultPopup::kBaseDepth);
+    UIStoreResultPopup::SetActive(false);
+    Frame();
 }
 
 }  // namespace

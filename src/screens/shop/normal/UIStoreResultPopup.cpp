@@ -17,7 +17,9 @@
 #include "screens/shop/ShopUi.h"
 #include "state/EventManager.h"
 #include "state/ItemInfo.h"
+#include "engine/ui/UIPanel.h"
 #include "ui/framework/EscapeSender.h"
+#include "ui/framework/PopupManager.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -26,7 +28,7 @@ namespace {
 
 void BuildStoreResult(GameObject& root) {
     root.set_layer(Build::kUILayer);
-    Build::Panel(root, 120);
+    Build::Panel(root, UIStoreResultPopup::kBaseDepth);
     auto* p = root.AddComponent<UIStoreResultPopup>();
     root.AddComponent<EscapeReceiver>()->nDepth = 10;
     Build::Collider(Build::Sprite(root, "BG", "blank", 4000, 4000, 0));
@@ -45,6 +47,24 @@ void BuildStoreResult(GameObject& root) {
     Build::At(Build::Button(root, "btn_Close", "OK", p, &UIStoreResultPopup::OnCloseClick, 220, 70, 3), {0, -250, 0});
 }
 
+// The popup shows over whatever screen is open when a reply opens it (the spell collection, the
+// mail box, ...): its panel sits above every other open screen's, and never below its own 120
+// over the lobby. The player must see it and reach its button.
+void StoreResultAboveOpenScreens(UIStoreResultPopup& p) {
+    auto* panel = p.GetComponent<engine::ui::UIPanel>();
+    if (!panel) return;
+    int32_t top = UIStoreResultPopup::kBaseDepth;
+    if (PopupManager* manager = PopupManager::Live()) {
+        for (const auto& entry : manager->activePopupList) {
+            UIPopupBase_* other = entry.get();
+            if (!other || other == &p || !other->gameObject()->activeInHierarchy()) continue;
+            // Its inner panels (scroll views) count too.
+            for (auto* op : other->GetComponentsInChildren<engine::ui::UIPanel>()) top = std::max(top, op->depth() + 1);
+        }
+    }
+    panel->set_depth(top);
+}
+
 bool IsEventCurrency(int32_t itemId) {
     return itemId >= 100 && itemId <= 140;
 }
@@ -57,6 +77,7 @@ void UIStoreResultPopup::SetActive(bool bActive, const Items& reList, std::share
     if (!bActive) return SetActive(false);
     UIStoreResultPopup* p = Inst();
     if (!p) return;
+    StoreResultAboveOpenScreens(*p);
     p->rewardType = UIRewardType::ItemInfo;
     p->GoosRewards = reList;  // a copy: the caller's list stays as it was
     p->Ev = std::move(ev);
@@ -66,6 +87,7 @@ void UIStoreResultPopup::SetActive(bool bActive, const Rewards& reList, std::sha
     if (!bActive) return SetActive(false);
     UIStoreResultPopup* p = Inst();
     if (!p) return;
+    StoreResultAboveOpenScreens(*p);
     p->rewardType = UIRewardType::IngameReward;
     p->IngameRewards = reList;
     p->Ev = std::move(ev);

@@ -31,6 +31,8 @@ public:
     using Items = std::vector<std::shared_ptr<qoDB::ItemInfo>>;
     using Rewards = std::vector<std::shared_ptr<qoDB::InGameReward>>;
 
+    // Its panel depth over the lobby; it goes higher when a higher screen is open.
+    static constexpr int32_t kBaseDepth = 120;
     static constexpr float kCellHeight = 120.0f;
     const engine::Vector3 vFiveDown{0.0f, -190.0f, 0.0f};
     const engine::Vector3 vFiveUp{0.0f, -80.0f, 0.0f};
