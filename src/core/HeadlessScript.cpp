@@ -41,6 +41,7 @@
 #include "core/enums/SystemEnums.h"
 #include "diagnostics/Debug.h"
 #include "engine/Log.h"
+#include "engine/LoopStamp.h"
 #include "engine/Runtime.h"
 #include "engine/render/Screenshots.h"
 #include "engine/render/WindowHost.h"
@@ -2785,10 +2786,15 @@ void HeadlessScript::RegisterWake() {
 }
 
 bool HeadlessScript::TargetReady() const {
+    emptyLook_.valid = false;
     if (reached_) return false;
-    if (engine::render::WindowHost::isOpen() && engine::render::WindowHost::mousePending()) return false;
+    const bool window = engine::render::WindowHost::isOpen();
+    if (window && engine::render::WindowHost::mousePending()) return false;
+    const uint64_t tree = engine::detail::treeGeneration;
+    const uint64_t work = engine::detail::workGeneration;
     if (script_.goal && script_.goal()) return true;
     const RoadKit::ShowingTargets showing(script_, fired_);
+    emptyLook_.shown.assign(script_.rules.size(), 0);
     for (size_t i = 0; i < script_.rules.size(); ++i) {
         const Rule& rule = script_.rules[i];
         // Steps without a button are looked at by the look only (their conditions may count).
@@ -2797,8 +2803,44 @@ bool HeadlessScript::TargetReady() const {
             engine::GameObject* target = showing.Find(t);
             if (!target) continue;
             if (seenFrames_[i] + 1 >= kSettleFrames && RoadKit::Touchable(target)) return true;
+            emptyLook_.shown[i] = 1;
             break;
         }
+    }
+    // Nothing to touch: the loop's own look after the frame meets the same screens unless the
+    // engine ran something since (a window's mouse lands between looks: not kept there).
+    if (!window && tree == engine::detail::treeGeneration && work == engine::detail::workGeneration) {
+        emptyLook_.valid = true;
+        emptyLook_.tree = tree;
+        emptyLook_.work = work;
+    }
+    return false;
+}
+
+// TickLook after an empty look of the same screens: the buttons' rules count as there (none
+// touchable), the steps without a button are looked at as TickLook does.
+bool HeadlessScript::TickStepsOnly() {
+    for (size_t i = 0; i < script_.rules.size(); ++i) {
+        const Rule& rule = script_.rules[i];
+        if (fired_[i] >= rule.maxTimes) continue;
+        if (!rule.act) {
+            // As TickLook: a covered or unsettled button waits, one not shown starts again.
+            if (emptyLook_.shown[i]) ++seenFrames_[i];
+            else seenFrames_[i] = 0;
+            continue;
+        }
+        if (!rule.when || !rule.when()) {
+            seenFrames_[i] = 0;
+            continue;
+        }
+        if (++seenFrames_[i] < kSettleFrames) continue;
+        seenFrames_[i] = 0;
+        ++fired_[i];
+        RoadKit::LookPause pause(lookCpuMicros_);
+        RoadKit::Say(script_.name + ": " + rule.name);
+        rule.act();
+        WakeAfterAnswer();
+        break;
     }
     return false;
 }
@@ -2824,6 +2866,14 @@ bool HeadlessScript::TickLook() {
     // In a window every touch is the window's mouse: the screens answer once it has landed.
     const bool window = engine::render::WindowHost::isOpen();
     if (window && engine::render::WindowHost::mousePending()) return false;
+    // The frame's end look found neither the goal nor a button to touch, and the engine has run
+    // nothing since (asked by its loop between frames: no other caller touched the game): only
+    // the steps without a button are left to look at.
+    const bool keptEmpty = emptyLook_.valid && engine::detail::loopAsksDone &&
+                           emptyLook_.tree == engine::detail::treeGeneration &&
+                           emptyLook_.work == engine::detail::workGeneration;
+    emptyLook_.valid = false;
+    if (keptEmpty) return TickStepsOnly();
     if (script_.goal && script_.goal()) {
         reached_ = true;
         RoadKit::LookPause pause(lookCpuMicros_);

@@ -130,5 +130,15 @@ private:
     bool wakeRegistered_ = false;
     int64_t lookCpuMicros_ = 0;
     int64_t looks_ = 0;
+    // The frame's end look (TargetReady) that found nothing to touch, kept for the loop's look
+    // that follows while the engine has run nothing since: per rule, whether a target showed.
+    struct EmptyLook {
+        bool valid = false;
+        uint64_t tree = 0;
+        uint64_t work = 0;
+        std::vector<uint8_t> shown;
+    };
+    mutable EmptyLook emptyLook_;
     bool TickLook();
+    bool TickStepsOnly();
 };

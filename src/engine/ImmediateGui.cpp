@@ -5,8 +5,10 @@
 #include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/Input.h"
+#include "engine/LoopStamp.h"
 #include "engine/Ref.h"
 #include "engine/Runtime.h"
+#include "engine/RuntimeInternal.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -103,18 +105,21 @@ void ImmediateGui::DrawTexture(Rect position, TexturePtr image, ScaleMode scaleM
 int64_t ImmediateGui::AddDrawer(Behaviour* owner, std::function<void()> draw) {
     auto id = std::make_shared<int64_t>(0);
     Ref<Behaviour> ref(owner);
-    *id = Runtime::AddFrameCallback(FrameStage::LateUpdate, [ref, id, draw = std::move(draw)] {
+    // A drawer acts only on a press (its buttons) or typed text (its fields); on other frames it
+    // only draws, which is no work that changes the game.
+    *id = detail::AddFrameCallback(FrameStage::LateUpdate, [ref, id, draw = std::move(draw)] {
         Behaviour* b = ref.get();
         if (!b) {
             Runtime::RemoveFrameCallback(*id);
             return;
         }
         if (!b->isActiveAndEnabled()) return;
+        if (Input::GetMouseButtonDown(0) || !Input::inputString().empty()) ++detail::workGeneration;
         GuiState& s = Gui();
         s.depth = 0;
         s.color = Color::white();
         draw();
-    });
+    }, true);
     return *id;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/Routine.h"
 
+#include "engine/LoopStamp.h"
 #include "engine/RuntimeInternal.h"
 
 #include <algorithm>
@@ -92,6 +93,7 @@ Coroutine Scheduler::Start(Behaviour* owner, Routine routine, std::string name) 
 }
 
 void Scheduler::Resume(RoutineTask& task) {
+    ++workGeneration;
     task.kind = WaitKind::None;
     task.running = true;
     task.leaf.resume();

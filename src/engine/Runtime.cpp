@@ -13,6 +13,7 @@
 #include <typeinfo>
 
 #include "engine/Log.h"
+#include "engine/LoopStamp.h"
 #include "engine/RuntimeInternal.h"
 
 namespace engine {
@@ -142,6 +143,7 @@ void DoQuit(World& w) {
 }
 
 void ProcessDestroyQueue(World& w) {
+    if (!w.destroyQueue.empty()) ++workGeneration;
     for (int round = 0; round < 16 && !w.destroyQueue.empty(); ++round) {
         std::vector<Ref<Object>> batch;
         batch.swap(w.destroyQueue);
@@ -168,6 +170,7 @@ void RunBehaviours(World& w, Call call) {
 void RunCallbacks(World& w, FrameStage stage) {
     w.frameCallbacks.ForEach([stage](FrameCallback& c) {
         if (c.stage != stage) return;
+        if (!c.onInputOnly) ++workGeneration;
         try {
             c.fn();
         } catch (...) {
@@ -203,12 +206,23 @@ void RunFixedSteps(World& w) {
 
 void RunArrivalDrains(World& w) {
     w.arrivalDrains.ForEach([](FrameCallback& c) {
+        ++workGeneration;
         try {
             c.fn();
         } catch (...) {
             LogCurrentException({});
         }
     });
+}
+
+// The loop's ask of its done condition between frames (see loopAsksDone).
+bool AskDone(const std::function<bool()>& done) {
+    struct Asking {
+        bool was = loopAsksDone;
+        Asking() { loopAsksDone = true; }
+        ~Asking() { loopAsksDone = was; }
+    } asking;
+    return done();
 }
 
 // The rest of a frame period, cut short by a wake. Arrivals met on the way are drained at once
@@ -226,7 +240,7 @@ bool WaitForNextFrame(World& w, bool manual, int64_t micros, const std::function
             q.arrived = false;
             lock.unlock();
             RunArrivalDrains(w);
-            if (w.hasQuit || (done && done())) return false;
+            if (w.hasQuit || (done && AskDone(done))) return false;
             if (SceneLoadDue() || w.quitRequested) return true;
             lock.lock();
             continue;
@@ -248,6 +262,18 @@ bool WaitForNextFrame(World& w, bool manual, int64_t micros, const std::function
 World& world() {
     if (!g_world) g_world = MakeWorld(std::make_unique<RealClock>());
     return *g_world;
+}
+
+int64_t AddFrameCallback(FrameStage stage, std::function<void()> callback, bool onInputOnly) {
+    World& w = world();
+    auto entry = std::make_unique<FrameCallback>();
+    entry->id = w.nextCallbackId++;
+    entry->stage = stage;
+    entry->fn = std::move(callback);
+    entry->onInputOnly = onInputOnly;
+    int64_t id = entry->id;
+    w.frameCallbacks.Add(std::move(entry));
+    return id;
 }
 
 World* worldIfAny() {
@@ -362,6 +388,7 @@ void Runtime::Tick() {
     TOV_ENGINE_ASSERT(IsMainThread(), "frames run on the main thread");
     TOV_ENGINE_ASSERT(!w.inFrame, "Tick called inside a frame");
     w.inFrame = true;
+    ++detail::workGeneration;
 
     detail::TimeState& t = w.time;
     int64_t now = w.clock->NowMicros();
@@ -433,7 +460,7 @@ void Runtime::RunFrames(int32_t n, double dt) {
 
 void Runtime::RunUntil(const std::function<bool()>& done) {
     while (!detail::world().hasQuit) {
-        if (done && done()) break;
+        if (done && detail::AskDone(done)) break;
         Clock& c = clock();
         int64_t start = c.NowMicros();
         Tick();
@@ -497,14 +524,7 @@ void Runtime::SetInputHook(std::function<void()> hook) {
 }
 
 int64_t Runtime::AddFrameCallback(FrameStage stage, std::function<void()> callback) {
-    World& w = detail::world();
-    auto entry = std::make_unique<detail::FrameCallback>();
-    entry->id = w.nextCallbackId++;
-    entry->stage = stage;
-    entry->fn = std::move(callback);
-    int64_t id = entry->id;
-    w.frameCallbacks.Add(std::move(entry));
-    return id;
+    return detail::AddFrameCallback(stage, std::move(callback), false);
 }
 
 void Runtime::RemoveFrameCallback(int64_t id) {

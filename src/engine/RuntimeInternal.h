@@ -178,6 +178,8 @@ struct FrameCallback {
     FrameStage stage = FrameStage::Update;
     std::function<void()> fn;
     bool dead = false;
+    // Changes the game only on the frame's input (counts itself as work then, see LoopStamp.h).
+    bool onInputOnly = false;
 };
 
 class Scheduler {
@@ -312,6 +314,8 @@ struct World {
 World& world();
 // Carries out the scene loads and unloads due at the start of a frame.
 void ProcessSceneLoads();
+// Runtime::AddFrameCallback, for a callback that may be marked as acting on input only.
+int64_t AddFrameCallback(FrameStage stage, std::function<void()> callback, bool onInputOnly);
 // A load or unload that the next frame's start will move on (carry out, or take to 0.9).
 bool SceneLoadDue();
 // nullptr when no world exists (never makes one).

@@ -8,6 +8,7 @@
 #include "engine/Application.h"
 #include "engine/Routine.h"
 #include "engine/Runtime.h"
+#include "engine/Time.h"
 #include "engine/ui/ToolkitFixture.h"
 
 namespace headless_script_test {
@@ -120,6 +121,11 @@ public:
         co_await engine::WaitForSeconds{seconds};
         go->SetActive(true);
     }
+    // Opens the road at the end of the frame it starts in, past the frame's own look.
+    engine::Routine OpenAtFrameEnd(bool* open) {
+        co_await engine::WaitForEndOfFrame{};
+        *open = true;
+    }
 };
 
 // The script looks at each drawn frame as a quick player does, in the main loop at 50 frames a
@@ -165,6 +171,33 @@ TEST_F(HeadlessScriptTest, EachTouchComesRightAfterTheFrameThatDrewItsButton) {
     engine::Runtime::RunUntil([&script] { return script.Tick() || clock().NowMicros() > 1'000'000; });
     ASSERT_TRUE(script.reached());
     EXPECT_EQ(clicks, (std::vector<int64_t>{0, 0, 50'000}));
+}
+
+// What the game does after the frame's own look (here a routine at the frame's end, changing no
+// object) is seen by the loop's look that follows: its button is touched then, not a frame later.
+TEST_F(HeadlessScriptTest, AStepTakenAfterTheFramesLookIsSeenByTheNextLook) {
+    std::vector<int64_t> clicks;
+    // The frames drawn before the touch.
+    Build::Button(rootObject_, "Go", "Go")->onClick.push_back(EventDelegate([&clicks] { clicks.push_back(engine::Time::frameCount()); }));
+    bool open = false;
+    auto* opener = Build::Child(rootObject_, "Opener")->AddComponent<Shower>();
+    HeadlessScript::Script s;
+    s.name = "t";
+    HeadlessScript::Rule go{"go", {}, 1};
+    go.target = [&open] { return open ? std::string("Go") : std::string(); };
+    s.rules = {go};
+    s.goal = [&clicks] { return !clicks.empty(); };
+    HeadlessScript script(std::move(s));
+    engine::Application::set_targetFrameRate(50);
+    int looks = 0;
+    engine::Runtime::RunUntil([&] {
+        if (++looks == 3) opener->StartCoroutine(opener->OpenAtFrameEnd(&open));
+        return script.Tick() || clock().NowMicros() > 1'000'000;
+    });
+    ASSERT_TRUE(script.reached());
+    // Started before the third frame, the routine opens the road at that frame's end: the look
+    // right after it touches the button, before a fourth frame is drawn.
+    EXPECT_EQ(clicks, (std::vector<int64_t>{3}));
 }
 
 TEST(HeadlessScriptBuiltIn, KnowsItsScriptsOnly) {

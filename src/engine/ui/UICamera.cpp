@@ -341,11 +341,19 @@ UICamera* UICamera::FindCameraForLayer(int32_t layer) {
 
 std::vector<UICamera*> UICamera::list() {
     std::vector<UICamera*> out = LiveCameras();
-    std::stable_sort(out.begin(), out.end(), [](const UICamera* a, const UICamera* b) {
-        const Camera* ca = a->cachedCamera();
-        const Camera* cb = b->cachedCamera();
-        return (ca ? ca->depth : 0.0f) > (cb ? cb->depth : 0.0f);
-    });
+    // Deepest first, equal depths in the order they came: an insertion sort, as a stable sort's
+    // buffer costs more than the sort for the few cameras a scene has (hit tests ask every look).
+    const auto depthOf = [](const UICamera* ui) {
+        const Camera* c = ui->cachedCamera();
+        return c ? c->depth : 0.0f;
+    };
+    for (size_t i = 1; i < out.size(); ++i) {
+        UICamera* moving = out[i];
+        const float depth = depthOf(moving);
+        size_t j = i;
+        for (; j > 0 && depthOf(out[j - 1]) < depth; --j) out[j] = out[j - 1];
+        out[j] = moving;
+    }
     return out;
 }
 

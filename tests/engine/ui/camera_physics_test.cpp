@@ -3,6 +3,7 @@
 #include "engine/Camera.h"
 #include "engine/Device.h"
 #include "engine/Physics.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/ToolkitFixture.h"
 
 namespace engine::ui {
@@ -119,6 +120,25 @@ TEST_F(CameraPhysicsTest, IgnoredCollisionPairsHoldEitherWayUntilLiftedOrDestroy
     Object::DestroyImmediate(c->gameObject());
     Physics::IgnoreCollision(a, b);  // a later call drops the destroyed one's pairs
     EXPECT_TRUE(Physics::GetIgnoreCollision(a, b));
+}
+
+// Hit tests ask the cameras deepest first; cameras of equal depth keep the order they came in.
+TEST_F(CameraPhysicsTest, EventCamerasComeDeepestFirstAndEqualDepthsInTheirOrder) {
+    const struct {
+        const char* name;
+        float depth;
+    } cams[] = {{"c1", 1.0f}, {"c3a", 3.0f}, {"c1b", 1.0f}, {"c2", 2.0f}, {"c3b", 3.0f}, {"c0", -1.0f}};
+    for (const auto& c : cams) {
+        GameObject* go = GameObject::Create(c.name);
+        go->AddComponent<Camera>()->depth = c.depth;
+        go->AddComponent<UICamera>();
+    }
+    std::vector<std::string> order;
+    for (UICamera* ui : UICamera::list()) {
+        const std::string& name = ui->gameObject()->name();
+        if (name.size() <= 3 && name[0] == 'c') order.push_back(name);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"c3a", "c3b", "c2", "c1", "c1b", "c0"}));
 }
 
 }  // namespace
