@@ -31,8 +31,8 @@ public:
     engine::Ref<engine::ui::UIScrollView> sv_Scroll;  // the list's scroll view; its drags hold the panels back
     engine::Ref<engine::ui::UIGrid> sv_Items;
     // The press-and-hold panels of a held reward.
-    engine::Ref<RewardUnitPressCom> unitinfoCom;
-    engine::Ref<RewardSkillPressCom> skilInfoCom;
+    engine::Ref<UnitInfoPressCom> unitinfoCom;
+    engine::Ref<SkillInfoPressCom> skilInfoCom;
     engine::Ref<EquipmentInfoPressCom> equipmentInfoCom;
     engine::Ref<ItemInfoPressCom> itemInfoCom;
     bool isInfoComOpen = false;
