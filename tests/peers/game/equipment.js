@@ -1,6 +1,20 @@
 // The equipment answers: growth (reinforce, compose, the older upgrade), equipping and swapping,
 // breaking down, the inventory list and its extension. Every request is checked key by key.
+// An extension is paid in gems from the account's wallet (game/account.js); one it cannot pay is
+// refused (1052).
 'use strict';
+
+const account = require('./account');
+
+let extendRows = null;
+function extendCost(n) {
+    if (!extendRows) {
+        const file = require('path').join(__dirname, '..', 'fixtures', 'tables', 'itemlist.json');
+        extendRows = JSON.parse(require('fs').readFileSync(file, 'utf8')).inventoryExtend || [];
+    }
+    const row = extendRows.find((r) => r.id === n);
+    return row ? Number(row.cost || 0) : 0;
+}
 
 function isObject(p) {
     return p && typeof p === 'object' && !Array.isArray(p);
@@ -145,9 +159,13 @@ module.exports = {
             }
             const once = refuseOnce(ctx, 'inventory:extend');
             if (once) return once;
+            // The next extension's gems (the item table's extension rows), paid from the wallet.
+            const cost = extendCost(extensions + 1);
+            if (!account.spend('gem', cost)) return account.refuseShort(ctx, 'inventory:extend', 'gem', cost);
             extensions += 1;
             ctx.report({ev: 'inventory:extend', extensions});
-            return {res: 0, data: {gemFree: 400, gemPaid: 0, inventoryExtend: extensions}};
+            const g = account.gem();
+            return {res: 0, data: {gemFree: g.freeAmount, gemPaid: g.paidAmount, inventoryExtend: extensions}};
         },
         'game:inventory': (payload, ctx) => {
             if (!keysAre(payload, ['userId'])) return refuse(ctx, 'game:inventory', 'userId alone is needed');
