@@ -257,6 +257,8 @@ TEST_F(EconomyPeerTest, ARefusedBuyShowsItsMessageAndChangesNothing) {
 // A pack whose items hold two boxes that open at once: one box request, for the first box with
 // its whole count, and no result popup; the box's reply writes its new amount.
 TEST_F(EconomyPeerTest, TwoBoxesThatOpenAtOnceSendOneRequestForTheFirst) {
+    // The pack adds 300 gems to the server's 300.
+    Switch wallet("TOV_ACCOUNT_WALLET", "gem=300,paidgem=0");
     ASSERT_NO_FATAL_FAILURE(Connect());
     SendShopBuy(*manager, 1002, 10, 70, "Txt_Product_7", 6);
     ASSERT_TRUE(WaitReported("lobby:boxOpen"));
@@ -275,6 +277,8 @@ TEST_F(EconomyPeerTest, TwoBoxesThatOpenAtOnceSendOneRequestForTheFirst) {
 
 // Summons paid with gold, gems and tickets each spend what the reply names.
 TEST_F(EconomyPeerTest, SummonsSpendTheCurrencyTheReplyNames) {
+    // The server's wallet holds what this client holds.
+    Switch wallet("TOV_ACCOUNT_WALLET", "gold=10000,gem=5000,paidgem=0,ticket1000001=20");
     ASSERT_NO_FATAL_FAILURE(Connect());
     auto ticket = std::make_shared<qoDB::ItemInfo>();
     ticket->ItemType = IT::SummonTicket;

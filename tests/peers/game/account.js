@@ -3,6 +3,8 @@
 // file and call spend/earn, so a re-login or a lobby entry later in the day shows what the day
 // has left instead of the fixture's figures. The login's "userdata" and the lobby's "currencys"
 // carry the wallet.
+// Switch: TOV_ACCOUNT_WALLET="gold=N,gem=N,paidgem=N,mileage=N,ticket<ITEM>=N" seeds those
+// instead of the fixture's (a test whose client state starts elsewhere).
 'use strict';
 
 const fs = require('fs');
@@ -20,13 +22,24 @@ function seed() {
     const file = path.join(__dirname, '..', 'fixtures', 'login.json');
     const u = JSON.parse(fs.readFileSync(file, 'utf8')).data.user.userdata;
     const amount = (c) => ({free: Number((c && c.freeAmount) || 0), paid: Number((c && c.paidAmount) || 0)});
-    return {
+    const s = {
         gold: amount(u.gold).free + amount(u.gold).paid,
         gemFree: amount(u.gem).free,
         gemPaid: amount(u.gem).paid,
         mileage: Number(u.mileage || 0),
-        tickets: new Map(),  // item id -> count held beyond what the fixtures list
+        tickets: new Map(),  // item id -> count held (none in the fixture)
     };
+    for (const part of (process.env.TOV_ACCOUNT_WALLET || '').split(',')) {
+        const [k, v] = part.split('=');
+        const n = Number(v);
+        if (!k || !Number.isInteger(n) || n < 0) continue;
+        if (k === 'gold') s.gold = n;
+        else if (k === 'gem') s.gemFree = n;
+        else if (k === 'paidgem') s.gemPaid = n;
+        else if (k === 'mileage') s.mileage = n;
+        else if (/^ticket\d+$/.test(k)) s.tickets.set(Number(k.slice(6)), n);
+    }
+    return s;
 }
 
 function w() {
