@@ -305,6 +305,26 @@ TEST_F(EconomyPeerTest, SummonsSpendTheCurrencyTheReplyNames) {
     }
 }
 
+// The servers keep one wallet for the run: a lobby entry after a pull carries what the pull left
+// (not the fixture's gems again), and a pull the wallet cannot pay is refused with "Insufficient
+// goods" and takes nothing.
+TEST_F(EconomyPeerTest, TheLobbyEntryAfterAPullCarriesTheWalletAndAPullItCannotPayIsRefused) {
+    Switch wallet("TOV_ACCOUNT_WALLET", "gold=10000,gem=40,paidgem=0");
+    t->Userinfo->SetCurrency(CT::Gem, 40, 0);
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    SendGetSummon(*manager, 2, 4, 1);
+    ASSERT_TRUE(PumpUntil([&] { return State().summon.empty() && Reported("gacha:getsummon") == 1; }));
+    EXPECT_EQ(Gems(), 10);
+    t->Userinfo->SetCurrency(CT::Gem, 999, 0);
+    manager->SendLobby();
+    ASSERT_TRUE(PumpUntil([&] { return Gems() == 10; })) << Gems();
+    SendGetSummon(*manager, 2, 4, 1);
+    ASSERT_TRUE(WaitReported("refused"));
+    ASSERT_TRUE(PumpUntil([&] { return State().summon.empty(); }));
+    EXPECT_EQ(Reported("gacha:getsummon"), 1);
+    EXPECT_EQ(Gems(), 10);
+}
+
 // "2764": the purchase was granted before. The store purchase is finished, the spinner goes and
 // nothing else changes; no secret of the purchase reaches the log.
 TEST_F(EconomyPeerTest, AnEffectuateGrantedBeforeOnlyFinishesThePurchase) {
