@@ -254,6 +254,21 @@ TEST_F(EconomyPeerTest, ARefusedBuyShowsItsMessageAndChangesNothing) {
     EXPECT_TRUE(resultPopups.empty());
 }
 
+// The server's wallet decides: a gem row it cannot pay is refused as a shortage (code 2), whatever
+// the client believed it held, and nothing is applied.
+TEST_F(EconomyPeerTest, ABuyTheServersWalletCannotPayIsRefusedAsAShortage) {
+    Switch wallet("TOV_ACCOUNT_WALLET", "gold=10000,gem=5,paidgem=0");
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    SendShopBuy(*manager, 2001, 11, 70, "Txt_Product_Gold", 6);
+    ASSERT_TRUE(WaitReported("refused"));
+    ASSERT_TRUE(PumpUntil([&] { return State().shopBuy.empty(); }));
+    RunFrames(2);
+    EXPECT_EQ(toasts, std::vector<std::string>{qoLocalization::Get("Txt_Shop_Buy_Error_Shortage_Goods")});
+    EXPECT_EQ(Gold(), 10000);
+    EXPECT_EQ(Gems(), 1000);
+    EXPECT_TRUE(resultPopups.empty());
+}
+
 // A pack whose items hold two boxes that open at once: one box request, for the first box with
 // its whole count, and no result popup; the box's reply writes its new amount.
 TEST_F(EconomyPeerTest, TwoBoxesThatOpenAtOnceSendOneRequestForTheFirst) {
