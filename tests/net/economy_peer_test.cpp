@@ -254,9 +254,26 @@ TEST_F(EconomyPeerTest, ARefusedBuyShowsItsMessageAndChangesNothing) {
     EXPECT_TRUE(resultPopups.empty());
 }
 
+// The server's wallet decides: a gem row it cannot pay is refused as a shortage (code 2), whatever
+// the client believed it held, and nothing is applied.
+TEST_F(EconomyPeerTest, ABuyTheServersWalletCannotPayIsRefusedAsAShortage) {
+    Switch wallet("TOV_ACCOUNT_WALLET", "gold=10000,gem=5,paidgem=0");
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    SendShopBuy(*manager, 2001, 11, 70, "Txt_Product_Gold", 6);
+    ASSERT_TRUE(WaitReported("refused"));
+    ASSERT_TRUE(PumpUntil([&] { return State().shopBuy.empty(); }));
+    RunFrames(2);
+    EXPECT_EQ(toasts, std::vector<std::string>{qoLocalization::Get("Txt_Shop_Buy_Error_Shortage_Goods")});
+    EXPECT_EQ(Gold(), 10000);
+    EXPECT_EQ(Gems(), 1000);
+    EXPECT_TRUE(resultPopups.empty());
+}
+
 // A pack whose items hold two boxes that open at once: one box request, for the first box with
 // its whole count, and no result popup; the box's reply writes its new amount.
 TEST_F(EconomyPeerTest, TwoBoxesThatOpenAtOnceSendOneRequestForTheFirst) {
+    // The pack adds 300 gems to the server's 300.
+    Switch wallet("TOV_ACCOUNT_WALLET", "gem=300,paidgem=0");
     ASSERT_NO_FATAL_FAILURE(Connect());
     SendShopBuy(*manager, 1002, 10, 70, "Txt_Product_7", 6);
     ASSERT_TRUE(WaitReported("lobby:boxOpen"));
@@ -275,6 +292,8 @@ TEST_F(EconomyPeerTest, TwoBoxesThatOpenAtOnceSendOneRequestForTheFirst) {
 
 // Summons paid with gold, gems and tickets each spend what the reply names.
 TEST_F(EconomyPeerTest, SummonsSpendTheCurrencyTheReplyNames) {
+    // The server's wallet holds what this client holds.
+    Switch wallet("TOV_ACCOUNT_WALLET", "gold=10000,gem=5000,paidgem=0,ticket1000001=20");
     ASSERT_NO_FATAL_FAILURE(Connect());
     auto ticket = std::make_shared<qoDB::ItemInfo>();
     ticket->ItemType = IT::SummonTicket;
@@ -299,6 +318,26 @@ TEST_F(EconomyPeerTest, SummonsSpendTheCurrencyTheReplyNames) {
         EXPECT_EQ(Gems(), k.gems);
         EXPECT_EQ(t->GetItemCount(IT::SummonTicket, kTicket), k.tickets);
     }
+}
+
+// The servers keep one wallet for the run: a lobby entry after a pull carries what the pull left
+// (not the fixture's gems again), and a pull the wallet cannot pay is refused with "Insufficient
+// goods" and takes nothing.
+TEST_F(EconomyPeerTest, TheLobbyEntryAfterAPullCarriesTheWalletAndAPullItCannotPayIsRefused) {
+    Switch wallet("TOV_ACCOUNT_WALLET", "gold=10000,gem=40,paidgem=0");
+    t->Userinfo->SetCurrency(CT::Gem, 40, 0);
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    SendGetSummon(*manager, 2, 4, 1);
+    ASSERT_TRUE(PumpUntil([&] { return State().summon.empty() && Reported("gacha:getsummon") == 1; }));
+    EXPECT_EQ(Gems(), 10);
+    t->Userinfo->SetCurrency(CT::Gem, 999, 0);
+    manager->SendLobby();
+    ASSERT_TRUE(PumpUntil([&] { return Gems() == 10; })) << Gems();
+    SendGetSummon(*manager, 2, 4, 1);
+    ASSERT_TRUE(WaitReported("refused"));
+    ASSERT_TRUE(PumpUntil([&] { return State().summon.empty(); }));
+    EXPECT_EQ(Reported("gacha:getsummon"), 1);
+    EXPECT_EQ(Gems(), 10);
 }
 
 // "2764": the purchase was granted before. The store purchase is finished, the spinner goes and

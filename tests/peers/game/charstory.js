@@ -22,6 +22,8 @@
 // {"ev":"charStoryReward","story":S,"seq":Q,"mode":M}, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
+const account = require('./account');
+
 const fs = require('fs');
 const path = require('path');
 
@@ -91,11 +93,7 @@ function battleEnd(payload, ctx) {
     const user = ctx.data.replies.login.data.user.userdata;
     const lobby = ctx.data.replies.lobby && ctx.data.replies.lobby.data;
     user.exp += gained;
-    if (first) {
-        user.gold.freeAmount += 100;
-        for (const cur of (lobby && lobby.currencys) || [])
-            if (cur.gold) cur.gold.freeAmount += 100;
-    }
+    if (first) account.earn('gold', 100);
     // The day's attendance was shown at the login: the lobby entry after the battle does not pop
     // it again (it would take the way back to the stories out of the lobby's queue).
     for (const a of (lobby && lobby.attendance) || []) a.popUp = 0;

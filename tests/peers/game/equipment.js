@@ -1,6 +1,34 @@
 // The equipment answers: growth (reinforce, compose, the older upgrade), equipping and swapping,
 // breaking down, the inventory list and its extension. Every request is checked key by key.
+// An extension is paid in gems from the account's wallet (game/account.js); one it cannot pay is
+// refused (1052).
 'use strict';
+
+const account = require('./account');
+
+let extendRows = null;
+// The gold of a reinforcement: the equipment table's upgrade price row of the item's type, level
+// and rarity (none: free).
+let equipmentTable = null;
+function reinforceGold(itemId) {
+    if (!equipmentTable) {
+        const file = require('path').join(__dirname, '..', 'fixtures', 'tables', 'equipment.json');
+        equipmentTable = JSON.parse(require('fs').readFileSync(file, 'utf8'));
+    }
+    const row = (equipmentTable.equipment || []).find((r) => r.id === itemId);
+    const price = row && (equipmentTable.equipmentUpgradePrice || []).find((r) =>
+        r.type === row.type && r.level === row.level && r.rarity === row.rarity);
+    return price ? Number(price.gold || 0) : 0;
+}
+
+function extendCost(n) {
+    if (!extendRows) {
+        const file = require('path').join(__dirname, '..', 'fixtures', 'tables', 'itemlist.json');
+        extendRows = JSON.parse(require('fs').readFileSync(file, 'utf8')).inventoryExtend || [];
+    }
+    const row = extendRows.find((r) => r.id === n);
+    return row ? Number(row.cost || 0) : 0;
+}
 
 function isObject(p) {
     return p && typeof p === 'object' && !Array.isArray(p);
@@ -145,9 +173,13 @@ module.exports = {
             }
             const once = refuseOnce(ctx, 'inventory:extend');
             if (once) return once;
+            // The next extension's gems (the item table's extension rows), paid from the wallet.
+            const cost = extendCost(extensions + 1);
+            if (!account.spend('gem', cost)) return account.refuseShort(ctx, 'inventory:extend', 'gem', cost);
             extensions += 1;
             ctx.report({ev: 'inventory:extend', extensions});
-            return {res: 0, data: {gemFree: 400, gemPaid: 0, inventoryExtend: extensions}};
+            const g = account.gem();
+            return {res: 0, data: {gemFree: g.freeAmount, gemPaid: g.paidAmount, inventoryExtend: extensions}};
         },
         'game:inventory': (payload, ctx) => {
             if (!keysAre(payload, ['userId'])) return refuse(ctx, 'game:inventory', 'userId alone is needed');
@@ -160,6 +192,9 @@ module.exports = {
             const held = heldEquipment.get(payload.id);
             if (held && payload.type === 2 && (payload.source === payload.id || !heldEquipment.has(payload.source)))
                 return refuse(ctx, 'lobby:equipreinforce', 'an elevation needs another held item as its material');
+            // A reinforcement is paid in gold from the wallet; one it cannot pay is refused (1052).
+            const gold = payload.type === 1 && held ? reinforceGold(held.itemId) : 0;
+            if (!account.spend('gold', gold)) return account.refuseShort(ctx, 'lobby:equipreinforce', 'gold', gold);
             // TOV_REINFORCE_FAIL=1 answers a failed reinforcement (successType 2, one more try counted).
             const failed = process.env.TOV_REINFORCE_FAIL === '1' && payload.type === 1;
             if (held && payload.type === 1 && failed) held.tryCount += 1;
@@ -170,7 +205,8 @@ module.exports = {
             ctx.report({ev: 'lobby:equipreinforce', id: payload.id, type: payload.type, source: payload.source});
             const back = held ? Object.assign({}, held) : item(payload.id, 1001, payload.type === 2 ? 1 : 0);
             return {res: 0, data: {successType: failed ? 2 : 1, equipment: back,
-                updateInfos: {items: [{itemType: 5, itemId: 7400001, freeAmount: 0, paidAmount: 0}], costumes: []}}};
+                updateInfos: {items: [{itemType: 5, itemId: 7400001, freeAmount: 0, paidAmount: 0}]
+                    .concat(gold ? [Object.assign({itemType: 1, itemId: 1}, account.gold())] : []), costumes: []}}};
         },
         'lobby:equipCompose': (payload, ctx) => {
             if (!keysAre(payload, ['sourceIds']) || !Array.isArray(payload.sourceIds) || payload.sourceIds.length < 2 ||

@@ -9,8 +9,12 @@
 // later ones as usual. Level-ups and elevations follow each unit's level and grade (the login's,
 // level 1 grade 0 for a unit obtained here): a level-up of count n answers the level plus n and is
 // refused past the level cap of the unit's grade (the unit table's elevation rows); an elevation
-// answers the next grade and is refused at the last one.
+// answers the next grade and is refused at the last one. Both are paid in gold from the account's
+// wallet (game/account.js): a level-up the sum of the upgrade rows' gold of the levels it passes,
+// an elevation its elevation row's gold; a wallet that cannot pay is refused (1052).
 'use strict';
+
+const account = require('./account');
 
 const fs = require('fs');
 const path = require('path');
@@ -39,6 +43,20 @@ function elevateRow(unitId, grade) {
     const t = unitTables();
     const unit = (t.unit || []).find((u) => u.id === unitId);
     return unit && (t.unitElevate || []).find((r) => r.id === unit.elevateId && r.grade === grade);
+}
+
+// The gold of the levels from `level` on, `count` of them (the upgrade rows of the unit's group,
+// one a level).
+function levelUpGold(unitId, level, count) {
+    const t = unitTables();
+    const unit = (t.unit || []).find((u) => u.id === unitId);
+    if (!unit) return 0;
+    let gold = 0;
+    for (let lv = level; lv < level + count; lv++) {
+        const r = (t.unitUpgrade || []).find((x) => x.id === unit.upgradeId && x.grade === lv);
+        gold += r ? Number(r.gold || 0) : 0;
+    }
+    return gold;
 }
 
 function almightyPieces() {
@@ -111,12 +129,14 @@ module.exports = {
                 return refuse(ctx, 'lobby:unitreinforce', `level ${level} + ${payload.count} passes the cap ${row.limitLevel}`);
             if (payload.type === 2 && (row.nextGrade === -1 || payload.count !== 1))
                 return refuse(ctx, 'lobby:unitreinforce', `unit ${payload.unitId} cannot go past grade ${grade} (count ${payload.count})`);
+            const cost = payload.type === 1 ? levelUpGold(payload.unitId, level, payload.count) : Number(row.gold || 0);
+            if (!account.spend('gold', cost)) return account.refuseShort(ctx, 'lobby:unitreinforce', 'gold', cost);
             const next = payload.type === 1 ? [level + payload.count, grade] : [level, row.nextGrade];
             growth.set(payload.unitId, next);
             ctx.report({ev: 'lobby:unitreinforce', unitId: payload.unitId, type: payload.type, count: payload.count});
             return {res: 0, data: {
                 unit: {unitId: payload.unitId, level: next[0], grade: next[1]},
-                updateInfos: {items: [{itemType: 1, itemId: 1, freeAmount: 900, paidAmount: 0}], costumes: []},
+                updateInfos: {items: [Object.assign({itemType: 1, itemId: 1}, account.gold())], costumes: []},
             }};
         },
         'lobby:skillreinforce': (payload, ctx) => {

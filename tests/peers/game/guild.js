@@ -12,6 +12,8 @@
 // 1172 for a guild that does not exist or takes nobody.
 'use strict';
 
+const account = require('./account');
+
 const PLAYER = 700001;
 const PLAYER_NAME = 'FixturePlayer';
 const REJOIN_WAIT = 1176;
@@ -83,12 +85,15 @@ function slotTickets() {
     return s.slotTickets;
 }
 
-// The player's wallet as the donations see it, and what was donated per item.
+// What the player donated per item; the gold and gems are the account's (game/account.js).
 function wallet() {
     const s = st();
-    if (!s.wallet) s.wallet = {gold: 100000, gem: 1000, donations: []};
+    if (!s.wallet) s.wallet = {donations: []};
     return s.wallet;
 }
+// The guild's costs in gold: founding (the configuration's "CREAETE_GOLD") and a mark change.
+const CREATE_GOLD = 100000;
+const MARK_CHANGE_GOLD = 1000;
 
 // Yesterday's and today's attendance lists ("extra0", "extra1") of a guild: yesterday everyone
 // but the player attended.
@@ -191,11 +196,12 @@ module.exports = {
                 joinRestriction: payload.joinRestriction, joinRestrictionValue: payload.joinRestrictionValue,
                 introduce: payload.introduce, notice: payload.notice, memberNum: 1,
             });
+            if (!account.spend('gold', CREATE_GOLD)) return account.refuseShort(ctx, 'guild:create', 'gold', CREATE_GOLD);
             st().guilds.push(g);
             st().members[g.id] = [member(PLAYER, PLAYER_NAME, 0, 0)];
             st().myGuild = g.id;
             ctx.report({ev: 'guild', what: 'create', guildId: g.id});
-            return ok(ctx, {goldFree: 25000, goldPaid: 0, guild: {base: g, members: st().members[g.id], waitings: []}});
+            return ok(ctx, {goldFree: account.gold().freeAmount, goldPaid: 0, guild: {base: g, members: st().members[g.id], waitings: []}});
         },
         'guild:info': (payload, ctx) => {
             const bad = check(ctx, 'guild:info', payload, {userId: 'id', guildId: 'id'});
@@ -270,9 +276,10 @@ module.exports = {
             if (bad) return bad;
             const g = find(st().myGuild);
             if (!g) return refuse(ctx, 'guild:markChange', 'the player has no guild', NO_GUILD);
+            if (!account.spend('gold', MARK_CHANGE_GOLD)) return account.refuseShort(ctx, 'guild:markChange', 'gold', MARK_CHANGE_GOLD);
             g.markIcon = payload.markIcon;
             g.markBackground = payload.markBackground;
-            return {res: 0, data: {goldFree: 124000, goldPaid: 0, markIcon: g.markIcon, markBackground: g.markBackground}};
+            return {res: 0, data: {goldFree: account.gold().freeAmount, goldPaid: 0, markIcon: g.markIcon, markBackground: g.markBackground}};
         },
         'guild:settingChange': (payload, ctx) => {
             const bad = check(ctx, 'guild:settingChange', payload, {
@@ -426,6 +433,7 @@ module.exports = {
             s.extraClaimed = true;
             g.point += 20;
             ctx.report({ev: 'guild', what: 'extraReward', guildPoint: g.point});
+            account.earn('gold', 500);
             return ok(ctx, Object.assign({extraStatus: extraStatus(me)}, histories(g), {
                 rewards: [{id: 1, itemId: 1, itemType: 1, freeAmount: 500, paidAmount: 0, groupId: 0, isHotevent: false}],
                 tickets: [{id: 6, ticketId: 8000106, amount: slotTickets(), buyCount: 0, resetTime: '$NOW+6h'}],
@@ -448,6 +456,7 @@ module.exports = {
             if (slotTickets() < 1) return refuse(ctx, 'guild:slotMachineStart', 'no slot ticket');
             s.slotTickets -= 1;
             ctx.report({ev: 'guild', what: 'slotStart', left: s.slotTickets});
+            account.earn('gold', 300);
             return ok(ctx, {
                 slotResult: {items: [1, 2, 1], sameCount: 2},
                 rewards: [{id: 1, itemId: 1, itemType: 1, freeAmount: 300, paidAmount: 0, groupId: 0, isHotevent: false}],
@@ -469,9 +478,10 @@ module.exports = {
             const w = wallet();
             const spend = {1: 0, 2: 0};
             for (const d of payload.donations) spend[d.itemId] += d.amount;
-            if (spend[1] > w.gold || spend[2] > w.gem) return refuse(ctx, 'guild:donation', 'more than the wallet holds');
-            w.gold -= spend[1];
-            w.gem -= spend[2];
+            if (!account.canPay('gold', spend[1]) || !account.canPay('gem', spend[2]))
+                return account.refuseShort(ctx, 'guild:donation', spend[1] ? 'gold' : 'gem', spend[1] || spend[2]);
+            account.spend('gold', spend[1]);
+            account.spend('gem', spend[2]);
             for (const d of payload.donations) {
                 let rec = w.donations.find((r) => r.itemType === d.itemType && r.itemId === d.itemId);
                 if (!rec) w.donations.push(rec = {itemType: d.itemType, itemId: d.itemId, donationAmount: 0, resetCount: 0, updatedAt: '$NOW'});
@@ -484,7 +494,7 @@ module.exports = {
             g.point += 5;
             ctx.report({ev: 'guild', what: 'donation', entries: payload.donations.length, amounts: payload.donations.map((d) => d.amount)});
             return ok(ctx, {
-                gold: {freeAmount: w.gold, paidAmount: 0}, gem: {freeAmount: w.gem, paidAmount: 0}, guildPoint: g.point,
+                gold: account.gold(), gem: account.gem(), guildPoint: g.point,
                 donation: g.donation, myGuildPoint: me.point, myDailyDonation: me.dailyDonation, myWeeklyDonation: me.weeklyDonation,
                 myDonations: w.donations,
             });
@@ -495,12 +505,12 @@ module.exports = {
             const w = wallet();
             const rec = w.donations.find((r) => r.itemType === payload.itemType && r.itemId === payload.itemId);
             if (!rec) return refuse(ctx, 'guild:donationReset', 'nothing donated of that item');
-            if (w.gem < DONATION_RESET_GEMS) return refuse(ctx, 'guild:donationReset', 'not enough gems');
-            w.gem -= DONATION_RESET_GEMS;
+            if (!account.spend('gem', DONATION_RESET_GEMS))
+                return account.refuseShort(ctx, 'guild:donationReset', 'gem', DONATION_RESET_GEMS);
             rec.donationAmount = 0;
             rec.resetCount += 1;
             ctx.report({ev: 'guild', what: 'donationReset', itemId: payload.itemId});
-            return ok(ctx, {gem: {freeAmount: w.gem, paidAmount: 0}, myDonations: w.donations});
+            return ok(ctx, {gem: account.gem(), myDonations: w.donations});
         },
         // The guild raid: the season, the raid state with its boss stages, the battle start for the
         // open boss stage while attacks are left (1172 otherwise), and the rankings.

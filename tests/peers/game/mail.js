@@ -9,6 +9,9 @@
 // TOV_MAIL_GET_REFUSE=<code> refuses every "mail:get" with that code.
 'use strict';
 
+// Received mail and ad rewards are paid into the account's wallet (game/account.js).
+const account = require('./account');
+
 const NOT_EXIST = 1048;
 const EXPIRED = 1049;
 const ALREADY_RECEIVED = 2;
@@ -95,6 +98,7 @@ module.exports = {
             if (expired(ctx, m)) return refuse(ctx, 'mail:get', 'the mail has expired', EXPIRED);
             m.readed = 1;
             ctx.report({ev: 'mail', what: 'get', id: m.id});
+            account.earnItems(m.items);
             return {res: 0, data: {items: m.items.map(reward)}};
         },
         'mail:gets': (payload, ctx) => {
@@ -111,6 +115,7 @@ module.exports = {
                 items.push(...m.items);
             }
             ctx.report({ev: 'mail', what: 'gets', ids: open.map((m) => m.id)});
+            account.earnItems(items);
             return {res: 0, data: {items}};
         },
         'mail:delete': (payload, ctx) => {
@@ -140,6 +145,7 @@ module.exports = {
             if (!a || a.reward >= AD_LIMIT) return refuse(ctx, 'mail:getAd', 'the ad has no reward left');
             a.reward += 1;
             ctx.report({ev: 'mail', what: 'getAd', adId: a.adId});
+            account.earnItems([gems(20)]);
             return ctx.fixtures.expand({res: 0, data: {ads: [a], rewards: [reward(gems(20))]}}, {});
         },
     },

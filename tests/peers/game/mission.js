@@ -24,6 +24,8 @@
 // {"ev":"refused","name":N,"why":W}.
 'use strict';
 
+const account = require('./account');
+
 const fs = require('fs');
 const path = require('path');
 
@@ -39,7 +41,12 @@ const refuse = (ctx, name, why, res) => {
     ctx.report({ev: 'refused', name, why});
     return {res, data: {}};
 };
-const gems = (n) => ({items: [{type: 1, itemId: 2, freeAmount: 10 * n, paidAmount: 0}], costumes: []});
+// A reward body is built only for a paid collection: building it pays the wallet
+// (game/account.js), so a later login shows the gems.
+const gems = (n) => {
+    account.earn('gem', 10 * n);
+    return {items: [{type: 1, itemId: 2, freeAmount: 10 * n, paidAmount: 0}], costumes: []};
+};
 
 const lists = {
     daily: {missions: new Map([[100, {state: 2, points: 5}], [106, {state: 2, points: 5}], [108, {state: 2, points: 5}],
@@ -127,6 +134,7 @@ function gemReward(payload, ctx) {
         return refuse(ctx, 'gemMission:reward', `gem mission ${payload.missionGroupId} is not ready`, 2);
     gem.set(payload.missionGroupId, 0);
     ctx.report({ev: 'missionReward', name: 'gemMission:reward', groups: [payload.missionGroupId]});
+    account.earn('gem', 10);
     return {res: 0, data: {missionGroupId: payload.missionGroupId,
                            reward: [{id: 1, itemId: 2, itemType: 1, freeAmount: 10, paidAmount: 0, groupId: 0, isHotevent: false}]}};
 }
@@ -139,6 +147,7 @@ function gemAll(payload, ctx) {
         return refuse(ctx, 'gemMission:rewardAll', 'a gem mission is not ready', 2);
     for (const g of payload.missionGroupIds) gem.set(g, 0);
     ctx.report({ev: 'missionReward', name: 'gemMission:rewardAll', groups: payload.missionGroupIds});
+    account.earn('gem', 10 * payload.missionGroupIds.length);
     return {res: 0, data: {missionGroupIds: payload.missionGroupIds,
                            reward: payload.missionGroupIds.map((g, i) => ({id: i + 1, itemId: 2, itemType: 1,
                                                                            freeAmount: 10, paidAmount: 0, groupId: 0, isHotevent: false}))}};

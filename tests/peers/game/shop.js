@@ -15,7 +15,32 @@
 // before, with the purchase's ids); TOV_FIRST_PAYMENT=1 runs the first-payment offer (the lobby
 // reply lists it).
 // A receipt of a transaction already granted is answered 2764 as well.
+// Purchases go through the account's wallet (game/account.js): a gold or gem price (the slot's
+// product row in the shop table) is taken from it and refused with code 2 when short; the goods'
+// gold and gems are paid into it, and the currency pack replies ("pType") carry its new totals.
 'use strict';
+
+const account = require('./account');
+
+let shopTable = null;
+// The price of a slot's product: the shop table's product row of the slot's product group.
+function slotPrice(slotId) {
+    if (!shopTable) {
+        const file = require('path').join(__dirname, '..', 'fixtures', 'tables', 'shop.json');
+        shopTable = JSON.parse(require('fs').readFileSync(file, 'utf8'));
+    }
+    const slot = (shopTable.shopSlotItem || []).find((r) => r.id === slotId);
+    const row = slot && (shopTable.shopProductGroupId || []).find((r) => r.productGroupId === slot.productGroupId);
+    if (!row) return null;
+    const kind = {1: 'gold', 2: 'gem'}[row.priceType];
+    return kind ? {kind, price: Number(row.price || 0)} : null;
+}
+
+// A currency pack's reply fields: the wallet's gems after the pack.
+function gemPack() {
+    const g = account.gem();
+    return {pType: 2, free: g.freeAmount, paid: g.paidAmount};
+}
 
 function isObject(p) {
     return p && typeof p === 'object' && !Array.isArray(p);
@@ -64,14 +89,25 @@ module.exports = {
             ctx.report({ev: 'shop:buy', slotId: payload.slotId, res: code});
             if (code) return {res: code};
             if (payload.slotId === 2003) return {res: 3};
+            const cost = slotPrice(payload.slotId);
+            if (cost && !account.spend(cost.kind, cost.price)) {
+                ctx.report({ev: 'refused', name: 'shop:buy', why: `not enough ${cost.kind} for ${cost.price}`});
+                return {res: 2};
+            }
             const buy = (buys.get(payload.slotId) || 0) + 1;
             buys.set(payload.slotId, buy);
-            if (payload.slotId === 1001) return {res: 0, data: {buy, pType: 2, free: 600, paid: 50, items: [gold(10)]}};
+            // The gem packs give 300 free gems; 1001 also 10 gold.
+            if (payload.slotId === 1001 || payload.slotId === 1002) account.earn('gem', 300);
+            if (payload.slotId === 1001) {
+                account.earn('gold', 10);
+                return {res: 0, data: Object.assign({buy}, gemPack(), {items: [gold(10)]})};
+            }
             if (payload.slotId === 1002)
-                return {res: 0, data: {buy, pType: 2, free: 600, paid: 0, items: [
+                return {res: 0, data: Object.assign({buy}, gemPack(), {items: [
                     {itemType: 4, itemId: 400002, id: 9100001, freeAmount: 2, paidAmount: 0},
                     {itemType: 4, itemId: 400002, id: 9100002, freeAmount: 1, paidAmount: 0},
-                ]}};
+                ]})};
+            account.earn('gold', 100);
             return {res: 0, data: {buy, items: [gold(100)]}};
         },
         'shop:reset': (payload, ctx) => {
@@ -120,15 +156,18 @@ module.exports = {
                 payloads.delete(payload.userPayload);
                 const buy = (buys.get(issued.slotId) || 0) + 1;
                 buys.set(issued.slotId, buy);
-                if (issued.slotId === 6901)
-                    return {res: 0, data: {payId: payload.payId, transasctionId: payload.transasctionId, slotId: issued.slotId,
-                        groupId: issued.groupId, buy, pType: 2, free: 400, paid: 350, items: [
-                            {itemType: 7, itemId: 1001901, id: 9300001, freeAmount: 1, paidAmount: 0},
-                            {itemType: 1, itemId: 2, freeAmount: 0, paidAmount: 300}]}};
-                return {res: 0, data: {payId: payload.payId, transasctionId: payload.transasctionId, slotId: issued.slotId,
-                    groupId: issued.groupId, buy, pType: 2, free: 400, paid: 150,
-                    items: [{itemType: 1, itemId: 2, freeAmount: 0, paidAmount: 100}]}};
+                const ids = {payId: payload.payId, transasctionId: payload.transasctionId, slotId: issued.slotId,
+                    groupId: issued.groupId, buy};
+                if (issued.slotId === 6901) {
+                    account.earn('gem', 300, true);
+                    return {res: 0, data: Object.assign(ids, gemPack(), {items: [
+                        {itemType: 7, itemId: 1001901, id: 9300001, freeAmount: 1, paidAmount: 0},
+                        {itemType: 1, itemId: 2, freeAmount: 0, paidAmount: 300}]})};
+                }
+                account.earn('gem', 100, true);
+                return {res: 0, data: Object.assign(ids, gemPack(), {items: [{itemType: 1, itemId: 2, freeAmount: 0, paidAmount: 100}]})};
             }
+            account.earn('gold', 300);
             return {res: 0, data: {payId: payload.payId, transasctionId: payload.transasctionId, slotId: 0, groupId: 0,
                 items: [gold(300)]}};
         },

@@ -15,6 +15,8 @@
 // {"ev":"lastBattleEnd","found":F}, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
+const account = require('./account');
+
 const fs = require('fs');
 const path = require('path');
 
@@ -81,10 +83,7 @@ function battleEnd(payload, ctx) {
         user.clearStoryPveId = progress.cleared;
         user.lastStoryPveId = progress.next;
         user.exp = progress.exp;
-        user.gold.freeAmount += 100 * stageNo;
-        const lobby = ctx.data.replies.lobby && ctx.data.replies.lobby.data;
-        for (const c of (lobby && lobby.currencys) || [])
-            if (c.gold) c.gold.freeAmount += 100 * stageNo;
+        account.earn('gold', 100 * stageNo);
     }
     const data = {
         exp: progress.exp,

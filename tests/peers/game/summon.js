@@ -3,7 +3,11 @@
 // pulls give one such ticket; cost kinds 3 and 4 always pay with tickets), the premium-point
 // exchange and the confirmed summon's draw and take. Every request is checked key by key.
 // Switch: TOV_SUMMON_INSUFFICIENT=1 refuses every summon with "Insufficient goods".
+// The price is taken from the account's wallet (game/account.js); a pull the wallet or the
+// tickets held cannot pay is refused with "Insufficient goods" too.
 'use strict';
+
+const account = require('./account');
 
 function isObject(p) {
     return p && typeof p === 'object' && !Array.isArray(p);
@@ -54,6 +58,17 @@ module.exports = {
             const count = payload.costType === 2 || payload.costType === 4 ? 10 : 1;
             const tickets = payload.costType >= 3 || p.currency === 0;
             if (process.env.TOV_SUMMON_INSUFFICIENT === '1') return {res: 3, data: {msg: 'Insufficient goods'}};
+            const price = tickets ? count : p.price * count;
+            const held = account.tickets(TICKET, 0);
+            const short = tickets ? held < price : !account.canPay(p.currency === 1 ? 'gold' : 'gem', price);
+            if (short) {
+                ctx.report({ev: 'refused', name: 'gacha:getsummon', why: `not enough to pay ${price}`});
+                return {res: 3, data: {msg: 'Insufficient goods'}};
+            }
+            if (tickets) account.setTickets(TICKET, held - price);
+            else account.spend(p.currency === 1 ? 'gold' : 'gem', price);
+            // A currency pull of the unit banner (product 4) also gives one summon ticket.
+            if (!tickets && payload.productId === 4) account.setTickets(TICKET, account.tickets(TICKET, 0) + 1);
             ctx.report({ev: 'gacha:getsummon', productId: payload.productId, costType: payload.costType});
             return {res: 0, data: {
                 // A currency pull of the unit banner (product 4) also gives one summon ticket.
@@ -61,12 +76,13 @@ module.exports = {
                 premiums: {point: count},
                 mileage: [],
                 currenttype: tickets ? TICKET : p.currency,
-                price: tickets ? count : p.price * count,
+                price,
             }};
         },
         'gacha:exchangeSummonPoint': (payload, ctx) => {
             if (!keysAre(payload, ['productId', 'count']) || !Number.isInteger(payload.productId) || payload.count !== 1)
                 return refuse(ctx, 'gacha:exchangeSummonPoint', 'an integer productId and count 1 are needed');
+            account.earn('gold', 100);
             return {res: 0, data: {reward: [card(1, 1, 100)], premium: {point: 0}}};
         },
         'gacha:confirmedGacha': (payload, ctx) => {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -191,7 +192,10 @@ TEST_F(GuildDailyPeerTest, TheHubOpensAttendanceAndTheCheckInGreysItsButton) {
 }
 
 TEST_F(GuildDailyPeerTest, DonationLaddersTotalsTheShopAndOneRequestForEveryChosenSlot) {
+    // The server's wallet holds what the client is given below.
+    setenv("TOV_ACCOUNT_WALLET", "gold=2000,gem=500,paidgem=0", 1);
     ASSERT_NO_FATAL_FAILURE(Connect());
+    unsetenv("TOV_ACCOUNT_WALLET");
     UIGuildMainPopup* hub = JoinHub();
     ASSERT_TRUE(hub);
     t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 2000, 0);
@@ -249,7 +253,7 @@ TEST_F(GuildDailyPeerTest, DonationLaddersTotalsTheShopAndOneRequestForEveryChos
     EXPECT_EQ(p->gList[0]->currentIndex, 1);
     EXPECT_EQ(p->gList[1]->slotMin, 1);
     EXPECT_EQ(p->uGuildDonationCnt->text(), "0");
-    EXPECT_EQ(t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold), 100000 - 1000);
+    EXPECT_EQ(t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold), 2000 - 1000);
 
     // The reset and completed marks of a full ladder by the resets made (two allowed).
     struct Case {
