@@ -9,28 +9,8 @@ namespace {
 constexpr WaitingJoin kWaiting[] = {
     // ---- content calls and the screens asked whether they are open ----
     {"BattleEmoticonController.ShowEmoticon", "the inventory's item icons"},
-    {"UIArena_Mayhem", "the arena and ranking screens: UIArena_Mayhem screen"},
-    {"UIArena_Mayhem.InitUI", "the arena and ranking screens: UIArena_Mayhem screen"},
-    {"UIArena_Mayhem.ReInitialize", "the arena and ranking screens: UIArena_Mayhem screen"},
-    {"UIArena_Mayhem.SetArenaRanks", "the arena and ranking screens: UIArena_Mayhem screen"},
-    {"UIArena_Mayhem.SetArenaRecord", "the arena and ranking screens: UIArena_Mayhem screen"},
-    {"UIArena_Mayhem.SetBeforeContents.OutDoor_PVP", "the real-time battle: UIArena_Mayhem screen"},
-    {"UIArena_Mayhem.SetGoods", "the arena and ranking screens: UIArena_Mayhem screen"},
-    {"UIArena_Mayhem.SetTimeReward", "the arena and ranking screens: UIArena_Mayhem screen"},
     {"UICommonPopup.Close", "its receiver on the built UICommonPopup screen (to be registered)"},
     {"UICommonPopup.RECONNECT_PVP", "its receiver on the built UICommonPopup screen (to be registered)"},
-    {"UIRelationArenaMatching.Close", "the real-time battle: UIRelationArenaMatching screen"},
-    {"UIRelationArenaMatching.InitialIze", "the real-time battle: UIRelationArenaMatching screen"},
-    {"UIRelationArenaMatching.StopTimers", "the real-time battle: UIRelationArenaMatching screen"},
-    {"UIRelationArenaMatching_Simple.Close", "the real-time battle: UIRelationArenaMatching_Simple screen"},
-    {"UIRelationArenaMatching_Simple.InitialIze", "the real-time battle: UIRelationArenaMatching_Simple screen"},
-    {"UIRelationArenaSecretNum", "the real-time battle: UIRelationArenaSecretNum screen"},
-    {"UIRelationArenaSecretNum.RecvMakeRoom", "the real-time battle: UIRelationArenaSecretNum screen"},
-    {"UIRelationArenaWaitingListPopup", "the real-time battle: UIRelationArenaWaitingListPopup screen"},
-    {"UIRelationArenaWaitingListPopup.Initialize", "the real-time battle: UIRelationArenaWaitingListPopup screen"},
-    {"UIRelationArenaWaitingListPopup.InviteUpdate", "the real-time battle: UIRelationArenaWaitingListPopup screen"},
-    {"UIRelationArenaWaitingListPopup.RecvRefesh", "the real-time battle: UIRelationArenaWaitingListPopup screen"},
-    {"UIRelationArenaWaitingListPopup.SetCurrentList", "the real-time battle: UIRelationArenaWaitingListPopup screen"},
     // ---- the battle HUD's steps ----
     {"TutoStartUIOff", "the tutorial engine's battle steps"},
     // ---- not-built stand-ins (by the screen they wait for, else by their caller) ----

@@ -17,7 +17,10 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
+#include "engine/ui/UIGrid.h"
 #include "presentation/CameraShakes.h"
+#include "screens/arena/StoryRows.h"
+#include "state/MailNoticeRecords.h"
 #include "story/cutscene/StoryBattle.h"
 #include "story/engine/StoryAudio.h"
 #include "story/engine/StoryFlow.h"
@@ -142,9 +145,7 @@ void BuildCutScene(GameObject& root) {
     GameObject* log = Build::Child(panel, "UIStoryLog");
     ui->logPanel = Story::GoRefS(log);
     Build::Sprite(log, "BG", "story_log_bg", 1100, 560, kCutSceneBoxDepth + 10);
-    ui->lbl_Log = Build::Label(log, "grid_Log", "", 22, 1000);
-    ui->lbl_Log->set_depth(kCutSceneBoxDepth + 11);
-    UILayout::Anchor(ui->lbl_Log, Pivot::TopLeft, {50, -40}, {}, {1100, 560});
+    ui->logGrid = Story::GoRefS(Build::At(Build::Grid(log, "grid_Log", 1000, 70, 1), {0, 220, 0})->gameObject());
     Build::At(Build::Button(log, "Btn_LogExit", "X", ui, &Story::UIManager::OnClick_LogExit, 60, 60, kCutSceneBoxDepth + 12),
               {520, 250, 0});
     log->SetActive(false);
@@ -327,9 +328,11 @@ void UIManager::ShowChoices(SelectDialogueNode& node) {
                                                                      : selectList.get();
     const int32_t count = static_cast<int32_t>(node.Selects.size());
     for (int32_t i = 0; i < count; ++i) {
-        auto* row = Build::Button(grid, std::to_string(i), qoLocalization::Get(node.Selects[static_cast<size_t>(i)].SelectKey),
-                                  this, &UIManager::OnClick_Choice, 700, 64, kCutSceneBoxDepth + 6);
-        UILayout::Place(row, {0, 60.0f * static_cast<float>(count - 1) / 2.0f - 80.0f * static_cast<float>(i) + 40, 0});
+        UIListItem_Tuto_Selection* row =
+            UIListItem_Tuto_Selection::Make(grid, i, node.Selects[static_cast<size_t>(i)].SelectKey);
+        if (!row) continue;
+        row->transform()->set_localPosition(
+            {0, 60.0f * static_cast<float>(count - 1) / 2.0f - 80.0f * static_cast<float>(i) + 40, 0});
         choiceRows.emplace_back(row->gameObject());
     }
     choiceElapsed = 0.0f;
@@ -374,13 +377,23 @@ void UIManager::ClearChoices() {
 }
 
 void UIManager::ShowLog(const std::vector<LogEntry>& entries) {
-    std::string text;
+    GameObject* grid = logGrid.get();
+    if (grid)
+        for (int32_t i = grid->transform()->childCount() - 1; i >= 0; --i)
+            engine::Object::DestroyImmediate(grid->transform()->GetChild(i)->gameObject());
+    int32_t index = 0;
     for (const LogEntry& e : entries) {
         if (e.Dialogue.empty()) continue;
-        const std::string speaker = e.Speaker.empty() ? std::string() : qoLocalization::Get(e.Speaker);
-        text += (speaker.empty() ? std::string() : "[b]" + speaker + "[/b]  ") + e.Dialogue + "\n";
+        qoDB::LogConversationInfo line;
+        line.Index = index++;
+        line.Speaker = e.Speaker;
+        line.Dialogue = e.Dialogue;
+        line.Voice = e.Voice;
+        line.Icon = e.Icon;
+        UIListItem_TutoLog::Make(grid, line);
     }
-    SetLabel(lbl_Log, text);
+    if (grid)
+        if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
     if (logPanel) logPanel->SetActive(true);
 }
 

@@ -196,6 +196,15 @@ const lobbyAmenders = [];  // modules' amendLobby(body, ctx): their part of the 
         const mod = require(path.join(dir, f));
         if (typeof mod.amendLogin === 'function') loginAmenders.push(mod.amendLogin);
         if (typeof mod.amendLobby === 'function') lobbyAmenders.push(mod.amendLobby);
+        // amendTable(name, table): a module's rows added to a table file for the run (its tag follows).
+        if (typeof mod.amendTable === 'function') {
+            for (const [name, table] of data.tables.entries()) {
+                const json = JSON.parse(table.text);
+                if (!mod.amendTable(name, json)) continue;
+                table.text = JSON.stringify(json);
+                table.etag = require('crypto').createHash('md5').update(table.text, 'utf8').digest('hex');
+            }
+        }
         for (const [name, fn] of Object.entries(mod.replies || {})) {
             if (featureReplies.has(name)) throw new Error(`game/${f}: ${name} is answered by ${featureReplies.get(name).file} too`);
             featureReplies.set(name, {file: f, fn});

@@ -10,7 +10,9 @@
 #include "engine/GameObject.h"
 #include "engine/NamedCalls.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/SpringPanel.h"
 #include "engine/ui/UIGrid.h"
+#include "ui/framework/UIScrollView3.h"
 #include "net/BattleContentRequests.h"
 #include "net/ContentRequestContext.h"
 #include "net/ContentRequests.h"
@@ -109,7 +111,14 @@ void BuildArenaHigh(GameObject& root) {
                             &UIArena_High::OnClick_ShowMoreRanking, 160, 44, 3),
               {250, -140, 0});
     w->obj_Record = HighObj(&root, "obj_Record", {150, 0, 0}, false);
-    w->grid_Records = ArenaGo(Build::At(Build::Grid(w->obj_Record.get(), "grid_Records", 800, 70, 1), {0, 200, 0})->gameObject());
+    engine::ui::UIScrollView* scroll = Build::ScrollView(*w->obj_Record, "list_Records", 800, 420,
+                                                         engine::ui::UIScrollView::Movement::Vertical, 64);
+    auto* grid = Build::Grid(scroll, "Grid", 800, 70);
+    auto* list = scroll->gameObject()->AddComponent<UIScrollView3>();
+    list->grid = grid;
+    list->ItemSize = engine::Vector2(800, 70);
+    list->Springer = scroll->gameObject()->AddComponent<engine::ui::SpringPanel>();
+    w->list_Records = engine::Ref<UIScrollView3>(list);
     w->obj_NoRecord = HighObj(&root, "obj_NoRecord", {150, 0, 0}, false);
     Build::Label(w->obj_NoRecord.get(), "label_NoRecord", qoLocalization::Get("Txt_No_Record"), 20);
     // The buttons along the bottom.
@@ -357,11 +366,14 @@ void UIArena_High::SetReplay(std::vector<std::shared_ptr<qoDB::UserArenaRecordDa
     _replayDatas = std::move(records);
     Show(obj_Ranking.get(), false);
     Show(obj_Record.get(), true);
-    AdventureUi::ClearChildren(grid_Records.get());
-    for (size_t i = 0; i < _replayDatas.size(); ++i)
-        if (_replayDatas[i]) ArenaRows::RecordRow(grid_Records.get(), static_cast<int32_t>(i), *_replayDatas[i]);
-    if (grid_Records)
-        if (auto* grid = grid_Records->GetComponent<engine::ui::UIGrid>()) grid->Reposition();
+    if (UIScrollView3* list = list_Records.get()) {
+        list->SetTemplate("listitem", ArenaRows::kRecordRowTemplate);
+        engine::Ref<UIArena_High> self(this);
+        list->Initialize(static_cast<int32_t>(_replayDatas.size()), [self](UIScrollView3Item* item) {
+            if (UIArena_High* w = self.get()) w->FillRecord(item);
+        });
+        list->ResetPosition();
+    }
     Show(obj_NoRecord.get(), _replayDatas.empty());
     focusedRecordIndex = -1;
 }
@@ -370,9 +382,17 @@ void UIArena_High::OnMoveReplayItem(int64_t recordId) {
     for (size_t i = 0; i < _replayDatas.size(); ++i)
         if (_replayDatas[i] && _replayDatas[i]->ID == recordId) {
             // The record's predecessor comes to the focus; the first record leaves the list at its start.
-            if (i >= 1) focusedRecordIndex = static_cast<int32_t>(i) - 1;
+            if (i >= 1) {
+                focusedRecordIndex = static_cast<int32_t>(i) - 1;
+                if (UIScrollView3* list = list_Records.get()) list->FirstOnChild(focusedRecordIndex);
+            }
             return;
         }
+}
+
+void UIArena_High::FillRecord(UIScrollView3Item* item) {
+    if (!item || item->Index < 0 || item->Index >= static_cast<int32_t>(_replayDatas.size())) return;
+    if (const auto& record = _replayDatas[static_cast<size_t>(item->Index)]) ArenaRows::FillRecordRow(item->gameObject(), *record);
 }
 
 void UIArena_High::MainOnToggle(int32_t index) {

@@ -21,6 +21,8 @@ class FairArenaUserChacheData;
 class UserArenaRecordData;
 }  // namespace qoDB
 class DungeonProgressComponent;
+class UIScrollView3;
+class UIScrollView3Item;
 
 // One panel of the ranking's top three.
 class BestRankUserUIComponent : public engine::MonoBehaviour {
@@ -67,7 +69,8 @@ public:
     engine::Ref<DungeonProgressComponent> com_DailyReward;
     MyRankInfo myRankingInfo;
     std::vector<engine::Ref<BestRankUserUIComponent>> Com_BeskRankUserUI;
-    ArenaGo obj_Ranking, obj_Record, obj_NoRecord, grid_Records, obj_HotTime;
+    ArenaGo obj_Ranking, obj_Record, obj_NoRecord, obj_HotTime;
+    engine::Ref<UIScrollView3> list_Records;  // the records, a recycling list of ListItem_ArenaRecord
 
     static void InitUI(std::shared_ptr<qoDB::MyPremiumArenaData> data,
                        std::shared_ptr<qoDB::FairArenaUserChacheData> mine,
@@ -81,6 +84,7 @@ public:
                     std::vector<std::shared_ptr<qoDB::FairArenaUserChacheData>> top, int32_t page);
     void SetReplay(std::vector<std::shared_ptr<qoDB::UserArenaRecordData>> records);
     void OnMoveReplayItem(int64_t recordId);
+    void FillRecord(UIScrollView3Item* item);
     void MainOnToggle(int32_t index);
     void SeasonTimer();
 

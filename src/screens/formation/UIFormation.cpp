@@ -208,6 +208,10 @@ void BuildFormation(GameObject& root) {
         Btn(&root, "Btn_Start_Ticket", "Start", f, &UIFormation::OnBattleStart, Vector3(520, -330, 0));
     f->Btn_Start_Ticket_Count =
         Labelled(*f->Btn_Start_Ticket.get(), "Btn_Start_Ticket_Count", Vector3(0, -20, 0));
+    // The friendly arena's panel: the way onto its waiting list.
+    f->Btn_JoinRelationRoom = Btn(&root, "Btn_JoinRelationRoom", "Txt_Ui_Join_Room", f, &UIFormation::OnClick_JoinRelationRoom,
+                                  Vector3(300, -330, 0));
+    f->Btn_JoinRelationRoom->SetActive(false);
     Btn(&root, "btn_Close", "X", f, &UIFormation::SetCloseBtn, Vector3(600, 330, 0));
 }
 
@@ -362,6 +366,7 @@ void UIFormation::Initialize(std::shared_ptr<qoDB::FormationInfo> request) {
         SetShown(Btn_Start.get(), true);
         SetShown(Btn_Start_Ticket.get(), false);
     }
+    SetShown(Btn_JoinRelationRoom.get(), Mode() == ::GameMode::RelationArena);
 
     CheckAutoEquipSymbloAndSkill(EUtil::AfterFormationAction::None, true);
     SetBattlePower();

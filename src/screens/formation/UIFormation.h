@@ -212,6 +212,9 @@ public:
 
     // ---- start (UIFormation_Start.cpp) ----
     void OnBattleStart();
+    // The friendly arena: joins the waiting list (asks first when the deck has room and units are left).
+    void OnClick_JoinRelationRoom();
+    void JoinRealationRoom();
     void BattleStart();
     void CautionUnitLack();
     void OnBattleStartAfter();
@@ -303,6 +306,8 @@ public:
     engine::Ref<engine::ui::UITexture> tex_GuildRaidIcon;
     engine::Ref<engine::ui::UILabel> label_GuildRaidName, label_GuildRaidLevel, label_GuildRaidHp, label_GuildRaidAp;
     engine::Ref<engine::GameObject> Btn_Start, Btn_Start_Ticket, Btn_Start_Ticket_Count;
+    // The friendly arena's way on: its waiting list.
+    engine::Ref<engine::GameObject> Btn_JoinRelationRoom;
     engine::Ref<engine::GameObject> btn_MakeTeam, btn_SaveTeam, btn_CancelSaveTeam, obj_BtnAutoEquip;
     engine::Ref<engine::GameObject> obj_ListUnit, obj_ListSkill, com_StoryMode;
     engine::Ref<UIOneTotalToggle> totaltoggle_Unit;  // groups All, Job (1-5) and Rarity (1-4)

@@ -165,6 +165,8 @@ void UIFormationMayhem::OnStartAfter() {
 
 void UIFormationMayhem::OnDisableAfter() {
     UnitDragDropMayhem::lastdrag = nullptr;
+    // Left without a battle: back to the screen it was opened from (a battle start clears it).
+    RegisterBeforeUIContentsGo();
 }
 
 std::shared_ptr<qoDB::UserDeckSlot> UIFormationMayhem::Deck() const {

@@ -17,7 +17,10 @@
 #include "data/StoryDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "core/Managers.h"
+#include "net/BattleContentRequests.h"
 #include "net/ContentRequests.h"
+#include "net/SocketManager.h"
 #include "net/SocketHooks.h"
 #include "net/SocketRequests.h"
 #include "screens/inventory/InventoryScreens.h"
@@ -343,4 +346,20 @@ void UIFormation::PvpMathingStart() {
     form.forceUserMatching = false;  // the fair arena's "users only" switch is a template toggle
     isBattleStart = true;
     FormationLinks::GameStart(form);
+}
+
+// ---- the friendly arena ----------------------------------------------------------------------------
+
+void UIFormation::OnClick_JoinRelationRoom() {
+    const size_t placed = currentSlot ? currentSlot->Units.size() : 0;
+    if (SortList.size() < static_cast<size_t>(MaxUnitCount) || placed >= static_cast<size_t>(MaxUnitCount))
+        return JoinRealationRoom();
+    engine::Ref<UIFormation> self(this);
+    StartBox(EUtil::COMMONPOPUP_TYPE::YESNO, WithCount("Txt_Ui_Msg_Not_Enough_Member_Continue", MaxUnitCount), [self] {
+        if (UIFormation* f = self.get()) f->JoinRealationRoom();
+    });
+}
+
+void UIFormation::JoinRealationRoom() {
+    if (SocketManager* m = Managers::CurrentSocket()) BattleContent::SendRelationJoinRoom(*m);
 }

@@ -143,7 +143,7 @@ public:
     engine::ui::UILabel* lbl_CenterSpeaker = nullptr;
     engine::ui::UILabel* lbl_Episode = nullptr;
     engine::ui::UILabel* lbl_Title = nullptr;
-    engine::ui::UILabel* lbl_Log = nullptr;
+    GoRefS logGrid;  // the log's rows (ListItem_TutoLog)
     engine::ui::UILabel* lbl_AutoState = nullptr;
     engine::ui::UILabel* lbl_Timer = nullptr;
     engine::Transform* actor_parent = nullptr;

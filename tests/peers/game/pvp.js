@@ -80,6 +80,10 @@ function cancel(payload, ctx) {
 }
 
 module.exports = {
+    // A match made by another feature (the friendly room's invitation): its battle is played here.
+    matched(mode) {
+        matchedMode = mode;
+    },
     replies: {
         'dual:join': join,
         'dual:battleready': ready,

@@ -23,6 +23,7 @@
 #include "state/ArenaRecords.h"
 #include "state/EventRecords.h"
 #include "state/StateServices.h"
+#include "engine/Templates.h"
 #include "ui/framework/UIScrollView3.h"
 
 namespace arena_screens_test {
@@ -365,6 +366,29 @@ TEST_F(ArenaScreenTest, ThePremiumArenasRankingFillsItsPanelsAndItsSeasonTimerSt
     EXPECT_FALSE(Asked("premiumArena:"));
     w->OnClick_Toggle(2);
     EXPECT_TRUE(Asked("premiumArena:record"));
+    // The records are a recycling list; a replay's record comes back focused on its predecessor.
+    std::vector<std::shared_ptr<qoDB::UserArenaRecordData>> records;
+    for (int64_t id : {501, 502, 503}) {
+        auto r = std::make_shared<qoDB::UserArenaRecordData>();
+        r->ID = id;
+        r->AddPoint = static_cast<int32_t>(id - 500);
+        r->PlayTime = base::DateTime::MinValue();
+        records.push_back(r);
+    }
+    w->SetReplay(records);
+    EXPECT_EQ(w->list_Records->totalSize, 3);
+    EXPECT_FALSE(w->obj_NoRecord->activeSelf());
+    engine::GameObject* row = engine::Templates::Instantiate("listitem/ListItem_ArenaRecord");
+    ASSERT_TRUE(row);
+    auto* item = row->GetComponent<UIScrollView3Item>();
+    item->Index = 1;
+    w->FillRecord(item);
+    EXPECT_EQ(row->transform()->Find("label_Point")->gameObject()->GetComponent<engine::ui::UILabel>()->text(), "+2");
+    engine::Object::DestroyImmediate(row);
+    w->OnMoveReplayItem(503);
+    EXPECT_EQ(w->focusedRecordIndex, 1);
+    w->OnMoveReplayItem(501);
+    EXPECT_EQ(w->focusedRecordIndex, 1) << "the first record leaves the focus where it is";
     UIArena_High::SetActive(false);
 }
 

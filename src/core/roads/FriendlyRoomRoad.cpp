@@ -1,0 +1,130 @@
+#include "core/roads/FriendlyRoomRoad.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "core/Managers.h"
+#include "core/StageManager.h"
+#include "core/roads/RoadKit.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIDriver.h"
+#include "screens/arena/ArenaHub.h"
+#include "screens/arena/RelationArena.h"
+#include "screens/formation/UIFormation.h"
+#include "state/ArenaOpponents.h"
+#include "state/RelationArenaStateChecker.h"
+#include "ui/framework/UIScrollView3.h"
+
+namespace RoadKit {
+
+namespace {
+
+struct FriendlyRoadState {
+    int32_t invites = 0;
+    bool inviteRefused = false;
+    bool offerSeen = false;
+};
+FriendlyRoadState& FriendlyRoad() {
+    static FriendlyRoadState s;
+    return s;
+}
+
+UIRelationArenaWaitingListPopup* FriendlyList() {
+    return UIRelationArenaWaitingListPopup::GetActive() ? UIRelationArenaWaitingListPopup::GetInst() : nullptr;
+}
+
+// The invite button of the first waiting row that offers one.
+engine::GameObject* FirstInviteButton() {
+    UIRelationArenaWaitingListPopup* w = FriendlyList();
+    UIScrollView3* list = w ? w->list_Users.get() : nullptr;
+    if (!list) return nullptr;
+    for (const auto& ref : list->items) {
+        UIScrollView3Item* item = ref.get();
+        if (!item || !item->gameObject()->activeSelf()) continue;
+        auto* row = item->GetComponent<UIListItem_RelationArenaWaitingList>();
+        if (row && row->btn_Invite && row->btn_Invite->activeSelf()) return row->btn_Invite.get();
+    }
+    return nullptr;
+}
+
+// Only what a player could touch: nothing (a spinner, a popup) over the button.
+bool FriendlyTouchable(engine::GameObject* button) {
+    if (!button) return false;
+    engine::GameObject* hit = engine::ui::UICamera::HitTest(engine::ui::UIDriver::ScreenPointOf(button));
+    for (engine::Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject() == button) return true;
+    return false;
+}
+
+bool InFriendlyBattle() {
+    StageManager* stage = Managers::I() ? Managers::I()->StageMgr() : nullptr;
+    return stage && stage->CurrentSceneType() == EUtil::SceneType::BattleZone && FriendlyRoad().offerSeen;
+}
+
+}  // namespace
+
+HeadlessScript::Script FriendlyRoomRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "friendly-room-road";
+    FriendlyRoad() = {};
+    using RA = RelationArenaStateChecker;
+    auto rule = [](std::string name, std::function<bool()> when, std::string path, int32_t times = 1) {
+        HeadlessScript::Rule r{std::move(name), {}, times};
+        r.target = [when = std::move(when), path = std::move(path)] { return when() ? path : std::string(); };
+        return r;
+    };
+    auto step = [](std::string name, std::function<bool()> when, std::function<void()> act, int32_t times = 1) {
+        HeadlessScript::Rule r{std::move(name), {}, times};
+        r.when = std::move(when);
+        r.act = std::move(act);
+        return r;
+    };
+    // Ahead of the shared message rule, which closes the box in the same look.
+    s.rules.insert(s.rules.begin(), step("waiting list: the invitation refused", [] {
+        return FriendlyRoad().invites == 1 && !FriendlyRoad().inviteRefused && FriendlyList() && MessageOpen();
+    }, [] {
+        FriendlyRoad().inviteRefused = true;
+        Say("friendly-room-road: the invitation is refused with its notice, the room kept: " +
+            std::string(RA::MemberType == RA::kMakeRoom ? "yes" : "no"));
+    }));
+    s.rules.push_back(rule("lobby: PvP hub", [] { return InLobbyWithoutBattle() && !UIOutDoor_PVP::GetActive() && !UIFormation::GetActive(); },
+                           "Btn_OutDoorPVP/UnLock"));
+    s.rules.push_back(rule("PvP hub: friendly arena", [] { return UIOutDoor_PVP::GetActive() && !UIFormation::GetActive() && !MessageOpen(); },
+                           "UIOutDoor_PVP/sv/Row_RelationArena/btn_Enter"));
+    s.rules.push_back(rule("formation: join the waiting list", [] { return UIFormation::GetActive() && !FriendlyList() && RA::MemberType == RA::kNone && !MessageOpen(); },
+                           "UIFormation/Btn_JoinRelationRoom"));
+    s.rules.push_back(rule("waiting list: make a room", [] {
+        return FriendlyList() && RA::MemberType == RA::kJoin && !UIRelationArenaSecretNum::GetActive() && !MessageOpen();
+    }, "UIRelationArenaWaitingListPopup/btn_MakeRoom"));
+    s.rules.push_back(rule("room: open", [] { return UIRelationArenaSecretNum::GetActive() && !MessageOpen(); },
+                           "UIRelationArenaSecretNum/btn_Confirm"));
+    s.rules.push_back(step("room: made", [] { return UIRelationArenaReady::GetActive() && RA::MemberType == RA::kMakeRoom; }, [] {
+        Say("friendly-room-road: the room is made, " + UIRelationArenaReady::GetInst()->label_Room->text());
+    }));
+    s.rules.push_back(rule("room: invite", [] { return UIRelationArenaReady::GetActive() && !FriendlyList() && !MessageOpen(); },
+                           "UIRelationArenaReady/btn_Invite"));
+    s.rules.push_back(step("waiting list: invite the first player", [] {
+        return FriendlyList() && RA::MemberType == RA::kMakeRoom && !MessageOpen() && FriendlyTouchable(FirstInviteButton()) &&
+               (FriendlyRoad().invites == 0 || FriendlyRoad().inviteRefused);
+    }, [] {
+        ++FriendlyRoad().invites;
+        auto* row = FirstInviteButton()->transform()->parent()->gameObject()->GetComponent<UIListItem_RelationArenaWaitingList>();
+        Say("friendly-room-road: invites " + (row ? row->label_Name->text() : std::string("?")));
+        if (!engine::ui::UIDriver::Click(FirstInviteButton())) Say("friendly-room-road: the invite button was covered");
+    }, 2));
+    s.rules.push_back(step("offer: waiting on the invited player", [] { return UIRelationArenaMatching_Simple::GetActive() && !FriendlyRoad().offerSeen; }, [] {
+        FriendlyRoad().offerSeen = true;
+        Say("friendly-room-road: the offer waits on " + UIRelationArenaMatching_Simple::GetInst()->label_EnemyName->text());
+    }));
+    s.goal = [] { return InFriendlyBattle(); };
+    s.goalText = "in the friendly battle after the match";
+    s.goalReport = [] {
+        return std::string("friendly state ") + std::to_string(RelationArenaStateChecker::State) + ", invitations sent " +
+               std::to_string(FriendlyRoad().invites);
+    };
+    return s;
+}
+
+}  // namespace RoadKit

@@ -1,0 +1,58 @@
+// The friendly room road end to end: the client executable, headless, against the local servers:
+// the PvP hub's friendly arena row, its formation's join button onto the waiting list, a room of
+// one's own made (open), the waiting list over the room, a waiting player invited, the offer that
+// player accepts and the match push into the relayed friendly battle. The fault case: the server
+// refuses the first invitation with a friendly-room state error; its notice shows, the room is
+// kept and the waiting list still leads to the battle.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/RoadRun.h"
+
+namespace friendly_room_road_peer_test {
+
+namespace {
+
+std::vector<std::string> FriendlySteps(const RoadRun& run) {
+    std::vector<std::string> steps;
+    if (!run.servers) return steps;
+    for (const auto& e : run.servers->Events()) {
+        if (e.ev == "friendly") steps.push_back(e.Text("step"));
+        if (e.ev == "refused") steps.push_back("refused " + e.Text("name"));
+        if (e.ev == "pvp") steps.push_back("pvp " + e.Text("step"));
+    }
+    return steps;
+}
+
+}  // namespace
+
+TEST(FriendlyRoomRoad, ARoomOfOnesOwnInvitesAWaitingPlayerAndTheMatchLeadsIntoTheBattle) {
+    RoadRun run("friendly-room-road", 120);
+    ASSERT_TRUE(run.exitCode.has_value()) << run.out;
+    EXPECT_EQ(*run.exitCode, 0) << run.out;
+    EXPECT_EQ(FriendlySteps(run), (std::vector<std::string>{"customArena:join", "customArena:search", "customArena:create",
+                                                           "customArena:search", "customArena:invite", "pvp ready"}))
+        << run.out;
+    EXPECT_TRUE(run.Has("SendRelationMakeRoom !!!!!{\"lock\":false}")) << run.out;
+    EXPECT_TRUE(run.Has("script friendly-room-road: the offer waits on Rival A")) << run.out;
+    EXPECT_TRUE(run.Has("script friendly-room-road: in the friendly battle after the match")) << run.out;
+    EXPECT_FALSE(run.Has("Error:")) << run.out;
+}
+
+TEST(FriendlyRoomRoad, AStateErrorOnAnInvitationShowsItsNoticeAndTheWaitingListStaysUsable) {
+    RoadRun run("friendly-room-road", 120, {}, RoadServers::Env("TOV_FRIENDLY_INVITE_REFUSE", "6005"));
+    ASSERT_TRUE(run.exitCode.has_value()) << run.out;
+    EXPECT_EQ(*run.exitCode, 0) << run.out;
+    EXPECT_EQ(FriendlySteps(run),
+              (std::vector<std::string>{"customArena:join", "customArena:search", "customArena:create", "customArena:search",
+                                        "refused customArena:invite", "customArena:invite", "pvp ready"}))
+        << run.out;
+    EXPECT_TRUE(run.Has("script friendly-room-road: the invitation is refused with its notice, the room kept: yes")) << run.out;
+    // The refused player's invitation stays live for its seconds: the next free row is invited.
+    EXPECT_TRUE(run.Has("script friendly-room-road: the offer waits on Rival B")) << run.out;
+    EXPECT_TRUE(run.Has("script friendly-room-road: in the friendly battle after the match")) << run.out;
+}
+
+}  // namespace friendly_room_road_peer_test
