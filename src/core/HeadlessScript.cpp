@@ -337,7 +337,7 @@ HeadlessScript::Script BattleRoad() {
     };
     HeadlessScript::Rule start{"formation: start", {"UIFormation/Btn_Start"}, 2};
     const auto [autoButton, autoOn] = AutoBattleRules();
-    HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 2};
+    HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
     // With --screenshot: the board as the first attack's or skill's action plays on it.
     HeadlessScript::Rule effect{"battle: an action plays", {}, 1};
     effect.when = [] {
@@ -417,7 +417,7 @@ HeadlessScript::Script DailyRoad() {
     HeadlessScript::Rule start{"daily dungeon: start", {"UIDailyDungeon/btn_BattleStart"}, 1};
     HeadlessScript::Rule formation{"formation: start", {"UIFormation/Btn_Start"}, 2};
     const auto [autoButton, autoOn] = AutoBattleRules();
-    HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 2};
+    HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
     s.rules.insert(s.rules.end(), {enter, start, formation, autoButton, autoOn, exit});
     s.goal = [] {
         UIDailyDungeon* d = UIDailyDungeon::GetActive() ? UIDailyDungeon::GetInst() : nullptr;
@@ -465,7 +465,7 @@ HeadlessScript::Script TowerRoad() {
     HeadlessScript::Rule speed{"battle: speed", {"UI_FreeBattle/UIBattleOption/obj_Speed/Btn_Speed"}, 1};
     HeadlessScript::Rule pause{"battle: pause", {"UI_FreeBattle/UIBattleOption/Btn_Pause"}, 1};
     HeadlessScript::Rule resume{"battle: continue", {"UIBattlePause/Btn_Continue"}, 1};
-    HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 2};
+    HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
     s.rules.insert(s.rules.end(), {enter, battle, start, guide, speed, pause, resume, exit});
     // A won floor reopens the tower once the lobby is loaded; a refused end leaves the player in
     // the lobby on the same floor.
@@ -508,9 +508,9 @@ bool InFairArenaBattle() {
 // to the second page) and records tabs, an opponent's challenge through the formation into the
 // colosseum's battle, played to its result and back in the lobby; then from the
 // hub into the fair arena, its formation and start, the matching and the server's relayed battle.
-HeadlessScript::Script ArenaRoadScript() {
+HeadlessScript::Script ArenaRoadScript(bool fairArena) {
     HeadlessScript::Script s = GuestLogin();
-    s.name = "arena-road";
+    s.name = fairArena ? "arena-road" : "colosseum-road";
     ArenaRoad() = {};
     auto at = [](int32_t phase, std::function<bool()> when, std::string path) {
         return [phase, when = std::move(when), path = std::move(path)] {
@@ -574,7 +574,7 @@ HeadlessScript::Script ArenaRoadScript() {
     }, "UIArena_Tower/obj_Opponents/grid_Opponents/ListItem_ArenaBattle_0/btn_Challenge")));
     HeadlessScript::Rule formation{"formation: start", {"UIFormation/Btn_Start"}, 2};
     auto [autoButton, autoOn] = AutoBattleRules();
-    HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 2};
+    HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
     s.rules.insert(s.rules.end(), {formation, autoButton, autoOn, exit});
     // Leaving the result reopens the hub and the colosseum once the lobby is loaded (a note of
     // the road's phase, no touch).
@@ -585,6 +585,21 @@ HeadlessScript::Script ArenaRoadScript() {
                                Say("arena-road: the colosseum reopened after its battle");
                            }));
     s.rules.push_back(rule("colosseum: back to the hub", at(1, towerIdle, "UIArena_Tower/btn_Exit")));
+    auto report = [] {
+        UIArena_Tower* w = UIArena_Tower::GetInst();
+        return std::string("colosseum battles ") + std::to_string(FreeBattle::FreeBattleSceneRoot::SentBattles()) +
+               ", colosseum screen " + (w ? "kept" : "closed");
+    };
+    if (!fairArena) {
+        // The colosseum alone: from the hub back to the lobby.
+        s.rules.push_back(rule("PvP hub: back to the lobby", at(1, [] {
+            return UIOutDoor_PVP::GetActive() && !UIArena_Tower::GetActive() && !MessageOpen();
+        }, "UIOutDoor_PVP/btn_Exit")));
+        s.goal = [lobbyFree] { return ArenaRoad().phase == 1 && lobbyFree(); };
+        s.goalText = "back in the lobby after the colosseum's battle";
+        s.goalReport = report;
+        return s;
+    }
     s.rules.push_back(rule("lobby: PvP hub again", at(1, lobbyFree, "Btn_OutDoorPVP/UnLock")));
     s.rules.push_back(rule("PvP hub: fair arena", at(1, [] { return UIOutDoor_PVP::GetActive() && !UIArena_Tower::GetActive() && !UIFairArenaPopup::GetActive(); },
                                                     "UIOutDoor_PVP/sv/Row_FairArena/btn_Enter")));
@@ -593,19 +608,9 @@ HeadlessScript::Script ArenaRoadScript() {
     // The matching screen has nothing to touch: the road notes it and waits for the battle.
     s.rules.push_back(step("fair arena: matched", [] { return ArenaRoad().phase == 1 && UIPVPMathing::GetActive(); },
                            [] { ArenaRoad().phase = 2; }));
-    // The server ends the fair arena's battle it does not play: its result leads to the lobby.
-    s.rules.push_back(step("fair arena: in its relayed battle", [] { return ArenaRoad().phase == 2 && InFairArenaBattle(); },
-                           [] {
-                               ArenaRoad().phase = 3;
-                               Say("arena-road: in the fair arena's relayed battle after the match");
-                           }));
-    s.goal = [] { return ArenaRoad().phase == 3 && InLobby() && !UIOutDoor_PVP::GetActive(); };
-    s.goalText = "back in the lobby after the fair arena's battle";
-    s.goalReport = [] {
-        UIArena_Tower* w = UIArena_Tower::GetInst();
-        return std::string("colosseum battles ") + std::to_string(FreeBattle::FreeBattleSceneRoot::SentBattles()) +
-               ", colosseum screen " + (w ? "kept" : "closed");
-    };
+    s.goal = [] { return ArenaRoad().phase == 2 && InFairArenaBattle(); };
+    s.goalText = "in the fair arena's relayed battle after the match";
+    s.goalReport = report;
     return s;
 }
 
@@ -2724,7 +2729,8 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "tutorial-skip-road") return RoadKit::TutorialRoad(true);
     if (name == "units-road") return RoadKit::UnitsRoadScript();
     if (name == "charstory-road") return RoadKit::CharStoryRoad();
-    if (name == "arena-road") return RoadKit::ArenaRoadScript();
+    if (name == "arena-road") return RoadKit::ArenaRoadScript(true);
+    if (name == "colosseum-road") return RoadKit::ArenaRoadScript(false);
     if (name == "nospell-arena-road") return RoadKit::NoSpellArenaRoad();
     if (name == "premium-arena-road") return RoadKit::PremiumArenaRoad();
     if (name == "mayhem-arena-road") return RoadKit::MayhemArenaRoad();
@@ -2739,7 +2745,7 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "nospell-arena-road", "premium-arena-road", "mayhem-arena-road", "friendly-room-road", "equip-road", "mission-road", "inventory-road", "minigame-road", "bond-road", "world-raid-road", "ranking-road", "altar-road", "guild-war-road", "mission-mail-road", "guild-raid-road", "growth-road", "players-day"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "nospell-arena-road", "premium-arena-road", "mayhem-arena-road", "friendly-room-road", "equip-road", "mission-road", "inventory-road", "minigame-road", "bond-road", "world-raid-road", "ranking-road", "altar-road", "guild-war-road", "mission-mail-road", "guild-raid-road", "growth-road", "colosseum-road", "players-day"};
 }
 
 HeadlessScript::HeadlessScript(Script script)

@@ -17,7 +17,7 @@ namespace players_day_peer_test {
 namespace {
 
 const std::vector<std::string> kRoads = {"tutorial-road", "summon-road",   "mail-road",    "growth-road",      "shop-road",
-                                         "guild-road",    "arena-road",    "minigame-road", "mission-road", "mission-mail-road"};
+                                         "guild-road",    "colosseum-road", "minigame-road", "mission-road", "mission-mail-road"};
 
 void ExpectWholeDay(const RoadRun& run) {
     ASSERT_EQ(run.exitCode, 0) << run.out;

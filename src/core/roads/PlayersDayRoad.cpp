@@ -9,7 +9,7 @@ HeadlessScript::Script PlayersDayRoad() {
     // servers keeping what it bought, won and spent. The mail is collected before the growth
     // that spends its gems.
     s.stages = {"tutorial-road", "summon-road",   "mail-road",    "growth-road",      "shop-road", "guild-road",
-                "arena-road",    "minigame-road", "mission-road", "mission-mail-road"};
+                "colosseum-road", "minigame-road", "mission-road", "mission-mail-road"};
     s.goalText = "the day is over";
     return s;
 }

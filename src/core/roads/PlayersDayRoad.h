@@ -6,7 +6,7 @@
 namespace RoadKit {
 
 // "players-day": from a new device through the introduction tutorial, its first battle and the
-// first summon, a unit's growth, the shop, a guild, the colosseum, an event's mini-game, the
+// first summon, a unit's growth, the shop, a guild, the colosseum's battle, an event's mini-game, the
 // missions, the mail box and the attendance and pass rewards, back in the lobby after each.
 HeadlessScript::Script PlayersDayRoad();
 // "growth-road": a unit levelled and elevated in the collection, then equipment reinforced from
