@@ -113,16 +113,6 @@ int64_t CampId64(const SocketJSONObject::Ptr& arg, const char* name) {
     return v && v->IsNumber() ? static_cast<int64_t>(v->n()) : 0;
 }
 
-// A card under the holder of a 1-based position; none outside the holders.
-GameObject* CampCard(std::vector<engine::Ref<engine::Transform>>& holders, int32_t pos, const std::string& name, const std::string& text,
-                     std::function<void()> open) {
-    if (pos < 1 || static_cast<size_t>(pos) > holders.size() || !holders[static_cast<size_t>(pos - 1)]) return nullptr;
-    auto* button = Build::Button(holders[static_cast<size_t>(pos - 1)]->gameObject(), name, "", 100, 100);
-    engine::ui::EventDelegate::Add(button->onClick, engine::ui::EventDelegate::Callback(std::move(open)));
-    Build::Label(button->gameObject(), "label_Name", text, 14);
-    return button->gameObject();
-}
-
 void CampClear(std::vector<engine::Ref<engine::Transform>>& holders) {
     for (auto& h : holders)
         if (h) GuildUi::Clear(h->gameObject());

@@ -49,66 +49,6 @@ engine::GameObject* InfoPressPanel(engine::GameObject* parent, const std::string
 
 }  // namespace
 
-// ---- unit ----
-
-engine::Component* UnitInfoPressCom::CloneTo(engine::GameObject& target) const {
-    return target.AddComponent<UnitInfoPressCom>(*this);
-}
-
-UnitInfoPressCom* UnitInfoPressCom::Build(engine::GameObject* parent, const std::string& name) {
-    engine::ui::UITexture* icon = nullptr;
-    engine::ui::UILabel* label = nullptr;
-    engine::GameObject* root = InfoPressPanel(parent, name, icon, label);
-    auto* p = root->AddComponent<UnitInfoPressCom>();
-    p->tex_Icon = icon;
-    p->label_Name = label;
-    p->label_Level = Build::At(Build::Label(root, "label_Level", "", 18, 220), {50, 20, 0});
-    return p;
-}
-
-void UnitInfoPressCom::SetInfo(std::shared_ptr<qoDB::Unitinfo> info) {
-    unit = std::move(info);
-    if (!unit) return;
-    const auto row = UnitDataBase::GetUnitMetaData(unit->UnitID);
-    InfoPressText(label_Name, row ? qoLocalization::Get(row->NameID) : std::to_string(unit->UnitID));
-    InfoPressText(label_Level, base::CsFormat::Format("Lv.{0} / {1}", unit->Level, unit->Grade));
-    if (tex_Icon) tex_Icon->mainTexture = InfoPressIcon(EUtil::ItemType::UnitPiece, unit->UnitID);
-}
-
-void UnitInfoPressCom::DisableClear() {
-    InfoPressDrop(tex_Icon);
-    unit = nullptr;
-}
-
-// ---- spell ----
-
-engine::Component* SkillInfoPressCom::CloneTo(engine::GameObject& target) const {
-    return target.AddComponent<SkillInfoPressCom>(*this);
-}
-
-SkillInfoPressCom* SkillInfoPressCom::Build(engine::GameObject* parent, const std::string& name) {
-    engine::ui::UITexture* icon = nullptr;
-    engine::ui::UILabel* label = nullptr;
-    engine::GameObject* root = InfoPressPanel(parent, name, icon, label);
-    auto* p = root->AddComponent<SkillInfoPressCom>();
-    p->tex_Icon = icon;
-    p->label_Name = label;
-    p->label_Cost = Build::At(Build::Label(root, "label_Cost", "", 18, 220), {50, 20, 0});
-    p->label_Level = Build::At(Build::Label(root, "label_Level", "", 18, 220), {50, -20, 0});
-    return p;
-}
-
-void SkillInfoPressCom::SetSkillInfo(const qoDB::Skill& skill, const SkillData& row) {
-    InfoPressText(label_Name, qoLocalization::Get(row.NameID));
-    InfoPressText(label_Cost, "AP " + std::to_string(row.SkillAP));
-    InfoPressText(label_Level, base::CsFormat::Format("Lv.{0} / {1}", skill.Level, skill.Grade));
-    if (tex_Icon) tex_Icon->mainTexture = InfoPressIcon(EUtil::ItemType::SkillPiece, skill.SkillID);
-}
-
-void SkillInfoPressCom::DisableClear() {
-    InfoPressDrop(tex_Icon);
-}
-
 // ---- equipment ----
 
 engine::Component* EquipmentInfoPressCom::CloneTo(engine::GameObject& target) const {
