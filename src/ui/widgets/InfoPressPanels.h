@@ -1,6 +1,7 @@
-// The press-and-hold detail panels of reward lists: a held icon shows the unit, spell, equipment
-// or item it stands for until the press is released. Each panel fills itself from the record it
-// is given and drops its pictures on DisableClear.
+// The press-and-hold detail panels of reward lists for equipment and other items (units and
+// spells have theirs in screens/units/UnitInfoPressCom.h and screens/spells/SkillInfoPressCom.h):
+// a held icon shows what it stands for until the press is released. Each panel fills itself from
+// the record it is given and drops its pictures on DisableClear.
 //
 // Main thread only.
 #pragma once
@@ -25,34 +26,6 @@ class Skill;
 class Unitinfo;
 }  // namespace qoDB
 struct SkillData;
-
-// The unit panel: portrait, name, level and grade.
-class UnitInfoPressCom : public engine::MonoBehaviour {
-public:
-    engine::Component* CloneTo(engine::GameObject& target) const override;
-    engine::ui::UITexture* tex_Icon = nullptr;
-    engine::ui::UILabel* label_Name = nullptr;
-    engine::ui::UILabel* label_Level = nullptr;
-    std::shared_ptr<qoDB::Unitinfo> unit;
-
-    static UnitInfoPressCom* Build(engine::GameObject* parent, const std::string& name);
-    void SetInfo(std::shared_ptr<qoDB::Unitinfo> info);
-    void DisableClear();
-};
-
-// The spell panel: icon, name, action-point cost, level and grade.
-class SkillInfoPressCom : public engine::MonoBehaviour {
-public:
-    engine::Component* CloneTo(engine::GameObject& target) const override;
-    engine::ui::UITexture* tex_Icon = nullptr;
-    engine::ui::UILabel* label_Name = nullptr;
-    engine::ui::UILabel* label_Cost = nullptr;
-    engine::ui::UILabel* label_Level = nullptr;
-
-    static SkillInfoPressCom* Build(engine::GameObject* parent, const std::string& name);
-    void SetSkillInfo(const qoDB::Skill& skill, const SkillData& row);
-    void DisableClear();
-};
 
 // The equipment panel: icon and name of the equipment row.
 class EquipmentInfoPressCom : public engine::MonoBehaviour {

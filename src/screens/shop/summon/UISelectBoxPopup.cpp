@@ -14,6 +14,7 @@
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
 #include "screens/shop/ShopUi.h"
+#include "data/SkillCommonData.h"
 #include "data/SkillDataBase.h"
 #include "engine/Physics.h"
 #include "engine/ui/UIButton.h"
@@ -167,11 +168,11 @@ void UISelectBoxPopup::ListItem_PressCallBack(UIListItem_Item* icon) {
     switch (item->ItemType) {
         case EUtil::ItemType::UnitPiece:
             if (UnitInfoPressCom* p = unitinfoCom.get()) {
-                auto unit = std::make_shared<qoDB::Unitinfo>();
-                unit->UnitID = item->ItemID;
-                unit->Grade = 0;
-                unit->Level = 1;
-                p->SetInfo(std::move(unit));
+                qoDB::Unitinfo unit;
+                unit.UnitID = item->ItemID;
+                unit.Grade = 0;
+                unit.Level = 1;
+                p->SetInfo(unit);
                 shown = p->gameObject();
             }
             break;
@@ -183,10 +184,11 @@ void UISelectBoxPopup::ListItem_PressCallBack(UIListItem_Item* icon) {
             break;
         case EUtil::ItemType::SkillPiece:
             if (SkillInfoPressCom* p = skilInfoCom.get())
-                if (const auto row = SkillDataBase::I().GetSkillData(item->ItemID)) {
-                    p->SetSkillInfo(qoDB::Skill(item->ItemID, 1, 0, 0), *row);
-                    shown = p->gameObject();
-                }
+                if (const auto row = SkillDataBase::I().GetSkillData(item->ItemID))
+                    if (auto common = CommonModel::SkillCommonData::Create(item->ItemID, 1, 0, 0, qoDB::BattleMode::Turn)) {
+                        p->SetSkillInfo(*common, *row);
+                        shown = p->gameObject();
+                    }
             break;
         default:
             if (ItemInfoPressCom* p = itemInfoCom.get()) {

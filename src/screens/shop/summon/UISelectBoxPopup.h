@@ -16,6 +16,8 @@
 #include "state/ItemInfo.h"
 #include "ui/framework/UIPopupBase.h"
 #include "engine/ui/UIScrollView.h"
+#include "screens/spells/SkillInfoPressCom.h"
+#include "screens/units/UnitInfoPressCom.h"
 #include "ui/widgets/InfoPressPanels.h"
 #include "ui/widgets/SliderBtnComponent.h"
 
