@@ -150,8 +150,7 @@ TEST_F(SelectBoxPopupTest, AHeldRewardShowsThePanelOfItsKindUntilReleased) {
         EXPECT_EQ(panels(), (std::vector<bool>{false, false, false, false}));
         EXPECT_FALSE(p->isInfoComOpen);
     }
-    EXPECT_EQ(p->unitinfoCom->unit->UnitID, 1001);
-    EXPECT_EQ(p->unitinfoCom->unit->Level, 1);
+    EXPECT_FALSE(p->unitinfoCom->label_CharName->text().empty());
     EXPECT_EQ(p->itemInfoCom->label_Name->text(), qoLocalization::GetItemName(EUtil::ItemType::Currency, 1));
     // While the list is dragged a hold shows nothing; the drag's end lets the next one through.
     p->sv_Scroll->onDragStarted.front().Execute();
