@@ -14,6 +14,7 @@ struct ScreenFlags {
     bool IsCameraAni = false;            // the lobby camera animates
     bool SkillAnimation = false;         // the next card skill first plays the skill video
     bool IsBattleVideoPlay = false;      // that video plays
+    bool isCutSceneActive = false;       // a skill cut-in shows
     std::vector<int32_t> checkAddskill;  // skill ids already described in one description
     float ParticleSpeed = 1.0f;          // simulation speed of the particle systems of played effects
     int64_t VibrateTime = 10;            // vibration length in milliseconds

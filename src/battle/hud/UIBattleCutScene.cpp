@@ -5,9 +5,11 @@
 #include "battle/rules/GameLogic_Common.h"
 #include "battle/rules/GameStartInfo.h"
 #include "battle/rules/SkillModels.h"
+#include "core/CFunc_ScreenFlags.h"
 #include "data/MonsterDataBase.h"
 #include "data/qoLocalization.h"
 #include "engine/Templates.h"
+#include "engine/Tween.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITools.h"
@@ -31,7 +33,11 @@ void BuildCutIn(GameObject& root) {
     root.set_layer(Build::kUILayer);
     auto* item = root.AddComponent<Item_CutScene>();
     item->label_Name = Build::Label(root, "label_Name", "", 30, 400);
-    item->label_Desc = Build::Label(root, "label_Desc", "", 22, 500);
+    GameObject* desc = Build::Child(root, "Desc");
+    item->Desc = desc;
+    item->label_Desc = Build::Label(*desc, "label_Desc", "", 22, 500);
+    item->Label_Skill_ActingPoint = Build::Label(root, "Label_Skill_ActingPoint", "", 26);
+    item->obj_Imprinting = Build::Child(root, "obj_Imprinting");
 }
 
 TOV_BATTLE_PANEL_TEMPLATE(UIBattleCutScene, BuildPanel);
@@ -46,10 +52,36 @@ TOV_BATTLE_PANEL_TEMPLATE(UIBattleCutScene, BuildPanel);
 void Item_CutScene::SetUserSkill_CutScene(const BattleCommon::SkillCommonData& skill, bool descOn) {
     skillID = skill.skillData ? skill.skillData->ID : 0;
     if (label_Name) label_Name->set_text(skill.skillData ? qoLocalization::Get(skill.skillData->NameID) : std::string());
-    if (label_Desc) {
-        label_Desc->gameObject()->SetActive(descOn);
-        if (descOn && skill.skillData) label_Desc->set_text(qoLocalization::Get(skill.skillData->DescID));
+    if (Label_Skill_ActingPoint)
+        Label_Skill_ActingPoint->set_text(skill.skillData ? std::to_string(skill.skillData->SkillAP) : std::string());
+    if (label_Desc && Desc) {
+        Desc->SetActive(true);
+        if (skill.skillData) label_Desc->set_text(qoLocalization::Get(skill.skillData->DescID));
     }
+    if (Desc && !descOn) Desc->SetActive(false);
+    if (obj_Imprinting) obj_Imprinting->SetActive(false);
+}
+
+void Item_CutScene::Start() {
+    // The slide in from the card's side.
+    engine::Ref<Item_CutScene> self(this);
+    engine::Tween::Value(gameObject(), 0.0f, 1.0f, kSlideSeconds, engine::EaseType::easeOutQuad, [](float) {},
+                         [self] {
+                             if (Item_CutScene* item = self.get()) item->OnTweenFinished();
+                         });
+}
+
+void Item_CutScene::OnTweenFinished() { StartCoroutine(TweenFinished()); }
+
+engine::Routine Item_CutScene::TweenFinished() {
+    co_await engine::WaitForSeconds{kDescHoldSeconds};
+    if (Desc) Desc->SetActive(false);
+    CFunc::ScreenState.isCutSceneActive = false;
+}
+
+void Item_CutScene::OnDestroy() {
+    // A card taken down before its hold ends must not leave the cut-in flag standing.
+    CFunc::ScreenState.isCutSceneActive = false;
 }
 
 void UIBattleCutScene::SetActive(bool bActive) {
@@ -98,6 +130,7 @@ void UIBattleCutScene::UserSkill_Start(const BattleCommon::SkillCommonData& skil
     if (!copy) return;
     Item_CutScene* item = copy->GetComponent<Item_CutScene>();
     cutScene = item;
+    CFunc::ScreenState.isCutSceneActive = true;
     if (item) {
         item->rarity = rarity;
         item->SetUserSkill_CutScene(skill, true);

@@ -8,6 +8,7 @@
 #include "battle/hud/BattlePanel.h"
 #include "battle/rules/BattleEnums.h"
 #include "core/enums/UnitEnums.h"
+#include "engine/Routine.h"
 
 namespace BattleCommon {
 class SkillCommonData;
@@ -16,15 +17,30 @@ namespace engine::ui {
 class UILabel;
 }
 
-// One cut-in: the card it shows.
+// One cut-in: the card it shows. It slides in; 1.5 s after the slide ends its description
+// hides and CFunc::ScreenState.isCutSceneActive clears.
 class Item_CutScene : public engine::MonoBehaviour {
 public:
+    static constexpr float kSlideSeconds = 0.3f;
+    static constexpr float kDescHoldSeconds = 1.5f;
+
     engine::ui::UILabel* label_Name = nullptr;
     engine::ui::UILabel* label_Desc = nullptr;
+    engine::ui::UILabel* Label_Skill_ActingPoint = nullptr;  // the card's action-point cost
+    engine::GameObject* Desc = nullptr;                      // the description group
+    engine::GameObject* obj_Imprinting = nullptr;
     EUtil::Rarity rarity = EUtil::Rarity::None;
     int32_t skillID = 0;
 
     void SetUserSkill_CutScene(const BattleCommon::SkillCommonData& skill, bool descOn);
+    // The slide's end.
+    void OnTweenFinished();
+
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine TweenFinished();
 };
 
 class UIBattleCutScene : public BattlePanel<UIBattleCutScene> {

@@ -15,6 +15,8 @@
 #include "battle/rules/GameLogic_Common.h"
 #include "battle/rules/GameLogic_Server.h"
 #include "base/BaseLog.h"
+#include "core/CFunc_ScreenFlags.h"
+#include "tutorial/TutorialController.h"
 #include "data/MonsterDataBase.h"
 #include "data/UnitDataBase.h"
 #include "engine/Log.h"
@@ -159,6 +161,36 @@ TEST_F(HeldBattle, CommandsWithoutModelsApplyTheirChangeAndGoOn) {
 }
 
 // Without an effect player the attack still lands, so the animated copy follows the immediate one.
+// The battle video a card skill plays holds the queue while it runs; without a battle
+// background to show it on, the card goes on after its cut-in.
+TEST_F(HeldBattle, CardSkillWaitsForTheBattleVideo) {
+    Start();
+    const int32_t unit = FirstUnit();
+    const int32_t pos = c().GetUnitInfoC(unit)->CurrentInfo->Pos();
+    auto card = [&] {
+        auto a = std::make_shared<Action_UseCardSkill>();
+        a->FinalGameData = MoveDelta(unit, pos);
+        return a;
+    };
+    // A video still plays when the card comes: the card ends only once it is over.
+    CFunc::ScreenState.IsBattleVideoPlay = true;
+    q().AddCommand(card());
+    clock.Advance(5);
+    EXPECT_EQ(log, (std::vector<std::string>{"start UseCardSkill"}));
+    CFunc::ScreenState.IsBattleVideoPlay = false;
+    clock.Advance(0.1);
+    EXPECT_EQ(log, (std::vector<std::string>{"start UseCardSkill", "end UseCardSkill"}));
+
+    // Asked for by the tutorial, but no battle background here: the ask is used up, nothing waits.
+    log.clear();
+    Tutorial::CFuncTutorial::SkillAnimation = true;
+    q().AddCommand(card());
+    clock.Advance(2.5);
+    EXPECT_EQ(log, (std::vector<std::string>{"start UseCardSkill", "end UseCardSkill"}));
+    EXPECT_FALSE(Tutorial::CFuncTutorial::SkillAnimation);
+    EXPECT_FALSE(CFunc::ScreenState.IsBattleVideoPlay);
+}
+
 TEST_F(HeldBattle, AttackWithoutEffectStillAppliesItsHit) {
     Start();
     presenter.Effects = std::vector<std::string>{};

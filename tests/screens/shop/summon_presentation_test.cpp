@@ -69,9 +69,12 @@ protected:
         rows.replace(story, 12, "\"storyId\": 7");
         UnitDataBase::I().InitDataTable(SocketJSONObject::Create(rows));
         ASSERT_EQ(UnitDataBase::GetUnitMetaData(kRare)->Rarity, EUtil::Rarity::Rare);
-        // The Legend video: a short built-in clip.
+        // The Legend video: a short built-in clip (the UI root's sub video asks for it under the
+        // streaming assets).
         engine::VideoPlayer::SetUrlResolver([](std::string_view url) -> engine::VideoClipPtr {
-            return url == "Gacha.mp4" ? engine::MakeVideoClip("Gacha.mp4", 0.5) : nullptr;
+            const std::string_view name = "Gacha.mp4";
+            const bool gacha = url.size() >= name.size() && url.substr(url.size() - name.size()) == name;
+            return gacha ? engine::MakeVideoClip("Gacha.mp4", 0.5) : nullptr;
         });
     }
     void TearDown() override {

@@ -11,6 +11,9 @@
 #include "battle/rules/BattleUnitInfo.h"
 #include "battle/rules/GameLogic_Common.h"
 #include "battle/rules/SkillModels.h"
+#include "core/CFunc_ScreenFlags.h"
+#include "story/StoryVideos.h"
+#include "tutorial/TutorialController.h"
 
 namespace BattleClient {
 
@@ -46,9 +49,27 @@ void Command_CardSkill::StartAction() {
         GameLogic_Client& c = Client();
         c.ChangeBattleInfoClient(card->FinalGameData.get());
         if (2.0 - wait <= 0) c.Presenter().Hud("UIBattleCutScene.DestroyChild", "");
-        SettingActionMsgList(card.get());
-        NextAction();
+        // A tutorial step can ask for the battle video after the next card's cut-in.
+        if (CFunc::ScreenState.SkillAnimation || Tutorial::CFuncTutorial::SkillAnimation) {
+            CFunc::ScreenState.SkillAnimation = false;
+            Tutorial::CFuncTutorial::SkillAnimation = false;
+            // A queue that skips its waits cannot wait for frames: the video is left out.
+            if (!SkipWaits()) {
+                CFunc::ScreenState.IsBattleVideoPlay = true;
+                StoryVideo::SetBattleVideoOpen(0);
+            }
+        }
+        AfterBattleVideo();
     });
+}
+
+void Command_CardSkill::AfterBattleVideo() {
+    if (CFunc::ScreenState.IsBattleVideoPlay && !SkipWaits()) {
+        WaitFrame([this] { AfterBattleVideo(); });
+        return;
+    }
+    SettingActionMsgList(Action.get());
+    NextAction();
 }
 
 void Command_CardSkill::SettingActionMsgList(const BattleCommon::Action*) {

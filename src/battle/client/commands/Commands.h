@@ -66,6 +66,10 @@ class Command_CardSkill : public BattleActionCommand {
 public:
     void StartAction() override;
     void SettingActionMsgList(const BattleCommon::Action* action) override;
+
+private:
+    // Holds the queue while the battle video plays, then records the card and goes on.
+    void AfterBattleVideo();
 };
 
 class Command_UnitSkill : public BattleActionCommand {

@@ -22,6 +22,7 @@
 #include "ui/widgets/UnitModels.h"
 #include "data/CostumeDataBase.h"
 #include "engine/Material.h"
+#include "story/StoryVideos.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -339,6 +340,16 @@ void GachaPlayComponent_PlayVideo::Play(bool onlyGet) {
     if (onlyGet) driver->SetSubVideoReady();
     if (driver->subVideoFailed) return End();  // no video to show: the Legend goes on without it
     engine::Ref<GachaPlayComponent_PlayVideo> self(this);
+    if (driver->UsesRootSubVideo()) {
+        auto onEnd = [self] {
+            if (self.get()) self->End();
+        };
+        if (onlyGet)
+            StoryVideo::SetSubVidoReadyAndOpen("Gacha.mp4", onEnd);
+        else
+            StoryVideo::SetSubVideoOpen("Gacha.mp4", onEnd);
+        return;
+    }
     v->loopPointReached.clear();
     v->loopPointReached.push_back([self](engine::VideoPlayer*) {
         if (self.get()) self->End();

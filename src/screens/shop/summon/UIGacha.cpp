@@ -31,6 +31,7 @@
 #include "state/LobbyEvents.h"
 #include "tutorial/TutorialController.h"
 #include "ui/widgets/UnitIconWidgets.h"
+#include "story/StoryVideos.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -477,6 +478,9 @@ void UIGachaPlay::EndEvent() {
 }
 
 void UIGachaPlay::SetSubVideoReady() {
+    // The UI root's sub video when there is a root; the screen's own player otherwise.
+    StreamSubVideo* root = StoryVideo::SubVideo();
+    if (root && root->videoPlayer.get()) subVideo = root->videoPlayer;
     if (!subVideo.get()) return;
     subVideoFailed = false;
     subVideo->errorReceived.clear();
@@ -485,15 +489,29 @@ void UIGachaPlay::SetSubVideoReady() {
         Debug::Log("UIGachaPlay: the summon video cannot play: " + why, DLogType::Warning);
         if (self.get()) self->subVideoFailed = true;
     });
+    if (UsesRootSubVideo()) {
+        StoryVideo::SetSubVideoReady("Gacha.mp4");
+        return;
+    }
     if (subVideo->url() != "Gacha.mp4") subVideo->set_url("Gacha.mp4");
     if (!subVideo->isPrepared()) subVideo->Prepare();
 }
 
+bool UIGachaPlay::UsesRootSubVideo() const {
+    StreamSubVideo* root = StoryVideo::SubVideo();
+    return root && subVideo.get() && root->videoPlayer.get() == subVideo.get();
+}
+
 bool UIGachaPlay::IsSubVideoReady() const {
-    return subVideoFailed || !subVideo.get() || subVideo->isPrepared();
+    if (subVideoFailed || !subVideo.get()) return true;
+    return UsesRootSubVideo() ? StoryVideo::IsSubVideoReady() : subVideo->isPrepared();
 }
 
 void UIGachaPlay::SetSubVideoStop() {
+    if (UsesRootSubVideo()) {
+        StoryVideo::SetSubVideoStop();
+        return;
+    }
     if (subVideo.get() && subVideo->isPlaying()) subVideo->Stop();
 }
 

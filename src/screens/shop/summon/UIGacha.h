@@ -101,6 +101,8 @@ public:
     void SetSubVideoReady();
     bool IsSubVideoReady() const;
     void SetSubVideoStop();
+    // Whether the sub video is the UI root's (its layering and end go through the story videos).
+    bool UsesRootSubVideo() const;
 
     void Update() override;
     void OnDisable() override;

@@ -1,0 +1,167 @@
+// The sub video's layering and end delegate, the battle background video with its end and skip,
+// and the skill cut-in card's description hold.
+#include <gtest/gtest.h>
+
+#include "StoryTestSupport.h"
+#include "battle/board/BattleSceneBg.h"
+#include "battle/hud/UIBattleCutScene.h"
+#include "battle/rules/SkillModels.h"
+#include "core/CFunc_SceneAnchors.h"
+#include "core/CFunc_ScreenFlags.h"
+#include "engine/Templates.h"
+#include "engine/Video.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIPanel.h"
+#include "story/StoryVideos.h"
+
+namespace {
+
+class StoryVideosTest : public StoryTest {
+protected:
+    static constexpr double kSubClipSeconds = 2.0;
+    void SetUp() override {
+        StoryTest::SetUp();
+        engine::VideoPlayer::SetUrlResolver([](std::string_view url) -> engine::VideoClipPtr {
+            return url.empty() ? nullptr : engine::MakeVideoClip("sub", kSubClipSeconds);
+        });
+        CFunc::ScreenState = {};
+    }
+    void TearDown() override {
+        engine::VideoPlayer::SetUrlResolver(nullptr);
+        CFunc::Scene.BattleBG.reset();
+        CFunc::ScreenState = {};
+        StoryTest::TearDown();
+    }
+    void Seconds(double s) { RunFrames(static_cast<int>(s / kFrame) + 1); }
+    static engine::GameObject* MakeBattleBackground() {
+        engine::GameObject* bg = engine::GameObject::Create("BattleBG");
+        bg->AddComponent<BattleClient::Board::BattleSceneBg>();
+        CFunc::Scene.BattleBG = bg;
+        return bg;
+    }
+};
+
+TEST_F(StoryVideosTest, SubVideoWaitsBelowPopupsAndPlaysAboveThem) {
+    StoryVideo::SetSubVideoReady("Gacha.mp4");
+    StreamSubVideo* v = StoryVideo::SubVideo();
+    ASSERT_NE(v, nullptr);
+    ASSERT_NE(v->panel.get(), nullptr);
+    EXPECT_TRUE(v->gameObject()->activeSelf());
+    EXPECT_EQ(v->panel->sortingLayerName, "Default");
+    EXPECT_EQ(v->panel->depth(), 0);
+    EXPECT_FALSE(StoryVideo::IsSubVideoReady());
+    Seconds(0.2);
+    ASSERT_TRUE(StoryVideo::IsSubVideoReady());
+    EXPECT_FALSE(v->videoPlayer->isPlaying()) << "held on its first frame";
+    EXPECT_TRUE(Logged(engine::LogType::Log, "ReadyVideo Done Preparing Video"));
+
+    int ends = 0;
+    StoryVideo::SetSubVideoOpen("Gacha.mp4", [&ends] { ++ends; });
+    EXPECT_EQ(v->panel->sortingLayerName, "UIPopupUpUP");
+    EXPECT_EQ(v->panel->depth(), 9000);
+    EXPECT_TRUE(v->videoPlayer->isPlaying());
+    // Prepared looping: every end runs the delegate again.
+    Seconds(kSubClipSeconds * 2 + 0.3);
+    EXPECT_EQ(ends, 2);
+
+    StoryVideo::SetSubVideoStop();
+    EXPECT_FALSE(v->gameObject()->activeSelf());
+    EXPECT_FALSE(StoryVideo::IsSubVideoReady());
+    EXPECT_FALSE(v->videoPlayer->isPlaying());
+    Seconds(kSubClipSeconds + 0.3);
+    EXPECT_EQ(ends, 2) << "a stopped video ends no more";
+
+    // Ready and open at once: raised, played once from its start.
+    ends = 0;
+    StoryVideo::SetSubVidoReadyAndOpen("Gacha.mp4", [&ends] {
+        ++ends;
+        StoryVideo::SetSubVideoStop();
+    });
+    EXPECT_EQ(v->panel->depth(), 9000);
+    Seconds(0.2);
+    EXPECT_TRUE(v->videoPlayer->isPlaying());
+    Seconds(kSubClipSeconds + 0.3);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(v->gameObject()->activeSelf());
+}
+
+TEST_F(StoryVideosTest, BattleVideoClearsItsFlagAtTheEndOrOnSkip) {
+    // Outside a battle scene nothing plays and nothing is left waiting.
+    CFunc::ScreenState.IsBattleVideoPlay = true;
+    StoryVideo::SetBattleVideoOpen(0);
+    EXPECT_FALSE(CFunc::ScreenState.IsBattleVideoPlay);
+    EXPECT_EQ(StoryVideo::BattleVideo(), nullptr);
+
+    MakeBattleBackground();
+    CFunc::ScreenState.IsBattleVideoPlay = true;
+    StoryVideo::SetBattleVideoOpen(0);
+    StreamBattleVideo* v = StoryVideo::BattleVideo();
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(v->gameObject()->activeSelf());
+    Seconds(0.2);
+    EXPECT_TRUE(v->Playing());
+    EXPECT_TRUE(Logged(engine::LogType::Log, "Playing Video"));
+    EXPECT_TRUE(CFunc::ScreenState.IsBattleVideoPlay);
+    ClearLogs();
+    Seconds(StreamBattleVideo::kClipSeconds);
+    EXPECT_FALSE(CFunc::ScreenState.IsBattleVideoPlay);
+    EXPECT_FALSE(v->gameObject()->activeSelf());
+    EXPECT_EQ(CountLogs(engine::LogType::Log, "Done Playing Video"), 1) << "the end is reported once";
+
+    // The skip button ends it too; a second press does nothing more.
+    CFunc::ScreenState.IsBattleVideoPlay = true;
+    StoryVideo::SetBattleVideoOpen(0);
+    Seconds(0.5);
+    ASSERT_TRUE(v->Playing());
+    engine::Transform* skip = v->transform()->Find("SkipBtn");
+    ASSERT_NE(skip, nullptr);
+    ClearLogs();
+    for (auto& handler : skip->gameObject()->GetComponent<engine::ui::UIButton>()->onClick) handler.Execute();
+    EXPECT_FALSE(CFunc::ScreenState.IsBattleVideoPlay);
+    EXPECT_FALSE(v->gameObject()->activeSelf());
+    EXPECT_FALSE(v->Playing());
+    v->OnClickBtn();
+    Seconds(StreamBattleVideo::kClipSeconds);
+    EXPECT_EQ(CountLogs(engine::LogType::Log, "Done Playing Video"), 1);
+}
+
+TEST_F(StoryVideosTest, CutInCardHoldsItsDescriptionAfterTheSlide) {
+    BattleCommon::SkillCommonData skill;
+    auto data = std::make_shared<BattleCommon::SkillData>();
+    data->ID = 77;
+    data->SkillAP = 3;
+    skill.skillData = data;
+    struct Case {
+        bool descOn;
+    };
+    for (const Case c : {Case{true}, Case{false}}) {
+        SCOPED_TRACE(c.descOn);
+        engine::GameObject* copy = engine::Templates::Instantiate(UIBattleCutScene::kMyTemplate, nullptr);
+        ASSERT_NE(copy, nullptr);
+        Item_CutScene* card = copy->GetComponent<Item_CutScene>();
+        ASSERT_NE(card, nullptr);
+        CFunc::ScreenState.isCutSceneActive = true;
+        card->SetUserSkill_CutScene(skill, c.descOn);
+        EXPECT_EQ(card->Label_Skill_ActingPoint->text(), "3");
+        EXPECT_FALSE(card->obj_Imprinting->activeSelf());
+        EXPECT_EQ(card->Desc->activeSelf(), c.descOn);
+        // Slide (0.3 s) and most of the hold: the description stays, the flag stands.
+        Seconds(Item_CutScene::kSlideSeconds + Item_CutScene::kDescHoldSeconds - 0.2);
+        EXPECT_EQ(card->Desc->activeSelf(), c.descOn);
+        EXPECT_TRUE(CFunc::ScreenState.isCutSceneActive);
+        Seconds(0.3);
+        EXPECT_FALSE(card->Desc->activeSelf());
+        EXPECT_FALSE(CFunc::ScreenState.isCutSceneActive);
+        engine::Object::Destroy(copy);
+        Frame();
+    }
+    // A card taken down before its hold ends leaves no flag standing.
+    engine::GameObject* copy = engine::Templates::Instantiate(UIBattleCutScene::kMyTemplate, nullptr);
+    CFunc::ScreenState.isCutSceneActive = true;
+    Frame();
+    engine::Object::Destroy(copy);
+    Frame();
+    EXPECT_FALSE(CFunc::ScreenState.isCutSceneActive);
+}
+
+}  // namespace
