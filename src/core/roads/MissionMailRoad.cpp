@@ -189,6 +189,15 @@ HeadlessScript::Script MissionMailRoad() {
                           box->btn_AllReceiveDis->activeSelf();
         return done ? std::string("UIMailboxPopup/btn_Exit") : std::string("-");
     };
+    // A box whose mails were all received earlier that day (the mail road before this one): closed.
+    HeadlessScript::Rule emptyMail{"mail box: nothing left to receive, close", {}, 1};
+    emptyMail.target = [&r] {
+        UIMailBox_Popup* box = MmMailBox();
+        if (r.step != 5 || r.mailChosen || !box || MessageOpen() || MmResultUp() || box->Rows().empty()) return std::string("-");
+        const bool adLeft = !MmAdAnswered() && MmMailPath([](const qoDB::Mail& m) { return UIMailBox_Popup::AdPossible(m); }) != "-";
+        const bool mailLeft = MmMailPath([](const qoDB::Mail& m) { return !m.isAd && !m.Read && m.ReceivePossibleTime(); }) != "-";
+        return adLeft || mailLeft ? std::string("-") : std::string("UIMailboxPopup/btn_Exit");
+    };
     HeadlessScript::Rule openPass{"lobby: season pass", {}, 1};
     openPass.when = [&r] { return r.step == 5 && r.mailClosed && !MmMailBox() && InLobby(); };
     openPass.act = [&r] {
@@ -459,6 +468,10 @@ HeadlessScript::Script MissionMailRoad() {
         }
         if (rule == "mail box: a mail") r.mailChosen = true;
         if (rule == "mail box: close") r.mailClosed = true;
+        if (rule == "mail box: nothing left to receive, close") {
+            Say("mission-mail-road: the mail box holds nothing left to receive");
+            r.mailClosed = true;
+        }
         if (rule == "season pass: collect a level" && MmPass()) {
             r.passClaimed = true;
             r.buildsAtClaim = MmPass()->Builds();
@@ -476,7 +489,7 @@ HeadlessScript::Script MissionMailRoad() {
         if (rule == "collections: close") r.step = 6;
     };
     s.rules.insert(s.rules.end(), {openMissions, claimMission, allMissions, pointBox, closeMissions, openMail, adRow, watch,
-                                   mailRow, receiveMail, allMail, closeMail, openPass, claimPass, closePass, openCollections,
+                                   mailRow, receiveMail, allMail, closeMail, emptyMail, openPass, claimPass, closePass, openCollections,
                                    chooseCollection, claimCollection, result, closeCollections, openGuide, claimGuide, closeGuide, openBook, bookSpells, closeBook, openContract, contractStart,
                                    contractYes, contractCancel, contractClose, openLevelPass, levelTab, levelHighlight, levelFocused, levelClaim,
                                    levelClose, openOru, oruSelect, oruRegister, oruCode, oruCancel, oruClose});
