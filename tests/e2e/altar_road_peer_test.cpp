@@ -39,7 +39,7 @@ TEST(AltarRoadTest, TheAltarButtonLeadsToAChangeADisassemblyAndASpellLevelUpAndB
                              "script altar-road: unit altar: change (UIAltar/page_Change/btn_Change)",
                              "script altar-road: unit altar: the change's rewards (UIStoreResultPopup/btn_Close)",
                              "script altar-road: held unit 1002 shows Sai",
-                             "script altar-road: held spell 200501 shows Dat_Skill_200501",
+                             "script altar-road: held spell 200501 shows Arrow Rain",
                              "script altar-road: spell altar: auto-add (UIAltar_Spell/page_Synthetic/btn_SyntheticAutoAdd)",
                              "script altar-road: spell altar: the synthesis result "
                              "(UIGacha_Spell/UIGachaPlay/UIResult/type_Receive/btn_Receive)",
@@ -50,7 +50,7 @@ TEST(AltarRoadTest, TheAltarButtonLeadsToAChangeADisassemblyAndASpellLevelUpAndB
     // One copy of the unit changed; two of the spell synthesized (65 to 25) and one disassembled; the
     // server answers a level-up with level 2.
     EXPECT_TRUE(run.Has("unit 1002: pieces 39 (was 59, 1 change presses); spell 200501: pieces 5 (was 25), "
-                        "level 2 (was 1); held cards: Sai, Dat_Skill_200501; spell synthesis: 1 presses; "
+                        "level 2 (was 1); held cards: Sai, Arrow Rain; spell synthesis: 1 presses; "
                         "piece change rewarded"))
         << run.out;
     EXPECT_TRUE(run.Has(" 0 errors")) << run.out;
@@ -79,7 +79,7 @@ TEST(AltarRoadTest, ARefusedSynthesisShowsItsMessageAndTheSpellAltarTakesTheNext
     EXPECT_TRUE(run.Has("script altar-road: notice: ok (UICommonPopup/oneConfirm/btn_Ok) \"[2e2825]1201[-]\""))
         << run.out;
     // Nothing was spent by the refusal: the second press synthesizes the same two copies.
-    EXPECT_TRUE(run.Has("spell 200501: pieces 5 (was 25), level 2 (was 1); held cards: Sai, Dat_Skill_200501; "
+    EXPECT_TRUE(run.Has("spell 200501: pieces 5 (was 25), level 2 (was 1); held cards: Sai, Arrow Rain; "
                         "spell synthesis: 2 presses"))
         << run.out;
     EXPECT_EQ(Count(run, "lobby:skillCombineRe"), 1);

@@ -44,23 +44,23 @@ TEST(BondRoadTest, PlacesAndReleasesABondUnitThenRatesAUnitFromTheUsageRanking) 
     EXPECT_TRUE(run.Has(R"(SendCharRankingStar !!!!!{"unitId":1001,"star":4})")) << run.out;
     EXPECT_TRUE(run.Has("script bond-road: rated: average \"(3.60)\"")) << run.out;
     EXPECT_TRUE(run.Has("stars 4 locked")) << run.out;
-    EXPECT_EQ(run.Count("script bond-road: costume preview \"Txt_Costume_1001901\" \"Txt_Costume_Desc_1001901\" price "
-                        "\"Txt_won 5,500\" model Sp_Char_1001 / Char_1001"),
+    EXPECT_EQ(run.Count("script bond-road: costume preview \"Festival Outfit\" \"A festive outfit.\" price "
+                        "\"KRW 5,500\" model Sp_Char_1001 / Char_1001"),
               2u)
         << run.out;
-    EXPECT_TRUE(run.Has("script bond-road: costume package \"Txt_Product_691\" gems \"300\" price \"Txt_won 5,500\""))
+    EXPECT_TRUE(run.Has("script bond-road: costume package \"Costume Package\" gems \"300\" price \"KRW 5,500\""))
         << run.out;
     EXPECT_EQ(run.Count(R"(SendPayload !!!!!{"slotId":6901,"groupId":691,"inAppCode":"costume.pack.1"})"), 2u) << run.out;
-    EXPECT_TRUE(run.Has("script bond-road: store refusal says \"[2e2825]Txt_Duplicate_Payment\\nError Code [20018]"))
+    EXPECT_TRUE(run.Has("script bond-road: store refusal says \"[2e2825]This payment is already being processed.\\nError Code [20018]"))
         << run.out;
-    EXPECT_TRUE(run.Has("script bond-road: costume bought, result \"Gems x300\", \"Txt_Costume_Desc_1001901 "
-                        "Txt_Costume_1001901 x1\", costume owned"))
+    EXPECT_TRUE(run.Has("script bond-road: costume bought, result \"Gems x300\", \"A festive outfit. "
+                        "Festival Outfit x1\", costume owned"))
         << run.out;
     // The new costume's presentation plays and closes once its model has emerged.
-    EXPECT_TRUE(run.Has("script bond-road: new costume 1001901 of unit 1001 \"Txt_Costume_1001901\" model Sp_Char_1001"))
+    EXPECT_TRUE(run.Has("script bond-road: new costume 1001901 of unit 1001 \"Festival Outfit\" model Sp_Char_1001"))
         << run.out;
     // Bought once: the row refuses before the preview opens.
-    EXPECT_TRUE(run.Has("script bond-road: costume row again says \"Txt_Shop_Buy_Error_Buy_Count\"\n")) << run.out;
+    EXPECT_TRUE(run.Has("script bond-road: costume row again says \"The purchase limit has been reached.\"\n")) << run.out;
     EXPECT_EQ(run.Count("SendEffectuate !!!!!"), 1u) << run.out;
     EXPECT_TRUE(run.Has("script bond-road: back in the lobby after the knights bond, the unit rating and the costume "
                         "purchase"))

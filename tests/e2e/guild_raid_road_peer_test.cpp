@@ -65,8 +65,8 @@ TEST(GuildRaidRoadTest, ASlotPlayRestsOnTheServersSymbolsYesterdaysRewardIsClaim
     EXPECT_TRUE(run.Has("slot machine after the play: tickets 0, rested on 1 2 1, hands 000, back key free")) << run.out;
     EXPECT_TRUE(run.Has("script guild-raid-road: slot machine: rewards")) << run.out;
     // The overall bands with their reward slots, and the member bands of the first.
-    EXPECT_TRUE(run.Has("season reward bands: Txt_Guild_Raid_Ranking_ValueRange slots 2, Txt_Guild_Raid_Ranking_Percentage slots 1")) << run.out;
-    EXPECT_TRUE(run.Has("member reward bands: Txt_Guild_Raid_Personal_Ranking_ValueRange rows 1")) << run.out;
+    EXPECT_TRUE(run.Has("season reward bands: Rank 1 - 4 slots 2, Top 0% - 1000% slots 1")) << run.out;
+    EXPECT_TRUE(run.Has("member reward bands: Rank 1 - 4 rows 1")) << run.out;
     EXPECT_EQ(run.ErrorLines(), "");
     // Yesterday's reward after attending: the claim pays and adds the guild's 20 points, and the
     // screen shows the server's new status with the claim greyed.

@@ -57,19 +57,19 @@ TEST(GuildWarRoadTest, TheWarLobbysOwnScreensAnswerFromItsButtons) {
     ASSERT_EQ(run.exitCode, 0) << run.out;
     // The pending results one after another: the earlier match (the enemy listed first, so the own
     // side is the second entry) and then the running one.
-    EXPECT_TRUE(run.Has("war result: the earlier match: season \"Txt_Guildwar_Season_Before\" own guild 301 \"Dawn Riders\"")) << run.out;
+    EXPECT_TRUE(run.Has("war result: the earlier match: season \"Previous match 1\" own guild 301 \"Dawn Riders\"")) << run.out;
     EXPECT_TRUE(run.Has("enemy \"Iron Rooks\", win shown, rewards 1")) << run.out;
-    EXPECT_TRUE(run.Has("war result: the running match: season \"Txt_Guildwar_Season_Current\" own guild 301")) << run.out;
+    EXPECT_TRUE(run.Has("war result: the running match: season \"Current match 2\" own guild 301")) << run.out;
     // The war chat: the guild's notice cut to its line, and the sent line with the answer by push.
     EXPECT_TRUE(run.Has("war chat: notice \"Welcome to Dawn [\u200bb]Riders[\u200b/b..\" rows 0")) << run.out;
     EXPECT_TRUE(run.Has("war chat after the send: rows 2")) << run.out;
     // A member outside the stand-by phase: the buff shows greyed and says why.
     EXPECT_TRUE(run.Has("buff shop: coins \"3,400\" buffs 1")) << run.out;
-    EXPECT_TRUE(run.Has("buff shop refusal: \"Txt_Guildwar_Buff_No_Master\"")) << run.out;
+    EXPECT_TRUE(run.Has("buff shop refusal: \"Only the guild master can buy buffs.\"")) << run.out;
     // The rankings: a reply without a group count shows the page over 0; the previous season is empty.
     EXPECT_TRUE(run.Has("ranking now: rows 2 page \"0 / 0\" none hidden")) << run.out;
     EXPECT_TRUE(run.Has("ranking before: rows 0 page \"1 / 1\" none shown")) << run.out;
-    EXPECT_TRUE(run.Has("rank rewards: \"Txt_Guild_Raid_Ranking_ValueRange\" items 1")) << run.out;
+    EXPECT_TRUE(run.Has("rank rewards: \"Rank 1 - 3\" items 1")) << run.out;
     EXPECT_TRUE(run.Has("win reward items 1")) << run.out;
     // The record: one battle win and one draw score 4; the own member row among the members.
     EXPECT_TRUE(run.Has("match record: wins \"1\" draws \"1\" losses \"0\" score \"4\" matches 3")) << run.out;

@@ -28,7 +28,7 @@ TEST(MiniGameRoadTest, EveryCoinEventPlaysOneRoundAndAClosedScreenLosesNoSpin) {
     ASSERT_EQ(run.exitCode, 0) << run.out;
     for (const char* step : {
              "collect step 1 received, the group shows step 2 (coins 510)",
-             "exchanged 1, balloon \"Txt_ExchangeBubble_Exchange\", pose Pose_exchangeEnd",
+             "exchanged 1, balloon \"A fine trade!\", pose Pose_exchangeEnd",
              "the word is exchanged; 3 rows with the leftover letters",
              "the wheel turns, back key locked yes",
              "the wheel stopped on its slot, coins 500 -> 490, back key locked no",

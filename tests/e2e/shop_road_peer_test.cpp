@@ -38,10 +38,10 @@ TEST(ShopRoadTest, GoldAndMoneyPurchasesAreShownAndRefusalsSayWhy) {
     EXPECT_TRUE(has("script shop-road: first-payment offer art Sp_Titania, first day \"Gold x105\", \"Gold x100\"")) << out;
     EXPECT_TRUE(has("script shop-road: normal shop with 1 tab(s), gold row price \"10\"")) << out;
     EXPECT_TRUE(has("script shop-road: reward result \"Gold x100\"")) << out;
-    EXPECT_TRUE(has("script shop-road: refused buy says \"Txt_Shop_Buy_Error_Buy_Count\"")) << out;
+    EXPECT_TRUE(has("script shop-road: refused buy says \"The purchase limit has been reached.\"")) << out;
     // No store prices are known: the money row shows the table price.
-    EXPECT_TRUE(has("money row price \"Txt_won 1,200\"")) << out;
-    EXPECT_TRUE(has("script shop-road: store refusal says \"[2e2825]Txt_Duplicate_Payment\\nError Code [20018]")) << out;
+    EXPECT_TRUE(has("money row price \"KRW 1,200\"")) << out;
+    EXPECT_TRUE(has("script shop-road: store refusal says \"[2e2825]This payment is already being processed.\\nError Code [20018]")) << out;
     EXPECT_TRUE(has("VX::FinishPurchase - purchaseId:GPA.900000001, payId:900000001")) << out;
     // The granted one was the device's first; a retry names no product group; the money
     // purchase is the third.

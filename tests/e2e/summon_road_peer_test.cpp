@@ -23,7 +23,7 @@ TEST(SummonRoadTest, GemTicketAndTenPullsArePresentedAndTheQuestionIsAskedOnce) 
     ASSERT_EQ(run.exitCode, 0) << out;
     EXPECT_TRUE(has("script summon-road: summon screen with 2 banner(s), single pull \"30\", ten-pull \"300\", tickets 0"))
         << out;
-    EXPECT_TRUE(has("script summon-road: question \"[2e2825]Txt_Alret_Gacha_Confirm")) << out;
+    EXPECT_TRUE(has("script summon-road: question \"[2e2825]Spend 30 gems to summon 1 times?")) << out;
     // The first presentation is walked: the intro, the first card's box, its flash and its
     // piece card, then the result with the card and the bonus ticket.
     EXPECT_TRUE(has("script summon-road: card 0 step Intro_Count")) << out;

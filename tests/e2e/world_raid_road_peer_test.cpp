@@ -22,7 +22,7 @@ TEST(WorldRaidRoadTest, TheBossIsFoughtWithTheWallRaisedItsDamageReportedOnceAnd
     EXPECT_TRUE(run.Has("script world-raid-road: lobby: world raid (Btn_WorldRaid/UnLock)")) << run.out;
     // The reward table lists the ranking rows as guild season reward rows, each with its group's items.
     EXPECT_TRUE(run.Has("script world-raid-road: world raid: reward table (UIWorldRaid/btn_RewardInfo)")) << run.out;
-    EXPECT_TRUE(run.Has("reward table rows: Txt_Guild_Raid_Ranking_ValueRange slots 2, Txt_Guild_Raid_Ranking_ValueRange slots 1")) << run.out;
+    EXPECT_TRUE(run.Has("reward table rows: Rank 1 - 10 slots 2, Rank 5 - 100 slots 1")) << run.out;
     EXPECT_TRUE(run.Has("script world-raid-road: world raid: enter (UIWorldRaid/gEnterBtn)")) << run.out;
     EXPECT_TRUE(run.Has("script world-raid-road: formation: start")) << run.out;
     EXPECT_TRUE(run.Has("script world-raid-road: battle: skip the intro (UI_FreeBattle/UIWorldRaid_RT/")) << run.out;
