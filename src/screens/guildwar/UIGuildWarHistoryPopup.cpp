@@ -69,7 +69,7 @@ void BuildMemberHistoryRow(GameObject& root) {
 }
 
 constexpr float kWarHistoryRowHeight = 86.0f;
-constexpr float kWarMemberRowHeight = 76.0f;
+constexpr float kWarMemberRecordRowHeight = 76.0f;
 
 void BuildWarHistory(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIGuildWarHistoryPopup>(root, 40);
@@ -97,7 +97,7 @@ void BuildWarHistory(GameObject& root) {
         listOut = list;
     };
     recycling("scroll_GuildRecord", "grid_GuildRecord", kWarHistoryRowHeight, p->grid_GuildRecord, p->scroll_GuildRecord);
-    recycling("scroll_MemberRecord", "grid_MemberRecord", kWarMemberRowHeight, p->grid_MemberRecord, p->scroll_MemberRecord);
+    recycling("scroll_MemberRecord", "grid_MemberRecord", kWarMemberRecordRowHeight, p->grid_MemberRecord, p->scroll_MemberRecord);
     p->myHistory = Hidden(Build::At(Build::Child(root, "myHistory")->transform(), {0, -280, 0})->gameObject());
     BuildMemberHistoryRow(*p->myHistory.get());
 }
