@@ -22,7 +22,8 @@ public:
 
 TEST(TutorialRoadTest, ANewDevicePlaysTheIntroductionThenANewAccountItsLobbyTutorial) {
     NewAccount fresh;
-    RoadRun run("tutorial-road", 240);
+    // The road holds the whole first tutorial and tutorials 14 and 15: minutes under the sanitizers.
+    RoadRun run("tutorial-road", 480);
     ASSERT_TRUE(run.servers && run.servers->started());
     ASSERT_EQ(run.exitCode, 0) << run.out;
     // Before the login: the staged fight in the story scene, its conversation, the start banner
@@ -110,7 +111,7 @@ TEST(TutorialRoadTest, ANewDevicePlaysTheIntroductionThenANewAccountItsLobbyTuto
 
 TEST(TutorialRoadTest, TheSkipNoticeSkipsToTheSaveAndTheLobby) {
     NewAccount fresh;
-    RoadRun run("tutorial-skip-road", 200);
+    RoadRun run("tutorial-skip-road", 480);
     ASSERT_TRUE(run.servers && run.servers->started());
     ASSERT_EQ(run.exitCode, 0) << run.out;
     // The first battle skipped from its first touch with the battle's own skip button, which the
