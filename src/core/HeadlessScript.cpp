@@ -235,7 +235,9 @@ HeadlessScript::Script TutorialRoad(bool skip) {
         s.rules.insert(s.rules.begin(), {battleSkip, skipButton, confirm});
     } else {
         HeadlessScript::Rule info{"tutorial: info popup", {"UITutorialInfo_PopUp/obj_BtnConfirm"}, 1};
-        s.rules.insert(s.rules.begin(), info);
+        HeadlessScript::Rule battleGuide{"tutorial: battle guide", {"UIBmodeGuidePopup/btn_Exit"}, 1};
+        HeadlessScript::Rule spellGuide{"tutorial: spell guide", {"UICutSceneGuidePopup/btn_Exit"}, 1};
+        s.rules.insert(s.rules.begin(), {info, battleGuide, spellGuide});
     }
     s.goal = [skip] {
         return InLobby() && TutorialSaved(3) && TutorialSaved(14) && TutorialSaved(15) && !Tutorial::TutorialController::IsTutorial() &&

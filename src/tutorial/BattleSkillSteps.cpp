@@ -12,6 +12,9 @@
 #include "battle/rules/BattleInfo.h"
 #include "battle/rules/BattleUnitInfo.h"
 #include "battle/rules/GameLogic_Server.h"
+#include "data/CData.h"
+#include "data/qoLocalization.h"
+#include "tutorial/GuideDialogue.h"
 #include "diagnostics/Debug.h"
 #include "engine/Routine.h"
 #include "engine/GameObject.h"
@@ -151,6 +154,41 @@ void MagneticFieldOnSequence::RunSequence() {
         rules->Tuto_ActionMageticField();
         Debug::Log("[MagneticFieldOnSequence] the magnetic field fired", DLogType::CONTENT);
     }
+    EndSequence();
+}
+
+void UnitSaySequence::Read(const SocketJSONObject& f) {
+    unitId = Fields::Int(f, "unitId", 0);
+    myteam = Fields::Bool(f, "myteam", true);
+    sayKey = Fields::Text(f, "sayKey");
+    wait = Fields::Bool(f, "wait", false);
+    talkingVoiceStr = Fields::Text(f, "talkingVoiceStr");
+    waitSayTime = Fields::Float(f, "waitSayTime", CData::UnitSayTime);
+}
+
+void UnitSaySequence::RunSequence() {
+    Action = TutorialAction::UnitSay;
+    TutorialSequence::RunSequence();
+    BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current();
+    BattleClient::Board::BattleUIComponentController* models = board ? board->Registry() : nullptr;
+    BattleClient::Board::Model_Unit* unit = models ? models->GetUnitByUnitID(unitId) : nullptr;
+    if (!unit) {
+        Debug::LogError("[UnitSayNode] TargetUnit is null");
+        StartWatchdog(kBattleClickLimit, "no unit to speak");
+        return;
+    }
+    const std::string line = qoLocalization::Get(sayKey);
+    unit->Dialogue(line, CData::UnitSayTime * 2.0f);
+    Debug::Log("[UnitSaySequence] unit " + std::to_string(unitId) + " says " + sayKey, DLogType::CONTENT);
+    if (!talkingVoiceStr.empty()) PlayTalkingVoice(talkingVoiceStr, true);
+    if (wait)
+        StartCoroutine(Wait());
+    else
+        EndSequence();
+}
+
+engine::Routine UnitSaySequence::Wait() {
+    co_await engine::WaitForSeconds{waitSayTime};
     EndSequence();
 }
 

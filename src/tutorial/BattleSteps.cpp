@@ -813,6 +813,7 @@ constexpr BattleStepKind kBattleStepKinds[] = {
     {"SetUnitSkillActiveSequence", &BattleStepMake<SetUnitSkillActiveSequence>},
     {"SetUnitSkillCountSequence", &BattleStepMake<SetUnitSkillCountSequence>},
     {"MagneticFieldOnSequence", &BattleStepMake<MagneticFieldOnSequence>},
+    {"UnitSaySequence", &BattleStepMake<UnitSaySequence>},
 };
 
 }  // namespace

@@ -317,6 +317,25 @@ public:
 };
 
 // The local rules fire the magnetic field now.
+// A battle unit speaks a line over its head (3 s), with its voice; with `wait` the step ends after
+// waitSayTime, else at once. Without its unit the step waits for its watchdog.
+class UnitSaySequence : public TutorialSequence {
+public:
+    int32_t unitId = 0;
+    bool myteam = true;
+    std::string sayKey;
+    bool wait = false;
+    std::string talkingVoiceStr;
+    float waitSayTime = 1.5f;
+
+    std::string_view Kind() const override { return "UnitSaySequence"; }
+    void Read(const SocketJSONObject& fields) override;
+    void RunSequence() override;
+
+private:
+    engine::Routine Wait();
+};
+
 class MagneticFieldOnSequence : public TutorialSequence {
 public:
     std::string_view Kind() const override { return "MagneticFieldOnSequence"; }

@@ -2,14 +2,19 @@
 
 #include <sstream>
 
+#include "core/CFunc.h"
+#include "core/SoundManager.h"
+#include "core/qoPlaySound.h"
 #include "data/ResourceLoader.h"
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITools.h"
 #include "engine/ui/UIWidget.h"
 #include "story/engine/StoryText.h"
 #include "tutorial/TutorialController.h"
@@ -31,7 +36,47 @@ void DestroyChildrenOf(GameObject* place) {
 
 }  // namespace
 
+bool PlayTalkingVoice(const std::string& clipName, bool missingIsError) {
+    UITutorial* overlay = UITutorial::GetActive() ? UITutorial::GetInst() : nullptr;
+    engine::AudioSource* source = overlay ? overlay->TalkingAudio() : nullptr;
+    if (source && source->isPlaying()) source->Stop();
+    CFunc::GetSelectVoice();
+    const std::string pack = CFunc::Mirror.SelectVoice;
+    engine::AudioClipPtr clip;
+    if (pack != "none" && ResourceLoader::Has(pack, clipName)) clip = SoundManager::LoadClip(pack, clipName);
+    if (!clip || !source) {
+        const std::string line = "[AnimateText] audio is null : " + clipName;
+        if (missingIsError)
+            Debug::LogError(line);
+        else
+            Debug::Log(ColorString::OrangeString(line), DLogType::Log);
+        return false;
+    }
+    source->set_clip(clip);
+    source->set_volume(qoVoiceSound::soundVolume());
+    source->loop = false;
+    source->Play();
+    return true;
+}
+
 // ---- the box -----------------------------------------------------------------------------------
+
+void UICutScene_Ingame::PlayTyping() {
+    typing = true;
+    engine::AudioSource* s = typingAudio.get();
+    if (!s || s->isPlaying()) return;
+    // Content without the typing clip types silently.
+    if (!s->clip() && ResourceLoader::Has("sound", "Typing")) s->set_clip(SoundManager::LoadClip("sound", "Typing"));
+    if (!s->clip()) return;
+    s->set_volume(engine::ui::UITools::soundVolume() * 0.1f);
+    s->loop = true;
+    s->Play();
+}
+
+void UICutScene_Ingame::StopTyping() {
+    typing = false;
+    if (engine::AudioSource* s = typingAudio.get(); s && s->isPlaying()) s->Stop();
+}
 
 UICutScene_Ingame* UICutScene_Ingame::Make(engine::Transform* parent) {
     GameObject* root = GameObject::Create("UICutScene_Ingame", parent);
@@ -39,6 +84,8 @@ UICutScene_Ingame* UICutScene_Ingame::Make(engine::Transform* parent) {
     root->transform()->set_localPosition({});
     root->transform()->set_localScale({1, 1, 1});
     auto* box = root->AddComponent<UICutScene_Ingame>();
+    box->typingAudio = engine::Ref<engine::AudioSource>(Build::Child(root, "TypingAudio")->AddComponent<engine::AudioSource>());
+    box->typingAudio->playOnAwake = false;
     auto* bg = Build::Sprite(root, "BG", "tutorial_dim", 1280, 720, kGuideBoxDepth);
     box->BG = engine::Ref<GameObject>(bg->gameObject());
     struct Place {
@@ -193,8 +240,7 @@ void GuideDialogueSequence::ShowLine() {
 
 engine::Routine GuideDialogueSequence::AnimateText(std::string line) {
     if (!UITutorial::GetActive()) co_return;
-    if (!talkingVoiceStr.empty() && !ResourceLoader::Has("sound", talkingVoiceStr))
-        Debug::Log(ColorString::OrangeString("[AnimateText] audio is null : " + talkingVoiceStr), DLogType::Log);
+    if (!talkingVoiceStr.empty()) PlayTalkingVoice(talkingVoiceStr, false);
     engine::Ref<UICutScene_Ingame> box(Box());
     if (!box) co_return;
     box->PlayTyping();

@@ -43,11 +43,18 @@ public:
     void SetChar(const std::string& ch, GuidePosition pos, const std::string& speakerKey);
     void FlipGuildeChar(bool flip);
     void SetDialogue(const std::string& text);
-    void PlayTyping() { typing = true; }
-    void StopTyping() { typing = false; }
+    // The typing sound ("Typing" of the sounds, looped quietly) while a line is typed.
+    engine::Ref<engine::AudioSource> typingAudio;
+    void PlayTyping();
+    void StopTyping();
     // The "next" button: hands the touch to the current dialogue step.
     void OnClickNext();
 };
+
+// Plays a voice line once on the overlay's talking source (the one before is cut off), from the
+// selected voice pack; a pack "none" or a missing clip logs "[AnimateText] audio is null : NAME"
+// (as an error when asked) and plays nothing. Answers whether it plays.
+bool PlayTalkingVoice(const std::string& clipName, bool missingIsError);
 
 class GuideDialogueSequence : public TutorialSequence {
 public:

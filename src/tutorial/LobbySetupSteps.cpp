@@ -7,7 +7,11 @@
 #include "core/StageManager.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
+#include "battle/board/BattleSceneBg.h"
+#include "data/StoryDataBase.h"
 #include "net/SocketManager.h"
+#include "screens/altar/UIAltarPopup.h"
+#include "screens/battle_result/ResultLobbyEvents.h"
 #include "screens/formation/FormationEntry.h"
 #include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -16,6 +20,8 @@
 #include "screens/spells/UISpellImprintingPopup.h"
 #include "screens/units/UIWaitingRoom_Popup.h"
 #include "state/EventManager.h"
+#include "state/LobbyEvents.h"
+#include "state/StateLinks.h"
 #include "state/BattleBeginInfo.h"
 #include "state/RPro.h"
 #include "state/StateServices.h"
@@ -190,6 +196,49 @@ void GoToFormationSequence::RunSequence() {
     LobbySetupAdvance(*this);
 }
 
+void GameResultGoToNextStageSequence::RunSequence() {
+    TutorialSequence::RunSequence();
+    EventManager* events = qoDB::StateLinks::Events();
+    const qoTables* t = RPro::LT();
+    if (!events || !t || !t->Userinfo) {
+        Debug::LogError("[GameResultGoToNextStageSequence] no lobby step queue or player; nothing queued");
+        EndSequence();
+        return;
+    }
+    const int32_t next = t->Userinfo->nextNormalStoryPvEId;
+    const auto nextRow = StoryDataBase::GetNormalStoryPvE(next);
+    const auto beforeRow = nextRow ? StoryDataBase::GetNormalStoryPvE(nextRow->clearStoryPvEId) : nullptr;
+    if (nextRow && beforeRow && nextRow->kingdom == beforeRow->kingdom) events->AddEvent(std::make_shared<GoToFormationEvent>());
+    events->AddEvent(std::make_shared<StoryPveEvent>(next));
+    events->RemoveEventAll(CustomEventType::GoToLobbyVBattle);
+    events->AddEvent(std::make_shared<GoToLobbyBattleEvent>());
+    BattleClient::Board::ShowBattleBackground(false);
+    Debug::Log("[GameResultGoToNextStageSequence] the next stage " + std::to_string(next) + " queued", DLogType::CONTENT);
+    events->StartEvent(false, CustomEventActiveSceneType::EndBattle);
+    EndSequence();
+}
+
+void AltarUnitSetSeqeunce::Read(const SocketJSONObject& f) {
+    altarType = static_cast<AltarType>(Fields::Int(f, "altarType", static_cast<int32_t>(AltarType::Synthetic)));
+    mainUnitId = Fields::Int(f, "mainUnitId", 0);
+    materialId.clear();
+    if (auto list = f.GetField("materialId"); list && list->IsArray())
+        for (const auto& e : list->list())
+            if (e && e->IsNumber()) materialId.push_back(static_cast<int32_t>(e->n()));
+}
+
+void AltarUnitSetSeqeunce::RunSequence() {
+    TutorialSequence::RunSequence();
+    if (UIAltarPopup::GetActive()) {
+        UIAltarPopup* altar = UIAltarPopup::GetInst();
+        if (altarType == AltarType::Alchemy)
+            altar->SetTutoAlchemyUnitSet(materialId);
+        else if (altarType == AltarType::Synthetic)
+            altar->SetTutoSyntheticUnitSet(mainUnitId, materialId);
+    }
+    EndSequence();
+}
+
 void LobbyUIComponentMoveSequence::Read(const SocketJSONObject& f) {
     value = Fields::Int(f, "value", 0);
     com = static_cast<MoveComponent>(Fields::Int(f, "com", 0));
@@ -243,6 +292,8 @@ constexpr LobbySetupKind kLobbySetupKinds[] = {
     {"GoToFormationSequence", &LobbySetupMake<GoToFormationSequence>},
     {"LobbyUIComponentMoveSequence", &LobbySetupMake<LobbyUIComponentMoveSequence>},
     {"SpellLvupRefreshSequnece", &LobbySetupMake<SpellLvupRefreshSequnece>},
+    {"GameResultGoToNextStageSequence", &LobbySetupMake<GameResultGoToNextStageSequence>},
+    {"AltarUnitSetSeqeunce", &LobbySetupMake<AltarUnitSetSeqeunce>},
 };
 
 }  // namespace

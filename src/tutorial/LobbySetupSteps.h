@@ -117,6 +117,28 @@ public:
     void RunSequence() override;
 };
 
+// After a tutorial battle's result: the lobby steps of the next stage are queued (its formation
+// when it stands in the same kingdom as the stage it follows, then the stage itself), with one
+// return to the lobby, and the end-battle queue starts.
+class GameResultGoToNextStageSequence : public TutorialSequence {
+public:
+    std::string_view Kind() const override { return "GameResultGoToNextStageSequence"; }
+    void RunSequence() override;
+};
+
+// Fixes the unit altar's units for its tutorial: the synthesis main unit and materials, or the
+// alchemy materials. Without the altar open it does nothing and ends.
+class AltarUnitSetSeqeunce : public TutorialSequence {
+public:
+    enum class AltarType : int32_t { Disassemble = 0, Synthetic = 1, Extraction = 2, Alchemy = 3 };
+    AltarType altarType = AltarType::Synthetic;
+    int32_t mainUnitId = 0;
+    std::vector<int32_t> materialId;
+    std::string_view Kind() const override { return "AltarUnitSetSeqeunce"; }
+    void Read(const SocketJSONObject& fields) override;
+    void RunSequence() override;
+};
+
 // A unit list scrolled to a unit: the waiting room's (0) or the formation's (1).
 class LobbyUIComponentMoveSequence : public TutorialSequence {
 public:

@@ -20,6 +20,7 @@
 #include "state/qoTables.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/ReLoginStep.h"
+#include "tutorial/GuidePopups.h"
 #include "tutorial/TutorialPopups.h"
 #include "tutorial/UITutorial.h"
 #include "ui/framework/EscapeSender.h"
@@ -104,6 +105,18 @@ void WireHooks() {
         if (!UISkipNoticePopup::GetActive()) return false;
         UISkipNoticePopup::GetInst()->OnClick_Cancel();
         return true;
+    };
+    // The spell guide, then the real-time battle guide, each closed through its exit.
+    esc.tutorialGuides = [] {
+        if (UICutSceneGuidePopup::GetActive()) {
+            UICutSceneGuidePopup::GetInst()->OnClick_Exit();
+            return true;
+        }
+        if (UIBmodeGuidePopup::GetActive()) {
+            UIBmodeGuidePopup::GetInst()->OnClick_Exit();
+            return true;
+        }
+        return false;
     };
     esc.tutorialGuideExit = [] {
         UITutorial_Base* book = UITutorial_Base::GetActive() ? UITutorial_Base::GetInst() : nullptr;

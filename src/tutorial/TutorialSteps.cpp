@@ -20,6 +20,7 @@
 #include "tutorial/ClickSteps.h"
 #include "tutorial/LobbySetupSteps.h"
 #include "tutorial/GuideDialogue.h"
+#include "tutorial/GuidePopups.h"
 #include "tutorial/PointerSteps.h"
 #include "tutorial/ScreenSetupSteps.h"
 #include "tutorial/StoryBattleSteps.h"
@@ -95,6 +96,11 @@ void TutorialGroup::NextWaitSequence(WaitAction action) {
     }
     if (auto* wait = dynamic_cast<ActionWaitSequence*>(CurrentSequence())) {
         wait->EndSequence(action);
+        return;
+    }
+    if (auto* relogin = dynamic_cast<ReLoginSequence*>(CurrentSequence());
+        relogin && relogin->awaitingLobby && action == WaitAction::LobbyMode) {
+        relogin->LobbyShown();
         return;
     }
     if (auto* start = dynamic_cast<TutorialBattleStartSequence*>(CurrentSequence());
@@ -453,8 +459,7 @@ TutorialSequence* AddStepOfKind(engine::GameObject& go, std::string_view kind) {
     if (TutorialSequence* click = AddClickStepOfKind(go, kind)) return click;
     if (TutorialSequence* battle = AddBattleStepOfKind(go, kind)) return battle;
     if (TutorialSequence* lobby = AddLobbySetupStepOfKind(go, kind)) return lobby;
-    if (TutorialSequence* battle = AddBattleStepOfKind(go, kind)) return battle;
-    if (TutorialSequence* lobby = AddLobbySetupStepOfKind(go, kind)) return lobby;
+    if (TutorialSequence* guidePopup = AddGuidePopupStepOfKind(go, kind)) return guidePopup;
     if (TutorialSequence* shown = AddPresentationStepOfKind(go, kind)) return shown;
     if (TutorialSequence* setup = AddScreenSetupStepOfKind(go, kind)) return setup;
     return nullptr;

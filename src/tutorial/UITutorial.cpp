@@ -2,6 +2,7 @@
 
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
@@ -182,6 +183,16 @@ void UITutorial::HideAlarms() {
 UICutScene_Ingame* UITutorial::UITutorialDialogue() {
     if (!uiTutorialDialogue) uiTutorialDialogue = engine::Ref<UICutScene_Ingame>(UICutScene_Ingame::Make(transform()));
     return uiTutorialDialogue.get();
+}
+
+engine::AudioSource* UITutorial::TalkingAudio() {
+    if (!talkingAudio) {
+        GameObject* holder = GameObject::Create("TalkingAudio", transform());
+        auto* source = holder->AddComponent<engine::AudioSource>();
+        source->playOnAwake = false;
+        talkingAudio = engine::Ref<engine::AudioSource>(source);
+    }
+    return talkingAudio.get();
 }
 
 void UITutorial::DestroyTutorialDialogue(bool destroy) {

@@ -11,6 +11,10 @@
 #include "engine/Ref.h"
 #include "ui/framework/UIPopupBase.h"
 
+namespace engine {
+class AudioSource;
+}
+
 namespace Tutorial {
 
 struct TutorialSkipPopupInfo;
@@ -54,6 +58,9 @@ public:
 
     // The guide dialogue box, made when first asked for.
     engine::Ref<UICutScene_Ingame> uiTutorialDialogue;
+    // The voice lines' source (a child "TalkingAudio", made on first use).
+    engine::AudioSource* TalkingAudio();
+    engine::Ref<engine::AudioSource> talkingAudio;
     UICutScene_Ingame* UITutorialDialogue();
     // Hides the box, or destroys it (a scene change: the next scene makes a fresh one).
     void DestroyTutorialDialogue(bool destroy);

@@ -84,6 +84,18 @@ TEST(TutorialRoadTest, ANewDevicePlaysTheIntroductionThenANewAccountItsLobbyTuto
         << run.out;
     EXPECT_TRUE(run.Has("script tutorial-road: tutorial: guide (UITutorial/UICutScene_Ingame/BtnNext)")) << run.out;
     EXPECT_TRUE(run.Has("script tutorial-road: tutorial: info popup (UITutorialInfo_PopUp/obj_BtnConfirm)")) << run.out;
+    // The steps after the re-login wait for the lobby it asked for, so their screens open on it.
+    EXPECT_LT(run.At("[ReLoginSequence] the lobby asked for has shown"), run.At("[Tutorial] pointer 0 on target 220")) << run.out;
+    EXPECT_LT(run.At("[ReLoginSequence] the lobby asked for has shown"), run.At("tutorial: info popup (")) << run.out;
+    // The two guides, each closed by its exit, then the lobby progress popup opened and closed.
+    EXPECT_LT(run.At("tutorial: info popup ("), run.At("script tutorial-road: tutorial: battle guide (UIBmodeGuidePopup/btn_Exit)"))
+        << run.out;
+    EXPECT_LT(run.At("tutorial: battle guide ("), run.At("script tutorial-road: tutorial: spell guide (UICutSceneGuidePopup/btn_Exit)"))
+        << run.out;
+    EXPECT_LT(run.At("tutorial: spell guide ("), run.At("[LobbyClearOnOffSequence] the lobby progress popup open")) << run.out;
+    EXPECT_LT(run.At("[LobbyClearOnOffSequence] the lobby progress popup closed"),
+              run.At("SendSaveTuto !!!!!{\"userId\":700001,\"index\":14}"))
+        << run.out;
     EXPECT_TRUE(run.Has("game:savetuto")) << run.out;
     EXPECT_TRUE(run.Has("script tutorial-road: the tutorial played to its save, back in the lobby")) << run.out;
     // The summon tutorial that follows: the tap on the summon button opens the summon screen,

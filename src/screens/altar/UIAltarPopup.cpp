@@ -26,6 +26,7 @@
 #include "screens/altar/AltarAlchemyPopups.h"
 #include "screens/altar/AltarSlots.h"
 #include "screens/altar/AltarSyntheticEvent.h"
+#include "tutorial/TutorialController.h"
 #include "screens/shop/summon/UIProbabilityInfoPopup.h"
 #include "screens/units/UnitInfoPressCom.h"
 #include "state/SummonRecords.h"
@@ -1096,6 +1097,17 @@ TOV_CONTENT_CALL("UIAltarPopup.RecvAlchemy", [](const SocketJSONObject::Ptr& arg
 TOV_CONTENT_CALL("UIAltarPopup.RecvRefused", [](const SocketJSONObject::Ptr& arg) {
     AltarCall([](UIAltarPopup& p, const SocketJSONObject::Ptr&) { p.RecvRefused(); }, arg);
 });
+void UIAltarPopup::SetTutoSyntheticUnitSet(int32_t mainId, const std::vector<int32_t>& materials) {
+    tutoSyntheticMainId = mainId;
+    tutoSyntheticmaterialId = materials;
+    Tutorial::TutorialController::NextWaitSequence(Tutorial::WaitAction::AltarUnitSet);
+}
+
+void UIAltarPopup::SetTutoAlchemyUnitSet(const std::vector<int32_t>& materials) {
+    tutoAlchemyMaterialIds = materials;
+    Tutorial::TutorialController::NextWaitSequence(Tutorial::WaitAction::AltarUnitSet);
+}
+
 // The tutorial's synthesis and alchemy end the tutorial step either way; the tab is rebuilt.
 TOV_CONTENT_CALL("UIAltarPopup.RecvSynthetic_Tutorial", [](const SocketJSONObject::Ptr& arg) {
     AltarCall([](UIAltarPopup& p, const SocketJSONObject::Ptr& a) { p.RecvSynthetic(AltarRewardsOf(a)); }, arg);

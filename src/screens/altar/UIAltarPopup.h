@@ -103,6 +103,12 @@ public:
     bool isChangeCaution = false, isExtractionCaution = false;
     bool isPacket = false;
     engine::Coroutine currentProc;
+    // The units a tutorial fixes: -1 and none when no tutorial runs.
+    int32_t tutoSyntheticMainId = -1;
+    std::vector<int32_t> tutoSyntheticmaterialId, tutoAlchemyMaterialIds;
+    // A tutorial's unit-set step: the units are kept and the tutorial told (AltarUnitSet).
+    void SetTutoSyntheticUnitSet(int32_t mainId, const std::vector<int32_t>& materials);
+    void SetTutoAlchemyUnitSet(const std::vector<int32_t>& materials);
 
     // Opens the screen with the units out on a dispatch, on a tab (the "dispatch:units" reply).
     static void Open(const std::vector<int32_t>& units, int32_t toggleType);

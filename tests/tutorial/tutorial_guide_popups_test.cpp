@@ -1,0 +1,113 @@
+// The guide popups: the real-time battle guide and the spell guide keep their pages in range and
+// end only the step that opened them; the lobby progress popup opens from its step, which moves
+// on at once, and its bar runs from the stage reached to the goal.
+#include <gtest/gtest.h>
+
+#include "TutorialTestSupport.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "tutorial/GuidePopups.h"
+
+namespace tutorial_guide_popups_test {
+
+namespace {
+
+using Tutorial::UIBmodeGuidePopup;
+using Tutorial::UICutSceneGuidePopup;
+using Tutorial::UITutoLobby_Popup;
+
+constexpr const char* kGuides = R"({"TutorialType": 10, "steps": [
+  {"kind": "BmodeGuidePopupSequence", "name": "BattleGuide"},
+  {"kind": "SpellGuidePopupSequence", "name": "SpellGuide"},
+  {"kind": "LobbyClearOnOffSequence", "name": "LobbyOn", "Active": true},
+  {"kind": "ActionWaitSequence", "name": "Hold", "waitAction": 10}]})";
+
+class TutorialGuidePopupsTest : public TutorialTest {
+protected:
+    void SetUp() override {
+        TutorialTest::SetUp();
+        AddTemplates({{"Tuto_Guides", kGuides}});
+    }
+    static std::string Text(const engine::Ref<engine::ui::UILabel>& l) { return l ? l->text() : std::string(); }
+    static bool Shown(const engine::Ref<engine::GameObject>& g) { return g && g->activeSelf(); }
+};
+
+TEST_F(TutorialGuidePopupsTest, EachGuideKeepsItsPagesAndItsExitEndsItsOwnStep) {
+    ASSERT_TRUE(C().TutorialStart("Tuto_Guides"));
+    EXPECT_EQ(Current(), "BattleGuide");
+    ASSERT_TRUE(UIBmodeGuidePopup::GetActive());
+    Frame();
+    UIBmodeGuidePopup* battle = UIBmodeGuidePopup::GetInst();
+    // Left on the first page stays there; right past the last stays on the last; the text follows.
+    battle->OnClick_Left();
+    EXPECT_EQ(battle->nPage, 1);
+    EXPECT_FALSE(Shown(battle->gLeftBtn));
+    EXPECT_EQ(Text(battle->uDesc), "Tutorial_TowerGuide_Pop_01");
+    for (int i = 0; i < 4; ++i) battle->OnClick_Right();
+    EXPECT_EQ(battle->nPage, 3);
+    EXPECT_FALSE(Shown(battle->gRightBtn));
+    EXPECT_TRUE(Shown(battle->gPages[2]) && !Shown(battle->gPages[0]));
+    EXPECT_EQ(Text(battle->uDesc), "Tutorial_TowerGuide_Pop_03");
+    battle->OnClick_Exit();
+    Frame();
+    EXPECT_FALSE(UIBmodeGuidePopup::GetActive());
+
+    EXPECT_EQ(Current(), "SpellGuide");
+    ASSERT_TRUE(UICutSceneGuidePopup::GetActive());
+    Frame();
+    UICutSceneGuidePopup* spell = UICutSceneGuidePopup::GetInst();
+    EXPECT_TRUE(Shown(spell->sym0) && !Shown(spell->sym1));
+    EXPECT_EQ(Text(spell->uDesc), "Txt_SpellTip_Desc");
+    for (int i = 0; i < 7; ++i) spell->OnClick_Right();
+    EXPECT_EQ(spell->nPage, 5);
+    EXPECT_EQ(Text(spell->uPageNum), "6");
+    EXPECT_EQ(Text(spell->uDesc), "Dat_Loading_Text_33");
+    EXPECT_TRUE(Shown(spell->uList[4]) && !Shown(spell->uList[0]));
+    EXPECT_FALSE(Shown(spell->gRight));
+    spell->OnClick_Exit();
+    Frame();
+
+    // The progress popup's step opens it and moves on in the same run.
+    EXPECT_EQ(Current(), "Hold");
+    EXPECT_TRUE(UITutoLobby_Popup::GetActive());
+
+    // A guide opened over another step closes without moving the tutorial.
+    UIBmodeGuidePopup::SetActive(true);
+    Frame();
+    UIBmodeGuidePopup::GetInst()->OnClick_Exit();
+    Frame();
+    EXPECT_EQ(Current(), "Hold");
+}
+
+TEST_F(TutorialGuidePopupsTest, TheProgressBarRunsToItsGoalThenShowsTheNextStage) {
+    UITutoLobby_Popup::SetActive(true);
+    Frame();
+    UITutoLobby_Popup* p = UITutoLobby_Popup::GetInst();
+    ASSERT_TRUE(p);
+    // Levels out of range leave the popup as it is.
+    p->UiInit(UITutoLobby_Popup::SimplePopupType::SkillInfo, 6, 7, 1.0f, "Stage_Now", "Stage_Next");
+    EXPECT_FALSE(Shown(p->TutoProcessOn[0]));
+    EXPECT_FALSE(Shown(p->TutorialSimplePopup));
+
+    p->UiInit(UITutoLobby_Popup::SimplePopupType::UnitSkillInfo, 1, 3, 1.0f, "Stage_Now", "Stage_Next");
+    EXPECT_TRUE(Shown(p->TutoProcessOn[0]) && !Shown(p->TutoProcessOn[1]));
+    EXPECT_TRUE(Shown(p->SimplePopupInfo[1]) && !Shown(p->SimplePopupInfo[0]));
+    EXPECT_EQ(Text(p->Lbl_ProcessDetail), "Stage_Now");
+    // The bar starts at the stage reached (its first step may already have run).
+    EXPECT_GE(p->Slider_TutorialProcess->value(), 0.2f - 1e-4);
+    EXPECT_LT(p->Slider_TutorialProcess->value(), 0.3f);
+    Frame(0.5);
+    Frame(0.25);
+    const float midway = p->Slider_TutorialProcess->value();
+    EXPECT_GT(midway, 0.2f);
+    EXPECT_LT(midway, 0.6f);
+    EXPECT_FALSE(Shown(p->TutoProcessNowOn[2]));
+    for (int i = 0; i < 4; ++i) Frame(0.5);
+    EXPECT_NEAR(p->Slider_TutorialProcess->value(), 0.6f, 1e-4);
+    EXPECT_TRUE(Shown(p->TutoProcessNowOn[2]));
+    EXPECT_EQ(Text(p->Lbl_ProcessDetail), "Stage_Next");
+}
+
+}  // namespace
+
+}  // namespace tutorial_guide_popups_test
