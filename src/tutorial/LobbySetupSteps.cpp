@@ -210,7 +210,7 @@ void GameResultGoToNextStageSequence::RunSequence() {
     const auto beforeRow = nextRow ? StoryDataBase::GetNormalStoryPvE(nextRow->clearStoryPvEId) : nullptr;
     if (nextRow && beforeRow && nextRow->kingdom == beforeRow->kingdom) events->AddEvent(std::make_shared<GoToFormationEvent>());
     events->AddEvent(std::make_shared<StoryPveEvent>(next));
-    events->RemoveEventAll(CustomEventType::GoToLobbyVBattle);
+    events->RemoveEvent(CustomEventType::GoToLobbyVBattle);
     events->AddEvent(std::make_shared<GoToLobbyBattleEvent>());
     BattleClient::Board::ShowBattleBackground(false);
     Debug::Log("[GameResultGoToNextStageSequence] the next stage " + std::to_string(next) + " queued", DLogType::CONTENT);

@@ -52,15 +52,20 @@ protected:
             a.name = key;
             a.text = text;
             store_.AddBundleAsset("storyprefab", key + ".prefab", a);
-            keys_.push_back(key);
+            catalogue_.emplace_back(key + ".prefab", "storyprefab\\\\Tutorial\\\\" + key + ".prefab");
         }
-        std::string json = "{";
-        for (const auto& k : keys_) {
-            if (json.size() > 1) json += ",";
-            json += "\"" + k + ".prefab\": \"storyprefab\\\\Tutorial\\\\" + k + ".prefab\"";
-        }
-        json += "}";
-        ResourceDataBase::I().ResourcesDataTable(SocketJSONObject::Create(json));
+        WriteCatalogue();
+    }
+    // A sound clip of a bundle (a voice pack or "sound"), `length` seconds long.
+    void AddClip(const std::string& bundle, const std::string& name, float length) {
+        GameAsset a;
+        a.kind = GameAsset::Kind::Binary;
+        a.name = name;
+        a.text = std::to_string(length);
+        const std::string file = name + (bundle == "voicekr" ? "_kr.ogg" : bundle == "voicejp" ? "_jp.ogg" : ".ogg");
+        store_.AddBundleAsset(bundle, file, a);
+        catalogue_.emplace_back(file, bundle + "\\\\" + file);
+        WriteCatalogue();
     }
     void Completed(std::vector<int32_t> ids) { t->CompleteTutorials = std::move(ids); }
 
@@ -73,6 +78,15 @@ protected:
     static void Report(Tutorial::WaitAction a) { Tutorial::TutorialController::NextWaitSequence(a); }
 
 private:
+    void WriteCatalogue() {
+        std::string json = "{";
+        for (const auto& [file, path] : catalogue_) {
+            if (json.size() > 1) json += ",";
+            json += "\"" + file + "\": \"" + path + "\"";
+        }
+        json += "}";
+        ResourceDataBase::I().ResourcesDataTable(SocketJSONObject::Create(json));
+    }
     MemoryAssetStore store_;
-    std::vector<std::string> keys_;
+    std::vector<std::pair<std::string, std::string>> catalogue_;
 };

@@ -106,10 +106,11 @@ TEST_F(TutorialBattleStepsTest, ABattleTouchWithoutItsTargetWaitsForItsWatchdog)
       {"kind": "UnitClickSequence", "name": "Unit", "unitId": 1001},
       {"kind": "BlockClickSequence", "name": "Block", "blockID": 6},
       {"kind": "AiSequence", "name": "Ai", "CommandType": 2},
+      {"kind": "UnitSaySequence", "name": "Say", "unitId": 1001, "sayKey": "Txt_Say", "wait": true},
       {"kind": "ActionWaitSequence", "name": "Hold", "waitAction": 10}]})"}});
     ASSERT_TRUE(C().TutorialStart("Tuto_NoBoard"));
     RunFrames(2);
-    for (const char* step : {"Card", "Unit", "Block", "Ai"}) {
+    for (const char* step : {"Card", "Unit", "Block", "Ai", "Say"}) {
         EXPECT_EQ(Current(), step);
         Group()->OnPress(nullptr, true);
         Group()->OnPress(nullptr, false);

@@ -7,6 +7,8 @@
 #include "TutorialTestSupport.h"
 #include "core/CFunc.h"
 #include "core/LocalSettingKeys.h"
+#include "core/qoPlaySound.h"
+#include "engine/Audio.h"
 #include "data/qoLocalization.h"
 #include "engine/device/PlayerPrefs.h"
 #include "tutorial/GuideDialogue.h"
@@ -104,6 +106,42 @@ TEST_F(TutorialGuideDialogueTest, AGuestNicknameReadsAsTheSummonerAndASkipKeepsT
     Group()->SkipTutorial("Nick");
     EXPECT_EQ(Current(), "Nick");
     EXPECT_EQ(Box().shownText, std::string(kColour) + "Hello Summoner[-]");
+}
+
+// A line's voice plays once on the overlay's voice source from the selected pack, at the voice
+// volume, while the box's typing sound loops until the line is typed; a pack "none" (or no clip)
+// types the line without voice and says so.
+TEST_F(TutorialGuideDialogueTest, AVoiceLinePlaysFromThePackAndTheTypingSoundStopsWithTheLine) {
+    AddClip("sound", "Typing", 0.3f);
+    AddClip("voicekr", "Guide_Voice_1", 2.0f);
+    AddTemplates({{"Tuto_Voice", R"({"TutorialType": 10, "steps": [
+      {"kind": "GuideDialogueSequence", "name": "Voiced", "text": "Txt_Guide_Slow", "dialogue_speed": 2, "talkingVoiceStr": "Guide_Voice_1"},
+      {"kind": "GuideDialogueSequence", "name": "Unvoiced", "text": "Txt_Guide_Slow", "dialogue_speed": 0, "talkingVoiceStr": "Guide_Voice_1"},
+      {"kind": "ActionWaitSequence", "name": "End", "waitAction": 10}]})"}});
+    CFunc::SetSelectVoice("voicekr");
+    qoVoiceSound::soundVolume(0.5f);
+    ASSERT_TRUE(C().TutorialStart("Tuto_Voice"));
+    engine::AudioSource* voice = Tutorial::UITutorial::GetInst()->TalkingAudio();
+    ASSERT_TRUE(voice->clip());
+    EXPECT_EQ(voice->clip()->name, "Guide_Voice_1");
+    EXPECT_TRUE(voice->isPlaying());
+    EXPECT_FALSE(voice->loop);
+    EXPECT_FLOAT_EQ(voice->volume(), 0.5f);
+    engine::AudioSource* typing = Box().typingAudio.get();
+    ASSERT_TRUE(typing && typing->clip());
+    EXPECT_EQ(typing->clip()->name, "Typing");
+    EXPECT_TRUE(typing->isPlaying() && typing->loop);
+    for (int i = 0; i < 10 && !NextShown(); ++i) Frame();
+    EXPECT_TRUE(NextShown());
+    EXPECT_FALSE(typing->isPlaying()) << "the typing sound ends with the line";
+    EXPECT_TRUE(voice->isPlaying()) << "the voice goes on after the line is typed";
+
+    CFunc::SetSelectVoice("none");
+    Box().OnClickNext();
+    EXPECT_EQ(Current(), "Unvoiced");
+    EXPECT_FALSE(voice->isPlaying()) << "the voice before is cut off";
+    EXPECT_TRUE(Logged(engine::LogType::Log, "[AnimateText] audio is null : Guide_Voice_1"));
+    qoVoiceSound::ResetVolumeCacheForTests();
 }
 
 }  // namespace

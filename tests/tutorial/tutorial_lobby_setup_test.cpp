@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "TutorialTestSupport.h"
+
+#include <algorithm>
+
+#include "data/StoryDataBase.h"
 #include "state/StateServices.h"
 #include "state/User.h"
 #include "state/UserDeckSlot.h"
@@ -58,6 +62,41 @@ TEST_F(TutorialLobbySetupTest, TheIdleRewardCountsFromTheNamedTimeAgo) {
     const double idle = (qoDB::StateServices::LocalNow() - t->Userinfo->AutoEventTime).TotalSeconds();
     EXPECT_GE(idle, 3600.0);
     EXPECT_LT(idle, 3660.0);
+}
+
+// After a tutorial battle: the next stage's formation is queued only when it follows a stage of
+// the same kingdom, its stage step always, and a second run still leaves one return to the lobby.
+TEST_F(TutorialLobbySetupTest, TheNextStageStepsAreQueuedWithASingleReturnToTheLobby) {
+    StoryDataBase::ResetInstanceForTests();
+    StoryDataBase::I().InitDataTable(ReadTableFixture("storyPve"));
+    AddTemplates({{"Tuto_NextStage", R"({"TutorialType": 10, "steps": [
+      {"kind": "GameResultGoToNextStageSequence", "name": "Next"},
+      {"kind": "GameResultGoToNextStageSequence", "name": "NextAgain"},
+      {"kind": "ActionWaitSequence", "name": "Hold", "waitAction": 10}]})"}});
+    struct Case {
+        const char* name;
+        int32_t nextStage;
+        bool formation;
+    } cases[] = {{"a stage after one of its kingdom", 1010002, true}, {"the first stage follows none", 1010001, false}};
+    for (const Case& c : cases) {
+        events->GoTitleRemoveEventAll();
+        // The result screen's own end-battle step is still running: the queued steps wait behind it.
+        auto result = Step(CustomEventType::None, "result", false);
+        result->ActiveSceneType = CustomEventActiveSceneType::EndBattle;
+        Queue(result);
+        events->StartEvent(false, CustomEventActiveSceneType::EndBattle);
+        t->Userinfo->nextNormalStoryPvEId = c.nextStage;
+        ASSERT_TRUE(C().TutorialStart("Tuto_NextStage")) << c.name;
+        RunFrames(2);
+        EXPECT_EQ(Current(), "Hold") << c.name;
+        const std::vector<CustomEventType> queued = Queued();
+        auto count = [&](CustomEventType type) { return std::count(queued.begin(), queued.end(), type); };
+        EXPECT_EQ(count(CustomEventType::GotoFormation) > 0, c.formation) << c.name;
+        EXPECT_EQ(count(CustomEventType::GoToStoryPve), 2) << c.name << ": one per run";
+        EXPECT_EQ(count(CustomEventType::GoToLobbyVBattle), 1) << c.name;
+        C().TutorialEnd(false);
+    }
+    StoryDataBase::ResetInstanceForTests();
 }
 
 }  // namespace
