@@ -50,7 +50,7 @@ TEST(TutorialRoadTest, ANewDevicePlaysTheIntroductionThenANewAccountItsLobbyTuto
     // After the enemy's turn, the skill lessons: the passive marks on the player's units, the
     // leader's skill brought near and then to ready by the battle's own rules, the magnetic field.
     size_t lesson = run.At("battle turn 1: own actions 1,");
-    for (const std::string line : {"[IngamePassiveEffectSequence] skill marks on 1 own units, effect on",
+    for (const std::string line : {"[UnitSaySequence] unit 1001 says Txt_Tutorial_3_Say","[IngamePassiveEffectSequence] skill marks on 1 own units, effect on",
                                    "[SetUnitSkillCountSequence] unit 1001's skill 1 short of ready",
                                    "[SetUnitSkillActiveSequence] unit 1001's skill ready",
                                    "[MagneticFieldOnSequence] the magnetic field fired"}) {
