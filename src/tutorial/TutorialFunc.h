@@ -51,11 +51,18 @@ enum class AlarmPosition : int32_t {
     UIMakingPopup_Currency = 4120,
     UIMakingPopup_MakingBtn = 4130,
     UIMakingPopup_OtherTab = 4140,
+    UIAltar_Open_2 = 4501,
+    UIAltar_Change = 4510,
+    UIAltar_Synthetic = 4520,
+    UIAltar_Synthetic_MainUnit = 4521,
+    UIAltar_Synthetic_ResultUnit = 4522,
+    UIAltar_Extraction = 4530,
     UIAltarEquip_ReinforceAttackItem = 4900,
     UIAltarEquip_ToggleBtnFromValue = 4910,
     UIAltarEquip_ComposeMainItem = 4950,
     UIAltarEquip_ComposeStonePos = 4951,
     UIAltarEquip_ComposeMaterials = 4952,
+    UIAltar_Alchemy = 5300,
 };
 
 using EUtil::Tutorial_SetUIType;

@@ -27,6 +27,7 @@
 #include "screens/altar/AltarSlots.h"
 #include "screens/altar/AltarSyntheticEvent.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/TutorialFunc.h"
 #include "screens/shop/summon/UIProbabilityInfoPopup.h"
 #include "screens/units/UnitInfoPressCom.h"
 #include "state/SummonRecords.h"
@@ -204,6 +205,38 @@ UIAltarPopup::Rewards AltarRewardsOf(const SocketJSONObject::Ptr& arg) {
 
 TOV_UI_POPUP_TEMPLATE(UIAltarPopup, BuildAltar);
 TOV_UI_POPUP_TEMPLATE(UIAltarMain, BuildAltarMain);
+
+// The tutorial's targets: the hub's tiles (by content), the unit altar's tabs (a tap switches the
+// tab), the synthesis main slot and its result preview.
+[[maybe_unused]] const bool kAltarTutorialTargets = [] {
+    using Tutorial::AlarmPosition;
+    using Tutorial::TutorialFunc;
+    TutorialFunc::RegisterTarget(AlarmPosition::UIAltar_Open_2, [](int32_t content) -> GameObject* {
+        UIAltarMain* hub = UIAltarMain::GetActive() ? UIAltarMain::GetInst() : nullptr;
+        UIListItem_Dailydungeon* tile = hub ? hub->GetListItem(static_cast<EUtil::UserContents>(content)) : nullptr;
+        return tile ? tile->gameObject() : nullptr;
+    });
+    auto tab = [](AlarmPosition pos, int index) {
+        TutorialFunc::RegisterTarget(pos, [index](int32_t) -> GameObject* {
+            UIAltarPopup* p = UIAltarPopup::GetActive() ? UIAltarPopup::GetInst() : nullptr;
+            engine::Transform* t = p ? p->transform()->Find(kTabNames[index]) : nullptr;
+            return t ? t->gameObject() : nullptr;
+        });
+    };
+    tab(AlarmPosition::UIAltar_Change, 0);
+    tab(AlarmPosition::UIAltar_Synthetic, 1);
+    tab(AlarmPosition::UIAltar_Extraction, 2);
+    tab(AlarmPosition::UIAltar_Alchemy, 3);
+    TutorialFunc::RegisterTarget(AlarmPosition::UIAltar_Synthetic_MainUnit, [](int32_t) -> GameObject* {
+        UIAltarPopup* p = UIAltarPopup::GetActive() ? UIAltarPopup::GetInst() : nullptr;
+        return p && p->syntheticMainSlot ? p->syntheticMainSlot->gameObject() : nullptr;
+    });
+    TutorialFunc::RegisterTarget(AlarmPosition::UIAltar_Synthetic_ResultUnit, [](int32_t) -> GameObject* {
+        UIAltarPopup* p = UIAltarPopup::GetActive() ? UIAltarPopup::GetInst() : nullptr;
+        return p ? p->tr_ListItemSynteticMain.get() : nullptr;
+    });
+    return true;
+}();
 
 // ---- the hub --------------------------------------------------------------------------------------
 

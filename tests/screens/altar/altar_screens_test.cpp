@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../formation/FormationTestSupport.h"
+#include "tutorial/TutorialFunc.h"
 #include "data/ConfigDataBase.h"
 #include "net/DispatchRequests.h"
 #include "screens/altar/AltarAlchemyPopups.h"
@@ -278,6 +279,30 @@ TEST_F(AltarScreensTest, ATabIsChosenByItsToggleName) {
                                                                     {"Toggle_Alchemy", Tab::Alchemy},
                                                                     {"Toggle_Other", Tab::Synthetic}})
         EXPECT_EQ(UIAltarPopup::ToggleTypeOfName(name), tab) << name;
+}
+
+// A tutorial points at the tabs, the synthesis main slot and its preview; a tap on a tab target
+// switches the tab. Its unit-set step's units are kept.
+TEST_F(AltarScreensTest, TheTutorialTargetsResolveAndATabTargetSwitchesTheTab) {
+    Unit(1001)->Piece(45);
+    UIAltarPopup* p = OpenAltar(Tab::Synthetic);
+    ASSERT_TRUE(p);
+    using Tutorial::AlarmPosition;
+    EXPECT_FALSE(Tutorial::TutorialFunc::GetAlarmTransform(AlarmPosition::UIAltar_Synthetic_MainUnit, 0))
+        << "the main slot shows only with a main unit";
+    p->SelectListUnit(Unit(1001));
+    for (AlarmPosition pos : {AlarmPosition::UIAltar_Change, AlarmPosition::UIAltar_Synthetic, AlarmPosition::UIAltar_Extraction,
+                              AlarmPosition::UIAltar_Alchemy, AlarmPosition::UIAltar_Synthetic_MainUnit,
+                              AlarmPosition::UIAltar_Synthetic_ResultUnit})
+        EXPECT_TRUE(Tutorial::TutorialFunc::GetAlarmTransform(pos, 0)) << static_cast<int>(pos);
+    Tutorial::TutorialFunc::AlarmClickNext(AlarmPosition::UIAltar_Alchemy, 0);
+    EXPECT_EQ(p->CurrentToggleUI(), Tab::Alchemy);
+    p->SetTutoSyntheticUnitSet(1001, {1002, 1003});
+    EXPECT_EQ(p->tutoSyntheticMainId, 1001);
+    EXPECT_EQ(p->tutoSyntheticmaterialId, (std::vector<int32_t>{1002, 1003}));
+    UIAltarPopup::SetActive(false);
+    Frame();
+    EXPECT_FALSE(Tutorial::TutorialFunc::GetAlarmTransform(AlarmPosition::UIAltar_Alchemy, 0)) << "no altar, no target";
 }
 
 TEST_F(AltarScreensTest, TheAlchemySendsTheChoiceLessTheGivenBackPieces) {
