@@ -24,15 +24,6 @@ using engine::ui::UILabel;
 
 constexpr int32_t kGuidePopupDepth = 8100;
 
-TutorialGroup* GuideRunningGroup() {
-    TutorialController* c = TutorialController::Existing();
-    return c ? c->CurrentTutorialGroup.get() : nullptr;
-}
-
-void GuideShow(const engine::Ref<GameObject>& go, bool on) {
-    if (GameObject* g = go.get()) g->SetActive(on);
-}
-
 void GuideText(const engine::Ref<UILabel>& label, const std::string& text) {
     if (UILabel* l = label.get()) l->set_text(text);
 }
@@ -148,90 +139,90 @@ void UIBmodeGuidePopup::OnStartAfter() {
 }
 
 void UIBmodeGuidePopup::InitData() {
-    GuideShow(gLeftBtn, false);
-    GuideShow(gRightBtn, true);
+    engine::Show(gLeftBtn, false);
+    engine::Show(gRightBtn, true);
     nPage = 1;
     SetData();
 }
 
 void UIBmodeGuidePopup::SetData() {
     GuideText(uPage, std::to_string(nPage));
-    for (int32_t i = 0; i < static_cast<int32_t>(gPages.size()); ++i) GuideShow(gPages[static_cast<size_t>(i)], i == nPage - 1);
+    for (int32_t i = 0; i < static_cast<int32_t>(gPages.size()); ++i) engine::Show(gPages[static_cast<size_t>(i)], i == nPage - 1);
     if (nPage >= 1 && nPage <= kPages) GuideText(uDesc, qoLocalization::Get(kBmodePageKeys[nPage - 1]));
 }
 
 void UIBmodeGuidePopup::OnClick_Left() {
     --nPage;
     if (nPage > 1) {
-        GuideShow(gLeftBtn, true);
+        engine::Show(gLeftBtn, true);
     } else {
         nPage = 1;
-        GuideShow(gLeftBtn, false);
+        engine::Show(gLeftBtn, false);
     }
-    GuideShow(gRightBtn, true);
+    engine::Show(gRightBtn, true);
     SetData();
 }
 
 void UIBmodeGuidePopup::OnClick_Right() {
     ++nPage;
     if (nPage < kPages) {
-        GuideShow(gLeftBtn, true);
-        GuideShow(gRightBtn, true);
+        engine::Show(gLeftBtn, true);
+        engine::Show(gRightBtn, true);
     } else {
         nPage = kPages;
-        GuideShow(gLeftBtn, true);
-        GuideShow(gRightBtn, false);
+        engine::Show(gLeftBtn, true);
+        engine::Show(gRightBtn, false);
     }
     SetData();
 }
 
 void UIBmodeGuidePopup::OnClick_Exit() {
     SetActive(false);
-    if (TutorialGroup* g = GuideRunningGroup())
+    if (TutorialGroup* g = TutorialController::RunningGroup())
         if (auto* step = dynamic_cast<BmodeGuidePopupSequence*>(g->CurrentSequence())) step->OnClick_Next();
 }
 
 // ---- the spell guide ---------------------------------------------------------------------------
 
 void UICutSceneGuidePopup::InitData() {
-    GuideShow(gLeft, false);
-    GuideShow(gRight, true);
+    engine::Show(gLeft, false);
+    engine::Show(gRight, true);
     SetData();
 }
 
 void UICutSceneGuidePopup::SetData() {
     nPage = std::clamp(nPage, 0, kLastPage);
-    GuideShow(sym0, nPage == 0);
-    GuideShow(sym1, nPage != 0);
+    engine::Show(sym0, nPage == 0);
+    engine::Show(sym1, nPage != 0);
     if (nPage > 0)
-        for (int32_t i = 0; i < static_cast<int32_t>(uList.size()); ++i) GuideShow(uList[static_cast<size_t>(i)], i == nPage - 1);
+        for (int32_t i = 0; i < static_cast<int32_t>(uList.size()); ++i) engine::Show(uList[static_cast<size_t>(i)], i == nPage - 1);
     GuideText(uDesc, qoLocalization::Get(kSpellGuidePageKeys[nPage]));
     GuideText(uPageNum, std::to_string(nPage + 1));
 }
 
 void UICutSceneGuidePopup::OnClick_Left() {
     nPage = std::max(0, nPage - 1);
-    GuideShow(gLeft, nPage >= 1);
-    GuideShow(gRight, true);
+    engine::Show(gLeft, nPage >= 1);
+    engine::Show(gRight, true);
     SetData();
 }
 
 void UICutSceneGuidePopup::OnClick_Right() {
     ++nPage;
     if (nPage < kLastPage) {
-        GuideShow(gLeft, true);
-        GuideShow(gRight, true);
+        engine::Show(gLeft, true);
+        engine::Show(gRight, true);
     } else {
         nPage = kLastPage;
-        GuideShow(gLeft, true);
-        GuideShow(gRight, false);
+        engine::Show(gLeft, true);
+        engine::Show(gRight, false);
     }
     SetData();
 }
 
 void UICutSceneGuidePopup::OnClick_Exit() {
     SetActive(false);
-    if (TutorialGroup* g = GuideRunningGroup())
+    if (TutorialGroup* g = TutorialController::RunningGroup())
         if (auto* step = dynamic_cast<SpellGuidePopupSequence*>(g->CurrentSequence())) step->OnClick_Next();
 }
 
@@ -243,15 +234,15 @@ void UITutoLobby_Popup::UiInit(SimplePopupType type, int32_t currentProcessLevel
     const int32_t marks = static_cast<int32_t>(TutoProcessOn.size());
     if (currentProcessLevel < 0 || goalProcessLevel < 1 || currentProcessLevel > marks || goalProcessLevel - 1 > marks) return;
     if (type == SimplePopupType::None) {
-        GuideShow(Popup, false);
-        GuideShow(TutorialSimplePopup, false);
+        engine::Show(Popup, false);
+        engine::Show(TutorialSimplePopup, false);
     } else {
-        GuideShow(TutorialSimplePopup, true);
+        engine::Show(TutorialSimplePopup, true);
         for (std::size_t i = 0; i < SimplePopupInfo.size(); ++i)
-            GuideShow(SimplePopupInfo[i], static_cast<int32_t>(i) == static_cast<int32_t>(type));
-        GuideShow(Popup, true);
+            engine::Show(SimplePopupInfo[i], static_cast<int32_t>(i) == static_cast<int32_t>(type));
+        engine::Show(Popup, true);
     }
-    for (int32_t i = 0; i < currentProcessLevel && i < marks; ++i) GuideShow(TutoProcessOn[static_cast<size_t>(i)], true);
+    for (int32_t i = 0; i < currentProcessLevel && i < marks; ++i) engine::Show(TutoProcessOn[static_cast<size_t>(i)], true);
     nextProcessDetail = qoLocalization::Get(nextProcessKey);
     GuideText(Lbl_ProcessDetail, qoLocalization::Get(currentProcessKey));
     goalSeconds = processSeconds;
@@ -274,7 +265,7 @@ engine::Routine UITutoLobby_Popup::UiProcess(int32_t goalProcessLevel) {
     }
     if (bar) bar->set_value(std::max(bar->value(), goalValue));
     const int32_t at = goalProcessLevel - 1;
-    if (at >= 0 && at < static_cast<int32_t>(TutoProcessNowOn.size())) GuideShow(TutoProcessNowOn[static_cast<size_t>(at)], true);
+    if (at >= 0 && at < static_cast<int32_t>(TutoProcessNowOn.size())) engine::Show(TutoProcessNowOn[static_cast<size_t>(at)], true);
     GuideText(Lbl_ProcessDetail, nextProcessDetail);
 }
 

@@ -72,6 +72,11 @@ TutorialController* TutorialController::Existing() {
     return Slot().get();
 }
 
+TutorialGroup* TutorialController::RunningGroup() {
+    TutorialController* c = Existing();
+    return c ? c->CurrentTutorialGroup.get() : nullptr;
+}
+
 void TutorialController::OnDestroy() {
     if (Slot().get() == this) Slot().reset();
 }

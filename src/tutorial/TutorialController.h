@@ -37,6 +37,8 @@ public:
     // The controller, made on first use; Existing() makes none.
     static TutorialController* Inst();
     static TutorialController* Existing();
+    // The running tutorial's group, or nullptr.
+    static TutorialGroup* RunningGroup();
 
     // ---- the game's questions ----
     static bool IsTutorial();

@@ -40,11 +40,6 @@ void StartById(int32_t id) {
     TutorialController::Inst()->TutorialStart(*row);
 }
 
-TutorialGroup* Running() {
-    TutorialController* c = TutorialController::Existing();
-    return c ? c->CurrentTutorialGroup.get() : nullptr;
-}
-
 }  // namespace
 
 void WireHooks() {
@@ -60,14 +55,14 @@ void WireHooks() {
     // scene (the lobby's return after a battle) must not end on the lobby shown before it.
     stage.destroyTutorialDialogue = [] {
         if (UITutorial::GetActive()) UITutorial::GetInst()->DestroyTutorialDialogue(true);
-        if (TutorialGroup* g = Running()) g->waitActions.clear();
+        if (TutorialGroup* g = TutorialController::RunningGroup()) g->waitActions.clear();
     };
     stage.isTutorial = [] { return TutorialController::IsTutorial(); };
 
     SocketRequestHooks& net = SocketRequestHooks::Get();
     net.tutorialWaitAction = [](int32_t action) { TutorialController::NextWaitSequence(static_cast<WaitAction>(action)); };
     net.tutorialNextSequence = [](int32_t action) {
-        if (TutorialGroup* g = Running()) g->NextSequence(static_cast<TutorialAction>(action));
+        if (TutorialGroup* g = TutorialController::RunningGroup()) g->NextSequence(static_cast<TutorialAction>(action));
         // A save reply lets the next deferred save go out.
         if (action == static_cast<int32_t>(TutorialAction::SaveTutorial))
             if (TutorialController* c = TutorialController::Existing()) c->OnSaveReply();
@@ -92,7 +87,7 @@ void WireHooks() {
     };
     FormationLinks::Get().tutorialSubCustomParam = [](EUtil::TutorialSubCustomCheck check) -> std::optional<int32_t> {
         if (!TutorialController::IsSubCustomCheck(check)) return std::nullopt;
-        return Running()->SubCustomCheckParam;
+        return TutorialController::RunningGroup()->SubCustomCheckParam;
     };
 
     ReplayDownload::hooks().startTutorial = [](int32_t id) { StartById(id); };
@@ -127,7 +122,7 @@ void WireHooks() {
 
     BattleClient::UIBattleOption::TutorialLinks& battle = BattleClient::UIBattleOption::tutorialLinks();
     battle.currentGroup = [](std::optional<BattleClient::TutorialSkipPopupInfo>& info) {
-        TutorialGroup* g = Running();
+        TutorialGroup* g = TutorialController::RunningGroup();
         if (!g) return false;
         if (g->SkipPopupInfo) {
             BattleClient::TutorialSkipPopupInfo out;
@@ -141,7 +136,7 @@ void WireHooks() {
         return true;
     };
     battle.jumpSkipPoint = [] {
-        if (TutorialGroup* g = Running()) g->JumpSkipPointSequence();
+        if (TutorialGroup* g = TutorialController::RunningGroup()) g->JumpSkipPointSequence();
     };
     battle.openSkipNotice = [](const BattleClient::TutorialSkipPopupInfo& info, std::function<void()> onOk) {
         TutorialSkipPopupInfo in;

@@ -29,11 +29,6 @@ using engine::ui::UILabel;
 
 constexpr int32_t kPopupDepth = 8100;
 
-TutorialGroup* RunningGroup() {
-    TutorialController* c = TutorialController::Existing();
-    return c ? c->CurrentTutorialGroup.get() : nullptr;
-}
-
 void TutoText(const engine::Ref<UILabel>& label, const std::string& key) {
     if (UILabel* l = label.get()) l->set_text(qoLocalization::Get(key));
 }
@@ -328,7 +323,7 @@ bool UITutorial_Base::ExitShown() const {
 void UITutorial_Base::OnDestroyAfter() {
     UIPopupBase_::OnDestroyAfter();
     // Only the step that opened the book moves on: a later step is not skipped by a late close.
-    TutorialGroup* g = RunningGroup();
+    TutorialGroup* g = TutorialController::RunningGroup();
     if (g && openedBy && g->CurrentSequence() == openedBy.get() && !openedBy->isEndSequence) g->NextSequence();
 }
 
@@ -372,7 +367,7 @@ void UITutorialPopup::SetInfo(int32_t index) {
 
 void UITutorialPopup::OnClickExit() {
     SetActive(false);
-    if (TutorialGroup* g = RunningGroup()) g->NextSequence(TutorialAction::InfoPopup);
+    if (TutorialGroup* g = TutorialController::RunningGroup()) g->NextSequence(TutorialAction::InfoPopup);
 }
 
 // ---- the simple info popup ---------------------------------------------------------------------
@@ -386,7 +381,7 @@ void UITutoSimple_Popup::UiInit(SimplePopupType type) {
 void UITutoSimple_Popup::OnClickExit() {
     if (isExit) return;
     isExit = true;
-    if (TutorialGroup* g = RunningGroup()) {
+    if (TutorialGroup* g = TutorialController::RunningGroup()) {
         const TutorialSequence* s = g->CurrentSequence();
         g->NextSequence(s && s->Action == TutorialAction::BattleClear ? TutorialAction::BattleClear
                                                                        : TutorialAction::InfoPopup);
