@@ -608,8 +608,16 @@ HeadlessScript::Script ArenaRoadScript(bool fairArena) {
     // The matching screen has nothing to touch: the road notes it and waits for the battle.
     s.rules.push_back(step("fair arena: matched", [] { return ArenaRoad().phase == 1 && UIPVPMathing::GetActive(); },
                            [] { ArenaRoad().phase = 2; }));
-    s.goal = [] { return ArenaRoad().phase == 2 && InFairArenaBattle(); };
-    s.goalText = "in the fair arena's relayed battle after the match";
+    // The server ends the relayed battle (on auto, or at once after the ready report): its result
+    // is shown, and leaving it reopens the fair arena once the lobby is loaded.
+    s.rules.push_back(step("fair arena: in its relayed battle", [] { return ArenaRoad().phase == 2 && InFairArenaBattle(); },
+                           [] { ArenaRoad().phase = 3; }));
+    s.rules.push_back(rule("fair arena result: exit", at(3, [] { return true; }, "UIBattleResult/obj_GoLobby_Screen")));
+    s.goal = [] {
+        return ArenaRoad().phase == 3 && InLobby() && UIFairArenaPopup::GetActive() && !UIFormation::GetActive() &&
+               !MessageOpen();
+    };
+    s.goalText = "back in the fair arena after its relayed battle's result";
     s.goalReport = report;
     return s;
 }
