@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "battle/scene/BattleScene.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
 #include "core/roads/RoadKit.h"
@@ -25,6 +26,7 @@ struct FriendlyRoadState {
     int32_t invites = 0;
     bool inviteRefused = false;
     bool offerSeen = false;
+    bool battleSeen = false;
 };
 FriendlyRoadState& FriendlyRoad() {
     static FriendlyRoadState s;
@@ -118,8 +120,18 @@ HeadlessScript::Script FriendlyRoomRoad() {
         FriendlyRoad().offerSeen = true;
         Say("friendly-room-road: the offer waits on " + UIRelationArenaMatching_Simple::GetInst()->label_EnemyName->text());
     }));
-    s.goal = [] { return InFriendlyBattle(); };
-    s.goalText = "in the friendly battle after the match";
+    // The server plays the relayed battle to its end: the result is shown, and leaving it goes back
+    // to the lobby (a friendly battle queues no screen of its own to return to).
+    s.rules.push_back(step("friendly battle: in it after the match", [] { return InFriendlyBattle() && !FriendlyRoad().battleSeen; }, [] {
+        FriendlyRoad().battleSeen = true;
+        Say("friendly-room-road: in the friendly battle after the match");
+    }));
+    s.rules.push_back(rule("friendly result: exit", [] { return FriendlyRoad().battleSeen; }, "UIBattleResult/obj_GoLobby_Screen"));
+    s.goal = [] {
+        return FriendlyRoad().battleSeen && BattleScene::BattleSceneRoot::FinishedBattles() >= 1 && InLobby() &&
+               !UIOutDoor_PVP::GetActive() && !FriendlyList();
+    };
+    s.goalText = "back in the lobby after the friendly battle's result";
     s.goalReport = [] {
         return std::string("friendly state ") + std::to_string(RelationArenaStateChecker::State) + ", invitations sent " +
                std::to_string(FriendlyRoad().invites);

@@ -3,7 +3,7 @@
 // and the block list. Three players wait: Rival A (a friend, open room), Rival B (closed room) and
 // Rival C. An invitation of a waiting player is accepted by that player: the offer push
 // "customArena:readyNfy" follows the reply, then the match push "dual:match" (mode 160), whose
-// relayed battle the pvp module plays.
+// relayed battle the pvp module ends with its result after the ready report.
 //
 // Strict as the server is: a request whose members are not exactly the ones the server reads
 // (names, order, types) is refused with res 1; a room made or an invitation sent without the role
@@ -100,7 +100,7 @@ function invite(payload, ctx) {
     ctx.report({ev: 'friendly', step: name, target: payload.target});
     const players = [{userId: me, name: 'Me', point: 1000, exp: 0, level: 10, userType: 0},
         {userId: target.user.userId, name: target.user.name, point: 1000, exp: 0, level: 10, userType: 0}];
-    pvp.matched(160);
+    pvp.matched(160, target.user.userId);
     return {res: 0, data: {}, $then: [
         {event: 'customArena:readyNfy', after: 30, body: {res: 0, data: {readyData: {remain: 10, type: 0,
             players: [mine(), target]}}}},

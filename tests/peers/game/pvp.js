@@ -32,6 +32,7 @@ const keysAre = (o, keys) => {
 const empty = (p) => p === undefined || p === null || keysAre(p, []);
 
 let matchedMode = 0;
+let matchedOpponent = 0;  // the opponent's user id; 0: the join's own "Rival"
 
 function player(userId, name) {
     return {userId, name, point: 1000, exp: 0, level: 10, userType: 0};
@@ -43,6 +44,7 @@ function join(payload, ctx) {
         return {res: 1, data: {}};
     const me = userId();
     matchedMode = payload.mode;
+    matchedOpponent = 0;
     ctx.report({ev: 'pvp', step: 'join', mode: payload.mode});
     return {
         res: 0,
@@ -78,7 +80,7 @@ function ready(payload, ctx) {
         const me = userId();
         then.push({event: 'dual:battleresult', after: 300, body: {res: 0, data: {playersResult: [
             modeResult({userId: me, userType: 0, winType: 1}, true),
-            modeResult({userId: me + 1, userType: 0, winType: 0}, false)]}}});
+            modeResult({userId: matchedOpponent || me + 1, userType: 0, winType: 0}, false)]}}});
     } else if (scenario === 'cancel')
         then.push({event: 'dual:battleresult', after: 30, body: {res: 0, data: {reason: -1}}});
     return {res: 0, data: {}, $then: then};
@@ -94,8 +96,9 @@ function cancel(payload, ctx) {
 
 module.exports = {
     // A match made by another feature (the friendly room's invitation): its battle is played here.
-    matched(mode) {
+    matched(mode, opponent) {
         matchedMode = mode;
+        matchedOpponent = opponent || 0;
     },
     replies: {
         'dual:join': join,
