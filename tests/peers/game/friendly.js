@@ -15,30 +15,8 @@
 // Reports: {"ev":"friendly","step":NAME,...} for each answer, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
-const fs = require('fs');
-const path = require('path');
-
 const pvp = require('./pvp');
-
-const login = JSON.parse(fs.readFileSync(path.join(__dirname, '..', 'fixtures', 'login.json'), 'utf8')).data.user.userdata;
-const me = login.userId || 700001;
-
-const isInt = (v) => Number.isInteger(v);
-const keysAre = (o, keys) => {
-    if (!o || typeof o !== 'object' || Array.isArray(o)) return false;
-    const k = Object.keys(o);
-    return k.length === keys.length && k.every((name, i) => name === keys[i]);
-};
-const empty = (p) => p === undefined || p === null || keysAre(p, []);
-const refuse = (ctx, name, why, res, data) => {
-    ctx.report({ev: 'refused', name, why});
-    return {res, data: data || {}};
-};
-
-const pad = (n) => String(n).padStart(2, '0');
-const localTime = (d) => `${d.getFullYear()}-${pad(d.getMonth() + 1)}-${pad(d.getDate())}T${pad(d.getHours())}:` +
-    `${pad(d.getMinutes())}:${pad(d.getSeconds())}`;
-const minutesFromNow = (m) => localTime(new Date(Date.now() + m * 60 * 1000));
+const {me, isInt, keysAre, empty, refuse, minutesFromNow} = require('./checks');
 
 const state = {role: 0, lock: false, invites: 0};  // role: 0 none, 1 room owner, 2 waiting
 
