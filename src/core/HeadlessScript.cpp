@@ -524,12 +524,6 @@ HeadlessScript::Script ArenaRoadScript(bool fairArena) {
         r.target = std::move(target);
         return r;
     };
-    auto step = [](std::string name, std::function<bool()> when, std::function<void()> act) {
-        HeadlessScript::Rule r{std::move(name), {}, 1};
-        r.when = std::move(when);
-        r.act = std::move(act);
-        return r;
-    };
     const auto lobbyFree = [] {
         return InLobby() && !UIOutDoor_PVP::GetActive() && !UIFairArenaPopup::GetActive() &&
                !UIArena_Tower::GetActive() && !UIFormation::GetActive() && !MessageOpen();
@@ -552,7 +546,7 @@ HeadlessScript::Script ArenaRoadScript(bool fairArena) {
     }));
     s.rules.push_back(rule("colosseum: ranking", at(0, [towerIdle] { return towerIdle() && ArenaBattlesDone() == 0; }, "UIArena_Tower/Tab_Ranking")));
     // The list is scrolled, not touched: no button brings its last row into view.
-    s.rules.push_back(step("colosseum: ranking to its last row",
+    s.rules.push_back(StepWhen("colosseum: ranking to its last row",
                            [towerIdle, tower] {
                                UIArena_Tower* w = tower();
                                return towerIdle() && w && w->_curTabIndex == 1 && w->_rankDatas.size() == 20;
@@ -580,7 +574,7 @@ HeadlessScript::Script ArenaRoadScript(bool fairArena) {
     s.rules.insert(s.rules.end(), {formation, autoButton, autoOn, exit});
     // Leaving the result reopens the hub and the colosseum once the lobby is loaded (a note of
     // the road's phase, no touch).
-    s.rules.push_back(step("colosseum: reopened after its battle",
+    s.rules.push_back(StepWhen("colosseum: reopened after its battle",
                            [towerIdle] { return ArenaRoad().phase == 0 && ArenaBattlesDone() >= 1 && InLobby() && towerIdle(); },
                            [] {
                                ArenaRoad().phase = 1;
@@ -608,10 +602,18 @@ HeadlessScript::Script ArenaRoadScript(bool fairArena) {
     s.rules.push_back(rule("fair arena: start", at(1, [] { return UIFairArenaPopup::GetActive() && !UIFormation::GetActive(); },
                                                   "UIFairArenaPopup/btn_BattleReady")));
     // The matching screen has nothing to touch: the road notes it and waits for the battle.
-    s.rules.push_back(step("fair arena: matched", [] { return ArenaRoad().phase == 1 && UIPVPMathing::GetActive(); },
+    s.rules.push_back(StepWhen("fair arena: matched", [] { return ArenaRoad().phase == 1 && UIPVPMathing::GetActive(); },
                            [] { ArenaRoad().phase = 2; }));
-    s.goal = [] { return ArenaRoad().phase == 2 && InFairArenaBattle(); };
-    s.goalText = "in the fair arena's relayed battle after the match";
+    // The server ends the relayed battle (on auto, or at once after the ready report): its result
+    // is shown, and leaving it reopens the fair arena once the lobby is loaded.
+    s.rules.push_back(StepWhen("fair arena: in its relayed battle", [] { return ArenaRoad().phase == 2 && InFairArenaBattle(); },
+                           [] { ArenaRoad().phase = 3; }));
+    s.rules.push_back(rule("fair arena result: exit", at(3, [] { return true; }, "UIBattleResult/obj_GoLobby_Screen")));
+    s.goal = [] {
+        return ArenaRoad().phase == 3 && InLobby() && UIFairArenaPopup::GetActive() && !UIFormation::GetActive() &&
+               !MessageOpen();
+    };
+    s.goalText = "back in the fair arena after its relayed battle's result";
     s.goalReport = report;
     return s;
 }

@@ -313,6 +313,10 @@ void RecvDualResult(SocketManager& m, const SocketIOEvent& e) {
         BattleContent::BattleEndCommon(m, *mine, false);
         return;
     }
+    // A result before the first battle message (the server ended the battle at once): the
+    // scene's set-up still waits for that message and holds the command queue, so the end
+    // queued below would never play. The result finishes the set-up as the first message would.
+    BattleContentHooks::Screen("StageManager.DualReady_Next");
     // Played as the battle's last command, which shows the result with this entry.
     total->Client()->PVPGameEndDataSetting(ServerEndedGame(mine->WinType, *total), mine);
 }

@@ -2,7 +2,8 @@
 // by its built-in arena-road script: the lobby's PvP button, the hub, the colosseum (season
 // notice, the ranking paged to its second page, the records, an opponent challenged through the
 // formation, its battle to the result and back in the lobby), then the hub again, the fair arena,
-// its formation, the matching and the server's relayed battle. The fault case: the server refuses
+// its formation, the matching, the server's relayed battle (which the server ends at once after
+// the ready report) to its result, and back in the fair arena. The fault case: the server refuses
 // the colosseum's start; its message shows and the start is sent again.
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -67,7 +68,12 @@ TEST(ArenaRoad, TheColosseumAndTheFairArenaArePlayedFromTheLobbysPvpButton) {
     EXPECT_TRUE(run.Has("SendAsyncpvpBattleStart !!!!!{\"type\":1,\"id\":9001}")) << run.out;
     EXPECT_TRUE(run.Has("script arena-road: colosseum: season notice")) << run.out;
     EXPECT_TRUE(run.Has("script arena-road: the colosseum reopened after its battle")) << run.out;
-    EXPECT_TRUE(run.Has("script arena-road: in the fair arena's relayed battle after the match")) << run.out;
+    // The result before the battle's first message still ends the battle: shown, left, and the
+    // fair arena reopened.
+    EXPECT_TRUE(run.Has("script arena-road: fair arena: in its relayed battle")) << run.out;
+    EXPECT_TRUE(run.Has("battle result: win")) << run.out;
+    EXPECT_TRUE(run.Has("script arena-road: fair arena result: exit")) << run.out;
+    EXPECT_TRUE(run.Has("script arena-road: back in the fair arena after its relayed battle's result")) << run.out;
 }
 
 TEST(ArenaRoad, ARefusedColosseumStartShowsItsMessageAndTheStartIsSentAgain) {

@@ -1,7 +1,8 @@
 // The friendly room road end to end: the client executable, headless, against the local servers:
 // the PvP hub's friendly arena row, its formation's join button onto the waiting list, a room of
 // one's own made (open), the waiting list over the room, a waiting player invited, the offer that
-// player accepts and the match push into the relayed friendly battle. The fault case: the server
+// player accepts, the match push into the relayed friendly battle, its result (the server ends it
+// after the ready report) and back in the lobby. The fault case: the server
 // refuses the first invitation with a friendly-room state error; its notice shows, the room is
 // kept and the waiting list still leads to the battle.
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ std::vector<std::string> FriendlySteps(const RoadRun& run) {
 
 }  // namespace
 
-TEST(FriendlyRoomRoad, ARoomOfOnesOwnInvitesAWaitingPlayerAndTheMatchLeadsIntoTheBattle) {
+TEST(FriendlyRoomRoad, ARoomOfOnesOwnInvitesAWaitingPlayerAndTheBattlePlaysToItsResult) {
     RoadRun run("friendly-room-road", 120);
     ASSERT_TRUE(run.exitCode.has_value()) << run.out;
     EXPECT_EQ(*run.exitCode, 0) << run.out;
@@ -38,6 +39,10 @@ TEST(FriendlyRoomRoad, ARoomOfOnesOwnInvitesAWaitingPlayerAndTheMatchLeadsIntoTh
     EXPECT_TRUE(run.Has("SendRelationMakeRoom !!!!!{\"lock\":false}")) << run.out;
     EXPECT_TRUE(run.Has("script friendly-room-road: the offer waits on Rival A")) << run.out;
     EXPECT_TRUE(run.Has("script friendly-room-road: in the friendly battle after the match")) << run.out;
+    // The server's result names the invited player as the loser.
+    EXPECT_TRUE(run.Has("\"userId\":700032,\"userType\":0,\"winType\":0,\"custom\"")) << run.out;
+    EXPECT_TRUE(run.Has("battle result: win")) << run.out;
+    EXPECT_TRUE(run.Has("script friendly-room-road: back in the lobby after the friendly battle's result")) << run.out;
     EXPECT_FALSE(run.Has("Error:")) << run.out;
 }
 
@@ -52,7 +57,7 @@ TEST(FriendlyRoomRoad, AStateErrorOnAnInvitationShowsItsNoticeAndTheWaitingListS
     EXPECT_TRUE(run.Has("script friendly-room-road: the invitation is refused with its notice, the room kept: yes")) << run.out;
     // The refused player's invitation stays live for its seconds: the next free row is invited.
     EXPECT_TRUE(run.Has("script friendly-room-road: the offer waits on Rival B")) << run.out;
-    EXPECT_TRUE(run.Has("script friendly-room-road: in the friendly battle after the match")) << run.out;
+    EXPECT_TRUE(run.Has("script friendly-room-road: back in the lobby after the friendly battle's result")) << run.out;
 }
 
 }  // namespace friendly_room_road_peer_test

@@ -112,12 +112,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "cash shop: back to the lobby"}},
         WindowRoad{"arena-road",
                    {},
-                   {"the colosseum reopened after its battle", "in the fair arena's relayed battle after the match",
-                    "colosseum battles 1"},
+                   {"the colosseum reopened after its battle", "fair arena: in its relayed battle",
+                    "back in the fair arena after its relayed battle's result", "colosseum battles 1"},
                    {"lobby: PvP hub", "PvP hub: colosseum", "colosseum: tier rewards", "tier rewards: close",
                     "colosseum: ranking", "colosseum: records", "colosseum: opponents", "colosseum: challenge",
                     "formation: start", "result: exit", "colosseum: back to the hub", "PvP hub: fair arena",
-                    "fair arena: start"}}),
+                    "fair arena: start", "fair arena result: exit"}}),
     [](const ::testing::TestParamInfo<WindowRoad>& info) {
         std::string name = info.param.script;
         for (char& c : name)

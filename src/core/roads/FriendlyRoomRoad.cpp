@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "battle/scene/BattleScene.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
 #include "core/roads/RoadKit.h"
@@ -25,6 +26,7 @@ struct FriendlyRoadState {
     int32_t invites = 0;
     bool inviteRefused = false;
     bool offerSeen = false;
+    bool battleSeen = false;
 };
 FriendlyRoadState& FriendlyRoad() {
     static FriendlyRoadState s;
@@ -70,42 +72,31 @@ HeadlessScript::Script FriendlyRoomRoad() {
     s.name = "friendly-room-road";
     FriendlyRoad() = {};
     using RA = RelationArenaStateChecker;
-    auto rule = [](std::string name, std::function<bool()> when, std::string path, int32_t times = 1) {
-        HeadlessScript::Rule r{std::move(name), {}, times};
-        r.target = [when = std::move(when), path = std::move(path)] { return when() ? path : std::string(); };
-        return r;
-    };
-    auto step = [](std::string name, std::function<bool()> when, std::function<void()> act, int32_t times = 1) {
-        HeadlessScript::Rule r{std::move(name), {}, times};
-        r.when = std::move(when);
-        r.act = std::move(act);
-        return r;
-    };
     // Ahead of the shared message rule, which closes the box in the same look.
-    s.rules.insert(s.rules.begin(), step("waiting list: the invitation refused", [] {
+    s.rules.insert(s.rules.begin(), StepWhen("waiting list: the invitation refused", [] {
         return FriendlyRoad().invites == 1 && !FriendlyRoad().inviteRefused && FriendlyList() && MessageOpen();
     }, [] {
         FriendlyRoad().inviteRefused = true;
         Say("friendly-room-road: the invitation is refused with its notice, the room kept: " +
             std::string(RA::MemberType == RA::kMakeRoom ? "yes" : "no"));
     }));
-    s.rules.push_back(rule("lobby: PvP hub", [] { return InLobbyWithoutBattle() && !UIOutDoor_PVP::GetActive() && !UIFormation::GetActive(); },
+    s.rules.push_back(TouchWhen("lobby: PvP hub", [] { return InLobbyWithoutBattle() && !UIOutDoor_PVP::GetActive() && !UIFormation::GetActive(); },
                            "Btn_OutDoorPVP/UnLock"));
-    s.rules.push_back(rule("PvP hub: friendly arena", [] { return UIOutDoor_PVP::GetActive() && !UIFormation::GetActive() && !MessageOpen(); },
+    s.rules.push_back(TouchWhen("PvP hub: friendly arena", [] { return UIOutDoor_PVP::GetActive() && !UIFormation::GetActive() && !MessageOpen(); },
                            "UIOutDoor_PVP/sv/Row_RelationArena/btn_Enter"));
-    s.rules.push_back(rule("formation: join the waiting list", [] { return UIFormation::GetActive() && !FriendlyList() && RA::MemberType == RA::kNone && !MessageOpen(); },
+    s.rules.push_back(TouchWhen("formation: join the waiting list", [] { return UIFormation::GetActive() && !FriendlyList() && RA::MemberType == RA::kNone && !MessageOpen(); },
                            "UIFormation/Btn_JoinRelationRoom"));
-    s.rules.push_back(rule("waiting list: make a room", [] {
+    s.rules.push_back(TouchWhen("waiting list: make a room", [] {
         return FriendlyList() && RA::MemberType == RA::kJoin && !UIRelationArenaSecretNum::GetActive() && !MessageOpen();
     }, "UIRelationArenaWaitingListPopup/btn_MakeRoom"));
-    s.rules.push_back(rule("room: open", [] { return UIRelationArenaSecretNum::GetActive() && !MessageOpen(); },
+    s.rules.push_back(TouchWhen("room: open", [] { return UIRelationArenaSecretNum::GetActive() && !MessageOpen(); },
                            "UIRelationArenaSecretNum/btn_Confirm"));
-    s.rules.push_back(step("room: made", [] { return UIRelationArenaReady::GetActive() && RA::MemberType == RA::kMakeRoom; }, [] {
+    s.rules.push_back(StepWhen("room: made", [] { return UIRelationArenaReady::GetActive() && RA::MemberType == RA::kMakeRoom; }, [] {
         Say("friendly-room-road: the room is made, " + UIRelationArenaReady::GetInst()->label_Room->text());
     }));
-    s.rules.push_back(rule("room: invite", [] { return UIRelationArenaReady::GetActive() && !FriendlyList() && !MessageOpen(); },
+    s.rules.push_back(TouchWhen("room: invite", [] { return UIRelationArenaReady::GetActive() && !FriendlyList() && !MessageOpen(); },
                            "UIRelationArenaReady/btn_Invite"));
-    s.rules.push_back(step("waiting list: invite the first player", [] {
+    s.rules.push_back(StepWhen("waiting list: invite the first player", [] {
         return FriendlyList() && RA::MemberType == RA::kMakeRoom && !MessageOpen() && FriendlyTouchable(FirstInviteButton()) &&
                (FriendlyRoad().invites == 0 || FriendlyRoad().inviteRefused);
     }, [] {
@@ -114,12 +105,22 @@ HeadlessScript::Script FriendlyRoomRoad() {
         Say("friendly-room-road: invites " + (row ? row->label_Name->text() : std::string("?")));
         if (!engine::ui::UIDriver::Click(FirstInviteButton())) Say("friendly-room-road: the invite button was covered");
     }, 2));
-    s.rules.push_back(step("offer: waiting on the invited player", [] { return UIRelationArenaMatching_Simple::GetActive() && !FriendlyRoad().offerSeen; }, [] {
+    s.rules.push_back(StepWhen("offer: waiting on the invited player", [] { return UIRelationArenaMatching_Simple::GetActive() && !FriendlyRoad().offerSeen; }, [] {
         FriendlyRoad().offerSeen = true;
         Say("friendly-room-road: the offer waits on " + UIRelationArenaMatching_Simple::GetInst()->label_EnemyName->text());
     }));
-    s.goal = [] { return InFriendlyBattle(); };
-    s.goalText = "in the friendly battle after the match";
+    // The server plays the relayed battle to its end: the result is shown, and leaving it goes back
+    // to the lobby (a friendly battle queues no screen of its own to return to).
+    s.rules.push_back(StepWhen("friendly battle: in it after the match", [] { return InFriendlyBattle() && !FriendlyRoad().battleSeen; }, [] {
+        FriendlyRoad().battleSeen = true;
+        Say("friendly-room-road: in the friendly battle after the match");
+    }));
+    s.rules.push_back(TouchWhen("friendly result: exit", [] { return FriendlyRoad().battleSeen; }, "UIBattleResult/obj_GoLobby_Screen"));
+    s.goal = [] {
+        return FriendlyRoad().battleSeen && BattleScene::BattleSceneRoot::FinishedBattles() >= 1 && InLobby() &&
+               !UIOutDoor_PVP::GetActive() && !FriendlyList();
+    };
+    s.goalText = "back in the lobby after the friendly battle's result";
     s.goalReport = [] {
         return std::string("friendly state ") + std::to_string(RelationArenaStateChecker::State) + ", invitations sent " +
                std::to_string(FriendlyRoad().invites);

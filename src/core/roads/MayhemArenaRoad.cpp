@@ -61,26 +61,14 @@ HeadlessScript::Script MayhemArenaRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "mayhem-arena-road";
     MayhemRoad() = {};
-    auto rule = [](std::string name, std::function<bool()> when, std::function<std::string()> path, int32_t times = 1) {
-        HeadlessScript::Rule r{std::move(name), {}, times};
-        r.target = [when = std::move(when), path = std::move(path)] { return when() ? path() : std::string(); };
-        return r;
-    };
-    auto fixed = [](const char* path) { return [path] { return std::string(path); }; };
-    auto step = [](std::string name, std::function<bool()> when, std::function<void()> act) {
-        HeadlessScript::Rule r{std::move(name), {}, 1};
-        r.when = std::move(when);
-        r.act = std::move(act);
-        return r;
-    };
     // Ahead of the shared message rule, which closes the box in the same look.
-    s.rules.insert(s.rules.begin(), step("mayhem arena: the claim refused",
+    s.rules.insert(s.rules.begin(), StepWhen("mayhem arena: the claim refused",
                                          [] { return MayhemRoad().claimTried && !MayhemRoad().claimDone && MessageOpen(); },
                                          [] {
                                              MayhemRoad().claimDone = true;
                                              Say("mayhem-arena-road: the claim is refused with its message");
                                          }));
-    s.rules.insert(s.rules.begin(), step("mayhem formation: the start refused",
+    s.rules.insert(s.rules.begin(), StepWhen("mayhem formation: the start refused",
                                          [] {
                                              return MayhemRoad().startTried && UIFormationMayhem::GetActive() &&
                                                     MessageOpen();
@@ -89,16 +77,16 @@ HeadlessScript::Script MayhemArenaRoad() {
                                              MayhemRoad().startRefused = true;
                                              Say("mayhem-arena-road: the start is refused with its message");
                                          }));
-    s.rules.push_back(rule("lobby: PvP hub", [] { return InLobbyWithoutBattle() && !UIOutDoor_PVP::GetActive() && !MayhemScreen(); },
-                           fixed("Btn_OutDoorPVP/UnLock")));
-    s.rules.push_back(rule("PvP hub: mayhem arena", [] { return UIOutDoor_PVP::GetActive() && !MayhemScreen() && !MessageOpen(); },
-                           fixed("UIOutDoor_PVP/sv/Row_MayhemArena/btn_Enter")));
-    s.rules.push_back(rule("mayhem arena: claim the time reward", [] {
+    s.rules.push_back(TouchWhen("lobby: PvP hub", [] { return InLobbyWithoutBattle() && !UIOutDoor_PVP::GetActive() && !MayhemScreen(); },
+                           "Btn_OutDoorPVP/UnLock"));
+    s.rules.push_back(TouchWhen("PvP hub: mayhem arena", [] { return UIOutDoor_PVP::GetActive() && !MayhemScreen() && !MessageOpen(); },
+                           "UIOutDoor_PVP/sv/Row_MayhemArena/btn_Enter"));
+    s.rules.push_back(TouchWhen("mayhem arena: claim the time reward", [] {
         UIArena_Mayhem* w = MayhemScreen();
         return MayhemIdle() && !MayhemRoad().claimTried && w->btn_Reward && w->btn_Reward->activeSelf();
-    }, fixed("UIArena_Mayhem/obj_MyInfo/obj_TimeReward/btn_Reward")));
-    s.rules.push_back(rule("rewards: close", [] { return UIStoreResultPopup::GetActive(); }, fixed("UIStoreResultPopup/btn_Close")));
-    s.rules.push_back(step("mayhem arena: the time reward claimed", [] {
+    }, "UIArena_Mayhem/obj_MyInfo/obj_TimeReward/btn_Reward"));
+    s.rules.push_back(TouchWhen("rewards: close", [] { return UIStoreResultPopup::GetActive(); }, "UIStoreResultPopup/btn_Close"));
+    s.rules.push_back(StepWhen("mayhem arena: the time reward claimed", [] {
         UIArena_Mayhem* w = MayhemScreen();
         return MayhemIdle() && MayhemRoad().claimTried && !MayhemRoad().claimDone && w->obj_BoxOff && w->obj_BoxOff->activeSelf();
     }, [] {
@@ -106,46 +94,46 @@ HeadlessScript::Script MayhemArenaRoad() {
         Say("mayhem-arena-road: the time reward is claimed, its box now " +
             std::string(MayhemScreen()->obj_Box->activeSelf() ? "full" : "empty"));
     }));
-    s.rules.push_back(rule("mayhem arena: tier table", [] { return MayhemIdle() && MayhemRoad().claimDone && !MayhemRoad().tableSeen; },
-                           fixed("UIArena_Mayhem/obj_MyInfo/btn_RewardInfo")));
-    s.rules.push_back(step("tier table: its rows", [] { return UIArenaMayhemRewardPopup::GetActive() && !MayhemRoad().tableSeen; }, [] {
+    s.rules.push_back(TouchWhen("mayhem arena: tier table", [] { return MayhemIdle() && MayhemRoad().claimDone && !MayhemRoad().tableSeen; },
+                           "UIArena_Mayhem/obj_MyInfo/btn_RewardInfo"));
+    s.rules.push_back(StepWhen("tier table: its rows", [] { return UIArenaMayhemRewardPopup::GetActive() && !MayhemRoad().tableSeen; }, [] {
         MayhemRoad().tableSeen = true;
         Say("mayhem-arena-road: the tier table lists " +
             std::to_string(UIArenaMayhemRewardPopup::GetInst()->tiers.size()) + " tier(s)");
     }));
-    s.rules.push_back(rule("tier table: close", [] { return UIArenaMayhemRewardPopup::GetActive() && MayhemRoad().tableSeen; },
-                           fixed("UIArenaMayhemRewardPopup/btn_Exit")));
-    s.rules.push_back(rule("mayhem arena: week 2", [] { return MayhemIdle() && MayhemRoad().tableSeen && MayhemScreen()->shownWeek != 2 && !MayhemRoad().weekSeen; },
-                           fixed("UIArena_Mayhem/obj_Info/btn_Week_2")));
-    s.rules.push_back(step("mayhem arena: week 2 shown", [] { return MayhemIdle() && MayhemScreen()->shownWeek == 2 && !MayhemRoad().weekSeen; }, [] {
+    s.rules.push_back(TouchWhen("tier table: close", [] { return UIArenaMayhemRewardPopup::GetActive() && MayhemRoad().tableSeen; },
+                           "UIArenaMayhemRewardPopup/btn_Exit"));
+    s.rules.push_back(TouchWhen("mayhem arena: week 2", [] { return MayhemIdle() && MayhemRoad().tableSeen && MayhemScreen()->shownWeek != 2 && !MayhemRoad().weekSeen; },
+                           "UIArena_Mayhem/obj_Info/btn_Week_2"));
+    s.rules.push_back(StepWhen("mayhem arena: week 2 shown", [] { return MayhemIdle() && MayhemScreen()->shownWeek == 2 && !MayhemRoad().weekSeen; }, [] {
         MayhemRoad().weekSeen = true;
         Say("mayhem-arena-road: the second week's buffs are shown");
     }));
-    s.rules.push_back(rule("mayhem arena: ranking", [] { return MayhemIdle() && MayhemRoad().weekSeen && MayhemScreen()->_curTabIndex == 0 && !MayhemRoad().rankingPaged; },
-                           fixed("UIArena_Mayhem/Tab_Ranking")));
-    s.rules.push_back(step("mayhem arena: ranking to its last row", [] {
+    s.rules.push_back(TouchWhen("mayhem arena: ranking", [] { return MayhemIdle() && MayhemRoad().weekSeen && MayhemScreen()->_curTabIndex == 0 && !MayhemRoad().rankingPaged; },
+                           "UIArena_Mayhem/Tab_Ranking"));
+    s.rules.push_back(StepWhen("mayhem arena: ranking to its last row", [] {
         UIArena_Mayhem* w = MayhemScreen();
         return MayhemIdle() && w->_curTabIndex == 1 && w->_rankDatas && w->_rankDatas->size() == 10;
     }, [] {
         if (UIScrollView3* list = MayhemScreen()->list_Ranking.get()) list->FirstOnChild(9);
     }));
-    s.rules.push_back(step("mayhem arena: ranking paged", [] {
+    s.rules.push_back(StepWhen("mayhem arena: ranking paged", [] {
         UIArena_Mayhem* w = MayhemScreen();
         return MayhemIdle() && w->_rankDatas && w->_rankDatas->size() > 10 && !MayhemRoad().rankingPaged;
     }, [] {
         MayhemRoad().rankingPaged = true;
         Say("mayhem-arena-road: the ranking pages to " + std::to_string(MayhemScreen()->_rankDatas->size()) + " players");
     }));
-    s.rules.push_back(rule("mayhem arena: records", [] { return MayhemIdle() && MayhemRoad().rankingPaged && MayhemScreen()->_curTabIndex == 1; },
-                           fixed("UIArena_Mayhem/Tab_Record")));
-    s.rules.push_back(step("mayhem arena: records to their last row", [] {
+    s.rules.push_back(TouchWhen("mayhem arena: records", [] { return MayhemIdle() && MayhemRoad().rankingPaged && MayhemScreen()->_curTabIndex == 1; },
+                           "UIArena_Mayhem/Tab_Record"));
+    s.rules.push_back(StepWhen("mayhem arena: records to their last row", [] {
         UIArena_Mayhem* w = MayhemScreen();
         return MayhemIdle() && w->_curTabIndex == 2 && w->_recordDatas && w->currentRecordPage == 1 && w->IsAddRecordItem;
     }, [] {
         UIArena_Mayhem* w = MayhemScreen();
         if (UIScrollView3* list = w->list_Record.get()) list->FirstOnChild(static_cast<int32_t>(w->_recordDatas->size()) - 1);
     }));
-    s.rules.push_back(step("mayhem arena: records ended", [] {
+    s.rules.push_back(StepWhen("mayhem arena: records ended", [] {
         UIArena_Mayhem* w = MayhemScreen();
         return MayhemIdle() && w->_curTabIndex == 2 && w->currentRecordPage == 2 && !w->IsAddRecordItem && !MayhemRoad().recordsEnded;
     }, [] {
@@ -153,16 +141,16 @@ HeadlessScript::Script MayhemArenaRoad() {
         Say("mayhem-arena-road: the records end after page 2 with " +
             std::to_string(MayhemScreen()->_recordDatas->size()) + " records");
     }));
-    s.rules.push_back(rule("mayhem arena: start", [] { return MayhemIdle() && MayhemRoad().recordsEnded && MayhemRoad().battlesBefore < 0; },
-                           fixed("UIArena_Mayhem/btn_BattleStart")));
-    s.rules.push_back(rule("mayhem formation: auto", [] {
+    s.rules.push_back(TouchWhen("mayhem arena: start", [] { return MayhemIdle() && MayhemRoad().recordsEnded && MayhemRoad().battlesBefore < 0; },
+                           "UIArena_Mayhem/btn_BattleStart"));
+    s.rules.push_back(TouchWhen("mayhem formation: auto", [] {
         return UIFormationMayhem::GetActive() && !MessageOpen() && UIFormationMayhem::GetInst()->Deck()->Units.size() <
                                                                       static_cast<size_t>(UIFormationMayhem::kMaxUnitCount);
-    }, fixed("UIFormationMayhem/btn_Auto")));
-    s.rules.push_back(rule("mayhem formation: start", [] {
+    }, "UIFormationMayhem/btn_Auto"));
+    s.rules.push_back(TouchWhen("mayhem formation: start", [] {
         return UIFormationMayhem::GetActive() && !MessageOpen() && UIFormationMayhem::GetInst()->Deck()->Units.size() ==
                                                                        static_cast<size_t>(UIFormationMayhem::kMaxUnitCount);
-    }, fixed("UIFormationMayhem/btn_Start"), 2));
+    }, "UIFormationMayhem/btn_Start", 2));
     auto [autoButton, autoOn] = AutoBattleRules();
     HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
     s.rules.insert(s.rules.end(), {autoButton, autoOn, exit});

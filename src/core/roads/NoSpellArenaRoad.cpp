@@ -49,12 +49,7 @@ HeadlessScript::Script NoSpellArenaRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "nospell-arena-road";
     NoSpellRoad() = {};
-    auto rule = [](std::string name, std::function<bool()> when, std::string path, int32_t times = 1) {
-        HeadlessScript::Rule r{std::move(name), {}, times};
-        r.target = [when = std::move(when), path = std::move(path)] { return when() ? path : std::string(); };
-        return r;
-    };
-    s.rules.push_back(rule("lobby: no-spell arena", [] { return InLobbyWithoutBattle() && !NoSpellScreen(); },
+    s.rules.push_back(TouchWhen("lobby: no-spell arena", [] { return InLobbyWithoutBattle() && !NoSpellScreen(); },
                            "Btn_NoSpellArena/UnLock"));
     // The first step (1 win) is claimable: its icon pressed once, the claim's rewards, the step
     // marked claimed; a refused claim leaves the screen to the battle.
@@ -69,7 +64,7 @@ HeadlessScript::Script NoSpellArenaRoad() {
         NoSpellScreen()->RewardComs[0]->OnClick();
     };
     s.rules.push_back(std::move(claim));
-    s.rules.push_back(rule("rewards: close", [] { return UIStoreResultPopup::GetActive(); }, "UIStoreResultPopup/btn_Close"));
+    s.rules.push_back(TouchWhen("rewards: close", [] { return UIStoreResultPopup::GetActive(); }, "UIStoreResultPopup/btn_Close"));
     HeadlessScript::Rule claimed{"no-spell arena: the step claimed", {}, 1};
     claimed.when = [] {
         UINospellArena_Popup* p = NoSpellScreen();
@@ -89,9 +84,9 @@ HeadlessScript::Script NoSpellArenaRoad() {
     };
     // Ahead of the shared message rule, which closes the box in the same look.
     s.rules.insert(s.rules.begin(), std::move(refused));
-    s.rules.push_back(rule("no-spell arena: battle", [] { return NoSpellIdle() && (NoSpellRoad().claimed || NoSpellRoad().refused); },
+    s.rules.push_back(TouchWhen("no-spell arena: battle", [] { return NoSpellIdle() && (NoSpellRoad().claimed || NoSpellRoad().refused); },
                            "UINospellArena_Popup/btn_BattleReady"));
-    s.rules.push_back(rule("formation: start", [] { return UIFormation::GetActive() && !MessageOpen(); },
+    s.rules.push_back(TouchWhen("formation: start", [] { return UIFormation::GetActive() && !MessageOpen(); },
                            "UIFormation/Btn_Start", 2));
     HeadlessScript::Rule matched{"no-spell arena: matched", {}, 1};
     matched.when = [] { return UIPVPMathing::GetActive(); };

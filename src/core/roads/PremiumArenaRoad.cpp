@@ -72,31 +72,19 @@ HeadlessScript::Script PremiumArenaRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "premium-arena-road";
     PremiumRoad() = {};
-    auto rule = [](std::string name, std::function<bool()> when, std::function<std::string()> path, int32_t times = 1) {
-        HeadlessScript::Rule r{std::move(name), {}, times};
-        r.target = [when = std::move(when), path = std::move(path)] { return when() ? path() : std::string(); };
-        return r;
-    };
-    auto fixed = [](const char* path) { return [path] { return std::string(path); }; };
-    auto step = [](std::string name, std::function<bool()> when, std::function<void()> act) {
-        HeadlessScript::Rule r{std::move(name), {}, 1};
-        r.when = std::move(when);
-        r.act = std::move(act);
-        return r;
-    };
     // Ahead of the shared message rule, which closes the box in the same look.
-    s.rules.insert(s.rules.begin(), step("premium arena: the claim refused",
+    s.rules.insert(s.rules.begin(), StepWhen("premium arena: the claim refused",
                                          [] { return PremiumRoad().claimTried && !PremiumRoad().claimed && MessageOpen(); },
                                          [] {
                                              PremiumRoad().refused = true;
                                              Say("premium-arena-road: the claim is refused with its message");
                                          }));
-    s.rules.push_back(rule("lobby: PvP hub", [] { return InLobbyWithoutBattle() && !UIOutDoor_PVP::GetActive(); },
-                           fixed("Btn_OutDoorPVP/UnLock")));
-    s.rules.push_back(rule("PvP hub: premium arena", [] { return UIOutDoor_PVP::GetActive() && !PremiumScreen() && !MessageOpen(); },
-                           fixed("UIOutDoor_PVP/sv/Row_AdvancedArena/btn_Enter")));
+    s.rules.push_back(TouchWhen("lobby: PvP hub", [] { return InLobbyWithoutBattle() && !UIOutDoor_PVP::GetActive(); },
+                           "Btn_OutDoorPVP/UnLock"));
+    s.rules.push_back(TouchWhen("PvP hub: premium arena", [] { return UIOutDoor_PVP::GetActive() && !PremiumScreen() && !MessageOpen(); },
+                           "UIOutDoor_PVP/sv/Row_AdvancedArena/btn_Enter"));
     // The first daily step's own claim button, pressed once.
-    s.rules.push_back(step("premium arena: claim the first daily step",
+    s.rules.push_back(StepWhen("premium arena: claim the first daily step",
                            [] { return PremiumIdle() && !PremiumRoad().claimTried && FirstDailyStep() == 1; },
                            [] {
                                PremiumRoad().claimTried = true;
@@ -106,44 +94,44 @@ HeadlessScript::Script PremiumArenaRoad() {
                                    path.empty() ? nullptr : w->transform()->Find(path.substr(path.find('/') + 1));
                                if (button) w->com_DailyReward->ClickEnterItem_DailyDestroyInfo(button->gameObject());
                            }));
-    s.rules.push_back(rule("rewards: close", [] { return UIStoreResultPopup::GetActive(); }, fixed("UIStoreResultPopup/btn_Close")));
-    s.rules.push_back(step("premium arena: the step claimed", [] { return PremiumIdle() && FirstDailyStep() == 2; }, [] {
+    s.rules.push_back(TouchWhen("rewards: close", [] { return UIStoreResultPopup::GetActive(); }, "UIStoreResultPopup/btn_Close"));
+    s.rules.push_back(StepWhen("premium arena: the step claimed", [] { return PremiumIdle() && FirstDailyStep() == 2; }, [] {
         PremiumRoad().claimed = true;
         Say("premium-arena-road: the first daily step is claimed and marked");
     }));
-    s.rules.push_back(rule("premium arena: own records",
+    s.rules.push_back(TouchWhen("premium arena: own records",
                            [] { return PremiumIdle() && (PremiumRoad().claimed || PremiumRoad().refused) && PremiumScreen()->_curTabIndex == 0; },
-                           fixed("UIArena_High/Tab_Mine")));
-    s.rules.push_back(step("premium arena: no own record", [] {
+                           "UIArena_High/Tab_Mine"));
+    s.rules.push_back(StepWhen("premium arena: no own record", [] {
         UIArena_High* w = PremiumScreen();
         return PremiumIdle() && w->_curTabIndex == 2 && w->obj_NoRecord && w->obj_NoRecord->activeSelf();
     }, [] {
         PremiumRoad().recordsSeen = true;
         Say("premium-arena-road: the own records' tab shows it has none");
     }));
-    s.rules.push_back(rule("premium arena: ranking tab",
+    s.rules.push_back(TouchWhen("premium arena: ranking tab",
                            [] { return PremiumIdle() && PremiumRoad().recordsSeen && PremiumScreen()->_curTabIndex == 2; },
-                           fixed("UIArena_High/Tab_Ranking")));
-    s.rules.push_back(rule("premium arena: more ranking", [] {
+                           "UIArena_High/Tab_Ranking"));
+    s.rules.push_back(TouchWhen("premium arena: more ranking", [] {
         return PremiumIdle() && PremiumRoad().recordsSeen && !PremiumRoad().listSeen && PremiumScreen()->_curTabIndex == 0 &&
                !UIArenaRankingListPopup::GetActive();
-    }, fixed("UIArena_High/obj_Ranking/btn_ShowMoreRanking")));
-    s.rules.push_back(step("premium arena: the ranking list", [] {
+    }, "UIArena_High/obj_Ranking/btn_ShowMoreRanking"));
+    s.rules.push_back(StepWhen("premium arena: the ranking list", [] {
         return UIArenaRankingListPopup::GetActive() && !MessageOpen() && !UIArenaRankingListPopup::GetInst()->RankingList.empty();
     }, [] {
         PremiumRoad().listSeen = true;
         Say("premium-arena-road: the ranking list shows " +
             std::to_string(UIArenaRankingListPopup::GetInst()->RankingList.size()) + " players on page 1");
     }));
-    s.rules.push_back(rule("ranking list: close", [] { return UIArenaRankingListPopup::GetActive() && PremiumRoad().listSeen; },
-                           fixed("UIArenaRankingListPopup/btn_Exit")));
-    s.rules.push_back(rule("premium arena: battle", [] {
+    s.rules.push_back(TouchWhen("ranking list: close", [] { return UIArenaRankingListPopup::GetActive() && PremiumRoad().listSeen; },
+                           "UIArenaRankingListPopup/btn_Exit"));
+    s.rules.push_back(TouchWhen("premium arena: battle", [] {
         return PremiumIdle() && PremiumRoad().listSeen && !UIArenaRankingListPopup::GetActive();
     },
-                           fixed("UIArena_High/btn_BattleReady")));
-    s.rules.push_back(rule("formation: start", [] { return UIFormation::GetActive() && !MessageOpen(); },
-                           fixed("UIFormation/Btn_Start"), 2));
-    s.rules.push_back(step("premium arena: matched", [] { return UIPVPMathing::GetActive(); },
+                           "UIArena_High/btn_BattleReady"));
+    s.rules.push_back(TouchWhen("formation: start", [] { return UIFormation::GetActive() && !MessageOpen(); },
+                           "UIFormation/Btn_Start", 2));
+    s.rules.push_back(StepWhen("premium arena: matched", [] { return UIPVPMathing::GetActive(); },
                            [] { PremiumRoad().matched = true; }));
     s.goal = [] { return InPremiumBattle(); };
     s.goalText = "in the premium arena's relayed battle after the match";

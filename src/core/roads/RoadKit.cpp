@@ -293,4 +293,23 @@ std::string ScreenTexts(const std::string& screenName) {
     return out;
 }
 
+HeadlessScript::Rule TouchWhen(std::string name, std::function<bool()> when, std::function<std::string()> path,
+                               int32_t times) {
+    HeadlessScript::Rule r{std::move(name), {}, times};
+    r.target = [when = std::move(when), path = std::move(path)] { return when() ? path() : std::string(); };
+    return r;
+}
+
+HeadlessScript::Rule TouchWhen(std::string name, std::function<bool()> when, std::string path, int32_t times) {
+    return TouchWhen(std::move(name), std::move(when), [path = std::move(path)] { return path; }, times);
+}
+
+HeadlessScript::Rule StepWhen(std::string name, std::function<bool()> when, std::function<void()> act,
+                              int32_t times) {
+    HeadlessScript::Rule r{std::move(name), {}, times};
+    r.when = std::move(when);
+    r.act = std::move(act);
+    return r;
+}
+
 }  // namespace RoadKit

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,5 +49,13 @@ std::vector<HeadlessScript::Rule> FormationBattleResultRules();
 bool BackAfterBattle(bool screenOpen);
 // The texts of a screen's title and message labels, quoted.
 std::string ScreenTexts(const std::string& screenName);
+
+// A touch of the path while when holds (path worked out at that look, or fixed).
+HeadlessScript::Rule TouchWhen(std::string name, std::function<bool()> when, std::function<std::string()> path,
+                               int32_t times = 1);
+HeadlessScript::Rule TouchWhen(std::string name, std::function<bool()> when, std::string path, int32_t times = 1);
+// A step without a button of its own: act once when holds (up to times).
+HeadlessScript::Rule StepWhen(std::string name, std::function<bool()> when, std::function<void()> act,
+                              int32_t times = 1);
 
 }  // namespace RoadKit

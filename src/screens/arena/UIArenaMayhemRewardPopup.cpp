@@ -122,19 +122,7 @@ void UIListItem_ArenaMayhemReward::Initialize(const ArenaRewardInfo& info, bool 
 }
 
 ArenaRewardInfo UIArenaMayhemRewardPopup::InfoOf(const MayhemTierData& r) {
-    ArenaRewardInfo a;
-    a.id = r.ID;
-    a.tierIcon = r.TierIcon;
-    a.numberIcon = r.NumberIcon;
-    a.tierTitle = r.TierTitle;
-    a.minPoint = r.MinPoint;
-    a.maxPoint = r.MaxPoint;
-    a.rewardGroupId = r.TierPromotionRewardGroupID;
-    a.seasonRewardGroupId = r.SeasonRewardGroupID;
-    a.topRank = r.TopRank > 0;
-    a.isTop = r.IsTop;
-    a.topMin = r.TopRank;
-    return a;
+    return ArenaRewardInfoOf(r);
 }
 
 void UIArenaMayhemRewardPopup::InitUI(EUtil::GameModeRewardType type, int32_t /*currentPoint*/, int32_t best,

@@ -24,23 +24,6 @@ using GMRT = EUtil::GameModeRewardType;
 
 namespace {
 
-template <class Row>
-ArenaRewardInfo RewardInfoOf(const Row& r) {
-    ArenaRewardInfo a;
-    a.id = r.ID;
-    a.tierIcon = r.TierIcon;
-    a.numberIcon = r.NumberIcon;
-    a.tierTitle = r.TierTitle;
-    a.minPoint = r.MinPoint;
-    a.maxPoint = r.MaxPoint;
-    a.rewardGroupId = r.TierPromotionRewardGroupID;
-    a.seasonRewardGroupId = r.SeasonRewardGroupID;
-    a.topRank = r.TopRank > 0;
-    a.isTop = r.IsTop;
-    a.topMin = r.TopRank;
-    return a;
-}
-
 // The rows of the tier table a reward type reads: colosseum, fair, or the arena's for any other.
 std::vector<ArenaRewardInfo> TierRows(GMRT type) {
     std::vector<ArenaRewardInfo> out;
@@ -48,7 +31,7 @@ std::vector<ArenaRewardInfo> TierRows(GMRT type) {
     const ArenaDataBase& db = ArenaDataBase::I();
     auto add = [&out](const auto& list) {
         if (list)
-            for (const auto& r : *list) out.push_back(RewardInfoOf(r));
+            for (const auto& r : *list) out.push_back(ArenaRewardInfoOf(r));
     };
     if (type == GMRT::AsyncBattle)
         add(db.ColosseumTierDatabase());
@@ -164,11 +147,11 @@ void UIArenaRewardPopup::Initialize(int32_t currentPoint, int32_t currentTier) {
     const ArenaDataBase& db = ArenaDataBase::I();
     std::optional<ArenaRewardInfo> mine;
     if (gType == GMRT::AsyncBattle) {
-        if (auto r = db.GetColosseumTierDataByPoint(currentPoint)) mine = RewardInfoOf(*r);
+        if (auto r = db.GetColosseumTierDataByPoint(currentPoint)) mine = ArenaRewardInfoOf(*r);
     } else if (gType == GMRT::PVPFairBattle) {
-        if (auto r = db.GetPvpFairDataByPoint(currentPoint)) mine = RewardInfoOf(*r);
+        if (auto r = db.GetPvpFairDataByPoint(currentPoint)) mine = ArenaRewardInfoOf(*r);
     } else if (auto r = db.GetArena(currentTier)) {
-        mine = RewardInfoOf(*r);
+        mine = ArenaRewardInfoOf(*r);
     }
     if (mine) UIListItem_ArenaReward::Make(*mine, true, grid_MyTier.get(), 0);
     // The table from its last row to its first: the top tier first.

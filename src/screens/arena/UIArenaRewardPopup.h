@@ -22,6 +22,25 @@ struct ArenaRewardInfo {
     int32_t isTop = 0, topMin = 0;
 };
 
+// A tier table row as a tier row shows it (the colosseum's, the fair arena's, the arena's and the
+// mayhem arena's tables share these columns).
+template <class Row>
+ArenaRewardInfo ArenaRewardInfoOf(const Row& r) {
+    ArenaRewardInfo a;
+    a.id = r.ID;
+    a.tierIcon = r.TierIcon;
+    a.numberIcon = r.NumberIcon;
+    a.tierTitle = r.TierTitle;
+    a.minPoint = r.MinPoint;
+    a.maxPoint = r.MaxPoint;
+    a.rewardGroupId = r.TierPromotionRewardGroupID;
+    a.seasonRewardGroupId = r.SeasonRewardGroupID;
+    a.topRank = r.TopRank > 0;
+    a.isTop = r.IsTop;
+    a.topMin = r.TopRank;
+    return a;
+}
+
 class UIListItem_ArenaReward : public engine::MonoBehaviour {
 public:
     ArenaLabel label_GradeName, label_Tier, label_Point, label_RewardAmount, label_SeasonRewardAmount,

@@ -232,30 +232,9 @@ std::string UIArena_High::RankBadge(int32_t rank) {
 
 UIArena_High::Gauge UIArena_High::GaugeOf(const qoDB::MyPremiumArenaData& my, const ArenaData& tier,
                                           const ArenaData* next) {
-    Gauge g;
-    if (tier.IsTop <= 0 && my.rate == -1) {
-        const int32_t max = tier.MaxPoint + 1;
-        g.value = max > 0 ? std::clamp(static_cast<float>(my.Point) / static_cast<float>(max), 0.0f, 1.0f) : 0.0f;
-        g.label = base::CsFormat::Format("{0}/{1}", my.Point, max);
-        g.background = "Gage11";
-        return g;
-    }
-    const int32_t nextMin = next ? next->MinPoint : 0;
-    const int32_t max = nextMin != 0 ? nextMin : my.Point;
-    g.value = max > 0 ? std::clamp(static_cast<float>(my.Point) / static_cast<float>(max), 0.0f, 1.0f) : 1.0f;
-    if (my.rate == -1) {
-        g.label = base::CsFormat::Format("{0}", my.Point);
-    } else {
-        const std::string note =
-            tier.IsTop == 2 ? base::CsFormat::Format(HighKey("Txt_Rank_Reward_High_Count"), tier.TopRank)
-                            : base::CsFormat::Format(HighKey("Txt_Arena_High_Rank_Reward_1"), my.rate);
-        g.label = nextMin != 0 ? base::CsFormat::Format("{0}[{1}]/{2}[{3}]", my.Point, note, nextMin,
-                                                        base::CsFormat::Format(HighKey("Txt_Arena_High_Rank_Reward_1"),
-                                                                               next->TopRank))
-                               : base::CsFormat::Format("{0}[{1}]", my.Point, note);
-    }
-    g.background = g.value == 1.0f ? "Gage12" : "Gage11";
-    return g;
+    return ArenaRows::TierGaugeOf(
+        ArenaRows::TierGaugeInput<decltype(my.rate)>{my.Point, my.rate, tier.IsTop, tier.MaxPoint, tier.TopRank, next ? next->MinPoint : 0, next ? next->TopRank : 0},
+        [](const char* key, auto n) { return base::CsFormat::Format(HighKey(key), n); });
 }
 
 // ---- opening -------------------------------------------------------------------------------------------

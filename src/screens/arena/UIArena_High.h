@@ -13,6 +13,7 @@
 #include "data/ArenaDataBase.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIWidget.h"
+#include "screens/arena/ArenaTierGauge.h"
 #include "screens/arena/ArenaHub.h"
 
 namespace qoDB {
@@ -43,11 +44,7 @@ public:
         engine::Ref<engine::ui::UITexture> tex_Symbol, tex_GuildIcon, tex_GuildBG;
     };
     // The point gauge: its text, its bar (value over maximum) and the bar's background.
-    struct Gauge {
-        std::string label;
-        float value = 0;
-        std::string background;
-    };
+    using Gauge = ArenaRows::TierGauge;
     static Gauge GaugeOf(const qoDB::MyPremiumArenaData& my, const ArenaData& tier, const ArenaData* next);
     // "Icon_GoldRank", "Icon_SilverRank", "Icon_BronzeRank" for the first three, else "Icon_NoRank".
     static std::string RankBadge(int32_t rank);

@@ -386,30 +386,9 @@ void UIListItem_Mayhem_Record::Initialize(const qoDB::MayhemRecordData& record) 
 
 UIArena_Mayhem::Gauge UIArena_Mayhem::GaugeOf(const qoDB::MayhemArenaData& my, const MayhemTierData& tier,
                                               const MayhemTierData* next) {
-    Gauge g;
-    if (my.rate == -1 && tier.IsTop <= 0) {
-        const int32_t max = tier.MaxPoint + 1;
-        g.value = max > 0 ? std::clamp(static_cast<float>(my.point) / static_cast<float>(max), 0.0f, 1.0f) : 0.0f;
-        g.label = base::CsFormat::Format("{0}/{1}", my.point, max);
-        g.background = "Gage11";
-        return g;
-    }
-    const int32_t nextMin = next ? next->MinPoint : 0;
-    const int32_t max = nextMin != 0 ? nextMin : my.point;
-    g.value = max > 0 ? std::clamp(static_cast<float>(my.point) / static_cast<float>(max), 0.0f, 1.0f) : 1.0f;
-    if (my.rate == -1) {
-        g.label = base::CsFormat::Format("{0}", my.point);
-    } else {
-        const std::string note = tier.IsTop == 2
-                                     ? AdventureUi::Format(MayhemKey("Txt_Rank_Reward_High_Count"), tier.TopRank)
-                                     : AdventureUi::Format(MayhemKey("Txt_Arena_High_Rank_Reward_1"), my.rate);
-        g.label = nextMin != 0
-                      ? base::CsFormat::Format("{0}[{1}]/{2}[{3}]", my.point, note, nextMin,
-                                               AdventureUi::Format(MayhemKey("Txt_Arena_High_Rank_Reward_1"), next->TopRank))
-                      : base::CsFormat::Format("{0}[{1}]", my.point, note);
-    }
-    g.background = g.value == 1.0f ? "Gage12" : "Gage11";
-    return g;
+    return ArenaRows::TierGaugeOf(
+        ArenaRows::TierGaugeInput<decltype(my.rate)>{my.point, my.rate, tier.IsTop, tier.MaxPoint, tier.TopRank, next ? next->MinPoint : 0, next ? next->TopRank : 0},
+        [](const char* key, auto n) { return AdventureUi::Format(MayhemKey(key), n); });
 }
 
 std::string UIArena_Mayhem::HourlyText(const MayhemTimeRewardData& row) {

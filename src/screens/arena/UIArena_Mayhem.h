@@ -15,6 +15,7 @@
 #include "data/SkillDataBase.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIWidget.h"
+#include "screens/arena/ArenaTierGauge.h"
 #include "screens/arena/ArenaHub.h"
 
 namespace qoDB {
@@ -90,11 +91,7 @@ public:
     static constexpr int32_t kChargeTicket = 8000007;
 
     // The point gauge: its text, its bar (value over maximum) and the bar's background.
-    struct Gauge {
-        std::string label;
-        float value = 0;
-        std::string background;
-    };
+    using Gauge = ArenaRows::TierGauge;
     static Gauge GaugeOf(const qoDB::MayhemArenaData& my, const MayhemTierData& tier, const MayhemTierData* next);
     // The hourly and total time reward texts.
     static std::string HourlyText(const MayhemTimeRewardData& row);

@@ -302,32 +302,9 @@ void UIArena_Tower::Initialize(std::shared_ptr<qoDB::AsyncBattleData> data) {
 
 UIArena_Tower::Gauge UIArena_Tower::GaugeOf(const qoDB::ColosseumDataRe& my, const ColosseumTierData* tier,
                                             const ColosseumTierData* next) {
-    Gauge g;
-    const bool ranked = my.rate != -1 || (tier && tier->IsTop >= 1);
-    if (ranked) {
-        const int32_t nextMin = next ? next->MinPoint : 0;
-        const int32_t of = nextMin != 0 ? nextMin : my.point;
-        g.value = of > 0 ? std::clamp(static_cast<float>(my.point) / static_cast<float>(of), 0.0f, 1.0f) : 1.0f;
-        if (my.rate != -1) {
-            const std::string rank = tier && tier->IsTop == 2 ? LocF("Txt_Rank_Reward_High_Count", tier->TopRank)
-                                                              : LocF("Txt_Arena_High_Rank_Reward_1", my.rate);
-            if (nextMin != 0) {
-                g.label = base::CsFormat::Format("{0}[{1}]/{2}[{3}]", my.point, rank, nextMin,
-                                                 LocF("Txt_Arena_High_Rank_Reward_1", next->TopRank));
-            } else {
-                g.label = base::CsFormat::Format("{0}[{1}]", my.point, rank);
-            }
-        } else {
-            g.label = base::CsFormat::Format("{0}", my.point);
-        }
-        g.background = g.value >= 1.0f ? "Gage12" : "Gage11";
-        return g;
-    }
-    const int32_t of = (tier ? tier->MaxPoint : 0) + 1;
-    g.value = of > 0 ? std::clamp(static_cast<float>(my.point) / static_cast<float>(of), 0.0f, 1.0f) : 0.0f;
-    g.label = base::CsFormat::Format("{0}/{1}", my.point, of);
-    g.background = "Gage11";
-    return g;
+    return ArenaRows::TierGaugeOf(ArenaRows::TierGaugeInput<decltype(my.rate)>{my.point, my.rate, tier ? tier->IsTop : 0, tier ? tier->MaxPoint : 0,
+                                   tier ? tier->TopRank : 0, next ? next->MinPoint : 0, next ? next->TopRank : 0},
+                                  [](const char* key, auto n) { return LocF(key, n); });
 }
 
 void UIArena_Tower::SetMyInfo(const qoDB::ColosseumDataRe& my) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/ui/UIProgressBar.h"
+#include "screens/arena/ArenaTierGauge.h"
 #include "screens/arena/ArenaHub.h"
 
 class UIScrollView3;
@@ -110,11 +111,7 @@ public:
     void SeasonStep();
 
     // The point gauge: its label, value and background for the player's state and tier rows.
-    struct Gauge {
-        std::string label;
-        float value = 0;
-        std::string background;
-    };
+    using Gauge = ArenaRows::TierGauge;
     static Gauge GaugeOf(const qoDB::ColosseumDataRe& my, const ColosseumTierData* tier,
                          const ColosseumTierData* next);
 

@@ -4,6 +4,7 @@
 // player's input stays usable and the battle plays to its result.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "ServerBattleFixture.h"
 #include "battle/rules/BattleUnitInfo.h"
+#include "net/ContentRequests.h"
 #include "net/NetTestSupport.h"
 #include "support/NodePeer.h"
 #include "core/CFunc_LinkFlags.h"
@@ -44,6 +46,7 @@ protected:
     void TearDown() override {
         if (HasFailure())
             for (const auto& m : logs()) std::cerr << "  log: " << m.condition << "\n";
+        BattleContentHooks::ResetForTests();
         total.reset();
         NetTest::TearDown();
         peer.reset();
@@ -196,6 +199,32 @@ TEST_F(ServerBattlePeerTest, AResultPushDuringPlayEndsTheBattleWithTheServersOut
         EXPECT_EQ(presenter.Completed->Result, k.result);
         EXPECT_EQ(presenter.Completed->EndType, GameEndType::Abort);
     }
+}
+
+// The server ends the battle at once after the ready report: its result comes before the first
+// battle message, while the scene's set-up still holds the command queue. The result finishes
+// the set-up as that message would, so the queued end plays and the result screen follows.
+TEST_F(ServerBattlePeerTest, AResultBeforeTheFirstMessageStillEndsTheBattle) {
+    userId = kFirstUser;
+    battleClient = true;
+    total.reset();
+    StartBattle(*manager);
+    client().ActionController().SkipWaits = true;
+    ASSERT_TRUE(client().ActionController().CustomStop()) << "the queue waits for the scene's set-up";
+    std::vector<std::string> calls;
+    BattleContentHooks::Get().screen = [&](std::string_view call, const SocketJSONObject::Ptr&) {
+        calls.emplace_back(call);
+        // What the stage manager's set-up end does for the battle client.
+        if (call == "StageManager.DualReady_Next") client().AfterStageSetting();
+    };
+    ServerResult(1);
+    ASSERT_TRUE(PumpUntil([&] { return presenter.Completed.has_value(); }))
+        << "the result waited behind the unfinished set-up";
+    EXPECT_EQ(presenter.Completed->Result, GameResult::Win);
+    EXPECT_EQ(presenter.Completed->EndType, GameEndType::Abort);
+    ASSERT_EQ(reports.pvpEnds.size(), 1u);
+    EXPECT_EQ(reports.dualResultUsers, std::vector<int64_t>{kFirstUser});
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "StageManager.DualReady_Next"), calls.end());
 }
 
 }  // namespace

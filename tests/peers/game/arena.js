@@ -18,29 +18,7 @@
 // Reports: {"ev":"arena","step":NAME,...} for each answer, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
-const fs = require('fs');
-const path = require('path');
-
-const login = JSON.parse(fs.readFileSync(path.join(__dirname, '..', 'fixtures', 'login.json'), 'utf8')).data.user.userdata;
-const me = login.userId || 700001;
-
-const isInt = (v) => Number.isInteger(v);
-const keysAre = (o, keys) => {
-    if (!o || typeof o !== 'object' || Array.isArray(o)) return false;
-    const k = Object.keys(o);
-    return k.length === keys.length && k.every((name, i) => name === keys[i]);
-};
-const empty = (p) => p === undefined || p === null || keysAre(p, []);
-const refuse = (ctx, name, why, res) => {
-    ctx.report({ev: 'refused', name, why});
-    return {res, data: {}};
-};
-const bySwitch = (name) => Number(process.env[name] || 0);
-
-const pad = (n) => String(n).padStart(2, '0');
-const localTime = (d) => `${d.getFullYear()}-${pad(d.getMonth() + 1)}-${pad(d.getDate())}T${pad(d.getHours())}:` +
-    `${pad(d.getMinutes())}:${pad(d.getSeconds())}`;
-const hoursFromNow = (h) => localTime(new Date(Date.now() + h * 3600 * 1000));
+const {me, isInt, keysAre, empty, refuse, bySwitch, hoursFromNow} = require('./checks');
 
 const deck = (unit) => ({skillSymbolId: 1000001, units: [{pos: 1, unit, grade: 1, level: 10, equip: []}], skills: []});
 const player = (userId, name, extra) => Object.assign({name, userId, pvpPoint: 1000 + (userId % 100), deck: deck(1001),

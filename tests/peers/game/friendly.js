@@ -3,7 +3,7 @@
 // and the block list. Three players wait: Rival A (a friend, open room), Rival B (closed room) and
 // Rival C. An invitation of a waiting player is accepted by that player: the offer push
 // "customArena:readyNfy" follows the reply, then the match push "dual:match" (mode 160), whose
-// relayed battle the pvp module plays.
+// relayed battle the pvp module ends with its result after the ready report.
 //
 // Strict as the server is: a request whose members are not exactly the ones the server reads
 // (names, order, types) is refused with res 1; a room made or an invitation sent without the role
@@ -15,30 +15,8 @@
 // Reports: {"ev":"friendly","step":NAME,...} for each answer, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
-const fs = require('fs');
-const path = require('path');
-
 const pvp = require('./pvp');
-
-const login = JSON.parse(fs.readFileSync(path.join(__dirname, '..', 'fixtures', 'login.json'), 'utf8')).data.user.userdata;
-const me = login.userId || 700001;
-
-const isInt = (v) => Number.isInteger(v);
-const keysAre = (o, keys) => {
-    if (!o || typeof o !== 'object' || Array.isArray(o)) return false;
-    const k = Object.keys(o);
-    return k.length === keys.length && k.every((name, i) => name === keys[i]);
-};
-const empty = (p) => p === undefined || p === null || keysAre(p, []);
-const refuse = (ctx, name, why, res, data) => {
-    ctx.report({ev: 'refused', name, why});
-    return {res, data: data || {}};
-};
-
-const pad = (n) => String(n).padStart(2, '0');
-const localTime = (d) => `${d.getFullYear()}-${pad(d.getMonth() + 1)}-${pad(d.getDate())}T${pad(d.getHours())}:` +
-    `${pad(d.getMinutes())}:${pad(d.getSeconds())}`;
-const minutesFromNow = (m) => localTime(new Date(Date.now() + m * 60 * 1000));
+const {me, isInt, keysAre, empty, refuse, minutesFromNow} = require('./checks');
 
 const state = {role: 0, lock: false, invites: 0};  // role: 0 none, 1 room owner, 2 waiting
 
@@ -100,7 +78,7 @@ function invite(payload, ctx) {
     ctx.report({ev: 'friendly', step: name, target: payload.target});
     const players = [{userId: me, name: 'Me', point: 1000, exp: 0, level: 10, userType: 0},
         {userId: target.user.userId, name: target.user.name, point: 1000, exp: 0, level: 10, userType: 0}];
-    pvp.matched(160);
+    pvp.matched(160, target.user.userId);
     return {res: 0, data: {}, $then: [
         {event: 'customArena:readyNfy', after: 30, body: {res: 0, data: {readyData: {remain: 10, type: 0,
             players: [mine(), target]}}}},

@@ -9,7 +9,8 @@
 //   timeout  matched, and after the ready report nothing comes: the client's watchdog cancels;
 //   result   matched, and after the ready report the server ends the battle at once
 //            ("dual:battleresult", the player the winner): the default for the fair arena
-//            (join mode 80), whose battle this server does not play.
+//            (join mode 80) and the friendly room (160), whose battles this server does not play;
+//            each entry carries the mode's sub-result.
 // TOV_PVP_USER_ID is the player's user id (the own side of the match; default the login's).
 //
 // Strict as the server is: a join whose members are not exactly {mode: int, force: bool}, or a
@@ -31,6 +32,7 @@ const keysAre = (o, keys) => {
 const empty = (p) => p === undefined || p === null || keysAre(p, []);
 
 let matchedMode = 0;
+let matchedOpponent = 0;  // the opponent's user id; 0: the join's own "Rival"
 
 function player(userId, name) {
     return {userId, name, point: 1000, exp: 0, level: 10, userType: 0};
@@ -42,6 +44,7 @@ function join(payload, ctx) {
         return {res: 1, data: {}};
     const me = userId();
     matchedMode = payload.mode;
+    matchedOpponent = 0;
     ctx.report({ev: 'pvp', step: 'join', mode: payload.mode});
     return {
         res: 0,
@@ -54,10 +57,21 @@ function join(payload, ctx) {
     };
 }
 
+// A player's entry with the sub-result of the matched mode: the fair arena's ("fair": scores,
+// points and the ladder after the battle) or the friendly room's ("custom": the battle scores).
+function modeResult(entry, won) {
+    if (matchedMode === 80)
+        entry.fair = {score: [3, won ? 4 : 2], point: [1000, won ? 1020 : 990, 0], rewards: [], tierRewards: [],
+            info: {winStack: won ? 1 : 0, ranking: 50, rankRate: 10, tier: 3}};
+    else if (matchedMode === 160)
+        entry.custom = {battleScore: won ? [1, 0] : [0, 1], rewards: []};
+    return entry;
+}
+
 function ready(payload, ctx) {
     if (!empty(payload)) return {res: 1, data: {}};
     if (!matchedMode) return {res: 2, data: {}};
-    const scenario = process.env.TOV_PVP_SCENARIO || (matchedMode === 80 ? 'result' : 'match');
+    const scenario = process.env.TOV_PVP_SCENARIO || (matchedMode === 80 || matchedMode === 160 ? 'result' : 'match');
     ctx.report({ev: 'pvp', step: 'ready', scenario});
     const then = [];
     if (scenario === 'match')
@@ -65,7 +79,8 @@ function ready(payload, ctx) {
     else if (scenario === 'result') {
         const me = userId();
         then.push({event: 'dual:battleresult', after: 300, body: {res: 0, data: {playersResult: [
-            {userId: me, userType: 0, winType: 1}, {userId: me + 1, userType: 0, winType: 0}]}}});
+            modeResult({userId: me, userType: 0, winType: 1}, true),
+            modeResult({userId: matchedOpponent || me + 1, userType: 0, winType: 0}, false)]}}});
     } else if (scenario === 'cancel')
         then.push({event: 'dual:battleresult', after: 30, body: {res: 0, data: {reason: -1}}});
     return {res: 0, data: {}, $then: then};
@@ -81,8 +96,9 @@ function cancel(payload, ctx) {
 
 module.exports = {
     // A match made by another feature (the friendly room's invitation): its battle is played here.
-    matched(mode) {
+    matched(mode, opponent) {
         matchedMode = mode;
+        matchedOpponent = opponent || 0;
     },
     replies: {
         'dual:join': join,

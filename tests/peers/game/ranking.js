@@ -12,18 +12,7 @@
 // Reports: {"ev":"ranking","step":NAME,...} for each answer, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
-const isInt = (v) => Number.isInteger(v);
-const keysAre = (o, keys) => {
-    if (!o || typeof o !== 'object' || Array.isArray(o)) return false;
-    const k = Object.keys(o);
-    return k.length === keys.length && k.every((name, i) => name === keys[i]);
-};
-const empty = (p) => p === undefined || p === null || keysAre(p, []);
-const refuse = (ctx, name, why, res) => {
-    ctx.report({ev: 'refused', name, why});
-    return {res, data: {}};
-};
-const bySwitch = (name) => Number(process.env[name] || 0);
+const {isInt, keysAre, empty, refuse, bySwitch} = require('./checks');
 
 const user = (i, extra) => Object.assign({userId: 800000 + i, name: i === 1 ? '[b]Top[/b]' : `Ranker${i}`, exp: 0,
     portrait: 0, guildId: i % 2 ? 0 : 3000 + i, guildName: i % 2 ? '' : `Guild${i}`, guildmarkIcon: 1,

@@ -1,0 +1,43 @@
+// The request checks and small helpers the arena, mayhem, friendly-room and ranking answers
+// share: whether a payload holds exactly the members the server reads (in order), the refusal
+// with its report, the switches, the player of the local login, and the server's local times.
+// Answers no event itself.
+'use strict';
+
+const fs = require('fs');
+const path = require('path');
+
+const login = JSON.parse(fs.readFileSync(path.join(__dirname, '..', 'fixtures', 'login.json'), 'utf8')).data.user.userdata;
+
+const isInt = (v) => Number.isInteger(v);
+// An object whose member names are exactly these, in this order.
+const keysAre = (o, keys) => {
+    if (!o || typeof o !== 'object' || Array.isArray(o)) return false;
+    const k = Object.keys(o);
+    return k.length === keys.length && k.every((name, i) => name === keys[i]);
+};
+const empty = (p) => p === undefined || p === null || keysAre(p, []);
+// The refusal answer {"res": res, "data": data or {}}, reported as {"ev":"refused",...}.
+const refuse = (ctx, name, why, res, data) => {
+    ctx.report({ev: 'refused', name, why});
+    return {res, data: data || {}};
+};
+const bySwitch = (name) => Number(process.env[name] || 0);
+
+const pad = (n) => String(n).padStart(2, '0');
+const localTime = (d) => `${d.getFullYear()}-${pad(d.getMonth() + 1)}-${pad(d.getDate())}T${pad(d.getHours())}:` +
+    `${pad(d.getMinutes())}:${pad(d.getSeconds())}`;
+const minutesFromNow = (m) => localTime(new Date(Date.now() + m * 60 * 1000));
+const hoursFromNow = (h) => minutesFromNow(h * 60);
+
+module.exports = {
+    me: login.userId || 700001,
+    isInt,
+    keysAre,
+    empty,
+    refuse,
+    bySwitch,
+    localTime,
+    minutesFromNow,
+    hoursFromNow,
+};
