@@ -242,17 +242,7 @@ void UIGuildDonationPopup::ResetData(bool donated) {
 
 // The donation pose, then idle again whenever another pose ends.
 void UIGuildDonationPopup::PlayDonationPose() {
-    GameObject* spine = objSpine.get();
-    if (!spine) return;
-    engine::Ref<GameObject> figure(spine);
-    AnimationUtil::ChangeChEmotion(
-        spine, "Pose_idle_Input", "Pose_idle",
-        [figure](engine::TrackEntry* entry) {
-            GameObject* ch = figure.get();
-            if (!ch || !entry || entry->animationName == "Pose_idle") return;
-            AnimationUtil::ChangeChEmotion(ch, "Pose_idle", "", {}, true);
-        },
-        true);
+    AnimationUtil::PlayPoseThenIdle(objSpine.get(), "Pose_idle_Input");
 }
 
 void UIGuildDonationPopup::Initialize() {

@@ -36,6 +36,7 @@ constexpr float kMemberRowHeight = 64.0f;
 
 void BuildCorrectRow(GameObject& root) {
     auto* r = LobbyUi::RowRoot<UIListItem_Guildmember_Correct>(root);
+    root.AddComponent<UIScrollView3Item>();
     r->UserBtn = Build::Button(root, "Btn_User", "", 760, 60, 2)->gameObject();
     r->tex = Build::At(Build::Texture(root, "tex", 48, 48, 3), {-340, 0, 0});
     r->Level = Build::At(Build::Label(root, "Level", "", 16), {-270, 0, 0});
@@ -54,7 +55,8 @@ void BuildCorrect(GameObject& root) {
     Build::At(Build::Button(root, "Btn_Search", qoLocalization::Get("Txt_Search"), p, &UIGuildMemberSettingCorrectPopup::OnClick_Search,
                             130, 46, 3),
               {140, 230, 0});
-    p->uGrid = Build::At(Build::Child(root, "uGrid")->transform(), {0, 170, 0})->gameObject();
+    // The members recycle their rows.
+    p->scroll3 = GuildUi::RecyclingList(&root, "scroll3", "uGrid", {0, -60, 0}, 800, 440, kMemberRowHeight, 41, &p->uGrid);
 }
 
 void BuildAppointment(GameObject& root) {
@@ -170,23 +172,33 @@ void UIGuildMemberSettingCorrectPopup::OnStartAfter() {
 }
 
 void UIGuildMemberSettingCorrectPopup::Fill(const std::vector<std::shared_ptr<qoDB::GuildMember>>& members) {
-    GuildUi::Clear(uGrid.get());
-    rows_.clear();
-    for (const auto& member : members) {
-        GameObject* go = GuildUi::Row(UIListItem_Guildmember_Correct::kTemplate, uGrid.get(),
-                                      "Member_" + std::to_string(member->userId), kMemberRowHeight);
-        if (!go) continue;
-        auto* row = go->GetComponent<UIListItem_Guildmember_Correct>();
-        row->Init(mType, member);
-        engine::Ref<UIListItem_Guildmember_Correct> held(row);
-        GuildUi::OnClick(row->ChangeBtn.get(), [this, held] {
-            if (auto* r = held.get()) OnClick_Change(r);
-        });
-        GuildUi::OnClick(row->UserBtn.get(), [held] {
-            if (auto* r = held.get()) Profile(r->UserId);
-        });
-        rows_.push_back(held);
-    }
+    shown_ = members;
+    engine::Ref<UIGuildMemberSettingCorrectPopup> self(this);
+    GuildUi::FillRecycling(scroll3.get(), "ListItem_Guildmember_Correct", static_cast<int32_t>(shown_.size()), [self](UIScrollView3Item* item) {
+        if (UIGuildMemberSettingCorrectPopup* p = self.get()) p->OnUpdateItem(item);
+    });
+}
+
+// A recycled member row: the member at its index; its buttons act on the member it shows now.
+void UIGuildMemberSettingCorrectPopup::OnUpdateItem(UIScrollView3Item* item) {
+    if (!item || item->Index < 0 || static_cast<size_t>(item->Index) >= shown_.size()) return;
+    const auto& member = shown_[static_cast<size_t>(item->Index)];
+    auto* row = item->gameObject()->GetComponent<UIListItem_Guildmember_Correct>();
+    if (!member || !row) return;
+    item->gameObject()->set_name("Member_" + std::to_string(member->userId));
+    row->Init(mType, member);
+    engine::Ref<UIListItem_Guildmember_Correct> held(row);
+    engine::Ref<UIGuildMemberSettingCorrectPopup> self(this);
+    GuildUi::OnClick(row->ChangeBtn.get(), [self, held] {
+        if (auto* p = self.get(); p && held.get()) p->OnClick_Change(held.get());
+    });
+    GuildUi::OnClick(row->UserBtn.get(), [held] {
+        if (auto* r = held.get()) Profile(r->UserId);
+    });
+}
+
+std::vector<UIListItem_Guildmember_Correct*> UIGuildMemberSettingCorrectPopup::Rows() const {
+    return GuildUi::ShownRows<UIListItem_Guildmember_Correct>(uGrid.get());
 }
 
 void UIGuildMemberSettingCorrectPopup::InitSetting() {
@@ -253,7 +265,7 @@ void UIGuildMemberSettingCorrectPopup::OnClick_Exit() {
 
 void UIGuildMemberSettingCorrectPopup::OnDestroyAfter() {
     guildmemlist.clear();
-    rows_.clear();
+    shown_.clear();
 }
 
 // ---- the rank choice -----------------------------------------------------------------------------------

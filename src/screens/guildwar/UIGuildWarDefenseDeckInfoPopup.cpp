@@ -66,14 +66,8 @@ void BuildCampAssignment(GameObject& root) {
     Build::Sprite(root, "BG", "popup_bg", 1100, 660, 0);
     Build::At(Build::Button(root, "btn_Close", "X", p, &UIGuildWarDefenseDeckInfoPopup::OnClick_Close, 50, 50, 3), {520, 300, 0});
     // The member list recycles its rows.
-    auto* sv = Build::At(Build::ScrollView(root, "scroll_Manage", 540, 560, engine::ui::UIScrollView::Movement::Vertical, 41),
-                         {-260, -40, 0});
-    auto* grid = Build::At(Build::Grid(sv, "grid_Manage", 540, static_cast<int32_t>(kCampMemberRowHeight)), {0, 270, 0});
-    p->grid_Manage = grid->gameObject();
-    auto* list = sv->gameObject()->AddComponent<UIScrollView3>();
-    list->grid = grid;
-    list->ItemSize = engine::Vector2(540, kCampMemberRowHeight);
-    p->scroll_Manage = list;
+    p->scroll_Manage = GuildUi::RecyclingList(&root, "scroll_Manage", "grid_Manage", {-260, -40, 0}, 540, 560, kCampMemberRowHeight, 41,
+                                              &p->grid_Manage);
     p->go_Master = Hidden(Build::At(Build::Child(root, "go_Master")->transform(), {280, -260, 0})->gameObject());
     p->label_AttackCount = Build::At(Build::Label(p->go_Master.get(), "label_AttackCount", "", 16), {-150, 50, 0});
     p->label_DefenceCount = Build::At(Build::Label(p->go_Master.get(), "label_DefenceCount", "", 16), {100, 50, 0});
@@ -208,17 +202,12 @@ void UIGuildWarDefenseDeckInfoPopup::Initialize(GuildWarUi::MemberList members, 
     Show(go_Master, master);
     Show(go_Member, !master);
     selectListItem = nullptr;
-    if (UIScrollView3* list = scroll_Manage.get()) {
-        list->items.clear();
-        GuildUi::Clear(grid_Manage.get());
-        engine::Ref<UIGuildWarDefenseDeckInfoPopup> self(this);
-        list->SetTemplate("listitem", "ListItem_GuildWarMemberList");
-        list->Initialize(static_cast<int32_t>(tmpBattleMembers.size()), [self](UIScrollView3Item* item) {
-            if (UIGuildWarDefenseDeckInfoPopup* p = self.get()) p->OnUpdateItem(item);
-        });
-        list->ResetPosition();
-        if (focusID > 0) list->FocusOnChild(focusIndex);
-    }
+    engine::Ref<UIGuildWarDefenseDeckInfoPopup> self(this);
+    GuildUi::FillRecycling(scroll_Manage.get(), "ListItem_GuildWarMemberList", static_cast<int32_t>(tmpBattleMembers.size()),
+                           [self](UIScrollView3Item* item) {
+                               if (UIGuildWarDefenseDeckInfoPopup* p = self.get()) p->OnUpdateItem(item);
+                           });
+    if (UIScrollView3* list = scroll_Manage.get(); list && focusID > 0) list->FocusOnChild(focusIndex);
     SetCounts();
     // An empty list has nobody to show.
     if (focusID > 0)
@@ -320,12 +309,7 @@ int32_t UIGuildWarDefenseDeckInfoPopup::SpellCardCount() const {
 }
 
 std::vector<UIListItem_GuildWarMemberList*> UIGuildWarDefenseDeckInfoPopup::Rows() const {
-    std::vector<UIListItem_GuildWarMemberList*> out;
-    if (GameObject* g = grid_Manage.get())
-        for (int32_t i = 0; i < g->transform()->childCount(); ++i)
-            if (GameObject* go = g->transform()->GetChild(i)->gameObject(); go->activeSelf())
-                if (auto* r = go->GetComponent<UIListItem_GuildWarMemberList>()) out.push_back(r);
-    return out;
+    return GuildUi::ShownRows<UIListItem_GuildWarMemberList>(grid_Manage.get());
 }
 
 int32_t UIGuildWarDefenseDeckInfoPopup::UnitCardCount() const {

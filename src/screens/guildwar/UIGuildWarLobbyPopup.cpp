@@ -137,14 +137,8 @@ void BuildWarLobby(GameObject& root) {
     p->label_TotalPower = WarLabel(manage, "label_TotalPower", 200, 140);
     p->tr_ManageMy = Build::At(Build::Child(manage, "tr_ManageMy")->transform(), {100, 95, 0})->gameObject();
     // The member list recycles its rows: a guild can field more members than the tab shows.
-    auto* sv = Build::At(Build::ScrollView(manage, "scroll_Manage", 840, 300, engine::ui::UIScrollView::Movement::Vertical, 21),
-                         {100, -110, 0});
-    auto* grid = Build::At(Build::Grid(sv, "grid_Manage", 840, static_cast<int32_t>(kWarMemberRowHeight)), {0, 145, 0});
-    p->grid_Manage = grid->gameObject();
-    auto* list = sv->gameObject()->AddComponent<UIScrollView3>();
-    list->grid = grid;
-    list->ItemSize = engine::Vector2(840, kWarMemberRowHeight);
-    p->scroll_Manage = list;
+    p->scroll_Manage = GuildUi::RecyclingList(manage, "scroll_Manage", "grid_Manage", {100, -110, 0}, 840, 300, kWarMemberRowHeight, 21,
+                                              &p->grid_Manage);
     p->go_ManageButtons = Build::At(Build::Child(manage, "go_ManageButtons")->transform(), {0, -300, 0})->gameObject();
     p->btn_DefenceDeckEdit = Hidden(WarButton(p->go_ManageButtons.get(), "btn_DefenceDeckEdit", qoLocalization::Get("Txt_Guildwar_Depender_Set"), p,
                                               &UIGuildWarLobbyPopup::OnClick_EditDeck, 0, 0));
@@ -470,16 +464,10 @@ void UIGuildWarLobbyPopup::SetMemebers(GuildWarUi::MemberList members) {
             UIListItem_GuildWarLobby::Make(tr_ManageMy.get(), *mine, static_cast<int32_t>(i) + 1, "My", 0);
             break;
         }
-    if (UIScrollView3* list = scroll_Manage.get()) {
-        list->items.clear();
-        GuildUi::Clear(grid_Manage.get());
-        engine::Ref<UIGuildWarLobbyPopup> self(this);
-        list->SetTemplate("listitem", "ListItem_GuildWarLobby");
-        list->Initialize(static_cast<int32_t>(members.size()), [self](UIScrollView3Item* item) {
-            if (UIGuildWarLobbyPopup* p = self.get()) p->OnUpdateItem(item);
-        });
-        list->ResetPosition();
-    }
+    engine::Ref<UIGuildWarLobbyPopup> self(this);
+    GuildUi::FillRecycling(scroll_Manage.get(), "ListItem_GuildWarLobby", static_cast<int32_t>(members.size()), [self](UIScrollView3Item* item) {
+        if (UIGuildWarLobbyPopup* p = self.get()) p->OnUpdateItem(item);
+    });
     const auto c = GuildWarUi::Count(members);
     SetText(label_PersonCount, base::CsFormat::Format("{0}/{1}", c.joined, static_cast<int32_t>(members.size())));
     SetText(label_AttackCount, base::CsFormat::Format("{0}/{1}", c.attackers, ConfigInt("GUILD_ATTACKER_MEMBER")));
@@ -505,13 +493,7 @@ void UIGuildWarLobbyPopup::OnUpdateItem(UIScrollView3Item* item) {
 }
 
 std::vector<UIListItem_GuildWarLobby*> UIGuildWarLobbyPopup::Rows() const {
-    std::vector<UIListItem_GuildWarLobby*> out;
-    GameObject* grid = grid_Manage.get();
-    if (!grid) return out;
-    for (int32_t i = 0; i < grid->transform()->childCount(); ++i)
-        if (GameObject* go = grid->transform()->GetChild(i)->gameObject(); go->activeSelf())
-            if (auto* r = go->GetComponent<UIListItem_GuildWarLobby>()) out.push_back(r);
-    return out;
+    return GuildUi::ShownRows<UIListItem_GuildWarLobby>(grid_Manage.get());
 }
 
 void UIGuildWarLobbyPopup::SetBattleSituation(const std::shared_ptr<qoDB::GuildBattlematchWinLoseData>& own,
