@@ -100,6 +100,7 @@ public:
     std::vector<std::shared_ptr<qoDB::GuildWaitMember>> guildwaitmemlist, searchguildwaitmemlist;
     engine::Ref<UIListItem_Guildmember_Invite> ug;
     engine::Ref<engine::GameObject> uGrid;
+    engine::Ref<UIScrollView3> scroll3;
     engine::Ref<engine::ui::UIInput> uInput;
 
     void InitSetting();
@@ -118,6 +119,10 @@ protected:
     void OnStartAfter() override;
     void OnDestroyAfter() override;
 
+    void OnUpdateItem(UIScrollView3Item* item);
+
 private:
     void Fill(const std::vector<std::shared_ptr<qoDB::GuildWaitMember>>& records, bool search);
+    std::vector<std::shared_ptr<qoDB::GuildWaitMember>> shown_;  // the records the list shows
+    bool shownSearch_ = false;
 };
