@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,5 +49,15 @@ std::vector<HeadlessScript::Rule> FormationBattleResultRules();
 bool BackAfterBattle(bool screenOpen);
 // The texts of a screen's title and message labels, quoted.
 std::string ScreenTexts(const std::string& screenName);
+
+// One donation from the guild hub once `ready` holds (the hub idle, the road's turn): open the
+// donation screen, one stage up on the second slot, donate, and close once the reply is in.
+struct GuildDonationWalk {
+    bool opened = false, stageChosen = false, donated = false, closed = false;
+};
+std::vector<HeadlessScript::Rule> GuildDonationRules(GuildDonationWalk& walk, std::function<bool()> ready);
+// Marks a click of those rules in walk; true for the close, with the guild's new donation total
+// in *total.
+bool GuildDonationClicked(GuildDonationWalk& walk, const std::string& rule, int64_t* total);
 
 }  // namespace RoadKit
