@@ -1108,8 +1108,8 @@ struct GuildRoadState {
     bool opened = false, creationOpened = false, named = false, nameChecked = false, createTried = false,
          refusalSeen = false, creationClosed = false, waitTried = false, waitSeen = false, joinTried = false,
          membersShown = false, chatShown = false, typed = false, sent = false, attendanceOpened = false, attended = false,
-         attendanceClosed = false, donationOpened = false, stageChosen = false, donated = false, donationClosed = false,
-         settingsOpened = false, leaveAsked = false, closed = false;
+         attendanceClosed = false, settingsOpened = false, leaveAsked = false, closed = false;
+    RoadKit::GuildDonationWalk donation;
     int32_t chatRowsAtSend = 0;
 };
 GuildRoadState& GuildRoad() {
@@ -1239,28 +1239,10 @@ HeadlessScript::Script GuildRoadScript() {
         const bool done = a && a->btn_Attendance_Dis.get() && a->btn_Attendance_Dis->activeSelf();
         return attendanceReady() && g.attended && done ? std::string("UIGuildAttendancePopup/Btn_Exit") : std::string("-");
     };
-    HeadlessScript::Rule donation{"guild hub: donation", {}, 1};
-    donation.target = [&g, hubReady] {
-        return hubReady() && g.attendanceClosed && !g.donationOpened ? std::string("UIGuildMainPopup/Btn_Donation") : std::string("-");
-    };
-    auto donationReady = [] { return UIGuildDonationPopup::GetActive() && !MessageOpen() && !GuildWaiting(); };
-    HeadlessScript::Rule stage{"guild donation: one stage up", {}, 1};
-    stage.target = [&g, donationReady] {
-        return donationReady() && !g.stageChosen ? std::string("UIGuildDonationPopup/uGrid/Slot_2/btn_Plus") : std::string("-");
-    };
-    HeadlessScript::Rule donate{"guild donation: donate", {}, 1};
-    donate.target = [&g, donationReady] {
-        return donationReady() && g.stageChosen && !g.donated ? std::string("UIGuildDonationPopup/Btn_Donation") : std::string("-");
-    };
-    HeadlessScript::Rule donationClose{"guild donation: close", {}, 1};
-    donationClose.target = [&g, donationReady] {
-        const qoDB::Guild* mine = GuildUi::MyGuild();
-        const bool done = mine && !mine->myDonations.empty();
-        return donationReady() && g.donated && done ? std::string("UIGuildDonationPopup/Btn_Exit") : std::string("-");
-    };
+    const auto donation = RoadKit::GuildDonationRules(g.donation, [&g, hubReady] { return hubReady() && g.attendanceClosed; });
     HeadlessScript::Rule settings{"guild hub: settings", {}, 1};
     settings.target = [&g, hubReady] {
-        return hubReady() && g.donationClosed && !g.settingsOpened ? std::string("UIGuildMainPopup/Btn_Setting") : std::string("-");
+        return hubReady() && g.donation.closed && !g.settingsOpened ? std::string("UIGuildMainPopup/Btn_Setting") : std::string("-");
     };
     HeadlessScript::Rule leave{"guild settings: leave", {}, 1};
     leave.target = [&g] {
@@ -1312,14 +1294,8 @@ HeadlessScript::Script GuildRoadScript() {
             Say("guild-road: attended: " + (a && a->uAttendanceCnt.get() ? a->uAttendanceCnt->text() : std::string("-")) + ", " +
                 std::to_string(a ? a->RowCount() : 0) + " rows");
         }
-        if (rule == "guild hub: donation") g.donationOpened = true;
-        if (rule == "guild donation: one stage up") g.stageChosen = true;
-        if (rule == "guild donation: donate") g.donated = true;
-        if (rule == "guild donation: close") {
-            g.donationClosed = true;
-            const qoDB::Guild* mine = GuildUi::MyGuild();
-            Say("guild-road: donated: guild donation " + std::to_string(mine && mine->gBase ? mine->gBase->donation : -1));
-        }
+        if (int64_t total = 0; RoadKit::GuildDonationClicked(g.donation, rule, &total))
+            Say("guild-road: donated: guild donation " + std::to_string(total));
         if (rule == "guild hub: settings") g.settingsOpened = true;
         if (rule == "guild settings: leave") g.leaveAsked = true;
         if (rule == "guild search: close") g.closed = true;
@@ -1330,8 +1306,9 @@ HeadlessScript::Script GuildRoadScript() {
         return g.createTried && !g.refusalSeen ? std::string("UIStoreGoPopup/btn_No") : std::string("-");
     };
     s.rules.insert(s.rules.end(), {open, create, name, check, found, tooLittle, closeCreation, waiting, joinFree, apply, members, chat, type,
-                                   send, attendance, attend, attendanceClose, donation, stage, donate, donationClose, settings, leave,
-                                   close});
+                                   send, attendance, attend, attendanceClose});
+    s.rules.insert(s.rules.end(), donation.begin(), donation.end());
+    s.rules.insert(s.rules.end(), {settings, leave, close});
     s.goal = [&g] { return g.closed && !GuildScreenOpen() && InLobby(); };
     s.goalText = "back in the lobby after leaving the guild";
     s.goalReport = [] {

@@ -91,9 +91,24 @@ void RecvGuildAttendance(SocketManager& m, const SocketIOEvent& e) {
 
 // Both attendance extras hand the screens the server's claim status ("extraStatus", 0 = yesterday's
 // reward can be claimed) with the two histories; everything is read before anything is stored.
-void AttendanceExtraHistories(qoTables& t, const JsonPtr& y, const JsonPtr& d) {
-    t.ConversionGuildHistoryMember(true, *y);
-    t.ConversionGuildHistoryMember(false, *d);
+struct AttendanceExtraReply {
+    int32_t extraStatus = 0;
+    JsonPtr yesterday, today, tickets;
+};
+
+AttendanceExtraReply ReadAttendanceExtra(const JsonPtr& data) {
+    AttendanceExtraReply r;
+    r.extraStatus = Int(data, "extraStatus");
+    r.yesterday = Req(data, "extra0");
+    r.today = Req(data, "extra1");
+    r.tickets = Opt(data, "tickets");
+    return r;
+}
+
+void StoreAttendanceExtra(qoTables& t, const AttendanceExtraReply& r) {
+    t.ConversionGuildHistoryMember(true, *r.yesterday);
+    t.ConversionGuildHistoryMember(false, *r.today);
+    if (r.tickets) BattleContent::UpdateTicketList(r.tickets);
 }
 
 void AttendanceExtraScreens(int32_t extraStatus, bool yesterday) {
@@ -109,41 +124,33 @@ void AttendanceExtraScreens(int32_t extraStatus, bool yesterday) {
 // the day's histories, the tickets and yesterday's claim status.
 void RecvAttendanceExtraInfo(SocketManager& m, const SocketIOEvent& e) {
     Reply(m, e, kGiExtraInfo, [](const JsonPtr& data) {
-        qoTables& t = InviteTables();
-        const int32_t extraStatus = Int(data, "extraStatus");
-        const JsonPtr y = Req(data, "extra0"), d = Req(data, "extra1");
-        AttendanceExtraHistories(t, y, d);
-        if (JsonPtr tickets = Opt(data, "tickets")) BattleContent::UpdateTicketList(tickets);
+        const AttendanceExtraReply r = ReadAttendanceExtra(data);
+        StoreAttendanceExtra(InviteTables(), r);
         auto arg = SocketJSONObject::obj();
-        arg->AddField("extraStatus", extraStatus);
+        arg->AddField("extraStatus", r.extraStatus);
         BattleContentHooks::Screen("UIGuildAttendancePopup.Open", arg);
     });
 }
 
 void RecvAttendanceExtraConfirm(SocketManager& m, const SocketIOEvent& e) {
     Reply(m, e, kGiExtraConfirm, [](const JsonPtr& data) {
-        qoTables& t = InviteTables();
-        const int32_t extraStatus = Int(data, "extraStatus");
-        const JsonPtr y = Req(data, "extra0"), d = Req(data, "extra1");
-        AttendanceExtraHistories(t, y, d);
-        if (JsonPtr tickets = Opt(data, "tickets")) BattleContent::UpdateTicketList(tickets);
-        AttendanceExtraScreens(extraStatus, false);
+        const AttendanceExtraReply r = ReadAttendanceExtra(data);
+        StoreAttendanceExtra(InviteTables(), r);
+        AttendanceExtraScreens(r.extraStatus, false);
     });
 }
 
 void RecvAttendanceExtraReward(SocketManager& m, const SocketIOEvent& e) {
     Reply(m, e, kGiExtraReward, [](const JsonPtr& data) {
         qoTables& t = InviteTables();
-        const int32_t extraStatus = Int(data, "extraStatus");
-        const JsonPtr y = Req(data, "extra0"), d = Req(data, "extra1");
+        const AttendanceExtraReply r = ReadAttendanceExtra(data);
         const Items rewards = RewardItems(data, "rewards");
         const JsonPtr guildPoint = Opt(data, "guildPoint");
         const int32_t point = guildPoint ? Int(data, "guildPoint") : 0;
-        AttendanceExtraHistories(t, y, d);
+        StoreAttendanceExtra(t, r);
         if (!rewards.empty()) GrantDirect(rewards, true);
-        if (JsonPtr tickets = Opt(data, "tickets")) BattleContent::UpdateTicketList(tickets);
         if (guildPoint && t.MyGuild && t.MyGuild->gBase) t.MyGuild->gBase->point = point;
-        AttendanceExtraScreens(extraStatus, true);
+        AttendanceExtraScreens(r.extraStatus, true);
         HudCurrency();
     });
 }

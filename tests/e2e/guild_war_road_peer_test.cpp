@@ -36,7 +36,7 @@ TEST(GuildWarRoadTest, AnAttackRunsFromTheWarLobbyThroughTheBattleAndBackToTheWa
          {"script guild-war-road: guild hub: guild war", "script guild-war-road: war lobby: enter the battlefield",
           "script guild-war-road: battlefield: an enemy camp", "script guild-war-road: camp: attack",
           "script guild-war-road: formation: start", "script guild-war-road: result: exit",
-          "script guild-war-road: lobby: the guild war (content 105)", "script guild-war-road: back after the guild war attack"})
+          "script guild-war-road: guild hub after the battle: guild war", "script guild-war-road: back after the guild war attack"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
     // Both sides' camps stand on the field, the enemy guild's name as it was typed.
     EXPECT_TRUE(run.Has("battlefield: towers 3 against 4, tickets \"2\", enemy \"Iron [\u200bi]Rooks[\u200b/i]\"")) << run.out;
@@ -100,7 +100,7 @@ TEST(GuildWarRoadTest, AWarEndingDuringTheBattleShowsItsNoticeAndLeadsToTheLobby
     EXPECT_TRUE(run.Has("guild-war-road: notice in the battle:")) << run.out;
     EXPECT_TRUE(run.Has("The guild war is over.")) << run.out;
     EXPECT_TRUE(run.Has("the war ended during the battle")) << run.out;
-    EXPECT_FALSE(run.Has("script guild-war-road: lobby: the guild war (content 105)")) << run.out;
+    EXPECT_FALSE(run.Has("script guild-war-road: guild hub after the battle: guild war")) << run.out;
 }
 
 }  // namespace

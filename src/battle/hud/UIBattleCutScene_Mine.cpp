@@ -97,17 +97,7 @@ void UIBattleCutSceneBase<T>::UnitSkill_Start(const BattleCommon::SkillCommonDat
 template <class T>
 engine::Routine UIBattleCutSceneBase<T>::PoseRoutine() {
     co_await engine::WaitForSeconds{IdleAniWait};
-    GameObject* mesh = obj_Mesh.get();
-    if (!mesh) co_return;
-    engine::Ref<GameObject> figure(mesh);
-    AnimationUtil::ChangeChEmotion(
-        mesh, "Pose_Touch", "Pose_idle",
-        [figure](engine::TrackEntry* entry) {
-            GameObject* m = figure.get();
-            if (!m || !entry || entry->animationName == "Pose_idle") return;
-            AnimationUtil::ChangeChEmotion(m, "Pose_idle", "", {}, true);
-        },
-        true);
+    if (GameObject* mesh = obj_Mesh.get()) AnimationUtil::PlayPoseThenIdle(mesh, "Pose_Touch");
 }
 
 template <class T>

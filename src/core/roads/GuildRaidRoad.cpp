@@ -9,6 +9,7 @@
 #include "screens/guild/UIGuildMainPopup.h"
 #include "core/CFunc_ScreenFlags.h"
 #include "screens/guild/UIGuildAttendance.h"
+#include "screens/guild/UIGuildDonation.h"
 #include "screens/guild/UIGuildRaidPopup.h"
 #include "screens/guild/UIGuildSearch.h"
 #include "screens/guild/UIGuildSeasonRewardPopup.h"
@@ -32,6 +33,8 @@ struct GuildRaidRoadState {
     // Yesterday's guild reward, claimed once the play is over (a refused claim answered and tapped again).
     bool yesterdayOpened = false, claimRefusalSeen = false, yesterdayClosed = false;
     int32_t claimTaps = 0;
+    // One donation between the attendance and the raid.
+    GuildDonationWalk donation;
 };
 GuildRaidRoadState& RaidRoad() {
     static GuildRaidRoadState g;
@@ -81,7 +84,8 @@ std::string SlotReport() {
 
 }  // namespace
 
-// Lobby -> guild search -> joining a guild -> hub -> raid screen -> a boss -> its formation ->
+// Lobby -> guild search -> joining a guild -> hub -> attendance and its slot machine -> one
+// donation -> raid screen -> a boss -> its formation ->
 // the accepted start -> the real-time raid battle -> its end report and result -> the hub, opened
 // again by the result's exit -> the raid screen again -> lobby. A refused start shows its message; the formation is closed and
 // the road goes back the same way without a battle.
@@ -92,7 +96,7 @@ HeadlessScript::Script GuildRaidRoad() {
     auto& g = RaidRoad();
     const auto hubReady = [] {
         return UIGuildMainPopup::GetActive() && !UIGuildRaidPopup::GetActive() && !UIFormation::GetActive() &&
-               !UIGuildAttendancePopup::GetActive() && !UISlotMPopup::GetActive() && RaidIdle();
+               !UIGuildAttendancePopup::GetActive() && !UISlotMPopup::GetActive() && !UIGuildDonationPopup::GetActive() && RaidIdle();
     };
     // The attendance first: attend, one play of the slot machine (a refused start answered and
     // tapped again), its rewards, and back to the hub.
@@ -214,7 +218,7 @@ HeadlessScript::Script GuildRaidRoad() {
     HeadlessScript::Rule card{"guild card: join", {"UIGuildJoinPopup/gJoin/bJoin"}, 1};
     HeadlessScript::Rule raid{"guild hub: raid", {}, 2};
     raid.target = [&g, hubReady, battleDone] {
-        const bool first = !g.raidOpened && g.attendanceClosed;
+        const bool first = !g.raidOpened && g.donation.closed;
         const bool again = g.raidOpened && !g.raidAgain && battleDone();
         return hubReady() && (first || again) ? std::string("UIGuildMainPopup/Btn_Raid") : std::string("-");
     };
@@ -255,7 +259,10 @@ HeadlessScript::Script GuildRaidRoad() {
     hubClose.target = [&g, hubReady] {
         return hubReady() && g.raidClosed && !g.hubClosed ? std::string("UIGuildMainPopup/Btn_Exit") : std::string("-");
     };
+    const auto donation = GuildDonationRules(g.donation, [&g, hubReady] { return hubReady() && g.attendanceClosed; });
     s.beforeClick = [&g, battleDone](const std::string& rule) {
+        if (int64_t total = 0; GuildDonationClicked(g.donation, rule, &total))
+            Say("guild-raid-road: donated: guild donation " + std::to_string(total));
         if (rule == "lobby: guild button") g.opened = true;
         if (rule == "guild search: join a guild") g.joinTried = true;
         if (rule == "guild hub: attendance") g.attendanceOpened = true;
@@ -333,6 +340,7 @@ HeadlessScript::Script GuildRaidRoad() {
     s.rules.insert(s.rules.end(), {attendance, attend, bonus, reel, all, slotRewards, slotClose, yesterday, claim, claimRewards,
                                    yesterdayClose, attendanceClose, season, personal,
                                    personalClose, seasonClose});
+    s.rules.insert(s.rules.end(), donation.begin(), donation.end());
     s.rules.insert(s.rules.end(), {open, join, card, raid, boss, ready, start, closeFormation, speed, exit, raidClose, hubClose});
     s.goal = [&g] { return g.hubClosed && !UIGuildMainPopup::GetActive() && InLobby(); };
     s.goalText = "back in the lobby after the guild raid";

@@ -8,6 +8,7 @@
 #include "battle/scene/BattleScene.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
+#include "base/CsFormat.h"
 #include "core/roads/RoadKit.h"
 #include "engine/ui/UIDriver.h"
 #include "screens/formation/UIFormation.h"
@@ -22,7 +23,6 @@
 #include "screens/guildwar/UIGuildWarLobbyPopup.h"
 #include "screens/guildwar/UIGuildWarRankingPopup.h"
 #include "screens/guildwar/UIGuildWarUserInfoPopup.h"
-#include "screens/lobby/LobbyNavigation.h"
 #include "state/GuildRecords.h"
 #include "ui/framework/UILoadingPopup.h"
 #include "ui/framework/UINotice_Popup.h"
@@ -33,7 +33,8 @@ namespace {
 
 struct GuildWarRoadState {
     bool opened = false, joined = false, warOpened = false, entered = false, campOpened = false, attacked = false,
-         refusalSeen = false, campLeft = false, fieldLeft = false, lobbyLeft = false, hubLeft = false, noticeAfterBattle = false;
+         refusalSeen = false, campLeft = false, fieldLeft = false, lobbyLeft = false, hubLeft = false, noticeAfterBattle = false,
+         zoomed = false;
     // The war lobby's other screens, walked one after another before the battlefield.
     int32_t visit = 0;
     int32_t chatRowsAtSend = 0;
@@ -267,9 +268,14 @@ HeadlessScript::Script GuildWarRoad() {
                    ? std::string("UIGuildWarLobbyPopup/go_Situation/btn_BattleEnter")
                    : kNone;
     };
+    // The animated zoom in first; the camp is tapped once it has run.
+    HeadlessScript::Rule zoomIn{"battlefield: zoom in", {}, 1};
+    zoomIn.target = [&g] { return FieldReady() && !g.zoomed && !g.campOpened ? std::string("UIGuildWarBattleFieldPopup/btn_ZoomIn") : kNone; };
     HeadlessScript::Rule camp{"battlefield: an enemy camp", {}, 1};
     camp.target = [&g] {
-        return FieldReady() && !g.campOpened ? std::string("UIGuildWarBattleFieldPopup/map/EnemyTower_2/Tower/btn_Tower") : kNone;
+        auto* f = UIGuildWarBattleFieldPopup::GetInst();
+        const bool zoomDone = g.zoomed && f && f->zoomCom.get() && !f->zoomCom->zoom.isZoomed;
+        return FieldReady() && zoomDone && !g.campOpened ? std::string("UIGuildWarBattleFieldPopup/map/EnemyTower_2/Tower/btn_Tower") : kNone;
     };
     HeadlessScript::Rule attack{"camp: attack", {}, 1};
     attack.target = [&g] {
@@ -292,10 +298,14 @@ HeadlessScript::Script GuildWarRoad() {
     };
     HeadlessScript::Rule leaveLobby{"war lobby: close", {}, 1};
     leaveLobby.target = [&g] { return g.fieldLeft && !g.lobbyLeft && WarLobbyReady() ? std::string("UIGuildWarLobbyPopup/btn_Close") : kNone; };
-    // Back in the lobby after the battle: the content navigation to the guild war.
-    HeadlessScript::Rule back{"lobby: the guild war (content 105)", {}, 1};
-    back.when = [&g] { return g.attacked && AfterBattle() && !g.noticeAfterBattle && InLobby() && !UIGuildWarLobbyPopup::GetActive(); };
-    back.act = [] { LobbyNavigation::GoContents(EUtil::UserContents::GuildBattle); };
+    // After the battle the result's exit step reopens the guild hub; its war button leads on.
+    HeadlessScript::Rule back{"guild hub after the battle: guild war", {}, 1};
+    back.target = [&g] {
+        return g.attacked && AfterBattle() && !g.noticeAfterBattle && UIGuildMainPopup::GetActive() && !UIGuildWarLobbyPopup::GetActive() &&
+                       !Waiting()
+                   ? std::string("UIGuildMainPopup/Btn_Battle")
+                   : kNone;
+    };
     HeadlessScript::Rule leaveHub{"guild hub: close", {}, 1};
     leaveHub.target = [&g] {
         return g.lobbyLeft && !g.hubLeft && UIGuildMainPopup::GetActive() && !UIGuildWarLobbyPopup::GetActive() && !Waiting()
@@ -313,8 +323,12 @@ HeadlessScript::Script GuildWarRoad() {
             g.entered = true;
             Say("guild-war-road: war lobby: " + LobbyReportText());
         }
+        if (rule == "battlefield: zoom in") g.zoomed = true;
         if (rule == "battlefield: an enemy camp") {
             g.campOpened = true;
+            if (auto* f = UIGuildWarBattleFieldPopup::GetInst(); f && f->zoomCom.get())
+                Say("guild-war-road: battlefield zoomed in: size " + base::CsFormat::Format("{0}", f->zoomCom->zoom.size) + ", state " +
+                    std::to_string(static_cast<int32_t>(f->zoomCom->zoom.CurZoomState())));
             Say("guild-war-road: battlefield: " + FieldReportText());
         }
         if (rule == "camp: attack") {
@@ -339,7 +353,7 @@ HeadlessScript::Script GuildWarRoad() {
     };
     s.rules.insert(s.rules.begin(), ok);
     s.rules.insert(s.rules.end(), visits.begin(), visits.end());
-    s.rules.insert(s.rules.end(), {open, join, apply, war, enter, camp, attack, refused, leaveCamp, leaveField, leaveLobby, leaveHub, back});
+    s.rules.insert(s.rules.end(), {open, join, apply, war, enter, zoomIn, camp, attack, refused, leaveCamp, leaveField, leaveLobby, leaveHub, back});
     const auto rest = FormationBattleResultRules();
     s.rules.insert(s.rules.end(), rest.begin(), rest.end());
     s.goal = [&g] {

@@ -312,4 +312,36 @@ HeadlessScript::Rule StepWhen(std::string name, std::function<bool()> when, std:
     return r;
 }
 
+std::vector<HeadlessScript::Rule> GuildDonationRules(GuildDonationWalk& walk, std::function<bool()> ready) {
+    HeadlessScript::Rule open{"guild hub: donation", {}, 1};
+    open.target = [&walk, ready] { return ready() && !walk.opened ? std::string("UIGuildMainPopup/Btn_Donation") : std::string("-"); };
+    const auto screenReady = [] { return UIGuildDonationPopup::GetActive() && !MessageOpen() && !UILoadingPopup::GetActive(); };
+    HeadlessScript::Rule stage{"guild donation: one stage up", {}, 1};
+    stage.target = [&walk, screenReady] {
+        return screenReady() && !walk.stageChosen ? std::string("UIGuildDonationPopup/uGrid/Slot_2/btn_Plus") : std::string("-");
+    };
+    HeadlessScript::Rule donate{"guild donation: donate", {}, 1};
+    donate.target = [&walk, screenReady] {
+        return screenReady() && walk.stageChosen && !walk.donated ? std::string("UIGuildDonationPopup/Btn_Donation") : std::string("-");
+    };
+    HeadlessScript::Rule close{"guild donation: close", {}, 1};
+    close.target = [&walk, screenReady] {
+        const qoDB::Guild* mine = GuildUi::MyGuild();
+        const bool done = mine && !mine->myDonations.empty();
+        return screenReady() && walk.donated && done && !walk.closed ? std::string("UIGuildDonationPopup/Btn_Exit") : std::string("-");
+    };
+    return {open, stage, donate, close};
+}
+
+bool GuildDonationClicked(GuildDonationWalk& walk, const std::string& rule, int64_t* total) {
+    if (rule == "guild hub: donation") walk.opened = true;
+    if (rule == "guild donation: one stage up") walk.stageChosen = true;
+    if (rule == "guild donation: donate") walk.donated = true;
+    if (rule != "guild donation: close") return false;
+    walk.closed = true;
+    const qoDB::Guild* mine = GuildUi::MyGuild();
+    if (total) *total = mine && mine->gBase ? mine->gBase->donation : -1;
+    return true;
+}
+
 }  // namespace RoadKit

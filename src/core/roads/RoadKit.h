@@ -57,5 +57,14 @@ HeadlessScript::Rule TouchWhen(std::string name, std::function<bool()> when, std
 // A step without a button of its own: act once when holds (up to times).
 HeadlessScript::Rule StepWhen(std::string name, std::function<bool()> when, std::function<void()> act,
                               int32_t times = 1);
+// One donation from the guild hub once `ready` holds (the hub idle, the road's turn): open the
+// donation screen, one stage up on the second slot, donate, and close once the reply is in.
+struct GuildDonationWalk {
+    bool opened = false, stageChosen = false, donated = false, closed = false;
+};
+std::vector<HeadlessScript::Rule> GuildDonationRules(GuildDonationWalk& walk, std::function<bool()> ready);
+// Marks a click of those rules in walk; true for the close, with the guild's new donation total
+// in *total.
+bool GuildDonationClicked(GuildDonationWalk& walk, const std::string& rule, int64_t* total);
 
 }  // namespace RoadKit

@@ -9,7 +9,13 @@
 #include "data/ShopDataBase.h"
 #include "data/qoLocalization.h"
 #include "screens/guild/GuildUi.h"
+#include "engine/Time.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "net/ChatRequests.h"
+#include "net/SocketManager.h"
 #include "screens/lobby/UIChatRows.h"
+#include "screens/lobby/UIHud_Lobby.h"
 
 using MT = EUtil::ChatMessageType;
 
@@ -32,6 +38,30 @@ std::string ChatLineNick(const std::string& n) {
 }  // namespace
 
 namespace GuildChatLines {
+
+void Input::Submit(engine::ui::UIInput* input) {
+    if (!input || input->value().empty()) return;
+    const std::string text = input->value();
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    if (hud && hud->IsGuildChatNotInput) return input->set_value("");
+    repeatGuard.Count(text == hsMessage);
+    if (SocketManager* m = GuildUi::Socket()) ChatRequests::SendChatSend(*m, EUtil::ChatChannelType::GUILD, text);
+    hsMessage = text;
+    input->set_value("");
+}
+
+void Input::Step(engine::ui::UILabel* warningLabel, engine::GameObject* warning) {
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    if (repeatGuard.Step(engine::Time::deltaTime()) && hud) hud->GuildChatNotInput();
+    // The HUD keeps the ban and its count; the warning shows its seconds while it runs.
+    const bool banned = hud && hud->IsGuildChatNotInput;
+    if (banned && hud->nGuildChatWaitTime != shownBanSeconds) {
+        shownBanSeconds = hud->nGuildChatWaitTime;
+        if (warningLabel) warningLabel->set_text(qoLocalization::FormatOrText(qoLocalization::Get("Txt_Chatting_Ban"), shownBanSeconds));
+    }
+    if (!banned) shownBanSeconds = -1;
+    if (warning && warning->activeSelf() != banned) warning->SetActive(banned);
+}
 
 std::string RankName(int32_t rank) {
     return GuildUi::RankText(static_cast<EUtil::GuildMemberType>(rank));

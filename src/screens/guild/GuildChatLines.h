@@ -10,10 +10,15 @@
 #include <vector>
 
 #include "net/ChatManager.h"
+#include "net/ChatRepeatGuard.h"
 
 namespace engine {
 class GameObject;
-}
+namespace ui {
+class UIInput;
+class UILabel;
+}  // namespace ui
+}  // namespace engine
 
 namespace GuildChatLines {
 
@@ -38,6 +43,19 @@ std::string NoticeLine(const std::string& notice, const std::string& guildName);
 // The guild lines of the chat store ordered by time (equal times keep their order), and the
 // newest notice among them.
 std::vector<ChatMessage> Stored(std::string& notice);
+
+// The guild chat's input of the hub and the war chat: a line is sent unless the HUD's ban runs,
+// the repeat guard counts it, and the ban's warning shows its seconds while it runs.
+struct Input {
+    std::string hsMessage;
+    ChatRepeatGuard repeatGuard;
+    int32_t shownBanSeconds = -1;
+
+    // Sends the typed line as a guild line and empties the input.
+    void Submit(engine::ui::UIInput* input);
+    // The frame step: starts the ban when the guard says so and keeps the warning current.
+    void Step(engine::ui::UILabel* warningLabel, engine::GameObject* warning);
+};
 
 // "Txt_Guild_Position_Master", "_SubMaster", "_Member" by rank number; empty for the others.
 std::string RankName(int32_t rank);

@@ -15,6 +15,7 @@
 #include "net/SocketRequests.h"
 #include "engine/ui/EventDelegate.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIBuild.h"
 #include "engine/ui/UILabel.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "state/GuildRecords.h"
@@ -23,6 +24,7 @@
 #include "state/qoTables.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "ui/framework/UIScrollView3.h"
 
 namespace GuildUi {
 
@@ -171,6 +173,30 @@ engine::GameObject* Row(const char* templatePath, engine::GameObject* parent, co
     go->set_name(name);
     go->transform()->set_localPosition({0, -rowHeight * static_cast<float>(index), 0});
     return go;
+}
+
+UIScrollView3* RecyclingList(engine::GameObject* parent, const char* scrollName, const char* gridName, engine::Vector3 at,
+                             float width, float height, float rowHeight, int32_t depth, engine::Ref<engine::GameObject>* grid) {
+    namespace B = engine::ui;
+    auto* sv = B::Build::At(B::Build::ScrollView(parent, scrollName, static_cast<int32_t>(width), static_cast<int32_t>(height),
+                                                 B::UIScrollView::Movement::Vertical, depth),
+                            at);
+    auto* g = B::Build::At(B::Build::Grid(sv, gridName, static_cast<int32_t>(width), static_cast<int32_t>(rowHeight)),
+                           {0, (height - rowHeight) / 2, 0});
+    if (grid) *grid = g->gameObject();
+    auto* list = sv->gameObject()->AddComponent<UIScrollView3>();
+    list->grid = g;
+    list->ItemSize = engine::Vector2(width, rowHeight);
+    return list;
+}
+
+void FillRecycling(UIScrollView3* list, const char* templateName, int32_t count, std::function<void(UIScrollView3Item*)> fill) {
+    if (!list) return;
+    list->items.clear();
+    if (list->grid.get()) Clear(list->grid->gameObject());
+    list->SetTemplate("listitem", templateName);
+    list->Initialize(count, std::move(fill));
+    list->ResetPosition();
 }
 
 void OnClick(engine::GameObject* button, std::function<void()> fn) {

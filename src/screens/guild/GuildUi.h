@@ -20,6 +20,8 @@
 #include "core/enums/UiEnums.h"
 
 class SocketManager;
+class UIScrollView3;
+class UIScrollView3Item;
 class qoTables;
 namespace qoDB {
 class Guild;
@@ -75,6 +77,23 @@ void Clear(engine::GameObject* parent);
 // A row of the template under parent, named, placed below the rows already there.
 engine::GameObject* Row(const char* templatePath, engine::GameObject* parent, const std::string& name,
                         float rowHeight);
+// A vertical recycling list under parent: its scroll view named scrollName at `at`, the grid
+// named gridName at the view's top, one row gridRow high; the grid goes to *grid.
+UIScrollView3* RecyclingList(engine::GameObject* parent, const char* scrollName, const char* gridName, engine::Vector3 at,
+                             float width, float height, float rowHeight, int32_t depth, engine::Ref<engine::GameObject>* grid);
+// Shows count rows of the "listitem" template in the list from its start; each row is filled by
+// fill with its index.
+void FillRecycling(UIScrollView3* list, const char* templateName, int32_t count, std::function<void(UIScrollView3Item*)> fill);
+// The list's rows that show an entry (a recycling list keeps spare rows hidden).
+template <class Row>
+std::vector<Row*> ShownRows(engine::GameObject* grid) {
+    std::vector<Row*> out;
+    if (!grid) return out;
+    for (int32_t i = 0; i < grid->transform()->childCount(); ++i)
+        if (engine::GameObject* go = grid->transform()->GetChild(i)->gameObject(); go->activeSelf())
+            if (auto* r = go->GetComponent<Row>()) out.push_back(r);
+    return out;
+}
 // The one click callback of a button object.
 void OnClick(engine::GameObject* button, std::function<void()> fn);
 

@@ -9,6 +9,7 @@
 #include "data/ConfigDataBase.h"
 #include "data/ItemTables.h"
 #include "data/qoLocalization.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/ui/UIBuild.h"
 #include "net/ContentRequests.h"
 #include "net/GuildRequests.h"
@@ -20,6 +21,7 @@
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UICommon2Popup.h"
+#include "ui/widgets/Anim_UV.h"
 #include "ui/widgets/GuildMarkWidgets.h"
 
 using engine::GameObject;
@@ -91,6 +93,11 @@ void BuildDonation(GameObject& root) {
                                                  &UIGuildDonationPopup::OnClick_DonationDis, 180, 50, 3),
                                    {360, -240, 0})
                              ->gameObject();
+    // The screen's skeletal character with its idle and donation poses.
+    GameObject* spine = Build::At(Build::Child(root, "objSpine")->transform(), {360, -20, 0})->gameObject();
+    spine->AddComponent<engine::SkeletonAnimation>()->set_skeletonData(
+        engine::MakeSkeletonData("guild_donation", {{"Pose_idle", 1.0f}, {"Pose_idle_Input", 1.0f}}));
+    p->objSpine = spine;
 }
 
 void BuildDonationRankRow(GameObject& root) {
@@ -229,8 +236,13 @@ void UIGuildDonationPopup::OnDisableAfter() {
 }
 
 void UIGuildDonationPopup::ResetData(bool donated) {
-    (void)donated;  // the character's donation pose waits for the screen's skeletal character
     Initialize();
+    if (donated) PlayDonationPose();
+}
+
+// The donation pose, then idle again whenever another pose ends.
+void UIGuildDonationPopup::PlayDonationPose() {
+    AnimationUtil::PlayPoseThenIdle(objSpine.get(), "Pose_idle_Input");
 }
 
 void UIGuildDonationPopup::Initialize() {

@@ -55,10 +55,12 @@ public:
     int32_t guild_donationSlotCnt = 0;
     DonationReason dR = DonationReason::AllZero;
     engine::Ref<engine::ui::UILabel> uL, uL2, uL3, uGuildDonationCnt, uGetItemLabel0, uGetItemLabel1;
-    engine::Ref<engine::GameObject> uGrid, Btn_Donation, Btn_DonationDis;
+    engine::Ref<engine::GameObject> uGrid, Btn_Donation, Btn_DonationDis, objSpine;
 
     void Initialize();
+    // The screen again; after a donation the character plays its donation pose.
     void ResetData(bool donated);
+    void PlayDonationPose();
     void InitData();
     void AddItem(UIListItem_GuildDonation* row);
 

@@ -124,14 +124,7 @@ void BuildMain(GameObject& root) {
     Build::At(Build::Button(members, "Btn_Search", qoLocalization::Get("Txt_Search"), p, &UIGuildMainPopup::OnClick_Search, 130, 46, 3),
               {210, 200, 0});
     // The member list recycles its rows: a guild can hold more members than the panel shows.
-    auto* sv = Build::At(Build::ScrollView(members, "guildMemeberList", 840, 380, engine::ui::UIScrollView::Movement::Vertical, 21),
-                         {130, -40, 0});
-    auto* grid = Build::At(Build::Grid(sv, "uGrid", 840, static_cast<int32_t>(kHubMemberRowHeight)), {0, 160, 0});
-    p->uGrid = grid->gameObject();
-    auto* list = sv->gameObject()->AddComponent<UIScrollView3>();
-    list->grid = grid;
-    list->ItemSize = engine::Vector2(840, kHubMemberRowHeight);
-    p->guildMemeberList = list;
+    p->guildMemeberList = GuildUi::RecyclingList(members, "guildMemeberList", "uGrid", {130, -40, 0}, 840, 380, kHubMemberRowHeight, 21, &p->uGrid);
 
     GameObject* panel = Hidden(Build::At(Build::Child(root, "gNotice")->transform(), {130, 0, 0})->gameObject());
     p->gNotice = panel;
@@ -302,18 +295,11 @@ void UIGuildMainPopup::InitMemeberSetting() {
             if (m && (filter.empty() || Lower(m->name).find(filter) != std::string::npos)) tempMemberList.push_back(m);
         GuildUi::SortMembers(tempMemberList);
     }
-    if (UIScrollView3* list = guildMemeberList.get()) {
-        list->items.clear();
-        GuildUi::Clear(uGrid.get());
-        if (!tempMemberList.empty()) {
-            engine::Ref<UIGuildMainPopup> self(this);
-            list->SetTemplate("listitem", "ListItem_GuildmemberMain");
-            list->Initialize(static_cast<int32_t>(tempMemberList.size()), [self](UIScrollView3Item* item) {
-                if (UIGuildMainPopup* p = self.get()) p->OnItemUpdate(item);
-            });
-            list->ResetPosition();
-        }
-    }
+    engine::Ref<UIGuildMainPopup> self(this);
+    GuildUi::FillRecycling(guildMemeberList.get(), "ListItem_GuildmemberMain", static_cast<int32_t>(tempMemberList.size()),
+                           [self](UIScrollView3Item* item) {
+                               if (UIGuildMainPopup* p = self.get()) p->OnItemUpdate(item);
+                           });
     if (tG && tempMemberList.empty()) GuildUi::Toast("Txt_Nothing_User_SearchWord");
 }
 
@@ -452,28 +438,11 @@ void UIGuildMainPopup::OnClick_NoticeExit() {
 }
 
 void UIGuildMainPopup::OnSubmit() {
-    auto* input = uMessage.get();
-    if (!input || input->value().empty()) return;
-    const std::string text = input->value();
-    UIHud_Lobby* hud = UIHud_Lobby::Get();
-    if (hud && hud->IsGuildChatNotInput) return input->set_value("");
-    repeatGuard.Count(text == hsMessage);
-    if (SocketManager* m = GuildUi::Socket()) ChatRequests::SendChatSend(*m, EUtil::ChatChannelType::GUILD, text);
-    hsMessage = text;
-    input->set_value("");
+    chatInput.Submit(uMessage.get());
 }
 
 void UIGuildMainPopup::Update() {
-    UIHud_Lobby* hud = UIHud_Lobby::Get();
-    if (repeatGuard.Step(engine::Time::deltaTime()) && hud) hud->GuildChatNotInput();
-    // The HUD keeps the ban and its count; the warning shows its seconds while it runs.
-    const bool banned = hud && hud->IsGuildChatNotInput;
-    if (banned && hud->nGuildChatWaitTime != shownBanSeconds_) {
-        shownBanSeconds_ = hud->nGuildChatWaitTime;
-        SetText(uWarning_ChatLabel, qoLocalization::FormatOrText(qoLocalization::Get("Txt_Chatting_Ban"), shownBanSeconds_));
-    }
-    if (!banned) shownBanSeconds_ = -1;
-    if (gWarning_Chat.get() && gWarning_Chat->activeSelf() != banned) Show(gWarning_Chat, banned);
+    chatInput.Step(uWarning_ChatLabel.get(), gWarning_Chat.get());
 }
 
 void UIGuildMainPopup::OnClick_GuildUser(int64_t userId, const std::string& nickName, int32_t exp) {

@@ -18,7 +18,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIWidget.h"
 #include "net/ChatManager.h"
-#include "net/ChatRepeatGuard.h"
+#include "screens/guild/GuildChatLines.h"
 #include "ui/framework/UIPopupBase.h"
 
 class UIScrollView3;
@@ -55,8 +55,7 @@ public:
     std::string GuildNoticeMsg;
     int64_t selectUserId = -1;
     CM_SOUND cmSOUND = CM_SOUND::Bgm_Guild;
-    std::string hsMessage;
-    ChatRepeatGuard repeatGuard;
+    GuildChatLines::Input chatInput;
 
     engine::Ref<engine::ui::UITexture> uMark, uMarkBg;
     engine::Ref<engine::ui::UILabel> uLevel, uGuildName, uGuildNum, uPoint, uDonationPoint, uGuildIInfo, uGuildNotice,
@@ -116,5 +115,4 @@ private:
     void SetNoticeLine();
     void SetGuildPoint();
     bool started_ = false;
-    int32_t shownBanSeconds_ = -1;
 };

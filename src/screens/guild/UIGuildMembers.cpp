@@ -36,6 +36,7 @@ constexpr float kMemberRowHeight = 64.0f;
 
 void BuildCorrectRow(GameObject& root) {
     auto* r = LobbyUi::RowRoot<UIListItem_Guildmember_Correct>(root);
+    root.AddComponent<UIScrollView3Item>();
     r->UserBtn = Build::Button(root, "Btn_User", "", 760, 60, 2)->gameObject();
     r->tex = Build::At(Build::Texture(root, "tex", 48, 48, 3), {-340, 0, 0});
     r->Level = Build::At(Build::Label(root, "Level", "", 16), {-270, 0, 0});
@@ -54,7 +55,8 @@ void BuildCorrect(GameObject& root) {
     Build::At(Build::Button(root, "Btn_Search", qoLocalization::Get("Txt_Search"), p, &UIGuildMemberSettingCorrectPopup::OnClick_Search,
                             130, 46, 3),
               {140, 230, 0});
-    p->uGrid = Build::At(Build::Child(root, "uGrid")->transform(), {0, 170, 0})->gameObject();
+    // The members recycle their rows.
+    p->scroll3 = GuildUi::RecyclingList(&root, "scroll3", "uGrid", {0, -60, 0}, 800, 440, kMemberRowHeight, 41, &p->uGrid);
 }
 
 void BuildAppointment(GameObject& root) {
@@ -74,6 +76,7 @@ void BuildAppointment(GameObject& root) {
 
 void BuildInviteRow(GameObject& root) {
     auto* r = LobbyUi::RowRoot<UIListItem_Guildmember_Invite>(root);
+    root.AddComponent<UIScrollView3Item>();
     r->UserBtn = Build::Button(root, "Btn_User", "", 760, 60, 2)->gameObject();
     r->tex = Build::At(Build::Texture(root, "tex", 48, 48, 3), {-340, 0, 0});
     r->Level = Build::At(Build::Label(root, "Level", "", 16), {-270, 0, 0});
@@ -93,7 +96,7 @@ void BuildInvite(GameObject& root) {
     Build::At(Build::Button(root, "Btn_Search", qoLocalization::Get("Txt_Search"), p, &UIGuildMemberSettingInvitePopup::OnClick_Search,
                             130, 46, 3),
               {140, 230, 0});
-    p->uGrid = Build::At(Build::Child(root, "uGrid")->transform(), {0, 170, 0})->gameObject();
+    p->scroll3 = GuildUi::RecyclingList(&root, "scroll3", "uGrid", {0, -60, 0}, 800, 440, kMemberRowHeight, 41, &p->uGrid);
 }
 
 void Profile(int64_t userId) {
@@ -170,23 +173,33 @@ void UIGuildMemberSettingCorrectPopup::OnStartAfter() {
 }
 
 void UIGuildMemberSettingCorrectPopup::Fill(const std::vector<std::shared_ptr<qoDB::GuildMember>>& members) {
-    GuildUi::Clear(uGrid.get());
-    rows_.clear();
-    for (const auto& member : members) {
-        GameObject* go = GuildUi::Row(UIListItem_Guildmember_Correct::kTemplate, uGrid.get(),
-                                      "Member_" + std::to_string(member->userId), kMemberRowHeight);
-        if (!go) continue;
-        auto* row = go->GetComponent<UIListItem_Guildmember_Correct>();
-        row->Init(mType, member);
-        engine::Ref<UIListItem_Guildmember_Correct> held(row);
-        GuildUi::OnClick(row->ChangeBtn.get(), [this, held] {
-            if (auto* r = held.get()) OnClick_Change(r);
-        });
-        GuildUi::OnClick(row->UserBtn.get(), [held] {
-            if (auto* r = held.get()) Profile(r->UserId);
-        });
-        rows_.push_back(held);
-    }
+    shown_ = members;
+    engine::Ref<UIGuildMemberSettingCorrectPopup> self(this);
+    GuildUi::FillRecycling(scroll3.get(), "ListItem_Guildmember_Correct", static_cast<int32_t>(shown_.size()), [self](UIScrollView3Item* item) {
+        if (UIGuildMemberSettingCorrectPopup* p = self.get()) p->OnUpdateItem(item);
+    });
+}
+
+// A recycled member row: the member at its index; its buttons act on the member it shows now.
+void UIGuildMemberSettingCorrectPopup::OnUpdateItem(UIScrollView3Item* item) {
+    if (!item || item->Index < 0 || static_cast<size_t>(item->Index) >= shown_.size()) return;
+    const auto& member = shown_[static_cast<size_t>(item->Index)];
+    auto* row = item->gameObject()->GetComponent<UIListItem_Guildmember_Correct>();
+    if (!member || !row) return;
+    item->gameObject()->set_name("Member_" + std::to_string(member->userId));
+    row->Init(mType, member);
+    engine::Ref<UIListItem_Guildmember_Correct> held(row);
+    engine::Ref<UIGuildMemberSettingCorrectPopup> self(this);
+    GuildUi::OnClick(row->ChangeBtn.get(), [self, held] {
+        if (auto* p = self.get(); p && held.get()) p->OnClick_Change(held.get());
+    });
+    GuildUi::OnClick(row->UserBtn.get(), [held] {
+        if (auto* r = held.get()) Profile(r->UserId);
+    });
+}
+
+std::vector<UIListItem_Guildmember_Correct*> UIGuildMemberSettingCorrectPopup::Rows() const {
+    return GuildUi::ShownRows<UIListItem_Guildmember_Correct>(uGrid.get());
 }
 
 void UIGuildMemberSettingCorrectPopup::InitSetting() {
@@ -253,7 +266,7 @@ void UIGuildMemberSettingCorrectPopup::OnClick_Exit() {
 
 void UIGuildMemberSettingCorrectPopup::OnDestroyAfter() {
     guildmemlist.clear();
-    rows_.clear();
+    shown_.clear();
 }
 
 // ---- the rank choice -----------------------------------------------------------------------------------
@@ -338,26 +351,42 @@ void UIGuildMemberSettingInvitePopup::OnStartAfter() {
 }
 
 void UIGuildMemberSettingInvitePopup::Fill(const std::vector<std::shared_ptr<qoDB::GuildWaitMember>>& records, bool search) {
-    GuildUi::Clear(uGrid.get());
-    for (const auto& record : records) {
-        if (!record) continue;
-        GameObject* go = GuildUi::Row(UIListItem_Guildmember_Invite::kTemplate, uGrid.get(),
-                                      "User_" + std::to_string(record->userId), kMemberRowHeight);
-        if (!go) continue;
-        auto* row = go->GetComponent<UIListItem_Guildmember_Invite>();
-        row->Init(record);
-        engine::Ref<UIListItem_Guildmember_Invite> held(row);
-        if (search || record->Type == UFT::notInvate) {
-            GuildUi::OnClick(row->InviteBtn.get(), [this, held] { OnClick_Invate(held.get()); });
-        } else if (record->Type == UFT::Join) {
-            GuildUi::OnClick(row->JoinBtn.get(), [this, held] { OnClick_Join(held.get()); });
-        } else if (record->Type == UFT::Invate) {
-            GuildUi::OnClick(row->CancelBtn.get(), [this, held] { OnInvate_Cancel(held.get()); });
-        }
-        GuildUi::OnClick(row->UserBtn.get(), [held] {
-            if (auto* r = held.get()) Profile(r->UserId);
-        });
+    shown_.clear();
+    for (const auto& record : records)
+        if (record) shown_.push_back(record);
+    shownSearch_ = search;
+    engine::Ref<UIGuildMemberSettingInvitePopup> self(this);
+    GuildUi::FillRecycling(scroll3.get(), "ListItem_Guildmember_Invite", static_cast<int32_t>(shown_.size()), [self](UIScrollView3Item* item) {
+        if (UIGuildMemberSettingInvitePopup* p = self.get()) p->OnUpdateItem(item);
+    });
+}
+
+// A recycled row: the applicant, invitation or found player at its index, with the one button
+// its kind offers.
+void UIGuildMemberSettingInvitePopup::OnUpdateItem(UIScrollView3Item* item) {
+    if (!item || item->Index < 0 || static_cast<size_t>(item->Index) >= shown_.size()) return;
+    const auto& record = shown_[static_cast<size_t>(item->Index)];
+    auto* row = item->gameObject()->GetComponent<UIListItem_Guildmember_Invite>();
+    if (!row) return;
+    item->gameObject()->set_name("User_" + std::to_string(record->userId));
+    row->Init(record);
+    engine::Ref<UIListItem_Guildmember_Invite> held(row);
+    engine::Ref<UIGuildMemberSettingInvitePopup> self(this);
+    const auto act = [self, held](void (UIGuildMemberSettingInvitePopup::*fn)(UIListItem_Guildmember_Invite*)) {
+        return [self, held, fn] {
+            if (auto* p = self.get(); p && held.get()) (p->*fn)(held.get());
+        };
+    };
+    if (shownSearch_ || record->Type == UFT::notInvate) {
+        GuildUi::OnClick(row->InviteBtn.get(), act(&UIGuildMemberSettingInvitePopup::OnClick_Invate));
+    } else if (record->Type == UFT::Join) {
+        GuildUi::OnClick(row->JoinBtn.get(), act(&UIGuildMemberSettingInvitePopup::OnClick_Join));
+    } else if (record->Type == UFT::Invate) {
+        GuildUi::OnClick(row->CancelBtn.get(), act(&UIGuildMemberSettingInvitePopup::OnInvate_Cancel));
     }
+    GuildUi::OnClick(row->UserBtn.get(), [held] {
+        if (auto* r = held.get()) Profile(r->UserId);
+    });
 }
 
 void UIGuildMemberSettingInvitePopup::InitSetting() {
@@ -466,4 +495,5 @@ void UIGuildMemberSettingInvitePopup::OnClick_Exit() {
 void UIGuildMemberSettingInvitePopup::OnDestroyAfter() {
     guildwaitmemlist.clear();
     searchguildwaitmemlist.clear();
+    shown_.clear();
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/framework/UIPopupBase.h"
+#include "ui/framework/UIScrollView3.h"
 
 namespace qoDB {
 class GuildMember;
@@ -40,6 +41,7 @@ public:
     std::vector<std::shared_ptr<qoDB::GuildMember>> guildmemlist;
     engine::Ref<UIListItem_Guildmember_Correct> ug;
     engine::Ref<engine::GameObject> uGrid;
+    engine::Ref<UIScrollView3> scroll3;
     engine::Ref<engine::ui::UIInput> uInput;
 
     static void SetActive(bool active, EUtil::GuildMemberType viewer);
@@ -51,7 +53,9 @@ public:
     void OnClick_Dismiss();
     void OnClick_DismissDetail();
     void OnClick_Exit();
-    const std::vector<engine::Ref<UIListItem_Guildmember_Correct>>& Rows() const { return rows_; }
+    // The rows that show a member now.
+    std::vector<UIListItem_Guildmember_Correct*> Rows() const;
+    void OnUpdateItem(UIScrollView3Item* item);
 
 protected:
     void OnStartAfter() override;
@@ -59,7 +63,7 @@ protected:
 
 private:
     void Fill(const std::vector<std::shared_ptr<qoDB::GuildMember>>& members);
-    std::vector<engine::Ref<UIListItem_Guildmember_Correct>> rows_;
+    std::vector<std::shared_ptr<qoDB::GuildMember>> shown_;  // the members the list shows
 };
 
 class UIGuildAppointmentPopup : public UIPopupBase<UIGuildAppointmentPopup> {
@@ -96,6 +100,7 @@ public:
     std::vector<std::shared_ptr<qoDB::GuildWaitMember>> guildwaitmemlist, searchguildwaitmemlist;
     engine::Ref<UIListItem_Guildmember_Invite> ug;
     engine::Ref<engine::GameObject> uGrid;
+    engine::Ref<UIScrollView3> scroll3;
     engine::Ref<engine::ui::UIInput> uInput;
 
     void InitSetting();
@@ -114,6 +119,10 @@ protected:
     void OnStartAfter() override;
     void OnDestroyAfter() override;
 
+    void OnUpdateItem(UIScrollView3Item* item);
+
 private:
     void Fill(const std::vector<std::shared_ptr<qoDB::GuildWaitMember>>& records, bool search);
+    std::vector<std::shared_ptr<qoDB::GuildWaitMember>> shown_;  // the records the list shows
+    bool shownSearch_ = false;
 };

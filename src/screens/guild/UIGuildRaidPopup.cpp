@@ -522,8 +522,9 @@ void UIGuildRaidPopup::SetCurrentBoss(UIListItem_GuildRaidBoss* row) {
     for (const auto& r : raidBossItem)
         if (UIListItem_GuildRaidBoss* other = r.get()) Show(other->obj_Select.get(), other == row);
     if (tex_SelectBoss.get()) tex_SelectBoss->mainTexture = row->BossIcon();
-    const auto model = UnitDataBase::GetUnitMetaData(row->BossUnitId());
-    SetText(label_BossName, model ? qoLocalization::Get(model->NameID) : std::string());
+    // The boss is a monster: its name is its AI stat row's unit part.
+    const auto model = MonsterDataBase::I().GetAIUnitStatData(row->BossUnitId());
+    SetText(label_BossName, model ? qoLocalization::Get(model->UnitData.NameID) : std::string());
     SetText(label_BossDesc, qoLocalization::Get("Txt_Guild_Raid_Nature_1"));
     SetText(label_LeftAttack, base::CsFormat::Format("{0}", selectBossData->leftAttack));
     SetStartBtnState(row);

@@ -139,6 +139,7 @@ void BuildJoin(GameObject& root) {
 
 void BuildInfoRow(GameObject& root) {
     auto* r = LobbyUi::RowRoot<UIListItem_GuildInfo>(root);
+    root.AddComponent<UIScrollView3Item>();
     Build::Button(root, "Btn_User", "", r, &UIListItem_GuildInfo::OnClick_User, 440, 56, 2);
     r->uPortraitTex = Build::At(Build::Texture(root, "uPortraitTex", 48, 48, 3), {-180, 0, 0});
     r->uName = Build::At(Build::Label(root, "uName", "", 18), {-40, 0, 0});
@@ -153,7 +154,8 @@ void BuildInfo(GameObject& root) {
     p->uIcon = Build::At(Build::Texture(root, "uIcon", 70, 70, 3), {-180, 220, 0});
     p->uGuildName = Build::At(Build::Label(root, "uGuildName", "", 22), {20, 240, 0});
     p->uGuildPoint = Build::At(Build::Label(root, "uGuildPoint", "", 16), {20, 200, 0});
-    p->uGrid = Build::At(Build::Child(root, "uGrid")->transform(), {0, 130, 0})->gameObject();
+    // The members recycle their rows.
+    p->uView = GuildUi::RecyclingList(&root, "uView", "uGrid", {0, -60, 0}, 460, 400, 60, 41, &p->uGrid);
 }
 
 void BuildMembership(GameObject& root) {
@@ -523,10 +525,13 @@ void UIGuildInfoPopup::InitData() {
         SetText(uGuildPoint, "-");
     }
     guildmemlist = std::move(members);
-    GuildUi::Clear(uGrid.get());
-    for (size_t i = 0; i < guildmemlist.size(); ++i)
-        if (GameObject* go = GuildUi::Row(UIListItem_GuildInfo::kTemplate, uGrid.get(), "Member_" + std::to_string(i), 60))
-            go->GetComponent<UIListItem_GuildInfo>()->Init(guildmemlist[i]);
+    engine::Ref<UIGuildInfoPopup> self(this);
+    GuildUi::FillRecycling(uView.get(), "ListItem_GuildInfo", static_cast<int32_t>(guildmemlist.size()), [self](UIScrollView3Item* item) {
+        UIGuildInfoPopup* p = self.get();
+        if (!p || !item || item->Index < 0 || static_cast<size_t>(item->Index) >= p->guildmemlist.size()) return;
+        item->gameObject()->set_name("Member_" + std::to_string(item->Index));
+        if (auto* row = item->gameObject()->GetComponent<UIListItem_GuildInfo>()) row->Init(p->guildmemlist[static_cast<size_t>(item->Index)]);
+    });
 }
 
 void UIGuildInfoPopup::OnCloseClick() {

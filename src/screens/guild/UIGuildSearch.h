@@ -19,6 +19,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/framework/UIPopupBase.h"
+#include "ui/framework/UIScrollView3.h"
 
 namespace qoDB {
 class GuildBase;
@@ -138,6 +139,7 @@ public:
     engine::Ref<engine::ui::UITexture> uIcon, uBg;
     engine::Ref<engine::ui::UILabel> uGuildName, uGuildPoint;
     engine::Ref<engine::GameObject> uGrid;
+    engine::Ref<UIScrollView3> uView;
     SocketJSONObject::Ptr gData;
     std::vector<std::shared_ptr<qoDB::GuildMember>> guildmemlist;
 

@@ -152,6 +152,36 @@ void FieldZoom::ChangePos(float w, float h) {
     position = {x, y, 0};
 }
 
+void FieldZoom::ZoomIn() {
+    StartZoom(true);
+}
+void FieldZoom::ZoomOut() {
+    StartZoom(false);
+}
+
+void FieldZoom::StartZoom(bool in) {
+    isZoomed = true;
+    zoomingIn_ = in;
+    zoomT_ = 0;
+    zoomFrom_ = size;
+    const ZoomState now = CurZoomState();
+    if (in) zoomBound_ = now == ZoomState::Out ? cfg.startZoomSize : cfg.zoomInMaxValue;
+    else zoomBound_ = now == ZoomState::In ? cfg.startZoomSize : cfg.maxZoomSize;
+}
+
+void FieldZoom::ZoomStep(float dt) {
+    if (!isZoomed) return;
+    const bool done = zoomingIn_ ? zoomFrom_ <= cfg.zoomInMaxValue : zoomFrom_ > cfg.maxZoomSize;
+    if (zoomT_ >= cfg.zoomTime || done) {
+        isZoomed = false;
+        return;
+    }
+    zoomT_ += dt;
+    const float to = zoomingIn_ ? std::max(zoomFrom_ * cfg.zoomAmount, zoomBound_) : std::min(zoomFrom_ * cfg.maxZoomAmount, zoomBound_);
+    const float k = cfg.zoomTime > 0 ? std::clamp(zoomT_ / cfg.zoomTime, 0.0f, 1.0f) : 1.0f;
+    size = zoomFrom_ + (to - zoomFrom_) * k;
+}
+
 std::optional<FieldZoom::ZoomState> FieldZoom::ZoomStateChange() {
     const ZoomState now = CurZoomState();
     if (now == prevZoomState) return std::nullopt;

@@ -70,6 +70,7 @@ public:
         float startZoomSize = 1.0f, minZoomSize = 0.5f, maxZoomSize = 2.0f;
         float zoomInMaxValue = 0.7f, zoomOutMinValue = 1.5f;
         float minX = -1.0f, maxX = 1.0f, minY = -1.0f, maxY = 1.0f;  // marker bounds in world units
+        float zoomAmount = 0.8f, maxZoomAmount = 1.25f, zoomTime = 0.25f;  // the animated zoom's factors and seconds
     };
     explicit FieldZoom(Config c) : cfg(c), size(c.startZoomSize) {}
 
@@ -90,8 +91,20 @@ public:
     // The new zoom state when it changed since the last call.
     std::optional<ZoomState> ZoomStateChange();
 
+    // The animated zoom: a start, then one step a frame while isZoomed. Zooming in blends the
+    // size towards initial x zoomAmount, no lower than zoomInMaxValue (startZoomSize when
+    // zoomed out); zooming out towards initial x maxZoomAmount, no higher than maxZoomSize
+    // (startZoomSize when zoomed in).
+    bool isZoomed = false;
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomStep(float dt);
+
 private:
     void Move(engine::Vector2 v);
+    void StartZoom(bool in);
+    bool zoomingIn_ = false;
+    float zoomT_ = 0, zoomFrom_ = 0, zoomBound_ = 0;
 };
 
 }  // namespace GuildWarUi

@@ -106,6 +106,9 @@ void BuildWarField(GameObject& root) {
     GameObject* map = Build::Child(root, "map");
     p->map = map;
     p->zoomCom = map->AddComponent<GuildWarTouchZoomCom>();
+    // The animated zoom's two buttons beside the map.
+    Build::At(Build::Button(root, "btn_ZoomIn", "+", p, &UIGuildWarBattleFieldPopup::OnClick_ZoomIn, 46, 46, 8), {-600, -260, 0});
+    Build::At(Build::Button(root, "btn_ZoomOut", "-", p, &UIGuildWarBattleFieldPopup::OnClick_ZoomOut, 46, 46, 8), {-600, -320, 0});
     for (int32_t i = 0; i < UIGuildWarBattleFieldPopup::kSlots; ++i) {
         const float row = static_cast<float>(i % 5), column = static_cast<float>(i / 5);
         p->myTowers[i] = Build::At(Build::Child(map, "MyTower_" + std::to_string(i + 1))->transform(),
@@ -253,6 +256,7 @@ void GuildWarTouchZoomCom::Update() {
     } else if (n == 2) {
         zoom.TwoTouches(engine::Input::GetTouch(0).position, engine::Input::GetTouch(1).position, screenWidth, screenHeight);
     }
+    zoom.ZoomStep(engine::Time::deltaTime());
     zoom.ChangePos(screenWidth, screenHeight);
     Apply();
     if (const auto changed = zoom.ZoomStateChange())
@@ -267,6 +271,13 @@ void GuildWarTouchZoomCom::Apply() {
 }
 
 // ---- the field ----
+
+void UIGuildWarBattleFieldPopup::OnClick_ZoomIn() {
+    if (auto* z = zoomCom.get(); z && z->enabled()) z->zoom.ZoomIn();
+}
+void UIGuildWarBattleFieldPopup::OnClick_ZoomOut() {
+    if (auto* z = zoomCom.get(); z && z->enabled()) z->zoom.ZoomOut();
+}
 
 void UIGuildWarBattleFieldPopup::CoverForFormation(EUtil::BattleSlotMode slotMode, int32_t slot) {
     auto* f = OpenField();

@@ -90,6 +90,8 @@ public:
     void OnClick_Exit();
     void OnClick_TicketInfo();
     void OnClick_TicketInfoClose();
+    void OnClick_ZoomIn();
+    void OnClick_ZoomOut();
 
     void Update() override;
 

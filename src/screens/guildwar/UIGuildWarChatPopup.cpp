@@ -139,27 +139,11 @@ int32_t UIGuildWarChatPopup::RowCount() const {
 }
 
 void UIGuildWarChatPopup::OnSubmit() {
-    auto* input = uMessage.get();
-    if (!input || input->value().empty()) return;
-    const std::string text = input->value();
-    UIHud_Lobby* hud = UIHud_Lobby::Get();
-    if (hud && hud->IsGuildChatNotInput) return input->set_value("");
-    repeatGuard.Count(text == hsMessage);
-    if (SocketManager* m = GuildUi::Socket()) ChatRequests::SendChatSend(*m, EUtil::ChatChannelType::GUILD, text);
-    hsMessage = text;
-    input->set_value("");
+    chatInput.Submit(uMessage.get());
 }
 
 void UIGuildWarChatPopup::Update() {
-    UIHud_Lobby* hud = UIHud_Lobby::Get();
-    if (repeatGuard.Step(engine::Time::deltaTime()) && hud) hud->GuildChatNotInput();
-    const bool banned = hud && hud->IsGuildChatNotInput;
-    if (banned && hud->nGuildChatWaitTime != shownBanSeconds_) {
-        shownBanSeconds_ = hud->nGuildChatWaitTime;
-        SetText(uWarning_ChatLabel, qoLocalization::FormatOrText(qoLocalization::Get("Txt_Chatting_Ban"), shownBanSeconds_));
-    }
-    if (!banned) shownBanSeconds_ = -1;
-    if (gWarning_Chat.get() && gWarning_Chat->activeSelf() != banned) Show(gWarning_Chat, banned);
+    chatInput.Step(uWarning_ChatLabel.get(), gWarning_Chat.get());
 }
 
 void UIGuildWarChatPopup::OnClick_Notice() {

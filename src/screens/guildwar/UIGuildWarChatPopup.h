@@ -15,7 +15,7 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "net/ChatManager.h"
-#include "net/ChatRepeatGuard.h"
+#include "screens/guild/GuildChatLines.h"
 #include "ui/framework/UIPopupBase.h"
 
 namespace qoDB {
@@ -31,8 +31,7 @@ public:
     std::string GuildNoticeMsg;
     int64_t selectUserId = -1;
     CM_SOUND cmSOUND = CM_SOUND::Bgm_Guild;
-    std::string hsMessage;
-    ChatRepeatGuard repeatGuard;
+    GuildChatLines::Input chatInput;
 
     engine::Ref<engine::ui::UILabel> uGuildNotice, gNoticeMsgDetail, profileNickName, uWarning_ChatLabel;
     engine::Ref<engine::ui::UIInput> uMessage;
@@ -64,5 +63,4 @@ private:
     void InitData();
     void AddUIMessage(const ChatMessage& message);
     void SetNoticeLine();
-    int32_t shownBanSeconds_ = -1;
 };

@@ -41,8 +41,11 @@ using CampState = GuildWarUi::State;
 
 namespace {
 
+constexpr float kCampMemberRowHeight = 70.0f;
+
 void BuildCampMemberRow(GameObject& root) {
     auto* r = LobbyUi::RowRoot<UIListItem_GuildWarMemberList>(root);
+    root.AddComponent<UIScrollView3Item>();
     r->btn_User = Build::Button(root, "btn_User", "", 520, 66, 1)->gameObject();
     r->tex_Portrait = Build::At(Build::Texture(root, "tex_Portrait", 56, 56, 2), {-220, 0, 0});
     r->label_Lv = Build::At(Build::Label(root, "label_Lv", "", 14), {-150, 14, 0});
@@ -62,7 +65,9 @@ void BuildCampAssignment(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIGuildWarDefenseDeckInfoPopup>(root, 40);
     Build::Sprite(root, "BG", "popup_bg", 1100, 660, 0);
     Build::At(Build::Button(root, "btn_Close", "X", p, &UIGuildWarDefenseDeckInfoPopup::OnClick_Close, 50, 50, 3), {520, 300, 0});
-    p->grid_Manage = Build::At(Build::Child(root, "grid_Manage")->transform(), {-260, 230, 0})->gameObject();
+    // The member list recycles its rows.
+    p->scroll_Manage = GuildUi::RecyclingList(&root, "scroll_Manage", "grid_Manage", {-260, -40, 0}, 540, 560, kCampMemberRowHeight, 41,
+                                              &p->grid_Manage);
     p->go_Master = Hidden(Build::At(Build::Child(root, "go_Master")->transform(), {280, -260, 0})->gameObject());
     p->label_AttackCount = Build::At(Build::Label(p->go_Master.get(), "label_AttackCount", "", 16), {-150, 50, 0});
     p->label_DefenceCount = Build::At(Build::Label(p->go_Master.get(), "label_DefenceCount", "", 16), {100, 50, 0});
@@ -197,25 +202,33 @@ void UIGuildWarDefenseDeckInfoPopup::Initialize(GuildWarUi::MemberList members, 
     Show(go_Master, master);
     Show(go_Member, !master);
     selectListItem = nullptr;
-    GuildUi::Clear(grid_Manage.get());
-    for (size_t i = 0; i < tmpBattleMembers.size(); ++i) {
-        const auto& m = tmpBattleMembers[i];
-        GameObject* go = GuildUi::Row(UIListItem_GuildWarMemberList::kTemplate, grid_Manage.get(), "Member_" + std::to_string(m->UserID), 70);
-        if (!go) continue;
-        auto* row = go->GetComponent<UIListItem_GuildWarMemberList>();
-        row->Initialize(*m, guildBattleState, static_cast<int32_t>(i));
-        row->Select(m->UserID == focusID);
-        engine::Ref<UIListItem_GuildWarMemberList> rowRef(row);
-        engine::Ref<UIGuildWarDefenseDeckInfoPopup> self(this);
-        GuildUi::OnClick(row->btn_User.get(), [self, rowRef] {
-            if (UIGuildWarDefenseDeckInfoPopup* p = self.get()) p->OnClick_User(rowRef.get());
-        });
-        if (m->UserID == focusID) selectListItem = row;
-    }
+    engine::Ref<UIGuildWarDefenseDeckInfoPopup> self(this);
+    GuildUi::FillRecycling(scroll_Manage.get(), "ListItem_GuildWarMemberList", static_cast<int32_t>(tmpBattleMembers.size()),
+                           [self](UIScrollView3Item* item) {
+                               if (UIGuildWarDefenseDeckInfoPopup* p = self.get()) p->OnUpdateItem(item);
+                           });
+    if (UIScrollView3* list = scroll_Manage.get(); list && focusID > 0) list->FocusOnChild(focusIndex);
     SetCounts();
     // An empty list has nobody to show.
     if (focusID > 0)
         if (SocketManager* s = GuildUi::Socket()) GuildWarRequests::SendGuildBattleMemberDeckDetail(*s, focusID);
+}
+
+// A recycled member row: the member at its index, marked when its deck is the one shown.
+void UIGuildWarDefenseDeckInfoPopup::OnUpdateItem(UIScrollView3Item* item) {
+    if (!item || item->Index < 0 || static_cast<size_t>(item->Index) >= tmpBattleMembers.size()) return;
+    const auto& m = tmpBattleMembers[static_cast<size_t>(item->Index)];
+    auto* row = item->gameObject()->GetComponent<UIListItem_GuildWarMemberList>();
+    if (!m || !row) return;
+    item->gameObject()->set_name("Member_" + std::to_string(m->UserID));
+    row->Initialize(*m, guildBattleState, item->Index);
+    row->Select(m->UserID == focusID);
+    engine::Ref<UIListItem_GuildWarMemberList> rowRef(row);
+    engine::Ref<UIGuildWarDefenseDeckInfoPopup> self(this);
+    GuildUi::OnClick(row->btn_User.get(), [self, rowRef] {
+        if (UIGuildWarDefenseDeckInfoPopup* p = self.get()) p->OnClick_User(rowRef.get());
+    });
+    if (m->UserID == focusID) selectListItem = row;
 }
 
 void UIGuildWarDefenseDeckInfoPopup::ReFresh(GuildWarUi::MemberList members) {
@@ -296,11 +309,7 @@ int32_t UIGuildWarDefenseDeckInfoPopup::SpellCardCount() const {
 }
 
 std::vector<UIListItem_GuildWarMemberList*> UIGuildWarDefenseDeckInfoPopup::Rows() const {
-    std::vector<UIListItem_GuildWarMemberList*> out;
-    if (GameObject* g = grid_Manage.get())
-        for (int32_t i = 0; i < g->transform()->childCount(); ++i)
-            if (auto* r = g->transform()->GetChild(i)->gameObject()->GetComponent<UIListItem_GuildWarMemberList>()) out.push_back(r);
-    return out;
+    return GuildUi::ShownRows<UIListItem_GuildWarMemberList>(grid_Manage.get());
 }
 
 int32_t UIGuildWarDefenseDeckInfoPopup::UnitCardCount() const {

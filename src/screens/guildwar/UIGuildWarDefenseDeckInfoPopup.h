@@ -17,6 +17,7 @@
 #include "screens/guildwar/GuildWarUi.h"
 #include "state/UnitAndSkillDeckData.h"
 #include "ui/framework/UIPopupBase.h"
+#include "ui/framework/UIScrollView3.h"
 
 class UIListItem_GuildWarMemberList : public engine::MonoBehaviour {
 public:
@@ -54,6 +55,7 @@ public:
     std::shared_ptr<qoDB::UnitAndSkillDeckData> selectDeckData;
 
     engine::Ref<engine::GameObject> go_Master, go_Member, grid_Manage;
+    engine::Ref<UIScrollView3> scroll_Manage;
     engine::Ref<engine::ui::UILabel> label_AttackCount, label_DefenceCount;
     std::vector<engine::Ref<engine::Transform>> tr_MyUnits, tr_MySkills;
 
@@ -61,6 +63,7 @@ public:
     void ReFresh(GuildWarUi::MemberList members);
     void SelectUser(std::shared_ptr<qoDB::UnitAndSkillDeckData> deck, int64_t userId);
     std::vector<UIListItem_GuildWarMemberList*> Rows() const;
+    void OnUpdateItem(UIScrollView3Item* item);
     int32_t UnitCardCount() const;
     // The spell cards shown for the chosen member's deck.
     int32_t SpellCardCount() const;

@@ -56,6 +56,7 @@ constexpr float kWarMemberRowHeight = 60.0f;
 
 void BuildWarLobbyRow(GameObject& root) {
     auto* r = LobbyUi::RowRoot<UIListItem_GuildWarLobby>(root);
+    root.AddComponent<UIScrollView3Item>();
     r->obj_My = Hidden(Build::Sprite(root, "obj_My", "Select_Frame", 820, 56, 1)->gameObject());
     r->spr_Rank = Build::At(Build::Sprite(root, "spr_Rank", "", 40, 40, 3), {-380, 0, 0});
     r->label_Rank = Build::At(Build::Label(root, "label_Rank", "", 16), {-380, 0, 0});
@@ -135,7 +136,9 @@ void BuildWarLobby(GameObject& root) {
     p->label_DeploymentCount = WarLabel(manage, "label_DeploymentCount", 50, 140);
     p->label_TotalPower = WarLabel(manage, "label_TotalPower", 200, 140);
     p->tr_ManageMy = Build::At(Build::Child(manage, "tr_ManageMy")->transform(), {100, 95, 0})->gameObject();
-    p->grid_Manage = Build::At(Build::Child(manage, "grid_Manage")->transform(), {100, 35, 0})->gameObject();
+    // The member list recycles its rows: a guild can field more members than the tab shows.
+    p->scroll_Manage = GuildUi::RecyclingList(manage, "scroll_Manage", "grid_Manage", {100, -110, 0}, 840, 300, kWarMemberRowHeight, 21,
+                                              &p->grid_Manage);
     p->go_ManageButtons = Build::At(Build::Child(manage, "go_ManageButtons")->transform(), {0, -300, 0})->gameObject();
     p->btn_DefenceDeckEdit = Hidden(WarButton(p->go_ManageButtons.get(), "btn_DefenceDeckEdit", qoLocalization::Get("Txt_Guildwar_Depender_Set"), p,
                                               &UIGuildWarLobbyPopup::OnClick_EditDeck, 0, 0));
@@ -461,11 +464,10 @@ void UIGuildWarLobbyPopup::SetMemebers(GuildWarUi::MemberList members) {
             UIListItem_GuildWarLobby::Make(tr_ManageMy.get(), *mine, static_cast<int32_t>(i) + 1, "My", 0);
             break;
         }
-    GuildUi::Clear(grid_Manage.get());
-    for (size_t i = 0; i < members.size(); ++i)
-        if (members[i])
-            UIListItem_GuildWarLobby::Make(grid_Manage.get(), *members[i], static_cast<int32_t>(i) + 1, "Member_" + std::to_string(i),
-                                           -kWarMemberRowHeight * static_cast<float>(i));
+    engine::Ref<UIGuildWarLobbyPopup> self(this);
+    GuildUi::FillRecycling(scroll_Manage.get(), "ListItem_GuildWarLobby", static_cast<int32_t>(members.size()), [self](UIScrollView3Item* item) {
+        if (UIGuildWarLobbyPopup* p = self.get()) p->OnUpdateItem(item);
+    });
     const auto c = GuildWarUi::Count(members);
     SetText(label_PersonCount, base::CsFormat::Format("{0}/{1}", c.joined, static_cast<int32_t>(members.size())));
     SetText(label_AttackCount, base::CsFormat::Format("{0}/{1}", c.attackers, ConfigInt("GUILD_ATTACKER_MEMBER")));
@@ -480,13 +482,18 @@ void UIGuildWarLobbyPopup::SetMemebers(GuildWarUi::MemberList members) {
     Show(btn_DefenceDeckEditDis, leader && !standBy);
 }
 
+// A recycled member row: the member at its index with its rank.
+void UIGuildWarLobbyPopup::OnUpdateItem(UIScrollView3Item* item) {
+    if (!item || !guildBattleInfo || item->Index < 0 || static_cast<size_t>(item->Index) >= guildBattleInfo->Members.size()) return;
+    const auto& m = guildBattleInfo->Members[static_cast<size_t>(item->Index)];
+    auto* row = item->gameObject()->GetComponent<UIListItem_GuildWarLobby>();
+    if (!m || !row) return;
+    item->gameObject()->set_name("Member_" + std::to_string(item->Index));
+    row->Initialize(*m, item->Index + 1);
+}
+
 std::vector<UIListItem_GuildWarLobby*> UIGuildWarLobbyPopup::Rows() const {
-    std::vector<UIListItem_GuildWarLobby*> out;
-    GameObject* grid = grid_Manage.get();
-    if (!grid) return out;
-    for (int32_t i = 0; i < grid->transform()->childCount(); ++i)
-        if (auto* r = grid->transform()->GetChild(i)->gameObject()->GetComponent<UIListItem_GuildWarLobby>()) out.push_back(r);
-    return out;
+    return GuildUi::ShownRows<UIListItem_GuildWarLobby>(grid_Manage.get());
 }
 
 void UIGuildWarLobbyPopup::SetBattleSituation(const std::shared_ptr<qoDB::GuildBattlematchWinLoseData>& own,
@@ -551,8 +558,7 @@ void UIGuildWarLobbyPopup::RefreshDeck() {
             m->BattlePower = power;
             break;
         }
-    for (auto* row : Rows())
-        if (row && row->userID == me) SetText(row->label_PowerPoint, CFunc::T(power));
+    if (UIScrollView3* list = scroll_Manage.get()) list->UpdateItems();
 }
 
 // One pending result a call; closing it asks for the next.

@@ -20,6 +20,7 @@
 #include "screens/guildwar/GuildWarUi.h"
 #include "state/GuildRecords.h"
 #include "ui/framework/UIPopupBase.h"
+#include "ui/framework/UIScrollView3.h"
 
 namespace qoDB {
 class GuildBattlematchWinLoseData;
@@ -57,6 +58,7 @@ public:
         label_GuildBattlePowerMy, label_GuildScoreMy, label_GuildNameEnemy, label_GuildRateEnemy, label_GuildBattlePowerEnemy,
         label_GuildScoreEnemy;
     engine::Ref<engine::ui::UIProgressBar> slider_SeasonTime;
+    engine::Ref<UIScrollView3> scroll_Manage;
     engine::Ref<engine::ui::UITexture> tex_BuffInfoIcon, tex_GuildIconMy, tex_GuildIconBGMy, tex_GuildIconEnemy,
         tex_GuildIconBGEnemy;
     engine::Ref<engine::GameObject> go_Character, go_EnterMaster, btn_EnterMaster, btn_EnterMasterDis, go_EnterMemeber,
@@ -79,6 +81,7 @@ public:
     bool FieldEnterCheck() const;
     // The member rows shown (the pinned own row not counted), for the road's log.
     std::vector<UIListItem_GuildWarLobby*> Rows() const;
+    void OnUpdateItem(UIScrollView3Item* item);
 
     void OnClick_Toggle(engine::GameObject* tab);
     void OnClick_BuffInfo(int32_t buffId);

@@ -5,6 +5,7 @@
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
 #include "data/qoLocalization.h"
+#include "engine/Physics.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
 #include "net/ContentRequests.h"
@@ -16,6 +17,7 @@
 #include "screens/guildwar/UIGuildWarBattleFieldPopup.h"
 #include "screens/guildwar/UIListItem_GuildBuff.h"
 #include "screens/lobby/LobbyUi.h"
+#include "screens/units/UIListItem_Ch_S.h"
 #include "state/BattleStartRecords.h"
 #include "state/GuildRecords.h"
 #include "state/LoginRecords.h"
@@ -37,16 +39,6 @@ using CS = EUtil::GUILD_BATTLE_CAMP_STATE;
 using GMT = EUtil::GuildMemberType;
 
 namespace {
-
-constexpr const char* kCampUnitRow = "listitem/ListItem_GuildWarCampUnit";
-
-// A defending unit: its portrait and the share of its health it has left. It does not react
-// to touches.
-void BuildCampUnitRow(GameObject& root) {
-    root.set_layer(Build::kUILayer);
-    Build::Texture(root, "tex_Portrait", 60, 60, 3);
-    Build::At(Build::Label(root, "label_Hp", "", 14), {0, -40, 0});
-}
 
 GameObject* CampButton(GameObject* parent, const char* name, const std::string& caption, UIGuildWarUserInfoPopup* p,
                        void (UIGuildWarUserInfoPopup::*click)(), float x, float y, int32_t w = 170) {
@@ -106,7 +98,6 @@ bool Leader() {
 }  // namespace
 
 TOV_UI_POPUP_TEMPLATE(UIGuildWarUserInfoPopup, BuildWarCamp);
-TOV_UI_BUILTIN_TEMPLATE(ListItem_GuildWarCampUnit, kCampUnitRow, BuildCampUnitRow);
 
 TOV_CONTENT_SCREEN("UIGuildWarUserInfoPopup", [] { return UIGuildWarUserInfoPopup::GetActive(); });
 TOV_CONTENT_CALL("UIGuildWarUserInfoPopup.Open", [](const SocketJSONObject::Ptr&) { UIGuildWarUserInfoPopup::SetActive(true); });
@@ -196,15 +187,15 @@ void UIGuildWarUserInfoPopup::SetUserDeckInfo() {
                     hp = u->hp;
                     break;
                 }
-        GameObject* card = engine::Templates::Instantiate(kCampUnitRow, grid_Units->transform());
+        // Another player's unit card at the camp's remaining health; it does not react to touches.
+        UIListItem_Ch_S* card = UIListItem_Ch_S::MakeDeckUnit(grid_Units.get(), *unit, ::GameMode::GuildBattle);
         if (!card) continue;
-        card->set_name("Unit_" + std::to_string(n));
-        card->transform()->set_localPosition({-300.0f + 100.0f * static_cast<float>(n), 0, 0});
-        CFunc::ChangeLayerAllChild(card, GuildWarUi::kOverFieldLayer, true, true);
-        if (auto* tex = card->transform()->Find("tex_Portrait"))
-            UnitIconWidgets::SetPortraitIcon(tex->gameObject()->GetComponent<engine::ui::UITexture>(), id, false);
-        if (auto* label = card->transform()->Find("label_Hp"))
-            label->gameObject()->GetComponent<engine::ui::UILabel>()->set_text(std::to_string(static_cast<int32_t>(hp * 100 + 0.5)) + "%");
+        card->SetStat_GuildBattle(hp);
+        GameObject* go = card->gameObject();
+        go->set_name("Unit_" + std::to_string(n));
+        go->transform()->set_localPosition({-300.0f + 100.0f * static_cast<float>(n), 0, 0});
+        if (auto* box = go->GetComponent<engine::BoxCollider>()) box->set_enabled(false);
+        CFunc::ChangeLayerAllChild(go, GuildWarUi::kOverFieldLayer, true, true);
         ++n;
     }
 }

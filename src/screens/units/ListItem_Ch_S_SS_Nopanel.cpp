@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "base/CSharpMath.h"
 #include "battle/rules/BattleEnums.h"
 #include "data/SkillDataBase.h"
 #include "data/UserDataBase.h"
@@ -123,6 +124,10 @@ int32_t ListItem_Ch_S_SS_Nopanel::SkillCounter(int32_t value, float skillRate) {
 int32_t ListItem_Ch_S_SS_Nopanel::DailyHp(float hpRate, int32_t maxHp) {
     const float product = hpRate * static_cast<float>(maxHp);
     return static_cast<int32_t>(std::ceil(product));
+}
+
+int32_t ListItem_Ch_S_SS_Nopanel::GuildBattleHp(double hpRate, int32_t maxHp) {
+    return base::CastToInt32(base::RoundHalfEven(static_cast<double>(maxHp) * hpRate));
 }
 
 ListItem_Ch_S_SS_Nopanel::HpColour ListItem_Ch_S_SS_Nopanel::DailyHpColour(int32_t current, int32_t maxHp) {
@@ -424,7 +429,19 @@ void ListItem_Ch_S_SS_Nopanel::SetStat(const qoDB::DailyUnitInfo& info) {
     }
     int32_t maxHp = 0, maxAp = 0;
     GetMaxStatValue(maxHp, maxAp);
-    const int32_t current = DailyHp(info.Hp, maxHp);
+    ShowRemainingHp(DailyHp(info.Hp, maxHp), maxHp, maxAp);
+    SetSkillStat(info.Sp, GameMode::DailyDungeon);
+}
+
+void ListItem_Ch_S_SS_Nopanel::SetStat_GuildBattle(double unitHp) {
+    if (!chInfo) return;
+    int32_t maxHp = 0, maxAp = 0;
+    GetMaxStatValue(maxHp, maxAp);
+    ShowRemainingHp(GuildBattleHp(unitHp, maxHp), maxHp, maxAp);
+}
+
+void ListItem_Ch_S_SS_Nopanel::ShowRemainingHp(int32_t current, int32_t maxHp, int32_t maxAp) {
+    engine::ui::UILabel* hpLabel = label_Stat_Hp.get();
     engine::Show(obj_Death, current == 0);
     engine::ui::SetText(label_Stat_Attack, std::to_string(maxAp));
     engine::ui::SetText(label_Stat_Hp, std::to_string(current));
@@ -437,7 +454,6 @@ void ListItem_Ch_S_SS_Nopanel::SetStat(const qoDB::DailyUnitInfo& info) {
     }
     engine::ui::SetText(label_Level, std::to_string(chInfo->SyncLevel()));
     if (engine::ui::UILabel* l = label_Level.get()) l->set_color(NoPanelLevelColour(chInfo.get()));
-    SetSkillStat(info.Sp, GameMode::DailyDungeon);
 }
 
 void ListItem_Ch_S_SS_Nopanel::ShowSkillCounter(bool visible, int32_t value, float skillRate) {

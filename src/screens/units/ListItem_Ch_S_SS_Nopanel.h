@@ -100,6 +100,9 @@ public:
     void SetStatNoEquip(::GameMode gameMode);
     // The daily-dungeon variant: remaining health, the death mark and the health colour.
     void SetStat(const qoDB::DailyUnitInfo& info);
+    // The guild war camp's variant: the remaining share of health (the camp's buffs leave the
+    // figures as they are), with the death mark and the health colour; no skill counter.
+    void SetStat_GuildBattle(double unitHp);
     void SetSkillStat(float skillRate, ::GameMode gameMode);
     void SetSkillStatFromGameMode(float skillRate, qoDB::BattleMode battleMode);
 
@@ -108,10 +111,14 @@ public:
     static int32_t SkillCounter(int32_t value, float skillRate);
     // Remaining health: the ceiling of the single-precision product (0.6 of 100 gives 61).
     static int32_t DailyHp(float hpRate, int32_t maxHp);
+    // A camp unit's health: the double-precision product rounded half to even (0.5 of 5 gives 2).
+    static int32_t GuildBattleHp(double hpRate, int32_t maxHp);
     enum class HpColour { White, Yellow, Red };
     static HpColour DailyHpColour(int32_t current, int32_t maxHp);
 
 private:
+    // The remaining health with its death mark and colour, the full attack and the level.
+    void ShowRemainingHp(int32_t current, int32_t maxHp, int32_t maxAp);
     void ShowSkillCounter(bool visible, int32_t value, float skillRate);
     void ArrowsFrom(bool isMyTeam);
     std::shared_ptr<qoDB::Unitinfo> chInfo;

@@ -92,6 +92,19 @@ std::string AnimationUtil::GetChEmotion(EUtil::CharEmotion emotion, std::string_
     return "Pose_idle_" + base::EnumToString(emotion);
 }
 
+void AnimationUtil::PlayPoseThenIdle(engine::GameObject* ch, std::string_view pose) {
+    if (!ch) return;
+    engine::Ref<engine::GameObject> figure(ch);
+    ChangeChEmotion(
+        ch, pose, "Pose_idle",
+        [figure](engine::TrackEntry* entry) {
+            engine::GameObject* m = figure.get();
+            if (!m || !entry || entry->animationName == "Pose_idle") return;
+            ChangeChEmotion(m, "Pose_idle", "", {}, true);
+        },
+        true);
+}
+
 void AnimationUtil::ChangeChEmotion(engine::GameObject* ch, std::string_view pose, std::string_view mixPose,
                                     engine::TrackEntry::Handler handler, bool loop) {
     (void)mixPose;

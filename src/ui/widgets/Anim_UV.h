@@ -91,4 +91,6 @@ public:
     // completion notification of the first skeleton's state. mixPose and loop are not used.
     static void ChangeChEmotion(engine::GameObject* ch, std::string_view pose, std::string_view mixPose,
                                 engine::TrackEntry::Handler handler, bool loop);
+    // The pose, then "Pose_idle" again whenever a pose other than idle ends.
+    static void PlayPoseThenIdle(engine::GameObject* ch, std::string_view pose);
 };

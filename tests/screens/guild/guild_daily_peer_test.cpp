@@ -15,6 +15,7 @@
 #include "../lobby/SocialTestSupport.h"
 #include "data/GuildDataBase.h"
 #include "data/qoLocalization.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/ui/UIDriver.h"
 #include "net/GuildRaidRequests.h"
 #include "net/GuildRequests.h"
@@ -254,6 +255,16 @@ TEST_F(GuildDailyPeerTest, DonationLaddersTotalsTheShopAndOneRequestForEveryChos
     EXPECT_EQ(p->gList[1]->slotMin, 1);
     EXPECT_EQ(p->uGuildDonationCnt->text(), "0");
     EXPECT_EQ(t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold), 2000 - 1000);
+    // The character's donation pose, then idle again; a rebuild without a donation keeps idle.
+    engine::SkeletonAnimationState* pose = p->objSpine->GetComponent<engine::SkeletonAnimation>()->state();
+    ASSERT_TRUE(pose);
+    p->ResetData(true);
+    ASSERT_TRUE(pose->GetCurrent(0));
+    EXPECT_EQ(pose->GetCurrent(0)->animationName, "Pose_idle_Input");
+    pose->Update(1.05f);
+    EXPECT_EQ(pose->GetCurrent(0)->animationName, "Pose_idle");
+    p->ResetData(false);
+    EXPECT_EQ(pose->GetCurrent(0)->animationName, "Pose_idle");
 
     // The reset and completed marks of a full ladder by the resets made (two allowed).
     struct Case {

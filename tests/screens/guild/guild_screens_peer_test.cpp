@@ -294,7 +294,7 @@ TEST_F(GuildScreensPeerTest, TheLeaderExpelsAMemberAndInvitesAFoundPlayer) {
     for (const auto& r : list->Rows()) {
         // The own row never offers the change; every other row does to the leader.
         EXPECT_EQ(r->ChangeBtn->activeSelf(), r->UserId != kUser) << r->UserId;
-        if (r->UserId == 900302) bo = r.get();
+        if (r->UserId == 900302) bo = r;
     }
     ASSERT_TRUE(bo);
     list->OnClick_Change(bo);

@@ -139,6 +139,39 @@ TEST(GuildWarRulesTest, TheViewStaysInsideItsMarkersAndAWideViewIsCentred) {
     EXPECT_FLOAT_EQ(z.position.y, 0.0f);
 }
 
+TEST(GuildWarRulesTest, TheAnimatedZoomBlendsToItsBoundOverItsTimeAndStopsPastTheThresholds) {
+    FieldZoom::Config c = Template();
+    c.zoomAmount = 0.5f;
+    c.maxZoomAmount = 1.8f;
+    c.zoomTime = 0.2f;
+    const auto run = [](FieldZoom& z, bool in) {
+        in ? z.ZoomIn() : z.ZoomOut();
+        for (int32_t i = 0; i < 10 && z.isZoomed; ++i) z.ZoomStep(0.05f);
+        return z.size;
+    };
+    struct Case {
+        float start;
+        bool in;
+        float end;
+    };
+    // In from 1: 0.5 is below the floor 0.7; in from 1.6 (zoomed out): the floor is the start
+    // size; in at 0.7 ends at once; out from 1.2 stops at the largest size 2; out from 0.6
+    // (zoomed in) stops at the start size 1; out from 1: 1.8.
+    for (const Case& k : {Case{1.0f, true, 0.7f}, Case{1.6f, true, 1.0f}, Case{0.7f, true, 0.7f}, Case{1.2f, false, 2.0f},
+                          Case{0.6f, false, 1.0f}, Case{1.0f, false, 1.8f}}) {
+        FieldZoom z(c);
+        z.size = k.start;
+        EXPECT_NEAR(run(z, k.in), k.end, 1e-5f) << k.start << (k.in ? " in" : " out");
+        EXPECT_FALSE(z.isZoomed);
+    }
+    // Halfway through its time the size is halfway.
+    FieldZoom z(c);
+    z.ZoomOut();
+    z.ZoomStep(0.1f);
+    EXPECT_NEAR(z.size, 1.4f, 1e-5f);
+    EXPECT_TRUE(z.isZoomed);
+}
+
 TEST(GuildWarRulesTest, CrossingTheZoomInThresholdChangesTheStateOnce) {
     FieldZoom z(Template());
     EXPECT_FALSE(z.ZoomStateChange().has_value());  // Normal at the start size

@@ -12,6 +12,7 @@
 #include "screens/guildwar/UIGuildWarDefenseDeckInfoPopup.h"
 #include "screens/guildwar/UIGuildWarHistoryPopup.h"
 #include "screens/guildwar/UIGuildWarRankingPopup.h"
+#include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 
 namespace guild_war_screens_rules_test {
 
@@ -27,6 +28,16 @@ std::shared_ptr<qoDB::GuildBattleMemberData> CampMember(int64_t id, JS join, int
     m->CampID = camp;
     m->BattlePower = power;
     return m;
+}
+
+TEST(GuildWarScreensRulesTest, ACampUnitsHealthRoundsHalvesToEven) {
+    struct Case {
+        double ratio;
+        int32_t maxHp, shown;
+    };
+    for (const Case& c : {Case{0.5, 5, 2}, Case{0.5, 7, 4}, Case{0.0, 100, 0}, Case{1.0, 1234, 1234}, Case{0.3333, 1000, 333},
+                          Case{0.0004, 1000, 0}})
+        EXPECT_EQ(ListItem_Ch_S_SS_Nopanel::GuildBattleHp(c.ratio, c.maxHp), c.shown) << c.ratio << " of " << c.maxHp;
 }
 
 TEST(GuildWarScreensRulesTest, TheAssignmentOrderIgnoresCampsUnlikeTheLobbys) {
