@@ -151,8 +151,11 @@ void BuildList(GameObject& root) {
     p->gCostume = LobbyUi::Hidden(Build::Child(&root, "gCostume"));
     p->CostumeGrid = Build::Grid(p->gCostume.get(), "CostumeGrid", 110, 110, 4)->gameObject();
     p->CostumeGrid->transform()->set_localPosition({100, 100, 0});
-    p->label_CostumeName = Build::At(Build::Label(p->gCostume.get(), "label_CostumeName"), {250, 200, 0});
-    p->label_CostumeUnitName = Build::At(Build::Label(p->gCostume.get(), "label_CostumeUnitName"), {250, 170, 0});
+    // The costume's names in the right column, clear of the unit's own name and level.
+    p->label_CostumeName =
+        UILayout::FitLabel(Build::At(Build::Label(p->gCostume.get(), "label_CostumeName"), {530, 150, 0}), 210, 28);
+    p->label_CostumeUnitName =
+        UILayout::FitLabel(Build::At(Build::Label(p->gCostume.get(), "label_CostumeUnitName"), {530, 120, 0}), 210, 28);
     p->uCostumeBtn = Build::At(Build::Button(p->gCostume.get(), "uCostumeBtn", "Wear", p,
                                              &UIUnitListPopup::OnClick_CostumeChange), {250, -120, 0})->gameObject();
     p->uCostumeBtn_Dis = Build::At(Build::Button(p->gCostume.get(), "uCostumeBtn_Dis", "Wear", p,
@@ -162,7 +165,7 @@ void BuildList(GameObject& root) {
     p->label_Level = Build::At(Build::Label(root, "label_Level"), {250, 160, 0});
     p->label_LevelLimit = Build::At(Build::Label(root, "label_LevelLimit"), {310, 160, 0});
     p->label_Piece = Build::At(Build::Label(root, "label_Piece"), {250, 120, 0});
-    p->uCharName2 = Build::At(Build::Label(root, "uCharName2", "", 14), {250, 225, 0});
+    p->uCharName2 = UILayout::FitLabel(Build::At(Build::Label(root, "uCharName2", "", 14), {250, 225, 0}), 300, 20);
     p->label_JobType = Build::At(Build::Label(p->gInfo.get(), "label_JobType", "", 14), {400, 200, 0});
     p->uSkillIcon = Build::At(Build::Texture(p->gInfo.get(), "uSkillIcon", 40, 40, 5), {360, 90, 0});
     p->uSkillName = Build::At(Build::Label(p->gInfo.get(), "uSkillName", "", 14), {420, 90, 0});
@@ -186,10 +189,10 @@ void BuildList(GameObject& root) {
                          ->gameObject();
     p->btn_Zoom = Build::At(Build::Button(p->gInfo.get(), "btn_Zoom", "Zoom", p, &UIUnitListPopup::OnClick_UnitZoomCharactor,
                                           70, 36),
-                            {470, 250, 0})->gameObject();
-    // Under the name row, clear of the sort row above.
+                            {590, 250, 0})->gameObject();
+    // Right of the sort row.
     Build::At(Build::Button(p->gInfo.get(), "btn_UnitRanking", "Rating", p, &UIUnitListPopup::OnClick_UnitRanking, 70, 36),
-              {390, 225, 0});
+              {510, 250, 0});
     Build::At(Build::Button(p->gStory.get(), "btn_CharStoryMode", "Story", p, &UIUnitListPopup::OnClick_CharStoryMode, 90, 40),
               {250, 0, 0});
     Build::At(Build::Button(root, "btn_LeftBtn", "<", p, &UIUnitListPopup::OnClick_LeftBtn, 40, 40), {150, 200, 0});
@@ -221,12 +224,13 @@ void BuildList(GameObject& root) {
               {400, 200, 0});
     // The growth panes open over the detail.
     // The growth panes over the detail, on a panel of their own with a backing that hides the
-    // detail's texts and buttons below them.
+    // detail's texts below them (the detail's buttons stay touchable: the list's own level-up and
+    // elevate buttons switch between the panes).
     GameObject* panes = Build::Panel(root, "growthPanes", 611)->gameObject();
     p->UnitInfoLevelUpCom = UnitInfoPanesBuild::LevelUpPane(panes);
     p->UnitInfoElevateCom = UnitInfoPanesBuild::ElevatePane(panes);
     for (GameObject* pane : {p->UnitInfoLevelUpCom->gameObject(), p->UnitInfoElevateCom->gameObject()})
-        Build::Collider(Build::Sprite(pane, "bg_Pane", "popup_bg", 440, 320, 0));
+        Build::Sprite(pane, "bg_Pane", "popup_bg", 440, 320, 0);
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIUnitListPopup::OnClick_Exit, 50, 50), {450, 300, 0});
 }
 
