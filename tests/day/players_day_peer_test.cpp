@@ -86,7 +86,11 @@ struct AllowedFinding {
     const char* part;    // a part of the finding's line
     const char* reason;
 };
-const std::vector<AllowedFinding> kAllowedFindings = {};
+const std::vector<AllowedFinding> kAllowedFindings = {
+    {"UICommonPopup/desc \"This payment is already being processed.",
+     "the refused shop row's toast is still up over the store's refusal: the road opens the cash shop within the "
+     "toast's 1.5 s"},
+};
 
 TEST(PlayersDayTest, EveryScreenOfTheDayCanBeRead) {
     namespace fs = std::filesystem;

@@ -106,13 +106,16 @@ void BuildNormal(GameObject& root) {
     auto* r = RowComponent<UIListItem_Chat_Normal>(root);
     r->uMessage = Build::Label(root, "uMessage");
 }
-// A line of chat (rows 50 apart): the writer top left, the time top right, the message under them.
+// A line of chat (rows 50 apart): the writer and the time in smaller letters on top (left and
+// right), the message under them.
 constexpr float kChatRowHalf = 300.0f;
 void ChatRowLayout(engine::ui::UILabel* nick, engine::ui::UILabel* message, engine::ui::UILabel* time) {
     using engine::ui::Pivot;
-    if (nick) UILayout::Anchor(UILayout::FitLabel(nick, 300, 24), Pivot::Left, {-kChatRowHalf, 12}, {}, {});
-    if (message) UILayout::Anchor(UILayout::FitLabel(message, 600, 24), Pivot::Left, {-kChatRowHalf, -13}, {}, {});
-    if (time) UILayout::Anchor(UILayout::FitLabel(time, 160, 24), Pivot::Right, {kChatRowHalf, 12}, {}, {});
+    for (engine::ui::UILabel* small : {nick, time})
+        if (small) small->set_fontSize(16);
+    if (nick) UILayout::Anchor(UILayout::FitLabel(nick, 300, 22), Pivot::Left, {-kChatRowHalf, 12}, {}, {});
+    if (message) UILayout::Anchor(UILayout::FitLabel(message, 600, 26), Pivot::Left, {-kChatRowHalf, -12}, {}, {});
+    if (time) UILayout::Anchor(UILayout::FitLabel(time, 160, 22), Pivot::Right, {kChatRowHalf, 12}, {}, {});
 }
 void BuildMy(GameObject& root) {
     auto* r = RowComponent<UIListItem_Chat_My>(root);
