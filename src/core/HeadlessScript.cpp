@@ -1451,7 +1451,7 @@ HeadlessScript::Script UnitListRoad() {
         if (!p || p->selectUnitID != kUnitRoadUnit || !p->UnitInfoLevelUpCom ||
             !p->UnitInfoLevelUpCom->gameObject()->activeInHierarchy() || UnitRoad().levelSent)
             return std::string("-");
-        return std::string("UIUnitListPopup/UnitInfoLevelUpCom/btn_LevelUp");
+        return std::string("UIUnitListPopup/growthPanes/UnitInfoLevelUpCom/btn_LevelUp");
     };
     // The hold: a press on the pane's button that stays down while the repeater previews three
     // levels, then the release, which sends them.
@@ -1505,7 +1505,7 @@ HeadlessScript::Script UnitListRoad() {
         if (!p || p->selectUnitID != kUnitRoadElevated || !p->UnitInfoElevateCom ||
             !p->UnitInfoElevateCom->gameObject()->activeInHierarchy())
             return std::string("-");
-        return std::string("UIUnitListPopup/UnitInfoElevateCom/btn_Elevate");
+        return std::string("UIUnitListPopup/growthPanes/UnitInfoElevateCom/btn_Elevate");
     };
     // Browsing after the growth steps, each step once the one before shows its effect.
     const auto browse = [elevatedNow, &road](const char* name, bool UnitRoadState::*done, bool UnitRoadState::*after,

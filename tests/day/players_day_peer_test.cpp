@@ -4,9 +4,14 @@
 // a unit's growth and an equipment reinforcement, the shop, a guild, the colosseum, an event's
 // mini-game, the missions and the attendance and pass rewards, back in the lobby after each.
 // And the day with the servers refusing once on the way: each refusal shows its message and the
-// day goes on.
+// day goes on. And the day's screenshot run: a PNG of every screen, each one read by the layout
+// check with no texts over each other and no text keys.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -74,6 +79,60 @@ TEST(PlayersDayTest, EachRefusalOnTheWayShowsItsMessageAndTheDayGoesOn) {
     for (const auto& e : run.servers->Events())
         if (e.ev == "refused") ++refused;
     EXPECT_GE(refused, 6);
+}
+
+// Findings the day may leave, each with the reason it is not a fault of the screen.
+struct AllowedFinding {
+    const char* part;    // a part of the finding's line
+    const char* reason;
+};
+const std::vector<AllowedFinding> kAllowedFindings = {
+    {"UICommonPopup/desc \"This payment is already being processed.",
+     "the refused shop row's toast is still up over the store's refusal: the road opens the cash shop within the "
+     "toast's 1.5 s"},
+};
+
+TEST(PlayersDayTest, EveryScreenOfTheDayCanBeRead) {
+    namespace fs = std::filesystem;
+    const fs::path shots = fs::temp_directory_path() / ("tov-day-shots-" + std::to_string(::getpid()));
+    fs::remove_all(shots);
+    RoadRun run("players-day", 1500, {"--screenshot", shots.string()});
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    std::ifstream in(shots / "layout-check.txt");
+    std::stringstream report;
+    report << in.rdbuf();
+    // One line per picture ("NNN-Scene-label: ok" or "...: N findings"), each finding indented
+    // under it (a wrapped text goes on over the following lines).
+    size_t screens = 0;
+    std::string findings;
+    std::istringstream lines(report.str());
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("total: ", 0) == 0) continue;
+        if (line.rfind("  ", 0) == 0) {
+            findings += line + "\n";
+        } else if (line.size() > 4 && line[3] == '-' && (line.ends_with(": ok") || line.ends_with(" findings"))) {
+            ++screens;
+        } else if (!findings.empty()) {
+            findings.back() = ' ';
+            findings += line + "\n";
+        }
+    }
+    std::string unexpected;
+    std::istringstream found(findings);
+    for (std::string line; std::getline(found, line);) {
+        bool allowed = false;
+        for (const AllowedFinding& a : kAllowedFindings) allowed = allowed || line.find(a.part) != std::string::npos;
+        if (!allowed) unexpected += line + "\n";
+    }
+    EXPECT_EQ(unexpected, "");
+    size_t pictures = 0;
+    for (const auto& f : fs::directory_iterator(shots))
+        pictures += f.path().extension() == ".png" && f.path().filename() != "contact-sheet.png" ? 1 : 0;
+    EXPECT_GT(screens, 300u) << report.str().substr(0, 2000);
+    EXPECT_EQ(pictures, screens);
+    EXPECT_TRUE(fs::is_regular_file(shots / "contact-sheet.png"));
+    fs::remove_all(shots);
 }
 
 }  // namespace

@@ -71,6 +71,20 @@ TEST_F(NoticePopupTest, AddedDelayMovesOnlyTweensOfAGroupOtherThanZero) {
     EXPECT_GT(bar->transform()->localScale().x, 0.0f);  // the group-0 tween started at once
 }
 
+TEST_F(NoticePopupTest, TheTextFadesInAndOutWithItsBar) {
+    UINotice_Popup::SetActive(true, "Saved");
+    UINotice_Popup* toast = UINotice_Popup::GetInst();
+    auto* label = toast->tObjLabel->GetComponent<engine::ui::UILabel>();
+    auto* bar = toast->tObjSprite->GetComponent<engine::ui::UISprite>();
+    EXPECT_LT(label->alpha(), 0.1f);
+    Run(0.5);
+    EXPECT_FLOAT_EQ(label->alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(bar->alpha(), 1.0f);
+    Run(0.9);  // 1.4 s: both most of the way out
+    EXPECT_LT(label->alpha(), 0.5f);
+    EXPECT_NEAR(label->alpha(), bar->alpha(), 0.01f);
+}
+
 TEST_F(NoticePopupTest, APausedGameKeepsTheToastUp) {
     engine::Time::set_timeScale(0.0f);
     UINotice_Popup::SetActive(true, "Paused");

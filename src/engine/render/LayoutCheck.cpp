@@ -129,13 +129,17 @@ std::vector<LayoutFinding> LayoutCheck::Check(const std::vector<DrawnItem>& fram
         Box box;
     };
     std::vector<Shown> labels;
-    // A label an opaque box drawn after it covers whole cannot be seen.
+    // A label shows through the boxes drawn after it that cover it whole only as much as they let
+    // it (an opaque window hides it; a toast's bar fading out shows it again): the label counts
+    // as shown while what comes through is at least kShownAlpha.
     auto covered = [&](const DrawnItem* label, const Box& box) {
+        double through = label->alpha;
         for (const DrawnItem* d = label + 1; d < frame.data() + frame.size(); ++d) {
             if (d->kind != DrawnItem::Kind::Sprite && d->kind != DrawnItem::Kind::Texture) continue;
-            if (d->alpha < 0.95f) continue;
             const Box cover = Intersect(Clipped(*d), screen);
-            if (cover.x0 <= box.x0 && cover.y0 <= box.y0 && cover.x1 >= box.x1 && cover.y1 >= box.y1) return true;
+            if (cover.x0 <= box.x0 && cover.y0 <= box.y0 && cover.x1 >= box.x1 && cover.y1 >= box.y1)
+                through *= 1.0 - std::clamp(static_cast<double>(d->alpha), 0.0, 1.0);
+            if (through < kShownAlpha) return true;
         }
         return false;
     };

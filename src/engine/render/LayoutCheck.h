@@ -3,8 +3,8 @@
 // instead of its text, an asset's name written on the screen without the development switch.
 // The screenshots run it on every picture (layout-check.txt beside them); tests run it on the
 // roads. Labels over sprites are fine (a caption on its button, a count on its icon); a label
-// that an opaque box drawn after it covers whole (a popup's window over the screen below) is
-// not shown and not checked.
+// that boxes drawn after it cover whole (a popup's window over the screen below, a toast's bar)
+// is not shown and not checked while they let less than kShownAlpha of it through.
 #pragma once
 
 #include <cstdint>

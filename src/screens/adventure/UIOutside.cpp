@@ -8,6 +8,7 @@
 #include "core/CFunc.h"
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
+#include "ui/framework/UILayout.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
@@ -55,9 +56,13 @@ OutsideGo OutsideObj(GameObject* parent, const char* name, bool on = true) {
     g->SetActive(on);
     return OutsideGo(g);
 }
-OutsideGo OutsideText(GameObject* parent, const char* name, Vector3 at) {
-    return OutsideGo(Build::At(Build::Label(parent, name, "", 18), at)->gameObject());
+OutsideGo OutsideText(GameObject* parent, const char* name, Vector3 at, int32_t width = 0) {
+    engine::ui::UILabel* l = Build::At(Build::Label(parent, name, "", 18), at);
+    if (width > 0) UILayout::FitLabel(l, width, 24);
+    return OutsideGo(l->gameObject());
 }
+// A row's texts stay inside its column, so the next row's never meet them.
+constexpr int32_t kOutsideTextWidth = 116;
 
 // The rows the list holds, in display order.
 constexpr UC kRows[] = {UC::ChStory, UC::DailyDungeon, UC::WeeklyDungeon, UC::Collection, UC::Colloseum,
@@ -67,6 +72,8 @@ void BuildOutside(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 60);
     auto* o = root.AddComponent<UIOutside>();
+    // The list covers the lobby from its first frame (its start says so again).
+    o->IsFullScreenPopup = true;
     GameObject* sv = Build::Child(root, "sv");
     int i = 0;
     for (UC c : kRows) {
@@ -75,17 +82,17 @@ void BuildOutside(GameObject& root) {
         auto* row = go->AddComponent<UIListItem_Outside>();
         row->Contents = c;
         row->obj_Active = OutsideObj(go, "obj_Active");
-        Build::Button(row->obj_Active.get(), "btn_Enter", base::EnumToString(c), row, &UIListItem_Outside::OnClick_Enter,
+        Build::Button(row->obj_Active.get(), "btn_Enter", qoLocalization::Get("Txt_Enter"), row, &UIListItem_Outside::OnClick_Enter,
                       120, 160, 3);
         row->obj_Lock = OutsideObj(go, "obj_Lock", false);
         Build::Button(row->obj_Lock.get(), "btn_Enter", "Locked", row, &UIListItem_Outside::OnClick_Enter, 120, 160, 3);
         row->label_Lock = OutsideText(row->obj_Lock.get(), "label_Lock", {0, -40, 0});
-        row->label_ContentsTarget = OutsideText(go, "label_ContentsTarget", {0, 100, 0});
-        row->label_BottomCenter = OutsideText(go, "label_BottomCenter", {0, -100, 0});
-        row->label_BottomLeft = OutsideText(go, "label_BottomLeft", {-40, -120, 0});
-        row->label_BottomLeftIn = OutsideText(go, "label_BottomLeftIn", {-40, -140, 0});
+        row->label_ContentsTarget = OutsideText(go, "label_ContentsTarget", {0, 100, 0}, kOutsideTextWidth);
+        row->label_BottomCenter = OutsideText(go, "label_BottomCenter", {0, -100, 0}, kOutsideTextWidth);
+        row->label_BottomLeft = OutsideText(go, "label_BottomLeft", {-20, -128, 0}, 76);
+        row->label_BottomLeftIn = OutsideText(go, "label_BottomLeftIn", {-20, -154, 0}, 76);
         row->obj_Reddot = OutsideObj(go, "obj_Reddot", false);
-        Build::At(Build::Button(go, "btn_Info", "?", row, &UIListItem_Outside::OnClick_Info, 40, 40, 4), {50, 80, 0});
+        Build::At(Build::Button(go, "btn_Info", "?", row, &UIListItem_Outside::OnClick_Info, 40, 40, 4), {45, 66, 0});
         GameObject* hot = OutsideObj(go, "HotTime", false).get();
         hot->transform()->set_localPosition({0, 130, 0});
         row->hotTime = hot->AddComponent<HotTimeComponent>();

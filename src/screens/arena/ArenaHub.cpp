@@ -65,6 +65,8 @@ void BuildOutDoorPvp(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 60);
     auto* hub = root.AddComponent<UIOutDoor_PVP>();
+    // The hub covers the lobby from its first frame (its start says so again).
+    hub->IsFullScreenPopup = true;
     GameObject* sv = Build::Child(root, "sv");
     int i = 0;
     for (const HubRow& r : kHubRows) {

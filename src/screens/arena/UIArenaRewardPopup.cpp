@@ -14,6 +14,7 @@
 #include "screens/adventure/AdventureUi.h"
 #include "state/UnitFormulas.h"
 #include "ui/framework/UI.h"
+#include "ui/framework/UILayout.h"
 
 using AdventureUi::SetText;
 using AdventureUi::Show;
@@ -51,6 +52,8 @@ void BuildArenaReward(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 80);
     auto* w = root.AddComponent<UIArenaRewardPopup>();
+    // The rewards take the whole screen over the arena below.
+    Build::Sprite(root, "BG", "popup_bg", static_cast<int32_t>(UILayout::kWidth), static_cast<int32_t>(UILayout::kHeight), 0);
     Build::At(Build::Label(&root, "label_Title", qoLocalization::Get("Txt_Tier_Reward"), 26), {0, 320, 0});
     w->grid_MyTier = ArenaGo(Build::At(Build::Grid(&root, "grid_MyTier", 900, 90, 1), {0, 240, 0})->gameObject());
     w->sv_TierReward = ArenaGo(Build::At(Build::Grid(&root, "sv_TierReward", 900, 90, 1), {0, 130, 0})->gameObject());

@@ -130,9 +130,9 @@ void BuildTower(GameObject& root) {
     w->label_PowerPoint = TowerText(my, "label_PowerPoint", {0, 20, 0});
     w->label_AttackDeck = TowerText(my, "label_AttackDeck", {-70, -10, 0}, 16);
     w->label_DefenceDeck = TowerText(my, "label_DefenceDeck", {70, -10, 0}, 16);
-    Build::At(Build::Button(my, "btn_DefenceFormation", "Txt_Defence_Deck", w, &UIArena_Tower::OnClick_DefenceFormation, 160, 40, 3),
+    Build::At(Build::Button(my, "btn_DefenceFormation", qoLocalization::Get("Txt_Defence_Deck"), w, &UIArena_Tower::OnClick_DefenceFormation, 160, 40, 3),
               {0, -50, 0});
-    Build::At(Build::Button(my, "btn_TierReward", "Txt_Tier_Reward", w, &UIArena_Tower::OnClick_TierReward, 160, 40, 3),
+    Build::At(Build::Button(my, "btn_TierReward", qoLocalization::Get("Txt_Tier_Reward"), w, &UIArena_Tower::OnClick_TierReward, 160, 40, 3),
               {0, -100, 0});
     w->label_SeasonLeft = TowerText(my, "label_SeasonLeft", {0, -150, 0}, 16);
     w->slider_SeasonLeft = engine::Ref<engine::ui::UIProgressBar>(Build::At(Build::ProgressBar(my, "slider_SeasonLeft", 280), {0, -175, 0}));
@@ -145,17 +145,19 @@ void BuildTower(GameObject& root) {
 
     struct Tab {
         const char* name;
+        const char* caption;
         void (UIArena_Tower::*fn)();
         float x;
     };
-    const Tab tabs[] = {{"Tab_Opponents", &UIArena_Tower::OnClick_TabOpponents, -200},
-                        {"Tab_Ranking", &UIArena_Tower::OnClick_TabRanking, 0},
-                        {"Tab_Records", &UIArena_Tower::OnClick_TabRecords, 200}};
-    for (const Tab& t : tabs) Build::At(Build::Button(r, t.name, t.name, w, t.fn, 180, 44, 3), {t.x + 100, 300, 0});
+    const Tab tabs[] = {{"Tab_Opponents", "Txt_Arena_Opponents", &UIArena_Tower::OnClick_TabOpponents, -200},
+                        {"Tab_Ranking", "Txt_Ranking", &UIArena_Tower::OnClick_TabRanking, 0},
+                        {"Tab_Records", "Txt_Arena_Records", &UIArena_Tower::OnClick_TabRecords, 200}};
+    for (const Tab& t : tabs)
+        Build::At(Build::Button(r, t.name, qoLocalization::Get(t.caption), w, t.fn, 180, 44, 3), {t.x + 100, 300, 0});
 
     w->obj_Opponents = TowerObj(r, "obj_Opponents");
     w->grid_Opponents = ArenaGo(Build::At(Build::Grid(w->obj_Opponents.get(), "grid_Opponents", kTowerRowWidth, 90, 1), {100, 220, 0})->gameObject());
-    w->btn_Refresh = ArenaGo(Build::At(Build::Button(w->obj_Opponents.get(), "btn_Refresh", "Txt_List_Update", w, &UIArena_Tower::OnClick_Refresh, 180, 44, 3),
+    w->btn_Refresh = ArenaGo(Build::At(Build::Button(w->obj_Opponents.get(), "btn_Refresh", qoLocalization::Get("Txt_List_Update"), w, &UIArena_Tower::OnClick_Refresh, 180, 44, 3),
                                        {400, -300, 0})->gameObject());
     w->btn_RefreshCash = ArenaGo(Build::At(Build::Button(w->obj_Opponents.get(), "btn_RefreshCash", "", w, &UIArena_Tower::OnClick_RefreshCash, 180, 44, 3),
                                            {400, -300, 0})->gameObject());
@@ -538,7 +540,7 @@ void UIArena_Tower::SetRecord(std::vector<std::shared_ptr<qoDB::ColosseumRecorDa
         row->obj_Lose = TowerObj(go, "obj_Lose", false);
         row->label_LoseResultPoint = TowerText(row->obj_Lose.get(), "label_LoseResultPoint", {0, 10, 0});
         row->label_LoseTime = TowerText(row->obj_Lose.get(), "label_LoseTime", {0, -15, 0}, 14);
-        row->btn_Revenge = ArenaGo(Build::At(Build::Button(go, "btn_Revenge", "Txt_Revenge", row, &UIListItem_ArenaTowerRecord::OnClick_Revenge, 140, 44, 3),
+        row->btn_Revenge = ArenaGo(Build::At(Build::Button(go, "btn_Revenge", qoLocalization::Get("Txt_Revenge"), row, &UIListItem_ArenaTowerRecord::OnClick_Revenge, 140, 44, 3),
                                              {330, 0, 0})->gameObject());
         row->label_RevengeTime = TowerText(row->btn_Revenge.get(), "label_RevengeTime", {0, -30, 0}, 14);
         row->obj_ImpossibleRevenge = TowerObj(go, "obj_ImpossibleRevenge", false);
@@ -577,7 +579,7 @@ UIListItem_ArenaBattle* UIListItem_ArenaBattle::Make(const EnemyPtr& data, GameO
     row->label_UserName = TowerText(go, "label_UserName", {-380, 10, 0});
     row->label_ArenaPoint = TowerText(go, "label_ArenaPoint", {-200, 10, 0});
     row->label_Units = TowerText(go, "grid_ChS", {0, 10, 0}, 14);
-    row->btn_Challenge = ArenaGo(Build::At(Build::Button(go, "btn_Challenge", "Txt_Challenge", row, &UIListItem_ArenaBattle::OnClick_Battle, 140, 44, 3),
+    row->btn_Challenge = ArenaGo(Build::At(Build::Button(go, "btn_Challenge", qoLocalization::Get("Txt_Challenge"), row, &UIListItem_ArenaBattle::OnClick_Battle, 140, 44, 3),
                                            {330, 0, 0})->gameObject());
     row->obj_Win = TowerObj(go, "obj_Win", false);
     row->obj_Lose = TowerObj(go, "obj_Lose", false);

@@ -1,6 +1,7 @@
 #include "screens/battle_result/UIBattleResult.h"
 
 #include <algorithm>
+#include <tuple>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIWidget.h"
 #include "net/ContentRequestContext.h"
 #include "ui/framework/UILayout.h"
 #include "ui/widgets/UIListItem_Item.h"
@@ -75,6 +77,7 @@ GameObject* Find(const UIBattleResult& s, std::string_view name) {
 constexpr float kOutcomeY = 250.0f;
 constexpr float kStarsY = 160.0f;
 constexpr float kRewardsY = 60.0f;
+constexpr float kTierY = -60.0f;
 constexpr float kLevelY = -130.0f;
 constexpr float kShortcutsY = -210.0f;
 constexpr float kExitsY = -300.0f;
@@ -95,11 +98,11 @@ void BuildBattleResult(GameObject& root) {
     for (const char* name : kLabels) Build::Label(root, name, "", 20);
     for (const char* name : {"label_AsyncTierWinChange", "label_AsyncTierLoseChange"}) Build::Label(root, name, "", 20);
     BattleStaticsComponent::Build(&root, 8);
-    // The tier bars with the text on their number, the tier number and its icon (named stand-ins).
+    // The tier bars with the text on their number, the tier number and its icon.
     for (const char* side : {"ArenaPoint", "ArenaPointLose", "AsyncTierWin", "AsyncTierLose"}) {
         Build::ProgressBar(root, std::string("slider_") + side);
-        for (const char* part : {"label_Num_", "label_Tier_", "tex_Tier_"})
-            Build::Label(root, std::string(part) + side, "", 18);
+        for (const char* part : {"label_Num_", "label_Tier_"}) Build::Label(root, std::string(part) + side, "", 18);
+        Build::Sprite(root, std::string("tex_Tier_") + side, "", 40, 40, 2);
     }
     if (engine::Transform* rel = root.transform()->Find("obj_RelationArena")) {
         GameObject* panel = rel->gameObject();
@@ -148,6 +151,20 @@ void BuildBattleResult(GameObject& root) {
     for (const auto& [level, exp] : {std::pair{"label_Level", "label_exp"}, std::pair{"label_LevelDungeon", "label_expDungeon"}}) {
         UILayout::Anchor(label(level), Pivot::Left, {-120.0f, kLevelY}, {}, {});
         UILayout::Anchor(label(exp), Pivot::Left, {60.0f, kLevelY}, {}, {});
+    }
+    // The tier arenas' point line, between the rewards and the level: its caption, the bar with
+    // its number, the tier icon with its number on it and the change; the win's and the loss's
+    // lines take the same place (one is shown).
+    for (const auto& [caption, side, change] :
+         {std::tuple{"label_AsyncWinTierPointText", "AsyncTierWin", "label_AsyncTierWinChange"},
+          std::tuple{"label_AsyncLoseTierPointText", "AsyncTierLose", "label_AsyncTierLoseChange"}}) {
+        const std::string s(side);
+        UILayout::Anchor(label(caption), Pivot::Right, {-130.0f, kTierY}, {}, {});
+        UILayout::Place(child(("slider_" + s).c_str()), {0.0f, kTierY, 0.0f});
+        UILayout::Place(child(("label_Num_" + s).c_str()), {0.0f, kTierY, 0.0f});
+        UILayout::Place(child(("tex_Tier_" + s).c_str()), {150.0f, kTierY, 0.0f});
+        UILayout::Place(child(("label_Tier_" + s).c_str()), {150.0f, kTierY, 0.0f});
+        UILayout::Anchor(label(change), Pivot::Left, {190.0f, kTierY}, {}, {});
     }
     UILayout::Anchor(Build::Label(child("label_Level"), "Caption", "Lv.", 20), Pivot::Right, {-6.0f, 0.0f}, {}, {});
     UILayout::Anchor(Build::Label(child("label_exp"), "Caption", "EXP", 20), Pivot::Right, {-6.0f, 0.0f}, {}, {});
@@ -226,6 +243,12 @@ void UIBattleResult::Show(std::string_view name, bool on) {
 void UIBattleResult::Text(std::string_view name, const std::string& text) {
     if (GameObject* go = Obj(name))
         if (auto* l = go->GetComponent<engine::ui::UILabel>()) l->set_text(text);
+}
+
+std::string UIBattleResult::SpriteOf(std::string_view name) const {
+    if (GameObject* go = Obj(name))
+        if (auto* s = go->GetComponent<engine::ui::UISprite>()) return s->spriteName();
+    return {};
 }
 
 std::string UIBattleResult::TextOf(std::string_view name) const {
@@ -508,7 +531,8 @@ void UIBattleResult::SetTier(std::string_view side, const BattleResultModes::Tie
         if (auto* p = go->GetComponent<engine::ui::UIProgressBar>()) p->set_value(bar.value);
     Text("label_Num_" + s, bar.label);
     Text("label_Tier_" + s, number);
-    Text("tex_Tier_" + s, icon);
+    if (GameObject* go = Obj("tex_Tier_" + s))
+        if (auto* sprite = go->GetComponent<engine::ui::UISprite>()) sprite->set_spriteName(icon);
 }
 
 void UIBattleResult::SetAsyncTier(bool win) {
@@ -558,6 +582,13 @@ void UIBattleResult::SetTierPoint() {
                                                      : "Txt_Arena_Point_Kr";
     Text("label_AsyncWinTierPointText", qoLocalization::Get(caption));
     Text("label_AsyncLoseTierPointText", qoLocalization::Get(caption));
+    // The win's tier line on a win, the loss's otherwise (they share one place).
+    for (const char* name : {"label_AsyncWinTierPointText", "label_AsyncTierWinChange", "slider_AsyncTierWin",
+                             "label_Num_AsyncTierWin", "label_Tier_AsyncTierWin", "tex_Tier_AsyncTierWin"})
+        Show(name, win);
+    for (const char* name : {"label_AsyncLoseTierPointText", "label_AsyncTierLoseChange", "slider_AsyncTierLose",
+                             "label_Num_AsyncTierLose", "label_Tier_AsyncTierLose", "tex_Tier_AsyncTierLose"})
+        Show(name, !win);
     if (mode == GM::AsyncPvpAttack || mode == GM::MayHemArena) {
         Text(win ? "label_AsyncTierWinChange" : "label_AsyncTierLoseChange",
              (win ? "+" : "-") + std::to_string(std::abs(static_cast<int64_t>(_info->AddArenaPoint))));

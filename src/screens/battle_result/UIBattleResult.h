@@ -76,6 +76,7 @@ public:
     engine::GameObject* Obj(std::string_view name) const;
     bool Shown(std::string_view name) const;
     std::string TextOf(std::string_view name) const;
+    std::string SpriteOf(std::string_view name) const;
     std::vector<std::string> ChildNames(std::string_view grid) const;
 
     // ---- state ----

@@ -110,6 +110,7 @@ void BuildOruRow(GameObject& root) {
 
 void BuildOruPopup(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIORUPopup>(root, 660);
+    UILayout::Dim(root);
     const UILayout::Frame frame = UILayout::PopupFrame(root, "BG", "popup_bg", 1200, 660, 0);
     UILayout::Place(Build::Label(root, "label_Header", qoLocalization::Get("Txt_WithOru"), 28), frame.title);
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIORUPopup::OnClick_Exit, 50, 50, 3), {frame.title.x + 560, frame.title.y, 0});

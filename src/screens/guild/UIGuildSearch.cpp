@@ -25,6 +25,7 @@
 #include "ui/framework/SceneUI.h"
 #include "ui/widgets/GuildMarkWidgets.h"
 #include "ui/widgets/UnitIconWidgets.h"
+#include "ui/framework/UILayout.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -43,11 +44,12 @@ void BuildGuildRow(GameObject& root) {
     r->uIconBg = Build::At(Build::Texture(root, "uIconBg", 56, 56, 2), {-380, 0, 0});
     r->uIcon = Build::At(Build::Texture(root, "uIcon", 48, 48, 3), {-380, 0, 0});
     r->uLabelLevel = Build::At(Build::Label(root, "uLabelLevel", "", 16), {-320, 12, 0});
-    r->uLabelGuildName = Build::At(Build::Label(root, "uLabelGuildName", "", 18), {-220, 12, 0});
-    r->uLabelMasterName = Build::At(Build::Label(root, "uLabelMasterName", "", 14), {-220, -14, 0});
-    r->uLabelNum = Build::At(Build::Label(root, "uLabelNum", "", 16), {-60, 0, 0});
-    r->uLabelJoinType = Build::At(Build::Label(root, "uLabelJoinType", "", 16), {40, 0, 0});
-    r->uLabelCondition = Build::At(Build::Label(root, "uLabelCondition", "", 16), {160, 0, 0});
+    r->uLabelGuildName = UILayout::FitLabel(Build::At(Build::Label(root, "uLabelGuildName", "", 18), {-220, 12, 0}), 160, 26);
+    r->uLabelMasterName = UILayout::FitLabel(Build::At(Build::Label(root, "uLabelMasterName", "", 14), {-220, -14, 0}), 160, 22);
+    r->uLabelNum = Build::At(Build::Label(root, "uLabelNum", "", 16), {-100, 0, 0});
+    // How to join over what it takes, in one column before the button.
+    r->uLabelJoinType = UILayout::FitLabel(Build::At(Build::Label(root, "uLabelJoinType", "", 16), {70, 12, 0}), 230, 24);
+    r->uLabelCondition = UILayout::FitLabel(Build::At(Build::Label(root, "uLabelCondition", "", 16), {70, -14, 0}), 230, 24);
     auto* ok = Build::At(Build::Button(root, "Btn_Ok", "", 130, 50, 3), {320, 0, 0});
     r->Btn_Ok = ok->gameObject();
     r->uLabelOk = Build::Label(ok->gameObject(), "Txt_", qoLocalization::Get("Txt_Guild_Join_Apply"), 16);
@@ -57,6 +59,7 @@ void BuildGuildRow(GameObject& root) {
 
 void BuildSearch(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIGuildsearchMainPopup>(root, 20);
+    UILayout::Dim(root);
     Build::Sprite(root, "BG", "popup_bg", 1180, 680, 0);
     Build::At(Build::Label(root, "label_Title", qoLocalization::Get("Txt_Guild"), 28), {0, 300, 0});
     Build::At(Build::Button(root, "Btn_Exit", "X", p, &UIGuildsearchMainPopup::OnClick_Exit, 50, 50, 3), {550, 300, 0});

@@ -28,6 +28,7 @@
 #include "state/RPro.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "ui/framework/UILayout.h"
 #include "ui/framework/UINotice_Popup.h"
 
 using engine::GameObject;
@@ -105,11 +106,23 @@ void BuildNormal(GameObject& root) {
     auto* r = RowComponent<UIListItem_Chat_Normal>(root);
     r->uMessage = Build::Label(root, "uMessage");
 }
+// A line of chat (rows 50 apart): the writer and the time in smaller letters on top (left and
+// right), the message under them.
+constexpr float kChatRowHalf = 300.0f;
+void ChatRowLayout(engine::ui::UILabel* nick, engine::ui::UILabel* message, engine::ui::UILabel* time) {
+    using engine::ui::Pivot;
+    for (engine::ui::UILabel* small : {nick, time})
+        if (small) small->set_fontSize(16);
+    if (nick) UILayout::Anchor(UILayout::FitLabel(nick, 300, 22), Pivot::Left, {-kChatRowHalf, 12}, {}, {});
+    if (message) UILayout::Anchor(UILayout::FitLabel(message, 600, 26), Pivot::Left, {-kChatRowHalf, -12}, {}, {});
+    if (time) UILayout::Anchor(UILayout::FitLabel(time, 160, 22), Pivot::Right, {kChatRowHalf, 12}, {}, {});
+}
 void BuildMy(GameObject& root) {
     auto* r = RowComponent<UIListItem_Chat_My>(root);
     r->uNickName = Build::Label(root, "uNickName");
     r->uMessage = Build::Label(root, "uMessage");
     r->uTime = Build::Label(root, "uTime");
+    ChatRowLayout(r->uNickName.get(), r->uMessage.get(), r->uTime.get());
     r->gGuild = Build::Child(root, "gGuild");
 }
 void BuildOther(GameObject& root) {
@@ -117,6 +130,7 @@ void BuildOther(GameObject& root) {
     r->uNickName = Build::Label(root, "uNickName");
     r->message = Build::Label(root, "message");
     r->uTime = Build::Label(root, "uTime");
+    ChatRowLayout(r->uNickName.get(), r->message.get(), r->uTime.get());
     r->gGuild = Build::Child(root, "gGuild");
     r->uGuildMarkBg = Build::Texture(r->gGuild.get(), "uGuildMarkBg", 30, 30, 3);
     r->uGuildMark = Build::Texture(r->gGuild.get(), "uGuildMark", 26, 26, 4);
@@ -131,7 +145,8 @@ void BuildClick(GameObject& root) {
 void BuildBan(GameObject& root) {
     auto* r = RowComponent<UIListItem_Chat_Ban>(root);
     r->uNickName = Build::Label(root, "uNickName");
-    r->btn = Build::Button(root, "btn", "Unblock")->gameObject();
+    UILayout::Anchor(UILayout::FitLabel(r->uNickName.get(), 300, 24), engine::ui::Pivot::Left, {-kChatRowHalf, 0}, {}, {});
+    r->btn = Build::At(Build::Button(root, "btn", "Unblock"), {kChatRowHalf - 80, 0, 0})->gameObject();
 }
 void BuildChat(GameObject& root) {
     root.set_layer(Build::kUILayer);

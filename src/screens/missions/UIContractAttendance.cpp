@@ -194,6 +194,7 @@ void BuildContractDays(Popup* p, GameObject& root, float y) {
 
 void BuildChoicePopup(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIChattendanc1_Popup>(root, 640);
+    UILayout::Dim(root);
     const UILayout::Frame frame = UILayout::PopupFrame(root, "BG", "popup_bg", 1200, 660, 0);
     UILayout::Place(Build::Label(root, "label_Header", qoLocalization::Get("Txt_Contract_Attendance"), 28), frame.title);
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIChattendanc1_Popup::OnClick_Exit, 50, 50, 3),

@@ -157,10 +157,18 @@ void BuildGuideBook(GameObject& root) {
                                  -70.0f * static_cast<float>(i));
         GameObject* rowObject = toggle->gameObject();
         auto* row = rowObject->AddComponent<UIListItem_GuideBookList>();
-        row->tex_GuideOn = Build::Sprite(rowObject, "tex_GuideOn", "", 30, 30, 4);
-        row->tex_GuideOff = Build::Sprite(rowObject, "tex_GuideOff", "", 30, 30, 4);
-        row->label_GuideOn = Build::At(Build::Label(rowObject, "label_GuideOn", "", 12), {0, -26, 0});
-        row->label_GuideOff = Build::At(Build::Label(rowObject, "label_GuideOff", "", 12), {0, -26, 0});
+        // The on look while the row is chosen, the off look otherwise: one of them at a time.
+        GameObject* onLook = Build::Child(rowObject, "On");
+        GameObject* offLook = Build::Child(rowObject, "Off");
+        auto* looks = rowObject->AddComponent<engine::ui::UIToggledObjects>();
+        looks->activate = {onLook};
+        looks->deactivate = {offLook};
+        onLook->SetActive(i == 0);
+        offLook->SetActive(i != 0);
+        row->tex_GuideOn = Build::Sprite(onLook, "tex_GuideOn", "", 30, 30, 4);
+        row->tex_GuideOff = Build::Sprite(offLook, "tex_GuideOff", "", 30, 30, 4);
+        row->label_GuideOn = Build::At(Build::Label(onLook, "label_GuideOn", "", 12), {0, -26, 0});
+        row->label_GuideOff = Build::At(Build::Label(offLook, "label_GuideOff", "", 12), {0, -26, 0});
         row->toggle_Guide = toggle;
         p->list_GuideBookList.emplace_back(row);
         second.value.push_back(toggle);

@@ -41,6 +41,7 @@
 #include "data/SkillCommonData.h"
 #include "data/SkillDataBase.h"
 #include "ui/widgets/SkillPanelWidgets.h"
+#include "ui/framework/UILayout.h"
 #include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 #include "screens/units/UnitInfoPanels.h"
 #include "screens/units/UnitInfoPanes.h"
@@ -58,6 +59,7 @@ namespace {
 
 void BuildHub(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIUnitList>(root, 600);
+    UILayout::PopupFrame(root, "BG", "popup_bg", 900, 600, 0);
     p->btn_Units = Build::Button(root, "btn_Units", "Units", p, &UIUnitList::OnClick_Units, 200, 120)->gameObject();
     p->reddot_Units = LobbyUi::Hidden(Build::Child(p->btn_Units.get(), "reddot"));
     auto* spellsTile = Build::At(Build::Button(root, "btn_Spells", "Spells", 200, 120), {250, 0, 0});
@@ -111,7 +113,8 @@ void BuildList(GameObject& root) {
         barObject->SetActive(false);
         auto* bar = barObject->AddComponent<UIOneTotalToggle>();
         bar->toggles = {all, jobs, rarities};
-        bar->label_Main.emplace_back(Build::At(Build::Label(barObject, "label_Main", "", 14), {0, 30, 0}));
+        // Above the bar's own two-line captions.
+        bar->label_Main.emplace_back(Build::At(Build::Label(barObject, "label_Main", "", 14), {0, 45, 0}));
         bar->ToggleEventDelegate_ = p;
         barObject->SetActive(true);
         p->totalToggle_Unit = bar;
@@ -131,10 +134,11 @@ void BuildList(GameObject& root) {
     p->obj_Line3 = LobbyUi::Hidden(Build::Child(&root, "obj_Line3"));
     p->grid_3Line = Build::Grid(p->obj_Line3.get(), "grid_3Line", 360, 110, 1)->gameObject();
     p->grid_3Line->transform()->set_localPosition({-560, 190, 0});
+    // The column switches stand left of the filter bar, one over the other.
     Build::At(Build::Button(root, "btn_Line3Open", "3", p, &UIUnitListPopup::OnClick_ScrollView_Line3_Open, 40, 40),
               {-620, 300, 0});
     Build::At(Build::Button(root, "btn_Line3Close", "1", p, &UIUnitListPopup::OnClick_ScrollView_Line3_Close, 40, 40),
-              {-570, 300, 0});
+              {-620, 250, 0});
     // The modes of the right-hand side and the two battle modes.
     ListToggleButton(&root, "Toggle_Info", "Info", p, &UIUnitListPopup::OnClick_Mode, {100, 300, 0}, 90);
     ListToggleButton(&root, "Toggle_Story", "Story", p, &UIUnitListPopup::OnClick_Mode, {195, 300, 0}, 90);
@@ -147,8 +151,11 @@ void BuildList(GameObject& root) {
     p->gCostume = LobbyUi::Hidden(Build::Child(&root, "gCostume"));
     p->CostumeGrid = Build::Grid(p->gCostume.get(), "CostumeGrid", 110, 110, 4)->gameObject();
     p->CostumeGrid->transform()->set_localPosition({100, 100, 0});
-    p->label_CostumeName = Build::At(Build::Label(p->gCostume.get(), "label_CostumeName"), {250, 200, 0});
-    p->label_CostumeUnitName = Build::At(Build::Label(p->gCostume.get(), "label_CostumeUnitName"), {250, 170, 0});
+    // The costume's names in the right column, clear of the unit's own name and level.
+    p->label_CostumeName =
+        UILayout::FitLabel(Build::At(Build::Label(p->gCostume.get(), "label_CostumeName"), {530, 150, 0}), 210, 28);
+    p->label_CostumeUnitName =
+        UILayout::FitLabel(Build::At(Build::Label(p->gCostume.get(), "label_CostumeUnitName"), {530, 120, 0}), 210, 28);
     p->uCostumeBtn = Build::At(Build::Button(p->gCostume.get(), "uCostumeBtn", "Wear", p,
                                              &UIUnitListPopup::OnClick_CostumeChange), {250, -120, 0})->gameObject();
     p->uCostumeBtn_Dis = Build::At(Build::Button(p->gCostume.get(), "uCostumeBtn_Dis", "Wear", p,
@@ -158,7 +165,7 @@ void BuildList(GameObject& root) {
     p->label_Level = Build::At(Build::Label(root, "label_Level"), {250, 160, 0});
     p->label_LevelLimit = Build::At(Build::Label(root, "label_LevelLimit"), {310, 160, 0});
     p->label_Piece = Build::At(Build::Label(root, "label_Piece"), {250, 120, 0});
-    p->uCharName2 = Build::At(Build::Label(root, "uCharName2", "", 14), {250, 225, 0});
+    p->uCharName2 = UILayout::FitLabel(Build::At(Build::Label(root, "uCharName2", "", 14), {250, 225, 0}), 300, 20);
     p->label_JobType = Build::At(Build::Label(p->gInfo.get(), "label_JobType", "", 14), {400, 200, 0});
     p->uSkillIcon = Build::At(Build::Texture(p->gInfo.get(), "uSkillIcon", 40, 40, 5), {360, 90, 0});
     p->uSkillName = Build::At(Build::Label(p->gInfo.get(), "uSkillName", "", 14), {420, 90, 0});
@@ -182,9 +189,10 @@ void BuildList(GameObject& root) {
                          ->gameObject();
     p->btn_Zoom = Build::At(Build::Button(p->gInfo.get(), "btn_Zoom", "Zoom", p, &UIUnitListPopup::OnClick_UnitZoomCharactor,
                                           70, 36),
-                            {470, 250, 0})->gameObject();
+                            {590, 250, 0})->gameObject();
+    // Right of the sort row.
     Build::At(Build::Button(p->gInfo.get(), "btn_UnitRanking", "Rating", p, &UIUnitListPopup::OnClick_UnitRanking, 70, 36),
-              {390, 250, 0});
+              {510, 250, 0});
     Build::At(Build::Button(p->gStory.get(), "btn_CharStoryMode", "Story", p, &UIUnitListPopup::OnClick_CharStoryMode, 90, 40),
               {250, 0, 0});
     Build::At(Build::Button(root, "btn_LeftBtn", "<", p, &UIUnitListPopup::OnClick_LeftBtn, 40, 40), {150, 200, 0});
@@ -215,8 +223,14 @@ void BuildList(GameObject& root) {
     Build::At(UnitInfoPanelsBuild::HoldToShow(p->gInfo.get(), "trigger_ClassTrigger", p->UnitInfoClassCom->gameObject()),
               {400, 200, 0});
     // The growth panes open over the detail.
-    p->UnitInfoLevelUpCom = UnitInfoPanesBuild::LevelUpPane(&root);
-    p->UnitInfoElevateCom = UnitInfoPanesBuild::ElevatePane(&root);
+    // The growth panes over the detail, on a panel of their own with a backing that hides the
+    // detail's texts below them (the detail's buttons stay touchable: the list's own level-up and
+    // elevate buttons switch between the panes).
+    GameObject* panes = Build::Panel(root, "growthPanes", 611)->gameObject();
+    p->UnitInfoLevelUpCom = UnitInfoPanesBuild::LevelUpPane(panes);
+    p->UnitInfoElevateCom = UnitInfoPanesBuild::ElevatePane(panes);
+    for (GameObject* pane : {p->UnitInfoLevelUpCom->gameObject(), p->UnitInfoElevateCom->gameObject()})
+        Build::Sprite(pane, "bg_Pane", "popup_bg", 440, 320, 0);
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIUnitListPopup::OnClick_Exit, 50, 50), {450, 300, 0});
 }
 

@@ -80,6 +80,13 @@ UILayout::Frame UILayout::FrameAreas(int32_t width, int32_t height) {
     return f;
 }
 
+engine::ui::UISprite* UILayout::Dim(engine::ui::BuildParent parent, int32_t depth) {
+    engine::ui::UISprite* dim = engine::ui::Build::Sprite(parent, "Dim", "popup_dim", static_cast<int32_t>(kWidth),
+                                                          static_cast<int32_t>(kHeight), depth);
+    dim->set_color(engine::Color{0.0f, 0.0f, 0.0f, 0.7f});
+    return dim;
+}
+
 UILayout::Frame UILayout::PopupFrame(engine::ui::BuildParent parent, std::string name, std::string spriteName,
                                      int32_t width, int32_t height, int32_t depth) {
     Frame f = FrameAreas(width, height);

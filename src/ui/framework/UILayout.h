@@ -91,6 +91,9 @@ public:
     static constexpr float kFrameButtons = 100.0f;  // the button band's height
     static Frame PopupFrame(engine::ui::BuildParent parent, std::string name, std::string spriteName, int32_t width,
                             int32_t height, int32_t depth = 0);
+    // A backdrop over the whole design screen that dims what lies under a window (drawn
+    // under the window: give it a depth below the window's background).
+    static engine::ui::UISprite* Dim(engine::ui::BuildParent parent, int32_t depth = -1);
     // The same areas for a window of that size without making a background.
     static Frame FrameAreas(int32_t width, int32_t height);
 };

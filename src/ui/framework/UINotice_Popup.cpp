@@ -55,6 +55,11 @@ void BuildNoticePopup(GameObject& root) {
     barFade->to = 0.0f;
     engine::ui::UILabel* label = Build::Label(root, "tObjLabel", "", 26, 1200);
     label->set_depth(1);
+    // The text fades out with its bar, so it never stands over the screen without it (this one
+    // first: the fade-in after it sets the start).
+    TweenAlpha* textOut = AddTween<TweenAlpha>(label->gameObject(), 1, 1.2f, 0.3f);
+    textOut->from = 1.0f;
+    textOut->to = 0.0f;
     TweenAlpha* textIn = AddTween<TweenAlpha>(label->gameObject(), 0, 0.0f, 0.2f);
     textIn->from = 0.0f;
     textIn->to = 1.0f;

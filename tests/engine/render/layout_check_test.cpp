@@ -1,6 +1,7 @@
 // The layout check over real frames: each kind of fault drawn in a small screen is found (two
-// texts over each other, a text cut by the screen's edge, a text key, an asset's name), and what
-// a player can read is not (a caption on its button, a text under an opaque window, a scroll
+// texts over each other, a text cut by the screen's edge, a text key, an asset's name, a text a
+// fading bar lets through under a toast's), and what a player can read is not (a caption on its
+// button, a text under an opaque window or a mostly opaque toast bar, a scroll
 // row clipped away, a backdrop wider than the screen). Asset names are written only with the
 // development switch. The contact sheet is a PNG of the thumbnails.
 #include "engine/render/LayoutCheck.h"
@@ -79,6 +80,14 @@ TEST_F(LayoutCheckTest, EachFaultIsFoundWithTheWidgetsItConcerns) {
              Build::Label(r, "ServerName", "title_server", 20);
          },
          K::AssetName, "ServerName"},
+        {"a toast's text over a text its fading bar lets through",
+         [](GameObject* r) {
+             Build::Label(r, "Below", "Touch to Start", 22);
+             auto* toast = Build::Panel(r, "Toast", 10);
+             Build::Sprite(toast, "Bar", "toast_bar", 1280, 80)->set_alpha(0.4f);
+             Build::Label(toast, "Text", "You received 2 upgrade stones.", 26)->set_depth(1);
+         },
+         K::Overlap, "Touch to Start"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,6 +116,11 @@ TEST_F(LayoutCheckTest, WhatAPlayerCanReadIsNotAFault) {
     auto* popup = Build::Panel(rootObject_, "Popup", 10);
     Build::At(Build::Sprite(popup, "Window", "popup_bg", 300, 200), {300.0f, 0.0f, 0.0f});
     Build::At(Build::Label(popup, "Body", "Guest login", 22), {300.0f, 40.0f, 0.0f})->set_depth(2);
+    // A toast's text on its bar, mostly opaque, over a text of the screen below.
+    Build::At(Build::Label(rootObject_, "UnderToast", "Dispatch", 22), {-300.0f, 200.0f, 0.0f});
+    auto* toast = Build::Panel(rootObject_, "Toast", 20);
+    Build::At(Build::Sprite(toast, "Bar", "toast_bar", 1280, 80), {0.0f, 200.0f, 0.0f})->set_alpha(0.7f);
+    Build::At(Build::Label(toast, "Text", "You received 2 upgrade stones.", 26), {-250.0f, 200.0f, 0.0f})->set_depth(1);
     // A list row clipped away below its view, at the same height as a label beside the view.
     auto* view = Build::At(Build::ScrollView(rootObject_, "List", 200, 100), {0.0f, -100.0f, 0.0f});
     Build::At(Build::Label(view, "RowOut", "Hidden row", 20), {0.0f, -200.0f, 0.0f});

@@ -883,7 +883,7 @@ TEST_F(BattleResultTest, ArenaAndMayhemTierBarsAndIconsFromTheTierRows) {
     ASSERT_TRUE(s);
     EXPECT_EQ(s->TextOf("label_Num_ArenaPoint"), "512/1000");
     EXPECT_EQ(s->TextOf("label_Tier_ArenaPoint"), "2");
-    EXPECT_EQ(s->TextOf("tex_Tier_ArenaPoint"), "Tier_2");
+    EXPECT_EQ(s->SpriteOf("tex_Tier_ArenaPoint"), "Tier_2");
     UIBattleResult::SetActive(false);
     Frame();
 
@@ -900,7 +900,7 @@ TEST_F(BattleResultTest, ArenaAndMayhemTierBarsAndIconsFromTheTierRows) {
     ASSERT_TRUE(s);
     EXPECT_EQ(s->TextOf("label_Num_AsyncTierLose"),
               "870[" + qoLocalization::Format("Txt_Arena_High_Rank_Reward_1", 3) + "]");
-    EXPECT_EQ(s->TextOf("tex_Tier_AsyncTierLose"), "May_1");
+    EXPECT_EQ(s->SpriteOf("tex_Tier_AsyncTierLose"), "May_1");
     ArenaDataBase::ResetInstanceForTests();
 }
 

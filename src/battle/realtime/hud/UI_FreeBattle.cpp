@@ -105,8 +105,10 @@ void BuildFreeBattleHud(GameObject& root) {
     bar->transform()->set_localPosition({560, 250, 0});
     auto* option = bar->AddComponent<UIBattleOption_RT>();
     option->obj_Speed = Build::Child(bar, "obj_Speed");
-    auto* speed = Build::Button(option->obj_Speed.get(), "Btn_Speed", "x1", option, &UIBattleOption_RT::OnClick_Speed, 90, 60, 2);
+    // The button shows the speed of its shown look: "x1" normal, "x2" fast.
+    auto* speed = Build::Button(option->obj_Speed.get(), "Btn_Speed", "", option, &UIBattleOption_RT::OnClick_Speed, 90, 60, 2);
     option->obj_SpeedBtn[0] = Build::Child(speed->gameObject(), "obj_Normal");
+    Build::Label(option->obj_SpeedBtn[0].get(), "label_Normal", "x1", 18);
     option->obj_SpeedBtn[1] = Build::Child(speed->gameObject(), "obj_Fast");
     Build::Label(option->obj_SpeedBtn[1].get(), "label_Fast", "x2", 18);
     Build::At(Build::Button(bar, "Btn_Pause", "II", option, &UIBattleOption_RT::OnClick_Pause, 90, 60, 2),

@@ -527,7 +527,7 @@ void BuildBingoPanel(GameObject& root) {
     p->btn_NextStageDis = button("btn_NextStageDis", "Txt_Next_Stage", &UIListItem_EventPackage_Type112::OnClick_NextStageDis, -170);
     Build::At(Build::Button(root, "btn_BingoRewardInfo", qoLocalization::Get("Txt_Bingo_Reward_List"), p,
                             &UIListItem_EventPackage_Type112::OnClick_BingoRewardInfo, 120, 40, 3),
-              {-300, 130, 0});
+              {-150, 170, 0});  // above the board, clear of its first row
 }
 
 int32_t BingoInt(const SocketJSONObject::Ptr& o, const char* key, int32_t def) {

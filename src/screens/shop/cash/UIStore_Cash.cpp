@@ -45,9 +45,9 @@ void BuildStoreCash(GameObject& root) {
     p->uL2 = Build::At(Build::Label(p->gAddValue.get(), "uL2", "", 24, 140), {90, 0, 0});
     Build::At(Build::Button(top, "btn_Close", "X", p, &UIStore_Cash::OnCloseClick, 70, 70, 3), {590, 0, 0});
     // The probability page and the refund terms, under the tabs.
-    Build::At(Build::Button(root, "btn_Percent", "Txt_Store_Percentage", p, &UIStore_Cash::OnClick_Percent, 200, 50, 3),
+    Build::At(Build::Button(root, "btn_Percent", qoLocalization::Get("Txt_Store_Percentage"), p, &UIStore_Cash::OnClick_Percent, 200, 50, 3),
               {-520, -250, 0});
-    Build::At(Build::Button(root, "btn_RefundTerms", "Txt_Refund_Terms", p, &UIStore_Cash::OnClick_RefundTerms, 200,
+    Build::At(Build::Button(root, "btn_RefundTerms", qoLocalization::Get("Txt_Refund_Terms"), p, &UIStore_Cash::OnClick_RefundTerms, 200,
                             50, 3),
               {-520, -310, 0});
     // Tabs down the left side.

@@ -51,7 +51,7 @@ void BuildConditionPackage(GameObject& root) {
                             {-300, -240, 0});
     p->gTodayCheck = today->gameObject();
     p->gTodayMark = Build::Sprite(today->gameObject(), "check", "check", 30, 30, 4)->gameObject();
-    Build::At(Build::Button(root, "btn_RefundTerms", "Txt_Refund_Terms", p,
+    Build::At(Build::Button(root, "btn_RefundTerms", qoLocalization::Get("Txt_Refund_Terms"), p,
                             &UIStoreConditionPackagePopup::OnClick_RefundTerms, 200, 44, 3),
               {300, -270, 0});
     p->gBtn = Build::At(Build::Button(root, "gBtn", "", p, &UIStoreConditionPackagePopup::OnClick_GuildGetInfo, 60, 60, 3),
