@@ -126,6 +126,21 @@ std::optional<float> RtStandInContent::SkillEffect(const std::string& name) cons
     return 0.6f;
 }
 
+std::optional<RtEffectParts> RtStandInContent::EffectParts(const std::string& name) const {
+    if (name.empty()) return std::nullopt;
+    RtEffectParts parts;
+    parts.wallTrigger = true;
+    if (name.rfind("Fx_Field_", 0) == 0) {
+        parts.hasTrigger = true;
+        parts.triggerType = FreeBattleTriggerType::Type1;
+        parts.fTriggerTime = 0.1f;
+        parts.fHitTime = 0.5f;
+        parts.nHitCount = 3;
+        parts.fDeleteTime = 2.0f;
+    }
+    return parts;
+}
+
 std::shared_ptr<CommonModel::SkillCommonData> RtStandInContent::Skill(int32_t id, int32_t level, int32_t grade,
                                                                       int32_t engrave, ::GameMode mode) const {
     if (id <= 0 || !SkillDataBase::I().GetSkillData(id)) return nullptr;

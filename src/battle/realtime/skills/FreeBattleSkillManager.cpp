@@ -688,6 +688,7 @@ void FreeBattleSkillManager::UseSkillGroupDetail(const RtPlan& plan) {
         return;
     }
     const float speed = mgr_.ParticleSpeed > 0 ? mgr_.ParticleSpeed : 1.0f;
+    if (step->GroupData) mgr_.EffectPlayed(step->ActionName, step->GroupData->UseUnit, step->GroupData->TargetUnit, step->GroupData);
     mgr_.scheduler.Schedule("SkillEffect", *length / speed, applyAll, this);
 }
 
@@ -722,6 +723,9 @@ void FreeBattleSkillManager::SkillGroupActive(const RtRequest& request, int32_t 
         if (std::find(targets.begin() + static_cast<std::ptrdiff_t>(i) + 1, targets.end(), targets[i]) == targets.end())
             unique.push_back(targets[i]);
     if (unique.empty()) return;
+    // The step's effect reaches the units it lands on.
+    if (plan && plan->CurData() && !plan->CurData()->ActionName.empty())
+        mgr_.EffectLanded(plan->CurData()->ActionName, request->UseUnit, unique);
     const CBody* select = request->UseUnit ? request->UseUnit : request->TargetUnit;
     const bool share = row->DamageType == 2;
     BattleCommon::AbStateCommonData valueData;
