@@ -514,3 +514,27 @@ TEST(WorldRaidStage, AnEffectFlyingThroughTheStandingWallBreaksItOnce) {
     for (int i = 0; i < 30 * 3; ++i) run.Step(1.0f / 30);
     EXPECT_EQ(m.FWorldMgr.wallDestroyPlays, 1);
 }
+
+TEST(WorldRaidStage, EachRaiderComingIntoTheWallsTriggerTakesTheWallsGroupOnceAndLosesItsBreath) {
+    RtMapContent content = FixtureContent();
+    const int32_t immune = static_cast<int32_t>(BattleCommon::Skill::AddOption::DovodiBreathImmune);
+    const int32_t breath = static_cast<int32_t>(BattleCommon::Skill::AddOption::DovodiBreath);
+    content.groups[FreeBattleSkillManager::kBigWallGroup] = FixtureGroup(
+        FreeBattleSkillManager::kBigWallGroup, {FixtureRow(1, 3503011, 8, 6)}, {FixtureAbState(3503011, 0, 0, immune, 1, 30)});
+    RtHeadlessRunner run(Raid(2'000'000, 100'000), FixtureConfig(), content, true);
+    run.Step(1.0f / 30);
+    FreeBattle::FreeBattleManager& m = *run.battle;
+    m.SkipWorldRaidStart();
+    CBody* raider = m.FCharMgr.MyTeamCharacterList.front();
+    raider->AddAbstateResult(FixtureAbState(3503012, 0, 0, breath, 2, 30), 0, raider, EnemyTeamIndex, nullptr);
+    ASSERT_TRUE(raider->buff.ContainsAbState(breath));
+    m.FWorldMgr.BigWallOn();
+    for (int i = 0; i < 30 * 9; ++i) run.Step(1.0f / 30);
+    size_t entries = 0;
+    for (const auto& line : run.transcript.Lines()) entries += line.rfind("world raid wall entered by ", 0) == 0;
+
+    EXPECT_EQ(entries, m.FCharMgr.MyTeamCharacterList.size()) << "each raider once while it stays";
+    for (CBody* u : m.FCharMgr.MyTeamCharacterList)
+        if (!u->IsDie()) EXPECT_TRUE(u->buff.ContainsAbState(immune)) << u->OriginID();
+    EXPECT_FALSE(raider->buff.ContainsAbState(breath));
+}

@@ -174,6 +174,7 @@ void FreeBattleManager::EffectLanded(const std::string& name, const CBody* user,
 }
 
 void FreeBattleManager::StepAreaTriggers(float dt) {
+    if (descriptor.mode == ::GameMode::WorldRaid) FWorldMgr.StepWallTrigger();
     for (auto it = areaTriggers.begin(); it != areaTriggers.end();) {
         TriggerType& t = **it;
         const int32_t ticks = t.nCount;

@@ -80,6 +80,29 @@ void FreeBattleWorldRaidManager::BigWallDestory() {
     mgr_.Record("world raid wall destroyed t=" + std::to_string(mgr_.PlayTotalTime));
 }
 
+bool FreeBattleWorldRaidManager::InWallTrigger(const CBody& u) const {
+    const RtWorldRaidSetup& w = mgr_.descriptor.worldRaid;
+    return u.pos.x <= w.wallPos.x && u.pos.x >= w.wallPos.x - w.wallTriggerDepth &&
+           std::fabs(u.pos.z - w.wallPos.z) <= w.wallSizeZ / 2;
+}
+
+void FreeBattleWorldRaidManager::StepWallTrigger() {
+    if (!wallUp) {
+        inWallTrigger.clear();
+        return;
+    }
+    for (CBody* u : mgr_.FCharMgr.MyTeamCharacterList) {
+        auto it = std::find(inWallTrigger.begin(), inWallTrigger.end(), u);
+        const bool inside = !u->IsDie() && InWallTrigger(*u);
+        if (inside && it == inWallTrigger.end()) {
+            inWallTrigger.push_back(u);
+            mgr_.FSkillMgr.BigWallEnter(u);
+        } else if (!inside && it != inWallTrigger.end()) {
+            inWallTrigger.erase(it);
+        }
+    }
+}
+
 int32_t& FreeBattleWorldRaidManager::WallsBroken() {
     static int32_t broken = 0;
     return broken;

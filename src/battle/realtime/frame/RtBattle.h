@@ -14,8 +14,8 @@
 //   1. the frame loop (when not paused): the highlight window, then every unit of the player's
 //      list then of the enemy's in list order (target, orders, states, unit skills, walk, clip
 //      events, watchdogs), the mayhem waves, the skills (the player's cards, the enemy's cards,
-//      the timed side buffs), the effects' area triggers in the order they were made, the HUD,
-//      the battle clock and the time-out rule;
+//      the timed side buffs), the world-raid wall's trigger, the effects' area triggers in the
+//      order they were made, the HUD, the battle clock and the time-out rule;
 //   2. the named calls that have come due (start, attack damage fallbacks, skill effects that
 //      have played, skill ends, death ends, the end request), in due-time order.
 //
@@ -243,6 +243,8 @@ struct RtWorldRaidSetup {
     bool isDay = true;
     Vec3 wallPos{0, 0, 0};
     float wallSizeZ = 12;
+    // The wall's trigger reaches this far in front of it (over the spots its raiders are sent to).
+    float wallTriggerDepth = 6;
     float wallTime = 10, cannonTime = 10;
     int32_t groggyAbStateGroupId = 0;  // the boss's groggy state
     int32_t stageId = 0, bossLevel = 0;
@@ -554,9 +556,14 @@ public:
     void StartWorldRaid();
     void BigWallOn();
     void BigWallOff();
+    bool InWallTrigger(const CBody& u) const;
     void BigWallDestory();
     // The walls broken in this run (the roads report them).
     static int32_t& WallsBroken();
+    // The wall's trigger, each step while the wall stands: a unit of the player's that comes into
+    // it is handed to the skills (BigWallEnter) once until it leaves.
+    void StepWallTrigger();
+    std::vector<const CBody*> inWallTrigger;
     // An effect's particles flew from one point to another: a flight through the standing wall
     // breaks it.
     void EffectHit(const Vec3& from, const Vec3& to);

@@ -659,6 +659,23 @@ void FreeBattleSkillManager::UseSkillGroup(const RtRequest& request) {
     NextUseSkillGroup(plan);
 }
 
+void FreeBattleSkillManager::BigWallEnter(CBody* unit) {
+    if (!unit) return;
+    auto group = mgr_.content.Group(kBigWallGroup, 1, 0);
+    if (!group || !group->Data() || group->Data()->empty()) {
+        mgr_.Log("BigWallEnter : no ability-state group " + std::to_string(kBigWallGroup));
+    } else {
+        auto req = std::make_shared<UseSkillRTGroupUnitTargetData_4>();
+        req->GroupData = std::make_shared<RTSkillGroup>(mgr_, group, EnemyTeamIndex);
+        req->UseSkillTeamIndex = EnemyTeamIndex;
+        req->TargetUnit = unit;
+        req->UseUnit = unit;
+        UseSkillGroup(req);
+    }
+    unit->buff.DeleteAddoption(static_cast<int32_t>(BattleCommon::Skill::AddOption::DovodiBreath));
+    mgr_.Record("world raid wall entered by " + std::to_string(unit->OriginID()));
+}
+
 void FreeBattleSkillManager::NextUseSkillGroup(const RtPlan& plan) {
     plan->CurIndex += 1;
     if (plan->CurData()) {
