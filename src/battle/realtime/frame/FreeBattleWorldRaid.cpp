@@ -96,11 +96,17 @@ void FreeBattleWorldRaidManager::StepWallTrigger() {
         const bool inside = !u->IsDie() && InWallTrigger(*u);
         if (inside && it == inWallTrigger.end()) {
             inWallTrigger.push_back(u);
+            ++WallEntries();
             mgr_.FSkillMgr.BigWallEnter(u);
         } else if (!inside && it != inWallTrigger.end()) {
             inWallTrigger.erase(it);
         }
     }
+}
+
+int32_t& FreeBattleWorldRaidManager::WallEntries() {
+    static int32_t entries = 0;
+    return entries;
 }
 
 int32_t& FreeBattleWorldRaidManager::WallsBroken() {

@@ -558,8 +558,9 @@ public:
     void BigWallOff();
     bool InWallTrigger(const CBody& u) const;
     void BigWallDestory();
-    // The walls broken in this run (the roads report them).
+    // The walls broken and the raiders come into a wall's trigger in this run (the roads report them).
     static int32_t& WallsBroken();
+    static int32_t& WallEntries();
     // The wall's trigger, each step while the wall stands: a unit of the player's that comes into
     // it is handed to the skills (BigWallEnter) once until it leaves.
     void StepWallTrigger();
