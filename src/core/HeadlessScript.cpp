@@ -30,7 +30,11 @@
 #include "battle/board/BoardPresenter.h"
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
+#include "battle/realtime/frame/FreeBattleCameras.h"
 #include "battle/realtime/frame/FreeBattleScene.h"
+#include "battle/realtime/hud/UIBmodeGuide.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "battle/realtime/hud/UIFreeBattleUnitMarks.h"
 #include "battle/scene/BattleScene.h"
 #include "core/Managers.h"
@@ -468,7 +472,19 @@ HeadlessScript::Script TowerRoad() {
     HeadlessScript::Rule pause{"battle: pause", {"UI_FreeBattle/UIBattleOption/Btn_Pause"}, 1};
     HeadlessScript::Rule resume{"battle: continue", {"UIBattlePause/Btn_Continue"}, 1};
     HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
-    s.rules.insert(s.rules.end(), {enter, battle, start, guide, speed, pause, resume, exit});
+    // A finger dragged over the field once the battle runs: the touch camera turns.
+    HeadlessScript::Rule drag{"battle: drag the camera", {}, 1};
+    drag.when = [] {
+        FreeBattle::FreeBattleSceneRoot* root = FreeBattle::FreeBattleSceneRoot::Current();
+        return root && root->Battle() && root->Battle()->IsGameStart && !root->Battle()->Pause &&
+               !FreeBattle::UIBmodeGuide::GetActive() && engine::GameObject::Find(FreeBattle::FreeBattleCamera::kObjectName);
+    };
+    drag.act = [] {
+        engine::Input::InjectTouch(7, engine::TouchPhase::Began, {640, 420});
+        engine::Input::InjectTouch(7, engine::TouchPhase::Moved, {760, 400});
+        engine::Input::InjectTouch(7, engine::TouchPhase::Ended, {760, 400});
+    };
+    s.rules.insert(s.rules.end(), {enter, battle, start, guide, speed, pause, resume, drag, exit});
     // A won floor reopens the tower once the lobby is loaded; a refused end leaves the player in
     // the lobby on the same floor.
     s.goal = [] {
@@ -480,7 +496,8 @@ HeadlessScript::Script TowerRoad() {
         return LobbyReport() + "; tower floor " + std::to_string(PlayerTowerFloor()) +
                (UITower::GetActive() ? "; the tower reopened" : "") + "; unit icons " +
                std::to_string(FreeBattle::UI_Icon_CharRT::IconsMade()) + "; figures shown " +
-               std::to_string(FreeBattle::UI_LobbyBattleDamage::FiguresShown());
+               std::to_string(FreeBattle::UI_LobbyBattleDamage::FiguresShown()) + "; camera drags " +
+               std::to_string(FreeBattle::FreeBattleCamera::Drags());
     };
     return s;
 }

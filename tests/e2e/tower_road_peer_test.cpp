@@ -26,6 +26,9 @@ TEST(TowerRoadTest, ATowerFloorIsFoughtInRealTimeReportedOnceAndTheResultLeadsBa
     EXPECT_TRUE(run.Has("script tower-road: battle: speed (UI_FreeBattle/")) << run.out;
     EXPECT_TRUE(run.Has("script tower-road: battle: pause (UI_FreeBattle/")) << run.out;
     EXPECT_TRUE(run.Has("script tower-road: battle: continue (UIBattlePause/Btn_Continue)")) << run.out;
+    // A finger's drag over the field turned the touch camera.
+    EXPECT_TRUE(run.Has("script tower-road: battle: drag the camera")) << run.out;
+    EXPECT_TRUE(run.Has("; camera drags 1")) << run.out;
     EXPECT_TRUE(run.Has("real-time battle end request sent: result win")) << run.out;
     EXPECT_TRUE(run.Has("script tower-road: result: exit (UIBattleResult/")) << run.out;
     EXPECT_TRUE(run.Has("script tower-road: back in the lobby after the tower battle")) << run.out;

@@ -31,6 +31,9 @@ TEST(WorldRaidRoadTest, TheBossIsFoughtWithTheWallRaisedItsDamageReportedOnceAnd
     EXPECT_TRUE(run.Has("script world-raid-road: result: exit (UIBattleResult/")) << run.out;
     EXPECT_TRUE(run.Has("script world-raid-road: back in the lobby after the world raid")) << run.out;
     EXPECT_TRUE(run.Has("world raid walls raised 1")) << run.out;
+    // The raiders sent to the wall came into its trigger and took its group.
+    EXPECT_FALSE(run.Has("; wall entries 0;")) << run.out;
+    EXPECT_FALSE(run.Has("BigWallEnter : no ability-state group")) << run.out;
     // The relic fired from its slot once ready; the wall's raiders walked their lanes to it; hits
     // flew as numbers over the units.
     EXPECT_TRUE(run.Has("script world-raid-road: battle: use the relic (UI_FreeBattle/UIWorldRaid_RT/")) << run.out;

@@ -1,5 +1,14 @@
 #include "battle/hud/UIBattleCutScene.h"
 
+#include <optional>
+
+#include "base/EnumNames.h"
+#include "battle/hud/HudSkillFace.h"
+#include "data/SkillDataBase.h"
+#include "engine/ui/UIWidget.h"
+#include "ui/widgets/SkillPanelWidgets.h"
+#include "ui/widgets/UnitIconWidgets.h"
+
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/rules/GameLogic_Common.h"
@@ -38,6 +47,15 @@ void BuildCutIn(GameObject& root) {
     item->label_Desc = Build::Label(*desc, "label_Desc", "", 22, 500);
     item->Label_Skill_ActingPoint = Build::Label(root, "Label_Skill_ActingPoint", "", 26);
     item->obj_Imprinting = Build::Child(root, "obj_Imprinting");
+    item->tex_Imprinting = Build::Texture(*item->obj_Imprinting, "tex_Imprinting", 40, 40, 3);
+    item->Img_CutScene = Build::Texture(root, "Img_CutScene", 400, 160, 0);
+    item->Skill_Frame = Build::Texture(root, "Skill_Frame", 120, 170, 1);
+    item->Icon_Skill = Build::Texture(root, "Icon_Skill", 100, 100, 2);
+    item->Img_TypeIcon = Build::Texture(root, "Img_TypeIcon", 36, 36, 3);
+    item->Img_SymbolIcon = Build::Texture(root, "Img_SymbolIcon", 36, 36, 3);
+    item->r = Build::Child(root, "r");
+    for (EUtil::Rarity grade : {EUtil::Rarity::Normal, EUtil::Rarity::Rare, EUtil::Rarity::Hero, EUtil::Rarity::Legend})
+        Build::Child(item->r, "Rarity_" + base::EnumToString(grade));
 }
 
 TOV_BATTLE_PANEL_TEMPLATE(UIBattleCutScene, BuildPanel);
@@ -51,6 +69,10 @@ TOV_BATTLE_PANEL_TEMPLATE(UIBattleCutScene, BuildPanel);
 
 void Item_CutScene::SetUserSkill_CutScene(const BattleCommon::SkillCommonData& skill, bool descOn) {
     skillID = skill.skillData ? skill.skillData->ID : 0;
+    // The pictures by the client's skill table; a skill without its row leaves the widgets empty.
+    const std::optional<SkillData> row = skillID ? SkillDataBase::I().GetSkillData(skillID) : std::nullopt;
+    if (Img_SymbolIcon) Img_SymbolIcon->mainTexture = row ? SkillPanelWidgets::GetSymbolIconTexture(row->UseUnitID, false) : nullptr;
+    battle_hud::ShowSkillPictures(battle_hud::SkillPicturesOf(skillID), Icon_Skill, Skill_Frame, Img_TypeIcon);
     if (label_Name) label_Name->set_text(skill.skillData ? qoLocalization::Get(skill.skillData->NameID) : std::string());
     if (Label_Skill_ActingPoint)
         Label_Skill_ActingPoint->set_text(skill.skillData ? std::to_string(skill.skillData->SkillAP) : std::string());
@@ -59,6 +81,7 @@ void Item_CutScene::SetUserSkill_CutScene(const BattleCommon::SkillCommonData& s
         if (skill.skillData) label_Desc->set_text(qoLocalization::Get(skill.skillData->DescID));
     }
     if (Desc && !descOn) Desc->SetActive(false);
+    UnitIconWidgets::SetRarity(UnitIconWidgets::RarityObjsOf(r), rarity);
     if (obj_Imprinting) obj_Imprinting->SetActive(false);
 }
 
@@ -82,6 +105,8 @@ engine::Routine Item_CutScene::TweenFinished() {
 void Item_CutScene::OnDestroy() {
     // A card taken down before its hold ends must not leave the cut-in flag standing.
     CFunc::ScreenState.isCutSceneActive = false;
+    for (engine::ui::UITexture* tex : {Icon_Skill, Img_TypeIcon, Img_SymbolIcon, tex_Imprinting, Img_CutScene, Skill_Frame})
+        if (tex) tex->mainTexture = nullptr;
 }
 
 void UIBattleCutScene::SetActive(bool bActive) {

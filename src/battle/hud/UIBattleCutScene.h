@@ -15,6 +15,7 @@ class SkillCommonData;
 }
 namespace engine::ui {
 class UILabel;
+class UITexture;
 }
 
 // One cut-in: the card it shows. It slides in; 1.5 s after the slide ends its description
@@ -29,6 +30,14 @@ public:
     engine::ui::UILabel* Label_Skill_ActingPoint = nullptr;  // the card's action-point cost
     engine::GameObject* Desc = nullptr;                      // the description group
     engine::GameObject* obj_Imprinting = nullptr;
+    // The card's pictures: the skill's icon, frame and type mark, its user's symbol.
+    engine::ui::UITexture* Icon_Skill = nullptr;
+    engine::ui::UITexture* Skill_Frame = nullptr;
+    engine::ui::UITexture* Img_TypeIcon = nullptr;
+    engine::ui::UITexture* Img_SymbolIcon = nullptr;
+    engine::ui::UITexture* Img_CutScene = nullptr;
+    engine::ui::UITexture* tex_Imprinting = nullptr;
+    engine::GameObject* r = nullptr;  // the rarity frames ("Rarity_" + grade)
     EUtil::Rarity rarity = EUtil::Rarity::None;
     int32_t skillID = 0;
 

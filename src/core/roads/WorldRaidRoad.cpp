@@ -76,6 +76,8 @@ HeadlessScript::Script WorldRaidRoad() {
     s.goalText = "back in the lobby after the world raid";
     s.goalReport = [] {
         return LobbyReport() + "; world raid walls raised " + std::to_string(FreeBattle::UIWorldRaid_RT::WallsRaised()) +
+               "; walls broken " + std::to_string(FreeBattle::FreeBattleWorldRaidManager::WallsBroken()) +
+               "; wall entries " + std::to_string(FreeBattle::FreeBattleWorldRaidManager::WallEntries()) +
                "; relics fired " + std::to_string(FreeBattle::UIWorldRaid_RT::RelicsFired()) + "; raiders at the wall " +
                std::to_string(FreeBattle::RtWaypointFollower::Arrivals()) + "; figures shown " +
                std::to_string(FreeBattle::UI_LobbyBattleDamage::FiguresShown());

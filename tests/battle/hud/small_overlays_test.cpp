@@ -7,6 +7,7 @@
 #include "battle/hud/UIEmoticonSelectPopup.h"
 #include "battle/hud/UIPVPStat.h"
 #include "battle/hud/UIRaid_Enter_Direction.h"
+#include "ui/widgets/UnitIconWidgets.h"
 
 namespace hud_test {
 namespace {
@@ -76,6 +77,14 @@ TEST_F(HudTest, CardCutInSlidesInOnTheSideOfItsTeam) {
     EXPECT_EQ(panel->L->transform()->childCount(), 1);
     ASSERT_NE(panel->cutScene.get(), nullptr);
     EXPECT_EQ(panel->cutScene->skillID, 4242);
+    // My card without a table row is a Normal card: only that rarity frame shows.
+    auto shownFrames = [&] {
+        std::string shown;
+        for (engine::GameObject* frame : UnitIconWidgets::RarityObjsOf(panel->cutScene->r))
+            if (frame->activeSelf()) shown += frame->name() + " ";
+        return shown;
+    };
+    EXPECT_EQ(shownFrames(), "Rarity_Normal ");
     panel->DestroyChild();
     Frame();
     EXPECT_EQ(panel->L->transform()->childCount(), 0);
@@ -85,6 +94,7 @@ TEST_F(HudTest, CardCutInSlidesInOnTheSideOfItsTeam) {
     panel->UserSkill_Start(skill, BattleCommon::TeamIndex::Second, true);
     EXPECT_EQ(panel->R->transform()->childCount(), 1);
     EXPECT_EQ(panel->cutScene->rarity, EUtil::Rarity::None);
+    EXPECT_EQ(shownFrames(), "") << "no grade: every frame hidden";
 
     EXPECT_TRUE(UIBattleCutScene::OpponentIsPlayer(GameMode::Replay));
     EXPECT_TRUE(UIBattleCutScene::OpponentIsPlayer(GameMode::RealTimePvP));

@@ -85,3 +85,46 @@ TEST(RealTimeCamera, TheZoomCameraTakesTheModesPoseStepsOnceAndGlidesBack) {
     EXPECT_NEAR(cam.pos.x, -14.0f, 1e-2f);
     EXPECT_NEAR(cam.size, 3.75f, 1e-3f);
 }
+
+TEST(RealTimeCamera, TheTouchCameraTurnsAndPansWithinItsLimitsFromWhereTheDragBegan) {
+    EXPECT_FLOAT_EQ(RtTouchCamera::SignedAngle(350), -10);
+    EXPECT_FLOAT_EQ(RtTouchCamera::SignedAngle(-190), -190) << "the remainder keeps the dividend's sign";
+
+    RtTouchCamera cam;
+    cam.Start({27, 0, -1.045685f}, {3, 5, -12});
+    // A drag of a tenth of the width: the camera keeps its start pan (x 3, not -3) and moves on from it.
+    cam.Began(100, 100);
+    cam.Moved(101, 100, 1280, 720);
+    EXPECT_NEAR(cam.position.x, 3.0f, 0.01f);
+    EXPECT_FLOAT_EQ(cam.position.z, -12);
+
+    const struct {
+        float dx, dy;
+        float yAngle, xAngle, x, y;
+    } drags[] = {
+        {1280, 0, 20, 27, -4 + 0.0f, 5},   // 45 degrees asked, 20 given; the pan stops at its edge
+        {-128, 0, -9, 27, 3.8f, 5},        // a tenth to the left: 9 degrees, the view slides 0.8 the other way
+        {0, -720, 0, 36, 3, 7},            // up the whole height: the tilt and height at their tops
+        {0, 360, 0, 18.64f, 3, 3.612f},    // down half: both at their bottoms
+    };
+    for (const auto& d : drags) {
+        cam.Start({27, 0, -1.045685f}, {3, 5, -12});
+        cam.Began(400, 300);
+        cam.Moved(400 + d.dx, 300 + d.dy, 1280, 720);
+        EXPECT_NEAR(cam.yAngle, d.yAngle, 1e-3f) << d.dx << "," << d.dy;
+        EXPECT_NEAR(cam.xAngle, d.xAngle, 1e-3f) << d.dx << "," << d.dy;
+        EXPECT_NEAR(cam.position.x, d.x, 1e-3f) << d.dx << "," << d.dy;
+        EXPECT_NEAR(cam.position.y, d.y, 1e-3f) << d.dx << "," << d.dy;
+        EXPECT_FLOAT_EQ(cam.rotation.z, -1.045685f);
+    }
+    // A second drag measures from its own start.
+    cam.Start({27, 0, 0}, {0, 5, -12});
+    cam.Began(0, 0);
+    cam.Moved(128, 0, 1280, 720);
+    cam.Began(500, 500);
+    cam.Moved(628, 500, 1280, 720);
+    EXPECT_NEAR(cam.yAngle, 18, 1e-3f);
+    cam.isCanRotate = false;
+    cam.Moved(0, 0, 1280, 720);
+    EXPECT_NEAR(cam.yAngle, 18, 1e-3f) << "turning off holds the camera";
+}

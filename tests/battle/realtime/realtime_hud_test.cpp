@@ -10,6 +10,8 @@
 #include "battle/realtime/hud/UI_FreeBattle.h"
 #include "battle/hud/UISkill_Info.h"
 #include "battle/realtime/hud/RtSkillFaces.h"
+#include "battle/realtime/hud/UIBmodeGuide.h"
+#include "engine/SkeletonAnimation.h"
 #include "ui/widgets/CoolTimeComponent.h"
 #include "ui/widgets/RollingComponent.h"
 #include "core/CFunc.h"
@@ -359,6 +361,38 @@ TEST(RtTowerTutorial, TheBattleWaitsForEachGuideStageAndStartsOnlyAfterTheThird)
     EXPECT_TRUE(run.battle->IsGameStart);
     ASSERT_TRUE(run.RunToEnd(1.0f / 30));
     EXPECT_EQ(run.ends.sent.size(), 1u);
+}
+
+TEST_F(RtHudTest, TheGuideShowsItsCharacterPosingPageByPageAndTheBackdropInTheMiddleStage) {
+    using FreeBattle::UIBmodeGuide;
+    auto pose = [](UIBmodeGuide* g) -> std::string {
+        engine::GameObject* figure = g->obj_MeshSpine.get();
+        auto* skeleton = figure ? figure->GetComponent<engine::SkeletonAnimation>() : nullptr;
+        auto entry = skeleton && skeleton->state() ? skeleton->state()->GetCurrent(0) : nullptr;
+        return entry ? entry->animationName : "<no figure>";
+    };
+    const struct {
+        int32_t stage;
+        const char *first, *second;
+    } stages[] = {{0, "Pose_idle", "Pose_idle_Surprised"},
+                  {1, "<no figure>", "<no figure>"},
+                  {2, "Pose_idle_Surprised", "Pose_idle_Angry"}};
+    for (const auto& st : stages) {
+        UIBmodeGuide::Open(st.stage);
+        Frame();
+        UIBmodeGuide* g = UIBmodeGuide::GetInst();
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(pose(g), st.first) << st.stage;
+        EXPECT_EQ(Shown(g->uBG), st.stage == 1) << st.stage;
+        g->OnClick_Next();
+        EXPECT_EQ(pose(g), st.second) << st.stage;
+        EXPECT_EQ(g->tr_Spine->transform()->childCount(), st.stage == 1 ? 0 : 1) << "one figure at a time";
+        // An animation the figure lacks leaves it as it is.
+        g->SetChSpineAni("Pose_Dance");
+        EXPECT_EQ(pose(g), st.second) << st.stage;
+        UIBmodeGuide::SetActive(false);
+        Frame();
+    }
 }
 
 }  // namespace

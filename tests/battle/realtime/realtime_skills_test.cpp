@@ -635,3 +635,62 @@ TEST(RealTimeOrders, AKnockBackSlidesAndEndsAndAChargeKnocksItsTargetBack) {
     rig.Run(3.0f, 0.1f);
     EXPECT_NEAR(Length(e->pos - enemyStart), 2.0f, 0.05f);
 }
+
+TEST(RealTimeAreaTrigger, AFieldEffectArmsItsBoxCatchesEachEnemyInItOnceCountsItsTicksAndGoes) {
+    RtMapContent content = FixtureContent();
+    content.effects["FIELD"] = 0.3f;
+    RtEffectParts field;
+    field.hasTrigger = true;
+    field.triggerType = FreeBattleTriggerType::Type1;
+    field.fTriggerTime = 0.1f;
+    field.fHitTime = 0.5f;
+    field.nHitCount = 2;
+    field.fDeleteTime = 2.0f;
+    content.effectParts["FIELD"] = field;
+    SkillRig rig(QuietSides(::GameMode::InfinityTower, 1, 4), FixtureConfig(), content);
+    rig.Start();
+    // One enemy on the spot, one of another name a step beside it, one of the target's name on
+    // its other side (one per name is caught), one far off.
+    CBody* target = rig.theirs(0);
+    rig.theirs(1)->pos = target->pos + Vec3{1, 0, 0};
+    rig.theirs(1)->name = "rt_other_Asset (Team2)";
+    rig.theirs(2)->pos = target->pos + Vec3{-1, 0, 0};
+    rig.theirs(2)->name = target->name;
+    rig.theirs(3)->pos = target->pos + Vec3{10, 0, 0};
+    SkillAbStateGroupData row = FixtureRow(1, 71001, 1, 6, "FIELD");
+    row.RangeRT_X = 4;
+    row.RangeRT_Y = 2;
+    auto group = FixtureGroup(71, {row}, {FixtureAbState(71001, 0, 0)});
+    rig.battle.FSkillMgr.UseSkillGroup(rig.battle.FSkillMgr.MakeRequest(group, MyTeamIndex, target, rig.mine(0)));
+    ASSERT_EQ(rig.battle.areaTriggers.size(), 1u);
+    TriggerType& t = *rig.battle.areaTriggers.front();
+    EXPECT_FLOAT_EQ(t.position.z, target->pos.z - 0.3f);
+    EXPECT_EQ(t.HaveObj, rig.mine(0));
+    rig.Run(0.1f, 0.05f);
+    EXPECT_TRUE(t.HitObjs.empty()) << "not armed before its trigger time";
+    rig.Run(1.9f, 0.05f);
+    ASSERT_EQ(rig.battle.areaTriggers.size(), 1u);
+    EXPECT_EQ(t.HitObjs.size(), 2u);
+    EXPECT_EQ(t.nCount, 2) << "no more ticks than its count";
+    rig.Run(0.1f, 0.05f);
+    EXPECT_TRUE(rig.battle.areaTriggers.empty());
+    EXPECT_EQ(rig.LinesStarting("area trigger FIELD gone after 2 ticks").size(), 1u);
+    EXPECT_EQ(target->stat.HP(), target->stat.MaxHP()) << "its ticks touch nobody";
+
+    // Without an owner nothing is caught; a trigger of no kind only lives out its time.
+    const struct {
+        const char* name;
+        bool owner;
+        FreeBattleTriggerType kind;
+    } kinds[] = {{"no owner", false, FreeBattleTriggerType::Type1}, {"no kind", true, FreeBattleTriggerType::None}};
+    for (const auto& k : kinds) {
+        TriggerType bare("FIELD", field);
+        bare.SetUp(rig.battle.FSkillMgr.MakeRequest(group, MyTeamIndex, target, rig.mine(0)), k.owner ? rig.mine(0) : nullptr,
+                   target->pos, k.kind);
+        int steps = 0;
+        while (bare.FixedStep(0.05f, rig.battle.FCharMgr.OtherTeamCharacterList)) ++steps;
+        EXPECT_TRUE(bare.HitObjs.empty()) << k.name;
+        EXPECT_EQ(bare.nCount, k.kind == FreeBattleTriggerType::None ? 0 : 2) << k.name;
+        EXPECT_EQ(steps, 40) << k.name;
+    }
+}

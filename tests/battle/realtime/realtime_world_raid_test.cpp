@@ -471,3 +471,70 @@ TEST_F(WorldRaidHudTest, TheBossStripCountsItsStatesAsTheyAre) {
 }
 
 }  // namespace
+
+TEST(WorldRaidStage, AnEffectFlyingThroughTheStandingWallBreaksItOnce) {
+    RtMapContent content = FixtureContent();
+    for (const auto& [name, length] : content.effects) content.effectParts[name].wallTrigger = true;
+    RtHeadlessRunner run(Raid(2'000'000, 100'000), FixtureConfig(), content);
+    run.Step(1.0f / 30);
+    FreeBattle::FreeBattleManager& m = *run.battle;
+    m.SkipWorldRaidStart();
+    // The wall stands at x 0 over z -6..6.
+    const struct {
+        const char* name;
+        Vec3 from, to;
+        bool wallUp, breaks;
+    } flights[] = {
+        {"through it", {6, 0, 1}, {-3, 0, 2}, true, true},
+        {"from behind it", {-3, 0, 0}, {6, 0, 0}, true, true},
+        {"past its end", {6, 0, 9}, {-3, 0, 7}, true, false},
+        {"on one side", {6, 0, 0}, {1, 0, 0}, true, false},
+        {"with the wall down", {6, 0, 0}, {-3, 0, 0}, false, false},
+    };
+    for (const auto& f : flights) {
+        m.FWorldMgr.wallDestroyPlays = 0;
+        if (f.wallUp) {
+            m.FWorldMgr.BigWallOn();
+        } else {
+            m.FWorldMgr.BigWallOff();
+        }
+        m.FWorldMgr.EffectHit(f.from, f.to);
+        EXPECT_EQ(m.FWorldMgr.wallDestroyPlays, f.breaks ? 1 : 0) << f.name;
+        m.FWorldMgr.EffectHit(f.from, f.to);
+        EXPECT_LE(m.FWorldMgr.wallDestroyPlays, 1) << f.name;
+        m.FWorldMgr.BigWallOff();
+    }
+    // In the battle: the boss's sweep beyond the wall lands on the raiders held behind it; it
+    // flies through the wall, which is broken once and still stands until its time.
+    m.FWorldMgr.wallDestroyPlays = 0;
+    m.FWorldMgr.BigWallOn();
+    for (int i = 0; i < 30 * 5 && m.FWorldMgr.wallDestroyPlays == 0; ++i) run.Step(1.0f / 30);
+    EXPECT_EQ(m.FWorldMgr.wallDestroyPlays, 1);
+    EXPECT_TRUE(m.FWorldMgr.wallUp);
+    for (int i = 0; i < 30 * 3; ++i) run.Step(1.0f / 30);
+    EXPECT_EQ(m.FWorldMgr.wallDestroyPlays, 1);
+}
+
+TEST(WorldRaidStage, EachRaiderComingIntoTheWallsTriggerTakesTheWallsGroupOnceAndLosesItsBreath) {
+    RtMapContent content = FixtureContent();
+    const int32_t immune = static_cast<int32_t>(BattleCommon::Skill::AddOption::DovodiBreathImmune);
+    const int32_t breath = static_cast<int32_t>(BattleCommon::Skill::AddOption::DovodiBreath);
+    content.groups[FreeBattleSkillManager::kBigWallGroup] = FixtureGroup(
+        FreeBattleSkillManager::kBigWallGroup, {FixtureRow(1, 3503011, 8, 6)}, {FixtureAbState(3503011, 0, 0, immune, 1, 30)});
+    RtHeadlessRunner run(Raid(2'000'000, 100'000), FixtureConfig(), content, true);
+    run.Step(1.0f / 30);
+    FreeBattle::FreeBattleManager& m = *run.battle;
+    m.SkipWorldRaidStart();
+    CBody* raider = m.FCharMgr.MyTeamCharacterList.front();
+    raider->AddAbstateResult(FixtureAbState(3503012, 0, 0, breath, 2, 30), 0, raider, EnemyTeamIndex, nullptr);
+    ASSERT_TRUE(raider->buff.ContainsAbState(breath));
+    m.FWorldMgr.BigWallOn();
+    for (int i = 0; i < 30 * 9; ++i) run.Step(1.0f / 30);
+    size_t entries = 0;
+    for (const auto& line : run.transcript.Lines()) entries += line.rfind("world raid wall entered by ", 0) == 0;
+
+    EXPECT_EQ(entries, m.FCharMgr.MyTeamCharacterList.size()) << "each raider once while it stays";
+    for (CBody* u : m.FCharMgr.MyTeamCharacterList)
+        if (!u->IsDie()) EXPECT_TRUE(u->buff.ContainsAbState(immune)) << u->OriginID();
+    EXPECT_FALSE(raider->buff.ContainsAbState(breath));
+}

@@ -6,6 +6,7 @@
 #include "battle/realtime/frame/RtBattle.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Time.h"
 
 namespace FreeBattle {
@@ -60,7 +61,72 @@ void RtZoomCamera::Step(float dt) {
     size = RtSmoothDamp(size, origin.size, zoomSpeed_, smoothTimeReturn, dt);
 }
 
+float RtTouchCamera::SignedAngle(float a) { return std::fmod(a + 180.0f, 360.0f) - 180.0f; }
+
+void RtTouchCamera::Start(const Vec3& rot, const Vec3& pos) {
+    vDefaultRot = {SignedAngle(rot.x), SignedAngle(rot.y), SignedAngle(rot.z)};
+    xAngle = xAngleTemp = vDefaultRot.x;
+    yAngle = yAngleTemp = vDefaultRot.y;
+    // The pan is applied as minus x: kept that way from the start, so the first drag does not
+    // throw the camera to the other side of the field.
+    xPos = xPosTemp = -pos.x;
+    yPos = yPosTemp = pos.y;
+    rotation = rot;
+    position = pos;
+}
+
+void RtTouchCamera::Began(float x, float y) {
+    firstX = x;
+    firstY = y;
+    xAngleTemp = xAngle;
+    yAngleTemp = yAngle;
+    xPosTemp = xPos;
+    yPosTemp = yPos;
+}
+
+void RtTouchCamera::Moved(float x, float y, float width, float height) {
+    if (!isCanRotate) return;
+    secondX = x;
+    secondY = y;
+    const float dx = secondX - firstX, dy = secondY - firstY;
+    width = std::max(width, 1.0f);
+    height = std::max(height, 1.0f);
+    yAngle = std::clamp(yAngleTemp + yRotSpeed * (dx * 180.0f) / width, -20.0f, 20.0f);
+    xAngle = std::clamp(xAngleTemp + xRotSpeed * (dy * -90.0f) / height, 18.64f, 36.0f);
+    rotation = {xAngle, yAngle, -1.045685f};
+    xPos = std::clamp(xPosTemp + dx * xPosSpeed / width, -4.0f, 4.0f);
+    yPos = std::clamp(yPosTemp - dy * yPosSpeed / height, 3.612f, 7.0f);
+    position = {-xPos, yPos, position.z};
+}
+
 // ---- the scene components -----------------------------------------------------------------------
+
+int32_t& FreeBattleCamera::Drags() {
+    static int32_t drags = 0;
+    return drags;
+}
+
+void FreeBattleCamera::Update() {
+    engine::Transform* t = transform();
+    if (!started_) {
+        started_ = true;
+        const engine::Vector3 r = t->localEulerAngles(), p = t->position();
+        logic_.Start({r.x, r.y, r.z}, {p.x, p.y, p.z});
+    }
+    if (!logic_.isCanRotate || engine::Input::touchCount() < 1) return;
+    const engine::Touch touch = engine::Input::GetTouch(0);
+    if (touch.phase == engine::TouchPhase::Began) {
+        logic_.Began(touch.position.x, touch.position.y);
+        dragged_ = false;
+    }
+    if (touch.phase != engine::TouchPhase::Moved) return;
+    if (!dragged_) ++Drags();
+    dragged_ = true;
+    logic_.Moved(touch.position.x, touch.position.y, static_cast<float>(engine::Screen::width()),
+                 static_cast<float>(engine::Screen::height()));
+    t->set_localEulerAngles({logic_.rotation.x, logic_.rotation.y, logic_.rotation.z});
+    t->set_position({logic_.position.x, logic_.position.y, logic_.position.z});
+}
 
 void FreeBattleZoomCamera::Bind(FreeBattleManager* battle) {
     battle_ = battle;

@@ -43,7 +43,42 @@ private:
     float zoomSpeed_ = 0;
 };
 
+// The touch camera: one finger's drag turns it and pans it within fixed limits. The drag is
+// measured from where the finger went down, against the angles and pan of that moment.
+class RtTouchCamera {
+public:
+    // The camera's rotation (Euler degrees) and world position when it starts.
+    void Start(const Vec3& rotation, const Vec3& position);
+    void Began(float x, float y);
+    void Moved(float x, float y, float screenWidth, float screenHeight);
+    // An angle in [-180, 180) keeping the sign of the dividend's remainder (so -190 stays -190).
+    static float SignedAngle(float a);
+
+    Vec3 vDefaultRot;
+    float xAngle = 0, yAngle = 0, xAngleTemp = 0, yAngleTemp = 0;
+    float xPos = 0, yPos = 0, xPosTemp = 0, yPosTemp = 0;
+    float xRotSpeed = 0.5f, yRotSpeed = 0.5f, xPosSpeed = 8, yPosSpeed = 8;
+    float firstX = 0, firstY = 0, secondX = 0, secondY = 0;
+    bool isCanRotate = true;
+    // What the camera takes: its rotation and world position (z as it started).
+    Vec3 rotation, position;
+};
+
 class FreeBattleManager;
+
+// The scene's touch camera: reads the first touch each frame and moves its object.
+class FreeBattleCamera : public engine::MonoBehaviour {
+public:
+    static constexpr std::string_view kObjectName = "FreeBattleCamera";
+    void Update() override;
+    RtTouchCamera& Logic() { return logic_; }
+    // The drags that moved a touch camera in this run (the roads report them).
+    static int32_t& Drags();
+
+private:
+    RtTouchCamera logic_;
+    bool started_ = false, dragged_ = false;
+};
 
 // The scene's zoom camera: follows the battle's zoom target on its engine camera.
 class FreeBattleZoomCamera : public engine::MonoBehaviour {

@@ -137,11 +137,13 @@ void FreeBattleManager::Update(float dt) {
             Pause = true;
             FCharMgr.cUpdate(dt);
             FSkillMgr.sUpdate(dt);
+            StepAreaTriggers(dt);
             hud.UpdateState(dt);
             hud.UnitSkillEffectOff();
         } else {
             FCharMgr.cUpdate(dt);
             FSkillMgr.sUpdate(dt);
+            StepAreaTriggers(dt);
             hud.UpdateState(dt);
             LeftTotalTime -= dt;
             PlayTotalTime += dt;
@@ -149,6 +151,45 @@ void FreeBattleManager::Update(float dt) {
         }
     }
     scheduler.Advance(dt);
+}
+
+void FreeBattleManager::EffectPlayed(const std::string& name, CBody* user, CBody* target, const RtRequest& use) {
+    const std::optional<RtEffectParts> parts = content.EffectParts(name);
+    if (!parts || !user) return;
+    const Vec3 at = target ? target->pos : user->pos;
+    if (parts->wallTrigger && target && target != user && descriptor.mode == ::GameMode::WorldRaid)
+        FWorldMgr.EffectHit(user->pos, at);
+    if (!parts->hasTrigger) return;
+    auto trigger = std::make_unique<TriggerType>(name, *parts);
+    trigger->SetUp(use, user, at, parts->triggerType);
+    areaTriggers.push_back(std::move(trigger));
+}
+
+void FreeBattleManager::EffectLanded(const std::string& name, const CBody* user, const std::vector<CBody*>& targets) {
+    if (!user || descriptor.mode != ::GameMode::WorldRaid || !FWorldMgr.wallUp) return;
+    const std::optional<RtEffectParts> parts = content.EffectParts(name);
+    if (!parts || !parts->wallTrigger) return;
+    for (const CBody* t : targets)
+        if (t != user) FWorldMgr.EffectHit(user->pos, t->pos);
+}
+
+void FreeBattleManager::StepAreaTriggers(float dt) {
+    if (descriptor.mode == ::GameMode::WorldRaid) FWorldMgr.StepWallTrigger();
+    for (auto it = areaTriggers.begin(); it != areaTriggers.end();) {
+        TriggerType& t = **it;
+        const int32_t ticks = t.nCount;
+        const size_t caught = t.HitObjs.size();
+        const bool alive = t.FixedStep(dt, FCharMgr.OtherTeamCharacterList);
+        if (t.nCount != ticks || t.HitObjs.size() != caught)
+            Record("area trigger " + t.effectName + " tick " + std::to_string(t.nCount) + " caught " +
+                   std::to_string(t.HitObjs.size()));
+        if (alive) {
+            ++it;
+            continue;
+        }
+        Record("area trigger " + t.effectName + " gone after " + std::to_string(t.nCount) + " ticks");
+        it = areaTriggers.erase(it);
+    }
 }
 
 void FreeBattleManager::SetPause(bool isPause) {

@@ -126,6 +126,21 @@ std::optional<float> RtStandInContent::SkillEffect(const std::string& name) cons
     return 0.6f;
 }
 
+std::optional<RtEffectParts> RtStandInContent::EffectParts(const std::string& name) const {
+    if (name.empty()) return std::nullopt;
+    RtEffectParts parts;
+    parts.wallTrigger = true;
+    if (name.rfind("Fx_Field_", 0) == 0) {
+        parts.hasTrigger = true;
+        parts.triggerType = FreeBattleTriggerType::Type1;
+        parts.fTriggerTime = 0.1f;
+        parts.fHitTime = 0.5f;
+        parts.nHitCount = 3;
+        parts.fDeleteTime = 2.0f;
+    }
+    return parts;
+}
+
 std::shared_ptr<CommonModel::SkillCommonData> RtStandInContent::Skill(int32_t id, int32_t level, int32_t grade,
                                                                       int32_t engrave, ::GameMode mode) const {
     if (id <= 0 || !SkillDataBase::I().GetSkillData(id)) return nullptr;
@@ -457,6 +472,15 @@ void SetUpFreeBattle(StageManager& stage) {
     cam->depth = -1.0f;
     cam->cullingMask = 1;  // the battle lies on the default layer; the interface cameras draw their own
     camObject->AddComponent<FreeBattleZoomCamera>()->Bind(root->Battle());
+    // The touch camera: a near view that a finger's drag turns and pans. The zoom camera draws
+    // the battle; this one stays off the screen and only follows the drag.
+    engine::GameObject* touchObject = engine::GameObject::Create(std::string(FreeBattleCamera::kObjectName), go->transform());
+    auto* touchCam = touchObject->AddComponent<engine::Camera>();
+    touchCam->set_enabled(false);
+    touchCam->cullingMask = 1;
+    touchObject->transform()->set_position({0, 5, -12});
+    touchObject->transform()->set_localEulerAngles({27, 0, -1.045685f});
+    touchObject->AddComponent<FreeBattleCamera>();
     // The world raid's intro: the camera's flight over the stage to the boss.
     if (root->Battle()->descriptor.mode == ::GameMode::WorldRaid) Story::RaidCutSceneAction::Build(go);
 }

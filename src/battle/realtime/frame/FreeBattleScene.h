@@ -30,6 +30,9 @@ public:
     std::optional<float> AttackEffect(const std::string& name) const override;
     // Skill steps' effects play for a set time; skills, groups and rows come from the tables.
     std::optional<float> SkillEffect(const std::string& name) const override;
+    // Every effect's particles break the world-raid wall they fly through; the field effects
+    // ("Fx_Field_") carry an area trigger.
+    std::optional<RtEffectParts> EffectParts(const std::string& name) const override;
     std::shared_ptr<CommonModel::SkillCommonData> Skill(int32_t id, int32_t level, int32_t grade, int32_t engrave,
                                                         ::GameMode mode) const override;
     std::shared_ptr<CommonModel::AbStateGroupCommonData> Group(int32_t id, int32_t level, int32_t grade) const override;

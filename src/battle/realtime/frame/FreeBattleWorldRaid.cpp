@@ -72,9 +72,59 @@ void FreeBattleWorldRaidManager::BigWallOff() {
 }
 
 void FreeBattleWorldRaidManager::BigWallDestory() {
+    // Broken once: its destruction plays once, and its timer still takes it down.
     if (!wallUp || wallDestroyed) return;
     wallDestroyed = true;
     ++wallDestroyPlays;
+    ++WallsBroken();
+    mgr_.Record("world raid wall destroyed t=" + std::to_string(mgr_.PlayTotalTime));
+}
+
+bool FreeBattleWorldRaidManager::InWallTrigger(const CBody& u) const {
+    const RtWorldRaidSetup& w = mgr_.descriptor.worldRaid;
+    return u.pos.x <= w.wallPos.x && u.pos.x >= w.wallPos.x - w.wallTriggerDepth &&
+           std::fabs(u.pos.z - w.wallPos.z) <= w.wallSizeZ / 2;
+}
+
+void FreeBattleWorldRaidManager::StepWallTrigger() {
+    if (!wallUp) {
+        inWallTrigger.clear();
+        return;
+    }
+    for (CBody* u : mgr_.FCharMgr.MyTeamCharacterList) {
+        auto it = std::find(inWallTrigger.begin(), inWallTrigger.end(), u);
+        const bool inside = !u->IsDie() && InWallTrigger(*u);
+        if (inside && it == inWallTrigger.end()) {
+            inWallTrigger.push_back(u);
+            ++WallEntries();
+            mgr_.FSkillMgr.BigWallEnter(u);
+        } else if (!inside && it != inWallTrigger.end()) {
+            inWallTrigger.erase(it);
+        }
+    }
+}
+
+int32_t& FreeBattleWorldRaidManager::WallEntries() {
+    static int32_t entries = 0;
+    return entries;
+}
+
+int32_t& FreeBattleWorldRaidManager::WallsBroken() {
+    static int32_t broken = 0;
+    return broken;
+}
+
+void FreeBattleWorldRaidManager::EffectHit(const Vec3& from, const Vec3& to) {
+    if (!wallUp || wallDestroyed) return;
+    const RtWorldRaidSetup& w = mgr_.descriptor.worldRaid;
+    // The wall stands across the field at its x: a flight from one side to the other passes it
+    // where it crosses that x, and hits it when that point lies within the wall's length.
+    const float a = from.x - w.wallPos.x, b = to.x - w.wallPos.x;
+    if ((a < 0) == (b < 0) || a == b) return;
+    const float t = a / (a - b);
+    const float z = from.z + (to.z - from.z) * t;
+    if (std::fabs(z - w.wallPos.z) > w.wallSizeZ / 2) return;
+    BigWallDestory();
 }
 
 void FreeBattleWorldRaidManager::CannonOn(int32_t abStateGroupId) {

@@ -14,7 +14,8 @@
 //   1. the frame loop (when not paused): the highlight window, then every unit of the player's
 //      list then of the enemy's in list order (target, orders, states, unit skills, walk, clip
 //      events, watchdogs), the mayhem waves, the skills (the player's cards, the enemy's cards,
-//      the timed side buffs), the HUD, the battle clock and the time-out rule;
+//      the timed side buffs), the world-raid wall's trigger, the effects' area triggers in the
+//      order they were made, the HUD, the battle clock and the time-out rule;
 //   2. the named calls that have come due (start, attack damage fallbacks, skill effects that
 //      have played, skill ends, death ends, the end request), in due-time order.
 //
@@ -31,6 +32,7 @@
 
 #include "battle/realtime/frame/RtCommon.h"
 #include "battle/realtime/skills/FreeBattleSkillManager.h"
+#include "battle/realtime/skills/RtAreaTrigger.h"
 #include "battle/realtime/unit/CBodyParts.h"
 #include "battle/realtime/unit/RtNavMesh.h"
 #include "battle/realtime/unit/RtWaypointFollower.h"
@@ -72,6 +74,9 @@ public:
     virtual std::optional<float> AttackEffect(const std::string& name) const = 0;
     // A skill step's effect of that name: seconds until it has played; none when it does not exist.
     virtual std::optional<float> SkillEffect(const std::string& name) const { return AttackEffect(name); }
+    // What the effect of that name carries besides its timing (its wall trigger, its area
+    // trigger); none: neither.
+    virtual std::optional<RtEffectParts> EffectParts(const std::string& /*name*/) const { return std::nullopt; }
     // The real-time form of a skill at a level, grade and engrave step; none when it does not exist.
     virtual std::shared_ptr<CommonModel::SkillCommonData> Skill(int32_t /*id*/, int32_t /*level*/, int32_t /*grade*/,
                                                                 int32_t /*engrave*/, ::GameMode /*mode*/) const {
@@ -238,6 +243,8 @@ struct RtWorldRaidSetup {
     bool isDay = true;
     Vec3 wallPos{0, 0, 0};
     float wallSizeZ = 12;
+    // The wall's trigger reaches this far in front of it (over the spots its raiders are sent to).
+    float wallTriggerDepth = 6;
     float wallTime = 10, cannonTime = 10;
     int32_t groggyAbStateGroupId = 0;  // the boss's groggy state
     int32_t stageId = 0, bossLevel = 0;
@@ -549,7 +556,18 @@ public:
     void StartWorldRaid();
     void BigWallOn();
     void BigWallOff();
+    bool InWallTrigger(const CBody& u) const;
     void BigWallDestory();
+    // The walls broken and the raiders come into a wall's trigger in this run (the roads report them).
+    static int32_t& WallsBroken();
+    static int32_t& WallEntries();
+    // The wall's trigger, each step while the wall stands: a unit of the player's that comes into
+    // it is handed to the skills (BigWallEnter) once until it leaves.
+    void StepWallTrigger();
+    std::vector<const CBody*> inWallTrigger;
+    // An effect's particles flew from one point to another: a flight through the standing wall
+    // breaks it.
+    void EffectHit(const Vec3& from, const Vec3& to);
     void CannonOn(int32_t abStateGroupId);
     void CannonOff();
 
@@ -590,6 +608,13 @@ public:
     // The world-raid intro's wait before the battle starts by itself.
     static constexpr float kWorldRaidIntro = 15.0f;
     int32_t GetOriginID(OriginIDType type);
+    // An effect of that name began to play for a unit (on a target, for a group use): its area
+    // trigger, and the flight of a wall-breaking effect to a target other than its user.
+    void EffectPlayed(const std::string& name, CBody* user, CBody* target, const RtRequest& use);
+    // A skill step's effect of that name landed on these units: its flights from the user.
+    void EffectLanded(const std::string& name, const CBody* user, const std::vector<CBody*>& targets);
+    // The area triggers of the effects still playing, in the order they were made.
+    std::vector<std::unique_ptr<TriggerType>> areaTriggers;
     Vec3 GetUnitPosition(bool myTeam, int32_t pos) const;
 
     // The engine's time scale (the scene binds it; headless keeps its own).
@@ -629,6 +654,7 @@ public:
 
 private:
     float ownTimeScale_ = 1;
+    void StepAreaTriggers(float dt);
     RtTranscript* transcript_ = nullptr;
 };
 

@@ -27,6 +27,12 @@ public:
 
     std::map<std::string, std::map<std::string, RtClip>> models;
     std::map<std::string, float> effects;  // attack and skill effects by name
+    std::map<std::string, RtEffectParts> effectParts;
+    std::optional<RtEffectParts> EffectParts(const std::string& name) const override {
+        auto it = effectParts.find(name);
+        if (it == effectParts.end()) return std::nullopt;
+        return it->second;
+    }
     // Skills by id (each run gets its own copy of the model), groups by id, stat rows by id.
     std::map<int32_t, std::shared_ptr<CommonModel::SkillCommonData>> skills;
     std::map<int32_t, std::shared_ptr<CommonModel::AbStateGroupCommonData>> groups;

@@ -6,7 +6,10 @@
 #include "core/CFunc.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "engine/Material.h"
+#include "engine/SkeletonAnimation.h"
 #include "engine/ui/UIBuild.h"
+#include "ui/widgets/UnitModels.h"
 #include "ui/framework/SceneUI.h"
 
 using engine::GameObject;
@@ -20,14 +23,35 @@ struct GuidePage {
     const char* speaker;
     bool guide;  // the guide character speaks (else the backdrop shows)
     const char* text;
+    const char* ani;  // the figure's animation ("": as it was made)
 };
 
 // Stage by stage, two pages each.
 constexpr GuidePage kGuidePages[3][UIBmodeGuide::kPages] = {
-    {{"Dat_Cha_Dideror", true, "Tutorial_TowerGuide_01"}, {"Dat_Cha_Dideror", true, "Tutorial_TowerGuide_02"}},
-    {{"Dat_NPC_Extra_041", false, "Tutorial_TowerGuide_03"}, {"Dat_NPC_Extra_041", false, "Tutorial_TowerGuide_04"}},
-    {{"Dat_Cha_Dideror", true, "Tutorial_TowerGuide_05"}, {"Dat_Cha_Dideror", true, "Tutorial_TowerGuide_06"}},
+    {{"Dat_Cha_Dideror", true, "Tutorial_TowerGuide_01", ""},
+     {"Dat_Cha_Dideror", true, "Tutorial_TowerGuide_02", "Pose_idle_Surprised"}},
+    {{"Dat_NPC_Extra_041", false, "Tutorial_TowerGuide_03", ""}, {"Dat_NPC_Extra_041", false, "Tutorial_TowerGuide_04", ""}},
+    {{"Dat_Cha_Dideror", true, "Tutorial_TowerGuide_05", "Pose_idle_Surprised"},
+     {"Dat_Cha_Dideror", true, "Tutorial_TowerGuide_06", "Pose_idle_Angry"}},
 };
+
+// The guide character's figure: its skeleton with the poses the guide plays.
+GameObject* MakeGuideFigure(GameObject& parent) {
+    GameObject* figure = GameObject::Create("Unit_" + std::to_string(UIBmodeGuide::DiderorID), parent.transform());
+    figure->set_layer(Build::kUILayer);
+    auto* skeleton = figure->AddComponent<engine::SkeletonAnimation>();
+    skeleton->AnimationName = "Pose_idle";
+    skeleton->loop = true;
+    skeleton->set_skeletonData(engine::MakeSkeletonData(
+        "unit_" + std::to_string(UIBmodeGuide::DiderorID),
+        {{"Pose_idle", 1.0f}, {"Pose_idle_Surprised", 1.0f}, {"Pose_idle_Angry", 1.0f}}));
+    auto* renderer = figure->AddComponent<engine::Renderer>();
+    renderer->sharedMaterial = engine::MakeMaterial("spine");
+    // Above the popup's own widgets.
+    renderer->sortingLayerName = "UIPopupUp";
+    renderer->sortingOrder = 2;
+    return figure;
+}
 
 void BuildBmodeGuide(GameObject& root) {
     root.set_layer(Build::kUILayer);
@@ -69,15 +93,44 @@ void UIBmodeGuide::InitData(int32_t stage) {
 }
 
 void UIBmodeGuide::SetData() {
-    if (GameObject* spine = tr_Spine.get())
-        for (int32_t i = spine->transform()->childCount() - 1; i >= 0; --i)
-            engine::Object::Destroy(spine->transform()->GetChild(i)->gameObject());
+    ClearGuideFigure();
     if (nIndex < 0 || nIndex > 2 || nPage < 0 || nPage >= kPages) return;
     const GuidePage& page = kGuidePages[nIndex][nPage];
     if (GameObject* bg = uBG.get()) bg->SetActive(!page.guide);
+    if (page.guide) LoadSpine();
     if (auto* name = uName.get()) name->set_text(qoLocalization::Get(page.speaker));
+    if (*page.ani) SetChSpineAni(page.ani);
     if (auto* desc = uDesc.get()) desc->set_text(qoLocalization::Get(page.text));
 }
+
+void UIBmodeGuide::ClearGuideFigure() {
+    // At once: a page that loads the figure again must not find the old one beside it.
+    if (GameObject* spine = tr_Spine.get())
+        for (int32_t i = spine->transform()->childCount() - 1; i >= 0; --i)
+            engine::Object::DestroyImmediate(spine->transform()->GetChild(i)->gameObject());
+    obj_MeshSpine.reset();
+}
+
+void UIBmodeGuide::LoadSpine() {
+    ClearGuideFigure();
+    GameObject* spine = tr_Spine.get();
+    if (!spine) return;
+    GameObject* figure = MakeGuideFigure(*spine);
+    UnitModels::SetCharHaveColor(figure);
+    obj_MeshSpine = figure;
+}
+
+void UIBmodeGuide::SetChSpineAni(const std::string& aniName) {
+    GameObject* figure = obj_MeshSpine.get();
+    auto* skeleton = figure ? figure->GetComponent<engine::SkeletonAnimation>() : nullptr;
+    engine::SkeletonAnimationState* state = skeleton ? skeleton->state() : nullptr;
+    if (!state || !skeleton->skeletonData() || !skeleton->skeletonData()->FindAnimation(aniName)) return;
+    state->SetMix("Pose_idle", aniName, 0.5f);
+    state->SetAnimation(0, aniName, true);
+    skeleton->AnimationName = aniName;
+}
+
+void UIBmodeGuide::OnDisableAfter() { ClearGuideFigure(); }
 
 void UIBmodeGuide::OnClick_Next() {
     ++nPage;

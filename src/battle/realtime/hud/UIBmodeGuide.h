@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
@@ -21,13 +22,21 @@ public:
 
     engine::Ref<engine::ui::UILabel> uName, uDesc;
     engine::Ref<engine::GameObject> uBG, tr_Spine;
+    // The guide character's figure while a page shows it (a skeletal stand-in: no art ships).
+    engine::Ref<engine::GameObject> obj_MeshSpine;
+    static constexpr int32_t DiderorID = 1050009;
     int32_t nIndex = 0, nPage = 0;
 
     void InitData(int32_t stage);
     void SetData();
+    void LoadSpine();
+    void ClearGuideFigure();
+    // Blends from the idle pose into the animation; nothing without the figure or the animation.
+    void SetChSpineAni(const std::string& aniName);
     void OnClick_Next();
     void OnClick_Exit() {}
     void OnStartAfter() override;
+    void OnDisableAfter() override;
 };
 
 }  // namespace FreeBattle

@@ -659,6 +659,23 @@ void FreeBattleSkillManager::UseSkillGroup(const RtRequest& request) {
     NextUseSkillGroup(plan);
 }
 
+void FreeBattleSkillManager::BigWallEnter(CBody* unit) {
+    if (!unit) return;
+    auto group = mgr_.content.Group(kBigWallGroup, 1, 0);
+    if (!group || !group->Data() || group->Data()->empty()) {
+        mgr_.Log("BigWallEnter : no ability-state group " + std::to_string(kBigWallGroup));
+    } else {
+        auto req = std::make_shared<UseSkillRTGroupUnitTargetData_4>();
+        req->GroupData = std::make_shared<RTSkillGroup>(mgr_, group, EnemyTeamIndex);
+        req->UseSkillTeamIndex = EnemyTeamIndex;
+        req->TargetUnit = unit;
+        req->UseUnit = unit;
+        UseSkillGroup(req);
+    }
+    unit->buff.DeleteAddoption(static_cast<int32_t>(BattleCommon::Skill::AddOption::DovodiBreath));
+    mgr_.Record("world raid wall entered by " + std::to_string(unit->OriginID()));
+}
+
 void FreeBattleSkillManager::NextUseSkillGroup(const RtPlan& plan) {
     plan->CurIndex += 1;
     if (plan->CurData()) {
@@ -688,6 +705,7 @@ void FreeBattleSkillManager::UseSkillGroupDetail(const RtPlan& plan) {
         return;
     }
     const float speed = mgr_.ParticleSpeed > 0 ? mgr_.ParticleSpeed : 1.0f;
+    if (step->GroupData) mgr_.EffectPlayed(step->ActionName, step->GroupData->UseUnit, step->GroupData->TargetUnit, step->GroupData);
     mgr_.scheduler.Schedule("SkillEffect", *length / speed, applyAll, this);
 }
 
@@ -722,6 +740,9 @@ void FreeBattleSkillManager::SkillGroupActive(const RtRequest& request, int32_t 
         if (std::find(targets.begin() + static_cast<std::ptrdiff_t>(i) + 1, targets.end(), targets[i]) == targets.end())
             unique.push_back(targets[i]);
     if (unique.empty()) return;
+    // The step's effect reaches the units it lands on.
+    if (plan && plan->CurData() && !plan->CurData()->ActionName.empty())
+        mgr_.EffectLanded(plan->CurData()->ActionName, request->UseUnit, unique);
     const CBody* select = request->UseUnit ? request->UseUnit : request->TargetUnit;
     const bool share = row->DamageType == 2;
     BattleCommon::AbStateCommonData valueData;

@@ -102,6 +102,10 @@ public:
 
     // ---- execution ----
     void UseSkillGroup(const RtRequest& request);
+    // A unit of the player's came into the world-raid wall's trigger: the wall's group on it,
+    // and its breath states go.
+    void BigWallEnter(CBody* unit);
+    static constexpr int32_t kBigWallGroup = 3503010;
     void NextUseSkillGroup(const RtPlan& plan);
     void UseSkillGroupDetail(const RtPlan& plan);
     void SkillGroupActive(const RtRequest& request, int32_t seq, const std::vector<CBody*>* targets,

@@ -815,6 +815,7 @@ void CBody::Attack(CBody* target) {
         if (serial == attackSerial && !IsDie()) AttackOn();
     };
     const float speed = mgr.ParticleSpeed > 0 ? mgr.ParticleSpeed : 1.0f;
+    mgr.EffectPlayed(effectName, this, AttackTarget, nullptr);
     mgr.scheduler.Schedule("AttackEffectEnd", *effect / speed, land, this);
     mgr.scheduler.Schedule("AttackOn", postDelay, land, this);
 }
