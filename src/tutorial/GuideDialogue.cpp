@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "core/CFunc.h"
+#include "core/CFunc_SettingMirrors.h"
 #include "core/SoundManager.h"
 #include "core/qoPlaySound.h"
 #include "data/ResourceLoader.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/CFunc.h"
+#include "engine/Audio.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
