@@ -32,13 +32,13 @@ UIListItem_Slot* SlotOn(const Transform* t) {
     return t ? t->gameObject()->GetComponent<UIListItem_Slot>() : nullptr;
 }
 
-UIFormationCard* CardOn(GameObject* go) {
-    return go ? go->GetComponent<UIFormationCard>() : nullptr;
+FormationDeckCard* CardOn(GameObject* go) {
+    return go ? go->GetComponent<FormationDeckCard>() : nullptr;
 }
 
 // The slot a placed card stands in (the card keeps it; 0 for a list card).
 int32_t SlotIndexOf(GameObject* go) {
-    UIFormationCard* c = CardOn(go);
+    FormationDeckCard* c = CardOn(go);
     return c ? c->equipSlot : 0;
 }
 
@@ -64,7 +64,7 @@ void UIDragDropItemSlot::OnPress(bool isPressed) {
 
 engine::ui::UIDragDropItem* UIDragDropItemSlot::StartDragging() {
     // A card the screen does not let move (show mode, a card in the deck) stays where it is.
-    if (UIFormationCard* card = CardOn(gameObject()); card && !card->dragEnabled) return nullptr;
+    if (FormationDeckCard* card = CardOn(gameObject()); card && !card->DragEnabled()) return nullptr;
     isDragDropStart = true;
     isReset = false;
     Transform* parent = transform()->parent();
@@ -121,7 +121,7 @@ void UIDragDropItemSlot::ReleaseUnit(GameObject* surface) {
     if (!f) return;
     f->isEquip = false;
     f->isSlotChange = false;
-    UIFormationCard* dragged = CardOn(gameObject());
+    FormationDeckCard* dragged = CardOn(gameObject());
     const std::string parent = DragParentName(surface);
     if (surface && !parent.empty()) {
         const std::string own = surface->name();
@@ -157,7 +157,7 @@ void UIDragDropItemSlot::ReleaseUnit(GameObject* surface) {
                 return;
             }
         }
-        if (UIFormationCard* centred = f->centerObj.get() ? CardOn(f->centerObj.get()) : nullptr)
+        if (FormationDeckCard* centred = f->centerObj.get() ? CardOn(f->centerObj.get()) : nullptr)
             f->changeUnitId = centred->id;
     }
     // Not a target: the card goes and the board is drawn again from the deck.
@@ -172,7 +172,7 @@ void UIDragDropItemSlot::ReleaseSkill(GameObject* surface) {
     if (!f) return;
     f->isEquipSkill = false;
     f->isSlotChange = false;
-    UIFormationCard* dragged = CardOn(gameObject());
+    FormationDeckCard* dragged = CardOn(gameObject());
     const std::string parent = DragParentName(surface);
     if (surface && !parent.empty()) {
         if (isSkillParent && Contains(parent, "Grid_SkillSlot")) {
@@ -208,7 +208,7 @@ void UIDragDropItemSlot::ReleaseSkill(GameObject* surface) {
                 return;
             }
         }
-        if (UIFormationCard* centred = f->centerObjSkill.get() ? CardOn(f->centerObjSkill.get()) : nullptr)
+        if (FormationDeckCard* centred = f->centerObjSkill.get() ? CardOn(f->centerObjSkill.get()) : nullptr)
             f->changeSkillId = centred->id;
         DragLog("DragSlot Not");
     }

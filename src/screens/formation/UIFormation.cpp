@@ -1,4 +1,5 @@
 #include "screens/formation/UIFormation.h"
+#include "screens/units/UIListItem_Ch_S.h"
 
 #include "screens/guildwar/UIGuildWarBattleFieldPopup.h"
 
@@ -624,10 +625,10 @@ void UIFormation::NextSetMakeTeam() {
 void UIFormation::OnEdit(bool active) {
     _isEdit = false;
     for (auto& ref : myFieldDeck)
-        if (auto* card = ref.get() ? ref->GetComponent<UIFormationCard>() : nullptr)
-            card->dragEnabled = active;
+        if (auto* card = ref.get() ? ref->GetComponent<FormationDeckCard>() : nullptr)
+            card->SetDragEnabled(active);
     for (UIListItem_Slot* slot : skillSlots)
-        for (UIFormationCard* card : slot->Cards()) card->dragEnabled = active && EnableChangeSkill();
+        for (FormationDeckCard* card : slot->Cards()) card->SetDragEnabled(active && EnableChangeSkill());
 }
 
 void UIFormation::OnClick_MakeTeam() {
@@ -707,7 +708,7 @@ void UIFormation::SetCurrentDeck() {
     InitSlots();
     // Units and list: UIFormation_Units.cpp.
     for (UIListItem_Slot* slot : chSlots) {
-        for (UIFormationCard* c : slot->Cards()) engine::Object::DestroyImmediate(c->gameObject());
+        for (FormationDeckCard* c : slot->Cards()) engine::Object::DestroyImmediate(c->Body());
         slot->equipID = 0;
         slot->equipItem = nullptr;
     }
@@ -720,12 +721,12 @@ void UIFormation::SetCurrentDeck() {
                             std::to_string(u->Pos));
             continue;
         }
-        for (UIFormationCard* c : slot->Cards()) engine::Object::DestroyImmediate(c->gameObject());
-        UIFormationCard* card = MakeUnitCard(slot->gameObject(), u->UnitID, true);
+        for (FormationDeckCard* c : slot->Cards()) engine::Object::DestroyImmediate(c->Body());
+        FormationDeckCard* card = MakeUnitCard(slot->gameObject(), u->UnitID, true);
         card->equipSlot = slot->slotIndex;
         slot->equipID = u->UnitID;
-        slot->equipItem = card->gameObject();
-        myFieldDeck.emplace_back(card->gameObject());
+        slot->equipItem = card->Body();
+        myFieldDeck.emplace_back(card->Body());
     }
     ChItemBtn_Reset();
     SetSortList();

@@ -23,6 +23,7 @@
 #include "screens/formation/FormationPower.h"
 #include "screens/formation/StorymodeFormationComponent.h"
 #include "screens/formation/UIFormation.h"
+#include "screens/units/UIListItem_Ch_S.h"
 #include "state/ArenaOpponents.h"
 #include "state/ArenaRecords.h"
 #include "state/DungeonRecords.h"
@@ -64,8 +65,16 @@ void UIFormation::SetEnemy() {
             if (!u || u->Pos < 1 || u->Pos > points->transform()->childCount()) continue;
             GameObject* anchor = points->transform()->GetChild(u->Pos - 1)->gameObject();
             anchor->SetActive(true);
-            UIFormationCard* card = MakeUnitCard(anchor, u->UnitID, true);
-            card->dragEnabled = false;
+            auto record = std::make_shared<qoDB::Unitinfo>();
+            record->UnitID = u->UnitID;
+            record->Level = u->Level;
+            record->Grade = u->Grade;
+            record->costumeID = u->Costume;
+            record->IsHave = true;
+            record->Pos = u->Pos;
+            UIListItem_Ch_S* card = MakeUnitCard(anchor, u->UnitID, true, record, false);
+            if (!card) continue;
+            card->SetDragEnabled(false);
             card->equipSlot = 0;
             card->SetUnitLock(false);
             enemyFieldDeck.emplace_back(card->gameObject());
@@ -85,10 +94,6 @@ void UIFormation::SetEnemy() {
         if (!member || member->Pos < 1 || member->Pos > 5) continue;
         GameObject* anchor = points->transform()->GetChild(member->Pos - 1)->gameObject();
         anchor->SetActive(true);
-        UIFormationCard* card = MakeUnitCard(anchor, member->ID, true);
-        card->dragEnabled = false;
-        card->equipSlot = 0;
-        card->SetUnitLock(false);
         auto unit = std::make_shared<qoDB::Unitinfo>();
         unit->ObjectID = member->ID;
         unit->UnitID = member->ID;
@@ -98,7 +103,13 @@ void UIFormation::SetEnemy() {
         unit->syncLevel = member->syncLevel;
         unit->IsMonster = true;
         unit->Pos = member->Pos;
+        unit->IsHave = true;
         mobUnitInfos.push_back(unit);
+        UIListItem_Ch_S* card = MakeUnitCard(anchor, member->ID, true, unit, false);
+        if (!card) continue;
+        card->SetDragEnabled(false);
+        card->equipSlot = 0;
+        card->SetUnitLock(false);
         enemyFieldDeck.emplace_back(card->gameObject());
     }
 }

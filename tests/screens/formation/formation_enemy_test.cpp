@@ -243,7 +243,7 @@ TEST_F(FormationEnemyTest, AUsedGuildRaidCardOnTheBoardTellsWhyInsteadOfItsDetai
     t->GuildRaidData = std::make_shared<qoDB::UserGuildRaidData>();
     t->GuildRaidData->useUnits = {1002};
     UIFormation* f = Open(BattleSlotMode::GuildRaid, 3001, nullptr);
-    f->ListItemChSlot_OnClick(BoardCard(6)->gameObject());
+    f->ListItemChSlot_OnClick(BoardCard(6)->Body());
     EXPECT_EQ(toasts, std::vector<std::string>{"Txt_Guild_Raid_UnLock_Confirm"});
 }
 
@@ -270,9 +270,9 @@ TEST_F(FormationEnemyTest, ADailyDeckOfFallenUnitsCannotEnter) {
                                        R"({"unitId":1001,"hp":1,"sp":0},{"unitId":1002,"hp":1,"sp":0}]}})");
     EXPECT_EQ(extra->DailyDungeonInfo->GetDailyUnit(1001)->Hp, 1.0f);
     for (int32_t id : {1001, 1002}) {
-        UIFormationCard* card = UIFormationCard::Find(f->myFieldDeck, id);
+        FormationDeckCard* card = FormationDeckCard::Find(f->myFieldDeck, id);
         ASSERT_TRUE(card) << id;
-        EXPECT_TRUE(engine::ui::UIDriver::Find(card->gameObject(), "VFX_Revival")) << id;
+        EXPECT_TRUE(engine::ui::UIDriver::Find(card->Body(), "VFX_Revival")) << id;
     }
     EXPECT_EQ(toasts.back(), "Txt_Ressurrection");
     f->OnBattleStart();

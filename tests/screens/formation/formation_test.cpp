@@ -262,7 +262,7 @@ protected:
     }
     // Centres the list card of the unit and presses its join button.
     void Join(int32_t unitId) {
-        UIFormationCard* card = f->GetListItemInScroll(unitId);
+        FormationDeckCard* card = f->GetListItemInScroll(unitId);
         ASSERT_TRUE(card);
         f->OnCenterObj(card);
         f->OnClick_Join(card->btn_Join.get());
@@ -278,16 +278,16 @@ TEST_F(FormationEditTest, PlacingMovingAndRemovingUnitsChangesTheDeckAndTheSave)
     Join(1002);
     // Free positions are taken in the order 1, 6, 2, 7, ...
     EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 6:1003 2:1002 ");
-    EXPECT_TRUE(f->GetListItemInScroll(1003)->equipDeck);
+    EXPECT_TRUE(f->GetListItemInScroll(1003)->InDeck());
 
     f->OnSlotChange_Empty(6, 7, BoardCard(6));
     Settle();
     EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 2:1002 7:1003 ");
 
     // Two occupied slots exchange their units.
-    UIFormationCard* dragged = BoardCard(1);
-    UIFormationCard* target = BoardCard(2);
-    dragged->transform()->SetParent(f->GetSlot(2)->transform(), false);
+    FormationDeckCard* dragged = BoardCard(1);
+    FormationDeckCard* target = BoardCard(2);
+    dragged->Body()->transform()->SetParent(f->GetSlot(2)->transform(), false);
     f->OnSlotChange_Ch(f->GetSlot(1), target, 2, nullptr);
     Settle();
     EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1002 2:1001 7:1003 ");
@@ -295,7 +295,7 @@ TEST_F(FormationEditTest, PlacingMovingAndRemovingUnitsChangesTheDeckAndTheSave)
     f->OnUnEquipSlot_Ch(BoardCard(7), 7);
     Settle();
     EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1002 2:1001 ");
-    EXPECT_FALSE(f->GetListItemInScroll(1003)->equipDeck);
+    EXPECT_FALSE(f->GetListItemInScroll(1003)->InDeck());
     EXPECT_EQ(UnitsOf(*saved), "1:1001 ") << "edits stay on the working copy";
 
     ASSERT_TRUE(engine::ui::UIDriver::Click(f->btn_SaveTeam.get()));
@@ -358,9 +358,9 @@ TEST_F(FormationEditTest, SpellsAreExchangedOnlyForOwnedSpellsInUnlockedSlots) {
     Settle();
     EXPECT_EQ(SkillsOf(*f->currentSlot), "1:301 2:303 3:306 ");
     // Two slots exchange their spells.
-    UIFormationCard* dragged = SpellCard(1);
-    UIFormationCard* target = SpellCard(3);
-    dragged->transform()->SetParent(f->GetSlotSkill(3)->transform(), false);
+    FormationDeckCard* dragged = SpellCard(1);
+    FormationDeckCard* target = SpellCard(3);
+    dragged->Body()->transform()->SetParent(f->GetSlotSkill(3)->transform(), false);
     f->OnSlotChange_Skill(f->GetSlotSkill(1), target, 3, nullptr);
     Settle();
     EXPECT_EQ(SkillsOf(*f->currentSlot), "1:306 2:303 3:301 ");
