@@ -150,7 +150,8 @@ void BuildFormation(GameObject& root) {
         using Key = UIOneTotalToggle::TotalToggleKey;
         // One row of ten choices, each caption held within its step.
         constexpr float kStep = 85.0f;
-        GameObject* barObject = Group(root, "totaltoggle_Unit", Vector3(-250, 230, 0));
+        // Below the enemy cards and their stat lines.
+        GameObject* barObject = Group(root, "totaltoggle_Unit", Vector3(-250, 195, 0));
         const auto toggle = [barObject](const std::string& name, bool on, float x) {
             auto* t = Build::Toggle(barObject, name, 16, on, 46, 40, 3);
             t->transform()->set_localPosition(Vector3(x, 0, 0));

@@ -111,6 +111,8 @@ public:
     // A list card: a card away from the centre is centred, the centred one opens the detail popup.
     void ListItemCh_OnClick(engine::GameObject* card);
     void ListItemChSlot_OnClick(engine::GameObject* button);
+    // An enemy card's tap: the enemy's record in the detail popup, browsing the enemy team.
+    void LMobSlot_OnClick(engine::GameObject* card);
     UIListItem_Slot* GetSlot(int32_t pos) const;
     FormationDeckCard* GetListItemInScroll(int32_t unitId) const;
 

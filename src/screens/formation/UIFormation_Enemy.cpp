@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@
 #include "screens/formation/FormationPower.h"
 #include "screens/formation/StorymodeFormationComponent.h"
 #include "screens/formation/UIFormation.h"
+#include "state/EquipmentItem.h"
+#include "screens/units/UIChInfoShowPopup.h"
+#include "screens/formation/FormationLinks.h"
 #include "screens/units/UIListItem_Ch_S.h"
 #include "state/ArenaOpponents.h"
 #include "state/ArenaRecords.h"
@@ -72,8 +76,11 @@ void UIFormation::SetEnemy() {
             record->costumeID = u->Costume;
             record->IsHave = true;
             record->Pos = u->Pos;
+            for (const auto& item : u->EquipItems)
+                if (item) record->SetOtherUnitEquipmentItem(item->EquipmentType(), item);
             UIListItem_Ch_S* card = MakeUnitCard(anchor, u->UnitID, true, record, false);
             if (!card) continue;
+            mobUnitInfos.push_back(record);
             card->SetDragEnabled(false);
             card->equipSlot = 0;
             card->SetUnitLock(false);
@@ -314,4 +321,33 @@ void UIFormation::SetStoryPanel() {
     }
     panel->Initialize(m, portrait, story, symbol, rewardGroup, buffs);
     panel->AddCollectionRewardItem(m, false, x.IsStoryPvENormalMode);
+}
+
+void UIFormation::LMobSlot_OnClick(GameObject* card) {
+    FormationLog("LMobSlot_OnClick !!!");
+    if (!card) return;
+    const int32_t unitId = std::atoi(card->name().c_str());
+    std::shared_ptr<qoDB::Unitinfo> record;
+    for (const auto& u : mobUnitInfos)
+        if (u && (u->ObjectID != 0 ? u->ObjectID == unitId : u->UnitID == unitId)) {
+            record = u;
+            break;
+        }
+    if (!record) return;
+    std::vector<std::shared_ptr<qoDB::EquipmentItem>> items;
+    for (EUtil::EquipmentType type : {EUtil::EquipmentType::Attack, EUtil::EquipmentType::Defense,
+                                      EUtil::EquipmentType::Accessory1, EUtil::EquipmentType::Accessory2})
+        if (auto item = record->GetOtherUnitEquipmentItem(type)) items.push_back(item);
+    const bool bMode = qoDB::GameModeRules::IsBMode(Mode());
+    const int32_t aiId = info ? info->EnemyAiId : 0;
+    UIChInfoShowPopup::SetActive(true);
+    UIChInfoShowPopup* popup = UIChInfoShowPopup::GetInst();
+    if (!popup) return;
+    if (aiId != 0) {
+        popup->Initialize(record, mobUnitInfos, EUtil::InfoPopupType::Other, bMode, aiId, 1.0f, 1.0f);
+        return;
+    }
+    const qoDB::DailyEnemyInfo* daily = DailyEnemyDeck(info.get());
+    popup->Initialize(record, mobUnitInfos, items, EUtil::InfoPopupType::Other, bMode, 0, Mode(),
+                      daily ? daily->ModAp : 1.0f, daily ? daily->ModHp : 1.0f);
 }

@@ -68,7 +68,8 @@ UIListItem_Ch_S* UIFormation::MakeUnitCard(GameObject* parent, int32_t unitId, b
     const bool bMode = ::IsBMode(mode);
     const int32_t aiId = info ? info->EnemyAiId : 0;
     card->IsStatShow = true;
-    card->InitInfo(record, true, true, true, mine && !IsFair(), EUtil::CostumeCheck::IdCheck, record->costumeID,
+    // An enemy card shows no growth marks and its record's costume.
+    card->InitInfo(record, mine, true, true, mine && !IsFair(), EUtil::CostumeCheck::IdCheck, record->costumeID,
                    true, slotCard && mine ? -1 : aiId, 1.0f, 1.0f);
     card->SetInfoVisible(slotCard, true);
     card->NoScrollView(slotCard);
@@ -80,7 +81,9 @@ UIListItem_Ch_S* UIFormation::MakeUnitCard(GameObject* parent, int32_t unitId, b
     // A list card drags sideways only, so an upward move scrolls the list.
     if (auto* drag = card->gameObject()->GetComponent<UIDragDropItemSlot>())
         drag->restriction = slotCard ? UIDragDropItemSlot::Restriction::None : UIDragDropItemSlot::Restriction::Horizontal;
-    if (slotCard) {
+    if (!mine) {
+        FormationDeckCard::OnClick(card->Body(), this, [this, self] { LMobSlot_OnClick(self.get()); });
+    } else if (slotCard) {
         FormationDeckCard::OnClick(card->Body(), this, [this, self] { ListItemChSlot_OnClick(self.get()); });
     } else {
         FormationDeckCard::OnClick(card->Body(), this, [this, self] { ListItemCh_OnClick(self.get()); });

@@ -54,11 +54,11 @@ void BuildSmallCard(GameObject& root) {
 void BuildFormationCard(GameObject& root) {
     BuildSmallCard(root);
     auto* card = root.GetComponent<UIListItem_Ch_S>();
-    // The face ranks the card's taps at the bottom of its parts, so its buttons take theirs.
+    // The face ranks the card's taps above its slot and below its own parts, so its buttons take theirs.
     auto* face = root.AddComponent<engine::ui::UIWidget>();
     face->set_width(kSmallCardSize);
     face->set_height(kSmallCardSize);
-    face->set_depth(1);
+    face->set_depth(2);
     FormationDeckCard::BuildParts(root, *card, "btn_JoinCh");
     card->btn_JoinCh_Dis = LobbyUi::Hidden(Build::Button(root, "btn_JoinCh_Dis", "Join", 80, 40, 12)->gameObject());
     card->obj_Lock_Use = LobbyUi::Hidden(Build::Sprite(&root, "obj_Lock_Use", "Icon_Lock_Use", 40, 40, 9)->gameObject());

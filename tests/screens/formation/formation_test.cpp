@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "FormationTestSupport.h"
+#include "screens/formation/FormationDrag.h"
+#include "screens/units/UIListItem_Ch_S.h"
 #include "state/StageClearRecords.h"
 #include "data/StoryDataBase.h"
 #include "state/ArenaRecords.h"
@@ -312,6 +314,38 @@ TEST_F(FormationEditTest, PlacingMovingAndRemovingUnitsChangesTheDeckAndTheSave)
     EXPECT_EQ(UnitsOf(*t->GetDeckSlot(BattleSlotMode::MainStory, 0)), "1:1002 2:1001 ");
     EXPECT_EQ(UnitsOf(*f->info->Slot), "1:1002 2:1001 ");
     EXPECT_FALSE(f->isMakeTeamClick) << "a save goes back to the show mode";
+}
+
+// The board and the list draw the small unit card; a unit at level 0 cannot be dragged or joined.
+TEST_F(FormationEditTest, TheCardsAreSmallUnitCardsAndALevelZeroUnitCannotBeDraggedOrJoined) {
+    auto* board = dynamic_cast<UIListItem_Ch_S*>(BoardCard(1));
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->UnitID(), 1001);
+    EXPECT_EQ(board->Body()->name(), "1001");
+    EXPECT_EQ(board->equipSlot, 1);
+    EXPECT_TRUE(board->NotScrollView->activeSelf()) << "a board card takes the fixed-slot layout";
+
+    auto* listed = dynamic_cast<UIListItem_Ch_S*>(f->GetListItemInScroll(1003));
+    ASSERT_TRUE(listed);
+    EXPECT_TRUE(listed->ScrollView->activeSelf());
+    EXPECT_TRUE(listed->DragEnabled());
+
+    // A unit known only by its pieces (the fair arena lists such units).
+    auto pieces = std::make_shared<qoDB::Unitinfo>();
+    pieces->UnitID = 1004;
+    pieces->IsHave = false;
+    pieces->Level = 0;
+    UIListItem_Ch_S* card = UIListItem_Ch_S::MakeFormation(f->grid_Ch.get(), 1004);
+    ASSERT_TRUE(card);
+    card->InitInfo(pieces, true, true, true, true, EUtil::CostumeCheck::IdCheck, 0, true, 0, 1.0f, 1.0f);
+    EXPECT_FALSE(card->DragEnabled());
+    auto* drag = card->Body()->GetComponent<UIDragDropItemSlot>();
+    ASSERT_TRUE(drag);
+    EXPECT_EQ(drag->StartDragging(), nullptr);
+    card->SetJoinBtn(true, false);
+    EXPECT_FALSE(card->btn_Join->activeSelf());
+    EXPECT_TRUE(card->btn_JoinCh_Dis->activeSelf());
+    engine::Object::DestroyImmediate(card->Body());
 }
 
 TEST_F(FormationEditTest, AUnitStandsOnTheBoardOnceAndTheLimitsHold) {
