@@ -10,6 +10,8 @@
 #include "net/SocketRequests.h"
 #include "screens/formation/FormationCards.h"
 #include "screens/formation/UIFormation.h"
+#include "screens/spells/UIListItem_Skill.h"
+#include "screens/units/UIListItem_Ch_S.h"
 #include "state/RPro.h"
 #include "state/User.h"
 #include "state/qoTables.h"
@@ -84,6 +86,11 @@ engine::ui::UIDragDropItem* UIDragDropItemSlot::StartDragging() {
         isChParent = true;
         chParent = parent;
         if (f) f->ChItemBtn_Reset();
+        // Taken from the list, the card takes its board layout and drops its join buttons.
+        if (auto* unit = gameObject()->GetComponent<UIListItem_Ch_S>()) {
+            unit->NoScrollView(true);
+            unit->SetJoinBtnOff();
+        }
         Debug::Log("StartDragging", DLogType::Log);
         transform()->set_localScale(engine::Vector3(1, 1, 1));
     }
@@ -91,6 +98,7 @@ engine::ui::UIDragDropItem* UIDragDropItemSlot::StartDragging() {
         isSkillParent = true;
         skillParent = parent;
         if (f) f->OnResetItemBtnSkill();
+        if (auto* spell = gameObject()->GetComponent<UIListItem_Skill>()) spell->SetJoinBtnOff();
         transform()->set_localScale(engine::Vector3(1, 1, 1));
     }
     if (Contains(name, "Grid_Leader")) {

@@ -3,8 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "base/CsFormat.h"
-#include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
@@ -15,7 +13,6 @@
 #include "state/EquipmentItem.h"
 #include "state/UserDeckSlot.h"
 #include "state/Unitinfo.h"
-#include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UIPopupBase.h"
 #include "ui/widgets/UnitIconWidgets.h"
 
@@ -178,11 +175,4 @@ bool UIListItem_Ch_S::UnitLockShown() const {
 void UIListItem_Ch_S::SetJoinBtn(bool show, bool enabled) {
     engine::Show(btn_Join, show && enabled);
     engine::Show(btn_JoinCh_Dis, show && !enabled);
-}
-
-void UIListItem_Ch_S::ArenaLock_OnClick() {
-    UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::NOTICE,
-                             base::CsFormat::Format(qoLocalization::Get("Err_Popup_Unit_Info_Arena_Lock"),
-                                                    tCharacter ? tCharacter->ArenaGrade : 0),
-                             EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
 }

@@ -42,8 +42,6 @@ public:
     // Shown and enabled: the join button; shown and not enabled: its disabled look; else neither.
     void SetJoinBtn(bool show, bool enabled) override;
     void SetJoinBtnOff() { SetJoinBtn(false, false); }
-    // The arena lock's tap: the arena grade the unit needs.
-    void ArenaLock_OnClick();
 
     // A card of the small template under parent (nullptr, logged, when the template is missing).
     static UIListItem_Ch_S* MakeSmall(engine::GameObject* parent);

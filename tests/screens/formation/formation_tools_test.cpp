@@ -24,6 +24,7 @@
 #include "screens/formation/UIFormationMayhem.h"
 #include "screens/formation/UIPlaceInfo.h"
 #include "screens/units/UIListItem_Ch_S_Simple.h"
+#include "screens/units/UIListItem_Ch_S.h"
 
 namespace formation_tools_test {
 
@@ -201,8 +202,15 @@ TEST_F(FormationToolsTest, AReleaseAfterAPauseDoesNothing) {
     UIFormation* f = OpenEdit({{1, 1001}});
     ASSERT_TRUE(f);
     FormationDeckCard* card = f->GetListItemInScroll(1003);
+    f->OnCenterObj(card);
+    ASSERT_TRUE(card->btn_Join->activeSelf());
     auto* drag = card->Body()->GetComponent<UIDragDropItemSlot>();
     ASSERT_TRUE(drag->StartDragging());
+    // Taken from the list, the card shows its board layout without its join button.
+    auto* unit = dynamic_cast<UIListItem_Ch_S*>(card);
+    ASSERT_TRUE(unit);
+    EXPECT_TRUE(unit->NotScrollView->activeSelf());
+    EXPECT_FALSE(unit->btn_Join->activeSelf());
     drag->OnApplicationPause(true);  // the card is gone and the board drawn again
     Settle();
     EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 ");
