@@ -715,6 +715,11 @@ void UIFormation::SetCurrentDeck() {
     }
     myFieldDeck.clear();
     if (!currentSlot) return;
+    // The story's own team is drawn from its line-up's records, not the player's units.
+    std::vector<std::shared_ptr<qoDB::UnitSlotInfo>> fixedTeam;
+    if (IsSetCharacterStoryAiUnits() && MonsterDataBase::HasInstance())
+        if (const auto& stage = info && info->Extra ? info->Extra->CharacterStageData : std::nullopt)
+            fixedTeam = MonsterDataBase::I().GetAiUserUnitSlotInfos(stage->AiUserId);
     for (const auto& u : ShownDeckUnits()) {
         UIListItem_Slot* slot = GetSlot(u->Pos);
         if (!slot) {
@@ -723,7 +728,22 @@ void UIFormation::SetCurrentDeck() {
             continue;
         }
         for (FormationDeckCard* c : slot->Cards()) engine::Object::DestroyImmediate(c->Body());
-        FormationDeckCard* card = MakeUnitCard(slot->gameObject(), u->UnitID, true);
+        std::shared_ptr<qoDB::Unitinfo> record;
+        for (const auto& member : fixedTeam)
+            if (member && member->ID == u->UnitID) {
+                record = std::make_shared<qoDB::Unitinfo>();
+                record->ObjectID = record->UnitID = member->ID;
+                record->Pos = member->Pos;
+                record->Level = member->Level;
+                record->Grade = member->Grade;
+                record->IsSync = member->IsSync;
+                record->syncLevel = member->syncLevel;
+                record->IsMonster = true;
+                record->IsHave = true;
+                break;
+            }
+        UIListItem_Ch_S* card = MakeUnitCard(slot->gameObject(), u->UnitID, true, record, !record);
+        if (!card) continue;
         card->equipSlot = slot->slotIndex;
         slot->equipID = u->UnitID;
         slot->equipItem = card->Body();

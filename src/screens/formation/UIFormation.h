@@ -327,9 +327,11 @@ private:
     engine::Routine FillSkillSlots(std::vector<std::shared_ptr<qoDB::SkillPosSlot>> slots, bool mine);
     engine::Routine PlaceSkill(int32_t skillID, int32_t equipSlot, engine::Ref<engine::GameObject> dragItem);
     // A unit card of the board or the list, filled from the record (the player's record of the unit
-    // when none is given; an enemy's card is not the player's: mine false).
+    // when none is given). mine false: not the player's unit (the story's own team, an enemy); an
+    // enemy card's tap shows the enemy.
     UIListItem_Ch_S* MakeUnitCard(engine::GameObject* parent, int32_t unitId, bool slotCard,
-                                  std::shared_ptr<qoDB::Unitinfo> record = {}, bool mine = true);
+                                  std::shared_ptr<qoDB::Unitinfo> record = {}, bool mine = true,
+                                  bool enemy = false);
     FormationDeckCard* MakeSkillCard(engine::GameObject* parent, int32_t skillId, bool slotCard);
     std::shared_ptr<qoDB::Skill> FindSkillRecord(int32_t skillId) const;
     void SetShown(engine::GameObject* go, bool show) const;

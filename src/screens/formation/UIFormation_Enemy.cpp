@@ -78,7 +78,7 @@ void UIFormation::SetEnemy() {
             record->Pos = u->Pos;
             for (const auto& item : u->EquipItems)
                 if (item) record->SetOtherUnitEquipmentItem(item->EquipmentType(), item);
-            UIListItem_Ch_S* card = MakeUnitCard(anchor, u->UnitID, true, record, false);
+            UIListItem_Ch_S* card = MakeUnitCard(anchor, u->UnitID, true, record, false, true);
             if (!card) continue;
             mobUnitInfos.push_back(record);
             card->SetDragEnabled(false);
@@ -112,7 +112,7 @@ void UIFormation::SetEnemy() {
         unit->Pos = member->Pos;
         unit->IsHave = true;
         mobUnitInfos.push_back(unit);
-        UIListItem_Ch_S* card = MakeUnitCard(anchor, member->ID, true, unit, false);
+        UIListItem_Ch_S* card = MakeUnitCard(anchor, member->ID, true, unit, false, true);
         if (!card) continue;
         card->SetDragEnabled(false);
         card->equipSlot = 0;

@@ -52,7 +52,7 @@ std::shared_ptr<qoDB::Unitinfo> FormationFairUnitRecord(int32_t unitId) {
 }  // namespace
 
 UIListItem_Ch_S* UIFormation::MakeUnitCard(GameObject* parent, int32_t unitId, bool slotCard,
-                                           std::shared_ptr<qoDB::Unitinfo> record, bool mine) {
+                                           std::shared_ptr<qoDB::Unitinfo> record, bool mine, bool enemy) {
     UIListItem_Ch_S* card = UIListItem_Ch_S::MakeFormation(parent, unitId);
     if (!card) return nullptr;
     if (!record) {
@@ -70,18 +70,18 @@ UIListItem_Ch_S* UIFormation::MakeUnitCard(GameObject* parent, int32_t unitId, b
     card->IsStatShow = true;
     // An enemy card shows no growth marks and its record's costume.
     card->InitInfo(record, mine, true, true, mine && !IsFair(), EUtil::CostumeCheck::IdCheck, record->costumeID,
-                   true, slotCard && mine ? -1 : aiId, 1.0f, 1.0f);
+                   true, slotCard && !enemy ? -1 : aiId, 1.0f, 1.0f);
     card->SetInfoVisible(slotCard, true);
     card->NoScrollView(slotCard);
     card->SetStatVisible(!bMode);
-    card->SetAttackArrow(mine, !bMode);
+    card->SetAttackArrow(!enemy, !bMode);
     card->SetStat(mode);
     if (card->AttackInfo) card->AttackInfo->transform()->set_localEulerAngles(engine::Vector3(0, 0, -90));
     engine::Ref<GameObject> self(card->gameObject());
     // A list card drags sideways only, so an upward move scrolls the list.
     if (auto* drag = card->gameObject()->GetComponent<UIDragDropItemSlot>())
         drag->restriction = slotCard ? UIDragDropItemSlot::Restriction::None : UIDragDropItemSlot::Restriction::Horizontal;
-    if (!mine) {
+    if (enemy) {
         FormationDeckCard::OnClick(card->Body(), this, [this, self] { LMobSlot_OnClick(self.get()); });
     } else if (slotCard) {
         FormationDeckCard::OnClick(card->Body(), this, [this, self] { ListItemChSlot_OnClick(self.get()); });
