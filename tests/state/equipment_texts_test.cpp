@@ -6,6 +6,10 @@
 #include "data/EquipmentDataBase.h"
 #include "state/EquipmentItem.h"
 #include "state/EquipmentTexts.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UILabel.h"
+#include "screens/equipment/UIListItem_AddAbility.h"
 
 namespace equipment_texts_test {
 namespace {
@@ -25,7 +29,8 @@ protected:
         TextStore::Install({{"Dat_Equip_Option_600", std::vector<std::string>(n, "Critical")},
                             {"Dat_Equip_Option_percent_simple", std::vector<std::string>(n, "{0}%")},
                             {"Dat_Equip_Option_fixed_simple", std::vector<std::string>(n, "+{0}")},
-                            {"Txt_Critical_Rate", std::vector<std::string>(n, "Crit")}});
+                            {"Txt_Critical_Rate", std::vector<std::string>(n, "Crit")},
+                            {"Txt_Equip_Desc", std::vector<std::string>(n, "A plain sword")}});
     }
     void TearDown() override {
         EquipmentDataBase::ResetInstanceForTests();
@@ -97,6 +102,28 @@ TEST_F(EquipmentTextsTest, OptionAndStatTexts) {
         EXPECT_EQ(s, c.statStr);
         EXPECT_EQ(a, c.addStr);
     }
+}
+
+// The detail popups' option rows: one row per kind (repeats merged), the rest hidden, and the
+// no-option label only for an item without options, with the item's description.
+TEST_F(EquipmentTextsTest, OptionRowsShowOneKindEachAndTheNoOptionLabelOnlyWithoutOptions) {
+    engine::GameObject* list = engine::GameObject::Create("list_ability");
+    const auto rows = UIListItem_AddAbility::MakeRows(list, 3);
+    ASSERT_EQ(rows.size(), 3u);
+    auto* label = engine::ui::Build::Label(list, "label_NotAddAbility", "stale");
+
+    UIListItem_AddAbility::SetEquipAddOptionUI(*Item(9001, {21, 22, 23}), rows, true, label);
+    EXPECT_TRUE(rows[0]->gameObject()->activeSelf());
+    EXPECT_EQ(rows[1]->label_AddStatDesc->text(), "Critical");
+    EXPECT_EQ(rows[1]->label_Index->text(), "1");
+    EXPECT_FALSE(rows[2]->gameObject()->activeSelf()) << "two kinds fill two rows";
+    EXPECT_FALSE(label->gameObject()->activeSelf());
+
+    UIListItem_AddAbility::SetEquipAddOptionUI(*Item(9001, {}), rows, true, label);
+    for (auto* r : rows) EXPECT_FALSE(r->gameObject()->activeSelf());
+    EXPECT_TRUE(label->gameObject()->activeSelf());
+    EXPECT_EQ(label->text(), "A plain sword");
+    engine::Object::DestroyImmediate(list);
 }
 
 }  // namespace

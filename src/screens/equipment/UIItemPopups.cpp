@@ -15,6 +15,7 @@
 #include "net/ChatRequests.h"
 #include "net/ContentRequests.h"
 #include "net/SocketRequests.h"
+#include "screens/equipment/UIListItem_AddAbility.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "state/EquipmentItem.h"
@@ -31,6 +32,9 @@ using LobbyUi::SetText;
 using LobbyUi::Show;
 
 namespace {
+
+// The option rows each block of a detail popup holds.
+constexpr int32_t kItemPopupOptionRows = 4;
 
 using ItemPopupEquip = std::shared_ptr<qoDB::EquipmentItem>;
 
@@ -92,6 +96,11 @@ void ItemPopupBuildDetail(GameObject& root, ItemDetailWidgets& w) {
     w.label_SetItemName0 = Build::Label(w.obj_ExclusiveAddAbility.get(), "label_SetItemName0");
     w.label_SetItemName1 = Build::Label(w.obj_ExclusiveAddAbility.get(), "label_SetItemName1");
     w.label_SetItemDesc = Build::Label(w.obj_ExclusiveAddAbility.get(), "label_SetItemDesc");
+    for (UIListItem_AddAbility* r : UIListItem_AddAbility::MakeRows(w.list_ability.get(), kItemPopupOptionRows))
+        w.abilityRows.emplace_back(r);
+    for (UIListItem_AddAbility* r :
+         UIListItem_AddAbility::MakeRows(w.list_ExclusiveAddAbility.get(), kItemPopupOptionRows))
+        w.exclusiveAbilityRows.emplace_back(r);
 }
 
 void ItemPopupBuildEquipRow(GameObject& parent, const ItemPopupEquip& item, int32_t unitId, std::vector<UIListItem_EquipItem*>& out) {
@@ -346,15 +355,13 @@ void ItemDetailWidgets::Draw(const qoDB::EquipmentItem& item, const std::optiona
     Show(obj_ExclusiveAddAbility.get(), exclusive);
     Show(obj_ExclusiveLabel.get(), exclusive);
     SetText(label_IconGrade.get(), std::to_string(item.grade));
-    // One option line per option the item carries; a grade above the option count is logged.
-    GameObject* list = exclusive ? list_ExclusiveAddAbility.get() : list_ability.get();
-    ItemPopupClearChildren(list);
+    // One option row per option kind the item carries; a grade above the option count is logged.
     if (static_cast<size_t>(std::max(item.grade, 0)) > item.option.size())
         Debug::LogWarning("equipment item " + std::to_string(item.ID) + " has fewer options than its grade");
-    for (size_t i = 0; list && i < item.option.size(); ++i)
-        Build::Label(list, "option_" + std::to_string(i), std::to_string(item.option[i]));
-    SetText((exclusive ? label_ExclusiveNotAddAbility : label_NotAddAbility).get(),
-            item.option.empty() ? qoLocalization::Get("Txt_Equip_NoOption") : std::string());
+    std::vector<UIListItem_AddAbility*> rows;
+    for (const auto& r : exclusive ? exclusiveAbilityRows : abilityRows) rows.push_back(r.get());
+    UIListItem_AddAbility::SetEquipAddOptionUI(item, rows, true,
+                                               (exclusive ? label_ExclusiveNotAddAbility : label_NotAddAbility).get());
     if (exclusive) {
         SetText(label_SetItemDesc.get(), setDesc.value_or(std::string()));
         if (const auto set = EquipmentDataBase::I().GetEquipmentSetSkillData(row->SetSkillInfoID)) {

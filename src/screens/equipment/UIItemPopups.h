@@ -91,6 +91,8 @@ private:
     void SetEquipList();
 };
 
+class UIListItem_AddAbility;
+
 // The widgets both detail popups share.
 struct ItemDetailWidgets {
     engine::Ref<engine::GameObject> obj_BtnArrow, tr_ListItem, btn_share, obj_AddAbility, obj_ExclusiveAddAbility,
@@ -98,6 +100,8 @@ struct ItemDetailWidgets {
     engine::Ref<engine::ui::UILabel> label_Name, label_Ap, label_Hp, label_reinforce, label_IconGrade,
         label_NotAddAbility, label_ExclusiveNotAddAbility, label_ExclusiveName, label_SetItemName0,
         label_SetItemName1, label_SetItemDesc;
+    // The option rows of the two blocks (a fixed set each).
+    std::vector<engine::Ref<UIListItem_AddAbility>> abilityRows, exclusiveAbilityRows;
     // Draws the item; the set effect text is set only when setDesc is given.
     void Draw(const qoDB::EquipmentItem& item, const std::optional<std::string>& setDesc);
 };

@@ -44,23 +44,14 @@ void BuildSlot(GameObject& root, int32_t width, int32_t height) {
 
 }  // namespace
 
-UIFormationCard* UIFormationCard::BuildCard(GameObject& root, int32_t width, int32_t height,
-                                            const std::function<UIFormationCard*(GameObject&)>& add) {
-    root.set_layer(Build::kUILayer);
-    UIFormationCard* card = add ? add(root) : root.AddComponent<UIFormationCard>();
-    Face(root, width, height, 2);
-    root.AddComponent<engine::ui::UIButton>();
+void FormationDeckCard::BuildParts(GameObject& root, FormationDeckCard& card, const char* joinName) {
+    // Above every part of the card, whose face takes the taps around them.
+    constexpr int32_t kButtonDepth = 12;
     root.AddComponent<UIDragDropItemSlot>();
-    Build::Label(root, "label_Name", "", 18);
-    card->btn_Change = Build::Button(root, "btn_Change", "Change", 80, 40, 4)->gameObject();
-    card->btn_Change->SetActive(false);
-    card->btn_Join = Build::Button(root, "btn_Join", "Join", 80, 40, 4)->gameObject();
-    card->btn_Join->SetActive(false);
-    card->obj_InDeck = Build::Child(root, "obj_InDeck");
-    card->obj_InDeck->SetActive(false);
-    card->obj_UseLock = Build::Child(root, "obj_UseLock");
-    card->obj_UseLock->SetActive(false);
-    return card;
+    card.btn_Change = Build::Button(root, "btn_Change", "Change", 80, 40, kButtonDepth)->gameObject();
+    card.btn_Change->SetActive(false);
+    card.btn_Join = Build::Button(root, joinName, "Join", 80, 40, kButtonDepth)->gameObject();
+    card.btn_Join->SetActive(false);
 }
 
 namespace {
@@ -70,8 +61,6 @@ namespace {
                                 [](GameObject& root) { BuildSlot(root, 120, 120); });
     engine::Templates::Register(std::string(UIListItem_Slot::kSkillSlotTemplate),
                                 [](GameObject& root) { BuildSlot(root, 100, 130); });
-    engine::Templates::Register(std::string(UIFormationCard::kUnitTemplate),
-                                [](GameObject& root) { UIFormationCard::BuildCard(root, 110, 110); });
     return true;
 }();
 
@@ -112,46 +101,21 @@ void UIListItem_Slot::Unlock() {
     if (GameObject* cover = lockCover.get()) cover->SetActive(false);
 }
 
-std::vector<UIFormationCard*> UIListItem_Slot::Cards() const {
-    std::vector<UIFormationCard*> out;
+std::vector<FormationDeckCard*> UIListItem_Slot::Cards() const {
+    std::vector<FormationDeckCard*> out;
     engine::Transform* t = transform();
     for (int32_t i = 0; i < t->childCount(); ++i)
-        if (auto* c = t->GetChild(i)->gameObject()->GetComponent<UIFormationCard>()) out.push_back(c);
+        if (auto* c = t->GetChild(i)->gameObject()->GetComponent<FormationDeckCard>()) out.push_back(c);
     return out;
 }
 
-void UIFormationCard::SetChangeBtn(bool show) {
+void FormationDeckCard::SetChangeBtn(bool show) {
     if (GameObject* b = btn_Change.get()) b->SetActive(show);
 }
 
-bool UIFormationCard::ChangeBtnShown() const {
+bool FormationDeckCard::ChangeBtnShown() const {
     const GameObject* b = btn_Change.get();
     return b && b->activeSelf();
-}
-
-void UIFormationCard::SetJoinBtn(bool show, bool enabled) {
-    GameObject* b = btn_Join.get();
-    if (!b) return;
-    b->SetActive(show);
-    if (auto* button = b->GetComponent<engine::ui::UIButton>()) button->set_isEnabled(enabled);
-}
-
-void UIFormationCard::SetEquipDeck(bool inDeck) {
-    equipDeck = inDeck;
-    if (GameObject* o = obj_InDeck.get()) o->SetActive(inDeck);
-}
-
-void UIFormationCard::SetUnitLock(bool used) {
-    if (GameObject* o = obj_UseLock.get()) o->SetActive(used);
-}
-
-bool UIFormationCard::UnitLockShown() const {
-    return obj_UseLock.get() && obj_UseLock->activeSelf();
-}
-
-void UIFormationCard::SetLabel(const std::string& text) {
-    if (auto* t = transform()->Find("label_Name"))
-        if (auto* l = t->gameObject()->GetComponent<engine::ui::UILabel>()) l->set_text(text);
 }
 
 UIListItem_Slot* UIListItem_Slot::Find(const std::vector<UIListItem_Slot*>& slots, int32_t pos) {
@@ -160,45 +124,36 @@ UIListItem_Slot* UIListItem_Slot::Find(const std::vector<UIListItem_Slot*>& slot
     return nullptr;
 }
 
-void UIFormationCard::MoveUnder(engine::Transform* parent) {
-    transform()->SetParent(parent, false);
-    transform()->set_localPosition(engine::Vector3(0, 0, 0));
+void FormationDeckCard::MoveUnder(engine::Transform* parent) {
+    Body()->transform()->SetParent(parent, false);
+    Body()->transform()->set_localPosition(engine::Vector3(0, 0, 0));
 }
 
-UIFormationCard* UIFormationCard::Of(GameObject* go) {
+FormationDeckCard* FormationDeckCard::Of(GameObject* go) {
     for (engine::Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
-        if (auto* c = t->gameObject()->GetComponent<UIFormationCard>()) return c;
+        if (auto* c = t->gameObject()->GetComponent<FormationDeckCard>()) return c;
     return nullptr;
 }
 
-UIFormationCard* UIFormationCard::Find(const std::vector<engine::Ref<GameObject>>& cards, int32_t id) {
+FormationDeckCard* FormationDeckCard::Find(const std::vector<engine::Ref<GameObject>>& cards, int32_t id) {
     for (const auto& ref : cards)
-        if (auto* c = ref.get() ? ref->GetComponent<UIFormationCard>() : nullptr; c && c->id == id) return c;
+        if (auto* c = ref.get() ? ref->GetComponent<FormationDeckCard>() : nullptr; c && c->id == id) return c;
     return nullptr;
 }
 
-void UIFormationCard::OnClick(GameObject* button, engine::Object* owner, std::function<void()> handler) {
+void FormationDeckCard::OnClick(GameObject* button, engine::Object* owner, std::function<void()> handler) {
     if (!button) return;
     if (auto* b = button->GetComponent<engine::ui::UIButton>())
         b->onClick.push_back({owner, std::move(handler)});
 }
 
-UIFormationCard* UIFormationCard::Make(std::string_view templateName, GameObject* parent, int32_t id,
-                                       bool isSkill) {
-    GameObject* go = engine::Object::Instantiate(templateName, parent->transform());
-    go->set_name(std::to_string(id));
-    auto* card = go->GetComponent<UIFormationCard>();
-    card->id = id;
-    card->isSkill = isSkill;
-    card->SetLabel(std::to_string(id));
-    if (auto* drag = go->GetComponent<UIDragDropItemSlot>()) {
-        drag->EventUnitID = id;
-        drag->isCharacter = !isSkill;
-        drag->isSkill = isSkill;
+void FormationDeckCard::BindId(int32_t cardId, bool skill) {
+    id = cardId;
+    isSkill = skill;
+    Body()->set_name(std::to_string(cardId));
+    if (auto* drag = Body()->GetComponent<UIDragDropItemSlot>()) {
+        drag->EventUnitID = cardId;
+        drag->isCharacter = !skill;
+        drag->isSkill = skill;
     }
-    return card;
-}
-
-GameObject* UIFormationCard::Body() const {
-    return gameObject();
 }

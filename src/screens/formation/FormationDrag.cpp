@@ -10,6 +10,8 @@
 #include "net/SocketRequests.h"
 #include "screens/formation/FormationCards.h"
 #include "screens/formation/UIFormation.h"
+#include "screens/spells/UIListItem_Skill.h"
+#include "screens/units/UIListItem_Ch_S.h"
 #include "state/RPro.h"
 #include "state/User.h"
 #include "state/qoTables.h"
@@ -32,13 +34,13 @@ UIListItem_Slot* SlotOn(const Transform* t) {
     return t ? t->gameObject()->GetComponent<UIListItem_Slot>() : nullptr;
 }
 
-UIFormationCard* CardOn(GameObject* go) {
-    return go ? go->GetComponent<UIFormationCard>() : nullptr;
+FormationDeckCard* CardOn(GameObject* go) {
+    return go ? go->GetComponent<FormationDeckCard>() : nullptr;
 }
 
 // The slot a placed card stands in (the card keeps it; 0 for a list card).
 int32_t SlotIndexOf(GameObject* go) {
-    UIFormationCard* c = CardOn(go);
+    FormationDeckCard* c = CardOn(go);
     return c ? c->equipSlot : 0;
 }
 
@@ -64,7 +66,7 @@ void UIDragDropItemSlot::OnPress(bool isPressed) {
 
 engine::ui::UIDragDropItem* UIDragDropItemSlot::StartDragging() {
     // A card the screen does not let move (show mode, a card in the deck) stays where it is.
-    if (UIFormationCard* card = CardOn(gameObject()); card && !card->dragEnabled) return nullptr;
+    if (FormationDeckCard* card = CardOn(gameObject()); card && !card->DragEnabled()) return nullptr;
     isDragDropStart = true;
     isReset = false;
     Transform* parent = transform()->parent();
@@ -84,6 +86,11 @@ engine::ui::UIDragDropItem* UIDragDropItemSlot::StartDragging() {
         isChParent = true;
         chParent = parent;
         if (f) f->ChItemBtn_Reset();
+        // Taken from the list, the card takes its board layout and drops its join buttons.
+        if (auto* unit = gameObject()->GetComponent<UIListItem_Ch_S>()) {
+            unit->NoScrollView(true);
+            unit->SetJoinBtnOff();
+        }
         Debug::Log("StartDragging", DLogType::Log);
         transform()->set_localScale(engine::Vector3(1, 1, 1));
     }
@@ -91,6 +98,7 @@ engine::ui::UIDragDropItem* UIDragDropItemSlot::StartDragging() {
         isSkillParent = true;
         skillParent = parent;
         if (f) f->OnResetItemBtnSkill();
+        if (auto* spell = gameObject()->GetComponent<UIListItem_Skill>()) spell->SetJoinBtnOff();
         transform()->set_localScale(engine::Vector3(1, 1, 1));
     }
     if (Contains(name, "Grid_Leader")) {
@@ -121,7 +129,7 @@ void UIDragDropItemSlot::ReleaseUnit(GameObject* surface) {
     if (!f) return;
     f->isEquip = false;
     f->isSlotChange = false;
-    UIFormationCard* dragged = CardOn(gameObject());
+    FormationDeckCard* dragged = CardOn(gameObject());
     const std::string parent = DragParentName(surface);
     if (surface && !parent.empty()) {
         const std::string own = surface->name();
@@ -157,7 +165,7 @@ void UIDragDropItemSlot::ReleaseUnit(GameObject* surface) {
                 return;
             }
         }
-        if (UIFormationCard* centred = f->centerObj.get() ? CardOn(f->centerObj.get()) : nullptr)
+        if (FormationDeckCard* centred = f->centerObj.get() ? CardOn(f->centerObj.get()) : nullptr)
             f->changeUnitId = centred->id;
     }
     // Not a target: the card goes and the board is drawn again from the deck.
@@ -172,7 +180,7 @@ void UIDragDropItemSlot::ReleaseSkill(GameObject* surface) {
     if (!f) return;
     f->isEquipSkill = false;
     f->isSlotChange = false;
-    UIFormationCard* dragged = CardOn(gameObject());
+    FormationDeckCard* dragged = CardOn(gameObject());
     const std::string parent = DragParentName(surface);
     if (surface && !parent.empty()) {
         if (isSkillParent && Contains(parent, "Grid_SkillSlot")) {
@@ -208,7 +216,7 @@ void UIDragDropItemSlot::ReleaseSkill(GameObject* surface) {
                 return;
             }
         }
-        if (UIFormationCard* centred = f->centerObjSkill.get() ? CardOn(f->centerObjSkill.get()) : nullptr)
+        if (FormationDeckCard* centred = f->centerObjSkill.get() ? CardOn(f->centerObjSkill.get()) : nullptr)
             f->changeSkillId = centred->id;
         DragLog("DragSlot Not");
     }

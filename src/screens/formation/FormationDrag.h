@@ -1,4 +1,4 @@
-// Drag and drop on the formation screen. Every card (UIFormationCard) carries a UIDragDropItemSlot:
+// Drag and drop on the formation screen. Every card (FormationDeckCard) carries a UIDragDropItemSlot:
 // the drag start remembers where the card was taken from (a unit slot, the unit list, a spell
 // slot, the spell list) by the name of its parent, and the release routes the drop, by the names
 // of the object under the finger and its parent, to the screen's place, replace, move or remove

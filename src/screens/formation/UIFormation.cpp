@@ -1,4 +1,5 @@
 #include "screens/formation/UIFormation.h"
+#include "screens/units/UIListItem_Ch_S.h"
 
 #include "screens/guildwar/UIGuildWarBattleFieldPopup.h"
 
@@ -149,7 +150,8 @@ void BuildFormation(GameObject& root) {
         using Key = UIOneTotalToggle::TotalToggleKey;
         // One row of ten choices, each caption held within its step.
         constexpr float kStep = 85.0f;
-        GameObject* barObject = Group(root, "totaltoggle_Unit", Vector3(-250, 230, 0));
+        // Below the enemy cards and their stat lines.
+        GameObject* barObject = Group(root, "totaltoggle_Unit", Vector3(-250, 195, 0));
         const auto toggle = [barObject](const std::string& name, bool on, float x) {
             auto* t = Build::Toggle(barObject, name, 16, on, 46, 40, 3);
             t->transform()->set_localPosition(Vector3(x, 0, 0));
@@ -624,10 +626,10 @@ void UIFormation::NextSetMakeTeam() {
 void UIFormation::OnEdit(bool active) {
     _isEdit = false;
     for (auto& ref : myFieldDeck)
-        if (auto* card = ref.get() ? ref->GetComponent<UIFormationCard>() : nullptr)
-            card->dragEnabled = active;
+        if (auto* card = ref.get() ? ref->GetComponent<FormationDeckCard>() : nullptr)
+            card->SetDragEnabled(active);
     for (UIListItem_Slot* slot : skillSlots)
-        for (UIFormationCard* card : slot->Cards()) card->dragEnabled = active && EnableChangeSkill();
+        for (FormationDeckCard* card : slot->Cards()) card->SetDragEnabled(active && EnableChangeSkill());
 }
 
 void UIFormation::OnClick_MakeTeam() {
@@ -707,12 +709,17 @@ void UIFormation::SetCurrentDeck() {
     InitSlots();
     // Units and list: UIFormation_Units.cpp.
     for (UIListItem_Slot* slot : chSlots) {
-        for (UIFormationCard* c : slot->Cards()) engine::Object::DestroyImmediate(c->gameObject());
+        for (FormationDeckCard* c : slot->Cards()) engine::Object::DestroyImmediate(c->Body());
         slot->equipID = 0;
         slot->equipItem = nullptr;
     }
     myFieldDeck.clear();
     if (!currentSlot) return;
+    // The story's own team is drawn from its line-up's records, not the player's units.
+    std::vector<std::shared_ptr<qoDB::UnitSlotInfo>> fixedTeam;
+    if (IsSetCharacterStoryAiUnits() && MonsterDataBase::HasInstance())
+        if (const auto& stage = info && info->Extra ? info->Extra->CharacterStageData : std::nullopt)
+            fixedTeam = MonsterDataBase::I().GetAiUserUnitSlotInfos(stage->AiUserId);
     for (const auto& u : ShownDeckUnits()) {
         UIListItem_Slot* slot = GetSlot(u->Pos);
         if (!slot) {
@@ -720,12 +727,27 @@ void UIFormation::SetCurrentDeck() {
                             std::to_string(u->Pos));
             continue;
         }
-        for (UIFormationCard* c : slot->Cards()) engine::Object::DestroyImmediate(c->gameObject());
-        UIFormationCard* card = MakeUnitCard(slot->gameObject(), u->UnitID, true);
+        for (FormationDeckCard* c : slot->Cards()) engine::Object::DestroyImmediate(c->Body());
+        std::shared_ptr<qoDB::Unitinfo> record;
+        for (const auto& member : fixedTeam)
+            if (member && member->ID == u->UnitID) {
+                record = std::make_shared<qoDB::Unitinfo>();
+                record->ObjectID = record->UnitID = member->ID;
+                record->Pos = member->Pos;
+                record->Level = member->Level;
+                record->Grade = member->Grade;
+                record->IsSync = member->IsSync;
+                record->syncLevel = member->syncLevel;
+                record->IsMonster = true;
+                record->IsHave = true;
+                break;
+            }
+        UIListItem_Ch_S* card = MakeUnitCard(slot->gameObject(), u->UnitID, true, record, !record);
+        if (!card) continue;
         card->equipSlot = slot->slotIndex;
         slot->equipID = u->UnitID;
-        slot->equipItem = card->gameObject();
-        myFieldDeck.emplace_back(card->gameObject());
+        slot->equipItem = card->Body();
+        myFieldDeck.emplace_back(card->Body());
     }
     ChItemBtn_Reset();
     SetSortList();

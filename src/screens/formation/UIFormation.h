@@ -34,6 +34,7 @@ class Skill;
 }  // namespace qoDB
 
 struct AIMonsterData;
+class UIListItem_Ch_S;
 namespace engine::ui {
 class UILabel;
 class UITexture;
@@ -88,13 +89,13 @@ public:
     void OnClick_Join(engine::GameObject* button);      // the join button of a list card
     void OnClick_ChangeCh(engine::GameObject* button);  // the change button of a slot card
     int32_t GetSlotIndex() const;
-    void OnEquipSlot_Ch(int32_t unitID, int32_t equipSlot, int32_t unEquipID, UIFormationCard* dragItem);
-    void OnEquipAndUnEquip_Ch(UIFormationCard* unEquipItem, int32_t unitID, int32_t equipSlot,
-                              UIFormationCard* equipItem);
-    void OnUnEquipSlot_Ch(UIFormationCard* unEquipItem, int32_t equipSlot);
-    void OnSlotChange_Ch(UIListItem_Slot* parent, UIFormationCard* slotItem, int32_t slotIndex,
-                         UIFormationCard* parentItem);
-    void OnSlotChange_Empty(int32_t prev, int32_t cur, UIFormationCard* changeItem);
+    void OnEquipSlot_Ch(int32_t unitID, int32_t equipSlot, int32_t unEquipID, FormationDeckCard* dragItem);
+    void OnEquipAndUnEquip_Ch(FormationDeckCard* unEquipItem, int32_t unitID, int32_t equipSlot,
+                              FormationDeckCard* equipItem);
+    void OnUnEquipSlot_Ch(FormationDeckCard* unEquipItem, int32_t equipSlot);
+    void OnSlotChange_Ch(UIListItem_Slot* parent, FormationDeckCard* slotItem, int32_t slotIndex,
+                         FormationDeckCard* parentItem);
+    void OnSlotChange_Empty(int32_t prev, int32_t cur, FormationDeckCard* changeItem);
     void ChItemBtn_Reset();
     void SetChangeBtn(bool show);
     void SetSortList();
@@ -106,22 +107,24 @@ public:
     void OnValueChangeTotalToggle(UIOneTotalToggle::TotalToggleKey key, UIOneTotalToggle* bar) override;
     bool IsEquip(int32_t unitId) const;
     bool IsEquipMaxDeck() const;
-    void OnCenterObj(UIFormationCard* card);
+    void OnCenterObj(FormationDeckCard* card);
     // A list card: a card away from the centre is centred, the centred one opens the detail popup.
     void ListItemCh_OnClick(engine::GameObject* card);
     void ListItemChSlot_OnClick(engine::GameObject* button);
+    // An enemy card's tap: the enemy's record in the detail popup, browsing the enemy team.
+    void LMobSlot_OnClick(engine::GameObject* card);
     UIListItem_Slot* GetSlot(int32_t pos) const;
-    UIFormationCard* GetListItemInScroll(int32_t unitId) const;
+    FormationDeckCard* GetListItemInScroll(int32_t unitId) const;
 
     // ---- spells (UIFormation_Spells.cpp) ----
     void SlotSettingSkill();
     void OnClick_ChangeSkill(engine::GameObject* button);      // a list spell's change action
     void OnClick_SkillSlotChange(engine::GameObject* button);  // a slot spell's change button
-    void OnEquipAndUnEquip_Skill(UIFormationCard* unEquipItem, int32_t skillID, int32_t equipSlot,
-                                 UIFormationCard* dragItem);
-    void OnUnEquipSlot_Skill(UIFormationCard* unEquipItem, int32_t skillID, int32_t equipSlot);
-    void OnSlotChange_Skill(UIListItem_Slot* parent, UIFormationCard* slotItem, int32_t slotIndex,
-                            UIFormationCard* parentItem);
+    void OnEquipAndUnEquip_Skill(FormationDeckCard* unEquipItem, int32_t skillID, int32_t equipSlot,
+                                 FormationDeckCard* dragItem);
+    void OnUnEquipSlot_Skill(FormationDeckCard* unEquipItem, int32_t skillID, int32_t equipSlot);
+    void OnSlotChange_Skill(UIListItem_Slot* parent, FormationDeckCard* slotItem, int32_t slotIndex,
+                            FormationDeckCard* parentItem);
     void OnSlotChange_EmptySkill(int32_t prev, int32_t cur);
     void OnResetItemBtnSkill();
     void SetSortListSkill();
@@ -130,7 +133,7 @@ public:
     // Whether a spell slot card shows its change button (a change is under way).
     bool SlotSkillChangeShown() const;
     UIListItem_Slot* GetSlotSkill(int32_t pos) const;
-    UIFormationCard* GetSkillListItemInScroll(int32_t skillId) const;
+    FormationDeckCard* GetSkillListItemInScroll(int32_t skillId) const;
     void AutoEquipSymbol(EUtil::SkillDeckType symbolID);
     bool AutoEquipSkill(EUtil::AfterFormationAction afterAction);
     void SetSkillSort();
@@ -323,8 +326,13 @@ private:
     engine::Routine ChangeSkillSlots();
     engine::Routine FillSkillSlots(std::vector<std::shared_ptr<qoDB::SkillPosSlot>> slots, bool mine);
     engine::Routine PlaceSkill(int32_t skillID, int32_t equipSlot, engine::Ref<engine::GameObject> dragItem);
-    UIFormationCard* MakeUnitCard(engine::GameObject* parent, int32_t unitId, bool slotCard);
-    UIFormationCard* MakeSkillCard(engine::GameObject* parent, int32_t skillId, bool slotCard);
+    // A unit card of the board or the list, filled from the record (the player's record of the unit
+    // when none is given). mine false: not the player's unit (the story's own team, an enemy); an
+    // enemy card's tap shows the enemy.
+    UIListItem_Ch_S* MakeUnitCard(engine::GameObject* parent, int32_t unitId, bool slotCard,
+                                  std::shared_ptr<qoDB::Unitinfo> record = {}, bool mine = true,
+                                  bool enemy = false);
+    FormationDeckCard* MakeSkillCard(engine::GameObject* parent, int32_t skillId, bool slotCard);
     std::shared_ptr<qoDB::Skill> FindSkillRecord(int32_t skillId) const;
     void SetShown(engine::GameObject* go, bool show) const;
     void DirectStart(const FormationLinks::Start& start);

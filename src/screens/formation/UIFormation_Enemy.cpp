@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@
 #include "screens/formation/FormationPower.h"
 #include "screens/formation/StorymodeFormationComponent.h"
 #include "screens/formation/UIFormation.h"
+#include "state/EquipmentItem.h"
+#include "screens/units/UIChInfoShowPopup.h"
+#include "screens/formation/FormationLinks.h"
+#include "screens/units/UIListItem_Ch_S.h"
 #include "state/ArenaOpponents.h"
 #include "state/ArenaRecords.h"
 #include "state/DungeonRecords.h"
@@ -64,8 +69,19 @@ void UIFormation::SetEnemy() {
             if (!u || u->Pos < 1 || u->Pos > points->transform()->childCount()) continue;
             GameObject* anchor = points->transform()->GetChild(u->Pos - 1)->gameObject();
             anchor->SetActive(true);
-            UIFormationCard* card = MakeUnitCard(anchor, u->UnitID, true);
-            card->dragEnabled = false;
+            auto record = std::make_shared<qoDB::Unitinfo>();
+            record->UnitID = u->UnitID;
+            record->Level = u->Level;
+            record->Grade = u->Grade;
+            record->costumeID = u->Costume;
+            record->IsHave = true;
+            record->Pos = u->Pos;
+            for (const auto& item : u->EquipItems)
+                if (item) record->SetOtherUnitEquipmentItem(item->EquipmentType(), item);
+            UIListItem_Ch_S* card = MakeUnitCard(anchor, u->UnitID, true, record, false, true);
+            if (!card) continue;
+            mobUnitInfos.push_back(record);
+            card->SetDragEnabled(false);
             card->equipSlot = 0;
             card->SetUnitLock(false);
             enemyFieldDeck.emplace_back(card->gameObject());
@@ -85,10 +101,6 @@ void UIFormation::SetEnemy() {
         if (!member || member->Pos < 1 || member->Pos > 5) continue;
         GameObject* anchor = points->transform()->GetChild(member->Pos - 1)->gameObject();
         anchor->SetActive(true);
-        UIFormationCard* card = MakeUnitCard(anchor, member->ID, true);
-        card->dragEnabled = false;
-        card->equipSlot = 0;
-        card->SetUnitLock(false);
         auto unit = std::make_shared<qoDB::Unitinfo>();
         unit->ObjectID = member->ID;
         unit->UnitID = member->ID;
@@ -98,7 +110,13 @@ void UIFormation::SetEnemy() {
         unit->syncLevel = member->syncLevel;
         unit->IsMonster = true;
         unit->Pos = member->Pos;
+        unit->IsHave = true;
         mobUnitInfos.push_back(unit);
+        UIListItem_Ch_S* card = MakeUnitCard(anchor, member->ID, true, unit, false, true);
+        if (!card) continue;
+        card->SetDragEnabled(false);
+        card->equipSlot = 0;
+        card->SetUnitLock(false);
         enemyFieldDeck.emplace_back(card->gameObject());
     }
 }
@@ -303,4 +321,33 @@ void UIFormation::SetStoryPanel() {
     }
     panel->Initialize(m, portrait, story, symbol, rewardGroup, buffs);
     panel->AddCollectionRewardItem(m, false, x.IsStoryPvENormalMode);
+}
+
+void UIFormation::LMobSlot_OnClick(GameObject* card) {
+    FormationLog("LMobSlot_OnClick !!!");
+    if (!card) return;
+    const int32_t unitId = std::atoi(card->name().c_str());
+    std::shared_ptr<qoDB::Unitinfo> record;
+    for (const auto& u : mobUnitInfos)
+        if (u && (u->ObjectID != 0 ? u->ObjectID == unitId : u->UnitID == unitId)) {
+            record = u;
+            break;
+        }
+    if (!record) return;
+    std::vector<std::shared_ptr<qoDB::EquipmentItem>> items;
+    for (EUtil::EquipmentType type : {EUtil::EquipmentType::Attack, EUtil::EquipmentType::Defense,
+                                      EUtil::EquipmentType::Accessory1, EUtil::EquipmentType::Accessory2})
+        if (auto item = record->GetOtherUnitEquipmentItem(type)) items.push_back(item);
+    const bool bMode = qoDB::GameModeRules::IsBMode(Mode());
+    const int32_t aiId = info ? info->EnemyAiId : 0;
+    UIChInfoShowPopup::SetActive(true);
+    UIChInfoShowPopup* popup = UIChInfoShowPopup::GetInst();
+    if (!popup) return;
+    if (aiId != 0) {
+        popup->Initialize(record, mobUnitInfos, EUtil::InfoPopupType::Other, bMode, aiId, 1.0f, 1.0f);
+        return;
+    }
+    const qoDB::DailyEnemyInfo* daily = DailyEnemyDeck(info.get());
+    popup->Initialize(record, mobUnitInfos, items, EUtil::InfoPopupType::Other, bMode, 0, Mode(),
+                      daily ? daily->ModAp : 1.0f, daily ? daily->ModHp : 1.0f);
 }

@@ -35,58 +35,61 @@ void Refused() {
 
 }  // namespace
 
-UIFormationCard* UIFormation::MakeSkillCard(GameObject* parent, int32_t skillId, bool slotCard) {
-    UIFormationCard* card = UIFormationCard::Make(UIFormationCard::kSkillTemplate, parent, skillId, true);
-    if (auto* spell = dynamic_cast<UIListItem_Skill*>(card)) {
-        const qoTables* t = RPro::LT();
-        if (auto record = t ? t->GetMySkill(skillId) : nullptr)
-            spell->InitInfo(record, !slotCard, false, true, true);
+FormationDeckCard* UIFormation::MakeSkillCard(GameObject* parent, int32_t skillId, bool slotCard) {
+    GameObject* go = engine::Templates::Instantiate(UIListItem_Skill::kTemplate, parent->transform());
+    auto* card = go ? go->GetComponent<UIListItem_Skill>() : nullptr;
+    if (!card) {
+        Debug::LogError(std::string("UIFormation: no spell card template ") + UIListItem_Skill::kTemplate);
+        return nullptr;
     }
+    card->BindId(skillId, true);
+    const qoTables* t = RPro::LT();
+    if (auto record = t ? t->GetMySkill(skillId) : nullptr) card->InitInfo(record, !slotCard, false, true, true);
     engine::Ref<GameObject> self(card->gameObject());
     if (auto* drag = card->gameObject()->GetComponent<UIDragDropItemSlot>())
         drag->restriction = slotCard ? UIDragDropItemSlot::Restriction::None : UIDragDropItemSlot::Restriction::Vertical;
-    UIFormationCard::OnClick(card->btn_Change.get(), this,
+    FormationDeckCard::OnClick(card->btn_Change.get(), this,
                              [this, self] { OnClick_SkillSlotChange(self.get()); });
     if (slotCard) {
         // A slot card's tap shows the spell, browsing the slots' spells, unless a change is under way.
-        UIFormationCard::OnClick(card->Body(), this, [this, self] {
+        FormationDeckCard::OnClick(card->Body(), this, [this, self] {
             const bool changing = SlotSkillChangeShown();
             OnResetItemBtnSkill();
             if (changing || !self.get()) return;
             std::vector<qoDB::SimpleSkillData> list;
             for (UIListItem_Slot* slot : skillSlots)
-                for (UIFormationCard* c : slot ? slot->Cards() : std::vector<UIFormationCard*>{}) list.emplace_back(c->id);
-            UISpellInfoShowPopup::Open(qoDB::SimpleSkillData(self->GetComponent<UIFormationCard>()->id), list,
+                for (FormationDeckCard* c : slot ? slot->Cards() : std::vector<FormationDeckCard*>{}) list.emplace_back(c->id);
+            UISpellInfoShowPopup::Open(qoDB::SimpleSkillData(self->GetComponent<FormationDeckCard>()->id), list,
                                        UISpellInfoShowPopup::InfoPopupType::My);
         });
         return card;
     }
-    UIFormationCard::OnClick(card->Body(), this, [this, self] {
+    FormationDeckCard::OnClick(card->Body(), this, [this, self] {
         // The centred card's second tap shows the spell, browsing the listed spells.
         if (centerObjSkill.get() == self.get() && self.get() && !SlotSkillChangeShown()) {
             OnResetItemBtnSkill();
             std::vector<qoDB::SimpleSkillData> list;
             for (auto& ref : SkillItems)
-                if (auto* c = ref.get() ? ref->GetComponent<UIFormationCard>() : nullptr) list.emplace_back(c->id);
-            UISpellInfoShowPopup::Open(qoDB::SimpleSkillData(self->GetComponent<UIFormationCard>()->id), list,
+                if (auto* c = ref.get() ? ref->GetComponent<FormationDeckCard>() : nullptr) list.emplace_back(c->id);
+            UISpellInfoShowPopup::Open(qoDB::SimpleSkillData(self->GetComponent<FormationDeckCard>()->id), list,
                                        UISpellInfoShowPopup::InfoPopupType::My);
             return;
         }
         OnResetItemBtnSkill();
         centerObjSkill = self;
         for (auto& ref : SkillItems)
-            if (auto* c = ref.get() ? ref->GetComponent<UIFormationCard>() : nullptr) {
+            if (auto* c = ref.get() ? ref->GetComponent<FormationDeckCard>() : nullptr) {
                 const bool centred = ref.get() == self.get();
-                c->SetJoinBtn(centred, centred && !c->equipDeck && c->dragEnabled);
+                c->SetJoinBtn(centred, centred && !c->InDeck() && c->DragEnabled());
             }
     });
-    UIFormationCard::OnClick(card->btn_Join.get(), this, [this, self] { OnClick_ChangeSkill(self.get()); });
+    FormationDeckCard::OnClick(card->btn_Join.get(), this, [this, self] { OnClick_ChangeSkill(self.get()); });
     return card;
 }
 
 bool UIFormation::SlotSkillChangeShown() const {
     for (UIListItem_Slot* slot : skillSlots)
-        for (UIFormationCard* c : slot ? slot->Cards() : std::vector<UIFormationCard*>{})
+        for (FormationDeckCard* c : slot ? slot->Cards() : std::vector<FormationDeckCard*>{})
             if (c->ChangeBtnShown()) return true;
     return false;
 }
@@ -95,8 +98,8 @@ UIListItem_Slot* UIFormation::GetSlotSkill(int32_t pos) const {
     return UIListItem_Slot::Find(skillSlots, pos);
 }
 
-UIFormationCard* UIFormation::GetSkillListItemInScroll(int32_t skillId) const {
-    return UIFormationCard::Find(SkillItems, skillId);
+FormationDeckCard* UIFormation::GetSkillListItemInScroll(int32_t skillId) const {
+    return FormationDeckCard::Find(SkillItems, skillId);
 }
 
 bool UIFormation::IsEquipSkill(int32_t skillId) const {
@@ -130,7 +133,7 @@ engine::Routine UIFormation::FillSkillSlots(std::vector<std::shared_ptr<qoDB::Sk
                                             bool mine) {
     co_await engine::WaitForSeconds{0.05f};
     for (UIListItem_Slot* slot : skillSlots) {
-        for (UIFormationCard* c : slot->Cards()) engine::Object::DestroyImmediate(c->gameObject());
+        for (FormationDeckCard* c : slot->Cards()) engine::Object::DestroyImmediate(c->Body());
         slot->equipID = 0;
         slot->equipItem = nullptr;
     }
@@ -138,12 +141,12 @@ engine::Routine UIFormation::FillSkillSlots(std::vector<std::shared_ptr<qoDB::Sk
         UIListItem_Slot* slot = GetSlotSkill(entry->Pos);
         if (!slot) continue;
         // A spell the player does not own is still shown (at level 1).
-        UIFormationCard* card = MakeSkillCard(slot->gameObject(), entry->SkillID, true);
+        FormationDeckCard* card = MakeSkillCard(slot->gameObject(), entry->SkillID, true);
         card->equipSlot = entry->Pos;
         card->slotIndex = entry->Pos;
-        card->dragEnabled = mine && EnableChangeSkill() && isMakeTeamClick;
+        card->SetDragEnabled(mine && EnableChangeSkill() && isMakeTeamClick);
         slot->equipID = entry->SkillID;
-        slot->equipItem = card->gameObject();
+        slot->equipItem = card->Body();
     }
     for (int32_t k = 0; k < kSkillSlots; ++k) {
         UIListItem_Slot* slot = GetSlotSkill(k + 1);
@@ -198,11 +201,11 @@ void UIFormation::SetSkillList() {
         engine::Object::DestroyImmediate(grid->transform()->GetChild(0)->gameObject());
     SkillItems.clear();
     for (const auto& s : SortSkills) {
-        UIFormationCard* card = MakeSkillCard(grid, s->SkillID, false);
+        FormationDeckCard* card = MakeSkillCard(grid, s->SkillID, false);
         const bool deck = IsEquipSkill(s->SkillID);
         card->SetEquipDeck(deck);
-        card->dragEnabled = !deck && s->Level != 0;
-        SkillItems.emplace_back(card->gameObject());
+        card->SetDragEnabled(!deck && s->Level != 0);
+        SkillItems.emplace_back(card->Body());
     }
     if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
 }
@@ -210,7 +213,7 @@ void UIFormation::SetSkillList() {
 // ---- change mode ------------------------------------------------------------------------------------
 
 void UIFormation::OnClick_ChangeSkill(GameObject* button) {
-    UIFormationCard* card = UIFormationCard::Of(button);
+    FormationDeckCard* card = FormationDeckCard::Of(button);
     if (!card || !currentSlot) return;
     // A free unlocked slot takes the spell at once; a full deck asks which spell to replace.
     const int32_t pos = currentSlot->GetEmptySkillSlotPos();
@@ -218,45 +221,45 @@ void UIFormation::OnClick_ChangeSkill(GameObject* button) {
         OnEquipAndUnEquip_Skill(nullptr, card->id, pos, nullptr);
         return;
     }
-    curClick_Skill = card->gameObject();
+    curClick_Skill = card->Body();
     for (UIListItem_Slot* slot : skillSlots)
-        for (UIFormationCard* c : slot->Cards()) c->SetChangeBtn(true);
+        for (FormationDeckCard* c : slot->Cards()) c->SetChangeBtn(true);
 }
 
 void UIFormation::OnClick_SkillSlotChange(GameObject* button) {
-    UIFormationCard* slotCard = UIFormationCard::Of(button);
-    UIFormationCard* listCard =
-        curClick_Skill.get() ? curClick_Skill->GetComponent<UIFormationCard>() : nullptr;
+    FormationDeckCard* slotCard = FormationDeckCard::Of(button);
+    FormationDeckCard* listCard =
+        curClick_Skill.get() ? curClick_Skill->GetComponent<FormationDeckCard>() : nullptr;
     if (!slotCard || !listCard) return;
     OnEquipAndUnEquip_Skill(slotCard, listCard->id, slotCard->equipSlot, nullptr);
 }
 
 void UIFormation::OnResetItemBtnSkill() {
     for (UIListItem_Slot* slot : skillSlots)
-        for (UIFormationCard* c : slot->Cards()) c->SetChangeBtn(false);
-    if (auto* c = curClick_Skill.get() ? curClick_Skill->GetComponent<UIFormationCard>() : nullptr)
+        for (FormationDeckCard* c : slot->Cards()) c->SetChangeBtn(false);
+    if (auto* c = curClick_Skill.get() ? curClick_Skill->GetComponent<FormationDeckCard>() : nullptr)
         c->SetChangeBtn(false);
     curClick_Skill = nullptr;
 }
 
 // ---- placing ----------------------------------------------------------------------------------------
 
-void UIFormation::OnEquipAndUnEquip_Skill(UIFormationCard* unEquipItem, int32_t skillID, int32_t equipSlot,
-                                          UIFormationCard* dragItem) {
+void UIFormation::OnEquipAndUnEquip_Skill(FormationDeckCard* unEquipItem, int32_t skillID, int32_t equipSlot,
+                                          FormationDeckCard* dragItem) {
     SocketHooks::LoadingPopup(true, 30.0f);
-    if (isEquipSkill && dragItem) engine::Object::DestroyImmediate(dragItem->gameObject());
+    if (isEquipSkill && dragItem) engine::Object::DestroyImmediate(dragItem->Body());
     ChItemBtn_Reset();
     OnResetItemBtnSkill();
-    engine::Ref<GameObject> replaced(unEquipItem ? unEquipItem->gameObject() : nullptr);
+    engine::Ref<GameObject> replaced(unEquipItem ? unEquipItem->Body() : nullptr);
     StartCoroutine(PlaceSkill(skillID, equipSlot, replaced));
 }
 
-void UIFormation::OnUnEquipSlot_Skill(UIFormationCard* unEquipItem, int32_t skillID, int32_t equipSlot) {
+void UIFormation::OnUnEquipSlot_Skill(FormationDeckCard* unEquipItem, int32_t skillID, int32_t equipSlot) {
     SocketHooks::LoadingPopup(true, 30.0f);
     SocketHooks::CommonPopup(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::NOTICE,
                              qoLocalization::Get("Err_Popup_Skill_8Under"),
                              EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
-    if (unEquipItem) engine::Object::DestroyImmediate(unEquipItem->gameObject());
+    if (unEquipItem) engine::Object::DestroyImmediate(unEquipItem->Body());
     StartCoroutine(PlaceSkill(skillID, equipSlot, nullptr));
 }
 
@@ -285,27 +288,27 @@ engine::Routine UIFormation::PlaceSkill(int32_t skillID, int32_t equipSlot,
         co_await engine::WaitForEndOfFrame{};
         if (!slot) co_return;
     }
-    UIFormationCard* card = MakeSkillCard(slot->gameObject(), skillID, true);
+    FormationDeckCard* card = MakeSkillCard(slot->gameObject(), skillID, true);
     card->equipSlot = equipSlot;
     card->slotIndex = equipSlot;
-    card->dragEnabled = EnableChangeSkill() && isMakeTeamClick;
+    card->SetDragEnabled(EnableChangeSkill() && isMakeTeamClick);
     record->IsHave = true;
     slot->equipID = skillID;
-    slot->equipItem = card->gameObject();
+    slot->equipItem = card->Body();
     if (previous != 0 && previous != skillID)
-        if (UIFormationCard* old = GetSkillListItemInScroll(previous)) {
+        if (FormationDeckCard* old = GetSkillListItemInScroll(previous)) {
             old->SetEquipDeck(false);
-            old->dragEnabled = true;
+            old->SetDragEnabled(true);
         }
     StartCoroutine(ChangeSkillSlots());
 }
 
-void UIFormation::OnSlotChange_Skill(UIListItem_Slot* parent, UIFormationCard* slotItem, int32_t slotIndex,
-                                     UIFormationCard* parentItem) {
+void UIFormation::OnSlotChange_Skill(UIListItem_Slot* parent, FormationDeckCard* slotItem, int32_t slotIndex,
+                                     FormationDeckCard* parentItem) {
     (void)slotIndex;
     if (!parent || !slotItem) return;
     SocketHooks::LoadingPopup(true, 30.0f);
-    if (parentItem) parentItem->MoveUnder(slotItem->transform()->parent());
+    if (parentItem) parentItem->MoveUnder(slotItem->Body()->transform()->parent());
     slotItem->MoveUnder(parent->transform());
     StartCoroutine(ChangeSkillSlots());
 }
@@ -328,7 +331,7 @@ engine::Routine UIFormation::ChangeSkillSlots() {
         auto cards = slot->Cards();
         if (cards.size() > 1) {
             FormationLog("ChangeSkillSlots _itemsSkill.Length > 1 : " + std::to_string(slot->slotIndex - 1));
-            engine::Object::DestroyImmediate(cards.front()->gameObject());
+            engine::Object::DestroyImmediate(cards.front()->Body());
             cards = slot->Cards();
         }
         // A locked slot keeps no spell of the deck.
@@ -336,10 +339,10 @@ engine::Routine UIFormation::ChangeSkillSlots() {
             slot->equipID = 0;
             slot->equipItem = nullptr;
             if (!cards.empty() && slot->IsLocked())
-                engine::Object::DestroyImmediate(cards.front()->gameObject());
+                engine::Object::DestroyImmediate(cards.front()->Body());
             continue;
         }
-        UIFormationCard* card = cards.front();
+        FormationDeckCard* card = cards.front();
         auto entry = std::make_shared<qoDB::SkillPosSlot>();
         entry->Pos = slot->slotIndex;
         entry->SkillID = card->id;
@@ -347,7 +350,7 @@ engine::Routine UIFormation::ChangeSkillSlots() {
         card->slotIndex = slot->slotIndex;
         card->equipSlot = slot->slotIndex;
         slot->equipID = card->id;
-        slot->equipItem = card->gameObject();
+        slot->equipItem = card->Body();
     }
     currentSlot->Skills = std::move(skills);
     bool newSpell = false;

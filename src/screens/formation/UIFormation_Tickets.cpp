@@ -201,11 +201,11 @@ void UIFormation::SetDailyDungeonUnitInfo(const SocketJSONObject::Ptr& units) {
         }
     }
     for (const auto& ref : myFieldDeck) {
-        UIFormationCard* card = ref.get() ? ref->GetComponent<UIFormationCard>() : nullptr;
+        FormationDeckCard* card = ref.get() ? ref->GetComponent<FormationDeckCard>() : nullptr;
         const auto before = card && daily ? daily->GetDailyUnit(card->id) : nullptr;
         if (!before || before->Hp > 0) continue;
-        engine::GameObject* at = engine::ui::UIDriver::Find(card->gameObject(), "Scale");
-        engine::ui::Build::Child(at ? at : card->gameObject(), "VFX_Revival");
+        engine::GameObject* at = engine::ui::UIDriver::Find(card->Body(), "Scale");
+        engine::ui::Build::Child(at ? at : card->Body(), "VFX_Revival");
     }
     SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Ressurrection"));
     if (daily && units) daily->UserUnits = std::move(read);

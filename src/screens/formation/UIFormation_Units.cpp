@@ -20,6 +20,7 @@
 #include "screens/formation/FormationSort.h"
 #include "screens/formation/UIFormation.h"
 #include "screens/units/UIChInfoShowPopup.h"
+#include "screens/units/UIListItem_Ch_S.h"
 #include "state/BattleStartRecords.h"
 #include "state/RPro.h"
 #include "state/Unitinfo.h"
@@ -39,22 +40,57 @@ void Notice(const char* key, const std::string& arg = {}) {
                              EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
 }
 
+// The fair arena's record of a unit, from its table's list (a missing list holds no units).
+std::shared_ptr<qoDB::Unitinfo> FormationFairUnitRecord(int32_t unitId) {
+    const ArenaDataBase& db = ArenaDataBase::I();
+    const auto rows = db.GetDataList<FairArenaUnitData>();
+    for (const FairArenaUnitData& r : *rows)
+        if (r.unit == unitId && unitId != 0) return db.GetFairArenaUnitInfo(r);
+    return nullptr;
+}
+
 }  // namespace
 
-UIFormationCard* UIFormation::MakeUnitCard(GameObject* parent, int32_t unitId, bool slotCard) {
-    UIFormationCard* card = UIFormationCard::Make(UIFormationCard::kUnitTemplate, parent, unitId, false);
+UIListItem_Ch_S* UIFormation::MakeUnitCard(GameObject* parent, int32_t unitId, bool slotCard,
+                                           std::shared_ptr<qoDB::Unitinfo> record, bool mine, bool enemy) {
+    UIListItem_Ch_S* card = UIListItem_Ch_S::MakeFormation(parent, unitId);
+    if (!card) return nullptr;
+    if (!record) {
+        const qoTables* t = RPro::LT();
+        record = IsFair() ? FormationFairUnitRecord(unitId) : (t ? t->GetUnit(unitId) : nullptr);
+    }
+    if (!record) {
+        // A unit the tables hold no record of is drawn as one the player lacks.
+        record = std::make_shared<qoDB::Unitinfo>();
+        record->UnitID = unitId;
+    }
+    const ::GameMode mode = Mode();
+    const bool bMode = ::IsBMode(mode);
+    const int32_t aiId = info ? info->EnemyAiId : 0;
+    card->IsStatShow = true;
+    // An enemy card shows no growth marks and its record's costume.
+    card->InitInfo(record, mine, true, true, mine && !IsFair(), EUtil::CostumeCheck::IdCheck, record->costumeID,
+                   true, slotCard && !enemy ? -1 : aiId, 1.0f, 1.0f);
+    card->SetInfoVisible(slotCard, true);
+    card->NoScrollView(slotCard);
+    card->SetStatVisible(!bMode);
+    card->SetAttackArrow(!enemy, !bMode);
+    card->SetStat(mode);
+    if (card->AttackInfo) card->AttackInfo->transform()->set_localEulerAngles(engine::Vector3(0, 0, -90));
     engine::Ref<GameObject> self(card->gameObject());
     // A list card drags sideways only, so an upward move scrolls the list.
     if (auto* drag = card->gameObject()->GetComponent<UIDragDropItemSlot>())
         drag->restriction = slotCard ? UIDragDropItemSlot::Restriction::None : UIDragDropItemSlot::Restriction::Horizontal;
-    if (slotCard) {
-        UIFormationCard::OnClick(card->Body(), this, [this, self] { ListItemChSlot_OnClick(self.get()); });
+    if (enemy) {
+        FormationDeckCard::OnClick(card->Body(), this, [this, self] { LMobSlot_OnClick(self.get()); });
+    } else if (slotCard) {
+        FormationDeckCard::OnClick(card->Body(), this, [this, self] { ListItemChSlot_OnClick(self.get()); });
     } else {
-        UIFormationCard::OnClick(card->Body(), this, [this, self] { ListItemCh_OnClick(self.get()); });
+        FormationDeckCard::OnClick(card->Body(), this, [this, self] { ListItemCh_OnClick(self.get()); });
     }
     card->SetUnitLock(UsedElsewhere(unitId));
-    UIFormationCard::OnClick(card->btn_Change.get(), this, [this, self] { OnClick_ChangeCh(self.get()); });
-    UIFormationCard::OnClick(card->btn_Join.get(), this, [this, self] { OnClick_Join(self.get()); });
+    FormationDeckCard::OnClick(card->btn_Change.get(), this, [this, self] { OnClick_ChangeCh(self.get()); });
+    FormationDeckCard::OnClick(card->btn_Join.get(), this, [this, self] { OnClick_Join(self.get()); });
     return card;
 }
 
@@ -81,11 +117,11 @@ bool UIFormation::IsEquipMaxDeck() const {
 // ---- placing -------------------------------------------------------------------------------------
 
 void UIFormation::OnClick_Join(GameObject* button) {
-    UIFormationCard* card = UIFormationCard::Of(button);
+    FormationDeckCard* card = FormationDeckCard::Of(button);
     if (!card || !currentSlot) return;
     if (static_cast<int32_t>(currentSlot->Units.size()) >= MaxUnitCount) {
         // A full deck: the player picks the unit to replace.
-        curClick_Ch = card->gameObject();
+        curClick_Ch = card->Body();
         SetChangeBtn(true);
         return;
     }
@@ -93,14 +129,14 @@ void UIFormation::OnClick_Join(GameObject* button) {
 }
 
 void UIFormation::OnClick_ChangeCh(GameObject* button) {
-    UIFormationCard* slotCard = UIFormationCard::Of(button);
-    UIFormationCard* listCard = curClick_Ch.get() ? curClick_Ch->GetComponent<UIFormationCard>() : nullptr;
+    FormationDeckCard* slotCard = FormationDeckCard::Of(button);
+    FormationDeckCard* listCard = curClick_Ch.get() ? curClick_Ch->GetComponent<FormationDeckCard>() : nullptr;
     if (!slotCard || !listCard) return;
     OnEquipAndUnEquip_Ch(slotCard, listCard->id, slotCard->equipSlot, nullptr);
 }
 
 void UIFormation::OnEquipSlot_Ch(int32_t unitID, int32_t equipSlot, int32_t unEquipID,
-                                 UIFormationCard* dragItem) {
+                                 FormationDeckCard* dragItem) {
     if (!currentSlot) return;
     SocketHooks::LoadingPopup(true, 30.0f);
     int32_t count = 0;
@@ -113,7 +149,7 @@ void UIFormation::OnEquipSlot_Ch(int32_t unitID, int32_t equipSlot, int32_t unEq
     if (count == MaxUnitCount) {
         if (dragItem) {
             changeUnitId = dragItem->id;
-            engine::Object::DestroyImmediate(dragItem->gameObject());
+            engine::Object::DestroyImmediate(dragItem->Body());
         }
         SetChList();
         Notice("Err_Popup_Cha_Over", std::to_string(MaxUnitCount));
@@ -122,23 +158,23 @@ void UIFormation::OnEquipSlot_Ch(int32_t unitID, int32_t equipSlot, int32_t unEq
     }
     if (duplicate) {
         // A unit stands on the board once: the board is drawn again from the deck.
-        if (dragItem) engine::Object::DestroyImmediate(dragItem->gameObject());
+        if (dragItem) engine::Object::DestroyImmediate(dragItem->Body());
         SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Unit_Move_Impossible"));
         SetCurrentDeck();
         return;
     }
     if (equipSlot != 0) {
-        if (dragItem) engine::Object::DestroyImmediate(dragItem->gameObject());
+        if (dragItem) engine::Object::DestroyImmediate(dragItem->Body());
         UIListItem_Slot* slot = GetSlot(equipSlot);
         if (!slot || slot->IsLocked()) {
             SetCurrentDeck();
             return;
         }
-        UIFormationCard* card = MakeUnitCard(slot->gameObject(), unitID, true);
+        FormationDeckCard* card = MakeUnitCard(slot->gameObject(), unitID, true);
         card->equipSlot = equipSlot;
-        card->dragEnabled = isMakeTeamClick;
-        myFieldDeck.emplace_back(card->gameObject());
-        slot->equipItem = card->gameObject();
+        card->SetDragEnabled(isMakeTeamClick);
+        myFieldDeck.emplace_back(card->Body());
+        slot->equipItem = card->Body();
         slot->equipID = unitID;
         centerObj = nullptr;
         changeUnitId = unitID;
@@ -146,20 +182,20 @@ void UIFormation::OnEquipSlot_Ch(int32_t unitID, int32_t equipSlot, int32_t unEq
     StartCoroutine(ChangeChSlots());
 }
 
-void UIFormation::OnEquipAndUnEquip_Ch(UIFormationCard* unEquipItem, int32_t unitID, int32_t equipSlot,
-                                       UIFormationCard* equipItem) {
+void UIFormation::OnEquipAndUnEquip_Ch(FormationDeckCard* unEquipItem, int32_t unitID, int32_t equipSlot,
+                                       FormationDeckCard* equipItem) {
     if (!unEquipItem || !currentSlot) return;
     const int32_t removed = unEquipItem->id;
     if (unitID != removed && IsEquip(unitID)) {
-        if (isEquip && equipItem) engine::Object::DestroyImmediate(equipItem->gameObject());
+        if (isEquip && equipItem) engine::Object::DestroyImmediate(equipItem->Body());
         SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Unit_Move_Impossible"));
         SetCurrentDeck();
         return;
     }
     SocketHooks::LoadingPopup(true, 30.0f);
     changeUnitId = unitID;
-    engine::Object::DestroyImmediate(unEquipItem->gameObject());
-    if (isEquip && equipItem) engine::Object::DestroyImmediate(equipItem->gameObject());
+    engine::Object::DestroyImmediate(unEquipItem->Body());
+    if (isEquip && equipItem) engine::Object::DestroyImmediate(equipItem->Body());
     if (UIListItem_Slot* slot = GetSlot(equipSlot)) {
         slot->equipID = 0;
         slot->equipItem = nullptr;
@@ -167,7 +203,7 @@ void UIFormation::OnEquipAndUnEquip_Ch(UIFormationCard* unEquipItem, int32_t uni
     OnEquipSlot_Ch(unitID, equipSlot, removed, nullptr);
 }
 
-void UIFormation::OnUnEquipSlot_Ch(UIFormationCard* unEquipItem, int32_t equipSlot) {
+void UIFormation::OnUnEquipSlot_Ch(FormationDeckCard* unEquipItem, int32_t equipSlot) {
     (void)equipSlot;
     if (!unEquipItem || !EnableUnEquipUnit() || !currentSlot) return;
     SocketHooks::LoadingPopup(true, 30.0f);
@@ -182,28 +218,28 @@ void UIFormation::OnUnEquipSlot_Ch(UIFormationCard* unEquipItem, int32_t equipSl
         slot->equipID = 0;
         slot->equipItem = nullptr;
     }
-    if (UIFormationCard* listCard = GetListItemInScroll(unEquipItem->id)) listCard->SetEquipDeck(false);
-    engine::Object::DestroyImmediate(unEquipItem->gameObject());
+    if (FormationDeckCard* listCard = GetListItemInScroll(unEquipItem->id)) listCard->SetEquipDeck(false);
+    engine::Object::DestroyImmediate(unEquipItem->Body());
     StartCoroutine(ChangeChSlots());
 }
 
 // ---- moving between slots --------------------------------------------------------------------------
 
-void UIFormation::OnSlotChange_Ch(UIListItem_Slot* parent, UIFormationCard* slotItem, int32_t slotIndex,
-                                  UIFormationCard* parentItem) {
+void UIFormation::OnSlotChange_Ch(UIListItem_Slot* parent, FormationDeckCard* slotItem, int32_t slotIndex,
+                                  FormationDeckCard* parentItem) {
     if (!parent || !slotItem) return;
     SocketHooks::LoadingPopup(true, 30.0f);
-    if (parentItem) parentItem->MoveUnder(slotItem->transform()->parent());
+    if (parentItem) parentItem->MoveUnder(slotItem->Body()->transform()->parent());
     slotItem->MoveUnder(parent->transform());
     if (UIListItem_Slot* slot = GetSlot(slotIndex)) {
-        slot->equipItem = slotItem->gameObject();
+        slot->equipItem = slotItem->Body();
         slot->equipID = slotItem->id;
     }
     isSlotChange = true;
     StartCoroutine(ChangeChSlots());
 }
 
-void UIFormation::OnSlotChange_Empty(int32_t prev, int32_t cur, UIFormationCard* changeItem) {
+void UIFormation::OnSlotChange_Empty(int32_t prev, int32_t cur, FormationDeckCard* changeItem) {
     if (prev == cur) return;
     UIListItem_Slot* from = GetSlot(prev);
     UIListItem_Slot* to = GetSlot(cur);
@@ -229,14 +265,14 @@ engine::Routine UIFormation::ChangeChSlots() {
     for (UIListItem_Slot* slot : chSlots) {
         const auto cards = slot->Cards();
         if (slot->equipID == 0 || cards.empty()) continue;
-        UIFormationCard* card = cards.front();
+        FormationDeckCard* card = cards.front();
         const bool seen =
             std::any_of(units.begin(), units.end(), [&](const auto& u) { return u->UnitID == card->id; });
         if (seen) {
             // Never two entries of one unit: the second card goes.
             Debug::LogError("UIFormation: unit " + std::to_string(card->id) +
                             " twice on the board; one kept");
-            engine::Object::DestroyImmediate(card->gameObject());
+            engine::Object::DestroyImmediate(card->Body());
             slot->equipID = 0;
             slot->equipItem = nullptr;
             continue;
@@ -251,7 +287,7 @@ engine::Routine UIFormation::ChangeChSlots() {
     std::erase_if(myFieldDeck, [&](const engine::Ref<GameObject>& ref) {
         GameObject* go = ref.get();
         if (!go) return true;
-        auto* c = go->GetComponent<UIFormationCard>();
+        auto* c = go->GetComponent<FormationDeckCard>();
         return !c ||
                std::none_of(units.begin(), units.end(), [&](const auto& u) { return u->UnitID == c->id; });
     });
@@ -272,7 +308,7 @@ engine::Routine UIFormation::ChangeChSlots() {
 void UIFormation::SetChangeBtn(bool show) {
     const qoTables* t = RPro::LT();
     for (auto& ref : myFieldDeck) {
-        auto* c = ref.get() ? ref->GetComponent<UIFormationCard>() : nullptr;
+        auto* c = ref.get() ? ref->GetComponent<FormationDeckCard>() : nullptr;
         if (!c) continue;
         auto unit = t ? t->GetUnit(c->id) : nullptr;
         c->SetChangeBtn(show && !(unit && unit->IsLeader));
@@ -281,7 +317,7 @@ void UIFormation::SetChangeBtn(bool show) {
 
 void UIFormation::ChItemBtn_Reset() {
     SetChangeBtn(false);
-    if (auto* c = curClick_Ch.get() ? curClick_Ch->GetComponent<UIFormationCard>() : nullptr)
+    if (auto* c = curClick_Ch.get() ? curClick_Ch->GetComponent<FormationDeckCard>() : nullptr)
         c->SetChangeBtn(false);
     curClick_Ch = nullptr;
 }
@@ -289,18 +325,18 @@ void UIFormation::ChItemBtn_Reset() {
 void UIFormation::ListItemChSlot_OnClick(GameObject* card) {
     bool changing = false;
     for (auto& ref : myFieldDeck)
-        if (auto* c = ref.get() ? ref->GetComponent<UIFormationCard>() : nullptr)
+        if (auto* c = ref.get() ? ref->GetComponent<FormationDeckCard>() : nullptr)
             changing = changing || c->ChangeBtnShown();
     ChItemBtn_Reset();
     if (changing || !card) return;
     if (Mode() == ::GameMode::GuildRaid)
-        if (auto* c = card->GetComponent<UIFormationCard>(); c && c->UnitLockShown()) {
+        if (auto* c = card->GetComponent<FormationDeckCard>(); c && c->UnitLockShown()) {
             FormationLog("unlock : " + std::to_string(c->id));
             SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Guild_Raid_UnLock_Confirm"));
             return;
         }
     FormationLog("ListItemChSlot_OnClick : " + card->name());
-    auto* c = card->GetComponent<UIFormationCard>();
+    auto* c = card->GetComponent<FormationDeckCard>();
     if (!c) return;
     const bool bMode = qoDB::GameModeRules::IsBMode(Mode());
     UIChInfoShowPopup::SetActive(true);
@@ -311,7 +347,7 @@ void UIFormation::ListItemChSlot_OnClick(GameObject* card) {
         std::vector<std::shared_ptr<qoDB::Unitinfo>> records;
         std::shared_ptr<qoDB::Unitinfo> clicked;
         for (const auto& ref : myFieldDeck)
-            if (auto* placed = ref.get() ? ref->GetComponent<UIFormationCard>() : nullptr)
+            if (auto* placed = ref.get() ? ref->GetComponent<FormationDeckCard>() : nullptr)
                 if (auto rec = UnitDataBase::GetUnitInfo(placed->id)) {
                     if (placed == c) clicked = rec;
                     records.push_back(rec);
@@ -334,16 +370,16 @@ void UIFormation::ListItemCh_OnClick(GameObject* card) {
     // A card away from the centre is only brought there by the list.
     if (!card || card != centerObj.get()) {
         ChItemBtn_Reset();
-        OnCenterObj(UIFormationCard::Of(card));
+        OnCenterObj(FormationDeckCard::Of(card));
         return;
     }
     bool changing = false;
     for (auto& ref : myFieldDeck)
-        if (auto* c = ref.get() ? ref->GetComponent<UIFormationCard>() : nullptr)
+        if (auto* c = ref.get() ? ref->GetComponent<FormationDeckCard>() : nullptr)
             changing = changing || c->ChangeBtnShown();
     ChItemBtn_Reset();
     if (changing) return;
-    auto* c = card->GetComponent<UIFormationCard>();
+    auto* c = card->GetComponent<FormationDeckCard>();
     const auto row = c ? UnitDataBase::GetUnitMetaData(c->id) : std::nullopt;
     if (!row) return;
     const bool bMode = qoDB::GameModeRules::IsBMode(Mode());
@@ -401,17 +437,17 @@ void UIFormation::SetChList() {
 
     GameObject* grid = grid_Ch.get();
     if (!grid) return;
-    const int32_t centred = centerObj.get() ? centerObj->GetComponent<UIFormationCard>()->id : 0;
+    const int32_t centred = centerObj.get() ? centerObj->GetComponent<FormationDeckCard>()->id : 0;
     while (grid->transform()->childCount() > 0)
         engine::Object::DestroyImmediate(grid->transform()->GetChild(0)->gameObject());
     mySlotDeck.clear();
     centerObj = nullptr;
     for (const auto& u : SortList) {
-        UIFormationCard* card = MakeUnitCard(grid, u->UnitID, false);
+        FormationDeckCard* card = MakeUnitCard(grid, u->UnitID, false);
         const bool deck = IsEquip(u->UnitID);
         card->SetEquipDeck(deck);
-        card->dragEnabled = !deck && u->Level != 0;
-        mySlotDeck.emplace_back(card->gameObject());
+        card->SetDragEnabled(!deck && u->Level != 0);
+        mySlotDeck.emplace_back(card->Body());
         if (u->UnitID == centred) OnCenterObj(card);
     }
     if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
@@ -464,12 +500,12 @@ void UIFormation::OnValueChangeTotalToggle(UIOneTotalToggle::TotalToggleKey, UIO
     SetChList();
 }
 
-void UIFormation::OnCenterObj(UIFormationCard* card) {
+void UIFormation::OnCenterObj(FormationDeckCard* card) {
     if (!card) return;
-    centerObj = card->gameObject();
+    centerObj = card->Body();
     const qoTables* t = RPro::LT();
     for (auto& ref : mySlotDeck) {
-        auto* c = ref.get() ? ref->GetComponent<UIFormationCard>() : nullptr;
+        auto* c = ref.get() ? ref->GetComponent<FormationDeckCard>() : nullptr;
         if (!c) continue;
         if (c != card) {
             c->SetJoinBtn(false, false);
@@ -483,6 +519,6 @@ void UIFormation::OnCenterObj(UIFormationCard* card) {
     }
 }
 
-UIFormationCard* UIFormation::GetListItemInScroll(int32_t unitId) const {
-    return UIFormationCard::Find(mySlotDeck, unitId);
+FormationDeckCard* UIFormation::GetListItemInScroll(int32_t unitId) const {
+    return FormationDeckCard::Find(mySlotDeck, unitId);
 }

@@ -294,7 +294,7 @@ void UIGuildWarDefenseDeckInfoPopup::SetSkillDeckInfo() {
         card->transform()->set_localPosition(engine::Vector3::zero());
         card->SetEquip(false);
         const qoDB::SimpleSkillData shown(s->skillId, s->level, s->grade, s->engrave);
-        UIFormationCard::OnClick(card->Body(), this,
+        FormationDeckCard::OnClick(card->Body(), this,
                                  [shown, list] { UISpellInfoShowPopup::Open(shown, list, UISpellInfoShowPopup::InfoPopupType::Other); });
     }
 }

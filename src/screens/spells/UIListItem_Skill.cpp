@@ -40,8 +40,17 @@ bool SkillCardShown(const engine::Ref<GameObject>& go) {
 }
 
 void BuildSkillCard(GameObject& root) {
-    auto* card = static_cast<UIListItem_Skill*>(UIFormationCard::BuildCard(
-        root, 90, 120, [](GameObject& r) -> UIFormationCard* { return r.AddComponent<UIListItem_Skill>(); }));
+    root.set_layer(Build::kUILayer);
+    auto* card = root.AddComponent<UIListItem_Skill>();
+    auto* face = root.AddComponent<engine::ui::UISprite>();
+    face->set_width(90);
+    face->set_height(120);
+    face->set_depth(2);
+    Build::Collider(&root);
+    root.AddComponent<engine::ui::UIButton>();
+    FormationDeckCard::BuildParts(root, *card, "btn_Join");
+    card->obj_InDeck = SkillCardHidden(Build::Child(root, "obj_InDeck"));
+    card->obj_UseLock = SkillCardHidden(Build::Child(root, "obj_UseLock"));
     card->pPanel = Build::Panel(root, "pPanel", 0);
     card->pNoScrollViewPanel = Build::Panel(root, "pNoScrollViewPanel", 1);
     card->Depth_HighPanel = Build::Panel(root, "Depth_HighPanel", 2);
@@ -62,7 +71,6 @@ void BuildSkillCard(GameObject& root) {
     card->btn_JoinDis = SkillCardHidden(Build::Button(root, "btn_Join_Dis", "Join", 80, 40, 4)->gameObject());
     card->obj_Amount = SkillCardHidden(Build::Child(root, "obj_Amount"));
     card->label_Amount = Build::Label(card->obj_Amount.get(), "label_Amount", "", 14);
-    // The formation finds its cards by the id in "label_Name"; the spell's name has its own label.
     card->label_Name = Build::At(Build::Label(root, "label_SkillName", "", 14), {0, 50, 0});
 }
 
@@ -76,9 +84,11 @@ void BuildSkillCard(GameObject& root) {
 UIListItem_Skill* UIListItem_Skill::Make(GameObject* parent, const std::shared_ptr<qoDB::Skill>& skill,
                                          bool isScrollView, bool isSetUpGrade, bool isNotice,
                                          bool isShowUpgradeArrow) {
-    auto* card = static_cast<UIListItem_Skill*>(
-        UIFormationCard::Make(kTemplate, parent, skill ? skill->SkillID : 0, true));
-    if (card && skill) card->InitInfo(skill, isScrollView, isSetUpGrade, isNotice, isShowUpgradeArrow);
+    GameObject* go = engine::Templates::Instantiate(kTemplate, parent ? parent->transform() : nullptr);
+    auto* card = go ? go->GetComponent<UIListItem_Skill>() : nullptr;
+    if (!card) return nullptr;
+    card->BindId(skill ? skill->SkillID : 0, true);
+    if (skill) card->InitInfo(skill, isScrollView, isSetUpGrade, isNotice, isShowUpgradeArrow);
     return card;
 }
 
@@ -203,6 +213,26 @@ void UIListItem_Skill::SetEquip(bool inDeck) {
     SetEquipDeck(inDeck);
     if (UIFormation::GetActive())
         if (auto* drag = gameObject()->GetComponent<UIDragDropItemSlot>()) drag->set_enabled(!inDeck);
+}
+
+void UIListItem_Skill::SetEquipDeck(bool inDeck) {
+    equipDeck = inDeck;
+    SkillCardShow(obj_InDeck, inDeck);
+}
+
+void UIListItem_Skill::SetUnitLock(bool used) {
+    SkillCardShow(obj_UseLock, used);
+}
+
+bool UIListItem_Skill::UnitLockShown() const {
+    return SkillCardShown(obj_UseLock);
+}
+
+void UIListItem_Skill::SetJoinBtn(bool show, bool enabled) {
+    GameObject* b = btn_Join.get();
+    if (!b) return;
+    b->SetActive(show);
+    if (auto* button = b->GetComponent<engine::ui::UIButton>()) button->set_isEnabled(enabled);
 }
 
 void UIListItem_Skill::SetUnablePartyEnable(bool enable) {

@@ -1,7 +1,7 @@
 // The small card of one of the player's spells: icon, name, level, symbol, in-deck mark, the
 // upgrade arrow (level-up or engrave possible), the piece counter, the not-usable cover and the
-// formation's join and change buttons. It is the formation's spell card (the drag and drop reads
-// the names UIFormationCard gives it) and the card of the profile and deck views. Its template
+// formation's join and change buttons. It is the formation's spell card (named by the spell id, with
+// the formation's drag) and the card of the profile and deck views. Its template
 // "listitem/ListItem_SkillCard_Lobby" is registered here. Main thread only.
 #pragma once
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/SkillDataBase.h"
+#include "engine/Component.h"
 #include "engine/Ref.h"
 #include "screens/formation/FormationCards.h"
 
@@ -23,8 +24,21 @@ namespace qoDB {
 class Skill;
 }
 
-class UIListItem_Skill : public UIFormationCard {
+class UIListItem_Skill : public engine::MonoBehaviour, public FormationDeckCard {
 public:
+    bool equipDeck = false;
+    bool dragEnabled = false;
+    engine::Ref<engine::GameObject> obj_InDeck, obj_UseLock;
+
+    engine::GameObject* Body() const override { return gameObject(); }
+    bool InDeck() const override { return equipDeck; }
+    void SetEquipDeck(bool inDeck) override;
+    bool DragEnabled() const override { return dragEnabled; }
+    void SetDragEnabled(bool enabled) override { dragEnabled = enabled; }
+    void SetUnitLock(bool used) override;
+    bool UnitLockShown() const override;
+    void SetJoinBtn(bool show, bool enabled) override;
+
     // The piece counter's state, None until the first fill.
     enum class UpGradeType : int32_t {
         None = -1,

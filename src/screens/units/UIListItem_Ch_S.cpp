@@ -48,9 +48,23 @@ void BuildSmallCard(GameObject& root) {
     card->NoScrollView(false);
 }
 
+void BuildFormationCard(GameObject& root) {
+    BuildSmallCard(root);
+    auto* card = root.GetComponent<UIListItem_Ch_S>();
+    // The face ranks the card's taps above its slot and below its own parts, so its buttons take theirs.
+    auto* face = root.AddComponent<engine::ui::UIWidget>();
+    face->set_width(kSmallCardSize);
+    face->set_height(kSmallCardSize);
+    face->set_depth(2);
+    FormationDeckCard::BuildParts(root, *card, "btn_JoinCh");
+    card->btn_JoinCh_Dis = LobbyUi::Hidden(Build::Button(root, "btn_JoinCh_Dis", "Join", 80, 40, 12)->gameObject());
+    card->obj_Lock_Use = LobbyUi::Hidden(Build::Sprite(&root, "obj_Lock_Use", "Icon_Lock_Use", 40, 40, 9)->gameObject());
+}
+
 }  // namespace
 
 TOV_UI_BUILTIN_TEMPLATE(ListItem_Ch_S, UIListItem_Ch_S::kSmallTemplate, BuildSmallCard);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_Ch_S_SS, UIListItem_Ch_S::kFormationTemplate, BuildFormationCard);
 
 UIListItem_Ch_S* UIListItem_Ch_S::MakeSmall(GameObject* parent) {
     GameObject* go = engine::Templates::Instantiate(kSmallTemplate, parent ? parent->transform() : nullptr);
@@ -136,4 +150,29 @@ void UIListItem_Ch_S::SetContractStop(bool isStop) {
 
 void UIListItem_Ch_S::SetRecommand(bool isRecommand) {
     engine::Show(gContractRecommend, isRecommand);
+}
+
+UIListItem_Ch_S* UIListItem_Ch_S::MakeFormation(GameObject* parent, int32_t unitId) {
+    GameObject* go = engine::Templates::Instantiate(kFormationTemplate, parent ? parent->transform() : nullptr);
+    auto* card = go ? go->GetComponent<UIListItem_Ch_S>() : nullptr;
+    if (!card) {
+        Debug::LogError(std::string("UIListItem_Ch_S: no card template ") + kFormationTemplate);
+        return nullptr;
+    }
+    card->BindId(unitId, false);
+    return card;
+}
+
+void UIListItem_Ch_S::SetUnitLock(bool used) {
+    engine::Show(obj_Lock_Use, used);
+    if (used) engine::Show(equip, false);
+}
+
+bool UIListItem_Ch_S::UnitLockShown() const {
+    return obj_Lock_Use.get() && obj_Lock_Use->activeSelf();
+}
+
+void UIListItem_Ch_S::SetJoinBtn(bool show, bool enabled) {
+    engine::Show(btn_Join, show && enabled);
+    engine::Show(btn_JoinCh_Dis, show && !enabled);
 }

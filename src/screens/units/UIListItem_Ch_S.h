@@ -2,26 +2,46 @@
 // counter, attack arrows, growth and state marks) with the leader frame, the two layouts (a fixed
 // slot or a scrolling list), the formation-layout rarity frame and the contract marks. Screens
 // that show a unit in a slot or a short list draw it (profile and guild war camp decks, contract
-// attendance, the almighty piece exchange). Like the rest of its family it never writes the
-// record it shows. Main thread only.
+// attendance, the almighty piece exchange) and the formation's board and unit list, whose template
+// adds the drag, the change and join buttons and the used-unit mark. Like the rest of its family it
+// never writes the record it shows. Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
+#include "screens/formation/FormationCards.h"
 #include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 
 namespace qoDB {
 class BattleUserUnit;
 }
 
-class UIListItem_Ch_S : public ListItem_Ch_S_SS_Nopanel {
+class UIListItem_Ch_S : public ListItem_Ch_S_SS_Nopanel, public FormationDeckCard {
 public:
     static constexpr const char* kSmallTemplate = "listitem/ListItem_Ch_S";
+    // The formation's card: the small card with the drag, "btn_Change", "btn_JoinCh" (btn_Join),
+    // "btn_JoinCh_Dis" and "obj_Lock_Use".
+    static constexpr const char* kFormationTemplate = "listitem/ListItem_Ch_S_SS";
 
     engine::Ref<engine::GameObject> rarityNoScrollView, rarityLeader, NotScrollView, ScrollView, gContractCancel,
-        gContractRecommend;
+        gContractRecommend, btn_JoinCh_Dis, obj_Lock_Use;
     bool isScrollView = false;
+
+    // A formation card of the player's or a shown team's unit, named by its id, with its drag.
+    static UIListItem_Ch_S* MakeFormation(engine::GameObject* parent, int32_t unitId);
+
+    engine::GameObject* Body() const override { return gameObject(); }
+    bool InDeck() const override { return equipDeck; }
+    void SetEquipDeck(bool inDeck) override { ListItem_Ch_S_SS_Nopanel::SetEquipDeck(inDeck); }
+    bool DragEnabled() const override { return dragEnabled; }
+    void SetDragEnabled(bool enabled) override { dragEnabled = enabled; }
+    // Shows the used-unit mark; a used unit's in-deck mark is hidden.
+    void SetUnitLock(bool used) override;
+    bool UnitLockShown() const override;
+    // Shown and enabled: the join button; shown and not enabled: its disabled look; else neither.
+    void SetJoinBtn(bool show, bool enabled) override;
+    void SetJoinBtnOff() { SetJoinBtn(false, false); }
 
     // A card of the small template under parent (nullptr, logged, when the template is missing).
     static UIListItem_Ch_S* MakeSmall(engine::GameObject* parent);

@@ -185,14 +185,14 @@ protected:
     void Recv(std::string_view ev, std::string_view json) { manager->Deliver(Reply(std::string(ev), json)); }
 
     UIFormation* Screen() const { return UIFormation::GetInst(); }
-    UIFormationCard* BoardCard(int32_t pos) const {
+    FormationDeckCard* BoardCard(int32_t pos) const {
         UIListItem_Slot* s = Screen()->GetSlot(pos);
-        auto cards = s ? s->Cards() : std::vector<UIFormationCard*>{};
+        auto cards = s ? s->Cards() : std::vector<FormationDeckCard*>{};
         return cards.empty() ? nullptr : cards.front();
     }
-    UIFormationCard* SpellCard(int32_t pos) const {
+    FormationDeckCard* SpellCard(int32_t pos) const {
         UIListItem_Slot* s = Screen()->GetSlotSkill(pos);
-        auto cards = s ? s->Cards() : std::vector<UIFormationCard*>{};
+        auto cards = s ? s->Cards() : std::vector<FormationDeckCard*>{};
         return cards.empty() ? nullptr : cards.front();
     }
     // Lets the end-of-frame commits and the 0.05 s spell fill run.

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "FormationTestSupport.h"
+#include "engine/ui/UIDriver.h"
+#include "screens/units/UIChInfoShowPopup.h"
+#include "screens/units/UIListItem_Ch_S.h"
 #include "core/CFunc.h"
 #include "data/CostumeDataBase.h"
 #include "data/MonsterDataBase.h"
@@ -177,6 +180,40 @@ TEST_F(FormationEnemyTest, TheDailyEnemyDeckCountsAsMonstersWithItsMultipliers) 
     EXPECT_EQ(Open(BattleSlotMode::DailyDungeon, 0, extra)->GetEnemyBattlePower(), 0);
 }
 
+// An enemy card is the small unit card of the enemy's record; its tap shows that record in the
+// detail popup as another's unit, browsing the enemy team.
+TEST_F(FormationEnemyTest, AnEnemyCardsTapShowsItsRecordInTheDetailPopup) {
+    auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+    extra->DailyDungeonInfo = std::make_shared<qoDB::DailyDungeonInfo>();
+    auto enemy = std::make_shared<qoDB::DailyEnemyInfo>();
+    for (int32_t pos : {1, 2}) {
+        auto u = std::make_shared<qoDB::DailyUnitInfo>();
+        u->UnitID = 1000 + pos;
+        u->Grade = 1;
+        u->Level = 7 + pos;
+        u->Pos = pos;
+        u->Hp = 1.0f;
+        enemy->Units.push_back(u);
+    }
+    extra->DailyDungeonInfo->EnemyDeck = enemy;
+    UIFormation* f = Open(BattleSlotMode::DailyDungeon, 0, extra);
+    ASSERT_EQ(f->enemyFieldDeck.size(), 2u);
+    auto* card = f->enemyFieldDeck[1]->GetComponent<UIListItem_Ch_S>();
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(card->my);
+    EXPECT_FALSE(card->DragEnabled());
+    ASSERT_TRUE(engine::ui::UIDriver::Click(card->Body()));
+    Frame();
+    ASSERT_TRUE(UIChInfoShowPopup::GetActive());
+    UIChInfoShowPopup* popup = UIChInfoShowPopup::GetInst();
+    EXPECT_EQ(popup->Type(), EUtil::InfoPopupType::Other);
+    ASSERT_TRUE(popup->SelectUnit());
+    EXPECT_EQ(popup->SelectUnit()->Level(), 9);
+    EXPECT_EQ(popup->BrowseUnits().size(), 2u);
+    EXPECT_EQ(t->GetUnit(1002)->Level, 12) << "the player's own record of the unit is not read or written";
+    UIChInfoShowPopup::SetActive(false);
+}
+
 // A used unit is marked on its card and stops the start with the mode's message; a unit not used
 // lets the start go.
 TEST_F(FormationEnemyTest, UsedUnitsAreMarkedAndStopTheStart) {
@@ -243,7 +280,7 @@ TEST_F(FormationEnemyTest, AUsedGuildRaidCardOnTheBoardTellsWhyInsteadOfItsDetai
     t->GuildRaidData = std::make_shared<qoDB::UserGuildRaidData>();
     t->GuildRaidData->useUnits = {1002};
     UIFormation* f = Open(BattleSlotMode::GuildRaid, 3001, nullptr);
-    f->ListItemChSlot_OnClick(BoardCard(6)->gameObject());
+    f->ListItemChSlot_OnClick(BoardCard(6)->Body());
     EXPECT_EQ(toasts, std::vector<std::string>{"Txt_Guild_Raid_UnLock_Confirm"});
 }
 
@@ -270,9 +307,9 @@ TEST_F(FormationEnemyTest, ADailyDeckOfFallenUnitsCannotEnter) {
                                        R"({"unitId":1001,"hp":1,"sp":0},{"unitId":1002,"hp":1,"sp":0}]}})");
     EXPECT_EQ(extra->DailyDungeonInfo->GetDailyUnit(1001)->Hp, 1.0f);
     for (int32_t id : {1001, 1002}) {
-        UIFormationCard* card = UIFormationCard::Find(f->myFieldDeck, id);
+        FormationDeckCard* card = FormationDeckCard::Find(f->myFieldDeck, id);
         ASSERT_TRUE(card) << id;
-        EXPECT_TRUE(engine::ui::UIDriver::Find(card->gameObject(), "VFX_Revival")) << id;
+        EXPECT_TRUE(engine::ui::UIDriver::Find(card->Body(), "VFX_Revival")) << id;
     }
     EXPECT_EQ(toasts.back(), "Txt_Ressurrection");
     f->OnBattleStart();

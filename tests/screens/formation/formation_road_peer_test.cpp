@@ -55,7 +55,7 @@ TEST_F(FormationRoadPeerTest, EnterEditSaveAndStart) {
     EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 ");
 
     ASSERT_TRUE(engine::ui::UIDriver::Click(f->btn_MakeTeam.get()));
-    UIFormationCard* card = f->GetListItemInScroll(1004);
+    FormationDeckCard* card = f->GetListItemInScroll(1004);
     ASSERT_TRUE(card);
     ASSERT_TRUE(engine::ui::UIDriver::Click(card->Body()));
     ASSERT_TRUE(engine::ui::UIDriver::Click(card->btn_Join.get()));

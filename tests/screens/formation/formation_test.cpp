@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "FormationTestSupport.h"
+#include "screens/formation/FormationDrag.h"
+#include "screens/units/UIListItem_Ch_S.h"
 #include "state/StageClearRecords.h"
 #include "data/StoryDataBase.h"
 #include "state/ArenaRecords.h"
@@ -262,7 +264,7 @@ protected:
     }
     // Centres the list card of the unit and presses its join button.
     void Join(int32_t unitId) {
-        UIFormationCard* card = f->GetListItemInScroll(unitId);
+        FormationDeckCard* card = f->GetListItemInScroll(unitId);
         ASSERT_TRUE(card);
         f->OnCenterObj(card);
         f->OnClick_Join(card->btn_Join.get());
@@ -278,16 +280,16 @@ TEST_F(FormationEditTest, PlacingMovingAndRemovingUnitsChangesTheDeckAndTheSave)
     Join(1002);
     // Free positions are taken in the order 1, 6, 2, 7, ...
     EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 6:1003 2:1002 ");
-    EXPECT_TRUE(f->GetListItemInScroll(1003)->equipDeck);
+    EXPECT_TRUE(f->GetListItemInScroll(1003)->InDeck());
 
     f->OnSlotChange_Empty(6, 7, BoardCard(6));
     Settle();
     EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 2:1002 7:1003 ");
 
     // Two occupied slots exchange their units.
-    UIFormationCard* dragged = BoardCard(1);
-    UIFormationCard* target = BoardCard(2);
-    dragged->transform()->SetParent(f->GetSlot(2)->transform(), false);
+    FormationDeckCard* dragged = BoardCard(1);
+    FormationDeckCard* target = BoardCard(2);
+    dragged->Body()->transform()->SetParent(f->GetSlot(2)->transform(), false);
     f->OnSlotChange_Ch(f->GetSlot(1), target, 2, nullptr);
     Settle();
     EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1002 2:1001 7:1003 ");
@@ -295,7 +297,7 @@ TEST_F(FormationEditTest, PlacingMovingAndRemovingUnitsChangesTheDeckAndTheSave)
     f->OnUnEquipSlot_Ch(BoardCard(7), 7);
     Settle();
     EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1002 2:1001 ");
-    EXPECT_FALSE(f->GetListItemInScroll(1003)->equipDeck);
+    EXPECT_FALSE(f->GetListItemInScroll(1003)->InDeck());
     EXPECT_EQ(UnitsOf(*saved), "1:1001 ") << "edits stay on the working copy";
 
     ASSERT_TRUE(engine::ui::UIDriver::Click(f->btn_SaveTeam.get()));
@@ -312,6 +314,38 @@ TEST_F(FormationEditTest, PlacingMovingAndRemovingUnitsChangesTheDeckAndTheSave)
     EXPECT_EQ(UnitsOf(*t->GetDeckSlot(BattleSlotMode::MainStory, 0)), "1:1002 2:1001 ");
     EXPECT_EQ(UnitsOf(*f->info->Slot), "1:1002 2:1001 ");
     EXPECT_FALSE(f->isMakeTeamClick) << "a save goes back to the show mode";
+}
+
+// The board and the list draw the small unit card; a unit at level 0 cannot be dragged or joined.
+TEST_F(FormationEditTest, TheCardsAreSmallUnitCardsAndALevelZeroUnitCannotBeDraggedOrJoined) {
+    auto* board = dynamic_cast<UIListItem_Ch_S*>(BoardCard(1));
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->UnitID(), 1001);
+    EXPECT_EQ(board->Body()->name(), "1001");
+    EXPECT_EQ(board->equipSlot, 1);
+    EXPECT_TRUE(board->NotScrollView->activeSelf()) << "a board card takes the fixed-slot layout";
+
+    auto* listed = dynamic_cast<UIListItem_Ch_S*>(f->GetListItemInScroll(1003));
+    ASSERT_TRUE(listed);
+    EXPECT_TRUE(listed->ScrollView->activeSelf());
+    EXPECT_TRUE(listed->DragEnabled());
+
+    // A unit known only by its pieces (the fair arena lists such units).
+    auto pieces = std::make_shared<qoDB::Unitinfo>();
+    pieces->UnitID = 1004;
+    pieces->IsHave = false;
+    pieces->Level = 0;
+    UIListItem_Ch_S* card = UIListItem_Ch_S::MakeFormation(f->grid_Ch.get(), 1004);
+    ASSERT_TRUE(card);
+    card->InitInfo(pieces, true, true, true, true, EUtil::CostumeCheck::IdCheck, 0, true, 0, 1.0f, 1.0f);
+    EXPECT_FALSE(card->DragEnabled());
+    auto* drag = card->Body()->GetComponent<UIDragDropItemSlot>();
+    ASSERT_TRUE(drag);
+    EXPECT_EQ(drag->StartDragging(), nullptr);
+    card->SetJoinBtn(true, false);
+    EXPECT_FALSE(card->btn_Join->activeSelf());
+    EXPECT_TRUE(card->btn_JoinCh_Dis->activeSelf());
+    engine::Object::DestroyImmediate(card->Body());
 }
 
 TEST_F(FormationEditTest, AUnitStandsOnTheBoardOnceAndTheLimitsHold) {
@@ -358,9 +392,9 @@ TEST_F(FormationEditTest, SpellsAreExchangedOnlyForOwnedSpellsInUnlockedSlots) {
     Settle();
     EXPECT_EQ(SkillsOf(*f->currentSlot), "1:301 2:303 3:306 ");
     // Two slots exchange their spells.
-    UIFormationCard* dragged = SpellCard(1);
-    UIFormationCard* target = SpellCard(3);
-    dragged->transform()->SetParent(f->GetSlotSkill(3)->transform(), false);
+    FormationDeckCard* dragged = SpellCard(1);
+    FormationDeckCard* target = SpellCard(3);
+    dragged->Body()->transform()->SetParent(f->GetSlotSkill(3)->transform(), false);
     f->OnSlotChange_Skill(f->GetSlotSkill(1), target, 3, nullptr);
     Settle();
     EXPECT_EQ(SkillsOf(*f->currentSlot), "1:306 2:303 3:301 ");

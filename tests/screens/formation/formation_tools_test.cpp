@@ -24,6 +24,7 @@
 #include "screens/formation/UIFormationMayhem.h"
 #include "screens/formation/UIPlaceInfo.h"
 #include "screens/units/UIListItem_Ch_S_Simple.h"
+#include "screens/units/UIListItem_Ch_S.h"
 
 namespace formation_tools_test {
 
@@ -62,9 +63,9 @@ protected:
         return f;
     }
     // What the toolkit does with a drag: start on the card, release over surface.
-    static void DragDrop(UIFormationCard* card, engine::GameObject* surface) {
+    static void DragDrop(FormationDeckCard* card, engine::GameObject* surface) {
         ASSERT_TRUE(card);
-        auto* drag = card->gameObject()->GetComponent<UIDragDropItemSlot>();
+        auto* drag = card->Body()->GetComponent<UIDragDropItemSlot>();
         ASSERT_TRUE(drag);
         ASSERT_TRUE(drag->StartDragging()) << "the card did not start a drag";
         drag->StopDragging(surface);
@@ -146,11 +147,11 @@ TEST_F(FormationToolsTest, DragsPlaceSwapAndRemoveUnitsAndTheSaveGoesOnce) {
     Settle();
     EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 7:1003 ");
     // From the list onto the placed card at 7: replaced.
-    DragDrop(f->GetListItemInScroll(1004), BoardCard(7)->gameObject());
+    DragDrop(f->GetListItemInScroll(1004), BoardCard(7)->Body());
     Settle();
     EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 7:1004 ");
     // Slot onto slot: the two exchange.
-    DragDrop(BoardCard(1), BoardCard(7)->gameObject());
+    DragDrop(BoardCard(1), BoardCard(7)->Body());
     Settle();
     EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1004 7:1001 ");
     // Slot onto an empty slot: moved.
@@ -173,11 +174,11 @@ TEST_F(FormationToolsTest, DragsPlaceSwapAndRemoveUnitsAndTheSaveGoesOnce) {
 TEST_F(FormationToolsTest, AFingerDragFromTheListOntoASlotPlacesTheUnit) {
     UIFormation* f = OpenEdit({{1, 1001}});
     ASSERT_TRUE(f);
-    UIFormationCard* card = f->GetListItemInScroll(1004);
+    FormationDeckCard* card = f->GetListItemInScroll(1004);
     ASSERT_TRUE(card);
-    const auto from = engine::ui::UIDriver::ScreenPointOf(card->gameObject());
+    const auto from = engine::ui::UIDriver::ScreenPointOf(card->Body());
     const auto to = engine::ui::UIDriver::ScreenPointOf(f->GetSlot(8)->gameObject());
-    engine::ui::UIDriver::Drag(card->gameObject(), engine::Vector2(to.x - from.x, to.y - from.y));
+    engine::ui::UIDriver::Drag(card->Body(), engine::Vector2(to.x - from.x, to.y - from.y));
     Settle();
     EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 8:1004 ");
 }
@@ -185,7 +186,7 @@ TEST_F(FormationToolsTest, AFingerDragFromTheListOntoASlotPlacesTheUnit) {
 TEST_F(FormationToolsTest, ADragOntoTheListRemovesAndTheStoryGateHoldsEveryDrop) {
     UIFormation* f = OpenEdit({{1, 1001}, {6, 1003}});
     ASSERT_TRUE(f);
-    DragDrop(BoardCard(6), f->GetListItemInScroll(1002)->gameObject());
+    DragDrop(BoardCard(6), f->GetListItemInScroll(1002)->Body());
     Settle();
     EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 ");
 
@@ -200,9 +201,16 @@ TEST_F(FormationToolsTest, ADragOntoTheListRemovesAndTheStoryGateHoldsEveryDrop)
 TEST_F(FormationToolsTest, AReleaseAfterAPauseDoesNothing) {
     UIFormation* f = OpenEdit({{1, 1001}});
     ASSERT_TRUE(f);
-    UIFormationCard* card = f->GetListItemInScroll(1003);
-    auto* drag = card->gameObject()->GetComponent<UIDragDropItemSlot>();
+    FormationDeckCard* card = f->GetListItemInScroll(1003);
+    f->OnCenterObj(card);
+    ASSERT_TRUE(card->btn_Join->activeSelf());
+    auto* drag = card->Body()->GetComponent<UIDragDropItemSlot>();
     ASSERT_TRUE(drag->StartDragging());
+    // Taken from the list, the card shows its board layout without its join button.
+    auto* unit = dynamic_cast<UIListItem_Ch_S*>(card);
+    ASSERT_TRUE(unit);
+    EXPECT_TRUE(unit->NotScrollView->activeSelf());
+    EXPECT_FALSE(unit->btn_Join->activeSelf());
     drag->OnApplicationPause(true);  // the card is gone and the board drawn again
     Settle();
     EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 ");
