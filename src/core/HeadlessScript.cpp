@@ -34,6 +34,8 @@
 #include "battle/realtime/hud/UIFreeBattleUnitMarks.h"
 #include "battle/scene/BattleScene.h"
 #include "core/Managers.h"
+#include "core/SoundManager.h"
+#include "engine/Audio.h"
 #include "core/CFunc.h"
 #include "data/CData.h"
 #include "core/StageManager.h"
@@ -2339,6 +2341,8 @@ HeadlessScript::Script ShopRoadScript() {
 struct SummonRoadState {
     int32_t step = 0;
     int32_t presentations = 0;
+    bool refused = false;  // the gem pull's refusal was answered
+    size_t soundsHeard = 0;  // the one-shots of the audio stand-in already reported
 };
 SummonRoadState& SummonRoad() {
     static SummonRoadState s;
@@ -2359,6 +2363,7 @@ bool SummonIdle() {
 // From the lobby's summon button into the summon screen, the unit banner chosen, a gem pull
 // after the day's question (answered for the rest of the day) whose presentation is walked card by
 // card, a ticket pull, a gem ten-pull skipped to their result, each received, and back to the lobby.
+// A refused gem pull's notice is answered and the same pull is made again on the same screen.
 HeadlessScript::Script SummonRoadScript() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "summon-road";
@@ -2407,6 +2412,11 @@ HeadlessScript::Script SummonRoadScript() {
             SummonRoad().step = 6;
         } else if (r == "lobby: summon") {
             SummonRoad().step = 1;
+        } else if (r == "notice: ok" && SummonRoad().step == 3 && SummonRoad().presentations == 0) {
+            Say("summon-road: the pull was refused: " + ScreenTexts("UICommonPopup"));
+            SummonRoad().refused = true;
+        } else if (r == "summon: the gem pull again") {
+            Say("summon-road: the refused pull is made again, tickets " + std::to_string(SummonTickets()));
         }
         if (r != "summon presentation: receive" || !UIGacha::IsInst()) return;
         if (UIGacha::GetInst()->play->UIResult.get())
@@ -2415,6 +2425,16 @@ HeadlessScript::Script SummonRoadScript() {
         for (const auto& [amount, seconds] : UIGacha::GetInst()->play->shakes)
             shakes += (shakes.empty() ? "" : ", ") + base::CsFormat::Format("{0}/{1}s", amount, seconds);
         Say("summon-road: effect camera shakes " + (shakes.empty() ? std::string("none") : shakes));
+        // What the audio stand-in played since the last presentation, and the music meanwhile.
+        std::string sounds;
+        const auto& heard = engine::Audio::OneShotSource()->oneShots();
+        for (size_t i = SummonRoad().soundsHeard; i < heard.size(); ++i)
+            if (heard[i].clip && heard[i].clip->name.starts_with("Fx_Gacha"))
+                sounds += (sounds.empty() ? "" : ", ") + heard[i].clip->name;
+        SummonRoad().soundsHeard = heard.size();
+        SoundManager* music = Managers::IsInstance() ? Managers::I()->Sound() : nullptr;
+        Say("summon-road: sounds " + (sounds.empty() ? std::string("none") : sounds) + "; music " +
+            (music ? std::string(SoundManager::TrackName(music->CurrentPlaySound())) : std::string("none")));
         Say("summon-road: presentation of " + std::to_string(UIGacha::GetInst()->play->GachaRewards.size()) + " card(s) received");
         ++SummonRoad().presentations;
     };
@@ -2459,6 +2479,9 @@ HeadlessScript::Script SummonRoadScript() {
         return at(2)() && UICommon4Popup::GetActive() &&
                (!UICommon4Popup::GetInst()->toggleCheck.get() || UICommon4Popup::GetInst()->toggleCheck->value());
     }, "UICommon4Popup/btn_Yes")));
+    rules.push_back(touch("summon: the gem pull again", when([at] {
+        return at(3)() && SummonIdle() && SummonRoad().refused && SummonRoad().presentations == 0;
+    }, "UISummonPopup/normalTypeUI/btn_OneSummon")));
     rules.push_back(touch("summon: a ticket pull", when([at] { return at(3)() && SummonIdle() && SummonRoad().presentations > 0; },
                                                       "UISummonPopup/normalTypeUI/btn_OneSummon")));
     rules.push_back(touch("summon: a gem ten-pull", when([at] { return at(4)() && SummonIdle() && SummonRoad().presentations > 1; },
@@ -2472,8 +2495,10 @@ HeadlessScript::Script SummonRoadScript() {
         const qoTables* t = Tables();
         if (!t || !t->Userinfo) return LobbyReport();
         const int64_t pieces = t->GetItemCount(EUtil::ItemType::UnitPiece, 1002);
+        SoundManager* music = Managers::IsInstance() ? Managers::I()->Sound() : nullptr;
         return LobbyReport() + "; gems " + std::to_string(t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gem)) +
-               ", tickets " + std::to_string(SummonTickets()) + ", unit 1002 pieces " + std::to_string(pieces);
+               ", tickets " + std::to_string(SummonTickets()) + ", unit 1002 pieces " + std::to_string(pieces) + "; music " +
+               (music ? std::string(SoundManager::TrackName(music->CurrentPlaySound())) : std::string("none"));
     };
     return s;
 }
