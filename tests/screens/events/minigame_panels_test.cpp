@@ -20,6 +20,7 @@
 #include "net/ContentRequests.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
+#include "engine/Templates.h"
 #include "engine/ui/UIButton.h"
 #include "state/RaidRankingRecords.h"
 #include "state/User.h"
@@ -293,6 +294,57 @@ TEST_F(CollectStepsTest, EachGroupShowsOneStepClaimableFirst) {
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0]->seq, 2);
     EXPECT_EQ(rows[0]->isGet, 2);
+}
+
+// A collect row's buttons by the shown step's state: claimable, in progress with a place to go,
+// in progress with none (target None), completed, and a step the table lacks.
+class CollectRowTest : public LobbyTest {
+protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        CollectExchangeDataBase::ResetInstanceForTests();
+        CollectExchangeDataBase::Register();
+        CollectExchangeDataBase::I().InitDataTable(ReadTableFixture("collectExchange"));
+    }
+    void TearDown() override {
+        CollectExchangeDataBase::ResetInstanceForTests();
+        LobbyTest::TearDown();
+    }
+};
+
+TEST_F(CollectRowTest, TheRowShowsClaimGoOrDoneByItsStep) {
+    engine::GameObject* go = engine::Templates::Instantiate(UIListItem_CollectionEvent_01::kTemplate, nullptr);
+    ASSERT_TRUE(go);
+    auto* row = go->GetComponent<UIListItem_CollectionEvent_01>();
+    ASSERT_TRUE(row);
+    int moves = 0;
+    row->onMove = [&moves](UIListItem_CollectionEvent_01*) { ++moves; };
+    const struct {
+        int32_t season, seq, isGet;
+        bool receive, move, moveDis, complete;
+    } cases[] = {
+        {5, 1, 1, true, false, false, false},
+        {5, 2, 2, false, true, false, false},
+        {6, 1, 2, false, false, true, false},  // a step played nowhere in particular
+        {5, 3, 3, false, false, false, true},
+        {7, 1, 2, false, false, false, false},  // no table row: no button at all
+    };
+    for (const auto& c : cases) {
+        auto info = std::make_shared<qoDB::UserCollectExchangeInfo>(nullptr);
+        info->seasonId = c.season;
+        info->groupId = 1;
+        info->seq = c.seq;
+        info->isGet = c.isGet;
+        row->Initialize(0, info);
+        SCOPED_TRACE(std::to_string(c.season) + "/" + std::to_string(c.seq));
+        EXPECT_EQ(row->ReceiveBtn->activeSelf(), c.receive);
+        EXPECT_EQ(row->MoveBtn->activeSelf(), c.move);
+        EXPECT_EQ(row->MoveDisBtn->activeSelf(), c.moveDis);
+        EXPECT_EQ(row->CompleteBtn->activeSelf(), c.complete);
+    }
+    row->OnClick_Move();
+    EXPECT_EQ(moves, 1);
+    engine::Object::DestroyImmediate(go);
 }
 
 // The roulette panel on the events screen: the back key stays locked for the whole spin, a refresh

@@ -54,13 +54,16 @@ class UIListItem_CollectionEvent_01 : public engine::MonoBehaviour {
 public:
     static constexpr const char* kTemplate = "listitem/ListItem_CollectionEvent_01";
     engine::Ref<engine::ui::UILabel> uNum, uTitle, uCnt, uPoint;
-    engine::Ref<engine::GameObject> ReceiveBtn, CompleteBtn, ProgressMark;
+    // The claim button, the go button to where the step is played (its disabled twin for a step
+    // with no destination), the completed mark.
+    engine::Ref<engine::GameObject> ReceiveBtn, MoveBtn, MoveDisBtn, CompleteBtn;
     std::shared_ptr<qoDB::UserCollectExchangeInfo> uInfo;
-    std::function<void(UIListItem_CollectionEvent_01*)> onReceive;
+    std::function<void(UIListItem_CollectionEvent_01*)> onReceive, onMove;
 
     void Initialize(int32_t index, const std::shared_ptr<qoDB::UserCollectExchangeInfo>& info);
     void UpdateData();
     void OnClick_Receive();
+    void OnClick_Move();
 };
 
 class UIListItem_EventPackage_Type100 : public UIListItem_EventPackage {
@@ -77,6 +80,8 @@ public:
     void ReceiveAll_Dis_OnClick();
     void OnClick_StackPoint_Reward();
     void SelectReceive(UIListItem_CollectionEvent_01* row);
+    // The go button: where the row's step is played (the spell summon only once it is open).
+    void SelectMove(UIListItem_CollectionEvent_01* row);
 
     // The step a group shows (and its isGet): its first claimable step, else its first unfinished
     // one, else its last step completed; none when nothing fits.
