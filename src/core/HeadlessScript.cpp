@@ -90,6 +90,7 @@
 #include "screens/pve/UIWeeklyDungeon.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UIUserInfoPopup.h"
+#include "screens/missions/UIAttendance28Days_Popup.h"
 #include "screens/missions/UIAllmissionPopup.h"
 #include "screens/missions/UIMailBox_Popup.h"
 #include "screens/events/EventPanels.h"
@@ -2588,6 +2589,22 @@ bool SpecialTimeSlotShows(bool received) {
     return button.get() && button->activeInHierarchy();
 }
 
+UIListItem_EventPackage_Type20* MonthlyPanel() {
+    UIEvent* e = OpenEventsScreen();
+    if (!e) return nullptr;
+    auto panels = e->Panels<UIListItem_EventPackage_Type20>();
+    return panels.empty() ? nullptr : panels.front();
+}
+
+// The events screen's row of the monthly attendance board.
+UIListItem_EventList* MonthlyRow() {
+    UIEvent* e = OpenEventsScreen();
+    if (!e) return nullptr;
+    for (const auto& row : e->EventLists())
+        if (row && row->AttInfo() && row->AttInfo()->Type == EUtil::AttendanceType::Normal) return row.get();
+    return nullptr;
+}
+
 bool EventRoadQuiet() {
     return !MessageOpen() && !UIStoreResultPopup::GetActive() && !UILoadingPopup::GetActive();
 }
@@ -2595,8 +2612,8 @@ bool EventRoadQuiet() {
 // From the lobby's event button into the events screen on its stage-mission panel: the first
 // mission claimed and its row redrawn, the second claimed (or refused by the server: its message
 // shows and the row stays claimable), an event that has closed touched (its notice and a fresh
-// list), the special-time rewards with the first one claimed, back to the lobby, and the lobby's
-// hot-time popup.
+// list), the special-time rewards with the first one claimed, the monthly attendance board's
+// panel, back to the lobby, and the lobby's hot-time popup.
 HeadlessScript::Script EventRoadScript() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "event-road";
@@ -2658,8 +2675,18 @@ HeadlessScript::Script EventRoadScript() {
         return ready ? std::string("UIEvent/tr_EventPackage/ListItem_EventPackage_Type62/SpecialReward_0/Reward/btn_Receive")
                      : std::string("-");
     }));
+    // The monthly attendance board listed after the events (below the list's fold, so chosen as
+    // the list's row would be): its 28-day panel, never a first show.
+    rules.push_back(rule("events: the monthly attendance board", [] {
+        return OpenEventsScreen() && EventRoad().step == 9 && EventRoadQuiet() && SpecialTimeSlotShows(true) && MonthlyRow();
+    }, [] {
+        EventRoad().step = 10;
+        Say("event-road: special-time reward 1 received, the panel redrawn");
+        MonthlyRow()->OnClick_SelectAttendacne();
+    }));
     rules.push_back(touch("events: close", [] {
-        const bool ready = OpenEventsScreen() && EventRoad().step == 9 && EventRoadQuiet() && SpecialTimeSlotShows(true);
+        const bool ready = OpenEventsScreen() && EventRoad().step == 10 && EventRoadQuiet() && MonthlyPanel() &&
+                           MonthlyPanel()->gameObject()->activeInHierarchy();
         return ready ? std::string("UIEvent/btn_Exit") : std::string("-");
     }));
     rules.push_back(rule("lobby: hot time", [] { return EventRoad().step == 5 && InLobby() && !OpenEventsScreen(); }, [] {
@@ -2704,7 +2731,16 @@ HeadlessScript::Script EventRoadScript() {
         }
         if (r == "events: close") {
             EventRoad().step = 5;
-            Say("event-road: special-time reward 1 received, the panel redrawn");
+            UIListItem_EventPackage_Type20* p = MonthlyPanel();
+            int32_t collected = 0, today = 0;
+            for (const auto& c : p->com_Attendance) {
+                collected += c.obj_Get && c.obj_Get->activeSelf() ? 1 : 0;
+                today += c.obj_Today && c.obj_Today->activeSelf() ? 1 : 0;
+            }
+            Say("event-road: attendance panel \"" + (p->label_Title ? p->label_Title->text() : std::string()) + "\", day " +
+                std::to_string(p->Board() ? p->Board()->LastDay : -1) + " reached, " + std::to_string(collected) +
+                " day(s) collected, " + std::to_string(today) + " marked today, day 1 \"" +
+                (p->com_Attendance[0].item ? p->com_Attendance[0].item->text() : std::string()) + "\"");
         }
         if (r == "hot time: close") {
             EventRoad().step = 7;

@@ -15,6 +15,16 @@ namespace summon_road_peer_test {
 
 namespace {
 
+// The cost kinds of the pulls the server made, in order; refused counts its refusals.
+std::vector<int32_t> PulledCostTypes(const RoadRun& run, int& refused) {
+    std::vector<int32_t> costTypes;
+    for (const auto& e : run.servers->Events()) {
+        if (e.ev == "gacha:getsummon" && e.json) costTypes.push_back(e.json->GetFieldInt("costType", 0));
+        if (e.ev == "refused") ++refused;
+    }
+    return costTypes;
+}
+
 TEST(SummonRoadTest, GemTicketAndTenPullsArePresentedAndTheQuestionIsAskedOnce) {
     RoadRun run("summon-road", 200);
     ASSERT_TRUE(run.servers && run.servers->started());
@@ -49,12 +59,8 @@ TEST(SummonRoadTest, GemTicketAndTenPullsArePresentedAndTheQuestionIsAskedOnce) 
     EXPECT_FALSE(has("unit 1002 pieces 0; music Bgm_Summon")) << out;
     EXPECT_FALSE(has("itemSprite is null")) << out;
 
-    std::vector<int32_t> costTypes;
     int refused = 0;
-    for (const auto& e : run.servers->Events()) {
-        if (e.ev == "gacha:getsummon" && e.json) costTypes.push_back(e.json->GetFieldInt("costType", 0));
-        if (e.ev == "refused") ++refused;
-    }
+    const std::vector<int32_t> costTypes = PulledCostTypes(run, refused);
     EXPECT_EQ(refused, 0);
     // A gem pull, a ticket pull, a gem ten-pull.
     EXPECT_EQ(costTypes, (std::vector<int32_t>{1, 3, 2}));
@@ -70,12 +76,8 @@ TEST(SummonRoadTest, ARefusedPullShowsItsNoticeAndTheSamePullWorksNext) {
     // Nothing was charged for the refused pull, and the question is not asked again.
     EXPECT_TRUE(has("script summon-road: the refused pull is made again, tickets 0")) << out;
     EXPECT_TRUE(has("; gems 20, tickets 1")) << out;
-    std::vector<int32_t> costTypes;
     int refused = 0;
-    for (const auto& e : run.servers->Events()) {
-        if (e.ev == "gacha:getsummon" && e.json) costTypes.push_back(e.json->GetFieldInt("costType", 0));
-        if (e.ev == "refused") ++refused;
-    }
+    const std::vector<int32_t> costTypes = PulledCostTypes(run, refused);
     EXPECT_EQ(refused, 1);
     EXPECT_EQ(costTypes, (std::vector<int32_t>{1, 3, 2}));
 }
