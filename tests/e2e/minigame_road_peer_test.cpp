@@ -32,6 +32,9 @@ TEST(MiniGameRoadTest, EveryCoinEventPlaysOneRoundAndAClosedScreenLosesNoSpin) {
              "the word is exchanged; 3 rows with the leftover letters",
              "the wheel turns, back key locked yes",
              "the wheel stopped on its slot, coins 500 -> 490, back key locked no",
+             // The spin's point reaches the first progress step; the season's probabilities.
+             "roulette progress icons 1 claimable",
+             "roulette probabilities of list 78 in 2 row(s)",
              "treasure slot 1 opened, its reward 1001",
              "bingo drew 1 cell(s)",
              "bingo balls with a reward 1",

@@ -14,6 +14,7 @@
 #include "screens/shop/UISliderBuyPopup.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
+#include "screens/shop/summon/UIProbabilityInfoPopup.h"
 #include "state/EventRecords.h"
 #include "state/qoTables.h"
 #include "ui/framework/UILoadingPopup.h"
@@ -51,6 +52,8 @@ struct MiniGameRoadState {
     int32_t taps = 0;
     bool refused = false;  // the spin's refusal message was seen
     bool pageTurned = false;  // the slime tower's ranking was turned to its second page
+    bool wheelStopped = false;  // the spin's end was seen
+    bool percentSeen = false;  // the roulette's probabilities were looked at
 };
 
 MiniGameRoadState& Road() {
@@ -219,9 +222,32 @@ HeadlessScript::Script MiniGameRoad() {
     }, [] {
         Say("minigame-road: the wheel stopped on its slot, coins " + std::to_string(Road().coinsBefore) + " -> " +
             std::to_string(RouletteCoins()) + ", back key locked " + (CFunc::ScreenState.IsSlotPlay ? "yes" : "no"));
+        // The progress steps' icons: each shown with its points, claimable or received.
+        std::string icons;
+        for (const auto& com : Panel<UIListItem_EventPackage_Type103>()->RewardComs) {
+            if (!com || !com->ItemInfo()) continue;
+            const bool now = com->obj_RewardNow && com->obj_RewardNow->activeSelf();
+            const bool done = com->obj_Complete && com->obj_Complete->activeSelf();
+            icons += (icons.empty() ? "" : ", ") + (com->label_MissionCount ? com->label_MissionCount->text() : std::string()) +
+                     (now ? " claimable" : done ? " received" : " ahead");
+        }
+        Say("minigame-road: roulette progress icons " + (icons.empty() ? std::string("none") : icons));
         Road().taps = 0;
-        Next();
+        Road().wheelStopped = true;
     }));
+    // Its probabilities, looked at and closed.
+    rules.push_back(touch("roulette: the probabilities", [] {
+        const bool ready = Road().station == kRoulette && Road().wheelStopped && !Road().percentSeen &&
+                           Panel<UIListItem_EventPackage_Type103>() && Quiet() && !UIProbabilityInfoPopup::GetActive();
+        return ready ? PanelPath("103", "btn_Percent") : std::string("-");
+    }));
+    rules.push_back(touch("roulette: close the probabilities", [] {
+        const bool ready = Road().station == kRoulette && UIProbabilityInfoPopup::GetActive() && !Road().percentSeen;
+        return ready ? std::string("UIProbabilityInfoPopup/btn_Exit") : std::string("-");
+    }));
+    rules.push_back(rule("roulette: on", [] {
+        return Road().station == kRoulette && Road().percentSeen && !UIProbabilityInfoPopup::GetActive() && Quiet();
+    }, [] { Next(); }));
     // A refused spin: its message, then on with the road, nothing locked.
     rules.push_back(rule("roulette: refused", [] {
         auto* p = Panel<UIListItem_EventPackage_Type103>();
@@ -450,6 +476,12 @@ HeadlessScript::Script MiniGameRoad() {
     }));
     s.beforeClick = [](const std::string& r) {
         if (r == "slime: tap") ++Road().taps;
+        if (r == "roulette: close the probabilities") {
+            Road().percentSeen = true;
+            UIProbabilityInfoPopup* p = UIProbabilityInfoPopup::GetInst();
+            Say("minigame-road: roulette probabilities of list " + std::to_string(p->ratioInfo) + " in " +
+                std::to_string(p->rows.size()) + " row(s)");
+        }
         if (r == "roulette: play") Road().coinsBefore = RouletteCoins();
         if (r == "events: close") Road().waiting = true;
         if (r == "events: close")

@@ -412,6 +412,30 @@ TEST_F(RouletteScreenTest, TheSpinHoldsTheBackKeyToItsEnd) {
     MiniGameKit::SetRandomForTests(nullptr);
 }
 
+// The progress steps' icons: claimable once the points reach a step not yet received, then
+// received; the fixture's season 8 has one step of 1 point.
+TEST_F(RouletteScreenTest, TheProgressIconsFollowPointsAndSteps) {
+    const struct {
+        int32_t point, progress;
+        bool now, done;
+    } cases[] = {{0, 0, false, false}, {1, 0, true, false}, {1, 1, false, true}};
+    UIListItem_EventPackage_Type103* p = OpenRoulette();
+    ASSERT_TRUE(p);
+    ASSERT_FALSE(p->RewardComs.empty());
+    for (const auto& c : cases) {
+        auto info = std::make_shared<qoDB::RoulleteProgressInfo>(nullptr);
+        info->roulletteId = 8;
+        info->point = c.point;
+        info->progress = c.progress;
+        p->RouletteProgressInfo(info);
+        const EventRewardCom* icon = p->RewardComs[0].get();
+        SCOPED_TRACE(std::to_string(c.point) + "/" + std::to_string(c.progress));
+        EXPECT_EQ(icon->label_MissionCount->text(), "1");
+        EXPECT_EQ(icon->obj_RewardNow->activeSelf(), c.now);
+        EXPECT_EQ(icon->obj_Complete->activeSelf(), c.done);
+    }
+}
+
 TEST_F(RouletteScreenTest, AScreenClosedMidSpinFreesTheBackKey) {
     UIListItem_EventPackage_Type103* p = OpenRoulette();
     ASSERT_TRUE(p);

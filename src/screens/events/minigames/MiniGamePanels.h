@@ -16,6 +16,7 @@
 #include "base/SocketJSONObject.h"
 #include "data/BoardEventTables.h"
 #include "data/ItemTables.h"
+#include "data/MiniGameTables.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/UILabel.h"
@@ -202,6 +203,8 @@ public:
     engine::Ref<engine::ui::UILabel> EventCurrencyCnt, uBtnCurrencyCnt, label_MissionCount, label_Result;
     engine::Ref<engine::ui::UISlider> progressBar;
     std::vector<engine::Ref<engine::ui::UILabel>> gItems;
+    // The progress steps' reward icons, by seq - 1.
+    std::vector<engine::Ref<EventRewardCom>> RewardComs;
     int32_t spinDuration = 3;  // seconds
     int32_t seasonId = 0, eventId = 0;
     int32_t selectedIndex = 0, jackpotIndex = -1;
@@ -213,7 +216,9 @@ public:
     void StartGame(int32_t sID, int32_t seq, const SocketJSONObject::Ptr& data);
     void RouletteProgressInfo(const std::shared_ptr<qoDB::RoulleteProgressInfo>& info);
     void OnClick_PlayBtn();
-    void OnClick_Reward(engine::GameObject* pressed);
+    void OnClick_Reward(EventRewardCom* com);
+    // The season's probabilities.
+    void OnClick_PercentBtn();
     bool IsRolling() const { return isRollling; }
     float WheelAngle() const { return angle_; }
     float SpinEndAngle() const { return end_; }
@@ -242,6 +247,7 @@ private:
     void CollOpen();
     void CollClose();
     std::shared_ptr<qoDB::EventRouletteInfo> eInfo;
+    std::vector<RoulettePushRewardData> progressRows_;  // the progress steps by seq
     SocketJSONObject::Ptr rewardData;
     std::vector<engine::Ref<engine::GameObject>> rewardIcons_;
     bool isRollling = false;
