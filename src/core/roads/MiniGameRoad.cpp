@@ -13,6 +13,7 @@
 #include "screens/events/minigames/WordPanels.h"
 #include "screens/shop/UISliderBuyPopup.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/shop/normal/UIStore.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "screens/shop/summon/UIProbabilityInfoPopup.h"
 #include "state/EventRecords.h"
@@ -41,6 +42,8 @@ enum Station : int32_t {
     kLeave,
     kAgain,
     kClosedSpin,
+    kGoCollect,
+    kGoShop,
     kDone,
 };
 
@@ -466,6 +469,33 @@ HeadlessScript::Script MiniGameRoad() {
         Say("minigame-road: the refused spin left the coins as they were");
         Next();
     }));
+    // Back to the collect event: its next step claimed, then the go button of the step in
+    // progress leads to where it is played (the gold shop), which is closed again.
+    rules.push_back(rule("lobby: events for the collect row", [] {
+        return At(kGoCollect) && InLobby() && !Events() && !UILoadingPopup::GetActive();
+    }, [] {
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Event();
+        Road().waiting = true;
+    }));
+    rules.push_back(rule("events: the collect event again", [] {
+        return Road().station == kGoCollect && Road().waiting && Events() && Quiet() && !Panel<UIListItem_EventPackage_Type100>();
+    }, [] { SelectEvent(911); }));
+    rules.push_back(touch("collect: claim the next step", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type100>();
+        const bool ready = Road().station == kGoCollect && p && Quiet() && !p->Rows().empty() && p->Rows()[0]->uInfo &&
+                           p->Rows()[0]->uInfo->isGet == 1 && p->Rows()[0]->uInfo->seq == 2;
+        return ready ? PanelPath("100", "uGrid/ListItem_CollectionEvent_01_0/ReceiveBtn") : std::string("-");
+    }));
+    rules.push_back(touch("collect: go", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type100>();
+        const bool ready = Road().station == kGoCollect && p && Quiet() && !p->Rows().empty() && p->Rows()[0]->uInfo &&
+                           p->Rows()[0]->uInfo->seq == 3 && p->Rows()[0]->MoveBtn && p->Rows()[0]->MoveBtn->activeSelf();
+        return ready ? PanelPath("100", "uGrid/ListItem_CollectionEvent_01_0/MoveBtn") : std::string("-");
+    }));
+    rules.push_back(touch("shop: close", [] {
+        const bool ready = Road().station == kGoShop && UIStore::GetActive() && Quiet() && !Events();
+        return ready ? std::string("UIStore/gTop/btn_Close") : std::string("-");
+    }));
     s.rules.insert(s.rules.end(), rules.begin(), rules.end());
     // Looked at before the login's message rule, which closes the message.
     s.rules.insert(s.rules.begin(), rule("roulette: the refusal", [] {
@@ -476,6 +506,14 @@ HeadlessScript::Script MiniGameRoad() {
     }));
     s.beforeClick = [](const std::string& r) {
         if (r == "slime: tap") ++Road().taps;
+        if (r == "collect: go") {
+            Say("minigame-road: collect step 3 in progress, its go button pressed");
+            Next();
+        }
+        if (r == "shop: close") {
+            Say("minigame-road: the go button opened the shop, the events screen closed");
+            Next();
+        }
         if (r == "roulette: close the probabilities") {
             Road().percentSeen = true;
             UIProbabilityInfoPopup* p = UIProbabilityInfoPopup::GetInst();
