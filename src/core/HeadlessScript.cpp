@@ -38,6 +38,8 @@
 #include "battle/realtime/hud/UIFreeBattleUnitMarks.h"
 #include "battle/scene/BattleScene.h"
 #include "core/Managers.h"
+#include "core/SoundManager.h"
+#include "engine/Audio.h"
 #include "core/CFunc.h"
 #include "data/CData.h"
 #include "core/StageManager.h"
@@ -92,6 +94,7 @@
 #include "screens/pve/UIWeeklyDungeon.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UIUserInfoPopup.h"
+#include "screens/missions/UIAttendance28Days_Popup.h"
 #include "screens/missions/UIAllmissionPopup.h"
 #include "screens/missions/UIMailBox_Popup.h"
 #include "screens/events/EventPanels.h"
@@ -2337,6 +2340,8 @@ HeadlessScript::Script ShopRoadScript() {
 struct SummonRoadState {
     int32_t step = 0;
     int32_t presentations = 0;
+    bool refused = false;  // the gem pull's refusal was answered
+    size_t soundsHeard = 0;  // the one-shots of the audio stand-in already reported
 };
 SummonRoadState& SummonRoad() {
     static SummonRoadState s;
@@ -2357,6 +2362,7 @@ bool SummonIdle() {
 // From the lobby's summon button into the summon screen, the unit banner chosen, a gem pull
 // after the day's question (answered for the rest of the day) whose presentation is walked card by
 // card, a ticket pull, a gem ten-pull skipped to their result, each received, and back to the lobby.
+// A refused gem pull's notice is answered and the same pull is made again on the same screen.
 HeadlessScript::Script SummonRoadScript() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "summon-road";
@@ -2405,6 +2411,11 @@ HeadlessScript::Script SummonRoadScript() {
             SummonRoad().step = 6;
         } else if (r == "lobby: summon") {
             SummonRoad().step = 1;
+        } else if (r == "notice: ok" && SummonRoad().step == 3 && SummonRoad().presentations == 0) {
+            Say("summon-road: the pull was refused: " + ScreenTexts("UICommonPopup"));
+            SummonRoad().refused = true;
+        } else if (r == "summon: the gem pull again") {
+            Say("summon-road: the refused pull is made again, tickets " + std::to_string(SummonTickets()));
         }
         if (r != "summon presentation: receive" || !UIGacha::IsInst()) return;
         if (UIGacha::GetInst()->play->UIResult.get())
@@ -2413,6 +2424,16 @@ HeadlessScript::Script SummonRoadScript() {
         for (const auto& [amount, seconds] : UIGacha::GetInst()->play->shakes)
             shakes += (shakes.empty() ? "" : ", ") + base::CsFormat::Format("{0}/{1}s", amount, seconds);
         Say("summon-road: effect camera shakes " + (shakes.empty() ? std::string("none") : shakes));
+        // What the audio stand-in played since the last presentation, and the music meanwhile.
+        std::string sounds;
+        const auto& heard = engine::Audio::OneShotSource()->oneShots();
+        for (size_t i = SummonRoad().soundsHeard; i < heard.size(); ++i)
+            if (heard[i].clip && heard[i].clip->name.starts_with("Fx_Gacha"))
+                sounds += (sounds.empty() ? "" : ", ") + heard[i].clip->name;
+        SummonRoad().soundsHeard = heard.size();
+        SoundManager* music = Managers::IsInstance() ? Managers::I()->Sound() : nullptr;
+        Say("summon-road: sounds " + (sounds.empty() ? std::string("none") : sounds) + "; music " +
+            (music ? std::string(SoundManager::TrackName(music->CurrentPlaySound())) : std::string("none")));
         Say("summon-road: presentation of " + std::to_string(UIGacha::GetInst()->play->GachaRewards.size()) + " card(s) received");
         ++SummonRoad().presentations;
     };
@@ -2457,6 +2478,9 @@ HeadlessScript::Script SummonRoadScript() {
         return at(2)() && UICommon4Popup::GetActive() &&
                (!UICommon4Popup::GetInst()->toggleCheck.get() || UICommon4Popup::GetInst()->toggleCheck->value());
     }, "UICommon4Popup/btn_Yes")));
+    rules.push_back(touch("summon: the gem pull again", when([at] {
+        return at(3)() && SummonIdle() && SummonRoad().refused && SummonRoad().presentations == 0;
+    }, "UISummonPopup/normalTypeUI/btn_OneSummon")));
     rules.push_back(touch("summon: a ticket pull", when([at] { return at(3)() && SummonIdle() && SummonRoad().presentations > 0; },
                                                       "UISummonPopup/normalTypeUI/btn_OneSummon")));
     rules.push_back(touch("summon: a gem ten-pull", when([at] { return at(4)() && SummonIdle() && SummonRoad().presentations > 1; },
@@ -2470,8 +2494,10 @@ HeadlessScript::Script SummonRoadScript() {
         const qoTables* t = Tables();
         if (!t || !t->Userinfo) return LobbyReport();
         const int64_t pieces = t->GetItemCount(EUtil::ItemType::UnitPiece, 1002);
+        SoundManager* music = Managers::IsInstance() ? Managers::I()->Sound() : nullptr;
         return LobbyReport() + "; gems " + std::to_string(t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gem)) +
-               ", tickets " + std::to_string(SummonTickets()) + ", unit 1002 pieces " + std::to_string(pieces);
+               ", tickets " + std::to_string(SummonTickets()) + ", unit 1002 pieces " + std::to_string(pieces) + "; music " +
+               (music ? std::string(SoundManager::TrackName(music->CurrentPlaySound())) : std::string("none"));
     };
     return s;
 }
@@ -2561,6 +2587,22 @@ bool SpecialTimeSlotShows(bool received) {
     return button.get() && button->activeInHierarchy();
 }
 
+UIListItem_EventPackage_Type20* MonthlyPanel() {
+    UIEvent* e = OpenEventsScreen();
+    if (!e) return nullptr;
+    auto panels = e->Panels<UIListItem_EventPackage_Type20>();
+    return panels.empty() ? nullptr : panels.front();
+}
+
+// The events screen's row of the monthly attendance board.
+UIListItem_EventList* MonthlyRow() {
+    UIEvent* e = OpenEventsScreen();
+    if (!e) return nullptr;
+    for (const auto& row : e->EventLists())
+        if (row && row->AttInfo() && row->AttInfo()->Type == EUtil::AttendanceType::Normal) return row.get();
+    return nullptr;
+}
+
 bool EventRoadQuiet() {
     return !MessageOpen() && !UIStoreResultPopup::GetActive() && !UILoadingPopup::GetActive();
 }
@@ -2568,8 +2610,8 @@ bool EventRoadQuiet() {
 // From the lobby's event button into the events screen on its stage-mission panel: the first
 // mission claimed and its row redrawn, the second claimed (or refused by the server: its message
 // shows and the row stays claimable), an event that has closed touched (its notice and a fresh
-// list), the special-time rewards with the first one claimed, back to the lobby, and the lobby's
-// hot-time popup.
+// list), the special-time rewards with the first one claimed, the monthly attendance board's
+// panel, back to the lobby, and the lobby's hot-time popup.
 HeadlessScript::Script EventRoadScript() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "event-road";
@@ -2631,8 +2673,18 @@ HeadlessScript::Script EventRoadScript() {
         return ready ? std::string("UIEvent/tr_EventPackage/ListItem_EventPackage_Type62/SpecialReward_0/Reward/btn_Receive")
                      : std::string("-");
     }));
+    // The monthly attendance board listed after the events (below the list's fold, so chosen as
+    // the list's row would be): its 28-day panel, never a first show.
+    rules.push_back(rule("events: the monthly attendance board", [] {
+        return OpenEventsScreen() && EventRoad().step == 9 && EventRoadQuiet() && SpecialTimeSlotShows(true) && MonthlyRow();
+    }, [] {
+        EventRoad().step = 10;
+        Say("event-road: special-time reward 1 received, the panel redrawn");
+        MonthlyRow()->OnClick_SelectAttendacne();
+    }));
     rules.push_back(touch("events: close", [] {
-        const bool ready = OpenEventsScreen() && EventRoad().step == 9 && EventRoadQuiet() && SpecialTimeSlotShows(true);
+        const bool ready = OpenEventsScreen() && EventRoad().step == 10 && EventRoadQuiet() && MonthlyPanel() &&
+                           MonthlyPanel()->gameObject()->activeInHierarchy();
         return ready ? std::string("UIEvent/btn_Exit") : std::string("-");
     }));
     rules.push_back(rule("lobby: hot time", [] { return EventRoad().step == 5 && InLobby() && !OpenEventsScreen(); }, [] {
@@ -2677,7 +2729,16 @@ HeadlessScript::Script EventRoadScript() {
         }
         if (r == "events: close") {
             EventRoad().step = 5;
-            Say("event-road: special-time reward 1 received, the panel redrawn");
+            UIListItem_EventPackage_Type20* p = MonthlyPanel();
+            int32_t collected = 0, today = 0;
+            for (const auto& c : p->com_Attendance) {
+                collected += c.obj_Get && c.obj_Get->activeSelf() ? 1 : 0;
+                today += c.obj_Today && c.obj_Today->activeSelf() ? 1 : 0;
+            }
+            Say("event-road: attendance panel \"" + (p->label_Title ? p->label_Title->text() : std::string()) + "\", day " +
+                std::to_string(p->Board() ? p->Board()->LastDay : -1) + " reached, " + std::to_string(collected) +
+                " day(s) collected, " + std::to_string(today) + " marked today, day 1 \"" +
+                (p->com_Attendance[0].item ? p->com_Attendance[0].item->text() : std::string()) + "\"");
         }
         if (r == "hot time: close") {
             EventRoad().step = 7;

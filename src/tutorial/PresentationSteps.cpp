@@ -22,6 +22,7 @@
 #include "net/SocketManager.h"
 #include "screens/lobby/UINicknameChangePopup.h"
 #include "screens/lobby/UIUserInfoPopup.h"
+#include "screens/missions/UIContractAttendance.h"
 #include "state/RPro.h"
 #include "state/User.h"
 #include "state/qoTables.h"
@@ -347,18 +348,11 @@ void PopupOnSeqeuce::RunSequence() {
                 TutorialController::NextWaitSequence(WaitAction::CloseReveiw);
                 break;
             }
-            UICommonPopup::SetActive(
-                true,
-                [] {
-                    if (SocketManager* socket = Managers::CurrentSocket()) socket->SendReviewSave();
-                    TutorialController::NextWaitSequence(WaitAction::CloseReveiw);
-                },
-                [] { TutorialController::NextWaitSequence(WaitAction::CloseReveiw); }, EUtil::COMMONPOPUP_TYPE::YESNO,
-                qoLocalization::Get("Txt_Review_info"), EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+            ContractReview::Ask();
             break;
         case OffPopup::Review_ContractAtfer:
-            // The attendance popups that would ask after their close are not built yet.
-            if (!reviewed) Debug::Log("[Tutorial] no attendance popup to ask for a review after it", DLogType::CONTENT);
+            // The contract popup that is open asks when the last of them closes.
+            ContractReview::AskAfterContractPopups();
             break;
         case OffPopup::GuideQuest:
             break;

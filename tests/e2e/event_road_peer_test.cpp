@@ -1,7 +1,7 @@
 // The event road end to end: the client executable, headless, against the local servers, driven
 // by its built-in event-road script: the lobby's event button, the events screen on its
 // stage-mission panel, two claims, an event that has closed, the special-time rewards with one
-// claimed, back to the lobby and the hot-time popup. A second run has the server refuse the second claim.
+// claimed, the monthly attendance board's panel, back to the lobby and the hot-time popup. A second run has the server refuse the second claim.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -44,6 +44,8 @@ TEST(EventRoadTest, TheEventsScreenClaimsMissionsHandlesAClosedEventAndLeadsToTh
           "script event-road: events: claim the first special-time reward",
           "special-time panel: next reward in 00:1", "pointer at slot 0",
           "event-road: special-time reward 1 received, the panel redrawn",
+          // The monthly board's 28-day panel: the day reached collected, no today mark off the lobby.
+          "event-road: attendance panel \"Monthly attendance\", day 1 reached, 1 day(s) collected, 0 marked today, day 1 \"Gold x105\"",
           "script event-road: hot time: close", "script event-road: back in the lobby after the events screen"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
     // The event not unlocked yet (906) and the arena events never reach the list: six events, the

@@ -32,6 +32,9 @@ TEST(MiniGameRoadTest, EveryCoinEventPlaysOneRoundAndAClosedScreenLosesNoSpin) {
              "the word is exchanged; 3 rows with the leftover letters",
              "the wheel turns, back key locked yes",
              "the wheel stopped on its slot, coins 500 -> 490, back key locked no",
+             // The spin's point reaches the first progress step; the season's probabilities.
+             "roulette progress icons 1 claimable",
+             "roulette probabilities of list 78 in 2 row(s)",
              "treasure slot 1 opened, its reward 1001",
              "bingo drew 1 cell(s)",
              "bingo balls with a reward 1",
@@ -46,6 +49,9 @@ TEST(MiniGameRoadTest, EveryCoinEventPlaysOneRoundAndAClosedScreenLosesNoSpin) {
              "leaving the events screen, back key free",
              // The second spin's reply came with the screen closed: its coins and gold still landed.
              "the spin answered with the screen closed, coins 470 -> 460, gold 125172 -> 125192",
+             // The collect row's go button leads out of the events screen to the step's place.
+             "collect step 3 in progress, its go button pressed",
+             "the go button opened the shop, the events screen closed",
              "script minigame-road: back in the lobby after the coin events and mini-games",
          })
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
@@ -53,7 +59,7 @@ TEST(MiniGameRoadTest, EveryCoinEventPlaysOneRoundAndAClosedScreenLosesNoSpin) {
     EXPECT_EQ(Reported(run, "refused", "name"), std::vector<std::string>{});
     EXPECT_EQ(Reported(run, "exchange", "what"),
               (std::vector<std::string>{"collect", "buy", "word", "spin", "openSlot", "bingoDraw", "slimeEnd", "boardMove",
-                                        "currencyBuy", "roadMapOpen", "spin"}));
+                                        "currencyBuy", "roadMapOpen", "spin", "collect"}));
     // The server took the end report (its gains add up to its score) and kept the score.
     int32_t score = -1;
     for (const auto& e : run.servers->Events())

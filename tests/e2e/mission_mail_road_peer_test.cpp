@@ -55,6 +55,9 @@ TEST(MissionMailRoadTest, MissionsMailSeasonPassAndCollectionsAreClaimedAndTheRo
     // level pass step.
     EXPECT_TRUE(has("gems 470 (was 350); gold 126150 (was 125000)")) << out;
     EXPECT_TRUE(has("level pass highlights steps 3,5, the list moved to step 3")) << out;
+    // The season's battle pass names its levels 1 and 3; level 3's paid reward group is empty,
+    // so its slot stays hidden.
+    EXPECT_TRUE(has("season pass highlights levels 1, the list moved to level 1")) << out;
     EXPECT_TRUE(has("the contracted unit's figure Sp_Char_1001")) << out;
     EXPECT_TRUE(has(" 0 errors")) << out;
     int refused = 0;

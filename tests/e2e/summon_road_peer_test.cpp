@@ -15,6 +15,16 @@ namespace summon_road_peer_test {
 
 namespace {
 
+// The cost kinds of the pulls the server made, in order; refused counts its refusals.
+std::vector<int32_t> PulledCostTypes(const RoadRun& run, int& refused) {
+    std::vector<int32_t> costTypes;
+    for (const auto& e : run.servers->Events()) {
+        if (e.ev == "gacha:getsummon" && e.json) costTypes.push_back(e.json->GetFieldInt("costType", 0));
+        if (e.ev == "refused") ++refused;
+    }
+    return costTypes;
+}
+
 TEST(SummonRoadTest, GemTicketAndTenPullsArePresentedAndTheQuestionIsAskedOnce) {
     RoadRun run("summon-road", 200);
     ASSERT_TRUE(run.servers && run.servers->started());
@@ -34,22 +44,41 @@ TEST(SummonRoadTest, GemTicketAndTenPullsArePresentedAndTheQuestionIsAskedOnce) 
     // The walked presentation shook the effect camera for its one card (picked, revealed) and
     // once more looking for the next.
     EXPECT_TRUE(has("script summon-road: effect camera shakes 40/0.5s, 8/3s, 40/0.5s")) << out;
+    // The walked presentation sounds its intro, its card's flash and its result, under the
+    // summon music; a skipped one only its result.
+    EXPECT_TRUE(has("script summon-road: sounds Fx_Gacha_Intro.ogg, Fx_Gacha_Flash.ogg, Fx_Gacha_Result.ogg; music Bgm_Summon")) << out;
+    EXPECT_TRUE(has("script summon-road: sounds Fx_Gacha_Result.ogg; music Bgm_Summon")) << out;
     EXPECT_TRUE(has("script summon-road: tickets 1 before the ticket pull")) << out;
     EXPECT_TRUE(has("script summon-road: tickets 0 after the ticket pull")) << out;
     EXPECT_TRUE(has("script summon-road: back in the lobby after three summons")) << out;
     // 350 gems less a 30-gem pull and a 300-gem ten-pull; each gem pull gave a ticket, the
     // ticket pull took one.
     EXPECT_TRUE(has("; gems 20, tickets 1")) << out;
+    // The lobby's music is back once the summons are over.
+    EXPECT_TRUE(has("unit 1002 pieces 0; music ")) << out;
+    EXPECT_FALSE(has("unit 1002 pieces 0; music Bgm_Summon")) << out;
     EXPECT_FALSE(has("itemSprite is null")) << out;
 
-    std::vector<int32_t> costTypes;
     int refused = 0;
-    for (const auto& e : run.servers->Events()) {
-        if (e.ev == "gacha:getsummon" && e.json) costTypes.push_back(e.json->GetFieldInt("costType", 0));
-        if (e.ev == "refused") ++refused;
-    }
+    const std::vector<int32_t> costTypes = PulledCostTypes(run, refused);
     EXPECT_EQ(refused, 0);
     // A gem pull, a ticket pull, a gem ten-pull.
+    EXPECT_EQ(costTypes, (std::vector<int32_t>{1, 3, 2}));
+}
+
+TEST(SummonRoadTest, ARefusedPullShowsItsNoticeAndTheSamePullWorksNext) {
+    RoadRun run("summon-road", 200, {}, RoadServers::Env("TOV_SUMMON_REFUSE_ONCE", "7"));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    const std::string& out = run.out;
+    auto has = [&](const std::string& text) { return out.find(text) != std::string::npos; };
+    ASSERT_EQ(run.exitCode, 0) << out;
+    EXPECT_TRUE(has("script summon-road: the pull was refused: \"[2e2825]This is not available right now.[-]\"")) << out;
+    // Nothing was charged for the refused pull, and the question is not asked again.
+    EXPECT_TRUE(has("script summon-road: the refused pull is made again, tickets 0")) << out;
+    EXPECT_TRUE(has("; gems 20, tickets 1")) << out;
+    int refused = 0;
+    const std::vector<int32_t> costTypes = PulledCostTypes(run, refused);
+    EXPECT_EQ(refused, 1);
     EXPECT_EQ(costTypes, (std::vector<int32_t>{1, 3, 2}));
 }
 

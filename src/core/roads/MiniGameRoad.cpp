@@ -13,7 +13,9 @@
 #include "screens/events/minigames/WordPanels.h"
 #include "screens/shop/UISliderBuyPopup.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/shop/normal/UIStore.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
+#include "screens/shop/summon/UIProbabilityInfoPopup.h"
 #include "state/EventRecords.h"
 #include "state/qoTables.h"
 #include "ui/framework/UILoadingPopup.h"
@@ -40,6 +42,8 @@ enum Station : int32_t {
     kLeave,
     kAgain,
     kClosedSpin,
+    kGoCollect,
+    kGoShop,
     kDone,
 };
 
@@ -51,6 +55,8 @@ struct MiniGameRoadState {
     int32_t taps = 0;
     bool refused = false;  // the spin's refusal message was seen
     bool pageTurned = false;  // the slime tower's ranking was turned to its second page
+    bool wheelStopped = false;  // the spin's end was seen
+    bool percentSeen = false;  // the roulette's probabilities were looked at
 };
 
 MiniGameRoadState& Road() {
@@ -219,9 +225,32 @@ HeadlessScript::Script MiniGameRoad() {
     }, [] {
         Say("minigame-road: the wheel stopped on its slot, coins " + std::to_string(Road().coinsBefore) + " -> " +
             std::to_string(RouletteCoins()) + ", back key locked " + (CFunc::ScreenState.IsSlotPlay ? "yes" : "no"));
+        // The progress steps' icons: each shown with its points, claimable or received.
+        std::string icons;
+        for (const auto& com : Panel<UIListItem_EventPackage_Type103>()->RewardComs) {
+            if (!com || !com->ItemInfo()) continue;
+            const bool now = com->obj_RewardNow && com->obj_RewardNow->activeSelf();
+            const bool done = com->obj_Complete && com->obj_Complete->activeSelf();
+            icons += (icons.empty() ? "" : ", ") + (com->label_MissionCount ? com->label_MissionCount->text() : std::string()) +
+                     (now ? " claimable" : done ? " received" : " ahead");
+        }
+        Say("minigame-road: roulette progress icons " + (icons.empty() ? std::string("none") : icons));
         Road().taps = 0;
-        Next();
+        Road().wheelStopped = true;
     }));
+    // Its probabilities, looked at and closed.
+    rules.push_back(touch("roulette: the probabilities", [] {
+        const bool ready = Road().station == kRoulette && Road().wheelStopped && !Road().percentSeen &&
+                           Panel<UIListItem_EventPackage_Type103>() && Quiet() && !UIProbabilityInfoPopup::GetActive();
+        return ready ? PanelPath("103", "btn_Percent") : std::string("-");
+    }));
+    rules.push_back(touch("roulette: close the probabilities", [] {
+        const bool ready = Road().station == kRoulette && UIProbabilityInfoPopup::GetActive() && !Road().percentSeen;
+        return ready ? std::string("UIProbabilityInfoPopup/btn_Exit") : std::string("-");
+    }));
+    rules.push_back(rule("roulette: on", [] {
+        return Road().station == kRoulette && Road().percentSeen && !UIProbabilityInfoPopup::GetActive() && Quiet();
+    }, [] { Next(); }));
     // A refused spin: its message, then on with the road, nothing locked.
     rules.push_back(rule("roulette: refused", [] {
         auto* p = Panel<UIListItem_EventPackage_Type103>();
@@ -440,6 +469,33 @@ HeadlessScript::Script MiniGameRoad() {
         Say("minigame-road: the refused spin left the coins as they were");
         Next();
     }));
+    // Back to the collect event: its next step claimed, then the go button of the step in
+    // progress leads to where it is played (the gold shop), which is closed again.
+    rules.push_back(rule("lobby: events for the collect row", [] {
+        return At(kGoCollect) && InLobby() && !Events() && !UILoadingPopup::GetActive();
+    }, [] {
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Event();
+        Road().waiting = true;
+    }));
+    rules.push_back(rule("events: the collect event again", [] {
+        return Road().station == kGoCollect && Road().waiting && Events() && Quiet() && !Panel<UIListItem_EventPackage_Type100>();
+    }, [] { SelectEvent(911); }));
+    rules.push_back(touch("collect: claim the next step", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type100>();
+        const bool ready = Road().station == kGoCollect && p && Quiet() && !p->Rows().empty() && p->Rows()[0]->uInfo &&
+                           p->Rows()[0]->uInfo->isGet == 1 && p->Rows()[0]->uInfo->seq == 2;
+        return ready ? PanelPath("100", "uGrid/ListItem_CollectionEvent_01_0/ReceiveBtn") : std::string("-");
+    }));
+    rules.push_back(touch("collect: go", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type100>();
+        const bool ready = Road().station == kGoCollect && p && Quiet() && !p->Rows().empty() && p->Rows()[0]->uInfo &&
+                           p->Rows()[0]->uInfo->seq == 3 && p->Rows()[0]->MoveBtn && p->Rows()[0]->MoveBtn->activeSelf();
+        return ready ? PanelPath("100", "uGrid/ListItem_CollectionEvent_01_0/MoveBtn") : std::string("-");
+    }));
+    rules.push_back(touch("shop: close", [] {
+        const bool ready = Road().station == kGoShop && UIStore::GetActive() && Quiet() && !Events();
+        return ready ? std::string("UIStore/gTop/btn_Close") : std::string("-");
+    }));
     s.rules.insert(s.rules.end(), rules.begin(), rules.end());
     // Looked at before the login's message rule, which closes the message.
     s.rules.insert(s.rules.begin(), rule("roulette: the refusal", [] {
@@ -450,6 +506,20 @@ HeadlessScript::Script MiniGameRoad() {
     }));
     s.beforeClick = [](const std::string& r) {
         if (r == "slime: tap") ++Road().taps;
+        if (r == "collect: go") {
+            Say("minigame-road: collect step 3 in progress, its go button pressed");
+            Next();
+        }
+        if (r == "shop: close") {
+            Say("minigame-road: the go button opened the shop, the events screen closed");
+            Next();
+        }
+        if (r == "roulette: close the probabilities") {
+            Road().percentSeen = true;
+            UIProbabilityInfoPopup* p = UIProbabilityInfoPopup::GetInst();
+            Say("minigame-road: roulette probabilities of list " + std::to_string(p->ratioInfo) + " in " +
+                std::to_string(p->rows.size()) + " row(s)");
+        }
         if (r == "roulette: play") Road().coinsBefore = RouletteCoins();
         if (r == "events: close") Road().waiting = true;
         if (r == "events: close")

@@ -1,7 +1,9 @@
 // "minigame-road": the guest login, then the events screen's coin events and mini-games: a
-// collect claim, an exchange, a roulette spin to its end, a treasure opening, a bingo draw, a
+// collect claim, an exchange, a roulette spin to its end (its progress icons and probabilities
+// after it), a treasure opening, a bingo draw, a
 // slime tower game played to its result, a board roll and a road map stage; out of the screen
-// with the back key free, and a second spin whose reply comes with the screen closed.
+// with the back key free, a second spin whose reply comes with the screen closed, and the collect
+// event's next step claimed and its go button followed to the shop.
 #pragma once
 
 #include "core/HeadlessScript.h"

@@ -214,10 +214,18 @@ HeadlessScript::Script MissionMailRoad() {
                 return "UISeasonPassPopup/sv_Rewards/sg_grid/ListItem_PassItem_" + std::to_string(i) + "/topItem";
         return std::string("-");
     };
+    // After the claim, a highlighted reward on top moves the list to its level.
+    HeadlessScript::Rule passHighlight{"season pass: a highlighted reward", {}, 1};
+    passHighlight.target = [&r] {
+        UISeasonPassPopup* p = MmPass();
+        const bool ready = p && r.passClaimed && p->Builds() > r.buildsAtClaim && !MessageOpen() && !MmResultUp() &&
+                           p->Focused() < 0 && p->HighlightedLevel(0) > 0;
+        return ready ? std::string("UISeasonPassPopup/tReward_0/UIListItem_Item/enterBtn") : std::string("-");
+    };
     HeadlessScript::Rule closePass{"season pass: close", {}, 1};
     closePass.target = [&r] {
         UISeasonPassPopup* p = MmPass();
-        const bool redrawn = p && r.passClaimed && p->Builds() > r.buildsAtClaim && !MessageOpen();
+        const bool redrawn = p && r.passClaimed && p->Builds() > r.buildsAtClaim && !MessageOpen() && p->Focused() >= 0;
         return redrawn ? std::string("UISeasonPassPopup/btn_Exit") : std::string("-");
     };
     HeadlessScript::Rule openCollections{"lobby: collections", {}, 1};
@@ -476,6 +484,13 @@ HeadlessScript::Script MissionMailRoad() {
             r.passClaimed = true;
             r.buildsAtClaim = MmPass()->Builds();
         }
+        if (rule == "season pass: close" && MmPass()) {
+            std::string levels;
+            for (int32_t i = 0; i < UISeasonPassPopup::kRewardSlots; ++i)
+                if (MmPass()->HighlightedLevel(i) > 0) levels += (levels.empty() ? "" : ",") + std::to_string(MmPass()->HighlightedLevel(i));
+            Say("mission-mail-road: season pass highlights levels " + levels + ", the list moved to level " +
+                std::to_string(MmPass()->Focused()));
+        }
         if (rule == "collections: claim an entry" && MmCollections()) {
             r.collectionClaimed = true;
             r.buildsAtClaim = MmCollections()->Builds();
@@ -489,7 +504,7 @@ HeadlessScript::Script MissionMailRoad() {
         if (rule == "collections: close") r.step = 6;
     };
     s.rules.insert(s.rules.end(), {openMissions, claimMission, allMissions, pointBox, closeMissions, openMail, adRow, watch,
-                                   mailRow, receiveMail, allMail, closeMail, emptyMail, openPass, claimPass, closePass, openCollections,
+                                   mailRow, receiveMail, allMail, closeMail, emptyMail, openPass, claimPass, passHighlight, closePass, openCollections,
                                    chooseCollection, claimCollection, result, closeCollections, openGuide, claimGuide, closeGuide, openBook, bookSpells, closeBook, openContract, contractStart,
                                    contractYes, contractCancel, contractClose, openLevelPass, levelTab, levelHighlight, levelFocused, levelClaim,
                                    levelClose, openOru, oruSelect, oruRegister, oruCode, oruCancel, oruClose});

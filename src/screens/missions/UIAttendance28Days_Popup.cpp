@@ -10,7 +10,9 @@
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/Templates.h"
 #include "engine/ui/UIButton.h"
+#include "screens/events/EventPanelFrame.h"
 #include "screens/lobby/LobbyUi.h"
 #include "state/PassAttendanceRecords.h"
 #include "ui/framework/UILayout.h"
@@ -23,7 +25,8 @@ using LobbyUi::Show;
 
 namespace {
 
-using Board = UIAttendance28Days_Popup;
+using Popup = UIAttendance28Days_Popup;
+using Panel20 = UIListItem_EventPackage_Type20;
 
 // The first reward of a day's reward group, as a cell shows it.
 std::string DayRewardText(const EventMissionData& day) {
@@ -43,17 +46,11 @@ std::string AttendanceFormat(const std::string& key, int32_t n) {
     }
 }
 
-void BuildAttendance28Board(GameObject& root) {
-    auto* p = LobbyUi::PopupRoot<Board>(root, 620);
-    const UILayout::Frame frame = UILayout::PopupFrame(root, "BG", "popup_bg", 1100, 620, 0);
-    p->label_Title = UILayout::FitLabel(Build::Label(root, "label_Title", "", 28), 700, 36);
-    UILayout::Place(p->label_Title, frame.title);
-    p->label_DateTime = UILayout::FitLabel(Build::Label(root, "label_DateTime", "", 16), 700, 22);
-    UILayout::Place(p->label_DateTime, {0, frame.bodyTop.y - 10, 0});
-    Build::At(Build::Button(root, "btn_Exit", "X", p, &Board::OnClick_Exit, 50, 50, 3), {frame.title.x + 520, frame.title.y, 0});
-
+// The days, the weeks, the received slot and the figures of a board, from the height top down.
+template <class Board>
+void BuildAttendance28Cells(GameObject& root, Board* p, float top) {
     // A row of seven days, the four weeks under it, the received slot at the right.
-    GameObject* days = Build::At(Build::Child(root, "com_Attendance")->transform(), {-120, frame.bodyTop.y - 110, 0})->gameObject();
+    GameObject* days = Build::At(Build::Child(root, "com_Attendance")->transform(), {-120, top - 110, 0})->gameObject();
     std::vector<GameObject*> cells;
     for (int32_t i = 0; i < Board::DaysOfWeek; ++i) {
         auto& c = p->com_Attendance[i];
@@ -66,7 +63,7 @@ void BuildAttendance28Board(GameObject& root) {
     }
     UILayout::Row({cells[0], cells[1], cells[2], cells[3], cells[4], cells[5], cells[6]}, {0, 0, 0}, 120);
 
-    GameObject* weeks = Build::At(Build::Child(root, "week_Attendance")->transform(), {-120, frame.bodyTop.y - 330, 0})->gameObject();
+    GameObject* weeks = Build::At(Build::Child(root, "week_Attendance")->transform(), {-120, top - 330, 0})->gameObject();
     std::vector<GameObject*> weekObjects;
     using Click = void (*)(Board*);
     const Click clicks[Board::WeeksOfMonth] = {[](Board* b) { b->OnClick_Week(1); }, [](Board* b) { b->OnClick_Week(2); },
@@ -86,23 +83,42 @@ void BuildAttendance28Board(GameObject& root) {
     p->tr_Select = Build::Sprite(weeks, "tr_Select", "attendance_select", 186, 8, 2)->gameObject();
     p->tr_NowPosition = Build::Sprite(weeks, "tr_NowPosition", "attendance_now", 24, 24, 2)->gameObject();
 
-    GameObject* slot = Build::At(Build::Child(root, "obj_Received")->transform(), {440, frame.bodyTop.y - 110, 0})->gameObject();
+    GameObject* slot = Build::At(Build::Child(root, "obj_Received")->transform(), {440, top - 110, 0})->gameObject();
     Build::Sprite(slot, "BG", "attendance_cell", 150, 150, 1);
     p->tr_GetItem = Build::Child(slot, "tr_GetItem");
     p->obj_FxGetItem = Hidden(Build::Child(slot, "obj_FxGetItem"));
-    p->obj_Char = Build::At(Build::Child(root, "obj_Char")->transform(), {440, frame.bodyTop.y - 330, 0})->gameObject();
-    p->obj_CharNew = Hidden(Build::At(Build::Child(root, "obj_CharNew")->transform(), {440, frame.bodyTop.y - 330, 0})->gameObject());
+    p->obj_Char = Build::At(Build::Child(root, "obj_Char")->transform(), {440, top - 330, 0})->gameObject();
+    p->obj_CharNew = Hidden(Build::At(Build::Child(root, "obj_CharNew")->transform(), {440, top - 330, 0})->gameObject());
+}
+
+void BuildAttendance28Popup(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<Popup>(root, 620);
+    const UILayout::Frame frame = UILayout::PopupFrame(root, "BG", "popup_bg", 1100, 620, 0);
+    p->label_Title = UILayout::FitLabel(Build::Label(root, "label_Title", "", 28), 700, 36);
+    UILayout::Place(p->label_Title, frame.title);
+    p->label_DateTime = UILayout::FitLabel(Build::Label(root, "label_DateTime", "", 16), 700, 22);
+    UILayout::Place(p->label_DateTime, {0, frame.bodyTop.y - 10, 0});
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &Popup::OnClick_Exit, 50, 50, 3), {frame.title.x + 520, frame.title.y, 0});
+    BuildAttendance28Cells(root, p, frame.bodyTop.y);
+}
+
+void BuildAttendance28Panel(GameObject& root) {
+    auto* p = EventPanelFrame<Panel20>(root, {.remainTime = false, .helpButton = false});
+    BuildAttendance28Cells(root, p, 200.0f);
 }
 
 }  // namespace
 
-TOV_UI_POPUP_TEMPLATE(UIAttendance28Days_Popup, BuildAttendance28Board);
+TOV_UI_POPUP_TEMPLATE(UIAttendance28Days_Popup, BuildAttendance28Popup);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type20, "listitem/ListItem_EventPackage_Type20", BuildAttendance28Panel);
 
-int32_t UIAttendance28Days_Popup::CurrentWeek(int32_t lastDay) {
+template <class Base>
+int32_t UIAttendance28Board<Base>::CurrentWeek(int32_t lastDay) {
     return std::min((lastDay - 1) / DaysOfWeek, WeeksOfMonth - 1);
 }
 
-UIAttendance28Days_Popup::Marks UIAttendance28Days_Popup::DayMarks(int32_t seq, int32_t lastDay, bool isFirst) {
+template <class Base>
+typename UIAttendance28Board<Base>::Marks UIAttendance28Board<Base>::DayMarks(int32_t seq, int32_t lastDay, bool isFirst) {
     if (seq == lastDay) return isFirst ? Marks{true, false} : Marks{false, true};
     return {false, seq < lastDay};
 }
@@ -130,11 +146,17 @@ void UIAttendance28Days_Popup::Initialize(std::shared_ptr<qoDB::Attendance> att,
 }
 
 void UIAttendance28Days_Popup::Initialize(std::shared_ptr<qoDB::Attendance> att, int32_t target, bool isFirst) {
-    attData = std::move(att);
-    targetID = target;
     // The board covers the lobby, whose 3D scene waits behind it.
     IsFullScreenPopup = true;
     CFunc::Link.IsLobbyBattlePause = true;
+    ShowBoard(std::move(att), target, isFirst);
+}
+
+template <class Base>
+void UIAttendance28Board<Base>::ShowBoard(std::shared_ptr<qoDB::Attendance> att, int32_t target, bool isFirst) {
+    auto& attData = this->attData;
+    attData = std::move(att);
+    targetID = target;
     days_ = EventDataBase::I().GetEventMissionTargetDatas(target);
     const int32_t lastDay = attData ? attData->LastDay : 0;
     const int32_t w = CurrentWeek(lastDay);
@@ -145,11 +167,12 @@ void UIAttendance28Days_Popup::Initialize(std::shared_ptr<qoDB::Attendance> att,
     }
     if (GameObject* now = tr_NowPosition.get(); now && week_Attendance[w].root)
         now->transform()->set_localPosition(week_Attendance[w].root->transform()->localPosition() + engine::Vector3(0, 70, 0));
-    if (isFirst) StartCoroutine(GetItemLater());
+    if (isFirst) this->StartCoroutine(GetItemLater());
 }
 
-void UIAttendance28Days_Popup::ShowWeek(int32_t week, bool isFirst) {
-    const int32_t lastDay = attData ? attData->LastDay : 0;
+template <class Base>
+void UIAttendance28Board<Base>::ShowWeek(int32_t week, bool isFirst) {
+    const int32_t lastDay = this->attData ? this->attData->LastDay : 0;
     for (int32_t i = 0; i < DaysOfWeek; ++i) {
         const size_t index = static_cast<size_t>(DaysOfWeek * (week - 1) + i);
         SetDayAttendance(com_Attendance[i], index < days_.size() ? &days_[index] : nullptr, lastDay, isFirst);
@@ -159,8 +182,9 @@ void UIAttendance28Days_Popup::ShowWeek(int32_t week, bool isFirst) {
                                             engine::Vector3(0, -66, 0));
 }
 
-void UIAttendance28Days_Popup::SetDayAttendance(UIAttendanceComponent& cell, const EventMissionData* day, int32_t lastDay,
-                                                bool isFirst) {
+template <class Base>
+void UIAttendance28Board<Base>::SetDayAttendance(UIAttendanceComponent& cell, const EventMissionData* day, int32_t lastDay,
+                                                 bool isFirst) {
     if (!day) {
         // A board with fewer days than its weeks: the cell stays empty.
         SetText(cell.item.get(), {});
@@ -180,7 +204,8 @@ void UIAttendance28Days_Popup::SetDayAttendance(UIAttendanceComponent& cell, con
     if (m.collected) Show(cell.effect.get(), false);
 }
 
-void UIAttendance28Days_Popup::SetWeekAttendance(WeekCell& cell, const EventMissionData* day, int32_t week) {
+template <class Base>
+void UIAttendance28Board<Base>::SetWeekAttendance(WeekCell& cell, const EventMissionData* day, int32_t week) {
     SetText(cell.label_week.get(), AttendanceFormat("Txt_Event_Attendance_28Days_Desc", week + 1));
     if (!day) {
         SetText(cell.label_ItemNumber.get(), {});
@@ -189,23 +214,35 @@ void UIAttendance28Days_Popup::SetWeekAttendance(WeekCell& cell, const EventMiss
     }
     if (day->RewardGroup == 0) return Debug::LogError("[SetWeekAttendance] Item is null");
     SetText(cell.label_ItemNumber.get(), DayRewardText(*day));
-    Show(cell.obj_Complete.get(), attData && attData->LastDay >= day->Seq);
+    Show(cell.obj_Complete.get(), this->attData && this->attData->LastDay >= day->Seq);
 }
 
-void UIAttendance28Days_Popup::OnClick_Week(int32_t week) {
+template <class Base>
+void UIAttendance28Board<Base>::OnClick_Week(int32_t week) {
     if (week < 1 || week > WeeksOfMonth) return;
     ShowWeek(week, false);
 }
 
-engine::Routine UIAttendance28Days_Popup::GetItemLater() {
+template <class Base>
+engine::Routine UIAttendance28Board<Base>::GetItemLater() {
     co_await engine::WaitForSeconds{0.5};
     OnGetItem();
 }
 
-void UIAttendance28Days_Popup::OnGetItem() {
+template <class Base>
+void UIAttendance28Board<Base>::OnGetItem() {
     Show(obj_FxGetItem.get(), false);
     Show(obj_FxGetItem.get(), true);
 }
+
+template <class Base>
+void UIAttendance28Board<Base>::ClearBoard() {
+    days_.clear();
+    this->attData.reset();
+}
+
+template class UIAttendance28Board<UIAttendance28PopupBase>;
+template class UIAttendance28Board<UIListItem_EventPackage>;
 
 void UIAttendance28Days_Popup::OnClick_Exit() {
     SetActive(false);
@@ -213,6 +250,25 @@ void UIAttendance28Days_Popup::OnClick_Exit() {
 }
 
 void UIAttendance28Days_Popup::OnDestroyAfter() {
-    days_.clear();
-    attData.reset();
+    ClearBoard();
+}
+
+// ---- the events screen's panel ----
+
+void UIListItem_EventPackage_Type20::SetAttendanceEvent(const std::shared_ptr<qoDB::Attendance>& board, const EventData& row) {
+    UIListItem_EventPackage::SetAttendanceEvent(board, row);
+    ShowBoard(board, row.Target, false);
+    SetText(label_Title.get(), qoLocalization::Get(row.Title));
+    Show(obj_Char.get(), true);
+    Show(obj_CharNew.get(), false);
+}
+
+void UIListItem_EventPackage_Type20::SetAttendanceEvent(const std::shared_ptr<qoDB::Attendance>& board,
+                                                        const MonthlyAttendance& row) {
+    UIListItem_EventPackage::SetAttendanceEvent(board, row);
+    ShowBoard(board, row.GroupID, false);
+    SetText(label_Title.get(), qoLocalization::Get(row.Title));
+    const bool fresh = row.EventType == EUtil::MonthlyAttendanceType::New;
+    Show(obj_CharNew.get(), fresh);
+    Show(obj_Char.get(), !fresh);
 }

@@ -1,7 +1,8 @@
-// The 28-day attendance board that a lobby step opens after login: four weeks of seven days,
-// the week of the day reached shown, the days before it marked collected, today marked (and its
-// reward repeated in the received slot) on the board's first show, and each week's seventh-day
-// reward in the week cells. The server grants every day's reward: the board only shows.
+// The 28-day attendance board: four weeks of seven days, the week of the day reached shown, the
+// days before it marked collected, today marked (and its reward repeated in the received slot) on
+// the board's first show, and each week's seventh-day reward in the week cells. The server grants
+// every day's reward: the board only shows. A lobby step opens it as a popup after login; the
+// events screen shows the same board as its panel 20, never as a first show.
 //
 // Everything shown follows from the record's LastDay and the tables; a board with fewer day
 // rows than 28 shows its missing days and weeks empty. Main thread only.
@@ -18,15 +19,17 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/UILabel.h"
+#include "screens/events/UIEvent.h"
 #include "screens/lobby/UILobbyEventPopupBase.h"
 
 namespace qoDB {
 class Attendance;
 }
 
-class UIAttendance28Days_Popup : public UILobbyEventPopupBase<UIAttendance28Days_Popup> {
+// The board on either base: Base brings label_Title and attData (the record shown).
+template <class Base>
+class UIAttendance28Board : public Base {
 public:
-    static constexpr UIPopupAttribute Attribute{"popup", "UIAttendance28Days_Popup"};
     static constexpr int32_t DaysOfWeek = 7;
     static constexpr int32_t WeeksOfMonth = 4;
 
@@ -42,9 +45,8 @@ public:
     UIAttendanceComponent com_Attendance[DaysOfWeek];
     WeekCell week_Attendance[WeeksOfMonth];
     engine::Ref<engine::GameObject> tr_Select, tr_NowPosition, tr_GetItem, obj_FxGetItem, obj_Char, obj_CharNew;
-    engine::Ref<engine::ui::UILabel> label_Title, label_DateTime, _invenItem;
-    std::shared_ptr<qoDB::Attendance> attData;
-    int32_t targetID = 0;
+    engine::Ref<engine::ui::UILabel> _invenItem;
+    int32_t targetID = 0;  // the day-row group shown
 
     // The week (0 to 3) of the day reached: (LastDay - 1) / 7 truncated toward zero, at most 3.
     static int32_t CurrentWeek(int32_t lastDay);
@@ -55,15 +57,13 @@ public:
     };
     static Marks DayMarks(int32_t seq, int32_t lastDay, bool isFirst);
 
-    void Initialize(std::shared_ptr<qoDB::Attendance> att, const qoDB::EventDataRow& row, bool isFirst);
-    void Initialize(std::shared_ptr<qoDB::Attendance> att, const MonthlyAttendance& row, bool isFirst);
-    void Initialize(std::shared_ptr<qoDB::Attendance> att, int32_t target, bool isFirst);
+    // The board of a day-row group for the record.
+    void ShowBoard(std::shared_ptr<qoDB::Attendance> att, int32_t target, bool isFirst);
     void OnClick_Week(int32_t week);
     void OnGetItem();
-    void OnClick_Exit();
 
 protected:
-    void OnDestroyAfter() override;
+    void ClearBoard();
 
 private:
     void SetDayAttendance(UIAttendanceComponent& cell, const EventMissionData* day, int32_t lastDay, bool isFirst);
@@ -71,4 +71,35 @@ private:
     void ShowWeek(int32_t week, bool isFirst);
     engine::Routine GetItemLater();
     std::vector<EventMissionData> days_;
+};
+
+class UIAttendance28Days_Popup;
+
+// What the popup's board reads of its base.
+class UIAttendance28PopupBase : public UILobbyEventPopupBase<UIAttendance28Days_Popup> {
+public:
+    engine::Ref<engine::ui::UILabel> label_Title, label_DateTime;
+    std::shared_ptr<qoDB::Attendance> attData;
+};
+
+class UIAttendance28Days_Popup : public UIAttendance28Board<UIAttendance28PopupBase> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIAttendance28Days_Popup"};
+
+    void Initialize(std::shared_ptr<qoDB::Attendance> att, const qoDB::EventDataRow& row, bool isFirst);
+    void Initialize(std::shared_ptr<qoDB::Attendance> att, const MonthlyAttendance& row, bool isFirst);
+    void Initialize(std::shared_ptr<qoDB::Attendance> att, int32_t target, bool isFirst);
+    void OnClick_Exit();
+
+protected:
+    void OnDestroyAfter() override;
+};
+
+// The events screen's 28-day panel, for an event row (kind 200) or a monthly row.
+class UIListItem_EventPackage_Type20 : public UIAttendance28Board<UIListItem_EventPackage> {
+public:
+    using UIListItem_EventPackage::Initialize;
+    void SetAttendanceEvent(const std::shared_ptr<qoDB::Attendance>& board, const EventData& row) override;
+    void SetAttendanceEvent(const std::shared_ptr<qoDB::Attendance>& board, const MonthlyAttendance& row) override;
+    const std::shared_ptr<qoDB::Attendance>& Board() const { return attData; }
 };

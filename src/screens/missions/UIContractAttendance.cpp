@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
@@ -32,6 +33,7 @@
 #include "ui/framework/UICommonPopup.h"
 #include "screens/events/EventPanelFrame.h"
 #include "state/UnitFormulas.h"
+#include "tutorial/TutorialController.h"
 #include "ui/framework/UILayout.h"
 #include "ui/widgets/UnitIconWidgets.h"
 #include "ui/widgets/UnitModels.h"
@@ -299,6 +301,39 @@ void UIChattendanc1_Popup::ReInitialize(const ContractEntries& list) {
         if (UIChattendanc1_Popup* p = GetInst()) p->Initialize(list);
 }
 
+// ---- the review question ------------------------------------------------------------------------------
+
+namespace ContractReview {
+
+bool Reviewed() {
+    const qoTables* t = RPro::LT();
+    return t && t->Userinfo && t->Userinfo->IsInAppReview;
+}
+
+void Ask() {
+    using Tutorial::TutorialController;
+    UICommonPopup::SetActive(
+        true,
+        [] {
+            if (SocketManager* socket = ContractSocket()) socket->SendReviewSave();
+            TutorialController::NextWaitSequence(Tutorial::WaitAction::CloseReveiw);
+        },
+        [] { TutorialController::NextWaitSequence(Tutorial::WaitAction::CloseReveiw); }, EUtil::COMMONPOPUP_TYPE::YESNO,
+        qoLocalization::Get("Txt_Review_info"), EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+void AskAfterContractPopups() {
+    if (Reviewed()) return;
+    if (UIChattendanc1_Popup::GetActive()) UIChattendanc1_Popup::GetInst()->CloseAfterReviewPopupOpen = true;
+    if (UIChattendanc3_Popup::GetActive()) UIChattendanc3_Popup::GetInst()->CloseAfterReviewPopupOpen = true;
+}
+
+}  // namespace ContractReview
+
+void UIChattendanc1_Popup::OnDisableAfter() {
+    if (std::exchange(CloseAfterReviewPopupOpen, false) && !ContractReview::Reviewed()) ContractReview::Ask();
+}
+
 void UIChattendanc1_Popup::OnDestroyAfter() {
     infos.clear();
     units.clear();
@@ -458,8 +493,12 @@ engine::Routine UIChattendanc1_Popup::AfterContractLater() {
 
 void UIChattendanc1_Popup::AfterContract() {
     const ContractEntry entry = selectInfo;
+    // The review question waits for the progress popup's close.
+    const bool review = std::exchange(CloseAfterReviewPopupOpen, false);
     OnClick_Exit();
-    if (entry) UIChattendanc3_Popup::InitUII(entry, entry->RewardDay > 0);
+    if (!entry) return;
+    UIChattendanc3_Popup::InitUII(entry, entry->RewardDay > 0);
+    if (review && UIChattendanc3_Popup::GetActive()) UIChattendanc3_Popup::GetInst()->CloseAfterReviewPopupOpen = true;
 }
 
 void UIChattendanc1_Popup::OnClick_RestoreContract() {
@@ -532,6 +571,10 @@ void UIChattendanc3_Popup::ReInitialize(const ContractEntry& entry) {
         if (UIChattendanc3_Popup* p = GetInst()) p->Initialize(entry, p->_isFirst);
 }
 
+void UIChattendanc3_Popup::OnDisableAfter() {
+    if (std::exchange(CloseAfterReviewPopupOpen, false) && !ContractReview::Reviewed()) ContractReview::Ask();
+}
+
 void UIChattendanc3_Popup::OnDestroyAfter() {
     _info.reset();
 }
@@ -577,6 +620,8 @@ void UIChattendanc3_Popup::ContractCancel() {
 }
 
 void UIChattendanc3_Popup::RecvContractAttendanceCancel() {
+    // The review question waits for the choice popup's close.
+    const bool review = std::exchange(CloseAfterReviewPopupOpen, false);
     cancelContract = true;
     OnClick_Exit();
     const ContractEntries list = ContractList();
@@ -584,6 +629,7 @@ void UIChattendanc3_Popup::RecvContractAttendanceCancel() {
         UIChattendanc1_Popup::ReInitialize(list);
     else
         UIChattendanc1_Popup::InitUII(list);
+    if (review && UIChattendanc1_Popup::GetActive()) UIChattendanc1_Popup::GetInst()->CloseAfterReviewPopupOpen = true;
     if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetContract();
 }
 

@@ -57,6 +57,18 @@ struct ContractDayCell {
 class UnitInfoComponent;
 class UnitInfoClassComponent;
 
+// The in-app review question ("Txt_Review_info"): yes sends "lobby:reviewSave"; either answer
+// lets a tutorial waiting for it go on. A tutorial step asks that it come when the contract
+// popups close: the flag goes on whichever is open, moves with the start and the cancel to the
+// next popup, and the last one to close asks.
+namespace ContractReview {
+void Ask();
+// The flag on the open contract popup, unless the player has reviewed.
+void AskAfterContractPopups();
+// Whether the player has reviewed the game.
+bool Reviewed();
+}  // namespace ContractReview
+
 class UIChattendanc1_Popup : public UIPopupBase<UIChattendanc1_Popup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIChattendanc1_Popup"};
@@ -76,6 +88,7 @@ public:
     ContractAttendance::Entry selectInfo;
     int32_t selectUnit = 0;
     int32_t jobFilter = -1;  // -1: all
+    bool CloseAfterReviewPopupOpen = false;
 
     static void InitUII(const ContractAttendance::Entries& list);
     static void ReInitialize(const ContractAttendance::Entries& list);
@@ -94,6 +107,7 @@ public:
     std::string ContractQuestion() const;
 
 protected:
+    void OnDisableAfter() override;
     void OnDestroyAfter() override;
 
 private:
@@ -129,6 +143,7 @@ public:
     engine::Ref<engine::ui::UILabel> label_UnitName, label_GetItem;
     bool _isFirst = false;
     bool cancelContract = false;
+    bool CloseAfterReviewPopupOpen = false;
     ContractAttendance::Entry _info;
 
     // The popup tied to a lobby step (none: not tied).
@@ -142,6 +157,7 @@ public:
     void OnClick_Exit();
 
 protected:
+    void OnDisableAfter() override;
     void OnDestroyAfter() override;
 
 private:

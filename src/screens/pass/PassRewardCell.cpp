@@ -1,5 +1,7 @@
 #include "screens/pass/PassRewardCell.h"
 
+#include <charconv>
+
 #include "base/CsFormat.h"
 #include "base/EnumNames.h"
 #include "diagnostics/Debug.h"
@@ -14,6 +16,9 @@
 #include "state/UnitFormulas.h"
 #include "ui/framework/UI.h"
 #include "ui/widgets/UnitIconWidgets.h"
+#include "ui/widgets/UIListItem_Item.h"
+#include "ui/framework/UIBase.h"
+#include "engine/ui/UIButton.h"
 
 namespace {
 
@@ -149,4 +154,59 @@ void UIListItem_PassItem::SetGrayScrollView(bool gray) {
     const engine::Color tint = gray ? engine::Color(0.5f, 0.5f, 0.5f, 1.0f) : engine::Color(1, 1, 1, 1);
     if (uIcon.get()) uIcon->set_color(tint);
     if (uJobIcon.get()) uJobIcon->set_color(tint);
+}
+
+void ShowPassHighlights(engine::Ref<engine::GameObject>* slots, engine::Ref<engine::GameObject>* effects, int32_t count,
+                        const std::string& text, const std::function<int32_t(int32_t level)>& paidRewardOf,
+                        engine::MonoBehaviour* owner, const std::function<void(UIChildInfo*)>& onTap) {
+    for (int32_t i = 0; i < count; ++i) {
+        if (!slots[i]) continue;
+        for (int32_t c = slots[i]->transform()->childCount() - 1; c >= 0; --c)
+            engine::Object::DestroyImmediate(slots[i]->transform()->GetChild(c)->gameObject());
+        if (auto* info = slots[i]->GetComponent<UIChildInfo>()) {
+            info->nLevel = -1;
+            info->uBtn = nullptr;
+        }
+        slots[i]->SetActive(false);
+        if (effects[i]) effects[i]->SetActive(false);
+    }
+    size_t start = 0;
+    for (int32_t i = 0; start <= text.size(); ++i) {
+        const size_t bar = text.find('|', start);
+        const std::string part = text.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+        start = bar == std::string::npos ? text.size() + 1 : bar + 1;
+        int32_t level = 0;
+        const auto parsed = std::from_chars(part.data(), part.data() + part.size(), level);
+        if (part.empty() || parsed.ec != std::errc() || parsed.ptr != part.data() + part.size()) continue;
+        const int32_t rewardId = paidRewardOf ? paidRewardOf(level) : -1;
+        if (rewardId < 0 || i >= count || !slots[i] || !ItemDataBase::HasInstance()) continue;
+        const auto rows = ItemDataBase::I().GetItemData(rewardId);
+        if (rows.empty()) continue;
+        auto item = std::make_shared<qoDB::ItemInfo>();
+        item->ItemType = rows.front().ItemType;
+        item->ItemID = rows.front().ItemID;
+        item->FreeAmount = rows.front().Amount;
+        UIListItem_Item* icon = UIListItem_Item::Make(slots[i]->transform(), item, false);
+        if (!icon) continue;
+        icon->transform()->set_localRotation(engine::Quaternion::identity());
+        auto* info = slots[i]->GetComponent<UIChildInfo>();
+        if (info) {
+            info->nLevel = level;
+            info->uBtn = icon->enterBtn;
+        }
+        if (icon->enterBtn) {
+            icon->enterBtn->onClick.clear();
+            icon->enterBtn->onClick.push_back({owner, [onTap, info] {
+                                                   if (onTap) onTap(info);
+                                               }});
+        }
+        slots[i]->SetActive(true);
+        if (effects[i]) effects[i]->SetActive(true);
+    }
+}
+
+int32_t PassHighlightLevel(const engine::Ref<engine::GameObject>& slot) {
+    if (!slot || !slot->activeSelf()) return -1;
+    const auto* info = slot->GetComponent<UIChildInfo>();
+    return info ? info->nLevel : -1;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -45,3 +46,16 @@ private:
     void BoxIconInfo(const std::string& name);
     std::shared_ptr<qoDB::ItemInfo> itemInfoData;
 };
+
+class UIChildInfo;
+
+// The highlighted rewards at the top of a pass: text "N|N|..." names levels; slot i shows the
+// paid reward (the first item of its reward group) of the i-th named level that paidRewardOf
+// finds (-1: none), with its glow, and a tap on it calls onTap with the slot's info (its level in
+// nLevel). A part that is no number, a level not found and slots past the last leave their slot
+// hidden; the following levels keep their own slots.
+void ShowPassHighlights(engine::Ref<engine::GameObject>* slots, engine::Ref<engine::GameObject>* effects, int32_t count,
+                        const std::string& text, const std::function<int32_t(int32_t level)>& paidRewardOf,
+                        engine::MonoBehaviour* owner, const std::function<void(UIChildInfo*)>& onTap);
+// The level a highlight slot shows, -1 for a hidden slot.
+int32_t PassHighlightLevel(const engine::Ref<engine::GameObject>& slot);

@@ -306,59 +306,19 @@ void UILevelPassPopup::SetType() {
 }
 
 void UILevelPassPopup::SetTitleReward() {
-    for (int32_t i = 0; i < kRewardSlots; ++i) {
-        if (!tReward[i]) continue;
-        for (int32_t c = tReward[i]->transform()->childCount() - 1; c >= 0; --c)
-            engine::Object::DestroyImmediate(tReward[i]->transform()->GetChild(c)->gameObject());
-        if (auto* info = tReward[i]->GetComponent<UIChildInfo>()) {
-            info->nLevel = -1;
-            info->uBtn = nullptr;
-        }
-        Show(tReward[i].get(), false);
-        Show(tEffect[i].get(), false);
-    }
-    if (!AccountData) return;
     // The pass names its highlighted steps as "id|id|...": anything else names none.
-    const std::string& text = AccountData->levelPassRewardImage;
-    size_t start = 0;
-    for (int32_t i = 0; start <= text.size(); ++i) {
-        const size_t bar = text.find('|', start);
-        const std::string part = text.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
-        start = bar == std::string::npos ? text.size() + 1 : bar + 1;
-        int32_t stepId = 0;
-        const auto parsed = std::from_chars(part.data(), part.data() + part.size(), stepId);
-        if (part.empty() || parsed.ec != std::errc() || parsed.ptr != part.data() + part.size()) continue;
-        const AccountPassLevelGroupData* step = nullptr;
-        for (const auto& s : AccountLevelGroupDatas)
-            if (s.id == stepId) step = &s;
-        if (!step || i >= kRewardSlots || !tReward[i] || !ItemDataBase::HasInstance()) continue;
-        const auto rows = ItemDataBase::I().GetItemData(step->paidRewardId);
-        if (rows.empty()) continue;
-        auto item = std::make_shared<qoDB::ItemInfo>();
-        item->ItemType = rows.front().ItemType;
-        item->ItemID = rows.front().ItemID;
-        item->FreeAmount = rows.front().Amount;
-        UIListItem_Item* icon = UIListItem_Item::Make(tReward[i]->transform(), item, false);
-        if (!icon) continue;
-        icon->transform()->set_localRotation(engine::Quaternion::identity());
-        auto* info = tReward[i]->GetComponent<UIChildInfo>();
-        if (info) {
-            info->nLevel = stepId;
-            info->uBtn = icon->enterBtn;
-        }
-        if (icon->enterBtn) {
-            icon->enterBtn->onClick.clear();
-            icon->enterBtn->onClick.push_back({this, [this, info] { OnClick_RewardPosition(info); }});
-        }
-        Show(tReward[i].get(), true);
-        Show(tEffect[i].get(), true);
-    }
+    ShowPassHighlights(
+        tReward, tEffect, kRewardSlots, AccountData ? AccountData->levelPassRewardImage : std::string(),
+        [this](int32_t stepId) {
+            for (const auto& s : AccountLevelGroupDatas)
+                if (s.id == stepId) return s.paidRewardId;
+            return -1;
+        },
+        this, [this](UIChildInfo* info) { OnClick_RewardPosition(info); });
 }
 
 int32_t UILevelPassPopup::HighlightedStep(int32_t slot) const {
-    if (slot < 0 || slot >= kRewardSlots || !tReward[slot] || !tReward[slot]->activeSelf()) return -1;
-    const auto* info = tReward[slot]->GetComponent<UIChildInfo>();
-    return info ? info->nLevel : -1;
+    return slot < 0 || slot >= kRewardSlots ? -1 : PassHighlightLevel(tReward[slot]);
 }
 
 void UILevelPassPopup::OnClick_RewardPosition(UIChildInfo* slot) {

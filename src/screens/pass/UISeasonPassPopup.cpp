@@ -29,6 +29,7 @@
 #include "state/UnitFormulas.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "ui/framework/UIBase.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UICommon2Popup.h"
 #include "ui/framework/UICommonPopup.h"
@@ -120,6 +121,14 @@ void BuildSeasonPass(GameObject& root) {
                                 {200, top - 20, 0})->gameObject();
     p->uBoxCnt = Build::Label(box, "uBoxCnt", "", 14);
     p->gBoxNotice = Hidden(Build::At(Build::Sprite(box, "gBoxNotice", "Icon_Reddot", 16, 16, 5), {30, 20, 0})->gameObject());
+    // The highlighted rewards: a column of slots under the tabs, each with its glow.
+    for (int32_t i = 0; i < UISeasonPassPopup::kRewardSlots; ++i) {
+        const engine::Vector3 at{-500, top - 200 - 90.0f * static_cast<float>(i), 0};
+        p->tEffect[i] = Hidden(Build::At(Build::Sprite(root, "tEffect_" + std::to_string(i), "fx_Glow", 84, 84, 2), at)->gameObject());
+        p->tReward[i] = Hidden(Build::At(Build::Child(root, "tReward_" + std::to_string(i))->transform(), at)->gameObject());
+        p->tReward[i]->AddComponent<UIChildInfo>();
+        p->tReward[i]->transform()->set_localScale({0.7f, 0.7f, 1});
+    }
     auto* sv = Build::ScrollView(root, "sv_Rewards", kPassRowWidth, 440, engine::ui::UIScrollView::Movement::Vertical, 701);
     Build::At(sv, {80, top - 300, 0});
     p->sg_grid = Build::At(Build::Grid(sv->gameObject(), "sg_grid", kPassRowWidth, kPassRowHeight, 1),
@@ -302,7 +311,39 @@ void UISeasonPassPopup::InitRewardData(SPT type) {
         row->Initialize(*it, static_cast<int32_t>(i), nLastIndex);
         _rows.emplace_back(row);
     }
+    SetTitleReward();
     IsCheckAllReceiveBtn();
+}
+
+void UISeasonPassPopup::SetTitleReward() {
+    const std::string text = !PassData                              ? std::string()
+                             : bType == SPT::battlePass ? PassData->battlePassRewardImage
+                                                        : PassData->royalPassRewardImage;
+    ShowPassHighlights(
+        tReward, tEffect, kRewardSlots, text,
+        [this](int32_t level) {
+            for (const auto& r : SeansonPassLevelDatas)
+                if (r.id == level) return r.paidRewardId;
+            return -1;
+        },
+        this, [this](UIChildInfo* info) { OnClick_RewardPosition(info); });
+}
+
+int32_t UISeasonPassPopup::HighlightedLevel(int32_t slot) const {
+    return slot < 0 || slot >= kRewardSlots ? -1 : PassHighlightLevel(tReward[slot]);
+}
+
+void UISeasonPassPopup::OnClick_RewardPosition(UIChildInfo* slot) {
+    if (slot && slot->nLevel >= 0) FocusOn(slot->nLevel);
+}
+
+void UISeasonPassPopup::FocusOn(int32_t index) {
+    if (!sg_grid) return;
+    const int32_t last = std::max(0, static_cast<int32_t>(_rows.size()) - 1);
+    focused_ = std::clamp(index, 0, last);
+    engine::Vector3 at = sg_grid->transform()->localPosition();
+    at.y = 220 - kPassRowHeight / 2.0f + static_cast<float>(kPassRowHeight) * static_cast<float>(focused_);
+    sg_grid->transform()->set_localPosition(at);
 }
 
 void UISeasonPassPopup::SetType() {

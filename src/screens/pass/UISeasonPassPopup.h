@@ -50,6 +50,11 @@ public:
     engine::Ref<engine::GameObject> sg_grid, ubtnPassBuy, ubtnPassBuy_Dis, ubtnReceiveAll, ubtnReceiveAll_Dis, ubtnLevelUp,
         ubtnLevelUpDis, gBoxNotice, gBattlePassNotice, gRoyalPassNotice;
 
+    // The track's highlighted paid rewards (levels of the season row's reward-image text), each
+    // with its glow; a tap focuses the list on its level.
+    static constexpr int32_t kRewardSlots = 4;
+    engine::Ref<engine::GameObject> tReward[kRewardSlots], tEffect[kRewardSlots];
+
     // true opens the screen on a track (closing nothing else); false closes an open one.
     static void SetActive(bool active, EUtil::SeasonPassType type);
 
@@ -78,6 +83,13 @@ public:
     void IsCheckAllReceiveBtn();
     void selectItemChange();
     void ReFreshItem();
+    void SetTitleReward();
+    void OnClick_RewardPosition(UIChildInfo* slot);
+    // The list moved to show the row of that index (clamped to the rows).
+    void FocusOn(int32_t index);
+    int32_t Focused() const { return focused_; }
+    // The level a highlight slot shows, -1 for a hidden slot.
+    int32_t HighlightedLevel(int32_t slot) const;
 
     void OnClick_Exit();
     void OnClick_Toggle(engine::GameObject* toggle);
@@ -106,6 +118,7 @@ protected:
 private:
     std::vector<engine::Ref<UIListItem_PassItem_001>> _rows;
     int32_t _builds = 0;
+    int32_t focused_ = -1;
 };
 
 // The purchase notice of a pass: its text and a confirm that starts the purchase.

@@ -2,7 +2,9 @@
 // tickets of item 1000001; product 4, the listed unit banner's, costs 30 gems and its currency
 // pulls give one such ticket; cost kinds 3 and 4 always pay with tickets), the premium-point
 // exchange and the confirmed summon's draw and take. Every request is checked key by key.
-// Switch: TOV_SUMMON_INSUFFICIENT=1 refuses every summon with "Insufficient goods".
+// Switches: TOV_SUMMON_INSUFFICIENT=1 refuses every summon with "Insufficient goods";
+// TOV_SUMMON_REFUSE_ONCE=CODE answers only the first well-formed summon with {"res": CODE} and
+// charges nothing for it.
 // The price is taken from the account's wallet (game/account.js); a pull the wallet or the
 // tickets held cannot pay is refused with "Insufficient goods" too.
 'use strict';
@@ -40,6 +42,7 @@ const BANNERS = [
 // The summon tutorial's banner (type 999): its confirmed summon draws from product 5.
 const TUTORIAL_BANNER = {sort: 0, type: 999, s_imgurl: 'tuto_s', l_imgurl: 'tuto_l', storyId: 0, endTime: '2099-12-31T00:00:00',
     products: [Object.assign({id: 5, type: 999, title: 'Txt_Summon_Tutorial'}, option(1, 2, 0, 0, 0), option(2, 2, 0, 0, 0))]};
+let summonRefuseOnce = Number(process.env.TOV_SUMMON_REFUSE_ONCE || 0);
 const card = (itemType, itemId, n) => ({id: 0, itemId, itemType, freeAmount: n, paidAmount: 0, groupId: 0, isHotevent: false});
 
 module.exports = {
@@ -58,6 +61,12 @@ module.exports = {
             const count = payload.costType === 2 || payload.costType === 4 ? 10 : 1;
             const tickets = payload.costType >= 3 || p.currency === 0;
             if (process.env.TOV_SUMMON_INSUFFICIENT === '1') return {res: 3, data: {msg: 'Insufficient goods'}};
+            if (summonRefuseOnce) {
+                const res = summonRefuseOnce;
+                summonRefuseOnce = 0;
+                ctx.report({ev: 'refused', name: 'gacha:getsummon', why: `refused once with ${res} (TOV_SUMMON_REFUSE_ONCE)`});
+                return {res, data: {}};
+            }
             const price = tickets ? count : p.price * count;
             const held = account.tickets(TICKET, 0);
             const short = tickets ? held < price : !account.canPay(p.currency === 1 ? 'gold' : 'gem', price);

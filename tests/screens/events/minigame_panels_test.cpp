@@ -20,6 +20,7 @@
 #include "net/ContentRequests.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
+#include "engine/Templates.h"
 #include "engine/ui/UIButton.h"
 #include "state/RaidRankingRecords.h"
 #include "state/User.h"
@@ -295,6 +296,57 @@ TEST_F(CollectStepsTest, EachGroupShowsOneStepClaimableFirst) {
     EXPECT_EQ(rows[0]->isGet, 2);
 }
 
+// A collect row's buttons by the shown step's state: claimable, in progress with a place to go,
+// in progress with none (target None), completed, and a step the table lacks.
+class CollectRowTest : public LobbyTest {
+protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        CollectExchangeDataBase::ResetInstanceForTests();
+        CollectExchangeDataBase::Register();
+        CollectExchangeDataBase::I().InitDataTable(ReadTableFixture("collectExchange"));
+    }
+    void TearDown() override {
+        CollectExchangeDataBase::ResetInstanceForTests();
+        LobbyTest::TearDown();
+    }
+};
+
+TEST_F(CollectRowTest, TheRowShowsClaimGoOrDoneByItsStep) {
+    engine::GameObject* go = engine::Templates::Instantiate(UIListItem_CollectionEvent_01::kTemplate, nullptr);
+    ASSERT_TRUE(go);
+    auto* row = go->GetComponent<UIListItem_CollectionEvent_01>();
+    ASSERT_TRUE(row);
+    int moves = 0;
+    row->onMove = [&moves](UIListItem_CollectionEvent_01*) { ++moves; };
+    const struct {
+        int32_t season, seq, isGet;
+        bool receive, move, moveDis, complete;
+    } cases[] = {
+        {5, 1, 1, true, false, false, false},
+        {5, 2, 2, false, true, false, false},
+        {6, 1, 2, false, false, true, false},  // a step played nowhere in particular
+        {5, 3, 3, false, false, false, true},
+        {7, 1, 2, false, false, false, false},  // no table row: no button at all
+    };
+    for (const auto& c : cases) {
+        auto info = std::make_shared<qoDB::UserCollectExchangeInfo>(nullptr);
+        info->seasonId = c.season;
+        info->groupId = 1;
+        info->seq = c.seq;
+        info->isGet = c.isGet;
+        row->Initialize(0, info);
+        SCOPED_TRACE(std::to_string(c.season) + "/" + std::to_string(c.seq));
+        EXPECT_EQ(row->ReceiveBtn->activeSelf(), c.receive);
+        EXPECT_EQ(row->MoveBtn->activeSelf(), c.move);
+        EXPECT_EQ(row->MoveDisBtn->activeSelf(), c.moveDis);
+        EXPECT_EQ(row->CompleteBtn->activeSelf(), c.complete);
+    }
+    row->OnClick_Move();
+    EXPECT_EQ(moves, 1);
+    engine::Object::DestroyImmediate(go);
+}
+
 // The roulette panel on the events screen: the back key stays locked for the whole spin, a refresh
 // in the middle keeps it locked, and a screen closed mid-spin leaves it free.
 class RouletteScreenTest : public LobbyTest {
@@ -358,6 +410,30 @@ TEST_F(RouletteScreenTest, TheSpinHoldsTheBackKeyToItsEnd) {
     EXPECT_FALSE(CFunc::ScreenState.IsSlotPlay);
     EXPECT_FLOAT_EQ(p->WheelAngle(), p->SpinEndAngle());
     MiniGameKit::SetRandomForTests(nullptr);
+}
+
+// The progress steps' icons: claimable once the points reach a step not yet received, then
+// received; the fixture's season 8 has one step of 1 point.
+TEST_F(RouletteScreenTest, TheProgressIconsFollowPointsAndSteps) {
+    const struct {
+        int32_t point, progress;
+        bool now, done;
+    } cases[] = {{0, 0, false, false}, {1, 0, true, false}, {1, 1, false, true}};
+    UIListItem_EventPackage_Type103* p = OpenRoulette();
+    ASSERT_TRUE(p);
+    ASSERT_FALSE(p->RewardComs.empty());
+    for (const auto& c : cases) {
+        auto info = std::make_shared<qoDB::RoulleteProgressInfo>(nullptr);
+        info->roulletteId = 8;
+        info->point = c.point;
+        info->progress = c.progress;
+        p->RouletteProgressInfo(info);
+        const EventRewardCom* icon = p->RewardComs[0].get();
+        SCOPED_TRACE(std::to_string(c.point) + "/" + std::to_string(c.progress));
+        EXPECT_EQ(icon->label_MissionCount->text(), "1");
+        EXPECT_EQ(icon->obj_RewardNow->activeSelf(), c.now);
+        EXPECT_EQ(icon->obj_Complete->activeSelf(), c.done);
+    }
 }
 
 TEST_F(RouletteScreenTest, AScreenClosedMidSpinFreesTheBackKey) {

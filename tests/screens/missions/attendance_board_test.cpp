@@ -1,6 +1,6 @@
 // The 28-day attendance board: the week of the day reached, each day's marks, a board with fewer
 // day rows than its four weeks, choosing a week, and the lobby step it belongs to ending when the
-// board is closed.
+// board is closed; the same boards as the events screen's panels.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +11,7 @@
 #include "data/ItemTables.h"
 #include "screens/missions/UIAttendance28Days_Popup.h"
 #include "screens/missions/UIAttendance_Popup.h"
+#include "screens/events/UIEvent.h"
 #include "state/LobbyEvents.h"
 #include "state/PassAttendanceRecords.h"
 
@@ -152,6 +153,52 @@ TEST_F(AttendanceBoardTest, TheDayBoardsFillOneCellPerDayAndSkipDaysPastTheirCel
     EXPECT_EQ(w->label_RemainTime->text(), "") << "a board without end has no time left";
     EXPECT_NE(w->label_Time->text(), "");
     EXPECT_TRUE(w->com_Attendance[2].obj_Get->activeSelf()) << "shown again: the day reached is collected";
+}
+
+// The events screen's attendance panels: made hidden for the event and shown by the board the
+// attendance reply brings, never as a first show (no today mark, the day reached collected).
+TEST_F(AttendanceBoardTest, TheEventsScreenShowsEachDayBoardAsItsPanel) {
+    EventDataBase::Register();  // the events screen reads the rows through the state's lookups
+    auto record = Record(3);
+    record->Type = EUtil::AttendanceType::Event;
+    const struct {
+        int32_t eventId;
+        bool (*shown)(UIEvent*);
+        bool (*collected)(UIEvent*, int32_t cell);
+    } cases[] = {
+        {41, [](UIEvent* e) { return e->Panels<UIListItem_EventPackage_Type21>().size() == 1; },
+         [](UIEvent* e, int32_t c) {
+             const auto& cell = e->Panels<UIListItem_EventPackage_Type21>().front()->com_Attendance[c];
+             return cell.obj_Get->activeSelf() && !cell.obj_Today->activeSelf();
+         }},
+        {42, [](UIEvent* e) { return e->Panels<UIListItem_EventPackage_Type203>().size() == 1; },
+         [](UIEvent* e, int32_t c) {
+             const auto& cell = e->Panels<UIListItem_EventPackage_Type203>().front()->com_Attendance[c];
+             return cell.obj_Get->activeSelf() && !cell.obj_Today->activeSelf();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.eventId);
+        auto info = std::make_shared<qoDB::EventInfo>();
+        info->EventID = c.eventId;
+        info->Forever = true;
+        info->Data = qoDB::EventTables::GetEventData(c.eventId);
+        UIEvent::InitUI({info}, c.eventId);
+        Frame();
+        Frame();
+        UIEvent* e = UIEvent::GetInst();
+        ASSERT_TRUE(e);
+        ASSERT_TRUE(c.shown(e));
+        UIListItem_EventPackage* panel = e->Panels<UIListItem_EventPackage>().front();
+        EXPECT_FALSE(panel->gameObject()->activeSelf()) << "hidden until the board comes";
+        e->SetAttendanceEvent(record, *EventDataBase::I().GetEventData(c.eventId));
+        EXPECT_TRUE(panel->gameObject()->activeSelf());
+        EXPECT_EQ(panel->label_Title->text(), qoLocalization::Get(c.eventId == 41 ? "Day_T" : "White_T"));
+        for (int32_t cell = 0; cell < 3; ++cell) EXPECT_TRUE(c.collected(e, cell)) << "day " << cell + 1;
+        EXPECT_FALSE(c.collected(e, 3));
+        e->OnClick_Exit();
+        Frame();
+    }
 }
 
 }  // namespace

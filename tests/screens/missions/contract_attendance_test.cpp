@@ -1,6 +1,6 @@
 // Contract attendance: the recommendation from the configuration, the list order and the first
 // selection, the contract question, the job filter, the restore cost (a missing key disables the
-// restore), and the progress popup's days and cancel button.
+// restore), the progress popup's days and cancel button, and the review question after them.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +12,8 @@
 #include "engine/ui/UIDriver.h"
 #include "screens/missions/UIContractAttendance.h"
 #include "screens/events/UIEvent.h"
+#include "data/qoLocalization.h"
+#include "ui/framework/UICommonPopup.h"
 #include "screens/units/UIListItem_Ch_S.h"
 #include "state/EventRecords.h"
 #include "state/UserContractAttendanceInfo.h"
@@ -144,6 +146,33 @@ TEST_F(ContractAttendanceTest, TheProgressPopupMarksTodayOnlyOnItsFirstShowAndOf
     EXPECT_TRUE(p->com_Attendance[2].obj_Get->activeSelf());
     EXPECT_EQ(p->label_GetItem->text(), "");
     EXPECT_FALSE(p->obj_Cancel->activeSelf());
+}
+
+// The review question a tutorial asks for comes once, when the last contract popup closes: the
+// flag moves from the choice popup to the progress popup the contract opens; a player who has
+// reviewed is not asked.
+TEST_F(ContractAttendanceTest, TheReviewQuestionComesWhenTheLastContractPopupCloses) {
+    const Entries list = {Contract(1, 1001, PS::Processing, 1)};
+    t->userContractAttendanceInfos = qoTables::List<qoDB::UserContractAttendanceInfo>{list[0]};
+    UIChattendanc1_Popup::InitUII(list);
+    ASSERT_TRUE(UIChattendanc1_Popup::GetActive());
+    ContractReview::AskAfterContractPopups();
+    UIChattendanc1_Popup::GetInst()->AfterContract();
+    Frame();
+    EXPECT_FALSE(UICommonPopup::GetActive()) << "the choice popup's close does not ask";
+    ASSERT_TRUE(UIChattendanc3_Popup::GetActive());
+    UIChattendanc3_Popup::GetInst()->OnClick_Exit();
+    Frame();
+    ASSERT_TRUE(UICommonPopup::GetActive());
+    EXPECT_NE(UICommonPopup::GetInst()->popupDesc.find(qoLocalization::Get("Txt_Review_info")), std::string::npos);
+    UICommonPopup::SetActive(false);
+
+    t->Userinfo->IsInAppReview = true;
+    UIChattendanc3_Popup::InitUII(list[0], false);
+    ContractReview::AskAfterContractPopups();
+    UIChattendanc3_Popup::GetInst()->OnClick_Exit();
+    Frame();
+    EXPECT_FALSE(UICommonPopup::GetActive());
 }
 
 // The events screen's contract panel: one card per contract record, up to its cards; its button

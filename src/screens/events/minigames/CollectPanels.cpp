@@ -21,6 +21,7 @@
 #include "screens/events/EventPanelFrame.h"
 #include "screens/events/EventPanels.h"
 #include "screens/events/minigames/MiniGamePanels.h"
+#include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -135,9 +136,12 @@ void BuildCollectRow(GameObject& root) {
                                                      &UIListItem_CollectionEvent_01::OnClick_Receive, 130, 46, 3),
                                        {320, 0, 0})
                                  ->gameObject());
-    row->ProgressMark = Hidden(Build::At(Build::Label(root, "ProgressMark", qoLocalization::Get("Txt_Progress"), 14),
-                                         {320, 0, 0})
-                                   ->gameObject());
+    row->MoveBtn = Hidden(Build::At(Build::Button(root, "MoveBtn", qoLocalization::Get("Txt_Go"), row,
+                                                  &UIListItem_CollectionEvent_01::OnClick_Move, 130, 46, 3),
+                                    {320, 0, 0})
+                              ->gameObject());
+    row->MoveDisBtn = Hidden(Build::At(Build::Label(root, "MoveDisBtn", qoLocalization::Get("Txt_Go"), 14), {320, 0, 0})
+                                 ->gameObject());
     row->CompleteBtn = Hidden(Build::At(Build::Label(root, "CompleteBtn", qoLocalization::Get("Txt_Reward_Received"), 14),
                                         {320, 0, 0})
                                   ->gameObject());
@@ -253,22 +257,28 @@ void UIListItem_CollectionEvent_01::UpdateData() {
     if (!row) {
         Debug::Log("GetSeasonMissionGroupData  Null~~!!!", DLogType::Log);
         SetText(uTitle, std::string());
-        Show(ReceiveBtn, false);
-        Show(ProgressMark, false);
-        Show(CompleteBtn, false);
+        for (const auto& b : {ReceiveBtn, MoveBtn, MoveDisBtn, CompleteBtn}) Show(b, false);
         return;
     }
     SetText(uTitle, qoLocalization::Get(row->titleId));
     SetText(uCnt, base::CsFormat::Format("({0}/{1})", CFunc::T(std::min(uInfo->missionCount, row->count), true),
                                          CFunc::T(row->count, true)));
     SetText(uPoint, "x" + CFunc::T(row->pointAmount, true));
+    // A step in progress leads to where it is played; None (999) names no such place.
+    const bool inProgress = uInfo->isGet == 2;
+    const bool nowhere = row->targetValue == EUtil::ItemAcquisitionTargetValue::None;
     Show(ReceiveBtn, uInfo->isGet == 1);
-    Show(ProgressMark, uInfo->isGet == 2);
+    Show(MoveBtn, inProgress && !nowhere);
+    Show(MoveDisBtn, inProgress && nowhere);
     Show(CompleteBtn, uInfo->isGet == 3);
 }
 
 void UIListItem_CollectionEvent_01::OnClick_Receive() {
     if (onReceive) onReceive(this);
+}
+
+void UIListItem_CollectionEvent_01::OnClick_Move() {
+    if (onMove) onMove(this);
 }
 
 // ---- the collect panels ---------------------------------------------------------------------------------
@@ -385,6 +395,7 @@ void UIListItem_EventPackage_Type100::SettingScrollView() {
     }
     for (size_t i = 0; i < rows_.size(); ++i) {
         rows_[i]->onReceive = [this](UIListItem_CollectionEvent_01* r) { SelectReceive(r); };
+        rows_[i]->onMove = [this](UIListItem_CollectionEvent_01* r) { SelectMove(r); };
         rows_[i]->Initialize(static_cast<int32_t>(i), mCurrentInfoList[i]);
     }
 }
@@ -394,6 +405,22 @@ void UIListItem_EventPackage_Type100::SelectReceive(UIListItem_CollectionEvent_0
     if (CFunc::GoTo_InventoryCheck()) return;
     if (SocketManager* m = MiniGameKit::Socket())
         ExchangeEventRequests::SendExchangeReward(*m, row->uInfo->seasonId, row->uInfo->groupId, row->uInfo->seq);
+}
+
+void UIListItem_EventPackage_Type100::SelectMove(UIListItem_CollectionEvent_01* row) {
+    if (!row || !row->uInfo) return;
+    const auto step = CollectExchangeDataBase::I().GetSeasonMissionGroupData(row->uInfo->seasonId, row->uInfo->groupId,
+                                                                             row->uInfo->seq);
+    if (!step) {
+        Debug::Log("SelectMove_OnClick SeasonMissionGroupData  Null~~!!!", DLogType::Log);
+        return;
+    }
+    if (step->targetUi == EUtil::ItemAcquisitionTargetUI::Summon && step->targetValue == EUtil::ItemAcquisitionTargetValue::Spell &&
+        !ContentLocks::IsContentOpen(EUtil::UserContents::SpellGacha)) {
+        ContentLocks::ShowContentsLock(EUtil::UserContents::SpellGacha);
+        return;
+    }
+    LobbyNavigation::GoToItemAcquisition(step->targetUi, step->targetValue);
 }
 
 void UIListItem_EventPackage_Type100::ReceiveAll_OnClick() {

@@ -16,6 +16,7 @@
 #include "base/SocketJSONObject.h"
 #include "data/BoardEventTables.h"
 #include "data/ItemTables.h"
+#include "data/MiniGameTables.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/UILabel.h"
@@ -54,13 +55,16 @@ class UIListItem_CollectionEvent_01 : public engine::MonoBehaviour {
 public:
     static constexpr const char* kTemplate = "listitem/ListItem_CollectionEvent_01";
     engine::Ref<engine::ui::UILabel> uNum, uTitle, uCnt, uPoint;
-    engine::Ref<engine::GameObject> ReceiveBtn, CompleteBtn, ProgressMark;
+    // The claim button, the go button to where the step is played (its disabled twin for a step
+    // with no destination), the completed mark.
+    engine::Ref<engine::GameObject> ReceiveBtn, MoveBtn, MoveDisBtn, CompleteBtn;
     std::shared_ptr<qoDB::UserCollectExchangeInfo> uInfo;
-    std::function<void(UIListItem_CollectionEvent_01*)> onReceive;
+    std::function<void(UIListItem_CollectionEvent_01*)> onReceive, onMove;
 
     void Initialize(int32_t index, const std::shared_ptr<qoDB::UserCollectExchangeInfo>& info);
     void UpdateData();
     void OnClick_Receive();
+    void OnClick_Move();
 };
 
 class UIListItem_EventPackage_Type100 : public UIListItem_EventPackage {
@@ -77,6 +81,8 @@ public:
     void ReceiveAll_Dis_OnClick();
     void OnClick_StackPoint_Reward();
     void SelectReceive(UIListItem_CollectionEvent_01* row);
+    // The go button: where the row's step is played (the spell summon only once it is open).
+    void SelectMove(UIListItem_CollectionEvent_01* row);
 
     // The step a group shows (and its isGet): its first claimable step, else its first unfinished
     // one, else its last step completed; none when nothing fits.
@@ -197,6 +203,8 @@ public:
     engine::Ref<engine::ui::UILabel> EventCurrencyCnt, uBtnCurrencyCnt, label_MissionCount, label_Result;
     engine::Ref<engine::ui::UISlider> progressBar;
     std::vector<engine::Ref<engine::ui::UILabel>> gItems;
+    // The progress steps' reward icons, by seq - 1.
+    std::vector<engine::Ref<EventRewardCom>> RewardComs;
     int32_t spinDuration = 3;  // seconds
     int32_t seasonId = 0, eventId = 0;
     int32_t selectedIndex = 0, jackpotIndex = -1;
@@ -208,7 +216,9 @@ public:
     void StartGame(int32_t sID, int32_t seq, const SocketJSONObject::Ptr& data);
     void RouletteProgressInfo(const std::shared_ptr<qoDB::RoulleteProgressInfo>& info);
     void OnClick_PlayBtn();
-    void OnClick_Reward(engine::GameObject* pressed);
+    void OnClick_Reward(EventRewardCom* com);
+    // The season's probabilities.
+    void OnClick_PercentBtn();
     bool IsRolling() const { return isRollling; }
     float WheelAngle() const { return angle_; }
     float SpinEndAngle() const { return end_; }
@@ -237,6 +247,7 @@ private:
     void CollOpen();
     void CollClose();
     std::shared_ptr<qoDB::EventRouletteInfo> eInfo;
+    std::vector<RoulettePushRewardData> progressRows_;  // the progress steps by seq
     SocketJSONObject::Ptr rewardData;
     std::vector<engine::Ref<engine::GameObject>> rewardIcons_;
     bool isRollling = false;

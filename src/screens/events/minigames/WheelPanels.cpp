@@ -25,6 +25,7 @@
 #include "screens/events/minigames/MiniGamePanels.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/pve/UIDispatch.h"
+#include "screens/shop/summon/UIProbabilityInfoPopup.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
@@ -41,6 +42,14 @@ namespace {
 
 void WheelToast(const char* key) {
     SocketRequestsDetail::Toast(qoLocalization::Get(key));
+}
+
+// A reward icon's reward not to be claimed now, named in a toast (the goods information popup is
+// the shop's, not built yet).
+void NameRewardInToast(const EventRewardCom& com) {
+    if (const auto& info = com.ItemInfo())
+        SocketRequestsDetail::Toast(qoLocalization::GetItemName(info->ItemType, info->ItemID) + " " +
+                                    EventRewardCom::CountText(info->FreeAmount));
 }
 
 void BuildRoulettePanel(GameObject& root) {
@@ -62,10 +71,15 @@ void BuildRoulettePanel(GameObject& root) {
     p->uBtnCurrencyCnt = Build::At(Build::Label(root, "uBtnCurrencyCnt", "", 14), {200, -100, 0});
     p->label_MissionCount = Build::At(Build::Label(root, "label_MissionCount", "0", 14), {200, 100, 0});
     p->progressBar = Build::At(Build::Slider(root, "progressBar", 260, 18, 2), {200, 70, 0});
-    for (int32_t i = 0; i < 3; ++i)
-        Build::At(Build::Button(root, "RewardComs_" + std::to_string(i), "", p, &UIListItem_EventPackage_Type103::OnClick_Reward,
-                                80, 40, 3),
-                  {120.0f + 80.0f * static_cast<float>(i), 30, 0});
+    for (int32_t i = 0; i < 3; ++i) {
+        EventRewardCom* com = EventRewardCom::MakeIn(&root, "RewardComs_" + std::to_string(i));
+        com->transform()->set_localPosition({120.0f + 80.0f * static_cast<float>(i), 30, 0});
+        com->transform()->set_localScale({0.4f, 0.4f, 1});
+        p->RewardComs.emplace_back(com);
+    }
+    Build::At(Build::Button(root, "btn_Percent", qoLocalization::Get("Txt_Store_Percentage"), p,
+                            &UIListItem_EventPackage_Type103::OnClick_PercentBtn, 140, 40, 3),
+              {-150, -230, 0});
     p->label_Result = Build::At(Build::Label(root, "label_Result", "", 14), {200, -150, 0});
     // Over the whole panel while the wheel turns: nothing under it takes a touch.
     p->gFront_Collider = Hidden(Build::Widget(root, "gFront_Collider", 900, 600, 50)->gameObject());
@@ -154,31 +168,42 @@ void UIListItem_EventPackage_Type103::SetData() {
 void UIListItem_EventPackage_Type103::SetEventRewardCom() {
     auto rows = RouletteDataBase::I().GetRoulettePushRewardDatas(seasonId);
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.seq < b.seq; });
+    progressRows_ = rows;
     const int32_t point = eInfo && eInfo->roulleteProgresInfo ? eInfo->roulleteProgresInfo->point : 0;
+    const int32_t progress = eInfo && eInfo->roulleteProgresInfo ? eInfo->roulleteProgresInfo->progress : 0;
     int32_t most = std::numeric_limits<int32_t>::min();
-    for (const auto& r : rows)
-        if (r.seq >= 1 && r.seq <= 3) most = std::max(most, r.count);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int32_t idx = rows[i].seq - 1;
+        // A step without its icon is left out, of the bar's scale too.
+        if (idx < 0 || idx >= static_cast<int32_t>(RewardComs.size()) || !RewardComs[static_cast<size_t>(idx)]) continue;
+        EventRewardCom* com = RewardComs[static_cast<size_t>(idx)].get();
+        com->SetReward(EventFirstReward(rows[i].reward), static_cast<int32_t>(i));
+        SetText(com->label_MissionCount, std::to_string(rows[i].count));
+        com->onClick = [this](EventRewardCom* c) { OnClick_Reward(c); };
+        Show(com->obj_RewardNow, point >= rows[i].count && idx >= progress);
+        Show(com->obj_Complete, idx < progress);
+        most = std::max(most, rows[i].count);
+    }
     SetText(label_MissionCount, std::to_string(point));
     if (progressBar)
         progressBar->set_value(most == std::numeric_limits<int32_t>::min() ? 0.0f
                                                                            : EventProgress(point, static_cast<double>(most)));
 }
 
-void UIListItem_EventPackage_Type103::OnClick_Reward(GameObject* pressed) {
-    if (!pressed) return;
-    const std::string name = pressed->name();
-    const int32_t idx = std::atoi(name.substr(name.rfind('_') + 1).c_str());
-    auto rows = RouletteDataBase::I().GetRoulettePushRewardDatas(seasonId);
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.seq < b.seq; });
-    if (idx < 0 || static_cast<size_t>(idx) >= rows.size()) return;
+void UIListItem_EventPackage_Type103::OnClick_Reward(EventRewardCom* com) {
+    if (!com || com->Index < 0 || static_cast<size_t>(com->Index) >= progressRows_.size()) return;
     const int32_t point = eInfo && eInfo->roulleteProgresInfo ? eInfo->roulleteProgresInfo->point : 0;
     const int32_t progress = eInfo && eInfo->roulleteProgresInfo ? eInfo->roulleteProgresInfo->progress : 0;
-    const auto& row = rows[static_cast<size_t>(idx)];
+    const auto& row = progressRows_[static_cast<size_t>(com->Index)];
     if (row.seq - 1 < progress || point < row.count) {
-        WheelToast("Txt_Reward_Info");
-        return;
+        return NameRewardInToast(*com);
     }
     if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendRouletteProgressReward(*m, seasonId);
+}
+
+void UIListItem_EventPackage_Type103::OnClick_PercentBtn() {
+    if (const auto r = RouletteDataBase::I().GetRouletteData(seasonId))
+        UIProbabilityInfoPopup::Open(r->ratioInfo, UIProbabilityInfoPopup::ProbabilityInfoType::Default);
 }
 
 void UIListItem_EventPackage_Type103::OnClick_PlayBtn() {
@@ -703,10 +728,7 @@ void UIListItem_EventPackage_Type112::OnClick_Reward(EventRewardCom* com) {
         if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendBingoGaugeReward(*m, seasonId);
         return;
     }
-    // The goods information popup is the shop's; until it is built the reward is named.
-    if (const auto& info = com->ItemInfo())
-        SocketRequestsDetail::Toast(qoLocalization::GetItemName(info->ItemType, info->ItemID) + " " +
-                                    EventRewardCom::CountText(info->FreeAmount));
+    NameRewardInToast(*com);
 }
 
 void UIListItem_EventPackage_Type112::OnClick_BingoRewardInfo() {

@@ -9,6 +9,8 @@
 #include "diagnostics/Debug.h"
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
+#include "core/Managers.h"
+#include "core/SoundManager.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIWidget.h"
@@ -169,6 +171,8 @@ GachaPlayComponent_UIGachaCh* GachaPlayComponent_UIGachaCh::Make(GameObject& par
     c->label_Desc = Build::At(Build::Label(*go, "label_Desc", "", 20, 700), {0, -270, 0});
     c->label_Balloon = Build::At(Build::Label(*go, "balloon_Get", "", 20, 400), {250, 150, 0});
     c->label_Balloon->gameObject()->SetActive(false);
+    c->voice_Get = Build::Child(*go, "voice_Get")->AddComponent<qoVoiceSound>();
+    c->voice_Get->trigger = qoPlaySound::Trigger::OnCustom;  // played only by After
     return c;
 }
 
@@ -249,8 +253,15 @@ void GachaPlayComponent_UIGachaCh::After() {
     const auto row = UnitDataBase::GetUnitMetaData(_unitID);
     if (!row || !label_Balloon.get()) return;
     voicePlayed = true;
+    // The balloon says the unit's line on being got; a unit without one names itself.
+    std::string said = qoLocalization::Get(row->NameID);
+    if (const auto& line = SoundManager::hooks().unitVoiceLine)
+        if (const auto found = line(_unitID, EUtil::DialogueType::GetUnit); found && !found->story.empty()) said = found->story;
     label_Balloon->gameObject()->SetActive(true);
-    label_Balloon->set_text(qoLocalization::Get(row->NameID));
+    label_Balloon->set_text(said);
+    if (Managers::IsInstance())
+        if (SoundManager* sound = Managers::I()->Sound())
+            sound->PlayVoice(_unitID, EUtil::DialogueType::GetUnit, voice_Get.get(), false, true);
 }
 
 void GachaPlayComponent_UIGachaCh::OnClick_ImageBack() {

@@ -16,6 +16,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "core/qoPlaySound.h"
 #include "engine/ui/UILabel.h"
 
 namespace qoDB {
@@ -72,6 +73,7 @@ public:
     static GachaPlayComponent_UIGachaCh* Make(engine::GameObject& parent);
     engine::Ref<engine::GameObject> tr_Character;
     engine::Ref<engine::ui::UILabel> label_Name, label_Desc, label_Balloon;
+    engine::Ref<qoVoiceSound> voice_Get;  // the get-voice's player
     engine::Ref<engine::GameObject> tex_RarityTop, tex_CharOptainBG;
     int32_t _unitID = 0, _costumeID = 0;
     float charColorWaitTime = 1.0f;

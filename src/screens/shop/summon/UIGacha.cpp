@@ -89,6 +89,9 @@ void BuildGacha(GameObject& root) {
     d->SecondCom.emplace_back(legend);
     d->obj_Skip = Build::At(Build::Button(*driverGo, "obj_Skip", "Skip", d, &UIGachaPlay::OnClick_Skip, 160, 60, 140), {540, 300, 0})
                       ->gameObject();
+    d->Sound1 = SummonSounds::Make(*driverGo, "Sound1", SummonSounds::kIntro);
+    d->Sound2 = SummonSounds::Make(*driverGo, "Sound2", SummonSounds::kFlash);
+    d->Sound3 = SummonSounds::Make(*driverGo, "Sound3", SummonSounds::kFlashLegend);
     // The result screen.
     GameObject* resultGo = Build::Child(*driverGo, "UIResult");
     Build::Panel(*resultGo, 150);
@@ -106,6 +109,7 @@ void BuildGacha(GameObject& root) {
     r->obj_suggestionBtn =
         Build::At(Build::Button(*resultGo, "obj_suggestionBtn", "", r, &UIGachaResult::OnClick_Suggestion, 120, 60, 6), {450, -280, 0})
             ->gameObject();
+    r->resultSound = SummonSounds::Make(*resultGo, "resultSound", SummonSounds::kResult);
     resultGo->SetActive(false);
 }
 
@@ -177,6 +181,7 @@ void UIGachaPlay::PlayStart(std::vector<GachaEntry> rewards, bool resetable, int
                             std::shared_ptr<CustomEvent> event, EUtil::GachaPlayType playType,
                             SocketJSONObject::Ptr commendList) {
     UIGacha::SetLobbyBack(true);
+    music.Enter();
     CurrentComponent = nullptr;
     gachaPlayType = playType;
     CurrentGachaIndex = 0;
@@ -232,6 +237,7 @@ engine::Routine UIGachaPlay::GachaPlayRoutine() {
     for (size_t i = 0; i < FirstCom.size() && i < 3; ++i) {
         engine::Ref<GachaPlayComponent> step = FirstCom[i];
         if (!step.get()) continue;
+        if (i == 1) SummonSounds::Play(Sound1.get());
         if (i == 2)
             step->Play(targetRarity, targetCount_normal, targetCount_hero);
         else
@@ -326,6 +332,7 @@ engine::Routine UIGachaPlay::NextGachaProc() {
         const EUtil::Rarity f = entry->IsPiece ? EUtil::Rarity::Normal : row->Rarity;
         engine::Ref<GachaPlayComponent> flash = SecondCom[1];
         flash->Play(f, 0, 0);
+        SummonSounds::Play(f == EUtil::Rarity::Legend ? Sound3.get() : Sound2.get());
         co_await wait(flash.get());
         if (flash.get()) flash->gameObject()->SetActive(false);
     }
@@ -423,6 +430,7 @@ void UIGachaPlay::Result() {
     CurrentComponent = nullptr;
     StopProc();
     waitingBox = false;
+    StopSounds();
     SetSubVideoStop();
     if (!UIResult.get()) return;
     UIResult->gameObject()->SetActive(true);
@@ -517,6 +525,12 @@ void UIGachaPlay::SetSubVideoStop() {
 
 void UIGachaPlay::OnDisable() {
     StopProc();
+    StopSounds();
+    music.Leave();
+}
+
+void UIGachaPlay::StopSounds() {
+    for (qoPlaySound* s : {Sound1.get(), Sound2.get(), Sound3.get()}) SummonSounds::Stop(s);
 }
 
 void UIGachaPlay::OnDestroy() {
@@ -567,6 +581,7 @@ void UIGachaResult::Initialize(const std::vector<GachaEntry>& rewards, bool isRe
     }
     grid_Item->Reposition();
     grid_Item->set_enabled(true);
+    SummonSounds::Play(resultSound.get());
     SetResultButtonType(isResetable);
 }
 

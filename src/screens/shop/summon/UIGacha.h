@@ -18,6 +18,7 @@
 
 #include "base/SocketJSONObject.h"
 #include "core/enums/ItemEnums.h"
+#include "core/qoPlaySound.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Video.h"
@@ -25,6 +26,7 @@
 #include "engine/ui/UILabel.h"
 #include "screens/lobby/UILobbyEventPopupBase.h"
 #include "screens/shop/summon/GachaPlayComponent.h"
+#include "screens/shop/summon/SummonSounds.h"
 #include "state/SummonRecords.h"
 
 
@@ -36,6 +38,7 @@ public:
     engine::Ref<engine::ui::UILabel> label_Reset;
     engine::Ref<engine::GameObject> type_Reset, type_Complete, type_Receive, obj_suggestionBtn;
     std::vector<engine::Ref<engine::GameObject>> obj_Items;
+    engine::Ref<qoPlaySound> resultSound;  // played when the rows are built
     SocketJSONObject::Ptr CommendList;  // the product's comment lines; may be none
     int32_t time = 10;
 
@@ -59,6 +62,9 @@ public:
     engine::Ref<engine::GameObject> fxCamera;   // the effect camera; it carries a ShakeTool
     // The effect camera's shakes, for the road's log: amount and seconds of each, in order.
     std::vector<std::pair<float, float>> shakes;
+    // The intro sound, the flash of a card below Legend, the flash of a Legend card.
+    engine::Ref<qoPlaySound> Sound1, Sound2, Sound3;
+    SummonSounds::Music music;
 
     std::vector<GachaEntry> GachaRewards;
     EUtil::Rarity targetRarity = EUtil::Rarity::Normal;
@@ -114,6 +120,7 @@ private:
     engine::Routine NextGachaProc();
     void StopProc();
     void HideSteps();
+    void StopSounds();
     engine::Coroutine currentProc;
 };
 

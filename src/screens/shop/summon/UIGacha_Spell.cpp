@@ -100,9 +100,11 @@ void BuildGachaSpell(GameObject& root) {
     d->com_SpellOpen = table;
     d->obj_Skip = Build::At(Build::Button(*driverGo, "obj_Skip", "Skip", d, &UIGachaPlay_Spell::OnClick_Skip, 160, 60, 150), {540, 300, 0})
                       ->gameObject();
+    d->Sound1 = SummonSounds::Make(*driverGo, "Sound1", SummonSounds::kSpellIntro);
     GameObject* resultGo = Build::Child(*driverGo, "UIResult");
     Build::Panel(*resultGo, 150);
     auto* r = resultGo->AddComponent<UIGachaResult_Spell>();
+    r->resultSound = SummonSounds::Make(*resultGo, "resultSound", SummonSounds::kResult);
     Build::Collider(Build::Sprite(*resultGo, "BG", "gacha_result_bg", 1280, 720, 0));
     r->grid_Item = Build::At(Build::Grid(*resultGo, "grid_Item", 150, 170, 5), {-300, 180, 0});
     r->type_Reset = Build::Child(*resultGo, "type_Reset");
@@ -337,6 +339,7 @@ void UIGachaResult_Spell::Initialize(const std::vector<GachaEntry>& draw) {
         obj_Items.emplace_back(row);
     }
     grid_Item->Reposition();
+    SummonSounds::Play(resultSound.get());
     engine::Show(type_Reset, false);
     engine::Show(type_Complete, false);
     engine::Show(type_Receive, true);
@@ -356,6 +359,7 @@ EUtil::Rarity UIGachaPlay_Spell::BookRarity(const std::vector<GachaEntry>& draw)
 
 void UIGachaPlay_Spell::PlayStart(std::vector<GachaEntry> rewards, std::shared_ptr<CustomEvent> event, EUtil::GachaPlayType playType) {
     gachaPlayType = playType;
+    music.Enter();
     CurrentComponent = nullptr;
     ended = false;
     for (auto& s : Com)
@@ -374,13 +378,14 @@ void UIGachaPlay_Spell::PlayStart(std::vector<GachaEntry> rewards, std::shared_p
 }
 
 engine::Routine UIGachaPlay_Spell::GachaPlayRoutine() {
-    for (auto& s : Com) {
-        engine::Ref<GachaPlayComponent> step = s;
+    for (size_t i = 0; i < Com.size(); ++i) {
+        engine::Ref<GachaPlayComponent> step = Com[i];
         if (!step.get()) continue;
         step->Play();
         auto done = [step] { return !step.get() || step->IsEnd; };
         co_await engine::WaitUntil{done};
         if (step.get()) step->gameObject()->SetActive(false);
+        if (i == 0) SummonSounds::Play(Sound1.get());
     }
     engine::Show(obj_Skip, true);
     currentProc = {};
@@ -432,10 +437,16 @@ void UIGachaPlay_Spell::Result() {
         com_SpellOpen->gameObject()->SetActive(false);
         engine::Object::Destroy(com_SpellOpen->gameObject());
     }
+    SummonSounds::Stop(Sound1.get());
     CurrentComponent = nullptr;
     if (!UIResult.get()) return;
     UIResult->gameObject()->SetActive(true);
     UIResult->Initialize(GachaRewards);
+}
+
+void UIGachaPlay_Spell::OnDisable() {
+    SummonSounds::Stop(Sound1.get());
+    music.Leave();
 }
 
 void UIGachaPlay_Spell::EndEvent() {

@@ -101,6 +101,7 @@ public:
     engine::Ref<engine::ui::UIGrid> grid_Item;
     engine::Ref<engine::GameObject> type_Reset, type_Complete, type_Receive;
     std::vector<engine::Ref<engine::GameObject>> obj_Items;
+    engine::Ref<qoPlaySound> resultSound;  // played when the rows are built
     void Initialize(const std::vector<GachaEntry>& draw);
     void OnClick_Complete();
     void OnClick_Reset() { OnClick_Complete(); }
@@ -114,6 +115,8 @@ public:
     engine::Ref<GachaPlayComponent_SpellBook> com_SpellBook;
     engine::Ref<GachaPlayComponent_SpellOpen> com_SpellOpen;
     engine::Ref<UIGachaResult_Spell> UIResult;
+    engine::Ref<qoPlaySound> Sound1;  // the intro sound
+    SummonSounds::Music music;
     std::vector<GachaEntry> GachaRewards;
     std::shared_ptr<CustomEvent> ev;
     engine::Ref<GachaPlayComponent> CurrentComponent;
@@ -132,6 +135,7 @@ public:
     void OnClick_Skip() { Result(); }
     void OnClick_Next();
     bool ResultShown() const;
+    void OnDisable() override;
     void OnDestroy() override {
         GachaRewards.clear();
         ev.reset();
