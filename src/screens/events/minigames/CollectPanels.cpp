@@ -608,7 +608,9 @@ void UIListItem_EventPackage_Type101::OnClick_StackPoint_Reward() {
 }
 
 void UIListItem_EventPackage_Type101::SetBalloon(bool exchanged) {
-    static const char* const kIdle[] = {"Txt_ExchangeBubble_Idle_1", "Txt_ExchangeBubble_Idle_2", "Txt_ExchangeBubble_Idle_3"};
+    // The panel's three balloon texts, one chosen at random while the gauge is not full.
+    static const char* const kIdle[] = {"Txt_ExchangeBubble_Default1", "Txt_ExchangeBubble_Default2",
+                                        "Txt_ExchangeBubble_Default3"};
     std::string key;
     if (exchanged) {
         key = "Txt_ExchangeBubble_Exchange";
