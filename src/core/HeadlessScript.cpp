@@ -82,6 +82,7 @@
 #include "ui/framework/UILoadingPopup.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "net/EconomyRequests.h"
+#include "net/SocketManager.h"
 #include "state/Unitinfo.h"
 #include "screens/pve/UITower.h"
 #include "screens/pve/UISymbolTower.h"
@@ -2571,7 +2572,7 @@ bool EventRoadQuiet() {
 // mission claimed and its row redrawn, the second claimed (or refused by the server: its message
 // shows and the row stays claimable), an event that has closed touched (its notice and a fresh
 // list), the special-time rewards with the first one claimed, back to the lobby, and the lobby's
-// hot-time popup.
+// hot-time popup; then the mini-games' road from the lobby.
 HeadlessScript::Script EventRoadScript() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "event-road";
@@ -2690,6 +2691,8 @@ HeadlessScript::Script EventRoadScript() {
     s.rules.insert(s.rules.end(), rules.begin(), rules.end());
     s.goal = [] { return EventRoad().step == 7 && InLobby() && !UIHotTimePopup::GetActive() && !OpenEventsScreen(); };
     s.goalText = "back in the lobby after the events screen and the hot-time popup";
+    // Then one event's mini-games, from the lobby the events screen left.
+    s.stages = {"minigame-road"};
     s.goalReport = [] {
         return LobbyReport() + "; gold " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)) + " (was " +
                std::to_string(EventRoad().goldBefore) + ")";
@@ -2740,12 +2743,13 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "ranking-road") return RoadKit::RankingRoad();
     if (name == "guild-raid-road") return RoadKit::GuildRaidRoad();
     if (name == "growth-road") return RoadKit::GrowthRoad();
+    if (name == "missions-mail-road") return RoadKit::MissionsMailRoad();
     if (name == "players-day") return RoadKit::PlayersDayRoad();
     return std::nullopt;
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "nospell-arena-road", "premium-arena-road", "mayhem-arena-road", "friendly-room-road", "equip-road", "mission-road", "inventory-road", "minigame-road", "bond-road", "world-raid-road", "ranking-road", "altar-road", "guild-war-road", "mission-mail-road", "guild-raid-road", "growth-road", "colosseum-road", "players-day"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "nospell-arena-road", "premium-arena-road", "mayhem-arena-road", "friendly-room-road", "equip-road", "mission-road", "inventory-road", "minigame-road", "bond-road", "world-raid-road", "ranking-road", "altar-road", "guild-war-road", "mission-mail-road", "guild-raid-road", "growth-road", "colosseum-road", "missions-mail-road", "players-day"};
 }
 
 HeadlessScript::HeadlessScript(Script script)
@@ -2842,18 +2846,21 @@ bool HeadlessScript::TickStepsOnly() {
         if (++seenFrames_[i] < kSettleFrames) continue;
         seenFrames_[i] = 0;
         ++fired_[i];
+        NoteFiring(i, std::string());
         RoadKit::LookPause pause(lookCpuMicros_);
         RoadKit::Say(script_.name + ": " + rule.name);
         rule.act();
         WakeAfterAnswer();
-        break;
+        return false;
     }
+    AnswerRefusal();
     return false;
 }
 
 bool HeadlessScript::Tick() {
     if (reached_) return true;
-    if (!script_.stages.empty()) return TickStages();
+    // A script with rules and stages plays its own rules to their goal first, then the stages.
+    if (!script_.stages.empty() && (script_.rules.empty() || rulesReached_)) return TickStages();
     bool reached = false;
     {
         RoadKit::LookTimer timer(lookCpuMicros_);
@@ -2864,6 +2871,12 @@ bool HeadlessScript::Tick() {
     if (reached)
         RoadKit::Say(script_.name + ": the looks took " + std::to_string(lookCpuMicros_ / 1000) + " ms of CPU in " +
             std::to_string(looks_) + " looks");
+    if (reached && !script_.stages.empty()) {
+        rulesReached_ = true;
+        ownOutcome_ = script_.outcome ? script_.outcome() : std::string();
+        reached_ = false;
+        return false;  // the stages begin at the next look
+    }
     return reached;
 }
 
@@ -2899,11 +2912,12 @@ bool HeadlessScript::TickLook() {
             if (++seenFrames_[i] < kSettleFrames) continue;
             seenFrames_[i] = 0;
             ++fired_[i];
+            NoteFiring(i, std::string());
             RoadKit::LookPause pause(lookCpuMicros_);
             RoadKit::Say(script_.name + ": " + rule.name);
             rule.act();
             WakeAfterAnswer();
-            break;
+            return false;
         }
         engine::GameObject* target = nullptr;
         std::string path;
@@ -2924,6 +2938,7 @@ bool HeadlessScript::TickLook() {
         seenFrames_[i] = 0;
         const std::string says = RoadKit::ScreenTexts(path.substr(0, path.find('/')));
         ++fired_[i];
+        NoteFiring(i, path);
         RoadKit::LookPause pause(lookCpuMicros_);
         if (script_.beforeClick) script_.beforeClick(rule.name);
         RoadKit::Say(script_.name + ": " + rule.name + " (" + path + ")" + (says.empty() ? "" : " " + says));
@@ -2936,7 +2951,81 @@ bool HeadlessScript::TickLook() {
         }
         WakeAfterAnswer();
         // One click a frame: the screens answer before the next look.
-        break;
+        return false;
     }
+    AnswerRefusal();
     return false;
+}
+
+namespace {
+
+// The buttons that answer a message box: a refusal's notice, the enter popup, the warning box.
+constexpr std::string_view kScriptRefusalAnswers[] = {"UICommonPopup/oneConfirm/btn_Ok", "UIEnterPopup/btn_Ok",
+                                                "UICommon2Popup/btn_Ok"};
+
+bool ScriptAnswersMessage(const std::string& path) {
+    for (std::string_view a : kScriptRefusalAnswers)
+        if (path == a) return true;
+    return false;
+}
+
+}  // namespace
+
+void HeadlessScript::NoteFiring(size_t rule, const std::string& path) {
+    if (refusalsAnswered_ < 0) refusalsAnswered_ = SocketManager::RefusalsShown();
+    if (!ScriptAnswersMessage(path)) {
+        lastStepRule_ = static_cast<int32_t>(rule);
+        return;
+    }
+    // The road's own rule answered a message: when a refusal came since the last answer, the
+    // step before it is taken again.
+    if (SocketManager::RefusalsShown() == refusalsAnswered_) return;
+    refusalsAnswered_ = SocketManager::RefusalsShown();
+    refusalWait_ = 0;
+    RetryAfterRefusal();
+}
+
+bool HeadlessScript::AnswerRefusal() {
+    if (refusalsAnswered_ < 0) refusalsAnswered_ = SocketManager::RefusalsShown();
+    if (SocketManager::RefusalsShown() == refusalsAnswered_) {
+        refusalWait_ = 0;
+        return false;
+    }
+    engine::GameObject* button = nullptr;
+    std::string path;
+    for (std::string_view a : kScriptRefusalAnswers) {
+        if ((button = engine::ui::UIDriver::FindShowing(a)) && RoadKit::Touchable(button)) {
+            path = std::string(a);
+            break;
+        }
+        button = nullptr;
+    }
+    if (!button) {
+        refusalWait_ = 0;
+        return false;
+    }
+    if (++refusalWait_ < kRefusalPatience) return false;
+    refusalWait_ = 0;
+    refusalsAnswered_ = SocketManager::RefusalsShown();
+    RoadKit::LookPause pause(lookCpuMicros_);
+    RoadKit::Say(script_.name + ": refusal: ok (" + path + ") " + RoadKit::ScreenTexts(path.substr(0, path.find('/'))));
+    if (engine::render::WindowHost::isOpen()) {
+        const auto px = engine::render::WindowHost::WindowPointOf(engine::ui::UIDriver::ScreenPointOf(button));
+        engine::render::WindowHost::PostClick(px.x, px.y);
+    } else {
+        engine::ui::UIDriver::Click(button);
+    }
+    WakeAfterAnswer();
+    RetryAfterRefusal();
+    return true;
+}
+
+void HeadlessScript::RetryAfterRefusal() {
+    if (lastStepRule_ < 0 || static_cast<size_t>(lastStepRule_) >= script_.rules.size()) return;
+    const size_t i = static_cast<size_t>(lastStepRule_);
+    if (retries_.size() < script_.rules.size()) retries_.resize(script_.rules.size(), 0);
+    if (fired_[i] < script_.rules[i].maxTimes || fired_[i] == 0 || retries_[i] >= kRetriesPerRule) return;
+    ++retries_[i];
+    --fired_[i];
+    RoadKit::Say(script_.name + ": " + script_.rules[i].name + " taken again after the refusal");
 }

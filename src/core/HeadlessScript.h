@@ -45,8 +45,8 @@ public:
         std::function<void(const std::string& rule)> beforeClick;
         // A day of roads: when set, the script plays these built-in scripts one after the other,
         // each built when its turn comes and played to its goal from where the one before left
-        // the player (its rules and goal above are not used). The goal holds once the last one's
-        // does; a road that does not reach its goal ends the day there.
+        // the player; a script with rules plays them to its goal first. The script's goal holds
+        // once the last road's does; a road that does not reach its goal ends the day there.
         std::vector<std::string> stages;
     };
 
@@ -114,6 +114,8 @@ private:
     std::vector<StageResult> stageResults_;
     std::shared_ptr<int64_t> stageErrors_;   // errors logged during the day's road playing now
     int errorListener_ = -1;
+    bool rulesReached_ = false;  // the own rules' goal held (a script with rules and stages)
+    std::string ownOutcome_;     // their outcome then
     bool TickStages();
     void BeginStage();
     void EndStage(bool reached);
@@ -141,4 +143,17 @@ private:
     mutable EmptyLook emptyLook_;
     bool TickLook();
     bool TickStepsOnly();
+    // Refusals: a server's refusal shows its message; the player answers it (the road's own
+    // message rule, else, after a few looks in which the road touches nothing, the script) and
+    // takes again the step that led to it: the rule that fired last before the message gets one
+    // more firing (a few at most, so a road whose step is always refused still ends).
+    static constexpr int32_t kRefusalPatience = 20;   // looks a refusal's message waits for the road's rule
+    static constexpr int32_t kRetriesPerRule = 3;
+    int64_t refusalsAnswered_ = -1;  // the net layer's count of refusals shown, when last answered
+    int32_t refusalWait_ = 0;
+    int32_t lastStepRule_ = -1;      // the last rule fired that is not a message's answer
+    std::vector<int32_t> retries_;
+    void NoteFiring(size_t rule, const std::string& path);
+    bool AnswerRefusal();
+    void RetryAfterRefusal();
 };

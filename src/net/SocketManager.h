@@ -106,6 +106,9 @@ public:
 
     // ---- Result codes (SocketManager_Errors.cpp) -------------------------------------------------
     void ReConnectErrorCheck(const SocketJSONObject::Ptr& envelope);
+    // How many refusals ReConnectErrorCheck has put before the player in this run (a scripted
+    // player answers each and takes its step again).
+    static int64_t RefusalsShown() { return refusalsShown_; }
     std::string KickReson(const SocketJSONObject::Ptr& envelope) const;
     void CallBackCheck(std::string_view szError, std::function<void()>& callBackEv) const;
     // Stops the battle scene and queues the return to the lobby; made once, reused.
@@ -339,4 +342,5 @@ private:
     std::shared_ptr<SocketIO::SocketReconnectCount> reconnect_;
     std::function<void()> lobbyReturn_;
     std::string_view replyHandler_;
+    static inline int64_t refusalsShown_ = 0;
 };

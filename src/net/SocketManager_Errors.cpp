@@ -49,6 +49,7 @@ void SocketManager::ReConnectErrorCheck(const SocketJSONObject::Ptr& envelope) {
         Debug::Log("ErrDuplicateList  : " + code, DLogType::NETWORK);
         return;
     }
+    ++refusalsShown_;  // each branch below puts a message before the player
     if (Contains(NetUtil::ErrEnterPopupList, code)) {
         SocketHooks::EnterPopup(true, qoLocalization::Get(code));
         return;

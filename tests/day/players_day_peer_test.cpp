@@ -1,8 +1,8 @@
 // A player's whole day end to end: the client executable, headless, against one set of local
 // servers that keep the account across the day, driven by its built-in players-day script: a new
-// device through the introduction tutorial and its first battle, the first summon, the mail box,
-// a unit's growth and an equipment reinforcement, the shop, a guild, the colosseum, an event's
-// mini-game, the missions and the attendance and pass rewards, back in the lobby after each.
+// device through the introduction tutorial and its first battle, the first summon, a unit's growth
+// and an equipment reinforcement, the shop, a guild, the colosseum, an event's mini-game, the
+// missions, the mail box and the attendance and pass rewards, back in the lobby after each.
 // And the day with the servers refusing once on the way: each refusal shows its message and the
 // day goes on.
 #include <gtest/gtest.h>
@@ -16,8 +16,8 @@ namespace players_day_peer_test {
 
 namespace {
 
-const std::vector<std::string> kRoads = {"tutorial-road", "summon-road",   "mail-road",    "growth-road",      "shop-road",
-                                         "guild-road",    "colosseum-road", "minigame-road", "mission-road", "mission-mail-road"};
+const std::vector<std::string> kRoads = {"tutorial-road", "summon-road",   "growth-road", "shop-road",
+                                         "guild-road",    "colosseum-road", "event-road",  "missions-mail-road"};
 
 void ExpectWholeDay(const RoadRun& run) {
     ASSERT_EQ(run.exitCode, 0) << run.out;
@@ -32,7 +32,7 @@ void ExpectWholeDay(const RoadRun& run) {
             EXPECT_LT(run.At("script players-day: " + kRoads[i - 1] + " done in "), run.At(begun)) << kRoads[i];
         }
     }
-    EXPECT_TRUE(run.Has("script players-day: all 10 roads played to their goals")) << run.out;
+    EXPECT_TRUE(run.Has("script players-day: all 8 roads played to their goals")) << run.out;
     // The summary names each road's result and the account before and after.
     const std::string summary = run.LastLine();
     for (const std::string& road : kRoads) EXPECT_NE(summary.find(road + ": done"), std::string::npos) << road << "\n" << summary;
@@ -47,7 +47,7 @@ TEST(PlayersDayTest, ANewDevicePlaysTheWholeDayWithoutAnError) {
     EXPECT_NE(run.LastLine().find(" 0 errors"), std::string::npos) << run.LastLine();
     // One account the whole day: every login after the first is the same player's.
     EXPECT_EQ(run.Count("script summon-road: back in the lobby after three summons"), 1u);
-    EXPECT_EQ(run.Count("script players-day: all 10 roads played to their goals"), 1u);
+    EXPECT_EQ(run.Count("script players-day: all 8 roads played to their goals"), 1u);
 }
 
 // The servers refuse once on the way: a level-up, an equipment break, a slot extension, a craft,
