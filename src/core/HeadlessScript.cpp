@@ -512,6 +512,7 @@ bool InFairArenaBattle() {
 HeadlessScript::Script ArenaRoadScript(bool fairArena) {
     HeadlessScript::Script s = GuestLogin();
     s.name = fairArena ? "arena-road" : "colosseum-road";
+    RetryFromState(s, ArenaRoad);
     ArenaRoad() = {};
     auto at = [](int32_t phase, std::function<bool()> when, std::string path) {
         return [phase, when = std::move(when), path = std::move(path)] {
@@ -1042,6 +1043,7 @@ std::string MailRoadReport() {
 HeadlessScript::Script MailRoadScript() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "mail-road";
+    RetryFromState(s, MailRoad);
     MailRoad() = {};
     HeadlessScript::Rule open{"lobby: mail box", {}, 1};
     open.when = [] { return InLobby() && !OpenMailBox() && !MailRoad().opened; };
@@ -1157,6 +1159,7 @@ std::string GuildHubReport() {
 HeadlessScript::Script GuildRoadScript() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "guild-road";
+    RetryFromState(s, GuildRoad);
     GuildRoad() = {};
     auto& g = GuildRoad();
     HeadlessScript::Rule ok{"guild: message ok", {}, 8};
@@ -1407,6 +1410,7 @@ UnitInfoLevelUpComponent* UnitRoadLevelPane() {
 HeadlessScript::Script UnitListRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "unit-list-road";
+    RetryFromState(s, UnitRoad);
     UnitRoad() = {};
     auto& road = UnitRoad();
     // The steps in order: obtain (it costs gold the level-up's reply leaves short), level up,
@@ -2030,6 +2034,7 @@ UIAllmissionPopup* OpenMissions() {
 HeadlessScript::Script MissionRoadScript() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "mission-road";
+    RetryFromState(s, MissionRoad);
     MissionRoad() = {};
     HeadlessScript::Rule open{"lobby: missions", {}, 1};
     open.when = [] { return InLobby() && !OpenMissions() && !MissionRoad().opened; };
@@ -2159,6 +2164,9 @@ bool Touchable(engine::GameObject* target) {
 struct ShopRoadState {
     int32_t step = 0;
     bool offerSaid = false;
+    // The server refused the unfinished purchases' check at lobby entry: they stay for a later
+    // login, and the road goes on to the shop.
+    bool unfinishedRefused = false;
 };
 ShopRoadState& ShopRoad() {
     static ShopRoadState s;
@@ -2202,6 +2210,7 @@ bool NoShopPopup() {
 HeadlessScript::Script ShopRoadScript() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "shop-road";
+    RetryFromState(s, ShopRoad);
     ShopRoad() = {};
     auto step = [](int32_t n) { return [n] { return ShopRoad().step == n; }; };
     auto rule = [](std::string name, std::function<bool()> when, std::function<void()> act, int32_t times = 1) {
@@ -2218,6 +2227,10 @@ HeadlessScript::Script ShopRoadScript() {
         return r;
     };
     s.beforeClick = [](const std::string& r) {
+        if (r == "notice: ok" && ShopRoad().step == 0 && !engine::SdkStandIn::Shared().script().unfinished.empty()) {
+            Say("shop-road: the unfinished purchases' check was refused: " + ScreenTexts("UICommonPopup"));
+            ShopRoad().unfinishedRefused = true;
+        }
         if (r == "lobby: the unfinished purchase's result") {
             Say("shop-road: unfinished purchase finished at lobby entry, reward result " + ResultRows());
         } else if (r == "lobby: the first-payment offer" && !std::exchange(ShopRoad().offerSaid, true)) {
@@ -2291,7 +2304,7 @@ HeadlessScript::Script ShopRoadScript() {
     // shop): the road opens it as the lobby's gold entry does.
     rules.push_back(rule("lobby: gold shop", [step] {
         return step(0)() && InLobby() && !UIStoreResultPopup::GetActive() && !UIFirstPaid_Popup::GetActive() &&
-               engine::SdkStandIn::Shared().script().unfinished.empty();
+               (engine::SdkStandIn::Shared().script().unfinished.empty() || ShopRoad().unfinishedRefused);
     }, [] {
         ShopRoad().step = 1;
         if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->StoreGold();
@@ -2381,6 +2394,7 @@ HeadlessScript::Script SummonRoadScript() {
         const auto info = UISummonPopup::GetActive() ? UISummonPopup::GetInst()->SelectInfo() : nullptr;
         return info && info->type == EUtil::GACHA_PRODUCT_TYPE::KNIGHT;
     };
+    RetryFromState(s, SummonRoad);
     s.beforeClick = [driver](const std::string& r) {
         if (r == "summon presentation: open the box") {
             Say("summon-road: the first card waits in its box");
@@ -2576,6 +2590,7 @@ bool EventRoadQuiet() {
 HeadlessScript::Script EventRoadScript() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "event-road";
+    RetryFromState(s, EventRoad);
     EventRoad() = {};
     using Look = UIListItem_CashShopEvent::Look;
     auto rule = [](std::string name, std::function<bool()> when, std::function<void()> act, int32_t times = 1) {
@@ -2972,23 +2987,37 @@ bool ScriptAnswersMessage(const std::string& path) {
 }  // namespace
 
 void HeadlessScript::NoteFiring(size_t rule, const std::string& path) {
-    if (refusalsAnswered_ < 0) refusalsAnswered_ = SocketManager::RefusalsShown();
+    if (refusalsAnswered_ < 0) refusalsAnswered_ = SocketManager::RefusalsReceived();
     if (!ScriptAnswersMessage(path)) {
-        lastStepRule_ = static_cast<int32_t>(rule);
+        if (recentSteps_.size() == kStepsKept) recentSteps_.erase(recentSteps_.begin());
+        recentSteps_.push_back(static_cast<int32_t>(rule));
+        stalled_ = false;  // the road went on
+        retryDepth_ = 0;
+        if (script_.beforeStep) script_.beforeStep();
         return;
     }
     // The road's own rule answered a message: when a refusal came since the last answer, the
-    // step before it is taken again.
-    if (SocketManager::RefusalsShown() == refusalsAnswered_) return;
-    refusalsAnswered_ = SocketManager::RefusalsShown();
+    // road is watched for standing still; another message was the steps' answer (a later
+    // refusal is not theirs).
+    if (SocketManager::RefusalsReceived() == refusalsAnswered_) {
+        if (!stalled_) recentSteps_.clear();  // a second box of the same refusal keeps them
+        return;
+    }
+    refusalsAnswered_ = SocketManager::RefusalsReceived();
     refusalWait_ = 0;
-    RetryAfterRefusal();
+    stalled_ = true;
+    stallLooks_ = 0;
 }
 
 bool HeadlessScript::AnswerRefusal() {
-    if (refusalsAnswered_ < 0) refusalsAnswered_ = SocketManager::RefusalsShown();
-    if (SocketManager::RefusalsShown() == refusalsAnswered_) {
+    if (refusalsAnswered_ < 0) refusalsAnswered_ = SocketManager::RefusalsReceived();
+    if (SocketManager::RefusalsReceived() == refusalsAnswered_) {
         refusalWait_ = 0;
+        // The refusal answered, the road stands still: its step is taken again.
+        if (stalled_ && ++stallLooks_ >= kStallLooks) {
+            stallLooks_ = 0;
+            stalled_ = RetryAfterRefusal();
+        }
         return false;
     }
     engine::GameObject* button = nullptr;
@@ -3000,13 +3029,17 @@ bool HeadlessScript::AnswerRefusal() {
         }
         button = nullptr;
     }
+    if (++refusalWait_ < kRefusalPatience) return false;
     if (!button) {
+        // A refusal without a message box (or one the road closed without a button): answered.
         refusalWait_ = 0;
+        refusalsAnswered_ = SocketManager::RefusalsReceived();
+        stalled_ = true;
+        stallLooks_ = 0;
         return false;
     }
-    if (++refusalWait_ < kRefusalPatience) return false;
     refusalWait_ = 0;
-    refusalsAnswered_ = SocketManager::RefusalsShown();
+    refusalsAnswered_ = SocketManager::RefusalsReceived();
     RoadKit::LookPause pause(lookCpuMicros_);
     RoadKit::Say(script_.name + ": refusal: ok (" + path + ") " + RoadKit::ScreenTexts(path.substr(0, path.find('/'))));
     if (engine::render::WindowHost::isOpen()) {
@@ -3016,16 +3049,31 @@ bool HeadlessScript::AnswerRefusal() {
         engine::ui::UIDriver::Click(button);
     }
     WakeAfterAnswer();
-    RetryAfterRefusal();
+    stalled_ = true;
+    stallLooks_ = 0;
     return true;
 }
 
-void HeadlessScript::RetryAfterRefusal() {
-    if (lastStepRule_ < 0 || static_cast<size_t>(lastStepRule_) >= script_.rules.size()) return;
-    const size_t i = static_cast<size_t>(lastStepRule_);
+bool HeadlessScript::RetryAfterRefusal() {
+    // The last step first; when the road still stands still (its button is gone with the
+    // refusal: a confirmation's), the one before it with it, and so on.
+    if (retryDepth_ >= recentSteps_.size()) return false;
+    ++retryDepth_;
     if (retries_.size() < script_.rules.size()) retries_.resize(script_.rules.size(), 0);
-    if (fired_[i] < script_.rules[i].maxTimes || fired_[i] == 0 || retries_[i] >= kRetriesPerRule) return;
-    ++retries_[i];
-    --fired_[i];
-    RoadKit::Say(script_.name + ": " + script_.rules[i].name + " taken again after the refusal");
+    std::string names;
+    for (size_t k = recentSteps_.size() - retryDepth_; k < recentSteps_.size(); ++k) {
+        const size_t i = static_cast<size_t>(recentSteps_[k]);
+        if (i >= script_.rules.size()) return false;
+        if (fired_[i] >= script_.rules[i].maxTimes && retries_[i] >= kRetriesPerRule) return false;
+    }
+    for (size_t k = recentSteps_.size() - retryDepth_; k < recentSteps_.size(); ++k) {
+        const size_t i = static_cast<size_t>(recentSteps_[k]);
+        if (fired_[i] < script_.rules[i].maxTimes) continue;
+        ++retries_[i];
+        --fired_[i];
+        names += (names.empty() ? "" : ", ") + script_.rules[i].name;
+    }
+    if (script_.retried) script_.retried(retryDepth_ - 1);
+    if (!names.empty()) RoadKit::Say(script_.name + ": " + names + " taken again after the refusal");
+    return true;
 }

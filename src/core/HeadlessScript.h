@@ -43,6 +43,12 @@ public:
         std::function<std::string()> outcome;
         // Runs just before a rule's click, with the rule's name, when set.
         std::function<void(const std::string& rule)> beforeClick;
+        // Runs before each step that is not a message box's answer (a click or an act), when set,
+        // and when steps are taken again after a refusal, with how many steps back the first of
+        // them is (0: the last): the road keeps and puts back what they moved on
+        // (RoadKit::RetryFromState).
+        std::function<void()> beforeStep;
+        std::function<void(size_t back)> retried;
         // A day of roads: when set, the script plays these built-in scripts one after the other,
         // each built when its turn comes and played to its goal from where the one before left
         // the player; a script with rules plays them to its goal first. The script's goal holds
@@ -144,16 +150,22 @@ private:
     bool TickLook();
     bool TickStepsOnly();
     // Refusals: a server's refusal shows its message; the player answers it (the road's own
-    // message rule, else, after a few looks in which the road touches nothing, the script) and
-    // takes again the step that led to it: the rule that fired last before the message gets one
-    // more firing (a few at most, so a road whose step is always refused still ends).
+    // message rule, else, after a few looks in which the road touches nothing, the script). A
+    // road that goes on handled it; one that then stands still takes again the step that led to
+    // it: the rule that fired last before the message gets one more firing, from the road's state
+    // as it was then (a few at most, so a road whose step is always refused still ends).
     static constexpr int32_t kRefusalPatience = 20;   // looks a refusal's message waits for the road's rule
+    static constexpr int32_t kStallLooks = 120;       // looks without a step after it before the retry
     static constexpr int32_t kRetriesPerRule = 3;
-    int64_t refusalsAnswered_ = -1;  // the net layer's count of refusals shown, when last answered
+    bool stalled_ = false;   // a refusal was answered and the road has taken no step since
+    int32_t stallLooks_ = 0;
+    int64_t refusalsAnswered_ = -1;  // the net layer's count of refusals received, when last answered
     int32_t refusalWait_ = 0;
-    int32_t lastStepRule_ = -1;      // the last rule fired that is not a message's answer
+    static constexpr size_t kStepsKept = 4;
+    std::vector<int32_t> recentSteps_;  // the last rules fired that are not a message's answer
+    size_t retryDepth_ = 0;             // how many of them the retry has taken again
     std::vector<int32_t> retries_;
     void NoteFiring(size_t rule, const std::string& path);
     bool AnswerRefusal();
-    void RetryAfterRefusal();
+    bool RetryAfterRefusal();
 };

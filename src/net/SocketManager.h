@@ -106,9 +106,13 @@ public:
 
     // ---- Result codes (SocketManager_Errors.cpp) -------------------------------------------------
     void ReConnectErrorCheck(const SocketJSONObject::Ptr& envelope);
-    // How many refusals ReConnectErrorCheck has put before the player in this run (a scripted
-    // player answers each and takes its step again).
-    static int64_t RefusalsShown() { return refusalsShown_; }
+    // The same for a step the game login waits for (the running-battle check, the lobby): its
+    // refusal is shown by the box that leads back to the title, where the login starts again,
+    // instead of leaving the player on a login that never ends.
+    void LoginStepRefused(const SocketJSONObject::Ptr& envelope);
+    // How many replies of this run refused their request (a non-zero result), however each is
+    // shown (a scripted player answers each and takes its step again).
+    static int64_t RefusalsReceived() { return refusalsReceived_; }
     std::string KickReson(const SocketJSONObject::Ptr& envelope) const;
     void CallBackCheck(std::string_view szError, std::function<void()>& callBackEv) const;
     // Stops the battle scene and queues the return to the lobby; made once, reused.
@@ -342,5 +346,5 @@ private:
     std::shared_ptr<SocketIO::SocketReconnectCount> reconnect_;
     std::function<void()> lobbyReturn_;
     std::string_view replyHandler_;
-    static inline int64_t refusalsShown_ = 0;
+    static inline int64_t refusalsReceived_ = 0;
 };

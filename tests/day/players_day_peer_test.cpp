@@ -7,6 +7,8 @@
 // day goes on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -74,6 +76,42 @@ TEST(PlayersDayTest, EachRefusalOnTheWayShowsItsMessageAndTheDayGoesOn) {
     for (const auto& e : run.servers->Events())
         if (e.ev == "refused") ++refused;
     EXPECT_GE(refused, 6);
+}
+
+// The failure day: the servers refuse the first request of each kind once (every event name and
+// every meta and login path the day sends). Each refusal shows its message, the player answers it
+// and takes the step again, and the day still ends with every road at its goal.
+// The kinds whose refusal still leaves a road with no way on (the step that sent them is not one
+// the road can take again): the colosseum's ranking tab, already the chosen tab when its refused
+// list is asked again; the guild's information after a join, whose refusal leaves the player
+// joined but outside the guild's hub.
+const std::vector<std::string> kNotRefused = {"colosseum:rank", "guild:info"};
+
+TEST(PlayersDayTest, TheFirstRequestOfEachKindRefusedOnceAndTheDayGoesOn) {
+    std::string kinds = "1";
+    for (const std::string& k : kNotRefused) kinds += ",-" + k;
+    RoadRun run("players-day", 2200, {}, RoadServers::Env("TOV_FAIL_EACH_ONCE", kinds));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ExpectWholeDay(run);
+    std::set<std::string> sent, refused;
+    for (const auto& e : run.servers->Events()) {
+        if (e.ev == "event") sent.insert(e.Text("name"));
+        if (e.ev == "request" && e.Text("method") == "POST") sent.insert(e.Text("path"));
+        if (e.ev == "refused" && e.Text("why") == "the first of its kind (TOV_FAIL_EACH_ONCE)") {
+            EXPECT_TRUE(refused.insert(e.Text("name")).second) << e.Text("name") << " refused twice";
+        }
+    }
+    // Every kind the day sent was refused once, but the few that wait for no answer.
+    for (const std::string& kind : sent) {
+        if (kind == "chat:join" || kind == "account:reConnect") continue;
+        if (std::find(kNotRefused.begin(), kNotRefused.end(), kind) != kNotRefused.end()) continue;
+        EXPECT_TRUE(refused.count(kind)) << kind << " was never refused";
+    }
+    // The refusals' messages as the player met them: the codes' texts (the local text table has
+    // none for these codes) and the login's "world not available" box.
+    for (const char* said : {"\"[2e2825]1003[-]\"", "\"[2e2825]1052[-]\"", "This world is not available.",
+                             " taken again after the refusal"})
+        EXPECT_TRUE(run.Has(said)) << said;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,5 +49,19 @@ std::vector<HeadlessScript::Rule> FormationBattleResultRules();
 bool BackAfterBattle(bool screenOpen);
 // The texts of a screen's title and message labels, quoted.
 std::string ScreenTexts(const std::string& screenName);
+
+// A step the server refused is taken again from where the road stood when it was taken: the
+// road's state (what `state` returns) is kept before each step and put back for its retry.
+template <class State>
+void RetryFromState(HeadlessScript::Script& s, State& (*state)()) {
+    auto kept = std::make_shared<std::vector<State>>();  // before each of the last steps, the last at the back
+    s.beforeStep = [kept, state] {
+        if (kept->size() == 4) kept->erase(kept->begin());
+        kept->push_back(state());
+    };
+    s.retried = [kept, state](size_t back) {
+        if (back < kept->size()) state() = (*kept)[kept->size() - 1 - back];
+    };
+}
 
 }  // namespace RoadKit
