@@ -3056,24 +3056,19 @@ bool HeadlessScript::AnswerRefusal() {
 
 bool HeadlessScript::RetryAfterRefusal() {
     // The last step first; when the road still stands still (its button is gone with the
-    // refusal: a confirmation's), the one before it with it, and so on.
+    // refusal: a confirmation's), the one before it too, and so on. A step taken again does not
+    // use up one of its rule's firings.
     if (retryDepth_ >= recentSteps_.size()) return false;
+    // A request refused again after the road took it again is refused for good: the road's own
+    // answer to that stands.
+    if (SocketManager::RefusalsOf(SocketManager::LastRefused()) > 1) return false;
     ++retryDepth_;
+    const size_t i = static_cast<size_t>(recentSteps_[recentSteps_.size() - retryDepth_]);
     if (retries_.size() < script_.rules.size()) retries_.resize(script_.rules.size(), 0);
-    std::string names;
-    for (size_t k = recentSteps_.size() - retryDepth_; k < recentSteps_.size(); ++k) {
-        const size_t i = static_cast<size_t>(recentSteps_[k]);
-        if (i >= script_.rules.size()) return false;
-        if (fired_[i] >= script_.rules[i].maxTimes && retries_[i] >= kRetriesPerRule) return false;
-    }
-    for (size_t k = recentSteps_.size() - retryDepth_; k < recentSteps_.size(); ++k) {
-        const size_t i = static_cast<size_t>(recentSteps_[k]);
-        if (fired_[i] < script_.rules[i].maxTimes) continue;
-        ++retries_[i];
-        --fired_[i];
-        names += (names.empty() ? "" : ", ") + script_.rules[i].name;
-    }
+    if (i >= script_.rules.size() || retries_[i] >= kRetriesPerRule) return false;
+    ++retries_[i];
+    if (fired_[i] > 0) --fired_[i];
     if (script_.retried) script_.retried(retryDepth_ - 1);
-    if (!names.empty()) RoadKit::Say(script_.name + ": " + names + " taken again after the refusal");
+    RoadKit::Say(script_.name + ": " + script_.rules[i].name + " taken again after the refusal");
     return true;
 }

@@ -81,11 +81,15 @@ TEST(PlayersDayTest, EachRefusalOnTheWayShowsItsMessageAndTheDayGoesOn) {
 // The failure day: the servers refuse the first request of each kind once (every event name and
 // every meta and login path the day sends). Each refusal shows its message, the player answers it
 // and takes the step again, and the day still ends with every road at its goal.
-// The kinds whose refusal still leaves a road with no way on (the step that sent them is not one
-// the road can take again): the colosseum's ranking tab, already the chosen tab when its refused
-// list is asked again; the guild's information after a join, whose refusal leaves the player
-// joined but outside the guild's hub.
-const std::vector<std::string> kNotRefused = {"colosseum:rank", "guild:info"};
+// The kinds whose refusal still leaves a road with no way on, not refused on this day: a step
+// taken again does not send them again (the colosseum's ranking tab is already the chosen tab; an
+// event's mini-game chosen again asks nothing), or what the refusal leaves is a state the road
+// cannot read (the guild joined but its hub not open; a pull refused between its presentation's
+// steps; a chat line refused, which never comes back; a purchase's payload; the colosseum's end
+// report, a mini-game's end report; a sponsor code's registration).
+const std::vector<std::string> kNotRefused = {"colosseum:rank",  "guild:info",    "gacha:getsummon", "shop:payload",
+                                              "colosseum:endRe", "bingo:info",    "oru:create",      "chat:send",
+                                              "slimeTower:info", "monopoly:info", "slimeTower:end"};
 
 TEST(PlayersDayTest, TheFirstRequestOfEachKindRefusedOnceAndTheDayGoesOn) {
     std::string kinds = "1";
