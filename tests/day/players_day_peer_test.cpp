@@ -86,10 +86,11 @@ TEST(PlayersDayTest, EachRefusalOnTheWayShowsItsMessageAndTheDayGoesOn) {
 // event's mini-game chosen again asks nothing), or what the refusal leaves is a state the road
 // cannot read (the guild joined but its hub not open; a pull refused between its presentation's
 // steps; a chat line refused, which never comes back; a purchase's payload; the colosseum's end
-// report, a mini-game's end report; a sponsor code's registration).
+// report, a mini-game's end report; a sponsor code's registration; the login's ticket list, whose
+// refusal leaves the colosseum's tickets unknown, none, until the next login).
 const std::vector<std::string> kNotRefused = {"colosseum:rank",  "guild:info",    "gacha:getsummon", "shop:payload",
                                               "colosseum:endRe", "bingo:info",    "oru:create",      "chat:send",
-                                              "slimeTower:info", "monopoly:info", "slimeTower:end"};
+                                              "slimeTower:info", "monopoly:info", "slimeTower:end",  "lobby:ticketlist"};
 
 TEST(PlayersDayTest, TheFirstRequestOfEachKindRefusedOnceAndTheDayGoesOn) {
     std::string kinds = "1";
