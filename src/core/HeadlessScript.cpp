@@ -88,6 +88,7 @@
 #include "ui/framework/UILoadingPopup.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "net/EconomyRequests.h"
+#include "net/SocketManager.h"
 #include "state/Unitinfo.h"
 #include "screens/pve/UITower.h"
 #include "screens/pve/UISymbolTower.h"
@@ -533,6 +534,7 @@ bool InFairArenaBattle() {
 HeadlessScript::Script ArenaRoadScript(bool fairArena) {
     HeadlessScript::Script s = GuestLogin();
     s.name = fairArena ? "arena-road" : "colosseum-road";
+    RetryFromState(s, ArenaRoad);
     ArenaRoad() = {};
     auto at = [](int32_t phase, std::function<bool()> when, std::string path) {
         return [phase, when = std::move(when), path = std::move(path)] {
@@ -1065,6 +1067,7 @@ std::string MailRoadReport() {
 HeadlessScript::Script MailRoadScript() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "mail-road";
+    RetryFromState(s, MailRoad);
     MailRoad() = {};
     HeadlessScript::Rule open{"lobby: mail box", {}, 1};
     open.when = [] { return InLobby() && !OpenMailBox() && !MailRoad().opened; };
@@ -1180,6 +1183,7 @@ std::string GuildHubReport() {
 HeadlessScript::Script GuildRoadScript() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "guild-road";
+    RetryFromState(s, GuildRoad);
     GuildRoad() = {};
     auto& g = GuildRoad();
     HeadlessScript::Rule ok{"guild: message ok", {}, 8};
@@ -1407,6 +1411,7 @@ UnitInfoLevelUpComponent* UnitRoadLevelPane() {
 HeadlessScript::Script UnitListRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "unit-list-road";
+    RetryFromState(s, UnitRoad);
     UnitRoad() = {};
     auto& road = UnitRoad();
     // The steps in order: obtain (it costs gold the level-up's reply leaves short), level up,
@@ -2030,6 +2035,7 @@ UIAllmissionPopup* OpenMissions() {
 HeadlessScript::Script MissionRoadScript() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "mission-road";
+    RetryFromState(s, MissionRoad);
     MissionRoad() = {};
     HeadlessScript::Rule open{"lobby: missions", {}, 1};
     open.when = [] { return InLobby() && !OpenMissions() && !MissionRoad().opened; };
@@ -2159,6 +2165,9 @@ bool Touchable(engine::GameObject* target) {
 struct ShopRoadState {
     int32_t step = 0;
     bool offerSaid = false;
+    // The server refused the unfinished purchases' check at lobby entry: they stay for a later
+    // login, and the road goes on to the shop.
+    bool unfinishedRefused = false;
 };
 ShopRoadState& ShopRoad() {
     static ShopRoadState s;
@@ -2202,6 +2211,7 @@ bool NoShopPopup() {
 HeadlessScript::Script ShopRoadScript() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "shop-road";
+    RetryFromState(s, ShopRoad);
     ShopRoad() = {};
     auto step = [](int32_t n) { return [n] { return ShopRoad().step == n; }; };
     auto rule = [](std::string name, std::function<bool()> when, std::function<void()> act, int32_t times = 1) {
@@ -2218,6 +2228,10 @@ HeadlessScript::Script ShopRoadScript() {
         return r;
     };
     s.beforeClick = [](const std::string& r) {
+        if (r == "notice: ok" && ShopRoad().step == 0 && !engine::SdkStandIn::Shared().script().unfinished.empty()) {
+            Say("shop-road: the unfinished purchases' check was refused: " + ScreenTexts("UICommonPopup"));
+            ShopRoad().unfinishedRefused = true;
+        }
         if (r == "lobby: the unfinished purchase's result") {
             Say("shop-road: unfinished purchase finished at lobby entry, reward result " + ResultRows());
         } else if (r == "lobby: the first-payment offer" && !std::exchange(ShopRoad().offerSaid, true)) {
@@ -2291,7 +2305,7 @@ HeadlessScript::Script ShopRoadScript() {
     // shop): the road opens it as the lobby's gold entry does.
     rules.push_back(rule("lobby: gold shop", [step] {
         return step(0)() && InLobby() && !UIStoreResultPopup::GetActive() && !UIFirstPaid_Popup::GetActive() &&
-               engine::SdkStandIn::Shared().script().unfinished.empty();
+               (engine::SdkStandIn::Shared().script().unfinished.empty() || ShopRoad().unfinishedRefused);
     }, [] {
         ShopRoad().step = 1;
         if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->StoreGold();
@@ -2384,6 +2398,7 @@ HeadlessScript::Script SummonRoadScript() {
         const auto info = UISummonPopup::GetActive() ? UISummonPopup::GetInst()->SelectInfo() : nullptr;
         return info && info->type == EUtil::GACHA_PRODUCT_TYPE::KNIGHT;
     };
+    RetryFromState(s, SummonRoad);
     s.beforeClick = [driver](const std::string& r) {
         if (r == "summon presentation: open the box") {
             Say("summon-road: the first card waits in its box");
@@ -2611,10 +2626,12 @@ bool EventRoadQuiet() {
 // mission claimed and its row redrawn, the second claimed (or refused by the server: its message
 // shows and the row stays claimable), an event that has closed touched (its notice and a fresh
 // list), the special-time rewards with the first one claimed, the monthly attendance board's
-// panel, back to the lobby, and the lobby's hot-time popup.
+// panel, back to the lobby, and the lobby's hot-time popup; then the mini-games' road from the
+// lobby.
 HeadlessScript::Script EventRoadScript() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "event-road";
+    RetryFromState(s, EventRoad);
     EventRoad() = {};
     using Look = UIListItem_CashShopEvent::Look;
     auto rule = [](std::string name, std::function<bool()> when, std::function<void()> act, int32_t times = 1) {
@@ -2749,6 +2766,8 @@ HeadlessScript::Script EventRoadScript() {
     s.rules.insert(s.rules.end(), rules.begin(), rules.end());
     s.goal = [] { return EventRoad().step == 7 && InLobby() && !UIHotTimePopup::GetActive() && !OpenEventsScreen(); };
     s.goalText = "back in the lobby after the events screen and the hot-time popup";
+    // Then one event's mini-games, from the lobby the events screen left.
+    s.stages = {"minigame-road"};
     s.goalReport = [] {
         return LobbyReport() + "; gold " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)) + " (was " +
                std::to_string(EventRoad().goldBefore) + ")";
@@ -2799,12 +2818,13 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "ranking-road") return RoadKit::RankingRoad();
     if (name == "guild-raid-road") return RoadKit::GuildRaidRoad();
     if (name == "growth-road") return RoadKit::GrowthRoad();
+    if (name == "missions-mail-road") return RoadKit::MissionsMailRoad();
     if (name == "players-day") return RoadKit::PlayersDayRoad();
     return std::nullopt;
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "nospell-arena-road", "premium-arena-road", "mayhem-arena-road", "friendly-room-road", "equip-road", "mission-road", "inventory-road", "minigame-road", "bond-road", "world-raid-road", "ranking-road", "altar-road", "guild-war-road", "mission-mail-road", "guild-raid-road", "growth-road", "colosseum-road", "players-day"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "nospell-arena-road", "premium-arena-road", "mayhem-arena-road", "friendly-room-road", "equip-road", "mission-road", "inventory-road", "minigame-road", "bond-road", "world-raid-road", "ranking-road", "altar-road", "guild-war-road", "mission-mail-road", "guild-raid-road", "growth-road", "colosseum-road", "missions-mail-road", "players-day"};
 }
 
 HeadlessScript::HeadlessScript(Script script)
@@ -2901,18 +2921,21 @@ bool HeadlessScript::TickStepsOnly() {
         if (++seenFrames_[i] < kSettleFrames) continue;
         seenFrames_[i] = 0;
         ++fired_[i];
+        NoteFiring(i, std::string());
         RoadKit::LookPause pause(lookCpuMicros_);
         RoadKit::Say(script_.name + ": " + rule.name);
         rule.act();
         WakeAfterAnswer();
-        break;
+        return false;
     }
+    AnswerRefusal();
     return false;
 }
 
 bool HeadlessScript::Tick() {
     if (reached_) return true;
-    if (!script_.stages.empty()) return TickStages();
+    // A script with rules and stages plays its own rules to their goal first, then the stages.
+    if (!script_.stages.empty() && (script_.rules.empty() || rulesReached_)) return TickStages();
     bool reached = false;
     {
         RoadKit::LookTimer timer(lookCpuMicros_);
@@ -2923,6 +2946,12 @@ bool HeadlessScript::Tick() {
     if (reached)
         RoadKit::Say(script_.name + ": the looks took " + std::to_string(lookCpuMicros_ / 1000) + " ms of CPU in " +
             std::to_string(looks_) + " looks");
+    if (reached && !script_.stages.empty()) {
+        rulesReached_ = true;
+        ownOutcome_ = script_.outcome ? script_.outcome() : std::string();
+        reached_ = false;
+        return false;  // the stages begin at the next look
+    }
     return reached;
 }
 
@@ -2958,11 +2987,12 @@ bool HeadlessScript::TickLook() {
             if (++seenFrames_[i] < kSettleFrames) continue;
             seenFrames_[i] = 0;
             ++fired_[i];
+            NoteFiring(i, std::string());
             RoadKit::LookPause pause(lookCpuMicros_);
             RoadKit::Say(script_.name + ": " + rule.name);
             rule.act();
             WakeAfterAnswer();
-            break;
+            return false;
         }
         engine::GameObject* target = nullptr;
         std::string path;
@@ -2983,6 +3013,7 @@ bool HeadlessScript::TickLook() {
         seenFrames_[i] = 0;
         const std::string says = RoadKit::ScreenTexts(path.substr(0, path.find('/')));
         ++fired_[i];
+        NoteFiring(i, path);
         RoadKit::LookPause pause(lookCpuMicros_);
         if (script_.beforeClick) script_.beforeClick(rule.name);
         RoadKit::Say(script_.name + ": " + rule.name + " (" + path + ")" + (says.empty() ? "" : " " + says));
@@ -2995,7 +3026,109 @@ bool HeadlessScript::TickLook() {
         }
         WakeAfterAnswer();
         // One click a frame: the screens answer before the next look.
-        break;
+        return false;
     }
+    AnswerRefusal();
     return false;
+}
+
+namespace {
+
+// The buttons that answer a message box: a refusal's notice, the enter popup, the warning box.
+constexpr std::string_view kScriptRefusalAnswers[] = {"UICommonPopup/oneConfirm/btn_Ok", "UIEnterPopup/btn_Ok",
+                                                "UICommon2Popup/btn_Ok"};
+
+bool ScriptAnswersMessage(const std::string& path) {
+    for (std::string_view a : kScriptRefusalAnswers)
+        if (path == a) return true;
+    return false;
+}
+
+}  // namespace
+
+void HeadlessScript::NoteFiring(size_t rule, const std::string& path) {
+    if (refusalsAnswered_ < 0) refusalsAnswered_ = SocketManager::RefusalsReceived();
+    if (!ScriptAnswersMessage(path)) {
+        if (recentSteps_.size() == kStepsKept) recentSteps_.erase(recentSteps_.begin());
+        recentSteps_.push_back(static_cast<int32_t>(rule));
+        stalled_ = false;  // the road went on
+        retryDepth_ = 0;
+        if (script_.beforeStep) script_.beforeStep();
+        return;
+    }
+    // The road's own rule answered a message: when a refusal came since the last answer, the
+    // road is watched for standing still; another message was the steps' answer (a later
+    // refusal is not theirs).
+    if (SocketManager::RefusalsReceived() == refusalsAnswered_) {
+        if (!stalled_) recentSteps_.clear();  // a second box of the same refusal keeps them
+        return;
+    }
+    refusalsAnswered_ = SocketManager::RefusalsReceived();
+    refusalWait_ = 0;
+    stalled_ = true;
+    stallLooks_ = 0;
+}
+
+bool HeadlessScript::AnswerRefusal() {
+    if (refusalsAnswered_ < 0) refusalsAnswered_ = SocketManager::RefusalsReceived();
+    if (SocketManager::RefusalsReceived() == refusalsAnswered_) {
+        refusalWait_ = 0;
+        // The refusal answered, the road stands still: its step is taken again.
+        if (stalled_ && ++stallLooks_ >= kStallLooks) {
+            stallLooks_ = 0;
+            stalled_ = RetryAfterRefusal();
+        }
+        return false;
+    }
+    engine::GameObject* button = nullptr;
+    std::string path;
+    for (std::string_view a : kScriptRefusalAnswers) {
+        if ((button = engine::ui::UIDriver::FindShowing(a)) && RoadKit::Touchable(button)) {
+            path = std::string(a);
+            break;
+        }
+        button = nullptr;
+    }
+    if (++refusalWait_ < kRefusalPatience) return false;
+    if (!button) {
+        // A refusal without a message box (or one the road closed without a button): answered.
+        refusalWait_ = 0;
+        refusalsAnswered_ = SocketManager::RefusalsReceived();
+        stalled_ = true;
+        stallLooks_ = 0;
+        return false;
+    }
+    refusalWait_ = 0;
+    refusalsAnswered_ = SocketManager::RefusalsReceived();
+    RoadKit::LookPause pause(lookCpuMicros_);
+    RoadKit::Say(script_.name + ": refusal: ok (" + path + ") " + RoadKit::ScreenTexts(path.substr(0, path.find('/'))));
+    if (engine::render::WindowHost::isOpen()) {
+        const auto px = engine::render::WindowHost::WindowPointOf(engine::ui::UIDriver::ScreenPointOf(button));
+        engine::render::WindowHost::PostClick(px.x, px.y);
+    } else {
+        engine::ui::UIDriver::Click(button);
+    }
+    WakeAfterAnswer();
+    stalled_ = true;
+    stallLooks_ = 0;
+    return true;
+}
+
+bool HeadlessScript::RetryAfterRefusal() {
+    // The last step first; when the road still stands still (its button is gone with the
+    // refusal: a confirmation's), the one before it too, and so on. A step taken again does not
+    // use up one of its rule's firings.
+    if (retryDepth_ >= recentSteps_.size()) return false;
+    // A request refused again after the road took it again is refused for good: the road's own
+    // answer to that stands.
+    if (SocketManager::RefusalsOf(SocketManager::LastRefused()) > 1) return false;
+    ++retryDepth_;
+    const size_t i = static_cast<size_t>(recentSteps_[recentSteps_.size() - retryDepth_]);
+    if (retries_.size() < script_.rules.size()) retries_.resize(script_.rules.size(), 0);
+    if (i >= script_.rules.size() || retries_[i] >= kRetriesPerRule) return false;
+    ++retries_[i];
+    if (fired_[i] > 0) --fired_[i];
+    if (script_.retried) script_.retried(retryDepth_ - 1);
+    RoadKit::Say(script_.name + ": " + script_.rules[i].name + " taken again after the refusal");
+    return true;
 }

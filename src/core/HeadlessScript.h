@@ -43,10 +43,16 @@ public:
         std::function<std::string()> outcome;
         // Runs just before a rule's click, with the rule's name, when set.
         std::function<void(const std::string& rule)> beforeClick;
+        // Runs before each step that is not a message box's answer (a click or an act), when set,
+        // and when steps are taken again after a refusal, with how many steps back the first of
+        // them is (0: the last): the road keeps and puts back what they moved on
+        // (RoadKit::RetryFromState).
+        std::function<void()> beforeStep;
+        std::function<void(size_t back)> retried;
         // A day of roads: when set, the script plays these built-in scripts one after the other,
         // each built when its turn comes and played to its goal from where the one before left
-        // the player (its rules and goal above are not used). The goal holds once the last one's
-        // does; a road that does not reach its goal ends the day there.
+        // the player; a script with rules plays them to its goal first. The script's goal holds
+        // once the last road's does; a road that does not reach its goal ends the day there.
         std::vector<std::string> stages;
     };
 
@@ -114,6 +120,8 @@ private:
     std::vector<StageResult> stageResults_;
     std::shared_ptr<int64_t> stageErrors_;   // errors logged during the day's road playing now
     int errorListener_ = -1;
+    bool rulesReached_ = false;  // the own rules' goal held (a script with rules and stages)
+    std::string ownOutcome_;     // their outcome then
     bool TickStages();
     void BeginStage();
     void EndStage(bool reached);
@@ -141,4 +149,23 @@ private:
     mutable EmptyLook emptyLook_;
     bool TickLook();
     bool TickStepsOnly();
+    // Refusals: a server's refusal shows its message; the player answers it (the road's own
+    // message rule, else, after a few looks in which the road touches nothing, the script). A
+    // road that goes on handled it; one that then stands still takes again the step that led to
+    // it: the rule that fired last before the message gets one more firing, from the road's state
+    // as it was then (a few at most, so a road whose step is always refused still ends).
+    static constexpr int32_t kRefusalPatience = 20;   // looks a refusal's message waits for the road's rule
+    static constexpr int32_t kStallLooks = 120;       // looks without a step after it before the retry
+    static constexpr int32_t kRetriesPerRule = 3;
+    bool stalled_ = false;   // a refusal was answered and the road has taken no step since
+    int32_t stallLooks_ = 0;
+    int64_t refusalsAnswered_ = -1;  // the net layer's count of refusals received, when last answered
+    int32_t refusalWait_ = 0;
+    static constexpr size_t kStepsKept = 4;
+    std::vector<int32_t> recentSteps_;  // the last rules fired that are not a message's answer
+    size_t retryDepth_ = 0;             // how many of them the retry has taken again
+    std::vector<int32_t> retries_;
+    void NoteFiring(size_t rule, const std::string& path);
+    bool AnswerRefusal();
+    bool RetryAfterRefusal();
 };

@@ -102,7 +102,10 @@ int32_t HeadlessScript::steps() const {
 
 std::string HeadlessScript::Outcome() const {
     if (script_.stages.empty()) return script_.outcome ? script_.outcome() : std::string();
-    std::string out;
+    // A script's own rules come before its stages, and so does their outcome.
+    const bool own = !script_.rules.empty();
+    if (own && !rulesReached_) return script_.outcome ? script_.outcome() : std::string();
+    std::string out = own ? ownOutcome_ : std::string();
     for (const StageResult& r : stageResults_) {
         const bool playing = &r == &stageResults_.back() && stage_ && !r.reached;
         if (!out.empty()) out += "; ";

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -106,6 +107,19 @@ public:
 
     // ---- Result codes (SocketManager_Errors.cpp) -------------------------------------------------
     void ReConnectErrorCheck(const SocketJSONObject::Ptr& envelope);
+    // The same for a step the game login waits for (the running-battle check, the lobby): its
+    // refusal is shown by the box that leads back to the title, where the login starts again,
+    // instead of leaving the player on a login that never ends.
+    void LoginStepRefused(const SocketJSONObject::Ptr& envelope);
+    // How many replies of this run refused their request (a non-zero result), however each is
+    // shown (a scripted player answers each and takes its step again).
+    static int64_t RefusalsReceived() { return refusalsReceived_; }
+    // The event of the last refused reply, and how many replies of an event were refused.
+    static const std::string& LastRefused() { return lastRefused_; }
+    static int32_t RefusalsOf(const std::string& ev) {
+        const auto it = refusalsByEvent_.find(ev);
+        return it == refusalsByEvent_.end() ? 0 : it->second;
+    }
     std::string KickReson(const SocketJSONObject::Ptr& envelope) const;
     void CallBackCheck(std::string_view szError, std::function<void()>& callBackEv) const;
     // Stops the battle scene and queues the return to the lobby; made once, reused.
@@ -339,4 +353,7 @@ private:
     std::shared_ptr<SocketIO::SocketReconnectCount> reconnect_;
     std::function<void()> lobbyReturn_;
     std::string_view replyHandler_;
+    static inline int64_t refusalsReceived_ = 0;
+    static inline std::string lastRefused_;
+    static inline std::map<std::string, int32_t> refusalsByEvent_;
 };

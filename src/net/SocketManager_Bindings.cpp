@@ -84,6 +84,11 @@ void SocketManager::Run(const SocketEvents::Event& bound, const SocketEvents::Re
     if (IsResentRoadRead(e.name))
         std::erase_if(unansweredRoadReads, [&e](const SavedEmit& u) { return u.ev == e.name; });
     ReplyHandlerScope scope(replyHandler_, bound.handler);
+    if (const auto code = ResultCode(e); code && *code != 0) {
+        ++refusalsReceived_;
+        lastRefused_ = e.name;
+        ++refusalsByEvent_[e.name];
+    }
     if (r) {
         r->handler(*this, e);
         return;

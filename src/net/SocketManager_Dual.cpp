@@ -84,7 +84,7 @@ void SocketManager::RecvDualCheck(const SocketIOEvent& e) {
         return;
     }
     if (*res != 0) {
-        ReConnectErrorCheck(e.data);
+        LoginStepRefused(e.data);
         return;
     }
     int32_t mtype = 0;

@@ -36,6 +36,21 @@ void SocketManager::ShowNotice(const std::string& code, std::function<void()> ca
                              qoLocalization::Get(code), EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
 }
 
+void SocketManager::LoginStepRefused(const SocketJSONObject::Ptr& envelope) {
+    const SocketJSONObject::Ptr res = envelope ? envelope->GetField("res") : nullptr;
+    const std::string code = res ? res->Print() : std::string();
+    // The sanction and the codes with boxes of their own keep them.
+    if (Contains(NetUtil::ErrDuplicateList, code) || Contains(NetUtil::ErrGoToTitleList, code) ||
+        Contains(NetUtil::ErrEnterPopupList, code)) {
+        ReConnectErrorCheck(envelope);
+        return;
+    }
+    SocketHooks::LoadingPopup(false);
+    SocketHooks::NetworkAlarmPopup(false);
+    SocketHooks::ConnectingPopup(false, 30.0f, 0);
+    SocketHooks::EnterPopup(true, qoLocalization::Get(code));
+}
+
 void SocketManager::ReConnectErrorCheck(const SocketJSONObject::Ptr& envelope) {
     // The waiting displays close first, so a failed request never leaves the player waiting.
     SocketHooks::LoadingPopup(false);

@@ -475,7 +475,7 @@ void SocketManager::RecvLobby(const SocketIOEvent& e) {
         return;
     }
     if (*res != 0) {
-        ReConnectErrorCheck(e.data);
+        LoginStepRefused(e.data);
         return;
     }
     const JsonPtr data = e.data->GetField("data");

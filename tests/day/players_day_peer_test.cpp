@@ -1,16 +1,19 @@
 // A player's whole day end to end: the client executable, headless, against one set of local
 // servers that keep the account across the day, driven by its built-in players-day script: a new
-// device through the introduction tutorial and its first battle, the first summon, the mail box,
-// a unit's growth and an equipment reinforcement, the shop, a guild, the colosseum, an event's
-// mini-game, the missions and the attendance and pass rewards, back in the lobby after each.
+// device through the introduction tutorial and its first battle, the first summon, a unit's growth
+// and an equipment reinforcement, the shop, a guild, the colosseum, an event's mini-game, the
+// missions, the mail box and the attendance and pass rewards, back in the lobby after each.
 // And the day with the servers refusing once on the way: each refusal shows its message and the
-// day goes on. And the day's screenshot run: a PNG of every screen, each one read by the layout
-// check with no texts over each other and no text keys.
+// day goes on; and the day with the first request of each kind refused once. And the day's
+// screenshot run: a PNG of every screen, each one read by the layout check with no texts over each
+// other and no text keys.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,8 +24,8 @@ namespace players_day_peer_test {
 
 namespace {
 
-const std::vector<std::string> kRoads = {"tutorial-road", "summon-road",   "mail-road",    "growth-road",      "shop-road",
-                                         "guild-road",    "colosseum-road", "minigame-road", "mission-road", "mission-mail-road"};
+const std::vector<std::string> kRoads = {"tutorial-road", "summon-road",   "growth-road", "shop-road",
+                                         "guild-road",    "colosseum-road", "event-road",  "missions-mail-road"};
 
 void ExpectWholeDay(const RoadRun& run) {
     ASSERT_EQ(run.exitCode, 0) << run.out;
@@ -37,7 +40,7 @@ void ExpectWholeDay(const RoadRun& run) {
             EXPECT_LT(run.At("script players-day: " + kRoads[i - 1] + " done in "), run.At(begun)) << kRoads[i];
         }
     }
-    EXPECT_TRUE(run.Has("script players-day: all 10 roads played to their goals")) << run.out;
+    EXPECT_TRUE(run.Has("script players-day: all 8 roads played to their goals")) << run.out;
     // The summary names each road's result and the account before and after.
     const std::string summary = run.LastLine();
     for (const std::string& road : kRoads) EXPECT_NE(summary.find(road + ": done"), std::string::npos) << road << "\n" << summary;
@@ -52,7 +55,7 @@ TEST(PlayersDayTest, ANewDevicePlaysTheWholeDayWithoutAnError) {
     EXPECT_NE(run.LastLine().find(" 0 errors"), std::string::npos) << run.LastLine();
     // One account the whole day: every login after the first is the same player's.
     EXPECT_EQ(run.Count("script summon-road: back in the lobby after three summons"), 1u);
-    EXPECT_EQ(run.Count("script players-day: all 10 roads played to their goals"), 1u);
+    EXPECT_EQ(run.Count("script players-day: all 8 roads played to their goals"), 1u);
 }
 
 // The servers refuse once on the way: a level-up, an equipment break, a slot extension, a craft,
@@ -133,6 +136,52 @@ TEST(PlayersDayTest, EveryScreenOfTheDayCanBeRead) {
     EXPECT_EQ(pictures, screens);
     EXPECT_TRUE(fs::is_regular_file(shots / "contact-sheet.png"));
     fs::remove_all(shots);
+}
+
+// The failure day: the servers refuse the first request of each kind once (every event name and
+// every meta and login path the day sends). Each refusal shows its message, the player answers it
+// and takes the step again, and the day still ends with every road at its goal.
+// The kinds whose refusal still leaves a road with no way on, not refused on this day: a step
+// taken again does not send them again (the colosseum's ranking tab is already the chosen tab; an
+// event's mini-game chosen again asks nothing), or what the refusal leaves is a state the road
+// cannot read (the guild joined but its hub not open; a pull refused between its presentation's
+// steps; a chat line refused, which never comes back; a purchase's payload; the colosseum's end
+// report, a mini-game's end report; a sponsor code's registration; the login's ticket list, whose
+// refusal leaves the colosseum's tickets unknown, none, until the next login).
+const std::vector<std::string> kNotRefused = {"colosseum:rank",  "guild:info",    "gacha:getsummon", "shop:payload",
+                                              "colosseum:endRe", "bingo:info",    "oru:create",      "chat:send",
+                                              "slimeTower:info", "monopoly:info", "slimeTower:end",  "lobby:ticketlist"};
+
+TEST(PlayersDayTest, TheFirstRequestOfEachKindRefusedOnceAndTheDayGoesOn) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Six minutes in the optimised build, past the client's time for it under the sanitizers: the
+    // refusals' code is run sanitized by each road's own refusal test.
+    GTEST_SKIP() << "played by the optimised build only";
+#endif
+    std::string kinds = "1";
+    for (const std::string& k : kNotRefused) kinds += ",-" + k;
+    RoadRun run("players-day", 2200, {}, RoadServers::Env("TOV_FAIL_EACH_ONCE", kinds));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ExpectWholeDay(run);
+    std::set<std::string> sent, refused;
+    for (const auto& e : run.servers->Events()) {
+        if (e.ev == "event") sent.insert(e.Text("name"));
+        if (e.ev == "request" && e.Text("method") == "POST") sent.insert(e.Text("path"));
+        if (e.ev == "refused" && e.Text("why") == "the first of its kind (TOV_FAIL_EACH_ONCE)") {
+            EXPECT_TRUE(refused.insert(e.Text("name")).second) << e.Text("name") << " refused twice";
+        }
+    }
+    // Every kind the day sent was refused once, but the few that wait for no answer.
+    for (const std::string& kind : sent) {
+        if (kind == "chat:join" || kind == "account:reConnect") continue;
+        if (std::find(kNotRefused.begin(), kNotRefused.end(), kind) != kNotRefused.end()) continue;
+        EXPECT_TRUE(refused.count(kind)) << kind << " was never refused";
+    }
+    // The refusals' messages as the player met them: the codes' texts (the local text table has
+    // none for these codes) and the login's "world not available" box.
+    for (const char* said : {"\"[2e2825]1003[-]\"", "\"[2e2825]1052[-]\"", "This world is not available.",
+                             " taken again after the refusal"})
+        EXPECT_TRUE(run.Has(said)) << said;
 }
 
 }  // namespace

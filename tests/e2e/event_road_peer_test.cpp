@@ -53,8 +53,9 @@ TEST(EventRoadTest, TheEventsScreenClaimsMissionsHandlesAClosedEventAndLeadsToTh
     EXPECT_TRUE(run.Has("events screen with 16 row(s)")) << run.out;
     EXPECT_TRUE(run.Has(" 0 errors")) << run.out;
     EXPECT_EQ(Reported(run, "refused", "name"), std::vector<std::string>{});
-    EXPECT_EQ(Reported(run, "events", "what"),
-              (std::vector<std::string>{"refresh", "missionGet", "missionGet", "refresh", "timeMissionGet"}));
+    // Then the mini-games' road opens the events screen again, twice.
+    EXPECT_EQ(Reported(run, "events", "what"), (std::vector<std::string>{"refresh", "missionGet", "missionGet", "refresh",
+                                                                         "timeMissionGet", "refresh", "refresh"}));
 }
 
 TEST(EventRoadTest, ARefusedClaimShowsItsMessageAndLeavesThePanelUsable) {

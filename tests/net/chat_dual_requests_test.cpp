@@ -249,10 +249,12 @@ TEST_F(ChatDualTest, ARefusedResumeShowsItsCodeThenGoesOnToTheLobby) {
 
 TEST_F(ChatDualTest, FailedOrUnreadableCheckChangesNothing) {
     manager->dualCheck_TicketId = "before";
+    // The login waits for the check: its refusal is shown by the box that leads back to the title
+    // (a notice alone left the login hanging), with no question asked and no lobby requested.
     Check(R"({"res":2003,"data":{}})");
-    ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(questions[0].type, EUtil::COMMONPOPUP_TYPE::NOTICE);
-    EXPECT_EQ(questions[0].desc, qoLocalization::Get("2003"));
+    EXPECT_TRUE(Called("enter:1:" + qoLocalization::Get("2003")));
+    EXPECT_TRUE(questions.empty());
+    EXPECT_TRUE(Emits().empty());
 
     const std::string unreadable[] = {R"({"res":0,"data":{"mode":0}})",
                                       R"({"res":0,"data":{"mtype":"no","mode":0}})",
@@ -262,7 +264,7 @@ TEST_F(ChatDualTest, FailedOrUnreadableCheckChangesNothing) {
         SCOPED_TRACE(json);
         Check(json);
         EXPECT_TRUE(Emits().empty());
-        EXPECT_EQ(questions.size(), 1u);
+        EXPECT_TRUE(questions.empty());
         EXPECT_EQ(manager->dualCheck_TicketId, "before");
     }
     EXPECT_TRUE(LogContains("RecvDualCheck: the reply does not read, nothing changed"));

@@ -242,6 +242,12 @@ TEST_F(LobbySnapshotTest, AMalformedSnapshotChangesNothing) {
     manager->RecvLobby(Reply("lobby:setlobby", R"({"res":204})"));
     EXPECT_TRUE(Called("enter:1:204"));
     EXPECT_FALSE(Called("gotoLobby"));
+    // A code the common routing would only show as a notice leads back to the title too: the
+    // login waits for this reply (a notice alone left it hanging).
+    calls.clear();
+    manager->RecvLobby(Reply("lobby:setlobby", R"({"res":1003})"));
+    EXPECT_TRUE(Called("enter:1:1003"));
+    EXPECT_FALSE(Called("gotoLobby"));
 }
 
 TEST_F(LobbySnapshotTest, TheNewDayPushAsksForTheLobbyOnlyInTheLobby) {

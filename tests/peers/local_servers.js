@@ -19,6 +19,8 @@
 //        {"res":0,"data":{}} (an event that asks for an acknowledgement gets it as the ack).
 //
 // Bad-input switches (all off by default; also settable later, see "set" below):
+//   (environment) TOV_FAIL_EACH_ONCE=1  the first request of each kind fails once with its refusal
+//                           (game/failonce.js), then all is well.
 //   --meta-down N           the first N requests to the meta paths (v2/info, v2/worldList, v1/...)
 //                           fail: HTTP 503 (--meta-down-mode status, the default) or the connection
 //                           is cut without an answer (--meta-down-mode reset); then all is well.
@@ -79,6 +81,7 @@ const http = require('http');
 const path = require('path');
 const readline = require('readline');
 const fixtures = require('./local_fixtures');
+const failOnce = require('./game/failonce');
 
 // ---- options ------------------------------------------------------------------------------------
 
@@ -355,7 +358,11 @@ const metaServer = http.createServer((req, res) => {
         if (req.method === 'POST') line.fields = loggable(form);
 
         let status = 404;
-        if (META_PATHS.has(p) && metaRequests++ < options.metaDown) {
+        const refused = req.method === 'POST' && (META_PATHS.has(p) || p.startsWith('/login/')) ? failOnce.httpRefusal(p, report) : null;
+        if (refused) {
+            send(res, refused.status, JSON.stringify(refused.body));
+            status = refused.status;
+        } else if (META_PATHS.has(p) && metaRequests++ < options.metaDown) {
             if (options.metaDownMode === 'reset') {
                 req.socket.destroy();
                 status = 0;
@@ -466,7 +473,8 @@ io.on('connection', (socket) => {
             cut(socket, name);
             return next();
         }
-        const body = replyTo(name, payload);
+        // The failure day refuses the first event of each kind before its own answer is worked out.
+        const body = failOnce.refusal(name, report) || replyTo(name, payload);
         // A feature may follow its answer with server pushes: body.$then = [{event, body, after}].
         const pushes = Array.isArray(body.$then) ? body.$then : [];
         delete body.$then;

@@ -97,6 +97,7 @@ std::string InventoryRoadPresentation(const UIDirection_Itemnew& d) {
 HeadlessScript::Script InventoryRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "inventory-road";
+    RetryFromState(s, InventoryRoadNow);
     InventoryRoadNow() = {};
     auto& r = InventoryRoadNow();
     using Rule = HeadlessScript::Rule;
@@ -246,15 +247,15 @@ HeadlessScript::Script InventoryRoad() {
     }));
     s.beforeClick = [&r](const std::string& name) {
         // The only plain message between a sent break or craft and its result is the refusal.
-        if (name == "notice: ok" && r.breakAsked && !r.broken && !r.breakRefused) {
+        if ((name == "notice: ok" || name == "message: ok") && r.breakAsked && !r.broken && !r.breakRefused) {
             Say("inventory-road: the break was refused: " + ScreenTexts("UICommonPopup"));
             r.breakRefused = true;
         }
-        if (name == "notice: ok" && r.craftAsked && !r.presented && !r.craftRefused) {
+        if ((name == "notice: ok" || name == "message: ok") && r.craftAsked && !r.presented && !r.craftRefused) {
             Say("inventory-road: the craft was refused: " + ScreenTexts("UICommonPopup"));
             r.craftRefused = true;
         }
-        if (name == "notice: ok" && r.extendAsked && !r.extended && !r.extendRefused) {
+        if ((name == "notice: ok" || name == "message: ok") && r.extendAsked && !r.extended && !r.extendRefused) {
             Say("inventory-road: the extension was refused: " + ScreenTexts("UICommonPopup"));
             r.extendRefused = true;
         }

@@ -120,6 +120,7 @@ std::string PanelPath(const char* type, const std::string& rest) {
 HeadlessScript::Script MiniGameRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "minigame-road";
+    RetryFromState(s, Road);
     Road() = {};
     auto rule = [](std::string name, std::function<bool()> when, std::function<void()> act, int32_t times = 1) {
         HeadlessScript::Rule r{std::move(name), {}, times};

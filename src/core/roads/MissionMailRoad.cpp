@@ -92,6 +92,7 @@ std::string MmMailPath(Pred pred) {
 HeadlessScript::Script MissionMailRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "mission-mail-road";
+    RetryFromState(s, MissionMailRun);
     MissionMailRun() = {};
     auto& r = MissionMailRun();
 

@@ -1,4 +1,4 @@
-// A player's whole day as one road, and the growth road it plays after the first summon.
+// A player's whole day as one road, and the roads of its stages made of other roads.
 #pragma once
 
 #include "core/HeadlessScript.h"
@@ -6,11 +6,14 @@
 namespace RoadKit {
 
 // "players-day": from a new device through the introduction tutorial, its first battle and the
-// first summon, a unit's growth, the shop, a guild, the colosseum's battle, an event's mini-game, the
-// missions, the mail box and the attendance and pass rewards, back in the lobby after each.
+// first summon, a unit's growth, the shop, a guild, the colosseum's battle, an event's mini-game,
+// the missions, the mail box and the attendance and pass rewards, back in the lobby after each.
 HeadlessScript::Script PlayersDayRoad();
 // "growth-road": a unit levelled and elevated in the collection, then equipment reinforced from
 // the inventory.
 HeadlessScript::Script GrowthRoad();
+// "missions-mail-road": the daily missions claimed, the mail box collected, then the guide
+// missions, the contract attendance and the pass rewards.
+HeadlessScript::Script MissionsMailRoad();
 
 }  // namespace RoadKit

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,5 +67,18 @@ std::vector<HeadlessScript::Rule> GuildDonationRules(GuildDonationWalk& walk, st
 // Marks a click of those rules in walk; true for the close, with the guild's new donation total
 // in *total.
 bool GuildDonationClicked(GuildDonationWalk& walk, const std::string& rule, int64_t* total);
+// A step the server refused is taken again from where the road stood when it was taken: the
+// road's state (what `state` returns) is kept before each step and put back for its retry.
+template <class State>
+void RetryFromState(HeadlessScript::Script& s, State& (*state)()) {
+    auto kept = std::make_shared<std::vector<State>>();  // before each of the last steps, the last at the back
+    s.beforeStep = [kept, state] {
+        if (kept->size() == 4) kept->erase(kept->begin());
+        kept->push_back(state());
+    };
+    s.retried = [kept, state](size_t back) {
+        if (back < kept->size()) state() = (*kept)[kept->size() - 1 - back];
+    };
+}
 
 }  // namespace RoadKit

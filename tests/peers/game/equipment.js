@@ -89,8 +89,19 @@ function units(list) {
     });
 }
 
+// Once the run has changed the equipment (broken, elevated, crafted), a later login lists the
+// equipment held now instead of the fixture's.
+let equipmentChanged = false;
+function amendLogin(body) {
+    const user = body && body.data && body.data.user;
+    if (!equipmentChanged || !user || !Array.isArray(user.userEquipments)) return;
+    user.userEquipments = user.userEquipments.filter((e) => e.type !== 6)
+        .concat([...heldEquipment.values()].map((e) => Object.assign({}, e)));
+}
+
 module.exports = {
     heldEquipment,
+    amendLogin,
     refuseOnce,
     replies: {
         'unit:setequip': (payload, ctx) => {
@@ -154,6 +165,7 @@ module.exports = {
                 broken.add(id);
                 heldEquipment.delete(id);
             }
+            equipmentChanged = true;
             ctx.report({ev: 'game:breakquip', ids, breakCounts: payload.equips.map((e) => e.breakCount)});
             return {res: 0, data: {reward: payload.equips.map(() => ({itemType: 5, itemId: 7400001, freeAmount: 2, paidAmount: 0}))}};
         },
@@ -201,6 +213,7 @@ module.exports = {
             if (held && payload.type === 2) {
                 held.grade += 1;
                 heldEquipment.delete(payload.source);
+                equipmentChanged = true;
             }
             ctx.report({ev: 'lobby:equipreinforce', id: payload.id, type: payload.type, source: payload.source});
             const back = held ? Object.assign({}, held) : item(payload.id, 1001, payload.type === 2 ? 1 : 0);

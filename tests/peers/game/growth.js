@@ -108,7 +108,21 @@ function obtain(name, listKey, idKey, have, refused) {
     };
 }
 
+// A later login shows each unit as this run left it: its level and grade, and a unit obtained
+// here among the player's units.
+function amendLogin(body) {
+    const user = body && body.data && body.data.user;
+    if (!user || !Array.isArray(user.userUnits)) return;
+    for (const [unitId, [level, grade]] of growth) {
+        const row = user.userUnits.find((u) => u.unitId === unitId);
+        if (row) Object.assign(row, {level, grade});
+        else user.userUnits.push({id: 5000000 + unitId, userId: user.userdata ? user.userdata.userId : 0, unitId, grade, level,
+            costumeId: 0, pos: 0, slot1: 0, slot2: 0, slot3: 0, slot4: 0});
+    }
+}
+
 module.exports = {
+    amendLogin,
     replies: {
         'lobby:unitupgrade': (payload, ctx) => obtain('lobby:unitupgrade', 'units', 'unitId', owned, refusedUnits())(payload, ctx),
         'lobby:skillupgrade': (payload, ctx) => obtain('lobby:skillupgrade', 'skills', 'skillId', ownedSkills, new Set())(payload, ctx),

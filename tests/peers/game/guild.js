@@ -154,6 +154,11 @@ function ok(ctx, data) {
 }
 
 module.exports = {
+    // A later login names the guild the player is in now (none after leaving).
+    amendLogin(body) {
+        const u = body && body.data && body.data.user && body.data.user.userdata;
+        if (u && state) u.guildId = state.myGuild;
+    },
     replies: {
         'guild:recommend': (payload, ctx) => {
             const bad = check(ctx, 'guild:recommend', payload, {userId: 'id'});

@@ -214,6 +214,16 @@ function guideAll(payload, ctx) {
 }
 
 module.exports = {
+    // A later login shows the daily missions collected this run as collected (0), the others as
+    // the fixture has them.
+    amendLogin(body) {
+        const rows = body && body.data && body.data.dailyMission;
+        if (!Array.isArray(rows)) return;
+        for (const r of rows) {
+            const m = lists.daily.missions.get(r.missionGroupid);
+            if (m && m.state === 0) r.receiveReward = 0;
+        }
+    },
     replies: {
         'dailyMission:reward': single('daily', 'dailyMission:reward'),
         'dailyMission:rewardAll': all('daily', 'dailyMission:rewardAll'),
