@@ -56,6 +56,7 @@ enum class AlarmPosition : int32_t {
     UIAltar_Synthetic = 4520,
     UIAltar_Synthetic_MainUnit = 4521,
     UIAltar_Synthetic_ResultUnit = 4522,
+    UIAltar_Synthetic_Free = 4523,
     UIAltar_Extraction = 4530,
     UIAltarEquip_ReinforceAttackItem = 4900,
     UIAltarEquip_ToggleBtnFromValue = 4910,
@@ -63,6 +64,7 @@ enum class AlarmPosition : int32_t {
     UIAltarEquip_ComposeStonePos = 4951,
     UIAltarEquip_ComposeMaterials = 4952,
     UIAltar_Alchemy = 5300,
+    UIAltar_Alchemy_Btn = 5301,
 };
 
 using EUtil::Tutorial_SetUIType;
