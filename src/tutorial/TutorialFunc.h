@@ -51,6 +51,7 @@ enum class AlarmPosition : int32_t {
     UIMakingPopup_Currency = 4120,
     UIMakingPopup_MakingBtn = 4130,
     UIMakingPopup_OtherTab = 4140,
+    UIAltar_Open = 4500,
     UIAltar_Open_2 = 4501,
     UIAltar_Change = 4510,
     UIAltar_Synthetic = 4520,

@@ -216,6 +216,18 @@ TOV_UI_POPUP_TEMPLATE(UIAltarMain, BuildAltarMain);
 [[maybe_unused]] const bool kAltarTutorialTargets = [] {
     using Tutorial::AlarmPosition;
     using Tutorial::TutorialFunc;
+    // The lobby's altar button, in its unlocked form, once the HUD has wired it (a press before
+    // that would reach nothing while the step went on).
+    TutorialFunc::RegisterTarget(AlarmPosition::UIAltar_Open, [](int32_t) -> GameObject* {
+        UIHud_Lobby* hud = UIHud_Lobby::Get();
+        if (!hud) return nullptr;
+        for (const auto& lock : hud->Locks.Components)
+            if (lock && lock->Contents == UC::Altar && lock->Ev) {
+                GameObject* open = lock->UnLock.get();
+                return open && open->activeInHierarchy() ? open : nullptr;
+            }
+        return nullptr;
+    });
     TutorialFunc::RegisterTarget(AlarmPosition::UIAltar_Open_2, [](int32_t content) -> GameObject* {
         UIAltarMain* hub = UIAltarMain::GetActive() ? UIAltarMain::GetInst() : nullptr;
         UIListItem_Dailydungeon* tile = hub ? hub->GetListItem(static_cast<EUtil::UserContents>(content)) : nullptr;
@@ -288,6 +300,9 @@ void UIAltarMain::OnDisableAfter() {
 
 void UIAltarPopup::Open(const std::vector<int32_t>& units, int32_t toggleType) {
     SetActive(true);
+    // Told between the opening and the first build: a tutorial's unit-set step then finds the
+    // altar open, and the first build already shows its units.
+    Tutorial::TutorialController::NextWaitSequence(Tutorial::WaitAction::AltarEnter);
     if (UIAltarPopup* p = GetInst()) p->Initialize(units, static_cast<ToggleUIType>(std::clamp(toggleType, 0, 3)));
 }
 

@@ -1,5 +1,6 @@
 // The unit and spell altars: change ("lobby:unitConvert"), synthesis ("lobby:unitCombineRe"),
-// extraction ("lobby:unitExtract"), alchemy ("lobby:unitAlchemy") and the spell ones
+// extraction ("lobby:unitExtract"), alchemy ("lobby:unitAlchemy"), the tutorial's free synthesis
+// and alchemy ("lobby:unitCombineReTutorial", "lobby:unitAlchemyTutorial") and the spell ones
 // ("lobby:skillConvert", "lobby:skillCombineRe", "lobby:skillExtract"). Every request is checked
 // key by key against what the player holds; a malformed one is refused with a non-zero "res".
 // The login gives the player what the altars work on: 59 pieces of the owned unit 1002 and the
@@ -110,6 +111,31 @@ module.exports = {
             return {res: 0, data: {
                 rewards: [{id: 0, itemId: 1004, itemType: 2, freeAmount: 20, paidAmount: 0, groupId: 0, isHotevent: false}],
                 updateInfos: {items: [...new Set(ids)].map((id) => ({itemType: 2, itemId: id, freeAmount: unitPieces.get(id), paidAmount: 0})), costumes: []},
+            }};
+        },
+        // The tutorial's free synthesis and alchemy carry nothing: the server knows the units.
+        'lobby:unitCombineReTutorial': (payload, ctx) => {
+            const name = 'lobby:unitCombineReTutorial';
+            if (!isObject(payload) || Object.keys(payload).length !== 0) return refuse(ctx, name, 'an empty object is expected');
+            const code = refusal(name);
+            if (code) return {res: code};
+            ctx.report({ev: name});
+            unitPieces.set(1004, (unitPieces.get(1004) || 0) + 20);
+            return {res: 0, data: {
+                rewards: [{id: 0, itemId: 1004, itemType: 2, freeAmount: 20, paidAmount: 0, groupId: 0, isHotevent: false}],
+                updateInfos: {items: [{itemType: 2, itemId: 1004, freeAmount: unitPieces.get(1004), paidAmount: 0}], costumes: []},
+            }};
+        },
+        'lobby:unitAlchemyTutorial': (payload, ctx) => {
+            const name = 'lobby:unitAlchemyTutorial';
+            if (!isObject(payload) || Object.keys(payload).length !== 0) return refuse(ctx, name, 'an empty object is expected');
+            const code = refusal(name);
+            if (code) return {res: code};
+            ctx.report({ev: name});
+            unitPieces.set(1004, (unitPieces.get(1004) || 0) + 1);
+            return {res: 0, data: {
+                rewards: [{id: 0, itemId: 1004, itemType: 2, freeAmount: 1, paidAmount: 0, groupId: 0, isHotevent: false}],
+                updateInfos: {items: [{itemType: 2, itemId: 1004, freeAmount: unitPieces.get(1004), paidAmount: 0}], costumes: []},
             }};
         },
         'lobby:skillCombineRe': (payload, ctx) => {

@@ -349,6 +349,27 @@ TEST_F(AltarScreensTest, TheTutorialSynthesisIsFreeSendsItsOwnRequestAndFinishes
     engine::Object::DestroyImmediate(c->gameObject());
 }
 
+// The altar tells the tutorial it is open before its first build: a unit-set step waiting on that
+// finds the altar and the first tab already shows the tutorial's units.
+TEST_F(AltarScreensTest, TheAltarReportsItsOpeningBeforeItsFirstBuildSoTheTutorialUnitsShowAtOnce) {
+    auto* c = Tutorial::TutorialController::Inst();
+    Tutorial::TutorialGroup* g = Tutorial::Templates::Build(
+        R"({"TutorialType":31,"steps":[{"kind":"ActionWaitSequence","name":"WaitAltar","waitAction":540},)"
+        R"({"kind":"AltarUnitSetSeqeunce","name":"Units","altarType":1,"mainUnitId":1001,"materialId":[1002]},)"
+        R"({"kind":"ActionWaitSequence","name":"After","Wait":true}]})",
+        "Tuto_AltarOpen", c->transform());
+    ASSERT_TRUE(g);
+    c->CurrentTutorialGroup = engine::Ref<Tutorial::TutorialGroup>(g);
+    g->Init(-1);
+    UIAltarPopup* p = OpenAltar(Tab::Synthetic);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(g->CurrentSequence()->gameObject()->name(), "After");
+    ASSERT_TRUE(p->syntheticMainUnit);
+    EXPECT_EQ(p->syntheticMainUnit->UnitID, 1001);
+    EXPECT_TRUE(Tutorial::TutorialFunc::GetAlarmTransform(Tutorial::AlarmPosition::UIAltar_Synthetic_Free, 0));
+    engine::Object::DestroyImmediate(c->gameObject());
+}
+
 // The tutorial's alchemy lists one piece of each fixed unit, sends its own request, and its reward
 // popup's close finishes the step.
 TEST_F(AltarScreensTest, TheTutorialAlchemyFinishesWhenItsRewardPopupCloses) {
