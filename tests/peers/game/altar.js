@@ -56,6 +56,21 @@ function takeCopies(ids, held) {
     return null;
 }
 
+// A tutorial's free altar request: an empty object; it gives `pieces` pieces of unit 1004.
+function tutorialAltar(name, pieces) {
+    return (payload, ctx) => {
+        if (!isObject(payload) || Object.keys(payload).length !== 0) return refuse(ctx, name, 'an empty object is expected');
+        const code = refusal(name);
+        if (code) return {res: code};
+        ctx.report({ev: name});
+        unitPieces.set(1004, (unitPieces.get(1004) || 0) + pieces);
+        return {res: 0, data: {
+            rewards: [{id: 0, itemId: 1004, itemType: 2, freeAmount: pieces, paidAmount: 0, groupId: 0, isHotevent: false}],
+            updateInfos: {items: [{itemType: 2, itemId: 1004, freeAmount: unitPieces.get(1004), paidAmount: 0}], costumes: []},
+        }};
+    };
+}
+
 function changeReply(name, ids, held, itemType, rewardId) {
     return {res: 0, data: {
         rewards: [{id: 0, itemId: rewardId, itemType: 5, freeAmount: 10 * ids.length, paidAmount: 0, groupId: 0, isHotevent: false}],
@@ -114,30 +129,8 @@ module.exports = {
             }};
         },
         // The tutorial's free synthesis and alchemy carry nothing: the server knows the units.
-        'lobby:unitCombineReTutorial': (payload, ctx) => {
-            const name = 'lobby:unitCombineReTutorial';
-            if (!isObject(payload) || Object.keys(payload).length !== 0) return refuse(ctx, name, 'an empty object is expected');
-            const code = refusal(name);
-            if (code) return {res: code};
-            ctx.report({ev: name});
-            unitPieces.set(1004, (unitPieces.get(1004) || 0) + 20);
-            return {res: 0, data: {
-                rewards: [{id: 0, itemId: 1004, itemType: 2, freeAmount: 20, paidAmount: 0, groupId: 0, isHotevent: false}],
-                updateInfos: {items: [{itemType: 2, itemId: 1004, freeAmount: unitPieces.get(1004), paidAmount: 0}], costumes: []},
-            }};
-        },
-        'lobby:unitAlchemyTutorial': (payload, ctx) => {
-            const name = 'lobby:unitAlchemyTutorial';
-            if (!isObject(payload) || Object.keys(payload).length !== 0) return refuse(ctx, name, 'an empty object is expected');
-            const code = refusal(name);
-            if (code) return {res: code};
-            ctx.report({ev: name});
-            unitPieces.set(1004, (unitPieces.get(1004) || 0) + 1);
-            return {res: 0, data: {
-                rewards: [{id: 0, itemId: 1004, itemType: 2, freeAmount: 1, paidAmount: 0, groupId: 0, isHotevent: false}],
-                updateInfos: {items: [{itemType: 2, itemId: 1004, freeAmount: unitPieces.get(1004), paidAmount: 0}], costumes: []},
-            }};
-        },
+        'lobby:unitCombineReTutorial': tutorialAltar('lobby:unitCombineReTutorial', 20),
+        'lobby:unitAlchemyTutorial': tutorialAltar('lobby:unitAlchemyTutorial', 1),
         'lobby:skillCombineRe': (payload, ctx) => {
             const name = 'lobby:skillCombineRe';
             const ids = source(payload);

@@ -91,6 +91,19 @@ protected:
         return out;
     }
     static bool Shown(const engine::Ref<engine::GameObject>& go) { return go.get() && go->activeSelf(); }
+    // Runs a tutorial group of the given steps (JSON) and type; the controller goes after the test.
+    Tutorial::TutorialGroup* RunTutorial(int32_t type, const std::string& steps) {
+        auto* c = Tutorial::TutorialController::Inst();
+        made.push_back(c->gameObject());
+        Tutorial::TutorialGroup* g = Tutorial::Templates::Build(
+            R"({"TutorialType":)" + std::to_string(type) + R"(,"steps":[)" + steps +
+                R"(,{"kind":"ActionWaitSequence","name":"After","Wait":true}]})",
+            "Tuto_Altar", c->transform());
+        if (!g) return nullptr;
+        c->CurrentTutorialGroup = engine::Ref<Tutorial::TutorialGroup>(g);
+        g->Init(-1);
+        return g;
+    }
     // Answers the open yes/no box.
     static void Answer(bool yes) {
         UICommonPopup* box = UICommonPopup::GetInst();
@@ -314,14 +327,8 @@ TEST_F(AltarScreensTest, TheTutorialSynthesisIsFreeSendsItsOwnRequestAndFinishes
     SetCombineRows();
     UIAltarPopup* p = OpenAltar(Tab::Synthetic);
     ASSERT_TRUE(p);
-    auto* c = Tutorial::TutorialController::Inst();
-    Tutorial::TutorialGroup* g = Tutorial::Templates::Build(
-        R"({"TutorialType":31,"steps":[{"kind":"ActionWaitSequence","name":"WaitSynthesis","waitAction":542},)"
-        R"({"kind":"ActionWaitSequence","name":"After","Wait":true}]})",
-        "Tuto_Altar", c->transform());
+    Tutorial::TutorialGroup* g = RunTutorial(31, R"({"kind":"ActionWaitSequence","name":"WaitSynthesis","waitAction":542})");
     ASSERT_TRUE(g);
-    c->CurrentTutorialGroup = engine::Ref<Tutorial::TutorialGroup>(g);
-    g->Init(-1);
     using Tutorial::AlarmPosition;
     EXPECT_FALSE(Tutorial::TutorialFunc::GetAlarmTransform(AlarmPosition::UIAltar_Synthetic_Free, 0));
     p->SetTutoSyntheticUnitSet(1001, {1002, 1003});
@@ -346,28 +353,20 @@ TEST_F(AltarScreensTest, TheTutorialSynthesisIsFreeSendsItsOwnRequestAndFinishes
     EXPECT_EQ(g->CurrentSequence()->gameObject()->name(), "After");
     EXPECT_FALSE(p->syntheticMainUnit) << "the tab is the player's again";
     EXPECT_TRUE(p->IsNextActionPoissible());
-    engine::Object::DestroyImmediate(c->gameObject());
 }
 
 // The altar tells the tutorial it is open before its first build: a unit-set step waiting on that
 // finds the altar and the first tab already shows the tutorial's units.
 TEST_F(AltarScreensTest, TheAltarReportsItsOpeningBeforeItsFirstBuildSoTheTutorialUnitsShowAtOnce) {
-    auto* c = Tutorial::TutorialController::Inst();
-    Tutorial::TutorialGroup* g = Tutorial::Templates::Build(
-        R"({"TutorialType":31,"steps":[{"kind":"ActionWaitSequence","name":"WaitAltar","waitAction":540},)"
-        R"({"kind":"AltarUnitSetSeqeunce","name":"Units","altarType":1,"mainUnitId":1001,"materialId":[1002]},)"
-        R"({"kind":"ActionWaitSequence","name":"After","Wait":true}]})",
-        "Tuto_AltarOpen", c->transform());
+    Tutorial::TutorialGroup* g = RunTutorial(31, R"({"kind":"ActionWaitSequence","name":"WaitAltar","waitAction":540},)"
+        R"({"kind":"AltarUnitSetSeqeunce","name":"Units","altarType":1,"mainUnitId":1001,"materialId":[1002]})");
     ASSERT_TRUE(g);
-    c->CurrentTutorialGroup = engine::Ref<Tutorial::TutorialGroup>(g);
-    g->Init(-1);
     UIAltarPopup* p = OpenAltar(Tab::Synthetic);
     ASSERT_TRUE(p);
     EXPECT_EQ(g->CurrentSequence()->gameObject()->name(), "After");
     ASSERT_TRUE(p->syntheticMainUnit);
     EXPECT_EQ(p->syntheticMainUnit->UnitID, 1001);
     EXPECT_TRUE(Tutorial::TutorialFunc::GetAlarmTransform(Tutorial::AlarmPosition::UIAltar_Synthetic_Free, 0));
-    engine::Object::DestroyImmediate(c->gameObject());
 }
 
 // The tutorial's alchemy lists one piece of each fixed unit, sends its own request, and its reward
@@ -375,14 +374,8 @@ TEST_F(AltarScreensTest, TheAltarReportsItsOpeningBeforeItsFirstBuildSoTheTutori
 TEST_F(AltarScreensTest, TheTutorialAlchemyFinishesWhenItsRewardPopupCloses) {
     UIAltarPopup* p = OpenAltar(Tab::Alchemy);
     ASSERT_TRUE(p);
-    auto* c = Tutorial::TutorialController::Inst();
-    Tutorial::TutorialGroup* g = Tutorial::Templates::Build(
-        R"({"TutorialType":39,"steps":[{"kind":"ActionWaitSequence","name":"WaitAlchemy","waitAction":542},)"
-        R"({"kind":"ActionWaitSequence","name":"After","Wait":true}]})",
-        "Tuto_Alchemy", c->transform());
+    Tutorial::TutorialGroup* g = RunTutorial(39, R"({"kind":"ActionWaitSequence","name":"WaitAlchemy","waitAction":542})");
     ASSERT_TRUE(g);
-    c->CurrentTutorialGroup = engine::Ref<Tutorial::TutorialGroup>(g);
-    g->Init(-1);
     p->SetTutoAlchemyUnitSet({1001, 1002, 1003});
     p->SetToggleUI();
     ASSERT_EQ(p->alchemyTuples.size(), 3u);
@@ -410,7 +403,6 @@ TEST_F(AltarScreensTest, TheTutorialAlchemyFinishesWhenItsRewardPopupCloses) {
     RunFrames(3);
     EXPECT_EQ(g->CurrentSequence()->gameObject()->name(), "After");
     EXPECT_TRUE(p->tutoAlchemyMaterialIds.empty());
-    engine::Object::DestroyImmediate(c->gameObject());
 }
 
 TEST_F(AltarScreensTest, TheAlchemySendsTheChoiceLessTheGivenBackPieces) {
