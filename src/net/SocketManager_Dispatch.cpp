@@ -75,7 +75,6 @@ void TutorialWait(int32_t action) {
 }
 
 constexpr int32_t kWaitDispatchEnter = 550;
-constexpr int32_t kWaitAltarEnter = 540;
 
 void RecvDispatchInfo(SocketManager& m, const SocketIOEvent& e) {
     const bool ok = Reply(m, e, kDispatchInfo, [&](const JsonPtr& data) {
@@ -178,7 +177,7 @@ void RecvDispatchUnits(SocketManager& m, const SocketIOEvent& e) {
         for (const JsonPtr& u : List(data, "units"))
             if (u) units.push_back(qoDB::RecordFields::IntOf(*u, "units"));
         const int32_t tab = DispatchRequests::State().altarToggleType;
-        TutorialWait(kWaitAltarEnter);
+        // The altar tells the tutorial it is open (AltarEnter) once it is.
         if (const auto& h = DispatchRequests::hooks().openAltar)
             h(units, tab);
         else

@@ -51,11 +51,13 @@ enum class AlarmPosition : int32_t {
     UIMakingPopup_Currency = 4120,
     UIMakingPopup_MakingBtn = 4130,
     UIMakingPopup_OtherTab = 4140,
+    UIAltar_Open = 4500,
     UIAltar_Open_2 = 4501,
     UIAltar_Change = 4510,
     UIAltar_Synthetic = 4520,
     UIAltar_Synthetic_MainUnit = 4521,
     UIAltar_Synthetic_ResultUnit = 4522,
+    UIAltar_Synthetic_Free = 4523,
     UIAltar_Extraction = 4530,
     UIAltarEquip_ReinforceAttackItem = 4900,
     UIAltarEquip_ToggleBtnFromValue = 4910,
@@ -63,6 +65,7 @@ enum class AlarmPosition : int32_t {
     UIAltarEquip_ComposeStonePos = 4951,
     UIAltarEquip_ComposeMaterials = 4952,
     UIAltar_Alchemy = 5300,
+    UIAltar_Alchemy_Btn = 5301,
 };
 
 using EUtil::Tutorial_SetUIType;

@@ -85,6 +85,20 @@ TEST(AltarRoadTest, ARefusedSynthesisShowsItsMessageAndTheSpellAltarTakesTheNext
     EXPECT_EQ(Count(run, "lobby:skillCombineRe"), 1);
 }
 
+// The altar tutorial, due once stage 1110011 is behind the player: its click steps open the unit altar, its free
+// synthesis is sent with nothing in it and played to its rewards, the tutorial saved, and the
+// player back in the lobby.
+TEST(AltarRoadTest, TheAltarTutorialPlaysItsFreeSynthesisToItsSaveAndBackToTheLobby) {
+    RoadRun run("altar-tutorial-road", 200, {"--strict"}, RoadServers::Env("TOV_ALTAR_LAST_STAGE", "1110012"));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("[Tutorial] start Tutorial_21")) << run.out;
+    EXPECT_EQ(Count(run, "lobby:unitCombineReTutorial"), 1) << run.out;
+    EXPECT_EQ(Count(run, "lobby:unitCombineRe"), 0) << run.out;
+    EXPECT_TRUE(run.Has("\"index\":21}")) << "the tutorial is saved on the server: " << run.out;
+    EXPECT_TRUE(run.Has("altar tutorial saved")) << run.out;
+}
+
 }  // namespace
 
 }  // namespace altar_road_peer_test

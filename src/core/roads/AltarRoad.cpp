@@ -1,5 +1,6 @@
 #include "core/roads/AltarRoad.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,10 @@
 #include "screens/spells/UISpellImprintingPopup.h"
 #include "screens/units/UIUnitList.h"
 #include "state/RPro.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialFunc.h"
+#include "tutorial/TutorialGroup.h"
+#include "tutorial/TutorialSteps.h"
 #include "state/Skill.h"
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"
@@ -321,6 +326,57 @@ HeadlessScript::Script AltarRoad() {
                std::to_string(road.spellLevelBefore) + "); held cards: " + road.unitHeld + ", " + road.spellHeld +
                "; spell synthesis: " + std::to_string(road.synthTries) + " presses; piece change " +
                (road.pieceChanged ? "rewarded" : "not made");
+    };
+    return s;
+}
+
+namespace {
+constexpr int32_t kAltarTutorialId = 21;
+bool AltarTutorialSaved() {
+    const qoTables* t = RPro::LT();
+    return t && t->CompleteTutorials &&
+           std::find(t->CompleteTutorials->begin(), t->CompleteTutorials->end(), kAltarTutorialId) !=
+               t->CompleteTutorials->end();
+}
+std::string AltarTutorialStep() {
+    const Tutorial::TutorialController* c = Tutorial::TutorialController::Existing();
+    const Tutorial::TutorialSequence* step =
+        c && c->CurrentTutorialGroup ? c->CurrentTutorialGroup->CurrentSequence() : nullptr;
+    return step ? std::string(step->Kind()) : std::string();
+}
+}  // namespace
+
+HeadlessScript::Script AltarTutorialRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "altar-tutorial-road";
+    using Rule = HeadlessScript::Rule;
+    // Every tap goes through the tutorial's click window once its target shows.
+    Rule clickWindow{"tutorial: click window", {}, 12};
+    clickWindow.target = [] {
+        return Or(AltarTutorialStep() == "LobbyButtonClickSequence" && Tutorial::TutorialFunc::posCheck, "UITutorial/ClickPos");
+    };
+    Rule rewards{"altar tutorial: the synthesis's rewards", {}, 1};
+    rewards.target = [] { return Or(UnitAltar() && UIStoreResultPopup::GetActive(), "UIStoreResultPopup/btn_Close"); };
+    Rule closeUnitAltar{"altar tutorial: close the unit altar", {}, 1};
+    closeUnitAltar.target = [] {
+        return Or(UnitAltar() && AltarTutorialSaved() && !Tutorial::TutorialController::IsTutorial() && !AltarRoadBusy(),
+                  "UIAltar/btn_Exit");
+    };
+    Rule closeHub{"altar tutorial: close the hub", {}, 1};
+    closeHub.target = [] {
+        return Or(UIAltarMain::GetActive() && !UnitAltar() && AltarTutorialSaved() && !AltarRoadBusy(), "UIAltarMain/btn_Exit");
+    };
+    s.rules.insert(s.rules.begin(), {clickWindow, rewards, closeUnitAltar, closeHub});
+    s.goal = [] {
+        return AltarTutorialSaved() && !Tutorial::TutorialController::IsTutorial() && !UIAltarMain::GetActive() &&
+               !UnitAltar() && InLobby();
+    };
+    s.goalText = "the altar tutorial played to its save, back in the lobby";
+    s.goalReport = [] {
+        const qoTables* t = RPro::LT();
+        const auto u = t ? t->GetUnit(1004) : nullptr;
+        return std::string("altar tutorial ") + (AltarTutorialSaved() ? "saved" : "not saved") + "; unit 1004 pieces " +
+               std::to_string(u ? u->Piece() : -1);
     };
     return s;
 }

@@ -28,6 +28,7 @@
 #include "screens/altar/AltarSyntheticEvent.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialFunc.h"
+#include "tutorial/TutorialGroup.h"
 #include "screens/shop/summon/UIProbabilityInfoPopup.h"
 #include "screens/units/UnitInfoPressCom.h"
 #include "state/SummonRecords.h"
@@ -136,6 +137,8 @@ void BuildAltar(GameObject& root) {
                                               &UIAltarPopup::OnClick_SyntheticAutoAdd_Dis, {-220, -250, 0});
     p->btn_SyntheticProbability = AltarButton(synth, "btn_SyntheticProbability", "%", p,
                                               &UIAltarPopup::OnClick_SyntheticProbability, {220, -250, 0});
+    p->tr_SyntheticBtnPos = Hidden(AltarButton(synth, "tr_SyntheticBtnPos", qoLocalization::Get("Txt_Synthesis"), p,
+                                               &UIAltarPopup::TutorialSyntheticPacket, {0, -250, 0}));
     p->vfx_Synthetic = Hidden(Build::Child(synth, "vfx_Synthetic"));
     p->vfx_SyntheticFail = Hidden(Build::Child(synth, "vfx_SyntheticFail"));
 
@@ -158,6 +161,8 @@ void BuildAltar(GameObject& root) {
                                      &UIAltarPopup::OnClick_Alchemy_Dis, {0, -250, 0});
     p->label_AlmightyPieceNum = AltarLabel(alchemy, "label_AlmightyPieceNum", {0, -180, 0});
     p->vfx_Alchemy = Hidden(Build::Child(alchemy, "vfx_Alchemy"));
+    p->tr_AlchemyBtnPos = Hidden(AltarButton(alchemy, "tr_AlchemyBtnPos", qoLocalization::Get("Txt_Alchemy"), p,
+                                             &UIAltarPopup::TutorialAlchemyPacket, {0, -250, 0}));
     AltarCircle(*alchemy, "AlchemySlot", UIAltarPopup::kAlchemySlots, 130.0f, p->alchemySlots);
 }
 
@@ -211,6 +216,18 @@ TOV_UI_POPUP_TEMPLATE(UIAltarMain, BuildAltarMain);
 [[maybe_unused]] const bool kAltarTutorialTargets = [] {
     using Tutorial::AlarmPosition;
     using Tutorial::TutorialFunc;
+    // The lobby's altar button, in its unlocked form, once the HUD has wired it (a press before
+    // that would reach nothing while the step went on).
+    TutorialFunc::RegisterTarget(AlarmPosition::UIAltar_Open, [](int32_t) -> GameObject* {
+        UIHud_Lobby* hud = UIHud_Lobby::Get();
+        if (!hud) return nullptr;
+        for (const auto& lock : hud->Locks.Components)
+            if (lock && lock->Contents == UC::Altar && lock->Ev) {
+                GameObject* open = lock->UnLock.get();
+                return open && open->activeInHierarchy() ? open : nullptr;
+            }
+        return nullptr;
+    });
     TutorialFunc::RegisterTarget(AlarmPosition::UIAltar_Open_2, [](int32_t content) -> GameObject* {
         UIAltarMain* hub = UIAltarMain::GetActive() ? UIAltarMain::GetInst() : nullptr;
         UIListItem_Dailydungeon* tile = hub ? hub->GetListItem(static_cast<EUtil::UserContents>(content)) : nullptr;
@@ -234,6 +251,17 @@ TOV_UI_POPUP_TEMPLATE(UIAltarMain, BuildAltarMain);
     TutorialFunc::RegisterTarget(AlarmPosition::UIAltar_Synthetic_ResultUnit, [](int32_t) -> GameObject* {
         UIAltarPopup* p = UIAltarPopup::GetActive() ? UIAltarPopup::GetInst() : nullptr;
         return p ? p->tr_ListItemSynteticMain.get() : nullptr;
+    });
+    // The free buttons, shown only on the tutorial's tabs.
+    TutorialFunc::RegisterTarget(AlarmPosition::UIAltar_Synthetic_Free, [](int32_t) -> GameObject* {
+        UIAltarPopup* p = UIAltarPopup::GetActive() ? UIAltarPopup::GetInst() : nullptr;
+        GameObject* b = p ? p->tr_SyntheticBtnPos.get() : nullptr;
+        return b && b->activeInHierarchy() ? b : nullptr;
+    });
+    TutorialFunc::RegisterTarget(AlarmPosition::UIAltar_Alchemy_Btn, [](int32_t) -> GameObject* {
+        UIAltarPopup* p = UIAltarPopup::GetActive() ? UIAltarPopup::GetInst() : nullptr;
+        GameObject* b = p ? p->tr_AlchemyBtnPos.get() : nullptr;
+        return b && b->activeInHierarchy() ? b : nullptr;
     });
     return true;
 }();
@@ -272,6 +300,9 @@ void UIAltarMain::OnDisableAfter() {
 
 void UIAltarPopup::Open(const std::vector<int32_t>& units, int32_t toggleType) {
     SetActive(true);
+    // Told between the opening and the first build: a tutorial's unit-set step then finds the
+    // altar open, and the first build already shows its units.
+    Tutorial::TutorialController::NextWaitSequence(Tutorial::WaitAction::AltarEnter);
     if (UIAltarPopup* p = GetInst()) p->Initialize(units, static_cast<ToggleUIType>(std::clamp(toggleType, 0, 3)));
 }
 
@@ -674,6 +705,12 @@ void UIAltarPopup::InitSyntheticUI() {
     engine::Show(obj_SyntheticMain, false);
     engine::Show(vfx_Synthetic, false);
     engine::Show(vfx_SyntheticFail, false);
+    engine::Show(tr_SyntheticBtnPos, false);
+    if (IsTutoSynthetic()) {
+        TutorialSyntheticScrollView();
+        TutorialSyntheticCircleUI();
+        return;
+    }
     selectUnitList.Clear();
     currentUnitList.clear();
     curAutoUnitTuples.clear();
@@ -769,7 +806,9 @@ void UIAltarPopup::UpdateSyntheticCircleUI() {
 }
 
 void UIAltarPopup::OnClick_Synthetic() {
-    if (!IsNextActionPoissible() || !syntheticMainUnit) return;
+    if (!IsNextActionPoissible() || !syntheticMainUnit ||
+        Tutorial::TutorialController::IsTutorial_Type(EUtil::TutorialType::ALTAR))
+        return;
     if (AltarCurrency(EUtil::CurrencyType::Gold) < syntheticGold)
         return UIStoreGoPopup::SetActive(true, EUtil::ItemAcquisitionTargetUI::Shop,
                                          EUtil::ItemAcquisitionTargetValue::Gold);
@@ -963,8 +1002,10 @@ void UIAltarPopup::RecvExtract(const Rewards& rewards) {
 
 void UIAltarPopup::InitAlchemyUI() {
     engine::Show(vfx_Alchemy, false);
+    engine::Show(tr_AlchemyBtnPos, false);
     alchemyTuples.clear();
     currentUnitList.clear();
+    if (IsTutoAlchemy()) return TutorialAlchemyScrollView();
     if (const qoTables* t = RPro::LT())
         for (const auto& u : t->Units)
             if (u && u->Piece() > 0 && AltarRarity(*u) >= static_cast<int32_t>(alchemyRarity))
@@ -1020,7 +1061,8 @@ void UIAltarPopup::SetAlchemyState() {
 }
 
 void UIAltarPopup::OnClick_Alchemy() {
-    if (!IsNextActionPoissible()) return;
+    if (!IsNextActionPoissible() || Tutorial::TutorialController::IsTutorial_Type(EUtil::TutorialType::ALTAR_ALCHEMY))
+        return;
     if (alchemyTotalCount() < alchemyQuantity) return Toast("Txt_Error_Lack_Manument");
     // The confirmation shows the almighty pieces and the unit that keeps the leftover.
     const auto plan = AltarRules::PlanAlchemy(alchemyTuples, alchemyQuantity);
@@ -1143,8 +1185,202 @@ void UIAltarPopup::SetTutoAlchemyUnitSet(const std::vector<int32_t>& materials) 
 
 // The tutorial's synthesis and alchemy end the tutorial step either way; the tab is rebuilt.
 TOV_CONTENT_CALL("UIAltarPopup.RecvSynthetic_Tutorial", [](const SocketJSONObject::Ptr& arg) {
-    AltarCall([](UIAltarPopup& p, const SocketJSONObject::Ptr& a) { p.RecvSynthetic(AltarRewardsOf(a)); }, arg);
+    AltarCall([](UIAltarPopup& p, const SocketJSONObject::Ptr& a) {
+        p.RecvSynthetic_Tutorial(AltarRewardsOf(a), a && Tutorial::Fields::Bool(*a, "success", false));
+    }, arg);
 });
 TOV_CONTENT_CALL("UIAltarPopup.RecvAlchemy_Tutorial", [](const SocketJSONObject::Ptr& arg) {
-    AltarCall([](UIAltarPopup& p, const SocketJSONObject::Ptr& a) { p.RecvAlchemy(AltarRewardsOf(a)); }, arg);
+    AltarCall([](UIAltarPopup& p, const SocketJSONObject::Ptr& a) {
+        p.RecvAlchemy_Tutorial(AltarRewardsOf(a), a && Tutorial::Fields::Bool(*a, "success", false));
+    }, arg);
 });
+
+// ---- the tutorial's tabs ------------------------------------------------------------------------
+
+namespace {
+// The reward popup whose close finishes the tutorial's step (at once when it cannot open).
+void AltarTutoRewardPopup(const UIAltarPopup::Rewards& rewards, std::function<void()> finish) {
+    UIStoreResultPopup::SetActive(true, rewards, nullptr);
+    UIStoreResultPopup* popup = UIStoreResultPopup::GetActive() ? UIStoreResultPopup::GetInst() : nullptr;
+    if (popup)
+        popup->onClose = std::move(finish);
+    else
+        finish();
+}
+UIAltarPopup::Unit AltarTutoUnit(int32_t unitId, int32_t pieces) {
+    auto u = std::make_shared<qoDB::Unitinfo>();
+    u->UnitID = unitId;
+    u->Grade = 0;
+    u->Level = 1;
+    u->piece = pieces;
+    return u;
+}
+}  // namespace
+
+bool UIAltarPopup::IsTutoSynthetic() const {
+    return tutoSyntheticMainId >= 0 && Tutorial::TutorialController::IsTutorial_Type(EUtil::TutorialType::ALTAR);
+}
+bool UIAltarPopup::IsTutoAlchemy() const {
+    return !tutoAlchemyMaterialIds.empty() &&
+           Tutorial::TutorialController::IsTutorial_Type(EUtil::TutorialType::ALTAR_ALCHEMY);
+}
+
+void UIAltarPopup::TutorialSyntheticScrollView() {
+    selectUnitList.Clear();
+    currentUnitList.clear();
+    curAutoUnitTuples.clear();
+    allAutoUnitTuples.clear();
+    const Unit main = AltarTutoUnit(tutoSyntheticMainId, PIECE_COUNT);
+    const auto row = AltarUnitRow(*main);
+    syntheticMainUnit = main;
+    engine::Show(obj_SyntheticMain, true);
+    if (AltarCircleUnitComponent* slot = syntheticMainSlot.get()) {
+        slot->SetListItem(main, true, false, "");
+        slot->SetObjActive(true);
+    }
+    if (row) {
+        const auto combine =
+            AltarDataBase::I().GetUnitCombineData(row->Rarity, static_cast<EUtil::UnitJobType>(row->JobType));
+        syntheticSubAmount = combine ? combine->SubAmount : 0;
+        syntheticSuccessRarity = static_cast<EUtil::Rarity>(
+            std::min(static_cast<int32_t>(row->Rarity) + 1, static_cast<int32_t>(EUtil::Rarity::Legend)));
+    }
+    currentUnitList.push_back(main);
+    for (int32_t id : tutoSyntheticmaterialId) {
+        const Unit material = AltarTutoUnit(id, PIECE_COUNT);
+        currentUnitList.push_back(material);
+        selectUnitList.Add(material);
+    }
+    BuildList();
+}
+
+void UIAltarPopup::TutorialSyntheticCircleUI() {
+    engine::Show(btn_Synthetic, true);
+    engine::Show(btn_Synthetic_Dis, false);
+    engine::Show(tr_SyntheticBtnPos, true);
+    const auto mainRow = syntheticMainUnit ? AltarUnitRow(*syntheticMainUnit) : std::nullopt;
+    if (mainRow && !syntheticPreview.get())
+        if (GameObject* anchor = tr_ListItemSynteticMain.get()) {
+            syntheticPreview = UIListItem_Ch_S_Middle::MakeAltarSynctheticDefault(
+                anchor, syntheticSuccessRarity, false, static_cast<EUtil::UnitJobType>(mainRow->JobType), false);
+            anchor->SetActive(true);
+        }
+    const auto& chosen = selectUnitList.Entries();
+    for (size_t i = 0; i < syntheticSlots.size(); ++i)
+        if (AltarCircleUnitComponent* slot = syntheticSlots[i].get()) {
+            if (i < chosen.size()) {
+                slot->SetListItem(chosen[i].record, false, false, "");
+                slot->SetObjActive(true);
+            } else {
+                slot->Clear();
+            }
+        }
+    engine::ui::SetText(label_BtnPrice, qoLocalization::Get("Txt_Free"));
+    if (engine::ui::UILabel* l = label_BtnPrice.get()) l->set_color(engine::Color::white());
+}
+
+void UIAltarPopup::TutorialSyntheticPacket() {
+    if (isPacket) return;
+    SocketManager* socket = LobbyNavigation::Socket();
+    if (!socket) return;
+    AltarRequests::SendUnitSynthetic_Tutorial(*socket);
+    isPacket = true;
+}
+
+void UIAltarPopup::RecvSynthetic_Tutorial(const Rewards& rewards, bool notError) {
+    if (!notError) return SyntheticEffect_TutoFin();
+    if (!currentProc.done()) StopCoroutine(currentProc);
+    StartCoroutine(PresentSynthetic_Tutorial(rewards));
+}
+
+engine::Routine UIAltarPopup::PresentSynthetic_Tutorial(Rewards rewards) {
+    for (const auto& sl : syntheticSlots)
+        if (AltarCircleUnitComponent* slot = sl.get(); slot && slot->GetObjActive()) slot->SetVfxActive(true);
+    if (AltarCircleUnitComponent* main = syntheticMainSlot.get(); main && main->GetObjActive()) main->SetVfxActive(true);
+    co_await engine::WaitForSeconds{circleEffetFirst};
+    engine::Show(vfx_Synthetic, true);
+    co_await engine::WaitForSeconds{circleEffetSecond};
+    const auto mainRow = syntheticMainUnit ? UnitDataBase::GetUnitMetaData(syntheticMainUnit->UnitID) : std::nullopt;
+    const auto combine = mainRow ? AltarDataBase::I().GetUnitCombineData(
+                                       mainRow->Rarity, static_cast<EUtil::UnitJobType>(mainRow->JobType))
+                                 : std::nullopt;
+    std::vector<std::shared_ptr<qoDB::GachaItemInfo>> entries;
+    if (!(combine && combine->almightyPiece)) try {
+            entries = qoDB::GachaItemInfo::GetGachaItemInfos(rewards);
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("UIAltarPopup: the tutorial synthesis result cannot be shown: ") + e.what());
+        }
+    UpdateCurrency();
+    engine::Ref<UIAltarPopup> self(this);
+    auto finish = [self] {
+        if (self.get() && UIAltarPopup::GetActive()) self->SyntheticEffect_TutoFin();
+    };
+    if (entries.empty()) {
+        // The almighty pieces (or a result without units) show in the reward popup; its close finishes.
+        if (rewards.empty()) {
+            SyntheticEffect_TutoFin();
+            co_return;
+        }
+        AltarTutoRewardPopup(rewards, finish);
+        co_return;
+    }
+    AltarSyntheticEvent::Queue(
+        std::make_shared<AltarSyntheticEvent>(0, entries, finish, AltarSyntheticEvent::GachaEventType::Unit, true));
+}
+
+void UIAltarPopup::SyntheticEffect_TutoFin() {
+    tutoSyntheticMainId = -1;
+    tutoSyntheticmaterialId.clear();
+    SetToggleUI();
+    Tutorial::TutorialController::NextWaitSequence(Tutorial::WaitAction::AltarUnitSynthetic);
+}
+
+void UIAltarPopup::TutorialAlchemyScrollView() {
+    alchemyTuples.clear();
+    currentUnitList.clear();
+    int32_t order = 1;
+    for (int32_t id : tutoAlchemyMaterialIds) {
+        currentUnitList.push_back(AltarTutoUnit(id, 1));
+        alchemyTuples.push_back({id, order++, 1});
+    }
+    BuildList();
+    SetAlchemyState();
+    engine::Show(tr_AlchemyBtnPos, true);
+}
+
+void UIAltarPopup::TutorialAlchemyPacket() {
+    if (isPacket) return;
+    SocketManager* socket = LobbyNavigation::Socket();
+    if (!socket) return;
+    AltarRequests::SendUnitAlchemy_Tutorial(*socket);
+    isPacket = true;
+}
+
+void UIAltarPopup::RecvAlchemy_Tutorial(const Rewards& rewards, bool notError) {
+    if (!notError) return AlchemyEffect_TutoFin();
+    if (!currentProc.done()) StopCoroutine(currentProc);
+    StartCoroutine(PresentAlchemy_Tutorial(rewards));
+}
+
+engine::Routine UIAltarPopup::PresentAlchemy_Tutorial(Rewards rewards) {
+    for (const auto& sl : alchemySlots)
+        if (AltarCircleUnitComponent* slot = sl.get(); slot && slot->GetObjActive()) slot->SetVfxActive(true);
+    co_await engine::WaitForSeconds{circleEffetFirst};
+    engine::Show(vfx_Alchemy, true);
+    co_await engine::WaitForSeconds{circleEffetSecond};
+    engine::Ref<UIAltarPopup> self(this);
+    auto finish = [self] {
+        if (self.get() && UIAltarPopup::GetActive()) self->AlchemyEffect_TutoFin();
+    };
+    UpdateCurrency();
+    if (rewards.empty())
+        AlchemyEffect_TutoFin();
+    else
+        AltarTutoRewardPopup(rewards, finish);
+}
+
+void UIAltarPopup::AlchemyEffect_TutoFin() {
+    tutoAlchemyMaterialIds.clear();
+    SetToggleUI();
+    Tutorial::TutorialController::NextWaitSequence(Tutorial::WaitAction::AltarUnitSynthetic);
+}

@@ -109,6 +109,20 @@ public:
     // A tutorial's unit-set step: the units are kept and the tutorial told (AltarUnitSet).
     void SetTutoSyntheticUnitSet(int32_t mainId, const std::vector<int32_t>& materials);
     void SetTutoAlchemyUnitSet(const std::vector<int32_t>& materials);
+    // The tutorial's tabs: its fixed units listed and placed, its free button (the anchors the
+    // click steps press), its replies' presentations and the finish that tells the tutorial.
+    engine::Ref<engine::GameObject> tr_SyntheticBtnPos, tr_AlchemyBtnPos;
+    bool IsTutoSynthetic() const;
+    bool IsTutoAlchemy() const;
+    void TutorialSyntheticScrollView();
+    void TutorialSyntheticCircleUI();
+    void TutorialSyntheticPacket();
+    void RecvSynthetic_Tutorial(const Rewards& rewards, bool notError);
+    void SyntheticEffect_TutoFin();
+    void TutorialAlchemyScrollView();
+    void TutorialAlchemyPacket();
+    void RecvAlchemy_Tutorial(const Rewards& rewards, bool notError);
+    void AlchemyEffect_TutoFin();
 
     // Opens the screen with the units out on a dispatch, on a tab (the "dispatch:units" reply).
     static void Open(const std::vector<int32_t>& units, int32_t toggleType);
@@ -193,6 +207,8 @@ private:
     void Ask(const char* key, std::function<void()> yes);
     void Toast(const char* key) const;
     engine::Routine PresentSynthetic(Rewards rewards, bool isItem);
+    engine::Routine PresentSynthetic_Tutorial(Rewards rewards);
+    engine::Routine PresentAlchemy_Tutorial(Rewards rewards);
     engine::Routine PlayPresentation(engine::Ref<engine::GameObject> vfx, float first, float second,
                                      Rewards rewards);
 };

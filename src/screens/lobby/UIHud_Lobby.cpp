@@ -394,6 +394,13 @@ void BuildHudLobby(GameObject& root) {
             hud->label_LimitShopTime = Build::At(Build::Label(slot, "label_LimitShopTime", "", 14), {0, -40, 0});
             slot->SetActive(false);
         }
+        if (b.content == UC::Manager) {
+            hud->obj_FxSpellGet = Build::Child(slot, "obj_FxSpellGet");
+            hud->obj_FxSpellGet->SetActive(false);
+            hud->obj_FxSpellGetBalloon =
+                Build::At(Build::Sprite(slot, "obj_FxSpellGetBalloon", "balloon", 90, 36, 4), {0, 45, 0})->gameObject();
+            hud->obj_FxSpellGetBalloon->SetActive(false);
+        }
         if (b.content == UC::Ranking) hud->RankReddot = lock->obj_Reddot;
         if (b.content == UC::Friend) hud->FriendsReddot = lock->obj_Reddot;
         if (b.content == UC::Chatting) hud->ChatsReddot = lock->obj_Reddot;
@@ -1053,6 +1060,11 @@ void UIHud_Lobby::OnClick_NoSpellArena() {
 }
 void UIHud_Lobby::OnClick_Manager() {
     UIUnitList::SetActive(true);
+    SetSpellGetEffect(false);
+}
+void UIHud_Lobby::SetSpellGetEffect(bool enable) {
+    if (GameObject* fx = obj_FxSpellGet.get()) fx->SetActive(enable);
+    if (GameObject* balloon = obj_FxSpellGetBalloon.get()) balloon->SetActive(enable);
 }
 void UIHud_Lobby::OnClick_Shop() {
     LobbyNavigation::OpenShop(LobbyNavigation::ShopCall::Cash, EUtil::ItemAcquisitionTargetValue::Recommend);

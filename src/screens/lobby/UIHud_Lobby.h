@@ -67,6 +67,10 @@ public:
     // The ticker over the top of the lobby, its chat effect, and the reward fly-in beside the HUD.
     engine::Ref<UIFlowTextPanel> ufPanel;
     engine::Ref<engine::GameObject> Chat_VFX;
+    // The spell-obtained effect and its balloon on the units button, lit when a new-spell
+    // presentation's animation ends and put out when the player opens the units.
+    engine::Ref<engine::GameObject> obj_FxSpellGet, obj_FxSpellGetBalloon;
+    void SetSpellGetEffect(bool enable);
     engine::Ref<UILobby> uiLobby;
     // The lobby character: its touch handler, its speech balloon and its selector.
     engine::Ref<CharClick> c_Click;

@@ -7,10 +7,13 @@
 #include "data/SkillDataBase.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/LegacyAnimation.h"
+#include "engine/NamedCalls.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "screens/lobby/LobbyUi.h"
+#include "screens/lobby/UIHud_Lobby.h"
 #include "screens/shop/summon/UIGacha.h"
 #include "screens/spells/UIListItem_SkillCard_L.h"
 #include "state/LobbyEvents.h"
@@ -31,11 +34,27 @@ void BuildSkillNew(GameObject& root) {
     p->label_SkillDesc = Build::At(Build::Label(root, "label_SkillDesc", "", 18, 700), {0, -220, 0});
     Build::At(Build::Button(root, "btn_Exit", "OK", p, &UIDirection_Skillnew::OnClick_Exit, 160, 50, 3),
               {0, -300, 0});
+    GameObject* ani = Build::Child(root, "ani_SpellNew");
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = UIDirection_SpellAniCom::kClip;
+    clip->length = UIDirection_SpellAniCom::kClipLength;
+    clip->wrapMode = engine::WrapMode::Once;
+    clip->events.push_back({clip->length, "OnAnimation_End", {}});
+    auto* anim = ani->AddComponent<engine::Animation>();
+    anim->AddClip(clip);
+    anim->defaultClip = clip->name;
+    anim->playAutomatically = true;
+    ani->AddComponent<UIDirection_SpellAniCom>();
 }
 
 }  // namespace
 
 TOV_UI_POPUP_TEMPLATE(UIDirection_Skillnew, BuildSkillNew);
+TOV_REGISTER_CALL(UIDirection_SpellAniCom, OnAnimation_End);
+
+void UIDirection_SpellAniCom::OnAnimation_End() {
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetSpellGetEffect(true);
+}
 
 void UIDirection_Skillnew::Initialize(int32_t skillId) {
     IsFullScreenPopup = true;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "engine/Component.h"
 #include "engine/Ref.h"
 #include "screens/lobby/UILobbyEventPopupBase.h"
 
@@ -12,6 +13,16 @@ namespace engine::ui {
 class UILabel;
 }
 class UIListItem_SkillCard_L;
+
+// On the presentation's animation: its end lights the lobby's spell-obtained effect.
+class UIDirection_SpellAniCom : public engine::MonoBehaviour {
+public:
+    // The presentation's animation clip, whose last event calls OnAnimation_End.
+    static constexpr const char* kClip = "UIDirection_Skillnew";
+    static constexpr float kClipLength = 1.0f;
+
+    void OnAnimation_End();
+};
 
 class UIDirection_Skillnew : public UILobbyEventPopupBase<UIDirection_Skillnew> {
 public:

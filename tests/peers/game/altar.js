@@ -1,5 +1,6 @@
 // The unit and spell altars: change ("lobby:unitConvert"), synthesis ("lobby:unitCombineRe"),
-// extraction ("lobby:unitExtract"), alchemy ("lobby:unitAlchemy") and the spell ones
+// extraction ("lobby:unitExtract"), alchemy ("lobby:unitAlchemy"), the tutorial's free synthesis
+// and alchemy ("lobby:unitCombineReTutorial", "lobby:unitAlchemyTutorial") and the spell ones
 // ("lobby:skillConvert", "lobby:skillCombineRe", "lobby:skillExtract"). Every request is checked
 // key by key against what the player holds; a malformed one is refused with a non-zero "res".
 // The login gives the player what the altars work on: 59 pieces of the owned unit 1002 and the
@@ -53,6 +54,21 @@ function takeCopies(ids, held) {
     for (const [id, n] of want) if ((held.get(id) || 0) < n) return `${id} holds ${held.get(id) || 0} pieces, not ${n}`;
     for (const [id, n] of want) held.set(id, held.get(id) - n);
     return null;
+}
+
+// A tutorial's free altar request: an empty object; it gives `pieces` pieces of unit 1004.
+function tutorialAltar(name, pieces) {
+    return (payload, ctx) => {
+        if (!isObject(payload) || Object.keys(payload).length !== 0) return refuse(ctx, name, 'an empty object is expected');
+        const code = refusal(name);
+        if (code) return {res: code};
+        ctx.report({ev: name});
+        unitPieces.set(1004, (unitPieces.get(1004) || 0) + pieces);
+        return {res: 0, data: {
+            rewards: [{id: 0, itemId: 1004, itemType: 2, freeAmount: pieces, paidAmount: 0, groupId: 0, isHotevent: false}],
+            updateInfos: {items: [{itemType: 2, itemId: 1004, freeAmount: unitPieces.get(1004), paidAmount: 0}], costumes: []},
+        }};
+    };
 }
 
 function changeReply(name, ids, held, itemType, rewardId) {
@@ -112,6 +128,9 @@ module.exports = {
                 updateInfos: {items: [...new Set(ids)].map((id) => ({itemType: 2, itemId: id, freeAmount: unitPieces.get(id), paidAmount: 0})), costumes: []},
             }};
         },
+        // The tutorial's free synthesis and alchemy carry nothing: the server knows the units.
+        'lobby:unitCombineReTutorial': tutorialAltar('lobby:unitCombineReTutorial', 20),
+        'lobby:unitAlchemyTutorial': tutorialAltar('lobby:unitAlchemyTutorial', 1),
         'lobby:skillCombineRe': (payload, ctx) => {
             const name = 'lobby:skillCombineRe';
             const ids = source(payload);

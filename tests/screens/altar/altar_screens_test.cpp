@@ -9,6 +9,9 @@
 
 #include "../formation/FormationTestSupport.h"
 #include "tutorial/TutorialFunc.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialGroup.h"
+#include "tutorial/TutorialSteps.h"
 #include "data/ConfigDataBase.h"
 #include "net/DispatchRequests.h"
 #include "screens/altar/AltarAlchemyPopups.h"
@@ -88,6 +91,19 @@ protected:
         return out;
     }
     static bool Shown(const engine::Ref<engine::GameObject>& go) { return go.get() && go->activeSelf(); }
+    // Runs a tutorial group of the given steps (JSON) and type; the controller goes after the test.
+    Tutorial::TutorialGroup* RunTutorial(int32_t type, const std::string& steps) {
+        auto* c = Tutorial::TutorialController::Inst();
+        made.push_back(c->gameObject());
+        Tutorial::TutorialGroup* g = Tutorial::Templates::Build(
+            R"({"TutorialType":)" + std::to_string(type) + R"(,"steps":[)" + steps +
+                R"(,{"kind":"ActionWaitSequence","name":"After","Wait":true}]})",
+            "Tuto_Altar", c->transform());
+        if (!g) return nullptr;
+        c->CurrentTutorialGroup = engine::Ref<Tutorial::TutorialGroup>(g);
+        g->Init(-1);
+        return g;
+    }
     // Answers the open yes/no box.
     static void Answer(bool yes) {
         UICommonPopup* box = UICommonPopup::GetInst();
@@ -303,6 +319,90 @@ TEST_F(AltarScreensTest, TheTutorialTargetsResolveAndATabTargetSwitchesTheTab) {
     UIAltarPopup::SetActive(false);
     Frame();
     EXPECT_FALSE(Tutorial::TutorialFunc::GetAlarmTransform(AlarmPosition::UIAltar_Alchemy, 0)) << "no altar, no target";
+}
+
+// The tutorial's synthesis tab lists and places its fixed units for free; only its own button
+// sends, and a refused reply still finishes the step (542) with the tab back to the player's units.
+TEST_F(AltarScreensTest, TheTutorialSynthesisIsFreeSendsItsOwnRequestAndFinishesEvenWhenRefused) {
+    SetCombineRows();
+    UIAltarPopup* p = OpenAltar(Tab::Synthetic);
+    ASSERT_TRUE(p);
+    Tutorial::TutorialGroup* g = RunTutorial(31, R"({"kind":"ActionWaitSequence","name":"WaitSynthesis","waitAction":542})");
+    ASSERT_TRUE(g);
+    using Tutorial::AlarmPosition;
+    EXPECT_FALSE(Tutorial::TutorialFunc::GetAlarmTransform(AlarmPosition::UIAltar_Synthetic_Free, 0));
+    p->SetTutoSyntheticUnitSet(1001, {1002, 1003});
+    p->SetToggleUI();
+    ASSERT_TRUE(p->syntheticMainUnit);
+    EXPECT_EQ(p->syntheticMainUnit->UnitID, 1001);
+    EXPECT_EQ(p->currentUnitList.size(), 3u);
+    EXPECT_EQ(p->selectUnitList.Ids<int32_t>(), (std::vector<int32_t>{1002, 1003}));
+    EXPECT_TRUE(p->syntheticSlots[0]->GetObjActive());
+    EXPECT_TRUE(p->syntheticSlots[1]->GetObjActive());
+    EXPECT_FALSE(p->syntheticSlots[2]->GetObjActive());
+    EXPECT_EQ(p->label_BtnPrice->text(), qoLocalization::Get("Txt_Free"));
+    p->OnClick_Synthetic();
+    EXPECT_TRUE(EmitsOf("lobby:unitCombineRe").empty()) << "the paid synthesis waits while the tutorial runs";
+    ASSERT_TRUE(Tutorial::TutorialFunc::GetAlarmTransform(AlarmPosition::UIAltar_Synthetic_Free, 0));
+    Tutorial::TutorialFunc::AlarmClickNext(AlarmPosition::UIAltar_Synthetic_Free, 0);
+    Tutorial::TutorialFunc::AlarmClickNext(AlarmPosition::UIAltar_Synthetic_Free, 0);
+    EXPECT_EQ(EmitsOf("lobby:unitCombineReTutorial").size(), 1u) << "one request until its reply";
+    EXPECT_EQ(g->CurrentSequence()->gameObject()->name(), "WaitSynthesis");
+    p->RecvSynthetic_Tutorial({}, false);
+    EXPECT_EQ(p->tutoSyntheticMainId, -1);
+    EXPECT_EQ(g->CurrentSequence()->gameObject()->name(), "After");
+    EXPECT_FALSE(p->syntheticMainUnit) << "the tab is the player's again";
+    EXPECT_TRUE(p->IsNextActionPoissible());
+}
+
+// The altar tells the tutorial it is open before its first build: a unit-set step waiting on that
+// finds the altar and the first tab already shows the tutorial's units.
+TEST_F(AltarScreensTest, TheAltarReportsItsOpeningBeforeItsFirstBuildSoTheTutorialUnitsShowAtOnce) {
+    Tutorial::TutorialGroup* g = RunTutorial(31, R"({"kind":"ActionWaitSequence","name":"WaitAltar","waitAction":540},)"
+        R"({"kind":"AltarUnitSetSeqeunce","name":"Units","altarType":1,"mainUnitId":1001,"materialId":[1002]})");
+    ASSERT_TRUE(g);
+    UIAltarPopup* p = OpenAltar(Tab::Synthetic);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(g->CurrentSequence()->gameObject()->name(), "After");
+    ASSERT_TRUE(p->syntheticMainUnit);
+    EXPECT_EQ(p->syntheticMainUnit->UnitID, 1001);
+    EXPECT_TRUE(Tutorial::TutorialFunc::GetAlarmTransform(Tutorial::AlarmPosition::UIAltar_Synthetic_Free, 0));
+}
+
+// The tutorial's alchemy lists one piece of each fixed unit, sends its own request, and its reward
+// popup's close finishes the step.
+TEST_F(AltarScreensTest, TheTutorialAlchemyFinishesWhenItsRewardPopupCloses) {
+    UIAltarPopup* p = OpenAltar(Tab::Alchemy);
+    ASSERT_TRUE(p);
+    Tutorial::TutorialGroup* g = RunTutorial(39, R"({"kind":"ActionWaitSequence","name":"WaitAlchemy","waitAction":542})");
+    ASSERT_TRUE(g);
+    p->SetTutoAlchemyUnitSet({1001, 1002, 1003});
+    p->SetToggleUI();
+    ASSERT_EQ(p->alchemyTuples.size(), 3u);
+    EXPECT_EQ(p->alchemyTuples[2].unitId, 1003);
+    EXPECT_EQ(p->alchemyTuples[2].order, 3);
+    EXPECT_EQ(p->alchemyTuples[2].count, 1);
+    p->OnClick_Alchemy();
+    EXPECT_FALSE(UICommonAlchemyPopup::GetActive()) << "the player's alchemy waits while the tutorial runs";
+    Tutorial::TutorialFunc::AlarmClickNext(Tutorial::AlarmPosition::UIAltar_Alchemy_Btn, 0);
+    EXPECT_EQ(EmitsOf("lobby:unitAlchemyTutorial").size(), 1u);
+    auto piece = std::make_shared<qoDB::InGameReward>();
+    piece->ItemType = EUtil::ItemType::UnitPiece;
+    piece->Id = piece->ItemId = 1001;
+    piece->FreeAmount = piece->ShowAmount = 1;
+    piece->Info = std::make_shared<qoDB::ItemInfo>();
+    piece->Info->ItemType = EUtil::ItemType::UnitPiece;
+    piece->Info->ItemID = piece->Info->ID = 1001;
+    piece->Info->FreeAmount = piece->Info->ShowAmount = 1;
+    p->RecvAlchemy_Tutorial({piece}, true);
+    RunFrames(static_cast<int>((p->circleEffetFirst + p->circleEffetSecond) * 60) + 10);
+    EXPECT_TRUE(Shown(p->vfx_Alchemy));
+    ASSERT_TRUE(UIStoreResultPopup::GetActive());
+    EXPECT_EQ(g->CurrentSequence()->gameObject()->name(), "WaitAlchemy");
+    UIStoreResultPopup::GetInst()->OnCloseClick();
+    RunFrames(3);
+    EXPECT_EQ(g->CurrentSequence()->gameObject()->name(), "After");
+    EXPECT_TRUE(p->tutoAlchemyMaterialIds.empty());
 }
 
 TEST_F(AltarScreensTest, TheAlchemySendsTheChoiceLessTheGivenBackPieces) {

@@ -38,6 +38,8 @@
 #include "ui/framework/UILoadingPopup.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "screens/units/UIUnitList.h"
+#include "screens/spells/UIDirection_Skillnew.h"
+#include "state/LobbyEvents.h"
 
 namespace lobby_hud_test {
 
@@ -293,6 +295,25 @@ TEST_F(LobbyHudTest, EveryButtonOfTheHudIsWired) {
             if (popup) engine::Object::DestroyImmediate(popup);
         hud->Click_CloseMoreOption();
     }
+}
+
+// The new-spell presentation's animation lights the units button's effect only at its end; opening
+// the units puts it out.
+TEST_F(LobbyHudTest, TheSpellGetEffectLightsAtThePresentationsEndAndTheUnitsButtonPutsItOut) {
+    UIHud_Lobby* hud = Hud();
+    ASSERT_TRUE(hud->obj_FxSpellGet.get() && hud->obj_FxSpellGetBalloon.get());
+    EXPECT_FALSE(hud->obj_FxSpellGet->activeSelf());
+    UIDirection_Skillnew::SetActive(true, std::weak_ptr<CustomEvent>());
+    RunFrames(static_cast<int>(UIDirection_SpellAniCom::kClipLength * 60) / 2);
+    EXPECT_FALSE(hud->obj_FxSpellGet->activeSelf());
+    RunFrames(static_cast<int>(UIDirection_SpellAniCom::kClipLength * 60));
+    EXPECT_TRUE(hud->obj_FxSpellGet->activeSelf());
+    EXPECT_TRUE(hud->obj_FxSpellGetBalloon->activeSelf());
+    UIDirection_Skillnew::SetActive(false);
+    hud->OnClick_Manager();
+    EXPECT_FALSE(hud->obj_FxSpellGet->activeSelf());
+    EXPECT_FALSE(hud->obj_FxSpellGetBalloon->activeSelf());
+    UIUnitList::SetActive(false);
 }
 
 // An offer shows its event button until the player has bought it; the events button's red dot
