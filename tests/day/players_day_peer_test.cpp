@@ -24,8 +24,13 @@ namespace players_day_peer_test {
 
 namespace {
 
-const std::vector<std::string> kRoads = {"tutorial-road", "summon-road",   "growth-road", "shop-road",
-                                         "guild-road",    "colosseum-road", "event-road",  "missions-mail-road"};
+const std::vector<std::string> kRoads = {"tutorial-road",  "summon-road",        "growth-road", "shop-road",
+                                         "guild-road",     "colosseum-road",     "friendly-room-road",
+                                         "event-road",     "missions-mail-road"};
+
+std::string AllPlayed() {
+    return "script players-day: all " + std::to_string(kRoads.size()) + " roads played to their goals";
+}
 
 void ExpectWholeDay(const RoadRun& run) {
     ASSERT_EQ(run.exitCode, 0) << run.out;
@@ -40,7 +45,7 @@ void ExpectWholeDay(const RoadRun& run) {
             EXPECT_LT(run.At("script players-day: " + kRoads[i - 1] + " done in "), run.At(begun)) << kRoads[i];
         }
     }
-    EXPECT_TRUE(run.Has("script players-day: all 8 roads played to their goals")) << run.out;
+    EXPECT_TRUE(run.Has(AllPlayed())) << run.out;
     // The summary names each road's result and the account before and after.
     const std::string summary = run.LastLine();
     for (const std::string& road : kRoads) EXPECT_NE(summary.find(road + ": done"), std::string::npos) << road << "\n" << summary;
@@ -55,7 +60,7 @@ TEST(PlayersDayTest, ANewDevicePlaysTheWholeDayWithoutAnError) {
     EXPECT_NE(run.LastLine().find(" 0 errors"), std::string::npos) << run.LastLine();
     // One account the whole day: every login after the first is the same player's.
     EXPECT_EQ(run.Count("script summon-road: back in the lobby after three summons"), 1u);
-    EXPECT_EQ(run.Count("script players-day: all 8 roads played to their goals"), 1u);
+    EXPECT_EQ(run.Count(AllPlayed()), 1u);
 }
 
 // The servers refuse once on the way: a level-up, an equipment break, a slot extension, a craft,

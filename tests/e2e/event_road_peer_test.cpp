@@ -53,9 +53,10 @@ TEST(EventRoadTest, TheEventsScreenClaimsMissionsHandlesAClosedEventAndLeadsToTh
     EXPECT_TRUE(run.Has("events screen with 16 row(s)")) << run.out;
     EXPECT_TRUE(run.Has(" 0 errors")) << run.out;
     EXPECT_EQ(Reported(run, "refused", "name"), std::vector<std::string>{});
-    // Then the mini-games' road opens the events screen again, twice.
+    // Then the mini-games' road opens the events screen again, three times.
     EXPECT_EQ(Reported(run, "events", "what"), (std::vector<std::string>{"refresh", "missionGet", "missionGet", "refresh",
-                                                                         "timeMissionGet", "refresh", "refresh"}));
+                                                                         "timeMissionGet", "refresh", "refresh",
+                                                                         "refresh"}));
 }
 
 TEST(EventRoadTest, ARefusedClaimShowsItsMessageAndLeavesThePanelUsable) {
