@@ -371,7 +371,7 @@ void UIArena_High::OnMoveReplayItem(int64_t recordId) {
 
 void UIArena_High::FillRecord(UIScrollView3Item* item) {
     if (!item || item->Index < 0 || item->Index >= static_cast<int32_t>(_replayDatas.size())) return;
-    if (const auto& record = _replayDatas[static_cast<size_t>(item->Index)]) ArenaRows::FillRecordRow(item->gameObject(), *record);
+    ArenaRows::FillRecordRow(item->gameObject(), _replayDatas[static_cast<size_t>(item->Index)]);
 }
 
 void UIArena_High::MainOnToggle(int32_t index) {
