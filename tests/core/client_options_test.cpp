@@ -95,7 +95,7 @@ TEST(ClientOptionsTest, EachMalformedOrUnknownOptionIsOneProblem) {
         {{"--screenshot", ""}, "--screenshot takes a folder, not an empty text"},
         {{"--screenshot"}, "--screenshot needs a value"},
         {{"--script", "walk-away"},
-         "--script takes a built-in script (guest-login, guest-login-lobby-tutorial, battle-road, battle-road-mouse, daily-road, weekly-road, symbol-road, economy-road, tower-road, shop-road, mail-road, hard-road, story-road, event-road, tutorial-road, tutorial-skip-road, guild-road, summon-road, unit-list-road, units-road, charstory-road, arena-road, nospell-arena-road, premium-arena-road, mayhem-arena-road, friendly-room-road, equip-road, mission-road, inventory-road, minigame-road, bond-road, world-raid-road, ranking-road, altar-road, guild-war-road, mission-mail-road, guild-raid-road, growth-road, colosseum-road, players-day), not 'walk-away'"},
+         "--script takes a built-in script (guest-login, guest-login-lobby-tutorial, battle-road, battle-road-mouse, daily-road, weekly-road, symbol-road, economy-road, tower-road, shop-road, mail-road, hard-road, story-road, event-road, tutorial-road, tutorial-skip-road, guild-road, summon-road, unit-list-road, units-road, charstory-road, arena-road, nospell-arena-road, premium-arena-road, replay-road, mayhem-arena-road, friendly-room-road, equip-road, mission-road, inventory-road, minigame-road, bond-road, world-raid-road, ranking-road, altar-road, guild-war-road, mission-mail-road, guild-raid-road, growth-road, colosseum-road, players-day), not 'walk-away'"},
         {{"--seconds"}, "--seconds needs a value"},
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"seconds"}, "unknown option 'seconds'"},
