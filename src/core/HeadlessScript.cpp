@@ -11,6 +11,7 @@
 #include "core/roads/WorldRaidRoad.h"
 #include "core/roads/NoSpellArenaRoad.h"
 #include "core/roads/PremiumArenaRoad.h"
+#include "core/roads/ReplayRoad.h"
 #include "core/roads/MayhemArenaRoad.h"
 #include "core/roads/FriendlyRoomRoad.h"
 #include "core/roads/RankingRoad.h"
@@ -2812,6 +2813,7 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "colosseum-road") return RoadKit::ArenaRoadScript(false);
     if (name == "nospell-arena-road") return RoadKit::NoSpellArenaRoad();
     if (name == "premium-arena-road") return RoadKit::PremiumArenaRoad();
+    if (name == "replay-road") return RoadKit::ReplayRoad();
     if (name == "mayhem-arena-road") return RoadKit::MayhemArenaRoad();
     if (name == "friendly-room-road") return RoadKit::FriendlyRoomRoad();
     if (name == "inventory-road") return RoadKit::InventoryRoad();
@@ -2825,7 +2827,7 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "nospell-arena-road", "premium-arena-road", "mayhem-arena-road", "friendly-room-road", "equip-road", "mission-road", "inventory-road", "minigame-road", "bond-road", "world-raid-road", "ranking-road", "altar-road", "altar-tutorial-road", "guild-war-road", "mission-mail-road", "guild-raid-road", "growth-road", "colosseum-road", "missions-mail-road", "players-day"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "nospell-arena-road", "premium-arena-road", "replay-road", "mayhem-arena-road", "friendly-room-road", "equip-road", "mission-road", "inventory-road", "minigame-road", "bond-road", "world-raid-road", "ranking-road", "altar-road", "altar-tutorial-road", "guild-war-road", "mission-mail-road", "guild-raid-road", "growth-road", "colosseum-road", "missions-mail-road", "players-day"};
 }
 
 HeadlessScript::HeadlessScript(Script script)

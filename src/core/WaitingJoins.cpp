@@ -14,7 +14,6 @@ constexpr WaitingJoin kWaiting[] = {
     // ---- the battle HUD's steps ----
     {"TutoStartUIOff", "the tutorial engine's battle steps"},
     // ---- not-built stand-ins (by the screen they wait for, else by their caller) ----
-    {"GoToReplayEvent", "the arena screen's replay list"},
     // ---- calls by name ----
     {"FinishDieMeshFade", "a receiver of the death fade's end (no component answers it yet)"},
     // ---- hooks nothing sets ----

@@ -13,6 +13,8 @@
 #include "battle/rules/BattleMessageParser.h"
 #include "battle/rules/GameStartInfo.h"
 #include "core/CFunc.h"
+#include "core/Managers.h"
+#include "core/StageManager.h"
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
 #include "core/enums/SystemEnums.h"
@@ -30,6 +32,9 @@
 #include "engine/host/JsonText.h"
 #include "engine/ui/UIWidget.h"
 #include "net/NetUtil.h"
+#include "state/BattleStartRecords.h"
+#include "ui/framework/UILoadingPopup.h"
+#include "ui/framework/UINetworkPopup.h"
 
 namespace {
 
@@ -199,15 +204,43 @@ bool ReplayDownload::BuildReplay(const Json& messages, BattleCommon::GameStartIn
 
 void ReplayDownload::ReplayFailed(const std::string& why) {
     Debug::LogError(why);
+    auto ok = [] {
+        if (hooks().onReloadInitData) hooks().onReloadInitData();
+    };
+    const std::string desc = Localize("Txt_Replay_NotDownload");
     if (hooks().showNetworkPopup)
-        hooks().showNetworkPopup(Localize("Txt_Replay_NotDownload"), [] {
-            if (hooks().onReloadInitData) hooks().onReloadInitData();
-        });
+        hooks().showNetworkPopup(desc, ok);
+    else
+        UINetworkPopup::SetActive(true, ok, nullptr, EUtil::COMMONPOPUP_TYPE::NOTICE, desc);
+}
+
+void ReplayDownload::ReplaySpinner(bool show) {
+    if (show) {
+        if (hooks().showLoadingPopup) hooks().showLoadingPopup(30.0f);
+        else UILoadingPopup::SetActive(true, 30.0f, false, 0);
+    } else if (hooks().hideLoadingPopup) {
+        hooks().hideLoadingPopup();
+    } else if (UILoadingPopup::GetActive()) {
+        UILoadingPopup::SetActive(false, 0.0f, false, 0);
+    }
+}
+
+void ReplayDownload::StartReplayBattle(const StartInfoPtr& startInfo, const ExtraPtr& extra) {
+    if (hooks().gameStartPvPInfo) {
+        hooks().gameStartPvPInfo(startInfo->GameMode, startInfo, extra);
+        return;
+    }
+    StageManager* stage = Managers::CurrentStage();
+    if (!stage) {
+        Debug::LogError("ReplayData: no stage manager; the replay does not start");
+        return;
+    }
+    stage->GameStartPvPInfo(startInfo->GameMode, startInfo, extra ? extra : std::make_shared<qoDB::ExtraBattleInfo>());
 }
 
 engine::Routine ReplayDownload::DownLoadReplayDataProc(std::string url, StartInfoPtr startInfo,
                                                        ExtraPtr extra) {
-    if (hooks().showLoadingPopup) hooks().showLoadingPopup(30.0f);
+    ReplaySpinner(true);
     std::shared_ptr<engine::HttpOperation> op;
     auto t = Get(url, life_.token(), &op);
     while (!t->done) {
@@ -219,7 +252,7 @@ engine::Routine ReplayDownload::DownLoadReplayDataProc(std::string url, StartInf
     if (!r.ok()) {
         ReplayFailed("ReplayData Down Error-> " + url + ".." + r.error);
         co_await engine::NextFrame{};
-        if (hooks().hideLoadingPopup) hooks().hideLoadingPopup();
+        ReplaySpinner(false);
         co_return;
     }
     std::string why;
@@ -227,7 +260,7 @@ engine::Routine ReplayDownload::DownLoadReplayDataProc(std::string url, StartInf
     auto decompressed = GZipReader::DecompressGZipString(engine::Crypto::AsBytes(r.body), &why);
     if (!decompressed || !startInfo) {
         ReplayFailed("ReplayData Down Error-> " + url + ".." + (decompressed ? "no start info" : why));
-        if (hooks().hideLoadingPopup) hooks().hideLoadingPopup();
+        ReplaySpinner(false);
         co_return;
     }
     const std::string text = std::move(*decompressed);
@@ -239,11 +272,11 @@ engine::Routine ReplayDownload::DownLoadReplayDataProc(std::string url, StartInf
     }
     if (!messages || !BuildReplay(*messages, *startInfo, &why)) {
         ReplayFailed("ReplayData Read Error-> " + url + ".." + why);
-        if (hooks().hideLoadingPopup) hooks().hideLoadingPopup();
+        ReplaySpinner(false);
         co_return;
     }
-    if (hooks().gameStartPvPInfo) hooks().gameStartPvPInfo(startInfo->GameMode, startInfo, extra);
-    if (hooks().hideLoadingPopup) hooks().hideLoadingPopup();
+    StartReplayBattle(startInfo, extra);
+    ReplaySpinner(false);
 }
 
 // =====================================================================================

@@ -39,9 +39,12 @@ enum class GameMode : int32_t;
 
 namespace BattleCommon {
 struct GameStartInfo;
-struct ExtraBattleInfo;
 struct ReplayPlayData;
 }  // namespace BattleCommon
+
+namespace qoDB {
+class ExtraBattleInfo;
+}
 
 namespace engine::ui {
 class UITexture;
@@ -50,10 +53,12 @@ class UITexture;
 class ReplayDownload : public engine::MonoBehaviour {
 public:
     using StartInfoPtr = std::shared_ptr<BattleCommon::GameStartInfo>;
-    using ExtraPtr = std::shared_ptr<BattleCommon::ExtraBattleInfo>;
+    using ExtraPtr = std::shared_ptr<qoDB::ExtraBattleInfo>;  // carries the played record
 
     // What these steps need of their neighbours; each is set by its owner at start-up. An unset
-    // hook answers the neutral value or does nothing.
+    // hook answers the neutral value or does nothing, except the replay's spinner, failure
+    // notice and battle entry, which go to the loading popup, the network popup and the stage
+    // manager when unset.
     struct Hooks {
         // ---- popups --------------------------------------------------------------------------
         std::function<void(float waitTime)> showLoadingPopup;  // UILoadingPopup.SetActive(true, 30)
@@ -141,6 +146,8 @@ private:
     bool IsAllParsed() const;
     std::string Localize(const std::string& key) const;
     void ReplayFailed(const std::string& why);
+    void ReplaySpinner(bool show);
+    static void StartReplayBattle(const StartInfoPtr& startInfo, const ExtraPtr& extra);
 
     engine::CancellationSource life_;
 };

@@ -431,7 +431,13 @@ void RecvPremiumArenaReward(SocketManager& m, const SocketIOEvent& e) {
 
 void Records(SocketManager& m, const SocketIOEvent& e, const Request& r, bool my, bool custom, int32_t tab) {
     Reply(m, e, r, [&](const JsonPtr& data) {
-        BattleContentHooks::Screen("UIArena_High.SetReplay", OrderedRecords(data, my, custom));
+        // The screen reads the rows again: it is told whose records they are (own records replay
+        // from the player's folder, the others from the best records').
+        auto replay = SocketJSONObject::obj();
+        replay->AddField("records", OrderedRecords(data, my, custom));
+        replay->AddField("my", SocketJSONObject::Create(my));
+        replay->AddField("custom", SocketJSONObject::Create(custom));
+        BattleContentHooks::Screen("UIArena_High.SetReplay", replay);
         BattleContentHooks::Screen("UIArena_High.MainOnToggle", SocketJSONObject::Create(tab));
         auto& held = Context(m).SendArenaInfo_ReplayUIData;
         if (!custom && held) {

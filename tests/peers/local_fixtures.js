@@ -7,6 +7,8 @@
 //   metaInfo.json             the information reply without the addresses and lists
 //   worldList.json            the world list (every "$UUID" becomes the requesting member id)
 //   worldListStatus.json      the failure form of the world list ("$STATUS" becomes the status)
+//   replays/<category>/<name>.json  recorded battles (lists of to-client battle messages),
+//                             served at "cdn/replay/..." and "cdn/best_replay/..." gzip-compressed
 //   login.json, chatJoin.json, dualCheck.json, dualCheckRunning.json, lobby.json
 //                             the game server's replies, whole envelopes {"res", "data"}
 // In the replies and the world list, the texts "$NOW", "$NOW-<n>d", "$NOW+<n>d" (n days) and
@@ -111,6 +113,18 @@ function load(dir) {
         bundleList.push({name: 'ResourceFile', os, version: String(c.version), filesize: String(bytes.length)});
     }
 
+    // Recorded battles: replays/<category>/<name>.json, each the list of a battle's to-client
+    // messages, served gzip-compressed as the list's text in one JSON string.
+    const replays = new Map();  // "<category>/<name>" -> gzip bytes
+    const replaysDir = path.join(dir, 'replays');
+    if (fs.existsSync(replaysDir))
+        for (const category of fs.readdirSync(replaysDir).sort())
+            for (const f of fs.readdirSync(path.join(replaysDir, category)).filter((n) => n.endsWith('.json')).sort()) {
+                const list = readJson(path.join(replaysDir, category, f));
+                replays.set(`${category}/${f.slice(0, -'.json'.length)}`,
+                    require('zlib').gzipSync(Buffer.from(JSON.stringify(JSON.stringify(list)), 'utf8')));
+            }
+
     const replies = {};
     for (const name of ['login', 'chatJoin', 'dualCheck', 'dualCheckRunning', 'lobby'])
         replies[name] = readJson(path.join(dir, name + '.json'));
@@ -118,6 +132,7 @@ function load(dir) {
     return {
         tables,
         bundleFiles,
+        replays,
         bundleList,
         info: readJson(path.join(dir, 'metaInfo.json')),
         worlds: readJson(path.join(dir, 'worldList.json')),

@@ -328,6 +328,16 @@ function handleContent(p, res, line) {
         send(res, 200, table.text);
         return 200;
     }
+    // A replay file: the player's own ("replay/") or another player's ("best_replay/"); an
+    // unknown name is a 404, as the content server answers a file it does not hold.
+    const replay = /^\/cdn\/(replay|best_replay)\/([^/]+\/[^/]+)$/.exec(p);
+    if (replay) {
+        const bytes = data.replays.get(replay[2]);
+        line.replay = replay[1];
+        if (!bytes) return 404;
+        send(res, 200, bytes, 'application/octet-stream');
+        return 200;
+    }
     if (p.startsWith('/bundle/')) {
         const segment = p.slice('/bundle/'.length);
         const bundle = data.bundleFiles.get(segment);

@@ -8,6 +8,7 @@
 #include "ui/framework/UIScrollView3.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UILabel.h"
+#include "screens/arena/ArenaRecordRow.h"
 #include "screens/arena/UIFairArenaPopup.h"
 #include "state/ArenaOpponents.h"
 #include "state/StateServices.h"
@@ -36,6 +37,15 @@ RecordTexts TextsOf(const qoDB::UserArenaRecordData& record) {
     return t;
 }
 
+// The record row's component and its two play buttons, both at the play button's place.
+void AddRecordPlayButtons(engine::GameObject& row) {
+    auto* item = row.AddComponent<UIListItem_ArenaRecord>();
+    Build::At(Build::Button(&row, "btn_Play", "Play", item, &UIListItem_ArenaRecord::OnClick_Play, 100, 50, 3),
+              {420, 0, 0});
+    Build::At(Build::Button(&row, "btn_Play_Dis", "Play", item, &UIListItem_ArenaRecord::OnClick_Play_Dis, 100, 50, 3),
+              {420, 0, 0});
+}
+
 void BuildRecordTemplate(engine::GameObject& root) {
     root.set_layer(Build::kUILayer);
     root.AddComponent<UIScrollView3Item>();
@@ -43,6 +53,7 @@ void BuildRecordTemplate(engine::GameObject& root) {
     Build::At(Build::Label(&root, "label_Result", "", 18), {-80, 0, 0});
     Build::At(Build::Label(&root, "label_Point", "", 18), {80, 0, 0});
     Build::At(Build::Label(&root, "label_Time", "", 16), {300, 0, 0});
+    AddRecordPlayButtons(root);
 }
 
 [[maybe_unused]] const bool kRecordTemplate = [] {
@@ -57,6 +68,12 @@ void SetRecordLabel(engine::GameObject* row, const char* name, const std::string
 
 }  // namespace
 
+void FillRecordRow(engine::GameObject* row, const std::shared_ptr<qoDB::UserArenaRecordData>& record) {
+    if (!row || !record) return;
+    FillRecordRow(row, *record);
+    if (auto* item = row->GetComponent<UIListItem_ArenaRecord>()) item->Initialize(record);
+}
+
 void FillRecordRow(engine::GameObject* row, const qoDB::UserArenaRecordData& record) {
     const RecordTexts t = TextsOf(record);
     SetRecordLabel(row, "label_UserName", t.name);
@@ -65,14 +82,17 @@ void FillRecordRow(engine::GameObject* row, const qoDB::UserArenaRecordData& rec
     SetRecordLabel(row, "label_Time", t.ago);
 }
 
-void RecordRow(engine::GameObject* parent, int32_t index, const qoDB::UserArenaRecordData& record) {
-    if (!parent) return;
+void RecordRow(engine::GameObject* parent, int32_t index, const std::shared_ptr<qoDB::UserArenaRecordData>& shared) {
+    if (!parent || !shared) return;
+    const qoDB::UserArenaRecordData& record = *shared;
     engine::GameObject* row = Build::Child(parent, "ListItem_ArenaRecord_" + std::to_string(index));
     const RecordTexts t = TextsOf(record);
     Build::At(Build::Label(row, "label_UserName", t.name, 18), {-300, 0, 0});
     Build::At(Build::Label(row, "label_Result", t.result, 18), {-80, 0, 0});
     Build::At(Build::Label(row, "label_Point", t.point, 18), {80, 0, 0});
     Build::At(Build::Label(row, "label_Time", t.ago, 16), {300, 0, 0});
+    AddRecordPlayButtons(*row);
+    row->GetComponent<UIListItem_ArenaRecord>()->Initialize(shared);
 }
 
 }  // namespace ArenaRows

@@ -176,14 +176,22 @@ TOV_CONTENT_CALL("UIArena_High.ReInitialize", [](const JsonPtr& arg) {
         Debug::LogError(std::string("UIArena_High.ReInitialize: ") + e.what());
     }
 });
-TOV_CONTENT_CALL("UIArena_High.SetReplay", [](const JsonPtr& records) {
+TOV_CONTENT_CALL("UIArena_High.SetReplay", [](const JsonPtr& arg) {
     UIArena_High* w = UIArena_High::GetActive() ? UIArena_High::GetInst() : nullptr;
     if (!w) return;
+    // {records, my, custom}: whose records they are decides where their replays are fetched from.
+    const JsonPtr records = arg && arg->IsObject() ? arg->GetField("records") : arg;
+    const bool my = arg && arg->IsObject() && arg->GetField("my") && arg->GetField("my")->IsBool() && arg->GetField("my")->b();
+    const bool custom = arg && arg->IsObject() && arg->GetField("custom") && arg->GetField("custom")->IsBool() &&
+                        arg->GetField("custom")->b();
     std::vector<std::shared_ptr<qoDB::UserArenaRecordData>> rows;
     try {
         if (records && records->IsArray())
             for (const auto& r : records->list())
-                if (auto rec = qoDB::UserArenaRecordData::GetUserArenaRecordData(r, false)) rows.push_back(rec);
+                if (auto rec = qoDB::UserArenaRecordData::GetUserArenaRecordData(r, my)) {
+                    rec->Custom = custom;
+                    rows.push_back(rec);
+                }
     } catch (const std::exception& e) {
         Debug::LogError(std::string("UIArena_High.SetReplay: ") + e.what());
         return;
@@ -371,7 +379,10 @@ void UIArena_High::OnMoveReplayItem(int64_t recordId) {
 
 void UIArena_High::FillRecord(UIScrollView3Item* item) {
     if (!item || item->Index < 0 || item->Index >= static_cast<int32_t>(_replayDatas.size())) return;
-    if (const auto& record = _replayDatas[static_cast<size_t>(item->Index)]) ArenaRows::FillRecordRow(item->gameObject(), *record);
+    // Named by the record's place, as the fair arena's history names its rows: a recycled row
+    // takes the name of the record it shows now.
+    item->gameObject()->set_name("ListItem_ArenaRecord_" + std::to_string(item->Index));
+    ArenaRows::FillRecordRow(item->gameObject(), _replayDatas[static_cast<size_t>(item->Index)]);
 }
 
 void UIArena_High::MainOnToggle(int32_t index) {

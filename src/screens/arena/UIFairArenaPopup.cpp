@@ -295,7 +295,7 @@ void UIFairArenaHistoryPopup::Initialize(std::vector<std::shared_ptr<qoDB::UserA
     recordDatas = std::move(records);
     AdventureUi::ClearChildren(svView.get());
     for (size_t i = 0; i < recordDatas.size(); ++i)
-        if (recordDatas[i]) ArenaRows::RecordRow(svView.get(), static_cast<int32_t>(i), *recordDatas[i]);
+        if (recordDatas[i]) ArenaRows::RecordRow(svView.get(), static_cast<int32_t>(i), recordDatas[i]);
     if (svView)
         if (auto* grid = svView->GetComponent<engine::ui::UIGrid>()) grid->Reposition();
     Show(obj_EmptyMessage.get(), recordDatas.empty());

@@ -85,8 +85,10 @@ void EventTexts(const qoDB::EventInfo& ev, engine::ui::UILabel* title, engine::u
 void RewardInfo(int32_t rewardGroupId);
 // The arena record row (one battle of the player's history): the opponent, the result, the
 // points and when it was played.
-void RecordRow(engine::GameObject* parent, int32_t index, const qoDB::UserArenaRecordData& record);
+void RecordRow(engine::GameObject* parent, int32_t index, const std::shared_ptr<qoDB::UserArenaRecordData>& record);
 // The same row's texts on a recycled row of the template "listitem/ListItem_ArenaRecord".
 void FillRecordRow(engine::GameObject* row, const qoDB::UserArenaRecordData& record);
+// The same, and the row's play buttons for the record.
+void FillRecordRow(engine::GameObject* row, const std::shared_ptr<qoDB::UserArenaRecordData>& record);
 inline constexpr std::string_view kRecordRowTemplate = "ListItem_ArenaRecord";
 }  // namespace ArenaRows

@@ -12,6 +12,8 @@
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "screens/lobby/LobbyNavigation.h"
+#include "screens/arena/ArenaHub.h"
+#include "screens/lobby/UIHud_Lobby.h"
 
 // The weekly record is asked for again with the battle's row; its reply reopens the screen on
 // that row (and enters it again with the formation flag).
@@ -50,6 +52,21 @@ void StoryHardPveEvent::Go() {
     extra->StoryHardInfoStageData = Stages;
     FormationEntry::OnFormation(EUtil::BattleSlotMode::MainStory, 0, std::move(extra), 0);
 }
+// Back to the arena the replay came from: the premium arena through the PvP hub (its info reply
+// scrolls the record list to the replayed record), or the fair arena while its event runs.
 void GoToReplayEvent::Go() {
-    LobbyNavigation::NotBuilt("GoToReplayEvent", "the arena screen's replay list");
+    switch (Mode) {
+        case ::GameMode::RealTimePvP:
+        case ::GameMode::RealTimeAsyncPvP:
+            UIOutDoor_PVP::InitUI();
+            if (SocketManager* socket = LobbyNavigation::Socket()) BattleContent::SendPremiumArenaInfo(*socket, Data);
+            return;
+        case ::GameMode::FairArena:
+        case ::GameMode::FairArenaAsync:
+            if (LobbyNavigation::IsEventRunning(EUtil::EventDataType::FairArena))
+                if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_FairArena();
+            return;
+        default:
+            return;
+    }
 }

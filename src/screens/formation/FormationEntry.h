@@ -18,6 +18,10 @@
 #include "state/BattleStartRecords.h"
 #include "state/UserDeckSlot.h"
 
+namespace BattleCommon {
+struct GameStartInfo;
+}
+
 class FormationEntry {
 public:
     // The game mode of a deck family (and, for the colosseum, of its slot: 0 is the defence deck).
@@ -52,4 +56,12 @@ public:
                                                     std::string_view name, bool mine);
     // RFC 3986 percent-encoding of everything but the unreserved characters.
     static std::string PercentEncode(std::string_view segment);
+
+    // CFunc.PlayReplay: the record's battle descriptor (its left then right player, the mode),
+    // its extras holding the record, and the download of its replay file, which plays it.
+    // A record whose address does not form ends in the replay failure notice.
+    static void PlayReplay(::GameMode mode, std::shared_ptr<qoDB::UserArenaRecordData> replayUIData);
+    // The descriptor PlayReplay hands to the download; none when a side is missing.
+    static std::shared_ptr<BattleCommon::GameStartInfo> ReplayStartInfo(::GameMode mode,
+                                                                        const qoDB::UserArenaRecordData& record);
 };

@@ -195,11 +195,28 @@ function premiumRanking(payload, ctx) {
     return {res: 0, data: {page: payload.page, myRanking: rankEntry(me, 7, 'Me', 520), ranking: top}};
 }
 
+// One side of a recorded battle.
+function recordSide(userId, name, score) {
+    return {guild: {guildId: 0, guildName: '', guildmarkIcon: 0, guildmarkBackground: 0},
+        arena: {score, win: 10, lose: 4, tier: 3, point: 1200, ranking: 5, totalWin: 30, totalLose: 12}, mode: 90,
+        user: {userId, name, point: 1200, exp: 0, level: 20, userType: 0,
+            userDeck: {skillSymbolId: 1000001, units: [], skills: []}}};
+}
+
+// The best records: a battle whose replay file the content server holds
+// (fixtures/replays/premium/...), and an older one whose file is gone (its replay is a 404).
+function bestRecords() {
+    const record = (id, replayName, hoursAgo) => ({id, players: [recordSide(me, 'Me', 3), recordSide(me + 1, 'Rival', 1)],
+        reason: 0, addPoint: 0, createTime: hoursFromNow(-hoursAgo), winType: 1, mode: 90, ticketId: `t${id}`,
+        version: '3', replayCategory: 'premium', replayName});
+    return [record(8002, `${me}-${me + 1}-1`, 1), record(8001, 'gone-1', 5)];
+}
+
 function premiumRecords(name) {
     return (payload, ctx) => {
         if (!empty(payload)) return refuse(ctx, name, 'carries members', 1);
         ctx.report({ev: 'arena', step: name});
-        return {res: 0, data: {records: []}};
+        return {res: 0, data: {records: name === 'premiumArena:bestRecord' ? bestRecords() : []}};
     };
 }
 

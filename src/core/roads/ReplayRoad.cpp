@@ -1,0 +1,144 @@
+#include "core/roads/ReplayRoad.h"
+
+#include <string>
+#include <vector>
+
+#include "core/Managers.h"
+#include "core/StageManager.h"
+#include "core/roads/RoadKit.h"
+#include "data/qoLocalization.h"
+#include "engine/GameObject.h"
+#include "screens/arena/ArenaHub.h"
+#include "screens/arena/ArenaRecordRow.h"
+#include "screens/arena/UIArena_High.h"
+#include "screens/battle_result/UIReplayResult.h"
+#include "screens/formation/UIFormation.h"
+#include "state/ArenaOpponents.h"
+#include "ui/framework/UINetworkPopup.h"
+#include "ui/framework/UIScrollView3.h"
+
+namespace RoadKit {
+
+namespace {
+
+struct ReplayRoadState {
+    bool goneRefused = false;
+    bool played = false;
+    bool inReplay = false;
+    bool resultSeen = false;
+    bool backInArena = false;
+    bool arenaClosed = false;
+};
+ReplayRoadState& ReplayRoadNow() {
+    static ReplayRoadState s;
+    return s;
+}
+
+UIArena_High* ReplayArena() {
+    return UIArena_High::GetActive() ? UIArena_High::GetInst() : nullptr;
+}
+
+bool ReplayStageIs(EUtil::SceneType type) {
+    StageManager* stage = Managers::I() ? Managers::I()->StageMgr() : nullptr;
+    return stage && stage->CurrentSceneType() == type;
+}
+
+bool BestRecordsShown() {
+    UIArena_High* w = ReplayArena();
+    return w && !MessageOpen() && !UIFormation::GetActive() && w->_curTabIndex == 1 && w->_replayDatas.size() >= 2;
+}
+
+// The play button of the shown record row holding the record named so; empty while it is not shown.
+std::string ReplayPlayButtonOf(const std::string& replayName) {
+    UIArena_High* w = ReplayArena();
+    UIScrollView3* list = w ? w->list_Records.get() : nullptr;
+    if (!list) return {};
+    for (UIListItem_ArenaRecord* row : list->gameObject()->GetComponentsInChildren<UIListItem_ArenaRecord>()) {
+        if (!row->_data || row->_data->ReplayName != replayName) continue;
+        engine::Transform* t = row->transform()->Find("btn_Play");
+        if (!t || !t->gameObject()->activeInHierarchy()) return {};
+        std::vector<std::string> names;
+        // From the screen's own object, whose name is unique among the showing objects.
+        for (engine::Transform* at = t; at; at = at->parent()) {
+            names.push_back(at->gameObject()->name());
+            if (at->gameObject() == w->gameObject()) break;
+        }
+        std::string path;
+        for (auto it = names.rbegin(); it != names.rend(); ++it) path += (path.empty() ? "" : "/") + *it;
+        return path;
+    }
+    return {};
+}
+
+std::string GoodReplayName() {
+    UIArena_High* w = ReplayArena();
+    if (!w) return {};
+    for (const auto& r : w->_replayDatas)
+        if (r && r->ReplayName != "gone-1") return r->ReplayName;
+    return {};
+}
+
+}  // namespace
+
+HeadlessScript::Script ReplayRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "replay-road";
+    ReplayRoadNow() = {};
+    // Ahead of the shared message rule, which closes the notice in the same look.
+    s.rules.insert(s.rules.begin(), StepWhen("replay: the missing file's notice", [] {
+        return !ReplayRoadNow().goneRefused && UINetworkPopup::GetActive() &&
+               ScreenTexts("UINetworkPopup").find(qoLocalization::Get("Txt_Replay_NotDownload")) != std::string::npos;
+    }, [] {
+        ReplayRoadNow().goneRefused = true;
+        Say("replay-road: a record whose replay file is gone shows its notice; no battle starts");
+    }));
+    s.rules.push_back(TouchWhen("lobby: PvP hub", [] {
+        return InLobbyWithoutBattle() && !UIOutDoor_PVP::GetActive() && !ReplayRoadNow().arenaClosed;
+    }, "Btn_OutDoorPVP/UnLock"));
+    s.rules.push_back(TouchWhen("PvP hub: premium arena", [] {
+        return UIOutDoor_PVP::GetActive() && !ReplayArena() && !MessageOpen() && !ReplayRoadNow().played;
+    }, "UIOutDoor_PVP/sv/Row_AdvancedArena/btn_Enter"));
+    s.rules.push_back(TouchWhen("premium arena: best records", [] {
+        UIArena_High* w = ReplayArena();
+        return w && !MessageOpen() && !ReplayRoadNow().played && w->_curTabIndex != 1;
+    }, "UIArena_High/Tab_Best"));
+    s.rules.push_back(TouchWhen("best records: play the record whose file is gone", [] {
+        return BestRecordsShown() && !ReplayRoadNow().goneRefused && !ReplayPlayButtonOf("gone-1").empty();
+    }, [] { return ReplayPlayButtonOf("gone-1"); }));
+    s.rules.push_back(TouchWhen("best records: play the recorded battle", [] {
+        return BestRecordsShown() && ReplayRoadNow().goneRefused && !ReplayRoadNow().played &&
+               !ReplayPlayButtonOf(GoodReplayName()).empty();
+    }, [] { return ReplayPlayButtonOf(GoodReplayName()); }));
+    s.rules.push_back(StepWhen("replay: the battle plays", [] {
+        return ReplayRoadNow().goneRefused && ReplayStageIs(EUtil::SceneType::BattleZone);
+    }, [] {
+        ReplayRoadNow().played = true;
+        ReplayRoadNow().inReplay = true;
+        Say("replay-road: the recorded battle is replayed");
+    }));
+    s.rules.push_back(StepWhen("replay: its result", [] { return ReplayRoadNow().inReplay && UIReplayResult::GetActive(); }, [] {
+        ReplayRoadNow().resultSeen = true;
+        Say("replay-road: the replay result shows both players");
+    }));
+    s.rules.push_back(TouchWhen("replay result: exit", [] { return ReplayRoadNow().resultSeen && UIReplayResult::GetActive(); },
+                                "UIReplayResult/btn_Exit"));
+    s.rules.push_back(StepWhen("replay: back in the premium arena", [] {
+        return ReplayRoadNow().resultSeen && !ReplayStageIs(EUtil::SceneType::BattleZone) && ReplayArena() && !MessageOpen();
+    }, [] {
+        ReplayRoadNow().backInArena = true;
+        Say("replay-road: the replay's exit reopens the premium arena");
+    }));
+    s.rules.push_back(TouchWhen("premium arena: close", [] {
+        return ReplayRoadNow().backInArena && ReplayArena() && !MessageOpen();
+    }, "UIArena_High/btn_Exit"));
+    s.rules.push_back(StepWhen("premium arena: closed", [] { return ReplayRoadNow().backInArena && !ReplayArena(); },
+                               [] { ReplayRoadNow().arenaClosed = true; }));
+    s.rules.push_back(TouchWhen("PvP hub: close", [] {
+        return ReplayRoadNow().arenaClosed && UIOutDoor_PVP::GetActive() && !MessageOpen();
+    }, "UIOutDoor_PVP/btn_Exit"));
+    s.goal = [] { return ReplayRoadNow().arenaClosed && !UIOutDoor_PVP::GetActive() && InLobbyWithoutBattle(); };
+    s.goalText = "back in the lobby after a replay and its result";
+    return s;
+}
+
+}  // namespace RoadKit
