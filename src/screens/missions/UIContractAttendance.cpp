@@ -17,6 +17,7 @@
 #include "engine/ui/UIButton.h"
 #include "net/ContentRequests.h"
 #include "net/ContractRequests.h"
+#include "net/SocketManager.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
