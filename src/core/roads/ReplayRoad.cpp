@@ -136,7 +136,8 @@ HeadlessScript::Script ReplayRoad() {
     s.rules.push_back(TouchWhen("PvP hub: close", [] {
         return ReplayRoadNow().arenaClosed && UIOutDoor_PVP::GetActive() && !MessageOpen();
     }, "UIOutDoor_PVP/btn_Exit"));
-    s.goal = [] { return ReplayRoadNow().arenaClosed && !UIOutDoor_PVP::GetActive() && InLobbyWithoutBattle(); };
+    // The replayed battle counts as a finished battle: the lobby alone is the way back.
+    s.goal = [] { return ReplayRoadNow().arenaClosed && !UIOutDoor_PVP::GetActive() && InLobby(); };
     s.goalText = "back in the lobby after a replay and its result";
     return s;
 }

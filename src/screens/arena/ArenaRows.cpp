@@ -37,22 +37,23 @@ RecordTexts TextsOf(const qoDB::UserArenaRecordData& record) {
     return t;
 }
 
-// The record row's component and its two play buttons, both at the play button's place.
+// The record row's component and its two play buttons, both at the play button's place (inside the
+// 800-wide record list, so the list's clip leaves them touchable).
 void AddRecordPlayButtons(engine::GameObject& row) {
     auto* item = row.AddComponent<UIListItem_ArenaRecord>();
     Build::At(Build::Button(&row, "btn_Play", "Play", item, &UIListItem_ArenaRecord::OnClick_Play, 100, 50, 3),
-              {420, 0, 0});
+              {330, 0, 0});
     Build::At(Build::Button(&row, "btn_Play_Dis", "Play", item, &UIListItem_ArenaRecord::OnClick_Play_Dis, 100, 50, 3),
-              {420, 0, 0});
+              {330, 0, 0});
 }
 
 void BuildRecordTemplate(engine::GameObject& root) {
     root.set_layer(Build::kUILayer);
     root.AddComponent<UIScrollView3Item>();
     Build::At(Build::Label(&root, "label_UserName", "", 18), {-300, 0, 0});
-    Build::At(Build::Label(&root, "label_Result", "", 18), {-80, 0, 0});
-    Build::At(Build::Label(&root, "label_Point", "", 18), {80, 0, 0});
-    Build::At(Build::Label(&root, "label_Time", "", 16), {300, 0, 0});
+    Build::At(Build::Label(&root, "label_Result", "", 18), {-100, 0, 0});
+    Build::At(Build::Label(&root, "label_Point", "", 18), {40, 0, 0});
+    Build::At(Build::Label(&root, "label_Time", "", 16), {180, 0, 0});
     AddRecordPlayButtons(root);
 }
 

@@ -107,7 +107,10 @@ void BuildBattleResult(GameObject& root) {
     if (engine::Transform* rel = root.transform()->Find("obj_RelationArena")) {
         GameObject* panel = rel->gameObject();
         for (const char* name : {"myData_Win", "enemyData_Win", "obj_Draw"}) Build::Child(panel, name)->SetActive(false);
-        for (const char* name : {"label_Score", "myData_Name", "enemyData_Name"}) Build::Label(panel, name, "", 20);
+        // The player's name on the left, the score between, the other player's on the right.
+        Build::At(Build::Label(panel, "myData_Name", "", 20), {-200, 0, 0});
+        Build::Label(panel, "label_Score", "", 20);
+        Build::At(Build::Label(panel, "enemyData_Name", "", 20), {200, 0, 0});
     }
     auto child = [&root](const char* name) {
         engine::Transform* t = root.transform()->Find(name);

@@ -211,7 +211,7 @@ void BuildFormation(GameObject& root) {
     f->Btn_Start_Ticket_Count =
         Labelled(*f->Btn_Start_Ticket.get(), "Btn_Start_Ticket_Count", Vector3(0, -20, 0));
     // The friendly arena's panel: the way onto its waiting list.
-    f->Btn_JoinRelationRoom = Btn(&root, "Btn_JoinRelationRoom", "Txt_Ui_Join_Room", f, &UIFormation::OnClick_JoinRelationRoom,
+    f->Btn_JoinRelationRoom = Btn(&root, "Btn_JoinRelationRoom", qoLocalization::Get("Txt_Ui_Join_Room").c_str(), f, &UIFormation::OnClick_JoinRelationRoom,
                                   Vector3(300, -330, 0));
     f->Btn_JoinRelationRoom->SetActive(false);
     Btn(&root, "btn_Close", "X", f, &UIFormation::SetCloseBtn, Vector3(600, 330, 0));

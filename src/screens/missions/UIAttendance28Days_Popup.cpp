@@ -105,6 +105,8 @@ void BuildAttendance28Popup(GameObject& root) {
 void BuildAttendance28Panel(GameObject& root) {
     auto* p = EventPanelFrame<Panel20>(root, {.remainTime = false, .helpButton = false});
     BuildAttendance28Cells(root, p, 200.0f);
+    // The board is the popup's, drawn a little smaller to fit the events screen's panel area.
+    root.transform()->set_localScale({0.9f, 0.9f, 1.0f});
 }
 
 }  // namespace

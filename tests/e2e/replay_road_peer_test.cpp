@@ -1,0 +1,32 @@
+// The replay road end to end: the client executable, headless, against the local servers: the
+// premium arena's best records, a record whose replay file is gone (its notice, no battle), then
+// the recorded battle downloaded from the content server and replayed to its result, whose exit
+// reopens the premium arena, and back to the lobby.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/RoadRun.h"
+
+namespace replay_road_peer_test {
+
+namespace {
+
+TEST(ReplayRoadTest, ABestRecordIsReplayedToItsResultAndAGoneFileShowsItsNotice) {
+    RoadRun run("replay-road", 300);
+    ASSERT_TRUE(run.exitCode.has_value()) << run.out;
+    EXPECT_EQ(*run.exitCode, 0) << run.out;
+    for (const char* step :
+         {"script replay-road: premium arena: best records",
+          "replay-road: a record whose replay file is gone shows its notice; no battle starts",
+          "/cdn/best_replay/premium/gone-1", "replay-road: the recorded battle is replayed",
+          "replay-road: the replay result shows both players", "replay-road: the replay's exit reopens the premium arena",
+          "script replay-road: back in the lobby after a replay and its result"})
+        EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
+    // The gone file was asked for once and refused; nothing else failed.
+    EXPECT_NE(run.LastLine().find(" 1 errors"), std::string::npos) << run.LastLine();
+}
+
+}  // namespace
+
+}  // namespace replay_road_peer_test
