@@ -534,7 +534,10 @@ TEST(WorldRaidStage, EachRaiderComingIntoTheWallsTriggerTakesTheWallsGroupOnceAn
     for (const auto& line : run.transcript.Lines()) entries += line.rfind("world raid wall entered by ", 0) == 0;
 
     EXPECT_EQ(entries, m.FCharMgr.MyTeamCharacterList.size()) << "each raider once while it stays";
-    for (CBody* u : m.FCharMgr.MyTeamCharacterList)
-        if (!u->IsDie()) EXPECT_TRUE(u->buff.ContainsAbState(immune)) << u->OriginID();
+    for (CBody* u : m.FCharMgr.MyTeamCharacterList) {
+        if (!u->IsDie()) {
+            EXPECT_TRUE(u->buff.ContainsAbState(immune)) << u->OriginID();
+        }
+    }
     EXPECT_FALSE(raider->buff.ContainsAbState(breath));
 }
