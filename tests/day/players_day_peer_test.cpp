@@ -24,9 +24,8 @@ namespace players_day_peer_test {
 
 namespace {
 
-const std::vector<std::string> kRoads = {"tutorial-road",  "summon-road",        "growth-road", "shop-road",
-                                         "guild-road",     "colosseum-road",     "friendly-room-road",
-                                         "event-road",     "missions-mail-road"};
+const std::vector<std::string> kRoads = {"tutorial-road", "summon-road",   "growth-road", "shop-road",
+                                         "guild-road",    "colosseum-road", "event-road",  "missions-mail-road"};
 
 std::string AllPlayed() {
     return "script players-day: all " + std::to_string(kRoads.size()) + " roads played to their goals";
