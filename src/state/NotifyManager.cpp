@@ -258,8 +258,11 @@ std::map<ShowPosition, NotifyManager::ScreenBadges>& NotifyManager::Screens() {
     return screens;
 }
 
-void NotifyManager::RegisterScreen(ShowPosition position, ScreenBadges source) {
-    Screens()[position] = std::move(source);
+NotifyManager::ScreenBadges NotifyManager::RegisterScreen(ShowPosition position, ScreenBadges source) {
+    ScreenBadges& slot = Screens()[position];
+    ScreenBadges previous = std::move(slot);
+    slot = std::move(source);
+    return previous;
 }
 
 void NotifyManager::InitDB() {

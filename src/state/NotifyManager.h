@@ -496,9 +496,9 @@ public:
     void DeletemanufactureNotiSaveLocal(int32_t id);
 
     // The badge visuals of a screen while it is open (none when closed). Each screen registers
-    // its own position.
+    // its own position; the source it replaces is handed back.
     using ScreenBadges = std::function<NotifyObjects*()>;
-    static void RegisterScreen(ShowPosition position, ScreenBadges source);
+    static ScreenBadges RegisterScreen(ShowPosition position, ScreenBadges source);
 
     // The journal of the calls that passed the repeat guards, in order.
     bool IsRaised(NotiShowCondition con, int32_t deleteValue) const;

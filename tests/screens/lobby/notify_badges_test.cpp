@@ -159,7 +159,8 @@ TEST_F(NotifyBadgesTest, ShowDrawsRegisteredVisualsBehindTheirLocks) {
     auto* dotGo = engine::GameObject::Create("dot");
     NotifyObject hudDot{P::Lobby_Manage, 0, engine::Ref<engine::GameObject>(dotGo)};
     NotifyObjects hud{ShowPosition::HudLobby, {&hudDot}};
-    NotifyManager::RegisterScreen(ShowPosition::HudLobby, [&] { return &hud; });
+    // The lobby HUD registers its own source once per process: put it back afterwards.
+    auto hudSource = NotifyManager::RegisterScreen(ShowPosition::HudLobby, [&] { return &hud; });
     dotGo->SetActive(false);
 
     UserContentsOpenData row;
@@ -175,7 +176,7 @@ TEST_F(NotifyBadgesTest, ShowDrawsRegisteredVisualsBehindTheirLocks) {
     EXPECT_TRUE(dotGo->activeSelf());
     M().OnDeleteNotiEvent(D::Manage_TouchNewUnit, 1001);  // the remembered visual follows at once
     EXPECT_FALSE(dotGo->activeSelf());
-    NotifyManager::RegisterScreen(ShowPosition::HudLobby, {});
+    NotifyManager::RegisterScreen(ShowPosition::HudLobby, std::move(hudSource));
 }
 
 }  // namespace
