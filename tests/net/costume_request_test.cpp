@@ -1,6 +1,6 @@
 // The costume change: the request names the player, the unit and the costume; the reply writes
 // the costume into the unit's records and refreshes the open unit screens; a refusal changes
-// nothing.
+// nothing and keeps the pending change.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -77,6 +77,13 @@ TEST_F(CostumeRequestTest, ARefusalLeavesTheRecordsAsTheyWere) {
     Recv(R"({"res":1401})");
     EXPECT_EQ(t->GetUnit(1002)->costumeID, 0);
     EXPECT_TRUE(screens.empty());
+    // The pending change outlives the refusal: the answer to its resend still dresses the unit,
+    // and only that success clears it.
+    Recv(R"({"res":0,"data":{}})");
+    EXPECT_EQ(t->GetUnit(1002)->costumeID, 100201);
+    t->GetUnit(1002)->costumeID = 0;
+    Recv(R"({"res":0,"data":{}})");
+    EXPECT_EQ(t->GetUnit(1002)->costumeID, 0);
 }
 
 }  // namespace
