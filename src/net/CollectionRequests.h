@@ -1,5 +1,5 @@
 // The collections' requests: the cleared stages, a stage's reward and a collection battle's end.
-// The stage a request names is kept for its reply (group, sequence and the stage's kind, a
+// The stage a request names is kept for its own reply, oldest first (group, sequence and the stage's kind, a
 // `RewardCondition` value). Main thread only.
 #pragma once
 
@@ -24,5 +24,6 @@ void SendCollectionClearInfo(SocketManager& m, const Stage& stage);
 void SendCollectionReward(SocketManager& m, const Stage& stage);
 // "collection:battleEnd" {"isWin", "groupId", "seq"}; its reply is the battle-end handler.
 void SendCollectionBattleEnd(SocketManager& m, bool isWin, int32_t groupId, int32_t seq);
+void ResetForTests();
 
 }  // namespace CollectionRequests

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -26,8 +27,13 @@ namespace ExchangeEventRequests {
 // What the replies need of their requests.
 struct Context {
     int32_t RoadmapOpen_SeasonId = 0;  // the last road map opened; its refusals re-read that map
-    int32_t TreasureHuntSeasonID = 0;  // the last choice, reset or next stage; its reply replaces that season
-    int32_t nCurStage = -1;            // the stage of a pending next-stage request, else -1
+    // The treasure choices, resets and next stages waiting for their replies, oldest first per
+    // event: each reply, accepted or refused, takes its own and replaces that season.
+    struct TreasureStep {
+        int32_t TreasureHuntSeasonID = 0;
+        int32_t nCurStage = -1;  // the stage a next-stage request names, else -1
+    };
+    std::deque<TreasureStep> treasureSetReward, treasureReset, treasureNextStage;
     int32_t bingoSeason = 0;           // the bingo card of the last bingo request
     bool BlueMarbleRefresh = false;    // the "confirm" of the last board refresh
     int32_t slimeRankPage = 1;         // the ranking page of the last slime tower info or ranking

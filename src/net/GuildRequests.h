@@ -112,11 +112,13 @@ void SendGuildHistory(SocketManager& m, int32_t page);
 
 // ---- the attendance slot machine ----
 // One play: the server decides every reel. n is the reel started (0, 1, 2; 999 all), kept for
-// the reply; the payload is empty. The reply hands "slotResult" and "data" to the open slot
-// machine ("UISlotMPopup.SlotStart"); a refused start tells it with "UISlotMPopup.StartRefused".
+// the reply; the payload is empty. The reply applies the play's rewards and tickets at once and
+// hands "slotResult" and "data" to the open slot machine ("UISlotMPopup.SlotStart"); a refused
+// start tells it with "UISlotMPopup.StartRefused".
 void SendSlotMachineStart(SocketManager& m, int32_t n);
-// Applies a play's result once its reels have stopped: the rewards (or the toast that there are
-// none), the tickets, the attendance screen and the currency bar. Absent data applies nothing.
+// Shows a play's result once its reels have stopped, from the kept start reply: the reward popup
+// (or the toast that there is none), the attendance screen and the currency bar. The reply applied
+// it already; absent data shows nothing.
 void SlotMachineAfter(const SocketJSONObject::Ptr& data);
 
 }  // namespace GuildRequests

@@ -2,6 +2,7 @@
 // then the level routine of the character stories) and a collection battle's end (the common
 // PvE end).
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "net/CharStoryRequests.h"
 #include "net/CollectionRequests.h"
 #include "net/ContentRequests.h"
+#include "net/EconomyRequests.h"
 #include "net/SocketEvents.h"
 #include "net/SocketManager.h"
 #include "state/CustomEvents.h"
@@ -40,8 +42,10 @@ const Request kBattleEnd{"collection:battleEnd",
 // The scene's end action: back to the custom lobby steps.
 constexpr int32_t kCollectionSceneEnd = 50;
 
+// The stage of each waiting request, oldest first per event: every reply, accepted or refused,
+// takes its own, so two requests before their replies do not share the later stage.
 struct CollectionKept {
-    CollectionRequests::Stage info, reward;
+    std::deque<CollectionRequests::Stage> info, reward;
 };
 CollectionKept& KeptStages() {
     static CollectionKept k;
@@ -56,6 +60,7 @@ Items RewardObjectOf(const JsonPtr& reward, std::string_view key) {
 }
 
 void RecvCollectionClearInfo(SocketManager& m, const SocketIOEvent& e) {
+    const CollectionRequests::Stage stage = EconomyRequests::TakeOldestOrEmpty(KeptStages().info, "RecvCollectionClearInfo");
     Reply(m, e, kInfo, [&](const JsonPtr& data) {
         auto list = SocketJSONObject::arr();
         for (const auto& el : List(data, "collections")) {
@@ -64,7 +69,6 @@ void RecvCollectionClearInfo(SocketManager& m, const SocketIOEvent& e) {
             c->AddField("seq", Int(el, "seq"));
             list->Add(c);
         }
-        const auto& stage = KeptStages().info;
         auto arg = SocketJSONObject::obj();
         arg->AddField("collections", list);
         arg->AddField("groupId", stage.groupId);
@@ -75,12 +79,12 @@ void RecvCollectionClearInfo(SocketManager& m, const SocketIOEvent& e) {
 
 // The result step comes also for an empty stage reward.
 void RecvCollectionReward(SocketManager& m, const SocketIOEvent& e) {
+    const CollectionRequests::Stage stage = EconomyRequests::TakeOldestOrEmpty(KeptStages().reward, "RecvCollectionReward");
     Reply(m, e, kCollectionReward, [&](const JsonPtr& data) {
         const JsonPtr reward = Req(data, "reward");
         const int32_t afterExp = Int(reward, "afterExp");
         const Items items = RewardObjectOf(reward, "reward");
         const Items levelUp = RewardObjectOf(reward, "levelUpItems");
-        const CollectionRequests::Stage stage = KeptStages().reward;
         EventManager* events = qoDB::StateLinks::Events();
         if (events) events->AddEvent(std::make_shared<StoreResultEvent>(items));
         CharStoryRequests::GetLevelRewards(afterExp, items, levelUp, CustomEventActiveSceneType::Custom,
@@ -124,15 +128,19 @@ TOV_SOCKET_EVENT_FN("collection:battleEnd", RecvCollectionBattleEnd);
 namespace CollectionRequests {
 
 void SendCollectionClearInfo(SocketManager& m, const Stage& stage) {
-    KeptStages().info = stage;
+    KeptStages().info.push_back(stage);
     Send(m, kInfo);
 }
 void SendCollectionReward(SocketManager& m, const Stage& stage) {
-    KeptStages().reward = stage;
+    KeptStages().reward.push_back(stage);
     Send(m, kCollectionReward, {int64_t{stage.groupId}, int64_t{stage.seq}});
 }
 void SendCollectionBattleEnd(SocketManager& m, bool isWin, int32_t groupId, int32_t seq) {
     Send(m, kBattleEnd, {int64_t{isWin ? 1 : 0}, int64_t{groupId}, int64_t{seq}});
+}
+
+void ResetForTests() {
+    KeptStages() = {};
 }
 
 }  // namespace CollectionRequests

@@ -1,9 +1,11 @@
-// The costume change: the pending unit and costume are kept until the reply, which writes the
+// The costume change: the pending unit and costume are kept until their reply, which writes the
 // costume into every record of the unit and refreshes the unit screens that are open.
 #include <cstdint>
+#include <deque>
 
 #include "net/ContentRequests.h"
 #include "net/CostumeRequests.h"
+#include "net/EconomyRequests.h"
 #include "net/SocketEvents.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
@@ -20,18 +22,21 @@ namespace {
 const Request kSetCostume{"unit:setcostume", "SendSetCostume !!!!!",
                           {{"userId", Kind::UserId}, {"unitId", Kind::Int}, {"costumeId", Kind::Int}}};
 
+// One waiting change per request, oldest first: every reply takes its own, so a second change
+// sent before the first reply is not answered with the first's unit.
 struct PendingCostume {
     int32_t unitId = 0;
     int32_t costumeId = 0;
 };
-PendingCostume& PendingCostumeChange() {
-    static PendingCostume p;
-    return p;
+std::deque<PendingCostume>& PendingCostumeChanges() {
+    static std::deque<PendingCostume> q;
+    return q;
 }
 
 void RecvSetCostume(SocketManager& m, const SocketIOEvent& e) {
+    const PendingCostume p = EconomyRequests::TakeOldestOrEmpty(PendingCostumeChanges(), "RecvSetCostume");
     Reply(m, e, kSetCostume, [&](const JsonPtr&) {
-        const PendingCostume p = PendingCostumeChange();
+        if (p.unitId == 0) return;
         if (qoTables* t = RPro::LT())
             for (const auto& u : t->Units)
                 if (u && u->UnitID == p.unitId) u->costumeID = p.costumeId;
@@ -50,7 +55,6 @@ void RecvSetCostume(SocketManager& m, const SocketIOEvent& e) {
             BattleContentHooks::Screen("UIFormation.SetCurrentDeck");
             BattleContentHooks::Screen("UIFormation.SetCurrentDeckSkill");
         }
-        PendingCostumeChange() = {};
     });
 }
 
@@ -61,8 +65,12 @@ TOV_SOCKET_EVENT_FN("unit:setcostume", RecvSetCostume);
 namespace CostumeRequests {
 
 void SendSetCostume(SocketManager& m, int32_t unitId, int32_t costumeId) {
-    PendingCostumeChange() = {unitId, costumeId};
+    PendingCostumeChanges().push_back({unitId, costumeId});
     Send(m, kSetCostume, {int64_t{unitId}, int64_t{costumeId}});
+}
+
+void ResetForTests() {
+    PendingCostumeChanges().clear();
 }
 
 }  // namespace CostumeRequests

@@ -10,6 +10,7 @@
 #include "diagnostics/Debug.h"
 #include "net/BattleContentRequests.h"
 #include "net/ContentRequests.h"
+#include "net/EconomyRequests.h"
 #include "net/ExchangeEventRequests.h"
 #include "net/SocketEvents.h"
 #include "net/SocketHooks.h"
@@ -285,19 +286,21 @@ void RecvRouletteProgressReward(SocketManager& m, const SocketIOEvent& e) {
 
 // ---- treasure hunt -------------------------------------------------------------------------------
 
-void ReplaceTreasureSeason(const JsonPtr& data) {
+using TreasureStep = ExchangeEventRequests::Context::TreasureStep;
+
+void ReplaceTreasureSeason(const JsonPtr& data, int32_t season) {
     auto info = std::make_shared<qoDB::TreasureHuntInfo>(Req(data, "treasureHunt"));
     qoTables* t = RPro::LT();
     if (!t) return;
-    const int32_t season = ExchangeEventRequests::State().TreasureHuntSeasonID;
     if (t->IsGetTreasureHuntInfo(season)) t->RemoveTreasureHuntInfo(season);
     if (!t->TreasureHuntInfos) t->TreasureHuntInfos.emplace();
     t->TreasureHuntInfos->push_back(std::move(info));
 }
 
 void RecvSetReward(SocketManager& m, const SocketIOEvent& e) {
+    const TreasureStep step = EconomyRequests::TakeOldestOrEmpty(ExchangeEventRequests::State().treasureSetReward, "RecvSetReward");
     Reply(m, e, kSetReward, [&](const JsonPtr& data) {
-        ReplaceTreasureSeason(data);
+        ReplaceTreasureSeason(data, step.TreasureHuntSeasonID);
         if (BattleContentHooks::IsOpen("UISelectTreasurePopup"))
             BattleContentHooks::Screen("UISelectTreasurePopup.SelectBestItemAfter");
         if (ExEventOpen()) ExChangeRefresh(false);
@@ -305,23 +308,23 @@ void RecvSetReward(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvTreasureReset(SocketManager& m, const SocketIOEvent& e) {
+    const TreasureStep step = EconomyRequests::TakeOldestOrEmpty(ExchangeEventRequests::State().treasureReset, "RecvTreasureReset");
     Reply(m, e, kTreasureReset, [&](const JsonPtr& data) {
-        ReplaceTreasureSeason(data);
+        ReplaceTreasureSeason(data, step.TreasureHuntSeasonID);
         if (ExEventOpen()) ExChangeRefresh(false);
     });
 }
 
 void RecvNextStage(SocketManager& m, const SocketIOEvent& e) {
+    const TreasureStep step = EconomyRequests::TakeOldestOrEmpty(ExchangeEventRequests::State().treasureNextStage, "RecvNextStage");
     Reply(m, e, kNextStage, [&](const JsonPtr& data) {
-        ReplaceTreasureSeason(data);
-        auto& st = ExchangeEventRequests::State();
-        if (st.nCurStage > 0) {
-            const auto row = TreasureHuntDataBase::I().GetTreasureHuntStageData(st.nCurStage);
+        ReplaceTreasureSeason(data, step.TreasureHuntSeasonID);
+        if (step.nCurStage > 0) {
+            const auto row = TreasureHuntDataBase::I().GetTreasureHuntStageData(step.nCurStage);
             if (row && row->stageType == 1)
                 SocketHooks::CommonPopup(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::NOTICE,
                                          qoLocalization::Get("Txt_Popup_Completed_All_Stage"),
                                          EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
-            st.nCurStage = -1;
         }
         if (ExEventOpen()) ExChangeRefresh(false);
     });
@@ -727,7 +730,7 @@ void SendRouletteProgressReward(SocketManager& m, int32_t seasonId) {
 }
 
 void SendSetReward(SocketManager& m, int32_t seasonId, int32_t rewardSeq) {
-    State().TreasureHuntSeasonID = seasonId;
+    State().treasureSetReward.push_back({seasonId, -1});
     Send(m, kSetReward, {int64_t{seasonId}, int64_t{rewardSeq}});
 }
 
@@ -740,13 +743,12 @@ void SendOpenSlotsAuto(SocketManager& m, int32_t seasonId, const std::vector<int
 }
 
 void SendTreasureReset(SocketManager& m, int32_t seasonId) {
-    State().TreasureHuntSeasonID = seasonId;
+    State().treasureReset.push_back({seasonId, -1});
     Send(m, kTreasureReset, {int64_t{seasonId}});
 }
 
 void SendNextStage(SocketManager& m, int32_t seasonId, int32_t curStage) {
-    State().TreasureHuntSeasonID = seasonId;
-    State().nCurStage = curStage;
+    State().treasureNextStage.push_back({seasonId, curStage});
     Send(m, kNextStage, {int64_t{seasonId}});
 }
 

@@ -286,10 +286,20 @@ void RecvGuildUserRecommend(SocketManager& m, const SocketIOEvent& e) {
     Reply(m, e, kGiUserRecommend, [](const JsonPtr&) {});
 }
 
+// The play is the player's on its reply: its rewards and tickets are applied at once, so a
+// screen closed before the reels rest loses nothing. The reels and the result popup only show it.
 void RecvSlotMachineStart(SocketManager& m, const SocketIOEvent& e) {
     const bool applied = Reply(m, e, kGiSlotStart, [](const JsonPtr& data) {
         const JsonPtr result = Req(data, "slotResult");
-        if (!BattleContentHooks::IsOpen("UISlotMPopup")) return;
+        const Items rewards = RewardItems(data, "rewards");
+        // The tickets go first: they are the last part of the reply that can turn out unreadable.
+        if (JsonPtr tickets = Opt(data, "tickets")) BattleContent::UpdateTicketList(tickets);
+        if (!rewards.empty()) GrantDirect(rewards, false);
+        if (!BattleContentHooks::IsOpen("UISlotMPopup")) {
+            if (BattleContentHooks::IsOpen("UIGuildAttendancePopup")) BattleContentHooks::Screen("UIGuildAttendancePopup.ReInit");
+            HudCurrency();
+            return;
+        }
         auto arg = SocketJSONObject::obj();
         arg->AddField("n", gSlotMachineN);
         arg->AddField("slotResult", result);
@@ -348,12 +358,22 @@ void SendSlotMachineStart(SocketManager& m, int32_t n) {
     Send(m, kGiSlotStart);
 }
 
+// The rested reels' result, from the start reply the screen kept; the reply applied it already.
 void SlotMachineAfter(const SocketJSONObject::Ptr& data) {
     if (!data || !data->IsObject()) return Debug::Log("SlotMachineAfter Data Null", DLogType::Log);
-    const Items items = RewardItems(data, "rewards");
-    if (!items.empty()) GrantDirect(items, true);
-    else SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Guild_Slotamachine_Result_Faill"));
-    if (JsonPtr tickets = Opt(data, "tickets")) BattleContent::UpdateTicketList(tickets);
+    Items items;
+    try {
+        items = RewardItems(data, "rewards");
+    } catch (const qoDB::RecordParseError& err) {
+        Debug::LogError(std::string("SlotMachineAfter: ") + err.what());
+    }
+    if (items.empty()) {
+        SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Guild_Slotamachine_Result_Faill"));
+    } else if (const auto& h = SocketRequestHooks::Get().openStoreResultItems) {
+        h(items, nullptr);
+    } else {
+        BattleContentHooks::Screen("UIStoreResultPopup.SetActive");
+    }
     if (BattleContentHooks::IsOpen("UIGuildAttendancePopup")) BattleContentHooks::Screen("UIGuildAttendancePopup.ReInit");
     HudCurrency();
 }

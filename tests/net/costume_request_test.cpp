@@ -1,6 +1,6 @@
 // The costume change: the request names the player, the unit and the costume; the reply writes
 // the costume into the unit's records and refreshes the open unit screens; a refusal changes
-// nothing.
+// nothing; each reply answers its own request.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,6 +29,7 @@ protected:
         t = RPro::LT();
         userId = 700001;
         t->Userinfo->ObjectID = userId;
+        CostumeRequests::ResetForTests();
         for (int32_t id : {1001, 1002}) {
             auto u = std::make_shared<qoDB::Unitinfo>();
             u->UnitID = id;
@@ -72,11 +73,23 @@ TEST_F(CostumeRequestTest, TheReplyDressesTheUnitAndRefreshesTheOpenUnitScreens)
     EXPECT_EQ(screens, expected);
 }
 
-TEST_F(CostumeRequestTest, ARefusalLeavesTheRecordsAsTheyWere) {
+TEST_F(CostumeRequestTest, ARefusalLeavesTheRecordsAsTheyWereAndEachReplyAnswersItsOwnChange) {
     CostumeRequests::SendSetCostume(*manager, 1002, 100201);
     Recv(R"({"res":1401})");
     EXPECT_EQ(t->GetUnit(1002)->costumeID, 0);
     EXPECT_TRUE(screens.empty());
+    // The refusal took its own change: the next reply answers the next change, and two changes
+    // sent before their replies each get their own unit.
+    CostumeRequests::SendSetCostume(*manager, 1001, 100101);
+    CostumeRequests::SendSetCostume(*manager, 1002, 100202);
+    Recv(R"({"res":0,"data":{}})");
+    EXPECT_EQ(t->GetUnit(1001)->costumeID, 100101);
+    EXPECT_EQ(t->GetUnit(1002)->costumeID, 0);
+    Recv(R"({"res":0,"data":{}})");
+    EXPECT_EQ(t->GetUnit(1002)->costumeID, 100202);
+    // A reply no change waits for dresses nobody.
+    Recv(R"({"res":0,"data":{}})");
+    EXPECT_EQ(t->GetUnit(1001)->costumeID, 100101);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // closed, and the treasure hunt's last-stage notice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -102,8 +103,9 @@ TEST_F(ExchangeEventRequestsTest, TheRequestsCarryTheirKeysInOrder) {
                           R"(roulette:reward {"id":8})",
                           R"(treasureHunt:openSlots {"seasonId":9,"slots":[4,2]})",
                           R"(treasureHunt:nextStage {"seasonId":9})"}));
-    EXPECT_EQ(State().TreasureHuntSeasonID, 9);
-    EXPECT_EQ(State().nCurStage, 5);
+    ASSERT_EQ(State().treasureNextStage.size(), 1u);
+    EXPECT_EQ(State().treasureNextStage.front().TreasureHuntSeasonID, 9);
+    EXPECT_EQ(State().treasureNextStage.front().nCurStage, 5);
 }
 
 // A refusal saying the map moved on reads the map again without an error; other codes are errors.
@@ -224,7 +226,7 @@ TEST_F(ExchangeEventRequestsTest, TheLastStageNoticeFollowsTheStageAskedFor) {
         SendNextStage(*manager, 1, stage);
         Recv("treasureHunt:nextStage", reply);
         EXPECT_EQ(popups.size(), stage == 5 ? 1u : 0u);
-        EXPECT_EQ(State().nCurStage, stage > 0 ? -1 : 0);
+        EXPECT_TRUE(State().treasureNextStage.empty());
         ASSERT_TRUE(t->TreasureHuntInfos);
         EXPECT_EQ(t->TreasureHuntInfos->size(), 1u);
     }
@@ -238,6 +240,35 @@ TEST_F(ExchangeEventRequestsTest, TheLastStageNoticeFollowsTheStageAskedFor) {
     Recv("treasureHunt:openSlot",
          R"({"res":0,"data":{"slot":{"seasonId":1,"slot":9,"rewardId":8,"open":1},"point":)" + Coin(1) + R"(,"rewards":[]}})");
     EXPECT_EQ(rec->ecInfoList[0]->freeAmount, 2);
+}
+
+// Treasure requests of two seasons sent before their replies: each reply replaces its own
+// season's record; a refusal takes its request's season with it.
+TEST_F(ExchangeEventRequestsTest, TreasureRepliesReplaceTheSeasonOfTheirOwnRequest) {
+    const auto record = [](int season, int stage) {
+        return R"({"res":0,"data":{"treasureHunt":{"seasonId":)" + std::to_string(season) + R"(,"stageId":)" +
+               std::to_string(stage) + R"(,"coin":)" + Coin(3) + R"(,"stage":[]}}})";
+    };
+    t->TreasureHuntInfos.emplace();
+    for (int season : {1, 2})
+        t->TreasureHuntInfos->push_back(std::make_shared<qoDB::TreasureHuntInfo>(J(
+            R"({"seasonId":)" + std::to_string(season) + R"(,"stageId":1,"coin":)" + Coin(0) + R"(,"stage":[]})")));
+    const auto stages = [this] {
+        std::vector<std::string> out;
+        for (const auto& r : *t->TreasureHuntInfos) out.push_back(std::to_string(r->seasonId) + ":" + std::to_string(r->stageId));
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    SendTreasureReset(*manager, 1);
+    SendTreasureReset(*manager, 2);
+    Recv("treasureHunt:reset", record(1, 7));
+    Recv("treasureHunt:reset", record(2, 8));
+    EXPECT_EQ(stages(), (std::vector<std::string>{"1:7", "2:8"}));
+    SendSetReward(*manager, 1, 3);
+    SendSetReward(*manager, 2, 4);
+    Recv("treasureHunt:setReward", R"({"res":5,"data":{}})");
+    Recv("treasureHunt:setReward", record(2, 9));
+    EXPECT_EQ(stages(), (std::vector<std::string>{"1:7", "2:9"}));
 }
 
 // A currency purchase sets the coins of every record holding them and the gems; the gem amounts

@@ -357,6 +357,73 @@ TEST_F(GuildRequestsTest, TheAttendanceExtrasStoreTheHistoriesAndStatusOrNothing
     EXPECT_TRUE(calls.empty());
 }
 
+// A slot play is the player's on its start reply, once: with the slot screen closed, or before its
+// reels rest; the rested reels only show it. An unreadable reply applies nothing.
+TEST_F(GuildRequestsTest, ASlotPlayIsAppliedOnItsReplyOnceAndTheRestedReelsOnlyShowIt) {
+    const auto saved = SocketRequestHooks::Get();
+    struct Restore {
+        SocketRequestHooks saved;
+        ~Restore() { SocketRequestHooks::Get() = saved; }
+    } restore{saved};
+    std::vector<std::string> shown;
+    SocketRequestHooks::Get().toast = [&](const std::string& text) { shown.push_back("toast " + text); };
+    SocketRequestHooks::Get().openStoreResultItems = [&](const SocketRequestHooks::Items& items, std::shared_ptr<CustomEvent>) {
+        shown.push_back("popup " + std::to_string(items.size()));
+    };
+    const auto gold = [this] { return t->Userinfo->GetCurrencyCount(EUtil::CurrencyType::Gold, false); };
+    const auto tickets = [this] { return t->GetUserTicketAmount(8000106); };
+    const auto reply = [](int left, bool rewards) {
+        return std::string(R"({"res":0,"data":{"slotResult":{"items":[1,2,1],"sameCount":2},"rewards":[)") +
+               (rewards ? R"({"id":1,"itemId":1,"itemType":1,"freeAmount":300,"paidAmount":0,"groupId":0,"isHotevent":false})" : "") +
+               R"(],"tickets":[{"id":6,"ticketId":8000106,"amount":)" + std::to_string(left) +
+               R"(,"buyCount":0,"resetTime":"2024-05-01 06:00:00"}]}})";
+    };
+    // One reel or all of them: the same empty payload.
+    GuildRequests::SendSlotMachineStart(*manager, 1);
+    GuildRequests::SendSlotMachineStart(*manager, 999);
+    EXPECT_EQ(Emits(), (std::vector<std::string>{"guild:slotMachineStart {}", "guild:slotMachineStart {}"}));
+
+    // The slot screen closed (left before the reply): the play is applied all the same.
+    const int32_t before = gold();
+    open = {"UIGuildAttendancePopup"};
+    calls.clear();
+    Deliver("guild:slotMachineStart", reply(2, true));
+    EXPECT_EQ(gold(), before + 300);
+    EXPECT_EQ(tickets(), 2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"UIGuildAttendancePopup.ReInit"}));
+    EXPECT_TRUE(shown.empty());
+
+    // The slot screen open: applied on the reply, the reels get the result and the kept data.
+    open = {"UISlotMPopup", "UIGuildAttendancePopup"};
+    calls.clear();
+    Deliver("guild:slotMachineStart", reply(1, true));
+    EXPECT_EQ(gold(), before + 600);
+    EXPECT_EQ(tickets(), 1);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].rfind(R"(UISlotMPopup.SlotStart {"n":999,"slotResult":{"items":[1,2,1],"sameCount":2},"data":{)", 0), 0u)
+        << calls[0];
+    const auto data = SocketJSONObject::Create(std::string_view(reply(1, true)))->GetField("data");
+    calls.clear();
+    GuildRequests::SlotMachineAfter(data);
+    EXPECT_EQ(gold(), before + 600);
+    EXPECT_EQ(tickets(), 1);
+    EXPECT_EQ(shown, (std::vector<std::string>{"popup 1"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"UIGuildAttendancePopup.ReInit"}));
+    // A play without rewards shows its toast; no data shows nothing.
+    GuildRequests::SlotMachineAfter(SocketJSONObject::Create(std::string_view(reply(1, false)))->GetField("data"));
+    GuildRequests::SlotMachineAfter(nullptr);
+    EXPECT_EQ(shown, (std::vector<std::string>{"popup 1", "toast " + qoLocalization::Get("Txt_Guild_Slotamachine_Result_Faill")}));
+
+    // Unreadable tickets: nothing is applied and the reels wait for a new tap.
+    calls.clear();
+    Deliver("guild:slotMachineStart",
+            R"({"res":0,"data":{"slotResult":{"items":[1,2,1]},"rewards":[{"id":1,"itemId":1,"itemType":1,"freeAmount":300,)"
+            R"("paidAmount":0,"groupId":0,"isHotevent":false}],"tickets":5}})");
+    EXPECT_EQ(gold(), before + 600);
+    EXPECT_EQ(tickets(), 1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"UISlotMPopup.StartRefused"}));
+}
+
 }  // namespace
 
 }  // namespace guild_requests_test

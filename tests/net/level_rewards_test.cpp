@@ -154,6 +154,22 @@ TEST_F(LevelRewardsTest, ACollectionRewardAlwaysQueuesItsResultStep) {
     EXPECT_EQ(t->Userinfo->Level, 1);
 }
 
+// Two claims sent before their replies: each reply follows its own stage's kind, the battle stage
+// starting nothing and the reward stage the queue.
+TEST_F(LevelRewardsTest, TwoCollectionClaimsBeforeTheirRepliesFollowTheirOwnStages) {
+    CollectionRequests::ResetForTests();
+    CollectionRequests::SendCollectionReward(*manager, {5, 2, static_cast<int32_t>(EUtil::RewardCondition::Battle), ""});
+    CollectionRequests::SendCollectionReward(*manager, {5, 3, static_cast<int32_t>(EUtil::RewardCondition::Reward), ""});
+    const auto reply = [](int seq) {
+        return R"({"res":0,"data":{"reward":{"groupId":5,"seq":)" + std::to_string(seq) +
+               R"(,"rewardExp":0,"afterExp":50,"levelUpItems":{"items":[]},"reward":{"items":[]}}}})";
+    };
+    Recv("collection:reward", reply(2));
+    EXPECT_TRUE(shown.empty());
+    Recv("collection:reward", reply(3));
+    EXPECT_FALSE(shown.empty());  // the reward stage starts the queue of result steps
+}
+
 }  // namespace
 
 }  // namespace level_rewards_test

@@ -389,21 +389,23 @@ void UISlotMPopup::Send(int32_t n) {
     if (SocketManager* m = GuildUi::Socket()) GuildRequests::SendSlotMachineStart(*m, n);
 }
 
+// A ticket pays for a whole play, taken on its reply: the other reels of a play already paid for
+// start without one.
 void UISlotMPopup::Tap(int32_t reel) {
-    if (Tickets() < 1) return GuildUi::Toast("Txt_Guild_SlotTickt_End");
     if (isServerResv) {
         if (static_cast<size_t>(reel) < nPickSlot.size()) SlotStartDetail(reel, nPickSlot[static_cast<size_t>(reel)]);
         return;
     }
+    if (Tickets() < 1) return GuildUi::Toast("Txt_Guild_SlotTickt_End");
     Send(reel);
 }
 
 void UISlotMPopup::OnClick_All() {
-    if (Tickets() < 1) return GuildUi::Toast("Txt_Guild_SlotTickt_End");
     if (isServerResv) {
         if (nPickSlot.size() >= static_cast<size_t>(kSlotReels)) SlotStartAllDetail();
         return;
     }
+    if (Tickets() < 1) return GuildUi::Toast("Txt_Guild_SlotTickt_End");
     Send(kAllReels);
 }
 

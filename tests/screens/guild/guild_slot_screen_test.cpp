@@ -72,6 +72,23 @@ TEST_F(GuildSlotScreenTest, ARefusedStartHoldsNoPlayAndAReplyWithTooFewSymbolsIs
     EXPECT_FALSE(CFunc::ScreenState.IsSlotPlay);
 }
 
+// The reply takes the play's ticket at once: the last ticket's play still starts its other reels,
+// while without a held play no ticket means no new play.
+TEST_F(GuildSlotScreenTest, TheLastTicketsPlayStartsItsOtherReelsAfterItsReplyTookTheTicket) {
+    UISlotMPopup* p = Open();
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->Tickets(), 0);
+    p->OnClick2();
+    EXPECT_FALSE(p->isServerResv);
+    p->isServerResv = true;
+    p->nPickSlot = {1, 2, 1};
+    p->SlotStartDetail(0, 1);
+    p->OnClick2();
+    EXPECT_TRUE(p->slotMachines[1]->IsRunning());
+    p->OnClick_All();
+    EXPECT_TRUE(p->slotMachines[2]->IsRunning());
+}
+
 }  // namespace
 
 }  // namespace guild_slot_screen_test
