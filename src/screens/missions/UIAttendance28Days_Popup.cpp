@@ -116,7 +116,8 @@ TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type20, "listitem/ListItem_EventPa
 
 template <class Base>
 int32_t UIAttendance28Board<Base>::CurrentWeek(int32_t lastDay) {
-    return std::min((lastDay - 1) / DaysOfWeek, WeeksOfMonth - 1);
+    // A day reached below one (a server's bad count) stays on the first week.
+    return std::clamp((lastDay - 1) / DaysOfWeek, 0, WeeksOfMonth - 1);
 }
 
 template <class Base>

@@ -48,7 +48,7 @@ public:
     engine::Ref<engine::ui::UILabel> _invenItem;
     int32_t targetID = 0;  // the day-row group shown
 
-    // The week (0 to 3) of the day reached: (LastDay - 1) / 7 truncated toward zero, at most 3.
+    // The week (0 to 3) of the day reached: (LastDay - 1) / 7 truncated toward zero, kept within 0 to 3.
     static int32_t CurrentWeek(int32_t lastDay);
     // The marks of a day: today (first show of the day reached) and collected.
     struct Marks {

@@ -24,7 +24,7 @@ using Board = UIAttendance28Days_Popup;
 TEST(AttendanceWeekTest, TheWeekOfTheDayReached) {
     const struct {
         int32_t lastDay, week;
-    } cases[] = {{0, 0}, {1, 0}, {7, 0}, {8, 1}, {14, 1}, {15, 2}, {22, 3}, {28, 3}, {29, 3}, {40, 3}};
+    } cases[] = {{0, 0}, {1, 0}, {7, 0}, {8, 1}, {14, 1}, {15, 2}, {22, 3}, {28, 3}, {29, 3}, {40, 3}, {-8, 0}, {-100, 0}};
     for (const auto& c : cases) EXPECT_EQ(Board::CurrentWeek(c.lastDay), c.week) << "last day " << c.lastDay;
 }
 
