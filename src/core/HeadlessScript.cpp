@@ -2300,7 +2300,8 @@ HeadlessScript::Script ShopRoadScript() {
                           [step] { return step(0)() && UIStoreResultPopup::GetActive() && UIStoreResultPopup::GetInst()->built; },
                           "UIStoreResultPopup/btn_Close"));
     // The first-payment offer, when the server runs it: its art and its first day's rewards.
-    // A touch that lands while the lobby's queue brings the offer up again leaves it open: it is closed again.
+    // The offer is queued once a day and shown once; a window touch that lands under the spinner of
+    // the unfinished purchases' retry (sent as the lobby opens) is swallowed: it is touched again.
     rules.push_back(touch("lobby: the first-payment offer", [] { return UIFirstPaid_Popup::GetActive(); }, "UIFirstPaid_Popup/btn_Exit", 3));
     // The lobby has no button of its own for the gold shop (the top bar's coin opens the cash
     // shop): the road opens it as the lobby's gold entry does.

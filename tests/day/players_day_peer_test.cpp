@@ -24,8 +24,9 @@ namespace players_day_peer_test {
 
 namespace {
 
-const std::vector<std::string> kRoads = {"tutorial-road", "summon-road",   "growth-road", "shop-road",
-                                         "guild-road",    "colosseum-road", "event-road",  "missions-mail-road"};
+const std::vector<std::string> kRoads = {"tutorial-road",  "summon-road",        "growth-road", "shop-road",
+                                         "guild-road",     "colosseum-road",     "friendly-room-road",
+                                         "event-road",     "missions-mail-road"};
 
 std::string AllPlayed() {
     return "script players-day: all " + std::to_string(kRoads.size()) + " roads played to their goals";
@@ -151,10 +152,13 @@ TEST(PlayersDayTest, EveryScreenOfTheDayCanBeRead) {
 // cannot read (the guild joined but its hub not open; a pull refused between its presentation's
 // steps; a chat line refused, which never comes back; a purchase's payload; the colosseum's end
 // report, a mini-game's end report; a sponsor code's registration; the login's ticket list, whose
-// refusal leaves the colosseum's tickets unknown, none, until the next login).
+// refusal leaves the colosseum's tickets unknown, none, until the next login; the friendly
+// battle's ready report, whose refusal leaves the relayed battle unstarted: the client cancels
+// the match after its wait and the room, its invitation and the battle are gone with it).
 const std::vector<std::string> kNotRefused = {"colosseum:rank",  "guild:info",    "gacha:getsummon", "shop:payload",
                                               "colosseum:endRe", "bingo:info",    "oru:create",      "chat:send",
-                                              "slimeTower:info", "monopoly:info", "slimeTower:end",  "lobby:ticketlist"};
+                                              "slimeTower:info", "monopoly:info", "slimeTower:end",  "lobby:ticketlist",
+                                              "dual:battleready"};
 
 TEST(PlayersDayTest, TheFirstRequestOfEachKindRefusedOnceAndTheDayGoesOn) {
 #if defined(__SANITIZE_ADDRESS__)

@@ -84,7 +84,11 @@ HeadlessScript::Script FriendlyRoomRoad() {
                            "Btn_OutDoorPVP/UnLock"));
     s.rules.push_back(TouchWhen("PvP hub: friendly arena", [] { return UIOutDoor_PVP::GetActive() && !UIFormation::GetActive() && !MessageOpen(); },
                            "UIOutDoor_PVP/sv/Row_RelationArena/btn_Enter"));
-    s.rules.push_back(TouchWhen("formation: join the waiting list", [] { return UIFormation::GetActive() && !FriendlyList() && RA::MemberType == RA::kNone && !MessageOpen(); },
+    // Also on the waiting list but without its screen: the list's search was refused after the
+    // join, and joining again is the player's way back to it.
+    s.rules.push_back(TouchWhen("formation: join the waiting list", [] {
+        return UIFormation::GetActive() && !FriendlyList() && RA::MemberType != RA::kMakeRoom && !MessageOpen();
+    },
                            "UIFormation/Btn_JoinRelationRoom"));
     s.rules.push_back(TouchWhen("waiting list: make a room", [] {
         return FriendlyList() && RA::MemberType == RA::kJoin && !UIRelationArenaSecretNum::GetActive() && !MessageOpen();

@@ -7,8 +7,8 @@ HeadlessScript::Script PlayersDayRoad() {
     s.name = "players-day";
     // Each road starts where the one before ended: in the lobby of the same account, with the
     // servers keeping what it bought, won and spent.
-    s.stages = {"tutorial-road", "summon-road",   "growth-road", "shop-road",
-                "guild-road",    "colosseum-road", "event-road",  "missions-mail-road"};
+    s.stages = {"tutorial-road",      "summon-road", "growth-road", "shop-road",         "guild-road",
+                "colosseum-road", "friendly-room-road", "event-road",  "missions-mail-road"};
     s.goalText = "the day is over";
     return s;
 }

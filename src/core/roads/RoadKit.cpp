@@ -1,6 +1,7 @@
 #include "core/roads/RoadKit.h"
 
 #include <algorithm>
+#include <map>
 #include <span>
 
 #include "battle/board/BoardPresenter.h"
@@ -85,6 +86,7 @@
 #include "state/StageClearRecords.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "core/enums/ContentEnums.h"
 #include "screens/units/UIChInfoShowPopup.h"
 #include "screens/units/UIWaitingRoom_Popup.h"
 #include "story/UICutScene.h"
@@ -189,8 +191,40 @@ HeadlessScript::Script GuestLogin() {
     };
     s.goal = InLobby;
     s.goalText = "reached the lobby";
-    s.goalReport = [] { return LobbyReport() + BarsReport(); };
+    s.goalReport = [] { return LobbyReport() + BarsReport() + AccountReport(); };
     return s;
+}
+
+std::string AccountReport() {
+    const qoTables* t = Tables();
+    if (!t || !t->Userinfo) return "; account: none";
+    std::vector<std::string> units;
+    for (const auto& u : t->Units)
+        if (u) units.push_back(std::to_string(u->UnitID) + " level " + std::to_string(u->SyncLevel()) + " grade " + std::to_string(u->Grade));
+    std::sort(units.begin(), units.end());
+    // Each piece of equipment, worn or not, by its unique id: its kind and grade.
+    std::map<int64_t, std::string> pieces;
+    for (const auto* list : {&t->EquipItems, &t->InventoryItems}) {
+        if (!*list) continue;
+        for (const auto& e : **list)
+            if (e) pieces[e->ID] = std::to_string(e->EquipmentID) + "+" + std::to_string(e->grade);
+    }
+    std::string out = "; account: units " + std::to_string(units.size()) + " (";
+    for (size_t i = 0; i < units.size(); ++i) out += (i ? ", " : "") + units[i];
+    out += "); equipment " + std::to_string(pieces.size()) + " (";
+    bool first = true;
+    for (const auto& [id, kind] : pieces) {
+        out += (first ? "" : ", ") + std::to_string(id) + " " + kind;
+        first = false;
+    }
+    out += "); guild " + std::to_string(t->Userinfo->guildId) + "; daily missions collected (";
+    first = true;
+    for (const auto& m : t->DailyMission) {
+        if (!m || m->receiveReward != EUtil::MissionProcessType::received) continue;
+        out += (first ? "" : ", ") + std::to_string(m->groupId);
+        first = false;
+    }
+    return out + ")";
 }
 
 qoTables* Tables() {

@@ -33,6 +33,9 @@ bool InLobbyWithoutBattle();
 // What the lobby HUD and the lobby's bars show, for a road's report.
 std::string LobbyReport();
 std::string BarsReport();
+// What the client holds of the account ("; account: ..."): each unit's level and grade, the
+// equipment by unique id, the guild and the daily missions collected.
+std::string AccountReport();
 // The road to the lobby every other road starts with.
 HeadlessScript::Script GuestLogin();
 qoTables* Tables();
