@@ -35,6 +35,7 @@
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "battle/realtime/hud/UIBmodeGuide.h"
 #include "engine/GameObject.h"
+#include "engine/Camera.h"
 #include "engine/Input.h"
 #include "battle/realtime/hud/UIFreeBattleUnitMarks.h"
 #include "battle/scene/BattleScene.h"
@@ -95,6 +96,7 @@
 #include "screens/pve/UISymbolTower.h"
 #include "screens/pve/UIWeeklyDungeon.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/lobby/UIZoomPopup.h"
 #include "screens/lobby/UIUserInfoPopup.h"
 #include "screens/missions/UIAttendance28Days_Popup.h"
 #include "screens/missions/UIAllmissionPopup.h"
@@ -1655,6 +1657,10 @@ struct UnitsRoadState {
     bool profileCardPressed = false;
     bool profileBrowsed = false;
     bool profileReported = false;
+    // The unit's full view from that detail: a two-finger pinch apart, then out again.
+    bool zoomOpened = false;
+    int32_t pinchStep = 0;
+    bool zoomClosed = false;
     bool profileDetailClosed = false;
     bool profileClosed = false;
 };
@@ -1707,7 +1713,8 @@ std::string UnitsRoadReport() {
 // From the lobby's bottom bar into the waiting room (a job tab, a scroll, out), then through the
 // world map to the main story's formation, where a placed unit's card opens its detail popup;
 // auto-equip puts on the better item, the popup shows the new power, and the run goes back out
-// to the lobby.
+// to the lobby; then the own profile's deck card opens the detail, whose full view is pinched
+// with two fingers and closed.
 HeadlessScript::Script UnitsRoadScript() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "units-road";
@@ -1870,10 +1877,46 @@ HeadlessScript::Script UnitsRoadScript() {
             std::to_string(p->SelectUnit() ? p->SelectUnit()->UnitID : 0));
         UnitsRoad().profileReported = true;
     };
+    HeadlessScript::Rule zoomOpen{"profile unit detail: full view", {}, 1};
+    zoomOpen.target = [] {
+        return OpenUnitDetail() && UnitsRoad().profileReported && !UnitsRoad().zoomOpened && !MessageOpen()
+                   ? std::string("UIChInfoShowPopup/btn_Zoom")
+                   : std::string("-");
+    };
+    // Two fingers down, one of them moved to twice the distance, both up: the view zooms in.
+    auto zoomView = [] { return UIZoomPopup::GetActive() ? UIZoomPopup::GetInst() : nullptr; };
+    auto pinchAt = [zoomView](int32_t step) { return [zoomView, step] { return zoomView() && UnitsRoad().pinchStep == step; }; };
+    HeadlessScript::Rule pinchDown{"full view: two fingers down", {}, 1};
+    pinchDown.when = pinchAt(0);
+    pinchDown.act = [] {
+        engine::Input::InjectTouch(3, engine::TouchPhase::Began, {560, 360});
+        engine::Input::InjectTouch(4, engine::TouchPhase::Began, {720, 360});
+        UnitsRoad().pinchStep = 1;
+    };
+    HeadlessScript::Rule pinchApart{"full view: pinch apart", {}, 1};
+    pinchApart.when = pinchAt(1);
+    pinchApart.act = [] {
+        engine::Input::InjectTouch(4, engine::TouchPhase::Moved, {880, 360});
+        UnitsRoad().pinchStep = 2;
+    };
+    HeadlessScript::Rule pinchUp{"full view: fingers up", {}, 1};
+    pinchUp.when = pinchAt(2);
+    pinchUp.act = [zoomView] {
+        engine::Input::InjectTouch(3, engine::TouchPhase::Ended, {560, 360});
+        engine::Input::InjectTouch(4, engine::TouchPhase::Ended, {880, 360});
+        UnitsRoad().pinchStep = 3;
+        const engine::Camera* cam = zoomView() ? zoomView()->cam_Expand.get() : nullptr;
+        Say("units-road: the full view's size " + (cam ? base::CsFormat::Format("{0}", cam->orthographicSize) : "-"));
+    };
+    HeadlessScript::Rule zoomClose{"full view: close", {}, 1};
+    zoomClose.target = [zoomView] {
+        return zoomView() && UnitsRoad().pinchStep == 3 ? std::string("UIZoomPopup/tBtnSize/btn_ZoomOut") : std::string("-");
+    };
     HeadlessScript::Rule profileDetailExit{"profile unit detail: exit", {}, 1};
     profileDetailExit.target = [] {
-        return OpenUnitDetail() && UnitsRoad().profileReported && !MessageOpen() ? std::string("UIChInfoShowPopup/btn_Exit")
-                                                                                 : std::string("-");
+        return OpenUnitDetail() && UnitsRoad().zoomClosed && !UIZoomPopup::GetActive() && !MessageOpen()
+                   ? std::string("UIChInfoShowPopup/btn_Exit")
+                   : std::string("-");
     };
     HeadlessScript::Rule profileExit{"profile: exit", {}, 1};
     profileExit.target = [profile] {
@@ -1887,6 +1930,8 @@ HeadlessScript::Script UnitsRoadScript() {
         if (rule == "lobby: profile") u.profileOpened = true;
         if (rule == "profile: a deck unit") u.profileCardPressed = true;
         if (rule == "profile unit detail: next") u.profileBrowsed = true;
+        if (rule == "profile unit detail: full view") u.zoomOpened = true;
+        if (rule == "full view: close") u.zoomClosed = true;
         if (rule == "profile unit detail: exit") u.profileDetailClosed = true;
         if (rule == "profile: exit") u.profileClosed = true;
         if (rule == "lobby: waiting room") u.rosterOpened = true;
@@ -1917,7 +1962,8 @@ HeadlessScript::Script UnitsRoadScript() {
     s.rules.insert(s.rules.end(), {open, tab, scroll, rosterExit, mapOpen, chapter, stageRow, ready, card, redrawn,
                                    autoEquip, levelButton, paneLevel, elevateButton, paneElevate, elevationResult,
                                    paneClose, detailExit, formationExit, mapExit, profileOpen, profileCard,
-                                   profileBrowse, profileBrowsed, profileDetailExit, profileExit});
+                                   profileBrowse, profileBrowsed, zoomOpen, pinchDown, pinchApart, pinchUp, zoomClose,
+                                   profileDetailExit, profileExit});
     s.goal = [] {
         return UnitsRoad().formationClosed && UnitsRoad().profileClosed && !UIUserInfoPopup::GetActive() &&
                !UIFormation::GetActive() && !UIWorldMap::GetActive() && InLobby();

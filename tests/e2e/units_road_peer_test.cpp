@@ -1,7 +1,8 @@
 // The unit screens' road end to end: the client executable, headless and strict, against the local
 // servers: the waiting room from the lobby's bottom bar, then the main story's formation, where a
 // placed unit's card opens its detail popup and auto-equip puts on the better item the player
-// holds; the popup's level-up pane levels the unit and its elevate pane elevates it. The fault
+// holds; the popup's level-up pane levels the unit and its elevate pane elevates it; the profile's
+// unit detail opens the unit's full view, which a two-finger pinch zooms. The fault
 // cases: the server refuses the set-equip, or the first level-up; the message shows and the popup
 // (or the pane) stays usable.
 #include <gtest/gtest.h>
@@ -35,6 +36,9 @@ TEST(UnitsRoadTest, AutoEquipFromTheFormationsUnitCardPutsOnTheBetterItemAndRedr
     // The own profile's deck card opens the detail on that unit, browsing the whole deck.
     EXPECT_TRUE(run.Has("script units-road: profile: a deck unit (UIUserInfoPopup/tr_MyUnit2/1001)")) << run.out;
     EXPECT_TRUE(run.Has("script units-road: the profile's unit detail browses 1001,1002, now 1002")) << run.out;
+    // Its full view: two fingers pinched apart to twice their distance halve the view's size.
+    EXPECT_TRUE(run.Has("script units-road: the full view's size 2.5\n")) << run.out;
+    EXPECT_TRUE(run.Has("script units-road: full view: close (UIZoomPopup/tBtnSize/btn_ZoomOut)")) << run.out;
     EXPECT_TRUE(run.Has("script units-road: back in the lobby after the unit screens")) << run.out;
     EXPECT_TRUE(run.Has("unit 1001 wears 9100001,0,0,0")) << run.out;
     EXPECT_EQ(RoadRun::Text(run.Reports(kEquipReports)), "unit:setequip ");

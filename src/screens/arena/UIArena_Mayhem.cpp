@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "base/CsFormat.h"
@@ -26,6 +27,7 @@
 #include "screens/formation/UIFormationMayhem.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIUserInfoPopup.h"
+#include "screens/units/UIListItem_Ch_S_Simple.h"
 #include "state/ArenaOpponents.h"
 #include "state/ArenaRecords.h"
 #include "state/BattleStartRecords.h"
@@ -521,10 +523,15 @@ void UIArena_Mayhem::SetSeasonInfo() {
         int32_t i = 0;
         for (const auto& slot : deck->Units) {
             if (!slot) continue;
+            // A copy of the player's record at the deck position: the card never touches the state.
             const auto unit = t->GetUnit(slot->UnitID);
-            GameObject* go = Build::Child(grid_Units.get(), "ListItem_Ch_S_Simple_" + std::to_string(i++));
-            Build::Label(go, "label_Unit", std::to_string(slot->UnitID) + " Lv." + std::to_string(unit ? unit->Level : 0), 14);
-            Build::At(Build::Label(go, "label_Pos", std::to_string(slot->Pos), 12), {0, -20, 0});
+            auto shown = unit ? std::make_shared<qoDB::Unitinfo>(*unit) : std::make_shared<qoDB::Unitinfo>();
+            shown->UnitID = slot->UnitID;
+            shown->Pos = slot->Pos;
+            UIListItem_Ch_S_Simple* card = UIListItem_Ch_S_Simple::Make(grid_Units.get());
+            if (!card) continue;
+            card->gameObject()->set_name("ListItem_Ch_S_Simple_" + std::to_string(i++));
+            card->Init(shown, true, shown->costumeID, UIListItem_Ch_S_Simple::kNoRemove);
         }
     }
     MayhemReposition(grid_Units.get());

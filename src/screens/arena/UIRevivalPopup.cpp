@@ -1,6 +1,7 @@
 #include "screens/arena/UIRevivalPopup.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "base/CsFormat.h"
@@ -8,7 +9,6 @@
 #include "core/Managers.h"
 #include "core/enums/ItemEnums.h"
 #include "data/ConfigDataBase.h"
-#include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
 #include "engine/Color.h"
 #include "engine/GameObject.h"
@@ -19,8 +19,11 @@
 #include "net/SocketManager.h"
 #include "screens/adventure/AdventureUi.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
+#include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 #include "state/BattlePowerExtraInfo.h"
 #include "state/RPro.h"
+#include "state/UnitStat.h"
+#include "state/Unitinfo.h"
 #include "state/User.h"
 #include "state/qoTables.h"
 
@@ -31,11 +34,6 @@ using engine::ui::Build;
 
 namespace {
 
-std::string UnitName(int32_t unitId) {
-    const UnitMetaData* meta = UnitDataBase::FindUnitMetaData(unitId);
-    return meta ? qoLocalization::Get(meta->NameID) : std::to_string(unitId);
-}
-
 void BuildRevival(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 85);
@@ -43,7 +41,7 @@ void BuildRevival(GameObject& root) {
     Build::At(Build::Label(&root, "label_Title", qoLocalization::Get("Txt_Ressurrection"), 24), {0, 220, 0});
     w->label_CurrentGem = ArenaLabel(Build::At(Build::Label(&root, "label_CurrentGem", "", 18), {250, 220, 0}));
     w->label_UnitCount = ArenaLabel(Build::At(Build::Label(&root, "label_UnitCount", "", 18), {0, 180, 0}));
-    w->sv_Unit = ArenaGo(Build::At(Build::Grid(&root, "sv_Unit", 140, 60, 5), {-280, 120, 0})->gameObject());
+    w->sv_Unit = ArenaGo(Build::At(Build::Grid(&root, "sv_Unit", 130, 150, 5), {-260, 90, 0})->gameObject());
     w->obj_EmptyUnit = ArenaGo(Build::Child(root, "obj_EmptyUnit"));
     Build::Label(w->obj_EmptyUnit.get(), "label_Empty", "-", 18);
     w->obj_EmptyUnit->SetActive(false);
@@ -89,10 +87,19 @@ void UIRevivalPopup::SetScrollView() {
     for (size_t i = 0; i < dailyUnitList.size(); ++i) {
         const auto& u = dailyUnitList[i];
         if (!u) continue;
-        GameObject* row = Build::Child(sv_Unit.get(), "ListItem_Ch_S_SS_NoPanel_" + std::to_string(i));
-        Build::At(Build::Label(row, "label_Name", UnitName(u->UnitID), 14), {0, 12, 0});
-        Build::At(Build::Label(row, "label_Hp", base::CsFormat::Format("{0:0}%", u->Hp * 100.0f), 14), {-30, -12, 0});
-        Build::At(Build::Label(row, "label_Sp", base::CsFormat::Format("{0:0}%", u->Sp * 100.0f), 14), {30, -12, 0});
+        ListItem_Ch_S_SS_Nopanel* card = ListItem_Ch_S_SS_Nopanel::Make(sv_Unit.get());
+        if (!card) continue;
+        card->gameObject()->set_name("ListItem_Ch_S_SS_NoPanel_" + std::to_string(i));
+        // The player's own record of the unit (a blank one when it is gone), drawn with the run's
+        // state; the card never writes it.
+        const auto own = UnitStat::GetUnitInfo_(u->UnitID);
+        auto record = own ? own : std::make_shared<qoDB::Unitinfo>();
+        if (!own) record->UnitID = u->UnitID;
+        card->InitInfo(record, false, true, false, true, EUtil::CostumeCheck::MyCheck, 0, true, 0);
+        card->SetInfoVisible(true, true);
+        if (card->AttackInfo) card->AttackInfo->transform()->set_localEulerAngles(engine::Vector3(0, 0, -90));
+        card->SetStatVisible(true);
+        card->SetStat(*u);
     }
     if (sv_Unit)
         if (auto* grid = sv_Unit->GetComponent<engine::ui::UIGrid>()) grid->Reposition();

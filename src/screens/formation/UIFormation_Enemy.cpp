@@ -56,6 +56,18 @@ const qoDB::DailyEnemyInfo* DailyEnemyDeck(const qoDB::FormationInfo* info) {
     const auto& deck = info->Extra->DailyDungeonInfo->EnemyDeck;
     return deck && !deck->Units.empty() ? deck.get() : nullptr;
 }
+// The line-up's equipment set for the monster's job, slot by slot into the record (the popup and
+// the card read a monster's items from there as they do another player's).
+void MonsterEquipment(const AIMonsterData& lineUp, qoDB::Unitinfo& unit) {
+    const auto model = MonsterDataBase::I().GetAIUnitStatData(unit.UnitID);
+    if (!model) return;
+    const auto set = MonsterDataBase::I().GetMonsterEquipmentSetData(
+        lineUp.MonsterEquipmentSetId, static_cast<EUtil::UnitJobType>(model->UnitData.JobType));
+    if (!set) return;
+    for (EUtil::EquipmentType type : {EUtil::EquipmentType::Attack, EUtil::EquipmentType::Defense,
+                                      EUtil::EquipmentType::Accessory1, EUtil::EquipmentType::Accessory2})
+        if (auto item = set->GetEquipmentItemFromType(type)) unit.SetOtherUnitEquipmentItem(type, std::move(item));
+}
 }  // namespace
 
 void UIFormation::SetEnemy() {
@@ -111,6 +123,7 @@ void UIFormation::SetEnemy() {
         unit->IsMonster = true;
         unit->Pos = member->Pos;
         unit->IsHave = true;
+        if (row) MonsterEquipment(*row, *unit);
         mobUnitInfos.push_back(unit);
         UIListItem_Ch_S* card = MakeUnitCard(anchor, member->ID, true, unit, false, true);
         if (!card) continue;

@@ -9,7 +9,9 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
-#include "presentation/ZoomCameras.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIRoot.h"
+#include "screens/units/ZoomComponent.h"
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/UI.h"
 #include "ui/widgets/Anim_UV.h"
@@ -20,14 +22,18 @@ using engine::ui::Build;
 namespace {
 
 constexpr int32_t kZoomLayer = 21;
+constexpr int32_t kZoomDepth = 700;
 
 void BuildZoomPopup(GameObject& root) {
+    // On the interface layer above the detail popup it opens over, so its buttons take the touches.
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, kZoomDepth);
     auto* p = root.AddComponent<UIZoomPopup>();
     root.AddComponent<EscapeReceiver>()->nDepth = 10;  // the back key closes the view
     GameObject* view = GameObject::Create("cam_Expand", root.transform());
     p->cam_Expand = view->AddComponent<engine::Camera>();
     p->cam_Expand->orthographic = true;
-    view->AddComponent<ExpandCamera>()->_expandCamera = p->cam_Expand;
+    p->zoom = view->AddComponent<ZoomComponent>();  // the pan moves the view camera
     p->tex_Bg = Build::Texture(&root, "tex_Bg", 1280, 720, 0);
     p->tr_Character = GameObject::Create("tr_Character", root.transform())->transform();
     GameObject* buttons = Build::Child(&root, "tBtnSize");
@@ -56,6 +62,14 @@ GameObject* LoadUnitModel(int32_t unitID, int32_t costumeId) {
     return ResourceLoader::LoadInst(category, mesh);
 }
 
+// The scene's main camera; a scene without one (the lobby's interface alone) lends its
+// interface camera, so the pinch still has the main camera it asks for.
+engine::Camera* MainCamera() {
+    if (engine::Camera* cam = engine::Camera::main()) return cam;
+    engine::ui::UICamera* ui = engine::ui::UICamera::eventHandler();
+    return ui ? ui->cachedCamera() : nullptr;
+}
+
 }  // namespace
 
 void UIZoomPopup::SetActive(bool active) {
@@ -66,6 +80,15 @@ void UIZoomPopup::SetActive(bool active) {
         go->set_name("UIZoomPopup");
         go->transform()->set_localPosition(engine::Vector3::zero());
         s_inst = go->GetComponent<UIZoomPopup>();
+        // The view lies outside the interface root: its buttons and background take the root's
+        // scale, so the interface camera shows them and their touches at their pixel places.
+        if (!engine::ui::UIRoot::list().empty())
+            if (UIZoomPopup* p = s_inst.get()) {
+                const engine::Vector3 scale = engine::ui::UIRoot::list().front()->transform()->localScale();
+                for (engine::Transform* t : {p->tBtnSize.get(), go->transform()->Find("btn_Enter"),
+                                             p->tex_Bg ? p->tex_Bg->transform() : nullptr})
+                    if (t) t->set_localScale(scale);
+            }
         return;
     }
     if (UIZoomPopup* p = s_inst.get()) {
@@ -96,7 +119,7 @@ void UIZoomPopup::Initialize(int32_t unitID, int32_t costumeId, bool isMonster) 
     if (model && tr_Character) model->transform()->SetParent(tr_Character.get(), false);
     _objCurrentUnit = model;
     if (model) CFunc::ChangeLayerAllChild(model, kZoomLayer, true, true);
-    CFunc::SetMultiTouch(true);
+    if (ZoomComponent* z = zoom.get()) z->Initialize(MainCamera(), cam_Expand.get());
     if (auto* bg = tex_Bg.get()) {
         if (auto texture = UI::LoadTexture("image", "bg_story_castle")) bg->mainTexture = texture;
         texWidth = bg->width();

@@ -1,7 +1,7 @@
 // The full-screen view of one unit's model (with its costume) before a fixed background: the
-// player pans and pinches (the view's ExpandCamera), turns the view a quarter for a portrait
-// look and taps the unit for a voice line and its touch pose. A single screen at a time, made
-// at the origin from its template.
+// player pans and pinches (the view camera's ZoomComponent), turns the view a quarter for a
+// portrait look and taps the unit for a voice line and its touch pose. A single screen at a
+// time, made at the origin from its template.
 //
 // Main thread only.
 #pragma once
@@ -12,6 +12,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/UIWidget.h"
+#include "screens/units/ZoomComponent.h"
 
 class UIZoomPopup : public engine::MonoBehaviour {
 public:
@@ -19,6 +20,7 @@ public:
 
     engine::Ref<engine::Transform> tr_Character, tBtnSize;
     engine::Ref<engine::Camera> cam_Expand;
+    engine::Ref<ZoomComponent> zoom;  // the pan and pinch of the view camera
     engine::Ref<engine::ui::UITexture> tex_Bg;
     engine::Ref<engine::GameObject> _objCurrentUnit;
     int32_t texWidth = 0, texHeight = 0;  // the background's size at opening

@@ -15,6 +15,8 @@
 #include "screens/arena/UIArenaMayhemRewardPopup.h"
 #include "screens/arena/UIArena_Mayhem.h"
 #include "screens/formation/UIFormationMayhem.h"
+#include "screens/units/UIListItem_Ch_S_Simple.h"
+#include "engine/ui/UILabel.h"
 #include "state/ArenaOpponents.h"
 #include "state/ArenaRecords.h"
 #include "ui/framework/UIScrollView3.h"
@@ -101,8 +103,17 @@ TEST_F(MayhemArenaTest, TheInfoReplyOpensTheScreenWithItsTierTimeRewardAndTicket
     Texts({{"M1", "Bronze"}});
     UIOutDoor_PVP::SetActive(true);
     Frame();
+    CacheDeck(EUtil::BattleSlotMode::MayhemArena, 0, {{4, 1002}, {1, 1001}});
     UIArena_Mayhem* w = Open(500, 0);
     ASSERT_TRUE(w);
+    // The mayhem deck's units as simple cards of the player's records at their deck positions.
+    ASSERT_EQ(w->grid_Units->transform()->childCount(), 2);
+    auto* second = w->grid_Units->transform()->GetChild(1)->gameObject()->GetComponent<UIListItem_Ch_S_Simple>();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->nUnitID(), 1001);
+    EXPECT_EQ(second->ChInfo()->Pos, 1);
+    EXPECT_EQ(second->uLevel->text(), std::to_string(t->GetUnit(1001)->SyncLevel()));
+    EXPECT_EQ(t->GetUnit(1001)->Pos, 0) << "the player's record keeps its own position";
     EXPECT_FALSE(UIOutDoor_PVP::GetActive()) << "the hub it replaces is closed";
     EXPECT_EQ(w->beforeContents, EUtil::UserContents::OutDoor_PVP);
     EXPECT_EQ(w->label_TierTitle->text(), "Bronze");

@@ -9,8 +9,10 @@
 #include "../adventure/AdventureTestSupport.h"
 #include "data/ConfigDataBase.h"
 #include "engine/Color.h"
+#include "engine/ui/UILabel.h"
 #include "screens/arena/UIRevivalPopup.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
+#include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 #include "state/BattlePowerExtraInfo.h"
 #include "state/User.h"
 
@@ -72,6 +74,14 @@ TEST_F(RevivalPopupTest, ThePriceAgainstTheGemsDecidesBetweenTheShopAndTheReques
         EXPECT_EQ(w->label_Price->color() == engine::Color::red(), c.red) << c.gems;
         EXPECT_EQ(w->label_UnitCount->text(), "2/5");
         EXPECT_EQ(w->sv_Unit->transform()->childCount(), 2);
+        // Each wounded unit is a unit card drawn with its health in the run.
+        auto* card = w->sv_Unit->transform()->GetChild(1)->gameObject()->GetComponent<ListItem_Ch_S_SS_Nopanel>();
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->ChInfo()->UnitID, 1002);
+        int32_t maxHp = 0, maxAp = 0;
+        card->GetMaxStatValue(maxHp, maxAp);
+        EXPECT_EQ(card->label_Stat_Hp->text(), std::to_string(ListItem_Ch_S_SS_Nopanel::DailyHp(0.5f, maxHp)));
+        EXPECT_FALSE(card->obj_Death->activeSelf());
         w->OnClick_Confirm();
         Frame();
         EXPECT_EQ(Revivals(), c.requests) << c.gems;

@@ -140,6 +140,54 @@ TEST_F(FormationEnemyTest, ABossStageShowsTheBossPanelInsteadOfCards) {
     EXPECT_EQ(f->label_GuildRaidLevel->text(), "Lv.1");
 }
 
+// An AI team's monsters wear their line-up's equipment set for their job: the card's record and
+// the detail popup opened from it carry the set's items (the empty accessory slot stays empty); a
+// line-up without a set wears nothing.
+TEST_F(FormationEnemyTest, AnAiTeamsMonstersWearTheirLineUpsEquipmentSet) {
+    RegisterPveTables();
+    MonsterDataBase::I().InitDataTable(Fixture("pve/monster.json"));
+    UIFormation* f = Open(BattleSlotMode::MainStory, 0, nullptr, {{1, 1001}}, 10101);  // set 40
+    auto recordOf = [&](int32_t id) -> std::shared_ptr<qoDB::Unitinfo> {
+        for (const auto& u : f->mobUnitInfos)
+            if (u && u->UnitID == id) return u;
+        return nullptr;
+    };
+    using ET = EUtil::EquipmentType;
+    auto idOf = [](const std::shared_ptr<qoDB::EquipmentItem>& item) { return item ? item->EquipmentID : 0; };
+    const auto warrior = recordOf(9001);  // job 1: 7101, 7102, no first accessory, 7104
+    ASSERT_TRUE(warrior);
+    EXPECT_EQ(idOf(warrior->GetOtherUnitEquipmentItem(ET::Attack)), 7101);
+    EXPECT_EQ(idOf(warrior->GetOtherUnitEquipmentItem(ET::Defense)), 7102);
+    EXPECT_EQ(idOf(warrior->GetOtherUnitEquipmentItem(ET::Accessory1)), 0);
+    EXPECT_EQ(idOf(warrior->GetOtherUnitEquipmentItem(ET::Accessory2)), 7104);
+    engine::GameObject* card = nullptr;
+    for (const auto& go : f->enemyFieldDeck)
+        if (go && go->name() == "9001") card = go.get();
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(engine::ui::UIDriver::Click(card));
+    Frame();
+    ASSERT_TRUE(UIChInfoShowPopup::GetActive());
+    UIChInfoShowPopup* popup = UIChInfoShowPopup::GetInst();
+    ASSERT_TRUE(popup->SelectUnit());
+    EXPECT_EQ(idOf(popup->SelectUnit()->AttackEquip()), 7101);
+    EXPECT_EQ(idOf(popup->SelectUnit()->DefenceEquip()), 7102);
+    EXPECT_EQ(idOf(popup->SelectUnit()->Accessory1Equip()), 0);
+    EXPECT_EQ(idOf(popup->SelectUnit()->Accessory2Equip()), 7104);
+    UIChInfoShowPopup::SetActive(false);
+    UIFormation::SetActive(false);
+    Frame();
+
+    auto table = Fixture("pve/monster.json");
+    table->GetField("AI_Monster")->list()[0]->SetField("MonsterEquipmentSetId", 0);  // 10101
+    MonsterDataBase::I().InitDataTable(table);
+    f = Open(BattleSlotMode::MainStory, 0, nullptr, {{1, 1001}}, 10101);
+    const auto bare = recordOf(9001);
+    ASSERT_TRUE(bare);
+    EXPECT_TRUE(bare->GetOtherUnitEquipmentItems({ET::Attack, ET::Defense, ET::Accessory1, ET::Accessory2}).empty());
+    UIFormation::SetActive(false);
+    Frame();
+}
+
 TEST_F(FormationEnemyTest, TheDailyEnemyDeckCountsAsMonstersWithItsMultipliers) {
     RegisterPveTables();
     MonsterDataBase::I().InitDataTable(Fixture("pve/monster.json"));

@@ -16,6 +16,8 @@
 #include "screens/lobby/UIChangeCharPopup.h"
 #include "screens/lobby/UILobbyCh.h"
 #include "screens/lobby/UIZoomPopup.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIDriver.h"
 #include "state/ItemInfo.h"
 #include "state/UserDeckSlot.h"
 
@@ -249,6 +251,13 @@ TEST_F(LobbyChRowTest, TheZoomButtonOpensTheShownUnitsFullViewWhichTurnsAndTurns
     EXPECT_EQ(zoom->_unitID, 1001);
     ASSERT_TRUE(zoom->_objCurrentUnit);
     EXPECT_EQ(zoom->_objCurrentUnit->layer(), 21);
+    ASSERT_TRUE(zoom->zoom);
+    EXPECT_EQ(zoom->zoom->_expandCamera.get(), zoom->cam_Expand.get()) << "the pinch drives the view's camera";
+    // Its close button takes a touch at its place on the screen, above the screens below it.
+    engine::GameObject* close = engine::ui::UIDriver::Find(zoom->gameObject(), "tBtnSize/btn_ZoomOut");
+    ASSERT_TRUE(close);
+    engine::GameObject* hit = engine::ui::UICamera::HitTest(engine::ui::UIDriver::ScreenPointOf(close));
+    EXPECT_TRUE(hit && hit->transform()->IsChildOf(close->transform())) << (hit ? hit->name() : "nothing");
     const int32_t w = zoom->tex_Bg->width(), h = zoom->tex_Bg->height();
     zoom->OnClick_Rot();
     EXPECT_EQ(zoom->tex_Bg->width(), h);

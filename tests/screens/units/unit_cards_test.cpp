@@ -2,6 +2,10 @@
 // use as the dispatch screen's unit card.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "battle/rules/BattleEnums.h"
+#include "engine/Color.h"
 #include "engine/Texture.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
@@ -11,6 +15,7 @@
 #include "screens/units/UIListItem_Ch_S_Simple.h"
 #include "screens/units/UnitInfoPanels.h"
 #include "screens/units/UnitScreensTestSupport.h"
+#include "state/BattlePowerExtraInfo.h"
 #include "state/UnitStat.h"
 #include "ui/widgets/UIUpgradeComponent.h"
 #include "ui/framework/UI.h"
@@ -262,6 +267,45 @@ TEST_F(SimpleCardTest, TheUnitSummaryShowsLevelOneGradeZeroWhateverThePlayerHold
     EXPECT_FALSE(summary->label_Name->text().empty());
     summary->Initialize(424242);  // no row: nothing drawn, no unit
     EXPECT_EQ(summary->UnitID(), 0);
+}
+
+
+// The daily dungeon's card: the remaining share of the full health, raised with the run's buffs
+// (the health buff raises the full health too), yellow below full and red below half; no health
+// left shows the death mark.
+TEST_F(SimpleCardTest, TheDailyCardRaisesItsHealthAndAttackWithTheRunsBuffs) {
+    UIListItem_Ch_S* card = UIListItem_Ch_S::MakeSmall(holder);
+    ASSERT_TRUE(card);
+    card->InitInfo(std::make_shared<qoDB::Unitinfo>(*Record(1001)), false, true, false, true,
+                   EUtil::CostumeCheck::NotCheck, 0, true, 0, 1.0f, 1.0f);
+    int32_t maxHp = 0, maxAp = 0;
+    card->GetMaxStatValue(maxHp, maxAp);
+    ASSERT_GT(maxHp, 0);
+    const int32_t half = (maxHp + 1) / 2;  // the remaining health rounds up
+    using RT = EUtil::DailyDungeonRewardType;
+    struct Case {
+        float hp;
+        std::vector<qoDB::DailyUserBuff> buffs;
+        int32_t shownHp, shownAp;
+        engine::Color colour;
+        bool dead;
+    };
+    const engine::Color yellow(1, 1, 0, 1), red(1, 0, 0, 1);
+    for (const Case& c : {Case{0.5f, {{RT::HPUp, 0.2f}}, half * 12 / 10, maxAp, yellow, false},
+                          Case{0.5f, {{RT::APUp, 1.0f}, {RT::Item, 5.0f}}, half, maxAp * 2, yellow, false},
+                          Case{0.25f, {}, (maxHp + 3) / 4, maxAp, red, false},
+                          Case{1.0f, {{RT::HPUp, 0.2f}}, maxHp * 12 / 10, maxAp, engine::Color::white(), false},
+                          Case{0.0f, {{RT::HPUp, 0.2f}}, 0, maxAp, red, true}}) {
+        qoDB::DailyUnitInfo daily;
+        daily.UnitID = 1001;
+        daily.Hp = c.hp;
+        daily.Buffs = c.buffs;
+        card->SetStat(daily);
+        EXPECT_EQ(card->label_Stat_Hp->text(), std::to_string(c.shownHp)) << c.hp;
+        EXPECT_EQ(card->label_Stat_Attack->text(), std::to_string(c.shownAp)) << c.hp;
+        EXPECT_EQ(card->label_Stat_Hp->color(), c.colour) << c.hp;
+        EXPECT_EQ(card->obj_Death->activeSelf(), c.dead) << c.hp;
+    }
 }
 
 }  // namespace

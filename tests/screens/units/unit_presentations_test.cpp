@@ -13,6 +13,9 @@
 #include "screens/units/UIChInfoShowPopup.h"
 #include "screens/units/UnitPresentations.h"
 #include "screens/units/UnitScreensTestSupport.h"
+#include "screens/units/ZoomComponent.h"
+#include "engine/Camera.h"
+#include "engine/Input.h"
 #include "core/CFunc_HandOver.h"
 #include "state/CustomEvents.h"
 #include "story/engine/StoryNodes.h"
@@ -157,6 +160,100 @@ TEST_F(UnitPresentationsTest, TheStorysUpgradePresentationOpensForItsWaitAndLead
     Frame();
     EXPECT_FALSE(UIUpGradeCh_Direction::GetActive());
     EXPECT_EQ(lobbyRequests(), 1);
+}
+
+
+// The unit view's pan and pinch on injected touches: a second finger is only remembered in the
+// frame it arrives, the pinch scales the size by the fingers' distance ratio (bounded per frame)
+// about their midpoint, one finger pans, and the zoom-out eases the size up past 1 while the
+// fingers are ignored.
+class ZoomComponentTest : public UnitScreensTest {
+protected:
+    void SetUp() override {
+        UnitScreensTest::SetUp();
+        engine::Input::ResetForTests();
+        mainCam = engine::GameObject::Create("main")->AddComponent<engine::Camera>();
+        mainCam->isMainCamera = true;
+        view = engine::GameObject::Create("cam_Expand");
+        cam = view->AddComponent<engine::Camera>();
+        cam->orthographic = true;
+        cam->orthographicSize = 1.0f;
+        zoom = view->AddComponent<ZoomComponent>();
+        engine::Input::set_multiTouchEnabled(false);
+        zoom->Initialize(mainCam, cam);
+    }
+    void TearDown() override {
+        engine::Input::ResetForTests();
+        engine::Object::Destroy(view);
+        engine::Object::Destroy(mainCam->gameObject());
+        UnitScreensTest::TearDown();
+    }
+    static void Touch(int32_t finger, engine::TouchPhase phase, engine::Vector2 at) {
+        engine::Input::InjectTouch(finger, phase, at);
+    }
+    engine::Camera* mainCam = nullptr;
+    engine::Camera* cam = nullptr;
+    engine::GameObject* view = nullptr;
+    ZoomComponent* zoom = nullptr;
+};
+
+TEST_F(ZoomComponentTest, PinchPanAndTheZoomOut) {
+    using engine::TouchPhase;
+    EXPECT_TRUE(engine::Input::multiTouchEnabled());
+    const float w = cam->pixelRect().width, h = cam->pixelRect().height;
+    ASSERT_GT(h, 0.0f);
+    // One finger, then a second: both remembered, nothing moves.
+    Touch(0, TouchPhase::Began, {100, 100});
+    Frame();
+    Touch(1, TouchPhase::Began, {200, 100});
+    Frame();
+    EXPECT_FLOAT_EQ(cam->orthographicSize, 1.0f);
+    EXPECT_EQ(view->transform()->localPosition(), engine::Vector3::zero());
+    // Apart to twice the distance: half the size, the old midpoint's scene point under the new one.
+    Touch(1, TouchPhase::Moved, {300, 100});
+    Frame();
+    EXPECT_FLOAT_EQ(cam->orthographicSize, 0.5f);
+    const engine::Vector3 pinched = view->transform()->localPosition();
+    EXPECT_NEAR(pinched.x, (300 - w) * 1.0f / h - (400 - w) * 0.5f / h, 1e-4);
+    EXPECT_NEAR(pinched.y, (200 - h) * 1.0f / h - (200 - h) * 0.5f / h, 1e-4);
+    // Nearly together: one frame's factor stops at the bound.
+    Touch(1, TouchPhase::Moved, {101, 100});
+    Frame();
+    EXPECT_FLOAT_EQ(cam->orthographicSize, 0.5f * 10.0f);
+    cam->orthographicSize = 0.5f;
+    // The second finger lifts: the first one is remembered again, then pans the view.
+    Touch(1, TouchPhase::Ended, {101, 100});
+    Frame();
+    Frame();
+    const engine::Vector3 before = view->transform()->localPosition();
+    Touch(0, TouchPhase::Moved, {60, 100});
+    Frame();
+    EXPECT_NEAR(view->transform()->localPosition().x - before.x, 40 * 0.5f / h * 2.0f, 1e-4);
+    Touch(0, TouchPhase::Ended, {60, 100});
+    Frame();
+    Frame();
+
+    // The zoom-out: 0.3 a step at 0.05 s frames (the first at once) until the size reaches 1;
+    // fingers do nothing meanwhile.
+    Frame(0.05);
+    zoom->Click_ZoomOut();
+    EXPECT_NEAR(cam->orthographicSize, 0.8f, 1e-4);
+    Touch(0, TouchPhase::Began, {100, 100});
+    Touch(1, TouchPhase::Began, {200, 100});
+    Frame(0.05);
+    EXPECT_NEAR(cam->orthographicSize, 1.1f, 1e-4);
+    EXPECT_FALSE(zoom->oldTouchPositions[1]) << "no pinch begins while it runs";
+    Frame(0.05);
+    EXPECT_FALSE(zoom->ZoomingOut());
+    EXPECT_NEAR(cam->orthographicSize, 1.1f, 1e-4) << "a size of 1 or more ends it";
+    Touch(0, TouchPhase::Ended, {100, 100});
+    Touch(1, TouchPhase::Ended, {200, 100});
+    Frame();
+    Frame();
+    zoom->Click_ZoomOut();
+    Frame(0.05);
+    EXPECT_FALSE(zoom->ZoomingOut());
+    EXPECT_NEAR(cam->orthographicSize, 1.1f, 1e-4) << "at 1 or more it ends at once";
 }
 
 }  // namespace
