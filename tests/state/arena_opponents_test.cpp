@@ -1,6 +1,9 @@
 // Colosseum lobby, opponents with unit-link sync, colosseum records and friendly-room blocks.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "StateTestSupport.h"
@@ -8,6 +11,7 @@
 #include "core/enums/BattleClientEnums.h"
 #include "core/enums/ContentEnums.h"
 #include "data/PveBattleTables.h"
+#include "data/UnitDataBase.h"
 #include "state/ArenaOpponents.h"
 #include "state/GuildRecords.h"
 #include "state/Skill.h"
@@ -284,6 +288,31 @@ TEST_F(ArenaOpponentsTest, ArenaRecordReadsBothSidesWithTheBattleTables) {
     EXPECT_THROW(UserArenaRecordData::GetUserArenaRecordData(
                      Json(R"({"id": 1, "players": [)" + Side(1, 3) + "]}"), true),
                  RecordParseError);
+}
+
+// Another player's units enter the record side's start info with the unit tables' stats; only a
+// unit the tables do not know is left out.
+TEST_F(ArenaOpponentsTest, ArenaRecordSideKeepsTheUnitsTheUnitTablesKnow) {
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / "peers" / "fixtures" / "tables" /
+                         "unit.json",
+                     std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    UnitDataBase::I().InitDataTable(SocketJSONObject::Create(text.str()));
+    PveBattleTables tables;
+    ArenaRecordServices::hooks().battleTables = [&]() -> const BattleCommon::IBattleTables* { return &tables; };
+    std::string side = Side(1, 3);
+    const std::string noUnits = R"("units": [])";
+    side.replace(side.find(noUnits), noUnits.size(),
+                 R"("units": [{"pos": 1, "unit": 1001, "grade": 0, "level": 12, "equip": []},
+                              {"pos": 2, "unit": 7777, "grade": 0, "level": 12, "equip": []}])");
+    auto info = ArenaRecordPlayerInfo::GetArenaRecordPlayerInfo(Json(side), BattleCommon::BattleArea::My);
+    ASSERT_TRUE(info && info->StartInfo);
+    EXPECT_EQ(info->battleUserUnits.size(), 2u);
+    ASSERT_EQ(info->StartInfo->UnitDeck.size(), 1u);
+    EXPECT_EQ(info->StartInfo->UnitDeck[0]->UnitID, 1001);
+    EXPECT_EQ(info->StartInfo->UnitDeck[0]->Level, 12);
+    UnitDataBase::ResetInstanceForTests();
 }
 
 }  // namespace
