@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "battle/hud/UIBattleCardSkill.h"
+#include "battle/hud/UISelectedChar.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
 #include "diagnostics/Debug.h"
@@ -82,6 +84,14 @@ void UIReplayResult::Initialize(std::shared_ptr<qoDB::UserArenaRecordData> data)
     if (!data) {
         Debug::LogError("UIReplayResult.Initialize: no arena record");
         return;
+    }
+    // The battle's hand and selected unit leave with the battle they belong to.
+    if (UIBattleCardSkill::GetInst()) UIBattleCardSkill::SetActive(false);
+    if (UISelectedChar::GetActive()) {
+        if (GameObject* node = UISelectedChar::GetInst()->CharPos)
+            for (int32_t i = node->transform()->childCount() - 1; i >= 0; --i)
+                engine::Object::Destroy(node->transform()->GetChild(i)->gameObject());
+        UISelectedChar::SetActive(false);
     }
     _data = std::move(data);
     if (com_left && _data->Left) com_left->Initialize(_data->Left->mode, _data->Left);
