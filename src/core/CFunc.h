@@ -60,6 +60,7 @@ class WorldInfoUserData;
 class UserArenaConfirm;
 class ItemInfo;
 class User;
+class UnitAndSkillDeckData;
 }  // namespace qoDB
 
 // The battle mode; its members are in battle/rules/BattleEnums.h. The global state only
@@ -489,4 +490,11 @@ void SettingInvenSlot(qoDB::User& user);
 // A refused reply element: the lobby background off, the spinner hidden; answers the text
 // "{0} ({1})" of the code's localized text (or the element's "message") and the code.
 std::string ApiErrorMsg(const std::shared_ptr<SocketJSONObject>& element, int32_t packetType);
+
+// ---- Arena (defined with the arena records in src/state) ------------------------------------------
+// The player's saved deck of the mode and slot in the form other players' decks travel in: the
+// symbol, one battle unit per placed unit (costume, no equipment, its slot info) and one battle
+// spell per placed spell. None when no such deck is saved; placements of units or spells the
+// player does not own are left out.
+std::shared_ptr<qoDB::UnitAndSkillDeckData> GetMySimpleDeck(EUtil::BattleSlotMode mode, int32_t slot);
 }  // namespace CFunc

@@ -17,7 +17,6 @@ constexpr WaitingJoin kWaiting[] = {
     // ---- calls by name ----
     {"FinishDieMeshFade", "a receiver of the death fade's end (no component answers it yet)"},
     // ---- hooks nothing sets ----
-    {"ArenaRecordServices::Hooks.mySimpleDeck", "the arena and ranking screens"},
     {"AuthManager::Hooks.localize", "nothing: a test seam, unset the direct default runs"},
     {"BattleContentHooks.isOpen", "nothing: a test seam, unset the direct default runs"},
     {"BattleContentHooks.screen", "nothing: a test seam, unset the direct default runs"},

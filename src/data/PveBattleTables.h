@@ -1,7 +1,8 @@
 // PveBattleTables: the monster and equipment tables seen through the battle rules' table source:
 // AI value sets, line-ups, win conditions and their groups, range rates, monster stat rows, stage
-// gimmicks with their conversations and skills, equipment rows and set skills, and the user
-// table's half-turn rows (action points, turn times, cards; the test set too). The other lookups
+// gimmicks with their conversations and skills, equipment rows and set skills, the user
+// table's half-turn rows (action points, turn times, cards; the test set too) and the unit stat
+// computations another player's deck is read with (UnitStat). The other lookups
 // of the source keep the interface's "no row" answers; a client source that also serves the
 // unit and skill tables derives from this one. Each call converts a fresh copy of the row (the
 // battle's BattleCommon::BattleDataBase caches what it reads). Main thread, at battle start.
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "battle/rules/AiDataDictionary.h"
@@ -34,4 +36,9 @@ public:
         int32_t setId) const override;
     std::vector<BattleCommon::InitTurnApData> GetInitTurnApDatas() const override;
     std::vector<BattleCommon::InitTurnApData> GetScuffleTestTurnApDatas() const override;
+    std::optional<BattleCommon::StatInfo> GetStatValue(int32_t unitId, bool isMonster, int32_t level, int32_t grade,
+                                                       int32_t aiId, float apMultiplier,
+                                                       float hpMultiplier) const override;
+    std::optional<BattleCommon::StatInfo> GetStatValueRT(int32_t unitId, bool isMonster, int32_t level,
+                                                         int32_t grade, int32_t aiId) const override;
 };

@@ -8,6 +8,9 @@
 #include "state/GuildRecords.h"
 #include "state/OtherUsers.h"
 #include "state/RPro.h"
+#include "state/Skill.h"
+#include "state/UserDeckSlot.h"
+#include "state/qoTables.h"
 #include "state/Unitinfo.h"
 #include "state/User.h"
 
@@ -164,8 +167,7 @@ std::shared_ptr<FairArenaUserChacheData> FairArenaUserChacheData::GetMyFairArena
         r->UserID = lt->Userinfo->ObjectID;
         r->Name = lt->Userinfo->NickName;
     }
-    if (auto& mine = ArenaRecordServices::hooks().mySimpleDeck)
-        r->Deck = mine(EUtil::BattleSlotMode::FairArena, 0);
+    r->Deck = CFunc::GetMySimpleDeck(EUtil::BattleSlotMode::FairArena, 0);
     r->DeckAttackCount = DeckPower(r->Deck);
     return r;
 }
@@ -289,5 +291,36 @@ std::shared_ptr<UserArenaRecordData> UserArenaRecordData::GetUserArenaRecordData
 
 }  // namespace qoDB
 
-TOV_HOOK_STRUCT("ArenaRecordServices::Hooks", qoDB::ArenaRecordServices::hooks(),
-                battleTables, mySimpleDeck);
+TOV_HOOK_STRUCT("ArenaRecordServices::Hooks", qoDB::ArenaRecordServices::hooks(), battleTables);
+
+std::shared_ptr<qoDB::UnitAndSkillDeckData> CFunc::GetMySimpleDeck(EUtil::BattleSlotMode mode, int32_t slot) {
+    qoTables* lt = RPro::LT();
+    auto saved = lt ? lt->GetDeckSlot(mode, slot) : nullptr;
+    if (!saved) return nullptr;
+    auto deck = std::make_shared<qoDB::UnitAndSkillDeckData>();
+    deck->SkillSymbolID = static_cast<int32_t>(saved->Symbol);
+    for (const auto& placed : saved->Units) {
+        auto owned = placed ? lt->GetUnit(placed->UnitID) : nullptr;
+        if (!owned) continue;
+        auto unit = std::make_shared<qoDB::BattleUserUnit>();
+        unit->Costume = owned->costumeID;
+        unit->unitSlots.ID = owned->UnitID;
+        unit->unitSlots.Grade = owned->Grade;
+        unit->unitSlots.Level = owned->Level;
+        unit->unitSlots.Pos = placed->Pos;
+        unit->unitSlots.IsSync = owned->IsSync;
+        unit->unitSlots.syncLevel = owned->syncLevel;
+        deck->Units.push_back(std::move(unit));
+    }
+    for (const auto& placed : saved->Skills) {
+        auto owned = placed ? lt->GetMySkill(placed->SkillID) : nullptr;
+        if (!owned) continue;
+        auto spell = std::make_shared<qoDB::BattleUserSkill>();
+        spell->grade = owned->Grade;
+        spell->level = owned->Level;
+        spell->pos = placed->Pos;
+        spell->skillId = owned->SkillID;
+        deck->Skills.push_back(std::move(spell));
+    }
+    return deck;
+}

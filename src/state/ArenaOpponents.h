@@ -42,9 +42,6 @@ struct ArenaRecordServices {
         // The battle tables an arena record side's start info is read with (unset: the record
         // cannot be read).
         std::function<const BattleCommon::IBattleTables*()> battleTables;
-        // CFunc.GetMySimpleDeck: the player's own deck of a mode and slot (unset: none).
-        std::function<std::shared_ptr<UnitAndSkillDeckData>(EUtil::BattleSlotMode mode, int32_t slot)>
-            mySimpleDeck;
     };
     static Hooks& hooks();
 };

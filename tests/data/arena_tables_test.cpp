@@ -45,8 +45,9 @@ TEST_F(ArenaTablesTest, TiersByIdAndByPoints) {
 }
 
 TEST_F(ArenaTablesTest, FairUnitsAndSpells) {
-    // A second item for unit 1002's row (the file gives it one).
-    db.InitDataTable(WithCell(ReadTableFixture("arena"), "fairArenaUnit", 1, "equip2", "9001"));
+    // A second item for unit 1002's row (the file gives it one) and options for its first.
+    db.InitDataTable(WithCell(WithCell(ReadTableFixture("arena"), "fairArenaUnit", 1, "equip2", "9001"),
+                              "fairArenaUnit", 1, "option1", R"("3|5|9")"));
     EXPECT_EQ(db.GetFairArenaAllUnit(), (std::vector<int32_t>{1001, 1002}));
     auto unit = db.GetFairArenaUnitInfo(1002);
     ASSERT_TRUE(unit);

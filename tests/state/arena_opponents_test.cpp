@@ -1,14 +1,22 @@
 // Colosseum lobby, opponents with unit-link sync, colosseum records and friendly-room blocks.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "StateTestSupport.h"
+#include "core/CFunc.h"
 #include "core/enums/BattleClientEnums.h"
 #include "core/enums/ContentEnums.h"
 #include "data/PveBattleTables.h"
+#include "data/UnitDataBase.h"
 #include "state/ArenaOpponents.h"
 #include "state/GuildRecords.h"
+#include "state/Skill.h"
+#include "state/Unitinfo.h"
+#include "state/UserDeckSlot.h"
 #include "state/User.h"
 #include "state/qoTables.h"
 
@@ -159,22 +167,71 @@ TEST_F(ArenaOpponentsTest, RankingRowsAndMayhemSidesCountTheirDeckWithoutTheBMod
 
 TEST_F(ArenaOpponentsTest, OwnFairArenaRowTakesThePlayersDeck) {
     mgr::ins().InitMyData();
-    RPro::LT()->Userinfo->ObjectID = 12;
-    RPro::LT()->Userinfo->NickName = "me";
-    ArenaDeckPower::hook() = [](const BattleUnitList& units, const BattleSkillList&, bool) {
-        return static_cast<int32_t>(units.size() * 100);
+    qoTables& lt = *RPro::LT();
+    lt.Userinfo->ObjectID = 12;
+    lt.Userinfo->NickName = "me";
+    ArenaDeckPower::hook() = [](const BattleUnitList& units, const BattleSkillList& skills, bool) {
+        return static_cast<int32_t>(units.size() * 100 + skills.size());
     };
-    ArenaRecordServices::hooks().mySimpleDeck = [](EUtil::BattleSlotMode mode, int32_t slot) {
-        EXPECT_EQ(mode, EUtil::BattleSlotMode::FairArena);
-        EXPECT_EQ(slot, 0);
-        return std::make_shared<UnitAndSkillDeckData>();  // a deck without units
-    };
+    // Without a saved fair-arena deck the row has none and no power.
+    auto none = FairArenaUserChacheData::GetMyFairArenaUserChacheData();
+    EXPECT_EQ(none->UserID, 12);
+    EXPECT_EQ(none->Name, "me");
+    EXPECT_FALSE(none->Deck);
+    EXPECT_EQ(none->DeckAttackCount, 0);
+
+    auto unit = std::make_shared<Unitinfo>();
+    unit->UnitID = 1002;
+    unit->Grade = 4;
+    unit->Level = 30;
+    unit->IsSync = true;
+    unit->syncLevel = 60;
+    unit->costumeID = 77;
+    lt.Units.push_back(unit);
+    auto spell = std::make_shared<Skill>();
+    spell->SkillID = 2001;
+    spell->Grade = 2;
+    spell->Level = 5;
+    lt.HeroSkills.push_back(spell);
+    auto deck = std::make_shared<UserDeckSlot>();
+    deck->Mode = EUtil::BattleSlotMode::FairArena;
+    deck->Slot = 0;
+    deck->Symbol = static_cast<EUtil::SkillDeckType>(3);
+    for (auto [pos, id] : {std::pair{2, 1002}, std::pair{3, 1999}}) {  // 1999 is not owned
+        auto placed = std::make_shared<UnitPosSlot>();
+        placed->Pos = pos;
+        placed->UnitID = id;
+        deck->Units.push_back(placed);
+    }
+    auto placedSpell = std::make_shared<SkillPosSlot>();
+    placedSpell->Pos = 4;
+    placedSpell->SkillID = 2001;
+    deck->Skills.push_back(placedSpell);
+    lt.AddSlot(deck);
+
     auto mine = FairArenaUserChacheData::GetMyFairArenaUserChacheData();
-    EXPECT_EQ(mine->UserID, 12);
-    EXPECT_EQ(mine->Name, "me");
     ASSERT_TRUE(mine->Deck);
-    EXPECT_TRUE(mine->Deck->Units.empty());
-    EXPECT_EQ(mine->DeckAttackCount, 0);
+    EXPECT_EQ(mine->Deck->SkillSymbolID, 3);
+    ASSERT_EQ(mine->Deck->Units.size(), 1u);
+    const BattleUserUnit& u = *mine->Deck->Units[0];
+    EXPECT_EQ(u.Costume, 77);
+    EXPECT_TRUE(u.equipItems.empty());
+    EXPECT_EQ(u.unitSlots.ID, 1002);
+    EXPECT_EQ(u.unitSlots.Grade, 4);
+    EXPECT_EQ(u.unitSlots.Level, 30);
+    EXPECT_EQ(u.unitSlots.Pos, 2);
+    EXPECT_TRUE(u.unitSlots.IsSync);
+    EXPECT_EQ(u.unitSlots.syncLevel, 60);
+    ASSERT_EQ(mine->Deck->Skills.size(), 1u);
+    const BattleUserSkill& k = *mine->Deck->Skills[0];
+    EXPECT_EQ(k.skillId, 2001);
+    EXPECT_EQ(k.grade, 2);
+    EXPECT_EQ(k.level, 5);
+    EXPECT_EQ(k.pos, 4);
+    EXPECT_EQ(mine->DeckAttackCount, 101);
+    // Another mode's or slot's deck is not the fair arena's.
+    EXPECT_FALSE(CFunc::GetMySimpleDeck(EUtil::BattleSlotMode::FairArena, 1));
+    EXPECT_FALSE(CFunc::GetMySimpleDeck(EUtil::BattleSlotMode::Common, 0));
 }
 
 TEST_F(ArenaOpponentsTest, FriendlyRoomEntries) {
@@ -231,6 +288,31 @@ TEST_F(ArenaOpponentsTest, ArenaRecordReadsBothSidesWithTheBattleTables) {
     EXPECT_THROW(UserArenaRecordData::GetUserArenaRecordData(
                      Json(R"({"id": 1, "players": [)" + Side(1, 3) + "]}"), true),
                  RecordParseError);
+}
+
+// Another player's units enter the record side's start info with the unit tables' stats; only a
+// unit the tables do not know is left out.
+TEST_F(ArenaOpponentsTest, ArenaRecordSideKeepsTheUnitsTheUnitTablesKnow) {
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / "peers" / "fixtures" / "tables" /
+                         "unit.json",
+                     std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    UnitDataBase::I().InitDataTable(SocketJSONObject::Create(text.str()));
+    PveBattleTables tables;
+    ArenaRecordServices::hooks().battleTables = [&]() -> const BattleCommon::IBattleTables* { return &tables; };
+    std::string side = Side(1, 3);
+    const std::string noUnits = R"("units": [])";
+    side.replace(side.find(noUnits), noUnits.size(),
+                 R"("units": [{"pos": 1, "unit": 1001, "grade": 0, "level": 12, "equip": []},
+                              {"pos": 2, "unit": 7777, "grade": 0, "level": 12, "equip": []}])");
+    auto info = ArenaRecordPlayerInfo::GetArenaRecordPlayerInfo(Json(side), BattleCommon::BattleArea::My);
+    ASSERT_TRUE(info && info->StartInfo);
+    EXPECT_EQ(info->battleUserUnits.size(), 2u);
+    ASSERT_EQ(info->StartInfo->UnitDeck.size(), 1u);
+    EXPECT_EQ(info->StartInfo->UnitDeck[0]->UnitID, 1001);
+    EXPECT_EQ(info->StartInfo->UnitDeck[0]->Level, 12);
+    UnitDataBase::ResetInstanceForTests();
 }
 
 }  // namespace

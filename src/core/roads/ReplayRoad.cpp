@@ -8,6 +8,8 @@
 #include "core/roads/RoadKit.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
 #include "screens/arena/ArenaHub.h"
 #include "screens/arena/ArenaRecordRow.h"
 #include "screens/arena/UIArena_High.h"
@@ -70,6 +72,14 @@ std::string ReplayPlayButtonOf(const std::string& replayName) {
     return {};
 }
 
+// "name (guild), N units" of a filled player panel; empty while it shows no one.
+std::string PanelText(const ReplayUserInfoComponent* p) {
+    if (!p || !p->_data || !p->label_NickName || p->label_NickName->text().empty()) return {};
+    const int32_t units = p->grid_Chs ? p->grid_Chs->transform()->childCount() : 0;
+    return p->label_NickName->text() + " (" + (p->label_GuildName ? p->label_GuildName->text() : std::string()) +
+           "), " + std::to_string(units) + " units";
+}
+
 std::string GoodReplayName() {
     UIArena_High* w = ReplayArena();
     if (!w) return {};
@@ -116,9 +126,16 @@ HeadlessScript::Script ReplayRoad() {
         ReplayRoadNow().inReplay = true;
         Say("replay-road: the recorded battle is replayed");
     }));
-    s.rules.push_back(StepWhen("replay: its result", [] { return ReplayRoadNow().inReplay && UIReplayResult::GetActive(); }, [] {
+    // The result counts once both player panels show their side.
+    s.rules.push_back(StepWhen("replay: its result", [] {
+        UIReplayResult* r = UIReplayResult::GetActive() ? UIReplayResult::GetInst() : nullptr;
+        return ReplayRoadNow().inReplay && r && !PanelText(r->com_left.get()).empty() &&
+               !PanelText(r->com_right.get()).empty();
+    }, [] {
         ReplayRoadNow().resultSeen = true;
-        Say("replay-road: the replay result shows both players");
+        UIReplayResult* r = UIReplayResult::GetInst();
+        Say("replay-road: the replay result shows both players: " + PanelText(r->com_left.get()) + " against " +
+            PanelText(r->com_right.get()));
     }));
     s.rules.push_back(TouchWhen("replay result: exit", [] { return ReplayRoadNow().resultSeen && UIReplayResult::GetActive(); },
                                 "UIReplayResult/btn_Exit"));

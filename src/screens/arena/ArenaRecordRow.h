@@ -1,17 +1,56 @@
 // The replay record row of the premium arena and the fair arena's history: the record it shows
-// and its two play buttons (playable, or out of date).
+// and its two play buttons (playable, or out of date); and the player panel of one side of a
+// record, which the replay result screen shows too.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "core/enums/EnumDecls.h"
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 enum class GameMode : int32_t;
 
-namespace qoDB {
-class UserArenaRecordData;
+namespace engine {
+class GameObject;
 }
+namespace engine::ui {
+class UIGrid;
+class UILabel;
+class UITexture;
+}  // namespace engine::ui
+namespace qoDB {
+class ArenaRecordPlayerInfo;
+class BattleUserUnit;
+class UserArenaRecordData;
+}  // namespace qoDB
+
+// One side of an arena record: name, guild, trophies, power, symbol, tier and the units.
+class ReplayUserInfoComponent : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::ui::UILabel> label_NickName, label_GuildName, label_Trophy, label_PowerPoint, label_Tier;
+    engine::Ref<engine::ui::UIGrid> grid_Chs;
+    engine::Ref<engine::ui::UITexture> tex_Tier, tex_Symbol, tex_ChannelIcon;
+    engine::Ref<engine::GameObject> obj_Channelcon;
+    std::shared_ptr<qoDB::ArenaRecordPlayerInfo> _data;
+
+    // A panel object of that name under parent with its widgets.
+    static ReplayUserInfoComponent* Make(engine::GameObject* parent, std::string name);
+    void Initialize(EUtil::BattleSlotMode mode, std::shared_ptr<qoDB::ArenaRecordPlayerInfo> data);
+};
+
+namespace CFunc {
+// The premium (90) or fair (80) arena tier of that id: its icon in tex and its number text in
+// label; other modes change nothing.
+void SetTierUI(EUtil::BattleSlotMode mode, int32_t tier, int32_t point, engine::ui::UITexture* tex,
+               engine::ui::UILabel* label);
+// The grid holds one simple unit card per unit, in order, and nothing else.
+void SetGridChSimple(engine::ui::UIGrid* grid, const std::vector<std::shared_ptr<qoDB::BattleUserUnit>>& units);
+}  // namespace CFunc
 
 class UIListItem_ArenaRecord : public engine::MonoBehaviour {
 public:

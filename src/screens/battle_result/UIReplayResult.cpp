@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "battle/hud/UIBattleCardSkill.h"
+#include "battle/hud/UISelectedChar.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
 #include "diagnostics/Debug.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UILabel.h"
 #include "net/SocketManager.h"
+#include "screens/arena/ArenaRecordRow.h"
 #include "screens/battle_result/ResultLobbyEvents.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "state/ArenaOpponents.h"
@@ -23,15 +26,19 @@ using engine::ui::Build;
 
 namespace {
 
-constexpr const char* kReplayObjects[] = {"com_left",         "com_right",       "obj_TitleResult", "obj_FxDraw",
-                                    "obj_FxDraw_E",     "obj_FxWinLoseLeft", "obj_FxWinLeft", "obj_FxLoseLeft",
-                                    "obj_ActiveTime",   "obj_FxWinLoseRight", "obj_FxWinRight", "obj_FxLoseRight",
-                                    "obj_FxVs"};
+constexpr const char* kReplayObjects[] = {"obj_TitleResult",   "obj_FxDraw",         "obj_FxDraw_E",
+                                          "obj_FxWinLoseLeft", "obj_FxWinLeft",      "obj_FxLoseLeft",
+                                          "obj_ActiveTime",    "obj_FxWinLoseRight", "obj_FxWinRight",
+                                          "obj_FxLoseRight",   "obj_FxVs"};
 
 void BuildReplayResult(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 30);
     auto* s = root.AddComponent<UIReplayResult>();
+    s->com_left = engine::Ref<ReplayUserInfoComponent>(ReplayUserInfoComponent::Make(&root, "com_left"));
+    s->com_right = engine::Ref<ReplayUserInfoComponent>(ReplayUserInfoComponent::Make(&root, "com_right"));
+    s->com_left->transform()->set_localPosition({-300, 0, 0});
+    s->com_right->transform()->set_localPosition({300, 0, 0});
     for (const char* name : kReplayObjects) Build::Child(root, name);
     Build::Label(root, "label_ScoreLeft", "", 30);
     Build::Label(root, "label_ScoreRight", "", 30);
@@ -78,7 +85,17 @@ void UIReplayResult::Initialize(std::shared_ptr<qoDB::UserArenaRecordData> data)
         Debug::LogError("UIReplayResult.Initialize: no arena record");
         return;
     }
+    // The battle's hand and selected unit leave with the battle they belong to.
+    if (UIBattleCardSkill::GetInst()) UIBattleCardSkill::SetActive(false);
+    if (UISelectedChar::GetActive()) {
+        if (GameObject* node = UISelectedChar::GetInst()->CharPos)
+            for (int32_t i = node->transform()->childCount() - 1; i >= 0; --i)
+                engine::Object::Destroy(node->transform()->GetChild(i)->gameObject());
+        UISelectedChar::SetActive(false);
+    }
     _data = std::move(data);
+    if (com_left && _data->Left) com_left->Initialize(_data->Left->mode, _data->Left);
+    if (com_right && _data->Right) com_right->Initialize(_data->Right->mode, _data->Right);
     SetLabel(*this, "label_ScoreLeft", _data->LeftScore());
     SetLabel(*this, "label_ScoreRight", _data->RightScore());
     const auto win = _data->WinType;

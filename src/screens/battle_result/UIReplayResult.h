@@ -7,8 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Ref.h"
 #include "ui/framework/UIPopupBase.h"
 
+class ReplayUserInfoComponent;
 namespace qoDB {
 class UserArenaRecordData;
 }
@@ -26,6 +28,7 @@ public:
     bool Shown(std::string_view name) const;
     std::string TextOf(std::string_view name) const;
 
+    engine::Ref<ReplayUserInfoComponent> com_left, com_right;  // the two player panels
     std::shared_ptr<qoDB::UserArenaRecordData> _data;
     bool isExit = false;
 

@@ -195,12 +195,13 @@ function premiumRanking(payload, ctx) {
     return {res: 0, data: {page: payload.page, myRanking: rankEntry(me, 7, 'Me', 520), ranking: top}};
 }
 
-// One side of a recorded battle.
+// One side of a recorded battle: a guild and two units of the unit tables' real-time rows.
 function recordSide(userId, name, score) {
-    return {guild: {guildId: 0, guildName: '', guildmarkIcon: 0, guildmarkBackground: 0},
+    return {guild: {guildId: 3, guildName: 'Knights', guildmarkIcon: 1, guildmarkBackground: 1},
         arena: {score, win: 10, lose: 4, tier: 3, point: 1200, ranking: 5, totalWin: 30, totalLose: 12}, mode: 90,
         user: {userId, name, point: 1200, exp: 0, level: 20, userType: 0,
-            userDeck: {skillSymbolId: 1000001, units: [], skills: []}}};
+            userDeck: {skillSymbolId: 1000001, units: [{pos: 1, unit: 1001, grade: 0, level: 12, equip: []},
+                {pos: 2, unit: 1002, grade: 0, level: 5, equip: []}], skills: []}}};
 }
 
 // The best records: a battle whose replay file the content server holds

@@ -22,6 +22,12 @@
 #include "diagnostics/TestMode.h"
 #include "screens/battle_result/UIPVPMathing.h"
 #include "screens/battle_result/UIReplayResult.h"
+#include "screens/arena/ArenaRecordRow.h"
+#include "battle/rules/GameStartInfo.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
+#include "ui/framework/UI.h"
 #include "data/qoLocalization.h"
 #include "state/ArenaRecords.h"
 #include "screens/lobby/ContentLocks.h"
@@ -412,6 +418,79 @@ TEST_F(BattleResultTest, ReplayResultMarksAndItsSingleExit) {
     EXPECT_EQ(Steps(T::GoToReplay), 1);
     const auto sent = Sent();
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "lobby:setlobby"), 1);
+}
+
+// Each side's panel: the name and guild as typed, trophies, short power, the tier of its arena's
+// sheet, the channel mark of the fair arena alone, one card per unit.
+TEST_F(BattleResultTest, ReplayResultPanelsShowEachSideOfTheRecord) {
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "peers" / "fixtures" / "tables" /
+                         "arena.json",
+                     std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    ArenaDataBase::I().InitDataTable(SocketJSONObject::Create(text.str()));
+    UI::neighbours().loadTexture = [](std::string_view category, std::string_view name) -> engine::TexturePtr {
+        if (category != "icon" || name == "Ch_missing") return nullptr;
+        return std::make_shared<engine::Texture>(engine::Texture{std::string(name), 1, 1});
+    };
+    auto side = [](EUtil::BattleSlotMode mode, const char* name, int units, const char* channel) {
+        auto p = std::make_shared<qoDB::ArenaRecordPlayerInfo>();
+        p->mode = mode;
+        p->StartInfo = std::make_shared<BattleCommon::BattleUserStartInfo>();
+        p->StartInfo->CommonInfo.NickName = name;
+        p->StartInfo->wIcon = channel;
+        p->GuildName = "[ff0000]G";
+        p->ArenaPoint = 1234;
+        p->PowerPoint = 1234567;
+        p->Tier = 1;
+        for (int i = 0; i < units; ++i) {
+            auto u = std::make_shared<qoDB::BattleUserUnit>();
+            u->unitSlots.ID = 1001 + i;
+            u->unitSlots.Pos = i + 1;
+            p->battleUserUnits.push_back(u);
+        }
+        return p;
+    };
+    struct Case {
+        EUtil::BattleSlotMode mode;
+        const char* channel;
+        bool channelShown;
+        const char* channelIcon;  // "" when none is drawn
+        const char* tierIcon;
+    } cases[] = {
+        {EUtil::BattleSlotMode::FairArena, "Ch_1", true, "Ch_1", "Fair_1"},
+        {EUtil::BattleSlotMode::FairArena, "Ch_missing", true, "", "Fair_1"},
+        {EUtil::BattleSlotMode::AdvanceArena, "Ch_1", false, "", "Tier_1"},
+    };
+    for (const Case& c : cases) {
+        auto record = ArenaRecord(EUtil::MultiPlayWinType::Win);
+        record->Left = side(c.mode, "[b]me", 3, c.channel);
+        record->Right = side(c.mode, "you", 5, c.channel);
+        UIReplayResult::InitUI(record);
+        UIReplayResult* s = UIReplayResult::GetInst();
+        ASSERT_TRUE(s && s->com_left && s->com_right);
+        ReplayUserInfoComponent& left = *s->com_left;
+        EXPECT_EQ(left.label_NickName->text(), engine::ui::UILabel::EscapeSymbols("[b]me"));
+        EXPECT_EQ(left.label_GuildName->text(), engine::ui::UILabel::EscapeSymbols("[ff0000]G"));
+        EXPECT_EQ(left.label_Trophy->text(), "1234");
+        EXPECT_EQ(left.label_PowerPoint->text(), CFunc::T(1234567, true));
+        EXPECT_EQ(left.label_Tier->text(), "1");
+        ASSERT_TRUE(left.tex_Tier->mainTexture);
+        EXPECT_EQ(left.tex_Tier->mainTexture->name, c.tierIcon);
+        EXPECT_EQ(left.obj_Channelcon->activeSelf(), c.channelShown);
+        const auto& channel = left.tex_ChannelIcon->mainTexture;
+        EXPECT_EQ(channel ? channel->name : std::string(), c.channelIcon);
+        EXPECT_EQ(left.grid_Chs->transform()->childCount(), 3);
+        EXPECT_EQ(s->com_right->label_NickName->text(), "you");
+        EXPECT_EQ(s->com_right->grid_Chs->transform()->childCount(), 5);
+        // Filled again, the grid holds the new side's cards only.
+        left.Initialize(c.mode, side(c.mode, "again", 1, ""));
+        EXPECT_EQ(left.grid_Chs->transform()->childCount(), 1);
+        UIReplayResult::SetActive(false);
+        Frame();
+    }
+    UI::neighbours().loadTexture = nullptr;
+    ArenaDataBase::ResetInstanceForTests();
 }
 
 }  // namespace
