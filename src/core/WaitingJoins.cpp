@@ -12,7 +12,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"UICommonPopup.Close", "its receiver on the built UICommonPopup screen (to be registered)"},
     {"UICommonPopup.RECONNECT_PVP", "its receiver on the built UICommonPopup screen (to be registered)"},
     // ---- the battle HUD's steps ----
-    {"TutoStartUIOff", "the tutorial engine's battle steps"},
     // ---- not-built stand-ins (by the screen they wait for, else by their caller) ----
     // ---- calls by name ----
     {"FinishDieMeshFade", "a receiver of the death fade's end (no component answers it yet)"},
