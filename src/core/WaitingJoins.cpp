@@ -34,7 +34,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"EscapeSender::Neighbours.isLevelUpScreen", "the back key's answers of the battle and lobby screens, not joined yet"},
     {"EscapeSender::Neighbours.lobbyBottomBarExists", "the back key's answers of the battle and lobby screens, not joined yet"},
     {"EscapeSender::Neighbours.lobbyGoodsInfoClose", "the back key's answers of the battle and lobby screens, not joined yet"},
-    {"EscapeSender::Neighbours.tutorialGacha", "the tutorial"},
     {"FormationLinks.gameStart", "nothing: a test seam, unset the direct default runs"},
     {"FormationLinks.sendStart", "nothing: a test seam, unset the direct default runs"},
     {"Managers::Hooks.applicationPause", "the application pause of the first bundle download"},
