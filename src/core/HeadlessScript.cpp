@@ -370,6 +370,54 @@ HeadlessScript::Script BattleRoad() {
     return s;
 }
 
+// The battle road's player, whose stage-clear tutorial of the stage it clears is due (the local
+// servers' TOV_TUTORIAL_OPEN=16): back in the lobby the tutorial starts, its scripted battle ends
+// into its result and its save, and its last step leaves the result for the next stage: the
+// lobby, then that stage's formation, which the road closes back to the lobby.
+HeadlessScript::Script TutorialNextStageRoad() {
+    HeadlessScript::Script s = BattleRoad();
+    s.name = "tutorial-next-stage-road";
+    // The tutorial plays its battle itself, to its end: the battle road's player leaves auto play
+    // alone there.
+    for (HeadlessScript::Rule& r : s.rules)
+        if (r.name == "battle: auto on" && r.when)
+            r.when = [when = r.when] { return !Tutorial::TutorialController::IsTutorial() && !TutorialSaved(16) && when(); };
+    static int32_t formationStage = 0;
+    formationStage = 0;
+    auto shownStage = [] {
+        const UIFormation* f = UIFormation::GetActive() ? UIFormation::GetInst() : nullptr;
+        return f && f->info && f->info->Extra ? f->info->Extra->StroyPvEId : 0;
+    };
+    // Ahead of the battle road's own start: the next stage's formation is only looked at.
+    HeadlessScript::Rule close{"formation: close", {}, 1};
+    close.target = [shownStage] {
+        const qoTables* t = RPro::LT();
+        const bool next = t && t->Userinfo && shownStage() == t->Userinfo->nextNormalStoryPvEId;
+        return next && TutorialSaved(16) && !Tutorial::TutorialController::IsTutorial() && !MessageOpen()
+                   ? std::string("UIFormation/btn_Close")
+                   : std::string();
+    };
+    auto before = s.beforeClick;
+    s.beforeClick = [before, shownStage](const std::string& rule) {
+        if (before) before(rule);
+        if (rule != "formation: close") return;
+        formationStage = shownStage();
+        Say("tutorial-next-stage-road: the formation of stage " + std::to_string(formationStage) + " closed");
+    };
+    s.rules.insert(s.rules.begin(), close);
+    s.goal = [] {
+        return formationStage > 0 && TutorialSaved(16) && !Tutorial::TutorialController::IsTutorial() &&
+               !UIFormation::GetActive() && InLobby();
+    };
+    s.goalText = "the tutorial's result led to the next stage's formation, back in the lobby";
+    s.goalReport = [] {
+        const qoTables* t = RPro::LT();
+        return RoadReport() + "; last tutorial " + std::to_string(t ? t->LastClearTutorialID : 0) +
+               "; next stage's formation " + std::to_string(formationStage);
+    };
+    return s;
+}
+
 // ---- the story replay road ----
 
 int32_t& StoryScenesEnded() {
@@ -2854,6 +2902,7 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "event-road") return RoadKit::EventRoadScript();
     if (name == "tutorial-road") return RoadKit::TutorialRoad(false);
     if (name == "tutorial-skip-road") return RoadKit::TutorialRoad(true);
+    if (name == "tutorial-next-stage-road") return RoadKit::TutorialNextStageRoad();
     if (name == "units-road") return RoadKit::UnitsRoadScript();
     if (name == "charstory-road") return RoadKit::CharStoryRoad();
     if (name == "arena-road") return RoadKit::ArenaRoadScript(true);
@@ -2874,7 +2923,7 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "nospell-arena-road", "premium-arena-road", "replay-road", "mayhem-arena-road", "friendly-room-road", "equip-road", "mission-road", "inventory-road", "minigame-road", "bond-road", "world-raid-road", "ranking-road", "altar-road", "altar-tutorial-road", "guild-war-road", "mission-mail-road", "guild-raid-road", "growth-road", "colosseum-road", "missions-mail-road", "players-day"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "tutorial-next-stage-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "nospell-arena-road", "premium-arena-road", "replay-road", "mayhem-arena-road", "friendly-room-road", "equip-road", "mission-road", "inventory-road", "minigame-road", "bond-road", "world-raid-road", "ranking-road", "altar-road", "altar-tutorial-road", "guild-war-road", "mission-mail-road", "guild-raid-road", "growth-road", "colosseum-road", "missions-mail-road", "players-day"};
 }
 
 HeadlessScript::HeadlessScript(Script script)

@@ -12,7 +12,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"UICommonPopup.Close", "its receiver on the built UICommonPopup screen (to be registered)"},
     {"UICommonPopup.RECONNECT_PVP", "its receiver on the built UICommonPopup screen (to be registered)"},
     // ---- the battle HUD's steps ----
-    {"TutoStartUIOff", "the tutorial engine's battle steps"},
     // ---- not-built stand-ins (by the screen they wait for, else by their caller) ----
     // ---- calls by name ----
     {"FinishDieMeshFade", "a receiver of the death fade's end (no component answers it yet)"},
@@ -34,7 +33,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"EscapeSender::Neighbours.isLevelUpScreen", "the back key's answers of the battle and lobby screens, not joined yet"},
     {"EscapeSender::Neighbours.lobbyBottomBarExists", "the back key's answers of the battle and lobby screens, not joined yet"},
     {"EscapeSender::Neighbours.lobbyGoodsInfoClose", "the back key's answers of the battle and lobby screens, not joined yet"},
-    {"EscapeSender::Neighbours.tutorialGacha", "the tutorial"},
     {"FormationLinks.gameStart", "nothing: a test seam, unset the direct default runs"},
     {"FormationLinks.sendStart", "nothing: a test seam, unset the direct default runs"},
     {"Managers::Hooks.applicationPause", "the application pause of the first bundle download"},

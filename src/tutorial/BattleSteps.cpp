@@ -147,14 +147,20 @@ void BlockClickSequence::RunSequence() {
         return;
     }
     BattleStepWindowOn(*this, AlarmPosition::Block, blockID);
-    // The template names a block the selected unit can move to; the log tells which ones it can.
+    // The template names a block the selected unit can move to, or the played card can target;
+    // the log tells which ones it can.
     if (BattleClient::Board::BattleUIController* input = BattleStepInput()) {
         std::string moves;
-        for (int32_t id = 1; id <= 25; ++id)
-            if (input->GetShowBlockType(id) == BattleCommon::ShowBlockType::Move) moves += " " + std::to_string(id);
-        Debug::Log("[BlockClickSequence] block " + std::to_string(blockID) + "; move blocks shown:" +
-                       (moves.empty() ? std::string(" none") : moves),
-                   DLogType::CONTENT);
+        std::string targets;
+        for (int32_t id = 1; id <= 25; ++id) {
+            const BattleCommon::ShowBlockType shown = input->GetShowBlockType(id);
+            if (shown == BattleCommon::ShowBlockType::Move) moves += " " + std::to_string(id);
+            if (shown == BattleCommon::ShowBlockType::UseCardSkill) targets += " " + std::to_string(id);
+        }
+        std::string line = "[BlockClickSequence] block " + std::to_string(blockID) + "; ";
+        line += targets.empty() ? "move blocks shown:" + (moves.empty() ? std::string(" none") : moves)
+                                : "card targets shown:" + targets;
+        Debug::Log(line, DLogType::CONTENT);
     }
 }
 
@@ -745,6 +751,9 @@ void StaticSetSequence::Read(const SocketJSONObject& f) { SkillAnimation = Field
 void StaticSetSequence::RunSequence() {
     TutorialSequence::RunSequence();
     CFuncTutorial::SkillAnimation = SkillAnimation;
+    Debug::Log(SkillAnimation ? "[StaticSetSequence] the next card plays the battle video first"
+                              : "[StaticSetSequence] the next card plays without the battle video",
+               DLogType::CONTENT);
     EndSequence();
 }
 

@@ -123,5 +123,7 @@ struct CFuncTutorial {
 
 // Sets the hooks through which the rest of the client reaches the tutorial.
 void WireHooks();
+// The back key's part of them: the skip notice, the guides, the page book and the summon screen.
+void WireBackKey();
 
 }  // namespace Tutorial

@@ -16,6 +16,11 @@
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
 #include "screens/formation/FormationLinks.h"
+#include "screens/lobby/UIZoomPopup.h"
+#include "screens/rating/UICharRanking.h"
+#include "screens/shop/summon/UIGacha.h"
+#include "screens/shop/summon/UIUSuggestionPopup.h"
+#include "screens/units/UIChInfoShowPopup.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
 #include "tutorial/TutorialController.h"
@@ -41,6 +46,49 @@ void StartById(int32_t id) {
 }
 
 }  // namespace
+
+void WireBackKey() {
+    EscapeSender::Neighbours& esc = EscapeSender::neighbours();
+    esc.tutorialOverlayActive = [] { return UITutorial::GetActive(); };
+    esc.skipNoticeCancel = [] {
+        if (!UISkipNoticePopup::GetActive()) return false;
+        UISkipNoticePopup::GetInst()->OnClick_Cancel();
+        return true;
+    };
+    // The spell guide, then the real-time battle guide, each closed through its exit.
+    esc.tutorialGuides = [] {
+        if (UICutSceneGuidePopup::GetActive()) {
+            UICutSceneGuidePopup::GetInst()->OnClick_Exit();
+            return true;
+        }
+        if (UIBmodeGuidePopup::GetActive()) {
+            UIBmodeGuidePopup::GetInst()->OnClick_Exit();
+            return true;
+        }
+        return false;
+    };
+    // The summon screen's own screens: the recommendation (unless a unit's detail is over it),
+    // then the unit detail's zoom, its rating board and the detail itself.
+    esc.tutorialGacha = [] {
+        if (!UIGacha::GetInst()) return;
+        UIChInfoShowPopup* detail = UIChInfoShowPopup::GetActive() ? UIChInfoShowPopup::GetInst() : nullptr;
+        if (UIUSuggestionPopup* suggestion = UIUSuggestionPopup::GetInst(); suggestion && !detail) suggestion->OnClick_Exit();
+        if (!detail) return;
+        if (UIZoomPopup::GetActive()) {
+            UIZoomPopup::GetInst()->OnClick_ZoomOut();
+        } else if (UICharMarkingPopup::GetActive()) {
+            UICharMarkingPopup::GetInst()->OnCloseClick();
+        } else {
+            detail->OnClick_Exit();
+        }
+    };
+    esc.tutorialGuideExit = [] {
+        UITutorial_Base* book = UITutorial_Base::GetActive() ? UITutorial_Base::GetInst() : nullptr;
+        if (!book || !book->ExitShown()) return false;
+        book->OnClick_Exit();
+        return true;
+    };
+}
 
 void WireHooks() {
     // The login reply kept for a re-login step.
@@ -94,31 +142,7 @@ void WireHooks() {
     TovGameOption::hooks().startTutorial = [](int32_t id) { StartById(id); };
     ShellCommand::hooks().startTutorial = [](const std::string& name) { TutorialController::Inst()->TutorialStart(name); };
 
-    EscapeSender::Neighbours& esc = EscapeSender::neighbours();
-    esc.tutorialOverlayActive = [] { return UITutorial::GetActive(); };
-    esc.skipNoticeCancel = [] {
-        if (!UISkipNoticePopup::GetActive()) return false;
-        UISkipNoticePopup::GetInst()->OnClick_Cancel();
-        return true;
-    };
-    // The spell guide, then the real-time battle guide, each closed through its exit.
-    esc.tutorialGuides = [] {
-        if (UICutSceneGuidePopup::GetActive()) {
-            UICutSceneGuidePopup::GetInst()->OnClick_Exit();
-            return true;
-        }
-        if (UIBmodeGuidePopup::GetActive()) {
-            UIBmodeGuidePopup::GetInst()->OnClick_Exit();
-            return true;
-        }
-        return false;
-    };
-    esc.tutorialGuideExit = [] {
-        UITutorial_Base* book = UITutorial_Base::GetActive() ? UITutorial_Base::GetInst() : nullptr;
-        if (!book || !book->ExitShown()) return false;
-        book->OnClick_Exit();
-        return true;
-    };
+    WireBackKey();
 
     BattleClient::UIBattleOption::TutorialLinks& battle = BattleClient::UIBattleOption::tutorialLinks();
     battle.currentGroup = [](std::optional<BattleClient::TutorialSkipPopupInfo>& info) {

@@ -170,7 +170,9 @@ TEST_F(UserTableTest, TutorialSequences) {
     EXPECT_EQ(UserDataBase::MakeIntroTutorialList(), (std::vector<int32_t>{1, 2, 3, 14, 15}));
     EXPECT_EQ(UserDataBase::GetNextTutorialSequenceData(3)->ID, 14);
     EXPECT_EQ(UserDataBase::GetTutorialSequenceDataFromLastStage(1110011, {})->ID, 10);
-    EXPECT_FALSE(UserDataBase::GetTutorialSequenceDataFromLastStage(1110010, {14}));
+    // Row 10's own stage is not cleared yet (row 16, of an earlier stage, is completed here).
+    EXPECT_FALSE(UserDataBase::GetTutorialSequenceDataFromLastStage(1110010, {14, 16}));
+    EXPECT_EQ(UserDataBase::GetTutorialSequenceDataFromLastStage(1110010, {14})->ID, 16);
     // The chain's next tutorial: its predecessor completed and that one's stage cleared.
     EXPECT_EQ(UserDataBase::GetNotClearTutorialSequenceData(O::TutorialEnd, 1110011, {10, 3})->ID, 11);
     EXPECT_FALSE(UserDataBase::GetNotClearTutorialSequenceData(O::TutorialEnd, 1110010, {10, 3, 14, 15}));

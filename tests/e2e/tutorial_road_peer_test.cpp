@@ -41,7 +41,7 @@ TEST(TutorialRoadTest, ANewDevicePlaysTheIntroductionThenANewAccountItsLobbyTuto
     // result and its save, before the lobby tutorials.
     const size_t battle = run.At("[Tutorial] start Tutorial_3");
     ASSERT_NE(battle, std::string::npos) << run.out;
-    EXPECT_TRUE(run.Has("[IngameSetSequence] Tuto_Battle_1: 1 units, 0 spells in the tutorial deck")) << run.out;
+    EXPECT_TRUE(run.Has("[IngameSetSequence] Tuto_Battle_1: 1 units, 1 spells in the tutorial deck")) << run.out;
     EXPECT_TRUE(run.Has("battle start: mode -1, stage AI 1010001, own units 1, enemy units 2")) << run.out;
     EXPECT_TRUE(run.Has("[UnitClickSequence] unit 1001 on block 1")) << run.out;
     // The leader moves, is touched again on its new block to end its move, and the turn's report
@@ -54,6 +54,16 @@ TEST(TutorialRoadTest, ANewDevicePlaysTheIntroductionThenANewAccountItsLobbyTuto
                                    "[SetUnitSkillCountSequence] unit 1001's skill 1 short of ready",
                                    "[SetUnitSkillActiveSequence] unit 1001's skill ready",
                                    "[MagneticFieldOnSequence] the magnetic field fired"}) {
+        const size_t at = run.At(line);
+        EXPECT_TRUE(at != std::string::npos && at > lesson) << line << "\n" << run.out;
+        lesson = at;
+    }
+    // Then the spell lesson: the card touched and played on an enemy's block shows the battle
+    // video first, and its effect and the battle go on once the video is over.
+    for (const std::string line : {"[StaticSetSequence] the next card plays the battle video first",
+                                   "[BlockClickSequence] block 18; card targets shown: 18 22", "UserSkill_Start : 200601",
+                                   "[Log] Done Preparing Video", "[Log] Playing Video", "[Log] Done Playing Video",
+                                   "SendSaveTuto !!!!!{\"userId\":700001,\"index\":3}"}) {
         const size_t at = run.At(line);
         EXPECT_TRUE(at != std::string::npos && at > lesson) << line << "\n" << run.out;
         lesson = at;
@@ -134,12 +144,40 @@ TEST(TutorialRoadTest, TheSkipNoticeSkipsToTheSaveAndTheLobby) {
     const size_t notice = run.At("script tutorial-skip-road: tutorial: skip notice (UISkipNoticePopup/Btn_Confirm)");
     EXPECT_LT(battleSkip, notice) << run.out;
     EXPECT_LT(notice, run.At("SendSaveTuto !!!!!{\"userId\":700001,\"index\":3}")) << run.out;
-    EXPECT_FALSE(run.Has("[BlockClickSequence]") || run.Has("Action : TurnEndClick")) << "the skipped touches are not asked for: " << run.out;
+    EXPECT_FALSE(run.Has("[BlockClickSequence]") || run.Has("Action : TurnEndClick") || run.Has("[StaticSetSequence]"))
+        << "the skipped touches and the spell lesson are not asked for: " << run.out;
     EXPECT_LT(run.At("index\":3}"), run.At("tutorial-skip-road: tutorial: battle result exit")) << run.out;
     EXPECT_TRUE(run.Has("script tutorial-skip-road: tutorial: skip (UITutorial/UITutorialSkipButton)")) << run.out;
     EXPECT_TRUE(run.Has("script tutorial-skip-road: tutorial: skip notice (UISkipNoticePopup/Btn_Confirm)")) << run.out;
     EXPECT_FALSE(run.Has("tutorial: info popup (")) << run.out;
     EXPECT_TRUE(run.Has("script tutorial-skip-road: the tutorial skipped to its save, back in the lobby")) << run.out;
+    EXPECT_TRUE(run.Has("run summary: ") && run.Has(", 0 errors,")) << run.out;
+}
+
+// A stage-clear tutorial made due again (TOV_TUTORIAL_OPEN=16): the battle road clears stage
+// 1010002, the lobby's arrival starts the tutorial, and its scripted battle's result leads on to
+// the next stage: back to the lobby, where the next stage's formation opens.
+TEST(TutorialRoadTest, AStageClearTutorialsResultGoesOnToTheNextStagesFormation) {
+    RoadRun run("tutorial-next-stage-road", 300, {"--strict"}, RoadServers::Env("TOV_TUTORIAL_OPEN", "16"));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const size_t cleared = run.At("script tutorial-next-stage-road: result: exit");
+    ASSERT_NE(cleared, std::string::npos) << run.out;
+    EXPECT_LT(cleared, run.At("[Tutorial] start Tutorial_16")) << run.out;
+    size_t at = run.At("[Tutorial] start Tutorial_16");
+    for (const std::string line : {"battle start: mode -1, stage AI 1010001", "Action : BattleClear",
+                                   "SendSaveTuto !!!!!{\"userId\":700001,\"index\":16}",
+                                   "[GameResultGoToNextStageSequence] the next stage 1010003 queued",
+                                   "[Show], type : GoToLobbyVBattle Scene : EndBattle", "MapLoading Start ! name : Lobby",
+                                   "[Show], type : GoToStoryPve Scene : Lobby",
+                                   "script tutorial-next-stage-road: the formation of stage 1010003 closed"}) {
+        // In this order, each after the one before (the lobby's scene is loaded again after the battle).
+        const size_t next = at == std::string::npos ? at : run.out.find(line, at);
+        EXPECT_NE(next, std::string::npos) << line << "\n" << run.out;
+        at = next;
+    }
+    EXPECT_EQ(run.Count("battle: auto on"), 0u) << "the tutorial's battle is not put on auto: " << run.out;
+    EXPECT_TRUE(run.Has("the tutorial's result led to the next stage's formation, back in the lobby")) << run.out;
     EXPECT_TRUE(run.Has("run summary: ") && run.Has(", 0 errors,")) << run.out;
 }
 

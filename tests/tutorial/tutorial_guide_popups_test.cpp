@@ -6,7 +6,14 @@
 #include "TutorialTestSupport.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/Input.h"
+#include "screens/lobby/UIZoomPopup.h"
+#include "screens/shop/summon/UIGacha.h"
+#include "screens/units/UIChInfoShowPopup.h"
 #include "tutorial/GuidePopups.h"
+#include "tutorial/TutorialController.h"
+#include "ui/framework/EscapeSender.h"
+#include "ui/framework/UIFrameworkHooks.h"
 
 namespace tutorial_guide_popups_test {
 
@@ -106,6 +113,49 @@ TEST_F(TutorialGuidePopupsTest, TheProgressBarRunsToItsGoalThenShowsTheNextStage
     EXPECT_NEAR(p->Slider_TutorialProcess->value(), 0.6f, 1e-4);
     EXPECT_TRUE(Shown(p->TutoProcessNowOn[2]));
     EXPECT_EQ(Text(p->Lbl_ProcessDetail), "Stage_Next");
+}
+
+// While a tutorial runs the back key closes its guides through their exits, which end their steps,
+// and on the summon screen the unit detail's zoom before the detail itself, never the screen.
+TEST_F(TutorialGuidePopupsTest, TheBackKeyClosesTheGuidesAndTheSummonScreensDetailInTurn) {
+    const EscapeSender::Neighbours keptKeys = EscapeSender::neighbours();
+    const auto keptQuestion = UIFrameworkHooks::Get().isTutorial;
+    Tutorial::WireBackKey();
+    UIFrameworkHooks::Get().isTutorial = [] { return Tutorial::TutorialController::IsTutorial(); };
+    auto back = [this] {
+        engine::Input::InjectKeyPress(engine::KeyCode::Escape);
+        Frame();
+        Frame();
+    };
+    ASSERT_TRUE(C().TutorialStart("Tuto_Guides"));
+    Frame();
+    ASSERT_TRUE(UIBmodeGuidePopup::GetActive());
+    back();
+    EXPECT_FALSE(UIBmodeGuidePopup::GetActive());
+    EXPECT_EQ(Current(), "SpellGuide");
+    ASSERT_TRUE(UICutSceneGuidePopup::GetActive());
+    back();
+    EXPECT_FALSE(UICutSceneGuidePopup::GetActive());
+    for (int i = 0; i < 10 && Current() != "Hold"; ++i) Frame();
+    ASSERT_EQ(Current(), "Hold");
+
+    UIGacha::SetActive(true);
+    UIChInfoShowPopup::SetActive(true);
+    UIZoomPopup::SetActive(true);
+    Frame();
+    ASSERT_TRUE(UIGacha::GetActive() && UIChInfoShowPopup::GetActive() && UIZoomPopup::GetActive());
+    back();
+    EXPECT_FALSE(UIZoomPopup::GetActive());
+    EXPECT_TRUE(UIChInfoShowPopup::GetActive()) << "the zoom goes first";
+    back();
+    EXPECT_FALSE(UIChInfoShowPopup::GetActive());
+    back();
+    EXPECT_TRUE(UIGacha::GetActive()) << "the tutorial's summon screen stays";
+    EXPECT_EQ(Current(), "Hold");
+    UIGacha::SetActive(false);
+    Frame();
+    EscapeSender::neighbours() = keptKeys;
+    UIFrameworkHooks::Get().isTutorial = keptQuestion;
 }
 
 }  // namespace

@@ -392,6 +392,7 @@ const Step kSteps[] = {
     {"UIRaid_Enter_Direction.MammonOn", [](std::string_view) { UIRaid_Enter_Direction::MammonOn(); }},
     {"UIRaid_Enter_Direction.Close", [](std::string_view) { UIRaid_Enter_Direction::SetActive(false); }},
     {"UIOff", [](std::string_view) { UI_Battle::UIOff(); }},
+    {"TutoStartUIOff", [](std::string_view) { UI_Battle::TutoStartUIOff(); }},
     {"Test Battle", [](std::string_view) { UI_Battle::UIOff(); }},
     {"UIUnit_Info.SetActive", HudUnitInfo},
     {"UISkill_Info.SetActive", HudSkillInfo},
@@ -448,8 +449,6 @@ const HudQuietStep kHudQuietSteps[] = {
     {"IngameVibrate", "no vibration"},
     {"BeforeLoad", "nothing before the load"},
     {"AbortProc", "the end command closes an aborted battle"},
-    // The battle tutorial's start banner belongs to its battle steps.
-    {"TutoStartUIOff", "tutorial"},
 };
 
 }  // namespace

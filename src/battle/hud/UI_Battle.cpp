@@ -5,6 +5,7 @@
 #include "battle/hud/UIBattleLog.h"
 #include "battle/hud/UIBattleOption.h"
 #include "battle/hud/UIBattleOption_Acting.h"
+#include "battle/hud/UIBattlePause.h"
 #include "battle/hud/UIBattleStart.h"
 #include "battle/hud/UIBattleTimeGage.h"
 #include "battle/hud/UIBattleTurn.h"
@@ -17,6 +18,7 @@
 #include "core/qoPlaySound.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
+#include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UIPopupBase.h"
 
 using engine::GameObject;
@@ -76,6 +78,12 @@ void UI_Battle::UIOff() {
             if (GameObject* gauge = acting->battleActing.get()) gauge->SetActive(false);
     }
     UIBattleOption::SetActive(false);
+}
+
+void UI_Battle::TutoStartUIOff() {
+    if (UIBattleLog::GetActive()) UIBattleLog::SetActive(false);
+    if (UIBattlePause::GetActive()) UIBattlePause::SetActive(false);
+    if (UICommonPopup::GetActive()) UICommonPopup::SetActive(false);
 }
 
 }  // namespace BattleClient

@@ -44,6 +44,9 @@ public:
     // The HUD's shut-down at the end of a battle or a replay: every panel off, the option bar
     // closed and the action-point gauge hidden.
     static void UIOff();
+    // An in-battle tutorial's start: the battle log, the pause panel and a message box that are
+    // open close, so that nothing stands over its first step.
+    static void TutoStartUIOff();
 
     void Awake() override;
 };

@@ -30,6 +30,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIDriver.h"
 #include "support/EngineTest.h"
+#include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UIFrameworkHooks.h"
 
 namespace battle_client_test {
@@ -387,6 +388,26 @@ TEST_F(HudBattle, TheHudsAllOffReachesTheTimeBarsAndUIOffClosesTheBar) {
     hud->Hud("UIOff", "");
     Frame();
     EXPECT_EQ(UIBattleOption::GetInst(), nullptr);
+}
+
+TEST_F(HudBattle, AnInBattleTutorialsStartClosesTheLogThePauseAndAMessageBox) {
+    Start();
+    ASSERT_TRUE(StepUntil([&] { return C().IsInputAccepted() && Idle(); }));
+    UIBattleLog::SetBattleLogActive(true);
+    UIBattlePause::SetActive(true);
+    UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::NOTICE, "open",
+                             EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+    Frame();
+    ASSERT_TRUE(UIBattleLog::GetActive() && UIBattlePause::GetActive() && UICommonPopup::GetActive());
+    hud->Hud("TutoStartUIOff", "");
+    Frame();
+    EXPECT_FALSE(UIBattleLog::GetActive());
+    EXPECT_FALSE(UIBattlePause::GetActive());
+    EXPECT_FALSE(UICommonPopup::GetActive());
+    EXPECT_TRUE(hud->Unhandled().empty()) << "the step is the HUD's own";
+    // With nothing open it closes nothing and leaves the battle's own panels alone.
+    hud->Hud("TutoStartUIOff", "");
+    EXPECT_NE(UIBattleOption::GetInst(), nullptr);
 }
 
 TEST_F(HudBattle, TheOpeningBannerShowsBothTeamsAndDropsItsBackground) {

@@ -3,7 +3,8 @@
 // later login lists in "tutorial"."completelist". Strict as the server is: a malformed request is
 // refused with res 1. Switches: TOV_TUTORIAL_NEW_ACCOUNT=1 logs in a new account (its completed
 // list holds only what this run saved); TOV_TUTORIAL_SAVE_REFUSE=CODE answers every save
-// {"res": CODE} and records nothing. Reports: {"ev":"tutorialSave","index":N,"form":"savetuto"}.
+// {"res": CODE} and records nothing; TOV_TUTORIAL_OPEN=ID leaves ID out of the fixture's completed
+// list, so that tutorial is due again. Reports: {"ev":"tutorialSave","index":N,"form":"savetuto"}.
 'use strict';
 
 const saved = [];
@@ -27,8 +28,9 @@ module.exports = {
     amendLogin: (body) => {
         const user = body && body.data && body.data.user;
         const fresh = process.env.TOV_TUTORIAL_NEW_ACCOUNT === '1';
+        const open = Number(process.env.TOV_TUTORIAL_OPEN || 0);
         if (!user || (!user.tutorial && !fresh && saved.length === 0)) return;
-        const before = fresh ? [] : ((user.tutorial || {}).completelist || []);
+        const before = (fresh ? [] : ((user.tutorial || {}).completelist || [])).filter((id) => id !== open);
         user.tutorial = {completelist: [...new Set([...before, ...saved])]};
     },
     replies: {
