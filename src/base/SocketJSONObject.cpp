@@ -442,7 +442,8 @@ size_t ReadPlainNumber(const char* text, size_t from, size_t len, PlainNumberRea
         v = v * 100000000 + eight;
         k += 8;
     }
-    while (k < len && k - first < 19 && IsDigit(text[k])) v = v * 10 + static_cast<uint64_t>(text[k++] - '0');
+    const size_t stop = std::min(len, first + 19);
+    while (k < stop && IsDigit(text[k])) v = v * 10 + static_cast<uint64_t>(text[k++] - '0');
     const size_t whole = k - first;
     if (whole == 0 || whole > 18) return kNpos;
     if (k >= len || text[k] != '.') {
@@ -565,7 +566,7 @@ private:
 // count: handles given out alias it, and children of the same parse are held without a count.
 // When the last handle goes, every value is destroyed and the blocks go back at once (values may
 // be handed out and dropped in any order, on any thread).
-class Arena {
+class Arena final : public std::pmr::memory_resource {
 public:
     // A big text's values take several times its size: they go in large blocks that the system
     // can back with large pages, so that fresh memory costs a few page faults rather than
@@ -578,9 +579,10 @@ public:
     Arena& operator=(const Arena&) = delete;
     // Values that hold nothing (borrowed children, texts and key lists of this memory) are not
     // destroyed one by one; that is most of them.
-    ~Arena() {
+    // Key lists of the parse are never changed (a change copies them first) and hold only this
+    // memory, so they need no destruction either.
+    ~Arena() override {
         for (SocketJSONObject* value : holding_) value->~SocketJSONObject();
-        for (SocketJSONObject::KeyList* list : keyLists_) std::destroy_at(list);
 #if TOV_JSON_LARGE_PAGES
         for (const Mapped& block : mappedBlocks_) {
             if (block.size != kLargeBlock || !LargeBlockCache::I().Keep(block.start, block.size))
@@ -626,8 +628,10 @@ public:
     }
     template <class It>
     SocketJSONObject::KeyList* NewKeyList(It first, It last) {
-        auto* list = new (Bump(sizeof(SocketJSONObject::KeyList))) SocketJSONObject::KeyList(first, last);
-        keyLists_.push_back(list);
+        using KeyList = SocketJSONObject::KeyList;
+        auto* list = new (Bump(sizeof(KeyList))) KeyList(KeyList::allocator_type(this));
+        list->reserve(static_cast<size_t>(last - first));
+        for (; first != last; ++first) list->emplace_back(*first);
         return list;
     }
     // A value that came to hold memory of its own after the parse: destroyed with the arena.
@@ -651,6 +655,11 @@ public:
     }
 
 private:
+    // The key lists' memory (only while the parse runs); it goes back with the arena.
+    void* do_allocate(size_t bytes, size_t align) override { return Bump(bytes, std::max<size_t>(align, 1)); }
+    void do_deallocate(void*, size_t, size_t) override {}
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+
     static constexpr size_t kMinBlock = 1024;
     static constexpr size_t kLargeText = size_t{512} << 10;
     static constexpr size_t kLargeBlock = size_t{2} << 20;
@@ -734,7 +743,6 @@ private:
     SocketJSONObject* nextValue_ = nullptr;
     SocketJSONObject* valuesEnd_ = nullptr;
     std::vector<SocketJSONObject*> holding_;
-    std::vector<SocketJSONObject::KeyList*> keyLists_;
     char* cur_ = nullptr;
     char* end_ = nullptr;
     size_t nextBlock_;
@@ -991,7 +999,7 @@ struct SocketJSONParser {
                 const size_t k = keys.size() - keyMark;
                 if (expected && k == repeated && k < expected->size()) {
                     // A kept key ends at an unescaped quote, so the same characters end there too.
-                    const std::string& e = (*expected)[k];
+                    const std::string_view e = (*expected)[k];
                     if (i + 1 + e.size() < size && text[i + 1 + e.size()] == '"' &&
                         SameBytes(text + i + 1, e.data(), e.size())) {
                         j = i + 1 + e.size();
@@ -1851,7 +1859,7 @@ void SocketJSONObject::SyncKeys() {
     const size_t count = KidCount();
     if (keys.size() > count) keys.resize(count);
     keys.reserve(count + 1);
-    while (keys.size() < count) keys.push_back(std::to_string(keys.size()));
+    while (keys.size() < count) keys.emplace_back(std::to_string(keys.size()));
 }
 
 void SocketJSONObject::EnsureList() {
@@ -1866,7 +1874,7 @@ void SocketJSONObject::AddFieldEscaped(std::string name, Ptr value) {
         EnsureList();
         type_ = Type::OBJECT;
     }
-    MutableKeys().push_back(std::move(name));
+    MutableKeys().emplace_back(name);
     Ptr stored = In(std::move(value));
     MutableKids().push_back(std::move(stored));
 }
@@ -1955,19 +1963,19 @@ void SocketJSONObject::MergeRecur(SocketJSONObject& left, const SocketJSONObject
         for (size_t k = 0; k < count; ++k) {
             const Ptr& child = rightList[k];
             if (!child) continue;
-            const std::string& key = rightKeys[k];
+            const std::string_view key = rightKeys[k];
             const int at = left.FindKey(key);
             if (!child->isContainer()) {
                 if (at >= 0) {
                     left.SetFieldEscaped(key, child);
                 } else {
-                    left.AddFieldEscaped(key, child);
+                    left.AddFieldEscaped(std::string(key), child);
                 }
             } else if (at >= 0 && left.KidAt(static_cast<size_t>(at))) {
                 const Ptr target = left.KidOut(static_cast<size_t>(at));
                 MergeRecur(*target, *child, depth + 1);
             } else {
-                left.AddFieldEscaped(key, child);
+                left.AddFieldEscaped(std::string(key), child);
             }
         }
     } else if (left.type_ == Type::ARRAY && right.type_ == Type::ARRAY) {
@@ -2207,10 +2215,10 @@ std::optional<SocketJSONObject::Dictionary> SocketJSONObject::ToDictionary() con
         return std::nullopt;
     }
     Dictionary result;
-    const std::span<const std::string> keyList = keys();
+    const std::span<const Key> keyList = keys();
     for (size_t k = 0; k < KidCount() && k < keyList.size(); ++k) {
         const SocketJSONObject* child = KidAt(k);
-        const std::string& key = keyList[k];
+        const std::string key(keyList[k]);
         std::string text;
         const Type t = child ? child->type_ : Type::NULL_;
         if (t == Type::BOOL) {

@@ -536,6 +536,27 @@ TEST_F(SocketJSONObjectTest, RowsSharingKeysChangeAlone) {
     EXPECT_EQ(rows->Print(), R"([{"a":1,"b":2,"c":7},{"b":4},{"b":6,"a":9},null])");
 }
 
+// Keys longer than a string holds in itself live in the parse's memory: values that take a parsed
+// object's members get key lists of their own, which change apart from the parse's.
+TEST_F(SocketJSONObjectTest, LongKeysTakenFromAParseChangeApartFromIt) {
+    const Ptr absorbed = SocketJSONObject::Create(SocketJSONObject::Type::OBJECT);
+    const Ptr merged = SocketJSONObject::Create(R"({"shortKey":0})");
+    const Ptr rows = SocketJSONObject::Create(
+        R"([{"aVeryLongMemberName":1,"anotherLongMemberName":[2]},{"aVeryLongMemberName":3,"anotherLongMemberName":[4]}])");
+    absorbed->Absorb(*(*rows)[0]);
+    merged->Merge(*(*rows)[1]);
+    absorbed->RemoveField("anotherLongMemberName");
+    merged->SetField("aVeryLongMemberName", SocketJSONObject::Create(5));
+    const Ptr other = SocketJSONObject::Create(
+        R"([{"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx":"yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy"}])");
+    EXPECT_EQ(absorbed->Print(), R"({"aVeryLongMemberName":1})");
+    EXPECT_EQ(merged->Print(), R"({"shortKey":0,"anotherLongMemberName":[4],"aVeryLongMemberName":5})");
+    EXPECT_EQ(rows->Print(),
+              R"([{"aVeryLongMemberName":1,"anotherLongMemberName":[2]},{"aVeryLongMemberName":3,"anotherLongMemberName":[4]}])");
+    ASSERT_EQ(merged->keys().size(), 3u);
+    EXPECT_EQ(std::string(merged->keys()[1]), "anotherLongMemberName");
+}
+
 // The first change to a parsed list gives it a list of its own; handles taken before, the values
 // of the parse and the parse's lifetime stay as they were.
 TEST_F(SocketJSONObjectTest, ParsedListChangedByTheProgramKeepsEarlierHandles) {
