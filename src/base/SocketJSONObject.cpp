@@ -560,6 +560,73 @@ private:
 };
 #endif
 
+// The memory of the key lists the program builds or copies: the heap, as other lists' (the
+// library's own heap resource takes every block with an alignment, which the C library serves
+// slowly and without its per-thread cache).
+class HeapKeyMemory final : public std::pmr::memory_resource {
+    void* do_allocate(size_t bytes, size_t align) override {
+        if (align <= __STDCPP_DEFAULT_NEW_ALIGNMENT__) return ::operator new(bytes);
+        return ::operator new(bytes, std::align_val_t(align));
+    }
+    void do_deallocate(void* p, size_t bytes, size_t align) override {
+        if (align <= __STDCPP_DEFAULT_NEW_ALIGNMENT__) {
+            ::operator delete(p, bytes);
+        } else {
+            ::operator delete(p, bytes, std::align_val_t(align));
+        }
+    }
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+};
+
+std::pmr::memory_resource* HeapKeys() {
+    static HeapKeyMemory* memory = new HeapKeyMemory();  // never destroyed: lists live until exit
+    return memory;
+}
+
+// Blocks of small parses, kept by each thread for its next parses (most parses are small
+// replies and requests, one after the other): a parse then takes no memory from the C library,
+// which would lock its arena when other threads run and merge its small free chunks for each
+// block. A few blocks of each size, at most about 250 KB a thread.
+class SmallBlockCache {
+public:
+    static constexpr size_t kMin = 1024;
+    static constexpr size_t kMax = size_t{64} << 10;
+    // Null once the thread's cache is gone (a value destroyed late in the thread's exit).
+    static SmallBlockCache* Mine() {
+        if (gone_) return nullptr;
+        thread_local SmallBlockCache cache;
+        return &cache;
+    }
+    ~SmallBlockCache() {
+        gone_ = true;
+        for (Slot& slot : slots_)
+            for (size_t k = 0; k < slot.count; ++k) delete[] slot.blocks[k];
+    }
+    // size: a power of two from kMin to kMax.
+    char* Take(size_t size) {
+        Slot& slot = slots_[Class(size)];
+        return slot.count > 0 ? slot.blocks[--slot.count] : nullptr;
+    }
+    bool Keep(char* block, size_t size) {
+        Slot& slot = slots_[Class(size)];
+        if (slot.count == kPerSize) return false;
+        slot.blocks[slot.count++] = block;
+        return true;
+    }
+
+private:
+    static constexpr size_t kPerSize = 2;
+    static constexpr size_t kSizes = 7;  // 1 KB .. 64 KB
+    static size_t Class(size_t size) { return static_cast<size_t>(std::countr_zero(size)) - 10; }
+    struct Slot {
+        std::array<char*, kPerSize> blocks{};
+        size_t count = 0;
+    };
+    static_assert(kMax == kMin << (kSizes - 1));
+    std::array<Slot, kSizes> slots_{};
+    static inline thread_local bool gone_ = false;
+};
+
 // Memory and lifetime of the values of one parse. Values, their boxes, child arrays, texts and
 // key lists come out of big blocks instead of one heap allocation each (only while the parse
 // runs: whatever the program adds later lives on the heap), and the values share the arena's one
@@ -589,6 +656,10 @@ public:
                 munmap(block.start, block.size);
         }
 #endif
+        SmallBlockCache* cache = blocks_.empty() ? nullptr : SmallBlockCache::Mine();
+        for (const Block& block : blocks_) {
+            if (!block.kept || !cache || !cache->Keep(block.start, block.size)) delete[] block.start;
+        }
     }
 
     static std::shared_ptr<Arena> Make(size_t textSize) {
@@ -685,7 +756,7 @@ private:
         if (bytes >= blockLimit_ / 4) return NewBlock(bytes);
         const size_t pad = (align - reinterpret_cast<uintptr_t>(cur_) % align) % align;
         if (static_cast<size_t>(end_ - cur_) < pad + bytes) {
-            const size_t size = std::max(bytes, nextBlock_);
+            const size_t size = std::bit_ceil(std::max(bytes, nextBlock_));
             nextBlock_ = std::min(nextBlock_ * 2, blockLimit_);
             cur_ = static_cast<char*>(NewBlock(size));
             end_ = cur_ + size;
@@ -727,13 +798,25 @@ private:
             }
         }
 #endif
+        // Small blocks are of a few sizes, kept by the thread for its next parses.
+        const bool keep = !large_ && size <= SmallBlockCache::kMax;
+        if (keep) size = std::bit_ceil(std::max(size, SmallBlockCache::kMin));
+        SmallBlockCache* cache = keep ? SmallBlockCache::Mine() : nullptr;
+        char* block = cache ? cache->Take(size) : nullptr;
+        if (!block) block = new char[size];
+        blocks_.push_back({block, size, keep});
         blockBytes_ += size;
-        return blocks_.emplace_back(new char[size]).get();
+        return block;
     }
 
     const bool large_;
     const size_t blockLimit_;
-    std::vector<std::unique_ptr<char[]>> blocks_;
+    struct Block {
+        char* start;
+        size_t size;
+        bool kept;  // a small block, for the thread's cache
+    };
+    std::vector<Block> blocks_;
     struct Mapped {
         char* start;
         size_t size;
@@ -895,7 +978,8 @@ struct SocketJSONParser {
         if (into.type_ == Type::OBJECT) {
             if (own || !arena) {
                 into.MakeBox();
-                into.box_->keys = new KeyList(keys.begin() + static_cast<std::ptrdiff_t>(keyMark), keys.end());
+                into.box_->keys = new KeyList(keys.begin() + static_cast<std::ptrdiff_t>(keyMark), keys.end(),
+                                              socket_json_detail::HeapKeys());
                 into.boxFlags_ |= SocketJSONObject::kKeysOwned;
             } else {
                 into.box_->keys = known ? known : SharedKeys(keyMark);
@@ -1491,7 +1575,7 @@ void SocketJSONObject::TakeKeys(SocketJSONObject& other) {
             boxFlags_ &= static_cast<uint8_t>(~kKeysOwned);
         }
     } else {
-        box.keys = new KeyList(*theirs);
+        box.keys = new KeyList(*theirs, socket_json_detail::HeapKeys());
         boxFlags_ |= kKeysOwned;
     }
     if (other.flags_ & kBoxed) {
@@ -1533,7 +1617,7 @@ SocketJSONObject::SocketJSONObject(const SocketJSONObject& other) : type_(other.
     SetOwnedText(other.str());
     if (const KeyList* theirs = other.Keys()) {
         MakeBox();
-        box_->keys = new KeyList(*theirs);
+        box_->keys = new KeyList(*theirs, socket_json_detail::HeapKeys());
         boxFlags_ |= kKeysOwned;
     }
     const size_t count = other.KidCount();
@@ -1639,7 +1723,8 @@ void SocketJSONObject::Parse(std::string_view text, int maxDepth, bool storeExce
 SocketJSONObject::KeyList& SocketJSONObject::MutableKeys() {
     Box& box = MakeBox();
     if (!(boxFlags_ & kKeysOwned)) {
-        box.keys = box.keys ? new KeyList(*box.keys) : new KeyList();
+        box.keys = box.keys ? new KeyList(*box.keys, socket_json_detail::HeapKeys())
+                            : new KeyList(socket_json_detail::HeapKeys());
         boxFlags_ |= kKeysOwned;
         HoldsMemory();
     }
@@ -1922,7 +2007,8 @@ void SocketJSONObject::Absorb(const SocketJSONObject& other) {
     const size_t count = other.KidCount();
     otherList.reserve(count);
     for (size_t k = 0; k < count; ++k) otherList.push_back(other.KidOut(k));
-    const KeyList otherKeys = other.Keys() ? *other.Keys() : KeyList();
+    const KeyList otherKeys = other.Keys() ? KeyList(*other.Keys(), socket_json_detail::HeapKeys())
+                                           : KeyList(socket_json_detail::HeapKeys());
     const Type otherType = other.type_;
     const std::string otherText(other.str());
     const Number otherNumber = other.NumberBits();
@@ -1958,7 +2044,8 @@ void SocketJSONObject::MergeRecur(SocketJSONObject& left, const SocketJSONObject
     if (left.type_ == Type::OBJECT && right.type_ == Type::OBJECT) {
         std::vector<Ptr> rightList;
         for (size_t k = 0; k < right.KidCount(); ++k) rightList.push_back(right.KidOut(k));
-        const KeyList rightKeys = right.Keys() ? *right.Keys() : KeyList();
+        const KeyList rightKeys = right.Keys() ? KeyList(*right.Keys(), socket_json_detail::HeapKeys())
+                                               : KeyList(socket_json_detail::HeapKeys());
         const size_t count = std::min(rightList.size(), rightKeys.size());
         for (size_t k = 0; k < count; ++k) {
             const Ptr& child = rightList[k];
