@@ -694,6 +694,49 @@ TEST_F(SocketJSONObjectTest, BigParsesReuseMemoryWithoutMixingTrees) {
     for (int count : mismatches) EXPECT_EQ(count, 0);
 }
 
+// Small parses reuse blocks kept by the thread that freed them: trees handed to another thread
+// and dropped there, or dropped while their thread ends, leave later trees whole.
+TEST_F(SocketJSONObjectTest, SmallParsesReuseMemoryAcrossThreadsWithoutMixingTrees) {
+    std::vector<std::string> texts;
+    for (int n = 0; n < 60; ++n) {
+        std::string t = "[";
+        for (int k = 0; k < 40 + n * 37; ++k) t += (k ? ",\"" : "\"") + std::to_string(n) + "-" + std::to_string(k) + "\"";
+        texts.push_back(t + "]");
+    }
+    const auto text = [&texts](int n) -> const std::string& { return texts[static_cast<size_t>(n)]; };
+    struct Late {
+        Ptr value;
+    };
+    std::vector<Ptr> handed;
+    std::mutex handedMutex;
+    int mismatches = 0;
+    std::thread producer([&] {
+        // Made before the thread's first parse, so destroyed after its kept blocks at the exit.
+        thread_local Late late;
+        for (int n = 0; n < 60; ++n) {
+            Ptr v = SocketJSONObject::Create(text(n));
+            if (v->Print() != text(n)) ++mismatches;
+            if (n % 2) {
+                std::lock_guard<std::mutex> lock(handedMutex);
+                handed.push_back(v);
+            }
+        }
+        late.value = SocketJSONObject::Create(text(3));
+    });
+    producer.join();
+    std::thread consumer([&] {
+        for (size_t k = 0; k < handed.size(); ++k) {
+            handed[k].reset();  // its blocks go to this thread's cache
+            const Ptr v = SocketJSONObject::Create(text(static_cast<int>(k)));
+            if (v->Print() != text(static_cast<int>(k))) ++mismatches;
+        }
+    });
+    consumer.join();
+    for (int n = 0; n < 60; ++n)
+        if (SocketJSONObject::Create(text(n))->Print() != text(n)) ++mismatches;
+    EXPECT_EQ(mismatches, 0);
+}
+
 TEST_F(SocketJSONObjectTest, ToDictionaryGivesTextsOfScalars) {
     const Ptr v = SocketJSONObject::Create(R"({"t":true,"n":2.5,"o":{},"i":12345678901234,"s":"x"})");
     const auto d = v->ToDictionary();
