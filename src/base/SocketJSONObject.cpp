@@ -442,7 +442,8 @@ size_t ReadPlainNumber(const char* text, size_t from, size_t len, PlainNumberRea
         v = v * 100000000 + eight;
         k += 8;
     }
-    while (k < len && k - first < 19 && IsDigit(text[k])) v = v * 10 + static_cast<uint64_t>(text[k++] - '0');
+    const size_t stop = std::min(len, first + 19);
+    while (k < stop && IsDigit(text[k])) v = v * 10 + static_cast<uint64_t>(text[k++] - '0');
     const size_t whole = k - first;
     if (whole == 0 || whole > 18) return kNpos;
     if (k >= len || text[k] != '.') {
@@ -559,13 +560,80 @@ private:
 };
 #endif
 
+// The memory of the key lists the program builds or copies: the heap, as other lists' (the
+// library's own heap resource takes every block with an alignment, which the C library serves
+// slowly and without its per-thread cache).
+class HeapKeyMemory final : public std::pmr::memory_resource {
+    void* do_allocate(size_t bytes, size_t align) override {
+        if (align <= __STDCPP_DEFAULT_NEW_ALIGNMENT__) return ::operator new(bytes);
+        return ::operator new(bytes, std::align_val_t(align));
+    }
+    void do_deallocate(void* p, size_t bytes, size_t align) override {
+        if (align <= __STDCPP_DEFAULT_NEW_ALIGNMENT__) {
+            ::operator delete(p, bytes);
+        } else {
+            ::operator delete(p, bytes, std::align_val_t(align));
+        }
+    }
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+};
+
+std::pmr::memory_resource* HeapKeys() {
+    static HeapKeyMemory* memory = new HeapKeyMemory();  // never destroyed: lists live until exit
+    return memory;
+}
+
+// Blocks of small parses, kept by each thread for its next parses (most parses are small
+// replies and requests, one after the other): a parse then takes no memory from the C library,
+// which would lock its arena when other threads run and merge its small free chunks for each
+// block. A few blocks of each size, at most about 250 KB a thread.
+class SmallBlockCache {
+public:
+    static constexpr size_t kMin = 1024;
+    static constexpr size_t kMax = size_t{64} << 10;
+    // Null once the thread's cache is gone (a value destroyed late in the thread's exit).
+    static SmallBlockCache* Mine() {
+        if (gone_) return nullptr;
+        thread_local SmallBlockCache cache;
+        return &cache;
+    }
+    ~SmallBlockCache() {
+        gone_ = true;
+        for (Slot& slot : slots_)
+            for (size_t k = 0; k < slot.count; ++k) delete[] slot.blocks[k];
+    }
+    // size: a power of two from kMin to kMax.
+    char* Take(size_t size) {
+        Slot& slot = slots_[Class(size)];
+        return slot.count > 0 ? slot.blocks[--slot.count] : nullptr;
+    }
+    bool Keep(char* block, size_t size) {
+        Slot& slot = slots_[Class(size)];
+        if (slot.count == kPerSize) return false;
+        slot.blocks[slot.count++] = block;
+        return true;
+    }
+
+private:
+    static constexpr size_t kPerSize = 2;
+    static constexpr size_t kSizes = 7;  // 1 KB .. 64 KB
+    static size_t Class(size_t size) { return static_cast<size_t>(std::countr_zero(size)) - 10; }
+    struct Slot {
+        std::array<char*, kPerSize> blocks{};
+        size_t count = 0;
+    };
+    static_assert(kMax == kMin << (kSizes - 1));
+    std::array<Slot, kSizes> slots_{};
+    static inline thread_local bool gone_ = false;
+};
+
 // Memory and lifetime of the values of one parse. Values, their boxes, child arrays, texts and
 // key lists come out of big blocks instead of one heap allocation each (only while the parse
 // runs: whatever the program adds later lives on the heap), and the values share the arena's one
 // count: handles given out alias it, and children of the same parse are held without a count.
 // When the last handle goes, every value is destroyed and the blocks go back at once (values may
 // be handed out and dropped in any order, on any thread).
-class Arena {
+class Arena final : public std::pmr::memory_resource {
 public:
     // A big text's values take several times its size: they go in large blocks that the system
     // can back with large pages, so that fresh memory costs a few page faults rather than
@@ -578,15 +646,20 @@ public:
     Arena& operator=(const Arena&) = delete;
     // Values that hold nothing (borrowed children, texts and key lists of this memory) are not
     // destroyed one by one; that is most of them.
-    ~Arena() {
+    // Key lists of the parse are never changed (a change copies them first) and hold only this
+    // memory, so they need no destruction either.
+    ~Arena() override {
         for (SocketJSONObject* value : holding_) value->~SocketJSONObject();
-        for (SocketJSONObject::KeyList* list : keyLists_) std::destroy_at(list);
 #if TOV_JSON_LARGE_PAGES
         for (const Mapped& block : mappedBlocks_) {
             if (block.size != kLargeBlock || !LargeBlockCache::I().Keep(block.start, block.size))
                 munmap(block.start, block.size);
         }
 #endif
+        SmallBlockCache* cache = blocks_.empty() ? nullptr : SmallBlockCache::Mine();
+        for (const Block& block : blocks_) {
+            if (!block.kept || !cache || !cache->Keep(block.start, block.size)) delete[] block.start;
+        }
     }
 
     static std::shared_ptr<Arena> Make(size_t textSize) {
@@ -626,8 +699,10 @@ public:
     }
     template <class It>
     SocketJSONObject::KeyList* NewKeyList(It first, It last) {
-        auto* list = new (Bump(sizeof(SocketJSONObject::KeyList))) SocketJSONObject::KeyList(first, last);
-        keyLists_.push_back(list);
+        using KeyList = SocketJSONObject::KeyList;
+        auto* list = new (Bump(sizeof(KeyList))) KeyList(KeyList::allocator_type(this));
+        list->reserve(static_cast<size_t>(last - first));
+        for (; first != last; ++first) list->emplace_back(*first);
         return list;
     }
     // A value that came to hold memory of its own after the parse: destroyed with the arena.
@@ -651,6 +726,11 @@ public:
     }
 
 private:
+    // The key lists' memory (only while the parse runs); it goes back with the arena.
+    void* do_allocate(size_t bytes, size_t align) override { return Bump(bytes, std::max<size_t>(align, 1)); }
+    void do_deallocate(void*, size_t, size_t) override {}
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+
     static constexpr size_t kMinBlock = 1024;
     static constexpr size_t kLargeText = size_t{512} << 10;
     static constexpr size_t kLargeBlock = size_t{2} << 20;
@@ -676,7 +756,7 @@ private:
         if (bytes >= blockLimit_ / 4) return NewBlock(bytes);
         const size_t pad = (align - reinterpret_cast<uintptr_t>(cur_) % align) % align;
         if (static_cast<size_t>(end_ - cur_) < pad + bytes) {
-            const size_t size = std::max(bytes, nextBlock_);
+            const size_t size = std::bit_ceil(std::max(bytes, nextBlock_));
             nextBlock_ = std::min(nextBlock_ * 2, blockLimit_);
             cur_ = static_cast<char*>(NewBlock(size));
             end_ = cur_ + size;
@@ -718,13 +798,25 @@ private:
             }
         }
 #endif
+        // Small blocks are of a few sizes, kept by the thread for its next parses.
+        const bool keep = !large_ && size <= SmallBlockCache::kMax;
+        if (keep) size = std::bit_ceil(std::max(size, SmallBlockCache::kMin));
+        SmallBlockCache* cache = keep ? SmallBlockCache::Mine() : nullptr;
+        char* block = cache ? cache->Take(size) : nullptr;
+        if (!block) block = new char[size];
+        blocks_.push_back({block, size, keep});
         blockBytes_ += size;
-        return blocks_.emplace_back(new char[size]).get();
+        return block;
     }
 
     const bool large_;
     const size_t blockLimit_;
-    std::vector<std::unique_ptr<char[]>> blocks_;
+    struct Block {
+        char* start;
+        size_t size;
+        bool kept;  // a small block, for the thread's cache
+    };
+    std::vector<Block> blocks_;
     struct Mapped {
         char* start;
         size_t size;
@@ -734,7 +826,6 @@ private:
     SocketJSONObject* nextValue_ = nullptr;
     SocketJSONObject* valuesEnd_ = nullptr;
     std::vector<SocketJSONObject*> holding_;
-    std::vector<SocketJSONObject::KeyList*> keyLists_;
     char* cur_ = nullptr;
     char* end_ = nullptr;
     size_t nextBlock_;
@@ -887,7 +978,8 @@ struct SocketJSONParser {
         if (into.type_ == Type::OBJECT) {
             if (own || !arena) {
                 into.MakeBox();
-                into.box_->keys = new KeyList(keys.begin() + static_cast<std::ptrdiff_t>(keyMark), keys.end());
+                into.box_->keys = new KeyList(keys.begin() + static_cast<std::ptrdiff_t>(keyMark), keys.end(),
+                                              socket_json_detail::HeapKeys());
                 into.boxFlags_ |= SocketJSONObject::kKeysOwned;
             } else {
                 into.box_->keys = known ? known : SharedKeys(keyMark);
@@ -991,7 +1083,7 @@ struct SocketJSONParser {
                 const size_t k = keys.size() - keyMark;
                 if (expected && k == repeated && k < expected->size()) {
                     // A kept key ends at an unescaped quote, so the same characters end there too.
-                    const std::string& e = (*expected)[k];
+                    const std::string_view e = (*expected)[k];
                     if (i + 1 + e.size() < size && text[i + 1 + e.size()] == '"' &&
                         SameBytes(text + i + 1, e.data(), e.size())) {
                         j = i + 1 + e.size();
@@ -1483,7 +1575,7 @@ void SocketJSONObject::TakeKeys(SocketJSONObject& other) {
             boxFlags_ &= static_cast<uint8_t>(~kKeysOwned);
         }
     } else {
-        box.keys = new KeyList(*theirs);
+        box.keys = new KeyList(*theirs, socket_json_detail::HeapKeys());
         boxFlags_ |= kKeysOwned;
     }
     if (other.flags_ & kBoxed) {
@@ -1525,7 +1617,7 @@ SocketJSONObject::SocketJSONObject(const SocketJSONObject& other) : type_(other.
     SetOwnedText(other.str());
     if (const KeyList* theirs = other.Keys()) {
         MakeBox();
-        box_->keys = new KeyList(*theirs);
+        box_->keys = new KeyList(*theirs, socket_json_detail::HeapKeys());
         boxFlags_ |= kKeysOwned;
     }
     const size_t count = other.KidCount();
@@ -1631,7 +1723,8 @@ void SocketJSONObject::Parse(std::string_view text, int maxDepth, bool storeExce
 SocketJSONObject::KeyList& SocketJSONObject::MutableKeys() {
     Box& box = MakeBox();
     if (!(boxFlags_ & kKeysOwned)) {
-        box.keys = box.keys ? new KeyList(*box.keys) : new KeyList();
+        box.keys = box.keys ? new KeyList(*box.keys, socket_json_detail::HeapKeys())
+                            : new KeyList(socket_json_detail::HeapKeys());
         boxFlags_ |= kKeysOwned;
         HoldsMemory();
     }
@@ -1851,7 +1944,7 @@ void SocketJSONObject::SyncKeys() {
     const size_t count = KidCount();
     if (keys.size() > count) keys.resize(count);
     keys.reserve(count + 1);
-    while (keys.size() < count) keys.push_back(std::to_string(keys.size()));
+    while (keys.size() < count) keys.emplace_back(std::to_string(keys.size()));
 }
 
 void SocketJSONObject::EnsureList() {
@@ -1866,7 +1959,7 @@ void SocketJSONObject::AddFieldEscaped(std::string name, Ptr value) {
         EnsureList();
         type_ = Type::OBJECT;
     }
-    MutableKeys().push_back(std::move(name));
+    MutableKeys().emplace_back(name);
     Ptr stored = In(std::move(value));
     MutableKids().push_back(std::move(stored));
 }
@@ -1914,7 +2007,8 @@ void SocketJSONObject::Absorb(const SocketJSONObject& other) {
     const size_t count = other.KidCount();
     otherList.reserve(count);
     for (size_t k = 0; k < count; ++k) otherList.push_back(other.KidOut(k));
-    const KeyList otherKeys = other.Keys() ? *other.Keys() : KeyList();
+    const KeyList otherKeys = other.Keys() ? KeyList(*other.Keys(), socket_json_detail::HeapKeys())
+                                           : KeyList(socket_json_detail::HeapKeys());
     const Type otherType = other.type_;
     const std::string otherText(other.str());
     const Number otherNumber = other.NumberBits();
@@ -1950,24 +2044,25 @@ void SocketJSONObject::MergeRecur(SocketJSONObject& left, const SocketJSONObject
     if (left.type_ == Type::OBJECT && right.type_ == Type::OBJECT) {
         std::vector<Ptr> rightList;
         for (size_t k = 0; k < right.KidCount(); ++k) rightList.push_back(right.KidOut(k));
-        const KeyList rightKeys = right.Keys() ? *right.Keys() : KeyList();
+        const KeyList rightKeys = right.Keys() ? KeyList(*right.Keys(), socket_json_detail::HeapKeys())
+                                               : KeyList(socket_json_detail::HeapKeys());
         const size_t count = std::min(rightList.size(), rightKeys.size());
         for (size_t k = 0; k < count; ++k) {
             const Ptr& child = rightList[k];
             if (!child) continue;
-            const std::string& key = rightKeys[k];
+            const std::string_view key = rightKeys[k];
             const int at = left.FindKey(key);
             if (!child->isContainer()) {
                 if (at >= 0) {
                     left.SetFieldEscaped(key, child);
                 } else {
-                    left.AddFieldEscaped(key, child);
+                    left.AddFieldEscaped(std::string(key), child);
                 }
             } else if (at >= 0 && left.KidAt(static_cast<size_t>(at))) {
                 const Ptr target = left.KidOut(static_cast<size_t>(at));
                 MergeRecur(*target, *child, depth + 1);
             } else {
-                left.AddFieldEscaped(key, child);
+                left.AddFieldEscaped(std::string(key), child);
             }
         }
     } else if (left.type_ == Type::ARRAY && right.type_ == Type::ARRAY) {
@@ -2207,10 +2302,10 @@ std::optional<SocketJSONObject::Dictionary> SocketJSONObject::ToDictionary() con
         return std::nullopt;
     }
     Dictionary result;
-    const std::span<const std::string> keyList = keys();
+    const std::span<const Key> keyList = keys();
     for (size_t k = 0; k < KidCount() && k < keyList.size(); ++k) {
         const SocketJSONObject* child = KidAt(k);
-        const std::string& key = keyList[k];
+        const std::string key(keyList[k]);
         std::string text;
         const Type t = child ? child->type_ : Type::NULL_;
         if (t == Type::BOOL) {

@@ -33,6 +33,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <ranges>
 #include <span>
@@ -126,6 +127,8 @@ public:
         BAKED = 6
     };
 
+    // A key as held: it reads as a std::string_view (std::string(key) makes a copy).
+    using Key = std::pmr::string;
     // Fills a new value (called by the constructors and adders that take content).
     using AddJSONConents = std::function<void(SocketJSONObject&)>;
     // Called with the missing key by the GetField family.
@@ -324,8 +327,8 @@ public:
         return {box_->kids.parsed, len_, box_->home};
     }
     // The keys of an OBJECT, parallel to list(), in escaped form.
-    std::span<const std::string> keys() const {
-        return Keys() ? std::span<const std::string>(*Keys()) : std::span<const std::string>();
+    std::span<const Key> keys() const {
+        return Keys() ? std::span<const Key>(*Keys()) : std::span<const Key>();
     }
     // The text of a STRING (escaped form) or BAKED value; empty for other kinds.
     std::string_view str() const {
@@ -462,7 +465,9 @@ private:
     struct ArenaTag {
         explicit ArenaTag() = default;
     };
-    using KeyList = std::vector<std::string>;
+    // A parse's key lists and their long keys live in its memory (no allocation of their own, and
+    // nothing to free one by one); a copy, and every list the program builds, is on the heap.
+    using KeyList = std::pmr::vector<Key>;
     using ChildList = std::vector<Ptr>;
 
     // A value is three words: a header (kind, flags and a 32-bit length), a number or a text,

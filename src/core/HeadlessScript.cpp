@@ -2186,31 +2186,45 @@ HeadlessScript::Script MissionRoadScript() {
 // are kept from one look to the next (a look a frame: no allocation once they have grown).
 class ShowingTargets {
 public:
-    ShowingTargets(const HeadlessScript::Script& script, const std::vector<int32_t>& fired)
+    // owner: the serial of the player whose script it is (its lists are asked again look after look).
+    ShowingTargets(const HeadlessScript::Script& script, const std::vector<int32_t>& fired, uint64_t owner)
         : lists_(Kept().lists), made_(Kept().made), names_(Kept().names), found_(Kept().found) {
         static const std::vector<std::string> kNone;
         const size_t n = script.rules.size();
-        lists_.assign(n, &kNone);
+        Lists& kept = Kept();
+        // The first names are those of the look before while the same lists are asked (most
+        // looks: a rule's list changes when it has fired its last or its computed target moves).
+        bool same = kept.owner == owner && lists_.size() == n;
+        kept.owner = owner;
+        if (!same) lists_.assign(n, &kNone);
         if (made_.size() < n) made_.resize(n);  // never resized below: lists_ points into it
-        names_.clear();
         for (size_t i = 0; i < n; ++i) {
             const HeadlessScript::Rule& rule = script.rules[i];
-            if (fired[i] >= rule.maxTimes || rule.act) continue;
-            if (rule.target) {
-                std::string target = rule.target();
-                if (target.empty()) continue;  // nothing to touch for this rule now
-                made_[i].resize(1);
-                made_[i][0] = std::move(target);
-                lists_[i] = &made_[i];
-            } else {
-                lists_[i] = &rule.targets;
+            const std::vector<std::string>* list = &kNone;
+            if (fired[i] < rule.maxTimes && !rule.act) {
+                if (!rule.target) {
+                    list = &rule.targets;
+                } else if (std::string target = rule.target(); !target.empty()) {
+                    if (made_[i].size() != 1 || made_[i][0] != target) {
+                        made_[i].assign(1, std::move(target));
+                        same = false;
+                    }
+                    list = &made_[i];
+                }  // else nothing to touch for this rule now
+            }
+            if (lists_[i] != list) {
+                lists_[i] = list;
+                same = false;
             }
         }
-        for (const auto* list : lists_)
-            for (const std::string& t : *list) {
-                const std::string_view first = std::string_view(t).substr(0, t.find('/'));
-                if (std::find(names_.begin(), names_.end(), first) == names_.end()) names_.push_back(first);
-            }
+        if (!same) {
+            names_.clear();
+            for (const auto* list : lists_)
+                for (const std::string& t : *list) {
+                    const std::string_view first = std::string_view(t).substr(0, t.find('/'));
+                    if (std::find(names_.begin(), names_.end(), first) == names_.end()) names_.push_back(first);
+                }
+        }
         engine::ui::UIDriver::FindActiveEach(names_, found_);
     }
     ShowingTargets(const ShowingTargets&) = delete;
@@ -2231,6 +2245,7 @@ public:
 
 private:
     struct Lists {
+        uint64_t owner = 0;                                  // whose lists these are
         std::vector<const std::vector<std::string>*> lists;  // per rule
         std::vector<std::vector<std::string>> made;          // per rule: its computed target
         std::vector<std::string_view> names;                 // into the lists
@@ -2926,6 +2941,11 @@ std::vector<std::string> HeadlessScript::BuiltInNames() {
     return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "tutorial-next-stage-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "nospell-arena-road", "premium-arena-road", "replay-road", "mayhem-arena-road", "friendly-room-road", "equip-road", "mission-road", "inventory-road", "minigame-road", "bond-road", "world-raid-road", "ranking-road", "altar-road", "altar-tutorial-road", "guild-war-road", "mission-mail-road", "guild-raid-road", "growth-road", "colosseum-road", "missions-mail-road", "players-day"};
 }
 
+uint64_t HeadlessScript::NextSerial() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 HeadlessScript::HeadlessScript(Script script)
     : script_(std::move(script)), fired_(script_.rules.size(), 0), seenFrames_(script_.rules.size(), 0) {}
 
@@ -2971,13 +2991,14 @@ void HeadlessScript::RegisterWake() {
 
 bool HeadlessScript::TargetReady() const {
     emptyLook_.valid = false;
+    readyLook_.valid = false;
     if (reached_) return false;
     const bool window = engine::render::WindowHost::isOpen();
     if (window && engine::render::WindowHost::mousePending()) return false;
     const uint64_t tree = engine::detail::treeGeneration;
     const uint64_t work = engine::detail::workGeneration;
     if (script_.goal && script_.goal()) return true;
-    const RoadKit::ShowingTargets showing(script_, fired_);
+    const RoadKit::ShowingTargets showing(script_, fired_, serial_);
     emptyLook_.shown.assign(script_.rules.size(), 0);
     for (size_t i = 0; i < script_.rules.size(); ++i) {
         const Rule& rule = script_.rules[i];
@@ -2986,7 +3007,11 @@ bool HeadlessScript::TargetReady() const {
         for (const std::string& t : showing.Of(i)) {
             engine::GameObject* target = showing.Find(t);
             if (!target) continue;
-            if (seenFrames_[i] + 1 >= kSettleFrames && RoadKit::Touchable(target)) return true;
+            if (seenFrames_[i] + 1 >= kSettleFrames && RoadKit::Touchable(target)) {
+                if (!window && tree == engine::detail::treeGeneration && work == engine::detail::workGeneration)
+                    readyLook_ = {true, tree, work, target};
+                return true;
+            }
             emptyLook_.shown[i] = 1;
             break;
         }
@@ -3067,6 +3092,13 @@ bool HeadlessScript::TickLook() {
                            emptyLook_.work == engine::detail::workGeneration;
     emptyLook_.valid = false;
     if (keptEmpty) return TickStepsOnly();
+    // Likewise the button the frame's end look found touchable.
+    const engine::GameObject* const readyTarget =
+        readyLook_.valid && engine::detail::loopAsksDone && readyLook_.tree == engine::detail::treeGeneration &&
+                readyLook_.work == engine::detail::workGeneration
+            ? readyLook_.target
+            : nullptr;
+    readyLook_.valid = false;
     if (script_.goal && script_.goal()) {
         reached_ = true;
         RoadKit::LookPause pause(lookCpuMicros_);
@@ -3074,7 +3106,7 @@ bool HeadlessScript::TickLook() {
         if (script_.goalReport) RoadKit::Say(script_.name + ": " + script_.goalReport());
         return true;
     }
-    const RoadKit::ShowingTargets showing(script_, fired_);
+    const RoadKit::ShowingTargets showing(script_, fired_, serial_);
     for (size_t i = 0; i < script_.rules.size(); ++i) {
         const Rule& rule = script_.rules[i];
         if (fired_[i] >= rule.maxTimes) continue;
@@ -3108,7 +3140,7 @@ bool HeadlessScript::TickLook() {
         if (++seenFrames_[i] < kSettleFrames) continue;
         // Only what a player could touch: the topmost object under the button's centre must be
         // the button or a part of it. A covered button (a popup or a spinner over it) waits.
-        if (!RoadKit::Touchable(target)) continue;
+        if (target != readyTarget && !RoadKit::Touchable(target)) continue;
         seenFrames_[i] = 0;
         const std::string says = RoadKit::ScreenTexts(path.substr(0, path.find('/')));
         ++fired_[i];

@@ -18,6 +18,10 @@
 #include <utility>
 #include <vector>
 
+namespace engine {
+class GameObject;
+}
+
 class HeadlessScript {
 public:
     struct Rule {
@@ -147,6 +151,18 @@ private:
         std::vector<uint8_t> shown;
     };
     mutable EmptyLook emptyLook_;
+    // The frame's end look that found a button to touch, kept like an empty one: the loop's look
+    // that follows touches that same button without testing again that nothing covers it.
+    struct ReadyLook {
+        bool valid = false;
+        uint64_t tree = 0;
+        uint64_t work = 0;
+        const engine::GameObject* target = nullptr;
+    };
+    mutable ReadyLook readyLook_;
+    // Tells players apart for what the looks keep between them (one look at a time, on the main thread).
+    static uint64_t NextSerial();
+    const uint64_t serial_ = NextSerial();
     bool TickLook();
     bool TickStepsOnly();
     // Refusals: a server's refusal shows its message; the player answers it (the road's own

@@ -191,7 +191,7 @@ void ResourceDataBase::ResourcesDataTable(const SocketJSONObject::Ptr& jData) {
     const auto& keys = jData->keys();
     const auto& values = jData->list();
     for (size_t k = 0; k < keys.size() && k < values.size(); ++k) {
-        const std::string& key = keys[k];
+        const std::string key(keys[k]);
         if (!values[k] || !values[k]->IsString()) continue;
         const std::string path(values[k]->str());
         size_t first = path.find('\\');

@@ -65,7 +65,7 @@ void UserDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
             const UserConditionProductType type = GetUserConditionProductType(keys[i]);
             // An unknown key's rows are kept under None after the error line. Two unknown keys
             // share that one list in file order, so neither fails the load nor loses rows.
-            const std::string sheetName = "userConditionProductMap." + keys[i];
+            const std::string sheetName = "userConditionProductMap." + std::string(keys[i]);
             auto& list = (*products)[type];
             rows::ForEachRow(values[i], sheetName,
                              [&](const Json& row, int) { list.push_back(kConditionProduct.Read<ConditionRow>(row)); });

@@ -54,7 +54,7 @@ public:
 
     // Fills the row from its cells; false (nothing read) when a required column is absent.
     bool Read(const SocketJSONObject& row, LocalData& d) {
-        const std::span<const std::string> keys = row.keys();
+        const std::span<const SocketJSONObject::Key> keys = row.keys();
         if (keys.data() != keys_ || keys.size() != keyCount_) Resolve(keys);
         if (!complete_) return false;
         const SocketJSONObject::Children cells = row.list();
@@ -77,7 +77,7 @@ private:
     static constexpr std::array<std::string_view, Count> kNames = {
         "id", "korean", "english", "japanese", "ch_cn", "ch_tw", "thai", "Indonesian"};
 
-    void Resolve(std::span<const std::string> keys) {
+    void Resolve(std::span<const SocketJSONObject::Key> keys) {
         keys_ = keys.data();
         keyCount_ = keys.size();
         needed_ = 0;
@@ -98,7 +98,7 @@ private:
         AssignCellText(into.emplace(), *cells[at_[c]]);
     }
 
-    const std::string* keys_ = nullptr;
+    const SocketJSONObject::Key* keys_ = nullptr;
     size_t keyCount_ = kAbsent;
     std::array<size_t, Count> at_{};
     size_t needed_ = 0;

@@ -116,7 +116,7 @@ std::vector<std::pair<std::string, std::string>> WebApiManager::FormFields(const
     auto values = payload.list();
     for (size_t i = 0; i < keys.size() && i < values.size(); ++i) {
         const auto& v = values[i];
-        std::string key = engine::JsonText::Unescape(keys[i]).value_or(keys[i]);
+        std::string key = engine::JsonText::Unescape(keys[i]).value_or(std::string(keys[i]));
         if (!v) continue;
         if (v->IsString())
             fields.emplace_back(key, TextOf(v));

@@ -536,6 +536,27 @@ TEST_F(SocketJSONObjectTest, RowsSharingKeysChangeAlone) {
     EXPECT_EQ(rows->Print(), R"([{"a":1,"b":2,"c":7},{"b":4},{"b":6,"a":9},null])");
 }
 
+// Keys longer than a string holds in itself live in the parse's memory: values that take a parsed
+// object's members get key lists of their own, which change apart from the parse's.
+TEST_F(SocketJSONObjectTest, LongKeysTakenFromAParseChangeApartFromIt) {
+    const Ptr absorbed = SocketJSONObject::Create(SocketJSONObject::Type::OBJECT);
+    const Ptr merged = SocketJSONObject::Create(R"({"shortKey":0})");
+    const Ptr rows = SocketJSONObject::Create(
+        R"([{"aVeryLongMemberName":1,"anotherLongMemberName":[2]},{"aVeryLongMemberName":3,"anotherLongMemberName":[4]}])");
+    absorbed->Absorb(*(*rows)[0]);
+    merged->Merge(*(*rows)[1]);
+    absorbed->RemoveField("anotherLongMemberName");
+    merged->SetField("aVeryLongMemberName", SocketJSONObject::Create(5));
+    const Ptr other = SocketJSONObject::Create(
+        R"([{"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx":"yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy"}])");
+    EXPECT_EQ(absorbed->Print(), R"({"aVeryLongMemberName":1})");
+    EXPECT_EQ(merged->Print(), R"({"shortKey":0,"anotherLongMemberName":[4],"aVeryLongMemberName":5})");
+    EXPECT_EQ(rows->Print(),
+              R"([{"aVeryLongMemberName":1,"anotherLongMemberName":[2]},{"aVeryLongMemberName":3,"anotherLongMemberName":[4]}])");
+    ASSERT_EQ(merged->keys().size(), 3u);
+    EXPECT_EQ(std::string(merged->keys()[1]), "anotherLongMemberName");
+}
+
 // The first change to a parsed list gives it a list of its own; handles taken before, the values
 // of the parse and the parse's lifetime stay as they were.
 TEST_F(SocketJSONObjectTest, ParsedListChangedByTheProgramKeepsEarlierHandles) {
@@ -671,6 +692,49 @@ TEST_F(SocketJSONObjectTest, BigParsesReuseMemoryWithoutMixingTrees) {
     }
     for (auto& thread : threads) thread.join();
     for (int count : mismatches) EXPECT_EQ(count, 0);
+}
+
+// Small parses reuse blocks kept by the thread that freed them: trees handed to another thread
+// and dropped there, or dropped while their thread ends, leave later trees whole.
+TEST_F(SocketJSONObjectTest, SmallParsesReuseMemoryAcrossThreadsWithoutMixingTrees) {
+    std::vector<std::string> texts;
+    for (int n = 0; n < 60; ++n) {
+        std::string t = "[";
+        for (int k = 0; k < 40 + n * 37; ++k) t += (k ? ",\"" : "\"") + std::to_string(n) + "-" + std::to_string(k) + "\"";
+        texts.push_back(t + "]");
+    }
+    const auto text = [&texts](int n) -> const std::string& { return texts[static_cast<size_t>(n)]; };
+    struct Late {
+        Ptr value;
+    };
+    std::vector<Ptr> handed;
+    std::mutex handedMutex;
+    int mismatches = 0;
+    std::thread producer([&] {
+        // Made before the thread's first parse, so destroyed after its kept blocks at the exit.
+        thread_local Late late;
+        for (int n = 0; n < 60; ++n) {
+            Ptr v = SocketJSONObject::Create(text(n));
+            if (v->Print() != text(n)) ++mismatches;
+            if (n % 2) {
+                std::lock_guard<std::mutex> lock(handedMutex);
+                handed.push_back(v);
+            }
+        }
+        late.value = SocketJSONObject::Create(text(3));
+    });
+    producer.join();
+    std::thread consumer([&] {
+        for (size_t k = 0; k < handed.size(); ++k) {
+            handed[k].reset();  // its blocks go to this thread's cache
+            const Ptr v = SocketJSONObject::Create(text(static_cast<int>(k)));
+            if (v->Print() != text(static_cast<int>(k))) ++mismatches;
+        }
+    });
+    consumer.join();
+    for (int n = 0; n < 60; ++n)
+        if (SocketJSONObject::Create(text(n))->Print() != text(n)) ++mismatches;
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST_F(SocketJSONObjectTest, ToDictionaryGivesTextsOfScalars) {

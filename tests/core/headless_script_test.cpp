@@ -200,6 +200,46 @@ TEST_F(HeadlessScriptTest, AStepTakenAfterTheFramesLookIsSeenByTheNextLook) {
     EXPECT_EQ(clicks, (std::vector<int64_t>{3}));
 }
 
+// Moves a cover over a button at each frame's end, past the frame's own look, and away again
+// in the next frame.
+class Coverer : public engine::MonoBehaviour {
+public:
+    engine::Transform* cover = nullptr;
+    void Update() override {
+        cover->set_localPosition(engine::Vector3(300.0f, 0.0f, 0.0f));
+        StartCoroutine(CoverAtFrameEnd());
+    }
+    engine::Routine CoverAtFrameEnd() {
+        co_await engine::WaitForEndOfFrame{};
+        cover->set_localPosition(engine::Vector3(0.0f, 0.0f, 0.0f));
+    }
+};
+
+// A button the frame's own look found free is tested again by the loop's look when the game has
+// run since (here a routine moving a cover over it): a covered button is never touched.
+TEST_F(HeadlessScriptTest, AButtonCoveredAfterTheFramesLookIsNotTouched) {
+    int touched = 0;
+    Build::Button(rootObject_, "Go", "Go")->onClick.push_back(EventDelegate([&touched] { ++touched; }));
+    engine::GameObject* cover = Build::Button(rootObject_, "Cover", "Cover", 160, 60, 5)->gameObject();
+    auto* coverer = Build::Child(rootObject_, "Coverer")->AddComponent<Coverer>();
+    coverer->cover = cover->transform();
+    HeadlessScript::Script s;
+    s.name = "t";
+    s.rules = {{"go", {"Go"}, 1}};
+    s.goal = [&touched] { return touched > 0; };
+    HeadlessScript script(std::move(s));
+    engine::Application::set_targetFrameRate(50);
+    int looks = 0;
+    engine::Runtime::RunUntil([&] { return script.Tick() || ++looks > 30; });
+    EXPECT_EQ(touched, 0);
+    // Without the cover's moves the same button is touched.
+    coverer->set_enabled(false);
+    coverer->cover->set_localPosition(engine::Vector3(300.0f, 0.0f, 0.0f));
+    looks = 0;
+    engine::Runtime::RunUntil([&] { return script.Tick() || ++looks > 30; });
+    EXPECT_EQ(touched, 1);
+}
+
 TEST(HeadlessScriptBuiltIn, KnowsItsScriptsOnly) {
     EXPECT_TRUE(HeadlessScript::BuiltIn("guest-login"));
     EXPECT_FALSE(HeadlessScript::BuiltIn("Guest-Login"));

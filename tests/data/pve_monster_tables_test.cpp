@@ -230,7 +230,7 @@ TEST_F(MonsterTableBadInputTest, AMissingCellOrAnEmptyGrowthListFailsTheLoadAndK
         auto r = SocketJSONObject::Create(row);
         auto out = SocketJSONObject::Create("{}");
         for (size_t i = 0; i < r->keys().size(); ++i)
-            if (r->keys()[i] != key) out->AddField(r->keys()[i], r->list()[i]);
+            if (std::string_view(r->keys()[i]) != key) out->AddField(r->keys()[i], r->list()[i]);
         return "[" + out->ToString() + "]";
     };
     auto with = [&](const std::string& key, const std::string& value) {

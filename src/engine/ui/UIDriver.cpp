@@ -94,18 +94,22 @@ GameObject* FindActiveNamed(GameObject* go, std::string_view name) {
 }
 
 // Fills the first active object of each name still missing; answers the count still missing.
-size_t FindActiveEachBelow(GameObject* go, std::span<const std::string_view> names, std::vector<GameObject*>& out,
-                           size_t missing) {
+// lengths: a bit for each name's length (modulo 64): most objects' names are of no such length
+// and are not compared at all.
+size_t FindActiveEachBelow(GameObject* go, std::span<const std::string_view> names, uint64_t lengths,
+                           std::vector<GameObject*>& out, size_t missing) {
     if (!go->activeInHierarchy()) return missing;
     const std::string& name = go->name();
-    for (size_t i = 0; i < names.size(); ++i) {
-        if (!out[i] && names[i] == name) {
-            out[i] = go;
-            if (--missing == 0) return 0;
+    if ((lengths >> (name.size() % 64)) & 1) {
+        for (size_t i = 0; i < names.size(); ++i) {
+            if (!out[i] && names[i] == name) {
+                out[i] = go;
+                if (--missing == 0) return 0;
+            }
         }
     }
     for (const auto& child : go->children()) {
-        missing = FindActiveEachBelow(child.get(), names, out, missing);
+        missing = FindActiveEachBelow(child.get(), names, lengths, out, missing);
         if (missing == 0) return 0;
     }
     return missing;
@@ -137,9 +141,11 @@ void UIDriver::FindActiveEach(std::span<const std::string_view> names, std::vect
     }
     out.assign(names.size(), nullptr);
     size_t missing = names.size();
+    uint64_t lengths = 0;
+    for (const std::string_view n : names) lengths |= uint64_t{1} << (n.size() % 64);
     for (GameObject* r : SceneRoots()) {
         if (missing == 0) break;
-        missing = FindActiveEachBelow(r, names, out, missing);
+        missing = FindActiveEachBelow(r, names, lengths, out, missing);
     }
     last.generation = detail::treeGeneration;
     last.world = world;
