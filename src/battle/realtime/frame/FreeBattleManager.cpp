@@ -1,6 +1,8 @@
 // The frame of a real-time battle: set-up on the first frame, the start after the mode's delay,
 // the per-frame loop with the battle clock, the pause and the unit-skill highlight window.
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include "battle/realtime/frame/RtBattle.h"
 #include "diagnostics/Debug.h"
@@ -153,12 +155,25 @@ void FreeBattleManager::Update(float dt) {
     scheduler.Advance(dt);
 }
 
+namespace {
+// "Fx_X of unit 6 (x 8.0) on unit 2 (x -3.5)": an effect's flight, for the log.
+std::string FlightText(const std::string& name, const CBody& user, const CBody& target) {
+    const auto x = [](float v) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(v));
+        return std::string(buf);
+    };
+    return name + " of unit " + std::to_string(user.OriginID()) + " (x " + x(user.pos.x) + ") on unit " +
+           std::to_string(target.OriginID()) + " (x " + x(target.pos.x) + ")";
+}
+}  // namespace
+
 void FreeBattleManager::EffectPlayed(const std::string& name, CBody* user, CBody* target, const RtRequest& use) {
     const std::optional<RtEffectParts> parts = content.EffectParts(name);
     if (!parts || !user) return;
     const Vec3 at = target ? target->pos : user->pos;
     if (parts->wallTrigger && target && target != user && descriptor.mode == ::GameMode::WorldRaid)
-        FWorldMgr.EffectHit(user->pos, at);
+        FWorldMgr.EffectHit(user->pos, at, FlightText(name, *user, *target));
     if (!parts->hasTrigger) return;
     auto trigger = std::make_unique<TriggerType>(name, *parts);
     trigger->SetUp(use, user, at, parts->triggerType);
@@ -170,7 +185,7 @@ void FreeBattleManager::EffectLanded(const std::string& name, const CBody* user,
     const std::optional<RtEffectParts> parts = content.EffectParts(name);
     if (!parts || !parts->wallTrigger) return;
     for (const CBody* t : targets)
-        if (t != user) FWorldMgr.EffectHit(user->pos, t->pos);
+        if (t != user) FWorldMgr.EffectHit(user->pos, t->pos, FlightText(name, *user, *t));
 }
 
 void FreeBattleManager::StepAreaTriggers(float dt) {

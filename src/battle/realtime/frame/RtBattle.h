@@ -566,8 +566,8 @@ public:
     void StepWallTrigger();
     std::vector<const CBody*> inWallTrigger;
     // An effect's particles flew from one point to another: a flight through the standing wall
-    // breaks it.
-    void EffectHit(const Vec3& from, const Vec3& to);
+    // breaks it. `by` names the effect and its ends for the log.
+    void EffectHit(const Vec3& from, const Vec3& to, const std::string& by = {});
     void CannonOn(int32_t abStateGroupId);
     void CannonOff();
 

@@ -676,6 +676,15 @@ void FreeBattleSkillManager::BigWallEnter(CBody* unit) {
     mgr_.Record("world raid wall entered by " + std::to_string(unit->OriginID()));
 }
 
+void FreeBattleSkillManager::BigWallExit() {
+    using BattleCommon::Skill::AddOption;
+    for (CBody* u : mgr_.FCharMgr.MyTeamCharacterList) {
+        u->buff.DeleteAddoption(static_cast<int32_t>(AddOption::DovodiBreath));
+        u->buff.DeleteAddoption(static_cast<int32_t>(AddOption::DovodiBreathImmune));
+    }
+    mgr_.Record("world raid wall left");
+}
+
 void FreeBattleSkillManager::NextUseSkillGroup(const RtPlan& plan) {
     plan->CurIndex += 1;
     if (plan->CurData()) {
