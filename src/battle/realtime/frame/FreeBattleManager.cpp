@@ -14,6 +14,10 @@ RtHud& NullHudOfBattle() {
     static RtHud none;
     return none;
 }
+RtEffects& NoEffects() {
+    static RtEffects none;
+    return none;
+}
 }  // namespace
 
 FreeBattleManager::FreeBattleManager(RtDescriptor d, RtConfig c, const RtContent& ct, RtEndRequests& e, RtHud* h,
@@ -27,6 +31,7 @@ FreeBattleManager::FreeBattleManager(RtDescriptor d, RtConfig c, const RtContent
       FCharMgr(*this),
       FSkillMgr(*this),
       transcript_(transcript) {
+    FEffectMgr = &NoEffects();
     getTimeScale = [this] { return ownTimeScale_; };
     setTimeScale = [this](float v) { ownTimeScale_ = v; };
 }
@@ -168,10 +173,13 @@ std::string FlightText(const std::string& name, const CBody& user, const CBody& 
 }
 }  // namespace
 
-void FreeBattleManager::EffectPlayed(const std::string& name, CBody* user, CBody* target, const RtRequest& use) {
-    const std::optional<RtEffectParts> parts = content.EffectParts(name);
-    if (!parts || !user) return;
+void FreeBattleManager::EffectPlayed(const std::string& name, CBody* user, CBody* target, const RtRequest& use,
+                                     float life) {
+    if (!user) return;
     const Vec3 at = target ? target->pos : user->pos;
+    FEffectMgr->EffectOn(name, at, life);
+    const std::optional<RtEffectParts> parts = content.EffectParts(name);
+    if (!parts) return;
     if (parts->wallTrigger && target && target != user && descriptor.mode == ::GameMode::WorldRaid)
         FWorldMgr.EffectHit(user->pos, at, FlightText(name, *user, *target));
     if (!parts->hasTrigger) return;

@@ -581,6 +581,19 @@ private:
     FreeBattleManager& mgr_;
 };
 
+// The battle's effect container: the scene makes the effects' objects; a headless battle shows
+// nothing. The battle's timing never waits on it.
+class RtEffects {
+public:
+    virtual ~RtEffects() = default;
+    // An effect starts at a spot and shows for `life` seconds.
+    virtual void EffectOn(const std::string& /*name*/, const Vec3& /*at*/, float /*life*/) {}
+    // A state's effect shows on its unit while the state lasts (keyed by the state's origin id).
+    virtual void StateEffectOn(int32_t /*stateId*/, int32_t /*unitOriginId*/, const std::string& /*name*/,
+                               const Vec3& /*at*/) {}
+    virtual void StateEffectOff(int32_t /*stateId*/) {}
+};
+
 class FreeBattleManager {
 public:
     FreeBattleManager(RtDescriptor descriptor, RtConfig config, const RtContent& content, RtEndRequests& ends,
@@ -608,9 +621,10 @@ public:
     // The world-raid intro's wait before the battle starts by itself.
     static constexpr float kWorldRaidIntro = 15.0f;
     int32_t GetOriginID(OriginIDType type);
-    // An effect of that name began to play for a unit (on a target, for a group use): its area
-    // trigger, and the flight of a wall-breaking effect to a target other than its user.
-    void EffectPlayed(const std::string& name, CBody* user, CBody* target, const RtRequest& use);
+    // An effect of that name began to play for a unit (on a target, for a group use) for `life`
+    // seconds: its object in the effect container, its area trigger, and the flight of a
+    // wall-breaking effect to a target other than its user.
+    void EffectPlayed(const std::string& name, CBody* user, CBody* target, const RtRequest& use, float life);
     // A skill step's effect of that name landed on these units: its flights from the user.
     void EffectLanded(const std::string& name, const CBody* user, const std::vector<CBody*>& targets);
     // The area triggers of the effects still playing, in the order they were made.
@@ -638,6 +652,8 @@ public:
     FreeBattleSkillManager FSkillMgr;
     FreeBattleWorldRaidManager FWorldMgr{*this};
     ZoomCameraTarget zoomCamera;
+    // The scene's effect container (FreeBattleEffectManager); never null.
+    RtEffects* FEffectMgr = nullptr;
 
     bool Pause = true;
     bool IsSlowMode = false;

@@ -714,7 +714,9 @@ void FreeBattleSkillManager::UseSkillGroupDetail(const RtPlan& plan) {
         return;
     }
     const float speed = mgr_.ParticleSpeed > 0 ? mgr_.ParticleSpeed : 1.0f;
-    if (step->GroupData) mgr_.EffectPlayed(step->ActionName, step->GroupData->UseUnit, step->GroupData->TargetUnit, step->GroupData);
+    if (step->GroupData)
+        mgr_.EffectPlayed(step->ActionName, step->GroupData->UseUnit, step->GroupData->TargetUnit, step->GroupData,
+                          *length / speed);
     mgr_.scheduler.Schedule("SkillEffect", *length / speed, applyAll, this);
 }
 
