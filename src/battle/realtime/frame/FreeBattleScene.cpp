@@ -12,6 +12,7 @@
 
 #include "core/Managers.h"
 #include "core/StageManager.h"
+#include "core/sFade.h"
 #include "core/CFunc.h"
 #include "data/ConfigDataBase.h"
 #include "data/CostumeDataBase.h"
@@ -539,6 +540,12 @@ void RegisterFreeBattleScene() {
         s.hpValue = row->hpValue;
         s.seasonHpStep = x->WorldRaidData->hpStep;
         return s;
+    };
+    // The loading screen pictures the world raid by the stage of the player's raid state.
+    sFade::hooks().worldRaidStage = []() -> std::optional<int32_t> {
+        qoTables* t = RPro::LT();
+        if (!t || !t->WorldRaid || !t->WorldRaid->state) return std::nullopt;
+        return t->WorldRaid->state->stageId;
     };
     // The result screen's statistics panel reads the battle that just ended (its scene is still up).
     BattleStaticsSource::Get().lists = []() -> BattleStaticsSource::Lists {
