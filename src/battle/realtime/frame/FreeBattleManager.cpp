@@ -96,10 +96,16 @@ void FreeBattleManager::InitFreeBattle() {
             delay = kWorldRaidIntro;
             break;
         default: {
-            std::vector<int32_t> mine, theirs;
-            for (CBody* b : FCharMgr.MyTeamCharacterList) mine.push_back(b->OriginID());
-            for (CBody* b : FCharMgr.OtherTeamCharacterList) theirs.push_back(b->OriginID());
-            hud.ShowStartBanner(mine, theirs);
+            // The teams face to face; the mayhem arena adds each side's waiting units.
+            const bool mayhem = descriptor.mode == ::GameMode::MayHemArena;
+            std::vector<const qoDB::FreeBattle_UnitInfo*> mine, theirs;
+            for (CBody* b : FCharMgr.MyTeamCharacterList) mine.push_back(b->info.get());
+            for (CBody* b : FCharMgr.OtherTeamCharacterList) theirs.push_back(b->info.get());
+            if (mayhem) {
+                for (const auto& u : FCharMgr.MyCandidateList) mine.push_back(u.get());
+                for (const auto& u : FCharMgr.OtherCandidateList) theirs.push_back(u.get());
+            }
+            hud.ShowStartBanner(mine, theirs, mayhem);
             break;
         }
     }
@@ -109,6 +115,8 @@ void FreeBattleManager::InitFreeBattle() {
 }
 
 void FreeBattleManager::BattleStart() {
+    // The banner has had its time: the battle takes the screen.
+    hud.HideStartBanner();
     hud.SetVisible(true);
     if (descriptor.mode == ::GameMode::WorldRaid) {
         FWorldMgr.StartWorldRaid();

@@ -121,7 +121,11 @@ public:
     virtual void SetGuildBossHp(int64_t /*change*/, int64_t /*taken*/) {}
     virtual void SetGuildBossPassive(int32_t /*seq*/) {}
     virtual void SetVisible(bool) {}
-    virtual void ShowStartBanner(const std::vector<int32_t>& /*myOrigins*/, const std::vector<int32_t>& /*enemyOrigins*/) {}
+    // The start banner with both teams: the units in the order given, or (`byRecords`, the mayhem
+    // arena with its waiting units) the records sorted by their positions.
+    virtual void ShowStartBanner(const std::vector<const qoDB::FreeBattle_UnitInfo*>& /*mine*/,
+                                 const std::vector<const qoDB::FreeBattle_UnitInfo*>& /*theirs*/, bool /*byRecords*/) {}
+    virtual void HideStartBanner() {}
     virtual void SetHp(int32_t /*originId*/, bool /*myTeam*/, int64_t /*before*/, int64_t /*after*/, int64_t /*startHp*/) {}
     virtual void UpdateState(float /*dt*/) {}
     virtual void UnitSkillEffectOff() {}
