@@ -188,7 +188,7 @@ void FreeBattleManager::EffectPlayed(const std::string& name, CBody* user, CBody
     FEffectMgr->EffectOn(name, at, life);
     const std::optional<RtEffectParts> parts = content.EffectParts(name);
     if (!parts) return;
-    if (parts->wallTrigger && target && target != user && descriptor.mode == ::GameMode::WorldRaid)
+    if (parts->wallTrigger && target && target != user && descriptor.mode == ::GameMode::WorldRaid && FWorldMgr.wallUp)
         FWorldMgr.EffectHit(user->pos, at, FlightText(name, *user, *target));
     if (!parts->hasTrigger) return;
     auto trigger = std::make_unique<TriggerType>(name, *parts);
