@@ -142,7 +142,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"WebApiManager::Hooks.localize", "nothing: a test seam, unset the direct default runs"},
     {"WebApiManager::Hooks.optionsOpen", "the options screen's opening from the start-up road"},
     {"sFade::Hooks.nextStoryKingdom", "the story engine"},
-    {"sFade::Hooks.worldRaidStage", "the world raid's real-time battle"},
 };
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The world raid road end to end: the client executable, headless, against the local servers,
 // driven by its built-in world-raid-road script: the lobby's world-raid button, the raid's lobby
 // and entry, the formation and start, the boss battle with its intro skipped and the wall raised,
-// "worldRaid:end" with the damage, the result screen and back in the lobby. The fault case: the
-// end refused, its notice shown and the lobby reached without a result.
+// the boss's breath breaking the wall on its way to the raiders behind it, "worldRaid:end" with
+// the damage, the result screen and back in the lobby. The fault case: the end refused, its
+// notice shown and the lobby reached without a result.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,6 +35,12 @@ TEST(WorldRaidRoadTest, TheBossIsFoughtWithTheWallRaisedItsDamageReportedOnceAnd
     // The raiders sent to the wall came into its trigger and took its group.
     EXPECT_FALSE(run.Has("; wall entries 0;")) << run.out;
     EXPECT_FALSE(run.Has("BigWallEnter : no ability-state group")) << run.out;
+    // The boss's breath reached the raiders held behind the wall: its flight broke the wall, once.
+    EXPECT_TRUE(run.Has("the world raid wall is broken by Fx_WorldBoss_Breath of unit ")) << run.out;
+    EXPECT_EQ(run.Count("the world raid wall is broken by"), 1u) << run.out;
+    EXPECT_TRUE(run.Has("; walls broken 1;")) << run.out;
+    // Every group the battle fires is in the tables (the boss's groggy state among them).
+    EXPECT_FALSE(run.Has("[AbStateGroupCommonData] Data is Null")) << run.out;
     // The relic fired from its slot once ready; the wall's raiders walked their lanes to it; hits
     // flew as numbers over the units.
     EXPECT_TRUE(run.Has("script world-raid-road: battle: use the relic (UI_FreeBattle/UIWorldRaid_RT/")) << run.out;

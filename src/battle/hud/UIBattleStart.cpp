@@ -55,6 +55,17 @@ void ShowTeam(std::vector<StartTeamMesh>& layouts, const std::vector<const Battl
     }
 }
 
+// The real-time bodies' form: in the given order; a team larger than the layouts, or an empty
+// one, is not shown.
+void ShowBodies(std::vector<StartTeamMesh>& layouts, const std::vector<StartUnitInfo>& team) {
+    HideAll(layouts);
+    if (team.empty() || team.size() > layouts.size()) return;
+    StartTeamMesh& mesh = layouts[team.size() - 1];
+    Show(mesh.obj, true);
+    for (std::size_t i = 0; i < team.size() && i < mesh.meshRenderer.size(); ++i)
+        if (UnitPortrait* p = mesh.meshRenderer[i].get()) p->Set(team[i].UnitID, team[i].CostumeID, team[i].IsMonster);
+}
+
 // The unit-info form: sorted by position; a team beyond the layouts uses the last one.
 void ShowTeam(std::vector<StartTeamMesh>& layouts, std::vector<StartUnitInfo> team) {
     HideAll(layouts);
@@ -123,6 +134,12 @@ void UIBattleStartMesh::MeshInit(std::vector<StartUnitInfo> myTeam, std::vector<
     ShowTeam(mesh_EnemyTeams, std::move(enemyTeam));
 }
 
+void UIBattleStartMesh::MeshInitBodies(const std::vector<StartUnitInfo>& myTeam,
+                                       const std::vector<StartUnitInfo>& enemyTeam) {
+    ShowBodies(mesh_MyTeams, myTeam);
+    ShowBodies(mesh_EnemyTeams, enemyTeam);
+}
+
 void UIBattleStartMesh::OnDestroy() {
     for (auto* layouts : {&mesh_MyTeams, &mesh_EnemyTeams})
         for (auto& mesh : *layouts)
@@ -180,6 +197,18 @@ void UIBattleStart::Initialize(const BattleCommon::GameStartInfo& start, TeamInd
         if (const auto* enemy = start.Enemy(); enemy && !enemy->wIcon.empty()) enemyWorldIconName = enemy->wIcon;
     }
     Common(start, myTeamIndex);
+}
+
+void UIBattleStart::Initialize(const BattleCommon::GameStartInfo& start, const std::vector<StartUnitInfo>& myTeam,
+                               const std::vector<StartUnitInfo>& enemyTeam, bool byRecords) {
+    Show(obj_ImgBack, true);
+    if (UIBattleStartMesh* mesh = battleStartMesh.get()) {
+        if (byRecords)
+            mesh->MeshInit(myTeam, enemyTeam);
+        else
+            mesh->MeshInitBodies(myTeam, enemyTeam);
+    }
+    Common(start, TeamIndex::First);
 }
 
 void UIBattleStart::Common(const BattleCommon::GameStartInfo& start, TeamIndex myTeamIndex) {

@@ -57,6 +57,9 @@ public:
     void MeshInit(const std::vector<const BattleCommon::BattleUnitInfo*>& myTeam,
                   const std::vector<const BattleCommon::BattleUnitInfo*>& enemyTeam);
     void MeshInit(std::vector<StartUnitInfo> myTeam, std::vector<StartUnitInfo> enemyTeam);
+    // The real-time battle's unit bodies: in the given order; a team larger than the layouts is
+    // not shown.
+    void MeshInitBodies(const std::vector<StartUnitInfo>& myTeam, const std::vector<StartUnitInfo>& enemyTeam);
     // Board positions in order; 0 when either is 0.
     static int32_t UnitInfoSort(const StartUnitInfo& a, const StartUnitInfo& b);
     static int32_t Comparer(int32_t leftGrade, int32_t rightGrade);
@@ -86,6 +89,11 @@ public:
     void Initialize(const BattleCommon::GameStartInfo& start, BattleCommon::TeamIndex myTeamIndex,
                     const std::vector<const BattleCommon::BattleUnitInfo*>& myTeam,
                     const std::vector<const BattleCommon::BattleUnitInfo*>& enemyTeam);
+
+    // The real-time battle's forms: its bodies in roster order, or (`byRecords`) its unit records
+    // sorted by position. Its own side is the first.
+    void Initialize(const BattleCommon::GameStartInfo& start, const std::vector<StartUnitInfo>& myTeam,
+                    const std::vector<StartUnitInfo>& enemyTeam, bool byRecords);
 
 private:
     void Common(const BattleCommon::GameStartInfo& start, BattleCommon::TeamIndex myTeamIndex);

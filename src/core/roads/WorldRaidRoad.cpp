@@ -14,7 +14,8 @@
 namespace RoadKit {
 
 // From the lobby's world-raid button into the raid's lobby, its reward table, its entry, the formation and start,
-// the boss battle (the intro skipped, the wall raised once it may be), the "worldRaid:end" with
+// the boss battle (the intro skipped, the wall raised once it may be and broken by the boss's
+// breath flying through it to the raiders behind it), the "worldRaid:end" with
 // the damage, the result screen and back to the lobby.
 HeadlessScript::Script WorldRaidRoad() {
     HeadlessScript::Script s = GuestLogin();

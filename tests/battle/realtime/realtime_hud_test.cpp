@@ -9,6 +9,10 @@
 #include "battle/realtime/hud/UIWorldRaid_RT.h"
 #include "battle/realtime/hud/UI_FreeBattle.h"
 #include "battle/hud/UISkill_Info.h"
+#include "battle/hud/UIBattleStart.h"
+#include "state/BattleBeginInfo.h"
+#include "state/RPro.h"
+#include "state/qoTables.h"
 #include "battle/realtime/hud/RtSkillFaces.h"
 #include "battle/realtime/hud/UIBmodeGuide.h"
 #include "engine/SkeletonAnimation.h"
@@ -326,6 +330,95 @@ TEST_F(RtHudTest, ATowerBattleShowsItsRowsClockCardsAndTeamHpToTheEnd) {
     RunFrames(15, 0.1);
     for (const CBody* b : run.battle->FCharMgr.MyTeamCharacterList)
         EXPECT_EQ(team->Row(b->OriginID())->isDie, b->IsDie()) << b->OriginID();
+}
+
+namespace {
+
+// The descriptor's start record as the battle entry stores it.
+void StoreStart(::GameMode mode, bool enemyIsBoss) {
+    qoDB::mgr::ResetForTests();
+    qoDB::mgr::ins().InitMyData();
+    auto begin = std::make_shared<qoDB::BattleBeginInfo>();
+    begin->GameMode = mode;
+    begin->GameStartInfo = std::make_shared<BattleCommon::GameStartInfo>();
+    begin->GameStartInfo->GameMode = mode;
+    for (const auto area : {BattleCommon::BattleArea::My, BattleCommon::BattleArea::Enemy}) {
+        auto side = std::make_shared<BattleCommon::BattleUserStartInfo>();
+        side->BattleArea = area;
+        side->CommonInfo.NickName = area == BattleCommon::BattleArea::My ? "Me" : "Them";
+        side->IsBoss = enemyIsBoss && area == BattleCommon::BattleArea::Enemy;
+        begin->GameStartInfo->UserInfo.push_back(side);
+    }
+    RPro::LT()->BattleBeginInfo = begin;
+}
+
+// The unit ids a layout shows, in renderer order (hidden renderers skipped); empty when hidden.
+std::vector<int32_t> Layout(const BattleClient::StartTeamMesh& mesh) {
+    std::vector<int32_t> ids;
+    if (!mesh.obj || !mesh.obj->activeSelf()) return ids;
+    for (const auto& r : mesh.meshRenderer)
+        if (r && r->gameObject()->activeSelf() && !r->Empty()) ids.push_back(r->UnitID);
+    return ids;
+}
+
+}  // namespace
+
+TEST_F(RtHudTest, TheStartBannerFacesTheTeamsInRosterOrderUntilTheBattleStarts) {
+    StoreStart(::GameMode::InfinityTower, true);
+    FreeBattleHud adapter(hud);
+    RtHeadlessRunner run(FixtureTower5v5(42), FixtureConfig(), FixtureContent(), false, &adapter);
+    run.Step(1.0f / 30);
+    BattleClient::UIBattleStart* banner = hud->UIBattleStartPanel.get();
+    ASSERT_NE(banner, nullptr);
+    ASSERT_TRUE(banner->gameObject()->activeSelf());
+    BattleClient::UIBattleStartMesh* mesh = banner->battleStartMesh.get();
+    std::vector<int32_t> mine, theirs;
+    for (const CBody* b : run.battle->FCharMgr.MyTeamCharacterList) mine.push_back(b->info->UnitID);
+    for (const CBody* b : run.battle->FCharMgr.OtherTeamCharacterList) theirs.push_back(b->info->UnitID);
+    EXPECT_EQ(Layout(mesh->mesh_MyTeams[4]), mine);
+    EXPECT_EQ(Layout(mesh->mesh_EnemyTeams[4]), theirs);
+    EXPECT_TRUE(Layout(mesh->mesh_MyTeams[3]).empty());
+    // A tower battle has no first-turn mark; against a boss the caption, no nicknames.
+    EXPECT_FALSE(Shown(banner->obj_MyFirstTurn));
+    EXPECT_FALSE(Shown(banner->obj_EnemyFirstTurn));
+    EXPECT_TRUE(Shown(banner->obj_FontBoss));
+    EXPECT_FALSE(banner->label_MyNickname->gameObject()->activeSelf());
+    EXPECT_TRUE(Shown(banner->obj_ImgBack));
+    RunFrames(18, 0.1);
+    EXPECT_FALSE(Shown(banner->obj_ImgBack)) << "the background goes after 1.7 s";
+    EXPECT_TRUE(Shown(banner->obj_Start));
+    for (int i = 0; i < 30 * 3 && !run.battle->IsGameStart; ++i) run.Step(1.0f / 30);
+    ASSERT_TRUE(run.battle->IsGameStart);
+    EXPECT_FALSE(banner->gameObject()->activeSelf()) << "the battle takes the screen";
+}
+
+TEST_F(RtHudTest, TheMayhemBannerSortsItsRecordsByPositionAndABodiesTeamBeyondTheLayoutsIsNotShown) {
+    StoreStart(::GameMode::MayHemArena, false);
+    std::vector<std::shared_ptr<qoDB::FreeBattle_UnitInfo>> records;
+    std::vector<const qoDB::FreeBattle_UnitInfo*> six, one;
+    for (int32_t pos = 6; pos >= 1; --pos) {
+        auto u = std::make_shared<qoDB::FreeBattle_UnitInfo>();
+        u->UnitID = 1000 + pos;
+        u->Pos = pos;
+        records.push_back(u);
+        six.push_back(u.get());
+    }
+    one.push_back(six.front());
+    hud->ShowStartBanner(six, one, true);
+    BattleClient::UIBattleStart* banner = hud->UIBattleStartPanel.get();
+    BattleClient::UIBattleStartMesh* mesh = banner->battleStartMesh.get();
+    // Six records and five layouts: the last layout, the first five by position.
+    EXPECT_EQ(Layout(mesh->mesh_MyTeams[4]), (std::vector<int32_t>{1001, 1002, 1003, 1004, 1005}));
+    EXPECT_EQ(Layout(mesh->mesh_EnemyTeams[0]), (std::vector<int32_t>{1006}));
+    // The arena marks the opening side (the player's), and shows no boss caption.
+    EXPECT_TRUE(Shown(banner->obj_MyFirstTurn));
+    EXPECT_FALSE(Shown(banner->obj_EnemyFirstTurn));
+    EXPECT_FALSE(Shown(banner->obj_FontBoss));
+    // The bodies' form keeps the order given and leaves a team beyond the layouts unshown.
+    hud->ShowStartBanner(six, one, false);
+    for (const auto& layout : mesh->mesh_MyTeams) EXPECT_TRUE(Layout(layout).empty());
+    EXPECT_EQ(Layout(mesh->mesh_EnemyTeams[0]), (std::vector<int32_t>{1006}));
+    qoDB::mgr::ResetForTests();
 }
 
 }  // namespace

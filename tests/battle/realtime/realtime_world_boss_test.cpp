@@ -1,10 +1,12 @@
 // The world boss's stats in the client: the scene's registration reads the season record of the
-// battle descriptor and the base row of its boss level.
+// battle descriptor and the base row of its boss level; the loading screen reads the stage of the
+// player's raid state.
 #include <gtest/gtest.h>
 
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "data/WorldRaidDataBase.h"
 #include "base/SocketJSONObject.h"
+#include "core/sFade.h"
 #include "state/BattleBeginInfo.h"
 #include "state/BattleStartRecords.h"
 #include "state/qoTables.h"
@@ -55,4 +57,16 @@ TEST_F(WorldBossStatsTest, TheSeasonsBossLevelRowGivesTheBossItsAttackAndHpSteps
     EXPECT_FALSE(qoDB::FreeBattle_UnitInfo::WorldBossSource()());
     RPro::LT()->BattleBeginInfo->ExtraBattleInfo->WorldRaidData = nullptr;
     EXPECT_FALSE(qoDB::FreeBattle_UnitInfo::WorldBossSource()());
+}
+
+TEST_F(WorldBossStatsTest, TheLoadingScreenReadsTheStageOfThePlayersRaidStateAndNothingWithoutOne) {
+    ASSERT_TRUE(sFade::hooks().worldRaidStage);
+    EXPECT_EQ(sFade::hooks().worldRaidStage(), std::nullopt);
+    RPro::LT()->WorldRaid = std::make_shared<qoDB::WorldRaidInfo>(nullptr);
+    EXPECT_EQ(sFade::hooks().worldRaidStage(), std::nullopt) << "a raid record without its state";
+    RPro::LT()->WorldRaid->state = std::make_shared<qoDB::WorldRaidLobbyInfo>(
+        *SocketJSONObject::Create(R"({"stageId": 2, "state": 1, "remainSec": 30})"));
+    EXPECT_EQ(sFade::hooks().worldRaidStage(), 2);
+    RPro::LT()->WorldRaid->state = nullptr;
+    EXPECT_EQ(sFade::hooks().worldRaidStage(), std::nullopt);
 }

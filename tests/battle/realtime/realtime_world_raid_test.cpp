@@ -541,3 +541,50 @@ TEST(WorldRaidStage, EachRaiderComingIntoTheWallsTriggerTakesTheWallsGroupOnceAn
     }
     EXPECT_FALSE(raider->buff.ContainsAbState(breath));
 }
+
+TEST(WorldRaidStage, TheWallGoingDownTakesTheBreathAndItsImmunityFromEveryRaiderAndLeavesTheirOtherStates) {
+    RtMapContent content = FixtureContent();
+    const int32_t immune = static_cast<int32_t>(BattleCommon::Skill::AddOption::DovodiBreathImmune);
+    const int32_t breath = static_cast<int32_t>(BattleCommon::Skill::AddOption::DovodiBreath);
+    const int32_t shield = static_cast<int32_t>(BattleCommon::Skill::AddOption::Shield);
+    // The wall's immunity outlasts the wall (30 s against its 10 s): only the wall's going down ends it.
+    content.groups[FreeBattleSkillManager::kBigWallGroup] = FixtureGroup(
+        FreeBattleSkillManager::kBigWallGroup, {FixtureRow(1, 3503011, 8, 6)}, {FixtureAbState(3503011, 0, 0, immune, 1, 30)});
+    RtHeadlessRunner run(Raid(2'000'000, 100'000), FixtureConfig(), content, true);
+    run.Step(1.0f / 30);
+    FreeBattle::FreeBattleManager& m = *run.battle;
+    m.SkipWorldRaidStart();
+    for (const bool byItsTime : {true, false}) {
+        m.FWorldMgr.BigWallOn();
+        for (int i = 0; i < 30 * 8; ++i) run.Step(1.0f / 30);
+        ASSERT_TRUE(m.FWorldMgr.wallUp);
+        std::vector<CBody*> raiders;
+        for (CBody* u : m.FCharMgr.MyTeamCharacterList)
+            if (!u->IsDie()) raiders.push_back(u);
+        ASSERT_FALSE(raiders.empty());
+        // A raider that came to the wall late: the breath on it beside its immunity and a shield.
+        CBody* late = raiders.front();
+        late->buff.RemoveAbstateByAddOption(immune);
+        late->AddAbstateResult(FixtureAbState(3503012, 0, 0, breath, 1, 30), 0, late, EnemyTeamIndex, nullptr);
+        late->AddAbstateResult(FixtureAbState(3503013, 0, 0, immune, 1, 30), 0, late, EnemyTeamIndex, nullptr);
+        late->AddAbstateResult(FixtureAbState(3503014, 0, 0, shield, 0, 30), 500, late, MyTeamIndex, nullptr);
+        ASSERT_TRUE(late->buff.ContainsAbState(breath));
+        ASSERT_TRUE(late->buff.ContainsAbState(shield));
+        for (CBody* u : raiders) ASSERT_TRUE(u->buff.ContainsAbState(immune)) << u->OriginID();
+
+        if (byItsTime) {
+            for (int i = 0; i < 30 * 3 && m.FWorldMgr.wallUp; ++i) run.Step(1.0f / 30);
+        } else {
+            m.FWorldMgr.BigWallOff();
+        }
+        EXPECT_FALSE(m.FWorldMgr.wallUp);
+        for (CBody* u : raiders) {
+            EXPECT_FALSE(u->buff.ContainsAbState(immune)) << u->OriginID() << (byItsTime ? " by its time" : " hidden");
+            EXPECT_FALSE(u->buff.ContainsAbState(breath)) << u->OriginID();
+        }
+        EXPECT_TRUE(late->buff.ContainsAbState(shield));
+        late->buff.RemoveAbstateByAddOption(shield);
+        // The raiders walk off the wall's place before it goes up again.
+        for (int i = 0; i < 30; ++i) run.Step(1.0f / 30);
+    }
+}

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/realtime/frame/FreeBattleScene.h"
 #include "battle/realtime/frame/RtBattle.h"
+#include "data/ResourceLoader.h"
+#include "diagnostics/Debug.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
+#include "presentation/EffectCom.h"
 
 namespace FreeBattle {
 
@@ -152,6 +156,98 @@ void FreeBattleZoomCamera::Apply() {
     if (auto* cam = gameObject()->GetComponent<engine::Camera>()) cam->orthographicSize = logic_->size;
     transform()->set_position({logic_->pos.x, logic_->pos.y, logic_->pos.z});
     transform()->set_localEulerAngles({logic_->rotate.x, logic_->rotate.y, logic_->rotate.z});
+}
+
+// ---- the effect container ------------------------------------------------------------------------
+
+int32_t& FreeBattleEffectManager::Made() {
+    static int32_t made = 0;
+    return made;
+}
+
+void FreeBattleEffectManager::Awake() {
+    tEffectNode = engine::GameObject::Create("EffectNode", transform())->transform();
+    tEffectComs = engine::GameObject::Create("EffectComs", transform())->transform();
+}
+
+engine::GameObject* FreeBattleEffectManager::EffectOn(const std::string& effectName, engine::Transform* parent) {
+    if (effectName.empty() || missing_.count(effectName)) return nullptr;
+    engine::GameObject* go = ResourceLoader::Has(EffectCom::kCategory, effectName)
+                                 ? ResourceLoader::LoadInst(EffectCom::kCategory, effectName)
+                                 : nullptr;
+    if (!go) {
+        missing_.insert(effectName);
+        Debug::Log("FreeBattleEffectManager : no effect template " + effectName + "; it shows nothing", DLogType::Log);
+        return nullptr;
+    }
+    engine::Transform* t = go->transform();
+    t->set_position({0, 0, 0});
+    t->set_rotation(engine::Quaternion::identity());
+    if (parent) {
+        t->SetParent(parent, true);
+        t->set_position({0, 0, 0});
+    }
+    t->set_localScale({1, 1, 1});
+    ++Made();
+    return go;
+}
+
+EffectCom* FreeBattleEffectManager::GetEffectCom(const std::string& effectName) const {
+    if (!tEffectNode) return nullptr;
+    for (int32_t i = 0; i < tEffectNode->childCount(); ++i) {
+        engine::GameObject* child = tEffectNode->GetChild(i)->gameObject();
+        if (child->name().find(effectName) == std::string::npos) continue;
+        return child->GetComponent<EffectCom>();
+    }
+    return nullptr;
+}
+
+engine::GameObject* FreeBattleEffectManager::Make(const std::string& name, const Vec3& at) {
+    engine::GameObject* go = EffectOn(name, tEffectNode);
+    if (go) go->transform()->set_position({at.x, at.y, at.z});
+    return go;
+}
+
+void FreeBattleEffectManager::EffectOn(const std::string& name, const Vec3& at, float life) {
+    if (engine::GameObject* go = Make(name, at)) timed_.push_back(Timed{go, life});
+}
+
+void FreeBattleEffectManager::StateEffectOn(int32_t stateId, int32_t unitOriginId, const std::string& name,
+                                            const Vec3& at) {
+    StateEffectOff(stateId);
+    if (engine::GameObject* go = Make(name, at)) states_[stateId] = OnUnit{unitOriginId, go};
+}
+
+void FreeBattleEffectManager::StateEffectOff(int32_t stateId) {
+    auto it = states_.find(stateId);
+    if (it == states_.end()) return;
+    if (engine::GameObject* go = it->second.obj.get()) engine::Object::Destroy(go);
+    states_.erase(it);
+}
+
+void FreeBattleEffectManager::Update() {
+    const float dt = engine::Time::deltaTime();
+    for (auto it = timed_.begin(); it != timed_.end();) {
+        it->left -= dt;
+        engine::GameObject* go = it->obj.get();
+        if (go && it->left > 0) {
+            ++it;
+            continue;
+        }
+        if (go) engine::Object::Destroy(go);
+        it = timed_.erase(it);
+    }
+    // A state's effect stays on its unit as it moves.
+    FreeBattleSceneRoot* root = FreeBattleSceneRoot::Current();
+    const FreeBattleManager* battle = root ? root->Battle() : nullptr;
+    if (!battle || states_.empty()) return;
+    for (const auto& [id, on] : states_) {
+        engine::GameObject* go = on.obj.get();
+        if (!go) continue;
+        for (const auto* list : {&battle->FCharMgr.MyTeamCharacterList, &battle->FCharMgr.OtherTeamCharacterList})
+            for (const CBody* u : *list)
+                if (u->OriginID() == on.unitOriginId) go->transform()->set_position({u->pos.x, u->pos.y, u->pos.z});
+    }
 }
 
 }  // namespace FreeBattle

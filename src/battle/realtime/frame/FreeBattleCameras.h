@@ -1,14 +1,22 @@
 // The real-time battle's zoom camera: a pose per game mode, one zoom step on the unit the end
 // rules pick, a glide back when it is dropped; plain logic and the scene component that drives
-// its engine camera. Main thread only.
+// its engine camera. Beside them the battle's effect container. Main thread only.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <set>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "battle/realtime/frame/RtBattle.h"
 #include "battle/realtime/frame/RtCommon.h"
 #include "battle/rules/BattleEnums.h"
 #include "engine/Component.h"
+#include "engine/GameObject.h"
+
+class EffectCom;
 
 namespace FreeBattle {
 
@@ -64,8 +72,6 @@ public:
     Vec3 rotation, position;
 };
 
-class FreeBattleManager;
-
 // The scene's touch camera: reads the first touch each frame and moves its object.
 class FreeBattleCamera : public engine::MonoBehaviour {
 public:
@@ -92,6 +98,46 @@ private:
     FreeBattleManager* battle_ = nullptr;
     std::unique_ptr<RtZoomCamera> logic_;
     void Apply();
+};
+
+// The scene's effect container: each effect of the battle is made from its "action" template
+// under the node "EffectNode" and placed where it plays; a play's object goes after its time, a
+// state's stays on its unit until the state goes. A name without a template shows nothing (said
+// once per name: a battle plays the same effects again and again).
+class FreeBattleEffectManager : public engine::MonoBehaviour, public RtEffects {
+public:
+    static constexpr std::string_view kObjectName = "FreeBattleEffectManager";
+    void Awake() override;
+    void Update() override;
+
+    // A new object of the template `effectName` at the origin with no rotation, under `parent`
+    // (its world position then the origin) with scale one; nothing without the template.
+    engine::GameObject* EffectOn(const std::string& effectName, engine::Transform* parent);
+    // The effect player of the first effect under the node whose name holds `effectName`.
+    EffectCom* GetEffectCom(const std::string& effectName) const;
+
+    void EffectOn(const std::string& name, const Vec3& at, float life) override;
+    void StateEffectOn(int32_t stateId, int32_t unitOriginId, const std::string& name, const Vec3& at) override;
+    void StateEffectOff(int32_t stateId) override;
+
+    engine::Transform* tEffectNode = nullptr;
+    engine::Transform* tEffectComs = nullptr;
+    // Effect objects made in this run (the roads report them).
+    static int32_t& Made();
+
+private:
+    struct Timed {
+        engine::Ref<engine::GameObject> obj;
+        float left = 0;
+    };
+    struct OnUnit {
+        int32_t unitOriginId = 0;
+        engine::Ref<engine::GameObject> obj;
+    };
+    std::vector<Timed> timed_;
+    std::map<int32_t, OnUnit> states_;
+    std::set<std::string> missing_;
+    engine::GameObject* Make(const std::string& name, const Vec3& at);
 };
 
 }  // namespace FreeBattle

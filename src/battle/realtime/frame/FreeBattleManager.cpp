@@ -1,6 +1,8 @@
 // The frame of a real-time battle: set-up on the first frame, the start after the mode's delay,
 // the per-frame loop with the battle clock, the pause and the unit-skill highlight window.
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include "battle/realtime/frame/RtBattle.h"
 #include "diagnostics/Debug.h"
@@ -10,6 +12,10 @@ namespace FreeBattle {
 namespace {
 RtHud& NullHudOfBattle() {
     static RtHud none;
+    return none;
+}
+RtEffects& NoEffects() {
+    static RtEffects none;
     return none;
 }
 }  // namespace
@@ -25,6 +31,7 @@ FreeBattleManager::FreeBattleManager(RtDescriptor d, RtConfig c, const RtContent
       FCharMgr(*this),
       FSkillMgr(*this),
       transcript_(transcript) {
+    FEffectMgr = &NoEffects();
     getTimeScale = [this] { return ownTimeScale_; };
     setTimeScale = [this](float v) { ownTimeScale_ = v; };
 }
@@ -89,10 +96,16 @@ void FreeBattleManager::InitFreeBattle() {
             delay = kWorldRaidIntro;
             break;
         default: {
-            std::vector<int32_t> mine, theirs;
-            for (CBody* b : FCharMgr.MyTeamCharacterList) mine.push_back(b->OriginID());
-            for (CBody* b : FCharMgr.OtherTeamCharacterList) theirs.push_back(b->OriginID());
-            hud.ShowStartBanner(mine, theirs);
+            // The teams face to face; the mayhem arena adds each side's waiting units.
+            const bool mayhem = descriptor.mode == ::GameMode::MayHemArena;
+            std::vector<const qoDB::FreeBattle_UnitInfo*> mine, theirs;
+            for (CBody* b : FCharMgr.MyTeamCharacterList) mine.push_back(b->info.get());
+            for (CBody* b : FCharMgr.OtherTeamCharacterList) theirs.push_back(b->info.get());
+            if (mayhem) {
+                for (const auto& u : FCharMgr.MyCandidateList) mine.push_back(u.get());
+                for (const auto& u : FCharMgr.OtherCandidateList) theirs.push_back(u.get());
+            }
+            hud.ShowStartBanner(mine, theirs, mayhem);
             break;
         }
     }
@@ -102,6 +115,8 @@ void FreeBattleManager::InitFreeBattle() {
 }
 
 void FreeBattleManager::BattleStart() {
+    // The banner has had its time: the battle takes the screen.
+    hud.HideStartBanner();
     hud.SetVisible(true);
     if (descriptor.mode == ::GameMode::WorldRaid) {
         FWorldMgr.StartWorldRaid();
@@ -153,12 +168,28 @@ void FreeBattleManager::Update(float dt) {
     scheduler.Advance(dt);
 }
 
-void FreeBattleManager::EffectPlayed(const std::string& name, CBody* user, CBody* target, const RtRequest& use) {
-    const std::optional<RtEffectParts> parts = content.EffectParts(name);
-    if (!parts || !user) return;
+namespace {
+// "Fx_X of unit 6 (x 8.0) on unit 2 (x -3.5)": an effect's flight, for the log.
+std::string FlightText(const std::string& name, const CBody& user, const CBody& target) {
+    const auto x = [](float v) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(v));
+        return std::string(buf);
+    };
+    return name + " of unit " + std::to_string(user.OriginID()) + " (x " + x(user.pos.x) + ") on unit " +
+           std::to_string(target.OriginID()) + " (x " + x(target.pos.x) + ")";
+}
+}  // namespace
+
+void FreeBattleManager::EffectPlayed(const std::string& name, CBody* user, CBody* target, const RtRequest& use,
+                                     float life) {
+    if (!user) return;
     const Vec3 at = target ? target->pos : user->pos;
-    if (parts->wallTrigger && target && target != user && descriptor.mode == ::GameMode::WorldRaid)
-        FWorldMgr.EffectHit(user->pos, at);
+    FEffectMgr->EffectOn(name, at, life);
+    const std::optional<RtEffectParts> parts = content.EffectParts(name);
+    if (!parts) return;
+    if (parts->wallTrigger && target && target != user && descriptor.mode == ::GameMode::WorldRaid && FWorldMgr.wallUp)
+        FWorldMgr.EffectHit(user->pos, at, FlightText(name, *user, *target));
     if (!parts->hasTrigger) return;
     auto trigger = std::make_unique<TriggerType>(name, *parts);
     trigger->SetUp(use, user, at, parts->triggerType);
@@ -170,7 +201,7 @@ void FreeBattleManager::EffectLanded(const std::string& name, const CBody* user,
     const std::optional<RtEffectParts> parts = content.EffectParts(name);
     if (!parts || !parts->wallTrigger) return;
     for (const CBody* t : targets)
-        if (t != user) FWorldMgr.EffectHit(user->pos, t->pos);
+        if (t != user) FWorldMgr.EffectHit(user->pos, t->pos, FlightText(name, *user, *t));
 }
 
 void FreeBattleManager::StepAreaTriggers(float dt) {

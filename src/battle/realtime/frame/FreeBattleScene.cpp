@@ -12,6 +12,7 @@
 
 #include "core/Managers.h"
 #include "core/StageManager.h"
+#include "core/sFade.h"
 #include "core/CFunc.h"
 #include "data/ConfigDataBase.h"
 #include "data/CostumeDataBase.h"
@@ -412,6 +413,32 @@ void FreeBattleSceneRoot::Update() {
     }
 }
 
+namespace {
+// The container as the battle sees it: nothing once its object is gone.
+class SceneEffects : public RtEffects {
+public:
+    explicit SceneEffects(FreeBattleEffectManager* fx) : fx_(fx) {}
+    void EffectOn(const std::string& name, const Vec3& at, float life) override {
+        if (FreeBattleEffectManager* fx = fx_.get()) fx->EffectOn(name, at, life);
+    }
+    void StateEffectOn(int32_t stateId, int32_t unitOriginId, const std::string& name, const Vec3& at) override {
+        if (FreeBattleEffectManager* fx = fx_.get()) fx->StateEffectOn(stateId, unitOriginId, name, at);
+    }
+    void StateEffectOff(int32_t stateId) override {
+        if (FreeBattleEffectManager* fx = fx_.get()) fx->StateEffectOff(stateId);
+    }
+
+private:
+    engine::Ref<FreeBattleEffectManager> fx_;
+};
+}  // namespace
+
+void FreeBattleSceneRoot::BindEffects(FreeBattleEffectManager* fx) {
+    if (!battle_) return;
+    effects_ = std::make_unique<SceneEffects>(fx);
+    battle_->FEffectMgr = effects_.get();
+}
+
 void FreeBattleSceneRoot::OnEndRefused() {
     if (endRefused_) return;
     endRefused_ = true;
@@ -465,6 +492,9 @@ void SetUpFreeBattle(StageManager& stage) {
         stage.Next(EUtil::SceneType::Lobby, CFunc::LobbySceneName, 0);
         return;
     }
+    // The effect container: the battle's effects are made under its node.
+    engine::GameObject* fxObject = engine::GameObject::Create(std::string(FreeBattleEffectManager::kObjectName), go->transform());
+    root->BindEffects(fxObject->AddComponent<FreeBattleEffectManager>());
     // The battle camera: the mode's pose, a zoom step on the unit the end rules pick.
     engine::GameObject* camObject = engine::GameObject::Create(std::string(FreeBattleZoomCamera::kObjectName), go->transform());
     auto* cam = camObject->AddComponent<engine::Camera>();
@@ -510,6 +540,12 @@ void RegisterFreeBattleScene() {
         s.hpValue = row->hpValue;
         s.seasonHpStep = x->WorldRaidData->hpStep;
         return s;
+    };
+    // The loading screen pictures the world raid by the stage of the player's raid state.
+    sFade::hooks().worldRaidStage = []() -> std::optional<int32_t> {
+        qoTables* t = RPro::LT();
+        if (!t || !t->WorldRaid || !t->WorldRaid->state) return std::nullopt;
+        return t->WorldRaid->state->stageId;
     };
     // The result screen's statistics panel reads the battle that just ended (its scene is still up).
     BattleStaticsSource::Get().lists = []() -> BattleStaticsSource::Lists {

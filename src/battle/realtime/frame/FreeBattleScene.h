@@ -21,6 +21,8 @@ class StageManager;
 
 namespace FreeBattle {
 
+class FreeBattleEffectManager;
+
 // The stand-in content of the client's battle scenes: every unit model exists, its attack clips
 // fire their hit and end events at set shares of their length, and every attack effect exists.
 class RtStandInContent : public RtContent {
@@ -82,6 +84,9 @@ public:
     static int32_t SentBattles();
     static void RestartSentCount();
 
+    // The battle's effects go to this container while its object lives.
+    void BindEffects(FreeBattleEffectManager* fx);
+
     // The end reply was refused: once no message box is open, back to the lobby.
     void OnEndRefused();
 
@@ -92,6 +97,7 @@ private:
     RtStandInContent content_;
     std::unique_ptr<RtEndRequests> ends_;
     std::unique_ptr<RtHud> hud_;
+    std::unique_ptr<RtEffects> effects_;  // the effect container, while its object lives
     std::unique_ptr<FreeBattleManager> battle_;
     bool endRefused_ = false;
     engine::Routine LeaveAfterNotice();

@@ -68,6 +68,8 @@ void FreeBattleWorldRaidManager::BigWallOff() {
         u->IsForceMoveEnd = true;
         if (u->follower) u->follower->StopWayPoint(*u);
     }
+    // Down by its time or hidden: the shelter it gave ends with it.
+    mgr_.FSkillMgr.BigWallExit();
     mgr_.Record("world raid wall off t=" + std::to_string(mgr_.PlayTotalTime));
 }
 
@@ -114,7 +116,7 @@ int32_t& FreeBattleWorldRaidManager::WallsBroken() {
     return broken;
 }
 
-void FreeBattleWorldRaidManager::EffectHit(const Vec3& from, const Vec3& to) {
+void FreeBattleWorldRaidManager::EffectHit(const Vec3& from, const Vec3& to, const std::string& by) {
     if (!wallUp || wallDestroyed) return;
     const RtWorldRaidSetup& w = mgr_.descriptor.worldRaid;
     // The wall stands across the field at its x: a flight from one side to the other passes it
@@ -124,6 +126,7 @@ void FreeBattleWorldRaidManager::EffectHit(const Vec3& from, const Vec3& to) {
     const float t = a / (a - b);
     const float z = from.z + (to.z - from.z) * t;
     if (std::fabs(z - w.wallPos.z) > w.wallSizeZ / 2) return;
+    if (!by.empty()) mgr_.Log("FreeBattle : the world raid wall is broken by " + by);
     BigWallDestory();
 }
 

@@ -121,7 +121,11 @@ public:
     virtual void SetGuildBossHp(int64_t /*change*/, int64_t /*taken*/) {}
     virtual void SetGuildBossPassive(int32_t /*seq*/) {}
     virtual void SetVisible(bool) {}
-    virtual void ShowStartBanner(const std::vector<int32_t>& /*myOrigins*/, const std::vector<int32_t>& /*enemyOrigins*/) {}
+    // The start banner with both teams: the units in the order given, or (`byRecords`, the mayhem
+    // arena with its waiting units) the records sorted by their positions.
+    virtual void ShowStartBanner(const std::vector<const qoDB::FreeBattle_UnitInfo*>& /*mine*/,
+                                 const std::vector<const qoDB::FreeBattle_UnitInfo*>& /*theirs*/, bool /*byRecords*/) {}
+    virtual void HideStartBanner() {}
     virtual void SetHp(int32_t /*originId*/, bool /*myTeam*/, int64_t /*before*/, int64_t /*after*/, int64_t /*startHp*/) {}
     virtual void UpdateState(float /*dt*/) {}
     virtual void UnitSkillEffectOff() {}
@@ -566,8 +570,8 @@ public:
     void StepWallTrigger();
     std::vector<const CBody*> inWallTrigger;
     // An effect's particles flew from one point to another: a flight through the standing wall
-    // breaks it.
-    void EffectHit(const Vec3& from, const Vec3& to);
+    // breaks it. `by` names the effect and its ends for the log.
+    void EffectHit(const Vec3& from, const Vec3& to, const std::string& by = {});
     void CannonOn(int32_t abStateGroupId);
     void CannonOff();
 
@@ -579,6 +583,19 @@ public:
 
 private:
     FreeBattleManager& mgr_;
+};
+
+// The battle's effect container: the scene makes the effects' objects; a headless battle shows
+// nothing. The battle's timing never waits on it.
+class RtEffects {
+public:
+    virtual ~RtEffects() = default;
+    // An effect starts at a spot and shows for `life` seconds.
+    virtual void EffectOn(const std::string& /*name*/, const Vec3& /*at*/, float /*life*/) {}
+    // A state's effect shows on its unit while the state lasts (keyed by the state's origin id).
+    virtual void StateEffectOn(int32_t /*stateId*/, int32_t /*unitOriginId*/, const std::string& /*name*/,
+                               const Vec3& /*at*/) {}
+    virtual void StateEffectOff(int32_t /*stateId*/) {}
 };
 
 class FreeBattleManager {
@@ -608,9 +625,10 @@ public:
     // The world-raid intro's wait before the battle starts by itself.
     static constexpr float kWorldRaidIntro = 15.0f;
     int32_t GetOriginID(OriginIDType type);
-    // An effect of that name began to play for a unit (on a target, for a group use): its area
-    // trigger, and the flight of a wall-breaking effect to a target other than its user.
-    void EffectPlayed(const std::string& name, CBody* user, CBody* target, const RtRequest& use);
+    // An effect of that name began to play for a unit (on a target, for a group use) for `life`
+    // seconds: its object in the effect container, its area trigger, and the flight of a
+    // wall-breaking effect to a target other than its user.
+    void EffectPlayed(const std::string& name, CBody* user, CBody* target, const RtRequest& use, float life);
     // A skill step's effect of that name landed on these units: its flights from the user.
     void EffectLanded(const std::string& name, const CBody* user, const std::vector<CBody*>& targets);
     // The area triggers of the effects still playing, in the order they were made.
@@ -638,6 +656,8 @@ public:
     FreeBattleSkillManager FSkillMgr;
     FreeBattleWorldRaidManager FWorldMgr{*this};
     ZoomCameraTarget zoomCamera;
+    // The scene's effect container (FreeBattleEffectManager); never null.
+    RtEffects* FEffectMgr = nullptr;
 
     bool Pause = true;
     bool IsSlowMode = false;

@@ -14,6 +14,15 @@ void FreeBattleHud::SetVisible(bool on) {
     if (UI_FreeBattle* ui = Ui()) ui->gameObject()->SetActive(on);
 }
 
+void FreeBattleHud::ShowStartBanner(const std::vector<const qoDB::FreeBattle_UnitInfo*>& mine,
+                                    const std::vector<const qoDB::FreeBattle_UnitInfo*>& theirs, bool byRecords) {
+    if (UI_FreeBattle* ui = Ui()) ui->ShowStartBanner(mine, theirs, byRecords);
+}
+
+void FreeBattleHud::HideStartBanner() {
+    if (UI_FreeBattle* ui = Ui()) ui->HideStartBanner();
+}
+
 void FreeBattleHud::InitializeUnitTimeUI(const FreeBattleManager& battle, float limitTime) {
     battle_ = &battle;
     if (UI_FreeBattle* ui = Ui()) ui->InitializeUnitTimeUI(battle, limitTime);
@@ -177,6 +186,7 @@ void FreeBattleHud::DisableRelic(int32_t index) {
 }
 
 void FreeBattleHud::StartWorldRaid() {
+    if (UI_FreeBattle* ui = Ui()) ui->HideStartBanner();
     if (UIWorldRaid_RT* p = WorldRaidPanel(Ui())) p->StartWorldRaid();
     if (Story::RaidCutSceneAction* intro = Story::RaidCutSceneAction::Current()) intro->EndAction();
 }

@@ -16,6 +16,9 @@ public:
     void Bind(const FreeBattleManager* battle) { battle_ = battle; }
 
     void SetVisible(bool on) override;
+    void ShowStartBanner(const std::vector<const qoDB::FreeBattle_UnitInfo*>& mine,
+                         const std::vector<const qoDB::FreeBattle_UnitInfo*>& theirs, bool byRecords) override;
+    void HideStartBanner() override;
     void InitializeUnitTimeUI(const FreeBattleManager& battle, float limitTime) override;
     void SetHp(int32_t originId, bool myTeam, int64_t before, int64_t after, int64_t startHp) override;
     void UpdateState(float dt) override;

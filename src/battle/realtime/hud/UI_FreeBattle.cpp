@@ -11,6 +11,7 @@
 #include "battle/client/BattleModeRules.h"
 #include "battle/hud/HudSkillFace.h"
 #include "battle/hud/UIBattlePause.h"
+#include "battle/hud/UIBattleStart.h"
 #include "battle/hud/UISkill_Info.h"
 #include "core/CFunc.h"
 #include "data/SkillCommonData.h"
@@ -27,6 +28,9 @@
 #include "ui/framework/UIPopupBase.h"
 #include "ui/widgets/CoolTimeComponent.h"
 #include "ui/widgets/RollingComponent.h"
+#include "state/BattleBeginInfo.h"
+#include "state/RPro.h"
+#include "state/qoTables.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -155,6 +159,9 @@ void BuildFreeBattleHud(GameObject& root) {
     hud->UIFreeBattleCutScene = Build::Child(root, "UIFreeBattleCutScene");
     hud->label_CutSceneUnit = Build::Label(hud->UIFreeBattleCutScene.get(), "label_Unit", "", 26);
     hud->UIFreeBattleCutScene->SetActive(false);
+
+    // Above the rest: the start banner, shown by the battle's start-up.
+    hud->UIBattleStartPanel = BattleClient::UIBattleStart::Build(root);
 }
 
 TOV_UI_BUILTIN_TEMPLATE(HUD_FreeBattle, UI_FreeBattle::kTemplate, BuildFreeBattleHud);
@@ -652,6 +659,26 @@ void UI_FreeBattle::InitializeUnitTimeUI(const FreeBattleManager& battle, float 
     // A battle's numbers stay briefly: many land at once.
     if (auto* numbers = UIBattleDamage.get()) numbers->destroyTime = 0.8f;
     UnitSkillEffectOff();
+}
+
+void UI_FreeBattle::ShowStartBanner(const std::vector<const qoDB::FreeBattle_UnitInfo*>& mine,
+                                    const std::vector<const qoDB::FreeBattle_UnitInfo*>& theirs, bool byRecords) {
+    BattleClient::UIBattleStart* banner = UIBattleStartPanel.get();
+    qoTables* t = RPro::LT();
+    const qoDB::BattleBeginInfo* begin = t ? t->BattleBeginInfo.get() : nullptr;
+    if (!banner || !begin || !begin->GameStartInfo) return;
+    const auto team = [](const std::vector<const qoDB::FreeBattle_UnitInfo*>& units) {
+        std::vector<BattleClient::StartUnitInfo> out;
+        for (const auto* u : units)
+            if (u) out.push_back({u->UnitID, u->CostumeID, u->IsMonster, u->Pos});
+        return out;
+    };
+    banner->gameObject()->SetActive(true);
+    banner->Initialize(*begin->GameStartInfo, team(mine), team(theirs), byRecords);
+}
+
+void UI_FreeBattle::HideStartBanner() {
+    if (BattleClient::UIBattleStart* banner = UIBattleStartPanel.get()) banner->gameObject()->SetActive(false);
 }
 
 void UI_FreeBattle::UpdateState(const FreeBattleManager& battle, float dt) {

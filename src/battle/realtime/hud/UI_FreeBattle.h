@@ -18,6 +18,10 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIWidget.h"
 
+namespace BattleClient {
+class UIBattleStart;
+}  // namespace BattleClient
+
 class CoolTimeComponent;
 class RollingComponent;
 struct SkillData;
@@ -192,6 +196,8 @@ public:
     engine::Ref<engine::GameObject> trIconChar;
     std::map<int32_t, engine::Ref<UI_Icon_CharRT>> unitIcons;
     engine::Ref<UI_LobbyBattleDamage> UIBattleDamage;
+    // The start banner: both teams face to face until the battle starts.
+    engine::Ref<BattleClient::UIBattleStart> UIBattleStartPanel;
     bool isMayhem = false, isGuildRaid = false, isWorldRaid = false;
 
     void InitializeUnitTimeUI(const FreeBattleManager& battle, float limitTime);
@@ -199,6 +205,9 @@ public:
     void SetHp(const FreeBattleManager& battle, int32_t origin, bool my, int64_t beforeHp, int64_t hp, int64_t maxHp,
                bool slerp);
     void SetGuildBossHp(int64_t change, int64_t taken);
+    void ShowStartBanner(const std::vector<const qoDB::FreeBattle_UnitInfo*>& mine,
+                         const std::vector<const qoDB::FreeBattle_UnitInfo*>& theirs, bool byRecords);
+    void HideStartBanner();
     void UnitSkillEffectOn(int32_t unitId);
     void UnitSkillEffectOff();
     void UIReset();

@@ -676,6 +676,15 @@ void FreeBattleSkillManager::BigWallEnter(CBody* unit) {
     mgr_.Record("world raid wall entered by " + std::to_string(unit->OriginID()));
 }
 
+void FreeBattleSkillManager::BigWallExit() {
+    using BattleCommon::Skill::AddOption;
+    for (CBody* u : mgr_.FCharMgr.MyTeamCharacterList) {
+        u->buff.DeleteAddoption(static_cast<int32_t>(AddOption::DovodiBreath));
+        u->buff.DeleteAddoption(static_cast<int32_t>(AddOption::DovodiBreathImmune));
+    }
+    mgr_.Record("world raid wall left");
+}
+
 void FreeBattleSkillManager::NextUseSkillGroup(const RtPlan& plan) {
     plan->CurIndex += 1;
     if (plan->CurData()) {
@@ -705,7 +714,9 @@ void FreeBattleSkillManager::UseSkillGroupDetail(const RtPlan& plan) {
         return;
     }
     const float speed = mgr_.ParticleSpeed > 0 ? mgr_.ParticleSpeed : 1.0f;
-    if (step->GroupData) mgr_.EffectPlayed(step->ActionName, step->GroupData->UseUnit, step->GroupData->TargetUnit, step->GroupData);
+    if (step->GroupData)
+        mgr_.EffectPlayed(step->ActionName, step->GroupData->UseUnit, step->GroupData->TargetUnit, step->GroupData,
+                          *length / speed);
     mgr_.scheduler.Schedule("SkillEffect", *length / speed, applyAll, this);
 }
 

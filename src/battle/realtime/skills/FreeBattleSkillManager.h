@@ -105,6 +105,9 @@ public:
     // A unit of the player's came into the world-raid wall's trigger: the wall's group on it,
     // and its breath states go.
     void BigWallEnter(CBody* unit);
+    // The wall went down: its shelter goes with it, so every unit of the player's loses both the
+    // breath and the immunity to it.
+    void BigWallExit();
     static constexpr int32_t kBigWallGroup = 3503010;
     void NextUseSkillGroup(const RtPlan& plan);
     void UseSkillGroupDetail(const RtPlan& plan);

@@ -815,7 +815,7 @@ void CBody::Attack(CBody* target) {
         if (serial == attackSerial && !IsDie()) AttackOn();
     };
     const float speed = mgr.ParticleSpeed > 0 ? mgr.ParticleSpeed : 1.0f;
-    mgr.EffectPlayed(effectName, this, AttackTarget, nullptr);
+    mgr.EffectPlayed(effectName, this, AttackTarget, nullptr, *effect / speed);
     mgr.scheduler.Schedule("AttackEffectEnd", *effect / speed, land, this);
     mgr.scheduler.Schedule("AttackOn", postDelay, land, this);
 }

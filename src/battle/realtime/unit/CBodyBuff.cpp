@@ -90,6 +90,9 @@ void CBodyBuff::AddMyAbState(const std::shared_ptr<RTAbState>& ab) {
     }
     if ((a == 901 || a == 28) && ContainsAbState(7901)) return;
     abstates.push_back(ab);
+    // The state's own effect shows on the unit until the state goes.
+    if (!ab->Data().data.AbActionName.empty())
+        cBody->mgr.FEffectMgr->StateEffectOn(ab->OriginID(), cBody->OriginID(), ab->Data().data.AbActionName, cBody->pos);
     if (ab->BuffType() == 0 && !ab->Data().data.ApplyDescRT.empty())
         cBody->mgr.hud.ShowFloatingText(cBody->OriginID(), ab->Data().data.ApplyDescRT, true);
     else if (ab->BuffType() == 1 && !ab->Data().data.ApplyDescRT.empty())
@@ -118,6 +121,7 @@ void CBodyBuff::RemoveAbstate(int32_t originID) {
     const bool charm = BuffIsCharm(s->AddOption());
     const bool groggyEnds = s->AddOption() == 8000 && cBody->info->IsWorldBoss;
     abstates.erase(it);
+    if (!s->Data().data.AbActionName.empty()) cBody->mgr.FEffectMgr->StateEffectOff(s->OriginID());
     if (groggyEnds) cBody->stat.SetWorldBossGroggyReduce(cBody->stat.GroggyGauge, 0);
     cBody->mgr.Record("state- " + std::to_string(cBody->OriginID()) + " ab=" + std::to_string(s->Data().data.ID) +
                       " t=" + std::to_string(cBody->mgr.PlayTotalTime));
