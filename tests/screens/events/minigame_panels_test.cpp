@@ -16,6 +16,7 @@
 #include "data/EventDataBase.h"
 #include "data/MiniGameTables.h"
 #include "data/BoardEventTables.h"
+#include "data/RoadMapDataBase.h"
 #include "data/ItemTables.h"
 #include "net/ContentRequests.h"
 #include "net/SocketManager.h"
@@ -25,6 +26,7 @@
 #include "state/RaidRankingRecords.h"
 #include "state/User.h"
 #include "screens/events/minigames/MiniGamePanels.h"
+#include "screens/events/EventPanels.h"
 #include "screens/shop/normal/UIGoodsInfoPopup.h"
 #include "data/qoLocalization.h"
 #include "state/EventRecords.h"
@@ -775,6 +777,38 @@ TEST_F(TreasureScreenTest, TheSlimeTowerRankingPagesAndRefresh) {
     ASSERT_EQ(p->rankRows.size(), 1u);
     EXPECT_EQ(p->rankRows[0]->uName->text(), "New");
     EXPECT_EQ(p->uMy->uRank->text(), "3");
+}
+
+// A road-map stage the coins cannot open yet shows what it gives; an opened stage does nothing.
+TEST_F(TreasureScreenTest, ALockedRoadMapStageShowsItsRewardsInformation) {
+    RoadMapDataBase::ResetInstanceForTests();
+    RoadMapDataBase::Register();
+    RoadMapDataBase::I().InitDataTable(ReadTableFixture("roadMap"));
+    ItemDataBase::I().InitDataTable(ReadTableFixture("rewardPreview"));
+    t->UserRoadMapEventClientInfos.emplace();
+    t->UserRoadMapEventClientInfos->push_back(std::make_shared<qoDB::UserRoadMapEventClientInfo>(SocketJSONObject::Create(
+        R"({"info":{"seasonId":21,"opens":[1]},"coin":{"type":60,"freeAmount":5,"paidAmount":0},)"
+        R"("startDtm":"2026-01-01T00:00:00","endDtm":"2099-01-01T00:00:00","closeDtm":"2099-01-02T00:00:00"})")));
+    auto e = std::make_shared<qoDB::EventInfo>();
+    e->EventID = 918;
+    e->Forever = true;
+    e->Data = qoDB::EventTables::GetEventData(918);
+    UIEvent::InitUI({e}, 918);
+    Frame();
+    auto panels = UIEvent::GetInst()->Panels<UIListItem_EventPackage_Type115>();
+    ASSERT_FALSE(panels.empty());
+    UIListItem_EventPackage_Type115* p = panels.front();
+    const size_t sent = socket->savedEmits.size();
+    p->OnClick_Stage(0);  // map 1, opened
+    EXPECT_FALSE(UIGoodsInfoPopup::GetActive());
+    p->OnClick_Stage(1);  // map 2: 20 coins, 5 held
+    EXPECT_EQ(socket->savedEmits.size(), sent);
+    ASSERT_TRUE(UIGoodsInfoPopup::GetActive());
+    const auto reward = EventFirstReward(7001);
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(UIGoodsInfoPopup::GetInst()->label_ItemName->text(), qoLocalization::GetItemName(reward->ItemType, reward->ItemID));
+    UIGoodsInfoPopup::SetActive(false);
+    RoadMapDataBase::ResetInstanceForTests();
 }
 
 // The slime tower's reward list: a slot per mission step 1 to 8, the reward of each step that has
