@@ -27,6 +27,7 @@
 #include "state/User.h"
 #include "screens/events/minigames/MiniGamePanels.h"
 #include "screens/events/EventPanels.h"
+#include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "screens/shop/normal/UIGoodsInfoPopup.h"
 #include "data/qoLocalization.h"
 #include "state/EventRecords.h"
@@ -847,6 +848,12 @@ TEST_F(TreasureScreenTest, TheSlimeTowerRewardListMarksTheNextRewardAndLeavesMis
     list->OnClick_Exit();
     Frame();
     EXPECT_FALSE(UISlimeRewardPopup::GetActive());
+    // The ticket's acquisition routes.
+    p->OnClick_Info1();
+    ASSERT_TRUE(UIGetPlaceInfoPopup::GetActive());
+    ASSERT_TRUE(UIGetPlaceInfoPopup::GetInst()->item);
+    EXPECT_EQ(UIGetPlaceInfoPopup::GetInst()->item->ItemID, 8000301);
+    UIGetPlaceInfoPopup::SetActive(false);
     SlimeDataBase::ResetInstanceForTests();
 }
 

@@ -569,6 +569,9 @@ public:
     void OnClick_RewardDis();
     // The eight mission rewards, the next one to claim marked.
     void OnClick_Reward_Info();
+    // The event's tickets: their purchase, and where they are got.
+    void OnClick_Ticket();
+    void OnClick_Info1();
     // The ranking's pages (1 to 5), each asked of the server; the refresh asks for page 1 and
     // then waits three seconds before it can be asked again.
     void OnClick_LeftBtn();

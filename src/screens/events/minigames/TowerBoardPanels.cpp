@@ -26,6 +26,7 @@
 #include "screens/events/EventPanelFrame.h"
 #include "screens/events/minigames/MiniGamePanels.h"
 #include "screens/lobby/LobbyUi.h"
+#include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "screens/shop/UISliderBuyPopup.h"
 #include "state/EventManager.h"
 #include "state/LoginRecords.h"
@@ -394,6 +395,8 @@ void BuildSlimePanel(GameObject& root) {
     Build::At(Build::Button(root, "btn_RewardInfo", qoLocalization::Get("Txt_Slime_Reward_List"), p,
                             &UIListItem_EventPackage_Type108::OnClick_Reward_Info, 150, 40, 3),
               {250, 100, 0});
+    Build::At(Build::Button(root, "btn_Ticket", "+", p, &UIListItem_EventPackage_Type108::OnClick_Ticket, 40, 40, 3), {340, 150, 0});
+    Build::At(Build::Button(root, "btn_Info1", "?", p, &UIListItem_EventPackage_Type108::OnClick_Info1, 40, 40, 3), {385, 150, 0});
 }
 
 void BuildSlimeRewardPopup(GameObject& root) {
@@ -669,6 +672,16 @@ void UIListItem_EventPackage_Type108::OnClick_Reward_Info() {
     const auto row = SlimeStep(seasonId, shownStep_);
     if (!row) return;
     if (UISlimeRewardPopup* p = UISlimeRewardPopup::Inst()) p->Init(seasonId, row->rewardGroupId);
+}
+
+void UIListItem_EventPackage_Type108::OnClick_Ticket() {
+    BuySlimeTickets(ticketId);
+}
+
+void UIListItem_EventPackage_Type108::OnClick_Info1() {
+    UIGetPlaceInfoPopup::SetActive(true);
+    if (UIGetPlaceInfoPopup* p = UIGetPlaceInfoPopup::GetInst())
+        p->Initialize(static_cast<int32_t>(EUtil::ItemType::ChargeTicket), ticketId);
 }
 
 void UIListItem_EventPackage_Type108::OnClick_RewardDis() {
