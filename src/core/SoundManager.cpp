@@ -74,7 +74,12 @@ constexpr std::array<std::string_view, SoundManager::kTrackCount> kAudioClipName
 engine::AudioClipPtr ClipOf(const GameAssetPtr& asset) {
     if (!asset || asset->kind != GameAsset::Kind::Binary) return nullptr;
     auto length = base::CsFormat::ParseFloat(asset->text);
-    if (!length) return nullptr;
+    // A clip is its length in seconds; any other bytes (an encoded stream) play nothing, said once
+    // per load so a bundle that ships them shows in the log.
+    if (!length) {
+        Debug::LogError("[SoundLoadError] not an audio clip : " + asset->name);
+        return nullptr;
+    }
     return engine::MakeAudioClip(asset->name, *length);
 }
 

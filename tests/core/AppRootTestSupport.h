@@ -44,10 +44,14 @@ public:
     // suffix: what the loader adds to the name for the category (voice packs add "_jp" or "_kr").
     void AddSound(const std::string& category, const std::string& name, float length,
                   const std::string& suffix = ".ogg") {
+        AddSoundBytes(category, name, base::CsFormat::ToString(length), suffix);
+    }
+    // A sound asset holding other bytes than a length (an encoded stream, say).
+    void AddSoundBytes(const std::string& category, const std::string& name, const std::string& bytes,
+                       const std::string& suffix = ".ogg") {
         catalogue_->AddField(name + suffix,
                              SocketJSONObject::CreateStringObject(category + "\\" + name + suffix));
-        store_.AddBundleAsset(category, name + suffix,
-                              GameAsset{GameAsset::Kind::Binary, name, "", base::CsFormat::ToString(length)});
+        store_.AddBundleAsset(category, name + suffix, GameAsset{GameAsset::Kind::Binary, name, "", bytes});
     }
     // An object template of a category (the loader looks it up as name + ".prefab").
     void AddTemplate(const std::string& category, const std::string& name, const std::string& templateName) {

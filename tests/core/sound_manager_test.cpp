@@ -25,6 +25,7 @@ protected:
         assets_.AddSound("sound", "Bgm_Summon", 60.0f);
         assets_.AddSound("sound", "Click", 0.25f);
         assets_.AddSound("voicejp", "Voice_Sai", 1.5f, "_jp.ogg");
+        assets_.AddSoundBytes("sound", "Bgm_Guild", std::string("OggS\0\2\0\0", 8));
         assets_.Install();
         auto* go = engine::GameObject::Create("Sound");
         music_ = go->AddComponent<AudioSource>();
@@ -51,6 +52,15 @@ protected:
     AudioSource* music2_ = nullptr;
     SoundManager* sound_ = nullptr;
 };
+
+// A clip is its length; an asset of other bytes loads as no clip, and the log names it.
+TEST_F(SoundManagerTest, ASoundAssetThatIsNoLengthLoadsNoClipAndIsLogged) {
+    const engine::AudioClipPtr clip = SoundManager::LoadClip("sound", "Click");
+    ASSERT_TRUE(clip);
+    EXPECT_FLOAT_EQ(clip->length, 0.25f);
+    EXPECT_FALSE(SoundManager::LoadClip("sound", "Bgm_Guild"));
+    EXPECT_TRUE(Logged(engine::LogType::Error, "[SoundLoadError] not an audio clip : Bgm_Guild"));
+}
 
 TEST_F(SoundManagerTest, MusicPlaysAtHalfVolumeUntilAVolumeIsStored) {
     EXPECT_FLOAT_EQ(sound_->MusicVolume(), 0.5f);

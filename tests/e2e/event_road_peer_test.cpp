@@ -50,7 +50,7 @@ TEST(EventRoadTest, TheEventsScreenClaimsMissionsHandlesAClosedEventAndLeadsToTh
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;
     // The event not unlocked yet (906) and the arena events never reach the list: six events, the
     // eight coin events and the monthly board.
-    EXPECT_TRUE(run.Has("events screen with 16 row(s)")) << run.out;
+    EXPECT_TRUE(run.Has("events screen with 17 row(s)")) << run.out;
     EXPECT_TRUE(run.Has(" 0 errors")) << run.out;
     EXPECT_EQ(Reported(run, "refused", "name"), std::vector<std::string>{});
     // Then the mini-games' road opens the events screen again, three times.

@@ -1,6 +1,7 @@
 // The coin events and mini-games end to end: the client executable, headless, against the local
 // servers, driven by its built-in minigame-road script: a collect claim, an exchange, a roulette
-// spin to its end, a treasure opening, a bingo draw, a slime tower game to its result, a board
+// spin to its end, a treasure opening, a bingo draw (its effects, a reward's information popup), the
+// slime tower's reward list and a game to its result, a board
 // roll and a road map stage, out of the screen with the back key free, then a spin whose reply comes with the events screen closed. A second
 // run has the server refuse every spin.
 #include <gtest/gtest.h>
@@ -38,8 +39,14 @@ TEST(MiniGameRoadTest, EveryCoinEventPlaysOneRoundAndAClosedScreenLosesNoSpin) {
              "treasure slot 1 opened, its reward 1001",
              "bingo drew 1 cell(s)",
              "bingo balls with a reward 1",
+             // The drawn ball lights up; a gauge reward not reached shows its information.
+             "bingo draw effects on 1 cell(s)",
+             "script minigame-road: bingo: a gauge reward's information",
+             "count hidden",
              "bingo stage list 1,2, header 3",
              "slime tower ranking page 2/5, rows 0, empty mark shown, back shown",
+             // The mission rewards: the fixture's season has a row for step 1 only, the next to claim.
+             "slime tower rewards of steps 1, step 1 marked next",
              "slime tower result 25, tickets 4/5",
              "slime tower hits 5, misses 0",
              "slime tower best 25, total 25",

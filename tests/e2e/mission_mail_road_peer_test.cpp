@@ -2,7 +2,8 @@
 // headless, against the local servers: one daily mission, the rest at once and the point box, the
 // mail box's advertisement mail, one mail and the rest, one season pass level, one collection
 // entry, a guide mission and its day's reward, the guide book's tabs, a contract started and
-// cancelled, a level pass step, a sponsor code registered and cancelled, and back in the lobby.
+// cancelled (reached through the events screen's contract panel, the unit on offer speaking), a
+// level pass step, a sponsor code registered and cancelled, and back in the lobby.
 // A refused collection claim or contract start shows its message and the same screen tries
 // again.
 #include <gtest/gtest.h>
@@ -59,6 +60,16 @@ TEST(MissionMailRoadTest, MissionsMailSeasonPassAndCollectionsAreClaimedAndTheRo
     // so its slot stays hidden.
     EXPECT_TRUE(has("season pass highlights levels 1, the list moved to level 1")) << out;
     EXPECT_TRUE(has("the contracted unit's figure Sp_Char_1001")) << out;
+    // The contract is reached through the events screen's contract panel, and the unit on offer
+    // speaks one of its waiting lines from the Korean voice bundle.
+    EXPECT_TRUE(has("script mission-mail-road: contract event: go to the contract")) << out;
+    EXPECT_TRUE(has("the contract event's panel shows units 1001")) << out;
+    const size_t said = out.find("the unit on offer says V_1001_Wait_0");
+    ASSERT_NE(said, std::string::npos) << out;
+    const std::string line = out.substr(said, out.find('\n', said) - said);
+    EXPECT_TRUE(line.find("_kr.ogg (1.5 s, playing)") != std::string::npos ||
+                line.find("_kr.ogg (1.8 s, playing)") != std::string::npos)
+        << line;
     EXPECT_TRUE(has(" 0 errors")) << out;
     int refused = 0;
     EXPECT_EQ(Requests(run, &refused), kRoad);

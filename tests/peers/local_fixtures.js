@@ -4,6 +4,8 @@
 //                             tables/order.json when present, then by name
 //   bundles.json              the asset bundles ({name, version, assets}) and the asset
 //                             catalogue, built into the client's bundle container on load
+//                             (a sound or voice asset holds its clip's length in seconds as
+//                             text: the client's audio keeps clips as a name and a length)
 //   metaInfo.json             the information reply without the addresses and lists
 //   worldList.json            the world list (every "$UUID" becomes the requesting member id)
 //   worldListStatus.json      the failure form of the world list ("$STATUS" becomes the status)

@@ -13,6 +13,7 @@
 #include "screens/events/minigames/WordPanels.h"
 #include "screens/shop/UISliderBuyPopup.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/shop/normal/UIGoodsInfoPopup.h"
 #include "screens/shop/normal/UIStore.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "screens/shop/summon/UIProbabilityInfoPopup.h"
@@ -55,6 +56,8 @@ struct MiniGameRoadState {
     int32_t taps = 0;
     bool refused = false;  // the spin's refusal message was seen
     bool pageTurned = false;  // the slime tower's ranking was turned to its second page
+    bool goodsSeen = false;    // a bingo gauge reward's information popup was seen and closed
+    bool slimeRewardsSeen = false;  // the slime tower's reward list was seen and closed
     bool wheelStopped = false;  // the spin's end was seen
     bool percentSeen = false;  // the roulette's probabilities were looked at
 };
@@ -78,7 +81,8 @@ P* Panel() {
 
 bool Quiet() {
     return !MessageOpen() && !UIStoreResultPopup::GetActive() && !UILoadingPopup::GetActive() &&
-           !UIItemExchangePopup::GetActive() && !UISlimeTowerPopup::GetActive() && !UIBingoRewardListPopup::GetActive();
+           !UIItemExchangePopup::GetActive() && !UISlimeTowerPopup::GetActive() && !UIBingoRewardListPopup::GetActive() &&
+           !UIGoodsInfoPopup::GetActive() && !UISlimeRewardPopup::GetActive();
 }
 
 bool At(int32_t station) {
@@ -297,14 +301,33 @@ HeadlessScript::Script MiniGameRoad() {
         int32_t rewarded = 0;
         for (const auto& com : p->cellRewards)
             if (com && com->gameObject()->activeSelf() && com->ItemInfo()) ++rewarded;
+        int32_t lit = 0;
+        for (const auto& fx : p->cellFx)
+            if (fx.gGetEffect && fx.gGetEffect->activeSelf()) ++lit;
         Say("minigame-road: bingo drew " + std::to_string(p->OpenCells()) + " cell(s)");
         Say("minigame-road: bingo balls with a reward " + std::to_string(rewarded));
+        Say("minigame-road: bingo draw effects on " + std::to_string(lit) + " cell(s)");
         Next();
+    }));
+    // A gauge reward not to be claimed now shows its information.
+    rules.push_back(touch("bingo: a gauge reward's information", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type112>();
+        if (!At(kBingoList) || !p || !Quiet() || Road().goodsSeen) return std::string("-");
+        for (size_t i = p->RewardComs.size(); i-- > 0;) {
+            EventRewardCom* com = p->RewardComs[i].get();
+            if (com && com->gameObject()->activeSelf() && com->ItemInfo() && !(com->obj_RewardNow && com->obj_RewardNow->activeSelf()))
+                return PanelPath("112", "gaugeReward_" + std::to_string(i + 1) + "/btn_Reward");
+        }
+        return std::string("-");
+    }));
+    rules.push_back(touch("goods information: close", [] {
+        return At(kBingoList) && UIGoodsInfoPopup::GetActive() && !MessageOpen() ? std::string("UIGoodsInfoPopup/btn_Exit")
+                                                                                 : std::string("-");
     }));
     // Its stage list: the last normal stage on top, the others below.
     rules.push_back(touch("bingo: the stage list", [] {
         auto* p = Panel<UIListItem_EventPackage_Type112>();
-        const bool ready = At(kBingoList) && p && Quiet();
+        const bool ready = At(kBingoList) && p && Quiet() && Road().goodsSeen;
         return ready ? PanelPath("112", "btn_BingoRewardInfo") : std::string("-");
     }));
     rules.push_back(rule("bingo: the stage list shown", [] { return At(kBingoList) && UIBingoRewardListPopup::GetActive(); }, [] {
@@ -338,9 +361,19 @@ HeadlessScript::Script MiniGameRoad() {
             ", empty mark " + (p->gNotNotice->activeSelf() ? "shown" : "hidden") + ", back " +
             (p->gLeftBtn->activeSelf() ? "shown" : "hidden"));
     }));
+    // Its mission rewards, the next one to claim marked.
+    rules.push_back(touch("slime: the reward list", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type108>();
+        const bool ready = Road().station == kSlime && Road().waiting && p && Quiet() && Road().pageTurned && !Road().slimeRewardsSeen;
+        return ready ? PanelPath("108", "btn_RewardInfo") : std::string("-");
+    }));
+    rules.push_back(touch("slime: close the reward list", [] {
+        return Road().station == kSlime && UISlimeRewardPopup::GetActive() && !MessageOpen() ? std::string("UISlimeRewardPopup/btn_Exit")
+                                                                                             : std::string("-");
+    }));
     rules.push_back(touch("slime: play", [] {
         auto* p = Panel<UIListItem_EventPackage_Type108>();
-        const bool ready = Road().station == kSlime && Road().waiting && p && Quiet() && Road().pageTurned;
+        const bool ready = Road().station == kSlime && Road().waiting && p && Quiet() && Road().pageTurned && Road().slimeRewardsSeen;
         return ready ? PanelPath("108", "btn_GameGo") : std::string("-");
     }));
     rules.push_back(rule("slime: in the game", [] { return Road().station == kSlime && UISlimeTowerPopup::GetActive(); }, [] {
@@ -507,6 +540,24 @@ HeadlessScript::Script MiniGameRoad() {
     }));
     s.beforeClick = [](const std::string& r) {
         if (r == "slime: tap") ++Road().taps;
+        if (r == "goods information: close" && UIGoodsInfoPopup::GetActive()) {
+            Road().goodsSeen = true;
+            UIGoodsInfoPopup* g = UIGoodsInfoPopup::GetInst();
+            Say("minigame-road: goods information \"" + (g->label_ItemName ? g->label_ItemName->text() : std::string()) + "\", count " +
+                (g->label_ItemCount && g->label_ItemCount->gameObject()->activeSelf() ? "shown" : "hidden"));
+        }
+        if (r == "slime: close the reward list" && UISlimeRewardPopup::GetActive()) {
+            Road().slimeRewardsSeen = true;
+            UISlimeRewardPopup* l = UISlimeRewardPopup::GetInst();
+            std::string shown, marked;
+            for (size_t i = 0; i < l->gRewardList.size(); ++i) {
+                const auto& slot = l->gRewardList[i];
+                if (slot.item && slot.item->gameObject()->activeSelf()) shown += (shown.empty() ? "" : ",") + std::to_string(i + 1);
+                if (slot.select03 && slot.select03->activeSelf()) marked += (marked.empty() ? "" : ",") + std::to_string(i + 1);
+            }
+            Say("minigame-road: slime tower rewards of steps " + (shown.empty() ? std::string("-") : shown) + ", step " +
+                (marked.empty() ? std::string("-") : marked) + " marked next");
+        }
         if (r == "collect: go") {
             Say("minigame-road: collect step 3 in progress, its go button pressed");
             Next();

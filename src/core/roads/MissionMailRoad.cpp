@@ -2,7 +2,13 @@
 
 #include <string>
 
+#include "base/CsFormat.h"
 #include "core/Managers.h"
+#include "core/account/UILanguagePopup.h"
+#include "core/qoPlaySound.h"
+#include "engine/Audio.h"
+#include "screens/events/UIEvent.h"
+#include "screens/lobby/LobbyCharTouch.h"
 #include "core/enums/ContentEnums.h"
 #include "core/enums/ItemEnums.h"
 #include "core/roads/RoadKit.h"
@@ -35,7 +41,7 @@ struct MissionMailRoadState {
     bool collectionRefused = false;
     int32_t buildsAtClaim = 0;
     int32_t guideClaims = 0;
-    bool contractStarted = false, contractCancelled = false, contractRefused = false;
+    bool contractStarted = false, contractCancelled = false, contractRefused = false, contractPanelUsed = false;
     bool levelClaimed = false;
     bool oruSelected = false, oruCancelled = false;
     int64_t gemsBefore = -1, goldBefore = -1;
@@ -62,6 +68,33 @@ UI7Days_RewardPopup* MmGuide() {
 }
 UIGuideBookPopup* MmBook() {
     return UIGuideBookPopup::GetActive() ? UIGuideBookPopup::GetInst() : nullptr;
+}
+UIEvent* MmEvents() {
+    return UIEvent::GetActive() ? UIEvent::GetInst() : nullptr;
+}
+// The contract event's row of the events screen's list.
+UIListItem_EventList* MmContractRow() {
+    UIEvent* e = MmEvents();
+    if (!e) return nullptr;
+    for (const auto& row : e->EventLists())
+        if (row && row->Data() && row->Data()->Data && row->Data()->Data->EventType == EUtil::EventDataType::ContractAttendance)
+            return row.get();
+    return nullptr;
+}
+// The contract event's panel, shown on the events screen.
+UIListItem_EventPackage_Type10* MmContractPanel() {
+    UIEvent* e = MmEvents();
+    auto* p = e ? dynamic_cast<UIListItem_EventPackage_Type10*>(e->ShownPanel()) : nullptr;
+    return p && p->gameObject()->activeInHierarchy() ? p : nullptr;
+}
+// What the lobby's touch voice holds: the clip's name and length, or "nothing".
+std::string MmTouchVoice() {
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    qoVoiceSound* voice = hud && hud->c_Click ? hud->c_Click->tVoice.get() : nullptr;
+    engine::AudioSource* source = voice ? voice->audiosource() : nullptr;
+    if (!source || !source->clip()) return "nothing";
+    return source->clip()->name + " (" + base::CsFormat::Format("{0}", source->clip()->length) + " s" +
+           (source->isPlaying() ? ", playing)" : ")");
 }
 UIMailBox_Popup* MmMailBox() {
     return UIMailBox_Popup::GetActive() ? UIMailBox_Popup::GetInst() : nullptr;
@@ -92,6 +125,13 @@ std::string MmMailPath(Pred pred) {
 HeadlessScript::Script MissionMailRoad() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "mission-mail-road";
+    // The player picks the Korean voices on the first start, so the units speak.
+    HeadlessScript::Rule voices{"language: Korean voices", {}, 1};
+    voices.target = [] {
+        UILanguagePopup* p = UILanguagePopup::GetInst();
+        return p && p->gameObject()->activeInHierarchy() && !p->isVoiceKr ? std::string("UILanguagePopup/ToggleKr") : std::string("-");
+    };
+    s.rules.insert(s.rules.begin(), voices);
     RetryFromState(s, MissionMailRun);
     MissionMailRun() = {};
     auto& r = MissionMailRun();
@@ -320,10 +360,27 @@ HeadlessScript::Script MissionMailRoad() {
     };
     // Contract attendance: a unit contracted, the progress shown, the contract cancelled, back to
     // the choice.
-    HeadlessScript::Rule openContract{"lobby: contract", {}, 1};
-    openContract.when = [&r] { return r.step == 8 && !UIChattendanc1_Popup::GetActive() && !UIChattendanc3_Popup::GetActive() && InLobby(); };
+    // It is reached from the events screen: the contract event's panel and its go button.
+    HeadlessScript::Rule openContract{"lobby: events, for the contract", {}, 1};
+    openContract.when = [&r] {
+        return r.step == 8 && !r.contractPanelUsed && !MmEvents() && !UIChattendanc1_Popup::GetActive() &&
+               !UIChattendanc3_Popup::GetActive() && InLobby();
+    };
     openContract.act = [] {
-        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Contract();
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Event();
+    };
+    // The contract event is listed after the others, below the list's fold: chosen as its row's
+    // touch would choose it.
+    HeadlessScript::Rule contractEvent{"events: the contract event", {}, 1};
+    contractEvent.when = [&r] { return r.step == 8 && MmContractRow() && !MmContractPanel() && !MessageOpen(); };
+    contractEvent.act = [] {
+        if (UIListItem_EventList* row = MmContractRow()) row->OnClick_Select();
+    };
+    HeadlessScript::Rule contractGo{"contract event: go to the contract", {}, 1};
+    contractGo.target = [&r] {
+        return r.step == 8 && MmContractPanel() && !MessageOpen()
+                   ? std::string("UIEvent/tr_EventPackage/ListItem_EventPackage_Type10/btn_GoContract")
+                   : std::string("-");
     };
     // A refused start: its message is answered by the login road's notice rule, and the unit is
     // contracted again on the same popup.
@@ -448,7 +505,21 @@ HeadlessScript::Script MissionMailRoad() {
         if (rule == "sponsor codes: close") r.step = 4;
         if (rule == "level pass: collect a step") r.levelClaimed = true;
         if (rule == "level pass: close") r.step = 10;
-        if (rule == "contract: contract a unit") r.contractStarted = true;
+        if (rule == "contract event: go to the contract") {
+            r.contractPanelUsed = true;
+            UIListItem_EventPackage_Type10* p = MmContractPanel();
+            std::string units;
+            if (p)
+                for (const auto& card : p->com_Units)
+                    if (card && card->gameObject()->activeSelf())
+                        units += (units.empty() ? "" : ",") + std::to_string(card->unit);
+            Say("mission-mail-road: the contract event's panel shows units " + units);
+        }
+        if (rule == "contract: contract a unit") {
+            if (!r.contractStarted && !r.contractRefused)
+                Say("mission-mail-road: the unit on offer says " + MmTouchVoice());
+            r.contractStarted = true;
+        }
         if (rule == "notice: ok" && r.step == 8 && r.contractStarted && !r.contractCancelled && UIChattendanc1_Popup::GetActive() &&
             !UIChattendanc3_Popup::GetActive()) {
             Say("mission-mail-road: the contract was refused: " + ScreenTexts("UICommonPopup"));
@@ -506,7 +577,7 @@ HeadlessScript::Script MissionMailRoad() {
     };
     s.rules.insert(s.rules.end(), {openMissions, claimMission, allMissions, pointBox, closeMissions, openMail, adRow, watch,
                                    mailRow, receiveMail, allMail, closeMail, emptyMail, openPass, claimPass, passHighlight, closePass, openCollections,
-                                   chooseCollection, claimCollection, result, closeCollections, openGuide, claimGuide, closeGuide, openBook, bookSpells, closeBook, openContract, contractStart,
+                                   chooseCollection, claimCollection, result, closeCollections, openGuide, claimGuide, closeGuide, openBook, bookSpells, closeBook, openContract, contractEvent, contractGo, contractStart,
                                    contractYes, contractCancel, contractClose, openLevelPass, levelTab, levelHighlight, levelFocused, levelClaim,
                                    levelClose, openOru, oruSelect, oruRegister, oruCode, oruCancel, oruClose});
     s.goal = [&r] { return r.step == 4 && !MmCollections() && !MmGuide() && !MmBook() && !UIChattendanc1_Popup::GetActive() && !UILevelPassPopup::GetActive() &&

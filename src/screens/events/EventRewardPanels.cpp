@@ -1,4 +1,5 @@
 #include "screens/events/EventRewardPanels.h"
+#include "screens/shop/normal/UIGoodsInfoPopup.h"
 
 #include <algorithm>
 #include <climits>
@@ -315,10 +316,7 @@ void UIListItem_EventPackage_Type104::OnClick_Reward(EventRewardCom* com) {
         if (SocketManager* m = LobbyNavigation::Socket()) EventRequests::SendGetRepeatMissionReward(*m, row.seasonId);
         return;
     }
-    // The goods information popup is the shop's; until it is built the reward is named.
-    if (const auto& info = com->ItemInfo())
-        SocketRequestsDetail::Toast(qoLocalization::GetItemName(info->ItemType, info->ItemID) + " " +
-                                    EventRewardCom::CountText(info->FreeAmount));
+    UIGoodsInfoPopup::Open(com->ItemInfo());
 }
 
 void UIListItem_EventPackage_Type104::OnClick_Challenge() {

@@ -1,4 +1,5 @@
 #include "screens/events/EventSpecialTimePanel.h"
+#include "screens/shop/normal/UIGoodsInfoPopup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -143,10 +144,7 @@ void UIListItem_EventPackage_Type62::SetEventInfo() {
         if (EventRewardCom* com = slot.rewardCom.get()) {
             com->SetReward(EventFirstReward(row.rewardGroupId), s);
             com->onClick = [](EventRewardCom* c) {
-                // The goods information popup is the shop's; until then the reward is named.
-                if (const auto& item = c ? c->ItemInfo() : nullptr)
-                    SocketRequestsDetail::Toast(qoLocalization::GetItemName(item->ItemType, item->ItemID) + " " +
-                                                EventRewardCom::CountText(item->FreeAmount));
+                if (c) UIGoodsInfoPopup::Open(c->ItemInfo());
             };
         }
         const base::DateTime time =

@@ -213,6 +213,8 @@ void BuildLobbyCharacter(UIHud_Lobby& hud, GameObject* lobby) {
     }
     hud.chSelect = select;
     hud.c_Click = select->tr_Character->gameObject()->AddComponent<CharClick>();
+    // The touch's voice player: the lobby character's lines and the contract units' speak on it.
+    hud.c_Click->tVoice = Build::Child(select->tr_Character->gameObject(), "tVoice")->AddComponent<qoVoiceSound>();
     auto* balloon = Build::Child(lobby, "c_Bolloon")->AddComponent<UIBalloon>();
     balloon->Label_Word = Build::Label(balloon->gameObject(), "Label_Word", "", 18);
     balloon->gameObject()->SetActive(false);

@@ -6,7 +6,11 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
+#include "core/SoundManager.h"
+#include "core/qoPlaySound.h"
 #include "core/enums/ItemEnums.h"
+#include "core/enums/UiEnums.h"
+#include "core/enums/UnitEnums.h"
 #include "data/ConfigDataBase.h"
 #include "data/ItemTables.h"
 #include "data/UnitDataBase.h"
@@ -18,6 +22,7 @@
 #include "net/ContentRequests.h"
 #include "net/ContractRequests.h"
 #include "net/SocketManager.h"
+#include "screens/lobby/LobbyCharTouch.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -31,6 +36,7 @@
 #include "state/UserContractAttendanceInfo.h"
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"
+#include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UICommonPopup.h"
 #include "screens/events/EventPanelFrame.h"
 #include "state/UnitFormulas.h"
@@ -382,6 +388,18 @@ static GameObject* ContractFigure(GameObject* anchor, int32_t unitId) {
     return model;
 }
 
+// A newly shown unit says one of its waiting lines through the lobby's touch voice: the unit's
+// own line, not a costume's; monsters (no unit row) and tutorials stay silent.
+static void ContractWaitVoice(int32_t unitId) {
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    CharClick* click = hud ? hud->c_Click.get() : nullptr;
+    if (!click || !UnitDataBase::GetUnitMetaData(unitId) || UIFrameworkHooks::IsTutorial()) return;
+    std::string animation, sound, story;
+    UnitFormulas::GetMyUnitStoryData(unitId, EUtil::CostumeCheck::NotCheck, EUtil::DialogueType::Wait, animation,
+                                     sound, story, false);
+    SoundManager::PlayVoiceClip(sound, click->tVoice.get());
+}
+
 void UIChattendanc1_Popup::Select(const ContractEntry& entry) {
     selectInfo = entry;
     selectUnit = entry ? ContractAttendance::UnitOf(*entry) : 0;
@@ -389,7 +407,10 @@ void UIChattendanc1_Popup::Select(const ContractEntry& entry) {
     if (UnitInfoClassComponent* job = com_UnitClass.get()) job->SetClassInfo(ContractUnitJob(selectUnit));
     // The figure shown stays while the selection shows the same model.
     const auto unitRow = UnitDataBase::GetUnitMetaData(selectUnit);
-    if (!(figure && unitRow && figure->name() == unitRow->MeshName)) figure = ContractFigure(tr_Unit.get(), selectUnit);
+    if (!(figure && unitRow && figure->name() == unitRow->MeshName)) {
+        figure = ContractFigure(tr_Unit.get(), selectUnit);
+        ContractWaitVoice(selectUnit);
+    }
     const bool stopped = entry && entry->ProcessState == ContractPS::Stop;
     Show(obj_ContractBtn.get(), !stopped);
     Show(obj_RestoreContractBtn.get(), stopped);

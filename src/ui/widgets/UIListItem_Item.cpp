@@ -1,4 +1,5 @@
 #include "ui/widgets/UIListItem_Item.h"
+#include "screens/shop/normal/UIGoodsInfoPopup.h"
 
 #include "base/CsFormat.h"
 #include "base/EnumNames.h"
@@ -59,10 +60,6 @@ int32_t StageNumberOf(int32_t stageId) {
     const std::string id = std::to_string(stageId);
     if (id.size() <= 5) return 0;
     return base::CsFormat::ParseInt32(std::string_view(id).substr(5)).value_or(0);
-}
-
-void NotBuiltYet(std::string_view what) {
-    Debug::LogWarning("UIListItem_Item.OnClick_Enter: " + std::string(what) + " is not built yet");
 }
 
 }  // namespace
@@ -444,5 +441,5 @@ void UIListItem_Item::OnClick_Enter() {
     }
     if (!itemInfoData) return;
     // Outside the inventory every item, boxes included, opens the goods popup.
-    NotBuiltYet("the goods popup UIGoodsInfoPopup");
+    UIGoodsInfoPopup::Open(itemInfoData);
 }

@@ -7,7 +7,7 @@
 // special-time rewards (907: group 40, rewards 30, 60 and 90 minutes after the player's start, which
 // the lobby snapshot puts 45 minutes ago); then the coin events: collect 911, exchange shop 912,
 // roulette 913, treasure hunt 914, slime tower 915, board game 916, bingo 917, road map 918 and the
-// word exchange 919.
+// word exchange 919; and the contract attendance 921 (its panel leads to the contract popups).
 //
 // Every request is checked as the server does: "event:refresh" carries an empty object; the
 // others carry exactly their keys as integers ("eventId", "seq", "seasonId", "groupId"). Refusals answer
@@ -84,6 +84,8 @@ module.exports = {
                 running(907),
                 // The coin events and mini-games (the exchange module plays them).
                 running(911), running(912), running(913), running(914), running(915), running(916), running(917), running(918), running(919),
+                // The contract attendance's event panel.
+                running(921),
             ];
             return ctx.fixtures.expand({res: 0, data: {mainEvents: events}}, {});
         },

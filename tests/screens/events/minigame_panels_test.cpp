@@ -16,6 +16,7 @@
 #include "data/EventDataBase.h"
 #include "data/MiniGameTables.h"
 #include "data/BoardEventTables.h"
+#include "data/RoadMapDataBase.h"
 #include "data/ItemTables.h"
 #include "net/ContentRequests.h"
 #include "net/SocketManager.h"
@@ -25,6 +26,10 @@
 #include "state/RaidRankingRecords.h"
 #include "state/User.h"
 #include "screens/events/minigames/MiniGamePanels.h"
+#include "screens/events/EventPanels.h"
+#include "screens/lobby/UIGetPlaceInfoPopup.h"
+#include "screens/shop/normal/UIGoodsInfoPopup.h"
+#include "data/qoLocalization.h"
 #include "state/EventRecords.h"
 
 namespace minigame_panels_test {
@@ -614,8 +619,11 @@ TEST_F(BingoScreenTest, GaugeStepsBallAndLineRewards) {
     const size_t before = socket->savedEmits.size();
     steps[2]->OnClick();
     steps[0]->OnClick();
-    EXPECT_EQ(socket->savedEmits.size(), before) << "a step not reached or received only names its reward";
-    EXPECT_FALSE(toasts.empty());
+    EXPECT_EQ(socket->savedEmits.size(), before) << "a step not reached or received only shows its reward";
+    ASSERT_TRUE(UIGoodsInfoPopup::GetActive());
+    EXPECT_EQ(UIGoodsInfoPopup::GetInst()->label_ItemName->text(),
+              qoLocalization::GetItemName(steps[0]->ItemInfo()->ItemType, steps[0]->ItemInfo()->ItemID));
+    UIGoodsInfoPopup::SetActive(false);
     steps[1]->OnClick();
     ASSERT_EQ(socket->savedEmits.size(), before + 1);
     EXPECT_EQ(socket->savedEmits.back().ev, "bingo:gaugeReward");
@@ -632,6 +640,57 @@ TEST_F(BingoScreenTest, GaugeStepsBallAndLineRewards) {
     p->OnClick_BingoRewardInfo();
     Frame();
     EXPECT_TRUE(UIBingoRewardListPopup::GetActive());
+}
+
+// A draw lights the opened cell and the completed line at once; its follow-up (the next-stage
+// button) waits for the effects, and no result popup comes. A gauge claim shows its result at
+// once. Laying the card out again puts the effects back to the open marks.
+TEST_F(BingoScreenTest, ADrawPlaysItsEffectsBeforeItsFollowUpAndAClaimShowsItsResultAtOnce) {
+    UIListItem_EventPackage_Type112* p = OpenBingo();
+    ASSERT_TRUE(p);
+    int32_t results = 0;
+    SocketRequestHooks::Get().openStoreResultRewards = [&results](const SocketRequestHooks::Rewards&) { ++results; };
+    std::string slots;
+    for (int32_t i = 1; i <= 25; ++i) slots += (i > 1 ? "," : "") + std::string(R"({"pos":)") + std::to_string(i) + R"(,"seq":)" +
+                                        std::to_string(i) + R"(,"open":)" + (i <= 10 ? "1" : "0") + "}";
+    const std::string card = R"({"info":{"seasonId":41,"stageId":1,"slots":[)" + slots +
+                             R"(],"lines":[1,2],"gauge":0,"reward":0},"coin":{"type":60,"freeAmount":50,"paidAmount":0}})";
+    p->InitBingoEvents(SocketJSONObject::Create(card));
+    EXPECT_TRUE(p->cellFx[0].gFx_Clear->activeSelf());
+    EXPECT_FALSE(p->cellFx[0].gGetEffect->activeSelf());
+    EXPECT_FALSE(p->cellFx[10].gFx_Clear->activeSelf());
+    EXPECT_TRUE(p->lineFx[1].gFx_Fin->activeSelf());
+    EXPECT_FALSE(p->lineFx[2].gFx_Fin->activeSelf());
+    EXPECT_FALSE(p->btn_NextStage->activeSelf()) << "two lines of the three the stage asks";
+
+    p->UpdateBingoEventInfo(SocketJSONObject::Create(
+        R"({"cells":[{"pos":11,"seq":11,"open":1}],"lines":[3],"gauge":10,"reward":0,)"
+        R"("data":{"coin":{"type":60,"freeAmount":45,"paidAmount":0},"rewards":[{"id":1,"itemId":1,"itemType":1,"freeAmount":5,"paidAmount":0,"groupId":0,"isHotevent":false}]}})"));
+    EXPECT_TRUE(p->cellFx[10].gGetEffect->activeSelf());
+    EXPECT_TRUE(p->cellFx[10].gFx_FinSelect->activeSelf());
+    EXPECT_FALSE(p->cellFx[11].gGetEffect->activeSelf());
+    EXPECT_TRUE(p->obj_CompleteLineEffect[2]->activeSelf());
+    EXPECT_TRUE(p->lineFx[2].gGetEffect->activeSelf());
+    EXPECT_FALSE(p->btn_NextStage->activeSelf()) << "the follow-up waits for the effects";
+    Frame(0.3f);
+    EXPECT_FALSE(p->btn_NextStage->activeSelf());
+    for (int32_t i = 0; i < 4; ++i) Frame(0.25f);
+    EXPECT_TRUE(p->btn_NextStage->activeSelf());
+    EXPECT_FALSE(p->btn_NextStageDis->activeSelf());
+    EXPECT_EQ(results, 0) << "a draw shows its rewards on the card";
+
+    // A draw that completes no line still has its pause, and a known line plays nothing again.
+    p->UpdateBingoEventInfo(SocketJSONObject::Create(R"({"cells":[{"pos":12,"seq":12,"open":1}],"lines":[],"gauge":10,"reward":0})"));
+    EXPECT_TRUE(p->cellFx[11].gGetEffect->activeSelf());
+
+    p->UpdateBingoEventInfo(SocketJSONObject::Create(
+        R"({"cells":[],"lines":[],"gauge":10,"reward":10,"data":{"rewards":[{"id":1,"itemId":1,"itemType":1,"freeAmount":5,"paidAmount":0,"groupId":0,"isHotevent":false}]}})"));
+    EXPECT_EQ(results, 1) << "a gauge claim shows its result at once";
+    SocketRequestHooks::Get().openStoreResultRewards = nullptr;
+
+    p->InitBingoEvents(SocketJSONObject::Create(card));
+    EXPECT_FALSE(p->cellFx[10].gGetEffect->activeSelf());
+    EXPECT_FALSE(p->obj_CompleteLineEffect[2]->activeSelf());
 }
 
 TEST(BingoStageListTest, TheLastNormalStageHeadsTheListAndTheRestFollowInStageOrder) {
@@ -719,6 +778,83 @@ TEST_F(TreasureScreenTest, TheSlimeTowerRankingPagesAndRefresh) {
     ASSERT_EQ(p->rankRows.size(), 1u);
     EXPECT_EQ(p->rankRows[0]->uName->text(), "New");
     EXPECT_EQ(p->uMy->uRank->text(), "3");
+}
+
+// A road-map stage the coins cannot open yet shows what it gives; an opened stage does nothing.
+TEST_F(TreasureScreenTest, ALockedRoadMapStageShowsItsRewardsInformation) {
+    RoadMapDataBase::ResetInstanceForTests();
+    RoadMapDataBase::Register();
+    RoadMapDataBase::I().InitDataTable(ReadTableFixture("roadMap"));
+    ItemDataBase::I().InitDataTable(ReadTableFixture("rewardPreview"));
+    t->UserRoadMapEventClientInfos.emplace();
+    t->UserRoadMapEventClientInfos->push_back(std::make_shared<qoDB::UserRoadMapEventClientInfo>(SocketJSONObject::Create(
+        R"({"info":{"seasonId":21,"opens":[1]},"coin":{"type":60,"freeAmount":5,"paidAmount":0},)"
+        R"("startDtm":"2026-01-01T00:00:00","endDtm":"2099-01-01T00:00:00","closeDtm":"2099-01-02T00:00:00"})")));
+    auto e = std::make_shared<qoDB::EventInfo>();
+    e->EventID = 918;
+    e->Forever = true;
+    e->Data = qoDB::EventTables::GetEventData(918);
+    UIEvent::InitUI({e}, 918);
+    Frame();
+    auto panels = UIEvent::GetInst()->Panels<UIListItem_EventPackage_Type115>();
+    ASSERT_FALSE(panels.empty());
+    UIListItem_EventPackage_Type115* p = panels.front();
+    const size_t sent = socket->savedEmits.size();
+    p->OnClick_Stage(0);  // map 1, opened
+    EXPECT_FALSE(UIGoodsInfoPopup::GetActive());
+    p->OnClick_Stage(1);  // map 2: 20 coins, 5 held
+    EXPECT_EQ(socket->savedEmits.size(), sent);
+    ASSERT_TRUE(UIGoodsInfoPopup::GetActive());
+    const auto reward = EventFirstReward(7001);
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(UIGoodsInfoPopup::GetInst()->label_ItemName->text(), qoLocalization::GetItemName(reward->ItemType, reward->ItemID));
+    UIGoodsInfoPopup::SetActive(false);
+    RoadMapDataBase::ResetInstanceForTests();
+}
+
+// The slime tower's reward list: a slot per mission step 1 to 8, the reward of each step that has
+// a row, the next one to claim marked, and the steps without a row left empty.
+TEST_F(TreasureScreenTest, TheSlimeTowerRewardListMarksTheNextRewardAndLeavesMissingStepsEmpty) {
+    SlimeDataBase::ResetInstanceForTests();
+    SlimeDataBase::Register();
+    SlimeDataBase::I().InitDataTable(ReadTableFixture("slimeTower"));
+    ItemDataBase::I().InitDataTable(ReadTableFixture("rewardPreview"));
+    auto e = std::make_shared<qoDB::EventInfo>();
+    e->EventID = 915;
+    e->Forever = true;
+    e->Data = qoDB::EventTables::GetEventData(915);
+    UIEvent::InitUI({e}, 915);
+    Frame();
+    Frame();
+    auto panels = UIEvent::GetInst()->Panels<UIListItem_EventPackage_Type108>();
+    ASSERT_FALSE(panels.empty());
+    UIListItem_EventPackage_Type108* p = panels.front();
+    p->SetSlimeTowerEvent(1, SocketJSONObject::Create(
+        R"({"seasonId":51,"bestScore":40,"totalScore":90,"rewardStep":0,"myRanking":7,"ticketId":8000301,"rankers":[]})"));
+    p->OnClick_Reward_Info();
+    Frame();
+    ASSERT_TRUE(UISlimeRewardPopup::GetActive());
+    UISlimeRewardPopup* list = UISlimeRewardPopup::GetInst();
+    ASSERT_EQ(list->gRewardList.size(), 8u);
+    const auto& first = list->gRewardList[0];
+    EXPECT_TRUE(first.item->gameObject()->activeSelf());
+    ASSERT_TRUE(first.item->Data());
+    EXPECT_EQ(first.item->Data()->FreeAmount, 300);
+    EXPECT_TRUE(first.select03->activeSelf()) << "step 1 is the next to claim";
+    for (size_t i = 1; i < list->gRewardList.size(); ++i) {
+        EXPECT_FALSE(list->gRewardList[i].item->gameObject()->activeSelf()) << "step " << i + 1 << " has no row";
+        EXPECT_FALSE(list->gRewardList[i].select03->activeSelf());
+    }
+    list->OnClick_Exit();
+    Frame();
+    EXPECT_FALSE(UISlimeRewardPopup::GetActive());
+    // The ticket's acquisition routes.
+    p->OnClick_Info1();
+    ASSERT_TRUE(UIGetPlaceInfoPopup::GetActive());
+    ASSERT_TRUE(UIGetPlaceInfoPopup::GetInst()->item);
+    EXPECT_EQ(UIGetPlaceInfoPopup::GetInst()->item->ItemID, 8000301);
+    UIGetPlaceInfoPopup::SetActive(false);
+    SlimeDataBase::ResetInstanceForTests();
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "screens/events/UIEvent.h"
 #include "state/EventRecords.h"
 #include "ui/framework/UIPopupBase.h"
+#include "ui/widgets/UIListItem_Item.h"
 
 struct ExchangeData;
 class SocketManager;
@@ -348,7 +349,18 @@ public:
     // Each board cell's ball reward, each line's reward with its complete mark, and one icon per
     // gauge step (by step number - 1).
     std::vector<engine::Ref<EventRewardCom>> cellRewards, lineRewards, RewardComs;
-    std::vector<engine::Ref<engine::GameObject>> obj_CompleteLine;
+    std::vector<engine::Ref<engine::GameObject>> obj_CompleteLine, obj_CompleteLineEffect;
+    // A cell's effects: opened (clear, fin), the draw's highlight and its got-reward burst.
+    struct CellFx {
+        engine::Ref<engine::GameObject> gFx_Clear, gFx_Fin, gFx_FinSelect, gGetEffect;
+        // The look of a cell as the card is laid out: the open marks only.
+        void Setup(bool open) const;
+        // The draw that opened the cell or completed the line.
+        void PlayEffect() const;
+    };
+    std::vector<CellFx> cellFx, lineFx;  // by board position - 1, by line number - 1
+    // The pause between a draw's effects and its follow-up (the next-stage button, the red dot).
+    float waitEffectTime = 0.7f;
     int32_t seasonId = 0;
 
     void Initialize(const std::shared_ptr<qoDB::EventInfo>& info) override;
@@ -375,6 +387,8 @@ public:
 private:
     void Draw(int32_t seq);
     void Redraw();
+    void SetNextButtonState();
+    engine::Routine EffectNextResult();
     void DrawRewards();
     void DrawGauge();
     std::vector<BingoGaugeData> gaugeSteps_;
@@ -553,6 +567,11 @@ public:
     void OnClick_GameGo();
     void OnClick_Reward();
     void OnClick_RewardDis();
+    // The eight mission rewards, the next one to claim marked.
+    void OnClick_Reward_Info();
+    // The event's tickets: their purchase, and where they are got.
+    void OnClick_Ticket();
+    void OnClick_Info1();
     // The ranking's pages (1 to 5), each asked of the server; the refresh asks for page 1 and
     // then waits three seconds before it can be asked again.
     void OnClick_LeftBtn();
@@ -572,7 +591,25 @@ private:
     void Redraw();
     void DrawRankers(const std::vector<std::shared_ptr<qoDB::SlimeTowerRankingClient>>& rankers);
     int32_t best_ = 0, total_ = 0, rank_ = 0, rewardStep_ = 0;
+    int32_t shownStep_ = 0;  // the mission step the progress shows
     float timerLeft_ = -1;  // seconds to the refresh timer's next tick; below 0 when idle
+};
+
+// The slime tower's mission rewards: one slot per step 1 to 8, the slot of the reward group asked
+// for marked. A step without a row or a reward stays empty.
+class UISlimeRewardPopup : public UIPopupBase<UISlimeRewardPopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UISlimeRewardPopup"};
+    static constexpr int32_t kSlots = 8;
+    struct Slot {
+        engine::Ref<engine::GameObject> root, select03;
+        engine::Ref<UIListItem_Item> item;
+    };
+    std::vector<Slot> gRewardList;
+
+    // The rewards of the season's missions, with the slot of RewardId marked.
+    void Init(int32_t seasonId, int32_t RewardId);
+    void OnClick_Exit();
 };
 
 // ---- board game -----------------------------------------------------------------------------------

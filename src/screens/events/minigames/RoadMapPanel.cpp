@@ -11,6 +11,8 @@
 #include "net/SocketRequests.h"
 #include "screens/events/minigames/MiniGamePanels.h"
 #include "screens/events/EventPanelFrame.h"
+#include "screens/events/EventPanels.h"
+#include "screens/shop/normal/UIGoodsInfoPopup.h"
 #include "screens/lobby/LobbyUi.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
@@ -101,7 +103,7 @@ void UIListItem_EventPackage_Type115::OnClick_Stage(int32_t place) {
         return;
     }
     // Not openable yet: what the stage would give.
-    SocketRequestsDetail::Toast(qoLocalization::Get("Txt_RoadMap_Locked"));
+    UIGoodsInfoPopup::Open(EventFirstReward(row.rewardId));
 }
 
 void UIListItem_EventPackage_Type115::UpdateRoadMapEventInfo(int32_t, const SocketJSONObject::Ptr&) {

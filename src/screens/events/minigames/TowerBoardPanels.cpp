@@ -26,6 +26,7 @@
 #include "screens/events/EventPanelFrame.h"
 #include "screens/events/minigames/MiniGamePanels.h"
 #include "screens/lobby/LobbyUi.h"
+#include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "screens/shop/UISliderBuyPopup.h"
 #include "state/EventManager.h"
 #include "state/LoginRecords.h"
@@ -391,6 +392,31 @@ void BuildSlimePanel(GameObject& root) {
                                             &UIListItem_EventPackage_Type108::OnClick_GameGo, 200, 60, 3),
                               {250, -150, 0})
                         ->gameObject();
+    Build::At(Build::Button(root, "btn_RewardInfo", qoLocalization::Get("Txt_Slime_Reward_List"), p,
+                            &UIListItem_EventPackage_Type108::OnClick_Reward_Info, 150, 40, 3),
+              {250, 100, 0});
+    Build::At(Build::Button(root, "btn_Ticket", "+", p, &UIListItem_EventPackage_Type108::OnClick_Ticket, 40, 40, 3), {340, 150, 0});
+    Build::At(Build::Button(root, "btn_Info1", "?", p, &UIListItem_EventPackage_Type108::OnClick_Info1, 40, 40, 3), {385, 150, 0});
+}
+
+void BuildSlimeRewardPopup(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<UISlimeRewardPopup>(root, 790);
+    const UILayout::Frame frame = UILayout::PopupFrame(root, "BG", "popup_bg", 860, 420, 0);
+    UILayout::Place(Build::Label(root, "label_Header", qoLocalization::Get("Txt_Slime_Reward_List"), 26), frame.title);
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UISlimeRewardPopup::OnClick_Exit, 50, 50, 3),
+              {frame.title.x + 400, frame.title.y, 0});
+    GameObject* grid = Build::At(Build::Child(root, "gRewardList")->transform(), {-315, frame.bodyTop.y - 120, 0})->gameObject();
+    for (int32_t i = 0; i < UISlimeRewardPopup::kSlots; ++i) {
+        GameObject* slot = Build::At(Build::Child(grid, "Slot_" + std::to_string(i + 1))->transform(),
+                                     {90.0f * static_cast<float>(i), 0, 0})
+                               ->gameObject();
+        UISlimeRewardPopup::Slot s;
+        s.root = slot;
+        s.item = UIListItem_Item::Build(slot->transform(), "UIListItem_Item");
+        s.select03 = Hidden(Build::Sprite(slot, "select03", "select_frame", 96, 96, 6)->gameObject());
+        Build::At(Build::Label(slot, "label_Step", std::to_string(i + 1), 14), {0, -60, 0});
+        p->gRewardList.push_back(s);
+    }
 }
 
 int32_t SlimeInt(const SocketJSONObject::Ptr& o, const char* key, int32_t def) {
@@ -420,6 +446,27 @@ std::optional<SlimeTowerMission> SlimeStep(int32_t seasonId, int32_t step) {
 }  // namespace
 
 TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type108, "listitem/ListItem_EventPackage_Type108", BuildSlimePanel);
+TOV_UI_POPUP_TEMPLATE(UISlimeRewardPopup, BuildSlimeRewardPopup);
+
+void UISlimeRewardPopup::Init(int32_t seasonId, int32_t RewardId) {
+    IsFullScreenPopup = true;
+    CFunc::Link.IsLobbyBattlePause = true;
+    for (int32_t step = 1; step <= kSlots; ++step) {
+        if (static_cast<size_t>(step) > gRewardList.size()) break;
+        const Slot& slot = gRewardList[static_cast<size_t>(step - 1)];
+        const auto row = SlimeStep(seasonId, step);
+        const auto item = row ? EventFirstReward(row->rewardGroupId) : nullptr;
+        if (slot.item) {
+            slot.item->gameObject()->SetActive(item != nullptr);
+            if (item) slot.item->InitInfo(item, false);
+        }
+        Show(slot.select03, row && item && row->rewardGroupId == RewardId);
+    }
+}
+
+void UISlimeRewardPopup::OnClick_Exit() {
+    Close();
+}
 
 void UIListItem_EventPackage_Type108::Initialize(const std::shared_ptr<qoDB::EventInfo>& info) {
     UIListItem_EventPackage::Initialize(info);
@@ -569,6 +616,7 @@ void UIListItem_EventPackage_Type108::Redraw() {
     SetText(uRank, qoLocalization::Format("Txt_Slime_Rank", rank_));
     const auto row = ItemListDatabase::I().GetTicketData(ticketId);
     SetText(uTicketCnt, base::CsFormat::Format("{0}/{1}", CFunc::T(SlimeTickets(ticketId), true), row ? row->limitAmount : 0));
+    shownStep_ = step;
     const auto mission = SlimeStep(seasonId, step);
     const bool claim = mission && !AllClear && total_ >= mission->count;
     SetText(uReward, mission ? base::CsFormat::Format("{0}/{1}", CFunc::T(total_, true), CFunc::T(mission->count, true))
@@ -618,6 +666,22 @@ void UIListItem_EventPackage_Type108::OnClick_GameGo() {
 
 void UIListItem_EventPackage_Type108::OnClick_Reward() {
     if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendSlimeTowerReward(*m, seasonId);
+}
+
+void UIListItem_EventPackage_Type108::OnClick_Reward_Info() {
+    const auto row = SlimeStep(seasonId, shownStep_);
+    if (!row) return;
+    if (UISlimeRewardPopup* p = UISlimeRewardPopup::Inst()) p->Init(seasonId, row->rewardGroupId);
+}
+
+void UIListItem_EventPackage_Type108::OnClick_Ticket() {
+    BuySlimeTickets(ticketId);
+}
+
+void UIListItem_EventPackage_Type108::OnClick_Info1() {
+    UIGetPlaceInfoPopup::SetActive(true);
+    if (UIGetPlaceInfoPopup* p = UIGetPlaceInfoPopup::GetInst())
+        p->Initialize(static_cast<int32_t>(EUtil::ItemType::ChargeTicket), ticketId);
 }
 
 void UIListItem_EventPackage_Type108::OnClick_RewardDis() {

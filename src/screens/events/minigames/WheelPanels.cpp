@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "screens/shop/normal/UIGoodsInfoPopup.h"
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
 #include "core/CFunc_LinkFlags.h"
@@ -24,6 +25,7 @@
 #include "screens/events/EventPanels.h"
 #include "screens/events/minigames/MiniGamePanels.h"
 #include "screens/lobby/LobbyUi.h"
+#include "screens/lobby/UIHud_Lobby.h"
 #include "screens/pve/UIDispatch.h"
 #include "screens/shop/summon/UIProbabilityInfoPopup.h"
 #include "state/ItemInfo.h"
@@ -44,12 +46,9 @@ void WheelToast(const char* key) {
     SocketRequestsDetail::Toast(qoLocalization::Get(key));
 }
 
-// A reward icon's reward not to be claimed now, named in a toast (the goods information popup is
-// the shop's, not built yet).
-void NameRewardInToast(const EventRewardCom& com) {
-    if (const auto& info = com.ItemInfo())
-        SocketRequestsDetail::Toast(qoLocalization::GetItemName(info->ItemType, info->ItemID) + " " +
-                                    EventRewardCom::CountText(info->FreeAmount));
+// A reward icon's reward not to be claimed now: its information popup.
+void ShowRewardInfo(const EventRewardCom& com) {
+    UIGoodsInfoPopup::Open(com.ItemInfo());
 }
 
 void BuildRoulettePanel(GameObject& root) {
@@ -196,7 +195,7 @@ void UIListItem_EventPackage_Type103::OnClick_Reward(EventRewardCom* com) {
     const int32_t progress = eInfo && eInfo->roulleteProgresInfo ? eInfo->roulleteProgresInfo->progress : 0;
     const auto& row = progressRows_[static_cast<size_t>(com->Index)];
     if (row.seq - 1 < progress || point < row.count) {
-        return NameRewardInToast(*com);
+        return ShowRewardInfo(*com);
     }
     if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendRouletteProgressReward(*m, seasonId);
 }
@@ -512,6 +511,16 @@ void UIListItem_EventPackage_Type106::OnClick_StageReset() {
 
 namespace {
 
+// A cell's effect objects over its place on the card, all hidden until the card is laid out.
+UIListItem_EventPackage_Type112::CellFx BingoFx(GameObject* parent, const std::string& name, engine::Vector3 at) {
+    GameObject* holder = Build::At(Build::Child(parent, name)->transform(), at)->gameObject();
+    auto fx = [holder](const char* n, const char* sprite, int32_t depth) {
+        return engine::Ref<GameObject>(Hidden(Build::Sprite(holder, n, sprite, 56, 56, depth)->gameObject()));
+    };
+    return {fx("gFx_Clear", "fx_bingo_clear", 6), fx("gFx_Fin", "fx_bingo_fin", 7), fx("gFx_FinSelect", "fx_bingo_select", 8),
+            fx("gGetEffect", "fx_bingo_get", 9)};
+}
+
 void BuildBingoPanel(GameObject& root) {
     auto* p = EventPanelFrame<UIListItem_EventPackage_Type112>(root);
     p->uGoodsCnt = Build::At(Build::Label(root, "uGoodsCnt", "0", 18), {-300, 170, 0});
@@ -531,6 +540,7 @@ void BuildBingoPanel(GameObject& root) {
         const engine::Vector3 at{static_cast<float>(i % 5) * 60.0f - 120.0f, 120.0f - static_cast<float>(i / 5) * 60.0f, 0};
         p->cells.emplace_back(Build::At(Build::Label(board, "cell_" + std::to_string(i + 1), "", 14), {at.x, at.y + 16, 0}));
         p->cellRewards.push_back(smallIcon(board, "cellReward_" + std::to_string(i + 1), {at.x, at.y - 8, 0}));
+        p->cellFx.push_back(BingoFx(board, "cellFx_" + std::to_string(i + 1), at));
     }
     GameObject* lines = Build::At(Build::Child(root, "tr_FinalBingoPanel")->transform(), {60, -20, 0})->gameObject();
     for (int32_t i = 0; i < UIListItem_EventPackage_Type112::kLines; ++i) {
@@ -538,6 +548,9 @@ void BuildBingoPanel(GameObject& root) {
         p->lineRewards.push_back(smallIcon(lines, "lineReward_" + std::to_string(i + 1), at));
         p->obj_CompleteLine.emplace_back(
             Hidden(Build::At(Build::Sprite(lines, "obj_CompleteLine_" + std::to_string(i + 1), "Icon_Check", 20, 20, 5), at)->gameObject()));
+        p->obj_CompleteLineEffect.emplace_back(
+            Hidden(Build::At(Build::Sprite(lines, "obj_CompleteLineEffect_" + std::to_string(i + 1), "fx_line", 48, 48, 6), at)->gameObject()));
+        p->lineFx.push_back(BingoFx(lines, "lineFx_" + std::to_string(i + 1), at));
     }
     for (int32_t i = 0; i < UIListItem_EventPackage_Type112::kGaugeSteps; ++i)
         p->RewardComs.push_back(smallIcon(&root, "gaugeReward_" + std::to_string(i + 1),
@@ -566,6 +579,20 @@ int32_t BingoInt(const SocketJSONObject::Ptr& o, const char* key, int32_t def) {
 }  // namespace
 
 TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type112, "listitem/ListItem_EventPackage_Type112", BuildBingoPanel);
+
+void UIListItem_EventPackage_Type112::CellFx::Setup(bool open) const {
+    Show(gFx_Clear, open);
+    Show(gFx_Fin, open);
+    Show(gFx_FinSelect, false);
+    Show(gGetEffect, false);
+}
+
+void UIListItem_EventPackage_Type112::CellFx::PlayEffect() const {
+    Show(gFx_Fin, true);
+    Show(gFx_FinSelect, true);
+    Show(gFx_Clear, true);
+    Show(gGetEffect, true);
+}
 
 bool UIListItem_EventPackage_Type112::CanDraw(int64_t coins, int32_t cost, int32_t closedCells) {
     return closedCells > 0 && coins >= cost;
@@ -609,21 +636,38 @@ void UIListItem_EventPackage_Type112::InitBingoEvents(const SocketJSONObject::Pt
                  ? 0
                  : static_cast<int64_t>(card.ecInfoList.front()->freeAmount) + card.ecInfoList.front()->paidAmount;
     Redraw();
+    for (size_t i = 0; i < cellFx.size(); ++i) cellFx[i].Setup(i < open_.size() && open_[i]);
+    for (size_t i = 0; i < lineFx.size(); ++i)
+        lineFx[i].Setup(std::find(lines_.begin(), lines_.end(), static_cast<int32_t>(i) + 1) != lines_.end());
+    for (const auto& fx : obj_CompleteLineEffect) Show(fx, false);
+    SetNextButtonState();
 }
 
 void UIListItem_EventPackage_Type112::UpdateBingoEventInfo(const SocketJSONObject::Ptr& arg) {
     ++draws_;
+    bool given = false;  // cells or lines: a draw; neither: a gauge claim
     if (SocketJSONObject::Ptr cellsArg = ContentRequests::Opt(arg, "cells"); cellsArg && cellsArg->IsArray())
         for (const auto& c : cellsArg->list()) {
+            given = true;
             const int32_t pos = BingoInt(c, "pos", 0);
-            if (pos >= 1 && pos <= kCells) open_[static_cast<size_t>(pos - 1)] = BingoInt(c, "open", 0) == 1;
+            if (pos < 1 || pos > kCells) continue;
+            const bool open = BingoInt(c, "open", 0) == 1;
+            open_[static_cast<size_t>(pos - 1)] = open;
+            if (open && static_cast<size_t>(pos) <= cellFx.size()) cellFx[static_cast<size_t>(pos - 1)].PlayEffect();
         }
     if (SocketJSONObject::Ptr linesArg = ContentRequests::Opt(arg, "lines"); linesArg && linesArg->IsArray())
         for (const auto& l : linesArg->list()) {
+            given = true;
             auto holder = SocketJSONObject::obj();
             holder->AddField("line", l);
             const int32_t n = BingoInt(holder, "line", 0);
-            if (std::find(lines_.begin(), lines_.end(), n) == lines_.end()) lines_.push_back(n);
+            if (std::find(lines_.begin(), lines_.end(), n) != lines_.end()) continue;
+            lines_.push_back(n);
+            // A line past the marks is kept without one.
+            if (n < 1) continue;
+            const size_t at = static_cast<size_t>(n - 1);
+            if (at < obj_CompleteLineEffect.size()) Show(obj_CompleteLineEffect[at], true);
+            if (at < lineFx.size()) lineFx[at].PlayEffect();
         }
     const int32_t gauge = BingoInt(arg, "gauge", -1);
     const int32_t reward = BingoInt(arg, "reward", -1);
@@ -635,10 +679,26 @@ void UIListItem_EventPackage_Type112::UpdateBingoEventInfo(const SocketJSONObjec
         if (SocketJSONObject::Ptr coin = ContentRequests::Opt(data, "coin"); coin && coin->IsObject())
             coins_ = static_cast<int64_t>(BingoInt(coin, "freeAmount", 0)) + BingoInt(coin, "paidAmount", 0);
     Redraw();
-    // A gauge claim brings its result popup; a draw shows its cells and lines on the card.
-    if (!ContentRequests::Opt(arg, "cells") || !ContentRequests::Opt(arg, "cells")->IsArray() ||
-        ContentRequests::Opt(arg, "cells")->list().empty())
-        if (SocketJSONObject::Ptr data = ContentRequests::Opt(arg, "data")) MiniGameKit::ShowRewards(ContentRequests::Opt(data, "rewards"));
+    // A draw's effects play out before its follow-up; a gauge claim brings its result popup at once.
+    if (given) {
+        StartCoroutine(EffectNextResult());
+        return;
+    }
+    if (SocketJSONObject::Ptr data = ContentRequests::Opt(arg, "data")) MiniGameKit::ShowRewards(ContentRequests::Opt(data, "rewards"));
+    SetNextButtonState();
+}
+
+engine::Routine UIListItem_EventPackage_Type112::EffectNextResult() {
+    co_await engine::WaitForSeconds{waitEffectTime};
+    SetNextButtonState();
+}
+
+void UIListItem_EventPackage_Type112::SetNextButtonState() {
+    const auto stage = BingoDatabase::I().GetBingoStageTypeData(seasonId, stageId_);
+    const bool next = stage && static_cast<int32_t>(lines_.size()) >= stage->nextCondition;
+    Show(btn_NextStage, next);
+    Show(btn_NextStageDis, !next);
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetEventReddot();
 }
 
 void UIListItem_EventPackage_Type112::Redraw() {
@@ -648,10 +708,6 @@ void UIListItem_EventPackage_Type112::Redraw() {
     SetText(uLines, qoLocalization::Format("Txt_Bingo_Lines", static_cast<int32_t>(lines_.size())));
     DrawGauge();
     DrawRewards();
-    const auto stage = BingoDatabase::I().GetBingoStageTypeData(seasonId, stageId_);
-    const bool next = stage && static_cast<int32_t>(lines_.size()) >= stage->nextCondition;
-    Show(btn_NextStage, next);
-    Show(btn_NextStageDis, !next);
 }
 
 void UIListItem_EventPackage_Type112::DrawGauge() {
@@ -728,7 +784,7 @@ void UIListItem_EventPackage_Type112::OnClick_Reward(EventRewardCom* com) {
         if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendBingoGaugeReward(*m, seasonId);
         return;
     }
-    NameRewardInToast(*com);
+    ShowRewardInfo(*com);
 }
 
 void UIListItem_EventPackage_Type112::OnClick_BingoRewardInfo() {
