@@ -22,6 +22,8 @@
 // {"ev":"charStoryReward","story":S,"seq":Q,"mode":M}, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
+const { isInt, keysAre } = require('./checks');
+
 const account = require('./account');
 
 const fs = require('fs');
@@ -31,12 +33,6 @@ const tables = JSON.parse(fs.readFileSync(path.join(__dirname, '..', 'fixtures',
 const storyRows = tables.characterStory || [];
 const stageRows = tables.characterStage || [];
 
-const isInt = (v) => Number.isInteger(v);
-const keysAre = (o, keys) => {
-    if (!o || typeof o !== 'object' || Array.isArray(o)) return false;
-    const k = Object.keys(o);
-    return k.length === keys.length && k.every((name, i) => name === keys[i]);
-};
 const refuse = (ctx, name, why, res) => {
     ctx.report({ev: 'refused', name, why});
     return {res, data: {}};

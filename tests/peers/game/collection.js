@@ -7,15 +7,11 @@
 // {"ev":"refused","name":N,"why":W}.
 'use strict';
 
+const { isInt, keysAre } = require('./checks');
+
 const fs = require('fs');
 const path = require('path');
 
-const isInt = (v) => Number.isInteger(v);
-const keysAre = (o, keys) => {
-    if (!o || typeof o !== 'object' || Array.isArray(o)) return false;
-    const k = Object.keys(o);
-    return k.length === keys.length && k.every((name, i) => name === keys[i]);
-};
 const refuse = (ctx, name, why, res) => {
     ctx.report({ev: 'refused', name, why});
     return {res, data: {}};

@@ -7,11 +7,8 @@
 // {"ev":"refused","name":"unit:setcostume","why":W}.
 'use strict';
 
-const keysAre = (o, keys) => {
-    if (!o || typeof o !== 'object' || Array.isArray(o)) return false;
-    const k = Object.keys(o);
-    return k.length === keys.length && k.every((name, i) => name === keys[i]);
-};
+const { keysAre } = require('./checks');
+
 const refuse = (ctx, why, res) => {
     ctx.report({ev: 'refused', name: 'unit:setcostume', why});
     return {res, data: {}};

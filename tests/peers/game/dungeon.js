@@ -9,6 +9,8 @@
 // {"ev":"refused","name":N,"why":W}.
 'use strict';
 
+const { isInt, keysAre } = require('./checks');
+
 const fs = require('fs');
 const path = require('path');
 
@@ -20,12 +22,6 @@ const rows = (JSON.parse(fs.readFileSync(path.join(fixtures, 'tables', 'dungeon.
 const run = rows.map((r) => ({seq: r.seq, type: r.boxRewardGroupId ? 2 : 1, boxValue: r.boxRewardGroupId,
                               unitValue: 1000 + r.seq, status: 0}));
 
-const isInt = (v) => Number.isInteger(v);
-const keysAre = (o, keys) => {
-    if (!o || typeof o !== 'object' || Array.isArray(o)) return false;
-    const k = Object.keys(o);
-    return k.length === keys.length && k.every((name, i) => name === keys[i]);
-};
 const refuse = (ctx, name, why, res) => {
     ctx.report({ev: 'refused', name, why});
     return {res, data: {}};

@@ -19,6 +19,8 @@
 // {"ev":"refused","name":N,"why":W}.
 'use strict';
 
+const { isInt, keysAre } = require('./checks');
+
 const fs = require('fs');
 const path = require('path');
 
@@ -34,12 +36,6 @@ const won = new Set();     // stages won at least once
 const plays = new Map();   // stage id -> plays used today
 let asked = false;         // a record was handed out before an end report
 
-const isInt = (v) => Number.isInteger(v);
-const keysAre = (o, keys) => {
-    if (!o || typeof o !== 'object' || Array.isArray(o)) return false;
-    const k = Object.keys(o);
-    return k.length === keys.length && k.every((name, i) => name === keys[i]);
-};
 const refuse = (ctx, name, why, res) => {
     ctx.report({ev: 'refused', name, why});
     return {res, data: {}};

@@ -12,12 +12,8 @@
 // bonded with res 2. Reports: {"ev":"bond","name":N}, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
-const isInt = (v) => Number.isInteger(v);
-const keysAre = (o, keys) => {
-    if (!o || typeof o !== 'object' || Array.isArray(o)) return false;
-    const k = Object.keys(o);
-    return k.length === keys.length && k.every((name, i) => name === keys[i]);
-};
+const { isInt, keysAre } = require('./checks');
+
 const refuse = (ctx, name, why, res) => {
     ctx.report({ev: 'refused', name, why});
     return {res, data: {}};

@@ -13,6 +13,8 @@
 // {"ev":"refused","name":N,"why":W}.
 'use strict';
 
+const { isInt, keysAre } = require('./checks');
+
 const fs = require('fs');
 const path = require('path');
 
@@ -24,12 +26,6 @@ const login = JSON.parse(fs.readFileSync(path.join(fixtures, 'login.json'), 'utf
 const state = {arenaPoint: login.arenaPoint || 1000, mayhemPoint: 1000, bestDamage: 0, guildBestDamage: 0,
                guildLeftAttack: 3};
 
-const isInt = (v) => Number.isInteger(v);
-const keysAre = (o, keys) => {
-    if (!o || typeof o !== 'object' || Array.isArray(o)) return false;
-    const k = Object.keys(o);
-    return k.length === keys.length && k.every((name, i) => name === keys[i]);
-};
 const refuse = (ctx, name, why, res) => {
     ctx.report({ev: 'refused', name, why});
     return {res, data: {}};

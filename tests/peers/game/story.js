@@ -15,6 +15,8 @@
 // {"ev":"lastBattleEnd","found":F}, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
+const { isInt, keysAre } = require('./checks');
+
 const account = require('./account');
 
 const fs = require('fs');
@@ -28,12 +30,6 @@ const progress = {cleared: login.clearStoryPveId, next: login.lastStoryPveId, ex
 let previewed = null;  // the deck of the battle about to start
 let lastEnd = null;    // the last end report's answer, for a reconnection's question
 
-const isInt = (v) => Number.isInteger(v);
-const keysAre = (o, keys) => {
-    if (!o || typeof o !== 'object' || Array.isArray(o)) return false;
-    const k = Object.keys(o);
-    return k.length === keys.length && k.every((name, i) => name === keys[i]);
-};
 const refuse = (ctx, name, why, res) => {
     ctx.report({ev: 'refused', name, why});
     return {res, data: {}};

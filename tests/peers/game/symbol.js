@@ -13,6 +13,8 @@
 // {"ev":"symbolEnd","type":T,"floor":F,"win":W}, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
+const { isInt, keysAre } = require('./checks');
+
 const fs = require('fs');
 const path = require('path');
 
@@ -25,12 +27,6 @@ const floors = new Map((loginUser.symbolDungeons || []).map((d) => [d.type, d.fl
 let nextKey = 5001;
 let started = null;  // {key, type, floor}
 
-const isInt = (v) => Number.isInteger(v);
-const keysAre = (o, keys) => {
-    if (!o || typeof o !== 'object' || Array.isArray(o)) return false;
-    const k = Object.keys(o);
-    return k.length === keys.length && k.every((name, i) => name === keys[i]);
-};
 const refuse = (ctx, name, why, res) => {
     ctx.report({ev: 'refused', name, why});
     return {res, data: {}};

@@ -12,6 +12,8 @@
 // {"ev":"refused","name":N,"why":W}.
 'use strict';
 
+const { keysAre } = require('./checks');
+
 const fs = require('fs');
 const path = require('path');
 
@@ -23,11 +25,6 @@ const floors = JSON.parse(fs.readFileSync(path.join(fixtures, 'tables', 'dungeon
 // TOV_TOWER_FLOOR=N starts the player on floor N (1: a player new to the tower).
 const progress = {floor: Number(process.env.TOV_TOWER_FLOOR || 0) || user.towerBattleFloor || 1};
 
-const keysAre = (o, keys) => {
-    if (!o || typeof o !== 'object' || Array.isArray(o)) return false;
-    const k = Object.keys(o);
-    return k.length === keys.length && k.every((name, i) => name === keys[i]);
-};
 const refuse = (ctx, name, why, res) => {
     ctx.report({ev: 'refused', name, why});
     return {res, data: {}};

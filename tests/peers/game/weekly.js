@@ -15,6 +15,8 @@
 // "win":W,"star":S}, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
+const { isInt, keysAre } = require('./checks');
+
 const fs = require('fs');
 const path = require('path');
 
@@ -27,12 +29,6 @@ const cleared = new Map();  // stage id -> stars
 let started = null;         // the stage of the accepted start
 let tickets = 3;
 
-const isInt = (v) => Number.isInteger(v);
-const keysAre = (o, keys) => {
-    if (!o || typeof o !== 'object' || Array.isArray(o)) return false;
-    const k = Object.keys(o);
-    return k.length === keys.length && k.every((name, i) => name === keys[i]);
-};
 const refuse = (ctx, name, why, res) => {
     ctx.report({ev: 'refused', name, why});
     return {res, data: {}};

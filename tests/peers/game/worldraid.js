@@ -10,12 +10,8 @@
 // Reports: {"ev":"worldRaidInfo","n":<requests so far>} for every info request.
 'use strict';
 
-const isInt = (v) => Number.isInteger(v);
-const keysAre = (o, keys) => {
-    if (!o || typeof o !== 'object' || Array.isArray(o)) return false;
-    const k = Object.keys(o);
-    return k.length === keys.length && k.every((name, i) => name === keys[i]);
-};
+const { isInt, keysAre } = require('./checks');
+
 
 let infoRequests = 0;
 let infoGiven = false;
