@@ -15,12 +15,15 @@
 //            tests/peers/rules/pvp_rules_peer.cpp) the match carries both decks, the ready report
 //            is followed by the battle's start message, each "dual:battlemessage" of the client
 //            is answered with the rules' reply and followed by the opponent's moves (the rules'
-//            AI), and "dual:battleresult" comes once the rules have ended the battle.
+//            AI), the player's turns the client leaves unplayed end at their time-over
+//            (TOV_PVP_TURN_MS), and "dual:battleresult" comes once the rules have ended the battle.
 // TOV_PVP_USER_ID is the player's user id (the own side of the match; default the login's).
 //
 // Strict as the server is: a join whose members are not exactly {mode: int, force: bool}, or a
 // ready report or cancel that carries anything, is refused with res 1; a ready report or a cancel
-// without a match is refused with res 2. Each answer is reported as {"ev":"pvp","step":...}.
+// without a match is refused with res 2. In a relayed battle a battle message that is not exactly
+// {battleData: object} is refused with res 1, one after the result with res 2, and a fault of the
+// rules program answers res 3. Each answer is reported as {"ev":"pvp","step":...}.
 'use strict';
 
 const fs = require('fs');
@@ -86,7 +89,8 @@ function ready(payload, ctx) {
     ctx.report({ev: 'pvp', step: 'ready', scenario});
     const then = [];
     if (scenario === 'relay') {
-        const started = relayStart(ctx);
+        // Without the rules program (or a fault of it) there is no battle to start.
+        const started = relayed() ? relayStart(ctx) : null;
         if (!started) return {res: 3, data: {}};
         then.push(...started);
     } else if (scenario === 'match')
