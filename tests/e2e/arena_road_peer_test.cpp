@@ -2,9 +2,10 @@
 // by its built-in arena-road script: the lobby's PvP button, the hub, the colosseum (season
 // notice, the ranking paged to its second page, the records, an opponent challenged through the
 // formation, its battle to the result and back in the lobby), then the hub again, the fair arena,
-// its formation, the matching, the server's relayed battle (which the server ends at once after
-// the ready report) to its result, and back in the fair arena. The fault case: the server refuses
-// the colosseum's start; its message shows and the start is sent again.
+// its formation, the matching, the server's relayed battle (played by the local servers' rules
+// program: the rival's moves by its AI, the player's idle turns ended at their time-over) to its
+// result, and back in the fair arena. The fault case: the server refuses the colosseum's start;
+// its message shows and the start is sent again.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -28,6 +29,14 @@ struct ArenaReports {
     std::vector<std::string> steps;
     int refused = 0;
     int starts = 0;  // colosseum starts the servers saw
+    // The relayed battle: its start, the player's turns ended at time-over, the rival's moves
+    // pushed, the battle messages pushed, and the result the rules decided.
+    bool relayStarted = false;
+    int timeOvers = 0;
+    int rivalMoves = 0;
+    int battleMessages = 0;
+    int results = 0;
+    int faults = 0;
 };
 
 ArenaReports ReportsOf(const RoadRun& run) {
@@ -39,6 +48,17 @@ ArenaReports ReportsOf(const RoadRun& run) {
             if (step == "colosseum:rank") step += " " + std::to_string(e.json->GetFieldInt("page", 0));
             r.steps.push_back(step);
         }
+        if (e.ev == "pvp") {
+            const std::string step = e.Text("step");
+            r.relayStarted = r.relayStarted || step == "relay:start";
+            if (step == "relay:timeover") {
+                ++r.timeOvers;
+                r.rivalMoves += e.json->GetFieldInt("pushed", 0);
+            }
+            if (step == "relay:result") ++r.results;
+            if (step == "relay:fault") ++r.faults;
+        }
+        if (e.ev == "push" && e.Text("name") == "dual:battlemessage") ++r.battleMessages;
         if (e.ev == "refused") ++r.refused;
         if (e.ev == "event" && e.Text("name") == "colosseum:start") ++r.starts;
     }
@@ -54,6 +74,7 @@ bool Has(const std::vector<std::string>& list, const std::string& item) {
 }  // namespace
 
 TEST(ArenaRoad, TheColosseumAndTheFairArenaArePlayedFromTheLobbysPvpButton) {
+    ArenaServerEnv rules("TOV_PVP_RULES", TOV_PVP_RULES_PATH);
     RoadRun run("arena-road", 240);
     ASSERT_TRUE(run.exitCode.has_value()) << run.out;
     EXPECT_EQ(*run.exitCode, 0) << run.out;
@@ -68,10 +89,19 @@ TEST(ArenaRoad, TheColosseumAndTheFairArenaArePlayedFromTheLobbysPvpButton) {
     EXPECT_TRUE(run.Has("SendAsyncpvpBattleStart !!!!!{\"type\":1,\"id\":9001}")) << run.out;
     EXPECT_TRUE(run.Has("script arena-road: colosseum: season notice")) << run.out;
     EXPECT_TRUE(run.Has("script arena-road: the colosseum reopened after its battle")) << run.out;
-    // The result before the battle's first message still ends the battle: shown, left, and the
-    // fair arena reopened.
+    // The relayed battle is played to the rules' end: the start, the player's turns ended at
+    // their time-over (the client plays no moves of its own in a server battle), each followed
+    // by the rival's moves, every message pushed and applied, then the result the rules decided
+    // (the idle player loses): shown, left, and the fair arena reopened.
     EXPECT_TRUE(run.Has("script arena-road: fair arena: in its relayed battle")) << run.out;
-    EXPECT_TRUE(run.Has("battle result: win")) << run.out;
+    EXPECT_TRUE(r.relayStarted) << run.out;
+    EXPECT_GE(r.timeOvers, 2) << run.out;
+    EXPECT_GT(r.rivalMoves, r.timeOvers) << "the rival's AI moves, not only ends its turns\n" << run.out;
+    EXPECT_GE(r.battleMessages, 1 + r.timeOvers + r.rivalMoves) << run.out;
+    EXPECT_EQ(r.results, 1) << run.out;
+    EXPECT_EQ(r.faults, 0) << run.out;
+    EXPECT_FALSE(run.Has("[OnBattleMessage]")) << "every relayed message applied\n" << run.out;
+    EXPECT_TRUE(run.Has("battle result: lose")) << run.out;
     EXPECT_TRUE(run.Has("script arena-road: fair arena result: exit")) << run.out;
     EXPECT_TRUE(run.Has("script arena-road: back in the fair arena after its relayed battle's result")) << run.out;
 }

@@ -11,15 +11,24 @@
 //            ("dual:battleresult", the player the winner): the default for the fair arena
 //            (join mode 80) and the friendly room (160), whose battles this server does not play;
 //            each entry carries the mode's sub-result.
+//   relay    (the fair arena's default when TOV_PVP_RULES names the rules program,
+//            tests/peers/rules/pvp_rules_peer.cpp) the match carries both decks, the ready report
+//            is followed by the battle's start message, each "dual:battlemessage" of the client
+//            is answered with the rules' reply and followed by the opponent's moves (the rules'
+//            AI), the player's turns the client leaves unplayed end at their time-over
+//            (TOV_PVP_TURN_MS), and "dual:battleresult" comes once the rules have ended the battle.
 // TOV_PVP_USER_ID is the player's user id (the own side of the match; default the login's).
 //
 // Strict as the server is: a join whose members are not exactly {mode: int, force: bool}, or a
 // ready report or cancel that carries anything, is refused with res 1; a ready report or a cancel
-// without a match is refused with res 2. Each answer is reported as {"ev":"pvp","step":...}.
+// without a match is refused with res 2. In a relayed battle a battle message that is not exactly
+// {battleData: object} is refused with res 1, one after the result with res 2, and a fault of the
+// rules program answers res 3. Each answer is reported as {"ev":"pvp","step":...}.
 'use strict';
 
 const fs = require('fs');
 const path = require('path');
+const childProcess = require('child_process');
 
 // The player of the local servers' login when TOV_PVP_USER_ID is not set.
 const loginUser = JSON.parse(fs.readFileSync(path.join(__dirname, '..', 'fixtures', 'login.json'), 'utf8')).data.user.userdata.userId || 0;
@@ -45,14 +54,18 @@ function join(payload, ctx) {
     const me = userId();
     matchedMode = payload.mode;
     matchedOpponent = 0;
+    relayEnd();
     ctx.report({ev: 'pvp', step: 'join', mode: payload.mode});
+    const players = [player(me, 'Me'), player(me + 1, 'Rival')];
+    if (relayed()) for (const p of players) p.userDeck = relayDeck();
+    relay.players = players;
     return {
         res: 0,
         data: {wait: 30},
         $then: [{
             event: 'dual:match',
             after: 30,
-            body: {res: 0, data: {mode: payload.mode, players: [player(me, 'Me'), player(me + 1, 'Rival')]}},
+            body: {res: 0, data: {mode: payload.mode, players}},
         }],
     };
 }
@@ -71,10 +84,16 @@ function modeResult(entry, won) {
 function ready(payload, ctx) {
     if (!empty(payload)) return {res: 1, data: {}};
     if (!matchedMode) return {res: 2, data: {}};
-    const scenario = process.env.TOV_PVP_SCENARIO || (matchedMode === 80 || matchedMode === 160 ? 'result' : 'match');
+    const scenario = process.env.TOV_PVP_SCENARIO ||
+        (relayed() ? 'relay' : matchedMode === 80 || matchedMode === 160 ? 'result' : 'match');
     ctx.report({ev: 'pvp', step: 'ready', scenario});
     const then = [];
-    if (scenario === 'match')
+    if (scenario === 'relay') {
+        // Without the rules program (or a fault of it) there is no battle to start.
+        const started = relayed() ? relayStart(ctx) : null;
+        if (!started) return {res: 3, data: {}};
+        then.push(...started);
+    } else if (scenario === 'match')
         then.push({event: 'dual:battlemessage', after: 30, body: {res: 0, data: {battleResult: {Type: 0}}}});
     else if (scenario === 'result') {
         const me = userId();
@@ -90,8 +109,152 @@ function cancel(payload, ctx) {
     if (!empty(payload)) return {res: 1, data: {}};
     if (!matchedMode) return {res: 2, data: {}};
     matchedMode = 0;
+    relayEnd();
     ctx.report({ev: 'pvp', step: 'cancel'});
     return {res: 0, data: {}};
+}
+
+// ---- the relayed battle ------------------------------------------------------------------------
+// The rules program answers one JSON line per request line and keeps no state between runs: each
+// request replays the battle's requests so far (the same seed gives the same battle), and the
+// last line answers the newest one. The player's turns the client leaves unplayed are ended by
+// the server at their time-over (TOV_PVP_TURN_MS, default 1500 here); those time-overs are
+// worked out ahead with their pushes, and one counts as played once its push has gone out: a
+// client message drops the ones still ahead (their pushes become empty status pushes) and the
+// battle goes on from the message.
+
+const relay = {players: null, lines: [], ended: false, gen: 0};
+const relaySeed = 7;
+const turnMs = () => Number(process.env.TOV_PVP_TURN_MS || 1500);
+
+// Only the fair arena's battles are played here, and only with the rules program at hand.
+function relayed() {
+    const program = process.env.TOV_PVP_RULES;
+    const scenario = process.env.TOV_PVP_SCENARIO;
+    return matchedMode === 80 && !!program && fs.existsSync(program) && (!scenario || scenario === 'relay');
+}
+
+function relayDeck() {
+    const unit = (pos, id) => ({pos, unit: id, grade: 1, level: 1, equip: []});
+    return {skillSymbolId: 1000001, units: [unit(1, 1001), unit(6, 1002)], skills: []};
+}
+
+function relayEnd() {
+    relay.lines = [];
+    relay.ended = false;
+    relay.gen++;
+}
+
+// The answer to `line` after `before` (request lines), or null when the program fails or refuses it.
+function relayRun(before, line, ctx) {
+    const lines = before.concat([line]);
+    const run = childProcess.spawnSync(process.env.TOV_PVP_RULES, [path.join(__dirname, '..', 'fixtures', 'tables')], {
+        input: lines.map((l) => JSON.stringify(l)).join('\n') + '\n',
+        encoding: 'utf8',
+        stdio: ['pipe', 'pipe', 'ignore'],
+        maxBuffer: 64 * 1024 * 1024,
+    });
+    const out = (run.stdout || '').split('\n').filter((l) => l.length > 0);
+    let answer = null;
+    try {
+        answer = out.length === lines.length ? JSON.parse(out[out.length - 1]) : null;
+    } catch (e) {
+        answer = null;
+    }
+    if (!answer || answer.error || !Array.isArray(answer.messages) || answer.messages.length === 0) {
+        ctx.report({ev: 'pvp', step: 'relay:fault', status: run.status, error: answer && answer.error});
+        return null;
+    }
+    return answer;
+}
+
+const played = () => relay.lines.filter((l) => l.played).map((l) => l.line);
+
+// The result pushed once the rules have ended the battle: the winner's side wins.
+function relayResult(end) {
+    const me = userId();
+    const won = end.winner === me;
+    return {res: 0, data: {playersResult: [
+        modeResult({userId: me, userType: 0, winType: won ? 1 : 0}, won),
+        modeResult({userId: me + 1, userType: 0, winType: won ? 0 : 1}, !won)]}};
+}
+
+// A push of the battle's timeline: sent as it is while its generation is current (a time-over's
+// first push marks the time-over played), and as an empty status push once a client message has
+// dropped it.
+function timed(gen, after, event, body, entry, ctx, report) {
+    return {
+        after,
+        get event() { return gen === relay.gen ? event : 'dual:battlestatus'; },
+        get body() {
+            if (gen !== relay.gen) return {res: 0, data: {}};
+            if (entry) entry.played = true;
+            if (report) ctx.report(report);
+            if (event === 'dual:battleresult') relay.ended = true;
+            return body;
+        },
+    };
+}
+
+// The pushes after a reply: the messages after the first (the opponent's moves), then while the
+// player is to move, a time-over after each turn time with the opponent's moves that follow,
+// until the rules end the battle; the result last.
+function relayTimeline(answer, from, ctx) {
+    const gen = ++relay.gen;
+    const me = userId();
+    const then = [];
+    let at = 0;
+    const push = (messages, start, entry, report) => messages.slice(start).forEach((m, i) => {
+        at += 30;
+        then.push(timed(gen, at, 'dual:battlemessage', {res: 0, data: {battleResult: m}}, i === 0 ? entry : null, ctx,
+            i === 0 ? report : null));
+    });
+    push(answer.messages, from, null, null);
+    let last = answer;
+    for (let turns = 0; !last.end && last.turn === me && turns < 100; ++turns) {
+        const line = {timeover: me};
+        const next = relayRun(relay.lines.map((l) => l.line), line, ctx);
+        if (!next) break;
+        const entry = {line, played: false};
+        relay.lines.push(entry);
+        at += turnMs();
+        push(next.messages, 0, entry, {ev: 'pvp', step: 'relay:timeover', pushed: next.messages.length - 1,
+            end: !!next.end});
+        last = next;
+    }
+    if (last.end) then.push(timed(gen, at + 60, 'dual:battleresult', relayResult(last.end), null, ctx,
+        {ev: 'pvp', step: 'relay:result', winner: last.end.winner}));
+    return then;
+}
+
+// The ready report starts the battle: the player moves first, the rival is the rules' AI.
+function relayStart(ctx) {
+    const me = userId();
+    relayEnd();
+    const line = {start: {players: relay.players}, sequence: [me, me + 1], mode: 80, seed: relaySeed, ai: me + 1};
+    const answer = relayRun([], line, ctx);
+    if (!answer) return null;
+    relay.lines.push({line, played: true});
+    ctx.report({ev: 'pvp', step: 'relay:start', messages: answer.messages.length});
+    return relayTimeline(answer, 0, ctx);
+}
+
+// Outside a relayed battle the message is taken as before, unanswered by any rules.
+// A battle request of the client during a relayed battle: exactly {battleData: object}.
+function battleMessage(payload, ctx) {
+    if (relay.lines.length === 0) return {res: 0, data: {}};
+    if (!payload || !keysAre(payload, ['battleData']) || !payload.battleData ||
+        typeof payload.battleData !== 'object' || Array.isArray(payload.battleData))
+        return {res: 1, data: {}};
+    if (relay.ended) return {res: 2, data: {}};
+    const line = {message: payload.battleData};
+    const answer = relayRun(played(), line, ctx);
+    if (!answer) return {res: 3, data: {}};
+    relay.lines = relay.lines.filter((l) => l.played);
+    relay.lines.push({line, played: true});
+    ctx.report({ev: 'pvp', step: 'relay:message', msgType: payload.battleData.msgType,
+        errorType: answer.messages[0].errorType, pushed: answer.messages.length - 1, end: !!answer.end});
+    return {res: 0, data: {battleResult: answer.messages[0]}, $then: relayTimeline(answer, 1, ctx)};
 }
 
 module.exports = {
@@ -104,5 +267,6 @@ module.exports = {
         'dual:join': join,
         'dual:battleready': ready,
         'dual:cancel': cancel,
+        'dual:battlemessage': battleMessage,
     },
 };
