@@ -113,6 +113,7 @@
 #include "ui/framework/UILoadingPopup.h"
 #include "screens/units/UIUnitList.h"
 #include "screens/units/UnitInfoPanes.h"
+#include "screens/units/UnitAnimation.h"
 #include "state/EquipmentItem.h"
 #include "state/UnitStat.h"
 #include "platform/SDKManager.h"
@@ -1708,6 +1709,9 @@ struct UnitsRoadState {
     // The unit's full view from that detail: a two-finger pinch apart, then out again.
     bool zoomOpened = false;
     int32_t pinchStep = 0;
+    // Then a tap on the unit plays its touch pose, whose end the view's finish check reports.
+    bool unitTapped = false;
+    bool touchPoseEnded = false;
     bool zoomClosed = false;
     bool profileDetailClosed = false;
     bool profileClosed = false;
@@ -1956,9 +1960,15 @@ HeadlessScript::Script UnitsRoadScript() {
         const engine::Camera* cam = zoomView() ? zoomView()->cam_Expand.get() : nullptr;
         Say("units-road: the full view's size " + (cam ? base::CsFormat::Format("{0}", cam->orthographicSize) : "-"));
     };
+    HeadlessScript::Rule unitTap{"full view: tap the unit", {}, 1};
+    unitTap.target = [zoomView] {
+        return zoomView() && UnitsRoad().pinchStep == 3 && !UnitsRoad().unitTapped ? std::string("UIZoomPopup/btn_Enter")
+                                                                                  : std::string("-");
+    };
     HeadlessScript::Rule zoomClose{"full view: close", {}, 1};
     zoomClose.target = [zoomView] {
-        return zoomView() && UnitsRoad().pinchStep == 3 ? std::string("UIZoomPopup/tBtnSize/btn_ZoomOut") : std::string("-");
+        return zoomView() && UnitsRoad().touchPoseEnded ? std::string("UIZoomPopup/tBtnSize/btn_ZoomOut")
+                                                        : std::string("-");
     };
     HeadlessScript::Rule profileDetailExit{"profile unit detail: exit", {}, 1};
     profileDetailExit.target = [] {
@@ -1979,6 +1989,20 @@ HeadlessScript::Script UnitsRoadScript() {
         if (rule == "profile: a deck unit") u.profileCardPressed = true;
         if (rule == "profile unit detail: next") u.profileBrowsed = true;
         if (rule == "profile unit detail: full view") u.zoomOpened = true;
+        if (rule == "full view: tap the unit") {
+            u.unitTapped = true;
+            UIZoomPopup* view = UIZoomPopup::GetActive() ? UIZoomPopup::GetInst() : nullptr;
+            if (UnitAnimation* animation = view ? view->unitAnimation.get() : nullptr) {
+                Say("units-road: the full view's unit plays " + animation->StateName());
+                engine::Ref<UnitAnimation> watched(animation);
+                animation->OnAniFinish.push_back([watched] {
+                    if (UnitsRoad().touchPoseEnded) return;
+                    UnitsRoad().touchPoseEnded = true;
+                    UnitAnimation* a = watched.get();
+                    Say("units-road: the full view's touch pose ended, now " + (a ? a->StateName() : std::string("-")));
+                });
+            }
+        }
         if (rule == "full view: close") u.zoomClosed = true;
         if (rule == "profile unit detail: exit") u.profileDetailClosed = true;
         if (rule == "profile: exit") u.profileClosed = true;
@@ -2010,7 +2034,8 @@ HeadlessScript::Script UnitsRoadScript() {
     s.rules.insert(s.rules.end(), {open, tab, scroll, rosterExit, mapOpen, chapter, stageRow, ready, card, redrawn,
                                    autoEquip, levelButton, paneLevel, elevateButton, paneElevate, elevationResult,
                                    paneClose, detailExit, formationExit, mapExit, profileOpen, profileCard,
-                                   profileBrowse, profileBrowsed, zoomOpen, pinchDown, pinchApart, pinchUp, zoomClose,
+                                   profileBrowse, profileBrowsed, zoomOpen, pinchDown, pinchApart, pinchUp, unitTap,
+                                   zoomClose,
                                    profileDetailExit, profileExit});
     s.goal = [] {
         return UnitsRoad().formationClosed && UnitsRoad().profileClosed && !UIUserInfoPopup::GetActive() &&

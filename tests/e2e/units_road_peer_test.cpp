@@ -2,9 +2,9 @@
 // servers: the waiting room from the lobby's bottom bar, then the main story's formation, where a
 // placed unit's card opens its detail popup and auto-equip puts on the better item the player
 // holds; the popup's level-up pane levels the unit and its elevate pane elevates it; the profile's
-// unit detail opens the unit's full view, which a two-finger pinch zooms. The fault
-// cases: the server refuses the set-equip, or the first level-up; the message shows and the popup
-// (or the pane) stays usable.
+// unit detail opens the unit's full view, which a two-finger pinch zooms and where a tap plays the
+// unit's touch pose until it ends and idle comes back. The fault cases: the server refuses the
+// set-equip, or the first level-up; the message shows and the popup (or the pane) stays usable.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -38,6 +38,12 @@ TEST(UnitsRoadTest, AutoEquipFromTheFormationsUnitCardPutsOnTheBetterItemAndRedr
     EXPECT_TRUE(run.Has("script units-road: the profile's unit detail browses 1001,1002, now 1002")) << run.out;
     // Its full view: two fingers pinched apart to twice their distance halve the view's size.
     EXPECT_TRUE(run.Has("script units-road: the full view's size 2.5\n")) << run.out;
+    // A tap on the unit plays its touch pose once; the finish check sees it end and idle loops again,
+    // and only then does the road close the view.
+    EXPECT_TRUE(run.Has("script units-road: full view: tap the unit (UIZoomPopup/btn_Enter)")) << run.out;
+    EXPECT_TRUE(run.Has("script units-road: the full view's unit plays Pose_Touch\n")) << run.out;
+    EXPECT_TRUE(run.Has("script units-road: the full view's touch pose ended, now Pose_idle\n")) << run.out;
+    EXPECT_LT(run.out.find("touch pose ended"), run.out.find("full view: close")) << run.out;
     EXPECT_TRUE(run.Has("script units-road: full view: close (UIZoomPopup/tBtnSize/btn_ZoomOut)")) << run.out;
     EXPECT_TRUE(run.Has("script units-road: back in the lobby after the unit screens")) << run.out;
     EXPECT_TRUE(run.Has("unit 1001 wears 9100001,0,0,0")) << run.out;

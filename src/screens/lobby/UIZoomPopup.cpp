@@ -119,6 +119,18 @@ void UIZoomPopup::Initialize(int32_t unitID, int32_t costumeId, bool isMonster) 
     if (model && tr_Character) model->transform()->SetParent(tr_Character.get(), false);
     _objCurrentUnit = model;
     if (model) CFunc::ChangeLayerAllChild(model, kZoomLayer, true, true);
+    unitAnimation.reset();
+    if (model) {
+        UnitAnimation* animation = model->GetComponent<UnitAnimation>();
+        if (!animation) animation = model->AddComponent<UnitAnimation>();
+        if (animation) {
+            engine::Ref<GameObject> figure(model);
+            animation->OnAniFinish.push_back([figure] {
+                if (GameObject* m = figure.get()) AnimationUtil::ChangeChEmotion(m, "Pose_idle", "", {}, true);
+            });
+            unitAnimation = animation;
+        }
+    }
     if (ZoomComponent* z = zoom.get()) z->Initialize(MainCamera(), cam_Expand.get());
     if (auto* bg = tex_Bg.get()) {
         if (auto texture = UI::LoadTexture("image", "bg_story_castle")) bg->mainTexture = texture;
@@ -130,17 +142,9 @@ void UIZoomPopup::Initialize(int32_t unitID, int32_t costumeId, bool isMonster) 
 void UIZoomPopup::OnClick_Enter() {
     if (Managers::IsInstance())
         if (SoundManager* sound = Managers::I()->Sound()) sound->PlayVoice(_unitID, nullptr, false, true);
-    GameObject* model = _objCurrentUnit.get();
-    if (!model) return;
-    engine::Ref<UIZoomPopup> self = this;
-    AnimationUtil::ChangeChEmotion(
-        model, "Pose_Touch", "Pose_idle",
-        [self](engine::TrackEntry* entry) {
-            UIZoomPopup* me = self.get();
-            if (!me || !entry || entry->animationName == "Pose_idle") return;
-            if (GameObject* m = me->_objCurrentUnit.get()) AnimationUtil::ChangeChEmotion(m, "Pose_idle", "", {}, true);
-        },
-        true);
+    if (!_objCurrentUnit.get()) return;
+    // A tap while the pose plays starts it again; each trigger's finish check brings idle back.
+    if (UnitAnimation* animation = unitAnimation.get()) animation->AniTrigger("Pose_Touch");
 }
 
 void UIZoomPopup::OnClick_Rot() {

@@ -1,6 +1,7 @@
 // The full-screen view of one unit's model (with its costume) before a fixed background: the
 // player pans and pinches (the view camera's ZoomComponent), turns the view a quarter for a
-// portrait look and taps the unit for a voice line and its touch pose. A single screen at a
+// portrait look and taps the unit for a voice line and its touch pose, after which the idle pose
+// loops again. A single screen at a
 // time, made at the origin from its template.
 //
 // Main thread only.
@@ -12,6 +13,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/UIWidget.h"
+#include "screens/units/UnitAnimation.h"
 #include "screens/units/ZoomComponent.h"
 
 class UIZoomPopup : public engine::MonoBehaviour {
@@ -23,6 +25,9 @@ public:
     engine::Ref<ZoomComponent> zoom;  // the pan and pinch of the view camera
     engine::Ref<engine::ui::UITexture> tex_Bg;
     engine::Ref<engine::GameObject> _objCurrentUnit;
+    // The model's trigger and finish check: a tap plays the touch pose once, and its end puts the
+    // idle pose back.
+    engine::Ref<UnitAnimation> unitAnimation;
     int32_t texWidth = 0, texHeight = 0;  // the background's size at opening
     int32_t _unitID = 0;
     bool isRot = false;

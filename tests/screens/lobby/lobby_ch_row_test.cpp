@@ -15,6 +15,7 @@
 #include "screens/lobby/LobbyRewardFlyIn.h"
 #include "screens/lobby/UIChangeCharPopup.h"
 #include "screens/lobby/UILobbyCh.h"
+#include "engine/SkeletonAnimation.h"
 #include "screens/lobby/UIZoomPopup.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDriver.h"
@@ -258,6 +259,20 @@ TEST_F(LobbyChRowTest, TheZoomButtonOpensTheShownUnitsFullViewWhichTurnsAndTurns
     ASSERT_TRUE(close);
     engine::GameObject* hit = engine::ui::UICamera::HitTest(engine::ui::UIDriver::ScreenPointOf(close));
     EXPECT_TRUE(hit && hit->transform()->IsChildOf(close->transform())) << (hit ? hit->name() : "nothing");
+    // A tap plays the touch pose once; a tap while it plays starts it again, and its end brings
+    // back the idle loop.
+    ASSERT_TRUE(zoom->unitAnimation);
+    ASSERT_TRUE(zoom->unitAnimation->Ani()) << "the model's skeleton";
+    zoom->unitAnimation->Ani()->set_skeletonData(
+        engine::MakeSkeletonData("ch", {{"Pose_idle", 1.0f}, {"Pose_Touch", 1.0f}}));
+    zoom->OnClick_Enter();
+    EXPECT_EQ(zoom->unitAnimation->StateName(), "Pose_Touch");
+    for (int i = 0; i < 8; ++i) Frame(0.1);
+    zoom->OnClick_Enter();
+    for (int i = 0; i < 8; ++i) Frame(0.1);
+    EXPECT_EQ(zoom->unitAnimation->StateName(), "Pose_Touch") << "restarted by the second tap";
+    for (int i = 0; i < 4; ++i) Frame(0.1);
+    EXPECT_EQ(zoom->unitAnimation->StateName(), "Pose_idle");
     const int32_t w = zoom->tex_Bg->width(), h = zoom->tex_Bg->height();
     zoom->OnClick_Rot();
     EXPECT_EQ(zoom->tex_Bg->width(), h);

@@ -11,11 +11,13 @@
 #include "data/CostumeDataBase.h"
 #include "net/SocketRequests.h"
 #include "screens/units/UIChInfoShowPopup.h"
+#include "screens/units/UnitAnimation.h"
 #include "screens/units/UnitPresentations.h"
 #include "screens/units/UnitScreensTestSupport.h"
 #include "screens/units/ZoomComponent.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
+#include "engine/SkeletonAnimation.h"
 #include "core/CFunc_HandOver.h"
 #include "state/CustomEvents.h"
 #include "story/engine/StoryNodes.h"
@@ -162,6 +164,55 @@ TEST_F(UnitPresentationsTest, TheStorysUpgradePresentationOpensForItsWaitAndLead
     EXPECT_EQ(lobbyRequests(), 1);
 }
 
+
+// A model's trigger and finish check on a driven clock: the callbacks run once, on the first frame
+// after the triggered pose has played out, never in the frame of the trigger; a name the skeleton
+// lacks finishes one frame later and an empty one does nothing. The turn moves the root and
+// counter-turns the mesh; a plain trigger puts both back.
+TEST_F(UnitScreensTest, AUnitAnimationReportsTheEndOfItsTriggeredPoseOnce) {
+    engine::GameObject* model = engine::GameObject::Create("model");
+    engine::GameObject* mesh = engine::GameObject::Create("mesh", model->transform());
+    auto* skeleton = mesh->AddComponent<engine::SkeletonAnimation>();
+    skeleton->set_skeletonData(engine::MakeSkeletonData("unit", {{"Pose_idle", 1.0f}, {"Pose_Touch", 0.5f}}));
+    skeleton->state()->SetAnimation(0, "Pose_idle", true);
+    auto* animation = model->AddComponent<UnitAnimation>();
+    ASSERT_EQ(animation->Ani(), skeleton) << "the model's skeleton, taken at creation";
+    animation->RootObj = model->transform();
+    animation->UnitMeshObj = mesh->transform();
+    int32_t finished = 0;
+    animation->OnAniFinish.push_back([&finished] { ++finished; });
+
+    animation->AniTrigger("");
+    for (int i = 0; i < 3; ++i) Frame(0.1);
+    EXPECT_EQ(finished, 0) << "an empty name changes nothing";
+    EXPECT_EQ(animation->StateName(), "Pose_idle");
+
+    const engine::Quaternion turn = engine::Quaternion::Euler(0, 90, 0);
+    animation->AniTriggerAndRot("Pose_Touch", turn.x, turn.y, turn.z, turn.w);
+    EXPECT_TRUE(animation->IsRot);
+    EXPECT_EQ(animation->StateName(), "Pose_Touch");
+    EXPECT_FALSE(animation->IsEmpty("Pose_Touch"));
+    const engine::Quaternion world = model->transform()->localRotation() * mesh->transform()->localRotation();
+    EXPECT_NEAR(model->transform()->localRotation().y, turn.y, 1e-5);
+    EXPECT_NEAR(world.w, 1.0f, 1e-5) << "the mesh keeps its facing";
+    for (int i = 0; i < 4; ++i) Frame(0.1);
+    EXPECT_EQ(finished, 0) << "0.4 s into a 0.5 s pose";
+    Frame(0.1);
+    Frame(0.1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(animation->StateName(), UnitAnimation::Empty_state) << "a played-out pose holds, in no state";
+    for (int i = 0; i < 3; ++i) Frame(0.1);
+    EXPECT_EQ(finished, 1) << "once per trigger";
+
+    animation->AniTrigger("Pose_Missing");
+    EXPECT_FALSE(animation->IsRot);
+    EXPECT_EQ(model->transform()->localRotation(), engine::Quaternion::identity());
+    EXPECT_EQ(mesh->transform()->localRotation(), engine::Quaternion::identity());
+    EXPECT_EQ(finished, 1) << "never in the frame of the trigger";
+    Frame(0.1);
+    EXPECT_EQ(finished, 2) << "a state never entered ends one frame later";
+    engine::Object::Destroy(model);
+}
 
 // The unit view's pan and pinch on injected touches: a second finger is only remembered in the
 // frame it arrives, the pinch scales the size by the fingers' distance ratio (bounded per frame)
