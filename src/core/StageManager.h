@@ -242,6 +242,11 @@ public:
     void DualReady_Next();
     // The match is over before the battle: one message box, then back to the lobby.
     void DualCancel_GoToLobby();
+    // The cancel sent after the watchdog was refused: the server will start no battle either, so
+    // the handshake is ended now, and the refusal's notice leads back (DualCancelLeave).
+    void DualCancelRefused();
+    // The way back of a cancelled match: the battle torn down and the lobby queued.
+    void DualCancelLeave();
     bool IsDualReady() const { return isDualReady; }
     bool IsDualMatchCheck() const { return isDualMathCheck; }
     void IsDualMatchCheck(bool v) { isDualMathCheck = v; }

@@ -212,25 +212,36 @@ void StageManager::DualCancel_GoToLobby() {
     DualMatchCheck(false);
     engine::Ref<StageManager> self(this);
     auto back = [self] {
-        StageManager* s = self.get();
-        if (!s) return;
-        s->dualCancelGotoLobbyPopup = false;
-        s->isSceneLoading = false;
-        s->isDualReady = false;
-        s->isDualMathCheck = false;
-        s->DualMatchCheck(false);
-        s->ClearGameLogic();
-        EventManager* events = qoDB::StateLinks::Events();
-        if (!events) {
-            Debug::LogError("StageManager.DualCancel_GoToLobby: no lobby step queue");
-            return;
-        }
-        events->RemoveEvent(CustomEventType::GoToLobbyVBattle);
-        events->AddEvent(std::make_shared<GoToLobbyBattleEvent>());
-        events->StartEvent(false, CustomEventActiveSceneType::EndBattle);
+        if (StageManager* s = self.get()) s->DualCancelLeave();
     };
     SocketHooks::CommonPopup(true, back, back, EUtil::COMMONPOPUP_TYPE::YES, qoLocalization::Get("Txt_PVP_Matching_Error"),
                              EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+void StageManager::DualCancelRefused() {
+    // Held like the cancellation box, so a late cancellation opens no second box over the notice.
+    dualCancelGotoLobbyPopup = true;
+    isSceneLoading = false;
+    isDualReady = false;
+    isDualMathCheck = false;
+    DualMatchCheck(false);
+}
+
+void StageManager::DualCancelLeave() {
+    dualCancelGotoLobbyPopup = false;
+    isSceneLoading = false;
+    isDualReady = false;
+    isDualMathCheck = false;
+    DualMatchCheck(false);
+    ClearGameLogic();
+    EventManager* events = qoDB::StateLinks::Events();
+    if (!events) {
+        Debug::LogError("StageManager.DualCancel_GoToLobby: no lobby step queue");
+        return;
+    }
+    events->RemoveEvent(CustomEventType::GoToLobbyVBattle);
+    events->AddEvent(std::make_shared<GoToLobbyBattleEvent>());
+    events->StartEvent(false, CustomEventActiveSceneType::EndBattle);
 }
 
 // ---- the replies that lead here --------------------------------------------------------------------
@@ -252,6 +263,12 @@ TOV_CONTENT_CALL("StageManager.DualReady_Next", [](const SocketJSONObject::Ptr&)
 });
 TOV_CONTENT_CALL("StageManager.DualCancel_GoToLobby", [](const SocketJSONObject::Ptr&) {
     OnStage(&StageManager::DualCancel_GoToLobby);
+});
+TOV_CONTENT_CALL("StageManager.DualCancelRefused", [](const SocketJSONObject::Ptr&) {
+    OnStage(&StageManager::DualCancelRefused);
+});
+TOV_CONTENT_CALL("StageManager.DualCancelLeave", [](const SocketJSONObject::Ptr&) {
+    OnStage(&StageManager::DualCancelLeave);
 });
 
 // A match: the start info from the reply's players ({mode, players, dummy}).

@@ -187,6 +187,8 @@ void SendRelationBlockAdd(SocketManager& m, int64_t userId);
 void SendRelationMatchReadyCancel(SocketManager& m);
 // The friendly match both sides accepted has begun ("dual:match" with mode 160).
 void RelationArenaMatched();
+// The friendly match ended before its battle began: the room, its screens and its offer are gone.
+void RelationArenaMatchGone();
 // A friendly-room error code's "status": brings the client in line with the server.
 void UpdateRelationInfo(SocketManager& m, int32_t status);
 

@@ -107,6 +107,10 @@ public:
 
     // ---- Result codes (SocketManager_Errors.cpp) -------------------------------------------------
     void ReConnectErrorCheck(const SocketJSONObject::Ptr& envelope);
+    // The same for a refusal after which the screen has no way on of its own: then runs when the
+    // notice is answered (after the code's own answer), or at once when the code shows nothing.
+    // The codes that lead to the title do not run it: the title starts everything again.
+    void ReConnectErrorCheck(const SocketJSONObject::Ptr& envelope, std::function<void()> then);
     // The same for a step the game login waits for (the running-battle check, the lobby): its
     // refusal is shown by the box that leads back to the title, where the login starts again,
     // instead of leaving the player on a login that never ends.

@@ -52,6 +52,10 @@ void SocketManager::LoginStepRefused(const SocketJSONObject::Ptr& envelope) {
 }
 
 void SocketManager::ReConnectErrorCheck(const SocketJSONObject::Ptr& envelope) {
+    ReConnectErrorCheck(envelope, nullptr);
+}
+
+void SocketManager::ReConnectErrorCheck(const SocketJSONObject::Ptr& envelope, std::function<void()> then) {
     // The waiting displays close first, so a failed request never leaves the player waiting.
     SocketHooks::LoadingPopup(false);
     SocketHooks::NetworkAlarmPopup(false);
@@ -62,6 +66,7 @@ void SocketManager::ReConnectErrorCheck(const SocketJSONObject::Ptr& envelope) {
 
     if (Contains(NetUtil::ErrDuplicateList, code)) {
         Debug::Log("ErrDuplicateList  : " + code, DLogType::NETWORK);
+        if (then) then();
         return;
     }
     if (Contains(NetUtil::ErrEnterPopupList, code)) {
@@ -90,6 +95,14 @@ void SocketManager::ReConnectErrorCheck(const SocketJSONObject::Ptr& envelope) {
         if (SocketHooks::CurrentSceneType() == EUtil::SceneType::BattleZone) callback = lobbyReturn_;
     } else {
         CallBackCheck(code, callback);
+    }
+    // The lobby return is a way back of its own; a second one would queue the lobby twice.
+    const bool ownWayBack = callback && (code == "2003" || Contains(NetUtil::ErrGuildBattleEndGoToLobbyList, code));
+    if (then && !ownWayBack) {
+        callback = [own = std::move(callback), then = std::move(then)] {
+            if (own) own();
+            then();
+        };
     }
     ShowNotice(code, std::move(callback));
 }

@@ -275,6 +275,10 @@ void RelationArenaMatched() {
     RA::State = RA::kReady;
 }
 
+void RelationArenaMatchGone() {
+    AllCancelRelation();
+}
+
 // What a friendly-room error code's status means for the client's state.
 void UpdateRelationInfo(SocketManager& m, int32_t status) {
     switch (status) {

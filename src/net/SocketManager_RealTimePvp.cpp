@@ -146,7 +146,31 @@ void RecvDualMatch(SocketManager& m, const SocketIOEvent& e) {
     }
 }
 
+// The watchdog's cancel refused: the server started no battle and will start none, and the
+// scene waits for nothing else. The refusal's notice leads back as the cancel would have, and
+// a friendly match takes its room with it (the server keeps no room for a match it made).
+void ReadyCheckCancelRefused(SocketManager& m, const SocketIOEvent& e) {
+    Debug::Log("RecvDualCancel: the cancel after the ready wait was refused; back to the lobby", DLogType::NETWORK);
+    const qoTables* t = RPro::LT();
+    if (t && t->BattleBeginInfo && t->BattleBeginInfo->GameMode == ::GameMode::RelationArena)
+        BattleContent::RelationArenaMatchGone();
+    if (!SocketManager::ResultCode(e)) {
+        // No code to show: the cancellation's own box.
+        SocketHooks::LoadingPopup(false);
+        BattleContentHooks::Screen("StageManager.DualCancel_GoToLobby");
+        return;
+    }
+    BattleContentHooks::Screen("StageManager.DualCancelRefused");
+    m.ReConnectErrorCheck(e.data, [] { BattleContentHooks::Screen("StageManager.DualCancelLeave"); });
+}
+
 void RecvDualCancel(SocketManager& m, const SocketIOEvent& e) {
+    const auto res = SocketManager::ResultCode(e);
+    if (!Context(m).SendDualCancel_MatchingUI && (!res || *res != 0)) {
+        SocketRequestsDetail::LogReply(m, e);
+        ReadyCheckCancelRefused(m, e);
+        return;
+    }
     Reply(m, e, kDualCancel, [&](const JsonPtr&) {
         const auto& ctx = Context(m);
         if (!ctx.SendDualCancel_MatchingUI) {

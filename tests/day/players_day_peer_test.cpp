@@ -152,13 +152,10 @@ TEST(PlayersDayTest, EveryScreenOfTheDayCanBeRead) {
 // cannot read (the guild joined but its hub not open; a pull refused between its presentation's
 // steps; a chat line refused, which never comes back; a purchase's payload; the colosseum's end
 // report, a mini-game's end report; a sponsor code's registration; the login's ticket list, whose
-// refusal leaves the colosseum's tickets unknown, none, until the next login; the friendly
-// battle's ready report, whose refusal leaves the relayed battle unstarted: the client cancels
-// the match after its wait and the room, its invitation and the battle are gone with it).
+// refusal leaves the colosseum's tickets unknown, none, until the next login).
 const std::vector<std::string> kNotRefused = {"colosseum:rank",  "guild:info",    "gacha:getsummon", "shop:payload",
                                               "colosseum:endRe", "bingo:info",    "oru:create",      "chat:send",
-                                              "slimeTower:info", "monopoly:info", "slimeTower:end",  "lobby:ticketlist",
-                                              "dual:battleready"};
+                                              "slimeTower:info", "monopoly:info", "slimeTower:end",  "lobby:ticketlist"};
 
 TEST(PlayersDayTest, TheFirstRequestOfEachKindRefusedOnceAndTheDayGoesOn) {
 #if defined(__SANITIZE_ADDRESS__)

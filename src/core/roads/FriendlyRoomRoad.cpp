@@ -27,6 +27,9 @@ struct FriendlyRoadState {
     bool inviteRefused = false;
     bool offerSeen = false;
     bool battleSeen = false;
+    // 1 once a match ended before its battle began (its cancel refused): the road takes its
+    // steps from the lobby once more.
+    int32_t round = 0;
 };
 FriendlyRoadState& FriendlyRoad() {
     static FriendlyRoadState s;
@@ -80,6 +83,7 @@ HeadlessScript::Script FriendlyRoomRoad() {
         Say("friendly-room-road: the invitation is refused with its notice, the room kept: " +
             std::string(RA::MemberType == RA::kMakeRoom ? "yes" : "no"));
     }));
+    const size_t firstStep = s.rules.size();
     s.rules.push_back(TouchWhen("lobby: PvP hub", [] { return InLobbyWithoutBattle() && !UIOutDoor_PVP::GetActive() && !UIFormation::GetActive(); },
                            "Btn_OutDoorPVP/UnLock"));
     s.rules.push_back(TouchWhen("PvP hub: friendly arena", [] { return UIOutDoor_PVP::GetActive() && !UIFormation::GetActive() && !MessageOpen(); },
@@ -118,6 +122,35 @@ HeadlessScript::Script FriendlyRoomRoad() {
     s.rules.push_back(StepWhen("friendly battle: in it after the match", [] { return InFriendlyBattle() && !FriendlyRoad().battleSeen; }, [] {
         FriendlyRoad().battleSeen = true;
         Say("friendly-room-road: in the friendly battle after the match");
+    }));
+    // A match that never began sends the player back to the lobby with the room gone: the steps
+    // from the lobby are taken once more, each rule a second time.
+    const size_t lastStep = s.rules.size();
+    for (size_t i = firstStep; i < lastStep; ++i) {
+        HeadlessScript::Rule again = s.rules[i];
+        // A touch's rule answers its target (none: not now); a step's its condition.
+        const auto inRound = [](HeadlessScript::Rule& r, int32_t round) {
+            if (auto target = r.target)
+                r.target = [target, round] { return FriendlyRoad().round == round ? target() : std::string(); };
+            if (auto when = r.when) r.when = [when, round] { return FriendlyRoad().round == round && when(); };
+        };
+        inRound(s.rules[i], 0);
+        inRound(again, 1);
+        again.name += " (after the cancelled match)";
+        s.rules.push_back(std::move(again));
+    }
+    s.rules.push_back(StepWhen("friendly battle: the match cancelled, back in the lobby", [] {
+        return FriendlyRoad().round == 0 && FriendlyRoad().battleSeen && BattleScene::BattleSceneRoot::FinishedBattles() == 0 &&
+               InLobby() && !MessageOpen();
+    }, [] {
+        FriendlyRoadState& r = FriendlyRoad();
+        Say("friendly-room-road: the match ended before its battle, back in the lobby with the room cleared: " +
+            std::string(RA::MemberType == RA::kNone ? "yes" : "no"));
+        r.round = 1;
+        r.invites = 0;
+        r.inviteRefused = false;
+        r.offerSeen = false;
+        r.battleSeen = false;
     }));
     s.rules.push_back(TouchWhen("friendly result: exit", [] { return FriendlyRoad().battleSeen; }, "UIBattleResult/obj_GoLobby_Screen"));
     s.goal = [] {

@@ -16,6 +16,7 @@
 #include "net/BattleContentRequests.h"
 #include "support/NodePeer.h"
 #include "core/CFunc_LinkFlags.h"
+#include "state/RelationArenaStateChecker.h"
 
 namespace pvp_handshake_peer_test {
 
@@ -34,6 +35,8 @@ protected:
         servers.reset();
         ::unsetenv("TOV_PVP_SCENARIO");
         ::unsetenv("TOV_PVP_USER_ID");
+        ::unsetenv("TOV_FAIL_EACH_ONCE");
+        RelationArenaStateChecker::ClearRelationInfo();
     }
 
     void Connect(std::vector<std::string> extra = {}) {
@@ -143,6 +146,50 @@ TEST_F(PvpHandshakePeerTest, NoBattleMessageWithinTheLimitCancelsTheMatch) {
     ASSERT_TRUE(PumpUntil([&] { return !popups.empty(); }));
     EXPECT_EQ(popups[0].desc, qoLocalization::Get("Txt_PVP_Matching_Error"));
 }
+
+// The server refuses the ready report and then the watchdog's cancel: no battle will ever start.
+// The cancel's refusal shows its notice with the handshake over, and answering it goes back to
+// the lobby; a friendly match's room goes with it, a ranked match leaves the room state alone.
+class RefusedCancelPeerTest : public PvpHandshakePeerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RefusedCancelPeerTest, ARefusedCancelAfterARefusedReadyReportStillLeadsBackToTheLobby) {
+    using RA = RelationArenaStateChecker;
+    const bool friendly = GetParam();
+    ::setenv("TOV_FAIL_EACH_ONCE", "dual:battleready,dual:cancel", 1);
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    RA::MemberType = RA::kMakeRoom;
+    RA::State = RA::kReady;
+    ASSERT_NO_FATAL_FAILURE(MatchAndReady());
+    if (friendly) t->BattleBeginInfo->GameMode = ::GameMode::RelationArena;
+    ASSERT_TRUE(PumpUntil([&] { return popups.size() == 1; })) << "the ready report's refusal shows nothing";
+    EXPECT_EQ(popups[0].desc, qoLocalization::Get("1003"));
+    // The ready refusal's notice does not end the wait: the watchdog still cancels.
+    EXPECT_TRUE(stage->IsDualMatchCheck());
+    engine::Time::set_timeScale(40.0f);
+    ASSERT_TRUE(PumpUntil([&] { return popups.size() == 2; })) << "the cancel's refusal shows nothing";
+    engine::Time::set_timeScale(1.0f);
+    EXPECT_TRUE(ServerGot("dual:cancel"));
+    EXPECT_EQ(popups[1].desc, qoLocalization::Get("1003"));
+    EXPECT_FALSE(stage->IsDualReady());
+    EXPECT_FALSE(stage->IsDualMatchCheck());
+    EXPECT_FALSE(stage->IsSceneLoading());
+    EXPECT_EQ(RA::MemberType, friendly ? RA::kNone : RA::kMakeRoom);
+    EXPECT_EQ(RA::State, friendly ? RA::kNone : RA::kReady);
+    // A late cancellation opens no second box over the notice.
+    stage->DualCancel_GoToLobby();
+    EXPECT_EQ(popups.size(), 2u);
+
+    ASSERT_TRUE(popups[1].ok) << "the notice leads nowhere";
+    popups[1].ok();
+    ASSERT_TRUE(PumpUntil([&] { return ServerGot("lobby:setlobby"); })) << "the way back asks for the lobby";
+    // Back on the way out, the handshake takes the next cancellation's box again.
+    stage->DualCancel_GoToLobby();
+    ASSERT_EQ(popups.size(), 3u);
+    EXPECT_EQ(popups[2].desc, qoLocalization::Get("Txt_PVP_Matching_Error"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Matches, RefusedCancelPeerTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Friendly" : "Ranked"; });
 
 }  // namespace
 
