@@ -1,7 +1,8 @@
 // The receiver of a character model's animation events: it turns the clips' named events (a
 // blow lands, the attack ends, a weapon swing starts or stops, a skill ends) into calls on the
 // owner the model belongs to: a lobby character (CharBody), a turn-battle unit (its owner sets
-// onTurnHit) or a real-time unit (not part of this client yet: those events do nothing).
+// onTurnHit). A real-time unit has no model in its scene: the battle fires its clips' events
+// itself at their set times (CBody::OnHit, OnAttackEnd, OnSkillFireEnd).
 #pragma once
 
 #include <cstdint>

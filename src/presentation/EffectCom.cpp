@@ -38,6 +38,19 @@ float NodeHeight(EffectAttachNode node, float top, float middle) {
     }
 }
 
+bool HasVolume(const EffectComSub& s) {
+    return s.eUserColType == EUtil::UseColliderType::Box || s.eUserColType == EUtil::UseColliderType::Sphere;
+}
+
+// The "DamageAction" child, searched along the chain of first children.
+engine::Transform* DamageActionNode(engine::Transform* t) {
+    while (t && t->childCount() > 0) {
+        t = t->GetChild(0);
+        if (t->gameObject()->name() == "DamageAction") return t;
+    }
+    return nullptr;
+}
+
 void SetParent(engine::GameObject* obj, engine::Transform* parent) {
     if (parent) obj->transform()->SetParent(parent, false);
 }
@@ -62,8 +75,8 @@ EUtil::EffectAttachNode EffectCom::EmptyAttach(EffectAttachNode node) {
 
 void EffectCom::OnEnable() {
     deltaTime = 0.0f;
-    // The real-time battle scene is not part of this client yet.
-    isBmode = false;
+    // A real-time play says so when it is fired.
+    isBmode = EffectDataRT != nullptr;
 }
 
 void EffectCom::OnDestroy() {
@@ -92,7 +105,19 @@ void EffectCom::OnFire(std::shared_ptr<std::vector<GroupEffectDetail>> data, Eff
                        TurnEffectLink* link) {
     eData = std::move(data2);
     EffectDatas = std::move(data);
+    EffectDataRT.reset();
+    isBmode = false;
     link_ = link;
+    SetUp();
+    isFire = true;
+}
+
+void EffectCom::OnFire(std::shared_ptr<RtEffectLink> step, EffectComData data) {
+    eData = std::move(data);
+    EffectDatas.reset();
+    EffectDataRT = std::move(step);
+    isBmode = EffectDataRT != nullptr;
+    link_ = nullptr;
     SetUp();
     isFire = true;
 }
@@ -100,6 +125,8 @@ void EffectCom::OnFire(std::shared_ptr<std::vector<GroupEffectDetail>> data, Eff
 void EffectCom::OnFire(EffectComData data) {
     eData = std::move(data);
     EffectDatas.reset();
+    EffectDataRT.reset();
+    isBmode = false;
     link_ = nullptr;
     SetUp();
     isFire = true;
@@ -141,7 +168,10 @@ void EffectCom::SetUp() {
         const EffectComSub& s = SubEffectList[ei];
         const auto e = static_cast<int32_t>(ei + 1);
         if (s.EffectName.empty()) continue;
-        if (!IsTool()) BuildTurnTargets(e);
+        if (EffectDataRT)
+            eData.TargetUnits = EffectDataRT->EntryTargets(e);
+        else if (!IsTool())
+            BuildTurnTargets(e);
 
         int32_t n = static_cast<int32_t>(s.eEffectCnt);
         if (s.eAttach == EffectAttach::Target_Unit && !IsTool())
@@ -461,13 +491,27 @@ void EffectCom::Advance(float dt) {
         } else if (s.isHitEffect && !s.isHitFire) {
             finished = false;
             continue;
+        } else if (isBmode && HasVolume(s)) {
+            // Its trigger applies the hits while it shows.
+            if (!s.isEnd && s.StartTime <= deltaTime) obj->SetActive(true);
+            if (!s.isEnd && s.StartTime + s.DurationTime <= deltaTime) {
+                s.isEnd = true;
+                if (IsGoDestroy) engine::Object::Destroy(obj);
+            }
         } else {
             if (!s.isActive && s.StartTime <= deltaTime) {
-                OnStartEffectUpdate(s.DataID, static_cast<int32_t>(i));
-                obj->SetActive(true);
-                s.isActive = true;
+                if (isBmode) {
+                    OnStartEffectUpdateRT(s.DataID, s.UnitCountID, false);
+                    if (engine::Transform* dmg = DamageActionNode(obj->transform())) dmg->set_localScale(vDmgScale);
+                } else {
+                    OnStartEffectUpdate(s.DataID, static_cast<int32_t>(i));
+                }
+                if (!isFire) return;
+                if (engine::GameObject* again = VisibleEffectList[i].Effect.get()) again->SetActive(true);
+                VisibleEffectList[i].isActive = true;
             }
-            if (s.StartTime + s.DurationTime <= deltaTime && !s.isEnd) OnComplete(i);
+            EffectComSub& cur = VisibleEffectList[i];
+            if (cur.StartTime + cur.DurationTime <= deltaTime && !cur.isEnd) OnComplete(i);
         }
         // The list entry may have moved: a callback above may not add instances, but read it again.
         EffectComSub& now = VisibleEffectList[i];
@@ -493,9 +537,13 @@ void EffectCom::ForceEnd() {
             if (engine::GameObject* obj = s.Effect.get()) engine::Tween::Stop(obj);
             OnMoveComplete(i);
         } else {
-            if (!s.isActive) {
+            if (!s.isActive && !(isBmode && HasVolume(s))) {
                 s.isActive = true;
-                OnStartEffectUpdate(s.DataID, static_cast<int32_t>(i));
+                if (isBmode)
+                    OnStartEffectUpdateRT(s.DataID, s.UnitCountID, false);
+                else
+                    OnStartEffectUpdate(s.DataID, static_cast<int32_t>(i));
+                if (!isFire) return;
             }
             OnComplete(i);
         }
@@ -578,11 +626,19 @@ void EffectCom::OnComplete(size_t index) {
                     if (d.Effect) link_->ChangeBattleInfoClient(d.Effect->FinalGameData);
         }
     }
-    VisibleEffectList[index].isEnd = true;
+    if (EffectDataRT) {
+        std::shared_ptr<RtEffectLink> step = EffectDataRT;
+        step->InstanceEnd(index);
+    }
+    if (index < VisibleEffectList.size()) VisibleEffectList[index].isEnd = true;
 }
 
 void EffectCom::OnAllComplete() {
     isFire = false;
+    if (std::shared_ptr<RtEffectLink> step = EffectDataRT) {
+        Debug::Log("EffectEnd" + step->ActionName(), DLogType::Log);
+        step->PlayEnd();
+    }
     if (OnPlayEnd) {
         std::function<void()> done = std::move(OnPlayEnd);
         OnPlayEnd = nullptr;
@@ -594,8 +650,17 @@ void EffectCom::OnAllComplete() {
     engine::Object::Destroy(gameObject());
 }
 
+void EffectCom::OnStartEffectUpdateRT(int32_t id, int32_t unitIndex, bool hitFlag) {
+    if (id == -1 || !EffectDataRT) return;
+    std::shared_ptr<RtEffectLink> step = EffectDataRT;
+    step->StartRT(id, unitIndex, hitFlag);
+}
+
 void EffectCom::HitProcess(const std::vector<engine::Ref<engine::Transform>>& nodes, size_t index) {
-    // Trigger hits apply the real-time battle's steps, which this client does not hold yet.
-    (void)nodes;
-    (void)index;
+    if (!EffectDataRT || index >= VisibleEffectList.size()) return;
+    std::vector<engine::Transform*> touched;
+    for (const auto& n : nodes)
+        if (engine::Transform* t = n.get()) touched.push_back(t);
+    std::shared_ptr<RtEffectLink> step = EffectDataRT;
+    step->Hit(touched, VisibleEffectList[index].DataID, index);
 }

@@ -9,8 +9,9 @@
 // its life time at the latest (a hit whose projectile never came is then started and ended at
 // once, so its battle result is still applied). The life time grows when a hit opens late.
 //
-// The real-time battle's paths (trigger hits, its effect records) are not built here: its
-// skill manager is not part of this client yet.
+// In the real-time battle the play carries one step of a skill group (EffectDataRT): set-up
+// places the instances on the step's targets, each start or trigger contact hits through the
+// battle's own rules, and the end of the play moves the skill on to its next step.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +37,7 @@ public:
     bool isBmode = false;
     EffectComData eData;
     std::shared_ptr<std::vector<GroupEffectDetail>> EffectDatas;
+    std::shared_ptr<RtEffectLink> EffectDataRT;
     engine::Vector3 vStartPos;
     engine::Vector3 vDmgScale{0.5f, 0.5f, 0.5f};
     std::function<void()> LastEffectOn;
@@ -44,13 +46,15 @@ public:
     // player destroys itself.
     std::function<void()> OnPlayEnd;
 
-    bool IsTool() const { return !EffectDatas; }
+    bool IsTool() const { return !EffectDatas && !EffectDataRT; }
     // The time playback ends the play at the latest.
     float deadline() const { return deadline_; }
 
     // Turn-battle play: the effect records tie instances to the battle result.
     void OnFire(std::shared_ptr<std::vector<GroupEffectDetail>> data, EffectComData data2,
                 TurnEffectLink* link);
+    // Real-time play of one step of a skill group.
+    void OnFire(std::shared_ptr<RtEffectLink> step, EffectComData data);
     // Play without battle data: only shows the effect.
     void OnFire(EffectComData data);
 
@@ -60,10 +64,11 @@ public:
     static EUtil::EffectAttachNode EmptyAttach(EUtil::EffectAttachNode node);
 
     void OnStartEffectUpdate(int32_t id, int32_t index);
+    void OnStartEffectUpdateRT(int32_t id, int32_t unitIndex, bool hitFlag);
     void OnMoveComplete(size_t index);
     void OnComplete(size_t index);
     void OnAllComplete();
-    // Contacts of a trigger volume (real-time battle only: nothing here without its records).
+    // Contacts of a trigger volume (real-time battle only: nothing without its records).
     void HitProcess(const std::vector<engine::Ref<engine::Transform>>& nodes, size_t index);
     void PlaySoundAndShake(EffectComSub& sub);
 

@@ -109,6 +109,25 @@ struct GroupEffectDetail {
     std::vector<EffectDeatil> Effects;
 };
 
+// What the real-time battle does for a play that carries one step of a skill group (its plan).
+// The battle implements it over the plan and hands it to the play.
+class RtEffectLink {
+public:
+    virtual ~RtEffectLink() = default;
+    // The targets of the step's details tied to authored entry `entry` (1-based), resolved when
+    // set-up reaches that entry: one per target unit, DataID the detail and UnitCountID its index.
+    virtual std::vector<EffectTarget> EntryTargets(int32_t entry) = 0;
+    // An instance tied to detail `id` and target `unitIndex` started: the step hits that target.
+    virtual void StartRT(int32_t id, int32_t unitIndex, bool hitFlag) = 0;
+    // A trigger volume of instance `instance` touched these nodes.
+    virtual void Hit(const std::vector<engine::Transform*>& nodes, int32_t detailId, size_t instance) = 0;
+    // A non-projectile instance ended.
+    virtual void InstanceEnd(size_t instance) = 0;
+    // The play has finished: the skill moves on to its next step.
+    virtual void PlayEnd() = 0;
+    virtual std::string ActionName() const = 0;
+};
+
 // What the turn battle does for a play that carries its effect records. The battle client
 // implements it and hands it to the play with the records.
 class TurnEffectLink {

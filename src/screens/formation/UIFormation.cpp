@@ -37,6 +37,7 @@
 #include "state/ArenaOpponents.h"
 #include "state/RPro.h"
 #include "state/RaidRankingRecords.h"
+#include "state/Unitinfo.h"
 #include "state/User.h"
 #include "state/qoTables.h"
 

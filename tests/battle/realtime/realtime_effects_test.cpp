@@ -17,6 +17,9 @@ using namespace FreeBattle;
 namespace {
 
 class RtEffectContainerTest : public PresentationTest {
+public:
+    using PresentationTest::Template;
+
 protected:
     void SetUp() override {
         PresentationTest::SetUp();
@@ -131,4 +134,127 @@ TEST(RtBattleEffects, ABattleHandsItsContainerEachAttackAndSkillEffectWithItsTim
     unit->buff.RemoveAbstateByAddOption(26);
     ASSERT_EQ(spy.off.size(), offBefore + 1);
     EXPECT_EQ(spy.off.back(), state->OriginID());
+}
+
+namespace {
+
+// An effect player whose entries each show a plain hit object on the step's targets.
+void PlayerTemplate(const std::string& name, std::vector<std::pair<float, float>> entries,
+                    EUtil::EffectAttach attach = EUtil::EffectAttach::Target_Unit, const std::string& hit = "Fx_Hit") {
+    RtEffectContainerTest::Template(name, [entries, attach, hit](engine::GameObject& go) {
+        auto* player = go.AddComponent<EffectCom>();
+        for (const auto& [start, duration] : entries) {
+            EffectComSub sub;
+            sub.EffectName = hit;
+            sub.eAttach = attach;
+            sub.StartTime = start;
+            sub.DurationTime = duration;
+            player->SubEffectList.push_back(sub);
+        }
+    });
+}
+
+SkillAbStateGroupData StepRow(int32_t seq, int32_t state, const std::string& action, int32_t entry) {
+    SkillAbStateGroupData row = FixtureRow(seq, state, 8, 6, action);  // the select unit itself
+    row.UseActionNameNum = entry;
+    return row;
+}
+
+struct PlayerRig {
+    PlayerRig() : run(FixtureTower5v5(42), FixtureConfig(), FixtureContent()) {
+        run.Step(1.0f / 30);
+    }
+    FreeBattle::FreeBattleManager& m() { return *run.battle; }
+    CBody* target() { return m().FCharMgr.OtherTeamCharacterList.front(); }
+    void Fire(std::vector<SkillAbStateGroupData> rows) {
+        for (const auto& r : rows)
+            if (!r.UseActionName.empty()) run.content.effects[r.UseActionName] = 0.3f;
+        auto group = FixtureGroup(881, std::move(rows),
+                                  {FixtureAbState(881001, 19, 100), FixtureAbState(881002, 19, 30),
+                                   FixtureAbState(881003, 19, 7)});
+        m().FSkillMgr.UseSkillGroup(
+            m().FSkillMgr.MakeRequest(group, MyTeamIndex, target(), m().FCharMgr.MyTeamCharacterList.front()));
+    }
+    RtHeadlessRunner run;
+};
+
+}  // namespace
+
+TEST_F(RtEffectContainerTest, ASkillStepsPlayerHitsItsTargetOnceAtItsStartAndTheNextStepFollowsItsEnd) {
+    PlayerRig rig;  // its content load comes before the templates
+    Template("Fx_Hit", [](engine::GameObject&) {});
+    PlayerTemplate("Fx_Player", {{0.1f, 0.2f}});
+    PlayerTemplate("Fx_Proj", {{0.0f, 0.1f}});
+    rig.m().FEffectMgr = fx;
+    CBody* t = rig.target();
+    const int64_t hp = t->stat.HP();
+    // The second row rides on the first step; the third is a step of its own.
+    rig.Fire({StepRow(1, 881001, "Fx_Player", 1), StepRow(2, 881002, "", 0), StepRow(3, 881003, "Fx_Proj", 1)});
+    EffectCom* step = fx->GetEffectCom("Fx_Player");
+    ASSERT_NE(step, nullptr);
+    EXPECT_TRUE(step->isBmode);
+    ASSERT_EQ(step->VisibleEffectList.size(), 1u) << "one instance per target";
+    EXPECT_EQ(fx->GetEffectCom("Fx_Proj"), nullptr);
+
+    step->Advance(0.05f);
+    EXPECT_EQ(t->stat.HP(), hp) << "nothing lands before the instance starts";
+    step->Advance(0.06f);
+    EXPECT_EQ(t->stat.HP(), hp - 130) << "the hit, then the row riding on it";
+    step->Advance(0.1f);
+    EXPECT_EQ(t->stat.HP(), hp - 130);
+    EXPECT_EQ(fx->GetEffectCom("Fx_Proj"), nullptr) << "the next step waits for the play's end";
+    step->Advance(0.1f);
+    EffectCom* next = fx->GetEffectCom("Fx_Proj");
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(t->stat.HP(), hp - 130) << "each hit lands once";
+    next->Advance(0.2f);
+    EXPECT_EQ(t->stat.HP(), hp - 137);
+}
+
+TEST_F(RtEffectContainerTest, RowsTiedToNoEntryApplyOnceAndAPlayThatShowsNothingStillLandsItsStep) {
+    PlayerRig rig;
+    Template("Fx_Hit", [](engine::GameObject&) {});
+    CBody* t = rig.target();
+    const int64_t hp = t->stat.HP();
+    // Two instances at set spots: rows tied to no entry apply at the first end, not again.
+    PlayerTemplate("Fx_B", {{0.0f, 0.1f}, {0.0f, 0.2f}}, EUtil::EffectAttach::Position);
+    rig.m().FEffectMgr = fx;
+    rig.Fire({StepRow(1, 881001, "Fx_B", 0)});
+    EffectCom* play = fx->GetEffectCom("Fx_B");
+    ASSERT_NE(play, nullptr);
+    play->Advance(0.05f);
+    EXPECT_EQ(t->stat.HP(), hp);
+    play->Advance(0.1f);
+    EXPECT_EQ(t->stat.HP(), hp - 100);
+    play->Advance(0.1f);
+    EXPECT_EQ(t->stat.HP(), hp - 100) << "the second instance's end applies nothing again";
+
+    // Plays with no instance on the target: none at all (rows tied to no entry on a target
+    // attach), or an instance whose own effect has no template. Each still lands once.
+    struct Case {
+        const char* name;
+        int32_t entry;
+        const char* hit;
+    } cases[] = {{"Fx_C", 0, "Fx_Hit"}, {"Fx_A", 1, "Fx_Missing"}};
+    int64_t expected = hp - 100;
+    for (const Case& c : cases) {
+        PlayerTemplate(c.name, {{0.0f, 0.1f}}, EUtil::EffectAttach::Target_Unit, c.hit);
+        rig.Fire({StepRow(1, 881003, c.name, c.entry)});
+        expected -= 7;
+        if (EffectCom* p = fx->GetEffectCom(c.name)) p->Advance(0.5f);
+        EXPECT_EQ(t->stat.HP(), expected) << c.name;
+    }
+}
+
+TEST_F(RtEffectContainerTest, EffectsWithoutAPlayerKeepTheBattleAsHeadless) {
+    // The fixture's skill effects have no template in the scene: each step keeps its own time,
+    // so the battle is the same as with no scene at all.
+    RtHeadlessRunner headless(FixtureTower5v5(42), FixtureConfig(), FixtureContent());
+    RtHeadlessRunner scene(FixtureTower5v5(42), FixtureConfig(), FixtureContent());
+    scene.battle->FEffectMgr = fx;
+    for (int i = 0; i < 30 * 20; ++i) {
+        headless.Step(1.0f / 30);
+        scene.Step(1.0f / 30);
+    }
+    EXPECT_EQ(scene.Hash(), headless.Hash());
 }

@@ -5,13 +5,16 @@
 
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "battle/realtime/frame/RtBattle.h"
+#include "battle/realtime/skills/RtEffectStep.h"
 #include "data/ResourceLoader.h"
 #include "diagnostics/Debug.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
+#include "presentation/CameraShakes.h"
 #include "presentation/EffectCom.h"
+#include "ui/framework/SceneUI.h"
 
 namespace FreeBattle {
 
@@ -210,6 +213,29 @@ engine::GameObject* FreeBattleEffectManager::Make(const std::string& name, const
 
 void FreeBattleEffectManager::EffectOn(const std::string& name, const Vec3& at, float life) {
     if (engine::GameObject* go = Make(name, at)) timed_.push_back(Timed{go, life});
+}
+
+RtEffects::StepPlay FreeBattleEffectManager::PlaySkillStep(FreeBattleManager& battle, const RtPlan& plan,
+                                                           const Vec3& at, float life) {
+    GroupEffectDataRT_2* step = plan ? plan->CurData() : nullptr;
+    if (!step || step->ActionName.empty() || !step->GroupData) return StepPlay::NotMade;
+    engine::GameObject* go = Make(step->ActionName, at);
+    if (!go) return StepPlay::NotMade;
+    EffectCom* player = go->GetComponent<EffectCom>();
+    if (!player) {
+        timed_.push_back(Timed{go, life});
+        return StepPlay::Shown;
+    }
+    EffectComData data;
+    engine::GameObject* bg = step->GroupData->UseSkillTeamIndex == MyTeamIndex ? SceneUI::GetMyLeaderPoint()
+                                                                              : SceneUI::GetEnemyLeaderPoint();
+    if (bg) data.BgObjectTrans = bg->transform();
+    if (engine::GameObject* cam = SceneUI::GetCameraNode()) data.CameraNodeTrans = cam->transform();
+    if (engine::GameObject* shake = engine::GameObject::Find("Main CameraShake"))
+        data.cShake = shake->GetComponent<ShakeEffect>();
+    data.UseTeamIndex = static_cast<BattleCommon::TeamIndex>(plan->UseTeamIndex);
+    player->OnFire(std::make_shared<RtEffectStep>(battle, plan), std::move(data));
+    return StepPlay::Played;
 }
 
 void FreeBattleEffectManager::StateEffectOn(int32_t stateId, int32_t unitOriginId, const std::string& name,

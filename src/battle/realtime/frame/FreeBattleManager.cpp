@@ -182,10 +182,10 @@ std::string FlightText(const std::string& name, const CBody& user, const CBody& 
 }  // namespace
 
 void FreeBattleManager::EffectPlayed(const std::string& name, CBody* user, CBody* target, const RtRequest& use,
-                                     float life) {
+                                     float life, bool objectMade) {
     if (!user) return;
     const Vec3 at = target ? target->pos : user->pos;
-    FEffectMgr->EffectOn(name, at, life);
+    if (!objectMade) FEffectMgr->EffectOn(name, at, life);
     const std::optional<RtEffectParts> parts = content.EffectParts(name);
     if (!parts) return;
     if (parts->wallTrigger && target && target != user && descriptor.mode == ::GameMode::WorldRaid && FWorldMgr.wallUp)

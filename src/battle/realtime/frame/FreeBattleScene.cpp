@@ -427,6 +427,10 @@ public:
     void StateEffectOff(int32_t stateId) override {
         if (FreeBattleEffectManager* fx = fx_.get()) fx->StateEffectOff(stateId);
     }
+    StepPlay PlaySkillStep(FreeBattleManager& battle, const RtPlan& plan, const Vec3& at, float life) override {
+        FreeBattleEffectManager* fx = fx_.get();
+        return fx ? fx->PlaySkillStep(battle, plan, at, life) : StepPlay::NotMade;
+    }
 
 private:
     engine::Ref<FreeBattleEffectManager> fx_;

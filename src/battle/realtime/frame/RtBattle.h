@@ -596,6 +596,14 @@ public:
     virtual void StateEffectOn(int32_t /*stateId*/, int32_t /*unitOriginId*/, const std::string& /*name*/,
                                const Vec3& /*at*/) {}
     virtual void StateEffectOff(int32_t /*stateId*/) {}
+    // How a skill step's effect went: nothing made; made and shown for `life` seconds with no
+    // player of its own (the battle times the step); or played by its effect player, which
+    // applies the step's rows and moves the skill on.
+    enum class StepPlay { NotMade, Shown, Played };
+    virtual StepPlay PlaySkillStep(FreeBattleManager& /*battle*/, const RtPlan& /*plan*/, const Vec3& /*at*/,
+                                   float /*life*/) {
+        return StepPlay::NotMade;
+    }
 };
 
 class FreeBattleManager {
@@ -628,7 +636,8 @@ public:
     // An effect of that name began to play for a unit (on a target, for a group use) for `life`
     // seconds: its object in the effect container, its area trigger, and the flight of a
     // wall-breaking effect to a target other than its user.
-    void EffectPlayed(const std::string& name, CBody* user, CBody* target, const RtRequest& use, float life);
+    void EffectPlayed(const std::string& name, CBody* user, CBody* target, const RtRequest& use, float life,
+                      bool objectMade = false);
     // A skill step's effect of that name landed on these units: its flights from the user.
     void EffectLanded(const std::string& name, const CBody* user, const std::vector<CBody*>& targets);
     // The area triggers of the effects still playing, in the order they were made.

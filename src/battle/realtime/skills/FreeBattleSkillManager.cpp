@@ -714,10 +714,18 @@ void FreeBattleSkillManager::UseSkillGroupDetail(const RtPlan& plan) {
         return;
     }
     const float speed = mgr_.ParticleSpeed > 0 ? mgr_.ParticleSpeed : 1.0f;
+    const float life = *length / speed;
+    RtEffects::StepPlay play = RtEffects::StepPlay::NotMade;
+    if (step->GroupData && step->GroupData->UseUnit) {
+        const CBody* at = step->GroupData->TargetUnit ? step->GroupData->TargetUnit : step->GroupData->UseUnit;
+        play = mgr_.FEffectMgr->PlaySkillStep(mgr_, plan, at->pos, life);
+    }
     if (step->GroupData)
         mgr_.EffectPlayed(step->ActionName, step->GroupData->UseUnit, step->GroupData->TargetUnit, step->GroupData,
-                          *length / speed);
-    mgr_.scheduler.Schedule("SkillEffect", *length / speed, applyAll, this);
+                          life, play != RtEffects::StepPlay::NotMade);
+    // A played effect applies the rows at its own times and moves the skill on when it ends.
+    if (play == RtEffects::StepPlay::Played) return;
+    mgr_.scheduler.Schedule("SkillEffect", life, applyAll, this);
 }
 
 void FreeBattleSkillManager::SkillGroupActive(const RtRequest& request, int32_t seq, const std::vector<CBody*>* given,
