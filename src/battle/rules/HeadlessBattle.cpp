@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/rules/BattleAIController.h"
+#include "battle/rules/BattleAIMessageClient.h"
 #include "battle/rules/BattleContext.h"
 #include "battle/rules/BattleDataBase.h"
 #include "battle/rules/BattleInfo.h"
@@ -91,7 +92,7 @@ struct Stop : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-class HeadlessClient : public IBattleAIClient {
+class HeadlessClient : public BattleAIMessageClient {
 public:
     HeadlessClient(std::shared_ptr<const IBattleTables> tables, const GameStartInfo& start, int32_t seed,
                    const HeadlessBattleOptions& options)
@@ -167,39 +168,9 @@ public:
     bool DebuffSkillCheck() const override { return clientDb_->GetConfigData("AI_DEBUFF_SKILL") == 1.0f; }
     TeamIndex PlayerTeamIndex() const override { return TeamIndex::First; }
 
-    // ---- requests ----
-    void SetAttack(int32_t attackerID, int32_t targetID, int32_t moveBlockID,
-                   const std::function<void()>& afterAttack) override {
-        auto m = std::make_shared<TS_Attack>();
-        m->AttackID = attackerID;
-        m->DefenceID = targetID;
-        m->MoveBlockID = moveBlockID;
-        Send(m);
-        if (afterAttack) afterAttack();
-    }
-    void SetCardSkill(int32_t cardOriginID, int32_t targetBlockID) override {
-        auto m = std::make_shared<TS_UseCardSkill>();
-        m->SkillOriginID = cardOriginID;
-        m->SelectTargetBlock = targetBlockID;
-        Send(m);
-    }
-    void SetUnitSkill(int32_t unitOriginID, bool) override {
-        auto m = std::make_shared<TS_UseUnitSkill>();
-        m->UseUnitID = unitOriginID;
-        Send(m);
-    }
-    void SetMove(int32_t unitOriginID, int32_t blockID, bool directMoveEnd) override {
-        auto m = std::make_shared<TS_Move>();
-        m->MoveUnitID = unitOriginID;
-        m->MoveBlockID = blockID;
-        m->CheckSP = true;
-        m->DirectMoveEnd = directMoveEnd;
-        Send(m);
-    }
-    void SetTurnEnd() override { Send(std::make_shared<TS_TurnEnd>()); }
 
 private:
-    void Send(const std::shared_ptr<ToServerBattleMessage>& message) {
+    void Send(const std::shared_ptr<ToServerBattleMessage>& message) override {
         if (ended_) return;
         if (++messages_ > options_.MessageCap) throw Stop("message cap reached");
         if (BattleUserInfo* user = copy_->GetUserInfo(copy_->Data->CurrentTeamIndex))

@@ -24,6 +24,7 @@
 #include "base/BaseLog.h"
 #include "base/SocketJSONObject.h"
 #include "battle/rules/BattleAIController.h"
+#include "battle/rules/BattleAIMessageClient.h"
 #include "battle/rules/BattleContext.h"
 #include "battle/rules/BattleInfo.h"
 #include "battle/rules/BattleUserInfo.h"
@@ -50,7 +51,7 @@ SocketJSONObject::Ptr Table(const std::filesystem::path& dir, const char* name) 
 }
 
 // One battle: the rules, and the AI of the server's side reading the rules' own state.
-class Relay : public IBattleAIClient {
+class Relay : public BattleAIMessageClient {
 public:
     Relay(std::shared_ptr<const IBattleTables> tables, int32_t seed)
         : tables_(std::move(tables)), server_(std::make_shared<BattleContext>(tables_, seed)), ai_(*this, seed) {}
@@ -128,40 +129,11 @@ public:
     bool DebuffSkillCheck() const override { return tables_->GetConfigData("AI_DEBUFF_SKILL") == 1.0f; }
     TeamIndex PlayerTeamIndex() const override { return aiTeam_; }
 
-    void SetAttack(int32_t attackerID, int32_t targetID, int32_t moveBlockID,
-                   const std::function<void()>& afterAttack) override {
-        auto m = std::make_shared<TS_Attack>();
-        m->AttackID = attackerID;
-        m->DefenceID = targetID;
-        m->MoveBlockID = moveBlockID;
-        Send(m);
-        if (afterAttack) afterAttack();
-    }
-    void SetCardSkill(int32_t cardOriginID, int32_t targetBlockID) override {
-        auto m = std::make_shared<TS_UseCardSkill>();
-        m->SkillOriginID = cardOriginID;
-        m->SelectTargetBlock = targetBlockID;
-        Send(m);
-    }
-    void SetUnitSkill(int32_t unitOriginID, bool) override {
-        auto m = std::make_shared<TS_UseUnitSkill>();
-        m->UseUnitID = unitOriginID;
-        Send(m);
-    }
-    void SetMove(int32_t unitOriginID, int32_t blockID, bool directMoveEnd) override {
-        auto m = std::make_shared<TS_Move>();
-        m->MoveUnitID = unitOriginID;
-        m->MoveBlockID = blockID;
-        m->CheckSP = true;
-        m->DirectMoveEnd = directMoveEnd;
-        Send(m);
-    }
-    void SetTurnEnd() override { Send(std::make_shared<TS_TurnEnd>()); }
 
 private:
     bool Ended() const { return !server_.HasBattle() || server_.IsGameEnd(); }
 
-    void Send(const std::shared_ptr<ToServerBattleMessage>& message) {
+    void Send(const std::shared_ptr<ToServerBattleMessage>& message) override {
         if (Ended() || !pending_) return;
         if (BattleUserInfo* user = server_.BattleData().GetUserInfo(aiTeam_)) message->UserID = user->UserID;
         auto reply = server_.OnMessage(message);
