@@ -5,30 +5,11 @@
 //   node local_servers_check.js [extra local_servers.js switches...]
 'use strict';
 
-const {spawn} = require('child_process');
+const {startServers} = require('./servers_under_check');
 const http = require('http');
-const path = require('path');
-const readline = require('readline');
 const WebSocket = require('ws');
 
-const child = spawn(process.execPath, [path.join(__dirname, 'local_servers.js'), '--max-seconds', '30',
-    ...process.argv.slice(2)], {stdio: ['pipe', 'pipe', 'inherit']});
-const reports = [];
-let listening;
-const ready = new Promise((resolve) => {
-    listening = resolve;
-});
-readline.createInterface({input: child.stdout}).on('line', (line) => {
-    const r = JSON.parse(line);
-    reports.push(r);
-    if (r.ev === 'listening') listening(r);
-});
-
-function fail(why) {
-    process.stderr.write('local_servers_check: ' + why + '\n');
-    child.kill();
-    process.exit(1);
-}
+const {child, reports, ready, fail} = startServers('local_servers_check', ['--max-seconds', '30', ...process.argv.slice(2)]);
 
 function request(method, url, form) {
     return new Promise((resolve, reject) => {

@@ -8,32 +8,12 @@
 // Exit status 0 when all is well; each fault is written to standard error.
 'use strict';
 
-const {spawn} = require('child_process');
-const path = require('path');
-const readline = require('readline');
+const {startServers} = require('../servers_under_check');
 const WebSocket = require('ws');
 
 const me = 700001;
-const child = spawn(process.execPath, [path.join(__dirname, '..', 'local_servers.js'), '--max-seconds', '60'], {
-    stdio: ['pipe', 'pipe', 'inherit'],
-    env: Object.assign({}, process.env, {TOV_PVP_USER_ID: String(me), TOV_PVP_TURN_MS: '300'}),
-});
-const reports = [];
-let listening;
-const ready = new Promise((resolve) => {
-    listening = resolve;
-});
-readline.createInterface({input: child.stdout}).on('line', (line) => {
-    const r = JSON.parse(line);
-    reports.push(r);
-    if (r.ev === 'listening') listening(r);
-});
-
-function fail(why) {
-    process.stderr.write('pvp_relay_check: ' + why + '\n');
-    child.kill();
-    process.exit(1);
-}
+const {child, reports, ready, fail} = startServers('pvp_relay_check', ['--max-seconds', '60'],
+    {TOV_PVP_USER_ID: String(me), TOV_PVP_TURN_MS: '300'});
 setTimeout(() => fail('timed out; server reports: ' + JSON.stringify(reports.filter((r) => r.ev === 'pvp'))), 50000);
 
 ready.then(({game}) => {
