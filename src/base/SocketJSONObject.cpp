@@ -568,11 +568,12 @@ class HeapKeyMemory final : public std::pmr::memory_resource {
         if (align <= __STDCPP_DEFAULT_NEW_ALIGNMENT__) return ::operator new(bytes);
         return ::operator new(bytes, std::align_val_t(align));
     }
-    void do_deallocate(void* p, size_t bytes, size_t align) override {
+    // The unsized forms: clang builds without sized deallocation.
+    void do_deallocate(void* p, size_t /*bytes*/, size_t align) override {
         if (align <= __STDCPP_DEFAULT_NEW_ALIGNMENT__) {
-            ::operator delete(p, bytes);
+            ::operator delete(p);
         } else {
-            ::operator delete(p, bytes, std::align_val_t(align));
+            ::operator delete(p, std::align_val_t(align));
         }
     }
     bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
