@@ -36,6 +36,7 @@ namespace minigame_panels_test {
 
 namespace {
 
+
 TEST(RouletteGeometryTest, SlotAnglesStopRangesAndTheJackpot) {
     const struct {
         int32_t slots, index;
@@ -352,9 +353,28 @@ TEST_F(CollectRowTest, TheRowShowsClaimGoOrDoneByItsStep) {
     engine::Object::DestroyImmediate(go);
 }
 
+// A lobby whose events screen opens on one event; the panel of the given kind, as a tap on the
+// event's tab shows it.
+class EventPanelTest : public LobbyTest {
+protected:
+    template <class Panel>
+    static Panel* OpenEventPanel(int32_t eventId) {
+        auto e = std::make_shared<qoDB::EventInfo>();
+        e->EventID = eventId;
+        e->Forever = true;
+        e->Data = qoDB::EventTables::GetEventData(eventId);
+        UIEvent::InitUI({e}, eventId);
+        Frame();
+        Frame();
+        UIEvent* screen = UIEvent::GetInst();
+        auto panels = screen ? screen->template Panels<Panel>() : std::vector<Panel*>{};
+        return panels.empty() ? nullptr : panels.front();
+    }
+};
+
 // The roulette panel on the events screen: the back key stays locked for the whole spin, a refresh
 // in the middle keeps it locked, and a screen closed mid-spin leaves it free.
-class RouletteScreenTest : public LobbyTest {
+class RouletteScreenTest : public EventPanelTest {
 protected:
     void SetUp() override {
         LobbyTest::SetUp();
@@ -378,18 +398,7 @@ protected:
         RouletteDataBase::ResetInstanceForTests();
         LobbyTest::TearDown();
     }
-    UIListItem_EventPackage_Type103* OpenRoulette() {
-        auto e = std::make_shared<qoDB::EventInfo>();
-        e->EventID = 913;
-        e->Forever = true;
-        e->Data = qoDB::EventTables::GetEventData(913);
-        UIEvent::InitUI({e}, 913);
-        Frame();
-        Frame();
-        UIEvent* screen = UIEvent::GetInst();
-        auto panels = screen ? screen->Panels<UIListItem_EventPackage_Type103>() : std::vector<UIListItem_EventPackage_Type103*>{};
-        return panels.empty() ? nullptr : panels.front();
-    }
+    UIListItem_EventPackage_Type103* OpenRoulette() { return OpenEventPanel<UIListItem_EventPackage_Type103>(913); }
     static SocketJSONObject::Ptr SpinReply() {
         return SocketJSONObject::Create(R"({"id":"8","seq":"3","coin":{"type":60,"freeAmount":20,"paidAmount":0},"reward":[],
             "info":{"rouletId":8,"point":1,"progress":0}})");
@@ -454,7 +463,7 @@ TEST_F(RouletteScreenTest, AScreenClosedMidSpinFreesTheBackKey) {
 
 // The treasure hunt over the fixture's season 1: stages 1-4 regular, 5 the last regular one, 6
 // the bonus stage. Which stage buttons and select forms show, and the bonus stage's reset.
-class TreasureScreenTest : public LobbyTest {
+class TreasureScreenTest : public EventPanelTest {
 protected:
     void SetUp() override {
         LobbyTest::SetUp();
@@ -490,18 +499,7 @@ protected:
             rec->stage->push_back(slot);
         }
     }
-    UIListItem_EventPackage_Type106* OpenHunt() {
-        auto e = std::make_shared<qoDB::EventInfo>();
-        e->EventID = 914;
-        e->Forever = true;
-        e->Data = qoDB::EventTables::GetEventData(914);
-        UIEvent::InitUI({e}, 914);
-        Frame();
-        Frame();
-        UIEvent* screen = UIEvent::GetInst();
-        auto panels = screen ? screen->Panels<UIListItem_EventPackage_Type106>() : std::vector<UIListItem_EventPackage_Type106*>{};
-        return panels.empty() ? nullptr : panels.front();
-    }
+    UIListItem_EventPackage_Type106* OpenHunt() { return OpenEventPanel<UIListItem_EventPackage_Type106>(914); }
     static bool On(const engine::Ref<engine::GameObject>& go) { return go.get() && go->activeSelf(); }
     SocketManager* socket = nullptr;
     std::shared_ptr<qoDB::TreasureHuntInfo> rec;
@@ -583,18 +581,7 @@ protected:
         BingoDatabase::ResetInstanceForTests();
         TreasureScreenTest::TearDown();
     }
-    UIListItem_EventPackage_Type112* OpenBingo() {
-        auto e = std::make_shared<qoDB::EventInfo>();
-        e->EventID = 917;
-        e->Forever = true;
-        e->Data = qoDB::EventTables::GetEventData(917);
-        UIEvent::InitUI({e}, 917);
-        Frame();
-        Frame();
-        UIEvent* screen = UIEvent::GetInst();
-        auto panels = screen ? screen->Panels<UIListItem_EventPackage_Type112>() : std::vector<UIListItem_EventPackage_Type112*>{};
-        return panels.empty() ? nullptr : panels.front();
-    }
+    UIListItem_EventPackage_Type112* OpenBingo() { return OpenEventPanel<UIListItem_EventPackage_Type112>(917); }
 };
 
 TEST_F(BingoScreenTest, GaugeStepsBallAndLineRewards) {
@@ -719,16 +706,8 @@ TEST(BingoStageListTest, TheLastNormalStageHeadsTheListAndTheRestFollowInStageOr
 // one, and the refresh that waits three seconds before it can be asked again.
 TEST_F(TreasureScreenTest, TheSlimeTowerRankingPagesAndRefresh) {
     t->Userinfo->NickName = "Me<b>";
-    auto e = std::make_shared<qoDB::EventInfo>();
-    e->EventID = 915;
-    e->Forever = true;
-    e->Data = qoDB::EventTables::GetEventData(915);
-    UIEvent::InitUI({e}, 915);
-    Frame();
-    Frame();
-    auto panels = UIEvent::GetInst()->Panels<UIListItem_EventPackage_Type108>();
-    ASSERT_FALSE(panels.empty());
-    UIListItem_EventPackage_Type108* p = panels.front();
+    UIListItem_EventPackage_Type108* p = OpenEventPanel<UIListItem_EventPackage_Type108>(915);
+    ASSERT_TRUE(p);
     p->SetSlimeTowerEvent(1, SocketJSONObject::Create(
         R"({"seasonId":51,"bestScore":40,"totalScore":90,"rewardStep":0,"myRanking":7,"ticketId":8000301,"rankers":[)"
         R"({"ranking":1,"score":1200,"user":{"userId":5,"name":"Top[b]","portrait":0,"guildName":"G","guildId":3}},)"
@@ -790,15 +769,8 @@ TEST_F(TreasureScreenTest, ALockedRoadMapStageShowsItsRewardsInformation) {
     t->UserRoadMapEventClientInfos->push_back(std::make_shared<qoDB::UserRoadMapEventClientInfo>(SocketJSONObject::Create(
         R"({"info":{"seasonId":21,"opens":[1]},"coin":{"type":60,"freeAmount":5,"paidAmount":0},)"
         R"("startDtm":"2026-01-01T00:00:00","endDtm":"2099-01-01T00:00:00","closeDtm":"2099-01-02T00:00:00"})")));
-    auto e = std::make_shared<qoDB::EventInfo>();
-    e->EventID = 918;
-    e->Forever = true;
-    e->Data = qoDB::EventTables::GetEventData(918);
-    UIEvent::InitUI({e}, 918);
-    Frame();
-    auto panels = UIEvent::GetInst()->Panels<UIListItem_EventPackage_Type115>();
-    ASSERT_FALSE(panels.empty());
-    UIListItem_EventPackage_Type115* p = panels.front();
+    UIListItem_EventPackage_Type115* p = OpenEventPanel<UIListItem_EventPackage_Type115>(918);
+    ASSERT_TRUE(p);
     const size_t sent = socket->savedEmits.size();
     p->OnClick_Stage(0);  // map 1, opened
     EXPECT_FALSE(UIGoodsInfoPopup::GetActive());
@@ -819,16 +791,8 @@ TEST_F(TreasureScreenTest, TheSlimeTowerRewardListMarksTheNextRewardAndLeavesMis
     SlimeDataBase::Register();
     SlimeDataBase::I().InitDataTable(ReadTableFixture("slimeTower"));
     ItemDataBase::I().InitDataTable(ReadTableFixture("rewardPreview"));
-    auto e = std::make_shared<qoDB::EventInfo>();
-    e->EventID = 915;
-    e->Forever = true;
-    e->Data = qoDB::EventTables::GetEventData(915);
-    UIEvent::InitUI({e}, 915);
-    Frame();
-    Frame();
-    auto panels = UIEvent::GetInst()->Panels<UIListItem_EventPackage_Type108>();
-    ASSERT_FALSE(panels.empty());
-    UIListItem_EventPackage_Type108* p = panels.front();
+    UIListItem_EventPackage_Type108* p = OpenEventPanel<UIListItem_EventPackage_Type108>(915);
+    ASSERT_TRUE(p);
     p->SetSlimeTowerEvent(1, SocketJSONObject::Create(
         R"({"seasonId":51,"bestScore":40,"totalScore":90,"rewardStep":0,"myRanking":7,"ticketId":8000301,"rankers":[]})"));
     p->OnClick_Reward_Info();
