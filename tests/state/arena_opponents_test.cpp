@@ -19,6 +19,7 @@
 #include "state/UserDeckSlot.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "data/DataTestSupport.h"
 
 namespace arena_opponents_test {
 
@@ -293,12 +294,7 @@ TEST_F(ArenaOpponentsTest, ArenaRecordReadsBothSidesWithTheBattleTables) {
 // Another player's units enter the record side's start info with the unit tables' stats; only a
 // unit the tables do not know is left out.
 TEST_F(ArenaOpponentsTest, ArenaRecordSideKeepsTheUnitsTheUnitTablesKnow) {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / "peers" / "fixtures" / "tables" /
-                         "unit.json",
-                     std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    UnitDataBase::I().InitDataTable(SocketJSONObject::Create(text.str()));
+    UnitDataBase::I().InitDataTable(ReadTableFixture("unit"));
     PveBattleTables tables;
     ArenaRecordServices::hooks().battleTables = [&]() -> const BattleCommon::IBattleTables* { return &tables; };
     std::string side = Side(1, 3);

@@ -35,6 +35,7 @@
 #include "state/EquipmentItem.h"
 #include "state/UserDeckSlot.h"
 #include "ui/framework/EscapeSender.h"
+#include "data/DataTestSupport.h"
 
 namespace battle_result_test {
 
@@ -423,12 +424,7 @@ TEST_F(BattleResultTest, ReplayResultMarksAndItsSingleExit) {
 // Each side's panel: the name and guild as typed, trophies, short power, the tier of its arena's
 // sheet, the channel mark of the fair arena alone, one card per unit.
 TEST_F(BattleResultTest, ReplayResultPanelsShowEachSideOfTheRecord) {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "peers" / "fixtures" / "tables" /
-                         "arena.json",
-                     std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    ArenaDataBase::I().InitDataTable(SocketJSONObject::Create(text.str()));
+    ArenaDataBase::I().InitDataTable(ReadTableFixture("arena"));
     UI::neighbours().loadTexture = [](std::string_view category, std::string_view name) -> engine::TexturePtr {
         if (category != "icon" || name == "Ch_missing") return nullptr;
         return std::make_shared<engine::Texture>(engine::Texture{std::string(name), 1, 1});
@@ -899,12 +895,7 @@ namespace {
 // The deck's units stand at their anchors playing their arrival, idle once the camera arrives;
 // the match opens the door before the battle entry.
 TEST_F(MatchingTest, TheDecksUnitsStandAtTheirAnchorsAndTheMatchOpensTheDoor) {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "peers" / "fixtures" / "tables" /
-                         "unit.json",
-                     std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    UnitDataBase::I().InitDataTable(SocketJSONObject::Create(text.str()));
+    UnitDataBase::I().InitDataTable(ReadTableFixture("unit"));
     UIPVPMathing::SetActive(true);
     UIPVPMathing* s = UIPVPMathing::GetInst();
     ASSERT_TRUE(s);
@@ -945,12 +936,7 @@ namespace {
 // The tier rows give the bars and icons: the next tier's number and icon when it exists.
 TEST_F(BattleResultTest, ArenaAndMayhemTierBarsAndIconsFromTheTierRows) {
     // The arena tiers of the local test servers: 0-999 (icon Tier_1), 1000-1999 (Tier_2), ...
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "peers" / "fixtures" / "tables" /
-                         "arena.json",
-                     std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    ArenaDataBase::I().InitDataTable(SocketJSONObject::Create(text.str()));
+    ArenaDataBase::I().InitDataTable(ReadTableFixture("arena"));
     BattleOf(GM::RealTimePvP);
     auto won = Record(GM::RealTimePvP, R::Win);
     won->AddArenaPoint = 12;

@@ -20,6 +20,7 @@
 #include "state/LobbyEvents.h"
 #include "data/ItemTables.h"
 #include "screens/shop/UISliderBuyPopup.h"
+#include "data/DataTestSupport.h"
 
 namespace formation_test {
 
@@ -572,11 +573,7 @@ TEST_F(FormationTest, TheMatchingEntryOpensTheMatchingScreen) {
 // A normal stage left open for long is fought with the relief of the last row its open time has
 // reached; a cleared or another stage gets none.
 TEST_F(FormationTest, AStageLeftOpenLongIsFoughtWithItsRelief) {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "peers" / "fixtures" / "tables" /
-                     "storyPve.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    auto table = SocketJSONObject::Create(text.str());
+    auto table = ReadTableFixture("storyPve");
     table->SetField("reduceLevel", SocketJSONObject::Create(
                                        R"([{"id":1,"level":1,"applyTime":3600,"apDecrease":500,"hpDecrease":600},)"
                                        R"({"id":2,"level":2,"applyTime":7200,"apDecrease":1000,"hpDecrease":1200},)"

@@ -40,6 +40,7 @@
 #include "screens/units/UIUnitList.h"
 #include "screens/spells/UIDirection_Skillnew.h"
 #include "state/LobbyEvents.h"
+#include "data/DataTestSupport.h"
 
 namespace lobby_hud_test {
 
@@ -117,12 +118,7 @@ TEST_F(LobbyHudTest, TheHudIsFilledFromThePlayerState) {
 // the texture as it was.
 TEST_F(LobbyHudTest, ThePortraitShowsTheUnitsIconAndAnUnknownOneChangesNothing) {
     {
-        std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "peers" / "fixtures" / "tables" /
-                             "unit.json",
-                         std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        UnitDataBase::I().InitDataTable(SocketJSONObject::Create(text.str()));
+        UnitDataBase::I().InitDataTable(ReadTableFixture("unit"));
     }
     UI::neighbours().loadTexture = [](std::string_view, std::string_view name) {
         auto texture = std::make_shared<engine::Texture>();
