@@ -26,7 +26,7 @@ namespace qoDB {
 
 class EquipmentItem;
 class Skill;
-struct BattlePowerExtraInfo;
+class BattlePowerExtraInfo;
 
 class Unitinfo {
 public:

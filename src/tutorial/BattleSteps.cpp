@@ -559,7 +559,7 @@ void BattleStartSequence::RunSequence() {
 void BattleClearSequence::RunSequence() {
     Action = TutorialAction::BattleClear;
     TutorialSequence::RunSequence();
-    if (BattleClient::GameLogic_Client* client = BattleStepClient()) client->IsGameEndC = true;
+    if (BattleClient::GameLogic_Client* client = BattleStepClient()) client->EndOnClient();
     if (StageManager* stage = Managers::IsInstance() ? Managers::CurrentStage() : nullptr) {
         // The tutorial battle sends no end request: its result is a win without rewards.
         auto sCom = std::make_shared<qoDB::StageCompleteInfo>();

@@ -16,7 +16,7 @@
 #include "net/BattleContentRequests.h"
 #include "net/ContentRequestContext.h"
 #include "net/ContentRequests.h"
-#include "net/NetTestSupport.h"
+#include "net/PlayerNetTest.h"
 #include "net/SocketManager_BattleTurn.h"
 #include "battle/rules/BattleMessage.h"
 #include "net/SocketEvents.h"
@@ -52,52 +52,31 @@ using RA = RelationArenaStateChecker;
 
 constexpr int64_t kUser = 9007199254740993;
 
-class BattleContentTest : public NetTest {
+class BattleContentTest : public PlayerNetTest {
 protected:
     void SetUp() override {
-        NetTest::SetUp();
+        PlayerNetTest::SetUp();
         ASSERT_TRUE(engine::PlayerPrefs::Open(dataFolder() / "prefs.db"));
-        qoDB::mgr::ResetForTests();
-        qoDB::mgr::ins().InitMyData();
-        t = RPro::LT();
-        userId = kUser;
-        t->Userinfo->ObjectID = kUser;
+        SignIn(kUser);
         events = managers->AddComponent<EventManager>();
         qoDB::StateLinks::hooks().eventManager = [this] { return events; };
         // One level per 100 exp.
         qoDB::StateServices::hooks().userLevel = [](int32_t exp) {
             return std::optional<int32_t>(exp / 100 + 1);
         };
-        auto& h = BattleContentHooks::Get();
-        h.screen = [this](std::string_view call, const SocketJSONObject::Ptr& arg) {
-            screens.push_back(std::string(call) + (arg ? " " + arg->Print() : std::string()));
-        };
-        h.isOpen = [this](std::string_view s) {
-            for (const auto& o : open)
-                if (o == s) return true;
-            return false;
-        };
-        h.afterGameEnd = [this](const std::shared_ptr<qoDB::StageCompleteInfo>& r) { results.push_back(r); };
+        RecordScreens();
+        BattleContentHooks::Get().afterGameEnd = [this](const std::shared_ptr<qoDB::StageCompleteInfo>& r) { results.push_back(r); };
         SocketRequestHooks::Get().toast = [this](const std::string& s) { calls.push_back("toast:" + s); };
         RA::ClearRelationInfo();
     }
     void TearDown() override {
-        if (HasFailure())
-            for (const auto& m : logs()) std::cerr << "  log: " << m.condition << "\n";
         RA::ClearRelationInfo();
         qoDB::StateLinks::hooks().eventManager = nullptr;
-        qoDB::mgr::ResetForTests();
         engine::PlayerPrefs::Close();
-        NetTest::TearDown();
+        PlayerNetTest::TearDown();
     }
 
     void Deliver(std::string name, std::string_view json) { manager->Deliver(Reply(std::move(name), json)); }
-    // The requests kept for sending (there is no link here), as "event payload".
-    std::vector<std::string> Kept() const {
-        std::vector<std::string> out;
-        for (const auto& s : manager->savedEmits) out.push_back(s.ev + " " + (s.data ? s.data->Print() : ""));
-        return out;
-    }
     bool Screened(std::string_view prefix) const {
         for (const auto& s : screens)
             if (s.rfind(prefix, 0) == 0) return true;
@@ -127,10 +106,7 @@ protected:
         t->Userinfo->Exp(exp);
     }
 
-    qoTables* t = nullptr;
     EventManager* events = nullptr;
-    std::vector<std::string> screens;
-    std::vector<std::string> open;
     std::vector<std::shared_ptr<qoDB::StageCompleteInfo>> results;
 };
 
@@ -174,7 +150,7 @@ TEST_F(BattleContentTest, TheLostResultSlotBelongsToTheOutstandingBattleEnd) {
     SendBattlePreview(*manager, deck);
     EXPECT_FALSE(manager->IsLastBattleEnd());
     EXPECT_TRUE(manager->BTstrLastEmit.empty());
-    EXPECT_EQ(Kept().back(), R"(battle:preview {"mode":10,"unit":[],"skill":[]})");
+    EXPECT_EQ(KeptEmits().back(), R"(battle:preview {"mode":10,"unit":[],"skill":[]})");
 }
 
 // The preview reports each unit's worn items in its slot order by their own ids, with grade,
@@ -204,7 +180,7 @@ TEST_F(BattleContentTest, ThePreviewReportsTheWornItemsOfEachUnit) {
     slot->Pos = 4;
     deck.Units.push_back(slot);
     SendBattlePreview(*manager, deck);
-    const std::string sent = Kept().back();
+    const std::string sent = KeptEmits().back();
     EXPECT_NE(sent.find(R"("equip":[{"id":9002,"grade":1,"tryCount":0,"options":[2,7]},)"
                         R"({"id":9001,"grade":4,"tryCount":2,"options":[1,7]}])"),
               std::string::npos)
@@ -331,7 +307,7 @@ TEST_F(BattleContentTest, ArenaResultsOfRealTimeBattles) {
         R"("rankRate":2,"tier":3,"updateTime":"2026-01-01 00:00:00","winStack":1},"rewards":[]}}]}})");
     EXPECT_EQ(t->Userinfo->ArenaPoint, 1510);
     EXPECT_EQ(results.size(), 1u);
-    EXPECT_EQ(Kept().back(), R"(lobby:setlobby {"userId":9007199254740993})");
+    EXPECT_EQ(KeptEmits().back(), R"(lobby:setlobby {"userId":9007199254740993})");
 }
 
 // A real-time battle message after the opponent was gone too long: the notice, then a lost finish.
@@ -340,7 +316,7 @@ TEST_F(BattleContentTest, ALongDisconnectionEndsTheBattleAsLost) {
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups[0].desc, qoLocalization::Get("Txt_Error_Pvp_Disconnect_Long"));
     popups[0].ok();
-    EXPECT_EQ(Kept().back(), R"(dual:battlefinish {"winType":0,"battleScore":0,"battleRecord":[]})");
+    EXPECT_EQ(KeptEmits().back(), R"(dual:battlefinish {"winType":0,"battleScore":0,"battleRecord":[]})");
     // A message outside a real-time battle is only logged.
     BattleOf(::GameMode::StoryPvE, 1, 0);
     Deliver("dual:battlemessage", R"({"res":0,"data":{"battleResult":{"Type":1}}})");
@@ -388,7 +364,7 @@ TEST_F(BattleContentTest, PremiumRankingGoesToTheScreenOrThePopup) {
             R"({"res":0,"data":{"myRanking":{"rank":9},"page":1,"ranking":)" + five + "}}");
     const std::string shown = ScreenArg("UIArena_High.InitUI");
     EXPECT_NE(shown.find(R"({"rank":3}])"), std::string::npos) << shown;
-    EXPECT_EQ(Kept().back(), "premiumArena:record {}");
+    EXPECT_EQ(KeptEmits().back(), "premiumArena:record {}");
     EXPECT_TRUE(Screened("CFunc.UserArenaConfirmPopupOpen"));
 
     Deliver("premiumArena:record", R"({"res":0,"data":{"records":[]}})");
@@ -407,7 +383,7 @@ TEST_F(BattleContentTest, FriendlyRoomRolesOffersAndExits) {
     Deliver("customArena:join",
             R"({"res":0,"data":{"player":{"ticketId":"me-1","user":{"userId":9007199254740993}}}})");
     EXPECT_EQ(RA::MemberType, RA::kJoin);
-    EXPECT_EQ(Kept().back(), "customArena:search {}");
+    EXPECT_EQ(KeptEmits().back(), "customArena:search {}");
     Deliver("customArena:search", R"({"res":0,"data":{}})");
     ASSERT_TRUE(RA::PlayerList);
     EXPECT_TRUE(RA::PlayerList->empty());
@@ -424,7 +400,7 @@ TEST_F(BattleContentTest, FriendlyRoomRolesOffersAndExits) {
     EXPECT_EQ(RA::EnemyPlayerData->ticketId, "en-1");
     EXPECT_TRUE(Screened("UIRelationArenaMatching_Simple.InitialIze"));
     SendRelationMatchReadyCancel(*manager);
-    EXPECT_EQ(Kept().back(), R"(customArena:readyCancel {"ticketId":"me-2"})");
+    EXPECT_EQ(KeptEmits().back(), R"(customArena:readyCancel {"ticketId":"me-2"})");
     Deliver("customArena:readyCancelNfy", R"({"res":0})");
     EXPECT_TRUE(
         Called("toast:" + base::CsFormat::Format(qoLocalization::Get("Txt_Msg_Battle_Request_Rejected"),
@@ -442,14 +418,14 @@ TEST_F(BattleContentTest, FriendlyRoomRolesOffersAndExits) {
     Deliver("customArena:exit", R"({"res":0})");
     EXPECT_TRUE(Called("toast:" + qoLocalization::Get("Txt_Msg_Matching_Time_Over_Room_Canceled")));
     EXPECT_EQ(RA::MemberType, RA::kNone);
-    EXPECT_EQ(Kept().back(), "customArena:join {}");
+    EXPECT_EQ(KeptEmits().back(), "customArena:join {}");
 
     // An exit to match the server never re-joins.
     RA::MemberType = RA::kMakeRoom;
-    const size_t kept = Kept().size();
+    const size_t kept = KeptEmits().size();
     manager->SendRelationCancelRoom(false, true);
     Deliver("customArena:exit", R"({"res":0})");
-    EXPECT_EQ(Kept().size(), kept + 1);
+    EXPECT_EQ(KeptEmits().size(), kept + 1);
     EXPECT_EQ(RA::MemberType, RA::kNone);
 
     // A refusal with no offer under way names nobody and closes the offers.
@@ -475,16 +451,16 @@ TEST_F(BattleContentTest, SweepsLevelUpOrRefuse) {
     Deliver("weeklyBattle:sweep", R"({"res":0,"data":{"exp":1050,"items":[],"tickets":[]}})");
     EXPECT_EQ(t->Userinfo->Level, 11);
     EXPECT_EQ(Steps(CustomEventType::LevelUp), 2);
-    EXPECT_EQ(Kept().back(), "shop:popUpList {}");
+    EXPECT_EQ(KeptEmits().back(), "shop:popUpList {}");
 
     open = {"UIWeeklydungeon"};
     screens.clear();
-    const size_t kept = Kept().size();
+    const size_t kept = KeptEmits().size();
     Deliver("weeklyBattle:sweep", R"({"res":1207})");
     EXPECT_TRUE(Screened("UIWeeklydungeon.SweepDone"));
     ASSERT_FALSE(popups.empty());
     EXPECT_EQ(popups.back().desc, qoLocalization::Get("Text_Reward_Received"));
-    EXPECT_EQ(Kept().size(), kept);
+    EXPECT_EQ(KeptEmits().size(), kept);
 
     // The daily sweep's "exp" is the total: equal to the current exp gains nothing.
     Deliver("dailyBattle:battleSweep", R"({"res":0,"data":{"exp":1050,"items":[]}})");
@@ -494,7 +470,7 @@ TEST_F(BattleContentTest, SweepsLevelUpOrRefuse) {
 // Requests that cannot be made: a mayhem battle without its season row.
 TEST_F(BattleContentTest, AMayhemStartWithoutItsSeasonRowSendsNothing) {
     EXPECT_FALSE(SendMayhemBattleStart(*manager, 4, 2, 1200));
-    EXPECT_TRUE(Kept().empty());
+    EXPECT_TRUE(KeptEmits().empty());
     EXPECT_TRUE(LogContains("no mayhem season row 4/2"));
 }
 
@@ -526,7 +502,7 @@ TEST_F(BattleContentTest, WorldRaidStateRewardsAndNotices) {
 // Sponsor codes: a null registration is none, the ranking opens the popup with it.
 TEST_F(BattleContentTest, SponsorRegistrationAndRanking) {
     Deliver("oru:info", R"({"res":0,"data":{"myOru":null}})");
-    EXPECT_EQ(Kept().back(), R"(oru:ranking {"page":1})");
+    EXPECT_EQ(KeptEmits().back(), R"(oru:ranking {"page":1})");
     Deliver("oru:ranking", R"({"res":0,"data":{}})");
     EXPECT_TRUE(Screened(R"(UIORUPopup.Initialize {"registered":false,"oruUsers":[]})"));
     screens.clear();

@@ -11,7 +11,7 @@
 
 #include "net/ContentRequests.h"
 #include "net/ContractRequests.h"
-#include "net/NetTestSupport.h"
+#include "net/PlayerNetTest.h"
 #include "state/RPro.h"
 #include "state/User.h"
 #include "state/UserContractAttendanceInfo.h"
@@ -23,15 +23,10 @@ namespace {
 
 using State = EUtil::ProcessState;
 
-class ContractRequestsTest : public NetTest {
+class ContractRequestsTest : public PlayerNetTest {
 protected:
     void SetUp() override {
-        NetTest::SetUp();
-        qoDB::mgr::ResetForTests();
-        qoDB::mgr::ins().InitMyData();
-        t = RPro::LT();
-        userId = 700001;
-        t->Userinfo->ObjectID = userId;
+        PlayerNetTest::SetUp();
         t->Userinfo->SetCurrency(EUtil::CurrencyType::Gem, 500, 40);
         qoTables::List<qoDB::UserContractAttendanceInfo> list;
         for (auto [seq, state] : {std::pair{1, State::Stop}, std::pair{2, State::None}, std::pair{3, State::Complete}}) {
@@ -44,17 +39,7 @@ protected:
             list.push_back(c);
         }
         t->userContractAttendanceInfos = list;
-        BattleContentHooks::Get().isOpen = [this](std::string_view s) {
-            return std::find(open.begin(), open.end(), std::string(s)) != open.end();
-        };
-        BattleContentHooks::Get().screen = [this](std::string_view call, const SocketJSONObject::Ptr& arg) {
-            screens.push_back(std::string(call) + (arg ? " " + arg->Print() : std::string()));
-        };
-    }
-    void TearDown() override {
-        BattleContentHooks::ResetForTests();
-        qoDB::mgr::ResetForTests();
-        NetTest::TearDown();
+        RecordScreens();
     }
     void Recv(const std::string& event, const std::string& json) { manager->Deliver(Reply(event, json)); }
     static std::string Contract(int seq, int state) {
@@ -68,9 +53,6 @@ protected:
         return out;
     }
     int32_t Gems(bool paid) const { return t->Userinfo->GetCurrencyCount(EUtil::CurrencyType::Gem, paid); }
-
-    qoTables* t = nullptr;
-    std::vector<std::string> open, screens;
 };
 
 TEST_F(ContractRequestsTest, StartRestoreAndCancelKeepOneContractRunningAndSetTheServersGems) {

@@ -10,7 +10,7 @@
 
 #include "net/ContentRequests.h"
 #include "net/CostumeRequests.h"
-#include "net/NetTestSupport.h"
+#include "net/PlayerNetTest.h"
 #include "state/RPro.h"
 #include "state/Unitinfo.h"
 #include "state/User.h"
@@ -20,15 +20,10 @@ namespace costume_request_test {
 
 namespace {
 
-class CostumeRequestTest : public NetTest {
+class CostumeRequestTest : public PlayerNetTest {
 protected:
     void SetUp() override {
-        NetTest::SetUp();
-        qoDB::mgr::ResetForTests();
-        qoDB::mgr::ins().InitMyData();
-        t = RPro::LT();
-        userId = 700001;
-        t->Userinfo->ObjectID = userId;
+        PlayerNetTest::SetUp();
         CostumeRequests::ResetForTests();
         for (int32_t id : {1001, 1002}) {
             auto u = std::make_shared<qoDB::Unitinfo>();
@@ -36,33 +31,16 @@ protected:
             u->Level = 5;
             t->Units.push_back(u);
         }
-        BattleContentHooks::Get().isOpen = [this](std::string_view s) {
-            return std::find(open.begin(), open.end(), std::string(s)) != open.end();
-        };
-        BattleContentHooks::Get().screen = [this](std::string_view call, const SocketJSONObject::Ptr& arg) {
-            screens.push_back(std::string(call) + (arg ? " " + arg->Print() : std::string()));
-        };
-    }
-    void TearDown() override {
-        qoDB::mgr::ResetForTests();
-        NetTest::TearDown();
+        RecordScreens();
     }
     void Recv(std::string_view json) { manager->Deliver(Reply("unit:setcostume", json)); }
-    std::vector<std::string> Sent() const {
-        std::vector<std::string> out;
-        for (const auto& e : manager->savedEmits) out.push_back(e.ev + " " + (e.data ? e.data->Print() : ""));
-        return out;
-    }
-
-    qoTables* t = nullptr;
-    std::vector<std::string> open, screens;
 };
 
 TEST_F(CostumeRequestTest, TheReplyDressesTheUnitAndRefreshesTheOpenUnitScreens) {
     open = {"UIChInfoShowPopup", "UIFormation"};
     CostumeRequests::SendSetCostume(*manager, 1002, 100201);
-    ASSERT_EQ(Sent().size(), 1u);
-    EXPECT_EQ(Sent()[0], R"(unit:setcostume {"userId":700001,"unitId":1002,"costumeId":100201})");
+    ASSERT_EQ(KeptEmits().size(), 1u);
+    EXPECT_EQ(KeptEmits()[0], R"(unit:setcostume {"userId":700001,"unitId":1002,"costumeId":100201})");
     Recv(R"({"res":0,"data":{}})");
     EXPECT_EQ(t->GetUnit(1002)->costumeID, 100201);
     EXPECT_EQ(t->GetUnit(1001)->costumeID, 0);

@@ -16,7 +16,7 @@
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
 #include "net/NetLog.h"
-#include "net/NetTestSupport.h"
+#include "net/PlayerNetTest.h"
 #include "net/SocketRequests.h"
 #include "state/CustomEvents.h"
 #include "state/EquipmentItem.h"
@@ -35,15 +35,10 @@ namespace {
 using namespace EconomyRequests;
 using CT = EUtil::CurrencyType;
 
-class EconomyRequestsTest : public NetTest {
+class EconomyRequestsTest : public PlayerNetTest {
 protected:
     void SetUp() override {
-        NetTest::SetUp();
-        qoDB::mgr::ResetForTests();
-        qoDB::mgr::ins().InitMyData();
-        t = RPro::LT();
-        userId = 700001;
-        t->Userinfo->ObjectID = userId;
+        PlayerNetTest::SetUp();
         t->Userinfo->SetCurrency(CT::Gold, 10000, 0);
         t->Userinfo->SetCurrency(CT::Gem, 1000, 0);
         if (!t->ItemInfos) t->ItemInfos.emplace();
@@ -56,18 +51,12 @@ protected:
         };
     }
     void TearDown() override {
-        if (HasFailure())
-            for (const auto& m : logs()) std::cerr << "  log: " << m.condition << "\n";
         EconomyRequests::ResetForTests();
         ConfigDataBase::ResetInstanceForTests();
         BoxDataBase::ResetInstanceForTests();
-        qoDB::mgr::ResetForTests();
-        NetTest::TearDown();
+        PlayerNetTest::TearDown();
     }
     void Recv(std::string_view ev, std::string_view json) { manager->Deliver(Reply(std::string(ev), json)); }
-
-    qoTables* t = nullptr;
-    std::vector<std::string> screens;
 };
 
 // A reply that does not read applies nothing of itself; the obtain's wait step is released all

@@ -13,7 +13,7 @@
 #include "data/EventDataBase.h"
 #include "net/ContentRequests.h"
 #include "net/EventRequests.h"
-#include "net/NetTestSupport.h"
+#include "net/PlayerNetTest.h"
 #include "net/SocketRequests.h"
 #include "state/EventRecords.h"
 #include "state/NotifyManager.h"
@@ -28,15 +28,10 @@ namespace {
 using namespace EventRequests;
 using Status = qoDB::OnTimeEventInfo::EventOnTimeClient::ReceiveStatus;
 
-class EventRequestsTest : public NetTest {
+class EventRequestsTest : public PlayerNetTest {
 protected:
     void SetUp() override {
-        NetTest::SetUp();
-        qoDB::mgr::ResetForTests();
-        qoDB::mgr::ins().InitMyData();
-        t = RPro::LT();
-        userId = 700001;
-        t->Userinfo->ObjectID = userId;
+        PlayerNetTest::SetUp();
         // The fixture: 901 and 903 stage missions (group 901: two reached at stage 0, one never),
         // 902 hot time, 904 on time, 905 tower missions, 906 behind a far story stage.
         EventDataBase::ResetInstanceForTests();
@@ -44,25 +39,15 @@ protected:
         EventDataBase::I().InitDataTable(ReadTableFixture("event"));
         EventRequests::ResetForTests();
         EventRequests::WireHooks();
-        BattleContentHooks::Get().screen = [this](std::string_view call, const SocketJSONObject::Ptr& arg) {
-            screens.push_back(std::string(call) + (arg ? " " + arg->Print() : std::string()));
-        };
+        RecordScreens();
         BattleContentHooks::Get().isOpen = [this](std::string_view screen) { return screen == "UIEvent" && eventOpen; };
     }
     void TearDown() override {
-        if (HasFailure())
-            for (const auto& m : logs()) std::cerr << "  log: " << m.condition << "\n";
         EventRequests::ResetForTests();
         EventDataBase::ResetInstanceForTests();
-        qoDB::mgr::ResetForTests();
-        NetTest::TearDown();
+        PlayerNetTest::TearDown();
     }
     void Recv(std::string_view ev, std::string_view json) { manager->Deliver(Reply(std::string(ev), json)); }
-    std::vector<std::string> Kept() const {
-        std::vector<std::string> out;
-        for (const auto& s : manager->savedEmits) out.push_back(s.ev + " " + (s.data ? s.data->Print() : ""));
-        return out;
-    }
     bool Called(std::string_view prefix) const {
         for (const auto& s : screens)
             if (s.rfind(prefix, 0) == 0) return true;
@@ -83,9 +68,7 @@ protected:
         return r;
     }
 
-    qoTables* t = nullptr;
     bool eventOpen = false;
-    std::vector<std::string> screens;
 };
 
 // Each request carries exactly its keys, as numbers, under its event's name; the list request an
@@ -97,7 +80,7 @@ TEST_F(EventRequestsTest, TheRequestsCarryTheirKeysOnly) {
     SendOnTimeRefresh(*manager, 904);
     SendGetMissionEvent(*manager, 901, 3);
     SendGetRepeatMissionReward(*manager, 12);
-    EXPECT_EQ(Kept(), (std::vector<std::string>{
+    EXPECT_EQ(KeptEmits(), (std::vector<std::string>{
                           "event:refresh {}", R"(event:firstPaymentGet {"eventId":7})", R"(event:onTimeGet {"eventId":904})",
                           R"(event:onTimeRefresh {"eventId":904})", R"(event:missionGet {"eventId":901,"seq":3})",
                           R"(repeatMission:reward {"seasonId":12})"}));

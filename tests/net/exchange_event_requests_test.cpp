@@ -14,7 +14,7 @@
 #include "data/MiniGameTables.h"
 #include "net/ContentRequests.h"
 #include "net/ExchangeEventRequests.h"
-#include "net/NetTestSupport.h"
+#include "net/PlayerNetTest.h"
 #include "state/EventRecords.h"
 #include "state/RPro.h"
 #include "state/User.h"
@@ -28,38 +28,23 @@ using namespace ExchangeEventRequests;
 
 constexpr int kCoin = 60;  // an event coin type no other currency uses
 
-class ExchangeEventRequestsTest : public NetTest {
+class ExchangeEventRequestsTest : public PlayerNetTest {
 protected:
     void SetUp() override {
-        NetTest::SetUp();
-        qoDB::mgr::ResetForTests();
-        qoDB::mgr::ins().InitMyData();
-        t = RPro::LT();
-        userId = 700001;
-        t->Userinfo->ObjectID = userId;
+        PlayerNetTest::SetUp();
         TreasureHuntDataBase::ResetInstanceForTests();
         TreasureHuntDataBase::Register();
         TreasureHuntDataBase::I().InitDataTable(ReadTableFixture("treasureHunt"));
         ExchangeEventRequests::ResetForTests();
-        BattleContentHooks::Get().screen = [this](std::string_view call, const SocketJSONObject::Ptr& arg) {
-            screens.push_back(std::string(call) + (arg ? " " + arg->Print() : std::string()));
-        };
+        RecordScreens();
         BattleContentHooks::Get().isOpen = [this](std::string_view screen) { return screen == "UIEvent" && eventOpen; };
     }
     void TearDown() override {
-        if (HasFailure())
-            for (const auto& m : logs()) std::cerr << "  log: " << m.condition << "\n";
         ExchangeEventRequests::ResetForTests();
         TreasureHuntDataBase::ResetInstanceForTests();
-        qoDB::mgr::ResetForTests();
-        NetTest::TearDown();
+        PlayerNetTest::TearDown();
     }
     void Recv(std::string_view ev, std::string_view json) { manager->Deliver(Reply(std::string(ev), json)); }
-    std::vector<std::string> Kept() const {
-        std::vector<std::string> out;
-        for (const auto& s : manager->savedEmits) out.push_back(s.ev + " " + (s.data ? s.data->Print() : ""));
-        return out;
-    }
     int CallsOf(std::string_view prefix) const {
         int n = 0;
         for (const auto& s : screens) n += s.rfind(prefix, 0) == 0;
@@ -68,9 +53,7 @@ protected:
     static SocketJSONObject::Ptr J(std::string_view text) { return std::make_shared<SocketJSONObject>(text); }
     int32_t Gold() const { return t->Userinfo->GetCurrencyCount(EUtil::CurrencyType::Gold, false); }
 
-    qoTables* t = nullptr;
     bool eventOpen = false;
-    std::vector<std::string> screens;
 };
 
 const char* kSeason = R"("startDt":"2026-12-01T00:00:00","endDt":"2027-01-01T00:00:00",)";
@@ -94,7 +77,7 @@ TEST_F(ExchangeEventRequestsTest, TheRequestsCarryTheirKeysInOrder) {
     SendRouletteReward(*manager, 8);
     SendOpenSlotsAuto(*manager, 9, {4, 2});
     SendNextStage(*manager, 9, 5);
-    EXPECT_EQ(Kept(), (std::vector<std::string>{
+    EXPECT_EQ(KeptEmits(), (std::vector<std::string>{
                           R"(collectExchange:shopBuy {"seasonId":5,"shopId":11})",
                           R"(collectExchange:shopBuy {"seasonId":5,"shopId":11})",
                           R"(collectExchange:shopBuy {"seasonId":5,"shopId":11,"count":3})",
@@ -122,10 +105,10 @@ TEST_F(ExchangeEventRequestsTest, StaleRoadMapRefusalsReadTheMapAgain) {
         manager->savedEmits.clear();
         Recv("roadMap:open", R"({"res":)" + std::to_string(c.res) + "}");
         if (c.rereads) {
-            EXPECT_EQ(Kept(), (std::vector<std::string>{R"(roadMap:info {"seasonId":21})"}));
+            EXPECT_EQ(KeptEmits(), (std::vector<std::string>{R"(roadMap:info {"seasonId":21})"}));
             EXPECT_TRUE(popups.empty());
         } else {
-            EXPECT_TRUE(Kept().empty());
+            EXPECT_TRUE(KeptEmits().empty());
         }
     }
 }
@@ -280,7 +263,7 @@ TEST_F(ExchangeEventRequestsTest, ACurrencyPurchaseSetsTheCoinsAndGems) {
     t->EventRouletteInfos->push_back(roulette);
     t->Userinfo->SetCurrency(EUtil::CurrencyType::Gem, 500, 0);
     SendEventCurrencyBuy(*manager, 31, kCoin, 2);
-    EXPECT_EQ(Kept().back(), R"(eventCurrency:buy {"seasonId":31,"currencyId":60,"count":2})");
+    EXPECT_EQ(KeptEmits().back(), R"(eventCurrency:buy {"seasonId":31,"currencyId":60,"count":2})");
     Recv("eventCurrency:buy", R"({"res":0,"data":{"points":[)" + Coin(21) + R"(],"gem_freeAmount":400,"gem_paidAmount":3}})");
     EXPECT_EQ(roulette->ecInfoList[0]->freeAmount, 21);
     EXPECT_EQ(t->Userinfo->GetCurrencyCount(EUtil::CurrencyType::Gem, false), 400);
@@ -301,7 +284,7 @@ TEST_F(ExchangeEventRequestsTest, ABingoDrawIsAppliedWithTheScreenClosed) {
     t->UserBingoGameClientRightInfos->push_back(card);
     const int32_t gold = Gold();
     SendBingoOpenAuto(*manager, 41, 2);
-    EXPECT_EQ(Kept().back(), R"(bingo:openAuto {"seasonId":41,"seq":2})");
+    EXPECT_EQ(KeptEmits().back(), R"(bingo:openAuto {"seasonId":41,"seq":2})");
     Recv("bingo:openAuto", R"({"res":0,"data":{"play":{"newSlots":[{"pos":3,"seq":9,"open":1}],"newLines":[2,5],)"
                            R"("slotRewards":)" + GoldReward(4) + R"(,"lineRewards":)" + GoldReward(6) +
                            R"(,"gauge":"7","reward":1},"coin":)" + Coin(20) + "}}");
@@ -327,13 +310,13 @@ TEST_F(ExchangeEventRequestsTest, ASlimeTowerEndReportsItsGainsAndKeepsTheTicket
     const std::vector<int32_t> gains{3, 0, 5, -1, 2};
     SendSlimeTowerEnd(*manager, 51, 10, &gains);
     SendSlimeTowerEnd(*manager, 51, 7, nullptr);
-    const auto kept = Kept();
+    const auto kept = KeptEmits();
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[0], R"(slimeTower:end {"seasonId":51,"score":10,"nums":[3,5,2]})");
     EXPECT_EQ(kept[1], R"(slimeTower:end {"seasonId":51,"score":7})");
     const std::vector<int32_t> wrong{4, 4};
     SendSlimeTowerEnd(*manager, 51, 9, &wrong);
-    EXPECT_EQ(Kept().back(), R"(slimeTower:end {"seasonId":51,"score":8,"nums":[4,4]})");
+    EXPECT_EQ(KeptEmits().back(), R"(slimeTower:end {"seasonId":51,"score":8,"nums":[4,4]})");
 
     Recv("slimeTower:end", R"({"res":0,"data":{"seasonId":51,"bestScore":10,"totalScore":30,"myRanking":4,)"
                            R"("tickets":[{"id":1,"ticketId":8000301,"amount":2,"buyCount":0,"resetTime":"2027-01-01T00:00:00"}]}})");
@@ -362,7 +345,7 @@ TEST_F(ExchangeEventRequestsTest, BoardRollsPayOnTheirReply) {
     EXPECT_EQ(ev->ecInfoList[0]->freeAmount, 9);
     EXPECT_EQ(CallsOf("UIEvent."), 0);
     SendBlueMarbleRefresh(*manager, 71, false);
-    EXPECT_EQ(Kept().back(), R"(monopoly:refresh {"seasonId":71,"confirm":false})");
+    EXPECT_EQ(KeptEmits().back(), R"(monopoly:refresh {"seasonId":71,"confirm":false})");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "net/ChatRequests.h"
 #include "net/ContentRequests.h"
 #include "net/GuildRequests.h"
-#include "net/NetTestSupport.h"
+#include "net/PlayerNetTest.h"
 #include "net/SocketEvents.h"
 #include "net/SocketHooks.h"
 #include "state/GuildRecords.h"
@@ -42,15 +42,11 @@ std::string Member(int64_t id, int type) {
            R"("joinTime":"2024-05-01 00:00:00","lastAttendance":"2024-05-01 00:00:00","online":0,"todayAttendance":0})";
 }
 
-class GuildRequestsTest : public NetTest {
+class GuildRequestsTest : public PlayerNetTest {
 protected:
     void SetUp() override {
-        NetTest::SetUp();
-        userId = kPlayer;
-        qoDB::mgr::ResetForTests();
-        qoDB::mgr::ins().InitMyData();
-        t = RPro::LT();
-        t->Userinfo->ObjectID = kPlayer;
+        PlayerNetTest::SetUp();
+        SignIn(kPlayer);
         chat = managers->AddComponent<ChatManager>();
         chat->Initialize();
         GuildRequests::ResetForTests();
@@ -68,22 +64,13 @@ protected:
             boxes.push_back(std::to_string(static_cast<int>(type)) + " " + desc);
         };
     }
-    void TearDown() override {
-        BattleContentHooks::ResetForTests();
-        qoDB::mgr::ResetForTests();
-        NetTest::TearDown();
-    }
 
     void Deliver(const std::string& event, const std::string& json) {
         const SocketEvents::Registration* r = SocketEvents::Find(event);
         ASSERT_NE(r, nullptr) << event;
         r->handler(*manager, Reply(event, json));
     }
-    std::vector<std::string> Emits() const {
-        std::vector<std::string> out;
-        for (const auto& s : manager->savedEmits) out.push_back(s.ev + " " + (s.data ? s.data->Print() : "null"));
-        return out;
-    }
+    std::vector<std::string> Emits() const { return KeptEmits("null"); }
     void OwnGuild(int id, std::initializer_list<std::string> members) {
         std::string list;
         for (const auto& m : members) list += (list.empty() ? "" : ",") + m;
@@ -92,9 +79,8 @@ protected:
                                   R"(,"members":[)" + list + "]}}}");
     }
 
-    qoTables* t = nullptr;
     ChatManager* chat = nullptr;
-    std::vector<std::string> calls, boxes, open;
+    std::vector<std::string> calls, boxes;
 };
 
 TEST_F(GuildRequestsTest, RequestsCarryTheirKeysInWireOrder) {

@@ -12,7 +12,7 @@
 #include "net/ContentRequestContext.h"
 #include "net/ContentRequests.h"
 #include "net/GuildWarRequests.h"
-#include "net/NetTestSupport.h"
+#include "net/PlayerNetTest.h"
 #include "net/SocketEvents.h"
 #include "net/SocketRequests.h"
 #include "state/GuildRecords.h"
@@ -64,29 +64,19 @@ std::string Enter(const std::string& myCamps, const std::string& enemyCamps) {
            R"(],"enemyGuildCamps":[)" + enemyCamps + R"(],"seasonState":4}})";
 }
 
-class GuildWarRequestsTest : public NetTest {
+class GuildWarRequestsTest : public PlayerNetTest {
 protected:
     void SetUp() override {
-        NetTest::SetUp();
-        qoDB::mgr::ResetForTests();
-        qoDB::mgr::ins().InitMyData();
+        PlayerNetTest::SetUp();
         GuildWarRequests::ResetForTests();
         FI::ResetForTests();
-        auto& hooks = BattleContentHooks::Get();
-        hooks.screen = [this](std::string_view call, const SocketJSONObject::Ptr& arg) {
-            screens.push_back(std::string(call) + (arg ? " " + arg->Print() : ""));
-        };
-        hooks.isOpen = [this](std::string_view screen) {
-            return std::find(open.begin(), open.end(), std::string(screen)) != open.end();
-        };
+        RecordScreens();
         SocketRequestHooks::Get().toast = [this](const std::string& text) { toasts.push_back(text); };
     }
     void TearDown() override {
-        BattleContentHooks::ResetForTests();
         SocketRequestHooks::Get().toast = nullptr;
         FI::ResetForTests();
-        qoDB::mgr::ResetForTests();
-        NetTest::TearDown();
+        PlayerNetTest::TearDown();
     }
 
     void Deliver(const std::string& event, const std::string& json) {
@@ -94,11 +84,7 @@ protected:
         ASSERT_NE(r, nullptr) << event;
         r->handler(*manager, Reply(event, json));
     }
-    std::vector<std::string> Emits() const {
-        std::vector<std::string> out;
-        for (const auto& s : manager->savedEmits) out.push_back(s.ev + " " + (s.data ? s.data->Print() : "null"));
-        return out;
-    }
+    std::vector<std::string> Emits() const { return KeptEmits("null"); }
     void EnterField(bool refresh, const std::string& myCamps, const std::string& enemyCamps) {
         GuildWarRequests::SendGuildBattleCombatEnter(*manager, refresh);
         Deliver("guildBattle:combatEnter", Enter(myCamps, enemyCamps));
@@ -108,7 +94,7 @@ protected:
         return e && e->camp ? e->camp->state : static_cast<CS>(99);
     }
 
-    std::vector<std::string> screens, toasts, open;
+    std::vector<std::string> toasts;
 };
 
 TEST_F(GuildWarRequestsTest, RequestsCarryTheirKeysInWireOrder) {

@@ -17,7 +17,7 @@
 #include "core/enums/UiEnums.h"
 #include "core/enums/UnitEnums.h"
 #include "engine/device/PlayerPrefs.h"
-#include "net/NetTestSupport.h"
+#include "net/PlayerNetTest.h"
 #include "net/SocketRequests.h"
 #include "net/WebApiManager.h"
 #include "state/EventManager.h"
@@ -38,16 +38,12 @@ namespace {
 
 constexpr int64_t kLobbyUser = 9007199254740993;  // above 2^53: must travel exactly
 
-class RequestsTest : public NetTest {
+class RequestsTest : public PlayerNetTest {
 protected:
     void SetUp() override {
-        NetTest::SetUp();
+        PlayerNetTest::SetUp();
         ASSERT_TRUE(engine::PlayerPrefs::Open(dataFolder() / "prefs.db"));
-        qoDB::mgr::ResetForTests();
-        qoDB::mgr::ins().InitMyData();
-        t = RPro::LT();
-        userId = kLobbyUser;
-        t->Userinfo->ObjectID = kLobbyUser;
+        SignIn(kLobbyUser);
         events = managers->AddComponent<EventManager>();
         qoDB::StateLinks::hooks().eventManager = [this] { return events; };
 
@@ -75,13 +71,9 @@ protected:
         };
     }
     void TearDown() override {
-        // The handlers' own log lines explain a failure best.
-        if (HasFailure())
-            for (const auto& m : logs()) std::cerr << "  log: " << m.condition << "\n";
         qoDB::StateLinks::hooks().eventManager = nullptr;
-        qoDB::mgr::ResetForTests();
         engine::PlayerPrefs::Close();
-        NetTest::TearDown();
+        PlayerNetTest::TearDown();
     }
 
     // The last request emitted (the link is down, so it is kept for resending).
@@ -110,7 +102,6 @@ protected:
                std::string(extra) + "}";
     }
 
-    qoTables* t = nullptr;
     EventManager* events = nullptr;
 };
 

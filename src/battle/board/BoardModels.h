@@ -42,6 +42,8 @@ class GameLogic_Client;
 
 namespace BattleClient::Board {
 
+class BattleUIController;
+
 // The highlight slots of a block.
 enum class UNIT_ACTION : int32_t {
     MOVE = 0,
@@ -241,7 +243,7 @@ public:
     std::vector<std::pair<int32_t, Model_Unit*>> Units;
     std::map<BattleCommon::TeamIndex, std::unique_ptr<Model_UserAbStates>> ModelUserUnitAbstates;
     // The input controller the touch components report to.
-    class BattleUIController* input = nullptr;
+    BattleUIController* input = nullptr;
 
     Model_Block* Getblock(int32_t blockID) const;
     Model_Unit* GetUnit(int32_t originID) const;

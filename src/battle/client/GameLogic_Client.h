@@ -136,6 +136,9 @@ public:
     // The guild battle's end values: the enemy units' HP, the own unit ids, the skill symbol.
     void GuildBattleEndData(GameEndRequest& r) const;
     void SetAbort();
+    // Ends the battle here without a server answer (the tutorial's scripted clear): the battle
+    // counts as won and over, the queue stops and the board takes no more input.
+    void EndOnClient();
     int32_t GetStarCondition(const std::vector<StarCondition>& rows) const;
     std::vector<GameEndRequest::UnitRecord> GetBattleEndUnitData(bool isWin) const;
     bool DailyDungeonAllDieCheck() const;

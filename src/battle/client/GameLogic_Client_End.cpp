@@ -164,6 +164,16 @@ void GameLogic_Client::SetAbort() {
     sendGameEnd = true;
 }
 
+void GameLogic_Client::EndOnClient() {
+    IsGameEndC = true;
+    actionController->CustomStop(true);
+    if (GameEnd) return;
+    auto end = std::make_shared<Action_GameEnd>();
+    end->GameResult = GameResult::Win;
+    end->WinTeam = myTeam_;
+    GameEnd = std::move(end);
+}
+
 namespace {
 // The rarity of the unit row shown for a unit: a monster's own row first, else the unit table's;
 // none when neither has one (such a unit does not count).

@@ -18,7 +18,7 @@
 
 namespace BattleCommon {
 class BattleUnitInfo;
-class GameStartInfo;
+struct GameStartInfo;
 }  // namespace BattleCommon
 
 namespace BattleClient {

@@ -355,3 +355,30 @@ TEST_F(BoardBattleTest, TheTurnEndAndFullAutoDropTheSelection) {
 
 }  // namespace
 }  // namespace board_test
+
+namespace board_test {
+namespace {
+
+using BattleCommon::UiInputState;
+
+TEST_F(BoardBattleTest, ABattleEndedOnTheClientTakesNoMoreTouches) {
+    QuietLog quiet;
+    StartBattle();
+    const int32_t unit = Units(true).front();
+    client().EndOnClient();
+    EXPECT_TRUE(client().IsGameEnd());
+    EXPECT_FALSE(client().IsInputAccepted());
+    // Behind the result screen the board selects nothing and sends nothing.
+    const int32_t from = BlockOf(unit);
+    const int32_t requests = input().RequestCount;
+    TapUnit(unit);
+    EXPECT_EQ(input().uiInputState(), UiInputState::InputWait);
+    EXPECT_TRUE(input().Blocks.Empty());
+    DragUnitTo(unit, 13);
+    RunFrames(3);
+    EXPECT_EQ(input().RequestCount, requests);
+    EXPECT_EQ(BlockOf(unit), from);
+}
+
+}  // namespace
+}  // namespace board_test
