@@ -1,15 +1,18 @@
 // The friendly room road end to end: the client executable, headless, against the local servers:
 // the PvP hub's friendly arena row, its formation's join button onto the waiting list, a room of
 // one's own made (open), the waiting list over the room, a waiting player invited, the offer that
-// player accepts, the match push into the relayed friendly battle, its result (the server ends it
-// after the ready report) and back in the lobby. The fault case: the server
+// player accepts, the match push into the relayed friendly battle, which the server plays on its
+// rules as a relation-arena battle (the rival by its AI, the player's idle turns ended at
+// time-over) to its result, and back in the lobby. The fault case: the server
 // refuses the first invitation with a friendly-room state error; its notice shows, the room is
 // kept and the waiting list still leads to the battle.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "support/RelayedBattle.h"
 #include "support/RoadRun.h"
 
 namespace friendly_room_road_peer_test {
@@ -22,15 +25,23 @@ std::vector<std::string> FriendlySteps(const RoadRun& run) {
     for (const auto& e : run.servers->Events()) {
         if (e.ev == "friendly") steps.push_back(e.Text("step"));
         if (e.ev == "refused") steps.push_back("refused " + e.Text("name"));
-        if (e.ev == "pvp") steps.push_back("pvp " + e.Text("step"));
+        if (e.ev == "pvp" && e.Text("step") == "ready") steps.push_back("pvp ready");
     }
     return steps;
+}
+
+// The server plays the battle on its rules program, the player's idle turns ended quickly.
+RoadServers Relayed(std::vector<std::pair<std::string, std::string>> more = {}) {
+    RoadServers s;
+    s.env = {{"TOV_PVP_RULES", TOV_PVP_RULES_PATH}, {"TOV_PVP_TURN_MS", "600"}};
+    for (auto& e : more) s.env.push_back(std::move(e));
+    return s;
 }
 
 }  // namespace
 
 TEST(FriendlyRoomRoad, ARoomOfOnesOwnInvitesAWaitingPlayerAndTheBattlePlaysToItsResult) {
-    RoadRun run("friendly-room-road", 120);
+    RoadRun run("friendly-room-road", 240, {}, Relayed());
     ASSERT_TRUE(run.exitCode.has_value()) << run.out;
     EXPECT_EQ(*run.exitCode, 0) << run.out;
     EXPECT_EQ(FriendlySteps(run), (std::vector<std::string>{"customArena:join", "customArena:search", "customArena:create",
@@ -39,9 +50,18 @@ TEST(FriendlyRoomRoad, ARoomOfOnesOwnInvitesAWaitingPlayerAndTheBattlePlaysToIts
     EXPECT_TRUE(run.Has("SendRelationMakeRoom !!!!!{\"lock\":false}")) << run.out;
     EXPECT_TRUE(run.Has("script friendly-room-road: the offer waits on Rival A")) << run.out;
     EXPECT_TRUE(run.Has("script friendly-room-road: in the friendly battle after the match")) << run.out;
-    // The server's result names the invited player as the loser.
-    EXPECT_TRUE(run.Has("\"userId\":700032,\"userType\":0,\"winType\":0,\"custom\"")) << run.out;
-    EXPECT_TRUE(run.Has("battle result: win")) << run.out;
+    // Played on the rules against the invited player, whom the idle player loses to: the
+    // server's result names that player as the winner.
+    const RelayedBattle b = RelayedBattle::Of(run);
+    EXPECT_EQ(b.starts, 1) << run.out;
+    EXPECT_EQ(b.mode, 160);
+    EXPECT_GE(b.timeOvers, 2);
+    EXPECT_GT(b.rivalMoves, 0);
+    EXPECT_EQ(b.results, 1) << run.out;
+    EXPECT_EQ(b.faults, 0);
+    EXPECT_FALSE(run.Has("[OnBattleMessage]")) << "every relayed message applied\n" << run.out;
+    EXPECT_TRUE(run.Has("\"userId\":700032,\"userType\":0,\"winType\":1,\"custom\"")) << run.out;
+    EXPECT_TRUE(run.Has("battle result: lose")) << run.out;
     EXPECT_TRUE(run.Has("script friendly-room-road: back in the lobby after the friendly battle's result")) << run.out;
     EXPECT_FALSE(run.Has("Error:")) << run.out;
 }

@@ -1,13 +1,17 @@
 // The no-spell arena road end to end: the client executable, headless, against the local servers
 // with the arena's event running: the lobby's no-spell arena button, the arena's screen from its
 // info reply, the first reward step claimed and marked, the battle through the formation and the
-// matching into the relayed battle. The fault case: the server refuses the claim; its message
-// shows and the screen still leads to the battle.
+// matching into the relayed battle, which the server plays on its no-spell rules (no spell cards
+// in either hand; the rival by its AI, the player's idle turns ended at time-over) to its result,
+// and back in the lobby. The fault case: the server refuses the claim; its message shows and the
+// screen still leads to the battle.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "support/RelayedBattle.h"
 #include "support/RoadRun.h"
 
 namespace nospell_arena_road_peer_test {
@@ -24,32 +28,49 @@ std::vector<std::string> NoSpellSteps(const RoadRun& run) {
     return steps;
 }
 
+// The arena's event runs; the server plays the battle on its rules program, the player's idle
+// turns ended quickly.
 RoadServers NoSpellEvent(std::vector<std::pair<std::string, std::string>> more = {}) {
-    RoadServers s = RoadServers::Env("TOV_NOSPELL_EVENT", "1");
+    RoadServers s;
+    s.env = {{"TOV_NOSPELL_EVENT", "1"}, {"TOV_PVP_RULES", TOV_PVP_RULES_PATH}, {"TOV_PVP_TURN_MS", "600"}};
     for (auto& e : more) s.env.push_back(std::move(e));
     return s;
 }
 
 }  // namespace
 
-TEST(NoSpellArenaRoad, TheArenaOpensFromTheLobbyClaimsAStepAndLeadsIntoTheMatchedBattle) {
-    RoadRun run("nospell-arena-road", 180, {}, NoSpellEvent());
+TEST(NoSpellArenaRoad, TheArenaOpensFromTheLobbyClaimsAStepAndPlaysTheRelayedBattleWithoutSpells) {
+    RoadRun run("nospell-arena-road", 300, {}, NoSpellEvent());
     ASSERT_TRUE(run.exitCode.has_value()) << run.out;
     EXPECT_EQ(*run.exitCode, 0) << run.out;
     EXPECT_EQ(NoSpellSteps(run),
-              (std::vector<std::string>{"nospellArena:info", "nospellArena:reward", "nospellArena:start"}))
+              (std::vector<std::string>{"nospellArena:info", "nospellArena:reward", "nospellArena:start",
+                                        "nospellArena:info"}))
         << run.out;
     EXPECT_TRUE(run.Has("script nospell-arena-road: the first step is claimed and marked")) << run.out;
     EXPECT_TRUE(run.Has("SendDualJoin !!!!!{\"mode\":140,\"force\":false}")) << run.out;
-    EXPECT_TRUE(run.Has("script nospell-arena-road: in the no-spell arena's relayed battle after the match")) << run.out;
+    EXPECT_TRUE(run.Has("script nospell-arena-road: no-spell arena: in its relayed battle")) << run.out;
+    // The same decks as the other arenas carry a spell card: the no-spell rules deal none.
+    const RelayedBattle b = RelayedBattle::Of(run);
+    EXPECT_EQ(b.starts, 1) << run.out;
+    EXPECT_EQ(b.mode, 140);
+    EXPECT_EQ(b.spellCards, 0);
+    EXPECT_GE(b.timeOvers, 2);
+    EXPECT_GT(b.rivalMoves, 0);
+    EXPECT_EQ(b.results, 1) << run.out;
+    EXPECT_EQ(b.faults, 0);
+    EXPECT_FALSE(run.Has("[OnBattleMessage]")) << "every relayed message applied\n" << run.out;
+    EXPECT_TRUE(run.Has("battle result: lose")) << run.out;
+    EXPECT_TRUE(run.Has("script nospell-arena-road: back in the no-spell arena after its relayed battle's result")) << run.out;
+    EXPECT_EQ(run.ErrorLines(), "");
 }
 
 TEST(NoSpellArenaRoad, ARefusedClaimShowsItsMessageAndTheScreenStillLeadsToTheBattle) {
-    RoadRun run("nospell-arena-road", 180, {}, NoSpellEvent({{"TOV_NOSPELL_REWARD_REFUSE", "7"}}));
+    RoadRun run("nospell-arena-road", 300, {}, NoSpellEvent({{"TOV_NOSPELL_REWARD_REFUSE", "7"}}));
     ASSERT_TRUE(run.exitCode.has_value()) << run.out;
     EXPECT_EQ(*run.exitCode, 0) << run.out;
     EXPECT_EQ(NoSpellSteps(run), (std::vector<std::string>{"nospellArena:info", "refused nospellArena:reward",
-                                                          "nospellArena:start"}))
+                                                          "nospellArena:start", "nospellArena:info"}))
         << run.out;
     EXPECT_TRUE(run.Has("script nospell-arena-road: the claim is refused with its message")) << run.out;
     EXPECT_FALSE(run.Has("the first step is claimed and marked")) << run.out;

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "battle/scene/BattleScene.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
 #include "core/roads/RoadKit.h"
@@ -23,6 +24,7 @@ struct NoSpellRoadState {
     bool claimed = false;
     bool refused = false;  // the claim's refusal was shown
     bool matched = false;
+    bool battleSeen = false;  // the relayed battle's scene was entered
 };
 NoSpellRoadState& NoSpellRoad() {
     static NoSpellRoadState s;
@@ -84,7 +86,9 @@ HeadlessScript::Script NoSpellArenaRoad() {
     };
     // Ahead of the shared message rule, which closes the box in the same look.
     s.rules.insert(s.rules.begin(), std::move(refused));
-    s.rules.push_back(TouchWhen("no-spell arena: battle", [] { return NoSpellIdle() && (NoSpellRoad().claimed || NoSpellRoad().refused); },
+    s.rules.push_back(TouchWhen("no-spell arena: battle", [] {
+        return NoSpellIdle() && (NoSpellRoad().claimed || NoSpellRoad().refused) && !NoSpellRoad().matched;
+    },
                            "UINospellArena_Popup/btn_BattleReady"));
     s.rules.push_back(TouchWhen("formation: start", [] { return UIFormation::GetActive() && !MessageOpen(); },
                            "UIFormation/Btn_Start", 2));
@@ -92,8 +96,15 @@ HeadlessScript::Script NoSpellArenaRoad() {
     matched.when = [] { return UIPVPMathing::GetActive(); };
     matched.act = [] { NoSpellRoad().matched = true; };
     s.rules.push_back(std::move(matched));
-    s.goal = [] { return InNoSpellBattle(); };
-    s.goalText = "in the no-spell arena's relayed battle after the match";
+    // The server plays the battle to its result; leaving it reopens the no-spell arena.
+    s.rules.push_back(StepWhen("no-spell arena: in its relayed battle", [] { return InNoSpellBattle() && !NoSpellRoad().battleSeen; },
+                           [] { NoSpellRoad().battleSeen = true; }));
+    s.rules.push_back(TouchWhen("no-spell result: exit", [] { return NoSpellRoad().battleSeen; }, "UIBattleResult/obj_GoLobby_Screen"));
+    s.goal = [] {
+        return NoSpellRoad().battleSeen && BattleScene::BattleSceneRoot::FinishedBattles() >= 1 && InLobby() &&
+               NoSpellIdle();
+    };
+    s.goalText = "back in the no-spell arena after its relayed battle's result";
     return s;
 }
 

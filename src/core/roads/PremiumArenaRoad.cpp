@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "battle/scene/BattleScene.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
 #include "core/roads/RoadKit.h"
@@ -29,6 +30,7 @@ struct PremiumRoadState {
     bool recordsSeen = false;
     bool listSeen = false;
     bool matched = false;
+    bool battleSeen = false;  // the relayed battle's scene was entered
 };
 PremiumRoadState& PremiumRoad() {
     static PremiumRoadState s;
@@ -126,15 +128,22 @@ HeadlessScript::Script PremiumArenaRoad() {
     s.rules.push_back(TouchWhen("ranking list: close", [] { return UIArenaRankingListPopup::GetActive() && PremiumRoad().listSeen; },
                            "UIArenaRankingListPopup/btn_Exit"));
     s.rules.push_back(TouchWhen("premium arena: battle", [] {
-        return PremiumIdle() && PremiumRoad().listSeen && !UIArenaRankingListPopup::GetActive();
+        return PremiumIdle() && PremiumRoad().listSeen && !PremiumRoad().matched && !UIArenaRankingListPopup::GetActive();
     },
                            "UIArena_High/btn_BattleReady"));
     s.rules.push_back(TouchWhen("formation: start", [] { return UIFormation::GetActive() && !MessageOpen(); },
                            "UIFormation/Btn_Start", 2));
     s.rules.push_back(StepWhen("premium arena: matched", [] { return UIPVPMathing::GetActive(); },
                            [] { PremiumRoad().matched = true; }));
-    s.goal = [] { return InPremiumBattle(); };
-    s.goalText = "in the premium arena's relayed battle after the match";
+    // The server plays the battle to its result; leaving it reopens the premium arena.
+    s.rules.push_back(StepWhen("premium arena: in its relayed battle", [] { return InPremiumBattle() && !PremiumRoad().battleSeen; },
+                           [] { PremiumRoad().battleSeen = true; }));
+    s.rules.push_back(TouchWhen("premium result: exit", [] { return PremiumRoad().battleSeen; }, "UIBattleResult/obj_GoLobby_Screen"));
+    s.goal = [] {
+        return PremiumRoad().battleSeen && BattleScene::BattleSceneRoot::FinishedBattles() >= 1 && InLobby() &&
+               PremiumIdle();
+    };
+    s.goalText = "back in the premium arena after its relayed battle's result";
     return s;
 }
 

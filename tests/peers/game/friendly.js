@@ -3,7 +3,8 @@
 // and the block list. Three players wait: Rival A (a friend, open room), Rival B (closed room) and
 // Rival C. An invitation of a waiting player is accepted by that player: the offer push
 // "customArena:readyNfy" follows the reply, then the match push "dual:match" (mode 160), whose
-// relayed battle the pvp module ends with its result after the ready report.
+// relayed battle the pvp module plays (on the rules program when it is at hand, else it ends the
+// battle with its result after the ready report).
 //
 // Strict as the server is: a request whose members are not exactly the ones the server reads
 // (names, order, types) is refused with res 1; a room made or an invitation sent without the role
@@ -76,9 +77,8 @@ function invite(payload, ctx) {
     const code = Number(process.env.TOV_FRIENDLY_INVITE_REFUSE || 0);
     if (code && state.invites === 1) return refuse(ctx, name, 'refused by TOV_FRIENDLY_INVITE_REFUSE', code, {status: 2});
     ctx.report({ev: 'friendly', step: name, target: payload.target});
-    const players = [{userId: me, name: 'Me', point: 1000, exp: 0, level: 10, userType: 0},
-        {userId: target.user.userId, name: target.user.name, point: 1000, exp: 0, level: 10, userType: 0}];
-    pvp.matched(160, target.user.userId);
+    const players = pvp.matched(160, [{userId: me, name: 'Me', point: 1000, exp: 0, level: 10, userType: 0},
+        {userId: target.user.userId, name: target.user.name, point: 1000, exp: 0, level: 10, userType: 0}]);
     return {res: 0, data: {}, $then: [
         {event: 'customArena:readyNfy', after: 30, body: {res: 0, data: {readyData: {remain: 10, type: 0,
             players: [mine(), target]}}}},

@@ -9,14 +9,16 @@
 //   timeout  matched, and after the ready report nothing comes: the client's watchdog cancels;
 //   result   matched, and after the ready report the server ends the battle at once
 //            ("dual:battleresult", the player the winner): the default for the fair arena
-//            (join mode 80) and the friendly room (160), whose battles this server does not play;
+//            (join mode 80) and the friendly room (160) when the rules program is not at hand;
 //            each entry carries the mode's sub-result.
-//   relay    (the fair arena's default when TOV_PVP_RULES names the rules program,
-//            tests/peers/rules/pvp_rules_peer.cpp) the match carries both decks, the ready report
-//            is followed by the battle's start message, each "dual:battlemessage" of the client
-//            is answered with the rules' reply and followed by the opponent's moves (the rules'
-//            AI), the player's turns the client leaves unplayed end at their time-over
-//            (TOV_PVP_TURN_MS), and "dual:battleresult" comes once the rules have ended the battle.
+//   relay    (the default of the server-played turn arenas, the fair (80), premium (90) and
+//            no-spell (140) arenas and the friendly room (160), when TOV_PVP_RULES names the
+//            rules program, tests/peers/rules/pvp_rules_peer.cpp) the match carries both decks,
+//            the ready report is followed by the battle's start message, each
+//            "dual:battlemessage" of the client is answered with the rules' reply and followed by
+//            the opponent's moves (the rules' AI), the player's turns the client leaves unplayed
+//            end at their time-over (TOV_PVP_TURN_MS), and "dual:battleresult" comes once the
+//            rules have ended the battle, with the mode's sub-result.
 // TOV_PVP_USER_ID is the player's user id (the own side of the match; default the login's).
 //
 // Strict as the server is: a join whose members are not exactly {mode: int, force: bool}, or a
@@ -29,6 +31,7 @@
 const fs = require('fs');
 const path = require('path');
 const childProcess = require('child_process');
+const {hoursFromNow} = require('./checks');
 
 // The player of the local servers' login when TOV_PVP_USER_ID is not set.
 const loginUser = JSON.parse(fs.readFileSync(path.join(__dirname, '..', 'fixtures', 'login.json'), 'utf8')).data.user.userdata.userId || 0;
@@ -71,11 +74,21 @@ function join(payload, ctx) {
 }
 
 // A player's entry with the sub-result of the matched mode: the fair arena's ("fair": scores,
-// points and the ladder after the battle) or the friendly room's ("custom": the battle scores).
+// points and the ladder after the battle), the premium and no-spell arenas' ("premium",
+// "nospell": scores, points and the arena data after the battle) or the friendly room's
+// ("custom": the battle scores).
 function modeResult(entry, won) {
+    const arenaInfo = () => ({point: won ? 1020 : 990, win: won ? 11 : 10, lose: won ? 4 : 5, dailyWin: won ? 1 : 0,
+        dailyScore: won ? 1 : 0, dailyReward: 0, ranking: 50, rankRate: 10, tier: 3, winStack: won ? 1 : 0,
+        updateTime: hoursFromNow(0)});
     if (matchedMode === 80)
         entry.fair = {score: [3, won ? 4 : 2], point: [1000, won ? 1020 : 990, 0], rewards: [], tierRewards: [],
             info: {winStack: won ? 1 : 0, ranking: 50, rankRate: 10, tier: 3}};
+    else if (matchedMode === 90)
+        entry.premium = {score: [3, won ? 4 : 2], point: [1000, won ? 1020 : 990, 0], rewards: [], tierRewards: [],
+            info: arenaInfo()};
+    else if (matchedMode === 140)
+        entry.nospell = {score: [3, won ? 4 : 2], point: [1000, won ? 1020 : 990, 0], rewards: [], info: arenaInfo()};
     else if (matchedMode === 160)
         entry.custom = {battleScore: won ? [1, 0] : [0, 1], rewards: []};
     return entry;
@@ -124,19 +137,25 @@ function cancel(payload, ctx) {
 // battle goes on from the message.
 
 const relay = {players: null, lines: [], ended: false, gen: 0};
+const rivalOf = () => matchedOpponent || userId() + 1;
 const relaySeed = 7;
 const turnMs = () => Number(process.env.TOV_PVP_TURN_MS || 1500);
 
-// Only the fair arena's battles are played here, and only with the rules program at hand.
+// The server-played turn arenas (join or room mode to the rules' deck mode): the fair arena,
+// the premium arena, the no-spell arena and the friendly room, whose room mode the rules know as
+// the relation arena's 22. Their battles are played here only with the rules program at hand.
+const rulesModes = {80: 80, 90: 90, 140: 140, 160: 22};
+
 function relayed() {
     const program = process.env.TOV_PVP_RULES;
     const scenario = process.env.TOV_PVP_SCENARIO;
-    return matchedMode === 80 && !!program && fs.existsSync(program) && (!scenario || scenario === 'relay');
+    return matchedMode in rulesModes && !!program && fs.existsSync(program) && (!scenario || scenario === 'relay');
 }
 
+// Each side's deck of a relayed battle; the no-spell rules drop the spell card themselves.
 function relayDeck() {
     const unit = (pos, id) => ({pos, unit: id, grade: 1, level: 1, equip: []});
-    return {skillSymbolId: 1000001, units: [unit(1, 1001), unit(6, 1002)], skills: []};
+    return {skillSymbolId: 1000001, units: [unit(1, 1001), unit(6, 1002)], skills: [{pos: 1, skill: 200501, grade: 0, level: 1}]};
 }
 
 function relayEnd() {
@@ -176,7 +195,7 @@ function relayResult(end) {
     const won = end.winner === me;
     return {res: 0, data: {playersResult: [
         modeResult({userId: me, userType: 0, winType: won ? 1 : 0}, won),
-        modeResult({userId: me + 1, userType: 0, winType: won ? 0 : 1}, !won)]}};
+        modeResult({userId: rivalOf(), userType: 0, winType: won ? 0 : 1}, !won)]}};
 }
 
 // A push of the battle's timeline: sent as it is while its generation is current (a time-over's
@@ -227,15 +246,24 @@ function relayTimeline(answer, from, ctx) {
     return then;
 }
 
+// The spell cards the start message deals (the card list of its last action's state).
+function spellCards(start) {
+    const actions = (start && start.action) || [];
+    const last = actions.length ? actions[actions.length - 1] : null;
+    return last && last.fd && Array.isArray(last.fd.cl) ? last.fd.cl.length : 0;
+}
+
 // The ready report starts the battle: the player moves first, the rival is the rules' AI.
 function relayStart(ctx) {
     const me = userId();
     relayEnd();
-    const line = {start: {players: relay.players}, sequence: [me, me + 1], mode: 80, seed: relaySeed, ai: me + 1};
+    const line = {start: {players: relay.players}, sequence: [me, rivalOf()], mode: rulesModes[matchedMode],
+        seed: relaySeed, ai: rivalOf()};
     const answer = relayRun([], line, ctx);
     if (!answer) return null;
     relay.lines.push({line, played: true});
-    ctx.report({ev: 'pvp', step: 'relay:start', messages: answer.messages.length});
+    ctx.report({ev: 'pvp', step: 'relay:start', mode: matchedMode, messages: answer.messages.length,
+        spells: spellCards(answer.messages[0])});
     return relayTimeline(answer, 0, ctx);
 }
 
@@ -259,9 +287,14 @@ function battleMessage(payload, ctx) {
 
 module.exports = {
     // A match made by another feature (the friendly room's invitation): its battle is played here.
-    matched(mode, opponent) {
+    // Gives the match's players, with both decks when the battle is relayed.
+    matched(mode, players) {
         matchedMode = mode;
-        matchedOpponent = opponent || 0;
+        matchedOpponent = players[1].userId;
+        relayEnd();
+        if (relayed()) for (const p of players) p.userDeck = relayDeck();
+        relay.players = players;
+        return players;
     },
     replies: {
         'dual:join': join,

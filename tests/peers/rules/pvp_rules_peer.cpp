@@ -3,7 +3,8 @@
 // standard input and answers each with one JSON line on its standard output.
 //   {"start":{"players":[...]},"sequence":[first user id, second],"mode":80,"seed":7,"ai":2}
 //       the battle of the match's players (their "userDeck"s); the user "ai" plays on the
-//       server's side (the rules' AI);
+//       server's side (the rules' AI, with the AI set of an arena opponent of arena grade
+//       "aiGrade", default 1);
 //   {"message":{...}}  a client's battle request ("battleData" of "dual:battlemessage");
 //   {"timeover":user id}  the user's turn time has run out: the server ends that turn.
 // Each answer is {"messages":[the to-client messages in order], "end":{...}|null}: the reply to
@@ -11,12 +12,14 @@
 // winner's user id (0 for none) and the result once the rules have ended the battle; "turn" is
 // the user id of the side to move (0 once ended). A request
 // that does not read is answered {"error":"..."}; the program goes on.
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -50,14 +53,32 @@ SocketJSONObject::Ptr Table(const std::filesystem::path& dir, const char* name) 
     return json;
 }
 
+// The AI set of the server's side, as for an arena opponent: drawn from the PvP AI range row of
+// the arena grade (below 2 counts as 1). Without a row there is no AI (0): the side only ends
+// its turns.
+int32_t RivalAiSet(int32_t rank, int32_t seed) {
+    if (rank < 2) rank = 1;
+    const auto range = MonsterDataBase::I().GetAiPVPRangeData(rank);
+    if (!range) {
+        std::cerr << "pvp rules: no PvP AI range for arena grade " << rank << "; the rival ends its turns\n";
+        return 0;
+    }
+    std::mt19937 draw(static_cast<uint32_t>(seed));
+    return std::uniform_int_distribution<int32_t>(std::min(range->MinAiID, range->MaxAiID),
+                                                  std::max(range->MinAiID, range->MaxAiID))(draw);
+}
+
 // One battle: the rules, and the AI of the server's side reading the rules' own state.
 class Relay : public BattleAIMessageClient {
 public:
     Relay(std::shared_ptr<const IBattleTables> tables, int32_t seed)
-        : tables_(std::move(tables)), server_(std::make_shared<BattleContext>(tables_, seed)), ai_(*this, seed) {}
+        : tables_(std::move(tables)),
+          server_(std::make_shared<BattleContext>(tables_, seed)),
+          ai_(*this, seed),
+          seed_(seed) {}
 
     SocketJSONObject::Ptr Start(const SocketJSONObject& start, const std::vector<int64_t>& sequence, int32_t mode,
-                                int64_t aiUser) {
+                                int64_t aiUser, int32_t aiGrade) {
         auto out = SocketJSONObject::arr();
         auto reply = server_.GameStart(start, sequence, mode);
         out->Add(reply);
@@ -66,8 +87,13 @@ public:
             if (BattleUserInfo* u = server_.BattleData().GetUserInfo(team); u && u->UserID == aiUser) aiTeam_ = team;
         ai_.battleInfo = &server_.BattleData();
         try {
-            ai_.SetEnemyAiData(*tables_, 0);
-            ai_.SetMyAiData(*tables_, 0);
+            const int32_t aiSet = RivalAiSet(aiGrade, seed_);
+            if (aiSet > 0) {
+                ai_.SetEnemyAiData(*tables_, aiSet);
+                ai_.SetMyAiData(*tables_, aiSet);
+            } else {
+                aiBroken_ = true;
+            }
         } catch (const std::exception& e) {
             std::cerr << "pvp rules: the AI has no data (" << e.what() << "); its side ends its turns\n";
             aiBroken_ = true;
@@ -169,6 +195,7 @@ private:
     std::shared_ptr<const IBattleTables> tables_;
     GameLogic_Server server_;
     BattleAIController ai_;
+    int32_t seed_;
     TeamIndex aiTeam_ = TeamIndex::Second;
     bool aiBroken_ = false;
     SocketJSONObject* pending_ = nullptr;
@@ -217,7 +244,8 @@ int main(int argc, char** argv) {
                 answer->AddField("messages",
                                  relay->Start(*start, Sequence(request->GetField("sequence")),
                                               request->GetFieldInt("mode", 0),
-                                              ai && ai->IsNumber() ? static_cast<int64_t>(ai->n()) : 0));
+                                              ai && ai->IsNumber() ? static_cast<int64_t>(ai->n()) : 0,
+                                              request->GetFieldInt("aiGrade", 0)));
             } else if (auto message = request->GetField("message"); message && message->IsObject()) {
                 if (!relay) throw std::runtime_error("no battle started");
                 answer->AddField("messages", relay->Message(*message));
