@@ -164,6 +164,11 @@ TEST_F(RtUnitObjectsTest, TheReceiverRoutesEachEventToItsUnitAsTheUnitsStateAllo
     EXPECT_EQ(unit->state, CharState::HitBackEnd);
     EXPECT_FALSE(unit->orders.empty());
 
+    // The skill's end waits on the battle's clock with its other timed calls, not the engine's.
+    events->OnSkillFireEnd();
+    EXPECT_TRUE(run.battle->scheduler.IsInvoking("SkillEnd", unit));
+    EXPECT_FALSE(events->IsInvoking("SkillEnd"));
+
     // A node below a unit's object names that unit; any other node names none.
     EXPECT_EQ(UnitOf(events->transform()), unit);
     EXPECT_EQ(UnitOf(root->transform()), nullptr);
