@@ -1,5 +1,8 @@
 #include "presentation/CharAnimEvent.h"
 
+#include "battle/realtime/frame/RtBattle.h"
+#include "battle/realtime/unit/CBodyObject.h"
+
 #include "core/HookRegistry.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
@@ -19,6 +22,12 @@ TOV_REGISTER_CALL(CharAnimEvent, OnSkillFireEnd);
 TOV_REGISTER_CALL(CharAnimEvent, OnTrailStart);
 TOV_REGISTER_CALL(CharAnimEvent, OnTrailEnd);
 TOV_REGISTER_CALL(CharAnimEvent, OnEffectFire);
+TOV_REGISTER_CALL(CharAnimEvent, OnSkillEnd);
+TOV_REGISTER_CALL(CharAnimEvent, DebuffCantMoveOrder);
+TOV_REGISTER_CALL(CharAnimEvent, MoveFinishOrder);
+TOV_REGISTER_CALL(CharAnimEvent, OnStun);
+TOV_REGISTER_CALL(CharAnimEvent, OnStunFinish);
+TOV_REGISTER_CALL(CharAnimEvent, OnHitBackFinish);
 
 namespace {
 
@@ -63,7 +72,15 @@ void CharAnimEvent::OnEffectFire() {
 
 void CharAnimEvent::Start() {
     tOwner = transform()->parent();
-    if (engine::Transform* owner = tOwner.get()) charBody = owner->gameObject()->GetComponent<CharBody>();
+    if (engine::Transform* owner = tOwner.get()) {
+        charBody = owner->gameObject()->GetComponent<CharBody>();
+        if (auto* unit = owner->gameObject()->GetComponent<FreeBattle::CBodyObject>()) cBody = unit->body;
+    }
+}
+
+int32_t& CharAnimEvent::RealTimeClipHits() {
+    static int32_t n = 0;
+    return n;
 }
 
 void CharAnimEvent::OnHit() {
@@ -95,11 +112,29 @@ void CharAnimEvent::OnHit() {
         }
         return;
     }
-    if (onTurnHit) onTurnHit();
+    if (onTurnHit) {
+        onTurnHit();
+        return;
+    }
+    // The real-time battle: a raid boss's blow releases its next unit-skill group; any other
+    // unit's lands once per swing.
+    FreeBattle::CBody* unit = cBody;
+    if (!tOwner || !unit) return;
+    if (unit->IsBoss()) {
+        unit->skill.ActiveUnitSkillGroup();
+        return;
+    }
+    if (unit->attackCheckType != FreeBattle::AttackCheck::NotYetHit) return;
+    ++RealTimeClipHits();
+    unit->OnHit();
 }
 
 void CharAnimEvent::OnAttackEnd() {
     if (InEffectTool()) return;
+    if (CurrentScene() == EUtil::SceneType::FreeBattleZone) {
+        if (FreeBattle::CBody* unit = cBody) unit->OnAttackEnd();
+        return;
+    }
     CharBody* body = charBody.get();
     if (!body || !tOwner) return;
     engine::Transform* target = body->AttackTargetTransform.get();
@@ -127,6 +162,11 @@ void CharAnimEvent::OnAttackEnd() {
 }
 
 void CharAnimEvent::SkillEndProcess() {
+    // A real-time unit's end waits on the battle's clock with its other timed calls.
+    if (FreeBattle::CBody* unit = cBody) {
+        unit->SkillEndProcess();
+        return;
+    }
     if (!gameObject()->activeInHierarchy()) {
         SkillEnd();
         return;
@@ -137,6 +177,31 @@ void CharAnimEvent::SkillEndProcess() {
 
 void CharAnimEvent::SkillEnd() {
     ++skillEnds;
+    if (FreeBattle::CBody* unit = cBody) unit->SkillEnd();
+}
+
+void CharAnimEvent::OnSkillEnd() {
+    if (FreeBattle::CBody* unit = cBody) unit->skill.ActiveUnitSkillGroup();
+}
+
+void CharAnimEvent::DebuffCantMoveOrder() {
+    if (FreeBattle::CBody* unit = cBody) unit->DebuffCantMoveOrder();
+}
+
+void CharAnimEvent::MoveFinishOrder() {
+    if (FreeBattle::CBody* unit = cBody) unit->MoveFinishOrder();
+}
+
+void CharAnimEvent::OnStun() {
+    if (FreeBattle::CBody* unit = cBody) unit->OnStun();
+}
+
+void CharAnimEvent::OnStunFinish() {
+    if (FreeBattle::CBody* unit = cBody) unit->OnStunFinish();
+}
+
+void CharAnimEvent::OnHitBackFinish() {
+    if (FreeBattle::CBody* unit = cBody) unit->OnHitBackFinish();
 }
 
 void CharAnimEvent::OnTrailStart() {

@@ -1,8 +1,9 @@
 // The receiver of a character model's animation events: it turns the clips' named events (a
 // blow lands, the attack ends, a weapon swing starts or stops, a skill ends) into calls on the
 // owner the model belongs to: a lobby character (CharBody), a turn-battle unit (its owner sets
-// onTurnHit). A real-time unit has no model in its scene: the battle fires its clips' events
-// itself at their set times (CBody::OnHit, OnAttackEnd, OnSkillFireEnd).
+// onTurnHit) or a real-time unit (the CBody its parent object stands for). The real-time battle
+// also calls the unit handlers here from its own unit logic (its order hooks); each does nothing
+// when the model has no real-time unit.
 #pragma once
 
 #include <cstdint>
@@ -14,11 +15,16 @@
 
 class CharBody;
 class WeaponTrail;
+namespace FreeBattle {
+class CBody;
+}
 
 class CharAnimEvent : public engine::MonoBehaviour {
 public:
     engine::Ref<engine::Transform> tOwner;
     engine::Ref<CharBody> charBody;
+    // The real-time unit (cleared when the battle lets the unit go).
+    FreeBattle::CBody* cBody = nullptr;
     engine::Ref<WeaponTrail> Left_Trail;
     engine::Ref<WeaponTrail> Right_Trail;
     // The turn battle's unit: lets its running attack command go on when the blow lands.
@@ -32,6 +38,14 @@ public:
     void SkillEndProcess();
     void SkillEnd();
     void OnSkillFireEnd() { SkillEndProcess(); }
+    void OnSkillEnd();
+    void DebuffCantMoveOrder();
+    void MoveFinishOrder();
+    void OnStun();
+    void OnStunFinish();
+    void OnHitBackFinish();
+    // Blows of real-time units that their clips' hit events landed, since start-up.
+    static int32_t& RealTimeClipHits();
     void OnTrailStart();
     void OnTrailEnd();
     // The story battle's cut scene switches its action's effect at this event (group 6 only).

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <random>
 
@@ -22,8 +23,13 @@
 #include "data/UnitDataBase.h"
 #include "data/WorldRaidDataBase.h"
 #include "diagnostics/Debug.h"
+#include "battle/realtime/unit/CBodyObject.h"
+#include "engine/CharacterController.h"
 #include "engine/GameObject.h"
+#include "engine/LegacyAnimation.h"
 #include "engine/Log.h"
+#include "engine/Material.h"
+#include "presentation/CharAnimEvent.h"
 #include "engine/Routine.h"
 #include "net/ContentRequests.h"
 #include "ui/framework/UICommon2Popup.h"
@@ -203,6 +209,105 @@ RtWaypointPaths StandardWallPaths(const Vec3& wall) {
     for (const float side : {-1.0f, 1.0f})
         paths.push_back({{wall.x - 11, 0, side * 4.0f}, {wall.x - 7, 0, side * 3.0f}, {wall.x - 3.5f, 0, side * 2.0f}});
     return paths;
+}
+
+namespace {
+
+// The clips every unit model carries; their timing is the content's.
+const char* const kUnitClips[] = {"idle", "go", "move", "damage", "groggy", "dead", "victory", "attack", "attack2", "attack3"};
+
+class SceneUnitModel : public RtUnitModel {
+public:
+    SceneUnitModel(engine::GameObject* unit, engine::GameObject* model, engine::Animation* anim, CharAnimEvent* events,
+                   std::string path)
+        : unit_(unit), model_(model), anim_(anim), events_(events), path_(std::move(path)) {}
+    ~SceneUnitModel() override {
+        // The unit goes with its battle; its object may stay a little longer in the scene.
+        if (CharAnimEvent* e = events_.get()) e->cBody = nullptr;
+        if (engine::GameObject* u = unit_.get())
+            if (auto* link = u->GetComponent<CBodyObject>()) link->body = nullptr;
+    }
+    std::optional<RtClip> Clip(const std::string& key) const override {
+        engine::Animation* anim = anim_.get();
+        const engine::AnimationClipPtr clip = anim ? anim->GetClip(path_ + "_" + key) : nullptr;
+        if (!clip) return std::nullopt;
+        RtClip out{clip->length, -1, -1};
+        for (const engine::AnimationEvent& e : clip->events) {
+            if (e.functionName == "OnHit" && out.hitTime < 0) out.hitTime = e.time;
+            if (e.functionName == "OnAttackEnd" && out.endTime < 0) out.endTime = e.time;
+        }
+        return out;
+    }
+    void Play(const std::string& key, float speed) override {
+        engine::Animation* anim = anim_.get();
+        if (!anim) return;
+        const std::string name = path_ + "_" + key;
+        if (engine::AnimationState* state = (*anim)[name]) state->speed = speed;
+        anim->Play(name);
+    }
+    void Stop() override {
+        if (engine::Animation* anim = anim_.get()) anim->Stop();
+    }
+    void Step(float dt) override {
+        // A unit stepped is shown (a wave's unit comes in during the frame it is stepped).
+        if (engine::GameObject* u = unit_.get(); u && !u->activeSelf()) u->SetActive(true);
+        if (engine::Animation* anim = anim_.get()) anim->Step(dt);
+    }
+    void Place(const Vec3& pos, const Vec3& look) override {
+        engine::GameObject* u = unit_.get();
+        if (!u) return;
+        u->transform()->set_position({pos.x, pos.y, pos.z});
+        if (look.x != 0 || look.z != 0)
+            u->transform()->set_localEulerAngles({0, std::atan2(look.x, look.z) * 57.29578f, 0});
+    }
+    void SetActive(bool on) override {
+        if (engine::GameObject* u = unit_.get(); u && u->activeSelf() != on) u->SetActive(on);
+    }
+    CharAnimEvent* AnimEvent() const override { return events_.get(); }
+    engine::Transform* Node() const override {
+        engine::GameObject* u = unit_.get();
+        return u ? u->transform() : nullptr;
+    }
+
+private:
+    engine::Ref<engine::GameObject> unit_, model_;
+    engine::Ref<engine::Animation> anim_;
+    engine::Ref<CharAnimEvent> events_;
+    std::string path_;
+};
+
+}  // namespace
+
+std::unique_ptr<RtUnitModel> MakeUnitObject(CBody& body, const RtContent& content, engine::Transform* parent) {
+    const std::string& path = body.info->ModelPath;
+    if (!content.HasModel(path)) return nullptr;
+    engine::GameObject* unit = engine::GameObject::Create(body.name, parent);
+    unit->AddComponent<CBodyObject>()->body = &body;
+    unit->AddComponent<engine::CharacterController>()->radius = body.agentRadius;
+    engine::GameObject* model = engine::GameObject::Create(path, unit->transform());
+    auto* anim = model->AddComponent<engine::Animation>();
+    // The battle steps the clips on its own frame time; the engine's frame must not step them again.
+    anim->set_enabled(false);
+    for (const char* key : kUnitClips) {
+        const std::optional<RtClip> timing = content.Clip(path, key);
+        if (!timing) continue;
+        auto clip = std::make_shared<engine::AnimationClip>();
+        clip->name = path + "_" + key;
+        clip->length = timing->length;
+        const std::string k = key;
+        clip->wrapMode = k == "idle" || k == "go" || k == "move" || k == "victory" ? engine::WrapMode::Loop
+                                                                                      : engine::WrapMode::Once;
+        if (timing->hitTime >= 0) clip->events.push_back({timing->hitTime, "OnHit", {}});
+        if (timing->endTime >= 0) clip->events.push_back({timing->endTime, "OnAttackEnd", {}});
+        anim->AddClip(clip);
+    }
+    auto* events = model->AddComponent<CharAnimEvent>();
+    // Bound at once: the battle may raise the model's first events before its Start.
+    events->tOwner = unit->transform();
+    events->cBody = &body;
+    engine::GameObject::Create("mesh", model->transform())->AddComponent<engine::Renderer>()->sharedMaterial =
+        engine::MakeMaterial("toon");
+    return std::make_unique<SceneUnitModel>(unit, model, anim, events, path);
 }
 
 std::optional<uint64_t>& FreeBattleSceneRoot::NextSeed() {
@@ -392,6 +497,8 @@ bool FreeBattleSceneRoot::StartBattle() {
     battle_ = std::make_unique<FreeBattleManager>(std::move(d), std::move(c), content_, *ends_, hud.get());
     hud->Bind(battle_.get());
     hud_ = std::move(hud);
+    // Each unit's object stands under the battle's object.
+    battle_->makeUnitModel = [this](CBody& body) { return MakeUnitObject(body, content_, transform()); };
     battle_->getTimeScale = [] { return engine::Time::timeScale(); };
     battle_->setTimeScale = [](float v) { engine::Time::set_timeScale(v); };
     Debug::Log("FreeBattle : battle of " + std::to_string(battle_->descriptor.units.size()) + " units",
@@ -403,8 +510,18 @@ void FreeBattleSceneRoot::Update() {
     if (!battle_) return;
     const bool sentBefore = battle_->FCharMgr.IsSendGameEnd();
     battle_->Update(engine::Time::deltaTime());
+    // The units' objects follow their units.
+    for (const auto& body : battle_->FCharMgr.bodies)
+        if (body->model) {
+            body->model->Place(body->pos, body->look);
+            body->model->SetActive(body->active);
+        }
     if (!sentBefore && battle_->FCharMgr.IsSendGameEnd()) {
         ++SentCount();
+        int32_t objects = 0;
+        for (const auto& body : battle_->FCharMgr.bodies) objects += body->model ? 1 : 0;
+        SayFreeBattle("units: " + std::to_string(objects) + " objects in the scene; " +
+                      std::to_string(CharAnimEvent::RealTimeClipHits()) + " blows landed by clip events so far");
         const auto& end = battle_->FCharMgr.gameEndData;
         SayFreeBattle("end request sent: result " +
                       std::string(!end ? "none" : end->GameResult == BattleResult::Win ? "win"

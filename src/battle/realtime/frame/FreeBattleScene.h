@@ -69,6 +69,12 @@ std::vector<Vec3> StandardSlots(bool myTeam);
 // The world raid's paths on that arena: the lanes the wall's pushed-back units walk.
 RtWaypointPaths StandardWallPaths(const Vec3& wall);
 
+// A unit's object in the scene, made in code as the turn battle's unit models are: the object
+// "{model path}_Asset (Team{n})" with its capsule, under `parent`, and its model (named by the
+// model path) with an animation whose clips carry the content's hit and end events at their
+// times, and the animation-event receiver. Null when the content has no such model.
+std::unique_ptr<RtUnitModel> MakeUnitObject(CBody& body, const RtContent& content, engine::Transform* parent);
+
 class FreeBattleSceneRoot : public engine::MonoBehaviour {
 public:
     static constexpr std::string_view kObjectName = "FreeBattleManager";

@@ -42,6 +42,10 @@
 namespace qoDB {
 class StageCompleteInfo;
 }
+class CharAnimEvent;
+namespace engine {
+class Transform;
+}
 
 namespace FreeBattle {
 
@@ -97,6 +101,28 @@ public:
 };
 
 class FreeBattleManager;
+class CBody;
+
+// A unit's object in the scene with its model, whose clips (named by the model path, "_" and the
+// key) carry the hit and end events. The battle plays and steps the clip itself on its own frame
+// time, so the events reach the model's CharAnimEvent, and through it the unit, at the same
+// simulated times as a battle without a scene fires them. Headless units have none.
+class RtUnitModel {
+public:
+    virtual ~RtUnitModel() = default;
+    // The model's clip of that key (its length and its events' times); none: the model lacks it.
+    virtual std::optional<RtClip> Clip(const std::string& key) const = 0;
+    // Starts the clip of that key from its start at that speed; Stop leaves no clip playing.
+    virtual void Play(const std::string& key, float speed) = 0;
+    virtual void Stop() = 0;
+    // Advances the playing clip by the battle's step; the events it passes are raised.
+    virtual void Step(float dt) = 0;
+    virtual void Place(const Vec3& pos, const Vec3& look) = 0;
+    virtual void SetActive(bool on) = 0;
+    virtual CharAnimEvent* AnimEvent() const = 0;
+    // The unit's object (null once it is gone).
+    virtual engine::Transform* Node() const = 0;
+};
 
 // One abnormal state on a unit as its row's icon strip shows it.
 struct RtStateIcon {
@@ -395,6 +421,12 @@ public:
     void OnHit();
     void OnAttackEnd();
     void MoveFinishOrder();
+    // The animation events' unit handlers (the model's CharAnimEvent calls them; without a model
+    // the unit calls them itself).
+    void DebuffCantMoveOrder();
+    void OnStun();
+    void OnStunFinish();
+    void OnHitBackFinish();
 
     // ---- orders ----
     void AttackOrder(float delay);
@@ -419,8 +451,10 @@ public:
     void AddAbstateResult(const std::shared_ptr<CommonModel::AbStateCommonData>& ab, int32_t value, CBody* select,
                           int32_t team, const RtRequest& request);
     void OnEvent(EventKind e, CBody* other);
-    // The skill's firing ended: back to the automatic attack 0.5 s later.
+    // The skill's firing ended: back to the automatic attack 0.5 s later (SkillEndProcess; an
+    // earlier pending end is replaced), at once when the unit is not shown.
     void OnSkillFireEnd();
+    void SkillEndProcess();
     void SkillEnd();
     Vec3 LookPos() const { return pos + look; }
 
@@ -433,6 +467,9 @@ public:
 
     FreeBattleManager& mgr;
     std::shared_ptr<qoDB::FreeBattle_UnitInfo> info;
+    // The unit's object in the scene (none headless) and its animation-event receiver.
+    std::unique_ptr<RtUnitModel> model;
+    CharAnimEvent* AnimEvent() const { return model ? model->AnimEvent() : nullptr; }
     CBodyStat stat;
     CBodyBuff buff;
     CBodySkill skill;
@@ -472,9 +509,11 @@ public:
     std::optional<RtClip> clip;
     float clipSpeed = 1, clipTime = 0;
     bool hitRaised = false, endRaised = false;
+    bool modelClip = false;  // the clip is the model's: its events come from the model
     uint64_t attackSerial = 0;
     bool dying = false;
-    bool skillClip = false;  // the clip releases the pending unit-skill group    // A knock-back or a charge: a slide from one point to another over a time.
+    bool skillClip = false;  // the clip releases the pending unit-skill group
+    // A knock-back or a charge: a slide from one point to another over a time.
     bool sliding = false;
     Vec3 slideFrom, slideTo;
     float slideTime = 0, slideElapsed = 0, chargeVelocity = 0;
@@ -643,6 +682,10 @@ public:
     // The area triggers of the effects still playing, in the order they were made.
     std::vector<std::unique_ptr<TriggerType>> areaTriggers;
     Vec3 GetUnitPosition(bool myTeam, int32_t pos) const;
+
+    // Makes a unit's object in the scene; null when its model cannot be loaded (the unit is then
+    // not added). Unset headless: the content says which models exist.
+    std::function<std::unique_ptr<RtUnitModel>(CBody&)> makeUnitModel;
 
     // The engine's time scale (the scene binds it; headless keeps its own).
     std::function<float()> getTimeScale;

@@ -5,6 +5,7 @@
 
 #include "battle/realtime/frame/RtBattle.h"
 #include "battle/realtime/skills/FreeBattleSkillManager.h"
+#include "battle/realtime/unit/CBodyObject.h"
 
 namespace FreeBattle {
 
@@ -44,7 +45,7 @@ std::vector<EffectTarget> RtEffectStep::EntryTargets(int32_t entry) {
         if (d->Data.TargetAICon == kPreSetTarget) d->FinalTargetUnits = d->targetUnits;
         for (size_t k = 0; k < d->targetUnits.size(); ++k) {
             EffectTarget t;
-            if (nodeOf) t.Target = nodeOf(d->targetUnits[k]);
+            t.Target = NodeOf(d->targetUnits[k]);
             t.DataID = d->ID;
             t.UnitCountID = static_cast<int32_t>(k);
             out.push_back(std::move(t));
@@ -85,9 +86,8 @@ void RtEffectStep::StartRT(int32_t id, int32_t unitIndex, bool /*hitFlag*/) {
 void RtEffectStep::Hit(const std::vector<engine::Transform*>& nodes, int32_t detailId, size_t /*instance*/) {
     if (ended_) return;
     std::vector<CBody*> units;
-    if (unitOf)
-        for (engine::Transform* n : nodes)
-            if (CBody* u = unitOf(n)) units.push_back(u);
+    for (engine::Transform* n : nodes)
+        if (CBody* u = UnitOf(n)) units.push_back(u);
     GroupEffectTargetDetailRT_3* d = Detail(detailId);
     if (!d || !d->GroupData || units.empty()) return;
     std::vector<CBody*> kept;

@@ -27,10 +27,6 @@ public:
     void PlayEnd() override;
     std::string ActionName() const override;
 
-    // The scene's node of a unit and the unit of a node (none without a scene).
-    std::function<engine::Transform*(const CBody*)> nodeOf;
-    std::function<CBody*(engine::Transform*)> unitOf;
-
 private:
     GroupEffectDataRT_2* Step() const;
     GroupEffectTargetDetailRT_3* Detail(int32_t id) const;

@@ -6,8 +6,10 @@
 #include <cmath>
 
 #include "battle/realtime/frame/RtBattle.h"
+#include "battle/realtime/unit/CBodyObject.h"
 #include "data/SkillCommonData.h"
 #include "diagnostics/Debug.h"
+#include "presentation/CharAnimEvent.h"
 
 namespace FreeBattle {
 
@@ -182,14 +184,25 @@ void CBodyStat::GuildRaidAddHP(int32_t amount) {
 
 // ---- the unit -----------------------------------------------------------------------------------
 
+engine::Transform* NodeOf(const CBody* unit) {
+    return unit && unit->model ? unit->model->Node() : nullptr;
+}
+
+CBody* UnitOf(engine::Transform* node) {
+    for (engine::Transform* t = node; t; t = t->parent())
+        if (auto* link = t->gameObject()->GetComponent<CBodyObject>()) return link->body;
+    return nullptr;
+}
+
 CBody::CBody(FreeBattleManager& m, std::shared_ptr<qoDB::FreeBattle_UnitInfo> i) : mgr(m), info(std::move(i)) {}
 
 bool CBody::Initialize() {
-    if (!mgr.content.HasModel(info->ModelPath)) {
+    name = info->ModelPath + "_Asset (Team" + std::to_string(info->TeamIndex) + ")";
+    if (mgr.makeUnitModel) model = mgr.makeUnitModel(*this);
+    if (mgr.makeUnitModel ? !model : !mgr.content.HasModel(info->ModelPath)) {
         mgr.Log("CBody Initialize : no model " + info->ModelPath);
         return false;
     }
-    name = info->ModelPath + "_Asset (Team" + std::to_string(info->TeamIndex) + ")";
     IsMyTeam = info->MyTeam;
     stat.Initialize(this, &info->Stat);
     stat.InitWorldBoss();
@@ -344,9 +357,10 @@ void CBody::RunOrder(const RtOrder& o) {
             break;
         case OrderType::Move:
             if (buff.IsCantMove()) {
-                // DebuffCantMoveOrder: a new target without a walk, then the automatic step.
-                FindNewTarget(false);
-                UpdateAutoMoveAttack();
+                if (CharAnimEvent* e = AnimEvent())
+                    e->DebuffCantMoveOrder();
+                else
+                    DebuffCantMoveOrder();
                 break;
             }
             if (!AttackTarget || AttackTarget->IsDie()) {
@@ -379,10 +393,15 @@ void CBody::RunOrder(const RtOrder& o) {
                 // A freeze: the unit stops in its pose.
                 clip.reset();
                 clipKey.clear();
+                modelClip = false;
+                if (model) model->Stop();
             }
             TargetReset();
             state = CharState::Stun;
-            ResetMove();
+            if (CharAnimEvent* e = AnimEvent())
+                e->OnStun();
+            else
+                OnStun();
             sliding = false;
             if (wasSkill) skill.ClearUseSkillGroup();
             break;
@@ -394,7 +413,10 @@ void CBody::RunOrder(const RtOrder& o) {
                 ForceMoveOrder(forceMoveTo);
                 break;
             }
-            UpdateAutoMoveAttack();
+            if (CharAnimEvent* e = AnimEvent())
+                e->OnStunFinish();
+            else
+                OnStunFinish();
             break;
         case OrderType::ForceGoArrival:
             forceArrived = true;
@@ -501,7 +523,10 @@ void CBody::StepMove(float dt) {
     }
     if (Length(path.back() - pos) <= stoppingDistance + 1e-4f) {
         ResetMove();
-        MoveFinishOrder();
+        if (CharAnimEvent* e = AnimEvent())
+            e->MoveFinishOrder();
+        else
+            MoveFinishOrder();
     }
 }
 
@@ -510,6 +535,24 @@ void CBody::MoveFinishOrder() {
         AttackOrder(0);
     else
         StandOrder(false);
+}
+
+void CBody::DebuffCantMoveOrder() {
+    FindNewTarget(false);
+    UpdateAutoMoveAttack();
+}
+
+void CBody::OnStun() {
+    ResetMove();
+}
+
+void CBody::OnStunFinish() {
+    UpdateAutoMoveAttack();
+}
+
+void CBody::OnHitBackFinish() {
+    state = CharState::HitBackEnd;
+    UpdateAutoMoveAttack();
 }
 
 void CBody::StepSlide(float dt) {
@@ -523,10 +566,10 @@ void CBody::StepSlide(float dt) {
         sliding = false;
         if (buff.IsHitBack()) {
             StunOrder(true);
+        } else if (CharAnimEvent* e = AnimEvent()) {
+            e->OnHitBackFinish();
         } else {
-            // OnHitBackFinish
-            state = CharState::HitBackEnd;
-            UpdateAutoMoveAttack();
+            OnHitBackFinish();
         }
         return;
     }
@@ -655,6 +698,14 @@ void CBody::OnEvent(EventKind e, CBody* other) {
 }
 
 void CBody::OnSkillFireEnd() {
+    if (CharAnimEvent* e = AnimEvent())
+        e->OnSkillFireEnd();
+    else
+        SkillEndProcess();
+}
+
+void CBody::SkillEndProcess() {
+    // On the battle's own clock, so the end comes at the same simulated time with or without a scene.
     mgr.scheduler.Cancel("SkillEnd", this);
     if (!active) {
         SkillEnd();
@@ -720,11 +771,21 @@ void CBody::Animate(const std::string& key, float customSpeed) {
     const std::string k = key == "forceidle" ? "idle" : key;
     skillClip = k.find("skill") != std::string::npos;
     clipKey = k;
-    clip = mgr.content.Clip(info->ModelPath, k);
+    // A clip of the model raises its own events through the model's receiver; a skill clip, and
+    // a clip the model lacks, keeps the content's timing and the unit raises its events itself.
+    std::optional<RtClip> own = model && !skillClip ? model->Clip(k) : std::nullopt;
+    modelClip = own.has_value();
+    clip = modelClip ? own : mgr.content.Clip(info->ModelPath, k);
     clipSpeed = k.find("attack") != std::string::npos ? stat.AttackSpeed() : 1.0f;
     if (customSpeed > 0) clipSpeed = customSpeed;
     clipTime = 0;
     hitRaised = endRaised = false;
+    if (model) {
+        if (modelClip)
+            model->Play(k, clipSpeed);
+        else
+            model->Stop();
+    }
 }
 
 void CBody::StepClip(float dt) {
@@ -737,6 +798,11 @@ void CBody::StepClip(float dt) {
             hitRaised = endRaised = true;
             skill.ActiveUnitSkillGroup();
         }
+        return;
+    }
+    if (modelClip) {
+        // The model's animation steps by the same time: its events call OnHit and OnAttackEnd.
+        model->Step(dt);
         return;
     }
     if (!hitRaised && clip->hitTime >= 0 && clipTime >= clip->hitTime) {

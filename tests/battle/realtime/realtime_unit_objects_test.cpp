@@ -1,0 +1,196 @@
+// Real-time units standing in the scene: each unit's object with its model, whose clips raise the
+// hit and end events through the model's CharAnimEvent, on the battle's own step, so a battle
+// with objects plays exactly as the same battle without a scene.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "battle/realtime/frame/FreeBattleScene.h"
+#include "battle/realtime/frame/RtHeadlessRunner.h"
+#include "battle/realtime/unit/CBodyObject.h"
+#include "core/Managers.h"
+#include "core/StageManager.h"
+#include "engine/GameObject.h"
+#include "engine/LegacyAnimation.h"
+#include "presentation/CharAnimEvent.h"
+#include "support/EngineTest.h"
+
+using namespace FreeBattle;
+
+namespace {
+
+class RtUnitObjectsTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::GameObject* managers = engine::GameObject::Create("Managers");
+        stage = managers->AddComponent<StageManager>();
+        managers->AddComponent<Managers>();
+        ASSERT_TRUE(Managers::I());
+        stage->CurrentSceneType(EUtil::SceneType::FreeBattleZone);
+        root = engine::GameObject::Create("FreeBattleManager");
+    }
+    // Gives the runner's battle a scene: its units are made with their objects under the root.
+    void WithObjects(RtHeadlessRunner& run) {
+        run.battle->makeUnitModel = [this, &run](CBody& body) {
+            return MakeUnitObject(body, run.content, root->transform());
+        };
+    }
+    static CBody* FirstOf(RtHeadlessRunner& run, bool mine) {
+        auto& list = mine ? run.battle->FCharMgr.MyTeamCharacterList : run.battle->FCharMgr.OtherTeamCharacterList;
+        return list.empty() ? nullptr : list.front();
+    }
+
+    StageManager* stage = nullptr;
+    engine::GameObject* root = nullptr;
+};
+
+}  // namespace
+
+TEST_F(RtUnitObjectsTest, EachModePlaysTheSameWithUnitObjectsAsWithoutAndTheBlowsComeFromTheClips) {
+    struct Case {
+        const char* mode;
+        std::function<RtDescriptor(uint64_t)> make;
+    };
+    for (const Case& c : {Case{"tower", FixtureTower5v5}, Case{"mayhem", FixtureMayhem}, Case{"world raid", FixtureWorldRaid}}) {
+        SCOPED_TRACE(c.mode);
+        RtHeadlessRunner plain(c.make(42), FixtureConfig(), FixtureContent());
+        ASSERT_TRUE(plain.RunToEnd(1.0f / 30));
+
+        RtHeadlessRunner scene(c.make(42), FixtureConfig(), FixtureContent());
+        WithObjects(scene);
+        const int32_t hitsBefore = CharAnimEvent::RealTimeClipHits();
+        ASSERT_TRUE(scene.RunToEnd(1.0f / 30));
+        EXPECT_EQ(scene.transcript.Lines(), plain.transcript.Lines());
+        EXPECT_EQ(scene.Hash(), plain.Hash());
+        EXPECT_GT(CharAnimEvent::RealTimeClipHits(), hitsBefore);
+        // Every unit made (waiting mayhem units too) has its object under the battle's object.
+        for (const auto& body : scene.battle->FCharMgr.bodies) {
+            ASSERT_TRUE(body->model);
+            engine::Transform* node = NodeOf(body.get());
+            ASSERT_NE(node, nullptr);
+            EXPECT_EQ(node->parent(), root->transform());
+            EXPECT_EQ(node->gameObject()->name(), body->info->ModelPath + "_Asset (Team" +
+                                                      std::to_string(body->info->TeamIndex) + ")");
+            ASSERT_NE(node->Find(body->info->ModelPath), nullptr);
+        }
+    }
+}
+
+TEST_F(RtUnitObjectsTest, AUnitWhoseModelIsMissingIsNotAdded) {
+    RtDescriptor d = FixtureTower5v5(7);
+    d.units.front()->ModelPath = "rt_nowhere";
+    const int32_t missing = d.units.front()->OriginID;
+    RtHeadlessRunner run(std::move(d), FixtureConfig(), FixtureContent());
+    WithObjects(run);
+    run.battle->keepLog = true;
+    run.Step(1.0f / 30);
+    EXPECT_EQ(run.battle->FCharMgr.MyTeamCharacterList.size(), 4u);
+    EXPECT_EQ(run.battle->FCharMgr.GetCBody(missing, true), nullptr);
+    EXPECT_EQ(root->transform()->childCount(), 9);
+    EXPECT_NE(std::find(run.battle->logLines.begin(), run.battle->logLines.end(),
+                        "CBody Initialize : no model rt_nowhere"),
+              run.battle->logLines.end());
+}
+
+TEST_F(RtUnitObjectsTest, TheClipsEventsComeOnlyWithTheBattlesStepNotWithTheEnginesFrames) {
+    RtHeadlessRunner run(FixtureTower5v5(3), FixtureConfig(), FixtureContent());
+    WithObjects(run);
+    for (int i = 0; i < 200 && !run.battle->IsGameStart; ++i) run.Step(1.0f / 30);
+    CBody* unit = FirstOf(run, true);
+    CBody* enemy = FirstOf(run, false);
+    ASSERT_TRUE(unit && enemy);
+    unit->orders.clear();
+    unit->ResetMove();
+    unit->AttackTarget = enemy;
+    unit->Animate("attack");
+    unit->state = CharState::Attack;
+    unit->attackCheckType = AttackCheck::NotYetHit;
+    ASSERT_TRUE(unit->modelClip);
+    const uint64_t swings = unit->attackSerial;
+    // Two seconds of engine frames: far past the clip's hit, and nothing is raised.
+    RunFrames(100);
+    EXPECT_EQ(unit->attackCheckType, AttackCheck::NotYetHit);
+    EXPECT_EQ(unit->attackSerial, swings);
+    // The battle's own step reaches the hit.
+    for (int i = 0; i < 30 && unit->attackCheckType == AttackCheck::NotYetHit; ++i) run.Step(1.0f / 30);
+    EXPECT_EQ(unit->attackCheckType, AttackCheck::NotYetAttackEnd);
+    EXPECT_EQ(unit->attackSerial, swings + 1);
+}
+
+TEST_F(RtUnitObjectsTest, TheReceiverRoutesEachEventToItsUnitAsTheUnitsStateAllows) {
+    RtHeadlessRunner run(FixtureWorldRaid(5), FixtureConfig(), FixtureContent());
+    WithObjects(run);
+    run.Step(1.0f / 30);
+    CBody* unit = FirstOf(run, true);
+    CBody* boss = FirstOf(run, false);
+    ASSERT_TRUE(unit && boss && boss->IsBoss());
+    CharAnimEvent* events = unit->AnimEvent();
+    ASSERT_NE(events, nullptr);
+    unit->orders.clear();
+    unit->AttackTarget = boss;
+
+    // One blow per swing: a second hit event of the same swing does nothing.
+    unit->attackCheckType = AttackCheck::NotYetHit;
+    const uint64_t swings = unit->attackSerial;
+    events->OnHit();
+    events->OnHit();
+    EXPECT_EQ(unit->attackSerial, swings + 1);
+    EXPECT_EQ(unit->attackCheckType, AttackCheck::NotYetAttackEnd);
+
+    // The end event counts only in the real-time battle's scene.
+    stage->CurrentSceneType(EUtil::SceneType::Lobby);
+    events->OnAttackEnd();
+    EXPECT_EQ(unit->attackCheckType, AttackCheck::NotYetAttackEnd);
+    stage->CurrentSceneType(EUtil::SceneType::FreeBattleZone);
+    events->OnAttackEnd();
+    EXPECT_EQ(unit->attackCheckType, AttackCheck::NoCheck);
+
+    // The boss's hit event releases its pending unit-skill group instead of a blow.
+    boss->skill.AddUseSkillGroup(nullptr);
+    boss->attackCheckType = AttackCheck::NotYetHit;
+    const int32_t hits = CharAnimEvent::RealTimeClipHits();
+    boss->AnimEvent()->OnHit();
+    EXPECT_TRUE(boss->skill.useUnitSkillGroupStack.empty());
+    EXPECT_EQ(boss->attackCheckType, AttackCheck::NotYetHit);
+    EXPECT_EQ(CharAnimEvent::RealTimeClipHits(), hits);
+
+    // The knock-back's end through the receiver: state HitBackEnd, then the automatic step.
+    unit->state = CharState::HitBack;
+    unit->orders.clear();
+    events->OnHitBackFinish();
+    EXPECT_EQ(unit->state, CharState::HitBackEnd);
+    EXPECT_FALSE(unit->orders.empty());
+
+    // The skill's end waits on the battle's clock with its other timed calls, not the engine's.
+    events->OnSkillFireEnd();
+    EXPECT_TRUE(run.battle->scheduler.IsInvoking("SkillEnd", unit));
+    EXPECT_FALSE(events->IsInvoking("SkillEnd"));
+
+    // A node below a unit's object names that unit; any other node names none.
+    EXPECT_EQ(UnitOf(events->transform()), unit);
+    EXPECT_EQ(UnitOf(root->transform()), nullptr);
+}
+
+TEST_F(RtUnitObjectsTest, ObjectsLeftBehindByTheirBattleRaiseNothing) {
+    auto run = std::make_unique<RtHeadlessRunner>(FixtureTower5v5(9), FixtureConfig(), FixtureContent());
+    WithObjects(*run);
+    run->Step(1.0f / 30);
+    CBody* unit = FirstOf(*run, true);
+    ASSERT_NE(unit, nullptr);
+    engine::Ref<CharAnimEvent> events(unit->AnimEvent());
+    engine::Transform* node = NodeOf(unit);
+    run.reset();
+    ASSERT_TRUE(events);
+    EXPECT_EQ(events->cBody, nullptr);
+    EXPECT_EQ(UnitOf(node), nullptr);
+    const int32_t hits = CharAnimEvent::RealTimeClipHits();
+    for (auto handler : {&CharAnimEvent::OnHit, &CharAnimEvent::OnAttackEnd, &CharAnimEvent::OnSkillFireEnd,
+                         &CharAnimEvent::MoveFinishOrder, &CharAnimEvent::DebuffCantMoveOrder, &CharAnimEvent::OnStun,
+                         &CharAnimEvent::OnStunFinish, &CharAnimEvent::OnHitBackFinish, &CharAnimEvent::OnSkillEnd})
+        (events.get()->*handler)();
+    EXPECT_EQ(CharAnimEvent::RealTimeClipHits(), hits);
+    RunFrames(30);
+}
