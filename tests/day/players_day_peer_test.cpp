@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "support/RelayedBattle.h"
 #include "support/RoadRun.h"
 
 namespace players_day_peer_test {
@@ -52,10 +53,20 @@ void ExpectWholeDay(const RoadRun& run) {
     EXPECT_NE(summary.find("account before: no account; after: gold "), std::string::npos) << summary;
 }
 
+// The friendly room's battle is played by the server's rules program, as scripts/run plays it; the
+// player's idle turns are ended quickly.
 TEST(PlayersDayTest, ANewDevicePlaysTheWholeDayWithoutAnError) {
-    RoadRun run("players-day", 1500, {"--strict"});
+    RoadServers servers = RoadServers::Env("TOV_PVP_RULES", TOV_PVP_RULES_PATH);
+    servers.env.emplace_back("TOV_PVP_TURN_MS", "600");
+    RoadRun run("players-day", 1500, {"--strict"}, servers);
     ASSERT_TRUE(run.servers && run.servers->started());
     ExpectWholeDay(run);
+    const RelayedBattle relayed = RelayedBattle::Of(run);
+    EXPECT_GE(relayed.starts, 1) << run.out;
+    EXPECT_EQ(relayed.results, relayed.starts);
+    EXPECT_GT(relayed.rivalMoves, 0);
+    EXPECT_EQ(relayed.faults, 0);
+    EXPECT_FALSE(run.Has("[OnBattleMessage]")) << "every relayed message applied";
     EXPECT_EQ(run.ErrorLines(), "");
     EXPECT_NE(run.LastLine().find(" 0 errors"), std::string::npos) << run.LastLine();
     // One account the whole day: every login after the first is the same player's.
