@@ -13,6 +13,7 @@
 #include "core/enums/UiEnums.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "engine/ui/UILabel.h"
 #include "net/BattleContentRequests.h"
 #include "net/ContentRequestContext.h"
 #include "net/ContentRequests.h"
@@ -202,9 +203,11 @@ void RecvRelationMatchReadyCancelNfy(SocketManager& m, const SocketIOEvent& e) {
                           : RA::MemberType == RA::kJoin   ? "Txt_Msg_Battle_Request_Rejected"
                                                           : nullptr;
         if (key) {
-            // The opponent of the offer names the refusal; without one the name is left empty.
+            // The opponent of the offer names the refusal; without one the name is left empty. The
+            // name is the other player's own text: the toast's label reads mark-up, so it is escaped.
             const auto& enemy = RA::EnemyPlayerData;
-            const std::string name = enemy && enemy->user ? enemy->user->name : std::string();
+            const std::string name =
+                enemy && enemy->user ? engine::ui::UILabel::EscapeSymbols(enemy->user->name) : std::string();
             if (!enemy) Debug::LogWarning("RecvRelationMatchReadyCancelNfy: no offer under way");
             SocketRequestsDetail::Toast(base::CsFormat::Format(qoLocalization::Get(key), name));
         }

@@ -13,6 +13,7 @@
 #include "core/CFunc_LoginState.h"
 #include "data/qoLocalization.h"
 #include "engine/device/PlayerPrefs.h"
+#include "engine/ui/UILabel.h"
 #include "net/BattleContentRequests.h"
 #include "net/ContentRequestContext.h"
 #include "net/ContentRequests.h"
@@ -442,6 +443,28 @@ TEST_F(BattleContentTest, FriendlyRoomRolesOffersAndExits) {
     ASSERT_TRUE(RA::BlockUserList);
     EXPECT_EQ(RA::BlockUserList->Count(), 1);
     EXPECT_TRUE(RA::BlockUserList->ContainsKey(6));
+}
+
+// The rival who turns the offer down is named by its own text: any mark-up in it is shown as
+// typed, not applied to the toast.
+TEST_F(BattleContentTest, FriendlyOfferRefusalShowsTheRivalNameAsTyped) {
+    TextStore::ResetForTests();
+    TextStore::SetBuiltInLoader([] {
+        const auto n = TextStore::TableLanguages().size();
+        return TextStore::BuiltInTexts{TextStore::TableLanguages(),
+                                       {{"Txt_Msg_Battle_Request_Rejected", std::vector<std::string>(n, "{0} said no")}}};
+    });
+    struct Reset {
+        ~Reset() { TextStore::ResetForTests(); }
+    } reset;
+    Deliver("customArena:join", R"({"res":0,"data":{"player":{"ticketId":"me-1","user":{"userId":9007199254740993}}}})");
+    Deliver("customArena:readyNfy",
+            R"({"res":0,"data":{"readyData":{"remain":10,"type":1,"players":[{"ticketId":"en-1","user":{"userId":77,)"
+            R"("name":"[ff0000]Rival[-]"}}]}}})");
+    Deliver("customArena:readyCancelNfy", R"({"res":0})");
+    const std::string shown = engine::ui::UILabel::EscapeSymbols("[ff0000]Rival[-]") + " said no";
+    ASSERT_NE(shown, "[ff0000]Rival[-] said no");
+    EXPECT_TRUE(Called("toast:" + shown));
 }
 
 // Sweeps: the gained exp's level-ups, the weekly sweep's "already received" answer.
