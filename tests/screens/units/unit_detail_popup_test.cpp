@@ -6,6 +6,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDriver.h"
+#include "data/CostumeDataBase.h"
 #include "engine/ui/UILabel.h"
 #include "net/EconomyRequests.h"
 #include "screens/units/UIChInfoShowPopup.h"
@@ -132,6 +133,33 @@ TEST_F(UnitDetailPopupTest, AnUnownedUnitOpenedAsOwnShowsNoEquipmentActionsOrPie
     EXPECT_FALSE(Shown(p->toggles));
     p->OnClick_AutoEquip();  // the hidden button does nothing if reached
     EXPECT_TRUE(SetEquipEmits().empty());
+}
+
+// A worn costume, then an unowned one chosen, then the own look: the change the button offers is
+// sent, not refused.
+TEST_F(UnitDetailPopupTest, TheOwnLookChosenAfterAnUnownedCostumePutsTheOwnLookBackOn) {
+    struct DropCostumeTable {
+        ~DropCostumeTable() { CostumeDataBase::ResetInstanceForTests(); }
+    } dropCostumeTable;
+    CostumeDataBase::I().InitDataTable(Fixture("costume.json"));  // 1001 has 5001 and 5003
+    auto owned = std::make_shared<qoDB::CostumeInfo>();
+    owned->CostumeId = 5001;
+    t->Costumes.push_back(owned);
+    Record(1001)->costumeID = 5001;
+    UIChInfoShowPopup* p = OpenMine(1001);
+    ASSERT_TRUE(p);
+    p->OnClick_Mode(p->toggles->transform()->Find("Toggle_Costume")->gameObject());
+    Frame();
+    p->SelectCostume(5003);
+    EXPECT_FALSE(Shown(p->uCostumeBtn));
+    p->SelectCostume(0);
+    ASSERT_TRUE(Shown(p->uCostumeBtn));
+    p->OnClick_CostumeChange();
+    std::vector<std::string> sent;
+    for (const auto& e : Emits())
+        if (e.rfind("unit:setcostume ", 0) == 0) sent.push_back(e);
+    ASSERT_EQ(sent.size(), 1u) << ToastText();
+    EXPECT_NE(sent[0].find("\"costumeId\":0"), std::string::npos) << sent[0];
 }
 
 // ---- auto-equip ---------------------------------------------------------------------------------
