@@ -313,9 +313,9 @@ void UIChInfoShowPopup::SelectCostume(int32_t cosId) {
                        _type == EUtil::InfoPopupType::Other || _type == EUtil::InfoPopupType::Store;
     const bool changeable =
         owned && _type != EUtil::InfoPopupType::Dictionary && _type != EUtil::InfoPopupType::Gacha;
-    // The own look's flag follows the unit: kept from an unowned costume chosen before, it would
+    // The own look's flag follows the offer: kept from an unowned costume chosen before, it would
     // refuse the change the button offers.
-    if (cosId <= 0) _enableCostumeChange = changeable;
+    if (cosId <= 0) _enableCostumeChange = changeable && worn > 0;
     bool offer = false;
     if (changeable) {
         if (cosId > 0) {

@@ -107,9 +107,9 @@ void UIUnitListPopup::SelectCostume(int32_t costumeId) {
     const auto record = UnitStat::GetUnitInfo_(selectUnitID);
     const bool unitOwned = record && record->IsHave && record->Level >= 1;
     if (costumeId <= 0) {
-        // The own look can be put back on while a costume is worn. The flag follows the unit here
-        // too: kept from an unowned costume chosen before, it would refuse the change it offers.
-        _enableCostumeChange = unitOwned;
+        // The own look can be put back on while a costume is worn. The flag follows that offer:
+        // kept from an unowned costume chosen before, it would refuse the change the button offers.
+        _enableCostumeChange = unitOwned && cosId > 0;
         CostumeBtn(cosId > 0);
         return;
     }
