@@ -36,6 +36,8 @@
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "ui/framework/UIScrollView3.h"
+#include "ui/widgets/InfoPressPanels.h"
+#include "ui/widgets/UIButtonMessage4.h"
 #include "ui/widgets/UIListItem_Item.h"
 
 using engine::GameObject;
@@ -235,6 +237,7 @@ void WorkshopBuild(GameObject& root) {
     p->btn_Compose = Build::At(Build::Button(c, "btn_Compose", "Compose", p, &UIEquipment::OnClick_Compose), {100, -150, 0})->gameObject();
     p->btn_ComposeDis = Build::At(Build::Button(c, "btn_ComposeDis", "Compose", p, &UIEquipment::OnClick_ComposeDis), {100, -150, 0})->gameObject();
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIEquipment::OnClick_Exit, 50, 50), {590, 330, 0});
+    p->equipmentInfoCom = EquipmentInfoPressCom::Build(&root, "equipmentInfoCom");
 }
 
 }  // namespace
@@ -334,6 +337,8 @@ void UIEquipment::OnStartAfter() {
 }
 
 void UIEquipment::OnDisableAfter() {
+    HideInfoCom();
+    if (EquipmentInfoPressCom* panel = equipmentInfoCom.get()) panel->DisableClear();
     compareItems.clear();
     breakEquipIdList.clear();
     composeEquipList.clear();
@@ -611,6 +616,42 @@ void UIEquipment::OnMaterialUpdate(UIScrollView3Item* item) {
     }
     if (!row->transform()->Find("btn_Material"))
         Build::Button(row, "btn_Material", "", this, &UIEquipment::OnClick_MaterialList, 100, 100, 5);
+    // Held, the row shows the item it holds now (rows are refilled as the list scrolls).
+    engine::Ref<UIEquipment> self(this);
+    icon->AddButtonMessage_PressRelease(
+        [self](UIListItem_Item* held) {
+            if (UIEquipment* w = self.get(); w && held) w->ShowInfoCom(held->equipItem);
+        },
+        [self] {
+            if (UIEquipment* w = self.get()) w->HideInfoCom();
+        });
+    // The row's own button lies over the icon and takes the touch: it carries the icon's hold too.
+    GameObject* rowButton = row->transform()->Find("btn_Material")->gameObject();
+    if (!rowButton->GetComponent<UIButtonMessage4>()) {
+        auto* repeat = rowButton->AddComponent<UIButtonMessage4>();
+        repeat->target1 = icon->gameObject();
+        repeat->functionName1 = "PressCheck";
+        repeat->trigger = engine::ui::UIButtonMessage::Trigger::OnPress;
+        repeat->_Starttime = 0.5f;
+        repeat->_Updatatime = 0.05f;
+        auto* release = rowButton->AddComponent<engine::ui::UIButtonMessage>();
+        release->target = icon->gameObject();
+        release->functionName = "ReleaseCheck";
+        release->trigger = engine::ui::UIButtonMessage::Trigger::OnRelease;
+    }
+}
+
+void UIEquipment::ShowInfoCom(const EquipPtr& item) {
+    EquipmentInfoPressCom* panel = equipmentInfoCom.get();
+    if (!panel || !item || isInfoComOpen) return;
+    panel->SetInfo(item);
+    panel->gameObject()->SetActive(true);
+    isInfoComOpen = true;
+}
+
+void UIEquipment::HideInfoCom() {
+    isInfoComOpen = false;
+    if (EquipmentInfoPressCom* panel = equipmentInfoCom.get()) panel->gameObject()->SetActive(false);
 }
 
 void UIEquipment::SetEmptyLabel() {
@@ -764,7 +805,16 @@ void UIEquipment::InitReinforceUI(EquipPtr selectItem, bool changeSubToggle, boo
     const auto row = WorkshopRow(selectItem);
     if (selectItem && row) {
         selectReinforceItem = selectItem;
-        PlaceIcon(tr_ReinforceItem_Pos.get(), selectItem, false);
+        if (UIListItem_Item* target = PlaceIcon(tr_ReinforceItem_Pos.get(), selectItem, false)) {
+            engine::Ref<UIEquipment> self(this);
+            target->AddButtonMessage_PressRelease(
+                [self](UIListItem_Item* held) {
+                    if (UIEquipment* w = self.get(); w && held) w->ShowInfoCom(held->equipItem);
+                },
+                [self] {
+                    if (UIEquipment* w = self.get()) w->HideInfoCom();
+                });
+        }
         isMax = row->Level >= row->MaxUpgrade;
         const auto [ap, hp] = WorkshopStatTexts(*row);
         SetText(label_PrevAP.get(), ap);

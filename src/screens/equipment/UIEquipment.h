@@ -25,6 +25,7 @@ namespace qoDB {
 class EquipmentItem;
 }
 class UIListItem_Item;
+class EquipmentInfoPressCom;
 class UIScrollView3;
 class UIScrollView3Item;
 
@@ -62,6 +63,11 @@ public:
     // The tab panels and their parts.
     // The material list: a recycling list whose rows sit in grid_Material.
     engine::Ref<UIScrollView3> materialList;
+    // The press-and-hold panel of a held list row or the reinforce target.
+    engine::Ref<EquipmentInfoPressCom> equipmentInfoCom;
+    bool isInfoComOpen = false;
+    void ShowInfoCom(const EquipPtr& item);
+    void HideInfoCom();
     engine::Ref<engine::GameObject> grid_Material, obj_Reinforce, obj_Elevate, obj_Break, obj_Smelt, obj_Compose;
     engine::Ref<engine::ui::UILabel> label_NoMaterialLabel;
     engine::Ref<engine::GameObject> tr_ReinforceItem_Pos, obj_ReinforceSuccessRate, obj_ReinforceBonusRate,

@@ -311,8 +311,13 @@ void UIChInfoShowPopup::SelectCostume(int32_t cosId) {
     const int32_t worn = std::max(0, _selectUnit->CostumeID());
     const bool owned = _selectUnit->IsHave() || _selectUnit->IsMonster ||
                        _type == EUtil::InfoPopupType::Other || _type == EUtil::InfoPopupType::Store;
+    const bool changeable =
+        owned && _type != EUtil::InfoPopupType::Dictionary && _type != EUtil::InfoPopupType::Gacha;
+    // The own look's flag follows the offer: kept from an unowned costume chosen before, it would
+    // refuse the change the button offers.
+    if (cosId <= 0) _enableCostumeChange = changeable && worn > 0;
     bool offer = false;
-    if (owned && _type != EUtil::InfoPopupType::Dictionary && _type != EUtil::InfoPopupType::Gacha) {
+    if (changeable) {
         if (cosId > 0) {
             const qoTables* t = RPro::LT();
             _enableCostumeChange = t && t->GetCostume(cosId) != nullptr;

@@ -104,14 +104,17 @@ void UIUnitListPopup::SelectCostume(int32_t costumeId) {
     }
     LobbyUi::SetText(label_CostumeName.get(), qoLocalization::Get(title));
     LobbyUi::SetText(label_CostumeUnitName.get(), qoLocalization::Get(name));
+    const auto record = UnitStat::GetUnitInfo_(selectUnitID);
+    const bool unitOwned = record && record->IsHave && record->Level >= 1;
     if (costumeId <= 0) {
-        // The own look can be put back on while a costume is worn.
+        // The own look can be put back on while a costume is worn. The flag follows that offer:
+        // kept from an unowned costume chosen before, it would refuse the change the button offers.
+        _enableCostumeChange = unitOwned && cosId > 0;
         CostumeBtn(cosId > 0);
         return;
     }
     if (CostumeOwned(costumeId)) {
-        const auto record = UnitStat::GetUnitInfo_(selectUnitID);
-        _enableCostumeChange = record && record->IsHave && record->Level >= 1;
+        _enableCostumeChange = unitOwned;
         CostumeBtn(costumeId != cosId && _enableCostumeChange);
     } else {
         _enableCostumeChange = false;

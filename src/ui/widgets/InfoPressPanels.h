@@ -7,7 +7,9 @@
 #pragma once
 
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 
@@ -15,6 +17,7 @@ namespace engine {
 class GameObject;
 namespace ui {
 class UILabel;
+class UISprite;
 class UITexture;
 }  // namespace ui
 }  // namespace engine
@@ -27,17 +30,41 @@ class Unitinfo;
 }  // namespace qoDB
 struct SkillData;
 
-// The equipment panel: icon and name of the equipment row.
+// An added option's line of the equipment panel ("listitem/ListItem_AltarEquipmentAbillity"): the
+// option at an index of the item, short texts.
+class UIListItem_AltarEquipmentAbillity : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kTemplate = "listitem/ListItem_AltarEquipmentAbillity";
+    engine::Component* CloneTo(engine::GameObject& target) const override;
+    engine::ui::UILabel* label_AddOptionName = nullptr;
+    engine::ui::UILabel* label_AddOptionStat = nullptr;
+
+    // False (and the line left empty) when the item has no option row at that index.
+    bool SetInfo(const qoDB::EquipmentItem& equipItem, int32_t index);
+};
+
+// The equipment panel: icon, name, rarity frame and job of the equipment row, the elevation stars,
+// attack and health, and one option line per elevation grade.
 class EquipmentInfoPressCom : public engine::MonoBehaviour {
 public:
     engine::Component* CloneTo(engine::GameObject& target) const override;
     engine::ui::UITexture* tex_Icon = nullptr;
     engine::ui::UILabel* label_Name = nullptr;
+    engine::ui::UISprite* spr_Grade = nullptr;
+    engine::GameObject* rarityObj = nullptr;
+    engine::ui::UITexture* tex_Job = nullptr;
+    engine::ui::UILabel* label_Job = nullptr;
+    engine::ui::UILabel* label_AP = nullptr;
+    engine::ui::UILabel* label_HP = nullptr;
+    engine::GameObject* obj_AddAbility = nullptr;
+    engine::GameObject* grid_Ability = nullptr;
     std::shared_ptr<qoDB::EquipmentItem> item;
 
     static EquipmentInfoPressCom* Build(engine::GameObject* parent, const std::string& name);
     void SetInfo(std::shared_ptr<qoDB::EquipmentItem> equipment);
     void DisableClear();
+    // The option lines shown now.
+    std::vector<UIListItem_AltarEquipmentAbillity*> AbilityLines() const;
 };
 
 // The item panel: icon, name and description of any other item.

@@ -19,6 +19,7 @@
 #include "engine/Material.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
 #include "screens/crafting/UIMakingPopup.h"
@@ -39,6 +40,7 @@
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "ui/framework/UIScrollView3.h"
+#include "ui/widgets/InfoPressPanels.h"
 #include "ui/widgets/UIListItem_Item.h"
 
 namespace inventory_screens_test {
@@ -516,6 +518,42 @@ TEST_F(InventoryScreensTest, AnItemAtItsLastLevelShowsNoNextValuesAndRefusesWith
     w->OnClick_ReinforceDis();
     EXPECT_EQ(Toast(), "Txt_EquipUpgrade_max");
     EXPECT_TRUE(EmitsOf("lobby:equipreinforce").empty());
+}
+
+// A held material row shows the item it holds in the press-and-hold panel until the finger lifts;
+// a short tap does not show it.
+TEST_F(InventoryScreensTest, AHeldMaterialRowShowsItsItemInThePanelUntilReleased) {
+    Item(1, 9001);
+    auto second = Item(2, 9101);
+    UIEquipment* w = UIEquipment::Open(UIEquipment::ToggleUIType::Reinforce, nullptr);
+    ASSERT_TRUE(w);
+    Frame();
+    ASSERT_TRUE(w->equipmentInfoCom);
+    EquipmentInfoPressCom* panel = w->equipmentInfoCom.get();
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+    const auto at_ = std::find(w->compareItems.begin(), w->compareItems.end(), second);
+    ASSERT_NE(at_, w->compareItems.end());
+    engine::GameObject* row = engine::ui::UIDriver::Find(
+        w->grid_Material.get(), "Material " + std::to_string(at_ - w->compareItems.begin() + 1));
+    ASSERT_TRUE(row);
+    engine::GameObject* button = row->transform()->Find("btn_Material")->gameObject();
+    const engine::Vector2 at = engine::ui::UIDriver::ScreenPointOf(button);
+
+    engine::ui::UICamera::ProcessPress(0, at);
+    RunFrames(10);  // 0.2 s: a tap
+    engine::ui::UICamera::ProcessRelease(0, at);
+    Frame();
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+
+    engine::ui::UICamera::ProcessPress(0, at);
+    RunFrames(40);  // 0.8 s: held
+    EXPECT_TRUE(panel->gameObject()->activeSelf());
+    EXPECT_EQ(panel->item, second);
+    EXPECT_TRUE(w->isInfoComOpen);
+    engine::ui::UICamera::ProcessRelease(0, at);
+    Frame();
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+    EXPECT_FALSE(w->isInfoComOpen);
 }
 
 TEST_F(InventoryScreensTest, ElevationTakesAnUnwornMaterialOfTheSameKindAndGradeAndSendsBoth) {

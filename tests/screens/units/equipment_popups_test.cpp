@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "../formation/FormationTestSupport.h"
 #include "data/EquipmentDataBase.h"
@@ -11,6 +14,7 @@
 #include "screens/equipment/UIItemPopups.h"
 #include "screens/units/UIUnitList.h"
 #include "state/EquipmentItem.h"
+#include "ui/widgets/InfoPressPanels.h"
 #include "state/Unitinfo.h"
 
 namespace equipment_popups_test {
@@ -101,6 +105,55 @@ TEST_F(EquipmentPopupsTest, StatTextsOfTurnItemsAccessoriesAndTheReinforcementLe
     qoDB::EquipmentItem unknown;
     unknown.EquipmentID = 1;
     EXPECT_EQ(EquipStatTexts::Detail(unknown), std::make_pair(std::string(), std::string()));
+}
+
+// The press-and-hold panel: stars for an elevated item, its attack with the fixed bonus, one option
+// line per grade; a grade whose option is missing is logged and left out.
+TEST_F(EquipmentPopupsTest, ThePressPanelShowsStarsStatsAndOneOptionLinePerGrade) {
+    // 9001 of this table: a weapon of AP 1234 whose places hold two EQUIP_AP_PER options and a
+    // critical rate (codes 21, 22 and 23).
+    const auto path = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" /
+                      "equipment_texts.json";
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    EquipmentDataBase::I().InitDataTable(SocketJSONObject::Create(text.str()));
+    engine::GameObject* holder = engine::GameObject::Create("holder");
+    EquipmentInfoPressCom* panel = EquipmentInfoPressCom::Build(holder, "panel");
+    ASSERT_TRUE(panel);
+    struct Case {
+        const char* name;
+        int32_t grade;
+        std::vector<int32_t> options;
+        bool stars;
+        const char* ap;
+        size_t lines;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"three grades, three options", 3, {21, 22, 23}, true, "12(+3)", 3, false},
+        {"not elevated", 0, {}, false, "12", 0, false},
+        {"three grades, one option", 3, {21}, true, "12(+1)", 1, true},
+        // Refilled: the lines of the fill before are gone.
+        {"one grade", 1, {21}, true, "12(+1)", 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearLogs();
+        auto item = std::make_shared<qoDB::EquipmentItem>();
+        item->EquipmentID = 9001;
+        item->grade = c.grade;
+        item->option = c.options;
+        panel->SetInfo(item);
+        EXPECT_EQ(panel->spr_Grade->gameObject()->activeSelf(), c.stars);
+        EXPECT_EQ(panel->label_AP->text(), c.ap);
+        const auto lines = panel->AbilityLines();
+        EXPECT_EQ(lines.size(), c.lines);
+        for (auto* line : lines) EXPECT_FALSE(line->label_AddOptionStat->text().empty());
+        EXPECT_EQ(panel->obj_AddAbility->activeSelf(), c.lines > 0);
+        EXPECT_EQ(Logged(engine::LogType::Warning, "has no option"), c.warned);
+    }
+    engine::Object::Destroy(holder);
 }
 
 TEST_F(EquipmentPopupsTest, PuttingOnSendsTheRemovalFirstAndASwapNamesBothUnits) {

@@ -4,7 +4,9 @@
 
 #include "data/ItemTables.h"
 #include "engine/ui/UILabel.h"
+#include "screens/units/UIChInfoShowPopup.h"
 #include "screens/units/UIGlobalPieceExchangePopup.h"
+#include "screens/units/UnitInfoPanes.h"
 #include "screens/units/UnitScreensTestSupport.h"
 #include "ui/widgets/SliderBtnComponent.h"
 
@@ -114,6 +116,34 @@ TEST_F(PieceExchangeTest, SelectingShowsWhatIsLeftInRedAndWhatComesInGreenThenSe
     EXPECT_EQ(p->pieceSlider->MaxCount(), 3);
     EXPECT_EQ(p->pieceSlider->SelectCount(), 0);
     EXPECT_FALSE(Shown(p->changeButton));
+}
+
+// The detail popup under the exchange follows the reply: its elevate pane shows the pieces held now.
+TEST_F(PieceExchangeTest, TheReplyRedrawsTheDetailPopupsElevatePaneWithTheNewPieces) {
+    GiveAlmighty(10);
+    Record(1001)->Piece(10);
+    UIChInfoShowPopup::SetActive(true);
+    UIChInfoShowPopup* detail = UIChInfoShowPopup::GetInst();
+    ASSERT_TRUE(detail);
+    detail->Initialize(*UnitDataBase::GetUnitMetaData(1001), {*UnitDataBase::GetUnitMetaData(1001)}, false,
+                       EUtil::InfoPopupType::My, false, 0, ::GameMode::None, 1, 1);
+    Frame();
+    UIGlobalPieceExchangePopup* p = OpenFor(10);
+    ASSERT_TRUE(p);
+    for (int i = 0; i < 10; ++i) p->pieceSlider->OnClick_AddButton();
+    p->OnClick_Exchange();
+    ASSERT_EQ(ExchangeEmits().size(), 1u);
+    Recv("lobby:globalPieceExchange",
+         R"({"res":0,"data":{"updateInfos":{"items":[{"itemType":17,"itemId":1700013,"freeAmount":0,)"
+         R"("paidAmount":0},{"itemType":2,"itemId":1001,"freeAmount":20,"paidAmount":0}],"costumes":[]}}})");
+    Frame();
+    ASSERT_TRUE(UIChInfoShowPopup::GetActive());
+    EXPECT_TRUE(detail->ElevatePaneShown());
+    UnitInfoElevateComponent* pane = detail->UnitInfoElevateCom.get();
+    ASSERT_TRUE(pane);
+    EXPECT_EQ(pane->label_NeedPiece->text(), "20/20");
+    UIChInfoShowPopup::SetActive(false);
+    Frame();
 }
 
 TEST_F(PieceExchangeTest, ASpellUsesTheSpellAlmightyPieceAndItsEngraveStep) {

@@ -6,8 +6,19 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDriver.h"
+#include "data/BoxDispatchTables.h"
+#include "data/CostumeDataBase.h"
 #include "engine/ui/UILabel.h"
 #include "net/EconomyRequests.h"
+#include "screens/collection/UICollectionPopup.h"
+#include "screens/equipment/UIItemPopups.h"
+#include "screens/inventory/InventoryScreens.h"
+#include "screens/shop/normal/UIGoodsInfoPopup.h"
+#include "screens/shop/summon/UISelectBoxPopup.h"
+#include "screens/spells/UISpellInfoShowPopup.h"
+#include "ui/widgets/UIListItem_Item.h"
+#include "state/ItemInfo.h"
+#include "data/SkillDataBase.h"
 #include "screens/units/UIChInfoShowPopup.h"
 #include "screens/units/UnitInfoPanes.h"
 #include "screens/units/UnitScreensTestSupport.h"
@@ -132,6 +143,33 @@ TEST_F(UnitDetailPopupTest, AnUnownedUnitOpenedAsOwnShowsNoEquipmentActionsOrPie
     EXPECT_FALSE(Shown(p->toggles));
     p->OnClick_AutoEquip();  // the hidden button does nothing if reached
     EXPECT_TRUE(SetEquipEmits().empty());
+}
+
+// A worn costume, then an unowned one chosen, then the own look: the change the button offers is
+// sent, not refused.
+TEST_F(UnitDetailPopupTest, TheOwnLookChosenAfterAnUnownedCostumePutsTheOwnLookBackOn) {
+    struct DropCostumeTable {
+        ~DropCostumeTable() { CostumeDataBase::ResetInstanceForTests(); }
+    } dropCostumeTable;
+    CostumeDataBase::I().InitDataTable(Fixture("costume.json"));  // 1001 has 5001 and 5003
+    auto owned = std::make_shared<qoDB::CostumeInfo>();
+    owned->CostumeId = 5001;
+    t->Costumes.push_back(owned);
+    Record(1001)->costumeID = 5001;
+    UIChInfoShowPopup* p = OpenMine(1001);
+    ASSERT_TRUE(p);
+    p->OnClick_Mode(p->toggles->transform()->Find("Toggle_Costume")->gameObject());
+    Frame();
+    p->SelectCostume(5003);
+    EXPECT_FALSE(Shown(p->uCostumeBtn));
+    p->SelectCostume(0);
+    ASSERT_TRUE(Shown(p->uCostumeBtn));
+    p->OnClick_CostumeChange();
+    std::vector<std::string> sent;
+    for (const auto& e : Emits())
+        if (e.rfind("unit:setcostume ", 0) == 0) sent.push_back(e);
+    ASSERT_EQ(sent.size(), 1u) << ToastText();
+    EXPECT_NE(sent[0].find("\"costumeId\":0"), std::string::npos) << sent[0];
 }
 
 // ---- auto-equip ---------------------------------------------------------------------------------
@@ -343,6 +381,95 @@ TEST_F(UnitDetailGrowthTest, ARefusedBatchRedrawsThePopupAndAnotherUnitsViewClos
     EXPECT_FALSE(Shown(p->uLevelupBtn));
     p->OnClick_LevelUp();
     EXPECT_FALSE(p->LevelUpPaneShown()) << "not another's unit";
+}
+
+// ---- a reward icon's tap ------------------------------------------------------------------------
+
+// The popup a tap on a reward icon opens follows the item's kind and the screen it sits on: the
+// collection opens the unit and spell detail popups, the inventory opens boxes and browses its
+// equipment, every other list shows the goods popup.
+TEST_F(UnitDetailPopupTest, ARewardIconsTapOpensThePopupOfItsKindAndPlace) {
+    SkillDataBase::I().InitDataTable(Fixture("skill.json"));
+    struct DropBoxTable {
+        ~DropBoxTable() { BoxDataBase::ResetInstanceForTests(); }
+    } dropBoxTable;
+    BoxDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"box":[{"id":400101,"name":"Box_N","desc":"Box_D","rarity":3,"openType":0,"cutSceneType":1,)"
+        R"("resultType":1,"randomBoxRewardId":7001,"ratioOpen":1,"icon":"Box_1","ratioInfo":1,"iconInfo":""}],)"
+        R"("timeBox":[],"confirmBox":[]})"));
+    const int32_t spellId = t->HeroSkills.front()->SkillID;
+    const auto equip = GiveItem(21, 7201);
+    const auto Goods = [](EUtil::ItemType type, int32_t id, bool special = false) {
+        auto info = std::make_shared<qoDB::ItemInfo>();
+        info->ItemType = type;
+        info->ItemID = id;
+        info->FreeAmount = 1;
+        info->IsSpecial = special;
+        return info;
+    };
+    enum Place { List, Collection, Inventory, InventoryAndChooseBox };
+    struct Case {
+        const char* name;
+        Place place;
+        std::shared_ptr<qoDB::ItemInfo> item;  // null: the equipment item
+        std::string opened;
+    };
+    const std::vector<Case> cases = {
+        {"equipment in a list", List, nullptr, "read-only equipment"},
+        {"equipment in the inventory", Inventory, nullptr, "equipment"},
+        {"equipment under the choose-one box", InventoryAndChooseBox, nullptr, "read-only equipment"},
+        {"unit piece in the collection", Collection, Goods(EUtil::ItemType::UnitPiece, 1002), "unit 1002"},
+        {"spell piece in the collection", Collection, Goods(EUtil::ItemType::SkillPiece, spellId), "spell"},
+        {"box in the collection", Collection, Goods(EUtil::ItemType::Box, 400101), ""},
+        {"currency in the collection", Collection, Goods(EUtil::ItemType::Currency, 2), "goods"},
+        {"box in a reward list", List, Goods(EUtil::ItemType::Box, 400101), "goods"},
+        {"box in the inventory", Inventory, Goods(EUtil::ItemType::Box, 400101), "box opening"},
+        {"choose-one box in the inventory", Inventory, Goods(EUtil::ItemType::ConfirmBox, 1800001), "choose-one"},
+        {"unit piece in a list", List, Goods(EUtil::ItemType::UnitPiece, 1002), "goods"},
+        {"special currency in a list", List, Goods(EUtil::ItemType::Currency, 2, true), "goods special"},
+    };
+    const auto CloseAll = [this] {
+        UIChInfoShowPopup::SetActive(false);
+        UISpellInfoShowPopup::SetActive(false);
+        UIGoodsInfoPopup::SetActive(false);
+        UIItemInfoPopup::SetActive(false);
+        UIItemInfoPopup_Simple::SetActive(false);
+        UIItemUsePopup::SetActive(false);
+        UISelectBoxPopup::SetActive(false);
+        UIInventory_Popup_Pax::SetActive(false);
+        UICollectionPopup::SetActive(false);
+        Frame();
+    };
+    const std::string before = RecordsSnapshot();
+    engine::GameObject* holder = engine::GameObject::Create("holder");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.place == Collection) UICollectionPopup::SetActive(true);
+        if (c.place == Inventory || c.place == InventoryAndChooseBox) UIInventory_Popup_Pax::SetActive(true);
+        if (c.place == InventoryAndChooseBox) UISelectBoxPopup::SetActive(true);
+        Frame();
+        UIListItem_Item* icon = c.item ? UIListItem_Item::Make(holder->transform(), c.item, false)
+                                       : UIListItem_Item::Make(holder->transform(), equip, false);
+        ASSERT_TRUE(icon);
+        icon->OnClick_Enter();
+        Frame();
+        std::string opened;
+        if (UIItemInfoPopup_Simple::GetActive()) opened = "read-only equipment";
+        if (UIItemInfoPopup::GetActive()) opened = "equipment";
+        if (UIChInfoShowPopup::GetActive() && UIChInfoShowPopup::GetInst()->SelectUnit())
+            opened = "unit " + std::to_string(UIChInfoShowPopup::GetInst()->SelectUnit()->UnitID);
+        if (UISpellInfoShowPopup::GetActive()) opened = "spell";
+        if (UIItemUsePopup::GetActive()) opened = "box opening";
+        if (c.place != InventoryAndChooseBox && UISelectBoxPopup::GetActive()) opened = "choose-one";
+        if (UIGoodsInfoPopup::GetActive()) {
+            opened = "goods";
+            if (UIGoodsInfoPopup::GetInst()->obj_Special->activeSelf()) opened += " special";
+        }
+        EXPECT_EQ(opened, c.opened);
+        CloseAll();
+    }
+    engine::Object::Destroy(holder);
+    EXPECT_EQ(RecordsSnapshot(), before) << "the pieces' popups write no record";
 }
 
 }  // namespace

@@ -485,6 +485,35 @@ TEST_F(UnitCollectionTest, TheCostumeModeListsTheLooksAndPutsAnOwnedCostumeOn) {
     EXPECT_TRUE(p->uCostumeBtn->activeSelf()) << "the own look can be put back on";
 }
 
+// A worn costume, then an unowned one chosen, then the own look: the change the button offers
+// is sent, not refused.
+TEST_F(UnitCollectionTest, TheOwnLookChosenAfterAnUnownedCostumePutsTheOwnLookBackOn) {
+    Texts({{"Txt_Costume_Change_Error_No_Character", "Cannot wear"}});
+    struct DropCostumeTable {
+        ~DropCostumeTable() { CostumeDataBase::ResetInstanceForTests(); }
+    } dropCostumeTable;
+    CostumeDataBase::I().InitDataTable(Fixture("costume.json"));  // 1001 has 5001 and 5003
+    auto owned = std::make_shared<qoDB::CostumeInfo>();
+    owned->CostumeId = 5001;
+    t->Costumes.push_back(owned);
+    for (const auto& u : t->Units)
+        if (u->UnitID == 1001) u->costumeID = 5001;
+    UIUnitListPopup* p = Open();
+    ASSERT_TRUE(p);
+    p->OnClick_Unit(1001);
+    ASSERT_TRUE(UIDriver::Click(p->gameObject(), "Toggle_Costume"));
+    engine::GameObject* grid = p->CostumeGrid.get();
+    ASSERT_TRUE(UIDriver::Click(grid, "Costume_5003"));
+    EXPECT_FALSE(p->uCostumeBtn->activeSelf());
+    ASSERT_TRUE(UIDriver::Click(grid, "Costume_0"));
+    ASSERT_TRUE(p->uCostumeBtn->activeSelf());
+    ASSERT_TRUE(UIDriver::Click(p->uCostumeBtn.get()));
+    EXPECT_TRUE(toasts.empty() || toasts.back() != "Cannot wear");
+    const auto sent = EmitsOf("unit:setcostume");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find("\"costumeId\":0"), std::string::npos) << sent[0];
+}
+
 TEST_F(UnitCollectionTest, TheArrowsWalkTheListAndWrapAtBothEnds) {
     UIUnitListPopup* p = Open();
     ASSERT_TRUE(p);
