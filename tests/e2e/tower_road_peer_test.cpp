@@ -37,6 +37,9 @@ TEST(TowerRoadTest, ATowerFloorIsFoughtInRealTimeReportedOnceAndTheResultLeadsBa
     // Every unit of both sides carried its icon, and the hits flew as numbers.
     EXPECT_FALSE(run.Has("; unit icons 0;")) << run.out;
     EXPECT_FALSE(run.Has("figures shown 0")) << run.out;
+    // The sample units' attacks played through their effect players.
+    EXPECT_TRUE(run.Has("; effect plays ")) << run.out;
+    EXPECT_FALSE(run.Has("; effect plays 0")) << run.out;
     // The won floor's way back reopens the tower: its information is asked for again.
     EXPECT_EQ(RoadRun::Text(run.Reports(kTowerReports)), "towerInfo towerEnd towerInfo ");
     EXPECT_EQ(RoadRun::Count(run.Road(), "towerBattle:end"), 1u);

@@ -344,3 +344,48 @@ TEST_F(RtEffectContainerTest, AnAwayScopeRowLandsOnThePlayersUnitsItsVolumeMisse
         EXPECT_EQ(marked(), expected);
     }
 }
+
+TEST_F(RtEffectContainerTest, AttackEffectsWithAPlayerPlayTheirEntriesAndLeaveTheBattleAsHeadless) {
+    // The fixture units' attack effects as the sample bundles carry them: an effect player with
+    // one entry each. They play and go in the scene while the battle keeps its own time.
+    std::string json = "{";
+    for (const std::string& name : kActions) json += "\"" + name + ".prefab\": \"action\\\\" + name + ".prefab\",";
+    const std::vector<std::string> attacks = {"rt_slash_1", "rt_shot_1"};
+    for (const std::string& name : attacks) {
+        json += "\"" + name + ".prefab\": \"action\\\\" + name + ".prefab\",";
+        GameAsset a;
+        a.kind = GameAsset::Kind::Template;
+        a.name = name;
+        a.templateName = "test_fx/" + name;
+        store_.AddBundleAsset("action", name + ".prefab", a);
+        Template(name, [](engine::GameObject& go) {
+            auto* player = go.AddComponent<EffectCom>();
+            EffectComSub sub;
+            sub.EffectName = "Fx_Hit";
+            sub.eAttach = EUtil::EffectAttach::Behavior_Unit;
+            sub.DurationTime = 0.1f;
+            player->SubEffectList.push_back(sub);
+        });
+    }
+    json.back() = '}';
+    ResourceDataBase::I().ResourcesDataTable(SocketJSONObject::Create(json));
+    store_.Install();
+
+    RtHeadlessRunner headless(FixtureTower5v5(42), FixtureConfig(), FixtureContent());
+    RtHeadlessRunner scene(FixtureTower5v5(42), FixtureConfig(), FixtureContent());
+    scene.battle->FEffectMgr = fx;
+    const int32_t before = FreeBattleEffectManager::Plays();
+    for (int i = 0; i < 30 * 20; ++i) {
+        headless.Step(1.0f / 30);
+        scene.Step(1.0f / 30);
+        Frame(1.0 / 30);
+    }
+    EXPECT_EQ(scene.Hash(), headless.Hash());
+    EXPECT_GT(FreeBattleEffectManager::Plays(), before);
+    // Every play but the latest few has ended and taken its object with it.
+    int32_t playing = 0;
+    for (int32_t i = 0; i < fx->tEffectNode->childCount(); ++i)
+        if (EffectCom* p = fx->tEffectNode->GetChild(i)->gameObject()->GetComponent<EffectCom>()) playing += p->isFire;
+    EXPECT_LE(playing, static_cast<int32_t>(attacks.size()) * 5);
+    EXPECT_EQ(Children(), playing);
+}
