@@ -553,7 +553,8 @@ HeadlessScript::Script TowerRoad() {
                (UITower::GetActive() ? "; the tower reopened" : "") + "; unit icons " +
                std::to_string(FreeBattle::UI_Icon_CharRT::IconsMade()) + "; figures shown " +
                std::to_string(FreeBattle::UI_LobbyBattleDamage::FiguresShown()) + "; camera drags " +
-               std::to_string(FreeBattle::FreeBattleCamera::Drags());
+               std::to_string(FreeBattle::FreeBattleCamera::Drags()) + "; effect plays " +
+               std::to_string(FreeBattle::FreeBattleEffectManager::Plays());
     };
     return s;
 }

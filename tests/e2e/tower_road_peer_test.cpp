@@ -40,6 +40,9 @@ TEST(TowerRoadTest, ATowerFloorIsFoughtInRealTimeReportedOnceAndTheResultLeadsBa
     // Every unit stood in the scene with its model, and its attack clips' hit events landed blows.
     EXPECT_TRUE(run.Has("real-time battle units: 4 objects in the scene; ")) << run.out;
     EXPECT_FALSE(run.Has("objects in the scene; 0 blows")) << run.out;
+    // The sample units' attacks played through their effect players.
+    EXPECT_TRUE(run.Has("; effect plays ")) << run.out;
+    EXPECT_FALSE(run.Has("; effect plays 0")) << run.out;
     // The won floor's way back reopens the tower: its information is asked for again.
     EXPECT_EQ(RoadRun::Text(run.Reports(kTowerReports)), "towerInfo towerEnd towerInfo ");
     EXPECT_EQ(RoadRun::Count(run.Road(), "towerBattle:end"), 1u);

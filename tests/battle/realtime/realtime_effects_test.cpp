@@ -9,6 +9,7 @@
 #include "../../presentation/PresentationTest.h"
 #include "battle/realtime/frame/FreeBattleCameras.h"
 #include "battle/realtime/frame/RtHeadlessRunner.h"
+#include "battle/realtime/skills/RtEffectStep.h"
 #include "engine/Log.h"
 #include "presentation/EffectCom.h"
 
@@ -257,4 +258,134 @@ TEST_F(RtEffectContainerTest, EffectsWithoutAPlayerKeepTheBattleAsHeadless) {
         scene.Step(1.0f / 30);
     }
     EXPECT_EQ(scene.Hash(), headless.Hash());
+}
+
+TEST_F(RtEffectContainerTest, AnAwayScopeRowLandsOnThePlayersUnitsItsVolumeMissedWhenTheInstanceEnds) {
+    // An enemy's breath: one instance on the breathing unit with a volume; the row (a lasting
+    // mark) lands on the player's units that were not inside it. A volume that plays as a
+    // trigger only (box or sphere) ends without its end call, so nobody is marked; without any
+    // effect player (the timed path) the row's condition finds nobody either.
+    using EUtil::UseColliderType;
+    constexpr int32_t kMark = 26;
+    struct Case {
+        const char* name;
+        bool player;
+        UseColliderType volume;
+        bool lands;
+    } cases[] = {{"Fx_A", true, UseColliderType::Box_NoStartCollider, true},
+                 {"Fx_B", true, UseColliderType::Box, false},
+                 {"Fx_C", true, UseColliderType::Sphere, false},
+                 {"Fx_Missing", false, UseColliderType::None, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerRig rig;
+        Template("Fx_Hit", [](engine::GameObject&) {});
+        if (c.player)
+            Template(c.name, [volume = c.volume](engine::GameObject& go) {
+                auto* player = go.AddComponent<EffectCom>();
+                EffectComSub sub;
+                sub.EffectName = "Fx_Hit";
+                sub.eAttach = EUtil::EffectAttach::Target_Unit;
+                sub.eUserColType = volume;
+                sub.StartTime = 0.1f;
+                sub.DurationTime = 0.3f;
+                player->SubEffectList.push_back(sub);
+            });
+        rig.m().FEffectMgr = fx;
+        FreeBattle::FreeBattleManager& m = rig.m();
+        CBody* breather = m.FCharMgr.OtherTeamCharacterList.front();
+        SkillAbStateGroupData row = FixtureRow(1, 882001, 1, 16, c.name);  // the enemies, from the volume
+        row.UseActionNameNum = 1;
+        row.AddAbStateCon = static_cast<decltype(row.AddAbStateCon)>(1001);
+        rig.run.content.effects[c.name] = 0.5f;
+        auto group = FixtureGroup(882, {row}, {FixtureAbState(882001, 0, 0, kMark, 1, 30)});
+        m.FSkillMgr.UseSkillGroup(m.FSkillMgr.MakeRequest(group, EnemyTeamIndex, breather, breather));
+
+        // Two of the player's units stand in the volume (one of them twice); a node without a
+        // unit is passed over.
+        const std::vector<CBody*> mine = m.FCharMgr.MyTeamCharacterList;
+        ASSERT_GE(mine.size(), 4u);
+        std::map<engine::Transform*, CBody*> units;
+        std::vector<engine::Ref<engine::Transform>> inside;
+        for (CBody* u : {mine[1], mine[3], mine[1]}) {
+            engine::Transform* node = engine::GameObject::Create("unit")->transform();
+            units[node] = u;
+            inside.emplace_back(node);
+        }
+        inside.emplace_back(engine::GameObject::Create("rock")->transform());
+        const auto marked = [&] {
+            std::vector<CBody*> out;
+            for (CBody* u : m.FCharMgr.GetTotalActiveUnit())
+                if (u->buff.GetAbState(kMark)) out.push_back(u);
+            return out;
+        };
+        if (EffectCom* play = fx->GetEffectCom(c.name)) {
+            auto* step = dynamic_cast<RtEffectStep*>(play->EffectDataRT.get());
+            ASSERT_NE(step, nullptr);
+            step->unitOf = [units](engine::Transform* t) -> CBody* {
+                auto it = units.find(t);
+                return it == units.end() ? nullptr : it->second;
+            };
+            play->Advance(0.2f);
+            play->HitProcess(inside, 0);
+            play->HitProcess(inside, 0);
+            play->Advance(0.1f);
+            EXPECT_TRUE(marked().empty()) << "nothing lands before the instance ends";
+            play->Advance(0.3f);
+            EXPECT_FALSE(play->isFire);
+        } else {
+            ASSERT_FALSE(c.player);
+            for (int i = 0; i < 30; ++i) rig.run.Step(1.0f / 30);
+        }
+        std::vector<CBody*> expected;
+        if (c.lands)
+            for (CBody* u : mine)
+                if (u != mine[1] && u != mine[3] && !u->IsDie()) expected.push_back(u);
+        EXPECT_EQ(marked(), expected);
+    }
+}
+
+TEST_F(RtEffectContainerTest, AttackEffectsWithAPlayerPlayTheirEntriesAndLeaveTheBattleAsHeadless) {
+    // The fixture units' attack effects as the sample bundles carry them: an effect player with
+    // one entry each. They play and go in the scene while the battle keeps its own time.
+    std::string json = "{";
+    for (const std::string& name : kActions) json += "\"" + name + ".prefab\": \"action\\\\" + name + ".prefab\",";
+    const std::vector<std::string> attacks = {"rt_slash_1", "rt_shot_1"};
+    for (const std::string& name : attacks) {
+        json += "\"" + name + ".prefab\": \"action\\\\" + name + ".prefab\",";
+        GameAsset a;
+        a.kind = GameAsset::Kind::Template;
+        a.name = name;
+        a.templateName = "test_fx/" + name;
+        store_.AddBundleAsset("action", name + ".prefab", a);
+        Template(name, [](engine::GameObject& go) {
+            auto* player = go.AddComponent<EffectCom>();
+            EffectComSub sub;
+            sub.EffectName = "Fx_Hit";
+            sub.eAttach = EUtil::EffectAttach::Behavior_Unit;
+            sub.DurationTime = 0.1f;
+            player->SubEffectList.push_back(sub);
+        });
+    }
+    json.back() = '}';
+    ResourceDataBase::I().ResourcesDataTable(SocketJSONObject::Create(json));
+    store_.Install();
+
+    RtHeadlessRunner headless(FixtureTower5v5(42), FixtureConfig(), FixtureContent());
+    RtHeadlessRunner scene(FixtureTower5v5(42), FixtureConfig(), FixtureContent());
+    scene.battle->FEffectMgr = fx;
+    const int32_t before = FreeBattleEffectManager::Plays();
+    for (int i = 0; i < 30 * 20; ++i) {
+        headless.Step(1.0f / 30);
+        scene.Step(1.0f / 30);
+        Frame(1.0 / 30);
+    }
+    EXPECT_EQ(scene.Hash(), headless.Hash());
+    EXPECT_GT(FreeBattleEffectManager::Plays(), before);
+    // Every play but the latest few has ended and taken its object with it.
+    int32_t playing = 0;
+    for (int32_t i = 0; i < fx->tEffectNode->childCount(); ++i)
+        if (EffectCom* p = fx->tEffectNode->GetChild(i)->gameObject()->GetComponent<EffectCom>()) playing += p->isFire;
+    EXPECT_LE(playing, static_cast<int32_t>(attacks.size()) * 5);
+    EXPECT_EQ(Children(), playing);
 }

@@ -212,7 +212,23 @@ engine::GameObject* FreeBattleEffectManager::Make(const std::string& name, const
 }
 
 void FreeBattleEffectManager::EffectOn(const std::string& name, const Vec3& at, float life) {
-    if (engine::GameObject* go = Make(name, at)) timed_.push_back(Timed{go, life});
+    engine::GameObject* go = Make(name, at);
+    if (!go) return;
+    // An effect with a player of its own plays its authored entries at the spot and goes when
+    // they have played; what it stands for keeps the battle's own time.
+    if (EffectCom* player = go->GetComponent<EffectCom>()) {
+        EffectComData data;
+        data.BehaviorUnitTrans = go->transform();
+        player->OnFire(std::move(data));
+        ++Plays();
+        return;
+    }
+    timed_.push_back(Timed{go, life});
+}
+
+int32_t& FreeBattleEffectManager::Plays() {
+    static int32_t plays = 0;
+    return plays;
 }
 
 RtEffects::StepPlay FreeBattleEffectManager::PlaySkillStep(FreeBattleManager& battle, const RtPlan& plan,

@@ -126,6 +126,8 @@ public:
     engine::Transform* tEffectComs = nullptr;
     // Effect objects made in this run (the roads report them).
     static int32_t& Made();
+    // Effects played by their own effect player (the attacks' shows) in this run.
+    static int32_t& Plays();
 
 private:
     struct Timed {

@@ -1,5 +1,6 @@
 #include "battle/realtime/frame/FreeBattleScene.h"
 
+#include "battle/realtime/frame/FreeBattleActions.h"
 #include "battle/realtime/frame/FreeBattleCameras.h"
 #include "battle/realtime/hud/FreeBattleHud.h"
 #include "story/cutscene/RaidCutScene.h"
@@ -639,6 +640,7 @@ void SetUpFreeBattle(StageManager& stage) {
 void RegisterFreeBattleScene() {
     RegisterFreeBattleShell();
     RegisterFreeBattleHud();
+    RegisterFreeBattleActions();
     // The world boss of the running raid: the base row of its season's boss level and the
     // season's HP step.
     qoDB::FreeBattle_UnitInfo::WorldBossSource() = []() -> std::optional<qoDB::WorldBossStat> {

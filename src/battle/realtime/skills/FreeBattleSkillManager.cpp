@@ -779,6 +779,15 @@ void FreeBattleSkillManager::SkillGroupActive(const RtRequest& request, int32_t 
     }
 }
 
+void FreeBattleSkillManager::SkillGroupActiveUnScope(const RtRequest& request, int32_t seq,
+                                                     const std::vector<CBody*>& targets,
+                                                     SkillTotalGroupEffectDataRT_1* plan) {
+    std::vector<CBody*> away;
+    for (CBody* u : mgr_.FCharMgr.MyTeamCharacterList)
+        if (u && std::find(targets.begin(), targets.end(), u) == targets.end()) away.push_back(u);
+    SkillGroupActive(request, seq, &away, plan);
+}
+
 void FreeBattleSkillManager::AddAbstateResult(const std::shared_ptr<CommonModel::AbStateCommonData>& ab,
                                               CBody* target, CBody* select, int32_t value, int32_t team,
                                               const RtRequest& request) {

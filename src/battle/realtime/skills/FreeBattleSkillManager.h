@@ -113,6 +113,10 @@ public:
     void UseSkillGroupDetail(const RtPlan& plan);
     void SkillGroupActive(const RtRequest& request, int32_t seq, const std::vector<CBody*>* targets,
                           SkillTotalGroupEffectDataRT_1* plan);
+    // The row on the player's units that are not in `targets` (the ones that stayed out of the
+    // effect's volume), in roster order.
+    void SkillGroupActiveUnScope(const RtRequest& request, int32_t seq, const std::vector<CBody*>& targets,
+                                 SkillTotalGroupEffectDataRT_1* plan);
     void SkillEnd(const RtRequest& request);
     void AddAbstateResult(const std::shared_ptr<CommonModel::AbStateCommonData>& ab, CBody* target, CBody* select,
                           int32_t value, int32_t useSkillTeamIndex, const RtRequest& request);

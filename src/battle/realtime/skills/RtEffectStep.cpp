@@ -12,6 +12,7 @@ namespace FreeBattle {
 namespace {
 constexpr int32_t kColliderTarget = 16;
 constexpr int32_t kPreSetTarget = 2;
+constexpr int32_t kTargetAwayScope = 1001;
 }  // namespace
 
 RtEffectStep::RtEffectStep(FreeBattleManager& mgr, RtPlan plan) : mgr_(mgr), plan_(std::move(plan)) {
@@ -83,13 +84,27 @@ void RtEffectStep::StartRT(int32_t id, int32_t unitIndex, bool /*hitFlag*/) {
         if (*later && (*later)->Data.UseActionNameNum == 0) ApplyOwn(**later);
 }
 
-void RtEffectStep::Hit(const std::vector<engine::Transform*>& nodes, int32_t detailId, size_t /*instance*/) {
+void RtEffectStep::Hit(const std::vector<engine::Transform*>& nodes, int32_t detailId, size_t instance) {
     if (ended_) return;
     std::vector<CBody*> units;
     for (engine::Transform* n : nodes)
         if (CBody* u = UnitOf(n)) units.push_back(u);
     GroupEffectTargetDetailRT_3* d = Detail(detailId);
     if (!d || !d->GroupData || units.empty()) return;
+    if (static_cast<int32_t>(d->Data.AddAbStateCon) == kTargetAwayScope) {
+        // The row lands on those the volume missed, once the instance has ended.
+        auto rec = std::find_if(endTargets.begin(), endTargets.end(),
+                                [d](const EndTargets& e) { return e.TargetGroup.get() == d; });
+        if (rec == endTargets.end()) {
+            GroupEffectDataRT_2* step = Step();
+            std::shared_ptr<GroupEffectTargetDetailRT_3> owner;
+            for (const auto& x : step->Details)
+                if (x.get() == d) owner = x;
+            rec = endTargets.insert(endTargets.end(), EndTargets{owner, instance, {}});
+        }
+        rec->hitTargets.insert(rec->hitTargets.end(), units.begin(), units.end());
+        return;
+    }
     std::vector<CBody*> kept;
     for (CBody* u : units)
         if (mgr_.FSkillMgr.IsTargetBlock(d->Data.TargetType, u, d->GroupData->TargetUnit)) kept.push_back(u);
@@ -97,8 +112,17 @@ void RtEffectStep::Hit(const std::vector<engine::Transform*>& nodes, int32_t det
     mgr_.FSkillMgr.SkillGroupActive(d->GroupData, d->Data.Seq, &kept, plan_.get());
 }
 
-void RtEffectStep::InstanceEnd(size_t /*instance*/) {
-    if (!ended_) ApplyUntied();
+void RtEffectStep::InstanceEnd(size_t instance) {
+    if (ended_) return;
+    const auto rec = std::find_if(endTargets.begin(), endTargets.end(),
+                                  [instance](const EndTargets& e) { return e.sub == instance; });
+    if (rec != endTargets.end() && rec->TargetGroup) {
+        // Copies: applying the row may reach this step again.
+        const std::shared_ptr<GroupEffectTargetDetailRT_3> d = rec->TargetGroup;
+        const std::vector<CBody*> hit = rec->hitTargets;
+        mgr_.FSkillMgr.SkillGroupActiveUnScope(d->GroupData, d->Data.Seq, hit, plan_.get());
+    }
+    ApplyUntied();
 }
 
 void RtEffectStep::ApplyUntied() {

@@ -33,6 +33,15 @@ private:
     void ApplyOwn(GroupEffectTargetDetailRT_3& d);
     void ApplyUntied();
 
+    // The hits of a row that lands on the units a volume missed, kept for the end of the instance
+    // that first touched someone: one record per detail, in the order they were made.
+    struct EndTargets {
+        std::shared_ptr<GroupEffectTargetDetailRT_3> TargetGroup;
+        size_t sub = 0;
+        std::vector<CBody*> hitTargets;
+    };
+    std::vector<EndTargets> endTargets;
+
     std::map<int32_t, std::vector<bool>> started_;  // by detail id: which targets were hit
     FreeBattleManager& mgr_;
     RtPlan plan_;
