@@ -10,6 +10,7 @@
 #include "battle/realtime/frame/FreeBattleCameras.h"
 #include "battle/realtime/frame/RtHeadlessRunner.h"
 #include "battle/realtime/skills/RtEffectStep.h"
+#include "battle/realtime/unit/CBodyObject.h"
 #include "engine/Log.h"
 #include "presentation/EffectCom.h"
 
@@ -305,11 +306,10 @@ TEST_F(RtEffectContainerTest, AnAwayScopeRowLandsOnThePlayersUnitsItsVolumeMisse
         // unit is passed over.
         const std::vector<CBody*> mine = m.FCharMgr.MyTeamCharacterList;
         ASSERT_GE(mine.size(), 4u);
-        std::map<engine::Transform*, CBody*> units;
         std::vector<engine::Ref<engine::Transform>> inside;
         for (CBody* u : {mine[1], mine[3], mine[1]}) {
             engine::Transform* node = engine::GameObject::Create("unit")->transform();
-            units[node] = u;
+            node->gameObject()->AddComponent<FreeBattle::CBodyObject>()->body = u;
             inside.emplace_back(node);
         }
         inside.emplace_back(engine::GameObject::Create("rock")->transform());
@@ -320,12 +320,7 @@ TEST_F(RtEffectContainerTest, AnAwayScopeRowLandsOnThePlayersUnitsItsVolumeMisse
             return out;
         };
         if (EffectCom* play = fx->GetEffectCom(c.name)) {
-            auto* step = dynamic_cast<RtEffectStep*>(play->EffectDataRT.get());
-            ASSERT_NE(step, nullptr);
-            step->unitOf = [units](engine::Transform* t) -> CBody* {
-                auto it = units.find(t);
-                return it == units.end() ? nullptr : it->second;
-            };
+            ASSERT_NE(dynamic_cast<RtEffectStep*>(play->EffectDataRT.get()), nullptr);
             play->Advance(0.2f);
             play->HitProcess(inside, 0);
             play->HitProcess(inside, 0);
