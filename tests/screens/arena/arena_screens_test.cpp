@@ -14,6 +14,7 @@
 #include "screens/arena/UIArena_Tower.h"
 #include "screens/arena/UIFairArenaPopup.h"
 #include "screens/arena/UINospellArena_Popup.h"
+#include "screens/arena/ArenaRecordRow.h"
 #include "screens/arena/UIArena_High.h"
 #include "screens/arena/UIArenaRankingListPopup.h"
 #include "screens/events/EventRewardPanels.h"
@@ -383,7 +384,7 @@ TEST_F(ArenaScreenTest, ThePremiumArenasRankingFillsItsPanelsAndItsSeasonTimerSt
     auto* item = row->GetComponent<UIScrollView3Item>();
     item->Index = 1;
     w->FillRecord(item);
-    EXPECT_EQ(row->transform()->Find("label_Point")->gameObject()->GetComponent<engine::ui::UILabel>()->text(), "+2");
+    EXPECT_EQ(row->GetComponent<UIListItem_ArenaRecord>()->label_Trophy->text(), "2");
     engine::Object::DestroyImmediate(row);
     w->OnMoveReplayItem(503);
     EXPECT_EQ(w->focusedRecordIndex, 1);
