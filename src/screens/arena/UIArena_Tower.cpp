@@ -15,6 +15,7 @@
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/NamedCalls.h"
+#include "engine/Physics.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/SpringPanel.h"
 #include "engine/ui/UIGrid.h"
@@ -24,6 +25,7 @@
 #include "screens/adventure/AdventureUi.h"
 #include "screens/adventure/UIOutside.h"
 #include "screens/formation/FormationEntry.h"
+#include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 #include "state/ArenaOpponents.h"
 #include "state/ArenaRecords.h"
 #include "state/BattleStartRecords.h"
@@ -31,10 +33,12 @@
 #include "state/StateServices.h"
 #include "state/User.h"
 #include "state/UserDeckSlot.h"
+#include "state/Unitinfo.h"
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UICommon2Popup.h"
 #include "ui/framework/UIScrollView3.h"
+#include "ui/widgets/SkillPanelWidgets.h"
 
 using AdventureUi::SetText;
 using AdventureUi::Show;
@@ -83,14 +87,33 @@ int32_t TicketLimit(int32_t id) {
     const auto row = ItemListDatabase::I().GetTicketData(id);
     return row ? row->limitAmount : 0;
 }
-std::string UnitsText(const qoDB::BattleUnitList& units) {
-    std::string out;
+// Another player's deck on a colosseum row: one panel-less small card per unit, drawn from the unit
+// slot alone (the player's own records are never read or touched), for the defence mode's stats.
+void TowerUnitCards(GameObject* grid, const qoDB::BattleUnitList& units) {
+    if (!grid) return;
+    AdventureUi::ClearChildren(grid);
     for (const auto& u : units) {
         if (!u) continue;
-        if (!out.empty()) out += " ";
-        out += std::to_string(u->unitSlots.ID);
+        ListItem_Ch_S_SS_Nopanel* card = ListItem_Ch_S_SS_Nopanel::Make(grid);
+        if (!card) break;
+        auto info = std::make_shared<qoDB::Unitinfo>();
+        info->UnitID = u->unitSlots.ID;
+        info->Level = u->unitSlots.ShowLevel();
+        info->Grade = u->unitSlots.Grade;
+        info->Pos = u->unitSlots.Pos;
+        info->IsSync = u->unitSlots.IsSync;
+        info->syncLevel = u->unitSlots.syncLevel;
+        card->InitInfo(info, false, false, false, false, EUtil::CostumeCheck::IdCheck, u->Costume, false, 0);
+        card->SetInfoVisible(true, true);
+        if (auto* collider = card->gameObject()->GetComponent<engine::BoxCollider>()) collider->set_enabled(false);
+        if (card->stat && card->stat->transform()->parent())
+            card->stat->transform()->parent()->gameObject()->SetActive(false);
+        card->SetStat(GameMode::AsyncPvpDefence);
     }
-    return out;
+    if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+}
+void TowerSymbol(engine::ui::UITexture* tex, int32_t symbolId) {
+    if (tex) tex->mainTexture = SkillPanelWidgets::GetSymbolIconTexture(symbolId, false);
 }
 std::optional<ColosseumTierData> TierRow(int32_t id) {
     if (!ArenaDataBase::HasInstance()) return std::nullopt;
@@ -534,6 +557,11 @@ void UIArena_Tower::SetRecord(std::vector<std::shared_ptr<qoDB::ColosseumRecorDa
         row->label_UserName = TowerText(go, "label_UserName", {-380, 10, 0});
         row->label_BattlePower = TowerText(go, "label_BattlePower", {-380, -15, 0}, 14);
         row->label_ArenaPoint = TowerText(go, "label_ArenaPoint", {-200, 10, 0});
+        row->tex_Symbol = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(go, "tex_Symbol", 40, 40, 2), {-450, 0, 0}));
+        row->grid_Char = ArenaGo(Build::At(Build::Grid(go, "grid_Char", 44, 44, 5), {-100, 0, 0})->gameObject());
+        // The attacker's panel opens the attacker's profile.
+        Build::At(Build::Button(go, "btn_UserProfile", "", row, &UIListItem_ArenaTowerRecord::OnClick_UserProfile, 260, 60, 0),
+                  {-330, 0, 0});
         row->obj_Win = TowerObj(go, "obj_Win", false);
         row->label_WinResultPoint = TowerText(row->obj_Win.get(), "label_WinResultPoint", {0, 10, 0});
         row->label_WinTime = TowerText(row->obj_Win.get(), "label_WinTime", {0, -15, 0}, 14);
@@ -578,7 +606,8 @@ UIListItem_ArenaBattle* UIListItem_ArenaBattle::Make(const EnemyPtr& data, GameO
     auto* row = go->AddComponent<UIListItem_ArenaBattle>();
     row->label_UserName = TowerText(go, "label_UserName", {-380, 10, 0});
     row->label_ArenaPoint = TowerText(go, "label_ArenaPoint", {-200, 10, 0});
-    row->label_Units = TowerText(go, "grid_ChS", {0, 10, 0}, 14);
+    row->tex_Symbol = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(go, "tex_Symbol", 40, 40, 2), {-450, 0, 0}));
+    row->grid_ChS = ArenaGo(Build::At(Build::Grid(go, "grid_ChS", 44, 44, 5), {-100, 0, 0})->gameObject());
     row->btn_Challenge = ArenaGo(Build::At(Build::Button(go, "btn_Challenge", qoLocalization::Get("Txt_Challenge"), row, &UIListItem_ArenaBattle::OnClick_Battle, 140, 44, 3),
                                            {330, 0, 0})->gameObject());
     row->obj_Win = TowerObj(go, "obj_Win", false);
@@ -593,7 +622,8 @@ void UIListItem_ArenaBattle::Initialize(const EnemyPtr& data) {
     if (!data) return;
     SetText(label_UserName.get(), Escaped(data->Name));
     SetText(label_ArenaPoint.get(), CFunc::T(data->PvpPoint));
-    SetText(label_Units.get(), UnitsText(data->userUnits));
+    TowerSymbol(tex_Symbol.get(), data->skillSymbolId);
+    TowerUnitCards(grid_ChS.get(), data->userUnits);
     Show(btn_Challenge.get(), data->state == 0);
     Show(obj_Win.get(), data->state == 1);
     Show(obj_Lose.get(), data->state == 2);
@@ -619,6 +649,8 @@ void UIListItem_ArenaTowerRecord::SetInfo(const std::shared_ptr<qoDB::ColosseumR
         SetText(label_UserName.get(), Escaped(r.player->Name));
         SetText(label_BattlePower.get(), CFunc::T(r.player->DeckAttackCount, true));
         SetText(label_ArenaPoint.get(), CFunc::T(r.player->PvpPoint, true));
+        TowerSymbol(tex_Symbol.get(), r.player->skillSymbolId);
+        TowerUnitCards(grid_Char.get(), r.player->userUnits);
     }
     const bool lost = r.winType == EUtil::MultiPlayWinType::Lose;
     const bool won = r.winType == EUtil::MultiPlayWinType::Win;
@@ -670,6 +702,17 @@ void UIListItem_ArenaTowerRecord::Timer(int32_t addTime) {
         Show(btn_Revenge.get(), false);
         Show(obj_ImpossibleRevenge.get(), true);
     }
+}
+
+void UIListItem_ArenaTowerRecord::OnClick_UserProfile() {
+    if (!recordData || !recordData->player) return;
+    SocketManager* m = TowerSocket();
+    if (!m) return;
+    const qoTables* t = RPro::LT();
+    const int64_t userId = recordData->player->UserId;
+    const bool mine = t && t->Userinfo && t->Userinfo->ObjectID == userId;
+    m->SendGetProfile(userId, mine ? SocketManager::SendUserType::UserInfo : SocketManager::SendUserType::UserInfoShow,
+                      static_cast<int32_t>(BSM::Colloseum), false);
 }
 
 void UIListItem_ArenaTowerRecord::OnClick_Revenge() {

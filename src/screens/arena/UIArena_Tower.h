@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIWidget.h"
 #include "screens/arena/ArenaTierGauge.h"
 #include "screens/arena/ArenaHub.h"
 
@@ -29,8 +30,9 @@ class FairArenaUserChacheData;
 class UIListItem_ArenaBattle : public engine::MonoBehaviour {
 public:
     std::shared_ptr<qoDB::AsyncEnemyUserSimpleData> _data;
-    ArenaLabel label_UserName, label_ArenaPoint, label_Units;
-    ArenaGo btn_Challenge, obj_Win, obj_Lose, obj_HotTime;
+    ArenaLabel label_UserName, label_ArenaPoint;
+    engine::Ref<engine::ui::UITexture> tex_Symbol;
+    ArenaGo grid_ChS, btn_Challenge, obj_Win, obj_Lose, obj_HotTime;
 
     static UIListItem_ArenaBattle* Make(const std::shared_ptr<qoDB::AsyncEnemyUserSimpleData>& data,
                                         engine::GameObject* parent, int32_t index);
@@ -43,13 +45,16 @@ public:
     std::shared_ptr<qoDB::ColosseumRecorData> recordData;
     ArenaLabel label_UserName, label_BattlePower, label_ArenaPoint, label_RevengeTime, label_WinResultPoint,
         label_WinTime, label_LoseResultPoint, label_LoseTime, label_RevengePoint;
-    ArenaGo btn_Revenge, obj_Win, obj_Lose, obj_ImpossibleRevenge, obj_RevengeTrophy;
+    engine::Ref<engine::ui::UITexture> tex_Symbol;
+    ArenaGo grid_Char, btn_Revenge, obj_Win, obj_Lose, obj_ImpossibleRevenge, obj_RevengeTrophy;
     std::string prevBeforeStr, prevRemainStr;
     int32_t addRevengeTime = 0;
 
     void SetInfo(const std::shared_ptr<qoDB::ColosseumRecorData>& record);
     void Timer(int32_t addTime);
     void OnClick_Revenge();
+    // The attacker's profile ("lobby:getProfile"), the own form when the attacker is the player.
+    void OnClick_UserProfile();
 };
 
 // One ranking row (colosseum entries; the player's own row too).

@@ -24,6 +24,9 @@
 #include "state/ArenaRecords.h"
 #include "state/EventRecords.h"
 #include "state/StateServices.h"
+#include "state/BattleStartRecords.h"
+#include "state/Unitinfo.h"
+#include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 #include "engine/Templates.h"
 #include "ui/framework/UIScrollView3.h"
 
@@ -147,6 +150,52 @@ TEST_F(ArenaScreenTest, TheColosseumOpensFromItsInfoReplyAndAnOpponentIsChalleng
     ASSERT_TRUE(t->RecentFormationInfo->Extra->AsyncEnemyUserSimpleData);
     EXPECT_EQ(t->RecentFormationInfo->Extra->AsyncEnemyUserSimpleData->id, 9001);
     EXPECT_EQ(t->RecentFormationInfo->Extra->AsyncPvpMyUserData, w->_data->MyColosseumData);
+}
+
+// A defence record shows its attacker's deck as one card per unit, drawn from the record alone,
+// and the attacker's panel asks for that player's profile (the own form for the player).
+TEST_F(ArenaScreenTest, ADefenceRecordShowsTheAttackersUnitsAndOpensTheAttackersProfile) {
+    manager->Deliver(Reply("colosseum:infoRe",
+                           R"({"res":0,"data":{"colosseumRe":{"point":850,"win":1,"lose":1,"totalWin":2,"totalLose":3,)"
+                           R"("ranking":0,"tier":1,"rate":-1,"bestTier":1,"season":2,"remainTime":[100,50],)"
+                           R"("attackWinRate":"50","defenceWinRate":"40"},"refresh":{"cost":50,"coolTime":300},"battledata":[]}})"));
+    Frame();
+    UIArena_Tower* w = UIArena_Tower::GetInst();
+    ASSERT_TRUE(w);
+    auto record = [](int64_t userId, std::vector<int32_t> unitIds) {
+        auto r = std::make_shared<qoDB::ColosseumRecorData>();
+        r->player = std::make_shared<qoDB::AsyncEnemyUserSimpleData>();
+        r->player->UserId = userId;
+        r->player->Name = "A";
+        r->updateTime = qoDB::StateServices::LocalNow();
+        for (size_t i = 0; i < unitIds.size(); ++i) {
+            auto u = std::make_shared<qoDB::BattleUserUnit>();
+            u->unitSlots.ID = unitIds[i];
+            u->unitSlots.Level = 7;
+            u->unitSlots.Pos = static_cast<int32_t>(i) + 1;
+            r->player->userUnits.push_back(u);
+        }
+        return r;
+    };
+    w->SetRecord({record(77, {1001, 1002, 1003}), record(t->Userinfo->ObjectID, {})});
+    ASSERT_EQ(w->grid_Records->transform()->childCount(), 2);
+    auto row = [&](int i) {
+        return w->grid_Records->transform()->GetChild(i)->gameObject()->GetComponent<UIListItem_ArenaTowerRecord>();
+    };
+    ASSERT_TRUE(row(0) && row(1));
+    engine::Transform* cards = row(0)->grid_Char->transform();
+    ASSERT_EQ(cards->childCount(), 3);
+    auto* card = cards->GetChild(2)->gameObject()->GetComponent<ListItem_Ch_S_SS_Nopanel>();
+    ASSERT_TRUE(card && card->ChInfo());
+    EXPECT_EQ(card->ChInfo()->UnitID, 1003);
+    EXPECT_EQ(card->ChInfo()->Level, 7);
+    EXPECT_EQ(row(1)->grid_Char->transform()->childCount(), 0);
+    manager->savedEmits.clear();
+    row(0)->OnClick_UserProfile();
+    EXPECT_TRUE(Asked("lobby:getProfile {\"userId\":77,\"mode\":70}"));
+    EXPECT_EQ(manager->SendUser_Type, SocketManager::SendUserType::UserInfoShow);
+    row(1)->OnClick_UserProfile();
+    EXPECT_EQ(manager->SendUser_Type, SocketManager::SendUserType::UserInfo);
 }
 
 TEST_F(ArenaScreenTest, TheRankingAsksForTheNextPageOnlyAfterAWholePage) {
