@@ -26,6 +26,7 @@
 #include "screens/adventure/UIOutside.h"
 #include "screens/formation/FormationEntry.h"
 #include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
+#include "screens/units/UIListItem_Ch_S_Simple.h"
 #include "state/ArenaOpponents.h"
 #include "state/ArenaRecords.h"
 #include "state/BattleStartRecords.h"
@@ -36,6 +37,7 @@
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"
+#include "ui/framework/UI.h"
 #include "ui/framework/UICommon2Popup.h"
 #include "ui/framework/UIScrollView3.h"
 #include "ui/widgets/SkillPanelWidgets.h"
@@ -124,11 +126,26 @@ void BuildRankRow(GameObject& root) {
     root.set_layer(Build::kUILayer);
     root.AddComponent<UIScrollView3Item>();
     auto* row = root.AddComponent<UIListItem_ArenaRanking>();
-    row->label_Rank = TowerText(&root, "label_Rank", {-380, 0, 0});
-    row->label_UserName = TowerText(&root, "label_UserName", {-180, 0, 0});
-    row->label_GuildName = TowerText(&root, "label_GuildName", {60, 0, 0});
-    row->label_Point = TowerText(&root, "label_Point", {320, 0, 0});
     Build::Button(root, "btn_User", "", row, &UIListItem_ArenaRanking::OnClick_User, 900, 60, 0);
+    row->obj_My = TowerObj(&root, "obj_My", false);
+    row->tex_Rank = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(&root, "tex_Rank", 44, 44, 2), {-420, 0, 0}));
+    row->label_Rank = TowerText(&root, "label_Rank", {-420, 0, 0});
+    row->label_UserName = TowerText(&root, "label_UserName", {-300, 12, 0});
+    row->tex_Symbol = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(&root, "tex_Symbol", 36, 36, 2), {-360, 0, 0}));
+    // The colosseum's layout shows its points by the name; the premium one adds the guild.
+    row->obj_Colosseum = TowerObj(&root, "obj_Colosseum", false);
+    row->label_ColArenaPoint = TowerText(row->obj_Colosseum.get(), "label_ColArenaPoint", {-300, -14, 0}, 14);
+    row->obj_HighGrade = TowerObj(&root, "obj_HighGrade", false);
+    row->label_ArenaPoint = TowerText(row->obj_HighGrade.get(), "label_ArenaPoint", {350, 0, 0});
+    row->tex_GuildBG = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(row->obj_HighGrade.get(), "tex_GuildBG", 30, 30, 2), {-200, -14, 0}));
+    row->tex_GuildIcon = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(row->obj_HighGrade.get(), "tex_GuildIcon", 26, 26, 3), {-200, -14, 0}));
+    row->label_GuildName = TowerText(row->obj_HighGrade.get(), "label_GuildName", {-120, -14, 0}, 14);
+    for (int32_t i = 0; i < UIListItem_ArenaRanking::kUnitSlots; ++i) {
+        GameObject* slot = Build::At(Build::Child(&root, "unit_" + std::to_string(i)), {-20.0f + 50.0f * static_cast<float>(i), 0, 0});
+        UIListItem_Ch_S_Simple::Make(slot);
+        slot->SetActive(false);
+        row->units.push_back(ArenaGo(slot));
+    }
 }
 
 void BuildTower(GameObject& root) {
@@ -525,24 +542,88 @@ void UIArena_Tower::FillRankRow(UIScrollView3Item* item) {
         if (SocketManager* m = TowerSocket()) BattleContent::SendAsyncPvPRankSlotInfo(*m, currentPage + 1);
 }
 
+const char* UIListItem_ArenaRanking::MedalIcon(int32_t rank) {
+    switch (rank) {
+        case 1: return "Icon_GoldRank";
+        case 2: return "Icon_SilverRank";
+        case 3: return "Icon_BronzeRank";
+        default: return "Icon_NoRank";
+    }
+}
+
 void UIListItem_ArenaRanking::SetColosseum(const qoDB::AsyncEnemyUserSimpleData& entry, bool own) {
-    SetText(label_Rank.get(), entry.Async_Rank > 0 ? std::to_string(entry.Async_Rank) : Loc("Txt_Rank_None"));
-    SetText(label_UserName.get(), Escaped(entry.Name) + (own ? " *" : ""));
-    SetText(label_GuildName.get(), entry.guildName ? Escaped(*entry.guildName) : std::string());
-    SetText(label_Point.get(), CFunc::T(entry.PvpPoint));
+    premium = false;
+    _my = own;
+    userId = entry.UserId;
+    Show(obj_Colosseum.get(), true);
+    Show(obj_HighGrade.get(), false);
+    Show(obj_My.get(), own);
+    SetText(label_UserName.get(), Escaped(entry.Name));
+    const std::string point = CFunc::T(entry.PvpPoint, true);
+    SetText(label_ArenaPoint.get(), point);
+    SetText(label_ColArenaPoint.get(), point);
+    TowerSymbol(tex_Symbol.get(), entry.skillSymbolId);
+    if (tex_Rank) tex_Rank->mainTexture = UI::LoadTexture("icon", MedalIcon(entry.Async_Rank));
+    SetText(label_Rank.get(), std::to_string(entry.Async_Rank));
+    SetUnitDeck(entry.userUnits, own);
 }
 
 void UIListItem_ArenaRanking::SetPremium(const qoDB::FairArenaUserChacheData& entry) {
+    premium = true;
     userId = entry.UserID;
-    SetText(label_Rank.get(), entry.Rank > 0 ? std::to_string(entry.Rank) : Loc("Txt_Rank_None"));
+    const qoTables* t = RPro::LT();
+    _my = t && t->Userinfo && t->Userinfo->ObjectID == entry.UserID;
+    Show(obj_Colosseum.get(), false);
+    Show(obj_HighGrade.get(), true);
+    Show(obj_My.get(), _my);
     SetText(label_UserName.get(), Escaped(entry.Name));
-    SetText(label_GuildName.get(), entry.GuildID > 0 ? Escaped(entry.GuildName) : std::string());
-    SetText(label_Point.get(), CFunc::T(entry.Point));
+    const std::string point = CFunc::T(entry.Point, true);
+    SetText(label_ArenaPoint.get(), point);
+    SetText(label_ColArenaPoint.get(), point);
+    TowerSymbol(tex_Symbol.get(), entry.Deck ? entry.Deck->SkillSymbolID : 0);
+    if (tex_Rank) tex_Rank->mainTexture = UI::LoadTexture("icon", MedalIcon(entry.Rank));
+    SetText(label_Rank.get(), std::to_string(entry.Rank));
+    const bool guild = entry.GuildID >= 1;
+    CFunc::SetGuildMark(entry.GuildID, tex_GuildIcon.get(), entry.GuildMarkIcon, tex_GuildBG.get(), entry.GuildMarkBackground);
+    SetText(label_GuildName.get(), guild ? Escaped(entry.GuildName) : Loc("Txt_UserInfo_Guild_None"));
+    SetUnitDeck(entry.Deck ? entry.Deck->Units : std::vector<std::shared_ptr<qoDB::BattleUserUnit>>{}, _my);
+}
+
+void UIListItem_ArenaRanking::SetUnitDeck(const std::vector<std::shared_ptr<qoDB::BattleUserUnit>>& deck, bool my) {
+    for (const ArenaGo& slot : units) Show(slot.get(), false);
+    size_t i = 0;
+    for (const auto& u : deck) {
+        if (i >= units.size()) break;
+        if (!u) continue;
+        GameObject* slot = units[i++].get();
+        if (!slot) continue;
+        Show(slot, true);
+        auto* card = slot->GetComponentInChildren<UIListItem_Ch_S_Simple>(true);
+        if (!card) continue;
+        auto info = std::make_shared<qoDB::Unitinfo>();
+        info->UnitID = u->unitSlots.ID;
+        info->Level = u->unitSlots.Level;
+        info->Grade = u->unitSlots.Grade;
+        info->Pos = u->unitSlots.Pos;
+        info->IsSync = u->unitSlots.IsSync;
+        info->syncLevel = u->unitSlots.syncLevel;
+        info->costumeID = u->Costume;
+        card->Init(info, my, u->Costume, UIListItem_Ch_S_Simple::kNoRemove);
+    }
 }
 
 void UIListItem_ArenaRanking::OnClick_User() {
-    if (userId > 0 && UIArenaRankingListPopup::GetActive())
-        if (UIArenaRankingListPopup* p = UIArenaRankingListPopup::GetInst()) p->OnClick_User(userId);
+    if (premium) {
+        if (userId > 0 && UIArenaRankingListPopup::GetActive())
+            if (UIArenaRankingListPopup* p = UIArenaRankingListPopup::GetInst()) p->OnClick_User(userId);
+        return;
+    }
+    SocketManager* m = TowerSocket();
+    if (!m || (!_my && userId <= 0)) return;
+    const qoTables* t = RPro::LT();
+    const int64_t id = _my && t && t->Userinfo ? t->Userinfo->ObjectID : userId;
+    m->SendGetProfile(id, _my ? SocketManager::SendUserType::UserInfo : SocketManager::SendUserType::UserInfoShow,
+                      static_cast<int32_t>(BSM::Colloseum), false);
 }
 
 void UIArena_Tower::SetRecord(std::vector<std::shared_ptr<qoDB::ColosseumRecorData>> records) {

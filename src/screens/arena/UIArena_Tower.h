@@ -22,6 +22,7 @@ struct ColosseumTierData;
 namespace qoDB {
 class AsyncBattleData;
 class AsyncEnemyUserSimpleData;
+class BattleUserUnit;
 class ColosseumDataRe;
 class ColosseumRecorData;
 class FairArenaUserChacheData;
@@ -57,15 +58,28 @@ public:
     void OnClick_UserProfile();
 };
 
-// One ranking row (colosseum entries; the player's own row too).
+// One ranking row: a colosseum entry (the player's own row too) or a premium arena entry (the
+// ranking list's rows): rank medal, name, points, symbol, guild and up to five of the deck's units.
 class UIListItem_ArenaRanking : public engine::MonoBehaviour {
 public:
     static constexpr UIPopupAttribute Attribute{"listitem", "ListItem_ArenaRanking"};
-    ArenaLabel label_Rank, label_UserName, label_GuildName, label_Point;
-    void SetColosseum(const qoDB::AsyncEnemyUserSimpleData& entry, bool own);
-    // A premium arena entry: its press opens the player's profile (the ranking list's rows).
-    void SetPremium(const qoDB::FairArenaUserChacheData& entry);
+    static constexpr int32_t kUnitSlots = 5;
+    ArenaLabel label_Rank, label_UserName, label_GuildName, label_ArenaPoint, label_ColArenaPoint;
+    engine::Ref<engine::ui::UITexture> tex_Rank, tex_Symbol, tex_GuildIcon, tex_GuildBG;
+    ArenaGo obj_My, obj_Colosseum, obj_HighGrade;
+    std::vector<ArenaGo> units;  // the unit slots, each with a simple unit card
     int64_t userId = 0;
+    bool _my = false;
+    bool premium = false;
+
+    // "Icon_GoldRank", "Icon_SilverRank", "Icon_BronzeRank" for the first three, "Icon_NoRank" otherwise.
+    static const char* MedalIcon(int32_t rank);
+    void SetColosseum(const qoDB::AsyncEnemyUserSimpleData& entry, bool own);
+    void SetPremium(const qoDB::FairArenaUserChacheData& entry);
+    // Every slot hidden, then one shown and filled per unit while slots last.
+    void SetUnitDeck(const std::vector<std::shared_ptr<qoDB::BattleUserUnit>>& deck, bool my);
+    // A colosseum row opens that player's profile (the own form for the player); a premium row's
+    // press goes to the ranking list popup.
     void OnClick_User();
 };
 

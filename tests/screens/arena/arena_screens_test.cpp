@@ -26,6 +26,7 @@
 #include "state/StateServices.h"
 #include "state/BattleStartRecords.h"
 #include "state/Unitinfo.h"
+#include "state/UnitAndSkillDeckData.h"
 #include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 #include "engine/Templates.h"
 #include "ui/framework/UIScrollView3.h"
@@ -244,6 +245,66 @@ TEST_F(ArenaScreenTest, TheRankingAsksForTheNextPageOnlyAfterAWholePage) {
     manager->Deliver(Reply("colosseum:rank", page(5, 20)));
     EXPECT_EQ(w->_rankDatas.size(), 25u);
     EXPECT_EQ(w->currentPage, 2);
+}
+
+// The ranking row: the medal of the first three, up to five of the deck's units, the own mark and
+// the guild-less text of a premium entry, and whose profile a colosseum row asks for.
+TEST_F(ArenaScreenTest, ARankingRowShowsItsMedalFiveUnitsAtMostAndItsOwnMark) {
+    struct Case {
+        int rank;
+        const char* icon;
+    } cases[] = {{1, "Icon_GoldRank"}, {2, "Icon_SilverRank"}, {3, "Icon_BronzeRank"}, {12, "Icon_NoRank"}, {0, "Icon_NoRank"}};
+    for (const Case& c : cases) EXPECT_EQ(UIListItem_ArenaRanking::MedalIcon(c.rank), std::string(c.icon)) << c.rank;
+    engine::GameObject* go = engine::Templates::Instantiate("listitem/ListItem_ArenaRanking");
+    ASSERT_TRUE(go);
+    auto* row = go->GetComponent<UIListItem_ArenaRanking>();
+    ASSERT_TRUE(row);
+    auto deck = [](int n) {
+        qoDB::BattleUnitList units;
+        for (int i = 0; i < n; ++i) {
+            auto u = std::make_shared<qoDB::BattleUserUnit>();
+            u->unitSlots.ID = 1001 + i;
+            u->unitSlots.Pos = i + 1;
+            units.push_back(u);
+        }
+        return units;
+    };
+    auto shown = [row] {
+        int n = 0;
+        for (const auto& slot : row->units) n += slot && slot->activeSelf() ? 1 : 0;
+        return n;
+    };
+    qoDB::AsyncEnemyUserSimpleData other;
+    other.UserId = 77;
+    other.Name = "[b]X";
+    other.Async_Rank = 2;
+    other.userUnits = deck(6);
+    row->SetColosseum(other, false);
+    EXPECT_EQ(row->label_Rank->text(), "2");
+    EXPECT_EQ(shown(), 5) << "a deck of six in five slots shows five";
+    EXPECT_EQ(row->label_UserName->text(), engine::ui::UILabel::EscapeSymbols("[b]X"));
+    EXPECT_FALSE(row->obj_My->activeSelf());
+    EXPECT_TRUE(row->obj_Colosseum->activeSelf());
+    manager->savedEmits.clear();
+    row->OnClick_User();
+    EXPECT_TRUE(Asked("lobby:getProfile {\"userId\":77,\"mode\":70}"));
+    EXPECT_EQ(manager->SendUser_Type, SocketManager::SendUserType::UserInfoShow);
+    // The same row, recycled for the player's premium entry without a guild and with two units.
+    qoDB::FairArenaUserChacheData mine;
+    mine.UserID = t->Userinfo->ObjectID;
+    mine.Rank = 12;
+    mine.Deck = std::make_shared<qoDB::UnitAndSkillDeckData>();
+    mine.Deck->Units = deck(2);
+    row->SetPremium(mine);
+    EXPECT_TRUE(row->obj_My->activeSelf());
+    EXPECT_TRUE(row->obj_HighGrade->activeSelf());
+    EXPECT_FALSE(row->obj_Colosseum->activeSelf());
+    EXPECT_EQ(row->label_GuildName->text(), qoLocalization::Get("Txt_UserInfo_Guild_None"));
+    EXPECT_EQ(shown(), 2);
+    manager->savedEmits.clear();
+    row->OnClick_User();  // the premium list binds its own handler; the list is closed here
+    EXPECT_FALSE(Asked("lobby:getProfile"));
+    engine::Object::DestroyImmediate(go);
 }
 
 TEST_F(ArenaScreenTest, TheFairArenasTrackMarksClaimsAndCompletedRewardsAndItsBar) {
