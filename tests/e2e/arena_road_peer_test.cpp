@@ -112,6 +112,8 @@ TEST(ArenaRoad, TheColosseumAndTheFairArenaArePlayedFromTheLobbysPvpButton) {
                         "[\xE2\x80\x8B" "b]Rival[\xE2\x80\x8B/b] (2 units)"))
         << run.out;
     EXPECT_TRUE(run.Has("script arena-road: back in the fair arena after its relayed battle's result")) << run.out;
+    // Every row's icons and texts were found: nothing logged an error.
+    EXPECT_NE(run.LastLine().find(" 0 errors"), std::string::npos) << run.ErrorLines();
 }
 
 TEST(ArenaRoad, ARefusedColosseumStartShowsItsMessageAndTheStartIsSentAgain) {
