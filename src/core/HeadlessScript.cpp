@@ -63,6 +63,7 @@
 #include "screens/adventure/UIWorldMap.h"
 #include "screens/arena/ArenaHub.h"
 #include "screens/battle_result/UIPVPMathing.h"
+#include "screens/arena/ArenaRecordRow.h"
 #include "screens/arena/UIArena_Tower.h"
 #include "screens/arena/UIFairArenaPopup.h"
 #include "ui/framework/UIScrollView3.h"
@@ -563,6 +564,8 @@ HeadlessScript::Script TowerRoad() {
 
 struct ArenaRoadState {
     int32_t phase = 0;  // 0 the colosseum, 1 the fair arena, 2 its matching
+    bool defenceRowSeen = false;
+    bool historySeen = false;
 };
 ArenaRoadState& ArenaRoad() {
     static ArenaRoadState a;
@@ -571,6 +574,32 @@ ArenaRoadState& ArenaRoad() {
 
 int32_t ArenaBattlesDone() {
     return BattleScene::BattleSceneRoot::FinishedBattles() + FreeBattle::FreeBattleSceneRoot::SentBattles();
+}
+
+// "name: N units" of the first defence record row that shows its attacker's units; empty while none does.
+std::string DefenceRowText() {
+    UIArena_Tower* w = UIArena_Tower::GetActive() ? UIArena_Tower::GetInst() : nullptr;
+    if (!w || !w->grid_Records) return {};
+    for (UIListItem_ArenaTowerRecord* row : w->grid_Records->GetComponentsInChildren<UIListItem_ArenaTowerRecord>())
+        if (row->grid_Char && row->grid_Char->transform()->childCount() > 0 && row->label_UserName)
+            return row->label_UserName->text() + ": " + std::to_string(row->grid_Char->transform()->childCount()) + " units";
+    return {};
+}
+
+// "left against right" of the first fair history row whose two panels show their players.
+std::string HistoryRowText() {
+    UIFairArenaHistoryPopup* h = UIFairArenaHistoryPopup::GetActive() ? UIFairArenaHistoryPopup::GetInst() : nullptr;
+    if (!h || !h->svView) return {};
+    for (UIListItem_ArenaRecord* row : h->svView->GetComponentsInChildren<UIListItem_ArenaRecord>()) {
+        auto side = [](const ReplayUserInfoComponent* p) {
+            if (!p || !p->_data || !p->label_NickName || p->label_NickName->text().empty()) return std::string();
+            return p->label_NickName->text() + " (" + std::to_string(p->grid_Chs ? p->grid_Chs->transform()->childCount() : 0) +
+                   " units)";
+        };
+        const std::string left = side(row->comLeft.get()), right = side(row->comRight.get());
+        if (!left.empty() && !right.empty()) return left + " against " + right;
+    }
+    return {};
 }
 
 // The fair arena's battle: the server's relayed battle scene, entered after the match.
@@ -634,6 +663,12 @@ HeadlessScript::Script ArenaRoadScript(bool fairArena) {
         UIArena_Tower* w = tower();
         return towerIdle() && w && w->_rankDatas.size() > 20 && w->_curTabIndex == 1;
     }, "UIArena_Tower/Tab_Records")));
+    s.rules.push_back(StepWhen("colosseum: a defence record shows its attacker's units", [towerIdle] {
+        return ArenaRoad().phase == 0 && !ArenaRoad().defenceRowSeen && towerIdle() && !DefenceRowText().empty();
+    }, [] {
+        ArenaRoad().defenceRowSeen = true;
+        Say("arena-road: a defence record shows its attacker " + DefenceRowText());
+    }));
     s.rules.push_back(rule("colosseum: opponents", at(0, [towerIdle, tower] {
         UIArena_Tower* w = tower();
         return towerIdle() && w && w->_curTabIndex == 2 && w->obj_Records && w->obj_Records->activeSelf();
@@ -684,10 +719,27 @@ HeadlessScript::Script ArenaRoadScript(bool fairArena) {
     s.rules.push_back(StepWhen("fair arena: in its relayed battle", [] { return ArenaRoad().phase == 2 && InFairArenaBattle(); },
                            [] { ArenaRoad().phase = 3; }));
     s.rules.push_back(rule("fair arena result: exit", at(3, [] { return true; }, "UIBattleResult/obj_GoLobby_Screen")));
-    s.goal = [] {
+    // Back in the fair arena: its history lists the battle with both players.
+    const auto fairIdle = [] {
         return ArenaRoad().phase == 3 && InLobby() && UIFairArenaPopup::GetActive() && !UIFormation::GetActive() &&
                !MessageOpen();
     };
+    s.rules.push_back(rule("fair arena: history", [fairIdle] {
+        return fairIdle() && !ArenaRoad().historySeen && !UIFairArenaHistoryPopup::GetActive()
+                   ? std::string("UIFairArenaPopup/btn_History")
+                   : std::string();
+    }));
+    s.rules.push_back(StepWhen("fair arena history: a row shows both players", [] {
+        return !ArenaRoad().historySeen && !HistoryRowText().empty();
+    }, [] {
+        ArenaRoad().historySeen = true;
+        Say("arena-road: the fair arena's history shows " + HistoryRowText());
+    }));
+    s.rules.push_back(rule("fair arena history: close", [] {
+        return ArenaRoad().historySeen && UIFairArenaHistoryPopup::GetActive() ? std::string("UIFairArenaHistoryPopup/btn_Exit")
+                                                                              : std::string();
+    }));
+    s.goal = [fairIdle] { return fairIdle() && ArenaRoad().historySeen && !UIFairArenaHistoryPopup::GetActive(); };
     s.goalText = "back in the fair arena after its relayed battle's result";
     s.goalReport = report;
     return s;

@@ -89,6 +89,8 @@ TEST(ArenaRoad, TheColosseumAndTheFairArenaArePlayedFromTheLobbysPvpButton) {
     EXPECT_TRUE(run.Has("SendAsyncpvpBattleStart !!!!!{\"type\":1,\"id\":9001}")) << run.out;
     EXPECT_TRUE(run.Has("script arena-road: colosseum: season notice")) << run.out;
     EXPECT_TRUE(run.Has("script arena-road: the colosseum reopened after its battle")) << run.out;
+    // The defence record row draws its attacker's deck as unit cards.
+    EXPECT_TRUE(run.Has("script arena-road: a defence record shows its attacker ")) << run.out;
     // The relayed battle is played to the rules' end: the start, the player's turns ended at
     // their time-over (the client plays no moves of its own in a server battle), each followed
     // by the rival's moves, every message pushed and applied, then the result the rules decided
@@ -103,7 +105,15 @@ TEST(ArenaRoad, TheColosseumAndTheFairArenaArePlayedFromTheLobbysPvpButton) {
     EXPECT_FALSE(run.Has("[OnBattleMessage]")) << "every relayed message applied\n" << run.out;
     EXPECT_TRUE(run.Has("battle result: lose")) << run.out;
     EXPECT_TRUE(run.Has("script arena-road: fair arena result: exit")) << run.out;
+    // The history lists the battle with both players, the rival's name as typed.
+    EXPECT_TRUE(Has(r.steps, "fairArena:record")) << run.out;
+    // (the label escapes each "[" with a zero-width space)
+    EXPECT_TRUE(run.Has("script arena-road: the fair arena's history shows Me (2 units) against "
+                        "[\xE2\x80\x8B" "b]Rival[\xE2\x80\x8B/b] (2 units)"))
+        << run.out;
     EXPECT_TRUE(run.Has("script arena-road: back in the fair arena after its relayed battle's result")) << run.out;
+    // Every row's icons and texts were found: nothing logged an error.
+    EXPECT_NE(run.LastLine().find(" 0 errors"), std::string::npos) << run.ErrorLines();
 }
 
 TEST(ArenaRoad, ARefusedColosseumStartShowsItsMessageAndTheStartIsSentAgain) {

@@ -1,5 +1,5 @@
 // The replay road end to end: the client executable, headless, against the local servers: the
-// premium arena's best records, a record whose replay file is gone (its notice, no battle), then
+// premium arena's best records with both players on each row, a record whose replay file is gone (its notice, no battle), then
 // the recorded battle downloaded from the content server and replayed to its result, whose exit
 // reopens the premium arena, and back to the lobby.
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ TEST(ReplayRoadTest, ABestRecordIsReplayedToItsResultAndAGoneFileShowsItsNotice)
     ASSERT_TRUE(run.exitCode.has_value()) << run.out;
     EXPECT_EQ(*run.exitCode, 0) << run.out;
     for (const char* step :
-         {"script replay-road: premium arena: best records",
+         {"script replay-road: premium arena: best records", "replay-road: a record row shows both players: ",
           "replay-road: a record whose replay file is gone shows its notice; no battle starts",
           "/cdn/best_replay/premium/gone-1", "replay-road: the recorded battle is replayed",
           "replay-road: the replay result shows both players", "replay-road: the replay's exit reopens the premium arena",

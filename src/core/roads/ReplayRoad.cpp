@@ -24,6 +24,7 @@ namespace RoadKit {
 namespace {
 
 struct ReplayRoadState {
+    bool rowSeen = false;
     bool goneRefused = false;
     bool played = false;
     bool inReplay = false;
@@ -80,6 +81,19 @@ std::string PanelText(const ReplayUserInfoComponent* p) {
            "), " + std::to_string(units) + " units";
 }
 
+// "left against right" of the first shown record row whose two panels show their players.
+std::string RecordRowPlayers() {
+    UIArena_High* w = ReplayArena();
+    UIScrollView3* list = w ? w->list_Records.get() : nullptr;
+    if (!list) return {};
+    for (UIListItem_ArenaRecord* row : list->gameObject()->GetComponentsInChildren<UIListItem_ArenaRecord>()) {
+        if (!row->gameObject()->activeInHierarchy()) continue;
+        const std::string left = PanelText(row->comLeft.get()), right = PanelText(row->comRight.get());
+        if (!left.empty() && !right.empty()) return left + " against " + right;
+    }
+    return {};
+}
+
 std::string GoodReplayName() {
     UIArena_High* w = ReplayArena();
     if (!w) return {};
@@ -112,8 +126,14 @@ HeadlessScript::Script ReplayRoad() {
         UIArena_High* w = ReplayArena();
         return w && !MessageOpen() && !ReplayRoadNow().played && w->_curTabIndex != 1;
     }, "UIArena_High/Tab_Best"));
+    s.rules.push_back(StepWhen("best records: a row shows both players", [] {
+        return BestRecordsShown() && !ReplayRoadNow().rowSeen && !RecordRowPlayers().empty();
+    }, [] {
+        ReplayRoadNow().rowSeen = true;
+        Say("replay-road: a record row shows both players: " + RecordRowPlayers());
+    }));
     s.rules.push_back(TouchWhen("best records: play the record whose file is gone", [] {
-        return BestRecordsShown() && !ReplayRoadNow().goneRefused && !ReplayPlayButtonOf("gone-1").empty();
+        return BestRecordsShown() && ReplayRoadNow().rowSeen && !ReplayRoadNow().goneRefused && !ReplayPlayButtonOf("gone-1").empty();
     }, [] { return ReplayPlayButtonOf("gone-1"); }));
     s.rules.push_back(TouchWhen("best records: play the recorded battle", [] {
         return BestRecordsShown() && ReplayRoadNow().goneRefused && !ReplayRoadNow().played &&

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "base/CsFormat.h"
+#include "base/EnumNames.h"
 #include "battle/rules/BattleEnums.h"
 #include "battle/rules/GameStartInfo.h"
 #include "core/CFunc.h"
@@ -16,10 +18,15 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "screens/formation/FormationEntry.h"
+#include "screens/lobby/UIUserInfoPopup.h"
 #include "screens/units/UIListItem_Ch_S_Simple.h"
 #include "state/ArenaOpponents.h"
 #include "state/BattleStartRecords.h"
+#include "state/RPro.h"
+#include "state/StateServices.h"
 #include "state/Unitinfo.h"
+#include "state/User.h"
+#include "state/qoTables.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "ui/widgets/SkillPanelWidgets.h"
@@ -41,8 +48,28 @@ void ShowOutOfDate() {
     UINotice_Popup::SetActive(true, qoLocalization::Get(UIListItem_ArenaRecord::kOutOfDateKey));
 }
 
-void ShowButton(engine::GameObject* row, const char* name, bool on) {
-    if (engine::Transform* t = row ? row->transform()->Find(name) : nullptr) t->gameObject()->SetActive(on);
+void RecordShow(engine::GameObject* g, bool on) {
+    if (g && g->activeSelf() != on) g->SetActive(on);
+}
+
+void RecordText(engine::ui::UILabel* label, const std::string& text) {
+    if (label) label->set_text(text);
+}
+
+// A side's profile as the record holds it, without asking the server: the own profile popup for the
+// player's side, the other player's popup otherwise.
+void OpenProfile(const qoDB::ArenaRecordPlayerInfo* side) {
+    if (!side || !side->UserProfile) return;
+    const qoTables* t = RPro::LT();
+    if (t && t->Userinfo && t->Userinfo->ObjectID == side->UserID()) {
+        UIUserInfoPopup::SetActive(true);
+        if (UIUserInfoPopup* p = UIUserInfoPopup::GetInst())
+            p->Initialize(side->UserProfile, EUtil::BattleSlotMode::AdvanceArena, false);
+        return;
+    }
+    UIUserInfoShowPopup::SetActive(true);
+    if (UIUserInfoShowPopup* p = UIUserInfoShowPopup::GetInst())
+        p->Initialize(side->UserProfile, EUtil::BattleSlotMode::AdvanceArena);
 }
 
 }  // namespace
@@ -56,11 +83,77 @@ GameMode UIListItem_ArenaRecord::ReplayMode(const qoDB::UserArenaRecordData& rec
     return fair ? GameMode::FairArena : GameMode::RealTimePvP;
 }
 
+UIListItem_ArenaRecord* UIListItem_ArenaRecord::Build(engine::GameObject& root) {
+    using engine::ui::UILabel;
+    auto* row = root.AddComponent<UIListItem_ArenaRecord>();
+    auto object = [&root](engine::GameObject* parent, const char* name, engine::Vector3 at) {
+        engine::GameObject* g = Build::At(Build::Child(parent ? parent : &root, name), at);
+        g->SetActive(false);
+        return engine::Ref<engine::GameObject>(g);
+    };
+    auto label = [](engine::GameObject* parent, const char* name, engine::Vector3 at, int32_t size) {
+        return engine::Ref<UILabel>(Build::At(Build::Label(parent, name, "", size), at));
+    };
+    row->comLeft = engine::Ref<ReplayUserInfoComponent>(ReplayUserInfoComponent::Make(&root, "comLeft", true));
+    row->comLeft->transform()->set_localPosition({-250, 0, 0});
+    row->comRight = engine::Ref<ReplayUserInfoComponent>(ReplayUserInfoComponent::Make(&root, "comRight", true));
+    row->comRight->transform()->set_localPosition({140, 0, 0});
+    // Each side's panel opens that player's profile.
+    Build::Button(row->comLeft.get(), "btn_User", "", row, &UIListItem_ArenaRecord::OnClick_LeftUser, 300, 100, 0);
+    Build::Button(row->comRight.get(), "btn_User", "", row, &UIListItem_ArenaRecord::OnClick_RightUser, 300, 100, 0);
+    // The result between the two sides.
+    row->obj_Win = object(nullptr, "obj_Win", {-55, 35, 0});
+    Build::Label(row->obj_Win.get(), "label_Win", qoLocalization::Get("Txt_Win"), 18);
+    row->obj_Lose = object(nullptr, "obj_Lose", {-55, 35, 0});
+    Build::Label(row->obj_Lose.get(), "label_Lose", qoLocalization::Get("Txt_Lose"), 18);
+    row->obj_Draw = object(nullptr, "obj_Draw", {-55, 35, 0});
+    Build::Label(row->obj_Draw.get(), "label_Draw", "-", 18);
+    row->label_Result = label(&root, "label_Result", {-55, 10, 0}, 16);
+    row->obj_TrophyReward = object(nullptr, "obj_TrophyReward", {-55, -15, 0});
+    row->obj_TrophyReward->SetActive(true);
+    row->label_Trophy = label(row->obj_TrophyReward.get(), "label_Trophy", {}, 16);
+    row->label_PlayTime = label(&root, "label_PlayTime", {-55, -40, 0}, 14);
+    // Both play buttons at one place, inside the 800-wide record list, so its clip leaves them touchable.
+    row->btn_Play = engine::Ref<engine::GameObject>(
+        Build::At(Build::Button(&root, "btn_Play", "Play", row, &UIListItem_ArenaRecord::OnClick_Play, 100, 50, 3),
+                  {340, 0, 0})->gameObject());
+    row->btn_Play_Dis = engine::Ref<engine::GameObject>(
+        Build::At(Build::Button(&root, "btn_Play_Dis", "Play", row, &UIListItem_ArenaRecord::OnClick_Play_Dis, 100, 50, 3),
+                  {340, 0, 0})->gameObject());
+    return row;
+}
+
 void UIListItem_ArenaRecord::Initialize(std::shared_ptr<qoDB::UserArenaRecordData> replayData) {
     _data = std::move(replayData);
     const bool playable = _data && IsPlayable(*_data, ConfiguredReplayVersion());
-    ShowButton(gameObject(), "btn_Play", playable);
-    ShowButton(gameObject(), "btn_Play_Dis", !playable);
+    if (_data) {
+        const qoDB::UserArenaRecordData& r = *_data;
+        if (comLeft && r.Left) comLeft->Initialize(r.Left->mode, r.Left);
+        if (comRight && r.Right) comRight->Initialize(r.Right->mode, r.Right);
+        const bool mine = r.My;
+        RecordShow(obj_Win.get(), mine && r.WinType == EUtil::MultiPlayWinType::Win);
+        RecordShow(obj_Lose.get(), mine && r.WinType == EUtil::MultiPlayWinType::Lose);
+        // Another player's battle shows the neutral mark only, without result or trophies.
+        RecordShow(obj_Draw.get(), !mine || r.WinType == EUtil::MultiPlayWinType::Draw);
+        RecordShow(obj_TrophyReward.get(), mine);
+        if (label_Result) label_Result->gameObject()->SetActive(mine);
+        RecordText(label_PlayTime.get(), r.PlayTime == base::DateTime::MinValue()
+                                          ? std::string()
+                                          : CFunc::TimeString_BeforeTimeFromTimeSpan(qoDB::StateServices::LocalNow() - r.PlayTime));
+        RecordText(label_Trophy.get(), base::CsFormat::Format("{0}", r.AddPoint));
+        RecordText(label_Result.get(), base::CsFormat::Format("{0} : {1} {2}", r.LeftScore(), r.RightScore(),
+                                                           base::EnumToString(r.WinType)));
+    }
+    RecordShow(btn_Play.get(), playable);
+    RecordShow(btn_Play_Dis.get(), !playable);
+}
+
+void UIListItem_ArenaRecord::OnClick_LeftUser() {
+    OpenProfile(_data ? _data->Left.get() : nullptr);
+}
+
+void UIListItem_ArenaRecord::OnClick_RightUser() {
+    OpenProfile(_data ? _data->Right.get() : nullptr);
 }
 
 void UIListItem_ArenaRecord::OnClick_Play() {
@@ -114,21 +207,31 @@ void CFunc::SetGridChSimple(engine::ui::UIGrid* grid, const std::vector<std::sha
     grid->Reposition();
 }
 
-ReplayUserInfoComponent* ReplayUserInfoComponent::Make(engine::GameObject* parent, std::string name) {
+ReplayUserInfoComponent* ReplayUserInfoComponent::Make(engine::GameObject* parent, std::string name, bool compact) {
     engine::GameObject* go = Build::Child(parent, std::move(name));
     auto* p = go->AddComponent<ReplayUserInfoComponent>();
-    p->label_NickName = engine::Ref<engine::ui::UILabel>(Build::At(Build::Label(go, "label_NickName", "", 22), {0, 120, 0}));
-    p->label_GuildName = engine::Ref<engine::ui::UILabel>(Build::At(Build::Label(go, "label_GuildName", "", 18), {0, 90, 0}));
-    p->label_Trophy = engine::Ref<engine::ui::UILabel>(Build::At(Build::Label(go, "label_Trophy", "", 18), {-80, 60, 0}));
-    p->label_PowerPoint = engine::Ref<engine::ui::UILabel>(Build::At(Build::Label(go, "label_PowerPoint", "", 18), {80, 60, 0}));
-    p->tex_Tier = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(go, "tex_Tier", 60, 60, 2), {-80, 10, 0}));
-    p->label_Tier = engine::Ref<engine::ui::UILabel>(Build::At(Build::Label(go, "label_Tier", "", 18), {-80, -30, 0}));
-    p->tex_Symbol = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(go, "tex_Symbol", 60, 60, 2), {80, 10, 0}));
+    // Where each widget sits: the result screen's large panel, or one side of a 110-high record row.
+    struct Layout {
+        engine::Vector3 name, guild, trophy, power, tier, tierNumber, symbol, channel, units;
+        int32_t big, small, icon, cell;
+    };
+    static const Layout kResult{{0, 120, 0}, {0, 90, 0}, {-80, 60, 0}, {80, 60, 0}, {-80, 10, 0}, {-80, -30, 0},
+                                {80, 10, 0}, {0, -30, 0}, {-140, -90, 0}, 22, 18, 60, 70};
+    static const Layout kRow{{-20, 40, 0}, {-20, 20, 0}, {-50, 0, 0}, {40, 0, 0}, {-130, 25, 0}, {-130, -5, 0},
+                             {110, 25, 0}, {110, -5, 0}, {-100, -35, 0}, 18, 14, 36, 44};
+    const Layout& at = compact ? kRow : kResult;
+    p->label_NickName = engine::Ref<engine::ui::UILabel>(Build::At(Build::Label(go, "label_NickName", "", at.big), at.name));
+    p->label_GuildName = engine::Ref<engine::ui::UILabel>(Build::At(Build::Label(go, "label_GuildName", "", at.small), at.guild));
+    p->label_Trophy = engine::Ref<engine::ui::UILabel>(Build::At(Build::Label(go, "label_Trophy", "", at.small), at.trophy));
+    p->label_PowerPoint = engine::Ref<engine::ui::UILabel>(Build::At(Build::Label(go, "label_PowerPoint", "", at.small), at.power));
+    p->tex_Tier = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(go, "tex_Tier", at.icon, at.icon, 2), at.tier));
+    p->label_Tier = engine::Ref<engine::ui::UILabel>(Build::At(Build::Label(go, "label_Tier", "", at.small), at.tierNumber));
+    p->tex_Symbol = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(go, "tex_Symbol", at.icon, at.icon, 2), at.symbol));
     engine::GameObject* channel = Build::Child(go, "obj_Channelcon");
-    channel->transform()->set_localPosition({0, -30, 0});
+    channel->transform()->set_localPosition(at.channel);
     p->obj_Channelcon = engine::Ref<engine::GameObject>(channel);
     p->tex_ChannelIcon = engine::Ref<engine::ui::UITexture>(Build::Texture(p->obj_Channelcon.get(), "tex_ChannelIcon", 40, 40, 2));
-    p->grid_Chs = engine::Ref<engine::ui::UIGrid>(Build::At(Build::Grid(go, "grid_Chs", 70, 70, 5), {-140, -90, 0}));
+    p->grid_Chs = engine::Ref<engine::ui::UIGrid>(Build::At(Build::Grid(go, "grid_Chs", at.cell, at.cell, 5), at.units));
     return p;
 }
 

@@ -1,6 +1,6 @@
-// The replay record row of the premium arena and the fair arena's history: the record it shows
-// and its two play buttons (playable, or out of date); and the player panel of one side of a
-// record, which the replay result screen shows too.
+// The replay record row of the premium arena and the fair arena's history: both players' panels,
+// the result, the trophies, the time and the two play buttons (playable, or out of date); and the
+// player panel of one side of a record, which the replay result screen shows too.
 #pragma once
 
 #include <cstdint>
@@ -38,8 +38,9 @@ public:
     engine::Ref<engine::GameObject> obj_Channelcon;
     std::shared_ptr<qoDB::ArenaRecordPlayerInfo> _data;
 
-    // A panel object of that name under parent with its widgets.
-    static ReplayUserInfoComponent* Make(engine::GameObject* parent, std::string name);
+    // A panel object of that name under parent with its widgets: laid out for the replay result,
+    // or compact for one side of a record row.
+    static ReplayUserInfoComponent* Make(engine::GameObject* parent, std::string name, bool compact = false);
     void Initialize(EUtil::BattleSlotMode mode, std::shared_ptr<qoDB::ArenaRecordPlayerInfo> data);
 };
 
@@ -56,12 +57,21 @@ class UIListItem_ArenaRecord : public engine::MonoBehaviour {
 public:
     static constexpr const char* kOutOfDateKey = "Txt_Replay_Error_Save_Out_Of_Date";
 
+    engine::Ref<ReplayUserInfoComponent> comLeft, comRight;
+    engine::Ref<engine::GameObject> obj_TrophyReward, obj_Win, obj_Lose, obj_Draw, btn_Play, btn_Play_Dis;
+    engine::Ref<engine::ui::UILabel> label_Trophy, label_Result, label_PlayTime;
     std::shared_ptr<qoDB::UserArenaRecordData> _data;
 
-    // Keeps the record and shows btn_Play when it can be replayed, btn_Play_Dis otherwise.
+    // The record row's widgets on root: a row of the record lists' template.
+    static UIListItem_ArenaRecord* Build(engine::GameObject& root);
+    // Fills both panels, the result, trophies and time, and shows btn_Play when the record can be
+    // replayed, btn_Play_Dis otherwise.
     void Initialize(std::shared_ptr<qoDB::UserArenaRecordData> replayData);
     void OnClick_Play();
     void OnClick_Play_Dis();
+    // The side's profile: the own profile popup for the player's side, the other player's otherwise.
+    void OnClick_LeftUser();
+    void OnClick_RightUser();
 
     // The configured replay version written as text matches the record's, and it names a file.
     static bool IsPlayable(const qoDB::UserArenaRecordData& record, const std::string& configuredVersion);

@@ -113,10 +113,10 @@ void BuildArenaHigh(GameObject& root) {
     w->obj_Record = HighObj(&root, "obj_Record", {150, 0, 0}, false);
     engine::ui::UIScrollView* scroll = Build::ScrollView(*w->obj_Record, "list_Records", 800, 420,
                                                          engine::ui::UIScrollView::Movement::Vertical, 64);
-    auto* grid = Build::Grid(scroll, "Grid", 800, 70);
+    auto* grid = Build::Grid(scroll, "Grid", 800, 110);
     auto* list = scroll->gameObject()->AddComponent<UIScrollView3>();
     list->grid = grid;
-    list->ItemSize = engine::Vector2(800, 70);
+    list->ItemSize = engine::Vector2(800, 110);
     list->Springer = scroll->gameObject()->AddComponent<engine::ui::SpringPanel>();
     w->list_Records = engine::Ref<UIScrollView3>(list);
     w->obj_NoRecord = HighObj(&root, "obj_NoRecord", {150, 0, 0}, false);

@@ -22,6 +22,7 @@
 #include "net/SocketManager.h"
 #include "screens/adventure/AdventureUi.h"
 #include "screens/adventure/UIGoodsComponent.h"
+#include "screens/arena/ArenaRecordRow.h"
 #include "screens/arena/UIArenaMayhemRewardPopup.h"
 #include "screens/arena/UIArena_High.h"
 #include "screens/formation/UIFormationMayhem.h"
@@ -129,11 +130,12 @@ void BuildMayhemRankRow(GameObject& root) {
 MayhemRecordUserInfoComponent* MayhemSide(GameObject* parent, const char* name, float x) {
     GameObject* go = Build::At(Build::Child(parent, name), {x, 0, 0});
     auto* side = go->AddComponent<MayhemRecordUserInfoComponent>();
-    side->label_Name = MayhemText(go, "label_Name", {0, 20, 0});
-    side->label_GuildName = MayhemText(go, "label_GuildName", {0, 0, 0}, 14);
-    side->label_Point = MayhemText(go, "label_Point", {-100, -20, 0}, 14);
-    side->label_BattlePower = MayhemText(go, "label_BattlePower", {100, -20, 0}, 14);
-    side->label_Units = MayhemText(go, "label_Units", {0, -40, 0}, 12);
+    side->label_Name = MayhemText(go, "label_Name", {-90, 20, 0});
+    side->label_GuildName = MayhemText(go, "label_GuildName", {-90, 0, 0}, 14);
+    side->label_Point = MayhemText(go, "label_Point", {-140, -20, 0}, 14);
+    side->label_BattlePower = MayhemText(go, "label_BattlePower", {-40, -20, 0}, 14);
+    // Two lines of five small icons beside the texts, inside the row's height.
+    side->grid_Chs = engine::Ref<engine::ui::UIGrid>(Build::At(Build::Grid(go, "grid_Chs", 30, 30, 5), {40, 15, 0}));
     Build::Button(*go, "btn_Profile", "", side, &MayhemRecordUserInfoComponent::OnClick_Profile, 300, 60, 0);
     return side;
 }
@@ -355,7 +357,8 @@ void MayhemRecordUserInfoComponent::Initialize(const std::shared_ptr<qoDB::Mayhe
     MayhemSet(label_Point.get(), std::to_string(user->Point));
     const int32_t power = user->Deck ? qoDB::ArenaDeckPower::Of(user->Deck->Units, user->Deck->Skills, false) : 0;
     MayhemSet(label_BattlePower.get(), CFunc::T(power, true));
-    MayhemSet(label_Units.get(), user->Deck ? MayhemUnitsText(user->Deck->Units, 10) : std::string());
+    CFunc::SetGridChSimple(grid_Chs.get(), user->Deck ? MayhemUnits::Ordered(user->Deck->Units)
+                                                      : std::vector<std::shared_ptr<qoDB::BattleUserUnit>>{});
 }
 
 void MayhemRecordUserInfoComponent::OnClick_Profile() {

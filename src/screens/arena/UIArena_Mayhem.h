@@ -13,6 +13,7 @@
 
 #include "data/ArenaDataBase.h"
 #include "data/SkillDataBase.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIWidget.h"
 #include "screens/arena/ArenaTierGauge.h"
@@ -60,10 +61,11 @@ public:
     void Initialize(const qoDB::FairArenaUserChacheData& entry, bool own);
 };
 
-// One side of a battle record: the player, the trophies and the deck.
+// One side of a battle record: the player, the trophies and the deck's unit icons.
 class MayhemRecordUserInfoComponent : public engine::MonoBehaviour {
 public:
-    ArenaLabel label_Name, label_GuildName, label_Point, label_BattlePower, label_Units;
+    ArenaLabel label_Name, label_GuildName, label_Point, label_BattlePower;
+    engine::Ref<engine::ui::UIGrid> grid_Chs;
     std::shared_ptr<qoDB::MayhemBattleUser> user;
     std::shared_ptr<qoDB::TotalUserProfile> profile;
     void Initialize(const std::shared_ptr<qoDB::MayhemBattleUser>& battleUser,

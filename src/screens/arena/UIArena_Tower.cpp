@@ -15,6 +15,7 @@
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/NamedCalls.h"
+#include "engine/Physics.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/SpringPanel.h"
 #include "engine/ui/UIGrid.h"
@@ -24,6 +25,8 @@
 #include "screens/adventure/AdventureUi.h"
 #include "screens/adventure/UIOutside.h"
 #include "screens/formation/FormationEntry.h"
+#include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
+#include "screens/units/UIListItem_Ch_S_Simple.h"
 #include "state/ArenaOpponents.h"
 #include "state/ArenaRecords.h"
 #include "state/BattleStartRecords.h"
@@ -31,10 +34,13 @@
 #include "state/StateServices.h"
 #include "state/User.h"
 #include "state/UserDeckSlot.h"
+#include "state/Unitinfo.h"
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"
+#include "ui/framework/UI.h"
 #include "ui/framework/UICommon2Popup.h"
 #include "ui/framework/UIScrollView3.h"
+#include "ui/widgets/SkillPanelWidgets.h"
 
 using AdventureUi::SetText;
 using AdventureUi::Show;
@@ -83,14 +89,33 @@ int32_t TicketLimit(int32_t id) {
     const auto row = ItemListDatabase::I().GetTicketData(id);
     return row ? row->limitAmount : 0;
 }
-std::string UnitsText(const qoDB::BattleUnitList& units) {
-    std::string out;
+// Another player's deck on a colosseum row: one panel-less small card per unit, drawn from the unit
+// slot alone (the player's own records are never read or touched), for the defence mode's stats.
+void TowerUnitCards(GameObject* grid, const qoDB::BattleUnitList& units) {
+    if (!grid) return;
+    AdventureUi::ClearChildren(grid);
     for (const auto& u : units) {
         if (!u) continue;
-        if (!out.empty()) out += " ";
-        out += std::to_string(u->unitSlots.ID);
+        ListItem_Ch_S_SS_Nopanel* card = ListItem_Ch_S_SS_Nopanel::Make(grid);
+        if (!card) break;
+        auto info = std::make_shared<qoDB::Unitinfo>();
+        info->UnitID = u->unitSlots.ID;
+        info->Level = u->unitSlots.ShowLevel();
+        info->Grade = u->unitSlots.Grade;
+        info->Pos = u->unitSlots.Pos;
+        info->IsSync = u->unitSlots.IsSync;
+        info->syncLevel = u->unitSlots.syncLevel;
+        card->InitInfo(info, false, false, false, false, EUtil::CostumeCheck::IdCheck, u->Costume, false, 0);
+        card->SetInfoVisible(true, true);
+        if (auto* collider = card->gameObject()->GetComponent<engine::BoxCollider>()) collider->set_enabled(false);
+        if (card->stat && card->stat->transform()->parent())
+            card->stat->transform()->parent()->gameObject()->SetActive(false);
+        card->SetStat(GameMode::AsyncPvpDefence);
     }
-    return out;
+    if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+}
+void TowerSymbol(engine::ui::UITexture* tex, int32_t symbolId) {
+    if (tex) tex->mainTexture = SkillPanelWidgets::GetSymbolIconTexture(symbolId, false);
 }
 std::optional<ColosseumTierData> TierRow(int32_t id) {
     if (!ArenaDataBase::HasInstance()) return std::nullopt;
@@ -101,11 +126,26 @@ void BuildRankRow(GameObject& root) {
     root.set_layer(Build::kUILayer);
     root.AddComponent<UIScrollView3Item>();
     auto* row = root.AddComponent<UIListItem_ArenaRanking>();
-    row->label_Rank = TowerText(&root, "label_Rank", {-380, 0, 0});
-    row->label_UserName = TowerText(&root, "label_UserName", {-180, 0, 0});
-    row->label_GuildName = TowerText(&root, "label_GuildName", {60, 0, 0});
-    row->label_Point = TowerText(&root, "label_Point", {320, 0, 0});
     Build::Button(root, "btn_User", "", row, &UIListItem_ArenaRanking::OnClick_User, 900, 60, 0);
+    row->obj_My = TowerObj(&root, "obj_My", false);
+    row->tex_Rank = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(&root, "tex_Rank", 44, 44, 2), {-420, 0, 0}));
+    row->label_Rank = TowerText(&root, "label_Rank", {-420, 0, 0});
+    row->label_UserName = TowerText(&root, "label_UserName", {-300, 12, 0});
+    row->tex_Symbol = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(&root, "tex_Symbol", 36, 36, 2), {-360, 0, 0}));
+    // The colosseum's layout shows its points by the name; the premium one adds the guild.
+    row->obj_Colosseum = TowerObj(&root, "obj_Colosseum", false);
+    row->label_ColArenaPoint = TowerText(row->obj_Colosseum.get(), "label_ColArenaPoint", {-300, -14, 0}, 14);
+    row->obj_HighGrade = TowerObj(&root, "obj_HighGrade", false);
+    row->label_ArenaPoint = TowerText(row->obj_HighGrade.get(), "label_ArenaPoint", {350, 0, 0});
+    row->tex_GuildBG = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(row->obj_HighGrade.get(), "tex_GuildBG", 30, 30, 2), {-200, -14, 0}));
+    row->tex_GuildIcon = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(row->obj_HighGrade.get(), "tex_GuildIcon", 26, 26, 3), {-200, -14, 0}));
+    row->label_GuildName = TowerText(row->obj_HighGrade.get(), "label_GuildName", {-120, -14, 0}, 14);
+    for (int32_t i = 0; i < UIListItem_ArenaRanking::kUnitSlots; ++i) {
+        GameObject* slot = Build::At(Build::Child(&root, "unit_" + std::to_string(i)), {-20.0f + 50.0f * static_cast<float>(i), 0, 0});
+        UIListItem_Ch_S_Simple::Make(slot);
+        slot->SetActive(false);
+        row->units.push_back(ArenaGo(slot));
+    }
 }
 
 void BuildTower(GameObject& root) {
@@ -502,24 +542,88 @@ void UIArena_Tower::FillRankRow(UIScrollView3Item* item) {
         if (SocketManager* m = TowerSocket()) BattleContent::SendAsyncPvPRankSlotInfo(*m, currentPage + 1);
 }
 
+const char* UIListItem_ArenaRanking::MedalIcon(int32_t rank) {
+    switch (rank) {
+        case 1: return "Icon_GoldRank";
+        case 2: return "Icon_SilverRank";
+        case 3: return "Icon_BronzeRank";
+        default: return "Icon_NoRank";
+    }
+}
+
 void UIListItem_ArenaRanking::SetColosseum(const qoDB::AsyncEnemyUserSimpleData& entry, bool own) {
-    SetText(label_Rank.get(), entry.Async_Rank > 0 ? std::to_string(entry.Async_Rank) : Loc("Txt_Rank_None"));
-    SetText(label_UserName.get(), Escaped(entry.Name) + (own ? " *" : ""));
-    SetText(label_GuildName.get(), entry.guildName ? Escaped(*entry.guildName) : std::string());
-    SetText(label_Point.get(), CFunc::T(entry.PvpPoint));
+    premium = false;
+    _my = own;
+    userId = entry.UserId;
+    Show(obj_Colosseum.get(), true);
+    Show(obj_HighGrade.get(), false);
+    Show(obj_My.get(), own);
+    SetText(label_UserName.get(), Escaped(entry.Name));
+    const std::string point = CFunc::T(entry.PvpPoint, true);
+    SetText(label_ArenaPoint.get(), point);
+    SetText(label_ColArenaPoint.get(), point);
+    TowerSymbol(tex_Symbol.get(), entry.skillSymbolId);
+    if (tex_Rank) tex_Rank->mainTexture = UI::LoadTexture("icon", MedalIcon(entry.Async_Rank));
+    SetText(label_Rank.get(), std::to_string(entry.Async_Rank));
+    SetUnitDeck(entry.userUnits, own);
 }
 
 void UIListItem_ArenaRanking::SetPremium(const qoDB::FairArenaUserChacheData& entry) {
+    premium = true;
     userId = entry.UserID;
-    SetText(label_Rank.get(), entry.Rank > 0 ? std::to_string(entry.Rank) : Loc("Txt_Rank_None"));
+    const qoTables* t = RPro::LT();
+    _my = t && t->Userinfo && t->Userinfo->ObjectID == entry.UserID;
+    Show(obj_Colosseum.get(), false);
+    Show(obj_HighGrade.get(), true);
+    Show(obj_My.get(), _my);
     SetText(label_UserName.get(), Escaped(entry.Name));
-    SetText(label_GuildName.get(), entry.GuildID > 0 ? Escaped(entry.GuildName) : std::string());
-    SetText(label_Point.get(), CFunc::T(entry.Point));
+    const std::string point = CFunc::T(entry.Point, true);
+    SetText(label_ArenaPoint.get(), point);
+    SetText(label_ColArenaPoint.get(), point);
+    TowerSymbol(tex_Symbol.get(), entry.Deck ? entry.Deck->SkillSymbolID : 0);
+    if (tex_Rank) tex_Rank->mainTexture = UI::LoadTexture("icon", MedalIcon(entry.Rank));
+    SetText(label_Rank.get(), std::to_string(entry.Rank));
+    const bool guild = entry.GuildID >= 1;
+    CFunc::SetGuildMark(entry.GuildID, tex_GuildIcon.get(), entry.GuildMarkIcon, tex_GuildBG.get(), entry.GuildMarkBackground);
+    SetText(label_GuildName.get(), guild ? Escaped(entry.GuildName) : Loc("Txt_UserInfo_Guild_None"));
+    SetUnitDeck(entry.Deck ? entry.Deck->Units : std::vector<std::shared_ptr<qoDB::BattleUserUnit>>{}, _my);
+}
+
+void UIListItem_ArenaRanking::SetUnitDeck(const std::vector<std::shared_ptr<qoDB::BattleUserUnit>>& deck, bool my) {
+    for (const ArenaGo& slot : units) Show(slot.get(), false);
+    size_t i = 0;
+    for (const auto& u : deck) {
+        if (i >= units.size()) break;
+        if (!u) continue;
+        GameObject* slot = units[i++].get();
+        if (!slot) continue;
+        Show(slot, true);
+        auto* card = slot->GetComponentInChildren<UIListItem_Ch_S_Simple>(true);
+        if (!card) continue;
+        auto info = std::make_shared<qoDB::Unitinfo>();
+        info->UnitID = u->unitSlots.ID;
+        info->Level = u->unitSlots.Level;
+        info->Grade = u->unitSlots.Grade;
+        info->Pos = u->unitSlots.Pos;
+        info->IsSync = u->unitSlots.IsSync;
+        info->syncLevel = u->unitSlots.syncLevel;
+        info->costumeID = u->Costume;
+        card->Init(info, my, u->Costume, UIListItem_Ch_S_Simple::kNoRemove);
+    }
 }
 
 void UIListItem_ArenaRanking::OnClick_User() {
-    if (userId > 0 && UIArenaRankingListPopup::GetActive())
-        if (UIArenaRankingListPopup* p = UIArenaRankingListPopup::GetInst()) p->OnClick_User(userId);
+    if (premium) {
+        if (userId > 0 && UIArenaRankingListPopup::GetActive())
+            if (UIArenaRankingListPopup* p = UIArenaRankingListPopup::GetInst()) p->OnClick_User(userId);
+        return;
+    }
+    SocketManager* m = TowerSocket();
+    if (!m || (!_my && userId <= 0)) return;
+    const qoTables* t = RPro::LT();
+    const int64_t id = _my && t && t->Userinfo ? t->Userinfo->ObjectID : userId;
+    m->SendGetProfile(id, _my ? SocketManager::SendUserType::UserInfo : SocketManager::SendUserType::UserInfoShow,
+                      static_cast<int32_t>(BSM::Colloseum), false);
 }
 
 void UIArena_Tower::SetRecord(std::vector<std::shared_ptr<qoDB::ColosseumRecorData>> records) {
@@ -534,6 +638,11 @@ void UIArena_Tower::SetRecord(std::vector<std::shared_ptr<qoDB::ColosseumRecorDa
         row->label_UserName = TowerText(go, "label_UserName", {-380, 10, 0});
         row->label_BattlePower = TowerText(go, "label_BattlePower", {-380, -15, 0}, 14);
         row->label_ArenaPoint = TowerText(go, "label_ArenaPoint", {-200, 10, 0});
+        row->tex_Symbol = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(go, "tex_Symbol", 40, 40, 2), {-450, 0, 0}));
+        row->grid_Char = ArenaGo(Build::At(Build::Grid(go, "grid_Char", 44, 44, 5), {-100, 0, 0})->gameObject());
+        // The attacker's panel opens the attacker's profile.
+        Build::At(Build::Button(go, "btn_UserProfile", "", row, &UIListItem_ArenaTowerRecord::OnClick_UserProfile, 260, 60, 0),
+                  {-330, 0, 0});
         row->obj_Win = TowerObj(go, "obj_Win", false);
         row->label_WinResultPoint = TowerText(row->obj_Win.get(), "label_WinResultPoint", {0, 10, 0});
         row->label_WinTime = TowerText(row->obj_Win.get(), "label_WinTime", {0, -15, 0}, 14);
@@ -578,7 +687,8 @@ UIListItem_ArenaBattle* UIListItem_ArenaBattle::Make(const EnemyPtr& data, GameO
     auto* row = go->AddComponent<UIListItem_ArenaBattle>();
     row->label_UserName = TowerText(go, "label_UserName", {-380, 10, 0});
     row->label_ArenaPoint = TowerText(go, "label_ArenaPoint", {-200, 10, 0});
-    row->label_Units = TowerText(go, "grid_ChS", {0, 10, 0}, 14);
+    row->tex_Symbol = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(go, "tex_Symbol", 40, 40, 2), {-450, 0, 0}));
+    row->grid_ChS = ArenaGo(Build::At(Build::Grid(go, "grid_ChS", 44, 44, 5), {-100, 0, 0})->gameObject());
     row->btn_Challenge = ArenaGo(Build::At(Build::Button(go, "btn_Challenge", qoLocalization::Get("Txt_Challenge"), row, &UIListItem_ArenaBattle::OnClick_Battle, 140, 44, 3),
                                            {330, 0, 0})->gameObject());
     row->obj_Win = TowerObj(go, "obj_Win", false);
@@ -593,7 +703,8 @@ void UIListItem_ArenaBattle::Initialize(const EnemyPtr& data) {
     if (!data) return;
     SetText(label_UserName.get(), Escaped(data->Name));
     SetText(label_ArenaPoint.get(), CFunc::T(data->PvpPoint));
-    SetText(label_Units.get(), UnitsText(data->userUnits));
+    TowerSymbol(tex_Symbol.get(), data->skillSymbolId);
+    TowerUnitCards(grid_ChS.get(), data->userUnits);
     Show(btn_Challenge.get(), data->state == 0);
     Show(obj_Win.get(), data->state == 1);
     Show(obj_Lose.get(), data->state == 2);
@@ -619,6 +730,8 @@ void UIListItem_ArenaTowerRecord::SetInfo(const std::shared_ptr<qoDB::ColosseumR
         SetText(label_UserName.get(), Escaped(r.player->Name));
         SetText(label_BattlePower.get(), CFunc::T(r.player->DeckAttackCount, true));
         SetText(label_ArenaPoint.get(), CFunc::T(r.player->PvpPoint, true));
+        TowerSymbol(tex_Symbol.get(), r.player->skillSymbolId);
+        TowerUnitCards(grid_Char.get(), r.player->userUnits);
     }
     const bool lost = r.winType == EUtil::MultiPlayWinType::Lose;
     const bool won = r.winType == EUtil::MultiPlayWinType::Win;
@@ -670,6 +783,17 @@ void UIListItem_ArenaTowerRecord::Timer(int32_t addTime) {
         Show(btn_Revenge.get(), false);
         Show(obj_ImpossibleRevenge.get(), true);
     }
+}
+
+void UIListItem_ArenaTowerRecord::OnClick_UserProfile() {
+    if (!recordData || !recordData->player) return;
+    SocketManager* m = TowerSocket();
+    if (!m) return;
+    const qoTables* t = RPro::LT();
+    const int64_t userId = recordData->player->UserId;
+    const bool mine = t && t->Userinfo && t->Userinfo->ObjectID == userId;
+    m->SendGetProfile(userId, mine ? SocketManager::SendUserType::UserInfo : SocketManager::SendUserType::UserInfoShow,
+                      static_cast<int32_t>(BSM::Colloseum), false);
 }
 
 void UIListItem_ArenaTowerRecord::OnClick_Revenge() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIWidget.h"
 #include "screens/arena/ArenaTierGauge.h"
 #include "screens/arena/ArenaHub.h"
 
@@ -21,6 +22,7 @@ struct ColosseumTierData;
 namespace qoDB {
 class AsyncBattleData;
 class AsyncEnemyUserSimpleData;
+class BattleUserUnit;
 class ColosseumDataRe;
 class ColosseumRecorData;
 class FairArenaUserChacheData;
@@ -29,8 +31,9 @@ class FairArenaUserChacheData;
 class UIListItem_ArenaBattle : public engine::MonoBehaviour {
 public:
     std::shared_ptr<qoDB::AsyncEnemyUserSimpleData> _data;
-    ArenaLabel label_UserName, label_ArenaPoint, label_Units;
-    ArenaGo btn_Challenge, obj_Win, obj_Lose, obj_HotTime;
+    ArenaLabel label_UserName, label_ArenaPoint;
+    engine::Ref<engine::ui::UITexture> tex_Symbol;
+    ArenaGo grid_ChS, btn_Challenge, obj_Win, obj_Lose, obj_HotTime;
 
     static UIListItem_ArenaBattle* Make(const std::shared_ptr<qoDB::AsyncEnemyUserSimpleData>& data,
                                         engine::GameObject* parent, int32_t index);
@@ -43,24 +46,40 @@ public:
     std::shared_ptr<qoDB::ColosseumRecorData> recordData;
     ArenaLabel label_UserName, label_BattlePower, label_ArenaPoint, label_RevengeTime, label_WinResultPoint,
         label_WinTime, label_LoseResultPoint, label_LoseTime, label_RevengePoint;
-    ArenaGo btn_Revenge, obj_Win, obj_Lose, obj_ImpossibleRevenge, obj_RevengeTrophy;
+    engine::Ref<engine::ui::UITexture> tex_Symbol;
+    ArenaGo grid_Char, btn_Revenge, obj_Win, obj_Lose, obj_ImpossibleRevenge, obj_RevengeTrophy;
     std::string prevBeforeStr, prevRemainStr;
     int32_t addRevengeTime = 0;
 
     void SetInfo(const std::shared_ptr<qoDB::ColosseumRecorData>& record);
     void Timer(int32_t addTime);
     void OnClick_Revenge();
+    // The attacker's profile ("lobby:getProfile"), the own form when the attacker is the player.
+    void OnClick_UserProfile();
 };
 
-// One ranking row (colosseum entries; the player's own row too).
+// One ranking row: a colosseum entry (the player's own row too) or a premium arena entry (the
+// ranking list's rows): rank medal, name, points, symbol, guild and up to five of the deck's units.
 class UIListItem_ArenaRanking : public engine::MonoBehaviour {
 public:
     static constexpr UIPopupAttribute Attribute{"listitem", "ListItem_ArenaRanking"};
-    ArenaLabel label_Rank, label_UserName, label_GuildName, label_Point;
-    void SetColosseum(const qoDB::AsyncEnemyUserSimpleData& entry, bool own);
-    // A premium arena entry: its press opens the player's profile (the ranking list's rows).
-    void SetPremium(const qoDB::FairArenaUserChacheData& entry);
+    static constexpr int32_t kUnitSlots = 5;
+    ArenaLabel label_Rank, label_UserName, label_GuildName, label_ArenaPoint, label_ColArenaPoint;
+    engine::Ref<engine::ui::UITexture> tex_Rank, tex_Symbol, tex_GuildIcon, tex_GuildBG;
+    ArenaGo obj_My, obj_Colosseum, obj_HighGrade;
+    std::vector<ArenaGo> units;  // the unit slots, each with a simple unit card
     int64_t userId = 0;
+    bool _my = false;
+    bool premium = false;
+
+    // "Icon_GoldRank", "Icon_SilverRank", "Icon_BronzeRank" for the first three, "Icon_NoRank" otherwise.
+    static const char* MedalIcon(int32_t rank);
+    void SetColosseum(const qoDB::AsyncEnemyUserSimpleData& entry, bool own);
+    void SetPremium(const qoDB::FairArenaUserChacheData& entry);
+    // Every slot hidden, then one shown and filled per unit while slots last.
+    void SetUnitDeck(const std::vector<std::shared_ptr<qoDB::BattleUserUnit>>& deck, bool my);
+    // A colosseum row opens that player's profile (the own form for the player); a premium row's
+    // press goes to the ranking list popup.
     void OnClick_User();
 };
 

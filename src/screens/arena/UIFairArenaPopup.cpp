@@ -93,7 +93,7 @@ void BuildFairHistory(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 75);
     auto* h = root.AddComponent<UIFairArenaHistoryPopup>();
-    h->svView = ArenaGo(Build::At(Build::Grid(&root, "svView", 900, 70, 1), {0, 200, 0})->gameObject());
+    h->svView = ArenaGo(Build::At(Build::Grid(&root, "svView", 900, 110, 1), {0, 200, 0})->gameObject());
     h->obj_EmptyMessage = FairObj(&root, "obj_EmptyMessage", false);
     Build::At(Build::Label(h->obj_EmptyMessage.get(), "label_Empty", qoLocalization::Get("Txt_No_Record"), 20),
               {0, 0, 0});

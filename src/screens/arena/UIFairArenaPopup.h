@@ -83,12 +83,10 @@ void EventTexts(const qoDB::EventInfo& ev, engine::ui::UILabel* title, engine::u
                 engine::ui::UILabel* time);
 // What a reward step that cannot be claimed shows when pressed: its group's first item.
 void RewardInfo(int32_t rewardGroupId);
-// The arena record row (one battle of the player's history): the opponent, the result, the
-// points and when it was played.
+// The arena record row (one recorded battle): both players' panels, the result, the trophies,
+// when it was played and its play buttons.
 void RecordRow(engine::GameObject* parent, int32_t index, const std::shared_ptr<qoDB::UserArenaRecordData>& record);
-// The same row's texts on a recycled row of the template "listitem/ListItem_ArenaRecord".
-void FillRecordRow(engine::GameObject* row, const qoDB::UserArenaRecordData& record);
-// The same, and the row's play buttons for the record.
+// The same on a recycled row of the template "listitem/ListItem_ArenaRecord".
 void FillRecordRow(engine::GameObject* row, const std::shared_ptr<qoDB::UserArenaRecordData>& record);
 inline constexpr std::string_view kRecordRowTemplate = "ListItem_ArenaRecord";
 }  // namespace ArenaRows

@@ -576,7 +576,7 @@ void UIRankingListPopup::FillCharacter() {
     const qoDB::User* me = t && t->Userinfo ? t->Userinfo.get() : nullptr;
     UnitIconWidgets::SetPortraitIcon(tex_MyPortrait.get(), MyPortrait(), false);
     SetText(label_MyName.get(), me ? me->NickName : std::string());
-    SetText(label_MyGuild.get(), me && me->guildId > 0 ? me->guildName : RankingKit::Key("Txt_UserInfo_Guild_None"));
+    SetText(label_MyGuild.get(), me && me->guildId > 0 ? Ranking::Plain(me->guildName) : RankingKit::Key("Txt_UserInfo_Guild_None"));
     CFunc::SetGuildMark(me ? me->guildId : 0, tex_MyMark.get(), me ? me->guildMark : 0, tex_MyMarkBg.get(),
                         me ? me->guildBg : 0);
 
@@ -881,7 +881,7 @@ void UIRankingRewardPopup::Initialize() {
     const qoTables* t = RPro::LT();
     const qoDB::User* me = t && t->Userinfo ? t->Userinfo.get() : nullptr;
     SetText(label_Name.get(), me ? me->NickName : std::string());
-    SetText(label_GuildName.get(), me && me->guildId > 0 ? me->guildName : RankingKit::Key("Txt_UserInfo_Guild_None"));
+    SetText(label_GuildName.get(), me && me->guildId > 0 ? Ranking::Plain(me->guildName) : RankingKit::Key("Txt_UserInfo_Guild_None"));
     SetText(label_Rank.get(), MyRank < 1 ? RankingKit::Key("Txt_UserInfo_Rank_None") : ShortT(MyRank));
     if (spr_Rank) spr_Rank->set_spriteName(Ranking::MedalName(MyRank));
     const bool tower = rankType == RK::Tower;

@@ -107,11 +107,15 @@ function fairInfo(payload, ctx) {
     return {res: 0, data: {fairArena: fairArena()}};
 }
 
+// The fair arena's history: one battle of the player's against a rival whose name carries mark-up.
 function fairRecord(payload, ctx) {
     const name = 'fairArena:record';
     if (!empty(payload)) return refuse(ctx, name, 'carries members', 1);
     ctx.report({ev: 'arena', step: name});
-    return {res: 0, data: {records: []}};
+    const record = {id: 8101, players: [recordSide(me, 'Me', 2, 80), recordSide(me + 1, '[b]Rival[/b]', 1, 80)],
+        reason: 0, addPoint: 12, createTime: hoursFromNow(-2), winType: 1, mode: 80, ticketId: 't8101',
+        version: '3', replayCategory: 'fair', replayName: `${me}-${me + 1}-fair`};
+    return {res: 0, data: {records: [record]}};
 }
 
 function fairReward(payload, ctx) {
@@ -196,9 +200,9 @@ function premiumRanking(payload, ctx) {
 }
 
 // One side of a recorded battle: a guild and two units of the unit tables' real-time rows.
-function recordSide(userId, name, score) {
+function recordSide(userId, name, score, mode = 90) {
     return {guild: {guildId: 3, guildName: 'Knights', guildmarkIcon: 1, guildmarkBackground: 1},
-        arena: {score, win: 10, lose: 4, tier: 3, point: 1200, ranking: 5, totalWin: 30, totalLose: 12}, mode: 90,
+        arena: {score, win: 10, lose: 4, tier: 3, point: 1200, ranking: 5, totalWin: 30, totalLose: 12}, mode,
         user: {userId, name, point: 1200, exp: 0, level: 20, userType: 0,
             userDeck: {skillSymbolId: 1000001, units: [{pos: 1, unit: 1001, grade: 0, level: 12, equip: []},
                 {pos: 2, unit: 1002, grade: 0, level: 5, equip: []}], skills: []}}};

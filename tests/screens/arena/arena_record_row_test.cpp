@@ -8,9 +8,15 @@
 #include "../adventure/AdventureTestSupport.h"
 #include "battle/rules/GameStartInfo.h"
 #include "engine/GameObject.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
 #include "screens/arena/ArenaRecordRow.h"
 #include "screens/formation/FormationEntry.h"
+#include "screens/lobby/UIUserInfoPopup.h"
 #include "state/ArenaOpponents.h"
+#include "state/BattleStartRecords.h"
+#include "state/OtherUsers.h"
+#include "state/User.h"
 #include "ui/framework/UINotice_Popup.h"
 
 namespace arena_record_row_test {
@@ -81,10 +87,101 @@ class ArenaRecordRowScreenTest : public AdventureTest {
 protected:
     void TearDown() override {
         UINotice_Popup::SetActive(false);
+        UIUserInfoPopup::SetActive(false);
+        UIUserInfoShowPopup::SetActive(false);
         Frame();
         AdventureTest::TearDown();
     }
+
+    static UIListItem_ArenaRecord* Row() {
+        return UIListItem_ArenaRecord::Build(*engine::GameObject::Create("ListItem_ArenaRecord"));
+    }
+
+    static void Fill(qoDB::ArenaRecordPlayerInfo& side, const char* name, const char* guild, int units) {
+        side.StartInfo->CommonInfo.NickName = name;
+        side.GuildName = guild;
+        side.UserProfile = std::make_shared<qoDB::TotalUserProfile>();
+        for (int i = 0; i < units; ++i) {
+            auto u = std::make_shared<qoDB::BattleUserUnit>();
+            u->unitSlots.ID = 1001 + i;
+            u->unitSlots.Pos = i + 1;
+            side.battleUserUnits.push_back(u);
+        }
+    }
 };
+
+// Each side's panel shows its own player (left the record's left), names as typed.
+TEST_F(ArenaRecordRowScreenTest, TheRowShowsEachSideInItsOwnPanel) {
+    auto record = Record("3", "r1", EUtil::BattleSlotMode::AdvanceArena);
+    Fill(*record->Left, "[b]me", "[ff0000]G", 3);
+    Fill(*record->Right, "you", "H", 5);
+    record->My = true;
+    record->AddPoint = -12;
+    record->Left->Score = 2;
+    record->Right->Score = 1;
+    record->WinType = EUtil::MultiPlayWinType::Win;
+    UIListItem_ArenaRecord* row = Row();
+    row->Initialize(record);
+    EXPECT_EQ(row->comLeft->label_NickName->text(), engine::ui::UILabel::EscapeSymbols("[b]me"));
+    EXPECT_EQ(row->comLeft->label_GuildName->text(), engine::ui::UILabel::EscapeSymbols("[ff0000]G"));
+    EXPECT_EQ(row->comLeft->grid_Chs->transform()->childCount(), 3);
+    EXPECT_EQ(row->comRight->label_NickName->text(), "you");
+    EXPECT_EQ(row->comRight->grid_Chs->transform()->childCount(), 5);
+    EXPECT_EQ(row->label_Result->text(), "2 : 1 Win");
+    EXPECT_EQ(row->label_Trophy->text(), "-12");
+    // A recycled row shows the next record's players only.
+    auto next = Record("3", "r2", EUtil::BattleSlotMode::AdvanceArena);
+    Fill(*next->Left, "other", "", 1);
+    Fill(*next->Right, "third", "", 0);
+    row->Initialize(next);
+    EXPECT_EQ(row->comLeft->label_NickName->text(), "other");
+    EXPECT_EQ(row->comLeft->grid_Chs->transform()->childCount(), 1);
+    EXPECT_EQ(row->comRight->grid_Chs->transform()->childCount(), 0);
+}
+
+// The player's own battles show their result; another player's battle only the neutral mark.
+TEST_F(ArenaRecordRowScreenTest, TheResultMarksFollowWhoseBattleItIs) {
+    struct Case {
+        bool my;
+        EUtil::MultiPlayWinType win;
+        bool winShown, loseShown, drawShown, resultShown;
+    } cases[] = {
+        {true, EUtil::MultiPlayWinType::Win, true, false, false, true},
+        {true, EUtil::MultiPlayWinType::Lose, false, true, false, true},
+        {true, EUtil::MultiPlayWinType::Draw, false, false, true, true},
+        {false, EUtil::MultiPlayWinType::Win, false, false, true, false},
+    };
+    UIListItem_ArenaRecord* row = Row();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.my) + "/" + std::to_string(static_cast<int>(c.win)));
+        auto record = Record("3", "r1");
+        record->My = c.my;
+        record->WinType = c.win;
+        row->Initialize(record);
+        EXPECT_EQ(row->obj_Win->activeSelf(), c.winShown);
+        EXPECT_EQ(row->obj_Lose->activeSelf(), c.loseShown);
+        EXPECT_EQ(row->obj_Draw->activeSelf(), c.drawShown);
+        EXPECT_EQ(row->obj_TrophyReward->activeSelf(), c.my);
+        EXPECT_EQ(row->label_Result->gameObject()->activeSelf(), c.resultShown);
+    }
+}
+
+// A side opens the own profile popup for the player and the other player's popup otherwise.
+TEST_F(ArenaRecordRowScreenTest, ASideOpensThatPlayersProfile) {
+    auto record = Record("3", "r1");
+    Fill(*record->Left, "me", "", 0);
+    Fill(*record->Right, "you", "", 0);
+    record->Left->StartInfo->UserID = t->Userinfo->ObjectID;
+    UIListItem_ArenaRecord* row = Row();
+    row->Initialize(record);
+    row->OnClick_RightUser();
+    EXPECT_TRUE(UIUserInfoShowPopup::GetActive());
+    EXPECT_FALSE(UIUserInfoPopup::GetActive());
+    UIUserInfoShowPopup::SetActive(false);
+    row->OnClick_LeftUser();
+    EXPECT_TRUE(UIUserInfoPopup::GetActive());
+    EXPECT_FALSE(UIUserInfoShowPopup::GetActive());
+}
 
 TEST_F(ArenaRecordRowScreenTest, ARecordWithoutAFileShowsTheOutOfDateToastAndStartsNothing) {
     auto* row = engine::GameObject::Create("ListItem_ArenaRecord")->AddComponent<UIListItem_ArenaRecord>();

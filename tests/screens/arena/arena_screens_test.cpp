@@ -14,6 +14,7 @@
 #include "screens/arena/UIArena_Tower.h"
 #include "screens/arena/UIFairArenaPopup.h"
 #include "screens/arena/UINospellArena_Popup.h"
+#include "screens/arena/ArenaRecordRow.h"
 #include "screens/arena/UIArena_High.h"
 #include "screens/arena/UIArenaRankingListPopup.h"
 #include "screens/events/EventRewardPanels.h"
@@ -23,6 +24,10 @@
 #include "state/ArenaRecords.h"
 #include "state/EventRecords.h"
 #include "state/StateServices.h"
+#include "state/BattleStartRecords.h"
+#include "state/Unitinfo.h"
+#include "state/UnitAndSkillDeckData.h"
+#include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 #include "engine/Templates.h"
 #include "ui/framework/UIScrollView3.h"
 
@@ -148,6 +153,52 @@ TEST_F(ArenaScreenTest, TheColosseumOpensFromItsInfoReplyAndAnOpponentIsChalleng
     EXPECT_EQ(t->RecentFormationInfo->Extra->AsyncPvpMyUserData, w->_data->MyColosseumData);
 }
 
+// A defence record shows its attacker's deck as one card per unit, drawn from the record alone,
+// and the attacker's panel asks for that player's profile (the own form for the player).
+TEST_F(ArenaScreenTest, ADefenceRecordShowsTheAttackersUnitsAndOpensTheAttackersProfile) {
+    manager->Deliver(Reply("colosseum:infoRe",
+                           R"({"res":0,"data":{"colosseumRe":{"point":850,"win":1,"lose":1,"totalWin":2,"totalLose":3,)"
+                           R"("ranking":0,"tier":1,"rate":-1,"bestTier":1,"season":2,"remainTime":[100,50],)"
+                           R"("attackWinRate":"50","defenceWinRate":"40"},"refresh":{"cost":50,"coolTime":300},"battledata":[]}})"));
+    Frame();
+    UIArena_Tower* w = UIArena_Tower::GetInst();
+    ASSERT_TRUE(w);
+    auto record = [](int64_t userId, std::vector<int32_t> unitIds) {
+        auto r = std::make_shared<qoDB::ColosseumRecorData>();
+        r->player = std::make_shared<qoDB::AsyncEnemyUserSimpleData>();
+        r->player->UserId = userId;
+        r->player->Name = "A";
+        r->updateTime = qoDB::StateServices::LocalNow();
+        for (size_t i = 0; i < unitIds.size(); ++i) {
+            auto u = std::make_shared<qoDB::BattleUserUnit>();
+            u->unitSlots.ID = unitIds[i];
+            u->unitSlots.Level = 7;
+            u->unitSlots.Pos = static_cast<int32_t>(i) + 1;
+            r->player->userUnits.push_back(u);
+        }
+        return r;
+    };
+    w->SetRecord({record(77, {1001, 1002, 1003}), record(t->Userinfo->ObjectID, {})});
+    ASSERT_EQ(w->grid_Records->transform()->childCount(), 2);
+    auto row = [&](int i) {
+        return w->grid_Records->transform()->GetChild(i)->gameObject()->GetComponent<UIListItem_ArenaTowerRecord>();
+    };
+    ASSERT_TRUE(row(0) && row(1));
+    engine::Transform* cards = row(0)->grid_Char->transform();
+    ASSERT_EQ(cards->childCount(), 3);
+    auto* card = cards->GetChild(2)->gameObject()->GetComponent<ListItem_Ch_S_SS_Nopanel>();
+    ASSERT_TRUE(card && card->ChInfo());
+    EXPECT_EQ(card->ChInfo()->UnitID, 1003);
+    EXPECT_EQ(card->ChInfo()->Level, 7);
+    EXPECT_EQ(row(1)->grid_Char->transform()->childCount(), 0);
+    manager->savedEmits.clear();
+    row(0)->OnClick_UserProfile();
+    EXPECT_TRUE(Asked("lobby:getProfile {\"userId\":77,\"mode\":70}"));
+    EXPECT_EQ(manager->SendUser_Type, SocketManager::SendUserType::UserInfoShow);
+    row(1)->OnClick_UserProfile();
+    EXPECT_EQ(manager->SendUser_Type, SocketManager::SendUserType::UserInfo);
+}
+
 TEST_F(ArenaScreenTest, TheRankingAsksForTheNextPageOnlyAfterAWholePage) {
     manager->Deliver(Reply("colosseum:infoRe",
                            R"({"res":0,"data":{"colosseumRe":{"point":850,"win":1,"lose":1,"totalWin":2,"totalLose":3,)"
@@ -194,6 +245,66 @@ TEST_F(ArenaScreenTest, TheRankingAsksForTheNextPageOnlyAfterAWholePage) {
     manager->Deliver(Reply("colosseum:rank", page(5, 20)));
     EXPECT_EQ(w->_rankDatas.size(), 25u);
     EXPECT_EQ(w->currentPage, 2);
+}
+
+// The ranking row: the medal of the first three, up to five of the deck's units, the own mark and
+// the guild-less text of a premium entry, and whose profile a colosseum row asks for.
+TEST_F(ArenaScreenTest, ARankingRowShowsItsMedalFiveUnitsAtMostAndItsOwnMark) {
+    struct Case {
+        int rank;
+        const char* icon;
+    } cases[] = {{1, "Icon_GoldRank"}, {2, "Icon_SilverRank"}, {3, "Icon_BronzeRank"}, {12, "Icon_NoRank"}, {0, "Icon_NoRank"}};
+    for (const Case& c : cases) EXPECT_EQ(UIListItem_ArenaRanking::MedalIcon(c.rank), std::string(c.icon)) << c.rank;
+    engine::GameObject* go = engine::Templates::Instantiate("listitem/ListItem_ArenaRanking");
+    ASSERT_TRUE(go);
+    auto* row = go->GetComponent<UIListItem_ArenaRanking>();
+    ASSERT_TRUE(row);
+    auto deck = [](int n) {
+        qoDB::BattleUnitList units;
+        for (int i = 0; i < n; ++i) {
+            auto u = std::make_shared<qoDB::BattleUserUnit>();
+            u->unitSlots.ID = 1001 + i;
+            u->unitSlots.Pos = i + 1;
+            units.push_back(u);
+        }
+        return units;
+    };
+    auto shown = [row] {
+        int n = 0;
+        for (const auto& slot : row->units) n += slot && slot->activeSelf() ? 1 : 0;
+        return n;
+    };
+    qoDB::AsyncEnemyUserSimpleData other;
+    other.UserId = 77;
+    other.Name = "[b]X";
+    other.Async_Rank = 2;
+    other.userUnits = deck(6);
+    row->SetColosseum(other, false);
+    EXPECT_EQ(row->label_Rank->text(), "2");
+    EXPECT_EQ(shown(), 5) << "a deck of six in five slots shows five";
+    EXPECT_EQ(row->label_UserName->text(), engine::ui::UILabel::EscapeSymbols("[b]X"));
+    EXPECT_FALSE(row->obj_My->activeSelf());
+    EXPECT_TRUE(row->obj_Colosseum->activeSelf());
+    manager->savedEmits.clear();
+    row->OnClick_User();
+    EXPECT_TRUE(Asked("lobby:getProfile {\"userId\":77,\"mode\":70}"));
+    EXPECT_EQ(manager->SendUser_Type, SocketManager::SendUserType::UserInfoShow);
+    // The same row, recycled for the player's premium entry without a guild and with two units.
+    qoDB::FairArenaUserChacheData mine;
+    mine.UserID = t->Userinfo->ObjectID;
+    mine.Rank = 12;
+    mine.Deck = std::make_shared<qoDB::UnitAndSkillDeckData>();
+    mine.Deck->Units = deck(2);
+    row->SetPremium(mine);
+    EXPECT_TRUE(row->obj_My->activeSelf());
+    EXPECT_TRUE(row->obj_HighGrade->activeSelf());
+    EXPECT_FALSE(row->obj_Colosseum->activeSelf());
+    EXPECT_EQ(row->label_GuildName->text(), qoLocalization::Get("Txt_UserInfo_Guild_None"));
+    EXPECT_EQ(shown(), 2);
+    manager->savedEmits.clear();
+    row->OnClick_User();  // the premium list binds its own handler; the list is closed here
+    EXPECT_FALSE(Asked("lobby:getProfile"));
+    engine::Object::DestroyImmediate(go);
 }
 
 TEST_F(ArenaScreenTest, TheFairArenasTrackMarksClaimsAndCompletedRewardsAndItsBar) {
@@ -383,7 +494,7 @@ TEST_F(ArenaScreenTest, ThePremiumArenasRankingFillsItsPanelsAndItsSeasonTimerSt
     auto* item = row->GetComponent<UIScrollView3Item>();
     item->Index = 1;
     w->FillRecord(item);
-    EXPECT_EQ(row->transform()->Find("label_Point")->gameObject()->GetComponent<engine::ui::UILabel>()->text(), "+2");
+    EXPECT_EQ(row->GetComponent<UIListItem_ArenaRecord>()->label_Trophy->text(), "2");
     engine::Object::DestroyImmediate(row);
     w->OnMoveReplayItem(503);
     EXPECT_EQ(w->focusedRecordIndex, 1);

@@ -264,6 +264,42 @@ TEST_F(MayhemArenaTest, RecordPagesGrowTheListAndAPageWithoutRecordsEndsThePagin
     EXPECT_FALSE(Asked("mayhemArena:battleRecord")) << "a page that added no records ends the paging";
 }
 
+// Each side of a record shows its own deck as unit icons, placed units by position and the
+// unplaced last; a recycled row shows the next record's decks only.
+TEST_F(MayhemArenaTest, ARecordsSidesShowTheirDecksAsUnitIconsInPositionOrder) {
+    Tables(1);
+    auto side = [](const char* name, const std::string& units) {
+        return R"({"user":{"userId":5,"name":")" + std::string(name) + R"(","pvpPoint":1000,)"
+               R"("deck":{"skillSymbolId":0,"units":[)" + units + R"(],"skills":[]},"guildId":0,"guildName":"",)"
+               R"("guildmarkIcon":0,"guildmarkBackground":0}})";
+    };
+    auto unit = [](int id, int pos) {
+        return R"({"unit":)" + std::to_string(id) + R"(,"level":1,"grade":1,"equip":[],"pos":)" + std::to_string(pos) + "}";
+    };
+    auto record = [&](const std::string& left, const std::string& right) {
+        return qoDB::MayhemRecordData(*SocketJSONObject::Create(
+            R"({"id":1,"winType":1,"point":20,"updateTime":"2026-01-01T00:00:00","players":[)" + left + "," + right + "]}"));
+    };
+    engine::GameObject* go = engine::Templates::Instantiate("listitem/ListItem_Mayhem_Record");
+    ASSERT_TRUE(go);
+    auto* row = go->GetComponent<UIListItem_Mayhem_Record>();
+    ASSERT_TRUE(row && row->left && row->right);
+    row->Initialize(record(side("L", unit(1003, 0) + "," + unit(1002, 2) + "," + unit(1001, 1)), side("R", unit(2001, 1))));
+    auto ids = [](MayhemRecordUserInfoComponent* s) {
+        std::vector<int32_t> out;
+        for (int32_t i = 0; i < s->grid_Chs->transform()->childCount(); ++i)
+            if (auto* card = s->grid_Chs->transform()->GetChild(i)->gameObject()->GetComponent<UIListItem_Ch_S_Simple>())
+                out.push_back(card->ChInfo() ? card->ChInfo()->UnitID : 0);
+        return out;
+    };
+    EXPECT_EQ(ids(row->left.get()), (std::vector<int32_t>{1001, 1002, 1003}));
+    EXPECT_EQ(ids(row->right.get()), (std::vector<int32_t>{2001}));
+    row->Initialize(record(side("L2", ""), side("R2", unit(2002, 1) + "," + unit(2003, 2))));
+    EXPECT_TRUE(ids(row->left.get()).empty());
+    EXPECT_EQ(ids(row->right.get()), (std::vector<int32_t>{2002, 2003}));
+    engine::Object::DestroyImmediate(go);
+}
+
 TEST_F(MayhemArenaTest, ABuffsDescriptionTogglesAndAnotherBuffOfTheSameGroupHidesIt) {
     Tables(1);
     UIArena_Mayhem* w = Open();

@@ -63,6 +63,9 @@ protected:
 }  // namespace
 
 TEST_F(RankingScreenTest, TheListOrdersItsRowsByRankAndGivesTheFirstThreeTheirOwnMedal) {
+    // The guild's name is its master's typing: shown as typed, never as mark-up.
+    t->Userinfo->guildId = 7;
+    t->Userinfo->guildName = "[ff0000]Red";
     Recv("worldRanking:normalBattlePower",
          R"({"res":0,"data":{"page":1,"myRanking":0,"myBattlePower":1200,"rankers":)" + Rankers({3, 1, 2, 4}) + "}}");
     Frame();
@@ -79,6 +82,7 @@ TEST_F(RankingScreenTest, TheListOrdersItsRowsByRankAndGivesTheFirstThreeTheirOw
     EXPECT_EQ(third->spr_Rank->spriteName(), "Icon_Rank_03");
     EXPECT_EQ(third->label_Point->text(), "300");
     EXPECT_EQ(w->label_MyRank->text(), qoLocalization::Get("Txt_UserInfo_Rank_None"));
+    EXPECT_EQ(w->label_MyGuild->text(), engine::ui::UILabel::EscapeSymbols("[ff0000]Red"));
     EXPECT_EQ(w->spr_MyRank->spriteName(), "Icon_Rank_04") << "rank 0 gets the plain medal";
     for (int rank : {-1, 0, 4, 100}) EXPECT_EQ(Ranking::MedalName(rank), "Icon_Rank_04") << rank;
     for (int rank : {1, 2, 3}) EXPECT_EQ(Ranking::MedalName(rank), "Icon_Rank_0" + std::to_string(rank));
