@@ -181,7 +181,7 @@ void CharAnimEvent::SkillEnd() {
 }
 
 void CharAnimEvent::OnSkillEnd() {
-    if (FreeBattle::CBody* unit = cBody) unit->skill.ActiveUnitSkillGroup();
+    if (FreeBattle::CBody* unit = cBody) unit->OnSkillEnd();
 }
 
 void CharAnimEvent::DebuffCantMoveOrder() {

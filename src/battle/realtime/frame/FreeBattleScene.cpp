@@ -214,7 +214,7 @@ RtWaypointPaths StandardWallPaths(const Vec3& wall) {
 namespace {
 
 // The clips every unit model carries; their timing is the content's.
-const char* const kUnitClips[] = {"idle", "go", "move", "damage", "groggy", "dead", "victory", "attack", "attack2", "attack3"};
+const char* const kUnitClips[] = {"idle", "go", "move", "damage", "groggy", "dead", "victory", "attack", "attack2", "attack3", "skill"};
 
 class SceneUnitModel : public RtUnitModel {
 public:
@@ -233,7 +233,7 @@ public:
         if (!clip) return std::nullopt;
         RtClip out{clip->length, -1, -1};
         for (const engine::AnimationEvent& e : clip->events) {
-            if (e.functionName == "OnHit" && out.hitTime < 0) out.hitTime = e.time;
+            if ((e.functionName == "OnHit" || e.functionName == "OnSkillEnd") && out.hitTime < 0) out.hitTime = e.time;
             if (e.functionName == "OnAttackEnd" && out.endTime < 0) out.endTime = e.time;
         }
         return out;
@@ -297,8 +297,13 @@ std::unique_ptr<RtUnitModel> MakeUnitObject(CBody& body, const RtContent& conten
         const std::string k = key;
         clip->wrapMode = k == "idle" || k == "go" || k == "move" || k == "victory" ? engine::WrapMode::Loop
                                                                                       : engine::WrapMode::Once;
-        if (timing->hitTime >= 0) clip->events.push_back({timing->hitTime, "OnHit", {}});
-        if (timing->endTime >= 0) clip->events.push_back({timing->endTime, "OnAttackEnd", {}});
+        if (k.find("skill") != std::string::npos) {
+            // A skill clip releases the unit's pending skill group at its event, or at its end.
+            clip->events.push_back({timing->hitTime >= 0 ? timing->hitTime : timing->length, "OnSkillEnd", {}});
+        } else {
+            if (timing->hitTime >= 0) clip->events.push_back({timing->hitTime, "OnHit", {}});
+            if (timing->endTime >= 0) clip->events.push_back({timing->endTime, "OnAttackEnd", {}});
+        }
         anim->AddClip(clip);
     }
     auto* events = model->AddComponent<CharAnimEvent>();
