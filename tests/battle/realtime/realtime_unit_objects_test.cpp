@@ -298,3 +298,34 @@ TEST_F(RtUnitObjectsTest, ASkillClipReleasesItsPendingGroupByItsOwnEventAtTheBat
         EXPECT_EQ(releasedAt[1], releasedAt[0]);
     }
 }
+
+TEST_F(RtUnitObjectsTest, AUnitRootedOnItsWayStopsWhereItIsAndStandsHeld) {
+    for (const bool objects : {false, true}) {
+        SCOPED_TRACE(objects ? "with objects" : "headless");
+        RtHeadlessRunner run(OneAgainstTwo(), FixtureConfig(), FixtureContent());
+        if (objects) WithObjects(run);
+        for (int i = 0; i < 200 && !run.battle->IsGameStart; ++i) run.Step(1.0f / 30);
+        CBody* me = FirstOf(run, true);
+        auto& theirs = run.battle->FCharMgr.OtherTeamCharacterList;
+        ASSERT_TRUE(me && theirs.size() == 2u);
+        me->pos = {-6, 0, 0};
+        theirs[0]->pos = {6, 0, 0};
+        theirs[1]->pos = {6, 0, 3};
+        me->orders.clear();
+        me->AttackTarget = theirs[0];
+        me->MoveOrder();
+        me->UpdateAsset(1.0f / 30);
+        ASSERT_EQ(me->state, CharState::Move);
+        ASSERT_TRUE(me->moving);
+        // The root comes between two steps of the walk (its stun not run yet).
+        me->AddAbstateResult(FixtureAbState(9951, 0, 0, 109, 2, 30), 0, me, MyTeamIndex, nullptr);
+        me->orders.clear();
+        const Vec3 at = me->pos;
+        me->UpdateAsset(1.0f / 30);
+        EXPECT_FALSE(me->moving);
+        EXPECT_EQ(me->pos.x, at.x);
+        me->UpdateAsset(1.0f / 30);
+        EXPECT_EQ(me->state, CharState::CantMoveStand);
+        EXPECT_EQ(me->pos.x, at.x);
+    }
+}

@@ -523,6 +523,15 @@ void CBody::StepMove(float dt) {
     }
     const Vec3 to = path.back() - pos;
     const float remaining = Length(to);
+    if (remaining > stoppingDistance && buff.IsCantMove() && !buff.IsCantAttack()) {
+        // Held in place on the way: a new target without a step, and the walk ends here.
+        if (CharAnimEvent* e = AnimEvent())
+            e->DebuffCantMoveOrder();
+        else
+            DebuffCantMoveOrder();
+        ResetMove();
+        return;
+    }
     if (remaining > stoppingDistance) {
         const float step = std::min(stat.MoveSpeed() * dt, remaining - stoppingDistance);
         if (remaining > 0) pos = pos + to * (step / remaining);
