@@ -62,7 +62,9 @@ TEST_F(RtUnitObjectsTest, EachModePlaysTheSameWithUnitObjectsAsWithoutAndTheBlow
         RtHeadlessRunner scene(c.make(42), FixtureConfig(), FixtureContent());
         WithObjects(scene);
         const int32_t hitsBefore = CharAnimEvent::RealTimeClipHits();
+        const int32_t releasesBefore = CharAnimEvent::RealTimeSkillClipReleases();
         ASSERT_TRUE(scene.RunToEnd(1.0f / 30));
+        EXPECT_GT(CharAnimEvent::RealTimeSkillClipReleases(), releasesBefore);
         EXPECT_EQ(scene.transcript.Lines(), plain.transcript.Lines());
         EXPECT_EQ(scene.Hash(), plain.Hash());
         EXPECT_GT(CharAnimEvent::RealTimeClipHits(), hitsBefore);

@@ -526,7 +526,8 @@ void FreeBattleSceneRoot::Update() {
         int32_t objects = 0;
         for (const auto& body : battle_->FCharMgr.bodies) objects += body->model ? 1 : 0;
         SayFreeBattle("units: " + std::to_string(objects) + " objects in the scene; " +
-                      std::to_string(CharAnimEvent::RealTimeClipHits()) + " blows landed by clip events so far");
+                      std::to_string(CharAnimEvent::RealTimeClipHits()) + " blows landed by clip events so far, " +
+                      std::to_string(CharAnimEvent::RealTimeSkillClipReleases()) + " skill clips released their groups");
         const auto& end = battle_->FCharMgr.gameEndData;
         SayFreeBattle("end request sent: result " +
                       std::string(!end ? "none" : end->GameResult == BattleResult::Win ? "win"
