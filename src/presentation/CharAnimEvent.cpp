@@ -83,6 +83,11 @@ int32_t& CharAnimEvent::RealTimeClipHits() {
     return n;
 }
 
+int32_t& CharAnimEvent::RealTimeSkillClipReleases() {
+    static int32_t n = 0;
+    return n;
+}
+
 void CharAnimEvent::OnHit() {
     if (InEffectTool()) return;
     if (CharBody* body = charBody.get()) {
@@ -181,7 +186,10 @@ void CharAnimEvent::SkillEnd() {
 }
 
 void CharAnimEvent::OnSkillEnd() {
-    if (FreeBattle::CBody* unit = cBody) unit->skill.ActiveUnitSkillGroup();
+    if (FreeBattle::CBody* unit = cBody) {
+        ++RealTimeSkillClipReleases();
+        unit->OnSkillEnd();
+    }
 }
 
 void CharAnimEvent::DebuffCantMoveOrder() {

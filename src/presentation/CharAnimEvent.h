@@ -46,6 +46,8 @@ public:
     void OnHitBackFinish();
     // Blows of real-time units that their clips' hit events landed, since start-up.
     static int32_t& RealTimeClipHits();
+    // Pending unit-skill groups of real-time units that their skill clips' events released.
+    static int32_t& RealTimeSkillClipReleases();
     void OnTrailStart();
     void OnTrailEnd();
     // The story battle's cut scene switches its action's effect at this event (group 6 only).

@@ -62,7 +62,9 @@ TEST_F(RtUnitObjectsTest, EachModePlaysTheSameWithUnitObjectsAsWithoutAndTheBlow
         RtHeadlessRunner scene(c.make(42), FixtureConfig(), FixtureContent());
         WithObjects(scene);
         const int32_t hitsBefore = CharAnimEvent::RealTimeClipHits();
+        const int32_t releasesBefore = CharAnimEvent::RealTimeSkillClipReleases();
         ASSERT_TRUE(scene.RunToEnd(1.0f / 30));
+        EXPECT_GT(CharAnimEvent::RealTimeSkillClipReleases(), releasesBefore);
         EXPECT_EQ(scene.transcript.Lines(), plain.transcript.Lines());
         EXPECT_EQ(scene.Hash(), plain.Hash());
         EXPECT_GT(CharAnimEvent::RealTimeClipHits(), hitsBefore);
@@ -193,4 +195,139 @@ TEST_F(RtUnitObjectsTest, ObjectsLeftBehindByTheirBattleRaiseNothing) {
         (events.get()->*handler)();
     EXPECT_EQ(CharAnimEvent::RealTimeClipHits(), hits);
     RunFrames(30);
+}
+
+namespace {
+
+// A tower battle of one unit of ours against two of theirs, every one of them standing still.
+RtDescriptor OneAgainstTwo() {
+    RtDescriptor d = FixtureTower5v5(11);
+    d.units.clear();
+    d.units.push_back(FixtureUnit(1, true, 1, false, 1000, 100));
+    d.units.push_back(FixtureUnit(2, false, 1, false, 1000, 100));
+    d.units.push_back(FixtureUnit(3, false, 2, false, 1000, 100));
+    return d;
+}
+
+}  // namespace
+
+TEST_F(RtUnitObjectsTest, AUnitHeldInPlaceReAimsAtTheNearestOpponentEveryFrameAndStrikesOnceOneIsInReach) {
+    for (const bool objects : {false, true}) {
+        SCOPED_TRACE(objects ? "with objects" : "headless");
+        RtHeadlessRunner run(OneAgainstTwo(), FixtureConfig(), FixtureContent());
+        if (objects) WithObjects(run);
+        for (int i = 0; i < 200 && !run.battle->IsGameStart; ++i) run.Step(1.0f / 30);
+        auto& theirs = run.battle->FCharMgr.OtherTeamCharacterList;
+        CBody* me = FirstOf(run, true);
+        ASSERT_TRUE(me && theirs.size() == 2u);
+        CBody* far = theirs[0];
+        CBody* near = theirs[1];
+        me->pos = {0, 0, 0};
+        far->pos = {6, 0, 0};
+        near->pos = {9, 0, 0};
+        // Rooted (it may still attack), standing where it cannot reach its target.
+        me->AddAbstateResult(FixtureAbState(9950, 0, 0, 109, 2, 30), 0, me, MyTeamIndex, nullptr);
+        me->orders.clear();
+        me->ResetMove();
+        me->AttackTarget = far;
+        me->state = CharState::CantMoveStand;
+
+        // The other opponent comes nearer, still out of reach: the very next frame aims at it,
+        // and the unit stays put without replaying its idle clip.
+        near->pos = {3, 0, 0};
+        me->UpdateAsset(1.0f / 30);
+        EXPECT_EQ(me->AttackTarget, near);
+        for (int i = 0; i < 10; ++i) me->UpdateAsset(1.0f / 30);
+        EXPECT_EQ(me->state, CharState::CantMoveStand);
+        EXPECT_EQ(me->AttackTarget, near);
+        EXPECT_EQ(me->pos.x, 0.0f);
+
+        // In reach: it attacks from where it stands, without waiting for the idle re-check.
+        near->pos = {1, 0, 0};
+        for (int i = 0; i < 15 && me->state == CharState::CantMoveStand; ++i) me->UpdateAsset(1.0f / 30);
+        EXPECT_EQ(me->state, CharState::Attack);
+        EXPECT_EQ(me->AttackTarget, near);
+        EXPECT_EQ(me->pos.x, 0.0f);
+    }
+}
+
+TEST_F(RtUnitObjectsTest, ASkillClipReleasesItsPendingGroupByItsOwnEventAtTheBattlesTime) {
+    struct Case {
+        const char* model;
+        const char* key;
+        bool ownSkillClip;  // a skill clip, or an attack clip played for an opponent's unit skill
+    };
+    for (const Case& c : {Case{"rt_melee", "skill", true}, Case{"rt_ranged", "skill", true},
+                          Case{"rt_melee", "attack", false}}) {
+        SCOPED_TRACE(std::string(c.model) + " " + c.key);
+        int releasedAt[2] = {-1, -1};
+        for (const bool objects : {false, true}) {
+            RtHeadlessRunner run(OneAgainstTwo(), FixtureConfig(), FixtureContent());
+            run.battle->descriptor.units.front()->ModelPath = c.model;
+            if (objects) WithObjects(run);
+            run.Step(1.0f / 30);
+            CBody* unit = FirstOf(run, true);
+            ASSERT_NE(unit, nullptr);
+            unit->AttackTarget = FirstOf(run, false);
+            unit->orders.clear();
+            unit->skill.useUnitSkillGroupStack.clear();
+            unit->skill.AddUseSkillGroup(nullptr);
+            unit->skill.AddUseSkillGroup(nullptr);
+            unit->Animate(c.key);
+            unit->skillClip = true;
+            unit->state = CharState::Skill;
+            // A swing cut short by the skill must not land through the clip's hit.
+            unit->attackCheckType = AttackCheck::NotYetHit;
+            const uint64_t swings = unit->attackSerial;
+            EXPECT_EQ(unit->modelClip, objects);
+            if (objects) {
+                // The engine's own frames step nothing.
+                RunFrames(60);
+                EXPECT_EQ(unit->skill.useUnitSkillGroupStack.size(), 2u);
+            }
+            for (int i = 1; i <= 40 && releasedAt[objects] < 0; ++i) {
+                unit->orders.clear();
+                unit->UpdateAsset(1.0f / 30);
+                if (unit->skill.useUnitSkillGroupStack.size() < 2u) releasedAt[objects] = i;
+            }
+            EXPECT_EQ(unit->skill.useUnitSkillGroupStack.size(), 1u);
+            EXPECT_EQ(unit->attackSerial, swings);
+            // Released once: the next clip cutting the finished one short releases nothing more.
+            unit->Animate("idle");
+            EXPECT_EQ(unit->skill.useUnitSkillGroupStack.size(), 1u);
+        }
+        EXPECT_GT(releasedAt[0], 0);
+        EXPECT_EQ(releasedAt[1], releasedAt[0]);
+    }
+}
+
+TEST_F(RtUnitObjectsTest, AUnitRootedOnItsWayStopsWhereItIsAndStandsHeld) {
+    for (const bool objects : {false, true}) {
+        SCOPED_TRACE(objects ? "with objects" : "headless");
+        RtHeadlessRunner run(OneAgainstTwo(), FixtureConfig(), FixtureContent());
+        if (objects) WithObjects(run);
+        for (int i = 0; i < 200 && !run.battle->IsGameStart; ++i) run.Step(1.0f / 30);
+        CBody* me = FirstOf(run, true);
+        auto& theirs = run.battle->FCharMgr.OtherTeamCharacterList;
+        ASSERT_TRUE(me && theirs.size() == 2u);
+        me->pos = {-6, 0, 0};
+        theirs[0]->pos = {6, 0, 0};
+        theirs[1]->pos = {6, 0, 3};
+        me->orders.clear();
+        me->AttackTarget = theirs[0];
+        me->MoveOrder();
+        me->UpdateAsset(1.0f / 30);
+        ASSERT_EQ(me->state, CharState::Move);
+        ASSERT_TRUE(me->moving);
+        // The root comes between two steps of the walk (its stun not run yet).
+        me->AddAbstateResult(FixtureAbState(9951, 0, 0, 109, 2, 30), 0, me, MyTeamIndex, nullptr);
+        me->orders.clear();
+        const Vec3 at = me->pos;
+        me->UpdateAsset(1.0f / 30);
+        EXPECT_FALSE(me->moving);
+        EXPECT_EQ(me->pos.x, at.x);
+        me->UpdateAsset(1.0f / 30);
+        EXPECT_EQ(me->state, CharState::CantMoveStand);
+        EXPECT_EQ(me->pos.x, at.x);
+    }
 }

@@ -215,7 +215,7 @@ RtWaypointPaths StandardWallPaths(const Vec3& wall) {
 namespace {
 
 // The clips every unit model carries; their timing is the content's.
-const char* const kUnitClips[] = {"idle", "go", "move", "damage", "groggy", "dead", "victory", "attack", "attack2", "attack3"};
+const char* const kUnitClips[] = {"idle", "go", "move", "damage", "groggy", "dead", "victory", "attack", "attack2", "attack3", "skill"};
 
 class SceneUnitModel : public RtUnitModel {
 public:
@@ -234,7 +234,7 @@ public:
         if (!clip) return std::nullopt;
         RtClip out{clip->length, -1, -1};
         for (const engine::AnimationEvent& e : clip->events) {
-            if (e.functionName == "OnHit" && out.hitTime < 0) out.hitTime = e.time;
+            if ((e.functionName == "OnHit" || e.functionName == "OnSkillEnd") && out.hitTime < 0) out.hitTime = e.time;
             if (e.functionName == "OnAttackEnd" && out.endTime < 0) out.endTime = e.time;
         }
         return out;
@@ -298,8 +298,13 @@ std::unique_ptr<RtUnitModel> MakeUnitObject(CBody& body, const RtContent& conten
         const std::string k = key;
         clip->wrapMode = k == "idle" || k == "go" || k == "move" || k == "victory" ? engine::WrapMode::Loop
                                                                                       : engine::WrapMode::Once;
-        if (timing->hitTime >= 0) clip->events.push_back({timing->hitTime, "OnHit", {}});
-        if (timing->endTime >= 0) clip->events.push_back({timing->endTime, "OnAttackEnd", {}});
+        if (k.find("skill") != std::string::npos) {
+            // A skill clip releases the unit's pending skill group at its event, or at its end.
+            clip->events.push_back({timing->hitTime >= 0 ? timing->hitTime : timing->length, "OnSkillEnd", {}});
+        } else {
+            if (timing->hitTime >= 0) clip->events.push_back({timing->hitTime, "OnHit", {}});
+            if (timing->endTime >= 0) clip->events.push_back({timing->endTime, "OnAttackEnd", {}});
+        }
         anim->AddClip(clip);
     }
     auto* events = model->AddComponent<CharAnimEvent>();
@@ -522,7 +527,8 @@ void FreeBattleSceneRoot::Update() {
         int32_t objects = 0;
         for (const auto& body : battle_->FCharMgr.bodies) objects += body->model ? 1 : 0;
         SayFreeBattle("units: " + std::to_string(objects) + " objects in the scene; " +
-                      std::to_string(CharAnimEvent::RealTimeClipHits()) + " blows landed by clip events so far");
+                      std::to_string(CharAnimEvent::RealTimeClipHits()) + " blows landed by clip events so far, " +
+                      std::to_string(CharAnimEvent::RealTimeSkillClipReleases()) + " skill clips released their groups");
         const auto& end = battle_->FCharMgr.gameEndData;
         SayFreeBattle("end request sent: result " +
                       std::string(!end ? "none" : end->GameResult == BattleResult::Win ? "win"

@@ -456,6 +456,8 @@ public:
     void OnSkillFireEnd();
     void SkillEndProcess();
     void SkillEnd();
+    // The skill clip's event: its pending unit-skill group is released.
+    void OnSkillEnd();
     Vec3 LookPos() const { return pos + look; }
 
     void CheckAndDoDieProc();

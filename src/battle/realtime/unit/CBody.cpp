@@ -250,6 +250,13 @@ void CBody::UpdateAsset(float dt) {
     StepMove(dt);
     CheckAttackState(dt);
     CheckStandState(dt);
+    // A unit held in place re-aims at the nearest opponent every frame.
+    if (state == CharState::CantMoveStand && !IsDie()) {
+        if (CharAnimEvent* e = AnimEvent())
+            e->DebuffCantMoveOrder();
+        else
+            DebuffCantMoveOrder();
+    }
     StepClip(dt);
 }
 
@@ -516,6 +523,15 @@ void CBody::StepMove(float dt) {
     }
     const Vec3 to = path.back() - pos;
     const float remaining = Length(to);
+    if (remaining > stoppingDistance && buff.IsCantMove() && !buff.IsCantAttack()) {
+        // Held in place on the way: a new target without a step, and the walk ends here.
+        if (CharAnimEvent* e = AnimEvent())
+            e->DebuffCantMoveOrder();
+        else
+            DebuffCantMoveOrder();
+        ResetMove();
+        return;
+    }
     if (remaining > stoppingDistance) {
         const float step = std::min(stat.MoveSpeed() * dt, remaining - stoppingDistance);
         if (remaining > 0) pos = pos + to * (step / remaining);
@@ -720,6 +736,12 @@ void CBody::SkillEnd() {
     UpdateAutoMoveAttack();
 }
 
+void CBody::OnSkillEnd() {
+    // The clip's release is done: cutting the clip short later releases nothing more.
+    hitRaised = endRaised = true;
+    skill.ActiveUnitSkillGroup();
+}
+
 void CBody::ReleaseSkillClip() {
     if (skillClip) skill.ActiveUnitSkillGroup();
 }
@@ -771,9 +793,9 @@ void CBody::Animate(const std::string& key, float customSpeed) {
     const std::string k = key == "forceidle" ? "idle" : key;
     skillClip = k.find("skill") != std::string::npos;
     clipKey = k;
-    // A clip of the model raises its own events through the model's receiver; a skill clip, and
-    // a clip the model lacks, keeps the content's timing and the unit raises its events itself.
-    std::optional<RtClip> own = model && !skillClip ? model->Clip(k) : std::nullopt;
+    // A clip of the model raises its own events through the model's receiver; a clip the model
+    // lacks keeps the content's timing and the unit raises its events itself.
+    std::optional<RtClip> own = model ? model->Clip(k) : std::nullopt;
     modelClip = own.has_value();
     clip = modelClip ? own : mgr.content.Clip(info->ModelPath, k);
     clipSpeed = k.find("attack") != std::string::npos ? stat.AttackSpeed() : 1.0f;
@@ -791,18 +813,18 @@ void CBody::Animate(const std::string& key, float customSpeed) {
 void CBody::StepClip(float dt) {
     if (!clip) return;
     clipTime += dt * clipSpeed;
+    // The model's animation steps by the same time: its events call OnHit and OnAttackEnd, and a
+    // skill clip's OnSkillEnd. An attack clip played for a unit skill carries the attack's events,
+    // not the skill's, so the battle releases that skill's group itself.
+    const bool ownSkillClip = clipKey.find("skill") != std::string::npos;
+    if (modelClip && (ownSkillClip || !skillClip)) {
+        model->Step(dt);
+        return;
+    }
     if (skillClip) {
         // The skill clip releases its pending group at its event, or at its end without one.
         const float at = clip->hitTime >= 0 ? clip->hitTime : clip->length;
-        if (!hitRaised && clipTime >= at) {
-            hitRaised = endRaised = true;
-            skill.ActiveUnitSkillGroup();
-        }
-        return;
-    }
-    if (modelClip) {
-        // The model's animation steps by the same time: its events call OnHit and OnAttackEnd.
-        model->Step(dt);
+        if (!hitRaised && clipTime >= at) OnSkillEnd();
         return;
     }
     if (!hitRaised && clip->hitTime >= 0 && clipTime >= clip->hitTime) {
