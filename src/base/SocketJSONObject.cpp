@@ -560,18 +560,91 @@ private:
 };
 #endif
 
-// The memory of the key lists the program builds or copies: the heap, as other lists' (the
-// library's own heap resource takes every block with an alignment, which the C library serves
-// slowly and without its per-thread cache).
+namespace {
+
+// The small blocks one thread keeps (see TakeSmall): a free list per 16-byte size, each up to
+// 64 KB of blocks, so a thread keeps at most 2 MB and mostly far less (what its trees held at
+// once, of the few sizes they use). The lists are plain thread data (no guard or look-up on each
+// use); the first kept block registers their release at the thread's exit.
+constexpr size_t kSmallStep = 16;
+constexpr size_t kSmallMax = 512;
+constexpr size_t kSmallKeepBytes = size_t{64} << 10;
+static_assert(kSmallStep >= __STDCPP_DEFAULT_NEW_ALIGNMENT__ && kSmallStep % __STDCPP_DEFAULT_NEW_ALIGNMENT__ == 0);
+
+struct SmallFreeBlock {
+    SmallFreeBlock* next;
+};
+struct SmallBlockLists {
+    std::array<SmallFreeBlock*, kSmallMax / kSmallStep> heads;
+    std::array<uint32_t, kSmallMax / kSmallStep> counts;
+    bool releaseSet;
+    bool gone;  // the thread is exiting and its lists are released: nothing more is kept
+};
+[[gnu::tls_model("initial-exec")]] thread_local SmallBlockLists tSmall{};
+
+size_t SmallClass(size_t bytes) { return bytes == 0 ? 0 : (bytes - 1) / kSmallStep; }
+size_t SmallClassBytes(size_t c) { return (c + 1) * kSmallStep; }
+
+struct SmallBlockRelease {
+    SmallBlockRelease() { tSmall.releaseSet = true; }
+    ~SmallBlockRelease() {
+        tSmall.gone = true;
+        tSmall.releaseSet = false;
+        for (size_t c = 0; c < tSmall.heads.size(); ++c) {
+            while (SmallFreeBlock* block = tSmall.heads[c]) {
+                tSmall.heads[c] = block->next;
+                ::operator delete(block);  // unsized: clang builds without sized deallocation
+            }
+            tSmall.counts[c] = 0;
+        }
+    }
+};
+
+[[gnu::noinline]] bool RegisterSmallRelease() {
+    if (tSmall.gone) return false;
+    thread_local SmallBlockRelease release;
+    return tSmall.releaseSet;
+}
+
+}  // namespace
+
+void* TakeSmall(size_t bytes) {
+    if (bytes > kSmallMax) return ::operator new(bytes);
+    const size_t c = SmallClass(bytes);
+    if (SmallFreeBlock* block = tSmall.heads[c]) {
+        tSmall.heads[c] = block->next;
+        --tSmall.counts[c];
+        return block;
+    }
+    // The whole size of its class, so that any request of the class can take it again.
+    return ::operator new(SmallClassBytes(c));
+}
+
+void GiveSmall(void* block, size_t bytes) noexcept {
+    if (!block) return;
+    if (bytes <= kSmallMax) {
+        const size_t c = SmallClass(bytes);
+        if (tSmall.counts[c] < kSmallKeepBytes / SmallClassBytes(c) && (tSmall.releaseSet || RegisterSmallRelease())) {
+            tSmall.heads[c] = new (block) SmallFreeBlock{tSmall.heads[c]};
+            ++tSmall.counts[c];
+            return;
+        }
+    }
+    ::operator delete(block);
+}
+
+// The memory of the key lists the program builds or copies: the thread's small blocks and the
+// heap, as other lists' (the library's own heap resource takes every block with an alignment,
+// which the C library serves slowly and without its per-thread cache).
 class HeapKeyMemory final : public std::pmr::memory_resource {
     void* do_allocate(size_t bytes, size_t align) override {
-        if (align <= __STDCPP_DEFAULT_NEW_ALIGNMENT__) return ::operator new(bytes);
+        if (align <= __STDCPP_DEFAULT_NEW_ALIGNMENT__) return TakeSmall(bytes);
         return ::operator new(bytes, std::align_val_t(align));
     }
     // The unsized forms: clang builds without sized deallocation.
-    void do_deallocate(void* p, size_t /*bytes*/, size_t align) override {
+    void do_deallocate(void* p, size_t bytes, size_t align) override {
         if (align <= __STDCPP_DEFAULT_NEW_ALIGNMENT__) {
-            ::operator delete(p);
+            GiveSmall(p, bytes);
         } else {
             ::operator delete(p, std::align_val_t(align));
         }
@@ -844,6 +917,27 @@ size_t ParsedBytes(const SocketJSONObject& value) {
 }  // namespace socket_json_detail
 
 namespace {
+
+// A box or list of a value made by the program, on the thread's small blocks.
+template <class T, class... Args>
+T* NewSmall(Args&&... args) {
+    void* memory = socket_json_detail::TakeSmall(sizeof(T));
+    try {
+        return new (memory) T(std::forward<Args>(args)...);
+    } catch (...) {
+        socket_json_detail::GiveSmall(memory, sizeof(T));
+        throw;
+    }
+}
+template <class T>
+void DeleteSmall(T* p) noexcept {
+    if (!p) return;
+    p->~T();
+    socket_json_detail::GiveSmall(p, sizeof(T));
+}
+}  // namespace
+
+namespace {
 // A child held without a count (see Arena).
 Ptr Borrowed(SocketJSONObject* v) {
     return Ptr(Ptr(), v);
@@ -979,7 +1073,7 @@ struct SocketJSONParser {
         if (into.type_ == Type::OBJECT) {
             if (own || !arena) {
                 into.MakeBox();
-                into.box_->keys = new KeyList(keys.begin() + static_cast<std::ptrdiff_t>(keyMark), keys.end(),
+                into.box_->keys = NewSmall<KeyList>(keys.begin() + static_cast<std::ptrdiff_t>(keyMark), keys.end(),
                                               socket_json_detail::HeapKeys());
                 into.boxFlags_ |= SocketJSONObject::kKeysOwned;
             } else {
@@ -1415,14 +1509,14 @@ SocketJSONObject::~SocketJSONObject() {
 void SocketJSONObject::DestroyBox() {
     Box* box = box_;
     delete box->text;
-    if (boxFlags_ & kKeysOwned) delete box->keys;
-    if (boxFlags_ & kKidsHeld) delete box->kids.held;
-    if (!(flags_ & kBoxInArena)) delete box;  // else its memory is the parse's
+    if (boxFlags_ & kKeysOwned) DeleteSmall(box->keys);
+    if (boxFlags_ & kKidsHeld) DeleteSmall(box->kids.held);
+    if (!(flags_ & kBoxInArena)) DeleteSmall(box);  // else its memory is the parse's
 }
 
 SocketJSONObject::Box& SocketJSONObject::MakeBox() {
     if (flags_ & kBoxed) return *box_;
-    auto* box = new Box();
+    auto* box = NewSmall<Box>();
     box->home = home_;
     if (flags_ & kTextInline) {
         box->text = new socket_json_detail::Text();
@@ -1440,11 +1534,16 @@ SocketJSONObject::Box& SocketJSONObject::MakeBox() {
 SocketJSONObject::ChildList& SocketJSONObject::MutableKids() {
     Box& box = MakeBox();
     if (boxFlags_ & kKidsHeld) return *box.kids.held;
-    auto list = std::make_unique<ChildList>();
-    list->reserve(len_);
-    // Children of a parsed array are of this value's parse.
-    for (uint32_t k = 0; k < len_; ++k) list->push_back(Borrowed(box.kids.parsed[k]));
-    box.kids.held = list.release();
+    ChildList* list = NewSmall<ChildList>();
+    try {
+        list->reserve(len_);
+        // Children of a parsed array are of this value's parse.
+        for (uint32_t k = 0; k < len_; ++k) list->push_back(Borrowed(box.kids.parsed[k]));
+    } catch (...) {
+        DeleteSmall(list);
+        throw;
+    }
+    box.kids.held = list;
     len_ = 0;
     boxFlags_ |= kKidsHeld;
     HoldsMemory();
@@ -1576,14 +1675,14 @@ void SocketJSONObject::TakeKeys(SocketJSONObject& other) {
             boxFlags_ &= static_cast<uint8_t>(~kKeysOwned);
         }
     } else {
-        box.keys = new KeyList(*theirs, socket_json_detail::HeapKeys());
+        box.keys = NewSmall<KeyList>(*theirs, socket_json_detail::HeapKeys());
         boxFlags_ |= kKeysOwned;
     }
     if (other.flags_ & kBoxed) {
         other.box_->keys = nullptr;
         other.boxFlags_ &= static_cast<uint8_t>(~kKeysOwned);
     }
-    delete old;
+    DeleteSmall(old);
     if (boxFlags_ & kKeysOwned) HoldsMemory();
 }
 
@@ -1618,7 +1717,7 @@ SocketJSONObject::SocketJSONObject(const SocketJSONObject& other) : type_(other.
     SetOwnedText(other.str());
     if (const KeyList* theirs = other.Keys()) {
         MakeBox();
-        box_->keys = new KeyList(*theirs, socket_json_detail::HeapKeys());
+        box_->keys = NewSmall<KeyList>(*theirs, socket_json_detail::HeapKeys());
         boxFlags_ |= kKeysOwned;
     }
     const size_t count = other.KidCount();
@@ -1698,14 +1797,14 @@ Ptr SocketJSONObject::Create(std::string_view text, int maxDepth, bool storeExce
 }
 
 Ptr SocketJSONObject::CreateStringObject(std::string_view text) {
-    auto v = std::make_shared<SocketJSONObject>();
+    auto v = NewShared();
     v->type_ = Type::STRING;
     v->SetOwnedText(Escape(text));
     return v;
 }
 
 Ptr SocketJSONObject::CreateBakedObject(std::string_view text) {
-    auto v = std::make_shared<SocketJSONObject>();
+    auto v = NewShared();
     v->type_ = Type::BAKED;
     v->SetOwnedText(text);
     return v;
@@ -1724,8 +1823,8 @@ void SocketJSONObject::Parse(std::string_view text, int maxDepth, bool storeExce
 SocketJSONObject::KeyList& SocketJSONObject::MutableKeys() {
     Box& box = MakeBox();
     if (!(boxFlags_ & kKeysOwned)) {
-        box.keys = box.keys ? new KeyList(*box.keys, socket_json_detail::HeapKeys())
-                            : new KeyList(socket_json_detail::HeapKeys());
+        box.keys = box.keys ? NewSmall<KeyList>(*box.keys, socket_json_detail::HeapKeys())
+                            : NewSmall<KeyList>(socket_json_detail::HeapKeys());
         boxFlags_ |= kKeysOwned;
         HoldsMemory();
     }
@@ -1929,6 +2028,9 @@ void SocketJSONObject::GetField(std::string_view name, const GetFieldResponse& r
 
 // ---- changing -------------------------------------------------------------------------------
 
+// The first reservation of a list the program builds.
+constexpr size_t kFirstCapacity = 4;
+
 void SocketJSONObject::Add(Ptr value) {
     if (!value) return;
     if (type_ != Type::ARRAY) {
@@ -1936,7 +2038,9 @@ void SocketJSONObject::Add(Ptr value) {
         flags_ |= kList;
     }
     Ptr stored = In(std::move(value));
-    MutableKids().push_back(std::move(stored));
+    ChildList& kids = MutableKids();
+    if (kids.capacity() == 0) kids.reserve(kFirstCapacity);
+    kids.push_back(std::move(stored));
 }
 
 void SocketJSONObject::SyncKeys() {
@@ -1960,9 +2064,15 @@ void SocketJSONObject::AddFieldEscaped(std::string name, Ptr value) {
         EnsureList();
         type_ = Type::OBJECT;
     }
-    MutableKeys().emplace_back(name);
-    Ptr stored = In(std::move(value));
-    MutableKids().push_back(std::move(stored));
+    KeyList& keys = MutableKeys();
+    ChildList& kids = MutableKids();
+    // Most objects have a few members: one block for the first four, not three.
+    if (kids.capacity() == 0) {
+        keys.reserve(kFirstCapacity);
+        kids.reserve(kFirstCapacity);
+    }
+    keys.emplace_back(name);
+    kids.push_back(In(std::move(value)));
 }
 
 void SocketJSONObject::AddField(std::string_view name, Ptr value) {

@@ -737,6 +737,52 @@ TEST_F(SocketJSONObjectTest, SmallParsesReuseMemoryAcrossThreadsWithoutMixingTre
     EXPECT_EQ(mismatches, 0);
 }
 
+// Trees the program builds take blocks each thread keeps from the trees it dropped: trees handed
+// to another thread and dropped there, or dropped while their thread ends, leave later trees whole.
+TEST_F(SocketJSONObjectTest, BuiltTreesReuseMemoryAcrossThreadsWithoutMixingTrees) {
+    // Members of every list size up to past the kept sizes, keys short and long.
+    const auto build = [](int n) {
+        Ptr root = SocketJSONObject::obj();
+        for (int k = 0; k < n; ++k) {
+            Ptr row = SocketJSONObject::obj();
+            for (int m = 0; m <= k; ++m) row->AddField("member number " + std::to_string(m), n * 1000 + m);
+            Ptr list = SocketJSONObject::arr();
+            for (int m = 0; m < k; ++m) list->Add("t" + std::to_string(n) + "-" + std::to_string(m));
+            row->AddField("l", list);
+            root->AddField(std::string(static_cast<size_t>(k % 20) + 1, 'k'), row);
+        }
+        return root;
+    };
+    std::vector<std::string> expected;
+    for (int n = 0; n < 40; ++n) expected.push_back(build(n)->Print());
+    struct Late {
+        Ptr value;
+    };
+    std::vector<Ptr> handed;
+    int mismatches = 0;
+    std::thread producer([&] {
+        // Made before the thread's first tree, so destroyed after its kept blocks at the exit.
+        thread_local Late late;
+        for (int n = 0; n < 40; ++n) {
+            Ptr v = build(n);
+            if (v->Print() != expected[static_cast<size_t>(n)]) ++mismatches;
+            if (n % 2) handed.push_back(v);
+        }
+        late.value = build(30);
+    });
+    producer.join();
+    std::thread consumer([&] {
+        for (size_t k = 0; k < handed.size(); ++k) {
+            const std::string before = handed[k]->Print();
+            handed[k].reset();  // its blocks go to this thread's lists
+            if (build(static_cast<int>(k))->Print() != expected[k]) ++mismatches;
+            if (before != expected[2 * k + 1]) ++mismatches;
+        }
+    });
+    consumer.join();
+    EXPECT_EQ(mismatches, 0);
+}
+
 TEST_F(SocketJSONObjectTest, ToDictionaryGivesTextsOfScalars) {
     const Ptr v = SocketJSONObject::Create(R"({"t":true,"n":2.5,"o":{},"i":12345678901234,"s":"x"})");
     const auto d = v->ToDictionary();
