@@ -420,6 +420,27 @@ bool EightDigits(const char* p, uint64_t& value) {
     return true;
 }
 
+// How many digits (0 to 8) the eight bytes at p begin with, and their value: most numbers of a
+// reply are short, and this reads them without a loop.
+size_t LeadingDigits(const char* p, uint64_t& value) {
+    if constexpr (std::endian::native != std::endian::little) return 0;
+    uint64_t word;
+    std::memcpy(&word, p, 8);
+    const uint64_t t = word - 0x3030303030303030ULL;
+    // A byte's high bit ends up set where it is no digit (t >= 10); the borrows and carries of
+    // such a byte only reach the bytes after it, which are not used.
+    const uint64_t bad = (t | (t + 0x7676767676767676ULL)) & 0x8080808080808080ULL;
+    const size_t n = bad ? static_cast<size_t>(std::countr_zero(bad)) / 8 : 8;
+    if (n == 0) return 0;
+    // The digits as the last of eight, after leading zeros (the first byte is the most significant).
+    uint64_t d = t << (8 * (8 - n));
+    d = (d * 10) + (d >> 8);
+    value = (((d & 0x000000FF000000FFULL) * 0x000F424000000064ULL) +
+             (((d >> 16) & 0x000000FF000000FFULL) * 0x0000271000000001ULL)) >>
+            32;
+    return n;
+}
+
 // A number the way most cells are written: an optional minus and an integer of at most 18 digits
 // (kept exactly), or digits, a point and digits, 15 digits at most (the digits and the power of
 // ten are exact doubles, so one division gives the correctly rounded value).
@@ -436,14 +457,21 @@ size_t ReadPlainNumber(const char* text, size_t from, size_t len, PlainNumberRea
     if (negative) ++k;
     const size_t first = k;
     uint64_t v = 0;
-    // Eight digits at a time while they last (64-bit ids are long).
-    uint64_t eight = 0;
-    while (k + 8 <= len && k - first <= 8 && EightDigits(text + k, eight)) {
-        v = v * 100000000 + eight;
-        k += 8;
+    size_t lead = 8;
+    if (k + 8 <= len) {
+        lead = LeadingDigits(text + k, v);
+        k += lead;
     }
-    const size_t stop = std::min(len, first + 19);
-    while (k < stop && IsDigit(text[k])) v = v * 10 + static_cast<uint64_t>(text[k++] - '0');
+    if (lead == 8) {
+        // Eight digits at a time while they last (64-bit ids are long).
+        uint64_t eight = 0;
+        while (k + 8 <= len && k - first <= 8 && EightDigits(text + k, eight)) {
+            v = v * 100000000 + eight;
+            k += 8;
+        }
+        const size_t stop = std::min(len, first + 19);
+        while (k < stop && IsDigit(text[k])) v = v * 10 + static_cast<uint64_t>(text[k++] - '0');
+    }
     const size_t whole = k - first;
     if (whole == 0 || whole > 18) return kNpos;
     if (k >= len || text[k] != '.') {

@@ -219,6 +219,36 @@ TEST_F(SocketJSONObjectTest, IntegersKeepTheirExactValue) {
     EXPECT_EQ(SocketJSONObject::Create(int64_t{-9007199254740993})->Print(), "-9007199254740993");
 }
 
+// A number reads the same whatever follows it and however near the end of the text it is (short
+// numbers are read eight bytes at a time where the text has them).
+TEST_F(SocketJSONObjectTest, NumbersReadTheSameAtTheEndOfATextAndInsideIt) {
+    const std::vector<std::string> numbers = {
+        "0", "7", "-3", "10", "1234567", "12345678", "-12345678", "123456789", "9999999999999999",
+        "123456789012345678", "1234567890123456789", "00012", "1.5", "-0.25", "12345678.125",
+        "1234567.8", "1e5", "7E-2", "1.", "-", "12a"};
+    // What may follow a number: its container's end, a comma, blanks, and bytes that are no digit
+    // next to the digits' codes ('/' and ':') or far from them.
+    const std::vector<std::string> follows = {"]", ",1]", " ]", "\n]", ":1]", "/]", "\x80]"};
+    for (const std::string& number : numbers) {
+        for (const std::string& follow : follows) {
+            const std::string shortText = "[" + number + follow;
+            const Ptr atEnd = SocketJSONObject::Create(shortText);
+            // The same array with more text after it (the end of a text is trimmed of blanks).
+            const Ptr outer = SocketJSONObject::Create("[" + shortText + ",\"more text after it\"]");
+            ASSERT_EQ(outer->Count(), 2) << shortText;
+            const Ptr inside = (*outer)[0];
+            EXPECT_EQ(atEnd->Print(), inside->Print()) << shortText;
+            ASSERT_EQ(atEnd->Count(), inside->Count()) << shortText;
+            if (atEnd->Count() > 0) {
+                EXPECT_EQ((*atEnd)[0]->ExactInteger(), (*inside)[0]->ExactInteger()) << shortText;
+                EXPECT_EQ((*atEnd)[0]->n(), (*inside)[0]->n()) << shortText;
+            }
+        }
+    }
+    EXPECT_EQ(SocketJSONObject::Create("[12345678, 0, 7,-3, 1234567, 12]")->Print(), "[12345678,0,7,-3,1234567,12]");
+    EXPECT_EQ((*SocketJSONObject::Create("[123456789012345678 ]"))[0]->ExactInteger(), 123456789012345678);
+}
+
 TEST_F(SocketJSONObjectTest, GetFieldIntReadsThePrintedNumber) {
     const Ptr v = SocketJSONObject::Create(
         R"({"a":5,"big":3000000000,"frac":2.9,"neg":-2.9,"s":"5","huge":1e20,"nan":"NaN","f":16777217.5,)"
