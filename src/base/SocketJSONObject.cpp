@@ -451,7 +451,7 @@ struct PlainNumberRead {
 };
 
 // Reads one at text[from]; its end, or kNpos when there is none (what follows is not looked at).
-size_t ReadPlainNumber(const char* text, size_t from, size_t len, PlainNumberRead& out) {
+[[gnu::always_inline]] inline size_t ReadPlainNumber(const char* text, size_t from, size_t len, PlainNumberRead& out) {
     size_t k = from;
     const bool negative = k < len && text[k] == '-';
     if (negative) ++k;
@@ -856,7 +856,8 @@ private:
         bytes = (bytes + align - 1) & ~(align - 1);
         // Big requests (long lists) get blocks of their own rather than end the current one.
         if (bytes >= blockLimit_ / 4) return NewBlock(bytes);
-        const size_t pad = (align - reinterpret_cast<uintptr_t>(cur_) % align) % align;
+        // align is a power of two: a mask, not a division (two of which cost more than the rest).
+        const size_t pad = (0 - reinterpret_cast<uintptr_t>(cur_)) & (align - 1);
         if (static_cast<size_t>(end_ - cur_) < pad + bytes) {
             const size_t size = std::bit_ceil(std::max(bytes, nextBlock_));
             nextBlock_ = std::min(nextBlock_ * 2, blockLimit_);
@@ -1142,7 +1143,21 @@ struct SocketJSONParser {
 
     // The closing quote of a quoted run whose text starts at `from`; len or more when none.
     size_t EndQuote(size_t from) const {
-        size_t j = FindQuoteOrBackslash(s, from, len);
+        size_t j;
+#if defined(__SSE2__)
+        // Most keys and texts end within sixteen bytes: those need no call.
+        if (from + 16 <= len) {
+            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + from));
+            const int hits = _mm_movemask_epi8(
+                _mm_or_si128(_mm_cmpeq_epi8(w, _mm_set1_epi8('"')), _mm_cmpeq_epi8(w, _mm_set1_epi8('\\'))));
+            j = hits != 0 ? from + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(hits)))
+                          : FindQuoteOrBackslash(s, from + 16, len);
+        } else {
+            j = FindQuoteOrBackslash(s, from, len);
+        }
+#else
+        j = FindQuoteOrBackslash(s, from, len);
+#endif
         while (j < len && s[j] == '\\') j = FindQuoteOrBackslash(s, j + 2, len);
         return j;
     }

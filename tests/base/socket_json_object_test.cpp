@@ -249,6 +249,26 @@ TEST_F(SocketJSONObjectTest, NumbersReadTheSameAtTheEndOfATextAndInsideIt) {
     EXPECT_EQ((*SocketJSONObject::Create("[123456789012345678 ]"))[0]->ExactInteger(), 123456789012345678);
 }
 
+// A text ends at its first unescaped quote wherever that lies (texts are searched sixteen bytes
+// at a time), and an escaped quote or backslash anywhere inside it is kept.
+TEST_F(SocketJSONObjectTest, TextsEndAtTheirClosingQuoteAtEveryLength) {
+    for (size_t size = 0; size <= 36; ++size) {
+        for (size_t at = 0; at <= size; ++at) {
+            for (const std::string escape : {"", "\\\"", "\\\\"}) {
+                if (escape.empty() && at > 0) continue;
+                std::string text(size, 'a');
+                text.insert(at, escape);
+                const std::string json = "{\"" + text + "\":\"" + text + "\",\"after\":[1,2,3,4,5,6,7,8,9]}";
+                const Ptr value = SocketJSONObject::Create(json);
+                ASSERT_EQ(value->Count(), 2) << json;
+                EXPECT_EQ(std::string_view(value->keys()[0]), text) << json;
+                EXPECT_EQ((*value)[0]->str(), text) << json;
+                EXPECT_EQ(value->Print(), json) << json;
+            }
+        }
+    }
+}
+
 TEST_F(SocketJSONObjectTest, GetFieldIntReadsThePrintedNumber) {
     const Ptr v = SocketJSONObject::Create(
         R"({"a":5,"big":3000000000,"frac":2.9,"neg":-2.9,"s":"5","huge":1e20,"nan":"NaN","f":16777217.5,)"
