@@ -610,8 +610,14 @@ struct SmallBlockLists {
 };
 [[gnu::tls_model("initial-exec")]] thread_local SmallBlockLists tSmall{};
 
-size_t SmallClass(size_t bytes) { return bytes == 0 ? 0 : (bytes - 1) / kSmallStep; }
-size_t SmallClassBytes(size_t c) { return (c + 1) * kSmallStep; }
+constexpr size_t SmallClass(size_t bytes) { return bytes == 0 ? 0 : (bytes - 1) / kSmallStep; }
+constexpr size_t SmallClassBytes(size_t c) { return (c + 1) * kSmallStep; }
+// The blocks kept of each size (a table: a division on every give would cost more than the give).
+constexpr std::array<uint32_t, kSmallMax / kSmallStep> kSmallKeep = [] {
+    std::array<uint32_t, kSmallMax / kSmallStep> keep{};
+    for (size_t c = 0; c < keep.size(); ++c) keep[c] = static_cast<uint32_t>(kSmallKeepBytes / SmallClassBytes(c));
+    return keep;
+}();
 
 struct SmallBlockRelease {
     SmallBlockRelease() { tSmall.releaseSet = true; }
@@ -652,7 +658,7 @@ void GiveSmall(void* block, size_t bytes) noexcept {
     if (!block) return;
     if (bytes <= kSmallMax) {
         const size_t c = SmallClass(bytes);
-        if (tSmall.counts[c] < kSmallKeepBytes / SmallClassBytes(c) && (tSmall.releaseSet || RegisterSmallRelease())) {
+        if (tSmall.counts[c] < kSmallKeep[c] && (tSmall.releaseSet || RegisterSmallRelease())) {
             tSmall.heads[c] = new (block) SmallFreeBlock{tSmall.heads[c]};
             ++tSmall.counts[c];
             return;
