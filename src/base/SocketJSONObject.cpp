@@ -420,6 +420,27 @@ bool EightDigits(const char* p, uint64_t& value) {
     return true;
 }
 
+// How many digits (0 to 8) the eight bytes at p begin with, and their value: most numbers of a
+// reply are short, and this reads them without a loop.
+size_t LeadingDigits(const char* p, uint64_t& value) {
+    if constexpr (std::endian::native != std::endian::little) return 0;
+    uint64_t word;
+    std::memcpy(&word, p, 8);
+    const uint64_t t = word - 0x3030303030303030ULL;
+    // A byte's high bit ends up set where it is no digit (t >= 10); the borrows and carries of
+    // such a byte only reach the bytes after it, which are not used.
+    const uint64_t bad = (t | (t + 0x7676767676767676ULL)) & 0x8080808080808080ULL;
+    const size_t n = bad ? static_cast<size_t>(std::countr_zero(bad)) / 8 : 8;
+    if (n == 0) return 0;
+    // The digits as the last of eight, after leading zeros (the first byte is the most significant).
+    uint64_t d = t << (8 * (8 - n));
+    d = (d * 10) + (d >> 8);
+    value = (((d & 0x000000FF000000FFULL) * 0x000F424000000064ULL) +
+             (((d >> 16) & 0x000000FF000000FFULL) * 0x0000271000000001ULL)) >>
+            32;
+    return n;
+}
+
 // A number the way most cells are written: an optional minus and an integer of at most 18 digits
 // (kept exactly), or digits, a point and digits, 15 digits at most (the digits and the power of
 // ten are exact doubles, so one division gives the correctly rounded value).
@@ -430,20 +451,27 @@ struct PlainNumberRead {
 };
 
 // Reads one at text[from]; its end, or kNpos when there is none (what follows is not looked at).
-size_t ReadPlainNumber(const char* text, size_t from, size_t len, PlainNumberRead& out) {
+[[gnu::always_inline]] inline size_t ReadPlainNumber(const char* text, size_t from, size_t len, PlainNumberRead& out) {
     size_t k = from;
     const bool negative = k < len && text[k] == '-';
     if (negative) ++k;
     const size_t first = k;
     uint64_t v = 0;
-    // Eight digits at a time while they last (64-bit ids are long).
-    uint64_t eight = 0;
-    while (k + 8 <= len && k - first <= 8 && EightDigits(text + k, eight)) {
-        v = v * 100000000 + eight;
-        k += 8;
+    size_t lead = 8;
+    if (k + 8 <= len) {
+        lead = LeadingDigits(text + k, v);
+        k += lead;
     }
-    const size_t stop = std::min(len, first + 19);
-    while (k < stop && IsDigit(text[k])) v = v * 10 + static_cast<uint64_t>(text[k++] - '0');
+    if (lead == 8) {
+        // Eight digits at a time while they last (64-bit ids are long).
+        uint64_t eight = 0;
+        while (k + 8 <= len && k - first <= 8 && EightDigits(text + k, eight)) {
+            v = v * 100000000 + eight;
+            k += 8;
+        }
+        const size_t stop = std::min(len, first + 19);
+        while (k < stop && IsDigit(text[k])) v = v * 10 + static_cast<uint64_t>(text[k++] - '0');
+    }
     const size_t whole = k - first;
     if (whole == 0 || whole > 18) return kNpos;
     if (k >= len || text[k] != '.') {
@@ -560,18 +588,97 @@ private:
 };
 #endif
 
-// The memory of the key lists the program builds or copies: the heap, as other lists' (the
-// library's own heap resource takes every block with an alignment, which the C library serves
-// slowly and without its per-thread cache).
+namespace {
+
+// The small blocks one thread keeps (see TakeSmall): a free list per 16-byte size, each up to
+// 64 KB of blocks, so a thread keeps at most 2 MB and mostly far less (what its trees held at
+// once, of the few sizes they use). The lists are plain thread data (no guard or look-up on each
+// use); the first kept block registers their release at the thread's exit.
+constexpr size_t kSmallStep = 16;
+constexpr size_t kSmallMax = 512;
+constexpr size_t kSmallKeepBytes = size_t{64} << 10;
+static_assert(kSmallStep >= __STDCPP_DEFAULT_NEW_ALIGNMENT__ && kSmallStep % __STDCPP_DEFAULT_NEW_ALIGNMENT__ == 0);
+
+struct SmallFreeBlock {
+    SmallFreeBlock* next;
+};
+struct SmallBlockLists {
+    std::array<SmallFreeBlock*, kSmallMax / kSmallStep> heads;
+    std::array<uint32_t, kSmallMax / kSmallStep> counts;
+    bool releaseSet;
+    bool gone;  // the thread is exiting and its lists are released: nothing more is kept
+};
+[[gnu::tls_model("initial-exec")]] thread_local SmallBlockLists tSmall{};
+
+constexpr size_t SmallClass(size_t bytes) { return bytes == 0 ? 0 : (bytes - 1) / kSmallStep; }
+constexpr size_t SmallClassBytes(size_t c) { return (c + 1) * kSmallStep; }
+// The blocks kept of each size (a table: a division on every give would cost more than the give).
+constexpr std::array<uint32_t, kSmallMax / kSmallStep> kSmallKeep = [] {
+    std::array<uint32_t, kSmallMax / kSmallStep> keep{};
+    for (size_t c = 0; c < keep.size(); ++c) keep[c] = static_cast<uint32_t>(kSmallKeepBytes / SmallClassBytes(c));
+    return keep;
+}();
+
+struct SmallBlockRelease {
+    SmallBlockRelease() { tSmall.releaseSet = true; }
+    ~SmallBlockRelease() {
+        tSmall.gone = true;
+        tSmall.releaseSet = false;
+        for (size_t c = 0; c < tSmall.heads.size(); ++c) {
+            while (SmallFreeBlock* block = tSmall.heads[c]) {
+                tSmall.heads[c] = block->next;
+                ::operator delete(block);  // unsized: clang builds without sized deallocation
+            }
+            tSmall.counts[c] = 0;
+        }
+    }
+};
+
+[[gnu::noinline]] bool RegisterSmallRelease() {
+    if (tSmall.gone) return false;
+    thread_local SmallBlockRelease release;
+    return tSmall.releaseSet;
+}
+
+}  // namespace
+
+void* TakeSmall(size_t bytes) {
+    if (bytes > kSmallMax) return ::operator new(bytes);
+    const size_t c = SmallClass(bytes);
+    if (SmallFreeBlock* block = tSmall.heads[c]) {
+        tSmall.heads[c] = block->next;
+        --tSmall.counts[c];
+        return block;
+    }
+    // The whole size of its class, so that any request of the class can take it again.
+    return ::operator new(SmallClassBytes(c));
+}
+
+void GiveSmall(void* block, size_t bytes) noexcept {
+    if (!block) return;
+    if (bytes <= kSmallMax) {
+        const size_t c = SmallClass(bytes);
+        if (tSmall.counts[c] < kSmallKeep[c] && (tSmall.releaseSet || RegisterSmallRelease())) {
+            tSmall.heads[c] = new (block) SmallFreeBlock{tSmall.heads[c]};
+            ++tSmall.counts[c];
+            return;
+        }
+    }
+    ::operator delete(block);
+}
+
+// The memory of the key lists the program builds or copies: the thread's small blocks and the
+// heap, as other lists' (the library's own heap resource takes every block with an alignment,
+// which the C library serves slowly and without its per-thread cache).
 class HeapKeyMemory final : public std::pmr::memory_resource {
     void* do_allocate(size_t bytes, size_t align) override {
-        if (align <= __STDCPP_DEFAULT_NEW_ALIGNMENT__) return ::operator new(bytes);
+        if (align <= __STDCPP_DEFAULT_NEW_ALIGNMENT__) return TakeSmall(bytes);
         return ::operator new(bytes, std::align_val_t(align));
     }
     // The unsized forms: clang builds without sized deallocation.
-    void do_deallocate(void* p, size_t /*bytes*/, size_t align) override {
+    void do_deallocate(void* p, size_t bytes, size_t align) override {
         if (align <= __STDCPP_DEFAULT_NEW_ALIGNMENT__) {
-            ::operator delete(p);
+            GiveSmall(p, bytes);
         } else {
             ::operator delete(p, std::align_val_t(align));
         }
@@ -755,7 +862,8 @@ private:
         bytes = (bytes + align - 1) & ~(align - 1);
         // Big requests (long lists) get blocks of their own rather than end the current one.
         if (bytes >= blockLimit_ / 4) return NewBlock(bytes);
-        const size_t pad = (align - reinterpret_cast<uintptr_t>(cur_) % align) % align;
+        // align is a power of two: a mask, not a division (two of which cost more than the rest).
+        const size_t pad = (0 - reinterpret_cast<uintptr_t>(cur_)) & (align - 1);
         if (static_cast<size_t>(end_ - cur_) < pad + bytes) {
             const size_t size = std::bit_ceil(std::max(bytes, nextBlock_));
             nextBlock_ = std::min(nextBlock_ * 2, blockLimit_);
@@ -842,6 +950,27 @@ size_t ParsedBytes(const SocketJSONObject& value) {
 }
 
 }  // namespace socket_json_detail
+
+namespace {
+
+// A box or list of a value made by the program, on the thread's small blocks.
+template <class T, class... Args>
+T* NewSmall(Args&&... args) {
+    void* memory = socket_json_detail::TakeSmall(sizeof(T));
+    try {
+        return new (memory) T(std::forward<Args>(args)...);
+    } catch (...) {
+        socket_json_detail::GiveSmall(memory, sizeof(T));
+        throw;
+    }
+}
+template <class T>
+void DeleteSmall(T* p) noexcept {
+    if (!p) return;
+    p->~T();
+    socket_json_detail::GiveSmall(p, sizeof(T));
+}
+}  // namespace
 
 namespace {
 // A child held without a count (see Arena).
@@ -979,7 +1108,7 @@ struct SocketJSONParser {
         if (into.type_ == Type::OBJECT) {
             if (own || !arena) {
                 into.MakeBox();
-                into.box_->keys = new KeyList(keys.begin() + static_cast<std::ptrdiff_t>(keyMark), keys.end(),
+                into.box_->keys = NewSmall<KeyList>(keys.begin() + static_cast<std::ptrdiff_t>(keyMark), keys.end(),
                                               socket_json_detail::HeapKeys());
                 into.boxFlags_ |= SocketJSONObject::kKeysOwned;
             } else {
@@ -1020,7 +1149,21 @@ struct SocketJSONParser {
 
     // The closing quote of a quoted run whose text starts at `from`; len or more when none.
     size_t EndQuote(size_t from) const {
-        size_t j = FindQuoteOrBackslash(s, from, len);
+        size_t j;
+#if defined(__SSE2__)
+        // Most keys and texts end within sixteen bytes: those need no call.
+        if (from + 16 <= len) {
+            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + from));
+            const int hits = _mm_movemask_epi8(
+                _mm_or_si128(_mm_cmpeq_epi8(w, _mm_set1_epi8('"')), _mm_cmpeq_epi8(w, _mm_set1_epi8('\\'))));
+            j = hits != 0 ? from + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(hits)))
+                          : FindQuoteOrBackslash(s, from + 16, len);
+        } else {
+            j = FindQuoteOrBackslash(s, from, len);
+        }
+#else
+        j = FindQuoteOrBackslash(s, from, len);
+#endif
         while (j < len && s[j] == '\\') j = FindQuoteOrBackslash(s, j + 2, len);
         return j;
     }
@@ -1415,14 +1558,14 @@ SocketJSONObject::~SocketJSONObject() {
 void SocketJSONObject::DestroyBox() {
     Box* box = box_;
     delete box->text;
-    if (boxFlags_ & kKeysOwned) delete box->keys;
-    if (boxFlags_ & kKidsHeld) delete box->kids.held;
-    if (!(flags_ & kBoxInArena)) delete box;  // else its memory is the parse's
+    if (boxFlags_ & kKeysOwned) DeleteSmall(box->keys);
+    if (boxFlags_ & kKidsHeld) DeleteSmall(box->kids.held);
+    if (!(flags_ & kBoxInArena)) DeleteSmall(box);  // else its memory is the parse's
 }
 
 SocketJSONObject::Box& SocketJSONObject::MakeBox() {
     if (flags_ & kBoxed) return *box_;
-    auto* box = new Box();
+    auto* box = NewSmall<Box>();
     box->home = home_;
     if (flags_ & kTextInline) {
         box->text = new socket_json_detail::Text();
@@ -1440,11 +1583,16 @@ SocketJSONObject::Box& SocketJSONObject::MakeBox() {
 SocketJSONObject::ChildList& SocketJSONObject::MutableKids() {
     Box& box = MakeBox();
     if (boxFlags_ & kKidsHeld) return *box.kids.held;
-    auto list = std::make_unique<ChildList>();
-    list->reserve(len_);
-    // Children of a parsed array are of this value's parse.
-    for (uint32_t k = 0; k < len_; ++k) list->push_back(Borrowed(box.kids.parsed[k]));
-    box.kids.held = list.release();
+    ChildList* list = NewSmall<ChildList>();
+    try {
+        list->reserve(len_);
+        // Children of a parsed array are of this value's parse.
+        for (uint32_t k = 0; k < len_; ++k) list->push_back(Borrowed(box.kids.parsed[k]));
+    } catch (...) {
+        DeleteSmall(list);
+        throw;
+    }
+    box.kids.held = list;
     len_ = 0;
     boxFlags_ |= kKidsHeld;
     HoldsMemory();
@@ -1576,14 +1724,14 @@ void SocketJSONObject::TakeKeys(SocketJSONObject& other) {
             boxFlags_ &= static_cast<uint8_t>(~kKeysOwned);
         }
     } else {
-        box.keys = new KeyList(*theirs, socket_json_detail::HeapKeys());
+        box.keys = NewSmall<KeyList>(*theirs, socket_json_detail::HeapKeys());
         boxFlags_ |= kKeysOwned;
     }
     if (other.flags_ & kBoxed) {
         other.box_->keys = nullptr;
         other.boxFlags_ &= static_cast<uint8_t>(~kKeysOwned);
     }
-    delete old;
+    DeleteSmall(old);
     if (boxFlags_ & kKeysOwned) HoldsMemory();
 }
 
@@ -1618,7 +1766,7 @@ SocketJSONObject::SocketJSONObject(const SocketJSONObject& other) : type_(other.
     SetOwnedText(other.str());
     if (const KeyList* theirs = other.Keys()) {
         MakeBox();
-        box_->keys = new KeyList(*theirs, socket_json_detail::HeapKeys());
+        box_->keys = NewSmall<KeyList>(*theirs, socket_json_detail::HeapKeys());
         boxFlags_ |= kKeysOwned;
     }
     const size_t count = other.KidCount();
@@ -1698,14 +1846,14 @@ Ptr SocketJSONObject::Create(std::string_view text, int maxDepth, bool storeExce
 }
 
 Ptr SocketJSONObject::CreateStringObject(std::string_view text) {
-    auto v = std::make_shared<SocketJSONObject>();
+    auto v = NewShared();
     v->type_ = Type::STRING;
     v->SetOwnedText(Escape(text));
     return v;
 }
 
 Ptr SocketJSONObject::CreateBakedObject(std::string_view text) {
-    auto v = std::make_shared<SocketJSONObject>();
+    auto v = NewShared();
     v->type_ = Type::BAKED;
     v->SetOwnedText(text);
     return v;
@@ -1724,8 +1872,8 @@ void SocketJSONObject::Parse(std::string_view text, int maxDepth, bool storeExce
 SocketJSONObject::KeyList& SocketJSONObject::MutableKeys() {
     Box& box = MakeBox();
     if (!(boxFlags_ & kKeysOwned)) {
-        box.keys = box.keys ? new KeyList(*box.keys, socket_json_detail::HeapKeys())
-                            : new KeyList(socket_json_detail::HeapKeys());
+        box.keys = box.keys ? NewSmall<KeyList>(*box.keys, socket_json_detail::HeapKeys())
+                            : NewSmall<KeyList>(socket_json_detail::HeapKeys());
         boxFlags_ |= kKeysOwned;
         HoldsMemory();
     }
@@ -1929,6 +2077,9 @@ void SocketJSONObject::GetField(std::string_view name, const GetFieldResponse& r
 
 // ---- changing -------------------------------------------------------------------------------
 
+// The first reservation of a list the program builds.
+constexpr size_t kFirstCapacity = 4;
+
 void SocketJSONObject::Add(Ptr value) {
     if (!value) return;
     if (type_ != Type::ARRAY) {
@@ -1936,7 +2087,9 @@ void SocketJSONObject::Add(Ptr value) {
         flags_ |= kList;
     }
     Ptr stored = In(std::move(value));
-    MutableKids().push_back(std::move(stored));
+    ChildList& kids = MutableKids();
+    if (kids.capacity() == 0) kids.reserve(kFirstCapacity);
+    kids.push_back(std::move(stored));
 }
 
 void SocketJSONObject::SyncKeys() {
@@ -1960,9 +2113,15 @@ void SocketJSONObject::AddFieldEscaped(std::string name, Ptr value) {
         EnsureList();
         type_ = Type::OBJECT;
     }
-    MutableKeys().emplace_back(name);
-    Ptr stored = In(std::move(value));
-    MutableKids().push_back(std::move(stored));
+    KeyList& keys = MutableKeys();
+    ChildList& kids = MutableKids();
+    // Most objects have a few members: one block for the first four, not three.
+    if (kids.capacity() == 0) {
+        keys.reserve(kFirstCapacity);
+        kids.reserve(kFirstCapacity);
+    }
+    keys.emplace_back(name);
+    kids.push_back(In(std::move(value)));
 }
 
 void SocketJSONObject::AddField(std::string_view name, Ptr value) {

@@ -103,6 +103,27 @@ private:
     size_t size_ = 0;
 };
 
+// Blocks of up to 256 bytes (values with their counts, boxes, lists) kept by each thread from the
+// trees it dropped, for its next trees: a message tree the program builds and drops takes hundreds
+// of them, and the C library locks its arena and merges free chunks for them when other threads
+// run. Any thread may give back a block another took; larger sizes go to the heap directly.
+void* TakeSmall(size_t bytes);
+void GiveSmall(void* block, size_t bytes) noexcept;
+
+template <class T>
+struct SmallAllocator {
+    using value_type = T;
+    SmallAllocator() = default;
+    template <class U>
+    SmallAllocator(const SmallAllocator<U>&) noexcept {}
+    T* allocate(size_t n) { return static_cast<T*>(TakeSmall(n * sizeof(T))); }
+    void deallocate(T* p, size_t n) noexcept { GiveSmall(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const SmallAllocator<U>&) const noexcept {
+        return true;
+    }
+};
+
 // A range of (key, value) pairs whose values are texts or JSON values.
 template <class Map>
 concept MemberRange = std::ranges::input_range<Map> && requires(std::ranges::range_reference_t<Map> e) {
@@ -182,13 +203,13 @@ public:
     // An ARRAY holding these values.
     explicit SocketJSONObject(const std::vector<Ptr>& objs);
 
-    static Ptr Create() { return std::make_shared<SocketJSONObject>(); }
-    static Ptr Create(Type t) { return std::make_shared<SocketJSONObject>(t); }
-    static Ptr Create(bool b) { return std::make_shared<SocketJSONObject>(b); }
-    static Ptr Create(double d) { return std::make_shared<SocketJSONObject>(d); }
+    static Ptr Create() { return NewShared(); }
+    static Ptr Create(Type t) { return NewShared(t); }
+    static Ptr Create(bool b) { return NewShared(b); }
+    static Ptr Create(double d) { return NewShared(d); }
     template <std::integral T>
     requires(!std::same_as<T, bool> && (std::is_signed_v<T> || sizeof(T) < 8)) static Ptr Create(T v) {
-        return std::make_shared<SocketJSONObject>(v);
+        return NewShared(v);
     }
     static Ptr Create(std::string_view text, int maxDepth = -2, bool storeExcessLevels = false,
                       bool strict = false);
@@ -200,15 +221,15 @@ public:
     template <class F>
     requires std::invocable<F&, SocketJSONObject&>
     static Ptr Create(F&& content) {
-        auto v = std::make_shared<SocketJSONObject>();
+        auto v = NewShared();
         content(*v);
         return v;
     }
     template <socket_json_detail::MemberRange Map>
     static Ptr Create(const Map& map) {
-        return std::make_shared<SocketJSONObject>(map);
+        return NewShared(map);
     }
-    static Ptr Create(const std::vector<Ptr>& objs) { return std::make_shared<SocketJSONObject>(objs); }
+    static Ptr Create(const std::vector<Ptr>& objs) { return NewShared(objs); }
 
     static Ptr nullJO() { return Create(); }
     static Ptr obj() { return Create(Type::OBJECT); }
@@ -465,10 +486,16 @@ private:
     struct ArenaTag {
         explicit ArenaTag() = default;
     };
+    // A new value on the thread's kept blocks.
+    template <class... Args>
+    static Ptr NewShared(Args&&... args) {
+        return std::allocate_shared<SocketJSONObject>(socket_json_detail::SmallAllocator<SocketJSONObject>(),
+                                                      std::forward<Args>(args)...);
+    }
     // A parse's key lists and their long keys live in its memory (no allocation of their own, and
     // nothing to free one by one); a copy, and every list the program builds, is on the heap.
     using KeyList = std::pmr::vector<Key>;
-    using ChildList = std::vector<Ptr>;
+    using ChildList = std::vector<Ptr, socket_json_detail::SmallAllocator<Ptr>>;
 
     // A value is three words: a header (kind, flags and a 32-bit length), a number or a text,
     // and the home parse or a box. Most values of a table are scalars and need no more.

@@ -219,6 +219,56 @@ TEST_F(SocketJSONObjectTest, IntegersKeepTheirExactValue) {
     EXPECT_EQ(SocketJSONObject::Create(int64_t{-9007199254740993})->Print(), "-9007199254740993");
 }
 
+// A number reads the same whatever follows it and however near the end of the text it is (short
+// numbers are read eight bytes at a time where the text has them).
+TEST_F(SocketJSONObjectTest, NumbersReadTheSameAtTheEndOfATextAndInsideIt) {
+    const std::vector<std::string> numbers = {
+        "0", "7", "-3", "10", "1234567", "12345678", "-12345678", "123456789", "9999999999999999",
+        "123456789012345678", "1234567890123456789", "00012", "1.5", "-0.25", "12345678.125",
+        "1234567.8", "1e5", "7E-2", "1.", "-", "12a"};
+    // What may follow a number: its container's end, a comma, blanks, and bytes that are no digit
+    // next to the digits' codes ('/' and ':') or far from them.
+    const std::vector<std::string> follows = {"]", ",1]", " ]", "\n]", ":1]", "/]", "\x80]"};
+    for (const std::string& number : numbers) {
+        for (const std::string& follow : follows) {
+            const std::string shortText = "[" + number + follow;
+            const Ptr atEnd = SocketJSONObject::Create(shortText);
+            // The same array with more text after it (the end of a text is trimmed of blanks).
+            const Ptr outer = SocketJSONObject::Create("[" + shortText + ",\"more text after it\"]");
+            ASSERT_EQ(outer->Count(), 2) << shortText;
+            const Ptr inside = (*outer)[0];
+            EXPECT_EQ(atEnd->Print(), inside->Print()) << shortText;
+            ASSERT_EQ(atEnd->Count(), inside->Count()) << shortText;
+            if (atEnd->Count() > 0) {
+                EXPECT_EQ((*atEnd)[0]->ExactInteger(), (*inside)[0]->ExactInteger()) << shortText;
+                EXPECT_EQ((*atEnd)[0]->n(), (*inside)[0]->n()) << shortText;
+            }
+        }
+    }
+    EXPECT_EQ(SocketJSONObject::Create("[12345678, 0, 7,-3, 1234567, 12]")->Print(), "[12345678,0,7,-3,1234567,12]");
+    EXPECT_EQ((*SocketJSONObject::Create("[123456789012345678 ]"))[0]->ExactInteger(), 123456789012345678);
+}
+
+// A text ends at its first unescaped quote wherever that lies (texts are searched sixteen bytes
+// at a time), and an escaped quote or backslash anywhere inside it is kept.
+TEST_F(SocketJSONObjectTest, TextsEndAtTheirClosingQuoteAtEveryLength) {
+    for (size_t size = 0; size <= 36; ++size) {
+        for (size_t at = 0; at <= size; ++at) {
+            for (const std::string escape : {"", "\\\"", "\\\\"}) {
+                if (escape.empty() && at > 0) continue;
+                std::string text(size, 'a');
+                text.insert(at, escape);
+                const std::string json = "{\"" + text + "\":\"" + text + "\",\"after\":[1,2,3,4,5,6,7,8,9]}";
+                const Ptr value = SocketJSONObject::Create(json);
+                ASSERT_EQ(value->Count(), 2) << json;
+                EXPECT_EQ(std::string_view(value->keys()[0]), text) << json;
+                EXPECT_EQ((*value)[0]->str(), text) << json;
+                EXPECT_EQ(value->Print(), json) << json;
+            }
+        }
+    }
+}
+
 TEST_F(SocketJSONObjectTest, GetFieldIntReadsThePrintedNumber) {
     const Ptr v = SocketJSONObject::Create(
         R"({"a":5,"big":3000000000,"frac":2.9,"neg":-2.9,"s":"5","huge":1e20,"nan":"NaN","f":16777217.5,)"
@@ -734,6 +784,52 @@ TEST_F(SocketJSONObjectTest, SmallParsesReuseMemoryAcrossThreadsWithoutMixingTre
     consumer.join();
     for (int n = 0; n < 60; ++n)
         if (SocketJSONObject::Create(text(n))->Print() != text(n)) ++mismatches;
+    EXPECT_EQ(mismatches, 0);
+}
+
+// Trees the program builds take blocks each thread keeps from the trees it dropped: trees handed
+// to another thread and dropped there, or dropped while their thread ends, leave later trees whole.
+TEST_F(SocketJSONObjectTest, BuiltTreesReuseMemoryAcrossThreadsWithoutMixingTrees) {
+    // Members of every list size up to past the kept sizes, keys short and long.
+    const auto build = [](int n) {
+        Ptr root = SocketJSONObject::obj();
+        for (int k = 0; k < n; ++k) {
+            Ptr row = SocketJSONObject::obj();
+            for (int m = 0; m <= k; ++m) row->AddField("member number " + std::to_string(m), n * 1000 + m);
+            Ptr list = SocketJSONObject::arr();
+            for (int m = 0; m < k; ++m) list->Add("t" + std::to_string(n) + "-" + std::to_string(m));
+            row->AddField("l", list);
+            root->AddField(std::string(static_cast<size_t>(k % 20) + 1, 'k'), row);
+        }
+        return root;
+    };
+    std::vector<std::string> expected;
+    for (int n = 0; n < 40; ++n) expected.push_back(build(n)->Print());
+    struct Late {
+        Ptr value;
+    };
+    std::vector<Ptr> handed;
+    int mismatches = 0;
+    std::thread producer([&] {
+        // Made before the thread's first tree, so destroyed after its kept blocks at the exit.
+        thread_local Late late;
+        for (int n = 0; n < 40; ++n) {
+            Ptr v = build(n);
+            if (v->Print() != expected[static_cast<size_t>(n)]) ++mismatches;
+            if (n % 2) handed.push_back(v);
+        }
+        late.value = build(30);
+    });
+    producer.join();
+    std::thread consumer([&] {
+        for (size_t k = 0; k < handed.size(); ++k) {
+            const std::string before = handed[k]->Print();
+            handed[k].reset();  // its blocks go to this thread's lists
+            if (build(static_cast<int>(k))->Print() != expected[k]) ++mismatches;
+            if (before != expected[2 * k + 1]) ++mismatches;
+        }
+    });
+    consumer.join();
     EXPECT_EQ(mismatches, 0);
 }
 
