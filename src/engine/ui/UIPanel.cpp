@@ -159,6 +159,11 @@ UIPanel::SortKey UIPanel::sortKey() const {
     return {SortingLayerRank(p->sortingLayerName), p->sortingOrder, p->depth_};
 }
 
+void UIPanel::set_depth(int32_t value) {
+    Pin();
+    depth_ = value;
+}
+
 void UIPanel::Pin() {
     if (!followsOuterPanel) return;
     const UIPanel* from = drawnWith();

@@ -31,7 +31,8 @@ public:
     // Drawing and touch order: sorting layer first, then sorting order, then depth (all higher
     // on top), then the later enabled; within a panel, the widgets by their own depth.
     int32_t depth() const { return depth_; }
-    void set_depth(int32_t value) { depth_ = value; }
+    // A panel given its own depth stops following (see followsOuterPanel).
+    void set_depth(int32_t value);
     int32_t sortingOrder = 0;
     // One of SortingLayers(); empty (or a name not among them) draws on the interface's base layer.
     std::string sortingLayerName;

@@ -86,6 +86,8 @@ TEST_F(PanelOrderTest, LayerBeatsOrderBeatsDepthBeatsWidgetDepthAndTheTopOneTake
         Object::DestroyImmediate(a->gameObject());
         Object::DestroyImmediate(b->gameObject());
     }
+    // The unknown name was drawn in two cases over many frames and is told once.
+    EXPECT_EQ(CountLogs(LogType::Warning, "\"NoSuchLayer\""), 1);
 }
 
 TEST_F(PanelOrderTest, AFollowingPanelRanksAsTheListAroundItUntilPinned) {
@@ -120,6 +122,12 @@ TEST_F(PanelOrderTest, AFollowingPanelRanksAsTheListAroundItUntilPinned) {
     EXPECT_EQ(own->depth(), 500);
     own->set_depth(499);
     EXPECT_EQ(TopDrawnAndTouched(), std::make_pair(std::string("Cover"), std::string("Cover")));
+    // Given a depth of its own, a following panel stops following and keeps the rest.
+    UIPanel* second = Build::Panel(card, "Second", 0);
+    second->followsOuterPanel = true;
+    second->set_depth(7);
+    EXPECT_FALSE(second->followsOuterPanel);
+    EXPECT_EQ(second->sortKey(), (UIPanel::SortKey{UIPanel::SortingLayerRank("UIUp"), 3, 7}));
     list->set_depth(400);
     EXPECT_EQ(TopDrawnAndTouched(), std::make_pair(std::string("Card_btn"), std::string("Card_btn")));
 }
