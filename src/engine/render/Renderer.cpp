@@ -181,7 +181,8 @@ struct Renderer::Impl {
     void Draw();
     void DrawBoard();
     void ApplyImagePass(const Camera& cam);
-    void DrawPanel(UIPanel* panel, Camera* cam);
+    // A panel and those that follow it draw as one: their widgets by depth, each clipped by its own panel.
+    void DrawPanels(const std::vector<UIPanel*>& group, Camera* cam);
     void ClipToPanels(UIPanel* panel, Camera* cam);
     void DrawWidget(UIWidget* w, Camera* cam);
     void DrawSprite(UISprite* s, double w, double h, float alpha);
@@ -321,11 +322,13 @@ void Renderer::Impl::Draw() {
         Camera* cam = ui::UITools::FindCameraForLayer(p->gameObject()->layer());
         if (cam) panels.push_back({p, cam});
     }
+    // A panel that follows the one around it draws as part of it, right after it.
     std::stable_sort(panels.begin(), panels.end(), [](const Entry& a, const Entry& b) {
         if (a.cam->depth != b.cam->depth) return a.cam->depth < b.cam->depth;
-        if (a.panel->sortingOrder != b.panel->sortingOrder)
-            return a.panel->sortingOrder < b.panel->sortingOrder;
-        return a.panel->depth() < b.panel->depth();
+        const UIPanel* wa = a.panel->drawnWith();
+        const UIPanel* wb = b.panel->drawnWith();
+        if (wa->sortKey() != wb->sortKey()) return wa->sortKey() < wb->sortKey();
+        return wa->enableSerial() < wb->enableSerial();
     });
     // The screens covering the whole screen now; each clears the frame once, before its first panel.
     std::vector<GameObject*> covering;
@@ -338,19 +341,30 @@ void Renderer::Impl::Draw() {
         if (c->imagePass) passes.insert(passes.begin(), c);
     std::stable_sort(passes.begin(), passes.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     size_t nextPass = 0;
-    for (const Entry& e : panels) {
+    std::vector<UIPanel*> group;
+    for (size_t i = 0; i < panels.size();) {
+        const Entry& e = panels[i];
         while (nextPass < passes.size() && passes[nextPass]->depth < e.cam->depth) ApplyImagePass(*passes[nextPass++]);
-        for (auto it = covering.begin(); it != covering.end(); ++it) {
-            if (!e.panel->transform()->IsChildOf((*it)->transform())) continue;
-            cairo_identity_matrix(cr);
-            cairo_reset_clip(cr);
-            cairo_set_source_rgb(cr, 0.06, 0.06, 0.09);
-            cairo_paint(cr);
-            items.clear();
-            covering.erase(it);
-            break;
+        // A panel and those that follow it draw together, by widget depth across them.
+        group.clear();
+        const UIPanel* with = e.panel->drawnWith();
+        size_t end = i;
+        while (end < panels.size() && panels[end].cam == e.cam && panels[end].panel->drawnWith() == with)
+            group.push_back(panels[end++].panel);
+        for (UIPanel* p : group) {
+            for (auto it = covering.begin(); it != covering.end(); ++it) {
+                if (!p->transform()->IsChildOf((*it)->transform())) continue;
+                cairo_identity_matrix(cr);
+                cairo_reset_clip(cr);
+                cairo_set_source_rgb(cr, 0.06, 0.06, 0.09);
+                cairo_paint(cr);
+                items.clear();
+                covering.erase(it);
+                break;
+            }
         }
-        DrawPanel(e.panel, e.cam);
+        DrawPanels(group, e.cam);
+        i = end;
     }
     while (nextPass < passes.size()) ApplyImagePass(*passes[nextPass++]);
     cairo_surface_flush(surface);
@@ -487,16 +501,33 @@ void CollectWidgets(const GameObject* go, const UIPanel* panel, std::vector<UIWi
 
 }  // namespace
 
-void Renderer::Impl::DrawPanel(UIPanel* panel, Camera* cam) {
-    std::vector<UIWidget*> widgets;
-    CollectWidgets(panel->gameObject(), panel, widgets);
+void Renderer::Impl::DrawPanels(const std::vector<UIPanel*>& group, Camera* cam) {
+    struct Drawn {
+        UIWidget* widget;
+        UIPanel* panel;
+    };
+    std::vector<Drawn> widgets;
+    std::vector<UIWidget*> own;
+    for (UIPanel* panel : group) {
+        own.clear();
+        CollectWidgets(panel->gameObject(), panel, own);
+        for (UIWidget* w : own) widgets.push_back({w, panel});
+    }
     if (widgets.empty()) return;
+    // Equal depths keep the panels' enable order and, within a panel, tree order.
     std::stable_sort(widgets.begin(), widgets.end(),
-                     [](const UIWidget* a, const UIWidget* b) { return a->depth() < b->depth(); });
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    ClipToPanels(panel, cam);
-    for (UIWidget* w : widgets) DrawWidget(w, cam);
+                     [](const Drawn& a, const Drawn& b) { return a.widget->depth() < b.widget->depth(); });
+    UIPanel* clippedTo = nullptr;
+    for (const Drawn& d : widgets) {
+        if (d.panel != clippedTo) {
+            if (clippedTo) cairo_restore(cr);
+            cairo_save(cr);
+            cairo_identity_matrix(cr);
+            ClipToPanels(d.panel, cam);
+            clippedTo = d.panel;
+        }
+        DrawWidget(d.widget, cam);
+    }
     cairo_restore(cr);
 }
 

@@ -43,9 +43,13 @@ Thresholds ThresholdsFor(int32_t touchId) {
     return {h ? h->touchDragThreshold : 40.0f, h ? h->touchClickThreshold : 40.0f};
 }
 
-// The rank of a hit among the others: panel sorting order, panel depth, widget depth.
-// Answers false for a hit that cannot take touches (an invisible widget, clipped away).
-bool RankOf(const RaycastHit& hit, std::tuple<int32_t, int32_t, int32_t>& rank) {
+// The rank of a hit among the others, the order they are drawn in: the key of the panel it is
+// drawn with (sorting layer, sorting order, depth), the later enabled of tied panels, then the
+// widget's depth. Answers false for a hit that cannot take touches (an invisible widget,
+// clipped away).
+using HitRank = std::tuple<UIPanel::SortKey, int64_t, int32_t>;
+
+bool RankOf(const RaycastHit& hit, HitRank& rank) {
     GameObject* go = hit.gameObject();
     if (!go) return false;
     int32_t depth = 0;
@@ -67,7 +71,9 @@ bool RankOf(const RaycastHit& hit, std::tuple<int32_t, int32_t, int32_t>& rank) 
     for (UIPanel* p = panel; p; p = UIPanel::Find(p->transform()->parent())) {
         if (p->hasClipping() && !p->IsVisible(hit.point)) return false;
     }
-    rank = {panel ? panel->sortingOrder : 0, panel ? panel->depth() : 0, depth};
+    const UIPanel* drawnWith = panel ? panel->drawnWith() : nullptr;
+    rank = {drawnWith ? drawnWith->sortKey() : UIPanel::SortKey{UIPanel::SortingLayerRank({}), 0, 0},
+            drawnWith ? drawnWith->enableSerial() : 0, depth};
     return true;
 }
 
@@ -153,9 +159,9 @@ GameObject* UICamera::HitTest(Vector2 screenPos, RaycastHit* outHit, Camera** ou
         int32_t mask = cam->cullingMask & ui->eventReceiverMask;
         std::vector<RaycastHit> hits = Physics::RaycastAll(ray, dist, mask);
         const RaycastHit* best = nullptr;
-        std::tuple<int32_t, int32_t, int32_t> bestRank{};
+        HitRank bestRank{};
         for (const RaycastHit& h : hits) {
-            std::tuple<int32_t, int32_t, int32_t> rank;
+            HitRank rank;
             if (!RankOf(h, rank)) continue;
             // Hits are nearest first, so on equal rank the nearer one stays.
             if (!best || rank > bestRank) {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UITools.h"
 
@@ -17,12 +19,18 @@ std::vector<UIPanel*>& LivePanels() {
     return panels;
 }
 
+int64_t gEnableSerial = 0;
+
+// The layer an unnamed panel draws on: the screens' own.
+constexpr std::string_view kBaseLayer = "UIBase";
+
 }  // namespace
 
 UIPanel::UIPanel(const UIPanel& other)
     : UIRect(other),
       sortingOrder(other.sortingOrder),
       sortingLayerName(other.sortingLayerName),
+      followsOuterPanel(other.followsOuterPanel),
       clipping(other.clipping),
       baseClipRegion(other.baseClipRegion),
       clipOffset(other.clipOffset),
@@ -113,6 +121,58 @@ Vector3 UIPanel::CalculateConstrainOffset(Vector2 min, Vector2 max) const {
     return {axis(min.x, max.x, areaMin.x, areaMax.x), axis(min.y, max.y, areaMin.y, areaMax.y), 0.0f};
 }
 
+const std::vector<std::string_view>& UIPanel::SortingLayers() {
+    // "Default" lies under the interface (a video waiting below it); the screens draw on
+    // "UIBase" with their particles and models above them; popups and their models above those,
+    // and "UIPopupUpUP" over everything (the loading box, a video played over the popups).
+    static const std::vector<std::string_view> layers{"Default",     "UIBase",    "UIPartice",  "UIUp",
+                                                      "UIPopupBase", "UIPopupUp", "UIPopupUpUP"};
+    return layers;
+}
+
+int32_t UIPanel::SortingLayerRank(std::string_view name) {
+    const auto& layers = SortingLayers();
+    if (name.empty()) name = kBaseLayer;
+    auto it = std::find(layers.begin(), layers.end(), name);
+    if (it == layers.end()) {
+        static std::set<std::string, std::less<>> logged;
+        if (logged.insert(std::string(name)).second)
+            EngineLog::Write(LogType::Warning, "UIPanel: no sorting layer \"" + std::string(name) + "\"", "");
+        it = std::find(layers.begin(), layers.end(), kBaseLayer);
+    }
+    return static_cast<int32_t>(it - layers.begin());
+}
+
+const UIPanel* UIPanel::drawnWith() const {
+    const UIPanel* p = this;
+    while (p->followsOuterPanel) {
+        const Transform* parent = p->transform()->parent();
+        const UIPanel* outer = parent ? Find(parent) : nullptr;
+        if (!outer) break;
+        p = outer;
+    }
+    return p;
+}
+
+UIPanel::SortKey UIPanel::sortKey() const {
+    const UIPanel* p = drawnWith();
+    return {SortingLayerRank(p->sortingLayerName), p->sortingOrder, p->depth_};
+}
+
+void UIPanel::set_depth(int32_t value) {
+    Pin();
+    depth_ = value;
+}
+
+void UIPanel::Pin() {
+    if (!followsOuterPanel) return;
+    const UIPanel* from = drawnWith();
+    sortingLayerName = from->sortingLayerName;
+    sortingOrder = from->sortingOrder;
+    depth_ = from->depth_;
+    followsOuterPanel = false;
+}
+
 UIPanel* UIPanel::Find(const Transform* t) {
     for (const GameObject* go = t ? t->gameObject() : nullptr; go; go = go->parentObject()) {
         if (UIPanel* p = go->GetComponent<UIPanel>()) return p;
@@ -127,6 +187,7 @@ const std::vector<UIPanel*>& UIPanel::list() {
 void UIPanel::OnEnable() {
     if (registryIndex_ >= 0) return;
     registryIndex_ = 1;
+    enableSerial_ = ++gEnableSerial;
     LivePanels().push_back(this);
 }
 

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <array>
+#include <compare>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -26,11 +28,37 @@ public:
     float alpha() const override { return alpha_; }
     void set_alpha(float value) override;  // clamped to [0, 1]
 
-    // Drawing and touch order: sorting order first, then depth (both higher on top).
+    // Drawing and touch order: sorting layer first, then sorting order, then depth (all higher
+    // on top), then the later enabled; within a panel, the widgets by their own depth.
     int32_t depth() const { return depth_; }
-    void set_depth(int32_t value) { depth_ = value; }
+    // A panel given its own depth stops following (see followsOuterPanel).
+    void set_depth(int32_t value);
     int32_t sortingOrder = 0;
+    // One of SortingLayers(); empty (or a name not among them) draws on the interface's base layer.
     std::string sortingLayerName;
+
+    struct SortKey {
+        int32_t layer = 0;
+        int32_t order = 0;
+        int32_t depth = 0;
+        auto operator<=>(const SortKey&) const = default;
+    };
+    // A panel inside a part that is dropped into lists of any depth (a card) follows the panel
+    // around it until it is given its own layer, order or depth: it draws and takes touches as
+    // part of that panel, its widgets among that panel's by depth. Pin makes the followed
+    // values its own.
+    bool followsOuterPanel = false;
+    // The panel this one draws as part of: itself, or the first one out that does not follow.
+    const UIPanel* drawnWith() const;
+    SortKey sortKey() const;
+    void Pin();
+
+    // The sorting layers, lowest first.
+    static const std::vector<std::string_view>& SortingLayers();
+    // The rank of a layer name among them; an unknown name is logged once and ranks as an empty one.
+    static int32_t SortingLayerRank(std::string_view name);
+    // Enabled later draws later among panels of equal key.
+    int64_t enableSerial() const { return enableSerial_; }
 
     Clipping clipping = Clipping::None;
     // Centre (x, y) and size (z, w) of the clip region in the panel's local space.
@@ -72,6 +100,7 @@ private:
     float alpha_ = 1.0f;
     int32_t depth_ = 0;
     int32_t registryIndex_ = -1;
+    int64_t enableSerial_ = 0;
 };
 
 }  // namespace engine::ui

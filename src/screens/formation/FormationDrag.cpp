@@ -105,12 +105,44 @@ engine::ui::UIDragDropItem* UIDragDropItemSlot::StartDragging() {
         isLeaderParent = true;
         leaderParent = parent;
     }
+    if (isChSlotParent || isSkillSlotParent || isChParent || isSkillParent || isLeaderParent) RaiseCard();
     return UIDragDropItem::StartDragging();
+}
+
+void UIDragDropItemSlot::RaiseCard() {
+    LowerCard();
+    // Sorting orders from 6 up: the unit's picture, the card, its fixed-slot frame, its marks.
+    std::vector<engine::ui::UIPanel*> order;
+    if (auto* unit = gameObject()->GetComponent<UIListItem_Ch_S>())
+        order = {unit->pCh.get(), unit->pPanel.get(), unit->pNoScrollViewPanel.get(), unit->Depth_HighPanel.get()};
+    else if (auto* spell = gameObject()->GetComponent<UIListItem_Skill>())
+        order = {spell->pPanel.get(), spell->pNoScrollViewPanel.get(), spell->Depth_HighPanel.get()};
+    constexpr int32_t kDragOrder = 6;
+    int32_t k = kDragOrder;
+    for (engine::ui::UIPanel* p : order) {
+        if (p) {
+            raised_.push_back({engine::Ref<engine::ui::UIPanel>(p), p->followsOuterPanel, p->sortingOrder});
+            p->Pin();
+            p->sortingOrder = k;
+        }
+        ++k;
+    }
+}
+
+void UIDragDropItemSlot::LowerCard() {
+    for (const RaisedPanel& r : raised_) {
+        if (engine::ui::UIPanel* p = r.panel.get()) {
+            p->sortingOrder = r.order;
+            p->followsOuterPanel = r.followed;
+        }
+    }
+    raised_.clear();
 }
 
 void UIDragDropItemSlot::OnDragDropRelease(GameObject* surface) {
     if (isReset) return;
     UIDragDropItem::OnDragDropRelease(surface);
+    LowerCard();
     if (NextStage() < kFirstFreeStage) {
         SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Unit_Move_Impossible"));
         ResetItem();

@@ -8,9 +8,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/Ref.h"
 #include "engine/ui/UIDragDropItem.h"
+#include "engine/ui/UIPanel.h"
 
 class UIDragDropItemSlot : public engine::ui::UIDragDropItem {
 public:
@@ -53,6 +55,16 @@ public:
 private:
     void ReleaseUnit(engine::GameObject* surface);
     void ReleaseSkill(engine::GameObject* surface);
+    // While dragged, the card draws above the screen's other cards; the drop puts its panels
+    // back, so that it does not stay above the popups opened later on the same layer.
+    void RaiseCard();
+    void LowerCard();
+    struct RaisedPanel {
+        engine::Ref<engine::ui::UIPanel> panel;
+        bool followed = false;
+        int32_t order = 0;
+    };
+    std::vector<RaisedPanel> raised_;
 };
 
 class UIDragDropItemSurface : public engine::ui::UIDragDropItem {

@@ -215,7 +215,11 @@ void BuildFormation(GameObject& root) {
     f->Btn_JoinRelationRoom = Btn(&root, "Btn_JoinRelationRoom", qoLocalization::Get("Txt_Ui_Join_Room").c_str(), f, &UIFormation::OnClick_JoinRelationRoom,
                                   Vector3(300, -330, 0));
     f->Btn_JoinRelationRoom->SetActive(false);
-    Btn(&root, "btn_Close", "X", f, &UIFormation::SetCloseBtn, Vector3(600, 330, 0));
+    // The close button draws above the cards (the four panels just above the screen's), which
+    // reach the top-right corner when the enemy row is full.
+    GameObject* close = Btn(&root, "btn_Close", "X", f, &UIFormation::SetCloseBtn, Vector3(600, 330, 0));
+    constexpr int32_t kAboveCardsDepth = 105;
+    Build::Panel(close, kAboveCardsDepth);
 }
 
 TOV_UI_POPUP_TEMPLATE(UIFormation, BuildFormation);

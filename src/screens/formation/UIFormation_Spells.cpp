@@ -14,6 +14,7 @@
 #include "engine/Routine.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UIPanel.h"
 #include "net/SocketHooks.h"
 #include "net/SocketRequests.h"
 #include "screens/formation/FormationDrag.h"
@@ -45,6 +46,11 @@ FormationDeckCard* UIFormation::MakeSkillCard(GameObject* parent, int32_t skillI
     card->BindId(skillId, true);
     const qoTables* t = RPro::LT();
     if (auto record = t ? t->GetMySkill(skillId) : nullptr) card->InitInfo(record, !slotCard, false, true, true);
+    // Every card draws just above the screen's own panel, on its layer.
+    if (const auto* panel = GetComponent<engine::ui::UIPanel>()) {
+        card->SetDepth(panel->depth() + 1);
+        card->SetSortName(panel->sortingLayerName);
+    }
     engine::Ref<GameObject> self(card->gameObject());
     if (auto* drag = card->gameObject()->GetComponent<UIDragDropItemSlot>())
         drag->restriction = slotCard ? UIDragDropItemSlot::Restriction::None : UIDragDropItemSlot::Restriction::Vertical;

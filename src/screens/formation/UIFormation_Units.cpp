@@ -14,6 +14,7 @@
 #include "engine/Templates.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UIPanel.h"
 #include "net/SocketHooks.h"
 #include "net/SocketRequests.h"
 #include "screens/formation/FormationDrag.h"
@@ -73,6 +74,11 @@ UIListItem_Ch_S* UIFormation::MakeUnitCard(GameObject* parent, int32_t unitId, b
                    true, slotCard && !enemy ? -1 : aiId, 1.0f, 1.0f);
     card->SetInfoVisible(slotCard, true);
     card->NoScrollView(slotCard);
+    // Every card draws just above the screen's own panel, on its layer.
+    if (const auto* panel = GetComponent<engine::ui::UIPanel>()) {
+        card->SetSortName(panel->sortingLayerName);
+        card->SetDepth(panel->depth() + 1);
+    }
     card->SetStatVisible(!bMode);
     card->SetAttackArrow(!enemy, !bMode);
     card->SetStat(mode);

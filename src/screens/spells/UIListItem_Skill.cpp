@@ -8,6 +8,7 @@
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
+#include "engine/ui/EventDelegate.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -39,6 +40,11 @@ bool SkillCardShown(const engine::Ref<GameObject>& go) {
     return go.get() && go->activeSelf();
 }
 
+engine::ui::UIPanel* FollowingPanel(engine::ui::UIPanel* p) {
+    if (p) p->followsOuterPanel = true;
+    return p;
+}
+
 void BuildSkillCard(GameObject& root) {
     root.set_layer(Build::kUILayer);
     auto* card = root.AddComponent<UIListItem_Skill>();
@@ -49,14 +55,16 @@ void BuildSkillCard(GameObject& root) {
     Build::Collider(&root);
     root.AddComponent<engine::ui::UIButton>();
     FormationDeckCard::BuildParts(root, *card, "btn_Join");
-    card->obj_InDeck = SkillCardHidden(Build::Child(root, "obj_InDeck"));
-    card->obj_UseLock = SkillCardHidden(Build::Child(root, "obj_UseLock"));
-    card->pPanel = Build::Panel(root, "pPanel", 0);
-    card->pNoScrollViewPanel = Build::Panel(root, "pNoScrollViewPanel", 1);
-    card->Depth_HighPanel = Build::Panel(root, "Depth_HighPanel", 2);
+    // The card's three panels: the card, its fixed-slot frame and the marks above it. Until an
+    // owner sets them, they draw and take touches with the list around the card.
+    card->pPanel = FollowingPanel(Build::Panel(&root));
+    card->Depth_HighPanel = FollowingPanel(Build::Panel(root, "Depth_HighPanel"));
+    card->obj_InDeck = SkillCardHidden(Build::Child(card->Depth_HighPanel->gameObject(), "obj_InDeck"));
+    card->obj_UseLock = SkillCardHidden(Build::Child(card->Depth_HighPanel->gameObject(), "obj_UseLock"));
     card->label_Level = Build::At(Build::Label(root, "label_Level", "", 16), {0, -50, 0});
     card->rarityScrollView = Build::Child(root, "rarityScrollView");
     card->rarityNoScrollView = SkillCardHidden(Build::Child(root, "rarityNoScrollView"));
+    card->pNoScrollViewPanel = FollowingPanel(Build::Panel(card->rarityNoScrollView.get()));
     card->obj_Gray = SkillCardHidden(Build::Child(root, "obj_Gray"));
     card->obj_Symbol = Build::Child(root, "tex_Symbol");
     card->upGrade = SkillCardHidden(Build::Child(root, "upGrade"));
@@ -192,20 +200,53 @@ void UIListItem_Skill::SetUpgradeArrow(bool isEngraveOn, bool isLvUp) {
 }
 
 void UIListItem_Skill::SetDepth(int32_t nDepth) {
-    if (pPanel) pPanel->set_depth(nDepth);
-    if (pNoScrollViewPanel) pNoScrollViewPanel->set_depth(nDepth + 1);
-    if (Depth_HighPanel) Depth_HighPanel->set_depth(nDepth + 2);
+    int32_t k = 0;
+    for (auto* p : {pPanel.get(), pNoScrollViewPanel.get(), Depth_HighPanel.get()}) {
+        if (p) {
+            p->Pin();
+            p->set_depth(nDepth + k);
+        }
+        ++k;
+    }
 }
 
 void UIListItem_Skill::SetDepth(const engine::ui::UIPanel& panel) {
     int32_t k = 1;
     for (auto* p : {pPanel.get(), pNoScrollViewPanel.get(), Depth_HighPanel.get()}) {
         if (p) {
+            p->followsOuterPanel = false;
             p->sortingLayerName = panel.sortingLayerName;
             p->set_depth(panel.depth() + k);
             p->sortingOrder = panel.sortingOrder + k;
         }
         ++k;
+    }
+}
+
+void UIListItem_Skill::SetSortName(const std::string& name) {
+    for (auto* p : {pPanel.get(), pNoScrollViewPanel.get(), Depth_HighPanel.get()}) {
+        if (!p) continue;
+        p->Pin();
+        p->sortingLayerName = name;
+    }
+}
+
+void UIListItem_Skill::SetShopCard(int32_t amount) {
+    if (auto* button = gameObject()->GetComponent<engine::ui::UIButton>()) {
+        button->onClick.clear();
+        engine::Ref<UIListItem_Skill> self(this);
+        button->onClick.push_back(engine::ui::EventDelegate([self] {
+            if (UIListItem_Skill* c = self.get()) c->SkillCardOnClick();
+        }));
+    }
+    SetAmount(amount);
+    constexpr int32_t kShopDepth = 802;
+    int32_t depth = kShopDepth;
+    for (auto* p : {pPanel.get(), Depth_HighPanel.get()}) {
+        if (!p) continue;
+        p->Pin();
+        p->sortingLayerName = "UIBase";
+        p->set_depth(depth++);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/SkillDataBase.h"
@@ -73,7 +74,14 @@ public:
     void InitInfo(const std::shared_ptr<qoDB::Skill>& skill, bool isScrollView, bool isSetUpGrade, bool isNotice,
                   bool isShowUpgradeArrow);
     void SetDepth(int32_t nDepth);
+    // The owner's panel's layer, with depths and sorting orders one to three above it.
     void SetDepth(const engine::ui::UIPanel& panel);
+    // The sorting layer of the three panels.
+    void SetSortName(const std::string& name);
+    // The shop's goods card: a button that does nothing, the amount, and the card and its marks
+    // on "UIBase" at depths 802 and 803.
+    void SetShopCard(int32_t amount);
+    void SkillCardOnClick() {}
     void SetEquip(bool inDeck);
     void SetUnablePartyEnable(bool enable);
     void NoScrollView(bool isSet);

@@ -6,7 +6,10 @@
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
+#include "engine/ui/EventDelegate.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
 #include "screens/lobby/LobbyUi.h"
 #include "state/BattleStartRecords.h"
@@ -32,19 +35,30 @@ GameObject* SmallCardRarity(GameObject* parent, const char* name, const char* pr
     return holder;
 }
 
+// A card panel that draws with the list around it until the card's owner sets it.
+engine::ui::UIPanel* FollowingPanel(engine::ui::UIPanel* p) {
+    if (p) p->followsOuterPanel = true;
+    return p;
+}
+
 void BuildSmallCard(GameObject& root) {
     auto* card = LobbyUi::RowRoot<UIListItem_Ch_S>(root);
     ListItem_Ch_S_SS_Nopanel::BuildParts(root, *card);
+    card->pPanel = FollowingPanel(Build::Panel(&root));
+    if (card->texture_Ch_Icon) card->pCh = FollowingPanel(Build::Panel(card->texture_Ch_Icon->gameObject()));
     // The two layouts: the fixed slot carries the formation frame, the scrolling list the normal one.
     card->NotScrollView = Build::Child(&root, "NotScrollView");
+    card->pNoScrollViewPanel = FollowingPanel(Build::Panel(card->NotScrollView.get()));
     card->ScrollView = Build::Child(&root, "ScrollView");
     card->rarityNoScrollView = SmallCardRarity(card->NotScrollView.get(), "rarityNoScrollView", "Frame_Ch_F_");
     card->rarityLeader = LobbyUi::Hidden(
         Build::Sprite(&root, "rarityLeader", "Frame_Ch_S_Leader", kSmallCardSize, kSmallCardSize, 6)->gameObject());
+    card->Depth_HighPanel = FollowingPanel(Build::Panel(&root, "Depth_HighPanel"));
+    GameObject* high = card->Depth_HighPanel->gameObject();
     card->gContractCancel = LobbyUi::Hidden(
-        Build::At(Build::Sprite(&root, "gContractCancel", "Icon_ContractStop", 30, 30, 9), {-36, 36, 0})->gameObject());
+        Build::At(Build::Sprite(high, "gContractCancel", "Icon_ContractStop", 30, 30, 9), {-36, 36, 0})->gameObject());
     card->gContractRecommend = LobbyUi::Hidden(
-        Build::At(Build::Sprite(&root, "gContractRecommend", "Icon_Recommend", 30, 30, 9), {36, 36, 0})->gameObject());
+        Build::At(Build::Sprite(high, "gContractRecommend", "Icon_Recommend", 30, 30, 9), {36, 36, 0})->gameObject());
     card->NoScrollView(false);
 }
 
@@ -58,7 +72,8 @@ void BuildFormationCard(GameObject& root) {
     face->set_depth(2);
     FormationDeckCard::BuildParts(root, *card, "btn_JoinCh");
     card->btn_JoinCh_Dis = LobbyUi::Hidden(Build::Button(root, "btn_JoinCh_Dis", "Join", 80, 40, 12)->gameObject());
-    card->obj_Lock_Use = LobbyUi::Hidden(Build::Sprite(&root, "obj_Lock_Use", "Icon_Lock_Use", 40, 40, 9)->gameObject());
+    card->obj_Lock_Use = LobbyUi::Hidden(
+        Build::Sprite(card->Depth_HighPanel->gameObject(), "obj_Lock_Use", "Icon_Lock_Use", 40, 40, 9)->gameObject());
 }
 
 }  // namespace
@@ -175,4 +190,62 @@ bool UIListItem_Ch_S::UnitLockShown() const {
 void UIListItem_Ch_S::SetJoinBtn(bool show, bool enabled) {
     engine::Show(btn_Join, show && enabled);
     engine::Show(btn_JoinCh_Dis, show && !enabled);
+}
+
+std::array<engine::ui::UIPanel*, 4> UIListItem_Ch_S::Panels() const {
+    return {pPanel.get(), pNoScrollViewPanel.get(), pCh.get(), Depth_HighPanel.get()};
+}
+
+void UIListItem_Ch_S::SetSortName(const std::string& szName) {
+    for (engine::ui::UIPanel* p : Panels()) {
+        if (!p) continue;
+        p->Pin();
+        p->sortingLayerName = szName;
+    }
+}
+
+void UIListItem_Ch_S::SetDepth(int32_t n) {
+    int32_t k = 0;
+    for (engine::ui::UIPanel* p : Panels()) {
+        if (p) {
+            p->Pin();
+            p->set_depth(n + k);
+        }
+        ++k;
+    }
+}
+
+void UIListItem_Ch_S::SetDepthOrder(int32_t n) {
+    int32_t k = 0;
+    for (engine::ui::UIPanel* p : Panels()) {
+        if (p) {
+            p->Pin();
+            p->sortingOrder = n + k;
+        }
+        ++k;
+    }
+}
+
+void UIListItem_Ch_S::SetDepthOrder_(int32_t n) {
+    constexpr std::array<int32_t, 4> kOffsets{0, 0, 1, 2};
+    const auto panels = Panels();
+    for (size_t i = 0; i < panels.size(); ++i) {
+        if (!panels[i]) continue;
+        panels[i]->Pin();
+        panels[i]->sortingOrder = n + kOffsets[i];
+    }
+}
+
+void UIListItem_Ch_S::SetShopCard(int32_t depth, int32_t /*amount: the shop shows it on its own row*/) {
+    SetDepth(depth);
+    if (auto* button = gameObject()->GetComponent<engine::ui::UIButton>()) {
+        button->onClick.clear();
+        engine::Ref<UIListItem_Ch_S> self(this);
+        button->onClick.push_back(engine::ui::EventDelegate([self] {
+            if (UIListItem_Ch_S* c = self.get()) c->ShopChCardOnClikc();
+        }));
+    }
+    engine::Show(NotScrollView, false);
+    for (engine::ui::UIPanel* p : {pPanel.get(), Depth_HighPanel.get()})
+        if (p) p->sortingLayerName = "UIBase";
 }

@@ -7,14 +7,19 @@
 // never writes the record it shows. Main thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "screens/formation/FormationCards.h"
 #include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 
 namespace qoDB {
 class BattleUserUnit;
+}
+namespace engine::ui {
+class UIPanel;
 }
 
 class UIListItem_Ch_S : public ListItem_Ch_S_SS_Nopanel, public FormationDeckCard {
@@ -27,6 +32,9 @@ public:
     engine::Ref<engine::GameObject> rarityNoScrollView, rarityLeader, NotScrollView, ScrollView, gContractCancel,
         gContractRecommend, btn_JoinCh_Dis, obj_Lock_Use;
     bool isScrollView = false;
+    // The card's panels: the card, its fixed-slot frame, the unit's picture and the marks above
+    // it. Until an owner sets them, they draw and take touches with the list around the card.
+    engine::Ref<engine::ui::UIPanel> pPanel, pNoScrollViewPanel, pCh, Depth_HighPanel;
 
     // A formation card of the player's or a shown team's unit, named by its id, with its drag.
     static UIListItem_Ch_S* MakeFormation(engine::GameObject* parent, int32_t unitId);
@@ -62,4 +70,19 @@ public:
     void NoScrollView(bool isSet);
     void SetContractStop(bool isStop);
     void SetRecommand(bool isRecommand);
+
+    // The sorting layer of the four panels.
+    void SetSortName(const std::string& szName);
+    // Panel depths n, n+1, n+2, n+3 for pPanel, pNoScrollViewPanel, pCh and Depth_HighPanel.
+    void SetDepth(int32_t n);
+    // Sorting orders in the same panel order: n, n+1, n+2, n+3.
+    void SetDepthOrder(int32_t n);
+    // Sorting orders n, n, n+1, n+2.
+    void SetDepthOrder_(int32_t n);
+    // The shop's goods card: depth, a button that does nothing, no fixed-slot frame, and the
+    // card and its marks on "UIBase". The amount is not shown.
+    void SetShopCard(int32_t depth, int32_t amount);
+    void ShopChCardOnClikc() {}
+    // The four panels in the order the methods above count them.
+    std::array<engine::ui::UIPanel*, 4> Panels() const;
 };

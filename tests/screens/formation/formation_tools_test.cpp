@@ -15,6 +15,7 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "screens/units/UIChInfoShowPopup.h"
 #include "screens/formation/FormationDrag.h"
 #include "screens/formation/FormationInfoRows.h"
@@ -196,6 +197,43 @@ TEST_F(FormationToolsTest, ADragOntoTheListRemovesAndTheStoryGateHoldsEveryDrop)
     EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 ");
     ASSERT_FALSE(toasts.empty());
     EXPECT_EQ(toasts.back(), "Txt_Unit_Move_Impossible");
+}
+
+// The cards draw just above the screen's panel; a dragged card is raised over the others while
+// it moves and no longer once it is dropped, so that it stays under the popups opened later.
+TEST_F(FormationToolsTest, CardsDrawAboveTheScreenAndADraggedCardIsRaisedOnlyWhileItMoves) {
+    UIFormation* f = OpenEdit({{1, 1001}});
+    ASSERT_TRUE(f);
+    const auto* screen = f->GetComponent<engine::ui::UIPanel>();
+    ASSERT_TRUE(screen);
+    auto* listed = dynamic_cast<UIListItem_Ch_S*>(f->GetListItemInScroll(1003));
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(listed->pPanel->depth(), screen->depth() + 1);
+    EXPECT_EQ(listed->Depth_HighPanel->depth(), screen->depth() + 4);
+    EXPECT_EQ(listed->pCh->sortingLayerName, screen->sortingLayerName);
+
+    auto raisedPanels = [f] {
+        int n = 0;
+        for (auto* card : f->gameObject()->GetComponentsInChildren<UIListItem_Ch_S>(true))
+            for (engine::ui::UIPanel* p : card->Panels())
+                if (p && p->sortingOrder >= 6) ++n;
+        return n;
+    };
+    auto* drag = listed->Body()->GetComponent<UIDragDropItemSlot>();
+    ASSERT_TRUE(drag && drag->StartDragging());
+    EXPECT_EQ(listed->pCh->sortingOrder, 6);
+    EXPECT_EQ(listed->pPanel->sortingOrder, 7);
+    EXPECT_EQ(listed->pNoScrollViewPanel->sortingOrder, 8);
+    EXPECT_EQ(listed->Depth_HighPanel->sortingOrder, 9);
+    drag->StopDragging(f->GetSlot(7)->gameObject());
+    Settle();
+    EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 7:1003 ");
+    EXPECT_EQ(raisedPanels(), 0);
+    // Slot onto an empty slot: the moved card keeps its place among the others too.
+    DragDrop(BoardCard(7), f->GetSlot(3)->gameObject());
+    Settle();
+    EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 3:1003 ");
+    EXPECT_EQ(raisedPanels(), 0);
 }
 
 TEST_F(FormationToolsTest, AReleaseAfterAPauseDoesNothing) {

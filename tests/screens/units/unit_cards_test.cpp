@@ -8,8 +8,12 @@
 #include "engine/Color.h"
 #include "engine/Texture.h"
 #include "engine/ui/UIDriver.h"
+#include "engine/ui/EventDelegate.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "screens/spells/UIListItem_Skill.h"
 #include "screens/units/UIListItem_Ch_S.h"
 #include "screens/units/UIListItem_Ch_S_Middle.h"
 #include "screens/units/UIListItem_Ch_S_Simple.h"
@@ -306,6 +310,87 @@ TEST_F(SimpleCardTest, TheDailyCardRaisesItsHealthAndAttackWithTheRunsBuffs) {
         EXPECT_EQ(card->label_Stat_Hp->color(), c.colour) << c.hp;
         EXPECT_EQ(card->obj_Death->activeSelf(), c.dead) << c.hp;
     }
+}
+
+TEST_F(SimpleCardTest, TheSmallCardsPanelsFollowTheListUntilSetAndTakeTheOffsetsAndTheShopForm) {
+    // Made in a list, the four panels draw as the list does.
+    auto* list = holder->AddComponent<engine::ui::UIPanel>();
+    list->set_depth(300);
+    list->sortingLayerName = "UIUp";
+    list->sortingOrder = 2;
+    UIListItem_Ch_S* card = UIListItem_Ch_S::MakeSmall(holder);
+    ASSERT_TRUE(card);
+    for (engine::ui::UIPanel* p : card->Panels()) {
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->sortKey(), list->sortKey());
+    }
+    auto depths = [&] {
+        std::vector<int32_t> v;
+        for (engine::ui::UIPanel* p : card->Panels()) v.push_back(p->depth());
+        return v;
+    };
+    auto orders = [&] {
+        std::vector<int32_t> v;
+        for (engine::ui::UIPanel* p : card->Panels()) v.push_back(p->sortingOrder);
+        return v;
+    };
+    // Panel order: pPanel, pNoScrollViewPanel, pCh, Depth_HighPanel. Setting one value keeps
+    // the others the list's.
+    card->SetDepth(20);
+    EXPECT_EQ(depths(), (std::vector<int32_t>{20, 21, 22, 23}));
+    EXPECT_EQ(orders(), (std::vector<int32_t>{2, 2, 2, 2}));
+    EXPECT_EQ(card->pCh->sortingLayerName, "UIUp");
+    card->SetDepthOrder(5);
+    EXPECT_EQ(orders(), (std::vector<int32_t>{5, 6, 7, 8}));
+    card->SetDepthOrder_(5);
+    EXPECT_EQ(orders(), (std::vector<int32_t>{5, 5, 6, 7}));
+    EXPECT_EQ(depths(), (std::vector<int32_t>{20, 21, 22, 23}));
+    card->SetSortName("UIPopupBase");
+    for (engine::ui::UIPanel* p : card->Panels()) EXPECT_EQ(p->sortingLayerName, "UIPopupBase");
+
+    // The shop form: depths from the given one, a button that does nothing, no fixed-slot frame,
+    // and the card and its marks on "UIBase" (the other two keep their layer).
+    int taps = 0;
+    auto* button = card->gameObject()->GetComponent<engine::ui::UIButton>();
+    ASSERT_TRUE(button);
+    button->onClick.push_back(engine::ui::EventDelegate([&taps] { ++taps; }));
+    card->NoScrollView(true);
+    card->SetShopCard(800, 7);
+    EXPECT_EQ(depths(), (std::vector<int32_t>{800, 801, 802, 803}));
+    EXPECT_EQ(card->pPanel->sortingLayerName, "UIBase");
+    EXPECT_EQ(card->Depth_HighPanel->sortingLayerName, "UIBase");
+    EXPECT_EQ(card->pCh->sortingLayerName, "UIPopupBase");
+    EXPECT_FALSE(card->NotScrollView->activeSelf());
+    ASSERT_EQ(button->onClick.size(), 1u);
+    engine::ui::EventDelegate::Execute(button->onClick);
+    EXPECT_EQ(taps, 0) << "the list's own tap is gone";
+}
+
+TEST_F(SimpleCardTest, TheSpellCardsPanelsFollowTheListAndTakeTheShopForm) {
+    auto* list = holder->AddComponent<engine::ui::UIPanel>();
+    list->set_depth(300);
+    UIListItem_Skill* card = UIListItem_Skill::Make(holder, nullptr, false, false, false, false);
+    ASSERT_TRUE(card);
+    for (engine::ui::UIPanel* p : {card->pPanel.get(), card->pNoScrollViewPanel.get(), card->Depth_HighPanel.get()}) {
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->sortKey(), list->sortKey());
+    }
+    card->SetSortName("UIPartice");
+    EXPECT_EQ(card->pNoScrollViewPanel->sortingLayerName, "UIPartice");
+    EXPECT_EQ(card->pNoScrollViewPanel->depth(), 300) << "the list's depth stays";
+    int taps = 0;
+    auto* button = card->gameObject()->GetComponent<engine::ui::UIButton>();
+    ASSERT_TRUE(button);
+    button->onClick.push_back(engine::ui::EventDelegate([&taps] { ++taps; }));
+    card->SetShopCard(12);
+    EXPECT_EQ(card->pPanel->depth(), 802);
+    EXPECT_EQ(card->Depth_HighPanel->depth(), 803);
+    EXPECT_EQ(card->pPanel->sortingLayerName, "UIBase");
+    EXPECT_EQ(card->Depth_HighPanel->sortingLayerName, "UIBase");
+    EXPECT_EQ(card->pNoScrollViewPanel->sortingLayerName, "UIPartice");
+    EXPECT_TRUE(card->obj_Amount->activeSelf());
+    engine::ui::EventDelegate::Execute(button->onClick);
+    EXPECT_EQ(taps, 0);
 }
 
 }  // namespace
