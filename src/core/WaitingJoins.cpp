@@ -48,7 +48,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"ShellCommand::Hooks.setAIForMationDataUse", "the development console's commands of contents not built yet"},
     {"ShellCommand::Hooks.setAdsFailTest", "the development console's commands of contents not built yet"},
     {"ShellCommand::Hooks.setCharStoryTest", "the story engine"},
-    {"ShellCommand::Hooks.setScuffleTest", "the real-time battle"},
     {"ShellCommand::Hooks.startClientBattle", "the development console's commands of contents not built yet"},
     {"ShellCommand::Hooks.turnBattle", "the real-time battle"},
     {"SocketHooks.commonPopup", "nothing: a test seam, unset the direct default runs"},
