@@ -83,6 +83,7 @@ void GameLogic_Total::GameStart(std::shared_ptr<GameStartInfo> start) {
     // server's alone, so a battle is the same whether or not a client watches it.
     auto clientContext = std::make_shared<BattleContext>(setup_.Tables, setup_.Seed);
     clientContext->BattleBegin = setup_.BattleBegin;
+    clientContext->ScuffleTest = ScuffleTest;
     database = std::make_shared<BattleDataBase>(clientContext);
     Parser = BattleMessageParser(database);
     client = std::make_unique<GameLogic_Client>(*this);
@@ -94,6 +95,7 @@ void GameLogic_Total::GameStart(std::shared_ptr<GameStartInfo> start) {
         serverContext_ = std::make_shared<BattleContext>(setup_.Tables, setup_.Seed);
         serverContext_->IsFirstTutorial = setup_.IsFirstTutorial;
         serverContext_->BattleBegin = setup_.BattleBegin;
+        serverContext_->ScuffleTest = ScuffleTest;
         Server = std::make_unique<GameLogic_Server>(serverContext_);
         std::weak_ptr<bool> alive = alive_;
         Server->LocalClient = [this, alive](std::shared_ptr<ToClientBattleMessage> pushed) {

@@ -110,6 +110,9 @@ public:
     static GameLogic_Total* Current();
     // The running battle's client side; null outside a battle.
     static GameLogic_Client* CurrentClient();
+    // The development console's scuffle-test switch: the battles started while it is on play
+    // with the scuffle rules (both copies of the rules alike).
+    static inline bool ScuffleTest = false;
 
     // ---- start and messages ----
     void GameStart(std::shared_ptr<BattleCommon::GameStartInfo> start);

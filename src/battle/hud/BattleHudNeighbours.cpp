@@ -2,11 +2,14 @@
 
 #include "battle/board/BattleUIController.h"
 #include "battle/board/BoardPresenter.h"
+#include "battle/client/GameLogic_Client.h"
+#include "battle/client/GameLogic_Total.h"
 #include "battle/hud/UIBattleCardSkill.h"
 #include "battle/hud/UIBattleDamage.h"
 #include "battle/hud/UI_Icon_Char.h"
 #include "battle/hud/UIBattleOption.h"
 #include "battle/hud/UIBattleOption_Acting.h"
+#include "diagnostics/UISemiCutScene.h"
 #include "ui/framework/UI.h"
 #include "ui/widgets/UIGet.h"
 
@@ -57,6 +60,12 @@ void WireUiNeighbours() {
     n.battleDamageRoot = []() -> engine::GameObject* {
         UIBattleDamage* layer = UIBattleDamage::Instance();
         return layer ? layer->gameObject() : nullptr;
+    };
+
+    // The battle's conversations run on by themselves while the client plays full auto.
+    UISemiCutScene::hooks().isFullAuto = [] {
+        const BattleClient::GameLogic_Client* client = BattleClient::GameLogic_Total::CurrentClient();
+        return client && client->IsFullAuto();
     };
 
     // The star a unit skill sends to the action-point gauge.

@@ -9,6 +9,7 @@
 #include "battle/board/BoardPresenter.h"
 #include "battle/client/BattleClock.h"
 #include "battle/client/GameLogic_Client.h"
+#include "battle/client/GameLogic_Total.h"
 #include "battle/client/GameRule.h"
 #include "battle/hud/HudPresenter.h"
 #include "battle/rules/GameLogic_Common.h"
@@ -25,6 +26,7 @@
 #include "data/MonsterDataBase.h"
 #include "data/StoryDataBase.h"
 #include "diagnostics/Debug.h"
+#include "diagnostics/ShellCommand.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -400,6 +402,7 @@ void Register() {
     }
     // The UI framework sits below the battle scene.
     UI::neighbours().battleStartUISetting = StartUISetting;
+    ShellCommand::hooks().setScuffleTest = [](bool on) { BattleClient::GameLogic_Total::ScuffleTest = on; };
     // The end reply's result goes back into the running battle (the net layer sits below it).
     BattleContentHooks::Get().afterGameEnd = [](const std::shared_ptr<qoDB::StageCompleteInfo>& result) {
         auto* total = BattleClient::GameLogic_Total::Current();

@@ -1,15 +1,22 @@
 #include "screens/arena/ArenaHub.h"
 
+#include <charconv>
 #include <string>
+#include <system_error>
 
 #include "base/EnumNames.h"
 #include "core/CFunc.h"
 #include "core/CFunc_LoginState.h"
 #include "data/qoLocalization.h"
+#include "core/Managers.h"
 #include "diagnostics/Debug.h"
+#include "diagnostics/ShellCommand.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
+#include "net/BattleContentRequests.h"
 #include "net/ContentRequests.h"
+#include "net/SocketManager.h"
+#include "screens/arena/UIArena_High.h"
 #include "screens/adventure/AdventureUi.h"
 #include "screens/adventure/UIOutside.h"
 #include "screens/formation/FormationEntry.h"
@@ -327,6 +334,20 @@ namespace ArenaHub {
 
 void WireReplies() {
     PopupManager::neighbours().arenaMode = [](bool) { UIArena::SetActive(true); };
+    // The development console's look at another player's premium arena records.
+    ShellCommand::Hooks& shell = ShellCommand::hooks();
+    shell.isPremiumArenaOpen = [] { return UIArena_High::GetActive(); };
+    shell.requestCustomReplay = [](const std::string& userId, int32_t page) {
+        int64_t id = 0;
+        const char* end = userId.data() + userId.size();
+        const auto [at, ec] = std::from_chars(userId.data(), end, id);
+        if (ec != std::errc{} || at != end) {
+            Debug::LogWarning("CustomReplay: \"" + userId + "\" is not a user id; nothing is asked");
+            return;
+        }
+        SocketManager* socket = Managers::IsInstance() ? Managers::I()->SocketMgr() : nullptr;
+        if (socket) BattleContent::SendPremiumArenaRecord_Custom(*socket, id, page);
+    };
 }
 
 void UserArenaConfirmClear() {

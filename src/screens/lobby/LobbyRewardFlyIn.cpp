@@ -196,7 +196,24 @@ void UILobby::WireHooks() {
         if (UILeft* left = UILeft::GetInst()) left->InventoryOnClick();
     };
     links.goToFormation = [] { LobbyNavigation::OpenStoryFormation(); };
+    links.replay = [] {
+        if (UILeft* left = UILeft::GetInst()) left->ReplayOnClick();
+    };
     UI::Neighbours& n = UI::neighbours();
+    // The ranking button's new mark for a season the player has not seen yet.
+    n.arenaSeasonId = [] {
+        const qoTables* tables = RPro::LT();
+        return tables ? tables->arenaSeasonId : 0;
+    };
+    n.rankingMenuOpen = [] {
+        const auto row = LobbyPlayerLevelRow();
+        return row && row->Level >= row->MenuOpenRanking;
+    };
+    n.rankNewMark = [](bool shown) {
+        UILeft* left = UILeft::GetInst();
+        if (!left) return;
+        if (engine::GameObject* mark = left->RankNew.get()) mark->SetActive(shown);
+    };
     n.lobbyRewardPoint = [](int32_t index) -> std::optional<engine::Vector3> {
         UILobby* lobby = Get();
         if (!lobby || index < 0 || static_cast<size_t>(index) >= lobby->RewardPoints.size()) return std::nullopt;

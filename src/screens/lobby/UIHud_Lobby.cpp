@@ -76,6 +76,7 @@
 #include "screens/lobby/UICommonNotice_Popup.h"
 #include "screens/lobby/UICommunityPopup.h"
 #include "screens/lobby/UIUserInfoPopup.h"
+#include "state/BattleBeginInfo.h"
 #include "state/EventManager.h"
 #include "state/EventRecords.h"
 #include "state/GuildRecords.h"
@@ -516,6 +517,23 @@ void UIHud_Lobby::WireHooks() {
     };
     QuestRequests::hooks().hudGuideBanner = [] {
         if (UIHud_Lobby* hud = Get()) hud->NotServerGuideMission();
+    };
+    // Leaving the lobby for a story battle: the next story stage and which of the HUD's content
+    // locks were open, so the lobby on return plays the unlock of what the battle opened.
+    StageManager::hooks().rememberLobbyBeforeStoryBattle = [](StageManager& stage) {
+        qoTables* t = RPro::LT();
+        const qoDB::BattleBeginInfo* begin = t ? t->BattleBeginInfo.get() : nullptr;
+        if (!begin || !begin->ExtraBattleInfo || begin->GameMode != ::GameMode::StoryPvE) return;
+        if (t->Userinfo) stage.beforeClearNormalStoryPvEId = t->Userinfo->nextNormalStoryPvEId;
+        UIHud_Lobby* hud = Get();
+        if (!hud) return;
+        if (stage.ContectOpenDic) stage.ContectOpenDic->clear();
+        else stage.ContectOpenDic.emplace();
+        for (const auto& ref : hud->Locks.Components) {
+            const LockComponent* lock = ref.get();
+            if (!lock || !lock->isEffectPlay || stage.ContectOpenDic->count(lock->Contents)) continue;
+            stage.ContectOpenDic->emplace(lock->Contents, ContentLocks::IsContentOpen(lock->Contents));
+        }
     };
     UINicknameChangePopup::WireHooks();
     UICommonNotice_Popup::WireHooks();

@@ -215,3 +215,23 @@ TEST(LocalDailyBattle, TheRunsApBonusIsAppliedAndCarriedByTheKillReports) {
 
 }  // namespace
 }  // namespace battle_client_test
+
+namespace battle_client_test {
+namespace {
+
+// The console's scuffle-test switch reaches both copies of the rules of the battles started
+// while it is on, and only those.
+TEST(LocalStoryBattle, TheScuffleSwitchReachesBothRulesCopiesOfTheNextBattle) {
+    for (const bool on : {true, false}) {
+        GameLogic_Total::ScuffleTest = on;
+        LocalBattle battle(7, true);
+        GameLogic_Total::ScuffleTest = !on;  // a later change leaves the running battle alone
+        ASSERT_TRUE(battle.total->LocalServer());
+        EXPECT_EQ(battle.total->DataBase().Context().ScuffleTest, on);
+        EXPECT_EQ(battle.total->LocalServer()->Context().ScuffleTest, on);
+    }
+    GameLogic_Total::ScuffleTest = false;
+}
+
+}  // namespace
+}  // namespace battle_client_test

@@ -3,6 +3,8 @@
 // win rate, the season notices one popup at a time, and the deck check before an arena's info.
 #include <gtest/gtest.h>
 
+#include "diagnostics/ShellCommand.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -500,6 +502,29 @@ TEST_F(ArenaScreenTest, ThePremiumArenasRankingFillsItsPanelsAndItsSeasonTimerSt
     EXPECT_EQ(w->focusedRecordIndex, 1);
     w->OnMoveReplayItem(501);
     EXPECT_EQ(w->focusedRecordIndex, 1) << "the first record leaves the focus where it is";
+    UIArena_High::SetActive(false);
+}
+
+// The console's look at another player's records asks only while the premium arena is open, and
+// only for a whole user id.
+TEST_F(ArenaScreenTest, TheConsolesCustomReplayAsksForAUsersRecordsWhileThePremiumArenaIsOpen) {
+    ArenaHub::WireReplies();
+    manager->savedEmits.clear();
+    ShellCommand::ShowReplayCustom({"77", "3"});
+    EXPECT_FALSE(Asked("premiumArena:customRecord"));
+    UIArena_High::InitUI(std::make_shared<qoDB::MyPremiumArenaData>(), nullptr, {});
+    ASSERT_TRUE(UIArena_High::GetActive());
+    manager->savedEmits.clear();
+    for (const char* bad : {"7x", "x", "99999999999999999999"}) ShellCommand::ShowReplayCustom({bad});
+    EXPECT_FALSE(Asked("premiumArena:customRecord"));
+    ShellCommand::ShowReplayCustom({"9000000001", "3"});
+    const auto e = Emits();
+    ASSERT_EQ(Count("premiumArena:customRecord"), 1u);
+    const std::string& sent = *std::find_if(e.begin(), e.end(), [](const std::string& x) {
+        return x.rfind("premiumArena:customRecord", 0) == 0;
+    });
+    EXPECT_NE(sent.find("9000000001"), std::string::npos) << sent;
+    EXPECT_NE(sent.find("\"page\":3"), std::string::npos) << sent;
     UIArena_High::SetActive(false);
 }
 

@@ -128,6 +128,27 @@ TEST_F(LobbyBarsTest, ThePopupQueuesLinksPressTheBarsButtons) {
     EXPECT_TRUE(UIWaitingRoom_Popup::GetActive());
 }
 
+// The ranking button's new mark: shown once a season, for a player whose level opens the menu.
+TEST_F(LobbyBarsTest, TheRankingNewMarkShowsOnceASeasonAtTheOpeningLevel) {
+    OpenLobby();
+    UILobby::WireHooks();
+    UI::Neighbours& n = UI::neighbours();
+    ASSERT_TRUE(n.arenaSeasonId && n.rankingMenuOpen && n.rankNewMark);
+    InitUserLevelData low = Level(1, 0, 99), high = Level(2, 100, 199);
+    low.MenuOpenRanking = high.MenuOpenRanking = 2;
+    UserDataBase::I().ReplaceRowsForTests({}, {low, high});
+    t->arenaSeasonId = 3;
+    t->Userinfo->Exp(150);
+    EXPECT_EQ(n.arenaSeasonId(), 3);
+    EXPECT_TRUE(n.rankingMenuOpen());
+    t->Userinfo->Exp(50);
+    EXPECT_FALSE(n.rankingMenuOpen());
+    n.rankNewMark(true);
+    EXPECT_TRUE(On(left->RankNew));
+    n.rankNewMark(false);
+    EXPECT_FALSE(On(left->RankNew));
+}
+
 TEST_F(LobbyBarsTest, ExperienceBarAndItsEdges) {
     OpenLobby();
     top->SetExp(150);

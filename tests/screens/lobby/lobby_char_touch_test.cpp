@@ -84,3 +84,43 @@ TEST_F(LobbySceneTest, ANewlyOpenContentPlaysItsOpenEffectBeforeItsButtonShows) 
 }
 
 }  // namespace
+
+#include "state/BattleBeginInfo.h"
+#include "state/BattleStartRecords.h"
+
+namespace {
+
+// Leaving the lobby for a story battle notes the next stage and the open state of the locks that
+// play an effect (each content once); any other battle leaves the notes alone.
+TEST_F(LobbySceneTest, LeavingForAStoryBattleNotesTheNextStageAndTheEffectLocksOpenState) {
+    UIHud_Lobby::WireHooks();
+    const auto& remember = StageManager::hooks().rememberLobbyBeforeStoryBattle;
+    ASSERT_TRUE(remember);
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    ASSERT_TRUE(hud && hud->Locks.Components.size() >= 2);
+    LockComponent* first = hud->Locks.Components[0].get();
+    LockComponent* second = hud->Locks.Components[1].get();
+    first->isEffectPlay = true;
+    second->isEffectPlay = true;
+    t->Userinfo->nextNormalStoryPvEId = 12;
+
+    auto begin = std::make_shared<qoDB::BattleBeginInfo>();
+    begin->GameMode = ::GameMode::BossPvE;
+    begin->ExtraBattleInfo = std::make_shared<qoDB::ExtraBattleInfo>();
+    t->BattleBeginInfo = begin;
+    remember(*stage);
+    EXPECT_EQ(stage->beforeClearNormalStoryPvEId, -1);
+
+    begin->GameMode = ::GameMode::StoryPvE;
+    stage->ContectOpenDic = std::map<EUtil::UserContents, bool>{{EUtil::UserContents::NoContents, true}};
+    remember(*stage);
+    EXPECT_EQ(stage->beforeClearNormalStoryPvEId, 12);
+    std::map<EUtil::UserContents, bool> expected{{first->Contents, ContentLocks::IsContentOpen(first->Contents)}};
+    expected.emplace(second->Contents, ContentLocks::IsContentOpen(second->Contents));
+    ASSERT_TRUE(stage->ContectOpenDic);
+    EXPECT_EQ(*stage->ContectOpenDic, expected);  // the stale entry went
+    first->isEffectPlay = false;
+    second->isEffectPlay = false;
+}
+
+}  // namespace
