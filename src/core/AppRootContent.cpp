@@ -231,14 +231,23 @@ void AppRootContent::BuildLoadingScreen(GameObject& root) {
     root.set_layer(kUILayer);
     root.AddComponent<engine::ui::UIPanel>()->set_depth(8000);
     auto* fade = root.AddComponent<sFade>();
+    // The picture fills the screen; the loading caption sits in the lower right corner above the
+    // spinning image, the tip along the bottom.
     fade->uBg = AddWidget<engine::ui::UITexture>(root, "Bg");
+    fade->uBg->SetDimensions(1280, 720);
     fade->uTex = AddWidget<engine::ui::UILabel>(root, "Label_Loading");
+    fade->uTex->SetDimensions(220, 30);
+    fade->uTex->transform()->set_localPosition({500, -250, 0});
     fade->imgLoading = AddWidget<engine::ui::UITexture>(root, "Img_Loading");
+    fade->imgLoading->transform()->set_localPosition({560, -310, 0});
+    fade->imgLoading->SetDimensions(60, 60);
     GameObject* dust = GameObject::Create("Dust", root.transform());
     fade->gDust = dust;
     GameObject* tip = GameObject::Create("Tip", root.transform());
+    tip->transform()->set_localPosition({-100, -310, 0});
     fade->gTip = tip;
     fade->uLoadingTip = AddWidget<engine::ui::UILabel>(*tip, "Label_Tip");
+    fade->uLoadingTip->SetDimensions(900, 60);
     fade->gLoadingChar = GameObject::Create("LoadingChar", root.transform());
     GameObject* cartoon = GameObject::Create("Cartoon", root.transform());
     fade->gLoadingCartoon = cartoon;
