@@ -132,6 +132,7 @@ constexpr WaitingJoin kWaiting[] = {
     {"WebApiManager::Hooks.directLocalize", "nothing: a test seam, unset the direct default runs"},
     {"WebApiManager::Hooks.localize", "nothing: a test seam, unset the direct default runs"},
     {"WebApiManager::Hooks.optionsOpen", "the options screen's opening from the start-up road"},
+    {"sFade::Hooks.nextStoryKingdom", "the story engine"},
 };
 
 }  // namespace

@@ -1,18 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "AppRootTestSupport.h"
 #include "battle/rules/BattleEnums.h"
 #include "core/enums/SystemEnums.h"
 #include "data/LoadingDataBase.h"
-#include "data/StoryDataBase.h"
-#include "state/RPro.h"
-#include "state/User.h"
-#include "state/qoTables.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "core/CFunc_LinkFlags.h"
@@ -98,33 +91,6 @@ TEST_F(LoadingScreenTest, AnInfinityTowerBattleShowsItsPictureOnce) {
     EXPECT_EQ(stage_->BeforeGameMode, GameMode::None);
     fade_->Setting(0, 7);
     EXPECT_NE(Background(), "chapter_origin/Loading_18");
-}
-
-// Without a content id the pictures are those of the kingdom of the player's next story stage;
-// before the player's record is read there are none to choose.
-TEST_F(LoadingScreenTest, WithoutAContentTheNextStoryStagesKingdomChooses) {
-    LoadingDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"loading": [
-        {"contentsId": 0, "isTutorial": 0, "chapterId": 1, "image": "Bg_A", "desc": "Tip_A"},
-        {"contentsId": 0, "isTutorial": 0, "chapterId": 2, "image": "Bg_B", "desc": "Tip_B"}
-    ]})"));
-    {  // stage 10 lies in kingdom 1, stage 30 in kingdom 2
-        std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / "state" / "fixtures" / "pve" /
-                         "storyPve.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        StoryDataBase::I().InitDataTable(SocketJSONObject::Create(text.str()));
-    }
-    RPro::ins().InitMyData();
-    fade_->Setting(0, 0);
-    EXPECT_EQ(Background(), "");
-    RPro::LT()->Userinfo = std::make_shared<qoDB::User>();
-    for (const auto& [stageId, shown] : {std::pair{30, "chapter_origin/Bg_B"}, std::pair{10, "chapter_origin/Bg_A"}}) {
-        RPro::LT()->Userinfo->nextNormalStoryPvEId = stageId;
-        fade_->Setting(0, 0);
-        EXPECT_EQ(Background(), shown) << stageId;
-    }
-    StoryDataBase::ResetInstanceForTests();
-    qoDB::mgr::ResetForTests();
 }
 
 TEST_F(LoadingScreenTest, ATitleChangeHidesOnlyTheCartoon) {
