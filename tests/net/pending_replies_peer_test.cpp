@@ -4,9 +4,11 @@
 // sent afterwards or kept and sent again.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/CFunc_LinkFlags.h"
