@@ -14,6 +14,7 @@
 #include "engine/Ref.h"
 #include "net/ContentRequestContext.h"
 #include "net/NetLog.h"
+#include "net/PendingReplies.h"
 #include "net/SocketEvents.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
@@ -119,7 +120,11 @@ void SendPayload(SocketManager& m, const Request& r, JsonPtr payload) {
 
 bool Send(SocketManager& m, const Request& r, std::initializer_list<Value> values) {
     JsonPtr payload = Payload(r, values);
-    if (!payload) return false;
+    if (!payload) {
+        // The context its sender pushed would answer the next request of the event.
+        PendingReplies::Dropped(r.event);
+        return false;
+    }
     SendPayload(m, r, std::move(payload));
     return true;
 }

@@ -56,6 +56,9 @@ public:
     static constexpr size_t kMaxSavedEmits = 64;
 
     SocketManager();
+    ~SocketManager() override;
+    SocketManager(const SocketManager&) = delete;
+    SocketManager& operator=(const SocketManager&) = delete;
 
     // ---- Core fields --------------------------------------------------------------------------------
     engine::Ref<SocketIO::SocketIOComponent> socket;  // taken from the managers object by SockWebOn
@@ -91,6 +94,8 @@ public:
     void ReConnect(const SocketIOEvent& e);
     void SocketIODestroy();
     void Delete();
+    // Drops the reply contexts of the requests sent on a link that is gone (net/PendingReplies.h).
+    void RepliesLostWithTheLink();
 
     // The reply's result code: its "res" as printed, read as a 32-bit integer; absent when the
     // reply has none or it is no integer.
@@ -300,6 +305,9 @@ public:
     // The after-save action of each save still unanswered, oldest first: the replies come in the
     // order of the requests, and two saves in flight keep their own actions.
     std::deque<EUtil::SaveDeckAfterAction> SendDeckSave_Pending;
+    // Registers SendDeckSave_Pending as the "deck:save" replies' contexts (net/PendingReplies.h).
+    void RegisterDeckSaveContexts();
+    int deckSaveContexts_ = 0;
     // "deck:list" {"mode", "slots"}; spinner.
     void SendDeckList(EUtil::BattleSlotMode mode, EUtil::LoadDeckAfterAction afterAction,
                       const std::vector<int32_t>& slots);

@@ -14,6 +14,7 @@
 #include "diagnostics/Debug.h"
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
+#include "net/PendingReplies.h"
 #include "net/SocketEvents.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
@@ -170,6 +171,13 @@ void RecvAttendance(SocketManager& m, const SocketIOEvent& e) {
         }
     });
 }
+
+// The contexts this file's replies take, dropped with a request that is lost (net/PendingReplies.h).
+[[maybe_unused]] const bool kBoxRepliesKept = [] {
+    PendingReplies::RegisterQueue(
+        kBoxAttendance.event, []() -> auto& { return State().attendance; });
+    return true;
+}();
 
 }  // namespace
 

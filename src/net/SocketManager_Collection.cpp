@@ -13,6 +13,7 @@
 #include "net/CollectionRequests.h"
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
+#include "net/PendingReplies.h"
 #include "net/SocketEvents.h"
 #include "net/SocketManager.h"
 #include "state/CustomEvents.h"
@@ -118,6 +119,15 @@ void RecvCollectionBattleEnd(SocketManager& m, const SocketIOEvent& e) {
     });
     if (!applied) BattleContentHooks::Screen("BattleScene.EndRefused");
 }
+
+// The contexts this file's replies take, dropped with a request that is lost (net/PendingReplies.h).
+[[maybe_unused]] const bool kCollectionRepliesKept = [] {
+    PendingReplies::RegisterQueue(
+        kInfo.event, []() -> auto& { return KeptStages().info; });
+    PendingReplies::RegisterQueue(
+        kCollectionReward.event, []() -> auto& { return KeptStages().reward; });
+    return true;
+}();
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "net/NetLog.h"
+#include "net/PendingReplies.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
 
@@ -35,7 +36,13 @@ SocketManager::SocketManager()
     : reconnect_(std::make_shared<SocketIO::SocketReconnectCount>()), lobbyReturn_([] {
           SocketHooks::ResetBattleZone();
           SocketHooks::QueueGoToLobbyBattle();
-      }) {}
+      }) {
+    RegisterDeckSaveContexts();
+}
+
+SocketManager::~SocketManager() {
+    PendingReplies::Unregister(deckSaveContexts_);
+}
 
 std::optional<int32_t> SocketManager::ResultCode(const SocketJSONObject::Ptr& envelope) {
     if (!envelope) return std::nullopt;
@@ -71,6 +78,7 @@ void SocketManager::Emit(std::string_view ev, SocketJSONObject::Ptr data, Battle
     }
     if (!isSaveEmit) {
         Line("Return Emit Name:" + std::string(ev));
+        PendingReplies::Dropped(ev);
         return;
     }
     Line("Socket Connect Loss Emit Name:" + std::string(ev));
@@ -78,6 +86,7 @@ void SocketManager::Emit(std::string_view ev, SocketJSONObject::Ptr data, Battle
         engine::EngineLog::Write(engine::LogType::Warning,
                                  "Socket Connect Loss Emit dropped, " + std::to_string(kMaxSavedEmits) +
                                      " requests are kept already: " + std::string(ev));
+        PendingReplies::Dropped(ev);
         return;
     }
     savedEmits.push_back({std::string(ev), data, battleEnd});
@@ -125,12 +134,29 @@ void SocketManager::Disconnect(const SocketIOEvent&) {
         savedEmits.push_front(std::move(unansweredRoadReads.back()));
         unansweredRoadReads.pop_back();
     }
+    RepliesLostWithTheLink();
     CFunc::Link.isConnecting = false;
     SocketIOComponent* s = socket.get();
     if (s && s->IsConnected()) {
         Line("Reconnect START!!!");
         SocketReConnect();
     }
+}
+
+void SocketManager::RepliesLostWithTheLink() {
+    // The requests kept to be sent again keep their contexts, and so does a battle end sent
+    // before the loss: its result is asked for again and handled by its own reply handler.
+    PendingReplies::LinkLost([this](std::string_view ev) {
+        size_t kept = 0;
+        bool endKept = false;
+        for (const auto& s : savedEmits)
+            if (s.ev == ev) {
+                ++kept;
+                endKept = endKept || s.battleEnd;
+            }
+        if (lastBattleEnd && BTstrLastEmit == ev && !endKept) ++kept;
+        return kept;
+    });
 }
 
 void SocketManager::SocketError(const SocketIOEvent&) {}
@@ -207,6 +233,7 @@ void SocketManager::SocketIODestroy() {
     CFunc::Link.IsReconnectLogin = true;
     isReConnectCount(1);
     SocketIOComponent* s = gameObject() ? gameObject()->GetComponent<SocketIOComponent>() : socket.get();
+    RepliesLostWithTheLink();
     if (!s) return;
     SocketHooks::ClearPlayerObjectID();
     Line("SocketIOComponent Destroy~!!!!! : " + base::EnumToString(SocketHooks::CurrentSceneType()));

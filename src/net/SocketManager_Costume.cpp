@@ -6,6 +6,7 @@
 #include "net/ContentRequests.h"
 #include "net/CostumeRequests.h"
 #include "net/EconomyRequests.h"
+#include "net/PendingReplies.h"
 #include "net/SocketEvents.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
@@ -57,6 +58,13 @@ void RecvSetCostume(SocketManager& m, const SocketIOEvent& e) {
         }
     });
 }
+
+// The contexts this file's replies take, dropped with a request that is lost (net/PendingReplies.h).
+[[maybe_unused]] const bool kCostumeRepliesKept = [] {
+    PendingReplies::RegisterQueue(
+        kSetCostume.event, []() -> auto& { return PendingCostumeChanges(); });
+    return true;
+}();
 
 }  // namespace
 

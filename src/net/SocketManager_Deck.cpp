@@ -18,9 +18,10 @@
 #include "data/ArenaDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "net/ContentRequests.h"
+#include "net/PendingReplies.h"
 #include "net/SocketEvents.h"
 #include "net/SocketHooks.h"
-#include "net/ContentRequests.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
 #include "state/BattleStartRecords.h"
@@ -124,6 +125,11 @@ void SocketManager::SendDeckList(EUtil::BattleSlotMode mode, EUtil::LoadDeckAfte
     obj->AddField("slots", list);
     LogRequest("SendDeckList", obj);
     Emit("deck:list", obj, nullptr, true);
+}
+
+void SocketManager::RegisterDeckSaveContexts() {
+    deckSaveContexts_ = PendingReplies::RegisterQueue(
+        "deck:save", [this]() -> auto& { return SendDeckSave_Pending; });
 }
 
 void SocketManager::SendDeckSave(const qoDB::UserDeckSlot& deck, EUtil::SaveDeckAfterAction afterAction) {

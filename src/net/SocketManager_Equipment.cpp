@@ -18,6 +18,7 @@
 #include "diagnostics/Debug.h"
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
+#include "net/PendingReplies.h"
 #include "net/SocketEvents.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
@@ -358,6 +359,25 @@ EquipPtr FindIn(const std::optional<qoTables::List<Equip>>& list, const SendEqui
 bool IsBreak(const SendEquipInfo& r) {
     return r.Break;
 }
+
+// The contexts this file's replies take, dropped with a request that is lost (net/PendingReplies.h).
+[[maybe_unused]] const bool kEquipmentRepliesKept = [] {
+    PendingReplies::RegisterQueue(
+        kEquipReinforce.event, []() -> auto& { return State().equipReinforce; });
+    PendingReplies::RegisterQueue(
+        kEquipUpgrade.event, []() -> auto& { return State().equipUpgrade; });
+    PendingReplies::RegisterQueue(
+        kEquipSet.event, []() -> auto& { return State().setEquip; });
+    PendingReplies::RegisterQueue(
+        kEquipSwap.event, []() -> auto& { return State().swapEquip; });
+    PendingReplies::RegisterQueue(
+        kEquipBreak.event, []() -> auto& { return State().breakEquip; });
+    PendingReplies::RegisterQueue(
+        kEquipList.event, []() -> auto& { return State().equipList; });
+    PendingReplies::RegisterQueue(
+        kEquipMulti.event, []() -> auto& { return State().setEquipMulti; });
+    return true;
+}();
 
 }  // namespace
 

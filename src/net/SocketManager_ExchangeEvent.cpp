@@ -7,11 +7,13 @@
 
 #include "core/enums/UiEnums.h"
 #include "data/MiniGameTables.h"
+#include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "net/BattleContentRequests.h"
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
 #include "net/ExchangeEventRequests.h"
+#include "net/PendingReplies.h"
 #include "net/SocketEvents.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
@@ -20,9 +22,8 @@
 #include "state/EventManager.h"
 #include "state/EventRecords.h"
 #include "state/ItemInfo.h"
-#include "state/RaidRankingRecords.h"
 #include "state/RPro.h"
-#include "data/qoLocalization.h"
+#include "state/RaidRankingRecords.h"
 #include "state/User.h"
 #include "state/qoTables.h"
 
@@ -641,6 +642,17 @@ JsonPtr CollectObject(int32_t seasonId, int32_t groupId, int32_t seq) {
     o->AddField("seq", seq);
     return o;
 }
+
+// The contexts this file's replies take, dropped with a request that is lost (net/PendingReplies.h).
+[[maybe_unused]] const bool kTreasureRepliesKept = [] {
+    PendingReplies::RegisterQueue(
+        kSetReward.event, []() -> auto& { return ExchangeEventRequests::State().treasureSetReward; });
+    PendingReplies::RegisterQueue(
+        kTreasureReset.event, []() -> auto& { return ExchangeEventRequests::State().treasureReset; });
+    PendingReplies::RegisterQueue(
+        kNextStage.event, []() -> auto& { return ExchangeEventRequests::State().treasureNextStage; });
+    return true;
+}();
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "diagnostics/Debug.h"
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
+#include "net/PendingReplies.h"
 #include "net/SocketEvents.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
@@ -420,6 +421,19 @@ void RecvGlobalPieceExchange(SocketManager& m, const SocketIOEvent& e) {
         Refresh("UISpellImprintingPopup", "UISpellImprintingPopup.Initialize_Imprinting");
     });
 }
+
+// The contexts this file's replies take, dropped with a request that is lost (net/PendingReplies.h).
+[[maybe_unused]] const bool kGrowthRepliesKept = [] {
+    PendingReplies::RegisterQueue(
+        kGrowthUnitUpgrade.event, []() -> auto& { return State().unitUpgrade; });
+    PendingReplies::RegisterQueue(
+        kGrowthSkillUpgrade.event, []() -> auto& { return State().skillUpgrade; });
+    PendingReplies::RegisterQueue(
+        kGrowthUnitReinforce.event, []() -> auto& { return State().unitReinforce; });
+    PendingReplies::RegisterQueue(
+        kGrowthSkillReinforce.event, []() -> auto& { return State().skillReinforce; });
+    return true;
+}();
 
 }  // namespace
 

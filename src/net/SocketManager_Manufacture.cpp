@@ -4,10 +4,11 @@
 #include <deque>
 #include <string>
 
-#include "core/enums/ItemEnums.h"
 #include "core/CFunc.h"
+#include "core/enums/ItemEnums.h"
 #include "net/ContentRequests.h"
 #include "net/ManufactureRequests.h"
+#include "net/PendingReplies.h"
 #include "net/SocketEvents.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
@@ -109,6 +110,13 @@ void RecvSetmanufacture(SocketManager& m, const SocketIOEvent& e) {
         }
     });
 }
+
+// The contexts this file's replies take, dropped with a request that is lost (net/PendingReplies.h).
+[[maybe_unused]] const bool kCraftRepliesKept = [] {
+    PendingReplies::RegisterQueue(
+        kSetManufacture.event, []() -> auto& { return Crafts(); });
+    return true;
+}();
 
 }  // namespace
 

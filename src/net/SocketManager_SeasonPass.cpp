@@ -16,6 +16,7 @@
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
 #include "net/PassRequests.h"
+#include "net/PendingReplies.h"
 #include "net/SocketEvents.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
@@ -258,6 +259,15 @@ void RecvLevelPassRewardAll(SocketManager& m, const SocketIOEvent& e) {
     });
 }
 
+// The contexts this file's replies take, dropped with a request that is lost (net/PendingReplies.h).
+[[maybe_unused]] const bool kPassRepliesKept = [] {
+    PendingReplies::RegisterQueue(
+        kLevelPassReward.event, []() -> auto& { return Contexts().reward; });
+    PendingReplies::RegisterQueue(
+        kLevelPassRewardAll.event, []() -> auto& { return Contexts().rewardAll; });
+    return true;
+}();
+
 }  // namespace
 
 TOV_SOCKET_EVENT_FN("seasonPass:battlePointNfy", RecvBattlePointNfy);
@@ -301,11 +311,13 @@ void SendRoyalBoxAll(SocketManager& m) {
     Send(m, kRoyalBoxAll);
 }
 void SendLevelPassReward(SocketManager& m, int32_t bType, int32_t id, int32_t paidType) {
-    if (Send(m, kLevelPassReward, {int64_t{bType}, int64_t{id}, int64_t{paidType}}))
-        Contexts().reward.push_back({id, paidType});
+    // Pushed before the send: a request that does not leave takes its own context back out.
+    Contexts().reward.push_back({id, paidType});
+    Send(m, kLevelPassReward, {int64_t{bType}, int64_t{id}, int64_t{paidType}});
 }
 void SendLevelPassRewardAll(SocketManager& m, int32_t bType) {
-    if (Send(m, kLevelPassRewardAll, {int64_t{bType}})) Contexts().rewardAll.push_back(bType);
+    Contexts().rewardAll.push_back(bType);
+    Send(m, kLevelPassRewardAll, {int64_t{bType}});
 }
 void ResetForTests() {
     Contexts() = {};

@@ -16,6 +16,7 @@
 #include "diagnostics/Debug.h"
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
+#include "net/PendingReplies.h"
 #include "net/SocketEvents.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
@@ -273,6 +274,23 @@ void RecvInappEffectuate(SocketManager& m, const SocketIOEvent& e) {
         SocketRequestsDetail::BadReply(m, ex);
     }
 }
+
+// The contexts this file's replies take, dropped with a request that is lost (net/PendingReplies.h).
+[[maybe_unused]] const bool kShopRepliesKept = [] {
+    PendingReplies::RegisterQueue(
+        kShopList.event, []() -> auto& { return State().shopList; });
+    PendingReplies::RegisterQueue(
+        kShopBuy.event, []() -> auto& { return State().shopBuy; });
+    PendingReplies::RegisterQueue(
+        kShopMonthly.event, []() -> auto& { return State().monthlyPackage; });
+    PendingReplies::RegisterQueue(
+        kShopGrowth.event, []() -> auto& { return State().growthPackage; });
+    PendingReplies::RegisterQueue(
+        kShopPayload.event, []() -> auto& { return State().payload; });
+    PendingReplies::RegisterQueue(
+        kShopEffectuate.event, []() -> auto& { return State().effectuate; });
+    return true;
+}();
 
 }  // namespace
 

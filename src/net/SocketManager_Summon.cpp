@@ -17,6 +17,7 @@
 #include "diagnostics/Debug.h"
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
+#include "net/PendingReplies.h"
 #include "net/SocketEvents.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
@@ -238,6 +239,17 @@ void RecvConfrimedGachaGet(SocketManager& m, const SocketIOEvent& e) {
         }
     });
 }
+
+// The contexts this file's replies take, dropped with a request that is lost (net/PendingReplies.h).
+[[maybe_unused]] const bool kSummonRepliesKept = [] {
+    PendingReplies::RegisterQueue(
+        kSummonList.event, []() -> auto& { return State().summonList; });
+    PendingReplies::RegisterQueue(
+        kSummon.event, []() -> auto& { return State().summon; });
+    PendingReplies::RegisterQueue(
+        kSummonConfirmed.event, []() -> auto& { return State().confirmedGacha; });
+    return true;
+}();
 
 }  // namespace
 

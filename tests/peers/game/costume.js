@@ -21,7 +21,8 @@ module.exports = {
             if (!keysAre(payload, keys) || !keys.every((k) => Number.isInteger(payload[k])))
                 return refuse(ctx, 'the request is not {userId, unitId, costumeId}', 1);
             const user = ctx.data.replies.login.data.user;
-            if (payload.userId !== user.userId) return refuse(ctx, `user ${payload.userId} is not the player`, 1);
+            if (payload.userId !== user.userdata.userId)
+                return refuse(ctx, `user ${payload.userId} is not the player`, 1);
             if (!user.userUnits.some((u) => u.unitId === payload.unitId))
                 return refuse(ctx, `unit ${payload.unitId} is not the player's`, 2);
             const owned = (user.userCostume || []).some((c) => c.costumeId === payload.costumeId);
