@@ -106,7 +106,7 @@ void SendGuideReward(int32_t group) {
 
 void BuildGuideRow(GameObject& root) {
     auto* row = LobbyUi::RowRoot<UIList_GuideMission>(root);
-    Build::Sprite(root, "BG", "listitem_bg", kGuideRowWidth, kGuideRowHeight - 6, 1);
+    Build::Sprite(root, "BG", "listitem_bg", kGuideRowWidth, kGuideRowHeight - 6, 0);  // under the row's own texts
     const engine::Vector3 button{300, 0, 0};
     row->obj_Normal = Build::Child(root, "obj_Normal");
     GameObject* n = row->obj_Normal.get();
