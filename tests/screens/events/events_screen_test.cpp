@@ -645,6 +645,7 @@ TEST_F(EventsScreenTest, ARowsBackdropLiesUnderItsTexts) {
         "listitem/ListItem_Collection_R",        "listitem/ListItem_PassItem_001",
         "listitem/ListItem_LevelPassItem_001",   "listitem/List_GuideMission",
         "listitem/ListItem_BuyGem",              "listitem/ListItem_EventRewardList",
+        "listitem/ListItem_SpellList",
     };
     for (const char* name : rows) {
         SCOPED_TRACE(name);
