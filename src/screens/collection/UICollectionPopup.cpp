@@ -44,7 +44,7 @@ constexpr int32_t kCollectionRowWidth = 700;
 
 void BuildCollectionRow(GameObject& root) {
     auto* row = LobbyUi::RowRoot<UIListItem_Collection_R>(root);
-    Build::Sprite(root, "BG", "listitem_bg", kCollectionRowWidth, kCollectionRowHeight - 6, 1);
+    Build::Sprite(root, "BG", "listitem_bg", kCollectionRowWidth, kCollectionRowHeight - 6, 0);  // under the row's own texts
     row->label_Title = Build::At(Build::Label(root, "label_Title", "", 18), {-150, 18, 0});
     // The icons are drawn at 40% in a row this low.
     row->grid_Items1 = Build::At(Build::Grid(root, "grid_Items1", 110, 110), {-300, -20, 0});

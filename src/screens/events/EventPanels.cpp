@@ -65,7 +65,7 @@ std::string CountText(const std::shared_ptr<qoDB::ItemInfo>& reward) {
 
 void BuildMissionRow(GameObject& root) {
     auto* row = LobbyUi::RowRoot<UIListItem_CashShopEvent>(root);
-    Build::Sprite(root, "BG", "list_bg", 820, kMissionRowHeight - 6, 1);
+    Build::Sprite(root, "BG", "list_bg", 820, kMissionRowHeight - 6, 0);  // under the row's own texts
     row->sp_IconItem = Build::At(Build::Sprite(root, "sp_IconItem", "", 56, 56, 2), {-360, 0, 0});
     row->label_ItemNumber = UILayout::FitLabel(Build::At(Build::Label(root, "label_ItemNumber", "", 14), {-290, -20, 0}), 90, 18);
     row->label_Desc = UILayout::FitLabel(Build::At(Build::Label(root, "label_Desc", "", 16), {-40, 0, 0}), 400, 24);
@@ -90,7 +90,7 @@ void BuildMissionPanel(GameObject& root) {
 
 void BuildGoodsRow(GameObject& root) {
     auto* row = LobbyUi::RowRoot<UIListItem_EventGoods>(root);
-    Build::Sprite(root, "BG", "list_bg", 820, kHotTimeRowHeight - 6, 1);
+    Build::Sprite(root, "BG", "list_bg", 820, kHotTimeRowHeight - 6, 0);  // under the row's own texts
     row->tex_Item = Build::At(Build::Texture(root, "tex_Item", 60, 60, 2), {-360, 0, 0});
     row->label_Time = UILayout::FitLabel(Build::At(Build::Label(root, "label_Time", "", 16), {-100, 18, 0}), 400, 22);
     row->label_Desc = UILayout::FitLabel(Build::At(Build::Label(root, "label_Desc", "", 14), {-100, -16, 0}), 400, 20);
@@ -113,7 +113,7 @@ void BuildOnTimePanel(GameObject& root) {
     for (int32_t i = 0; i < UIListItem_EventPackage_Type41::kSlots; ++i) {
         GameObject* slot = Build::Child(root, "onTimeReward_" + std::to_string(i));
         auto* row = LobbyUi::RowRoot<UIListItem_OnTimeReward>(*slot);
-        Build::Sprite(slot, "BG", "list_bg", 190, 330, 1);
+        Build::Sprite(slot, "BG", "list_bg", 190, 330, 0);  // under the row's own texts
         row->label_Time = UILayout::FitLabel(Build::At(Build::Label(slot, "label_Time", "", 14), {0, 140, 0}), 180, 20);
         row->label_UTC = UILayout::FitLabel(Build::At(Build::Label(slot, "label_UTC", "", 12), {0, 116, 0}), 180, 18);
         row->sp_IconItem = Build::At(Build::Sprite(slot, "sp_IconItem", "", 160, 160, 2), {0, 10, 0});
@@ -133,7 +133,7 @@ void BuildOnTimePanel(GameObject& root) {
 
 void BuildHotTimeRow(GameObject& root) {
     auto* row = LobbyUi::RowRoot<UIListItem_HotTimeEvent>(root);
-    Build::Sprite(root, "BG", "list_bg", 640, kHotTimeRowHeight - 6, 1);
+    Build::Sprite(root, "BG", "list_bg", 640, kHotTimeRowHeight - 6, 0);  // under the row's own texts
     row->tex_Icon = Build::At(Build::Texture(root, "tex_Icon", 64, 64, 2), {-270, 0, 0});
     row->label_Title = UILayout::FitLabel(Build::At(Build::Label(root, "label_Title", "", 18), {-40, 26, 0}), 380, 22);
     row->label_Day = UILayout::FitLabel(Build::At(Build::Label(root, "label_Day", "", 14), {-40, 2, 0}), 380, 18);

@@ -79,7 +79,7 @@ void BuildFirstPaymentPanel(GameObject& root) {
         UIListItem_EventPackage_Type22::FirstAttendanceRewards slot;
         GameObject* day = Build::Child(root, "Day_" + std::to_string(d));
         day->transform()->set_localPosition({-390.0f + 130.0f * static_cast<float>(d), 40, 0});
-        Build::Sprite(day, "BG", "list_bg", 120, 260, 1);
+        Build::Sprite(day, "BG", "list_bg", 120, 260, 0);  // under the row's own texts
         Build::At(Build::Label(day, "label_Day", std::to_string(d + 1), 16), {0, 110, 0});
         slot.root = day;
         for (int32_t k = 0; k < UIListItem_EventPackage_Type22::kRewardsPerDay; ++k)
@@ -474,8 +474,8 @@ std::string RewardListText(int32_t rewardId) {
 
 void BuildRewardListRow(GameObject& root) {
     auto* row = LobbyUi::RowRoot<UIListItem_EventRewardList>(root);
-    row->gNormal = Build::Sprite(root, "gNormal", "listitem_bg", 700, kRewardListRowHeight - 6, 1)->gameObject();
-    row->gBest = Hidden(Build::Sprite(root, "gBest", "listitem_best", 700, kRewardListRowHeight - 6, 1)->gameObject());
+    row->gNormal = Build::Sprite(root, "gNormal", "listitem_bg", 700, kRewardListRowHeight - 6, 0)->gameObject();  // under the row's own texts
+    row->gBest = Hidden(Build::Sprite(root, "gBest", "listitem_best", 700, kRewardListRowHeight - 6, 0)->gameObject());
     row->uTitle = UILayout::FitLabel(Build::At(Build::Label(root, "uTitle", "", 18), {-200, 0, 0}), 260, 24);
     row->gGrid = UILayout::FitLabel(Build::At(Build::Label(root, "gGrid", "", 14), {150, 0, 0}), 380, 40);
 }

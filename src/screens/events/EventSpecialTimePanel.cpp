@@ -56,7 +56,8 @@ void SetTextIfChanged(const engine::Ref<engine::ui::UILabel>& label, const std::
 
 void BuildSpecialTimePanel(GameObject& root) {
     auto* p = EventPanelFrame<Panel62>(root, {false, true});
-    p->tex_BG = Build::At(Build::Texture(root, "tex_BG", 880, 520, 0), {0, 0, 0});
+    // Below the frame's title, description and period lines, which it would otherwise hide.
+    p->tex_BG = Build::At(Build::Texture(root, "tex_BG", 880, 450, 0), {0, -35, 0});
     GameObject* remain = Build::At(Build::Child(root, "obj_RemainTimeObj")->transform(), {220, 170, 0})->gameObject();
     p->obj_RemainTimeObj = remain;
     p->label_RewardRemainTime = UILayout::FitLabel(Build::Label(remain, "label_RewardRemainTime", "", 18), 300, 24);

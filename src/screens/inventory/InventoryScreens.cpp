@@ -228,7 +228,7 @@ void InventoryBuildPopup(GameObject& root) {
     p->label_Gold = Build::At(Build::Label(root, "label_Gold"), {-400, 250, 0});
     p->label_Gem = Build::At(Build::Label(root, "label_Gem"), {-200, 250, 0});
     auto* sv = Build::At(Build::ScrollView(root, "scrollView_Inventory", 1100, 420, engine::ui::UIScrollView::Movement::Vertical, 601),
-                         {0, 40, 0});
+                         {0, 20, 0});  // its first row clear of the gold and gem line
     auto* grid = Build::At(Build::Grid(sv, "grid_Inventory", kInventoryCellW, kInventoryCellH, kInventoryColumns), {0, 140, 0});
     p->grid_Inventory = grid->gameObject();
     auto* list = sv->gameObject()->AddComponent<UIScrollView3>();

@@ -574,8 +574,9 @@ void UILeft::SetRequestNewMark() {
 
 namespace {
 
-GameObject* Mark(GameObject* parent, const std::string& name, bool on = false) {
-    GameObject* go = Build::Sprite(parent, name, "reddot", 16, 16, 5)->gameObject();
+// `at`: a button's mark sits in its upper right corner, clear of the caption.
+GameObject* Mark(GameObject* parent, const std::string& name, bool on = false, engine::Vector3 at = {}) {
+    GameObject* go = Build::At(Build::Sprite(parent, name, "reddot", 16, 16, 5), at)->gameObject();
     go->SetActive(on);
     return go;
 }
@@ -630,7 +631,7 @@ void BuildLobbyBars(GameObject* parent) {
     for (const DownButton& b : buttons) {
         auto* button = Build::At(Build::Button(downGo, b.name, std::string(b.name).substr(4), down, b.handler, 130, 60),
                                  {x, 0, 0});
-        if (b.notice) down->*b.notice = Mark(button->gameObject(), std::string("notice_") + (b.name + 4));
+        if (b.notice) down->*b.notice = Mark(button->gameObject(), std::string("notice_") + (b.name + 4), false, {53, 20, 0});
         x += 150;
     }
     down->medalGage = Build::Child(downGo, "medalGage");
@@ -674,7 +675,7 @@ void BuildLobbyBars(GameObject* parent) {
         // A long caption shrinks into its button rather than run off the screen's edge.
         if (engine::Transform* caption = button->transform()->Find("Label"))
             UILayout::FitLabel(caption->gameObject()->GetComponent<engine::ui::UILabel>(), 104);
-        if (b.mark) left->*b.mark = Mark(button->gameObject(), "New");
+        if (b.mark) left->*b.mark = Mark(button->gameObject(), "New", false, {50, 22, 0});
         if (b.lock) {
             auto* lock = Build::At(Build::Button(menu, b.lockName, "Lock", left, &UILeft::Lock_OnClick, 110, 50), {0, y, 0});
             left->*b.lock = lock->gameObject();

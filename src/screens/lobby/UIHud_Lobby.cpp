@@ -169,8 +169,9 @@ const std::vector<HudButton>& HudButtons() {
     return buttons;
 }
 
-GameObject* Dot(GameObject* parent, const std::string& name) {
-    GameObject* dot = Build::Sprite(parent, name, "reddot", 16, 16, 5)->gameObject();
+// A badge sits in its button's upper right corner, clear of the caption.
+GameObject* Dot(GameObject* parent, const std::string& name, engine::Vector3 at = {63, 20, 0}) {
+    GameObject* dot = Build::At(Build::Sprite(parent, name, "reddot", 16, 16, 5), at)->gameObject();
     dot->SetActive(false);
     return dot;
 }
@@ -251,7 +252,7 @@ void BuildBanners(UIHud_Lobby& hud, GameObject* lobby) {
     guide->transform()->set_localPosition({560, 10, 0});
     hud.obj_GuildeMission = guide;
     Build::Button(guide, "Btn_GuideQuest", "Guide", &hud, &UIHud_Lobby::OnClick_GuideQuest, 120, 50);
-    hud.GuideMissionReddot = Dot(guide, "GuideMissionReddot");
+    hud.GuideMissionReddot = Dot(guide, "GuideMissionReddot", {52, 17, 0});
     hud.obj_GuideQuestMessage = Build::At(Build::Child(guide, "obj_GuideQuestMessage"), {0, -35, 0});
     hud.label_GuideQuestMessage = Build::Label(hud.obj_GuideQuestMessage.get(), "label_GuideQuestMessage", "", 14);
     hud.obj_GuideReceiveable = Build::Child(hud.obj_GuideQuestMessage.get(), "obj_GuideReceiveable");

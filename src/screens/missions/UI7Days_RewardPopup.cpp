@@ -106,7 +106,7 @@ void SendGuideReward(int32_t group) {
 
 void BuildGuideRow(GameObject& root) {
     auto* row = LobbyUi::RowRoot<UIList_GuideMission>(root);
-    Build::Sprite(root, "BG", "listitem_bg", kGuideRowWidth, kGuideRowHeight - 6, 1);
+    Build::Sprite(root, "BG", "listitem_bg", kGuideRowWidth, kGuideRowHeight - 6, 0);  // under the row's own texts
     const engine::Vector3 button{300, 0, 0};
     row->obj_Normal = Build::Child(root, "obj_Normal");
     GameObject* n = row->obj_Normal.get();
@@ -151,7 +151,11 @@ void BuildGuidePopup(GameObject& root) {
         Build::At(b, {170.0f * static_cast<float>(c), 0, 0});
         cat.toggle = b->gameObject();
         cat.obj_On = Hidden(Build::Sprite(b->gameObject(), "obj_On", "tab_on", 160, 50, 4)->gameObject());
-        cat.obj_Lock = Hidden(Build::Sprite(b->gameObject(), "obj_Lock", "Icon_Lock", 30, 30, 5)->gameObject());
+        // The caption over the chosen tab's highlight, the lock in the tab's corner beside it.
+        if (engine::Transform* caption = b->transform()->Find("Label"))
+            caption->gameObject()->GetComponent<engine::ui::UILabel>()->set_depth(6);
+        cat.obj_Lock =
+            Hidden(Build::At(Build::Sprite(b->gameObject(), "obj_Lock", "Icon_Lock", 30, 30, 5), {62, 8, 0})->gameObject());
     }
     GameObject* days = Build::At(Build::Child(root, "toggles_Days")->transform(), {-520, frame.bodyTop.y - 100, 0})->gameObject();
     for (int32_t j = 0; j < UI7Days_RewardPopup::kDays; ++j) {
@@ -160,8 +164,10 @@ void BuildGuidePopup(GameObject& root) {
         Build::At(b, {0, -76.0f * static_cast<float>(j), 0});
         day.toggle = b->gameObject();
         day.label = Build::Label(b->gameObject(), "label_Day", "", 16);
+        day.label->set_depth(6);  // over the chosen day's highlight
         day.obj_On = Hidden(Build::Sprite(b->gameObject(), "obj_On", "tab_on", 90, 70, 4)->gameObject());
-        day.obj_DayLock = Hidden(Build::Sprite(b->gameObject(), "obj_DayLock", "Icon_Lock", 30, 30, 5)->gameObject());
+        day.obj_DayLock = Hidden(
+            Build::At(Build::Sprite(b->gameObject(), "obj_DayLock", "Icon_Lock", 30, 30, 5), {0, 25, 0})->gameObject());
         auto& balloon = p->DayRewardItems[j];
         balloon.obj_Balloon = Hidden(Build::At(Build::Child(b->gameObject(), "obj_Balloon")->transform(), {80, 0, 0})->gameObject());
         balloon.tr_DayRewardItem = Build::Label(balloon.obj_Balloon.get(), "tr_DayRewardItem", "", 12);
@@ -195,6 +201,8 @@ void BuildGuidePopup(GameObject& root) {
     p->btn_Receive = Build::Button(root, "btn_Receive", qoLocalization::Get("Txt_All_Receive"), p,
                                    &UI7Days_RewardPopup::OnClick_ReceveAll, 190, 56, 3)->gameObject();
     p->btn_Receive_Dis = Hidden(Build::Sprite(root, "btn_Receive_Dis", "btn_disabled", 190, 56, 3)->gameObject());
+    // The greyed button keeps its words.
+    Build::Label(p->btn_Receive_Dis.get(), "Label", qoLocalization::Get("Txt_All_Receive"), 20)->set_depth(4);
     UILayout::Place(p->btn_Receive, {470, frame.buttons.y, 0});
     UILayout::Place(p->btn_Receive_Dis, {470, frame.buttons.y, 0});
 }

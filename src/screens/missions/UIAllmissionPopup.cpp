@@ -76,7 +76,7 @@ void SetBar(engine::ui::UISprite* bar, float value) {
 
 void BuildMissionRow(GameObject& root) {
     auto* row = LobbyUi::RowRoot<UIListItem_Mission>(root);
-    Build::Sprite(root, "BG", "listitem_bg", kMissionRowWidth, kMissionRowHeight - 6, 1);
+    Build::Sprite(root, "BG", "listitem_bg", kMissionRowWidth, kMissionRowHeight - 6, 0);  // under the row's own texts
     row->gMain = Build::Child(root, "gMain");
     row->gLock = Hidden(Build::Child(root, "gLock"));
     GameObject* main = row->gMain.get();

@@ -61,7 +61,7 @@ std::shared_ptr<qoDB::MissionData> GemRecord(const qoTables& t, MT type, int32_t
 
 void BuildGemRow(GameObject& root) {
     auto* row = LobbyUi::RowRoot<UIListItem_BuyGem>(root);
-    Build::Sprite(root, "BG", "listitem_bg", kGemRowWidth, kGemRowHeight - 6, 1);
+    Build::Sprite(root, "BG", "listitem_bg", kGemRowWidth, kGemRowHeight - 6, 0);  // under the row's own texts
     row->uTitle = UILayout::FitLabel(Build::At(Build::Label(root, "uTitle", "", 18), {-200, 14, 0}), 420, 24);
     row->uCnt = Build::At(Build::Label(root, "uCnt", "", 14), {-200, -18, 0});
     row->rewardLabel = Build::At(Build::Label(root, "uGrid", "", 14), {100, 0, 0});

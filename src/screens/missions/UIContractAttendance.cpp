@@ -671,7 +671,7 @@ void BuildContractEventPanel(GameObject& root) {
                                      {-280.0f + 280.0f * static_cast<float>(i), 0, 0})
                                ->gameObject();
         auto* c = card->AddComponent<ChattendancCharComponent>();
-        Build::Sprite(card, "BG", "list_bg", 240, 300, 1);
+        Build::Sprite(card, "BG", "list_bg", 240, 300, 0);  // under the row's own texts
         c->tr_CharPosition = Build::At(Build::Child(card, "tr_CharPosition")->transform(), {0, 20, 0})->gameObject();
         c->label_Name = Build::At(Build::Label(card, "label_Name", "", 18), {0, -110, 0});
         c->label_AnotherName = Build::At(Build::Label(card, "label_AnotherName", "", 12), {0, -132, 0});

@@ -79,7 +79,7 @@ std::optional<LevelPassProduct> LevelPassProductOf(int32_t type) {
 
 void BuildLevelPassRow(GameObject& root) {
     auto* row = LobbyUi::RowRoot<UIListItem_LevelPassItem_001>(root);
-    Build::Sprite(root, "BG", "listitem_bg", kLevelRowWidth - 10, kLevelRowHeight - 10, 1);
+    Build::Sprite(root, "BG", "listitem_bg", kLevelRowWidth - 10, kLevelRowHeight - 10, 0);  // under the row's own texts
     row->uLevel = Build::At(Build::Label(root, "uLevel", "", 18), {0, 0, 0});
     row->gLeftProgress = Hidden(Build::At(Build::Sprite(root, "gLeftProgress", "gauge_fill", kLevelRowWidth / 2, 8, 2),
                                           {-kLevelRowWidth / 4.0f, 0, 0})->gameObject());

@@ -67,7 +67,7 @@ const SeasonPassDataBase* SeasonPassTables() {
 
 void BuildSeasonPassRow(GameObject& root) {
     auto* row = LobbyUi::RowRoot<UIListItem_PassItem_001>(root);
-    Build::Sprite(root, "BG", "listitem_bg", kPassRowWidth, kPassRowHeight - 6, 1);
+    Build::Sprite(root, "BG", "listitem_bg", kPassRowWidth, kPassRowHeight - 6, 0);  // under the row's own texts
     row->uLevel = Build::At(Build::Label(root, "uLevel", "", 20), {-380, 0, 0});
     row->gProgress = Hidden(Build::At(Build::Sprite(root, "gProgress", "Icon_Progress", 20, 20, 2), {-380, -28, 0})->gameObject());
     auto cell = [&](const char* name, float x, void (UIListItem_PassItem_001::*fn)(), engine::Ref<engine::ui::UILabel>& label,

@@ -29,7 +29,7 @@ void BuildSliderBuy(GameObject& root) {
     auto* p = root.AddComponent<UISliderBuyPopup>();
     root.AddComponent<EscapeReceiver>()->nDepth = 10;
     Build::Collider(Build::Sprite(root, "BG", "blank", 4000, 4000, 0));
-    Build::Collider(Build::Sprite(root, "Window", "popup_window", 800, 520, 1));
+    Build::Collider(Build::Sprite(root, "Window", "popup_window", 800, 520, 0));  // under the popup's texts
     p->label_Title = Build::At(Build::Label(root, "label_Title", "", 30, 700), {0, 210, 0});
     p->label_Desc = Build::At(Build::Label(root, "label_Desc", "", 24, 700), {0, 120, 0});
     p->spr_CurrencyTTIcon =

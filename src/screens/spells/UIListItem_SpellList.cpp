@@ -45,7 +45,7 @@ void SpellRowShow(const engine::Ref<GameObject>& go, bool on) {
 
 void BuildSpellRow(GameObject& root) {
     auto* row = LobbyUi::RowRoot<UIListItem_SpellList>(root);
-    Build::Sprite(root, "BG", "ListItem_BG", kSpellRowWidth, kSpellRowHeight, 1);
+    Build::Sprite(root, "BG", "ListItem_BG", kSpellRowWidth, kSpellRowHeight, 0);  // under the row's own texts
     Build::Collider(&root)->size = engine::Vector3(kSpellRowWidth, kSpellRowHeight, 1);
     root.AddComponent<engine::ui::UIButton>()->onClick.push_back({row, &UIListItem_SpellList::OnClick_ListItem});
     row->obj_Select = Hidden(Build::Sprite(root, "obj_Select", "Frame_Select", kSpellRowWidth + 6, kSpellRowHeight + 6, 2)

@@ -16,6 +16,7 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
 #include "net/CharRankingRequests.h"
 #include "net/ContentRequests.h"
 #include "screens/lobby/UIZoomPopup.h"
@@ -130,10 +131,11 @@ void BuildList(GameObject& root) {
     // The one-column list keeps the grid's own path (the road and the tutorial find cells by it).
     p->obj_Line1 = Build::Child(&root, "obj_Line1");
     p->grid_Units = Build::Grid(root, "grid_Units", 120, 110, 1, engine::ui::UIGrid::Arrangement::Horizontal)->gameObject();
-    p->grid_Units->transform()->set_localPosition({-560, 190, 0});
+    // Low enough that the first card leaves the filter bar's two-line captions readable.
+    p->grid_Units->transform()->set_localPosition({-560, 180, 0});
     p->obj_Line3 = LobbyUi::Hidden(Build::Child(&root, "obj_Line3"));
     p->grid_3Line = Build::Grid(p->obj_Line3.get(), "grid_3Line", 360, 110, 1)->gameObject();
-    p->grid_3Line->transform()->set_localPosition({-560, 190, 0});
+    p->grid_3Line->transform()->set_localPosition({-560, 180, 0});
     // The column switches stand left of the filter bar, one over the other.
     Build::At(Build::Button(root, "btn_Line3Open", "3", p, &UIUnitListPopup::OnClick_ScrollView_Line3_Open, 40, 40),
               {-620, 300, 0});
@@ -201,6 +203,9 @@ void BuildList(GameObject& root) {
     for (int32_t i = 0; i < 4; ++i) {
         auto* slot = Build::At(Build::Button(root, std::string("btn_") + kSlotNames[i], kSlotNames[i], 110, 50),
                                {100.0f + 115.0f * static_cast<float>(i), -180, 0});
+        // The slots stand side by side: a long caption shrinks into its own slot.
+        if (engine::Transform* caption = slot->transform()->Find("Label"))
+            UILayout::FitLabel(caption->gameObject()->GetComponent<engine::ui::UILabel>(), 104);
         slot->onClick.push_back(engine::ui::EventDelegate(p, [i] {
             if (UIUnitListPopup* s = UIUnitListPopup::GetInst()) s->OnClick_EquipSlot(i);
         }));
@@ -230,7 +235,8 @@ void BuildList(GameObject& root) {
     p->UnitInfoLevelUpCom = UnitInfoPanesBuild::LevelUpPane(panes);
     p->UnitInfoElevateCom = UnitInfoPanesBuild::ElevatePane(panes);
     for (GameObject* pane : {p->UnitInfoLevelUpCom->gameObject(), p->UnitInfoElevateCom->gameObject()})
-        Build::Sprite(pane, "bg_Pane", "popup_bg", 440, 320, 0);
+        // From just over the stat lines (covered whole) to just above the equipment slots (left whole).
+        Build::At(Build::Sprite(pane, "bg_Pane", "popup_bg", 440, 302, 0), {0, 18, 0});
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIUnitListPopup::OnClick_Exit, 50, 50), {450, 300, 0});
 }
 

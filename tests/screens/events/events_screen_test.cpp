@@ -13,6 +13,9 @@
 #include "data/DataTestSupport.h"
 #include "data/EventDataBase.h"
 #include "data/ItemTables.h"
+#include "engine/Templates.h"
+#include "engine/render/LayoutCheck.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/UIBuild.h"
 #include "net/ContentRequests.h"
 #include "net/EventRequests.h"
@@ -23,6 +26,7 @@
 #include "screens/events/EventRewardPanels.h"
 #include "screens/events/EventSpecialTimePanel.h"
 #include "engine/ui/UIDriver.h"
+#include "engine/ui/UILabel.h"
 #include "screens/events/UIEventComponent.h"
 #include "screens/events/UIEvent.h"
 #include "state/EventRecords.h"
@@ -627,6 +631,75 @@ TEST_F(SpecialTimePanelTest, SlotsCountdownsClaimAndTheTimePassing) {
     // The tutorial's receive anchors stop at the last slot.
     EXPECT_TRUE(p->GetSpecialRewardReciveBtnTr(0));
     EXPECT_FALSE(p->GetSpecialRewardReciveBtnTr(UIListItem_EventPackage_Type62::kSlots));
+}
+
+// A list row's backdrop is drawn under the row's texts: every label of each row, given a text,
+// is drawn with nothing of the row painted over it whole.
+TEST_F(EventsScreenTest, ARowsBackdropLiesUnderItsTexts) {
+    UIEvent* e = Open({Event(907)});
+    ASSERT_TRUE(e);
+    const char* rows[] = {
+        "listitem/ListItem_Mission_DailyWeekly", "listitem/ListItem_CashShopEvent",
+        "listitem/ListItem_HotTimeEvent",        "listitem/ListItem_CollectionEvent_01",
+        "listitem/ListItem_CollectionEvent_02",  "listitem/ListItem_CollectionEvent_03",
+        "listitem/ListItem_Collection_R",        "listitem/ListItem_PassItem_001",
+        "listitem/ListItem_LevelPassItem_001",   "listitem/List_GuideMission",
+        "listitem/ListItem_BuyGem",              "listitem/ListItem_EventRewardList",
+        "listitem/ListItem_SpellList",
+    };
+    for (const char* name : rows) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(engine::Templates::Has(name));
+        GameObject* row = engine::Templates::Instantiate(name, e->transform());
+        ASSERT_TRUE(row);
+        size_t texts = 0;
+        for (auto* label : row->GetComponentsInChildren<engine::ui::UILabel>(false)) {
+            label->set_text("Row text");
+            ++texts;
+        }
+        ASSERT_GT(texts, 0u);
+        Frame();
+        engine::render::Renderer r;
+        r.Draw(1280, 720);
+        const auto& frame = r.frameList();
+        const std::string under = "/" + row->name() + "/";
+        for (size_t i = 0; i < frame.size(); ++i) {
+            const auto& l = frame[i];
+            if (l.kind != engine::render::DrawnItem::Kind::Label || l.path.find(under) == std::string::npos) continue;
+            for (size_t j = i + 1; j < frame.size(); ++j) {
+                const auto& b = frame[j];
+                if (b.kind == engine::render::DrawnItem::Kind::Label || b.path.find(under) == std::string::npos) continue;
+                const bool whole = b.x <= l.x && b.y <= l.y && b.x + b.w >= l.x + l.w && b.y + b.h >= l.y + l.h;
+                EXPECT_FALSE(whole && b.alpha >= engine::render::LayoutCheck::kShownAlpha)
+                    << b.path << " is painted over " << l.path;
+            }
+        }
+        engine::Object::DestroyImmediate(row);
+    }
+}
+
+// The panel's backdrop lies below the frame's own lines: the title, description and period stay readable.
+TEST_F(SpecialTimePanelTest, TheBackdropLeavesTheFramesLinesShown) {
+    UIEvent* e = Open({Event(907)});
+    auto* p = Panel<UIListItem_EventPackage_Type62>(e);
+    ASSERT_TRUE(p);
+    // The event's picture, as the bundle gives it.
+    p->tex_BG->mainTexture = std::make_shared<engine::Texture>(engine::Texture{"Img_Cash_Collection_062", 880, 520});
+    Frame();
+    engine::render::Renderer r;
+    r.Draw(1280, 720);
+    const engine::render::DrawnItem* backdrop = nullptr;
+    std::vector<const engine::render::DrawnItem*> lines;
+    for (const auto& d : r.frameList()) {
+        if (d.path.ends_with("/tex_BG")) backdrop = &d;
+        if (d.kind == engine::render::DrawnItem::Kind::Label &&
+            (d.path.ends_with("/label_Title") || d.path.ends_with("/label_Desc") || d.path.ends_with("/label_Time")))
+            lines.push_back(&d);
+    }
+    ASSERT_TRUE(backdrop);
+    ASSERT_EQ(lines.size(), 3u);
+    for (const auto* l : lines)
+        EXPECT_LE(l->y + l->h, backdrop->y + engine::render::LayoutCheck::kSlack) << l->path << " \"" << l->text << "\"";
 }
 
 TEST_F(SpecialTimePanelTest, ADayAheadAndMoreRowsThanSlots) {

@@ -2,6 +2,7 @@
 // follow the server's alert counts, the idle-reward timer; and the links it opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +11,8 @@
 #include "base/CsDateTime.h"
 #include "core/CFunc_SceneAnchors.h"
 #include "engine/Device.h"
+#include "engine/render/LayoutCheck.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/UIDriver.h"
 #include "net/EventRequests.h"
 #include "net/SocketManager.h"
@@ -23,6 +26,7 @@
 #include "screens/pass/UILevelPassPopup.h"
 #include "screens/pass/UISeasonPassPopup.h"
 #include "screens/lobby/ContentLocks.h"
+#include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "ui/widgets/UnitIconWidgets.h"
@@ -246,6 +250,42 @@ TEST_F(LobbyHudTest, BadgesFollowTheAlertCounts) {
     t->Alerts.reset();  // before the first lobby reply: no alert
     hud->SetLobby();
     EXPECT_FALSE(Showing(hud->MailReddot));
+}
+
+// A badge marks its button without hiding the caption: every dot the HUD and its bars can
+// light, all at once, and not one lies over a text drawn on the screen.
+TEST_F(LobbyHudTest, NoBadgeCoversACaption) {
+    UIHud_Lobby* hud = Hud();
+    ASSERT_TRUE(hud);
+    std::vector<engine::GameObject*> dots;
+    for (const auto& lock : hud->Locks.Components)
+        if (lock && lock->gameObject()->activeInHierarchy() && lock->obj_Reddot) dots.push_back(lock->obj_Reddot.get());
+    UILeft* left = UILeft::GetInst();
+    UIDown* down = UIDown::GetInst();
+    ASSERT_TRUE(left && down);
+    for (auto* mark : {&left->messageNewMark, &left->RankNew, &left->MissionNew, &left->RoomNew, &left->RequestNew,
+                       &left->InstanceQuestNotice, &down->notice_Gacha, &down->notice_Shop, &down->notice_Friend,
+                       &down->notice_Box})
+        if (mark->get()) dots.push_back(mark->get());
+    ASSERT_GT(dots.size(), 20u);
+    for (engine::GameObject* dot : dots) dot->SetActive(true);
+    Frame();
+
+    engine::render::Renderer r;
+    r.Draw(1280, 720);
+    std::vector<const engine::render::DrawnItem*> shownDots, labels;
+    for (const auto& d : r.frameList()) {
+        if (d.kind == engine::render::DrawnItem::Kind::Sprite && d.sprite == "reddot") shownDots.push_back(&d);
+        if (d.kind == engine::render::DrawnItem::Kind::Label && !d.text.empty()) labels.push_back(&d);
+    }
+    ASSERT_GT(shownDots.size(), 20u);
+    constexpr double kSlack = engine::render::LayoutCheck::kSlack;
+    for (const auto* dot : shownDots)
+        for (const auto* label : labels) {
+            const double across = std::min(dot->x + dot->w, label->x + label->w) - std::max(dot->x, label->x);
+            const double down = std::min(dot->y + dot->h, label->y + label->h) - std::max(dot->y, label->y);
+            EXPECT_FALSE(across > kSlack && down > kSlack) << dot->path << " (" << dot->x << "," << dot->y << " " << dot->w << "x" << dot->h << ") lies over " << label->path << " (" << label->x << "," << label->y << " " << label->w << "x" << label->h << ")" << " \"" << label->text << "\"";
+        }
 }
 
 TEST_F(LobbyHudTest, EveryButtonOfTheHudIsWired) {

@@ -127,7 +127,7 @@ constexpr int32_t kCollectRowHeight = 70;
 
 void BuildCollectRow(GameObject& root) {
     auto* row = LobbyUi::RowRoot<UIListItem_CollectionEvent_01>(root);
-    Build::Sprite(root, "BG", "list_bg", 820, kCollectRowHeight - 6, 1);
+    Build::Sprite(root, "BG", "list_bg", 820, kCollectRowHeight - 6, 0);  // under the row's own texts
     row->uNum = Build::At(Build::Label(root, "uNum", "", 14), {-370, 0, 0});
     row->uTitle = UILayout::FitLabel(Build::At(Build::Label(root, "uTitle", "", 16), {-130, 10, 0}), 380, 22);
     row->uCnt = UILayout::FitLabel(Build::At(Build::Label(root, "uCnt", "", 14), {-130, -16, 0}), 380, 18);
@@ -177,7 +177,7 @@ constexpr int32_t kShopRowHeight = 70;
 
 void BuildShopRow(GameObject& root) {
     auto* row = LobbyUi::RowRoot<UIListItem_CollectionEvent_02>(root);
-    Build::Sprite(root, "BG", "list_bg", 820, kShopRowHeight - 6, 1);
+    Build::Sprite(root, "BG", "list_bg", 820, kShopRowHeight - 6, 0);  // under the row's own texts
     row->uReward = UILayout::FitLabel(Build::At(Build::Label(root, "uReward", "", 16), {-300, 0, 0}), 180, 22);
     row->uChangeCnt = UILayout::FitLabel(Build::At(Build::Label(root, "uChangeCnt", "", 14), {-110, 0, 0}), 180, 20);
     row->uGoodsCnt1 = Build::At(Build::Label(root, "uGoodsCnt1", "", 14), {40, 0, 0});

@@ -479,7 +479,7 @@ void UIListItem_EventPackage_Type108::Initialize(const std::shared_ptr<qoDB::Eve
 UIListItem_CollectionEvent_06* UIListItem_CollectionEvent_06::Make(GameObject& parent, const std::string& name) {
     GameObject* go = Build::Child(&parent, name);
     auto* row = LobbyUi::RowRoot<UIListItem_CollectionEvent_06>(*go);
-    Build::Sprite(go, "BG", "listitem_bg", 360, 36, 1);
+    Build::Sprite(go, "BG", "listitem_bg", 360, 36, 0);  // under the row's own texts
     row->uRankSprite = Build::At(Build::Sprite(go, "uRankSprite", "", 28, 28, 2), {-160, 0, 0});
     row->uRank = Build::At(Build::Label(go, "uRank", "", 14), {-160, 0, 0});
     row->uPortraitTex = Build::At(Build::Texture(go, "uPortraitTex", 30, 30, 2), {-125, 0, 0});

@@ -845,8 +845,8 @@ TOV_UI_POPUP_TEMPLATE(UIBingoRewardListPopup, BuildBingoRewardListPopup);
 UIListItem_BingoRewardList* UIListItem_BingoRewardList::Make(GameObject& parent, const BingoStageTypeData& row) {
     GameObject* go = Build::Child(&parent, "ListItem_BingoRewardList");
     auto* r = LobbyUi::RowRoot<UIListItem_BingoRewardList>(*go);
-    r->obj_Normal = Build::Sprite(go, "obj_Normal", "listitem_bg", 800, 64, 1)->gameObject();
-    r->obj_Best = Hidden(Build::Sprite(go, "obj_Best", "listitem_best", 800, 64, 1)->gameObject());
+    r->obj_Normal = Build::Sprite(go, "obj_Normal", "listitem_bg", 800, 64, 0)->gameObject();  // under the row's own texts
+    r->obj_Best = Hidden(Build::Sprite(go, "obj_Best", "listitem_best", 800, 64, 0)->gameObject());
     r->label_Title = Build::At(Build::Label(go, "label_Title", "", 16), {-320, 0, 0});
     r->grid_Reward = Build::At(Build::Child(go, "grid_Reward")->transform(), {-200, 0, 0})->gameObject();
     for (int32_t i = 0; i < kIcons; ++i) {
@@ -1064,7 +1064,8 @@ void UITreasureListPopup::Initialize(int32_t season) {
         if (stage.id != season || shown >= count) continue;
         GameObject* row = Build::Child(uGrid.get(), "ListItem_TreasureList_" + std::to_string(shown));
         row->transform()->set_localPosition({0, -70.0f * static_cast<float>(shown), 0});
-        Build::Sprite(row, stage.stageColor != 0 ? "gBest" : "gNormal", stage.stageColor != 0 ? "listitem_best" : "listitem_bg", 700, 64, 1);
+        // Under the row's own texts.
+        Build::Sprite(row, stage.stageColor != 0 ? "gBest" : "gNormal", stage.stageColor != 0 ? "listitem_best" : "listitem_bg", 700, 64, 0);
         Build::At(Build::Label(row, "uTitle", qoLocalization::FormatOrText(qoLocalization::Get("Txt_Popup_Stage_Number"), stage.stageId), 16),
                   {-250, 0, 0});
         UILayout::FitLabel(Build::At(Build::Label(row, "gGrid", line(stage), 14), {120, 0, 0}), 420, 40);

@@ -112,7 +112,7 @@ GameObject* WordLetterRow(GameObject* grid, const WordExchange::NumData& n, size
 
 void BuildWordRow(GameObject& root) {
     auto* row = LobbyUi::RowRoot<UIListItem_CollectionEvent_03>(root);
-    Build::Sprite(root, "BG", "listitem_bg", 820, kWordRowHeight - 6, 1);
+    Build::Sprite(root, "BG", "listitem_bg", 820, kWordRowHeight - 6, 0);  // under the row's own texts
     row->gAlphabets = Build::Child(root, "gAlphabets");
     row->uGrid = Build::At(Build::Child(row->gAlphabets.get(), "uGrid")->transform(), {-380, 10, 0})->gameObject();
     row->gVip = Hidden(Build::At(Build::Sprite(row->gAlphabets.get(), "gVip", "Icon_Vip", 40, 40, 4), {-400, 40, 0})->gameObject());

@@ -22,7 +22,7 @@ void BuildGoodsInfo(GameObject& root) {
     auto* p = root.AddComponent<UIGoodsInfoPopup>();
     root.AddComponent<EscapeReceiver>()->nDepth = 10;
     Build::Collider(Build::Sprite(root, "BG", "blank", 4000, 4000, 0));
-    Build::Collider(Build::Sprite(root, "Window", "popup_window", 620, 380, 1));
+    Build::Collider(Build::Sprite(root, "Window", "popup_window", 620, 380, 0));  // under the popup's texts
     p->spr_Frame = Build::At(Build::Sprite(root, "spr_Frame", "", 120, 120, 2), {-200, 60, 0});
     p->tex_Icon = Build::At(Build::Texture(root, "tex_Icon", 100, 100, 3), {-200, 60, 0});
     p->spr_BoxIcon = Build::At(Build::Sprite(root, "spr_BoxIcon", "", 40, 40, 4), {-160, 20, 0});

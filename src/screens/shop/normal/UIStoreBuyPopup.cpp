@@ -28,7 +28,7 @@ void BuildStoreBuy(GameObject& root) {
     auto* p = root.AddComponent<UIStoreBuyPopup>();
     root.AddComponent<EscapeReceiver>()->nDepth = 10;
     Build::Collider(Build::Sprite(root, "BG", "blank", 4000, 4000, 0));
-    Build::Collider(Build::Sprite(root, "Window", "popup_window", 720, 560, 1));
+    Build::Collider(Build::Sprite(root, "Window", "popup_window", 720, 560, 0));  // under the popup's texts
     p->label_ItemName = Build::At(Build::Label(root, "label_ItemName", "", 30, 640), {0, 230, 0});
     Build::At(Build::Sprite(root, "tr_ListItem", "item_frame", 140, 140, 2), {0, 110, 0});
     p->info1 = Build::At(Build::Child(root, "info1"), {0, -20, 0});

@@ -17,7 +17,7 @@ void BuildStoreGo(GameObject& root) {
     auto* p = root.AddComponent<UIStoreGoPopup>();
     root.AddComponent<EscapeReceiver>()->nDepth = 10;
     Build::Collider(Build::Sprite(root, "BG", "blank", 4000, 4000, 0));
-    Build::Collider(Build::Sprite(root, "Window", "popup_window", 640, 360, 1));
+    Build::Collider(Build::Sprite(root, "Window", "popup_window", 640, 360, 0));  // under the popup's texts
     p->desc = Build::At(Build::Label(root, "desc", "", 24, 560), {0, 50, 0});
     Build::At(Build::Button(root, "btn_Yes", "Shop", p, &UIStoreGoPopup::OnBtnClick_Yes, 220, 70, 3), {-130, -110, 0});
     Build::At(Build::Button(root, "btn_No", "Cancel", p, &UIStoreGoPopup::OnBtn_No, 220, 70, 3), {130, -110, 0});

@@ -23,7 +23,7 @@ void BuildPackageBuy(GameObject& root) {
     auto* p = root.AddComponent<UIStorePackageBuyPopup>();
     root.AddComponent<EscapeReceiver>()->nDepth = 10;
     Build::Collider(Build::Sprite(root, "BG", "blank", 4000, 4000, 0));
-    Build::Collider(Build::Sprite(root, "Window", "popup_window", 900, 600, 1));
+    Build::Collider(Build::Sprite(root, "Window", "popup_window", 900, 600, 0));  // under the popup's texts
     p->uGoodsName = Build::At(Build::Label(root, "uGoodsName", "", 30, 800), {0, 250, 0});
     // The picture stands in as its name until package art ships.
     p->uGoodsPicture = Build::At(Build::Label(root, "uGoodsTex", "", 18, 300), {-250, 100, 0});
@@ -126,7 +126,7 @@ void BuildPackageInfo(GameObject& root) {
     auto* p = root.AddComponent<UIStorePackageInfoPopup>();
     root.AddComponent<EscapeReceiver>()->nDepth = 10;
     Build::Collider(Build::Sprite(root, "BG", "blank", 4000, 4000, 0));
-    Build::Collider(Build::Sprite(root, "Window", "popup_window", 900, 600, 1));
+    Build::Collider(Build::Sprite(root, "Window", "popup_window", 900, 600, 0));  // under the popup's texts
     p->uGoodsName = Build::At(Build::Label(root, "uGoodsName", "", 30, 800), {0, 250, 0});
     p->uGoodsPicture = Build::At(Build::Label(root, "uGoodsTex", "", 18, 300), {-250, 100, 0});
     p->uGoodsDesc = Build::At(Build::Label(root, "uGoodsDesc", "", 22, 400), {150, 140, 0});

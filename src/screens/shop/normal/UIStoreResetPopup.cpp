@@ -21,7 +21,7 @@ void BuildStoreReset(GameObject& root) {
     auto* p = root.AddComponent<UIStoreResetPopup>();
     root.AddComponent<EscapeReceiver>()->nDepth = 10;
     Build::Collider(Build::Sprite(root, "BG", "blank", 4000, 4000, 0));
-    Build::Collider(Build::Sprite(root, "Window", "popup_window", 640, 420, 1));
+    Build::Collider(Build::Sprite(root, "Window", "popup_window", 640, 420, 0));  // under the popup's texts
     p->uTitle = Build::At(Build::Label(root, "uTitle", "", 30, 560), {0, 170, 0});
     p->typeA = Build::At(Build::Child(root, "typeA"), {0, 60, 0});
     p->uTypeADesc = Build::Label(p->typeA.get(), "uTypeADesc", "", 22, 560);

@@ -32,7 +32,7 @@ void BuildStoreResult(GameObject& root) {
     auto* p = root.AddComponent<UIStoreResultPopup>();
     root.AddComponent<EscapeReceiver>()->nDepth = 10;
     Build::Collider(Build::Sprite(root, "BG", "blank", 4000, 4000, 0));
-    Build::Collider(Build::Sprite(root, "Window", "popup_window", 900, 600, 1));
+    Build::Collider(Build::Sprite(root, "Window", "popup_window", 900, 600, 0));  // under the popup's texts
     Build::At(Build::Label(root, "label_Title", "", 32, 700), {0, 250, 0})->set_text(qoLocalization::Get("Txt_Reward"));
     p->tPoint = Build::Child(root, "tPoint");
     for (int32_t i = 0; i < 3; ++i) {

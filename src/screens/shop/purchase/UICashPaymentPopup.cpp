@@ -5,6 +5,7 @@
 
 #include "data/qoLocalization.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UILabel.h"
 #include "net/ContentRequests.h"
 #include "screens/shop/ShopUi.h"
 #include "ui/framework/EscapeSender.h"
@@ -20,12 +21,14 @@ void BuildCashPayment(GameObject& root) {
     auto* p = root.AddComponent<UICashPaymentPopup>();
     root.AddComponent<EscapeReceiver>()->nDepth = 10;
     Build::Collider(Build::Sprite(root, "BG", "blank", 4000, 4000, 0));
-    Build::Collider(Build::Sprite(root, "Window", "popup_window", 680, 420, 1));
+    Build::Collider(Build::Sprite(root, "Window", "popup_window", 680, 420, 0));  // under the popup's texts
     p->uTitle = Build::At(Build::Label(root, "uTitle", "", 30, 600), {0, 150, 0});
     p->uProductName = Build::At(Build::Label(root, "uProductName", "", 26, 600), {0, 40, 0});
     p->gMailBoxNoti = Build::At(Build::Label(root, "gMailBoxNoti", "", 20, 600), {0, -40, 0})->gameObject();
     p->gBallon = Build::At(Build::Sprite(root, "gBallon", "balloon", 300, 80, 2), {0, -100, 0})->gameObject();
-    p->gBallonText = Build::Label(p->gBallon.get(), "gBallonText", "", 18, 280)->gameObject();
+    auto* balloonText = Build::Label(p->gBallon.get(), "gBallonText", "", 18, 280);
+    balloonText->set_depth(3);  // over its balloon
+    p->gBallonText = balloonText->gameObject();
     Build::At(Build::Button(root, "btn_Ok", "OK", p, &UICashPaymentPopup::OnClick_Exit, 220, 70, 3), {0, -150, 0});
 }
 

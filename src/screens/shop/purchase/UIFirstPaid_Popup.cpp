@@ -26,7 +26,7 @@ void BuildFirstPaid(GameObject& root) {
     auto* p = root.AddComponent<UIFirstPaid_Popup>();
     root.AddComponent<EscapeReceiver>()->nDepth = 10;
     Build::Collider(Build::Sprite(root, "BG", "blank", 4000, 4000, 0));
-    Build::Collider(Build::Sprite(root, "Window", "popup_window", 1000, 600, 1));
+    Build::Collider(Build::Sprite(root, "Window", "popup_window", 1000, 600, 0));  // under the popup's texts
     p->tr_Char = Build::At(Build::Child(root, "tr_Char"), {-330, 0, 0});
     for (int32_t d = 0; d < UIFirstPaid_Popup::kDays; ++d) {
         GameObject* day = Build::At(Build::Child(root, "Day_" + std::to_string(d + 1)), {-60.0f + 200.0f * d, 60, 0});

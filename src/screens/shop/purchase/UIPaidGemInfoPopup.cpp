@@ -22,7 +22,7 @@ void BuildPaidGemInfo(GameObject& root) {
     auto* p = root.AddComponent<UIPaidGemInfoPopup>();
     root.AddComponent<EscapeReceiver>()->nDepth = 10;
     Build::Collider(Build::Sprite(root, "BG", "blank", 4000, 4000, 0));
-    Build::Collider(Build::Sprite(root, "Window", "popup_window", 560, 360, 1));
+    Build::Collider(Build::Sprite(root, "Window", "popup_window", 560, 360, 0));  // under the popup's texts
     p->uPaidGem = Build::At(Build::Label(root, "uPaidGem", "", 24, 300), {100, 80, 0});
     p->uFreeGem = Build::At(Build::Label(root, "uFreeGem", "", 24, 300), {100, 20, 0});
     p->uTotalGem = Build::At(Build::Label(root, "uTotalGem", "", 24, 300), {100, -40, 0});

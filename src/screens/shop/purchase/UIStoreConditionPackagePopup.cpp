@@ -11,6 +11,7 @@
 #include "diagnostics/Debug.h"
 #include "engine/Object.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UILabel.h"
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
 #include "net/NetUtil.h"
@@ -35,7 +36,7 @@ void BuildConditionPackage(GameObject& root) {
     auto* p = root.AddComponent<UIStoreConditionPackagePopup>();
     root.AddComponent<EscapeReceiver>()->nDepth = 10;
     Build::Collider(Build::Sprite(root, "BG", "blank", 4000, 4000, 0));
-    Build::Collider(Build::Sprite(root, "Window", "popup_window", 900, 560, 1));
+    Build::Collider(Build::Sprite(root, "Window", "popup_window", 900, 560, 0));  // under the popup's texts
     p->uBanner = Build::At(Build::Texture(root, "uBanner", 860, 300, 2), {0, 90, 0});
     p->uName = Build::At(Build::Label(root, "uName", "", 26, 600), {0, 270, 0});
     p->uRemainTime = Build::At(Build::Label(root, "uRemainTime", "", 20, 400), {-220, -100, 0});
@@ -61,8 +62,12 @@ void BuildConditionPackage(GameObject& root) {
     balloon->gameObject()->AddComponent<UIFade>()->uLabel = Build::Label(balloon->gameObject(), "label", "", 16, 280);
     p->gWordBalloon->SetActive(false);
     p->gLabelTL = Build::At(Build::Sprite(root, "gLabelTL", "label_frame", 160, 50, 3), {-380, 250, 0})->gameObject();
-    p->gNew = Build::Label(p->gLabelTL.get(), "gNew", "NEW", 20, 150)->gameObject();
-    p->gLast = Build::Label(p->gLabelTL.get(), "gLast", "LAST", 20, 150)->gameObject();
+    auto* newTag = Build::Label(p->gLabelTL.get(), "gNew", "NEW", 20, 150);
+    auto* lastTag = Build::Label(p->gLabelTL.get(), "gLast", "LAST", 20, 150);
+    newTag->set_depth(4);  // over their frame
+    lastTag->set_depth(4);
+    p->gNew = newTag->gameObject();
+    p->gLast = lastTag->gameObject();
     p->gLastChance = Build::At(Build::Label(root, "gLastChance", "Txt_Last_Chance", 20, 300), {0, -150, 0})->gameObject();
 }
 

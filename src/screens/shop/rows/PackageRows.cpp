@@ -130,7 +130,7 @@ UIListItem_StoreFlatRatePackage_Main* UIListItem_StoreFlatRatePackage_Main::Make
     GameObject* root = Build::Child(parent, "ListItem_StoreFlatRatePackage_Main");
     root->set_layer(Build::kUILayer);
     auto* main = root->AddComponent<UIListItem_StoreFlatRatePackage_Main>();
-    Build::Sprite(root, "uBgTex", "Img_Cash_Bg_001", 860, 420, 1);
+    Build::Sprite(root, "uBgTex", "Img_Cash_Bg_001", 860, 420, 0);  // under the package's own texts
     main->uDesc = Build::At(Build::Label(root, "uDesc", "", 20, 800), {0, 200, 0});
     main->goods_Left = Build::At(Build::Child(root, "goods_Left"), {-215, 0, 0});
     main->goods_Right = Build::At(Build::Child(root, "goods_Right"), {215, 0, 0});
@@ -144,7 +144,7 @@ UIListItem_StoreGrowthPackage* UIListItem_StoreGrowthPackage::Make(
     GameObject* root = Build::Child(parent, "ListItem_StoreGrowthPackage");
     root->set_layer(Build::kUILayer);
     auto* row = root->AddComponent<UIListItem_StoreGrowthPackage>();
-    Build::Sprite(root, "uBgTex", "Img_Cash_Bg_002", 860, 420, 1);
+    Build::Sprite(root, "uBgTex", "Img_Cash_Bg_002", 860, 420, 0);  // under the package's own texts
     row->uTitle = Build::At(Build::Label(root, "uTitle", "", 24, 500), {-150, 180, 0});
     row->uDesc = Build::At(Build::Label(root, "uDesc", "", 18, 500), {-150, 140, 0});
     row->uBuyCnt = Build::At(Build::Label(root, "uBuyCnt", "", 18, 200), {300, 180, 0});

@@ -26,7 +26,7 @@ void BuildPremiumReward(GameObject& root) {
     auto* p = root.AddComponent<UIPremiumRewardlPopup>();
     root.AddComponent<EscapeReceiver>()->nDepth = 10;
     Build::Collider(Build::Sprite(root, "BG", "blank", 4000, 4000, 0));
-    Build::Collider(Build::Sprite(root, "Window", "popup_window", 800, 480, 1));
+    Build::Collider(Build::Sprite(root, "Window", "popup_window", 800, 480, 0));  // under the popup's texts
     p->label_Title = Build::At(Build::Label(root, "label_Title", "", 28, 700), {0, 200, 0});
     p->label_Desc = Build::At(Build::Label(root, "label_Desc", "", 20, 700), {0, 150, 0});
     p->label_CurPoint = Build::At(Build::Label(root, "label_CurPoint", "", 22, 200), {-300, 60, 0});

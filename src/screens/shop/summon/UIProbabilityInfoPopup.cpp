@@ -31,7 +31,7 @@ void BuildProbability(GameObject& root) {
     auto* p = root.AddComponent<UIProbabilityInfoPopup>();
     root.AddComponent<EscapeReceiver>()->nDepth = 10;
     Build::Collider(Build::Sprite(root, "BG", "blank", 4000, 4000, 0));
-    Build::Collider(Build::Sprite(root, "Window", "popup_window", 900, 620, 1));
+    Build::Collider(Build::Sprite(root, "Window", "popup_window", 900, 620, 0));  // under the popup's texts
     p->table = Build::At(Build::Grid(root, "table", 860, 70, 1), {0, 240, 0});
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIProbabilityInfoPopup::OnClick_Exit, 60, 60, 3), {420, 280, 0});
 }
