@@ -11,6 +11,8 @@
 #include "battle/client/BattlePresenter.h"
 #include "battle/scene/BattleScene.h"
 #include "core/StageManager.h"
+#include "state/BattleStartRecords.h"
+#include "ui/framework/UI.h"
 #include "core/StageManager_BattleEnd.h"
 #include "screens/battle_result/UIBattleResult.h"
 #include "screens/collection/UICollectionPopup.h"
@@ -105,6 +107,12 @@ void WireHooks() {
         return Managers::IsInstance() ? Managers::I()->GetFirstDirectLocalizeList(key) : std::string(key);
     };
     ui.volumeReset = [] { CFunc::VolumeReset(); };
+    // The real-time battle and story scenes start their scene's own music.
+    UI::neighbours().sceneBgmPlay = [] {
+        StageManager* stage = Managers::CurrentStage();
+        SoundManager* sound = Managers::CurrentSound();
+        if (stage && sound && stage->sceneInfo) sound->BgmSoundPlay(stage->sceneInfo->Bgm);
+    };
     ui.socketIODestroy = [] {
         if (SocketManager* m = Managers::CurrentSocket())
             m->SocketIODestroy();

@@ -33,6 +33,7 @@
 #include "state/BattleStartRecords.h"
 #include "state/EventManager.h"
 #include "state/LobbyEvents.h"
+#include "ui/framework/UICommonPopup.h"
 #include "state/RPro.h"
 #include "state/StateLinks.h"
 #include "state/User.h"
@@ -269,6 +270,17 @@ TOV_CONTENT_CALL("StageManager.DualCancelRefused", [](const SocketJSONObject::Pt
 });
 TOV_CONTENT_CALL("StageManager.DualCancelLeave", [](const SocketJSONObject::Ptr&) {
     OnStage(&StageManager::DualCancelLeave);
+});
+
+// A result that arrives with no battle on screen: the resume question is the open box asking
+// whether to rejoin, and the result closes whatever box is open.
+TOV_CONTENT_SCREEN("UICommonPopup.RECONNECT_PVP", [] {
+    const UICommonPopup* box = UICommonPopup::GetActive() ? UICommonPopup::GetInst() : nullptr;
+    return box && box->NotiType() == EUtil::COMMONPOPUP_NOTI_TYPE::RECONNECT_PVP;
+});
+TOV_CONTENT_CALL("UICommonPopup.Close", [](const SocketJSONObject::Ptr&) {
+    UICommonPopup::SetActive(false, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::NOTICE, "",
+                             EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
 });
 
 // A match: the start info from the reply's players ({mode, players, dummy}).

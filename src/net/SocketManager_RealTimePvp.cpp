@@ -399,7 +399,7 @@ void RecvDualBattleChat(SocketManager& m, const SocketIOEvent& e) {
         if (const auto& h = BattleContentHooks::Get().showEmoticon) {
             h(userId, type, number);
         } else {
-            BattleContentHooks::Screen("BattleEmoticonController.ShowEmoticon");
+            Debug::LogWarning("RecvDualBattleChat: no battle board to show the emoticon on; ignored");
         }
     });
 }

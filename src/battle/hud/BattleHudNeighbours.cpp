@@ -10,6 +10,18 @@
 #include "battle/hud/UIBattleOption.h"
 #include "battle/hud/UIBattleOption_Acting.h"
 #include "diagnostics/UISemiCutScene.h"
+#include "battle/hud/UIBattleLog.h"
+#include "battle/hud/UIBattlePause.h"
+#include "battle/hud/UI_Battle.h"
+#include "battle/client/BattleModeRules.h"
+#include "battle/rules/GameLogic_Common.h"
+#include "data/ReadDataManager.h"
+#include "engine/SceneManager.h"
+#include "screens/lobby/ContentLocks.h"
+#include "state/BattleBeginInfo.h"
+#include "state/RPro.h"
+#include "state/qoTables.h"
+#include "ui/framework/EscapeSender.h"
 #include "ui/framework/UI.h"
 #include "ui/widgets/UIGet.h"
 
@@ -70,6 +82,13 @@ void WireUiNeighbours() {
 
     // The star a unit skill sends to the action-point gauge.
     UIGet2::Neighbours& get = UIGet2::neighbours();
+    get.battlePoint = [](std::string_view name) -> engine::GameObject* {
+        BattleClient::UI_Battle* hud = BattleClient::UI_Battle::Inst();
+        if (!hud) return nullptr;
+        if (name == "MyStarPoint") return hud->MyStarPoint.get();
+        if (name == "EnemyStarPoint") return hud->EnemyStarPoint.get();
+        return nullptr;
+    };
     get.battleOptionOpen = [] { return BattleClient::UIBattleOption::GetActive(); };
     get.actingTransform = [](int32_t index) -> engine::Transform* {
         BattleClient::UIBattleOption* bar = BattleClient::UIBattleOption::GetInst();
@@ -80,6 +99,45 @@ void WireUiNeighbours() {
     get.actingEffectEnd = [] {
         BattleClient::UIBattleOption* bar = BattleClient::UIBattleOption::GetInst();
         if (BattleClient::UIBattleOption_Acting* acting = bar ? bar->Acting.get() : nullptr) acting->SetActingEffectEnd();
+    };
+
+    WireBackKey();
+}
+
+void WireBackKey() {
+    using BattleClient::UIBattleOption;
+    using BattleClient::UIBattlePause;
+    EscapeSender::Neighbours& esc = EscapeSender::neighbours();
+    esc.isBattleMode = [] {
+        return BattleClient::BattleModeRules::IsBattleSceneName(engine::SceneManager::GetActiveScene().name());
+    };
+    // Before the battle is set up, while the real-time ready handshake runs and in the scripted
+    // tutorial battles the key must not pause the battle.
+    esc.battleKeepsKey = [] {
+        const qoTables* t = RPro::LT();
+        const qoDB::BattleBeginInfo* begin = t ? t->BattleBeginInfo.get() : nullptr;
+        if (!begin) return true;
+        if (BattleCommon::GameLogic_Common::IsRealTimeReadyMode(begin->GameMode)) {
+            if (UIBattleOption* bar = UIBattleOption::GetInst()) bar->OnClick_DirectExit();
+            return true;
+        }
+        return ReadDataManager::isFirstTutorial || begin->GameMode == GameMode::TutorialPvE;
+    };
+    esc.battlePause = [] {
+        if (UIContentsLock::GetActive()) {
+            if (UIContentsLock* lock = UIContentsLock::GetInst()) lock->OnClick_Exit();
+            return;
+        }
+        if (UIBattlePause::GetActive()) {
+            if (UIBattlePause* pause = UIBattlePause::GetInst()) pause->SetContinue();
+            return;
+        }
+        UIBattlePause::SetActive(true);
+    };
+    esc.battleLogHide = [] {
+        if (!BattleClient::UIBattleLog::GetActive()) return false;
+        BattleClient::UIBattleLog::SetBattleLogActive(false);
+        return true;
     };
 }
 

@@ -4,4 +4,7 @@
 
 namespace battle_hud {
 void WireUiNeighbours();
+// The back key's battle answers: whether this is a battle scene, when the battle keeps the key,
+// the pause screen and the battle log (part of WireUiNeighbours).
+void WireBackKey();
 }

@@ -47,6 +47,8 @@ void BuildBattleHud(GameObject& hud) {
     root->tr_TutoUnitSkillUsePos = Build::Child(battle, "tr_TutoUnitSkillUsePos");
     root->tr_TutoMagneticFieldPoint = Build::Child(battle, "tr_TutoMagneticFieldPoint");
     root->tr_TutoCounterPoint = Build::Child(battle, "tr_TutoCounterPoint");
+    root->MyStarPoint = Build::At(Build::Child(battle, "MyStarPoint"), {-560.0f, 300.0f, 0.0f});
+    root->EnemyStarPoint = Build::At(Build::Child(battle, "EnemyStarPoint"), {560.0f, 300.0f, 0.0f});
     battle->SetActive(true);
 }
 

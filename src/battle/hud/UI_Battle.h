@@ -35,6 +35,8 @@ public:
     engine::Ref<UIPVPStat> UIPVPStatPanel;
     engine::Ref<qoPlaySound> PlaySound;
     engine::Ref<engine::GameObject> tr_TutoUnitSkillUsePos, tr_TutoMagneticFieldPoint, tr_TutoCounterPoint;
+    // Where the battle stars of each side fly to.
+    engine::Ref<engine::GameObject> MyStarPoint, EnemyStarPoint;
 
     static UI_Battle* Inst() { return GetInst(); }
 

@@ -18,6 +18,9 @@
 #include "screens/adventure/AdventureUi.h"
 #include "screens/events/EventPanels.h"
 #include "screens/adventure/StoryBadges.h"
+#include "screens/adventure/UIStorymodePopup.h"
+#include "screens/adventure/UIWorldMap.h"
+#include "state/StateLinks.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/equipment/UIEquipment.h"
 #include "screens/lobby/LobbyNavigation.h"
@@ -157,6 +160,22 @@ TOV_UI_POPUP_TEMPLATE(UIDungeon, BuildDungeon);
 // ---- content list -------------------------------------------------------------------------------------
 
 void UIOutside::WireReplies() {
+    qoDB::StateLinks::Hooks& state = qoDB::StateLinks::hooks();
+    // With nothing left to present, a world map waiting for the next chapter moves on.
+    state.worldMapNextStagePending = [] {
+        UIWorldMap* map = UIWorldMap::GetActive() ? UIWorldMap::GetInst() : nullptr;
+        return map && map->isNextStage;
+    };
+    state.checkWorldMapChange = [] {
+        if (UIWorldMap* map = UIWorldMap::GetInst()) map->CheckWorldMapChange();
+    };
+    // A character story read or added: the open adventure screens redraw their new-story marks.
+    state.setChNewNotice = [] {
+        if (UIDungeon* dungeon = UIDungeon::GetActive() ? UIDungeon::GetInst() : nullptr)
+            if (Notice_NewUnitStoryComponent* badge = dungeon->notice_NewUnitStory.get()) badge->SetOn();
+        if (UIStorymodePopup* story = UIStorymodePopup::GetActive() ? UIStorymodePopup::GetInst() : nullptr)
+            story->ReNewNotice();
+    };
     SocketRequestHooks::Get().openContentsList = [](bool pvp, std::shared_ptr<qoDB::UserContentsInfo> info) {
         if (pvp) return UIOutDoor_PVP::InitUI(info);
         InitUI(info);

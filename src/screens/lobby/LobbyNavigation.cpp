@@ -10,6 +10,7 @@
 #include "core/Managers.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "engine/Application.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -17,6 +18,8 @@
 #include "net/EconomyRequests.h"
 #include "net/BattleContentRequests.h"
 #include "net/CharStoryRequests.h"
+#include "net/DispatchRequests.h"
+#include "net/GuildRequests.h"
 #include "net/GuildWarRequests.h"
 #include "net/SocketManager.h"
 #include "screens/equipment/UIEquipment.h"
@@ -40,6 +43,8 @@
 #include "screens/altar/UIAltarPopup.h"
 #include "screens/spells/UISpellImprintingPopup.h"
 #include "screens/adventure/UIOutside.h"
+#include "screens/pass/UISeasonPassPopup.h"
+#include "tutorial/TutorialController.h"
 
 using EUtil::UserContents;
 using UC = EUtil::UserContents;
@@ -182,6 +187,64 @@ void GoContents(UserContents contents) {
             return;
         case UC::NoContents:
             UINotice_Popup::SetActive(true, "");
+            return;
+        default:
+            return;
+    }
+}
+
+void BeforeUIContentGo(UserContents content) {
+    if (!Managers::IsInstance() || Managers::I()->IsQuit) return;
+    if (content == UC::NoContents || !engine::Application::isPlaying()) return;
+    using BSM = EUtil::BattleSlotMode;
+    switch (content) {
+        case UC::Gacha:
+            if (SocketManager* socket = Socket()) EconomyRequests::SendGetSummonList(*socket, -1);
+            return;
+        case UC::DailyDungeon:
+            UIOutside::InitUI();
+            if (SocketManager* socket = Socket()) BattleContent::SendDailyInfo(*socket, false, false);
+            return;
+        case UC::WeeklyDungeon:
+            UIOutside::InitUI();
+            if (SocketManager* socket = Socket()) BattleContent::SendWeeklyBattleInfo(*socket, nullptr, false, false);
+            return;
+        case UC::Colloseum:
+            UIOutDoor_PVP::InitUI();
+            return FormationEntry::OnCheckSlotDeck(BSM::Colloseum, 1);
+        case UC::AdvancedArena:
+            UIOutDoor_PVP::InitUI();
+            return FormationEntry::OnCheckSlotDeck(BSM::AdvanceArena, 0);
+        case UC::FairArena:
+            UIOutDoor_PVP::InitUI();
+            return FormationEntry::OnCheckSlotDeck(BSM::FairArena, 0);
+        case UC::Guild: {
+            SocketManager* socket = Socket();
+            if (!socket) return;
+            const int32_t guildId = PlayerGuildId();
+            if (guildId < 1) return GuildRequests::SendGuildRecommend(*socket, UC::NoContents);
+            if (Tutorial::TutorialController::IsTutorial())
+                if (Tutorial::TutorialController* tutorial = Tutorial::TutorialController::Inst())
+                    tutorial->TutorialEnd(false);
+            return GuildRequests::SendGuildInfo(*socket, guildId, true, false, UC::NoContents);
+        }
+        case UC::BattlePass:
+            return UISeasonPassPopup::SetActive(true, EUtil::SeasonPassType::battlePass);
+        case UC::RoyalPass:
+            return UISeasonPassPopup::SetActive(true, EUtil::SeasonPassType::royalPass);
+        case UC::Altar:
+            return UIAltarMain::Open();
+        case UC::Dispatch:
+            if (SocketManager* socket = Socket()) DispatchRequests::SendDispatchInfo(*socket);
+            return;
+        case UC::OutDoor_PVP:
+            if (SocketManager* socket = Socket()) socket->SendContentsArena(Id(UC::NoContents), Id(UC::NoContents));
+            return;
+        case UC::MayhemArena:
+            if (SocketManager* socket = Socket()) BattleContent::SendMayhemArenaInfo(*socket);
+            return;
+        case UC::GuildBattle:
+            if (SocketManager* socket = Socket()) GuildWarRequests::SendGuildBattleInfo(*socket);
             return;
         default:
             return;

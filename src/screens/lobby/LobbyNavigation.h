@@ -36,6 +36,8 @@ void OpenShop(ShopCall call, EUtil::ItemAcquisitionTargetValue value,
 void OpenStoryFormation();
 // Opens a content without a lock check (callers check first).
 void GoContents(EUtil::UserContents contents);
+// Reopens the lobby content a closing screen was opened from (its beforeContents).
+void BeforeUIContentGo(EUtil::UserContents content);
 // A place where an item is obtained (target UI and value of a table row): closes every popup,
 // checks the content's lock, then goes.
 void GoToItemAcquisition(EUtil::ItemAcquisitionTargetUI targetUi,

@@ -57,6 +57,11 @@
 #include "screens/lobby/LobbyScene.h"
 #include "screens/adventure/UIMode.h"
 #include "screens/lobby/LobbyBars.h"
+#include "screens/formation/FormationDrag.h"
+#include "screens/lobby/LobbyRewardFlyIn.h"
+#include "screens/lobby/UILevelUp_PopUp.h"
+#include "ui/framework/EscapeSender.h"
+#include "ui/framework/UIFrameworkHooks.h"
 #include "ui/widgets/UIGet.h"
 #include "screens/lobby/LobbyCharTouch.h"
 #include "screens/lobby/UILobbyCh.h"
@@ -536,6 +541,20 @@ void UIHud_Lobby::WireHooks() {
             stage.ContectOpenDic->emplace(lock->Contents, ContentLocks::IsContentOpen(lock->Contents));
         }
     };
+    WireBackKey();
+    // The UI root's lobby set-up applies the HUD's content locks.
+    UI::neighbours().lobbyLocksApply = [] {
+        if (UIHud_Lobby* hud = Get()) hud->Locks.SetLockAll();
+    };
+    UIFrameworkHooks::Get().beforeUIContentGo = LobbyNavigation::BeforeUIContentGo;
+    UIFrameworkHooks::Get().lobbyLeftSetActive = [](bool b) {
+        UIDown* down = UIDown::GetInst();
+        if (!down) return;
+        if (b)
+            down->ActiveLeft();
+        else if (UILeft* left = UILeft::GetInst())
+            left->SetActive(false);
+    };
     UINicknameChangePopup::WireHooks();
     UICommonNotice_Popup::WireHooks();
     UIMailBox_Popup::WireHooks();
@@ -546,6 +565,36 @@ void UIHud_Lobby::WireHooks() {
     UIFlowTextPanel::WireHooks();
     UILobby::WireHooks();
     CharClick::WireHooks();
+}
+
+void UIHud_Lobby::WireBackKey() {
+    EscapeSender::Neighbours& esc = EscapeSender::neighbours();
+    // With nothing open in the lobby the key first folds the goods panel, then asks to quit.
+    esc.lobbyGoodsInfoClose = [] {
+        UITop* top = UITop::GetInst();
+        GameObject* panel = top ? top->goodsInfoOn.get() : nullptr;
+        if (!panel || !panel->activeSelf()) return false;
+        top->ActiveGoodsInfo(false);
+        return true;
+    };
+    esc.lobbyBottomBarExists = [] { return UIDown::GetInst() != nullptr; };
+    esc.isLevelUpScreen = [](GameObject* obj) { return obj && obj->GetComponent<UILevelUp_PopUp>() != nullptr; };
+    EscapeSender::Checks& checks = EscapeSender::checks();
+    checks.levelUpReward = [] {
+        UILevelUp_PopUp* popup = UILevelUp_PopUp::GetActive() ? UILevelUp_PopUp::GetInst() : nullptr;
+        GameObject* button = popup ? popup->rewardBtn.get() : nullptr;
+        if (button && button->activeSelf()) popup->RewardOk_OnClick();
+    };
+    // A slot dragged over the lobby goes back to its place.
+    checks.resetDraggedSlot = [] {
+        GameObject* node = CFunc::Scene.UIHUDLobby.get();
+        UILobby* lobby = node ? node->GetComponent<UILobby>() : nullptr;
+        engine::Transform* root = lobby ? lobby->dragDropRoot.get() : nullptr;
+        UIDragDropItemSlot* slot = root ? root->gameObject()->GetComponentInChildren<UIDragDropItemSlot>(true) : nullptr;
+        if (!slot) return false;
+        slot->ResetItem();
+        return true;
+    };
 }
 
 void UIHud_Lobby::SetChat_VFX() {

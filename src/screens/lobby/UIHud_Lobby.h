@@ -51,6 +51,9 @@ public:
     static bool SetUpLobbyScene();
     // Connects the HUD refreshes that reply handlers call (each does nothing without the HUD).
     static void WireHooks();
+    // The back key's lobby answers: the goods panel, the quit question, the level-up screen and
+    // the dragged slot.
+    static void WireBackKey();
 
     // ---- widgets (set by the template) ----
     engine::Ref<engine::ui::UILabel> uName, uLevel, uExp, uArenaPoint, uGold, uGem, StageNum;

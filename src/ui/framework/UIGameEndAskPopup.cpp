@@ -4,7 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "core/CFunc.h"
 #include "core/HookRegistry.h"
+#include "core/qoPlaySound.h"
 #include "core/enums/UiEnums.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
@@ -26,6 +28,7 @@ void BuildGameEndAsk(GameObject& root) {
     auto* box = root.AddComponent<UIGameEndAskPopup>();
     root.AddComponent<EscapeReceiver>()->nDepth = 20;
     Build::Collider(Build::Sprite(root, "BG", "blank", 4000, 4000, 0));
+    box->voiceSound = root.AddComponent<qoVoiceSound>();
     box->tex_BG = Build::Texture(root, "tex_BG", 1280, 720, 1);
     box->tr_CharPos = Build::Child(root, "tr_CharPos");
     box->tr_CharPos->transform()->set_localPosition(engine::Vector3(-300.0f, -100.0f, 0.0f));
@@ -108,7 +111,12 @@ void UIGameEndAskPopup::Initialize() {
         if (InitSetting* setting = model->GetComponentInChildren<InitSetting>(true))
             setting->SetUI(EUtil::RTexturePosType::UIBase);
         if (n.playEmotion) n.playEmotion(model, info.aniKey);
-        if (n.playVoice && !voice.empty()) n.playVoice(voice);
+        if (!voice.empty()) {
+            if (n.playVoice)
+                n.playVoice(voice);
+            else
+                CFunc::SetEventVoice(voice, voiceSound.get());
+        }
     }
 }
 

@@ -14,6 +14,8 @@
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UIPopupBase.h"
 
+class qoVoiceSound;
+
 class UIGameEndAskPopup : public UIPopupBase<UIGameEndAskPopup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIGameEndAskPopup"};
@@ -32,7 +34,7 @@ public:
         std::function<engine::GameObject*(std::string_view path, engine::GameObject* parent)> createCharacter;
         // AnimationUtil.ChangeChEmotion: the emotion as animation and mixed animation, looping.
         std::function<void(engine::GameObject* model, std::string_view aniKey)> playEmotion;
-        // CFunc.SetEventVoice on the popup's voice source.
+        // The voice clip's playing; unset: CFunc.SetEventVoice on voiceSound.
         std::function<void(std::string_view clip)> playVoice;
         // Uniform choice in [0, count); unset: the popup's own generator.
         std::function<int32_t(int32_t count)> random;
@@ -43,6 +45,7 @@ public:
     engine::Ref<engine::ui::UILabel> label_Desc;
     engine::Ref<engine::ui::UITexture> tex_BG;
     std::vector<AskInfo> AskInfos;
+    engine::Ref<qoVoiceSound> voiceSound;
     PopupCallback callback_Yes;
     PopupCallback callback_No;
     engine::Ref<engine::GameObject> charObj;

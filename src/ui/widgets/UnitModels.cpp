@@ -1,4 +1,5 @@
 #include "ui/widgets/UnitModels.h"
+#include "ui/widgets/Anim_UV.h"
 
 #include "core/CFunc.h"
 #include "data/CostumeDataBase.h"
@@ -73,6 +74,9 @@ void WireHooks() {
     UISemiCutScene::hooks().costumeMeshPath = GetCostumeUnitMeshPath;
     UISemiCutScene::hooks().setCharHaveColor = SetCharHaveColor;
     UIGameEndAskPopup::neighbours().createCharacter = GetUnitMesh;
+    UIGameEndAskPopup::neighbours().playEmotion = [](engine::GameObject* model, std::string_view aniKey) {
+        AnimationUtil::ChangeChEmotion(model, aniKey, aniKey, {}, true);
+    };
 }
 
 }  // namespace UnitModels
