@@ -468,8 +468,10 @@ void SocketManager::RecvSaveTuto(const SocketIOEvent& e) {
     t->LastClearTutorialID = SendSaveTuto_ID;
     if (!items.empty()) {
         auto marker = std::make_shared<CustomTriggerEvent>();
-        if (h.setEventSortValueInsert) h.setEventSortValueInsert(marker, -1000);
-        if (EventManager* events = qoDB::StateLinks::Events()) events->AddEvent(marker);
+        if (EventManager* events = qoDB::StateLinks::Events()) {
+            events->SetEventSortValueInsert(*marker, -1000);  // before the lobby step now playing
+            events->AddEvent(marker);
+        }
         if (h.openStoreResultItems) h.openStoreResultItems(items, marker);
         t->LocalGetRewardsInsertCurrentLobbyEvent(0, 0, items, EUtil::UIRewardStartType::None);
         t->CheckGetUnitsAndSkills(0, items, nullptr, true, true);
@@ -582,7 +584,7 @@ void SocketManager::RecvAlbumUpdateNfy(const SocketIOEvent& e) {
 TOV_HOOK_STRUCT("SocketRequestHooks", SocketRequestHooks::Get(),
                 tutorialWaitAction, tutorialNextSequence, isActTutorial, currentTutorialId, toast,
                 analytics, eventParam, openStoreResultItems, openStoreResultRewards,
-                setEventSortValueInsert, setGetUnitSkillConditionPopup, setPublisherPolicy,
+                setGetUnitSkillConditionPopup, setPublisherPolicy,
                 hudChangePortrait, hudUpdateCurrency, hudSetUserInfo, hudWorldChatBanned, hudStartWorldChatBan,
                 hudRefreshAlertReddots,
                 hudSetLimitShopIcon, conditionPopupUnlocked, userInfoShowProfile,

@@ -117,8 +117,6 @@ struct SocketRequestHooks {
     // UIStoreResultPopup with an item list tied to a lobby step (none: not tied), or with rewards.
     std::function<void(const Items& items, std::shared_ptr<CustomEvent> step)> openStoreResultItems;
     std::function<void(const Rewards& rewards)> openStoreResultRewards;
-    // EventManager.SetEventSortValueInsert(step, offset).
-    std::function<void(const std::shared_ptr<CustomEvent>& step, int32_t offset)> setEventSortValueInsert;
     // CFunc.SetGetUnitSkillConditionPopup(step, source): the conditional offer check.
     std::function<void(const std::shared_ptr<CustomEvent>& step, EUtil::SendGetUnitSkill_Source source)>
         setGetUnitSkillConditionPopup;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "battle/hud/UIBattleOption.h"
+#include "battle/hud/UISelectedChar.h"
 #include "core/SceneFade.h"
 #include "core/StageManager.h"
 #include "core/sFade.h"
@@ -116,6 +117,10 @@ void WireHooks() {
             if (TutorialController* c = TutorialController::Existing()) c->OnSaveReply();
     };
     net.isActTutorial = [] { return TutorialController::IsActTutorial(); };
+    // The first two tutorials end in a battle: their save hides the selected-unit panel.
+    net.hideSelectedChar = [] {
+        if (::UISelectedChar::GetActive()) ::UISelectedChar::SetActive(false);
+    };
     net.currentTutorialId = []() -> std::optional<int32_t> {
         const TutorialController* c = TutorialController::Existing();
         if (!c || !c->CurrentTutorialData) return std::nullopt;

@@ -644,11 +644,17 @@ TEST_F(RequestsTest, TutorialSaveRewardsCompletionAndPanel) {
     seen.clear();
     calls.clear();
     const int64_t gold = Gold();
+    // The reward's step goes before the lobby step about to play.
+    auto playing = std::make_shared<CustomTriggerEvent>();
+    playing->SetSortValue(5000);
+    events->currentEventList.push_back(playing);
     manager->SendSaveTuto(3);
     Recv("game:savetuto", R"({"res":0,"data":{"items":[{"itemId":1,"itemType":1,"freeAmount":5}]}})");
     EXPECT_EQ(seen, std::vector<std::string>{"store:1:tied"});
     EXPECT_FALSE(Called("wait:480"));
-    EXPECT_EQ(Queued(CustomEventType::None).size(), 1u);
+    ASSERT_EQ(Queued(CustomEventType::None).size(), 1u);
+    EXPECT_EQ(Queued(CustomEventType::None).front()->GetSortValue(), 4000);
+    events->currentEventList.clear();
     EXPECT_EQ(Gold(), gold + 5);
 
     // A failed save still moves the tutorial on and completes nothing.

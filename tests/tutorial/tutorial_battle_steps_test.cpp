@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UIPanel.h"
 #include "tutorial/BattleSteps.h"
+#include "net/SocketRequests.h"
 
 namespace tutorial_battle_steps_test {
 
@@ -250,6 +251,22 @@ TEST_F(TutorialBattleStepsTest, TheBattlePanelsFollowTheTutorialsFlagsWhileItRun
     EXPECT_TRUE(gauge->enemyActingBeginEffects[0]->activeSelf());
     CFuncTutorial::battleChJobMark = CFuncTutorial::battleChSkill = true;
     CFuncTutorial::zoomSpReduce = false;
+}
+
+// The save of the first two tutorials hides the selected-unit panel they leave on screen;
+// with no panel shown the save changes nothing.
+TEST_F(TutorialBattleStepsTest, TheSaveReplyHidesTheSelectedUnitPanel) {
+    Tutorial::WireHooks();
+    const auto& hide = SocketRequestHooks::Get().hideSelectedChar;
+    ASSERT_TRUE(hide);
+    hide();
+    EXPECT_FALSE(::UISelectedChar::GetActive());
+    engine::GameObject* hud = engine::GameObject::Create("HUD");
+    ASSERT_NE(::UISelectedChar::BuildInto(*hud), nullptr);
+    ASSERT_TRUE(::UISelectedChar::GetActive());
+    hide();
+    EXPECT_FALSE(::UISelectedChar::GetActive());
+    engine::Object::Destroy(hud);
 }
 
 }  // namespace

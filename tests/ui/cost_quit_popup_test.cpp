@@ -52,6 +52,8 @@ TEST_F(CostPopupTest, ExactlyThePriceInHandConfirms) {
     EXPECT_FALSE(box()->btn_Ok->activeSelf());
     EXPECT_TRUE(box()->btn_OK_Paid->activeSelf());
     EXPECT_TRUE(box()->ComHaveGoods->activeSelf());
+    EXPECT_EQ(box()->spr_Goods->spriteName(), "icon_1_2");  // the held line: the gem and how many
+    EXPECT_EQ(box()->label_GoodsNum->text(), "100");
     box()->OnClick_Confirm();
     EXPECT_EQ(confirms, 1);
     EXPECT_FALSE(UICommon2Popup::GetActive());

@@ -24,6 +24,7 @@
 #include "core/CFunc_SceneAnchors.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
+#include "core/TimeManager.h"
 #include "core/enums/ContentEnums.h"
 #include "core/enums/ItemEnums.h"
 #include "data/EventDataBase.h"
@@ -99,6 +100,7 @@
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "state/RaidRankingRecords.h"
+#include "ui/framework/PopupManager.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UINotice_Popup.h"
@@ -501,6 +503,18 @@ void UIHud_Lobby::WireHooks() {
     };
     h.hudSetLimitShopIcon = [](bool enable, base::DateTime endTime) {
         if (UIHud_Lobby* hud = Get()) hud->SetLimitShopIcon(enable, endTime);
+    };
+    // The limited offers are open once the lobby's offer button has lost its lock face.
+    h.conditionPopupUnlocked = [] {
+        UIHud_Lobby* hud = Get();
+        const LockComponent* lock = hud ? hud->Locks.GetLockComponent(UC::ConditionPopup) : nullptr;
+        return lock && !(lock->Lock && lock->Lock->activeSelf());
+    };
+    TimeManager::hooks().showDispatchReddot = [] {
+        if (UIHud_Lobby* hud = Get()) hud->SetTimerReddot(EUtil::RemainTimerType::Dispatch, true);
+    };
+    PopupManager::neighbours().beginnerMission = [] {
+        if (UILeft* left = UILeft::GetInst()) left->BeginnerMission_OnClick();
     };
     UIGet2::Neighbours& get = UIGet2::neighbours();
     get.topBar = []() -> GameObject* {

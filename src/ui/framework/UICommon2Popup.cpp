@@ -1,5 +1,7 @@
 #include "ui/framework/UICommon2Popup.h"
 
+#include <algorithm>
+#include <climits>
 #include <string>
 #include <utility>
 
@@ -39,6 +41,9 @@ void BuildCommon2(GameObject& root) {
     box->label_Currency->transform()->set_localPosition(engine::Vector3(20.0f, -40.0f, 0.0f));
     box->ComHaveGoods = Build::Child(root, "ComHaveGoods");
     box->ComHaveGoods->transform()->set_localPosition(engine::Vector3(250.0f, 200.0f, 0.0f));
+    box->spr_Goods = Build::Sprite(box->ComHaveGoods.get(), "spr_Goods", "", 40, 40, 2);
+    box->spr_Goods->transform()->set_localPosition(engine::Vector3(-50.0f, 0.0f, 0.0f));
+    box->label_GoodsNum = Build::Label(box->ComHaveGoods.get(), "label_GoodsNum", "", 24);
     box->btn_Ok = Build::At(Build::Button(root, "btn_Ok", "OK", box, &UICommon2Popup::OnClick_OK, 220, 70, 2),
                             {-130.0f, -170.0f, 0.0f})
                       ->gameObject();
@@ -68,12 +73,13 @@ std::string ShortNumber(int64_t value) {
     return CFunc::T(value, true);
 }
 
-void HaveGoods(GameObject* goods, bool active, EUtil::ItemType type, int32_t id, int64_t amount) {
-    if (!goods) return;
-    if (const auto& hook = UICommon2Popup::neighbours().haveGoods)
-        hook(goods, active, type, id, amount);
-    else
-        goods->SetActive(active);
+// The held-goods line: shown with the item's icon and the amount held, or hidden.
+void HaveGoods(UICommon2Popup& box, bool active, EUtil::ItemType type, int32_t id, int64_t amount) {
+    if (GameObject* goods = box.ComHaveGoods.get()) goods->SetActive(active);
+    if (!active) return;
+    if (engine::ui::UISprite* icon = box.spr_Goods.get())
+        icon->set_spriteName(Sprite(type, id, static_cast<int32_t>(std::min<int64_t>(amount, INT32_MAX))));
+    if (engine::ui::UILabel* label = box.label_GoodsNum.get()) label->set_text(ShortNumber(amount));
 }
 
 }  // namespace
@@ -102,7 +108,7 @@ void UICommon2Popup::InitUI(PopupCallback callback_Ok, std::string_view title, s
     if (type == EUtil::CurrencyType::None) {
         Show(box->btn_Ok, true);
         Show(box->btn_OK_Paid, false);
-        HaveGoods(box->ComHaveGoods.get(), false, EUtil::ItemType::Currency, 0, 0);
+        HaveGoods(*box, false, EUtil::ItemType::Currency, 0, 0);
         return;
     }
     Show(box->btn_Ok, false);
@@ -115,7 +121,7 @@ void UICommon2Popup::InitUI(PopupCallback callback_Ok, std::string_view title, s
         if (!box->enableConfirm) price->set_color(engine::Color::red());
         price->set_text(ShortNumber(currencyCount));
     }
-    HaveGoods(box->ComHaveGoods.get(), true, EUtil::ItemType::Currency, static_cast<int32_t>(type), held);
+    HaveGoods(*box, true, EUtil::ItemType::Currency, static_cast<int32_t>(type), held);
 }
 
 void UICommon2Popup::InitUI(PopupCallback callback_Ok, std::string_view title, std::string_view desc,
@@ -125,7 +131,7 @@ void UICommon2Popup::InitUI(PopupCallback callback_Ok, std::string_view title, s
     if (!box) return;
     Show(box->btn_Ok, true);
     Show(box->btn_OK_Paid, false);
-    HaveGoods(box->ComHaveGoods.get(), false, EUtil::ItemType::Ticket, 0, 0);
+    HaveGoods(*box, false, EUtil::ItemType::Ticket, 0, 0);
     if (engine::ui::UISprite* icon = box->spr_CurrencyIcon.get())
         icon->set_spriteName(
             Sprite(EUtil::ItemType::Ticket, static_cast<int32_t>(ticketType), currencyCount));
@@ -180,4 +186,4 @@ bool UICommon2Popup::EscapeCloseEvent() {
 }
 
 TOV_HOOK_STRUCT("UICommon2Popup::Neighbours", UICommon2Popup::neighbours(),
-                currencyTotal, itemSprite, haveGoods, storeGo);
+                currencyTotal, itemSprite, storeGo);

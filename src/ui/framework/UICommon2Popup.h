@@ -25,10 +25,6 @@ public:
         std::function<int64_t(EUtil::CurrencyType type)> currencyTotal;
         // CFunc.GetItemSprite (item type, id, amount): the icon sprite name, "" when unknown.
         std::function<std::string(EUtil::ItemType type, int32_t id, int32_t amount)> itemSprite;
-        // HaveGoodsComponent on the held-goods object: SetActive, then SetGoods when shown.
-        std::function<void(engine::GameObject* goods, bool active, EUtil::ItemType type, int32_t id,
-                           int64_t amount)>
-            haveGoods;
         // UIStoreGoPopup.SetActive(true, target screen, target value).
         std::function<void(EUtil::ItemAcquisitionTargetUI ui, EUtil::ItemAcquisitionTargetValue value)>
             storeGo;
@@ -39,7 +35,9 @@ public:
     engine::Ref<engine::ui::UISprite> spr_CurrencyIcon;
     engine::Ref<engine::GameObject> btn_Ok;       // the plain confirm button
     engine::Ref<engine::GameObject> btn_OK_Paid;  // the confirm button that checks the price
-    engine::Ref<engine::GameObject> ComHaveGoods;
+    engine::Ref<engine::GameObject> ComHaveGoods;  // the held-goods line: its icon and amount
+    engine::Ref<engine::ui::UISprite> spr_Goods;
+    engine::Ref<engine::ui::UILabel> label_GoodsNum;
     PopupCallback callback_Yes;
     PopupCallback callback_Close;
     bool enableConfirm = false;

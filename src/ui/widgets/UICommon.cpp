@@ -179,7 +179,11 @@ void UICommon::SetReward(engine::Transform* tr, int32_t rewardGroupId, bool isGe
         engine::GameObject* icon = MakeIcon(tr, InfoOf(row, rewardGroupId), false);
         if (!icon || !isGetReward) continue;
         SetGray(icon, isScrollView);
-        if (getCheckMark && n.showEventCheck) n.showEventCheck(icon);
+        if (!getCheckMark) continue;
+        if (n.showEventCheck)
+            n.showEventCheck(icon);
+        else if (auto* item = icon->GetComponent<UIListItem_Item>())
+            item->ShowEventCheck();
     }
 }
 

@@ -107,6 +107,7 @@ UIListItem_Item* UIListItem_Item::Build(engine::Transform* parent, const std::st
     icon->obj_EquipClass = Hidden(root, "obj_EquipClass");
     icon->tex_EquipClass = Build::Texture(icon->obj_EquipClass, "tex_EquipClass", 30, 30, 3);
     icon->EventInfo = Hidden(root, "EventInfo");
+    icon->EventCheck = Hidden(icon->EventInfo, "EventCheck");
     icon->obj_HotTime = Hidden(root, "obj_HotTime");
     icon->uI_iconInfo = Build::Sprite(root, "uI_iconInfo", {}, 30, 30, 3);
     icon->uI_iconInfo->gameObject()->SetActive(false);
@@ -352,6 +353,13 @@ void UIListItem_Item::SetSelect(SelectMode mode) {
 void UIListItem_Item::SetNotice(bool on) {
     if (on) ShowObj(EventInfo, true);
     ShowObj(newNotice, on);
+}
+
+bool UIListItem_Item::ShowEventCheck() {
+    if (!EventCheck) return false;
+    ShowObj(EventInfo, true);
+    ShowObj(EventCheck, true);
+    return true;
 }
 
 void UIListItem_Item::SetSpecialReward2(bool on) {

@@ -64,6 +64,7 @@ public:
     engine::GameObject* obj_EquipClass = nullptr;
     engine::ui::UITexture* tex_EquipClass = nullptr;
     engine::GameObject* EventInfo = nullptr;
+    engine::GameObject* EventCheck = nullptr;  // the received mark of an event reward
     engine::GameObject* obj_HotTime = nullptr;
     engine::ui::UISprite* uI_iconInfo = nullptr;
     engine::GameObject* obj_Grade = nullptr;
@@ -116,6 +117,8 @@ public:
     void SetSelect(SelectMode mode);
     void SetNotice(bool on);
     void SetSpecialReward2(bool on);
+    // Shows the event information and the received mark; false when the icon has no mark.
+    bool ShowEventCheck();
     // The count label of the look in use: the short count from 1 on, empty for a negative one,
     // hidden for 0 and for equipment.
     void SetRewardCount(int64_t count);

@@ -15,7 +15,10 @@
 #include "screens/units/UIWaitingRoom_Popup.h"
 #include "state/PassAttendanceRecords.h"
 #include "state/StateLinks.h"
+#include "core/TimeManager.h"
+#include "screens/lobby/ContentLocks.h"
 #include "ui/framework/PopupManager.h"
+#include "ui/framework/UILoadingPopup.h"
 #include "ui/framework/UI.h"
 #include "state/MailNoticeRecords.h"
 #include "state/NotifyManager.h"
@@ -147,6 +150,36 @@ TEST_F(LobbyBarsTest, TheRankingNewMarkShowsOnceASeasonAtTheOpeningLevel) {
     EXPECT_TRUE(On(left->RankNew));
     n.rankNewMark(false);
     EXPECT_FALSE(On(left->RankNew));
+}
+
+// The lower layers reach the lobby through what the HUD sets: the limited-offer check reads the
+// offer button's lock face, the dispatch timer lights its dot, the popup queue's beginner step
+// presses the left bar's button; none of them acts without the lobby.
+TEST_F(LobbyBarsTest, TheHudAnswersTheOfferCheckTheDispatchDotAndTheBeginnerStep) {
+    UIHud_Lobby::WireHooks();
+    const auto& net = SocketRequestHooks::Get();
+    EXPECT_FALSE(net.conditionPopupUnlocked());
+    TimeManager::hooks().showDispatchReddot();
+    PopupManager::neighbours().beginnerMission();
+    EXPECT_FALSE(UILoadingPopup::GetActive());
+
+    OpenLobby();
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    LockComponent* offer = hud->Locks.GetLockComponent(EUtil::UserContents::ConditionPopup);
+    ASSERT_TRUE(offer);
+    offer->SetLockDetail(false);
+    EXPECT_FALSE(net.conditionPopupUnlocked());
+    offer->SetLockDetail(true);
+    EXPECT_TRUE(net.conditionPopupUnlocked());
+
+    LockComponent* dispatch = hud->Locks.GetLockComponent(EUtil::UserContents::Dispatch);
+    ASSERT_TRUE(dispatch && dispatch->obj_Reddot.get());
+    dispatch->obj_Reddot->SetActive(false);
+    TimeManager::hooks().showDispatchReddot();
+    EXPECT_TRUE(dispatch->obj_Reddot->activeSelf());
+
+    PopupManager::neighbours().beginnerMission();
+    EXPECT_TRUE(UILoadingPopup::GetActive());
 }
 
 TEST_F(LobbyBarsTest, ExperienceBarAndItsEdges) {

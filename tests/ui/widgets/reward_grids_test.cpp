@@ -17,6 +17,7 @@
 #include "state/StateServices.h"
 #include "state/qoTables.h"
 #include "ui/widgets/UICommon.h"
+#include "ui/widgets/UIListItem_Item.h"
 #include "ui/widgets/WidgetTestSupport.h"
 #include "support/RewardIconText.h"
 
@@ -199,6 +200,26 @@ TEST_F(RewardGridsFromTablesTest, AGroupOfTheItemTableBecomesIconsGreyedWhenRece
     EXPECT_EQ(Texts(), (std::vector<std::string>{"1:1 x300 (received)", "4:9 x2 (received)"}));
     UICommon::SetReward(grid, 77, false, false, false);  // no such group
     EXPECT_TRUE(Texts().empty());
+}
+
+// Under a plain node a received reward's icon shows its event block and received mark only
+// when the check mark is asked for.
+TEST_F(RewardGridsFromTablesTest, TheReceivedMarkShowsOnReceivedIconsWhenAskedFor) {
+    struct Case {
+        bool received, checkMark, marked;
+    };
+    for (const Case c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
+        GameObject* node = engine::ui::Build::Child(rootObject_, "Node");
+        UICommon::SetReward(node->transform(), 10, c.received, c.checkMark, false);
+        ASSERT_EQ(node->transform()->childCount(), 2);
+        for (int32_t i = 0; i < 2; ++i) {
+            auto* icon = node->transform()->GetChild(i)->gameObject()->GetComponent<UIListItem_Item>();
+            ASSERT_TRUE(icon && icon->EventCheck && icon->EventInfo);
+            EXPECT_EQ(icon->EventCheck->activeSelf(), c.marked) << c.received << c.checkMark;
+            EXPECT_EQ(icon->EventInfo->activeSelf(), c.marked) << c.received << c.checkMark;
+        }
+        engine::Object::DestroyImmediate(node);
+    }
 }
 
 TEST_F(RewardGridsFromTablesTest, TheRunningHotTimeAndCompletedCollectEventsAddTheirRewards) {
