@@ -49,6 +49,11 @@ UIPanel* Build::Panel(BuildParent parent, std::string name, int32_t depth) {
     return Panel(NewChild(parent, std::move(name)), depth);
 }
 
+UIPanel* Build::FollowingPanel(UIPanel* panel) {
+    if (panel) panel->followsOuterPanel = true;
+    return panel;
+}
+
 UIWidget* Build::Widget(BuildParent parent, std::string name, int32_t width, int32_t height, int32_t depth) {
     auto* w = NewChild(parent, std::move(name))->AddComponent<UIWidget>();
     w->SetDimensions(width, height);

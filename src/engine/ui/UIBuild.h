@@ -58,6 +58,9 @@ public:
     static UIPanel* Panel(BuildParent parent, int32_t depth = 0);
     // A child object with a UIPanel.
     static UIPanel* Panel(BuildParent parent, std::string name, int32_t depth = 0);
+    // The panel made to draw with the panel around it until its owner gives it a depth of its own
+    // (the panels inside a list's cards).
+    static UIPanel* FollowingPanel(UIPanel* panel);
     static UIWidget* Widget(BuildParent parent, std::string name, int32_t width = 100, int32_t height = 100,
                             int32_t depth = 0);
     // ResizeFreely unless width is given (> 0; then ResizeHeight at that width).

@@ -40,11 +40,6 @@ bool SkillCardShown(const engine::Ref<GameObject>& go) {
     return go.get() && go->activeSelf();
 }
 
-engine::ui::UIPanel* FollowingPanel(engine::ui::UIPanel* p) {
-    if (p) p->followsOuterPanel = true;
-    return p;
-}
-
 void BuildSkillCard(GameObject& root) {
     root.set_layer(Build::kUILayer);
     auto* card = root.AddComponent<UIListItem_Skill>();
@@ -57,14 +52,14 @@ void BuildSkillCard(GameObject& root) {
     FormationDeckCard::BuildParts(root, *card, "btn_Join");
     // The card's three panels: the card, its fixed-slot frame and the marks above it. Until an
     // owner sets them, they draw and take touches with the list around the card.
-    card->pPanel = FollowingPanel(Build::Panel(&root));
-    card->Depth_HighPanel = FollowingPanel(Build::Panel(root, "Depth_HighPanel"));
+    card->pPanel = Build::FollowingPanel(Build::Panel(&root));
+    card->Depth_HighPanel = Build::FollowingPanel(Build::Panel(root, "Depth_HighPanel"));
     card->obj_InDeck = SkillCardHidden(Build::Child(card->Depth_HighPanel->gameObject(), "obj_InDeck"));
     card->obj_UseLock = SkillCardHidden(Build::Child(card->Depth_HighPanel->gameObject(), "obj_UseLock"));
     card->label_Level = Build::At(Build::Label(root, "label_Level", "", 16), {0, -50, 0});
     card->rarityScrollView = Build::Child(root, "rarityScrollView");
     card->rarityNoScrollView = SkillCardHidden(Build::Child(root, "rarityNoScrollView"));
-    card->pNoScrollViewPanel = FollowingPanel(Build::Panel(card->rarityNoScrollView.get()));
+    card->pNoScrollViewPanel = Build::FollowingPanel(Build::Panel(card->rarityNoScrollView.get()));
     card->obj_Gray = SkillCardHidden(Build::Child(root, "obj_Gray"));
     card->obj_Symbol = Build::Child(root, "tex_Symbol");
     card->upGrade = SkillCardHidden(Build::Child(root, "upGrade"));

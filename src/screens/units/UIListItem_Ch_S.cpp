@@ -35,25 +35,19 @@ GameObject* SmallCardRarity(GameObject* parent, const char* name, const char* pr
     return holder;
 }
 
-// A card panel that draws with the list around it until the card's owner sets it.
-engine::ui::UIPanel* FollowingPanel(engine::ui::UIPanel* p) {
-    if (p) p->followsOuterPanel = true;
-    return p;
-}
-
 void BuildSmallCard(GameObject& root) {
     auto* card = LobbyUi::RowRoot<UIListItem_Ch_S>(root);
     ListItem_Ch_S_SS_Nopanel::BuildParts(root, *card);
-    card->pPanel = FollowingPanel(Build::Panel(&root));
-    if (card->texture_Ch_Icon) card->pCh = FollowingPanel(Build::Panel(card->texture_Ch_Icon->gameObject()));
+    card->pPanel = Build::FollowingPanel(Build::Panel(&root));
+    if (card->texture_Ch_Icon) card->pCh = Build::FollowingPanel(Build::Panel(card->texture_Ch_Icon->gameObject()));
     // The two layouts: the fixed slot carries the formation frame, the scrolling list the normal one.
     card->NotScrollView = Build::Child(&root, "NotScrollView");
-    card->pNoScrollViewPanel = FollowingPanel(Build::Panel(card->NotScrollView.get()));
+    card->pNoScrollViewPanel = Build::FollowingPanel(Build::Panel(card->NotScrollView.get()));
     card->ScrollView = Build::Child(&root, "ScrollView");
     card->rarityNoScrollView = SmallCardRarity(card->NotScrollView.get(), "rarityNoScrollView", "Frame_Ch_F_");
     card->rarityLeader = LobbyUi::Hidden(
         Build::Sprite(&root, "rarityLeader", "Frame_Ch_S_Leader", kSmallCardSize, kSmallCardSize, 6)->gameObject());
-    card->Depth_HighPanel = FollowingPanel(Build::Panel(&root, "Depth_HighPanel"));
+    card->Depth_HighPanel = Build::FollowingPanel(Build::Panel(&root, "Depth_HighPanel"));
     GameObject* high = card->Depth_HighPanel->gameObject();
     card->gContractCancel = LobbyUi::Hidden(
         Build::At(Build::Sprite(high, "gContractCancel", "Icon_ContractStop", 30, 30, 9), {-36, 36, 0})->gameObject());
