@@ -52,16 +52,8 @@ TEST(FriendlyRoomRoad, ARoomOfOnesOwnInvitesAWaitingPlayerAndTheBattlePlaysToIts
     EXPECT_TRUE(run.Has("script friendly-room-road: in the friendly battle after the match")) << run.out;
     // Played on the rules against the invited player, whom the idle player loses to: the
     // server's result names that player as the winner.
-    const RelayedBattle b = RelayedBattle::Of(run);
-    EXPECT_EQ(b.starts, 1) << run.out;
-    EXPECT_EQ(b.mode, 160);
-    EXPECT_GE(b.timeOvers, 2);
-    EXPECT_GT(b.rivalMoves, 0);
-    EXPECT_EQ(b.results, 1) << run.out;
-    EXPECT_EQ(b.faults, 0);
-    EXPECT_FALSE(run.Has("[OnBattleMessage]")) << "every relayed message applied\n" << run.out;
+    ExpectOneRelayedBattleLost(run, 160);
     EXPECT_TRUE(run.Has("\"userId\":700032,\"userType\":0,\"winType\":1,\"custom\"")) << run.out;
-    EXPECT_TRUE(run.Has("battle result: lose")) << run.out;
     EXPECT_TRUE(run.Has("script friendly-room-road: back in the lobby after the friendly battle's result")) << run.out;
     EXPECT_FALSE(run.Has("Error:")) << run.out;
 }

@@ -51,16 +51,8 @@ TEST(NoSpellArenaRoad, TheArenaOpensFromTheLobbyClaimsAStepAndPlaysTheRelayedBat
     EXPECT_TRUE(run.Has("SendDualJoin !!!!!{\"mode\":140,\"force\":false}")) << run.out;
     EXPECT_TRUE(run.Has("script nospell-arena-road: no-spell arena: in its relayed battle")) << run.out;
     // The same decks as the other arenas carry a spell card: the no-spell rules deal none.
-    const RelayedBattle b = RelayedBattle::Of(run);
-    EXPECT_EQ(b.starts, 1) << run.out;
-    EXPECT_EQ(b.mode, 140);
-    EXPECT_EQ(b.spellCards, 0);
-    EXPECT_GE(b.timeOvers, 2);
-    EXPECT_GT(b.rivalMoves, 0);
-    EXPECT_EQ(b.results, 1) << run.out;
-    EXPECT_EQ(b.faults, 0);
-    EXPECT_FALSE(run.Has("[OnBattleMessage]")) << "every relayed message applied\n" << run.out;
-    EXPECT_TRUE(run.Has("battle result: lose")) << run.out;
+    ExpectOneRelayedBattleLost(run, 140);
+    EXPECT_EQ(RelayedBattle::Of(run).spellCards, 0);
     EXPECT_TRUE(run.Has("script nospell-arena-road: back in the no-spell arena after its relayed battle's result")) << run.out;
     EXPECT_EQ(run.ErrorLines(), "");
 }

@@ -55,16 +55,8 @@ TEST(PremiumArenaRoad, TheArenaOpensFromTheHubClaimsADailyStepAndPlaysTheRelayed
     // After the result the arena is asked for again (its info and ranking) and reopens.
     // Played on the rules as a premium battle: spells dealt, the rival moving between the
     // player's time-overs, one result, which the idle player loses.
-    const RelayedBattle b = RelayedBattle::Of(run);
-    EXPECT_EQ(b.starts, 1) << run.out;
-    EXPECT_EQ(b.mode, 90);
-    EXPECT_GT(b.spellCards, 0);
-    EXPECT_GE(b.timeOvers, 2);
-    EXPECT_GT(b.rivalMoves, 0);
-    EXPECT_EQ(b.results, 1) << run.out;
-    EXPECT_EQ(b.faults, 0);
-    EXPECT_FALSE(run.Has("[OnBattleMessage]")) << "every relayed message applied\n" << run.out;
-    EXPECT_TRUE(run.Has("battle result: lose")) << run.out;
+    ExpectOneRelayedBattleLost(run, 90);
+    EXPECT_GT(RelayedBattle::Of(run).spellCards, 0);
     EXPECT_TRUE(run.Has("script premium-arena-road: back in the premium arena after its relayed battle's result")) << run.out;
     EXPECT_EQ(run.ErrorLines(), "");
 }

@@ -3,6 +3,8 @@
 // time-over with the rival's moves pushed after each, the result, and the rules' faults.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "support/RoadRun.h"
@@ -38,3 +40,17 @@ struct RelayedBattle {
         return r;
     }
 };
+
+// One battle of the given matched mode played on the rules to its result with the rival moving
+// between the idle player's time-overs, every relayed message applied, and lost by the player.
+inline void ExpectOneRelayedBattleLost(const RoadRun& run, int mode) {
+    const RelayedBattle b = RelayedBattle::Of(run);
+    EXPECT_EQ(b.starts, 1) << run.out;
+    EXPECT_EQ(b.mode, mode);
+    EXPECT_GE(b.timeOvers, 2);
+    EXPECT_GT(b.rivalMoves, 0);
+    EXPECT_EQ(b.results, 1) << run.out;
+    EXPECT_EQ(b.faults, 0);
+    EXPECT_FALSE(run.Has("[OnBattleMessage]")) << "every relayed message applied\n" << run.out;
+    EXPECT_TRUE(run.Has("battle result: lose")) << run.out;
+}
