@@ -4,6 +4,7 @@
 #include "core/CFunc.h"
 #include "core/startload/StartLoading.h"
 #include "core/title/TitleLogin.h"
+#include "data/BundleDownload.h"
 #include "data/ReplayDownload.h"
 #include "engine/host/AnalyticsStandIn.h"
 #include "net/SocketManager.h"
@@ -213,6 +214,29 @@ TEST_F(ManagersTest, PauseAndResumeAreLoggedAndHandedOn) {
     engine::Runtime::SetPaused(false);
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
     EXPECT_TRUE(LoggedLine("[System] True"));
+}
+
+// Going to the background stops the first full bundle download; returning offers its restart
+// once. Any other download, or none, is left alone.
+TEST_F(ManagersTest, TheApplicationPauseReachesTheFirstBundleDownload) {
+    StartClient();
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first);
+        auto* bundles = Managers::I()->gameObject()->GetComponent<BundleDownload>();
+        if (!bundles) bundles = Managers::I()->gameObject()->AddComponent<BundleDownload>();
+        bundles->LoadMainDateList = {AssetDataInfo{"a", "a-aos-1", 1}};
+        bundles->IsBundleDownloadFirst(first);
+        engine::Runtime::SetPaused(true);
+        EXPECT_FALSE(UIBundlePausePopup::GetActive());
+        engine::Runtime::SetPaused(false);
+        EXPECT_EQ(UIBundlePausePopup::GetActive(), first);
+        engine::Runtime::SetPaused(true);
+        engine::Runtime::SetPaused(false);
+        EXPECT_EQ(engine::Object::FindObjectsOfType<UIBundlePausePopup>().size(), first ? 1u : 0u);
+        UIBundlePausePopup::SetActive(false);
+        Frame();
+        bundles->LoadMainDateList.clear();
+    }
 }
 
 // Every attribution event of the client, whichever layer sends it, reaches the one analytics
