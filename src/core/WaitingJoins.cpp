@@ -132,7 +132,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"UIRenderTargetManager::Neighbours.unloadUnusedAssets", "the engine's asset unloading (none in this engine)"},
     {"UISemiCutScene::Hooks.isFullAuto", "the story engine"},
     {"UITitle::Links.openURL", "nothing: a test seam, unset the direct default runs"},
-    {"UIVideoPopup::Neighbours.loadClip", "the video player"},
     {"UIVideoPopup::Neighbours.renderTexture", "nothing: a test seam, unset the direct default runs"},
     {"WebApiManager::Hooks.directLocalize", "nothing: a test seam, unset the direct default runs"},
     {"WebApiManager::Hooks.localize", "nothing: a test seam, unset the direct default runs"},
