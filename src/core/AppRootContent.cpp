@@ -4,6 +4,7 @@
 #include "battle/hud/BattleHudNeighbours.h"
 #include "core/CFunc.h"
 #include "core/Managers.h"
+#include "core/PlatformServices.h"
 #include "core/SceneFade.h"
 #include "core/SceneLoading.h"
 #include "core/SoundManager.h"
@@ -155,6 +156,7 @@ void WireHooks() {
     UICollectionPopup::WireHooks();
     EconomyRequests::WireHooks();
     ShopScreens::WireHooks();
+    PlatformServices::WireHooks();
     UnitIconWidgets::WireHooks();
     InventoryScreens::WireHooks();
     UnitModels::WireHooks();

@@ -14,6 +14,7 @@
 #include "data/AltarDataBase.h"
 #include "data/ArenaDataBase.h"
 #include "data/AutoBattleDataBase.h"
+#include "data/BundleDownload.h"
 #include "data/BoardEventTables.h"
 #include "data/BoxDispatchTables.h"
 #include "data/CollectExchangeDataBase.h"
@@ -360,6 +361,10 @@ void Managers::Update() {
 void Managers::OnApplicationPause(bool isPause) {
     Debug::Log(isPause ? "True" : "False", DLogType::System);
     if (hooks().applicationPause) hooks().applicationPause(isPause);
+    // The first bundle download stops with the application and offers its restart on return.
+    BundleDownload* bundles = GetComponent<BundleDownload>();
+    if (!bundles) bundles = FindObjectOfType<BundleDownload>();
+    if (bundles) bundles->HandleApplicationPause(isPause);
 }
 
 void Managers::OnApplicationQuit() {

@@ -50,8 +50,8 @@ public:
     struct Hooks {
         // Opens the start-loading screen UILoad (a second open of an open screen does nothing).
         std::function<void()> openStartLoading;
-        // The pause and resume steps of the battle scenes, the web page popup and the bundle
-        // download (the engine reports the application going to the background: true).
+        // The pause and resume steps of the battle scenes and the web page popup, before the
+        // bundle download's own (the engine reports the application going to the background: true).
         std::function<void(bool isPause)> applicationPause;
     };
     static Hooks& hooks();

@@ -10,6 +10,7 @@
 
 #include "base/CsDateTime.h"
 #include "base/CsFormat.h"
+#include "core/CFunc.h"
 #include "core/enums/SystemEnums.h"
 #include "core/enums/UiEnums.h"
 #include "data/ArenaDataBase.h"
@@ -127,7 +128,7 @@ void Analytics(const std::string& name, std::vector<std::pair<std::string, std::
 void BattleClearLog(const qoTables& t) {
     const int32_t next = t.Userinfo->nextNormalStoryPvEId;
     const auto& eh = SocketRequestHooks::Get().eventParam;
-    const std::string param = eh ? eh() : std::string();
+    const std::string param = eh ? eh() : CFunc::GetEventParam();
     struct Row {
         int32_t stage;
         const char* name;

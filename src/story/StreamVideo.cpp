@@ -1,5 +1,6 @@
 #include "story/StreamVideo.h"
 
+#include "base/CsFormat.h"
 #include "core/CFunc.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
@@ -9,6 +10,7 @@
 #include "core/title/UITitle.h"
 #include "data/ReadDataManager.h"
 #include "data/ReplayDownload.h"
+#include "data/ResourceLoader.h"
 #include "diagnostics/Debug.h"
 #include "engine/Camera.h"
 #include "engine/DataPaths.h"
@@ -187,6 +189,18 @@ void RegisterIntroVideo() {
         if (StreamVideo* v = StreamVideo::Get()) v->SetReady(fileName);
     };
     StageManager::hooks().videoSkipOff = with([](StreamVideo& v) { v.SkipBtn(false); });
+    // The help popup's clips of the "movies" category. As with sounds, a movie asset is its
+    // length in seconds; any other bytes (an encoded stream) play nothing, said in the log.
+    UIVideoPopup::neighbours().loadClip = [](std::string_view category, std::string_view name) -> engine::VideoClipPtr {
+        const GameAssetPtr asset = ResourceLoader::Load(category, name);
+        if (!asset || asset->kind != GameAsset::Kind::Binary) return nullptr;
+        const auto length = base::CsFormat::ParseFloat(asset->text);
+        if (!length) {
+            Debug::LogError("[VideoLoadError] not a video clip : " + asset->name);
+            return nullptr;
+        }
+        return engine::MakeVideoClip(asset->name, *length);
+    };
     UIVideoPopup::neighbours().setStart = [](UIVideoPopup& popup) {
         auto* box = popup.gameObject()->GetComponent<StreamVideoBox>();
         if (!box) box = popup.gameObject()->AddComponent<StreamVideoBox>();

@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "AppRootTestSupport.h"
+#include "core/CFunc.h"
+#include "core/startload/StartLoading.h"
+#include "core/title/TitleLogin.h"
+#include "data/BundleDownload.h"
+#include "data/ReplayDownload.h"
+#include "engine/host/AnalyticsStandIn.h"
+#include "net/SocketManager.h"
+#include "net/SocketRequests.h"
 #include "core/LocalSettingKeys.h"
 #include "core/SceneLoading.h"
 #include "core/enums/UiEnums.h"
@@ -206,6 +214,51 @@ TEST_F(ManagersTest, PauseAndResumeAreLoggedAndHandedOn) {
     engine::Runtime::SetPaused(false);
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
     EXPECT_TRUE(LoggedLine("[System] True"));
+}
+
+// Going to the background stops the first full bundle download; returning offers its restart
+// once. Any other download, or none, is left alone.
+TEST_F(ManagersTest, TheApplicationPauseReachesTheFirstBundleDownload) {
+    StartClient();
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first);
+        auto* bundles = Managers::I()->gameObject()->GetComponent<BundleDownload>();
+        if (!bundles) bundles = Managers::I()->gameObject()->AddComponent<BundleDownload>();
+        bundles->LoadMainDateList = {AssetDataInfo{"a", "a-aos-1", 1}};
+        bundles->IsBundleDownloadFirst(first);
+        engine::Runtime::SetPaused(true);
+        EXPECT_FALSE(UIBundlePausePopup::GetActive());
+        engine::Runtime::SetPaused(false);
+        EXPECT_EQ(UIBundlePausePopup::GetActive(), first);
+        engine::Runtime::SetPaused(true);
+        engine::Runtime::SetPaused(false);
+        EXPECT_EQ(engine::Object::FindObjectsOfType<UIBundlePausePopup>().size(), first ? 1u : 0u);
+        UIBundlePausePopup::SetActive(false);
+        Frame();
+        bundles->LoadMainDateList.clear();
+    }
+}
+
+// Every attribution event of the client, whichever layer sends it, reaches the one analytics
+// client with its parameters; the event parameter is the platform's.
+TEST_F(ManagersTest, AttributionEventsOfEveryLayerReachTheAnalyticsClient) {
+    auto& analytics = engine::AnalyticsStandIn::Shared();
+    analytics.Reset();
+    using Params = engine::AnalyticsStandIn::Params;
+    const Params param{{"af_param_1", "p"}};
+    SocketManager::SetLog(7);
+    SocketManager::SetLog(8);  // no event for that day
+    SocketRequestHooks::Get().analytics("af_nickname", param);
+    StartLoadingHooks::Get().analytics("af_AppStart", {});
+    ReplayDownload::hooks().analytics("af_SynopStart", {});
+    TitleLogin::loginLinks().analytics("af_login", param);
+    EXPECT_EQ(analytics.Names(), (std::vector<std::string>{"af_login_7", "af_nickname", "af_AppStart",
+                                                            "af_SynopStart", "af_login"}));
+    EXPECT_EQ(analytics.events()[1].params, param);
+    ASSERT_TRUE(SocketRequestHooks::Get().eventParam);
+    EXPECT_EQ(SocketRequestHooks::Get().eventParam(), CFunc::GetEventParam());
+    EXPECT_FALSE(CFunc::GetEventParam().empty());
+    analytics.Reset();
 }
 
 }  // namespace

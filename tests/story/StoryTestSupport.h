@@ -67,6 +67,16 @@ protected:
         catalogue_.emplace_back(file, bundle + "\\\\" + file);
         WriteCatalogue();
     }
+    // A movie of the "movies" category holding `bytes` (a clip's are its length in seconds).
+    void AddMovie(const std::string& name, const std::string& bytes) {
+        GameAsset a;
+        a.kind = GameAsset::Kind::Binary;
+        a.name = name;
+        a.text = bytes;
+        store_.AddBundleAsset("movies", name + ".mp4", a);
+        catalogue_.emplace_back(name + ".mp4", "movies\\\\" + name + ".mp4");
+        WriteCatalogue();
+    }
     // An object template of the "ui" category, built by the registered template `templateName`.
     void AddUiTemplate(const std::string& name, const std::string& templateName) {
         GameAsset a;

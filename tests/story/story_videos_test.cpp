@@ -13,6 +13,8 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIPanel.h"
 #include "story/StoryVideos.h"
+#include "story/StreamVideo.h"
+#include "ui/widgets/UIVideoPopup.h"
 
 namespace {
 
@@ -165,3 +167,24 @@ TEST_F(StoryVideosTest, CutInCardHoldsItsDescriptionAfterTheSlide) {
 }
 
 }  // namespace
+
+namespace story_videos_help_test {
+
+// The help popup's movies are clips of the length their asset holds; a movie of other bytes, or
+// none, plays nothing (the wrong bytes are said in the log).
+TEST_F(StoryVideosTest, TheHelpPopupsMoviesAreClipsOfTheirLength) {
+    RegisterIntroVideo();
+    AddMovie("vi_test_1", "2.5");
+    AddMovie("vi_test_2", "\x1a\x45\xdf\xa3");
+    const auto& load = UIVideoPopup::neighbours().loadClip;
+    ASSERT_TRUE(load);
+    const engine::VideoClipPtr clip = load("movies", "vi_test_1");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->name, "vi_test_1");
+    EXPECT_DOUBLE_EQ(clip->length, 2.5);
+    EXPECT_FALSE(load("movies", "vi_test_2"));
+    EXPECT_TRUE(Logged(engine::LogType::Error, "[VideoLoadError] not a video clip : vi_test_2"));
+    EXPECT_FALSE(load("movies", "vi_test_9"));
+}
+
+}  // namespace story_videos_help_test

@@ -74,6 +74,7 @@
 #include "screens/lobby/UIMessagePopup.h"
 #include "screens/lobby/UINicknameChangePopup.h"
 #include "screens/lobby/UIOptions.h"
+#include "net/WebApiManager.h"
 #include "net/ChatManager.h"
 #include "net/ChatRequests.h"
 #include "net/FriendRequests.h"
@@ -480,6 +481,8 @@ bool UIHud_Lobby::SetUpLobbyScene() {
 }
 
 void UIHud_Lobby::WireHooks() {
+    // The world list's deletion check follows an open options screen.
+    WebApiManager::hooks().optionsOpen = [] { return UIOptions::GetActive(); };
     SocketRequestHooks& h = SocketRequestHooks::Get();
     h.hudUpdateCurrency = [] {
         if (UIHud_Lobby* hud = Get()) hud->UpdateCurreny();

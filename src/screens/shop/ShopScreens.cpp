@@ -6,12 +6,8 @@
 #include <vector>
 
 #include "core/startload/StartLoading.h"
-#include "core/title/TitleLogin.h"
-#include "data/BundleDownload.h"
-#include "data/ReplayDownload.h"
 #include "engine/Application.h"
 #include "engine/Device.h"
-#include "engine/host/AnalyticsStandIn.h"
 #include "net/SocketRequests.h"
 #include "platform/SDKManager.h"
 #include "screens/lobby/LobbyBars.h"
@@ -25,21 +21,6 @@
 
 namespace ShopScreens {
 
-namespace {
-
-using AnalyticsHook =
-    std::function<void(const std::string& name, const std::vector<std::pair<std::string, std::string>>& params)>;
-
-// An analytics hook nobody set records into the analytics stand-in.
-void ToStandIn(AnalyticsHook& hook) {
-    if (hook) return;
-    hook = [](const std::string& name, const std::vector<std::pair<std::string, std::string>>& params) {
-        engine::AnalyticsStandIn::Shared().TrackEvent(name, params);
-    };
-}
-
-}  // namespace
-
 void StoreReview() {
     engine::Device::OpenURL("market://details?id=" + engine::Application::identifier());
 }
@@ -47,11 +28,6 @@ void StoreReview() {
 void WireHooks() {
     SocketRequestHooks::Get().storeReview = &StoreReview;
     StartLoadingHooks::Get().openStore = &StoreReview;
-    ToStandIn(SocketRequestHooks::Get().analytics);
-    ToStandIn(StartLoadingHooks::Get().analytics);
-    ToStandIn(BundleDownload::hooks().analytics);
-    ToStandIn(ReplayDownload::hooks().analytics);
-    ToStandIn(TitleLogin::loginLinks().analytics);
     UIStoreResultPopup::WireHooks();
     ConditionOffers::WireHooks();
     UIGacha::WireHooks();
