@@ -32,6 +32,7 @@
 #include "engine/LaunchParameters.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
+#include "engine/ui/UIBuild.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
@@ -242,9 +243,11 @@ void AppRootContent::BuildLoadingScreen(GameObject& root) {
     root.AddComponent<engine::ui::UIPanel>()->set_depth(8000);
     auto* fade = root.AddComponent<sFade>();
     // The picture fills the screen; the loading caption sits in the lower right corner above the
-    // spinning image, the tip along the bottom.
+    // spinning image, the tip along the bottom. While it shows, the screen being set up under it
+    // cannot be seen, so it takes the touches meant for that screen.
     fade->uBg = AddWidget<engine::ui::UITexture>(root, "Bg");
     fade->uBg->SetDimensions(1280, 720);
+    engine::ui::Build::Collider(fade->uBg->gameObject());
     fade->uTex = AddWidget<engine::ui::UILabel>(root, "Label_Loading");
     fade->uTex->SetDimensions(220, 30);
     fade->uTex->transform()->set_localPosition({500, -250, 0});

@@ -1,6 +1,7 @@
 #include "core/ClientApp.h"
 
 #include <atomic>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -64,8 +65,9 @@ void ClientApp::RouteBaseLog() {
 
 void ClientApp::RegisterContent() {
     AppRootContent::Register();
-    // The application's own assets: the built-in screens by their template paths and the two
-    // built-in pictures of the loading screens (pictures are not drawn here: an empty image).
+    // The application's own assets: the built-in screens by their template paths, the two
+    // built-in pictures of the loading screens (not drawn here: an empty image) and the files of
+    // the content folder.
     ResourceLoader::SetBuiltInSource([](std::string_view path) -> GameAssetPtr {
         if (engine::Templates::Has(path)) {
             GameAsset a{GameAsset::Kind::Template, std::string(path), std::string(path), {}};
@@ -74,8 +76,11 @@ void ClientApp::RegisterContent() {
         if (path == SceneFade::kFadeTexturePath || path == sFade::kBlackTexture)
             return std::make_shared<const GameAsset>(
                 GameAsset{GameAsset::Kind::Binary, std::string(path), {}, {}});
-        // The first tutorial's templates and conversations: text files of the content folder.
-        return ResourceLoader::BuiltInTextFile(engine::DataPaths::streamingAssetsPath() / "BuiltIn", path);
+        const std::filesystem::path builtIn = engine::DataPaths::streamingAssetsPath() / "BuiltIn";
+        // The first tutorial's templates and conversations are text files; the loading screen's
+        // pictures ("chapter_origin/...") are pictures.
+        if (GameAssetPtr text = ResourceLoader::BuiltInTextFile(builtIn, path)) return text;
+        return ResourceLoader::BuiltInPictureFile(builtIn, path);
     });
     // Every other asset comes from the downloaded bundles, opened by the data pipeline's bundle
     // side (a component of the managers root, found once it exists).
@@ -165,6 +170,12 @@ int ClientApp::Run(const ClientOptions& options, const std::vector<std::string>&
         }
     }
     if (options.debugDraw) engine::render::Renderer::SetDebugDraw(true);
+    // The built-in pictures are drawn from their files (a texture is named by its path there).
+    static const bool builtInPictures = [] {
+        engine::render::Renderer::AddImageFolder(engine::DataPaths::streamingAssetsPath() / "BuiltIn");
+        return true;
+    }();
+    (void)builtInPictures;
     // The screenshots' layout check asks the game's text tables which keys they hold.
     engine::render::LayoutCheck::SetTextKnown([](std::string_view key) { return TextStore::Has(key); });
     if (!options.screenshotDir.empty()) {

@@ -99,7 +99,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"UIVideoPopup::Neighbours.renderTexture", "nothing: a test seam, unset the direct default runs"},
     {"WebApiManager::Hooks.directLocalize", "nothing: a test seam, unset the direct default runs"},
     {"WebApiManager::Hooks.localize", "nothing: a test seam, unset the direct default runs"},
-    {"sFade::Hooks.nextStoryKingdom", "the story engine"},
 };
 
 }  // namespace

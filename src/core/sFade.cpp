@@ -8,10 +8,14 @@
 #include "core/enums/SystemEnums.h"
 #include "data/ConfigDataBase.h"
 #include "data/ResourceLoader.h"
+#include "data/StoryDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "state/RPro.h"
+#include "state/User.h"
+#include "state/qoTables.h"
 
 sFade::Hooks& sFade::hooks() {
     static Hooks h;
@@ -67,9 +71,9 @@ void sFade::Setting(int32_t isTuto, int32_t LoadingID) {
     std::vector<LoadingData> rows;
     if (LoadingID != 0 || isTuto != 0) {
         rows = LoadingDataBase::I().GetLoadingDatas(isTuto, LoadingID);
-    } else if (h.nextStoryKingdom) {
-        if (std::optional<int32_t> kingdom = h.nextStoryKingdom())
-            rows = LoadingDataBase::I().GetLoadingDatas(*kingdom);
+    } else if (const qoTables* t = RPro::LT(); t && t->Userinfo) {
+        rows = LoadingDataBase::I().GetLoadingDatas(
+            StoryDataBase::GetNormalStoryPvEtoKingdom(t->Userinfo->nextNormalStoryPvEId));
     }
     Debug::Log(
         "sFade Setting isTuto : " + std::to_string(isTuto) + " LoadingID : " + std::to_string(LoadingID),
@@ -187,4 +191,4 @@ void sFade::FixedUpdate() {
 }
 
 TOV_HOOK_STRUCT("sFade::Hooks", sFade::hooks(),
-                nextStoryKingdom, lastClearTutorialID, worldRaidStage);
+                lastClearTutorialID, worldRaidStage);

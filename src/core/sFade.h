@@ -22,8 +22,6 @@ class sFade : public engine::MonoBehaviour {
 public:
     // What the screen reads of the player state; set by its owner. Unset: no player state.
     struct Hooks {
-        // The kingdom (chapter group) of the player's next normal story stage.
-        std::function<std::optional<int32_t>()> nextStoryKingdom;
         // The player's last cleared tutorial id (0 before any).
         std::function<int32_t()> lastClearTutorialID;
         // The stage of the player's world raid state, when there is one.

@@ -186,16 +186,36 @@ void ResourceLoader::SetBuiltInSource(BuiltInSource source) {
     Src().builtIn = std::move(source);
 }
 
-GameAssetPtr ResourceLoader::BuiltInTextFile(const std::filesystem::path& root, std::string_view path) {
+namespace {
+
+// The file "<path><extension>" under root read whole, for a path of plain names; nullopt else.
+std::optional<std::string> BuiltInFileBytes(const std::filesystem::path& root, std::string_view path,
+                                            std::string_view extension) {
     if (path.empty() || path.front() == '/' || path.back() == '/' || path.find("//") != std::string_view::npos)
-        return nullptr;
+        return std::nullopt;
     for (char c : path)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '/')) return nullptr;
-    std::ifstream in(root / (std::string(path) + ".json"), std::ios::binary);
-    if (!in) return nullptr;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::make_shared<const GameAsset>(GameAsset{GameAsset::Kind::Text, std::string(path), {}, text.str()});
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '/')) return std::nullopt;
+    std::ifstream in(root / (std::string(path) + std::string(extension)), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+}  // namespace
+
+GameAssetPtr ResourceLoader::BuiltInTextFile(const std::filesystem::path& root, std::string_view path) {
+    std::optional<std::string> text = BuiltInFileBytes(root, path, ".json");
+    if (!text) return nullptr;
+    return std::make_shared<const GameAsset>(
+        GameAsset{GameAsset::Kind::Text, std::string(path), {}, std::move(*text)});
+}
+
+GameAssetPtr ResourceLoader::BuiltInPictureFile(const std::filesystem::path& root, std::string_view path) {
+    std::optional<std::string> bytes = BuiltInFileBytes(root, path, ".png");
+    if (!bytes) return nullptr;
+    return std::make_shared<const GameAsset>(
+        GameAsset{GameAsset::Kind::Binary, std::string(path), {}, std::move(*bytes)});
 }
 
 GameAssetPtr ResourceLoader::LoadBuiltIn(std::string_view path) {

@@ -41,6 +41,9 @@ public:
     // A built-in text asset kept as the file "<path>.json" under `root`, or nothing. The path comes
     // from table rows: only names of letters, digits, '_' and '-' separated by single '/' are read.
     static GameAssetPtr BuiltInTextFile(const std::filesystem::path& root, std::string_view path);
+    // A built-in picture kept as the file "<path>.png" under `root` (its bytes), or nothing; the
+    // same names as for the text files.
+    static GameAssetPtr BuiltInPictureFile(const std::filesystem::path& root, std::string_view path);
     static GameAssetPtr LoadBuiltIn(std::string_view path);
 
     static constexpr std::string_view EditerPath = "Assets/Resources_B/";

@@ -1,12 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+#include <fstream>
 #include <set>
+#include <sstream>
+#include <utility>
+#include <vector>
 
 #include "AppRootTestSupport.h"
 #include "battle/rules/BattleEnums.h"
 #include "core/enums/SystemEnums.h"
 #include "data/LoadingDataBase.h"
+#include "data/StoryDataBase.h"
+#include "state/RPro.h"
+#include "state/User.h"
+#include "state/qoTables.h"
 #include "engine/GameObject.h"
+#include "engine/render/ImageFiles.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIDriver.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/Time.h"
 #include "core/CFunc_LinkFlags.h"
 
@@ -93,6 +108,33 @@ TEST_F(LoadingScreenTest, AnInfinityTowerBattleShowsItsPictureOnce) {
     EXPECT_NE(Background(), "chapter_origin/Loading_18");
 }
 
+// Without a content id the pictures are those of the kingdom of the player's next story stage;
+// before the player's record is read there are none to choose.
+TEST_F(LoadingScreenTest, WithoutAContentTheNextStoryStagesKingdomChooses) {
+    LoadingDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"loading": [
+        {"contentsId": 0, "isTutorial": 0, "chapterId": 1, "image": "Bg_A", "desc": "Tip_A"},
+        {"contentsId": 0, "isTutorial": 0, "chapterId": 2, "image": "Bg_B", "desc": "Tip_B"}
+    ]})"));
+    {  // stage 10 lies in kingdom 1, stage 30 in kingdom 2
+        std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / "state" / "fixtures" / "pve" /
+                         "storyPve.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        StoryDataBase::I().InitDataTable(SocketJSONObject::Create(text.str()));
+    }
+    RPro::ins().InitMyData();
+    fade_->Setting(0, 0);
+    EXPECT_EQ(Background(), "");
+    RPro::LT()->Userinfo = std::make_shared<qoDB::User>();
+    for (const auto& [stageId, shown] : {std::pair{30, "chapter_origin/Bg_B"}, std::pair{10, "chapter_origin/Bg_A"}}) {
+        RPro::LT()->Userinfo->nextNormalStoryPvEId = stageId;
+        fade_->Setting(0, 0);
+        EXPECT_EQ(Background(), shown) << stageId;
+    }
+    StoryDataBase::ResetInstanceForTests();
+    qoDB::mgr::ResetForTests();
+}
+
 TEST_F(LoadingScreenTest, ATitleChangeHidesOnlyTheCartoon) {
     fade_->Setting(0, 8);
     EXPECT_TRUE(fade_->gLoadingCartoon->activeSelf());
@@ -149,6 +191,68 @@ TEST_F(LoadingScreenTest, SceneFadeRisesInRealTimeAndSettlesTheFadeInSetUp) {
     fade->FadeIn(0.5f);
     RunFrames(12, 0.05);
     EXPECT_FLOAT_EQ(fade->currentAlpha, 0.0f);
+}
+
+// The local content holds the picture of every row of its loading table and of every battle
+// mode's loading: the screen covers the one it loads, and the pictures decode.
+TEST_F(LoadingScreenTest, TheLocalContentHasEveryPictureTheScreenShows) {
+    const std::filesystem::path builtIn = std::filesystem::path(TOV_CONTENT_DIR) / "BuiltIn";
+    ResourceLoader::SetBuiltInSource([builtIn](std::string_view path) -> GameAssetPtr {
+        if (path == sFade::kBlackTexture) return std::make_shared<const GameAsset>();
+        return ResourceLoader::BuiltInPictureFile(builtIn, path);
+    });
+    auto decodes = [&builtIn](const std::string& name) {
+        auto file = engine::render::FindImageFile(name, {builtIn});
+        std::string error;
+        return file && engine::render::DecodeImageFile(*file, &error).has_value();
+    };
+    {
+        std::ifstream in(std::filesystem::path(__FILE__).parent_path().parent_path() / "peers" / "fixtures" /
+                         "tables" / "loading.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        LoadingDataBase::I().InitDataTable(SocketJSONObject::Create(text.str()));
+    }
+    auto rows = LoadingDataBase::I().LoadingDatabase();
+    ASSERT_TRUE(rows && !rows->empty());
+    for (const LoadingData& row : *rows) EXPECT_TRUE(decodes("chapter_origin/" + row.image)) << row.image;
+
+    // A row whose picture is not in the content leaves the background unset: what shows after a
+    // battle of each mode is that mode's own picture.
+    LoadingDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"loading": [{"contentsId": 7, "isTutorial": 0, "chapterId": 0, "image": "None", "desc": "Tip_A"}]})"));
+    std::optional<int32_t> raidStage;
+    sFade::hooks().worldRaidStage = [&raidStage] { return raidStage; };
+    for (const auto& [mode, stage] : std::vector<std::pair<GameMode, std::optional<int32_t>>>{
+             {GameMode::InfinityTower, {}}, {GameMode::DailyDungeon, {}}, {GameMode::WeeklyDungeon, {}},
+             {GameMode::AsyncPvpAttack, {}}, {GameMode::RealTimePvP, {}}, {GameMode::RealTimeAsyncPvP, {}},
+             {GameMode::MayHemArena, {}}, {GameMode::WorldRaid, {}}, {GameMode::WorldRaid, 2}}) {
+        fade_->uBg->mainTexture.reset();
+        stage_->BeforeGameMode = mode;
+        raidStage = stage;
+        fade_->Setting(0, 7);
+        EXPECT_NE(Background(), "") << static_cast<int>(mode);
+        EXPECT_TRUE(decodes(Background())) << Background();
+    }
+    sFade::hooks().worldRaidStage = nullptr;
+}
+
+// While the loading screen shows, the screen set up under it cannot be seen: a touch at one of
+// its buttons reaches the loading screen; once hidden, the button.
+TEST_F(LoadingScreenTest, WhileShownTheScreenTakesTheTouchesOfTheScreenBelow) {
+    engine::GameObject* below = engine::GameObject::Create("Below", CFunc::Scene.tUI->transform());
+    below->set_layer(fade_->gameObject()->layer());
+    below->AddComponent<engine::ui::UIPanel>()->set_depth(10);
+    engine::GameObject* button = engine::ui::Build::Button(below, "Btn", "Go")->gameObject();
+    const engine::Vector2 at = engine::ui::UIDriver::ScreenPointOf(button);
+    fade_->gameObject()->SetActive(true);
+    RunFrames(1, 0.02);
+    engine::GameObject* hit = engine::ui::UICamera::HitTest(at);
+    EXPECT_TRUE(hit && hit->transform()->IsChildOf(fade_->transform())) << (hit ? hit->name() : "nothing");
+    fade_->gameObject()->SetActive(false);
+    RunFrames(1, 0.02);
+    hit = engine::ui::UICamera::HitTest(at);
+    EXPECT_TRUE(hit && hit->transform()->IsChildOf(button->transform())) << (hit ? hit->name() : "nothing");
 }
 
 }  // namespace
