@@ -10,7 +10,8 @@
 //   back        back in the lobby after the battle
 //   waits_ms    the waits the game prescribes on the battle part of the road: two scene changes
 //               through the loading scene (its 2 s count-down; the 0.3 s before the loading screen
-//               hides runs after the set-up, beside the road) and the battle's presentation (every
+//               hides runs after the set-up, and only a touch in that time waits for it, counted in
+//               rest_ms) and the battle's presentation (every
 //               command's timed routine, from the opening to the closing command), which is all a
 //               headless battle spends time on
 //   rest_ms     the battle part's remaining wall time (frames, the script's settle frames, I/O)
