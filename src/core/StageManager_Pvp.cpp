@@ -23,6 +23,7 @@
 #include "data/PveBattleTables.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "engine/Object.h"
 #include "engine/Time.h"
 #include "net/BattleContentRequests.h"
 #include "net/ContentRequests.h"
@@ -204,6 +205,17 @@ engine::Routine StageManager::DualReadyClose() {
         if (fade->gameObject()->activeSelf()) fade->gameObject()->SetActive(false);
 }
 
+namespace {
+
+// The battle will not start, so nothing else hides the loading screen; over the notice that
+// follows it would hide the player's only way on (and take its touches).
+void HideLoadingScreenForNotice() {
+    if (sFade* fade = engine::Object::FindObjectOfType<sFade>(true))
+        if (fade->gameObject()->activeSelf()) fade->gameObject()->SetActive(false);
+}
+
+}  // namespace
+
 void StageManager::DualCancel_GoToLobby() {
     if (dualCancelGotoLobbyPopup) return;
     dualCancelGotoLobbyPopup = true;
@@ -211,6 +223,7 @@ void StageManager::DualCancel_GoToLobby() {
     isDualReady = false;
     isDualMathCheck = false;
     DualMatchCheck(false);
+    HideLoadingScreenForNotice();
     engine::Ref<StageManager> self(this);
     auto back = [self] {
         if (StageManager* s = self.get()) s->DualCancelLeave();
@@ -226,6 +239,7 @@ void StageManager::DualCancelRefused() {
     isDualReady = false;
     isDualMathCheck = false;
     DualMatchCheck(false);
+    HideLoadingScreenForNotice();
 }
 
 void StageManager::DualCancelLeave() {

@@ -12,10 +12,12 @@
 
 #include "BattleResultTestSupport.h"
 #include "data/qoLocalization.h"
+#include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "net/BattleContentRequests.h"
 #include "support/NodePeer.h"
 #include "core/CFunc_LinkFlags.h"
+#include "core/sFade.h"
 #include "state/RelationArenaStateChecker.h"
 
 namespace pvp_handshake_peer_test {
@@ -119,10 +121,13 @@ TEST_F(PvpHandshakePeerTest, AReadyReportLostWithTheSocketIsSentAgainAfterTheRec
 TEST_F(PvpHandshakePeerTest, AnOpponentWhoLeavesSendsThePlayerBackToTheLobbyWithTheNotice) {
     ::setenv("TOV_PVP_SCENARIO", "cancel", 1);
     ASSERT_NO_FATAL_FAILURE(Connect());
+    // The loading screen of the change into the battle is still up: the handshake hides it.
+    sFade* loading = engine::GameObject::Create("sFade")->AddComponent<sFade>();
     ASSERT_NO_FATAL_FAILURE(MatchAndReady());
     ASSERT_TRUE(PumpUntil([&] { return !popups.empty(); })) << "no cancellation notice";
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups[0].desc, qoLocalization::Get("Txt_PVP_Matching_Error"));
+    EXPECT_FALSE(loading->gameObject()->activeSelf()) << "the notice is not under the loading screen";
     EXPECT_FALSE(stage->IsDualReady());
     EXPECT_FALSE(stage->IsDualMatchCheck());
     // A second cancellation while the box is up shows nothing more.
@@ -159,6 +164,7 @@ TEST_P(RefusedCancelPeerTest, ARefusedCancelAfterARefusedReadyReportStillLeadsBa
     ASSERT_NO_FATAL_FAILURE(Connect());
     RA::MemberType = RA::kMakeRoom;
     RA::State = RA::kReady;
+    sFade* loading = engine::GameObject::Create("sFade")->AddComponent<sFade>();
     ASSERT_NO_FATAL_FAILURE(MatchAndReady());
     if (friendly) t->BattleBeginInfo->GameMode = ::GameMode::RelationArena;
     ASSERT_TRUE(PumpUntil([&] { return popups.size() == 1; })) << "the ready report's refusal shows nothing";
@@ -170,6 +176,7 @@ TEST_P(RefusedCancelPeerTest, ARefusedCancelAfterARefusedReadyReportStillLeadsBa
     engine::Time::set_timeScale(1.0f);
     EXPECT_TRUE(ServerGot("dual:cancel"));
     EXPECT_EQ(popups[1].desc, qoLocalization::Get("1003"));
+    EXPECT_FALSE(loading->gameObject()->activeSelf()) << "the notice is not under the loading screen";
     EXPECT_FALSE(stage->IsDualReady());
     EXPECT_FALSE(stage->IsDualMatchCheck());
     EXPECT_FALSE(stage->IsSceneLoading());
