@@ -23,7 +23,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"EscapeSender::Neighbours.backKeyDown", "nothing: a test seam, unset the direct default runs"},
     {"FormationLinks.gameStart", "nothing: a test seam, unset the direct default runs"},
     {"FormationLinks.sendStart", "nothing: a test seam, unset the direct default runs"},
-    {"Managers::Hooks.applicationPause", "the battle scenes' and the web page popup's pause steps"},
     {"ReplayDownload::Hooks.gameStartPvPInfo", "nothing: a test seam, unset the direct default runs"},
     {"ReplayDownload::Hooks.isAllParsed", "nothing: a test seam, unset the direct default runs"},
     {"ReplayDownload::Hooks.localize", "nothing: a test seam, unset the direct default runs"},
