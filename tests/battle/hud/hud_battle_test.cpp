@@ -633,6 +633,18 @@ TEST_F(HudBattle, GoingToTheBackgroundPausesTheBattleOrAsksToLeaveARealTimeOne) 
     }
 }
 
+TEST_F(HudBattle, GoingToTheBackgroundInAReplayOfARealTimeBattleAsksWhetherToEndIt) {
+    const RecordedBattle recorded = RecordBattle(3);
+    Start(ReplayOf(recorded));
+    ASSERT_TRUE(total->IsReplay());
+    ASSERT_TRUE(StepUntil([&] { return C().IsGameStart; }, 10));
+    Managers::ScenePauseSteps(true, EUtil::SceneType::BattleZone);
+    Frame();
+    ASSERT_TRUE(UICommonPopup::GetActive());
+    EXPECT_NE(UICommonPopup::GetInst()->popupDesc.find(qoLocalization::Get("Txt_Replay_End")), std::string::npos);
+    EXPECT_EQ(UIBattlePause::GetInst(), nullptr);
+}
+
 TEST_F(HudBattle, APauseOverAHeldQueueOpensNothingMore) {
     Start();
     ASSERT_TRUE(StepUntil([&] { return C().IsInputAccepted() && Idle(); }));
