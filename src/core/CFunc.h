@@ -354,6 +354,8 @@ engine::GameObject* GetBgmOBJ();
 bool IsPlayingCutScene();
 // Shows or hides the lobby HUD's background, when the HUD is the lobby's.
 void SetLobbyUIBackground(bool isActive);
+// Shows or hides the UI root's title-screen effect object, when it exists.
+void TitleVfxEnable(bool isEnable);
 // Set by the lobby HUD's owner.
 extern std::function<void(bool isActive)> LobbyUIBackgroundSink;
 

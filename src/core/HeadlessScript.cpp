@@ -50,6 +50,7 @@
 #include "diagnostics/Debug.h"
 #include "engine/Log.h"
 #include "engine/LoopStamp.h"
+#include "battle/hud/UIBattlePause.h"
 #include "engine/Runtime.h"
 #include "engine/render/Screenshots.h"
 #include "engine/render/WindowHost.h"
@@ -481,7 +482,23 @@ HeadlessScript::Script DailyRoad() {
     HeadlessScript::Rule formation{"formation: start", {"UIFormation/Btn_Start"}, 2};
     const auto [autoButton, autoOn] = AutoBattleRules();
     HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
-    s.rules.insert(s.rules.end(), {enter, start, formation, autoButton, autoOn, exit});
+    // The application to the background and back once the battle plays on auto: the battle waits
+    // on its pause panel for the player's continue, which puts auto back.
+    HeadlessScript::Rule away{"battle: to the background and back", {}, 1};
+    away.when = [] {
+        const BattleClient::GameLogic_Client* client = BattleClient::GameLogic_Total::CurrentClient();
+        return client && client->IsGameStart && !client->IsGameEnd() && client->IsFullAuto() &&
+               !BattleClient::UIBattlePause::GetActive() && !MessageOpen();
+    };
+    away.act = [] {
+        engine::Runtime::SetPaused(true);
+        engine::Runtime::SetPaused(false);
+    };
+    HeadlessScript::Rule resume{"battle: continue", {"UIBattlePause/Btn_Continue"}, 1};
+    // Under the pause panel the player reaches no auto switch.
+    HeadlessScript::Rule autoOnUnpaused = autoOn;
+    autoOnUnpaused.when = [when = autoOn.when] { return !BattleClient::UIBattlePause::GetActive() && when(); };
+    s.rules.insert(s.rules.end(), {enter, start, formation, autoButton, autoOnUnpaused, away, resume, exit});
     s.goal = [] {
         UIDailyDungeon* d = UIDailyDungeon::GetActive() ? UIDailyDungeon::GetInst() : nullptr;
         return d && !d->isAnimation && BattleScene::BattleSceneRoot::FinishedBattles() >= 1 && !MessageOpen();
@@ -527,8 +544,20 @@ HeadlessScript::Script TowerRoad() {
     HeadlessScript::Rule guide{"battle: guide next", {"UIBmodeGuide/Btn_Next"}, 6};
     HeadlessScript::Rule speed{"battle: speed", {"UI_FreeBattle/UIBattleOption/obj_Speed/Btn_Speed"}, 1};
     HeadlessScript::Rule pause{"battle: pause", {"UI_FreeBattle/UIBattleOption/Btn_Pause"}, 1};
-    HeadlessScript::Rule resume{"battle: continue", {"UIBattlePause/Btn_Continue"}, 1};
+    HeadlessScript::Rule resume{"battle: continue", {"UIBattlePause/Btn_Continue"}, 2};
     HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
+    // The application to the background and back while the battle runs: it waits paused for the
+    // player's continue.
+    HeadlessScript::Rule away{"battle: to the background and back", {}, 1};
+    away.when = [] {
+        FreeBattle::FreeBattleSceneRoot* root = FreeBattle::FreeBattleSceneRoot::Current();
+        return root && root->Battle() && root->Battle()->IsGameStart && !root->Battle()->Pause &&
+               !FreeBattle::UIBmodeGuide::GetActive() && !BattleClient::UIBattlePause::GetActive();
+    };
+    away.act = [] {
+        engine::Runtime::SetPaused(true);
+        engine::Runtime::SetPaused(false);
+    };
     // A finger dragged over the field once the battle runs: the touch camera turns.
     HeadlessScript::Rule drag{"battle: drag the camera", {}, 1};
     drag.when = [] {
@@ -541,7 +570,7 @@ HeadlessScript::Script TowerRoad() {
         engine::Input::InjectTouch(7, engine::TouchPhase::Moved, {760, 400});
         engine::Input::InjectTouch(7, engine::TouchPhase::Ended, {760, 400});
     };
-    s.rules.insert(s.rules.end(), {enter, battle, start, guide, speed, pause, resume, drag, exit});
+    s.rules.insert(s.rules.end(), {enter, battle, start, guide, speed, pause, resume, away, drag, exit});
     // A won floor reopens the tower once the lobby is loaded; a refused end leaves the player in
     // the lobby on the same floor.
     s.goal = [] {

@@ -2,6 +2,12 @@
 
 #include <cmath>
 
+#include "battle/client/ActionController.h"
+#include "battle/client/GameLogic_Client.h"
+#include "battle/client/GameLogic_Total.h"
+#include "battle/hud/UIBattleOption.h"
+#include "battle/hud/UIBattlePause.h"
+#include "battle/rules/GameLogic_Common.h"
 #include "core/CFunc.h"
 #include "core/CFunc_LoginState.h"
 #include "core/CFunc_SettingMirrors.h"
@@ -64,7 +70,9 @@
 #include "platform/SDKManager.h"
 #include "state/EventManager.h"
 #include "state/NotifyManager.h"
+#include "screens/battle_result/UIBattleResult.h"
 #include "ui/framework/PopupManager.h"
+#include "ui/widgets/UIVideoPopup.h"
 
 Managers::Hooks& Managers::hooks() {
     static Hooks h;
@@ -358,9 +366,37 @@ void Managers::Update() {
     }
 }
 
+void Managers::ScenePauseSteps(bool isPause, EUtil::SceneType scene) {
+    using BattleClient::GameLogic_Total;
+    GameLogic_Total* total = GameLogic_Total::Current();
+    if (!isPause) {
+        // Back from the background a real-time PvP battle asks for the state it missed.
+        if (scene == EUtil::SceneType::BattleZone && total) total->SendUpdateGame();
+        return;
+    }
+    if (scene == EUtil::SceneType::FreeBattleZone && !UIBattleResult::GetActive())
+        BattleClient::UIBattlePause::SetActive(true);
+    if (scene == EUtil::SceneType::BattleZone && total) {
+        BattleClient::GameLogic_Client* client = total->Client();
+        BattleClient::UIBattleOption* option = BattleClient::UIBattleOption::GetInst();
+        if (client && client->IsGameStart && !client->ActionController().CustomStop() &&
+            !UIBattleResult::GetActive() && option) {
+            const GameMode mode = total->Mode();
+            // A battle the other side plays on cannot wait: leaving it is asked instead.
+            if (BattleCommon::GameLogic_Common::IsRealTimeReadyMode(mode))
+                option->OnClick_DirectExit();
+            else if (!ReadDataManager::isFirstTutorial && mode != GameMode::TutorialPvE)
+                option->Pause_OnClick();
+        }
+    }
+    if (UIWebPopup::GetActive())
+        if (UIWebPopup* web = UIWebPopup::GetInst()) web->CloseWebView();
+}
+
 void Managers::OnApplicationPause(bool isPause) {
     Debug::Log(isPause ? "True" : "False", DLogType::System);
-    if (hooks().applicationPause) hooks().applicationPause(isPause);
+    const StageManager* stage = CurrentStage();
+    ScenePauseSteps(isPause, stage ? stage->CurrentSceneType() : EUtil::SceneType::None);
     // The first bundle download stops with the application and offers its restart on return.
     BundleDownload* bundles = GetComponent<BundleDownload>();
     if (!bundles) bundles = FindObjectOfType<BundleDownload>();
@@ -428,4 +464,4 @@ void Managers::DrawOverlay() {
 }
 
 TOV_HOOK_STRUCT("Managers::Hooks", Managers::hooks(),
-                openStartLoading, applicationPause);
+                openStartLoading);

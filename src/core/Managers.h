@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/SingletonMono.h"
+#include "core/enums/EnumDecls.h"
 #include "engine/Device.h"
 #include "engine/Geometry.h"
 #include "engine/Ref.h"
@@ -50,9 +51,6 @@ public:
     struct Hooks {
         // Opens the start-loading screen UILoad (a second open of an open screen does nothing).
         std::function<void()> openStartLoading;
-        // The pause and resume steps of the battle scenes and the web page popup, before the
-        // bundle download's own (the engine reports the application going to the background: true).
-        std::function<void(bool isPause)> applicationPause;
     };
     static Hooks& hooks();
 
@@ -142,6 +140,10 @@ public:
     void Update() override;
     void OnApplicationPause(bool isPause) override;
     void OnApplicationQuit() override;
+    // The scene's own part of a pause (isPause true: to the background) or a resume: the battle
+    // scenes' pause panel or surrender question, the web page popup's view, the real-time PvP
+    // battle's state asked for again on return.
+    static void ScenePauseSteps(bool isPause, EUtil::SceneType scene);
 
 private:
     void TakeReferences(bool atCreation);

@@ -11,7 +11,7 @@ constexpr WaitingJoin kWaiting[] = {
     // ---- the battle HUD's steps ----
     // ---- not-built stand-ins (by the screen they wait for, else by their caller) ----
     // ---- calls by name ----
-    {"FinishDieMeshFade", "a receiver of the death fade's end (no component answers it yet)"},
+    {"FinishDieMeshFade", "nothing: told to whoever listens, none does (the faded monster is removed 1.8 s after its death)"},
     // ---- hooks nothing sets ----
     {"AuthManager::Hooks.localize", "nothing: a test seam, unset the direct default runs"},
     {"BattleContentHooks.isOpen", "nothing: a test seam, unset the direct default runs"},
@@ -23,7 +23,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"EscapeSender::Neighbours.backKeyDown", "nothing: a test seam, unset the direct default runs"},
     {"FormationLinks.gameStart", "nothing: a test seam, unset the direct default runs"},
     {"FormationLinks.sendStart", "nothing: a test seam, unset the direct default runs"},
-    {"Managers::Hooks.applicationPause", "the battle scenes' and the web page popup's pause steps"},
     {"ReplayDownload::Hooks.gameStartPvPInfo", "nothing: a test seam, unset the direct default runs"},
     {"ReplayDownload::Hooks.isAllParsed", "nothing: a test seam, unset the direct default runs"},
     {"ReplayDownload::Hooks.localize", "nothing: a test seam, unset the direct default runs"},
@@ -66,7 +65,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"StageManager::Hooks.setUpLobby", "nothing: a test seam, unset the direct default runs"},
     {"StageManager::Hooks.takeBattleDescriptorMode", "the stage manager's scene steps (a test seam where a direct step exists)"},
     {"StartLoadingHooks.openCommunityArticle", "nothing: a test seam, unset the direct default runs"},
-    {"StartLoadingHooks.titleVfxEnable", "the title screen's effect object of the UI root, not built yet"},
     {"StateLinks::Hooks.eventManager", "nothing: a test seam, unset the direct default runs"},
     {"StateLinks::Hooks.setLocalPush", "nothing: a test seam, unset the direct default runs"},
     {"StateLinks::Hooks.setLocalPushCancel", "nothing: a test seam, unset the direct default runs"},

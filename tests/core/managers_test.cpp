@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "AppRootTestSupport.h"
+#include "battle/hud/UIBattlePause.h"
 #include "core/CFunc.h"
+#include "core/StageManager.h"
 #include "core/startload/StartLoading.h"
 #include "core/title/TitleLogin.h"
 #include "data/BundleDownload.h"
@@ -22,6 +24,7 @@
 #include "net/SocketIOComponent.h"
 #include "platform/AuthManager.h"
 #include "state/EventManager.h"
+#include "ui/widgets/UIVideoPopup.h"
 #include "core/CFunc_SceneAnchors.h"
 
 namespace managers_test {
@@ -206,14 +209,33 @@ TEST_F(ManagersTest, TheOverlayDrawsOnlyWithTheDebugLog) {
     EXPECT_NE(engine::ImmediateGui::commandFrame(), engine::Time::frameCount());
 }
 
-TEST_F(ManagersTest, PauseAndResumeAreLoggedAndHandedOn) {
-    std::vector<bool> seen;
-    Managers::hooks().applicationPause = [&](bool p) { seen.push_back(p); };
+// The engine's pause reaches the scene's steps: in the real-time battle scene the pause panel
+// opens (its continue is the player's); an open web page popup stays open over a pause.
+TEST_F(ManagersTest, PauseAndResumeAreLoggedAndReachTheScenesSteps) {
     StartClient();
+    StageManager* stage = Managers::I()->StageMgr();
+    ASSERT_NE(stage, nullptr);
+    const EUtil::SceneType was = stage->CurrentSceneType();
+    UIWebPopup::SetActive(true, "https://example.invalid/notice");
+    Frame();
+    ASSERT_TRUE(UIWebPopup::GetActive());
     engine::Runtime::SetPaused(true);
     engine::Runtime::SetPaused(false);
-    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
     EXPECT_TRUE(LoggedLine("[System] True"));
+    EXPECT_TRUE(LoggedLine("[System] False"));
+    EXPECT_FALSE(BattleClient::UIBattlePause::GetActive()) << "outside a battle scene";
+    EXPECT_TRUE(UIWebPopup::GetActive());
+    UIWebPopup::SetActive(false, "");
+    stage->CurrentSceneType(EUtil::SceneType::FreeBattleZone);
+    engine::Runtime::SetPaused(true);
+    Frame();
+    EXPECT_TRUE(BattleClient::UIBattlePause::GetActive());
+    engine::Runtime::SetPaused(false);
+    Frame();
+    EXPECT_TRUE(BattleClient::UIBattlePause::GetActive()) << "the battle waits for the player's continue";
+    BattleClient::UIBattlePause::SetActive(false);
+    stage->CurrentSceneType(was);
+    Frame();
 }
 
 // Going to the background stops the first full bundle download; returning offers its restart

@@ -21,6 +21,9 @@ TEST(DailyRoadTest, TheCurrentStageIsFoughtAndTheResultLeadsBackToTheDailyDungeo
         << run.out;
     EXPECT_TRUE(run.Has("script daily-road: formation: start")) << run.out;
     EXPECT_TRUE(run.Has("battle turn 1:")) << run.out;
+    // Sent to the background mid-battle, it paused there until the continue, and auto went on.
+    EXPECT_TRUE(run.Has("script daily-road: battle: to the background and back")) << run.out;
+    EXPECT_TRUE(run.Has("script daily-road: battle: continue (UIBattlePause/Btn_Continue)")) << run.out;
     EXPECT_TRUE(run.Has("battle end report SendDailyBattleEnd (won, auto on)")) << run.out;
     EXPECT_TRUE(run.Has("battle result: win")) << run.out;
     EXPECT_TRUE(run.Has("script daily-road: result: exit (UIBattleResult/")) << run.out;

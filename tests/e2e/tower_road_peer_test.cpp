@@ -26,6 +26,9 @@ TEST(TowerRoadTest, ATowerFloorIsFoughtInRealTimeReportedOnceAndTheResultLeadsBa
     EXPECT_TRUE(run.Has("script tower-road: battle: speed (UI_FreeBattle/")) << run.out;
     EXPECT_TRUE(run.Has("script tower-road: battle: pause (UI_FreeBattle/")) << run.out;
     EXPECT_TRUE(run.Has("script tower-road: battle: continue (UIBattlePause/Btn_Continue)")) << run.out;
+    // Back from the background the battle waited on its pause panel for a second continue.
+    EXPECT_TRUE(run.Has("script tower-road: battle: to the background and back")) << run.out;
+    EXPECT_EQ(run.Count("script tower-road: battle: continue"), 2u) << run.out;
     // A finger's drag over the field turned the touch camera.
     EXPECT_TRUE(run.Has("script tower-road: battle: drag the camera")) << run.out;
     EXPECT_TRUE(run.Has("; camera drags 1")) << run.out;

@@ -78,10 +78,6 @@ void BuildLanguagePopup(GameObject& root) {
     ok->onClick.push_back({popup, &UILanguagePopup::OnClick_Ok});
 }
 
-void TitleVfx(bool on) {
-    if (const auto& hook = StartLoadingHooks::Get().titleVfxEnable) hook(on);
-}
-
 }  // namespace
 
 void AccountTemplates::LanguagePopup() {
@@ -120,12 +116,12 @@ void UILanguagePopup::OnEnable() {
 }
 
 void UILanguagePopup::Start() {
-    TitleVfx(false);
+    CFunc::TitleVfxEnable(false);
 }
 
 void UILanguagePopup::OnDisable() {
     if (g_popup.get() == this) g_popup.reset();
-    TitleVfx(true);
+    CFunc::TitleVfxEnable(true);
 }
 
 void UILanguagePopup::Initialize() {

@@ -281,7 +281,7 @@ void RegisterStartLoading() {
 }
 
 TOV_HOOK_STRUCT("StartLoadingHooks", StartLoadingHooks::Get(),
-                analytics, verInfo, isVideoPlay, videoSkipBtnOn, titleVfxEnable,
+                analytics, verInfo, isVideoPlay, videoSkipBtnOn,
                 isStartTutorialReady, openLanguagePopup, openTermsAndPolicy, openPersonalPolicy,
                 openPrivacyPolicy, openCommunityArticle, cutSceneActive, skipFirstTutoAll,
                 clearGameLogic, openStore);

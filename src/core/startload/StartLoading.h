@@ -52,8 +52,6 @@ struct StartLoadingHooks {
     // The UI root's video player: whether it plays, and its skip button.
     std::function<bool()> isVideoPlay;
     std::function<void()> videoSkipBtnOn;
-    // The UI root's title-screen effect object.
-    std::function<void(bool on)> titleVfxEnable;
     // ReadDataManager.IsStartTutorialReady.
     std::function<bool()> isStartTutorialReady;
     // The language popup that follows the terms (UILanguagePopup.SetActive(true)).

@@ -5,6 +5,7 @@
 
 #include "base/CSharpMath.h"
 #include "base/CsFormat.h"
+#include "core/CFunc.h"
 #include "core/CFunc_SettingMirrors.h"
 #include "diagnostics/Debug.h"
 #include "engine/Application.h"
@@ -44,10 +45,6 @@ void BuildAssetPopup(GameObject& root) {
 }
 
 TOV_UI_BUILTIN_TEMPLATE(UIAssetPopup, std::string(UIAssetPopup::kBuiltInPath), BuildAssetPopup);
-
-void AssetTitleVfx(bool on) {
-    if (const auto& hook = StartLoadingHooks::Get().titleVfxEnable) hook(on);
-}
 
 }  // namespace
 
@@ -109,11 +106,11 @@ void UIAssetPopup::OnClick_GameExit() {
 }
 
 void UIAssetPopup::OnDisableAfter() {
-    AssetTitleVfx(true);
+    CFunc::TitleVfxEnable(true);
 }
 
 void UIAssetPopup::OnStartAfter() {
     started_ = true;
-    AssetTitleVfx(false);
+    CFunc::TitleVfxEnable(false);
     ApplyTexts();
 }

@@ -79,10 +79,6 @@ void SetCollider(UIToggle* toggle, bool enabled) {
     if (auto* collider = toggle->GetComponent<engine::BoxCollider>()) collider->set_enabled(enabled);
 }
 
-void ClauseTitleVfx(bool on) {
-    if (const auto& hook = StartLoadingHooks::Get().titleVfxEnable) hook(on);
-}
-
 }  // namespace
 
 void UIClausePopup::Create() {
@@ -182,11 +178,11 @@ void UIClausePopup::OnClick_ALL_Ok() {
 // ---- life -------------------------------------------------------------------------------------------------
 
 void UIClausePopup::OnDisableAfter() {
-    ClauseTitleVfx(true);
+    CFunc::TitleVfxEnable(true);
 }
 
 void UIClausePopup::OnStartAfter() {
-    ClauseTitleVfx(false);
+    CFunc::TitleVfxEnable(false);
     for (UIToggle* t : {Clause1.get(), Clause2.get(), DayPush.get(), NightPush.get()})
         if (t) t->Set(false);
     bClause1 = bClause2 = bDayPush = bNightPush = false;

@@ -118,6 +118,11 @@ void BuildUIRoot(engine::GameObject& root) {
     video->SetActive(false);
     ui->VideoObj = video;
 
+    // The title screen's effect: shown, and hidden while a start-up popup stands over the title.
+    GameObject* titleFx = GameObject::Create("TitleOffEffect", root.transform());
+    titleFx->set_layer(kRootUILayer);
+    ui->titleOffEffect = titleFx;
+
     root.AddComponent<EscapeSender>();
     ui->UI_Camera = uiCam->GetComponent<Camera>();
     ui->Touch_camera = touchCam->GetComponent<Camera>();
@@ -140,6 +145,11 @@ TOV_UI_BUILTIN_TEMPLATE(UIRoot, std::string(UI::kTemplatePath), BuildUIRoot);
 TOV_UI_BUILTIN_TEMPLATE(TouchEffect, std::string(UI::kTouchEffectPath), BuildTouchEffect);
 
 }  // namespace
+
+void CFunc::TitleVfxEnable(bool isEnable) {
+    if (UI* ui = UI::Inst())
+        if (engine::GameObject* fx = ui->titleOffEffect.get()) fx->SetActive(isEnable);
+}
 
 UI::Neighbours& UI::neighbours() {
     static Neighbours n;

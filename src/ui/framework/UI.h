@@ -96,6 +96,7 @@ public:
     engine::Ref<engine::GameObject> tUITag;
     engine::Ref<engine::GameObject> tUIBattle;
     engine::Ref<engine::GameObject> VideoObj;
+    engine::Ref<engine::GameObject> titleOffEffect;  // the title screen's effect, hidden under start-up popups
     engine::Ref<engine::GameObject> gTouch;
     std::string gTouchObj;  // the touch effect's template ("" until loaded)
     engine::Vector3 _touchPosition{0.0f, 0.0f, 2.0f};

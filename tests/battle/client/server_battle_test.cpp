@@ -6,6 +6,7 @@
 
 #include "ServerBattleFixture.h"
 #include "battle/rules/BattleUnitInfo.h"
+#include "core/Managers.h"
 #include "net/NetTestSupport.h"
 
 namespace battle_client_test {
@@ -183,6 +184,18 @@ TEST_F(ServerBattleTest, TheTurnTimePushSyncsTheTimerOfTheSideToMove) {
     EXPECT_FLOAT_EQ(total->TimeCheck->currentTime, 17.0f);
     push(waiting, 3);
     EXPECT_FLOAT_EQ(total->TimeCheck->currentTime, 17.0f);
+}
+
+// Back from the background the battle asks for the whole state it may have missed.
+TEST_F(ServerBattleTest, ReturningFromTheBackgroundAsksForTheBattlesState) {
+    const size_t before = Relayed().size();
+    Managers::ScenePauseSteps(false, EUtil::SceneType::Lobby);
+    EXPECT_EQ(Relayed().size(), before) << "outside the battle scene";
+    Managers::ScenePauseSteps(false, EUtil::SceneType::BattleZone);
+    ASSERT_EQ(Relayed().size(), before + 1);
+    const auto sent = server->Parser.DecodeToServer(Relayed().back());
+    ASSERT_TRUE(sent.Ok()) << sent.Error;
+    EXPECT_EQ(sent.Message->MessageType, MessageType::UpdateGame);
 }
 
 }  // namespace

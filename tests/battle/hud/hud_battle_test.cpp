@@ -12,6 +12,8 @@
 #include "battle/rules/GameLogic_Common.h"
 #include "data/qoLocalization.h"
 #include "core/CFunc.h"
+#include "core/Managers.h"
+#include "data/ReadDataManager.h"
 #include "battle/hud/UIBattleCardSkill.h"
 #include "battle/hud/UIBattleCutScene_Enemy.h"
 #include "battle/hud/UIBattleCutScene_Mine.h"
@@ -582,6 +584,82 @@ TEST_F(HudBattle, AFullAutoBattleCompletesThroughThePresenter) {
     EXPECT_FALSE(UIBattlePause::GetInst()->Btn_GiveUp->activeSelf());
     // Every step of the battle reached its receiver or is one the HUD names as needing none.
     for (const std::string& step : hud->Unhandled()) ADD_FAILURE() << "unknown HUD step " << step;
+}
+
+// Going to the background in a running turn battle: the battle pauses, or one the other side
+// plays on asks whether to give up; a tutorial battle, a battle not started yet and a battle whose
+// queue is already held are left as they are.
+TEST_F(HudBattle, GoingToTheBackgroundPausesTheBattleOrAsksToLeaveARealTimeOne) {
+    struct Case {
+        const char* what;
+        GameMode mode;
+        bool firstTutorial;
+        bool pause, question;
+    };
+    const Case cases[] = {
+        {"a story battle", GameMode::StoryPvE, false, true, false},
+        {"a real-time arena battle", GameMode::RealTimeAsyncPvP, false, false, true},
+        {"the first tutorial", GameMode::StoryPvE, true, false, false},
+        {"the tutorial battle mode", GameMode::TutorialPvE, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto stage = SmallStage();
+        stage->GameMode = c.mode;
+        Start(stage);
+        ReadDataManager::isFirstTutorial = c.firstTutorial;
+        Managers::ScenePauseSteps(true, EUtil::SceneType::BattleZone);
+        Frame();
+        EXPECT_EQ(UIBattlePause::GetInst(), nullptr) << "nothing before the battle has started";
+        EXPECT_FALSE(UICommonPopup::GetActive());
+        ASSERT_TRUE(StepUntil([&] { return C().IsInputAccepted() && Idle(); }));
+        Managers::ScenePauseSteps(true, EUtil::SceneType::Lobby);
+        Frame();
+        EXPECT_EQ(UIBattlePause::GetInst(), nullptr) << "another scene's pause";
+        Managers::ScenePauseSteps(true, EUtil::SceneType::BattleZone);
+        Frame();
+        EXPECT_EQ(UIBattlePause::GetActive(), c.pause);
+        EXPECT_EQ(UICommonPopup::GetActive(), c.question);
+        if (c.question) {
+            EXPECT_NE(UICommonPopup::GetInst()->popupDesc.find(qoLocalization::Get("Pop_Confirm_Surrender")),
+                      std::string::npos);
+        }
+        EXPECT_FALSE(C().IsGameEnd()) << "a pause gives nothing up";
+        ReadDataManager::isFirstTutorial = false;
+        UIBattlePause::SetActive(false);
+        if (UICommonPopup::GetActive()) UICommonPopup::GetInst()->OnBtnNo();
+        Frame();
+        total.reset();
+    }
+}
+
+TEST_F(HudBattle, GoingToTheBackgroundInAReplayOfARealTimeBattleAsksWhetherToEndIt) {
+    const RecordedBattle recorded = RecordBattle(3);
+    Start(ReplayOf(recorded));
+    ASSERT_TRUE(total->IsReplay());
+    ASSERT_TRUE(StepUntil([&] { return C().IsGameStart; }, 10));
+    Managers::ScenePauseSteps(true, EUtil::SceneType::BattleZone);
+    Frame();
+    ASSERT_TRUE(UICommonPopup::GetActive());
+    EXPECT_NE(UICommonPopup::GetInst()->popupDesc.find(qoLocalization::Get("Txt_Replay_End")), std::string::npos);
+    EXPECT_EQ(UIBattlePause::GetInst(), nullptr);
+}
+
+TEST_F(HudBattle, APauseOverAHeldQueueOpensNothingMore) {
+    Start();
+    ASSERT_TRUE(StepUntil([&] { return C().IsInputAccepted() && Idle(); }));
+    C().ActionController().CustomStop(true);
+    Managers::ScenePauseSteps(true, EUtil::SceneType::BattleZone);
+    Frame();
+    EXPECT_EQ(UIBattlePause::GetInst(), nullptr);
+    C().ActionController().CustomStop(false);
+    Managers::ScenePauseSteps(true, EUtil::SceneType::BattleZone);
+    Frame();
+    EXPECT_TRUE(UIBattlePause::GetActive());
+    // Coming back leaves the panel for the player to continue from.
+    Managers::ScenePauseSteps(false, EUtil::SceneType::BattleZone);
+    Frame();
+    EXPECT_TRUE(UIBattlePause::GetActive());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ui/framework/UI.h"
 #include "AccountTestSupport.h"
 #include "core/LocalSettingKeys.h"
 #include "core/account/UILanguage.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/UIDriver.h"
 #include "platform/VXPlugController.h"
 #include "ui/framework/EscapeSender.h"
+#include "ui/framework/UI.h"
 #include "core/CFunc_SettingMirrors.h"
 
 namespace language_selection_test {
@@ -71,10 +73,18 @@ TEST(LanguageSelectHelpers, VoiceFromFlagsAndSizeLabels) {
 
 TEST_F(LanguageSelectionTest, TheFirstStartPopupPresetsByLanguageAndStoresTheChoices) {
     StoreLanguage(SystemLanguage::Japanese);
+    // The title's effect stands hidden while the popup is over it.
+    auto titleFx = [] {
+        UI* ui = UI::Inst();
+        return ui ? ui->titleOffEffect.get() : nullptr;
+    };
+    ASSERT_NE(titleFx(), nullptr);
+    ASSERT_TRUE(titleFx()->activeSelf());
     UILanguagePopup::SetActive(true);
     UILanguagePopup* popup = UILanguagePopup::GetInst();
     ASSERT_TRUE(popup);
     Frame();
+    EXPECT_FALSE(titleFx()->activeSelf());
     EXPECT_TRUE(popup->tLangJp->value());
     EXPECT_FALSE(popup->tLangEn->value());
     EXPECT_TRUE(popup->ToggleJp->value());
@@ -97,6 +107,7 @@ TEST_F(LanguageSelectionTest, TheFirstStartPopupPresetsByLanguageAndStoresTheCho
     ASSERT_TRUE(UIDriver::Click(popup->gameObject(), "OkBtn"));
     Frame();
     EXPECT_FALSE(UILanguagePopup::GetActive());
+    EXPECT_TRUE(titleFx()->activeSelf());
     EXPECT_EQ(CFunc::GetLocalMemoryString(LocalSettingKeys::Clause), "true");
     EXPECT_EQ(CFunc::Mirror.SelectVoice, "voicekr");
     EXPECT_EQ(Stored(), SystemLanguage::English);

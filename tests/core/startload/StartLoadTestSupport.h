@@ -45,7 +45,6 @@ protected:
         h.verInfo = [] { return std::string("ver:1.0.0.s_Dev.0.5.0"); };
         h.videoSkipBtnOn = [this] { calls.push_back("videoSkipBtnOn"); };
         h.isVideoPlay = [this] { return videoPlaying; };
-        h.titleVfxEnable = [this](bool on) { calls.push_back(on ? "vfx:on" : "vfx:off"); };
         h.isStartTutorialReady = [this] { return tutorialReady; };
         h.openLanguagePopup = [this] { calls.push_back("languagePopup"); };
         h.openTermsAndPolicy = [this](const std::string& n) { calls.push_back("terms:" + n); };
@@ -70,6 +69,12 @@ protected:
         ReadDataManager::ResetRegistrationsForTests();
         ReadDataManager::isFirstTutorial = false;
         qoDB::mgr::ResetForTests();
+    }
+
+    // The UI root's title effect stands shown.
+    static bool TitleVfxShown() {
+        UI* ui = UI::Inst();
+        return ui && ui->titleOffEffect && ui->titleOffEffect->activeSelf();
     }
 
     // The UI root alone, for the popups that need no managers.

@@ -54,6 +54,7 @@ TEST_F(StartLoadPopupsTest, TheSizeIsShownInKilobytesUpToOneMegabyteAndInMegabyt
 TEST_F(StartLoadPopupsTest, TheSizeQuestionShowsTheSizeInItsTitleAndYesClosesBeforeTheDownloadStarts) {
     int started = 0;
     bool openWhenStarted = true;
+    ASSERT_TRUE(TitleVfxShown());
     UIAssetPopup::SetActive(
         true,
         [&] {
@@ -67,12 +68,12 @@ TEST_F(StartLoadPopupsTest, TheSizeQuestionShowsTheSizeInItsTitleAndYesClosesBef
     EXPECT_EQ(Label(root, "label_Mb"), "2.5MB");
     EXPECT_EQ(Label(root, "TextTitle"), "Download additional data (2.5MB)");
     EXPECT_TRUE(LogContains("Initialize!!!! : 2.5"));
-    EXPECT_EQ(Count("vfx:off"), 1);
+    EXPECT_FALSE(TitleVfxShown());
 
     EXPECT_TRUE(Click(root, "btn_Yes"));
     EXPECT_EQ(started, 1);
     EXPECT_FALSE(openWhenStarted);
-    EXPECT_EQ(Count("vfx:on"), 1);
+    EXPECT_TRUE(TitleVfxShown());
     Frame();
     EXPECT_EQ(UIAssetPopup::GetInst(), nullptr);
     EXPECT_FALSE(engine::Application::isQuitting());
@@ -148,11 +149,12 @@ TEST_F(StartLoadPopupsTest, TheRestartOfAFailedDownloadIsReachableAboveTheOverla
 // ---- the terms popup ---------------------------------------------------------------------------------
 
 TEST_F(StartLoadPopupsTest, OkStaysDisabledUntilBothRequiredTermsAreTicked) {
+    ASSERT_TRUE(TitleVfxShown());
     UIClausePopup::SetActive(true);
     Frame();
     GameObject* root = ClauseRoot();
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(Count("vfx:off"), 1);
+    EXPECT_FALSE(TitleVfxShown());
     EXPECT_FALSE(Active(root, "gOk_Btn"));
     EXPECT_TRUE(Active(root, "gOkDis_Btn"));
     EXPECT_FALSE(Click(root, "gOk_Btn"));
@@ -205,7 +207,7 @@ TEST_F(StartLoadPopupsTest, OkStoresThePushChoicesShowsTheUtcDateAndOpensTheLang
     EXPECT_EQ(Toast(), "2024-03-04 Push notification consent\nDaytime: Agreed / Night-time: Declined");
     EXPECT_EQ(Count("languagePopup"), 1);
     EXPECT_FALSE(UIClausePopup::GetActive());
-    EXPECT_EQ(Count("vfx:on"), 1);
+    EXPECT_TRUE(TitleVfxShown());
     // The agreement itself is the language popup's to store.
     EXPECT_FALSE(PlayerPrefs::HasKey(LocalSettingKeys::Clause));
 }
