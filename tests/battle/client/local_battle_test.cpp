@@ -9,6 +9,7 @@
 #include "battle/client/BattleNames.h"
 #include "battle/rules/HeadlessBattle.h"
 #include "battle/scene/BattleScene.h"
+#include "data/CData.h"
 #include "diagnostics/ShellCommand.h"
 
 namespace battle_client_test {
@@ -160,6 +161,17 @@ TEST(LocalStoryBattle, TheConsoleCheatsActOnTheRunningBattle) {
     ShellCommand::hooks().turnBattle = {};
     ASSERT_EQ(b.reports.ends.size(), 1u);
     EXPECT_TRUE(b.reports.ends[0].IsWin);
+}
+
+// The console's AI formation switch holds for the battles started after it.
+TEST(LocalStoryBattle, TheAiFormationSwitchReachesTheNextBattlesAi) {
+    QuietLog quiet;
+    for (const bool on : {false, true}) {
+        ::CData::G_AIForMationDataUse = on;
+        LocalBattle b(5, true, SmallStage(), false);
+        ASSERT_NE(b.total->Client()->AI(), nullptr);
+        EXPECT_EQ(b.total->Client()->AI()->FormationDataUse, on);
+    }
 }
 
 }  // namespace
