@@ -132,10 +132,11 @@ public:
     static constexpr bool G_GuildBattleOpen = true;
     static constexpr bool G_Amode_DrawAttackLine = true;
     static constexpr bool G_Amode_AIAttackLine = true;
-    static constexpr bool CharStoryTest = true;
-    static constexpr bool G_AIForMationDataUse = true;
     static constexpr bool G_ActionCountTest = true;
-    static constexpr bool G_AdsFailTest = false;
+    // Development switches the console turns (its lobby and advertisement commands).
+    static inline bool CharStoryTest = true;
+    static inline bool G_AIForMationDataUse = true;
+    static inline bool G_AdsFailTest = false;
     static constexpr bool G_MailAds = true;
 
     // Layers and display.

@@ -1,16 +1,22 @@
 #include "diagnostics/ShellCommand.h"
 
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include "base/CsFormat.h"
+#include "base/EnumNames.h"
 #include "core/CFunc.h"
 #include "core/CFunc_ScreenFlags.h"
 #include "core/HookRegistry.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
+#include "battle/rules/BattleEnums.h"
 #include "core/enums/SystemEnums.h"
+#include "core/enums/UiEnums.h"
+#include "data/CData.h"
 #include "data/SkillDataBase.h"
 #include "diagnostics/Debug.h"
 #include "diagnostics/TestMode.h"
@@ -18,6 +24,9 @@
 #include "engine/Device.h"
 #include "engine/Time.h"
 #include "net/WebApiManager.h"
+#include "screens/adventure/UIOutside.h"
+#include "state/RPro.h"
+#include "state/qoTables.h"
 
 namespace {
 
@@ -61,7 +70,6 @@ int64_t Abs(int32_t v) {
 }
 
 Scene CurrentScene() {
-    if (ShellCommand::hooks().sceneType) return ShellCommand::hooks().sceneType();
     if (Managers::IsInstance())
         if (StageManager* stage = Managers::I()->StageMgr()) return stage->CurrentSceneType();
     return Scene::None;
@@ -115,13 +123,13 @@ std::string StatText(const ShellStat& v) {
     return std::visit([](auto x) { return base::CsFormat::Format("{0}", x); }, v);
 }
 
-void LobbySwitch(const Args& a, const std::function<void(bool)>& hook, const char* what, const char* name) {
+void LobbySwitch(const Args& a, const std::function<void(bool)>& set, const char* name) {
     if (CurrentScene() != Scene::Lobby) {
         Shell::Log(ShellCommand::kLobbyMessage);
         return;
     }
     const bool on = Int(Arg(a, 0)) == 1;
-    Require(hook, what)(on);
+    set(on);
     Debug::Log(std::string(name) + (on ? " Mode On" : " Mode Off"), DLogType::Log);
 }
 
@@ -248,7 +256,7 @@ std::vector<Shell::CommandMark> ShellCommand::Marks() {
 
 void ShellCommand::AdsFailTest(const Args& a) {
     const bool on = Int(Arg(a, 0)) == 1;
-    Require(hooks().setAdsFailTest, "the advertisement failure test")(on);
+    CData::G_AdsFailTest = on;
     Shell::Log(on ? "Fail Test On" : "Fail Test Off");
 }
 
@@ -333,7 +341,11 @@ void ShellCommand::BuildGUIDTest() {
 
 void ShellCommand::UIMoveTest(const Args& a) {
     const std::string& contents = Arg(a, 0);
-    Require(hooks().moveToContent, "the adventure content list")(contents);
+    const std::optional<EUtil::UserContents> content = base::EnumParse<EUtil::UserContents>(contents);
+    if (!content) Unavailable("no content is named " + contents);
+    UIOutside* list = UIOutside::GetInst();
+    if (!list) Unavailable("the adventure content list is not open");
+    list->GetUIListItem(*content, true);
 }
 
 // ---- Turn-based battle --------------------------------------------------------------------------
@@ -412,7 +424,14 @@ void ShellCommand::BattleMove(const Args& a) {
         return;
     }
     const int32_t aiId = Int(Arg(a, 0));
-    Require(hooks().startClientBattle, "the client battle entry")(aiId);
+    StageManager* stage = Managers::CurrentStage();
+    qoTables* tables = RPro::LT();
+    std::shared_ptr<qoDB::UserDeckSlot> deck =
+        tables ? tables->GetDeckSlot(EUtil::BattleSlotMode::MainStory, 0) : nullptr;
+    if (!stage || !deck) Unavailable("there is no main-story deck to fight with");
+    // A refused entry has shown its own error box.
+    if (!stage->GameStartPvEInfo(GameMode::ClientPvE, aiId, 1, deck))
+        Unavailable("the client battle against " + std::to_string(aiId) + " did not start");
 }
 
 void ShellCommand::AiAutoEnd(const Args& a) {
@@ -512,15 +531,16 @@ void ShellCommand::ShowCommandPoint(const Args& a) {
 // ---- Lobby test switches ---------------------------------------------------------------------------
 
 void ShellCommand::CharStoryTest(const Args& a) {
-    LobbySwitch(a, hooks().setCharStoryTest, "the character-story test switch", "charStoryT Test");
+    LobbySwitch(a, [](bool on) { CData::CharStoryTest = on; }, "charStoryT Test");
 }
 
 void ShellCommand::AiFormTest(const Args& a) {
-    LobbySwitch(a, hooks().setAIForMationDataUse, "the AI formation-data switch", "AIForm Test");
+    LobbySwitch(a, [](bool on) { CData::G_AIForMationDataUse = on; }, "AIForm Test");
 }
 
 void ShellCommand::ScuffleTest(const Args& a) {
-    LobbySwitch(a, hooks().setScuffleTest, "the scuffle-test switch", "scuffleTest");
+    const auto& hook = hooks().setScuffleTest;
+    LobbySwitch(a, [&hook](bool on) { Require(hook, "the scuffle-test switch")(on); }, "scuffleTest");
 }
 
 // ---- Real-time battle --------------------------------------------------------------------------------
@@ -667,6 +687,5 @@ void ShellCommand::EffectSpeedRT(const Args& a) {
 }
 
 TOV_HOOK_STRUCT("ShellCommand::Hooks", ShellCommand::hooks(),
-                turnBattle, freeBattle, sceneType, setAdsFailTest, setCharStoryTest,
-                setAIForMationDataUse, setScuffleTest, startTutorial, isPremiumArenaOpen,
-                requestCustomReplay, moveToContent, startClientBattle);
+                turnBattle, freeBattle, setScuffleTest, startTutorial, isPremiumArenaOpen,
+                requestCustomReplay);

@@ -1,8 +1,9 @@
 // ShellCommand: the 48 development commands of the console shell. All run on the main
 // thread at the console's per-frame step and report with Shell::Log (help texts and replies
 // are the game's Korean texts). They reach the battles and screens built by other parts
-// through the seams below: while a seam is unset, a battle command answers as outside a
-// battle ("no battle is running") and a screen command fails with a logged error.
+// through the seams below, set where those battles and screens start: while a seam is unset, a
+// battle command answers as outside a battle ("no battle is running") and a screen command
+// fails with a logged error.
 #pragma once
 
 #include <cstdint>
@@ -90,19 +91,12 @@ public:
         // The running battles, or null.
         std::function<ShellTurnBattle*()> turnBattle;
         std::function<ShellFreeBattle*()> freeBattle;
-        // The current scene kind; unset: the scene flow's.
-        std::function<EUtil::SceneType()> sceneType;
-        // Game-data and rules switches.
-        std::function<void(bool)> setAdsFailTest;
-        std::function<void(bool)> setCharStoryTest;
-        std::function<void(bool)> setAIForMationDataUse;
+        // The battle rules' switch.
         std::function<void(bool)> setScuffleTest;
         // Screens and flows.
         std::function<void(const std::string& name)> startTutorial;
         std::function<bool()> isPremiumArenaOpen;
         std::function<void(const std::string& userId, int32_t page)> requestCustomReplay;
-        std::function<void(const std::string& contents)> moveToContent;
-        std::function<void(int32_t aiId)> startClientBattle;
     };
     static Hooks& hooks();
 

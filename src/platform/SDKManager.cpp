@@ -5,9 +5,11 @@
 #include "base/CSharpMath.h"
 #include "core/CFunc.h"
 #include "core/HookRegistry.h"
+#include "data/CData.h"
 #include "data/ConfigDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "diagnostics/TovGameOption.h"
 
 namespace {
 
@@ -37,6 +39,13 @@ void SDKManager::Update() {
 }
 
 void SDKManager::ShowRewardedAd(Action finAction) {
+    // The development failure test: the no-ad notice stands in for the video, and its
+    // confirmation goes on as a watched one would.
+    if (CData::G_AdsFailTest && TovGameOption::isDebugLog() && hooks().showTitledNotice) {
+        hooks().showTitledNotice(qoLocalization::Get("Txt_Ad_Common_Title"), qoLocalization::Get("Txt_Ad_Common_Desc"),
+                                 std::move(finAction));
+        return;
+    }
     if (rewardedAd) {
         Ads().Destroy(rewardedAd);
         rewardedAd.reset();

@@ -340,5 +340,35 @@ TEST(SkillUse, FailingSkillRequestChangesNothing) {
     EXPECT_EQ(b.StateJson(), before);
 }
 
+// The console's HP and AP settings: HP through the rules' change (a shield still takes the hit),
+// a unit brought to 0 raises its destroy event (played at once), AP on every unit, the dead included.
+TEST(SkillUse, DevelopmentHpAndApSettingsGoThroughTheRules) {
+    RulesBattle b;
+    b.Start();
+    std::vector<std::shared_ptr<ToClientBattleMessage>> sent;
+    b.server->LocalClient = [&sent](std::shared_ptr<ToClientBattleMessage> m) { sent.push_back(std::move(m)); };
+    b.GiveState(kKnightID, SK::AddOption::Shield);
+    const int64_t knight = b.Cur(kKnightID).Stat().HP();
+    b.server->Test_SetUnitsHp(30);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->MessageType, MessageType::UpdateGame);
+    EXPECT_EQ(b.Cur(kKnightID).Stat().HP(), knight);
+    for (int32_t id : {kLancerID, kOgreID, kBossID}) EXPECT_EQ(b.Cur(id).Stat().HP(), 30) << id;
+
+    const int32_t block = b.Cur(kOgreID).Pos();
+    b.server->Test_SetBlockUnitAp(4, block);
+    EXPECT_EQ(b.Cur(kOgreID).Stat().AP(), 4);
+    b.server->Test_SetBlockUnitAp(4, 999);  // no such block: nothing, no message
+    EXPECT_EQ(sent.size(), 2u);
+
+    b.server->Test_SetUnitsHp(0);
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_TRUE(b.UnitByID(kOgreID).IsDie());
+    // The destroy events were played with the change, none is left for the next request.
+    EXPECT_TRUE(b.server->Events.empty());
+    b.server->Test_SetUnitsAp(9);
+    for (int32_t id : {kKnightID, kOgreID, kBossID}) EXPECT_EQ(b.Cur(id).Stat().AP(), 9) << id;
+}
+
 }  // namespace
 }  // namespace rules_test

@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "core/CFunc_ScreenFlags.h"
+#include "core/Managers.h"
+#include "core/StageManager.h"
 #include "core/enums/SystemEnums.h"
+#include "data/CData.h"
 #include "diagnostics/ShellCommand.h"
 #include "diagnostics/TestMode.h"
 #include "diagnostics/TovGameOption.h"
@@ -100,7 +103,12 @@ protected:
         CFuncStateFixture::SetUp();
         Shell::ResetForTests();
         TestMode::ResetForTests();
-        ShellCommand::hooks().sceneType = [this] { return scene_; };
+        // The console reads the scene kind from the stage manager, as in the game.
+        engine::GameObject* managers = engine::GameObject::Create("Managers");
+        stage_ = managers->AddComponent<StageManager>();
+        managers->AddComponent<Managers>();
+        ASSERT_EQ(Managers::I()->StageMgr(), stage_);
+        SetScene(Scene::Lobby);
         ShellCommand::hooks().turnBattle = [this]() -> ShellTurnBattle* {
             return withBattle_ ? &turn_ : nullptr;
         };
@@ -122,7 +130,9 @@ protected:
         return echo == std::string::npos ? std::string() : out.substr(echo + 1);
     }
 
-    Scene scene_ = Scene::Lobby;
+    void SetScene(Scene scene) { stage_->CurrentSceneType(scene); }
+
+    StageManager* stage_ = nullptr;
     bool withBattle_ = true;
     FakeTurnBattle turn_;
     FakeFreeBattle free_;
@@ -147,7 +157,7 @@ TEST_F(ShellCommandTest, TimeScaleCommands) {
 TEST_F(ShellCommandTest, TurnBattleCommandsAnswerOutsideABattleAndActInOne) {
     EXPECT_EQ(Run("hp 30"), "전투맵에서 사용바람~!!");
     EXPECT_EQ(Run("auto 1"), "전투에서만 사용~!!");
-    scene_ = Scene::BattleZone;
+    SetScene(Scene::BattleZone);
     withBattle_ = false;  // the battle scene without a running battle
     EXPECT_EQ(Run("hp 30"), "전투맵에서 사용바람~!!");
     EXPECT_EQ(Run("usactive 1"), "전투에서만 사용~!!");
@@ -175,7 +185,7 @@ TEST_F(ShellCommandTest, TurnBattleCommandsAnswerOutsideABattleAndActInOne) {
 }
 
 TEST_F(ShellCommandTest, IntroWinShowCommandPointAndTheAiSwitches) {
-    scene_ = Scene::BattleZone;
+    SetScene(Scene::BattleZone);
     EXPECT_EQ(Run("introWin"), "인트로 튜토리얼 전투에서만 사용~!!");
     turn_.intro = true;
     Run("introWin");
@@ -201,7 +211,7 @@ TEST_F(ShellCommandTest, RealTimeCommandsSelectTheirUnits) {
     EXPECT_EQ(Run("UnitStop"), "B모드 전용");
     EXPECT_EQ(Run("UseSpellRT 1 2"), "입력 변수 에러~!!");
     EXPECT_EQ(Run("UseSpellRT 1 2021003 1"), "B모드 전용");
-    scene_ = Scene::FreeBattleZone;
+    SetScene(Scene::FreeBattleZone);
 
     Run("UnitStop");
     EXPECT_TRUE(free_.a.stopped && free_.b.stopped && free_.e.stopped);
@@ -250,7 +260,7 @@ TEST_F(ShellCommandTest, RealTimeCommandsSelectTheirUnits) {
 
 TEST_F(ShellCommandTest, WithoutARealTimeBattleTheUncheckedCommandsFail) {
     withBattle_ = false;
-    scene_ = Scene::FreeBattleZone;
+    SetScene(Scene::FreeBattleZone);
     EXPECT_EQ(Run("LeftTotalTimeRT"), "입력 변수 에러~!!");
     Run("LeftTotalTimeRT 100");
     EXPECT_TRUE(Logged(engine::LogType::Exception, "no real-time battle is running"));
@@ -261,19 +271,44 @@ TEST_F(ShellCommandTest, LobbySwitchesLogTheirState) {
     engine::GameObject::Create("GameOption")->AddComponent<TovGameOption>()->debugLog = true;
     bool scuffle = false;
     ShellCommand::hooks().setScuffleTest = [&](bool on) { scuffle = on; };
-    scene_ = Scene::BattleZone;
+    SetScene(Scene::BattleZone);
     EXPECT_EQ(Run("scuffleTest 1"), "로비에서만 사용바람~!!");
     EXPECT_EQ(Run("b 1000003"), "로비에서만 사용바람~!!");
-    scene_ = Scene::Lobby;
+    SetScene(Scene::Lobby);
     Run("scuffleTest 1");
     EXPECT_TRUE(scuffle);
     EXPECT_TRUE(Logged(engine::LogType::Log, "scuffleTest Mode On"));
     Run("scuffleTest 2");
     EXPECT_FALSE(scuffle);
     EXPECT_TRUE(Logged(engine::LogType::Log, "scuffleTest Mode Off"));
-    // A switch nobody connected yet fails with a logged error, nothing else.
-    Run("aiFormTest 1");
+    // Without the battle scene's start nothing connects the scuffle switch: a logged error.
+    ShellCommand::hooks().setScuffleTest = {};
+    Run("scuffleTest 1");
     EXPECT_TRUE(Logged(engine::LogType::Exception, "is not available in this build"));
+
+    // The game-data switches the lobby commands turn, with the lines they log.
+    struct Case {
+        const char* line;
+        bool* flag;
+        bool on;
+        const char* logged;
+    };
+    const bool story = CData::CharStoryTest, form = CData::G_AIForMationDataUse;
+    for (const Case& c : {Case{"charStoryTest 2", &CData::CharStoryTest, false, "charStoryT Test Mode Off"},
+                          Case{"charStoryTest 1", &CData::CharStoryTest, true, "charStoryT Test Mode On"},
+                          Case{"aiFormTest 0", &CData::G_AIForMationDataUse, false, "AIForm Test Mode Off"},
+                          Case{"AIFORMTEST 1", &CData::G_AIForMationDataUse, true, "AIForm Test Mode On"}}) {
+        *c.flag = !c.on;
+        Run(c.line);
+        EXPECT_EQ(*c.flag, c.on) << c.line;
+        EXPECT_TRUE(Logged(engine::LogType::Log, c.logged)) << c.line;
+    }
+    // Outside the lobby they change nothing.
+    SetScene(Scene::BattleZone);
+    EXPECT_EQ(Run("aiFormTest 0"), "로비에서만 사용바람~!!");
+    EXPECT_TRUE(CData::G_AIForMationDataUse);
+    CData::CharStoryTest = story;
+    CData::G_AIForMationDataUse = form;
 }
 
 TEST_F(ShellCommandTest, UtilityCommands) {
@@ -301,13 +336,10 @@ TEST_F(ShellCommandTest, UtilityCommands) {
     Run("CustomReplay 77 3");
     EXPECT_EQ(asked, "77/3");
 
-    Run("AdsFail 1");
-    EXPECT_TRUE(Logged(engine::LogType::Exception, "advertisement failure test is not available"));
-    bool ads = false;
-    ShellCommand::hooks().setAdsFailTest = [&](bool on) { ads = on; };
     EXPECT_EQ(Run("AdsFail 1"), "Fail Test On");
-    EXPECT_TRUE(ads);
+    EXPECT_TRUE(CData::G_AdsFailTest);
     EXPECT_EQ(Run("AdsFail 0"), "Fail Test Off");
+    EXPECT_FALSE(CData::G_AdsFailTest);
 
     EXPECT_EQ(Run("cut"), "입력 변수 에러~!!");
     std::string played;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "PlatformTestSupport.h"
+#include "data/CData.h"
+#include "diagnostics/TovGameOption.h"
 #include "engine/host/AdsStandIn.h"
 #include "platform/SDKManager.h"
 
@@ -127,6 +129,38 @@ TEST_F(SDKManagerTest, MailAdReceivableBelowTheTableResetValue) {
     sdkMgr->SetMailAdsReceive(8, reset, 0);  // no table row
     EXPECT_FALSE(sdkMgr->GetMailAdsRecievePossible(8));
     EXPECT_EQ(sdkMgr->GetMailAdsResetTime(9), base::DateTime::MinValue());
+}
+
+// The development failure test stands the no-ad notice in for the video only while the debug log
+// is on as well; its confirmation grants the reward as a watched video would.
+TEST_F(SDKManagerTest, TheAdFailureTestShowsTheNoticeInsteadOfTheVideo) {
+    engine::GameObject::Create("GameOption")->AddComponent<TovGameOption>();
+    TovGameOption* option = TovGameOption::Inst();
+    ASSERT_TRUE(option);
+    struct Case {
+        bool failTest, debugLog, notice;
+    };
+    for (const Case c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
+        SCOPED_TRACE(std::to_string(c.failTest) + " " + std::to_string(c.debugLog));
+        events.clear();
+        rewards = 0;
+        noticeClose = {};
+        CData::G_AdsFailTest = c.failTest;
+        option->debugLog = c.debugLog;
+        const int shown = ads().shows();
+        sdkMgr->ShowRewardedAd([this] { ++rewards; });
+        Frame();
+        if (c.notice) {
+            EXPECT_EQ(events, (std::vector<std::string>{"notice Txt_Ad_Common_Title Txt_Ad_Common_Desc"}));
+            EXPECT_EQ(ads().shows(), shown);
+            ASSERT_TRUE(noticeClose);
+            noticeClose();
+        } else {
+            EXPECT_EQ(ads().shows(), shown + 1);
+        }
+        EXPECT_EQ(rewards, 1);
+    }
+    CData::G_AdsFailTest = false;
 }
 
 }  // namespace

@@ -133,6 +133,9 @@ public:
 
     // ---- the end ----
     void SendGameEnd(std::shared_ptr<BattleCommon::Action_GameEnd> end);
+    // A development win: the player's team's win (by unit count) queued as an end report, and
+    // in the first tutorial its wait for the last enemy's destruction passed.
+    void SendGameEnd_Test();
     // The guild battle's end values: the enemy units' HP, the own unit ids, the skill symbol.
     void GuildBattleEndData(GameEndRequest& r) const;
     void SetAbort();

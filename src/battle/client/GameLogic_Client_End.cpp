@@ -23,6 +23,17 @@ namespace BattleClient {
 using namespace BattleCommon;
 namespace GC = BattleCommon::GameLogic_Common;
 
+void GameLogic_Client::SendGameEnd_Test() {
+    auto end = std::make_shared<Action_GameEnd>();
+    end->WinTeam = myTeam_;
+    end->WinUser = total_.Setup().MyUserID;
+    end->GameEndType = GameEndType::UnitCount;
+    end->GameResult = GameResult::Win;
+    actionController->AddCommand(std::make_shared<Action_SendGameEnd>(end));
+    sendGameEnd = true;
+    if (total_.Setup().IsFirstTutorial) Presenter().Hud("WaitAction_Battle_A_LastUnit_Destroy", "");
+}
+
 void GameLogic_Client::SendGameEnd(std::shared_ptr<Action_GameEnd> end) {
     if (!end) return;
     const GameMode mode = total_.Mode();

@@ -13,6 +13,7 @@
 #include "battle/rules/BattleUserInfo.h"
 #include "battle/rules/GameLogic_Common.h"
 #include "battle/rules/SkillModels.h"
+#include "data/CData.h"
 #include "data/MonsterDataBase.h"
 #include "diagnostics/Debug.h"
 
@@ -161,6 +162,7 @@ void GameLogic_Client::InitAI() {
         if (auto row = tables.GetAIUnitData(info.AiID)) aiSet = row->AIID;
     }
     AiController = std::make_unique<BattleAIController>(*this, total_.Setup().Seed);
+    AiController->FormationDataUse = ::CData::G_AIForMationDataUse;
     AiController->SetEnemyAiData(tables, *aiSet);
     AiController->SetMyAiData(tables, *aiSet);
 }

@@ -7,6 +7,7 @@
 #include "battle/rules/BattleUserInfo.h"
 #include "diagnostics/TestMode.h"
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITools.h"
 
@@ -56,6 +57,14 @@ int32_t BlockOf(const BattleCommon::BattleUnitInfo* unit) {
     return unit && unit->CurrentInfo ? unit->CurrentInfo->Pos() : 0;
 }
 
+// The score label of a block, of the "listitem" group.
+constexpr const char* kPointLabel = "listitem/ListItem_AIPointLabel";
+
+[[maybe_unused]] const bool kPointLabelTemplate = [] {
+    engine::Templates::Register(kPointLabel, [](GameObject& root) { root.AddComponent<UILabel>(); });
+    return true;
+}();
+
 }  // namespace
 
 void UIAiPointOverlay::Start() {
@@ -69,7 +78,7 @@ void UIAiPointOverlay::TestCommandPointOn() {
     static constexpr float kX[] = {-50, 200, 400, 600, 850};
     static constexpr float kY[] = {260, 955, 810, 645, 455};  // by block id mod 5
     for (int32_t k = 1; k <= 25; ++k) {
-        GameObject* go = UITools::AddChildFromTemplate(gCommandPointLabel, "ListItem_AIPointLabel");
+        GameObject* go = UITools::AddChildFromTemplate(gCommandPointLabel, kPointLabel);
         if (!go) {
             go = UITools::AddChild(gCommandPointLabel, "ListItem_AIPointLabel");
             go->AddComponent<UILabel>();

@@ -194,6 +194,13 @@ public:
     void Test_ActionSkill(TeamIndex teamIndex, int32_t skillID, int32_t grade, int32_t selectBlock);
     void Test_ActionUnitSkill(TeamIndex teamIndex, int32_t skillID);
     void Test_UnitSkillCount(TeamIndex teamIndex, int32_t count);
+    // The living units of the second team, then of the first, moved to hp by the rules' HP
+    // change (not a heal, defence position counts); the destroyed raise their events.
+    void Test_SetUnitsHp(int32_t hp);
+    // Every unit's AP (dead ones too), the second team's first.
+    void Test_SetUnitsAp(int32_t ap);
+    // The AP of the unit on the block; nothing without one.
+    void Test_SetBlockUnitAp(int32_t ap, int32_t blockID);
 
     // Ab-states, skill values and passives (AbStates.cpp).
     int32_t GetSkillValue(const AbStateCommonData& ab, const BattleUnitInfo* target, int32_t targetCount,

@@ -314,4 +314,35 @@ void GameLogic_Server::Test_UnitSkillCount(TeamIndex team, int32_t count) {
     SendMessage(FullUpdate(*this));
 }
 
+void GameLogic_Server::Test_SetUnitsHp(int32_t hp) {
+    auto message = std::make_shared<TC_UpdateGame>();
+    message->MessageID = MessageID++;
+    for (TeamIndex team : {TeamIndex::Second, TeamIndex::First})
+        for (BattleUnitInfo* unit : BattleData().GetUnits(team)) {
+            if (!unit || !unit->CurrentInfo || unit->IsDie()) continue;
+            const int64_t change = int64_t{hp} - unit->CurrentInfo->Stat().HP();
+            SetHP(*unit, base::ClampToInt32(change), false, false);
+        }
+    AppendActions(*message->Actions, AdditionalBattleEvent(0));
+    auto update = std::make_shared<Action_UpdateGame>();
+    update->FinalGameData = BattleData().GetAllChangeGameData();
+    message->Actions->push_back(update);
+    SendMessage(message);
+}
+
+void GameLogic_Server::Test_SetUnitsAp(int32_t ap) {
+    for (TeamIndex team : {TeamIndex::Second, TeamIndex::First})
+        for (BattleUnitInfo* unit : BattleData().GetUnits(team))
+            if (unit && unit->CurrentInfo) unit->CurrentInfo->SetAP(ap);
+    SendMessage(FullUpdate(*this));
+}
+
+void GameLogic_Server::Test_SetBlockUnitAp(int32_t ap, int32_t blockID) {
+    BattleBlockInfo* block = BattleData().GetBlockInfo(blockID);
+    BattleUnitInfo* unit = block ? block->OnUnit() : nullptr;
+    if (!unit || !unit->CurrentInfo) return;
+    unit->CurrentInfo->SetAP(ap);
+    SendMessage(FullUpdate(*this));
+}
+
 }  // namespace BattleCommon

@@ -403,6 +403,7 @@ void Register() {
     // The UI framework sits below the battle scene.
     UI::neighbours().battleStartUISetting = StartUISetting;
     ShellCommand::hooks().setScuffleTest = [](bool on) { BattleClient::GameLogic_Total::ScuffleTest = on; };
+    RegisterTurnBattleShell();
     // The end reply's result goes back into the running battle (the net layer sits below it).
     BattleContentHooks::Get().afterGameEnd = [](const std::shared_ptr<qoDB::StageCompleteInfo>& result) {
         auto* total = BattleClient::GameLogic_Total::Current();

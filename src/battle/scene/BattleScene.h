@@ -107,6 +107,8 @@ private:
 // ---- the stage manager's battle scene steps ----
 // Registers the four battle scenes and the end reply's way back into the battle client.
 void Register();
+// The development console's turn-battle cheats, on the running battle.
+void RegisterTurnBattleShell();
 // The scene's map object under the background anchor, named after the descriptor's map.
 void BuildBattleMap(std::string_view sceneName, EUtil::SceneType kind);
 // Destroys every root object of the active scene that carries an effect player (a battle zone

@@ -242,10 +242,20 @@ void UIOutside::Initialize(const qoDB::UserContentsInfo& info) {
     }
 }
 
-UIListItem_Outside* UIOutside::GetUIListItem(UC contents) const {
+UIListItem_Outside* UIOutside::GetUIListItem(UC contents, bool move) const {
     UIListItem_Outside* found = nullptr;
-    for (const auto& row : Items)
-        if (row && row->Contents == contents) found = row.get();
+    size_t index = 0;
+    for (size_t i = 0; i < Items.size(); ++i)
+        if (Items[i] && Items[i]->Contents == contents) {
+            found = Items[i].get();
+            index = i;
+        }
+    // The first three rows are in view from the start.
+    if (found && move && index > 2)
+        if (engine::Transform* list = found->transform()->parent()) {
+            const Vector3 at = list->localPosition();
+            list->set_localPosition(Vector3(-found->transform()->localPosition().x, at.y, at.z));
+        }
     return found;
 }
 

@@ -49,8 +49,9 @@ public:
     static void InitUI(const std::shared_ptr<qoDB::UserContentsInfo>& info);
     static void InitUI();
     void Initialize(const qoDB::UserContentsInfo& info);
-    // The last row of the content; none when absent.
-    UIListItem_Outside* GetUIListItem(EUtil::UserContents contents) const;
+    // The last row of the content; none when absent. With move, a row past the first three is
+    // brought to the middle of the list.
+    UIListItem_Outside* GetUIListItem(EUtil::UserContents contents, bool move = false) const;
     void ResetData(EUtil::UserContents type, int32_t value0, int32_t value1, int32_t value2);
     void OnClick_Exit();
     void OnStartAfter() override;

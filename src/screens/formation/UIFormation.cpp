@@ -12,6 +12,7 @@
 #include "core/SoundManager.h"
 #include "core/enums/ItemEnums.h"
 #include "core/enums/UiEnums.h"
+#include "data/CData.h"
 #include "data/ConfigDataBase.h"
 #include "data/MonsterDataBase.h"
 #include "data/StoryDataBase.h"
@@ -257,7 +258,7 @@ bool UIFormation::EnableSkillSelect() const {
 }
 
 bool UIFormation::IsSetCharacterStoryAiUnits() const {
-    return Mode() == ::GameMode::CharacterPve;
+    return CData::CharStoryTest && Mode() == ::GameMode::CharacterPve;
 }
 
 bool UIFormation::IsFair() const {

@@ -8,6 +8,9 @@
 #include "base/BaseLog.h"
 #include "battle/client/BattleNames.h"
 #include "battle/rules/HeadlessBattle.h"
+#include "battle/scene/BattleScene.h"
+#include "data/CData.h"
+#include "diagnostics/ShellCommand.h"
 
 namespace battle_client_test {
 namespace {
@@ -21,7 +24,8 @@ struct LocalBattle {
     int copyChecks = 0;
     std::string mismatch;
 
-    LocalBattle(int32_t seed, bool skipWaits, std::shared_ptr<GameStartInfo> stage = SmallStage()) {
+    LocalBattle(int32_t seed, bool skipWaits, std::shared_ptr<GameStartInfo> stage = SmallStage(),
+                bool fullAuto = true) {
         total = std::make_unique<GameLogic_Total>(StorySetup(seed), presenter, clock, reports, nullptr);
         reports.answer = total.get();
         total->GameStart(WithAreas(stage));
@@ -40,7 +44,7 @@ struct LocalBattle {
             }
         };
         q.OnCommandEnd = [this](const BattleActionCommand& cmd) { ++ended[cmd.ActionType]; };
-        c.SetFullAuto(true, false);
+        if (fullAuto) c.SetFullAuto(true, false);
         c.AfterStageSetting();
     }
 };
@@ -109,6 +113,64 @@ TEST(LocalStoryBattle, GimmickStagePlaysToItsResult) {
         const auto headless = RunHeadlessBattle(MakeSimTables(), *GimmickStage(), seed);
         EXPECT_EQ(b.total->LocalServer()->BattleData().Data->CurrentTurn, headless.Turns) << "seed " << seed;
         EXPECT_EQ(b.total->LocalServer()->GameEnd()->WinTeam, headless.Winner) << "seed " << seed;
+    }
+}
+
+// The development console's view of the running battle: its cheats change the device's rules
+// copy and reach the board through the rules' own messages; the test win ends the battle as won.
+TEST(LocalStoryBattle, TheConsoleCheatsActOnTheRunningBattle) {
+    QuietLog quiet;
+    BattleScene::RegisterTurnBattleShell();
+    EXPECT_EQ(ShellCommand::hooks().turnBattle(), nullptr) << "no battle, no view";
+    LocalBattle b(4, true, SmallStage(), false);
+    GameLogic_Client& c = *b.total->Client();
+    BattleCommon::GameLogic_Server& rules = *b.total->LocalServer();
+    ShellTurnBattle* shell = ShellCommand::hooks().turnBattle();
+    ASSERT_NE(shell, nullptr);
+
+    shell->SetUnitsHp(5);
+    for (BattleCommon::BattleUnitInfo* u : c.BattleInfoDirect->Units()) {
+        if (!u->IsDie()) {
+            EXPECT_EQ(u->CurrentInfo->Stat().HP(), 5) << u->OriginID;
+        }
+    }
+    shell->SetUnitsAp(3);
+    for (BattleCommon::BattleUnitInfo* u : c.BattleInfoDirect->Units()) EXPECT_EQ(u->CurrentInfo->Stat().AP(), 3);
+
+    // A move names blocks: the unit standing on the first goes to the second.
+    BattleCommon::BattleUnitInfo* mover = rules.BattleData().GetUnits(BattleCommon::TeamIndex::First).front();
+    const int32_t from = mover->CurrentInfo->Pos();
+    int32_t to = 0;
+    for (int32_t id = 1; id <= 25 && !to; ++id)
+        if (auto* block = rules.BattleData().GetBlockInfo(id); block && !block->OnUnit()) to = id;
+    ASSERT_NE(to, 0);
+    shell->Test_UnitMove(to, from);  // an empty block moves nothing
+    EXPECT_EQ(mover->CurrentInfo->Pos(), from);
+    shell->Test_UnitMove(from, to);
+    EXPECT_EQ(mover->CurrentInfo->Pos(), to);
+
+    shell->SetAiAutoEnd(true);
+    ASSERT_NE(c.AI(), nullptr);
+    EXPECT_TRUE(c.AI()->aiAutoEnd);
+    EXPECT_FALSE(shell->IsIntroTutorial());
+    EXPECT_FALSE(shell->TestCommandPointOn()) << "no battle HUD";
+
+    shell->SendGameEnd_Test();
+    EXPECT_TRUE(c.IsSendGameEnd());
+    for (int i = 0; i < 2000 && b.reports.ends.empty(); ++i) b.clock.Advance(0.25);
+    ShellCommand::hooks().turnBattle = {};
+    ASSERT_EQ(b.reports.ends.size(), 1u);
+    EXPECT_TRUE(b.reports.ends[0].IsWin);
+}
+
+// The console's AI formation switch holds for the battles started after it.
+TEST(LocalStoryBattle, TheAiFormationSwitchReachesTheNextBattlesAi) {
+    QuietLog quiet;
+    for (const bool on : {false, true}) {
+        ::CData::G_AIForMationDataUse = on;
+        LocalBattle b(5, true, SmallStage(), false);
+        ASSERT_NE(b.total->Client()->AI(), nullptr);
+        EXPECT_EQ(b.total->Client()->AI()->FormationDataUse, on);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "AdventureTestSupport.h"
 #include "data/DungeonDataBase.h"
 #include "data/UserDataBase.h"
+#include "diagnostics/Shell.h"
 #include "screens/adventure/StoryBadges.h"
 #include "screens/adventure/UIOutside.h"
 #include "state/DungeonRecords.h"
@@ -169,6 +170,29 @@ TEST_F(OutsideTest, TheNewStoryBadgeTakesOnlyTheUnitsNormalStory) {
     EXPECT_FALSE(go->activeSelf());
     engine::Object::DestroyImmediate(go);
     BattleDataBase::ResetInstanceForTests();
+}
+
+// The console's "m" brings a content's row to the middle of the open list; the first three
+// rows are in view already, and a content the list does not know fails as the console's error.
+TEST_F(OutsideTest, TheConsoleMoveCommandCentresALaterRow) {
+    Shell::ResetForTests();
+    auto run = [](const std::string& line) {
+        Shell::Instance().Run(line);
+        Shell::Instance().Update();
+    };
+    run("m Tower");
+    EXPECT_TRUE(Logged(engine::LogType::Exception, "the adventure content list is not open"));
+
+    UIOutside* o = Reply(1, 0);
+    ASSERT_TRUE(o);
+    engine::Transform* list = UIDriver::Find(o->gameObject(), "sv")->transform();
+    const float start = list->localPosition().x;
+    run("m DailyDungeon");  // the second row
+    EXPECT_FLOAT_EQ(list->localPosition().x, start);
+    run("m Tower");
+    EXPECT_FLOAT_EQ(list->localPosition().x, -o->GetUIListItem(UC::Tower)->transform()->localPosition().x);
+    run("m NoSuchContent");
+    EXPECT_TRUE(Logged(engine::LogType::Exception, "no content is named NoSuchContent"));
 }
 
 }  // namespace
