@@ -13,6 +13,9 @@
 #include "engine/Ref.h"
 
 class UIAiPointOverlay;
+namespace BattleCommon {
+class IAiPointOverlay;
+}
 
 class UIHud_Battle : public engine::MonoBehaviour {
 public:
@@ -31,6 +34,9 @@ public:
     UIAiPointOverlay* Overlay() const { return overlay_.get(); }
     void TestCommandPointOn();
     void TestCommandPointOff() {}
+    // The labels of the current battle HUD (CFunc's UIHUD) as the AI marks them: each mark goes to
+    // that HUD's labels while it lives and has them, and nowhere otherwise.
+    static BattleCommon::IAiPointOverlay& AiOverlay();
 
     void Start() override;
 

@@ -6,6 +6,7 @@
 #include "battle/client/UIAiPointOverlay.h"
 #include "battle/hud/BattleHudNeighbours.h"
 #include "battle/hud/UIHud_Battle.h"
+#include "battle/rules/BattleAIController.h"
 #include "core/CFunc_SceneAnchors.h"
 #include "diagnostics/TestMode.h"
 #include "engine/ui/UILabel.h"
@@ -75,6 +76,13 @@ TEST_F(BattleHudNodesTest, TheAiPointLabelsAreBuiltAtStartOnlyWithTheAiLogSwitch
     EXPECT_TRUE(TestMode::AiCommandLog);
     ASSERT_NE(nodes->Overlay()->Label(1), nullptr);
     EXPECT_EQ(nodes->Overlay()->Label(1)->text(), "0");
+
+    // The AI's marks reach the current HUD's labels, and nothing once that HUD is gone.
+    UIHud_Battle::AiOverlay().ShowCommandUnit(3);
+    EXPECT_EQ(nodes->Overlay()->Label(3)->text(), "check Unit");
+    engine::Object::DestroyImmediate(Hud());
+    UIHud_Battle::AiOverlay().ShowCommandUnit(3);
+    UIHud_Battle::AiOverlay().ResetBlockPoint();
 }
 
 }  // namespace
