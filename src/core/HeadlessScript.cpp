@@ -68,6 +68,7 @@
 #include "screens/arena/ArenaRecordRow.h"
 #include "screens/arena/UIArena_Tower.h"
 #include "screens/arena/UIFairArenaPopup.h"
+#include "ui/framework/UI.h"
 #include "ui/framework/UIScrollView3.h"
 #include "state/ArenaRecords.h"
 #include "state/ArenaOpponents.h"
@@ -362,7 +363,22 @@ HeadlessScript::Script BattleRoad() {
         return board && board->ActionsPlayed > 0;
     };
     effect.act = [] { engine::render::Screenshots::CaptureNow("battle: action"); };
-    s.rules.insert(s.rules.end(), {mapOpen, chapter, stageRow, ready, open, start, autoButton, autoOn, effect, exit});
+    // The units' floating icons stand in the tag node the UI root took from the battle HUD.
+    HeadlessScript::Rule icons{"battle: unit icons", {}, 1};
+    icons.when = [] {
+        const UI* ui = UI::Inst();
+        const engine::GameObject* tag = ui ? ui->tUITag.get() : nullptr;
+        const BattleClient::GameLogic_Client* c = RunningBattle();
+        return tag && c && c->IsGameStart && tag->transform()->childCount() > 0;
+    };
+    icons.act = [] {
+        const engine::GameObject* tag = UI::Inst()->tUITag.get();
+        const engine::Transform* parent = tag->transform()->parent();
+        Say("battle-road: unit icons in " + (parent ? parent->name() + "/" : std::string()) + tag->name() + " (" +
+            std::to_string(tag->transform()->childCount()) + ")");
+    };
+    s.rules.insert(s.rules.end(),
+                   {mapOpen, chapter, stageRow, ready, open, start, autoButton, autoOn, effect, icons, exit});
     const auto story = StoryRules(true);
     s.rules.insert(s.rules.end(), story.begin(), story.end());
     s.goal = [] {

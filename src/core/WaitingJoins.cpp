@@ -76,8 +76,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"UICommon::Neighbours.makeIcon", "nothing: a test seam, unset the direct default runs"},
     {"UICommon::Neighbours.setGray", "nothing: a test seam, unset the direct default runs"},
     {"UICommon::Neighbours.showEventCheck", "nothing: a test seam, unset the direct default runs"},
-    {"UIFrameworkHooks.battleHudNodes", "the battle HUD template's UIHud_Battle with its unit tag and battle nodes"},
-    {"UIFrameworkHooks.lobbyCameraRig", "the lobby scene's camera rig (UICamCustomRoot with its animated unit and character view)"},
     {"UIFrameworkHooks.resolveTemplate", "nothing: a test seam, unset the direct default runs"},
     {"UIGameEndAskPopup::Neighbours.playVoice", "nothing: a test seam, unset the direct default runs"},
     {"UIGameEndAskPopup::Neighbours.random", "nothing: a test seam, unset the direct default runs"},

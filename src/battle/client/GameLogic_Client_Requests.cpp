@@ -9,6 +9,7 @@
 #include "battle/client/BattleModeRules.h"
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
+#include "battle/hud/UIHud_Battle.h"
 #include "battle/rules/BattleUnitInfo.h"
 #include "battle/rules/BattleUserInfo.h"
 #include "battle/rules/GameLogic_Common.h"
@@ -163,6 +164,8 @@ void GameLogic_Client::InitAI() {
     }
     AiController = std::make_unique<BattleAIController>(*this, total_.Setup().Seed);
     AiController->FormationDataUse = ::CData::G_AIForMationDataUse;
+    // With the AI log switch the AI marks its points on the battle HUD's labels.
+    AiController->Overlay = &UIHud_Battle::AiOverlay();
     AiController->SetEnemyAiData(tables, *aiSet);
     AiController->SetMyAiData(tables, *aiSet);
 }

@@ -13,6 +13,7 @@
 #include "battle/hud/UIBattleLog.h"
 #include "battle/hud/UIBattlePause.h"
 #include "battle/hud/UI_Battle.h"
+#include "battle/hud/UIHud_Battle.h"
 #include "battle/client/BattleModeRules.h"
 #include "battle/rules/GameLogic_Common.h"
 #include "data/ReadDataManager.h"
@@ -23,6 +24,7 @@
 #include "state/qoTables.h"
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/UI.h"
+#include "ui/framework/UIFrameworkHooks.h"
 #include "ui/widgets/UIGet.h"
 
 namespace battle_hud {
@@ -56,6 +58,13 @@ void WireUiNeighbours() {
     };
     in.resetBattleUI = [] {
         if (BattleClient::Board::BattleUIController* c = BoardInput()) c->ResetBattleUI(true, true, true, true);
+    };
+
+    // The UI root takes the unit tag node and the battle node from the HUD it creates.
+    UIFrameworkHooks::Get().battleHudNodes = [](engine::GameObject* hud) {
+        UIHud_Battle* nodes = hud ? hud->GetComponent<UIHud_Battle>() : nullptr;
+        if (!nodes) return UIFrameworkHooks::BattleHudNodes{};
+        return UIFrameworkHooks::BattleHudNodes{nodes->gUITag.get(), nodes->gUIBattle.get()};
     };
 
     UI::Neighbours& n = UI::neighbours();

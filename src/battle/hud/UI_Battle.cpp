@@ -15,11 +15,13 @@
 #include "battle/hud/UIAutoBattle.h"
 #include "battle/hud/UIBattleEnemyLeader.h"
 #include "battle/hud/UIGuide.h"
+#include "battle/hud/UIHud_Battle.h"
 #include "core/qoPlaySound.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UIPopupBase.h"
+#include "ui/framework/UITag.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -50,6 +52,14 @@ void BuildBattleHud(GameObject& hud) {
     root->MyStarPoint = Build::At(Build::Child(battle, "MyStarPoint"), {-560.0f, 300.0f, 0.0f});
     root->EnemyStarPoint = Build::At(Build::Child(battle, "EnemyStarPoint"), {560.0f, 300.0f, 0.0f});
     battle->SetActive(true);
+    // The nodes the UI root takes: the units' floating icons stand beside the panels, drawn by
+    // the HUD's camera above the board; the AI's point labels get their own parent.
+    auto* nodes = hud.AddComponent<UIHud_Battle>();
+    nodes->gUIBattle = battle;
+    GameObject* tag = Build::Child(hud, "UITag");
+    tag->AddComponent<UITag>();
+    nodes->gUITag = tag;
+    nodes->gCommandPointLabel = Build::Child(hud, "CommandPointLabel");
 }
 
 TOV_UI_BUILTIN_TEMPLATE(HUD_Battle, "ui/HUD_Battle", BuildBattleHud);

@@ -6,17 +6,17 @@
 
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
-#include "battle/client/UIAiPointOverlay.h"
 #include "battle/hud/UIBattleCardSkill.h"
+#include "battle/hud/UIHud_Battle.h"
 #include "battle/hud/UI_Battle.h"
 #include "battle/rules/BattleBlockInfo.h"
 #include "battle/rules/BattleInfo.h"
 #include "battle/rules/BattleUnitInfo.h"
 #include "battle/rules/GameLogic_Server.h"
 #include "battle/scene/BattleScene.h"
+#include "core/CFunc_SceneAnchors.h"
 #include "diagnostics/ShellCommand.h"
 #include "engine/GameObject.h"
-#include "engine/ui/UITools.h"
 
 namespace BattleScene {
 
@@ -63,15 +63,12 @@ public:
     }
     void SendGameEnd_Test() override { Client().SendGameEnd_Test(); }
     bool TestCommandPointOn() override {
-        BattleClient::UI_Battle* hud = BattleClient::UI_Battle::Inst();
-        if (!hud) return false;
-        engine::GameObject* root = hud->gameObject();
-        engine::Transform* found = root->transform()->Find("gCommandPointLabel");
-        engine::GameObject* labels =
-            found ? found->gameObject() : engine::ui::UITools::AddChild(root, "gCommandPointLabel");
-        overlay_ = std::make_unique<UIAiPointOverlay>(labels);
-        overlay_->TestCommandPointOn();
-        if (BattleCommon::BattleAIController* ai = Client().AI()) ai->Overlay = overlay_.get();
+        // The labels hang under the battle HUD's own node; the AI marks them through the HUD.
+        engine::GameObject* hud = CFunc::Scene.UIHUD.get();
+        UIHud_Battle* nodes = hud ? hud->GetComponent<UIHud_Battle>() : nullptr;
+        if (!nodes) return false;
+        nodes->TestCommandPointOn();
+        if (BattleCommon::BattleAIController* ai = Client().AI()) ai->Overlay = &UIHud_Battle::AiOverlay();
         return true;
     }
 
@@ -89,7 +86,6 @@ private:
         return *total->LocalServer();
     }
 
-    std::unique_ptr<UIAiPointOverlay> overlay_;
 };
 
 }  // namespace

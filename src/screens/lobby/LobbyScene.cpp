@@ -29,6 +29,8 @@
 #include "state/Unitinfo.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "ui/framework/InitSetting.h"
+#include "ui/widgets/ClippedModel.h"
 #include "ui/widgets/UIRandom.h"
 
 using engine::GameObject;
@@ -151,6 +153,20 @@ void BuildLobby3D(GameObject& root) {
         if (ScrollRotationOnClick* click = CFunc::Scene.Click.get()) click->OnClick();
     };
     GameObject::Create("Bg_Effect", root.transform());
+    // The main camera's rig: the zoom moves the camera and the character view below its animated
+    // unit; lobby screens restart or hide its spawn effect. Below the other cameras and on the
+    // scene's unit layers only, it takes no drawing or touch from them.
+    GameObject* camera = GameObject::Create("Main Camera", root.transform());
+    camera->transform()->set_localPosition(CFunc::MainCameraPos1);
+    auto* cam = camera->AddComponent<engine::Camera>();
+    cam->depth = -1.0f;
+    cam->cullingMask = (1 << kPlayerLayer) | (1 << kMobLayer);
+    auto* rig = camera->AddComponent<UICamCustomRoot>();
+    rig->mCamera = cam;
+    GameObject* unit = GameObject::Create("CameraAniUnit", camera->transform());
+    rig->CameraAniUnit = unit;
+    GameObject::Create("CharView", unit->transform())->AddComponent<InitSetting>();
+    rig->SpawnEffect = GameObject::Create("SpawnEffect", camera->transform());
 }
 
 // What a unit's model prefab builds in this engine (there are no model files): the 3D model of the

@@ -62,6 +62,7 @@
 #include "screens/lobby/LobbyRewardFlyIn.h"
 #include "screens/lobby/UILevelUp_PopUp.h"
 #include "ui/framework/EscapeSender.h"
+#include "ui/framework/InitSetting.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "ui/widgets/UIGet.h"
 #include "screens/lobby/LobbyCharTouch.h"
@@ -106,6 +107,9 @@
 #include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "screens/units/UIUnitList.h"
+#include "screens/lobby/LobbyMainCharacter.h"
+#include "ui/widgets/ClippedModel.h"
+#include "engine/ui/UIDragDropItem.h"
 #include "screens/altar/UIAltarPopup.h"
 
 using engine::GameObject;
@@ -118,6 +122,9 @@ TOV_REGISTER_CALL(UIHud_Lobby, OnChatTimer);
 TOV_REGISTER_CALL(UIHud_Lobby, OnGuildChatTimer);
 
 namespace {
+
+// The camera's move time of a lobby scene without its LobbyMain (LobbyMain's own default).
+constexpr float kLobbyCameraMoveTime = 0.25f;
 
 int32_t Alert(EUtil::ALERT_TYPE type) {
     qoTables* t = RPro::LT();
@@ -202,6 +209,10 @@ UILobby* BuildRewardFlyIn(GameObject* lobby) {
     for (int i = 0; i < 9; ++i)
         fly->RewardPoints.push_back(point("RewardPoint" + std::to_string(i),
                                           {-400.0f + 100.0f * static_cast<float>(i), (i % 3 - 1) * 120.0f, 0}));
+    // While the lobby shows, dragged cards move under this root; the back key resets one left here.
+    GameObject* dragRoot = Build::Child(lobby, "dragDropRoot");
+    dragRoot->AddComponent<engine::ui::UIDragDropRoot>();
+    fly->dragDropRoot = dragRoot->transform();
     return fly;
 }
 
@@ -571,6 +582,22 @@ void UIHud_Lobby::WireHooks() {
             down->ActiveLeft();
         else if (UILeft* left = UILeft::GetInst())
             left->SetActive(false);
+    };
+    // The zoom's rig: the main camera of the lobby scene and the character view below its
+    // animated unit; no zoom without them.
+    UIFrameworkHooks::Get().lobbyCameraRig = [] {
+        UIFrameworkHooks::LobbyCameraRig rig;
+        GameObject* camera = SceneUI::MainCamera();
+        auto* custom = camera ? camera->GetComponent<UICamCustomRoot>() : nullptr;
+        GameObject* unit = custom ? custom->CameraAniUnit.get() : nullptr;
+        auto* view = unit ? unit->GetComponentInChildren<InitSetting>(true) : nullptr;
+        if (!view) return rig;
+        rig.camera = camera;
+        rig.charView = view->gameObject();
+        GameObject* mainObj = CFunc::Scene.LobbyMain.get();
+        auto* main = mainObj ? mainObj->GetComponent<LobbyMain>() : nullptr;
+        rig.moveTime = main ? main->fMainCameraTime : kLobbyCameraMoveTime;
+        return rig;
     };
     UINicknameChangePopup::WireHooks();
     UICommonNotice_Popup::WireHooks();

@@ -298,9 +298,10 @@ void SceneUI::SetCameraAni() {
     CFunc::ScreenState.IsCameraAni = !CFunc::ScreenState.IsCameraAni;
     const auto& rigHook = UIFrameworkHooks::Get().lobbyCameraRig;
     if (!rigHook) return;
+    // The rig's move time comes from LobbyMain: look it up first.
+    Lazy(CFunc::Scene.LobbyMain, "LobbyMain");
     const UIFrameworkHooks::LobbyCameraRig rig = rigHook();
     if (!rig.camera || !rig.charView) return;
-    Lazy(CFunc::Scene.LobbyMain, "LobbyMain");
     constexpr float kCharMoveTime = 0.25f;
     auto move = [](GameObject* go, float time, engine::Vector3 pos, UITweener::Method method) {
         if (TweenPosition* t = TweenPosition::Begin(go, time, pos)) t->method = method;

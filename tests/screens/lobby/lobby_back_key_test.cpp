@@ -5,7 +5,10 @@
 #include "LobbyTestSupport.h"
 #include "data/UserDataBase.h"
 #include "engine/device/PlayerPrefs.h"
+#include "engine/ui/UIDragDropItem.h"
+#include "screens/formation/FormationDrag.h"
 #include "screens/lobby/LobbyBars.h"
+#include "screens/lobby/LobbyRewardFlyIn.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UILevelUp_PopUp.h"
 #include "ui/framework/EscapeSender.h"
@@ -64,6 +67,26 @@ TEST_F(LobbyBackKeyTest, TheRewardCheckPressesOnlyAShownRewardButton) {
     EscapeSender::Inst()->CheckLevelUp_Direction();
     Frame();
     EXPECT_FALSE(UILevelUp_PopUp::GetActive());
+}
+
+// A card dragged in the lobby moves under the HUD's drag-drop root, where the drag check finds
+// and resets it; with nothing dragged there the check answers no.
+TEST_F(LobbyBackKeyTest, TheDragCheckResetsACardLeftUnderTheLobbysDragDropRoot) {
+    UILobby* lobby = UILobby::Get();
+    ASSERT_TRUE(lobby && lobby->dragDropRoot);
+    EXPECT_EQ(engine::ui::UIDragDropRoot::root(), lobby->dragDropRoot.get());
+    EXPECT_FALSE(EscapeSender::Inst()->IsCheckDrag());
+
+    engine::GameObject* grid = engine::GameObject::Create("Grid_Ch", rootObject->transform());
+    engine::GameObject* card = engine::GameObject::Create("Card", grid->transform());
+    auto* slot = card->AddComponent<UIDragDropItemSlot>();
+    slot->isCharacter = true;
+    ASSERT_TRUE(slot->StartDragging());
+    EXPECT_EQ(card->transform()->parent(), lobby->dragDropRoot.get());
+    engine::Ref<engine::GameObject> dragged(card);
+    EXPECT_TRUE(EscapeSender::Inst()->IsCheckDrag());
+    EXPECT_FALSE(dragged);
+    EXPECT_FALSE(EscapeSender::Inst()->IsCheckDrag());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "battle/hud/UIBattleDamage.h"
 #include "battle/realtime/hud/UIFreeBattleUnitMarks.h"
 #include "core/CFunc.h"
+#include "core/CFunc_LinkFlags.h"
 #include "core/CFunc_SceneAnchors.h"
 #include "core/Managers.h"
 #include "data/MonsterDataBase.h"
@@ -24,13 +25,19 @@
 #include "engine/Material.h"
 #include "engine/Templates.h"
 #include "engine/Triggers.h"
+#include "engine/ui/UITools.h"
+#include "engine/ui/UITweener.h"
 #include "net/ChatManager.h"
 #include "net/SocketManager.h"
+#include "screens/lobby/LobbyMainCharacter.h"
 #include "screens/lobby/LobbyScene.h"
 #include "screens/lobby/LobbyTicker.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/Unitinfo.h"
 #include "state/UserDeckSlot.h"
+#include "ui/framework/InitSetting.h"
+#include "ui/framework/SceneUI.h"
+#include "ui/widgets/ClippedModel.h"
 #include "ui/widgets/UIRandom.h"
 
 namespace lobby_scene_test_cases {
@@ -345,6 +352,42 @@ TEST_F(LobbySceneTest, PlacedCharactersIgnoreTheFloorAndTheirOwnSide) {
     EXPECT_TRUE(Physics::GetIgnoreCollision(m1->controller.get(), m0->controller.get()));
     // The deck stood before any monster: the sides are not excluded from each other.
     EXPECT_FALSE(Physics::GetIgnoreCollision(a->controller.get(), m0->controller.get()));
+}
+
+// The zoom runs on the scene's own camera rig: the main camera moves in LobbyMain's time and the
+// character view below its animated unit follows; the rig's camera takes no drawing of the UI.
+TEST_F(LobbySceneTest, TheZoomMovesTheScenesMainCameraAndItsCharacterView) {
+    using engine::GameObject;
+    SetUpScene();
+    UIHud_Lobby::WireHooks();
+    GameObject* camera = GameObject::Find("Main Camera");
+    ASSERT_TRUE(camera);
+    auto* rig = camera->GetComponent<UICamCustomRoot>();
+    ASSERT_TRUE(rig && rig->mCamera && rig->CameraAniUnit && rig->SpawnEffect);
+    EXPECT_NE(engine::ui::UITools::FindCameraForLayer(5), rig->mCamera.get());
+    auto* view = rig->CameraAniUnit->GetComponentInChildren<InitSetting>(true);
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(CFunc::Scene.LobbyMain);
+    CFunc::Scene.LobbyMain->GetComponent<LobbyMain>()->fMainCameraTime = 0.5f;
+
+    SceneUI::SetCameraAni();
+    EXPECT_TRUE(CFunc::Link.IsUINotTouch);
+    auto* move = camera->GetComponent<engine::ui::TweenPosition>();
+    ASSERT_TRUE(move);
+    EXPECT_FLOAT_EQ(move->duration, 0.5f);
+    EXPECT_TRUE(view->GetComponent<engine::ui::TweenScale>());
+    RunFrames(40);
+    EXPECT_TRUE(camera->transform()->localPosition() == CFunc::MainCameraPos2);
+    SceneUI::SetCameraAni();
+    RunFrames(40);
+    EXPECT_TRUE(camera->transform()->localPosition() == CFunc::MainCameraPos1);
+
+    // Without the character view there is no zoom: nothing moves and the interface stays.
+    engine::Object::DestroyImmediate(view->gameObject());
+    SceneUI::SetCameraAni();
+    EXPECT_FALSE(CFunc::Link.IsUINotTouch);
+    RunFrames(40);
+    EXPECT_TRUE(camera->transform()->localPosition() == CFunc::MainCameraPos1);
 }
 
 }  // namespace
