@@ -254,7 +254,10 @@ std::string CFunc::TimeString_BeforeTime_ToEnd(DateTime dTime) {
 }
 
 std::string CFunc::TimeString_RemainTime(DateTime dTime) {
-    Parts p = PartsOf(dTime - Now());
+    // A moment already past (an ad counter whose reset the server has not sent again yet, or none
+    // at all) has nothing left, not a negative time.
+    const TimeSpan left = dTime - Now();
+    Parts p = PartsOf(left.Ticks() < 0 ? TimeSpan() : left);
     return Loc("Lab_Remaining_Time", TimeString_TotalSecondWithougSesconds(p.d, p.h, p.m, p.s));
 }
 

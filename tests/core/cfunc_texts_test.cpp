@@ -88,6 +88,21 @@ TEST_F(CFuncTextsTest, TheOtherDurationForms) {
     EXPECT_EQ(term, 60);
 }
 
+// The time left to a moment: days and hours, hours and minutes or minutes, and none for a moment
+// already past (the earliest date of an unknown ad counter included).
+TEST_F(CFuncTextsTest, TheTimeLeftNeverGoesBelowNothing) {
+    const DateTime now = CFunc::Now();
+    struct Case {
+        DateTime end;
+        std::string text;
+    } cases[] = {{now.AddSeconds(90061), "Lab_Remaining_Time(Lab_Time_DH(1,1))"},
+                 {now.AddSeconds(3661), "Lab_Remaining_Time(Lab_Time_HM(1,1))"},
+                 {now.AddSeconds(59), "Lab_Remaining_Time(Lab_Time_M(0))"},
+                 {now.AddMinutes(-25), "Lab_Remaining_Time(Lab_Time_M(0))"},
+                 {DateTime(), "Lab_Remaining_Time(Lab_Time_M(0))"}};
+    for (const auto& c : cases) EXPECT_EQ(CFunc::TimeString_RemainTime(c.end), c.text) << c.end.Ticks();
+}
+
 // The server and the screens show a full minute as "00:60": the carry rule stays.
 TEST_F(CFuncTextsTest, SlotTimeKeepsTheCarryRule) {
     EXPECT_EQ(CFunc::TimeString_SlotTime(0), "");

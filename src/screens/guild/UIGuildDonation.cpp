@@ -54,7 +54,7 @@ int32_t RewardAmount(const GuildDonationData& row) {
 
 void BuildDonationRow(GameObject& root) {
     auto* r = LobbyUi::RowRoot<UIListItem_GuildDonation>(root);
-    Build::Sprite(root, "BG", "popup_bg", 700, 100, 1);
+    Build::Sprite(root, "BG", "popup_bg", 700, 100, 0);  // under the row's own texts
     r->DonationName = Build::At(Build::Label(root, "DonationName", "", 18), {-270, 25, 0});
     r->Cnt = Build::At(Build::Label(root, "Cnt", "", 16), {-270, -15, 0});
     r->gCnt = Build::At(Build::Label(root, "gCnt", "", 16), {220, 25, 0});

@@ -22,7 +22,7 @@ namespace {
 
 void BuildSeasonRewardRow(GameObject& root, bool personalButton) {
     auto* r = LobbyUi::RowRoot<UIListItem_GuildSeasonReward>(root);
-    Build::Sprite(root, "BG", "list_bg", 760, 84, 1);
+    Build::Sprite(root, "BG", "list_bg", 760, 84, 0);  // under the row's own texts
     r->label_name = Build::At(Build::Label(root, "label_name", "", 16), {-280, 0, 0});
     for (int32_t i = 0; i < UIListItem_GuildSeasonReward::kSlots; ++i) {
         r->seasonRewardItem[i].icon = Build::At(Build::Sprite(root, "icon_" + std::to_string(i), "", 56, 56, 2),

@@ -48,7 +48,7 @@ void BuildSlotItem(GameObject& root) {
 
 void BuildSlotRewardRow(GameObject& root) {
     auto* r = LobbyUi::RowRoot<UIListItem_SlotReward>(root);
-    Build::Sprite(root, "BG", "list_bg", 700, 70, 1);
+    Build::Sprite(root, "BG", "list_bg", 700, 70, 0);  // under the row's own texts
     r->uSpriteMain = Build::At(Build::Sprite(root, "uSpriteMain", "", 50, 50, 2), {-300, 0, 0});
     r->uSpriteT1 = Build::At(Build::Sprite(root, "uSpriteT1", "", 36, 36, 2), {-200, 0, 0});
     r->uSpriteT2 = Build::At(Build::Sprite(root, "uSpriteT2", "", 36, 36, 2), {-160, 0, 0});

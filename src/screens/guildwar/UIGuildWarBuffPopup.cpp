@@ -30,7 +30,7 @@ namespace {
 
 void BuildBuffShopRow(GameObject& root) {
     auto* r = LobbyUi::RowRoot<UIListitem_GuildWar_Buff>(root);
-    Build::Sprite(root, "BG", "list_bg", 760, 90, 1);
+    Build::Sprite(root, "BG", "list_bg", 760, 90, 0);  // under the row's own texts
     r->tex_Icon = Build::At(Build::Texture(root, "tex_Icon", 64, 64, 2), {-330, 0, 0});
     r->label_Title = Build::At(Build::Label(root, "label_Title", "", 18), {-150, 20, 0});
     r->label_Desc = Build::At(Build::Label(root, "label_Desc", "", 14, 360), {-100, -20, 0});
@@ -46,7 +46,7 @@ void BuildBuffShopRow(GameObject& root) {
 
 void BuildBuffOptionRow(GameObject& root) {
     auto* r = LobbyUi::RowRoot<UIListitem_GuildWar_BuffActive>(root);
-    Build::Sprite(root, "BG", "list_bg", 520, 70, 1);
+    Build::Sprite(root, "BG", "list_bg", 520, 70, 0);  // under the row's own texts
     r->spr_HasIcon = Build::At(Build::Sprite(root, "spr_HasIcon", "", 30, 30, 2), {-220, 0, 0});
     r->label_HasCost = Build::At(Build::Label(root, "label_HasCost", "", 14), {-140, 0, 0});
     r->spr_Icon = Build::At(Build::Sprite(root, "spr_Icon", "", 30, 30, 2), {-20, 0, 0});

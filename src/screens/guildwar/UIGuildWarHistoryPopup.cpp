@@ -38,7 +38,7 @@ GameObject* HistoryMarker(GameObject& root, const char* name, float x) {
 void BuildHistoryRow(GameObject& root) {
     auto* r = LobbyUi::RowRoot<UIListItem_GuildWarHistory>(root);
     root.AddComponent<UIScrollView3Item>();
-    Build::Sprite(root, "BG", "list_bg", 760, 80, 1);
+    Build::Sprite(root, "BG", "list_bg", 760, 80, 0);  // under the row's own texts
     r->go_Win = HistoryMarker(root, "go_Win", -340);
     r->go_Draw = HistoryMarker(root, "go_Draw", -340);
     r->go_Lose = HistoryMarker(root, "go_Lose", -340);
@@ -59,7 +59,7 @@ void BuildHistoryRow(GameObject& root) {
 void BuildMemberHistoryRow(GameObject& root) {
     auto* r = LobbyUi::RowRoot<UIListItem_GuildWarMemberHistory>(root);
     root.AddComponent<UIScrollView3Item>();
-    Build::Sprite(root, "BG", "list_bg", 760, 70, 1);
+    Build::Sprite(root, "BG", "list_bg", 760, 70, 0);  // under the row's own texts
     r->spr_Rank = Build::At(Build::Sprite(root, "spr_Rank", "", 40, 40, 2), {-340, 0, 0});
     r->label_Rank = Build::At(Build::Label(root, "label_Rank", "", 16), {-340, 0, 0});
     r->tex_Portrait = Build::At(Build::Texture(root, "tex_Portrait", 56, 56, 2), {-260, 0, 0});

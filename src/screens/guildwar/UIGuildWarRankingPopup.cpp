@@ -38,7 +38,7 @@ constexpr float kWarRankingRowHeight = 76.0f;
 void BuildWarRankingRow(GameObject& root) {
     auto* r = LobbyUi::RowRoot<UIListItem_GuildWarRanking>(root);
     root.AddComponent<UIScrollView3Item>();
-    Build::Sprite(root, "BG", "list_bg", 800, 70, 1);
+    Build::Sprite(root, "BG", "list_bg", 800, 70, 0);  // under the row's own texts
     r->spr_Rank = Build::At(Build::Sprite(root, "spr_Rank", "", 40, 40, 2), {-360, 0, 0});
     r->label_Rank = Build::At(Build::Label(root, "label_Rank", "", 18), {-360, 0, 0});
     r->tex_MarkBg = Build::At(Build::Texture(root, "tex_MarkBg", 50, 50, 2), {-290, 0, 0});
@@ -55,7 +55,7 @@ void BuildWarRankingRow(GameObject& root) {
 
 void BuildWarRewardRow(GameObject& root) {
     auto* r = LobbyUi::RowRoot<UIListItem_GuildWarReward>(root);
-    Build::Sprite(root, "BG", "list_bg", 700, 80, 1);
+    Build::Sprite(root, "BG", "list_bg", 700, 80, 0);  // under the row's own texts
     r->spr_Rank = Build::At(Build::Sprite(root, "spr_Rank", "", 40, 40, 2), {-310, 0, 0});
     r->label_Rank = Build::At(Build::Label(root, "label_Rank", "", 16), {-200, 0, 0});
     r->grid_Reward = Build::At(Build::Child(root, "grid_Reward")->transform(), {0, 0, 0})->gameObject();

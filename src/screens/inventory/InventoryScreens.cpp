@@ -42,6 +42,7 @@
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UILayout.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "ui/framework/UIScrollView3.h"
 #include "ui/widgets/UIListItem_Item.h"
@@ -259,6 +260,9 @@ void ExtendBuildPopup(GameObject& root) {
 
 void UseBuildPopup(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIItemUsePopup>(root, 660);
+    // A dialog over the inventory: the inventory dims under its window.
+    UILayout::Dim(root);
+    Build::At(UILayout::PopupFrame(root, "BG", "popup_bg", 720, 460, 0).background, {0, 30, 0});
     p->tr_Item = Build::At(Build::Child(&root, "tr_Item"), {-200, 100, 0});
     p->obj_Type1 = Build::Child(&root, "obj_Type1");
     p->label_ItemContent_type1 = Build::At(Build::Label(p->obj_Type1.get(), "label_ItemContent_type1"), {50, 100, 0});

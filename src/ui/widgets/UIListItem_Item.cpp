@@ -62,6 +62,22 @@ GameObject* Hidden(GameObject* parent, const std::string& name) {
     return obj;
 }
 
+// The icon's texts lie over its pictures and marks (depths 0-3) and apart from each other on
+// the 100 x 100 square: the count along its foot, the equipment level in the top-left corner,
+// the time-box time along its top and the stage lock across its middle; the name, when asked
+// for, under the square.
+constexpr int32_t kTextDepth = 4;
+const engine::Vector3 kCountAt{0, -34, 0};
+const engine::Vector3 kReinforceAt{-22, 34, 0};
+const engine::Vector3 kTimeAt{0, 34, 0};
+const engine::Vector3 kStageLockAt{0, 0, 0};
+const engine::Vector3 kNameAt{0, -66, 0};
+
+engine::ui::UILabel* OverIcon(engine::ui::UILabel* label, engine::Vector3 at) {
+    label->set_depth(kTextDepth);
+    return Build::At(label, at);
+}
+
 // The stage number of a story stage id: its digits from the sixth on (0 for a shorter id).
 int32_t StageNumberOf(int32_t stageId) {
     const std::string id = std::to_string(stageId);
@@ -88,13 +104,13 @@ UIListItem_Item* UIListItem_Item::Build(engine::Transform* parent, const std::st
     icon->itemObj = Build::Child(root, "itemObj");
     icon->spr_Icon = Build::Sprite(icon->itemObj, "spr_Icon", {}, 100, 100, 1);
     icon->texture_Icon = Build::Texture(icon->itemObj, "texture_Icon", 90, 90, 2);
-    icon->label_ItemNumber = Build::Label(icon->itemObj, "label_ItemNumber", "", 16, 90);
+    icon->label_ItemNumber = OverIcon(Build::Label(icon->itemObj, "label_ItemNumber", "", 16, 90), kCountAt);
     icon->skillCh = Hidden(root, "skillCh");
     icon->tex_IconSkillCh = Build::Texture(icon->skillCh, "tex_IconSkillCh", 90, 90, 2);
-    icon->label_ItemNumSkillCh = Build::Label(icon->skillCh, "label_ItemNumSkillCh", "", 16, 90);
+    icon->label_ItemNumSkillCh = OverIcon(Build::Label(icon->skillCh, "label_ItemNumSkillCh", "", 16, 90), kCountAt);
     icon->obj_SkillSymbol = Hidden(icon->skillCh, "obj_SkillSymbol");
     icon->tex_SkillSymbol = Build::Texture(icon->obj_SkillSymbol, "tex_SkillSymbol", 30, 30, 3);
-    icon->label_ItemName = Build::Label(root, "label_ItemName", "", 16, 120);
+    icon->label_ItemName = OverIcon(Build::Label(root, "label_ItemName", "", 16, 120), kNameAt);
     icon->label_ItemName->gameObject()->SetActive(false);
     icon->newNotice = Hidden(root, "newNotice");
     icon->impossibleMark = Hidden(root, "impossibleMark");
@@ -102,7 +118,8 @@ UIListItem_Item* UIListItem_Item::Build(engine::Transform* parent, const std::st
     icon->obj_Select = Hidden(root, "obj_Select");
     icon->obj_SelectMark = Hidden(icon->obj_Select, "obj_SelectMark");
     icon->obj_EquipReinforce = Hidden(root, "obj_EquipReinforce");
-    icon->label_EquipReinforce = Build::Label(icon->obj_EquipReinforce, "label_EquipReinforce", "", 16, 60);
+    icon->label_EquipReinforce =
+        OverIcon(Build::Label(icon->obj_EquipReinforce, "label_EquipReinforce", "", 16, 60), kReinforceAt);
     icon->sprite_Grade = Build::Sprite(root, "sprite_Grade", {}, 100, 100, 1);
     icon->obj_EquipClass = Hidden(root, "obj_EquipClass");
     icon->tex_EquipClass = Build::Texture(icon->obj_EquipClass, "tex_EquipClass", 30, 30, 3);
@@ -115,9 +132,9 @@ UIListItem_Item* UIListItem_Item::Build(engine::Transform* parent, const std::st
     icon->spr_Grade = Build::Sprite(icon->obj_Grade, "spr_Grade", {}, 80, 16, 3);
     icon->obj_isEquip = Hidden(root, "obj_isEquip");
     icon->obj_TimeBoxLabel = Hidden(root, "obj_TimeBoxLabel");
-    icon->label_TimeBoxTime = Build::Label(icon->obj_TimeBoxLabel, "label_TimeBoxTime", "", 16, 90);
+    icon->label_TimeBoxTime = OverIcon(Build::Label(icon->obj_TimeBoxLabel, "label_TimeBoxTime", "", 16, 90), kTimeAt);
     icon->obj_StageLimit = Hidden(root, "obj_StageLimit");
-    icon->label_StageLimit = Build::Label(icon->obj_StageLimit, "label_StageLimit", "", 16, 90);
+    icon->label_StageLimit = OverIcon(Build::Label(icon->obj_StageLimit, "label_StageLimit", "", 16, 90), kStageLockAt);
     icon->obj_Special2 = Hidden(root, "obj_Special2");
     icon->obj_SelectBoxMark = Hidden(root, "obj_SelectBoxMark");
     icon->obj_Info = Hidden(root, "obj_Info");

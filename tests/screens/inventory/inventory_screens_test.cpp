@@ -18,6 +18,8 @@
 #include "data/ResourceLoader.h"
 #include "engine/Material.h"
 #include "engine/Templates.h"
+#include "engine/render/LayoutCheck.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDriver.h"
@@ -423,6 +425,47 @@ TEST_F(InventoryScreensTest, TheBoxSliderStopsAtTheHeldCountOrTheConfiguredMaxim
         UIItemUsePopup::SetActive(false);
         Frame();
     }
+}
+
+// The box popup opens over the inventory as a window: the inventory's icons and texts under it
+// are dimmed out of reading, and nothing of the two screens is read over the other.
+TEST_F(InventoryScreensTest, TheBoxPopupDimsTheInventoryUnderItsWindow) {
+    Goods(IT::Box, 400001, 2);
+    for (int64_t id = 1; id <= 12; ++id) Item(id, id % 2 ? 9001 : 9101);
+    Inv* p = Inv::Open(Inv::inventorySortType::All);
+    Frame();
+    ASSERT_TRUE(p);
+    engine::Transform* enter = p->grid_Inventory->transform()->Find("Reward  1/Item/enterBtn");
+    ASSERT_TRUE(enter && engine::ui::UIDriver::Click(enter->gameObject()));
+    ASSERT_TRUE(UIItemUsePopup::GetActive());
+    Frame();
+    engine::render::Renderer r;
+    r.Draw(1280, 720);
+    std::string overlaps;
+    for (const auto& f : engine::render::LayoutCheck::Check(r.frameList(), 1280, 720, false))
+        if (f.kind == engine::render::LayoutFinding::Kind::Overlap) overlaps += f.what + "\n";
+    EXPECT_EQ(overlaps, "");
+    // The popup's own button is read; the inventory's labels are not (its coin line, its rows).
+    bool useButton = false;
+    for (const auto& d : r.frameList())
+        useButton = useButton || (d.kind == engine::render::DrawnItem::Kind::Label &&
+                                  d.path.ends_with("/UIItemUsePopup/btn_use/Label"));
+    EXPECT_TRUE(useButton);
+    const auto& frame = r.frameList();
+    size_t dimmed = 0;
+    for (size_t i = 0; i < frame.size(); ++i) {
+        if (frame[i].kind != engine::render::DrawnItem::Kind::Label || frame[i].path.find("/UIInventoryPopup/") == std::string::npos)
+            continue;
+        // Something drawn after it over the whole screen lets less than half of it through.
+        bool covered = false;
+        for (size_t j = i + 1; j < frame.size() && !covered; ++j)
+            covered = frame[j].path.find("/UIItemUsePopup/") != std::string::npos &&
+                      frame[j].kind != engine::render::DrawnItem::Kind::Label && frame[j].w >= 1280 && frame[j].h >= 720 &&
+                      frame[j].alpha >= engine::render::LayoutCheck::kShownAlpha;
+        EXPECT_TRUE(covered) << frame[i].path;
+        ++dimmed;
+    }
+    EXPECT_GT(dimmed, 0u);
 }
 
 TEST_F(InventoryScreensTest, ATimeBoxPaysItsMinutesTimesTheSliderAndWaitsForItsStage) {

@@ -1,13 +1,19 @@
-// The mail box on its own: the banner images, the stand-by countdown's text, and the empty view
-// of a tab whose mails have all expired, with and without advertisement mails.
+// The mail box on its own: the banner images, the stand-by countdown's text, the rows' time left
+// in the local texts, and the empty view of a tab whose mails have all expired, with and
+// without advertisement mails.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "data/MailAdDataBase.h"
+#include "core/CFunc.h"
 #include "data/qoLocalization.h"
+#include "engine/ui/UILabel.h"
 #include "screens/missions/UIMailBox_Popup.h"
 #include "state/MailNoticeRecords.h"
 #include "ui/UITestSupport.h"
@@ -67,6 +73,43 @@ TEST_F(MailBoxTest, StandbyCountdownShowsWholeSecondsTruncated) {
     EXPECT_EQ(UIMailBox_Popup::StandbyText(65.5), "wait 65s");
     EXPECT_EQ(UIMailBox_Popup::StandbyText(64.5), "wait 64s");
     EXPECT_EQ(UIMailBox_Popup::StandbyText(0.9), "wait 0s");
+}
+
+// A row reads the time its mail has left as the local texts word it, on both of its looks; a
+// purchase mail shows none.
+TEST_F(MailBoxTest, ARowShowsTheTimeItsMailHasLeft) {
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "peers" / "fixtures" / "tables" /
+                     "TextCommon.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    LocalDataBase::I().LocalDataTable(SocketJSONObject::Create(text.str())->GetField("TextCommon"), true, "TextCommon");
+    qoLocalization::InitLanguageSet();
+    qoLocalization::ChangeLanguageSet(engine::SystemLanguage::English);
+    struct Reset {
+        ~Reset() {
+            LocalDataBase::ResetInstanceForTests();
+            TextStore::ResetForTests();
+        }
+    } reset;
+    const base::DateTime now = CFunc::Now();
+    auto pay = Mail(3, now.AddHours(5));
+    pay->MailCategory = EUtil::MailCategory::Pay;
+    UIMailBox_Popup* p = UIMailBox_Popup::Inst();
+    ASSERT_TRUE(p);
+    p->Initialize({Mail(1, now.AddHours(26).AddMinutes(1)), Mail(2, now.AddMinutes(90).AddSeconds(30))});
+    ASSERT_EQ(p->Rows().size(), 2u);
+    for (const auto& ref : p->Rows()) {
+        UIListItem_MailBox* row = ref.get();
+        const std::string left = row->Data()->ID == 1 ? "1d 2h left" : "1h 30m left";
+        for (auto* label : {row->label_Time_Background.get(), row->label_Time_CheckMark.get()}) {
+            EXPECT_EQ(label->text(), left) << label->name();
+            EXPECT_TRUE(label->gameObject()->activeSelf());
+        }
+    }
+    p->Initialize({pay});
+    p->SetMailList(1);
+    ASSERT_EQ(p->Rows().size(), 1u);
+    EXPECT_FALSE(p->Rows()[0]->label_Time_Background->gameObject()->activeSelf()) << "a purchase lasts";
 }
 
 TEST_F(MailBoxTest, OnlyExpiredMailsShowTheEmptyViewUnlessTheAdTableHasRows) {

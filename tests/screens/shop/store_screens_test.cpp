@@ -3,6 +3,7 @@
 // reward result popup's layout, order and close.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@
 #include "platform/SDKManager.h"
 #include "screens/shop/purchase/InappPurchase.h"
 #include "ui/framework/UICommon2Popup.h"
+#include "engine/render/LayoutCheck.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UIPanel.h"
@@ -372,6 +375,23 @@ TEST_F(StoreResultPopupTest, TheLayoutFollowsTheCount) {
         if (c.collider) {
             EXPECT_EQ(box->center.y, -2 * UIStoreResultPopup::kCellHeight);
         }
+        // The rewards' counts and names stay clear of the title and the button.
+        engine::render::Renderer r;
+        r.Draw(1280, 720);
+        std::vector<const engine::render::DrawnItem*> labels;
+        for (const auto& d : r.frameList())
+            if (d.kind == engine::render::DrawnItem::Kind::Label && d.path.find("/UIStoreResultPopup/") != std::string::npos)
+                labels.push_back(&d);
+        EXPECT_GE(labels.size(), static_cast<size_t>(c.count) + 2);
+        for (size_t i = 0; i < labels.size(); ++i)
+            for (size_t j = i + 1; j < labels.size(); ++j) {
+                const auto& a = *labels[i];
+                const auto& b = *labels[j];
+                const double w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+                const double h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+                EXPECT_FALSE(w > engine::render::LayoutCheck::kSlack && h > engine::render::LayoutCheck::kSlack)
+                    << a.path << " \"" << a.text << "\" and " << b.path << " \"" << b.text << "\"";
+            }
         UIStoreResultPopup::SetActive(false);
         Frame();
     }

@@ -1,12 +1,19 @@
-// The reward icon: counts, looks, time boxes, the cannot-equip mark of a recycled icon, the
+// The reward icon: counts, looks, time boxes, its texts over its pictures and apart, the cannot-equip mark of a recycled icon, the
 // tap in a selection mode and press-and-hold.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "base/SocketJSONObject.h"
 #include "data/BoxDispatchTables.h"
 #include "data/EquipmentDataBase.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
+#include "engine/render/LayoutCheck.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UIBuild.h"
 #include "engine/ui/UILabel.h"
 #include "state/EquipmentItem.h"
 #include "state/ItemInfo.h"
@@ -95,6 +102,73 @@ TEST_F(RewardIconTest, TimeBoxShowsWholeHoursAndTheStageLock) {
     icon->InitInfo(Item(ItemType::TimeBox, 8, 1), false);
     EXPECT_EQ(icon->label_TimeBoxTime->text(), "0 h");
     BoxDataBase::ResetInstanceForTests();
+}
+
+// Every text an icon may show at once is drawn over the icon's pictures and marks, and apart
+// from the others: a time box's count, time, stage lock and name; an equipment item's level and
+// name; the count of the unit-and-spell look.
+TEST_F(RewardIconTest, TheTextsLieOverThePicturesAndApart) {
+    using engine::render::DrawnItem;
+    constexpr double kSlack = engine::render::LayoutCheck::kSlack;
+    struct Case {
+        const char* what;
+        bool skillLook;
+        std::vector<std::string> texts;  // object paths from the icon
+    } cases[] = {
+        {"time box", false,
+         {"itemObj/label_ItemNumber", "obj_TimeBoxLabel/label_TimeBoxTime", "obj_StageLimit/label_StageLimit",
+          "label_ItemName"}},
+        {"equipment", false, {"obj_EquipReinforce/label_EquipReinforce", "label_ItemName"}},
+        {"unit piece", true, {"skillCh/label_ItemNumSkillCh", "label_ItemName"}},
+    };
+    engine::ui::Build::Panel(*rootObject_, 10);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UIListItem_Item* icon = UIListItem_Item::Build(rootObject_->transform(), "Icon");
+        icon->itemObj->SetActive(!c.skillLook);
+        icon->skillCh->SetActive(c.skillLook);
+        // Every picture and mark of the icon drawn.
+        for (auto* t : icon->gameObject()->GetComponentsInChildren<engine::ui::UITexture>(true))
+            t->mainTexture = std::make_shared<engine::Texture>(engine::Texture{"Pic_" + t->gameObject()->name(), 90, 90});
+        for (auto* sp : icon->gameObject()->GetComponentsInChildren<engine::ui::UISprite>(true))
+            if (sp->spriteName().empty()) sp->set_spriteName("Spr_" + sp->gameObject()->name());
+        for (const char* mark : {"obj_EquipClass", "obj_Grade", "uI_iconInfo"})
+            icon->transform()->Find(mark)->gameObject()->SetActive(true);
+        if (!c.skillLook) icon->transform()->Find("sprite_Grade")->gameObject()->SetActive(true);
+        for (const std::string& path : c.texts) {
+            engine::Transform* t = icon->transform()->Find(path);
+            ASSERT_TRUE(t) << path;
+            for (engine::Transform* up = t; up && up != icon->transform(); up = up->parent()) up->gameObject()->SetActive(true);
+            t->GetComponent<engine::ui::UILabel>()->set_text("Text 12");
+        }
+        Frame();
+        engine::render::Renderer r;
+        r.Draw(1280, 720);
+        const auto& frame = r.frameList();
+        std::vector<const DrawnItem*> labels;
+        for (size_t i = 0; i < frame.size(); ++i) {
+            const DrawnItem& l = frame[i];
+            if (l.kind != DrawnItem::Kind::Label || l.path.find("/Icon/") == std::string::npos) continue;
+            labels.push_back(&l);
+            for (size_t j = i + 1; j < frame.size(); ++j) {
+                const DrawnItem& b = frame[j];
+                if (b.kind == DrawnItem::Kind::Label) continue;
+                const bool whole = b.x <= l.x + kSlack && b.y <= l.y + kSlack && b.x + b.w >= l.x + l.w - kSlack &&
+                                   b.y + b.h >= l.y + l.h - kSlack;
+                EXPECT_FALSE(whole) << b.path << " is painted over " << l.path;
+            }
+        }
+        EXPECT_EQ(labels.size(), c.texts.size());
+        for (size_t i = 0; i < labels.size(); ++i)
+            for (size_t j = i + 1; j < labels.size(); ++j) {
+                const DrawnItem& a = *labels[i];
+                const DrawnItem& b = *labels[j];
+                const double w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+                const double h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+                EXPECT_FALSE(w > kSlack && h > kSlack) << a.path << " and " << b.path << " overlap";
+            }
+        engine::Object::DestroyImmediate(icon->gameObject());
+    }
 }
 
 TEST_F(RewardIconTest, ARecycledIconLosesTheCannotEquipMark) {

@@ -41,7 +41,10 @@ void BuildStoreResult(GameObject& root) {
         line->SetActive(false);
         p->gLines[static_cast<size_t>(i)] = line;
     }
-    auto* grid = Build::Grid(p->tPoint.get(), "gridItem", 160.0f, UIStoreResultPopup::kCellHeight, 5);
+    // The first row at the top of the window while the anchor stands at zero; the anchor's drop
+    // for a row or two brings them to the middle, clear of the title and the button.
+    auto* grid = Build::At(Build::Grid(p->tPoint.get(), "gridItem", 160.0f, UIStoreResultPopup::kCellHeight, 5),
+                           {0, 180, 0});
     grid->gameObject()->AddComponent<engine::BoxCollider>()->set_enabled(false);
     p->gridItem = grid;
     Build::At(Build::Button(root, "btn_Close", "OK", p, &UIStoreResultPopup::OnCloseClick, 220, 70, 3), {0, -250, 0});
