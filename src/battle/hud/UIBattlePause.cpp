@@ -47,11 +47,15 @@ void BuildPause(GameObject& root) {
     auto* pause = root.AddComponent<UIBattlePause>();
     Build::Collider(Build::Sprite(root, "BG", "blank", 4000, 4000, 0));
     pause->obj_WinCondition = Build::Child(root, "obj_WinCondition");
+    // The title over its condition line, or over the star rows that take the line's place.
     pause->label_WinTitle = Build::Label(pause->obj_WinCondition.get(), "label_WinTitle", "", 28);
+    Build::At(pause->label_WinTitle.get(), {0.0f, 120.0f, 0.0f});
     pause->label_WinDesc = Build::Label(pause->obj_WinCondition.get(), "label_WinDesc", "", 24, 600);
+    Build::At(pause->label_WinDesc.get(), {0.0f, 60.0f, 0.0f});
     pause->obj_StarCondition = Build::Child(pause->obj_WinCondition.get(), "obj_StarCondition");
     for (int32_t i = 0; i < kStarSlots; ++i) {
         GameObject* slot = Build::Child(pause->obj_StarCondition.get(), "obj_StarDesc" + std::to_string(i));
+        slot->transform()->set_localPosition({0.0f, 60.0f - 44.0f * static_cast<float>(i), 0.0f});
         pause->obj_StarDescs.push_back(slot);
         pause->label_StarDescs.push_back(Build::Label(slot, "label_StarDesc", "", 22, 600));
     }
