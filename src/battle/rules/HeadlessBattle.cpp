@@ -325,12 +325,12 @@ private:
         Apply(*decoded);
         if (server_.IsGameEnd()) ended_ = true;
         if (options_.CheckClientCopy) {
-            const ChangeGameData serverState = Snapshot(*server_.BattleData().Data);
-            const ChangeGameData clientState = Snapshot(*copy_->Data);
-            if (StateKey(serverState, server_.Parser).Text() != StateKey(clientState, clientCodec_).Text())
+            const GameData& serverData = *server_.BattleData().Data;
+            const GameData& clientData = *copy_->Data;
+            if (BattleStateKey(serverData, server_.Parser) != BattleStateKey(clientData, clientCodec_))
                 throw Stop("client copy differs after " + request + "\nserver " +
-                           server_.Parser.ChangeGameDataToJson(serverState)->ToString() + "\nclient " +
-                           clientCodec_.ChangeGameDataToJson(clientState)->ToString());
+                           server_.Parser.ChangeGameDataToJson(Snapshot(serverData))->ToString() + "\nclient " +
+                           clientCodec_.ChangeGameDataToJson(Snapshot(clientData))->ToString());
         }
     }
 
@@ -373,6 +373,10 @@ private:
 };
 
 }  // namespace
+
+std::string BattleStateKey(const GameData& data, const BattleMessageParser& codec) {
+    return StateKey(Snapshot(data), codec).Text();
+}
 
 HeadlessBattleResult RunHeadlessBattle(std::shared_ptr<const IBattleTables> tables,
                                        const GameStartInfo& start, int32_t seed,
