@@ -825,10 +825,8 @@ public:
     template <class It>
     SocketJSONObject::KeyList* NewKeyList(It first, It last) {
         using KeyList = SocketJSONObject::KeyList;
-        auto* list = new (Bump(sizeof(KeyList))) KeyList(KeyList::allocator_type(this));
-        list->reserve(static_cast<size_t>(last - first));
-        for (; first != last; ++first) list->emplace_back(*first);
-        return list;
+        // Built from the range: one allocation of the exact size, each key made in its place.
+        return new (Bump(sizeof(KeyList))) KeyList(first, last, KeyList::allocator_type(this));
     }
     // A value that came to hold memory of its own after the parse: destroyed with the arena.
     void Destroys(SocketJSONObject* value) {
