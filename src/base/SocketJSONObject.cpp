@@ -458,7 +458,11 @@ struct PlainNumberRead {
     const size_t first = k;
     uint64_t v = 0;
     size_t lead = 8;
-    if (k + 8 <= len) {
+    if (k + 1 < len && IsDigit(text[k]) && !IsDigit(text[k + 1])) {
+        // One digit (a count, a flag, a kind): the commonest number of a reply.
+        v = static_cast<uint64_t>(text[k++] - '0');
+        lead = 1;
+    } else if (k + 8 <= len) {
         lead = LeadingDigits(text + k, v);
         k += lead;
     }
@@ -1228,7 +1232,12 @@ struct SocketJSONParser {
         // Rows of a table repeat the keys of the row before: those are checked rather than
         // scanned, and the list is taken as it is when all of them come again.
         KeyList* const expected = isObject ? lastKeys[static_cast<size_t>(level)] : nullptr;
+        // Read once: the loop's own stores could alias the list, so the compiler would read them
+        // again for every member.
+        const SocketJSONObject::Key* const expectedKeys = expected ? expected->data() : nullptr;
+        const size_t expectedCount = expected ? expected->size() : 0;
         size_t repeated = 0;
+        size_t members = 0;  // the members read so far (keys.size() - keyMark)
         size_t i = SkipWhite(pos);
         if (i < size && (text[i] == ']' || text[i] == '}')) {
             Finish(into, valMark, keyMark);
@@ -1239,10 +1248,9 @@ struct SocketJSONParser {
             if (isObject) {
                 if (i >= size || text[i] != '"') return kGiveUp;
                 size_t j = kNpos;
-                const size_t k = keys.size() - keyMark;
-                if (expected && k == repeated && k < expected->size()) {
+                if (members == repeated && members < expectedCount) {
                     // A kept key ends at an unescaped quote, so the same characters end there too.
-                    const std::string_view e = (*expected)[k];
+                    const std::string_view e = expectedKeys[members];
                     if (i + 1 + e.size() < size && text[i + 1 + e.size()] == '"' &&
                         SameBytes(text + i + 1, e.data(), e.size())) {
                         j = i + 1 + e.size();
@@ -1290,7 +1298,10 @@ struct SocketJSONParser {
             const char d = text[i];
             // Either bracket closes, as in Container.
             if (d != ',' && d != ']' && d != '}') return kGiveUp;
-            if (isObject) keys.push_back(key);
+            if (isObject) {
+                keys.push_back(key);
+                ++members;
+            }
             vals.push_back(v);
             if (d == ',') {
                 resume.start = i + 1;
@@ -1299,8 +1310,7 @@ struct SocketJSONParser {
                 i = SkipWhite(i + 1);
                 continue;
             }
-            const size_t count = keys.size() - keyMark;
-            const bool same = expected && repeated == count && count == expected->size();
+            const bool same = expected && repeated == members && members == expectedCount;
             Finish(into, valMark, keyMark, same ? expected : nullptr);
             if (isObject && into.HomeArena() == arena) lastKeys[static_cast<size_t>(level)] = into.Keys();
             return i + 1;
