@@ -70,16 +70,21 @@ BENCHMARK(BM_SmallStageBattle)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GimmickStageBattle)->Unit(benchmark::kMillisecond);
 
 // The runner's battles on state.range(0) threads against one thread, in turn in each iteration
-// (so both meet the same load): 12 small-stage battles a thread, seeds counting on.
+// (so both meet the same load): 96 small-stage battles a thread, seeds counting on. N threads
+// take as long as the last of them to finish, so a batch must be long beside one battle (1.5 to
+// 5 ms): with 12 a thread, one thread's last battle could cost a tenth of the batch; with 96,
+// about 3 %. Each call starts its threads afresh, as the runner's one call of a whole run does.
 // Counters: battles a second on one thread and on N, the speed-up and the speed-up over N, and
 // the process's CPU time per battle on N threads over that on one (1: the threads cost each other
-// nothing; the speed-up can then only fall short of N where the machine has no free cores).
+// nothing; the speed-up can then only fall short of N where the machine has no free cores), and
+// the cores the N threads kept busy (their CPU time over the wall time: below N when the
+// machine's other work took the rest).
 void BM_BattlesOnThreads(benchmark::State& state) {
     base::SetLogSink([](int, std::string_view) {});
     const auto tables = MakeSimTables();
     const auto start = SmallStage();
     const int32_t threads = static_cast<int32_t>(state.range(0));
-    constexpr int32_t kPerThread = 12;
+    constexpr int32_t kPerThread = 96;
     double oneSeconds = 0, manySeconds = 0, oneCpu = 0, manyCpu = 0;
     auto cpuSeconds = [] {
         rusage u{};
@@ -112,6 +117,7 @@ void BM_BattlesOnThreads(benchmark::State& state) {
     state.counters["speedup"] = many / one;
     state.counters["per_thread"] = many / one / threads;
     state.counters["cpu_per_battle_ratio"] = oneCpu > 0 ? manyCpu / threads / oneCpu : 0;
+    state.counters["cores_busy"] = manySeconds > 0 ? manyCpu / manySeconds : 0;
     base::SetLogSink({});
 }
 BENCHMARK(BM_BattlesOnThreads)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();

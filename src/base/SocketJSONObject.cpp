@@ -458,7 +458,11 @@ struct PlainNumberRead {
     const size_t first = k;
     uint64_t v = 0;
     size_t lead = 8;
-    if (k + 8 <= len) {
+    if (k + 1 < len && IsDigit(text[k]) && !IsDigit(text[k + 1])) {
+        // One digit (a count, a flag, a kind): the commonest number of a reply.
+        v = static_cast<uint64_t>(text[k++] - '0');
+        lead = 1;
+    } else if (k + 8 <= len) {
         lead = LeadingDigits(text + k, v);
         k += lead;
     }
@@ -494,9 +498,26 @@ struct PlainNumberRead {
     return k;
 }
 
-// Short keys are compared inline: a library call costs more than the comparison.
+// Short keys are compared inline: a library call costs more than the comparison. From four
+// bytes on, two words that overlap in the middle cover the run without reading outside it.
 bool SameBytes(const char* a, const char* b, size_t n) {
     if (n > 16) return std::memcmp(a, b, n) == 0;
+    if (n >= 8) {
+        uint64_t x, y, u, v;
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        std::memcpy(&u, a + n - 8, 8);
+        std::memcpy(&v, b + n - 8, 8);
+        return ((x ^ y) | (u ^ v)) == 0;
+    }
+    if (n >= 4) {
+        uint32_t x, y, u, v;
+        std::memcpy(&x, a, 4);
+        std::memcpy(&y, b, 4);
+        std::memcpy(&u, a + n - 4, 4);
+        std::memcpy(&v, b + n - 4, 4);
+        return ((x ^ y) | (u ^ v)) == 0;
+    }
     for (size_t k = 0; k < n; ++k) {
         if (a[k] != b[k]) return false;
     }
@@ -808,10 +829,8 @@ public:
     template <class It>
     SocketJSONObject::KeyList* NewKeyList(It first, It last) {
         using KeyList = SocketJSONObject::KeyList;
-        auto* list = new (Bump(sizeof(KeyList))) KeyList(KeyList::allocator_type(this));
-        list->reserve(static_cast<size_t>(last - first));
-        for (; first != last; ++first) list->emplace_back(*first);
-        return list;
+        // Built from the range: one allocation of the exact size, each key made in its place.
+        return new (Bump(sizeof(KeyList))) KeyList(first, last, KeyList::allocator_type(this));
     }
     // A value that came to hold memory of its own after the parse: destroyed with the arena.
     void Destroys(SocketJSONObject* value) {
@@ -1213,7 +1232,12 @@ struct SocketJSONParser {
         // Rows of a table repeat the keys of the row before: those are checked rather than
         // scanned, and the list is taken as it is when all of them come again.
         KeyList* const expected = isObject ? lastKeys[static_cast<size_t>(level)] : nullptr;
+        // Read once: the loop's own stores could alias the list, so the compiler would read them
+        // again for every member.
+        const SocketJSONObject::Key* const expectedKeys = expected ? expected->data() : nullptr;
+        const size_t expectedCount = expected ? expected->size() : 0;
         size_t repeated = 0;
+        size_t members = 0;  // the members read so far (keys.size() - keyMark)
         size_t i = SkipWhite(pos);
         if (i < size && (text[i] == ']' || text[i] == '}')) {
             Finish(into, valMark, keyMark);
@@ -1224,10 +1248,9 @@ struct SocketJSONParser {
             if (isObject) {
                 if (i >= size || text[i] != '"') return kGiveUp;
                 size_t j = kNpos;
-                const size_t k = keys.size() - keyMark;
-                if (expected && k == repeated && k < expected->size()) {
+                if (members == repeated && members < expectedCount) {
                     // A kept key ends at an unescaped quote, so the same characters end there too.
-                    const std::string_view e = (*expected)[k];
+                    const std::string_view e = expectedKeys[members];
                     if (i + 1 + e.size() < size && text[i + 1 + e.size()] == '"' &&
                         SameBytes(text + i + 1, e.data(), e.size())) {
                         j = i + 1 + e.size();
@@ -1275,7 +1298,10 @@ struct SocketJSONParser {
             const char d = text[i];
             // Either bracket closes, as in Container.
             if (d != ',' && d != ']' && d != '}') return kGiveUp;
-            if (isObject) keys.push_back(key);
+            if (isObject) {
+                keys.push_back(key);
+                ++members;
+            }
             vals.push_back(v);
             if (d == ',') {
                 resume.start = i + 1;
@@ -1284,8 +1310,7 @@ struct SocketJSONParser {
                 i = SkipWhite(i + 1);
                 continue;
             }
-            const size_t count = keys.size() - keyMark;
-            const bool same = expected && repeated == count && count == expected->size();
+            const bool same = expected && repeated == members && members == expectedCount;
             Finish(into, valMark, keyMark, same ? expected : nullptr);
             if (isObject && into.HomeArena() == arena) lastKeys[static_cast<size_t>(level)] = into.Keys();
             return i + 1;

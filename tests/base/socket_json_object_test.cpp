@@ -957,6 +957,8 @@ TEST_F(SocketJSONObjectTest, QuickReadingMatchesTheTolerantScan) {
         R"({"a":1,"b":"unterminated)",
         R"([1\,2],{"a\\":1},{a:1},{"a"::1},{"a":1:2})",
         "[1\v,2\f]",
+        // One digit followed by each kind of byte (one digit is read on its own).
+        "[1.5,2e3,3E-1,4a,-5,6.,7:,8/,9\x80,0,-,1-,2+,3 ,4\t]",
         R"({"k":1,"k":2,"k":{"k":3}})",
     };
     std::string deep;

@@ -3,12 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "BattleSimStages.h"
 #include "base/BaseLog.h"
 #include "battle/rules/BattleAIController.h"
+#include "battle/rules/BattleContext.h"
+#include "battle/rules/BattleInfo.h"
+#include "battle/rules/ChangeGameData.h"
+#include "battle/rules/GameData.h"
+#include "battle/rules/GameLogic_Server.h"
 #include "battle/rules/HeadlessBattle.h"
 
 namespace rules_test {
@@ -86,6 +93,43 @@ TEST(HeadlessBattle, MessageCapCountsAsFailure) {
     const auto r = RunHeadlessBattle(MakeSimTables(), *SmallStage(), 1, options);
     EXPECT_FALSE(r.Ended);
     EXPECT_EQ(r.Failure, "message cap reached");
+}
+
+// The copy check's view of a state: the server's consumed change flags make no difference, and
+// every value a delta carries does, the ones a copy of the state used to drop included.
+TEST(HeadlessBattle, StateKeyIgnoresChangeFlagsAndHoldsEveryCarriedValue) {
+    QuietLog quiet;
+    const auto tables = MakeSimTables();
+    auto started = [&] {
+        auto server = std::make_unique<GameLogic_Server>(std::make_shared<BattleContext>(tables, 7));
+        server->AIGameStart(GameLogic_Common::CopyStartInfo(*SmallStage()));
+        return server;
+    };
+    auto reference = started();
+    const std::string before = BattleStateKey(*reference->BattleData().Data, reference->Parser);
+    {
+        auto server = started();
+        GameData& data = *server->BattleData().Data;
+        ChangeGameData::GetAllChangeGameData(data);  // consumes every flag
+        EXPECT_EQ(BattleStateKey(data, server->Parser), before);
+    }
+    const std::vector<std::pair<std::string, std::function<void(GameData&)>>> changes = {
+        {"action count", [](GameData& d) { d.UnitList().front()->CurrentInfo->SetActionCount(9); }},
+        {"move count", [](GameData& d) { d.UnitList().front()->CurrentInfo->SetMoveCount(9); }},
+        {"block occupant",
+         [](GameData& d) {
+             for (const auto& block : d.BlockList())
+                 if (!block->OnUnit()) return block->SetOnUnit(d.UnitList().front());
+         }},
+        {"hp", [](GameData& d) { d.UnitList().front()->CurrentInfo->Stat().SetHP(1); }},
+        {"hand position", [](GameData& d) { d.CardSkills.begin()->second->HandPos += 1; }},
+    };
+    for (const auto& [name, change] : changes) {
+        auto server = started();
+        GameData& data = *server->BattleData().Data;
+        change(data);
+        EXPECT_NE(BattleStateKey(data, server->Parser), before) << name;
+    }
 }
 
 // Both lines start out of every unit's reach: the formation rows' no-target rates draw the

@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
+#include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -16,6 +20,8 @@
 #include "battle/rules/BattleInfo.h"
 #include "battle/rules/BattleUnitInfo.h"
 #include "battle/rules/BattleUserInfo.h"
+#include "battle/rules/ChangeGameData.h"
+#include "battle/rules/GameData.h"
 #include "battle/rules/GameLogic_Server.h"
 
 namespace BattleCommon {
@@ -40,43 +46,174 @@ void ApplyActions(const std::optional<ActionList>& actions, GameData& data, Batt
     }
 }
 
-// The full state without deleted records, as JSON text; taken from a copy so that no change
-// flag of the original is consumed.
-std::string StateText(GameData& data, const BattleMessageParser& codec) {
-    // A copy does not keep the deleted marks: drop what the original marks deleted.
-    auto copy = data.Clone();
-    auto sweep = [](auto& copyList, const auto& originalList) {
-        if (copyList.size() != originalList.size()) return;
-        for (std::size_t i = originalList.size(); i-- > 0;)
-            if (originalList[i] && originalList[i]->IsDelete())
-                copyList.erase(copyList.begin() + static_cast<std::ptrdiff_t>(i));
-    };
-    for (const auto& [id, block] : data.Blocks)
-        if (auto* other = copy->Blocks.Find(id); other && *other && block)
-            sweep((*other)->AbStates, block->AbStates);
-    for (const auto& [id, unit] : data.Units) {
-        if (!unit || !unit->CurrentInfo) continue;
-        if (unit->CurrentInfo->IsDelete()) {
-            copy->Units.Remove(id);
-            continue;
-        }
-        if (auto* other = copy->Units.Find(id); other && *other && (*other)->CurrentInfo)
-            sweep((*other)->CurrentInfo->AbStates, unit->CurrentInfo->AbStates);
+// The full state without deleted records, as a complete delta. It is read from the records in
+// place (a copy of the whole state twice a message was most of the check's cost) and touches no
+// change flag: a record's change state is left out (the server's flags are consumed by its
+// deltas, a copy's never are), and every value a delta carries is kept, the blocks' occupants,
+// the units' action and move counts and the users' unit ab-states included.
+template <class States>
+std::optional<ChangeAbStateList> AbStateRecords(const States& states) {
+    std::optional<ChangeAbStateList> records;
+    for (const auto& ab : states) {
+        if (!ab || ab->IsDelete()) continue;
+        auto record = std::make_shared<ChangeNewAbStateInfo>();
+        record->Init(*ab);
+        record->ChangeState = ChangeState::None;
+        if (!records) records.emplace();
+        records->push_back(std::move(record));
     }
-    for (const auto& [id, user] : data.Users)
-        if (auto* other = copy->Users.Find(id); other && *other && user && user->CurrentUser)
-            sweep((*other)->CurrentUser->UnitAbStates, user->CurrentUser->UnitAbStates);
-    for (const auto& [id, card] : data.CardSkills)
-        if (card && card->IsDelete()) copy->CardSkills.Remove(id);
-    // A client removes a deleted card at once and a later card may take its slot, where the
-    // server keeps it until its sweep: compare the cards in id order.
-    std::vector<std::pair<int32_t, std::shared_ptr<CardSkillInfo>>> cards;
-    for (const auto& [id, card] : copy->CardSkills) cards.emplace_back(id, card);
-    std::sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    copy->CardSkills.Clear();
-    for (auto& [id, card] : cards) copy->CardSkills.Set(id, card);
-    return codec.ChangeGameDataToJson(*ChangeGameData::GetAllChangeGameData(*copy))->ToString();
+    return records;
 }
+
+ChangeGameData Snapshot(const GameData& data) {
+    ChangeGameData state;
+    state.CurrentTeamIndex = data.CurrentTeamIndex;
+    state.CurrentActionPoint = data.CurrentActionPoint;
+    state.CurrentTurn = data.CurrentTurn;
+    state.ChangeAll = true;
+    auto& units = state.Units.emplace();
+    units.reserve(static_cast<size_t>(data.Units.Count()));
+    for (const auto& [id, unit] : data.Units) {
+        if (!unit || !unit->CurrentInfo || unit->CurrentInfo->IsDelete()) continue;
+        const UnitCommonInfo& info = *unit->CurrentInfo;
+        ChangeUnitCommonInfo& record = units.emplace_back();
+        record.OriginID = info.OriginID;
+        record.Pos = info.Pos();
+        record.ActionCount = info.ActionCount();
+        record.MoveCount = info.MoveCount();
+        record.HP = info.Stat().HP();
+        record.AP = info.Stat().AP();
+        record.TakenDams = info.Stat().takenDams;
+        record.TakenDamResults = info.Stat().takenDamResults;
+        record.TakenHeals = info.Stat().takenHeals;
+        record.TakenHealResults = info.Stat().takenHealResults;
+        record.AbStates = AbStateRecords(info.AbStates);
+        record.SkillActive = info.UnitSkillReady();
+        record.SkillCount = info.UnitSkill ? info.UnitSkill->CurrentCount : 0;
+        record.IsMonster = info.IsMonster;
+    }
+    // A client removes a deleted card at once and a later card may take its slot, where the
+    // server keeps it until its sweep: the cards go in id order.
+    std::vector<const CardSkillInfo*> cards;
+    for (const auto& [id, card] : data.CardSkills)
+        if (card && !card->IsDelete()) cards.push_back(card.get());
+    std::sort(cards.begin(), cards.end(), [](const auto* a, const auto* b) { return a->OriginID < b->OriginID; });
+    auto& cardRecords = state.CardSkills.emplace();
+    cardRecords.reserve(cards.size());
+    for (const CardSkillInfo* card : cards) {
+        ChangeCardSkillInfo& record = cardRecords.emplace_back();
+        record.OriginID = card->OriginID;
+        if (card->Skill) {
+            record.SkillID = card->Skill->skillID;
+            record.Level = card->Skill->level;
+            record.Grade = card->Skill->grade;
+        }
+        record.TeamIndex = card->TeamIndex;
+        record.HandPos = card->HandPos;
+        record.UserOriginIndex = card->UserOriginIndex;
+    }
+    auto& users = state.Users.emplace();
+    for (const auto& [id, user] : data.Users) {
+        if (!user || !user->CurrentUser) continue;
+        const UserCommonInfo& info = *user->CurrentUser;
+        ChangeUserInfo& record = users.emplace_back();
+        record.UserID = info.UserID;
+        record.TeamIndex = info.TeamIndex;
+        record.TurnActionPoint = info.TurnActionPoint;
+        record.UnitAbStates = AbStateRecords(info.UnitAbStates);
+        if (!record.UnitAbStates) record.UnitAbStates.emplace();
+    }
+    auto& blocks = state.Blocks.emplace();
+    blocks.reserve(static_cast<size_t>(data.Blocks.Count()));
+    for (const auto& [id, block] : data.Blocks) {
+        if (!block) continue;
+        ChangeBattleBlockInfo& record = blocks.emplace_back();
+        record.ID = block->ID;
+        record.OnUnit = block->OnUnit() ? block->OnUnit()->OriginID : 0;
+        record.AbStates = AbStateRecords(block->AbStates);
+    }
+    return state;
+}
+
+// Every value of a snapshot in a fixed order, for comparing two of them: the same values as its
+// JSON text, without building and printing a tree for each message.
+class StateKey {
+public:
+    StateKey(const ChangeGameData& state, const BattleMessageParser& codec) : codec_(codec) {
+        Add(state.CurrentActionPoint, state.CurrentTurn, static_cast<int32_t>(state.CurrentTeamIndex),
+            state.ChangeAll);
+        List(state.Blocks, [&](const ChangeBattleBlockInfo& b) {
+            Add(b.ID, b.OnUnit);
+            AbStates(b.AbStates);
+        });
+        List(state.CardSkills, [&](const ChangeCardSkillInfo& c) {
+            Add(c.OriginID, c.SkillID, c.Grade, c.Level, static_cast<int32_t>(c.TeamIndex), c.UserOriginIndex,
+                c.HandPos, static_cast<int32_t>(c.ChangeState));
+        });
+        List(state.Units, [&](const ChangeUnitCommonInfo& u) {
+            Add(u.OriginID, u.Pos, u.ActionCount, u.MoveCount, u.HP, u.AP, u.SkillCount, u.SkillActive,
+                u.IsMonster);
+            Ints(u.TakenDams);
+            Ints(u.TakenDamResults);
+            Ints(u.TakenHeals);
+            Ints(u.TakenHealResults);
+            AbStates(u.AbStates);
+        });
+        List(state.Users, [&](const ChangeUserInfo& u) {
+            Add(u.UserID, static_cast<int32_t>(u.TeamIndex));
+            Ints(u.TurnActionPoint);
+            AbStates(u.AbStates);
+            AbStates(u.UnitAbStates);
+        });
+    }
+    const std::string& Text() const { return text_; }
+
+private:
+    template <class... Values>
+    void Add(Values... values) {
+        (Number(static_cast<int64_t>(values)), ...);
+    }
+    void Number(int64_t v) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+        text_.append(digits, end);
+        text_ += ',';
+    }
+    // An absent list and an empty one differ, as in the JSON text.
+    template <class T, class Each>
+    void List(const std::optional<std::vector<T>>& list, Each each) {
+        if (!list) {
+            text_ += '-';
+            return;
+        }
+        text_ += '[';
+        for (const T& e : *list) each(e);
+        text_ += ']';
+    }
+    void Ints(const std::optional<std::vector<int32_t>>& list) {
+        List(list, [&](int32_t v) { Number(v); });
+    }
+    void AbStates(const std::optional<ChangeAbStateList>& list) {
+        List(list, [&](const std::shared_ptr<ChangeAbStateInfo>& r) {
+            if (!r) return;
+            Add(r->OriginID, r->NowStartTurn, r->ShieldCount, r->NowDurationCycle, r->Value, r->Duration,
+                r->ChangeAbStateInfo::StartTurn, static_cast<int32_t>(r->ChangeState), r->ActiveBuffBlock,
+                r->AlreadyStart);
+            if (!r->IsNewForm()) {
+                text_ += '/';
+                return;
+            }
+            const auto& n = static_cast<const ChangeNewAbStateInfo&>(*r);
+            Add(n.StartTurn, static_cast<int32_t>(n.UseSkillTeamIndex), n.AbstateID, n.Grade, n.ActiveTurn,
+                n.Level, n.IsBuffBlock);
+            text_ += codec_.ChangeSkillUpgradeOptionSetToJson(n.UpgradeData)->ToString();
+            text_ += ';';
+        });
+    }
+
+    const BattleMessageParser& codec_;
+    std::string text_;
+};
 
 // A decoded show-target action always has its two move/attack maps, where the server leaves them
 // out when it computed none; an empty pair of them is the only difference a round trip may make.
@@ -188,11 +325,12 @@ private:
         Apply(*decoded);
         if (server_.IsGameEnd()) ended_ = true;
         if (options_.CheckClientCopy) {
-            const std::string serverState = StateText(*server_.BattleData().Data, server_.Parser);
-            const std::string clientState = StateText(*copy_->Data, clientCodec_);
-            if (serverState != clientState)
-                throw Stop("client copy differs after " + request + "\nserver " + serverState + "\nclient " +
-                           clientState);
+            const GameData& serverData = *server_.BattleData().Data;
+            const GameData& clientData = *copy_->Data;
+            if (BattleStateKey(serverData, server_.Parser) != BattleStateKey(clientData, clientCodec_))
+                throw Stop("client copy differs after " + request + "\nserver " +
+                           server_.Parser.ChangeGameDataToJson(Snapshot(serverData))->ToString() + "\nclient " +
+                           clientCodec_.ChangeGameDataToJson(Snapshot(clientData))->ToString());
         }
     }
 
@@ -235,6 +373,10 @@ private:
 };
 
 }  // namespace
+
+std::string BattleStateKey(const GameData& data, const BattleMessageParser& codec) {
+    return StateKey(Snapshot(data), codec).Text();
+}
 
 HeadlessBattleResult RunHeadlessBattle(std::shared_ptr<const IBattleTables> tables,
                                        const GameStartInfo& start, int32_t seed,

@@ -15,6 +15,8 @@
 
 namespace BattleCommon {
 
+class BattleMessageParser;
+class GameData;
 class IBattleTables;
 
 struct HeadlessBattleOptions {
@@ -55,5 +57,10 @@ HeadlessBattleResult RunHeadlessBattle(std::shared_ptr<const IBattleTables> tabl
 std::vector<HeadlessBattleResult> RunHeadlessBattles(std::shared_ptr<const IBattleTables> tables,
                                                      const GameStartInfo& start, int32_t firstSeed, int32_t count,
                                                      int32_t jobs, const HeadlessBattleOptions& options = {});
+
+// The values of a whole battle state that a client copy must agree on with the server's: every
+// value a complete delta carries, deleted records left out, the cards in id order, as a flat text
+// in a fixed order. It reads no change flag, so the server's consumed flags make no difference.
+std::string BattleStateKey(const GameData& data, const BattleMessageParser& codec);
 
 }  // namespace BattleCommon
