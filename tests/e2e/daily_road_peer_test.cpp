@@ -21,6 +21,9 @@ TEST(DailyRoadTest, TheCurrentStageIsFoughtAndTheResultLeadsBackToTheDailyDungeo
         << run.out;
     EXPECT_TRUE(run.Has("script daily-road: formation: start")) << run.out;
     EXPECT_TRUE(run.Has("battle turn 1:")) << run.out;
+    // Both sides play with the stage team's AI set.
+    EXPECT_FALSE(run.Has("[SetAiId]")) << run.out;
+    EXPECT_FALSE(run.Has("AiSetDatas is null")) << run.out;
     EXPECT_TRUE(run.Has("battle end report SendDailyBattleEnd (won, auto on)")) << run.out;
     EXPECT_TRUE(run.Has("battle result: win")) << run.out;
     EXPECT_TRUE(run.Has("script daily-road: result: exit (UIBattleResult/")) << run.out;

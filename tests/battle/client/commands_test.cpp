@@ -362,6 +362,39 @@ TEST(AsyncPvpAi, TheAiSetComesFromTheRankRange) {
     MonsterDataBase::ResetInstanceForTests();
 }
 
+// A daily dungeon battle carries no AI id (its enemy comes with the dungeon): the AI set is the
+// one of the dungeon stage's AI team, else both sides would play with no AI values at all.
+TEST(DailyDungeonAi, TheAiSetComesFromTheStageTeam) {
+    std::vector<std::string> lines;
+    base::SetLogSink([&](int, std::string_view line) { lines.emplace_back(line); });
+    const int listener =
+        engine::EngineLog::AddListener([&](const engine::LogMessage& m) { lines.emplace_back(m.condition); });
+    auto logged = [&](const std::string& part) {
+        for (const auto& l : lines)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    };
+    RecordingPresenter presenter;
+    ManualBattleClock clock;
+    RecordedReports reports;
+    for (int32_t team : {0, static_cast<int32_t>(kPlainAi)}) {
+        lines.clear();
+        auto stage = WithAreas(SmallStage());
+        stage->GameMode = GameMode::DailyDungeon;
+        stage->AiID = 0;
+        BattleClientSetup setup = StorySetup(3);
+        setup.Story.reset();
+        setup.DailyAiTeam = team;
+        GameLogic_Total total(setup, presenter, clock, reports, nullptr);
+        total.GameStart(stage);
+        ASSERT_NE(total.Client(), nullptr);
+        EXPECT_EQ(logged("[SetAiId] enemyAiData is null"), team == 0) << team;
+        EXPECT_EQ(logged("[SetAiId] myAiData is null"), team == 0) << team;
+    }
+    engine::EngineLog::RemoveListener(listener);
+    base::SetLogSink({});
+}
+
 // The end requests of the character story, collection and guild battle carry their stage's
 // values; the guild battle's enemy HP is a fraction of the maximum, 0 for the dead.
 TEST(ModeEndRequests, CharacterCollectionAndGuildValues) {
