@@ -20,6 +20,7 @@
 #include "data/MonsterDataBase.h"
 #include "data/UnitDataBase.h"
 #include "engine/Log.h"
+#include "support/SourcePath.h"
 
 namespace battle_client_test {
 namespace {
@@ -293,7 +294,7 @@ TEST_F(HeldBattle, ForcedAutoModesKeepAutoOn) {
 // The deck conditions look at every unit of the deck: Rarity counts the units whose row is below
 // Legend (a unit without a row counts for nothing), Character finds a unit anywhere in it.
 TEST_F(HeldBattle, DeckStarConditionsReadEveryUnitOfTheDeck) {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "unit.json";
+    const auto path = SourcePath(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "unit.json";
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
