@@ -10,6 +10,7 @@
 #include "state/BattlePowerExtraInfo.h"
 #include "state/DungeonRecords.h"
 #include "state/EquipmentItem.h"
+#include "state/Unitinfo.h"
 
 namespace qoDB {
 
@@ -87,6 +88,18 @@ void BattleUserUnit::SetUnitInfo(const DailyUnitInfo& info) {
     unitSlots.Level = info.Level;
     Costume = info.Costume;
     equipItems = info.EquipItems;
+}
+
+std::shared_ptr<Unitinfo> BattleUserUnit::CardUnitInfo() const {
+    auto info = std::make_shared<Unitinfo>();
+    info->UnitID = unitSlots.ID;
+    info->Level = unitSlots.Level;
+    info->Grade = unitSlots.Grade;
+    info->Pos = unitSlots.Pos;
+    info->IsSync = unitSlots.IsSync;
+    info->syncLevel = unitSlots.syncLevel;
+    info->costumeID = Costume;
+    return info;
 }
 
 void BattleUserUnit::SetUnitInfo(const SocketJSONObject& data) {

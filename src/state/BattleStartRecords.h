@@ -30,6 +30,7 @@ namespace qoDB {
 
 class EquipmentItem;
 class DailyUnitInfo;
+class Unitinfo;
 class DailyDungeonInfo;
 class StoryHardInfoStageData;
 // Records of the arena, guild and raid replies.
@@ -192,6 +193,9 @@ public:
     // RecordParseError (and no change) when one is missing or unreadable.
     void SetUnitInfo(const SocketJSONObject& data);
     std::shared_ptr<EquipmentItem> GetEquipmentItemFromType(EUtil::EquipmentType type) const;
+    // The unit record a card of this unit is drawn from: the slot's id, level, grade, position
+    // and sync, and the costume; nothing of the player's own record of the unit.
+    std::shared_ptr<Unitinfo> CardUnitInfo() const;
     // One entry per item by its slot kind; none (after an error line) when two items share one.
     std::optional<base::DotNetDictionary<EUtil::EquipmentType, std::shared_ptr<EquipmentItem>>>
     GetEquipmentItemToDictionary() const;

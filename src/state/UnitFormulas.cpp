@@ -167,18 +167,11 @@ int32_t UnitFormulas::GetSlotPowerPointOther(const std::vector<std::shared_ptr<q
             for (const auto& g : *gbUnitInfos)
                 if (g && g->unitId == id) extra.GuildUnitInfo = g;
         }
-        qoDB::Unitinfo unit;
-        unit.UnitID = id;
-        unit.Grade = u->unitSlots.Grade;
-        unit.Level = u->unitSlots.Level;
-        unit.IsSync = u->unitSlots.IsSync;
-        unit.syncLevel = u->unitSlots.syncLevel;
-        unit.Pos = u->unitSlots.Pos;
-        unit.costumeID = u->Costume;
-        unit.IsHave = false;
+        const std::shared_ptr<qoDB::Unitinfo> unit = u->CardUnitInfo();
+        unit->IsHave = false;
         for (const auto& item : u->equipItems)
-            if (item) unit.SetOtherUnitEquipmentItem(item->EquipmentType(), item);
-        sum += unit.PowerPoint(isBmode, false, 0, &extra);
+            if (item) unit->SetOtherUnitEquipmentItem(item->EquipmentType(), item);
+        sum += unit->PowerPoint(isBmode, false, 0, &extra);
     }
     return sum + GetBattlePowerPointBattleSkills(skills);
 }

@@ -11,6 +11,7 @@
 #include "base/SocketJSONObject.h"
 #include "battle/rules/BattleMessageParser.h"
 #include "battle_test_tables.h"
+#include "support/SourcePath.h"
 
 namespace golden_test {
 
@@ -21,7 +22,7 @@ using namespace battle_test;
 namespace fs = std::filesystem;
 
 fs::path GoldenDir() {
-    return fs::path(__FILE__).parent_path() / "golden";
+    return SourcePath(__FILE__).parent_path() / "golden";
 }
 
 std::string ReadText(const fs::path& path) {

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "RulesFixture.h"
+#include "support/SourcePath.h"
 
 namespace rules_test {
 namespace {
@@ -21,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path TranscriptDir() {
-    return fs::path(__FILE__).parent_path() / "transcripts";
+    return SourcePath(__FILE__).parent_path() / "transcripts";
 }
 
 struct Transcript {

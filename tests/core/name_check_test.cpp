@@ -34,6 +34,7 @@
 #include "core/WaitingJoins.h"
 #include "engine/NamedCalls.h"
 #include "net/ContentRequests.h"
+#include "support/SourcePath.h"
 
 namespace name_check_test {
 
@@ -42,7 +43,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path SourceRoot() {
-    return fs::path(__FILE__).parent_path() / ".." / ".." / "src";
+    return SourcePath(__FILE__).parent_path() / ".." / ".." / "src";
 }
 
 // The text of a source with its comments blanked (string literals kept).

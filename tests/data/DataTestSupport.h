@@ -18,9 +18,12 @@
 #include "diagnostics/TovGameOption.h"
 #include "engine/GameObject.h"
 #include "support/EngineTest.h"
+#include "support/SourcePath.h"
 
 inline std::string ReadFixture(const char* name) {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "fixtures" / name, std::ios::binary);
+    const std::filesystem::path path = SourcePath(__FILE__).parent_path() / "fixtures" / name;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) ADD_FAILURE() << "no fixture file " << path;
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -29,9 +32,10 @@ inline std::string ReadFixture(const char* name) {
 // A table file of the local test servers (tests/peers/fixtures/tables), the same file the
 // start-up road loads.
 inline SocketJSONObject::Ptr ReadTableFixture(const char* fileName) {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path().parent_path() / "peers" / "fixtures" /
-                         "tables" / (std::string(fileName) + ".json"),
-                     std::ios::binary);
+    const std::filesystem::path path = SourcePath(__FILE__).parent_path().parent_path() / "peers" / "fixtures" /
+                                       "tables" / (std::string(fileName) + ".json");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) ADD_FAILURE() << "no table fixture " << path;
     std::stringstream text;
     text << in.rdbuf();
     return SocketJSONObject::Create(text.str());

@@ -8,6 +8,7 @@
 
 #include "core/enums/SystemEnums.h"
 #include "core/enums/UnitEnums.h"
+#include "support/SourcePath.h"
 
 namespace configdatabase_test {
 
@@ -16,7 +17,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 SocketJSONObject::Ptr Fixture(const char* name) {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "fixtures" / name);
+    std::ifstream in(SourcePath(__FILE__).parent_path() / "fixtures" / name);
     std::stringstream text;
     text << in.rdbuf();
     return SocketJSONObject::Create(text.str());

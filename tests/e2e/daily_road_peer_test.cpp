@@ -24,6 +24,9 @@ TEST(DailyRoadTest, TheCurrentStageIsFoughtAndTheResultLeadsBackToTheDailyDungeo
     // Sent to the background mid-battle, it paused there until the continue, and auto went on.
     EXPECT_TRUE(run.Has("script daily-road: battle: to the background and back")) << run.out;
     EXPECT_TRUE(run.Has("script daily-road: battle: continue (UIBattlePause/Btn_Continue)")) << run.out;
+    // Both sides play with the stage team's AI set.
+    EXPECT_FALSE(run.Has("[SetAiId]")) << run.out;
+    EXPECT_FALSE(run.Has("AiSetDatas is null")) << run.out;
     EXPECT_TRUE(run.Has("battle end report SendDailyBattleEnd (won, auto on)")) << run.out;
     EXPECT_TRUE(run.Has("battle result: win")) << run.out;
     EXPECT_TRUE(run.Has("script daily-road: result: exit (UIBattleResult/")) << run.out;

@@ -19,9 +19,10 @@
 #include "data/StageDataBase.h"
 #include "data/StoryDataBase.h"
 #include "state/StateTestSupport.h"
+#include "support/SourcePath.h"
 
 inline SocketJSONObject::Ptr PveFixture(std::string_view name) {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "fixtures" / "pve" / std::string(name),
+    std::ifstream in(SourcePath(__FILE__).parent_path() / "fixtures" / "pve" / std::string(name),
                      std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();

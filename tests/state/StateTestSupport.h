@@ -26,9 +26,10 @@
 #include "state/RPro.h"
 #include "state/StateServices.h"
 #include "support/CFuncStateFixture.h"
+#include "support/SourcePath.h"
 
 inline std::string ReadStateFixture(std::string_view name) {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "fixtures" / std::string(name),
+    std::ifstream in(SourcePath(__FILE__).parent_path() / "fixtures" / std::string(name),
                      std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();

@@ -160,7 +160,9 @@ void GameLogic_Client::InitAI() {
     }
     if (!aiSet) {
         aiSet = 0;
-        if (auto row = tables.GetAIUnitData(info.AiID)) aiSet = row->AIID;
+        auto row = tables.GetAIUnitData(info.AiID);
+        if (!row && total_.Setup().DailyAiTeam > 0) row = tables.GetAIUnitData(total_.Setup().DailyAiTeam);
+        if (row) aiSet = row->AIID;
     }
     AiController = std::make_unique<BattleAIController>(*this, total_.Setup().Seed);
     AiController->FormationDataUse = ::CData::G_AIForMationDataUse;

@@ -86,6 +86,9 @@ struct BattleClientSetup {
     std::function<std::optional<bool>(int32_t aiID)> StoryAutoAllowed;
     // The daily dungeon's extra battle info: buffs of the player's units, units carried over.
     std::optional<BattleCommon::DailyDungeonInfo> Daily;
+    // The AI team whose AI set plays when the battle's AI id names none: the daily dungeon's
+    // stage row (its enemy comes with the dungeon, so its battle carries no AI id).
+    int32_t DailyAiTeam = 0;
     std::vector<GameEndRequest::UnitRecord> DailyCarried;
     // The stored "LobbyChSelect".
     int32_t LobbyChSelect = 0;

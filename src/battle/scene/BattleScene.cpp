@@ -209,6 +209,10 @@ BattleClient::BattleClientSetup SetupFor(const qoDB::BattleBeginInfo& begin, int
         for (const StarConditionData& row :
              BattleDataBase::I().GetStarConditionData(extra->WeeklyDungeonInfo->getStarConditionId))
             setup.WeeklyStars.push_back({row.ID, row.seq, static_cast<int32_t>(row.condition), row.value, row.desc});
+    if (begin.GameMode == GameMode::DailyDungeon && extra && extra->DailyDungeonInfo && BattleDataBase::HasInstance())
+        if (const auto row = BattleDataBase::I().GetDailyDungeonData(extra->DailyDungeonInfo->ID,
+                                                                     extra->DailyDungeonInfo->GetCurrentSeq()))
+            setup.DailyAiTeam = row->AiMonsterID;
     if (extra && extra->DailyDungeonInfo)
         for (const auto& carried : extra->DailyDungeonInfo->GetBattleUnitStartInfos())
             setup.DailyCarried.push_back({carried.UnitID, carried.IsEnemy, carried.HpRatio, carried.SkillCountRatio});

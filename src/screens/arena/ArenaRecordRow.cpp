@@ -194,15 +194,7 @@ void CFunc::SetGridChSimple(engine::ui::UIGrid* grid, const std::vector<std::sha
         if (!unit) continue;
         UIListItem_Ch_S_Simple* card = UIListItem_Ch_S_Simple::Make(grid->gameObject());
         if (!card) break;
-        auto info = std::make_shared<qoDB::Unitinfo>();
-        info->UnitID = unit->unitSlots.ID;
-        info->Level = unit->unitSlots.Level;
-        info->Grade = unit->unitSlots.Grade;
-        info->Pos = unit->unitSlots.Pos;
-        info->IsSync = unit->unitSlots.IsSync;
-        info->syncLevel = unit->unitSlots.syncLevel;
-        info->costumeID = unit->Costume;
-        card->Init(info, false, unit->Costume, UIListItem_Ch_S_Simple::kNoRemove);
+        card->Init(unit->CardUnitInfo(), false, unit->Costume, UIListItem_Ch_S_Simple::kNoRemove);
     }
     grid->Reposition();
 }

@@ -98,14 +98,7 @@ void TowerUnitCards(GameObject* grid, const qoDB::BattleUnitList& units) {
         if (!u) continue;
         ListItem_Ch_S_SS_Nopanel* card = ListItem_Ch_S_SS_Nopanel::Make(grid);
         if (!card) break;
-        auto info = std::make_shared<qoDB::Unitinfo>();
-        info->UnitID = u->unitSlots.ID;
-        info->Level = u->unitSlots.ShowLevel();
-        info->Grade = u->unitSlots.Grade;
-        info->Pos = u->unitSlots.Pos;
-        info->IsSync = u->unitSlots.IsSync;
-        info->syncLevel = u->unitSlots.syncLevel;
-        card->InitInfo(info, false, false, false, false, EUtil::CostumeCheck::IdCheck, u->Costume, false, 0);
+        card->InitInfo(u->CardUnitInfo(), false, false, false, false, EUtil::CostumeCheck::IdCheck, u->Costume, false, 0);
         card->SetInfoVisible(true, true);
         if (auto* collider = card->gameObject()->GetComponent<engine::BoxCollider>()) collider->set_enabled(false);
         if (card->stat && card->stat->transform()->parent())
@@ -600,15 +593,7 @@ void UIListItem_ArenaRanking::SetUnitDeck(const std::vector<std::shared_ptr<qoDB
         Show(slot, true);
         auto* card = slot->GetComponentInChildren<UIListItem_Ch_S_Simple>(true);
         if (!card) continue;
-        auto info = std::make_shared<qoDB::Unitinfo>();
-        info->UnitID = u->unitSlots.ID;
-        info->Level = u->unitSlots.Level;
-        info->Grade = u->unitSlots.Grade;
-        info->Pos = u->unitSlots.Pos;
-        info->IsSync = u->unitSlots.IsSync;
-        info->syncLevel = u->unitSlots.syncLevel;
-        info->costumeID = u->Costume;
-        card->Init(info, my, u->Costume, UIListItem_Ch_S_Simple::kNoRemove);
+        card->Init(u->CardUnitInfo(), my, u->Costume, UIListItem_Ch_S_Simple::kNoRemove);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "data/MonsterDataBase.h"
 #include "data/UnitDataBase.h"
 #include "engine/Log.h"
+#include "support/SourcePath.h"
 
 namespace battle_client_test {
 namespace {
@@ -293,7 +294,7 @@ TEST_F(HeldBattle, ForcedAutoModesKeepAutoOn) {
 // The deck conditions look at every unit of the deck: Rarity counts the units whose row is below
 // Legend (a unit without a row counts for nothing), Character finds a unit anywhere in it.
 TEST_F(HeldBattle, DeckStarConditionsReadEveryUnitOfTheDeck) {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "unit.json";
+    const auto path = SourcePath(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "unit.json";
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -360,6 +361,39 @@ TEST(AsyncPvpAi, TheAiSetComesFromTheRankRange) {
     engine::EngineLog::RemoveListener(listener);
     base::SetLogSink({});
     MonsterDataBase::ResetInstanceForTests();
+}
+
+// A daily dungeon battle carries no AI id (its enemy comes with the dungeon): the AI set is the
+// one of the dungeon stage's AI team, else both sides would play with no AI values at all.
+TEST(DailyDungeonAi, TheAiSetComesFromTheStageTeam) {
+    std::vector<std::string> lines;
+    base::SetLogSink([&](int, std::string_view line) { lines.emplace_back(line); });
+    const int listener =
+        engine::EngineLog::AddListener([&](const engine::LogMessage& m) { lines.emplace_back(m.condition); });
+    auto logged = [&](const std::string& part) {
+        for (const auto& l : lines)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    };
+    RecordingPresenter presenter;
+    ManualBattleClock clock;
+    RecordedReports reports;
+    for (int32_t team : {0, static_cast<int32_t>(kPlainAi)}) {
+        lines.clear();
+        auto stage = WithAreas(SmallStage());
+        stage->GameMode = GameMode::DailyDungeon;
+        stage->AiID = 0;
+        BattleClientSetup setup = StorySetup(3);
+        setup.Story.reset();
+        setup.DailyAiTeam = team;
+        GameLogic_Total total(setup, presenter, clock, reports, nullptr);
+        total.GameStart(stage);
+        ASSERT_NE(total.Client(), nullptr);
+        EXPECT_EQ(logged("[SetAiId] enemyAiData is null"), team == 0) << team;
+        EXPECT_EQ(logged("[SetAiId] myAiData is null"), team == 0) << team;
+    }
+    engine::EngineLog::RemoveListener(listener);
+    base::SetLogSink({});
 }
 
 // The end requests of the character story, collection and guild battle carry their stage's

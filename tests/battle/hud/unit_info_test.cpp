@@ -21,6 +21,7 @@
 #include "data/SkillDataBase.h"
 #include "engine/ui/UILabel.h"
 #include "ui/widgets/UITooltips.h"
+#include "support/SourcePath.h"
 
 namespace hud_test {
 namespace {
@@ -313,7 +314,7 @@ namespace {
 // The skill panel shows the description of the unit screens: level values and state lines
 // filled in, never the raw text key.
 TEST_F(HudTest, SkillPanelShowsTheFilledDescription) {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../state/fixtures/skill.json");
+    std::ifstream in(SourcePath(__FILE__).parent_path() / "../../state/fixtures/skill.json");
     std::stringstream text;
     text << in.rdbuf();
     SkillDataBase::I().InitDataTable(SocketJSONObject::Create(text.str()));

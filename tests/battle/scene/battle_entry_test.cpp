@@ -31,6 +31,7 @@
 #include "state/UserDeckSlot.h"
 #include "state/qoTables.h"
 #include "tutorial/TutorialController.h"
+#include "support/SourcePath.h"
 
 namespace battle_entry_test {
 
@@ -47,7 +48,7 @@ SocketJSONObject::Ptr Json(const std::filesystem::path& path) {
     return SocketJSONObject::Create(text.str());
 }
 
-const std::filesystem::path kHere = std::filesystem::path(__FILE__).parent_path();
+const std::filesystem::path kHere = SourcePath(__FILE__).parent_path();
 
 class BattleEntryTest : public AppRootFixture {
 protected:

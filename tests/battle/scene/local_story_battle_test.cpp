@@ -26,6 +26,7 @@
 #include "state/Skill.h"
 #include "state/Unitinfo.h"
 #include "state/UserDeckSlot.h"
+#include "support/SourcePath.h"
 
 namespace local_story_battle_test {
 
@@ -34,7 +35,7 @@ namespace {
 using namespace BattleClient;
 
 SocketJSONObject::Ptr PeerTable(const char* name) {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "peers" / "fixtures" / "tables" /
+    const auto path = SourcePath(__FILE__).parent_path() / ".." / ".." / "peers" / "fixtures" / "tables" /
                       (std::string(name) + ".json");
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;

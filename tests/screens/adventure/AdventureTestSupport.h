@@ -18,6 +18,7 @@
 #include "screens/adventure/UIWorldMap.h"
 #include "state/StageClearRecords.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "support/SourcePath.h"
 
 class AdventureTest : public FormationTest {
 protected:
@@ -40,7 +41,7 @@ protected:
     }
 
     static SocketJSONObject::Ptr PeerTable(const char* name) {
-        const auto path = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "peers" / "fixtures" / "tables" / name;
+        const auto path = SourcePath(__FILE__).parent_path() / ".." / ".." / "peers" / "fixtures" / "tables" / name;
         std::ifstream in(path, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();

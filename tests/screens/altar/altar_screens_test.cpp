@@ -42,6 +42,7 @@
 #include "state/StateLinks.h"
 #include "state/EventManager.h"
 #include "ui/framework/UICommonPopup.h"
+#include "support/SourcePath.h"
 
 namespace altar_screens_test {
 
@@ -124,7 +125,7 @@ protected:
     }
     // The fixture's spell table with spell 306 (Hero, first symbol) open to synthesis.
     static void SpellsWithHeroSynthesis() {
-        std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" /
+        std::ifstream in(SourcePath(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" /
                          "skill.json");
         std::string doc((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         const size_t row = doc.find("{\"id\": 306");
@@ -966,7 +967,7 @@ TEST_F(AltarScreensTest, TheSpellDetailBrowsesItsListAndOffersGrowthForTheOwnSpe
 
 TEST_F(AltarScreensTest, ALevelUpShortOfGoldAndMaterialSaysSo) {
     // The fixture's spell table with a level 5 step that costs gold and spell material.
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "skill.json");
+    std::ifstream in(SourcePath(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "skill.json");
     std::string doc((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string key = "\"skillUpgrade\": [";
     const size_t at = doc.find(key);

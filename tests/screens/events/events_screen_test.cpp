@@ -40,6 +40,7 @@
 #include "data/UnitDataBase.h"
 #include "state/ItemInfo.h"
 #include "ui/framework/UI.h"
+#include "support/SourcePath.h"
 
 #include <filesystem>
 #include <fstream>
@@ -731,7 +732,7 @@ TEST_F(SpecialTimePanelTest, ADayAheadAndMoreRowsThanSlots) {
 // with its class, a spell piece only its card with type and deck marks and no class, equipment
 // the item look with its class and no frame, a costume the item look beside its picture.
 SocketJSONObject::Ptr EventIconTable(const char* name) {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../state/fixtures" / name);
+    std::ifstream in(SourcePath(__FILE__).parent_path() / "../../state/fixtures" / name);
     std::stringstream text;
     text << in.rdbuf();
     return SocketJSONObject::Create(text.str());

@@ -39,6 +39,7 @@
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UIFrameworkHooks.h"
+#include "support/SourcePath.h"
 
 class FormationTest : public NetTest {
 protected:
@@ -106,7 +107,7 @@ protected:
 
     static SocketJSONObject::Ptr Fixture(const char* name) {
         const auto path =
-            std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / name;
+            SourcePath(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / name;
         std::ifstream in(path, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();

@@ -23,6 +23,7 @@
 #include "state/GuildRecords.h"
 #include "state/RaidRankingRecords.h"
 #include "ui/widgets/UICommon.h"
+#include "support/SourcePath.h"
 
 namespace formation_enemy_test {
 
@@ -120,7 +121,7 @@ TEST_F(FormationEnemyTest, ADeckEnemyShowsThePowerOfItsRecord) {
 // shows its cards and no panel.
 TEST_F(FormationEnemyTest, ABossStageShowsTheBossPanelInsteadOfCards) {
     RegisterPveTables();
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "pve" /
+    std::ifstream in(SourcePath(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "pve" /
                      "monster.json");
     std::stringstream text;
     text << in.rdbuf();
@@ -192,7 +193,7 @@ TEST_F(FormationEnemyTest, TheDailyEnemyDeckCountsAsMonstersWithItsMultipliers) 
     RegisterPveTables();
     MonsterDataBase::I().InitDataTable(Fixture("pve/monster.json"));
     // A power row for the monsters' rarity (9).
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "unit.json");
+    std::ifstream in(SourcePath(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "unit.json");
     std::stringstream text;
     text << in.rdbuf();
     std::string units = text.str();

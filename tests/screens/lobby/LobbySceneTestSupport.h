@@ -22,11 +22,12 @@
 #include "state/UserDeckSlot.h"
 #include "state/Unitinfo.h"
 #include "ui/widgets/UIRandom.h"
+#include "support/SourcePath.h"
 
 namespace lobby_scene_test {
 
 inline SocketJSONObject::Ptr Fixture(const std::string& name) {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / name;
+    const auto path = SourcePath(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / name;
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();

@@ -31,6 +31,7 @@
 #include "state/Unitinfo.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UILoadingPopup.h"
+#include "support/SourcePath.h"
 
 namespace social_peer_test {
 
@@ -124,7 +125,7 @@ TEST_F(SocialPeerTest, ChatJoinRowsShowOtherPlayersMarkUpAsTyped) {
 TEST_F(SocialPeerTest, TheOwnProfileOpensAndLeadsToTheNicknameChange) {
     ASSERT_NO_FATAL_FAILURE(Connect());
     {
-        std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "unit.json");
+        std::ifstream in(SourcePath(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "unit.json");
         std::stringstream text;
         text << in.rdbuf();
         UnitDataBase::I().InitDataTable(SocketJSONObject::Create(text.str()));

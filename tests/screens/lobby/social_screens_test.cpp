@@ -43,6 +43,7 @@
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UILoadingPopup.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "support/SourcePath.h"
 
 namespace social_screens_test {
 
@@ -319,7 +320,7 @@ TEST_F(SocialScreensTest, ProfileTabsAndTheNicknameChange) {
 }
 
 TEST_F(SocialScreensTest, TheOwnProfileShowsItsDecksBattlePower) {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../state/fixtures/skill.json");
+    std::ifstream in(SourcePath(__FILE__).parent_path() / "../../state/fixtures/skill.json");
     std::stringstream text;
     text << in.rdbuf();
     SkillDataBase::I().InitDataTable(SocketJSONObject::Create(text.str()));
@@ -525,7 +526,7 @@ TEST_F(SocialScreensTest, RepeatingOneTextFastBlocksChatFromEitherBox) {
 namespace {
 
 SocketJSONObject::Ptr UnitTable() {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "unit.json");
+    std::ifstream in(SourcePath(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "unit.json");
     std::stringstream text;
     text << in.rdbuf();
     return SocketJSONObject::Create(text.str());

@@ -26,6 +26,7 @@
 #include "net/SocketRequests.h"
 #include "state/ContentTables.h"
 #include "state/PassAttendanceRecords.h"
+#include "support/SourcePath.h"
 
 namespace season_pass_screen_test {
 
@@ -35,7 +36,7 @@ using SPT = EUtil::SeasonPassType;
 using RS = PassRewardState;
 
 SocketJSONObject::Ptr Table(const char* name) {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "peers" / "fixtures" /
+    std::ifstream in(SourcePath(__FILE__).parent_path().parent_path().parent_path() / "peers" / "fixtures" /
                          "tables" / (std::string(name) + ".json"),
                      std::ios::binary);
     std::stringstream text;
@@ -202,7 +203,7 @@ TEST_F(SeasonPassScreenTest, ACollectionEntryShowsItsNeededItemsAndRewards) {
 // reached shows its grade's dimmed objects, and an empty group leaves an empty cell.
 TEST_F(SeasonPassScreenTest, ARewardCellTakesTheLookOfItsReward) {
     auto stateTable = [](const char* name) {
-        std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../state/fixtures" / name);
+        std::ifstream in(SourcePath(__FILE__).parent_path() / "../../state/fixtures" / name);
         std::stringstream text;
         text << in.rdbuf();
         return SocketJSONObject::Create(text.str());

@@ -14,6 +14,7 @@
 #include "base/CsDateTime.h"
 #include "state/StateServices.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "support/SourcePath.h"
 
 class DispatchPveTest : public FormationTest {
 protected:
@@ -30,7 +31,7 @@ protected:
 
     static SocketJSONObject::Ptr PeerTable(const char* name) {
         const auto path =
-            std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "peers" / "fixtures" / "tables" / name;
+            SourcePath(__FILE__).parent_path() / ".." / ".." / "peers" / "fixtures" / "tables" / name;
         std::ifstream in(path, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();

@@ -11,6 +11,7 @@
 #include "../battle_result/BattleResultTestSupport.h"
 #include "data/DungeonDataBase.h"
 #include "screens/pve/UIDailyDungeon.h"
+#include "support/SourcePath.h"
 
 namespace daily_dungeon_return_test {
 
@@ -23,7 +24,7 @@ class DailyDungeonReturnTest : public BattleResultTest {
 protected:
     void SetUp() override {
         BattleResultTest::SetUp();
-        const auto path = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "peers" / "fixtures" /
+        const auto path = SourcePath(__FILE__).parent_path() / ".." / ".." / "peers" / "fixtures" /
                           "tables" / "dungeon.json";
         std::ifstream in(path, std::ios::binary);
         std::stringstream text;

@@ -18,6 +18,7 @@
 #include "state/User.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "support/SourcePath.h"
 
 class ShopTest : public FormationTest {
 protected:
@@ -59,7 +60,7 @@ protected:
         return p ? p->popupDesc : std::string();
     }
     static SocketJSONObject::Ptr PeerTable(const char* name) {
-        const auto path = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "peers" / "fixtures" /
+        const auto path = SourcePath(__FILE__).parent_path() / ".." / ".." / "peers" / "fixtures" /
                           "tables" / name;
         std::ifstream in(path, std::ios::binary);
         std::stringstream text;

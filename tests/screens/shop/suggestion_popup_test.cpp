@@ -16,6 +16,7 @@
 #include "screens/shop/summon/UIUSuggestionPopup.h"
 #include "screens/units/UIChInfoShowPopup.h"
 #include "ui/framework/UIScrollView3.h"
+#include "support/SourcePath.h"
 
 namespace suggestion_popup_test {
 
@@ -81,7 +82,7 @@ TEST_F(SuggestionPopupTest, AnEmptyOrMalformedListOpensNothing) {
 TEST_F(SuggestionPopupTest, TheSummonDialogueSaysTheUnitsStoryLineAndEndsForAUnitWithoutAStoryRow) {
     // Story 7's got-unit line in the table's "animation|voice|text" form.
     {
-        std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "unit.json",
+        std::ifstream in(SourcePath(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "unit.json",
                          std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();

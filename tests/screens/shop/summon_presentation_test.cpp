@@ -28,6 +28,7 @@
 #include "screens/shop/summon/UIGacha.h"
 #include "state/ItemInfo.h"
 #include "state/SummonRecords.h"
+#include "support/SourcePath.h"
 
 namespace summon_presentation_test {
 
@@ -53,7 +54,7 @@ protected:
     void SetUp() override {
         ShopTest::SetUp();
         // The unit rows with one below Hero: unit 1003 made Rare.
-        std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "unit.json",
+        std::ifstream in(SourcePath(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "unit.json",
                          std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();

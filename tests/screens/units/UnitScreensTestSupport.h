@@ -12,6 +12,7 @@
 #include "data/PveTables.h"
 #include "state/EquipmentItem.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "support/SourcePath.h"
 
 class UnitScreensTest : public FormationTest {
 protected:
@@ -30,7 +31,7 @@ protected:
 
     static SocketJSONObject::Ptr StateFixture(const std::string& name) {
         const auto path =
-            std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / name;
+            SourcePath(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / name;
         std::ifstream in(path, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
@@ -40,7 +41,7 @@ protected:
     // The unit table of the fixture with extra rows put first ("{...},{...}," JSON objects).
     static SocketJSONObject::Ptr UnitTableWith(const std::string& rows) {
         const auto path =
-            std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "unit.json";
+            SourcePath(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "unit.json";
         std::ifstream in(path, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();

@@ -16,6 +16,7 @@
 #include "state/EquipmentItem.h"
 #include "ui/widgets/InfoPressPanels.h"
 #include "state/Unitinfo.h"
+#include "support/SourcePath.h"
 
 namespace equipment_popups_test {
 
@@ -112,7 +113,7 @@ TEST_F(EquipmentPopupsTest, StatTextsOfTurnItemsAccessoriesAndTheReinforcementLe
 TEST_F(EquipmentPopupsTest, ThePressPanelShowsStarsStatsAndOneOptionLinePerGrade) {
     // 9001 of this table: a weapon of AP 1234 whose places hold two EQUIP_AP_PER options and a
     // critical rate (codes 21, 22 and 23).
-    const auto path = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" /
+    const auto path = SourcePath(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" /
                       "equipment_texts.json";
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;

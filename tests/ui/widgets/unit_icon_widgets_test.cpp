@@ -20,12 +20,13 @@
 #include "ui/widgets/UIImageNumberFont.h"
 #include "ui/widgets/UnitIconWidgets.h"
 #include "ui/widgets/WidgetTestSupport.h"
+#include "support/SourcePath.h"
 
 namespace unit_icon_widgets_test {
 namespace {
 
 SocketJSONObject::Ptr StateTable(const char* name) {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../state/fixtures" / name);
+    std::ifstream in(SourcePath(__FILE__).parent_path() / "../../state/fixtures" / name);
     std::stringstream text;
     text << in.rdbuf();
     return SocketJSONObject::Create(text.str());
