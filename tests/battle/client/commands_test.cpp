@@ -318,25 +318,37 @@ TEST_F(HeldBattle, DeckStarConditionsReadEveryUnitOfTheDeck) {
     UnitDataBase::ResetInstanceForTests();
 }
 
+// The client's and the engine's log lines while it lives.
+struct CapturedLog {
+    CapturedLog() {
+        base::SetLogSink([this](int, std::string_view line) { lines.emplace_back(line); });
+        listener = engine::EngineLog::AddListener([this](const engine::LogMessage& m) { lines.emplace_back(m.condition); });
+    }
+    ~CapturedLog() {
+        engine::EngineLog::RemoveListener(listener);
+        base::SetLogSink({});
+    }
+    bool Has(const std::string& part) const {
+        for (const auto& l : lines)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+    std::vector<std::string> lines;
+    int listener = 0;
+};
+
 // A battle against another player's deck takes its AI set from the range row of the player's
 // arena rank (below 2 counts as 1); without the row it is logged and the enemy team's AI plays.
 TEST(AsyncPvpAi, TheAiSetComesFromTheRankRange) {
     MonsterDataBase::I().InitDataTable(SocketJSONObject::Create(
         R"({"PVPAiRange":[{"id":1,"arena_rank":1,"minID":777,"maxID":777},{"id":2,"arena_rank":3,"minID":800,"maxID":805}]})"));
-    std::vector<std::string> lines;
-    base::SetLogSink([&](int, std::string_view line) { lines.emplace_back(line); });
-    const int listener =
-        engine::EngineLog::AddListener([&](const engine::LogMessage& m) { lines.emplace_back(m.condition); });
-    auto logged = [&](const std::string& part) {
-        for (const auto& l : lines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    };
+    CapturedLog log;
+    auto logged = [&](const std::string& part) { return log.Has(part); };
     RecordingPresenter presenter;
     ManualBattleClock clock;
     RecordedReports reports;
     for (int32_t grade : {0, 3, 5}) {
-        lines.clear();
+        log.lines.clear();
         auto stage = WithAreas(SmallStage());
         stage->GameMode = GameMode::RealTimeAsyncPvP;
         stage->My()->CommonInfo.ArenaGrade = grade;
@@ -358,28 +370,19 @@ TEST(AsyncPvpAi, TheAiSetComesFromTheRankRange) {
             EXPECT_TRUE(logged("[SetBattleController] Arena wrong, grade : 5"));
         }
     }
-    engine::EngineLog::RemoveListener(listener);
-    base::SetLogSink({});
     MonsterDataBase::ResetInstanceForTests();
 }
 
 // A daily dungeon battle carries no AI id (its enemy comes with the dungeon): the AI set is the
 // one of the dungeon stage's AI team, else both sides would play with no AI values at all.
 TEST(DailyDungeonAi, TheAiSetComesFromTheStageTeam) {
-    std::vector<std::string> lines;
-    base::SetLogSink([&](int, std::string_view line) { lines.emplace_back(line); });
-    const int listener =
-        engine::EngineLog::AddListener([&](const engine::LogMessage& m) { lines.emplace_back(m.condition); });
-    auto logged = [&](const std::string& part) {
-        for (const auto& l : lines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    };
+    CapturedLog log;
+    auto logged = [&](const std::string& part) { return log.Has(part); };
     RecordingPresenter presenter;
     ManualBattleClock clock;
     RecordedReports reports;
     for (int32_t team : {0, static_cast<int32_t>(kPlainAi)}) {
-        lines.clear();
+        log.lines.clear();
         auto stage = WithAreas(SmallStage());
         stage->GameMode = GameMode::DailyDungeon;
         stage->AiID = 0;
@@ -392,8 +395,6 @@ TEST(DailyDungeonAi, TheAiSetComesFromTheStageTeam) {
         EXPECT_EQ(logged("[SetAiId] enemyAiData is null"), team == 0) << team;
         EXPECT_EQ(logged("[SetAiId] myAiData is null"), team == 0) << team;
     }
-    engine::EngineLog::RemoveListener(listener);
-    base::SetLogSink({});
 }
 
 // The end requests of the character story, collection and guild battle carry their stage's
