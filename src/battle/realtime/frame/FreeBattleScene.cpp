@@ -129,6 +129,10 @@ std::optional<float> RtStandInContent::AttackEffect(const std::string& name) con
     return 0.2f;
 }
 
+std::optional<float> RtStandInContent::AttackEffectLastShot(const std::string& name) const {
+    return SampleActionLastShot(name);
+}
+
 std::optional<float> RtStandInContent::SkillEffect(const std::string& name) const {
     if (name.empty()) return std::nullopt;
     return 0.6f;
