@@ -27,7 +27,8 @@ struct Action {
     std::vector<Entry> entries;
 };
 
-// The sample units' attack effects ("{action}_1") and the sample skill steps' effects. The
+// The sample units' attack effects ("{action}_1") and the sample skill steps' effects (the first
+// unit's skill, the world boss's breath, the fields). The
 // second unit's attack ends in a shot, whose start lands the blow; the others' blows land on the
 // attack's own delay. A step's rows are tied to no entry: they apply when its first entry ends.
 const std::vector<Action>& Actions() {
@@ -39,6 +40,7 @@ const std::vector<Action>& Actions() {
         {"Fx_WorldBoss_Breath", {{"Fx_Hit_Breath", 0.1f, 0.5f, N::None_Top}, {"Fx_Hit_Spark", 0.3f, 0.3f, N::None_Middle}}},
         {"Fx_Field_9000005", {{"Fx_Hit_Field", 0.0f, 0.6f, N::None_Down}}},
         {"Fx_Field_2595", {{"Fx_Hit_Field", 0.0f, 0.6f, N::None_Down}}},
+        {"Fx_Skill_1100102", {{"Fx_Hit_Slash", 0.0f, 0.3f, N::None_Middle}, {"Fx_Hit_Spark", 0.15f, 0.3f, N::None_Top}}},
     };
     return actions;
 }
