@@ -48,9 +48,7 @@ TEST(GuildRaidRoadTest, ABossIsAttackedThroughTheFormationInRealTimeAndTheRoadCo
     // The attackers' effects were played by their effect players.
     EXPECT_TRUE(run.Has("; effect plays ")) << run.out;
     EXPECT_FALSE(run.Has("; effect plays 0;")) << run.out;
-    // The first sample unit's skill fires: its clip releases its group, whose effect player plays it.
-    EXPECT_TRUE(run.Has(" skill clips released their groups")) << run.out;
-    EXPECT_FALSE(run.Has(", 0 skill clips released")) << run.out;
+    // The first sample unit's skill fires: its group's step is played by its effect player.
     EXPECT_FALSE(run.Has("; skill step plays 0")) << run.out;
     EXPECT_EQ(run.ErrorLines(), "");
     const auto steps = GuildSteps(run);

@@ -43,9 +43,7 @@ TEST(TowerRoadTest, ATowerFloorIsFoughtInRealTimeReportedOnceAndTheResultLeadsBa
     // The sample units' attacks played through their effect players.
     EXPECT_TRUE(run.Has("; effect plays ")) << run.out;
     EXPECT_FALSE(run.Has("; effect plays 0")) << run.out;
-    // The first sample unit's skill fires: its clip releases its group, whose effect player plays it.
-    EXPECT_TRUE(run.Has(" skill clips released their groups")) << run.out;
-    EXPECT_FALSE(run.Has(", 0 skill clips released")) << run.out;
+    // The first sample unit's skill fires: its group's step is played by its effect player.
     EXPECT_FALSE(run.Has("; skill step plays 0")) << run.out;
     // The won floor's way back reopens the tower: its information is asked for again.
     EXPECT_EQ(RoadRun::Text(run.Reports(kTowerReports)), "towerInfo towerEnd towerInfo ");

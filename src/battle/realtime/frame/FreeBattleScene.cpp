@@ -121,6 +121,8 @@ std::optional<RtClip> RtStandInContent::Clip(const std::string&, const std::stri
     if (key == "attack") return RtClip{0.9f, 0.4f, 0.8f};
     if (key == "attack2") return RtClip{1.0f, 0.5f, 0.9f};
     if (key == "attack3") return RtClip{1.2f, 0.6f, 1.1f};
+    // A skill clip releases its group at its event, half-way, before the next clip can cut it.
+    if (key == "skill") return RtClip{1.0f, 0.5f, -1};
     return RtClip{1.0f, -1, -1};
 }
 

@@ -24,7 +24,8 @@ namespace FreeBattle {
 class FreeBattleEffectManager;
 
 // The stand-in content of the client's battle scenes: every unit model exists, its attack clips
-// fire their hit and end events at set shares of their length, and every attack effect exists.
+// fire their hit and end events at set shares of their length, its skill clip its release event,
+// and every attack effect exists.
 class RtStandInContent : public RtContent {
 public:
     bool HasModel(const std::string& modelPath) const override { return !modelPath.empty(); }

@@ -35,7 +35,8 @@ std::vector<EffectTarget> RtEffectStep::EntryTargets(int32_t entry, const Effect
     std::vector<EffectTarget> out;
     GroupEffectDataRT_2* step = Step();
     if (!step) return out;
-    bool scoped = authored.eUserColType == EUtil::UseColliderType::None;
+    const bool volume = authored.eUserColType != EUtil::UseColliderType::None;
+    bool scopeLeft = false;
     for (const auto& d : step->Details) {
         if (!d || d->Data.UseActionNameNum != entry || !d->GroupData) continue;
         const RtRequest& req = d->GroupData;
@@ -45,10 +46,10 @@ std::vector<EffectTarget> RtEffectStep::EntryTargets(int32_t entry, const Effect
             d->targetUnits = mgr_.FSkillMgr.GetSkillTargetUnits(d->Data, req->UseUnit, req->TargetUnit, nullptr,
                                                                 plan_.get());
         if (d->Data.TargetAICon == kPreSetTarget) d->FinalTargetUnits = d->targetUnits;
-        if (!scoped) {
+        if (volume && !scopeLeft) {
             // The entry's volume: its scope and duration go to the request for the rows that read
             // them (the previous scope's targets, the rush's charge time).
-            scoped = true;
+            scopeLeft = true;
             if (!req->Add) req->Add = std::make_shared<UseSkillRTGroupTargetAdditionalData_4>();
             req->Add->ScopeUnit = d->targetUnits;
             req->Add->EffectTime = authored.DurationTime;
