@@ -601,7 +601,8 @@ HeadlessScript::Script TowerRoad() {
                std::to_string(FreeBattle::UI_Icon_CharRT::IconsMade()) + "; figures shown " +
                std::to_string(FreeBattle::UI_LobbyBattleDamage::FiguresShown()) + "; camera drags " +
                std::to_string(FreeBattle::FreeBattleCamera::Drags()) + "; effect plays " +
-               std::to_string(FreeBattle::FreeBattleEffectManager::Plays());
+               std::to_string(FreeBattle::FreeBattleEffectManager::Plays()) + "; skill step plays " +
+               std::to_string(FreeBattle::FreeBattleEffectManager::StepPlays());
     };
     return s;
 }

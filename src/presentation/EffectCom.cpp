@@ -169,7 +169,7 @@ void EffectCom::SetUp() {
         const auto e = static_cast<int32_t>(ei + 1);
         if (s.EffectName.empty()) continue;
         if (EffectDataRT)
-            eData.TargetUnits = EffectDataRT->EntryTargets(e);
+            eData.TargetUnits = EffectDataRT->EntryTargets(e, s);
         else if (!IsTool())
             BuildTurnTargets(e);
 

@@ -116,7 +116,9 @@ public:
     virtual ~RtEffectLink() = default;
     // The targets of the step's details tied to authored entry `entry` (1-based), resolved when
     // set-up reaches that entry: one per target unit, DataID the detail and UnitCountID its index.
-    virtual std::vector<EffectTarget> EntryTargets(int32_t entry) = 0;
+    // An entry with a trigger volume also leaves its scope (the targets) and its duration in the
+    // request's additional data, for the rows that read them later.
+    virtual std::vector<EffectTarget> EntryTargets(int32_t entry, const EffectComSub& authored) = 0;
     // An instance tied to detail `id` and target `unitIndex` started: the step hits that target.
     virtual void StartRT(int32_t id, int32_t unitIndex, bool hitFlag) = 0;
     // A trigger volume of instance `instance` touched these nodes.

@@ -45,6 +45,11 @@ TEST(GuildRaidRoadTest, ABossIsAttackedThroughTheFormationInRealTimeAndTheRoadCo
     EXPECT_TRUE(run.Has("back on the guild hub after the battle, the result closed")) << run.out;
     EXPECT_TRUE(run.Has("raid screen after the battle: bosses 7001 lock 0 attacks 2")) << run.out;
     EXPECT_TRUE(run.Has("raid battles 1; boss 7001 attacks 2")) << run.out;
+    // The attackers' effects were played by their effect players.
+    EXPECT_TRUE(run.Has("; effect plays ")) << run.out;
+    EXPECT_FALSE(run.Has("; effect plays 0;")) << run.out;
+    // The first sample unit's skill fires: its group's step is played by its effect player.
+    EXPECT_FALSE(run.Has("; skill step plays 0")) << run.out;
     EXPECT_EQ(run.ErrorLines(), "");
     const auto steps = GuildSteps(run);
     EXPECT_EQ(std::count(steps.begin(), steps.end(), "raidStart"), 1);

@@ -46,6 +46,8 @@ TEST(TowerRoadTest, ATowerFloorIsFoughtInRealTimeReportedOnceAndTheResultLeadsBa
     // The sample units' attacks played through their effect players.
     EXPECT_TRUE(run.Has("; effect plays ")) << run.out;
     EXPECT_FALSE(run.Has("; effect plays 0")) << run.out;
+    // The first sample unit's skill fires: its group's step is played by its effect player.
+    EXPECT_FALSE(run.Has("; skill step plays 0")) << run.out;
     // The won floor's way back reopens the tower: its information is asked for again.
     EXPECT_EQ(RoadRun::Text(run.Reports(kTowerReports)), "towerInfo towerEnd towerInfo ");
     EXPECT_EQ(RoadRun::Count(run.Road(), "towerBattle:end"), 1u);

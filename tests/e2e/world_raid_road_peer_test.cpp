@@ -39,6 +39,10 @@ TEST(WorldRaidRoadTest, TheBossIsFoughtWithTheWallRaisedItsDamageReportedOnceAnd
     EXPECT_TRUE(run.Has("the world raid wall is broken by Fx_WorldBoss_Breath of unit ")) << run.out;
     EXPECT_EQ(run.Count("the world raid wall is broken by"), 1u) << run.out;
     EXPECT_TRUE(run.Has("; walls broken 1;")) << run.out;
+    // The breath is played by its own effect player from the sample bundle's template.
+    EXPECT_FALSE(run.Has("no effect template Fx_WorldBoss_Breath")) << run.out;
+    EXPECT_TRUE(run.Has("; skill step plays ")) << run.out;
+    EXPECT_FALSE(run.Has("; skill step plays 0")) << run.out;
     // Every group the battle fires is in the tables (the boss's groggy state among them).
     EXPECT_FALSE(run.Has("[AbStateGroupCommonData] Data is Null")) << run.out;
     // The relic fired from its slot once ready; the wall's raiders walked their lanes to it; hits

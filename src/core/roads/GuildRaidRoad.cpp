@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/realtime/frame/FreeBattleCameras.h"
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "core/roads/RoadKit.h"
 #include "screens/battle_result/UIBattleResult.h"
@@ -349,7 +350,9 @@ HeadlessScript::Script GuildRaidRoad() {
         const auto raid = t ? t->GuildRaidData : nullptr;
         const auto boss = raid ? raid->GetStageData(7001) : nullptr;
         return LobbyReport() + "; raid battles " + std::to_string(FreeBattle::FreeBattleSceneRoot::SentBattles()) +
-               "; boss 7001 attacks " + std::to_string(boss ? boss->leftAttack : -1);
+               "; boss 7001 attacks " + std::to_string(boss ? boss->leftAttack : -1) + "; effect plays " +
+               std::to_string(FreeBattle::FreeBattleEffectManager::Plays()) + "; skill step plays " +
+               std::to_string(FreeBattle::FreeBattleEffectManager::StepPlays());
     };
     return s;
 }

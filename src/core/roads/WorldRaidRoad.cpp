@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/realtime/frame/FreeBattleCameras.h"
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "battle/realtime/hud/UIFreeBattleUnitMarks.h"
 #include "battle/realtime/hud/UIWorldRaid_RT.h"
@@ -81,7 +82,9 @@ HeadlessScript::Script WorldRaidRoad() {
                "; wall entries " + std::to_string(FreeBattle::FreeBattleWorldRaidManager::WallEntries()) +
                "; relics fired " + std::to_string(FreeBattle::UIWorldRaid_RT::RelicsFired()) + "; raiders at the wall " +
                std::to_string(FreeBattle::RtWaypointFollower::Arrivals()) + "; figures shown " +
-               std::to_string(FreeBattle::UI_LobbyBattleDamage::FiguresShown());
+               std::to_string(FreeBattle::UI_LobbyBattleDamage::FiguresShown()) + "; effect plays " +
+               std::to_string(FreeBattle::FreeBattleEffectManager::Plays()) + "; skill step plays " +
+               std::to_string(FreeBattle::FreeBattleEffectManager::StepPlays());
     };
     return s;
 }

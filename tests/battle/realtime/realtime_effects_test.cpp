@@ -2,6 +2,7 @@
 // from their "action" templates under its node, and what a headless battle hands it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -337,6 +338,60 @@ TEST_F(RtEffectContainerTest, AnAwayScopeRowLandsOnThePlayersUnitsItsVolumeMisse
             for (CBody* u : mine)
                 if (u != mine[1] && u != mine[3] && !u->IsDie()) expected.push_back(u);
         EXPECT_EQ(marked(), expected);
+    }
+}
+
+TEST_F(RtEffectContainerTest, AnEntryWithAVolumeLeavesItsScopeAndTimeForTheRowsThatFollow) {
+    // A strike on every enemy whose entry carries a volume, and a row riding on it that hits the
+    // previous scope: that row finds the strike's targets only when the volume left them.
+    using EUtil::UseColliderType;
+    struct Case {
+        const char* name;
+        UseColliderType volume;
+    } cases[] = {{"Fx_A", UseColliderType::Box_NoStartCollider}, {"Fx_B", UseColliderType::None}};
+    for (const Case& c : cases) {
+        const UseColliderType volume = c.volume;
+        const bool scoped = volume != UseColliderType::None;
+        SCOPED_TRACE(scoped ? "with a volume" : "without");
+        PlayerRig rig;
+        Template("Fx_Hit", [](engine::GameObject&) {});
+        Template(c.name, [volume](engine::GameObject& go) {
+            auto* player = go.AddComponent<EffectCom>();
+            EffectComSub sub;
+            sub.EffectName = "Fx_Hit";
+            sub.eAttach = EUtil::EffectAttach::Target_Unit;
+            sub.eUserColType = volume;
+            sub.StartTime = 0.1f;
+            sub.DurationTime = 0.3f;
+            player->SubEffectList.push_back(sub);
+        });
+        rig.m().FEffectMgr = fx;
+        FreeBattle::FreeBattleManager& m = rig.m();
+        const std::vector<CBody*> theirs = m.FCharMgr.OtherTeamCharacterList;
+        std::vector<int64_t> hp;
+        for (CBody* u : theirs) hp.push_back(u->stat.HP());
+        SkillAbStateGroupData strike = FixtureRow(1, 881001, 1, 6, c.name);  // every opponent of the user
+        strike.UseActionNameNum = 1;
+        SkillAbStateGroupData after = FixtureRow(2, 881003, 1, 15);  // the previous scope
+        rig.run.content.effects[c.name] = 0.5f;
+        auto group = FixtureGroup(881, {strike, after}, {FixtureAbState(881001, 19, 100), FixtureAbState(881003, 19, 7)});
+        CBody* user = m.FCharMgr.MyTeamCharacterList.front();
+        RtRequest request = m.FSkillMgr.MakeRequest(group, MyTeamIndex, user, user);
+        request->Add.reset();  // the volume makes the record when the request has none
+        m.FSkillMgr.UseSkillGroup(request);
+        EffectCom* play = fx->GetEffectCom(c.name);
+        ASSERT_NE(play, nullptr);
+        if (scoped) {
+            ASSERT_TRUE(request->Add);
+            std::vector<CBody*> scope = request->Add->ScopeUnit, expected = theirs;
+            std::sort(scope.begin(), scope.end());
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(scope, expected);
+            EXPECT_FLOAT_EQ(request->Add->EffectTime, 0.3f);
+        }
+        play->Advance(0.5f);
+        for (size_t i = 0; i < theirs.size(); ++i)
+            EXPECT_EQ(theirs[i]->stat.HP(), hp[i] - (scoped ? 107 : 100)) << "enemy " << i;
     }
 }
 

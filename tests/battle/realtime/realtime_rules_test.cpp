@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "battle/realtime/frame/RtHeadlessRunner.h"
 #include "state/StageClearRecords.h"
@@ -315,13 +316,47 @@ TEST(RealTimeUnit, AnAttackLandsOnceAndOnlyOnTheTargetItStillHas) {
     t->stat.current_->Evasion = 0;
     a->AttackTarget = t;
     a->Attack(t);
-    // The effect's end (0.15 s) and the fallback after the attack delay (0.4 s) both come due.
+    // The attack's delay (0.4 s) comes due: the slash's last part is no shot.
     b.battle.scheduler.Advance(1.0);
     EXPECT_EQ(t->stat.HP(), 900);
     a->Attack(t);
     a->TargetReset();
     b.battle.scheduler.Advance(1.0);
     EXPECT_EQ(t->stat.HP(), 900);
+}
+
+TEST(RealTimeUnit, ABlowLandsAsTheEffectsLastShotStartsOrAfterTheAttacksDelayWhicheverComesFirst) {
+    struct Case {
+        const char* name;
+        std::optional<float> shot;  // when the attack effect's last part, a shot, starts
+        double lands;               // the fixture's attack delay is 0.4 s
+    };
+    const Case cases[] = {{"the last part is no shot", std::nullopt, 0.4},
+                          {"a shot before the delay", 0.25f, 0.25},
+                          {"a shot after the delay", 0.7f, 0.4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RtDescriptor d = Sides(::GameMode::InfinityTower, 0, 1);
+        d.units.insert(d.units.begin(), FixtureUnit(9, true, 1, true, 1000, 100));
+        SmallBattle b(std::move(d));
+        if (c.shot)
+            b.content.lastShots["rt_shot_1"] = *c.shot;
+        else
+            b.content.lastShots.erase("rt_shot_1");
+        CBody* a = b.mine(0);
+        CBody* t = b.theirs(0);
+        a->stat.current_->CritialRate = 0;
+        t->stat.current_->Evasion = 0;
+        a->AttackTarget = t;
+        a->Attack(t);
+        b.battle.scheduler.Advance(c.lands - 0.01);
+        EXPECT_EQ(t->stat.HP(), 1000);
+        b.battle.scheduler.Advance(0.02);
+        EXPECT_EQ(t->stat.HP(), 900);
+        // The later of the two calls finds the blow landed.
+        b.battle.scheduler.Advance(1.0);
+        EXPECT_EQ(t->stat.HP(), 900);
+    }
 }
 
 TEST(RealTimeUnit, AClipWithoutEventsStillHitsAndEndsByTheWatchdog) {

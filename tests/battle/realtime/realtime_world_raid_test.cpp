@@ -181,6 +181,36 @@ TEST(WorldRaidStage, TheSkipStartsTheBattleOnceAndTheWallHoldsTheRaidersInFrontO
     for (CBody* u : m.FCharMgr.MyTeamCharacterList) EXPECT_FALSE(u->IsForceMove);
 }
 
+TEST(WorldRaidStage, ARaiderThatCannotMoveStaysWhereItIsWhenTheWallSendsItAndReAimsInstead) {
+    RtHeadlessRunner run(Raid(2'000'000, 100'000), FixtureConfig(), FixtureContent());
+    run.Step(1.0f / 30);
+    FreeBattle::FreeBattleManager& m = *run.battle;
+    m.keepLog = true;
+    m.SkipWorldRaidStart();
+    run.Step(1.0f / 30);
+    CBody* held = m.FCharMgr.MyTeamCharacterList.at(0);
+    CBody* free = m.FCharMgr.MyTeamCharacterList.at(1);
+    held->AddAbstateResult(FixtureAbState(9951, 0, 0, 109, 2, 30), 0, held, MyTeamIndex, nullptr);
+    const Vec3 at = held->pos;
+    const Vec3 freeAt = free->pos;
+    m.FWorldMgr.BigWallOn();
+    EXPECT_TRUE(held->IsForceMove);
+    EXPECT_FALSE(held->moving);
+    ASSERT_NE(held->AttackTarget, nullptr) << "it re-aims at the nearest opponent";
+    EXPECT_EQ(free->state, CharState::Move);
+    for (int i = 0; i < 30; ++i) run.Step(1.0f / 30);
+    EXPECT_EQ(held->state, CharState::CantMoveStand);
+    EXPECT_FLOAT_EQ(held->pos.x, at.x);
+    EXPECT_FLOAT_EQ(held->pos.z, at.z);
+    EXPECT_TRUE(held->IsForceMove) << "the forced move stays in force until the wall goes";
+    EXPECT_GT(Length(free->pos - freeAt), 0.5f) << "the other raider walks on";
+    const std::string refused = "forced move refused " + std::to_string(held->OriginID());
+    const auto& lines = run.transcript.Lines();
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(refused) != std::string::npos; }),
+              lines.end());
+}
+
 TEST(WorldRaidStage, WithoutASkipTheIntroPlaysItsWholeTimeBeforeTheBattleStarts) {
     RtHeadlessRunner run(Raid(2'000'000, 100'000), FixtureConfig(), FixtureContent());
     for (int i = 0; i < 30 * 14; ++i) run.Step(1.0f / 30);

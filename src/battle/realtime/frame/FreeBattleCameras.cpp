@@ -231,6 +231,11 @@ int32_t& FreeBattleEffectManager::Plays() {
     return plays;
 }
 
+int32_t& FreeBattleEffectManager::StepPlays() {
+    static int32_t plays = 0;
+    return plays;
+}
+
 RtEffects::StepPlay FreeBattleEffectManager::PlaySkillStep(FreeBattleManager& battle, const RtPlan& plan,
                                                            const Vec3& at, float life) {
     GroupEffectDataRT_2* step = plan ? plan->CurData() : nullptr;
@@ -251,6 +256,7 @@ RtEffects::StepPlay FreeBattleEffectManager::PlaySkillStep(FreeBattleManager& ba
         data.cShake = shake->GetComponent<ShakeEffect>();
     data.UseTeamIndex = static_cast<BattleCommon::TeamIndex>(plan->UseTeamIndex);
     player->OnFire(std::make_shared<RtEffectStep>(battle, plan), std::move(data));
+    ++StepPlays();
     return StepPlay::Played;
 }
 

@@ -128,6 +128,8 @@ public:
     static int32_t& Made();
     // Effects played by their own effect player (the attacks' shows) in this run.
     static int32_t& Plays();
+    // Skill steps whose effect player played them in this run.
+    static int32_t& StepPlays();
 
 private:
     struct Timed {

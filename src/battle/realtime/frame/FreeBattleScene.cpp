@@ -121,12 +121,18 @@ std::optional<RtClip> RtStandInContent::Clip(const std::string&, const std::stri
     if (key == "attack") return RtClip{0.9f, 0.4f, 0.8f};
     if (key == "attack2") return RtClip{1.0f, 0.5f, 0.9f};
     if (key == "attack3") return RtClip{1.2f, 0.6f, 1.1f};
+    // A skill clip releases its group at its event, half-way, before the next clip can cut it.
+    if (key == "skill") return RtClip{1.0f, 0.5f, -1};
     return RtClip{1.0f, -1, -1};
 }
 
 std::optional<float> RtStandInContent::AttackEffect(const std::string& name) const {
     if (name.empty()) return std::nullopt;
     return 0.2f;
+}
+
+std::optional<float> RtStandInContent::AttackEffectLastShot(const std::string& name) const {
+    return SampleActionLastShot(name);
 }
 
 std::optional<float> RtStandInContent::SkillEffect(const std::string& name) const {

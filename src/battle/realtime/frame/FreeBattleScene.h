@@ -24,12 +24,15 @@ namespace FreeBattle {
 class FreeBattleEffectManager;
 
 // The stand-in content of the client's battle scenes: every unit model exists, its attack clips
-// fire their hit and end events at set shares of their length, and every attack effect exists.
+// fire their hit and end events at set shares of their length, its skill clip its release event,
+// and every attack effect exists.
 class RtStandInContent : public RtContent {
 public:
     bool HasModel(const std::string& modelPath) const override { return !modelPath.empty(); }
     std::optional<RtClip> Clip(const std::string& modelPath, const std::string& key) const override;
     std::optional<float> AttackEffect(const std::string& name) const override;
+    // The sample attacks that end in a shot land their blows as it starts.
+    std::optional<float> AttackEffectLastShot(const std::string& name) const override;
     // Skill steps' effects play for a set time; skills, groups and rows come from the tables.
     std::optional<float> SkillEffect(const std::string& name) const override;
     // Every effect's particles break the world-raid wall they fly through; the field effects

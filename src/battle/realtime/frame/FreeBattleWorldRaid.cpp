@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/realtime/frame/RtBattle.h"
+#include "presentation/CharAnimEvent.h"
 
 namespace FreeBattle {
 
@@ -164,6 +165,18 @@ void CBody::ForceMoveOrder(const Vec3& to) {
     forceArrived = false;
     orders.clear();
     AttackTarget = nullptr;
+    if (buff.IsCantMove()) {
+        // A held unit stays where it is, with the forced move still in force, and stands held,
+        // re-aiming at the nearest opponent; a walk it was on ends here.
+        mgr.Record("forced move refused " + std::to_string(OriginID()) + ": the unit cannot move");
+        ResetMove();
+        StandOrder(true);
+        if (CharAnimEvent* e = AnimEvent())
+            e->DebuffCantMoveOrder();
+        else
+            DebuffCantMoveOrder();
+        return;
+    }
     path = {pos, to};
     moving = true;
     state = CharState::Move;

@@ -74,8 +74,13 @@ public:
     virtual ~RtContent() = default;
     virtual bool HasModel(const std::string& modelPath) const = 0;
     virtual std::optional<RtClip> Clip(const std::string& modelPath, const std::string& key) const = 0;
-    // The attack effect of that name: seconds until its last part; none when it does not exist.
+    // The attack effect of that name: seconds it plays; none when it does not exist.
     virtual std::optional<float> AttackEffect(const std::string& name) const = 0;
+    // When the attack effect of that name ends in a projectile: the seconds after its fire at
+    // which that last part starts, when its player calls the attack's AttackOn. None: its last
+    // part is no projectile (a real-time play then calls nothing and the attack's own delay
+    // lands the hit), or there is no such effect.
+    virtual std::optional<float> AttackEffectLastShot(const std::string& /*name*/) const { return std::nullopt; }
     // A skill step's effect of that name: seconds until it has played; none when it does not exist.
     virtual std::optional<float> SkillEffect(const std::string& name) const { return AttackEffect(name); }
     // What the effect of that name carries besides its timing (its wall trigger, its area

@@ -84,6 +84,7 @@ RtMapContent FixtureContent() {
     c.models["rt_boss"] = melee;
     c.effects["rt_slash_1"] = 0.15f;
     c.effects["rt_shot_1"] = 0.35f;
+    c.lastShots["rt_shot_1"] = 0.25f;  // the shot flies last: its start lands the blow
     c.effects["rt_card_fx"] = 0.5f;
     c.effects["rt_skill_fx"] = 0.3f;
     c.models["rt_melee"]["skill"] = {1.0f, 0.5f, -1};

@@ -27,6 +27,13 @@ public:
 
     std::map<std::string, std::map<std::string, RtClip>> models;
     std::map<std::string, float> effects;  // attack and skill effects by name
+    // The attack effects that end in a projectile: when that last part starts.
+    std::map<std::string, float> lastShots;
+    std::optional<float> AttackEffectLastShot(const std::string& name) const override {
+        auto it = lastShots.find(name);
+        if (it == lastShots.end()) return std::nullopt;
+        return it->second;
+    }
     std::map<std::string, RtEffectParts> effectParts;
     std::optional<RtEffectParts> EffectParts(const std::string& name) const override {
         auto it = effectParts.find(name);

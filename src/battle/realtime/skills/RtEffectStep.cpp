@@ -31,10 +31,12 @@ GroupEffectTargetDetailRT_3* RtEffectStep::Detail(int32_t id) const {
     return nullptr;
 }
 
-std::vector<EffectTarget> RtEffectStep::EntryTargets(int32_t entry) {
+std::vector<EffectTarget> RtEffectStep::EntryTargets(int32_t entry, const EffectComSub& authored) {
     std::vector<EffectTarget> out;
     GroupEffectDataRT_2* step = Step();
     if (!step) return out;
+    const bool volume = authored.eUserColType != EUtil::UseColliderType::None;
+    bool scopeLeft = false;
     for (const auto& d : step->Details) {
         if (!d || d->Data.UseActionNameNum != entry || !d->GroupData) continue;
         const RtRequest& req = d->GroupData;
@@ -44,6 +46,14 @@ std::vector<EffectTarget> RtEffectStep::EntryTargets(int32_t entry) {
             d->targetUnits = mgr_.FSkillMgr.GetSkillTargetUnits(d->Data, req->UseUnit, req->TargetUnit, nullptr,
                                                                 plan_.get());
         if (d->Data.TargetAICon == kPreSetTarget) d->FinalTargetUnits = d->targetUnits;
+        if (volume && !scopeLeft) {
+            // The entry's volume: its scope and duration go to the request for the rows that read
+            // them (the previous scope's targets, the rush's charge time).
+            scopeLeft = true;
+            if (!req->Add) req->Add = std::make_shared<UseSkillRTGroupTargetAdditionalData_4>();
+            req->Add->ScopeUnit = d->targetUnits;
+            req->Add->EffectTime = authored.DurationTime;
+        }
         for (size_t k = 0; k < d->targetUnits.size(); ++k) {
             EffectTarget t;
             t.Target = NodeOf(d->targetUnits[k]);

@@ -20,7 +20,7 @@ class RtEffectStep : public RtEffectLink {
 public:
     RtEffectStep(FreeBattleManager& mgr, RtPlan plan);
 
-    std::vector<EffectTarget> EntryTargets(int32_t entry) override;
+    std::vector<EffectTarget> EntryTargets(int32_t entry, const EffectComSub& authored) override;
     void StartRT(int32_t id, int32_t unitIndex, bool hitFlag) override;
     void Hit(const std::vector<engine::Transform*>& nodes, int32_t detailId, size_t instance) override;
     void InstanceEnd(size_t instance) override;

@@ -904,7 +904,11 @@ void CBody::Attack(CBody* target) {
     };
     const float speed = mgr.ParticleSpeed > 0 ? mgr.ParticleSpeed : 1.0f;
     mgr.EffectPlayed(effectName, this, AttackTarget, nullptr, *effect / speed);
-    mgr.scheduler.Schedule("AttackEffectEnd", *effect / speed, land, this);
+    // The effect's last part calls AttackOn only when it is a projectile, as it starts; the
+    // attack's own delay lands the hit otherwise. Both run on the battle's clock, so a battle
+    // plays the same with and without its scene.
+    if (const std::optional<float> shot = mgr.content.AttackEffectLastShot(effectName))
+        mgr.scheduler.Schedule("AttackEffectLastPart", std::max(*shot, 0.0f) / speed, land, this);
     mgr.scheduler.Schedule("AttackOn", postDelay, land, this);
 }
 
