@@ -3,6 +3,7 @@
 // frames driven together; the player plays by pressing the HUD's buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -285,6 +286,55 @@ TEST_F(HudBattle, FullAutoComesBackAtContinueAndTheAIPlaysTheBattleToItsEnd) {
         EXPECT_FALSE(UIBattlePause::GetActive());
         EXPECT_TRUE(C().IsFullAuto()) << "continue puts full auto back on";
         ASSERT_TRUE(StepUntil([&] { return completed.has_value(); }, 900)) << "the battle stalled";
+        EXPECT_TRUE(refused.empty()) << refused.front();
+        EXPECT_EQ(total->FaultCount, 0);
+    }
+}
+
+// The AI's attack waits half a second on its attack line before it is sent. Full auto switched off
+// and on again inside that wait (a pause and a quick continue, or the auto switch pressed twice)
+// must not leave two lines of AI play: two decisions taken on one state, the later one names a
+// unit the earlier has killed, and the refused line ends (both refused: the battle stalls).
+TEST_F(HudBattle, FullAutoSwitchedOffAndOnWhileTheAIsAttackWaitsMakesOneMove) {
+    enum class Flip { PauseAndContinue, AutoSwitchTwice };
+    std::vector<std::string> refused;
+    struct Listen {
+        int handle;
+        ~Listen() { engine::EngineLog::RemoveListener(handle); }
+    } listen{engine::EngineLog::AddListener([&](const engine::LogMessage& m) {
+        if (m.condition.find("ErrType") != std::string::npos) refused.push_back(m.condition);
+    })};
+    for (const Flip flip : {Flip::PauseAndContinue, Flip::AutoSwitchTwice}) {
+        SCOPED_TRACE(flip == Flip::PauseAndContinue ? "pause and a quick continue" : "the auto switch pressed twice");
+        TearDown();
+        SetUp();
+        refused.clear();
+        completed.reset();
+        Start();
+        ASSERT_TRUE(StepUntil([&] { return C().IsInputAccepted() && Idle(); }));
+        ASSERT_TRUE(C().SetFullAuto(false, false));
+        ASSERT_TRUE(StepUntil([&] { return C().AiAttackWaits() && C().IsMyTurn(); })) << "the AI never attacked";
+        if (flip == Flip::PauseAndContinue) {
+            UIBattleOption::GetInst()->Pause_OnClick();
+            Frame();
+            ASSERT_NE(UIBattlePause::GetInst(), nullptr);
+            UIBattlePause::GetInst()->SetContinue();
+        } else {
+            UIBattleOption::GetInst()->OnClickAuto_Direct();
+            UIBattleOption::GetInst()->OnClickAuto_Direct();
+        }
+        Frame();
+        ASSERT_TRUE(C().IsFullAuto());
+        // One line of AI play: a waiting attack or a queued next step, never both or two.
+        int32_t mostLines = 0;
+        ASSERT_TRUE(StepUntil([&] {
+            int32_t lines = C().AiAttackWaits() ? 1 : 0;
+            for (const auto& entry : C().ActionController().CommandActions)
+                lines += entry.ActionType == BattleCommon::ActionType::AiNext ? 1 : 0;
+            mostLines = std::max(mostLines, lines);
+            return completed.has_value();
+        }, 900)) << "the battle stalled";
+        EXPECT_LE(mostLines, 1) << "the AI played from two decisions at once";
         EXPECT_TRUE(refused.empty()) << refused.front();
         EXPECT_EQ(total->FaultCount, 0);
     }
