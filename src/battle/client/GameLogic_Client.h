@@ -162,6 +162,8 @@ public:
     BattleCommon::TeamIndex PlayerTeamIndex() const override { return myTeam_; }
     void SetAttack(int32_t attackerID, int32_t targetID, int32_t moveBlockID,
                    const std::function<void()>& afterAttack) override;
+    // The AI's attack shows its attack line and waits to be sent.
+    bool AiAttackWaits() const { return ownAttackWaits_ + otherAttackWaits_ > 0; }
     void SetCardSkill_AI(int32_t cardOriginID, int32_t targetBlockID) {
         SetCardSkill(cardOriginID, targetBlockID);
     }
@@ -180,6 +182,10 @@ private:
     BattleUIController UIController;
     std::unique_ptr<BattleCommon::BattleAIController> AiController;
     bool autoPlay = true;
+    // Counts the player's side's full-auto switches off: an AI attack still waiting on its line
+    // from before one is dropped (the player took the turn back; auto on again decides anew).
+    uint64_t ownAutoOffs_ = 0;
+    int32_t ownAttackWaits_ = 0, otherAttackWaits_ = 0;
     BattleCommon::TeamIndex myTeam_ = BattleCommon::TeamIndex::First;
 };
 

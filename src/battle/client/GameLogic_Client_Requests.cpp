@@ -75,10 +75,22 @@ void GameLogic_Client::SetAttack(int32_t attackerID, int32_t targetID, int32_t m
         go();
         return;
     }
-    // The wait belongs to the battle: a torn-down battle's clock call finds no client.
+    // The wait belongs to the battle: a torn-down battle's clock call finds no client. Full auto
+    // switched off on the own side meanwhile (the pause panel, the auto switch) drops the attack:
+    // sent after auto came back, it would be a second move decided on the state before the
+    // first, naming units that move may have killed.
     GameLogic_Total* total = &total_;
-    total_.Clock().After(0.5, [total, self = this, go] {
-        if (total->Client() == self) go();
+    const bool ownSide = IsMyTurn();
+    const uint64_t offs = ownAutoOffs_;
+    ++(ownSide ? ownAttackWaits_ : otherAttackWaits_);
+    total_.Clock().After(0.5, [total, self = this, go, ownSide, offs] {
+        if (total->Client() != self) return;
+        if (ownSide && offs != self->ownAutoOffs_) {
+            self->Presenter().Hud("ResetAttackLine", "");
+            return;
+        }
+        --(ownSide ? self->ownAttackWaits_ : self->otherAttackWaits_);
+        go();
     });
 }
 
@@ -193,6 +205,8 @@ bool GameLogic_Client::SetFullAuto(bool force, bool cameraChange) {
         if (cameraChange) SetCameraUI(IngameMainCameraType::Camera_45);
         isFullAuto = false;
         if (IsMyTurn()) {
+            ++ownAutoOffs_;
+            ownAttackWaits_ = 0;
             if (IsMyTurnC()) Presenter().Hud("DoAfterTurnUI", std::to_string(ActionPoint()));
             actionController->RemoveCommand(ActionType::AiNext);
         }

@@ -188,7 +188,9 @@ void UIBattlePause::SetContinue() {
     if (GameLogic_Client* client = GameLogic_Total::CurrentClient()) {
         if (WatchingReplay()) client->ActionController().CustomStop(false);
         if (autoIndex >= 0 && UIBattleOption::GetInst()) {
-            client->SetFullAuto(false, false);
+            // The switch flips: full auto already back on (switched while the panel stood) must
+            // not be turned off by the continue that means to restore it.
+            if (!client->IsFullAuto()) client->SetFullAuto(false, false);
             autoIndex = -1;
         }
         if (!WatchingReplay() && !client->IsMyTurn()) client->ActionController().CustomStop(false);

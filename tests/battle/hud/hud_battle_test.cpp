@@ -3,6 +3,7 @@
 // frames driven together; the player plays by pressing the HUD's buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@
 #include "battle/hud/UIBattlePause.h"
 #include "battle/hud/UIBattleTimeGage.h"
 #include "battle/hud/UI_Battle.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
@@ -217,6 +219,125 @@ TEST_F(HudBattle, PausingOnTheOwnTurnSwitchesFullAutoOffUntilContinue) {
     pause->Continue_OnClick();
     EXPECT_TRUE(C().IsFullAuto());
     EXPECT_EQ(pause->autoIndex, -1);
+}
+
+// Full auto across the pause panel: paused at the own turn's start, while the AI's last reply still
+// plays and on the enemy's turn, left by the continue button or the back key. Continue puts auto
+// back once and the AI plays on from the battle as it is: no request the rules refuse, and the
+// battle reaches its end. Auto switched on again while the panel stands (by a call: the panel's
+// cover takes the touch meant for the switch) stays on at continue.
+TEST_F(HudBattle, FullAutoComesBackAtContinueAndTheAIPlaysTheBattleToItsEnd) {
+    enum class PauseAt { TurnStart, AiReplyPlays, EnemyTurn };
+    struct Case {
+        const char* name;
+        PauseAt at;
+        bool backKey;
+        bool autoUnderThePanel;
+    };
+    const Case cases[] = {
+        {"own turn's start, continue", PauseAt::TurnStart, false, false},
+        {"AI's reply playing, back key", PauseAt::AiReplyPlays, true, false},
+        {"enemy's turn, continue", PauseAt::EnemyTurn, false, false},
+        {"auto on again under the panel", PauseAt::AiReplyPlays, false, true},
+    };
+    std::vector<std::string> refused;
+    struct Listen {
+        int handle;
+        ~Listen() { engine::EngineLog::RemoveListener(handle); }
+    } listen{engine::EngineLog::AddListener([&](const engine::LogMessage& m) {
+        if (m.condition.find("ErrType") != std::string::npos) refused.push_back(m.condition);
+    })};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (&c != cases) {
+            // A fresh HUD: an ended battle takes its option bar away.
+            TearDown();
+            SetUp();
+        }
+        refused.clear();
+        completed.reset();
+        Start();
+        ASSERT_TRUE(StepUntil([&] { return C().IsInputAccepted() && Idle(); }));
+        ASSERT_TRUE(C().SetFullAuto(false, false));
+        if (c.at == PauseAt::AiReplyPlays) Step(3);
+        if (c.at == PauseAt::EnemyTurn) {
+            ASSERT_TRUE(StepUntil([&] { return !C().IsMyTurn(); }));
+        }
+        UIBattleOption::GetInst()->Pause_OnClick();
+        Frame();
+        UIBattlePause* pause = UIBattlePause::GetInst();
+        ASSERT_NE(pause, nullptr);
+        ASSERT_FALSE(C().IsFullAuto());
+        if (c.autoUnderThePanel) {
+            GameObject* autoSwitch = UIDriver::FindShowing("AutoOffBtn");
+            if (!autoSwitch) autoSwitch = UIDriver::FindShowing("AutoOnBtn");
+            ASSERT_NE(autoSwitch, nullptr);
+            GameObject* hit = UIDriver::ClickAt(UIDriver::ScreenPointOf(autoSwitch));
+            EXPECT_TRUE(hit && hit->name() == "BG") << "the panel's cover takes the touch";
+            EXPECT_FALSE(C().IsFullAuto());
+            ASSERT_TRUE(C().SetFullAuto(false, false));
+        }
+        Step(30);
+        if (c.backKey)
+            pause->SetContinue();
+        else
+            pause->Continue_OnClick();
+        Frame();
+        EXPECT_FALSE(UIBattlePause::GetActive());
+        EXPECT_TRUE(C().IsFullAuto()) << "continue puts full auto back on";
+        ASSERT_TRUE(StepUntil([&] { return completed.has_value(); }, 900)) << "the battle stalled";
+        EXPECT_TRUE(refused.empty()) << refused.front();
+        EXPECT_EQ(total->FaultCount, 0);
+    }
+}
+
+// The AI's attack waits half a second on its attack line before it is sent. Full auto switched off
+// and on again inside that wait (a pause and a quick continue, or the auto switch pressed twice)
+// must not leave two lines of AI play: two decisions taken on one state, the later one names a
+// unit the earlier has killed, and the refused line ends (both refused: the battle stalls).
+TEST_F(HudBattle, FullAutoSwitchedOffAndOnWhileTheAIsAttackWaitsMakesOneMove) {
+    enum class Flip { PauseAndContinue, AutoSwitchTwice };
+    std::vector<std::string> refused;
+    struct Listen {
+        int handle;
+        ~Listen() { engine::EngineLog::RemoveListener(handle); }
+    } listen{engine::EngineLog::AddListener([&](const engine::LogMessage& m) {
+        if (m.condition.find("ErrType") != std::string::npos) refused.push_back(m.condition);
+    })};
+    for (const Flip flip : {Flip::PauseAndContinue, Flip::AutoSwitchTwice}) {
+        SCOPED_TRACE(flip == Flip::PauseAndContinue ? "pause and a quick continue" : "the auto switch pressed twice");
+        TearDown();
+        SetUp();
+        refused.clear();
+        completed.reset();
+        Start();
+        ASSERT_TRUE(StepUntil([&] { return C().IsInputAccepted() && Idle(); }));
+        ASSERT_TRUE(C().SetFullAuto(false, false));
+        ASSERT_TRUE(StepUntil([&] { return C().AiAttackWaits() && C().IsMyTurn(); })) << "the AI never attacked";
+        if (flip == Flip::PauseAndContinue) {
+            UIBattleOption::GetInst()->Pause_OnClick();
+            Frame();
+            ASSERT_NE(UIBattlePause::GetInst(), nullptr);
+            UIBattlePause::GetInst()->SetContinue();
+        } else {
+            UIBattleOption::GetInst()->OnClickAuto_Direct();
+            UIBattleOption::GetInst()->OnClickAuto_Direct();
+        }
+        Frame();
+        ASSERT_TRUE(C().IsFullAuto());
+        // One line of AI play: a waiting attack or a queued next step, never both or two.
+        int32_t mostLines = 0;
+        ASSERT_TRUE(StepUntil([&] {
+            int32_t lines = C().AiAttackWaits() ? 1 : 0;
+            for (const auto& entry : C().ActionController().CommandActions)
+                lines += entry.ActionType == BattleCommon::ActionType::AiNext ? 1 : 0;
+            mostLines = std::max(mostLines, lines);
+            return completed.has_value();
+        }, 900)) << "the battle stalled";
+        EXPECT_LE(mostLines, 1) << "the AI played from two decisions at once";
+        EXPECT_TRUE(refused.empty()) << refused.front();
+        EXPECT_EQ(total->FaultCount, 0);
+    }
 }
 
 TEST_F(HudBattle, AHardStagesAndAWeeklyDungeonsPauseShowEachStarConditionWithItsValue) {
