@@ -262,6 +262,14 @@ void Lifecycle::RunStartPass() {
     }
 }
 
+bool Lifecycle::StartPending() {
+    for (const auto& ref : world().startQueue) {
+        const Behaviour* b = ref.get();
+        if (b && !b->started_ && b->enableCalled_) return true;
+    }
+    return false;
+}
+
 void Lifecycle::EndBuild() {
     World& w = world();
     std::vector<Ref<Component>> pending;

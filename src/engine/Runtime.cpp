@@ -507,6 +507,10 @@ bool Runtime::hasQuit() {
     return detail::world().hasQuit;
 }
 
+bool Runtime::startPending() {
+    return detail::Lifecycle::StartPending();
+}
+
 void Runtime::SetPaused(bool paused) {
     World& w = detail::world();
     if (w.paused == paused) return;

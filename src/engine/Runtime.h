@@ -78,6 +78,10 @@ public:
     // The application going to or coming back from the background: calls
     // OnApplicationPause(paused) on every behaviour when the state changes.
     static void SetPaused(bool paused);
+    // True while an enabled behaviour made this frame after the start pass (in an update, a
+    // routine or a late update) has not had its Start yet: it starts in the next frame, so a
+    // picture drawn now shows it before its own set-up.
+    static bool startPending();
     static bool paused();
 
     // Called at the start of each frame, to feed input.

@@ -364,6 +364,8 @@ struct Lifecycle {
     static int32_t SceneHandleOfRoot(const GameObject* go) { return go->sceneHandle_; }
     static void SetSceneHandle(GameObject* go, int32_t handle) { go->sceneHandle_ = handle; }
     static void RunStartPass();
+    // Whether an enabled behaviour still waits for its Start (made since the last start pass).
+    static bool StartPending();
     static void SetSlot(Behaviour* b, int32_t slot) { b->slot_ = slot; }
     // Every woken behaviour on an active object, in tree order.
     static std::vector<Ref<Behaviour>> ActiveBehaviours();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "UITestSupport.h"
 #include "core/CFunc_HandOver.h"
@@ -8,6 +11,7 @@
 #include "core/enums/BattleClientEnums.h"
 #include "core/enums/UiEnums.h"
 #include "engine/GameObject.h"
+#include "engine/render/Screenshots.h"
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/SceneUI.h"
@@ -325,6 +329,50 @@ TEST_F(PopupQueueTest, ASubStoryReplayAsksAndItsConfirmWorksTheQueueOn) {
     popupManager->AddInfo(EUtil::PopupType::Replay, 0);
     ASSERT_TRUE(Clicks(UICommonPopup::GetInst()->gameObject(), "oneConfirm/btn_Ok"));
     EXPECT_EQ(replays, 1);
+}
+
+
+// A full-screen screen that, like the game's, marks itself so only when it starts.
+class CoveringTestScreen : public UIPopupBase<CoveringTestScreen> {
+public:
+    static constexpr UIPopupAttribute Attribute{"test", "CoveringTestScreen"};
+    void OnStartAfter() override { IsFullScreenPopup = true; }
+};
+
+// The screen opens in an update (a server's answer) in the frame the picture asked for at the
+// spinner's opening falls due. The picture waits for the screen's start: taken before it, the
+// lobby's label showed through under the screen's (a layout overlap).
+TEST_F(PopupBaseTest, AFullScreenScreenOpenedAsAPictureFallsDueIsPicturedCoveringTheLobby) {
+    engine::Templates::Register("test/CoveringTestScreen", [](engine::GameObject& root) {
+        root.AddComponent<CoveringTestScreen>();
+        engine::ui::UIPanel* panel = engine::ui::Build::Panel(&root, "Panel", 10);
+        engine::ui::Build::Label(panel, "Label", "Workshop", 24);
+    });
+    engine::GameObject* lobby = engine::GameObject::Create("Lobby");
+    SceneUI::UIChildAttach(lobby);
+    engine::ui::Build::Label(engine::ui::Build::Panel(lobby, "Panel", 0), "Label", "Friend", 24);
+    const int32_t uiLayer = rootObject->layer();
+    engine::ui::UITools::SetLayer(lobby, uiLayer);
+    Frame();
+    const std::filesystem::path shots = dataFolder() / "shots";
+    ASSERT_TRUE(engine::render::Screenshots::Start(shots));
+    engine::render::Screenshots::Request("spinner");
+    RunFrames(engine::render::Screenshots::kSettleFrames - 1);
+    const int64_t answer = engine::Runtime::AddFrameCallback(engine::FrameStage::Update, [uiLayer] {
+        if (CoveringTestScreen::GetInst()) return;
+        engine::ui::UITools::SetLayer(CoveringTestScreen::Inst()->gameObject(), uiLayer);
+    });
+    RunFrames(2);
+    engine::Runtime::RemoveFrameCallback(answer);
+    ASSERT_NE(CoveringTestScreen::GetInst(), nullptr);
+    ASSERT_EQ(engine::render::Screenshots::written().size(), 1u);
+    engine::render::Screenshots::Stop();
+    std::ifstream in(shots / "layout-check.txt");
+    std::stringstream report;
+    report << in.rdbuf();
+    EXPECT_NE(report.str().find("total: 0 findings"), std::string::npos) << report.str();
+    CoveringTestScreen::SetActive(false);
+    Frame();
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ namespace {
 struct Pending {
     int64_t frame = 0;
     std::string label;
+    int32_t postponed = 0;  // frames waited for a new screen's start
 };
 
 struct State {
@@ -55,9 +56,17 @@ void TakeDue() {
     State* s = Current().get();
     if (!s) return;
     const int64_t now = Time::frameCount();
+    // A screen opened in this frame's update is drawn already but starts (and so sets itself up,
+    // a full-screen one hiding what is under it) only in the next frame: a picture now would show
+    // it half made over the screen below. Such pictures wait for its start, a few frames at most
+    // (a run that opens something every frame still gets them).
+    const bool unstarted = Runtime::startPending();
     std::vector<Pending> due;
     for (auto it = s->pending.begin(); it != s->pending.end();) {
-        if (it->frame <= now) {
+        if (it->frame <= now && unstarted && it->postponed < Screenshots::kSettleFrames) {
+            ++it->postponed;
+            ++it;
+        } else if (it->frame <= now) {
             due.push_back(std::move(*it));
             it = s->pending.erase(it);
         } else {

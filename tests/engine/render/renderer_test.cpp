@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
 #include "../ui/ToolkitFixture.h"
 #include "engine/Material.h"
+#include "engine/Ref.h"
+#include "engine/Runtime.h"
 #include "engine/render/BoardShapes.h"
+#include "engine/render/ImageFiles.h"
 #include "engine/render/Screenshots.h"
 #include "support/DrawingLeakSuppressions.h"
 
@@ -310,6 +314,73 @@ TEST_F(RendererTest, ACameraImagePassFadesItsImageAndWhatIsBelowIt) {
     EXPECT_EQ(r.At(150, 520), Pixel{}) << "and the board under it";
     ui->imagePass.reset();
     BoardShapes::Remove(&board);
+}
+
+}  // namespace
+}  // namespace engine::render
+
+namespace engine::render {
+namespace {
+
+// A full-screen screen that, like the game's screens, marks itself covering only when it starts.
+class CoverOnStart : public MonoBehaviour {
+public:
+    bool covers = false;
+    void Start() override { covers = true; }
+};
+
+// A screen opened in an update (a server's answer, a touch) starts only in the next frame. A
+// picture falling due in the frame it opens must wait for that start: taken before it, it showed
+// the screen over what it hides (the lobby's labels under the popup's).
+TEST_F(RendererTest, APictureDueAsAFullScreenScreenOpensShowsItCovering) {
+    auto* under = Build::At(Build::Sprite(rootObject_, "Under", "btn_common", 200, 100), {-300.0f, 0.0f, 0.0f});
+    under->set_color(Color::red());
+    Frame();
+    ASSERT_TRUE(Screenshots::Start(dataFolder() / "shots"));
+    Screenshots::Request("opening");
+    RunFrames(Screenshots::kSettleFrames - 1);
+    ASSERT_TRUE(Screenshots::written().empty());
+
+    // The next frame opens the screen in its update, the frame the picture is due in.
+    ui::UIPanel* screenPanel = nullptr;
+    const int64_t opener = Runtime::AddFrameCallback(FrameStage::Update, [&] {
+        if (screenPanel) return;
+        screenPanel = Build::Panel(rootObject_, "Screen", 10);
+        auto* own = Build::At(Build::Sprite(screenPanel, "Own", "btn_common", 200, 100), {300.0f, 0.0f, 0.0f});
+        own->set_color(Color::red());
+        auto* screen = screenPanel->gameObject()->AddComponent<CoverOnStart>();
+        Renderer::SetFullScreen(screenPanel->gameObject(),
+                                [ref = Ref<CoverOnStart>(screen)] { return ref && ref->covers; });
+    });
+    Frame();
+    Runtime::RemoveFrameCallback(opener);
+    ASSERT_NE(screenPanel, nullptr);
+    EXPECT_TRUE(Screenshots::written().empty()) << "the screen has not started yet";
+    Frame();
+    ASSERT_EQ(Screenshots::written().size(), 1u);
+
+    std::string error;
+    const auto picture = DecodeImageFile(Screenshots::written()[0], &error);
+    ASSERT_TRUE(picture) << error;
+    const auto pixel = [&](float x, float y) {
+        const uint32_t argb = picture->argb[static_cast<size_t>(kH / 2 - y) * kW + static_cast<size_t>(kW / 2 + x)];
+        return Pixel{static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8), static_cast<uint8_t>(argb)};
+    };
+    EXPECT_EQ(pixel(-300, 0), Background()) << "hidden under the screen in the picture";
+    EXPECT_TRUE(Reddish(pixel(300, 0))) << "the screen itself";
+    Screenshots::Stop();
+    Renderer::ClearFullScreen(screenPanel->gameObject());
+
+    // Screens opening in every frame do not hold a picture back for more than a few frames.
+    ASSERT_TRUE(Screenshots::Start(dataFolder() / "busy"));
+    Screenshots::Request("busy");
+    const int64_t busy = Runtime::AddFrameCallback(FrameStage::Update, [&] {
+        Build::Panel(rootObject_, "Busy", 5)->gameObject()->AddComponent<CoverOnStart>();
+    });
+    RunFrames(2 * Screenshots::kSettleFrames + 1);
+    Runtime::RemoveFrameCallback(busy);
+    EXPECT_EQ(Screenshots::written().size(), 1u);
+    Screenshots::Stop();
 }
 
 }  // namespace
