@@ -32,6 +32,9 @@ TEST(BattleRoadTest, AStoryBattleIsWonItsRewardsAppliedAndASecondRunFightsTheNex
     EXPECT_TRUE(run.Has("script battle-road: unit icons in HUD_Battle/UITag (")) << run.out;
     EXPECT_TRUE(run.Has("battle end report SendBattleEnd (won, auto on)")) << run.out;
     EXPECT_TRUE(run.Has("battle result: win")) << run.out;
+    // Every text and picture the turn HUD asks for has a name: no lookup of an empty key.
+    EXPECT_FALSE(run.Has("can't find \n")) << run.out;
+    EXPECT_FALSE(run.Has("textureName = ><")) << run.out;
     // The stage's opening conversation is tapped through and lets the battle start; the closing one
     // runs on the automatic mode into the steps after the battle.
     EXPECT_TRUE(run.Has("script battle-road: story: tap (UICutScene/UIStory/DialogueBox/Btn_Dialogue)"))

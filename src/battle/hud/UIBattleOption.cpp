@@ -721,8 +721,9 @@ void UIBattleOption::ChangePhase(int32_t phase) {
 }
 
 void UIBattleOption::RefreshPVEInfo(std::string_view detail, int32_t phase) {
-    // The rule's billboard is a text key of the win-condition table.
-    SetText(label_PVECondition, qoLocalization::Get(detail));
+    // The rule's billboard is a text key of the win-condition table; a rule row without one
+    // leaves the line empty rather than looking up an empty key every turn.
+    SetText(label_PVECondition, detail.empty() ? std::string() : qoLocalization::Get(detail));
     if (phase != checkRefreshBeforePhase) {
         Restart(PVECondition_FxGet);
         Restart(PVECondition_Point);

@@ -114,7 +114,8 @@ void UIPhaseExplain::Fill(bool teamOneHalf) {
     BattleClient::GameLogic_Client* c = total ? total->Client() : nullptr;
     if (e.curPhaseDesc && c) {
         const std::optional<std::string> key = c->Rule.GetDescWinCondition(phase);
-        e.curPhaseDesc->set_text(key ? qoLocalization::Get(*key) : std::string());
+        // A rule row may leave a phase's description empty: the line stays empty, no lookup.
+        e.curPhaseDesc->set_text(key && !key->empty() ? qoLocalization::Get(*key) : std::string());
     }
     if (teamOneHalf) {
         const int32_t before = c && c->BattleInfoDirect ? c->BattleInfoDirect->BeforePhase() : phase;

@@ -10,6 +10,7 @@
 #include "battle/hud/UIBattleOption.h"
 #include "battle/hud/UIBattleOption_Acting.h"
 #include "battle/hud/UIBattleTimeGage.h"
+#include "diagnostics/TovGameOption.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
@@ -141,6 +142,28 @@ TEST_F(OptionBar, ThePingPicksTheIconAndTheBordersKeepIt) {
     for (const Case c : {Case{0, ""}, Case{-3, ""}, Case{1, "Icon_Wifi03"}, Case{49, "Icon_Wifi03"}, Case{50, ""},
                          Case{51, "Icon_Wifi02"}, Case{200, ""}, Case{201, "Icon_Wifi01"}})
         EXPECT_EQ(UIBattleOption::NetworkIconFor(c.ping), c.icon) << c.ping;
+}
+
+// The win-condition line: a rule row without a billboard key shows nothing and looks nothing up;
+// the change effect still plays at the first call and at a phase change only.
+TEST_F(OptionBar, TheConditionLineLooksUpOnlyAGivenBillboardAndPlaysItsEffectOnAPhaseChange) {
+    // The lookup's warning is written with the debug log on.
+    engine::GameObject::Create("GameOption")->AddComponent<TovGameOption>()->debugLog = true;
+    UIBattleOption* bar = UIBattleOption::Build(*parent);
+    bar->label_PVECondition->set_text("old");
+    bar->RefreshPVEInfo("", 1);
+    EXPECT_EQ(bar->label_PVECondition->text(), "");
+    EXPECT_FALSE(Logged(engine::LogType::Warning, "can't find")) << "no lookup of an empty key";
+    EXPECT_TRUE(bar->PVECondition_Point->activeSelf());
+    EXPECT_TRUE(bar->PVECondition_FxGet->activeSelf());
+    bar->PVECondition_Point->SetActive(false);
+    bar->RefreshPVEInfo("Simple_Wincondition_Normal", 1);
+    // A key without a text stands as itself, said once.
+    EXPECT_EQ(bar->label_PVECondition->text(), "Simple_Wincondition_Normal");
+    EXPECT_TRUE(Logged(engine::LogType::Warning, "missing text: Simple_Wincondition_Normal"));
+    EXPECT_FALSE(bar->PVECondition_Point->activeSelf()) << "same phase: no effect";
+    bar->RefreshPVEInfo("", 2);
+    EXPECT_TRUE(bar->PVECondition_Point->activeSelf());
 }
 
 TEST_F(OptionBar, TheBattleLogSizesItsRows) {
