@@ -20,6 +20,7 @@
 #include "state/RPro.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "support/DrawingLeakSuppressions.h"  // the one source of test_ui that carries them
 #include "ui/widgets/UIListItem_Item.h"
 #include "ui/widgets/WidgetTestSupport.h"
 
