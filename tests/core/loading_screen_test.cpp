@@ -24,6 +24,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/Time.h"
 #include "core/CFunc_LinkFlags.h"
+#include "core/CFunc_SceneAnchors.h"
 
 namespace loading_screen_test {
 

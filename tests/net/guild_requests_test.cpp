@@ -17,6 +17,7 @@
 #include "net/PlayerNetTest.h"
 #include "net/SocketEvents.h"
 #include "net/SocketHooks.h"
+#include "net/SocketRequests.h"
 #include "state/GuildRecords.h"
 #include "state/RPro.h"
 #include "state/User.h"

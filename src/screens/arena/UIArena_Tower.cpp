@@ -40,6 +40,7 @@
 #include "ui/framework/UI.h"
 #include "ui/framework/UICommon2Popup.h"
 #include "ui/framework/UIScrollView3.h"
+#include "ui/widgets/GuildMarkWidgets.h"
 #include "ui/widgets/SkillPanelWidgets.h"
 
 using AdventureUi::SetText;

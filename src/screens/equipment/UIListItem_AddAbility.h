@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/enums/ItemEnums.h"
+#include "core/enums/UnitEnums.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 

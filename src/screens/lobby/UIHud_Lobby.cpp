@@ -25,6 +25,7 @@
 #include "core/Managers.h"
 #include "core/StageManager.h"
 #include "core/TimeManager.h"
+#include "core/qoPlaySound.h"
 #include "core/enums/ContentEnums.h"
 #include "core/enums/ItemEnums.h"
 #include "data/EventDataBase.h"

@@ -41,6 +41,7 @@
 #include "state/UnitFormulas.h"
 #include "state/StateLinks.h"
 #include "state/EventManager.h"
+#include "state/ItemInfo.h"
 #include "ui/framework/UICommonPopup.h"
 #include "support/SourcePath.h"
 

@@ -20,6 +20,7 @@
 #include "screens/formation/StorymodeFormationComponent.h"
 #include "state/ArenaOpponents.h"
 #include "state/DungeonRecords.h"
+#include "state/EquipmentItem.h"
 #include "state/GuildRecords.h"
 #include "state/RaidRankingRecords.h"
 #include "ui/widgets/UICommon.h"
