@@ -75,7 +75,7 @@ void GameLogic_Client::SetAttack(int32_t attackerID, int32_t targetID, int32_t m
         go();
         return;
     }
-    // The wait belongs to the battle: a torn-down battle's clock call finds no client. Full auto
+    // The wait belongs to the battle: a torn-down battle's clock call finds it gone. Full auto
     // switched off on the own side meanwhile (the pause panel, the auto switch) drops the attack:
     // sent after auto came back, it would be a second move decided on the state before the
     // first, naming units that move may have killed.
@@ -83,8 +83,8 @@ void GameLogic_Client::SetAttack(int32_t attackerID, int32_t targetID, int32_t m
     const bool ownSide = IsMyTurn();
     const uint64_t offs = ownAutoOffs_;
     ++(ownSide ? ownAttackWaits_ : otherAttackWaits_);
-    total_.Clock().After(0.5, [total, self = this, go, ownSide, offs] {
-        if (total->Client() != self) return;
+    total_.Clock().After(0.5, [alive = total_.Alive(), total, self = this, go, ownSide, offs] {
+        if (alive.expired() || total->Client() != self) return;
         if (ownSide && offs != self->ownAutoOffs_) {
             self->Presenter().Hud("ResetAttackLine", "");
             return;

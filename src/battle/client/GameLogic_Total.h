@@ -154,6 +154,8 @@ public:
     bool CurTurnUseAction() const;
     IBattlePresenter& Presenter() { return presenter_; }
     IBattleClock& Clock() { return clock_; }
+    // Expires when this battle is torn down: a wait on the clock, which outlives it, checks it first.
+    std::weak_ptr<bool> Alive() const { return alive_; }
     IBattleReports& Reports() { return reports_; }
     IBattleServerRelay* Relay() { return relay_; }
     const BattleClientSetup& Setup() const { return setup_; }

@@ -340,6 +340,21 @@ TEST_F(HudBattle, FullAutoSwitchedOffAndOnWhileTheAIsAttackWaitsMakesOneMove) {
     }
 }
 
+// The stage manager tears a battle down (a server error's way back to the lobby, a tutorial's
+// save) while its scene and clock live on: an AI attack still waiting on its line then ends
+// without reaching the released battle (a sanitized build reads freed memory otherwise).
+TEST_F(HudBattle, AnAiAttackWaitingWhenTheBattleIsReleasedEndsWithoutIt) {
+    Start();
+    ASSERT_TRUE(StepUntil([&] { return C().IsInputAccepted() && Idle(); }));
+    ASSERT_TRUE(C().SetFullAuto(false, false));
+    ASSERT_TRUE(StepUntil([&] { return C().AiAttackWaits(); })) << "the AI never attacked";
+    const size_t lines = board.Calls.size();
+    reports.answer = nullptr;
+    total.reset();
+    clock.Advance(1.0);
+    EXPECT_EQ(board.Calls.size(), lines) << "the wait drew on the released battle's board";
+}
+
 TEST_F(HudBattle, AHardStagesAndAWeeklyDungeonsPauseShowEachStarConditionWithItsValue) {
     const std::vector<StarCondition> rows = {{7, 1, 3, 4, "Turns:{0}"}, {7, 2, 2, 3, "Alive:{0}"}};
     TextStore::SetBuiltInLoader([] {
