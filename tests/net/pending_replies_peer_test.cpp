@@ -85,6 +85,8 @@ protected:
     void FirstChangeLostWithTheLink() {
         CostumeRequests::SendSetCostume(*manager, 1001, 0);
         ASSERT_TRUE(PumpUntil([&] { return CFunc::Link.isReConnecting; })) << "the link was not lost";
+        // The server's line of the event comes through its own pipe, maybe after the client saw the cut.
+        ASSERT_TRUE(PumpUntil([&] { return Got("unit:setcostume") >= 1; })) << "the server never logged the change";
         ASSERT_EQ(Got("unit:setcostume"), 1);
     }
     int32_t Costume(int32_t unitId) const { return t->GetUnit(unitId)->costumeID; }
