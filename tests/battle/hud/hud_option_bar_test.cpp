@@ -10,6 +10,7 @@
 #include "battle/hud/UIBattleOption.h"
 #include "battle/hud/UIBattleOption_Acting.h"
 #include "battle/hud/UIBattleTimeGage.h"
+#include "data/qoLocalization.h"
 #include "diagnostics/TovGameOption.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -147,7 +148,9 @@ TEST_F(OptionBar, ThePingPicksTheIconAndTheBordersKeepIt) {
 // The win-condition line: a rule row without a billboard key shows nothing and looks nothing up;
 // the change effect still plays at the first call and at a phase change only.
 TEST_F(OptionBar, TheConditionLineLooksUpOnlyAGivenBillboardAndPlaysItsEffectOnAPhaseChange) {
-    // The lookup's warning is written with the debug log on.
+    // The lookup's warning is written with the debug log on, once a process for each key: a fresh
+    // text store, whatever ran before in this process.
+    TextStore::ResetForTests();
     engine::GameObject::Create("GameOption")->AddComponent<TovGameOption>()->debugLog = true;
     UIBattleOption* bar = UIBattleOption::Build(*parent);
     bar->label_PVECondition->set_text("old");
