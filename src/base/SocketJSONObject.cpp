@@ -403,6 +403,13 @@ constexpr std::array<bool, 256> MakeSpecial() {
 }
 constexpr std::array<bool, 256> kSpecial = MakeSpecial();
 
+// The bytes a value of the quick reading may end at: a blank, a comma or either closing bracket.
+constexpr std::array<bool, 256> kValueEnd = [] {
+    std::array<bool, 256> t{};
+    for (unsigned char c : std::string_view(" \r\n\t,]}")) t[c] = true;
+    return t;
+}();
+
 // Whether the eight bytes at p are all digits, and their value.
 bool EightDigits(const char* p, uint64_t& value) {
     uint64_t word;
@@ -424,7 +431,7 @@ bool EightDigits(const char* p, uint64_t& value) {
 
 // How many digits (0 to 8) the eight bytes at p begin with, and their value: most numbers of a
 // reply are short, and this reads them without a loop.
-size_t LeadingDigits(const char* p, uint64_t& value) {
+[[gnu::always_inline]] inline size_t LeadingDigits(const char* p, uint64_t& value) {
     if constexpr (std::endian::native != std::endian::little) return 0;
     uint64_t word;
     std::memcpy(&word, p, 8);
@@ -880,11 +887,30 @@ public:
         if (count > 0) box->kids.parsed = reinterpret_cast<SocketJSONObject* const*>(box + 1);
         return box;
     }
+    // Only while the parse runs: a key list with these keys of the text, in one allocation of
+    // the exact size. The text is the caller's and may go before the parse's values: a short key
+    // is held in place, a longer one views its copy in this memory. The keys lie in the text,
+    // which ends at textEnd.
     template <class It>
-    SocketJSONObject::KeyList* NewKeyList(It first, It last) {
+    SocketJSONObject::KeyList* NewKeyList(It first, It last, const char* textEnd) {
         using KeyList = SocketJSONObject::KeyList;
-        // Built from the range: one allocation of the exact size, each key made in its place.
-        return new (Bump(sizeof(KeyList))) KeyList(first, last, KeyList::allocator_type(this));
+        auto* list = new (Bump(sizeof(KeyList))) KeyList(static_cast<size_t>(last - first), KeyList::allocator_type(this));
+        for (Key& key : *list) {
+            const std::string_view text = *first++;
+            if (text.size() <= Key::kMaxInline) {
+                // (An empty key may view no text at all.)
+                if (!text.empty() && textEnd - text.data() >= 16) {
+                    // A whole word, without a copy call; the bytes past the key are never read.
+                    std::memcpy(key.raw_, text.data(), 16);
+                    key.Pack(nullptr, text.size(), Key::kInline);
+                } else {
+                    key.PutInline(text);
+                }
+            } else {
+                key.Pack(NewText(text), text.size(), Key::kView);
+            }
+        }
+        return list;
     }
     // A value that came to hold memory of its own after the parse: destroyed with the arena.
     void Destroys(SocketJSONObject* value) {
@@ -1012,6 +1038,16 @@ private:
     size_t blockBytes_ = 0;
 };
 
+void Key::Set(std::string_view text) {
+    if (text.size() <= kMaxInline) {
+        PutInline(text);
+        return;
+    }
+    char* copy = static_cast<char*>(TakeSmall(text.size()));
+    std::memcpy(copy, text.data(), text.size());
+    Pack(copy, text.size(), kOwned);
+}
+
 Ptr ArenaShare(Arena* arena, SocketJSONObject* value) {
     return arena->Share(value);
 }
@@ -1095,7 +1131,7 @@ struct SocketJSONParser {
         size_t keyMark = 0;
         size_t start = 0;      // the element it gave up in
         std::string_view key;  // the last member's key
-        ReadChild child;
+        ReadChild child;       // may be one of an element before `start`, which is never taken
     };
     ReadChild readChild;  // for the scan going on from a Resume
     // The key list of the last object read at each level, for the levels below keyLevels (the
@@ -1148,7 +1184,7 @@ struct SocketJSONParser {
             if (cached && cached->size() == count && std::equal(first, keys.end(), cached->begin()))
                 return cached;
         }
-        KeyList* made = arena->NewKeyList(first, keys.end());
+        KeyList* made = arena->NewKeyList(first, keys.end(), s + len);
         keyCache[nextKeyCache++ % kKeyCache] = made;
         return made;
     }
@@ -1210,6 +1246,8 @@ struct SocketJSONParser {
         Resume resume;
         const size_t at = Quick(into, pos, level, resume);
         if (at != kGiveUp) return at;
+        // The scan goes on with the key of the last member read.
+        if (into.type_ == Type::OBJECT && keys.size() > resume.keyMark) resume.key = keys.back();
         readChild = resume.child;
         const size_t end = Container(into, resume.start, maxDepth, level, &resume);
         readChild = {};
@@ -1285,8 +1323,7 @@ struct SocketJSONParser {
         PlainNumberRead number;
         const size_t k = ReadPlainNumber(s, i, len, number);
         if (k == kNpos || k >= len) return kNpos;
-        const char c = s[k];
-        if (!IsJsonWhite(c) && c != ',' && c != ']' && c != '}') return kNpos;
+        if (!kValueEnd[static_cast<unsigned char>(s[k])]) return kNpos;
         StoreNumber(number, into);
         return k;
     }
@@ -1377,17 +1414,17 @@ struct SocketJSONParser {
                 if (i >= size) return kGiveUp;
             }
             const char d = text[i];
-            // Either bracket closes, as in Container.
-            if (d != ',' && d != ']' && d != '}') return kGiveUp;
+            // Either bracket closes, as in Container (d is no blank here).
+            if (!kValueEnd[static_cast<unsigned char>(d)]) return kGiveUp;
             if (isObject) {
                 keys.push_back(key);
                 ++members;
             }
             vals.push_back(v);
             if (d == ',') {
+                // (A container read in an element before this one is never taken again: it starts
+                // before the element the scan would go on from.)
                 resume.start = i + 1;
-                resume.key = key;
-                resume.child = {};
                 i = SkipWhite(i + 1);
                 continue;
             }
