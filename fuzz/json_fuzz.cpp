@@ -1,9 +1,10 @@
-// Any byte string parses to a value; printing it and parsing the print gives the same tree; and the
-// quick reading of plain JSON reads what the tolerant scan reads (a caller's depth limit above the
-// printable depth forces the scan).
+// Any byte string parses to a value that keeps nothing of the text; printing it and parsing the
+// print gives the same tree; and the quick reading of plain JSON reads what the tolerant scan reads
+// (a caller's depth limit above the printable depth forces the scan).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "base/BaseLog.h"
@@ -16,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     (void)quiet;
     std::string_view text(reinterpret_cast<const char*>(data), size);
-    auto value = SocketJSONObject::Create(text);
+    // Parsed from a copy that is gone before the print: the tree must hold nothing of the text.
+    auto value = SocketJSONObject::Create(std::string(text));
     if (!value) return 0;
     std::string once = value->Print();
     auto again = SocketJSONObject::Create(once);

@@ -39,8 +39,10 @@ constexpr size_t kGiveUp = kNpos - 1;
 // Bad input is quoted in warnings, but a hostile text must not flood the log.
 constexpr size_t kMaxQuotedText = 200;
 
-bool IsJsonWhite(char c) {
-    return c == ' ' || c == '\r' || c == '\n' || c == '\t';
+[[gnu::always_inline]] inline bool IsJsonWhite(char c) {
+    constexpr uint64_t kWhite = (uint64_t{1} << ' ') | (uint64_t{1} << '\r') | (uint64_t{1} << '\n') | (uint64_t{1} << '\t');
+    const auto u = static_cast<unsigned char>(c);
+    return u <= ' ' && ((kWhite >> u) & 1) != 0;
 }
 
 // The invariant culture's number reading also allows \v and \f around a number.
@@ -401,6 +403,13 @@ constexpr std::array<bool, 256> MakeSpecial() {
 }
 constexpr std::array<bool, 256> kSpecial = MakeSpecial();
 
+// The bytes a value of the quick reading may end at: a blank, a comma or either closing bracket.
+constexpr std::array<bool, 256> kValueEnd = [] {
+    std::array<bool, 256> t{};
+    for (unsigned char c : std::string_view(" \r\n\t,]}")) t[c] = true;
+    return t;
+}();
+
 // Whether the eight bytes at p are all digits, and their value.
 bool EightDigits(const char* p, uint64_t& value) {
     uint64_t word;
@@ -422,7 +431,7 @@ bool EightDigits(const char* p, uint64_t& value) {
 
 // How many digits (0 to 8) the eight bytes at p begin with, and their value: most numbers of a
 // reply are short, and this reads them without a loop.
-size_t LeadingDigits(const char* p, uint64_t& value) {
+[[gnu::always_inline]] inline size_t LeadingDigits(const char* p, uint64_t& value) {
     if constexpr (std::endian::native != std::endian::little) return 0;
     uint64_t word;
     std::memcpy(&word, p, 8);
@@ -756,6 +765,43 @@ private:
     static inline thread_local bool gone_ = false;
 };
 
+// A block of a small parse (a power of two from SmallBlockCache::kMin to kMax): one the thread
+// kept, or a new one.
+char* TakeParseBlock(size_t size) {
+    SmallBlockCache* cache = SmallBlockCache::Mine();
+    char* block = cache ? cache->Take(size) : nullptr;
+    return block ? block : new char[size];
+}
+void GiveParseBlock(char* block, size_t size) noexcept {
+    SmallBlockCache* cache = SmallBlockCache::Mine();
+    if (!cache || !cache->Keep(block, size)) delete[] block;
+}
+
+// Places a parse's arena, with its count, at the start of the parse's first block (the rest of
+// the block is the arena's first memory) and gives the block back with the count's memory: a
+// small parse then takes one block of the thread's and nothing of the C library's.
+template <class T>
+struct FirstBlockAllocator {
+    using value_type = T;
+    char* block;
+    size_t size;
+    size_t* used;  // set to the bytes the count and the arena take (valid while the arena is made)
+    FirstBlockAllocator(char* b, size_t s, size_t* u) : block(b), size(s), used(u) {}
+    template <class U>
+    FirstBlockAllocator(const FirstBlockAllocator<U>& other) noexcept
+        : block(other.block), size(other.size), used(other.used) {}
+    T* allocate(size_t n) {
+        if (n * sizeof(T) > size) throw std::bad_alloc();  // never: the smallest block holds it
+        *used = n * sizeof(T);
+        return reinterpret_cast<T*>(block);
+    }
+    void deallocate(T* p, size_t) noexcept { GiveParseBlock(reinterpret_cast<char*>(p), size); }
+    template <class U>
+    bool operator==(const FirstBlockAllocator<U>& other) const noexcept {
+        return block == other.block;
+    }
+};
+
 // Memory and lifetime of the values of one parse. Values, their boxes, child arrays, texts and
 // key lists come out of big blocks instead of one heap allocation each (only while the parse
 // runs: whatever the program adds later lives on the heap), and the values share the arena's one
@@ -767,10 +813,14 @@ public:
     // A big text's values take several times its size: they go in large blocks that the system
     // can back with large pages, so that fresh memory costs a few page faults rather than
     // thousands.
-    explicit Arena(size_t textSize)
+    // block: the first block, whose first `used` bytes hold this arena.
+    Arena(size_t textSize, char* block, size_t size, const size_t& used)
         : large_(textSize >= kLargeText),
           blockLimit_(large_ ? kLargeBlock : kMaxBlock),
-          nextBlock_(large_ ? kLargeBlock : std::clamp<size_t>(textSize * 8, kMinBlock, kMaxBlock)) {}
+          cur_(block + ((used + 15) & ~size_t{15})),
+          end_(block + size),
+          nextBlock_(large_ ? kLargeBlock : std::min(size * 2, kMaxBlock)),
+          blockBytes_(size) {}
     Arena(const Arena&) = delete;
     Arena& operator=(const Arena&) = delete;
     // Values that hold nothing (borrowed children, texts and key lists of this memory) are not
@@ -785,14 +835,25 @@ public:
                 munmap(block.start, block.size);
         }
 #endif
-        SmallBlockCache* cache = blocks_.empty() ? nullptr : SmallBlockCache::Mine();
         for (const Block& block : blocks_) {
-            if (!block.kept || !cache || !cache->Keep(block.start, block.size)) delete[] block.start;
+            if (block.kept) {
+                GiveParseBlock(block.start, block.size);
+            } else {
+                delete[] block.start;
+            }
         }
     }
 
     static std::shared_ptr<Arena> Make(size_t textSize) {
-        auto arena = std::make_shared<Arena>(textSize);
+        // A small text's values take up to about eight times its size; a big text's go to large
+        // blocks after this one.
+        const size_t size =
+            textSize >= kLargeText ? kMinBlock : std::bit_ceil(std::clamp<size_t>(textSize * 8, kMinBlock, kMaxBlock));
+        static_assert(sizeof(Arena) + 64 <= kMinBlock);
+        char* block = TakeParseBlock(size);
+        size_t used = 0;
+        auto arena =
+            std::allocate_shared<Arena>(FirstBlockAllocator<Arena>(block, size, &used), textSize, block, size, used);
         arena->self_ = arena;
         return arena;
     }
@@ -826,11 +887,30 @@ public:
         if (count > 0) box->kids.parsed = reinterpret_cast<SocketJSONObject* const*>(box + 1);
         return box;
     }
+    // Only while the parse runs: a key list with these keys of the text, in one allocation of
+    // the exact size. The text is the caller's and may go before the parse's values: a short key
+    // is held in place, a longer one views its copy in this memory. The keys lie in the text,
+    // which ends at textEnd.
     template <class It>
-    SocketJSONObject::KeyList* NewKeyList(It first, It last) {
+    SocketJSONObject::KeyList* NewKeyList(It first, It last, const char* textEnd) {
         using KeyList = SocketJSONObject::KeyList;
-        // Built from the range: one allocation of the exact size, each key made in its place.
-        return new (Bump(sizeof(KeyList))) KeyList(first, last, KeyList::allocator_type(this));
+        auto* list = new (Bump(sizeof(KeyList))) KeyList(static_cast<size_t>(last - first), KeyList::allocator_type(this));
+        for (Key& key : *list) {
+            const std::string_view text = *first++;
+            if (text.size() <= Key::kMaxInline) {
+                // (An empty key may view no text at all.)
+                if (!text.empty() && textEnd - text.data() >= 16) {
+                    // A whole word, without a copy call; the bytes past the key are never read.
+                    std::memcpy(key.raw_, text.data(), 16);
+                    key.Pack(nullptr, text.size(), Key::kInline);
+                } else {
+                    key.PutInline(text);
+                }
+            } else {
+                key.Pack(NewText(text), text.size(), Key::kView);
+            }
+        }
+        return list;
     }
     // A value that came to hold memory of its own after the parse: destroyed with the arena.
     void Destroys(SocketJSONObject* value) {
@@ -929,9 +1009,7 @@ private:
         // Small blocks are of a few sizes, kept by the thread for its next parses.
         const bool keep = !large_ && size <= SmallBlockCache::kMax;
         if (keep) size = std::bit_ceil(std::max(size, SmallBlockCache::kMin));
-        SmallBlockCache* cache = keep ? SmallBlockCache::Mine() : nullptr;
-        char* block = cache ? cache->Take(size) : nullptr;
-        if (!block) block = new char[size];
+        char* block = keep ? TakeParseBlock(size) : new char[size];
         blocks_.push_back({block, size, keep});
         blockBytes_ += size;
         return block;
@@ -959,6 +1037,16 @@ private:
     size_t nextBlock_;
     size_t blockBytes_ = 0;
 };
+
+void Key::Set(std::string_view text) {
+    if (text.size() <= kMaxInline) {
+        PutInline(text);
+        return;
+    }
+    char* copy = static_cast<char*>(TakeSmall(text.size()));
+    std::memcpy(copy, text.data(), text.size());
+    Pack(copy, text.size(), kOwned);
+}
 
 Ptr ArenaShare(Arena* arena, SocketJSONObject* value) {
     return arena->Share(value);
@@ -1043,11 +1131,13 @@ struct SocketJSONParser {
         size_t keyMark = 0;
         size_t start = 0;      // the element it gave up in
         std::string_view key;  // the last member's key
-        ReadChild child;
+        ReadChild child;       // may be one of an element before `start`, which is never taken
     };
     ReadChild readChild;  // for the scan going on from a Resume
-    // The key list of the last object read at each level.
-    std::array<KeyList*, SocketJSONObject::MAX_DEPTH + 1> lastKeys{};
+    // The key list of the last object read at each level, for the levels below keyLevels (the
+    // rest is not cleared: most parses use a few levels of the hundred).
+    std::array<KeyList*, SocketJSONObject::MAX_DEPTH + 1> lastKeys;
+    size_t keyLevels = 0;
     bool warnedEnd = false;
     std::shared_ptr<socket_json_detail::Arena> owner;  // made on first use
     socket_json_detail::Arena* arena = nullptr;
@@ -1094,7 +1184,7 @@ struct SocketJSONParser {
             if (cached && cached->size() == count && std::equal(first, keys.end(), cached->begin()))
                 return cached;
         }
-        KeyList* made = arena->NewKeyList(first, keys.end());
+        KeyList* made = arena->NewKeyList(first, keys.end(), s + len);
         keyCache[nextKeyCache++ % kKeyCache] = made;
         return made;
     }
@@ -1156,12 +1246,34 @@ struct SocketJSONParser {
         Resume resume;
         const size_t at = Quick(into, pos, level, resume);
         if (at != kGiveUp) return at;
+        // The scan goes on with the key of the last member read.
+        if (into.type_ == Type::OBJECT && keys.size() > resume.keyMark) resume.key = keys.back();
         readChild = resume.child;
         const size_t end = Container(into, resume.start, maxDepth, level, &resume);
         readChild = {};
         return end;
     }
-    size_t SkipWhite(size_t i) const {
+    // Most blanks of a reply are one space (after a colon or a comma); a longer run is mostly a
+    // line's indentation, skipped sixteen bytes at a time.
+    [[gnu::always_inline]] inline size_t SkipWhite(size_t i) const {
+        if (i < len && IsJsonWhite(s[i])) {
+            ++i;
+            if (i < len && IsJsonWhite(s[i])) i = SkipWhiteRun(i + 1);
+        }
+        return i;
+    }
+    [[gnu::noinline]] size_t SkipWhiteRun(size_t i) const {
+#if defined(__SSE2__)
+        while (i + 16 <= len) {
+            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+            const __m128i white = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(w, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(w, _mm_set1_epi8('\n'))),
+                _mm_or_si128(_mm_cmpeq_epi8(w, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(w, _mm_set1_epi8('\r'))));
+            const auto other = static_cast<unsigned>(~_mm_movemask_epi8(white)) & 0xFFFFu;
+            if (other != 0) return i + static_cast<size_t>(std::countr_zero(other));
+            i += 16;
+        }
+#endif
         while (i < len && IsJsonWhite(s[i])) ++i;
         return i;
     }
@@ -1211,8 +1323,7 @@ struct SocketJSONParser {
         PlainNumberRead number;
         const size_t k = ReadPlainNumber(s, i, len, number);
         if (k == kNpos || k >= len) return kNpos;
-        const char c = s[k];
-        if (!IsJsonWhite(c) && c != ',' && c != ']' && c != '}') return kNpos;
+        if (!kValueEnd[static_cast<unsigned char>(s[k])]) return kNpos;
         StoreNumber(number, into);
         return k;
     }
@@ -1231,7 +1342,8 @@ struct SocketJSONParser {
         const size_t keyMark = resume.keyMark;
         // Rows of a table repeat the keys of the row before: those are checked rather than
         // scanned, and the list is taken as it is when all of them come again.
-        KeyList* const expected = isObject ? lastKeys[static_cast<size_t>(level)] : nullptr;
+        const auto at = static_cast<size_t>(level);
+        KeyList* const expected = isObject && at < keyLevels ? lastKeys[at] : nullptr;
         // Read once: the loop's own stores could alias the list, so the compiler would read them
         // again for every member.
         const SocketJSONObject::Key* const expectedKeys = expected ? expected->data() : nullptr;
@@ -1260,8 +1372,11 @@ struct SocketJSONParser {
                 if (j == kNpos) j = EndQuote(i + 1);
                 if (j >= size) return kGiveUp;
                 key = std::string_view(text + i + 1, j - i - 1);
-                i = SkipWhite(j + 1);
-                if (i >= size || text[i] != ':') return kGiveUp;
+                i = j + 1;
+                if (i >= size || text[i] != ':') {
+                    i = SkipWhite(i);
+                    if (i >= size || text[i] != ':') return kGiveUp;
+                }
                 i = SkipWhite(i + 1);
             }
             if (i >= size) return kGiveUp;
@@ -1293,26 +1408,33 @@ struct SocketJSONParser {
                 }
                 i = e;
             }
-            i = SkipWhite(i);
             if (i >= size) return kGiveUp;
+            if (IsJsonWhite(text[i])) {
+                i = SkipWhite(i);
+                if (i >= size) return kGiveUp;
+            }
             const char d = text[i];
-            // Either bracket closes, as in Container.
-            if (d != ',' && d != ']' && d != '}') return kGiveUp;
+            // Either bracket closes, as in Container (d is no blank here).
+            if (!kValueEnd[static_cast<unsigned char>(d)]) return kGiveUp;
             if (isObject) {
                 keys.push_back(key);
                 ++members;
             }
             vals.push_back(v);
             if (d == ',') {
+                // (A container read in an element before this one is never taken again: it starts
+                // before the element the scan would go on from.)
                 resume.start = i + 1;
-                resume.key = key;
-                resume.child = {};
                 i = SkipWhite(i + 1);
                 continue;
             }
             const bool same = expected && repeated == members && members == expectedCount;
             Finish(into, valMark, keyMark, same ? expected : nullptr);
-            if (isObject && into.HomeArena() == arena) lastKeys[static_cast<size_t>(level)] = into.Keys();
+            if (isObject && into.HomeArena() == arena) {
+                while (keyLevels < at) lastKeys[keyLevels++] = nullptr;
+                lastKeys[at] = into.Keys();
+                keyLevels = std::max(keyLevels, at + 1);
+            }
             return i + 1;
         }
     }

@@ -25,10 +25,12 @@
 // the program that holds a part of a parsed tree, put into that same tree, keeps it for good.)
 #pragma once
 
+#include <bit>
 #include <compare>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
@@ -124,6 +126,91 @@ struct SmallAllocator {
     }
 };
 
+// A key of an object in its escaped form, read as a std::string_view. Up to 15 characters are
+// held in place and a longer key is its own copy; only the parser makes keys that view memory of
+// the parse (its key lists live there too, so such a key never outlives it), and a copy of any
+// key holds its characters itself.
+class Key {
+public:
+    Key() noexcept { Pack(nullptr, 0, kInline); }
+    explicit Key(std::string_view text) { Set(text); }
+    Key(const Key& other) { Set(other.view()); }
+    Key(Key&& other) noexcept {
+        std::memcpy(raw_, other.raw_, sizeof(raw_));
+        other.Pack(nullptr, 0, kInline);
+    }
+    Key& operator=(const Key& other) {
+        if (this != &other) *this = Key(other);
+        return *this;
+    }
+    Key& operator=(Key&& other) noexcept {
+        if (this != &other) {
+            Release();
+            std::memcpy(raw_, other.raw_, sizeof(raw_));
+            other.Pack(nullptr, 0, kInline);
+        }
+        return *this;
+    }
+    ~Key() { Release(); }
+
+    std::string_view view() const noexcept {
+        if (raw_[15] & kInline) return {reinterpret_cast<const char*>(raw_), static_cast<size_t>(raw_[15] & kInlineSize)};
+        const char* data;
+        std::memcpy(&data, raw_, sizeof(data));
+        return {data, FarSize()};
+    }
+    operator std::string_view() const noexcept { return view(); }
+    const char* data() const noexcept { return view().data(); }
+    size_t size() const noexcept { return view().size(); }
+    bool empty() const noexcept { return view().empty(); }
+    friend bool operator==(const Key& a, const Key& b) noexcept { return a.view() == b.view(); }
+    friend bool operator==(const Key& a, std::string_view b) noexcept { return a.view() == b; }
+
+private:
+    friend class Arena;
+    static constexpr unsigned char kInline = 0x80;  // raw_[0..14] hold the characters
+    static constexpr unsigned char kInlineSize = 0x0F;
+    static constexpr unsigned char kOwned = 0x40;  // else a view
+    static constexpr unsigned char kView = 0x00;
+    static constexpr size_t kMaxInline = 15;
+    static constexpr uint64_t kSizeMask = (uint64_t{1} << 56) - 1;
+    void Set(std::string_view text);
+    // At most kMaxInline characters.
+    void PutInline(std::string_view text) noexcept {
+        if (!text.empty()) std::memcpy(raw_, text.data(), text.size());
+        Pack(nullptr, text.size(), kInline);
+    }
+    void Release() noexcept {
+        if (raw_[15] == kOwned) {
+            const std::string_view v = view();
+            GiveSmall(const_cast<char*>(v.data()), v.size());
+        }
+    }
+    // Far keys: the pointer in bytes 0-7, the size in the other seven, the tag in byte 15.
+    size_t FarSize() const noexcept {
+        uint64_t word;
+        std::memcpy(&word, raw_ + 8, 8);
+        if constexpr (std::endian::native == std::endian::little) return static_cast<size_t>(word & kSizeMask);
+        return static_cast<size_t>(word >> 8);
+    }
+    void Pack(const char* data, size_t size, unsigned char tag) noexcept {
+        if (tag & kInline) {
+            raw_[15] = static_cast<unsigned char>(tag | size);
+            return;
+        }
+        std::memcpy(raw_, &data, sizeof(data));
+        uint64_t word;
+        if constexpr (std::endian::native == std::endian::little) {
+            word = (static_cast<uint64_t>(size) & kSizeMask) | (static_cast<uint64_t>(tag) << 56);
+        } else {
+            word = (static_cast<uint64_t>(size) << 8) | tag;
+        }
+        std::memcpy(raw_ + 8, &word, 8);
+    }
+    alignas(8) unsigned char raw_[16];
+};
+static_assert(sizeof(Key) == 16);
+
 // A range of (key, value) pairs whose values are texts or JSON values.
 template <class Map>
 concept MemberRange = std::ranges::input_range<Map> && requires(std::ranges::range_reference_t<Map> e) {
@@ -149,7 +236,7 @@ public:
     };
 
     // A key as held: it reads as a std::string_view (std::string(key) makes a copy).
-    using Key = std::pmr::string;
+    using Key = socket_json_detail::Key;
     // Fills a new value (called by the constructors and adders that take content).
     using AddJSONConents = std::function<void(SocketJSONObject&)>;
     // Called with the missing key by the GetField family.

@@ -607,6 +607,82 @@ TEST_F(SocketJSONObjectTest, LongKeysTakenFromAParseChangeApartFromIt) {
     EXPECT_EQ(std::string(merged->keys()[1]), "anotherLongMemberName");
 }
 
+// A key holds up to fifteen characters in itself and a longer one in a copy of its own; copies,
+// moves and assignments never share characters.
+TEST_F(SocketJSONObjectTest, KeysAreValuesAtEveryLength) {
+    for (const size_t n : {0u, 1u, 14u, 15u, 16u, 17u, 40u}) {
+        SCOPED_TRACE(n);
+        std::string text(n, 'k');
+        if (n > 0) text.back() = 'z';
+        SocketJSONObject::Key key(text);
+        SocketJSONObject::Key copy(key);
+        SocketJSONObject::Key assigned(std::string_view("before"));
+        assigned = key;
+        assigned = assigned;  // itself
+        SocketJSONObject::Key moved(std::move(copy));
+        SocketJSONObject::Key moveAssigned(std::string_view("a long key before the assignment"));
+        moveAssigned = std::move(moved);
+        for (const SocketJSONObject::Key* k : {&key, &assigned, &moveAssigned}) {
+            EXPECT_EQ(std::string_view(*k), text);
+            EXPECT_TRUE(*k == text);
+            EXPECT_EQ(k->size(), n);
+        }
+        EXPECT_NE(key.data(), assigned.data());
+        EXPECT_TRUE(copy.empty());  // moved from
+        EXPECT_FALSE(key == std::string_view(text + "x"));
+    }
+}
+
+// A parse's keys view the parse's memory: every key taken from them holds its own characters, so
+// it stays when the parse is gone and the next parse reuses that memory.
+TEST_F(SocketJSONObjectTest, KeysTakenFromAParseOutliveIt) {
+    const std::string text = R"({"k":1,"fifteen_chars_k":[2],"sixteen_chars_ke":"t","a key well past sixteen":{"x":4}})";
+    const std::string keysPrinted = R"({"k":0,"fifteen_chars_k":0,"sixteen_chars_ke":0,"a key well past sixteen":0})";
+    std::vector<Ptr> taken;
+    std::optional<SocketJSONObject::Dictionary> dictionary;
+    std::vector<SocketJSONObject::Key> keys;
+    {
+        const Ptr parsed = SocketJSONObject::Create(text);
+        const Ptr byKey = SocketJSONObject::obj();
+        for (const auto& key : parsed->keys()) byKey->AddField(key, 0);
+        taken.push_back(byKey);
+        taken.push_back(parsed->Copy());
+        keys.assign(parsed->keys().begin(), parsed->keys().end());
+        const Ptr scalars = SocketJSONObject::Create(R"({"a long key of a scalar row":1,"b":"x"})");
+        dictionary = scalars->ToDictionary();
+    }
+    // The same sizes with other characters, on the memory the parses gave back.
+    for (int k = 0; k < 4; ++k) {
+        std::string other = text;
+        std::replace(other.begin(), other.end(), 'e', 'Q');
+        std::replace(other.begin(), other.end(), 'k', 'W');
+        EXPECT_NE(SocketJSONObject::Create(other)->Print(), text);
+    }
+    EXPECT_EQ(taken[0]->Print(), keysPrinted);
+    EXPECT_EQ(taken[1]->Print(), text);
+    ASSERT_EQ(keys.size(), 4u);
+    EXPECT_EQ(std::string(keys[3]), "a key well past sixteen");
+    EXPECT_EQ(std::string(keys[1]), "fifteen_chars_k");
+    ASSERT_TRUE(dictionary);
+    EXPECT_EQ(dictionary->At("a long key of a scalar row"), "1");
+}
+
+// The text is the caller's: a parse's keys of any length stay when it is overwritten.
+TEST_F(SocketJSONObjectTest, ParsedKeysHoldNoViewOfTheText) {
+    const std::string original =
+        R"({"k":1,"fifteen_chars_k":2,"sixteen_chars_ke":{"a key well past sixteen":3,"b":4},)"
+        R"("rows":[{"sixteen_chars_ke":5,"k":6},{"sixteen_chars_ke":7,"k":8}]})";
+    std::string text = original;
+    const Ptr parsed = SocketJSONObject::Create(text);
+    SocketJSONObject into;
+    into.Parse(text);
+    std::fill(text.begin(), text.end(), 'x');
+    EXPECT_EQ(parsed->Print(), original);
+    EXPECT_EQ(into.Print(), original);
+    EXPECT_EQ(std::string(parsed->keys()[2]), "sixteen_chars_ke");
+    EXPECT_EQ(parsed->GetField("sixteen_chars_ke")->GetFieldInt("a key well past sixteen", 0), 3);
+}
+
 // The first change to a parsed list gives it a list of its own; handles taken before, the values
 // of the parse and the parse's lifetime stay as they were.
 TEST_F(SocketJSONObjectTest, ParsedListChangedByTheProgramKeepsEarlierHandles) {
