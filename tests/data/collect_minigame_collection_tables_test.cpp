@@ -173,7 +173,7 @@ TEST_F(EventGameTablesTest, CollectionLookups) {
     EXPECT_TRUE(db.GetCollectionGroupDatas(200).empty());
     auto conditions = db.GetCollectionConditionGroupDatas(10);
     ASSERT_EQ(conditions.size(), 2u);
-    EXPECT_EQ(conditions[1].ItemID, 1000102);
+    EXPECT_EQ(conditions[1].ItemID, 1002);
     EXPECT_EQ(db.GetTotalCollectionDatas(), db.GetTotalCollectionDatas());  // the stored list itself
     ExpectBadCellsFail(db, "collection",
                        {{"collection", "banner", ""},

@@ -32,6 +32,8 @@ TEST(InventoryRoadTest, TheInventoryWorkshopAndCraftingAreWalkedFromTheLobbyAndB
                     "crafted weapons 1 -> 2, presented plain (Rarity_Rare)"))
         << out;
     EXPECT_TRUE(has(" 0 errors")) << out;
+    // Every item the inventory lists (the friend coins, the upgrade stones a break gives) has a name.
+    EXPECT_FALSE(has("can't find \n")) << out;
 
     int refused = 0;
     std::vector<std::string> seen;

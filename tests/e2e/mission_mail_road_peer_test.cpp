@@ -71,6 +71,15 @@ TEST(MissionMailRoadTest, MissionsMailSeasonPassAndCollectionsAreClaimedAndTheRo
                 line.find("_kr.ogg (1.8 s, playing)") != std::string::npos)
         << line;
     EXPECT_TRUE(has(" 0 errors")) << out;
+    // The collections' needed items are units and spells the tables hold, and the claimed story
+    // entry's scene is a real template, read through line by line.
+    EXPECT_FALSE(has("can't find \n")) << out;
+    EXPECT_FALSE(has("Skill Not Contain")) << out;
+    EXPECT_FALSE(has("no conversation template")) << out;
+    const size_t claim = out.find("script mission-mail-road: collections: claim an entry");
+    const size_t tap = out.find("script mission-mail-road: story: tap", claim);
+    ASSERT_NE(tap, std::string::npos) << out;
+    EXPECT_LT(tap, out.find("script mission-mail-road: collections: close")) << out;
     int refused = 0;
     EXPECT_EQ(Requests(run, &refused), kRoad);
     EXPECT_EQ(refused, 0);

@@ -28,6 +28,7 @@
 #include "screens/pass/UISeasonPassPopup.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "state/MailNoticeRecords.h"
+#include "story/UICutScene.h"
 
 namespace RoadKit {
 
@@ -119,7 +120,7 @@ std::string MmMailPath(Pred pred) {
 
 // Lobby → missions (one daily mission, the rest at once, a point box) → mail box (an
 // advertisement mail, one mail, the rest at once) → season pass (one level's free reward) → collections
-// (one entry claimed) → guide quest (a mission and its day's reward) → guide book (units, spells)
+// (one entry claimed, its story scene read through) → guide quest (a mission and its day's reward) → guide book (units, spells)
 // → contract (a unit contracted, then cancelled) → level pass (one step) → sponsor codes (a code
 // registered, then cancelled) → lobby.
 HeadlessScript::Script MissionMailRoad() {
@@ -307,7 +308,9 @@ HeadlessScript::Script MissionMailRoad() {
     HeadlessScript::Rule closeCollections{"collections: close", {}, 1};
     closeCollections.target = [&r] {
         UICollectionPopup* p = MmCollections();
-        const bool redrawn = p && r.collectionClaimed && p->Builds() > r.buildsAtClaim && !MessageOpen() && !MmResultUp();
+        // A story entry's scene plays over the redrawn screen; its result comes when it ends.
+        const bool redrawn = p && r.collectionClaimed && p->Builds() > r.buildsAtClaim && !MessageOpen() && !MmResultUp() &&
+                             !Story::IsCutSceneOpen();
         return redrawn ? std::string("UICollectionPopup/btn_Exit") : std::string("-");
     };
     // The guide quest: the day's guide mission, then the day-complete reward it readies; each
@@ -580,6 +583,9 @@ HeadlessScript::Script MissionMailRoad() {
                                    chooseCollection, claimCollection, result, closeCollections, openGuide, claimGuide, closeGuide, openBook, bookSpells, closeBook, openContract, contractEvent, contractGo, contractStart,
                                    contractYes, contractCancel, contractClose, openLevelPass, levelTab, levelHighlight, levelFocused, levelClaim,
                                    levelClose, openOru, oruSelect, oruRegister, oruCode, oruCancel, oruClose});
+    // The claimed story entry's scene, read through line by line.
+    const auto storyRules = StoryRules(false);
+    s.rules.insert(s.rules.end(), storyRules.begin(), storyRules.end());
     s.goal = [&r] { return r.step == 4 && !MmCollections() && !MmGuide() && !MmBook() && !UIChattendanc1_Popup::GetActive() && !UILevelPassPopup::GetActive() &&
                             !UIORUPopup::GetActive() && InLobby(); };
     s.goalText = "back in the lobby after the missions, the mail box, the season pass, the collections, the guide quest, the guide book, the contract, the level pass and the sponsor codes";
