@@ -50,6 +50,9 @@ TEST(GuildRaidRoadTest, ABossIsAttackedThroughTheFormationInRealTimeAndTheRoadCo
     EXPECT_FALSE(run.Has("; effect plays 0;")) << run.out;
     // The first sample unit's skill fires: its group's step is played by its effect player.
     EXPECT_FALSE(run.Has("; skill step plays 0")) << run.out;
+    // Its clip plays on to the event that releases the group: the next swing is not queued yet.
+    EXPECT_TRUE(run.Has(" skill clips released their groups")) << run.out;
+    EXPECT_FALSE(run.Has(", 0 skill clips released")) << run.out;
     EXPECT_EQ(run.ErrorLines(), "");
     const auto steps = GuildSteps(run);
     EXPECT_EQ(std::count(steps.begin(), steps.end(), "raidStart"), 1);

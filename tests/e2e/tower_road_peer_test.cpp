@@ -48,6 +48,9 @@ TEST(TowerRoadTest, ATowerFloorIsFoughtInRealTimeReportedOnceAndTheResultLeadsBa
     EXPECT_FALSE(run.Has("; effect plays 0")) << run.out;
     // The first sample unit's skill fires: its group's step is played by its effect player.
     EXPECT_FALSE(run.Has("; skill step plays 0")) << run.out;
+    // Its clip plays on to the event that releases the group: the next swing is not queued yet.
+    EXPECT_TRUE(run.Has(" skill clips released their groups")) << run.out;
+    EXPECT_FALSE(run.Has(", 0 skill clips released")) << run.out;
     // The won floor's way back reopens the tower: its information is asked for again.
     EXPECT_EQ(RoadRun::Text(run.Reports(kTowerReports)), "towerInfo towerEnd towerInfo ");
     EXPECT_EQ(RoadRun::Count(run.Road(), "towerBattle:end"), 1u);

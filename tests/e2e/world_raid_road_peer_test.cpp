@@ -43,6 +43,9 @@ TEST(WorldRaidRoadTest, TheBossIsFoughtWithTheWallRaisedItsDamageReportedOnceAnd
     EXPECT_FALSE(run.Has("no effect template Fx_WorldBoss_Breath")) << run.out;
     EXPECT_TRUE(run.Has("; skill step plays ")) << run.out;
     EXPECT_FALSE(run.Has("; skill step plays 0")) << run.out;
+    // The first sample unit's skill clip plays on to the event that releases its group.
+    EXPECT_TRUE(run.Has(" skill clips released their groups")) << run.out;
+    EXPECT_FALSE(run.Has(", 0 skill clips released")) << run.out;
     // Every group the battle fires is in the tables (the boss's groggy state among them).
     EXPECT_FALSE(run.Has("[AbStateGroupCommonData] Data is Null")) << run.out;
     // The relic fired from its slot once ready; the wall's raiders walked their lanes to it; hits

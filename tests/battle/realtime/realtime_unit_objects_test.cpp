@@ -3,6 +3,7 @@
 // with objects plays exactly as the same battle without a scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -298,6 +299,60 @@ TEST_F(RtUnitObjectsTest, ASkillClipReleasesItsPendingGroupByItsOwnEventAtTheBat
         }
         EXPECT_GT(releasedAt[0], 0);
         EXPECT_EQ(releasedAt[1], releasedAt[0]);
+    }
+}
+
+namespace {
+
+// The fixture's content with the swing and skill clips the client's battle scenes play.
+RtMapContent WithTheScenesClips() {
+    RtMapContent c = FixtureContent();
+    const RtStandInContent scene;
+    for (auto& [model, clips] : c.models)
+        for (const char* key : {"attack", "attack2", "attack3", "skill"}) clips[key] = *scene.Clip(model, key);
+    return c;
+}
+
+}  // namespace
+
+TEST_F(RtUnitObjectsTest, TheScenesSwingsLandTheirBlowBeforeTheyEndSoAUnitSkillPlaysItsClipToTheRelease) {
+    // One melee unit of ours against one that neither falls nor has a skill, with no unit-skill
+    // spacing (the sample settings have none): the blow that fills the skill fires it at once.
+    // Were the swing's end to come first, the next attack would already be queued and would cut
+    // the skill clip before its release event. Counts of 2, 3 and 4 fill it on each of the swings.
+    const auto duel = [] {
+        RtDescriptor d = FixtureTower5v5(5);
+        d.myCards.clear();
+        d.enemyCards.clear();
+        d.units.clear();
+        d.units.push_back(FixtureUnit(1, true, 1, false, 1000000, 100));
+        d.units.push_back(FixtureUnit(2, false, 1, false, 1000000, 100));
+        d.units.back()->ExclusiveSkillId = 0;
+        return d;
+    };
+    RtConfig config = FixtureConfig();
+    config.unitSkillCoolTime = -1;
+    for (const int32_t attacks : {2, 3, 4}) {
+        // Frames of the client's rates, at normal and double speed, and uneven ones.
+        for (const float dt : {1.0f / 30, 1.0f / 60, 1.0f / 45, 0.021f, 0.037f}) {
+            SCOPED_TRACE("every " + std::to_string(attacks) + " attacks, frames of " + std::to_string(dt) + " s");
+            RtMapContent content = WithTheScenesClips();
+            content.skills[9101] =
+                FixtureSkill(9101, 2, 0, 12, attacks, 0, content.skills[9101]->groupCommonData);
+            RtHeadlessRunner run(duel(), config, std::move(content));
+            WithObjects(run);
+            const auto uses = [&run] {
+                const auto& lines = run.transcript.Lines();
+                return std::count_if(lines.begin(), lines.end(),
+                                     [](const std::string& l) { return l.rfind("unitskill 1 ", 0) == 0; });
+            };
+            const int32_t releasesBefore = CharAnimEvent::RealTimeSkillClipReleases();
+            for (int i = 0; i < 5000 && uses() < 4; ++i) run.Step(dt);
+            ASSERT_EQ(uses(), 4);
+            // The last clip reaches its event half a second in.
+            for (float t = 0; t < 1; t += dt) run.Step(dt);
+            EXPECT_EQ(CharAnimEvent::RealTimeSkillClipReleases() - releasesBefore, 4);
+        }
     }
 }
 

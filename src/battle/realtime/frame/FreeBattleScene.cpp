@@ -118,10 +118,13 @@ SocketManager* SocketEndRequests::Socket() {
 }
 
 std::optional<RtClip> RtStandInContent::Clip(const std::string&, const std::string& key) const {
-    if (key == "attack") return RtClip{0.9f, 0.4f, 0.8f};
-    if (key == "attack2") return RtClip{1.0f, 0.5f, 0.9f};
-    if (key == "attack3") return RtClip{1.2f, 0.6f, 1.1f};
-    // A skill clip releases its group at its event, half-way, before the next clip can cut it.
+    // A melee blow lands the attack delay (0.4 s in the sample settings) after the hit; the clip
+    // ends well after that, as authored swings do. A blow landing with the end would fill a skill
+    // counter while the next attack is already queued, and that attack would cut the skill clip.
+    if (key == "attack") return RtClip{0.9f, 0.2f, 0.8f};
+    if (key == "attack2") return RtClip{1.0f, 0.25f, 0.9f};
+    if (key == "attack3") return RtClip{1.2f, 0.3f, 1.1f};
+    // A skill clip releases its group at its event, half-way.
     if (key == "skill") return RtClip{1.0f, 0.5f, -1};
     return RtClip{1.0f, -1, -1};
 }
