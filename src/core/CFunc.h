@@ -467,6 +467,11 @@ void IngameVolumeSet(float rate);
 void VolumeReset();
 extern float IngameVolumeRate;  // the music's factor while lowered, 1 otherwise
 
+// ---- Leaving a replay (UIReplayResult.cpp) ------------------------------------------------------
+// Tears the replayed battle down, queues the lobby step that reopens the replay's record screen and
+// asks for the lobby (when the managers, the lobby step queue and the socket exist).
+void ReplayQuit();
+
 // ---- Language and voice selection (CFunc_LanguageSelect.cpp) -------------------------------------
 // The voice pack of the two voice flags: only Korean "voicekr", only Japanese "voicejp",
 // both or neither "none"; logged and stored with SetSelectVoice. Answers the pack.

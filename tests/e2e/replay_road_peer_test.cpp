@@ -1,7 +1,8 @@
 // The replay road end to end: the client executable, headless, against the local servers: the
 // premium arena's best records with both players on each row, a record whose replay file is gone (its notice, no battle), then
-// the recorded battle downloaded from the content server and replayed to its result, whose exit
-// reopens the premium arena, and back to the lobby.
+// the recorded battle downloaded from the content server, ended early from its pause panel (its
+// result at once, the battle torn down, the exit back to the arena), then replayed again to its
+// result, whose exit reopens the premium arena, and back to the lobby.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,6 +21,10 @@ TEST(ReplayRoadTest, ABestRecordIsReplayedToItsResultAndAGoneFileShowsItsNotice)
          {"script replay-road: premium arena: best records", "replay-road: a record row shows both players: ",
           "replay-road: a record whose replay file is gone shows its notice; no battle starts",
           "/cdn/best_replay/premium/gone-1", "replay-road: the recorded battle is replayed",
+          "script replay-road: replay pause: end the replay (UIBattlePause/Btn_ReplayQuit)",
+          "replay-road: the pause's replay end shows the replay's result; the battle is torn down",
+          "replay-road: the ended replay's exit reopens the premium arena",
+          "replay-road: the recorded battle is replayed again",
           "replay-road: the replay result shows both players", "replay-road: the replay's exit reopens the premium arena",
           "script replay-road: back in the lobby after a replay and its result"})
         EXPECT_TRUE(run.Has(step)) << step << "\n" << run.out;

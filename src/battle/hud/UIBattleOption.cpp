@@ -20,6 +20,8 @@
 #include "battle/rules/GameLogic_Common.h"
 #include "core/CFunc.h"
 #include "core/HookRegistry.h"
+#include "core/Managers.h"
+#include "core/StageManager.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "diagnostics/TestMode.h"
@@ -355,6 +357,9 @@ void UIBattleOption::RePlay_OnClick() {
     if (!client) return;
     UI_Battle::UIOff();
     client->ActionController().CustomStop(true);
+    // Completed without a result request, then left for the record screen.
+    if (StageManager* stage = Managers::CurrentStage()) stage->BattleComplete(nullptr);
+    CFunc::ReplayQuit();
 }
 
 void UIBattleOption::SetDirectContinue() {

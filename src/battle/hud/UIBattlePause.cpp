@@ -8,10 +8,18 @@
 #include "battle/hud/UIBattleOption.h"
 #include "core/CFunc.h"
 #include "core/Managers.h"
+#include "core/StageManager.h"
 #include "data/qoLocalization.h"
 #include "engine/Templates.h"
 #include "net/ContentRequests.h"
+#include "net/SocketHooks.h"
 #include "net/SocketManager.h"
+#include "screens/battle_result/UIBattleResult.h"
+#include "screens/battle_result/UIReplayResult.h"
+#include "state/BattleBeginInfo.h"
+#include "state/BattleStartRecords.h"
+#include "state/RPro.h"
+#include "state/qoTables.h"
 #include "engine/ui/UIBuild.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UI.h"
@@ -34,6 +42,16 @@ FreeBattle::FreeBattleManager* PausedFreeBattle() {
     if (GameLogic_Total::CurrentClient()) return nullptr;
     FreeBattle::FreeBattleSceneRoot* root = FreeBattle::FreeBattleSceneRoot::Current();
     return root ? root->Battle() : nullptr;
+}
+
+SocketManager* Socket() {
+    return Managers::I() ? Managers::I()->SocketMgr() : nullptr;
+}
+
+// A battle-end reply the game server still owes.
+bool EndReplyPending() {
+    SocketManager* socket = Socket();
+    return socket && socket->IsLastBattleEnd();
 }
 
 bool WatchingReplay() {
@@ -93,6 +111,7 @@ void UIBattlePause::SetActive(bool active) {
         if (GameLogic_Client* client = GameLogic_Total::CurrentClient();
             client && client->ActionController().ContainsCommand(ActionType::GameStart))
             return;
+        if (UIBattleResult::GetActive()) return;
     }
     BattlePanel<UIBattlePause>::SetActive(active);
 }
@@ -110,12 +129,13 @@ void UIBattlePause::Initialize() {
     GameLogic_Client* client = GameLogic_Total::CurrentClient();
     Show(Btn_BreakChampionsGame, false);
     if (FreeBattle::FreeBattleManager* rt = PausedFreeBattle()) {
-        // The real-time battle stops while the panel is open; it can be given up until it ends.
+        // The real-time battle stops while the panel is open. It can be given up until its end is
+        // sent and answered; after that the panel offers the way out.
         Show(obj_WinCondition, false);
         autoIndex = -1;
-        const bool ended = rt->FCharMgr.IsGameEnd();
-        Show(Btn_GiveUp, !ended);
-        Show(Btn_Quit, false);
+        const bool canGiveUp = EndReplyPending() || !rt->FCharMgr.IsSendGameEnd();
+        Show(Btn_GiveUp, canGiveUp);
+        Show(Btn_Quit, !canGiveUp);
         Show(Btn_ReplayQuit, false);
         rt->SetPause(true);
         return;
@@ -199,6 +219,10 @@ void UIBattlePause::SetContinue() {
 }
 
 void UIBattlePause::GiveUp_OnClick() {
+    if (UIBattleResult::GetActive()) {
+        SetActive(false);
+        return;
+    }
     Ref<UIBattlePause> self(this);
     PopupCallback yes = [self] {
         if (auto* p = self.get()) p->OnGiveUpSendMsg();
@@ -230,18 +254,34 @@ void UIBattlePause::RePlay_OnClick() {
         UI_Battle::UIOff();
         client->ActionController().CustomStop(true);
     }
+    // The replay ends here: its result screen offers the way back to the record list.
+    if (StageManager* stage = Managers::CurrentStage()) stage->ClearGameLogic();
+    const qoTables* t = RPro::LT();
+    const auto& begin = t ? t->BattleBeginInfo : nullptr;
+    UIReplayResult::InitUI(begin && begin->ExtraBattleInfo ? begin->ExtraBattleInfo->ReplayUIData : nullptr);
     SetActive(false);
 }
 
 void UIBattlePause::Quit_OnClick() {
+    if (UIBattleResult::GetActive()) {
+        SetActive(false);
+        return;
+    }
+    SocketManager* socket = Socket();
     if (GameLogic_Total* total = GameLogic_Total::Current()) {
         total->SendUpdateGame();
         // A battle played here that has ended while its end reply is still awaited: ask the
         // server for the last battle end.
-        SocketManager* socket = Managers::I() ? Managers::I()->SocketMgr() : nullptr;
         if (!total->IsServerPvP() && total->Client() && total->Client()->IsGameEnd() && socket &&
             socket->IsLastBattleEnd())
             socket->SendGetLastBattleEnd();
+    } else if (FreeBattle::FreeBattleManager* rt = PausedFreeBattle(); rt && rt->FCharMgr.IsSendGameEnd()) {
+        // A real-time battle whose end was sent: ask again for an end still unanswered, else
+        // the lobby step takes the player back.
+        if (socket && socket->IsLastBattleEnd())
+            socket->SendGetLastBattleEnd();
+        else
+            SocketHooks::QueueGoToLobbyBattle();
     }
     SetActive(false);
 }

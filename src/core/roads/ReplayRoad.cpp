@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/client/GameLogic_Total.h"
+#include "battle/hud/UIBattlePause.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
 #include "core/roads/RoadKit.h"
@@ -28,6 +30,8 @@ struct ReplayRoadState {
     bool goneRefused = false;
     bool played = false;
     bool inReplay = false;
+    bool leftEarly = false;  // the first replay was ended from its pause panel
+    bool backEarly = false;  // and its result's exit reopened the arena
     bool resultSeen = false;
     bool backInArena = false;
     bool arenaClosed = false;
@@ -125,7 +129,7 @@ HeadlessScript::Script ReplayRoad() {
     s.rules.push_back(TouchWhen("premium arena: best records", [] {
         UIArena_High* w = ReplayArena();
         return w && !MessageOpen() && !ReplayRoadNow().played && w->_curTabIndex != 1;
-    }, "UIArena_High/Tab_Best"));
+    }, "UIArena_High/Tab_Best", 2));
     s.rules.push_back(StepWhen("best records: a row shows both players", [] {
         return BestRecordsShown() && !ReplayRoadNow().rowSeen && !RecordRowPlayers().empty();
     }, [] {
@@ -138,18 +142,46 @@ HeadlessScript::Script ReplayRoad() {
     s.rules.push_back(TouchWhen("best records: play the recorded battle", [] {
         return BestRecordsShown() && ReplayRoadNow().goneRefused && !ReplayRoadNow().played &&
                !ReplayPlayButtonOf(GoodReplayName()).empty();
-    }, [] { return ReplayPlayButtonOf(GoodReplayName()); }));
+    }, [] { return ReplayPlayButtonOf(GoodReplayName()); }, 2));
     s.rules.push_back(StepWhen("replay: the battle plays", [] {
-        return ReplayRoadNow().goneRefused && ReplayStageIs(EUtil::SceneType::BattleZone);
+        return ReplayRoadNow().goneRefused && !ReplayRoadNow().inReplay && ReplayStageIs(EUtil::SceneType::BattleZone);
     }, [] {
         ReplayRoadNow().played = true;
         ReplayRoadNow().inReplay = true;
-        Say("replay-road: the recorded battle is replayed");
+        Say(std::string("replay-road: the recorded battle is replayed") + (ReplayRoadNow().backEarly ? " again" : ""));
+    }, 2));
+    // The first replay is left from its pause panel once it plays: its result shows at once.
+    s.rules.push_back(TouchWhen("replay: pause", [] {
+        const BattleClient::GameLogic_Client* client = BattleClient::GameLogic_Total::CurrentClient();
+        return ReplayRoadNow().inReplay && !ReplayRoadNow().leftEarly && client && client->IsGameStart &&
+               !client->IsGameEnd() && !BattleClient::UIBattlePause::GetActive() && !MessageOpen();
+    }, "UIBattle/UIBattleOption/Buttons/btn_Pause"));
+    s.rules.push_back(TouchWhen("replay pause: end the replay", [] {
+        return ReplayRoadNow().inReplay && !ReplayRoadNow().leftEarly && BattleClient::UIBattlePause::GetActive();
+    }, "UIBattlePause/Btn_ReplayQuit"));
+    s.rules.push_back(StepWhen("replay: ended early, its result", [] {
+        return ReplayRoadNow().inReplay && !ReplayRoadNow().leftEarly && UIReplayResult::GetActive() &&
+               !BattleClient::UIBattlePause::GetActive();
+    }, [] {
+        ReplayRoadNow().leftEarly = true;
+        Say(std::string("replay-road: the pause's replay end shows the replay's result; the battle ") +
+            (BattleClient::GameLogic_Total::Current() ? "is still held" : "is torn down"));
+    }));
+    s.rules.push_back(TouchWhen("replay result: exit the ended replay", [] {
+        return ReplayRoadNow().leftEarly && !ReplayRoadNow().backEarly && UIReplayResult::GetActive();
+    }, "UIReplayResult/btn_Exit"));
+    s.rules.push_back(StepWhen("replay: back in the premium arena to play it again", [] {
+        return ReplayRoadNow().leftEarly && !ReplayRoadNow().backEarly && !ReplayStageIs(EUtil::SceneType::BattleZone) &&
+               ReplayArena() && !MessageOpen();
+    }, [] {
+        ReplayRoadNow().backEarly = true;
+        ReplayRoadNow().played = ReplayRoadNow().inReplay = false;
+        Say("replay-road: the ended replay's exit reopens the premium arena");
     }));
     // The result counts once both player panels show their side.
     s.rules.push_back(StepWhen("replay: its result", [] {
         UIReplayResult* r = UIReplayResult::GetActive() ? UIReplayResult::GetInst() : nullptr;
-        return ReplayRoadNow().inReplay && r && !PanelText(r->com_left.get()).empty() &&
+        return ReplayRoadNow().backEarly && ReplayRoadNow().inReplay && r && !PanelText(r->com_left.get()).empty() &&
                !PanelText(r->com_right.get()).empty();
     }, [] {
         ReplayRoadNow().resultSeen = true;

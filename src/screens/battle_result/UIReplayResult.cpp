@@ -1,9 +1,11 @@
 #include "screens/battle_result/UIReplayResult.h"
 
+#include <memory>
 #include <string>
 
 #include "battle/hud/UIBattleCardSkill.h"
 #include "battle/hud/UISelectedChar.h"
+#include "core/CFunc.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
 #include "diagnostics/Debug.h"
@@ -25,6 +27,17 @@ using engine::GameObject;
 using engine::ui::Build;
 
 namespace {
+
+// The battle is torn down, the record screen of the replay is queued to open again and the lobby
+// is asked for.
+void LeaveReplay(std::shared_ptr<qoDB::UserArenaRecordData> record) {
+    if (StageManager* stage = Managers::CurrentStage()) stage->ClearGameLogic();
+    const qoTables* t = RPro::LT();
+    const ::GameMode mode = t && t->BattleBeginInfo ? t->BattleBeginInfo->GameMode : ::GameMode::None;
+    if (EventManager* events = qoDB::StateLinks::Events())
+        events->AddEvent(std::make_shared<GoToReplayEvent>(std::move(record), mode));
+    if (SocketManager* socket = LobbyNavigation::Socket()) socket->SendLobby();
+}
 
 constexpr const char* kReplayObjects[] = {"obj_TitleResult",   "obj_FxDraw",         "obj_FxDraw_E",
                                           "obj_FxWinLoseLeft", "obj_FxWinLeft",      "obj_FxLoseLeft",
@@ -123,11 +136,14 @@ void UIReplayResult::Initialize(std::shared_ptr<qoDB::UserArenaRecordData> data)
 void UIReplayResult::OnClick_Exit() {
     if (isExit) return;
     isExit = true;
-    if (StageManager* stage = Managers::CurrentStage()) stage->ClearGameLogic();
+    LeaveReplay(_data);
+}
+
+void CFunc::ReplayQuit() {
+    if (!Managers::I() || !qoDB::StateLinks::Events() || !LobbyNavigation::Socket()) return;
     const qoTables* t = RPro::LT();
-    const ::GameMode mode = t && t->BattleBeginInfo ? t->BattleBeginInfo->GameMode : ::GameMode::None;
-    if (EventManager* events = qoDB::StateLinks::Events()) events->AddEvent(std::make_shared<GoToReplayEvent>(_data, mode));
-    if (SocketManager* socket = LobbyNavigation::Socket()) socket->SendLobby();
+    const auto& begin = t ? t->BattleBeginInfo : nullptr;
+    LeaveReplay(begin && begin->ExtraBattleInfo ? begin->ExtraBattleInfo->ReplayUIData : nullptr);
 }
 
 void UIReplayResult::OnDestroyAfter() {

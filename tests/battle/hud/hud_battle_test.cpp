@@ -27,6 +27,7 @@
 #include "battle/hud/UIBattlePause.h"
 #include "battle/hud/UIBattleTimeGage.h"
 #include "battle/hud/UI_Battle.h"
+#include "screens/battle_result/UIBattleResult.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
@@ -689,6 +690,27 @@ TEST_F(HudBattle, InAReplayTheHintHandNeverShowsAndThePauseOffersTheReplayEnd) {
     EXPECT_TRUE(C().ActionController().CustomStop()) << "the replay holds while paused";
     pause->Continue_OnClick();
     EXPECT_FALSE(C().ActionController().CustomStop());
+}
+
+// Over an open result screen the pause does not open; a panel still standing only closes.
+TEST_F(HudBattle, ThePauseNeverStandsOverTheResultScreen) {
+    Start();
+    ASSERT_TRUE(StepUntil([&] { return C().IsGameStart; }, 10));
+    UIBattlePause::SetActive(true);
+    Frame();
+    UIBattlePause* pause = UIBattlePause::GetInst();
+    ASSERT_NE(pause, nullptr);
+    UIBattleResult::SetActive(true);
+    ASSERT_TRUE(UIBattleResult::GetActive());
+    pause->GiveUp_OnClick();
+    Frame();
+    EXPECT_FALSE(UIBattlePause::GetActive()) << "surrender over the result only closes the panel";
+    EXPECT_FALSE(UICommonPopup::GetActive()) << "no surrender question over the result";
+    UIBattlePause::SetActive(true);
+    Frame();
+    EXPECT_FALSE(UIBattlePause::GetActive());
+    UIBattleResult::SetActive(false);
+    Frame();
 }
 
 TEST_F(HudBattle, DuringTheFirstTutorialThePauseAndLogButtonsOnlyTellTheyAreLocked) {
