@@ -507,26 +507,23 @@ struct PlainNumberRead {
     return k;
 }
 
-// Short keys are compared inline: a library call costs more than the comparison. From four
-// bytes on, two words that overlap in the middle cover the run without reading outside it.
+// Whether n bytes (sizeof(Word) to twice that) are the same: two words that overlap in the
+// middle cover the run without reading outside it.
+template <class Word>
+bool SameByWords(const char* a, const char* b, size_t n) {
+    Word x, y, u, v;
+    std::memcpy(&x, a, sizeof(Word));
+    std::memcpy(&y, b, sizeof(Word));
+    std::memcpy(&u, a + n - sizeof(Word), sizeof(Word));
+    std::memcpy(&v, b + n - sizeof(Word), sizeof(Word));
+    return ((x ^ y) | (u ^ v)) == 0;
+}
+
+// Short keys are compared inline: a library call costs more than the comparison.
 bool SameBytes(const char* a, const char* b, size_t n) {
     if (n > 16) return std::memcmp(a, b, n) == 0;
-    if (n >= 8) {
-        uint64_t x, y, u, v;
-        std::memcpy(&x, a, 8);
-        std::memcpy(&y, b, 8);
-        std::memcpy(&u, a + n - 8, 8);
-        std::memcpy(&v, b + n - 8, 8);
-        return ((x ^ y) | (u ^ v)) == 0;
-    }
-    if (n >= 4) {
-        uint32_t x, y, u, v;
-        std::memcpy(&x, a, 4);
-        std::memcpy(&y, b, 4);
-        std::memcpy(&u, a + n - 4, 4);
-        std::memcpy(&v, b + n - 4, 4);
-        return ((x ^ y) | (u ^ v)) == 0;
-    }
+    if (n >= 8) return SameByWords<uint64_t>(a, b, n);
+    if (n >= 4) return SameByWords<uint32_t>(a, b, n);
     for (size_t k = 0; k < n; ++k) {
         if (a[k] != b[k]) return false;
     }
