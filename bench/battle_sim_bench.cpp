@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 #include <vector>
 
 #include "BattleSimStages.h"
@@ -120,6 +121,12 @@ void BM_BattlesOnThreads(benchmark::State& state) {
     state.counters["cores_busy"] = manySeconds > 0 ? manyCpu / manySeconds : 0;
     base::SetLogSink({});
 }
-BENCHMARK(BM_BattlesOnThreads)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+// 1, 2, 4, 8 threads and the machine's cores when it has more.
+void ThreadCounts(benchmark::internal::Benchmark* b) {
+    for (int64_t n : {1, 2, 4, 8}) b->Arg(n);
+    const auto cores = static_cast<int64_t>(std::thread::hardware_concurrency());
+    if (cores > 8) b->Arg(cores);
+}
+BENCHMARK(BM_BattlesOnThreads)->Apply(ThreadCounts)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -39,10 +39,14 @@ constexpr size_t kGiveUp = kNpos - 1;
 // Bad input is quoted in warnings, but a hostile text must not flood the log.
 constexpr size_t kMaxQuotedText = 200;
 
+// A table: one load, where a range check and a bit test take a branch and three steps more.
+constexpr std::array<bool, 256> kJsonWhite = [] {
+    std::array<bool, 256> t{};
+    for (unsigned char c : {' ', '\r', '\n', '\t'}) t[c] = true;
+    return t;
+}();
 [[gnu::always_inline]] inline bool IsJsonWhite(char c) {
-    constexpr uint64_t kWhite = (uint64_t{1} << ' ') | (uint64_t{1} << '\r') | (uint64_t{1} << '\n') | (uint64_t{1} << '\t');
-    const auto u = static_cast<unsigned char>(c);
-    return u <= ' ' && ((kWhite >> u) & 1) != 0;
+    return kJsonWhite[static_cast<unsigned char>(c)];
 }
 
 // The invariant culture's number reading also allows \v and \f around a number.
