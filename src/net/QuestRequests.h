@@ -22,7 +22,7 @@ struct Hooks {
     std::function<void(const std::vector<std::shared_ptr<qoDB::InGameReward>>& rewards,
                        std::function<void()> onClose)>
         showRewards;
-    // UIHud_Lobby's quest banner. Unset: nothing (the banner is not built yet).
+    // UIHud_Lobby's quest banner. Unset (no lobby HUD): nothing.
     std::function<void()> hudQuestBanner;
     // UIHud_Lobby's guide quest banner (NotServerGuideMission). Unset: no HUD.
     std::function<void()> hudGuideBanner;

@@ -181,7 +181,7 @@ void RecvDispatchUnits(SocketManager& m, const SocketIOEvent& e) {
         if (const auto& h = DispatchRequests::hooks().openAltar)
             h(units, tab);
         else
-            Debug::LogWarning("RecvDispatchUnits: the unit altar UIAltarPopup is not built yet");
+            Debug::LogWarning("RecvDispatchUnits: no unit altar to open");
     });
 }
 
@@ -291,7 +291,7 @@ void DispatchReward(const JsonPtr& rewards, const std::shared_ptr<qoDB::UserDisp
         show(all, immediatelyDetailClose ? std::function<void()>{} : std::function<void()>(refresh));
         return;
     }
-    Debug::LogWarning("DispatchReward: the reward popup UIStoreResultPopup is not built yet (" +
+    Debug::LogWarning("DispatchReward: no reward popup to show the rewards (" +
                       std::to_string(all.size()) + " rewards)");
     if (!immediatelyDetailClose) refresh();
 }

@@ -42,7 +42,7 @@ void RecvQuestMissionReward(SocketManager& m, const SocketIOEvent& e) {
             show(rewards.value_or(std::vector<std::shared_ptr<qoDB::InGameReward>>{}), after);
             return;
         }
-        Debug::LogWarning("RecvQuestMissionReward: the reward popup UIStoreResultPopup is not built yet");
+        Debug::LogWarning("RecvQuestMissionReward: no reward popup to show the rewards");
         after();
     });
 }

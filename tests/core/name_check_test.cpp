@@ -9,7 +9,7 @@
 //   HUD steps       Hud("Step", ...) of the battle presenter
 //   calls by name   Invoke, InvokeRepeating, SendMessage, SendMessageUpwards, BroadcastMessage and
 //                   StartCoroutine with the method's name
-//   stand-ins       the not-built stand-ins (LobbyNavigation::NotBuilt, the lobby steps' EndNotBuilt),
+//   stand-ins       the not-built stand-ins (calls of a NotBuilt or EndNotBuilt function; none is left),
 //                   named by the "UI..." screen they wait for (else the caller's name): listed while
 //                   they stand, and the screen must not exist (have a template)
 //   hooks           a hook counts as set where a source under src/ that names its struct's owner
@@ -273,7 +273,7 @@ std::string ScreenNamed(const std::string& text) {
     return {};
 }
 
-// The not-built stand-ins (LobbyNavigation::NotBuilt, the lobby steps' EndNotBuilt): a call says
+// The not-built stand-ins (calls of a NotBuilt or EndNotBuilt function): a call says
 // who waits and what for, naming the screen as its "UI..." class where it is one. The join is the
 // screen (else the caller's whole literal name); it stays open while the stand-in is there, and a
 // stand-in whose screen exists is a join left open on a road a player walks.

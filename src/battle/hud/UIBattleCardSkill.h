@@ -116,7 +116,7 @@ public:
     double SkillMyGetWaitTime = 1.5;
     double SkillMyRemoveWaitTime = 2.0;
 
-    // The battle input controller's card operations (the board's input, not built here yet).
+    // The battle input controller's card operations (the board's input, a layer below the HUD).
     struct InputLinks {
         std::function<void(BattleCommon::CardSkillInfo* card, bool locked, bool mine)> onDownSkillCard;
         std::function<void(BattleCommon::CardSkillInfo* card, bool locked)> onUpSkillCard;

@@ -2,7 +2,7 @@
 // each team in four tabs (damage dealt, damage taken, healing taken, skills used), each row's bar
 // relative to the best value of the battle, and an MVP mark per team. The units come from the
 // real-time battle's character lists (the fighting units and the reserves of both teams), read
-// through `BattleStaticsSource::Get().lists`: the real-time battle is not built yet, and unset
+// through `BattleStaticsSource::Get().lists`, which the real-time battle sets; unset (no battle)
 // the panel shows no rows. Icons are named stand-ins. Main thread only.
 #pragma once
 

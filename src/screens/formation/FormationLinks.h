@@ -1,9 +1,8 @@
 // Where the formation's start goes: the battle entries of the stage manager (story and dungeons,
 // world raid, colosseum) and the real-time matching screen, the start requests of the battle
 // modes, the arenas' information requests and the content unlock rows (called directly; gameStart
-// and sendStart are test seams that take the call when set), and what is not built yet: the
-// running tutorial and the unit detail popup, each a hook set by its owner once it exists (unset:
-// one log line, and that road goes no further). Main thread only.
+// and sendStart are test seams that take the call when set), and the running tutorial's
+// custom check, a hook the tutorial sets (unset: no tutorial check). Main thread only.
 #pragma once
 
 #include <cstdint>

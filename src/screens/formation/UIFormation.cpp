@@ -1,4 +1,5 @@
 #include "screens/formation/UIFormation.h"
+#include "screens/units/UIChInfoShowPopup.h"
 #include "screens/units/UIListItem_Ch_S.h"
 
 #include "screens/guildwar/UIGuildWarBattleFieldPopup.h"
@@ -325,9 +326,8 @@ void UIFormation::WireReplies() {
     };
     h.deckSaved = &UIFormation::OnDeckSaved;
     h.deckSaveRefused = &UIFormation::OnDeckSaveRefused;
-    // A unit's voice under the formation is its attack line, and its lobby touch stays silent
-    // (the unit info popup, which would end that, is not built).
-    SoundManager::hooks().formationShown = [] { return UIFormation::GetActive(); };
+    // A unit's voice under the formation is its attack line, unless the unit detail is open over it.
+    SoundManager::hooks().formationShown = [] { return UIFormation::GetActive() && !UIChInfoShowPopup::GetActive(); };
 }
 
 // ---- opening, set-up and closing ----------------------------------------------------------------

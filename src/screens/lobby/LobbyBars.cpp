@@ -37,7 +37,6 @@
 
 using engine::GameObject;
 using engine::ui::Build;
-using LobbyNavigation::NotBuilt;
 
 namespace {
 

@@ -127,10 +127,6 @@ void OpenStoryFormation() {
     FormationEntry::OnFormation(EUtil::BattleSlotMode::MainStory, 0, std::make_shared<qoDB::ExtraBattleInfo>(), 0);
 }
 
-void NotBuilt(std::string_view who, std::string_view what) {
-    Debug::LogWarning(std::string(who) + ": " + std::string(what) + " is not built yet");
-}
-
 void OpenShop(ShopCall call, TV value, UserContents before) {
     if (SocketManager* socket = Socket())
         EconomyRequests::SendShopList(*socket, static_cast<int32_t>(call), static_cast<int32_t>(value),

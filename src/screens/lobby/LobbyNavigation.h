@@ -1,7 +1,6 @@
 // Content navigation and links: where a content button, a mission's go button, a banner or a
 // notice link takes the player. Going to a content sends the request whose reply opens its
-// screen; a content whose screen or request is not built yet says so in the log ("<who>: <what>
-// is not built yet") and opens nothing.
+// screen.
 //
 // Links open only https addresses: a plain http address is upgraded, an address without a scheme
 // gets https, any other scheme is refused and logged.
@@ -23,9 +22,6 @@ namespace LobbyNavigation {
 
 // The game-server connection's manager (the managers object's, else the one in the world).
 SocketManager* Socket();
-
-// The log line of a button whose target is not built yet.
-void NotBuilt(std::string_view who, std::string_view what);
 
 // Asks for a shop's list ("shop:list"): the cash shop (Cash) or a coin shop (Normal) on the tab
 // of the target value; the shop returns to the content it was opened from.

@@ -1124,7 +1124,6 @@ void UIHud_Lobby::OnClick_UnLockContents(UserContents content) {
     }
 }
 
-using LobbyNavigation::NotBuilt;
 
 void UIHud_Lobby::OnClick_MyInfo() {
     qoDB::User* user = LobbyUi::Player();

@@ -3,9 +3,7 @@
 // buttons and one content button (a LockComponent) per content it opens. It exists only while
 // the lobby scene is set up; others find it with UIHud_Lobby::Get (CFunc.GetUIHudLobby).
 //
-// Buttons go to their content through the requests that open it; a content whose screen or
-// request is not built yet logs "<button>: <what> is not built yet" and opens nothing
-// (LobbyNavigation::NotBuilt).
+// Buttons go to their content through the requests that open it.
 //
 // Main thread only.
 #pragma once

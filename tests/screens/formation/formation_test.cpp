@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FormationTestSupport.h"
+#include "screens/units/UIChInfoShowPopup.h"
 #include "screens/formation/FormationDrag.h"
 #include "screens/units/UIListItem_Ch_S.h"
 #include "state/StageClearRecords.h"
@@ -179,6 +180,13 @@ TEST_F(FormationTest, WithoutACachedDeckTheListReplyOpensTheScreen) {
     // The voices know the formation is shown (its units speak their attack lines).
     const auto& shown = SoundManager::hooks().formationShown;
     ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown());
+    // Under the unit detail they speak their idle lines.
+    UIChInfoShowPopup::SetActive(true);
+    ASSERT_TRUE(UIChInfoShowPopup::GetActive());
+    EXPECT_FALSE(shown());
+    UIChInfoShowPopup::SetActive(false);
+    Frame();
     EXPECT_TRUE(shown());
 
     // A refused list opens nothing.

@@ -305,14 +305,13 @@ TEST_F(LobbyHudTest, EveryButtonOfTheHudIsWired) {
         engine::GameObject* open = lock->UnLock.get();
         ASSERT_TRUE(open && open->activeSelf()) << lock->gameObject()->name();
         lock->OnClick_UnLock();
-        // Each press goes somewhere: a request, a toast, a screen, or the "not built" line.
+        // Each press goes somewhere: a request, a toast or a screen.
         const bool went = !socket->savedEmits.empty() || UINotice_Popup::GetActive() || UIOptions::GetActive() ||
                           UIMissionOfGodPopup::GetActive() || UIFirstPaid_Popup::GetActive() ||
                           UIUnitList::GetActive() || UIAllmissionPopup::GetActive() || UIAltarMain::GetActive() ||
                           UIBuyGem_Popup::GetActive() || UISeasonPassPopup::GetActive() || hud->objMoreMenu->activeSelf() ||
                           UI7Days_RewardPopup::GetActive() || UIChattendanc1_Popup::GetActive() ||
                           UIChattendanc3_Popup::GetActive() || UILevelPassPopup::GetActive() ||
-                          Logged(engine::LogType::Warning, "is not built yet") ||
                           Logged(engine::LogType::Error, "onBoxClick AIMonsterData == NULL");
         EXPECT_TRUE(went) << lock->gameObject()->name();
         UINotice_Popup::SetActive(false);
