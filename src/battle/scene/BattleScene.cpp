@@ -33,6 +33,7 @@
 #include "engine/ui/UITools.h"
 #include "net/BattleContentRequests.h"
 #include "net/CharStoryRequests.h"
+#include "net/CollectionRequests.h"
 #include "net/GuildWarRequests.h"
 #include "net/ContentRequestContext.h"
 #include "net/ContentRequests.h"
@@ -148,6 +149,8 @@ bool SendEndRequest(SocketManager& m, const GameEndRequest& r) {
             const auto& w = extra->WeeklyDungeonInfo;
             BattleContent::SendWeeklyBattleEnd(m, r.IsWin, w ? w->DayWeek : 0, w ? w->ID : 0, r.IsWin ? r.Score : 0);
         }
+    } else if (r.Request == "SendCollectionBattleEnd") {
+        CollectionRequests::SendCollectionBattleEnd(m, r.IsWin, r.GroupID, r.GroupSeq);
     } else if (r.Request == "SendCharStoryBattleEnd") {
         CharStoryRequests::SendCharStoryBattleEnd(m, r.IsWin, r.StoryId, r.StorySeq, r.ModeType);
     } else if (r.Request == "SendGuildBattleEnd") {

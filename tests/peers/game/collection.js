@@ -1,9 +1,10 @@
-// Collection answers of the game server: the cleared entries ("collection:info") and an entry's
-// reward ("collection:reward"). Strict as the server is: a request that is not exactly {} or
+// Collection answers of the game server: the cleared entries ("collection:info"), an entry's
+// reward ("collection:reward") and a battle entry's end ("collection:battleEnd"). Strict as the server is: a request that is not exactly {} or
 // {groupId, seq} with whole numbers is refused with res 1; an entry the collection table does not
 // hold, or one already claimed, with res 2. At the start nothing is cleared; the state lives for
 // the run. Every claim pays 50 gold. With TOV_COLLECTION_REFUSE_ONCE=1 the first claim is refused
 // with res 2 as one another device already made. Reports: {"ev":"collectionReward","groupId":G,"seq":S},
+// {"ev":"collectionBattleEnd","groupId":G,"seq":S,"isWin":W},
 // {"ev":"refused","name":N,"why":W}.
 'use strict';
 
@@ -48,4 +49,24 @@ function reward(payload, ctx) {
                                     levelUpItems: {items: [], costumes: []}}}};
 }
 
-module.exports = {replies: {'collection:info': info, 'collection:reward': reward}};
+// A battle entry's end report: {isWin 0/1, groupId, seq} of an entry of the battle kind (reward
+// condition 2) not yet cleared. A win clears it and pays as a claim does; a loss has no "reward".
+function battleEnd(payload, ctx) {
+    if (!keysAre(payload, ['isWin', 'groupId', 'seq']) || !isInt(payload.groupId) || !isInt(payload.seq) ||
+        (payload.isWin !== 0 && payload.isWin !== 1))
+        return refuse(ctx, 'collection:battleEnd', 'the request is not {isWin, groupId, seq}', 1);
+    const key = `${payload.groupId}:${payload.seq}`;
+    const row = table.collectionGroup.find((r) => r.groupId === payload.groupId && r.seq === payload.seq);
+    if (!row) return refuse(ctx, 'collection:battleEnd', `entry ${key} is not in the table`, 2);
+    if (row.rewardCondition !== 2) return refuse(ctx, 'collection:battleEnd', `entry ${key} is no battle`, 2);
+    if (cleared.has(key)) return refuse(ctx, 'collection:battleEnd', `entry ${key} is cleared`, 2);
+    ctx.report({ev: 'collectionBattleEnd', groupId: payload.groupId, seq: payload.seq, isWin: payload.isWin});
+    if (payload.isWin !== 1) return {res: 0, data: {}};
+    cleared.add(key);
+    const exp = ctx.data.replies.login.data.user.userdata.exp;
+    return {res: 0, data: {reward: {afterExp: exp,
+                                    reward: {items: [{type: 1, itemId: 1, freeAmount: 50, paidAmount: 0}], costumes: []},
+                                    levelUpItems: {items: [], costumes: []}}}};
+}
+
+module.exports = {replies: {'collection:info': info, 'collection:reward': reward, 'collection:battleEnd': battleEnd}};
