@@ -60,8 +60,8 @@ public:
         // Lobby to a story battle: remember the next normal story stage and the lobby's content
         // locks (beforeClearNormalStoryPvEId, ContectOpenDic).
         std::function<void(StageManager&)> rememberLobbyBeforeStoryBattle;
-        // A battle scene to the lobby: the battle descriptor's game mode, the descriptor being
-        // cleared; nothing when there is none.
+        // Test seam of a battle scene to the lobby: the battle descriptor's game mode, the
+        // descriptor being cleared; nothing when there is none (unset: the player state's).
         std::function<std::optional<GameMode>()> takeBattleDescriptorMode;
         // The socket manager's battle packets received ahead of the battle scene are dropped.
         std::function<void()> clearPreloadPackets;

@@ -30,7 +30,10 @@
 #include "net/SocketIOComponent.h"
 #include "screens/lobby/LobbyScene.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "state/BattleBeginInfo.h"
 #include "state/EventManager.h"
+#include "state/RPro.h"
+#include "state/qoTables.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UILoadingPopup.h"
@@ -153,8 +156,14 @@ void StageManager::BeforeDataMem(EUtil::SceneType destination) {
         if (currentSceneType == ST::Lobby && destination == ST::BattleZone &&
             h.rememberLobbyBeforeStoryBattle)
             h.rememberLobbyBeforeStoryBattle(*this);
-    } else if (destination == ST::Lobby && h.takeBattleDescriptorMode) {
-        if (std::optional<GameMode> mode = h.takeBattleDescriptorMode()) BeforeGameMode = *mode;
+    } else if (destination == ST::Lobby) {
+        // The battle left for the lobby: its mode picks the loading picture, and its descriptor goes.
+        if (h.takeBattleDescriptorMode) {
+            if (std::optional<GameMode> mode = h.takeBattleDescriptorMode()) BeforeGameMode = *mode;
+        } else if (qoTables* t = RPro::LT(); t && t->BattleBeginInfo) {
+            BeforeGameMode = t->BattleBeginInfo->GameMode;
+            t->BattleBeginInfo = nullptr;
+        }
     }
 }
 

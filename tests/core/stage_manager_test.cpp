@@ -8,6 +8,9 @@
 #include "engine/Time.h"
 #include "core/CFunc_HandOver.h"
 #include "core/CFunc_LinkFlags.h"
+#include "state/BattleBeginInfo.h"
+#include "state/RPro.h"
+#include "state/qoTables.h"
 
 namespace stage_manager_test {
 
@@ -122,15 +125,19 @@ TEST_F(StageManagerTest, ARealTimeReadyBattleLeavesTheChangeToTheHandshake) {
     EXPECT_FALSE(stage_->IsSceneLoading());
 }
 
-TEST_F(StageManagerTest, LeavingABattleForTheLobbyRemembersItsMode) {
+TEST_F(StageManagerTest, LeavingABattleForTheLobbyRemembersItsModeAndDropsItsDescriptor) {
     StageManager::hooks().setUpBattle = [&] { stage_->BattleSceneLoading = false; };
-    StageManager::hooks().takeBattleDescriptorMode = [] {
-        return std::optional<GameMode>(GameMode::InfinityTower);
-    };
+    if (!RPro::LT()) qoDB::mgr::ins().InitMyData();
+    qoTables* t = RPro::LT();
+    ASSERT_TRUE(t);
+    t->BattleBeginInfo = std::make_shared<qoDB::BattleBeginInfo>();
+    t->BattleBeginInfo->GameMode = GameMode::InfinityTower;
     ASSERT_TRUE(ChangeTo(ST::BattleZone, "Battle_Amode"));
     EXPECT_EQ(stage_->BeforeGameMode, GameMode::None);
     stage_->Next(ST::Lobby, "Lobby", 0);
     EXPECT_EQ(stage_->BeforeGameMode, GameMode::InfinityTower);
+    EXPECT_FALSE(t->BattleBeginInfo) << "a lobby skill text must not read the left battle's mode";
+    qoDB::mgr::ResetForTests();
 }
 
 TEST_F(StageManagerTest, GotoTitleThenStartLoadingRestartsTheManagers) {
