@@ -336,6 +336,7 @@ bool FreeBattleSkillManager::GuildBossSkill(CBody* boss) {
         wait = boss->GetAnimateTime("skill") / speed - 0.2f;
     else
         return false;
+    ++mgr_.bossSkillSequences;
     mgr_.Record("boss skill " + std::to_string(boss->OriginID()) + " mode=" + std::to_string(mode) +
                 " wait=" + std::to_string(wait) + " t=" + std::to_string(mgr_.PlayTotalTime));
     boss->Animate("skill", {}, speed);

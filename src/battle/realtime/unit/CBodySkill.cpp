@@ -78,6 +78,7 @@ void CBodySkill::AfterActionSkill(float waitTIme, int32_t mode) {
     RtScheduler& clock = boss->mgr.scheduler;
     const float afterWaitTIme = std::max(0.0f, 5 - waitTIme);
     const auto groggy = [boss] {
+        ++boss->mgr.bossGroggyPoses;
         boss->mgr.Record("boss groggy " + std::to_string(boss->OriginID()) + " t=" + std::to_string(boss->mgr.PlayTotalTime));
         boss->Animate("groggy");
     };
