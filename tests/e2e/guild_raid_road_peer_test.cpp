@@ -1,7 +1,8 @@
 // The guild raid road end to end: the client executable, headless, against the local servers,
 // driven by its built-in guild-raid-road script: the lobby's guild button, joining a guild, the
 // attendance with one play of its slot machine and yesterday's reward claimed, the hub's raid button, the season reward table, the raid screen with its bosses and rankings, the first boss's formation,
-// the accepted start, the real-time raid battle and its end report, the result, the hub (opened
+// the accepted start, the real-time raid battle against the stage's boss (its skills, each held
+// to its groggy pose) and its end report, the result, the hub (opened
 // again by the result's exit) and the raid screen again, back in the lobby. The fault cases: the start, a slot play and the claim
 // refused by the server.
 #include <gtest/gtest.h>
@@ -53,6 +54,11 @@ TEST(GuildRaidRoadTest, ABossIsAttackedThroughTheFormationInRealTimeAndTheRoadCo
     // Its clip plays on to the event that releases the group: the next swing is not queued yet.
     EXPECT_TRUE(run.Has(" skill clips released their groups")) << run.out;
     EXPECT_FALSE(run.Has(", 0 skill clips released")) << run.out;
+    // The stage's boss, struck often enough, uses its own skill: its pattern holds through the
+    // skill's clip and its after-skill pose, which ends in its groggy pose.
+    EXPECT_TRUE(run.Has("real-time battle guild boss: ")) << run.out;
+    EXPECT_FALSE(run.Has("guild boss: 0 skills")) << run.out;
+    EXPECT_FALSE(run.Has(", 0 ended in its groggy pose")) << run.out;
     EXPECT_EQ(run.ErrorLines(), "");
     const auto steps = GuildSteps(run);
     EXPECT_EQ(std::count(steps.begin(), steps.end(), "raidStart"), 1);

@@ -2,6 +2,8 @@
 // with their defaults (a battle scene may override them).
 #pragma once
 
+#include "core/enums/BattleClientEnums.h"
+
 namespace BattleClient {
 
 struct TovInGameOption {
@@ -21,6 +23,10 @@ struct TovInGameOption {
     // The PvP stat panel's show time.
     double PvpStatShowTime = 2.0;
     double DefaultTimeScale = 1.0;
+    // The real-time guild boss's skill: the speed of its first, slowed play (0 counts as 1) and
+    // how it reaches its groggy pose afterwards.
+    float BRaidBossAniSlowTime = 0.5f;
+    EUtil::BRaidTestSkillMode BRaidTestSkillMode = EUtil::BRaidTestSkillMode::StopAndGroggy;
 };
 
 // Constants of the game's constant class that the commands read.

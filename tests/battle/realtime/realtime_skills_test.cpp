@@ -514,7 +514,10 @@ TEST(RealTimeBossPattern, RowsFollowTheirConditionsAndTheFirstStepOfAnInterruptI
         content.skills[id] = std::make_shared<CommonModel::SkillCommonData>(*content.skills[9101]);
         content.skills[id]->skillID = id;
     }
-    SkillRig rig(d, FixtureConfig(), content);
+    // No after-skill pose: each step's skill plays as an ordinary clip and the rows run on.
+    RtConfig config = FixtureConfig();
+    config.inGameOption.BRaidTestSkillMode = static_cast<EUtil::BRaidTestSkillMode>(3);
+    SkillRig rig(d, config, content);
     rig.Start();
     CBody* boss = rig.theirs(0);
     const auto rowsPlayed = [&] {
@@ -533,6 +536,55 @@ TEST(RealTimeBossPattern, RowsFollowTheirConditionsAndTheFirstStepOfAnInterruptI
     boss->stat.current_->HP = 1000;
     rig.Run(2.0f, 0.25f);
     EXPECT_EQ(rowsPlayed(), "11121");
+}
+
+TEST(RealTimeBossPattern, TheGuildBossesSkillHoldsItsPatternUntilItsGroggyPoseByTheOptionsMode) {
+    // Its skill clip lasts 1 s; at speed 0.5 the mode's wait is 1 / 0.5 - 0.2 = 1.8 s, and a
+    // speed of 1 / 6.2 makes it 6 s, which leaves nothing of the 5 s for the second step.
+    struct Case {
+        int32_t mode;
+        float speed;
+        float idleAt, groggyAt, patternOnAt;  // -1: never
+    };
+    const Case cases[] = {
+        {0, 0.5f, -1, 5.0f, 5.0f},
+        {1, 0.5f, 1.8f, 5.0f, 5.0f},
+        {2, 0.5f, -1, 1.8f, 5.0f},
+        {1, 1 / 6.2f, -1, 6.0f, 6.0f},  // the idle gives way to the groggy at once
+        {2, 1 / 6.2f, -1, 6.0f, 6.0f},
+        {1, 0.0f, 0.8f, 5.0f, 5.0f},  // 0 counts as speed 1
+        {3, 0.5f, -1, -1, -1},        // an unknown mode: the ordinary clip, the pattern runs on
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + " speed " + std::to_string(c.speed));
+        RtDescriptor d = QuietSides(::GameMode::GuildRaid, 1, 1);
+        d.units.back()->IsGuildBoss = true;
+        RtConfig config = FixtureConfig();
+        config.inGameOption.BRaidTestSkillMode = static_cast<EUtil::BRaidTestSkillMode>(c.mode);
+        config.inGameOption.BRaidBossAniSlowTime = c.speed;
+        SkillRig rig(d, config);
+        rig.Start();
+        CBody* boss = rig.theirs(0);
+        auto skill = std::make_shared<RTSkill>(rig.battle, rig.content.Skill(9101, 1, 0, 0, ::GameMode::GuildRaid));
+        rig.battle.FSkillMgr.UseUnitSkill(UseUnitSkillInfo{boss, skill, boss, 1});
+        EXPECT_EQ(boss->pattern.CustomStop, c.patternOnAt >= 0);
+        EXPECT_EQ(boss->clipKey, "skill");
+        EXPECT_EQ(boss->clipSpeed, 1.0f);  // the slowed play is replaced by the one at the default speed
+        float idleAt = -1, groggyAt = -1, patternOnAt = -1;
+        const float dt = 0.05f;
+        for (int i = 1; i <= 200; ++i) {
+            rig.battle.Update(dt);
+            const float t = static_cast<float>(i) * dt;
+            if (idleAt < 0 && boss->clipKey == "idle") idleAt = t;
+            if (groggyAt < 0 && boss->clipKey == "groggy") groggyAt = t;
+            if (patternOnAt < 0 && c.patternOnAt >= 0 && !boss->pattern.CustomStop) patternOnAt = t;
+        }
+        EXPECT_NEAR(idleAt, c.idleAt, dt);
+        EXPECT_NEAR(groggyAt, c.groggyAt, dt);
+        EXPECT_NEAR(patternOnAt, c.patternOnAt, dt);
+        // Its skill's group was released by the clip, once.
+        EXPECT_TRUE(boss->skill.useUnitSkillGroupStack.empty());
+    }
 }
 
 TEST(RealTimeBossPattern, TheWorldBossPlaysItsPhaseChainsAndHitsTheRaiders) {

@@ -302,6 +302,68 @@ TEST_F(RtUnitObjectsTest, ASkillClipReleasesItsPendingGroupByItsOwnEventAtTheBat
     }
 }
 
+TEST_F(RtUnitObjectsTest, AUnitSkillsClipIsFollowedByAnIdleThatRaisesNothingAndANewClipDropsTheFollowUp) {
+    for (const bool objects : {false, true}) {
+        SCOPED_TRACE(objects ? "with objects" : "headless");
+        RtMapContent content = FixtureContent();
+        // An idle with event times: as a follow-up it must neither swing nor release a skill.
+        if (!objects) content.models["rt_melee"]["idle"] = {1.0f, 0.3f, 0.6f};
+        RtHeadlessRunner run(OneAgainstTwo(), FixtureConfig(), content);
+        if (objects) WithObjects(run);
+        run.Step(1.0f / 30);
+        CBody* unit = FirstOf(run, true);
+        ASSERT_NE(unit, nullptr);
+        engine::Animation* anim = nullptr;
+        if (objects) {
+            anim = NodeOf(unit)->Find(unit->info->ModelPath)->gameObject()->GetComponent<engine::Animation>();
+            ASSERT_NE(anim, nullptr);
+        }
+        const auto playing = [&] { return anim ? anim->currentClip() : std::string(); };
+        const auto play = [&](float seconds) {
+            for (int i = 0; i < static_cast<int>(seconds * 30 + 0.5f); ++i) {
+                unit->orders.clear();  // only the clips run
+                unit->UpdateAsset(1.0f / 30);
+            }
+        };
+        unit->AttackTarget = FirstOf(run, false);
+        unit->orders.clear();
+        unit->state = CharState::Skill;
+        run.battle->FSkillMgr.UseUnitSkill(UseUnitSkillInfo{unit, unit->skill.skills.front(), unit, 0});
+        if (anim) {
+            EXPECT_EQ(playing(), "rt_melee_skill");
+        }
+        play(0.6f);  // past the clip's release
+        EXPECT_TRUE(unit->skill.useUnitSkillGroupStack.empty());
+        unit->skill.AddUseSkillGroup(nullptr);
+        unit->attackCheckType = AttackCheck::NotYetHit;
+        const uint64_t swings = unit->attackSerial;
+        play(0.5f);
+        EXPECT_TRUE(unit->followUp);
+        if (anim) {
+            EXPECT_EQ(playing(), "rt_melee_idle");
+        }
+        play(2.0f);  // the idle plays on (it loops) and raises nothing
+        if (anim) {
+            EXPECT_EQ(playing(), "rt_melee_idle");
+        }
+        EXPECT_EQ(unit->skill.useUnitSkillGroupStack.size(), 1u);
+        EXPECT_EQ(unit->attackSerial, swings);
+
+        // Cut short by a walk's clip before it ends, the skill clip's idle never comes.
+        unit->skill.useUnitSkillGroupStack.clear();
+        run.battle->FSkillMgr.UseUnitSkill(UseUnitSkillInfo{unit, unit->skill.skills.front(), unit, 0});
+        play(0.2f);
+        unit->Animate("go");
+        EXPECT_EQ(unit->skill.useUnitSkillGroupStack.size(), 0u);  // the cut released the group
+        play(2.0f);
+        EXPECT_FALSE(unit->followUp);
+        EXPECT_EQ(unit->clipKey, "go");
+        if (anim) {
+            EXPECT_EQ(playing(), "rt_melee_go");
+        }
+    }
+}
+
 namespace {
 
 // The fixture's content with the swing and skill clips the client's battle scenes play.

@@ -538,6 +538,9 @@ void FreeBattleSceneRoot::Update() {
         SayFreeBattle("units: " + std::to_string(objects) + " objects in the scene; " +
                       std::to_string(CharAnimEvent::RealTimeClipHits()) + " blows landed by clip events so far, " +
                       std::to_string(CharAnimEvent::RealTimeSkillClipReleases()) + " skill clips released their groups");
+        if (battle_->descriptor.mode == ::GameMode::GuildRaid)
+            SayFreeBattle("guild boss: " + std::to_string(battle_->bossSkillSequences) + " skills held its pattern, " +
+                          std::to_string(battle_->bossGroggyPoses) + " ended in its groggy pose");
         const auto& end = battle_->FCharMgr.gameEndData;
         SayFreeBattle("end request sent: result " +
                       std::string(!end ? "none" : end->GameResult == BattleResult::Win ? "win"

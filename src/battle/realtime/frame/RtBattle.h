@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/client/InGameOption.h"
 #include "battle/realtime/frame/RtCommon.h"
 #include "battle/realtime/skills/FreeBattleSkillManager.h"
 #include "battle/realtime/skills/RtAreaTrigger.h"
@@ -227,6 +228,8 @@ struct RtConfig {
     float unitSkillCoolTime = -1;      // MODE_B_UNIT_SKILL_GLOBAL_COOLTIME
     float spellGet = -1;               // RTBattle_spellGet
     float waypointSpeedTimes = -1;     // "WaypointFollowerCBodyStatMoveSpeedTimes"
+    // The in-game option set (the guild boss's skill reads its speed and mode).
+    BattleClient::TovInGameOption inGameOption;
     // The keyed values of the skills ("MODE_B_SKILL_GROUP_" and "MODE_B_SKILL_STAT_TYPE_RATIO_"
     // followed by a number): the lookup when set, else the map.
     std::map<std::string, float> values;
@@ -470,7 +473,13 @@ public:
     int32_t OriginID() const { return info->OriginID; }
     bool IsBoss() const { return info->IsGuildBoss || info->IsWorldBoss; }
     const std::string& Name() const { return name; }
-    void Animate(const std::string& key, float customSpeed = -1);
+    // Plays the clip of the key (at customSpeed when above 0); a non-empty queueAni follows it
+    // once it has played out. A new clip drops the follow-up.
+    void Animate(const std::string& key, const std::string& queueAni = {}, float customSpeed = -1);
+    // The world boss's playback: every clip cross-faded at its own speed, no follow-up.
+    void SetAniBlend(const std::string& key);
+    // Seconds the clip of the key lasts at speed 1 (0 when the unit lacks it).
+    float GetAnimateTime(const std::string& key) const;
 
     FreeBattleManager& mgr;
     std::shared_ptr<qoDB::FreeBattle_UnitInfo> info;
@@ -517,6 +526,10 @@ public:
     float clipSpeed = 1, clipTime = 0;
     bool hitRaised = false, endRaised = false;
     bool modelClip = false;  // the clip is the model's: its events come from the model
+    // The clip queued after the one playing, and whether it is what plays now: a follow-up
+    // (the idle after a skill) raises no events and keeps the name of the clip it follows.
+    std::string queuedKey;
+    bool followUp = false;
     uint64_t attackSerial = 0;
     bool dying = false;
     bool skillClip = false;  // the clip releases the pending unit-skill group
@@ -530,6 +543,10 @@ private:
     void RunOrder(const RtOrder& o);
     void StepMove(float dt);
     void StepClip(float dt);
+    void RaiseClipEvents(float dt);
+    void PlayQueued();
+    void StartClip(const std::string& key, float speed);
+    void StopClip();
     void StepSlide(float dt);
     void ReleaseSkillClip();
     void CheckAttackState(float dt);
@@ -724,6 +741,9 @@ public:
     bool initialised = false;
     float slowTotalTime = 0.8f, slowcheckTime = 0;
     int64_t RaidTotalDamage = 0;
+    // The raid boss's after-skill sequences begun and the groggy poses they reached (the roads
+    // report them).
+    int32_t bossSkillSequences = 0, bossGroggyPoses = 0;
     float LeftTotalTime = 100, PlayTotalTime = 0;
     float pauseTime = 1;
     float ParticleSpeed = 1;

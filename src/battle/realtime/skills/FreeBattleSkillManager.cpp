@@ -318,10 +318,33 @@ void FreeBattleSkillManager::UseUnitSkill(const UseUnitSkillInfo& info) {
     }
     mgr_.Record("unitskill " + std::to_string(user->OriginID()) + " skill=" + std::to_string(info.Skill->SkillID()) +
                 " t=" + std::to_string(mgr_.PlayTotalTime));
-    user->Animate(key);
+    const bool bossSkill = !user->IsMyTeam && key == "skill" && user->info->IsGuildBoss;
+    if (!bossSkill || !GuildBossSkill(user)) user->Animate(key, "idle");  // the clip, then idle
     user->skillClip = true;
     mgr_.hud.SetRestMark(user->OriginID(), info.Skill->LeftActionValue(), info.Skill->ActionValue());
     user->skill.AddUseSkillGroup(req);
+}
+
+bool FreeBattleSkillManager::GuildBossSkill(CBody* boss) {
+    const BattleClient::TovInGameOption& option = mgr_.config.inGameOption;
+    const float speed = option.BRaidBossAniSlowTime == 0 ? 1.0f : option.BRaidBossAniSlowTime;
+    const auto mode = static_cast<int32_t>(option.BRaidTestSkillMode);
+    float wait = 0;
+    if (mode == 0)
+        wait = 5;
+    else if (mode == 1 || mode == 2)
+        wait = boss->GetAnimateTime("skill") / speed - 0.2f;
+    else
+        return false;
+    ++mgr_.bossSkillSequences;
+    mgr_.Record("boss skill " + std::to_string(boss->OriginID()) + " mode=" + std::to_string(mode) +
+                " wait=" + std::to_string(wait) + " t=" + std::to_string(mgr_.PlayTotalTime));
+    boss->Animate("skill", {}, speed);
+    // The pattern waits for the boss's after-skill pose.
+    boss->pattern.CustomStop = true;
+    boss->Animate("skill", "idle");
+    boss->skill.AfterActionSkill(wait, mode);
+    return true;
 }
 
 void FreeBattleSkillManager::UseBuffSkill(int32_t condition, CBody* target, float dt) {

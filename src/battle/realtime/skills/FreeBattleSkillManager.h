@@ -139,6 +139,9 @@ public:
     std::vector<std::shared_ptr<RTSkill>> RelicInfos;
 
 private:
+    // A guild boss's "skill": its slowed play, the pattern's stop and the after-skill pose; false
+    // when the option set names no known mode (the ordinary clip then plays).
+    bool GuildBossSkill(CBody* boss);
     FreeBattleManager& mgr_;
 };
 

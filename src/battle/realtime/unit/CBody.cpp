@@ -398,10 +398,8 @@ void CBody::RunOrder(const RtOrder& o) {
                 Animate("groggy");
             } else {
                 // A freeze: the unit stops in its pose.
-                clip.reset();
+                StopClip();
                 clipKey.clear();
-                modelClip = false;
-                if (model) model->Stop();
             }
             TargetReset();
             state = CharState::Stun;
@@ -787,19 +785,47 @@ void CBody::CheckAndDoDieProc() {
 
 // ---- the attack cycle ---------------------------------------------------------------------------
 
-void CBody::Animate(const std::string& key, float customSpeed) {
+void CBody::Animate(const std::string& key, const std::string& queueAni, float customSpeed) {
+    if (info->IsWorldBoss) {
+        SetAniBlend(key);
+        return;
+    }
     // A skill clip cut short still releases its pending group.
     if (clip && !endRaised) ReleaseSkillClip();
+    if (info->IsGuildBoss && key == "idle" && clipKey.find("skill") != std::string::npos) {
+        // The boss holds its skill pose: only "forceidle" brings its idle back.
+        StopClip();
+        return;
+    }
     const std::string k = key == "forceidle" ? "idle" : key;
+    float speed = k.find("attack") != std::string::npos ? stat.AttackSpeed() : 1.0f;
+    if (customSpeed > 0) speed = customSpeed;
+    StartClip(k, speed);
+    queuedKey = queueAni;
+}
+
+void CBody::SetAniBlend(const std::string& key) {
+    if (clip && !endRaised) ReleaseSkillClip();
+    StartClip(key, 1.0f);
+}
+
+float CBody::GetAnimateTime(const std::string& key) const {
+    std::optional<RtClip> c = model ? model->Clip(key) : std::nullopt;
+    if (!c) c = mgr.content.Clip(info->ModelPath, key);
+    return c ? c->length : 0.0f;
+}
+
+void CBody::StartClip(const std::string& k, float speed) {
     skillClip = k.find("skill") != std::string::npos;
     clipKey = k;
+    queuedKey.clear();
+    followUp = false;
     // A clip of the model raises its own events through the model's receiver; a clip the model
     // lacks keeps the content's timing and the unit raises its events itself.
     std::optional<RtClip> own = model ? model->Clip(k) : std::nullopt;
     modelClip = own.has_value();
     clip = modelClip ? own : mgr.content.Clip(info->ModelPath, k);
-    clipSpeed = k.find("attack") != std::string::npos ? stat.AttackSpeed() : 1.0f;
-    if (customSpeed > 0) clipSpeed = customSpeed;
+    clipSpeed = speed;
     clipTime = 0;
     hitRaised = endRaised = false;
     if (model) {
@@ -810,9 +836,49 @@ void CBody::Animate(const std::string& key, float customSpeed) {
     }
 }
 
+void CBody::StopClip() {
+    clip.reset();
+    modelClip = false;
+    queuedKey.clear();
+    followUp = false;
+    if (model) model->Stop();
+}
+
+void CBody::PlayQueued() {
+    // The follow-up starts where the clip ended, at its own speed; the unit keeps the name of the
+    // clip it followed, and whether that clip still owes its pending group.
+    const float over = clipSpeed > 0 ? (clipTime - clip->length) / clipSpeed : 0.0f;
+    const std::string key = queuedKey;
+    queuedKey.clear();
+    followUp = true;
+    std::optional<RtClip> own = model ? model->Clip(key) : std::nullopt;
+    modelClip = own.has_value();
+    clip = modelClip ? own : mgr.content.Clip(info->ModelPath, key);
+    clipSpeed = 1;
+    clipTime = std::max(over, 0.0f);
+    if (!model) return;
+    if (modelClip) {
+        model->Play(key, clipSpeed);
+        if (clipTime > 0) model->Step(clipTime);
+    } else {
+        model->Stop();
+    }
+}
+
 void CBody::StepClip(float dt) {
     if (!clip) return;
     clipTime += dt * clipSpeed;
+    if (followUp) {
+        // The follow-up is shown only: it neither hits nor releases a skill.
+        if (modelClip) model->Step(dt);
+        return;
+    }
+    RaiseClipEvents(dt);
+    // An event may have started another clip, which dropped the follow-up.
+    if (clip && !queuedKey.empty() && clipTime >= clip->length) PlayQueued();
+}
+
+void CBody::RaiseClipEvents(float dt) {
     // The model's animation steps by the same time: its events call OnHit and OnAttackEnd, and a
     // skill clip's OnSkillEnd. An attack clip played for a unit skill carries the attack's events,
     // not the skill's, so the battle releases that skill's group itself.

@@ -84,6 +84,11 @@ public:
     // Releases the most recently pushed pending group as a skill-group order.
     void ActiveUnitSkillGroup();
     void ClearUseSkillGroup() { useUnitSkillGroupStack.clear(); }
+    // A raid boss's pose after its pattern skill, on the battle's clock: after waitTIme its
+    // groggy (mode 0), its idle then its groggy (mode 1) or its groggy (mode 2), the later step
+    // max(0, 5 - waitTIme) after the first; the boss pattern stands still until then. Any other
+    // mode does nothing.
+    void AfterActionSkill(float waitTIme, int32_t mode);
 
     CBody* cBody = nullptr;
     std::vector<std::shared_ptr<RTSkill>> skills;

@@ -72,4 +72,35 @@ void CBodySkill::ActiveUnitSkillGroup() {
     cBody->SkillGroupOrderUnit(cBody, group);
 }
 
+void CBodySkill::AfterActionSkill(float waitTIme, int32_t mode) {
+    if (!cBody || mode < 0 || mode > 2) return;
+    CBody* boss = cBody;
+    RtScheduler& clock = boss->mgr.scheduler;
+    const float afterWaitTIme = std::max(0.0f, 5 - waitTIme);
+    const auto groggy = [boss] {
+        ++boss->mgr.bossGroggyPoses;
+        boss->mgr.Record("boss groggy " + std::to_string(boss->OriginID()) + " t=" + std::to_string(boss->mgr.PlayTotalTime));
+        boss->Animate("groggy");
+    };
+    const auto release = [boss] { boss->pattern.CustomStop = false; };
+    // Each step is a named call on the battle's clock, as the unit's other timed steps are.
+    clock.Schedule("AfterActionSkill", waitTIme, [this, boss, mode, afterWaitTIme, groggy, release] {
+        if (mode == 0) {
+            release();
+            groggy();
+            return;
+        }
+        if (mode == 1) {
+            boss->Animate("forceidle");
+            boss->mgr.scheduler.Schedule("AfterActionSkill", afterWaitTIme, [groggy, release] {
+                release();
+                groggy();
+            }, this);
+            return;
+        }
+        groggy();
+        boss->mgr.scheduler.Schedule("AfterActionSkill", afterWaitTIme, release, this);
+    }, this);
+}
+
 }  // namespace FreeBattle
