@@ -1,5 +1,6 @@
 // What the battle completion of StageManager (StageManager_BattleEnd.cpp) asks of the story
-// engine, which is not built yet. An unset link logs one line and the completion goes on.
+// engine, a layer above it that sets these links. An unset link logs one line and the
+// completion goes on.
 #pragma once
 
 #include <functional>

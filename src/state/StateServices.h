@@ -1,5 +1,5 @@
-// StateServices: what the player state and its records ask of subsystems that are not built
-// yet or that own the answer: the equipment and monster tables, the user tables, the lobby's
+// StateServices: what the player state and its records ask of the subsystems that own the
+// answer: the equipment and monster tables, the user tables, the lobby's
 // event queue, the inventory screen, the tutorial option and the clock. Each is a hook its owner
 // sets at start-up; an unset hook answers "no row" (or the stated default), so the state works
 // alone in tests and tools.

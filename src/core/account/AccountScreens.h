@@ -43,7 +43,8 @@ void VoiceChangePopup();
 void All();
 }  // namespace AccountTemplates
 
-// What these screens need of subsystems that are not built yet; an unset hook does nothing.
+// What these screens need of the subsystems above them, which set these hooks; an unset hook
+// does nothing.
 struct AccountScreenHooks {
     // CFunc.SetPortraitIcon(texture, portrait, false): the unit's portrait icon in the texture.
     std::function<void(engine::ui::UITexture* tex, int32_t portrait)> setPortraitIcon;

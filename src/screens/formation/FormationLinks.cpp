@@ -124,7 +124,7 @@ bool FormationLinks::SendStart(const Request& request) {
         GuildRaidRequests::SendGuildRaidStart(*m, request.a, request.b);
         return true;
     }
-    FormationLog("UIFormation: the start request \"" + request.event + "\" is not built yet; nothing sent");
+    FormationLog("UIFormation: no sender for the start request \"" + request.event + "\"; nothing sent");
     return false;
 }
 

@@ -5,9 +5,9 @@
 //
 // The game keeps these operations in CFunc.UICommon; here they are the static class UICommon.
 // The reward groups, hot-time and collect events are read from the item, event and collect
-// tables and the player's events directly. The icon is a plain "name xN" label until the
-// inventory's item list item is built; neighbours() left unset do the real thing, a set member
-// takes its place (the icon maker, its item and grey, and tests). A row of an item kind the game
+// tables and the player's events directly. The icon is the inventory's item list item;
+// neighbours() left unset do the real thing, a set member takes its place (the icon maker, its
+// item and grey, and tests). A row of an item kind the game
 // does not know shows no icon and is logged. Main thread only.
 #pragma once
 

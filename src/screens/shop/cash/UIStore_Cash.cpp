@@ -292,8 +292,9 @@ void UIStore_Cash::SelectStoreItem(TV value) {
             break;
         }
         default:
-            Debug::Log("UIStore_Cash: the rows of shop layout " + base::EnumToString(s.shopSlotType) +
-                       " are not built yet", DLogType::Log);
+            // Season-pass shops get no tab; a layout of no other kind has rows here.
+            Debug::Log("UIStore_Cash: shop layout " + base::EnumToString(s.shopSlotType) + " shows no rows",
+                       DLogType::Log);
             break;
     }
     for (auto* g : {gridStoreright.get(), gridPackage.get(), gridStorerightRecommend.get()})
