@@ -57,7 +57,8 @@ TEST(GuildRaidRoadTest, ABossIsAttackedThroughTheFormationInRealTimeAndTheRoadCo
     // The stage's boss, struck often enough, uses its own skill: its pattern holds through the
     // skill's clip and its after-skill pose, which ends in its groggy pose.
     EXPECT_TRUE(run.Has("real-time battle guild boss: ")) << run.out;
-    EXPECT_FALSE(run.Has("guild boss: 0 skills")) << run.out;
+    EXPECT_FALSE(run.Has("guild boss: 0 pattern skills")) << run.out;
+    EXPECT_FALSE(run.Has("ordered, 0 skills held")) << run.out;
     EXPECT_FALSE(run.Has(", 0 ended in its groggy pose")) << run.out;
     EXPECT_EQ(run.ErrorLines(), "");
     const auto steps = GuildSteps(run);

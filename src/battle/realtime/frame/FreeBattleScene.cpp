@@ -213,6 +213,23 @@ std::vector<Vec3> StandardSlots(bool myTeam) {
     return {{x, 0, -3}, {x, 0, 0}, {x, 0, 3}, {back, 0, -1.5f}, {back, 0, 1.5f}};
 }
 
+namespace {
+
+// A raid boss's pattern set from its table rows (the guild raid's and the world raid's rows have
+// the same fields).
+template <class Row>
+std::vector<RtPatternRow> PatternRows(const std::vector<Row>& rows) {
+    std::vector<RtPatternRow> out;
+    for (const auto& r : rows) {
+        RtPatternRow row{r.Seq, static_cast<int32_t>(r.PatternCon), r.PatternValue, {}};
+        for (const auto& step : r.Order) row.Order.push_back(RtPatternStep{step.SkillID, step.Sec});
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+
+}  // namespace
+
 RtWaypointPaths StandardWallPaths(const Vec3& wall) {
     // Two lanes, one each side of the field's middle, from the player's back line to the wall.
     RtWaypointPaths paths;
@@ -415,6 +432,8 @@ bool FreeBattleSceneRoot::StartBattle() {
                 std::stable_sort(d.guildPassiveSteps.begin(), d.guildPassiveSteps.end(),
                                  [](const RtPassiveStep& a, const RtPassiveStep& b) { return a.seq < b.seq; });
                 d.guildBossSkills = stage->SkillInfo;
+                // The boss acts through the stage's one pattern set.
+                d.bossPatterns.push_back(PatternRows(GuildDataBase::I().GetGuildRaidPatternDatas(stage->guildRaidPatternId)));
             } else {
                 Debug::LogError("FreeBattle : no guild-raid stage row " + std::to_string(d.guildRaidStageId));
             }
@@ -465,15 +484,8 @@ bool FreeBattleSceneRoot::StartBattle() {
             // The boss's pattern sets; the battle draws one.
             if (auto stage = WorldRaidDataBase::I().GetWorldRaidStageData(x->WorldRaidData->stageId);
                 stage && stage->worldRaidPatternIds) {
-                for (int32_t id : *stage->worldRaidPatternIds) {
-                    std::vector<RtPatternRow> rows;
-                    for (const auto& r : WorldRaidDataBase::I().GetWorldRaidPatternDatas(id)) {
-                        RtPatternRow row{r.Seq, static_cast<int32_t>(r.PatternCon), r.PatternValue, {}};
-                        for (const auto& step : r.Order) row.Order.push_back(RtPatternStep{step.SkillID, step.Sec});
-                        rows.push_back(std::move(row));
-                    }
-                    d.bossPatterns.push_back(std::move(rows));
-                }
+                for (int32_t id : *stage->worldRaidPatternIds)
+                    d.bossPatterns.push_back(PatternRows(WorldRaidDataBase::I().GetWorldRaidPatternDatas(id)));
             }
         }
         if (x->AsyncEnemyUserSimpleData) {
@@ -539,7 +551,8 @@ void FreeBattleSceneRoot::Update() {
                       std::to_string(CharAnimEvent::RealTimeClipHits()) + " blows landed by clip events so far, " +
                       std::to_string(CharAnimEvent::RealTimeSkillClipReleases()) + " skill clips released their groups");
         if (battle_->descriptor.mode == ::GameMode::GuildRaid)
-            SayFreeBattle("guild boss: " + std::to_string(battle_->bossSkillSequences) + " skills held its pattern, " +
+            SayFreeBattle("guild boss: " + std::to_string(battle_->bossPatternSkills) + " pattern skills ordered, " +
+                          std::to_string(battle_->bossSkillSequences) + " skills held its pattern, " +
                           std::to_string(battle_->bossGroggyPoses) + " ended in its groggy pose");
         const auto& end = battle_->FCharMgr.gameEndData;
         SayFreeBattle("end request sent: result " +

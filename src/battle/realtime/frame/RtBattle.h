@@ -741,9 +741,9 @@ public:
     bool initialised = false;
     float slowTotalTime = 0.8f, slowcheckTime = 0;
     int64_t RaidTotalDamage = 0;
-    // The raid boss's after-skill sequences begun and the groggy poses they reached (the roads
-    // report them).
-    int32_t bossSkillSequences = 0, bossGroggyPoses = 0;
+    // The raid boss's pattern skills ordered, its after-skill sequences begun and the groggy
+    // poses they reached (the roads report them).
+    int32_t bossPatternSkills = 0, bossSkillSequences = 0, bossGroggyPoses = 0;
     float LeftTotalTime = 100, PlayTotalTime = 0;
     float pauseTime = 1;
     float ParticleSpeed = 1;

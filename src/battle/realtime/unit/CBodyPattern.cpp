@@ -64,6 +64,7 @@ void CBodyPattern::StartStep() {
         auto skill = m.FSkillMgr.GetBossSkillInfo(step.SkillID, cBody->info->Grade, 0, 0);
         if (!skill) return;
         skill->RTUnitSkillType = CurrentOrderIndex == 0 && prevCondition == 1 && row.PatternCon != 1 ? 1 : 0;
+        ++m.bossPatternSkills;
         cBody->SkillOrder(cBody, cBody, skill);
         return;
     }
