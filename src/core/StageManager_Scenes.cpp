@@ -1,6 +1,8 @@
 // The scene flow of StageManager: Next, the loading scene's count-down, the load routine,
 // building and setting up each scene kind, and the ways back to the title.
+#include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "base/CsDateTime.h"
 #include "battle/rules/BattleEnums.h"
@@ -16,8 +18,11 @@
 #include "core/enums/BattleClientEnums.h"
 #include "core/enums/SystemEnums.h"
 #include "core/sFade.h"
+#include "data/MonsterDataBase.h"
 #include "data/ReadDataManager.h"
+#include "data/StoryDataBase.h"
 #include "diagnostics/Debug.h"
+#include "diagnostics/MapData.h"
 #include "diagnostics/TovGameOption.h"
 #include "engine/Application.h"
 #include "engine/AssetBundle.h"
@@ -28,6 +33,7 @@
 #include "engine/ui/UIPanel.h"
 #include "flow/BundleUtil.h"
 #include "net/SocketIOComponent.h"
+#include "screens/adventure/StoryProgress.h"
 #include "screens/lobby/LobbyScene.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/BattleBeginInfo.h"
@@ -318,7 +324,20 @@ void StageManager::MapLoading(std::string_view sceneName, EUtil::SceneType eType
     if (eType == ST::Loading || eType == ST::StartLoading || eType == ST::Title) return;
     if (!CFunc::Scene.BGAttachPoint) CFunc::Scene.BGAttachPoint = engine::GameObject::Find("BgStage_Posision");
     if (eType == ST::Lobby) {
-        if (hooks().buildLobbyMap) hooks().buildLobbyMap();
+        if (hooks().buildLobbyMap) {
+            hooks().buildLobbyMap();
+            return;
+        }
+        // The map of the next story stage, or of the one before it while a new chapter's
+        // presentation waits.
+        const qoTables* t = RPro::LT();
+        const int32_t pveId = t && t->Userinfo ? t->Userinfo->nextNormalStoryPvEId : 0;
+        const auto& begin = t ? t->BattleBeginInfo : nullptr;
+        const bool otherMode = begin && begin->ExtraBattleInfo && !begin->ExtraBattleInfo->IsStoryPvENormalMode;
+        int32_t shown = pveId;
+        if (!otherMode && StoryProgress::IsNextChapterDirection())
+            if (const auto row = StoryDataBase::GetNormalStoryPvE(pveId)) shown = row->clearStoryPvEId;
+        LobbyMapLoading(shown);
         return;
     }
     if (hooks().buildBattleMap)
@@ -328,7 +347,40 @@ void StageManager::MapLoading(std::string_view sceneName, EUtil::SceneType eType
 }
 
 void StageManager::LobbyMapLoading(int32_t pveId) {
-    if (hooks().lobbyMapLoading) hooks().lobbyMapLoading(pveId);
+    if (hooks().lobbyMapLoading) {
+        hooks().lobbyMapLoading(pveId);
+        return;
+    }
+    if (!CFunc::Scene.BGAttachPoint) CFunc::Scene.BGAttachPoint = engine::GameObject::Find("BgStage_Posision");
+    engine::GameObject* anchor = CFunc::Scene.BGAttachPoint.get();
+    const std::optional<AutoBattleMonsterData> row =
+        MonsterDataBase::HasInstance() ? MonsterDataBase::I().GetAutoBattleMonster(pveId) : std::nullopt;
+    if (row) {
+        SoundManager* sound = Managers::IsInstance() ? Managers::I()->Sound() : nullptr;
+        const CM_SOUND music = sound ? sound->GetBGMIndex(row->soundResource) : CM_SOUND::SOUND_MAX;
+        Debug::Log("<color=blue>BGM Sound :" + row->soundResource + " | " + std::string(SoundManager::TrackName(music)) +
+                       "</color>",
+                   DLogType::Log);
+        if (sound && music != CM_SOUND::SOUND_MAX) sound->FadeBgm(sound->fadeTime, music);
+    }
+    // The previous lobby map goes.
+    if (anchor)
+        for (int32_t i = anchor->transform()->childCount(); i-- > 0;)
+            if (engine::GameObject* child = anchor->transform()->GetChild(i)->gameObject(); child->GetComponent<MapSetting>())
+                engine::Object::Destroy(child);
+    if (LobbyManager* lobby = CFunc::Scene.LobbyMgr.get()) lobby->ResetLobbyBattle();
+    if (!row) return;
+    std::string name = row->mapName;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    // The map is a named stand-in of the stage's background; a low-memory lobby shows its picture.
+    engine::GameObject* map = engine::GameObject::Create(
+        (CFunc::IsLowMemoryLobby() ? "img_" : "bgstage_") + name, anchor ? anchor->transform() : nullptr);
+    map->transform()->set_localPosition({0, 0, 0});
+    map->transform()->set_localScale({1, 1, 1});
+    map->transform()->set_localRotation(engine::Quaternion::identity());
+    auto* setting = map->AddComponent<MapSetting>();
+    for (const auto& o : setting->LobbyObjList)
+        if (engine::GameObject* g = o.get()) g->SetActive(false);
 }
 
 // ---- setting up ---------------------------------------------------------------------------------

@@ -8,6 +8,8 @@
 #include "engine/Time.h"
 #include "core/CFunc_HandOver.h"
 #include "core/CFunc_LinkFlags.h"
+#include "core/CFunc_SceneAnchors.h"
+#include "data/MonsterDataBase.h"
 #include "state/BattleBeginInfo.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
@@ -138,6 +140,38 @@ TEST_F(StageManagerTest, LeavingABattleForTheLobbyRemembersItsModeAndDropsItsDes
     EXPECT_EQ(stage_->BeforeGameMode, GameMode::InfinityTower);
     EXPECT_FALSE(t->BattleBeginInfo) << "a lobby skill text must not read the left battle's mode";
     qoDB::mgr::ResetForTests();
+}
+
+// The lobby's map is the stage's: the auto-battle row's map under the attach point, the one
+// before it gone, and the row's music asked for.
+TEST_F(StageManagerTest, TheLobbyMapIsTheStagesOwnAndReplacesTheOneBefore) {
+    MonsterDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"autoBattleMonster":[{"id":7,"map":1,"mapName":"Lobby_Forest_01","cameraOption":0,"background":0,)"
+        R"("damageMin":1,"damageMax":2,"monsterList":"","soundResource":"Bgm_Lobby_Chapter_01"},)"
+        R"({"id":8,"map":2,"mapName":"Lobby_Ice_01","cameraOption":0,"background":0,)"
+        R"("damageMin":1,"damageMax":2,"monsterList":"","soundResource":"NoSuchTrack"}]})"));
+    engine::GameObject* anchor = engine::GameObject::Create("BgStage_Posision");
+    CFunc::Scene.BGAttachPoint = anchor;
+    const auto maps = [&] {
+        std::vector<std::string> names;
+        for (int32_t i = 0; i < anchor->transform()->childCount(); ++i) {
+            names.push_back(anchor->transform()->GetChild(i)->gameObject()->name());
+        }
+        return names;
+    };
+    stage_->LobbyMapLoading(7);
+    RunFrames(1, 0.05);
+    EXPECT_EQ(maps(), std::vector<std::string>{"bgstage_lobby_forest_01"});
+    EXPECT_TRUE(LogContains("BGM Sound :Bgm_Lobby_Chapter_01 | Bgm_Lobby_Chapter_01"));
+    stage_->LobbyMapLoading(8);
+    RunFrames(1, 0.05);
+    EXPECT_EQ(maps(), std::vector<std::string>{"bgstage_lobby_ice_01"});
+    EXPECT_TRUE(LogContains("BGM Sound :NoSuchTrack | "));
+    // A stage without a row keeps no map.
+    stage_->LobbyMapLoading(9);
+    RunFrames(1, 0.05);
+    EXPECT_TRUE(maps().empty());
+    MonsterDataBase::ResetInstanceForTests();
 }
 
 TEST_F(StageManagerTest, GotoTitleThenStartLoadingRestartsTheManagers) {
