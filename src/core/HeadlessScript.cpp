@@ -4,6 +4,7 @@
 #include "core/roads/InventoryRoad.h"
 #include "core/roads/MiniGameRoad.h"
 #include "core/roads/BondRoad.h"
+#include "core/roads/CollectionRoad.h"
 #include "core/roads/ConsoleRoad.h"
 #include "core/roads/GuildWarRoad.h"
 #include "core/roads/MissionMailRoad.h"
@@ -3045,6 +3046,7 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "tutorial-next-stage-road") return RoadKit::TutorialNextStageRoad();
     if (name == "units-road") return RoadKit::UnitsRoadScript();
     if (name == "charstory-road") return RoadKit::CharStoryRoad();
+    if (name == "collection-road") return RoadKit::CollectionRoad();
     if (name == "arena-road") return RoadKit::ArenaRoadScript(true);
     if (name == "colosseum-road") return RoadKit::ArenaRoadScript(false);
     if (name == "nospell-arena-road") return RoadKit::NoSpellArenaRoad();
@@ -3064,7 +3066,7 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
 }
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "tutorial-next-stage-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "arena-road", "nospell-arena-road", "premium-arena-road", "replay-road", "mayhem-arena-road", "friendly-room-road", "equip-road", "mission-road", "inventory-road", "minigame-road", "bond-road", "world-raid-road", "ranking-road", "altar-road", "altar-tutorial-road", "guild-war-road", "mission-mail-road", "guild-raid-road", "growth-road", "colosseum-road", "missions-mail-road", "console-road", "players-day"};
+    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "tutorial-next-stage-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "collection-road", "arena-road", "nospell-arena-road", "premium-arena-road", "replay-road", "mayhem-arena-road", "friendly-room-road", "equip-road", "mission-road", "inventory-road", "minigame-road", "bond-road", "world-raid-road", "ranking-road", "altar-road", "altar-tutorial-road", "guild-war-road", "mission-mail-road", "guild-raid-road", "growth-road", "colosseum-road", "missions-mail-road", "console-road", "players-day"};
 }
 
 uint64_t HeadlessScript::NextSerial() {

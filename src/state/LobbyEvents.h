@@ -136,7 +136,6 @@ protected:
     }
 
 TOV_GOTO_KIND(GoToFormationEvent, GotoFormation);
-TOV_GOTO_KIND(CollectionStoryBattleEvent, CollectionStory);
 TOV_GOTO_KIND(TowerDungeonEvent, TowerDungeon);
 TOV_GOTO_KIND(TowerArenaEvent, TowerArena);
 TOV_GOTO_KIND(GoToFairArenaEvent, GoToFairArena);
@@ -151,6 +150,17 @@ TOV_GOTO_KIND(GoToSpellEvent, GoToSpell);
 TOV_GOTO_KIND(GoToUnitEvent, GoToUnit);
 TOV_GOTO_KIND(GoToAltarEquipEvent, GoToEquip);
 #undef TOV_GOTO_KIND
+
+// After a collection battle: reopens the collections on the fought entry's collection.
+class CollectionStoryBattleEvent : public GoToEvent {
+public:
+    CollectionStoryBattleEvent(int32_t group, int32_t entrySeq)
+        : GoToEvent(CustomEventType::CollectionStory), groupId(group), seq(entrySeq) {}
+    int32_t groupId = 0, seq = 0;  // the entry fought (0: none, the first collection shows)
+
+protected:
+    void Go() override;
+};
 
 class DailyBattleEvent : public GoToEvent {
 public:

@@ -1,6 +1,7 @@
 // The ways out of the result screen. None changes scenes itself: each queues the lobby steps
 // that bring the player back to where the battle came from, then the common exit queues the
 // return to the lobby and tears the battle down.
+#include <any>
 #include <string>
 
 #include "battle/board/BattleSceneBg.h"
@@ -9,6 +10,7 @@
 #include "core/StageManager.h"
 #include "core/StageManager_BattleEnd.h"
 #include "core/enums/UiEnums.h"
+#include "data/CollectionDataBase.h"
 #include "data/StoryDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -133,9 +135,11 @@ void UIBattleResult::OnClick_Exit() {
                 }
                 break;
             }
-            case GM::CollectionPvE:
-                QueueOnce<CollectionStoryBattleEvent>(*events);
+            case GM::CollectionPvE: {
+                const auto* entry = extra ? std::any_cast<CollectionGroupData>(&extra->CollectionInfo) : nullptr;
+                QueueOnce<CollectionStoryBattleEvent>(*events, entry ? entry->GroupID : 0, entry ? entry->Seq : 0);
                 break;
+            }
             case GM::FairArena:
             case GM::FairArenaAsync:
                 QueueOnce<GoToFairArenaEvent>(*events);

@@ -11,6 +11,7 @@
 #include "core/StageManager.h"
 #include "core/enums/BattleClientEnums.h"
 #include "core/enums/ContentEnums.h"
+#include "core/enums/ItemEnums.h"
 #include "data/EventDataBase.h"
 #include "diagnostics/Debug.h"
 #include "engine/Runtime.h"
@@ -251,9 +252,12 @@ void GoToFormationEvent::Go() {
     FormationEntry::OnFormation(EUtil::BattleSlotMode::MainStory, 0, std::make_shared<qoDB::ExtraBattleInfo>(), 0);
 }
 void CollectionStoryBattleEvent::Go() {
-    // The collections reopen after a collection battle; the step names no entry, so the first
-    // collection shows.
-    if (SocketManager* socket = LobbyNavigation::Socket()) CollectionRequests::SendCollectionClearInfo(*socket, {});
+    // The collections reopen after a collection battle on the fought entry's collection.
+    CollectionRequests::Stage stage;
+    stage.groupId = groupId;
+    stage.seq = seq;
+    stage.type = static_cast<int32_t>(EUtil::RewardCondition::Battle);
+    if (SocketManager* socket = LobbyNavigation::Socket()) CollectionRequests::SendCollectionClearInfo(*socket, stage);
 }
 void TowerDungeonEvent::Go() {
     if (UIHud_Lobby* hud = Hud()) hud->OnClick_OutDoor();

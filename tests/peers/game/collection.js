@@ -9,6 +9,7 @@
 'use strict';
 
 const { isInt, keysAre } = require('./checks');
+const account = require('./account');
 
 const fs = require('fs');
 const path = require('path');
@@ -63,6 +64,8 @@ function battleEnd(payload, ctx) {
     ctx.report({ev: 'collectionBattleEnd', groupId: payload.groupId, seq: payload.seq, isWin: payload.isWin});
     if (payload.isWin !== 1) return {res: 0, data: {}};
     cleared.add(key);
+    // The account keeps what the win pays, so the lobby's next balance shows it.
+    account.earn('gold', 50);
     const exp = ctx.data.replies.login.data.user.userdata.exp;
     return {res: 0, data: {reward: {afterExp: exp,
                                     reward: {items: [{type: 1, itemId: 1, freeAmount: 50, paidAmount: 0}], costumes: []},

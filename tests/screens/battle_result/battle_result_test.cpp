@@ -12,6 +12,8 @@
 #include "core/CFunc_HandOver.h"
 #include "core/StageManager_BattleEnd.h"
 #include "data/ArenaDataBase.h"
+#include "data/CollectionDataBase.h"
+#include "state/LobbyEvents.h"
 #include "data/UnitDataBase.h"
 #include "data/UserDataBase.h"
 #include "screens/lobby/UILevelUp_PopUp.h"
@@ -209,6 +211,27 @@ TEST_F(BattleResultTest, EachExitQueuesTheStepOfItsModeAndTheReturnToTheLobby) {
         UIBattleResult::SetActive(false);
         Frame();
     }
+}
+
+// The collections reopen on the collection of the entry fought, not on the first one.
+TEST_F(BattleResultTest, ACollectionBattleExitQueuesTheStepWithTheFoughtEntry) {
+    BattleOf(GM::CollectionPvE);
+    CollectionGroupData entry;
+    entry.GroupID = 200;
+    entry.Seq = 4;
+    t->BattleBeginInfo->ExtraBattleInfo->CollectionInfo = entry;
+    stage->BattleComplete(Record(GM::CollectionPvE, R::Win));
+    Frame();
+    UIBattleResult* s = UIBattleResult::GetInst();
+    ASSERT_TRUE(s);
+    Hold();
+    ASSERT_TRUE(Click(s, "obj_GoLobby_Screen"));
+    const auto steps = events->GetEvents(T::CollectionStory);
+    ASSERT_TRUE(steps && steps->size() == 1u);
+    const auto* step = dynamic_cast<const CollectionStoryBattleEvent*>(steps->front().get());
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->groupId, 200);
+    EXPECT_EQ(step->seq, 4);
 }
 
 TEST_F(BattleResultTest, ASecondExitQueuesNothingNewAndTheReturnPlaysToTheLobbyRequest) {

@@ -1,0 +1,55 @@
+// The collection battle road end to end, strict: the client executable, headless, against the
+// local servers, driven by its built-in collection-road script: the lobby, the collections, the
+// shown collection's battle entry into its formation, the battle against the entry's enemy on
+// auto, "collection:battleEnd", the result screen back to the lobby, whose step reopens the
+// collections on the entry just fought (now cleared), and their close back to the lobby.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/RoadRun.h"
+
+namespace collection_road_peer_test {
+
+namespace {
+
+std::string Field(const NodePeer::Event& e, const char* key) {
+    const auto v = e.json ? e.json->GetField(key) : nullptr;
+    return v ? v->Print() : std::string();
+}
+
+// The collection module's reports, in order.
+std::string Reports(const RoadRun& run) {
+    std::string out;
+    for (const auto& e : run.servers->Events()) {
+        if (e.ev == "refused") out += "refused " + e.Text("name") + "; ";
+        if (e.ev == "collectionBattleEnd" || e.ev == "collectionReward")
+            out += e.ev + " " + Field(e, "groupId") + "/" + Field(e, "seq") + "/" + Field(e, "isWin") + "; ";
+    }
+    return out;
+}
+
+TEST(CollectionRoadTest, TheBattleEntryIsWonAndTheCollectionsReopenOnItCleared) {
+    RoadRun run("collection-road", 220, {"--strict"});
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("collection-road: battle entry 100/2, enemy 5001")) << run.out;
+    // The entry's own enemy is fought with the collection deck.
+    EXPECT_TRUE(run.Has("battle start: mode 11, stage AI 5001, own units 2, enemy units 1")) << run.out;
+    EXPECT_TRUE(run.Has("battle end report SendCollectionBattleEnd (won")) << run.out;
+    EXPECT_TRUE(run.Has("battle result: win")) << run.out;
+    EXPECT_LT(run.At("script collection-road: result: exit"), run.At("script collection-road: collections: close"))
+        << run.out;
+    EXPECT_EQ(Reports(run), "collectionBattleEnd 100/2/1; ");
+    // Reopened by the lobby step on the fought entry's collection, the entry drawn cleared; the
+    // win's gold is in the lobby's balance.
+    EXPECT_TRUE(run.Has("collections opened 2 times; after the battle: collection 1 shown, 1/3 cleared, entry 100/2 "
+                        "cleared (battle)"))
+        << run.out;
+    EXPECT_TRUE(run.Has("gold \"125,050\"")) << run.out;
+    EXPECT_TRUE(run.Has(", 0 errors,")) << run.out;
+}
+
+}  // namespace
+
+}  // namespace collection_road_peer_test
