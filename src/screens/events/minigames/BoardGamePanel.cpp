@@ -402,10 +402,11 @@ void UIListItem_EventPackage_Type110::SetBlockStatus(int32_t status, int32_t dic
             const auto rows = BlueMarbleDataBase::I().GetBlueMarbleBlockGroupData(seasonId, boardId);
             const auto row = std::find_if(rows.begin(), rows.end(), [blockSeq](const BlueMarbleBlockGroup& r) { return r.seq == blockSeq; });
             if (row == rows.end()) break;
-            const auto reward = EventFirstReward(row->rewardId);
-            if (!reward) break;  // a bonus block without items has no hint to show
-            if (auto* s = bonusRewardIcon.get()) s->set_spriteName(UnitFormulas::GetItemSprite(reward->ItemType, reward->ItemID));
-            SetText(bonusRewardAmount, CFunc::T(reward->FreeAmount, false));
+            const auto items = ItemDataBase::HasInstance() ? ItemDataBase::I().GetItemData(row->rewardId) : std::vector<ItemData>{};
+            if (items.empty()) break;  // a bonus block without items has no hint to show
+            const ItemData& first = items.front();
+            if (auto* s = bonusRewardIcon.get()) s->set_spriteName(UnitFormulas::GetItemSprite(first.ItemType, first.ItemID));
+            SetText(bonusRewardAmount, CFunc::T(first.freeAmount, false));
             Show(bonusTooltipMagnification, true);
             if (GameObject* tip = bonusTooltip.get(); tip && character_.get())
                 tip->transform()->set_position(character_->transform()->position());
