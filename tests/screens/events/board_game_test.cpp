@@ -196,6 +196,8 @@ TEST_F(BoardGameTest, TheShipQuestionOpensOnRefreshAndAnswersOnceWithTheChosenFl
         panel->SetBlueMarbleRefresh(Info(c.move ? 2 : 1, c.move ? 1 : 2, 0, 2), c.move);
         EXPECT_EQ(On(panel->fxShip), c.move);
         EXPECT_EQ(panel->boardId, c.move ? 2 : 1);
+        // The character stands on the answer's block: the ship's landing block, or its own.
+        EXPECT_EQ(panel->Character()->transform()->parent(), panel->tr_CharPos[c.move ? 0 : 1].get());
         EXPECT_TRUE(On(panel->btnRollDice));
     }
 }

@@ -171,7 +171,8 @@ void BuildBoardPanel(GameObject& root) {
     p->bonusTooltip = Hidden(Build::Child(board, "bonusTooltip"));
     p->bonusRewardIcon = Build::At(Build::Sprite(p->bonusTooltip.get(), "bonusRewardIcon", "", 32, 32, 6), {-20, 50, 0});
     p->bonusRewardAmount = Build::At(Build::Label(p->bonusTooltip.get(), "bonusRewardAmount", "", 16), {16, 50, 0});
-    p->bonusTooltipMagnification = Build::At(Build::Label(p->bonusTooltip.get(), "bonusTooltipMagnification", "x2", 14), {0, 75, 0})->gameObject();
+    p->bonusTooltipMagnification =
+        Build::At(Build::Sprite(p->bonusTooltip.get(), "bonusTooltipMagnification", "bonus_magnification", 40, 20, 6), {0, 75, 0})->gameObject();
     p->bonusTooltipGet = Hidden(Build::At(Build::Child(p->bonusTooltip.get(), "bonusTooltipGet")->transform(), {0, 100, 0})->gameObject());
     p->bonusTooltipGetReward = EventRewardCom::MakeIn(p->bonusTooltipGet.get(), "bonusTooltipGetReward");
     // The counters, the next course reward and the buttons on the right.
@@ -340,8 +341,17 @@ void UIListItem_EventPackage_Type110::SetBlueMarbleEvent(const SocketJSONObject:
     currentBlockSeq = info.blockSeq;
     SetDiceCount(info.diceCount);
     SetFinishCount(info.finishCount);
-    // The character is placed only when it is made; later it gets about by walking.
-    if (!character_.get()) MakeCharacter(info.blockSeq);
+    // The walk moves the character; a board read while it stands (after the ship, or a purchase)
+    // puts it on the record's block, which the ship may have changed.
+    if (!character_.get()) {
+        MakeCharacter(info.blockSeq);
+    } else if (moveRoutine_.done()) {
+        const size_t at = static_cast<size_t>(std::max(0, info.blockSeq - 1));
+        if (at < tr_CharPos.size() && tr_CharPos[at].get()) {
+            character_->transform()->SetParent(tr_CharPos[at].get(), false);
+            character_->transform()->set_localPosition(Vector3::zero());
+        }
+    }
     if (!diceAnim.get()) MakeDice();
     blockGroup = BlueMarbleDataBase::HasInstance() ? BlueMarbleDataBase::I().GetBlueMarbleBlockGroupData(seasonId, boardId)
                                                    : std::vector<BlueMarbleBlockGroup>{};
