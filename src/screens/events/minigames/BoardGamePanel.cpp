@@ -520,7 +520,9 @@ engine::Routine UIListItem_EventPackage_Type110::SetMove(qoDB::BlueMarbleMoveRes
     for (int32_t i = 0; n > 0 && i < result.diceNum; ++i) {
         if (from + i >= n) from -= n;
         if (to + i >= n) to -= n;
-        engine::Transform* fromPos = from + i >= 0 ? tr_BlockPos[static_cast<size_t>(from + i)].get() : nullptr;
+        // A block the board does not have (a record past its end) is not walked to.
+        if (to + i < 0 || to + i >= n) continue;
+        engine::Transform* fromPos = from + i >= 0 && from + i < n ? tr_BlockPos[static_cast<size_t>(from + i)].get() : nullptr;
         engine::Transform* toPos = tr_BlockPos[static_cast<size_t>(to + i)].get();
         if (!toPos) continue;
         // The character faces along the move.
