@@ -8,6 +8,7 @@
 #include "core/roads/RoadKit.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
+#include "net/SocketManager.h"
 #include "screens/events/UIEvent.h"
 #include "screens/events/minigames/MiniGamePanels.h"
 #include "screens/events/minigames/WordPanels.h"
@@ -436,6 +437,13 @@ HeadlessScript::Script MiniGameRoad() {
         const bool ready = Road().station == kBoard && Road().boardWalked && UIBlueMarbleShipPopup::GetActive();
         return ready ? std::string("UIBlueMarbleShipPopup/btn_Move") : std::string("-");
     }));
+    // A refused answer closes the question with the board still waiting for it: reading the board
+    // again asks it again.
+    rules.push_back(rule("board: read again after the refused answer", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type110>();
+        return Road().station == kBoard && Road().boardWalked && !UIBlueMarbleShipPopup::GetActive() && p && p->boardId == 1 &&
+               SocketManager::RefusalsOf("monopoly:refresh") > 0 && Quiet();
+    }, [] { SelectEvent(916); }));
     rules.push_back(rule("board: sailed", [] {
         auto* p = Panel<UIListItem_EventPackage_Type110>();
         return Road().station == kBoard && Road().boardWalked && !UIBlueMarbleShipPopup::GetActive() && p && p->boardId == 2 &&
