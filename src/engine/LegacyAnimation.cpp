@@ -19,6 +19,12 @@ Component* Animation::CloneTo(GameObject& target) const {
     return target.AddComponent<Animation>(*this);
 }
 
+std::vector<std::string> Animation::ClipNames() const {
+    std::vector<std::string> out;
+    for (const auto& [name, state] : states_) out.push_back(name);
+    return out;
+}
+
 void Animation::AddClip(AnimationClipPtr clip) {
     if (!clip) return;
     AnimationState state;

@@ -59,6 +59,8 @@ public:
 
     void AddClip(AnimationClipPtr clip);
     AnimationClipPtr GetClip(std::string_view name) const;
+    // The names of the clips, in name order.
+    std::vector<std::string> ClipNames() const;
     // The state of a clip (nullptr for an unknown name).
     AnimationState* operator[](std::string_view name);
     // Starts the clip from its start (from its end when its speed is negative); false when unknown.

@@ -50,7 +50,8 @@ TEST(MiniGameRoadTest, EveryCoinEventPlaysOneRoundAndAClosedScreenLosesNoSpin) {
              "slime tower result 25, tickets 4/5",
              "slime tower hits 5, misses 0",
              "slime tower best 25, total 25",
-             "the board walk ended on block 2",
+             "the board walk ended on block 2 of board 1, the ship question asked",
+             "the ship sailed to block 1 of board 2, the ship effect shown",
              "dice bought, coins 480 -> 490",
              "road map stage 2 opened (coins 470)",
              "leaving the events screen, back key free",
@@ -65,7 +66,7 @@ TEST(MiniGameRoadTest, EveryCoinEventPlaysOneRoundAndAClosedScreenLosesNoSpin) {
     EXPECT_TRUE(run.Has(" 0 errors")) << run.ErrorLines();
     EXPECT_EQ(Reported(run, "refused", "name"), std::vector<std::string>{});
     EXPECT_EQ(Reported(run, "exchange", "what"),
-              (std::vector<std::string>{"collect", "buy", "word", "spin", "openSlot", "bingoDraw", "slimeEnd", "boardMove",
+              (std::vector<std::string>{"collect", "buy", "word", "spin", "openSlot", "bingoDraw", "slimeEnd", "boardMove", "boardShip",
                                         "currencyBuy", "roadMapOpen", "spin", "collect"}));
     // The server took the end report (its gains add up to its score) and kept the score.
     int32_t score = -1;

@@ -8,6 +8,7 @@
 #include "core/roads/RoadKit.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
+#include "net/SocketManager.h"
 #include "screens/events/UIEvent.h"
 #include "screens/events/minigames/MiniGamePanels.h"
 #include "screens/events/minigames/WordPanels.h"
@@ -60,6 +61,7 @@ struct MiniGameRoadState {
     bool slimeRewardsSeen = false;  // the slime tower's reward list was seen and closed
     bool wheelStopped = false;  // the spin's end was seen
     bool percentSeen = false;  // the roulette's probabilities were looked at
+    bool boardWalked = false;  // the board walk ended on the ship block
 };
 
 MiniGameRoadState& Road() {
@@ -414,7 +416,7 @@ HeadlessScript::Script MiniGameRoad() {
         Next();
     }));
 
-    // The board game: one roll walked to its block.
+    // The board game: one roll walked to the ship block, whose question is answered by sailing.
     rules.push_back(select("events: the board game", kBoard, 916));
     rules.push_back(touch("board: roll", [] {
         auto* p = Panel<UIListItem_EventPackage_Type110>();
@@ -423,9 +425,34 @@ HeadlessScript::Script MiniGameRoad() {
     }));
     rules.push_back(rule("board: walked", [] {
         auto* p = Panel<UIListItem_EventPackage_Type110>();
-        return Road().station == kBoard && p && p->Moves() == 1 && !p->Walking() && Quiet();
+        return Road().station == kBoard && !Road().boardWalked && p && p->Moves() == 1 && !p->Walking() &&
+               UIBlueMarbleShipPopup::GetActive();
     }, [] {
-        Say("minigame-road: the board walk ended on block " + std::to_string(Panel<UIListItem_EventPackage_Type110>()->Block()));
+        auto* p = Panel<UIListItem_EventPackage_Type110>();
+        Say("minigame-road: the board walk ended on block " + std::to_string(p->Block()) + " of board " +
+            std::to_string(p->boardId) + ", the ship question asked");
+        Road().boardWalked = true;
+    }));
+    rules.push_back(touch("board: sail", [] {
+        const bool ready = Road().station == kBoard && Road().boardWalked && UIBlueMarbleShipPopup::GetActive();
+        return ready ? std::string("UIBlueMarbleShipPopup/btn_Move") : std::string("-");
+    }));
+    // A refused answer closes the question with the board still waiting for it: reading the board
+    // again asks it again.
+    rules.push_back(rule("board: read again after the refused answer", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type110>();
+        return Road().station == kBoard && Road().boardWalked && !UIBlueMarbleShipPopup::GetActive() && p && p->boardId == 1 &&
+               SocketManager::RefusalsOf("monopoly:refresh") > 0 && Quiet();
+    }, [] { SelectEvent(916); }));
+    rules.push_back(rule("board: sailed", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type110>();
+        return Road().station == kBoard && Road().boardWalked && !UIBlueMarbleShipPopup::GetActive() && p && p->boardId == 2 &&
+               Quiet();
+    }, [] {
+        auto* p = Panel<UIListItem_EventPackage_Type110>();
+        const bool fx = p->fxShip.get() && p->fxShip->activeSelf();
+        Say("minigame-road: the ship sailed to block " + std::to_string(p->Block()) + " of board " + std::to_string(p->boardId) +
+            (fx ? ", the ship effect shown" : ", no ship effect"));
         Next();
         Road().coinsBefore = RouletteCoins();
     }));

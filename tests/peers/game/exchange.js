@@ -42,7 +42,7 @@ function fresh() {
         currencyBuys: 0,
         bingo: freshBingo(1),
         slime: {best: 0, total: 0, rewardStep: 0, tickets: 5},
-        board: {blockSeq: 19, dice: 3, finish: 0},
+        board: {boardId: 1, blockSeq: 19, status: 0, dice: 3, finish: 0},
     };
 }
 
@@ -73,11 +73,14 @@ function bingoCard() {
         coin: coin()};
 }
 
-// Board season 71: twenty blocks, every roll a 3; the player stands on block 19, so the first
-// roll passes the board's end.
+// Board season 71: two boards of twenty blocks, every roll a 3; the player stands on block 19 of
+// board 1, so the first roll passes the board's end and stops on block 2, the ship block, which
+// asks the ship question (status 2). Sailing leads to block 1 of board 2; staying keeps the place.
+const SHIP_BLOCK = 2;
+
 function boardInfo() {
     const b = st().board;
-    return {seasonId: 71, boardId: 1, blockSeq: b.blockSeq, status: 0, diceCount: b.dice, finishCount: b.finish,
+    return {seasonId: 71, boardId: b.boardId, blockSeq: b.blockSeq, status: b.status, diceCount: b.dice, finishCount: b.finish,
         updateTime: '2026-12-01T00:00:00'};
 }
 
@@ -380,6 +383,7 @@ module.exports = {
         'monopoly:move': (p, ctx) => {
             if (!intsOnly(p, ['seasonId'])) return refuse(ctx, 'monopoly:move', 'only an integer seasonId is sent');
             const b = st().board;
+            if (b.status !== 0) return refuse(ctx, 'monopoly:move', 'the board waits for a bonus roll or the ship question');
             if (b.dice < 1) return refuse(ctx, 'monopoly:move', 'no dice left', NO_COINS);
             b.dice -= 1;
             const diceNum = 3;
@@ -387,8 +391,9 @@ module.exports = {
             const lapped = from + diceNum > 20;
             b.blockSeq = ((from + diceNum - 1) % 20) + 1;
             if (lapped) b.finish += 1;
+            b.status = b.boardId === 1 && b.blockSeq === SHIP_BLOCK ? 2 : 0;
             ctx.report({ev: 'exchange', what: 'boardMove', blockSeq: b.blockSeq});
-            return {res: 0, data: {move: {diceNum, blockSeq: from, nextSeq: b.blockSeq, status: 0, diceCount: b.dice,
+            return {res: 0, data: {move: {diceNum, blockSeq: from, nextSeq: b.blockSeq, status: b.status, diceCount: b.dice,
                 finishCount: b.finish, blockRewards: gold(5), finishRewards: lapped ? gold(100) : [], points: [coin()]}}};
         },
         'monopoly:bonus': (p, ctx) => {
@@ -398,6 +403,14 @@ module.exports = {
         'monopoly:refresh': (p, ctx) => {
             if (!exactly(p, ['seasonId', 'confirm']) || !Number.isInteger(p.seasonId) || typeof p.confirm !== 'boolean')
                 return refuse(ctx, 'monopoly:refresh', 'an integer seasonId and a boolean confirm');
+            const b = st().board;
+            if (b.status !== 2) return refuse(ctx, 'monopoly:refresh', 'no ship question is pending');
+            if (p.confirm) {
+                b.boardId = 2;
+                b.blockSeq = 1;
+            }
+            b.status = 0;
+            ctx.report({ev: 'exchange', what: 'boardShip', confirm: p.confirm, boardId: b.boardId});
             return {res: 0, data: {refresh: boardInfo()}};
         },
         'treasureHunt:nextStage': (p, ctx) => {

@@ -17,6 +17,8 @@
 #include "data/BoardEventTables.h"
 #include "data/ItemTables.h"
 #include "data/MiniGameTables.h"
+#include "engine/LegacyAnimation.h"
+#include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/UILabel.h"
@@ -614,50 +616,126 @@ public:
 
 // ---- board game -----------------------------------------------------------------------------------
 
+// One block of the board: its picture, the object standing on it, its reward hint and, on a
+// ship block, the teleport effect.
+class UIListItem_CollectionEvent_07 : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kTemplate = "listitem/ListItem_CollectionEvent_07";
+    engine::Ref<engine::ui::UITexture> blockTexure, blockObjectTexture;
+    engine::Ref<engine::GameObject> tooltipPos, rewardBlock;
+    engine::Ref<engine::ui::UILabel> rewardCount;
+    engine::Ref<engine::ui::UISprite> rewardIcon;
+    engine::Ref<engine::GameObject> fxTeleport;  // optional
+
+    void Initialize(const BlueMarbleBlockGroup& row);
+};
+
+// The board game: a ring of blocks around the character and the die. The server decides every
+// roll; the panel plays the die, walks the character block by block, shows the rewards and then
+// offers what the new status allows (roll, bonus roll, or the ship question).
 class UIListItem_EventPackage_Type110 : public UIListItem_EventPackage {
 public:
     static constexpr int32_t kBlocks = 20;
-    engine::Ref<engine::ui::UILabel> uDice, uFinish, uBlock, uGoodsCnt;
-    engine::Ref<engine::GameObject> btn_Roll, btn_RollDis, btn_Bonus, btn_Refresh, btn_Stay;
-    int32_t seasonId = 0;
+    using BlockStatus = qoDB::BlueMarbleEventInfo::BlockStatus;
+    engine::Ref<engine::ui::UILabel> diceCount, finishCount, finishRewardCount;
+    engine::Ref<engine::GameObject> finishRewardPos;
+    engine::Ref<engine::Animation> finishRewardAnim;
+    engine::Ref<engine::GameObject> btnRollDice, btnRollDiceDis, btnRollDiceBonus;
+    engine::Ref<engine::GameObject> directGet;
+    engine::Ref<EventRewardCom> directGetReward;
+    engine::Ref<engine::GameObject> directStartGet;
+    engine::Ref<EventRewardCom> directStartGetReward;
+    engine::Ref<engine::GameObject> directFinishGet;
+    engine::Ref<EventRewardCom> directFinishGetReward;
+    engine::Ref<engine::Transform> tr_DicePos;
+    engine::Ref<engine::GameObject> diceBGNormal, diceBGBonus, diceResult;
+    engine::Ref<engine::ui::UILabel> diceResultNum;
+    engine::Ref<engine::GameObject> fxShip, bonusTooltip;
+    engine::Ref<engine::ui::UISprite> bonusRewardIcon;
+    engine::Ref<engine::ui::UILabel> bonusRewardAmount;
+    engine::Ref<engine::GameObject> bonusTooltipMagnification, bonusTooltipGet;
+    engine::Ref<EventRewardCom> bonusTooltipGetReward;
+    std::vector<engine::Ref<engine::Animation>> ani_Block;  // one per board position
+    std::vector<engine::Ref<engine::Transform>> tr_BlockPos;  // their number is the board size
+    std::vector<engine::Ref<engine::Transform>> tr_CharPos;
+    engine::Ref<engine::ui::UITexture> tBg;
+    engine::Ref<engine::Animation> diceAnim, characterAnim;  // made on first use
+    int32_t boardId = 0, seasonId = 0, fCount = 0, currentBlockSeq = 0;
+    std::vector<BlueMarbleBlockGroup> blockGroup;  // the rows of the current board
 
+    int32_t SeasonID() const { return seasonId; }
     void Initialize(const std::shared_ptr<qoDB::EventInfo>& info) override;
     using UIListItem_EventPackage::Initialize;
-    void SetBlueMarbleEvent(const SocketJSONObject::Ptr& record, bool refresh);
+    void SetBlueMarbleEvent(const SocketJSONObject::Ptr& record, bool isRefresh);
     void SetBlueMarbleMove(const SocketJSONObject::Ptr& move);
     void SetBlueMarbleBonus(const SocketJSONObject::Ptr& bonus);
-    void SetBlueMarbleRefresh(const SocketJSONObject::Ptr& record, bool confirm);
-    void OnClick_Roll();
-    void OnClick_RollDis();
-    void OnClick_Bonus();
-    // The ship question: take the ship to another board, or stay.
-    void OnClick_Refresh();
-    void OnClick_Stay();
+    // The ship question's answer; with a confirmed move the ship's effect plays again.
+    void SetBlueMarbleRefresh(const SocketJSONObject::Ptr& record, bool isRefresh);
+    void OnClick_RollDice();
+    void OnClick_RollDiceDis();
+    void OnClick_RollBonus();
+    // Where the season's dice are got.
+    void OnClick_DiceInfo();
+    void OnClick_BlockInfo();
     // Buying dice: the event currency shop's state first ("eventCurrency:list"), then the
     // purchase slider for what the limit leaves, or the limit's message.
     void OnClick_BuyTicket();
     void OnAfter_BuyTicket(const SocketJSONObject::Ptr& shopDatas);
     // The course rewards in the reward list popup, the best row the next best course.
     void OnClick_Reward();
+    // The ship question's answers.
+    void Confirm_Refresh();
+    void Cancel_Refresh();
+    void SetBlockStatus(int32_t status, int32_t dice, int32_t blockSeq);
     // The shop entry of this season (the last one when several), none without one.
     static SocketJSONObject::Ptr TicketEntry(const SocketJSONObject::Ptr& shopDatas, int32_t seasonId);
     // The blocks a walk passes, from the block after `from` to `to`, over the board's end.
     static std::vector<int32_t> WalkPath(int32_t from, int32_t dice, int32_t blocks);
-    bool Walking() const { return !path_.empty(); }
-    int32_t Block() const { return block_; }
+    bool Walking() const { return !moveRoutine_.done() || !bonusRoutine_.done(); }
+    int32_t Block() const { return currentBlockSeq; }
     int32_t Moves() const { return moves_; }
+    engine::GameObject* Character() const { return character_.get(); }
+    // The block item under a board position (0-based), none without one.
+    UIListItem_CollectionEvent_07* BlockAt(size_t position) const;
 
 protected:
-    void Update() override;
+    void OnDisable() override;
 
 private:
-    void Redraw();
-    int32_t block_ = 1, dice_ = 0, finish_ = 0, moves_ = 0;
-    int32_t status_ = 0;
-    bool loaded_ = false;
-    std::vector<int32_t> path_;
-    float stepLeft_ = 0;
-    SocketJSONObject::Ptr walkRewards_;
+    void SetDiceCount(int32_t n);
+    void SetFinishCount(int32_t n);
+    void SetNextCourseReward(int32_t finished);
+    void MakeCharacter(int32_t blockSeq);
+    void MakeDice();
+    void PlayDice(int32_t number, float& time);
+    engine::Routine DiceWait(float time);
+    void PlayBlock(size_t position, const char* clip);
+    engine::Routine SetMove(qoDB::BlueMarbleMoveResult result, float time);
+    engine::Routine SetBonusReward(qoDB::BlueMarbleBonusResult result, float time);
+    engine::Routine MoveChar(engine::Vector3 goal);
+    engine::Ref<engine::GameObject> character_;
+    engine::Coroutine moveRoutine_, bonusRoutine_;
+    std::string diceIdle_;  // the die's idle clip, queued after its move clip
+    float diceMoveTime_ = 0;
+    int32_t moves_ = 0;
+};
+
+// The ship question: take the ship to another board, or stay. Each answer is given once.
+class UIBlueMarbleShipPopup : public UIPopupBase<UIBlueMarbleShipPopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIBlueMarbleShipPopup"};
+    std::function<void()> callback_Move, callback_Stay;
+
+    void Initialize(std::function<void()> onMove, std::function<void()> onStay);
+    void OnClick_Move();
+    void OnClick_Stay();
+};
+
+// What the board's blocks do.
+class UIBlueMarbleBlockInfoPopup : public UIPopupBase<UIBlueMarbleBlockInfoPopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIBlueMarbleBlockInfoPopup"};
+    void OnClick_Exit();
 };
 
 // ---- road map --------------------------------------------------------------------------------------
