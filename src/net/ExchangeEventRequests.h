@@ -36,6 +36,7 @@ struct Context {
     std::deque<TreasureStep> treasureSetReward, treasureReset, treasureNextStage;
     int32_t bingoSeason = 0;           // the bingo card of the last bingo request
     bool BlueMarbleRefresh = false;    // the "confirm" of the last board refresh
+    int32_t BlueMarbleRefreshSeason = 0;  // its season, read again when the answer is refused
     int32_t slimeRankPage = 1;         // the ranking page of the last slime tower info or ranking
 };
 Context& State();

@@ -617,7 +617,9 @@ void RecvBlueMarbleBonus(SocketManager& m, const SocketIOEvent& e) {
 }
 
 void RecvBlueMarbleRefresh(SocketManager& m, const SocketIOEvent& e) {
-    Reply(m, e, kBoardRefresh, [&](const JsonPtr& data) {
+    // The popup closed with the answer: when it is refused the board still waits for one, and
+    // reading it again puts the question back.
+    const bool answered = Reply(m, e, kBoardRefresh, [&](const JsonPtr& data) {
         if (!ExEventOpen()) return;
         const JsonPtr refresh = Req(data, "refresh");
         const qoDB::BlueMarbleEventInfo check(refresh);
@@ -627,6 +629,7 @@ void RecvBlueMarbleRefresh(SocketManager& m, const SocketIOEvent& e) {
         arg->AddField("confirm", ExchangeEventRequests::State().BlueMarbleRefresh);
         BattleContentHooks::Screen("UIEvent.SetBlueMarbleRefresh", arg);
     });
+    if (!answered && ExEventOpen()) ExchangeEventRequests::SendBlueMarbleInfo(m, ExchangeEventRequests::State().BlueMarbleRefreshSeason);
 }
 
 JsonPtr IntArray(const std::vector<int32_t>& v) {
@@ -843,6 +846,7 @@ void SendBlueMarbleBonus(SocketManager& m, int32_t seasonId) {
 
 void SendBlueMarbleRefresh(SocketManager& m, int32_t seasonId, bool isConfirm) {
     State().BlueMarbleRefresh = isConfirm;
+    State().BlueMarbleRefreshSeason = seasonId;
     Send(m, kBoardRefresh, {int64_t{seasonId}, isConfirm});
 }
 

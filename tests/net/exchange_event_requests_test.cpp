@@ -348,6 +348,26 @@ TEST_F(ExchangeEventRequestsTest, BoardRollsPayOnTheirReply) {
     EXPECT_EQ(KeptEmits().back(), R"(monopoly:refresh {"seasonId":71,"confirm":false})");
 }
 
+// The ship question closes with its answer: a refused answer reads the board again while the
+// events screen shows it, so the question comes back; with the screen closed nothing is sent.
+TEST_F(ExchangeEventRequestsTest, ARefusedShipAnswerReadsTheBoardAgain) {
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open);
+        eventOpen = open;
+        SendBlueMarbleRefresh(*manager, 71, true);
+        manager->savedEmits.clear();
+        Recv("monopoly:refresh", R"({"res":1003})");
+        EXPECT_EQ(KeptEmits(), open ? std::vector<std::string>{R"(monopoly:info {"seasonId":71})"} : std::vector<std::string>{});
+    }
+    eventOpen = true;
+    SendBlueMarbleRefresh(*manager, 71, true);
+    manager->savedEmits.clear();
+    Recv("monopoly:refresh", R"({"res":0,"data":{"refresh":{"seasonId":71,"boardId":2,"blockSeq":1,"status":0,"diceCount":2,)"
+                             R"("finishCount":1,"updateTime":"2026-12-01T00:00:00"}}})");
+    EXPECT_TRUE(KeptEmits().empty());
+    EXPECT_EQ(CallsOf("UIEvent.SetBlueMarbleRefresh"), 1);
+}
+
 }  // namespace
 
 }  // namespace exchange_event_requests_test

@@ -437,13 +437,6 @@ HeadlessScript::Script MiniGameRoad() {
         const bool ready = Road().station == kBoard && Road().boardWalked && UIBlueMarbleShipPopup::GetActive();
         return ready ? std::string("UIBlueMarbleShipPopup/btn_Move") : std::string("-");
     }));
-    // A refused answer closes the question with the board still waiting for it: reading the board
-    // again asks it again.
-    rules.push_back(rule("board: read again after the refused answer", [] {
-        auto* p = Panel<UIListItem_EventPackage_Type110>();
-        return Road().station == kBoard && Road().boardWalked && !UIBlueMarbleShipPopup::GetActive() && p && p->boardId == 1 &&
-               SocketManager::RefusalsOf("monopoly:refresh") > 0 && Quiet();
-    }, [] { SelectEvent(916); }));
     rules.push_back(rule("board: sailed", [] {
         auto* p = Panel<UIListItem_EventPackage_Type110>();
         return Road().station == kBoard && Road().boardWalked && !UIBlueMarbleShipPopup::GetActive() && p && p->boardId == 2 &&

@@ -546,6 +546,8 @@ private:
     void RaiseClipEvents(float dt);
     void PlayQueued();
     void StartClip(const std::string& key, float speed);
+    // The model's clip of the key, else the content's; own says whether it is the model's.
+    std::optional<RtClip> FindClip(const std::string& key, bool& own) const;
     void StopClip();
     void StepSlide(float dt);
     void ReleaseSkillClip();

@@ -810,9 +810,15 @@ void CBody::SetAniBlend(const std::string& key) {
 }
 
 float CBody::GetAnimateTime(const std::string& key) const {
-    std::optional<RtClip> c = model ? model->Clip(key) : std::nullopt;
-    if (!c) c = mgr.content.Clip(info->ModelPath, key);
+    bool own = false;
+    const std::optional<RtClip> c = FindClip(key, own);
     return c ? c->length : 0.0f;
+}
+
+std::optional<RtClip> CBody::FindClip(const std::string& key, bool& own) const {
+    std::optional<RtClip> c = model ? model->Clip(key) : std::nullopt;
+    own = c.has_value();
+    return own ? c : mgr.content.Clip(info->ModelPath, key);
 }
 
 void CBody::StartClip(const std::string& k, float speed) {
@@ -822,9 +828,7 @@ void CBody::StartClip(const std::string& k, float speed) {
     followUp = false;
     // A clip of the model raises its own events through the model's receiver; a clip the model
     // lacks keeps the content's timing and the unit raises its events itself.
-    std::optional<RtClip> own = model ? model->Clip(k) : std::nullopt;
-    modelClip = own.has_value();
-    clip = modelClip ? own : mgr.content.Clip(info->ModelPath, k);
+    clip = FindClip(k, modelClip);
     clipSpeed = speed;
     clipTime = 0;
     hitRaised = endRaised = false;
@@ -851,9 +855,7 @@ void CBody::PlayQueued() {
     const std::string key = queuedKey;
     queuedKey.clear();
     followUp = true;
-    std::optional<RtClip> own = model ? model->Clip(key) : std::nullopt;
-    modelClip = own.has_value();
-    clip = modelClip ? own : mgr.content.Clip(info->ModelPath, key);
+    clip = FindClip(key, modelClip);
     clipSpeed = 1;
     clipTime = std::max(over, 0.0f);
     if (!model) return;
