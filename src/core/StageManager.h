@@ -69,8 +69,6 @@ public:
         std::function<bool()> isTutorial;               // a tutorial group runs
         std::function<void()> destroyFreeBattleUI;      // the real-time battle UI, when it exists
         std::function<void()> destroyTutorialDialogue;  // when the tutorial overlay is open
-        // The UI root's unit tags and the icon texture cache.
-        std::function<void()> clearSceneCaches;
         std::function<void()> deleteLobbyMap;  // the lobby background node's children
         // ---- building and setting up ----
         // Test seams of the battle scene's steps (unset: battle/scene/BattleScene does them).
@@ -87,9 +85,6 @@ public:
         // ---- ways back ----
         std::function<void()> closeStartLoading;  // the start-loading screen UILoad
         std::function<void()> videoSkipOff;       // the video skip button
-        // The per-login state of later subsystems: the story screen, the running tutorial, the
-        // socket manager's matching flag and the client's reconnect flag.
-        std::function<void()> resetLoginState;
     };
     static Hooks& hooks();
 

@@ -18,6 +18,7 @@
 #include "core/enums/BattleClientEnums.h"
 #include "core/enums/SystemEnums.h"
 #include "core/sFade.h"
+#include "data/BundleDownload.h"
 #include "data/MonsterDataBase.h"
 #include "data/ReadDataManager.h"
 #include "data/StoryDataBase.h"
@@ -40,6 +41,7 @@
 #include "state/EventManager.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
+#include "story/UICutScene.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UILoadingPopup.h"
@@ -233,7 +235,8 @@ engine::Routine StageManager::LoadSceneRoutine(EUtil::SceneType eType, std::stri
     MapDelete();
     if (currentSceneType == ST::FreeBattleZone && h.destroyFreeBattleUI) h.destroyFreeBattleUI();
     if (SceneTutorialOn() && h.destroyTutorialDialogue) h.destroyTutorialDialogue();
-    if (h.clearSceneCaches) h.clearSceneCaches();
+    if (UI* ui = UI::Inst()) ui->AllDeleteUnitUITag();
+    if (BundleDownload* bundles = engine::Object::FindObjectOfType<BundleDownload>()) bundles->ClearIconTexture();
     UnloadSceneBundles();
     // The first tutorial runs on built-in assets.
     if (!ReadDataManager::isFirstTutorial) {
@@ -465,10 +468,11 @@ void StageManager::GotoStartLoading() {
 }
 
 void StageManager::ResetData() {
-    if (hooks().resetLoginState) hooks().resetLoginState();
+    if (UICutScene::GetActive()) UICutScene::SetActive(false);
     if (Tutorial::TutorialController* tutorial = Tutorial::TutorialController::Existing()) tutorial->ResetForTitle();
     CFunc::ResetDataFields();
     if (Managers::IsInstance()) {
+        if (SocketIO::SocketIOComponent* socket = Managers::I()->Socket()) socket->IsNetworkReconnect = false;
         if (EventManager* events = Managers::I()->EventMgr()) events->GoTitleRemoveEventAll();
         if (PopupManager* popups = Managers::I()->PMgr()) {
             if (popups->PopupInfos) popups->PopupInfos->clear();
@@ -505,7 +509,6 @@ void NextSceneLoad::CountDown() {
 
 TOV_HOOK_STRUCT("StageManager::Hooks", StageManager::hooks(),
                 rememberLobbyBeforeStoryBattle, takeBattleDescriptorMode, clearPreloadPackets,
-                isTutorial, destroyFreeBattleUI, destroyTutorialDialogue, clearSceneCaches,
+                isTutorial, destroyFreeBattleUI, destroyTutorialDialogue,
                 deleteLobbyMap, buildBattleMap, buildLobbyMap, lobbyMapLoading, setUpBattle,
-                setUpLobby, lobbySetting, battleSceneReady, closeStartLoading, videoSkipOff,
-                resetLoginState);
+                setUpLobby, lobbySetting, battleSceneReady, closeStartLoading, videoSkipOff);

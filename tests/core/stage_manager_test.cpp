@@ -10,9 +10,11 @@
 #include "core/CFunc_LinkFlags.h"
 #include "core/CFunc_SceneAnchors.h"
 #include "data/MonsterDataBase.h"
+#include "net/SocketIOComponent.h"
 #include "state/BattleBeginInfo.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
+#include "story/UICutScene.h"
 
 namespace stage_manager_test {
 
@@ -193,10 +195,19 @@ TEST_F(StageManagerTest, OptionToStartLoadingClearsTheStepFlagsFirst) {
     stage_->BundleLoadedStep(true);
     stage_->ClauseStep(true);
     CFunc::HandOver.UnitNewIds = {1, 2};
+    // The per-login state of the story screen and the socket client goes with the rest.
+    ASSERT_NE(UICutScene::Inst(), nullptr);
+    // A socket client that never starts: only its flag is read.
+    auto* socket = Managers::I()->gameObject()->AddComponent<SocketIO::SocketIOComponent>();
+    socket->set_enabled(false);
+    Managers::I()->Socket(socket);
+    socket->IsNetworkReconnect = true;
     stage_->OptionToStartLoading();
     EXPECT_FALSE(stage_->ServerInfoStep() || stage_->InitDataLoadedStep() || stage_->BundleLoadedStep() ||
                  stage_->ClauseStep());
     EXPECT_TRUE(CFunc::HandOver.UnitNewIds.empty());
+    EXPECT_FALSE(UICutScene::GetActive());
+    EXPECT_FALSE(socket->IsNetworkReconnect);
     EXPECT_EQ(stage_->DestinationSceneType(), ST::StartLoading);
 }
 
