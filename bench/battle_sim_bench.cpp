@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <thread>
 #include <vector>
 
@@ -79,7 +80,9 @@ BENCHMARK(BM_GimmickStageBattle)->Unit(benchmark::kMillisecond);
 // the process's CPU time per battle on N threads over that on one (1: the threads cost each other
 // nothing; the speed-up can then only fall short of N where the machine has no free cores), and
 // the cores the N threads kept busy (their CPU time over the wall time: below N when the
-// machine's other work took the rest).
+// machine's other work took the rest). "alu_per_thread" is the same ratio as "per_thread" for a
+// loop that touches no memory and shares nothing, run beside the battles: what the machine gives
+// N threads of pure arithmetic at that moment (below 1 when its cores slow down or are shared).
 void BM_BattlesOnThreads(benchmark::State& state) {
     base::SetLogSink([](int, std::string_view) {});
     const auto tables = MakeSimTables();
@@ -102,13 +105,31 @@ void BM_BattlesOnThreads(benchmark::State& state) {
             if (!r.Ended) state.SkipWithError("battle did not end");
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     };
+    // A chain of dependent multiply-adds on each thread, about 25 ms each.
+    auto spin = [](int32_t count) {
+        std::vector<std::thread> pool;
+        std::vector<uint64_t> out(static_cast<size_t>(count));
+        const auto began = std::chrono::steady_clock::now();
+        for (int32_t i = 0; i < count; ++i)
+            pool.emplace_back([&out, i] {
+                uint64_t x = static_cast<uint64_t>(i) + 1;
+                for (int k = 0; k < 16'000'000; ++k) x = x * 6364136223846793005ULL + 1442695040888963407ULL;
+                out[static_cast<size_t>(i)] = x;
+            });
+        for (auto& t : pool) t.join();
+        benchmark::DoNotOptimize(out.data());
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    };
+    double spinOne = 0, spinMany = 0;
     for (auto _ : state) {
         double cpu = cpuSeconds();
         oneSeconds += timed(kPerThread, 1);
         oneCpu += cpuSeconds() - cpu;
+        spinOne += spin(1);
         cpu = cpuSeconds();
         manySeconds += timed(kPerThread * threads, threads);
         manyCpu += cpuSeconds() - cpu;
+        spinMany += spin(threads);
     }
     const double n = static_cast<double>(state.iterations());
     const double one = kPerThread * n / oneSeconds;
@@ -119,6 +140,7 @@ void BM_BattlesOnThreads(benchmark::State& state) {
     state.counters["per_thread"] = many / one / threads;
     state.counters["cpu_per_battle_ratio"] = oneCpu > 0 ? manyCpu / threads / oneCpu : 0;
     state.counters["cores_busy"] = manySeconds > 0 ? manyCpu / manySeconds : 0;
+    state.counters["alu_per_thread"] = spinMany > 0 ? spinOne / spinMany : 0;
     base::SetLogSink({});
 }
 // 1, 2, 4, 8 threads and the machine's cores when it has more.
