@@ -182,9 +182,10 @@ void BuildBoardPanel(GameObject& root) {
     p->finishCount = Build::At(Build::Label(root, "finishCount", "0", 18), {250, 110, 0});
     Build::At(Build::Button(root, "btnReward", qoLocalization::Get("Txt_Reward"), p, &UIListItem_EventPackage_Type110::OnClick_Reward, 120, 44, 3),
               {330, 110, 0});
-    GameObject* finish = Build::At(Build::Child(root, "finishReward")->transform(), {300, 40, 0})->gameObject();
+    GameObject* finish = Build::At(Build::Child(root, "finishReward")->transform(), {300, 70, 0})->gameObject();
     p->finishRewardCount = Build::Label(finish, "finishRewardCount", "", 16);
-    p->finishRewardPos = Build::At(Build::Child(finish, "finishRewardPos")->transform(), {0, -40, 0})->gameObject();
+    // The reward's icon below its caption, clear of it.
+    p->finishRewardPos = Build::At(Build::Child(finish, "finishRewardPos")->transform(), {0, -70, 0})->gameObject();
     auto* finishAnim = finish->AddComponent<engine::Animation>();
     finishAnim->AddClip(Clip(kFinishClip, 0.5f, engine::WrapMode::Once));
     finishAnim->defaultClip = kFinishClip;
