@@ -170,14 +170,6 @@ TEST(RoadMapRuleTest, OneOpenedPrerequisiteIsEnough) {
     EXPECT_FALSE(P::OpenConditionCheck({}, {1, 2, 3}));
 }
 
-TEST(BoardWalkTest, TheWalkPassesTheBoardsEnd) {
-    using P = UIListItem_EventPackage_Type110;
-    EXPECT_EQ(P::WalkPath(19, 4, 20), (std::vector<int32_t>{20, 1, 2, 3}));
-    EXPECT_EQ(P::WalkPath(1, 3, 20), (std::vector<int32_t>{2, 3, 4}));
-    EXPECT_EQ(P::WalkPath(20, 1, 20), (std::vector<int32_t>{1}));
-    EXPECT_TRUE(P::WalkPath(5, 2, 0).empty());
-}
-
 qoDB::EventCoinList Coins(std::vector<std::pair<int32_t, int32_t>> amounts) {
     qoDB::EventCoinList out;
     for (const auto& [type, free] : amounts) {

@@ -260,17 +260,6 @@ void UIListItem_CollectionEvent_07::Initialize(const BlueMarbleBlockGroup& row) 
 
 // ---- the panel ----------------------------------------------------------------------------------------
 
-std::vector<int32_t> UIListItem_EventPackage_Type110::WalkPath(int32_t from, int32_t dice, int32_t blocks) {
-    std::vector<int32_t> out;
-    if (blocks <= 0) return out;
-    int32_t at = from;
-    for (int32_t i = 0; i < dice; ++i) {
-        at = at % blocks + 1;
-        out.push_back(at);
-    }
-    return out;
-}
-
 UIListItem_CollectionEvent_07* UIListItem_EventPackage_Type110::BlockAt(size_t position) const {
     if (position >= tr_BlockPos.size() || !tr_BlockPos[position].get()) return nullptr;
     return tr_BlockPos[position]->GetComponentInChildren<UIListItem_CollectionEvent_07>(true);

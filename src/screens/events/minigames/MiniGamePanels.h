@@ -689,8 +689,6 @@ public:
     void SetBlockStatus(int32_t status, int32_t dice, int32_t blockSeq);
     // The shop entry of this season (the last one when several), none without one.
     static SocketJSONObject::Ptr TicketEntry(const SocketJSONObject::Ptr& shopDatas, int32_t seasonId);
-    // The blocks a walk passes, from the block after `from` to `to`, over the board's end.
-    static std::vector<int32_t> WalkPath(int32_t from, int32_t dice, int32_t blocks);
     bool Walking() const { return !moveRoutine_.done() || !bonusRoutine_.done(); }
     int32_t Block() const { return currentBlockSeq; }
     int32_t Moves() const { return moves_; }
