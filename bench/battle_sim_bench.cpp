@@ -76,6 +76,8 @@ BENCHMARK(BM_GimmickStageBattle)->Unit(benchmark::kMillisecond);
 // take as long as the last of them to finish, so a batch must be long beside one battle (1.5 to
 // 5 ms): with 12 a thread, one thread's last battle could cost a tenth of the batch; with 96,
 // about 3 %. Each call starts its threads afresh, as the runner's one call of a whole run does.
+// Each iteration gives its own ratios (its one-thread and N-thread batches run a moment apart);
+// the counters are their medians, so that one iteration the machine slowed does not move them.
 // Counters: battles a second on one thread and on N, the speed-up and the speed-up over N, and
 // the process's CPU time per battle on N threads over that on one (1: the threads cost each other
 // nothing; the speed-up can then only fall short of N where the machine has no free cores), and
@@ -89,7 +91,7 @@ void BM_BattlesOnThreads(benchmark::State& state) {
     const auto start = SmallStage();
     const int32_t threads = static_cast<int32_t>(state.range(0));
     constexpr int32_t kPerThread = 96;
-    double oneSeconds = 0, manySeconds = 0, oneCpu = 0, manyCpu = 0;
+    double manySeconds = 0, oneCpu = 0, manyCpu = 0;
     auto cpuSeconds = [] {
         rusage u{};
         ::getrusage(RUSAGE_SELF, &u);
@@ -120,27 +122,36 @@ void BM_BattlesOnThreads(benchmark::State& state) {
         benchmark::DoNotOptimize(out.data());
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     };
-    double spinOne = 0, spinMany = 0;
+    std::vector<double> oneRates, manyRates, speedups, aluRatios;
     for (auto _ : state) {
         double cpu = cpuSeconds();
-        oneSeconds += timed(kPerThread, 1);
+        const double oneTime = timed(kPerThread, 1);
         oneCpu += cpuSeconds() - cpu;
-        spinOne += spin(1);
+        const double spinOne = spin(1);
         cpu = cpuSeconds();
-        manySeconds += timed(kPerThread * threads, threads);
+        const double manyTime = timed(kPerThread * threads, threads);
         manyCpu += cpuSeconds() - cpu;
-        spinMany += spin(threads);
+        const double spinMany = spin(threads);
+        manySeconds += manyTime;
+        oneRates.push_back(kPerThread / oneTime);
+        manyRates.push_back(kPerThread * threads / manyTime);
+        speedups.push_back(manyRates.back() / oneRates.back());
+        aluRatios.push_back(spinOne / spinMany);
     }
-    const double n = static_cast<double>(state.iterations());
-    const double one = kPerThread * n / oneSeconds;
-    const double many = kPerThread * threads * n / manySeconds;
-    state.counters["one_thread_bps"] = one;
-    state.counters["threads_bps"] = many;
-    state.counters["speedup"] = many / one;
-    state.counters["per_thread"] = many / one / threads;
+    auto median = [](std::vector<double> v) {
+        if (v.empty()) return 0.0;
+        std::sort(v.begin(), v.end());
+        const size_t m = v.size() / 2;
+        return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+    };
+    const double speedup = median(speedups);
+    state.counters["one_thread_bps"] = median(oneRates);
+    state.counters["threads_bps"] = median(manyRates);
+    state.counters["speedup"] = speedup;
+    state.counters["per_thread"] = speedup / threads;
     state.counters["cpu_per_battle_ratio"] = oneCpu > 0 ? manyCpu / threads / oneCpu : 0;
     state.counters["cores_busy"] = manySeconds > 0 ? manyCpu / manySeconds : 0;
-    state.counters["alu_per_thread"] = spinMany > 0 ? spinOne / spinMany : 0;
+    state.counters["alu_per_thread"] = median(aluRatios);
     base::SetLogSink({});
 }
 // 1, 2, 4, 8 threads and the machine's cores when it has more.
@@ -149,6 +160,7 @@ void ThreadCounts(benchmark::internal::Benchmark* b) {
     const auto cores = static_cast<int64_t>(std::thread::hardware_concurrency());
     if (cores > 8) b->Arg(cores);
 }
-BENCHMARK(BM_BattlesOnThreads)->Apply(ThreadCounts)->Unit(benchmark::kMillisecond)->UseRealTime();
+// At least two seconds an argument: five or more iterations to take the medians of.
+BENCHMARK(BM_BattlesOnThreads)->Apply(ThreadCounts)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 }  // namespace
