@@ -339,7 +339,7 @@ HeadlessScript::Script BattleRoad() {
     HeadlessScript::Rule open{"adventure: the next story stage's formation", {}, 1};
     open.when = [] {
         static int32_t lobbyFrames = 0;
-        if (!InLobbyWithoutBattle() || UIFormation::GetActive()) return false;
+        if (UIFormation::GetActive() || !InLobbyWithoutBattle()) return false;
         return ++lobbyFrames > 600;
     };
     open.act = [remember] {
@@ -382,8 +382,9 @@ HeadlessScript::Script BattleRoad() {
                    {mapOpen, chapter, stageRow, ready, open, start, autoButton, autoOn, effect, icons, exit});
     const auto story = StoryRules(true);
     s.rules.insert(s.rules.end(), story.begin(), story.end());
+    // The cheap conditions first: the goal is asked every look, and InLobby reads a dozen screens.
     s.goal = [] {
-        return InLobby() && BattleScene::BattleSceneRoot::FinishedBattles() >= 1 && !Story::IsCutSceneOpen();
+        return BattleScene::BattleSceneRoot::FinishedBattles() >= 1 && !Story::IsCutSceneOpen() && InLobby();
     };
     s.goalText = "back in the lobby after the battle";
     s.goalReport = RoadReport;
@@ -2313,8 +2314,9 @@ HeadlessScript::Script MissionRoadScript() {
 class ShowingTargets {
 public:
     // owner: the serial of the player whose script it is (its lists are asked again look after look).
-    ShowingTargets(const HeadlessScript::Script& script, const std::vector<int32_t>& fired, uint64_t owner)
-        : lists_(Kept().lists), made_(Kept().made), names_(Kept().names), found_(Kept().found) {
+    ShowingTargets(const HeadlessScript::Script& script, const std::vector<HeadlessScript::RuleKind>& kinds,
+                   const std::vector<int32_t>& fired, uint64_t owner)
+        : lists_(Kept().lists), made_(Kept().made), names_(Kept().names), found_(Kept().found), nameOf_(Kept().nameOf) {
         static const std::vector<std::string> kNone;
         const size_t n = script.rules.size();
         Lists& kept = Kept();
@@ -2325,11 +2327,12 @@ public:
         if (!same) lists_.assign(n, &kNone);
         if (made_.size() < n) made_.resize(n);  // never resized below: lists_ points into it
         for (size_t i = 0; i < n; ++i) {
-            const HeadlessScript::Rule& rule = script.rules[i];
+            const HeadlessScript::RuleKind& kind = kinds[i];
             const std::vector<std::string>* list = &kNone;
-            if (fired[i] < rule.maxTimes && !rule.act) {
-                if (!rule.target) {
-                    list = &rule.targets;
+            if (fired[i] < kind.maxTimes && !kind.act) {
+                const HeadlessScript::Rule& rule = script.rules[i];
+                if (!kind.target) {
+                    list = &rule.targets;  // its address only: the rule is not read
                 } else if (std::string target = rule.target(); !target.empty()) {
                     if (made_[i].size() != 1 || made_[i][0] != target) {
                         made_[i].assign(1, std::move(target));
@@ -2345,27 +2348,37 @@ public:
         }
         if (!same) {
             names_.clear();
-            for (const auto* list : lists_)
-                for (const std::string& t : *list) {
+            nameOf_.resize(n);
+            for (size_t i = 0; i < n; ++i) {
+                nameOf_[i].clear();
+                for (const std::string& t : *lists_[i]) {
                     const std::string_view first = std::string_view(t).substr(0, t.find('/'));
-                    if (std::find(names_.begin(), names_.end(), first) == names_.end()) names_.push_back(first);
+                    auto it = std::find(names_.begin(), names_.end(), first);
+                    if (it == names_.end()) it = names_.insert(names_.end(), first);
+                    nameOf_[i].push_back(static_cast<uint32_t>(it - names_.begin()));
                 }
+            }
         }
-        engine::ui::UIDriver::FindActiveEach(names_, found_);
+        // The same names in the same tree: the walk's answer of the look before holds.
+        if (!same || kept.generation != engine::detail::treeGeneration) {
+            engine::ui::UIDriver::FindActiveEach(names_, found_);
+            kept.generation = engine::detail::treeGeneration;
+        }
     }
     ShowingTargets(const ShowingTargets&) = delete;
     ShowingTargets& operator=(const ShowingTargets&) = delete;
     const std::vector<std::string>& Of(size_t rule) const { return *lists_[rule]; }
-    // As UIDriver::FindShowing(target).
-    engine::GameObject* Find(std::string_view target) const {
-        const size_t slash = target.find('/');
-        const std::string_view first = target.substr(0, slash);
-        const auto it = std::find(names_.begin(), names_.end(), first);
-        if (it == names_.end()) return engine::ui::UIDriver::FindShowing(target);
-        engine::GameObject* named = found_[static_cast<size_t>(it - names_.begin())];
+    // How many targets the rule has in this look, and the k-th of them as UIDriver::FindShowing
+    // finds it: a target whose first name shows nowhere is answered from the walk's answer alone,
+    // without reading its text.
+    size_t Count(size_t rule) const { return nameOf_[rule].size(); }
+    engine::GameObject* FindOf(size_t rule, size_t k) const {
+        engine::GameObject* named = found_[nameOf_[rule][k]];
         if (!named) return nullptr;
-        const std::string_view rest = slash == std::string_view::npos ? std::string_view() : target.substr(slash + 1);
-        engine::GameObject* found = engine::ui::UIDriver::Find(named, rest);
+        const std::string& target = (*lists_[rule])[k];
+        const size_t slash = target.find('/');
+        if (slash == std::string::npos) return named;
+        engine::GameObject* found = engine::ui::UIDriver::Find(named, std::string_view(target).substr(slash + 1));
         return found && found->activeInHierarchy() ? found : nullptr;
     }
 
@@ -2376,6 +2389,8 @@ private:
         std::vector<std::vector<std::string>> made;          // per rule: its computed target
         std::vector<std::string_view> names;                 // into the lists
         std::vector<engine::GameObject*> found;              // per name
+        std::vector<std::vector<uint32_t>> nameOf;           // per rule, per target: its first name's place in names
+        uint64_t generation = UINT64_MAX;                    // the scene tree's when `found` was walked
     };
     // One look at a time (the main thread's): a look reads its lists before it touches or steps,
     // so a look the game's answer might start inside it finds them free.
@@ -2387,6 +2402,7 @@ private:
     std::vector<std::vector<std::string>>& made_;
     std::vector<std::string_view>& names_;
     std::vector<engine::GameObject*>& found_;
+    std::vector<std::vector<uint32_t>>& nameOf_;
 };
 
 bool Touchable(engine::GameObject* target) {
@@ -3075,7 +3091,11 @@ uint64_t HeadlessScript::NextSerial() {
 }
 
 HeadlessScript::HeadlessScript(Script script)
-    : script_(std::move(script)), fired_(script_.rules.size(), 0), seenFrames_(script_.rules.size(), 0) {}
+    : script_(std::move(script)), fired_(script_.rules.size(), 0), seenFrames_(script_.rules.size(), 0) {
+    kinds_.reserve(script_.rules.size());
+    for (const Rule& r : script_.rules)
+        kinds_.push_back({r.maxTimes, static_cast<bool>(r.act), static_cast<bool>(r.when), static_cast<bool>(r.target)});
+}
 
 void HeadlessScript::WakeAfterAnswer() {
     *touched_ = true;
@@ -3126,14 +3146,13 @@ bool HeadlessScript::TargetReady() const {
     const uint64_t tree = engine::detail::treeGeneration;
     const uint64_t work = engine::detail::workGeneration;
     if (script_.goal && script_.goal()) return true;
-    const RoadKit::ShowingTargets showing(script_, fired_, serial_);
+    const RoadKit::ShowingTargets showing(script_, kinds_, fired_, serial_);
     emptyLook_.shown.assign(script_.rules.size(), 0);
     for (size_t i = 0; i < script_.rules.size(); ++i) {
-        const Rule& rule = script_.rules[i];
         // Steps without a button are looked at by the look only (their conditions may count).
-        if (fired_[i] >= rule.maxTimes || rule.act) continue;
-        for (const std::string& t : showing.Of(i)) {
-            engine::GameObject* target = showing.Find(t);
+        if (fired_[i] >= kinds_[i].maxTimes || kinds_[i].act) continue;
+        for (size_t k = 0; k < showing.Count(i); ++k) {
+            engine::GameObject* target = showing.FindOf(i, k);
             if (!target) continue;
             if (seenFrames_[i] + 1 >= kSettleFrames && RoadKit::Touchable(target)) {
                 if (!window && tree == engine::detail::treeGeneration && work == engine::detail::workGeneration)
@@ -3158,15 +3177,15 @@ bool HeadlessScript::TargetReady() const {
 // touchable), the steps without a button are looked at as TickLook does.
 bool HeadlessScript::TickStepsOnly() {
     for (size_t i = 0; i < script_.rules.size(); ++i) {
-        const Rule& rule = script_.rules[i];
-        if (fired_[i] >= rule.maxTimes) continue;
-        if (!rule.act) {
+        if (fired_[i] >= kinds_[i].maxTimes) continue;
+        if (!kinds_[i].act) {
             // As TickLook: a covered or unsettled button waits, one not shown starts again.
             if (emptyLook_.shown[i]) ++seenFrames_[i];
             else seenFrames_[i] = 0;
             continue;
         }
-        if (!rule.when || !rule.when()) {
+        const Rule& rule = script_.rules[i];
+        if (!kinds_[i].when || !rule.when()) {
             seenFrames_[i] = 0;
             continue;
         }
@@ -3234,12 +3253,12 @@ bool HeadlessScript::TickLook() {
         if (script_.goalReport) RoadKit::Say(script_.name + ": " + script_.goalReport());
         return true;
     }
-    const RoadKit::ShowingTargets showing(script_, fired_, serial_);
+    const RoadKit::ShowingTargets showing(script_, kinds_, fired_, serial_);
     for (size_t i = 0; i < script_.rules.size(); ++i) {
+        if (fired_[i] >= kinds_[i].maxTimes) continue;
         const Rule& rule = script_.rules[i];
-        if (fired_[i] >= rule.maxTimes) continue;
-        if (rule.act) {
-            if (!rule.when || !rule.when()) {
+        if (kinds_[i].act) {
+            if (!kinds_[i].when || !rule.when()) {
                 seenFrames_[i] = 0;
                 continue;
             }
@@ -3255,9 +3274,9 @@ bool HeadlessScript::TickLook() {
         }
         engine::GameObject* target = nullptr;
         std::string path;
-        for (const std::string& t : showing.Of(i)) {
-            if ((target = showing.Find(t))) {
-                path = t;
+        for (size_t k = 0; k < showing.Count(i); ++k) {
+            if ((target = showing.FindOf(i, k))) {
+                path = showing.Of(i)[k];
                 break;
             }
         }

@@ -37,6 +37,15 @@ public:
         std::function<bool()> when;
         std::function<void()> act;
     };
+    // What a look reads of every rule, kept side by side: a look walks all the rules each frame,
+    // and the rules themselves (names, lists, callbacks) lie hundreds of bytes apart, each a cache
+    // miss after the frame's other work.
+    struct RuleKind {
+        int32_t maxTimes = 1;
+        bool act = false;
+        bool when = false;
+        bool target = false;
+    };
     struct Script {
         std::string name;
         std::vector<Rule> rules;
@@ -129,6 +138,7 @@ private:
     bool TickStages();
     void BeginStage();
     void EndStage(bool reached);
+    std::vector<RuleKind> kinds_;  // per rule, from script_.rules (which never change)
     std::vector<int32_t> fired_;
     std::vector<int32_t> seenFrames_;
     bool reached_ = false;

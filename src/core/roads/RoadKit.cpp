@@ -232,7 +232,8 @@ qoTables* Tables() {
 }
 
 bool InLobbyWithoutBattle() {
-    return InLobby() && BattleScene::BattleSceneRoot::FinishedBattles() == 0;
+    // The count first: asked every look, and InLobby reads a dozen screens.
+    return BattleScene::BattleSceneRoot::FinishedBattles() == 0 && InLobby();
 }
 
 BattleClient::GameLogic_Client* RunningBattle() {
@@ -267,14 +268,25 @@ bool StoryAuto() {
 std::vector<HeadlessScript::Rule> StoryRules(bool autoOnAfterBattle) {
     static const std::string kAuto = "UICutScene/UIStory/TopButtons/Btn_Auto";
     static const std::string kTap = "UICutScene/UIStory/DialogueBox/Btn_Dialogue";
+    // Each asks first whether a story screen is open at all (most looks of a road meet none); then
+    // the battle count, as the automatic mode is a read of the settings store (every look).
     HeadlessScript::Rule autoOff{"story: auto button (off)", {}, 1};
-    // The battle count first: the automatic mode is a read of the settings store (every look).
-    autoOff.target = [] { return BattleScene::BattleSceneRoot::FinishedBattles() == 0 && StoryAuto() ? kAuto : std::string(); };
+    autoOff.target = [] {
+        return Story::IsCutSceneOpen() && BattleScene::BattleSceneRoot::FinishedBattles() == 0 && StoryAuto()
+                   ? kAuto
+                   : std::string();
+    };
     HeadlessScript::Rule autoOn{"story: auto button (on)", {}, autoOnAfterBattle ? 1 : 0};
-    autoOn.target = [] { return BattleScene::BattleSceneRoot::FinishedBattles() >= 1 && !StoryAuto() ? kAuto : std::string(); };
+    autoOn.target = [] {
+        return Story::IsCutSceneOpen() && BattleScene::BattleSceneRoot::FinishedBattles() >= 1 && !StoryAuto()
+                   ? kAuto
+                   : std::string();
+    };
     HeadlessScript::Rule tap{"story: tap", {}, 80};
     tap.target = [] {
-        return Story::LineShowing() && (!StoryAuto() || Story::LineWaitsForTouch()) ? kTap : std::string();
+        return Story::IsCutSceneOpen() && Story::LineShowing() && (!StoryAuto() || Story::LineWaitsForTouch())
+                   ? kTap
+                   : std::string();
     };
     return {autoOff, autoOn, tap};
 }
