@@ -8,12 +8,15 @@
 //   battle      the battle starts (the battle scene is set up)
 //   result      the battle's result (its end report answered, its closing command played)
 //   back        back in the lobby after the battle
+//   story       the stage's closing conversation ends (it plays after the result, on its own)
 //   waits_ms    the waits the game prescribes on the battle part of the road: two scene changes
 //               through the loading scene (its 2 s count-down; the 0.3 s before the loading screen
 //               hides runs after the set-up, and only a touch in that time waits for it, counted in
-//               rest_ms) and the battle's presentation (every
-//               command's timed routine, from the opening to the closing command), which is all a
-//               headless battle spends time on
+//               rest_ms), the battle's presentation (every
+//               command's timed routine, from the opening to the closing command, with the opening
+//               conversation), which is all a headless battle spends time on, and the closing
+//               conversation (from the result's exit to its end: its lines typed and held in the
+//               automatic mode)
 //   rest_ms     the battle part's remaining wall time (frames, the script's settle frames, I/O)
 //   peak_mib    the client's peak resident set
 //   cpu_ms      the client's CPU time for the whole road (user and system, all its threads)
@@ -38,6 +41,8 @@ void BM_BattleRoad(benchmark::State& state) {
                   {"formation", "script battle-road: formation: start"},
                   {"battle", "battle start: mode"},
                   {"result", "battle result:"},
+                  {"exit", "script battle-road: result: exit"},
+                  {"story", "[Finish_Conversation] Action : CustomBattleEndEvent"},
                   {"back", "script battle-road: back in the lobby after the battle"}};
     std::map<std::string, double> sums;
     double peakKiB = 0;
@@ -62,8 +67,12 @@ void BM_BattleRoad(benchmark::State& state) {
             const double battlePart = at["back"] - at["formation"];
             const double sceneWaits = 2 * 2000;
             const double presentation = at["result"] - at["battle"];
-            sums["waits_ms"] += sceneWaits + presentation;
-            sums["rest_ms"] += battlePart - sceneWaits - presentation;
+            // A stage without a closing conversation has none to wait for.
+            const double closing = at.count("exit") && at.count("story") && at["story"] > at["exit"]
+                                       ? at["story"] - at["exit"]
+                                       : 0;
+            sums["waits_ms"] += sceneWaits + presentation + closing;
+            sums["rest_ms"] += battlePart - sceneWaits - presentation - closing;
         }
         state.ResumeTiming();
     }
