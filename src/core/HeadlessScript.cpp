@@ -2347,6 +2347,7 @@ public:
             }
         }
         if (!same) {
+            ++kept.namesKey;
             names_.clear();
             nameOf_.resize(n);
             for (size_t i = 0; i < n; ++i) {
@@ -2359,11 +2360,8 @@ public:
                 }
             }
         }
-        // The same names in the same tree: the walk's answer of the look before holds.
-        if (!same || kept.generation != engine::detail::treeGeneration) {
-            engine::ui::UIDriver::FindActiveEach(names_, found_);
-            kept.generation = engine::detail::treeGeneration;
-        }
+        // The walk keeps its answer while the names and the scene tree stay the same.
+        engine::ui::UIDriver::FindActiveEach(names_, found_, kept.namesKey);
     }
     ShowingTargets(const ShowingTargets&) = delete;
     ShowingTargets& operator=(const ShowingTargets&) = delete;
@@ -2390,7 +2388,7 @@ private:
         std::vector<std::string_view> names;                 // into the lists
         std::vector<engine::GameObject*> found;              // per name
         std::vector<std::vector<uint32_t>> nameOf;           // per rule, per target: its first name's place in names
-        uint64_t generation = UINT64_MAX;                    // the scene tree's when `found` was walked
+        uint64_t namesKey = 0;                               // counts the changes of names (the walk's key)
     };
     // One look at a time (the main thread's): a look reads its lists before it touches or steps,
     // so a look the game's answer might start inside it finds them free.

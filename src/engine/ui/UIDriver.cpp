@@ -123,19 +123,23 @@ std::vector<GameObject*> UIDriver::FindActiveEach(std::span<const std::string_vi
     return out;
 }
 
-void UIDriver::FindActiveEach(std::span<const std::string_view> names, std::vector<GameObject*>& out) {
+void UIDriver::FindActiveEach(std::span<const std::string_view> names, std::vector<GameObject*>& out,
+                              uint64_t namesKey) {
     // The last answer holds while nothing the walk looks at has changed (a headless player asks
     // the same names every frame, and most frames change no object's name, place or activeness).
     struct Last {
         uint64_t generation = 0;
         const void* world = nullptr;
+        uint64_t namesKey = 0;
         std::vector<std::string> names;
         std::vector<GameObject*> found;
     };
     static Last last;
     const void* world = &detail::world();
-    if (last.generation == detail::treeGeneration && last.world == world && last.names.size() == names.size() &&
-        std::equal(names.begin(), names.end(), last.names.begin())) {
+    const bool sameNames = (namesKey != 0 && namesKey == last.namesKey) ||
+                           (last.names.size() == names.size() && std::equal(names.begin(), names.end(), last.names.begin()));
+    if (sameNames) last.namesKey = namesKey;
+    if (sameNames && last.generation == detail::treeGeneration && last.world == world) {
         out.assign(last.found.begin(), last.found.end());
         return;
     }
@@ -149,8 +153,8 @@ void UIDriver::FindActiveEach(std::span<const std::string_view> names, std::vect
     }
     last.generation = detail::treeGeneration;
     last.world = world;
-    if (!std::equal(names.begin(), names.end(), last.names.begin(), last.names.end()))
-        last.names.assign(names.begin(), names.end());
+    if (!sameNames) last.names.assign(names.begin(), names.end());
+    last.namesKey = namesKey;
     last.found.assign(out.begin(), out.end());
 }
 

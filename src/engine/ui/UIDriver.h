@@ -34,8 +34,11 @@ public:
     // FindShowing's first step for many names in one walk of the loaded scenes: for each name,
     // the first object so called that is active in the hierarchy (nullptr where none).
     static std::vector<GameObject*> FindActiveEach(std::span<const std::string_view> names);
-    // The same answer into out (its room kept from one call to the next).
-    static void FindActiveEach(std::span<const std::string_view> names, std::vector<GameObject*>& out);
+    // The same answer into out (its room kept from one call to the next). namesKey, when not 0,
+    // is the caller's word that names are those of its last call with that key: they are then
+    // not compared again to know the last answer holds.
+    static void FindActiveEach(std::span<const std::string_view> names, std::vector<GameObject*>& out,
+                               uint64_t namesKey = 0);
 
 private:
     static GameObject* FindShowingNow(std::string_view target);

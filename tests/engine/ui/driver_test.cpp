@@ -107,7 +107,17 @@ TEST(DriverSearchTest, EveryTreeChangeIsSeenByTheNextSearch) {
     GameObject* ok = GameObject::Create("BtnOk", popup->transform());
     GameObject* other = GameObject::Create("Other");
     const std::string_view names[] = {"Popup", "Other", "Missing"};
-    auto findAll = [&] { return UIDriver::FindActiveEach(names); };
+    // Each answer the same when the caller gives a key for the names (the second keyed call
+    // skips comparing them).
+    auto findAll = [&] {
+        const std::vector<GameObject*> plain = UIDriver::FindActiveEach(names);
+        std::vector<GameObject*> keyed, again;
+        UIDriver::FindActiveEach(names, keyed, 7);
+        UIDriver::FindActiveEach(names, again, 7);
+        EXPECT_EQ(plain, keyed);
+        EXPECT_EQ(plain, again);
+        return again;
+    };
     ASSERT_EQ(UIDriver::FindShowing("Popup/BtnOk"), ok);
     ASSERT_EQ(findAll(), (std::vector<GameObject*>{popup, other, nullptr}));
 
