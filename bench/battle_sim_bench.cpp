@@ -84,7 +84,13 @@ BENCHMARK(BM_GimmickStageBattle)->Unit(benchmark::kMillisecond);
 // the cores the N threads kept busy (their CPU time over the wall time: below N when the
 // machine's other work took the rest). "alu_per_thread" is the same ratio as "per_thread" for a
 // loop that touches no memory and shares nothing, run beside the battles: what the machine gives
-// N threads of pure arithmetic at that moment (below 1 when its cores slow down or are shared).
+// N threads of one chain of arithmetic at that moment (below 1 when its cores slow down).
+// "wide_per_thread" is the same for a loop that keeps a whole core busy as the battles do, on
+// data of each thread's own in the first cache: below "alu_per_thread" when the machine runs two
+// of the threads on one physical core (a virtual machine's cores may share them).
+// "cached_per_thread" is that loop on 256 KB a thread, which two threads on one physical core
+// cannot both keep in its second cache: the most the battles, which keep as much in use, could
+// reach at that moment.
 void BM_BattlesOnThreads(benchmark::State& state) {
     base::SetLogSink([](int, std::string_view) {});
     const auto tables = MakeSimTables();
@@ -122,7 +128,40 @@ void BM_BattlesOnThreads(benchmark::State& state) {
         benchmark::DoNotOptimize(out.data());
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     };
-    std::vector<double> oneRates, manyRates, speedups, aluRatios;
+    // The same threads on a loop as busy as the battles (eight chains of additions, shifts and
+    // loads from a table of the thread's own, a branch each round), 35-60 ms each: one chain
+    // leaves most of a core's units idle, so two threads on one physical core run it at nearly
+    // full speed each; this loop, like the battles, needs the whole core. With a table of 16 KB
+    // it stays in the core's first cache; with 256 KB (about what a battle keeps in use) in its
+    // second, which two threads on one physical core share.
+    auto wide = [](int32_t count, uint32_t entries) {
+        std::vector<std::thread> pool;
+        std::vector<uint64_t> out(static_cast<size_t>(count));
+        const auto began = std::chrono::steady_clock::now();
+        for (int32_t i = 0; i < count; ++i)
+            pool.emplace_back([&out, i, entries] {
+                std::vector<uint32_t> t(entries);
+                for (uint32_t k = 0; k < entries; ++k) t[k] = (k + static_cast<uint32_t>(i)) * 2654435761u;
+                const uint32_t mask = entries - 1;
+                uint64_t a = 1, b = 2, c = 3, d = 4, e = 5, f = 6, g = 7, h = 8;
+                for (uint32_t k = 0; k < 10'000'000; ++k) {
+                    a += t[(a ^ k) & mask];
+                    b ^= t[(b + k) & mask];
+                    c += b >> 3;
+                    d ^= a << 1;
+                    e += t[d & mask];
+                    f ^= e + c;
+                    g += f >> 2;
+                    h ^= (g & 1) ? a : b;
+                }
+                out[static_cast<size_t>(i)] = a + b + c + d + e + f + g + h;
+            });
+        for (auto& t : pool) t.join();
+        benchmark::DoNotOptimize(out.data());
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    };
+    constexpr uint32_t kFirstCache = 4096, kSecondCache = 65536;  // entries: 16 KB, 256 KB
+    std::vector<double> oneRates, manyRates, speedups, aluRatios, wideRatios, cachedRatios;
     for (auto _ : state) {
         double cpu = cpuSeconds();
         const double oneTime = timed(kPerThread, 1);
@@ -132,11 +171,17 @@ void BM_BattlesOnThreads(benchmark::State& state) {
         const double manyTime = timed(kPerThread * threads, threads);
         manyCpu += cpuSeconds() - cpu;
         const double spinMany = spin(threads);
+        const double wideOne = wide(1, kFirstCache);
+        const double wideMany = wide(threads, kFirstCache);
+        const double cachedOne = wide(1, kSecondCache);
+        const double cachedMany = wide(threads, kSecondCache);
         manySeconds += manyTime;
         oneRates.push_back(kPerThread / oneTime);
         manyRates.push_back(kPerThread * threads / manyTime);
         speedups.push_back(manyRates.back() / oneRates.back());
         aluRatios.push_back(spinOne / spinMany);
+        wideRatios.push_back(wideOne / wideMany);
+        cachedRatios.push_back(cachedOne / cachedMany);
     }
     auto median = [](std::vector<double> v) {
         if (v.empty()) return 0.0;
@@ -152,6 +197,8 @@ void BM_BattlesOnThreads(benchmark::State& state) {
     state.counters["cpu_per_battle_ratio"] = oneCpu > 0 ? manyCpu / threads / oneCpu : 0;
     state.counters["cores_busy"] = manySeconds > 0 ? manyCpu / manySeconds : 0;
     state.counters["alu_per_thread"] = median(aluRatios);
+    state.counters["wide_per_thread"] = median(wideRatios);
+    state.counters["cached_per_thread"] = median(cachedRatios);
     base::SetLogSink({});
 }
 // 1, 2, 4, 8 threads and the machine's cores when it has more.
