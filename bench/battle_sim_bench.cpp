@@ -76,8 +76,9 @@ BENCHMARK(BM_GimmickStageBattle)->Unit(benchmark::kMillisecond);
 // take as long as the last of them to finish, so a batch must be long beside one battle (1.5 to
 // 5 ms): with 12 a thread, one thread's last battle could cost a tenth of the batch; with 96,
 // about 3 %. Each call starts its threads afresh, as the runner's one call of a whole run does.
-// Each iteration gives its own ratios (its one-thread and N-thread batches run a moment apart);
-// the counters are their medians, so that one iteration the machine slowed does not move them.
+// Each iteration gives its own ratios (its N-thread batch between two one-thread batches, a
+// moment apart); the counters are their medians, so that one iteration the machine slowed does
+// not move them.
 // Counters: battles a second on one thread and on N, the speed-up and the speed-up over N, and
 // the process's CPU time per battle on N threads over that on one (1: the threads cost each other
 // nothing; the speed-up can then only fall short of N where the machine has no free cores), and
@@ -163,25 +164,31 @@ void BM_BattlesOnThreads(benchmark::State& state) {
     constexpr uint32_t kFirstCache = 4096, kSecondCache = 65536;  // entries: 16 KB, 256 KB
     std::vector<double> oneRates, manyRates, speedups, aluRatios, wideRatios, cachedRatios;
     for (auto _ : state) {
+        // Each N-thread run between two one-thread runs, their mean its reference: a machine
+        // speeding up or slowing down over the iteration moves both sides alike.
         double cpu = cpuSeconds();
-        const double oneTime = timed(kPerThread, 1);
-        oneCpu += cpuSeconds() - cpu;
-        const double spinOne = spin(1);
+        const double oneBefore = timed(kPerThread, 1);
+        double oneCpuNow = cpuSeconds() - cpu;
         cpu = cpuSeconds();
         const double manyTime = timed(kPerThread * threads, threads);
         manyCpu += cpuSeconds() - cpu;
-        const double spinMany = spin(threads);
-        const double wideOne = wide(1, kFirstCache);
-        const double wideMany = wide(threads, kFirstCache);
-        const double cachedOne = wide(1, kSecondCache);
-        const double cachedMany = wide(threads, kSecondCache);
+        cpu = cpuSeconds();
+        const double oneAfter = timed(kPerThread, 1);
+        oneCpuNow += cpuSeconds() - cpu;
+        oneCpu += oneCpuNow / 2;
+        const double oneTime = (oneBefore + oneAfter) / 2;
+        auto ratio = [threads](auto&& run) {
+            const double before = run(1);
+            const double many = run(threads);
+            return (before + run(1)) / 2 / many;
+        };
+        aluRatios.push_back(ratio(spin));
+        wideRatios.push_back(ratio([&](int32_t n) { return wide(n, kFirstCache); }));
+        cachedRatios.push_back(ratio([&](int32_t n) { return wide(n, kSecondCache); }));
         manySeconds += manyTime;
         oneRates.push_back(kPerThread / oneTime);
         manyRates.push_back(kPerThread * threads / manyTime);
         speedups.push_back(manyRates.back() / oneRates.back());
-        aluRatios.push_back(spinOne / spinMany);
-        wideRatios.push_back(wideOne / wideMany);
-        cachedRatios.push_back(cachedOne / cachedMany);
     }
     auto median = [](std::vector<double> v) {
         if (v.empty()) return 0.0;
