@@ -114,20 +114,23 @@ void BM_BattlesOnThreads(benchmark::State& state) {
             if (!r.Ended) state.SkipWithError("battle did not end");
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     };
-    // A chain of dependent multiply-adds on each thread, about 25 ms each.
-    auto spin = [](int32_t count) {
+    // The seconds `count` threads take to run loop(i) each (its result kept from the optimiser).
+    auto onThreads = [](int32_t count, auto loop) {
         std::vector<std::thread> pool;
         std::vector<uint64_t> out(static_cast<size_t>(count));
         const auto began = std::chrono::steady_clock::now();
-        for (int32_t i = 0; i < count; ++i)
-            pool.emplace_back([&out, i] {
-                uint64_t x = static_cast<uint64_t>(i) + 1;
-                for (int k = 0; k < 16'000'000; ++k) x = x * 6364136223846793005ULL + 1442695040888963407ULL;
-                out[static_cast<size_t>(i)] = x;
-            });
+        for (int32_t i = 0; i < count; ++i) pool.emplace_back([&out, &loop, i] { out[static_cast<size_t>(i)] = loop(i); });
         for (auto& t : pool) t.join();
         benchmark::DoNotOptimize(out.data());
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    };
+    // A chain of dependent multiply-adds on each thread, about 25 ms each.
+    auto spin = [&](int32_t count) {
+        return onThreads(count, [](int32_t i) {
+            uint64_t x = static_cast<uint64_t>(i) + 1;
+            for (int k = 0; k < 16'000'000; ++k) x = x * 6364136223846793005ULL + 1442695040888963407ULL;
+            return x;
+        });
     };
     // The same threads on a loop as busy as the battles (eight chains of additions, shifts and
     // loads from a table of the thread's own, a branch each round), 35-60 ms each: one chain
@@ -135,31 +138,24 @@ void BM_BattlesOnThreads(benchmark::State& state) {
     // full speed each; this loop, like the battles, needs the whole core. With a table of 16 KB
     // it stays in the core's first cache; with 256 KB (about what a battle keeps in use) in its
     // second, which two threads on one physical core share.
-    auto wide = [](int32_t count, uint32_t entries) {
-        std::vector<std::thread> pool;
-        std::vector<uint64_t> out(static_cast<size_t>(count));
-        const auto began = std::chrono::steady_clock::now();
-        for (int32_t i = 0; i < count; ++i)
-            pool.emplace_back([&out, i, entries] {
-                std::vector<uint32_t> t(entries);
-                for (uint32_t k = 0; k < entries; ++k) t[k] = (k + static_cast<uint32_t>(i)) * 2654435761u;
-                const uint32_t mask = entries - 1;
-                uint64_t a = 1, b = 2, c = 3, d = 4, e = 5, f = 6, g = 7, h = 8;
-                for (uint32_t k = 0; k < 10'000'000; ++k) {
-                    a += t[(a ^ k) & mask];
-                    b ^= t[(b + k) & mask];
-                    c += b >> 3;
-                    d ^= a << 1;
-                    e += t[d & mask];
-                    f ^= e + c;
-                    g += f >> 2;
-                    h ^= (g & 1) ? a : b;
-                }
-                out[static_cast<size_t>(i)] = a + b + c + d + e + f + g + h;
-            });
-        for (auto& t : pool) t.join();
-        benchmark::DoNotOptimize(out.data());
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    auto wide = [&](int32_t count, uint32_t entries) {
+        return onThreads(count, [entries](int32_t i) {
+            std::vector<uint32_t> t(entries);
+            for (uint32_t k = 0; k < entries; ++k) t[k] = (k + static_cast<uint32_t>(i)) * 2654435761u;
+            const uint32_t mask = entries - 1;
+            uint64_t a = 1, b = 2, c = 3, d = 4, e = 5, f = 6, g = 7, h = 8;
+            for (uint32_t k = 0; k < 10'000'000; ++k) {
+                a += t[(a ^ k) & mask];
+                b ^= t[(b + k) & mask];
+                c += b >> 3;
+                d ^= a << 1;
+                e += t[d & mask];
+                f ^= e + c;
+                g += f >> 2;
+                h ^= (g & 1) ? a : b;
+            }
+            return a + b + c + d + e + f + g + h;
+        });
     };
     constexpr uint32_t kFirstCache = 4096, kSecondCache = 65536;  // entries: 16 KB, 256 KB
     std::vector<double> oneRates, manyRates, speedups, aluRatios, wideRatios, cachedRatios;

@@ -138,7 +138,7 @@ void UIDriver::FindActiveEach(std::span<const std::string_view> names, std::vect
     const void* world = &detail::world();
     const bool sameNames = (namesKey != 0 && namesKey == last.namesKey) ||
                            (last.names.size() == names.size() && std::equal(names.begin(), names.end(), last.names.begin()));
-    if (sameNames) last.namesKey = namesKey;
+    last.namesKey = namesKey;
     if (sameNames && last.generation == detail::treeGeneration && last.world == world) {
         out.assign(last.found.begin(), last.found.end());
         return;
@@ -154,7 +154,6 @@ void UIDriver::FindActiveEach(std::span<const std::string_view> names, std::vect
     last.generation = detail::treeGeneration;
     last.world = world;
     if (!sameNames) last.names.assign(names.begin(), names.end());
-    last.namesKey = namesKey;
     last.found.assign(out.begin(), out.end());
 }
 
