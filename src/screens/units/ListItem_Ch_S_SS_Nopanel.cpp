@@ -429,19 +429,8 @@ void ListItem_Ch_S_SS_Nopanel::SetStat(const qoDB::DailyUnitInfo& info) {
     }
     int32_t maxHp = 0, maxAp = 0;
     GetMaxStatValue(maxHp, maxAp);
-    int32_t ap = maxAp;
-    int32_t hp = DailyHp(info.Hp, maxHp);
-    // The run's buffs raise the shown attack, and both the remaining and the full health.
-    for (const qoDB::DailyUserBuff& buff : info.Buffs) {
-        const float factor = buff.Value + 1.0f;
-        if (buff.Type == EUtil::DailyDungeonRewardType::APUp) {
-            ap = static_cast<int32_t>(factor * static_cast<float>(ap));
-        } else if (buff.Type == EUtil::DailyDungeonRewardType::HPUp) {
-            hp = static_cast<int32_t>(factor * static_cast<float>(hp));
-            maxHp = static_cast<int32_t>(factor * static_cast<float>(maxHp));
-        }
-    }
-    ShowRemainingHp(hp, maxHp, ap);
+    // The card shows the unit's own figures: the run's buffs show on the run's own panels.
+    ShowRemainingHp(DailyHp(info.Hp, maxHp), maxHp, maxAp);
     SetSkillStat(info.Sp, GameMode::DailyDungeon);
 }
 

@@ -274,10 +274,10 @@ TEST_F(SimpleCardTest, TheUnitSummaryShowsLevelOneGradeZeroWhateverThePlayerHold
 }
 
 
-// The daily dungeon's card: the remaining share of the full health, raised with the run's buffs
-// (the health buff raises the full health too), yellow below full and red below half; no health
-// left shows the death mark.
-TEST_F(SimpleCardTest, TheDailyCardRaisesItsHealthAndAttackWithTheRunsBuffs) {
+// The daily dungeon's card: the remaining share of the unit's own full health, whatever buffs
+// the run holds (they show on the run's panels), yellow below full and red below half (exactly
+// half is yellow); no health left shows the death mark.
+TEST_F(SimpleCardTest, TheDailyCardShowsTheUnitsOwnFiguresWhateverTheRunsBuffs) {
     UIListItem_Ch_S* card = UIListItem_Ch_S::MakeSmall(holder);
     ASSERT_TRUE(card);
     card->InitInfo(std::make_shared<qoDB::Unitinfo>(*Record(1001)), false, true, false, true,
@@ -295,10 +295,10 @@ TEST_F(SimpleCardTest, TheDailyCardRaisesItsHealthAndAttackWithTheRunsBuffs) {
         bool dead;
     };
     const engine::Color yellow(1, 1, 0, 1), red(1, 0, 0, 1);
-    for (const Case& c : {Case{0.5f, {{RT::HPUp, 0.2f}}, half * 12 / 10, maxAp, yellow, false},
-                          Case{0.5f, {{RT::APUp, 1.0f}, {RT::Item, 5.0f}}, half, maxAp * 2, yellow, false},
+    for (const Case& c : {Case{0.5f, {{RT::HPUp, 0.2f}}, half, maxAp, yellow, false},
+                          Case{0.5f, {{RT::APUp, 1.0f}, {RT::HPUp, 0.5f}, {RT::Item, 5.0f}}, half, maxAp, yellow, false},
                           Case{0.25f, {}, (maxHp + 3) / 4, maxAp, red, false},
-                          Case{1.0f, {{RT::HPUp, 0.2f}}, maxHp * 12 / 10, maxAp, engine::Color::white(), false},
+                          Case{1.0f, {{RT::HPUp, 0.2f}}, maxHp, maxAp, engine::Color::white(), false},
                           Case{0.0f, {{RT::HPUp, 0.2f}}, 0, maxAp, red, true}}) {
         qoDB::DailyUnitInfo daily;
         daily.UnitID = 1001;
