@@ -143,12 +143,10 @@ std::optional<int32_t> SpellLevelHold::Repeat(const Affordable& affordable) {
         finalNextLv_ = stepMax_ - currentLv_;
         return End();
     }
-    // The level that cannot be paid for is not taken: the hold sends the ones before it.
-    if (affordable && !affordable(finalNextLv_)) {
-        --finalNextLv_;
-        return End();
-    }
     if (uiLv == stepMax_) return End();
+    // The button turns off as soon as the level after the shown one cannot be paid for, so the
+    // hold ends on the last level the player can pay for rather than one repeat later.
+    if (affordable && !affordable(finalNextLv_ + 1)) return End();
     return std::nullopt;
 }
 
@@ -224,8 +222,8 @@ void SkillInfoSkillLevelupCom::SetSkillUI(int32_t uiLv, bool isFake) {
         const auto form = UnitFormulas::GetSkillUpgradeData(skillInfo ? skillInfo->SkillID : 0, uiLv);
         engine::ui::SetText(label_NeedGold, CFunc::T(form.NeedGold, true));
         engine::ui::SetText(label_NeedMaterial1, CFunc::T(form.NeedMaterial1, true));
-        if (isFake) return;
-        const bool ok = form.ImpossiblePopupType() == EUtil::UpgradeImpossibleType::None;
+        // While held the button tells whether the shown levels and the next one can be paid.
+        const bool ok = isFake ? CanPay(uiLv - currentLv + 1) : form.ImpossiblePopupType() == EUtil::UpgradeImpossibleType::None;
         engine::Show(btn_Levelup, ok);
         engine::Show(btn_Levelup_Dis, !ok);
         return;
@@ -260,19 +258,19 @@ void SkillInfoSkillLevelupCom::PressCheck() {
     if (!skillInfo) return;
     if (!hold.IsPress()) hold.Start(currentLv, skillMaxLevel);
     const auto send = hold.Repeat([this](int32_t levels) { return CanPay(levels); });
-    if (hold.IsPress()) {
-        SetSkillUI(currentLv + hold.Levels(), true);
-        if (UISpellImprintingPopup* host = UISpellImprintingPopup::GetActive() ? UISpellImprintingPopup::GetInst() : nullptr) {
-            int32_t gold = 0, material = 0;
-            for (int32_t l = currentLv; l < currentLv + hold.Levels(); ++l) {
-                const auto form = UnitFormulas::GetSkillUpgradeData(skillInfo->SkillID, l);
-                gold += form.NeedGold;
-                material += form.NeedMaterial1;
-            }
-            host->SetFakeCurrency(gold, material);
+    // The repeat that ends the hold is drawn too: its level and the button turned off.
+    const int32_t shown = currentLv + (send ? *send : hold.Levels());
+    SetSkillUI(shown, true);
+    if (UISpellImprintingPopup* host = UISpellImprintingPopup::GetActive() ? UISpellImprintingPopup::GetInst() : nullptr) {
+        int32_t gold = 0, material = 0;
+        for (int32_t l = currentLv; l < shown; ++l) {
+            const auto form = UnitFormulas::GetSkillUpgradeData(skillInfo->SkillID, l);
+            gold += form.NeedGold;
+            material += form.NeedMaterial1;
         }
-        return;
+        host->SetFakeCurrency(gold, material);
     }
+    if (hold.IsPress()) return;
     if (btn_Levelup)
         if (auto* repeat = btn_Levelup->GetComponent<UIButtonMessage4>()) repeat->isPress = false;
     Send(send);

@@ -4,6 +4,10 @@
 // depths, and the joins that open the hub and the unit altar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +36,9 @@
 #include "screens/spells/UICommonCharacterPopup.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "ui/widgets/UIImageNumberFont.h"
+#include "ui/widgets/UIButtonMessage4.h"
+#include "engine/ui/UIDriver.h"
+#include "engine/ui/UICamera.h"
 #include "screens/shop/summon/UIProbabilityInfoPopup.h"
 #include "screens/shop/summon/UIGacha.h"
 #include "screens/units/UnitInfoPressCom.h"
@@ -889,30 +896,94 @@ TEST_F(AltarScreensTest, TheGuideBookSpellStartsAtLevelOneAndTheSliderRedrawsIts
 
 // ---- spells ----------------------------------------------------------------------------------------------
 
+// The hold ends by itself on the repeat that reaches the step limit or the last level the
+// player can pay for (the next one being out of reach), never one repeat later.
 TEST(SpellLevelHoldTest, AHoldSendsTheLevelsUpToTheStepLimitOrTheLastAffordableOne) {
     struct Case {
         const char* name;
         int32_t affordable;  // levels the player can pay for
-        int32_t repeats;
+        int32_t repeats;     // repeats while held
         std::optional<int32_t> sent;
+        int32_t usedRepeats;  // the repeat the hold ended on (repeats when the release ended it)
     };
     const Case cases[] = {
-        {"to the step limit", 99, 3, 3},
-        {"two levels affordable", 2, 3, 2},
-        {"released after one", 99, 1, 1},
-        {"released before any repeat", 99, 0, std::nullopt},
+        {"to the step limit", 99, 5, 3, 3},
+        {"two levels affordable", 2, 5, 2, 2},
+        {"one level affordable", 1, 5, 1, 1},
+        {"released after one", 99, 1, 1, 1},
+        {"released before any repeat", 99, 0, std::nullopt, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SpellLevelHold hold;
         hold.Start(5, 8);
         std::optional<int32_t> sent;
-        for (int i = 0; i < c.repeats && !sent; ++i)
+        int32_t used = 0;
+        for (; used < c.repeats && !sent; ++used)
             sent = hold.Repeat([&](int32_t levels) { return levels <= c.affordable; });
         if (!sent) sent = hold.Release();
         EXPECT_EQ(sent, c.sent);
+        EXPECT_EQ(used, c.usedRepeats);
         EXPECT_FALSE(hold.IsPress());
     }
+}
+
+// Held on the collection's level-up pane with gold for two levels: the first repeat previews one
+// level, the second turns the button off and sends both at once; the hold's repeats stop there.
+TEST_F(AltarScreensTest, TheLevelUpHoldStopsOnTheLastLevelThePlayerCanPayFor) {
+    std::ifstream in(SourcePath(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "skill.json");
+    std::string doc((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string key = "\"skillUpgrade\": [";
+    const size_t at = doc.find(key);
+    ASSERT_NE(at, std::string::npos);
+    std::string rows;
+    for (int32_t level = 5; level <= 9; ++level)
+        rows += R"({"keyId":)" + std::to_string(20 + level) + R"(,"id":1,"type":1,"grade":)" + std::to_string(level) +
+                R"(,"nextGrade":)" + std::to_string(level + 1) +
+                R"(,"pieceNum":0,"rewardId":0,"upItemId":7100002,"upItemNum":0,"upItemId2":0,"upItemNum2":0,"gold":1000},)";
+    doc.insert(at + key.size(), rows);
+    SkillDataBase::I().InitDataTable(SocketJSONObject::Create(doc));
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 2500, 0);  // levels 6 and 7, not 8
+
+    UISpellImprintingPopup::Open();
+    Frame();
+    UISpellImprintingPopup* p = UISpellImprintingPopup::GetInst();
+    ASSERT_TRUE(p);
+    p->SelectedSkill(301);
+    p->OnClick_SpellLevelUp();
+    Frame();
+    SkillInfoSkillLevelupCom* pane = p->Com_SpellSkillInfoLevelupCom.get();
+    ASSERT_TRUE(pane && pane->gameObject()->activeInHierarchy());
+    ASSERT_EQ(pane->currentLv, 5);
+    ASSERT_TRUE(Shown(pane->btn_Levelup));
+    auto* repeat = pane->btn_Levelup->GetComponent<UIButtonMessage4>();
+    ASSERT_TRUE(repeat);
+
+    const engine::Vector2 point = engine::ui::UIDriver::ScreenPointOf(pane->btn_Levelup.get());
+    engine::ui::UICamera::ProcessPress(0, point);
+    int32_t mostPreviewed = 0;
+    std::vector<std::string> sent;
+    for (int frame = 0; frame < 150 && sent.empty(); ++frame) {
+        Frame();
+        if (pane->hold.IsPress()) {
+            mostPreviewed = std::max(mostPreviewed, pane->hold.Levels());
+            EXPECT_TRUE(Shown(pane->btn_Levelup)) << "level 7 can still be paid while 6 is shown";
+        }
+        sent = EmitsOf("lobby:skillreinforce");
+    }
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find("\"count\":2"), std::string::npos) << sent[0];
+    EXPECT_EQ(mostPreviewed, 1) << "the second repeat ends the hold";
+    EXPECT_FALSE(pane->hold.IsPress());
+    EXPECT_FALSE(repeat->isPress) << "the button stops repeating";
+    EXPECT_FALSE(Shown(pane->btn_Levelup));
+    EXPECT_TRUE(Shown(pane->btn_Levelup_Dis)) << "level 8 cannot be paid";
+    EXPECT_EQ(pane->label_CurTurnLevel->text(), "Lv.7");
+    EXPECT_EQ(p->label_CurrentGold->text(), CFunc::T(500, true));
+    RunFrames(20);  // still held: nothing more is sent
+    engine::ui::UICamera::ProcessRelease(0, point);
+    Frame();
+    EXPECT_EQ(EmitsOf("lobby:skillreinforce").size(), 1u);
 }
 
 TEST_F(AltarScreensTest, TheSpellCardShowsTheEngraveArrowFirstAndSetsItsDepths) {
