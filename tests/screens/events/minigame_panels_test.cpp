@@ -235,9 +235,24 @@ TEST(TreasureAutoOpenTest, TheFirstClosedSlotsOnePerPoint) {
 
 TEST(BingoRulesTest, DrawChecksAndGaugeSteps) {
     using P = UIListItem_EventPackage_Type112;
-    EXPECT_TRUE(P::CanDraw(10, 5, 3));
-    EXPECT_FALSE(P::CanDraw(4, 5, 3));
-    EXPECT_FALSE(P::CanDraw(100, 5, 0)) << "a full card draws nothing";
+    // Three closed cells, the one-ball draw at 5 and the multi-ball draw at 4, 10 coins: the
+    // columns are tried left to right, a full card first, then the cells the multi-ball needs.
+    const struct {
+        int32_t seq, closed;
+        int64_t coins;
+        const char* refusal;
+    } cases[] = {
+        {1, 3, 10, ""},
+        {1, 3, 4, "Txt_Sys_Bingo_Ball_Error"},
+        {1, 0, 100, "Txt_Completed_Bingo"},
+        {2, 3, 10, "Txt_Sys_Bingo_Four_Error"},
+        {2, 3, 0, "Txt_Sys_Bingo_Four_Error"},
+        {2, 4, 10, ""},
+        {2, 4, 3, "Txt_Sys_Bingo_Ball_Error"},
+        {2, 0, 0, "Txt_Completed_Bingo"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(P::DrawRefusal(c.seq, c.closed, c.coins, 5, 4), c.refusal) << c.seq << " " << c.closed << " " << c.coins;
     // Steps at 50, 100 and 150 with the gauge at 120 and 50 received: the 100 step is the claim.
     EXPECT_EQ(P::ClaimableGaugeStep({50, 100, 150}, 120, 50), 2);
     EXPECT_EQ(P::ClaimableGaugeStep({50, 100, 150}, 120, 100), 0);
@@ -619,6 +634,69 @@ TEST_F(BingoScreenTest, GaugeStepsBallAndLineRewards) {
     p->OnClick_BingoRewardInfo();
     Frame();
     EXPECT_TRUE(UIBingoRewardListPopup::GetActive());
+}
+
+// The draws show their prices (5 and 25 in season 41) and "X" costs on both forms; a draw that
+// cannot be sent shows its disabled twin, whose tap says why: 3 closed cells with 10 coins keep
+// the one-ball draw and refuse the multi-ball one for its cells; a full card refuses both and
+// shows the board-complete mark.
+TEST_F(BingoScreenTest, TheDrawsShowTheirPricesAndADisabledTwinWhileTheyCannotBeSent) {
+    t->Userinfo->InventoryCount = 100;  // room for a draw's rewards
+    UIListItem_EventPackage_Type112* p = OpenBingo();
+    ASSERT_TRUE(p);
+    auto card = [](int32_t open, int32_t coins) {
+        std::string slots;
+        for (int32_t i = 1; i <= 25; ++i)
+            slots += (i > 1 ? "," : "") + std::string(R"({"pos":)") + std::to_string(i) + R"(,"seq":)" + std::to_string(i) +
+                     R"(,"open":)" + (i <= open ? "1" : "0") + "}";
+        return SocketJSONObject::Create(R"({"info":{"seasonId":41,"stageId":2,"slots":[)" + slots +
+                                        R"(],"lines":[],"gauge":0,"reward":0},"coin":{"type":60,"freeAmount":)" +
+                                        std::to_string(coins) + R"(,"paidAmount":0}})");
+    };
+    auto shown = [](const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); };
+    p->InitBingoEvents(card(22, 10));
+    EXPECT_EQ(p->label_Seq1CurrencyCount->text(), "5");
+    EXPECT_EQ(p->label_Seq1CurrencyCountDis->text(), "5");
+    EXPECT_EQ(p->label_Seq1ExpenceCount->text(), "X5");
+    EXPECT_EQ(p->label_Seq2CurrencyCount->text(), "25");
+    EXPECT_EQ(p->label_Seq2ExpenceCountDis->text(), "X25");
+    EXPECT_TRUE(shown(p->btn_Seq1));
+    EXPECT_FALSE(shown(p->btn_Seq1Dis));
+    EXPECT_FALSE(shown(p->btn_Seq2));
+    EXPECT_TRUE(shown(p->btn_Seq2Dis)) << "3 closed cells, the multi-ball draw needs 25";
+    EXPECT_FALSE(shown(p->obj_CompleteBingo));
+    const size_t before = socket->savedEmits.size();
+    p->OnClick_Seq2Dis();
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), "Txt_Sys_Bingo_Four_Error");
+    p->OnClick_Seq1();
+    ASSERT_EQ(socket->savedEmits.size(), before + 1);
+    EXPECT_EQ(socket->savedEmits.back().ev, "bingo:openAuto");
+
+    p->InitBingoEvents(card(22, 4));  // short of coins for either draw
+    EXPECT_TRUE(shown(p->btn_Seq1Dis));
+    EXPECT_FALSE(shown(p->btn_Seq1));
+    p->OnClick_Seq1Dis();
+    EXPECT_EQ(toasts.back(), "Txt_Sys_Bingo_Ball_Error");
+
+    // The draw's reply takes the coins: the buttons follow at once.
+    p->InitBingoEvents(card(24, 10));
+    EXPECT_TRUE(shown(p->btn_Seq1));
+    p->UpdateBingoEventInfo(SocketJSONObject::Create(
+        R"({"cells":[{"pos":25,"seq":25,"open":1}],"lines":[],"gauge":0,"reward":0,"data":{"coin":{"type":60,"freeAmount":5,"paidAmount":0}}})"));
+    EXPECT_FALSE(shown(p->btn_Seq1));
+    EXPECT_TRUE(shown(p->btn_Seq1Dis));
+    EXPECT_TRUE(shown(p->btn_Seq2Dis));
+    EXPECT_TRUE(shown(p->obj_CompleteBingo)) << "no cell left closed";
+    const size_t full = socket->savedEmits.size();
+    for (auto tap : {&UIListItem_EventPackage_Type112::OnClick_Seq1Dis, &UIListItem_EventPackage_Type112::OnClick_Seq2Dis,
+                     &UIListItem_EventPackage_Type112::OnClick_Seq1, &UIListItem_EventPackage_Type112::OnClick_Seq2}) {
+        toasts.clear();
+        (p->*tap)();
+        ASSERT_EQ(toasts.size(), 1u) << ::testing::PrintToString(toasts);
+        EXPECT_EQ(toasts.back(), "Txt_Completed_Bingo");
+    }
+    EXPECT_EQ(socket->savedEmits.size(), full);
 }
 
 // A draw lights the opened cell and the completed line at once; its follow-up (the next-stage

@@ -345,7 +345,15 @@ public:
     static constexpr int32_t kLines = 12;       // five rows, five columns and two diagonals
     static constexpr int32_t kGaugeSteps = 5;
     engine::Ref<engine::ui::UILabel> uGoodsCnt, uLines, uGauge, uStage;
-    engine::Ref<engine::GameObject> btn_Draw1, btn_Draw2, btn_NextStage, btn_NextStageDis, btn_Gauge;
+    // The two draws (one ball, several balls), each with a disabled twin shown while it cannot be
+    // sent; every form carries the draw's price, its "X" cost and the currency's icon.
+    engine::Ref<engine::GameObject> btn_Seq1, btn_Seq1Dis, btn_Seq2, btn_Seq2Dis, btn_NextStage, btn_NextStageDis, btn_Gauge;
+    engine::Ref<engine::ui::UILabel> label_Seq1CurrencyCount, label_Seq1CurrencyCountDis, label_Seq2CurrencyCount,
+        label_Seq2CurrencyCountDis, label_Seq1ExpenceCount, label_Seq1ExpenceCountDis, label_Seq2ExpenceCount,
+        label_Seq2ExpenceCountDis;
+    engine::Ref<engine::ui::UISprite> spr_Seq1CurrencyGoodsIcon, spr_Seq1CurrencyDisGoodsIcon, spr_Seq2CurrencyGoodsIcon,
+        spr_Seq2CurrencyDisGoodsIcon;
+    engine::Ref<engine::GameObject> obj_CompleteBingo;  // over the board once no cell is closed
     engine::Ref<engine::ui::UISlider> gaugeBar;
     std::vector<engine::Ref<engine::ui::UILabel>> cells;
     // Each board cell's ball reward, each line's reward with its complete mark, and one icon per
@@ -369,8 +377,10 @@ public:
     using UIListItem_EventPackage::Initialize;
     void InitBingoEvents(const SocketJSONObject::Ptr& card);
     void UpdateBingoEventInfo(const SocketJSONObject::Ptr& arg);
-    void OnClick_Draw1();
-    void OnClick_Draw2();
+    void OnClick_Seq1();
+    void OnClick_Seq1Dis();
+    void OnClick_Seq2();
+    void OnClick_Seq2Dis();
     void OnClick_NextStage();
     void OnClick_NextStageDis();
     void OnClick_Gauge();
@@ -378,8 +388,10 @@ public:
     void OnClick_Reward(EventRewardCom* com);
     // The season's stages with their line rewards.
     void OnClick_BingoRewardInfo();
-    // Whether a draw of that cost row can be sent: coins for it and a closed cell left.
-    static bool CanDraw(int64_t coins, int32_t cost, int32_t closedCells);
+    // The toast that refuses draw seq (1 or 2) on a card with closed cells and coins, the draws
+    // priced price1 and price2; empty when the draw can be sent. The multi-ball draw also needs
+    // as many closed cells as its price.
+    static std::string DrawRefusal(int32_t seq, int32_t closedCells, int64_t coins, int32_t price1, int32_t price2);
     // The gauge step the next claim takes (1-based), 0 when none is reached.
     static int32_t ClaimableGaugeStep(const std::vector<int32_t>& quantities, int32_t gauge, int32_t received);
     int32_t OpenCells() const;
@@ -388,7 +400,10 @@ public:
 
 private:
     void Draw(int32_t seq);
+    void DrawDis(int32_t seq);
     void Redraw();
+    void SetCurrencyAndSeqBtnState();
+    void InitEventCurrencyInfoSetting();
     void SetNextButtonState();
     engine::Routine EffectNextResult();
     void DrawRewards();

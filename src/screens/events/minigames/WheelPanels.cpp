@@ -13,6 +13,7 @@
 #include "data/MiniGameTables.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "engine/Color.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
@@ -30,6 +31,7 @@
 #include "screens/shop/summon/UIProbabilityInfoPopup.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
+#include "state/UnitFormulas.h"
 #include "state/qoTables.h"
 #include "ui/framework/UILayout.h"
 #include "ui/framework/SceneUI.h"
@@ -558,8 +560,32 @@ void BuildBingoPanel(GameObject& root) {
     auto button = [&](const char* name, const char* key, void (UIListItem_EventPackage_Type112::*click)(), float y) {
         return Build::At(Build::Button(root, name, qoLocalization::Get(key), p, click, 170, 50, 3), {250, y, 0})->gameObject();
     };
-    p->btn_Draw1 = button("btn_Seq1", "Txt_Bingo_Draw_1", &UIListItem_EventPackage_Type112::OnClick_Draw1, 10);
-    p->btn_Draw2 = button("btn_Seq2", "Txt_Bingo_Draw_2", &UIListItem_EventPackage_Type112::OnClick_Draw2, -50);
+    // A draw's price row at the button's right: the currency's icon, its price and the "X" cost.
+    using Label = engine::Ref<engine::ui::UILabel>;
+    using Icon = engine::Ref<engine::ui::UISprite>;
+    auto draw = [&](const char* name, const char* key, void (UIListItem_EventPackage_Type112::*click)(), float y, Icon& icon,
+                    Label& price, Label& expense) {
+        GameObject* b = button(name, key, click, y);
+        icon = Build::At(Build::Sprite(b, "spr_CurrencyGoodsIcon", "Icon_EventCoin", 22, 22, 5), {108, 8, 0});
+        price = Build::At(Build::Label(b, "label_CurrencyCount", "", 14), {140, 8, 0});
+        expense = Build::At(Build::Label(b, "label_ExpenceCount", "", 14), {124, -13, 0});
+        return b;
+    };
+    using P = UIListItem_EventPackage_Type112;
+    p->btn_Seq1 = draw("btn_Seq1", "Txt_Bingo_Draw_1", &P::OnClick_Seq1, 10, p->spr_Seq1CurrencyGoodsIcon, p->label_Seq1CurrencyCount,
+                       p->label_Seq1ExpenceCount);
+    p->btn_Seq1Dis = Hidden(draw("btn_Seq1Dis", "Txt_Bingo_Draw_1", &P::OnClick_Seq1Dis, 10, p->spr_Seq1CurrencyDisGoodsIcon,
+                                 p->label_Seq1CurrencyCountDis, p->label_Seq1ExpenceCountDis));
+    p->btn_Seq2 = draw("btn_Seq2", "Txt_Bingo_Draw_2", &P::OnClick_Seq2, -50, p->spr_Seq2CurrencyGoodsIcon, p->label_Seq2CurrencyCount,
+                       p->label_Seq2ExpenceCount);
+    p->btn_Seq2Dis = Hidden(draw("btn_Seq2Dis", "Txt_Bingo_Draw_2", &P::OnClick_Seq2Dis, -50, p->spr_Seq2CurrencyDisGoodsIcon,
+                                 p->label_Seq2CurrencyCountDis, p->label_Seq2ExpenceCountDis));
+    for (GameObject* dis : {p->btn_Seq1Dis.get(), p->btn_Seq2Dis.get()})
+        if (auto* bg = dis->GetComponent<engine::ui::UISprite>()) bg->set_color(engine::Color(0.5f, 0.5f, 0.5f, 1.0f));
+    // The board-complete mark over the card.
+    p->obj_CompleteBingo = Hidden(Build::At(Build::Sprite(board, "obj_CompleteBingo", "Img_Bingo_Complete", 240, 60, 12), {0, 0, 0})
+                                      ->gameObject());
+    Build::Label(p->obj_CompleteBingo.get(), "label_Complete", qoLocalization::Get("Txt_Completed_Bingo"), 22);
     p->btn_Gauge = button("btn_Gauge", "Txt_Receive", &UIListItem_EventPackage_Type112::OnClick_Gauge, -110);
     p->btn_NextStage = Hidden(button("btn_NextStage", "Txt_Next_Stage", &UIListItem_EventPackage_Type112::OnClick_NextStage, -170));
     p->btn_NextStageDis = button("btn_NextStageDis", "Txt_Next_Stage", &UIListItem_EventPackage_Type112::OnClick_NextStageDis, -170);
@@ -594,8 +620,12 @@ void UIListItem_EventPackage_Type112::CellFx::PlayEffect() const {
     Show(gGetEffect, true);
 }
 
-bool UIListItem_EventPackage_Type112::CanDraw(int64_t coins, int32_t cost, int32_t closedCells) {
-    return closedCells > 0 && coins >= cost;
+std::string UIListItem_EventPackage_Type112::DrawRefusal(int32_t seq, int32_t closedCells, int64_t coins, int32_t price1,
+                                                         int32_t price2) {
+    if (closedCells == 0) return "Txt_Completed_Bingo";
+    if (seq == 2 && closedCells < price2) return "Txt_Sys_Bingo_Four_Error";
+    if (coins < (seq == 2 ? price2 : price1)) return "Txt_Sys_Bingo_Ball_Error";
+    return {};
 }
 
 int32_t UIListItem_EventPackage_Type112::ClaimableGaugeStep(const std::vector<int32_t>& quantities, int32_t gauge,
@@ -635,6 +665,7 @@ void UIListItem_EventPackage_Type112::InitBingoEvents(const SocketJSONObject::Pt
     coins_ = card.ecInfoList.empty() || !card.ecInfoList.front()
                  ? 0
                  : static_cast<int64_t>(card.ecInfoList.front()->freeAmount) + card.ecInfoList.front()->paidAmount;
+    InitEventCurrencyInfoSetting();
     Redraw();
     for (size_t i = 0; i < cellFx.size(); ++i) cellFx[i].Setup(i < open_.size() && open_[i]);
     for (size_t i = 0; i < lineFx.size(); ++i)
@@ -701,8 +732,36 @@ void UIListItem_EventPackage_Type112::SetNextButtonState() {
     if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetEventReddot();
 }
 
-void UIListItem_EventPackage_Type112::Redraw() {
+void UIListItem_EventPackage_Type112::InitEventCurrencyInfoSetting() {
+    const auto currencies = CollectExchangeDataBase::HasInstance() ? CollectExchangeDataBase::I().GetEventCurrency(seasonId)
+                                                                   : std::vector<EventCurrencyData>{};
+    if (currencies.empty()) return;  // the template's icon stays
+    const std::string sprite = UnitFormulas::GetItemSprite(EUtil::ItemType::Currency, currencies.front().value);
+    for (const auto& icon : {spr_Seq1CurrencyGoodsIcon, spr_Seq1CurrencyDisGoodsIcon, spr_Seq2CurrencyGoodsIcon,
+                             spr_Seq2CurrencyDisGoodsIcon})
+        if (icon) icon->set_spriteName(sprite);
+}
+
+void UIListItem_EventPackage_Type112::SetCurrencyAndSeqBtnState() {
     MiniGameKit::SetCoinLabel(uGoodsCnt.get(), coins_);
+    const int32_t closed = kCells - OpenCells();
+    const int32_t price1 = BingoDatabase::I().GetBingoCostData(seasonId, 1).costExpense;
+    const int32_t price2 = BingoDatabase::I().GetBingoCostData(seasonId, 2).costExpense;
+    for (const auto& l : {label_Seq1CurrencyCount, label_Seq1CurrencyCountDis}) SetText(l, CFunc::T(price1, true));
+    for (const auto& l : {label_Seq1ExpenceCount, label_Seq1ExpenceCountDis}) SetText(l, "X" + CFunc::T(price1, true));
+    for (const auto& l : {label_Seq2CurrencyCount, label_Seq2CurrencyCountDis}) SetText(l, CFunc::T(price2, true));
+    for (const auto& l : {label_Seq2ExpenceCount, label_Seq2ExpenceCountDis}) SetText(l, "X" + CFunc::T(price2, true));
+    const bool seq1 = DrawRefusal(1, closed, coins_, price1, price2).empty();
+    const bool seq2 = DrawRefusal(2, closed, coins_, price1, price2).empty();
+    Show(btn_Seq1, seq1);
+    Show(btn_Seq1Dis, !seq1);
+    Show(btn_Seq2, seq2);
+    Show(btn_Seq2Dis, !seq2);
+    Show(obj_CompleteBingo, closed == 0);
+}
+
+void UIListItem_EventPackage_Type112::Redraw() {
+    SetCurrencyAndSeqBtnState();
     SetText(uStage, qoLocalization::Format("Txt_Bingo_Stage", stageId_));
     for (size_t i = 0; i < cells.size() && i < open_.size(); ++i) SetText(cells[i], open_[i] ? "O" : std::to_string(i + 1));
     SetText(uLines, qoLocalization::Format("Txt_Bingo_Lines", static_cast<int32_t>(lines_.size())));
@@ -793,21 +852,31 @@ void UIListItem_EventPackage_Type112::OnClick_BingoRewardInfo() {
 
 void UIListItem_EventPackage_Type112::Draw(int32_t seq) {
     if (!loaded_ || !CheckDate()) return;
-    const int32_t closed = kCells - OpenCells();
-    const int32_t price = BingoDatabase::I().GetBingoCostData(seasonId, seq).costExpense;
-    const int32_t price2 = BingoDatabase::I().GetBingoCostData(seasonId, 2).costExpense;
-    if (closed == 0) return WheelToast("Txt_Completed_Bingo");
-    if (seq == 2 && closed < price2) return WheelToast("Txt_Sys_Bingo_Four_Error");
-    if (!CanDraw(coins_, price, closed)) return WheelToast("Txt_Sys_Bingo_Ball_Error");
+    const std::string refusal = DrawRefusal(seq, kCells - OpenCells(), coins_, BingoDatabase::I().GetBingoCostData(seasonId, 1).costExpense,
+                                            BingoDatabase::I().GetBingoCostData(seasonId, 2).costExpense);
+    if (!refusal.empty()) return WheelToast(refusal.c_str());
     if (CFunc::GoTo_InventoryCheck()) return;
     if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendBingoOpenAuto(*m, seasonId, seq);
 }
 
-void UIListItem_EventPackage_Type112::OnClick_Draw1() {
+// A disabled draw says why; should the card allow it after all, it is still not sent from here.
+void UIListItem_EventPackage_Type112::DrawDis(int32_t seq) {
+    const std::string refusal = DrawRefusal(seq, kCells - OpenCells(), coins_, BingoDatabase::I().GetBingoCostData(seasonId, 1).costExpense,
+                                            BingoDatabase::I().GetBingoCostData(seasonId, 2).costExpense);
+    WheelToast(refusal.empty() ? "Txt_Sys_Bingo_Ball_Error" : refusal.c_str());
+}
+
+void UIListItem_EventPackage_Type112::OnClick_Seq1() {
     Draw(1);
 }
-void UIListItem_EventPackage_Type112::OnClick_Draw2() {
+void UIListItem_EventPackage_Type112::OnClick_Seq1Dis() {
+    DrawDis(1);
+}
+void UIListItem_EventPackage_Type112::OnClick_Seq2() {
     Draw(2);
+}
+void UIListItem_EventPackage_Type112::OnClick_Seq2Dis() {
+    DrawDis(2);
 }
 
 void UIListItem_EventPackage_Type112::OnClick_NextStage() {
