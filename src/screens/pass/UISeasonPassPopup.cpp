@@ -7,6 +7,7 @@
 #include "core/enums/ItemEnums.h"
 #include "core/enums/UiEnums.h"
 #include "data/ConfigDataBase.h"
+#include "data/ItemTables.h"
 #include "data/ShopDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -20,10 +21,12 @@
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/pve/UIDispatch.h"
+#include "screens/shop/normal/UIGoodsInfoPopup.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
 #include "screens/shop/purchase/ConditionOffers.h"
 #include "screens/shop/purchase/InappPurchase.h"
 #include "state/PassAttendanceRecords.h"
+#include "state/ItemInfo.h"
 #include "state/RPro.h"
 #include "state/StateServices.h"
 #include "state/UnitFormulas.h"
@@ -50,6 +53,7 @@ constexpr int32_t kPassRowWidth = 860;
 constexpr int32_t kBattlePassSlot = 1, kRoyalPassSlot = 2;
 constexpr int32_t kPassShopGroup = 9;
 constexpr int32_t kSeasonPassTarget = 18;  // the acquisition target of the season pass
+constexpr int32_t kGemCurrency = 2;
 
 qoDB::SeasonPass* SeasonPassRecord() {
     qoTables* t = RPro::LT();
@@ -85,8 +89,18 @@ void BuildSeasonPassRow(GameObject& root) {
     GameObject* down = cell("downItem", 140, &UIListItem_PassItem_001::SelectItem_OnClick_Down, row->downLabel, row->downNotice,
                             row->downAlready, row->downItem);
     row->gLock_Cash = Hidden(Build::At(Build::Sprite(down, "gLock_Cash", "Icon_Lock", 30, 30, 6), {-110, 0, 0})->gameObject());
-    row->gMiddleItem = Hidden(Build::At(Build::Child(root, "gMiddleItem")->transform(), {360, 0, 0})->gameObject());
-    row->middleCount = Build::Label(row->gMiddleItem.get(), "middleCount", "", 14);
+    // The level price: a tap names the gems it costs.
+    row->gMiddleItem = Hidden(Build::At(Build::Button(root, "gMiddleItem", "", row, &UIListItem_PassItem_001::OnClick_NextGem, 90, 40, 3),
+                                        {360, 0, 0})
+                                  ->gameObject());
+    row->middleItemIcon = Build::At(Build::Sprite(row->gMiddleItem.get(), "middleItemIcon",
+                                                  UnitFormulas::GetItemSprite(EUtil::ItemType::Currency, kGemCurrency), 24, 24, 4),
+                                    {-22, 0, 0});
+    row->middleCount = Build::At(Build::Label(row->gMiddleItem.get(), "middleCount", "", 14), {14, 0, 0});
+    row->btn_Box = Hidden(Build::At(Build::Button(root, "btn_Box", "", row, &UIListItem_PassItem_001::SelectItem_OnClickBox, 44, 44, 3),
+                                    {-310, 0, 0})
+                              ->gameObject());
+    Build::Sprite(row->btn_Box.get(), "uBoxIcon", "Icon_PassBox", 36, 36, 4);
 }
 
 void BuildSeasonPass(GameObject& root) {
@@ -121,6 +135,7 @@ void BuildSeasonPass(GameObject& root) {
                                 {200, top - 20, 0})->gameObject();
     p->uBoxCnt = Build::Label(box, "uBoxCnt", "", 14);
     p->gBoxNotice = Hidden(Build::At(Build::Sprite(box, "gBoxNotice", "Icon_Reddot", 16, 16, 5), {30, 20, 0})->gameObject());
+    Build::At(Build::Button(root, "btn_BoxInfo", "?", p, &UISeasonPassPopup::OnClick_BoxInfo, 36, 36, 3), {258, top - 20, 0});
     // The highlighted rewards: a column of slots under the tabs, each with its glow.
     for (int32_t i = 0; i < UISeasonPassPopup::kRewardSlots; ++i) {
         const engine::Vector3 at{-500, top - 200 - 90.0f * static_cast<float>(i), 0};
@@ -425,12 +440,28 @@ void UISeasonPassPopup::OnClick_AllGet() {
 void UISeasonPassPopup::OnClick_BoxGet() {
     if (CFunc::GoTo_InventoryCheck()) return;
     const auto h = HeaderOf(static_cast<int32_t>(bType));
+    if (!h) return;
+    // No box waiting: the button says what one holds.
+    if (h->boxes <= 0) return OnClick_BoxInfo();
     SocketManager* socket = LobbyNavigation::Socket();
-    if (!h || h->boxes <= 0 || !socket) return;
+    if (!socket) return;
     if (bType == SPT::battlePass)
         PassRequests::SendBattleBoxAll(*socket);
     else
         PassRequests::SendRoyalBoxAll(*socket);
+}
+
+void UISeasonPassPopup::OnClick_BoxInfo() {
+    const SeasonPassDataBase* db = SeasonPassTables();
+    if (!db || (bType != SPT::battlePass && bType != SPT::royalPass) || !ItemDataBase::HasInstance()) return;
+    const int32_t type = static_cast<int32_t>(bType);
+    const int32_t group = db->GetSeasonBoxRewardID(type, 0);
+    const auto rows = group > 0 ? ItemDataBase::I().GetItemData(group) : std::vector<ItemData>{};
+    if (rows.empty()) return;
+    const std::string text = qoLocalization::FormatOrText(
+        qoLocalization::Get(bType == SPT::battlePass ? "Txt_battlePassBounus_Desc" : "Txt_royalPassBounus_Desc"),
+        CFunc::T(db->GetSeasonLastGoldPoint(type), true), CFunc::T(rows.front().freeAmount, true));
+    UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::YES, text, EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
 }
 
 void UISeasonPassPopup::OnClick_OneLevelup() {
@@ -500,6 +531,7 @@ void UIListItem_PassItem_001::Initialize(const SeasonPassLevelGroupData& row, in
     PassLevelData = row;
     SetText(uLevel.get(), std::to_string(nLevel));
     SetText(middleCount.get(), CFunc::T(row.nextLevel, true));
+    Show(btn_Box.get(), nLevel == LastIndex);
     SetText(topLabel.get(), UIListItem_PassItem::RewardText(row.freeRewardId));
     SetText(downLabel.get(), UIListItem_PassItem::RewardText(row.paidRewardId));
     if (topItem.get()) topItem->InitGroup(row.freeRewardId);
@@ -556,6 +588,46 @@ void UIListItem_PassItem_001::SelectItem_OnClick_Down() {
         PassRequests::SendBattleReward(*socket, nLevel, 1);
     else
         PassRequests::SendRoyalReward(*socket, nLevel, 1);
+}
+
+int32_t UIListItem_PassItem_001::NextBoxLevel(const qoDB::SeasonPass& pass, int32_t passType, int32_t maxLv, int32_t reached) {
+    for (int32_t level = maxLv + 1; level <= reached; ++level) {
+        const auto record = pass.isRewardAddCheck(level);
+        if (!record || (passType == 0 ? record->battleFree : record->royalFree) == 0) return level;
+    }
+    return -1;
+}
+
+void UIListItem_PassItem_001::SelectItem_OnClickBox() {
+    const qoDB::SeasonPass* s = SeasonPassRecord();
+    const SeasonPassDataBase* db = SeasonPassTables();
+    const int32_t type = PassLevelData.passType;
+    if (!s || !db || (type != 0 && type != 1)) return;
+    const auto season = db->GetSeasonPassData(s->season);
+    if (!season) return;
+    if (UISeasonPassPopup::GetActive())
+        if (UISeasonPassPopup* p = UISeasonPassPopup::GetInst()) p->selectItem = engine::Ref<UIListItem_PassItem_001>(this);
+    // The first box from the one right after the last regular level: the header's box button
+    // offers that one already, so the row claims it too.
+    const int32_t level = NextBoxLevel(*s, type, season->maxLv, db->GetSeasonLevel(type, SeasonTrackPoints(*s, type)));
+    Debug::Log(std::string(type == 0 ? "SelectItem_OnClickBox BattlePass Box level : " : "SelectItem_OnClickBox RoyalPass Box level : ") +
+                   std::to_string(level),
+               DLogType::Log);
+    if (level < 0 || CFunc::GoTo_InventoryCheck()) return;
+    SocketManager* socket = LobbyNavigation::Socket();
+    if (!socket) return;
+    if (type == 0)
+        PassRequests::SendBattleReward(*socket, level, 0);
+    else
+        PassRequests::SendRoyalReward(*socket, level, 0);
+}
+
+void UIListItem_PassItem_001::OnClick_NextGem() {
+    auto gem = std::make_shared<qoDB::ItemInfo>();
+    gem->ItemType = EUtil::ItemType::Currency;
+    gem->ItemID = kGemCurrency;
+    gem->FreeAmount = PassLevelData.nextLevel;
+    UIGoodsInfoPopup::Open(gem);
 }
 
 // ---- the purchase notice ------------------------------------------------------------------------------------

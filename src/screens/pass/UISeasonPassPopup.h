@@ -21,6 +21,10 @@
 #include "screens/pass/PassRewardCell.h"
 #include "ui/framework/UIPopupBase.h"
 
+namespace qoDB {
+class SeasonPass;
+}
+
 // Where a reward cell stands: the level is still ahead, it can be claimed, or it was received.
 enum class PassRewardState : int32_t { Disable = 0, Enable = 1, AlreadyReward = 2 };
 
@@ -30,12 +34,24 @@ public:
 
     engine::Ref<engine::ui::UILabel> uLevel, topLabel, downLabel, middleCount;
     engine::Ref<engine::GameObject> gProgress, topNotice, topAlready, downNotice, downAlready, gLock_Cash, gMiddleItem;
+    engine::Ref<engine::ui::UISprite> middleItemIcon;  // the gem of the level price
+    // The bonus box of the track, on the row of its last regular level: the track goes on in
+    // boxes past it.
+    engine::Ref<engine::GameObject> btn_Box;
     engine::Ref<UIListItem_PassItem> topItem, downItem;  // the free and the paid reward
 
     void Initialize(const SeasonPassLevelGroupData& row, int32_t index, int32_t lastLevel);
     void ResetData() { Initialize(PassLevelData, nUIIndex, LastIndex); }
     void SelectItem_OnClick_Top();
     void SelectItem_OnClick_Down();
+    // Claims the lowest bonus level above the last regular one, up to the track's level, whose
+    // box was not received; nothing when every box reached was.
+    void SelectItem_OnClickBox();
+    // The gem price of one level, in the goods information.
+    void OnClick_NextGem();
+    // The bonus level the box button claims: the first level from maxLv + 1 to reached without a
+    // received box on the track, -1 when none.
+    static int32_t NextBoxLevel(const qoDB::SeasonPass& pass, int32_t passType, int32_t maxLv, int32_t reached);
 
     int32_t nLevel = -1, nUIIndex = -1, LastIndex = -1;
     PassRewardState topState = PassRewardState::Disable, downState = PassRewardState::Disable;
@@ -95,6 +111,8 @@ public:
     void OnClick_Toggle(engine::GameObject* toggle);
     void OnClick_AllGet();
     void OnClick_BoxGet();
+    // What one bonus box holds: the box points and the first reward of the box's group.
+    void OnClick_BoxInfo();
     void OnClick_OneLevelup();
     void OnClick_DisOneLevelup();
     void OnClick_Buy();

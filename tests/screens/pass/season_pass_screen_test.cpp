@@ -12,6 +12,12 @@
 
 #include "../lobby/LobbyTestSupport.h"
 #include "data/CollectionDataBase.h"
+#include "data/ConfigDataBase.h"
+#include "data/qoLocalization.h"
+#include "core/CFunc.h"
+#include "net/SocketManager.h"
+#include "screens/shop/normal/UIGoodsInfoPopup.h"
+#include "ui/framework/UICommonPopup.h"
 #include "data/SeasonPassDataBase.h"
 #include "screens/collection/UICollectionPopup.h"
 #include "screens/pass/PassRewardCell.h"
@@ -107,6 +113,108 @@ TEST_F(SeasonPassScreenTest, TheHeaderCountsLevelsThenBonusBoxesPastTheLastLevel
     // A season the table does not hold shows nothing rather than a made-up level.
     t->seasonPass->season = 99;
     EXPECT_FALSE(UISeasonPassPopup::HeaderOf(0));
+}
+
+// The row's box button claims the lowest bonus level above the last regular one (3) whose box
+// was not received, up to the track's level, never a later one, and nothing once every box
+// reached was received; the first box counts from the level right after the last regular one.
+TEST_F(SeasonPassScreenTest, TheRowsBoxButtonClaimsTheLowestBoxNotReceived) {
+    const struct {
+        int32_t points;
+        std::vector<int32_t> taken;
+        int32_t claimed;  // -1: nothing sent
+    } cases[] = {
+        {450, {}, 4}, {450, {4}, 5}, {450, {5}, 4}, {450, {4, 5}, -1},
+        {300, {}, 4},   // the first box: level 4 reached
+        {299, {}, -1},  // no box reached yet
+    };
+    for (const auto& c : cases) {
+        t->seasonPass->battlePoint = c.points;
+        t->seasonPass->receiveRewards->clear();
+        for (int32_t level : c.taken) BoxTaken(level);
+        EXPECT_EQ(UIListItem_PassItem_001::NextBoxLevel(*t->seasonPass, 0, 3,
+                                                        SeasonPassDataBase::I().GetSeasonLevel(0, c.points)),
+                  c.claimed)
+            << c.points << " points, " << c.taken.size() << " taken";
+    }
+    // A royal box received says nothing of the battle track's box of that level.
+    auto royal = std::make_shared<qoDB::UserSeasonPassRewards>();
+    royal->level = 4;
+    royal->royalFree = 1;
+    t->seasonPass->receiveRewards->clear();
+    t->seasonPass->receiveRewards->push_back(royal);
+    EXPECT_EQ(UIListItem_PassItem_001::NextBoxLevel(*t->seasonPass, 0, 3, 5), 4);
+    EXPECT_EQ(UIListItem_PassItem_001::NextBoxLevel(*t->seasonPass, 1, 3, 5), 5);
+}
+
+// On the open screen: the box button sits on the last regular level's row and sends the claim
+// of its box, which the reply marks; the level price names its gems; the header's box button with
+// no box waiting, and its information button, show what a box holds.
+TEST_F(SeasonPassScreenTest, TheBoxesAndTheLevelPriceAnswerTheirTaps) {
+    auto* socket = managers->AddComponent<SocketManager>();
+    t->Userinfo->InventoryCount = 100;
+    ItemDataBase::I().InitDataTable(Table("rewardPreview"));
+    ConfigDataBase::ResetInstanceForTests();
+    ConfigDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"configClient": [{"config": "BATTLE_PASS_BOUNUS_MIN_EXP", "value": 100}]})"));
+    TextStore::ResetForTests();
+    TextStore::SetBuiltInLoader([] {
+        const std::vector<std::string> line(TextStore::TableLanguages().size(), "{0}|{1}");
+        return TextStore::BuiltInTexts{TextStore::TableLanguages(), {{"Txt_battlePassBounus_Desc", line}}};
+    });
+    struct Reset {
+        ~Reset() { TextStore::ResetForTests(); }
+    } reset;
+    t->seasonPass->battlePaid = 1;
+    t->seasonPass->battlePoint = 450;  // level 5: boxes 4 and 5 reached
+    BoxTaken(4);
+    UISeasonPassPopup::SetActive(true, SPT::battlePass);
+    Frame();
+    Frame();
+    UISeasonPassPopup* p = UISeasonPassPopup::GetInst();
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->Rows().size(), 3u);
+    for (size_t i = 0; i < 2; ++i) EXPECT_FALSE(p->Rows()[i]->btn_Box->activeSelf()) << i;
+    UIListItem_PassItem_001* last = p->Rows()[2].get();
+    ASSERT_TRUE(last->btn_Box->activeSelf());
+    last->SelectItem_OnClickBox();
+    ASSERT_FALSE(socket->savedEmits.empty());
+    EXPECT_EQ(socket->savedEmits.back().ev, "seasonPass:battleReward");
+    EXPECT_EQ(socket->savedEmits.back().data->ToString(), R"({"level":5,"paidType":0})");
+    EXPECT_EQ(p->selectItem.get(), last);
+    EXPECT_TRUE(Logged(engine::LogType::Log, "SelectItem_OnClickBox BattlePass Box level : 5"));
+    BoxTaken(5);  // as the reply marks it
+    const size_t sent = socket->savedEmits.size();
+    last->SelectItem_OnClickBox();
+    EXPECT_EQ(socket->savedEmits.size(), sent) << "every box reached is received";
+    EXPECT_TRUE(Logged(engine::LogType::Log, "SelectItem_OnClickBox BattlePass Box level : -1"));
+
+    // The level price of the current regular level names its gems.
+    p->Rows()[1]->OnClick_NextGem();
+    Frame();
+    ASSERT_TRUE(UIGoodsInfoPopup::GetActive());
+    UIGoodsInfoPopup::SetActive(false);
+    Frame();
+
+    // No box waiting: the header's box button shows what a box holds, as its information button
+    // does: the box points and the first reward's free amount of the group of the first row whose
+    // minExp is the configured 100 (the fixture's level 2, group 7002: one preview item).
+    p->SetType();
+    p->OnClick_BoxGet();
+    EXPECT_EQ(socket->savedEmits.size(), sent) << "no box-all without a box waiting";
+    ASSERT_TRUE(UICommonPopup::GetActive());
+    const auto rows = ItemDataBase::I().GetItemData(7002);
+    ASSERT_FALSE(rows.empty());
+    const std::string shown = UICommonPopup::GetInst()->popupDesc;  // in the box's text colour
+    EXPECT_NE(shown.find("]100|" + CFunc::T(rows.front().freeAmount, true) + "["), std::string::npos) << shown;
+    UICommonPopup::SetActive(false);
+    Frame();
+    p->OnClick_BoxInfo();
+    EXPECT_TRUE(UICommonPopup::GetActive());
+    UICommonPopup::SetActive(false);
+    UISeasonPassPopup::SetActive(false, SPT::battlePass);
+    Frame();
+    ConfigDataBase::ResetInstanceForTests();
 }
 
 TEST_F(SeasonPassScreenTest, ACellIsClaimableFromItsLevelOnUntilItsFlagIsSet) {
