@@ -171,6 +171,35 @@ TEST_F(PassPeerTest, APaidCollectionAfterTheFreeOneMarksTheSameEntry) {
     EXPECT_EQ(e->royalFree, 0);
 }
 
+// Past the last regular level (3) the track goes on in boxes of 100 points from 200: at 450
+// points boxes 4 and 5 are reached. A box is claimed once, free only, and one not reached is
+// refused; the reply marks the box's level, which the box-all then leaves out.
+TEST_F(PassPeerTest, ABonusBoxIsClaimedOnceFreeOnlyAndOnlyOnceReached) {
+    Switch points("TOV_SEASON_BATTLE_POINT", "450");
+    t->seasonPass->battlePoint = 450;
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    SendBattleReward(*manager, 5, 0);
+    ASSERT_TRUE(Answered(1));
+    ASSERT_EQ(Reported("refused"), 0);
+    auto box = t->seasonPass->isRewardAddCheck(5);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->battleFree, 1);
+    EXPECT_EQ(box->battlePaid, 0);
+    SendBattleReward(*manager, 5, 0);  // again
+    SendBattleReward(*manager, 6, 0);  // 500 points would reach it
+    SendBattleReward(*manager, 4, 1);  // a box has no paid reward
+    ASSERT_TRUE(PumpUntil([&] { return Reported("refused") == 3; }));
+    std::vector<std::string> why;
+    for (const auto& e : servers->Events())
+        if (e.ev == "refused") why.push_back(e.Text("why"));
+    EXPECT_EQ(why, (std::vector<std::string>{"level 5 is collected", "box 6 is not reached", "box 4 has no paid reward"}));
+    EXPECT_FALSE(t->seasonPass->isRewardAddCheck(6));
+    EXPECT_FALSE(t->seasonPass->isRewardAddCheck(4));
+    SendBattleBoxAll(*manager);
+    ASSERT_TRUE(PumpUntil([&] { return t->seasonPass->isRewardAddCheck(4) != nullptr; }));
+    EXPECT_EQ(t->seasonPass->isRewardAddCheck(4)->battleFree, 1);
+}
+
 }  // namespace
 
 }  // namespace pass_peer_test

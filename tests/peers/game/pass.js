@@ -1,14 +1,18 @@
 // Season and level pass answers of the game server: track point purchases, the collections of a
 // season pass level, all levels and all boxes of a track, and of one or all level pass steps.
 //
-// The player at the start of a run: season 3, battle track bought with 120 points, royal track
-// not bought with 0 points, 500 free gems; level pass 0 bought, steps 11 and 12 collectable, level
-// pass 1 not bought. A track point costs 100 gems and gives 10 points; every collection pays 50
-// gold. The state lives for the run.
+// The player at the start of a run: season 3, battle track bought with 120 points
+// (TOV_SEASON_BATTLE_POINT=N another count), royal track not bought with 0 points, 500 free gems;
+// level pass 0 bought, steps 11 and 12 collectable, level pass 1 not bought. A track point costs
+// 100 gems and gives 10 points; every collection pays 50 gold. The state lives for the run.
 //
 // Strict as the server is: a request whose members are missing, out of order or of the wrong type
 // is refused with res 1; a paid reward of a track or pass not bought, a level beyond the track's
-// points (10 a level), a step collected twice or too few gems with res 2.
+// points (10 a level), a step collected twice or too few gems with res 2. A level past the
+// season's last regular level (the season table, tests/peers/fixtures/tables/seasonPass.json) is a
+// bonus box: free only, reached once the points pass the last regular level's minimum by one
+// box's points (the next row's minExp) for every box up to it, and collected once; the box-all
+// collects every box reached and not yet collected.
 //
 // Switches (environment): TOV_SEASON_CHANGE=1 follows every battle track collection with the
 // season's end ("seasonPass:refreshNfy" with season 4); TOV_LEVELPASS_OTHER_TYPE=1 answers a
@@ -19,6 +23,23 @@
 
 const { isInt, keysAre } = require('./checks');
 
+let seasonTable = null;
+// The season's last regular level, its minimum points and one box's points on a track (0 battle,
+// 1 royal); null when the table has no such season.
+function boxRule(seasonId, passType) {
+    if (!seasonTable) {
+        const file = require('path').join(__dirname, '..', 'fixtures', 'tables', 'seasonPass.json');
+        seasonTable = JSON.parse(require('fs').readFileSync(file, 'utf8'));
+    }
+    const row = (seasonTable.pass || []).find((r) => r.id === seasonId);
+    if (!row) return null;
+    const level = (id) => (seasonTable.passLevelGroup || []).find(
+        (r) => r.passLevelGroup === row.passLevelGroup && r.passType === passType && r.id === id);
+    const last = level(row.maxLv), box = level(row.maxLv + 1);
+    if (!last || !box || box.minExp < 1) return null;
+    return {maxLv: row.maxLv, lastMin: last.minExp, box: box.minExp};
+}
+
 const refuse = (ctx, name, why, res) => {
     ctx.report({ev: 'refused', name, why});
     return {res, data: {}};
@@ -26,8 +47,8 @@ const refuse = (ctx, name, why, res) => {
 const gold = () => ({items: [{type: 1, itemId: 1, freeAmount: 50, paidAmount: 0}], costumes: []});
 const goldRewards = () => [{id: 1, itemId: 1, itemType: 1, freeAmount: 50, paidAmount: 0, groupId: 0, isHotevent: false}];
 
-const season = {season: 3, battle: {paid: 1, point: 120, taken: new Set()}, royal: {paid: 0, point: 0, taken: new Set()},
-                gems: 500};
+const season = {season: 3, battle: {paid: 1, point: Number(process.env.TOV_SEASON_BATTLE_POINT || 120), taken: new Set()},
+                royal: {paid: 0, point: 0, taken: new Set()}, gems: 500};
 const levelPasses = new Map([[0, {buy: 1, open: new Set([11, 12]), taken: new Map()}],
                              [1, {buy: 0, open: new Set([21]), taken: new Map()}],
                              // Pass 2's steps 1 and 2 are open at the fixture player's level 5; step 1's free
@@ -56,8 +77,14 @@ function buyPoint(track, event) {
 // Marks one level of a track; why not, or nothing.
 function take(track, level, paidType) {
     const t = season[track];
-    if (paidType === 1 && !t.paid) return `the ${track} track is not bought`;
-    if (level < 1 || level * 10 > t.point) return `level ${level} is not reached`;
+    const rule = boxRule(season.season, track === 'battle' ? 0 : 1);
+    if (rule && level > rule.maxLv) {
+        if (paidType !== 0) return `box ${level} has no paid reward`;
+        if (t.point < rule.lastMin + rule.box * (level - rule.maxLv)) return `box ${level} is not reached`;
+    } else {
+        if (paidType === 1 && !t.paid) return `the ${track} track is not bought`;
+        if (level < 1 || level * 10 > t.point) return `level ${level} is not reached`;
+    }
     const key = `${level}:${paidType}`;
     if (t.taken.has(key)) return `level ${level} is collected`;
     t.taken.add(key);
@@ -78,13 +105,21 @@ function reward(track, event) {
     };
 }
 
-function rewardAll(track, event) {
+// The collect-all takes the regular levels reached, the box-all the boxes reached.
+function rewardAll(track, event, boxes) {
     return (payload, ctx) => {
         if (!keysAre(payload, [])) return refuse(ctx, event, 'the request is not {}', 1);
         const levels = [];
-        for (let level = 1; level * 10 <= season[track].point; ++level)
-            for (const paidType of season[track].paid ? [0, 1] : [0])
-                if (!take(track, level, paidType)) levels.push({level, paidType});
+        const rule = boxRule(season.season, track === 'battle' ? 0 : 1);
+        const maxLv = rule ? rule.maxLv : Infinity;
+        if (boxes) {
+            for (let level = maxLv + 1; rule && season[track].point >= rule.lastMin + rule.box * (level - maxLv); ++level)
+                if (!take(track, level, 0)) levels.push({level, paidType: 0});
+        } else {
+            for (let level = 1; level <= maxLv && level * 10 <= season[track].point; ++level)
+                for (const paidType of season[track].paid ? [0, 1] : [0])
+                    if (!take(track, level, paidType)) levels.push({level, paidType});
+        }
         ctx.report({ev: 'passReward', name: event});
         return {res: 0, data: {season: season.season, levels, rewards: gold()}};
     };
@@ -130,10 +165,10 @@ module.exports = {
         'seasonPass:buyRoyalPoint': buyPoint('royal', 'seasonPass:buyRoyalPoint'),
         'seasonPass:battleReward': reward('battle', 'seasonPass:battleReward'),
         'seasonPass:royalReward': reward('royal', 'seasonPass:royalReward'),
-        'seasonPass:battleRewardAll': rewardAll('battle', 'seasonPass:battleRewardAll'),
-        'seasonPass:royalRewardAll': rewardAll('royal', 'seasonPass:royalRewardAll'),
-        'seasonPass:battleBoxAll': rewardAll('battle', 'seasonPass:battleBoxAll'),
-        'seasonPass:royalBoxAll': rewardAll('royal', 'seasonPass:royalBoxAll'),
+        'seasonPass:battleRewardAll': rewardAll('battle', 'seasonPass:battleRewardAll', false),
+        'seasonPass:royalRewardAll': rewardAll('royal', 'seasonPass:royalRewardAll', false),
+        'seasonPass:battleBoxAll': rewardAll('battle', 'seasonPass:battleBoxAll', true),
+        'seasonPass:royalBoxAll': rewardAll('royal', 'seasonPass:royalBoxAll', true),
         'levelPass:reward': levelPassReward,
         'levelPass:rewardAll': levelPassRewardAll,
     },
