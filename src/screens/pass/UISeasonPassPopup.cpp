@@ -135,7 +135,7 @@ void BuildSeasonPass(GameObject& root) {
                                 {200, top - 20, 0})->gameObject();
     p->uBoxCnt = Build::Label(box, "uBoxCnt", "", 14);
     p->gBoxNotice = Hidden(Build::At(Build::Sprite(box, "gBoxNotice", "Icon_Reddot", 16, 16, 5), {30, 20, 0})->gameObject());
-    Build::At(Build::Button(root, "btn_BoxInfo", "?", p, &UISeasonPassPopup::OnClick_BoxInfo, 36, 36, 3), {258, top - 20, 0});
+    Build::At(Build::Button(root, "btn_BoxInfo", "?", p, &UISeasonPassPopup::OnClick_BoxInfo, 36, 36, 3), {250, top - 58, 0});
     // The highlighted rewards: a column of slots under the tabs, each with its glow.
     for (int32_t i = 0; i < UISeasonPassPopup::kRewardSlots; ++i) {
         const engine::Vector3 at{-500, top - 200 - 90.0f * static_cast<float>(i), 0};
