@@ -100,6 +100,18 @@ protected:
         return out;
     }
     static bool Shown(const engine::Ref<engine::GameObject>& go) { return go.get() && go->activeSelf(); }
+    // The fixture's spell table with these growth rows (JSON objects, each followed by a comma)
+    // put before its own; false when the table has no growth rows to join.
+    static bool LoadSkillsWithUpgrades(const std::string& rows) {
+        std::ifstream in(SourcePath(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "skill.json");
+        std::string doc((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string key = "\"skillUpgrade\": [";
+        const size_t at = doc.find(key);
+        if (at == std::string::npos) return false;
+        doc.insert(at + key.size(), rows);
+        SkillDataBase::I().InitDataTable(SocketJSONObject::Create(doc));
+        return true;
+    }
     // Runs a tutorial group of the given steps (JSON) and type; the controller goes after the test.
     Tutorial::TutorialGroup* RunTutorial(int32_t type, const std::string& steps) {
         auto* c = Tutorial::TutorialController::Inst();
@@ -931,18 +943,12 @@ TEST(SpellLevelHoldTest, AHoldSendsTheLevelsUpToTheStepLimitOrTheLastAffordableO
 // Held on the collection's level-up pane with gold for two levels: the first repeat previews one
 // level, the second turns the button off and sends both at once; the hold's repeats stop there.
 TEST_F(AltarScreensTest, TheLevelUpHoldStopsOnTheLastLevelThePlayerCanPayFor) {
-    std::ifstream in(SourcePath(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "skill.json");
-    std::string doc((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::string key = "\"skillUpgrade\": [";
-    const size_t at = doc.find(key);
-    ASSERT_NE(at, std::string::npos);
     std::string rows;
     for (int32_t level = 5; level <= 9; ++level)
         rows += R"({"keyId":)" + std::to_string(20 + level) + R"(,"id":1,"type":1,"grade":)" + std::to_string(level) +
                 R"(,"nextGrade":)" + std::to_string(level + 1) +
                 R"(,"pieceNum":0,"rewardId":0,"upItemId":7100002,"upItemNum":0,"upItemId2":0,"upItemNum2":0,"gold":1000},)";
-    doc.insert(at + key.size(), rows);
-    SkillDataBase::I().InitDataTable(SocketJSONObject::Create(doc));
+    ASSERT_TRUE(LoadSkillsWithUpgrades(rows));
     t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 2500, 0);  // levels 6 and 7, not 8
 
     UISpellImprintingPopup::Open();
@@ -1039,14 +1045,8 @@ TEST_F(AltarScreensTest, TheSpellDetailBrowsesItsListAndOffersGrowthForTheOwnSpe
 
 TEST_F(AltarScreensTest, ALevelUpShortOfGoldAndMaterialSaysSo) {
     // The fixture's spell table with a level 5 step that costs gold and spell material.
-    std::ifstream in(SourcePath(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "skill.json");
-    std::string doc((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::string key = "\"skillUpgrade\": [";
-    const size_t at = doc.find(key);
-    ASSERT_NE(at, std::string::npos);
-    doc.insert(at + key.size(), R"({"keyId":9,"id":1,"type":1,"grade":5,"nextGrade":6,"pieceNum":0,"rewardId":0,)"
-                                R"("upItemId":7100002,"upItemNum":3,"upItemId2":0,"upItemNum2":0,"gold":1000},)");
-    SkillDataBase::I().InitDataTable(SocketJSONObject::Create(doc));
+    ASSERT_TRUE(LoadSkillsWithUpgrades(R"({"keyId":9,"id":1,"type":1,"grade":5,"nextGrade":6,"pieceNum":0,"rewardId":0,)"
+                                       R"("upItemId":7100002,"upItemNum":3,"upItemId2":0,"upItemNum2":0,"gold":1000},)"));
     SkillInfoSkillLevelupCom* com = SkillInfoSkillLevelupCom::BuildPane(*Made("Pane"));
     com->SetInfo(t->GetMySkill(301));
     com->OnClick_LevelUp();
