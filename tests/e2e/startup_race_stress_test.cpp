@@ -1,8 +1,10 @@
 // The start-up road many times over, several clients at once (each with its own servers and data
 // folder), so that the bundle download, the intro video and the title meet in every order a
-// loaded machine gives them. Each run must end in the lobby with no error logged: the title's
-// music is never asked of a bundle that is not stored yet. Long: label "stress", not in the normal
-// runs (ctest -L stress). TOV_STRESS_RUNS sets the number of runs (default 24).
+// loaded machine gives them; in three runs of four the servers hold the sound bundle back for a
+// while (0.7, 1.4 or 2.1 s), the longest so that the title asks for its music first. Each run must
+// end in the lobby with no error logged: the title's music is never loaded from a bundle that is
+// not stored yet, it starts once the bundle is. Long: label "stress", not in the normal runs
+// (ctest -L stress). TOV_STRESS_RUNS sets the number of runs (default 24).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -31,12 +33,15 @@ struct RoadRun {
     std::string failure;  // the servers did not start, or the client did not
 };
 
-RoadRun WalkTheStartUpRoad(const fs::path& data) {
+// The servers hold the sound bundle back for soundDelayMs (none at 0).
+RoadRun WalkTheStartUpRoad(const fs::path& data, int soundDelayMs) {
     RoadRun run;
     NodePeer::Options options;
     options.script = "local_servers.js";
     options.quietFrames = true;
     options.args = {"--max-seconds", "150"};
+    if (soundDelayMs > 0)
+        options.args.insert(options.args.end(), {"--slow-bundle", "sound", "--slow-bundle-ms", std::to_string(soundDelayMs)});
     NodePeer servers(TOV_PEERS_DIR, options);
     if (!servers.started()) {
         run.failure = servers.failure();
@@ -66,6 +71,10 @@ int Runs() {
     return n > 0 ? n : 24;
 }
 
+int DelayOf(int run) {
+    return run % 4 * 700;
+}
+
 bool Has(const std::string& output, const std::string& part) {
     return output.find(part) != std::string::npos;
 }
@@ -81,7 +90,7 @@ TEST(StartupRaceStressTest, TheStartUpRoadLogsNoErrorHoweverItsStepsMeet) {
             for (int i = next++; i < runs; i = next++) {
                 const fs::path data = fs::temp_directory_path() / ("tov-race-" + std::to_string(::getpid()) + "-" +
                                                                    std::to_string(w) + "-" + std::to_string(i));
-                results[static_cast<size_t>(i)] = WalkTheStartUpRoad(data);
+                results[static_cast<size_t>(i)] = WalkTheStartUpRoad(data, DelayOf(i));
             }
         });
     }
@@ -90,14 +99,19 @@ TEST(StartupRaceStressTest, TheStartUpRoadLogsNoErrorHoweverItsStepsMeet) {
     int musicWaited = 0;
     for (int i = 0; i < runs; ++i) {
         const RoadRun& r = results[static_cast<size_t>(i)];
-        SCOPED_TRACE("run " + std::to_string(i));
+        SCOPED_TRACE("run " + std::to_string(i) + ", the sound bundle held back " + std::to_string(DelayOf(i)) + " ms");
         ASSERT_TRUE(r.failure.empty()) << r.failure;
         EXPECT_EQ(r.exitCode, 0) << r.output;
         EXPECT_TRUE(Has(r.output, "script guest-login: reached the lobby")) << r.output;
         EXPECT_TRUE(Has(r.output, " 0 errors,")) << r.output;
         EXPECT_FALSE(Has(r.output, "LoadFromFile failed")) << r.output;
         EXPECT_TRUE(Has(r.output, "Play_Music : BGM_TITLE")) << r.output;
-        if (Has(r.output, "Play_Music : BGM_TITLE : its bundle is stored")) ++musicWaited;
+        const bool waited = Has(r.output, "Play_Music : BGM_TITLE : its bundle is stored");
+        // Held back that long, the bundle comes after the title asked for its music.
+        if (DelayOf(i) >= 2100) {
+            EXPECT_TRUE(waited) << r.output;
+        }
+        if (waited) ++musicWaited;
     }
     // How often the title came before its music's bundle (the order this test is here for).
     RecordProperty("title_music_waited_for_its_bundle", musicWaited);
