@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -62,6 +63,40 @@ bool PathWithin(const std::filesystem::path& path, const std::filesystem::path& 
     return folderEnd == folder.end();
 }
 
+// At most limit bytes of text, cut at a character's start, with "…" where it was cut.
+std::string Shortened(std::string_view text, size_t limit) {
+    if (text.size() <= limit) return std::string(text);
+    size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + "…";
+}
+
+// The system's limit of a path or a name (a pathconf name) on the file system of folder, or
+// fallback where it does not say.
+long SystemLimit(const std::filesystem::path& folder, int name, long fallback) {
+    errno = 0;
+    const long limit = ::pathconf(folder.c_str(), name);
+    return limit > 0 ? limit : fallback;
+}
+
+// Why the system would refuse path for its length, judged on the file system of existing (the
+// nearest part of the path that is there); empty when it would not.
+std::string LengthProblem(const std::filesystem::path& path, const std::filesystem::path& existing) {
+    const long nameMax = SystemLimit(existing, _PC_NAME_MAX, NAME_MAX);
+    for (const auto& part : path) {
+        const std::string name = part.string();
+        if (static_cast<long>(name.size()) > nameMax)
+            return "has a name of " + std::to_string(name.size()) + " characters ('" + Shortened(name, 40) +
+                   "'); the system allows " + std::to_string(nameMax);
+    }
+    // The limit counts the terminating zero.
+    const long pathMax = SystemLimit(existing, _PC_PATH_MAX, PATH_MAX) - 1;
+    if (static_cast<long>(path.native().size()) > pathMax)
+        return "is " + std::to_string(path.native().size()) + " characters long; the system allows " +
+               std::to_string(pathMax) + " for a path";
+    return {};
+}
+
 // Why text cannot be a folder the client writes its files into; empty when it can. Nothing is
 // made here (a refused command line leaves no trace): a missing folder is judged by the nearest
 // part of its path that exists, which the client makes it below on its first write.
@@ -78,6 +113,7 @@ std::string FolderProblem(const std::string& text) {
         }
         existing = parent;
     }
+    if (std::string why = LengthProblem(path, existing); !why.empty()) return why;
     const bool missing = existing != path;
     if (!fs::is_directory(fs::status(existing, ec)))
         return missing ? "lies below a file (" + existing.string() + ")" : "names a file, not a folder";
@@ -112,7 +148,8 @@ ClientOptions ClientOptions::Parse(const std::vector<std::string>& args, std::ve
             return;
         }
         if (std::string why = FolderProblem(*v); !why.empty()) {
-            problems.push_back(name + " '" + *v + "' " + why);
+            // A value too long to name a folder is shown by its start.
+            problems.push_back(name + " '" + Shortened(*v, 160) + "' " + why);
             return;
         }
         into = *v;

@@ -3106,7 +3106,7 @@ void HeadlessScript::RegisterWake() {
     // The look is the player's at the drawn frame: a frame that answered a touch, or drew a
     // button the next look will touch (or the goal), is followed by that look at once; so is a
     // frame that took one of the window mouse's posted events while more wait (one lands a frame).
-    engine::Runtime::AddFrameCallback(engine::FrameStage::LateUpdate, [weak = std::weak_ptr<bool>(touched_),
+    wakeCallback_ = engine::Runtime::AddFrameCallback(engine::FrameStage::LateUpdate, [weak = std::weak_ptr<bool>(touched_),
                                                                        lookedAfterArrival, this] {
         const auto touched = weak.lock();
         if (!touched) return;
@@ -3122,7 +3122,7 @@ void HeadlessScript::RegisterWake() {
     });
     // A reply handled between frames may have put up what the next look touches: the player looks
     // once after it (once a frame at most, so a flood of pushes costs one look a frame).
-    engine::Runtime::AddArrivalDrain([weak = std::weak_ptr<bool>(touched_), looked = lookedAfterArrival, this] {
+    wakeDrain_ = engine::Runtime::AddArrivalDrain([weak = std::weak_ptr<bool>(touched_), looked = lookedAfterArrival, this] {
         const auto touched = weak.lock();
         if (!touched || *looked) return;
         *looked = true;
@@ -3135,10 +3135,17 @@ void HeadlessScript::RegisterWake() {
     });
 }
 
+void HeadlessScript::UnregisterWake() {
+    if (wakeCallback_) engine::Runtime::RemoveFrameCallback(wakeCallback_);
+    if (wakeDrain_) engine::Runtime::RemoveArrivalDrain(wakeDrain_);
+    wakeCallback_ = wakeDrain_ = 0;
+}
+
 bool HeadlessScript::TargetReady() const {
     emptyLook_.valid = false;
     readyLook_.valid = false;
-    if (reached_) return false;
+    // Handed over: the own goal still holds, but the stage playing now is what the loop waits on.
+    if (reached_ || rulesReached_) return false;
     const bool window = engine::render::WindowHost::isOpen();
     if (window && engine::render::WindowHost::mousePending()) return false;
     const uint64_t tree = engine::detail::treeGeneration;
@@ -3217,6 +3224,7 @@ bool HeadlessScript::Tick() {
             std::to_string(looks_) + " looks");
     if (reached && !script_.stages.empty()) {
         rulesReached_ = true;
+        UnregisterWake();
         ownOutcome_ = script_.outcome ? script_.outcome() : std::string();
         reached_ = false;
         return false;  // the stages begin at the next look

@@ -146,10 +146,15 @@ private:
     // frame wakes the main loop from its LateUpdate) instead of after the rest of the period.
     void WakeAfterAnswer();
     void RegisterWake();
+    // Takes the wake check out of the loop: once the own rules hand over to the stages (whose
+    // roads have their own) and when the script ends.
+    void UnregisterWake();
     // Whether the next look would click (or find the goal), without clicking.
     bool TargetReady() const;
     std::shared_ptr<bool> touched_ = std::make_shared<bool>(false);  // the callback holds it weakly
     bool wakeRegistered_ = false;
+    int64_t wakeCallback_ = 0;  // the loop's ids of the wake check (0: none)
+    int64_t wakeDrain_ = 0;
     int64_t lookCpuMicros_ = 0;
     int64_t looks_ = 0;
     // The frame's end look (TargetReady) that found nothing to touch, kept for the loop's look

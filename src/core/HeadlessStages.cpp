@@ -31,6 +31,7 @@ std::string AccountLine() {
 }  // namespace
 
 HeadlessScript::~HeadlessScript() {
+    UnregisterWake();
     if (errorListener_ >= 0) engine::EngineLog::RemoveListener(errorListener_);
 }
 

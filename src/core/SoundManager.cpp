@@ -9,6 +9,7 @@
 #include "core/LocalSettingKeys.h"
 #include "core/enums/UiEnums.h"
 #include "core/qoPlaySound.h"
+#include "data/BundleDownload.h"
 #include "data/ResourceLoader.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
@@ -93,6 +94,21 @@ engine::AudioClipPtr ResolveClip(Player* player, std::string_view category, std:
     return player->saveclip;
 }
 
+BundleDownload* Bundles() {
+    static engine::Ref<BundleDownload> bundles;
+    if (!bundles) bundles = engine::Object::FindObjectOfType<BundleDownload>();
+    return bundles.get();
+}
+
+// The bundle of a sound that the first download has not stored yet, or nothing.
+std::optional<std::string> ArrivingBundle(std::string_view category, std::string_view name) {
+    BundleDownload* bundles = Bundles();
+    if (!bundles || !bundles->IsBundleDownloadFirst()) return std::nullopt;
+    std::optional<std::string> bundle = ResourceLoader::BundleOf(category, name);
+    if (!bundle || !bundles->Arriving(*bundle)) return std::nullopt;
+    return bundle;
+}
+
 }  // namespace
 
 SoundManager::Hooks& SoundManager::hooks() {
@@ -101,6 +117,8 @@ SoundManager::Hooks& SoundManager::hooks() {
 }
 
 engine::AudioClipPtr SoundManager::LoadClip(std::string_view category, std::string_view name) {
+    // Opening a bundle that is still downloading fails; the sound is loaded once it is there.
+    if (ArrivingBundle(category, name)) return nullptr;
     return ClipOf(ResourceLoader::Load(category, name));
 }
 
@@ -121,6 +139,7 @@ void SoundManager::Initialize() {
 
 void SoundManager::Delete() {
     audio_clips.fill(nullptr);
+    waiting_ = {};
 }
 
 float SoundManager::MusicVolume() {
@@ -194,7 +213,36 @@ void SoundManager::FadeBgm(float fadeTimeSeconds, engine::AudioClipPtr nextBgm) 
 void SoundManager::Play_Music(CM_SOUND index, bool isloop, engine::AudioSource* source) {
     currentPlaySound = index;
     Debug::Log("Play_Music : " + std::string(base::EnumName(index)), DLogType::Log);
+    waiting_ = {};  // the music asked for last is the one that plays
+    if (source && PlayWhenStored(index, source)) {
+        // Silent until the track is there: the source stops what it played and is not started.
+        source->loop = isloop;
+        source->set_clip(nullptr);
+        return;
+    }
     Play_Music(GetAudioClip(static_cast<int32_t>(index)), isloop, source);
+}
+
+bool SoundManager::PlayWhenStored(CM_SOUND index, engine::AudioSource* source) {
+    if (index == CM_SOUND::BGM_START) return false;  // built in
+    std::optional<std::string> bundle = ArrivingBundle("sound", TrackName(index));
+    if (!bundle) return false;
+    const uint64_t serial = ++waitSerial_;
+    BundleDownload* bundles = Bundles();
+    if (!bundles) return false;
+    const bool waits = bundles->WhenStored(*bundle, [self = engine::Ref<SoundManager>(this), serial] {
+        SoundManager* s = self.get();
+        if (!s || s->waiting_.serial != serial) return;
+        engine::AudioSource* on = s->waiting_.source.get();
+        const CM_SOUND track = s->waiting_.index;
+        s->waiting_ = {};
+        if (!on || s->currentPlaySound != track) return;
+        Debug::Log("Play_Music : " + std::string(base::EnumName(track)) + " : its bundle is stored", DLogType::Log);
+        s->Play_Music(s->GetAudioClip(static_cast<int32_t>(track)), on->loop, on);
+    });
+    if (!waits) return false;
+    waiting_ = {serial, index, engine::Ref<engine::AudioSource>(source)};
+    return true;
 }
 
 void SoundManager::Play_Music(engine::AudioClipPtr clip, bool isloop, engine::AudioSource* source) {
@@ -252,6 +300,7 @@ void SoundManager::UnPause_Music() {
 }
 
 void SoundManager::Stop_Music() {
+    waiting_ = {};
     if (engine::AudioSource* main = audio_music_main.get()) main->Stop();
 }
 

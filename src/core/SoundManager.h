@@ -6,6 +6,11 @@
 // Clips load on first use and stay cached until Delete. A sound asset is the data pipeline's
 // binary asset of category "sound" (or a voice pack's category) whose bytes are the clip's
 // length in seconds as text; anything else is not an audio clip.
+//
+// The first download goes on under the intro video and the title: a sound whose bundle has not
+// been stored yet is not loaded (nothing is logged). Music asked for then starts on its source
+// once the bundle is stored, unless other music was asked for since; an effect or a voice is
+// simply not heard.
 #pragma once
 
 #include <array>
@@ -237,4 +242,16 @@ private:
     float _fadeTime = 0.0f;
     float _fadeDeltaTime = 0.0f;
     bool _fadeBgm = false;
+
+    // A track asked for while its bundle was still downloading.
+    struct WaitingTrack {
+        uint64_t serial = 0;
+        CM_SOUND index = CM_SOUND::SOUND_MAX;
+        engine::Ref<engine::AudioSource> source;
+    };
+    WaitingTrack waiting_;
+    uint64_t waitSerial_ = 0;
+    // Answers true when the track's bundle is still to come: the track then starts on source
+    // once it is stored.
+    bool PlayWhenStored(CM_SOUND index, engine::AudioSource* source);
 };

@@ -84,6 +84,7 @@ void BundleDownload::Initialize() {
 
 void BundleDownload::Delete() {
     StopTotalDownloadAndCache();
+    whenStored_.clear();
     TextureDic.clear();
     LoadMainDateList.clear();
     LoadRoomDateList.clear();
@@ -332,7 +333,10 @@ engine::Routine BundleDownload::TotalDownloadAndCache() {
         if (hooks().loadingPopupOpen && hooks().loadingPopupOpen() && hooks().setProgressTextValue)
             hooks().setProgressTextValue(nDown + 1, DownLoadCnt);
         const engine::Hash128 version = VersionOf(info.urlPath);
-        if (CachedIntact(info)) continue;
+        if (CachedIntact(info)) {
+            NotifyStored(info.szType);
+            continue;
+        }
         DeletePreviousVersion(info.szType);
 
         auto fetch = std::make_shared<FetchResult>();
@@ -363,6 +367,7 @@ engine::Routine BundleDownload::TotalDownloadAndCache() {
             co_return;
         }
         ++nDown;
+        NotifyStored(info.szType);
     }
 
     for (const auto& info : LoadMainDateList) _loadedBundleDataDic[info.szType] = true;
@@ -433,6 +438,29 @@ void BundleDownload::HandleApplicationPause(bool paused) {
 // =====================================================================================
 // Run time
 // =====================================================================================
+
+bool BundleDownload::Arriving(const std::string& name) const {
+    if (!isBundleDownloadFirst_) return false;
+    const AssetDataInfo* info = GetAssetDataInfo(name);
+    return info && Wanted(*info, false) && !InCache(*info);
+}
+
+bool BundleDownload::WhenStored(const std::string& name, std::function<void()> stored) {
+    if (!Arriving(name)) return false;
+    whenStored_.emplace(name, std::move(stored));
+    return true;
+}
+
+void BundleDownload::NotifyStored(const std::string& name) {
+    auto [first, last] = whenStored_.equal_range(name);
+    if (first == last) return;
+    // Taken out first: a callback may wait for another bundle, or for this one again.
+    std::vector<std::function<void()>> calls;
+    for (auto it = first; it != last; ++it) calls.push_back(std::move(it->second));
+    whenStored_.erase(first, last);
+    for (auto& call : calls)
+        if (call) call();
+}
 
 const AssetDataInfo* BundleDownload::GetAssetDataInfo(const std::string& szTy) const {
     for (const auto& info : LoadMainDateList)

@@ -17,6 +17,10 @@
 // first folder named "<name>-aos-...") is deleted; a folder of another bundle whose name merely
 // contains the name is never touched.
 //
+// The first download goes on under the intro video and the title: a bundle it has not stored yet
+// cannot be opened. Arriving tells whether a bundle is still to come, and WhenStored calls back
+// once the run has stored it (the title's music starts then).
+//
 // Main thread only; the transfers run on the HTTP workers.
 #pragma once
 
@@ -175,6 +179,13 @@ public:
     engine::TexturePtr GetTextrueDetail(const std::string& szTex) const;
     void ClearIconTexture() { TextureDic.clear(); }
 
+    // Whether the first download run has yet to store the named bundle: the run is on (or waits
+    // for its restart) and the bundle is listed, wanted and not in the cache. Opening it now fails.
+    bool Arriving(const std::string& name) const;
+    // Calls stored once the run has stored the named bundle. Answers false, keeping nothing, when
+    // the bundle is not arriving: the caller opens it now.
+    bool WhenStored(const std::string& name, std::function<void()> stored);
+
     // Makes this component the resource loader's bundle source (assets as GameAsset).
     void InstallAsBundleSource();
     static std::shared_ptr<const GameAsset> ToGameAsset(const engine::BundleAsset& asset);
@@ -196,6 +207,8 @@ private:
     // deleted and the reason returned.
     static std::string CheckFetchedSize(const AssetDataInfo& info);
     void DeletePreviousVersion(const std::string& name);
+    // The callbacks waiting for that bundle, run once it is stored.
+    void NotifyStored(const std::string& name);
     // The network popup of a failed bundle (none when one is open already); OK restarts the run.
     void OfferRestart();
     void OfferStorageRestart(bool full);
@@ -206,6 +219,7 @@ private:
     std::string Localize(const std::string& key) const;
 
     bool isBundleDownloadFirst_ = false;
+    std::multimap<std::string, std::function<void()>> whenStored_;
     std::shared_ptr<engine::HttpOperation> currentOp_;
     engine::CancellationSource life_;
 };

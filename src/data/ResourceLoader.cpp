@@ -251,6 +251,15 @@ bool ResourceLoader::Has(std::string_view bundle, std::string_view name) {
     return route && (ResourceDataBase::I().*route->lookup)(route->key).has_value();
 }
 
+std::optional<std::string> ResourceLoader::BundleOf(std::string_view bundle, std::string_view name) {
+    if (ReadDataManager::isFirstTutorial) return std::nullopt;
+    const std::optional<Route> route = RouteOf(bundle, name);
+    if (!route) return std::nullopt;
+    std::optional<ReData> entry = (ResourceDataBase::I().*route->lookup)(route->key);
+    if (!entry) return std::nullopt;
+    return entry->BundleName;
+}
+
 engine::GameObject* ResourceLoader::LoadInst(std::string_view e, std::string_view path) {
     GameAssetPtr asset = Load(e, path);
     if (!asset || asset->kind != GameAsset::Kind::Template) return nullptr;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,9 @@ public:
     static GameAssetPtr Load(std::string_view bundle, std::string_view name, std::string_view ex);
     // Whether the asset catalogue lists the asset (nothing is loaded or logged).
     static bool Has(std::string_view bundle, std::string_view name);
+    // The bundle the catalogue names for the asset, or nothing: none listed, or the first
+    // tutorial's built-in assets serve (nothing is loaded or logged).
+    static std::optional<std::string> BundleOf(std::string_view bundle, std::string_view name);
     // Load, then a new instance when the asset is an object template.
     static engine::GameObject* LoadInst(std::string_view e, std::string_view path);
     static engine::GameObject* LoadRoomInst(std::string_view e, std::string_view path) {

@@ -42,9 +42,15 @@ constexpr std::chrono::seconds kMainThreadWait{30};
 constexpr std::chrono::seconds kRequestDeadline{3};
 // How long one write of the reply may wait for a client that does not read.
 constexpr std::chrono::seconds kWriteTimeout{5};
-// Connections one client address may have at once; more are answered 503 at once, so one
-// client cannot take every listener thread.
+// Connections one client address may have at once whose request has not yet come in whole; more
+// are answered 503, so slow clients of one address cannot take every listener thread. A request
+// that has come in whole is served however many slow ones its address has: on loopback every
+// client shares the one address.
 constexpr int kConnectionsPerClient = 6;
+// How long a connection past the cap may take to send its request whole before the 503.
+constexpr std::chrono::milliseconds kWholeRequestGrace{300};
+// The most of a request looked at to see whether it is whole (its headers are at most 8 KB).
+constexpr size_t kWholeRequestPeek = 64 * 1024;
 
 // The console's address for the Host header: the loopback address or "localhost", or when
 // listening on every address also any IPv4 address, each with the console's port. A page of
@@ -149,21 +155,105 @@ private:
     size_t end_ = 0;
 };
 
+// Whether bytes hold a whole request: the line and headers, and the body its Content-Length
+// gives. A chunked body is never judged whole here (it is read under the deadline as it comes).
+bool WholeRequest(std::string_view bytes) {
+    const size_t headerEnd = bytes.find("\r\n\r\n");
+    if (headerEnd == std::string_view::npos) return false;
+    size_t bodySize = 0;
+    size_t line = bytes.find("\r\n") + 2;
+    while (line < headerEnd) {
+        const size_t end = bytes.find("\r\n", line);
+        const std::string_view header = bytes.substr(line, end - line);
+        line = end + 2;
+        const size_t colon = header.find(':');
+        if (colon == std::string_view::npos) continue;
+        std::string name(header.substr(0, colon));
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        std::string_view value = header.substr(colon + 1);
+        while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+        if (name == "transfer-encoding") return false;
+        if (name == "content-length") {
+            bodySize = 0;
+            for (char c : value) {
+                if (c < '0' || c > '9') break;
+                bodySize = bodySize * 10 + static_cast<size_t>(c - '0');
+                if (bodySize > kWholeRequestPeek) return false;
+            }
+        }
+    }
+    return bytes.size() - (headerEnd + 4) >= bodySize;
+}
+
+// Whether the request of sock has come in whole, looking without taking it; waits up to grace
+// for the rest.
+bool RequestArrivedWhole(int sock, std::chrono::milliseconds grace) {
+    const auto until = std::chrono::steady_clock::now() + grace;
+    std::string bytes(kWholeRequestPeek, '\0');
+    for (;;) {
+        ssize_t n;
+        do {
+            n = ::recv(sock, bytes.data(), bytes.size(), MSG_PEEK | MSG_DONTWAIT);
+        } while (n < 0 && errno == EINTR);
+        if (n > 0 && WholeRequest(std::string_view(bytes.data(), static_cast<size_t>(n)))) return true;
+        // Closed, failed, or a whole peek buffer that is still not a request.
+        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) ||
+            static_cast<size_t>(n) == bytes.size())
+            return false;
+        const auto left = until - std::chrono::steady_clock::now();
+        if (left <= std::chrono::steady_clock::duration::zero()) return false;
+        // Nothing yet: wait for bytes. Part of a request: wait a little for the rest (the socket
+        // stays readable, so polling would return at once).
+        if (n < 0) {
+            pollfd p{sock, POLLIN, 0};
+            ::poll(&p, 1, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count()));
+        } else {
+            std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, std::chrono::milliseconds(5)));
+        }
+    }
+}
+
 // The library's server with the console's connection handling: one request per connection under
-// the whole-request deadline, and at most kConnectionsPerClient connections per client address.
+// the whole-request deadline, and at most kConnectionsPerClient connections per client address
+// whose request has not yet come in whole.
 class ConsoleHttpServer : public httplib::Server {
+public:
+    // Called on the listener thread once the library has read the request whole: the connection
+    // no longer counts against its address's cap.
+    static void RequestRead() {
+        if (Slot* slot = current_; slot != nullptr && slot->counted) {
+            slot->server->Release(slot->peer);
+            slot->counted = false;
+        }
+    }
+
 private:
+    // The connection the calling listener thread serves.
+    struct Slot {
+        ConsoleHttpServer* server;
+        std::string peer;
+        bool counted;
+    };
+    static thread_local Slot* current_;
+
     bool process_and_close_socket(socket_t sock) override {
         const auto accepted = std::chrono::steady_clock::now();
         DeadlineStream stream(sock, accepted + kRequestDeadline);
-        std::string peer;
+        Slot slot{this, {}, false};
         int peerPort = 0;
-        stream.get_remote_ip_and_port(peer, peerPort);
+        stream.get_remote_ip_and_port(slot.peer, peerPort);
+        // A request already whole is served as it is; one still coming is counted, and past the
+        // cap it has a moment to come in whole.
+        bool admitted = RequestArrivedWhole(sock, std::chrono::milliseconds(0));
+        if (!admitted) admitted = slot.counted = Admit(slot.peer);
+        if (!admitted) admitted = RequestArrivedWhole(sock, kWholeRequestGrace);
         bool served = false;
-        if (Admit(peer)) {
+        if (admitted) {
             bool closed = false;
+            current_ = &slot;
             served = process_request(stream, true, closed, [](httplib::Request&) {});
-            Release(peer);
+            current_ = nullptr;
+            if (slot.counted) Release(slot.peer);
         } else {
             static constexpr std::string_view kBusy =
                 "HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/plain\r\nContent-Length: 19\r\n"
@@ -190,6 +280,8 @@ private:
     std::mutex mutex_;
     std::map<std::string, int> connections_;
 };
+
+thread_local ConsoleHttpServer::Slot* ConsoleHttpServer::current_ = nullptr;
 
 bool SameText(std::string_view a, std::string_view b) {
     // Compared in full whatever the contents, so the time taken tells nothing of the token.
@@ -307,6 +399,7 @@ void Answer(const ConsoleResponse& from, httplib::Response& res) {
 // Serves one request on a listener thread.
 void Serve(const httplib::Request& req, httplib::Response& res, const std::shared_ptr<MainQueue>& queue,
            const std::filesystem::path& fileRoot, int32_t port, bool everyAddress) {
+    ConsoleHttpServer::RequestRead();
     // Another site's page in the developer's browser may reach the console: by a name of its own
     // (refused by the Host check), or by the address itself, where the console's own routes
     // still need the run's token. On every address the web files need it too.

@@ -532,7 +532,10 @@ int64_t Runtime::AddFrameCallback(FrameStage stage, std::function<void()> callba
 }
 
 void Runtime::RemoveFrameCallback(int64_t id) {
-    detail::world().frameCallbacks.ForAll([id](detail::FrameCallback& c) {
+    // After the world has ended there is nothing to remove (and none to make for it).
+    detail::World* w = detail::worldIfAny();
+    if (!w) return;
+    w->frameCallbacks.ForAll([id](detail::FrameCallback& c) {
         if (c.id == id) c.dead = true;
     });
 }

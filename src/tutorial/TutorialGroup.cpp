@@ -3,6 +3,7 @@
 #include "data/ReadDataManager.h"
 #include "data/ResourceDataBase.h"
 #include "data/ResourceLoader.h"
+#include "data/TemplateDepth.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -239,6 +240,11 @@ TutorialGroup* Build(std::string_view text, const std::string& name, engine::Tra
     auto tree = SocketJSONObject::Create(text);
     if (!tree || !tree->IsObject()) {
         Debug::LogError("[Tutorial] the tutorial template " + name + " cannot be read");
+        return nullptr;
+    }
+    if (TemplateDepth::TooDeep(tree->GetField("steps"), "children")) {
+        Debug::LogError("[Tutorial] the tutorial template " + name + " nests its steps deeper than " +
+                        std::to_string(TemplateDepth::kMaxTemplateDepth) + " levels; it is not used");
         return nullptr;
     }
     engine::GameObject* root = engine::GameObject::Create(name, parent);

@@ -119,6 +119,10 @@ TEST(ClientOptionsTest, FoldersThatCannotHoldFilesAreUsageErrors) {
     const std::filesystem::path dir = Scratch();
     const std::string file = (dir / "plain").string();
     std::ofstream(file) << "x";
+    // Each of its names is allowed; the whole is not.
+    std::string longPath = dir.string();
+    while (longPath.size() < 5000) longPath += "/" + std::string(99, 'p');
+    longPath.resize(5000);
     const struct {
         std::string option;
         std::string value;
@@ -130,13 +134,20 @@ TEST(ClientOptionsTest, FoldersThatCannotHoldFilesAreUsageErrors) {
         {"--data-dir", "/dev", "is a system folder (/dev)"},
         {"--data-dir", file + "/below/deeper", "lies below a file (" + file + ")"},
         {"--screenshot", "/proc/self/shots", "lies in a system folder (/proc/"},
+        {"--data-dir", (dir / std::string(300, 'n')).string(),
+         "has a name of 300 characters ('" + std::string(40, 'n') + "…'); the system allows 255"},
+        {"--screenshot", (dir / std::string(256, 'n') / "shots").string(), "has a name of 256 characters"},
+        {"--data-dir", longPath, "is 5000 characters long; the system allows 4095 for a path"},
+        {"--data-dir", "relative/" + std::string(4100, 'r').replace(100, 1, "/"), "has a name of"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option + " " + c.value);
         std::vector<std::string> problems;
         const ClientOptions o = ClientOptions::Parse({c.option, c.value, "--frames", "1"}, problems);
         ASSERT_EQ(problems.size(), 1u);
-        EXPECT_EQ(problems[0].rfind(c.option + " '" + c.value + "' " + c.problem, 0), 0u) << problems[0];
+        // A long value is shown by its start.
+        const std::string shown = c.value.size() > 160 ? c.value.substr(0, 160) + "…" : c.value;
+        EXPECT_EQ(problems[0].rfind(c.option + " '" + shown + "' " + c.problem, 0), 0u) << problems[0];
         EXPECT_TRUE(o.dataDir.empty());
         EXPECT_TRUE(o.screenshotDir.empty());
         EXPECT_EQ(o.frames, 1);  // the rest of the line is still read

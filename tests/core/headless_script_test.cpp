@@ -240,6 +240,27 @@ TEST_F(HeadlessScriptTest, AButtonCoveredAfterTheFramesLookIsNotTouched) {
     EXPECT_EQ(touched, 1);
 }
 
+// A script whose rules have reached their goal hands over to its stages; its goal still holds,
+// but the loop waits on the stage now: the frames keep their period while the stage waits (here
+// the start-up road, whose first screen never shows), they do not follow one another at once.
+TEST_F(HeadlessScriptTest, AfterTheHandOverToItsStagesTheFramesKeepTheirPeriod) {
+    int touched = 0;
+    Build::Button(rootObject_, "Go", "Go")->onClick.push_back(EventDelegate([&touched] { ++touched; }));
+    HeadlessScript::Script s;
+    s.name = "t";
+    s.rules = {{"go", {"Go"}, 1}};
+    s.goal = [&touched] { return touched > 0; };
+    s.stages = {"guest-login"};
+    HeadlessScript script(std::move(s));
+    engine::Application::set_targetFrameRate(50);
+    int looks = 0;
+    engine::Runtime::RunUntil([&] { return script.Tick() || clock().NowMicros() >= 1'000'000 || ++looks > 500; });
+    EXPECT_EQ(touched, 1);
+    EXPECT_FALSE(script.reached());
+    EXPECT_GE(clock().NowMicros(), 1'000'000) << "the frames ran without waiting out their period";
+    EXPECT_LE(engine::Time::frameCount(), 55);
+}
+
 TEST(HeadlessScriptBuiltIn, KnowsItsScriptsOnly) {
     EXPECT_TRUE(HeadlessScript::BuiltIn("guest-login"));
     EXPECT_FALSE(HeadlessScript::BuiltIn("Guest-Login"));

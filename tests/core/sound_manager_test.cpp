@@ -1,6 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "AppRootTestSupport.h"
+#include "data/BundleDownload.h"
+#include "data/ResourceDataBase.h"
+#include "data/ResourceLoader.h"
+#include "engine/AssetBundle.h"
+#include "engine/AssetBundleCache.h"
+#include "support/CFuncStateFixture.h"
+#include "support/LoopbackHttpServer.h"
 #include "core/LocalSettingKeys.h"
 #include "core/enums/UiEnums.h"
 #include "engine/GameObject.h"
@@ -232,6 +242,108 @@ TEST_F(SoundComponentsTest, SceneMusicReadsItsOwnDefaultAndAnEmptyListNeverPlays
     EXPECT_TRUE(bgm->audiosource()->isPlaying());
     RunFrames(15, 0.1);  // the track ended and the next random one started
     EXPECT_TRUE(bgm->audiosource()->isPlaying());
+}
+
+
+// The first download goes on under the title: the title's music is asked for before the sound
+// bundle is stored. The sound manager and the bundle step as the client has them, the bundle
+// served by a loopback server that holds the sound bundle back until the test lets it go.
+class MusicBeforeItsBundleTest : public CFuncStateFixture {
+protected:
+    void SetUp() override {
+        CFuncStateFixture::SetUp();
+        engine::AssetBundleCache::SetRoot(dataFolder() / "bundles");
+        engine::AssetBundle::ResetForTests();
+        ResourceLoader::ResetForTests();
+        ResourceDataBase::ResetInstanceForTests();
+        ResourceDataBase::I().ResourcesDataTable(SocketJSONObject::Create(std::string_view(
+            R"({"Bgm_Title.ogg":"sound\\Bgm\\Bgm_Title.ogg","Bgm_Summon.ogg":"sound\\Bgm\\Bgm_Summon.ogg",)"
+            R"("Click.ogg":"sound\\Fx\\Click.ogg"})")));
+        engine::BundleContainer c;
+        c.name = "sound";
+        c.version = "2";
+        for (const char* track : {"Bgm_Title.ogg", "Bgm_Summon.ogg", "Click.ogg"})
+            c.assets.push_back({engine::BundleAsset::Kind::Binary, track, "", "60"});
+        const std::string bytes = c.Write();
+        server_.Get("/bundle/sound-aos-2", [this, bytes](const testhttp::Request&, testhttp::Reply& r) {
+            server_.WaitForRelease();
+            r.Send(200, bytes);
+        });
+
+        auto* managers = engine::GameObject::Create("Managers");
+        bundles_ = managers->AddComponent<BundleDownload>();
+        bundles_->Initialize();
+        bundles_->SetBundleList({{"sound", server_.Url("/bundle/sound-aos-2"), static_cast<int32_t>(bytes.size())}},
+                                {"sound"});
+        bundles_->InstallAsBundleSource();
+        music_ = managers->AddComponent<engine::AudioSource>();
+        music2_ = managers->AddComponent<engine::AudioSource>();
+        sound_ = managers->AddComponent<SoundManager>();
+        sound_->audio_music = music_;
+        sound_->audio_music2 = music2_;
+        sound_->Initialize();
+        sound_->MusicVolume(1.0f);
+
+        bundles_->TotalAssetBundleLoad();
+        Frame();
+        ASSERT_TRUE(bundles_->Arriving("sound"));
+    }
+    void TearDown() override {
+        server_.Release();
+        server_.Stop();
+        CFuncStateFixture::TearDown();
+        engine::AssetBundle::ResetForTests();
+        engine::AssetBundleCache::ResetForTests();
+        ResourceLoader::ResetForTests();
+        ResourceDataBase::ResetInstanceForTests();
+    }
+
+    // Frames (with the transfer's own time between them) until the download run has ended.
+    void StoreTheBundle() {
+        server_.Release();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        while (bundles_->IsBundleDownloadFirst() && std::chrono::steady_clock::now() < deadline) {
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_FALSE(bundles_->IsBundleDownloadFirst());
+        RunFrames(150, 0.02);  // the cross-fade to its end
+    }
+    int Errors() const { return CountLogs(engine::LogType::Error); }
+
+    testhttp::LoopbackHttpServer server_;
+    BundleDownload* bundles_ = nullptr;
+    engine::AudioSource* music_ = nullptr;
+    engine::AudioSource* music2_ = nullptr;
+    SoundManager* sound_ = nullptr;
+};
+
+TEST_F(MusicBeforeItsBundleTest, TheTitleMusicStartsOnceItsBundleIsStoredAndNothingIsLogged) {
+    sound_->BgmSoundPlay(CM_SOUND::BGM_TITLE);
+    RunFrames(10);
+    EXPECT_FALSE(music_->isPlaying());
+    EXPECT_FALSE(music2_->isPlaying());
+    // An effect of the same bundle is not heard yet, and not remembered as missing.
+    auto* fx = engine::GameObject::Create("Click")->AddComponent<qoPlaySound>();
+    EXPECT_FLOAT_EQ(sound_->PlaySound("Click", fx), 0.0f);
+    EXPECT_EQ(Errors(), 0);
+
+    StoreTheBundle();
+    EXPECT_TRUE(sound_->Play_MusicIsPlaying(CM_SOUND::BGM_TITLE));
+    EXPECT_FLOAT_EQ(sound_->audio_music_main->volume(), 1.0f);
+    EXPECT_FLOAT_EQ(sound_->PlaySound("Click", fx), 60.0f);
+    EXPECT_EQ(Errors(), 0);
+}
+
+// The music asked for last is the one that plays, however many wait for the bundle.
+TEST_F(MusicBeforeItsBundleTest, OnlyTheLastMusicAskedForPlaysWhenTheBundleComes) {
+    sound_->BgmSoundPlay(CM_SOUND::BGM_TITLE);
+    RunFrames(5);
+    sound_->BgmSoundPlay(CM_SOUND::Bgm_Summon);
+    StoreTheBundle();
+    EXPECT_TRUE(sound_->Play_MusicIsPlaying(CM_SOUND::Bgm_Summon));
+    EXPECT_FALSE(music_->isPlaying() && music2_->isPlaying());
+    EXPECT_EQ(Errors(), 0);
 }
 
 }  // namespace

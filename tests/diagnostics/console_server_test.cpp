@@ -501,13 +501,84 @@ TEST_F(ConsoleServerTest, SlowClientsAreCutOffAndTheConsoleGoesOnAnswering) {
             answeredWhileTrickling = trickling;
             break;
         }
-        EXPECT_EQ(r.status, 503);  // the address's connections are all in use for now
+        EXPECT_EQ(r.status, 503);  // every listener thread is busy for now
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     trickle.join();
     for (int fd : slow) close(fd);
     EXPECT_TRUE(answeredWhileTrickling);
     EXPECT_EQ(cutOff, count);
+}
+
+// A raw connection to the console on loopback.
+int Connect(int port) {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// On loopback every client has the same address. Slow clients that fill its cap and reconnect as
+// soon as they are cut off shut out only other slow ones: a request sent whole is served.
+TEST_F(ConsoleServerTest, SlowClientsOnLoopbackDoNotShutOutAWholeRequest) {
+    Option();
+    LogServer* server = StartConsole();
+    const int port = server->Port();
+    const std::string start = "GET /console/fetch HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+                              "\r\nX-Console-Token: " + LogServer::Token() + "\r\n";
+    std::atomic<bool> stop{false};
+    std::atomic<int> reconnects{0};
+    // Six clients, each sending a header line every 200 ms and never the blank line, reconnecting
+    // at once when cut off.
+    std::vector<std::thread> slow;
+    for (int i = 0; i < 6; ++i) {
+        slow.emplace_back([&] {
+            while (!stop) {
+                const int fd = Connect(port);
+                if (fd < 0) return;
+                bool open = send(fd, start.data(), start.size(), MSG_NOSIGNAL) > 0;
+                while (open && !stop) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                    char reply[256];
+                    const ssize_t n = recv(fd, reply, sizeof reply, MSG_DONTWAIT);
+                    open = send(fd, "X-Slow: 1\r\n", 11, MSG_NOSIGNAL) > 0 &&
+                           !(n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK));
+                }
+                close(fd);
+                if (!stop) ++reconnects;
+            }
+        });
+    }
+    // Once the six hold the cap, another slow client is refused...
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const int seventh = Connect(port);
+    ASSERT_GE(seventh, 0);
+    send(seventh, start.data(), start.size(), MSG_NOSIGNAL);
+    std::string refused;
+    char buffer[512];
+    for (ssize_t n; (n = recv(seventh, buffer, sizeof buffer, 0)) > 0;) refused.append(buffer, static_cast<size_t>(n));
+    close(seventh);
+    EXPECT_EQ(refused.rfind("HTTP/1.1 503", 0), 0u) << refused;
+    // ...and whole requests are served, again and again, through the whole-request deadline and
+    // the slow clients' reconnection.
+    int served = 0;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(4000);
+    while (std::chrono::steady_clock::now() < until) {
+        const ConsoleReply r = Get(server, "/console/fetch");
+        EXPECT_EQ(r.status, 200);
+        served += r.status == 200;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    stop = true;
+    for (auto& t : slow) t.join();
+    EXPECT_GT(served, 5);
+    EXPECT_GE(reconnects, 6);  // the slow clients were cut off at the deadline and came back
 }
 
 TEST_F(ConsoleServerTest, TheConsoleTemplateMakesAListeningConsoleAndConnectsTheShell) {

@@ -13,6 +13,7 @@
 
 #include "engine/Log.h"
 #include "engine/device/PlayerPrefs.h"
+#include "support/StorageFaults.h"
 
 namespace engine {
 namespace {
@@ -108,6 +109,94 @@ TEST_F(PlayerPrefsFailureLinesTest, AReadOnlyStoreIsReadAndSavesNothing) {
               std::string::npos)
         << errors[0];
     EXPECT_EQ(errors[0].find("not an error"), std::string::npos) << errors[0];
+}
+
+// A folder in the store's place is kept aside as a damaged file is, so a fresh store keeps the
+// settings from then on; where it cannot be moved the session runs on memory and says so.
+TEST_F(PlayerPrefsFailureLinesTest, AFolderInTheStoresPlaceIsKeptAside) {
+    fs::create_directory(file_);
+    {
+        std::FILE* f = std::fopen((file_ / "inside.txt").c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs("kept", f);
+        std::fclose(f);
+    }
+    ASSERT_TRUE(PlayerPrefs::Open(file_));
+    EXPECT_FALSE(PlayerPrefs::SaveRefused());
+    PlayerPrefs::SetInt("Clause", 1);
+    PlayerPrefs::Close();
+    fs::path aside;
+    for (const auto& e : fs::directory_iterator(dir_))
+        if (e.path().filename().string().rfind("prefs.db.damaged-", 0) == 0) aside = e.path();
+    ASSERT_FALSE(aside.empty());
+    EXPECT_EQ(ReadAll(aside / "inside.txt"), "kept");
+    auto errors = Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(file_.string() + " is a folder; it is kept as " + aside.string()), std::string::npos)
+        << errors[0];
+    ASSERT_TRUE(PlayerPrefs::Open(file_));
+    EXPECT_EQ(PlayerPrefs::GetInt("Clause"), 1);
+    PlayerPrefs::Close();
+
+    // A folder that cannot be renamed (its parent refuses changes) stays as it is.
+    fs::remove(file_);
+    fs::create_directory(file_);
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    bool opened = true, refused = false, renamable = true;
+    std::thread user([&] {
+        test_storage::ScopedUnprivilegedFiles nobody;
+        const std::string probe = (dir_ / "probe").string();
+        renamable = ::mkdir(probe.c_str(), 0700) == 0;
+        if (renamable) return;
+        opened = PlayerPrefs::Open(file_);
+        refused = PlayerPrefs::SaveRefused();
+        PlayerPrefs::Close();
+    });
+    user.join();
+    if (renamable) GTEST_SKIP() << "the folder cannot be made to refuse changes for this process";
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(fs::is_directory(file_));
+    errors = Errors();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[1].find("it is a folder and cannot be moved aside"), std::string::npos) << errors[1];
+}
+
+// A store in write-ahead mode needs room for its side files even to be read. On a disk that has
+// none (a file-size limit stands in for it, binding root too) the store is read as it stands:
+// the settings serve, the player is told they are not saved, and the file is not touched.
+TEST_F(PlayerPrefsFailureLinesTest, AStoreWithNoRoomIsReadAndSavesNothing) {
+    ASSERT_TRUE(PlayerPrefs::Open(file_));
+    PlayerPrefs::SetInt("Clause", 1);
+    PlayerPrefs::SetString("name", "kept");
+    PlayerPrefs::Close();
+    ASSERT_FALSE(fs::exists(file_.string() + "-shm"));
+    ASSERT_FALSE(fs::exists(file_.string() + "-wal"));
+    const std::string before = ReadAll(file_);
+    {
+        test_storage::ScopedFileSizeLimit full(1024);
+        EXPECT_TRUE(PlayerPrefs::Open(file_));
+        EXPECT_TRUE(PlayerPrefs::SaveRefused());
+        EXPECT_EQ(PlayerPrefs::GetInt("Clause"), 1);
+        EXPECT_EQ(PlayerPrefs::GetString("name"), "kept");
+        PlayerPrefs::SetInt("Clause", 2);
+        EXPECT_EQ(PlayerPrefs::GetInt("Clause"), 2);
+        PlayerPrefs::Save();
+        PlayerPrefs::Close();
+    }
+    EXPECT_EQ(ReadAll(file_), before);
+    const auto errors = Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(file_.string() +
+                             " cannot be written: the disk is full; its settings are read, and changes last for "
+                             "this run only"),
+              std::string::npos)
+        << errors[0];
+    // With room again the store is written as before, its settings whole.
+    ASSERT_TRUE(PlayerPrefs::Open(file_));
+    EXPECT_FALSE(PlayerPrefs::SaveRefused());
+    EXPECT_EQ(PlayerPrefs::GetInt("Clause"), 1);
 }
 
 }  // namespace

@@ -274,15 +274,13 @@ TEST_F(PlayerPrefsTest, HostileKeysArePlainKeys) {
 }
 
 TEST_F(PlayerPrefsTest, UnopenablePathsFallBackToMemory) {
-    fs::create_directory(dir_ / "folder");
     WriteBytes(dir_ / "notes.txt", std::string(8192, 'n'));
     struct Case {
         const char* name;
         fs::path path;
     };
     for (const Case& c :
-         {Case{"a folder", dir_ / "folder"}, Case{"missing folder", dir_ / "missing" / "prefs.db"},
-          Case{"below a file", dir_ / "notes.txt" / "prefs.db"}}) {
+         {Case{"missing folder", dir_ / "missing" / "prefs.db"}, Case{"below a file", dir_ / "notes.txt" / "prefs.db"}}) {
         SCOPED_TRACE(c.name);
         ClearLines();
         std::string before = ReadBytes(c.path);

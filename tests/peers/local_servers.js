@@ -39,6 +39,9 @@
 //                           container cut in half) or size (a sound container of another size than
 //                           the list says) ...
 //   --bad-bundle-times N    ... for the first N downloads (default 1); then it is served right.
+//   --slow-bundle NAME      every download of bundle NAME is answered only after ...
+//   --slow-bundle-ms MS     ... MS milliseconds (default 2000): the rest of the start-up road
+//                           (the intro video, the title) goes on while it is on its way.
 //   --login-refuse CODE     "account:loginRe" answers {"res":CODE,"data":{}} (code 1014, the
 //                           sanction, carries "reason" 3 and "startDtm"/"endDtm", see
 //                           --sanction-end) ...
@@ -104,6 +107,8 @@ const SWITCHES = {
     '--bad-bundle': ['badBundle', 'text', undefined],
     '--bad-bundle-mode': ['badBundleMode', ['corrupt', 'truncate', 'size'], 'corrupt'],
     '--bad-bundle-times': ['badBundleTimes', 'number', 1],
+    '--slow-bundle': ['slowBundle', 'text', undefined],
+    '--slow-bundle-ms': ['slowBundleMs', 'number', 2000],
     '--login-refuse': ['loginRefuse', 'number', 0],
     '--login-refuse-times': ['loginRefuseTimes', 'number', Infinity],
     '--drop-once': ['dropOnce', 'text', undefined],
@@ -347,6 +352,11 @@ function handleContent(p, res, line) {
         if (options.badBundle && segment.startsWith(options.badBundle + '-') && n <= options.badBundleTimes) {
             line.broken = options.badBundleMode;
             send(res, 200, fixtures.damagedBundle(bundle.bytes, options.badBundleMode), bundle.type);
+            return 200;
+        }
+        if (options.slowBundle && segment.startsWith(options.slowBundle + '-')) {
+            line.delayedMs = options.slowBundleMs;
+            setTimeout(() => send(res, 200, bundle.bytes, bundle.type), options.slowBundleMs);
             return 200;
         }
         send(res, 200, bundle.bytes, bundle.type);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/StorageWrite.h"
 
 namespace engine {
 
@@ -225,10 +226,13 @@ public:
 
 private:
     // Reads a store that cannot be written: its values (and the changes its pending file holds)
-    // serve from memory, and nothing is written.
-    bool OpenReadOnly(const std::filesystem::path& file, PendingLog& log);
-    // Moves a damaged store and its side files aside under a dated name; false when it stays.
-    bool MoveAside(const std::filesystem::path& file, PendingLog& log);
+    // serve from memory, and nothing is written. why: what keeps it from being written.
+    bool OpenReadOnly(const std::filesystem::path& file, PendingLog& log, std::string_view why = "is read-only");
+    // Moves a damaged store (what: how it is damaged, "is damaged" or "is a folder") and its side
+    // files aside under a dated name; false when it stays.
+    bool MoveAside(const std::filesystem::path& file, std::string_view what, PendingLog& log);
+    // The last failure of the database was for want of room (a full disk, a quota, a size limit).
+    bool OutOfRoom() const;
     bool Fail(const std::filesystem::path& file, std::string_view why, PendingLog& log);
     bool Exec(const char* sql);
     bool LoadAll(const std::filesystem::path& file, PendingLog& log);
@@ -278,7 +282,7 @@ bool Store::Fail(const std::filesystem::path& file, std::string_view why, Pendin
     return false;
 }
 
-bool Store::MoveAside(const std::filesystem::path& file, PendingLog& log) {
+bool Store::MoveAside(const std::filesystem::path& file, std::string_view what, PendingLog& log) {
     char stamp[32];
     const std::time_t now = std::time(nullptr);
     std::tm utc{};
@@ -294,12 +298,21 @@ bool Store::MoveAside(const std::filesystem::path& file, PendingLog& log) {
         const std::string from = file.string() + side;
         if (std::filesystem::exists(from, ec)) std::rename(from.c_str(), (aside + side).c_str());
     }
-    log.Add(LogType::Error, "PlayerPrefs: " + file.string() + " is damaged; it is kept as " + aside +
-                                " and a new settings store is made");
+    log.Add(LogType::Error, "PlayerPrefs: " + file.string() + " " + std::string(what) + "; it is kept as " +
+                                aside + " and a new settings store is made");
     return true;
 }
 
-bool Store::OpenReadOnly(const std::filesystem::path& file, PendingLog& log) {
+bool Store::OutOfRoom() const {
+    if (db_ == nullptr) return false;
+    const int code = sqlite3_errcode(db_) & 0xff;
+    if (code == SQLITE_FULL) return true;
+    // The system's error is kept from the last failed file call: it counts for an I/O failure only.
+    return (code == SQLITE_IOERR || code == SQLITE_CANTOPEN) &&
+           StorageFaultOf(sqlite3_system_errno(db_)) == StorageFault::Full;
+}
+
+bool Store::OpenReadOnly(const std::filesystem::path& file, PendingLog& log, std::string_view why) {
     CloseDatabase();
     values.clear();
     // As an unchanging file: a store in write-ahead mode cannot otherwise be read where its
@@ -340,11 +353,14 @@ bool Store::OpenReadOnly(const std::filesystem::path& file, PendingLog& log) {
                 values.clear();
         }
     }
-    log.Add(LogType::Error, "PlayerPrefs: " + file.string() +
-                                " is read-only; its settings are read, and changes last for this run only");
+    log.Add(LogType::Error, "PlayerPrefs: " + file.string() + " " + std::string(why) +
+                                "; its settings are read, and changes last for this run only");
     saveRefused = true;
     return true;
 }
+
+// Why a store is read and not written when its disk has no room.
+constexpr std::string_view kNoRoom = "cannot be written: the disk is full";
 
 bool Store::Exec(const char* sql) {
     return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -355,7 +371,12 @@ bool Store::OpenLocked(const std::filesystem::path& file, PendingLog& log, bool 
     saveRefused = false;
 
     std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) return Fail(file, "it is a folder", log);
+    // A folder in the store's place is kept aside like a damaged file, or every start would be a
+    // first one.
+    if (std::filesystem::is_directory(file, ec)) {
+        if (!retried && MoveAside(file, "is a folder", log)) return OpenLocked(file, log, true);
+        return Fail(file, "it is a folder and cannot be moved aside", log);
+    }
     const bool existed = std::filesystem::exists(file, ec);
     int rc = sqlite3_open_v2(file.c_str(), &db_,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -370,7 +391,7 @@ bool Store::OpenLocked(const std::filesystem::path& file, PendingLog& log, bool 
     // A damaged store is kept aside for a bug report and a fresh one made, once.
     auto damaged = [&](std::string_view why) {
         CloseDatabase();
-        if (!retried && MoveAside(file, log)) return OpenLocked(file, log, true);
+        if (!retried && MoveAside(file, "is damaged", log)) return OpenLocked(file, log, true);
         return Fail(file, std::string(why) + " and cannot be moved aside", log);
     };
 
@@ -386,6 +407,9 @@ bool Store::OpenLocked(const std::filesystem::path& file, PendingLog& log, bool 
             if (code == SQLITE_CORRUPT) return damaged("it is damaged");
             if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
                 return Fail(file, "another process holds it", log);
+            // With no room for its side files a store in write-ahead mode cannot even be checked;
+            // it is read as it stands, as a read-only one is.
+            if (existed && OutOfRoom()) return OpenReadOnly(file, log, kNoRoom);
             if (code == SQLITE_IOERR || code == SQLITE_FULL) {
                 std::error_code ec;
                 const auto space = std::filesystem::space(file.parent_path(), ec);
@@ -416,10 +440,15 @@ bool Store::OpenLocked(const std::filesystem::path& file, PendingLog& log, bool 
                         " does not support write-ahead logging; using the rollback journal");
         }
     }
+    // A store that is there but has no room to be written is read, as a read-only one is.
+    auto unwritable = [&](std::string_view why) {
+        if (existed && OutOfRoom()) return OpenReadOnly(file, log, kNoRoom);
+        return Fail(file, why, log);
+    };
     if (!Exec("PRAGMA synchronous=FULL")) return Fail(file, "its sync mode cannot be set", log);
     if (!Exec(
             "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"))
-        return Fail(file, "its table cannot be created", log);
+        return unwritable("its table cannot be created");
 
     constexpr unsigned kFlags = SQLITE_PREPARE_PERSISTENT;
     if (sqlite3_prepare_v3(db_,
@@ -434,7 +463,7 @@ bool Store::OpenLocked(const std::filesystem::path& file, PendingLog& log, bool 
     if (!LoadAll(file, log)) return Fail(file, "its settings cannot be read", log);
 
     pendingPath_ = file.string() + "-pending";
-    if (!ReplayPending(log)) return Fail(file, "its pending changes cannot be committed", log);
+    if (!ReplayPending(log)) return unwritable("its pending changes cannot be committed");
     pendingFd_ = ::open(pendingPath_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (pendingFd_ < 0) return Fail(file, "its pending-changes file cannot be made", log);
     stop_ = false;
@@ -456,12 +485,11 @@ bool Store::ReplayPending(PendingLog& log) {
     }
     std::vector<Change> changes = pending::Decode(bytes);
     if (!changes.empty()) {
+        // On a failure the transaction is left open: closing the database rolls it back, and the
+        // error stays readable until then (a full disk is told from other failures by it).
         if (!Exec("BEGIN IMMEDIATE")) return false;
         for (const Change& c : changes) {
-            if (Write(c) != SQLITE_DONE) {
-                Exec("ROLLBACK");
-                return false;
-            }
+            if (Write(c) != SQLITE_DONE) return false;
             switch (c.type) {
                 case Change::Type::Put:
                     values.insert_or_assign(c.key, c.value);
@@ -474,10 +502,7 @@ bool Store::ReplayPending(PendingLog& log) {
                     break;
             }
         }
-        if (!Exec("COMMIT")) {
-            Exec("ROLLBACK");
-            return false;
-        }
+        if (!Exec("COMMIT")) return false;
         log.Add(LogType::Log,
                 "PlayerPrefs: " + std::to_string(changes.size()) + " changes of the last run were committed");
     }

@@ -36,14 +36,15 @@ public:
     // Returns false, logging why, when the file cannot be opened; the memory store then serves.
     // A file that is damaged or not a settings database is moved aside, kept under the name
     // "<file>.damaged-<UTC yyyyMMdd-HHmmss>" (its journal and pending files beside it) for a bug
-    // report, and a fresh store is made. A file that can be read but not written is read: its
-    // values serve, and changes last for the run. Open starts from the file's contents (an open
+    // report, and a fresh store is made; so is a folder in the file's place. A file that can be
+    // read but not written (read-only, or its disk has no room) is read: its values serve, and
+    // changes last for the run. Open starts from the file's contents (an open
     // store is closed first, values set in memory are dropped); after Close the memory store
     // starts empty. A failed write is logged and the value serves from memory for the run. The
     // folder holding the file must exist.
     static bool Open(const std::filesystem::path& file);
     static void Close();
-    // The last Open gave no store that keeps changes (the file is read-only, or it could not
+    // The last Open gave no store that keeps changes (the file is read-only or has no room, or it could not
     // be opened or made): settings last for this run only, and the player is told so. False
     // before any Open and after Close.
     static bool SaveRefused();

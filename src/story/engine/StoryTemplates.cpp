@@ -3,6 +3,7 @@
 #include "data/ReadDataManager.h"
 #include "data/ResourceDataBase.h"
 #include "data/ResourceLoader.h"
+#include "data/TemplateDepth.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "story/engine/StoryFlow.h"
@@ -33,6 +34,11 @@ ConversationManager* Build(std::string_view templateText, const std::string& nam
     auto tree = SocketJSONObject::Create(templateText);
     if (!tree || tree->type() != SocketJSONObject::Type::OBJECT) {
         Debug::LogError("[Story] the conversation template " + name + " cannot be read");
+        return nullptr;
+    }
+    if (TemplateDepth::TooDeep(tree->GetField("nodes"), "children")) {
+        Debug::LogError("[Story] the conversation template " + name + " nests its nodes deeper than " +
+                        std::to_string(TemplateDepth::kMaxTemplateDepth) + " levels; it is not used");
         return nullptr;
     }
     engine::GameObject* root = engine::GameObject::Create(name, parent);
