@@ -241,6 +241,16 @@ TEST_F(GuildRequestsTest, GuildLinesReachTheOpenGuildScreensAndBlockedWhispersAr
     EXPECT_TRUE(chat->Private_Chat().empty());
 }
 
+TEST_F(GuildRequestsTest, AChannelAlertIsFollowedByTheFilterLineOneSecondLater) {
+    Deliver("chat:message",
+            R"({"res":0,"data":{"type":10,"dt":"2024-05-01 00:00:10","info":{"state":1,"channel":"ch-3"}}})");
+    const auto& world = *chat->Normal_Chat().chatList;
+    ASSERT_EQ(world.size(), 2u);
+    EXPECT_EQ(world.front().type, EUtil::ChatMessageType::CHANNEL_ALERT);
+    EXPECT_EQ(world.back().type, EUtil::ChatMessageType::CHAT_NOTICE_FILTER);
+    EXPECT_EQ(world.back().dt, base::DateTime(2024, 5, 1, 0, 0, 11));
+}
+
 TEST_F(GuildRequestsTest, TheThirdShareWithinThreeSecondsOfTheSecondStartsTheBan) {
     struct Case {
         float third;  // the clock of the third share; the first two at 0 and 1
