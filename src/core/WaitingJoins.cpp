@@ -19,7 +19,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"BundleDownload::Hooks.localize", "nothing: a test seam, unset the direct default runs"},
     {"BundleDownload::Hooks.releaseMemory", "the engine's memory release (none in this engine)"},
     {"BundleDownload::Hooks.resourcesDataTable", "nothing: a test seam, unset the direct default runs"},
-    {"ContentTables::Hooks.collectionClearableCount", "nothing: a test seam, unset the direct default runs"},
     {"EscapeSender::Neighbours.backKeyDown", "nothing: a test seam, unset the direct default runs"},
     {"FormationLinks.gameStart", "nothing: a test seam, unset the direct default runs"},
     {"FormationLinks.sendStart", "nothing: a test seam, unset the direct default runs"},

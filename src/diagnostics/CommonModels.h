@@ -12,7 +12,7 @@ struct T_Player;
 
 struct T_Card {
     int32_t CardId = 0;
-    int32_t UserId = 0;
+    int64_t UserId = 0;
     int32_t UnitIdx = 0;
     int32_t PosIdx = 0;
     // The owning player, not owned.
@@ -20,7 +20,7 @@ struct T_Card {
 };
 
 struct T_Player {
-    int32_t UserId = 0;
+    int64_t UserId = 0;
     std::string Name;
     int32_t GameState = 0;
     std::vector<T_Card> Cards;

@@ -156,8 +156,9 @@ void SendSkillReinforce(SocketManager& m, int32_t skillId, int32_t type, int32_t
 void SendGlobalPieceExchange(SocketManager& m, int32_t targetId, int32_t materialId, int32_t count);
 
 // ---- equipment growth and equipping ---------------------------------------------------------------
-void SendEquipReinforce(SocketManager& m, int32_t id, int32_t type, int32_t source, int32_t count);
-void SendEquipCompose(SocketManager& m, const std::vector<int32_t>& sourceIds);
+// The item and the elevation material are unique ids (64-bit); 0 for no material.
+void SendEquipReinforce(SocketManager& m, int64_t id, int32_t type, int64_t source, int32_t count);
+void SendEquipCompose(SocketManager& m, const std::vector<int64_t>& sourceIds);
 void SendEquipUpgrade(SocketManager& m, int32_t equipId, int64_t uniqueId);
 void SendSetEquip(SocketManager& m, const EquipInfos& infos);
 void SendSwapEquip(SocketManager& m, int32_t slot, int32_t unit1, int32_t unit2, EquipPtr prev1, EquipPtr prev2);

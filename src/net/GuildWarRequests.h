@@ -55,7 +55,8 @@ void SendGuildBattleCombatStatus(SocketManager& m);
 void SendGuildBattleCombatStatusHistory(SocketManager& m, const std::string& matchId);
 void SendGuildBattleCombatStatusMemberHistory(SocketManager& m);
 void SendGuildBattleCombatEnter(SocketManager& m, bool isRefresh);
-void SendGuildBattleCombatDetail(SocketManager& m, bool isMy, int32_t guildId, int64_t userId);
+// The camp user's guild id is 64-bit in their record and is sent whole.
+void SendGuildBattleCombatDetail(SocketManager& m, bool isMy, int64_t guildId, int64_t userId);
 void SendGuildBattleCombatSetFocus(SocketManager& m, int32_t campId);
 void SendGuildBattleStart(SocketManager& m, int64_t enemyUserId);
 void SendGuildBattleEnd(SocketManager& m, const std::vector<EndUnit>& gbUnit, const std::vector<int32_t>& useUnits,

@@ -180,7 +180,7 @@ void RecvChatMessage(SocketManager& m, const SocketIOEvent& e) {
             chat->AddMessage(CT::PRIVATECHAT, *message);
         } else {
             chat->AddMessage(CT::CHANNEL, *message);
-            if (message->type == MT::CHANNEL_ALERT) chat->ChatFilterMessageJoin(message->dt.AddSeconds(1));
+            if (message->type == MT::CHANNEL_ALERT) chat->ChatFilterMessageJoin(message->dt);  // the filter line comes one second after the alert
         }
         // The open screen takes the message (and badges it); with the screen closed, the HUD's
         // chat badge follows the filter.

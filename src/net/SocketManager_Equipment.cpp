@@ -44,7 +44,7 @@ using K = Kind;
 using Equip = qoDB::EquipmentItem;
 
 const Request kEquipReinforce{"lobby:equipreinforce", "SendEquipReinforce !!!!!",
-                              {{"id", K::Int}, {"source", K::Int}, {"type", K::Int}, {"count", K::Int}}};
+                              {{"id", K::Long}, {"source", K::Long}, {"type", K::Int}, {"count", K::Int}}};
 const Request kEquipCompose{"lobby:equipCompose", "SendEquipCompose !!!!!", {{"sourceIds", K::Json}}};
 const Request kEquipUpgrade{"game:equipupgrade", "SendEquipUpgrade !!!!!",
                             {{"userId", K::UserId}, {"equipId", K::Long}, {"itemId", K::Int}}};
@@ -454,14 +454,14 @@ void UpdateEquipItem(const EquipInfos& infos) {
     }
 }
 
-void SendEquipReinforce(SocketManager& m, int32_t id, int32_t type, int32_t source, int32_t count) {
+void SendEquipReinforce(SocketManager& m, int64_t id, int32_t type, int64_t source, int32_t count) {
     State().equipReinforce.push_back(type);
-    Send(m, kEquipReinforce, {int64_t{id}, int64_t{source}, int64_t{type}, int64_t{count}});
+    Send(m, kEquipReinforce, {id, source, int64_t{type}, int64_t{count}});
 }
 
-void SendEquipCompose(SocketManager& m, const std::vector<int32_t>& sourceIds) {
+void SendEquipCompose(SocketManager& m, const std::vector<int64_t>& sourceIds) {
     auto list = SocketJSONObject::arr();
-    for (int32_t id : sourceIds) list->Add(SocketJSONObject::Create(id));
+    for (int64_t id : sourceIds) list->Add(SocketJSONObject::Create(id));
     Send(m, kEquipCompose, {list});
 }
 

@@ -48,7 +48,7 @@ const Request kWarStatus{"guildBattle:combatStatus", "SendGuildBattleCombatStatu
 const Request kWarHistory{"guildBattle:combatStatusHistory", "SendGuildBattleCombatStatusHistory !!", {}};
 const Request kWarMemberHistory{"guildBattle:combatStatusMemberHistory", "SendGuildBattleCombatStatusMemberHistory !!", {}};
 const Request kWarEnter{"guildBattle:combatEnter", "SendGuildBattleCombatEnter !!", {}};
-const Request kWarDetail{"guildBattle:combatDetail", "SendGuildBattleCombatDetail !!", {{"guildId", K::Int}, {"userId", K::Long}}};
+const Request kWarDetail{"guildBattle:combatDetail", "SendGuildBattleCombatDetail !!", {{"guildId", K::Long}, {"userId", K::Long}}};
 const Request kWarFocus{"guildBattle:combatSetFocus", "SendGuildBattleCombatSetFocus !!", {{"campId", K::Int}}};
 const Request kWarStart{"guildBattle:start", "SendGuildBattleStart !!", {{"enemyUserId", K::Long}}};
 // Its reply is the battle-end handler kept for a result lost to a disconnect.
@@ -569,9 +569,9 @@ void SendGuildBattleCombatEnter(SocketManager& m, bool isRefresh) {
     WarCtx().SendGuildBattleCombatEnter_IsRefresh = isRefresh;
     Send(m, kWarEnter);
 }
-void SendGuildBattleCombatDetail(SocketManager& m, bool isMy, int32_t guildId, int64_t userId) {
+void SendGuildBattleCombatDetail(SocketManager& m, bool isMy, int64_t guildId, int64_t userId) {
     WarCtx().SendGuildBattleCombatDetail_IsMy = isMy;
-    Send(m, kWarDetail, {int64_t{guildId}, userId});
+    Send(m, kWarDetail, {guildId, userId});
 }
 void SendGuildBattleCombatSetFocus(SocketManager& m, int32_t campId) {
     Send(m, kWarFocus, {int64_t{campId}});

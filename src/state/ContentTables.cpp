@@ -1,5 +1,6 @@
 #include "state/ContentTables.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/CSharpMath.h"
@@ -7,6 +8,9 @@
 #include "core/enums/ContentEnums.h"
 #include "core/enums/UiEnums.h"
 #include "diagnostics/Debug.h"
+#include "state/PassAttendanceRecords.h"
+#include "state/RPro.h"
+#include "state/qoTables.h"
 
 namespace qoDB {
 
@@ -148,9 +152,29 @@ bool ContentTables::GetOnConditionPopup(EUtil::ConditionPopupCondition condition
     return h.onConditionPopup && h.onConditionPopup(condition, valueType, contentId, value, itemId);
 }
 
+bool ContentTables::CollectionEntryAllHave(const std::vector<CollectionConditionGroupData>& needs) {
+    const qoTables* t = RPro::LT();
+    return std::all_of(needs.begin(), needs.end(), [&](const CollectionConditionGroupData& n) {
+        return t && t->IsAlbumHistory_ConditionCheck(n.ItemType, n.ItemID, n.Level, n.Grade);
+    });
+}
+
 int32_t ContentTables::CollectionClearableCount(const std::vector<std::shared_ptr<UserCollection>>& cleared) {
-    auto& h = hooks();
-    return h.collectionClearableCount ? h.collectionClearableCount(cleared) : 0;
+    if (!CollectionDataBase::HasInstance()) return 0;
+    const CollectionDataBase& db = CollectionDataBase::I();
+    const auto collections = db.GetTotalCollectionDatas();
+    if (!collections) return 0;
+    const auto isCleared = [&](const CollectionGroupData& g) {
+        return std::any_of(cleared.begin(), cleared.end(), [&](const std::shared_ptr<UserCollection>& c) {
+            return c && c->GroupID == g.GroupID && c->Seq == g.Seq;
+        });
+    };
+    int32_t count = 0;
+    for (const auto& c : *collections)
+        for (const auto& g : db.GetCollectionGroupDatas(c.CollectionGroupID))
+            if (!isCleared(g) && CollectionEntryAllHave(db.GetCollectionConditionGroupDatas(g.ConditionGroupID)))
+                ++count;
+    return count;
 }
 
 }  // namespace qoDB
@@ -158,5 +182,4 @@ int32_t ContentTables::CollectionClearableCount(const std::vector<std::shared_pt
 TOV_HOOK_STRUCT("ContentTables::Hooks", qoDB::ContentTables::hooks(),
                 missionDatas, missionGroupDatas, ticketData, shopData, shopSlotData,
                 shopProductData, conditionPopupData, seasonPassData, contractAttendanceData,
-                missionOfGodData, manufactureDatas, manufactureMaterialDatas, onConditionPopup,
-                collectionClearableCount);
+                missionOfGodData, manufactureDatas, manufactureMaterialDatas, onConditionPopup);

@@ -20,6 +20,7 @@
 #include "core/enums/ContentEnums.h"
 #include "core/enums/ItemEnums.h"
 #include "core/enums/UiEnums.h"
+#include "data/CollectionDataBase.h"
 
 namespace qoDB {
 
@@ -151,10 +152,6 @@ struct ContentTables {
         std::function<bool(EUtil::ConditionPopupCondition condition, EUtil::ConditionPopupValue valueType,
                            int32_t contentId, int32_t value, int32_t itemId)>
             onConditionPopup;
-        // The number of collection entries whose items the player holds in full and that the
-        // cleared collections do not hold yet (the collection screen's row information).
-        std::function<int32_t(const std::vector<std::shared_ptr<UserCollection>>& cleared)>
-            collectionClearableCount;
     };
     static Hooks& hooks();
 
@@ -186,6 +183,11 @@ struct ContentTables {
     static bool GetOnConditionPopup(EUtil::ConditionPopupCondition condition,
                                     EUtil::ConditionPopupValue valueType, int32_t contentId, int32_t value,
                                     int32_t itemId);
+    // Whether the player's album holds every needed item of a collection entry (an entry that
+    // needs nothing has them all).
+    static bool CollectionEntryAllHave(const std::vector<CollectionConditionGroupData>& needs);
+    // The number of collection entries, over every collection of the table, whose needed items
+    // the player holds in full and that the cleared list does not hold yet: the collection badge.
     static int32_t CollectionClearableCount(const std::vector<std::shared_ptr<UserCollection>>& cleared);
 };
 

@@ -200,7 +200,8 @@ public:
 
 class UserWorkUnit {
 public:
-    int32_t UserId = 0, SlotId = 0, UnitId = 0, UnitConditionId = 0;
+    int64_t UserId = 0;
+    int32_t SlotId = 0, UnitId = 0, UnitConditionId = 0;
 };
 
 class UserWorkUnitResult {

@@ -84,7 +84,7 @@ void qoTables::ConversionGuildHistoryMember(bool bYesterday, const SocketJSONObj
     for (const auto& e : Member(data, "members").list()) {
         if (IsAbsent(e)) throw RecordParseError("key \"members\" holds no object");
         auto m = std::make_shared<GuildHistoryMember>();
-        m->userId = Int(*e, "userId");
+        m->userId = Long(*e, "userId");  // a user id: 64-bit, as everywhere
         m->level = Int(*e, "level");
         m->portrait = Int(*e, "portrait");
         m->name = Text(*e, "name");

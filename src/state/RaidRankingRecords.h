@@ -175,7 +175,8 @@ public:
 class WorldRaidRankingInfo {
 public:
     explicit WorldRaidRankingInfo(const SocketJSONObject& data);
-    int32_t userId = 0, hpStep = 0, ranking = 0;
+    int64_t userId = 0;
+    int32_t hpStep = 0, ranking = 0;
     std::shared_ptr<UnitAndSkillDeckData> deck;
     std::shared_ptr<UserSimpleData> user;
 };
@@ -208,7 +209,7 @@ class GRankInfo {
 public:
     int32_t ranking = 0, id = 0;
     std::string name;
-    int32_t masterUserId = 0;
+    int64_t masterUserId = 0;
     std::string masterName;
     int32_t point = 0, markIcon = 0, markBackground = 0;
 };
@@ -249,7 +250,9 @@ public:
 
 class RankRewardInfo {
 public:
-    int32_t index = 0, SeasonID = 0, UserID = 0, RType = 0, Rank = 0, Point = 0, BoxID = 0, Gem = 0, Gold = 0;
+    int32_t index = 0, SeasonID = 0;
+    int64_t UserID = 0;
+    int32_t RType = 0, Rank = 0, Point = 0, BoxID = 0, Gem = 0, Gold = 0;
     bool isOpen = false;
 };
 

@@ -219,7 +219,7 @@ public:
 
 class UnitStatInfo {
 public:
-    int32_t UserID = 0;
+    int64_t UserID = 0;
     int32_t UnitID = 0;
     int32_t MaxHP = 0;
     int32_t MaxAP = 0;
@@ -290,7 +290,7 @@ public:
     public:
         explicit UnitBoardData(const SocketJSONObject& data);
         int32_t id = 0;
-        int32_t userId = 0;
+        int64_t userId = 0;
         int32_t userLevel = 0;
         std::string userName;
         std::string boardText;

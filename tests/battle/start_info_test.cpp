@@ -218,9 +218,13 @@ TEST(GameStartInfoJsonTest, IdRecordsReadDecimalIntegers) {
     ASSERT_TRUE(parsed);
     EXPECT_EQ(parsed->ObjectID, 77);
     EXPECT_EQ(parsed->Level, 0);
-    // "id" is read as a 32-bit number although ObjectID is 64-bit.
-    const auto big = SocketJSONObject::Create(R"({"skillId":5,"grade":2,"id":3000000000,"piece":3})");
-    EXPECT_FALSE(GameSkillInfo::GetSkill(big.get()));
+    // The unique ids are 64-bit: a skill's "id" and an equipment item's "id" past 32 bits read whole.
+    const auto big = SocketJSONObject::Create(R"({"skillId":5,"grade":2,"id":4294967301,"piece":3})");
+    ASSERT_TRUE(GameSkillInfo::GetSkill(big.get()));
+    EXPECT_EQ(GameSkillInfo::GetSkill(big.get())->ObjectID, 4294967301LL);
+    const auto item = ReadEquipmentItem(*SocketJSONObject::Create(R"({"id":4294967301,"itemId":1001})"), *StandardTables());
+    ASSERT_TRUE(item.Ok()) << item.Error;
+    EXPECT_EQ(item.Value->ID, 4294967301LL);
     EXPECT_FALSE(GameSkillInfo::GetSkill(nullptr));
     const auto slot = SocketJSONObject::Create(R"({"slot":1,"pos":2,"itemId":3000000000})");
     ASSERT_TRUE(GameSlot::GetSlot(slot.get()));

@@ -3,6 +3,7 @@
 // boxes that open at once, and the purchase secrets kept out of the network log.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -13,8 +14,13 @@
 #include "core/enums/SystemEnums.h"
 #include "data/BoxDispatchTables.h"
 #include "data/ConfigDataBase.h"
+#include "net/ChatRequests.h"
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
+#include "net/FriendRequests.h"
+#include "net/GuildRequests.h"
+#include "net/GuildWarRequests.h"
+#include "net/ManufactureRequests.h"
 #include "net/NetLog.h"
 #include "net/PlayerNetTest.h"
 #include "net/SocketRequests.h"
@@ -190,6 +196,54 @@ TEST_F(EconomyRequestsTest, SetEquipMovesTheItemsAndNamesTheChange) {
         EXPECT_EQ(toasts, std::vector<std::string>{qoLocalization::Get(c.notice)});
         EXPECT_EQ(t->InventoryItems->size(), c.inventoryAfter);
         EXPECT_EQ(t->EquipItems->size(), c.wornAfter);
+    }
+}
+
+// Unique ids are 64-bit: every request that names an item, a box or a material by its unique
+// id carries it whole (4294967301 is 2^32 + 5, which a 32-bit cut turns into 5).
+TEST_F(EconomyRequestsTest, RequestsCarryUniqueIdsAboveThirtyTwoBitsWhole) {
+    constexpr int64_t kId = 4294967301;
+    constexpr int64_t kOther = 8589934597;  // 2^33 + 5
+    struct Case {
+        const char* event;
+        std::function<void()> send;
+        std::vector<std::string> expected;  // parts of the payload
+    };
+    const Case cases[] = {
+        {"lobby:equipreinforce", [&] { SendEquipReinforce(*manager, kId, 2, kOther, 1); },
+         {R"("id":4294967301)", R"("source":8589934597)"}},
+        {"lobby:equipCompose", [&] { SendEquipCompose(*manager, {kId, kOther}); },
+         {R"("sourceIds":[4294967301,8589934597])"}},
+        {"game:equipupgrade", [&] { SendEquipUpgrade(*manager, 1001, kId); }, {R"("equipId":4294967301)"}},
+        {"game:breakquip", [&] { SendBreakEquip(*manager, {SendEquipInfo(kId, 1001, 0, false, 1, false)}); },
+         {R"("id":4294967301)"}},
+        {"lobby:boxOpen", [&] { SendBoxOpen(*manager, kId, 1); }, {R"("id":4294967301)"}},
+        {"lobby:timeBoxOpen", [&] { SendTimeBoxOpen(*manager, kId, 1); }, {R"("id":4294967301)"}},
+        {"lobby:confirmBoxOpen", [&] { SendConfirmBoxOpen(*manager, kId, 7001, 1); }, {R"("id":4294967301)"}},
+        {"lobby:setmanufacture",
+         [&] {
+             ManufactureRequests::SendSetmanufacture(*manager, 11, EUtil::ManufactureCategory{},
+                                                     {{{EUtil::ItemType::EquipItem, 1001, 1, kId}}});
+         },
+         {R"("equiplist":[{"id":4294967301}])"}},
+        // The user ids, and the guild id a camp's user record carries.
+        {"guildBattle:combatDetail", [&] { GuildWarRequests::SendGuildBattleCombatDetail(*manager, false, kId, kOther); },
+         {R"("guildId":4294967301)", R"("userId":8589934597)"}},
+        {"guild:joinAccept", [&] { GuildRequests::SendGuildJoinAccept(*manager, 301, kId); },
+         {R"("requestUserId":4294967301)"}},
+        {"chat:privateInfo", [&] { ChatRequests::SendPrivateChatInfo(*manager, kId); }, {R"("targetId":4294967301)"}},
+        {"chat:blockAdd", [&] { ChatRequests::SendChatBlockUserAdd(*manager, kId); }, {R"("target":4294967301)"}},
+        {"friend:request", [&] { FriendRequests::SendFriendRequest(*manager, kId); }, {R"("memberId":4294967301)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        manager->savedEmits.clear();
+        c.send();
+        ASSERT_FALSE(manager->savedEmits.empty());
+        const auto& sent = manager->savedEmits.back();
+        EXPECT_EQ(sent.ev, c.event);
+        const std::string payload = sent.data ? sent.data->Print() : std::string();
+        for (const std::string& part : c.expected) EXPECT_NE(payload.find(part), std::string::npos) << payload;
     }
 }
 

@@ -106,6 +106,29 @@ TEST_F(GuildRequestsTest, RequestsCarryTheirKeysInWireOrder) {
     EXPECT_EQ(GuildRequests::State().gmType, EUtil::GuildMemberType::VICE_LEADER);
 }
 
+// A player whose user id needs more than 32 bits finds themself in their own guild, and the
+// guild's master id and the attendance lists keep such ids whole.
+TEST_F(GuildRequestsTest, UserIdsAboveThirtyTwoBitsKeepThePlayerInTheirGuild) {
+    constexpr int64_t kBig = 9007199254740993;  // 2^53 + 1
+    SignIn(kBig);
+    std::string base = Base(301);
+    base.replace(base.find(R"("masterUserId":1)"), 16, R"("masterUserId":9007199254740993)");
+    t->Userinfo->guildId = 301;
+    Deliver("guild:info", R"({"res":0,"data":{"guild":{"base":)" + base + R"(,"members":[)" + Member(kBig, 0) + "," +
+                              Member(5, 2) + "]}}}");
+    ASSERT_TRUE(t->MyGuild && t->MyGuild->gBase);
+    EXPECT_EQ(t->MyGuild->gBase->masterUserId, kBig);
+    ASSERT_TRUE(t->GetGuildMyState());
+    EXPECT_EQ(t->MyGuildMemberType, EUtil::GuildMemberType::LEADER);
+    const std::string lists = R"("extra0":{"score":1,"members":[{"userId":9007199254740993,"name":"a","level":3,"portrait":1}]},)"
+                              R"("extra1":{"score":0,"members":[]})";
+    GuildRequests::SendAttendanceExtraConfirm(*manager);
+    Deliver("guild:attendanceExtraConfirm", R"({"res":0,"data":{"extraStatus":0,)" + lists + "}}");
+    ASSERT_TRUE(t->HistoryYesterdayGuild);
+    ASSERT_EQ(t->HistoryYesterdayGuild->memlist.size(), 1u);
+    EXPECT_EQ(t->HistoryYesterdayGuild->memlist[0]->userId, kBig);
+}
+
 TEST_F(GuildRequestsTest, AnEmptySearchPageHandsOnThePageBeforeItNeverBelowZero) {
     open = {"UIGuildsearchMainPopup"};
     struct Case {
@@ -239,6 +262,16 @@ TEST_F(GuildRequestsTest, GuildLinesReachTheOpenGuildScreensAndBlockedWhispersAr
     Deliver("chat:message", R"({"res":0,"data":)" + whisper + "}");
     EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(chat->Private_Chat().empty());
+}
+
+TEST_F(GuildRequestsTest, AChannelAlertIsFollowedByTheFilterLineOneSecondLater) {
+    Deliver("chat:message",
+            R"({"res":0,"data":{"type":10,"dt":"2024-05-01 00:00:10","info":{"state":1,"channel":"ch-3"}}})");
+    const auto& world = *chat->Normal_Chat().chatList;
+    ASSERT_EQ(world.size(), 2u);
+    EXPECT_EQ(world.front().type, EUtil::ChatMessageType::CHANNEL_ALERT);
+    EXPECT_EQ(world.back().type, EUtil::ChatMessageType::CHAT_NOTICE_FILTER);
+    EXPECT_EQ(world.back().dt, base::DateTime(2024, 5, 1, 0, 0, 11));
 }
 
 TEST_F(GuildRequestsTest, TheThirdShareWithinThreeSecondsOfTheSecondStartsTheBan) {

@@ -9,9 +9,12 @@
 #include "core/enums/ContentEnums.h"
 #include "core/enums/ItemEnums.h"
 #include "core/enums/SystemEnums.h"
+#include "data/CollectionDataBase.h"
+#include "data/DataTestSupport.h"
 #include "net/NetTestSupport.h"
 #include "state/EventManager.h"
 #include "state/EventRecords.h"
+#include "state/PassAttendanceRecords.h"
 #include "state/RPro.h"
 #include "state/StateServices.h"
 #include "state/User.h"
@@ -95,6 +98,37 @@ TEST_F(LobbySnapshotTest, TheNewDayRuleComparesCalendarDates) {
         EXPECT_EQ(User().LastLoginTIme == now, c.newDay) << c.name;
         EXPECT_EQ(QueuedOf(CustomEventType::GuideQuest), c.guideStep ? 1 : 0) << c.name;
     }
+}
+
+// The collection badge counts the entries of every collection whose needed items the album holds
+// and that the reply's cleared list does not: the fixture's entries need two units at level 10
+// (seq 1), one unit at level 1 (seq 2) and nothing (seq 3).
+TEST_F(LobbySnapshotTest, TheCollectionBadgeCountsTheEntriesThatCanBeCompleted) {
+    CollectionDataBase::I().InitDataTable(ReadTableFixture("collection"));
+    qoTables& t = *RPro::LT();
+    t.ClearAlbumHistory();
+    const struct {
+        const char* name;
+        const char* cleared;
+        bool haveUnit;  // unit 1001 at level 1 in the album
+        int32_t count;
+    } cases[] = {
+        {"the entry that needs nothing, uncleared", "[]", false, 1},
+        {"everything that can be completed is cleared", R"([{"groupId":100,"seq":3}])", false, 0},
+        {"a needed unit reached", R"([{"groupId":100,"seq":3}])", true, 1},
+        {"both available, none cleared", "[]", true, 2},
+        {"both cleared", R"([{"groupId":100,"seq":2},{"groupId":100,"seq":3}])", true, 0},
+    };
+    for (const auto& c : cases) {
+        t.ClearAlbumHistory();
+        if (c.haveUnit)
+            t.AddAlbumHistoryData(std::make_shared<qoDB::AlbumHistoryInfo>(1001, 1, 0, EUtil::ItemType::UnitPiece), false);
+        t.CollectionClearCount = -1;
+        Lobby(std::string(R"({"collection":)") + c.cleared + "}");
+        EXPECT_EQ(t.CollectionClearCount, c.count) << c.name;
+    }
+    t.ClearAlbumHistory();
+    CollectionDataBase::ResetInstanceForTests();
 }
 
 TEST_F(LobbySnapshotTest, OneFirstPaymentPopupPerCalendarDay) {

@@ -79,6 +79,11 @@ TEST_F(GuildStateTest, HistoryAndFriendCountersChangeOnlyWhenAllOfItReads) {
         RecordParseError);
     EXPECT_EQ(lt().HistoryTodayGuild->Scere, 8);
     EXPECT_EQ(lt().HistoryTodayGuild->memlist[0]->name, "c");
+    // A member whose user id needs more than 32 bits is listed like any other.
+    lt().ConversionGuildHistoryMember(true, *Json(R"({"score": 2, "members": [{"userId": 9007199254740993,
+        "level": 1, "portrait": 1, "name": "d"}]})"));
+    ASSERT_EQ(lt().HistoryYesterdayGuild->memlist.size(), 1u);
+    EXPECT_EQ(lt().HistoryYesterdayGuild->memlist[0]->userId, 9007199254740993LL);
 
     lt().ConvetsionFriendSystem(*Json(R"({"hopeCount": 1, "deleteCount": 2, "pointSend": 3, "pointTake": 4,
         "totalMemberCount": 5, "totalHopeCount": 6})"));

@@ -7,6 +7,7 @@
 #include "core/enums/UnitEnums.h"
 #include "data/SkillCommonData.h"
 #include "state/EquipmentItem.h"
+#include "state/RaidRankingRecords.h"
 #include "state/Skill.h"
 #include "state/Unitinfo.h"
 #include "state/User.h"
@@ -289,6 +290,17 @@ TEST_F(RecordsTest, CommunityRecords) {
     EXPECT_EQ(detail.order, UnitCharRankingDetail::RankingOrder::Popular);
     EXPECT_EQ(detail.ranks->at(0).mode, EUtil::BattleSlotMode::Colloseum);
     EXPECT_EQ(detail.posts->at(0).boardText, "hi");
+}
+
+// User ids are 64-bit in every record, the ranking rows and the board posts as much as profiles.
+TEST_F(RecordsTest, RankingAndBoardRowsReadUserIdsAboveThirtyTwoBits) {
+    UnitCharRankingDetail detail(Json(R"({"unitId": 1001, "page": 1, "order": 1, "canWrite": 1, "average": 3.5,
+        "ranks": [], "posts": [{"id": 1, "userId": 9007199254740993, "userLevel": 9, "userName": "A",
+        "boardText": "hi", "likeNum": 2, "myLike": 0}]})"));
+    EXPECT_EQ(detail.posts->at(0).userId, 9007199254740993LL);
+    WorldRaidRankingInfo raid(*Json(R"({"userId": 4294967301, "hpStep": 2, "ranking": 3})"));
+    EXPECT_EQ(raid.userId, 4294967301LL);
+    EXPECT_EQ(raid.ranking, 3);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // profile and content summaries of users.
 #include "RewardsTestSupport.h"
 #include "core/enums/BattleClientEnums.h"
+#include "data/CollectionDataBase.h"
+#include "data/DataTestSupport.h"
 #include "data/SkillCommonData.h"
 #include "state/OtherUsers.h"
 #include "state/PassAttendanceRecords.h"
@@ -136,13 +138,14 @@ TEST_F(OtherUsersTest, SummariesOfUsersAndContents) {
     EXPECT_THROW(qoDB::UserContentsInfo::GetUserContentsInfo(Json(R"({"tower":{}})")),
                  qoDB::RecordParseError);
 
-    qoDB::ContentTables::hooks().collectionClearableCount = [](const auto& cleared) {
-        return static_cast<int32_t>(3 - cleared.size());
-    };
+    // Counted over the collection table: of the fixture's entries only the one that needs no item
+    // can be completed without an album, and the cleared list holds another.
+    CollectionDataBase::I().InitDataTable(ReadTableFixture("collection"));
     auto collected =
-        qoDB::UserContentsInfo::GetUserContentsInfo(Json(R"({"collection":[{"groupId":1,"seq":1}]})"));
+        qoDB::UserContentsInfo::GetUserContentsInfo(Json(R"({"collection":[{"groupId":100,"seq":1}]})"));
     EXPECT_EQ(collected->Collection.size(), 1u);
-    EXPECT_EQ(collected->CollectionClearCount, 2);
+    EXPECT_EQ(collected->CollectionClearCount, 1);
+    CollectionDataBase::ResetInstanceForTests();
 }
 
 }  // namespace

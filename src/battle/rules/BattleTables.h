@@ -306,7 +306,7 @@ struct StatInfoRT : StatInfo {
 
 // An item of the player's equipment list as the battle start reads it.
 struct EquipmentItem {
-    int32_t ID = 0;
+    int64_t ID = 0;  // the unique id, 64-bit as everywhere
     int32_t EquipmentID = 0;
     std::vector<int32_t> option;
     EquipmentSlotType EquipmentType = EquipmentSlotType::None;

@@ -106,7 +106,7 @@ std::shared_ptr<GameSkillInfo> GameSkillInfo::GetSkill(const SocketJSONObject* d
                                        [](const SocketJSONObject& d, GameSkillInfo& r) {
                                            r.SkillID = ReadInt(d, "skillId");
                                            r.Grade = ReadInt(d, "grade");
-                                           r.ObjectID = ReadInt(d, "id");
+                                           r.ObjectID = ReadLong(d, "id");
                                            r.Piece = ReadInt(d, "piece");
                                        });
 }
@@ -134,7 +134,7 @@ namespace {
 
 EquipmentItem EquipmentItemFromJson(const SocketJSONObject& data, const IBattleTables& tables) {
     EquipmentItem item;
-    if (Optional(data, "id")) item.ID = ReadInt(data, "id");
+    if (Optional(data, "id")) item.ID = ReadLong(data, "id");
     if (Optional(data, "itemId")) item.EquipmentID = ReadInt(data, "itemId");
     if (const auto row = tables.GetEquipmentData(item.EquipmentID)) item.EquipmentType = row->Type;
     if (const auto options = Optional(data, "options")) {

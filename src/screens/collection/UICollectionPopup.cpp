@@ -21,6 +21,7 @@
 #include "screens/lobby/LobbyUi.h"
 #include "screens/pve/UIDispatch.h"
 #include "state/BattleStartRecords.h"
+#include "state/ContentTables.h"
 #include "state/ItemInfo.h"
 #include "state/PassAttendanceRecords.h"
 #include "state/RPro.h"
@@ -116,7 +117,6 @@ std::vector<std::shared_ptr<CollectionItemInfo_L>> UICollectionPopup::BuildInfos
     std::vector<std::shared_ptr<CollectionItemInfo_L>> out;
     if (!CollectionDataBase::HasInstance()) return out;
     const CollectionDataBase& db = CollectionDataBase::I();
-    const qoTables* t = RPro::LT();
     const auto list = db.GetTotalCollectionDatas();
     if (!list) return out;
     for (const auto& c : *list) {
@@ -127,9 +127,7 @@ std::vector<std::shared_ptr<CollectionItemInfo_L>> UICollectionPopup::BuildInfos
             e->Data = g;
             e->NeedItems = db.GetCollectionConditionGroupDatas(g.ConditionGroupID);
             e->IsClear = std::find(cleared.begin(), cleared.end(), std::make_pair(g.GroupID, g.Seq)) != cleared.end();
-            e->AllHave = std::all_of(e->NeedItems.begin(), e->NeedItems.end(), [&](const CollectionConditionGroupData& n) {
-                return t && t->IsAlbumHistory_ConditionCheck(n.ItemType, n.ItemID, n.Level, n.Grade);
-            });
+            e->AllHave = qoDB::ContentTables::CollectionEntryAllHave(e->NeedItems);
             info->Entries.push_back(std::move(e));
         }
         out.push_back(std::move(info));
@@ -226,10 +224,6 @@ void UICollectionPopup::ReInitialize(int32_t groupId, int32_t seq) {
 }
 
 void UICollectionPopup::InfoUpdate(const std::vector<std::shared_ptr<qoDB::AlbumHistoryInfo>>& updates) {
-    const qoTables* t = RPro::LT();
-    auto owned = [t](const CollectionConditionGroupData& n) {
-        return t && t->IsAlbumHistory_ConditionCheck(n.ItemType, n.ItemID, n.Level, n.Grade);
-    };
     for (const auto& c : Infos) {
         if (!c) continue;
         for (const auto& e : c->Entries) {
@@ -239,7 +233,7 @@ void UICollectionPopup::InfoUpdate(const std::vector<std::shared_ptr<qoDB::Album
                 return std::any_of(updates.begin(), updates.end(),
                                    [&n](const auto& u) { return u && u->type == n.ItemType && u->itemId == n.ItemID; });
             });
-            if (touched) e->AllHave = std::all_of(e->NeedItems.begin(), e->NeedItems.end(), owned);
+            if (touched) e->AllHave = qoDB::ContentTables::CollectionEntryAllHave(e->NeedItems);
         }
     }
     for (const auto& row : _rows)

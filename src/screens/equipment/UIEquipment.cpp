@@ -873,7 +873,7 @@ void UIEquipment::OnClick_Reinforce() {
     const auto type = WorkshopReinforceForm(*row).ImpossiblePopupType();
     if (type == EUtil::UpgradeImpossibleType::None) {
         if (SocketManager* m = LobbyNavigation::Socket())
-            EconomyRequests::SendEquipReinforce(*m, static_cast<int32_t>(selectReinforceItem->ID), 1, 0, 1);
+            EconomyRequests::SendEquipReinforce(*m, selectReinforceItem->ID, 1, 0, 1);
         return;
     }
     UINotice_Popup::SetActive(true, UnitFormulas::UpgradeImpossibleStr(EUtil::UpgradeType::Equip, type));
@@ -1004,8 +1004,7 @@ void UIEquipment::OnClick_Elevate() {
     if (!row || WorkshopGold() < EquipmentDataBase::I().GetElevateNeedGold(row->Type, row->Rarity, selectElevateItem->grade))
         return;
     if (SocketManager* m = LobbyNavigation::Socket())
-        EconomyRequests::SendEquipReinforce(*m, static_cast<int32_t>(selectElevateItem->ID), 2,
-                                            static_cast<int32_t>(selectElevateMaterialItem->ID), 1);
+        EconomyRequests::SendEquipReinforce(*m, selectElevateItem->ID, 2, selectElevateMaterialItem->ID, 1);
 }
 
 void UIEquipment::OnClick_ElevateDis() {
@@ -1196,7 +1195,7 @@ void UIEquipment::InitSmeltUI(EquipPtr selectItem, bool changeSubToggle) {
 void UIEquipment::OnClick_Smelt() {
     if (presenting || !selectSmeltItem || !_isEquipEnable) return;
     if (SocketManager* m = LobbyNavigation::Socket())
-        EconomyRequests::SendEquipReinforce(*m, static_cast<int32_t>(selectSmeltItem->ID), 3, 0, 1);
+        EconomyRequests::SendEquipReinforce(*m, selectSmeltItem->ID, 3, 0, 1);
 }
 
 void UIEquipment::OnClick_SmeltDis() {
@@ -1330,8 +1329,8 @@ void UIEquipment::OnClick_ComposeStoneInfo() {
 
 void UIEquipment::SendEquipCompose() {
     if (!selectComposeItem) return;
-    std::vector<int32_t> ids{static_cast<int32_t>(selectComposeItem->ID)};
-    for (const auto& i : composeEquipList) ids.push_back(static_cast<int32_t>(i->ID));
+    std::vector<int64_t> ids{selectComposeItem->ID};
+    for (const auto& i : composeEquipList) ids.push_back(i->ID);
     if (SocketManager* m = LobbyNavigation::Socket()) EconomyRequests::SendEquipCompose(*m, ids);
 }
 

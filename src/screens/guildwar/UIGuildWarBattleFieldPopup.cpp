@@ -240,7 +240,7 @@ void UIListItem_GuildWarTower::OnClick_Tower() {
     const auto& guild = isMy ? FI::myGuild() : FI::enemyGuild();
     const int64_t guildId = entry->user->guildId.value_or(guild && guild->guild ? guild->guild->id : 0);
     if (SocketManager* m = GuildUi::Socket())
-        GuildWarRequests::SendGuildBattleCombatDetail(*m, isMy, static_cast<int32_t>(guildId), entry->user->userId);
+        GuildWarRequests::SendGuildBattleCombatDetail(*m, isMy, guildId, entry->user->userId);
 }
 
 // ---- the map's zoom ----

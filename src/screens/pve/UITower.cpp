@@ -58,7 +58,7 @@ std::string FloorText(int32_t n) {
     return AdventureUi::Format(qoLocalization::Get("Txt_Floor"), n);
 }
 
-void ShowProfile(int32_t userId) {
+void ShowProfile(int64_t userId) {
     if (SocketManager* m = LobbyNavigation::Socket())
         m->SendGetProfile(userId, SocketManager::SendUserType::UserInfoShow,
                           static_cast<int32_t>(EUtil::BattleSlotMode::AdvanceArena), false);
@@ -137,7 +137,7 @@ TOV_CONTENT_CALL("UITower.OnBattle_Click", [](const SocketJSONObject::Ptr&) {
 fRank fRank::Read(const SocketJSONObject::Ptr& data) {
     fRank r;
     r.floor = Int(data, "floor");
-    r.userId = Int(data, "userId");
+    r.userId = ContentRequests::Long(data, "userId");
     r.exp = Int(data, "exp");
     r.portrait = Int(data, "portrait");
     r.guildId = Int(data, "guildId");
@@ -223,7 +223,7 @@ void UITowerFloorInfoPopup::InitData() {
         GameObject* row = Build::Button(uGrid.get(), "ListItem_TowerFloorInfo", "", 380, 50, 4)->gameObject();
         Build::Label(row, "userName", f.name, 16);
         Build::Label(row, "guildName", f.guildName, 14);
-        const int32_t id = f.userId;
+        const int64_t id = f.userId;
         row->GetComponent<engine::ui::UIButton>()->onClick.push_back({this, [id] {
                                                                           if (id != -1) ShowProfile(id);
                                                                       }});

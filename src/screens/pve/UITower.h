@@ -20,7 +20,8 @@
 
 // A friend's place in the tower.
 struct fRank {
-    int32_t floor = 0, userId = 0;
+    int32_t floor = 0;
+    int64_t userId = 0;
     std::string name;
     int32_t portrait = 0, exp = 0, guildId = 0;
     std::string guildName;

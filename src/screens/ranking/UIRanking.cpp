@@ -643,7 +643,7 @@ void UIRankingListPopup::FillGuild() {
         g->ranking = RankingKit::Int(e, "rank");
         g->id = RankingKit::Int(e, "id");
         g->name = Ranking::Text(e, "name");
-        g->masterUserId = RankingKit::Int(e, "masterUserId");
+        g->masterUserId = ContentRequests::Long(e, "masterUserId", 0);
         g->masterName = Ranking::Text(e, "masterName");
         g->point = RankingKit::Int(e, "point");
         g->markIcon = RankingKit::Int(e, "markIcon");

@@ -367,14 +367,20 @@ TEST(RealTimeSkillValues, AttackPowerChangesAndTheirScaling) {
 TEST(RealTimeStates, DamageAfterShieldsFreezeAndDefence) {
     struct Case {
         const char* name;
-        std::vector<int32_t> addOptions;
+        std::vector<int32_t> addOptions;  // in the order the states arrive
         bool sampleGroup;
         int32_t damage;
+        int32_t hit = -100;
     };
     const Case cases[] = {
         {"nothing", {}, false, -100},
         {"freeze", {27}, false, -70},
         {"freeze and a defence position", {26, 27}, false, -35},
+        // Halved first (-7), then the freeze (-4.9 → -4), whichever state came first.
+        {"a defence position then freeze, on 15", {26, 27}, false, -4, -15},
+        {"freeze then a defence position, on 15", {27, 26}, false, -4, -15},
+        // 0.7f × 10 rounds to exactly 7 in float, where a double product would give 6.99… → -6.
+        {"freeze on 10 in float", {27}, false, -7, -10},
         {"a sample group ignores freeze and defence", {26, 27}, true, -100},
         {"a shield takes it all", {24, 27}, false, 0},
     };
@@ -382,7 +388,7 @@ TEST(RealTimeStates, DamageAfterShieldsFreezeAndDefence) {
         SkillRig rig(QuietSides(::GameMode::InfinityTower, 1, 1));
         CBody* u = rig.mine(0);
         for (int32_t a : c.addOptions) rig.Apply(u, State(a, a == 27 ? 1 : 0, 10, 0, a == 24 ? 2 : 0));
-        EXPECT_EQ(u->stat.GetDamage(-100, false, c.sampleGroup), c.damage) << c.name;
+        EXPECT_EQ(u->stat.GetDamage(c.hit, false, c.sampleGroup), c.damage) << c.name;
         if (u->buff.ContainsAbState(24)) {
             EXPECT_EQ(u->buff.GetAbState(24)->shieldCount, 1) << c.name;
         }

@@ -153,8 +153,9 @@ TEST_F(TowerTest, AStoryLockedFloorShowsTheLockAndIsNotHandedOver) {
     EXPECT_FALSE(t->RecentFormationInfo);
 }
 
+// A friend's user id above 32 bits (2^32 + 501) reaches the profile request whole.
 TEST_F(TowerTest, FriendsOnAFloorOpenAProfileOrTheListInServerOrder) {
-    UITower* p = Open(10, R"([{"floor":9,"userId":501,"name":"A","exp":0,"portrait":7,"guildId":0},
+    UITower* p = Open(10, R"([{"floor":9,"userId":4294967797,"name":"A","exp":0,"portrait":7,"guildId":0},
         {"floor":10,"userId":502,"name":"B","exp":0,"portrait":8,"guildId":3,"guildName":"G"},
         {"floor":10,"userId":503,"name":"C","exp":0,"portrait":9,"guildId":0}])");
     UITowerFloor* nine = p->gTower[1].get();
@@ -165,7 +166,8 @@ TEST_F(TowerTest, FriendsOnAFloorOpenAProfileOrTheListInServerOrder) {
     EXPECT_EQ(ten->friendInfo[1].guildName, "Txt_UserInfo_Guild_None");
     nine->OnClickFriend();
     ASSERT_EQ(EmitsOf("lobby:getProfile").size(), 1u);
-    EXPECT_NE(EmitsOf("lobby:getProfile")[0].find("501"), std::string::npos);
+    EXPECT_NE(EmitsOf("lobby:getProfile")[0].find("\"userId\":4294967797"), std::string::npos)
+        << EmitsOf("lobby:getProfile")[0];
     ten->OnClickFriend();
     UITowerFloorInfoPopup* list = UITowerFloorInfoPopup::GetInst();
     ASSERT_TRUE(list);

@@ -87,19 +87,14 @@ int32_t CBodyStat::GetDamage(int32_t damage, bool isHeal, bool sampleGroupActive
         if (states->ContainsAbState(30)) states->RemoveAbstateByAddOption(30);
         if (auto up = stateValue(300)) damage = TruncToInt((1.0 + *up * 0.01) * damage);
         if (!sampleGroupActive && states->CountReduceDamagaState() > 0) {
-            // Several reducing states multiply, each step truncated.
-            const std::vector<std::shared_ptr<RTAbState>> now = states->abstates;
-            for (const auto& s : now) {
-                const int32_t a = s->AddOption();
-                if (a == 26) {
-                    damage = TruncToInt(static_cast<float>(damage) * 0.5f);
-                } else if (a == 117) {
-                    states->ReduceAbStateCount(117, 1);
-                    damage = TruncToInt(static_cast<float>(damage) * 0.5f);
-                } else if (a == 27) {
-                    damage = TruncToInt(static_cast<float>(damage) * 0.7f);
-                }
+            // A fixed order, whatever order the states came in: the defence positions halve first,
+            // freeze takes its 0.7 of what is left, each step truncated in float as the server does.
+            if (states->ContainsAbState(26)) damage = TruncToInt(static_cast<float>(damage) * 0.5f);
+            if (states->ContainsAbState(117)) {
+                states->ReduceAbStateCount(117, 1);
+                damage = TruncToInt(static_cast<float>(damage) * 0.5f);
             }
+            if (states->ContainsAbState(27)) damage = TruncToInt(static_cast<float>(damage) * 0.7f);
         }
     }
     const float down = current_ ? current_->HitDamageDown : 0;
