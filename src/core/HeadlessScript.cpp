@@ -2768,18 +2768,21 @@ HeadlessScript::Script SummonRoadScript() {
     return s;
 }
 
-// CPU time of the calling thread, for the looks' own cost in the road's log.
-int64_t ThreadCpuMicros() {
+// The time a look takes, for the looks' own cost in the road's log. A look runs on the main thread
+// and never blocks, so its time on the monotonic clock is its CPU time (unless the thread is
+// preempted in it); that clock is read without a system call, where the thread's CPU clock costs
+// one (about a microsecond), twice a look and twice a wake check: more than many looks themselves.
+int64_t LookClockMicros() {
     timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    clock_gettime(CLOCK_MONOTONIC, &ts);
     return static_cast<int64_t>(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
 }
 
 // Adds the CPU time of the scope to a sum.
 class LookTimer {
 public:
-    explicit LookTimer(int64_t& sum) : sum_(sum), start_(ThreadCpuMicros()) {}
-    ~LookTimer() { sum_ += ThreadCpuMicros() - start_; }
+    explicit LookTimer(int64_t& sum) : sum_(sum), start_(LookClockMicros()) {}
+    ~LookTimer() { sum_ += LookClockMicros() - start_; }
     LookTimer(const LookTimer&) = delete;
     LookTimer& operator=(const LookTimer&) = delete;
 
@@ -2792,8 +2795,8 @@ private:
 // a touch or a step is the game's, not the look's.
 class LookPause {
 public:
-    explicit LookPause(int64_t& sum) : sum_(sum), start_(ThreadCpuMicros()) {}
-    ~LookPause() { sum_ -= ThreadCpuMicros() - start_; }
+    explicit LookPause(int64_t& sum) : sum_(sum), start_(LookClockMicros()) {}
+    ~LookPause() { sum_ -= LookClockMicros() - start_; }
     LookPause(const LookPause&) = delete;
     LookPause& operator=(const LookPause&) = delete;
 
