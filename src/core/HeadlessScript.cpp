@@ -3109,8 +3109,9 @@ void HeadlessScript::RegisterWake() {
     // The look is the player's at the drawn frame: a frame that answered a touch, or drew a
     // button the next look will touch (or the goal), is followed by that look at once; so is a
     // frame that took one of the window mouse's posted events while more wait (one lands a frame).
-    wakeCallback_ = engine::Runtime::AddFrameCallback(engine::FrameStage::LateUpdate, [weak = std::weak_ptr<bool>(touched_),
-                                                                       lookedAfterArrival, this] {
+    // It runs after the frame's last step, so the loop's look that follows meets the same game
+    // (nothing of the engine ran between) and takes what it found instead of looking again.
+    wakeCallback_ = engine::detail::AddFrameEndCheck([weak = std::weak_ptr<bool>(touched_), lookedAfterArrival, this] {
         const auto touched = weak.lock();
         if (!touched) return;
         const bool mouse = engine::render::WindowHost::mousePending();
@@ -3139,7 +3140,7 @@ void HeadlessScript::RegisterWake() {
 }
 
 void HeadlessScript::UnregisterWake() {
-    if (wakeCallback_) engine::Runtime::RemoveFrameCallback(wakeCallback_);
+    if (wakeCallback_) engine::detail::RemoveFrameEndCheck(wakeCallback_);
     if (wakeDrain_) engine::Runtime::RemoveArrivalDrain(wakeDrain_);
     wakeCallback_ = wakeDrain_ = 0;
 }
