@@ -2768,18 +2768,21 @@ HeadlessScript::Script SummonRoadScript() {
     return s;
 }
 
-// CPU time of the calling thread, for the looks' own cost in the road's log.
-int64_t ThreadCpuMicros() {
+// The time a look takes, for the looks' own cost in the road's log. A look runs on the main thread
+// and never blocks, so its time on the monotonic clock is its CPU time (unless the thread is
+// preempted in it); that clock is read without a system call, where the thread's CPU clock costs
+// one (about a microsecond), twice a look and twice a wake check: more than many looks themselves.
+int64_t LookClockMicros() {
     timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    clock_gettime(CLOCK_MONOTONIC, &ts);
     return static_cast<int64_t>(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
 }
 
 // Adds the CPU time of the scope to a sum.
 class LookTimer {
 public:
-    explicit LookTimer(int64_t& sum) : sum_(sum), start_(ThreadCpuMicros()) {}
-    ~LookTimer() { sum_ += ThreadCpuMicros() - start_; }
+    explicit LookTimer(int64_t& sum) : sum_(sum), start_(LookClockMicros()) {}
+    ~LookTimer() { sum_ += LookClockMicros() - start_; }
     LookTimer(const LookTimer&) = delete;
     LookTimer& operator=(const LookTimer&) = delete;
 
@@ -2792,8 +2795,8 @@ private:
 // a touch or a step is the game's, not the look's.
 class LookPause {
 public:
-    explicit LookPause(int64_t& sum) : sum_(sum), start_(ThreadCpuMicros()) {}
-    ~LookPause() { sum_ -= ThreadCpuMicros() - start_; }
+    explicit LookPause(int64_t& sum) : sum_(sum), start_(LookClockMicros()) {}
+    ~LookPause() { sum_ -= LookClockMicros() - start_; }
     LookPause(const LookPause&) = delete;
     LookPause& operator=(const LookPause&) = delete;
 
@@ -3106,8 +3109,9 @@ void HeadlessScript::RegisterWake() {
     // The look is the player's at the drawn frame: a frame that answered a touch, or drew a
     // button the next look will touch (or the goal), is followed by that look at once; so is a
     // frame that took one of the window mouse's posted events while more wait (one lands a frame).
-    wakeCallback_ = engine::Runtime::AddFrameCallback(engine::FrameStage::LateUpdate, [weak = std::weak_ptr<bool>(touched_),
-                                                                       lookedAfterArrival, this] {
+    // It runs after the frame's last step, so the loop's look that follows meets the same game
+    // (nothing of the engine ran between) and takes what it found instead of looking again.
+    wakeCallback_ = engine::detail::AddFrameEndCheck([weak = std::weak_ptr<bool>(touched_), lookedAfterArrival, this] {
         const auto touched = weak.lock();
         if (!touched) return;
         const bool mouse = engine::render::WindowHost::mousePending();
@@ -3136,7 +3140,7 @@ void HeadlessScript::RegisterWake() {
 }
 
 void HeadlessScript::UnregisterWake() {
-    if (wakeCallback_) engine::Runtime::RemoveFrameCallback(wakeCallback_);
+    if (wakeCallback_) engine::detail::RemoveFrameEndCheck(wakeCallback_);
     if (wakeDrain_) engine::Runtime::RemoveArrivalDrain(wakeDrain_);
     wakeCallback_ = wakeDrain_ = 0;
 }

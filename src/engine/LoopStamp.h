@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace engine::detail {
 // Counts the engine's runs of game code on the main thread: each frame, frame callback, routine
@@ -11,4 +12,9 @@ inline uint64_t workGeneration = 0;
 // True while Runtime::RunUntil asks its done condition between frames: then nothing but the
 // engine's own runs (counted above) has touched the game since the frame before.
 inline bool loopAsksDone = false;
+// Main thread: a check run after the frame's last step (its destructions), each frame: it meets the
+// game as the loop's next look between frames does, with nothing counted above between them. Ids
+// are never 0; removing one after the world has ended does nothing.
+int64_t AddFrameEndCheck(std::function<void()> check);
+void RemoveFrameEndCheck(int64_t id);
 }  // namespace engine::detail

@@ -74,6 +74,7 @@ void Teardown(World& w) {
     w.scheduler.Clear();
     w.frameCallbacks.Clear();
     w.arrivalDrains.Clear();
+    w.frameEndChecks.Clear();
     w.startQueue.clear();
     w.destroyQueue.clear();
     w.buildPending.clear();
@@ -215,6 +216,17 @@ void RunArrivalDrains(World& w) {
     });
 }
 
+void RunFrameEndChecks(World& w) {
+    w.frameEndChecks.ForEach([](FrameCallback& c) {
+        ++workGeneration;
+        try {
+            c.fn();
+        } catch (...) {
+            LogCurrentException({});
+        }
+    });
+}
+
 // The loop's ask of its done condition between frames (see loopAsksDone).
 bool AskDone(const std::function<bool()>& done) {
     struct Asking {
@@ -278,6 +290,24 @@ int64_t AddFrameCallback(FrameStage stage, std::function<void()> callback, bool 
 
 World* worldIfAny() {
     return g_world;
+}
+
+int64_t AddFrameEndCheck(std::function<void()> check) {
+    World& w = world();
+    auto entry = std::make_unique<FrameCallback>();
+    entry->id = w.nextCallbackId++;
+    entry->fn = std::move(check);
+    const int64_t id = entry->id;
+    w.frameEndChecks.Add(std::move(entry));
+    return id;
+}
+
+void RemoveFrameEndCheck(int64_t id) {
+    World* w = worldIfAny();
+    if (!w) return;
+    w->frameEndChecks.ForAll([id](FrameCallback& c) {
+        if (c.id == id) c.dead = true;
+    });
 }
 
 void BehaviourList::Add(Behaviour* b, int32_t& slot) {
@@ -442,6 +472,7 @@ void Runtime::Tick() {
 
     w.phase = Phase::Destroy;
     detail::ProcessDestroyQueue(w);
+    detail::RunFrameEndChecks(w);
 
     if (w.quitRequested && !w.hasQuit) detail::DoQuit(w);
 

@@ -292,6 +292,7 @@ struct World {
     std::vector<Ref<Behaviour>> startQueue;
     PassList<FrameCallback> frameCallbacks;
     PassList<FrameCallback> arrivalDrains;  // stage unused
+    PassList<FrameCallback> frameEndChecks;  // stage unused
     int64_t nextCallbackId = 1;
     Scheduler scheduler;
     std::vector<Ref<Object>> destroyQueue;

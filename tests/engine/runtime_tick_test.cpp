@@ -8,6 +8,7 @@
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/LoopStamp.h"
 #include "engine/NamedCalls.h"
 #include "engine/Routine.h"
 #include "engine/Runtime.h"
@@ -501,6 +502,47 @@ TEST_F(RuntimeTickTest, ASceneLoadGoesOnWithoutWaitingAFramePeriod) {
     EXPECT_FALSE(held->isDone());
     ASSERT_EQ(frameStarts.size(), 3u);
     EXPECT_NEAR(frameStarts[2] - frameStarts[1], 0.02f, 1e-6f) << "a held load waits in paced frames";
+}
+
+class EndOfFrameMark : public MonoBehaviour {
+public:
+    Trace* trace = nullptr;
+    Routine Mark() {
+        co_await WaitForEndOfFrame{};
+        trace->push_back("end of frame");
+    }
+};
+
+// A frame-end check sees the frame whole (its late updates, end-of-frame routines and
+// destructions done), and the loop's look between frames meets the game it saw: no engine work
+// counted between them.
+TEST_F(RuntimeTickTest, AFrameEndCheckRunsAfterTheFramesLastStepAndNothingRunsBeforeTheLoopsLook) {
+    Trace trace;
+    Ref<GameObject> doomed(GameObject::Create("Doomed"));
+    Runtime::AddFrameCallback(FrameStage::Update, [&] {
+        if (doomed) Object::Destroy(doomed.get());
+    });
+    Runtime::AddFrameCallback(FrameStage::LateUpdate, [&] { trace.push_back("late update"); });
+    auto* mark = GameObject::Create("Mark")->AddComponent<EndOfFrameMark>();
+    mark->trace = &trace;
+    mark->StartCoroutine(mark->Mark());
+    uint64_t seen = 0;
+    const int64_t id = detail::AddFrameEndCheck([&] {
+        trace.push_back(doomed ? "check, the object not yet destroyed" : "check");
+        seen = detail::workGeneration;
+    });
+    int looks = 0;
+    bool same = false;
+    Runtime::RunUntil([&] {
+        if (looks > 0) same = detail::workGeneration == seen;
+        return looks++ == 1;
+    });
+    EXPECT_EQ(trace, (Trace{"late update", "end of frame", "check"}));
+    EXPECT_TRUE(same);
+    detail::RemoveFrameEndCheck(id);
+    Frame();
+    EXPECT_EQ(trace.back(), "late update");
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "check"), 1);
 }
 
 TEST_F(RuntimeTickTest, PauseIsBroadcastOnlyWhenItChanges) {
