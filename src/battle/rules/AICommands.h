@@ -54,6 +54,8 @@ public:
                                                       float point);
     BattleUnitInfo* moveUnit = nullptr;
     BattleBlockInfo* moveBlock = nullptr;
+    // The unit had nothing in reach and the move brings it nearer an enemy.
+    bool closesIn = false;
 };
 
 class AIAttackCommand : public AICommand {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "base/BaseLog.h"
@@ -428,6 +429,10 @@ void BattleAIController::SetAiCommands() {
     AIUnitSkillCheckAndUse();
     std::vector<std::shared_ptr<AICommand>> pair{GetBestUnitCommand(), GetBestNormalSkillCommand()};
     auto best = AiUtil::GetBestCommand(pair, Random, true);
+    // Ending the turn while nothing is in reach only waits for the turn limit: a unit that can
+    // get nearer its enemies takes its best such move, whatever its point.
+    if (!best) best = closeInMove_;
+    closeInMove_.reset();
     if (best) doCommandList.push_back(best);
     if (log) {
         AiLog("AI 계산 끝");
@@ -505,12 +510,32 @@ std::shared_ptr<AIUserSkillCommand> BattleAIController::GetAiSkillCommand(AiSkil
 std::shared_ptr<AICommand> BattleAIController::GetBestUnitCommand() {
     BattleInfo& state = *battleInfo;
     std::vector<std::shared_ptr<AICommand>> found;
+    closeInMove_.reset();
     for (const auto& unit : state.Data->UnitList()) {
         if (!Alive(unit.get()) || unit->CurrentInfo->TeamIndex != state.Data->CurrentTeamIndex) continue;
         if (state.IsFinishAction(*unit)) continue;
-        if (auto command = GetBestUnitCommand(*unit, false)) found.push_back(command);
+        auto command = GetBestUnitCommand(*unit, false);
+        if (!command) continue;
+        const auto* move = dynamic_cast<const AIMoveCommand*>(command.get());
+        if (move && move->closesIn &&
+            (!closeInMove_ || command->PriorityPoint() > closeInMove_->PriorityPoint()))
+            closeInMove_ = command;
+        found.push_back(command);
     }
     return AiUtil::GetBestCommand(found, Random, true);
+}
+
+float BattleAIController::NearestEnemyDistance(const BattleUnitInfo& unit,
+                                               const BattleBlockInfo& from) const {
+    float nearest = std::numeric_limits<float>::max();
+    for (const auto& block : battleInfo->Data->BlockList()) {
+        const BattleUnitInfo* on = block->OnUnit();
+        if (!Alive(on) || on->CurrentInfo->TeamIndex == unit.CurrentInfo->TeamIndex) continue;
+        const float dx = block->Pos.first - from.Pos.first;
+        const float dz = block->Pos.second - from.Pos.second;
+        nearest = std::min(nearest, dx * dx + dz * dz);
+    }
+    return nearest;
 }
 
 std::shared_ptr<AICommand> BattleAIController::GetBestUnitCommand(BattleUnitInfo& unit, bool testAllShow) {
@@ -537,12 +562,18 @@ std::shared_ptr<AICommand> BattleAIController::GetBestUnitCommand(BattleUnitInfo
             break;
         }
     const AiFormationData* row = reach == 0 && front ? FormationRow(unit) : nullptr;
+    // Out of reach, only a move that brings the unit nearer an enemy can lead to an attack: the
+    // others are left out, or the safety and line weights keep the side shuffling out of reach
+    // until the turn limit.
+    const bool closeIn = reach == 0 && canAttack && own && front;
+    const float startDistance = closeIn ? NearestEnemyDistance(unit, *own) : 0;
 
     float best = kLowest;
     BattleBlockInfo* bestBlock = nullptr;
     BattleUnitInfo* target = nullptr;
     for (BattleBlockInfo* block : candidates) {
         float s = 0;
+        if (closeIn && block != own && NearestEnemyDistance(unit, *block) >= startDistance) continue;
         if (block != own) {
             s = MovePoint(unit, *block);
             if (row) {
@@ -577,8 +608,11 @@ std::shared_ptr<AICommand> BattleAIController::GetBestUnitCommand(BattleUnitInfo
     std::shared_ptr<AICommand> result;
     if (target)
         result = AIAttackCommand::MakeCommand(&unit, target, bestBlock, best);
-    else if (bestBlock && bestBlock != own)
-        result = AIMoveCommand::MakeCommand(&unit, bestBlock, best);
+    else if (bestBlock && bestBlock != own) {
+        auto move = AIMoveCommand::MakeCommand(&unit, bestBlock, best);
+        move->closesIn = closeIn;
+        result = std::move(move);
+    }
     if (show && result) Overlay->ShowFinBlockPoint(result.get());
     return result;
 }

@@ -159,7 +159,12 @@ private:
     // The block's line counted from the enemy side's front line, toward the enemy positive.
     int32_t FormationLineStep(TeamIndex side, int32_t blockID) const;
 
+    // The squared straight-line distance from the block to the unit's nearest living enemy.
+    float NearestEnemyDistance(const BattleUnitInfo& unit, const BattleBlockInfo& from) const;
+
     IBattleAIClient& client_;
+    // The best move of a unit with nothing in reach toward its enemies, from the last unit search.
+    std::shared_ptr<AICommand> closeInMove_;
     mutable std::map<UnitJobType, std::shared_ptr<const AiFormationData>> formationRows_;
     std::shared_ptr<AITurnEndCommand> turnEndCommand;
     std::shared_ptr<const AiDataSet> enemyAiDataDictionary;
