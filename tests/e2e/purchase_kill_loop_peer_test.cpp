@@ -71,9 +71,14 @@ std::string ShownWallet(const std::string& out) {
 }
 
 TEST(PurchaseKillLoopTest, EveryPurchaseIsAppliedOnceWhereverTheClientIsKilled) {
-    RoadRun run("shop-road", kRunSeconds, {}, RoadServers::UpFor(840));
+    // The gold row's limit would end the road after five runs: the servers list no limits.
+    RoadServers servers = RoadServers::Env("TOV_SHOP_NO_LIMITS", "1");
+    servers.seconds = 840;
+    RoadRun run("shop-road", kRunSeconds, {}, servers);
     ASSERT_TRUE(run.servers && run.servers->started());
     ASSERT_EQ(run.exitCode, 0) << run.out;
+    // The purchases the store charged, run by run (a kill may land before the line is written).
+    size_t charged = run.Count(kCharged);
 
     struct Step {
         const char* name;
@@ -83,21 +88,27 @@ TEST(PurchaseKillLoopTest, EveryPurchaseIsAppliedOnceWhereverTheClientIsKilled) 
         {"payload asked for", After("", "SendPayload !!!!!", 2)},
         {"store charged", After("", kCharged)},
         {"receipt sent", After(kCharged, "SendEffectuate !!!!!")},
-        {"receipt answered", After(kCharged, "RecvEffectuate")},
+        {"receipt answered", After(kCharged, "RecvInappEffectuate")},
         {"store finished", After(kCharged, "VX::FinishPurchase - purchaseId:GPA.")},
         {"goods shown", After("", "reward result \"Gems x100\"")},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
-        EXPECT_TRUE(run.KilledWhen("shop-road", kRunSeconds, s.when)) << "not killed: the step never came\n" << run.out;
+        EXPECT_TRUE(run.KilledWhen("shop-road", kRunSeconds, s.when)) << "not killed: the step never came\n" << run.out
+                                                                        << "\nservers: " << run.servers->failure();
+        charged += run.Count(kCharged);
     }
     // Whole runs until the store has nothing unfinished: each lobby entry's check finishes what
     // it can (an answer "granted before" ends a check until the next entry).
     for (int i = 0; i < 4 && !KeptPurchases(run.DataDir()).empty(); ++i) {
         run.Again("shop-road", kRunSeconds);
         ASSERT_EQ(run.exitCode, 0) << run.out;
+        charged += run.Count(kCharged);
     }
-    if (run.exitCode != 0 || !run.Has("script shop-road: lobby HUD:")) run.Again("shop-road", kRunSeconds);
+    if (run.exitCode != 0 || !run.Has("script shop-road: lobby HUD:")) {
+        run.Again("shop-road", kRunSeconds);
+        charged += run.Count(kCharged);
+    }
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_EQ(KeptPurchases(run.DataDir()), std::vector<std::string>{}) << "purchases the store charged were left";
 
@@ -117,10 +128,12 @@ TEST(PurchaseKillLoopTest, EveryPurchaseIsAppliedOnceWhereverTheClientIsKilled) 
         SCOPED_TRACE(transaction);
         EXPECT_EQ(granted.count(transaction) ? granted[transaction] : (transaction == "GPA.GRANTED" ? 1 : 0), 1);
     }
-    // One fresh purchase a whole or killed-after-charge run, each granted: more than the first run's.
-    int fresh = 0;
-    for (const auto& [transaction, n] : granted) fresh += transaction.rfind("GPA.", 0) == 0 && transaction != "GPA.EARLIER";
-    EXPECT_GE(fresh, 5);
+    // Every purchase the store charged reached the server and was granted under its own id: none
+    // lost, none taken for another.
+    size_t fresh = 0;
+    for (const auto& [transaction, n] : granted) fresh += transaction != "GPA.EARLIER";
+    EXPECT_GE(fresh, charged);
+    EXPECT_GE(charged, 6u);
     EXPECT_EQ(ShownWallet(run.out), wallet) << run.out;
 }
 

@@ -141,9 +141,12 @@ void SdkStandIn::KeepPurchasesIn(const std::filesystem::path& file) {
     std::stringstream text;
     text << in.rdbuf();
     in.close();
-    auto list = Json::Create(std::string_view(text.str()));
+    const std::string body = text.str();
+    auto list = Json::Create(std::string_view(body), -2, false, /*strict=*/true);
     std::vector<Purchase> kept;
-    bool readable = list && list->IsArray();
+    // The parser forgives a text cut short: a list must also end as one.
+    const size_t last = body.find_last_not_of(" \t\r\n");
+    bool readable = list && list->IsArray() && last != std::string::npos && body[last] == ']';
     if (readable) {
         for (const auto& e : list->list()) {
             if (!e || !e->IsObject() || !e->HasField("transaction_id") || !e->HasField("pay_id")) {
