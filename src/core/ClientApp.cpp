@@ -160,6 +160,8 @@ int ClientApp::Run(const ClientOptions& options, const std::vector<std::string>&
     }
     // No device here: the publisher SDK's host classes are our stand-in.
     engine::SdkStandIn::Install();
+    // A device's store keeps the purchases it charged until the game finishes them.
+    engine::SdkStandIn::Shared().KeepPurchasesIn(engine::DataPaths::persistentDataPath() / "store_purchases.json");
     if (options.window) {
         std::string error;
         if (!engine::render::WindowHost::Open({}, &error)) {

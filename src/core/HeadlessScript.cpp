@@ -2541,8 +2541,14 @@ HeadlessScript::Script ShopRoadScript() {
             p.storeProductId = "gem.pack.1";
             return p;
         };
-        engine::SdkStandIn::Shared().script().unfinished = {earlier(800000000, "GPA.GRANTED"),
-                                                             earlier(800000001, "GPA.EARLIER")};
+        // Added to those the device's store kept (a run that ended before finishing its own), on
+        // the device's first run only; the granted one last, since its answer ends the check
+        // until the next lobby entry.
+        if (engine::SdkStandIn::Shared().KeptFromEarlierRun()) return;
+        auto& kept = engine::SdkStandIn::Shared().script().unfinished;
+        for (auto p : {earlier(800000001, "GPA.EARLIER"), earlier(800000000, "GPA.GRANTED")})
+            if (std::none_of(kept.begin(), kept.end(), [&](const auto& k) { return k.transactionId == p.transactionId; }))
+                kept.push_back(p);
     };
     std::vector<HeadlessScript::Rule> rules;
     rules.push_back(touch("lobby: the unfinished purchase's result",
@@ -2556,7 +2562,7 @@ HeadlessScript::Script ShopRoadScript() {
     // shop): the road opens it as the lobby's gold entry does.
     rules.push_back(rule("lobby: gold shop", [step] {
         return step(0)() && InLobby() && !UIStoreResultPopup::GetActive() && !UIFirstPaid_Popup::GetActive() &&
-               (engine::SdkStandIn::Shared().script().unfinished.empty() || ShopRoad().unfinishedRefused);
+               (!InappPurchase::RetryCheckOpen() || ShopRoad().unfinishedRefused);
     }, [] {
         ShopRoad().step = 1;
         if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->StoreGold();

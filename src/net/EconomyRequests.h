@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <set>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -83,6 +84,9 @@ struct BuyContext {
 struct EffectuateContext {
     int32_t type = 0;  // InappEffecucateType: Purchase 0, ReTryPurchase 1
     BuyContext buy;
+    // The purchase the request sent: its reply must name it.
+    std::string transactionId;
+    int64_t payId = 0;
 };
 struct SummonContext {
     int32_t currencyType = 0;
@@ -122,6 +126,8 @@ struct PendingContexts {
     std::deque<BuyContext> shopBuy, monthlyPackage, growthPackage;
     std::deque<int32_t> payload;  // the shop's target value of each payload request
     std::deque<EffectuateContext> effectuate;
+    // Transactions whose verify answer was applied this run: a second answer is dropped.
+    std::set<std::string, std::less<>> settledTransactions;
     std::deque<int32_t> summonList;
     std::deque<SummonContext> summon;
     std::deque<ConfirmedGachaContext> confirmedGacha;

@@ -21,16 +21,39 @@ std::vector<Entry>& Entries() {
     return entries;
 }
 
+std::vector<std::pair<int, std::function<void()>>>& RelinkActs() {
+    static std::vector<std::pair<int, std::function<void()>>> acts;
+    return acts;
+}
+
+int NextId() {
+    static int next = 0;
+    return ++next;
+}
+
 }  // namespace
 
 int Register(std::string_view event, Queue queue) {
-    static int next = 0;
-    Entries().push_back({++next, std::string(event), std::move(queue)});
-    return next;
+    const int id = NextId();
+    Entries().push_back({id, std::string(event), std::move(queue)});
+    return id;
 }
 
 void Unregister(int id) {
     std::erase_if(Entries(), [id](const Entry& e) { return e.id == id; });
+    std::erase_if(RelinkActs(), [id](const auto& a) { return a.first == id; });
+}
+
+int OnRelinked(std::function<void()> act) {
+    const int id = NextId();
+    RelinkActs().emplace_back(id, std::move(act));
+    return id;
+}
+
+void Relinked() {
+    // A copy: an act may register or unregister.
+    const auto acts = RelinkActs();
+    for (const auto& [id, act] : acts) act();
 }
 
 void Dropped(std::string_view event) {

@@ -52,4 +52,10 @@ void LinkLost(const std::function<size_t(std::string_view event)>& kept);
 // Whether a queue is registered under event.
 bool IsRegistered(std::string_view event);
 
+// What a module does once the link is back (the reconnection's reply succeeded), for a request
+// whose reply was lost and that is not sent again as it was; answers its id (for Unregister).
+int OnRelinked(std::function<void()> act);
+// The link is back: every OnRelinked act runs.
+void Relinked();
+
 }  // namespace PendingReplies

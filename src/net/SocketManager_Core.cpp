@@ -224,6 +224,7 @@ void SocketManager::ReConnect(const SocketIOEvent& e) {
         if (!endResent) recoverLostResult();
         // The spinner stays until the re-sent requests' own replies hide it.
     }
+    PendingReplies::Relinked();
     if (SocketHooks::RelationArenaMemberType() != 0) SendRelationCancelRoom(false, true);
 }
 

@@ -4,7 +4,9 @@
 // context of the oldest request of its event, so two buys in flight are each applied with
 // their own shop and goods.
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/CFunc.h"
@@ -220,7 +222,8 @@ JsonPtr FinishArg(const std::string& transaction, int64_t payId, int32_t type, c
     arg->AddField("transaction_id", std::string_view(transaction));
     arg->AddField("pay_id", payId);
     arg->AddField("type", type);
-    arg->AddField("items", items ? items : SocketJSONObject::arr());
+    // Absent for a purchase granted before: nothing was received this time.
+    if (items) arg->AddField("items", items);
     arg->AddField("productGroupId", productGroupId);
     return arg;
 }
@@ -230,24 +233,67 @@ std::string TextOf(const JsonPtr& data, std::string_view key) {
     return v->IsString() ? std::string(v->str()) : v->Print();
 }
 
+// The transaction a verify answer names, when its data names one.
+std::optional<std::string> NamedTransaction(const SocketIOEvent& e) {
+    try {
+        const JsonPtr data = SocketRequestsDetail::Data(e);
+        if (!data || !data->IsObject() || !Opt(data, "transasctionId")) return std::nullopt;
+        return TextOf(data, "transasctionId");
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// A verify's reply was lost (with the link, or its request dropped unsent).
+bool& VerifyLost() {
+    static bool lost = false;
+    return lost;
+}
+
 void RecvInappEffectuate(SocketManager& m, const SocketIOEvent& e) {
-    EffectuateContext ctx = TakeOldestOrEmpty(State().effectuate, "RecvInappEffectuate");
     SocketRequestsDetail::LogReply(m, e);
-    const auto code = SocketManager::ResultCode(e);
-    if (code && *code == kEffectuateGranted) {
-        // Granted before: the store purchase is finished and nothing else changes.
-        try {
-            const JsonPtr data = SocketRequestsDetail::Data(e);
-            const std::string transaction = TextOf(data, "transasctionId");
-            const int64_t payId = Long(data, "payId");
-            BattleContentHooks::Screen("CFunc.KivaFinishPurchase", FinishArg(transaction, payId, ctx.type, nullptr, -1));
-        } catch (const std::exception& ex) {
-            SocketRequestsDetail::BadReply(m, ex);
+    auto& st = State();
+    const std::optional<std::string> named = NamedTransaction(e);
+    // A verify is applied once: an answer for a settled transaction, or with no request waiting,
+    // is a repeat and changes nothing (the waiting request of another purchase keeps its context).
+    if (named && st.settledTransactions.count(*named)) {
+        Debug::LogWarning("RecvInappEffectuate: the purchase " + *named + " was settled already: answer dropped");
+        // A second request for it (sent again before the first was answered) is answered so.
+        if (!st.effectuate.empty() && st.effectuate.front().transactionId == *named) {
+            if (st.effectuate.front().type == 1) BattleContentHooks::Screen("CFunc.RetryVerifyUnsettled");
+            st.effectuate.pop_front();
+            SocketHooks::LoadingPopup(false);
         }
+        return;
+    }
+    if (st.effectuate.empty()) {
+        Debug::LogWarning("RecvInappEffectuate: a verify answer with no request waiting for it: dropped");
+        return;
+    }
+    EffectuateContext ctx = std::move(st.effectuate.front());
+    st.effectuate.pop_front();
+    const auto code = SocketManager::ResultCode(e);
+    if (named && *named != ctx.transactionId) {
+        // Not the purchase this request sent: nothing is finished or applied; the purchase stays
+        // unfinished in the store and is checked again at the next lobby entry.
+        Debug::LogError("RecvInappEffectuate: the answer names the purchase " + *named + ", the request sent " +
+                        ctx.transactionId + ": nothing applied");
+        if (ctx.type == 1) BattleContentHooks::Screen("CFunc.RetryVerifyUnsettled");
         SocketHooks::LoadingPopup(false);
         return;
     }
-    if (!SocketRequestsDetail::Succeeded(m, e)) return;
+    if (code && *code == kEffectuateGranted) {
+        // Granted before: the store purchase is finished and nothing else changes.
+        st.settledTransactions.insert(ctx.transactionId);
+        BattleContentHooks::Screen("CFunc.KivaFinishPurchase",
+                                   FinishArg(ctx.transactionId, ctx.payId, ctx.type, nullptr, -1));
+        SocketHooks::LoadingPopup(false);
+        return;
+    }
+    if (!SocketRequestsDetail::Succeeded(m, e)) {
+        if (ctx.type == 1) BattleContentHooks::Screen("CFunc.RetryVerifyUnsettled");
+        return;
+    }
     try {
         const JsonPtr data = SocketRequestsDetail::Data(e);
         const int64_t payId = Long(data, "payId");
@@ -258,19 +304,26 @@ void RecvInappEffectuate(SocketManager& m, const SocketIOEvent& e) {
         const int32_t productGroupId = row ? row->productGroupId : -1;
         if (ctx.type == 1) {
             const Items items = ItemInfos(data, "items");
+            st.settledTransactions.insert(transaction);
             if (qoTables* t = RPro::LT()) {
                 t->LocalGetRewardsDirect(0, 0, items, EUtil::UIRewardStartType::None);
                 t->CheckGetUnitsAndSkillsDirectShow(items, 0, true);
             }
+            const JsonPtr given = Opt(data, "items");
             BattleContentHooks::Screen("CFunc.KivaFinishPurchase",
-                                       FinishArg(transaction, payId, ctx.type, Opt(data, "items"), productGroupId));
+                                       FinishArg(transaction, payId, ctx.type, given ? given : SocketJSONObject::arr(),
+                                                 productGroupId));
             return;
         }
+        // Read whole before anything is applied: an unreadable reply applies nothing.
+        ItemInfos(data, "items");
+        st.settledTransactions.insert(transaction);
         // The store purchase is finished before its goods are applied.
         BattleContentHooks::Screen("CFunc.KivaFinishPurchase",
                                    FinishArg(transaction, payId, ctx.type, nullptr, productGroupId));
         RecvShopBuyFunc(m, data, ctx.buy);
     } catch (const std::exception& ex) {
+        if (ctx.type == 1) BattleContentHooks::Screen("CFunc.RetryVerifyUnsettled");
         SocketRequestsDetail::BadReply(m, ex);
     }
 }
@@ -287,8 +340,26 @@ void RecvInappEffectuate(SocketManager& m, const SocketIOEvent& e) {
         kShopGrowth.event, []() -> auto& { return State().growthPackage; });
     PendingReplies::RegisterQueue(
         kShopPayload.event, []() -> auto& { return State().payload; });
-    PendingReplies::RegisterQueue(
-        kShopEffectuate.event, []() -> auto& { return State().effectuate; });
+    // A verify lost with the link is not sent again as it was: its purchase is still unfinished
+    // in the store, so the unfinished purchases are checked again once the link is back.
+    PendingReplies::Register(kShopEffectuate.event,
+                             PendingReplies::Queue{[] { return State().effectuate.size(); },
+                                                   [] {
+                                                       auto& q = State().effectuate;
+                                                       if (q.empty()) return;
+                                                       q.pop_front();
+                                                       VerifyLost() = true;
+                                                   },
+                                                   [] {
+                                                       auto& q = State().effectuate;
+                                                       if (q.empty()) return;
+                                                       q.pop_back();
+                                                       VerifyLost() = true;
+                                                   }});
+    PendingReplies::OnRelinked([] {
+        if (!std::exchange(VerifyLost(), false)) return;
+        BattleContentHooks::Screen("CFunc.RecheckUnfinishedPurchases");
+    });
     return true;
 }();
 
@@ -420,6 +491,8 @@ void SendInappEffectuate(SocketManager& m, const qoDB::InappProduct& product, in
     ctx.buy.goodsName = row ? row->name : std::string();
     // The first-payment flag follows the product group of this purchase (none for a retry).
     ctx.buy.buyGid = type == 0 && row ? groupId : -1;
+    ctx.transactionId = product.transaction_id;
+    ctx.payId = product.pay_id;
     State().effectuate.push_back(std::move(ctx));
     Send(m, kShopEffectuate,
          {product.pay_id, product.purchase_token, product.user_payload, product.transaction_id,

@@ -140,6 +140,8 @@ void AuthManager::OnDestroy() {
 
 void AuthManager::GetInappPriceLocalizations() {
     if (InitRetryInapp) return;
+    NewRetryRound();
+    retryRoundOpen_ = true;
     const std::vector<std::string> codes =
         hooks().inappCodeList ? hooks().inappCodeList() : std::vector<std::string>{};
     if (InappPriceLocalization && InappPriceLocalization->price_old.size() == codes.size()) {
@@ -158,16 +160,21 @@ void AuthManager::GetInappPriceLocalizations() {
                 auto prices = qoDB::InappPriceLocalizationInfo::Get(text, &error);
                 if (!prices) {
                     Debug::LogError("price Localization: unreadable answer: " + error);
+                    m->StopRetryRound();
                     return;
                 }
                 m->InappPriceLocalization = std::move(prices);
                 m->KivaRetryUnfinishedPurchase();
             },
-            [](const std::string& text) { Debug::Log("price Localization fail: " + text, DLogType::Log); }));
+            [self](const std::string& text) {
+                Debug::Log("price Localization fail: " + text, DLogType::Log);
+                if (AuthManager* m = self.get()) m->StopRetryRound();
+            }));
 }
 
 void AuthManager::KivaRetryUnfinishedPurchase() {
     Debug::Log("KivaRetryUnfinishedPurchase 1", DLogType::Log);
+    retryRoundOpen_ = true;
     engine::Ref<AuthManager> self(this);
     VXPlugController::Instance()->RetryUnfinishedPurchase(MakeVXHandler(
         [self](const std::string& text) {
@@ -179,10 +186,10 @@ void AuthManager::KivaRetryUnfinishedPurchase() {
             Debug::Log("retryUnfinishedPurchase success: " + std::to_string(value ? value->Count() : -1) +
                            " purchases",
                        DLogType::Log);
-            if (!value) return;
+            if (!value) return m->StopRetryRound();
             if (!value->IsArray()) {
                 Debug::LogError("retryUnfinishedPurchase: \"value\" is not a list");
-                return;
+                return m->StopRetryRound();
             }
             if (value->Count() > 0) {
                 std::vector<qoDB::InappProduct> list;
@@ -191,7 +198,7 @@ void AuthManager::KivaRetryUnfinishedPurchase() {
                     auto p = qoDB::InappProduct::Get(e, &error);
                     if (!p) {
                         Debug::LogError("retryUnfinishedPurchase: unreadable purchase: " + error);
-                        return;
+                        return m->StopRetryRound();
                     }
                     list.push_back(std::move(*p));
                 }
@@ -200,12 +207,23 @@ void AuthManager::KivaRetryUnfinishedPurchase() {
             Debug::Log("OnRetryPurchase Success End", DLogType::Log);
             m->RetryEffectucate();
         },
-        [](const std::string& text) { VXUtils::Log("retryUnfinishedPurchase fail: ", text); }));
+        [self](const std::string& text) {
+            VXUtils::Log("retryUnfinishedPurchase fail: ", text);
+            if (AuthManager* m = self.get()) m->StopRetryRound();
+        }));
 }
 
 void AuthManager::RetryEffectucate() {
     if (RetryInappProductList && !RetryInappProductList->empty()) {
         const qoDB::InappProduct& first = RetryInappProductList->front();
+        if (!sentThisRound_.insert(first.transaction_id).second) {
+            // Its verify was answered in this check without settling it: it waits for the next.
+            Debug::LogWarning("RetryEffectucate : " + std::to_string(first.pay_id) +
+                              " was sent in this check already: the rest waits for the next lobby entry");
+            StopRetryRound();
+            if (hooks().hideLoadingPopup) hooks().hideLoadingPopup();
+            return;
+        }
         Debug::Log("RetryEffectucate : " + std::to_string(first.pay_id), DLogType::Log);
         if (hooks().sendInappEffectuate)
             hooks().sendInappEffectuate(first,
@@ -215,6 +233,7 @@ void AuthManager::RetryEffectucate() {
     RetryPurchaseInfo.reset();
     RetryInappProductList.reset();
     InitRetryInapp = true;
+    retryRoundOpen_ = false;
     if (hooks().hideLoadingPopup) hooks().hideLoadingPopup();
 }
 

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,13 @@ public:
     bool GetRetryProductIsTokenFinish(const std::string& transaction_id) const;
     std::optional<qoDB::InappProduct> GetRetryProduct(const std::string& transaction_id) const;
     void RetryUnFinisihedPurchase();
+    // A new check of the unfinished purchases (a lobby entry, the link back after a lost verify):
+    // each purchase is sent to the server at most once per check.
+    void NewRetryRound() { sentThisRound_.clear(); }
+    // A check of the unfinished purchases runs (from its start to its end, or to the answer that
+    // stops it until the next lobby entry: granted before, an error, an answer for another one).
+    bool RetryRoundOpen() const { return retryRoundOpen_; }
+    void StopRetryRound() { retryRoundOpen_ = false; }
 
     // The platform's game-centre login; this platform has no game centre, so it fails.
     void GameCenterInit(const LoginIdTokenEventHandler& handler);
@@ -104,6 +112,8 @@ private:
     std::string Localize(const std::string& key) const;
 
     int32_t initializeCount_ = 0;
+    std::set<std::string, std::less<>> sentThisRound_;  // transaction ids sent in this check
+    bool retryRoundOpen_ = false;
     std::vector<std::pair<VXEvent*, int32_t>> listeners_;
     engine::Ref<VXPlugController> bridge_;
     int32_t tokenHandler_ = 0;

@@ -56,6 +56,12 @@ TEST(BondRoadTest, PlacesAndReleasesABondUnitThenRatesAUnitFromTheUsageRanking) 
     EXPECT_TRUE(run.Has("script bond-road: costume bought, result \"Gems x300\", \"A festive outfit. "
                         "Festival Outfit x1\", costume owned"))
         << run.out;
+    // The gems shown are the account's: the pack's totals and its items are counted once.
+    std::string accountGems;
+    for (const auto& e : run.servers->Events())
+        if (e.ev == "granted" && e.json) accountGems = e.json->GetField("gems")->Print();
+    ASSERT_FALSE(accountGems.empty());
+    EXPECT_TRUE(run.Has("costume owned; gems " + accountGems + "\n")) << accountGems << "\n" << run.out;
     // The new costume's presentation plays and closes once its model has emerged.
     EXPECT_TRUE(run.Has("script bond-road: new costume 1001901 of unit 1001 \"Festival Outfit\" model Sp_Char_1001"))
         << run.out;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,12 +29,13 @@ TEST(ShopRoadTest, GoldAndMoneyPurchasesAreShownAndRefusalsSayWhy) {
     const std::string& out = run.out;
     auto has = [&](const std::string& text) { return out.find(text) != std::string::npos; };
     ASSERT_EQ(exitCode, 0) << out;
-    // Two purchases charged in an earlier run are finished at lobby entry: the one the server had
-    // granted (2764) with the store only, then the other, whose goods are shown.
+    // Two purchases charged in an earlier run are finished at lobby entry: the first, whose goods
+    // are shown, then (after its OK) the one the server had granted (2764), with the store only.
     EXPECT_TRUE(has("VX::FinishPurchase - purchaseId:GPA.GRANTED, payId:800000000")) << out;
     EXPECT_TRUE(has("script shop-road: unfinished purchase finished at lobby entry, reward result \"Gold x300\""))
         << out;
     EXPECT_TRUE(has("VX::FinishPurchase - purchaseId:GPA.EARLIER, payId:800000001")) << out;
+    EXPECT_LT(out.find("purchaseId:GPA.EARLIER"), out.find("purchaseId:GPA.GRANTED")) << out;
     // The offer draws its character art and its first day's rewards as item icons.
     EXPECT_TRUE(has("script shop-road: first-payment offer art Sp_Titania, first day \"Gold x105\", \"Gold x100\"")) << out;
     EXPECT_TRUE(has("script shop-road: normal shop with 1 tab(s), gold row price \"10\"")) << out;
@@ -42,23 +44,36 @@ TEST(ShopRoadTest, GoldAndMoneyPurchasesAreShownAndRefusalsSayWhy) {
     // No store prices are known: the money row shows the table price.
     EXPECT_TRUE(has("money row price \"KRW 1,200\"")) << out;
     EXPECT_TRUE(has("script shop-road: store refusal says \"[2e2825]This payment is already being processed.\\nError Code [20018]")) << out;
-    EXPECT_TRUE(has("VX::FinishPurchase - purchaseId:GPA.900000001, payId:900000001")) << out;
-    // The granted one was the device's first; a retry names no product group; the money
+    // The money purchase's store ids: new for every run, as a store's order ids are.
+    const std::string finish = "VX::FinishPurchase - purchaseId:GPA.";
+    const size_t money = out.find(finish, out.find("store refusal says"));
+    ASSERT_NE(money, std::string::npos) << out;
+    const size_t idEnd = out.find(',', money);
+    const std::string payId = out.substr(money + finish.size(), idEnd - money - finish.size());
+    EXPECT_GT(payId.size(), 9u) << payId;
+    EXPECT_TRUE(has(finish + payId + ", payId:" + payId)) << out;
+    // The earlier run's first was the device's first; a retry names no product group; the money
     // purchase is the third.
-    EXPECT_TRUE(has("analytics event af_purchase_1 af_param_1=800000000_-1 af_revenue=-1")) << out;
-    EXPECT_TRUE(has("analytics event af_purchase af_param_1=800000001_-1 af_revenue=-1")) << out;
-    EXPECT_TRUE(has("analytics event af_purchase_3 af_param_1=900000001_ ")) << out;
-    EXPECT_TRUE(has("analytics event af_purchase af_param_1=900000001_ ")) << out;
+    EXPECT_TRUE(has("analytics event af_purchase_1 af_param_1=800000001_-1 af_revenue=-1")) << out;
+    EXPECT_TRUE(has("analytics event af_purchase af_param_1=800000000_-1 af_revenue=-1")) << out;
+    EXPECT_TRUE(has("analytics event af_purchase_3 af_param_1=" + payId + "_ ")) << out;
+    EXPECT_TRUE(has("analytics event af_purchase af_param_1=" + payId + "_ ")) << out;
     EXPECT_TRUE(has("script shop-road: reward result \"Gems x100\"")) << out;
     EXPECT_TRUE(has("script shop-road: back in the lobby after the gold and money purchases")) << out;
     EXPECT_FALSE(has("server-payload-secret")) << "the store payload reached the log";
 
     std::vector<std::string> road;
     int refused = 0;
+    std::string wallet;  // the account after the last purchase
     for (const auto& e : run.servers->Events()) {
         if (e.ev == "event") road.push_back(e.Text("name"));
         if (e.ev == "refused") ++refused;
+        if ((e.ev == "granted" || e.ev == "bought") && e.json)
+            wallet = "; gems " + e.json->GetField("gems")->Print() + ", gold " + e.json->GetField("gold")->Print();
     }
+    // The lobby shows what the account holds after the gold, retried and money purchases.
+    ASSERT_FALSE(wallet.empty());
+    EXPECT_TRUE(has("script shop-road: lobby HUD:") && has(wallet + "\n")) << wallet << "\n" << out;
     EXPECT_EQ(refused, 0);
     EXPECT_EQ(std::count(road.begin(), road.end(), "shop:list"), 2);
     EXPECT_EQ(std::count(road.begin(), road.end(), "shop:buy"), 2);
@@ -67,6 +82,58 @@ TEST(ShopRoadTest, GoldAndMoneyPurchasesAreShownAndRefusalsSayWhy) {
     EXPECT_EQ(std::count(road.begin(), road.end(), "shop:effectuate"), 3);
     // Every reward icon found its picture.
     EXPECT_FALSE(has("rData == null")) << out;
+}
+
+// The account's wallet after the last purchase the servers granted or sold, as the road's goal
+// line writes it ("; gems N, gold M").
+std::string LastWallet(const RoadRun& run) {
+    std::string wallet;
+    for (const auto& e : run.servers->Events())
+        if ((e.ev == "granted" || e.ev == "bought") && e.json)
+            wallet = "; gems " + e.json->GetField("gems")->Print() + ", gold " + e.json->GetField("gold")->Print();
+    return wallet;
+}
+
+int Granted(const RoadRun& run, const std::string& transaction) {
+    int n = 0;
+    for (const auto& e : run.servers->Events()) n += e.ev == "granted" && e.Text("transaction") == transaction;
+    return n;
+}
+
+// The link is cut as the first receipt reaches the server (the retried purchase of the earlier
+// run): its answer never comes. Once the link is back the shop says the purchase is being
+// completed and asks the store again; the purchase is granted once and its goods shown once.
+TEST(ShopRoadTest, AReceiptLostWithTheLinkIsCheckedAgainWhenTheLinkIsBack) {
+    RoadRun run("shop-road", 200, {}, RoadServers::Args({"--drop-once", "shop:effectuate"}));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(run.Has("Reply contexts lost with the link: shop:effectuate x1")) << run.out;
+    const size_t lost = run.At("Reply contexts lost with the link: shop:effectuate");
+    EXPECT_NE(run.out.find("This payment is already being processed.", lost), std::string::npos) << run.out;
+    EXPECT_EQ(Granted(run, "GPA.EARLIER"), 1);
+    EXPECT_EQ(run.Count("reward result \"Gold x300\""), 1u) << run.out;
+    EXPECT_TRUE(run.Has(LastWallet(run) + "\n")) << LastWallet(run) << "\n" << run.out;
+}
+
+// Two runs of the road on one server set: the second run's money purchase has store ids of its
+// own, so the server grants it rather than answering "granted before".
+TEST(ShopRoadTest, ASecondRunsPurchaseIsGrantedNotTakenForTheFirst) {
+    RoadRun run("shop-road", 200);
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    run.Again("shop-road", 200);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    std::set<std::string> fresh;
+    for (const auto& e : run.servers->Events()) {
+        const std::string t = e.Text("transaction");
+        if (e.ev == "granted" && t != "GPA.EARLIER") fresh.insert(t);
+        if (e.ev == "shop:effectuate" && t != "GPA.GRANTED" && t != "GPA.EARLIER") {
+            EXPECT_EQ(e.json->GetField("res")->Print(), "0") << t;
+        }
+    }
+    EXPECT_EQ(fresh.size(), 2u);
+    EXPECT_TRUE(run.Has("reward result \"Gems x100\"")) << run.out;
+    EXPECT_TRUE(run.Has(LastWallet(run) + "\n")) << LastWallet(run) << "\n" << run.out;
 }
 
 }  // namespace

@@ -1,4 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -112,3 +118,62 @@ TEST_F(HostBridgeTest, TheStandInFailsWhatItIsToldToAndKeepsAlarms) {
     EXPECT_EQ(sdk.alarms()[0].intervalMs, 120000);
     EXPECT_EQ(sdk.CountCalls("registerAlarm"), 3);
 }
+
+namespace host_bridge_kept_purchases_test {
+
+// The stand-in store keeps what it charged in a file, as a device's store does: a second run on
+// the same folder finds the charged purchase unfinished, and the finish removes it there too. An
+// unreadable file is kept aside rather than overwritten.
+class KeptPurchasesTest : public HostBridgeTest {
+protected:
+    void SetUp() override {
+        HostBridgeTest::SetUp();
+        folder = std::filesystem::temp_directory_path() / ("tov-kept-purchases-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        file = folder / "store_purchases.json";
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(folder);
+        HostBridgeTest::TearDown();
+    }
+    std::filesystem::path folder, file;
+};
+
+TEST_F(KeptPurchasesTest, AChargedPurchaseOutlivesTheRunUntilItIsFinished) {
+    auto& sdk = engine::SdkStandIn::Shared();
+    sdk.KeepPurchasesIn(file);
+    EXPECT_FALSE(sdk.KeptFromEarlierRun());
+    const int64_t payId = sdk.NextPayId();
+    sdk.Call("purchase", {std::string("gem.pack.1"), std::string("payload-1")});
+    const std::string transaction = "GPA." + std::to_string(payId);
+
+    sdk.Reset();  // the next run on the same device
+    sdk.KeepPurchasesIn(file);
+    EXPECT_TRUE(sdk.KeptFromEarlierRun());
+    ASSERT_EQ(sdk.script().unfinished.size(), 1u);
+    EXPECT_EQ(sdk.script().unfinished[0].transactionId, transaction);
+    EXPECT_EQ(sdk.script().unfinished[0].payId, payId);
+    EXPECT_EQ(sdk.script().unfinished[0].userPayload, "payload-1");
+
+    sdk.Call("finishPurchase", {transaction, std::to_string(payId)});
+    sdk.Reset();
+    sdk.KeepPurchasesIn(file);
+    EXPECT_TRUE(sdk.script().unfinished.empty());
+}
+
+TEST_F(KeptPurchasesTest, AnUnreadableFileIsKeptAside) {
+    { std::ofstream(file) << "[{\"transaction_id\": 12"; }
+    auto& sdk = engine::SdkStandIn::Shared();
+    sdk.KeepPurchasesIn(file);
+    EXPECT_TRUE(sdk.script().unfinished.empty());
+    std::filesystem::path aside = file;
+    aside += ".unreadable";
+    EXPECT_TRUE(std::filesystem::exists(aside));
+    sdk.Call("purchase", {std::string("gem.pack.1"), std::string("payload-2")});
+    std::ifstream in(aside);
+    std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "[{\"transaction_id\": 12");
+}
+
+}  // namespace host_bridge_kept_purchases_test

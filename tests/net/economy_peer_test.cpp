@@ -422,13 +422,14 @@ TEST_F(EconomyPeerTest, TheFirstPaymentFlagFollowsThePurchaseBeingApplied) {
     BattleContentHooks::Get().isOpen = [](std::string_view screen) { return screen == "UIStore_Cash"; };
     qoDB::InappProduct p;
     p.pay_id = 1;
-    p.transaction_id = "t";
     for (auto [group, flag] : {std::pair{999, 0}, std::pair{7, 1}}) {
         SCOPED_TRACE(group);
         t->firstPaymentComplete = 0;
+        // Each purchase has a transaction of its own: one already applied is not applied again.
+        p.transaction_id = "t" + std::to_string(group);
         SendInappEffectuate(*manager, p, 0, group);
-        manager->Deliver(Reply("shop:effectuate", R"({"res":0,"data":{"payId":1,"transasctionId":"t","groupId":)" +
-                                                      std::to_string(group) + R"(,"items":[]}})"));
+        manager->Deliver(Reply("shop:effectuate", R"({"res":0,"data":{"payId":1,"transasctionId":")" + p.transaction_id +
+                                                      R"(","groupId":)" + std::to_string(group) + R"(,"items":[]}})"));
         EXPECT_EQ(t->firstPaymentComplete, flag);
         EXPECT_EQ(Screened("UIStore_Cash.BuyAfter"), group == 7 ? 2 : 1);
     }

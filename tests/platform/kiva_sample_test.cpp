@@ -120,24 +120,25 @@ TEST_F(KivaSampleTest, AdvertisingPressesWalkTheNationsAndShareOneFlag) {
 }
 
 TEST_F(KivaSampleTest, PurchasesAreRecordedMaskedAndFinishedOneOccurrenceAtATime) {
+    const std::string id = std::to_string(sdk().NextPayId());
     panel().PurchaseDelegate();
     Choose("kiva.sample.consumable.02");
     panel().InputParameter.text = "payload-1";
     panel().ParameterPanelOK();
     Frame();
-    ASSERT_EQ(panel().transaction_list, std::vector<std::string>{"GPA.900000001"});
-    EXPECT_EQ(panel().payid_list.at("GPA.900000001"), "900000001");
+    ASSERT_EQ(panel().transaction_list, std::vector<std::string>{"GPA." + id});
+    EXPECT_EQ(panel().payid_list.at("GPA." + id), id);
     EXPECT_EQ(panel().LogText.text.rfind("Purchase success\n", 0), 0u);
-    EXPECT_EQ(panel().LogText.text.find("token-900000001"), std::string::npos);  // the purchase token
+    EXPECT_EQ(panel().LogText.text.find("token-" + id), std::string::npos);  // the purchase token
     EXPECT_NE(panel().LogText.text.find("\"purchase_token\":\"***\""), std::string::npos);
-    EXPECT_FALSE(AnyContains("token-900000001"));
+    EXPECT_FALSE(AnyContains("token-" + id));
 
     // A second purchase logs the first entry of the list.
     panel().Purchase2("kiva.sample.consumable.01");
     Frame();
     ASSERT_EQ(panel().transaction_list.size(), 2u);
-    EXPECT_TRUE(AnyContains("transaction id = GPA.900000001"));
-    EXPECT_TRUE(AnyContains("pay id = 900000001"));
+    EXPECT_TRUE(AnyContains("transaction id = GPA." + id));
+    EXPECT_TRUE(AnyContains("pay id = " + id));
 
     // An answer with a four-character head; the same transaction twice.
     const std::string answer =

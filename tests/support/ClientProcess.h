@@ -87,6 +87,29 @@ public:
         return exitCode_;
     }
 
+    // The exit code when it has ended, without waiting (and without killing it).
+    std::optional<int> Poll() {
+        if (pid_ <= 0 || exitCode_) return exitCode_;
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) != pid_) return std::nullopt;
+        if (reader_.joinable()) reader_.join();
+        exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return exitCode_;
+    }
+
+    // Ends it at once, as a device that kills the app does (no clean-up runs); answers the exit
+    // code as Wait does.
+    std::optional<int> Kill() {
+        if (pid_ <= 0) return std::nullopt;
+        if (exitCode_) return exitCode_;
+        kill(pid_, SIGKILL);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        if (reader_.joinable()) reader_.join();
+        exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return exitCode_;
+    }
+
     std::vector<std::string> Lines() const {
         std::lock_guard lock(mutex_);
         return lines_;

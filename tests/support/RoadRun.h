@@ -13,9 +13,11 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <thread>
 #include <string>
 #include <utility>
 #include <vector>
@@ -85,6 +87,36 @@ public:
         Play(script, seconds, extra);
     }
 
+    // Plays `script` once more on the same servers and data folder and kills the client as soon as
+    // killWhen (asked every few milliseconds with the running client) holds; answers whether it
+    // was killed. `out` then holds what it wrote up to its end.
+    bool KilledWhen(const std::string& script, int seconds, const std::function<bool(const ClientProcess&)>& killWhen,
+                    const std::vector<std::string>& extra = {}) {
+        if (!servers || !servers->started()) return false;
+        auto started = Start(script, seconds, extra);
+        if (!started) return false;
+        ClientProcess& client = *started;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds + 30);
+        bool killed = false;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (auto code = client.Poll()) {
+                exitCode = code;
+                break;
+            }
+            if (killWhen(client)) {
+                exitCode = client.Kill();
+                killed = true;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        }
+        if (!exitCode) exitCode = client.Kill();
+        out = client.Output();
+        return killed;
+    }
+    // The data folder of the runs.
+    const std::filesystem::path& DataDir() const { return dataDir_; }
+
     bool Has(const std::string& text) const { return out.find(text) != std::string::npos; }
     size_t At(const std::string& text) const { return out.find(text); }
     size_t Count(const std::string& text) const { return CountIn(out, text); }
@@ -146,20 +178,29 @@ public:
 
 private:
     void Play(const std::string& script, int seconds, const std::vector<std::string>& extra) {
+        auto client = Start(script, seconds, extra);
+        if (!client) return;
+        exitCode = client->Wait(std::chrono::milliseconds(seconds * 1000 + 30000));
+        out = client->Output();
+    }
+    // A new run's client, started; null (a failure added) when it does not start.
+    std::unique_ptr<ClientProcess> Start(const std::string& script, int seconds, const std::vector<std::string>& extra) {
         exitCode.reset();
         out.clear();
         firstEvent_ = servers->Events().size();
+        auto client = std::make_unique<ClientProcess>(TOV_CLIENT_PATH, Args(script, seconds, extra));
+        if (!client->started()) {
+            ADD_FAILURE() << "the client did not start";
+            return nullptr;
+        }
+        return client;
+    }
+    std::vector<std::string> Args(const std::string& script, int seconds, const std::vector<std::string>& extra) const {
         std::vector<std::string> args = {
             "--headless", "--local-servers",       meta_,        "--script",        script,
             "--seconds",  std::to_string(seconds), "--data-dir", dataDir_.string(), "--debug-log"};
         args.insert(args.end(), extra.begin(), extra.end());
-        ClientProcess client(TOV_CLIENT_PATH, std::move(args));
-        if (!client.started()) {
-            ADD_FAILURE() << "the client did not start";
-            return;
-        }
-        exitCode = client.Wait(std::chrono::milliseconds(seconds * 1000 + 30000));
-        out = client.Output();
+        return args;
     }
     template <typename F>
     void ForEachEvent(F&& f) const {

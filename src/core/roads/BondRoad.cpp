@@ -13,6 +13,7 @@
 #include "screens/units/UICostumePopup.h"
 #include "screens/units/UnitPresentations.h"
 #include "state/qoTables.h"
+#include "core/enums/ItemEnums.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "screens/adventure/UIOutside.h"
@@ -204,7 +205,9 @@ void AddCostumeShopRules(HeadlessScript::Script& s, BondRoadState& b) {
     HeadlessScript::Rule result{"costume: result", {}, 1};
     result.when = [] { return UIStoreResultPopup::GetActive() && UIStoreResultPopup::GetInst()->built && BondRoadIdle(); };
     result.act = [] {
-        Say("bond-road: costume bought, result " + CostumeRoadResult() + (OwnsRoadCostume() ? ", costume owned" : ""));
+        const std::string gems = std::to_string(PlayerCurrency(EUtil::CurrencyType::Gem));
+        Say("bond-road: costume bought, result " + CostumeRoadResult() + (OwnsRoadCostume() ? ", costume owned" : "") +
+            "; gems " + gems);
         UIStoreResultPopup::GetInst()->OnCloseClick();
     };
     s.rules.push_back(result);

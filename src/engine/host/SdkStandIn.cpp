@@ -1,7 +1,13 @@
 #include "engine/host/SdkStandIn.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <random>
+#include <sstream>
+#include <system_error>
 
 #include "base/SocketJSONObject.h"
 #include "engine/Log.h"
@@ -109,10 +115,104 @@ void SdkStandIn::Reset() {
     calls_.clear();
     alarms_.clear();
     properties_.clear();
-    nextPayId_ = 900000001;
+    nextPayId_ = FirstPayId();
+    purchasesFile_.clear();
+    keptFromEarlierRun_ = false;
     instances_ = 0;
     pushAllow_ = localPushAllow_ = true;
     adTerms_ = adNight_ = false;
+}
+
+int64_t SdkStandIn::FirstPayId() {
+    // Milliseconds of the clock, times 1000, plus a random part: two runs on one server set never
+    // share an id, and the ids stay below 2^53 (exact in the servers' JSON numbers).
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::system_clock::now().time_since_epoch())
+                        .count();
+    std::random_device device;
+    return static_cast<int64_t>(ms) * 1000 + static_cast<int64_t>(device() % 1000);
+}
+
+void SdkStandIn::KeepPurchasesIn(const std::filesystem::path& file) {
+    purchasesFile_ = file;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return;  // no purchase kept yet
+    keptFromEarlierRun_ = true;
+    std::stringstream text;
+    text << in.rdbuf();
+    in.close();
+    const std::string body = text.str();
+    auto list = Json::Create(std::string_view(body), -2, false, /*strict=*/true);
+    std::vector<Purchase> kept;
+    // The parser forgives a text cut short: a list must also end as one.
+    const size_t last = body.find_last_not_of(" \t\r\n");
+    bool readable = list && list->IsArray() && last != std::string::npos && body[last] == ']';
+    if (readable) {
+        for (const auto& e : list->list()) {
+            if (!e || !e->IsObject() || !e->HasField("transaction_id") || !e->HasField("pay_id")) {
+                readable = false;
+                break;
+            }
+            auto text = [&](std::string_view key) {
+                const auto v = e->GetField(key);
+                if (!v) return std::string();
+                return v->IsString() ? std::string(v->str()) : v->Print();
+            };
+            auto number = [&](std::string_view key, int64_t& out) {
+                const std::string t = text(key);
+                char* end = nullptr;
+                out = std::strtoll(t.c_str(), &end, 10);
+                return !t.empty() && end && *end == '\0';
+            };
+            Purchase p;
+            if (!number("pay_id", p.payId) || !number("purchased_time", p.purchasedTime)) {
+                readable = false;
+                break;
+            }
+            p.userPayload = text("user_payload");
+            p.purchaseToken = text("purchase_token");
+            p.transactionId = text("transaction_id");
+            p.storeProductId = text("store_product_id");
+            p.isTokenFinish = text("is_token_finish") == "true";
+            kept.push_back(std::move(p));
+        }
+    }
+    if (!readable) {
+        // Kept aside, not overwritten: the purchases in it are not lost.
+        std::filesystem::path aside = file;
+        aside += ".unreadable";
+        std::error_code ec;
+        std::filesystem::rename(file, aside, ec);
+        EngineLog::Write(LogType::Error, "SdkStandIn: the kept purchases in " + file.string() +
+                                             " are unreadable; the file is kept as " + aside.string());
+        return;
+    }
+    for (auto& p : kept) {
+        const bool known = std::any_of(script_.unfinished.begin(), script_.unfinished.end(),
+                                       [&](const Purchase& q) { return q.transactionId == p.transactionId; });
+        if (!known) script_.unfinished.push_back(std::move(p));
+    }
+}
+
+void SdkStandIn::SavePurchases() const {
+    if (purchasesFile_.empty()) return;
+    auto list = Json::arr();
+    for (const auto& p : script_.unfinished) list->Add(Json::Create(std::string_view(PurchaseParam(p))));
+    // Written beside and renamed over: a run killed while writing leaves the old list whole.
+    std::filesystem::path temp = purchasesFile_;
+    temp += ".new";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << list->Print();
+        out.flush();
+        if (!out) {
+            EngineLog::Write(LogType::Error, "SdkStandIn: cannot write " + temp.string());
+            return;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, purchasesFile_, ec);
+    if (ec) EngineLog::Write(LogType::Error, "SdkStandIn: cannot keep the purchases: " + ec.message());
 }
 
 void SdkStandIn::RaiseGlobal(std::string_view method, std::string_view param) {
@@ -211,6 +311,7 @@ void SdkStandIn::Finish(const std::string& key, bool byToken, const std::string&
         return;
     }
     script_.unfinished.erase(it);
+    SavePurchases();
     value->AddField("finish_transaction_id", transactionId);
     value->AddField("result_msg", "finished");
     Answer("main", "onFinishPurchase", Success(value));
@@ -285,6 +386,7 @@ JavaValue SdkStandIn::Call(std::string_view method, const std::vector<JavaValue>
         p.transactionId = "GPA." + std::to_string(p.payId);
         p.purchaseToken = "token-" + std::to_string(p.payId);
         script_.unfinished.push_back(p);
+        SavePurchases();
         Answer("main", "onPurchase", Success(Json::Create(std::string_view(PurchaseParam(p)))));
         return true;
     }

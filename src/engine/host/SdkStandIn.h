@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <string_view>
@@ -99,6 +100,16 @@ public:
     // Script, records and alarms back to the start.
     void Reset();
 
+    // Keeps the unfinished purchases in `file` as a device's store does, so a purchase charged in
+    // a run that ended before it was finished is still unfinished in the next run: the file's
+    // purchases join the script's, and every change the store makes is written back.
+    void KeepPurchasesIn(const std::filesystem::path& file);
+    // KeepPurchasesIn found the file of an earlier run (this device has used its store before).
+    bool KeptFromEarlierRun() const { return keptFromEarlierRun_; }
+    // The pay id the next purchase gets. Ids start from the clock, so they differ between runs
+    // as a store's order ids do.
+    int64_t NextPayId() const { return nextPayId_; }
+
 private:
     void Answer(std::string_view id, std::string_view method, std::string_view param);
     bool Fails(std::string_view method) const { return script_.failing.count(method) > 0; }
@@ -108,12 +119,17 @@ private:
     std::string UnfinishedParam() const;
     std::string PurchaseParam(const Purchase& p) const;
     void Finish(const std::string& transactionId, bool byToken, const std::string& token);
+    void SavePurchases() const;
+
+    static int64_t FirstPayId();
 
     Script script_;
     std::vector<RecordedCall> calls_;
     std::vector<Alarm> alarms_;
     std::string properties_;
-    int64_t nextPayId_ = 900000001;
+    int64_t nextPayId_ = FirstPayId();
+    std::filesystem::path purchasesFile_;
+    bool keptFromEarlierRun_ = false;
     int32_t instances_ = 0;
     bool pushAllow_ = true;
     bool localPushAllow_ = true;

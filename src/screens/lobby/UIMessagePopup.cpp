@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
@@ -16,6 +17,7 @@
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
+#include "engine/Routine.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "net/SocketEvents.h"
@@ -429,6 +431,14 @@ void RecvAutoBattleRewardList(SocketManager& m, const SocketIOEvent& e) {
     WaitAction(LobbyUi::kWaitAutoBattleRewardList);
 }
 
+// The collected goods are applied a moment after the reply, once the box shows them collected.
+engine::Routine ApplyCollected(UIMessagePopup::Rewards items) {
+    co_await engine::WaitForSeconds{0.3};
+    if (qoTables* t = SocketRequestsDetail::State("RecvAutoBattleRewardGoods"))
+        t->LocalGetRewardsDirect(0, 0, items, EUtil::UIRewardStartType::AutoBattleReward);
+    qoDB::StateLinks::Notify().OnDeleteNotiEvent(Notify::NotiDeleteCondition::GetAutoRewrad, 0);
+}
+
 void RecvAutoBattleRewardGoods(SocketManager& m, const SocketIOEvent& e) {
     LogReply(m, e);
     const auto code = Code(m, e);
@@ -451,8 +461,7 @@ void RecvAutoBattleRewardGoods(SocketManager& m, const SocketIOEvent& e) {
     if (UIMessagePopup* box = UIMessagePopup::GetInst()) box->SetAfter();
     qoDB::StateLinks::SetLocalPushCancel(1000);
     qoDB::StateLinks::SetLocalPush(EUtil::Push_Type::AutoBattle, 1000, 43200);
-    if (qoTables* t = SocketRequestsDetail::State(m)) t->LocalGetRewardsDirect(0, 0, items, EUtil::UIRewardStartType::AutoBattleReward);
-    qoDB::StateLinks::Notify().OnDeleteNotiEvent(Notify::NotiDeleteCondition::GetAutoRewrad, 0);
+    m.StartCoroutine(ApplyCollected(std::move(items)));
 }
 
 }  // namespace

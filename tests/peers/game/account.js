@@ -124,6 +124,7 @@ function refuseShort(ctx, name, kind, n) {
 
 module.exports = {
     LACK_OF_CURRENCY,
+    GEM_ID,
     spend,
     earn,
     earnItems,

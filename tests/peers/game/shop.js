@@ -12,12 +12,15 @@
 // the gem pack of that group; any other receipt (an unfinished purchase) gives 300 gold.
 // Switches: TOV_SHOP_BUY_FAIL=CODE refuses every "shop:buy" with that code;
 // TOV_SHOP_EFFECTUATE_CODE=CODE answers every "shop:effectuate" with that code ("2764": granted
-// before, with the purchase's ids); TOV_FIRST_PAYMENT=1 runs the first-payment offer (the lobby
-// reply lists it).
+// before, with the purchase's ids, or with the transaction TOV_SHOP_GRANTED_OTHER names);
+// TOV_SHOP_EFFECTUATE_TWICE=1 answers a granted receipt twice; TOV_FIRST_PAYMENT=1 runs the
+// first-payment offer (the lobby reply lists it).
 // A receipt of a transaction already granted is answered 2764 as well.
 // Purchases go through the account's wallet (game/account.js): a gold or gem price (the slot's
 // product row in the shop table) is taken from it and refused with code 2 when short; the goods'
-// gold and gems are paid into it, and the currency pack replies ("pType") carry its new totals.
+// gold and gems are paid into it, and the currency pack replies ("pType") carry its totals less
+// what their items bring (the client adds the items to the totals). A granted receipt is
+// reported ({"ev":"granted"}).
 'use strict';
 
 const account = require('./account');
@@ -36,10 +39,24 @@ function slotPrice(slotId) {
     return kind ? {kind, price: Number(row.price || 0)} : null;
 }
 
-// A currency pack's reply fields: the wallet's gems after the pack.
-function gemPack() {
+// A currency pack's reply fields. The client writes these totals and then adds the reply's
+// items, so the totals are the wallet's gems less the gems the items bring: totals and items
+// together make the wallet.
+function gemPack(items) {
     const g = account.gem();
-    return {pType: 2, free: g.freeAmount, paid: g.paidAmount};
+    let free = g.freeAmount;
+    let paid = g.paidAmount;
+    for (const it of items || [])
+        if (it && Number(it.itemType) === 1 && it.itemId === account.GEM_ID) {
+            free -= Number(it.freeAmount || 0);
+            paid -= Number(it.paidAmount || 0);
+        }
+    return {pType: 2, free, paid};
+}
+
+// A reply with its items and the pack's totals.
+function packReply(fields, items) {
+    return {res: 0, data: Object.assign(fields, gemPack(items), {items})};
 }
 
 function isObject(p) {
@@ -68,9 +85,65 @@ const granted = new Set(['GPA.GRANTED']);
 let payloadCount = 0;
 const farFuture = '2099-12-31T23:59:59';
 
-const slotOf = (slotId, shopProductId, slot) => ({slot, buy: buys.get(slotId) || 0, remainSec: 0, slotId, shopProductId});
+// TOV_SHOP_NO_LIMITS=1 lists every slot as not bought yet, so a road can be played any number of
+// times on one server set (the gold row's table limit is 5).
+const slotOf = (slotId, shopProductId, slot) => ({slot, buy: Number(process.env.TOV_SHOP_NO_LIMITS || 0) ? 0 : buys.get(slotId) || 0,
+    remainSec: 0, slotId, shopProductId});
 const tab = (id, groupId, shopSlotItemId, shopitem) =>
     ({id, groupId, seq: 1, shopSlotItemId, remainSec: 0, resetItemCost: 0, resetCount: 0, resetEndDtm: farFuture, shopitem});
+
+// The account's wallet for a report: what the client must show after the purchase.
+function wallet() {
+    const w = account.wallet();
+    return {gems: w.gemFree + w.gemPaid, gold: w.gold};
+}
+
+// The goods of a game-currency buy (the wallet is paid here): the gem packs give 300 free gems,
+// 1001 also 10 gold; every other slot 100 gold.
+function buyGoods(slotId, buy) {
+    if (slotId === 1001 || slotId === 1002) account.earn('gem', 300);
+    if (slotId === 1001) {
+        account.earn('gold', 10);
+        return packReply({buy}, [gold(10)]);
+    }
+    if (slotId === 1002)
+        return packReply({buy}, [
+            {itemType: 4, itemId: 400002, id: 9100001, freeAmount: 2, paidAmount: 0},
+            {itemType: 4, itemId: 400002, id: 9100002, freeAmount: 1, paidAmount: 0},
+        ]);
+    account.earn('gold', 100);
+    return {res: 0, data: {buy, items: [gold(100)]}};
+}
+
+// The goods of a receipt not granted before (the wallet is paid here).
+function grant(payload) {
+    const issued = payloads.get(payload.userPayload);
+    if (issued) {
+        payloads.delete(payload.userPayload);
+        const buy = (buys.get(issued.slotId) || 0) + 1;
+        buys.set(issued.slotId, buy);
+        const ids = {payId: payload.payId, transasctionId: payload.transasctionId, slotId: issued.slotId,
+            groupId: issued.groupId, buy};
+        if (issued.slotId === 6901) {
+            account.earn('gem', 300, true);
+            return packReply(ids, [
+                {itemType: 7, itemId: 1001901, id: 9300001, freeAmount: 1, paidAmount: 0},
+                {itemType: 1, itemId: 2, freeAmount: 0, paidAmount: 300}]);
+        }
+        account.earn('gem', 100, true);
+        return packReply(ids, [{itemType: 1, itemId: 2, freeAmount: 0, paidAmount: 100}]);
+    }
+    account.earn('gold', 300);
+    return {res: 0, data: {payId: payload.payId, transasctionId: payload.transasctionId, slotId: 0, groupId: 0,
+        items: [gold(300)]}};
+}
+
+// TOV_SHOP_EFFECTUATE_TWICE=1 sends a granted receipt's answer a second time, a moment later,
+// as a server that repeats an answer does.
+function twice(body) {
+    if (!Number(process.env.TOV_SHOP_EFFECTUATE_TWICE || 0)) return body;
+    return Object.assign({}, body, {$then: [{event: 'shop:effectuate', body: JSON.parse(JSON.stringify(body)), after: 50}]});
+}
 
 module.exports = {
     replies: {
@@ -96,19 +169,9 @@ module.exports = {
             }
             const buy = (buys.get(payload.slotId) || 0) + 1;
             buys.set(payload.slotId, buy);
-            // The gem packs give 300 free gems; 1001 also 10 gold.
-            if (payload.slotId === 1001 || payload.slotId === 1002) account.earn('gem', 300);
-            if (payload.slotId === 1001) {
-                account.earn('gold', 10);
-                return {res: 0, data: Object.assign({buy}, gemPack(), {items: [gold(10)]})};
-            }
-            if (payload.slotId === 1002)
-                return {res: 0, data: Object.assign({buy}, gemPack(), {items: [
-                    {itemType: 4, itemId: 400002, id: 9100001, freeAmount: 2, paidAmount: 0},
-                    {itemType: 4, itemId: 400002, id: 9100002, freeAmount: 1, paidAmount: 0},
-                ]})};
-            account.earn('gold', 100);
-            return {res: 0, data: {buy, items: [gold(100)]}};
+            const body = buyGoods(payload.slotId, buy);
+            ctx.report(Object.assign({ev: 'bought', slotId: payload.slotId}, wallet()));
+            return body;
         },
         'shop:reset': (payload, ctx) => {
             if (!keysAre(payload, ['userId', 'groupId', 'seq']) || !ints(payload, ['userId', 'groupId', 'seq']))
@@ -148,28 +211,16 @@ module.exports = {
                 return refuse(ctx, 'shop:effectuate', 'the purchase record with integer ids, texts and store "aos" is needed');
             const code = Number(process.env.TOV_SHOP_EFFECTUATE_CODE || 0) || (granted.has(payload.transasctionId) ? 2764 : 0);
             ctx.report({ev: 'shop:effectuate', transaction: payload.transasctionId, res: code});
-            if (code === 2764) return {res: 2764, data: {transasctionId: payload.transasctionId, payId: payload.payId}};
+            if (code === 2764) {
+                // TOV_SHOP_GRANTED_OTHER names another purchase in the answer.
+                const named = process.env.TOV_SHOP_GRANTED_OTHER || payload.transasctionId;
+                return {res: 2764, data: {transasctionId: named, payId: payload.payId}};
+            }
             if (code) return {res: code};
             granted.add(payload.transasctionId);
-            const issued = payloads.get(payload.userPayload);
-            if (issued) {
-                payloads.delete(payload.userPayload);
-                const buy = (buys.get(issued.slotId) || 0) + 1;
-                buys.set(issued.slotId, buy);
-                const ids = {payId: payload.payId, transasctionId: payload.transasctionId, slotId: issued.slotId,
-                    groupId: issued.groupId, buy};
-                if (issued.slotId === 6901) {
-                    account.earn('gem', 300, true);
-                    return {res: 0, data: Object.assign(ids, gemPack(), {items: [
-                        {itemType: 7, itemId: 1001901, id: 9300001, freeAmount: 1, paidAmount: 0},
-                        {itemType: 1, itemId: 2, freeAmount: 0, paidAmount: 300}]})};
-                }
-                account.earn('gem', 100, true);
-                return {res: 0, data: Object.assign(ids, gemPack(), {items: [{itemType: 1, itemId: 2, freeAmount: 0, paidAmount: 100}]})};
-            }
-            account.earn('gold', 300);
-            return {res: 0, data: {payId: payload.payId, transasctionId: payload.transasctionId, slotId: 0, groupId: 0,
-                items: [gold(300)]}};
+            const body = grant(payload);
+            ctx.report(Object.assign({ev: 'granted', transaction: payload.transasctionId}, wallet()));
+            return twice(body);
         },
     },
     // The first-payment offer (event 920, its days the mission group 901), when it runs.

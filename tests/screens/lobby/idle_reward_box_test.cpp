@@ -5,6 +5,7 @@
 #include "LobbyTestSupport.h"
 #include "base/SocketJSONObject.h"
 #include "core/CFunc.h"
+#include "core/enums/ItemEnums.h"
 #include "data/AutoBattleDataBase.h"
 #include "data/ItemTables.h"
 #include "data/UserDataBase.h"
@@ -67,6 +68,20 @@ TEST_F(IdleRewardBoxTest, AFailedCollectionLetsTheBoxCollectAgain) {
     Reply("autoReward:get", R"({"res":0,"data":{"items":[{"itemType":1,"itemId":1,"freeAmount":50}]}})");
     Frame();
     EXPECT_FALSE(UIMessagePopup::GetActive());
+}
+
+// The collected goods are applied 0.3 s after the reply, once the box shows them collected.
+TEST_F(IdleRewardBoxTest, CollectedGoodsAreAppliedAMomentAfterTheReply) {
+    UIMessagePopup* box = Open(1);
+    ASSERT_TRUE(box);
+    auto gold = [this] { return t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold); };
+    const int64_t before = gold();
+    box->OnClick_GetReward();
+    Reply("autoReward:get", R"({"res":0,"data":{"items":[{"itemType":1,"itemId":1,"freeAmount":50}]}})");
+    RunFrames(5, 0.05);  // 0.25 s
+    EXPECT_EQ(gold(), before);
+    RunFrames(2, 0.05);
+    EXPECT_EQ(gold(), before + 50);
 }
 
 TEST_F(IdleRewardBoxTest, TheListReplyOpensTheBox) {

@@ -1,8 +1,11 @@
 // The unfinished purchases the store stand-in reports at lobby entry, against the local game
 // server: a retried purchase that the server says was granted before ("2764") is finished with
-// the store, and the next unfinished one is sent on at once rather than at the next login.
+// the store and ends the check, the next unfinished one waiting for the next lobby entry; an
+// answer naming another purchase finishes nothing and is not sent again in the same check; a
+// verify answered twice is applied once.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -15,6 +18,8 @@
 #include "state/RPro.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "core/enums/ItemEnums.h"
+#include "platform/InappRecords.h"
 #include "support/LocalServersFixture.h"
 
 namespace purchase_retry_peer_test {
@@ -54,6 +59,17 @@ protected:
         p.storeProductId = "gem.pack.1";
         return p;
     }
+    // Connected, with the manager that finishes the unfinished purchases started.
+    AuthManager* StartStore() {
+        Connect();
+        if (HasFatalFailure()) return nullptr;
+        auto* auth = managers->AddComponent<AuthManager>();
+        auth->Initialize();
+        Frame();
+        return auth;
+    }
+    // Frames for a while: what would come of an answer has come.
+    void Settle() { PumpUntil([] { return false; }, std::chrono::milliseconds(300)); }
     int Reported(std::string_view ev) const {
         int n = 0;
         for (const auto& e : servers->Events())
@@ -62,23 +78,82 @@ protected:
     }
 };
 
-TEST_F(PurchaseRetryPeerTest, AGrantedBeforeRetrySendsTheNextOneToo) {
+TEST_F(PurchaseRetryPeerTest, AGrantedBeforeRetryEndsTheCheckUntilTheNextLobbyEntry) {
     auto& sdk = engine::SdkStandIn::Shared();
     sdk.script().unfinished = {Unfinished(5001), Unfinished(5002)};
-    ASSERT_NO_FATAL_FAILURE(Connect());
-    auto* auth = managers->AddComponent<AuthManager>();
-    auth->Initialize();
-    Frame();
+    AuthManager* auth = StartStore();
+    ASSERT_TRUE(auth);
     auth->GetInappPriceLocalizations();
-    ASSERT_TRUE(PumpUntil([&] { return Reported("shop:effectuate") >= 2 && EconomyRequests::State().effectuate.empty(); }))
-        << Reported("shop:effectuate");
-    ASSERT_TRUE(PumpUntil([&] { return sdk.CountCalls("finishPurchase") >= 2; }));
-    const auto finishes = sdk.CallsOf("finishPurchase");
-    ASSERT_EQ(finishes.size(), 2u);
-    EXPECT_EQ(std::get<std::string>(finishes[0].args.at(0)), "GPA.T5001");
-    EXPECT_EQ(std::get<std::string>(finishes[1].args.at(0)), "GPA.T5002");
-    // Both settled: the retry is over for this run.
-    EXPECT_TRUE(auth->InitRetryInapp);
+    ASSERT_TRUE(PumpUntil([&] { return sdk.CountCalls("finishPurchase") >= 1 && !auth->RetryRoundOpen(); }));
+    // No popup and no OK came between: nothing more is sent in this check.
+    Settle();
+    EXPECT_EQ(Reported("shop:effectuate"), 1);
+    ASSERT_EQ(sdk.CountCalls("finishPurchase"), 1);
+    EXPECT_EQ(std::get<std::string>(sdk.CallsOf("finishPurchase")[0].args.at(0)), "GPA.T5001");
+    EXPECT_FALSE(auth->InitRetryInapp);
+
+    // The next lobby entry finishes the other one.
+    auth->GetInappPriceLocalizations();
+    ASSERT_TRUE(PumpUntil([&] { return sdk.CountCalls("finishPurchase") >= 2 && !auth->RetryRoundOpen(); }));
+    EXPECT_EQ(Reported("shop:effectuate"), 2);
+    EXPECT_EQ(std::get<std::string>(sdk.CallsOf("finishPurchase")[1].args.at(0)), "GPA.T5002");
+    EXPECT_TRUE(sdk.script().unfinished.empty());
+}
+
+// A "granted before" answer naming another purchase: not this purchase's answer, so nothing is
+// finished, and the purchase is sent once per lobby entry instead of again and again.
+TEST_F(PurchaseRetryPeerTest, AnAnswerNamingAnotherPurchaseFinishesNothing) {
+    setenv("TOV_SHOP_GRANTED_OTHER", "GPA.OTHER", 1);
+    auto& sdk = engine::SdkStandIn::Shared();
+    sdk.script().unfinished = {Unfinished(5001), Unfinished(5002)};
+    AuthManager* auth = StartStore();
+    ASSERT_TRUE(auth);
+    for (int entry = 1; entry <= 2; ++entry) {
+        SCOPED_TRACE(entry);
+        auth->GetInappPriceLocalizations();
+        ASSERT_TRUE(PumpUntil([&] { return Reported("shop:effectuate") >= entry && EconomyRequests::State().effectuate.empty(); }));
+        Settle();
+        EXPECT_EQ(Reported("shop:effectuate"), entry);
+        EXPECT_FALSE(auth->RetryRoundOpen());
+    }
+    unsetenv("TOV_SHOP_GRANTED_OTHER");
+    EXPECT_EQ(sdk.CountCalls("finishPurchase"), 0);
+    EXPECT_EQ(sdk.script().unfinished.size(), 2u);
+}
+
+// The server sends a granted receipt's answer twice: the goods come once, the store is finished
+// once, and the second answer is dropped. A retried purchase and a purchase made now alike.
+TEST_F(PurchaseRetryPeerTest, AVerifyAnsweredTwiceIsAppliedOnce) {
+    unsetenv("TOV_SHOP_EFFECTUATE_CODE");
+    setenv("TOV_SHOP_EFFECTUATE_TWICE", "1", 1);
+    auto& sdk = engine::SdkStandIn::Shared();
+    sdk.script().unfinished = {Unfinished(6001)};
+    AuthManager* auth = StartStore();
+    ASSERT_TRUE(auth);
+    auto gold = [] { return RPro::LT()->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold); };
+    const int64_t before = gold();
+    auth->GetInappPriceLocalizations();
+    ASSERT_TRUE(PumpUntil([&] { return Reported("push") >= 1; }));
+    Settle();
+    EXPECT_EQ(gold(), before + 300);
+    EXPECT_EQ(sdk.CountCalls("finishPurchase"), 1);
+
+    // A purchase made now (its goods through the shop's purchase reply).
+    engine::SdkStandIn::Purchase now = Unfinished(6002);
+    sdk.script().unfinished.push_back(now);
+    qoDB::InappProduct product;
+    product.pay_id = now.payId;
+    product.purchased_time = now.purchasedTime;
+    product.user_payload = now.userPayload;
+    product.purchase_token = now.purchaseToken;
+    product.transaction_id = now.transactionId;
+    product.store_product_id = now.storeProductId;
+    EconomyRequests::SendInappEffectuate(*manager, product, 0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return Reported("push") >= 2; }));
+    Settle();
+    unsetenv("TOV_SHOP_EFFECTUATE_TWICE");
+    EXPECT_EQ(gold(), before + 600);
+    EXPECT_EQ(sdk.CountCalls("finishPurchase"), 2);
 }
 
 }  // namespace

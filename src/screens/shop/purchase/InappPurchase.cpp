@@ -93,17 +93,24 @@ void PurchaseAnalytics(int64_t payId, int32_t productGroupId) {
     if (n == 9) Track("af_purchase_10", params);
 }
 
-// A success without the purchase record: the player may have been charged. The unfinished
-// purchases are asked for again, so a charged one is finished now rather than at the next login.
-void PendingPurchase() {
+// The unfinished purchases are asked for again (the store answers them as at lobby entry), with
+// the message of why.
+void CheckUnfinishedAgain(const char* textKey) {
     SocketHooks::LoadingPopup(false);
-    UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::YES,
-                             qoLocalization::Get("Txt_PaymentError_PayAgain"), EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+    UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::YES, qoLocalization::Get(textKey),
+                             EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+    // A verify still in flight would meet its own retry: the check waits for the next lobby entry.
+    if (!EconomyRequests::State().effectuate.empty()) return;
     if (::AuthManager* a = Auth()) {
         a->InitRetryInapp = false;
+        a->NewRetryRound();
         a->KivaRetryUnfinishedPurchase();
     }
 }
+
+// A success without the purchase record: the player may have been charged. The unfinished
+// purchases are asked for again, so a charged one is finished now rather than at the next login.
+void PendingPurchase() { CheckUnfinishedAgain("Txt_PaymentError_PayAgain"); }
 
 }  // namespace
 
@@ -180,8 +187,8 @@ void KivaInappPurchase(const std::string& inappCode, const std::string& payload,
     }
 }
 
-void KivaFinishPurchase(const std::string& transactionId, int64_t payId, int32_t type, const Items& items,
-                        int32_t productGroupId) {
+void KivaFinishPurchase(const std::string& transactionId, int64_t payId, int32_t type,
+                        const std::optional<Items>& items, int32_t productGroupId) {
     const std::string payText = std::to_string(payId);
     VXPlugController* bridge = VXPlugController::Instance();
     if (type == kRetry) {
@@ -190,16 +197,14 @@ void KivaFinishPurchase(const std::string& transactionId, int64_t payId, int32_t
         const auto product = auth ? auth->GetRetryProduct(transactionId) : std::nullopt;
         if (auth && product && auth->GetRetryProductIsTokenFinish(transactionId)) {
             bridge->FinishPurchaseWithToken(product->purchase_token, payText);
-        } else if (items.empty()) {
-            // Granted before (or nothing to show): finished, and the next unfinished one goes on.
-            bridge->FinishPurchase(transactionId, payText);
-            if (auth && auth->RetryInappProductList) {
-                std::erase_if(*auth->RetryInappProductList,
-                              [&](const qoDB::InappProduct& p) { return p.transaction_id == transactionId; });
-                auth->RetryEffectucate();
-            }
+            auth->StopRetryRound();
         } else {
-            if (auth) auth->RetryPurchaseInfo = std::make_shared<qoDB::RetryPurchaseInfo>(transactionId, payId, items);
+            // Without items (granted before) nothing is recorded, so the retry shows nothing and
+            // sends no next purchase: those still unfinished wait for the next lobby entry.
+            if (auth && items)
+                auth->RetryPurchaseInfo = std::make_shared<qoDB::RetryPurchaseInfo>(transactionId, payId, *items);
+            else if (auth)
+                auth->StopRetryRound();
             bridge->FinishPurchase(transactionId, payText);
             if (auth) auth->KivaFinishPurchase(transactionId);
         }
@@ -207,6 +212,21 @@ void KivaFinishPurchase(const std::string& transactionId, int64_t payId, int32_t
         bridge->FinishPurchase(transactionId, payText);
     }
     PurchaseAnalytics(payId, productGroupId);
+}
+
+bool RetryCheckOpen() {
+    const ::AuthManager* a = Auth();
+    return a && a->RetryRoundOpen();
+}
+
+void RetryVerifyUnsettled() {
+    if (::AuthManager* a = Auth()) a->StopRetryRound();
+}
+
+void RecheckUnfinishedPurchases() {
+    Debug::Log("a purchase's verify was lost with the link: the unfinished purchases are checked again",
+               DLogType::Log);
+    CheckUnfinishedAgain("Txt_Duplicate_Payment");
 }
 
 std::string PurchaseErrorText(const FailInfo& info, bool developerServer) {
@@ -285,9 +305,10 @@ int64_t ArgLong(const SocketJSONObject::Ptr& a, std::string_view key) {
     return v ? v->ExactInteger().value_or(0) : 0;
 }
 
-InappPurchase::Items ArgItems(const SocketJSONObject::Ptr& a) {
+std::optional<InappPurchase::Items> ArgItems(const SocketJSONObject::Ptr& a) {
     auto list = a && a->HasField("items") ? a->GetField("items") : nullptr;
-    return list && list->IsArray() ? qoDB::ItemInfo::GetItemInfos(list, false) : InappPurchase::Items{};
+    if (!list || !list->IsArray()) return std::nullopt;
+    return qoDB::ItemInfo::GetItemInfos(list, false);
 }
 
 }  // namespace
@@ -303,6 +324,10 @@ TOV_CONTENT_CALL("CFunc.KivaFinishPurchase", [](const SocketJSONObject::Ptr& a) 
                                       ArgItems(a),
                                       static_cast<int32_t>(ArgLong(a, "productGroupId")));
 });
+TOV_CONTENT_CALL("CFunc.RecheckUnfinishedPurchases",
+                 [](const SocketJSONObject::Ptr&) { InappPurchase::RecheckUnfinishedPurchases(); });
+TOV_CONTENT_CALL("CFunc.RetryVerifyUnsettled",
+                 [](const SocketJSONObject::Ptr&) { InappPurchase::RetryVerifyUnsettled(); });
 TOV_CONTENT_CALL("CFunc.KivaPurchaseError", [](const SocketJSONObject::Ptr& a) {
     InappPurchase::FailInfo info;
     info.result_code = ArgText(a, "result_code");

@@ -7,12 +7,14 @@
 // One purchase at a time: while a payload, a store purchase or a receipt is in flight no second
 // purchase starts (the socket layer keeps one reply state per event).
 //
-// The socket layer calls "CFunc.KivaInappPurchase", "CFunc.KivaFinishPurchase" by name; their
+// The socket layer calls "CFunc.KivaInappPurchase", "CFunc.KivaFinishPurchase" and
+// "CFunc.RecheckUnfinishedPurchases" by name; their
 // receivers are registered in the source file. Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,8 +46,10 @@ bool CheckInappPayload(int32_t slotId, int32_t groupId, int32_t targetValue);
 bool Pending();
 
 void KivaInappPurchase(const std::string& inappCode, const std::string& payload, int32_t slotId, int32_t groupId);
-void KivaFinishPurchase(const std::string& transactionId, int64_t payId, int32_t type, const Items& items,
-                        int32_t productGroupId);
+// Finishes a purchase with the store. For a retried purchase, `items` are what its verify gave
+// (none for one granted before: the retry then stops until the next lobby entry).
+void KivaFinishPurchase(const std::string& transactionId, int64_t payId, int32_t type,
+                        const std::optional<Items>& items, int32_t productGroupId);
 void KivaPurchaseError(const FailInfo& info);
 // The message of an SDK failure; the developer servers add the message line.
 std::string PurchaseErrorText(const FailInfo& info, bool developerServer);
@@ -61,6 +65,16 @@ void SetLog(int32_t price);
 // At lobby entry: the store's prices, then the unfinished purchases are finished (AuthManager);
 // not while a purchase of this run is in flight, whose receipt would meet the retry's.
 void LobbyEntry();
+
+// The lobby entry's check of the unfinished purchases is running (AuthManager).
+bool RetryCheckOpen();
+// A retried purchase's verify was answered without settling it (an error, an answer for another
+// purchase): the check stops, and the rest waits for the next lobby entry.
+void RetryVerifyUnsettled();
+
+// A verify whose answer was lost (with the link): the player is told the purchase is being
+// completed, and the store's unfinished purchases are checked again.
+void RecheckUnfinishedPurchases();
 
 // The local counters' keys, per player.
 std::string CounterKey(const std::string& base);
