@@ -610,6 +610,7 @@ TOV_REGISTER_CALL(UIManager, AutoCutSceneClick);
 TOV_REGISTER_CALL(UIManager, HideOnClick);
 TOV_REGISTER_CALL(UIManager, HideOffClick);
 TOV_REGISTER_CALL(UIManager, OnClick_Log);
+TOV_REGISTER_CALL(UIManager, SetActiveUI);
 
 // ---- the entry -----------------------------------------------------------------------------------
 
@@ -633,6 +634,12 @@ bool IsCutSceneOpen() {
 bool LineShowing() {
     auto* line = dynamic_cast<DialogueNode*>(CurrentNode());
     return line && !line->isFinishDialouge;
+}
+
+bool ActorsAtRest() {
+    for (const auto& a : ActorManager::actors_on_scene())
+        if (a && a->gameObject()->activeInHierarchy() && !a->AtRest()) return false;
+    return true;
 }
 
 bool LineWaitsForTouch() {

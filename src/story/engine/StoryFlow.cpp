@@ -145,6 +145,8 @@ void ConversationManager::Start_At_Node(Node* node) {
 }
 
 void ConversationManager::Hand_Over(const std::string& key) {
+    // The key may be a field of one of this conversation's nodes, which the reset below clears.
+    const std::string target = key;
     const EndConversationAction action = endConversationAction;
     const std::string next = start_conversation_when_done;
     const std::string seenKey = CutSceneKey;
@@ -154,7 +156,7 @@ void ConversationManager::Hand_Over(const std::string& key) {
     ResetNodes();
     VNSceneManager* m = VNSceneManager::scene_manager;
     if (!m) return;
-    m->Start_Conversation(key, "", "", action);
+    m->Start_Conversation(target, "", "", action);
     if (ConversationManager* c = m->starting_conversation.get()) {
         c->start_conversation_when_done = next;
         c->CutSceneKey = seenKey;

@@ -330,6 +330,8 @@ public:
     void Flip(bool bFlip, bool bMultiCh = false);
     void FlipMultiChDepth();
     bool Flipped() const;
+    // No tint change or fade is under way: the actor shows its tint, opaque or gone.
+    bool AtRest() const;
     void ResetData();
 
 private:

@@ -198,6 +198,13 @@ bool Actor::GoColorCheck(Color to) const {
     return goDark ? Same(to, darken) : Same(to, kWhite);
 }
 
+bool Actor::AtRest() const {
+    const Color goal = goDark ? darken : kWhite;
+    const bool tinted = std::fabs(color.r - goal.r) < 1e-5f && std::fabs(color.g - goal.g) < 1e-5f &&
+                        std::fabs(color.b - goal.b) < 1e-5f;
+    return (tinted || !HasSkeleton()) && (color.a == 0.0f || color.a == 1.0f);
+}
+
 void Actor::Darken() {
     if (goDark) return;
     goDark = true;
