@@ -286,26 +286,19 @@ bool ActorManager::use_inactive_actors = true;
 float ActorManager::side_width = 0.0f;
 ActorManager* ActorManager::actor_manager = nullptr;
 
-std::vector<engine::Ref<Actor>>& ActorManager::actors_on_scene() {
-    static std::vector<engine::Ref<Actor>> list;
-    return list;
+namespace {
+// The shared lists: on the scene, leaving, and the left, right and centre sides.
+std::vector<engine::Ref<Actor>>& SharedList(size_t which) {
+    static std::vector<engine::Ref<Actor>> lists[5];
+    return lists[which];
 }
-std::vector<engine::Ref<Actor>>& ActorManager::exiting_actors() {
-    static std::vector<engine::Ref<Actor>> list;
-    return list;
-}
-std::vector<engine::Ref<Actor>>& ActorManager::left_actors() {
-    static std::vector<engine::Ref<Actor>> list;
-    return list;
-}
-std::vector<engine::Ref<Actor>>& ActorManager::right_actors() {
-    static std::vector<engine::Ref<Actor>> list;
-    return list;
-}
-std::vector<engine::Ref<Actor>>& ActorManager::center_actors() {
-    static std::vector<engine::Ref<Actor>> list;
-    return list;
-}
+}  // namespace
+
+std::vector<engine::Ref<Actor>>& ActorManager::actors_on_scene() { return SharedList(0); }
+std::vector<engine::Ref<Actor>>& ActorManager::exiting_actors() { return SharedList(1); }
+std::vector<engine::Ref<Actor>>& ActorManager::left_actors() { return SharedList(2); }
+std::vector<engine::Ref<Actor>>& ActorManager::right_actors() { return SharedList(3); }
+std::vector<engine::Ref<Actor>>& ActorManager::center_actors() { return SharedList(4); }
 
 void ActorManager::Awake() {
     actor_manager = this;
@@ -457,26 +450,26 @@ void ActorManager::Remove_Actor_From_Positions_Lists(Actor* actor) {
     Erase(center_actors(), actor);
 }
 
-void ActorManager::Move_Actor_Inwards(Actor* actor) {
+namespace {
+// Moves a left or right actor to the inner end (the back) or the outer end (the front) of its side.
+void MoveWithinSide(Actor* actor, bool inwards) {
     if (!actor) return;
-    auto* list = actor->position == ActorPosition::Left    ? &left_actors()
-                 : actor->position == ActorPosition::RIght ? &right_actors()
+    auto* list = actor->position == ActorPosition::Left    ? &ActorManager::left_actors()
+                 : actor->position == ActorPosition::RIght ? &ActorManager::right_actors()
                                                            : nullptr;
     if (!list) return;
     Erase(*list, actor);
-    list->emplace_back(actor);
-    Reevaluate_All_Actor_Positions();
+    list->insert(inwards ? list->end() : list->begin(), engine::Ref<Actor>(actor));
+    ActorManager::Reevaluate_All_Actor_Positions();
+}
+}  // namespace
+
+void ActorManager::Move_Actor_Inwards(Actor* actor) {
+    MoveWithinSide(actor, true);
 }
 
 void ActorManager::Move_Actor_Outwards(Actor* actor) {
-    if (!actor) return;
-    auto* list = actor->position == ActorPosition::Left    ? &left_actors()
-                 : actor->position == ActorPosition::RIght ? &right_actors()
-                                                           : nullptr;
-    if (!list) return;
-    Erase(*list, actor);
-    list->insert(list->begin(), engine::Ref<Actor>(actor));
-    Reevaluate_All_Actor_Positions();
+    MoveWithinSide(actor, false);
 }
 
 void ActorManager::Reevaluate_All_Actor_Positions() {
