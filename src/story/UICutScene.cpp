@@ -580,16 +580,6 @@ void UIManager::HideTitleCard() {
     if (titleCard) titleCard->SetActive(false);
 }
 
-void UIManager::ShowBackground(const std::string& spriteName) {
-    // The new picture goes on the second plane, which becomes the shown one.
-    SwapBG();
-    if (!bgCurrent) return;
-    if (auto* s = bgCurrent->GetComponent<engine::ui::UISprite>()) s->set_spriteName(spriteName);
-    bgCurrent->SetActive(true);
-    bgCurrent->transform()->SetAsLastSibling();
-    if (auto* w = bgCurrent->GetComponent<engine::ui::UIWidget>()) w->set_alpha(1.0f);
-}
-
 void UIManager::SwapBG() {
     std::swap(bgCurrent, bgSub);
 }

@@ -280,7 +280,6 @@ public:
     // Title card and background.
     void ShowTitleCard(const std::string& episode, const std::string& title);
     void HideTitleCard();
-    void ShowBackground(const std::string& spriteName);
     void SwapBG();
 
     // Widget bindings.

@@ -1,6 +1,7 @@
 #include "story/engine/StoryNodes.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/CFunc.h"
 #include "core/CFunc_SettingMirrors.h"
@@ -11,7 +12,9 @@
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/NamedCalls.h"
+#include "engine/Time.h"
 #include "engine/ui/UIWidget.h"
+#include "ui/framework/UI.h"
 #include "net/ContentRequests.h"
 #include "story/engine/FlowNodes.h"
 #include "story/engine/StoryAudio.h"
@@ -509,41 +512,100 @@ void SetBackground::Read(const SocketJSONObject& f) {
 void SetBackground::Run_Node() {
     Node::Run_Node();
     UIManager* ui = Screen();
-    if (!ui) {
+    if (!ui || !ui->bgCurrent) {
         Finish_Node();
         return;
+    }
+    ui->bgCurrent->SetActive(true);
+    ui->SetActiveUI();
+    auto* plane = ui->bgCurrent->GetComponent<engine::ui::UISprite>();
+    // The first background of a conversation: the box starts empty and hidden.
+    if (plane && plane->spriteName().empty()) {
+        ui->ShowDialogueBox(false);
+        ui->SetSpeaker("", LabelPosition::Left);
+        ui->SetDialogueText("");
+        ui->ShowDialogueBox(false);
+        if (ui->obj_SkipBtn) ui->obj_SkipBtn->SetActive(false);
+        if (ui->btnNext) ui->btnNext->SetActive(false);
     }
     if (DisableDialouge) ui->ShowDialogueBox(false);
-    if (showType == BGShowType::Direct) {
-        ui->ShowBackground(spriteName);
-        Finish_Node();
-        return;
+    StartCoroutine(Show());
+}
+
+engine::Routine SetBackground::Show() {
+    if (showType == BGShowType::FadieInOut) {
+        co_await FadeInOut();
+        co_return;
     }
-    StartCoroutine(CrossFade());
+    if (showType == BGShowType::CrossFade) {
+        co_await CrossFade();
+        co_return;
+    }
+    // A black screen left over from before fades away.
+    const bool covered = UI::Inst() && UI::Inst()->obj_FadeScreen && UI::Inst()->obj_FadeScreen->activeInHierarchy();
+    if (covered) UI::Inst()->StartCoroutine(UI::Inst()->FadeOut(0.5f));
+    if (showType == BGShowType::Direct || showType == BGShowType::FadeIn) SetBG();
+}
+
+void SetBackground::SetBG() {
+    if (UIManager* ui = Screen(); ui && ui->bgCurrent)
+        if (auto* plane = ui->bgCurrent->GetComponent<engine::ui::UISprite>(); plane && plane->spriteName() != spriteName)
+            plane->set_spriteName(spriteName);
+    Finish_Node();
+}
+
+engine::Routine SetBackground::FadeInOut() {
+    UI* root = UI::Inst();
+    if (root) co_await root->FadeIn(totalFadeTime);
+    if (UIManager* ui = Screen(); ui && ui->bgCurrent)
+        if (auto* plane = ui->bgCurrent->GetComponent<engine::ui::UISprite>()) plane->set_spriteName(spriteName);
+    if ((root = UI::Inst())) co_await root->FadeOut(totalFadeTime);
+    if (UIManager* ui = Screen(); ui && ui->bgCurrent)
+        if (auto* w = ui->bgCurrent->GetComponent<engine::ui::UIWidget>()) w->set_color({1.0f, 1.0f, 1.0f, 1.0f});
+    Finish_Node();
+}
+
+engine::Routine SetBackground::Fade(engine::GameObject* target, float overTime, float startAlpha, float endAlpha) {
+    engine::Ref<engine::GameObject> t(target);
+    auto* w = target ? target->GetComponent<engine::ui::UIWidget>() : nullptr;
+    if (!w) co_return;
+    w->set_alpha(startAlpha);
+    float v = 0.0f;
+    while (t && std::fabs(w->alpha() - endAlpha) > 1e-5f) {
+        v += static_cast<float>(engine::Time::deltaTime());
+        const float k = overTime > 0.0f ? std::clamp(v / overTime, 0.0f, 1.0f) : 1.0f;
+        w->set_alpha(startAlpha + (endAlpha - startAlpha) * k);
+        co_await engine::WaitForSeconds{overTime / 100.0f};
+    }
 }
 
 engine::Routine SetBackground::CrossFade() {
-    // The next picture goes on the second plane, which fades in over the shown one; then the two
-    // planes swap, so the next change fades on the other plane.
+    // The shown picture fades out while the second plane, with the new one, fades in over it; the
+    // planes then swap, so the next change fades on the other plane.
     UIManager* ui = Screen();
-    if (!ui) co_return;
-    ui->ShowBackground(spriteName);
-    const float step = std::max(totalFadeTime, 0.0f) / 100.0f;
-    for (int32_t i = 1; i <= 100; ++i) {
-        if (step > 0.0f) co_await engine::WaitForSeconds{step};
-        UIManager* now = Screen();
-        if (!now) co_return;
-        if (auto* w = now->bgCurrent ? now->bgCurrent->GetComponent<engine::ui::UIWidget>() : nullptr)
-            w->set_alpha(static_cast<float>(i) / 100.0f);
-        if (step <= 0.0f) break;
+    if (!ui || !ui->bgSub) co_return;
+    engine::GameObject* old = ui->bgCurrent.get();
+    engine::GameObject* next = ui->bgSub.get();
+    if (old) StartCoroutine(Fade(old, totalFadeTime, 1.0f, 0.0f));
+    if (auto* plane = next->GetComponent<engine::ui::UISprite>()) plane->set_spriteName(spriteName);
+    next->SetActive(true);
+    next->transform()->SetAsLastSibling();
+    co_await Fade(next, totalFadeTime, 0.0f, 1.0f);
+    if ((ui = Screen())) {
+        ui->SwapBG();
+        if (ui->bgSub) ui->bgSub->SetActive(false);
     }
-    Finish_Node();
+    SetBG();
 }
 
 void SetBackground::Finish_Node() {
     StopAllCoroutines();
     if (EnableDialougeWhenEnd)
-        if (UIManager* ui = Screen()) ui->ShowDialogueBox(true);
+        if (UIManager* ui = Screen()) {
+            ui->ShowDialogueBox(true);
+            if (ui->obj_SkipBtn) ui->obj_SkipBtn->SetActive(true);
+            if (ui->btnNext) ui->btnNext->SetActive(true);
+        }
     Node::Finish_Node();
 }
 

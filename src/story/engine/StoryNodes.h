@@ -231,7 +231,7 @@ public:
 
 enum class ActorPosition : int32_t { Left = 0, RIght = 1, Center = 2, Custom = 3 };
 
-enum class BGShowType : int32_t { Direct = 0, FadeScreen = 1, FadieInOut = 2 };
+enum class BGShowType : int32_t { Direct = 0, FadeIn = 1, FadieInOut = 2, CrossFade = 3 };
 
 class SetBackground : public Node {
 public:
@@ -247,7 +247,12 @@ public:
     void Finish_Node() override;
 
 private:
+    engine::Routine Show();
+    engine::Routine FadeInOut();
     engine::Routine CrossFade();
+    engine::Routine Fade(engine::GameObject* target, float overTime, float startAlpha, float endAlpha);
+    // Puts the picture on the shown plane (when it differs) and finishes.
+    void SetBG();
 };
 
 // Reads a template's node entry into a node component on `go`; an unknown kind logs and becomes a
