@@ -282,6 +282,43 @@ TEST_F(StoryNodeKindsTest, BackgroundFadesAndSwitches) {
     EXPECT_FALSE(Screen()->bgCurrent->activeSelf());
 }
 
+TEST_F(StoryNodeKindsTest, BackgroundsShowDirectlyThroughBlackOrCrossFaded) {
+    AddTemplates({{"Show", R"({"nodes": [
+        {"kind": "SetBackground", "name": "First", "spriteName": "Bg_A", "DisableDialouge": false},
+        {"kind": "SetBackground", "name": "Same", "spriteName": "Bg_A", "showType": 1},
+        {"kind": "SetBackground", "name": "Cross1", "spriteName": "Bg_B", "showType": 3, "totalFadeTime": 0.2},
+        {"kind": "SetBackground", "name": "Cross2", "spriteName": "Bg_C", "showType": 3, "totalFadeTime": 0.2},
+        {"kind": "SetBackground", "name": "Black", "spriteName": "Bg_D", "showType": 2, "totalFadeTime": 0.2},
+        {"kind": "WaitNode", "name": "End", "waiting_for": 1}]})"}});
+    Play("Show");
+    Story::UIManager* ui = Screen();
+    ASSERT_TRUE(ui);
+    engine::GameObject* planeA = ui->bgCurrent.get();
+    // Direct and FadeIn finish in their run; the box, emptied, is hidden while a cross-fade works.
+    EXPECT_EQ(CurrentNodeName(), "Cross1");
+    EXPECT_FALSE(ui->dialogueBox->activeSelf());
+    EXPECT_EQ(Dialogue(), "");
+    auto sprite = [](engine::GameObject* go) { return go->GetComponent<engine::ui::UISprite>()->spriteName(); };
+    EXPECT_EQ(sprite(planeA), "Bg_A");
+    // Each cross-fade ends with the new picture on the other plane, opaque, the old one hidden.
+    RunFrames(14);
+    EXPECT_EQ(CurrentNodeName(), "Cross2");
+    EXPECT_NE(ui->bgCurrent.get(), planeA);
+    engine::GameObject* planeB = ui->bgCurrent.get();
+    EXPECT_EQ(sprite(planeB), "Bg_B");
+    RunFrames(14);
+    EXPECT_EQ(CurrentNodeName(), "Black");
+    EXPECT_EQ(ui->bgCurrent.get(), planeA);
+    EXPECT_EQ(sprite(planeA), "Bg_C");
+    EXPECT_FLOAT_EQ(planeA->GetComponent<engine::ui::UIWidget>()->alpha(), 1.0f);
+    EXPECT_FALSE(planeB->activeSelf());
+    // Through black: the picture changes under the dark screen, then the box comes back.
+    RunFrames(30);
+    EXPECT_EQ(CurrentNodeName(), "End");
+    EXPECT_EQ(sprite(planeA), "Bg_D");
+    EXPECT_TRUE(ui->dialogueBox->activeSelf());
+}
+
 }  // namespace
 
 }  // namespace story_node_kinds_test

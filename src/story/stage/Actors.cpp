@@ -86,12 +86,11 @@ void NameFigure(GameObject* copy, const std::string& key) {
 }
 
 GameObject* LoadCharacter(const std::string& key) {
-    const char* category = CFunc::IsCharacterBundle(key) ? "charsp" : "mob";
-    const bool listed = ResourceDataBase::HasInstance() && ResourceLoader::Has(category, key);
-    if (listed) return ResourceLoader::LoadInst(category, key);
     // The first tutorial's built-in assets carry no character templates.
     if (ReadDataManager::isFirstTutorial) return engine::Templates::Instantiate(kActorFigureTemplate);
-    return nullptr;
+    const char* category = CFunc::IsCharacterBundle(key) ? "charsp" : "mob";
+    const bool listed = ResourceDataBase::HasInstance() && ResourceLoader::Has(category, key);
+    return listed ? ResourceLoader::LoadInst(category, key) : nullptr;
 }
 
 }  // namespace
