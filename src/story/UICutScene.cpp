@@ -12,6 +12,7 @@
 #include "diagnostics/TovGameOption.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/NamedCalls.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
@@ -22,6 +23,7 @@
 #include "screens/arena/StoryRows.h"
 #include "state/MailNoticeRecords.h"
 #include "story/cutscene/StoryBattle.h"
+#include "story/engine/FlowNodes.h"
 #include "story/engine/StoryAudio.h"
 #include "story/engine/StoryFlow.h"
 #include "ui/framework/EscapeSender.h"
@@ -71,6 +73,17 @@ void BuildCutScene(GameObject& root) {
     ui->tr_EffectBack = Build::Child(chCamera, "EffectBack")->transform();
     GameObject* actors = Build::Child(chCamera, "Actors");
     ui->actor_parent = actors->transform();
+    // The side anchors the actors stand under: left, centre and right of the stage.
+    auto* actorManager = actors->AddComponent<Story::ActorManager>();
+    const std::pair<const char*, float> anchorsAt[] = {{"offscreen_left", -330.0f}, {"offscreen_center", 0.0f},
+                                                       {"offscreen_right", 330.0f}};
+    engine::Transform** anchorOf[] = {&actorManager->offscreen_left, &actorManager->offscreen_center,
+                                      &actorManager->offscreen_right};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* anchor = Build::Child(actors, anchorsAt[i].first);
+        UILayout::Place(anchor, {anchorsAt[i].second, 0, 0});
+        *anchorOf[i] = anchor->transform();
+    }
     ui->tr_EffectAbove = Build::Child(chCamera, "EffectAbove")->transform();
     const char* sides[] = {"EffectLeft", "EffectRight", "EffectCenter"};
     const float sideX[] = {-400.0f, 400.0f, 0.0f};
@@ -95,29 +108,60 @@ void BuildCutScene(GameObject& root) {
     ui->UICamara = Story::GoRefS(panel);
     ui->entire_UI_panel = Story::GoRefS(panel);
 
-    // The dialogue box across the bottom: a touch anywhere on it reaches the conversation.
-    GameObject* box = UILayout::Bar(panel, "DialogueBox", Pivot::Bottom, kBoxHeight, "story_dialogue_bg", kCutSceneBoxDepth);
+    // The dialogue box: a touch anywhere on it reaches the conversation. Style 0 is the bar across
+    // the bottom, style 1 the narration box over the middle of the stage; each has its own label,
+    // name plates and next marker.
+    GameObject* box = Build::Child(panel, "DialogueBox");
     ui->dialogueBox = Story::GoRefS(box);
-    Build::Button(box, "Btn_Dialogue", "", ui, &Story::UIManager::OnClick_Dialogue, 1280,
-                  static_cast<int32_t>(kBoxHeight), kCutSceneBoxDepth + 1);
-    ui->lbl_Dialogue = Build::Label(box, "lbl_Dialogue", "", 28, 1100);
-    ui->lbl_Dialogue->set_depth(kCutSceneBoxDepth + 3);
-    UILayout::Anchor(ui->lbl_Dialogue, Pivot::TopLeft, {90, -30}, {}, {1280, kBoxHeight});
-    ui->btnNext = Story::GoRefS(Build::Label(box, "BtnNext", "\xE2\x96\xBC", 24)->gameObject());
-    UILayout::Anchor(ui->btnNext, Pivot::BottomRight, {-60, 24}, {}, {1280, kBoxHeight});
-    // The name plates sit on the box's top edge, left, centre and right.
-    const float plateY = kBoxHeight / 2 + 26;
-    auto plate = [&](const char* name, float x, UILabel*& label) {
-        GameObject* go = Build::Child(box, name);
-        Build::Sprite(go, "BG", "story_nameplate", 260, 48, kCutSceneBoxDepth + 2);
-        label = UILayout::FitLabel(Build::Label(go, "Label", "", 26), 240, 44);
-        label->set_depth(kCutSceneBoxDepth + 3);
-        UILayout::Place(go, {x, plateY, 0});
-        go->SetActive(false);
+    auto* dialogue = box->AddComponent<Story::UIStoryDialogue>();
+    ui->storyDialogue = engine::Ref<Story::UIStoryDialogue>(dialogue);
+    // The whole stage takes the touch while the box shows (either style).
+    Build::Button(box, "Btn_Dialogue", "", ui, &Story::UIManager::OnClick_Dialogue, 1280, 720, kCutSceneBoxDepth - 1);
+    auto style = [&](const char* name, const char* sprite, float height, Pivot edge) {
+        GameObject* bar = UILayout::Bar(box, name, edge, height, sprite, kCutSceneBoxDepth);
+        if (edge == Pivot::Center) UILayout::Place(bar, {0, 40, 0});
+        auto* c = bar->AddComponent<Story::UIStoryDialogue_Component>();
+        c->lbl_Dialogue = Build::Label(bar, "lbl_Dialogue", "", 28, 1100);
+        c->lbl_Dialogue->set_depth(kCutSceneBoxDepth + 3);
+        UILayout::Anchor(c->lbl_Dialogue, Pivot::TopLeft, {90, -30}, {}, {1280, height});
+        c->BtnNext = Story::GoRefS(Build::Label(bar, "BtnNext", "\xE2\x96\xBC", 24)->gameObject());
+        UILayout::Anchor(c->BtnNext, Pivot::BottomRight, {-60, 24}, {}, {1280, height});
+        c->CurBtnNext = c->BtnNext;
+        // The name plates sit on the box's top edge, left, centre and right.
+        const float plateY = height / 2 + 26;
+        auto plate = [&](const char* plateName, float x, UILabel*& label, Story::GoRefS& obj) {
+            GameObject* go = Build::Child(bar, plateName);
+            Build::Sprite(go, "BG", "story_nameplate", 260, 48, kCutSceneBoxDepth + 2);
+            label = UILayout::FitLabel(Build::Label(go, "Label", "", 26), 240, 44);
+            label->set_depth(kCutSceneBoxDepth + 3);
+            UILayout::Place(go, {x, plateY, 0});
+            go->SetActive(false);
+            obj = Story::GoRefS(go);
+        };
+        plate("obj_LeftSpeaker", -460, c->lbl_LeftSpeaker, c->obj_LeftSpeaker);
+        plate("obj_CenterSpeaker", 0, c->lbl_CenterSpeaker, c->obj_CenterSpeaker);
+        plate("obj_RightSpeaker", 460, c->lbl_RightSpeaker, c->obj_RightSpeaker);
+        return c;
     };
-    plate("obj_LeftSpeaker", -460, ui->lbl_LeftSpeaker);
-    plate("obj_CenterSpeaker", 0, ui->lbl_CenterSpeaker);
-    plate("obj_RightSpeaker", 460, ui->lbl_RightSpeaker);
+    dialogue->Component1 = engine::Ref<Story::UIStoryDialogue_Component>(
+        style("Style0", "story_dialogue_bg", kBoxHeight, Pivot::Bottom));
+    dialogue->Component2 = engine::Ref<Story::UIStoryDialogue_Component>(
+        style("Style1", "story_dialogue_bg_narration", kBoxHeight, Pivot::Center));
+    dialogue->Component2->gameObject()->SetActive(false);
+    dialogue->CurrentComponent = dialogue->Component1;
+    ui->SetBgChange(0);
+    // Behind the box, the touch area that shows a hidden box again.
+    GameObject* unHide = Build::Button(panel, "obj_UnHideClick", "", ui, &Story::UIManager::HideOffClick, 1280, 720,
+                                       kCutSceneBoxDepth - 2)
+                             ->gameObject();
+    ui->obj_UnHideClick = Story::GoRefS(unHide);
+    // The loading indicator of a scene load.
+    ui->loading_icon = Story::GoRefS(Build::Sprite(panel, "loading_icon", "story_loading", 64, 64, kCutSceneBoxDepth + 30)->gameObject());
+    UILayout::Place(ui->loading_icon.get(), {560, -300, 0});
+    ui->loading_icon->SetActive(false);
+    ui->loading_text = Build::At(Build::Label(panel, "loading_text", "", 24), {420, -300, 0});
+    ui->loading_text->set_depth(kCutSceneBoxDepth + 30);
+    ui->loading_text->gameObject()->SetActive(false);
 
     // The buttons top right: automatic mode, log, skip.
     GameObject* buttons = UILayout::Bar(panel, "TopButtons", Pivot::Top, 80, "", kCutSceneBoxDepth);
@@ -126,10 +170,19 @@ void BuildCutScene(GameObject& root) {
     auto* logBtn = Build::Button(buttons, "Btn_Log", "Log", ui, &Story::UIManager::OnClick_Log, 130, 52, kCutSceneBoxDepth + 1);
     auto* skipBtn =
         Build::Button(buttons, "Btn_Skip", "Skip", ui, &Story::UIManager::OnClick_Skip, 130, 52, kCutSceneBoxDepth + 1);
-    UILayout::Row({autoBtn, logBtn, skipBtn}, {400, 0, 0}, 150);
+    auto* hideBtn = Build::Button(buttons, "Btn_Hide", "Hide", ui, &Story::UIManager::HideOnClick, 130, 52,
+                                  kCutSceneBoxDepth + 1);
+    UILayout::Row({hideBtn, autoBtn, logBtn, skipBtn}, {325, 0, 0}, 150);
     ui->btnAuto = Story::GoRefS(autoBtn->gameObject());
     ui->gLogUI = Story::GoRefS(logBtn->gameObject());
     ui->obj_SkipBtn = Story::GoRefS(skipBtn->gameObject());
+    dialogue->gLogUI = ui->gLogUI;
+    dialogue->BtnSkip = ui->obj_SkipBtn;
+    // The conversation's backdrop pieces: the box and the button row.
+    ui->objs_ConversationBg = {ui->dialogueBox, Story::GoRefS(buttons)};
+    // The second auto-press, its state kept in the settings.
+    auto* autoplay = root.AddComponent<Story::Autoplay>();
+    autoplay->use_player_prefs = true;
     ui->lbl_AutoState = autoBtn->gameObject()->GetComponentInChildren<UILabel>(true);
 
     // The choices in the middle, with the automatic mode's countdown above them.
@@ -214,6 +267,54 @@ void UIManager::SetObjectgImage(bool active, ActorPosition pos, const std::strin
     if (useCustomScale) slot->transform()->set_localScale(customScale);
 }
 
+// ---- the dialogue box ----------------------------------------------------------------------------
+
+void UIStoryDialogue::Awake() {
+    if (Component1) Component1->gameObject()->SetActive(true);
+    if (Component2) Component2->gameObject()->SetActive(false);
+    CurrentComponent = Component1;
+    BgIndex = 0;
+}
+
+void UIStoryDialogue::SetBgChange(int32_t index) {
+    Debug::Log("Dialog BG Change Index : " + std::to_string(index), DLogType::Log);
+    BgIndex = index != 0 ? 1 : 0;
+    if (Component1) Component1->gameObject()->SetActive(BgIndex == 0);
+    if (Component2) Component2->gameObject()->SetActive(BgIndex == 1);
+    CurrentComponent = BgIndex == 1 ? Component2 : Component1;
+}
+
+UILabel* UIStoryDialogue::lbl_Dialogue() const {
+    return CurrentComponent ? CurrentComponent->lbl_Dialogue : nullptr;
+}
+
+GameObject* UIStoryDialogue::BtnNext() const {
+    return CurrentComponent ? CurrentComponent->CurBtnNext.get() : nullptr;
+}
+
+void UIStoryDialogue::SetDialogue(const std::string& text) {
+    SetLabel(lbl_Dialogue(), text);
+}
+
+void UIStoryDialogue::SetDialogueTextSize(int32_t size, bool useDefault) {
+    if (UILabel* l = lbl_Dialogue()) l->set_fontSize(useDefault ? DialogueNode::kDefaultTextSize : size);
+}
+
+void UIStoryDialogue::SetSpeaker(const std::string& name, LabelPosition position) {
+    UIStoryDialogue_Component* c = CurrentComponent.get();
+    if (!c) return;
+    GameObject* plates[] = {c->obj_LeftSpeaker.get(), c->obj_CenterSpeaker.get(), c->obj_RightSpeaker.get()};
+    UILabel* labels[] = {c->lbl_LeftSpeaker, c->lbl_CenterSpeaker, c->lbl_RightSpeaker};
+    const int shown = name.empty()                          ? -1
+                      : position == LabelPosition::Left   ? 0
+                      : position == LabelPosition::Center ? 1
+                                                          : 2;
+    for (int i = 0; i < 3; ++i) {
+        if (plates[i]) plates[i]->SetActive(i == shown);
+        if (i == shown) SetLabel(labels[i], name);
+    }
+}
+
 namespace {
 
 // Only a node of exactly the dialogue kind is pressed or re-read.
@@ -284,6 +385,77 @@ void UIManager::ClearUI() {
 
 void UIManager::SetBgChange(int32_t index) {
     bgIndex = index != 0 ? 1 : 0;
+    UIStoryDialogue* d = storyDialogue.get();
+    if (!d) return;
+    d->SetBgChange(index);
+    if (UIStoryDialogue_Component* c = d->CurrentComponent.get()) {
+        lbl_Dialogue = c->lbl_Dialogue;
+        lbl_LeftSpeaker = c->lbl_LeftSpeaker;
+        lbl_RightSpeaker = c->lbl_RightSpeaker;
+        lbl_CenterSpeaker = c->lbl_CenterSpeaker;
+        btnNext = c->CurBtnNext;
+    }
+}
+
+void UIManager::ConversationObjectOn(bool show, int32_t except) {
+    for (size_t i = 0; i < objs_ConversationBg.size(); ++i)
+        if (static_cast<int32_t>(i) != except && objs_ConversationBg[i]) objs_ConversationBg[i]->SetActive(show);
+    for (auto& o : objs_ConversationBgOn)
+        if (o) o->SetActive(!show);
+}
+
+void UIManager::HideOnClick() {
+    if (!isHidePossible || !dialogueBox || !dialogueBox->activeSelf() || bgIndex != 1) return;
+    dialogueBox->SetActive(false);
+    BeforeAutoMode();
+}
+
+void UIManager::HideOffClick() {
+    if (!isHidePossible || !dialogueBox || dialogueBox->activeSelf() || bgIndex != 1) return;
+    dialogueBox->SetActive(true);
+    AfterAutoMode();
+}
+
+void UIManager::SetDialogueFontSize(int32_t size, bool useDefault) {
+    ShowDialogueBox(true);
+    if (storyDialogue) storyDialogue->SetDialogueTextSize(size, useDefault);
+}
+
+engine::Routine UIManager::Fade_In_Image(engine::ui::UIWidget* sprite, float seconds) {
+    engine::Ref<engine::ui::UIWidget> w(sprite);
+    float elapsed = 0.0f;
+    if (w) w->set_alpha(0.0f);
+    while (w && elapsed < seconds) {
+        co_await engine::NextFrame{};
+        if (!w) co_return;
+        elapsed += engine::Time::deltaTime();
+        w->set_alpha(std::clamp(elapsed / seconds, 0.0f, 1.0f));
+    }
+    if (w) w->set_alpha(1.0f);
+}
+
+engine::Routine UIManager::Fade_Out_Image(engine::ui::UIWidget* sprite, float seconds, bool destroyAfter) {
+    engine::Ref<engine::ui::UIWidget> w(sprite);
+    float elapsed = 0.0f;
+    if (w) w->set_alpha(1.0f);
+    while (w && elapsed < seconds) {
+        co_await engine::NextFrame{};
+        if (!w) co_return;
+        elapsed += engine::Time::deltaTime();
+        w->set_alpha(1.0f - std::clamp(elapsed / seconds, 0.0f, 1.0f));
+    }
+    if (!w) co_return;
+    w->set_alpha(0.0f);
+    if (destroyAfter) engine::Object::Destroy(w->gameObject());
+}
+
+void UIManager::Set_Language(const std::string& language) {
+    Debug::Log("[Story] language " + language, DLogType::Log);
+    Apply_Localization_Change();
+}
+
+void UIManager::Apply_Localization_Change() {
+    if (DialogueNode* d = ExactDialogue(CurrentNode())) d->GetLocalizedText(true);
 }
 
 void UIManager::ShowDialogueBox(bool show) {
@@ -296,17 +468,7 @@ void UIManager::SetDialogueText(const std::string& text) {
 }
 
 void UIManager::SetSpeaker(const std::string& name, LabelPosition position) {
-    UILabel* plates[] = {lbl_LeftSpeaker, lbl_RightSpeaker, lbl_CenterSpeaker};
-    UILabel* shown = name.empty()                            ? nullptr
-                     : position == LabelPosition::Left   ? lbl_LeftSpeaker
-                     : position == LabelPosition::Center ? lbl_CenterSpeaker
-                                                         : lbl_RightSpeaker;
-    for (UILabel* p : plates) {
-        if (!p) continue;
-        GameObject* plate = p->transform()->parent()->gameObject();
-        plate->SetActive(p == shown);
-        if (p == shown) p->set_text(name);
-    }
+    if (storyDialogue) storyDialogue->SetSpeaker(name, position);
 }
 
 void UIManager::SetActiveBtnNext(bool show) {
@@ -418,16 +580,6 @@ void UIManager::HideTitleCard() {
     if (titleCard) titleCard->SetActive(false);
 }
 
-void UIManager::ShowBackground(const std::string& spriteName) {
-    // The new picture goes on the second plane, which becomes the shown one.
-    SwapBG();
-    if (!bgCurrent) return;
-    if (auto* s = bgCurrent->GetComponent<engine::ui::UISprite>()) s->set_spriteName(spriteName);
-    bgCurrent->SetActive(true);
-    bgCurrent->transform()->SetAsLastSibling();
-    if (auto* w = bgCurrent->GetComponent<engine::ui::UIWidget>()) w->set_alpha(1.0f);
-}
-
 void UIManager::SwapBG() {
     std::swap(bgCurrent, bgSub);
 }
@@ -444,131 +596,11 @@ void UIManager::OnClick_Log() {
     if (VNSceneManager* m = VNSceneManager::scene_manager) m->LogOnClick();
 }
 
-// ---- actors ------------------------------------------------------------------------------------
-
-std::vector<engine::Ref<Actor>>& ActorManager::actors_on_scene() {
-    static std::vector<engine::Ref<Actor>> actors;
-    return actors;
-}
-
-Actor* ActorManager::Get_Actor(std::string_view name) {
-    for (const auto& a : actors_on_scene())
-        if (a && a->actor_name == name) return a.get();
-    return nullptr;
-}
-
-bool ActorManager::Is_Actor_On_Scene(std::string_view name) {
-    return Get_Actor(name) != nullptr;
-}
-
-Actor* ActorManager::Instantiate_Actor(const std::string& name) {
-    UIManager* ui = UIManager::ui_manager;
-    if (!ui || !ui->actor_parent || name.empty()) return nullptr;
-    GameObject* go = Build::Child(ui->actor_parent->gameObject(), name);
-    Build::Sprite(go, "Body", "story_actor_" + name, 360, 520, 10);
-    auto* label = Build::At(Build::Label(go, "Name", name, 24), {0, -200, 0});
-    label->set_depth(11);
-    auto* a = go->AddComponent<Actor>();
-    a->actor_name = name;
-    actors_on_scene().emplace_back(a);
-    return a;
-}
-
-void ActorManager::Darken_All_Actors_But(const Actor* speaker) {
-    for (const auto& a : actors_on_scene())
-        if (a && a.get() != speaker) a->Darken();
-}
-
-void ActorManager::Darken_All_Actors() {
-    Darken_All_Actors_But(nullptr);
-}
-
-void ActorManager::Brighten_All_Actors() {
-    for (const auto& a : actors_on_scene())
-        if (a) a->Lighten();
-}
-
-void ActorManager::Bring_Actor_To_Front(Actor* actor) {
-    if (actor) actor->transform()->SetAsLastSibling();
-}
-
-void ActorManager::Remove_AllActor() {
-    for (const auto& a : actors_on_scene())
-        if (a) engine::Object::Destroy(a->gameObject());
-    actors_on_scene().clear();
-}
-
-void ActorManager::ResetData() {
-    actors_on_scene().clear();
-}
-
-void Actor::Place() {
-    const float half = UIManager::ui_manager ? UIManager::ui_manager->canvas_width / 2.0f : 512.0f;
-    const float x = position == ActorPosition::Left ? -half * 0.6f : position == ActorPosition::RIght ? half * 0.6f : 0.0f;
-    transform()->set_localPosition(Vector3(x, 60, 0));
-}
-
-void Actor::Apply() {
-    const float shade = is_dark ? 0.5f : 1.0f;
-    for (auto* w : gameObject()->GetComponentsInChildren<engine::ui::UIWidget>(true)) {
-        engine::Color c = w->color();
-        c.r = c.g = c.b = shade;
-        c.a = alpha;
-        w->set_color(c);
-    }
-}
-
-void Actor::Lighten() {
-    is_dark = false;
-    Apply();
-}
-
-void Actor::Darken() {
-    is_dark = true;
-    Apply();
-}
-
-void Actor::Flip(bool flip) {
-    flipped = flip;
-    engine::Vector3 s = transform()->localScale();
-    s.x = flip ? -std::abs(s.x) : std::abs(s.x);
-    transform()->set_localScale(s);
-}
-
-void Actor::Fade_In(float wait, float duration) {
-    StopAllCoroutines();
-    if (wait <= 0.0f && duration <= 0.0f) {
-        alpha = 1.0f;
-        Apply();
-        return;
-    }
-    if (gameObject()->activeInHierarchy()) StartCoroutine(Fade(0.0f, 1.0f, wait, duration));
-}
-
-void Actor::Fade_Out(float wait, float duration) {
-    StopAllCoroutines();
-    if ((wait <= 0.0f && duration <= 0.0f) || !gameObject()->activeInHierarchy()) {
-        alpha = 0.0f;
-        Apply();
-        return;
-    }
-    StartCoroutine(Fade(1.0f, 0.0f, wait, duration));
-}
-
-engine::Routine Actor::Fade(float from, float to, float wait, float duration) {
-    alpha = from;
-    Apply();
-    if (wait > 0.0f) co_await engine::WaitForSeconds{wait};
-    const float step = duration / 100.0f;
-    for (int32_t i = 1; i <= 100; ++i) {
-        if (step > 0.0f) co_await engine::WaitForSeconds{step};
-        alpha = from + (to - from) * static_cast<float>(i) / 100.0f;
-        Apply();
-        if (step <= 0.0f) break;
-    }
-    alpha = to;
-    Apply();
-}
+TOV_REGISTER_CALL(UIManager, AutoCutSceneClick);
+TOV_REGISTER_CALL(UIManager, HideOnClick);
+TOV_REGISTER_CALL(UIManager, HideOffClick);
+TOV_REGISTER_CALL(UIManager, OnClick_Log);
+TOV_REGISTER_CALL(UIManager, SetActiveUI);
 
 // ---- the entry -----------------------------------------------------------------------------------
 
@@ -592,6 +624,12 @@ bool IsCutSceneOpen() {
 bool LineShowing() {
     auto* line = dynamic_cast<DialogueNode*>(CurrentNode());
     return line && !line->isFinishDialouge;
+}
+
+bool ActorsAtRest() {
+    for (const auto& a : ActorManager::actors_on_scene())
+        if (a && a->gameObject()->activeInHierarchy() && !a->AtRest()) return false;
+    return true;
 }
 
 bool LineWaitsForTouch() {

@@ -35,6 +35,9 @@ bool LineWaitsForTouch();
 // A dialogue line is the current node (a touch reaches it).
 bool LineShowing();
 
+// Every actor on the stage shows its tint and is done fading.
+bool ActorsAtRest();
+
 // The story engine's answers to the layers below it (the stage manager's battle scenes, the back
 // key, the UI framework).
 void WireHooks();

@@ -3,6 +3,7 @@
 // text assets.
 #pragma once
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,21 @@ protected:
         a.templateName = templateName;
         store_.AddBundleAsset("ui", name + ".prefab", a);
         catalogue_.emplace_back(name + ".prefab", "ui\\\\" + name + ".prefab");
+        WriteCatalogue();
+    }
+
+    // A character template of the "charsp" category for each name: the story's stand-in figure.
+    void AddActors(const std::vector<std::string>& names) {
+        for (const std::string& name : names) {
+            GameAsset a;
+            a.kind = GameAsset::Kind::Template;
+            a.name = name;
+            a.templateName = std::string(Story::kActorFigureTemplate);
+            std::string lower;
+            for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            store_.AddBundleAsset("charsp_" + lower, name + ".prefab", a);
+            catalogue_.emplace_back(name + ".prefab", "charsp\\\\" + name + "\\\\" + name + ".prefab");
+        }
         WriteCatalogue();
     }
 

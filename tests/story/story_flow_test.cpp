@@ -71,7 +71,7 @@ TEST_F(StoryFlowTest, ALineTypesStepByStepAndTwoTouchesMoveOn) {
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"[b][/b]", "[b]H[/b]", "[b]Hi[/b]", "[b]Hi[/b]", "[b]Hi[/b] y",
                                                "[b]Hi[/b] yo", "[b]Hi[/b] you"}));
-    EXPECT_TRUE(engine::ui::UIDriver::FindShowing("UICutScene/UIStory/DialogueBox/obj_LeftSpeaker"));
+    EXPECT_TRUE(engine::ui::UIDriver::FindShowing("UICutScene/UIStory/DialogueBox/Style0/obj_LeftSpeaker"));
 
     // A touch while typing completes the line; the next touch moves on.
     Play("Two", EA::None);
@@ -80,8 +80,8 @@ TEST_F(StoryFlowTest, ALineTypesStepByStepAndTwoTouchesMoveOn) {
     EXPECT_EQ(CurrentNodeName(), "Line_01");
     Tap();
     EXPECT_EQ(CurrentNodeName(), "Line_02");
-    EXPECT_TRUE(engine::ui::UIDriver::FindShowing("UICutScene/UIStory/DialogueBox/obj_CenterSpeaker"));
-    EXPECT_FALSE(engine::ui::UIDriver::FindShowing("UICutScene/UIStory/DialogueBox/obj_LeftSpeaker"));
+    EXPECT_TRUE(engine::ui::UIDriver::FindShowing("UICutScene/UIStory/DialogueBox/Style0/obj_CenterSpeaker"));
+    EXPECT_FALSE(engine::ui::UIDriver::FindShowing("UICutScene/UIStory/DialogueBox/Style0/obj_LeftSpeaker"));
     TypeOut();
     Tap();
     // Outside a battle scene the template's own action gives way to EndConversation: the screen closes.
@@ -121,7 +121,7 @@ TEST_F(StoryFlowTest, WaitsEndAndNodesThatCouldStallFinishWithALog) {
     EXPECT_EQ(CurrentNodeName(), "End");
     EXPECT_TRUE(Logged(engine::LogType::Warning, "unknown wait kind 9"));
     EXPECT_TRUE(Logged(engine::LogType::Log, "TutorialNode has no tutorial step"));
-    EXPECT_TRUE(Logged(engine::LogType::Warning, "node kind \"Sparkle\""));
+    EXPECT_TRUE(Logged(engine::LogType::Error, "node kind \"Sparkle\""));
 }
 
 TEST_F(StoryFlowTest, EndActionsByCaller) {

@@ -102,6 +102,7 @@ TEST_F(StoryStageTest, SoundNodesHoldOrPassAndReplayAtTheAuthoredVolume) {
 }
 
 TEST_F(StoryStageTest, ShakesZoomsAndWaitsFinishWhenTheyShould) {
+    AddActors({"Aria"});
     AddTemplates({{"Stage", R"({"nodes": [
         {"kind": "EnterActorNode", "name": "In", "actor_name": "Aria", "enterTime": 0},
         {"kind": "ShakeCameraNode", "name": "Shake", "BGProperties": {"strength": 2, "duration": 0.5, "maxSpeed": 10},

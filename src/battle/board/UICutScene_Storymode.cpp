@@ -6,6 +6,7 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITools.h"
+#include "engine/ui/UIWidget.h"
 #include "battle/hud/UI_Battle.h"
 #include "ui/framework/UI.h"
 #include "engine/Time.h"
@@ -139,13 +140,66 @@ void UICutScene_Storymode::StartConversation(std::shared_ptr<BattleCommon::UnitC
     EndConversation();
 }
 
+engine::GameObject* UICutScene_Storymode::Portrait(bool isLeft) const {
+    engine::GameObject* slot = isLeft ? charPositionLeft : charPositionRight;
+    return slot && slot->transform()->childCount() > 0 ? slot->transform()->GetChild(0)->gameObject() : nullptr;
+}
+
+void UICutScene_Storymode::StepFade(bool isLeft, float dt) {
+    ColorFade& f = isLeft ? colorFadeLeft : colorFadeRight;
+    if (f.running) {
+        if (f.t < kColorFade) {
+            f.shade = f.from + (f.to - f.from) * (f.t / kColorFade);
+            f.t += dt;
+        } else {
+            f.shade = f.to;
+            f.running = false;
+        }
+    }
+    if (engine::GameObject* p = Portrait(isLeft))
+        for (auto* w : p->GetComponentsInChildren<engine::ui::UIWidget>(true)) {
+            engine::Color c = w->color();
+            c.r = c.g = c.b = f.shade;
+            w->set_color(c);
+        }
+}
+
+void UICutScene_Storymode::StartFade(bool isLeft, float from, float to) {
+    ColorFade& f = isLeft ? colorFadeLeft : colorFadeRight;
+    f = {from, to, from, 0.0f, true};
+    StepFade(isLeft, 0.0f);
+}
+
+void UICutScene_Storymode::Darken(bool isLeft) {
+    if (!gameObject()->activeSelf() || !Portrait(isLeft) || Shade(isLeft) == kGrey) return;
+    StartFade(isLeft, 1.0f, kGrey);
+}
+
+void UICutScene_Storymode::Lighten(bool isLeft) {
+    if (!gameObject()->activeSelf() || !Portrait(isLeft) || Shade(isLeft) == 1.0f) return;
+    StartFade(isLeft, kGrey, 1.0f);
+}
+
 void UICutScene_Storymode::SetChar(const BattleCommon::UnitConversation& line) {
     std::string name = line.CharPrefab;
     if (name.empty() && line.UnitID > 0) name = std::to_string(line.UnitID);
     std::string& shown = line.IsLeft ? guideCh_left : guideCh_right;
     engine::GameObject* slot = line.IsLeft ? charPositionLeft : charPositionRight;
-    if (shown == name) return;
+    if (name.empty()) {
+        shown.clear();
+        if (slot)
+            for (int32_t i = slot->transform()->childCount() - 1; i >= 0; --i)
+                engine::Object::Destroy(slot->transform()->GetChild(i)->gameObject());
+        return;
+    }
+    // The other side listens, dimmed; the same character speaking again is only lit.
+    Darken(!line.IsLeft);
+    if (shown == name) {
+        Lighten(line.IsLeft);
+        return;
+    }
     shown = name;
+    (line.IsLeft ? colorFadeLeft : colorFadeRight) = {};
     if (!slot) return;
     // The side's portrait: a stand-in named after the character's asset (no portraits ship).
     for (int32_t i = slot->transform()->childCount() - 1; i >= 0; --i)
@@ -190,6 +244,8 @@ void UICutScene_Storymode::Update() {
             btnNextShown = true;
         }
     }
+    StepFade(true, static_cast<float>(engine::Time::deltaTime()));
+    StepFade(false, static_cast<float>(engine::Time::deltaTime()));
     if (autoWait_ >= 0 && isProcessing) {
         autoWait_ -= engine::Time::deltaTime();
         if (autoWait_ < 0) NextConversation();
@@ -218,6 +274,8 @@ void UICutScene_Storymode::OnClickNext() {
         return;
     }
     autoWait_ = -1;
+    // The press stops the overlay's timed work, the colour fades included, where they stand.
+    colorFadeLeft.running = colorFadeRight.running = false;
     step_ = steps_.size();
     donePrinting = true;
     label = strAll;

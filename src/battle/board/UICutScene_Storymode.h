@@ -67,7 +67,24 @@ public:
     std::string strAll;
     int32_t curIndex = 0;
 
+    // The portraits' tint: the speaking side lit, the other one greyed, each change a 0.5 s fade.
+    static constexpr float kColorFade = 0.5f;
+    static constexpr float kGrey = 0.5f;
+    void Darken(bool isLeft);
+    void Lighten(bool isLeft);
+    // The tint the side's portrait shows now (1 lit, kGrey dimmed).
+    float Shade(bool isLeft) const { return (isLeft ? colorFadeLeft : colorFadeRight).shade; }
+
 private:
+    struct ColorFade {
+        float from = 1.0f, to = 1.0f, shade = 1.0f, t = 0.0f;
+        bool running = false;
+    };
+    void StartFade(bool isLeft, float from, float to);
+    void StepFade(bool isLeft, float dt);
+    engine::GameObject* Portrait(bool isLeft) const;
+    ColorFade colorFadeLeft, colorFadeRight;
+
     void SetChar(const BattleCommon::UnitConversation& line);
     void BuildWidgets();
     // The label and the next button follow the typed text.

@@ -284,7 +284,9 @@ std::vector<HeadlessScript::Rule> StoryRules(bool autoOnAfterBattle) {
     };
     HeadlessScript::Rule tap{"story: tap", {}, 80};
     tap.target = [] {
-        return Story::IsCutSceneOpen() && Story::LineShowing() && (!StoryAuto() || Story::LineWaitsForTouch())
+        // The player reads the line once the actors have lit, dimmed and faded in.
+        return Story::IsCutSceneOpen() && Story::LineShowing() && (!StoryAuto() || Story::LineWaitsForTouch()) &&
+                       Story::ActorsAtRest()
                    ? kTap
                    : std::string();
     };

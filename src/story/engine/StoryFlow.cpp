@@ -23,6 +23,7 @@
 #include "story/engine/StoryAudio.h"
 #include "story/engine/StoryTemplates.h"
 #include "story/engine/StoryText.h"
+#include "story/stage/ActorNodes.h"
 #include "story/UICutScene.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UICommonPopup.h"
@@ -134,6 +135,34 @@ void ConversationManager::Start_Conversation_Partway_Through(int32_t index) {
         Start_Node();
 }
 
+void ConversationManager::Start_At_Node(Node* node) {
+    NodeSet();
+    for (size_t i = 0; i < all_nodes.size(); ++i)
+        if (all_nodes[i].get() == node) return Start_Conversation_Partway_Through(static_cast<int32_t>(i));
+    Debug::LogError("Node " + (node ? node->gameObject()->name() : std::string("(none)")) +
+                    " not found in Start_At_Node. Starting conversation at beginning");
+    Start_Conversation_Partway_Through(0);
+}
+
+void ConversationManager::Hand_Over(const std::string& key) {
+    // The key may be a field of one of this conversation's nodes, which the reset below clears.
+    const std::string target = key;
+    const EndConversationAction action = endConversationAction;
+    const std::string next = start_conversation_when_done;
+    const std::string seenKey = CutSceneKey;
+    if (finished_conversation) return;
+    FinishCommon();
+    ResetIngameBGM();
+    ResetNodes();
+    VNSceneManager* m = VNSceneManager::scene_manager;
+    if (!m) return;
+    m->Start_Conversation(target, "", "", action);
+    if (ConversationManager* c = m->starting_conversation.get()) {
+        c->start_conversation_when_done = next;
+        c->CutSceneKey = seenKey;
+    }
+}
+
 void ConversationManager::Start_Node() {
     if (cur_node >= 0 && cur_node < static_cast<int32_t>(all_nodes.size()))
         if (Node* n = all_nodes[static_cast<size_t>(cur_node)].get()) n->Run_Node();
@@ -153,6 +182,8 @@ void ConversationManager::Go_Back_One_Node() {
     if (UIManager* ui = UIManager::ui_manager) ui->ClearDialouge(true);
     if (Node* n = Get_Current_Node()) n->Stop_Node();
     --cur_node;
+    // The node runs again and may finish again: without this it would hold the story for good.
+    if (Node* n = Get_Current_Node()) n->Rewind();
     Start_Node();
 }
 
@@ -304,6 +335,10 @@ void VNSceneManager::Start_Conversation(const std::string& key, const std::strin
     if (!stage || stage->CurrentSceneType() != EUtil::SceneType::BattleZone)
         c->endConversationAction = EndConversationAction::EndConversation;
     if (endAction != EndConversationAction::None) c->endConversationAction = endAction;
+    if (UIManager* ui = UIManager::ui_manager) {
+        if (!c->BgCamera && ui->BGCamera) ui->BGCamera->SetActive(false);
+        if (c->DarkBG && ui->Bg_Back) ui->Bg_Back->SetActive(false);
+    }
     c->titleKey = titleKey;
     c->epKey = epKey;
     c->CutSceneKey = key;
@@ -325,6 +360,10 @@ void VNSceneManager::SetNextCutScene(const std::string& key) {
 
 void VNSceneManager::Button_Pressed() {
     if (current_conversation) current_conversation->Button_Pressed();
+}
+
+void VNSceneManager::Back_Button_Pressed() {
+    if (current_conversation) current_conversation->Go_Back_One_Node();
 }
 
 void VNSceneManager::SkipOnClick() {
@@ -373,6 +412,18 @@ void VNSceneManager::Show_UI(bool show) {
 void VNSceneManager::Text_Scroll_Speed_Change(float speed) {
     text_scroll_speed = speed;
     engine::PlayerPrefs::SetFloat("TextScrollSpeed", speed);
+}
+
+void VNSceneManager::Text_Size_Change(float size) {
+    text_size = static_cast<int32_t>(size);
+    engine::PlayerPrefs::SetInt("TextSize", text_size);
+    engine::PlayerPrefs::Save();
+    if (UIManager* ui = UIManager::ui_manager)
+        if (ui->lbl_Dialogue) ui->lbl_Dialogue->set_fontSize(text_size);
+}
+
+void VNSceneManager::Show_BgChange(int32_t index) {
+    if (UIManager* ui = UIManager::ui_manager) ui->SetBgChange(index);
 }
 
 void VNSceneManager::Add_To_Log(const std::string& heading, const std::string& text) {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -23,6 +24,7 @@ class GameObject;
 class Transform;
 namespace ui {
 class UILabel;
+class UIWidget;
 }
 }  // namespace engine
 
@@ -68,6 +70,11 @@ public:
     void NodeSet();
     void Start_Conversation();
     void Start_Conversation_Partway_Through(int32_t index);
+    // Starts at that node (from the beginning, logged, when the node is not one of this one's).
+    void Start_At_Node(Node* node);
+    // Ends this conversation without its end action and starts the conversation of `key` with it,
+    // so that the chain ends as this one would have.
+    void Hand_Over(const std::string& key);
     void Start_Node();
     void Start_Next_Node();
     void Go_Back_One_Node();
@@ -109,6 +116,10 @@ public:
                             EndConversationAction endAction);
     void SetNextCutScene(const std::string& key);
     void Button_Pressed();
+    // Back one node: the node before the current one runs again.
+    void Back_Button_Pressed();
+    void Fast_Forward() { fast_forwarding = true; }
+    void Stop_Fast_Forward() { fast_forwarding = false; }
     void SkipOnClick();
     void Skip();
     void NoSkip();
@@ -116,6 +127,9 @@ public:
     void LogOnClick();
     void Show_UI(bool show);
     void Text_Scroll_Speed_Change(float speed);
+    // The dialogue's font size, kept in the setting "TextSize".
+    void Text_Size_Change(float size);
+    void Show_BgChange(int32_t index);
     void Add_To_Log(const std::string& heading, const std::string& text);
     void SetConversationLog(std::string text);
     void ResetSceneManager();
@@ -130,6 +144,36 @@ private:
 
 class Actor;
 
+// One style of the dialogue box: its three name plates, its text label and its next marker.
+class UIStoryDialogue_Component : public engine::MonoBehaviour {
+public:
+    GoRefS obj_LeftSpeaker, obj_RightSpeaker, obj_CenterSpeaker;
+    engine::ui::UILabel* lbl_LeftSpeaker = nullptr;
+    engine::ui::UILabel* lbl_RightSpeaker = nullptr;
+    engine::ui::UILabel* lbl_CenterSpeaker = nullptr;
+    engine::ui::UILabel* lbl_Dialogue = nullptr;
+    GoRefS BtnNext, BtnNextEmpty, CurBtnNext;
+    void Awake() override { CurBtnNext = BtnNext; }
+};
+
+// The dialogue box: style 0 (the bar across the bottom) or style 1 (the narration box), the
+// skip button and the log button.
+class UIStoryDialogue : public engine::MonoBehaviour {
+public:
+    engine::Ref<UIStoryDialogue_Component> Component1, Component2, CurrentComponent;
+    int32_t BgIndex = 0;
+    GoRefS BtnSkip, gLogUI;
+
+    void Awake() override;
+    void SetBgChange(int32_t index);
+    void SetDialogue(const std::string& text);
+    void SetDialogueTextSize(int32_t size, bool useDefault);
+    void SetSpeaker(const std::string& name, LabelPosition position);
+    int32_t GetComponentType() const { return BgIndex; }
+    engine::ui::UILabel* lbl_Dialogue() const;
+    engine::GameObject* BtnNext() const;
+};
+
 // The story screen's root: the one way from nodes to its widgets.
 class UIManager : public engine::MonoBehaviour {
 public:
@@ -137,6 +181,8 @@ public:
 
     GoRefS UIStory, entire_UI_panel, dialogueBox, btnNext, btnAuto, obj_SkipBtn, gLogUI;
     GoRefS titleCard, selectList, logPanel, bgCurrent, bgSub;
+    // The dialogue box; the labels and the next marker below are those of its current style.
+    engine::Ref<UIStoryDialogue> storyDialogue;
     engine::ui::UILabel* lbl_Dialogue = nullptr;
     engine::ui::UILabel* lbl_LeftSpeaker = nullptr;
     engine::ui::UILabel* lbl_RightSpeaker = nullptr;
@@ -160,6 +206,12 @@ public:
     engine::Transform* tr_EffectRight = nullptr;
     engine::Transform* particlePos = nullptr;
     std::map<int32_t, GoRefS> CutSceneEffect;
+    // The touch area that shows a hidden dialogue box again, the box's backdrop pieces and their
+    // opposites, and the loading indicator of a scene load.
+    GoRefS obj_UnHideClick;
+    std::vector<GoRefS> objs_ConversationBg, objs_ConversationBgOn;
+    GoRefS loading_icon;
+    engine::ui::UILabel* loading_text = nullptr;
     float canvas_width = 1024.0f;
     bool isAuto = true;
     bool isBeforeAuto = false;
@@ -191,12 +243,27 @@ public:
     void SetObjectgImage(bool active, ActorPosition pos, const std::string& imageName, bool useCustomScale,
                          engine::Vector3 customScale);
     void ResetData();
+    // Fades a picture's alpha in (0 to 1) or out over the seconds; out, it may destroy the picture.
+    engine::Routine Fade_In_Image(engine::ui::UIWidget* sprite, float seconds);
+    engine::Routine Fade_Out_Image(engine::ui::UIWidget* sprite, float seconds, bool destroyAfter);
+    // The language of the texts changed: the current line looks its texts up again.
+    void Set_Language(const std::string& language);
+    void Apply_Localization_Change();
+    // Every backdrop piece but the one at `except` shown or hidden, their opposites the other way.
+    void ConversationObjectOn(bool show, int32_t except = -1);
+    // A touch on the shown box hides it (style 1 only, not while the title card runs) and pauses
+    // the automatic mode; a touch on the un-hide area shows it again and resumes.
+    void HideOnClick();
+    void HideOffClick();
+    bool IsHidePossible() const { return isHidePossible; }
 
     // Dialogue box.
     void SetBgChange(int32_t index);
     void SetDialogueText(const std::string& text);
     void SetSpeaker(const std::string& name, LabelPosition position);
     void SetActiveBtnNext(bool show);
+    // The dialogue's font size: `size`, or the game's default size.
+    void SetDialogueFontSize(int32_t size, bool useDefault);
     void ClearDialouge(bool clearSpeaker);
     void ShowDialogueBox(bool show);
 
@@ -213,7 +280,6 @@ public:
     // Title card and background.
     void ShowTitleCard(const std::string& episode, const std::string& title);
     void HideTitleCard();
-    void ShowBackground(const std::string& spriteName);
     void SwapBG();
 
     // Widget bindings.
@@ -222,39 +288,119 @@ public:
     void OnClick_Log();
 };
 
-// One actor on the story stage: an object under the actor layer that shows the actor's name.
+// One actor on the story stage: a copy of the character's template under a side anchor of the
+// actor layer, with its art (the first child, turned by Flip), a tint (normal or dark), an alpha
+// that fades, a pose and a drawing order. The tint and alpha go to every widget of the art.
 class Actor : public engine::MonoBehaviour {
 public:
     std::string actor_name;
     ActorPosition position = ActorPosition::Left;
-    bool is_dark = false;
-    bool flipped = false;
-    float alpha = 1.0f;
-    void Lighten();
+    bool remove_when_out_of_sight = false;
+    engine::Vector3 desired_position;
+    std::string beforeAnimation = "idle";
+    GoRefS child;
+    engine::Vector3 original_scale = engine::Vector3::one();
+    bool is_moving = false;
+    float moveTime = 2.0f;
+    engine::Color darken{0.25f, 0.25f, 0.25f, 1.0f};
+    engine::Vector3 moveStartPos;
+    bool goDark = false;
+    float curSec = 0.0f;
+    int32_t order = 0;
+    // The tint and alpha now shown.
+    engine::Color color{1.0f, 1.0f, 1.0f, 1.0f};
+
+    void Awake() override;
+    void Update() override;
+
+    // True when the actor has art to tint and fade (a skeletal animation under it).
+    bool HasSkeleton() const;
+    void Fade_In(float beforeWait, float fadeSeconds);
+    void Fade_Out(float beforeWait, float fadeSeconds);
+    void Move(float seconds, engine::Vector3 startPos, engine::Vector3 desirePos);
+    void ResetMove();
+    engine::Vector3 MoveStartPos() const { return moveStartPos; }
+    void Slide_Out(float slideSpeed, engine::Vector3 outPos);
     void Darken();
-    void Flip(bool flip);
-    void Fade_In(float wait, float duration);
-    void Fade_Out(float wait, float duration);
-    void Place();
+    void Lighten();
+    void ChangeColor(engine::Color c);
+    bool GoColorCheck(engine::Color to) const;
+    void SetOrder(int32_t sortingOrder);
+    void Flip(bool bFlip, bool bMultiCh = false);
+    void FlipMultiChDepth();
+    bool Flipped() const;
+    // No tint change or fade is under way: the actor shows its tint, opaque or gone.
+    bool AtRest() const;
+    void ResetData();
 
 private:
-    engine::Routine Fade(float from, float to, float wait, float duration);
+    engine::Routine Fade(float beforeWait, float fadeSeconds, float startAlpha, float endAlpha);
+    engine::Routine ColorLerp(engine::Color beforeColor, engine::Color toColor, float seconds);
+    engine::Routine Fade_Out_Coroutine(float overTime);
+    void SetAlpha(float a);
     void Apply();
+    engine::Ref<engine::Behaviour> tween_;
 };
 
-// The actors of the story stage, by name. Actors are held weakly: a destroyed actor tests as gone.
-class ActorManager {
+// The actors of the story stage: made by name from character templates, looked up by name (the
+// text after the last "/"), laid out by side and handled as a group. The lists are shared (one
+// stage at a time); the manager component on the actor layer carries the side anchors. Actors are
+// held weakly: a destroyed actor tests as gone.
+class ActorManager : public engine::MonoBehaviour {
 public:
+    static constexpr float kCreatedOffStage = -1000.0f;
+    static float space_per_actor_in_CENTER;
+    static bool use_inactive_actors;
+    static float side_width;
+    static ActorManager* actor_manager;
+
+    engine::Transform* offscreen_left = nullptr;
+    engine::Transform* offscreen_right = nullptr;
+    engine::Transform* offscreen_center = nullptr;
+
     static std::vector<engine::Ref<Actor>>& actors_on_scene();
+    static std::vector<engine::Ref<Actor>>& exiting_actors();
+    static std::vector<engine::Ref<Actor>>& left_actors();
+    static std::vector<engine::Ref<Actor>>& right_actors();
+    static std::vector<engine::Ref<Actor>>& center_actors();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // The lookup key of a name: the text after its last "/".
+    static std::string NameKey(std::string_view name);
     static Actor* Get_Actor(std::string_view name);
     static bool Is_Actor_On_Scene(std::string_view name);
-    static Actor* Instantiate_Actor(const std::string& name);
+    static Actor* Instantiate_Actor(const std::string& name,
+                                    engine::Vector3 startPosition = {0.0f, kCreatedOffStage, 0.0f},
+                                    engine::Vector3 destPosition = {0.0f, kCreatedOffStage, 0.0f},
+                                    engine::Vector3 charScale = engine::Vector3::one());
+    // The side anchor an actor of that side stands under (the right one for any other side).
+    static engine::Transform* Anchor(ActorPosition side);
+    static void Darken_All_Actors_But(std::string_view name);
     static void Darken_All_Actors_But(const Actor* speaker);
     static void Darken_All_Actors();
     static void Brighten_All_Actors();
+    static void SetLayerOrder_AllActors(std::string_view name);
     static void Bring_Actor_To_Front(Actor* actor);
+    static void Bring_Actor_To_Back(Actor* actor);
+    static void Remove_Actor_From_Positions_Lists(Actor* actor);
+    static void Move_Actor_Inwards(Actor* actor);
+    static void Move_Actor_Outwards(Actor* actor);
+    static void Add_Actor_To(Actor* actor);
+    static engine::Vector3 Closest_Side_To_Exit(const Actor* actor);
+    static void Reevaluate_All_Actor_Positions();
+    static void Set_Side_Positions(std::vector<engine::Ref<Actor>>& actors, float room, float offset);
+    static void Remove_Actor(std::string_view name);
+    static void Remove_Actor(Actor* actor, bool directDestroy);
     static void Remove_AllActor();
     static void ResetData();
 };
+
+// The built-in stand-in character template ("story/ActorFigure"): a figure drawn from plain
+// shapes, coloured by the character's name, with the pose animations the nodes name. Characters
+// without a shipped template use it during the first tutorial, whose built-in assets hold none.
+inline constexpr std::string_view kActorFigureTemplate = "story/ActorFigure";
 
 }  // namespace Story

@@ -1,6 +1,7 @@
 #include "story/engine/StoryNodes.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/CFunc.h"
 #include "core/CFunc_SettingMirrors.h"
@@ -11,27 +12,32 @@
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/NamedCalls.h"
+#include "engine/Time.h"
 #include "engine/ui/UIWidget.h"
+#include "ui/framework/UI.h"
 #include "net/ContentRequests.h"
+#include "story/engine/FlowNodes.h"
 #include "story/engine/StoryAudio.h"
 #include "story/engine/StoryFlow.h"
 #include "story/engine/StoryText.h"
+#include "story/stage/ActorNodes.h"
+#include "story/stage/BackgroundNodes.h"
 
 namespace Story {
 
-namespace {
+namespace NodeFields {
 
-std::string FieldText(const SocketJSONObject& f, std::string_view name, std::string fallback = {}) {
+std::string Text(const SocketJSONObject& f, std::string_view name, std::string fallback) {
     auto v = f.GetField(name);
     return v && v->IsString() ? std::string(v->str()) : fallback;
 }
 
-float FieldFloat(const SocketJSONObject& f, std::string_view name, float fallback) {
+float Float(const SocketJSONObject& f, std::string_view name, float fallback) {
     auto v = f.GetField(name);
     return v && v->type() == SocketJSONObject::Type::NUMBER ? static_cast<float>(v->n()) : fallback;
 }
 
-bool FieldBool(const SocketJSONObject& f, std::string_view name, bool fallback) {
+bool Bool(const SocketJSONObject& f, std::string_view name, bool fallback) {
     auto v = f.GetField(name);
     if (!v) return fallback;
     if (v->type() == SocketJSONObject::Type::BOOL) return v->b();
@@ -39,9 +45,33 @@ bool FieldBool(const SocketJSONObject& f, std::string_view name, bool fallback) 
     return fallback;
 }
 
-int32_t FieldInt(const SocketJSONObject& f, std::string_view name, int32_t fallback) {
+int32_t Int(const SocketJSONObject& f, std::string_view name, int32_t fallback) {
     return f.GetFieldInt(name, fallback);
 }
+
+engine::Vector3 Vec3(const SocketJSONObject& f, std::string_view name, engine::Vector3 fallback) {
+    auto v = f.GetField(name);
+    if (!v) return fallback;
+    engine::Vector3 out = fallback;
+    if (v->type() == SocketJSONObject::Type::ARRAY) {
+        const auto& list = v->list();
+        float* parts[] = {&out.x, &out.y, &out.z};
+        for (size_t i = 0; i < list.size() && i < 3; ++i)
+            if (list[i] && list[i]->type() == SocketJSONObject::Type::NUMBER) *parts[i] = static_cast<float>(list[i]->n());
+    } else if (v->type() == SocketJSONObject::Type::OBJECT) {
+        out = {Float(*v, "x", fallback.x), Float(*v, "y", fallback.y), Float(*v, "z", fallback.z)};
+    }
+    return out;
+}
+
+}  // namespace NodeFields
+
+namespace {
+
+using NodeFields::Text;
+using NodeFields::Float;
+using NodeFields::Bool;
+using NodeFields::Int;
 
 UIManager* Screen() {
     return UIManager::ui_manager;
@@ -98,24 +128,39 @@ void TutorialNode::Run_Node() {
 // ---- dialogue ----------------------------------------------------------------------------------
 
 void DialogueNode::Read(const SocketJSONObject& f) {
-    actor = FieldText(f, "actor");
-    textbox_title = FieldText(f, "textbox_title");
-    speaker_name_from = static_cast<DialogueSource>(FieldInt(f, "speaker_name_from", 0));
-    dialogue_from = static_cast<DialogueSource>(FieldInt(f, "dialogue_from", 0));
-    localized_key = FieldText(f, "localized_key");
-    text = FieldText(f, "text");
-    talkingVoiceString = FieldText(f, "talkingVoiceString");
-    voiceLength = FieldFloat(f, "voiceLength", 0.0f);
-    darken_all_other_characters = FieldBool(f, "darken_all_other_characters", true);
-    bring_speaker_to_front = FieldBool(f, "bring_speaker_to_front", true);
-    clear_text_after = FieldBool(f, "clear_text_after", false);
-    isTextAnimate = FieldBool(f, "isTextAnimate", true);
-    customDialougSpeed = FieldBool(f, "customDialougSpeed", false);
-    dialoug_speed = FieldFloat(f, "dialoug_speed", 0.0f);
-    defaultDialoug_speed = FieldInt(f, "defaultDialoug_speed", 2);
-    labelPosition = static_cast<LabelPosition>(FieldInt(f, "labelPosition", 3));
-    BgIndex = FieldInt(f, "BgIndex", 0);
-    Limit_AutoTime = FieldFloat(f, "Limit_AutoTime", 3.0f);
+    actor = Text(f, "actor");
+    textbox_title = Text(f, "textbox_title");
+    speaker_name_from = static_cast<DialogueSource>(Int(f, "speaker_name_from", 0));
+    dialogue_from = static_cast<DialogueSource>(Int(f, "dialogue_from", 0));
+    localized_key = Text(f, "localized_key");
+    text = Text(f, "text");
+    talkingVoiceString = Text(f, "talkingVoiceString");
+    voiceLength = Float(f, "voiceLength", 0.0f);
+    darken_all_other_characters = Bool(f, "darken_all_other_characters", true);
+    bring_speaker_to_front = Bool(f, "bring_speaker_to_front", true);
+    clear_text_after = Bool(f, "clear_text_after", false);
+    isTextAnimate = Bool(f, "isTextAnimate", true);
+    customDialougSpeed = Bool(f, "customDialougSpeed", false);
+    dialoug_speed = Float(f, "dialoug_speed", 0.0f);
+    defaultDialoug_speed = Int(f, "defaultDialoug_speed", 2);
+    labelPosition = static_cast<LabelPosition>(Int(f, "labelPosition", 3));
+    BgIndex = Int(f, "BgIndex", 0);
+    Limit_AutoTime = Float(f, "Limit_AutoTime", 3.0f);
+    textSizeChamge = Bool(f, "textSizeChamge", false);
+    textSize = Int(f, "textSize", kDefaultTextSize);
+    CharEmotion = Int(f, "CharEmotion", -1);
+    SpecialEmotionKey = Text(f, "SpecialEmotionKey");
+}
+
+void DialogueNode::TextSizeSet() {
+    if (UIManager* ui = Screen()) ui->SetDialogueFontSize(textSize, !textSizeChamge);
+}
+
+void DialogueNode::Rewind() {
+    Node::Rewind();
+    isFinishDialouge = false;
+    alreadyDirectNext = false;
+    done_printing = false;
 }
 
 void DialogueNode::Check_Auto() {
@@ -153,6 +198,8 @@ void DialogueNode::Run_Node() {
     } else if (!talkingVoiceString.empty()) {
         directNextWaitTime = Limit_AutoTime;
     }
+    // A line without a voice has none to wait for.
+    if (!isVoiceCheck) done_voice_clip = true;
     localized_key_ = localized_key;
     if (ui) {
         ui->SetActiveUI();
@@ -163,13 +210,17 @@ void DialogueNode::Run_Node() {
         labelPosition = speaker->position == ActorPosition::RIght    ? LabelPosition::Right
                         : speaker->position == ActorPosition::Center ? LabelPosition::Center
                                                                      : LabelPosition::Left;
+    if (speaker && (!SpecialEmotionKey.empty() || CharEmotion != -1))
+        PlayPose(*speaker, PoseOf(CharEmotion, SpecialEmotionKey), "Pose_idle");
     if (labelPosition == LabelPosition::Actor) labelPosition = LabelPosition::Left;
     GetLocalizedText();
+    TextSizeSet();
     if (isTextAnimate)
         StartCoroutine(Animate_Text(text));
     else if (ui)
         ui->SetDialogueText(text);
-    if (darken_all_other_characters) ActorManager::Darken_All_Actors_But(speaker);
+    if (darken_all_other_characters) ActorManager::Darken_All_Actors_But(ActorManager::NameKey(actor));
+    ActorManager::SetLayerOrder_AllActors(ActorManager::NameKey(actor));
     if (speaker) {
         speaker->Lighten();
         if (bring_speaker_to_front) ActorManager::Bring_Actor_To_Front(speaker);
@@ -261,6 +312,7 @@ void DialogueNode::Finish_Node() {
     UIManager* ui = Screen();
     if (ui && ui->LogShowing()) return;
     isFinishDialouge = true;
+    if (AudioManager* a = AudioManager::audio_manager) a->StopAllTalkingSound();
     StopAllCoroutines();
     StopTypingSound();
     CancelInvoke();
@@ -287,10 +339,10 @@ TOV_REGISTER_CALL(DialogueNode, VoiceClipEnded);
 // ---- choices -----------------------------------------------------------------------------------
 
 void SelectDialogueNode::Read(const SocketJSONObject& f) {
-    IsFirstDialogHand = FieldBool(f, "IsFirstDialogHand", false);
+    IsFirstDialogHand = Bool(f, "IsFirstDialogHand", false);
     if (auto list = f.GetField("Selects"); list && list->type() == SocketJSONObject::Type::ARRAY)
         for (const auto& s : list->list())
-            if (s) Selects.push_back({FieldText(*s, "SelectKey"), FieldText(*s, "NextDialogueKey")});
+            if (s) Selects.push_back({Text(*s, "SelectKey"), Text(*s, "NextDialogueKey")});
 }
 
 void SelectDialogueNode::Run_Node() {
@@ -327,9 +379,9 @@ WaitNode::Presentations& WaitNode::presentations() {
 TOV_HOOK_STRUCT("WaitNode::Presentations", WaitNode::presentations(), unitGrowth, spellGrowth);
 
 void WaitNode::Read(const SocketJSONObject& f) {
-    waiting_for = static_cast<WaitUntil>(FieldInt(f, "waiting_for", 0));
-    wait_for_seconds = FieldFloat(f, "wait_for_seconds", 1.0f);
-    value = FieldText(f, "value");
+    waiting_for = static_cast<WaitUntil>(Int(f, "waiting_for", 0));
+    wait_for_seconds = Float(f, "wait_for_seconds", 1.0f);
+    value = Text(f, "value");
 }
 
 void WaitNode::Run_Node() {
@@ -379,9 +431,9 @@ void WaitNode::Finish_Node() {
 }
 
 void EpisodeStartNode::Read(const SocketJSONObject& f) {
-    EpisodeNumber = FieldInt(f, "EpisodeNumber", 0);
-    TitleKey = FieldText(f, "TitleKey");
-    EpisodeKey = FieldText(f, "EpisodeKey");
+    EpisodeNumber = Int(f, "EpisodeNumber", 0);
+    TitleKey = Text(f, "TitleKey");
+    EpisodeKey = Text(f, "EpisodeKey");
 }
 
 std::string EpisodeStartNode::EpisodeText() const {
@@ -412,8 +464,8 @@ void ClearTextNode::Run_Node() {
 }
 
 void ShowDiaglougeNode::Read(const SocketJSONObject& f) {
-    Active = FieldBool(f, "Active", true);
-    WaitTime = FieldFloat(f, "WaitTime", 0.0f);
+    Active = Bool(f, "Active", true);
+    WaitTime = Float(f, "WaitTime", 0.0f);
 }
 
 void ShowDiaglougeNode::Run_Node() {
@@ -430,7 +482,7 @@ engine::Routine ShowDiaglougeNode::Hold(float seconds) {
 }
 
 void HideShowUINode::Read(const SocketJSONObject& f) {
-    Make_UI_Visible = FieldBool(f, "Make_UI_Visible", true);
+    Make_UI_Visible = Bool(f, "Make_UI_Visible", true);
 }
 
 void HideShowUINode::Run_Node() {
@@ -439,7 +491,7 @@ void HideShowUINode::Run_Node() {
 }
 
 void SetTextScrollSpeedNode::Read(const SocketJSONObject& f) {
-    new_text_scroll_speed = FieldFloat(f, "new_text_scroll_speed", 0.02f);
+    new_text_scroll_speed = Float(f, "new_text_scroll_speed", 0.02f);
 }
 
 void SetTextScrollSpeedNode::Run_Node() {
@@ -447,162 +499,113 @@ void SetTextScrollSpeedNode::Run_Node() {
     Finish_Node();
 }
 
-// ---- actors ------------------------------------------------------------------------------------
-
-void EnterActorNode::Read(const SocketJSONObject& f) {
-    actor_name = FieldText(f, "actor_name");
-    actorPosition = static_cast<ActorPosition>(FieldInt(f, "actorPosition", 0));
-    isFlip = FieldBool(f, "isFlip", false);
-    enterTime = FieldFloat(f, "enterTime", 0.1f);
-    fadeIn = FieldBool(f, "fadeIn", true);
-    fadeStartRate = FieldFloat(f, "fadeStartRate", 0.0f);
-    fadeEndRate = FieldFloat(f, "fadeEndRate", 0.0f);
-}
-
-void EnterActorNode::Run_Node() {
-    Actor* a = nullptr;
-    if (ActorManager::Is_Actor_On_Scene(actor_name)) {
-        Debug::Log("Actor " + actor_name + " already on scene", DLogType::Log);
-        a = ActorManager::Get_Actor(actor_name);
-    } else {
-        if (VNSceneManager::verbose_debug_logs) Debug::Log("Creating new actor " + actor_name, DLogType::Log);
-        a = ActorManager::Instantiate_Actor(actor_name);
-    }
-    if (!a) {
-        Debug::LogWarning("[EnterActorNode] actor " + actor_name + " could not be made; the node finishes");
-        Finish_Node();
-        return;
-    }
-    a->position = actorPosition;
-    a->gameObject()->SetActive(true);
-    a->Place();
-    a->Flip(isFlip);
-    float wait = 0.0f, duration = 0.0f;
-    if (fadeIn) {
-        wait = enterTime * fadeStartRate;
-        duration = enterTime * fadeEndRate;
-        if (wait > duration) Debug::LogError("[EnterActorNode] fade time error");
-    }
-    a->Fade_In(wait, duration);
-    Finish_Node();
-}
-
-void ExitActorNode::Read(const SocketJSONObject& f) {
-    actor_name = FieldText(f, "actor_name");
-    fadeOut = FieldBool(f, "fadeOut", true);
-    exitTime = FieldFloat(f, "exitTime", 0.0f);
-    fadeStartRate = FieldFloat(f, "fadeStartRate", 0.0f);
-    fadeEndRate = FieldFloat(f, "fadeEndRate", 0.0f);
-}
-
-void ExitActorNode::Run_Node() {
-    Actor* a = ActorManager::Get_Actor(actor_name);
-    if (!a) {
-        Debug::Log(actor_name + " is not on the scene. Remember to correctly name your actor and use 'EnterActorNode'",
-                   DLogType::Log);
-        Finish_Node();
-        return;
-    }
-    exited_ = true;
-    float wait = 0.0f, duration = 0.0f;
-    if (fadeOut) {
-        wait = exitTime * fadeStartRate;
-        duration = exitTime * fadeEndRate;
-        if (wait > duration) Debug::LogError("[ExitActorNode] fade time error");
-    }
-    a->Fade_Out(wait, duration);
-    Invoke("TimedFinish", exitTime);
-}
-
-void ExitActorNode::Finish_Node() {
-    if (exited_)
-        if (Actor* a = ActorManager::Get_Actor(actor_name)) a->gameObject()->SetActive(false);
-    Node::Finish_Node();
-}
-
-void ExitActorNode::Button_Pressed() {
-    if (exited_)
-        if (Actor* a = ActorManager::Get_Actor(actor_name)) a->Fade_Out(0.0f, 0.0f);
-    CancelInvoke();
-    Finish_Node();
-}
-
-void ExitActorNode::Stop_Node() {
-    Node::Stop_Node();
-    if (!isFinish && exited_) Button_Pressed();
-}
-
-TOV_REGISTER_CALL(ExitActorNode, TimedFinish);
-
-void ActorLookNode::Read(const SocketJSONObject& f) {
-    actor_name = FieldText(f, "actor_name");
-}
-
-void ActorLookNode::Run_Node() {
-    if (kind == "DarkenAllActorsNode") {
-        ActorManager::Darken_All_Actors();
-    } else if (kind == "BrightenAllActorsNode") {
-        ActorManager::Brighten_All_Actors();
-    } else if (Actor* a = ActorManager::Get_Actor(actor_name)) {
-        if (kind == "BrightenActorNode") a->Lighten();
-        else if (kind == "DarkenActorNode") a->Darken();
-        else if (kind == "BringActorForwardNode") ActorManager::Bring_Actor_To_Front(a);
-        else if (kind == "BringActorBackwardNode") a->transform()->SetAsFirstSibling();
-        else if (kind == "FlipActorFacingNode") a->Flip(!a->flipped);
-    } else {
-        Debug::LogWarning("[" + kind + "] " + actor_name + " is not on the scene; the node finishes");
-    }
-    Finish_Node();
-}
-
 // ---- background --------------------------------------------------------------------------------
 
 void SetBackground::Read(const SocketJSONObject& f) {
-    spriteName = FieldText(f, "spriteName");
-    totalFadeTime = FieldFloat(f, "totalFadeTime", 1.0f);
-    showType = static_cast<BGShowType>(FieldInt(f, "showType", 0));
-    DisableDialouge = FieldBool(f, "DisableDialouge", true);
-    EnableDialougeWhenEnd = FieldBool(f, "EnableDialougeWhenEnd", true);
+    spriteName = Text(f, "spriteName");
+    totalFadeTime = Float(f, "totalFadeTime", 1.0f);
+    showType = static_cast<BGShowType>(Int(f, "showType", 0));
+    DisableDialouge = Bool(f, "DisableDialouge", true);
+    EnableDialougeWhenEnd = Bool(f, "EnableDialougeWhenEnd", true);
 }
 
 void SetBackground::Run_Node() {
     Node::Run_Node();
     UIManager* ui = Screen();
-    if (!ui) {
+    if (!ui || !ui->bgCurrent) {
         Finish_Node();
         return;
+    }
+    ui->bgCurrent->SetActive(true);
+    ui->SetActiveUI();
+    auto* plane = ui->bgCurrent->GetComponent<engine::ui::UISprite>();
+    // The first background of a conversation: the box starts empty and hidden.
+    if (plane && plane->spriteName().empty()) {
+        ui->ShowDialogueBox(false);
+        ui->SetSpeaker("", LabelPosition::Left);
+        ui->SetDialogueText("");
+        ui->ShowDialogueBox(false);
+        if (ui->obj_SkipBtn) ui->obj_SkipBtn->SetActive(false);
+        if (ui->btnNext) ui->btnNext->SetActive(false);
     }
     if (DisableDialouge) ui->ShowDialogueBox(false);
-    if (showType == BGShowType::Direct) {
-        ui->ShowBackground(spriteName);
-        Finish_Node();
-        return;
+    StartCoroutine(Show());
+}
+
+engine::Routine SetBackground::Show() {
+    if (showType == BGShowType::FadieInOut) {
+        co_await FadeInOut();
+        co_return;
     }
-    StartCoroutine(CrossFade());
+    if (showType == BGShowType::CrossFade) {
+        co_await CrossFade();
+        co_return;
+    }
+    // A black screen left over from before fades away.
+    const bool covered = UI::Inst() && UI::Inst()->obj_FadeScreen && UI::Inst()->obj_FadeScreen->activeInHierarchy();
+    if (covered) UI::Inst()->StartCoroutine(UI::Inst()->FadeOut(0.5f));
+    if (showType == BGShowType::Direct || showType == BGShowType::FadeIn) SetBG();
+}
+
+void SetBackground::SetBG() {
+    if (UIManager* ui = Screen(); ui && ui->bgCurrent)
+        if (auto* plane = ui->bgCurrent->GetComponent<engine::ui::UISprite>(); plane && plane->spriteName() != spriteName)
+            plane->set_spriteName(spriteName);
+    Finish_Node();
+}
+
+engine::Routine SetBackground::FadeInOut() {
+    UI* root = UI::Inst();
+    if (root) co_await root->FadeIn(totalFadeTime);
+    if (UIManager* ui = Screen(); ui && ui->bgCurrent)
+        if (auto* plane = ui->bgCurrent->GetComponent<engine::ui::UISprite>()) plane->set_spriteName(spriteName);
+    if ((root = UI::Inst())) co_await root->FadeOut(totalFadeTime);
+    if (UIManager* ui = Screen(); ui && ui->bgCurrent)
+        if (auto* w = ui->bgCurrent->GetComponent<engine::ui::UIWidget>()) w->set_color({1.0f, 1.0f, 1.0f, 1.0f});
+    Finish_Node();
+}
+
+engine::Routine SetBackground::Fade(engine::GameObject* target, float overTime, float startAlpha, float endAlpha) {
+    engine::Ref<engine::GameObject> t(target);
+    auto* w = target ? target->GetComponent<engine::ui::UIWidget>() : nullptr;
+    if (!w) co_return;
+    w->set_alpha(startAlpha);
+    float v = 0.0f;
+    while (t && std::fabs(w->alpha() - endAlpha) > 1e-5f) {
+        v += static_cast<float>(engine::Time::deltaTime());
+        const float k = overTime > 0.0f ? std::clamp(v / overTime, 0.0f, 1.0f) : 1.0f;
+        w->set_alpha(startAlpha + (endAlpha - startAlpha) * k);
+        co_await engine::WaitForSeconds{overTime / 100.0f};
+    }
 }
 
 engine::Routine SetBackground::CrossFade() {
-    // The next picture goes on the second plane, which fades in over the shown one; then the two
-    // planes swap, so the next change fades on the other plane.
+    // The shown picture fades out while the second plane, with the new one, fades in over it; the
+    // planes then swap, so the next change fades on the other plane.
     UIManager* ui = Screen();
-    if (!ui) co_return;
-    ui->ShowBackground(spriteName);
-    const float step = std::max(totalFadeTime, 0.0f) / 100.0f;
-    for (int32_t i = 1; i <= 100; ++i) {
-        if (step > 0.0f) co_await engine::WaitForSeconds{step};
-        UIManager* now = Screen();
-        if (!now) co_return;
-        if (auto* w = now->bgCurrent ? now->bgCurrent->GetComponent<engine::ui::UIWidget>() : nullptr)
-            w->set_alpha(static_cast<float>(i) / 100.0f);
-        if (step <= 0.0f) break;
+    if (!ui || !ui->bgSub) co_return;
+    engine::GameObject* old = ui->bgCurrent.get();
+    engine::GameObject* next = ui->bgSub.get();
+    if (old) StartCoroutine(Fade(old, totalFadeTime, 1.0f, 0.0f));
+    if (auto* plane = next->GetComponent<engine::ui::UISprite>()) plane->set_spriteName(spriteName);
+    next->SetActive(true);
+    next->transform()->SetAsLastSibling();
+    co_await Fade(next, totalFadeTime, 0.0f, 1.0f);
+    if ((ui = Screen())) {
+        ui->SwapBG();
+        if (ui->bgSub) ui->bgSub->SetActive(false);
     }
-    Finish_Node();
+    SetBG();
 }
 
 void SetBackground::Finish_Node() {
     StopAllCoroutines();
     if (EnableDialougeWhenEnd)
-        if (UIManager* ui = Screen()) ui->ShowDialogueBox(true);
+        if (UIManager* ui = Screen()) {
+            ui->ShowDialogueBox(true);
+            if (ui->obj_SkipBtn) ui->obj_SkipBtn->SetActive(true);
+            if (ui->btnNext) ui->btnNext->SetActive(true);
+        }
     Node::Finish_Node();
 }
 
@@ -618,25 +621,20 @@ Node* AddNodeOfKind(engine::GameObject& go, std::string_view kind, const SocketJ
     else if (kind == "ShowDiaglougeNode") node = go.AddComponent<ShowDiaglougeNode>();
     else if (kind == "HideShowUINode") node = go.AddComponent<HideShowUINode>();
     else if (kind == "SetTextScrollSpeedNode") node = go.AddComponent<SetTextScrollSpeedNode>();
-    else if (kind == "EnterActorNode") node = go.AddComponent<EnterActorNode>();
-    else if (kind == "ExitActorNode") node = go.AddComponent<ExitActorNode>();
     else if (kind == "SetBackground") node = go.AddComponent<SetBackground>();
     else if (kind == "NodeTemplate") node = go.AddComponent<NodeTemplate>();
     else if (Node* audio = AddAudioNode(go, kind)) node = audio;
     else if (Node* stage = AddStageNode(go, kind)) node = stage;
+    else if (Node* flow = AddFlowNode(go, kind)) node = flow;
+    else if (Node* actorNode = AddActorNode(go, kind)) node = actorNode;
+    else if (Node* background = AddBackgroundNode(go, kind)) node = background;
     else if (kind == "TutorialNode" || kind == "TutorialAiNode") {
         auto* t = go.AddComponent<TutorialNode>();
         t->kind = std::string(kind);
         node = t;
-    } else if (kind == "BrightenActorNode" || kind == "DarkenActorNode" || kind == "BrightenAllActorsNode" ||
-               kind == "DarkenAllActorsNode" || kind == "BringActorForwardNode" || kind == "BringActorBackwardNode" ||
-               kind == "FlipActorFacingNode") {
-        auto* a = go.AddComponent<ActorLookNode>();
-        a->kind = std::string(kind);
-        node = a;
     } else {
-        Debug::LogWarning("[Story] node kind \"" + std::string(kind) + "\" of " + go.name() +
-                          " is not played here; it finishes at once");
+        Debug::LogError("[Story] node kind \"" + std::string(kind) + "\" of " + go.name() +
+                        " is not played here; it finishes at once");
         node = go.AddComponent<NodeTemplate>();
     }
     node->Read(fields);

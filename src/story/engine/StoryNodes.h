@@ -14,11 +14,22 @@
 
 #include "base/SocketJSONObject.h"
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Routine.h"
 
 namespace Story {
 
 class ConversationManager;
+
+// Reading a node's authored fields: the fallback when the field is absent or of another type.
+namespace NodeFields {
+std::string Text(const SocketJSONObject& f, std::string_view name, std::string fallback = {});
+float Float(const SocketJSONObject& f, std::string_view name, float fallback);
+bool Bool(const SocketJSONObject& f, std::string_view name, bool fallback);
+int32_t Int(const SocketJSONObject& f, std::string_view name, int32_t fallback);
+// A 3-vector authored as [x, y, z] or {"x":, "y":, "z":}.
+engine::Vector3 Vec3(const SocketJSONObject& f, std::string_view name, engine::Vector3 fallback);
+}  // namespace NodeFields
 
 class Node : public engine::MonoBehaviour {
 public:
@@ -36,6 +47,8 @@ public:
     virtual void Button_Pressed() {}
     virtual void Stop_Node() { StopAllCoroutines(); }
     virtual void Reset_Node() {}
+    // Makes the node ready to run and finish again (going back one node).
+    virtual void Rewind() { isFinish = false; }
 
     // The conversation on this object or its ancestors.
     ConversationManager* Conversation() const;
@@ -73,6 +86,11 @@ public:
     float Limit_AutoTime = 3.0f;
     // The clip length of the line's voice (seconds), or 0 for none; the device plays the clip.
     float voiceLength = 0.0f;
+    static constexpr int32_t kDefaultTextSize = 34;
+    bool textSizeChamge = false;
+    int32_t textSize = kDefaultTextSize;
+    int32_t CharEmotion = -1;  // EUtil::CharEmotion; none (-1) keeps the speaker's pose
+    std::string SpecialEmotionKey;
 
     // Run state.
     bool done_printing = false;
@@ -91,10 +109,12 @@ public:
     void Finish_Node() override;
     void Stop_Node() override;
     void Reset_Node() override;
+    void Rewind() override;
 
     void Check_Auto();
     void DirectNext();
     void GetLocalizedText(bool force = false);
+    void TextSizeSet();
     // The scheduled finish of the automatic mode (called by name).
     void AutoFinish() { Finish_Node(); }
     // The voice clip has ended (called by name).
@@ -211,52 +231,7 @@ public:
 
 enum class ActorPosition : int32_t { Left = 0, RIght = 1, Center = 2, Custom = 3 };
 
-class EnterActorNode : public Node {
-public:
-    std::string actor_name;
-    ActorPosition actorPosition = ActorPosition::Left;
-    bool isFlip = false;
-    float enterTime = 0.1f;
-    bool fadeIn = true;
-    float fadeStartRate = 0.0f;
-    float fadeEndRate = 0.0f;
-
-    std::string_view Kind() const override { return "EnterActorNode"; }
-    void Read(const SocketJSONObject& fields) override;
-    void Run_Node() override;
-};
-
-class ExitActorNode : public Node {
-public:
-    std::string actor_name;
-    bool fadeOut = true;
-    float exitTime = 0.0f;
-    float fadeStartRate = 0.0f;
-    float fadeEndRate = 0.0f;
-
-    std::string_view Kind() const override { return "ExitActorNode"; }
-    void Read(const SocketJSONObject& fields) override;
-    void Run_Node() override;
-    void Finish_Node() override;
-    void Button_Pressed() override;
-    void Stop_Node() override;
-    void TimedFinish() { Finish_Node(); }
-
-private:
-    bool exited_ = false;
-};
-
-// Light, darken, front, back and flip of one named actor, or of all.
-class ActorLookNode : public Node {
-public:
-    std::string kind;
-    std::string actor_name;
-    std::string_view Kind() const override { return kind; }
-    void Read(const SocketJSONObject& fields) override;
-    void Run_Node() override;
-};
-
-enum class BGShowType : int32_t { Direct = 0, FadeScreen = 1, FadieInOut = 2 };
+enum class BGShowType : int32_t { Direct = 0, FadeIn = 1, FadieInOut = 2, CrossFade = 3 };
 
 class SetBackground : public Node {
 public:
@@ -272,7 +247,12 @@ public:
     void Finish_Node() override;
 
 private:
+    engine::Routine Show();
+    engine::Routine FadeInOut();
     engine::Routine CrossFade();
+    engine::Routine Fade(engine::GameObject* target, float overTime, float startAlpha, float endAlpha);
+    // Puts the picture on the shown plane (when it differs) and finishes.
+    void SetBG();
 };
 
 // Reads a template's node entry into a node component on `go`; an unknown kind logs and becomes a

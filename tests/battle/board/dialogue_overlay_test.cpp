@@ -1,6 +1,8 @@
 // The in-battle dialogue overlay types its lines with their mark-up kept balanced.
 #include <gtest/gtest.h>
 
+#include "engine/ui/UIWidget.h"
+
 #include "BoardFixture.h"
 #include "battle/board/UICutScene_Storymode.h"
 #include "engine/GameObject.h"
@@ -85,6 +87,45 @@ TEST_F(DialogueOverlayTest, NextWhileTypingShowsTheWholeLineFirst) {
     EXPECT_TRUE(overlay->IsProcessing());
     overlay->OnClickNext();
     EXPECT_FALSE(overlay->IsProcessing());
+}
+
+TEST_F(DialogueOverlayTest, TheSpeakingSideIsLitAndTheOtherOneDimmed) {
+    UICutScene_Storymode* overlay = UICutScene_Storymode::Inst();
+    auto data = std::make_shared<BattleCommon::UnitConversationData>();
+    auto line = [&](const char* ch, bool left) {
+        BattleCommon::UnitConversation l;
+        l.UnitSayKey = "x";
+        l.CharPrefab = ch;
+        l.IsLeft = left;
+        data->Conversations->push_back(l);
+    };
+    line("hero", true);
+    line("rival", false);
+    line("rival", false);
+    line("hero", true);
+    overlay->StartConversation(data);
+    RunFrames(5);
+    EXPECT_FLOAT_EQ(overlay->Shade(true), 1.0f);
+    // The right side speaks: the left portrait greys over 0.5 s.
+    overlay->OnClickNext();
+    RunFrames(10);
+    EXPECT_GT(overlay->Shade(true), UICutScene_Storymode::kGrey);
+    EXPECT_LT(overlay->Shade(true), 1.0f);
+    RunFrames(20);
+    EXPECT_FLOAT_EQ(overlay->Shade(true), UICutScene_Storymode::kGrey);
+    EXPECT_FLOAT_EQ(overlay->Shade(false), 1.0f);
+    auto* portrait = overlay->charPositionLeft->transform()->GetChild(0)->gameObject();
+    EXPECT_FLOAT_EQ(portrait->GetComponent<engine::ui::UIWidget>()->color().r, UICutScene_Storymode::kGrey);
+    // The same character again: no reload, still lit; then the left speaks and is lit again.
+    auto* rival = overlay->charPositionRight->transform()->GetChild(0)->gameObject();
+    overlay->OnClickNext();
+    RunFrames(30);
+    EXPECT_EQ(overlay->charPositionRight->transform()->GetChild(0)->gameObject(), rival);
+    EXPECT_FLOAT_EQ(overlay->Shade(false), 1.0f);
+    overlay->OnClickNext();
+    RunFrames(30);
+    EXPECT_FLOAT_EQ(overlay->Shade(true), 1.0f);
+    EXPECT_FLOAT_EQ(overlay->Shade(false), UICutScene_Storymode::kGrey);
 }
 
 TEST_F(DialogueOverlayTest, FullAutoAdvancesAfterTheLineWait) {
