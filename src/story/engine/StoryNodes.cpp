@@ -622,7 +622,8 @@ Node* AddNodeOfKind(engine::GameObject& go, std::string_view kind, const SocketJ
     else if (kind == "HideShowUINode") node = go.AddComponent<HideShowUINode>();
     else if (kind == "SetTextScrollSpeedNode") node = go.AddComponent<SetTextScrollSpeedNode>();
     else if (kind == "SetBackground") node = go.AddComponent<SetBackground>();
-    else if (kind == "NodeTemplate") node = go.AddComponent<NodeTemplate>();
+    // An entry with no kind is a plain node of the tree (a group of its children).
+    else if (kind == "NodeTemplate" || kind.empty()) node = go.AddComponent<NodeTemplate>();
     else if (Node* audio = AddAudioNode(go, kind)) node = audio;
     else if (Node* stage = AddStageNode(go, kind)) node = stage;
     else if (Node* flow = AddFlowNode(go, kind)) node = flow;
