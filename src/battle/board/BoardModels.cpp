@@ -21,6 +21,7 @@
 #include "engine/GameObject.h"
 #include "ui/framework/UI.h"
 #include "data/CostumeDataBase.h"
+#include "data/ResourceLoader.h"
 #include "data/MonsterDataBase.h"
 #include "data/SkillDataBase.h"
 #include "data/qoLocalization.h"
@@ -385,8 +386,12 @@ void Model_Unit::Update() {
                 // A second death effect replaces the first and its removal starts again.
                 DestroyDieObject();
                 dieEffectName = isLastUnitCheckNext ? "fx_Leader_Die" : "fx_Char_Die";
-                dieObject = engine::Ref<engine::GameObject>(
-                    CFunc::MakeAssetObject("gameprefab", dieEffectName, dieEffectName, DieEffectParent()));
+                // Content without the effect still plays the death through; it only lacks the picture.
+                if (ResourceLoader::Has("gameprefab", dieEffectName))
+                    dieObject = engine::Ref<engine::GameObject>(
+                        CFunc::MakeAssetObject("gameprefab", dieEffectName, dieEffectName, DieEffectParent()));
+                else
+                    Debug::Log("[DeathCheck] no death effect " + dieEffectName, DLogType::Log);
                 dieObjectLeft_ = isLastUnitCheckNext ? 3.7f : 2.8f;
                 iconShown = false;
                 if (UI* ui = UI::Inst()) ui->DeleteUnitUITag(UnitCanvasPath);
