@@ -17,7 +17,9 @@ struct HandOverFlags {
     bool IsBoxOpenEnable = false;
     // The currency the shop opens on (1 gold, 2 gems, 0 none), set by the lobby's top bar.
     int32_t GotoCurrecyType = 0;
+    // An arena battle re-entered after a new login; the battle confirms it at its first turn change.
     bool isArenaReJoin = false;
+    bool isArenaReJoinSetting = false;
     bool skillMode = false;
     bool IsGetUnitNew = false;
     bool IsGetSkillNew = false;

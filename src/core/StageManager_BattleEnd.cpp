@@ -9,6 +9,8 @@
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/board/BossSkillSetComponent.h"
+#include "battle/board/BoardModels.h"
+#include "battle/board/BoardPresenter.h"
 #include "battle/board/BoardTouch.h"
 #include "battle/hud/UIBattleEnemyLeader.h"
 #include "battle/hud/UIBattleOption.h"
@@ -38,6 +40,7 @@
 #include "state/StageClearRecords.h"
 #include "state/qoTables.h"
 #include "ui/framework/PopupManager.h"
+#include "ui/framework/UI.h"
 
 BattleEndLinks& BattleEndLinks::Get() {
     static BattleEndLinks links;
@@ -79,8 +82,39 @@ void StageManager::BattleComplete(std::shared_ptr<qoDB::StageCompleteInfo> sCom,
     if (sCom && d && d->GameMode == GameMode::Training && sCom->GameDecisionType == EUtil::GameResult::Win)
         CFunc::SetLocalMemoryInt(LocalSettingKeys::TrainingStart, 1);
     BattleClient::UI_Battle::UIOff();
+    if (UI* ui = UI::Inst()) ui->DeleteChild();
+    // The units drop what they made for the battle: a pending death-effect removal, their states.
+    if (BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current())
+        if (BattleClient::Board::BattleUIComponentController* registry = board->Registry())
+            for (auto& [id, unit] : registry->Units)
+                if (unit) unit->GameEndClearObject();
     if (d && d->IsReplay()) return;
     BattleResultOpen(std::move(sCom), std::move(items));
+}
+
+void StageClear(bool isWin, int32_t isPerfact, bool& isBonus, bool& isFirst, int32_t stageID,
+                int32_t nextStageID, std::vector<std::shared_ptr<qoDB::Stage>>& stages) {
+    isBonus = false;
+    isFirst = false;
+    if (!isWin) return;
+    auto find = [&]() -> qoDB::Stage* {
+        for (const auto& s : stages)
+            if (s && s->StageID == stageID) return s.get();
+        return nullptr;
+    };
+    auto add = [&] {
+        auto record = std::make_shared<qoDB::Stage>();
+        record->StageID = stageID;
+        stages.push_back(record);
+        return record.get();
+    };
+    if (stageID == nextStageID) {
+        isFirst = true;
+        add();
+    }
+    qoDB::Stage* record = find();
+    if (!record) record = add();
+    if (record->Score < isPerfact) record->Score = isPerfact;
 }
 
 void StageManager::BattleResultOpen(std::shared_ptr<qoDB::StageCompleteInfo> sCom, std::shared_ptr<SocketJSONObject>) {

@@ -3,8 +3,15 @@
 // completion goes on.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
+
+namespace qoDB {
+class Stage;
+}
 
 namespace BattleClient {
 struct StageCompleteView;
@@ -24,3 +31,10 @@ struct BattleEndLinks {
 // StageManager::BattleComplete. Without a kept record (a battle that sent no end request) the
 // outcome alone is shown.
 void CompleteBattleFromClient(const BattleClient::StageCompleteView& view);
+
+// A stage result written into the player's stage records: nothing on a loss; on a win the stage
+// that was the next to clear (nextStageID) is a first clear and gets its record, and the
+// stage's score rises to isPerfact when lower (a missing record is added with score 0 first).
+// isBonus is always false. No screen asks for it.
+void StageClear(bool isWin, int32_t isPerfact, bool& isBonus, bool& isFirst, int32_t stageID,
+                int32_t nextStageID, std::vector<std::shared_ptr<qoDB::Stage>>& stages);

@@ -100,6 +100,12 @@ void SendDualCancel(SocketManager& m, bool isMatchingUI, bool autoCancel);
 void SendDualStart(SocketManager& m);
 void SendDualReady(SocketManager& m);
 void SendDualPause(SocketManager& m);
+// A select request of a server-played battle is on its way (no screen reads it yet).
+void SetSendSelectStatus(SocketManager& m);
+void ResetSendSelectStatus(SocketManager& m);
+bool SendingSelectStatus(SocketManager& m);
+// The battle's pause switch towards the game server: it sends nothing.
+void SendPause(SocketManager& m, bool pause);
 void SendDualMessage(SocketManager& m, const JsonPtr& battleData);
 void SendDualFinish(SocketManager& m, int32_t winType, int32_t score, const JsonPtr& battleRecord);
 void SendDualBattleChat(SocketManager& m, int32_t type, int32_t seq);

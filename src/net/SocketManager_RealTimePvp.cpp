@@ -461,6 +461,20 @@ void SendDualPause(SocketManager& m) {
     Send(m, kPause);
 }
 
+void SetSendSelectStatus(SocketManager& m) {
+    Context(m).sendingSelectStatus = true;
+}
+
+void ResetSendSelectStatus(SocketManager& m) {
+    Context(m).sendingSelectStatus = false;
+}
+
+bool SendingSelectStatus(SocketManager& m) {
+    return Context(m).sendingSelectStatus;
+}
+
+void SendPause(SocketManager&, bool) {}
+
 void SendDualMessage(SocketManager& m, const JsonPtr& battleData) {
     Send(m, kMessage, {battleData ? battleData : SocketJSONObject::obj()});
 }

@@ -9,10 +9,12 @@
 #include "core/CFunc_HandOver.h"
 #include "core/CFunc_LinkFlags.h"
 #include "core/CFunc_SceneAnchors.h"
+#include "core/StageManager_BattleEnd.h"
 #include "data/MonsterDataBase.h"
 #include "net/SocketIOComponent.h"
 #include "state/BattleBeginInfo.h"
 #include "state/RPro.h"
+#include "state/StageClearRecords.h"
 #include "state/qoTables.h"
 #include "story/UICutScene.h"
 
@@ -38,6 +40,30 @@ protected:
     }
     StageManager* stage_ = nullptr;
 };
+
+// A stage result: a loss writes nothing; the next stage to clear is a first clear; the score
+// only rises.
+TEST(StageClearRecord, WinsRaiseTheScoreAndTheNextStageIsAFirstClear) {
+    std::vector<std::shared_ptr<qoDB::Stage>> stages;
+    bool bonus = true, first = true;
+    StageClear(false, 3, bonus, first, 7, 7, stages);
+    EXPECT_FALSE(bonus);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(stages.empty());
+    StageClear(true, 2, bonus, first, 7, 7, stages);
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(bonus);
+    ASSERT_EQ(stages.size(), 1u);
+    EXPECT_EQ(stages[0]->StageID, 7);
+    EXPECT_EQ(stages[0]->Score, 2);
+    StageClear(true, 1, bonus, first, 7, 8, stages);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(stages[0]->Score, 2) << "a lower score leaves it";
+    StageClear(true, 3, bonus, first, 5, 8, stages);
+    ASSERT_EQ(stages.size(), 2u) << "a stage without a record gets one";
+    EXPECT_EQ(stages[1]->StageID, 5);
+    EXPECT_EQ(stages[1]->Score, 3);
+}
 
 TEST_F(StageManagerTest, AChangePassesThroughTheLoadingScene) {
     stage_->Next(ST::Lobby, "Lobby", 0);

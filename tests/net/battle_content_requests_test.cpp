@@ -325,6 +325,19 @@ TEST_F(BattleContentTest, ALongDisconnectionEndsTheBattleAsLost) {
     EXPECT_EQ(CountLines("Message Out"), 1);
 }
 
+TEST_F(BattleContentTest, TheSelectStatusFlagAndThePauseThatSendsNothing) {
+    EXPECT_FALSE(SendingSelectStatus(*manager));
+    SetSendSelectStatus(*manager);
+    SetSendSelectStatus(*manager);
+    EXPECT_TRUE(SendingSelectStatus(*manager));
+    ResetSendSelectStatus(*manager);
+    EXPECT_FALSE(SendingSelectStatus(*manager));
+    const std::size_t before = KeptEmits().size();
+    SendPause(*manager, true);
+    SendPause(*manager, false);
+    EXPECT_EQ(KeptEmits().size(), before);
+}
+
 // The season notices of an arena's info reply, in queue order, and a reply lacking a required key.
 TEST_F(BattleContentTest, SeasonNoticesAndUnreadableArenaReplies) {
     SetArenaSeasonData(

@@ -8,6 +8,7 @@
 #include "battle/hud/Item_RestMark.h"
 #include "battle/hud/UI_Icon_Char.h"
 #include "battle/hud/UIBattleOption.h"
+#include "engine/LookRotation.h"
 #include "tutorial/TutorialController.h"
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
@@ -20,6 +21,7 @@
 #include "engine/GameObject.h"
 #include "ui/framework/UI.h"
 #include "data/CostumeDataBase.h"
+#include "data/ResourceLoader.h"
 #include "data/MonsterDataBase.h"
 #include "data/SkillDataBase.h"
 #include "data/qoLocalization.h"
@@ -239,6 +241,15 @@ float Model_Unit::Animate(std::string_view key) {
     return 1.0f;
 }
 
+float Model_Unit::AniAndRotProc(engine::Vector3 target, std::string_view clip) {
+    if (!IsDestroy) {
+        engine::Vector3 dir = target - transform()->position();
+        dir.y = 0.0f;
+        if (dir.sqrMagnitude() > 0.0f) transform()->set_rotation(engine::LookRotation(dir));
+    }
+    return Animate(clip);
+}
+
 void Model_Unit::UpdatePos(float x, float z) {
     transform()->set_localPosition({x, 0.0f, z});
 }
@@ -346,9 +357,9 @@ void Model_Unit::DeathCheck(int64_t hp, float delay) {
 
 void Model_Unit::Update() {
     const float dt = engine::Time::deltaTime();
-    if (!dieObject.empty()) {
+    if (dieObjectLeft_ > 0) {
         dieObjectLeft_ -= dt;
-        if (dieObjectLeft_ <= 0) dieObject.clear();
+        if (dieObjectLeft_ <= 0) DestroyDieObject();
     }
     if (balloonShown && balloonTime > 0) {
         balloonTime -= dt;
@@ -372,7 +383,15 @@ void Model_Unit::Update() {
             case 2:
                 backLight = false;
                 if (IsLiveClient(client)) client->Presenter().Hud("IngameVibrate", "true");
-                dieObject = isLastUnitCheckNext ? "fx_Leader_Die" : "fx_Char_Die";
+                // A second death effect replaces the first and its removal starts again.
+                DestroyDieObject();
+                dieEffectName = isLastUnitCheckNext ? "fx_Leader_Die" : "fx_Char_Die";
+                // Content without the effect still plays the death through; it only lacks the picture.
+                if (ResourceLoader::Has("gameprefab", dieEffectName))
+                    dieObject = engine::Ref<engine::GameObject>(
+                        CFunc::MakeAssetObject("gameprefab", dieEffectName, dieEffectName, DieEffectParent()));
+                else
+                    Debug::Log("[DeathCheck] no death effect " + dieEffectName, DLogType::Log);
                 dieObjectLeft_ = isLastUnitCheckNext ? 3.7f : 2.8f;
                 iconShown = false;
                 if (UI* ui = UI::Inst()) ui->DeleteUnitUITag(UnitCanvasPath);
@@ -493,6 +512,29 @@ void Model_Unit::Speak(EUtil::DialogueType type, float time, bool isReAttack) {
         return;
     }
     Dialogue(qoLocalization::Get(key), time);
+}
+
+engine::Transform* Model_Unit::DieEffectParent() const {
+    // The block the unit stands on in the animated state, at its effect point when it has one.
+    BattleUnitInfo* u = CurrentInfoC();
+    Model_Block* block = registry && u && u->CurrentInfo ? registry->Getblock(u->CurrentInfo->Pos()) : nullptr;
+    if (!block) return transform()->parent();
+    engine::Transform* t = block->transform();
+    for (int32_t i = 0; i < t->childCount(); ++i)
+        if (t->GetChild(i)->gameObject()->name() == "FxPoint") return t->GetChild(i);
+    return t;
+}
+
+void Model_Unit::DestroyDieObject() {
+    dieObjectLeft_ = 0.0f;
+    dieEffectName.clear();
+    if (engine::GameObject* fx = dieObject.get()) engine::Object::Destroy(fx);
+    dieObject = engine::Ref<engine::GameObject>();
+}
+
+void Model_Unit::GameEndClearObject() {
+    dieObjectLeft_ = 0.0f;
+    RemoveAbStateAll();
 }
 
 void Model_Unit::DestroyUnit() {

@@ -169,6 +169,8 @@ public:
     void InitModel(const BattleCommon::BattleUnitInfo& unit);
     // Plays a clip ("idle", "go", "attack", "skill", "hit", "dead"); the clip's length.
     float Animate(std::string_view key);
+    // Turns the unit on the ground plane to face the world point, then plays the clip.
+    float AniAndRotProc(engine::Vector3 target, std::string_view clip);
     // The model shows (false: the death presentation's last step has run).
     bool modelAlive = true;
     // Places the model at a board point (x column, z row).
@@ -184,8 +186,15 @@ public:
     void DeathCheck(int64_t hp, float delay);
     void Update() override;
     bool isLastUnitCheckNext = false;
-    // The death effect shown now (empty: none).
-    std::string dieObject;
+    // The death effect shown now: its name (empty: none) and its instance under the unit's block
+    // (none when the effect asset did not load).
+    std::string dieEffectName;
+    engine::Ref<engine::GameObject> dieObject;
+    // Removes the death effect now.
+    void DestroyDieObject();
+    // The battle has completed: the pending removal of the death effect is dropped and the
+    // unit's ab-states leave.
+    void GameEndClearObject();
     bool partsShown = true;
     // The speech bubble: a "voice|text" or "x|voice|text" line shows its text; seconds it stays.
     void Dialogue(std::string_view line, float seconds);
@@ -213,6 +222,7 @@ public:
 
 private:
     void AddUITag();
+    engine::Transform* DieEffectParent() const;
     // The death routine's step (0: not running) and the time before the next one.
     int32_t deathStep_ = 0;
     float deathWait_ = 0.0f;

@@ -167,6 +167,15 @@ void BoardPresenter::Animate(int32_t originID, std::string_view clip) {
     if (Model_Unit* m = Unit(originID)) m->Animate(clip);
 }
 
+void BoardPresenter::AnimateToward(int32_t originID, int32_t targetID, std::string_view clip) {
+    Model_Unit* m = Unit(originID);
+    if (!m) return;
+    if (Model_Unit* target = Unit(targetID))
+        m->AniAndRotProc(target->transform()->position(), clip);
+    else
+        m->Animate(clip);
+}
+
 void BoardPresenter::PlaceUnit(int32_t originID, float x, float z) {
     if (Model_Unit* m = Unit(originID)) m->UpdatePos(x, z);
 }
@@ -443,6 +452,8 @@ void BoardPresenter::BoardStep(std::string_view step, std::string_view detail) {
         for (Model_Unit* m : UnitsOwnFirst()) m->UpdateStateLabelCurrent();
     } else if (step == "GameEnd_RemoveAbStateAll") {
         for (auto& [id, b] : registry_->Blocks) b->BlockSkillEffectOff();
+    } else if (step == "AllUnitBoxAble") {
+        registry_->AllUnitBoxAble(detail == "true");
     }
 }
 

@@ -74,6 +74,7 @@ public:
     void BlockChanged(int32_t blockID, const BattleCommon::BattleBlockInfo& info) override;
     void TeamAbStatesChanged(BattleCommon::TeamIndex team, const BattleCommon::BattleUserInfo& user) override;
     void Animate(int32_t originID, std::string_view clip) override;
+    void AnimateToward(int32_t originID, int32_t targetID, std::string_view clip) override;
     void PlaceUnit(int32_t originID, float x, float z) override;
     void BlockShake(int32_t blockID) override;
     void Dialogue(int32_t originID, int32_t dialogueType) override;

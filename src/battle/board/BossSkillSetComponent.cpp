@@ -6,6 +6,8 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/UILabel.h"
+#include "data/SkillCommonData.h"
+#include "ui/widgets/SkillPanelWidgets.h"
 
 namespace BattleClient::Board {
 
@@ -31,8 +33,14 @@ void BossSkillSetComponent::SetTooltipSkill(bool show, std::shared_ptr<BattleCom
     if (!isInit) return;
     if (show && skill) {
         tooltipSkill = std::move(skill);
-        if (label_SkillTooltipName && tooltipSkill->Skill && tooltipSkill->Skill->skillData)
-            label_SkillTooltipName->set_text(engine::ui::Localization::Get(tooltipSkill->Skill->skillData->NameID));
+        // The tooltip reads as the unit screens' skill panel does: the skill's table form, not
+        // its battle values.
+        if (const BattleCommon::SkillCommonData* battle = tooltipSkill->Skill.get())
+            if (const auto row = CommonModel::SkillCommonData::Create(battle->skillID, battle->level, battle->grade,
+                                                                      battle->engrave, qoDB::BattleMode::Turn))
+                SkillPanelWidgets::SetSkillInfo(EUtil::SkillType::UnitSkill, *row, tex_SkillTooltipIcon,
+                                                label_SkillTooltipName, label_SkillTooltipDesc, nullptr, nullptr,
+                                                nullptr, false);
         if (obj_SkillInfo) obj_SkillInfo->SetActive(true);
         return;
     }

@@ -13,6 +13,7 @@ namespace engine {
 class GameObject;
 namespace ui {
 class UILabel;
+class UITexture;
 }
 }  // namespace engine
 namespace BattleCommon {
@@ -30,7 +31,9 @@ public:
     engine::GameObject* obj_BossSkillOn = nullptr;
     engine::GameObject* obj_BossSkillOff = nullptr;
     engine::GameObject* obj_SkillInfo = nullptr;
+    engine::ui::UITexture* tex_SkillTooltipIcon = nullptr;
     engine::ui::UILabel* label_SkillTooltipName = nullptr;
+    engine::ui::UILabel* label_SkillTooltipDesc = nullptr;
     // The boss's skills, one entry each, in the list's order.
     std::vector<std::shared_ptr<BattleCommon::UnitSkillInfo>> BossSpells;
     // The skill the tooltip shows (none: hidden).

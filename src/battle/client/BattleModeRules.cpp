@@ -2,7 +2,11 @@
 
 #include <string_view>
 
+#include "base/CsFormat.h"
 #include "core/enums/ContentEnums.h"
+#include "data/ResourceLoader.h"
+#include "data/qoLocalization.h"
+#include "engine/Material.h"
 #include "state/EventRecords.h"
 
 namespace BattleClient::BattleModeRules {
@@ -131,6 +135,34 @@ void SetRTStatRevision(GameMode mode, bool mine, int32_t job, bool monster, int6
     if (!row) return;
     hp = GetStatRevisionValue64(row->HpRev, hp);
     ap = GetStatRevisionValue(row->ApRev, static_cast<float>(ap));
+}
+
+std::string GetBattleSubOrderText(int32_t type) {
+    if (type == 0) return {};
+    return qoLocalization::Get(base::CsFormat::Format("Txt_GuildBattle_Strategy_0{0}", type));
+}
+
+namespace {
+engine::MaterialPtr matCh_S;
+engine::MaterialPtr matCh_S_Gray;
+
+const engine::MaterialPtr& KeptMaterial(engine::MaterialPtr& kept, const char* name) {
+    if (!kept && ResourceLoader::Load("material", name)) kept = engine::MakeMaterial(name);
+    return kept;
+}
+}  // namespace
+
+std::shared_ptr<engine::Material> GetCh_S_mat() {
+    return KeptMaterial(matCh_S, "CharacterMask");
+}
+
+std::shared_ptr<engine::Material> GetCh_S_Gray_mat() {
+    return KeptMaterial(matCh_S_Gray, "CharacterMask_Gray");
+}
+
+void ResetMaterialsForTests() {
+    matCh_S.reset();
+    matCh_S_Gray.reset();
 }
 
 }  // namespace BattleClient::BattleModeRules

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,9 @@
 
 namespace qoDB {
 class EventInfo;
+}
+namespace engine {
+class Material;
 }
 
 namespace BattleClient::BattleModeRules {
@@ -57,5 +61,14 @@ void SetRTStatRevision(GameMode mode, bool mine, int32_t job, bool monster, int6
 
 // The toast of the arena's forced auto, as a text key (the text table holds its Korean text).
 inline constexpr const char* kColosseumAutoKey = "Txt_Colosseum_Error_Auto_Button";
+
+// The guild battle's order text of a sub-order type; empty for 0.
+std::string GetBattleSubOrderText(int32_t type);
+// The character mask materials ("CharacterMask", "CharacterMask_Gray" of the "material" assets),
+// loaded on first use and kept; none while the asset cannot be loaded.
+std::shared_ptr<engine::Material> GetCh_S_mat();
+std::shared_ptr<engine::Material> GetCh_S_Gray_mat();
+// Forgets the kept materials (the asset store of a test changes).
+void ResetMaterialsForTests();
 
 }  // namespace BattleClient::BattleModeRules

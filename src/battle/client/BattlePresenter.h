@@ -55,6 +55,11 @@ public:
     virtual void TeamAbStatesChanged(BattleCommon::TeamIndex team,
                                      const BattleCommon::BattleUserInfo& user) = 0;
     virtual void Animate(int32_t originID, std::string_view clip) = 0;
+    // The unit turns to face the target unit, then plays the clip. Default: the clip alone.
+    virtual void AnimateToward(int32_t originID, int32_t targetID, std::string_view clip) {
+        (void)targetID;
+        Animate(originID, clip);
+    }
     virtual void PlaceUnit(int32_t originID, float x, float z) = 0;
     virtual void BlockShake(int32_t blockID) = 0;
     // The unit speaks (dialogue kind as the unit model numbers it).
@@ -135,6 +140,9 @@ public:
         board_.TeamAbStatesChanged(team, user);
     }
     void Animate(int32_t originID, std::string_view clip) override { board_.Animate(originID, clip); }
+    void AnimateToward(int32_t originID, int32_t targetID, std::string_view clip) override {
+        board_.AnimateToward(originID, targetID, clip);
+    }
     void PlaceUnit(int32_t originID, float x, float z) override { board_.PlaceUnit(originID, x, z); }
     void BlockShake(int32_t blockID) override { board_.BlockShake(blockID); }
     void Dialogue(int32_t originID, int32_t dialogueType) override { board_.Dialogue(originID, dialogueType); }

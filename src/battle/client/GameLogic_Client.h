@@ -125,6 +125,11 @@ public:
     bool EnableFullAutoOn(bool) const;
     bool EnableFullAutonButtonOn() const;
     bool IsTurnEndState(bool includeSkill) const override;
+    // The unit the tutorial's guide marker points at: the first of the side's units (immediate
+    // copy, unit order) that can still do something useful; its origin id, 0 when none has a model.
+    int32_t GetGuideOnCharacter(BattleCommon::TeamIndex team);
+    // Starts the AI 3.5 s from now when the AI plays by then (a torn-down battle starts nothing).
+    void AiFirstAttackStart();
     void SetCameraUI(IngameMainCameraType type);
     void ChangeCameraUI();
     // The scene is ready: releases the queue.

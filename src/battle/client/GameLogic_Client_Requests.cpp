@@ -238,6 +238,33 @@ bool GameLogic_Client::IsTurnEndState(bool includeSkill) const {
     return data.CurrentActionPoint < 1;
 }
 
+int32_t GameLogic_Client::GetGuideOnCharacter(TeamIndex team) {
+    if (!BattleInfoDirect) return 0;
+    for (BattleUnitInfo* unit : BattleInfoDirect->GetUnits(team)) {
+        if (!unit || !unit->CurrentInfo || unit->IsDie()) continue;
+        const UnitCommonInfo& info = *unit->CurrentInfo;
+        if (info.ActionCount() < 1 && !info.UnitSkillActive) continue;
+        // The states alone: the action count's own part of the can't-states would hide a unit
+        // whose only move left is its ready skill.
+        if (info.IsCantReAttackState()) continue;
+        // A unit that cannot move is only worth pointing at when it can hit from where it stands.
+        if (info.IsCantCharmMoveState() &&
+            BattleInfoDirect->GetAttackBlock(*unit, BattleInfoDirect->GetBlockInfo(info.Pos()), true).empty())
+            continue;
+        return Presenter().HasUnitModel(unit->OriginID) ? unit->OriginID : 0;
+    }
+    return 0;
+}
+
+void GameLogic_Client::AiFirstAttackStart() {
+    GameLogic_Total* total = &total_;
+    total_.Clock().After(3.5, [alive = total_.Alive(), total, self = this] {
+        if (alive.expired() || total->Client() != self) return;
+        if (self->IsAiPlaying())
+            if (BattleAIController* ai = self->AI()) ai->AiStart();
+    });
+}
+
 void GameLogic_Client::SetCameraUI(IngameMainCameraType type) {
     _ingameMainCameraType = type;
     Presenter().Hud("SetCameraUI", type == IngameMainCameraType::Camera_45 ? "45" : "75");

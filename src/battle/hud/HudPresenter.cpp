@@ -442,6 +442,7 @@ const HudQuietStep kHudQuietSteps[] = {
     {"ActivateUnits", "board"},
     {"UpdateStateLabelCurrent", "board"},
     {"GameEnd_RemoveAbStateAll", "board"},
+    {"AllUnitBoxAble", "board"},
     // The board's battle log takes the detail when the attack or group is written.
     {"SetAddAdditionalLog", "board log"},
     // Nothing to show: the device has no vibration, the scene loads before the client is made,

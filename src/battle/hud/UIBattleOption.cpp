@@ -225,7 +225,9 @@ UIBattleOption* UIBattleOption::Build(GameObject& parent) {
     bar->grid_BossSpell = At(Node(panel->obj_BossSkillOn, "grid_BossSpell"), 0.0f, -40.0f);
     panel->obj_BossSkillOff = Node(boss, "obj_BossSkillOff");
     panel->obj_SkillInfo = At(Node(boss, "obj_SkillInfo", false), 0.0f, -120.0f);
+    panel->tex_SkillTooltipIcon = Build::Texture(panel->obj_SkillInfo, "tex_SkillTooltipIcon", 60, 60, 1);
     panel->label_SkillTooltipName = Build::Label(panel->obj_SkillInfo, "label_SkillTooltipName", "", 20, 200);
+    panel->label_SkillTooltipDesc = Build::Label(panel->obj_SkillInfo, "label_SkillTooltipDesc", "", 18, 320);
     boss->SetActive(false);
 
     bar->Acting = UIBattleOption_Acting::Build(*root);

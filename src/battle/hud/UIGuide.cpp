@@ -4,8 +4,6 @@
 #include "battle/client/GameLogic_Total.h"
 #include "battle/hud/UIBattleLog.h"
 #include "battle/hud/UIBattlePause.h"
-#include "battle/rules/BattleInfo.h"
-#include "battle/rules/BattleUnitInfo.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
 #include "ui/framework/UICommonPopup.h"
@@ -57,14 +55,9 @@ bool UIGuide::IsGuideOff() const {
 void UIGuide::GuideOn() {
     guideOn = true;
     GameLogic_Client* client = GameLogic_Total::CurrentClient();
-    if (!client || !client->BattleInfoClient) return;
-    // The first of the player's living units that can still act this turn.
-    for (const BattleCommon::BattleUnitInfo* unit : client->BattleInfoClient->GetUnits(client->MyTeamIndex())) {
-        if (!unit || unit->IsDie() || !unit->CurrentInfo || unit->CurrentInfo->ActionCount() < 1) continue;
-        GuideUnitID = unit->OriginID;
-        ShowMarker(Guide, true);
-        return;
-    }
+    if (!client) return;
+    GuideUnitID = client->GetGuideOnCharacter(client->MyTeamIndex());
+    if (GuideUnitID != 0) ShowMarker(Guide, true);
 }
 
 void UIGuide::Update() {

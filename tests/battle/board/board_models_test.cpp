@@ -14,6 +14,9 @@
 #include "data/CostumeDataBase.h"
 #include "data/UnitDataBase.h"
 #include "base/SocketJSONObject.h"
+#include "data/ResourceDataBase.h"
+#include "data/ResourceLoader.h"
+#include "engine/Templates.h"
 
 namespace board_test {
 namespace {
@@ -213,13 +216,13 @@ TEST_F(BoardBattleTest, DeathPlaysOnceInTimedSteps) {
     m.DeathCheck(0, 0.0f);  // a second call starts nothing
     EXPECT_EQ(m.clipHistory.size(), clips);
     RunFrames(26);  // 0.52 s
-    EXPECT_EQ(m.dieObject, "fx_Char_Die");
+    EXPECT_EQ(m.dieEffectName, "fx_Char_Die");
     EXPECT_TRUE(m.modelAlive);
     RunFrames(25);  // 0.45 s more: the parts went and the model is gone
     EXPECT_FALSE(m.partsShown);
     EXPECT_FALSE(m.modelAlive);
     RunFrames(120);
-    EXPECT_TRUE(m.dieObject.empty());
+    EXPECT_TRUE(m.dieEffectName.empty());
     // The side's last unit shows the leader's death.
     for (size_t i = 1; i + 1 < enemies.size(); ++i) board->Unit(enemies[i])->DestroyUnit();
     Model_Unit& last = *board->Unit(enemies.back());
@@ -229,11 +232,70 @@ TEST_F(BoardBattleTest, DeathPlaysOnceInTimedSteps) {
     RunFrames(30);
     EXPECT_EQ(last.currentClip, "dead");
     RunFrames(30);
-    EXPECT_EQ(last.dieObject, "fx_Leader_Die");
+    EXPECT_EQ(last.dieEffectName, "fx_Leader_Die");
     RunFrames(150);  // 3 s: the leader's death effect stays 3.7 s
-    EXPECT_EQ(last.dieObject, "fx_Leader_Die");
+    EXPECT_EQ(last.dieEffectName, "fx_Leader_Die");
     RunFrames(50);
-    EXPECT_TRUE(last.dieObject.empty());
+    EXPECT_TRUE(last.dieEffectName.empty());
+}
+
+// The death effect is an object of the "gameprefab" assets under the unit's block; it goes when
+// its time is up, and a completed battle drops its pending removal.
+TEST_F(BoardBattleTest, TheDeathEffectIsAnObjectUnderTheBlock) {
+    QuietLog quiet;
+    engine::Templates::Register("test/fx_Char_Die", [](engine::GameObject&) {});
+    auto catalogue = SocketJSONObject::obj();
+    catalogue->AddField("fx_Char_Die.prefab", SocketJSONObject::CreateStringObject("gameprefab\\fx_Char_Die.prefab"));
+    MemoryAssetStore store;
+    store.AddBundleAsset("gameprefab", "fx_Char_Die.prefab",
+                         GameAsset{GameAsset::Kind::Template, "fx_Char_Die", "test/fx_Char_Die", ""});
+    ResourceDataBase::I().ResourcesDataTable(catalogue);
+    store.Install();
+    StartBattle();
+    const std::vector<int32_t> enemies = Units(false);
+    ASSERT_GE(enemies.size(), 2u);
+    Model_Unit& m = *board->Unit(enemies[0]);
+    Model_Block* block = registry().Getblock(m.CurrentInfoC()->CurrentInfo->Pos());
+    ASSERT_NE(block, nullptr);
+    m.DeathCheck(0, 0.0f);
+    RunFrames(26);
+    engine::GameObject* fx = m.dieObject.get();
+    ASSERT_NE(fx, nullptr);
+    EXPECT_EQ(fx->name(), "fx_Char_Die");
+    EXPECT_EQ(fx->transform()->parent(), block->transform());
+    RunFrames(150);  // 3 s: past its 2.8 s
+    EXPECT_EQ(m.dieObject.get(), nullptr);
+    EXPECT_TRUE(m.dieEffectName.empty());
+
+    Model_Unit& other = *board->Unit(enemies[1]);
+    other.DeathCheck(0, 0.0f);
+    RunFrames(26);
+    ASSERT_NE(other.dieObject.get(), nullptr);
+    other.GameEndClearObject();
+    RunFrames(200);
+    EXPECT_NE(other.dieObject.get(), nullptr) << "the completed battle keeps it until the board goes";
+    ResourceLoader::ResetForTests();
+    ResourceDataBase::ResetInstanceForTests();
+}
+
+TEST_F(BoardBattleTest, AnAttackerTurnsToItsTarget) {
+    StartBattle();
+    const std::vector<int32_t> mine = Units(true), enemies = Units(false);
+    ASSERT_FALSE(mine.empty());
+    ASSERT_FALSE(enemies.empty());
+    Model_Unit& attacker = *board->Unit(mine[0]);
+    Model_Unit& target = *board->Unit(enemies[0]);
+    board->AnimateToward(mine[0], enemies[0], "attack");
+    EXPECT_EQ(attacker.currentClip, "attack");
+    engine::Vector3 dir = target.transform()->position() - attacker.transform()->position();
+    dir.y = 0;
+    const engine::Vector3 forward = attacker.transform()->rotation() * engine::Vector3{0, 0, 1};
+    EXPECT_NEAR(engine::Vector3::Dot(forward, dir.normalized()), 1.0f, 1e-4f);
+    // Without a target model only the clip plays.
+    const engine::Quaternion before = attacker.transform()->rotation();
+    board->AnimateToward(mine[0], 9999, "attack3");
+    EXPECT_EQ(attacker.currentClip, "attack3");
+    EXPECT_EQ(attacker.transform()->rotation(), before);
 }
 
 TEST_F(BoardBattleTest, SpeechLinesShowTheirTextPart) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -15,6 +16,7 @@
 #include "battle/rules/GameLogic_Common.h"
 #include "battle/rules/GameLogic_Server.h"
 #include "base/BaseLog.h"
+#include "core/CFunc_HandOver.h"
 #include "core/CFunc_ScreenFlags.h"
 #include "tutorial/TutorialController.h"
 #include "data/MonsterDataBase.h"
@@ -31,10 +33,17 @@ class HeldBattle : public ::testing::Test {
 protected:
     // A local story battle whose opening has played (waits skipped), then the queue runs on the
     // clock so commands can be seen playing.
-    void Start(GameMode mode = GameMode::StoryPvE, bool release = true) {
+    void Start(GameMode mode = GameMode::StoryPvE, bool release = true,
+               const std::function<void(RulesTables&)>& editTables = {}) {
         auto stage = WithAreas(SmallStage());
         stage->GameMode = mode;
-        total = std::make_unique<GameLogic_Total>(StorySetup(2), presenter, clock, reports, nullptr);
+        BattleClientSetup setup = StorySetup(2);
+        if (editTables) {
+            auto tables = MakeSimTables();
+            editTables(*tables);
+            setup.Tables = tables;
+        }
+        total = std::make_unique<GameLogic_Total>(setup, presenter, clock, reports, nullptr);
         reports.answer = total.get();
         total->GameStart(stage);
         auto& q = c().ActionController();
@@ -293,6 +302,97 @@ TEST_F(HeldBattle, ForcedAutoModesKeepAutoOn) {
 
 // The deck conditions look at every unit of the deck: Rarity counts the units whose row is below
 // Legend (a unit without a row counts for nothing), Character finds a unit anywhere in it.
+// The guide marker's unit: able to act (or its skill ready), not stunned, and, when bound,
+// able to hit from where it stands.
+TEST_F(HeldBattle, TheGuideUnitIsTheFirstThatCanStillDoSomething) {
+    static constexpr int32_t kStun = 7701, kBind = 7702;
+    Start(GameMode::StoryPvE, true, [](RulesTables& t) {
+        SkillAbStateData stun;
+        stun.ID = kStun;
+        stun.AddOption = BattleCommon::Skill::AddOption::Stun;
+        stun.Group = BattleCommon::Skill::AbStateGroup::STUN;
+        stun.Duration = 4;
+        t.abStates[kStun] = stun;
+        SkillAbStateData bind = stun;
+        bind.ID = kBind;
+        bind.AddOption = BattleCommon::Skill::AddOption::Binding;
+        t.abStates[kBind] = bind;
+    });
+    BattleInfo& direct = *c().BattleInfoDirect;
+    const auto mine = direct.GetUnits(c().MyTeamIndex());
+    ASSERT_GE(mine.size(), 2u);
+    UnitCommonInfo& first = *mine[0]->CurrentInfo;
+    const int32_t second = mine[1]->OriginID;
+    auto place = [&](int32_t abId) {
+        auto ab = std::make_shared<UnitAbStateInfo>(mine[0]->OriginID,
+                                                    total->DataBase().GetCommonSkillAbStateData(abId, 1, 1, {}),
+                                                    0, 0, c().MyTeamIndex(), direct.Data.get(), true);
+        first.AddAbState(ab);
+        return ab;
+    };
+    EXPECT_EQ(c().GetGuideOnCharacter(c().MyTeamIndex()), mine[0]->OriginID);
+    presenter.MissingUnits = {mine[0]->OriginID};
+    EXPECT_EQ(c().GetGuideOnCharacter(c().MyTeamIndex()), 0) << "the chosen unit has no model";
+    presenter.MissingUnits.clear();
+
+    const int32_t actions = first.ActionCount();
+    first.SetActionCount(0);
+    EXPECT_EQ(c().GetGuideOnCharacter(c().MyTeamIndex()), second) << "no action left";
+    first.UnitSkillActive = true;
+    EXPECT_EQ(c().GetGuideOnCharacter(c().MyTeamIndex()), mine[0]->OriginID) << "its unit skill is ready";
+    first.UnitSkillActive = false;
+    first.SetActionCount(actions);
+
+    auto stun = place(kStun);
+    EXPECT_EQ(c().GetGuideOnCharacter(c().MyTeamIndex()), second) << "stunned";
+    first.RemoveAbState(*stun);
+
+    auto bind = place(kBind);
+    const bool canHit = !direct.GetAttackBlock(*mine[0], direct.GetBlockInfo(first.Pos()), true).empty();
+    EXPECT_EQ(c().GetGuideOnCharacter(c().MyTeamIndex()), canHit ? mine[0]->OriginID : second) << "bound";
+    first.RemoveAbState(*bind);
+
+    for (BattleUnitInfo* unit : mine) unit->CurrentInfo->SetActionCount(0);
+    EXPECT_EQ(c().GetGuideOnCharacter(c().MyTeamIndex()), 0);
+}
+
+TEST_F(HeldBattle, TheDelayedAiStartWaitsThreeAndAHalfSecondsAndNeedsTheAi) {
+    Start();
+    total->LastSendMsg = nullptr;
+    c().AiFirstAttackStart();
+    clock.Advance(3.6);
+    EXPECT_EQ(total->LastSendMsg, nullptr) << "the player plays: the AI stays off";
+    c().isFullAuto = true;
+    c().AiFirstAttackStart();
+    clock.Advance(3.4);
+    EXPECT_EQ(total->LastSendMsg, nullptr);
+    clock.Advance(1.5);
+    EXPECT_NE(total->LastSendMsg, nullptr) << "the AI made its first move";
+    // A battle torn down meanwhile starts nothing.
+    c().AiFirstAttackStart();
+    total.reset();
+    clock.Advance(4);
+}
+
+// Each turn change to the player gives the units their touches back, and the end of a turn
+// change confirms an arena re-join that was pending.
+TEST_F(HeldBattle, TurnChangesFreeTheOwnUnitsAndConfirmARejoin) {
+    for (const bool rejoin : {false, true}) {
+        SCOPED_TRACE(rejoin);
+        CFunc::HandOver = {};
+        CFunc::HandOver.isArenaReJoin = rejoin;
+        Start();
+        ASSERT_TRUE(c().IsMyTurn());
+        presenter.Calls.clear();
+        c().SetTurnEnd();
+        clock.RunUntilIdle(120);
+        ASSERT_TRUE(c().IsMyTurn()) << "the enemy's turn has been played";
+        EXPECT_EQ(presenter.Count("hud AllUnitBoxAble true"), 1) << "only the change to the own turn";
+        EXPECT_EQ(CFunc::HandOver.isArenaReJoinSetting, rejoin);
+    }
+    CFunc::HandOver = {};
+}
+
 TEST_F(HeldBattle, DeckStarConditionsReadEveryUnitOfTheDeck) {
     const auto path = SourcePath(__FILE__).parent_path() / ".." / ".." / "state" / "fixtures" / "unit.json";
     std::ifstream in(path, std::ios::binary);

@@ -3,6 +3,7 @@
 
 #include "BattleClientFixture.h"
 #include "battle/client/BattleModeRules.h"
+#include "data/qoLocalization.h"
 #include "battle/client/BattleTimeCheck.h"
 #include "battle/client/GameRule.h"
 #include "net/SocketManager_BattleTurn.h"
@@ -176,6 +177,16 @@ TEST(BattleModeRules, RevisionsSymbolsAndAuto) {
 
 // The no-spell arena's closing event: the first open event of its type, ending less than five
 // whole minutes ahead; only in the two no-spell modes.
+TEST(BattleModeRules, SubOrderTextsAndMaskMaterials) {
+    using namespace BattleClient::BattleModeRules;
+    EXPECT_EQ(GetBattleSubOrderText(0), "");
+    EXPECT_EQ(GetBattleSubOrderText(3), qoLocalization::Get("Txt_GuildBattle_Strategy_03"));
+    // Without the material assets nothing is kept, and the next call tries again.
+    ResetMaterialsForTests();
+    EXPECT_EQ(GetCh_S_mat(), nullptr);
+    EXPECT_EQ(GetCh_S_Gray_mat(), nullptr);
+}
+
 TEST(BattleModeRules, ClosingNoSpellEventMinutes) {
     using base::DateTime;
     using base::TimeSpan;

@@ -6,6 +6,14 @@
 #include "battle/board/BossSkillSetComponent.h"
 #include "battle/hud/UIBattleOption.h"
 #include "battle/hud/UISkill_Info.h"
+#include "SkillTableRow.h"
+#include "battle/rules/BattleUnitInfo.h"
+#include "battle/rules/SkillModels.h"
+#include "data/SkillCommonData.h"
+#include "data/SkillDataBase.h"
+#include "data/qoLocalization.h"
+#include "engine/ui/UILabel.h"
+#include "state/SkillDescText.h"
 
 namespace board_test {
 namespace {
@@ -36,6 +44,21 @@ TEST_F(BoardBattleTest, TheBossPanelListsTheFirstEnemysSkillsAndItsEntriesShowTh
     EXPECT_EQ(panel->tooltipSkill, panel->BossSpells.front());
     entry->TooltipOff();
     EXPECT_FALSE(panel->obj_SkillInfo->activeSelf());
+    // The tooltip reads the skill's table row: its name and its description.
+    const BattleCommon::SkillCommonData* skill = panel->BossSpells.front()->Skill.get();
+    ASSERT_TRUE(skill && skill->skillData);
+    SkillDataBase::I().InitDataTable(SocketJSONObject::Create(
+        "{\"skill\": [" + SkillRow(skill->skillData->ID, 1, "Icon_Boss", "", "Dat_Boss_Name", "Dat_Boss_Desc") + "]}"));
+    panel->label_SkillTooltipDesc->set_text("stale");
+    entry->TooltipOn();
+    EXPECT_EQ(panel->label_SkillTooltipName->text(), qoLocalization::Get("Dat_Boss_Name"));
+    const auto row = CommonModel::SkillCommonData::Create(skill->skillID, skill->level, skill->grade, skill->engrave,
+                                                          qoDB::BattleMode::Turn);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(panel->label_SkillTooltipDesc->text(), SkillDescText::GetSkillDesc(*row));
+    EXPECT_NE(panel->label_SkillTooltipDesc->text(), "stale");
+    entry->TooltipOff();
+    SkillDataBase::ResetInstanceForTests();
     // A second fill replaces the entries rather than adding to them.
     bar->SetBossSkills();
     Frame();

@@ -1,6 +1,8 @@
 // The unit information pop-up, the selected-unit panel and the skill information widgets.
 #include <gtest/gtest.h>
 
+#include "SkillTableRow.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -124,17 +126,6 @@ TEST_F(HudTest, UnitInfoShowsTheSkillsTooltipRowsOnceThenTheCarriedStatesOnTheUn
     UIUnit_Info::SetActive(true, unit, true);
     EXPECT_EQ(info->tr_Tooltip_Left->transform()->childCount() + info->tr_Tooltip_Right->transform()->childCount(), 0);
     SkillDataBase::ResetInstanceForTests();
-}
-
-// A skill row of the client's table with its pictures' names.
-std::string SkillRow(int32_t id, int32_t selectType, const std::string& icon, const std::string& typeIcon) {
-    return "{\"id\": " + std::to_string(id) + ", \"nameId\": \"\", \"descId\": \"\", \"category\": 1, " +
-           "\"actionType\": 0, \"actionValue\": 0, \"selectType\": " + std::to_string(selectType) +
-           ", \"checkAddOption\": 0, \"skillAbStateGroupId\": 0, \"skillAp\": 0, \"iconName\": \"" + icon +
-           "\", \"typeIconName\": \"" + typeIcon + "\", \"aiSkillType\": 0, \"aiSkillTimingCon\": 0, " +
-           "\"aiSkillTimingConValue\": 0, \"upgradeId\": 0, \"symbolId\": 0, \"skillRangeId\": 0, \"rarity\": 1, " +
-           "\"descIdRT\": \"\", \"skillUseTimeRT\": 0, \"actionTypeRT\": 0, \"actionValueRT\": 0, " +
-           "\"skillAbStateGroupIdRT\": 0, \"engraveOn\": 0, \"combineOn\": 0}";
 }
 
 TEST_F(HudTest, SkillPicturesAreNamedByTheSkillTableAndTheFrameByTheTargetKind) {

@@ -154,7 +154,7 @@ void Command_Attack::StartAction() {
                 break;
         }
     }
-    p.Animate(attack->AttackID, clip);
+    p.AnimateToward(attack->AttackID, attack->DefenceID, clip);
     hasEffect_ = p.AttackEffect(name + suffix, attack->AttackID, attack->DefenceID);
     waited_ = 0;
     WaitHitPoint();

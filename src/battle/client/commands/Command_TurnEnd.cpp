@@ -9,6 +9,7 @@
 #include "battle/rules/BattleUserInfo.h"
 #include "battle/rules/GameLogic_Common.h"
 #include "battle/rules/SkillModels.h"
+#include "core/CFunc_HandOver.h"
 
 namespace BattleClient {
 
@@ -51,6 +52,8 @@ void Command_TurnEnd::StartAction() {
         IBattlePresenter& p = c.Presenter();
         c.ResetBattleUI();
         const bool myTurn = turn->FirstChange->CurrentTeamIndex == c.MyTeamIndex();
+        // Touches on the units come back with the own turn.
+        if (myTurn) p.Hud("AllUnitBoxAble", "true");
         BattleInfo& info = *c.BattleInfoClient;
         p.Hud("UIBattleTurn.SetTurnInfo", std::to_string(info.CurrentPhase()) + " " +
                                               std::to_string(info.GetPhaseMaxTurn(info.CurrentPhase())) +
@@ -81,6 +84,7 @@ void Command_TurnEnd::StartAction() {
                         StartChildActionAndWait(extra, true, [this, turn, previousHalf] {
                             Wait(Client().Total().Options.TurnEndLastWaitTime, [this, turn, previousHalf] {
                                 GameLogic_Client& c = Client();
+                                if (CFunc::HandOver.isArenaReJoin) CFunc::HandOver.isArenaReJoinSetting = true;
                                 c.ChangeBattleInfoClient(turn->FinalGameData.get());
                                 if (GuideHeld(c.Total())) c.Presenter().Hud("UIGuide.SetStop", "false");
                                 if (previousHalf < c.BattleInfoClient->Data->CurrentHalfTurn())
