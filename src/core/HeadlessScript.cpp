@@ -2784,7 +2784,7 @@ int64_t LookClockMicros() {
     return static_cast<int64_t>(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
 }
 
-// Adds the CPU time of the scope to a sum.
+// Adds the time of the scope to a sum.
 class LookTimer {
 public:
     explicit LookTimer(int64_t& sum) : sum_(sum), start_(LookClockMicros()) {}
@@ -2797,7 +2797,7 @@ private:
     int64_t start_;
 };
 
-// Takes the CPU time of the scope back out of a LookTimer's sum: what the game does in answer to
+// Takes the time of the scope back out of a LookTimer's sum: what the game does in answer to
 // a touch or a step is the game's, not the look's.
 class LookPause {
 public:

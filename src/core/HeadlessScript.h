@@ -112,7 +112,8 @@ public:
     int32_t steps() const;
     // The script's outcome line (empty without one); for a day, each road's result.
     std::string Outcome() const;
-    // CPU time of this thread spent in the script's looks so far (microseconds), and their count.
+    // Time spent in the script's looks so far (microseconds, on the monotonic clock: a look never
+    // blocks, so this is its CPU time unless the thread was preempted in it), and their count.
     int64_t lookCpuMicros() const { return lookCpuMicros_; }
     int64_t looks() const { return looks_; }
 
