@@ -3,6 +3,8 @@
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIButton.h"
+#include "data/ResourceLoader.h"
+#include "screens/lobby/LobbyBars.h"
 #include "screens/adventure/UIMode.h"
 #include "tutorial/TutorialFunc.h"
 #include "tutorial/UITutorial.h"
@@ -12,6 +14,19 @@ namespace Tutorial {
 namespace {
 
 UITutorial* ClickOverlay() { return UITutorial::GetActive() ? UITutorial::GetInst() : nullptr; }
+
+void UnlockShow(const engine::Ref<engine::GameObject>& go, bool on) {
+    if (engine::GameObject* g = go.get()) g->SetActive(on);
+}
+
+// The opening effect under `parent` at its origin; a missing effect only loses the sparkle.
+void UnlockEffect(engine::GameObject* parent) {
+    engine::GameObject* fx = ResourceLoader::LoadInst("direction", "Fx_UI_Tutorial_Open");
+    if (!fx) return;
+    if (parent) fx->transform()->SetParent(parent->transform(), false);
+    fx->transform()->set_localRotation(engine::Quaternion::identity());
+    fx->transform()->set_localPosition(engine::Vector3::zero());
+}
 
 }  // namespace
 
@@ -223,12 +238,50 @@ void MakeStoryButtonSequence::OnStopSequence() {
     TutorialSequence::OnStopSequence();
 }
 
+void UnlockToggleSequence::Read(const SocketJSONObject& f) { unlockInven = Fields::Bool(f, "unlockInven", true); }
+
+void UnlockToggleSequence::RunSequence() {
+    Action = TutorialAction::Unlock;
+    TutorialSequence::RunSequence();
+    if (!unlockInven) return;
+    UILeft* left = UILeft::GetInst();
+    if (!left || !left->lock_Inven) {
+        // Without the lobby's left menu there is nothing to present; holding the tutorial would
+        // leave the player behind the overlay.
+        Debug::LogWarning("[UnlockToggleSequence] the left menu's inventory lock is not open");
+        EndSequence();
+        return;
+    }
+    StartCoroutine(UnlockInven(left->lock_Inven));
+}
+
+engine::Routine UnlockToggleSequence::UnlockInven(engine::Ref<engine::GameObject> lock) {
+    UnlockShow(lock, true);
+    UnlockEffect(lock.get());
+    co_await engine::WaitForSeconds{kUnlockSeconds};
+    UnlockShow(lock, false);
+    EndSequence();
+}
+
+engine::Routine UnlockToggleSequence::UnlockEmblem(engine::Ref<engine::GameObject> lockEmblem,
+                                                   engine::Ref<engine::GameObject> effectParent,
+                                                   engine::Ref<engine::GameObject> unlockedEmblem) {
+    UnlockShow(unlockedEmblem, false);
+    UnlockShow(lockEmblem, true);
+    UnlockEffect(effectParent.get());
+    co_await engine::WaitForSeconds{kUnlockSeconds};
+    UnlockShow(lockEmblem, false);
+    UnlockShow(unlockedEmblem, true);
+    EndSequence();
+}
+
 TutorialSequence* AddClickStepOfKind(engine::GameObject& go, std::string_view kind) {
     if (kind == "ActiveButtonClickSequence") return go.AddComponent<ActiveButtonClickSequence>();
     if (kind == "MakeStoryButtonSequence") return go.AddComponent<MakeStoryButtonSequence>();
     if (kind == "ClickAnywhereSequence") return go.AddComponent<ClickAnywhereSequence>();
     if (kind == "ClickAnywhere2Sequence") return go.AddComponent<ClickAnywhere2Sequence>();
     if (kind == "LobbyButtonClickSequence") return go.AddComponent<LobbyButtonClickSequence>();
+    if (kind == "UnlockToggleSequence") return go.AddComponent<UnlockToggleSequence>();
     return nullptr;
 }
 

@@ -103,6 +103,22 @@ private:
     void Restore();
 };
 
+// The left menu's inventory unlock: the lock shows with the opening effect and goes after a
+// moment, then the step ends. With unlockInven clear the step plays nothing and waits.
+class UnlockToggleSequence : public TutorialSequence {
+public:
+    static constexpr float kUnlockSeconds = 1.5f;
+    bool unlockInven = true;
+
+    std::string_view Kind() const override { return "UnlockToggleSequence"; }
+    void Read(const SocketJSONObject& fields) override;
+    void RunSequence() override;
+    engine::Routine UnlockInven(engine::Ref<engine::GameObject> lock);
+    // The emblem form: the lock emblem replaces the unlocked one for the effect, then gives way.
+    engine::Routine UnlockEmblem(engine::Ref<engine::GameObject> lockEmblem, engine::Ref<engine::GameObject> effectParent,
+                                 engine::Ref<engine::GameObject> unlockedEmblem);
+};
+
 TutorialSequence* AddClickStepOfKind(engine::GameObject& go, std::string_view kind);
 
 }  // namespace Tutorial

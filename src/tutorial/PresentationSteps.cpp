@@ -22,6 +22,7 @@
 #include "net/SocketManager.h"
 #include "screens/lobby/UINicknameChangePopup.h"
 #include "screens/lobby/UIUserInfoPopup.h"
+#include "screens/missions/UI7Days_RewardPopup.h"
 #include "screens/missions/UIContractAttendance.h"
 #include "state/RPro.h"
 #include "state/User.h"
@@ -360,6 +361,21 @@ void PopupOnSeqeuce::RunSequence() {
     EndSequence();
 }
 
+void PopupOffSeqeuce::Read(const SocketJSONObject& f) {
+    offPopup = static_cast<OffPopup>(Fields::Int(f, "offPopup", 0));
+}
+
+void PopupOffSeqeuce::RunSequence() {
+    TutorialSequence::RunSequence();
+    if (offPopup == OffPopup::GuideQuest) {
+        // Closing it also ends the lobby step that opened it.
+        if (UI7Days_RewardPopup::GetActive()) UI7Days_RewardPopup::SetActive(false);
+    } else {
+        Debug::LogError("[PopupOffSeqeuce] unknown popup " + std::to_string(static_cast<int32_t>(offPopup)));
+    }
+    EndSequence();
+}
+
 void UIGuideOnSequence::Read(const SocketJSONObject& f) {
     isStop = Fields::Bool(f, "isStop", false);
 }
@@ -531,6 +547,7 @@ TutorialSequence* AddPresentationStepOfKind(engine::GameObject& go, std::string_
     if (kind == "ShowGetSymbolSequence") return go.AddComponent<ShowGetSymbolSequence>();
     if (kind == "UICutSceneActiveSequence") return go.AddComponent<UICutSceneActiveSequence>();
     if (kind == "PopupOnSeqeuce") return go.AddComponent<PopupOnSeqeuce>();
+    if (kind == "PopupOffSeqeuce") return go.AddComponent<PopupOffSeqeuce>();
     if (kind == "UIGuideOnSequence") return go.AddComponent<UIGuideOnSequence>();
     if (kind == "DirectNickNamePopupSequence") return go.AddComponent<DirectNickNamePopupSequence>();
     if (kind == "UITutorialChangeLayer") return go.AddComponent<UITutorialChangeLayer>();

@@ -151,6 +151,16 @@ public:
     void RunSequence() override;
 };
 
+// Closes a lobby popup that a tutorial opened over the lobby (the seven-day guide) and ends.
+class PopupOffSeqeuce : public TutorialSequence {
+public:
+    enum class OffPopup : int32_t { GuideQuest = 0 };
+    OffPopup offPopup = OffPopup::GuideQuest;
+    std::string_view Kind() const override { return "PopupOffSeqeuce"; }
+    void Read(const SocketJSONObject& fields) override;
+    void RunSequence() override;
+};
+
 // Stops or resumes the battle's idle guide marker.
 class UIGuideOnSequence : public TutorialSequence {
 public:

@@ -15,6 +15,7 @@
 #include "tutorial/TutorialController.h"
 #include "tutorial/UITutorial.h"
 #include "ui/framework/SceneUI.h"
+#include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UILayout.h"
 
@@ -124,6 +125,49 @@ void BuildInfoPopup(GameObject& root) {
     Build::At(Build::Button(root, "obj_BtnExit", "X", p, &UITutorialPopup::OnClickExit, 50, 50, 4), {420, 270, 0});
 }
 
+void BuildInfoRow(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    auto* row = root.AddComponent<UIListItemTutorialInfo>();
+    row->lbl_Title = engine::Ref<UILabel>(Build::Label(root, "lbl_Title", "", 24, 380));
+    row->lbl_Detail = engine::Ref<UILabel>(Build::At(Build::Label(root, "lbl_Detail", "", 20, 380), {0, -28, 0}));
+    row->lbl_Title->set_depth(3);
+    row->lbl_Detail->set_depth(3);
+}
+
+void BuildInGameInfo(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, kPopupDepth - 50);
+    auto* p = root.AddComponent<UITutorialInfo>();
+    Build::Sprite(root, "BG", "tutorial_info_bg", 760, 260, 1);
+    p->CharPosition = engine::Ref<GameObject>(Build::At(Build::Child(root, "CharPosition")->transform(), {-300, 0, 0})->gameObject());
+    p->lbl_Title = engine::Ref<UILabel>(Build::At(Build::Label(root, "lbl_Title", "", 28, 520), {60, 100, 0}));
+    p->lbl_Page = engine::Ref<UILabel>(Build::At(Build::Label(root, "lbl_Page", "", 20, 120), {320, 100, 0}));
+    GameObject* scroll = Build::At(Build::Child(root, "scrollView_TutorialInfo")->transform(), {60, 0, 0})->gameObject();
+    p->lbl_InfoDetail = engine::Ref<UILabel>(Build::Label(scroll, "lbl_InfoDetail", "", 22, 520));
+    p->scrollView_TutorialInfo = engine::Ref<GameObject>(scroll);
+    p->progressBar_TutorialInfo =
+        engine::Ref<GameObject>(Build::At(Build::Sprite(root, "progressBar_TutorialInfo", "tutorial_progress", 520, 8, 2), {60, -90, 0})->gameObject());
+    for (UILabel* l : {p->lbl_Title.get(), p->lbl_Page.get(), p->lbl_InfoDetail.get()}) l->set_depth(3);
+    p->btn_Next = engine::Ref<engine::ui::UIButton>(
+        Build::At(Build::Button(root, "btn_Next", ">", p, &UITutorialInfo::OnClickNextPage, 60, 60, 4), {330, -100, 0}));
+}
+
+// An instance of a "ui" template under parent at its origin, named name; null (logged) when the
+// template is missing.
+GameObject* MakeTutoUI(std::string_view templateName, std::string_view name, engine::Transform* parent) {
+    const std::string resolved = UIFrameworkHooks::ResolveTemplate("ui", templateName);
+    if (resolved.empty()) {
+        Debug::LogError("[Tutorial] template not found: ui/" + std::string(templateName));
+        return nullptr;
+    }
+    GameObject* go = UIPopupBase_::InstantiateNamed(resolved, name);
+    if (!go) return nullptr;
+    if (parent) go->transform()->SetParent(parent, false);
+    go->transform()->set_localPosition(Vector3::zero());
+    go->transform()->set_localScale(Vector3::one());
+    return go;
+}
+
 void BuildSimplePopup(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, kPopupDepth);
@@ -161,6 +205,8 @@ TOV_UI_POPUP_TEMPLATE(UISkipNoticePopup, BuildSkipNotice);
 TOV_UI_POPUP_TEMPLATE(UITutorial_Base, BuildPageBook);
 TOV_UI_POPUP_TEMPLATE(UITutorialPopup, BuildInfoPopup);
 TOV_UI_POPUP_TEMPLATE(UITutoSimple_Popup, BuildSimplePopup);
+TOV_UI_BUILTIN_TEMPLATE(UIListItemTutorialInfo, "ui/" + std::string(UIListItemTutorialInfo::kTemplate), BuildInfoRow);
+TOV_UI_BUILTIN_TEMPLATE(UITutorialInfo, "ui/" + std::string(UITutorialInfo::kTemplate), BuildInGameInfo);
 
 // ---- the skip notice ---------------------------------------------------------------------------
 
@@ -354,15 +400,35 @@ void UITutorialPopup::SetInfo(int32_t index) {
         return;
     }
     for (auto& row : currentInfos)
-        if (GameObject* r = row.get()) engine::Object::Destroy(r);
+        if (UIListItemTutorialInfo* r = row.get()) engine::Object::Destroy(r->gameObject());
     currentInfos.clear();
+    engine::Transform* table = table_TutorialInfo ? table_TutorialInfo->transform() : nullptr;
     for (std::size_t i = 0; i < page.title.size(); ++i) {
-        GameObject* row = Build::Child(table_TutorialInfo.get(), "ListItem_Tutorial_Info");
-        UILayout::Place(row, {0.0f, -70.0f * static_cast<float>(i), 0.0f});
-        Build::Label(row, "lbl_Title", qoLocalization::Get(page.title[i]), 24, 380)->set_depth(3);
-        Build::At(Build::Label(row, "lbl_Detail", qoLocalization::Get(page.detail[i]), 20, 380), {0, -28, 0})->set_depth(3);
+        GameObject* go = MakeTutoUI(UIListItemTutorialInfo::kTemplate, UIListItemTutorialInfo::kTemplate, table);
+        auto* row = go ? go->GetComponent<UIListItemTutorialInfo>() : nullptr;
+        if (!row) break;
+        UILayout::Place(go, {0.0f, -70.0f * static_cast<float>(i), 0.0f});
+        row->Set(qoLocalization::Get(page.title[i]), qoLocalization::Get(page.detail[i]));
         currentInfos.emplace_back(row);
     }
+}
+
+void UIListItemTutorialInfo::Set(const std::string& title, const std::string& detail) {
+    if (UILabel* l = lbl_Title.get()) l->set_text(title);
+    if (UILabel* l = lbl_Detail.get()) l->set_text(detail);
+}
+
+// ---- the in-game info panel --------------------------------------------------------------------
+
+UITutorialInfo* UITutorialInfo::Make(engine::Transform* parent, engine::MonoBehaviour* receiver) {
+    GameObject* go = MakeTutoUI(kTemplate, "UITutorialInfo", parent);
+    auto* info = go ? go->GetComponent<UITutorialInfo>() : nullptr;
+    if (info) info->EventReceiver = engine::Ref<engine::MonoBehaviour>(receiver);
+    return info;
+}
+
+void UITutorialInfo::OnClickNextPage() {
+    if (auto* r = dynamic_cast<EventDelegate*>(EventReceiver.get())) r->OnClickNext();
 }
 
 void UITutorialPopup::OnClickExit() {

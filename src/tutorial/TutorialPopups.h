@@ -13,6 +13,7 @@
 #include "ui/framework/UIPopupBase.h"
 
 namespace engine::ui {
+class UIButton;
 class UILabel;
 }
 
@@ -73,6 +74,15 @@ struct TutorialPopupInfo {
     std::string textureName;
 };
 
+// One title-and-text row of the info popup (template "ui/ListItem_Tutorial_Info").
+class UIListItemTutorialInfo : public engine::MonoBehaviour {
+public:
+    static constexpr std::string_view kTemplate = "ListItem_Tutorial_Info";
+    engine::Ref<engine::ui::UILabel> lbl_Title, lbl_Detail;
+    // Finished texts, not keys.
+    void Set(const std::string& title, const std::string& detail);
+};
+
 class UITutorialPopup : public UIPopupBase<UITutorialPopup> {
 public:
     static constexpr UIPopupAttribute Attribute{"ui", "UITutorialInfo_PopUp"};
@@ -80,7 +90,7 @@ public:
     engine::Ref<engine::ui::UILabel> lbl_Title;
     engine::Ref<engine::GameObject> table_TutorialInfo, texture_Tuto, obj_L, obj_R, obj_BtnConfirm;
     std::vector<engine::Ref<engine::GameObject>> obj_EventNumType;
-    std::vector<engine::Ref<engine::GameObject>> currentInfos;
+    std::vector<engine::Ref<UIListItemTutorialInfo>> currentInfos;
     std::vector<TutorialPopupInfo> infos;
     int32_t currentIndex = 0;
 
@@ -89,6 +99,34 @@ public:
     void OnClickR() { SetInfo(currentIndex + 1); }
     void OnClickL() { SetInfo(currentIndex - 1); }
     void OnClickExit();
+};
+
+// The in-game info panel (template "ui/UITutorialInfo_InGame"): its next button tells the
+// receiver that made it. Nothing in the game opens it yet.
+class UITutorialInfo : public engine::MonoBehaviour {
+public:
+    static constexpr std::string_view kTemplate = "UITutorialInfo_InGame";
+    class EventDelegate {
+    public:
+        virtual ~EventDelegate() = default;
+        virtual void OnClickNext() = 0;
+    };
+
+    // The receiver is a component that implements EventDelegate; it is held weakly, so a receiver
+    // destroyed before the press is not called.
+    engine::Ref<engine::MonoBehaviour> EventReceiver;
+    engine::Ref<engine::ui::UILabel> lbl_Title, lbl_Page, lbl_InfoDetail;
+    engine::Ref<engine::ui::UIButton> btn_Next;
+    engine::Ref<engine::GameObject> CharPosition, scrollView_TutorialInfo, progressBar_TutorialInfo;
+
+    static UITutorialInfo* Make(engine::Transform* parent, engine::MonoBehaviour* receiver);
+    void OnClickNextPage();
+};
+
+// A link from a tutorial layout to one of its buttons; it has no behaviour of its own.
+class UITutorialLink : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::ui::UIButton> Linkbtn;
 };
 
 class UITutoSimple_Popup : public UIPopupBase<UITutoSimple_Popup> {

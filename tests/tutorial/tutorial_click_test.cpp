@@ -8,6 +8,7 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIWidget.h"
+#include "screens/lobby/LobbyBars.h"
 #include "tutorial/ClickSteps.h"
 
 namespace tutorial_click_test {
@@ -116,6 +117,40 @@ TEST_F(TutorialClickTest, ARewiredButtonRunsItsOwnActionOnceAndComesBackAfterASt
         real->OnClick();
         EXPECT_EQ(pressed_, 1) << "the button has its own list back";
     }
+}
+
+// The inventory unlock shows the left menu's lock for 1.5 s, then hides it and goes on; with
+// unlockInven clear the step plays nothing and holds the tutorial.
+TEST_F(TutorialClickTest, TheInventoryUnlockShowsTheLockForAMomentThenGoesOn) {
+    AddTemplates({{"Tuto_Unlock", R"({"TutorialType": 10, "steps": [
+      {"kind": "UnlockToggleSequence", "name": "Unlock"},
+      {"kind": "ActionWaitSequence", "name": "Hold", "waitAction": 10}]})"},
+                  {"Tuto_NoUnlock", R"({"TutorialType": 10, "steps": [
+      {"kind": "UnlockToggleSequence", "name": "Unlock", "unlockInven": false},
+      {"kind": "ActionWaitSequence", "name": "Hold", "waitAction": 10}]})"}});
+    engine::GameObject* menu = engine::GameObject::Create("UILeft");
+    engine::GameObject* lock = engine::GameObject::Create("Btn_Lock_Inven", menu->transform());
+    lock->SetActive(false);
+    auto* left = menu->AddComponent<UILeft>();
+    left->lock_Inven = engine::Ref<engine::GameObject>(lock);
+    ASSERT_EQ(UILeft::GetInst(), left);
+
+    ASSERT_TRUE(C().TutorialStart("Tuto_Unlock"));
+    EXPECT_EQ(Current(), "Unlock");
+    EXPECT_TRUE(lock->activeSelf()) << "the lock is shown for the presentation";
+    RunFrames(60, 1.0 / 60);  // one second
+    EXPECT_EQ(Current(), "Unlock");
+    RunFrames(40, 1.0 / 60);
+    EXPECT_EQ(Current(), "Hold");
+    EXPECT_FALSE(lock->activeSelf());
+    C().TutorialEnd(true);
+
+    ASSERT_TRUE(C().TutorialStart("Tuto_NoUnlock"));
+    RunFrames(10, 0.5);
+    EXPECT_EQ(Current(), "Unlock") << "nothing is played and the step waits";
+    EXPECT_FALSE(lock->activeSelf());
+    C().TutorialEnd(true);
+    engine::Object::DestroyImmediate(menu);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "screens/shop/summon/UIGacha.h"
 #include "screens/units/UIChInfoShowPopup.h"
 #include "tutorial/GuidePopups.h"
+#include "tutorial/TutorialPopups.h"
 #include "tutorial/TutorialController.h"
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/UIFrameworkHooks.h"
@@ -156,6 +157,59 @@ TEST_F(TutorialGuidePopupsTest, TheBackKeyClosesTheGuidesAndTheSummonScreensDeta
     Frame();
     EscapeSender::neighbours() = keptKeys;
     UIFrameworkHooks::Get().isTutorial = keptQuestion;
+}
+
+// The info popup's rows are row components made from their template; a page whose title and
+// detail lists differ keeps the rows shown and says why.
+TEST_F(TutorialGuidePopupsTest, TheInfoPopupsRowsComeFromTheirTemplateAndABadPageKeepsTheOldOnes) {
+    using Tutorial::UIListItemTutorialInfo;
+    Tutorial::UITutorialPopup* popup = Tutorial::UITutorialPopup::Inst();
+    ASSERT_TRUE(popup);
+    popup->OnTutorialPopup({{{"Row_A", "Row_B"}, {"Detail_A", "Detail_B"}, ""}, {{"Row_C"}, {}, ""}}, "Title_Info");
+    ASSERT_EQ(popup->currentInfos.size(), 2u);
+    const auto rowTexts = [&] {
+        std::vector<std::string> out;
+        for (const auto& r : popup->currentInfos)
+            if (UIListItemTutorialInfo* row = r.get()) out.push_back(Text(row->lbl_Title) + "/" + Text(row->lbl_Detail));
+        return out;
+    };
+    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"Row_A/Detail_A", "Row_B/Detail_B"}));
+    EXPECT_EQ(popup->currentInfos[0]->gameObject()->transform()->parent(), popup->table_TutorialInfo->transform());
+
+    popup->OnClickR();
+    EXPECT_EQ(popup->currentIndex, 1);
+    EXPECT_TRUE(Logged(engine::LogType::Error, "[SetInfo] title.Length != detail.Length"));
+    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"Row_A/Detail_A", "Row_B/Detail_B"}));
+    Tutorial::UITutorialPopup::SetActive(false);
+}
+
+class NextCounter : public engine::MonoBehaviour, public Tutorial::UITutorialInfo::EventDelegate {
+public:
+    void OnClickNext() override { ++count; }
+    int count = 0;
+};
+
+// The in-game info panel's next button reaches the component that made it, and nothing once that
+// component is gone.
+TEST_F(TutorialGuidePopupsTest, TheInGameInfoPanelTellsItsLiveReceiver) {
+    engine::GameObject* owner = engine::GameObject::Create("Owner");
+    auto* receiver = owner->AddComponent<NextCounter>();
+    Tutorial::UITutorialInfo* info = Tutorial::UITutorialInfo::Make(owner->transform(), receiver);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->gameObject()->name(), "UITutorialInfo");
+    EXPECT_EQ(info->transform()->parent(), owner->transform());
+    ASSERT_TRUE(info->btn_Next && info->lbl_Title && info->lbl_Page && info->lbl_InfoDetail && info->CharPosition &&
+                info->scrollView_TutorialInfo && info->progressBar_TutorialInfo);
+    info->btn_Next->OnClick();
+    EXPECT_EQ(receiver->count, 1);
+
+    engine::GameObject* other = engine::GameObject::Create("Other");
+    Tutorial::UITutorialInfo* orphan = Tutorial::UITutorialInfo::Make(other->transform(), receiver);
+    ASSERT_TRUE(orphan);
+    engine::Object::DestroyImmediate(owner);
+    orphan->OnClickNextPage();  // the receiver is gone: nothing to call
+    EXPECT_FALSE(orphan->EventReceiver);
+    engine::Object::DestroyImmediate(other);
 }
 
 }  // namespace

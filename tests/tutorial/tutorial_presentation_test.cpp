@@ -12,6 +12,7 @@
 #include "engine/ui/UILabel.h"
 #include "story/UICutScene.h"
 #include "tutorial/PresentationSteps.h"
+#include "screens/missions/UI7Days_RewardPopup.h"
 #include "screens/spells/UIDirection_Spell.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/framework/UICommonPopup.h"
@@ -113,6 +114,27 @@ TEST_F(TutorialPresentationTest, TheReviewQuestionReportsItsCloseEitherWay) {
             RunFrames(2);
         }
         EXPECT_EQ(Current(), "Hold");
+        C().TutorialEnd(true);
+    }
+}
+
+// The popup-off step closes the seven-day guide when it is open and ends at once either way.
+TEST_F(TutorialPresentationTest, ThePopupOffStepClosesTheGuideAndEndsAtOnce) {
+    AddTemplates({{"Tuto_GuideOff", R"({"TutorialType": 10, "steps": [
+      {"kind": "PopupOffSeqeuce", "name": "Off", "offPopup": 0},
+      {"kind": "ActionWaitSequence", "name": "Hold", "waitAction": 10}]})"}});
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open ? "guide open" : "no guide");
+        if (open) {
+            UI7Days_RewardPopup::Open();
+            Frame();
+            ASSERT_TRUE(UI7Days_RewardPopup::GetActive());
+        }
+        ASSERT_TRUE(C().TutorialStart("Tuto_GuideOff"));
+        EXPECT_EQ(Current(), "Hold");
+        Frame();
+        EXPECT_FALSE(UI7Days_RewardPopup::GetActive());
+        EXPECT_FALSE(UI7Days_RewardPopup::IsInst()) << "the guide is destroyed, not hidden";
         C().TutorialEnd(true);
     }
 }
