@@ -537,9 +537,19 @@ void UISpellImprintingPopup::SetSkillInfo(const SkillData& row) {
     engine::Show(obj_spellImprintings, row.engraveOn);
     engine::Show(obj_spellNotEngrave, !row.engraveOn);
     engine::Show(obj_spellNotEngraveMessage, !row.engraveOn);
-    for (int j = 0; j < kImprintingBadges; ++j)
-        UnitIconWidgets::SetSkillImprinting(spellImprintingObjects[j].get(), spellImprintingTextures[j].get(), j + 1,
-                                            j >= _data->Engrave);
+    // A reached step shows its badge art; a step not reached is its slot dimmed, without loading
+    // art the client may not ship.
+    for (int j = 0; j < kImprintingBadges; ++j) {
+        engine::ui::UITexture* tex = spellImprintingTextures[j].get();
+        const bool reached = j < _data->Engrave;
+        if (reached) {
+            UnitIconWidgets::SetSkillImprinting(spellImprintingObjects[j].get(), tex, j + 1, false);
+        } else {
+            engine::Show(spellImprintingObjects[j], true);
+            if (tex) tex->mainTexture = nullptr;
+        }
+        if (tex) tex->set_color(reached ? engine::Color::white() : engine::Color::gray());
+    }
     engine::Show(btn_SpellLevelUp, row.engraveOn && level >= 1);
     engine::Show(btn_Imprinting, row.engraveOn && level >= 1);
     // The piece change is offered for an owned spell; its press checks the pieces.
