@@ -128,33 +128,50 @@ const std::vector<Source>& Sources() {
     return sources;
 }
 
-// The arguments of the call whose "(" is at open, split at the top-level ",".
-std::vector<std::string> Arguments(const std::string& code, size_t open) {
-    std::vector<std::string> out;
+// Walks the code from `from`, strings skipped: visit(i, c, depth) sees each character outside a
+// string with its bracket depth (a closing bracket already counted out) and ends the walk by
+// returning true; the position where it ended, or the end of the code.
+template <class Visit>
+size_t Walk(const std::string& code, size_t from, Visit visit) {
     int depth = 0;
     bool inString = false;
-    size_t from = open + 1;
-    for (size_t i = open + 1; i < code.size(); ++i) {
+    for (size_t i = from; i < code.size(); ++i) {
         const char c = code[i];
         if (inString) {
             if (c == '\\') ++i;
             else if (c == '"') inString = false;
             continue;
         }
-        if (c == '"') inString = true;
-        else if (c == '(' || c == '[' || c == '{') ++depth;
-        else if (c == ')' || c == ']' || c == '}') {
-            if (depth == 0) {
-                out.push_back(code.substr(from, i - from));
-                return out;
-            }
-            --depth;
-        } else if (c == ',' && depth == 0) {
+        if (c == '"') {
+            inString = true;
+            continue;
+        }
+        if (c == ')' || c == ']' || c == '}') --depth;
+        if (visit(i, c, depth)) return i;
+        if (c == '(' || c == '[' || c == '{') ++depth;
+    }
+    return code.size();
+}
+
+bool IsCloser(char c) {
+    return c == ')' || c == ']' || c == '}';
+}
+
+// The arguments of the call whose "(" is at open, split at the top-level ",".
+std::vector<std::string> Arguments(const std::string& code, size_t open) {
+    std::vector<std::string> out;
+    size_t from = open + 1;
+    const size_t close = Walk(code, open + 1, [&](size_t i, char c, int depth) {
+        if (depth < 0 && IsCloser(c)) return true;
+        if (c == ',' && depth == 0) {
             out.push_back(code.substr(from, i - from));
             from = i + 1;
         }
-    }
-    return {};
+        return false;
+    });
+    if (close >= code.size()) return {};
+    out.push_back(code.substr(from, close - from));
+    return out;
 }
 
 // The first argument of the call whose "(" is at open: the text up to the top-level "," or ")".
@@ -237,22 +254,8 @@ bool IsIdentifier(const std::string& text) {
 
 // The position after the bracket that closes the one at open (strings skipped).
 size_t Matching(const std::string& code, size_t open) {
-    int depth = 0;
-    bool inString = false;
-    for (size_t i = open; i < code.size(); ++i) {
-        const char c = code[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '(' || c == '[' || c == '{') {
-            ++depth;
-        } else if ((c == ')' || c == ']' || c == '}') && --depth == 0) {
-            return i + 1;
-        }
-    }
-    return code.size();
+    const size_t close = Walk(code, open, [](size_t, char c, int depth) { return depth == 0 && IsCloser(c); });
+    return close < code.size() ? close + 1 : code.size();
 }
 
 std::vector<Function> Functions(const std::string& code) {
@@ -377,28 +380,15 @@ NameValue Evaluate(const std::string& code, const std::vector<Function>& functio
     }
     // A concatenation: every piece a known text, at most one a parameter.
     std::vector<std::string> pieces;
-    {
-        int nest = 0;
-        bool inString = false;
-        size_t from = 0;
-        for (size_t i = 0; i < expr.size(); ++i) {
-            const char c = expr[i];
-            if (inString) {
-                if (c == '\\') ++i;
-                else if (c == '"') inString = false;
-            } else if (c == '"') {
-                inString = true;
-            } else if (c == '(' || c == '[' || c == '{') {
-                ++nest;
-            } else if (c == ')' || c == ']' || c == '}') {
-                --nest;
-            } else if (c == '+' && nest == 0) {
-                pieces.push_back(expr.substr(from, i - from));
-                from = i + 1;
-            }
+    size_t from = 0;
+    Walk(expr, 0, [&](size_t i, char c, int depth) {
+        if (c == '+' && depth == 0) {
+            pieces.push_back(expr.substr(from, i - from));
+            from = i + 1;
         }
-        pieces.push_back(expr.substr(from));
-    }
+        return false;
+    });
+    pieces.push_back(expr.substr(from));
     if (pieces.size() > 1) {
         NameValue out;
         out.names = {""};
