@@ -385,6 +385,8 @@ TEST_F(SpellViewsTest, TheCollectionNamesItsSymbolsLocksInOrderAndShowsTheNextEn
                  {999999999, 999999999, -1, 999999999});
     Mine(301)->Piece = 3;
     Mine(301)->Engrave = 0;
+    Mine(306)->Level = 0;
+    Mine(306)->Piece = 20;
     UISpellImprintingPopup::Open();
     Frame();
     UISpellImprintingPopup* p = UISpellImprintingPopup::GetInst();
@@ -404,6 +406,9 @@ TEST_F(SpellViewsTest, TheCollectionNamesItsSymbolsLocksInOrderAndShowsTheNextEn
     EXPECT_FALSE(p->symbolTabLocks[2]->activeSelf());
     EXPECT_FALSE(p->symbolTabLocks[3]->activeSelf());
     EXPECT_TRUE(p->symbolTabLocks[4]->activeSelf());
+    // A spell ready to be acquired badges its symbol's tab only.
+    EXPECT_TRUE(p->symbolTabReddots[0]->activeSelf());
+    EXPECT_FALSE(p->symbolTabReddots[1]->activeSelf());
 
     p->SelectedSkill(301);
     EXPECT_EQ(p->label_SpellSymbol->text(), UnitFormulas::GetSymbolText(1000001));
