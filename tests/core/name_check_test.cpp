@@ -5,7 +5,9 @@
 // The receivers are read from the registries the program fills at start (content calls and
 // screens, calls by name, the battle HUD's steps, the hook registry). The calls are read from the
 // sources under src/, by their call forms:
-//   content calls   BattleContentHooks::Screen("Screen.Method", ...), BattleContentHooks::IsOpen("Screen")
+//   content calls   BattleContentHooks::Screen("Screen.Method", ...), BattleContentHooks::IsOpen("Screen"),
+//                   also through the functions that pass a parameter on as the name (IfOpen,
+//                   Refresh, ...), read at their callers however deep the wrapping goes
 //   HUD steps       Hud("Step", ...) of the battle presenter
 //   calls by name   Invoke, InvokeRepeating, SendMessage, SendMessageUpwards, BroadcastMessage and
 //                   StartCoroutine with the method's name
@@ -126,27 +128,56 @@ const std::vector<Source>& Sources() {
     return sources;
 }
 
-// The first argument of the call whose "(" is at open: the text up to the top-level "," or ")".
-std::string FirstArgument(const std::string& code, size_t open) {
+// Walks the code from `from`, strings skipped: visit(i, c, depth) sees each character outside a
+// string with its bracket depth (a closing bracket already counted out) and ends the walk by
+// returning true; the position where it ended, or the end of the code.
+template <class Visit>
+size_t Walk(const std::string& code, size_t from, Visit visit) {
     int depth = 0;
     bool inString = false;
-    for (size_t i = open + 1; i < code.size(); ++i) {
+    for (size_t i = from; i < code.size(); ++i) {
         const char c = code[i];
         if (inString) {
             if (c == '\\') ++i;
             else if (c == '"') inString = false;
             continue;
         }
-        if (c == '"') inString = true;
-        else if (c == '(' || c == '[' || c == '{') ++depth;
-        else if (c == ')' || c == ']' || c == '}') {
-            if (depth == 0) return code.substr(open + 1, i - open - 1);
-            --depth;
-        } else if (c == ',' && depth == 0) {
-            return code.substr(open + 1, i - open - 1);
+        if (c == '"') {
+            inString = true;
+            continue;
         }
+        if (c == ')' || c == ']' || c == '}') --depth;
+        if (visit(i, c, depth)) return i;
+        if (c == '(' || c == '[' || c == '{') ++depth;
     }
-    return {};
+    return code.size();
+}
+
+bool IsCloser(char c) {
+    return c == ')' || c == ']' || c == '}';
+}
+
+// The arguments of the call whose "(" is at open, split at the top-level ",".
+std::vector<std::string> Arguments(const std::string& code, size_t open) {
+    std::vector<std::string> out;
+    size_t from = open + 1;
+    const size_t close = Walk(code, open + 1, [&](size_t i, char c, int depth) {
+        if (depth < 0 && IsCloser(c)) return true;
+        if (c == ',' && depth == 0) {
+            out.push_back(code.substr(from, i - from));
+            from = i + 1;
+        }
+        return false;
+    });
+    if (close >= code.size()) return {};
+    out.push_back(code.substr(from, close - from));
+    return out;
+}
+
+// The first argument of the call whose "(" is at open: the text up to the top-level "," or ")".
+std::string FirstArgument(const std::string& code, size_t open) {
+    const auto args = Arguments(code, open);
+    return args.empty() ? std::string() : args.front();
 }
 
 // The whole string literals of an argument that can be a name (not a piece like ".Close"), outside
@@ -202,8 +233,248 @@ Calls CallsOf(const std::vector<std::string>& callees, bool allowQualified = tru
     return calls;
 }
 
-const std::vector<std::string> kScreenCall = {"BattleContentHooks::Screen"};
-const std::vector<std::string> kOpenCall = {"BattleContentHooks::IsOpen"};
+// A function definition (a lambda has no name): the "{" and "}" of its body and its parameters' names.
+struct Function {
+    size_t open = 0;
+    size_t close = 0;
+    std::string name;
+    std::vector<std::string> params;
+};
+
+std::string Trim(const std::string& text) {
+    const size_t from = text.find_first_not_of(" \t\n\r");
+    if (from == std::string::npos) return {};
+    return text.substr(from, text.find_last_not_of(" \t\n\r") - from + 1);
+}
+
+bool IsIdentifier(const std::string& text) {
+    if (text.empty() || std::isdigit(static_cast<unsigned char>(text.front()))) return false;
+    return std::all_of(text.begin(), text.end(), [](char c) { return IsWordChar(c) || c == ':'; });
+}
+
+// The position after the bracket that closes the one at open (strings skipped).
+size_t Matching(const std::string& code, size_t open) {
+    const size_t close = Walk(code, open, [](size_t, char c, int depth) { return depth == 0 && IsCloser(c); });
+    return close < code.size() ? close + 1 : code.size();
+}
+
+std::vector<Function> Functions(const std::string& code) {
+    static const std::set<std::string> kQualifiers = {"const", "noexcept", "override", "mutable", "final"};
+    static const std::set<std::string> kStatements = {"if", "for", "while", "switch", "catch", "return"};
+    std::vector<Function> out;
+    for (size_t brace = code.find('{'); brace != std::string::npos; brace = code.find('{', brace + 1)) {
+        size_t j = brace;
+        auto skipSpace = [&] {
+            while (j > 0 && std::isspace(static_cast<unsigned char>(code[j - 1]))) --j;
+        };
+        skipSpace();
+        for (;;) {
+            size_t w = j;
+            while (w > 0 && IsWordChar(code[w - 1])) --w;
+            if (w == j || !kQualifiers.contains(code.substr(w, j - w))) break;
+            j = w;
+            skipSpace();
+        }
+        if (j == 0 || code[j - 1] != ')') continue;
+        int depth = 0;
+        size_t paren = j - 1;
+        for (size_t k = j; k-- > 0;) {
+            if (code[k] == ')') ++depth;
+            if (code[k] == '(' && --depth == 0) {
+                paren = k;
+                break;
+            }
+        }
+        j = paren;
+        skipSpace();
+        size_t w = j;
+        while (w > 0 && (IsWordChar(code[w - 1]) || code[w - 1] == ':')) --w;
+        std::string name = code.substr(w, j - w);
+        if (name.empty() ? (j == 0 || code[j - 1] != ']') : kStatements.contains(name)) continue;
+        if (const size_t colon = name.rfind(':'); colon != std::string::npos) name = name.substr(colon + 1);
+        Function f{brace, Matching(code, brace), name, {}};
+        for (std::string param : Arguments(code, paren)) {
+            if (const size_t eq = param.find('='); eq != std::string::npos) param = param.substr(0, eq);
+            param = Trim(param);
+            size_t from = param.size();
+            while (from > 0 && IsWordChar(param[from - 1])) --from;
+            f.params.push_back(param.substr(from));
+        }
+        out.push_back(std::move(f));
+    }
+    return out;
+}
+
+// The innermost function whose body holds at.
+const Function* Enclosing(const std::vector<Function>& functions, size_t at) {
+    const Function* best = nullptr;
+    for (const Function& f : functions)
+        if (f.open < at && at < f.close && (!best || f.open > best->open)) best = &f;
+    return best;
+}
+
+// What a name argument can be: whole names, or (param >= 0) prefix + the enclosing function's
+// parameter + suffix; neither when it is put together at run time.
+struct NameValue {
+    std::vector<std::string> names;
+    int param = -1;
+    std::string prefix;
+    std::string suffix;
+};
+
+NameValue Evaluate(const std::string& code, const std::vector<Function>& functions, size_t at, std::string expr,
+                   int depth = 0);
+
+// A name held by a variable: a parameter of the enclosing function, or the value it is declared
+// with in that function (or at file scope), a range loop over a list of literals included.
+NameValue Variable(const std::string& code, const std::vector<Function>& functions, size_t at,
+                   const std::string& name, int depth) {
+    const Function* inner = Enclosing(functions, at);
+    for (const Function* f = inner; f;) {
+        const auto it = std::find(f->params.begin(), f->params.end(), name);
+        if (it != f->params.end()) {
+            NameValue v;
+            if (!f->name.empty()) v.param = static_cast<int>(it - f->params.begin());
+            return v;
+        }
+        f = Enclosing(functions, f->open);
+    }
+    for (size_t d = code.rfind(name, at); d != std::string::npos && d > 0; d = code.rfind(name, d - 1)) {
+        const size_t end = d + name.size();
+        if (IsWordChar(code[d - 1]) || (end < code.size() && IsWordChar(code[end]))) continue;
+        size_t before = d;
+        while (before > 0 && code[before - 1] == ' ') --before;
+        if (before == d || before == 0) continue;
+        const char type = code[before - 1];
+        if (!IsWordChar(type) && type != '*' && type != '&') continue;
+        const Function* scope = Enclosing(functions, d);
+        if (scope && scope != inner) continue;
+        size_t i = end;
+        while (i < code.size() && code[i] == ' ') ++i;
+        if (i >= code.size()) break;
+        std::string init;
+        if (code[i] == '=' && code[i + 1] != '=') {
+            init = code.substr(i + 1, code.find(';', i) - i - 1);
+        } else if (code[i] == '(' || code[i] == '{') {
+            init = code.substr(i + 1, Matching(code, i) - i - 2);
+        } else if (code[i] == ':' && code[i + 1] != ':') {
+            const size_t list = code.find('{', i);
+            if (list == std::string::npos) continue;
+            init = code.substr(list, Matching(code, list) - list);
+        } else {
+            continue;
+        }
+        return Evaluate(code, functions, d, init, depth + 1);
+    }
+    return {};
+}
+
+NameValue Evaluate(const std::string& code, const std::vector<Function>& functions, size_t at, std::string expr,
+                   int depth) {
+    if (depth > 4) return {};
+    expr = Trim(expr);
+    for (const char* cast : {"std::string_view(", "std::string(", "std::string{"}) {
+        const std::string c(cast);
+        if (expr.compare(0, c.size(), c) == 0 && Matching(expr, c.size() - 1) == expr.size())
+            expr = Trim(expr.substr(c.size(), expr.size() - c.size() - 1));
+    }
+    // A concatenation: every piece a known text, at most one a parameter.
+    std::vector<std::string> pieces;
+    size_t from = 0;
+    Walk(expr, 0, [&](size_t i, char c, int depth) {
+        if (c == '+' && depth == 0) {
+            pieces.push_back(expr.substr(from, i - from));
+            from = i + 1;
+        }
+        return false;
+    });
+    pieces.push_back(expr.substr(from));
+    if (pieces.size() > 1) {
+        NameValue out;
+        out.names = {""};
+        for (const std::string& raw : pieces) {
+            const std::string piece = Trim(raw);
+            NameValue v;
+            if (piece.size() >= 2 && piece.front() == '"' && piece.back() == '"' &&
+                piece.find('"', 1) == piece.size() - 1)
+                v.names = {piece.substr(1, piece.size() - 2)};
+            else
+                v = Evaluate(code, functions, at, piece, depth + 1);
+            if (v.param >= 0) {
+                if (out.param >= 0 || out.names.size() != 1) return {};
+                out.param = v.param;
+                out.prefix = out.names.front() + v.prefix;
+                out.suffix = v.suffix;
+                out.names.clear();
+            } else if (v.names.empty()) {
+                return {};
+            } else if (out.param >= 0) {
+                if (v.names.size() != 1) return {};
+                out.suffix += v.names.front();
+            } else {
+                std::vector<std::string> product;
+                for (const std::string& a : out.names)
+                    for (const std::string& b : v.names) product.push_back(a + b);
+                out.names = std::move(product);
+            }
+        }
+        return out;
+    }
+    if (IsIdentifier(expr)) return Variable(code, functions, at, expr, depth);
+    NameValue v;
+    v.names = NameLiterals(expr);
+    return v;
+}
+
+// A callee whose argument arg is a name, read as prefix + argument + suffix; one defined in a
+// source file is called there only (file), one in a header everywhere.
+struct NameCallee {
+    std::string callee;
+    size_t arg = 0;
+    std::string prefix;
+    std::string suffix;
+    std::string file;
+};
+
+// The names given to a call, however it is wrapped: a function that passes one of its
+// parameters on as the name is read at its own callers, as deep as the wrapping goes.
+Calls NamesGivenTo(const std::vector<Source>& sources, const std::string& root) {
+    std::vector<NameCallee> callees = {{root, 0, "", "", ""}};
+    std::map<std::string, std::vector<Function>> functions;
+    for (const Source& s : sources) functions[s.path] = Functions(s.code);
+    Calls calls;
+    for (size_t w = 0; w < callees.size(); ++w) {
+        const NameCallee callee = callees[w];
+        for (const Source& s : sources) {
+            if (!callee.file.empty() && callee.file != s.path) continue;
+            const auto& fns = functions[s.path];
+            for (size_t open : CallOpenings(s.code, {callee.callee}, true)) {
+                const auto args = Arguments(s.code, open);
+                if (callee.arg >= args.size()) continue;
+                const NameValue v = Evaluate(s.code, fns, open, args[callee.arg]);
+                for (const std::string& name : v.names)
+                    if (!name.empty()) calls[callee.prefix + name + callee.suffix].insert(s.path);
+                if (v.param < 0) continue;
+                const Function* f = Enclosing(fns, open);
+                while (f && f->name.empty()) f = Enclosing(fns, f->open);
+                if (!f) continue;
+                const bool header = s.path.size() > 2 && s.path.compare(s.path.size() - 2, 2, ".h") == 0;
+                NameCallee wrapper{f->name, static_cast<size_t>(v.param), callee.prefix + v.prefix,
+                                   v.suffix + callee.suffix, header ? "" : s.path};
+                const bool known = std::any_of(callees.begin(), callees.end(), [&](const NameCallee& c) {
+                    return c.callee == wrapper.callee && c.arg == wrapper.arg && c.file == wrapper.file &&
+                           c.prefix == wrapper.prefix && c.suffix == wrapper.suffix;
+                });
+                if (!known) callees.push_back(std::move(wrapper));
+            }
+        }
+    }
+    return calls;
+}
+
+const std::string kScreenCallee = "BattleContentHooks::Screen";
+const std::string kOpenCallee = "BattleContentHooks::IsOpen";
+const std::vector<std::string> kScreenCall = {kScreenCallee};
 const std::vector<std::string> kHudCall = {"Hud"};
 const std::vector<std::string> kNamedCall = {"Invoke",           "InvokeRepeating", "SendMessage",
                                              "SendMessageUpwards", "BroadcastMessage", "StartCoroutine"};
@@ -222,9 +493,9 @@ struct Open {
 
 std::vector<Open> OpenContentCalls() {
     std::vector<Open> open;
-    for (const auto& [name, files] : CallsOf(kScreenCall))
+    for (const auto& [name, files] : NamesGivenTo(Sources(), kScreenCallee))
         if (!BattleContentHooks::HasCall(name)) open.push_back({name, *files.begin()});
-    for (const auto& [name, files] : CallsOf(kOpenCall))
+    for (const auto& [name, files] : NamesGivenTo(Sources(), kOpenCallee))
         if (!BattleContentHooks::HasScreen(name)) open.push_back({name, *files.begin()});
     return open;
 }
@@ -419,6 +690,41 @@ TEST(NameCheckTest, TheScanReadsCallsAndAssignmentsByTheirForms) {
         bool set;
     } cases[] = {{"set", true}, {"arrow", true}, {"cleared", false}, {"empty", false}, {"compared", false}};
     for (const auto& c : cases) EXPECT_EQ(Assigns(code, c.member), c.set) << c.member;
+}
+
+// A call is read by name however it is wrapped: a function passing its parameter on (with a
+// prefix put before it, through another wrapper, through a local or a loop over literals) is
+// read at its callers; a lambda's parameter and a name built from a run-time value are not.
+TEST(NameCheckTest, TheScanReadsNamesThroughTheirWrappers) {
+    const std::vector<Source> code = {
+        {"a.cpp", WithoutComments(R"code(
+        constexpr const char* kScreen = "UIEvent";
+        void IfOpen(std::string_view screen, std::string_view call, const JsonPtr& arg = nullptr) {
+            if (BattleContentHooks::IsOpen(screen)) BattleContentHooks::Screen(call, arg);
+        }
+        void EventScreen(std::string_view call) { BattleContentHooks::Screen(std::string(kScreen) + "." + std::string(call)); }
+        void Twice(int n, std::string_view what) { IfOpen("UIT", what); }
+        void Calls() {
+            IfOpen("UIA", "UIA.Refresh");
+            EventScreen("ReFresh");
+            Twice(1, open ? "UIT.On" : "UIT.Off");
+            for (const char* c : {"UIL.One", "UIL.Two"}) BattleContentHooks::Screen(c);
+            const std::string_view local = "UIV.Local";
+            BattleContentHooks::Screen(local);
+            Reply([&](const JsonPtr& data) { BattleContentHooks::Screen(data); });
+            BattleContentHooks::Screen(std::string(name) + ".Close");
+        }
+    )code")},
+        // A file-local wrapper of the same name elsewhere is not read here.
+        {"b.cpp", WithoutComments(R"code(void Other() { IfOpen("UIB", "UIB.NotACall"); })code")}};
+    auto names = [&](const std::string& root) {
+        std::vector<std::string> out;
+        for (const auto& [name, files] : NamesGivenTo(code, root)) out.push_back(name);
+        return out;
+    };
+    EXPECT_EQ(names(kScreenCallee), (std::vector<std::string>{"UIA.Refresh", "UIEvent.ReFresh", "UIL.One", "UIL.Two",
+                                                              "UIT.Off", "UIT.On", "UIV.Local"}));
+    EXPECT_EQ(names(kOpenCallee), (std::vector<std::string>{"UIA", "UIT"}));
 }
 
 // A stand-in is read by the screen it names wherever that stands in the call, else by the

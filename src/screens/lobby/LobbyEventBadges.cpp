@@ -280,6 +280,15 @@ TOV_CONTENT_CALL("UIHud_Lobby.SetSpecialTimeMissionEventCheck", [](const SocketJ
     if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetSpecialTimeMissionEventCheck();
 });
 
+// The arena event replies clear their season alerts, then the event button's badge follows;
+// the badge stands only while the event runs, which the event check also decides.
+TOV_CONTENT_CALL("UIHud_Lobby.SetNoSpellArenaEventReddot", [](const SocketJSONObject::Ptr&) {
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetNoSpellArenaEventCheck();
+});
+TOV_CONTENT_CALL("UIHud_Lobby.SetFairArenaEventReddot", [](const SocketJSONObject::Ptr&) {
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetFairArenaEventCheck();
+});
+
 // The battle end's collection credit refreshes the event button's badge.
 TOV_CONTENT_CALL("UIHud_Lobby.CollectEventReddot", [](const SocketJSONObject::Ptr&) {
     if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->CollectEventReddot();

@@ -7,6 +7,7 @@
 #include "core/CFunc.h"
 #include "core/enums/ItemEnums.h"
 #include "core/enums/UiEnums.h"
+#include "data/SkillCommonData.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
@@ -27,13 +28,19 @@
 #include "screens/spells/UICommonCharacterPopup.h"
 #include "screens/spells/UIListItem_SpellList.h"
 #include "state/ItemInfo.h"
+#include "state/NotifyManager.h"
+#include "state/SkillDescText.h"
 #include "state/RPro.h"
 #include "state/Skill.h"
 #include "state/StateLinks.h"
 #include "state/UnitFormulas.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "ui/widgets/SkillPanelWidgets.h"
 #include "ui/widgets/UIButtonMessage4.h"
+#include "ui/widgets/UnitIconWidgets.h"
+#include "base/EnumNames.h"
+#include "engine/ui/UIWidget.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -60,6 +67,13 @@ int64_t SpellMaterial() {
     const qoTables* t = RPro::LT();
     return t ? t->GetItemCount(EUtil::ItemType::UpgradeItem, kSpellMaterialItem) : 0;
 }
+// The locked looks of the four lockable symbols, in tab order.
+constexpr const char* kSymbolLockLooks[5] = {nullptr, "gHoly_Dis", "gDark_Dis", "gProtect_Dis", "gWlid_Dis"};
+constexpr const char* kSymbolLooks[5] = {"gDestory", "gHoly", "gDark", "gProtect", "gWlid"};
+constexpr EUtil::Rarity kRarities[] = {EUtil::Rarity::Normal, EUtil::Rarity::Rare,    EUtil::Rarity::Hero,
+                                       EUtil::Rarity::Legend, EUtil::Rarity::Monster, EUtil::Rarity::Event};
+constexpr int32_t kAcquirablePieces = 20;
+
 std::shared_ptr<qoDB::Skill> SpellRecord(int32_t id) {
     const qoTables* t = RPro::LT();
     auto record = t ? t->GetMySkill(id) : nullptr;
@@ -71,11 +85,21 @@ void BuildSpellCollection(GameObject& root) {
     Build::Collider(Build::Sprite(root, "BG", "popup_bg", 1280, 720, 0));
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UISpellImprintingPopup::OnClick_Exit, 50, 50, 3), {600, 320, 0});
     for (int i = 0; i < 5; ++i) {
-        auto* b = Build::At(Build::Button(root, "Toggle_Symbol_" + std::to_string(i), std::to_string(kFirstSymbol + i),
-                                          130, 50, 3),
-                            {-500.0f + 140.0f * static_cast<float>(i), 300, 0});
+        const engine::Vector3 at{-500.0f + 140.0f * static_cast<float>(i), 300, 0};
+        auto* b = Build::At(Build::Button(root, kSymbolLooks[i], "", 130, 50, 3), at);
         b->onClick.push_back({p, [p, i] { p->OnClick_Toggle(i); }});
         p->symbolTabs[i] = b->gameObject();
+        p->symbolTabLabels[i] = Build::Label(b->gameObject(), "label_Symbol", "", 18);
+        p->symbolTabReddots[i] =
+            Hidden(Build::At(Build::Sprite(b->gameObject(), "reddot", "Icon_Reddot", 20, 20, 5)->transform(), {55, 20, 0})
+                       ->gameObject());
+        if (!kSymbolLockLooks[i]) continue;
+        // The locked look stands over the tab; its press shows the symbol's content lock.
+        auto* lock = Build::At(Build::Button(root, kSymbolLockLooks[i], "", 130, 50, 4), at);
+        const EUtil::UserContents content = kSymbolLocks[i];
+        lock->onClick.push_back({p, [content] { ContentLocks::ShowContentsLock(content); }});
+        p->symbolTabLockLabels[i] = Build::Label(lock->gameObject(), "label_Symbol", "", 18);
+        p->symbolTabLocks[i] = Hidden(lock->gameObject());
     }
     p->label_SkillCount = Build::At(Build::Label(root, "label_SkillCount", "", 18), {-300, 250, 0});
     p->grid_SpellLeft = Build::At(Build::Child(root, "grid_SpellLeft")->transform(), {-350, 0, 0})->gameObject();
@@ -89,6 +113,35 @@ void BuildSpellCollection(GameObject& root) {
     p->spellTooltips.Build(*info, {200, 150, 0});
     p->label_SpellCurrentLevel = Build::At(Build::Label(info, "label_SpellCurrentLevel", "", 18), {0, 160, 0});
     p->label_SpellPiece = Build::At(Build::Label(info, "label_SpellPiece", "", 18), {0, 120, 0});
+    p->label_SpellCurrentLevelLimit = Build::At(Build::Label(info, "label_SpellCurrentLevelLimit", "", 18), {60, 160, 0});
+    p->label_SpellCurrentLevelMax =
+        Hidden(Build::At(Build::Label(info, "label_SpellCurrentLevelMax", "MAX", 18), {60, 160, 0})->gameObject());
+    p->tex_SpellType = Build::At(Build::Texture(info, "tex_SpellType", 40, 40), {-80, 90, 0});
+    p->label_SpellType = Build::At(Build::Label(info, "label_SpellType", "", 16), {-20, 90, 0});
+    p->tex_SpellSymbol = Build::At(Build::Texture(info, "tex_SpellSymbol", 40, 40), {80, 90, 0});
+    p->label_SpellSymbol = Build::At(Build::Label(info, "label_SpellSymbol", "", 16), {140, 90, 0});
+    p->label_TurnSkillDesc = Build::At(Build::Label(info, "label_TurnSkillDesc", "", 14), {60, 40, 0});
+    p->label_RealSkillDesc = Build::At(Build::Label(info, "label_RealSkillDesc", "", 14), {60, -20, 0});
+    for (EUtil::Rarity r : kRarities)
+        p->spr_Rarity.emplace_back(Hidden(
+            Build::At(Build::Sprite(info, "Rarity_" + base::EnumToString(r), "Frame_Rarity_" + base::EnumToString(r), 60, 20, 2)
+                          ->transform(),
+                      {-200, 150, 0})
+                ->gameObject()));
+    p->spr_SpellPieceIcons.emplace_back(
+        Build::At(Build::Sprite(info, "spr_SpellPieceIcon", "Icon_Card_Normal", 24, 24, 2), {-40, 120, 0}));
+    p->obj_spellImprintings = Build::At(Build::Child(info, "obj_spellImprintings")->transform(), {0, -40, 0})->gameObject();
+    for (int j = 0; j < UISpellImprintingPopup::kImprintingBadges; ++j) {
+        GameObject* badge = Build::At(Build::Child(p->obj_spellImprintings.get(), "obj_Imprinting_" + std::to_string(j + 1))
+                                          ->transform(),
+                                      {-100.0f + 50.0f * static_cast<float>(j), 0, 0})
+                                ->gameObject();
+        p->spellImprintingObjects[j] = badge;
+        p->spellImprintingTextures[j] = Build::Texture(badge, "tex_Imprinting", 40, 40);
+    }
+    p->obj_spellNotEngrave = Hidden(Build::At(Build::Child(info, "obj_spellNotEngrave")->transform(), {0, -40, 0})->gameObject());
+    p->obj_spellNotEngraveMessage = Hidden(
+        Build::At(Build::Label(info, "obj_spellNotEngraveMessage", "", 16), {0, -200, 0})->gameObject());
     p->btn_Get = Hidden(Build::At(Build::Button(info, "btn_Get", "Get", p, &UISpellImprintingPopup::OnClick_Get), {0, -100, 0})
                             ->gameObject());
     p->btn_Get_Dis = Hidden(Build::At(Build::Button(info, "btn_Get_Dis", "Get", 160, 60), {0, -100, 0})->gameObject());
@@ -320,6 +373,33 @@ void UISpellImprintingPopup::OpenEngrave(int32_t skillId) {
 
 void UISpellImprintingPopup::OnStartAfter() {
     IsFullScreenPopup = true;
+    // Both looks of each tab carry the symbol's name.
+    for (int i = 0; i < 5; ++i) {
+        const std::string name = UnitFormulas::GetSymbolText(kFirstSymbol + i);
+        engine::ui::SetText(symbolTabLabels[i], name);
+        engine::ui::SetText(symbolTabLockLabels[i], name);
+    }
+}
+
+void UISpellImprintingPopup::SetSymbolReddot(EUtil::SkillDeckType symbol) {
+    if (symbol == EUtil::SkillDeckType::None) {
+        for (int i = 0; i < 5; ++i) SetSymbolReddot(static_cast<EUtil::SkillDeckType>(kFirstSymbol + i));
+        return;
+    }
+    const int32_t index = static_cast<int32_t>(symbol) - kFirstSymbol;
+    if (index < 0 || index >= 5) return;
+    const qoTables* t = RPro::LT();
+    const NotifyManager* notify = NotifyManager::Existing();
+    bool dot = false;
+    for (const SkillData& r : SkillDataBase::I().GetSkillDatas(symbol)) {
+        const auto record = t ? t->GetMySkill(r.ID) : nullptr;
+        if ((notify && notify->IsDeleteConditionNoti(Notify::NotiDeleteCondition::Manage_TouchNewSkill, r.ID)) ||
+            (record && record->Level == 0 && record->Piece >= kAcquirablePieces)) {
+            dot = true;
+            break;
+        }
+    }
+    engine::Show(symbolTabReddots[index], dot);
 }
 
 std::vector<SkillData> UISpellImprintingPopup::SpellSort(const std::vector<SkillData>& rows) {
@@ -362,9 +442,10 @@ void UISpellImprintingPopup::Initialize_Spell() {
             lastOpen = i;
             break;
         }
-    for (int i = 0; i < 5; ++i)
-        if (GameObject* tab = symbolTabs[i].get())
-            tab->set_name(i <= lastOpen ? "Toggle_Symbol_" + std::to_string(i) : "Toggle_Symbol_" + std::to_string(i) + "_Dis");
+    // Holy alone follows its own lock when none after it is open.
+    if (lastOpen == 0 && ContentLocks::IsContentOpen(kSymbolLocks[1])) lastOpen = 1;
+    for (int i = 1; i < 5; ++i) engine::Show(symbolTabLocks[i], i > lastOpen);
+    SetSymbolReddot(EUtil::SkillDeckType::None);
     SetSpellUI();
     SetCurrency();
 }
@@ -376,7 +457,7 @@ void UISpellImprintingPopup::SetSpellUI() {
     int32_t held = 0;
     for (const auto& r : leftSkillList)
         if (t && t->GetMySkill(r.ID)) ++held;
-    engine::ui::SetText(label_SkillCount, std::to_string(static_cast<int32_t>(curSkillDeckType)) + " (" +
+    engine::ui::SetText(label_SkillCount, UnitFormulas::GetSymbolText(static_cast<int32_t>(curSkillDeckType)) + " (" +
                                               std::to_string(held) + "/" + std::to_string(leftSkillList.size()) + ")");
     if (GameObject* grid = grid_SpellLeft.get()) {
         engine::Transform* tr = grid->transform();
@@ -416,10 +497,59 @@ void UISpellImprintingPopup::SetSkillInfo(const SkillData& row) {
     _data = SpellRecord(row.ID);
     const int32_t level = _data->Level;
     SkillInfoSkillLevelupCom* pane = Com_SpellSkillInfoLevelupCom.get();
+    if (NotifyManager* notify = NotifyManager::Existing())
+        notify->OnDeleteNotiEvent(Notify::NotiDeleteCondition::Manage_TouchNewSkill, row.ID);
+    SetSymbolReddot(static_cast<EUtil::SkillDeckType>(row.UseUnitID));
     if (level < 1 && pane && pane->gameObject()->activeSelf()) pane->OnClick_Exit();
+    // Type, symbol, name.
+    if (engine::ui::UITexture* tex = tex_SpellType.get()) tex->mainTexture = SkillPanelWidgets::GetTextureSkillType(row, true);
+    std::string typeKey = row.TypeIconName;
+    if (const size_t at = typeKey.find("Icon_"); at != std::string::npos) typeKey.replace(at, 5, "Dat_Spell_");
+    engine::ui::SetText(label_SpellType, qoLocalization::Get(typeKey));
+    if (engine::ui::UITexture* tex = tex_SpellSymbol.get())
+        tex->mainTexture = SkillPanelWidgets::GetSymbolIconTexture(row.UseUnitID, false);
+    engine::ui::SetText(label_SpellSymbol, UnitFormulas::GetSymbolText(row.UseUnitID));
     engine::ui::SetText(label_SpellName, qoLocalization::Get(row.NameID));
+    Debug::Log("Spell " + std::to_string(row.ID) + " " + qoLocalization::Get(row.NameID), DLogType::Log);
+    // Both descriptions at the record's level.
+    std::string turn, real;
+    if (auto d = CommonModel::SkillCommonData::Create(row.ID, level, _data->Grade, _data->Engrave, qoDB::BattleMode::Turn))
+        turn = SkillDescText::GetSkillDesc(*d);
+    if (auto d = CommonModel::SkillCommonData::Create(row.ID, level, _data->Grade, _data->Engrave, qoDB::BattleMode::Real))
+        real = SkillDescText::GetSkillDesc(*d);
+    engine::ui::SetText(label_TurnSkillDesc, turn);
+    engine::ui::SetText(label_RealSkillDesc, real);
+    // Rarity frame and piece icons.
+    std::vector<GameObject*> frames;
+    for (const auto& f : spr_Rarity) frames.push_back(f.get());
+    UnitIconWidgets::SetRarity(frames, row.Rarity);
+    for (const auto& icon : spr_SpellPieceIcons)
+        if (engine::ui::UISprite* sprite = icon.get()) sprite->set_spriteName("Icon_Card_" + base::EnumToString(row.Rarity));
+    SetPeiceCount(row);
+    // The level against the current engrave step's limit, and the engrave badges.
+    const SkillDataBase& db = SkillDataBase::I();
+    const auto step = db.GetSkillEngraveData(_data->Engrave, row.Rarity);
+    const int32_t stepMax = step ? step->maxLv : -1;
     engine::ui::SetText(label_SpellCurrentLevel, "Lv." + std::to_string(level));
-    engine::ui::SetText(label_SpellPiece, std::to_string(_data->Piece));
+    engine::ui::SetText(label_SpellCurrentLevelLimit, "/" + std::to_string(stepMax));
+    if (engine::ui::UILabel* limit = label_SpellCurrentLevelLimit.get()) limit->gameObject()->SetActive(level < stepMax);
+    engine::Show(label_SpellCurrentLevelMax, level >= stepMax);
+    engine::Show(obj_spellImprintings, row.engraveOn);
+    engine::Show(obj_spellNotEngrave, !row.engraveOn);
+    engine::Show(obj_spellNotEngraveMessage, !row.engraveOn);
+    // A reached step shows its badge art; a step not reached is its slot dimmed, without loading
+    // art the client may not ship.
+    for (int j = 0; j < kImprintingBadges; ++j) {
+        engine::ui::UITexture* tex = spellImprintingTextures[j].get();
+        const bool reached = j < _data->Engrave;
+        if (reached) {
+            UnitIconWidgets::SetSkillImprinting(spellImprintingObjects[j].get(), tex, j + 1, false);
+        } else {
+            engine::Show(spellImprintingObjects[j], true);
+            if (tex) tex->mainTexture = nullptr;
+        }
+        if (tex) tex->set_color(reached ? engine::Color::white() : engine::Color::gray());
+    }
     engine::Show(btn_SpellLevelUp, row.engraveOn && level >= 1);
     engine::Show(btn_Imprinting, row.engraveOn && level >= 1);
     // The piece change is offered for an owned spell; its press checks the pieces.
@@ -445,6 +575,18 @@ void UISpellImprintingPopup::SetSkillInfo(const SkillData& row) {
         card->SetUpgradeArrow(UIListItem_Skill::EngravePossible(*_data, row), UIListItem_Skill::LevelUpPossible(*_data, row));
     spellTooltips.Fill(row.ID, std::max(level, 1), _data->Grade, _data->Engrave);
     if (uitype == SpellUIType::Imprinting) Initialize_Imprinting();
+}
+
+void UISpellImprintingPopup::SetPeiceCount(const SkillData& row) {
+    const int32_t held = _data ? _data->Piece : 0;
+    std::string text = std::to_string(held);
+    const SkillDataBase& db = SkillDataBase::I();
+    const auto step = _data ? db.GetSkillEngraveData(_data->Engrave, row.Rarity) : std::nullopt;
+    // Below the final level an engravable spell shows what the next step asks, red while short.
+    if (row.engraveOn && _data && _data->Level < db.FinalMaxLevelFromEngraveData(row.Rarity) &&
+        SkillDataBase::IsEngravePossible(step))
+        text = (held < step->pieceNum ? "[ff0000]" : "[ffffff]") + text + "[-]/" + std::to_string(step->pieceNum);
+    engine::ui::SetText(label_SpellPiece, text);
 }
 
 void UISpellImprintingPopup::OnClick_Toggle(int32_t index) {
@@ -575,6 +717,13 @@ int32_t SpellIdOf(const SocketJSONObject::Ptr& arg) {
 TOV_CONTENT_SCREEN("UISpellImprintingPopup", [] { return UISpellImprintingPopup::GetActive(); });
 TOV_CONTENT_CALL("UISpellImprintingPopup.ReInitialize", [](const SocketJSONObject::Ptr& arg) {
     if (UISpellImprintingPopup::GetActive()) UISpellImprintingPopup::GetInst()->ReInitialize(SpellIdOf(arg));
+});
+// The piece exchange's reply: the engrave view of the selection, with the new piece counts.
+TOV_CONTENT_CALL("UISpellImprintingPopup.Initialize_Imprinting", [](const SocketJSONObject::Ptr&) {
+    UISpellImprintingPopup* p = UISpellImprintingPopup::GetActive() ? UISpellImprintingPopup::GetInst() : nullptr;
+    if (!p || !p->skillData) return;
+    p->_data = SpellRecord(p->skillData->ID);
+    p->Initialize_Imprinting();
 });
 TOV_CONTENT_CALL("UISpellImprintingPopup.ReInitialize_Spell", [](const SocketJSONObject::Ptr& arg) {
     if (UISpellImprintingPopup::GetActive()) UISpellImprintingPopup::GetInst()->ReInitialize_Spell(SpellIdOf(arg));

@@ -21,6 +21,8 @@
 
 namespace engine::ui {
 class UILabel;
+class UISprite;
+class UITexture;
 }
 namespace qoDB {
 class Skill;
@@ -85,6 +87,22 @@ public:
         obj_Imprinting, btn_Engrave, btn_Engrave_Dis, symbolTabs[5];
     engine::Ref<engine::ui::UILabel> label_SkillCount, label_SpellName, label_SpellCurrentLevel, label_SpellPiece,
         label_CurrentGold, label_CurrentSkillReinforce, label_Engrave;
+    // Each tab's name (its open look), the locked looks of the four lockable symbols (none for
+    // the first) with their names, and each tab's badge.
+    engine::Ref<engine::ui::UILabel> symbolTabLabels[5], symbolTabLockLabels[5];
+    engine::Ref<engine::GameObject> symbolTabLocks[5], symbolTabReddots[5];
+    // The selected spell: type, symbol, descriptions, level limit, rarity frame, piece icons and
+    // engrave badges.
+    engine::Ref<engine::ui::UITexture> tex_SpellType, tex_SpellSymbol;
+    engine::Ref<engine::ui::UILabel> label_SpellType, label_SpellSymbol, label_TurnSkillDesc, label_RealSkillDesc,
+        label_SpellCurrentLevelLimit;
+    engine::Ref<engine::GameObject> label_SpellCurrentLevelMax, obj_spellImprintings, obj_spellNotEngrave,
+        obj_spellNotEngraveMessage;
+    std::vector<engine::Ref<engine::GameObject>> spr_Rarity;
+    std::vector<engine::Ref<engine::ui::UISprite>> spr_SpellPieceIcons;
+    static constexpr int kImprintingBadges = 5;
+    engine::Ref<engine::GameObject> spellImprintingObjects[kImprintingBadges];
+    engine::Ref<engine::ui::UITexture> spellImprintingTextures[kImprintingBadges];
     engine::Ref<SkillInfoSkillLevelupCom> Com_SpellSkillInfoLevelupCom;
     engine::Ref<engine::GameObject> tr_SpellCard;
     engine::Ref<UIListItem_SkillCard_L> spellSkillCard;
@@ -132,4 +150,7 @@ protected:
 private:
     void SetSpellUI();
     void SetSkillInfo(const SkillData& row);
+    void SetPeiceCount(const SkillData& row);
+    // The tab badge of a symbol; None redraws every tab.
+    void SetSymbolReddot(EUtil::SkillDeckType symbol);
 };

@@ -32,6 +32,9 @@
 #include "screens/spells/UIWaitingRoom_Spell.h"
 #include "screens/units/UIWaitingRoom_Popup.h"
 #include "state/Skill.h"
+#include "state/UnitFormulas.h"
+#include "data/qoLocalization.h"
+#include "engine/ui/UIWidget.h"
 #include "ui/framework/UIScrollView3.h"
 #include "ui/widgets/SkillPanelWidgets.h"
 
@@ -371,6 +374,58 @@ TEST_F(SpellViewsTest, CollectionRowsShowPiecesForSpellsNotOwnedAndMarkTheSelect
     rows[order[0]]->OnClick_ListItem();
     EXPECT_EQ(p->selectSkillID, order[0]);
     EXPECT_EQ(rows[order[2]]->selectValue, SV::None);
+}
+
+// The collection names its symbols (both tab looks and the count), opens the lockable symbols in
+// order whatever the earlier locks say, and draws the selected spell's type, symbol, level limit
+// and the engrave cost of its next step; the piece exchange's reply reopens the engrave view.
+TEST_F(SpellViewsTest, TheCollectionNamesItsSymbolsLocksInOrderAndShowsTheNextEngraveCost) {
+    using UC = EUtil::UserContents;
+    OpenContents({{UC::Spell_Holy, 0}, {UC::Spell_Dark, 0}, {UC::Spell_Protect, 0}, {UC::Spell_Wild, 0}},
+                 {999999999, 999999999, -1, 999999999});
+    Mine(301)->Piece = 3;
+    Mine(301)->Engrave = 0;
+    Mine(306)->Level = 0;
+    Mine(306)->Piece = 20;
+    UISpellImprintingPopup::Open();
+    Frame();
+    UISpellImprintingPopup* p = UISpellImprintingPopup::GetInst();
+    ASSERT_TRUE(p);
+    for (int i = 0; i < 5; ++i) {
+        const std::string name = UnitFormulas::GetSymbolText(1000001 + i);
+        EXPECT_EQ(p->symbolTabLabels[i]->text(), name) << i;
+        if (i > 0) {
+            EXPECT_EQ(p->symbolTabLockLabels[i]->text(), name) << i;
+        }
+    }
+    EXPECT_NE(p->symbolTabLabels[0]->text(), "1000001");
+    EXPECT_EQ(p->label_SkillCount->text().rfind(UnitFormulas::GetSymbolText(1000001) + " (", 0), 0u)
+        << p->label_SkillCount->text();
+    // Protect open: holy, dark and protect show open, wild locked.
+    EXPECT_FALSE(p->symbolTabLocks[1]->activeSelf());
+    EXPECT_FALSE(p->symbolTabLocks[2]->activeSelf());
+    EXPECT_FALSE(p->symbolTabLocks[3]->activeSelf());
+    EXPECT_TRUE(p->symbolTabLocks[4]->activeSelf());
+    // A spell ready to be acquired badges its symbol's tab only.
+    EXPECT_TRUE(p->symbolTabReddots[0]->activeSelf());
+    EXPECT_FALSE(p->symbolTabReddots[1]->activeSelf());
+
+    p->SelectedSkill(301);
+    EXPECT_EQ(p->label_SpellSymbol->text(), UnitFormulas::GetSymbolText(1000001));
+    EXPECT_EQ(p->label_SpellType->text(), qoLocalization::Get("Dat_Spell_Attack_Type"));
+    // Level 5 of step 0 (limit 10, five pieces a step): short of pieces, in red.
+    EXPECT_EQ(p->label_SpellPiece->text(), "[ff0000]3[-]/5");
+    EXPECT_EQ(p->label_SpellCurrentLevelLimit->text(), "/10");
+    EXPECT_TRUE(p->label_SpellCurrentLevelLimit->gameObject()->activeSelf());
+    EXPECT_FALSE(p->label_SpellCurrentLevelMax->activeSelf());
+    EXPECT_EQ(p->spr_SpellPieceIcons.front()->spriteName(), "Icon_Card_Hero");
+    Mine(301)->Piece = 5;
+    p->SelectedSkill(301);
+    EXPECT_EQ(p->label_SpellPiece->text(), "[ffffff]5[-]/5");
+
+    BattleContentHooks::Screen("UISpellImprintingPopup.Initialize_Imprinting");
+    EXPECT_EQ(p->uitype, UISpellImprintingPopup::SpellUIType::Imprinting);
+    EXPECT_TRUE(p->obj_Imprinting->activeSelf());
 }
 
 }  // namespace

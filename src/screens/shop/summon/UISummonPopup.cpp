@@ -878,6 +878,10 @@ TOV_CONTENT_CALL("UISummonPopup.SetGachaPremiumPoint", [](const SocketJSONObject
         Debug::LogError(std::string("UISummonPopup: the premium points are unreadable: ") + ex.what());
     }
 });
+// The shop's purchase reply: the gem, ticket and mileage counters after a buy.
+TOV_CONTENT_CALL("UISummonPopup.SetSummonCurrency", [](const SocketJSONObject::Ptr&) {
+    if (UISummonPopup::IsInst()) UISummonPopup::GetInst()->SetSummonCurrency();
+});
 TOV_CONTENT_CALL("UISummonPopup.ReInitialize", [](const SocketJSONObject::Ptr&) {
     if (UISummonPopup::IsInst()) UISummonPopup::GetInst()->ReInitialize();
 });
