@@ -13,6 +13,7 @@
 #include "core/CFunc_LoginState.h"
 #include "data/ArenaDataBase.h"
 #include "screens/arena/ArenaHub.h"
+#include "screens/arena/UIHighArenaRewardPopup.h"
 #include "presentation/SmallBehaviours.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "state/UnitFormulas.h"
@@ -734,6 +735,30 @@ TEST_F(ArenaNoticeTest, OtherArenasReadTheirOwnTableOrNone) {
     EXPECT_EQ(p->label_After->text(), "");
     EXPECT_FALSE(p->tex_AfterTierIcon->mainTexture);
     EXPECT_FALSE(p->spr_SuccessRewardIcon->gameObject()->activeSelf());
+}
+
+TEST_F(ArenaScreenTest, ThePremiumTierRewardPopupOpensEmptyAndCloses) {
+    UIHighArenaRewardPopup::InitUI(1320, 4);
+    UIHighArenaRewardPopup* p = UIHighArenaRewardPopup::GetInst();
+    ASSERT_TRUE(p && UIHighArenaRewardPopup::GetActive());
+    EXPECT_EQ(p->grid_TierReward->transform()->childCount(), 0);
+    p->OnClick_Exit();
+    Frame();
+    EXPECT_FALSE(UIHighArenaRewardPopup::GetActive());
+}
+
+TEST_F(ArenaScreenTest, AConditionRowChecksOnlyAReachedCondition) {
+    engine::GameObject* row = engine::Templates::Instantiate("listitem/ListItem_ConditionDesc");
+    ASSERT_TRUE(row);
+    auto* item = row->GetComponent<UIListItem_ConditionDesc>();
+    ASSERT_TRUE(item);
+    item->Initialize("Clear with 3 water units", true);
+    EXPECT_EQ(item->label_Desc->text(), "Clear with 3 water units");
+    EXPECT_TRUE(item->go_Check->activeSelf());
+    item->Initialize("Clear in 5 turns", false);
+    EXPECT_FALSE(item->go_Check->activeSelf());
+    EXPECT_TRUE(item->go_CheckBg->activeSelf());
+    engine::Object::DestroyImmediate(row);
 }
 
 TEST_F(ArenaScreenTest, AnArenaChecksItsDeckBeforeItsInfo) {
