@@ -681,17 +681,23 @@ HeadlessScript::Script ArenaRoadScript(bool fairArena) {
         return InLobby() && !UIOutDoor_PVP::GetActive() && !UIFairArenaPopup::GetActive() &&
                !UIArena_Tower::GetActive() && !UIFormation::GetActive() && !MessageOpen();
     };
-    const auto towerIdle = [] {
-        return UIArena_Tower::GetActive() && !UISeasonStartPopup::GetActive() && !UIFormation::GetActive() &&
+    const auto notice = [] {
+        if (UITierChangePopup::GetActive()) return std::string("UITierChangePopup/btn_Exit");
+        if (UISeasonEndPopup::GetActive()) return std::string("UISeasonEndPopup/btn_Exit");
+        if (UISeasonStartPopup::GetActive()) return std::string("UISeasonStartPopup/btn_Exit");
+        // A notice's granted rewards, listed once more after it.
+        if (UIArena_Tower::GetActive() && UIStoreResultPopup::GetActive()) return std::string("UIStoreResultPopup/btn_Close");
+        return std::string();
+    };
+    const auto towerIdle = [notice] {
+        return UIArena_Tower::GetActive() && notice().empty() && !UIFormation::GetActive() &&
                !UIArenaRewardPopup::GetActive() && !MessageOpen();
     };
     const auto tower = [] { return UIArena_Tower::GetActive() ? UIArena_Tower::GetInst() : nullptr; };
     s.rules.push_back(rule("lobby: PvP hub", at(0, lobbyFree, "Btn_OutDoorPVP/UnLock")));
     s.rules.push_back(rule("PvP hub: colosseum", at(0, [] { return UIOutDoor_PVP::GetActive() && !UIArena_Tower::GetActive() && ArenaBattlesDone() == 0; },
                                                    "UIOutDoor_PVP/sv/Row_Colloseum/btn_Enter")));
-    s.rules.push_back(rule("colosseum: season notice", [] {
-        return UISeasonStartPopup::GetActive() ? std::string("UISeasonStartPopup/btn_Exit") : std::string();
-    }, 3));
+    s.rules.push_back(rule("colosseum: season notice", notice, 6));
     s.rules.push_back(rule("colosseum: tier rewards", at(0, [towerIdle] { return towerIdle() && ArenaBattlesDone() == 0; },
                                                         "UIArena_Tower/obj_MyInfo/btn_TierReward")));
     s.rules.push_back(rule("tier rewards: close", [] {

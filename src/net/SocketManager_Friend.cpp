@@ -40,6 +40,8 @@ struct FriendContext {
     std::string searchText;
     int64_t requestTarget = 0;
     int64_t confirmTarget = 0;
+    std::string confirmName;     // the name the answer's toast shows
+    int32_t confirmState = -2;   // the answer sent: 2 accept, -1 refuse, -2 none pending
 };
 FriendContext& Ctx() {
     static FriendContext ctx;
@@ -188,12 +190,19 @@ void RecvFriendRequest(SocketManager& m, const SocketIOEvent& e) {
 void RecvFriendConfirm(SocketManager& m, const SocketIOEvent& e) {
     const int64_t target = Ctx().confirmTarget;
     const auto code = Code(e);
-    if (code && *code == FriendRequests::kNoSuchPlayer) {
+    if (code && *code == FriendRequests::kNoSuchPlayer && (Ctx().confirmState == 2 || Ctx().confirmState == -1)) {
         // The request is gone: drop it before the common error handling.
         if (qoTables* t = RPro::LT()) DropFrom(t->other_RequestFriends, target);
+        Ctx().confirmTarget = 0;
+        Ctx().confirmState = -2;
         Rebuild();
     }
     Reply(m, e, kConfirm, [](const JsonPtr& data) {
+        const FriendContext& c = Ctx();
+        const char* key = c.confirmState == -1  ? "Txt_Notice_Popup_Reject_Friends_Request"
+                          : c.confirmState == 2 ? "Txt_Notice_Popup_Add_Friends"
+                                                : nullptr;
+        if (key) SocketRequestsDetail::Toast(qoLocalization::FormatOrText(qoLocalization::Get(key), c.confirmName));
         FriendUpdate::Read(data).Store();
         Rebuild();
     });
@@ -233,6 +242,8 @@ void SendFriendRequest(SocketManager& m, int64_t memberId) {
 }
 void SendFriendConfirm(SocketManager& m, int64_t memberId, const std::string& name, int32_t state) {
     Ctx().confirmTarget = memberId;
+    Ctx().confirmName = name;
+    Ctx().confirmState = state;
     Debug::Log("SendFriendConfirm " + name + " " + std::to_string(state), DLogType::NETWORK);
     Send(m, kConfirm, {memberId, int64_t{state}});
 }

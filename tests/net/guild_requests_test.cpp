@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "data/qoLocalization.h"
@@ -14,6 +15,7 @@
 #include "net/ChatRequests.h"
 #include "net/ContentRequests.h"
 #include "net/GuildRequests.h"
+#include "net/FriendRequests.h"
 #include "net/PlayerNetTest.h"
 #include "net/SocketEvents.h"
 #include "net/SocketHooks.h"
@@ -332,6 +334,25 @@ TEST_F(GuildRequestsTest, TheSentFriendRequestsReplyReadsItsCountersOnlyWhenPres
             R"("totalHopeCount":1}}})");
     EXPECT_EQ(t->SendFriendCount, 2);
     EXPECT_EQ(t->my_RequestFriends.size(), 1u);  // no "hopes": the list stays
+}
+
+TEST_F(GuildRequestsTest, AnAnsweredFriendRequestToastsTheNameByTheAnswerSent) {
+    TextStore::EnsureLoaded();
+    std::unordered_map<std::string, std::vector<std::string>> d;
+    for (const auto& [k, v] : {std::pair<std::string, std::string>{"Txt_Notice_Popup_Add_Friends", "{0} is a friend"},
+                               {"Txt_Notice_Popup_Reject_Friends_Request", "{0} refused"}})
+        d[k] = std::vector<std::string>(TextStore::TableLanguages().size(), v);
+    TextStore::Install(std::move(d));
+    TextStore::SetLanguage("English");
+    std::vector<std::string> toasts;
+    SocketRequestHooks::Get().toast = [&](const std::string& s) { toasts.push_back(s); };
+    FriendRequests::SendFriendConfirm(*manager, 9, "Mira", 2);
+    Deliver("friend:confirm", R"({"res":0,"data":{}})");
+    FriendRequests::SendFriendConfirm(*manager, 10, "Olaf", -1);
+    Deliver("friend:confirm", R"({"res":0,"data":{}})");
+    SocketRequestHooks::Get().toast = nullptr;
+    TextStore::ResetForTests();
+    EXPECT_EQ(toasts, (std::vector<std::string>{"Mira is a friend", "Olaf refused"}));
 }
 
 TEST_F(GuildRequestsTest, TheAttendanceExtrasStoreTheHistoriesAndStatusOrNothingWhenAHistoryIsMissing) {

@@ -9,6 +9,7 @@
 #include "core/CFunc_LoginState.h"
 #include "data/qoLocalization.h"
 #include "core/Managers.h"
+#include "data/ArenaDataBase.h"
 #include "diagnostics/Debug.h"
 #include "diagnostics/ShellCommand.h"
 #include "engine/GameObject.h"
@@ -20,15 +21,19 @@
 #include "screens/adventure/AdventureUi.h"
 #include "screens/adventure/UIOutside.h"
 #include "screens/formation/FormationEntry.h"
+#include "screens/shop/normal/UIStoreResultPopup.h"
+#include "presentation/SmallBehaviours.h"
 #include "screens/lobby/ContentLocks.h"
 #include "state/ArenaRecords.h"
 #include "state/ItemInfo.h"
 #include "state/NotifyManager.h"
 #include "state/OtherUsers.h"
 #include "state/RPro.h"
+#include "state/UnitFormulas.h"
 #include "state/qoTables.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/SceneUI.h"
+#include "ui/framework/UI.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "ui/widgets/UIRandom.h"
 
@@ -125,34 +130,125 @@ void BuildArena(GameObject& root) {
     Build::At(Build::Button(root, "btn_Exit", "X", a, &UIArena::OnClick_Exit, 50, 50, 3), {620, 340, 0});
 }
 
-template <class T>
-void BuildNotice(GameObject& root) {
-    root.set_layer(Build::kUILayer);
-    Build::Panel(root, 80);
-    auto* p = root.AddComponent<T>();
-    p->label_Title = HubText(&root, "label_Title", {0, 120, 0}, 24);
-    p->label_Desc = HubText(&root, "label_Desc", {0, 40, 0});
-    p->label_Reward = HubText(&root, "label_Reward", {0, -40, 0});
-    Build::At(Build::Button(root, "btn_Exit", "OK", p, &T::OnClick_Exit, 160, 50, 3), {0, -150, 0});
+ArenaGo NoticeObj(GameObject* parent, const char* name, Vector3 at, bool on) {
+    GameObject* g = Build::Child(parent, name);
+    g->transform()->set_localPosition(at);
+    g->SetActive(on);
+    return ArenaGo(g);
+}
+engine::Ref<engine::ui::UITexture> NoticeIcon(GameObject* parent, const char* name, Vector3 at) {
+    return engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(parent, name, 120, 120, 4), at));
+}
+engine::Ref<engine::ui::UISprite> RewardIcon(GameObject* parent, const char* name, Vector3 at) {
+    return engine::Ref<engine::ui::UISprite>(Build::At(Build::Sprite(parent, name, "", 64, 64, 4), at));
+}
+// A notice covers the arena below it and takes every touch until it closes.
+void NoticeBackdrop(GameObject& root) {
+    Build::Collider(Build::Sprite(root, "BG_Block", "blank", 4000, 4000, -2));
+    Build::Sprite(root, "BG", "popup_bg", 900, 560, -1);
+}
+// A timed activator of the promotion or demotion effect; off until the popup picks one.
+void EffectActivator(GameObject* direction, const char* name, const ArenaGo& target) {
+    GameObject* g = Build::Child(direction, name);
+    auto* a = g->AddComponent<ActiveTime>();
+    a->activeTime = 0.3f;
+    a->activeObject = target;
+    a->isActiveOff = false;
+    a->set_enabled(false);
 }
 
-std::string RewardText(const std::optional<qoDB::RewardList>& rewards) {
-    std::string out;
-    for (const auto& item : qoDB::InGameReward::GetItemInfos(rewards)) {
-        if (!item) continue;
-        if (!out.empty()) out += ", ";
-        out += AdventureUi::ItemText(item->ItemType, item->ItemID, item->Count());
+void BuildTierChange(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 80);
+    auto* p = root.AddComponent<UITierChangePopup>();
+    NoticeBackdrop(root);
+    p->tex_PrevTierIcon = NoticeIcon(&root, "tex_PrevTierIcon", {-200, 90, 0});
+    p->label_Before = HubText(&root, "label_Before", {-200, 10, 0}, 22);
+    p->tex_AfterTierIcon = NoticeIcon(&root, "tex_AfterTierIcon", {200, 90, 0});
+    p->label_After = HubText(&root, "label_After", {200, 10, 0}, 22);
+    p->vfx_Success = NoticeObj(&root, "vfx_Success", {0, -50, 0}, false);
+    p->label_SuccessTier = HubText(p->vfx_Success.get(), "label_SuccessTier", {0, 0, 0}, 22);
+    p->spr_SuccessRewardIcon = RewardIcon(p->vfx_Success.get(), "spr_SuccessRewardIcon", {-40, -60, 0});
+    p->label_SuccessRewardNum = HubText(p->vfx_Success.get(), "label_SuccessRewardNum", {40, -60, 0});
+    p->vfx_Failed = NoticeObj(&root, "vfx_Failed", {0, -50, 0}, false);
+    p->label_FailTier = HubText(p->vfx_Failed.get(), "label_FailTier", {0, 0, 0}, 22);
+    p->direction = NoticeObj(&root, "direction", {0, 0, 0}, true);
+    EffectActivator(p->direction.get(), "Active_Success", p->vfx_Success);
+    EffectActivator(p->direction.get(), "Active_Failed", p->vfx_Failed);
+    Build::At(Build::Button(root, "btn_Exit", "OK", p, &UITierChangePopup::OnClick_Exit, 160, 50, 3), {0, -200, 0});
+}
+
+void BuildSeasonEnd(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 80);
+    auto* p = root.AddComponent<UISeasonEndPopup>();
+    NoticeBackdrop(root);
+    p->tex_TierIcon = NoticeIcon(&root, "tex_TierIcon", {-200, 60, 0});
+    p->label_TierNumber = HubText(&root, "label_TierNumber", {-200, -20, 0}, 22);
+    p->label_Grade = HubText(&root, "label_Grade", {-200, -60, 0});
+    p->label_Point = HubText(&root, "label_Point", {150, 80, 0});
+    p->label_Ranking = HubText(&root, "label_Ranking", {150, 30, 0});
+    p->spr_RewardIcon = RewardIcon(&root, "spr_RewardIcon", {80, -60, 0});
+    p->label_RewardNum = HubText(p->spr_RewardIcon->gameObject(), "label_RewardNum", {0, -50, 0});
+    p->spr_RewardIcon2 = RewardIcon(&root, "spr_RewardIcon2", {220, -60, 0});
+    p->label_RewardNum2 = HubText(p->spr_RewardIcon2->gameObject(), "label_RewardNum2", {0, -50, 0});
+    Build::At(Build::Button(root, "btn_Exit", "OK", p, &UISeasonEndPopup::OnClick_Exit, 160, 50, 3), {0, -200, 0});
+}
+
+void BuildSeasonStart(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    Build::Panel(root, 80);
+    auto* p = root.AddComponent<UISeasonStartPopup>();
+    NoticeBackdrop(root);
+    p->label_seasonTitle = HubText(&root, "label_seasonTitle", {0, 120, 0}, 24);
+    p->label_seasonDesc = HubText(&root, "label_seasonDesc", {0, 50, 0});
+    p->label_prevPoint = HubText(&root, "label_prevPoint", {-150, -30, 0}, 22);
+    HubText(&root, "label_Arrow", {0, -30, 0}, 22)->set_text(">>");
+    p->label_nextPoint = HubText(&root, "label_nextPoint", {150, -30, 0}, 22);
+    Build::At(Build::Button(root, "btn_Exit", "OK", p, &UISeasonStartPopup::OnClick_Exit, 160, 50, 3), {0, -150, 0});
+}
+
+// One reward on an icon: its sprite, and the amount granted (free and paid).
+void ShowReward(engine::ui::UISprite* icon, engine::ui::UILabel* num, const qoDB::InGameReward& r) {
+    const int64_t amount = static_cast<int64_t>(r.FreeAmount) + r.PaidAmount;
+    if (icon) {
+        icon->gameObject()->SetActive(true);
+        icon->set_spriteName(UnitFormulas::GetItemSprite(r.ItemType, r.ItemId));
     }
-    return out;
+    SetText(num, AdventureUi::Format("{0}", amount));
+}
+
+bool HasRewards(const std::optional<qoDB::RewardList>& rewards) {
+    return rewards && !rewards->empty();
+}
+
+// A closing tier change or season end shows what it granted in the reward list, and the next
+// notice follows when that closes; with nothing granted the next follows at once.
+void ContinueAfterRewards(const std::optional<qoDB::RewardList>& rewards) {
+    if (!HasRewards(rewards)) return ArenaHub::UserArenaConfirmPopupOpen();
+    UIStoreResultPopup::SetActive(true, *rewards, nullptr);
+    if (UIStoreResultPopup* p = UIStoreResultPopup::GetInst())
+        p->onClose = [] { ArenaHub::UserArenaConfirmPopupOpen(); };
+    else
+        ArenaHub::UserArenaConfirmPopupOpen();
+}
+
+void ShowTierIcon(engine::ui::UITexture* tex, const std::optional<ArenaNoticeTier>& row) {
+    if (!tex || !row || row->TierIcon.empty()) return;
+    if (auto t = UI::LoadTexture("icon", row->TierIcon)) tex->mainTexture = t;
+}
+
+std::string TierTitleText(const std::optional<ArenaNoticeTier>& row) {
+    return qoLocalization::Get(row ? row->TierTitle : std::string());
 }
 
 }  // namespace
 
 TOV_UI_POPUP_TEMPLATE(UIOutDoor_PVP, BuildOutDoorPvp);
 TOV_UI_POPUP_TEMPLATE(UIArena, BuildArena);
-TOV_UI_POPUP_TEMPLATE(UITierChangePopup, BuildNotice<UITierChangePopup>);
-TOV_UI_POPUP_TEMPLATE(UISeasonEndPopup, BuildNotice<UISeasonEndPopup>);
-TOV_UI_POPUP_TEMPLATE(UISeasonStartPopup, BuildNotice<UISeasonStartPopup>);
+TOV_UI_POPUP_TEMPLATE(UITierChangePopup, BuildTierChange);
+TOV_UI_POPUP_TEMPLATE(UISeasonEndPopup, BuildSeasonEnd);
+TOV_UI_POPUP_TEMPLATE(UISeasonStartPopup, BuildSeasonStart);
 
 TOV_CONTENT_SCREEN("UIOutDoor_PVP", [] { return UIOutDoor_PVP::GetActive(); });
 TOV_CONTENT_CALL("UIOutDoor_PVP.Close", [](const SocketJSONObject::Ptr&) {
@@ -298,37 +394,83 @@ void UIArena::OnClick_Exit() {
 
 // ---- season notices -----------------------------------------------------------------------------------
 
-template <class T>
-void UIArenaSeasonNotice<T>::Initialize(const std::shared_ptr<qoDB::UserArenaConfirm>& e) {
-    entry = e;
-    if (!e) return;
-    std::string title, desc;
-    std::optional<qoDB::RewardList> rewards;
-    if (auto* tier = dynamic_cast<qoDB::UserArenaTierConfirm*>(e.get())) {
-        title = qoLocalization::Get("Txt_Tier_Change");
-        desc = std::to_string(tier->prevTier) + " -> " + std::to_string(tier->changeTier);
-        rewards = tier->rewards;
-    } else if (auto* season = dynamic_cast<qoDB::UserArenaSeasonConfirm*>(e.get())) {
-        title = qoLocalization::Get(e->uiType == EUtil::ArenaSesonType::End ? "Txt_Season_End" : "Txt_Season_Start");
-        desc = AdventureUi::Format(qoLocalization::Get("Txt_Rank_Season"), season->season);
-        rewards = season->rewards;
+void UITierChangePopup::Initialize(const qoDB::UserArenaTierConfirm& d) {
+    rewards = d.rewards;
+    const auto type = CFunc::Login.ArenaSeasonUIType;
+    const auto prev = ArenaHub::NoticeTier(type, d.prevTier);
+    const auto next = ArenaHub::NoticeTier(type, d.changeTier);
+    ShowTierIcon(tex_PrevTierIcon.get(), prev);
+    ShowTierIcon(tex_AfterTierIcon.get(), next);
+    SetText(label_Before.get(), prev ? prev->NumberIcon : std::string());
+    SetText(label_After.get(), next ? next->NumberIcon : std::string());
+    // Tier ids grow with the tier.
+    const bool promoted = d.prevTier < d.changeTier;
+    if (GameObject* dir = direction.get()) {
+        for (ActiveTime* a : dir->GetComponentsInChildren<ActiveTime>(true)) {
+            if (a->activeObject == vfx_Success) a->set_enabled(promoted);
+            else if (a->activeObject == vfx_Failed) a->set_enabled(!promoted);
+        }
     }
-    SetText(label_Title.get(), title);
-    SetText(label_Desc.get(), desc);
-    SetText(label_Reward.get(), RewardText(rewards));
+    if (promoted) {
+        SetText(label_SuccessTier.get(), AdventureUi::Format(qoLocalization::Get("Txt_Arena_Tier_Increase"), TierTitleText(next)));
+        const bool any = HasRewards(rewards);
+        if (any) {
+            int64_t free = 0;
+            for (const auto& r : *rewards)
+                if (r) free += r->FreeAmount;
+            if (const auto& first = rewards->front()) ShowReward(spr_SuccessRewardIcon.get(), nullptr, *first);
+            SetText(label_SuccessRewardNum.get(), AdventureUi::Format("{0}", free));
+        }
+        Show(spr_SuccessRewardIcon ? spr_SuccessRewardIcon->gameObject() : nullptr, any);
+        Show(label_SuccessRewardNum ? label_SuccessRewardNum->gameObject() : nullptr, any);
+    } else {
+        SetText(label_FailTier.get(), AdventureUi::Format(qoLocalization::Get("Txt_Arena_Tier_Decrease"), TierTitleText(next)));
+    }
 }
 
-template <class T>
-void UIArenaSeasonNotice<T>::OnDestroyAfter() {
-    UIPopupBase<T>::OnDestroyAfter();
-    // The reward list popup is not in this client: the rewards were shown on this popup, and the
-    // next notice follows at once.
+void UITierChangePopup::OnDestroyAfter() {
+    UIPopupBase::OnDestroyAfter();
+    ContinueAfterRewards(rewards);
+}
+
+void UISeasonEndPopup::Initialize(const qoDB::UserArenaSeasonConfirm& d) {
+    rewards = d.rewards;
+    const auto type = CFunc::Login.ArenaSeasonUIType;
+    const auto row = ArenaHub::NoticeTier(type, d.prevTier);
+    ShowTierIcon(tex_TierIcon.get(), row);
+    SetText(label_TierNumber.get(), row ? row->NumberIcon : std::string());
+    // Only the colosseum names its tier here; the other arenas show their number alone.
+    if (type == EUtil::ArenaSesaonUIType::Colosseum) SetText(label_Grade.get(), TierTitleText(row));
+    SetText(label_Point.get(), std::to_string(d.prevPoint));
+    SetText(label_Ranking.get(), std::to_string(d.ranking));
+    const size_t count = rewards ? rewards->size() : 0;
+    if (count > 2) return;  // the template's own look stays
+    engine::ui::UISprite* icons[] = {spr_RewardIcon.get(), spr_RewardIcon2.get()};
+    engine::ui::UILabel* nums[] = {label_RewardNum.get(), label_RewardNum2.get()};
+    for (size_t i = 0; i < 2; ++i) {
+        const auto* r = i < count ? (*rewards)[i].get() : nullptr;
+        if (r) ShowReward(icons[i], nums[i], *r);
+        else if (icons[i]) icons[i]->gameObject()->SetActive(false);
+    }
+}
+
+void UISeasonEndPopup::OnDestroyAfter() {
+    UIPopupBase::OnDestroyAfter();
+    ContinueAfterRewards(rewards);
+}
+
+void UISeasonStartPopup::Initialize(const qoDB::UserArenaSeasonConfirm& d) {
+    SetText(label_seasonTitle.get(), AdventureUi::Format(qoLocalization::Get("Txt_Rank_Season"), d.season));
+    const bool colosseum = CFunc::Login.ArenaSeasonUIType == EUtil::ArenaSesaonUIType::Colosseum;
+    SetText(label_seasonDesc.get(), qoLocalization::Get(colosseum ? "Txt_Colosseum_Point_Reset" : "Txt_Arena_Point_Reset"));
+    SetText(label_prevPoint.get(), CFunc::T(d.prevPoint, true));
+    SetText(label_nextPoint.get(), CFunc::T(d.changePoint, true));
+}
+
+void UISeasonStartPopup::OnDestroyAfter() {
+    UIPopupBase::OnDestroyAfter();
     ArenaHub::UserArenaConfirmPopupOpen();
 }
-
-template class UIArenaSeasonNotice<UITierChangePopup>;
-template class UIArenaSeasonNotice<UISeasonEndPopup>;
-template class UIArenaSeasonNotice<UISeasonStartPopup>;
 
 namespace ArenaHub {
 
@@ -365,17 +507,45 @@ void UserArenaConfirmPopupOpen() {
     if (!next) return UserArenaConfirmPopupOpen();
     switch (next->uiType) {
         case EUtil::ArenaSesonType::Tier:
-            UITierChangePopup::SetActive(true);
-            if (auto* p = UITierChangePopup::GetInst()) p->Initialize(next);
-            return;
+            if (auto* tier = dynamic_cast<qoDB::UserArenaTierConfirm*>(next.get())) {
+                UITierChangePopup::SetActive(true);
+                if (auto* p = UITierChangePopup::GetInst()) p->Initialize(*tier);
+                return;
+            }
+            break;
         case EUtil::ArenaSesonType::End:
-            UISeasonEndPopup::SetActive(true);
-            if (auto* p = UISeasonEndPopup::GetInst()) p->Initialize(next);
-            return;
+            if (auto* season = dynamic_cast<qoDB::UserArenaSeasonConfirm*>(next.get())) {
+                UISeasonEndPopup::SetActive(true);
+                if (auto* p = UISeasonEndPopup::GetInst()) p->Initialize(*season);
+                return;
+            }
+            break;
         case EUtil::ArenaSesonType::Start:
-            UISeasonStartPopup::SetActive(true);
-            if (auto* p = UISeasonStartPopup::GetInst()) p->Initialize(next);
-            return;
+            if (auto* season = dynamic_cast<qoDB::UserArenaSeasonConfirm*>(next.get())) {
+                UISeasonStartPopup::SetActive(true);
+                if (auto* p = UISeasonStartPopup::GetInst()) p->Initialize(*season);
+                return;
+            }
+            break;
+    }
+    // An entry whose kind and record disagree is skipped.
+    UserArenaConfirmPopupOpen();
+}
+
+std::optional<ArenaNoticeTier> NoticeTier(EUtil::ArenaSesaonUIType type, int32_t tierId) {
+    if (!ArenaDataBase::HasInstance()) return std::nullopt;
+    const ArenaDataBase& db = ArenaDataBase::I();
+    auto look = [](const auto& row) -> std::optional<ArenaNoticeTier> {
+        if (!row) return std::nullopt;
+        return ArenaNoticeTier{row->TierIcon, row->NumberIcon, row->TierTitle};
+    };
+    using T = EUtil::ArenaSesaonUIType;
+    switch (type) {
+        case T::Colosseum: return look(db.GetColosseumTierData(tierId));
+        case T::FairArena: return look(db.GetArenaPvpFair(tierId));
+        case T::HighArena: return look(db.GetArena(tierId));
+        case T::MayHemArena: return look(db.GetMayhemTierData(tierId));
+        default: return std::nullopt;
     }
 }
 

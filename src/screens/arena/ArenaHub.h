@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,11 +14,16 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 #include "ui/framework/UIPopupBase.h"
 
 namespace qoDB {
 class UserContentsInfo;
 class UserArenaConfirm;
+class UserArenaTierConfirm;
+class UserArenaSeasonConfirm;
+class InGameReward;
+using RewardList = std::vector<std::shared_ptr<InGameReward>>;
 }  // namespace qoDB
 
 using ArenaGo = engine::Ref<engine::GameObject>;
@@ -87,28 +93,48 @@ public:
 };
 
 // The season notices: a tier change, a season end or a season start, each with what was granted
-// (the reply granted it already; the popup only shows it). Closing one plays the next.
-template <class T>
-class UIArenaSeasonNotice : public UIPopupBase<T> {
+// (the reply granted it already; the popup only shows it). Closing one plays the next, after the
+// reward list when a tier change or a season end granted something.
+// The tier row's look a notice shows, read from the tier table of the arena that queued it.
+struct ArenaNoticeTier {
+    std::string TierIcon, NumberIcon, TierTitle;
+};
+
+class UITierChangePopup : public UIPopupBase<UITierChangePopup> {
 public:
-    std::shared_ptr<qoDB::UserArenaConfirm> entry;
-    ArenaLabel label_Title, label_Desc, label_Reward;
-    void Initialize(const std::shared_ptr<qoDB::UserArenaConfirm>& e);
-    void OnClick_Exit() { this->Close(); }
+    static constexpr UIPopupAttribute Attribute{"popup", "UITierChangePopup"};
+    engine::Ref<engine::ui::UITexture> tex_PrevTierIcon, tex_AfterTierIcon;
+    ArenaLabel label_Before, label_After, label_SuccessTier, label_SuccessRewardNum, label_FailTier;
+    ArenaGo direction, vfx_Success, vfx_Failed;
+    engine::Ref<engine::ui::UISprite> spr_SuccessRewardIcon;
+    std::optional<qoDB::RewardList> rewards;
+
+    void Initialize(const qoDB::UserArenaTierConfirm& tierConfirmData);
+    void OnClick_Exit() { Close(); }
     void OnDestroyAfter() override;
 };
 
-class UITierChangePopup : public UIArenaSeasonNotice<UITierChangePopup> {
-public:
-    static constexpr UIPopupAttribute Attribute{"popup", "UITierChangePopup"};
-};
-class UISeasonEndPopup : public UIArenaSeasonNotice<UISeasonEndPopup> {
+class UISeasonEndPopup : public UIPopupBase<UISeasonEndPopup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UISeasonEndPopup"};
+    engine::Ref<engine::ui::UITexture> tex_TierIcon;
+    ArenaLabel label_TierNumber, label_Grade, label_RewardNum, label_RewardNum2, label_Point, label_Ranking;
+    engine::Ref<engine::ui::UISprite> spr_RewardIcon, spr_RewardIcon2;
+    std::optional<qoDB::RewardList> rewards;
+
+    void Initialize(const qoDB::UserArenaSeasonConfirm& seasonData);
+    void OnClick_Exit() { Close(); }
+    void OnDestroyAfter() override;
 };
-class UISeasonStartPopup : public UIArenaSeasonNotice<UISeasonStartPopup> {
+
+class UISeasonStartPopup : public UIPopupBase<UISeasonStartPopup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UISeasonStartPopup"};
+    ArenaLabel label_seasonTitle, label_seasonDesc, label_prevPoint, label_nextPoint;
+
+    void Initialize(const qoDB::UserArenaSeasonConfirm& seasonData);
+    void OnClick_Exit() { Close(); }
+    void OnDestroyAfter() override;
 };
 
 namespace ArenaHub {
@@ -120,4 +146,7 @@ void UserArenaConfirmPopupOpen();
 void UserArenaConfirmClear();
 // The deck check and info request of an arena content (CFunc.GoContents for the arenas).
 void GoArena(EUtil::UserContents contents);
+// The tier row of a notice by the arena that queued it (CFunc.ArenaSeasonUIType); none for any
+// other arena or a missing row.
+std::optional<ArenaNoticeTier> NoticeTier(EUtil::ArenaSesaonUIType type, int32_t tierId);
 }  // namespace ArenaHub

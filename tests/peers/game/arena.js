@@ -15,17 +15,28 @@
 // TOV_NOSPELL_EVENT=1 runs the no-spell arena's event (the lobby reply lists it);
 // TOV_NOSPELL_REWARD_REFUSE=CODE answers every no-spell reward claim {"res": CODE};
 // TOV_PREMIUM_REWARD_REFUSE=CODE every premium arena daily reward claim.
+// The first colosseum info of a run also tells the last season's end with a reward of 100 gems.
 // Reports: {"ev":"arena","step":NAME,...} for each answer, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
 const {me, isInt, keysAre, empty, refuse, bySwitch, hoursFromNow} = require('./checks');
+const account = require('./account');
 
 const deck = (unit) => ({skillSymbolId: 1000001, units: [{pos: 1, unit, grade: 1, level: 10, equip: []}], skills: []});
 const player = (userId, name, extra) => Object.assign({name, userId, pvpPoint: 1000 + (userId % 100), deck: deck(1001),
     guildId: 0, guildName: ''}, extra);
 
 const state = {offered: [], records: [], started: false, fairWin: 3, fairLose: 1, fairRewardSeq: 0, noSpellRewardSeq: 0,
-    premiumDailyReward: 0};
+    premiumDailyReward: 0, seasonEndShown: false};
+
+// The last season's end, told once a run with its reward (added to the wallet as it is told).
+function colosseumSeasonFinish() {
+    if (state.seasonEndShown) return [];
+    state.seasonEndShown = true;
+    const rewards = [{id: 0, itemId: 2, itemType: 1, freeAmount: 100, paidAmount: 0, groupId: 0, isHotevent: false}];
+    account.earnItems(rewards);
+    return [{season: 3, ranking: 17, tier: [1, 1], point: [920, 850], rewards}];
+}
 
 function colosseumRe() {
     return {point: 850, win: 3, lose: 2, totalWin: 12, totalLose: 7, ranking: 0, tier: 1, rate: -1, bestTier: 1,
@@ -48,7 +59,7 @@ function colosseumInfo(payload, ctx) {
         updateTime: hoursFromNow(-2), remainTime: 3600}];
     ctx.report({ev: 'arena', step: name});
     return {res: 0, data: {colosseumRe: colosseumRe(), refresh: {cost: 50, coolTime: 300}, battledata: offers(),
-        tierConfirm: [], seasonFinish: [], seasonStart: [{season: 4, ranking: 0, tier: [1, 1],
+        tierConfirm: [], seasonFinish: colosseumSeasonFinish(), seasonStart: [{season: 4, ranking: 0, tier: [1, 1],
             point: [850, 850], rewards: []}]}};
 }
 

@@ -13,6 +13,11 @@
 #include "core/CFunc_LoginState.h"
 #include "data/ArenaDataBase.h"
 #include "screens/arena/ArenaHub.h"
+#include "screens/arena/UIHighArenaRewardPopup.h"
+#include "presentation/SmallBehaviours.h"
+#include "screens/shop/normal/UIStoreResultPopup.h"
+#include "state/UnitFormulas.h"
+#include "state/ItemInfo.h"
 #include "screens/arena/UIArena_Tower.h"
 #include "screens/arena/UIFairArenaPopup.h"
 #include "screens/arena/UINospellArena_Popup.h"
@@ -558,13 +563,66 @@ TEST_F(ArenaScreenTest, ThePremiumRankingListSortsItsEntriesAndKeepsItsPageWithi
     UIArenaRankingListPopup::SetActive(false);
 }
 
-TEST_F(ArenaScreenTest, TheSeasonNoticesPlayOnePopupAtATimeUntilTheQueueIsEmpty) {
-    auto tier = std::make_shared<qoDB::UserArenaTierConfirm>();
-    tier->uiType = EUtil::ArenaSesonType::Tier;
-    auto start = std::make_shared<qoDB::UserArenaSeasonConfirm>();
-    start->uiType = EUtil::ArenaSesonType::Start;
-    CFunc::Login.ArenaSeasonPopupList = {tier, start};
-    CFunc::Login.ArenaSeasonUIType = EUtil::ArenaSesaonUIType::Colosseum;
+namespace {
+std::shared_ptr<qoDB::InGameReward> Gems(int32_t free) {
+    auto r = std::make_shared<qoDB::InGameReward>();
+    r->ItemType = EUtil::ItemType::Currency;
+    r->ItemId = 1;
+    r->FreeAmount = free;
+    return r;
+}
+std::shared_ptr<qoDB::UserArenaTierConfirm> TierNotice(int32_t prev, int32_t change, std::optional<qoDB::RewardList> rewards) {
+    auto t = std::make_shared<qoDB::UserArenaTierConfirm>();
+    t->uiType = EUtil::ArenaSesonType::Tier;
+    t->prevTier = prev;
+    t->changeTier = change;
+    t->rewards = std::move(rewards);
+    return t;
+}
+std::shared_ptr<qoDB::UserArenaSeasonConfirm> SeasonNotice(EUtil::ArenaSesonType type, std::optional<qoDB::RewardList> rewards) {
+    auto s = std::make_shared<qoDB::UserArenaSeasonConfirm>();
+    s->uiType = type;
+    s->season = 5;
+    s->ranking = 17;
+    s->prevTier = 4;
+    s->prevPoint = 1320;
+    s->changePoint = 1000;
+    s->rewards = std::move(rewards);
+    return s;
+}
+bool EffectOn(UITierChangePopup& p, const ArenaGo& vfx) {
+    for (ActiveTime* a : p.direction->GetComponentsInChildren<ActiveTime>(true))
+        if (a->activeObject == vfx) return a->enabled();
+    return false;
+}
+}  // namespace
+
+class ArenaNoticeTest : public ArenaScreenTest {
+protected:
+    static std::string TierRow(int id, const std::string& title) {
+        const std::string n = std::to_string(id);
+        return R"({"id":)" + n + R"(,"dropPoint":0,"minPoint":0,"maxPoint":0,"winRewardGroupId":0,"loseRewardGroupId":0,)"
+               R"("rewardWinPoint":0,"rewardLosePoint":0,"seasonRewardGroupId":0,"tierPromotionRewardGroupId":0,)"
+               R"("tierTitle":")" + title + R"(","tierIcon":"Icon_Tier_)" + n + R"(","numberIcon":)" + n +
+               R"(,"topRank":0,"isTopNew":0})";
+    }
+    void SetUp() override {
+        ArenaScreenTest::SetUp();
+        Texts({{"Txt_Arena_Tier_Increase", "Up to {0}"}, {"Txt_Arena_Tier_Decrease", "Down to {0}"},
+               {"Txt_Tier_Silver", "Silver"}, {"Txt_Tier_Gold", "Gold"}, {"Txt_Rank_Season", "Season {0}"},
+               {"Txt_Colosseum_Point_Reset", "Colosseum reset"}, {"Txt_Arena_Point_Reset", "Arena reset"}});
+        ArenaDataBase::I().InitDataTable(SocketJSONObject::Create(
+            R"({"colosseumTier":[)" + TierRow(3, "Txt_Tier_Silver") + "," + TierRow(4, "Txt_Tier_Gold") + "]}"));
+        CFunc::Login.ArenaSeasonUIType = EUtil::ArenaSesaonUIType::Colosseum;
+    }
+    void TearDown() override {
+        UIStoreResultPopup::SetActive(false);
+        ArenaScreenTest::TearDown();
+    }
+};
+
+TEST_F(ArenaNoticeTest, TheSeasonNoticesPlayOnePopupAtATimeUntilTheQueueIsEmpty) {
+    CFunc::Login.ArenaSeasonPopupList = {TierNotice(4, 3, std::nullopt), SeasonNotice(EUtil::ArenaSesonType::Start, std::nullopt)};
     ArenaHub::UserArenaConfirmPopupOpen();
     EXPECT_TRUE(UITierChangePopup::GetActive());
     EXPECT_FALSE(UISeasonStartPopup::GetActive());
@@ -573,11 +631,134 @@ TEST_F(ArenaScreenTest, TheSeasonNoticesPlayOnePopupAtATimeUntilTheQueueIsEmpty)
     EXPECT_EQ(CFunc::Login.ArenaSeasonPopupList.size(), 1u);
     UITierChangePopup::GetInst()->OnClick_Exit();
     Frame();
-    EXPECT_TRUE(UISeasonStartPopup::GetActive());
-    UISeasonStartPopup::GetInst()->OnClick_Exit();
+    EXPECT_FALSE(UIStoreResultPopup::GetActive()) << "nothing was granted";
+    ASSERT_TRUE(UISeasonStartPopup::GetActive());
+    UISeasonStartPopup* start = UISeasonStartPopup::GetInst();
+    EXPECT_EQ(start->label_seasonTitle->text(), "Season 5");
+    EXPECT_EQ(start->label_seasonDesc->text(), "Colosseum reset");
+    EXPECT_EQ(start->label_prevPoint->text(), "1,320");
+    EXPECT_EQ(start->label_nextPoint->text(), "1,000");
+    start->OnClick_Exit();
     Frame();
     EXPECT_TRUE(CFunc::Login.ArenaSeasonPopupList.empty());
     EXPECT_EQ(CFunc::Login.ArenaSeasonUIType, EUtil::ArenaSesaonUIType::None);
+}
+
+TEST_F(ArenaNoticeTest, APromotionShowsTheNewTierAndItsRewardsThenTheRewardListThenTheNextNotice) {
+    CFunc::Login.ArenaSeasonPopupList = {TierNotice(3, 4, qoDB::RewardList{Gems(100), Gems(50)}),
+                                         SeasonNotice(EUtil::ArenaSesonType::Start, std::nullopt)};
+    ArenaHub::UserArenaConfirmPopupOpen();
+    UITierChangePopup* p = UITierChangePopup::GetInst();
+    ASSERT_TRUE(p && UITierChangePopup::GetActive());
+    EXPECT_EQ(p->label_Before->text(), "3");
+    EXPECT_EQ(p->label_After->text(), "4");
+    EXPECT_TRUE(EffectOn(*p, p->vfx_Success));
+    EXPECT_FALSE(EffectOn(*p, p->vfx_Failed));
+    EXPECT_EQ(p->label_SuccessTier->text(), "Up to Gold");
+    EXPECT_EQ(p->spr_SuccessRewardIcon->spriteName(), UnitFormulas::GetItemSprite(EUtil::ItemType::Currency, 1));
+    EXPECT_TRUE(p->spr_SuccessRewardIcon->gameObject()->activeSelf());
+    EXPECT_EQ(p->label_SuccessRewardNum->text(), "150");
+    p->OnClick_Exit();
+    Frame();
+    ASSERT_TRUE(UIStoreResultPopup::GetActive()) << "the granted rewards are listed once more";
+    EXPECT_EQ(UIStoreResultPopup::GetInst()->IngameRewards.size(), 2u);
+    EXPECT_FALSE(UISeasonStartPopup::GetActive());
+    UIStoreResultPopup::GetInst()->OnCloseClick();
+    Frame();
+    EXPECT_TRUE(UISeasonStartPopup::GetActive());
+}
+
+TEST_F(ArenaNoticeTest, ADemotionShowsTheFailureWithTheLowerTiersTitle) {
+    CFunc::Login.ArenaSeasonPopupList = {TierNotice(4, 3, qoDB::RewardList{})};
+    ArenaHub::UserArenaConfirmPopupOpen();
+    UITierChangePopup* p = UITierChangePopup::GetInst();
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(EffectOn(*p, p->vfx_Success));
+    EXPECT_TRUE(EffectOn(*p, p->vfx_Failed));
+    EXPECT_EQ(p->label_FailTier->text(), "Down to Silver");
+    EXPECT_EQ(p->label_SuccessTier->text(), "");
+    p->OnClick_Exit();
+    Frame();
+    EXPECT_FALSE(UIStoreResultPopup::GetActive()) << "an empty reward list shows no list";
+}
+
+TEST_F(ArenaNoticeTest, TheSeasonEndShowsItsTierPointsRankingAndRewardsByTheirCount) {
+    struct Case {
+        size_t rewards;
+        bool first, second;
+    } cases[] = {{0, false, false}, {1, true, false}, {2, true, true}, {3, true, true}};
+    for (const Case& c : cases) {
+        qoDB::RewardList list;
+        for (size_t i = 0; i < c.rewards; ++i) list.push_back(Gems(static_cast<int32_t>(10 * (i + 1))));
+        CFunc::Login.ArenaSeasonUIType = EUtil::ArenaSesaonUIType::Colosseum;
+        CFunc::Login.ArenaSeasonPopupList = {SeasonNotice(EUtil::ArenaSesonType::End, list)};
+        ArenaHub::UserArenaConfirmPopupOpen();
+        UISeasonEndPopup* p = UISeasonEndPopup::GetInst();
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->label_TierNumber->text(), "4");
+        EXPECT_EQ(p->label_Grade->text(), "Gold");
+        EXPECT_EQ(p->label_Point->text(), "1320");
+        EXPECT_EQ(p->label_Ranking->text(), "17");
+        EXPECT_EQ(p->spr_RewardIcon->gameObject()->activeSelf(), c.first) << c.rewards;
+        EXPECT_EQ(p->spr_RewardIcon2->gameObject()->activeSelf(), c.second) << c.rewards;
+        if (c.rewards == 2) {
+            EXPECT_EQ(p->label_RewardNum2->text(), "20");
+        }
+        // With more than two the template's icons stay untouched.
+        if (c.rewards == 3) {
+            EXPECT_EQ(p->label_RewardNum->text(), "");
+        }
+        p->OnClick_Exit();
+        Frame();
+        EXPECT_EQ(UIStoreResultPopup::GetActive(), c.rewards > 0) << c.rewards;
+        UIStoreResultPopup::SetActive(false);
+        Frame();
+    }
+}
+
+TEST_F(ArenaNoticeTest, OtherArenasReadTheirOwnTableOrNone) {
+    // The mayhem arena's season start names the arena's reset.
+    CFunc::Login.ArenaSeasonUIType = EUtil::ArenaSesaonUIType::MayHemArena;
+    CFunc::Login.ArenaSeasonPopupList = {SeasonNotice(EUtil::ArenaSesonType::Start, std::nullopt)};
+    ArenaHub::UserArenaConfirmPopupOpen();
+    ASSERT_TRUE(UISeasonStartPopup::GetInst());
+    EXPECT_EQ(UISeasonStartPopup::GetInst()->label_seasonDesc->text(), "Arena reset");
+    UISeasonStartPopup::SetActive(false);
+    Frame();
+    // An arena outside the four tables: no tier texts and no icons.
+    CFunc::Login.ArenaSeasonUIType = EUtil::ArenaSesaonUIType::NoSpellArena;
+    CFunc::Login.ArenaSeasonPopupList = {TierNotice(3, 4, std::nullopt)};
+    ArenaHub::UserArenaConfirmPopupOpen();
+    UITierChangePopup* p = UITierChangePopup::GetInst();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->label_Before->text(), "");
+    EXPECT_EQ(p->label_After->text(), "");
+    EXPECT_FALSE(p->tex_AfterTierIcon->mainTexture);
+    EXPECT_FALSE(p->spr_SuccessRewardIcon->gameObject()->activeSelf());
+}
+
+TEST_F(ArenaScreenTest, ThePremiumTierRewardPopupOpensEmptyAndCloses) {
+    UIHighArenaRewardPopup::InitUI(1320, 4);
+    UIHighArenaRewardPopup* p = UIHighArenaRewardPopup::GetInst();
+    ASSERT_TRUE(p && UIHighArenaRewardPopup::GetActive());
+    EXPECT_EQ(p->grid_TierReward->transform()->childCount(), 0);
+    p->OnClick_Exit();
+    Frame();
+    EXPECT_FALSE(UIHighArenaRewardPopup::GetActive());
+}
+
+TEST_F(ArenaScreenTest, AConditionRowChecksOnlyAReachedCondition) {
+    engine::GameObject* row = engine::Templates::Instantiate("listitem/ListItem_ConditionDesc");
+    ASSERT_TRUE(row);
+    auto* item = row->GetComponent<UIListItem_ConditionDesc>();
+    ASSERT_TRUE(item);
+    item->Initialize("Clear with 3 water units", true);
+    EXPECT_EQ(item->label_Desc->text(), "Clear with 3 water units");
+    EXPECT_TRUE(item->go_Check->activeSelf());
+    item->Initialize("Clear in 5 turns", false);
+    EXPECT_FALSE(item->go_Check->activeSelf());
+    EXPECT_TRUE(item->go_CheckBg->activeSelf());
+    engine::Object::DestroyImmediate(row);
 }
 
 TEST_F(ArenaScreenTest, AnArenaChecksItsDeckBeforeItsInfo) {
