@@ -181,7 +181,7 @@ bool TutorialSaved(int32_t id) {
            std::find(t->CompleteTutorials->begin(), t->CompleteTutorials->end(), id) != t->CompleteTutorials->end();
 }
 
-// A new account (the local game server's TOV_TUTORIAL_NEW_ACCOUNT=1) logs in; the lobby's arrival
+// A new account (the local servers' account "new") logs in; the lobby's arrival
 // starts the stage tutorial that is due, whose guide line and info popup are read and closed, and whose save
 // step the server records ("game:savetuto"); the road ends in the lobby with the tutorial done.
 // With skip, the tutorial's skip button and its notice jump to the skip point instead.
@@ -393,7 +393,7 @@ HeadlessScript::Script BattleRoad() {
 }
 
 // The battle road's player, whose stage-clear tutorial of the stage it clears is due (the local
-// servers' TOV_TUTORIAL_OPEN=16): back in the lobby the tutorial starts, its scripted battle ends
+// servers' account "stage-tutorial"): back in the lobby the tutorial starts, its scripted battle ends
 // into its result and its save, and its last step leaves the result for the next stage: the
 // lobby, then that stage's formation, which the road closes back to the lobby.
 HeadlessScript::Script TutorialNextStageRoad() {
@@ -3079,8 +3079,75 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     return std::nullopt;
 }
 
+namespace {
+// Each built-in script with the local servers' account preset it plays (tests/peers/game/presets.js):
+// "road" the fixture's player, "new" a player who has just made the account, "veteran" one far
+// enough on for every content of the lobby, "altar-tutorial" the veteran with the altar's
+// tutorial due, "stage-tutorial" the road's player with a stage-clear tutorial due again.
+struct BuiltInRoad {
+    std::string_view name;
+    std::string_view account;
+};
+constexpr BuiltInRoad kBuiltInRoads[] = {
+    {"guest-login", "road"},
+    {"guest-login-lobby-tutorial", "road"},
+    {"battle-road", "road"},
+    {"battle-road-mouse", "road"},
+    {"daily-road", "road"},
+    {"weekly-road", "road"},
+    {"symbol-road", "road"},
+    {"economy-road", "road"},
+    {"tower-road", "road"},
+    {"shop-road", "road"},
+    {"mail-road", "road"},
+    {"hard-road", "road"},
+    {"story-road", "road"},
+    {"event-road", "road"},
+    {"tutorial-road", "new"},
+    {"tutorial-skip-road", "new"},
+    {"tutorial-next-stage-road", "stage-tutorial"},
+    {"guild-road", "road"},
+    {"summon-road", "road"},
+    {"unit-list-road", "road"},
+    {"units-road", "road"},
+    {"charstory-road", "road"},
+    {"collection-road", "road"},
+    {"arena-road", "road"},
+    {"nospell-arena-road", "veteran"},
+    {"premium-arena-road", "road"},
+    {"replay-road", "road"},
+    {"mayhem-arena-road", "veteran"},
+    {"friendly-room-road", "road"},
+    {"equip-road", "road"},
+    {"mission-road", "road"},
+    {"inventory-road", "road"},
+    {"minigame-road", "road"},
+    {"bond-road", "road"},
+    {"world-raid-road", "road"},
+    {"ranking-road", "road"},
+    {"altar-road", "veteran"},
+    {"altar-tutorial-road", "altar-tutorial"},
+    {"guild-war-road", "road"},
+    {"mission-mail-road", "road"},
+    {"guild-raid-road", "road"},
+    {"growth-road", "road"},
+    {"colosseum-road", "road"},
+    {"missions-mail-road", "road"},
+    {"console-road", "road"},
+    {"players-day", "road"},
+};
+}  // namespace
+
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "tutorial-next-stage-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "collection-road", "arena-road", "nospell-arena-road", "premium-arena-road", "replay-road", "mayhem-arena-road", "friendly-room-road", "equip-road", "mission-road", "inventory-road", "minigame-road", "bond-road", "world-raid-road", "ranking-road", "altar-road", "altar-tutorial-road", "guild-war-road", "mission-mail-road", "guild-raid-road", "growth-road", "colosseum-road", "missions-mail-road", "console-road", "players-day"};
+    std::vector<std::string> names;
+    for (const BuiltInRoad& r : kBuiltInRoads) names.emplace_back(r.name);
+    return names;
+}
+
+std::string_view HeadlessScript::AccountOf(std::string_view name) {
+    for (const BuiltInRoad& r : kBuiltInRoads)
+        if (r.name == name) return r.account;
+    return kDefaultAccount;
 }
 
 uint64_t HeadlessScript::NextSerial() {

@@ -96,6 +96,10 @@ public:
     // back to the story map and to the lobby.
     static std::optional<Script> BuiltIn(std::string_view name);
     static std::vector<std::string> BuiltInNames();
+    // The local servers' account preset a built-in script plays (`local_servers.js --account`);
+    // the default one for a name that is no built-in script.
+    static constexpr std::string_view kDefaultAccount = "road";
+    static std::string_view AccountOf(std::string_view name);
 
     explicit HeadlessScript(Script script);
     ~HeadlessScript();

@@ -16,9 +16,10 @@ namespace altar_road_peer_test {
 
 namespace {
 
-// The player past the stage that opens the spell collection.
+// The road's own account (the veteran, past the stage that opens the spell collection), with a
+// refusal when asked.
 RoadServers AltarServers(const std::string& refuseOnce = {}) {
-    RoadServers s = RoadServers::Env("TOV_ALTAR_LAST_STAGE", "1110011");
+    RoadServers s;
     if (!refuseOnce.empty()) s.env.emplace_back("TOV_ALTAR_REFUSE_ONCE", refuseOnce);
     return s;
 }
@@ -89,7 +90,7 @@ TEST(AltarRoadTest, ARefusedSynthesisShowsItsMessageAndTheSpellAltarTakesTheNext
 // synthesis is sent with nothing in it and played to its rewards, the tutorial saved, and the
 // player back in the lobby.
 TEST(AltarRoadTest, TheAltarTutorialPlaysItsFreeSynthesisToItsSaveAndBackToTheLobby) {
-    RoadRun run("altar-tutorial-road", 200, {"--strict"}, RoadServers::Env("TOV_ALTAR_LAST_STAGE", "1110012"));
+    RoadRun run("altar-tutorial-road", 200, {"--strict"});
     ASSERT_TRUE(run.servers && run.servers->started());
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(run.Has("[Tutorial] start Tutorial_21")) << run.out;

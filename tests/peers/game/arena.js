@@ -12,13 +12,16 @@
 //
 // Switches (environment): TOV_ARENA_START_REFUSE=CODE answers every colosseum, fair arena and
 // no-spell arena start {"res": CODE}; TOV_ARENA_INFO_REFUSE=CODE every colosseum info request;
-// TOV_NOSPELL_EVENT=1 runs the no-spell arena's event (the lobby reply lists it);
+// the account preset's "nospellEvent" (game/presets.js) runs the no-spell arena's event (the
+// lobby reply lists it);
 // TOV_NOSPELL_REWARD_REFUSE=CODE answers every no-spell reward claim {"res": CODE};
 // TOV_PREMIUM_REWARD_REFUSE=CODE every premium arena daily reward claim.
 // Reports: {"ev":"arena","step":NAME,...} for each answer, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
-const {me, isInt, keysAre, empty, refuse, bySwitch, hoursFromNow} = require('./checks');
+const presets = require('./presets');
+
+const {me, isInt, keysAre, empty, refuse, bySwitch, hoursFromNow, NOT_EXIST} = require('./checks');
 
 const deck = (unit) => ({skillSymbolId: 1000001, units: [{pos: 1, unit, grade: 1, level: 10, equip: []}], skills: []});
 const player = (userId, name, extra) => Object.assign({name, userId, pvpPoint: 1000 + (userId % 100), deck: deck(1001),
@@ -244,6 +247,16 @@ function contentsArena(payload, ctx) {
     return {res: 0, data: {}};
 }
 
+// Another player's premium arena records ("userId" a player of the ranking, "page" from 1).
+function premiumCustom(payload, ctx) {
+    const name = 'premiumArena:customRecord';
+    if (!keysAre(payload, ['userId', 'page']) || !isInt(payload.userId) || !isInt(payload.page) || payload.page < 1)
+        return refuse(ctx, name, 'not {userId, page}', 1);
+    if (![me, me + 10, me + 11].includes(payload.userId)) return refuse(ctx, name, `no ranked player ${payload.userId}`, NOT_EXIST);
+    ctx.report({ev: 'arena', step: name, userId: payload.userId, page: payload.page});
+    return {res: 0, data: {records: []}};
+}
+
 module.exports = {
     replies: {
         'contents:arena': contentsArena,
@@ -264,10 +277,11 @@ module.exports = {
         'premiumArena:record': premiumRecords('premiumArena:record'),
         'premiumArena:bestRecord': premiumRecords('premiumArena:bestRecord'),
         'premiumArena:reward': premiumReward,
+        'premiumArena:customRecord': premiumCustom,
     },
     // The no-spell arena's event, when it runs.
     amendLobby(body) {
-        if (!bySwitch('TOV_NOSPELL_EVENT') || !body.data || !Array.isArray(body.data.mainEvents)) return;
+        if (!presets.account().nospellEvent || !body.data || !Array.isArray(body.data.mainEvents)) return;
         body.data.mainEvents.push({eventId: 2002, startDt: hoursFromNow(-24), endDt: hoursFromNow(24 * 6),
             closeDt: hoursFromNow(24 * 7), leftDuration: 0, forever: false, eventTarget: 0, show: true});
     },

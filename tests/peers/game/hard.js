@@ -128,9 +128,23 @@ function battleEnd(payload, ctx) {
     };
 }
 
+function battleEndSweep(payload, ctx) {
+    const row = hardRows.find((r) => r.id === (payload && payload.pvebattleIndex));
+    let why = null;
+    if (row && !won.has(row.id)) why = `hard stage ${row.id} is not won`;
+    else if (row && payload && isInt(payload.ticket) && isInt(payload.chargeTicket) &&
+             (plays.get(row.id) || 0) + payload.ticket + payload.chargeTicket > row.dailyBattleRewardLimit)
+        why = `hard stage ${row.id} has not that many plays left today`;
+    const s = require('./story').sweepOf('hard:battleEndSweep', payload, ctx, {row, why});
+    if (s.refused) return s.refused;
+    plays.set(row.id, (plays.get(row.id) || 0) + s.count);
+    return ctx.fixtures.expand({res: 0, data: {exp: userOf(ctx).exp, items: [], levelupitem: [], specialItems: [], tickets: s.tickets}}, {});
+}
+
 module.exports = {
     replies: {
         'hard:battleInfo': (payload, ctx) => info(payload, ctx),
         'hard:battleEnd': (payload, ctx) => battleEnd(payload, ctx),
+        'hard:battleEndSweep': (payload, ctx) => battleEndSweep(payload, ctx),
     },
 };

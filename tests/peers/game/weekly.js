@@ -15,7 +15,7 @@
 // "win":W,"star":S}, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
-const { isInt, keysAre } = require('./checks');
+const { isInt, keysAre, VALIDATION_FAILED, NOT_EXIST } = require('./checks');
 
 const fs = require('fs');
 const path = require('path');
@@ -87,10 +87,27 @@ function end(payload, ctx) {
     return {res: 0, data: {exp: login.exp, star: payload.star, items: [], tickets: ticketList()}};
 }
 
+function sweep(payload, ctx) {
+    const name = 'weeklyBattle:sweep';
+    const keys = ['userId', 'dayweek', 'difficulty', 'weeklyId', 'stage'];
+    if (!keysAre(payload, keys) || payload.userId !== login.userId || !keys.every((k) => isInt(payload[k])))
+        return refuse(ctx, name, 'the request is not {userId, dayweek, difficulty, weeklyId, stage}', 1);
+    const row = rows.find((r) => r.id === payload.weeklyId && r.dayWeek === payload.dayweek &&
+                                 r.difficulty === payload.difficulty && r.stage === payload.stage);
+    if (!row) return refuse(ctx, name, 'no such stage', NOT_EXIST);
+    if (payload.dayweek !== today) return refuse(ctx, name, `day ${payload.dayweek} is not today`, VALIDATION_FAILED);
+    if ((cleared.get(row.id) || 0) < 3) return refuse(ctx, name, `stage ${row.id} is not cleared with three stars`, VALIDATION_FAILED);
+    if (tickets < 1) return refuse(ctx, name, 'no entry ticket', 2);
+    tickets -= 1;
+    ctx.report({ev: 'weeklySweep', stage: row.id});
+    return {res: 0, data: {exp: login.exp, items: [], levelupitem: [], tickets: ticketList()}};
+}
+
 module.exports = {
     replies: {
         'weeklyBattle:info': (payload, ctx) => info(payload, ctx),
         'weeklyBattle:start': (payload, ctx) => start(payload, ctx),
         'weeklyBattle:end': (payload, ctx) => end(payload, ctx),
+        'weeklyBattle:sweep': (payload, ctx) => sweep(payload, ctx),
     },
 };
