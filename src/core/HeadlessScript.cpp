@@ -3082,7 +3082,7 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
 namespace {
 // Each built-in script with the local servers' account preset it plays (tests/peers/game/presets.js):
 // "road" the fixture's player, "new" a player who has just made the account, "veteran" one far
-// enough on for every content of the lobby, "altar-tutorial" the veteran with the altar's
+// enough on for every content of the lobby, "altar-tutorial" a story one stage past the veteran's with the altar's
 // tutorial due, "stage-tutorial" the road's player with a stage-clear tutorial due again.
 struct BuiltInRoad {
     std::string_view name;
@@ -3268,8 +3268,39 @@ bool HeadlessScript::TickStepsOnly() {
     return false;
 }
 
+// A road that stands still is stuck: no step for kStuckSeconds and no change on screen (a
+// battle, a presentation or a screen that opens changes the scene tree). It logs its goal, the
+// steps it could still take and what is on screen, and the run ends at once instead of waiting
+// for its whole time.
+void HeadlessScript::WatchStill() {
+    const int64_t now = engine::Runtime::clock().NowMicros();
+    const int32_t taken = steps();
+    if (movedMicros_ < 0 || taken != movedSteps_ || engine::detail::treeGeneration != movedTree_) {
+        movedMicros_ = now;
+        movedSteps_ = taken;
+        movedTree_ = engine::detail::treeGeneration;
+        return;
+    }
+    if (now - movedMicros_ < engine::SecondsToMicros(kStuckSeconds)) return;
+    stuck_ = true;
+    std::string open;
+    size_t listed = 0;
+    for (size_t i = 0; i < script_.rules.size(); ++i) {
+        if (fired_[i] >= kinds_[i].maxTimes || fired_[i] > 0) continue;
+        if (listed++ < 8) open += (open.empty() ? "" : ", ") + script_.rules[i].name;
+    }
+    if (listed > 8) open += ", ...";
+    std::string last = recentSteps_.empty() ? std::string("none") : script_.rules[static_cast<size_t>(recentSteps_.back())].name;
+    engine::EngineLog::Write(engine::LogType::Error,
+                             "script " + script_.name + ": stuck for " + std::to_string(kStuckSeconds) +
+                                 " s, waiting for \"" + script_.goalText + "\"; last step: " + last +
+                                 "; steps not taken yet: " + (open.empty() ? std::string("none") : open) +
+                                 "; on screen: " + RoadKit::OnScreen());
+}
+
 bool HeadlessScript::Tick() {
     if (reached_) return true;
+    if (stuck_) return false;
     // A script with rules and stages plays its own rules to their goal first, then the stages.
     if (!script_.stages.empty() && (script_.rules.empty() || rulesReached_)) return TickStages();
     bool reached = false;
@@ -3278,6 +3309,7 @@ bool HeadlessScript::Tick() {
         ++looks_;
         reached = TickLook();
     }
+    if (!reached) WatchStill();
     // The looks' own cost, for the road's CPU split (the benchmarks read it from the log).
     if (reached)
         RoadKit::Say(script_.name + ": the looks took " + std::to_string(lookCpuMicros_ / 1000) + " ms of CPU in " +

@@ -36,6 +36,10 @@ std::string BarsReport();
 // What the client holds of the account ("; account: ..."): each unit's level and grade, the
 // equipment by unique id, the guild and the daily missions collected.
 std::string AccountReport();
+// The close button of the popup the lobby's queue shows now (empty while none shows).
+std::string QueuedPopupClose();
+// What is on screen, for a road's log: the shown screens and popups and the lobby queue's step.
+std::string OnScreen();
 // The road to the lobby every other road starts with.
 HeadlessScript::Script GuestLogin();
 qoTables* Tables();

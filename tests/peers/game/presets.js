@@ -19,7 +19,7 @@ const PRESETS = {
     new: {newAccount: true},
     // A player far enough on for every content of the lobby.
     veteran: {storyNext: 1110011, mayhemRoster: true, nospellEvent: true, raidReward: true},
-    // The veteran one stage further: the altar's tutorial due at the lobby.
+    // The story one stage past the veteran's: the altar's tutorial due at the lobby.
     'altar-tutorial': {storyNext: 1110012},
     // The road's player with the stage-clear tutorial of the stage it clears (16) due again.
     'stage-tutorial': {tutorialOpen: 16},
