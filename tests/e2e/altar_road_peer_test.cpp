@@ -100,6 +100,21 @@ TEST(AltarRoadTest, TheAltarTutorialPlaysItsFreeSynthesisToItsSaveAndBackToTheLo
     EXPECT_TRUE(run.Has("altar tutorial saved")) << run.out;
 }
 
+// On an account that has not reached the spell collection the road stands still at the spell
+// screen: it says what it waits for and what is on screen, and ends then, not at its time.
+TEST(AltarRoadTest, OnAnAccountBeforeTheSpellCollectionTheRoadSaysWhereItStandsAndEnds) {
+    RoadRun run("altar-road", 280, {}, RoadServers::Args({"--account", "road"}));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    const size_t stuck = run.At("script altar-road: stuck for 60 s, waiting for \"back in the lobby after the altars\"");
+    ASSERT_NE(stuck, std::string::npos) << run.out;
+    const std::string line = run.out.substr(stuck, run.out.find('\n', stuck) - stuck);
+    EXPECT_NE(line.find("; last step: "), std::string::npos) << line;
+    EXPECT_NE(line.find("; steps not taken yet: "), std::string::npos) << line;
+    EXPECT_EQ(line.find("; on screen: nothing"), std::string::npos) << line;
+    EXPECT_TRUE(run.Has("script altar-road: goal not reached")) << run.out;
+}
+
 }  // namespace
 
 }  // namespace altar_road_peer_test

@@ -95,6 +95,10 @@ const CASES = [
     // No match to surrender; another player's records of a player the ranking lacks.
     ['dual:surrender', {}, 2],
     ['premiumArena:customRecord', {userId: 5, page: 1}, NOT_EXIST],
+    // The event coins: bought with the account's gems (50 left after the ticket; 50 a purchase).
+    ['eventCurrency:buy', {seasonId: 99, currencyId: 60, count: 1}, 1],
+    ['eventCurrency:buy', {seasonId: 31, currencyId: 60, count: 2}, LACK],
+    ['eventCurrency:buy', {seasonId: 31, currencyId: 60, count: 1}, 0],
     ['popup:add', {id: 999}, NOT_EXIST],
     ['popup:add', {id: 10}, 0],
 ];

@@ -28,7 +28,7 @@ const player = (userId, name, extra) => Object.assign({name, userId, pvpPoint: 1
     guildId: 0, guildName: ''}, extra);
 
 const state = {offered: [], records: [], started: false, fairWin: 3, fairLose: 1, fairRewardSeq: 0, noSpellRewardSeq: 0,
-    premiumDailyReward: 0};
+    premiumDailyReward: 0, seasonTold: false};
 
 function colosseumRe() {
     return {point: 850, win: 3, lose: 2, totalWin: 12, totalLose: 7, ranking: 0, tier: 1, rate: -1, bestTier: 1,
@@ -50,9 +50,11 @@ function colosseumInfo(payload, ctx) {
     state.records = [{id: 7001, point: [-8, 0], state: 0, winType: 0, player: player(me + 50, 'Avenger', {}),
         updateTime: hoursFromNow(-2), remainTime: 3600}];
     ctx.report({ev: 'arena', step: name});
+    // The season's start is told once: the first visit of the run, not every one.
+    const seasonStart = state.seasonTold ? [] : [{season: 4, ranking: 0, tier: [1, 1], point: [850, 850], rewards: []}];
+    state.seasonTold = true;
     return {res: 0, data: {colosseumRe: colosseumRe(), refresh: {cost: 50, coolTime: 300}, battledata: offers(),
-        tierConfirm: [], seasonFinish: [], seasonStart: [{season: 4, ranking: 0, tier: [1, 1],
-            point: [850, 850], rewards: []}]}};
+        tierConfirm: [], seasonFinish: [], seasonStart}};
 }
 
 function colosseumRank(payload, ctx) {
