@@ -1,5 +1,7 @@
-// Daily dungeon answers of the game server: "dailyBattle:infoRe" (the player's run) and
-// "dailyBattle:battleEndRe" (the end report of the run's current stage).
+// Daily dungeon answers of the game server: "dailyBattle:infoRe" (the player's run),
+// "dailyBattle:battleEndRe" (the end report of the run's current stage), a cleared stage's
+// progress reward once ("dailyBattle:progressRewardRe", 1003 otherwise), the day's sweep once the
+// run is cleared ("dailyBattle:battleSweep") and the outdoor content list ("contents:info").
 //
 // Strict as the server is: a request whose members are missing, out of order or of the wrong
 // type is refused with res 1; an end report for another stage than the run's current one is

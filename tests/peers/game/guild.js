@@ -9,7 +9,11 @@
 // client's keys in the client's order, each of its kind, and "userId" the player's own; anything
 // else is refused with 1 and reported. Refusals answer the server's codes: 1176 with the wait
 // ("action", hours) for a guild the player left too recently, 1171 for a name taken at founding,
-// 1172 for a guild that does not exist or takes nobody.
+// 1172 for a guild that does not exist or takes nobody. A leader's answer to an applicant needs the
+// player's own guild and rank (master or sub-master, 1003 otherwise) and a waiting applicant
+// (1048); an approval needs room (1003). The raid's last season rewards are claimed once a part
+// (1003 after; the `veteran` account has them), the donation boss opened with the guild's
+// donations (1052 when short).
 'use strict';
 
 const account = require('./account');

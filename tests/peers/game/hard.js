@@ -1,6 +1,7 @@
 // Hard story answers of the game server: "hard:battleInfo" (one chapter's hard record: its stages
-// with their stars and today's plays, the chapter's star rewards) and "hard:battleEnd" (the end
-// report of a hard stage that is not a repeat). The start itself is the story's battle preview
+// with their stars and today's plays, the chapter's star rewards), "hard:battleEnd" (the end
+// report of a hard stage that is not a repeat) and "hard:battleEndSweep" (a won stage swept
+// within its plays of the day, paid as the story's sweep is). The start itself is the story's battle preview
 // (story.js).
 //
 // Strict as the server is: a request whose members are missing, out of order or of the wrong type

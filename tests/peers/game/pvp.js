@@ -1,5 +1,6 @@
 // Real-time PvP answers of the game server: the join ("dual:join"), the ready report
-// ("dual:battleready") and the cancel ("dual:cancel"), with the pushes that follow them.
+// ("dual:battleready") and the cancel ("dual:cancel"), with the pushes that follow them, and the
+// match's own requests (start, pause, surrender, finish, chat: res 2 without a match).
 //
 // TOV_PVP_SCENARIO picks what the opponent does:
 //   match    (default) the join is matched at once ("dual:match" with the player and an opponent)

@@ -2,7 +2,10 @@
 // member removal, a friend request and an answer to a request change them, and every reply
 // carries the lists it touched and the friend counters. Strict: a member id that is not a
 // number, or names nobody in the list it acts on, is refused with the code the client handles
-// (1703 asked already, 1704 no such player) or with res 1.
+// (1703 asked already, 1704 no such player) or with res 1. The chat keeps the blocked players
+// (a known player once, 30 at most: 1003), the private conversations and the world channel (1 to
+// 10); a share is of the player's own equipment (1048 otherwise). A name change takes 2 to 12
+// letters or digits no player has (1003), the first in the tutorial free, a later one 300 gems.
 'use strict';
 
 const {me, NOT_EXIST, VALIDATION_FAILED} = require('./checks');

@@ -1,6 +1,8 @@
 // Story battle answers of the game server: "battle:preview" (the deck of the battle about to
-// start), "game:battleEnd" (the end report of a normal story stage) and "lobby:getLastBattleEnd"
-// (the result of the last end report, asked for after a reconnection).
+// start), "game:battleEnd" (the end report of a normal story stage), "game:battleEndRepeat" (a
+// repeat of a cleared stage, 1003 for one not cleared), "game:battleEndSweep" (a cleared stage
+// swept with story tickets 8000105 or charge tickets 8000005, 1052 without them) and
+// "lobby:getLastBattleEnd" (the result of the last end report, asked for after a reconnection).
 //
 // Strict as the server is: a request whose members are missing, out of order or of the wrong
 // type is refused with res 1; an end report without a preview before it, or for another stage
