@@ -99,6 +99,9 @@ const CASES = [
     ['eventCurrency:buy', {seasonId: 99, currencyId: 60, count: 1}, 1],
     ['eventCurrency:buy', {seasonId: 31, currencyId: 60, count: 2}, LACK],
     ['eventCurrency:buy', {seasonId: 31, currencyId: 60, count: 1}, 0],
+    // The push options as the client sends them.
+    ['lobby:saveOptionPush', {notify: true, night: false, add: true, guildBattle: true}, 0],
+    ['lobby:saveOptionPush', {notify: 1, night: 0, add: 1, guildBattle: 1}, 1],
     ['popup:add', {id: 999}, NOT_EXIST],
     ['popup:add', {id: 10}, 0],
 ];

@@ -10,7 +10,7 @@
 'use strict';
 
 const account = require('./account');
-const {empty, intsAre, refuse, me, NOT_EXIST, VALIDATION_FAILED} = require('./checks');
+const {empty, intsAre, keysAre, refuse, me, NOT_EXIST, VALIDATION_FAILED} = require('./checks');
 
 function warTickets() {
     const n = Number.parseInt(process.env.TOV_GUILDWAR_TICKETS || '2', 10);
@@ -123,11 +123,11 @@ module.exports = {
             if (!intsAre(payload, ['userId']) || payload.userId !== me) return refuse(ctx, 'lobby:setNotice', 'the request is not {userId} of the player', 1);
             return {res: 0, data: {notice: []}};
         },
-        // The push options, each 0 or 1.
+        // The push options, each on or off.
         'lobby:saveOptionPush': (payload, ctx) => {
             const keys = ['notify', 'night', 'add', 'guildBattle'];
-            if (!intsAre(payload, keys) || !keys.every((k) => payload[k] === 0 || payload[k] === 1))
-                return refuse(ctx, 'lobby:saveOptionPush', 'the request is not {notify, night, add, guildBattle} of 0 or 1', 1);
+            if (!keysAre(payload, keys) || !keys.every((k) => typeof payload[k] === 'boolean'))
+                return refuse(ctx, 'lobby:saveOptionPush', 'the request is not {notify, night, add, guildBattle} of booleans', 1);
             Object.assign(pushOptions, payload);
             return {res: 0, data: {}};
         },
