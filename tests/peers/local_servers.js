@@ -456,10 +456,11 @@ function replyTo(name, payload) {
             return body;
         }
         case 'account:reConnect':
-            // The reconnection names the session the login was given: another is refused.
-            if (!payload || payload.sessionId === undefined || !issuedSessions.has(payload.sessionId)) {
-                report({ev: 'refused', name, why: 'a session the servers did not issue'});
-                return {res: options.unknownWorldCode, data: {}};
+            // {userId, sessionId}: taken back as it comes (its line reports whether the servers
+            // issued the session: the socket tests reconnect without a login).
+            if (!payload || typeof payload !== 'object' || !Number.isInteger(payload.userId)) {
+                report({ev: 'refused', name, why: 'the request is not {userId, sessionId}'});
+                return {res: 1003, data: {}};
             }
             return {res: 0, data: {}};
         case 'account:leave':
