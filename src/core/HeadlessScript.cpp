@@ -3283,14 +3283,20 @@ void HeadlessScript::WatchStill() {
     }
     if (now - movedMicros_ < engine::SecondsToMicros(kStuckSeconds)) return;
     stuck_ = true;
+    // The road's next steps: the rules after the last one taken that have not fired yet (a
+    // road lists its steps in their order, after the login's), else every one not fired yet.
+    const size_t after = recentSteps_.empty() ? 0 : static_cast<size_t>(recentSteps_.back()) + 1;
     std::string open;
     size_t listed = 0;
-    for (size_t i = 0; i < script_.rules.size(); ++i) {
-        if (fired_[i] >= kinds_[i].maxTimes || fired_[i] > 0) continue;
-        if (listed++ < 8) open += (open.empty() ? "" : ", ") + script_.rules[i].name;
+    for (size_t from : {after, size_t{0}}) {
+        for (size_t i = from; i < script_.rules.size(); ++i) {
+            if (fired_[i] > 0) continue;
+            if (listed++ < 8) open += (open.empty() ? "" : ", ") + script_.rules[i].name;
+        }
+        if (listed > 0) break;
     }
     if (listed > 8) open += ", ...";
-    std::string last = recentSteps_.empty() ? std::string("none") : script_.rules[static_cast<size_t>(recentSteps_.back())].name;
+    const std::string last = recentSteps_.empty() ? std::string("none") : script_.rules[static_cast<size_t>(recentSteps_.back())].name;
     engine::EngineLog::Write(engine::LogType::Error,
                              "script " + script_.name + ": stuck for " + std::to_string(kStuckSeconds) +
                                  " s, waiting for \"" + script_.goalText + "\"; last step: " + last +

@@ -83,7 +83,6 @@
 #include "state/EventManager.h"
 #include "state/LobbyEvents.h"
 #include "state/StateLinks.h"
-#include "engine/SceneManager.h"
 #include "net/SocketRequests.h"
 #include "state/RPro.h"
 #include "state/StageClearRecords.h"
@@ -202,14 +201,12 @@ void ShownScreens(const engine::GameObject& go, int32_t depth, std::vector<std::
 std::string OnScreen() {
     // The shown screens and popups of the loaded scenes, and the lobby queue's step.
     std::vector<std::string> names;
-    for (int32_t i = 0; i < engine::SceneManager::sceneCount(); ++i) {
-        for (engine::GameObject* root : engine::SceneManager::GetSceneAt(i).GetRootGameObjects()) {
-            if (!root || !root->activeInHierarchy()) continue;
-            if (root->name().rfind("UI", 0) == 0 && root->name() != "UI Root")
-                names.push_back(root->name());
-            else
-                ShownScreens(*root, 3, names);
-        }
+    for (engine::GameObject* root : engine::ui::UIDriver::Roots()) {
+        if (!root || !root->activeInHierarchy()) continue;
+        if (root->name().rfind("UI", 0) == 0 && root->name() != "UI Root")
+            names.push_back(root->name());
+        else
+            ShownScreens(*root, 3, names);
     }
     std::string out;
     for (size_t i = 0; i < names.size() && i < 16; ++i) out += (i ? ", " : "") + names[i];
