@@ -20,7 +20,7 @@
 //        the ack); an event no module answers is refused (res 1003) and reported "unanswered".
 //
 // --account NAME logs in the account preset NAME (game/presets.js: road, the default; new;
-// veteran; altar-tutorial): one world and one account a run.
+// veteran; altar-tutorial; stage-tutorial; returning): one world and one account a run.
 //
 // Bad-input switches (all off by default; also settable later, see "set" below):
 //   (environment) TOV_FAIL_EACH_ONCE=1  the first request of each kind fails once with its refusal

@@ -9,7 +9,9 @@
 //   nospellEvent  the no-spell arena's event runs (the lobby's event list names it)
 //   raidReward    the guild raid's last season left its guild and member rewards to claim
 //   tutorialOpen  a tutorial id the completed list leaves out, so that it is due again
-// Answers no event.
+//   returning     the account made three days ago and last played yesterday (the lobby queues
+//                 the guide quests of a new day)
+// Answers no event; its amendLogin writes the account's dates.
 'use strict';
 
 const PRESETS = {
@@ -23,6 +25,8 @@ const PRESETS = {
     'altar-tutorial': {storyNext: 1110012},
     // The road's player with the stage-clear tutorial of the stage it clears (16) due again.
     'stage-tutorial': {tutorialOpen: 16},
+    // The road's player on its third day, back from yesterday.
+    returning: {returning: true},
 };
 
 let chosen = 'road';
@@ -38,4 +42,9 @@ module.exports = {
     },
     name: () => chosen,
     account: () => PRESETS[chosen],
+    amendLogin(body, ctx) {
+        const u = body && body.data && body.data.user && body.data.user.userdata;
+        if (!u || !PRESETS[chosen].returning) return;
+        Object.assign(u, ctx.fixtures.expand({firstDatetime: '$NOW-2d', loginDatetime: '$NOW-1d'}, {}));
+    },
 };
