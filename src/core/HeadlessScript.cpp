@@ -3029,7 +3029,18 @@ HeadlessScript::Script EventRoadScript() {
 }  // namespace
 }  // namespace RoadKit
 
+namespace {
+std::optional<HeadlessScript::Script> BuiltInScript(std::string_view name);
+}  // namespace
+
 std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view name) {
+    std::optional<Script> s = BuiltInScript(name);
+    if (s) RoadKit::QueuedPopupRuleLast(*s);
+    return s;
+}
+
+namespace {
+std::optional<HeadlessScript::Script> BuiltInScript(std::string_view name) {
     if (name == "guest-login") return RoadKit::GuestLogin();
     if (name == "guest-login-lobby-tutorial") return RoadKit::GuestLoginLobbyTutorial();
     if (name == "battle-road") return RoadKit::BattleRoad();
@@ -3078,6 +3089,7 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "players-day") return RoadKit::PlayersDayRoad();
     return std::nullopt;
 }
+}  // namespace
 
 namespace {
 // Each built-in script with the local servers' account preset it plays (tests/peers/game/presets.js):

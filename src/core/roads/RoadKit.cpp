@@ -198,6 +198,11 @@ void ShownScreens(const engine::GameObject& go, int32_t depth, std::vector<std::
 }
 }  // namespace
 
+void QueuedPopupRuleLast(HeadlessScript::Script& s) {
+    auto at = std::find_if(s.rules.begin(), s.rules.end(), [](const HeadlessScript::Rule& r) { return r.name == kQueuedPopupRule; });
+    if (at != s.rules.end()) std::rotate(at, at + 1, s.rules.end());
+}
+
 std::string OnScreen() {
     // The shown screens and popups of the loaded scenes, and the lobby queue's step.
     std::vector<std::string> names;
@@ -238,7 +243,7 @@ HeadlessScript::Script GuestLogin() {
         {"title: touch to start", {"UITitle/gTouchBtn"}, 3},
         {"attendance: close",
          {"UIAttendance28Days_Popup/btn_Exit", "UIAttendance_Popup/btn_Exit", "UIAttendance_WhiteDay_Popup/btn_Exit"}, 3},
-        TouchWhen("lobby popup: close", [] { return true; }, QueuedPopupClose, 20),
+        TouchWhen(std::string(kQueuedPopupRule), [] { return true; }, QueuedPopupClose, 20),
         // A unit or spell obtained plays the summon presentation: skipped to its result, received.
         {"summon presentation: skip", {"UIGacha/UIGachaPlay/obj_Skip"}, 20},
         {"summon presentation: receive", {"UIGacha/UIGachaPlay/UIResult/type_Receive/btn_Receive"}, 20},
