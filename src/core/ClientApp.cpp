@@ -187,8 +187,9 @@ int ClientApp::Run(const ClientOptions& options, const std::vector<std::string>&
     }
     engine::SceneManager::LoadScene(kFirstScene);
 
-    // The script looks at the screens between frames; the run ends at its goal or its limit.
-    auto goal = [&script] { return script && script->Tick(); };
+    // The script looks at the screens between frames; the run ends at its goal, when it is
+    // stuck, or at its limit.
+    auto goal = [&script] { return script && (script->Tick() || script->stuck()); };
     if (options.frames) {
         int64_t count = 0;
         const int64_t frames = *options.frames;

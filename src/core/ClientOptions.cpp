@@ -251,9 +251,13 @@ std::string ClientOptions::UsageError(const std::vector<std::string>& problems) 
 
 std::string ClientOptions::HelpText() {
     // The built-in scripts, listed from the scripts themselves so that a new road shows here.
-    std::string scripts = "                      built-in scripts:";
-    size_t width = scripts.size();
-    for (const std::string& n : HeadlessScript::BuiltInNames()) {
+    // A script that needs another account of the local servers than the default names it.
+    std::string scripts = "                      built-in scripts (NAME(ACCOUNT): the local servers' --account\n"
+                          "                      it plays, else \"" + std::string(HeadlessScript::kDefaultAccount) + "\"):";
+    size_t width = 96;
+    for (std::string n : HeadlessScript::BuiltInNames()) {
+        const std::string_view account = HeadlessScript::AccountOf(n);
+        if (account != HeadlessScript::kDefaultAccount) n += "(" + std::string(account) + ")";
         if (width + 1 + n.size() > 96) {
             scripts += "\n                     ";
             width = 21;

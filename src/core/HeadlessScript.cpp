@@ -181,7 +181,7 @@ bool TutorialSaved(int32_t id) {
            std::find(t->CompleteTutorials->begin(), t->CompleteTutorials->end(), id) != t->CompleteTutorials->end();
 }
 
-// A new account (the local game server's TOV_TUTORIAL_NEW_ACCOUNT=1) logs in; the lobby's arrival
+// A new account (the local servers' account "new") logs in; the lobby's arrival
 // starts the stage tutorial that is due, whose guide line and info popup are read and closed, and whose save
 // step the server records ("game:savetuto"); the road ends in the lobby with the tutorial done.
 // With skip, the tutorial's skip button and its notice jump to the skip point instead.
@@ -393,7 +393,7 @@ HeadlessScript::Script BattleRoad() {
 }
 
 // The battle road's player, whose stage-clear tutorial of the stage it clears is due (the local
-// servers' TOV_TUTORIAL_OPEN=16): back in the lobby the tutorial starts, its scripted battle ends
+// servers' account "stage-tutorial"): back in the lobby the tutorial starts, its scripted battle ends
 // into its result and its save, and its last step leaves the result for the next stage: the
 // lobby, then that stage's formation, which the road closes back to the lobby.
 HeadlessScript::Script TutorialNextStageRoad() {
@@ -3044,7 +3044,18 @@ HeadlessScript::Script EventRoadScript() {
 }  // namespace
 }  // namespace RoadKit
 
+namespace {
+std::optional<HeadlessScript::Script> BuiltInScript(std::string_view name);
+}  // namespace
+
 std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view name) {
+    std::optional<Script> s = BuiltInScript(name);
+    if (s) RoadKit::QueuedPopupRuleLast(*s);
+    return s;
+}
+
+namespace {
+std::optional<HeadlessScript::Script> BuiltInScript(std::string_view name) {
     if (name == "guest-login") return RoadKit::GuestLogin();
     if (name == "guest-login-lobby-tutorial") return RoadKit::GuestLoginLobbyTutorial();
     if (name == "battle-road") return RoadKit::BattleRoad();
@@ -3093,9 +3104,77 @@ std::optional<HeadlessScript::Script> HeadlessScript::BuiltIn(std::string_view n
     if (name == "players-day") return RoadKit::PlayersDayRoad();
     return std::nullopt;
 }
+}  // namespace
+
+namespace {
+// Each built-in script with the local servers' account preset it plays (tests/peers/game/presets.js):
+// "road" the fixture's player, "new" a player who has just made the account, "veteran" one far
+// enough on for every content of the lobby, "altar-tutorial" a story one stage past the veteran's with the altar's
+// tutorial due, "stage-tutorial" the road's player with a stage-clear tutorial due again.
+struct BuiltInRoad {
+    std::string_view name;
+    std::string_view account;
+};
+constexpr BuiltInRoad kBuiltInRoads[] = {
+    {"guest-login", "road"},
+    {"guest-login-lobby-tutorial", "road"},
+    {"battle-road", "road"},
+    {"battle-road-mouse", "road"},
+    {"daily-road", "road"},
+    {"weekly-road", "road"},
+    {"symbol-road", "road"},
+    {"economy-road", "road"},
+    {"tower-road", "road"},
+    {"shop-road", "road"},
+    {"mail-road", "road"},
+    {"hard-road", "road"},
+    {"story-road", "road"},
+    {"event-road", "road"},
+    {"tutorial-road", "new"},
+    {"tutorial-skip-road", "new"},
+    {"tutorial-next-stage-road", "stage-tutorial"},
+    {"guild-road", "road"},
+    {"summon-road", "road"},
+    {"unit-list-road", "road"},
+    {"units-road", "road"},
+    {"charstory-road", "road"},
+    {"collection-road", "road"},
+    {"arena-road", "road"},
+    {"nospell-arena-road", "veteran"},
+    {"premium-arena-road", "road"},
+    {"replay-road", "road"},
+    {"mayhem-arena-road", "veteran"},
+    {"friendly-room-road", "road"},
+    {"equip-road", "road"},
+    {"mission-road", "road"},
+    {"inventory-road", "road"},
+    {"minigame-road", "road"},
+    {"bond-road", "road"},
+    {"world-raid-road", "road"},
+    {"ranking-road", "road"},
+    {"altar-road", "veteran"},
+    {"altar-tutorial-road", "altar-tutorial"},
+    {"guild-war-road", "road"},
+    {"mission-mail-road", "road"},
+    {"guild-raid-road", "road"},
+    {"growth-road", "road"},
+    {"colosseum-road", "road"},
+    {"missions-mail-road", "road"},
+    {"console-road", "road"},
+    {"players-day", "road"},
+};
+}  // namespace
 
 std::vector<std::string> HeadlessScript::BuiltInNames() {
-    return {"guest-login", "guest-login-lobby-tutorial", "battle-road", "battle-road-mouse", "daily-road", "weekly-road", "symbol-road", "economy-road", "tower-road", "shop-road", "mail-road", "hard-road", "story-road", "event-road", "tutorial-road", "tutorial-skip-road", "tutorial-next-stage-road", "guild-road", "summon-road", "unit-list-road", "units-road", "charstory-road", "collection-road", "arena-road", "nospell-arena-road", "premium-arena-road", "replay-road", "mayhem-arena-road", "friendly-room-road", "equip-road", "mission-road", "inventory-road", "minigame-road", "bond-road", "world-raid-road", "ranking-road", "altar-road", "altar-tutorial-road", "guild-war-road", "mission-mail-road", "guild-raid-road", "growth-road", "colosseum-road", "missions-mail-road", "console-road", "players-day"};
+    std::vector<std::string> names;
+    for (const BuiltInRoad& r : kBuiltInRoads) names.emplace_back(r.name);
+    return names;
+}
+
+std::string_view HeadlessScript::AccountOf(std::string_view name) {
+    for (const BuiltInRoad& r : kBuiltInRoads)
+        if (r.name == name) return r.account;
+    return kDefaultAccount;
 }
 
 uint64_t HeadlessScript::NextSerial() {
@@ -3224,8 +3303,45 @@ bool HeadlessScript::TickStepsOnly() {
     return false;
 }
 
+// A road that stands still is stuck: no step for kStuckSeconds and no change on screen (a
+// battle, a presentation or a screen that opens changes the scene tree). It logs its goal, the
+// steps it could still take and what is on screen, and the run ends at once instead of waiting
+// for its whole time.
+void HeadlessScript::WatchStill() {
+    const int64_t now = engine::Runtime::clock().NowMicros();
+    const int32_t taken = steps();
+    if (movedMicros_ < 0 || taken != movedSteps_ || engine::detail::treeGeneration != movedTree_) {
+        movedMicros_ = now;
+        movedSteps_ = taken;
+        movedTree_ = engine::detail::treeGeneration;
+        return;
+    }
+    if (now - movedMicros_ < engine::SecondsToMicros(kStuckSeconds)) return;
+    stuck_ = true;
+    // The road's next steps: the rules after the last one taken that have not fired yet (a
+    // road lists its steps in their order, after the login's), else every one not fired yet.
+    const size_t after = recentSteps_.empty() ? 0 : static_cast<size_t>(recentSteps_.back()) + 1;
+    std::string open;
+    size_t listed = 0;
+    for (size_t from : {after, size_t{0}}) {
+        for (size_t i = from; i < script_.rules.size(); ++i) {
+            if (fired_[i] > 0) continue;
+            if (listed++ < 8) open += (open.empty() ? "" : ", ") + script_.rules[i].name;
+        }
+        if (listed > 0) break;
+    }
+    if (listed > 8) open += ", ...";
+    const std::string last = recentSteps_.empty() ? std::string("none") : script_.rules[static_cast<size_t>(recentSteps_.back())].name;
+    engine::EngineLog::Write(engine::LogType::Error,
+                             "script " + script_.name + ": stuck for " + std::to_string(kStuckSeconds) +
+                                 " s, waiting for \"" + script_.goalText + "\"; last step: " + last +
+                                 "; steps not taken yet: " + (open.empty() ? std::string("none") : open) +
+                                 "; on screen: " + RoadKit::OnScreen());
+}
+
 bool HeadlessScript::Tick() {
     if (reached_) return true;
+    if (stuck_) return false;
     // A script with rules and stages plays its own rules to their goal first, then the stages.
     if (!script_.stages.empty() && (script_.rules.empty() || rulesReached_)) return TickStages();
     bool reached = false;
@@ -3234,6 +3350,7 @@ bool HeadlessScript::Tick() {
         ++looks_;
         reached = TickLook();
     }
+    if (!reached) WatchStill();
     // The looks' own cost, for the road's CPU split (the benchmarks read it from the log).
     if (reached)
         RoadKit::Say(script_.name + ": the looks took " + std::to_string(lookCpuMicros_ / 1000) + " ms of CPU in " +

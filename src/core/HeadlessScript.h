@@ -96,6 +96,10 @@ public:
     // back to the story map and to the lobby.
     static std::optional<Script> BuiltIn(std::string_view name);
     static std::vector<std::string> BuiltInNames();
+    // The local servers' account preset a built-in script plays (`local_servers.js --account`);
+    // the default one for a name that is no built-in script.
+    static constexpr std::string_view kDefaultAccount = "road";
+    static std::string_view AccountOf(std::string_view name);
 
     explicit HeadlessScript(Script script);
     ~HeadlessScript();
@@ -105,6 +109,10 @@ public:
     // One look at the screens; true once the goal holds (and from then on).
     bool Tick();
     bool reached() const { return reached_; }
+    // The road stood still (no step and nothing on screen changing) past kStuckSeconds: it has
+    // logged what it waits for and what is on screen, and the run ends there.
+    bool stuck() const { return stuck_; }
+    static constexpr int64_t kStuckSeconds = 60;
     const std::string& name() const { return script_.name; }
     // How often each rule has fired, in rule order.
     const std::vector<int32_t>& firedCounts() const { return fired_; }
@@ -143,6 +151,12 @@ private:
     std::vector<int32_t> fired_;
     std::vector<int32_t> seenFrames_;
     bool reached_ = false;
+    bool stuck_ = false;
+    // When the road last moved: a step taken or the scene tree changed (engine clock).
+    int64_t movedMicros_ = -1;
+    uint64_t movedTree_ = 0;
+    int32_t movedSteps_ = -1;
+    void WatchStill();
     // A touch is input: the frame that answers it is followed at once by the next look (the
     // frame wakes the main loop from its LateUpdate) instead of after the rest of the period.
     void WakeAfterAnswer();

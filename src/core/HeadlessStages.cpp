@@ -86,7 +86,14 @@ bool HeadlessScript::TickStages() {
         BeginStage();
         if (!stage_) return false;
     }
-    if (!stage_->Tick()) return false;
+    if (!stage_->Tick()) {
+        // A road that is stuck stops the day where it stands.
+        if (stage_->stuck()) {
+            stuck_ = true;
+            EndStage(false);
+        }
+        return false;
+    }
     EndStage(true);
     stage_.reset();
     return false;  // the next road begins at the next look

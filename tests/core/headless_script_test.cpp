@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <cstdint>
 #include <vector>
 
 #include "core/HeadlessScript.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "support/SourcePath.h"
 #include "engine/Application.h"
 #include "engine/Routine.h"
 #include "engine/Runtime.h"
@@ -264,6 +270,64 @@ TEST_F(HeadlessScriptTest, AfterTheHandOverToItsStagesTheFramesKeepTheirPeriod) 
 TEST(HeadlessScriptBuiltIn, KnowsItsScriptsOnly) {
     EXPECT_TRUE(HeadlessScript::BuiltIn("guest-login"));
     EXPECT_FALSE(HeadlessScript::BuiltIn("Guest-Login"));
+}
+
+// A road waits while the screen changes; standing still (no step, the tree unchanged) past its
+// limit it is stuck, says so with what it waits for, and stays so.
+TEST_F(HeadlessScriptTest, ARoadThatStandsStillIsStuckOnceItsLimitHasPassed) {
+    engine::GameObject* screen = Build::Child(rootObject_, "UIWaiting");
+    HeadlessScript::Script s;
+    s.name = "t";
+    s.rules = {{"next", {"UIWaiting/NeverThere"}, 1}};
+    s.goal = [] { return false; };
+    s.goalText = "the never reached goal";
+    HeadlessScript script(std::move(s));
+    engine::ManualClock* clock = engine::Runtime::manualClock();
+    ASSERT_NE(clock, nullptr);
+    std::vector<std::string> errors;
+    const int listener = engine::EngineLog::AddListener([&errors](const engine::LogMessage& m) {
+        if (m.type == engine::LogType::Error) errors.push_back(m.condition);
+    });
+    script.Tick();
+    clock->Advance(HeadlessScript::kStuckSeconds - 1);
+    script.Tick();
+    EXPECT_FALSE(script.stuck());
+    // Something on screen changed: the wait starts again.
+    Build::Child(screen, "Spinner");
+    script.Tick();
+    clock->Advance(HeadlessScript::kStuckSeconds - 1);
+    script.Tick();
+    EXPECT_FALSE(script.stuck());
+    clock->Advance(2);
+    script.Tick();
+    EXPECT_TRUE(script.stuck());
+    EXPECT_FALSE(script.Tick());
+    EXPECT_FALSE(script.reached());
+    engine::EngineLog::RemoveListener(listener);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("script t: stuck for " + std::to_string(HeadlessScript::kStuckSeconds) +
+                             " s, waiting for \"the never reached goal\"; last step: none; steps not taken yet: next; on screen: "),
+              std::string::npos)
+        << errors[0];
+}
+
+// Each built-in road plays an account the local servers hold (tests/peers/game/presets.js).
+TEST(HeadlessScriptBuiltIn, EveryRoadPlaysAnAccountPresetOfTheLocalServers) {
+    std::ifstream in(SourcePath(__FILE__).parent_path().parent_path() / "peers" / "game" / "presets.js");
+    ASSERT_TRUE(in) << "presets.js";
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string js = text.str();
+    const size_t from = js.find("const PRESETS = {");
+    ASSERT_NE(from, std::string::npos);
+    const std::string table = js.substr(from, js.find("\n};", from) - from);
+    for (const std::string& road : HeadlessScript::BuiltInNames()) {
+        const std::string account(HeadlessScript::AccountOf(road));
+        const bool listed = table.find("\n    " + account + ": {") != std::string::npos ||
+                            table.find("\n    '" + account + "': {") != std::string::npos;
+        EXPECT_TRUE(listed) << road << " plays " << account;
+    }
+    EXPECT_EQ(HeadlessScript::AccountOf("no-such-road"), HeadlessScript::kDefaultAccount);
 }
 
 }  // namespace

@@ -16,9 +16,10 @@ namespace altar_road_peer_test {
 
 namespace {
 
-// The player past the stage that opens the spell collection.
+// The road's own account (the veteran, past the stage that opens the spell collection), with a
+// refusal when asked.
 RoadServers AltarServers(const std::string& refuseOnce = {}) {
-    RoadServers s = RoadServers::Env("TOV_ALTAR_LAST_STAGE", "1110011");
+    RoadServers s;
     if (!refuseOnce.empty()) s.env.emplace_back("TOV_ALTAR_REFUSE_ONCE", refuseOnce);
     return s;
 }
@@ -89,7 +90,7 @@ TEST(AltarRoadTest, ARefusedSynthesisShowsItsMessageAndTheSpellAltarTakesTheNext
 // synthesis is sent with nothing in it and played to its rewards, the tutorial saved, and the
 // player back in the lobby.
 TEST(AltarRoadTest, TheAltarTutorialPlaysItsFreeSynthesisToItsSaveAndBackToTheLobby) {
-    RoadRun run("altar-tutorial-road", 200, {"--strict"}, RoadServers::Env("TOV_ALTAR_LAST_STAGE", "1110012"));
+    RoadRun run("altar-tutorial-road", 200, {"--strict"});
     ASSERT_TRUE(run.servers && run.servers->started());
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_TRUE(run.Has("[Tutorial] start Tutorial_21")) << run.out;
@@ -97,6 +98,21 @@ TEST(AltarRoadTest, TheAltarTutorialPlaysItsFreeSynthesisToItsSaveAndBackToTheLo
     EXPECT_EQ(Count(run, "lobby:unitCombineRe"), 0) << run.out;
     EXPECT_TRUE(run.Has("\"index\":21}")) << "the tutorial is saved on the server: " << run.out;
     EXPECT_TRUE(run.Has("altar tutorial saved")) << run.out;
+}
+
+// On an account that has not reached the spell collection the road stands still at the spell
+// screen: it says what it waits for and what is on screen, and ends then, not at its time.
+TEST(AltarRoadTest, OnAnAccountBeforeTheSpellCollectionTheRoadSaysWhereItStandsAndEnds) {
+    RoadRun run("altar-road", 280, {}, RoadServers::Args({"--account", "road"}));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    const size_t stuck = run.At("script altar-road: stuck for 60 s, waiting for \"back in the lobby after the altars\"");
+    ASSERT_NE(stuck, std::string::npos) << run.out;
+    const std::string line = run.out.substr(stuck, run.out.find('\n', stuck) - stuck);
+    EXPECT_NE(line.find("; last step: "), std::string::npos) << line;
+    EXPECT_NE(line.find("; steps not taken yet: "), std::string::npos) << line;
+    EXPECT_EQ(line.find("; on screen: nothing"), std::string::npos) << line;
+    EXPECT_TRUE(run.Has("script altar-road: goal not reached")) << run.out;
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace mayhem_arena_road_peer_test {
 namespace {
 
 RoadServers MayhemServers(const std::string& refusal = {}, const std::string& code = "7") {
-    RoadServers s = RoadServers::Env("TOV_MAYHEM_ROSTER", "1");
+    RoadServers s;  // the road's account holds the ten units a mayhem deck needs
     if (!refusal.empty()) s.env.emplace_back(refusal, code);
     return s;
 }

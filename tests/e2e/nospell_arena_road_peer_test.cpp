@@ -28,11 +28,11 @@ std::vector<std::string> NoSpellSteps(const RoadRun& run) {
     return steps;
 }
 
-// The arena's event runs; the server plays the battle on its rules program, the player's idle
+// The arena's event runs (the road's veteran account); the server plays the battle on its rules program, the player's idle
 // turns ended quickly.
 RoadServers NoSpellEvent(std::vector<std::pair<std::string, std::string>> more = {}) {
     RoadServers s;
-    s.env = {{"TOV_NOSPELL_EVENT", "1"}, {"TOV_PVP_RULES", TOV_PVP_RULES_PATH}, {"TOV_PVP_TURN_MS", "600"}};
+    s.env = {{"TOV_PVP_RULES", TOV_PVP_RULES_PATH}, {"TOV_PVP_TURN_MS", "600"}};
     for (auto& e : more) s.env.push_back(std::move(e));
     return s;
 }

@@ -15,20 +15,16 @@
 #include <sstream>
 #include <string>
 
+#include "support/NodeCheck.h"
+
 namespace pvp_relay_peer_test {
 
 TEST(PvpRelay, ThePlayersOwnMoveAmongTheServersTimeOversKeepsOneTimelineToTheResult) {
-    const std::string command = std::string("TOV_PVP_RULES='") + TOV_PVP_RULES_PATH + "' node '" + TOV_PEERS_DIR +
-                                "/rules/pvp_relay_check.js' 2>&1";
-    FILE* out = ::popen(command.c_str(), "r");
-    ASSERT_NE(out, nullptr);
-    std::string text;
-    std::array<char, 4096> buffer{};
-    while (::fgets(buffer.data(), static_cast<int>(buffer.size()), out)) text += buffer.data();
-    const int status = ::pclose(out);
-    ASSERT_TRUE(WIFEXITED(status)) << text;
-    EXPECT_EQ(WEXITSTATUS(status), 0) << text;
-    EXPECT_NE(text.find("dropped, result winType"), std::string::npos) << text;
+    const NodeCheck run = NodeCheck::Run(std::string("TOV_PVP_RULES='") + TOV_PVP_RULES_PATH + "' node '" + TOV_PEERS_DIR +
+                                         "/rules/pvp_relay_check.js'");
+    ASSERT_TRUE(run.exited) << run.out;
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("dropped, result winType"), std::string::npos) << run.out;
 }
 
 namespace {

@@ -1,11 +1,10 @@
 // The tutorial end to end: the client executable, headless, against the local servers with a new
-// account (TOV_TUTORIAL_NEW_ACCOUNT=1): on a new device the intro video's end plays the
+// account (the road's account preset "new"): on a new device the intro video's end plays the
 // introduction before the login; then the lobby's arrival starts the stage tutorial that is due,
 // which the player reads through (tutorial-road) or skips with its notice (tutorial-skip-road) to
 // its save on the game server, and the player is back in the lobby with the tutorial done.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "support/RoadRun.h"
@@ -14,14 +13,7 @@ namespace tutorial_road_peer_test {
 
 namespace {
 
-class NewAccount {
-public:
-    NewAccount() { setenv("TOV_TUTORIAL_NEW_ACCOUNT", "1", 1); }
-    ~NewAccount() { unsetenv("TOV_TUTORIAL_NEW_ACCOUNT"); }
-};
-
 TEST(TutorialRoadTest, ANewDevicePlaysTheIntroductionThenANewAccountItsLobbyTutorial) {
-    NewAccount fresh;
     // The road holds the whole first tutorial and tutorials 14 and 15: minutes under the sanitizers.
     RoadRun run("tutorial-road", 480);
     ASSERT_TRUE(run.servers && run.servers->started());
@@ -132,7 +124,6 @@ TEST(TutorialRoadTest, ANewDevicePlaysTheIntroductionThenANewAccountItsLobbyTuto
 }
 
 TEST(TutorialRoadTest, TheSkipNoticeSkipsToTheSaveAndTheLobby) {
-    NewAccount fresh;
     RoadRun run("tutorial-skip-road", 480);
     ASSERT_TRUE(run.servers && run.servers->started());
     ASSERT_EQ(run.exitCode, 0) << run.out;
@@ -154,11 +145,11 @@ TEST(TutorialRoadTest, TheSkipNoticeSkipsToTheSaveAndTheLobby) {
     EXPECT_TRUE(run.Has("run summary: ") && run.Has(", 0 errors,")) << run.out;
 }
 
-// A stage-clear tutorial made due again (TOV_TUTORIAL_OPEN=16): the battle road clears stage
+// A stage-clear tutorial made due again (the road's account "stage-tutorial"): the battle road clears stage
 // 1010002, the lobby's arrival starts the tutorial, and its scripted battle's result leads on to
 // the next stage: back to the lobby, where the next stage's formation opens.
 TEST(TutorialRoadTest, AStageClearTutorialsResultGoesOnToTheNextStagesFormation) {
-    RoadRun run("tutorial-next-stage-road", 300, {"--strict"}, RoadServers::Env("TOV_TUTORIAL_OPEN", "16"));
+    RoadRun run("tutorial-next-stage-road", 300, {"--strict"});
     ASSERT_TRUE(run.servers && run.servers->started());
     ASSERT_EQ(run.exitCode, 0) << run.out;
     const size_t cleared = run.At("script tutorial-next-stage-road: result: exit");

@@ -139,7 +139,8 @@ TEST_F(ExchangeEventPeerTest, CoinsBoughtWithGems) {
     t->CollectEventInfos->push_back(ev);
     SendEventCurrencyBuy(*manager, 31, 60, 2);
     ASSERT_TRUE(PumpUntil([&] { return ev->ecInfoList[0]->freeAmount == 520; })) << "no reply";
-    EXPECT_EQ(t->Userinfo->GetCurrencyCount(EUtil::CurrencyType::Gem, false), 900);
+    // Paid from the account's gems: the login's 300 free ones, 50 a purse.
+    EXPECT_EQ(t->Userinfo->GetCurrencyCount(EUtil::CurrencyType::Gem, false), 200);
     EXPECT_TRUE(Reports("refused").empty());
 }
 

@@ -3,7 +3,7 @@
 // one socket.io 2 game server (engine.io 3, websocket only). Both listen on 127.0.0.1, on free
 // ports (the game server on --port when given).
 //
-//   node local_servers.js [--max-seconds N] [--fixtures DIR] [--port N]
+//   node local_servers.js [--account NAME] [--max-seconds N] [--fixtures DIR] [--port N]
 //                         [--ping-interval MS] [--ping-timeout MS] [--quiet-frames]
 //                         [bad-input switches below]
 //
@@ -15,8 +15,12 @@
 //   GET  bundle/<name>-aos-<version>          bundle containers; bundle/ResourceFile-aos-1 is the
 //                                             asset catalogue (JSON)
 //   ws   socket.io/?EIO=3&transport=websocket game server: "account:loginRe", "chat:join",
-//        "dual:check" and "lobby:setlobby" get the fixture replies, every other event
-//        {"res":0,"data":{}} (an event that asks for an acknowledgement gets it as the ack).
+//        "dual:check" and "lobby:setlobby" get the fixture replies, the other events the answers
+//        of their feature modules in game/ (an event that asks for an acknowledgement gets it as
+//        the ack); an event no module answers is refused (res 1003) and reported "unanswered".
+//
+// --account NAME logs in the account preset NAME (game/presets.js: road, the default; new;
+// veteran; altar-tutorial; stage-tutorial; returning): one world and one account a run.
 //
 // Bad-input switches (all off by default; also settable later, see "set" below):
 //   (environment) TOV_FAIL_EACH_ONCE=1  the first request of each kind fails once with its refusal
@@ -69,6 +73,7 @@
 //                                                    a drop was pending; "sessionKnown" for the
 //                                                    login and reconnection: whether the servers
 //                                                    issued that session id)
+//   {"ev":"unanswered","name":N}   an event no module answers (refused; the self-checks fail on it)
 //   {"ev":"drop","name":N}  {"ev":"done","id":I}  {"ev":"error","message":M}  {"ev":"stopped","reason":R}
 // Fields are reported by name; the values of secrets (tokens, session ids) are never printed,
 // only "<set>". The fixture tokens are fake all the same.
@@ -85,12 +90,14 @@ const path = require('path');
 const readline = require('readline');
 const fixtures = require('./local_fixtures');
 const failOnce = require('./game/failonce');
+const presets = require('./game/presets');
 
 // ---- options ------------------------------------------------------------------------------------
 
 // Each switch: its option key, its kind (number, text, flag or one of a list) and its default.
 const SWITCHES = {
     '--max-seconds': ['maxSeconds', 'number', 120],
+    '--account': ['account', 'text', 'road'],
     '--fixtures': ['fixtures', 'text', path.join(__dirname, 'fixtures')],
     '--port': ['port', 'number', 0],
     '--ping-interval': ['pingInterval', 'number', 25000],
@@ -120,7 +127,7 @@ const SWITCHES = {
     '--sanction-end': ['sanctionEnd', 'text', '2024-12-31 23:59:59'],
 };
 // Switches that only make sense before the servers start.
-const START_ONLY = new Set(['--max-seconds', '--fixtures', '--port', '--ping-interval', '--ping-timeout']);
+const START_ONLY = new Set(['--account', '--max-seconds', '--fixtures', '--port', '--ping-interval', '--ping-timeout']);
 
 const options = {};
 for (const [key, , fallback] of Object.values(SWITCHES)) options[key] = fallback;
@@ -158,6 +165,13 @@ for (let i = 2; i < process.argv.length; i++) {
     }
 }
 options.fixtures = path.resolve(options.fixtures);
+{
+    const why = presets.select(options.account);
+    if (why) {
+        process.stderr.write(`local_servers: --account: ${why}\n`);
+        process.exit(2);
+    }
+}
 if (options.culture !== undefined && options.culture !== 'absent') {
     try {
         JSON.parse(options.culture);
@@ -451,10 +465,27 @@ function replyTo(name, payload) {
             for (const amend of lobbyAmenders) amend(body, {data, fixtures, options, report});
             return body;
         }
+        case 'account:reConnect':
+            // {userId, sessionId}: taken back as it comes (its line reports whether the servers
+            // issued the session: the socket tests reconnect without a login).
+            if (!payload || typeof payload !== 'object' || !Number.isInteger(payload.userId)) {
+                report({ev: 'refused', name, why: 'the request is not {userId, sessionId}'});
+                return {res: 1003, data: {}};
+            }
+            return {res: 0, data: {}};
+        case 'account:leave':
+            if (!payload || typeof payload !== 'object' || Object.keys(payload).length !== 0) {
+                report({ev: 'refused', name, why: 'the request is not an empty object'});
+                return {res: 1003, data: {}};
+            }
+            return {res: 0, data: {}};
         default: {
             const feature = featureReplies.get(name);
             if (feature) return feature.fn(payload, {data, fixtures, options, report});
-            return {res: 0, data: {}};
+            // A request nobody answers is a gap of these servers, not a success: refused, and
+            // reported for the check that fails on it.
+            report({ev: 'unanswered', name});
+            return {res: 1003, data: {}};
         }
     }
 }

@@ -84,6 +84,8 @@ function socketRoad(gameUrl, sessionId, wid) {
     child.stdin.write('quit\n');
     child.on('exit', () => {
         if (!reports.some((r) => r.ev === 'stopped')) fail('no "stopped" report');
+        const gaps = reports.filter((r) => r.ev === 'unanswered').map((r) => r.name);
+        if (gaps.length) fail('events no module answers: ' + gaps.join(', '));
         const leaked = reports.some((r) => JSON.stringify(r).includes(auth.data.sessionId) ||
             JSON.stringify(r).includes('fake-access-token'));
         if (leaked) fail('a secret reached the log');

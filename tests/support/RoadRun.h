@@ -22,12 +22,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/HeadlessScript.h"
 #include "support/ClientProcess.h"
 #include "support/NodePeer.h"
 
 // How the local servers are started for a road's runs.
 struct RoadServers {
-    std::vector<std::string> args;                         // switches, e.g. {"--drop-once", "game:battleEnd"}
+    std::vector<std::string> args;                         // switches, e.g. {"--drop-once", "game:battleEnd"};
+                                                           // "--account" is the road's unless named here
     std::vector<std::pair<std::string, std::string>> env;  // environment switches, e.g. a refusal code
     int seconds = 0;                                       // how long they stay up; 0: the first run's + 60 s
 
@@ -61,6 +63,9 @@ public:
         NodePeer::Options options;
         options.script = "local_servers.js";
         options.args = with.args;
+        // The servers log in the account the road plays, unless the test names another.
+        if (std::find(options.args.begin(), options.args.end(), "--account") == options.args.end())
+            options.args.insert(options.args.end(), {"--account", std::string(HeadlessScript::AccountOf(script))});
         options.args.insert(
             options.args.end(),
             {"--max-seconds", std::to_string(with.seconds > 0 ? with.seconds : seconds + 60)});
@@ -182,6 +187,10 @@ private:
         if (!client) return;
         exitCode = client->Wait(std::chrono::milliseconds(seconds * 1000 + 30000));
         out = client->Output();
+        // An event no module of the servers answers is a gap of the servers, whatever the road did.
+        ForEachEvent([&](const NodePeer::Event& e) {
+            if (e.ev == "unanswered") ADD_FAILURE() << "the local servers answer no " << e.Text("name") << " (" << script << ")";
+        });
     }
     // A new run's client, started; null (a failure added) when it does not start.
     std::unique_ptr<ClientProcess> Start(const std::string& script, int seconds, const std::vector<std::string>& extra) {

@@ -6,8 +6,8 @@
 
 namespace RoadKit {
 HeadlessScript::Script AltarRoad();
-// The altar tutorial (due once stage 1110011 is cleared: the local game server with
-// TOV_ALTAR_LAST_STAGE=1110012): from the lobby its click
+// The altar tutorial (due once stage 1110011 is cleared: the local servers' account
+// "altar-tutorial"): from the lobby its click
 // steps open the unit altar, its free synthesis plays and is saved, and the road goes back.
 HeadlessScript::Script AltarTutorialRoad();
 }

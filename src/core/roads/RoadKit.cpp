@@ -82,6 +82,8 @@
 #include "state/GuildRecords.h"
 #include "state/EventManager.h"
 #include "state/LobbyEvents.h"
+#include "state/StateLinks.h"
+#include "net/SocketRequests.h"
 #include "state/RPro.h"
 #include "state/StageClearRecords.h"
 #include "state/User.h"
@@ -163,6 +165,63 @@ std::string BarsReport() {
     return bars;
 }
 
+// The close button of the popup the lobby's queue shows now, by the queue step's kind: the
+// attendance (its own rule), the contract attendance, the first-payment offer, the notice
+// board, the guide quests of a new day, a level-up, an event's exchange result, a condition
+// offer. Empty while no such step is current: a road's own visit to the same screen is its own.
+std::string QueuedPopupClose() {
+    EventManager* events = qoDB::StateLinks::Events();
+    const std::shared_ptr<CustomEvent> step = events ? events->CurrentEvent() : nullptr;
+    const CustomEvent* e = step.get();
+    if (!e) return {};
+    if (dynamic_cast<const ContractAttendanceEvent*>(e)) return "UIChattendanc3_Popup/btn_Exit";
+    if (dynamic_cast<const FirstPaymentEvent*>(e)) return "UIFirstPaid_Popup/btn_Exit";
+    if (dynamic_cast<const NoticeEvent*>(e)) return "UICommonNoticePopup/btn_Exit";
+    if (dynamic_cast<const GuideQuestEvent*>(e)) return "UI7Days_RewardPopup/btn_Exit";
+    if (dynamic_cast<const LevelUpEvent*>(e)) return "UILevelUp_PopUp/rewardBtn";
+    if (dynamic_cast<const CollectExchangeCompletePopupEvent*>(e)) return "UIEventFinish1Popup/btn_Exit";
+    if (dynamic_cast<const ConditionCompletePopupEvent*>(e)) return "UIStoreConditionPackagePopup/btn_Exit";
+    return {};
+}
+
+namespace {
+// The active objects named "UI..." below go (a screen or a popup; what lies inside one is its
+// own), a few levels down.
+void ShownScreens(const engine::GameObject& go, int32_t depth, std::vector<std::string>& names) {
+    for (const auto& child : go.children()) {
+        if (!child || !child->activeInHierarchy()) continue;
+        if (child->name().rfind("UI", 0) == 0 && child->name() != "UI Root")
+            names.push_back(child->name());
+        else if (depth > 0)
+            ShownScreens(*child, depth - 1, names);
+    }
+}
+}  // namespace
+
+void QueuedPopupRuleLast(HeadlessScript::Script& s) {
+    auto at = std::find_if(s.rules.begin(), s.rules.end(), [](const HeadlessScript::Rule& r) { return r.name == kQueuedPopupRule; });
+    if (at != s.rules.end()) std::rotate(at, at + 1, s.rules.end());
+}
+
+std::string OnScreen() {
+    // The shown screens and popups of the loaded scenes, and the lobby queue's step.
+    std::vector<std::string> names;
+    for (engine::GameObject* root : engine::ui::UIDriver::Roots()) {
+        if (!root || !root->activeInHierarchy()) continue;
+        if (root->name().rfind("UI", 0) == 0 && root->name() != "UI Root")
+            names.push_back(root->name());
+        else
+            ShownScreens(*root, 3, names);
+    }
+    std::string out;
+    for (size_t i = 0; i < names.size() && i < 16; ++i) out += (i ? ", " : "") + names[i];
+    if (names.size() > 16) out += ", ...";
+    EventManager* events = qoDB::StateLinks::Events();
+    if (const auto step = events ? events->CurrentEvent() : nullptr)
+        out += "; the lobby queue shows a step of type " + std::to_string(static_cast<int32_t>(step->Type));
+    return out.empty() ? "nothing" : out;
+}
+
 HeadlessScript::Script GuestLogin() {
     HeadlessScript::Script s;
     s.name = "guest-login";
@@ -184,6 +243,7 @@ HeadlessScript::Script GuestLogin() {
         {"title: touch to start", {"UITitle/gTouchBtn"}, 3},
         {"attendance: close",
          {"UIAttendance28Days_Popup/btn_Exit", "UIAttendance_Popup/btn_Exit", "UIAttendance_WhiteDay_Popup/btn_Exit"}, 3},
+        TouchWhen(std::string(kQueuedPopupRule), [] { return true; }, QueuedPopupClose, 20),
         // A unit or spell obtained plays the summon presentation: skipped to its result, received.
         {"summon presentation: skip", {"UIGacha/UIGachaPlay/obj_Skip"}, 20},
         {"summon presentation: receive", {"UIGacha/UIGachaPlay/UIResult/type_Receive/btn_Receive"}, 20},

@@ -36,6 +36,14 @@ std::string BarsReport();
 // What the client holds of the account ("; account: ..."): each unit's level and grade, the
 // equipment by unique id, the guild and the daily missions collected.
 std::string AccountReport();
+// The close button of the popup the lobby's queue shows now (empty while none shows), and the
+// login's rule that touches it: a road's own rule for such a popup comes first, so a built-in
+// script has that rule last (HeadlessScript::BuiltIn).
+std::string QueuedPopupClose();
+constexpr std::string_view kQueuedPopupRule = "lobby popup: close";
+void QueuedPopupRuleLast(HeadlessScript::Script& s);
+// What is on screen, for a road's log: the shown screens and popups and the lobby queue's step.
+std::string OnScreen();
 // The road to the lobby every other road starts with.
 HeadlessScript::Script GuestLogin();
 qoTables* Tables();

@@ -79,6 +79,10 @@ GameObject* UIDriver::Find(GameObject* root, std::string_view path) {
     return nullptr;
 }
 
+std::vector<GameObject*> UIDriver::Roots() {
+    return SceneRoots();
+}
+
 GameObject* UIDriver::Find(std::string_view path) {
     return Find(nullptr, path);
 }

@@ -77,6 +77,8 @@ public:
     static std::string DumpTree(const GameObject* root);
     // Every root object of the loaded scenes.
     static std::string DumpScene();
+    // The root objects of the loaded scenes (the kept scene included), as the searches walk them.
+    static std::vector<GameObject*> Roots();
 
     // The back key goes down in the next frame and up in the one after.
     static void PressBack();

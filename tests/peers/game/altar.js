@@ -7,9 +7,11 @@
 // spell 200501 (level 1, 65 pieces: a synthesis of two copies, then a disassembled copy).
 // Switches: TOV_ALTAR_REFUSE_ONCE=EVENT:CODE answers the first EVENT with {"res": CODE} (the
 // server's own refusal, after the request was found well formed); TOV_ALTAR_REFUSE=EVENT:CODE
-// answers every one. TOV_ALTAR_LAST_STAGE=ID makes ID the player's next story stage at login (the
-// spell collection opens after stage 1110010).
+// answers every one. The account preset's "storyNext" (game/presets.js) is the player's next story
+// stage at login (the spell collection opens after stage 1110010).
 'use strict';
+
+const presets = require('./presets');
 
 const unitPieces = new Map([[1001, 4], [1002, 59], [1004, 10]]);
 const spellPieces = new Map([[200501, 65]]);
@@ -85,7 +87,7 @@ module.exports = {
         user.userEquipments = user.userEquipments || [];
         user.userEquipments.push({type: 2, itemId: 1002, freeAmount: unitPieces.get(1002), paidAmount: 0});
         user.userEquipments.push({type: 3, itemId: 200501, freeAmount: spellPieces.get(200501), paidAmount: 0});
-        const stage = Number(process.env.TOV_ALTAR_LAST_STAGE || 0);
+        const stage = presets.account().storyNext || 0;
         if (stage && user.userdata) user.userdata.lastStoryPveId = stage;
         user.userSkills = user.userSkills || [];
         if (!user.userSkills.some((s) => s.skillId === 200501))

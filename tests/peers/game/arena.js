@@ -12,22 +12,25 @@
 //
 // Switches (environment): TOV_ARENA_START_REFUSE=CODE answers every colosseum, fair arena and
 // no-spell arena start {"res": CODE}; TOV_ARENA_INFO_REFUSE=CODE every colosseum info request;
-// TOV_NOSPELL_EVENT=1 runs the no-spell arena's event (the lobby reply lists it);
+// the account preset's "nospellEvent" (game/presets.js) runs the no-spell arena's event (the
+// lobby reply lists it);
 // TOV_NOSPELL_REWARD_REFUSE=CODE answers every no-spell reward claim {"res": CODE};
 // TOV_PREMIUM_REWARD_REFUSE=CODE every premium arena daily reward claim.
 // The first colosseum info of a run also tells the last season's end with a reward of 100 gems.
 // Reports: {"ev":"arena","step":NAME,...} for each answer, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
-const {me, isInt, keysAre, empty, refuse, bySwitch, hoursFromNow} = require('./checks');
+const presets = require('./presets');
 const account = require('./account');
+
+const {me, isInt, keysAre, empty, refuse, bySwitch, hoursFromNow, NOT_EXIST} = require('./checks');
 
 const deck = (unit) => ({skillSymbolId: 1000001, units: [{pos: 1, unit, grade: 1, level: 10, equip: []}], skills: []});
 const player = (userId, name, extra) => Object.assign({name, userId, pvpPoint: 1000 + (userId % 100), deck: deck(1001),
     guildId: 0, guildName: ''}, extra);
 
 const state = {offered: [], records: [], started: false, fairWin: 3, fairLose: 1, fairRewardSeq: 0, noSpellRewardSeq: 0,
-    premiumDailyReward: 0, seasonEndShown: false};
+    premiumDailyReward: 0, seasonEndShown: false, seasonTold: false};
 
 // The last season's end, told once a run with its reward (added to the wallet as it is told).
 function colosseumSeasonFinish() {
@@ -58,9 +61,11 @@ function colosseumInfo(payload, ctx) {
     state.records = [{id: 7001, point: [-8, 0], state: 0, winType: 0, player: player(me + 50, 'Avenger', {}),
         updateTime: hoursFromNow(-2), remainTime: 3600}];
     ctx.report({ev: 'arena', step: name});
+    // The season's start is told once: the first visit of the run, not every one.
+    const seasonStart = state.seasonTold ? [] : [{season: 4, ranking: 0, tier: [1, 1], point: [850, 850], rewards: []}];
+    state.seasonTold = true;
     return {res: 0, data: {colosseumRe: colosseumRe(), refresh: {cost: 50, coolTime: 300}, battledata: offers(),
-        tierConfirm: [], seasonFinish: colosseumSeasonFinish(), seasonStart: [{season: 4, ranking: 0, tier: [1, 1],
-            point: [850, 850], rewards: []}]}};
+        tierConfirm: [], seasonFinish: colosseumSeasonFinish(), seasonStart}};
 }
 
 function colosseumRank(payload, ctx) {
@@ -255,6 +260,16 @@ function contentsArena(payload, ctx) {
     return {res: 0, data: {}};
 }
 
+// Another player's premium arena records ("userId" a player of the ranking, "page" from 1).
+function premiumCustom(payload, ctx) {
+    const name = 'premiumArena:customRecord';
+    if (!keysAre(payload, ['userId', 'page']) || !isInt(payload.userId) || !isInt(payload.page) || payload.page < 1)
+        return refuse(ctx, name, 'not {userId, page}', 1);
+    if (![me, me + 10, me + 11].includes(payload.userId)) return refuse(ctx, name, `no ranked player ${payload.userId}`, NOT_EXIST);
+    ctx.report({ev: 'arena', step: name, userId: payload.userId, page: payload.page});
+    return {res: 0, data: {records: []}};
+}
+
 module.exports = {
     replies: {
         'contents:arena': contentsArena,
@@ -275,10 +290,11 @@ module.exports = {
         'premiumArena:record': premiumRecords('premiumArena:record'),
         'premiumArena:bestRecord': premiumRecords('premiumArena:bestRecord'),
         'premiumArena:reward': premiumReward,
+        'premiumArena:customRecord': premiumCustom,
     },
     // The no-spell arena's event, when it runs.
     amendLobby(body) {
-        if (!bySwitch('TOV_NOSPELL_EVENT') || !body.data || !Array.isArray(body.data.mainEvents)) return;
+        if (!presets.account().nospellEvent || !body.data || !Array.isArray(body.data.mainEvents)) return;
         body.data.mainEvents.push({eventId: 2002, startDt: hoursFromNow(-24), endDt: hoursFromNow(24 * 6),
             closeDt: hoursFromNow(24 * 7), leftDuration: 0, forever: false, eventTarget: 0, show: true});
     },

@@ -23,6 +23,14 @@ const refuse = (ctx, name, why, res, data) => {
     return {res, data: data || {}};
 };
 const bySwitch = (name) => Number(process.env[name] || 0);
+// An object of exactly these members, in order, each an integer.
+const intsAre = (o, keys) => keysAre(o, keys) && keys.every((k) => isInt(o[k]));
+
+// The server's refusal codes the answers share: a request whose values it does not take (a
+// limit reached, a content not open yet, a claim made already), a thing the player does not hold
+// or that is gone, and a price the wallet cannot pay (account.js refuses with it).
+const VALIDATION_FAILED = 1003;
+const NOT_EXIST = 1048;
 
 const pad = (n) => String(n).padStart(2, '0');
 const localTime = (d) => `${d.getFullYear()}-${pad(d.getMonth() + 1)}-${pad(d.getDate())}T${pad(d.getHours())}:` +
@@ -37,6 +45,9 @@ module.exports = {
     empty,
     refuse,
     bySwitch,
+    intsAre,
+    VALIDATION_FAILED,
+    NOT_EXIST,
     localTime,
     minutesFromNow,
     hoursFromNow,

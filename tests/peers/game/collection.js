@@ -23,12 +23,14 @@ const table = JSON.parse(fs.readFileSync(path.join(__dirname, '..', 'fixtures', 
 const cleared = new Set();
 let refuseOnce = process.env.TOV_COLLECTION_REFUSE_ONCE === '1';
 
+const clearedList = () => [...cleared].map((k) => {
+    const [groupId, seq] = k.split(':').map(Number);
+    return {groupId, seq};
+});
+
 function info(payload, ctx) {
     if (!keysAre(payload, [])) return refuse(ctx, 'collection:info', 'the request is not {}', 1);
-    return {res: 0, data: {collections: [...cleared].map((k) => {
-        const [groupId, seq] = k.split(':').map(Number);
-        return {groupId, seq};
-    })}};
+    return {res: 0, data: {collections: clearedList()}};
 }
 
 function reward(payload, ctx) {
@@ -72,4 +74,10 @@ function battleEnd(payload, ctx) {
                                     levelUpItems: {items: [], costumes: []}}}};
 }
 
-module.exports = {replies: {'collection:info': info, 'collection:reward': reward, 'collection:battleEnd': battleEnd}};
+module.exports = {
+    // The lobby snapshot's cleared entries are the run's (its red dot counts what is left).
+    amendLobby(body) {
+        if (body && body.data && Array.isArray(body.data.collection)) body.data.collection = clearedList();
+    },
+    replies: {'collection:info': info, 'collection:reward': reward, 'collection:battleEnd': battleEnd},
+};

@@ -1,5 +1,7 @@
-// Daily dungeon answers of the game server: "dailyBattle:infoRe" (the player's run) and
-// "dailyBattle:battleEndRe" (the end report of the run's current stage).
+// Daily dungeon answers of the game server: "dailyBattle:infoRe" (the player's run),
+// "dailyBattle:battleEndRe" (the end report of the run's current stage), a cleared stage's
+// progress reward once ("dailyBattle:progressRewardRe", 1003 otherwise), the day's sweep once the
+// run is cleared ("dailyBattle:battleSweep") and the outdoor content list ("contents:info").
 //
 // Strict as the server is: a request whose members are missing, out of order or of the wrong
 // type is refused with res 1; an end report for another stage than the run's current one is
@@ -9,7 +11,7 @@
 // {"ev":"refused","name":N,"why":W}.
 'use strict';
 
-const { isInt, keysAre } = require('./checks');
+const { isInt, keysAre, empty, VALIDATION_FAILED, NOT_EXIST } = require('./checks');
 
 const fs = require('fs');
 const path = require('path');
@@ -22,6 +24,8 @@ const rows = (JSON.parse(fs.readFileSync(path.join(fixtures, 'tables', 'dungeon.
 const run = rows.map((r) => ({seq: r.seq, type: r.boxRewardGroupId ? 2 : 1, boxValue: r.boxRewardGroupId,
                               unitValue: 1000 + r.seq, status: 0}));
 
+const claimed = new Set();  // the stages whose progress reward was claimed
+let swept = false;          // the run was swept today
 const refuse = (ctx, name, why, res) => {
     ctx.report({ev: 'refused', name, why});
     return {res, data: {}};
@@ -33,7 +37,7 @@ const current = () => {
 const info = () => ({
     id: 1,
     stage: run.map((s) => ({...s})),
-    progressReward: [],
+    progressReward: [...claimed],
     userUnit: [],
     treasures: [],
     endDt: '2099-12-31 23:59:59',
@@ -67,9 +71,39 @@ function dailyEnd(payload, ctx) {
     return {res: 0, data: {exp: login.exp, items: []}};
 }
 
+// A cleared stage's progress reward, once.
+function progressReward(payload, ctx) {
+    const name = 'dailyBattle:progressRewardRe';
+    if (!keysAre(payload, ['userId', 'seq']) || payload.userId !== login.userId || !isInt(payload.seq))
+        return refuse(ctx, name, 'the request is not {userId, seq} of the player', 1);
+    const s = run.find((st) => st.seq === payload.seq);
+    if (!s) return refuse(ctx, name, `no stage ${payload.seq}`, NOT_EXIST);
+    if (s.status === 0) return refuse(ctx, name, `stage ${payload.seq} is not cleared`, VALIDATION_FAILED);
+    if (claimed.has(s.seq)) return refuse(ctx, name, `stage ${payload.seq}'s reward was claimed`, VALIDATION_FAILED);
+    claimed.add(s.seq);
+    ctx.report({ev: 'dailyProgressReward', seq: s.seq});
+    return {res: 0, data: {reward: [], info: info()}};
+}
+
+// The day's sweep, once every stage is done, once a day.
+function sweep(payload, ctx) {
+    const name = 'dailyBattle:battleSweep';
+    if (!empty(payload)) return refuse(ctx, name, 'the request is not an empty object', 1);
+    if (run.some((s) => s.status !== 2)) return refuse(ctx, name, 'the run is not cleared: no sweep', VALIDATION_FAILED);
+    if (swept) return refuse(ctx, name, 'swept today already', VALIDATION_FAILED);
+    swept = true;
+    ctx.report({ev: 'dailySweep'});
+    return {res: 0, data: {exp: login.exp, items: [], levelupitem: [], info: info()}};
+}
+
 module.exports = {
     replies: {
         'dailyBattle:infoRe': (payload, ctx) => dailyInfo(payload, ctx),
         'dailyBattle:battleEndRe': (payload, ctx) => dailyEnd(payload, ctx),
+        'dailyBattle:progressRewardRe': (payload, ctx) => progressReward(payload, ctx),
+        'dailyBattle:battleSweep': (payload, ctx) => sweep(payload, ctx),
+        // The outdoor content list: its rows are the tables'; the reply adds nothing to them.
+        'contents:info': (payload, ctx) => (empty(payload) ? {res: 0, data: {}}
+            : refuse(ctx, 'contents:info', 'the request is not an empty object', 1)),
     },
 };

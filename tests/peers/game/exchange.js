@@ -12,12 +12,16 @@
 // Every request is checked as the server does: exactly its keys, integers where it sends numbers.
 // Refusals: 1 a malformed request, 7001 not enough coins, 7002 a mission not reached, 7003 a
 // reward already received; the road map's 8003 (the map before is not open), 8005 (already open)
-// and 8006 (the season is over).
+// and 8006 (the season is over); a coin purchase the account's gems cannot pay 1052 (account.js).
 // TOV_ROULETTE_REFUSE=1 refuses every spin with 7001; TOV_ROADMAP_REFUSE=<code> refuses every map
 // opening with that code.
 'use strict';
 
 const COIN = 60;
+// The coin purse's seasons the currency list offers, and the gems of one purchase (10 coins).
+const CURRENCY_SEASONS = [31, 71];
+const COIN_GEMS = 50;
+const account = require('./account');
 const NO_COINS = 7001;
 const NOT_REACHED = 7002;
 const RECEIVED = 7003;
@@ -166,7 +170,35 @@ function openSlot(n) {
     return {seasonId: 1, slot: n, rewardId: slot.rewardId, open: 1};
 }
 
+// The lobby snapshot's part of the events: the coin purse, the letters, and the mini-games'
+// records as the run left them (the fixture holds their start).
+function amendLobby(body) {
+    const d = body && body.data;
+    if (!d) return;
+    const s = st();
+    const purse = (c) => {
+        if (c && c.type === COIN) Object.assign(c, {freeAmount: s.coins, paidAmount: 0});
+        if (c && c.type in s.letters) Object.assign(c, {freeAmount: s.letters[c.type], paidAmount: 0});
+    };
+    for (const key of ['collectEvent', 'collectEventShop', 'collectEventAlphabet'])
+        for (const e of Array.isArray(d[key]) ? d[key] : []) for (const c of e.points || []) purse(c);
+    for (const r of Array.isArray(d.roulettes) ? d.roulettes : []) purse(r.point);
+    for (const key of ['treasureHunt', 'bingo', 'roadMap'])
+        for (const e of Array.isArray(d[key]) ? d[key] : []) purse(e.coin);
+    for (const m of Array.isArray(d.roadMap) ? d.roadMap : []) if (m.info && m.info.seasonId === 21) m.info.opens = s.opens.slice();
+    for (const b of Array.isArray(d.bingo) ? d.bingo : [])
+        if (b.info && b.info.seasonId === 41) Object.assign(b.info, {stageId: s.bingo.stageId, lines: s.bingo.lines, gauge: s.bingo.gauge, reward: s.bingo.reward});
+    for (const h of Array.isArray(d.treasureHunt) ? d.treasureHunt : []) {
+        if (h.seasonId !== 1) continue;
+        const now = treasure();
+        Object.assign(h, {stageId: now.stageId, canNextStage: now.canNextStage, treasureSlot: now.treasureSlot});
+    }
+    for (const t of Array.isArray(d.slimeTower) ? d.slimeTower : [])
+        if (t.seasonId === 51) Object.assign(t, {bestScore: s.slime.best, totalScore: s.slime.total, rewardStep: s.slime.rewardStep});
+}
+
 module.exports = {
+    amendLobby,
     replies: {
         'roadMap:open': (p, ctx) => {
             if (!intsOnly(p, ['seasonId', 'mapId'])) return refuse(ctx, 'roadMap:open', 'seasonId and mapId are needed');
@@ -301,11 +333,15 @@ module.exports = {
         'eventCurrency:buy': (p, ctx) => {
             if (!intsOnly(p, ['seasonId', 'currencyId', 'count']) || p.count < 1)
                 return refuse(ctx, 'eventCurrency:buy', 'seasonId, currencyId and a positive count');
-            if (p.currencyId !== COIN) return refuse(ctx, 'eventCurrency:buy', 'no such currency');
+            if (p.currencyId !== COIN || !CURRENCY_SEASONS.includes(p.seasonId)) return refuse(ctx, 'eventCurrency:buy', 'no such currency');
+            // Paid from the account's gems, and answered with what the wallet holds then.
+            const gems = COIN_GEMS * p.count;
+            if (!account.spend('gem', gems)) return account.refuseShort(ctx, 'eventCurrency:buy', 'gem', gems);
             st().coins += 10 * p.count;
             st().currencyBuys += p.count;
             ctx.report({ev: 'exchange', what: 'currencyBuy', count: p.count});
-            return {res: 0, data: {points: [coin()], gem_freeAmount: 1000 - 50 * st().currencyBuys, gem_paidAmount: 0}};
+            const gem = account.gem();
+            return {res: 0, data: {points: [coin()], gem_freeAmount: gem.freeAmount, gem_paidAmount: gem.paidAmount}};
         },
         'bingo:info': (p, ctx) => {
             if (!intsOnly(p, ['seasonId'])) return refuse(ctx, 'bingo:info', 'only an integer seasonId is sent');

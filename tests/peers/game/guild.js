@@ -9,10 +9,16 @@
 // client's keys in the client's order, each of its kind, and "userId" the player's own; anything
 // else is refused with 1 and reported. Refusals answer the server's codes: 1176 with the wait
 // ("action", hours) for a guild the player left too recently, 1171 for a name taken at founding,
-// 1172 for a guild that does not exist or takes nobody.
+// 1172 for a guild that does not exist or takes nobody. A leader's answer to an applicant needs the
+// player's own guild and rank (master or sub-master, 1003 otherwise) and a waiting applicant
+// (1048); an approval needs room (1003). The raid's last season rewards are claimed once a part
+// (1003 after; the `veteran` account has them), the donation boss opened with the guild's
+// donations (1052 when short).
 'use strict';
 
 const account = require('./account');
+const presets = require('./presets');
+const {NOT_EXIST, VALIDATION_FAILED} = require('./checks');
 
 const PLAYER = 700001;
 const PLAYER_NAME = 'FixturePlayer';
@@ -64,7 +70,12 @@ function fresh() {
     };
     for (const g of guilds) g.memberNum = members[g.id].length;
     // The player left guild 303 a short while ago: rejoining it waits.
-    return {guilds, members, myGuild: 0, applied: [], recentlyLeft: {303: 0.05}, invites: [], chat: []};
+    // The applicants waiting for a guild's leaders, by guild; a guild the player founds has two.
+    const waitings = {301: [], 302: [], 303: [], 304: [], 77: []};
+    // The raid's last season: the rewards the account left to claim, each part once.
+    const raidReward = presets.account().raidReward ? {season: RAID_SEASON - 1, guild: true, member: true, ranking: 2, percentage: 12.5}
+        : {season: 0, guild: false, member: false, ranking: 0, percentage: 0};
+    return {guilds, members, waitings, raidReward, myGuild: 0, applied: [], recentlyLeft: {303: 0.05}, invites: [], chat: []};
 }
 
 function st() {
@@ -153,6 +164,56 @@ function ok(ctx, data) {
     return ctx.fixtures.expand({res: 0, data}, {});
 }
 
+// The player's guild and own member row when the player leads it (master 0 or sub-master 1);
+// else the refusal.
+const MEMBER_MAX = 10;  // guild level 1's "memberMax"
+function led(ctx, name, guildId) {
+    const s = st();
+    const g = find(s.myGuild);
+    const me = g && s.members[g.id].find((m) => m.userId === PLAYER);
+    if (!me || guildId !== g.id) return {refused: refuse(ctx, name, 'not the player\'s guild', NO_GUILD)};
+    if (me.type > 1) return {refused: refuse(ctx, name, 'the player does not lead the guild', VALIDATION_FAILED)};
+    return {g, me};
+}
+
+// An applicant's answer: approved into the guild (while it has room) or refused; either way off
+// the waiting list.
+function answerApplicant(ctx, name, payload, approve) {
+    const bad = check(ctx, name, payload, {userId: 'id', guildId: 'id', requestUserId: 'id'});
+    if (bad) return bad;
+    const {g, refused} = led(ctx, name, payload.guildId);
+    if (refused) return refused;
+    const s = st();
+    const list = s.waitings[g.id] || [];
+    const applicant = list.find((w) => w.userId === payload.requestUserId);
+    if (!applicant) return refuse(ctx, name, `${payload.requestUserId} does not wait for the guild`, NOT_EXIST);
+    if (approve && s.members[g.id].length >= MEMBER_MAX) return refuse(ctx, name, 'the guild is full', VALIDATION_FAILED);
+    s.waitings[g.id] = list.filter((w) => w !== applicant);
+    ctx.report({ev: 'guild', what: approve ? 'joinAccept' : 'joinReject', userId: applicant.userId});
+    if (!approve) return ok(ctx, {guildId: g.id, userId: applicant.userId});
+    const joined = member(applicant.userId, applicant.name, 2, 0, {joinTime: '$NOW'});
+    s.members[g.id].push(joined);
+    g.memberNum = s.members[g.id].length;
+    const {userId, name: memberName, exp, type, joinTime, lastAttendance, lastLogin} = joined;
+    return ok(ctx, {guildId: g.id, newMember: {userId, name: memberName, exp, type, joinTime, lastAttendance, lastLogin}});
+}
+
+// The last raid season's reward, the guild's part or the member's, once each, for a member.
+function raidSeasonReward(ctx, name, part, payload) {
+    const bad = check(ctx, name, payload, {});
+    if (bad) return bad;
+    const s = st();
+    if (!find(s.myGuild)) return refuse(ctx, name, 'the player has no guild', NO_GUILD);
+    const r = s.raidReward;
+    if (!r.season || !r[part]) return refuse(ctx, name, `no ${part} reward of a past season to claim`, VALIDATION_FAILED);
+    r[part] = false;
+    const gold = part === 'guild' ? 2000 : 1000;
+    account.earn('gold', gold);
+    ctx.report({ev: 'guild', what: `raid${part === 'guild' ? 'Guild' : 'Member'}Reward`, season: r.season});
+    return ok(ctx, {season: r.season, ranking: r.ranking, percentage: r.percentage,
+        reward: [{id: 1, itemId: 1, itemType: 1, freeAmount: gold, paidAmount: 0, groupId: 0, isHotevent: false}]});
+}
+
 module.exports = {
     // A later login names the guild the player is in now (none after leaving).
     amendLogin(body) {
@@ -204,9 +265,10 @@ module.exports = {
             if (!account.spend('gold', CREATE_GOLD)) return account.refuseShort(ctx, 'guild:create', 'gold', CREATE_GOLD);
             st().guilds.push(g);
             st().members[g.id] = [member(PLAYER, PLAYER_NAME, 0, 0)];
+            st().waitings[g.id] = [member(900801, 'Fen', 2, 0), member(900802, 'Gil', 2, 0)];
             st().myGuild = g.id;
             ctx.report({ev: 'guild', what: 'create', guildId: g.id});
-            return ok(ctx, {goldFree: account.gold().freeAmount, goldPaid: 0, guild: {base: g, members: st().members[g.id], waitings: []}});
+            return ok(ctx, {goldFree: account.gold().freeAmount, goldPaid: 0, guild: {base: g, members: st().members[g.id], waitings: st().waitings[g.id]}});
         },
         'guild:info': (payload, ctx) => {
             const bad = check(ctx, 'guild:info', payload, {userId: 'id', guildId: 'id'});
@@ -215,7 +277,7 @@ module.exports = {
             if (!g) return refuse(ctx, 'guild:info', 'no such guild', NO_GUILD);
             ctx.report({ev: 'guild', what: 'info', guildId: g.id});
             return ok(ctx, {
-                guild: {base: g, members: st().members[g.id], waitings: [], myDonations: st().myGuild === g.id ? wallet().donations : []},
+                guild: {base: g, members: st().members[g.id], waitings: st().waitings[g.id] || [], myDonations: st().myGuild === g.id ? wallet().donations : []},
                 // Guild 301 fights the guild war's running season (game/guildwar.js).
                 guildBattle: g.id === 301 ? {seasonId: 3, state: 4, remainTime: '$NOW+6h', engage: 1}
                     : {seasonId: 0, state: -1, remainTime: '$NOW+1d', engage: 0},
@@ -598,6 +660,50 @@ module.exports = {
                     {event: 'chat:message', after: 40, body: {res: 0, data: {type: 32, dt: '$NOW', info: reply}}},
                 ],
             }, {});
+        },
+        'guild:joinAccept': (payload, ctx) => answerApplicant(ctx, 'guild:joinAccept', payload, true),
+        'guild:joinReject': (payload, ctx) => answerApplicant(ctx, 'guild:joinReject', payload, false),
+        // Players without a guild the leaders may invite (not members, not invited yet).
+        'guild:userRecommend': (payload, ctx) => {
+            const bad = check(ctx, 'guild:userRecommend', payload, {userId: 'id'});
+            if (bad) return bad;
+            if (!find(st().myGuild)) return refuse(ctx, 'guild:userRecommend', 'the player has no guild', NO_GUILD);
+            const invited = new Set(st().invites.map((i) => i.userId));
+            const users = [{userId: 900701, name: 'Eve', exp: 900, online: 1, lastLogin: '$NOW-1h'}].filter((u) => !invited.has(u.userId));
+            return ok(ctx, {users});
+        },
+        // The guild's history, a page at a time (page 0 first; the history is short).
+        'guild:history': (payload, ctx) => {
+            const bad = check(ctx, 'guild:history', payload, {page: 'int'});
+            if (bad) return bad;
+            if (payload.page < 0) return refuse(ctx, 'guild:history', 'a page below 0');
+            const g = find(st().myGuild);
+            if (!g) return refuse(ctx, 'guild:history', 'the player has no guild', NO_GUILD);
+            const rows = st().members[g.id].map((m, i) => ({id: i + 1, type: 1, userId: m.userId, name: m.name, createdAt: m.joinTime}));
+            return ok(ctx, {page: payload.page, histories: payload.page === 0 ? rows : []});
+        },
+        'guildRaid:guildReward': (payload, ctx) => raidSeasonReward(ctx, 'guildRaid:guildReward', 'guild', payload),
+        'guildRaid:memberReward': (payload, ctx) => raidSeasonReward(ctx, 'guildRaid:memberReward', 'member', payload),
+        // The leaders open the donation boss for a number of days, paid from the guild's donations
+        // (the stage's "openCost" a day).
+        'guildRaid:donationOpen': (payload, ctx) => {
+            const name = 'guildRaid:donationOpen';
+            const bad = check(ctx, name, payload, {stageId: 'id', days: 'id'});
+            if (bad) return bad;
+            const {g, refused} = led(ctx, name, st().myGuild);
+            if (refused) return refused;
+            const row = (ctx.data.tables.has('guild') ? JSON.parse(ctx.data.tables.get('guild').text).guildRaidStage || [] : [])
+                .find((r) => r.stageId === payload.stageId);
+            if (!row || payload.stageId !== RAID_DONATION_STAGE) return refuse(ctx, name, `stage ${payload.stageId} is no donation boss`, NOT_EXIST);
+            const cost = (row.openCost || 0) * payload.days;
+            if (g.donation < cost) {
+                ctx.report({ev: 'refused', name, why: `the guild's donations ${g.donation} do not pay ${cost}`});
+                return {res: account.LACK_OF_CURRENCY};
+            }
+            g.donation -= cost;
+            ctx.report({ev: 'guild', what: 'raidDonationOpen', stageId: payload.stageId, days: payload.days});
+            return ok(ctx, {donation: g.donation, stageInfo: {stageId: RAID_DONATION_STAGE, monsterId: RAID_DONATION_MONSTER, leftAttack: 3,
+                open: 1, startUtc: '$NOW', closeUtc: `$NOW+${payload.days}d`}});
         },
     },
 };

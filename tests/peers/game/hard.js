@@ -1,6 +1,7 @@
 // Hard story answers of the game server: "hard:battleInfo" (one chapter's hard record: its stages
-// with their stars and today's plays, the chapter's star rewards) and "hard:battleEnd" (the end
-// report of a hard stage that is not a repeat). The start itself is the story's battle preview
+// with their stars and today's plays, the chapter's star rewards), "hard:battleEnd" (the end
+// report of a hard stage that is not a repeat) and "hard:battleEndSweep" (a won stage swept
+// within its plays of the day, paid as the story's sweep is). The start itself is the story's battle preview
 // (story.js).
 //
 // Strict as the server is: a request whose members are missing, out of order or of the wrong type
@@ -128,9 +129,23 @@ function battleEnd(payload, ctx) {
     };
 }
 
+function battleEndSweep(payload, ctx) {
+    const row = hardRows.find((r) => r.id === (payload && payload.pvebattleIndex));
+    let why = null;
+    if (row && !won.has(row.id)) why = `hard stage ${row.id} is not won`;
+    else if (row && payload && isInt(payload.ticket) && isInt(payload.chargeTicket) &&
+             (plays.get(row.id) || 0) + payload.ticket + payload.chargeTicket > row.dailyBattleRewardLimit)
+        why = `hard stage ${row.id} has not that many plays left today`;
+    const s = require('./story').sweepOf('hard:battleEndSweep', payload, ctx, {row, why});
+    if (s.refused) return s.refused;
+    plays.set(row.id, (plays.get(row.id) || 0) + s.count);
+    return ctx.fixtures.expand({res: 0, data: {exp: userOf(ctx).exp, items: [], levelupitem: [], specialItems: [], tickets: s.tickets}}, {});
+}
+
 module.exports = {
     replies: {
         'hard:battleInfo': (payload, ctx) => info(payload, ctx),
         'hard:battleEnd': (payload, ctx) => battleEnd(payload, ctx),
+        'hard:battleEndSweep': (payload, ctx) => battleEndSweep(payload, ctx),
     },
 };

@@ -97,5 +97,10 @@ module.exports = {
             s.status = EMPTY;
             return {data: {updateInfos: gemTotal(), unitLinkData: state()}};
         }),
+        // The bond's state again (its cool times run on the server).
+        'unitLink:update': (payload, ctx) => {
+            if (!keysAre(payload, [])) return refuse(ctx, 'unitLink:update', 'the request is not {}', 1);
+            return {res: 0, data: {unitLinkData: state()}};
+        },
     },
 };

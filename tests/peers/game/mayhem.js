@@ -12,10 +12,12 @@
 //
 // Switches (environment): TOV_MAYHEM_START_REFUSE=CODE answers the first battle start of the run
 // {"res": CODE} (the next one goes through); TOV_MAYHEM_REWARD_REFUSE=CODE every time reward
-// claim; TOV_MAYHEM_ROSTER=1 gives the player the ten units a mayhem deck needs (units 1001-1010,
-// their missing unit rows added to the unit table).
+// claim. The account preset's "mayhemRoster" (game/presets.js) gives the player the ten units a
+// mayhem deck needs (units 1001-1010, their missing unit rows added to the unit table).
 // Reports: {"ev":"mayhem","step":NAME,...} for each answer, {"ev":"refused","name":N,"why":W}.
 'use strict';
+
+const presets = require('./presets');
 
 const {me, isInt, keysAre, empty, refuse, bySwitch, hoursFromNow} = require('./checks');
 
@@ -110,7 +112,7 @@ function battleStart(payload, ctx) {
 
 // The ten units of a full mayhem deck; the player starts with 1001 and 1002.
 function amendLogin(body) {
-    if (!bySwitch('TOV_MAYHEM_ROSTER')) return;
+    if (!presets.account().mayhemRoster) return;
     const user = body && body.data && body.data.user;
     if (!user || !Array.isArray(user.userUnits)) return;
     for (let unitId = 1001; unitId <= 1010; unitId++) {
@@ -122,7 +124,7 @@ function amendLogin(body) {
 
 // The unit rows of those ten units the unit table lacks (1005-1010, made like 1003).
 function amendTable(name, table) {
-    if (!bySwitch('TOV_MAYHEM_ROSTER') || name !== 'unit' || !Array.isArray(table.unit)) return false;
+    if (!presets.account().mayhemRoster || name !== 'unit' || !Array.isArray(table.unit)) return false;
     const model = table.unit.find((u) => u.id === 1003);
     if (!model) return false;
     for (let id = 1005; id <= 1010; id++)

@@ -1,5 +1,6 @@
 // Real-time PvP answers of the game server: the join ("dual:join"), the ready report
-// ("dual:battleready") and the cancel ("dual:cancel"), with the pushes that follow them.
+// ("dual:battleready") and the cancel ("dual:cancel"), with the pushes that follow them, and the
+// match's own requests (start, pause, surrender, finish, chat: res 2 without a match).
 //
 // TOV_PVP_SCENARIO picks what the opponent does:
 //   match    (default) the join is matched at once ("dual:match" with the player and an opponent)
@@ -285,6 +286,30 @@ function battleMessage(payload, ctx) {
     return {res: 0, data: {battleResult: answer.messages[0]}, $then: relayTimeline(answer, 1, ctx)};
 }
 
+// The match's own requests: each needs a match, as the ready report does (res 2 without one).
+// The start and the pause carry nothing; a surrender or a finish ends the match; a chat line is a
+// text of at most 100 characters, answered with its writer.
+function inMatch(name, check, then) {
+    return (payload, ctx) => {
+        if (!check(payload)) return {res: 1, data: {}};
+        if (!matchedMode) return {res: 2, data: {}};
+        ctx.report({ev: 'pvp', step: name});
+        return then(payload);
+    };
+}
+const endMatch = () => {
+    matchedMode = 0;
+    relayEnd();
+    return {res: 0, data: {}};
+};
+const battleStart = inMatch('battlestart', empty, () => ({res: 0, data: {}}));
+const battlePause = inMatch('battlepause', empty, () => ({res: 0, data: {}}));
+const surrender = inMatch('surrender', empty, endMatch);
+const battleFinish = inMatch('battlefinish', (p) => keysAre(p, ['winType', 'battleScore', 'battleRecord']) &&
+    Number.isInteger(p.winType) && Number.isInteger(p.battleScore) && p.battleRecord !== null && typeof p.battleRecord === 'object', endMatch);
+const battleChat = inMatch('battlechat', (p) => keysAre(p, ['msg']) && typeof p.msg === 'string' && p.msg.length <= 100,
+    (p) => ({res: 0, data: {userId: userId(), msg: p.msg}}));
+
 module.exports = {
     // A match made by another feature (the friendly room's invitation): its battle is played here.
     // Gives the match's players, with both decks when the battle is relayed.
@@ -301,5 +326,10 @@ module.exports = {
         'dual:battleready': ready,
         'dual:cancel': cancel,
         'dual:battlemessage': battleMessage,
+        'dual:battlestart': battleStart,
+        'dual:battlepause': battlePause,
+        'dual:surrender': surrender,
+        'dual:battlefinish': battleFinish,
+        'dual:battlechat': battleChat,
     },
 };

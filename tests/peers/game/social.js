@@ -2,8 +2,15 @@
 // member removal, a friend request and an answer to a request change them, and every reply
 // carries the lists it touched and the friend counters. Strict: a member id that is not a
 // number, or names nobody in the list it acts on, is refused with the code the client handles
-// (1703 asked already, 1704 no such player) or with res 1.
+// (1703 asked already, 1704 no such player) or with res 1. The chat keeps the blocked players
+// (a known player once, 30 at most: 1003), the private conversations and the world channel (1 to
+// 10); a share is of the player's own equipment (1048 otherwise). A name change takes 2 to 12
+// letters or digits no player has (1003), the first in the tutorial free, a later one 300 gems.
 'use strict';
+
+const {me, NOT_EXIST, VALIDATION_FAILED} = require('./checks');
+const equipment = require('./equipment');
+const account = require('./account');
 
 function isObject(p) {
     return p && typeof p === 'object' && !Array.isArray(p);
@@ -30,7 +37,41 @@ const state = {
     asked: [],
     invites: [{user: player(900021, 'Esme', true)}],
     deletes: 0,
+    // The chat: the players the player blocked, the private conversations, the world channel.
+    blocks: [],
+    privates: [900001],
+    channel: '1',
 };
+// The world chat's channels, and how many players a block list takes.
+const CHANNELS = 10;
+const BLOCK_MAX = 30;
+// Another player the chat knows by id: a friend, a candidate or one who asked.
+function known(userId) {
+    const m = state.members.find((x) => x.user.userId === userId);
+    if (m) return m.user;
+    return state.candidates.concat(state.invites.map((i) => i.user)).find((u) => u.userId === userId) || null;
+}
+// A new name: 2 to 12 letters or digits, no player's yet. The first change (in the tutorial, whose
+// index is below 99) is free; a later one costs the profile's change price in gems.
+const NAME_CHANGE_GEMS = 300;
+const nickname = {name: 'FixturePlayer', changes: 0, offered: 0};
+function nameTaken(name) {
+    return state.members.some((m) => m.user.name === name) || state.candidates.some((u) => u.name === name) ||
+        state.invites.some((i) => i.user.name === name);
+}
+// A blocked player as the block list reads one.
+function blockRow(user) {
+    return {userId: user.userId, nickName: user.name, exp: user.exp, portrait: user.portrait, guildId: user.guildId, guildName: user.guildName};
+}
+// The share's equipment: the player's own, as the chat's "info" carries it.
+function sharedEquipment(info) {
+    if (!isObject(info) || info.userId !== me || info.itemType !== 6 || !isId(info.id) || !Number.isInteger(info.itemId) ||
+        !Number.isInteger(info.grade) || !Array.isArray(info.options) || typeof info.nickName !== 'string')
+        return 'the info is not the player\'s {userId, nickName, id, itemType 6, itemId, grade, options}';
+    const held = equipment.heldEquipment.get(info.id);
+    if (!held || held.itemId !== info.itemId) return `equipment ${info.id} is not the player's`;
+    return null;
+}
 
 function info() {
     return {totalMemberCount: state.members.length, hopeCount: state.asked.length, totalHopeCount: 20,
@@ -140,13 +181,97 @@ module.exports = {
         },
         'chat:blockList': (payload, ctx) => {
             if (!isEmpty(payload)) return refuse(ctx, 'chat:blockList', 'the request is not an empty object');
-            return {res: 0, data: {blocks: []}};
+            return {res: 0, data: {blocks: state.blocks.map((id) => blockRow(known(id)))}};
         },
         'chat:privateInfo': (payload, ctx) => {
             if (!isObject(payload) || !isId(payload.targetId))
                 return refuse(ctx, 'chat:privateInfo', 'targetId (a number) is needed');
             const known = state.members.find((m) => m.user.userId === payload.targetId);
             return ctx.fixtures.expand({res: 0, data: {private: {user: known ? known.user : null, messages: []}}}, {});
+        },
+        // The requests the player sent, as the invitation list reads them.
+        'friend:hopeList': (payload, ctx) => {
+            if (!isEmpty(payload)) return refuse(ctx, 'friend:hopeList', 'the request is not an empty object');
+            return answer(ctx, {hopes: state.asked.map((u) => ({user: u})), invites: []});
+        },
+        // "chat:searchName" {"name"}: a private conversation with the player of that name.
+        'chat:searchName': (payload, ctx) => {
+            if (!isObject(payload) || Object.keys(payload).length !== 1 || typeof payload.name !== 'string' || !payload.name.trim())
+                return refuse(ctx, 'chat:searchName', 'a name (a text) is needed');
+            const all = state.members.map((m) => m.user).concat(state.candidates);
+            const found = all.find((u) => u.name === payload.name.trim());
+            if (!found) return refuse(ctx, 'chat:searchName', 'no player of that name', 1704);
+            if (state.blocks.includes(found.userId)) return refuse(ctx, 'chat:searchName', 'the player is blocked', VALIDATION_FAILED);
+            if (!state.privates.includes(found.userId)) state.privates.push(found.userId);
+            return ctx.fixtures.expand({res: 0, data: {searchs: {user: found, messages: []}}}, {});
+        },
+        // "chat:privateRemove" {"targetId"}: a conversation the player has.
+        'chat:privateRemove': (payload, ctx) => {
+            if (!isObject(payload) || Object.keys(payload).length !== 1 || !isId(payload.targetId))
+                return refuse(ctx, 'chat:privateRemove', 'targetId (a number) is needed');
+            if (!state.privates.includes(payload.targetId)) return refuse(ctx, 'chat:privateRemove', 'no such conversation', NOT_EXIST);
+            state.privates = state.privates.filter((id) => id !== payload.targetId);
+            return {res: 0, data: {targetId: payload.targetId}};
+        },
+        // "chat:move" {"channel"}: one of the world chat's channels ("1" to "10"), another than the current.
+        'chat:move': (payload, ctx) => {
+            const n = isObject(payload) && Object.keys(payload).length === 1 && typeof payload.channel === 'string' &&
+                /^[0-9]{1,3}$/.test(payload.channel) ? Number(payload.channel) : 0;
+            if (!n) return refuse(ctx, 'chat:move', 'a channel number (a text) is needed');
+            if (n > CHANNELS) return refuse(ctx, 'chat:move', `no channel ${n}`, NOT_EXIST);
+            if (String(n) === state.channel) return refuse(ctx, 'chat:move', 'the player is in that channel', VALIDATION_FAILED);
+            state.channel = String(n);
+            return {res: 0, data: {channel: {ctype: 1, name: state.channel, messages: []}}};
+        },
+        // "chat:blockAdd" {"target"}: another player the chat knows, not blocked yet, while the list has room.
+        'chat:blockAdd': (payload, ctx) => {
+            if (!isObject(payload) || Object.keys(payload).length !== 1 || !isId(payload.target))
+                return refuse(ctx, 'chat:blockAdd', 'target (a number) is needed');
+            const user = payload.target === me ? null : known(payload.target);
+            if (!user) return refuse(ctx, 'chat:blockAdd', 'no such player', 1704);
+            if (state.blocks.includes(user.userId)) return refuse(ctx, 'chat:blockAdd', 'blocked already', VALIDATION_FAILED);
+            if (state.blocks.length >= BLOCK_MAX) return refuse(ctx, 'chat:blockAdd', 'the block list is full', VALIDATION_FAILED);
+            state.blocks.push(user.userId);
+            ctx.report({ev: 'chat', what: 'block', userId: user.userId});
+            return {res: 0, data: {block: blockRow(user)}};
+        },
+        'chat:blockDelete': (payload, ctx) => {
+            if (!isObject(payload) || Object.keys(payload).length !== 1 || !isId(payload.target))
+                return refuse(ctx, 'chat:blockDelete', 'target (a number) is needed');
+            if (!state.blocks.includes(payload.target)) return refuse(ctx, 'chat:blockDelete', 'the player is not blocked', NOT_EXIST);
+            state.blocks = state.blocks.filter((id) => id !== payload.target);
+            return {res: 0, data: {target: payload.target}};
+        },
+        // "chat:share" {"ctype" 1, "mtype" 42, "info"}: the player's own equipment into the world channel.
+        'chat:share': (payload, ctx) => {
+            if (!isObject(payload) || Object.keys(payload).join() !== 'ctype,mtype,info' || payload.ctype !== 1 || payload.mtype !== 42)
+                return refuse(ctx, 'chat:share', 'the request is not {ctype 1, mtype 42, info}');
+            const why = sharedEquipment(payload.info);
+            if (why) return refuse(ctx, 'chat:share', why, why.startsWith('equipment') ? NOT_EXIST : 1);
+            ctx.report({ev: 'chat', what: 'share', id: payload.info.id});
+            return {res: 0, data: {}};
+        },
+        // "nickname:req" {}: a free name the server offers.
+        'nickname:req': (payload, ctx) => {
+            if (!isEmpty(payload)) return refuse(ctx, 'nickname:req', 'the request is not an empty object');
+            nickname.offered += 1;
+            return {res: 0, data: {nickName: `Knight${1000 + nickname.offered}`}};
+        },
+        // "nickname:change" {"userId", "nickname", "tutoIndex"}.
+        'nickname:change': (payload, ctx) => {
+            const name = 'nickname:change';
+            if (!isObject(payload) || Object.keys(payload).join() !== 'userId,nickname,tutoIndex' || payload.userId !== me ||
+                typeof payload.nickname !== 'string' || !Number.isInteger(payload.tutoIndex))
+                return refuse(ctx, name, 'the request is not the player\'s {userId, nickname, tutoIndex}');
+            if (!/^[\p{L}\p{N}]{2,12}$/u.test(payload.nickname)) return refuse(ctx, name, 'a name of 2 to 12 letters or digits is needed', VALIDATION_FAILED);
+            if (payload.nickname === nickname.name || nameTaken(payload.nickname)) return refuse(ctx, name, 'the name is taken', VALIDATION_FAILED);
+            const free = nickname.changes === 0 && payload.tutoIndex < 99;
+            const cost = free ? 0 : NAME_CHANGE_GEMS;
+            if (!account.spend('gem', cost)) return account.refuseShort(ctx, name, 'gem', cost);
+            nickname.name = payload.nickname;
+            nickname.changes += 1;
+            ctx.report({ev: 'nickname', changes: nickname.changes, cost});
+            return {res: 0, data: {changename: nickname.name, costType: 2, costPrice: cost, changePrice: NAME_CHANGE_GEMS}};
         },
     },
 };

@@ -1,6 +1,8 @@
 // Story battle answers of the game server: "battle:preview" (the deck of the battle about to
-// start), "game:battleEnd" (the end report of a normal story stage) and "lobby:getLastBattleEnd"
-// (the result of the last end report, asked for after a reconnection).
+// start), "game:battleEnd" (the end report of a normal story stage), "game:battleEndRepeat" (a
+// repeat of a cleared stage, 1003 for one not cleared), "game:battleEndSweep" (a cleared stage
+// swept with story tickets 8000105 or charge tickets 8000005, 1052 without them) and
+// "lobby:getLastBattleEnd" (the result of the last end report, asked for after a reconnection).
 //
 // Strict as the server is: a request whose members are missing, out of order or of the wrong
 // type is refused with res 1; an end report without a preview before it, or for another stage
@@ -18,6 +20,11 @@
 const { isInt, keysAre } = require('./checks');
 
 const account = require('./account');
+const {VALIDATION_FAILED, NOT_EXIST} = require('./checks');
+const lobby = require('./lobby');
+// The story's entry tickets and the charge tickets a sweep may use instead.
+const STORY_TICKET = 8000105;
+const STORY_CHARGE = 8000005;
 
 const fs = require('fs');
 const path = require('path');
@@ -104,10 +111,64 @@ function lastBattleEnd(payload, ctx) {
     return {res: 0, data};
 }
 
+// The end of a repeat battle of a stage the player has cleared: no first-clear rewards.
+function battleEndRepeat(payload, ctx) {
+    const name = 'game:battleEndRepeat';
+    if (!keysAre(payload, ['userId', 'iswin', 'battletype', 'pvebattleIndex', 'autoPlay']) || payload.userId !== login.userId ||
+        ![0, 1].includes(payload.iswin) || !isInt(payload.battletype) || !isInt(payload.pvebattleIndex) ||
+        typeof payload.autoPlay !== 'boolean')
+        return refuse(ctx, name, 'the request is not {userId, iswin, battletype, pvebattleIndex, autoPlay}', 1);
+    if (!previewed) return refuse(ctx, name, 'no battle was previewed', 2);
+    const row = stories.find((s) => s.id === payload.pvebattleIndex || s.pveAiId === payload.pvebattleIndex);
+    if (!row) return refuse(ctx, name, `no stage ${payload.pvebattleIndex}`, NOT_EXIST);
+    if (row.id > progress.cleared) return refuse(ctx, name, `stage ${row.id} is not cleared: no repeat`, VALIDATION_FAILED);
+    previewed = null;
+    ctx.report({ev: 'battleEndRepeat', stage: row.id, win: payload.iswin === 1});
+    lastEnd = {exp: progress.exp, star: payload.iswin ? 3 : 0, pvebattleIndex: progress.next, clearStoryPveId: progress.cleared, items: []};
+    return {res: 0, data: lastEnd};
+}
+
+// A sweep of a cleared stage: "ticket" story entry tickets and "chargeTicket" charge tickets,
+// one sweep each.
+function sweepOf(name, payload, ctx, cleared) {
+    if (!keysAre(payload, ['pvebattleIndex', 'ticket', 'chargeTicket']) || !isInt(payload.pvebattleIndex) ||
+        !isInt(payload.ticket) || !isInt(payload.chargeTicket) || payload.ticket < 0 || payload.chargeTicket < 0 ||
+        payload.ticket + payload.chargeTicket < 1)
+        return {refused: refuse(ctx, name, 'the request is not {pvebattleIndex, ticket, chargeTicket} of one sweep or more', 1)};
+    if (!cleared.row) return {refused: refuse(ctx, name, `no stage ${payload.pvebattleIndex}`, NOT_EXIST)};
+    if (cleared.why) return {refused: refuse(ctx, name, cleared.why, VALIDATION_FAILED)};
+    const charges = account.tickets(STORY_CHARGE, 0);
+    const held = lobby.ticketListRow(STORY_TICKET);
+    if (payload.chargeTicket > charges || payload.ticket > (held ? held.amount : 0)) {
+        ctx.report({ev: 'refused', name, why: `${payload.ticket} tickets and ${payload.chargeTicket} charge tickets asked`});
+        return {refused: {res: account.LACK_OF_CURRENCY, data: {}}};
+    }
+    lobby.takeTickets(STORY_TICKET, payload.ticket);
+    account.setTickets(STORY_CHARGE, charges - payload.chargeTicket);
+    ctx.report({ev: 'sweep', name, stage: cleared.row.id, count: payload.ticket + payload.chargeTicket});
+    return {count: payload.ticket + payload.chargeTicket, tickets: [lobby.ticketListRow(STORY_TICKET)]};
+}
+
+function battleEndSweep(payload, ctx) {
+    const row = stories.find((s) => s.id === (payload && payload.pvebattleIndex));
+    const why = row && row.id > progress.cleared ? `stage ${row.id} is not cleared` : null;
+    const s = sweepOf('game:battleEndSweep', payload, ctx, {row, why});
+    if (s.refused) return s.refused;
+    return ctx.fixtures.expand({res: 0, data: {exp: progress.exp, items: [], levelupitem: [], tickets: s.tickets}}, {});
+}
+
 module.exports = {
+    sweepOf,
     replies: {
         'battle:preview': (payload, ctx) => preview(payload, ctx),
         'game:battleEnd': (payload, ctx) => battleEnd(payload, ctx),
         'lobby:getLastBattleEnd': (payload, ctx) => lastBattleEnd(payload, ctx),
+        'game:battleEndRepeat': (payload, ctx) => battleEndRepeat(payload, ctx),
+        'game:battleEndSweep': (payload, ctx) => battleEndSweep(payload, ctx),
+        // The battle's own reports, sent without waiting: taken when they are reports at all.
+        'battle:turnEnd': (payload, ctx) => (payload && typeof payload === 'object' && !Array.isArray(payload)
+            ? {res: 0, data: {}} : refuse(ctx, 'battle:turnEnd', 'the report is not an object', 1)),
+        'battle:unitdie': (payload, ctx) => (payload && typeof payload === 'object' && !Array.isArray(payload)
+            ? {res: 0, data: {}} : refuse(ctx, 'battle:unitdie', 'the report is not an object', 1)),
     },
 };

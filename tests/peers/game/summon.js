@@ -9,6 +9,8 @@
 // tickets held cannot pay is refused with "Insufficient goods" too.
 'use strict';
 
+const presets = require('./presets');
+
 const account = require('./account');
 
 function isObject(p) {
@@ -50,8 +52,8 @@ module.exports = {
         'gacha:gachaproduct': (payload, ctx) => {
             if (!keysAre(payload, [])) return refuse(ctx, 'gacha:gachaproduct', 'the request is not an empty object');
             ctx.report({ev: 'gacha:gachaproduct'});
-            // A new account (the tutorial's switch) also sees the tutorial banner of the confirmed summon.
-            const tutorial = process.env.TOV_TUTORIAL_NEW_ACCOUNT === '1' ? [TUTORIAL_BANNER] : [];
+            // A new account (the "new" account preset) also sees the tutorial banner of the confirmed summon.
+            const tutorial = presets.account().newAccount ? [TUTORIAL_BANNER] : [];
             return {res: 0, data: {products: tutorial.concat(BANNERS)}};
         },
         'gacha:getsummon': (payload, ctx) => {

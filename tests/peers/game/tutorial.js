@@ -1,11 +1,13 @@
 // Tutorial saves of the game server: "game:savetuto" and "game:savetutoByNicknameChange" take
 // {userId, index} (both integers, the index at least 1) and record the tutorial, which every
 // later login lists in "tutorial"."completelist". Strict as the server is: a malformed request is
-// refused with res 1. Switches: TOV_TUTORIAL_NEW_ACCOUNT=1 logs in a new account (its completed
-// list holds only what this run saved); TOV_TUTORIAL_SAVE_REFUSE=CODE answers every save
-// {"res": CODE} and records nothing; TOV_TUTORIAL_OPEN=ID leaves ID out of the fixture's completed
-// list, so that tutorial is due again. Reports: {"ev":"tutorialSave","index":N,"form":"savetuto"}.
+// refused with res 1. The account preset "new" (game/presets.js) logs in a new account (its
+// completed list holds only what this run saved). Switches: TOV_TUTORIAL_SAVE_REFUSE=CODE answers every save
+// {"res": CODE} and records nothing. The preset's "tutorialOpen" leaves that id out of the
+// fixture's completed list, so that tutorial is due again. Reports: {"ev":"tutorialSave","index":N,"form":"savetuto"}.
 'use strict';
+
+const presets = require('./presets');
 
 const saved = [];
 
@@ -27,8 +29,8 @@ module.exports = {
     // The login's completed list: the fixture's (none for a new account) and what was saved since.
     amendLogin: (body) => {
         const user = body && body.data && body.data.user;
-        const fresh = process.env.TOV_TUTORIAL_NEW_ACCOUNT === '1';
-        const open = Number(process.env.TOV_TUTORIAL_OPEN || 0);
+        const fresh = !!presets.account().newAccount;
+        const open = presets.account().tutorialOpen || 0;
         if (!user || (!user.tutorial && !fresh && saved.length === 0)) return;
         const before = (fresh ? [] : ((user.tutorial || {}).completelist || [])).filter((id) => id !== open);
         user.tutorial = {completelist: [...new Set([...before, ...saved])]};

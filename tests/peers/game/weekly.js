@@ -5,8 +5,10 @@
 // Strict as the server is: a request whose members are missing, out of order or of the wrong type
 // is refused with res 1; a start of another day than today, of a stage without a row or of a stage
 // that is not the day's next one is refused with res 2; an end report without an accepted start
-// of that stage before it is refused with res 2. A start takes one entry ticket 8000101 (the end
-// report's answer lists what is left). The
+// of that stage before it is refused with res 2. A start takes one entry ticket 8000101 of the
+// lobby's ticket list (the end report's answer lists what is left). A sweep
+// ("weeklyBattle:sweep") is of today's stage cleared with three stars (1003 otherwise), a ticket
+// each. The
 // stages come from fixtures/tables/dungeon.json; the record lives for the servers' run: a won end
 // report clears the stage with its stars.
 //
@@ -15,7 +17,7 @@
 // "win":W,"star":S}, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
-const { isInt, keysAre } = require('./checks');
+const { isInt, keysAre, VALIDATION_FAILED, NOT_EXIST } = require('./checks');
 
 const fs = require('fs');
 const path = require('path');
@@ -27,7 +29,9 @@ const rows = JSON.parse(fs.readFileSync(path.join(fixtures, 'tables', 'dungeon.j
 const today = 1;
 const cleared = new Map();  // stage id -> stars
 let started = null;         // the stage of the accepted start
-let tickets = 3;
+// The entry tickets are the lobby's ticket list's (game/lobby.js), which a charge fills.
+const lobby = require('./lobby');
+const WEEKLY_TICKET = 8000101;
 
 const refuse = (ctx, name, why, res) => {
     ctx.report({ev: 'refused', name, why});
@@ -37,8 +41,7 @@ const refuse = (ctx, name, why, res) => {
 const nextOf = (day, difficulty) =>
     rows.filter((r) => r.dayWeek === day && r.difficulty === difficulty && !cleared.has(r.id))
         .sort((a, b) => a.stage - b.stage)[0];
-const ticketList = () => [{id: 3, ticketId: 8000101, amount: tickets, buyCount: 0,
-                           resetTime: '2099-12-31 23:59:59'}];
+const ticketList = () => [lobby.ticketListRow(WEEKLY_TICKET)];
 
 function info(payload, ctx) {
     if (!keysAre(payload, ['userId']) || payload.userId !== login.userId)
@@ -62,8 +65,7 @@ function start(payload, ctx) {
     if (!row) return refuse(ctx, 'weeklyBattle:start', 'no such stage', 2);
     const next = nextOf(today, row.difficulty);
     if (!next || next.id !== row.id) return refuse(ctx, 'weeklyBattle:start', `stage ${row.id} is not the next one`, 2);
-    if (tickets < 1) return refuse(ctx, 'weeklyBattle:start', 'no entry ticket', 2);
-    tickets -= 1;
+    if (!lobby.takeTickets(WEEKLY_TICKET, 1)) return refuse(ctx, 'weeklyBattle:start', 'no entry ticket', 2);
     started = row.id;
     ctx.report({ev: 'weeklyStart', stage: row.id});
     return {res: 0, data: {}};
@@ -84,7 +86,22 @@ function end(payload, ctx) {
     const lobby = ctx.data.replies.lobby && ctx.data.replies.lobby.data;
     for (const a of (lobby && lobby.attendance) || []) a.popUp = 0;
     if (won) cleared.set(payload.weeklyId, Math.max(payload.star, cleared.get(payload.weeklyId) || 0));
-    return {res: 0, data: {exp: login.exp, star: payload.star, items: [], tickets: ticketList()}};
+    return ctx.fixtures.expand({res: 0, data: {exp: login.exp, star: payload.star, items: [], tickets: ticketList()}}, {});
+}
+
+function sweep(payload, ctx) {
+    const name = 'weeklyBattle:sweep';
+    const keys = ['userId', 'dayweek', 'difficulty', 'weeklyId', 'stage'];
+    if (!keysAre(payload, keys) || payload.userId !== login.userId || !keys.every((k) => isInt(payload[k])))
+        return refuse(ctx, name, 'the request is not {userId, dayweek, difficulty, weeklyId, stage}', 1);
+    const row = rows.find((r) => r.id === payload.weeklyId && r.dayWeek === payload.dayweek &&
+                                 r.difficulty === payload.difficulty && r.stage === payload.stage);
+    if (!row) return refuse(ctx, name, 'no such stage', NOT_EXIST);
+    if (payload.dayweek !== today) return refuse(ctx, name, `day ${payload.dayweek} is not today`, VALIDATION_FAILED);
+    if ((cleared.get(row.id) || 0) < 3) return refuse(ctx, name, `stage ${row.id} is not cleared with three stars`, VALIDATION_FAILED);
+    if (!lobby.takeTickets(WEEKLY_TICKET, 1)) return refuse(ctx, name, 'no entry ticket', 2);
+    ctx.report({ev: 'weeklySweep', stage: row.id});
+    return ctx.fixtures.expand({res: 0, data: {exp: login.exp, items: [], levelupitem: [], tickets: ticketList()}}, {});
 }
 
 module.exports = {
@@ -92,5 +109,6 @@ module.exports = {
         'weeklyBattle:info': (payload, ctx) => info(payload, ctx),
         'weeklyBattle:start': (payload, ctx) => start(payload, ctx),
         'weeklyBattle:end': (payload, ctx) => end(payload, ctx),
+        'weeklyBattle:sweep': (payload, ctx) => sweep(payload, ctx),
     },
 };

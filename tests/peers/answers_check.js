@@ -1,0 +1,170 @@
+// A self-check of the game server's answers: every event the client sends (found in the client's
+// request code, src/net/) has a module's answer, and the answers apply their rules. Starts
+// local_servers.js with the veteran account and a small wallet, logs in over a bare engine.io 3
+// WebSocket, then
+//   1. plays a table of requests in order, each with the "res" it must get (a refusal for a
+//      price the wallet cannot pay, a limit reached, a thing not held, a content not open yet);
+//   2. sends each of the client's events with an empty payload: none may be reported
+//      "unanswered", and each answer carries an integer "res";
+//   3. sends an event nobody answers, which must be refused and reported.
+// Exit status 0 when all is well; each fault is written on stderr.
+//
+//   node answers_check.js
+'use strict';
+
+const fs = require('fs');
+const path = require('path');
+const WebSocket = require('ws');
+const {startServers} = require('./servers_under_check');
+
+const ME = 700001;
+const SRC = path.join(__dirname, '..', '..', 'src', 'net');
+
+// The events the client sends: an Emit("area:event", ...) or a request row whose constant a
+// Send, SendPayload or Payload call uses.
+function clientEvents() {
+    const names = new Set();
+    for (const f of fs.readdirSync(SRC).filter((n) => n.endsWith('.cpp'))) {
+        const text = fs.readFileSync(path.join(SRC, f), 'utf8');
+        for (const m of text.matchAll(/Emit\(\s*"(\w+:\w+)"/g)) names.add(m[1]);
+        for (const m of text.matchAll(/const Request (k\w+)\{"(\w+:\w+)"/g)) {
+            if (new RegExp(`(Send|SendPayload|Payload)\\([^;]*\\b${m[1]}\\b`).test(text)) names.add(m[2]);
+        }
+    }
+    return [...names].sort();
+}
+
+// The refusals, in order (the servers keep what each request changed for the next).
+const LACK = 1052;
+const NOT_EXIST = 1048;
+const REFUSED = 1003;
+const NO_GUILD = 1172;
+const CASES = [
+    // Tickets: a ticket the item list lacks, a purchase past the limit, a charge without charge
+    // tickets, a purchase the gems pay (100 of the 150), then one they do not (200).
+    ['lobby:ticketcharge', {ticketId: 8009999, type: 2, count: 1}, NOT_EXIST],
+    ['lobby:ticketcharge', {ticketId: 8000101, type: 2, count: 6}, REFUSED],
+    ['lobby:ticketcharge', {ticketId: 8000101, type: 1, count: 1}, LACK],
+    ['lobby:ticketcharge', {ticketId: 8000101, type: 3, count: 1}, 1],
+    ['lobby:ticketcharge', {ticketId: 8000101, type: 2, count: 1}, 0],
+    ['lobby:ticketcharge', {ticketId: 8000101, type: 2, count: 1}, LACK],
+    // Guild applicants and the raid: no guild yet; then the player's own guild, whose applicants
+    // the leader answers once each; the last season's rewards once each; the donation boss the
+    // new guild's donations cannot open, and a boss that is no donation boss.
+    ['guild:joinAccept', {userId: ME, guildId: 400, requestUserId: 900801}, NO_GUILD],
+    ['guildRaid:guildReward', {}, NO_GUILD],
+    ['guild:create', {userId: ME, name: 'Check Hall', markIcon: 1, markBackground: 1, joinMethod: 0, joinRestriction: 1,
+        joinRestrictionValue: 0, introduce: '', notice: ''}, 0],
+    ['guild:joinAccept', {userId: ME, guildId: 405, requestUserId: 900801}, 0],
+    ['guild:joinAccept', {userId: ME, guildId: 405, requestUserId: 900801}, NOT_EXIST],
+    ['guild:joinReject', {userId: ME, guildId: 405, requestUserId: 900802}, 0],
+    ['guild:joinReject', {userId: ME, guildId: 301, requestUserId: 900802}, NO_GUILD],
+    ['guildRaid:guildReward', {}, 0],
+    ['guildRaid:guildReward', {}, REFUSED],
+    ['guildRaid:memberReward', {}, 0],
+    ['guildRaid:memberReward', {}, REFUSED],
+    ['guildRaid:donationOpen', {stageId: 7002, days: 1}, LACK],
+    ['guildRaid:donationOpen', {stageId: 7001, days: 1}, NOT_EXIST],
+    // Chat: a block of a known player once, of nobody, its removal once; a share of equipment
+    // the player does not hold and of its own; a move to the channel it is in, past the last
+    // channel, and to another.
+    ['chat:blockAdd', {target: 900001}, 0],
+    ['chat:blockAdd', {target: 900001}, REFUSED],
+    ['chat:blockAdd', {target: 123}, 1704],
+    ['chat:blockDelete', {target: 900001}, 0],
+    ['chat:blockDelete', {target: 900001}, NOT_EXIST],
+    ['chat:share', {ctype: 1, mtype: 42, info: {userId: ME, nickName: 'Me', id: 1, itemType: 6, itemId: 7101, grade: 0, options: []}}, NOT_EXIST],
+    ['chat:share', {ctype: 1, mtype: 42, info: {userId: ME, nickName: 'Me', id: 9000001, itemType: 6, itemId: 7101, grade: 0, options: []}}, 0],
+    ['chat:move', {channel: '1'}, REFUSED],
+    ['chat:move', {channel: '11'}, NOT_EXIST],
+    ['chat:move', {channel: '2'}, 0],
+    ['chat:privateRemove', {targetId: 900002}, NOT_EXIST],
+    // Sweeps and rewards of contents not reached: a stage not cleared, a stage the tables lack,
+    // a daily stage not cleared, a weekly stage without its three stars.
+    ['game:battleEndSweep', {pvebattleIndex: 1010003, ticket: 1, chargeTicket: 0}, REFUSED],
+    ['game:battleEndSweep', {pvebattleIndex: 9999999, ticket: 1, chargeTicket: 0}, NOT_EXIST],
+    ['game:battleEndSweep', {pvebattleIndex: 1010001, ticket: 0, chargeTicket: 1}, LACK],
+    ['game:battleEndSweep', {pvebattleIndex: 1010001, ticket: 1, chargeTicket: 0}, 0],
+    ['dailyBattle:progressRewardRe', {userId: ME, seq: 1}, REFUSED],
+    ['dailyBattle:battleSweep', {}, REFUSED],
+    ['weeklyBattle:sweep', {userId: ME, dayweek: 1, difficulty: 1, weeklyId: 101, stage: 1}, REFUSED],
+    // A name: taken, malformed, then one the gems cannot pay (the wallet's 50 left).
+    ['nickname:change', {userId: ME, nickname: 'Ally', tutoIndex: 99}, REFUSED],
+    ['nickname:change', {userId: ME, nickname: 'A', tutoIndex: 99}, REFUSED],
+    ['nickname:change', {userId: ME, nickname: 'Newname', tutoIndex: 99}, LACK],
+    // No match to surrender; another player's records of a player the ranking lacks.
+    ['dual:surrender', {}, 2],
+    ['premiumArena:customRecord', {userId: 5, page: 1}, NOT_EXIST],
+    // The event coins: bought with the account's gems (50 left after the ticket; 50 a purchase).
+    ['eventCurrency:buy', {seasonId: 99, currencyId: 60, count: 1}, 1],
+    ['eventCurrency:buy', {seasonId: 31, currencyId: 60, count: 2}, LACK],
+    ['eventCurrency:buy', {seasonId: 31, currencyId: 60, count: 1}, 0],
+    // The push options as the client sends them.
+    ['lobby:saveOptionPush', {notify: true, night: false, add: true, guildBattle: true}, 0],
+    ['lobby:saveOptionPush', {notify: 1, night: 0, add: 1, guildBattle: 1}, 1],
+    ['popup:add', {id: 999}, NOT_EXIST],
+    ['popup:add', {id: 10}, 0],
+];
+
+const UNKNOWN = 'check:noSuchEvent';
+
+const {child, reports, ready, fail} = startServers('answers_check', ['--max-seconds', '60', '--account', 'veteran'],
+    {TOV_ACCOUNT_WALLET: 'gem=150,paidgem=0'});
+
+// A socket that sends one event at a time and resolves its acknowledgement.
+function connect(url) {
+    const ws = new WebSocket(url + '&os=aos&sc=&ma=0&ud=CHECK');
+    let nextId = 0;
+    const waiting = new Map();
+    const open = new Promise((resolve) => ws.on('message', (m) => {
+        m = String(m);
+        if (m === '40') return resolve();
+        const ack = /^43(\d+)(.*)$/.exec(m);
+        if (!ack) return;
+        const done = waiting.get(Number(ack[1]));
+        waiting.delete(Number(ack[1]));
+        if (done) done(JSON.parse(ack[2])[0]);
+    }));
+    ws.on('error', (e) => fail('socket: ' + e.message));
+    const send = (name, payload) => new Promise((resolve) => {
+        const id = nextId++;
+        waiting.set(id, resolve);
+        ws.send(`42${id}` + JSON.stringify([name, payload]));
+    });
+    return {open, send, close: () => ws.close()};
+}
+
+(async () => {
+    const {game} = await ready;
+    const socket = connect(game);
+    await socket.open;
+    const faults = [];
+    const login = await socket.send('account:loginRe', {sessionId: 'none', lang: 10, name: '', wid: 'w1', pid: 2});
+    if (!login || login.res !== 0) fail('login: ' + JSON.stringify(login));
+
+    for (const [name, payload, res] of CASES) {
+
+        const body = await socket.send(name, payload);
+        if (!body || body.res !== res) faults.push(`${name} ${JSON.stringify(payload)}: res ${body && body.res}, not ${res}`);
+    }
+
+    const events = clientEvents();
+    if (events.length < 100) fail(`only ${events.length} client events found in ${SRC}`);
+    for (const name of events) {
+        if (name === 'account:loginRe' || name === 'account:leave') continue;
+        const body = await socket.send(name, {});
+        if (!body || !Number.isInteger(body.res)) faults.push(`${name}: no integer "res" in ${JSON.stringify(body)}`);
+    }
+    for (const r of reports) if (r.ev === 'unanswered') faults.push(`${r.name}: no module answers it`);
+
+    const before = reports.length;
+    const unknown = await socket.send(UNKNOWN, {});
+    if (!unknown || !unknown.res) faults.push(`${UNKNOWN}: not refused (${JSON.stringify(unknown)})`);
+    if (!reports.slice(before).some((r) => r.ev === 'unanswered' && r.name === UNKNOWN)) faults.push(`${UNKNOWN}: not reported unanswered`);
+
+    socket.close();
+    child.stdin.write('quit\n');
+    if (faults.length) fail(`${faults.length} faults:\n  ${faults.join('\n  ')}`);
+    process.stdout.write(`answers_check: ok (${events.length} client events, ${CASES.length} cases)\n`);
+    child.on('exit', () => process.exit(0));
+})().catch((e) => fail(e.stack || String(e)));

@@ -1,0 +1,50 @@
+// The accounts the servers can log in, by name: one world a run, one account a run, chosen with
+// `--account NAME` on local_servers.js (default "road"). Each preset is the fixture's account
+// with these changes; the modules read them through `account()` when they answer:
+//   newAccount    a new player: no tutorial completed (the introduction and its first battle
+//                 ahead), and the confirmed summon's tutorial banner listed
+//   storyNext     the player's next story stage at login (the altar and the spell collection
+//                 open once stage 1110010 is cleared; the altar tutorial is due after 1110011)
+//   mayhemRoster  the ten units a mayhem deck needs (units 1001-1010 and their rows)
+//   nospellEvent  the no-spell arena's event runs (the lobby's event list names it)
+//   raidReward    the guild raid's last season left its guild and member rewards to claim
+//   tutorialOpen  a tutorial id the completed list leaves out, so that it is due again
+//   returning     the account made three days ago and last played yesterday (the lobby queues
+//                 the guide quests of a new day)
+// Answers no event; its amendLogin writes the account's dates.
+'use strict';
+
+const PRESETS = {
+    // The fixture's player as the roads meet it: the tutorials done, the early story cleared.
+    road: {},
+    // A player who has only just made the account.
+    new: {newAccount: true},
+    // A player far enough on for every content of the lobby.
+    veteran: {storyNext: 1110011, mayhemRoster: true, nospellEvent: true, raidReward: true},
+    // The story one stage past the veteran's: the altar's tutorial due at the lobby.
+    'altar-tutorial': {storyNext: 1110012},
+    // The road's player with the stage-clear tutorial of the stage it clears (16) due again.
+    'stage-tutorial': {tutorialOpen: 16},
+    // The road's player on its third day, back from yesterday.
+    returning: {returning: true},
+};
+
+let chosen = 'road';
+
+module.exports = {
+    names: () => Object.keys(PRESETS),
+    // Chooses the run's account; the reason when there is no such preset.
+    select(name) {
+        if (!Object.prototype.hasOwnProperty.call(PRESETS, name))
+            return `no account preset ${String(name).slice(0, 40)} (one of ${Object.keys(PRESETS).join(', ')})`;
+        chosen = name;
+        return null;
+    },
+    name: () => chosen,
+    account: () => PRESETS[chosen],
+    amendLogin(body, ctx) {
+        const u = body && body.data && body.data.user && body.data.user.userdata;
+        if (!u || !PRESETS[chosen].returning) return;
+        Object.assign(u, ctx.fixtures.expand({firstDatetime: '$NOW-2d', loginDatetime: '$NOW-1d'}, {}));
+    },
+};
