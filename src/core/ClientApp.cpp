@@ -9,7 +9,7 @@
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "battle/scene/BattleScene.h"
 #include "core/AppRootContent.h"
-#include "core/HeadlessScript.h"
+#include "roads/player/HeadlessScript.h"
 #include "core/HookRegistry.h"
 #include "core/WaitingJoins.h"
 #include "core/SceneFade.h"

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/HeadlessScript.h"
+#include "roads/player/HeadlessScript.h"
 
 namespace {
 

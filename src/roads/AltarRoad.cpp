@@ -1,10 +1,10 @@
-#include "core/roads/AltarRoad.h"
+#include "roads/AltarRoad.h"
 
 #include <algorithm>
 #include <memory>
 #include <string>
 
-#include "core/roads/RoadKit.h"
+#include "roads/kit/RoadKit.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "screens/altar/AltarSlots.h"

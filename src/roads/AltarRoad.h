@@ -2,7 +2,7 @@
 // spell altar's disassembly and a spell levelled in the spell collection, and back to the lobby.
 #pragma once
 
-#include "core/HeadlessScript.h"
+#include "roads/player/HeadlessScript.h"
 
 namespace RoadKit {
 HeadlessScript::Script AltarRoad();

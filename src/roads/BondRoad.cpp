@@ -1,8 +1,8 @@
-#include "core/roads/BondRoad.h"
+#include "roads/BondRoad.h"
 
 #include <string>
 
-#include "core/roads/RoadKit.h"
+#include "roads/kit/RoadKit.h"
 #include "engine/host/SdkStandIn.h"
 #include "engine/ui/UIDriver.h"
 #include "screens/shop/ShopUi.h"

@@ -2,7 +2,7 @@
 // empty slot and released again, then the unit usage ranking from the HUD and a unit's rating.
 #pragma once
 
-#include "core/HeadlessScript.h"
+#include "roads/player/HeadlessScript.h"
 
 namespace RoadKit {
 HeadlessScript::Script BondRoad();

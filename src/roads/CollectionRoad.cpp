@@ -1,11 +1,11 @@
-#include "core/roads/CollectionRoad.h"
+#include "roads/CollectionRoad.h"
 
 #include <cstdint>
 #include <string>
 
 #include "battle/scene/BattleScene.h"
 #include "core/enums/UiEnums.h"
-#include "core/roads/RoadKit.h"
+#include "roads/kit/RoadKit.h"
 #include "screens/collection/UICollectionPopup.h"
 #include "screens/formation/UIFormation.h"
 #include "screens/lobby/LobbyNavigation.h"

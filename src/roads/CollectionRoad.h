@@ -3,7 +3,7 @@
 // whose step reopens the collections on the entry just fought, and their close.
 #pragma once
 
-#include "core/HeadlessScript.h"
+#include "roads/player/HeadlessScript.h"
 
 namespace RoadKit {
 HeadlessScript::Script CollectionRoad();

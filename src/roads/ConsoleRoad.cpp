@@ -1,4 +1,4 @@
-#include "core/roads/ConsoleRoad.h"
+#include "roads/ConsoleRoad.h"
 
 #include <string>
 
@@ -8,7 +8,7 @@
 #include "battle/scene/BattleScene.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
-#include "core/roads/RoadKit.h"
+#include "roads/kit/RoadKit.h"
 #include "data/CData.h"
 #include "diagnostics/Shell.h"
 #include "diagnostics/TestMode.h"

@@ -1,4 +1,4 @@
-#include "core/roads/FriendlyRoomRoad.h"
+#include "roads/FriendlyRoomRoad.h"
 
 #include <functional>
 #include <string>
@@ -7,7 +7,7 @@
 #include "battle/scene/BattleScene.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
-#include "core/roads/RoadKit.h"
+#include "roads/kit/RoadKit.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDriver.h"

@@ -4,7 +4,7 @@
 // and back in the lobby.
 #pragma once
 
-#include "core/HeadlessScript.h"
+#include "roads/player/HeadlessScript.h"
 
 namespace RoadKit {
 HeadlessScript::Script FriendlyRoomRoad();

@@ -1,10 +1,10 @@
-#include "core/roads/GuildRaidRoad.h"
+#include "roads/GuildRaidRoad.h"
 
 #include <string>
 
 #include "battle/realtime/frame/FreeBattleCameras.h"
 #include "battle/realtime/frame/FreeBattleScene.h"
-#include "core/roads/RoadKit.h"
+#include "roads/kit/RoadKit.h"
 #include "screens/battle_result/UIBattleResult.h"
 #include "screens/formation/UIFormation.h"
 #include "screens/guild/UIGuildMainPopup.h"

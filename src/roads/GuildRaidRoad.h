@@ -2,7 +2,7 @@
 // real-time raid battle, and back through the raid screen to the lobby.
 #pragma once
 
-#include "core/HeadlessScript.h"
+#include "roads/player/HeadlessScript.h"
 
 namespace RoadKit {
 HeadlessScript::Script GuildRaidRoad();

@@ -1,4 +1,4 @@
-#include "core/roads/GuildWarRoad.h"
+#include "roads/GuildWarRoad.h"
 
 #include <algorithm>
 #include <functional>
@@ -9,7 +9,7 @@
 #include "core/Managers.h"
 #include "core/StageManager.h"
 #include "base/CsFormat.h"
-#include "core/roads/RoadKit.h"
+#include "roads/kit/RoadKit.h"
 #include "engine/ui/UIDriver.h"
 #include "screens/formation/UIFormation.h"
 #include "screens/guild/UIGuildMainPopup.h"

@@ -3,7 +3,7 @@
 // lobby; without a ticket the attack's refusal over the field instead.
 #pragma once
 
-#include "core/HeadlessScript.h"
+#include "roads/player/HeadlessScript.h"
 
 namespace RoadKit {
 HeadlessScript::Script GuildWarRoad();

@@ -1,8 +1,8 @@
-#include "core/roads/InventoryRoad.h"
+#include "roads/InventoryRoad.h"
 
 #include <string>
 
-#include "core/roads/RoadKit.h"
+#include "roads/kit/RoadKit.h"
 #include "screens/adventure/UIOutside.h"
 #include "screens/crafting/UIMakingPopup.h"
 #include "screens/equipment/UIEquipment.h"

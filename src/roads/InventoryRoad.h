@@ -3,7 +3,7 @@
 // from the HUD's crafting button with its new-item presentation, and back to the lobby.
 #pragma once
 
-#include "core/HeadlessScript.h"
+#include "roads/player/HeadlessScript.h"
 
 namespace RoadKit {
 HeadlessScript::Script InventoryRoad();

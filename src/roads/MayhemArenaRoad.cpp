@@ -1,4 +1,4 @@
-#include "core/roads/MayhemArenaRoad.h"
+#include "roads/MayhemArenaRoad.h"
 
 #include <functional>
 #include <string>
@@ -7,7 +7,7 @@
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
-#include "core/roads/RoadKit.h"
+#include "roads/kit/RoadKit.h"
 #include "engine/GameObject.h"
 #include "screens/arena/ArenaHub.h"
 #include "screens/arena/UIArenaMayhemRewardPopup.h"

@@ -4,7 +4,7 @@
 // battle, played on auto to its result and back to the mayhem arena.
 #pragma once
 
-#include "core/HeadlessScript.h"
+#include "roads/player/HeadlessScript.h"
 
 namespace RoadKit {
 HeadlessScript::Script MayhemArenaRoad();

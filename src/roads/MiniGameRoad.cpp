@@ -1,11 +1,11 @@
-#include "core/roads/MiniGameRoad.h"
+#include "roads/MiniGameRoad.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/CFunc_ScreenFlags.h"
-#include "core/roads/RoadKit.h"
+#include "roads/kit/RoadKit.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "net/SocketManager.h"

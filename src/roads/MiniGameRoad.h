@@ -6,7 +6,7 @@
 // event's next step claimed and its go button followed to the shop.
 #pragma once
 
-#include "core/HeadlessScript.h"
+#include "roads/player/HeadlessScript.h"
 
 namespace RoadKit {
 HeadlessScript::Script MiniGameRoad();

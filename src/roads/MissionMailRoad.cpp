@@ -1,4 +1,4 @@
-#include "core/roads/MissionMailRoad.h"
+#include "roads/MissionMailRoad.h"
 
 #include <string>
 
@@ -11,7 +11,7 @@
 #include "screens/lobby/LobbyCharTouch.h"
 #include "core/enums/ContentEnums.h"
 #include "core/enums/ItemEnums.h"
-#include "core/roads/RoadKit.h"
+#include "roads/kit/RoadKit.h"
 #include "screens/collection/UICollectionPopup.h"
 #include "screens/events/UIORUPopup.h"
 #include "engine/ui/UIDriver.h"

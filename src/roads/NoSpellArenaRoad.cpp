@@ -1,4 +1,4 @@
-#include "core/roads/NoSpellArenaRoad.h"
+#include "roads/NoSpellArenaRoad.h"
 
 #include <functional>
 #include <string>
@@ -7,7 +7,7 @@
 #include "battle/scene/BattleScene.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
-#include "core/roads/RoadKit.h"
+#include "roads/kit/RoadKit.h"
 #include "screens/arena/UINospellArena_Popup.h"
 #include "screens/battle_result/UIPVPMathing.h"
 #include "screens/events/EventRewardPanels.h"

@@ -3,7 +3,7 @@
 // the relayed battle.
 #pragma once
 
-#include "core/HeadlessScript.h"
+#include "roads/player/HeadlessScript.h"
 
 namespace RoadKit {
 HeadlessScript::Script NoSpellArenaRoad();

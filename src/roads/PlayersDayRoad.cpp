@@ -1,4 +1,4 @@
-#include "core/roads/PlayersDayRoad.h"
+#include "roads/PlayersDayRoad.h"
 
 namespace RoadKit {
 

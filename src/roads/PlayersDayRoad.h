@@ -1,7 +1,7 @@
 // A player's whole day as one road, and the roads of its stages made of other roads.
 #pragma once
 
-#include "core/HeadlessScript.h"
+#include "roads/player/HeadlessScript.h"
 
 namespace RoadKit {
 

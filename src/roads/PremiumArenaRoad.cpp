@@ -1,4 +1,4 @@
-#include "core/roads/PremiumArenaRoad.h"
+#include "roads/PremiumArenaRoad.h"
 
 #include <functional>
 #include <string>
@@ -7,7 +7,7 @@
 #include "battle/scene/BattleScene.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
-#include "core/roads/RoadKit.h"
+#include "roads/kit/RoadKit.h"
 #include "engine/GameObject.h"
 #include "data/ArenaDataBase.h"
 #include "screens/arena/ArenaHub.h"

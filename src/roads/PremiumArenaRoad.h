@@ -3,7 +3,7 @@
 // the matching into the relayed battle.
 #pragma once
 
-#include "core/HeadlessScript.h"
+#include "roads/player/HeadlessScript.h"
 
 namespace RoadKit {
 HeadlessScript::Script PremiumArenaRoad();

@@ -1,11 +1,11 @@
-#include "core/roads/RankingRoad.h"
+#include "roads/RankingRoad.h"
 
 #include <functional>
 #include <set>
 #include <string>
 #include <utility>
 
-#include "core/roads/RoadKit.h"
+#include "roads/kit/RoadKit.h"
 #include "screens/ranking/UIFameHallPopup.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "screens/ranking/UIRanking.h"

@@ -2,7 +2,7 @@
 // story's first-reach rewards, the hall of fame's claims, and back to the lobby.
 #pragma once
 
-#include "core/HeadlessScript.h"
+#include "roads/player/HeadlessScript.h"
 
 namespace RoadKit {
 HeadlessScript::Script RankingRoad();

@@ -1,4 +1,4 @@
-#include "core/roads/ReplayRoad.h"
+#include "roads/ReplayRoad.h"
 
 #include <string>
 #include <vector>
@@ -7,7 +7,7 @@
 #include "battle/hud/UIBattlePause.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
-#include "core/roads/RoadKit.h"
+#include "roads/kit/RoadKit.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIGrid.h"

@@ -3,7 +3,7 @@
 // replayed to its replay result, whose exit returns to the premium arena, and back to the lobby.
 #pragma once
 
-#include "core/HeadlessScript.h"
+#include "roads/player/HeadlessScript.h"
 
 namespace RoadKit {
 HeadlessScript::Script ReplayRoad();

@@ -1,4 +1,4 @@
-#include "core/roads/WorldRaidRoad.h"
+#include "roads/WorldRaidRoad.h"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "battle/realtime/hud/UIFreeBattleUnitMarks.h"
 #include "battle/realtime/hud/UIWorldRaid_RT.h"
-#include "core/roads/RoadKit.h"
+#include "roads/kit/RoadKit.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/guild/UIGuildSeasonRewardPopup.h"
 #include "screens/pve/UIWorldRaid.h"

@@ -1,4 +1,4 @@
-#include "core/roads/RoadKit.h"
+#include "roads/kit/RoadKit.h"
 
 #include <algorithm>
 #include <map>

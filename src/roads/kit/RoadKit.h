@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/HeadlessScript.h"
+#include "roads/player/HeadlessScript.h"
 #include "core/enums/EnumDecls.h"
 
 class qoTables;

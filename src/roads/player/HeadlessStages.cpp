@@ -6,9 +6,9 @@
 
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "battle/scene/BattleScene.h"
-#include "core/HeadlessScript.h"
+#include "roads/player/HeadlessScript.h"
 #include "core/enums/ItemEnums.h"
-#include "core/roads/RoadKit.h"
+#include "roads/kit/RoadKit.h"
 #include "engine/Log.h"
 #include "state/qoTables.h"
 
