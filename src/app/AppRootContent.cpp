@@ -1,4 +1,4 @@
-#include "core/AppRootContent.h"
+#include "app/AppRootContent.h"
 
 #include "battle/board/BoardPresenter.h"
 #include "battle/hud/BattleHudNeighbours.h"
@@ -25,8 +25,8 @@
 #include "data/ReadDataManager.h"
 #include "data/ReplayDownload.h"
 #include "data/SerializeManager.h"
-#include "diagnostics/ScreenLog.h"
-#include "diagnostics/TovGameOption.h"
+#include "devtools/ScreenLog.h"
+#include "core/TovGameOption.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/LaunchParameters.h"

@@ -1,4 +1,4 @@
-#include "core/ClientApp.h"
+#include "app/ClientApp.h"
 
 #include <atomic>
 #include <filesystem>
@@ -8,7 +8,7 @@
 #include "base/BaseLog.h"
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "battle/scene/BattleScene.h"
-#include "core/AppRootContent.h"
+#include "app/AppRootContent.h"
 #include "roads/player/HeadlessScript.h"
 #include "core/HookRegistry.h"
 #include "core/WaitingJoins.h"
@@ -25,8 +25,8 @@
 #include "data/ResourceLoader.h"
 #include "data/UnitSkillTables.h"
 #include "diagnostics/Debug.h"
-#include "diagnostics/LogServer.h"
-#include "diagnostics/TovGameOption.h"
+#include "devtools/LogServer.h"
+#include "core/TovGameOption.h"
 #include "engine/Clock.h"
 #include "engine/DataPaths.h"
 #include "engine/GameObject.h"

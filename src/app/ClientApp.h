@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ClientOptions.h"
+#include "app/ClientOptions.h"
 
 class ClientApp {
 public:

@@ -1,4 +1,4 @@
-#include "core/ClientOptions.h"
+#include "app/ClientOptions.h"
 
 #include <unistd.h>
 

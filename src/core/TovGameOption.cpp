@@ -1,4 +1,4 @@
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 
 #include "engine/render/Renderer.h"
 

@@ -1,4 +1,4 @@
-#include "diagnostics/AnimationLoop.h"
+#include "devtools/AnimationLoop.h"
 
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"

@@ -1,4 +1,4 @@
-#include "diagnostics/BugReportUploader.h"
+#include "devtools/BugReportUploader.h"
 
 #include "engine/device/Crypto.h"
 #include "engine/Device.h"

@@ -1,4 +1,4 @@
-#include "diagnostics/CallStack.h"
+#include "devtools/CallStack.h"
 
 #include "diagnostics/Debug.h"
 

@@ -1,4 +1,4 @@
-#include "diagnostics/CommandTree.h"
+#include "devtools/CommandTree.h"
 
 #include <algorithm>
 #include <utility>

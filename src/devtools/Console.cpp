@@ -1,4 +1,4 @@
-#include "diagnostics/Console.h"
+#include "devtools/Console.h"
 
 #include <optional>
 #include <utility>
@@ -6,7 +6,7 @@
 #include "base/CsFormat.h"
 #include "base/EnumNames.h"
 #include "core/CFunc.h"
-#include "diagnostics/RequestContext.h"
+#include "devtools/RequestContext.h"
 
 int32_t LogEntry::nextUid = 1;
 

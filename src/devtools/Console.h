@@ -11,7 +11,7 @@
 
 #include "base/CsDateTime.h"
 #include "diagnostics/Debug.h"
-#include "diagnostics/IJsonSerializable.h"
+#include "devtools/IJsonSerializable.h"
 #include "engine/Log.h"
 
 class RequestContext;

@@ -1,4 +1,4 @@
-#include "diagnostics/CrashTest.h"
+#include "devtools/CrashTest.h"
 
 #include <string>
 

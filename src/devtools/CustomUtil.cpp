@@ -1,4 +1,4 @@
-#include "diagnostics/CustomUtil.h"
+#include "devtools/CustomUtil.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "diagnostics/EditorCamera.h"
+#include "devtools/EditorCamera.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "diagnostics/FPSDisplay.h"
+#include "devtools/FPSDisplay.h"
 
 #include "base/CsFormat.h"
 #include "engine/Camera.h"

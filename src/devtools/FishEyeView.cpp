@@ -1,4 +1,4 @@
-#include "diagnostics/FishEyeView.h"
+#include "devtools/FishEyeView.h"
 
 #include "base/CsFormat.h"
 #include "diagnostics/Debug.h"

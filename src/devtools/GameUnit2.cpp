@@ -1,4 +1,4 @@
-#include "diagnostics/GameUnit2.h"
+#include "devtools/GameUnit2.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "diagnostics/IJsonSerializable.h"
+#include "devtools/IJsonSerializable.h"
 
 void JsonString::Filter(std::string_view text, std::string& out) {
     static constexpr char kHex[] = "0123456789abcdef";

@@ -4,7 +4,7 @@
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
 
-#include "diagnostics/LogServer.h"
+#include "devtools/LogServer.h"
 
 #include <arpa/inet.h>
 #include <netdb.h>
@@ -23,11 +23,11 @@
 #include <utility>
 
 #include "base/CsFormat.h"
-#include "diagnostics/Console.h"
+#include "devtools/Console.h"
 #include "diagnostics/Debug.h"
 #include "diagnostics/DiagnosticsSettings.h"
-#include "diagnostics/Shell.h"
-#include "diagnostics/TovGameOption.h"
+#include "devtools/Shell.h"
+#include "core/TovGameOption.h"
 #include "engine/DataPaths.h"
 #include "engine/GameObject.h"
 #include "engine/ImmediateGui.h"

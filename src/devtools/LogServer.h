@@ -32,7 +32,7 @@
 #include <string_view>
 #include <vector>
 
-#include "diagnostics/RequestContext.h"
+#include "devtools/RequestContext.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 

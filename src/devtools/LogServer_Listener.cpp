@@ -29,7 +29,7 @@
 #include <utility>
 
 #include "diagnostics/Debug.h"
-#include "diagnostics/LogServer.h"
+#include "devtools/LogServer.h"
 #include "engine/Runtime.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "diagnostics/RequestContext.h"
+#include "devtools/RequestContext.h"
 
 #include <algorithm>
 

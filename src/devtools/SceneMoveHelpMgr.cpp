@@ -1,4 +1,4 @@
-#include "diagnostics/SceneMoveHelpMgr.h"
+#include "devtools/SceneMoveHelpMgr.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "diagnostics/ScreenLog.h"
+#include "devtools/ScreenLog.h"
 
 #include <fstream>
 #include <utility>
@@ -7,9 +7,9 @@
 #include "core/enums/SystemEnums.h"
 #include "diagnostics/Debug.h"
 #include "diagnostics/DiagnosticsSettings.h"
-#include "diagnostics/TOVFtp.h"
-#include "diagnostics/TovGameOption.h"
-#include "diagnostics/UILogPopup.h"
+#include "devtools/TOVFtp.h"
+#include "core/TovGameOption.h"
+#include "devtools/UILogPopup.h"
 #include "engine/DataPaths.h"
 #include "engine/Ref.h"
 #include "engine/Runtime.h"

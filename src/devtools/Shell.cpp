@@ -1,4 +1,4 @@
-#include "diagnostics/Shell.h"
+#include "devtools/Shell.h"
 
 #include <algorithm>
 #include <memory>
@@ -7,7 +7,7 @@
 
 #include "base/CsFormat.h"
 #include "diagnostics/Debug.h"
-#include "diagnostics/ShellCommand.h"
+#include "devtools/ShellCommand.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "diagnostics/CommandTree.h"
-#include "diagnostics/RequestContext.h"
+#include "devtools/CommandTree.h"
+#include "devtools/RequestContext.h"
 
 class Shell {
 public:

@@ -1,4 +1,4 @@
-#include "diagnostics/ShellCommand.h"
+#include "devtools/ShellCommand.h"
 
 #include <cstdlib>
 #include <memory>
@@ -19,8 +19,8 @@
 #include "data/CData.h"
 #include "data/SkillDataBase.h"
 #include "diagnostics/Debug.h"
-#include "diagnostics/TestMode.h"
-#include "diagnostics/TovGameOption.h"
+#include "battle/client/TestMode.h"
+#include "core/TovGameOption.h"
 #include "engine/Device.h"
 #include "engine/Time.h"
 #include "net/WebApiManager.h"

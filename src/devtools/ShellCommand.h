@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/enums/SystemEnums.h"
-#include "diagnostics/Shell.h"
+#include "devtools/Shell.h"
 
 // Team arguments: 1 is the player's team, any other number the other team.
 enum class ShellTeam : int32_t { Mine = 1, Other = 2 };

@@ -1,4 +1,4 @@
-#include "diagnostics/TOVFtp.h"
+#include "devtools/TOVFtp.h"
 
 #include <curl/curl.h>
 

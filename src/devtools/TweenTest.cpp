@@ -1,4 +1,4 @@
-#include "diagnostics/TweenTest.h"
+#include "devtools/TweenTest.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "diagnostics/UIBugReport_Popup.h"
+#include "devtools/UIBugReport_Popup.h"
 
 #include <cstdint>
 #include <utility>
@@ -7,7 +7,7 @@
 #include "core/enums/UiEnums.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
-#include "diagnostics/ScreenLog.h"
+#include "devtools/ScreenLog.h"
 #include "engine/device/Crypto.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"

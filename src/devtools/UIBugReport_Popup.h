@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "diagnostics/BugReportUploader.h"
+#include "devtools/BugReportUploader.h"
 #include "engine/Routine.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"

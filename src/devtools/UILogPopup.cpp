@@ -1,4 +1,4 @@
-#include "diagnostics/UILogPopup.h"
+#include "devtools/UILogPopup.h"
 
 #include "engine/GameObject.h"
 #include "engine/Templates.h"

@@ -1,4 +1,4 @@
-#include "diagnostics/UserInfoManager.h"
+#include "devtools/UserInfoManager.h"
 
 #include "engine/GameObject.h"
 

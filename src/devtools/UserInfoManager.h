@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "diagnostics/CommonModels.h"
+#include "devtools/CommonModels.h"
 #include "engine/Component.h"
 
 class UserInfoManager : public engine::MonoBehaviour {

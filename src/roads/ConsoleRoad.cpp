@@ -10,9 +10,9 @@
 #include "core/StageManager.h"
 #include "roads/kit/RoadKit.h"
 #include "data/CData.h"
-#include "diagnostics/Shell.h"
-#include "diagnostics/TestMode.h"
-#include "diagnostics/TovGameOption.h"
+#include "devtools/Shell.h"
+#include "battle/client/TestMode.h"
+#include "core/TovGameOption.h"
 
 namespace RoadKit {
 

@@ -1,4 +1,4 @@
-#include "diagnostics/UISemiCutScene.h"
+#include "story/UISemiCutScene.h"
 
 #include <cmath>
 #include <vector>

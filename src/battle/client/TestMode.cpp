@@ -1,7 +1,7 @@
-#include "diagnostics/TestMode.h"
+#include "battle/client/TestMode.h"
 
 #include "base/CsFormat.h"
-#include "diagnostics/Shell.h"
+#include "devtools/Shell.h"
 
 bool TestMode::SingleModeOn = false;
 std::string TestMode::StoryCutScene;
