@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ClientApp.h"
-#include "core/ClientOptions.h"
+#include "app/ClientApp.h"
+#include "app/ClientOptions.h"
 #include "engine/render/DrawingLeakSuppressions.h"
 
 int main(int argc, char** argv) {

@@ -3,7 +3,7 @@
 // measured per change over 1,000 changes.
 #include <benchmark/benchmark.h>
 
-#include "core/AppRootContent.h"
+#include "app/AppRootContent.h"
 #include "core/CFunc.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"

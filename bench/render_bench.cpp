@@ -12,7 +12,7 @@
 #include "core/StageManager.h"
 #include "core/enums/SystemEnums.h"
 #include "data/qoLocalization.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "FuzzWorld.h"
-#include "core/ClientOptions.h"
+#include "app/ClientOptions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::QuietWorld();

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "FuzzWorld.h"
-#include "core/ClientApp.h"
+#include "app/ClientApp.h"
 #include "core/enums/ItemEnums.h"
 #include "data/ReadDataManager.h"
 #include "state/ItemInfo.h"

@@ -19,7 +19,7 @@
 #include "core/enums/UnitEnums.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "engine/device/Crypto.h"
 #include "engine/SceneManager.h"
 #include "state/LoginRecords.h"

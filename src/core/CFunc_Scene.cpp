@@ -12,7 +12,7 @@
 #include "core/enums/UiEnums.h"
 #include "data/ResourceLoader.h"
 #include "diagnostics/Debug.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "engine/AssetBundle.h"
 #include "engine/Camera.h"
 #include "engine/device/Crypto.h"

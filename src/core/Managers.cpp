@@ -52,7 +52,7 @@
 #include "data/SerializeManager.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "engine/Application.h"
 #include "engine/Device.h"
 #include "engine/ImmediateGui.h"

@@ -23,7 +23,7 @@
 #include "data/SerializeManager.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "engine/AssetBundleCache.h"
 #include "engine/DataPaths.h"
 #include "engine/StorageWrite.h"

@@ -13,7 +13,7 @@
 #include "core/enums/ItemEnums.h"
 #include "data/SSDataBase.h"
 #include "diagnostics/Debug.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "engine/device/PlayerPrefs.h"
 
 // ---- LocalDataBase ---------------------------------------------------------------------------

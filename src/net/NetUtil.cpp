@@ -3,7 +3,7 @@
 #include "engine/DataPaths.h"
 
 #include "core/enums/SystemEnums.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 
 std::string NetUtil::ServerVersion = NetUtil::DefaultServerVersion;
 

@@ -9,7 +9,7 @@
 #include "data/ConfigDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"

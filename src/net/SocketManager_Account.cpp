@@ -20,7 +20,7 @@
 #include "core/enums/UnitEnums.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "net/NetLog.h"
 #include "net/SocketEvents.h"
 #include "net/SocketHooks.h"

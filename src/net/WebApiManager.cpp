@@ -15,7 +15,7 @@
 #include "data/BundleDownload.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "engine/Application.h"
 #include "engine/Device.h"
 #include "engine/device/Http.h"

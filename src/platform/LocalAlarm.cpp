@@ -10,7 +10,7 @@
 #include "core/enums/SystemEnums.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "engine/device/PlayerPrefs.h"
 #include "platform/VXPlugController.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/HookRegistry.h"
 #include "core/enums/UnitEnums.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 
 namespace qoDB {
 

@@ -9,7 +9,7 @@
 #include "core/startload/StartLoading.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/NamedCalls.h"

@@ -10,7 +10,7 @@
 #include "core/StageManager.h"
 #include "data/ReadDataManager.h"
 #include "diagnostics/Debug.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "net/SocketManager.h"

@@ -4,7 +4,7 @@
 
 #include "base/BaseLog.h"
 #include "battle/client/UIAiPointOverlay.h"
-#include "diagnostics/TestMode.h"
+#include "battle/client/TestMode.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
 

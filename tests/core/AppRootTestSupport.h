@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "base/SocketJSONObject.h"
-#include "core/AppRootContent.h"
+#include "app/AppRootContent.h"
 #include "core/CFunc.h"
 #include "core/HookRegistry.h"
 #include "core/Managers.h"
@@ -26,7 +26,7 @@
 #include "data/ResourceDataBase.h"
 #include "data/ResourceLoader.h"
 #include "data/qoLocalization.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "engine/AssetBundle.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"

@@ -6,7 +6,7 @@
 #include "battle/rules/BattleEnums.h"
 #include "core/enums/ItemEnums.h"
 #include "core/enums/UiEnums.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/ClientOptions.h"
+#include "app/ClientOptions.h"
 
 namespace client_options_test {
 

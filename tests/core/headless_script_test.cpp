@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/HeadlessScript.h"
+#include "roads/player/HeadlessScript.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "support/SourcePath.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/AppRootContent.h"
+#include "app/AppRootContent.h"
 #include "core/HookRegistry.h"
 #include "core/StageManager.h"
 #include "net/SocketHooks.h"

@@ -15,7 +15,7 @@
 #include "data/InfoDataBase.h"
 #include "data/LoadingDataBase.h"
 #include "data/qoLocalization.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "engine/GameObject.h"
 #include "support/EngineTest.h"
 #include "support/SourcePath.h"

@@ -11,7 +11,7 @@
 #include "data/BundleDownload.h"
 #include "data/ResourceLoader.h"
 #include "data/qoLocalization.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "engine/AssetBundle.h"
 #include "engine/AssetBundleCache.h"
 #include "engine/GameObject.h"

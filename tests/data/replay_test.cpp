@@ -17,7 +17,7 @@
 #include "data/CData.h"
 #include "data/ReadDataManager.h"
 #include "data/ReplayDownload.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "engine/DataPaths.h"
 #include "engine/GameObject.h"
 #include "engine/host/JsonText.h"

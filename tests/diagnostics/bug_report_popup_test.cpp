@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "diagnostics/BugReportUploader.h"
-#include "diagnostics/ScreenLog.h"
-#include "diagnostics/TovGameOption.h"
-#include "diagnostics/UIBugReport_Popup.h"
+#include "devtools/BugReportUploader.h"
+#include "devtools/ScreenLog.h"
+#include "core/TovGameOption.h"
+#include "devtools/UIBugReport_Popup.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "support/CFuncStateFixture.h"

@@ -12,14 +12,14 @@
 #include <string>
 #include <thread>
 
-#include "diagnostics/Console.h"
+#include "devtools/Console.h"
 #include "diagnostics/ConsoleClient.h"
 #include "diagnostics/Debug.h"
 #include "diagnostics/DiagnosticsSettings.h"
-#include "diagnostics/IJsonSerializable.h"
-#include "diagnostics/LogServer.h"
-#include "diagnostics/Shell.h"
-#include "diagnostics/TovGameOption.h"
+#include "devtools/IJsonSerializable.h"
+#include "devtools/LogServer.h"
+#include "devtools/Shell.h"
+#include "core/TovGameOption.h"
 #include "engine/DataPaths.h"
 #include "engine/GameObject.h"
 #include "engine/ImmediateGui.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -126,7 +126,7 @@ TEST_F(DebugTest, ColourWrappers) {
 
 }  // namespace
 
-#include "diagnostics/CustomUtil.h"
+#include "devtools/CustomUtil.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/enums/SystemEnums.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "engine/GameObject.h"
 #include "support/CFuncStateFixture.h"
 

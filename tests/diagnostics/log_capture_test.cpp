@@ -9,9 +9,9 @@
 
 #include "core/enums/SystemEnums.h"
 #include "diagnostics/Debug.h"
-#include "diagnostics/ScreenLog.h"
+#include "devtools/ScreenLog.h"
 #include "diagnostics/TovQueue.h"
-#include "diagnostics/UILogPopup.h"
+#include "devtools/UILogPopup.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "support/CFuncStateFixture.h"

@@ -11,9 +11,9 @@
 #include "core/enums/SystemEnums.h"
 #include "diagnostics/DiagnosticsSettings.h"
 #include "diagnostics/FtpPeer.h"
-#include "diagnostics/ScreenLog.h"
-#include "diagnostics/TOVFtp.h"
-#include "diagnostics/TovGameOption.h"
+#include "devtools/ScreenLog.h"
+#include "devtools/TOVFtp.h"
+#include "core/TovGameOption.h"
 #include "engine/GameObject.h"
 #include "support/CFuncStateFixture.h"
 

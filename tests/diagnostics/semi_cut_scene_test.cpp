@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "diagnostics/TovGameOption.h"
-#include "diagnostics/UISemiCutScene.h"
+#include "core/TovGameOption.h"
+#include "story/UISemiCutScene.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
 #include "support/CFuncStateFixture.h"

@@ -1,4 +1,4 @@
-#include "diagnostics/Shell.h"
+#include "devtools/Shell.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "diagnostics/TestMode.h"
+#include "battle/client/TestMode.h"
 #include "support/CFuncStateFixture.h"
 
 namespace shell_test {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/enums/SystemEnums.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "engine/GameObject.h"
 #include "engine/LaunchParameters.h"
 #include "engine/device/PlayerPrefs.h"

@@ -17,7 +17,7 @@
 #include "core/enums/SystemEnums.h"
 #include "core/enums/UiEnums.h"
 #include "diagnostics/Debug.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "engine/GameObject.h"
 #include "net/NetUtil.h"
 #include "net/SocketHooks.h"

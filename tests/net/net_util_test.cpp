@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/enums/SystemEnums.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "engine/GameObject.h"
 #include "support/EngineTest.h"
 

@@ -10,7 +10,7 @@
 #include "core/LocalSettingKeys.h"
 #include "core/enums/SystemEnums.h"
 #include "core/enums/UiEnums.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/host/HostBridge.h"

@@ -6,7 +6,7 @@
 
 #include "PlatformTestSupport.h"
 #include "data/CData.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "engine/host/AdsStandIn.h"
 #include "platform/SDKManager.h"
 

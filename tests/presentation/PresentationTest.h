@@ -9,7 +9,7 @@
 #include "base/SocketJSONObject.h"
 #include "data/ResourceDataBase.h"
 #include "data/ResourceLoader.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/Triggers.h"

@@ -20,7 +20,7 @@
 #include "data/SkillDataBase.h"
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "engine/GameObject.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"

@@ -11,7 +11,7 @@
 #include "core/CFunc.h"
 #include "data/ResourceDataBase.h"
 #include "data/ResourceLoader.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "engine/GameObject.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/ui/UIDriver.h"

@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/HeadlessScript.h"
+#include "roads/player/HeadlessScript.h"
 #include "support/ClientProcess.h"
 #include "support/NodePeer.h"
 

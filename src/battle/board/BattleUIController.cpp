@@ -950,7 +950,7 @@ void BattleUIController::SkillShowInfo_Normal(const AbStateGroupCommonData& grou
         if (g.Index < 0 || !group.data || static_cast<size_t>(g.Index) >= group.data->size() ||
             static_cast<size_t>(g.Index) >= group.abStateData.size() || !group.abStateData[g.Index])
             continue;
-        const SkillAbStateGroupData& R = (*group.data)[static_cast<size_t>(g.Index)];
+        const BattleCommon::SkillAbStateGroupData& R = (*group.data)[static_cast<size_t>(g.Index)];
         const Skill::AddOption O = group.abStateData[static_cast<size_t>(g.Index)]->AddOption();
         if (R.AddAbState == 100 || O == Skill::AddOption::LeaderSpDebuff || O == Skill::AddOption::TargetUseAbStateGroup)
             continue;

@@ -5,7 +5,7 @@
 #include "battle/rules/BattleBlockInfo.h"
 #include "battle/rules/BattleUnitInfo.h"
 #include "battle/rules/BattleUserInfo.h"
-#include "diagnostics/TestMode.h"
+#include "battle/client/TestMode.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/UILabel.h"

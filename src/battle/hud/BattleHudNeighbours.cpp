@@ -9,7 +9,7 @@
 #include "battle/hud/UI_Icon_Char.h"
 #include "battle/hud/UIBattleOption.h"
 #include "battle/hud/UIBattleOption_Acting.h"
-#include "diagnostics/UISemiCutScene.h"
+#include "story/UISemiCutScene.h"
 #include "battle/hud/UIBattleLog.h"
 #include "battle/hud/UIBattlePause.h"
 #include "battle/hud/UI_Battle.h"

@@ -26,7 +26,7 @@
 #include "data/MonsterDataBase.h"
 #include "data/StoryDataBase.h"
 #include "diagnostics/Debug.h"
-#include "diagnostics/ShellCommand.h"
+#include "devtools/ShellCommand.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"

@@ -15,7 +15,7 @@
 #include "battle/rules/GameLogic_Server.h"
 #include "battle/scene/BattleScene.h"
 #include "core/CFunc_SceneAnchors.h"
-#include "diagnostics/ShellCommand.h"
+#include "devtools/ShellCommand.h"
 #include "engine/GameObject.h"
 
 namespace BattleScene {

@@ -8,7 +8,7 @@
 #include "core/account/AccountScreens.h"
 #include "core/startload/StartLoading.h"
 #include "diagnostics/Debug.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"

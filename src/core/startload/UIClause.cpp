@@ -6,7 +6,7 @@
 #include "core/LocalSettingKeys.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "engine/GameObject.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/ui/UIBuild.h"

@@ -6,7 +6,7 @@
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
 #include "diagnostics/Debug.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
 #include "engine/ui/UIBuild.h"

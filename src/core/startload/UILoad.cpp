@@ -12,7 +12,7 @@
 #include "core/startload/UIClausePopup.h"
 #include "data/CData.h"
 #include "diagnostics/Debug.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "engine/GameObject.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/ui/UIBuild.h"

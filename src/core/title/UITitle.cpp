@@ -23,7 +23,7 @@
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"

@@ -32,7 +32,7 @@ const qoDB::User* Player() {
     const qoTables* t = RPro::LT();
     return t && t->Userinfo ? t->Userinfo.get() : nullptr;
 }
-bool Tutorial() {
+bool InTutorial() {
     return UIFrameworkHooks::IsTutorial();
 }
 
@@ -139,7 +139,7 @@ void UIMode::Initialize() {
     Show(lobbyEvent.get(), false);
     // The arena button: locked during a tutorial or behind its gate, else the player's grade.
     AdventureUi::ClearChildren(tr_Mode.get());
-    const std::string arena = Tutorial() || !g.arena ? std::string("Btn_ArenaGrade_Lock")
+    const std::string arena = InTutorial() || !g.arena ? std::string("Btn_ArenaGrade_Lock")
                                                      : "Btn_ArenaGrade_00" + std::to_string(u->ArenaGrade);
     arenaButton = ModeGo(Build::Button(tr_Mode.get(), arena, qoLocalization::Get("Txt_Mode_PvP"), this,
                                        &UIMode::ArenaMode_OnClick, 180, 120, 3)
@@ -171,7 +171,7 @@ void UIMode::SetSubStoryTicket() {
 }
 
 void UIMode::StoryModeSet(bool bOnlyStory) {
-    const bool open = Tutorial() || LevelGates().story;
+    const bool open = InTutorial() || LevelGates().story;
     Show(storyMode.get(), open);
     Show(storyModeEffect.get(), open);
     Show(storyModeDis.get(), !open);
@@ -187,7 +187,7 @@ void UIMode::StoryModeSet(bool bOnlyStory) {
 void UIMode::HotTimeInfo() {
     for (auto& o : lobbyHotTimeEventType) Show(o.get(), false);
     const qoTables* t = RPro::LT();
-    if (Tutorial() || !t || !t->LobbyEvent) return;
+    if (InTutorial() || !t || !t->LobbyEvent) return;
     const auto& e = *t->LobbyEvent;
     if (e.remainHotTimeMedalEvent < 1 || !(e.hotTimeMedalEvent_EndTime > qoDB::StateServices::LocalNow())) return;
     Show(lobbyEvent.get(), true);
@@ -210,7 +210,7 @@ void UIMode::HotTimeInfo() {
 void UIMode::SetLobbyAlarm() {
     if (!TrainingAlarm) return Debug::Log("TrainingAlarm is missing", DLogType::Log);
     const qoDB::User* u = Player();
-    if (Tutorial() || UIFrameworkHooks::IsActTutorial() || !u) return;
+    if (InTutorial() || UIFrameworkHooks::IsActTutorial() || !u) return;
     auto number = [](std::string_view key) {
         const std::string text = qoLocalization::Get(key);
         try {
@@ -244,7 +244,7 @@ void UIMode::SetLobbyAlarmFalse() {
 }
 
 void UIMode::StoryMode_OnClick() {
-    if (Tutorial()) return;
+    if (InTutorial()) return;
     const Gates g = LevelGates();
     if (!g.story) return LockNotice("Lab_MainStory_Lock_Notice", g.storyAt);
     if (mainBookTrack == "idle") {
@@ -259,7 +259,7 @@ void UIMode::StoryMode_OnClick() {
 }
 
 void UIMode::SubStoryMode_OnClick() {
-    if (Tutorial()) return;
+    if (InTutorial()) return;
     const Gates g = LevelGates();
     if (!g.subStory) return LockNotice("Lab_Story_Lock_Notice", g.subStoryAt);
     // The spinner belongs to the book's open animation, whose end closes it; a click on an open
@@ -274,7 +274,7 @@ void UIMode::SubStoryMode_OnClick() {
 }
 
 void UIMode::ArenaMode_OnClick() {
-    if (Tutorial()) return;
+    if (InTutorial()) return;
     const Gates g = LevelGates();
     if (!g.arena) return LockNotice("Lab_Arena_Lock_Notice", g.arenaAt);
     InitSetting();

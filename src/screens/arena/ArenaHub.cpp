@@ -11,7 +11,7 @@
 #include "core/Managers.h"
 #include "data/ArenaDataBase.h"
 #include "diagnostics/Debug.h"
-#include "diagnostics/ShellCommand.h"
+#include "devtools/ShellCommand.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
 #include "net/BattleContentRequests.h"

@@ -10,7 +10,7 @@
 #include "data/UserDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "engine/DataPaths.h"
 #include "engine/GameObject.h"
 #include "engine/StorageWrite.h"

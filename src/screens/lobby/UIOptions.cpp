@@ -21,7 +21,7 @@
 #include "core/qoPlaySound.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"

@@ -10,7 +10,7 @@
 #include "core/CFunc_ScreenFlags.h"
 #include "core/enums/BattleClientEnums.h"
 #include "diagnostics/Debug.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Physics.h"

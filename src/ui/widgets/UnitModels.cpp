@@ -6,7 +6,7 @@
 #include "data/ResourceLoader.h"
 #include "data/UnitDataBase.h"
 #include "diagnostics/Debug.h"
-#include "diagnostics/UISemiCutScene.h"
+#include "story/UISemiCutScene.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"

@@ -10,7 +10,7 @@
 #include "battle/rules/HeadlessBattle.h"
 #include "battle/scene/BattleScene.h"
 #include "data/CData.h"
-#include "diagnostics/ShellCommand.h"
+#include "devtools/ShellCommand.h"
 
 namespace battle_client_test {
 namespace {

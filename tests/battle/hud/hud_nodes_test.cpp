@@ -8,7 +8,7 @@
 #include "battle/hud/UIHud_Battle.h"
 #include "battle/rules/BattleAIController.h"
 #include "core/CFunc_SceneAnchors.h"
-#include "diagnostics/TestMode.h"
+#include "battle/client/TestMode.h"
 #include "engine/ui/UILabel.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UITag.h"

@@ -11,7 +11,7 @@
 #include "battle/hud/UIBattleOption_Acting.h"
 #include "battle/hud/UIBattleTimeGage.h"
 #include "data/qoLocalization.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Time.h"

@@ -5,7 +5,7 @@
 #include "AdventureTestSupport.h"
 #include "data/DungeonDataBase.h"
 #include "data/UserDataBase.h"
-#include "diagnostics/Shell.h"
+#include "devtools/Shell.h"
 #include "screens/adventure/StoryBadges.h"
 #include "screens/adventure/UIOutside.h"
 #include "state/DungeonRecords.h"

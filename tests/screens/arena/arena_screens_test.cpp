@@ -3,7 +3,7 @@
 // win rate, the season notices one popup at a time, and the deck check before an arena's info.
 #include <gtest/gtest.h>
 
-#include "diagnostics/ShellCommand.h"
+#include "devtools/ShellCommand.h"
 
 #include <algorithm>
 #include <string>

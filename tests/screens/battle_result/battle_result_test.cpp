@@ -21,7 +21,7 @@
 #include "screens/battle_result/BattleStatics.h"
 #include "state/RaidRankingRecords.h"
 #include "core/SoundManager.h"
-#include "diagnostics/TestMode.h"
+#include "battle/client/TestMode.h"
 #include "screens/battle_result/UIPVPMathing.h"
 #include "screens/battle_result/UIReplayResult.h"
 #include "screens/arena/ArenaRecordRow.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/StageManager.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "state/EventManager.h"
 #include "state/RPro.h"
 #include "state/StateLinks.h"

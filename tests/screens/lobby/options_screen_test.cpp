@@ -3,7 +3,7 @@
 #include <string>
 
 #include "LobbyTestSupport.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/host/HostBridge.h"
 #include "engine/host/SdkStandIn.h"

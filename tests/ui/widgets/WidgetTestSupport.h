@@ -2,7 +2,7 @@
 // option set on, so the warnings and ordinary lines the widgets write reach the captured log.
 #pragma once
 
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "engine/GameObject.h"
 #include "engine/ui/ToolkitFixture.h"
 

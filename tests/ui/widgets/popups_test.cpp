@@ -5,7 +5,7 @@
 
 #include "core/enums/SystemEnums.h"
 #include "data/qoLocalization.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "ui/UITestSupport.h"
 #include "ui/widgets/UITooltips.h"
 #include "ui/widgets/UIVideoPopup.h"

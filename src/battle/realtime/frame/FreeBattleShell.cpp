@@ -5,7 +5,7 @@
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
-#include "diagnostics/ShellCommand.h"
+#include "devtools/ShellCommand.h"
 
 namespace FreeBattle {
 

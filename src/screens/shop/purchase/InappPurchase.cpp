@@ -11,7 +11,7 @@
 #include "data/ShopDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/host/AnalyticsStandIn.h"
 #include "engine/ui/UILabel.h"

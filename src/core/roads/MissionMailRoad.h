@@ -1,8 +1,0 @@
-// The road through the missions, the season pass and the collections from the lobby and back.
-#pragma once
-
-#include "core/HeadlessScript.h"
-
-namespace RoadKit {
-HeadlessScript::Script MissionMailRoad();
-}

@@ -1,8 +1,0 @@
-// The world raid's road: from the lobby into the raid, its formation, the boss battle and back.
-#pragma once
-
-#include "core/HeadlessScript.h"
-
-namespace RoadKit {
-HeadlessScript::Script WorldRaidRoad();
-}

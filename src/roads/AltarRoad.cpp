@@ -1,0 +1,384 @@
+#include "roads/AltarRoad.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "roads/kit/RoadKit.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UILabel.h"
+#include "screens/altar/AltarSlots.h"
+#include "screens/altar/UIAltarPopup.h"
+#include "screens/altar/UIAltar_Spell.h"
+#include "screens/shop/normal/UIStoreResultPopup.h"
+#include "screens/shop/summon/UIGacha_Spell.h"
+#include "screens/spells/SkillInfoPressCom.h"
+#include "screens/spells/UICommonCharacterPopup.h"
+#include "screens/units/UIListItem_Ch_S_Middle.h"
+#include "screens/units/UnitInfoPressCom.h"
+#include "screens/spells/UISpellImprintingPopup.h"
+#include "screens/units/UIUnitList.h"
+#include "state/RPro.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialFunc.h"
+#include "tutorial/TutorialGroup.h"
+#include "tutorial/TutorialSteps.h"
+#include "state/Skill.h"
+#include "state/Unitinfo.h"
+#include "state/qoTables.h"
+#include "ui/framework/UILoadingPopup.h"
+
+namespace RoadKit {
+
+namespace {
+
+constexpr int32_t kAltarRoadUnit = 1002;    // changed: one copy of its pieces
+constexpr int32_t kAltarRoadSpell = 200501;  // disassembled once, then levelled
+
+struct AltarRoadState {
+    int32_t unitPiecesBefore = -1;
+    int32_t spellPiecesBefore = -1;
+    int32_t spellLevelBefore = -1;
+    int32_t changeTries = 0;
+    int32_t synthTries = 0;
+    std::string unitHeld, spellHeld;  // the names the held cards' panels showed
+    bool synthesized = false;  // the synthesis result was received
+    bool pieceChanged = false;  // the piece change's rewards showed
+    bool changed = false;      // the change's reward popup showed
+    bool disassembled = false; // the disassembly's reward popup showed
+    bool leveled = false;
+    bool hubClosed = false;
+};
+AltarRoadState& AltarRoadRun() {
+    static AltarRoadState s;
+    return s;
+}
+
+int32_t AltarRoadPieces() {
+    const qoTables* t = Tables();
+    const auto u = t ? t->GetUnit(kAltarRoadUnit) : nullptr;
+    return u ? u->Piece() : -1;
+}
+std::shared_ptr<qoDB::Skill> AltarRoadSpell() {
+    const qoTables* t = Tables();
+    return t ? t->GetMySkill(kAltarRoadSpell) : nullptr;
+}
+bool AltarRoadBusy() {
+    return MessageOpen() || UILoadingPopup::GetActive() || UIStoreResultPopup::GetActive() || UIGacha_Spell::IsInst();
+}
+// Holds a list card as a finger does: two repeats of the held press, then the release; the
+// name the host's panel showed meanwhile, or "" when none showed.
+template <class Card, class Panel>
+std::string AltarRoadHold(engine::GameObject* card, Panel* panel, engine::ui::UILabel* (*name)(Panel&)) {
+    if (!card || !panel) return {};
+    card->SendMessage("PressCheck", {}, engine::SendMessageOptions::RequireReceiver);
+    card->SendMessage("PressCheck", {}, engine::SendMessageOptions::RequireReceiver);
+    engine::ui::UILabel* label = panel->gameObject()->activeSelf() ? name(*panel) : nullptr;
+    const std::string shown = label ? label->text() : std::string();
+    card->SendMessage("ReleaseCheck", {}, engine::SendMessageOptions::RequireReceiver);
+    return panel->gameObject()->activeSelf() ? std::string("(still shown)") : shown;
+}
+engine::GameObject* AltarRoadCard(engine::GameObject* grid, const std::string& name) {
+    engine::Transform* tr = grid ? grid->transform()->Find(name) : nullptr;
+    return tr ? tr->gameObject() : nullptr;
+}
+UIAltarPopup* UnitAltar() {
+    return UIAltarPopup::GetActive() ? UIAltarPopup::GetInst() : nullptr;
+}
+UIAltar_Spell* SpellAltar() {
+    return UIAltar_Spell::GetActive() ? UIAltar_Spell::GetInst() : nullptr;
+}
+UISpellImprintingPopup* SpellCollection() {
+    return UISpellImprintingPopup::GetActive() ? UISpellImprintingPopup::GetInst() : nullptr;
+}
+std::string Or(bool when, const char* target) {
+    return when ? std::string(target) : std::string("-");
+}
+
+}  // namespace
+
+// From the lobby's altar button: the hub, the unit altar ("dispatch:units"), a change of unit
+// 1002 ("lobby:unitConvert") played to its rewards, the spell altar's disassembly of spell 200501
+// ("lobby:skillConvert"), then the unit hub's spell collection where the spell is levelled
+// ("lobby:skillreinforce"), and back to the lobby. On the way the unit and spell cards are held
+// (their info panels), and the spell altar fills its synthesis by auto-add, synthesizes
+// ("lobby:skillCombineRe") and plays the result. A refused change or synthesis shows its message
+// and the button is pressed again.
+HeadlessScript::Script AltarRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "altar-road";
+    AltarRoadRun() = {};
+    auto& road = AltarRoadRun();
+    using Rule = HeadlessScript::Rule;
+
+    Rule altar{"lobby: altar", {}, 1};
+    altar.target = [&road] { return Or(InLobby() && !UIAltarMain::GetActive() && !road.changed, "Btn_Altar/UnLock"); };
+    Rule unitTile{"hub: unit altar", {}, 1};
+    unitTile.target = [&road] {
+        return Or(UIAltarMain::GetActive() && !UnitAltar() && !road.changed && !AltarRoadBusy(),
+                  "UIAltarMain/Tile_Altar_Unit/btn_Enter");
+    };
+    Rule changeTab{"unit altar: change tab", {}, 1};
+    changeTab.target = [] {
+        UIAltarPopup* p = UnitAltar();
+        return Or(p && p->CurrentToggleUI() != UIAltarPopup::ToggleUIType::Disassemble, "UIAltar/Toggle_Disassemble");
+    };
+    Rule holdUnit{"unit altar: hold a unit", {}, 1};
+    holdUnit.when = [&road] {
+        UIAltarPopup* p = UnitAltar();
+        return p && p->CurrentToggleUI() == UIAltarPopup::ToggleUIType::Disassemble && road.unitHeld.empty() &&
+               AltarRoadCard(p->grid_List.get(), "Unit_1002") && !AltarRoadBusy();
+    };
+    holdUnit.act = [&road] {
+        UIAltarPopup* p = UnitAltar();
+        road.unitHeld = AltarRoadHold<UIListItem_Ch_S_Middle, UnitInfoPressCom>(
+            AltarRoadCard(p->grid_List.get(), "Unit_1002"), p->altarUnitInfoCom.get(),
+            [](UnitInfoPressCom& c) { return c.label_CharName.get(); });
+        Say("altar-road: held unit 1002 shows " + road.unitHeld);
+        if (road.unitHeld.empty()) road.unitHeld = "(nothing)";
+    };
+    Rule pickUnit{"unit altar: a unit", {}, 1};
+    pickUnit.target = [] {
+        UIAltarPopup* p = UnitAltar();
+        const bool ready = p && p->CurrentToggleUI() == UIAltarPopup::ToggleUIType::Disassemble &&
+                           p->selectUnitList.Empty() && !AltarRoadBusy();
+        return Or(ready, "UIAltar/grid_List/Unit_1002/btn_Card");
+    };
+    // Pressed again after a refusal: the altar takes the next action.
+    Rule change{"unit altar: change", {}, 2};
+    change.target = [&road] {
+        UIAltarPopup* p = UnitAltar();
+        const bool ready = p && !road.changed && !p->selectUnitList.Empty() && p->IsNextActionPoissible() &&
+                           !AltarRoadBusy();
+        return Or(ready, "UIAltar/page_Change/btn_Change");
+    };
+    Rule changeResult{"unit altar: the change's rewards", {}, 1};
+    changeResult.target = [&road] {
+        const bool open = UnitAltar() && UIStoreResultPopup::GetActive() && !road.changed;
+        return Or(open, "UIStoreResultPopup/btn_Close");
+    };
+    Rule closeUnitAltar{"unit altar: close", {}, 1};
+    closeUnitAltar.target = [&road] { return Or(UnitAltar() && road.changed && !AltarRoadBusy(), "UIAltar/btn_Exit"); };
+    Rule spellTile{"hub: spell altar", {}, 1};
+    spellTile.target = [&road] {
+        return Or(UIAltarMain::GetActive() && road.changed && !UnitAltar() && !SpellAltar() && !road.disassembled &&
+                      !AltarRoadBusy(),
+                  "UIAltarMain/Tile_Altar_Spell/btn_Enter");
+    };
+    using SpellTab = UIAltar_Spell::ToggleUIType;
+    Rule synthTab{"spell altar: synthesis tab", {}, 1};
+    synthTab.target = [&road] {
+        UIAltar_Spell* p = SpellAltar();
+        return Or(p && !road.synthesized && p->toggleUIType != SpellTab::Synthetic, "UIAltar_Spell/Toggle_Synthesis");
+    };
+    Rule holdSpell{"spell altar: hold a spell", {}, 1};
+    holdSpell.when = [&road] {
+        UIAltar_Spell* p = SpellAltar();
+        return p && p->toggleUIType == SpellTab::Synthetic && road.spellHeld.empty() && !AltarRoadBusy() &&
+               AltarRoadCard(p->grid_List.get(), "Spell_200501");
+    };
+    holdSpell.act = [&road] {
+        UIAltar_Spell* p = SpellAltar();
+        road.spellHeld = AltarRoadHold<UIListItem_Item_Middle, SkillInfoPressCom>(
+            AltarRoadCard(p->grid_List.get(), "Spell_200501"), p->skillInfoCom.get(),
+            [](SkillInfoPressCom& c) { return c.label_SkillName.get(); });
+        Say("altar-road: held spell 200501 shows " + road.spellHeld);
+        if (road.spellHeld.empty()) road.spellHeld = "(nothing)";
+    };
+    Rule autoAdd{"spell altar: auto-add", {}, 1};
+    autoAdd.target = [&road] {
+        UIAltar_Spell* p = SpellAltar();
+        return Or(p && p->toggleUIType == SpellTab::Synthetic && !road.spellHeld.empty() && !p->MainSet() &&
+                      !road.synthesized && !AltarRoadBusy(),
+                  "UIAltar_Spell/page_Synthetic/btn_SyntheticAutoAdd");
+    };
+    // Pressed again after a refusal: the altar takes the next action.
+    Rule synthesize{"spell altar: synthesize", {}, 2};
+    synthesize.target = [&road] {
+        UIAltar_Spell* p = SpellAltar();
+        return Or(p && p->toggleUIType == SpellTab::Synthetic && p->MainSet() && p->IsNextActionPoissible() &&
+                      !road.synthesized && !AltarRoadBusy(),
+                  "UIAltar_Spell/page_Synthetic/btn_Synthetic");
+    };
+    Rule synthSkip{"spell altar: the synthesis presentation", {"UIGacha_Spell/UIGachaPlay/obj_Skip"}, 3};
+    Rule synthResult{"spell altar: the synthesis result",
+                     {"UIGacha_Spell/UIGachaPlay/UIResult/type_Receive/btn_Receive",
+                      "UIGacha_Spell/UIGachaPlay/UIResult/type_Complete/btn_Complete"},
+                     1};
+    Rule disTab{"spell altar: disassembly tab", {}, 1};
+    disTab.target = [&road] {
+        UIAltar_Spell* p = SpellAltar();
+        return Or(p && road.synthesized && !AltarRoadBusy() && p->toggleUIType != SpellTab::Disassemble,
+                  "UIAltar_Spell/Toggle_Disassemble");
+    };
+    Rule pickSpell{"spell altar: a spell", {}, 1};
+    pickSpell.target = [] {
+        UIAltar_Spell* p = SpellAltar();
+        const bool ready = p && p->toggleUIType == UIAltar_Spell::ToggleUIType::Disassemble &&
+                           p->selectSkillList.Empty() && !AltarRoadBusy();
+        return Or(ready, "UIAltar_Spell/grid_List/Spell_200501/btn_ListItem");
+    };
+    Rule disassemble{"spell altar: disassemble", {}, 1};
+    disassemble.target = [&road] {
+        UIAltar_Spell* p = SpellAltar();
+        const bool ready = p && !road.disassembled && !p->selectSkillList.Empty() && p->IsNextActionPoissible() &&
+                           !AltarRoadBusy();
+        return Or(ready, "UIAltar_Spell/page_Disassemble/btn_Disassemble");
+    };
+    Rule disResult{"spell altar: the disassembly's rewards", {}, 1};
+    disResult.target = [&road] {
+        return Or(SpellAltar() && UIStoreResultPopup::GetActive() && !road.disassembled, "UIStoreResultPopup/btn_Close");
+    };
+    Rule closeSpellAltar{"spell altar: close", {}, 1};
+    closeSpellAltar.target = [&road] {
+        return Or(SpellAltar() && road.disassembled && !AltarRoadBusy(), "UIAltar_Spell/btn_Exit");
+    };
+    Rule closeHub{"hub: close", {}, 1};
+    closeHub.target = [&road] {
+        return Or(UIAltarMain::GetActive() && road.disassembled && !SpellAltar() && !AltarRoadBusy(), "UIAltarMain/btn_Exit");
+    };
+    Rule manager{"lobby: manager", {}, 1};
+    manager.target = [&road] {
+        return Or(InLobby() && road.hubClosed && !UIUnitList::GetActive() && !road.leveled, "Btn_Manager/UnLock");
+    };
+    Rule spells{"unit hub: spells", {}, 1};
+    spells.target = [&road] { return Or(UIUnitList::GetActive() && !SpellCollection() && !road.leveled, "UIUnitList/btn_Spells"); };
+    Rule pickCollected{"spell collection: the spell", {}, 1};
+    pickCollected.target = [] {
+        UISpellImprintingPopup* p = SpellCollection();
+        return Or(p && p->selectSkillID != kAltarRoadSpell, "UISpellImprintingPopup/grid_SpellLeft/Spell_200501");
+    };
+    Rule levelPane{"spell collection: level-up pane", {}, 1};
+    levelPane.target = [] {
+        UISpellImprintingPopup* p = SpellCollection();
+        return Or(p && p->selectSkillID == kAltarRoadSpell, "UISpellImprintingPopup/obj_SpellInfo/btn_SpellLevelUp");
+    };
+    Rule levelUp{"spell collection: level up", {}, 1};
+    levelUp.target = [&road] {
+        return Or(SpellCollection() && !road.leveled && !AltarRoadBusy(),
+                  "UISpellImprintingPopup/Com_SpellSkillInfoLevelupCom/btn_Levelup");
+    };
+    // The level-up pane closed, the piece change of the levelled spell: asked, confirmed, rewarded.
+    Rule levelPaneClose{"spell collection: level-up pane close", {}, 1};
+    levelPaneClose.target = [&road] {
+        const auto spell = AltarRoadSpell();
+        const bool leveled = spell && road.spellLevelBefore >= 0 && spell->Level > road.spellLevelBefore;
+        UISpellImprintingPopup* p = SpellCollection();
+        return Or(p && leveled && !road.pieceChanged && !AltarRoadBusy() && p->Com_SpellSkillInfoLevelupCom &&
+                      p->Com_SpellSkillInfoLevelupCom->gameObject()->activeSelf(),
+                  "UISpellImprintingPopup/Com_SpellSkillInfoLevelupCom/btn_Close");
+    };
+    Rule pieceChange{"spell collection: piece change", {}, 1};
+    pieceChange.target = [&road] {
+        const auto spell = AltarRoadSpell();
+        const bool leveled = spell && road.spellLevelBefore >= 0 && spell->Level > road.spellLevelBefore;
+        return Or(SpellCollection() && leveled && !road.pieceChanged && !AltarRoadBusy() &&
+                      !UICommonCharacterPopup::GetActive(),
+                  "UISpellImprintingPopup/obj_SpellInfo/btn_PieceChange");
+    };
+    Rule pieceConfirm{"spell collection: confirm the piece change", {"UICommonCharacterPopup/btn_Yes"}, 1};
+    Rule pieceResult{"spell collection: the piece change's rewards", {}, 1};
+    pieceResult.target = [&road] {
+        return Or(SpellCollection() && UIStoreResultPopup::GetActive() && !road.pieceChanged, "UIStoreResultPopup/btn_Close");
+    };
+    Rule closeCollection{"spell collection: close", {}, 2};
+    closeCollection.target = [&road] {
+        const auto spell = AltarRoadSpell();
+        road.leveled = road.leveled || (spell && road.spellLevelBefore >= 0 && spell->Level > road.spellLevelBefore);
+        return Or(SpellCollection() && road.leveled && road.pieceChanged && !AltarRoadBusy(),
+                  "UISpellImprintingPopup/btn_Exit");
+    };
+    Rule closeUnitHub{"unit hub: close", {}, 1};
+    closeUnitHub.target = [&road] {
+        return Or(UIUnitList::GetActive() && road.leveled && !SpellCollection() && !AltarRoadBusy(), "UIUnitList/btn_Exit");
+    };
+
+    s.beforeClick = [&road](const std::string& rule) {
+        if (rule == "unit altar: a unit") road.unitPiecesBefore = AltarRoadPieces();
+        if (rule == "unit altar: change") ++road.changeTries;
+        if (rule == "unit altar: the change's rewards") road.changed = true;
+        if (rule == "spell altar: synthesize") ++road.synthTries;
+        if (rule == "spell altar: the synthesis result") road.synthesized = true;
+        if (rule == "spell collection: the piece change's rewards") road.pieceChanged = true;
+        if (rule == "spell altar: a spell")
+            if (const auto spell = AltarRoadSpell()) road.spellPiecesBefore = spell->Piece;
+        if (rule == "spell altar: the disassembly's rewards") road.disassembled = true;
+        if (rule == "hub: close") road.hubClosed = true;
+        if (rule == "spell collection: level up")
+            if (const auto spell = AltarRoadSpell()) road.spellLevelBefore = spell->Level;
+    };
+    s.rules.insert(s.rules.end(), {altar, unitTile, changeTab, holdUnit, pickUnit, change, changeResult, closeUnitAltar,
+                                   spellTile, synthTab, holdSpell, autoAdd, synthesize, synthSkip, synthResult,
+                                   disTab, pickSpell, disassemble, disResult, closeSpellAltar, closeHub, manager, spells,
+                                   pickCollected, levelPane, levelUp, levelPaneClose, pieceChange, pieceConfirm,
+                                   pieceResult, closeCollection, closeUnitHub});
+    s.goal = [&road] {
+        return road.leveled && !UIUnitList::GetActive() && !SpellCollection() && !UIAltarMain::GetActive() && InLobby();
+    };
+    s.goalText = "back in the lobby after the altars";
+    s.goalReport = [&road] {
+        const auto spell = AltarRoadSpell();
+        return "unit " + std::to_string(kAltarRoadUnit) + ": pieces " + std::to_string(AltarRoadPieces()) + " (was " +
+               std::to_string(road.unitPiecesBefore) + ", " + std::to_string(road.changeTries) +
+               " change presses); spell " + std::to_string(kAltarRoadSpell) + ": pieces " +
+               std::to_string(spell ? spell->Piece : -1) + " (was " + std::to_string(road.spellPiecesBefore) +
+               "), level " + std::to_string(spell ? spell->Level : -1) + " (was " +
+               std::to_string(road.spellLevelBefore) + "); held cards: " + road.unitHeld + ", " + road.spellHeld +
+               "; spell synthesis: " + std::to_string(road.synthTries) + " presses; piece change " +
+               (road.pieceChanged ? "rewarded" : "not made");
+    };
+    return s;
+}
+
+namespace {
+constexpr int32_t kAltarTutorialId = 21;
+bool AltarTutorialSaved() {
+    const qoTables* t = RPro::LT();
+    return t && t->CompleteTutorials &&
+           std::find(t->CompleteTutorials->begin(), t->CompleteTutorials->end(), kAltarTutorialId) !=
+               t->CompleteTutorials->end();
+}
+std::string AltarTutorialStep() {
+    const Tutorial::TutorialController* c = Tutorial::TutorialController::Existing();
+    const Tutorial::TutorialSequence* step =
+        c && c->CurrentTutorialGroup ? c->CurrentTutorialGroup->CurrentSequence() : nullptr;
+    return step ? std::string(step->Kind()) : std::string();
+}
+}  // namespace
+
+HeadlessScript::Script AltarTutorialRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "altar-tutorial-road";
+    using Rule = HeadlessScript::Rule;
+    // Every tap goes through the tutorial's click window once its target shows.
+    Rule clickWindow{"tutorial: click window", {}, 12};
+    clickWindow.target = [] {
+        return Or(AltarTutorialStep() == "LobbyButtonClickSequence" && Tutorial::TutorialFunc::posCheck, "UITutorial/ClickPos");
+    };
+    Rule rewards{"altar tutorial: the synthesis's rewards", {}, 1};
+    rewards.target = [] { return Or(UnitAltar() && UIStoreResultPopup::GetActive(), "UIStoreResultPopup/btn_Close"); };
+    Rule closeUnitAltar{"altar tutorial: close the unit altar", {}, 1};
+    closeUnitAltar.target = [] {
+        return Or(UnitAltar() && AltarTutorialSaved() && !Tutorial::TutorialController::IsTutorial() && !AltarRoadBusy(),
+                  "UIAltar/btn_Exit");
+    };
+    Rule closeHub{"altar tutorial: close the hub", {}, 1};
+    closeHub.target = [] {
+        return Or(UIAltarMain::GetActive() && !UnitAltar() && AltarTutorialSaved() && !AltarRoadBusy(), "UIAltarMain/btn_Exit");
+    };
+    s.rules.insert(s.rules.begin(), {clickWindow, rewards, closeUnitAltar, closeHub});
+    s.goal = [] {
+        return AltarTutorialSaved() && !Tutorial::TutorialController::IsTutorial() && !UIAltarMain::GetActive() &&
+               !UnitAltar() && InLobby();
+    };
+    s.goalText = "the altar tutorial played to its save, back in the lobby";
+    s.goalReport = [] {
+        const qoTables* t = RPro::LT();
+        const auto u = t ? t->GetUnit(1004) : nullptr;
+        return std::string("altar tutorial ") + (AltarTutorialSaved() ? "saved" : "not saved") + "; unit 1004 pieces " +
+               std::to_string(u ? u->Piece() : -1);
+    };
+    return s;
+}
+
+}  // namespace RoadKit

@@ -1,0 +1,360 @@
+#include "roads/GuildRaidRoad.h"
+
+#include <string>
+
+#include "battle/realtime/frame/FreeBattleCameras.h"
+#include "battle/realtime/frame/FreeBattleScene.h"
+#include "roads/kit/RoadKit.h"
+#include "screens/battle_result/UIBattleResult.h"
+#include "screens/formation/UIFormation.h"
+#include "screens/guild/UIGuildMainPopup.h"
+#include "core/CFunc_ScreenFlags.h"
+#include "screens/guild/UIGuildAttendance.h"
+#include "screens/guild/UIGuildDonation.h"
+#include "screens/guild/UIGuildRaidPopup.h"
+#include "screens/guild/UIGuildSearch.h"
+#include "screens/guild/UIGuildSeasonRewardPopup.h"
+#include "screens/guild/UISlotMPopup.h"
+#include "screens/shop/normal/UIStoreResultPopup.h"
+#include "state/RaidRankingRecords.h"
+#include "state/qoTables.h"
+#include "ui/framework/UILoadingPopup.h"
+
+namespace RoadKit {
+
+namespace {
+
+struct GuildRaidRoadState {
+    bool opened = false, joinTried = false, raidOpened = false, bossChosen = false, readied = false, started = false,
+         refusalSeen = false, formationClosed = false, raidAgain = false, raidClosed = false, hubClosed = false;
+    // The attendance and its slot machine before the raid, and the raid's season reward table.
+    bool attendanceOpened = false, attended = false, slotOpened = false, slotRefusalSeen = false, slotAll = false, slotClosed = false,
+         attendanceClosed = false, seasonOpened = false, personalOpened = false, personalClosed = false, seasonClosed = false;
+    int32_t slotTaps = 0;
+    // Yesterday's guild reward, claimed once the play is over (a refused claim answered and tapped again).
+    bool yesterdayOpened = false, claimRefusalSeen = false, yesterdayClosed = false;
+    int32_t claimTaps = 0;
+    // One donation between the attendance and the raid.
+    GuildDonationWalk donation;
+};
+GuildRaidRoadState& RaidRoad() {
+    static GuildRaidRoadState g;
+    return g;
+}
+
+UIGuildRaidPopup* OpenRaid() {
+    return UIGuildRaidPopup::GetActive() ? UIGuildRaidPopup::GetInst() : nullptr;
+}
+
+bool RaidIdle() {
+    return !MessageOpen() && !UILoadingPopup::GetActive();
+}
+
+// What the raid screen shows: the bosses with their locks and attacks, the chosen one, the start
+// and the ranking rows.
+std::string RaidReport() {
+    UIGuildRaidPopup* p = OpenRaid();
+    if (!p) return "-";
+    std::string bosses;
+    for (const auto& r : p->raidBossItem) {
+        const UIListItem_GuildRaidBoss* row = r.get();
+        if (!row || !row->gameObject()->activeSelf() || !row->BossData()) continue;
+        bosses += (bosses.empty() ? "" : ", ") + std::to_string(row->BossData()->stageID) + " lock " +
+                  std::to_string(static_cast<int32_t>(row->LockType())) + " attacks " + std::to_string(row->BossData()->leftAttack);
+    }
+    const bool start = p->btn_BattleReady.get() && p->btn_BattleReady->activeSelf();
+    return "bosses " + bosses + "; chosen \"" + (p->label_BossName.get() ? p->label_BossName->text() : std::string()) + "\" attacks " +
+           (p->label_LeftAttack.get() ? p->label_LeftAttack->text() : std::string("-")) + "; start " + (start ? "open" : "closed") +
+           "; ranking rows " + std::to_string(p->RankRowCount()) + "; donation shortcut " +
+           (p->obj_DonationRaid.get() && p->obj_DonationRaid->activeSelf() ? "shown" : "hidden");
+}
+
+UISlotMPopup* OpenSlot() {
+    return UISlotMPopup::GetActive() && RaidIdle() ? UISlotMPopup::GetInst() : nullptr;
+}
+
+std::string SlotReport() {
+    UISlotMPopup* p = UISlotMPopup::GetInst();
+    if (!p) return "-";
+    std::string rest, hands;
+    for (int32_t v : p->lastRest) rest += (rest.empty() ? "" : " ") + std::to_string(v);
+    for (int32_t i = 0; i < 3; ++i) hands += p->Hand(i) && p->Hand(i)->activeSelf() ? "1" : "0";
+    return "tickets " + (p->uTicketCnt.get() ? p->uTicketCnt->text() : std::string("-")) + ", rested on " + rest + ", hands " + hands +
+           ", back key " + (CFunc::ScreenState.IsSlotPlay ? "locked" : "free");
+}
+
+}  // namespace
+
+// Lobby -> guild search -> joining a guild -> hub -> attendance and its slot machine -> one
+// donation -> raid screen -> a boss -> its formation ->
+// the accepted start -> the real-time raid battle -> its end report and result -> the hub, opened
+// again by the result's exit -> the raid screen again -> lobby. A refused start shows its message; the formation is closed and
+// the road goes back the same way without a battle.
+HeadlessScript::Script GuildRaidRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "guild-raid-road";
+    RaidRoad() = {};
+    auto& g = RaidRoad();
+    const auto hubReady = [] {
+        return UIGuildMainPopup::GetActive() && !UIGuildRaidPopup::GetActive() && !UIFormation::GetActive() &&
+               !UIGuildAttendancePopup::GetActive() && !UISlotMPopup::GetActive() && !UIGuildDonationPopup::GetActive() && RaidIdle();
+    };
+    // The attendance first: attend, one play of the slot machine (a refused start answered and
+    // tapped again), its rewards, and back to the hub.
+    HeadlessScript::Rule attendance{"guild hub: attendance", {}, 1};
+    attendance.target = [&g, hubReady] {
+        return hubReady() && !g.attendanceOpened ? std::string("UIGuildMainPopup/Btn_Attendance") : std::string("-");
+    };
+    const auto attendanceReady = [] { return UIGuildAttendancePopup::GetActive() && !UISlotMPopup::GetActive() && RaidIdle(); };
+    HeadlessScript::Rule attend{"guild attendance: attend", {}, 1};
+    attend.target = [&g, attendanceReady] {
+        return attendanceReady() && !g.attended ? std::string("UIGuildAttendancePopup/btn_Attendance") : std::string("-");
+    };
+    HeadlessScript::Rule bonus{"guild attendance: slot machine", {}, 1};
+    bonus.target = [&g, attendanceReady] {
+        auto* a = UIGuildAttendancePopup::GetInst();
+        const bool done = a && a->btn_Attendance_Dis.get() && a->btn_Attendance_Dis->activeSelf();
+        return attendanceReady() && g.attended && done && !g.slotOpened ? std::string("UIGuildAttendancePopup/btn_Attendance_Bonus")
+                                                                        : std::string("-");
+    };
+    HeadlessScript::Rule reel{"slot machine: the second reel", {}, 2};
+    reel.target = [&g] {
+        UISlotMPopup* p = OpenSlot();
+        const bool turn = g.slotTaps == 0 || (g.slotTaps == 1 && g.slotRefusalSeen);
+        return p && !p->isServerResv && !g.slotAll && turn ? std::string("UISlotMPopup/Slot_1/btn_Reel") : std::string("-");
+    };
+    HeadlessScript::Rule slotRefused{"slot machine: refusal ok", {}, 1};
+    slotRefused.target = [&g] {
+        return UISlotMPopup::GetActive() && g.slotTaps == 1 && !g.slotRefusalSeen && MessageOpen() ? std::string("UICommonPopup/oneConfirm/btn_Ok")
+                                                                                                   : std::string("-");
+    };
+    HeadlessScript::Rule all{"slot machine: all reels", {}, 1};
+    all.target = [&g] {
+        UISlotMPopup* p = OpenSlot();
+        return p && p->isServerResv && p->nPickSlot.size() >= 3 && !g.slotAll ? std::string("UISlotMPopup/btn_All") : std::string("-");
+    };
+    HeadlessScript::Rule slotRewards{"slot machine: rewards", {}, 3};
+    slotRewards.target = [&g] {
+        return g.slotAll && UIStoreResultPopup::GetActive() && !g.slotClosed ? std::string("UIStoreResultPopup/btn_Close") : std::string("-");
+    };
+    HeadlessScript::Rule slotClose{"slot machine: close", {}, 1};
+    slotClose.target = [&g] {
+        UISlotMPopup* p = OpenSlot();
+        return p && g.slotAll && !p->isServerResv && !p->lastRest.empty() && !UIStoreResultPopup::GetActive() && !g.slotClosed
+                   ? std::string("UISlotMPopup/btn_Exit")
+                   : std::string("-");
+    };
+    const auto yesterdayReady = [] { return UIGuildAttendanceYesterdayPopup::GetActive() && !UIStoreResultPopup::GetActive() && RaidIdle(); };
+    HeadlessScript::Rule yesterday{"guild attendance: yesterday", {}, 1};
+    yesterday.target = [&g, attendanceReady] {
+        return attendanceReady() && g.slotClosed && !g.yesterdayOpened && !UIGuildAttendanceYesterdayPopup::GetActive()
+                   ? std::string("UIGuildAttendancePopup/Btn_Reward")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule claim{"yesterday: claim", {}, 2};
+    claim.target = [&g, yesterdayReady] {
+        auto* y = UIGuildAttendanceYesterdayPopup::GetInst();
+        const bool open = y && y->btn_ReceiveReward.get() && y->btn_ReceiveReward->activeSelf();
+        const bool turn = g.claimTaps == 0 || (g.claimTaps == 1 && g.claimRefusalSeen);
+        return yesterdayReady() && open && turn ? std::string("UIGuildAttendanceYesterdayPopup/btn_ReceiveReward") : std::string("-");
+    };
+    HeadlessScript::Rule claimRefused{"yesterday: refusal ok", {}, 1};
+    claimRefused.target = [&g] {
+        return UIGuildAttendanceYesterdayPopup::GetActive() && g.claimTaps == 1 && !g.claimRefusalSeen && MessageOpen()
+                   ? std::string("UICommonPopup/oneConfirm/btn_Ok")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule claimRewards{"yesterday: rewards", {}, 3};
+    claimRewards.target = [&g] {
+        return g.claimTaps > 0 && UIGuildAttendanceYesterdayPopup::GetActive() && UIStoreResultPopup::GetActive()
+                   ? std::string("UIStoreResultPopup/btn_Close")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule yesterdayClose{"yesterday: close", {}, 1};
+    yesterdayClose.target = [&g, yesterdayReady] {
+        auto* y = UIGuildAttendanceYesterdayPopup::GetInst();
+        const bool claimed = y && y->btn_ReceiveReward_Dis.get() && y->btn_ReceiveReward_Dis->activeSelf();
+        return yesterdayReady() && g.claimTaps > 0 && claimed && !g.yesterdayClosed ? std::string("UIGuildAttendanceYesterdayPopup/Btn_Exit")
+                                                                                   : std::string("-");
+    };
+    HeadlessScript::Rule attendanceClose{"guild attendance: close", {}, 1};
+    attendanceClose.target = [&g, attendanceReady] {
+        return attendanceReady() && g.yesterdayClosed && !UIGuildAttendanceYesterdayPopup::GetActive() && !g.attendanceClosed ? std::string("UIGuildAttendancePopup/Btn_Exit") : std::string("-");
+    };
+    // The raid's season reward table and one band's member rewards.
+    HeadlessScript::Rule season{"guild raid: season rewards", {}, 1};
+    season.target = [&g] {
+        return OpenRaid() && RaidIdle() && !g.seasonOpened && !UIFormation::GetActive() && !UIGuildSeasonRewardPopup::GetActive()
+                   ? std::string("UIGuildRaidPopup/Btn_SeasonReward")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule personal{"season rewards: a band's member rewards", {}, 1};
+    personal.target = [&g] {
+        return UIGuildSeasonRewardPopup::GetActive() && RaidIdle() && !g.personalOpened && !UIGuildSeasonRewardPersonalPopup::GetActive()
+                   ? std::string("UIGuildSeasonRewardPopup/grid/Band_0/btn_PersonalReward")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule personalClose{"member rewards: close", {}, 1};
+    personalClose.target = [&g] {
+        return UIGuildSeasonRewardPersonalPopup::GetActive() && RaidIdle() && !g.personalClosed ? std::string("UIGuildSeasonRewardPersonalPopup/btn_Exit")
+                                                                                               : std::string("-");
+    };
+    HeadlessScript::Rule seasonClose{"season rewards: close", {}, 1};
+    seasonClose.target = [&g] {
+        return UIGuildSeasonRewardPopup::GetActive() && !UIGuildSeasonRewardPersonalPopup::GetActive() && RaidIdle() && g.personalClosed &&
+                       !g.seasonClosed
+                   ? std::string("UIGuildSeasonRewardPopup/btn_Exit")
+                   : std::string("-");
+    };
+    const auto battleDone = [] { return FreeBattle::FreeBattleSceneRoot::SentBattles() >= 1; };
+    // Once: after the battle the result's exit step brings the player back to the guild hub.
+    HeadlessScript::Rule open{"lobby: guild button", {}, 1};
+    open.target = [&g] { return InLobby() && !g.opened && !UIGuildMainPopup::GetActive() ? std::string("Btn_Guild/UnLock") : std::string("-"); };
+    HeadlessScript::Rule join{"guild search: join a guild", {}, 1};
+    join.target = [&g] {
+        return UIGuildsearchMainPopup::GetActive() && RaidIdle() && !g.joinTried
+                   ? std::string("UIGuildsearchMainPopup/SearchListGrid/Guild_301/Btn_Ok")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule card{"guild card: join", {"UIGuildJoinPopup/gJoin/bJoin"}, 1};
+    HeadlessScript::Rule raid{"guild hub: raid", {}, 2};
+    raid.target = [&g, hubReady, battleDone] {
+        const bool first = !g.raidOpened && g.donation.closed;
+        const bool again = g.raidOpened && !g.raidAgain && battleDone();
+        return hubReady() && (first || again) ? std::string("UIGuildMainPopup/Btn_Raid") : std::string("-");
+    };
+    HeadlessScript::Rule boss{"guild raid: the first boss", {}, 1};
+    boss.target = [&g] {
+        return OpenRaid() && RaidIdle() && g.seasonClosed && !UIGuildSeasonRewardPopup::GetActive() && !g.bossChosen && !UIFormation::GetActive()
+                   ? std::string("UIGuildRaidPopup/obj_BossStrip/Boss_0/Btn_Boss")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule ready{"guild raid: battle ready", {}, 1};
+    ready.target = [&g] {
+        return OpenRaid() && RaidIdle() && g.bossChosen && !g.readied && !UIFormation::GetActive()
+                   ? std::string("UIGuildRaidPopup/Btn_BattleReady")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule start{"formation: start", {}, 1};
+    start.target = [&g] {
+        return UIFormation::GetActive() && RaidIdle() && g.readied && !g.started ? std::string("UIFormation/Btn_Start") : std::string("-");
+    };
+    HeadlessScript::Rule refused{"guild raid: refusal ok", {}, 1};
+    refused.target = [&g] {
+        return UIFormation::GetActive() && g.started && !g.refusalSeen && MessageOpen() ? std::string("UICommonPopup/oneConfirm/btn_Ok")
+                                                                                       : std::string("-");
+    };
+    HeadlessScript::Rule closeFormation{"formation: close", {}, 1};
+    closeFormation.target = [&g] {
+        return UIFormation::GetActive() && g.refusalSeen && !g.formationClosed && RaidIdle() ? std::string("UIFormation/btn_Close")
+                                                                                            : std::string("-");
+    };
+    HeadlessScript::Rule speed{"battle: speed", {"UI_FreeBattle/UIBattleOption/obj_Speed/Btn_Speed"}, 1};
+    HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
+    HeadlessScript::Rule raidClose{"guild raid: close", {}, 2};
+    raidClose.target = [&g] {
+        const bool back = g.raidAgain || (g.formationClosed && !UIFormation::GetActive());
+        return OpenRaid() && RaidIdle() && back && !g.raidClosed ? std::string("UIGuildRaidPopup/Btn_Exit") : std::string("-");
+    };
+    HeadlessScript::Rule hubClose{"guild hub: close", {}, 1};
+    hubClose.target = [&g, hubReady] {
+        return hubReady() && g.raidClosed && !g.hubClosed ? std::string("UIGuildMainPopup/Btn_Exit") : std::string("-");
+    };
+    const auto donation = GuildDonationRules(g.donation, [&g, hubReady] { return hubReady() && g.attendanceClosed; });
+    s.beforeClick = [&g, battleDone](const std::string& rule) {
+        if (int64_t total = 0; GuildDonationClicked(g.donation, rule, &total))
+            Say("guild-raid-road: donated: guild donation " + std::to_string(total));
+        if (rule == "lobby: guild button") g.opened = true;
+        if (rule == "guild search: join a guild") g.joinTried = true;
+        if (rule == "guild hub: attendance") g.attendanceOpened = true;
+        if (rule == "guild attendance: attend") g.attended = true;
+        if (rule == "guild attendance: slot machine") g.slotOpened = true;
+        if (rule == "slot machine: the second reel") ++g.slotTaps;
+        if (rule == "slot machine: refusal ok") g.slotRefusalSeen = true;
+        if (rule == "slot machine: all reels") {
+            g.slotAll = true;
+            Say("guild-raid-road: slot machine after the second reel's start: " + SlotReport());
+        }
+        if (rule == "slot machine: close") {
+            g.slotClosed = true;
+            Say("guild-raid-road: slot machine after the play: " + SlotReport() + "; gold " +
+                std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)));
+        }
+        if (rule == "guild attendance: yesterday") g.yesterdayOpened = true;
+        if (rule == "yesterday: claim") ++g.claimTaps;
+        if (rule == "yesterday: refusal ok") g.claimRefusalSeen = true;
+        if (rule == "yesterday: close") {
+            g.yesterdayClosed = true;
+            const qoTables* t = Tables();
+            const auto* y = UIGuildAttendanceYesterdayPopup::GetInst();
+            Say("guild-raid-road: yesterday after the claim: status " + std::to_string(y ? y->nStatus : -1) + ", guild points " +
+                std::to_string(t && t->MyGuild && t->MyGuild->gBase ? t->MyGuild->gBase->point : -1) + ", gold " +
+                std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)));
+        }
+        if (rule == "guild attendance: close") g.attendanceClosed = true;
+        if (rule == "guild raid: season rewards") g.seasonOpened = true;
+        if (rule == "season rewards: a band's member rewards") {
+            g.personalOpened = true;
+            std::string bands;
+            if (auto* t = UIGuildSeasonRewardPopup::GetInst())
+                for (auto* row : t->Rows())
+                    bands += (bands.empty() ? "" : ", ") + (row->label_name.get() ? row->label_name->text() : std::string()) + " slots " +
+                             std::to_string(row->ShownSlots());
+            Say("guild-raid-road: season reward bands: " + bands);
+        }
+        if (rule == "member rewards: close") {
+            g.personalClosed = true;
+            auto* p = UIGuildSeasonRewardPersonalPopup::GetInst();
+            Say("guild-raid-road: member reward bands: " + std::string(p && p->label_rank.get() ? p->label_rank->text() : "-") + " rows " +
+                std::to_string(p ? p->Rows().size() : 0));
+        }
+        if (rule == "season rewards: close") g.seasonClosed = true;
+        if (rule == "guild hub: raid") {
+            if (g.raidOpened) {
+                g.raidAgain = true;
+                Say(std::string("guild-raid-road: back on the guild hub after the battle, ") +
+                    (UIBattleResult::GetActive() ? "the result still open" : "the result closed"));
+            }
+            g.raidOpened = true;
+        }
+        if (rule == "guild raid: the first boss") {
+            g.bossChosen = true;
+            Say("guild-raid-road: raid screen: " + RaidReport());
+        }
+        if (rule == "guild raid: battle ready") {
+            g.readied = true;
+            Say("guild-raid-road: boss chosen: " + RaidReport());
+        }
+        if (rule == "formation: start") g.started = true;
+        if (rule == "guild raid: refusal ok") g.refusalSeen = true;
+        if (rule == "formation: close") g.formationClosed = true;
+        if (rule == "guild raid: close") {
+            Say(std::string("guild-raid-road: raid screen ") + (battleDone() ? "after the battle: " : "without a battle: ") + RaidReport());
+            g.raidClosed = true;
+        }
+        if (rule == "guild hub: close") g.hubClosed = true;
+    };
+    // Ahead of the login's message rule, which would take the refusal's box.
+    s.rules.insert(s.rules.begin(), refused);
+    s.rules.insert(s.rules.begin(), slotRefused);
+    s.rules.insert(s.rules.begin(), claimRefused);
+    s.rules.insert(s.rules.end(), {attendance, attend, bonus, reel, all, slotRewards, slotClose, yesterday, claim, claimRewards,
+                                   yesterdayClose, attendanceClose, season, personal,
+                                   personalClose, seasonClose});
+    s.rules.insert(s.rules.end(), donation.begin(), donation.end());
+    s.rules.insert(s.rules.end(), {open, join, card, raid, boss, ready, start, closeFormation, speed, exit, raidClose, hubClose});
+    s.goal = [&g] { return g.hubClosed && !UIGuildMainPopup::GetActive() && InLobby(); };
+    s.goalText = "back in the lobby after the guild raid";
+    s.goalReport = [] {
+        const qoTables* t = Tables();
+        const auto raid = t ? t->GuildRaidData : nullptr;
+        const auto boss = raid ? raid->GetStageData(7001) : nullptr;
+        return LobbyReport() + "; raid battles " + std::to_string(FreeBattle::FreeBattleSceneRoot::SentBattles()) +
+               "; boss 7001 attacks " + std::to_string(boss ? boss->leftAttack : -1) + "; effect plays " +
+               std::to_string(FreeBattle::FreeBattleEffectManager::Plays()) + "; skill step plays " +
+               std::to_string(FreeBattle::FreeBattleEffectManager::StepPlays());
+    };
+    return s;
+}
+
+}  // namespace RoadKit

@@ -1,0 +1,291 @@
+#include "roads/InventoryRoad.h"
+
+#include <string>
+
+#include "roads/kit/RoadKit.h"
+#include "screens/adventure/UIOutside.h"
+#include "screens/crafting/UIMakingPopup.h"
+#include "screens/equipment/UIEquipment.h"
+#include "screens/inventory/InventoryScreens.h"
+#include "state/EquipmentItem.h"
+#include "state/ItemInfo.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+
+namespace RoadKit {
+
+namespace {
+
+constexpr int64_t kInventoryRoadBroken = 9100001;     // a plain weapon, broken in the inventory
+constexpr int64_t kInventoryRoadReinforced = 9000001;  // the rare weapon, reinforced in the workshop
+constexpr int32_t kInventoryRoadBoxItem = 400002;
+
+struct InventoryRoadState {
+    bool opened = false, breakAsked = false, broken = false, extendAsked = false, extended = false;
+    bool boxAsked = false, boxOpened = false, inventoryClosed = false;
+    bool workshopOpened = false, reinforceAsked = false, reinforcePlayed = false, reinforced = false, workshopClosed = false;
+    bool craftOpened = false, craftAsked = false, presented = false, craftClosed = false;
+    // A refused break or craft: its message was closed and the press may come again, once.
+    bool breakRefused = false, breakRetried = false, craftRefused = false, craftRetried = false;
+    bool extendRefused = false, extendRetried = false;
+    // The gems ran short: the shop offer is turned down and the road goes on without the slots.
+    bool extendDeclined = false;
+    int32_t reinforceTries = 0;
+    int32_t slotsBefore = 0, slotsAfter = 0;
+    int64_t boxesBefore = 0, boxesAfter = 0;
+    int64_t weaponsBefore = 0, weaponsAfter = 0;
+    std::string presentedAs;  // the new-item presentation's form and its rarity frame
+};
+InventoryRoadState& InventoryRoadNow() {
+    static InventoryRoadState s;
+    return s;
+}
+
+UIInventory_Popup_Pax* InventoryRoadPopup() {
+    return UIInventory_Popup_Pax::GetActive() ? UIInventory_Popup_Pax::GetInst() : nullptr;
+}
+
+int32_t InventoryRoadSlots() {
+    qoTables* t = Tables();
+    return t && t->Userinfo ? t->Userinfo->InventoryCount : 0;
+}
+
+int64_t InventoryRoadHeld(EUtil::ItemType type, int32_t id) {
+    qoTables* t = Tables();
+    return t ? t->GetItemCount(type, id) : 0;
+}
+
+int64_t InventoryRoadWeapons() {
+    qoTables* t = Tables();
+    return t ? t->GetEquipmentItemCount(7101, 0) : 0;
+}
+
+bool InventoryRoadHolds(int64_t id) {
+    qoTables* t = Tables();
+    return t && t->GetEquipmentItemFromUniqId(id) != nullptr;
+}
+
+// The inventory's row of the first entry that matches, as a click target under the row.
+template <class Pred>
+std::string InventoryRoadRow(Pred pred, const std::string& part) {
+    UIInventory_Popup_Pax* p = InventoryRoadPopup();
+    if (!p) return "-";
+    for (size_t i = 0; i < p->items.size(); ++i)
+        if (pred(*p->items[i].Item) && p->RowOf(i))
+            return "UIInventoryPopup/scrollView_Inventory/grid_Inventory/Reward  " + std::to_string(i + 1) + "/" + part;
+    return "-";
+}
+
+bool InventoryRoadIdle() {
+    UIInventory_Popup_Pax* p = InventoryRoadPopup();
+    return p && !p->presenting && !MessageOpen() && !UIItemUsePopup::GetActive() && !UIInventoryExtendPopup::GetActive();
+}
+
+// The new-item presentation as the player sees it: plain with the grade frame that shows, or
+// exclusive.
+std::string InventoryRoadPresentation(const UIDirection_Itemnew& d) {
+    if (d.obj_ExclusiveItem && d.obj_ExclusiveItem->activeSelf()) return "exclusive";
+    std::string frame = "no frame";
+    if (engine::GameObject* rarity = d.rarity.get())
+        for (int32_t i = 0; i < rarity->transform()->childCount(); ++i)
+            if (engine::GameObject* f = rarity->transform()->GetChild(i)->gameObject(); f->activeSelf()) frame = f->name();
+    return "plain (" + frame + ")";
+}
+
+}  // namespace
+
+HeadlessScript::Script InventoryRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "inventory-road";
+    RetryFromState(s, InventoryRoadNow);
+    InventoryRoadNow() = {};
+    auto& r = InventoryRoadNow();
+    using Rule = HeadlessScript::Rule;
+    auto rule = [](const char* name, std::function<std::string()> target, int32_t times = 1) {
+        Rule x{name, {}, times};
+        x.target = std::move(target);
+        return x;
+    };
+    auto watch = [&r] {
+        UIInventory_Popup_Pax* p = InventoryRoadPopup();
+        if (p && !r.opened) {
+            r.opened = true;
+            r.slotsBefore = InventoryRoadSlots();
+            r.boxesBefore = InventoryRoadHeld(EUtil::ItemType::Box, kInventoryRoadBoxItem);
+        }
+        if (r.breakAsked && !r.broken && p && !p->presenting && !p->breakMode && !InventoryRoadHolds(kInventoryRoadBroken))
+            r.broken = true;
+        if (r.extendAsked && !r.extended && InventoryRoadSlots() > r.slotsBefore) {
+            r.extended = true;
+            r.slotsAfter = InventoryRoadSlots();
+        }
+        if (r.boxAsked && !r.boxOpened && InventoryRoadHeld(EUtil::ItemType::Box, kInventoryRoadBoxItem) < r.boxesBefore) {
+            r.boxOpened = true;
+            r.boxesAfter = InventoryRoadHeld(EUtil::ItemType::Box, kInventoryRoadBoxItem);
+        }
+        if (r.boxOpened && !p && !r.inventoryClosed) r.inventoryClosed = true;
+        UIEquipment* w = UIEquipment::GetActive() ? UIEquipment::GetInst() : nullptr;
+        if (w) r.workshopOpened = true;
+        if (r.reinforceAsked && w && w->presenting) r.reinforcePlayed = true;
+        if (r.reinforcePlayed && w && !w->presenting && !r.reinforced) {
+            r.reinforced = true;
+            qoTables* t = Tables();
+            const auto item = t ? t->GetEquipmentItemFromUniqId(kInventoryRoadReinforced) : nullptr;
+            r.reinforceTries = item ? item->tryCount : -1;
+        }
+        if (r.reinforced && !w) r.workshopClosed = true;
+        if (UIMakingPopup::GetActive() && !r.craftOpened) {
+            r.craftOpened = true;
+            r.weaponsBefore = InventoryRoadWeapons();
+        }
+        if (UIDirection_Itemnew::GetActive()) {
+            r.presented = true;
+            r.weaponsAfter = InventoryRoadWeapons();
+            if (r.presentedAs.empty()) r.presentedAs = InventoryRoadPresentation(*UIDirection_Itemnew::GetInst());
+        }
+        if (r.presented && !UIMakingPopup::GetActive()) r.craftClosed = true;
+    };
+    // Boxes of any kind: the plain messages, the box presentation and the reward list.
+    s.rules.push_back(rule("message: ok", [] { return MessageOpen() ? std::string("UICommonPopup/oneConfirm/btn_Ok") : "-"; }, 6));
+    s.rules.push_back(rule("message: yes", [&r] {
+        return MessageOpen() && (r.breakAsked && !r.broken) ? std::string("UICommonPopup/twoConfirm/btn_Ok") : "-";
+    }));
+    s.rules.push_back(rule("box presentation: skip", [] { return std::string("UIBox_Direction/btn_Exit"); }, 3));
+    s.rules.push_back(rule("rewards: ok", [] { return std::string("UIStoreResultPopup/btn_Close"); }, 3));
+    s.rules.push_back(rule("lobby: inventory", [&r, watch] {
+        watch();
+        return InLobby() && !r.opened ? std::string("Btn_Inven/UnLock") : "-";
+    }));
+    s.rules.push_back(rule("inventory: break mode", [&r, watch] {
+        watch();
+        UIInventory_Popup_Pax* p = InventoryRoadPopup();
+        return p && InventoryRoadIdle() && !p->breakMode && !r.breakAsked ? std::string("UIInventoryPopup/obj_UnBreakBtns/btn_BreakMode") : "-";
+    }));
+    s.rules.push_back(rule("inventory: choose an item", [] {
+        UIInventory_Popup_Pax* p = InventoryRoadPopup();
+        if (!p || !p->breakMode || !p->breakItems.empty() || !InventoryRoadIdle()) return std::string("-");
+        return InventoryRoadRow([](const qoDB::ItemInfo& i) { return i.IsEquip() && i.EquipmentItem->ID == kInventoryRoadBroken; },
+                            "btn_BreakSelect");
+    }));
+    Rule confirm = rule("inventory: break", [&r] {
+        UIInventory_Popup_Pax* p = InventoryRoadPopup();
+        const bool again = r.breakRefused && !r.breakRetried;
+        return p && p->breakMode && p->breakItems.size() == 1 && (!r.breakAsked || again) && InventoryRoadIdle()
+                   ? std::string("UIInventoryPopup/obj_BreakBtns/btn_BreakConfirm")
+                   : "-";
+    });
+    confirm.maxTimes = 2;
+    s.rules.push_back(confirm);
+    s.rules.push_back(rule("inventory: slots", [&r, watch] {
+        watch();
+        const bool again = r.extendRefused && !r.extendRetried;
+        return r.broken && (!r.extendAsked || again) && InventoryRoadIdle() ? std::string("UIInventoryPopup/obj_SlotCnt/btn_Plus") : "-";
+    }, 2));
+    s.rules.push_back(rule("extension: buy", [&r] {
+        return r.extendDeclined ? std::string("-") : std::string("UIInventoryExtendPopup/btn_Buy");
+    }, 2));
+    s.rules.push_back(rule("extension: too few gems, no shop", [] { return std::string("UIStoreGoPopup/btn_No"); }));
+    s.rules.push_back(rule("extension: close", [&r] {
+        return r.extendDeclined ? std::string("UIInventoryExtendPopup/btn_Exit") : std::string("-");
+    }));
+    s.rules.push_back(rule("inventory: box", [&r, watch] {
+        watch();
+        if (!(r.extended || r.extendDeclined) || r.boxAsked || !InventoryRoadIdle()) return std::string("-");
+        return InventoryRoadRow([](const qoDB::ItemInfo& i) { return i.ItemType == EUtil::ItemType::Box && i.ItemID == kInventoryRoadBoxItem; },
+                            "Item/enterBtn");
+    }));
+    s.rules.push_back(rule("box: use", [&r] {
+        return UIItemUsePopup::GetActive() && !r.boxAsked && !MessageOpen() ? std::string("UIItemUsePopup/btn_use") : "-";
+    }));
+    s.rules.push_back(rule("inventory: close", [&r, watch] {
+        watch();
+        return r.boxOpened && InventoryRoadIdle() ? std::string("UIInventoryPopup/btn_Exit") : "-";
+    }));
+    s.rules.push_back(rule("lobby: content list", [&r, watch] {
+        watch();
+        return r.inventoryClosed && !r.workshopOpened && InLobby() ? std::string("Btn_OutDoor/UnLock") : "-";
+    }));
+    s.rules.push_back(rule("content list: workshop", [&r] {
+        return !r.workshopOpened && UIOutside::GetActive() ? std::string("UIOutside/sv/Row_Altar_Equip/obj_Active/btn_Enter") : "-";
+    }));
+    s.rules.push_back(rule("workshop: the weapon", [&r] {
+        UIEquipment* w = UIEquipment::GetActive() ? UIEquipment::GetInst() : nullptr;
+        if (!w || w->selectReinforceItem || r.reinforceAsked) return std::string("-");
+        for (size_t i = 0; i < w->compareItems.size(); ++i)
+            if (w->compareItems[i]->ID == kInventoryRoadReinforced)
+                return "UIEquipment/sv_Material/grid_Material/Material " + std::to_string(i + 1) + "/btn_Material";
+        return std::string("-");
+    }));
+    s.rules.push_back(rule("workshop: reinforce", [&r] {
+        UIEquipment* w = UIEquipment::GetActive() ? UIEquipment::GetInst() : nullptr;
+        return w && w->selectReinforceItem && !r.reinforceAsked ? std::string("UIEquipment/obj_Reinforce/btn_Reinforce") : "-";
+    }));
+    s.rules.push_back(rule("workshop: close", [&r, watch] {
+        watch();
+        return r.reinforced && UIEquipment::GetActive() && !MessageOpen() ? std::string("UIEquipment/btn_Exit") : "-";
+    }));
+    s.rules.push_back(rule("content list: close", [&r] {
+        return r.workshopClosed && UIOutside::GetActive() ? std::string("UIOutside/btn_Exit") : "-";
+    }));
+    s.rules.push_back(rule("lobby: crafting", [&r, watch] {
+        watch();
+        return r.workshopClosed && !r.craftOpened && InLobby() ? std::string("Btn_Manufacture/UnLock") : "-";
+    }));
+    s.rules.push_back(rule("crafting: make", [&r] {
+        const bool again = r.craftRefused && !r.craftRetried;
+        return UIMakingPopup::GetActive() && (!r.craftAsked || again) && !MessageOpen()
+                   ? std::string("UIMakingPopup/obj_RightLine/btn_Make")
+                   : "-";
+    }, 2));
+    s.rules.push_back(rule("new item: close", [watch] {
+        watch();
+        return std::string("UIDirection_Itemnew/btn_Exit");
+    }));
+    s.rules.push_back(rule("crafting: close", [&r, watch] {
+        watch();
+        return r.presented && !UIDirection_Itemnew::GetActive() && UIMakingPopup::GetActive() ? std::string("UIMakingPopup/btn_Exit") : "-";
+    }));
+    s.beforeClick = [&r](const std::string& name) {
+        // The only plain message between a sent break or craft and its result is the refusal.
+        if ((name == "notice: ok" || name == "message: ok") && r.breakAsked && !r.broken && !r.breakRefused) {
+            Say("inventory-road: the break was refused: " + ScreenTexts("UICommonPopup"));
+            r.breakRefused = true;
+        }
+        if ((name == "notice: ok" || name == "message: ok") && r.craftAsked && !r.presented && !r.craftRefused) {
+            Say("inventory-road: the craft was refused: " + ScreenTexts("UICommonPopup"));
+            r.craftRefused = true;
+        }
+        if ((name == "notice: ok" || name == "message: ok") && r.extendAsked && !r.extended && !r.extendRefused) {
+            Say("inventory-road: the extension was refused: " + ScreenTexts("UICommonPopup"));
+            r.extendRefused = true;
+        }
+        if (name == "extension: too few gems, no shop") {
+            Say("inventory-road: the extension needs more gems than held (" +
+                std::to_string(PlayerCurrency(EUtil::CurrencyType::Gem)) + ")");
+            r.extendDeclined = true;
+        }
+        if (name == "inventory: slots" && r.extendAsked) r.extendRetried = true;
+        if (name == "inventory: break" && r.breakAsked) r.breakRetried = true;
+        if (name == "crafting: make" && r.craftAsked) r.craftRetried = true;
+        if (name == "inventory: break") r.breakAsked = true;
+        if (name == "inventory: slots") r.extendAsked = true;
+        if (name == "box: use") r.boxAsked = true;
+        if (name == "workshop: reinforce") r.reinforceAsked = true;
+        if (name == "crafting: make") r.craftAsked = true;
+    };
+    s.goal = [&r, watch] {
+        watch();
+        return r.craftClosed && r.workshopClosed && !UIOutside::GetActive() && InLobby();
+    };
+    s.goalText = "back in the lobby after the inventory, the workshop and a craft";
+    s.goalReport = [&r] {
+        return "inventory: item " + std::to_string(kInventoryRoadBroken) + (r.broken ? " broken" : " not broken") +
+               ", slots " + std::to_string(r.slotsBefore) + " -> " + std::to_string(r.slotsAfter) + ", boxes " +
+               std::to_string(r.boxesBefore) + " -> " + std::to_string(r.boxesAfter) + ", reinforced " +
+               (r.reinforced ? "yes" : "no") + " (failed tries " + std::to_string(r.reinforceTries) + "), crafted weapons " + std::to_string(r.weaponsBefore) + " -> " +
+               std::to_string(r.weaponsAfter) + ", presented " + r.presentedAs;
+    };
+    return s;
+}
+
+}  // namespace RoadKit

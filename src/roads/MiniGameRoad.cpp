@@ -1,0 +1,618 @@
+#include "roads/MiniGameRoad.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/CFunc_ScreenFlags.h"
+#include "roads/kit/RoadKit.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UILabel.h"
+#include "net/SocketManager.h"
+#include "screens/events/UIEvent.h"
+#include "screens/events/minigames/MiniGamePanels.h"
+#include "screens/events/minigames/WordPanels.h"
+#include "screens/shop/UISliderBuyPopup.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "screens/shop/normal/UIGoodsInfoPopup.h"
+#include "screens/shop/normal/UIStore.h"
+#include "screens/shop/normal/UIStoreResultPopup.h"
+#include "screens/shop/summon/UIProbabilityInfoPopup.h"
+#include "state/EventRecords.h"
+#include "state/qoTables.h"
+#include "ui/framework/UILoadingPopup.h"
+
+namespace RoadKit {
+namespace {
+
+// The road's stations, in order.
+enum Station : int32_t {
+    kLobby = 0,
+    kCollect,
+    kExchange,
+    kExchangeCount,
+    kWord,
+    kRoulette,
+    kTreasure,
+    kBingo,
+    kBingoList,
+    kSlime,
+    kSlimePlay,
+    kBoard,
+    kBoardDice,
+    kRoadMap,
+    kLeave,
+    kAgain,
+    kClosedSpin,
+    kGoCollect,
+    kGoShop,
+    kDone,
+};
+
+struct MiniGameRoadState {
+    int32_t station = kLobby;
+    bool waiting = false;  // the station's touch is made; its answer is awaited
+    int64_t coinsBefore = -1;
+    int64_t goldBefore = -1;
+    int32_t taps = 0;
+    bool refused = false;  // the spin's refusal message was seen
+    bool pageTurned = false;  // the slime tower's ranking was turned to its second page
+    bool goodsSeen = false;    // a bingo gauge reward's information popup was seen and closed
+    bool slimeRewardsSeen = false;  // the slime tower's reward list was seen and closed
+    bool wheelStopped = false;  // the spin's end was seen
+    bool percentSeen = false;  // the roulette's probabilities were looked at
+    bool boardWalked = false;  // the board walk ended on the ship block
+};
+
+MiniGameRoadState& Road() {
+    static MiniGameRoadState s;
+    return s;
+}
+
+UIEvent* Events() {
+    return UIEvent::GetActive() ? UIEvent::GetInst() : nullptr;
+}
+
+template <class P>
+P* Panel() {
+    UIEvent* e = Events();
+    if (!e) return nullptr;
+    auto panels = e->Panels<P>();
+    return panels.empty() || !panels.front()->gameObject()->activeInHierarchy() ? nullptr : panels.front();
+}
+
+bool Quiet() {
+    return !MessageOpen() && !UIStoreResultPopup::GetActive() && !UILoadingPopup::GetActive() &&
+           !UIItemExchangePopup::GetActive() && !UISlimeTowerPopup::GetActive() && !UIBingoRewardListPopup::GetActive() &&
+           !UIGoodsInfoPopup::GetActive() && !UISlimeRewardPopup::GetActive();
+}
+
+bool At(int32_t station) {
+    return Road().station == station && !Road().waiting;
+}
+
+void Next() {
+    ++Road().station;
+    Road().waiting = false;
+}
+
+// The events list's row of an event, selected as its touch does.
+void SelectEvent(int32_t eventId) {
+    UIEvent* e = Events();
+    if (!e) return;
+    for (const auto& row : e->EventLists())
+        if (row && row->Data() && row->Data()->EventID == eventId) {
+            row->OnClick_Select();
+            return;
+        }
+    Say("minigame-road: no row of event " + std::to_string(eventId));
+}
+
+// The roulette record's coin, the purse every coin event here shares.
+int64_t RouletteCoins() {
+    const qoTables* t = Tables();
+    if (!t || !t->EventRouletteInfos) return -1;
+    for (const auto& r : *t->EventRouletteInfos)
+        if (r && r->rouletteId == 8) return MiniGameKit::Coin(r->ecInfoList, 60);
+    return -1;
+}
+
+std::string PanelPath(const char* type, const std::string& rest) {
+    return std::string("UIEvent/tr_EventPackage/ListItem_EventPackage_Type") + type + "/" + rest;
+}
+
+}  // namespace
+
+HeadlessScript::Script MiniGameRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "minigame-road";
+    RetryFromState(s, Road);
+    Road() = {};
+    auto rule = [](std::string name, std::function<bool()> when, std::function<void()> act, int32_t times = 1) {
+        HeadlessScript::Rule r{std::move(name), {}, times};
+        r.when = std::move(when);
+        r.act = std::move(act);
+        return r;
+    };
+    auto touch = [](std::string name, std::function<std::string()> target, int32_t times = 1) {
+        HeadlessScript::Rule r{std::move(name), {}, times};
+        r.target = std::move(target);
+        return r;
+    };
+    auto select = [&](std::string name, int32_t station, int32_t eventId) {
+        return rule(std::move(name), [station] { return At(station) && Events() && Quiet(); }, [eventId] {
+            Road().waiting = true;
+            SelectEvent(eventId);
+        });
+    };
+    std::vector<HeadlessScript::Rule> rules;
+    rules.push_back(rule("result: close", [] { return UIStoreResultPopup::GetActive() && UIStoreResultPopup::GetInst()->built; },
+                         [] { UIStoreResultPopup::GetInst()->OnCloseClick(); }, 12));
+    rules.push_back(rule("lobby: events", [] { return At(kLobby) && InLobby() && !Events(); }, [] {
+        Next();
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Event();
+    }));
+
+    // The collect event: its first reached step claimed.
+    rules.push_back(select("events: the collect event", kCollect, 911));
+    rules.push_back(touch("collect: claim", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type100>();
+        const bool ready = Road().station == kCollect && Road().waiting && p && Quiet() && !p->Rows().empty() &&
+                           p->Rows()[0]->uInfo && p->Rows()[0]->uInfo->isGet == 1 && p->Rows()[0]->uInfo->seq == 1;
+        return ready ? PanelPath("100", "uGrid/ListItem_CollectionEvent_01_0/ReceiveBtn") : std::string("-");
+    }));
+    rules.push_back(rule("collect: claimed", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type100>();
+        return Road().station == kCollect && p && Quiet() && !p->Rows().empty() && p->Rows()[0]->uInfo &&
+               p->Rows()[0]->uInfo->seq == 2;
+    }, [] {
+        Say("minigame-road: collect step 1 received, the group shows step 2 (coins " + std::to_string(RouletteCoins()) + ")");
+        Next();
+    }));
+
+    // The exchange shop: one unlimited exchange through the count popup.
+    rules.push_back(select("events: the exchange shop", kExchange, 912));
+    rules.push_back(touch("exchange: the good", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type101>();
+        const bool ready = Road().station == kExchange && Road().waiting && p && Quiet() && !p->Rows().empty();
+        return ready ? PanelPath("101", "uGrid/ListItem_CollectionEvent_02_0/Btn_Change") : std::string("-");
+    }));
+    rules.push_back(touch("exchange: one", [] {
+        const bool ready = Road().station == kExchange && UIItemExchangePopup::GetActive();
+        return ready ? std::string("UIItemExchangePopup/gChangeBtn") : std::string("-");
+    }));
+    rules.push_back(rule("exchange: done", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type101>();
+        return Road().station == kExchange && p && Quiet() && !p->Shown().empty() && p->Shown()[0]->buyCount == 1;
+    }, [] {
+        auto* p = Panel<UIListItem_EventPackage_Type101>();
+        Say("minigame-road: exchanged 1, balloon \"" + p->BalloonText() + "\", pose " + p->Pose());
+        Next();
+        Next();
+    }));
+
+    // The word exchange: the first word, whose letters are all held.
+    rules.push_back(select("events: the word exchange", kWord, 919));
+    rules.push_back(touch("word: exchange", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type102>();
+        const bool ready = Road().station == kWord && Road().waiting && p && Quiet() && !p->Rows().empty() &&
+                           p->Rows()[0]->btn_Change && p->Rows()[0]->btn_Change->activeSelf();
+        return ready ? PanelPath("102", "uGrid/ListItem_CollectionEvent_03_0/btn_Change") : std::string("-");
+    }));
+    rules.push_back(rule("word: done", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type102>();
+        if (Road().station != kWord || !p || !Quiet()) return false;
+        for (const auto& e : p->Shown())
+            if (e && e->shopId == 1 && e->buyCount == 1) return true;
+        return false;
+    }, [] {
+        auto* p = Panel<UIListItem_EventPackage_Type102>();
+        Say("minigame-road: the word is exchanged; " + std::to_string(p->Shown().size()) + " rows with the leftover letters");
+        Next();
+    }));
+
+    // The roulette: one spin to its end.
+    rules.push_back(select("events: the roulette", kRoulette, 913));
+    rules.push_back(touch("roulette: play", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type103>();
+        const bool ready = Road().station == kRoulette && Road().waiting && p && Quiet() && p->SpinsEnded() == 0 &&
+                           !p->IsRolling() && Road().coinsBefore < 0;
+        return ready ? PanelPath("103", "btn_Play") : std::string("-");
+    }));
+    rules.push_back(rule("roulette: turning", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type103>();
+        return Road().station == kRoulette && p && p->IsRolling() && Road().taps == 0;
+    }, [] {
+        Road().taps = 1;
+        Say(std::string("minigame-road: the wheel turns, back key locked ") + (CFunc::ScreenState.IsSlotPlay ? "yes" : "no"));
+    }));
+    rules.push_back(rule("roulette: stopped", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type103>();
+        return Road().station == kRoulette && p && p->SpinsEnded() == 1 && Quiet();
+    }, [] {
+        Say("minigame-road: the wheel stopped on its slot, coins " + std::to_string(Road().coinsBefore) + " -> " +
+            std::to_string(RouletteCoins()) + ", back key locked " + (CFunc::ScreenState.IsSlotPlay ? "yes" : "no"));
+        // The progress steps' icons: each shown with its points, claimable or received.
+        std::string icons;
+        for (const auto& com : Panel<UIListItem_EventPackage_Type103>()->RewardComs) {
+            if (!com || !com->ItemInfo()) continue;
+            const bool now = com->obj_RewardNow && com->obj_RewardNow->activeSelf();
+            const bool done = com->obj_Complete && com->obj_Complete->activeSelf();
+            icons += (icons.empty() ? "" : ", ") + (com->label_MissionCount ? com->label_MissionCount->text() : std::string()) +
+                     (now ? " claimable" : done ? " received" : " ahead");
+        }
+        Say("minigame-road: roulette progress icons " + (icons.empty() ? std::string("none") : icons));
+        Road().taps = 0;
+        Road().wheelStopped = true;
+    }));
+    // Its probabilities, looked at and closed.
+    rules.push_back(touch("roulette: the probabilities", [] {
+        const bool ready = Road().station == kRoulette && Road().wheelStopped && !Road().percentSeen &&
+                           Panel<UIListItem_EventPackage_Type103>() && Quiet() && !UIProbabilityInfoPopup::GetActive();
+        return ready ? PanelPath("103", "btn_Percent") : std::string("-");
+    }));
+    rules.push_back(touch("roulette: close the probabilities", [] {
+        const bool ready = Road().station == kRoulette && UIProbabilityInfoPopup::GetActive() && !Road().percentSeen;
+        return ready ? std::string("UIProbabilityInfoPopup/btn_Exit") : std::string("-");
+    }));
+    rules.push_back(rule("roulette: on", [] {
+        return Road().station == kRoulette && Road().percentSeen && !UIProbabilityInfoPopup::GetActive() && Quiet();
+    }, [] { Next(); }));
+    // A refused spin: its message, then on with the road, nothing locked.
+    rules.push_back(rule("roulette: refused", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type103>();
+        return Road().station == kRoulette && Road().refused && p && Quiet() && p->SpinsEnded() == 0 && !p->IsRolling();
+    }, [] {
+        Say(std::string("minigame-road: the spin was refused, back key locked ") + (CFunc::ScreenState.IsSlotPlay ? "yes" : "no"));
+        Next();
+    }));
+
+    // The treasure hunt: one slot opened.
+    rules.push_back(select("events: the treasure hunt", kTreasure, 914));
+    rules.push_back(touch("treasure: open a slot", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type106>();
+        const bool ready = Road().station == kTreasure && Road().waiting && p && Quiet() && p->Openings() == 0;
+        return ready ? PanelPath("106", "grid_Slots/Slot_1") : std::string("-");
+    }));
+    rules.push_back(rule("treasure: opened", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type106>();
+        return Road().station == kTreasure && p && p->Openings() == 1 && Quiet();
+    }, [] {
+        auto* p = Panel<UIListItem_EventPackage_Type106>();
+        const auto& rec = p->Record();
+        int32_t reward = 0;
+        if (rec && rec->stage)
+            for (const auto& slot : *rec->stage)
+                if (slot && slot->slot == 1) reward = slot->rewardId;
+        Say("minigame-road: treasure slot 1 opened, its reward " + std::to_string(reward));
+        Next();
+    }));
+
+    // The bingo: one ball drawn.
+    rules.push_back(select("events: the bingo", kBingo, 917));
+    rules.push_back(touch("bingo: draw", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type112>();
+        const bool ready = Road().station == kBingo && Road().waiting && p && Quiet() && p->Draws() == 0;
+        return ready ? PanelPath("112", "btn_Seq1") : std::string("-");
+    }));
+    rules.push_back(rule("bingo: drawn", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type112>();
+        return Road().station == kBingo && p && p->Draws() == 1 && Quiet();
+    }, [] {
+        auto* p = Panel<UIListItem_EventPackage_Type112>();
+        int32_t rewarded = 0;
+        for (const auto& com : p->cellRewards)
+            if (com && com->gameObject()->activeSelf() && com->ItemInfo()) ++rewarded;
+        int32_t lit = 0;
+        for (const auto& fx : p->cellFx)
+            if (fx.gGetEffect && fx.gGetEffect->activeSelf()) ++lit;
+        Say("minigame-road: bingo drew " + std::to_string(p->OpenCells()) + " cell(s)");
+        Say("minigame-road: bingo balls with a reward " + std::to_string(rewarded));
+        Say("minigame-road: bingo draw effects on " + std::to_string(lit) + " cell(s)");
+        Next();
+    }));
+    // A gauge reward not to be claimed now shows its information.
+    rules.push_back(touch("bingo: a gauge reward's information", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type112>();
+        if (!At(kBingoList) || !p || !Quiet() || Road().goodsSeen) return std::string("-");
+        for (size_t i = p->RewardComs.size(); i-- > 0;) {
+            EventRewardCom* com = p->RewardComs[i].get();
+            if (com && com->gameObject()->activeSelf() && com->ItemInfo() && !(com->obj_RewardNow && com->obj_RewardNow->activeSelf()))
+                return PanelPath("112", "gaugeReward_" + std::to_string(i + 1) + "/btn_Reward");
+        }
+        return std::string("-");
+    }));
+    rules.push_back(touch("goods information: close", [] {
+        return At(kBingoList) && UIGoodsInfoPopup::GetActive() && !MessageOpen() ? std::string("UIGoodsInfoPopup/btn_Exit")
+                                                                                 : std::string("-");
+    }));
+    // Its stage list: the last normal stage on top, the others below.
+    rules.push_back(touch("bingo: the stage list", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type112>();
+        const bool ready = At(kBingoList) && p && Quiet() && Road().goodsSeen;
+        return ready ? PanelPath("112", "btn_BingoRewardInfo") : std::string("-");
+    }));
+    rules.push_back(rule("bingo: the stage list shown", [] { return At(kBingoList) && UIBingoRewardListPopup::GetActive(); }, [] {
+        UIBingoRewardListPopup* l = UIBingoRewardListPopup::GetInst();
+        std::string rows;
+        for (const auto& r : l->stageDatas) rows += (rows.empty() ? "" : ",") + std::to_string(r.stageId);
+        Say("minigame-road: bingo stage list " + rows + ", header " +
+            (l->lastStageData ? std::to_string(l->lastStageData->stageId) : std::string("-")));
+        Next();
+    }));
+    rules.push_back(touch("bingo: close the stage list", [] {
+        return Road().station == kSlime && UIBingoRewardListPopup::GetActive() ? std::string("UIBingoRewardListPopup/btn_Exit")
+                                                                                : std::string("-");
+    }));
+
+    // The slime tower: a game played to its result.
+    rules.push_back(select("events: the slime tower", kSlime, 915));
+    // Its ranking's second page first.
+    rules.push_back(touch("slime: ranking page 2", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type108>();
+        const bool ready = Road().station == kSlime && Road().waiting && p && Quiet() && p->nPage == 1 && !Road().pageTurned;
+        return ready ? PanelPath("108", "gRightBtn") : std::string("-");
+    }));
+    rules.push_back(rule("slime: ranking page shown", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type108>();
+        return Road().station == kSlime && p && p->nPage == 2 && !Road().pageTurned && Quiet();
+    }, [] {
+        auto* p = Panel<UIListItem_EventPackage_Type108>();
+        Road().pageTurned = true;
+        Say("minigame-road: slime tower ranking page " + p->uPageLabel->text() + ", rows " + std::to_string(p->rankRows.size()) +
+            ", empty mark " + (p->gNotNotice->activeSelf() ? "shown" : "hidden") + ", back " +
+            (p->gLeftBtn->activeSelf() ? "shown" : "hidden"));
+    }));
+    // Its mission rewards, the next one to claim marked.
+    rules.push_back(touch("slime: the reward list", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type108>();
+        const bool ready = Road().station == kSlime && Road().waiting && p && Quiet() && Road().pageTurned && !Road().slimeRewardsSeen;
+        return ready ? PanelPath("108", "btn_RewardInfo") : std::string("-");
+    }));
+    rules.push_back(touch("slime: close the reward list", [] {
+        return Road().station == kSlime && UISlimeRewardPopup::GetActive() && !MessageOpen() ? std::string("UISlimeRewardPopup/btn_Exit")
+                                                                                             : std::string("-");
+    }));
+    rules.push_back(touch("slime: play", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type108>();
+        const bool ready = Road().station == kSlime && Road().waiting && p && Quiet() && Road().pageTurned && Road().slimeRewardsSeen;
+        return ready ? PanelPath("108", "btn_GameGo") : std::string("-");
+    }));
+    rules.push_back(rule("slime: in the game", [] { return Road().station == kSlime && UISlimeTowerPopup::GetActive(); }, [] {
+        SlimeBlockGame* game = UISlimeTowerPopup::GetInst()->Game();
+        Say("minigame-road: slime tower game, clock " + (game ? game->Clock() : std::string("-")));
+        Next();
+    }));
+    rules.push_back(touch("slime: tap", [] {
+        UISlimeTowerPopup* g = UISlimeTowerPopup::GetActive() ? UISlimeTowerPopup::GetInst() : nullptr;
+        SlimeBlockGame* game = g ? g->Game() : nullptr;
+        const int32_t side = game && game->CurrentBlock() == 1 ? 1 : 0;
+        const bool ready = Road().station == kSlimePlay && game && game->Ready(side) && game->Hits().size() < 5;
+        if (!ready) return std::string("-");
+        return std::string(side == 1 ? "UISlimeTowerPopup/btn_Right" : "UISlimeTowerPopup/btn_Left");
+    }, 5));
+    rules.push_back(touch("slime: pause", [] {
+        UISlimeTowerPopup* g = UISlimeTowerPopup::GetActive() ? UISlimeTowerPopup::GetInst() : nullptr;
+        SlimeBlockGame* game = g ? g->Game() : nullptr;
+        const bool ready = Road().station == kSlimePlay && game && game->Playing() && game->Hits().size() >= 5;
+        return ready ? std::string("UISlimeTowerPopup/btn_Pause") : std::string("-");
+    }));
+    rules.push_back(touch("slime: give up", [] {
+        const bool ready = Road().station == kSlimePlay && UISlimeTowerPopup::GetActive();
+        return ready ? std::string("UISlimeTowerPopup/gPause/btn_PauseDown") : std::string("-");
+    }));
+    rules.push_back(touch("slime: leave the result", [] {
+        UISlimeTowerPopup* g = UISlimeTowerPopup::GetActive() ? UISlimeTowerPopup::GetInst() : nullptr;
+        const bool ready = Road().station == kSlimePlay && g && g->ResultShown();
+        return ready ? std::string("UISlimeTowerPopup/gResult/btn_Exit") : std::string("-");
+    }));
+    rules.push_back(rule("slime: back on the panel", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type108>();
+        return Road().station == kSlimePlay && !UISlimeTowerPopup::GetActive() && p && Quiet();
+    }, [] {
+        auto* p = Panel<UIListItem_EventPackage_Type108>();
+        Say("minigame-road: slime tower best " + std::to_string(p->BestScore()) + ", total " + std::to_string(p->TotalScore()));
+        Road().taps = 0;
+        Next();
+    }));
+
+    // The board game: one roll walked to the ship block, whose question is answered by sailing.
+    rules.push_back(select("events: the board game", kBoard, 916));
+    rules.push_back(touch("board: roll", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type110>();
+        const bool ready = Road().station == kBoard && Road().waiting && p && Quiet() && p->Moves() == 0;
+        return ready ? PanelPath("110", "btnRollDice") : std::string("-");
+    }));
+    rules.push_back(rule("board: walked", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type110>();
+        return Road().station == kBoard && !Road().boardWalked && p && p->Moves() == 1 && !p->Walking() &&
+               UIBlueMarbleShipPopup::GetActive();
+    }, [] {
+        auto* p = Panel<UIListItem_EventPackage_Type110>();
+        Say("minigame-road: the board walk ended on block " + std::to_string(p->Block()) + " of board " +
+            std::to_string(p->boardId) + ", the ship question asked");
+        Road().boardWalked = true;
+    }));
+    rules.push_back(touch("board: sail", [] {
+        const bool ready = Road().station == kBoard && Road().boardWalked && UIBlueMarbleShipPopup::GetActive();
+        return ready ? std::string("UIBlueMarbleShipPopup/btn_Move") : std::string("-");
+    }));
+    rules.push_back(rule("board: sailed", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type110>();
+        return Road().station == kBoard && Road().boardWalked && !UIBlueMarbleShipPopup::GetActive() && p && p->boardId == 2 &&
+               Quiet();
+    }, [] {
+        auto* p = Panel<UIListItem_EventPackage_Type110>();
+        const bool fx = p->fxShip.get() && p->fxShip->activeSelf();
+        Say("minigame-road: the ship sailed to block " + std::to_string(p->Block()) + " of board " + std::to_string(p->boardId) +
+            (fx ? ", the ship effect shown" : ", no ship effect"));
+        Next();
+        Road().coinsBefore = RouletteCoins();
+    }));
+    // The board game's dice: one bought through the purchase slider; the board is read again.
+    rules.push_back(touch("board: buy dice", [] {
+        const bool ready = Road().station == kBoardDice && !Road().waiting && Panel<UIListItem_EventPackage_Type110>() && Quiet() &&
+                           !UISliderBuyPopup::GetActive();
+        return ready ? PanelPath("110", "btnBuyTicket") : std::string("-");
+    }));
+    rules.push_back(touch("board: one die", [] {
+        const bool ready = Road().station == kBoardDice && UISliderBuyPopup::GetActive() && !MessageOpen();
+        if (ready) Road().waiting = true;
+        return ready ? std::string("UISliderBuyPopup/btn_Confirm") : std::string("-");
+    }));
+    rules.push_back(rule("board: dice bought", [] {
+        return Road().station == kBoardDice && Road().waiting && !UISliderBuyPopup::GetActive() && Quiet() &&
+               RouletteCoins() > Road().coinsBefore;
+    }, [] {
+        Say("minigame-road: dice bought, coins " + std::to_string(Road().coinsBefore) + " -> " + std::to_string(RouletteCoins()));
+        Next();
+    }));
+
+    // The road map: the stage after the open one.
+    rules.push_back(select("events: the road map", kRoadMap, 918));
+    rules.push_back(touch("road map: open a stage", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type115>();
+        const bool ready = Road().station == kRoadMap && Road().waiting && p && Quiet() && p->Openings() == 0 && !p->Opened(2);
+        return ready ? PanelPath("115", "Stage_1") : std::string("-");
+    }));
+    rules.push_back(rule("road map: opened", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type115>();
+        return Road().station == kRoadMap && p && p->Openings() == 1 && Quiet();
+    }, [] {
+        Say(std::string("minigame-road: road map stage 2 ") + (Panel<UIListItem_EventPackage_Type115>()->Opened(2) ? "opened" : "closed") +
+            " (coins " + std::to_string(RouletteCoins()) + ")");
+        Next();
+    }));
+
+    // Out of the screen: the back key is free once no spin holds it.
+    rules.push_back(touch("events: close", [] {
+        const bool ready = At(kLeave) && Events() && Quiet();
+        return ready ? std::string("UIEvent/btn_Exit") : std::string("-");
+    }));
+    rules.push_back(rule("lobby: events again", [] { return Road().station == kLeave && InLobby() && !Events(); }, [] {
+        Next();
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Event();
+        Road().waiting = true;
+    }));
+    rules.push_back(rule("events: the roulette again", [] { return Road().station == kAgain && Events() && Quiet(); }, [] {
+        Next();
+        SelectEvent(913);
+    }));
+    // A spin whose reply comes after the screen has closed: the coins and rewards still land.
+    rules.push_back(rule("roulette: spin and leave", [] {
+        return At(kClosedSpin) && Panel<UIListItem_EventPackage_Type103>() && Quiet();
+    }, [] {
+        Road().coinsBefore = RouletteCoins();
+        Road().goldBefore = PlayerCurrency(EUtil::CurrencyType::Gold);
+        Panel<UIListItem_EventPackage_Type103>()->OnClick_PlayBtn();
+        Events()->OnClick_Exit();
+        Road().waiting = true;
+    }));
+    rules.push_back(rule("lobby: the spin's reply", [] {
+        return Road().station == kClosedSpin && !Events() && RouletteCoins() != Road().coinsBefore && !UILoadingPopup::GetActive();
+    }, [] {
+        Say("minigame-road: the spin answered with the screen closed, coins " + std::to_string(Road().coinsBefore) + " -> " +
+            std::to_string(RouletteCoins()) + ", gold " + std::to_string(Road().goldBefore) + " -> " +
+            std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)));
+        Next();
+    }));
+    rules.push_back(rule("lobby: no spin to answer", [] {
+        return Road().station == kClosedSpin && !Events() && Road().refused && InLobby() &&
+               !UILoadingPopup::GetActive() && RouletteCoins() == Road().coinsBefore;
+    }, [] {
+        Say("minigame-road: the refused spin left the coins as they were");
+        Next();
+    }));
+    // Back to the collect event: its next step claimed, then the go button of the step in
+    // progress leads to where it is played (the gold shop), which is closed again.
+    rules.push_back(rule("lobby: events for the collect row", [] {
+        return At(kGoCollect) && InLobby() && !Events() && !UILoadingPopup::GetActive();
+    }, [] {
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Event();
+        Road().waiting = true;
+    }));
+    rules.push_back(rule("events: the collect event again", [] {
+        return Road().station == kGoCollect && Road().waiting && Events() && Quiet() && !Panel<UIListItem_EventPackage_Type100>();
+    }, [] { SelectEvent(911); }));
+    rules.push_back(touch("collect: claim the next step", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type100>();
+        const bool ready = Road().station == kGoCollect && p && Quiet() && !p->Rows().empty() && p->Rows()[0]->uInfo &&
+                           p->Rows()[0]->uInfo->isGet == 1 && p->Rows()[0]->uInfo->seq == 2;
+        return ready ? PanelPath("100", "uGrid/ListItem_CollectionEvent_01_0/ReceiveBtn") : std::string("-");
+    }));
+    rules.push_back(touch("collect: go", [] {
+        auto* p = Panel<UIListItem_EventPackage_Type100>();
+        const bool ready = Road().station == kGoCollect && p && Quiet() && !p->Rows().empty() && p->Rows()[0]->uInfo &&
+                           p->Rows()[0]->uInfo->seq == 3 && p->Rows()[0]->MoveBtn && p->Rows()[0]->MoveBtn->activeSelf();
+        return ready ? PanelPath("100", "uGrid/ListItem_CollectionEvent_01_0/MoveBtn") : std::string("-");
+    }));
+    rules.push_back(touch("shop: close", [] {
+        const bool ready = Road().station == kGoShop && UIStore::GetActive() && Quiet() && !Events();
+        return ready ? std::string("UIStore/gTop/btn_Close") : std::string("-");
+    }));
+    s.rules.insert(s.rules.end(), rules.begin(), rules.end());
+    // Looked at before the login's message rule, which closes the message.
+    s.rules.insert(s.rules.begin(), rule("roulette: the refusal", [] {
+        return Road().station == kRoulette && Road().coinsBefore >= 0 && MessageOpen();
+    }, [] {
+        Road().refused = true;
+        Say("minigame-road: the spin was refused: " + ScreenTexts("UICommonPopup"));
+    }));
+    s.beforeClick = [](const std::string& r) {
+        if (r == "slime: tap") ++Road().taps;
+        if (r == "goods information: close" && UIGoodsInfoPopup::GetActive()) {
+            Road().goodsSeen = true;
+            UIGoodsInfoPopup* g = UIGoodsInfoPopup::GetInst();
+            Say("minigame-road: goods information \"" + (g->label_ItemName ? g->label_ItemName->text() : std::string()) + "\", count " +
+                (g->label_ItemCount && g->label_ItemCount->gameObject()->activeSelf() ? "shown" : "hidden"));
+        }
+        if (r == "slime: close the reward list" && UISlimeRewardPopup::GetActive()) {
+            Road().slimeRewardsSeen = true;
+            UISlimeRewardPopup* l = UISlimeRewardPopup::GetInst();
+            std::string shown, marked;
+            for (size_t i = 0; i < l->gRewardList.size(); ++i) {
+                const auto& slot = l->gRewardList[i];
+                if (slot.item && slot.item->gameObject()->activeSelf()) shown += (shown.empty() ? "" : ",") + std::to_string(i + 1);
+                if (slot.select03 && slot.select03->activeSelf()) marked += (marked.empty() ? "" : ",") + std::to_string(i + 1);
+            }
+            Say("minigame-road: slime tower rewards of steps " + (shown.empty() ? std::string("-") : shown) + ", step " +
+                (marked.empty() ? std::string("-") : marked) + " marked next");
+        }
+        if (r == "collect: go") {
+            Say("minigame-road: collect step 3 in progress, its go button pressed");
+            Next();
+        }
+        if (r == "shop: close") {
+            Say("minigame-road: the go button opened the shop, the events screen closed");
+            Next();
+        }
+        if (r == "roulette: close the probabilities") {
+            Road().percentSeen = true;
+            UIProbabilityInfoPopup* p = UIProbabilityInfoPopup::GetInst();
+            Say("minigame-road: roulette probabilities of list " + std::to_string(p->ratioInfo) + " in " +
+                std::to_string(p->rows.size()) + " row(s)");
+        }
+        if (r == "roulette: play") Road().coinsBefore = RouletteCoins();
+        if (r == "events: close") Road().waiting = true;
+        if (r == "events: close")
+            Say(std::string("minigame-road: leaving the events screen, back key ") +
+                (CFunc::ScreenState.IsSlotPlay ? "locked" : "free"));
+        if (r == "slime: leave the result" && UISlimeTowerPopup::GetActive()) {
+            UISlimeTowerPopup* g = UISlimeTowerPopup::GetInst();
+            auto text = [](const engine::Ref<engine::ui::UILabel>& l) { return l ? l->text() : std::string(); };
+            Say("minigame-road: slime tower result " + text(g->uResultScore) + ", tickets " + text(g->uResultTicketCnt));
+            if (SlimeBlockGame* game = g->Game())
+                Say("minigame-road: slime tower hits " + std::to_string(game->Hits().size()) + ", misses " +
+                    std::to_string(game->Misses()) + ", clock " + game->Clock());
+        }
+    };
+    s.goal = [] { return Road().station == kDone && InLobby() && !Events(); };
+    s.goalText = "back in the lobby after the coin events and mini-games";
+    s.goalReport = [] {
+        return LobbyReport() + "; coins " + std::to_string(RouletteCoins()) + "; gold " +
+               std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold));
+    };
+    return s;
+}
+
+}  // namespace RoadKit

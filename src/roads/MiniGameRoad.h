@@ -1,0 +1,13 @@
+// "minigame-road": the guest login, then the events screen's coin events and mini-games: a
+// collect claim, an exchange, a roulette spin to its end (its progress icons and probabilities
+// after it), a treasure opening, a bingo draw, a
+// slime tower game played to its result, a board roll and a road map stage; out of the screen
+// with the back key free, a second spin whose reply comes with the screen closed, and the collect
+// event's next step claimed and its go button followed to the shop.
+#pragma once
+
+#include "roads/player/HeadlessScript.h"
+
+namespace RoadKit {
+HeadlessScript::Script MiniGameRoad();
+}

@@ -1,0 +1,601 @@
+#include "roads/MissionMailRoad.h"
+
+#include <string>
+
+#include "base/CsFormat.h"
+#include "core/Managers.h"
+#include "core/account/UILanguagePopup.h"
+#include "core/qoPlaySound.h"
+#include "engine/Audio.h"
+#include "screens/events/UIEvent.h"
+#include "screens/lobby/LobbyCharTouch.h"
+#include "core/enums/ContentEnums.h"
+#include "core/enums/ItemEnums.h"
+#include "roads/kit/RoadKit.h"
+#include "screens/collection/UICollectionPopup.h"
+#include "screens/events/UIORUPopup.h"
+#include "engine/ui/UIDriver.h"
+#include "platform/SDKManager.h"
+#include "data/MissionDataBase.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "screens/missions/UI7Days_RewardPopup.h"
+#include "screens/missions/UIAllmissionPopup.h"
+#include "screens/missions/UIContractAttendance.h"
+#include "screens/missions/UIGuideBookPopup.h"
+#include "screens/missions/UIMailBox_Popup.h"
+#include "screens/pass/UILevelPassPopup.h"
+#include "screens/pass/UISeasonPassPopup.h"
+#include "screens/shop/normal/UIStoreResultPopup.h"
+#include "state/MailNoticeRecords.h"
+#include "story/UICutScene.h"
+
+namespace RoadKit {
+
+namespace {
+
+struct MissionMailRoadState {
+    int32_t step = 0;  // 0 lobby, 1 missions, 5 mail box, 2 season pass, 3 collections, 6 guide quest, 7 guide book, 8 contract, 9 level pass, 10 sponsor codes, 4 done
+    int32_t missionPhase = 0;  // 0 one mission, 1 receive all, 2 a point box, 3 close
+    bool missionClaimed = false, passClaimed = false, collectionClaimed = false;
+    bool mailChosen = false, mailClosed = false;
+    bool collectionRefused = false;
+    int32_t buildsAtClaim = 0;
+    int32_t guideClaims = 0;
+    bool contractStarted = false, contractCancelled = false, contractRefused = false, contractPanelUsed = false;
+    bool levelClaimed = false;
+    bool oruSelected = false, oruCancelled = false;
+    int64_t gemsBefore = -1, goldBefore = -1;
+};
+MissionMailRoadState& MissionMailRun() {
+    static MissionMailRoadState s;
+    return s;
+}
+
+UIAllmissionPopup* MmMissions() {
+    return UIAllmissionPopup::GetActive() ? UIAllmissionPopup::GetInst() : nullptr;
+}
+UISeasonPassPopup* MmPass() {
+    return UISeasonPassPopup::GetActive() ? UISeasonPassPopup::GetInst() : nullptr;
+}
+UICollectionPopup* MmCollections() {
+    return UICollectionPopup::GetActive() ? UICollectionPopup::GetInst() : nullptr;
+}
+bool MmResultUp() {
+    return UIStoreResultPopup::GetActive();
+}
+UI7Days_RewardPopup* MmGuide() {
+    return UI7Days_RewardPopup::GetActive() ? UI7Days_RewardPopup::GetInst() : nullptr;
+}
+UIGuideBookPopup* MmBook() {
+    return UIGuideBookPopup::GetActive() ? UIGuideBookPopup::GetInst() : nullptr;
+}
+UIEvent* MmEvents() {
+    return UIEvent::GetActive() ? UIEvent::GetInst() : nullptr;
+}
+// The contract event's row of the events screen's list.
+UIListItem_EventList* MmContractRow() {
+    UIEvent* e = MmEvents();
+    if (!e) return nullptr;
+    for (const auto& row : e->EventLists())
+        if (row && row->Data() && row->Data()->Data && row->Data()->Data->EventType == EUtil::EventDataType::ContractAttendance)
+            return row.get();
+    return nullptr;
+}
+// The contract event's panel, shown on the events screen.
+UIListItem_EventPackage_Type10* MmContractPanel() {
+    UIEvent* e = MmEvents();
+    auto* p = e ? dynamic_cast<UIListItem_EventPackage_Type10*>(e->ShownPanel()) : nullptr;
+    return p && p->gameObject()->activeInHierarchy() ? p : nullptr;
+}
+// What the lobby's touch voice holds: the clip's name and length, or "nothing".
+std::string MmTouchVoice() {
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    qoVoiceSound* voice = hud && hud->c_Click ? hud->c_Click->tVoice.get() : nullptr;
+    engine::AudioSource* source = voice ? voice->audiosource() : nullptr;
+    if (!source || !source->clip()) return "nothing";
+    return source->clip()->name + " (" + base::CsFormat::Format("{0}", source->clip()->length) + " s" +
+           (source->isPlaying() ? ", playing)" : ")");
+}
+UIMailBox_Popup* MmMailBox() {
+    return UIMailBox_Popup::GetActive() ? UIMailBox_Popup::GetInst() : nullptr;
+}
+// The rewarded video has answered (a reward, no fill or an error): the next ad time is set.
+bool MmAdAnswered() {
+    SDKManager* sdk = Managers::I() ? Managers::I()->SDKMgr() : nullptr;
+    return sdk && sdk->NextAdsTime() > base::DateTime::MinValue();
+}
+template <class Pred>
+std::string MmMailPath(Pred pred) {
+    UIMailBox_Popup* box = MmMailBox();
+    if (!box || MessageOpen()) return "-";
+    const auto& rows = box->Rows();
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i] && rows[i]->Data() && pred(*rows[i]->Data()))
+            return "UIMailboxPopup/sv_MailBox/grid_MailBox/ListItem_Mailbox_" + std::to_string(i) + "/btn_Select";
+    return "-";
+}
+
+}  // namespace
+
+// Lobby → missions (one daily mission, the rest at once, a point box) → mail box (an
+// advertisement mail, one mail, the rest at once) → season pass (one level's free reward) → collections
+// (one entry claimed, its story scene read through) → guide quest (a mission and its day's reward) → guide book (units, spells)
+// → contract (a unit contracted, then cancelled) → level pass (one step) → sponsor codes (a code
+// registered, then cancelled) → lobby.
+HeadlessScript::Script MissionMailRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "mission-mail-road";
+    // The player picks the Korean voices on the first start, so the units speak.
+    HeadlessScript::Rule voices{"language: Korean voices", {}, 1};
+    voices.target = [] {
+        UILanguagePopup* p = UILanguagePopup::GetInst();
+        return p && p->gameObject()->activeInHierarchy() && !p->isVoiceKr ? std::string("UILanguagePopup/ToggleKr") : std::string("-");
+    };
+    s.rules.insert(s.rules.begin(), voices);
+    RetryFromState(s, MissionMailRun);
+    MissionMailRun() = {};
+    auto& r = MissionMailRun();
+
+    HeadlessScript::Rule openMissions{"lobby: missions", {}, 1};
+    openMissions.when = [&r] { return r.step == 0 && InLobby() && !MmMissions(); };
+    openMissions.act = [&r] {
+        r.step = 1;
+        r.gemsBefore = PlayerCurrency(EUtil::CurrencyType::Gem);
+        r.goldBefore = PlayerCurrency(EUtil::CurrencyType::Gold);
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Mission();
+    };
+    HeadlessScript::Rule claimMission{"missions: collect a daily mission", {}, 1};
+    claimMission.target = [&r] {
+        UIAllmissionPopup* p = MmMissions();
+        if (r.step != 1 || !p || MessageOpen() || r.missionClaimed) return std::string("-");
+        const auto& rows = p->Rows();
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i] && rows[i]->ShownButton() == "claim")
+                return "UIAllmissionPopup/uScrollView/uGrid/ListItem_Mission_" + std::to_string(i) + "/gMain/uCompletedBtn";
+        return std::string("-");
+    };
+    // After each answer has redrawn the tab: receive the rest, then a reached point box.
+    auto missionsSettled = [&r] {
+        UIAllmissionPopup* p = MmMissions();
+        return p && r.missionClaimed && p->Builds() > r.buildsAtClaim && !MessageOpen() && !MmResultUp();
+    };
+    HeadlessScript::Rule allMissions{"missions: receive all", {}, 1};
+    allMissions.target = [&r, missionsSettled] {
+        if (r.missionPhase != 1 || !missionsSettled()) return std::string("-");
+        UIAllmissionPopup* p = MmMissions();
+        if (!p->Btn_AllReward || !p->Btn_AllReward->activeSelf()) {
+            r.missionPhase = 2;  // nothing more ready
+            return std::string("-");
+        }
+        return std::string("UIAllmissionPopup/Btn_AllReward");
+    };
+    HeadlessScript::Rule pointBox{"missions: a point box", {}, 1};
+    pointBox.target = [&r, missionsSettled] {
+        if (r.missionPhase != 2 || !missionsSettled()) return std::string("-");
+        UIAllmissionPopup* p = MmMissions();
+        for (size_t l = 0; l < p->gRewardBox.size(); ++l) {
+            engine::GameObject* layout = p->gRewardBox[l].get();
+            if (!layout || !layout->activeSelf()) continue;
+            for (size_t i = 0; i <= l; ++i) {
+                engine::GameObject* go = engine::ui::UIDriver::Find(layout, "r_" + std::to_string(i));
+                auto* box = go ? go->GetComponent<UIListItem_missionReward>() : nullptr;
+                if (box && box->notice && box->notice->activeSelf())
+                    return "UIAllmissionPopup/gAllMissionInfo/gRewardBox_" + std::to_string(l) + "/r_" + std::to_string(i) + "/Btn";
+            }
+        }
+        return std::string("-");
+    };
+    HeadlessScript::Rule closeMissions{"missions: close", {}, 1};
+    closeMissions.target = [&r, missionsSettled] {
+        return r.missionPhase == 3 && missionsSettled() ? std::string("UIAllmissionPopup/Btn_Close") : std::string("-");
+    };
+    // The mail box: an advertisement mail through the rewarded video, one mail, then the rest.
+    HeadlessScript::Rule openMail{"lobby: mail box", {}, 1};
+    openMail.when = [&r] { return r.step == 1 && !MmMissions() && InLobby(); };
+    openMail.act = [&r] {
+        r.step = 5;
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_MailBox();
+    };
+    HeadlessScript::Rule adRow{"mail box: an advertisement mail", {}, 1};
+    adRow.target = [&r] {
+        if (r.step != 5 || MmAdAnswered()) return std::string("-");
+        return MmMailPath([](const qoDB::Mail& m) { return UIMailBox_Popup::AdPossible(m); });
+    };
+    HeadlessScript::Rule watch{"mail box: watch the video", {}, 1};
+    watch.target = [&r] {
+        return r.step == 5 && !MmAdAnswered() && MmMailBox() && !MessageOpen() ? std::string("UIMailboxPopup/obj_Type01/btn_AdRecieve")
+                                                                           : std::string("-");
+    };
+    HeadlessScript::Rule mailRow{"mail box: a mail", {}, 1};
+    mailRow.target = [&r] {
+        if (r.step != 5 || !MmAdAnswered() || MmResultUp()) return std::string("-");
+        return MmMailPath([](const qoDB::Mail& m) { return !m.isAd && !m.Read && m.ReceivePossibleTime(); });
+    };
+    HeadlessScript::Rule receiveMail{"mail box: receive", {}, 1};
+    receiveMail.target = [&r] {
+        return r.step == 5 && r.mailChosen && !MessageOpen() && !MmResultUp() ? std::string("UIMailboxPopup/obj_Type01/btn_Receive")
+                                                                            : std::string("-");
+    };
+    HeadlessScript::Rule allMail{"mail box: receive all", {}, 1};
+    allMail.target = [&r] {
+        UIMailBox_Popup* box = MmMailBox();
+        const bool received = r.step == 5 && box && !MessageOpen() && !MmResultUp() && box->SelectData() && box->SelectData()->Read &&
+                              !box->SelectData()->isAd;
+        return received ? std::string("UIMailboxPopup/btn_AllReceive") : std::string("-");
+    };
+    HeadlessScript::Rule closeMail{"mail box: close", {}, 1};
+    closeMail.target = [&r] {
+        UIMailBox_Popup* box = MmMailBox();
+        const bool done = r.step == 5 && box && r.mailChosen && !MessageOpen() && !MmResultUp() && box->btn_AllReceiveDis &&
+                          box->btn_AllReceiveDis->activeSelf();
+        return done ? std::string("UIMailboxPopup/btn_Exit") : std::string("-");
+    };
+    // A box whose mails were all received earlier that day (the mail road before this one): closed.
+    HeadlessScript::Rule emptyMail{"mail box: nothing left to receive, close", {}, 1};
+    emptyMail.target = [&r] {
+        UIMailBox_Popup* box = MmMailBox();
+        if (r.step != 5 || r.mailChosen || !box || MessageOpen() || MmResultUp() || box->Rows().empty()) return std::string("-");
+        const bool adLeft = !MmAdAnswered() && MmMailPath([](const qoDB::Mail& m) { return UIMailBox_Popup::AdPossible(m); }) != "-";
+        const bool mailLeft = MmMailPath([](const qoDB::Mail& m) { return !m.isAd && !m.Read && m.ReceivePossibleTime(); }) != "-";
+        return adLeft || mailLeft ? std::string("-") : std::string("UIMailboxPopup/btn_Exit");
+    };
+    HeadlessScript::Rule openPass{"lobby: season pass", {}, 1};
+    openPass.when = [&r] { return r.step == 5 && r.mailClosed && !MmMailBox() && InLobby(); };
+    openPass.act = [&r] {
+        r.step = 2;
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_SeasonPass();
+    };
+    HeadlessScript::Rule claimPass{"season pass: collect a level", {}, 1};
+    claimPass.target = [&r] {
+        UISeasonPassPopup* p = MmPass();
+        if (r.step != 2 || !p || MessageOpen() || r.passClaimed) return std::string("-");
+        const auto& rows = p->Rows();
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i] && rows[i]->topState == PassRewardState::Enable)
+                return "UISeasonPassPopup/sv_Rewards/sg_grid/ListItem_PassItem_" + std::to_string(i) + "/topItem";
+        return std::string("-");
+    };
+    // After the claim, a highlighted reward on top moves the list to its level.
+    HeadlessScript::Rule passHighlight{"season pass: a highlighted reward", {}, 1};
+    passHighlight.target = [&r] {
+        UISeasonPassPopup* p = MmPass();
+        const bool ready = p && r.passClaimed && p->Builds() > r.buildsAtClaim && !MessageOpen() && !MmResultUp() &&
+                           p->Focused() < 0 && p->HighlightedLevel(0) > 0;
+        return ready ? std::string("UISeasonPassPopup/tReward_0/UIListItem_Item/enterBtn") : std::string("-");
+    };
+    HeadlessScript::Rule closePass{"season pass: close", {}, 1};
+    closePass.target = [&r] {
+        UISeasonPassPopup* p = MmPass();
+        const bool redrawn = p && r.passClaimed && p->Builds() > r.buildsAtClaim && !MessageOpen() && p->Focused() >= 0;
+        return redrawn ? std::string("UISeasonPassPopup/btn_Exit") : std::string("-");
+    };
+    HeadlessScript::Rule openCollections{"lobby: collections", {}, 1};
+    openCollections.when = [&r] { return r.step == 2 && !MmPass() && InLobby(); };
+    openCollections.act = [&r] {
+        r.step = 3;
+        LobbyNavigation::GoContents(EUtil::UserContents::Collection);
+    };
+    HeadlessScript::Rule chooseCollection{"collections: choose one with a claim", {}, 1};
+    chooseCollection.target = [&r] {
+        UICollectionPopup* p = MmCollections();
+        if (r.step != 3 || !p || MessageOpen() || r.collectionClaimed) return std::string("-");
+        for (size_t i = 0; i < p->Infos.size(); ++i)
+            if (p->Infos[i]->ClearAndNotRewardCount() > 0 && p->Infos[i] != p->SelectInfo)
+                return "UICollectionPopup/grid_L/ListItem_Collection_L_" + std::to_string(i);
+        return std::string("-");
+    };
+    // A refused claim: its message is answered by the login road's notice rule and the entry is
+    // claimed again on the same screen.
+    HeadlessScript::Rule claimCollection{"collections: claim an entry", {}, 2};
+    claimCollection.target = [&r] {
+        UICollectionPopup* p = MmCollections();
+        if (r.step != 3 || !p || MessageOpen() || r.collectionClaimed) return std::string("-");
+        const auto& rows = p->Rows();
+        // An available entry not claimed yet: a reward, or a story whose claim plays it.
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (!rows[i] || !rows[i]->entry || rows[i]->entry->IsClear) continue;
+            const std::string shown = rows[i]->ShownButton();
+            const std::string row = "UICollectionPopup/sv_R/grid_R/ListItem_Collection_R_" + std::to_string(i);
+            if (shown == "receive") return row + "/btn_Receive";
+            if (shown == "story") return row + "/btn_Story";
+        }
+        return std::string("-");
+    };
+    HeadlessScript::Rule result{"result: close", {}, 12};
+    result.when = [] { return MmResultUp() && UIStoreResultPopup::GetInst()->built; };
+    result.act = [] { UIStoreResultPopup::GetInst()->OnCloseClick(); };
+    HeadlessScript::Rule closeCollections{"collections: close", {}, 1};
+    closeCollections.target = [&r] {
+        UICollectionPopup* p = MmCollections();
+        // A story entry's scene plays over the redrawn screen; its result comes when it ends.
+        const bool redrawn = p && r.collectionClaimed && p->Builds() > r.buildsAtClaim && !MessageOpen() && !MmResultUp() &&
+                             !Story::IsCutSceneOpen();
+        return redrawn ? std::string("UICollectionPopup/btn_Exit") : std::string("-");
+    };
+    // The guide quest: the day's guide mission, then the day-complete reward it readies; each
+    // result's close lights the final reward's pieces.
+    HeadlessScript::Rule openGuide{"lobby: guide quest", {}, 1};
+    openGuide.when = [&r] { return r.step == 6 && !MmGuide() && InLobby(); };
+    openGuide.act = [] {
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_GuideQuest();
+    };
+    HeadlessScript::Rule claimGuide{"guide quest: collect a mission", {}, 2};
+    claimGuide.target = [&r] {
+        UI7Days_RewardPopup* p = MmGuide();
+        if (r.step != 6 || !p || MessageOpen() || MmResultUp() || r.guideClaims >= 2) return std::string("-");
+        const auto& rows = p->Rows();
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i] && std::string(rows[i]->ShownState()) == "receive") {
+                const bool day = rows[i]->data && rows[i]->data->type == EUtil::MissionType::GuideQuestDayComplete;
+                return "UI7Days_RewardPopup/sv_Missions/grid_Mission/List_GuideMission_" + std::to_string(i) +
+                       (day ? "/obj_Daily/btn_Receive_Day" : "/obj_Normal/btn_Receive");
+            }
+        return std::string("-");
+    };
+    HeadlessScript::Rule closeGuide{"guide quest: close", {}, 1};
+    closeGuide.target = [&r] {
+        UI7Days_RewardPopup* p = MmGuide();
+        const bool lit = p && p->FinalRewards[0].obj_FinalReward && p->FinalRewards[0].obj_FinalReward->activeSelf();
+        return r.step == 6 && r.guideClaims >= 2 && lit && !MessageOpen() && !MmResultUp() ? std::string("UI7Days_RewardPopup/btn_Exit")
+                                                                                           : std::string("-");
+    };
+    // The guide book through the album reply: the unit tab, then the spell tab.
+    HeadlessScript::Rule openBook{"lobby: guide book", {}, 1};
+    openBook.when = [&r] { return r.step == 7 && !MmBook() && !UIChattendanc1_Popup::GetActive() && !UILevelPassPopup::GetActive() &&
+                            !UIORUPopup::GetActive() && InLobby(); };
+    openBook.act = [] {
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Album();
+    };
+    HeadlessScript::Rule bookSpells{"guide book: the spells", {}, 1};
+    bookSpells.target = [&r] {
+        UIGuideBookPopup* p = MmBook();
+        return r.step == 7 && p && !MessageOpen() && p->_currentTab == UIGuideBookPopup::GuideTabType::Unit && !p->Cells().empty()
+                   ? std::string("UIGuideBookPopup/uToggleSpell")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule closeBook{"guide book: close", {}, 1};
+    closeBook.target = [&r] {
+        UIGuideBookPopup* p = MmBook();
+        return r.step == 7 && p && !MessageOpen() && p->_currentTab == UIGuideBookPopup::GuideTabType::Spell
+                   ? std::string("UIGuideBookPopup/btn_Exit")
+                   : std::string("-");
+    };
+    // Contract attendance: a unit contracted, the progress shown, the contract cancelled, back to
+    // the choice.
+    // It is reached from the events screen: the contract event's panel and its go button.
+    HeadlessScript::Rule openContract{"lobby: events, for the contract", {}, 1};
+    openContract.when = [&r] {
+        return r.step == 8 && !r.contractPanelUsed && !MmEvents() && !UIChattendanc1_Popup::GetActive() &&
+               !UIChattendanc3_Popup::GetActive() && InLobby();
+    };
+    openContract.act = [] {
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Event();
+    };
+    // The contract event is listed after the others, below the list's fold: chosen as its row's
+    // touch would choose it.
+    HeadlessScript::Rule contractEvent{"events: the contract event", {}, 1};
+    contractEvent.when = [&r] { return r.step == 8 && MmContractRow() && !MmContractPanel() && !MessageOpen(); };
+    contractEvent.act = [] {
+        if (UIListItem_EventList* row = MmContractRow()) row->OnClick_Select();
+    };
+    HeadlessScript::Rule contractGo{"contract event: go to the contract", {}, 1};
+    contractGo.target = [&r] {
+        return r.step == 8 && MmContractPanel() && !MessageOpen()
+                   ? std::string("UIEvent/tr_EventPackage/ListItem_EventPackage_Type10/btn_GoContract")
+                   : std::string("-");
+    };
+    // A refused start: its message is answered by the login road's notice rule, and the unit is
+    // contracted again on the same popup.
+    HeadlessScript::Rule contractStart{"contract: contract a unit", {}, 2};
+    contractStart.target = [&r] {
+        return r.step == 8 && !r.contractStarted && UIChattendanc1_Popup::GetActive() && !MessageOpen()
+                   ? std::string("UIChattendanc1_Popup/obj_ContractBtn")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule contractYes{"contract: yes", {}, 2};
+    contractYes.target = [&r] { return r.step == 8 && MessageOpen() ? std::string("UICommonPopup/twoConfirm/btn_Ok") : std::string("-"); };
+    HeadlessScript::Rule contractCancel{"contract: cancel", {}, 1};
+    contractCancel.target = [&r] {
+        UIChattendanc3_Popup* p = UIChattendanc3_Popup::GetActive() ? UIChattendanc3_Popup::GetInst() : nullptr;
+        return r.step == 8 && r.contractStarted && !r.contractCancelled && p && p->obj_Cancel && p->obj_Cancel->activeSelf() && !MessageOpen()
+                   ? std::string("UIChattendanc3_Popup/obj_Cancel")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule contractClose{"contract: close", {}, 1};
+    contractClose.target = [&r] {
+        return r.step == 8 && r.contractCancelled && UIChattendanc1_Popup::GetActive() && !UIChattendanc3_Popup::GetActive() && !MessageOpen()
+                   ? std::string("UIChattendanc1_Popup/btn_Exit")
+                   : std::string("-");
+    };
+    // The level pass: the third pass's tab, one reached step's free reward.
+    auto levelPass = [] { return UILevelPassPopup::GetActive() ? UILevelPassPopup::GetInst() : nullptr; };
+    HeadlessScript::Rule openLevelPass{"lobby: level pass", {}, 1};
+    openLevelPass.when = [&r, levelPass] { return r.step == 9 && !levelPass() && InLobby(); };
+    openLevelPass.act = [] {
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_LevelPass(0);
+    };
+    HeadlessScript::Rule levelTab{"level pass: the third pass", {}, 1};
+    levelTab.target = [&r, levelPass] {
+        UILevelPassPopup* p = levelPass();
+        return r.step == 9 && p && p->bType != 2 && !MessageOpen() ? std::string("UILevelPassPopup/gToggles/Tab_2") : std::string("-");
+    };
+    // After the claim, a highlighted reward on top moves the list to its step.
+    HeadlessScript::Rule levelHighlight{"level pass: a highlighted reward", {}, 1};
+    levelHighlight.target = [&r, levelPass] {
+        UILevelPassPopup* p = levelPass();
+        const bool collected = p && p->selectItem && p->selectItem->topState == PassRewardState::AlreadyReward;
+        const bool ready = r.step == 9 && p && p->bType == 2 && r.levelClaimed && collected && p->Focused() < 0 &&
+                           p->HighlightedStep(0) > 0 && !MessageOpen() && !MmResultUp();
+        return ready ? std::string("UILevelPassPopup/tReward_0/UIListItem_Item/enterBtn") : std::string("-");
+    };
+    HeadlessScript::Rule levelFocused{"level pass: moved to the step", {}, 1};
+    levelFocused.when = [&r, levelPass] {
+        UILevelPassPopup* p = levelPass();
+        return r.step == 9 && p && p->bType == 2 && p->Focused() >= 0;
+    };
+    levelFocused.act = [levelPass] {
+        UILevelPassPopup* p = levelPass();
+        std::string steps;
+        for (int32_t i = 0; i < UILevelPassPopup::kRewardSlots; ++i)
+            if (p->HighlightedStep(i) > 0) steps += (steps.empty() ? "" : ",") + std::to_string(p->HighlightedStep(i));
+        Say("mission-mail-road: level pass highlights steps " + steps + ", the list moved to step " + std::to_string(p->Focused()));
+    };
+    HeadlessScript::Rule levelClaim{"level pass: collect a step", {}, 1};
+    levelClaim.target = [&r, levelPass] {
+        UILevelPassPopup* p = levelPass();
+        if (r.step != 9 || !p || p->bType != 2 || r.levelClaimed || MessageOpen()) return std::string("-");
+        const auto& rows = p->Rows();
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i] && rows[i]->topState == PassRewardState::Enable)
+                return "UILevelPassPopup/sv_Rewards/sg_grid/ListItem_LevelPassItem_" + std::to_string(i) + "/topItem";
+        return std::string("-");
+    };
+    HeadlessScript::Rule levelClose{"level pass: close", {}, 1};
+    levelClose.target = [&r, levelPass] {
+        UILevelPassPopup* p = levelPass();
+        bool collected = false;
+        if (p && p->selectItem) collected = p->selectItem->topState == PassRewardState::AlreadyReward;
+        return r.step == 9 && r.levelClaimed && collected && p->Focused() >= 0 && !MessageOpen() && !MmResultUp()
+                   ? std::string("UILevelPassPopup/btn_Exit")
+                                                                                          : std::string("-");
+    };
+    // Sponsor codes: an influencer chosen, its code registered, then cancelled.
+    auto oru = [] { return UIORUPopup::GetActive() ? UIORUPopup::GetInst() : nullptr; };
+    HeadlessScript::Rule openOru{"lobby: sponsor codes", {}, 1};
+    openOru.when = [&r, oru] { return r.step == 10 && !oru() && InLobby(); };
+    openOru.act = [] {
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_WithOru();
+    };
+    HeadlessScript::Rule oruSelect{"sponsor codes: an influencer", {}, 1};
+    oruSelect.target = [&r, oru] {
+        UIORUPopup* p = oru();
+        return r.step == 10 && p && !r.oruSelected && !p->Rows().empty() && !MessageOpen()
+                   ? std::string("UIORUPopup/svView_InfluencerList/grid_List/ListItem_InfluencerComment_0/btn_Select")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule oruRegister{"sponsor codes: register", {}, 1};
+    oruRegister.target = [&r, oru] {
+        UIORUPopup* p = oru();
+        return r.step == 10 && p && r.oruSelected && !p->myOru && !r.oruCancelled && !UIOruInputCodePopup::GetActive() &&
+                       p->btn_SponsorCodeRegister->activeSelf() && !MessageOpen()
+                   ? std::string("UIORUPopup/btn_SponsorCodeRegister")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule oruCode{"sponsor codes: type the code", {}, 1};
+    oruCode.when = [&r] { return r.step == 10 && UIOruInputCodePopup::GetActive(); };
+    oruCode.act = [] {
+        UIOruInputCodePopup* input = UIOruInputCodePopup::GetInst();
+        if (!input) return;
+        input->input_Code->set_value("ONE100");
+        input->OnClick_Confirm();
+    };
+    HeadlessScript::Rule oruCancel{"sponsor codes: cancel", {}, 1};
+    oruCancel.target = [&r, oru] {
+        UIORUPopup* p = oru();
+        return r.step == 10 && p && p->myOru && p->btn_SponsorCodeRegisterCancel->activeSelf() && !MessageOpen()
+                   ? std::string("UIORUPopup/btn_SponsorCodeRegisterCancel")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule oruClose{"sponsor codes: close", {}, 1};
+    oruClose.target = [&r, oru] {
+        UIORUPopup* p = oru();
+        return r.step == 10 && p && r.oruCancelled && !p->myOru && !MessageOpen() ? std::string("UIORUPopup/btn_Exit") : std::string("-");
+    };
+    s.beforeClick = [&r](const std::string& rule) {
+        if (rule == "sponsor codes: an influencer") r.oruSelected = true;
+        if (rule == "sponsor codes: cancel") r.oruCancelled = true;
+        if (rule == "sponsor codes: close") r.step = 4;
+        if (rule == "level pass: collect a step") r.levelClaimed = true;
+        if (rule == "level pass: close") r.step = 10;
+        if (rule == "contract event: go to the contract") {
+            r.contractPanelUsed = true;
+            UIListItem_EventPackage_Type10* p = MmContractPanel();
+            std::string units;
+            if (p)
+                for (const auto& card : p->com_Units)
+                    if (card && card->gameObject()->activeSelf())
+                        units += (units.empty() ? "" : ",") + std::to_string(card->unit);
+            Say("mission-mail-road: the contract event's panel shows units " + units);
+        }
+        if (rule == "contract: contract a unit") {
+            if (!r.contractStarted && !r.contractRefused)
+                Say("mission-mail-road: the unit on offer says " + MmTouchVoice());
+            r.contractStarted = true;
+        }
+        if (rule == "notice: ok" && r.step == 8 && r.contractStarted && !r.contractCancelled && UIChattendanc1_Popup::GetActive() &&
+            !UIChattendanc3_Popup::GetActive()) {
+            Say("mission-mail-road: the contract was refused: " + ScreenTexts("UICommonPopup"));
+            r.contractRefused = true;
+            r.contractStarted = false;
+        }
+        if (rule == "contract: cancel") {
+            r.contractCancelled = true;
+            UIChattendanc3_Popup* p = UIChattendanc3_Popup::GetInst();
+            const bool shown = p && p->tr_Unit && p->tr_Unit->transform()->childCount() > 0;
+            Say(std::string("mission-mail-road: the contracted unit's figure ") +
+                (shown ? p->tr_Unit->transform()->GetChild(0)->gameObject()->name() : std::string("missing")));
+        }
+        if (rule == "contract: close") r.step = 9;
+        if (rule == "guide book: close") r.step = 8;
+        if (rule == "guide quest: collect a mission") ++r.guideClaims;
+        if (rule == "guide quest: close") r.step = 7;
+        if (rule == "missions: collect a daily mission" && MmMissions()) {
+            r.missionClaimed = true;
+            r.missionPhase = 1;
+            r.buildsAtClaim = MmMissions()->Builds();
+        }
+        if ((rule == "missions: receive all" || rule == "missions: a point box") && MmMissions()) {
+            r.missionPhase = rule == "missions: receive all" ? 2 : 3;
+            r.buildsAtClaim = MmMissions()->Builds();
+        }
+        if (rule == "mail box: a mail") r.mailChosen = true;
+        if (rule == "mail box: close") r.mailClosed = true;
+        if (rule == "mail box: nothing left to receive, close") {
+            Say("mission-mail-road: the mail box holds nothing left to receive");
+            r.mailClosed = true;
+        }
+        if (rule == "season pass: collect a level" && MmPass()) {
+            r.passClaimed = true;
+            r.buildsAtClaim = MmPass()->Builds();
+        }
+        if (rule == "season pass: close" && MmPass()) {
+            std::string levels;
+            for (int32_t i = 0; i < UISeasonPassPopup::kRewardSlots; ++i)
+                if (MmPass()->HighlightedLevel(i) > 0) levels += (levels.empty() ? "" : ",") + std::to_string(MmPass()->HighlightedLevel(i));
+            Say("mission-mail-road: season pass highlights levels " + levels + ", the list moved to level " +
+                std::to_string(MmPass()->Focused()));
+        }
+        if (rule == "collections: claim an entry" && MmCollections()) {
+            r.collectionClaimed = true;
+            r.buildsAtClaim = MmCollections()->Builds();
+        }
+        if (rule == "notice: ok" && r.step == 3 && r.collectionClaimed && MmCollections() &&
+            MmCollections()->Builds() == r.buildsAtClaim) {
+            Say("mission-mail-road: the claim was refused: " + ScreenTexts("UICommonPopup"));
+            r.collectionRefused = true;
+            r.collectionClaimed = false;
+        }
+        if (rule == "collections: close") r.step = 6;
+    };
+    s.rules.insert(s.rules.end(), {openMissions, claimMission, allMissions, pointBox, closeMissions, openMail, adRow, watch,
+                                   mailRow, receiveMail, allMail, closeMail, emptyMail, openPass, claimPass, passHighlight, closePass, openCollections,
+                                   chooseCollection, claimCollection, result, closeCollections, openGuide, claimGuide, closeGuide, openBook, bookSpells, closeBook, openContract, contractEvent, contractGo, contractStart,
+                                   contractYes, contractCancel, contractClose, openLevelPass, levelTab, levelHighlight, levelFocused, levelClaim,
+                                   levelClose, openOru, oruSelect, oruRegister, oruCode, oruCancel, oruClose});
+    // The claimed story entry's scene, read through line by line.
+    const auto storyRules = StoryRules(false);
+    s.rules.insert(s.rules.end(), storyRules.begin(), storyRules.end());
+    s.goal = [&r] { return r.step == 4 && !MmCollections() && !MmGuide() && !MmBook() && !UIChattendanc1_Popup::GetActive() && !UILevelPassPopup::GetActive() &&
+                            !UIORUPopup::GetActive() && InLobby(); };
+    s.goalText = "back in the lobby after the missions, the mail box, the season pass, the collections, the guide quest, the guide book, the contract, the level pass and the sponsor codes";
+    s.goalReport = [&r] {
+        return LobbyReport() + "; gems " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gem)) + " (was " +
+               std::to_string(r.gemsBefore) + "); gold " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)) + " (was " +
+               std::to_string(r.goldBefore) + ")" + (r.collectionRefused ? "; a refused claim was made again" : "") + "; guide rewards " + std::to_string(r.guideClaims) +
+               (r.contractRefused ? "; a refused contract was made again" : "");
+    };
+    return s;
+}
+
+}  // namespace RoadKit

@@ -1,0 +1,111 @@
+#include "roads/NoSpellArenaRoad.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "battle/scene/BattleScene.h"
+#include "core/Managers.h"
+#include "core/StageManager.h"
+#include "roads/kit/RoadKit.h"
+#include "screens/arena/UINospellArena_Popup.h"
+#include "screens/battle_result/UIPVPMathing.h"
+#include "screens/events/EventRewardPanels.h"
+#include "screens/formation/UIFormation.h"
+#include "screens/shop/normal/UIStoreResultPopup.h"
+#include "state/ArenaRecords.h"
+
+namespace RoadKit {
+
+namespace {
+
+struct NoSpellRoadState {
+    bool claimTried = false;
+    bool claimed = false;
+    bool refused = false;  // the claim's refusal was shown
+    bool matched = false;
+    bool battleSeen = false;  // the relayed battle's scene was entered
+};
+NoSpellRoadState& NoSpellRoad() {
+    static NoSpellRoadState s;
+    return s;
+}
+
+UINospellArena_Popup* NoSpellScreen() {
+    return UINospellArena_Popup::GetActive() ? UINospellArena_Popup::GetInst() : nullptr;
+}
+
+// The screen with nothing over it.
+bool NoSpellIdle() {
+    return NoSpellScreen() && !UIFormation::GetActive() && !UIStoreResultPopup::GetActive() && !MessageOpen();
+}
+
+bool InNoSpellBattle() {
+    StageManager* stage = Managers::I() ? Managers::I()->StageMgr() : nullptr;
+    return stage && stage->CurrentSceneType() == EUtil::SceneType::BattleZone && NoSpellRoad().matched;
+}
+
+}  // namespace
+
+HeadlessScript::Script NoSpellArenaRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "nospell-arena-road";
+    NoSpellRoad() = {};
+    s.rules.push_back(TouchWhen("lobby: no-spell arena", [] { return InLobbyWithoutBattle() && !NoSpellScreen(); },
+                           "Btn_NoSpellArena/UnLock"));
+    // The first step (1 win) is claimable: its icon pressed once, the claim's rewards, the step
+    // marked claimed; a refused claim leaves the screen to the battle.
+    HeadlessScript::Rule claim{"no-spell arena: claim the first step", {}, 1};
+    claim.when = [] {
+        UINospellArena_Popup* p = NoSpellScreen();
+        return NoSpellIdle() && !NoSpellRoad().claimTried && !p->RewardComs.empty() && p->RewardComs[0] &&
+               p->RewardComs[0]->obj_RewardNow && p->RewardComs[0]->obj_RewardNow->activeSelf();
+    };
+    claim.act = [] {
+        NoSpellRoad().claimTried = true;
+        NoSpellScreen()->RewardComs[0]->OnClick();
+    };
+    s.rules.push_back(std::move(claim));
+    s.rules.push_back(TouchWhen("rewards: close", [] { return UIStoreResultPopup::GetActive(); }, "UIStoreResultPopup/btn_Close"));
+    HeadlessScript::Rule claimed{"no-spell arena: the step claimed", {}, 1};
+    claimed.when = [] {
+        UINospellArena_Popup* p = NoSpellScreen();
+        return NoSpellIdle() && p->_data && p->_data->rewardSeq == 1 && p->RewardComs[0]->obj_Complete &&
+               p->RewardComs[0]->obj_Complete->activeSelf();
+    };
+    claimed.act = [] {
+        NoSpellRoad().claimed = true;
+        Say("nospell-arena-road: the first step is claimed and marked");
+    };
+    s.rules.push_back(std::move(claimed));
+    HeadlessScript::Rule refused{"no-spell arena: the claim refused", {}, 1};
+    refused.when = [] { return NoSpellRoad().claimTried && !NoSpellRoad().claimed && MessageOpen(); };
+    refused.act = [] {
+        NoSpellRoad().refused = true;
+        Say("nospell-arena-road: the claim is refused with its message");
+    };
+    // Ahead of the shared message rule, which closes the box in the same look.
+    s.rules.insert(s.rules.begin(), std::move(refused));
+    s.rules.push_back(TouchWhen("no-spell arena: battle", [] {
+        return NoSpellIdle() && (NoSpellRoad().claimed || NoSpellRoad().refused) && !NoSpellRoad().matched;
+    },
+                           "UINospellArena_Popup/btn_BattleReady"));
+    s.rules.push_back(TouchWhen("formation: start", [] { return UIFormation::GetActive() && !MessageOpen(); },
+                           "UIFormation/Btn_Start", 2));
+    HeadlessScript::Rule matched{"no-spell arena: matched", {}, 1};
+    matched.when = [] { return UIPVPMathing::GetActive(); };
+    matched.act = [] { NoSpellRoad().matched = true; };
+    s.rules.push_back(std::move(matched));
+    // The server plays the battle to its result; leaving it reopens the no-spell arena.
+    s.rules.push_back(StepWhen("no-spell arena: in its relayed battle", [] { return InNoSpellBattle() && !NoSpellRoad().battleSeen; },
+                           [] { NoSpellRoad().battleSeen = true; }));
+    s.rules.push_back(TouchWhen("no-spell result: exit", [] { return NoSpellRoad().battleSeen; }, "UIBattleResult/obj_GoLobby_Screen"));
+    s.goal = [] {
+        return NoSpellRoad().battleSeen && BattleScene::BattleSceneRoot::FinishedBattles() >= 1 && InLobby() &&
+               NoSpellIdle();
+    };
+    s.goalText = "back in the no-spell arena after its relayed battle's result";
+    return s;
+}
+
+}  // namespace RoadKit

@@ -1,0 +1,92 @@
+#include "roads/WorldRaidRoad.h"
+
+#include <string>
+
+#include "battle/realtime/frame/FreeBattleCameras.h"
+#include "battle/realtime/frame/FreeBattleScene.h"
+#include "battle/realtime/hud/UIFreeBattleUnitMarks.h"
+#include "battle/realtime/hud/UIWorldRaid_RT.h"
+#include "roads/kit/RoadKit.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "screens/guild/UIGuildSeasonRewardPopup.h"
+#include "screens/pve/UIWorldRaid.h"
+#include "screens/pve/UIWorldRaidPopups.h"
+
+namespace RoadKit {
+
+// From the lobby's world-raid button into the raid's lobby, its reward table, its entry, the formation and start,
+// the boss battle (the intro skipped, the wall raised once it may be and broken by the boss's
+// breath flying through it to the raiders behind it), the "worldRaid:end" with
+// the damage, the result screen and back to the lobby.
+HeadlessScript::Script WorldRaidRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "world-raid-road";
+    HeadlessScript::Rule enter{"lobby: world raid", {"Btn_WorldRaid/UnLock"}, 1};
+    enter.when = [] {
+        return InLobby() && FreeBattle::FreeBattleSceneRoot::SentBattles() == 0 && !UIWorldRaid::GetActive();
+    };
+    // The reward table first: its ranking rows are the guild season reward rows.
+    static bool rewardsOpened, rewardsClosed;
+    rewardsOpened = rewardsClosed = false;
+    HeadlessScript::Rule rewards{"world raid: reward table", {"UIWorldRaid/btn_RewardInfo"}, 1};
+    rewards.when = [] { return UIWorldRaid::GetActive() && !UIWorldRaidRewardInfoPopup::GetActive() && !rewardsOpened && !MessageOpen(); };
+    HeadlessScript::Rule rewardsClose{"reward table: close", {"UIWorldRaidRewardInfoPopup/btn_Exit"}, 1};
+    rewardsClose.when = [] { return UIWorldRaidRewardInfoPopup::GetActive() && !rewardsClosed; };
+    HeadlessScript::Rule raid{"world raid: enter", {"UIWorldRaid/gEnterBtn"}, 1};
+    raid.when = [] { return rewardsClosed && !UIWorldRaidRewardInfoPopup::GetActive(); };
+    HeadlessScript::Rule start{"formation: start", {"UIFormation/Btn_Start"}, 2};
+    HeadlessScript::Rule skip{"battle: skip the intro", {"UI_FreeBattle/UIWorldRaid_RT/obj_WorldRaidStart/btn_Skip"}, 1};
+    // The wall's slot answers only while the boss's pattern lets it be used.
+    HeadlessScript::Rule wall{"battle: raise the wall", {}, 1};
+    wall.target = [] {
+        const FreeBattle::UIWorldRaid_RT* hud = FreeBattle::UIWorldRaid_RT::Live();
+        return hud && hud->GimmickUsable(0) ? std::string("UI_FreeBattle/UIWorldRaid_RT/anchor_UseBtns/item_Gimmick_0/btn_Use")
+                                            : std::string();
+    };
+    // The relic's slot answers once its clock has run.
+    HeadlessScript::Rule relic{"battle: use the relic", {}, 1};
+    relic.target = [] {
+        const FreeBattle::UIWorldRaid_RT* hud = FreeBattle::UIWorldRaid_RT::Live();
+        if (!hud || hud->item_Relics.empty()) return std::string();
+        const FreeBattle::UIListItem_Relic* slot = hud->item_Relics.front().get();
+        const bool ready = slot && slot->relicSkill && slot->go_Fx && slot->go_Fx->activeSelf() && !slot->disabled;
+        return ready ? std::string("UI_FreeBattle/UIWorldRaid_RT/anchor_UseBtns/item_Relic_0/btn_Relic") : std::string();
+    };
+    HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
+    HeadlessScript::Rule back{"world raid: exit", {}, 1};
+    back.target = [] {
+        return FreeBattle::FreeBattleSceneRoot::SentBattles() >= 1 && UIWorldRaid::GetActive()
+                   ? std::string("UIWorldRaid/btn_Exit")
+                   : std::string();
+    };
+    s.beforeClick = [](const std::string& rule) {
+        if (rule == "world raid: reward table") rewardsOpened = true;
+        if (rule != "reward table: close") return;
+        rewardsClosed = true;
+        std::string rows;
+        if (UIWorldRaidRewardInfoPopup* p = UIWorldRaidRewardInfoPopup::GetInst(); p && p->uGrid)
+            for (int32_t k = 0; k < p->uGrid->transform()->childCount(); ++k)
+                if (auto* row = p->uGrid->transform()->GetChild(k)->gameObject()->GetComponent<UIListItem_GuildSeasonReward>())
+                    rows += (rows.empty() ? "" : ", ") + (row->label_name.get() ? row->label_name->text() : std::string()) + " slots " +
+                            std::to_string(row->ShownSlots());
+        Say("world-raid-road: reward table rows: " + rows);
+    };
+    s.rules.insert(s.rules.end(), {enter, rewards, rewardsClose, raid, start, skip, wall, relic, exit, back});
+    s.goal = [] {
+        return InLobby() && FreeBattle::FreeBattleSceneRoot::SentBattles() >= 1 && !UIWorldRaid::GetActive();
+    };
+    s.goalText = "back in the lobby after the world raid";
+    s.goalReport = [] {
+        return LobbyReport() + "; world raid walls raised " + std::to_string(FreeBattle::UIWorldRaid_RT::WallsRaised()) +
+               "; walls broken " + std::to_string(FreeBattle::FreeBattleWorldRaidManager::WallsBroken()) +
+               "; wall entries " + std::to_string(FreeBattle::FreeBattleWorldRaidManager::WallEntries()) +
+               "; relics fired " + std::to_string(FreeBattle::UIWorldRaid_RT::RelicsFired()) + "; raiders at the wall " +
+               std::to_string(FreeBattle::RtWaypointFollower::Arrivals()) + "; figures shown " +
+               std::to_string(FreeBattle::UI_LobbyBattleDamage::FiguresShown()) + "; effect plays " +
+               std::to_string(FreeBattle::FreeBattleEffectManager::Plays()) + "; skill step plays " +
+               std::to_string(FreeBattle::FreeBattleEffectManager::StepPlays());
+    };
+    return s;
+}
+
+}  // namespace RoadKit

@@ -1,0 +1,455 @@
+#include "roads/kit/RoadKit.h"
+
+#include <algorithm>
+#include <map>
+#include <span>
+
+#include "battle/board/BoardPresenter.h"
+#include "battle/client/GameLogic_Client.h"
+#include "battle/client/GameLogic_Total.h"
+#include "battle/realtime/frame/FreeBattleScene.h"
+#include "battle/scene/BattleScene.h"
+#include "core/Managers.h"
+#include "core/CFunc.h"
+#include "core/StageManager.h"
+#include "core/WindowBattlePlayer.h"
+#include "core/enums/SystemEnums.h"
+#include "diagnostics/Debug.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/render/Screenshots.h"
+#include "engine/render/WindowHost.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIDriver.h"
+#include "engine/Texture.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
+#include "screens/adventure/UIStorymodePopup.h"
+#include "screens/adventure/UIWorldMap.h"
+#include "screens/arena/ArenaHub.h"
+#include "screens/battle_result/UIPVPMathing.h"
+#include "screens/arena/UIArena_Tower.h"
+#include "screens/arena/UIFairArenaPopup.h"
+#include "ui/framework/UIScrollView3.h"
+#include "state/ArenaRecords.h"
+#include "state/ArenaOpponents.h"
+#include "screens/adventure/UIWorldMap_Story.h"
+#include "screens/equipment/UIItemPopups.h"
+#include "screens/formation/FormationEntry.h"
+#include "screens/formation/UIFormation.h"
+#include "screens/lobby/LobbyBars.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "screens/pve/UIDailyDungeon.h"
+#include "screens/pve/UIDispatch.h"
+#include "screens/pve/UIDispatchDetail.h"
+#include "screens/shop/cash/UIStore_Cash.h"
+#include "screens/shop/normal/UIStore.h"
+#include "screens/shop/normal/UIStoreBuyPopup.h"
+#include "screens/shop/normal/UIStoreResultPopup.h"
+#include "screens/shop/purchase/InappPurchase.h"
+#include "screens/shop/summon/UIGacha.h"
+#include "screens/shop/summon/UISummonPopup.h"
+#include "state/SummonRecords.h"
+#include "state/ShopRecords.h"
+#include "engine/host/SdkStandIn.h"
+#include "ui/framework/UILoadingPopup.h"
+#include "ui/framework/UINotice_Popup.h"
+#include "net/EconomyRequests.h"
+#include "state/Unitinfo.h"
+#include "screens/pve/UITower.h"
+#include "screens/pve/UISymbolTower.h"
+#include "screens/pve/UIWeeklyDungeon.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "screens/missions/UIAllmissionPopup.h"
+#include "screens/missions/UIMailBox_Popup.h"
+#include "screens/events/EventPanels.h"
+#include "screens/guild/GuildUi.h"
+#include "screens/guild/UIGuildAttendance.h"
+#include "screens/guild/UIGuildDonation.h"
+#include "screens/guild/UIGuildCreation.h"
+#include "screens/guild/UIGuildMainPopup.h"
+#include "screens/guild/UIGuildSearch.h"
+#include "screens/guild/UIGuildSettings.h"
+#include "ui/framework/UILoadingPopup.h"
+#include "screens/units/UIUnitList.h"
+#include "state/EquipmentItem.h"
+#include "state/UnitStat.h"
+#include "platform/SDKManager.h"
+#include "state/MailNoticeRecords.h"
+#include "state/DungeonRecords.h"
+#include "state/PassAttendanceRecords.h"
+#include "state/BattleStartRecords.h"
+#include "state/GuildRecords.h"
+#include "state/EventManager.h"
+#include "state/LobbyEvents.h"
+#include "state/StateLinks.h"
+#include "net/SocketRequests.h"
+#include "state/RPro.h"
+#include "state/StageClearRecords.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+#include "core/enums/ContentEnums.h"
+#include "screens/units/UIChInfoShowPopup.h"
+#include "screens/units/UIWaitingRoom_Popup.h"
+#include "story/UICutScene.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialPopups.h"
+#include "ui/framework/UICommon2Popup.h"
+#include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UILoadingPopup.h"
+#include "ui/framework/UINetworkPopup.h"
+
+namespace RoadKit {
+
+// A message still open on arrival is answered first, so that the log shows what it said.
+bool MessageOpen() {
+    return UICommonPopup::GetActive() || UICommon2Popup::GetActive() || UINetworkPopup::GetActive() ||
+           UIEnterPopup::GetActive();
+}
+
+// The script's lines are written whatever the debug-log setting: they are the run's record.
+void Say(const std::string& line) {
+    engine::EngineLog::Write(engine::LogType::Log, "script " + line);
+}
+
+// The lobby group has nothing left to play: no lobby step on screen or waiting.
+bool LobbyQueuePlayedOut() {
+    EventManager* events = Managers::I() ? Managers::I()->EventMgr() : nullptr;
+    if (!events) return false;
+    const auto current = events->CurrentEvent();
+    if (current && current->ActiveSceneType == CustomEventActiveSceneType::Lobby) return false;
+    const CustomEventActiveSceneType lobby[] = {CustomEventActiveSceneType::Lobby};
+    return !events->ContainEvent(std::span<const CustomEventActiveSceneType>(lobby));
+}
+
+bool InLobby() {
+    Managers* managers = Managers::I();
+    StageManager* stage = managers ? managers->StageMgr() : nullptr;
+    return stage && stage->CurrentSceneType() == EUtil::SceneType::Lobby && !stage->IsSceneLoading() &&
+           !MessageOpen() && !UIStoreResultPopup::GetActive() && UIHud_Lobby::Get() && UIHud_Lobby::Get()->IsSet() &&
+           LobbyQueuePlayedOut();
+}
+
+// What the lobby HUD shows, for the road's log.
+std::string LobbyReport() {
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    if (!hud) return {};
+    auto text = [](const engine::Ref<engine::ui::UILabel>& label) {
+        return label.get() ? "\"" + label->text() + "\"" : std::string("-");
+    };
+    auto shown = [](const engine::Ref<engine::GameObject>& go) { return go.get() && go->activeSelf(); };
+    return "lobby HUD: name " + text(hud->uName) + " gold " + text(hud->uGold) + " gems " + text(hud->uGem) +
+           " arena points " + text(hud->uArenaPoint) + " portrait " +
+           (hud->uPortraitTex.get() && hud->uPortraitTex->mainTexture ? "\"" + hud->uPortraitTex->mainTexture->name + "\""
+                                                                      : std::string("-")) +
+           " mail badge " +
+           (shown(hud->MailReddot) ? "on" : "off") + "; lobby queue played out";
+}
+
+// What the lobby's top, bottom and left bars show.
+std::string BarsReport() {
+    auto text = [](const engine::Ref<engine::ui::UILabel>& label) {
+        return label.get() ? "\"" + label->text() + "\"" : std::string("-");
+    };
+    auto shown = [](const engine::Ref<engine::GameObject>& go) { return go.get() && go->activeSelf(); };
+    std::string bars;
+    if (UITop* top = UITop::GetInst())
+        bars += "; top bar: name " + text(top->label_NickName) + " level " + text(top->label_UserLevel) + " gold " +
+                text(top->label_Gold) + " gems " + text(top->label_Cash) + " trophies " + text(top->label_Trophy);
+    if (UIDown* down = UIDown::GetInst())
+        bars += "; bottom bar: medals " + (shown(down->medalDis) ? std::string("none") : text(down->label_MedalCount)) +
+                " box bubble " + (shown(down->notice_Box) ? "on" : "off");
+    if (UILeft* left = UILeft::GetInst())
+        bars += std::string("; left bar: mail mark ") + (shown(left->messageNewMark) ? "on" : "off") +
+                " mission mark " + (shown(left->MissionNew) ? "on" : "off");
+    return bars;
+}
+
+// The close button of the popup the lobby's queue shows now, by the queue step's kind: the
+// attendance (its own rule), the contract attendance, the first-payment offer, the notice
+// board, the guide quests of a new day, a level-up, an event's exchange result, a condition
+// offer. Empty while no such step is current: a road's own visit to the same screen is its own.
+std::string QueuedPopupClose() {
+    EventManager* events = qoDB::StateLinks::Events();
+    const std::shared_ptr<CustomEvent> step = events ? events->CurrentEvent() : nullptr;
+    const CustomEvent* e = step.get();
+    if (!e) return {};
+    if (dynamic_cast<const ContractAttendanceEvent*>(e)) return "UIChattendanc3_Popup/btn_Exit";
+    if (dynamic_cast<const FirstPaymentEvent*>(e)) return "UIFirstPaid_Popup/btn_Exit";
+    if (dynamic_cast<const NoticeEvent*>(e)) return "UICommonNoticePopup/btn_Exit";
+    if (dynamic_cast<const GuideQuestEvent*>(e)) return "UI7Days_RewardPopup/btn_Exit";
+    if (dynamic_cast<const LevelUpEvent*>(e)) return "UILevelUp_PopUp/rewardBtn";
+    if (dynamic_cast<const CollectExchangeCompletePopupEvent*>(e)) return "UIEventFinish1Popup/btn_Exit";
+    if (dynamic_cast<const ConditionCompletePopupEvent*>(e)) return "UIStoreConditionPackagePopup/btn_Exit";
+    return {};
+}
+
+namespace {
+// The active objects named "UI..." below go (a screen or a popup; what lies inside one is its
+// own), a few levels down.
+void ShownScreens(const engine::GameObject& go, int32_t depth, std::vector<std::string>& names) {
+    for (const auto& child : go.children()) {
+        if (!child || !child->activeInHierarchy()) continue;
+        if (child->name().rfind("UI", 0) == 0 && child->name() != "UI Root")
+            names.push_back(child->name());
+        else if (depth > 0)
+            ShownScreens(*child, depth - 1, names);
+    }
+}
+}  // namespace
+
+void QueuedPopupRuleLast(HeadlessScript::Script& s) {
+    auto at = std::find_if(s.rules.begin(), s.rules.end(), [](const HeadlessScript::Rule& r) { return r.name == kQueuedPopupRule; });
+    if (at != s.rules.end()) std::rotate(at, at + 1, s.rules.end());
+}
+
+std::string OnScreen() {
+    // The shown screens and popups of the loaded scenes, and the lobby queue's step.
+    std::vector<std::string> names;
+    for (engine::GameObject* root : engine::ui::UIDriver::Roots()) {
+        if (!root || !root->activeInHierarchy()) continue;
+        if (root->name().rfind("UI", 0) == 0 && root->name() != "UI Root")
+            names.push_back(root->name());
+        else
+            ShownScreens(*root, 3, names);
+    }
+    std::string out;
+    for (size_t i = 0; i < names.size() && i < 16; ++i) out += (i ? ", " : "") + names[i];
+    if (names.size() > 16) out += ", ...";
+    EventManager* events = qoDB::StateLinks::Events();
+    if (const auto step = events ? events->CurrentEvent() : nullptr)
+        out += "; the lobby queue shows a step of type " + std::to_string(static_cast<int32_t>(step->Type));
+    return out.empty() ? "nothing" : out;
+}
+
+HeadlessScript::Script GuestLogin() {
+    HeadlessScript::Script s;
+    s.name = "guest-login";
+    // Screens of the road, in the order they may show; a screen that does not show is skipped.
+    s.rules = {
+        {"network popup: retry", {"UINetworkPopup/oneConfirm/btn_Ok"}, 10},
+        // A storage that takes no files does not mend itself: the script gives up.
+        {"storage: quit", {"UINetworkPopup/twoConfirm/btn_No"}, 1},
+        {"terms: agree to all", {"UIClausePopup/btn_AllOk"}, 1},
+        {"terms: confirm", {"UIClausePopup/gOk_Btn"}, 1},
+        {"language: confirm", {"UILanguagePopup/OkBtn"}, 1},
+        {"assets: download", {"UIAssetPopup/btn_Yes"}, 1},
+        {"intro video: skip", {"VideoObj/SkipBtn"}, 2},
+        {"title: guest login", {"UIPopup_Account/SNSListGrid/GuestLoginBtn"}, 3},
+        {"question: yes", {"UICommonPopup/twoConfirm/btn_Ok"}, 3},
+        {"notice: ok", {"UICommonPopup/oneConfirm/btn_Ok", "UIEnterPopup/btn_Ok"}, 5},
+        {"notice board: close", {"UICommonNoticePopup/btn_Exit"}, 3},
+        {"warning: ok", {"UICommon2Popup/btn_Ok"}, 3},
+        {"title: touch to start", {"UITitle/gTouchBtn"}, 3},
+        {"attendance: close",
+         {"UIAttendance28Days_Popup/btn_Exit", "UIAttendance_Popup/btn_Exit", "UIAttendance_WhiteDay_Popup/btn_Exit"}, 3},
+        TouchWhen(std::string(kQueuedPopupRule), [] { return true; }, QueuedPopupClose, 20),
+        // A unit or spell obtained plays the summon presentation: skipped to its result, received.
+        {"summon presentation: skip", {"UIGacha/UIGachaPlay/obj_Skip"}, 20},
+        {"summon presentation: receive", {"UIGacha/UIGachaPlay/UIResult/type_Receive/btn_Receive"}, 20},
+        {"summon presentation: keep", {"UIGacha/UIGachaPlay/UIResult/type_Complete/btn_Complete"}, 20},
+    };
+    s.goal = InLobby;
+    s.goalText = "reached the lobby";
+    s.goalReport = [] { return LobbyReport() + BarsReport() + AccountReport(); };
+    return s;
+}
+
+std::string AccountReport() {
+    const qoTables* t = Tables();
+    if (!t || !t->Userinfo) return "; account: none";
+    std::vector<std::string> units;
+    for (const auto& u : t->Units)
+        if (u) units.push_back(std::to_string(u->UnitID) + " level " + std::to_string(u->SyncLevel()) + " grade " + std::to_string(u->Grade));
+    std::sort(units.begin(), units.end());
+    // Each piece of equipment, worn or not, by its unique id: its kind and grade.
+    std::map<int64_t, std::string> pieces;
+    for (const auto* list : {&t->EquipItems, &t->InventoryItems}) {
+        if (!*list) continue;
+        for (const auto& e : **list)
+            if (e) pieces[e->ID] = std::to_string(e->EquipmentID) + "+" + std::to_string(e->grade);
+    }
+    std::string out = "; account: units " + std::to_string(units.size()) + " (";
+    for (size_t i = 0; i < units.size(); ++i) out += (i ? ", " : "") + units[i];
+    out += "); equipment " + std::to_string(pieces.size()) + " (";
+    bool first = true;
+    for (const auto& [id, kind] : pieces) {
+        out += (first ? "" : ", ") + std::to_string(id) + " " + kind;
+        first = false;
+    }
+    out += "); guild " + std::to_string(t->Userinfo->guildId) + "; daily missions collected (";
+    first = true;
+    for (const auto& m : t->DailyMission) {
+        if (!m || m->receiveReward != EUtil::MissionProcessType::received) continue;
+        out += (first ? "" : ", ") + std::to_string(m->groupId);
+        first = false;
+    }
+    return out + ")";
+}
+
+qoTables* Tables() {
+    return RPro::LT();
+}
+
+bool InLobbyWithoutBattle() {
+    // The count first: asked every look, and InLobby reads a dozen screens.
+    return BattleScene::BattleSceneRoot::FinishedBattles() == 0 && InLobby();
+}
+
+BattleClient::GameLogic_Client* RunningBattle() {
+    BattleScene::BattleSceneRoot* root = BattleScene::BattleSceneRoot::Current();
+    BattleClient::GameLogic_Total* total = root ? root->Total() : nullptr;
+    return total ? total->Client() : nullptr;
+}
+
+// The rules that put a running battle on auto: the option bar's auto button (shown "off" until
+// pressed) and, where the bar offers no auto button to press, the player's choice made directly.
+std::pair<HeadlessScript::Rule, HeadlessScript::Rule> AutoBattleRules() {
+    HeadlessScript::Rule autoButton{"battle: auto button", {"AutoOffBtn"}, 1};
+    HeadlessScript::Rule autoOn{"battle: auto on", {}, 1};
+    autoOn.when = [] {
+        BattleClient::GameLogic_Client* c = RunningBattle();
+        return c && c->IsGameStart && !c->IsGameEnd() && !c->IsFullAuto() &&
+               !engine::ui::UIDriver::FindShowing("AutoOffBtn");
+    };
+    autoOn.act = [] {
+        if (BattleClient::GameLogic_Client* c = RunningBattle()) c->SetFullAuto(false, false);
+    };
+    return {autoButton, autoOn};
+}
+
+bool StoryAuto() {
+    return CFunc::GetCutSceneAuto();
+}
+
+// The story screen's rules: the automatic mode switched off (once) where it is on, the dialogue box
+// tapped through in the manual mode (and a line that waits for a touch in the automatic mode), and, with `autoOnAfterBattle`, the automatic mode switched on
+// again for the scene after a battle, which then plays by itself.
+std::vector<HeadlessScript::Rule> StoryRules(bool autoOnAfterBattle) {
+    static const std::string kAuto = "UICutScene/UIStory/TopButtons/Btn_Auto";
+    static const std::string kTap = "UICutScene/UIStory/DialogueBox/Btn_Dialogue";
+    // Each asks first whether a story screen is open at all (most looks of a road meet none); then
+    // the battle count, as the automatic mode is a read of the settings store (every look).
+    HeadlessScript::Rule autoOff{"story: auto button (off)", {}, 1};
+    autoOff.target = [] {
+        return Story::IsCutSceneOpen() && BattleScene::BattleSceneRoot::FinishedBattles() == 0 && StoryAuto()
+                   ? kAuto
+                   : std::string();
+    };
+    HeadlessScript::Rule autoOn{"story: auto button (on)", {}, autoOnAfterBattle ? 1 : 0};
+    autoOn.target = [] {
+        return Story::IsCutSceneOpen() && BattleScene::BattleSceneRoot::FinishedBattles() >= 1 && !StoryAuto()
+                   ? kAuto
+                   : std::string();
+    };
+    HeadlessScript::Rule tap{"story: tap", {}, 80};
+    tap.target = [] {
+        // The player reads the line once the actors have lit, dimmed and faded in.
+        return Story::IsCutSceneOpen() && Story::LineShowing() && (!StoryAuto() || Story::LineWaitsForTouch()) &&
+                       Story::ActorsAtRest()
+                   ? kTap
+                   : std::string();
+    };
+    return {autoOff, autoOn, tap};
+}
+
+// The rules every dungeon road shares after its screen: the formation's start, the battle on auto
+// and the result screen's exit.
+std::vector<HeadlessScript::Rule> FormationBattleResultRules() {
+    HeadlessScript::Rule formation{"formation: start", {"UIFormation/Btn_Start"}, 2};
+    auto [autoButton, autoOn] = AutoBattleRules();
+    // A mode whose battles offer no auto play (the weekly dungeon, the character story) is
+    // played for the player by the same AI: the script's stand-in for the player's own moves.
+    autoOn.act = [] {
+        BattleClient::GameLogic_Client* c = RunningBattle();
+        if (!c) return;
+        const bool offered = c->EnableFullAutonButtonOn();
+        if (!offered) Say("road: the mode offers no auto play; the AI plays the player's side");
+        c->SetFullAuto(!offered, false);
+    };
+    HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
+    return {formation, autoButton, autoOn, exit};
+}
+
+// A dungeon screen is back after the battle, with nothing over it.
+bool BackAfterBattle(bool screenOpen) {
+    return screenOpen && !UIFormation::GetActive() && BattleScene::BattleSceneRoot::FinishedBattles() >= 1 &&
+           !MessageOpen() && Managers::I() && Managers::I()->StageMgr() &&
+           Managers::I()->StageMgr()->CurrentSceneType() == EUtil::SceneType::Lobby &&
+           !Managers::I()->StageMgr()->IsSceneLoading();
+}
+
+int64_t PlayerCurrency(EUtil::CurrencyType type) {
+    const qoTables* t = Tables();
+    return t && t->Userinfo ? t->Userinfo->GetCurrencyTotalCount(type) : 0;
+}
+
+// What the screen says, for the road's log: the texts of its title and message labels, each
+// quoted, line breaks as "\n".
+std::string ScreenTexts(const std::string& screenName) {
+    engine::GameObject* screen = engine::ui::UIDriver::FindShowing(screenName);
+    if (!screen) return {};
+    std::string out;
+    for (const char* name : {"label_Title", "desc", "label_Desc"}) {
+        engine::GameObject* go = engine::ui::UIDriver::Find(screen, name);
+        auto* label = go && go->activeInHierarchy() ? go->GetComponent<engine::ui::UILabel>() : nullptr;
+        if (!label || label->text().empty()) continue;
+        std::string text;
+        for (char c : label->text()) text += c == '\n' ? std::string("\\n") : std::string(1, c);
+        out += (out.empty() ? "\"" : " \"") + text + "\"";
+    }
+    return out;
+}
+
+HeadlessScript::Rule TouchWhen(std::string name, std::function<bool()> when, std::function<std::string()> path,
+                               int32_t times) {
+    HeadlessScript::Rule r{std::move(name), {}, times};
+    r.target = [when = std::move(when), path = std::move(path)] { return when() ? path() : std::string(); };
+    return r;
+}
+
+HeadlessScript::Rule TouchWhen(std::string name, std::function<bool()> when, std::string path, int32_t times) {
+    return TouchWhen(std::move(name), std::move(when), [path = std::move(path)] { return path; }, times);
+}
+
+HeadlessScript::Rule StepWhen(std::string name, std::function<bool()> when, std::function<void()> act,
+                              int32_t times) {
+    HeadlessScript::Rule r{std::move(name), {}, times};
+    r.when = std::move(when);
+    r.act = std::move(act);
+    return r;
+}
+
+std::vector<HeadlessScript::Rule> GuildDonationRules(GuildDonationWalk& walk, std::function<bool()> ready) {
+    HeadlessScript::Rule open{"guild hub: donation", {}, 1};
+    open.target = [&walk, ready] { return ready() && !walk.opened ? std::string("UIGuildMainPopup/Btn_Donation") : std::string("-"); };
+    const auto screenReady = [] { return UIGuildDonationPopup::GetActive() && !MessageOpen() && !UILoadingPopup::GetActive(); };
+    HeadlessScript::Rule stage{"guild donation: one stage up", {}, 1};
+    stage.target = [&walk, screenReady] {
+        return screenReady() && !walk.stageChosen ? std::string("UIGuildDonationPopup/uGrid/Slot_2/btn_Plus") : std::string("-");
+    };
+    HeadlessScript::Rule donate{"guild donation: donate", {}, 1};
+    donate.target = [&walk, screenReady] {
+        return screenReady() && walk.stageChosen && !walk.donated ? std::string("UIGuildDonationPopup/Btn_Donation") : std::string("-");
+    };
+    HeadlessScript::Rule close{"guild donation: close", {}, 1};
+    close.target = [&walk, screenReady] {
+        const qoDB::Guild* mine = GuildUi::MyGuild();
+        const bool done = mine && !mine->myDonations.empty();
+        return screenReady() && walk.donated && done && !walk.closed ? std::string("UIGuildDonationPopup/Btn_Exit") : std::string("-");
+    };
+    return {open, stage, donate, close};
+}
+
+bool GuildDonationClicked(GuildDonationWalk& walk, const std::string& rule, int64_t* total) {
+    if (rule == "guild hub: donation") walk.opened = true;
+    if (rule == "guild donation: one stage up") walk.stageChosen = true;
+    if (rule == "guild donation: donate") walk.donated = true;
+    if (rule != "guild donation: close") return false;
+    walk.closed = true;
+    const qoDB::Guild* mine = GuildUi::MyGuild();
+    if (total) *total = mine && mine->gBase ? mine->gBase->donation : -1;
+    return true;
+}
+
+}  // namespace RoadKit

@@ -1,0 +1,95 @@
+// What the built-in road scripts share: the lobby's and the battle's states as a player sees
+// them, the guest login every road starts with, the battle and story rules, and the road's log.
+// A road of its own file includes this and is listed by HeadlessScript::BuiltIn.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "roads/player/HeadlessScript.h"
+#include "core/enums/EnumDecls.h"
+
+class qoTables;
+namespace BattleClient {
+class GameLogic_Client;
+}
+
+namespace RoadKit {
+
+// A message box or network popup is up.
+bool MessageOpen();
+// Writes a line of the run's record ("script ..."), whatever the debug-log setting.
+void Say(const std::string& line);
+// The lobby group has nothing left to play: no lobby step on screen or waiting.
+bool LobbyQueuePlayedOut();
+// In the lobby, its HUD up, nothing over it and its queue played out.
+bool InLobby();
+// In the lobby before any battle of the run.
+bool InLobbyWithoutBattle();
+// What the lobby HUD and the lobby's bars show, for a road's report.
+std::string LobbyReport();
+std::string BarsReport();
+// What the client holds of the account ("; account: ..."): each unit's level and grade, the
+// equipment by unique id, the guild and the daily missions collected.
+std::string AccountReport();
+// The close button of the popup the lobby's queue shows now (empty while none shows), and the
+// login's rule that touches it: a road's own rule for such a popup comes first, so a built-in
+// script has that rule last (HeadlessScript::BuiltIn).
+std::string QueuedPopupClose();
+constexpr std::string_view kQueuedPopupRule = "lobby popup: close";
+void QueuedPopupRuleLast(HeadlessScript::Script& s);
+// What is on screen, for a road's log: the shown screens and popups and the lobby queue's step.
+std::string OnScreen();
+// The road to the lobby every other road starts with.
+HeadlessScript::Script GuestLogin();
+qoTables* Tables();
+int64_t PlayerCurrency(EUtil::CurrencyType type);
+// The turn battle running now, if any.
+BattleClient::GameLogic_Client* RunningBattle();
+// The option bar's auto button, and the auto choice made directly where the bar offers none.
+std::pair<HeadlessScript::Rule, HeadlessScript::Rule> AutoBattleRules();
+// The story screen's automatic mode is on.
+bool StoryAuto();
+std::vector<HeadlessScript::Rule> StoryRules(bool autoOnAfterBattle);
+// The formation's start, the battle on auto and the result screen's exit.
+std::vector<HeadlessScript::Rule> FormationBattleResultRules();
+// A mode's screen is back after the battle, with nothing over it.
+bool BackAfterBattle(bool screenOpen);
+// The texts of a screen's title and message labels, quoted.
+std::string ScreenTexts(const std::string& screenName);
+
+// A touch of the path while when holds (path worked out at that look, or fixed).
+HeadlessScript::Rule TouchWhen(std::string name, std::function<bool()> when, std::function<std::string()> path,
+                               int32_t times = 1);
+HeadlessScript::Rule TouchWhen(std::string name, std::function<bool()> when, std::string path, int32_t times = 1);
+// A step without a button of its own: act once when holds (up to times).
+HeadlessScript::Rule StepWhen(std::string name, std::function<bool()> when, std::function<void()> act,
+                              int32_t times = 1);
+// One donation from the guild hub once `ready` holds (the hub idle, the road's turn): open the
+// donation screen, one stage up on the second slot, donate, and close once the reply is in.
+struct GuildDonationWalk {
+    bool opened = false, stageChosen = false, donated = false, closed = false;
+};
+std::vector<HeadlessScript::Rule> GuildDonationRules(GuildDonationWalk& walk, std::function<bool()> ready);
+// Marks a click of those rules in walk; true for the close, with the guild's new donation total
+// in *total.
+bool GuildDonationClicked(GuildDonationWalk& walk, const std::string& rule, int64_t* total);
+// A step the server refused is taken again from where the road stood when it was taken: the
+// road's state (what `state` returns) is kept before each step and put back for its retry.
+template <class State>
+void RetryFromState(HeadlessScript::Script& s, State& (*state)()) {
+    auto kept = std::make_shared<std::vector<State>>();  // before each of the last steps, the last at the back
+    s.beforeStep = [kept, state] {
+        if (kept->size() == 4) kept->erase(kept->begin());
+        kept->push_back(state());
+    };
+    s.retried = [kept, state](size_t back) {
+        if (back < kept->size()) state() = (*kept)[kept->size() - 1 - back];
+    };
+}
+
+}  // namespace RoadKit
