@@ -4,7 +4,8 @@
 // The player at the start of a run: season 3, battle track bought with 120 points
 // (TOV_SEASON_BATTLE_POINT=N another count), royal track not bought with 0 points; level pass 0
 // bought, steps 11 and 12 collectable, level pass 1 not bought. Every collection pays 50 gold. The
-// state lives for the run, and every lobby snapshot carries the season pass as it stands.
+// state lives for the run: every lobby snapshot carries the season pass as it stands, and a login
+// the level passes it lists.
 //
 // A point purchase buys the track's next level: it costs the "nextLevel" gems of the level row
 // the track's points stand in (the season table, tests/peers/fixtures/tables/seasonPass.json),
@@ -212,6 +213,12 @@ function seasonPassNow() {
 }
 
 module.exports = {
+    // A later login lists the level passes it names as the run left them.
+    amendLogin(body) {
+        const list = body && body.data && body.data.levelPasses;
+        if (!Array.isArray(list)) return;
+        body.data.levelPasses = list.map((p) => (p && levelPasses.has(p.passType) ? passCopy(p.passType) : p));
+    },
     amendLobby(body) {
         if (body && body.data && typeof body.data === 'object') body.data.seasonPass = seasonPassNow();
     },
