@@ -23,6 +23,7 @@ struct ScriptRun {
     int serverSeconds;    // how long the servers may live
     int clientSeconds;    // the client's own time limit (its --seconds)
     const char* failure;  // the benchmark's error when the client does not exit 0
+    const char* account = "road";  // the local servers' account preset the script plays
 };
 
 struct Finished {
@@ -36,7 +37,7 @@ inline Finished Run(benchmark::State& state, const ScriptRun& run) {
     state.PauseTiming();
     NodePeer::Options options;
     options.script = "local_servers.js";
-    options.args = {"--max-seconds", std::to_string(run.serverSeconds)};
+    options.args = {"--account", run.account, "--max-seconds", std::to_string(run.serverSeconds)};
     NodePeer servers((fs::path(__FILE__).parent_path().parent_path() / "tests" / "peers").string(), options);
     if (!servers.started()) {
         state.SkipWithError(servers.failure().c_str());

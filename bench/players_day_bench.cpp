@@ -24,7 +24,7 @@ void BM_PlayersDay(benchmark::State& state) {
     int64_t runs = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const auto done = bench_road::Run(state, {"players-day", 1800, 1700, "the client did not play the day"});
+        const auto done = bench_road::Run(state, {"players-day", 1800, 1700, "the client did not play the day", "new"});
         const auto end = std::chrono::steady_clock::now();
         if (!done.client) return;
         state.PauseTiming();

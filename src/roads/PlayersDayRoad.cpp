@@ -13,6 +13,14 @@ HeadlessScript::Script PlayersDayRoad() {
     return s;
 }
 
+HeadlessScript::Script FirstStartRoad() {
+    HeadlessScript::Script s;
+    s.name = "first-start";
+    s.stages = {"tutorial-road", "battle-road"};
+    s.goalText = "the first start is played: the tutorial, then the next story stage";
+    return s;
+}
+
 HeadlessScript::Script GrowthRoad() {
     HeadlessScript::Script s;
     s.name = "growth-road";

@@ -9,6 +9,9 @@ namespace RoadKit {
 // first summon, a unit's growth, the shop, a guild, the colosseum's battle, an event's mini-game,
 // the missions, the mail box and the attendance and pass rewards, back in the lobby after each.
 HeadlessScript::Script PlayersDayRoad();
+// "first-start": a new player's first start: the introduction tutorial and its first battle and
+// summon, then the battle road's next story stage.
+HeadlessScript::Script FirstStartRoad();
 // "growth-road": a unit levelled and elevated in the collection, then equipment reinforced from
 // the inventory.
 HeadlessScript::Script GrowthRoad();

@@ -54,7 +54,8 @@ TEST(PlayersDayWindowTest, TheSummonShopAndColosseumStagesArePlayedByTheWindowsM
     const int seconds = 240;
     NodePeer::Options options;
     options.script = "local_servers.js";
-    options.args = {"--max-seconds", std::to_string(seconds * static_cast<int>(stages.size()) + 60)};
+    // The three stages alone, on the player the roads meet (its tutorials done).
+    options.args = {"--account", "road", "--max-seconds", std::to_string(seconds * static_cast<int>(stages.size()) + 60)};
     NodePeer servers(TOV_PEERS_DIR, options);
     ASSERT_TRUE(servers.started()) << servers.failure();
     std::string meta;

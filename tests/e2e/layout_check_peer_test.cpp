@@ -46,7 +46,8 @@ protected:
         NodePeer::Options options;
         options.script = "local_servers.js";
         options.args = road.serverSwitches;
-        options.args.insert(options.args.end(), {"--max-seconds", std::to_string(static_cast<int>(road.seconds) + 60)});
+        options.args.insert(options.args.end(),
+                            {"--account", "road", "--max-seconds", std::to_string(static_cast<int>(road.seconds) + 60)});
         NodePeer servers(TOV_PEERS_DIR, options);
         if (!servers.started()) {
             ADD_FAILURE() << servers.failure();

@@ -39,7 +39,7 @@ RoadRun WalkTheStartUpRoad(const fs::path& data, int soundDelayMs) {
     NodePeer::Options options;
     options.script = "local_servers.js";
     options.quietFrames = true;
-    options.args = {"--max-seconds", "150"};
+    options.args = {"--account", "road", "--max-seconds", "150"};
     if (soundDelayMs > 0)
         options.args.insert(options.args.end(), {"--slow-bundle", "sound", "--slow-bundle-ms", std::to_string(soundDelayMs)});
     NodePeer servers(TOV_PEERS_DIR, options);

@@ -43,7 +43,7 @@ protected:
         NodePeer::Options options;
         options.script = "local_servers.js";
         options.args = std::move(serverSwitches);
-        options.args.insert(options.args.end(), {"--max-seconds", "150"});
+        options.args.insert(options.args.end(), {"--account", "road", "--max-seconds", "150"});
         NodePeer servers(TOV_PEERS_DIR, options);
         if (!servers.started()) {
             ADD_FAILURE() << servers.failure();

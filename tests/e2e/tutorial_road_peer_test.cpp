@@ -5,7 +5,9 @@
 // its save on the game server, and the player is back in the lobby with the tutorial done.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "support/RoadRun.h"
 
@@ -143,6 +145,26 @@ TEST(TutorialRoadTest, TheSkipNoticeSkipsToTheSaveAndTheLobby) {
     EXPECT_FALSE(run.Has("tutorial: info popup (")) << run.out;
     EXPECT_TRUE(run.Has("script tutorial-skip-road: the tutorial skipped to its save, back in the lobby")) << run.out;
     EXPECT_TRUE(run.Has("run summary: ") && run.Has(", 0 errors,")) << run.out;
+}
+
+// The first start that scripts/run plays on the default servers: a new account's tutorial to its
+// saves, then the battle road's next story stage, which the server records as won.
+TEST(TutorialRoadTest, TheFirstStartPlaysTheTutorialThenTheNextStoryStage) {
+    RoadRun run("first-start", 600, {"--strict"});
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    std::vector<int64_t> saved, won;
+    for (const auto& e : run.servers->Events()) {
+        if (e.ev == "tutorialSave") saved.push_back(e.json->GetFieldInt("index", 0));
+        if (e.ev == "battleEnd") won.push_back(e.json->GetFieldInt("stage", 0));
+    }
+    EXPECT_EQ(saved, (std::vector<int64_t>{3, 14, 15}));
+    EXPECT_EQ(won, (std::vector<int64_t>{1010002}));
+    EXPECT_LT(run.At("script first-start: tutorial-road done in "), run.At("script first-start: road 2 of 2, battle-road")) << run.out;
+    const std::string summary = run.LastLine();
+    EXPECT_NE(summary.find("tutorial-road: done"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("battle-road: done"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("(stage 1010002 cleared, rewards applied: gold +200)"), std::string::npos) << summary;
 }
 
 // A stage-clear tutorial made due again (the road's account "stage-tutorial"): the battle road clears stage

@@ -40,7 +40,7 @@ TEST(WindowRoadTest, AStoryBattlePlayedByTheMouseInTheWindowIsWonAndTheRoadEndsI
     const double seconds = 280;
     NodePeer::Options options;
     options.script = "local_servers.js";
-    options.args = {"--max-seconds", std::to_string(static_cast<int>(seconds) + 60)};
+    options.args = {"--account", "road", "--max-seconds", std::to_string(static_cast<int>(seconds) + 60)};
     NodePeer servers(TOV_PEERS_DIR, options);
     ASSERT_TRUE(servers.started()) << servers.failure();
     std::string meta;

@@ -38,7 +38,7 @@ std::string PlayInWindow(const WindowRoad& road, std::optional<int>& code) {
     const int seconds = 240;
     NodePeer::Options options;
     options.script = "local_servers.js";
-    options.args = {"--max-seconds", std::to_string(seconds + 60)};
+    options.args = {"--account", "road", "--max-seconds", std::to_string(seconds + 60)};
     for (const auto& [name, value] : road.env) ::setenv(name.c_str(), value.c_str(), 1);
     NodePeer servers(TOV_PEERS_DIR, options);
     for (const auto& kv : road.env) ::unsetenv(kv.first.c_str());

@@ -141,9 +141,11 @@ TEST_F(PassPeerTest, ACollectAllTakesTheServersCopyOfThePass) {
 TEST_F(PassPeerTest, ASeasonChangeClearsTheTracksAndTheirCollectedLevels) {
     Switch change("TOV_SEASON_CHANGE", "1");
     ASSERT_NO_FATAL_FAILURE(Connect());
+    // The next level (3, from 200 points) for the level row's 3 gems, paid from the account's
+    // 350 (300 free, 50 paid).
     SendBuyBattlePoint(*manager);
-    ASSERT_TRUE(PumpUntil([&] { return t->seasonPass->battlePoint == 130; }));
-    EXPECT_EQ(t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gem), 400);
+    ASSERT_TRUE(PumpUntil([&] { return t->seasonPass->battlePoint == 200; }));
+    EXPECT_EQ(t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gem), 347);
     SendRoyalReward(*manager, 1, 1);  // the royal track is not bought: refused, nothing marked
     SendBattleReward(*manager, 2, 0);
     ASSERT_TRUE(PumpUntil([&] { return Reported("refused") == 1 && Reported("passReward") == 2; }));

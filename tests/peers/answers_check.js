@@ -4,9 +4,10 @@
 // WebSocket, then
 //   1. plays a table of requests in order, each with the "res" it must get (a refusal for a
 //      price the wallet cannot pay, a limit reached, a thing not held, a content not open yet);
-//   2. sends each of the client's events with an empty payload: none may be reported
+//   2. reads the lobby snapshot, which must show what the requests changed;
+//   3. sends each of the client's events with an empty payload: none may be reported
 //      "unanswered", and each answer carries an integer "res";
-//   3. sends an event nobody answers, which must be refused and reported.
+//   4. sends an event nobody answers, which must be refused and reported.
 // Exit status 0 when all is well; each fault is written on stderr.
 //
 //   node answers_check.js
@@ -40,6 +41,14 @@ const NOT_EXIST = 1048;
 const REFUSED = 1003;
 const NO_GUILD = 1172;
 const CASES = [
+    // The season pass's next levels, bought with the wallet's gems (3 on the battle track at 120
+    // points, 2 on the royal one at 0), none past the last regular level (3, at 200 points); a
+    // purchase is an empty object.
+    ['seasonPass:buyBattlePoint', null, 1],
+    ['seasonPass:buyBattlePoint', {level: 2}, 1],
+    ['seasonPass:buyBattlePoint', {}, 0],
+    ['seasonPass:buyBattlePoint', {}, REFUSED],
+    ['seasonPass:buyRoyalPoint', {}, 0],
     // Tickets: a ticket the item list lacks, a purchase past the limit, a charge without charge
     // tickets, a purchase the gems pay (100 of the 150), then one they do not (200).
     ['lobby:ticketcharge', {ticketId: 8009999, type: 2, count: 1}, NOT_EXIST],
@@ -104,12 +113,20 @@ const CASES = [
     ['lobby:saveOptionPush', {notify: 1, night: 0, add: 1, guildBattle: 1}, 1],
     ['popup:add', {id: 999}, NOT_EXIST],
     ['popup:add', {id: 10}, 0],
+    // With the gems spent: an inventory extension (100) and a point purchase the wallet cannot pay,
+    // a malformed extension; the mayhem tickets of the item list, without charge tickets and past
+    // the purchase limit.
+    ['inventory:extend', null, 1],
+    ['inventory:extend', {}, LACK],
+    ['seasonPass:buyRoyalPoint', {}, LACK],
+    ['lobby:ticketcharge', {ticketId: 8000107, type: 1, count: 1}, LACK],
+    ['lobby:ticketcharge', {ticketId: 8000107, type: 2, count: 6}, REFUSED],
 ];
 
 const UNKNOWN = 'check:noSuchEvent';
 
 const {child, reports, ready, fail} = startServers('answers_check', ['--max-seconds', '60', '--account', 'veteran'],
-    {TOV_ACCOUNT_WALLET: 'gem=150,paidgem=0'});
+    {TOV_ACCOUNT_WALLET: 'gem=155,paidgem=0'});
 
 // A socket that sends one event at a time and resolves its acknowledgement.
 function connect(url) {
@@ -147,6 +164,15 @@ function connect(url) {
         const body = await socket.send(name, payload);
         if (!body || body.res !== res) faults.push(`${name} ${JSON.stringify(payload)}: res ${body && body.res}, not ${res}`);
     }
+
+    // The lobby snapshot is the account's: the season pass as the purchases left it, the mail
+    // badge counting the mails still to receive (five of the seven: one read, one expired).
+    const lobby = await socket.send('lobby:setlobby', {});
+    const pass = lobby && lobby.data && lobby.data.seasonPass;
+    if (!pass || pass.battlePoint !== 200 || pass.royalPoint !== 100 || pass.season !== 3)
+        faults.push(`lobby:setlobby: the season pass is not the account's: ${JSON.stringify(pass)}`);
+    const mailAlert = ((lobby && lobby.data && lobby.data.alerts) || []).find((a) => a.id === 10201);
+    if (!mailAlert || mailAlert.value !== 5) faults.push(`lobby:setlobby: the mail alert is ${JSON.stringify(mailAlert)}, not 5`);
 
     const events = clientEvents();
     if (events.length < 100) fail(`only ${events.length} client events found in ${SRC}`);

@@ -19,8 +19,9 @@
 //        of their feature modules in game/ (an event that asks for an acknowledgement gets it as
 //        the ack); an event no module answers is refused (res 1003) and reported "unanswered".
 //
-// --account NAME logs in the account preset NAME (game/presets.js: road, the default; new;
-// veteran; altar-tutorial; stage-tutorial; returning): one world and one account a run.
+// --account NAME logs in the account preset NAME (game/presets.js: new, the default: a first
+// guest login is a new player's, who starts at the tutorial; road; veteran; altar-tutorial;
+// stage-tutorial; returning): one world and one account a run.
 //
 // Bad-input switches (all off by default; also settable later, see "set" below):
 //   (environment) TOV_FAIL_EACH_ONCE=1  the first request of each kind fails once with its refusal
@@ -97,7 +98,7 @@ const presets = require('./game/presets');
 // Each switch: its option key, its kind (number, text, flag or one of a list) and its default.
 const SWITCHES = {
     '--max-seconds': ['maxSeconds', 'number', 120],
-    '--account': ['account', 'text', 'road'],
+    '--account': ['account', 'text', 'new'],
     '--fixtures': ['fixtures', 'text', path.join(__dirname, 'fixtures')],
     '--port': ['port', 'number', 0],
     '--ping-interval': ['pingInterval', 'number', 25000],

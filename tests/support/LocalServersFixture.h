@@ -19,7 +19,8 @@ protected:
     void Connect() {
         NodePeer::Options options;
         options.script = "local_servers.js";
-        options.args = {"--max-seconds", "60"};
+        // The fixture's player as the roads meet it (a new account would list its tutorials ahead).
+        options.args = {"--account", "road", "--max-seconds", "60"};
         servers = std::make_unique<NodePeer>(TOV_PEERS_DIR, options);
         ASSERT_TRUE(servers->started()) << servers->failure();
         for (const auto& e : servers->Events())

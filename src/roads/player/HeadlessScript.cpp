@@ -615,6 +615,7 @@ struct ArenaRoadState {
     int32_t phase = 0;  // 0 the colosseum, 1 the fair arena, 2 its matching
     bool defenceRowSeen = false;
     bool historySeen = false;
+    bool reopenedByHand = false;  // the road opened the hub again itself after the battle
 };
 ArenaRoadState& ArenaRoad() {
     static ArenaRoadState a;
@@ -745,6 +746,17 @@ HeadlessScript::Script ArenaRoadScript(bool fairArena) {
                                ArenaRoad().phase = 1;
                                Say("arena-road: the colosseum reopened after its battle");
                            }));
+    // A popup the lobby queues ahead of the return (a new player's first attendance, held back
+    // through its tutorial) drops the step that reopens the colosseum: the road opens it again
+    // from the lobby, as a player does.
+    s.rules.push_back(rule("lobby: PvP hub after the battle", at(0, [lobbyFree] {
+        if (ArenaBattlesDone() < 1 || !lobbyFree()) return false;
+        ArenaRoad().reopenedByHand = true;
+        return true;
+    }, "Btn_OutDoorPVP/UnLock")));
+    s.rules.push_back(rule("PvP hub: colosseum after the battle", at(0, [] {
+        return ArenaRoad().reopenedByHand && UIOutDoor_PVP::GetActive() && !UIArena_Tower::GetActive() && !MessageOpen();
+    }, "UIOutDoor_PVP/sv/Row_Colloseum/btn_Enter")));
     s.rules.push_back(rule("colosseum: back to the hub", at(1, towerIdle, "UIArena_Tower/btn_Exit")));
     auto report = [] {
         UIArena_Tower* w = UIArena_Tower::GetInst();
@@ -3102,6 +3114,7 @@ std::optional<HeadlessScript::Script> BuiltInScript(std::string_view name) {
     if (name == "missions-mail-road") return RoadKit::MissionsMailRoad();
     if (name == "console-road") return RoadKit::ConsoleRoad();
     if (name == "players-day") return RoadKit::PlayersDayRoad();
+    if (name == "first-start") return RoadKit::FirstStartRoad();
     return std::nullopt;
 }
 }  // namespace
@@ -3110,7 +3123,8 @@ namespace {
 // Each built-in script with the local servers' account preset it plays (tests/peers/game/presets.js):
 // "road" the fixture's player, "new" a player who has just made the account, "veteran" one far
 // enough on for every content of the lobby, "altar-tutorial" a story one stage past the veteran's with the altar's
-// tutorial due, "stage-tutorial" the road's player with a stage-clear tutorial due again.
+// tutorial due, "stage-tutorial" the road's player with a stage-clear tutorial due again. The
+// servers' own default is "new", a first start's account.
 struct BuiltInRoad {
     std::string_view name;
     std::string_view account;
@@ -3161,7 +3175,8 @@ constexpr BuiltInRoad kBuiltInRoads[] = {
     {"colosseum-road", "road"},
     {"missions-mail-road", "road"},
     {"console-road", "road"},
-    {"players-day", "road"},
+    {"players-day", "new"},
+    {"first-start", "new"},
 };
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The request checks and small helpers the arena, mayhem, friendly-room and ranking answers
 // share: whether a payload holds exactly the members the server reads (in order), the refusal
-// with its report, the switches, the player of the local login, and the server's local times.
+// with its report, the switches, the player of the local login, a lobby snapshot's alert count,
+// and the server's local times.
 // Answers no event itself.
 'use strict';
 
@@ -32,6 +33,17 @@ const intsAre = (o, keys) => keysAre(o, keys) && keys.every((k) => isInt(o[k]));
 const VALIDATION_FAILED = 1003;
 const NOT_EXIST = 1048;
 
+// Sets one alert count ({"id": alert type, "value"}) of a lobby snapshot, the module's own part of
+// its "alerts" (a value above 0 shows the badge).
+function setAlert(body, id, value) {
+    const d = body && body.data;
+    if (!d || typeof d !== 'object') return;
+    if (!Array.isArray(d.alerts)) d.alerts = [];
+    const at = d.alerts.find((a) => a && a.id === id);
+    if (at) at.value = value;
+    else d.alerts.push({id, value});
+}
+
 const pad = (n) => String(n).padStart(2, '0');
 const localTime = (d) => `${d.getFullYear()}-${pad(d.getMonth() + 1)}-${pad(d.getDate())}T${pad(d.getHours())}:` +
     `${pad(d.getMinutes())}:${pad(d.getSeconds())}`;
@@ -48,6 +60,7 @@ module.exports = {
     intsAre,
     VALIDATION_FAILED,
     NOT_EXIST,
+    setAlert,
     localTime,
     minutesFromNow,
     hoursFromNow,

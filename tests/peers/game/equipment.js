@@ -1,10 +1,13 @@
 // The equipment answers: growth (reinforce, compose, the older upgrade), equipping and swapping,
 // breaking down, the inventory list and its extension. Every request is checked key by key.
 // An extension is paid in gems from the account's wallet (game/account.js); one it cannot pay is
-// refused (1052).
+// refused (1052), one past the configuration's "MAX_COUNT_INVENTORY_EXTEND" or without a price row
+// of the item list is refused (1003), and a request that is not an empty object is refused (1).
+// The login lists the extensions bought.
 'use strict';
 
 const account = require('./account');
+const {VALIDATION_FAILED} = require('./checks');
 
 let extendRows = null;
 // The gold of a reinforcement: the equipment table's upgrade price row of the item's type, level
@@ -27,7 +30,19 @@ function extendCost(n) {
         extendRows = JSON.parse(require('fs').readFileSync(file, 'utf8')).inventoryExtend || [];
     }
     const row = extendRows.find((r) => r.id === n);
-    return row ? Number(row.cost || 0) : 0;
+    return row ? Number(row.cost || 0) : null;
+}
+
+let maxExtensions = null;
+// The highest number of extensions (the configuration's "MAX_COUNT_INVENTORY_EXTEND"; none: no cap).
+function extensionCap() {
+    if (maxExtensions === null) {
+        const file = require('path').join(__dirname, '..', 'fixtures', 'tables', 'configClient.json');
+        const rows = JSON.parse(require('fs').readFileSync(file, 'utf8')).config || [];
+        const row = rows.find((r) => r.config === 'MAX_COUNT_INVENTORY_EXTEND');
+        maxExtensions = row ? Math.trunc(Number(row.value)) : Infinity;
+    }
+    return maxExtensions;
 }
 
 function isObject(p) {
@@ -39,8 +54,12 @@ function keysAre(p, keys) {
 }
 
 function refuse(ctx, name, why) {
+    return refuseWith(ctx, name, why, 1);
+}
+
+function refuseWith(ctx, name, why, res) {
     ctx.report({ev: 'refused', name, why});
-    return {res: 1};
+    return {res};
 }
 
 // TOV_WORKSHOP_REFUSE_ONCE=EVENT:CODE[,EVENT:CODE] answers only the first well-formed EVENT of each
@@ -94,6 +113,7 @@ function units(list) {
 let equipmentChanged = false;
 function amendLogin(body) {
     const user = body && body.data && body.data.user;
+    if (user && user.userdata && extensions > 0) user.userdata.inventoryExtend = extensions;
     if (!equipmentChanged || !user || !Array.isArray(user.userEquipments)) return;
     user.userEquipments = user.userEquipments.filter((e) => e.type !== 6)
         .concat([...heldEquipment.values()].map((e) => Object.assign({}, e)));
@@ -186,7 +206,11 @@ module.exports = {
             const once = refuseOnce(ctx, 'inventory:extend');
             if (once) return once;
             // The next extension's gems (the item table's extension rows), paid from the wallet.
+            if (extensions >= extensionCap())
+                return refuseWith(ctx, 'inventory:extend', `the ${extensionCap()} extensions are bought`, VALIDATION_FAILED);
             const cost = extendCost(extensions + 1);
+            if (cost === null)
+                return refuseWith(ctx, 'inventory:extend', `no price for extension ${extensions + 1}`, VALIDATION_FAILED);
             if (!account.spend('gem', cost)) return account.refuseShort(ctx, 'inventory:extend', 'gem', cost);
             extensions += 1;
             ctx.report({ev: 'inventory:extend', extensions});

@@ -27,6 +27,9 @@ const TICKETS = [
     {id: 5, ticketId: 8000111, amount: null, buyCount: 0, resetTime: '$NOW+6h'},
     // The guild attendance slot machine's tickets (game/guild.js plays them).
     {id: 6, ticketId: 8000106, amount: 1, buyCount: 0, resetTime: '$NOW+6h'},
+    // The mayhem arena's entry tickets (game/mayhem.js takes one a battle; its charge tickets
+    // 8000007 are the wallet's).
+    {id: 7, ticketId: 8000107, amount: 2, buyCount: 0, resetTime: '$NOW+6h'},
 ];
 const row = (t) => Object.assign({}, t, {amount: t.amount === null ? warTickets() : t.amount});
 

@@ -11,6 +11,10 @@
 
 // Received mail and ad rewards are paid into the account's wallet (game/account.js).
 const account = require('./account');
+const {setAlert} = require('./checks');
+
+// The mail box's alert type: its badge counts the mails still to receive.
+const MAIL_ALERT = 10201;
 
 const NOT_EXIST = 1048;
 const EXPIRED = 1049;
@@ -82,6 +86,9 @@ function category(payload) {
 }
 
 module.exports = {
+    amendLobby(body, ctx) {
+        setAlert(body, MAIL_ALERT, st().mails.filter((m) => !m.readed && !expired(ctx, m)).length);
+    },
     replies: {
         'mail:list': (payload, ctx) => {
             if (!withUser(payload, [])) return refuse(ctx, 'mail:list', 'only the userId is sent');

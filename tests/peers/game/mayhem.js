@@ -1,8 +1,10 @@
 // Mayhem arena answers of the game server: "mayhemArena:info", ":ranking", ":battleRecord",
 // ":timeRewardGet" and ":battleStart". The battle's end report is the rtends module's.
 //
-// The arena: season 1 in its first week, tier 1, 30 of 100 time reward points accrued, two mayhem
-// tickets (the info reply lists them). The ranking has 12 players: page 1 holds 10, page 2 the last
+// The arena: season 1 in its first week, tier 1, 30 of 100 time reward points accrued. Its entry
+// tickets (8000107) are the lobby's ticket list's (game/lobby.js: two at the start, charged and
+// bought through "lobby:ticketcharge"), its charge tickets (8000007) the wallet's (game/account.js);
+// the info reply lists both. The ranking has 12 players: page 1 holds 10, page 2 the last
 // 2, page 3 none. The records: page 1 holds 2, later pages none.
 //
 // Strict as the server is: a request whose members are not exactly the ones the server reads
@@ -18,10 +20,15 @@
 'use strict';
 
 const presets = require('./presets');
+const account = require('./account');
+const lobby = require('./lobby');
 
 const {me, isInt, keysAre, empty, refuse, bySwitch, hoursFromNow} = require('./checks');
 
-const state = {tickets: 2, timeReward: 30, starts: 0, started: false};
+const ENTRY_TICKET = 8000107;
+const CHARGE_TICKET = 8000007;
+const state = {timeReward: 30, starts: 0, started: false};
+const held = () => (lobby.ticketListRow(ENTRY_TICKET) || {amount: 0}).amount;
 
 const deck = (units) => ({skillSymbolId: 1000001, units: units.map((unit, i) => ({pos: i + 1, unit, grade: 1, level: 10,
     equip: []})), skills: []});
@@ -32,9 +39,10 @@ function mayhem() {
         timeReward: {amount: state.timeReward, limit: 100, updateTime: hoursFromNow(-1)}};
 }
 
-function tickets() {
-    return [{id: 71, ticketId: 8000107, amount: state.tickets, buyCount: 0, resetTime: hoursFromNow(6)},
-        {id: 72, ticketId: 8000007, amount: 0, buyCount: 0, resetTime: hoursFromNow(6)}];
+function tickets(ctx) {
+    const entry = lobby.ticketListRow(ENTRY_TICKET);
+    return ctx.fixtures.expand([entry, {id: 72, ticketId: CHARGE_TICKET, amount: account.tickets(CHARGE_TICKET, 0), buyCount: 0,
+        resetTime: entry.resetTime}], {});
 }
 
 function rankEntry(userId, rank, name, point) {
@@ -52,7 +60,7 @@ function info(payload, ctx) {
     if (!empty(payload)) return refuse(ctx, name, 'carries members', 1);
     state.started = false;
     ctx.report({ev: 'mayhem', step: name});
-    return {res: 0, data: {mayhem: mayhem(), tickets: tickets(), tierConfirm: [], seasonFinish: [], seasonStart: []}};
+    return {res: 0, data: {mayhem: mayhem(), tickets: tickets(ctx), tierConfirm: [], seasonFinish: [], seasonStart: []}};
 }
 
 function ranking(payload, ctx) {
@@ -98,12 +106,12 @@ function battleStart(payload, ctx) {
         return refuse(ctx, name, 'not {id, seq}', 1);
     const now = mayhem();
     if (payload.id !== now.season || payload.seq !== now.seasonSeq) return refuse(ctx, name, 'another season or week', 2);
-    if (state.tickets < 1) return refuse(ctx, name, 'no ticket', 2);
+    if (held() < 1) return refuse(ctx, name, 'no ticket', 2);
     if (state.started) return refuse(ctx, name, 'a battle already started', 2);
     state.starts += 1;
     const code = bySwitch('TOV_MAYHEM_START_REFUSE');
     if (code && state.starts === 1) return refuse(ctx, name, 'refused by TOV_MAYHEM_START_REFUSE', code);
-    state.tickets -= 1;
+    lobby.takeTickets(ENTRY_TICKET, 1);
     state.started = true;
     ctx.report({ev: 'mayhem', step: name, id: payload.id, seq: payload.seq});
     return {res: 0, data: {battleData: {name: 'Warlord', userId: me + 400, pvpPoint: 1050, guildId: 0, guildName: '',

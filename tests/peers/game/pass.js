@@ -2,35 +2,58 @@
 // season pass level, all levels and all boxes of a track, and of one or all level pass steps.
 //
 // The player at the start of a run: season 3, battle track bought with 120 points
-// (TOV_SEASON_BATTLE_POINT=N another count), royal track not bought with 0 points, 500 free gems;
-// level pass 0 bought, steps 11 and 12 collectable, level pass 1 not bought. A track point costs
-// 100 gems and gives 10 points; every collection pays 50 gold. The state lives for the run.
+// (TOV_SEASON_BATTLE_POINT=N another count), royal track not bought with 0 points; level pass 0
+// bought, steps 11 and 12 collectable, level pass 1 not bought. Every collection pays 50 gold. The
+// state lives for the run: every lobby snapshot carries the season pass as it stands, and a login
+// the level passes it lists.
+//
+// A point purchase buys the track's next level: it costs the "nextLevel" gems of the level row
+// the track's points stand in (the season table, tests/peers/fixtures/tables/seasonPass.json),
+// paid from the account's wallet (game/account.js; 1052 when short), and brings the points to the
+// next level's minimum; a track at its last regular level buys no more (1003).
 //
 // Strict as the server is: a request whose members are missing, out of order or of the wrong type
-// is refused with res 1; a paid reward of a track or pass not bought, a level beyond the track's
-// points (10 a level), a step collected twice or too few gems with res 2. A level past the
-// season's last regular level (the season table, tests/peers/fixtures/tables/seasonPass.json) is a
+// (a point purchase is an empty object) is refused with res 1; a paid reward of a track or pass
+// not bought, a level beyond the track's points (10 a level), a step collected twice with res 2.
+// A level past the
+// season's last regular level (the season table) is a
 // bonus box: free only, reached once the points pass the last regular level's minimum by one
 // box's points (the next row's minExp) for every box up to it, and collected once; the box-all
 // collects every box reached and not yet collected.
 //
 // Switches (environment): TOV_SEASON_CHANGE=1 follows every battle track collection with the
-// season's end ("seasonPass:refreshNfy" with season 4); TOV_LEVELPASS_OTHER_TYPE=1 answers a
+// season's end ("seasonPass:refreshNfy" with the next season, which the account then holds, with
+// nothing bought or earned); TOV_LEVELPASS_OTHER_TYPE=1 answers a
 // level pass collect-all with the pass of the other type. A point purchase is followed by the
 // royal track's points ("seasonPass:roaylPointNfy", spelled so). Reports:
 // {"ev":"passReward","name":N}, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
-const { isInt, keysAre } = require('./checks');
+const account = require('./account');
+const { isInt, keysAre, VALIDATION_FAILED } = require('./checks');
 
 let seasonTable = null;
-// The season's last regular level, its minimum points and one box's points on a track (0 battle,
-// 1 royal); null when the table has no such season.
-function boxRule(seasonId, passType) {
+function table() {
     if (!seasonTable) {
         const file = require('path').join(__dirname, '..', 'fixtures', 'tables', 'seasonPass.json');
         seasonTable = JSON.parse(require('fs').readFileSync(file, 'utf8'));
     }
+    return seasonTable;
+}
+
+// The regular level rows of a season's track (0 battle, 1 royal), by level; none without the season.
+function levelRows(seasonId, passType) {
+    const row = (table().pass || []).find((r) => r.id === seasonId);
+    if (!row) return [];
+    return (table().passLevelGroup || [])
+        .filter((r) => r.passLevelGroup === row.passLevelGroup && r.passType === passType && r.id <= row.maxLv)
+        .sort((a, b) => a.id - b.id);
+}
+
+// The season's last regular level, its minimum points and one box's points on a track (0 battle,
+// 1 royal); null when the table has no such season.
+function boxRule(seasonId, passType) {
+    const seasonTable = table();
     const row = (seasonTable.pass || []).find((r) => r.id === seasonId);
     if (!row) return null;
     const level = (id) => (seasonTable.passLevelGroup || []).find(
@@ -48,7 +71,7 @@ const gold = () => ({items: [{type: 1, itemId: 1, freeAmount: 50, paidAmount: 0}
 const goldRewards = () => [{id: 1, itemId: 1, itemType: 1, freeAmount: 50, paidAmount: 0, groupId: 0, isHotevent: false}];
 
 const season = {season: 3, battle: {paid: 1, point: Number(process.env.TOV_SEASON_BATTLE_POINT || 120), taken: new Set()},
-                royal: {paid: 0, point: 0, taken: new Set()}, gems: 500};
+                royal: {paid: 0, point: 0, taken: new Set()}};
 const levelPasses = new Map([[0, {buy: 1, open: new Set([11, 12]), taken: new Map()}],
                              [1, {buy: 0, open: new Set([21]), taken: new Map()}],
                              // Pass 2's steps 1 and 2 are open at the fixture player's level 5; step 1's free
@@ -64,11 +87,17 @@ function passCopy(type) {
 function buyPoint(track, event) {
     return (payload, ctx) => {
         if (!keysAre(payload, [])) return refuse(ctx, event, 'the request is not {}', 1);
-        if (season.gems < 100) return refuse(ctx, event, 'too few gems', 2);
-        season.gems -= 100;
-        season[track].point += 10;
+        const t = season[track];
+        const rows = levelRows(season.season, track === 'battle' ? 0 : 1);
+        const at = rows.filter((r) => r.minExp <= t.point).pop();
+        const next = at && rows.find((r) => r.id === at.id + 1);
+        if (!next) return refuse(ctx, event, `the ${track} track is at its last level`, VALIDATION_FAILED);
+        const price = Math.max(0, Number(at.nextLevel || 0));
+        if (!account.spend('gem', price)) return account.refuseShort(ctx, event, 'gem', price);
+        t.point = next.minExp;
         ctx.report({ev: 'passReward', name: event});
-        return {res: 0, data: {freeGem: season.gems, paidGem: 0, season: season.season, [`${track}Point`]: season[track].point},
+        const gem = account.gem();
+        return {res: 0, data: {freeGem: gem.freeAmount, paidGem: gem.paidAmount, season: season.season, [`${track}Point`]: t.point},
                 $then: [{event: 'seasonPass:roaylPointNfy', after: 0,
                          body: {res: 0, data: {season: season.season, royalPoint: season.royal.point}}}]};
     };
@@ -99,8 +128,16 @@ function reward(track, event) {
         if (why) return refuse(ctx, event, why, 2);
         ctx.report({ev: 'passReward', name: event});
         const body = {res: 0, data: {season: season.season, paidType: payload.paidType, level: payload.level, rewards: gold()}};
-        if (track === 'battle' && process.env.TOV_SEASON_CHANGE === '1')
-            body.$then = [{event: 'seasonPass:refreshNfy', after: 0, body: {res: 0, data: {newSeason: season.season + 1}}}];
+        if (track === 'battle' && process.env.TOV_SEASON_CHANGE === '1') {
+            // The season ends: the next one starts with nothing bought or earned.
+            season.season += 1;
+            for (const t of [season.battle, season.royal]) {
+                t.paid = 0;
+                t.point = 0;
+                t.taken.clear();
+            }
+            body.$then = [{event: 'seasonPass:refreshNfy', after: 0, body: {res: 0, data: {newSeason: season.season}}}];
+        }
         return body;
     };
 }
@@ -159,7 +196,32 @@ function levelPassRewardAll(payload, ctx) {
     return {res: 0, data: {levelPass: passCopy(type), rewards: goldRewards()}};
 }
 
+// The season pass as the lobby snapshot carries it: the tracks and each level collected.
+function seasonPassNow() {
+    const row = (table().pass || []).find((r) => r.id === season.season);
+    const levels = new Map();
+    for (const [track, flags] of [['battle', ['battleFree', 'battlePaid']], ['royal', ['royalFree', 'royalPaid']]]) {
+        for (const key of season[track].taken) {
+            const [level, paidType] = key.split(':').map(Number);
+            if (!levels.has(level)) levels.set(level, {level, battleFree: 0, battlePaid: 0, royalFree: 0, royalPaid: 0});
+            levels.get(level)[flags[paidType]] = 1;
+        }
+    }
+    return {season: season.season, battlePaid: season.battle.paid, royalPaid: season.royal.paid,
+        battlePoint: season.battle.point, royalPoint: season.royal.point,
+        endDtm: row ? row.endDtm : '2099-01-01 00:00:00', rewards: [...levels.values()].sort((a, b) => a.level - b.level)};
+}
+
 module.exports = {
+    // A later login lists the level passes it names as the run left them.
+    amendLogin(body) {
+        const list = body && body.data && body.data.levelPasses;
+        if (!Array.isArray(list)) return;
+        body.data.levelPasses = list.map((p) => (p && levelPasses.has(p.passType) ? passCopy(p.passType) : p));
+    },
+    amendLobby(body) {
+        if (body && body.data && typeof body.data === 'object') body.data.seasonPass = seasonPassNow();
+    },
     replies: {
         'seasonPass:buyBattlePoint': buyPoint('battle', 'seasonPass:buyBattlePoint'),
         'seasonPass:buyRoyalPoint': buyPoint('royal', 'seasonPass:buyRoyalPoint'),

@@ -1,5 +1,6 @@
 // The accounts the servers can log in, by name: one world a run, one account a run, chosen with
-// `--account NAME` on local_servers.js (default "road"). Each preset is the fixture's account
+// `--account NAME` on local_servers.js (default "new": a first guest login is a new player's, as
+// a real game's first start is). Each preset is the fixture's account
 // with these changes; the modules read them through `account()` when they answer:
 //   newAccount    a new player: no tutorial completed (the introduction and its first battle
 //                 ahead), and the confirmed summon's tutorial banner listed
@@ -29,7 +30,7 @@ const PRESETS = {
     returning: {returning: true},
 };
 
-let chosen = 'road';
+let chosen = 'new';
 
 module.exports = {
     names: () => Object.keys(PRESETS),
