@@ -26,6 +26,7 @@
 #include "story/engine/FlowNodes.h"
 #include "story/engine/StoryAudio.h"
 #include "story/engine/StoryFlow.h"
+#include "story/engine/StoryLocalization.h"
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UIFrameworkHooks.h"
@@ -55,12 +56,13 @@ void BuildCutScene(GameObject& root) {
     auto* ui = root.AddComponent<Story::UIManager>();
     auto* manager = root.AddComponent<Story::VNSceneManager>();
     root.AddComponent<Story::AudioManager>();
+    root.AddComponent<Story::LocalizationManager>();
 
     // Back to front: the background planes, the actors, then the story UI. The planes sit on the
     // background camera and the actors on the character camera, so that their shakes move them.
     GameObject* bgCamera = Build::Child(root, "BGCamera");
     ui->BGCamera = Story::GoRefS(bgCamera);
-    bgCamera->AddComponent<ShakeEffect>();
+    ui->BGCamera_Shake = engine::Ref<ShakeEffect>(bgCamera->AddComponent<ShakeEffect>());
     GameObject* bg = Build::Child(bgCamera, "BG");
     ui->Bg_Back = Story::GoRefS(Build::Sprite(bg, "Bg_Back", "story_bg_back", 1280, 720, 0)->gameObject());
     ui->bgSub = Story::GoRefS(Build::Sprite(bg, "BG_Sub", "", 1280, 720, 1)->gameObject());
@@ -69,7 +71,7 @@ void BuildCutScene(GameObject& root) {
     ui->bgCurrent->SetActive(false);
     GameObject* chCamera = Build::Child(root, "ChCamera");
     ui->ChCamera = Story::GoRefS(chCamera);
-    chCamera->AddComponent<ShakeEffect>();
+    ui->ChCamera_Shake = engine::Ref<ShakeEffect>(chCamera->AddComponent<ShakeEffect>());
     ui->tr_EffectBack = Build::Child(chCamera, "EffectBack")->transform();
     GameObject* actors = Build::Child(chCamera, "Actors");
     ui->actor_parent = actors->transform();
@@ -206,11 +208,13 @@ void BuildCutScene(GameObject& root) {
     // The episode title card.
     GameObject* card = Build::Child(root, "UICutSceneTitle");
     ui->titleCard = Story::GoRefS(card);
-    Build::Sprite(card, "BG", "story_title_bg", 1280, 720, kCutSceneBoxDepth + 20);
-    ui->lbl_Episode = Build::At(Build::Label(card, "Lbl_Episode", "", 36), {0, 50, 0});
-    ui->lbl_Title = Build::At(Build::Label(card, "Lbl_Title", "", 44), {0, -20, 0});
-    ui->lbl_Episode->set_depth(kCutSceneBoxDepth + 21);
-    ui->lbl_Title->set_depth(kCutSceneBoxDepth + 21);
+    auto* title = card->AddComponent<Story::UICutSceneTitle>();
+    ui->cutSceneTitle = engine::Ref<Story::UICutSceneTitle>(title);
+    title->BG = Story::GoRefS(Build::Sprite(card, "BG", "story_title_bg", 1280, 720, kCutSceneBoxDepth + 20)->gameObject());
+    title->Lbl_Episode = Build::At(Build::Label(card, "Lbl_Episode", "", 36), {0, 50, 0});
+    title->Lbl_Title = Build::At(Build::Label(card, "Lbl_Title", "", 44), {0, -20, 0});
+    title->Lbl_Episode->set_depth(kCutSceneBoxDepth + 21);
+    title->Lbl_Title->set_depth(kCutSceneBoxDepth + 21);
     card->SetActive(false);
 
     manager->conversationPos = Build::Child(root, "Conversations")->transform();
@@ -571,9 +575,18 @@ void UIManager::OnClick_LogExit() {
 void UIManager::ShowTitleCard(const std::string& episode, const std::string& title) {
     if (bgCurrent) bgCurrent->SetActive(false);
     if (bgSub) bgSub->SetActive(false);
-    SetLabel(lbl_Episode, episode);
-    SetLabel(lbl_Title, title);
-    if (titleCard) titleCard->SetActive(true);
+    if (UICutSceneTitle* card = cutSceneTitle.get()) card->UiInit(episode, title);
+}
+
+void UICutSceneTitle::UiInit(const std::string& episode, const std::string& title) {
+    SetLabel(Lbl_Episode, episode);
+    SetLabel(Lbl_Title, title);
+    gameObject()->SetActive(true);
+}
+
+engine::Routine UICutSceneTitle::WaitAndHide() {
+    co_await engine::WaitForSeconds{5.0f};
+    gameObject()->SetActive(false);
 }
 
 void UIManager::HideTitleCard() {
@@ -596,6 +609,7 @@ void UIManager::OnClick_Log() {
     if (VNSceneManager* m = VNSceneManager::scene_manager) m->LogOnClick();
 }
 
+TOV_REGISTER_CALL(UICutSceneTitle, WaitAndHide);
 TOV_REGISTER_CALL(UIManager, AutoCutSceneClick);
 TOV_REGISTER_CALL(UIManager, HideOnClick);
 TOV_REGISTER_CALL(UIManager, HideOffClick);

@@ -173,12 +173,8 @@ void SetLobbyAutoRewardTimeSequence::RunSequence() {
 
 void SetGuideSequence::RunSequence() {
     TutorialSequence::RunSequence();
-    UIHud_Lobby* hud = UIHud_Lobby::Get();
-    engine::GameObject* guide = hud ? hud->obj_Guide.get() : nullptr;
-    engine::GameObject* adventure = hud ? hud->obj_Adventure.get() : nullptr;
-    if (guide && adventure) {
-        guide->transform()->set_position(adventure->transform()->position());
-        guide->SetActive(true);
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get(); hud && hud->obj_Guide && hud->obj_Adventure) {
+        hud->SetGuideAdventureOn();
         Debug::Log("[SetGuideSequence] guide on the adventure button", DLogType::CONTENT);
     }
     EndSequence();

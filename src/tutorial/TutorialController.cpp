@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "net/SocketManager.h"
+#include "screens/lobby/UIHud_Lobby.h"
 #include "state/EventManager.h"
 #include "state/LobbyEvents.h"
 #include "state/RPro.h"
@@ -224,6 +225,8 @@ bool TutorialController::TutorialStart(const TutorialSequenceData& row) {
         Debug::LogWarning("[Tutorial] tutorial " + std::to_string(row.ID) + " cannot start while another runs");
         return false;
     }
+    if (CurrentScene() == EUtil::SceneType::Lobby)
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetGuideOff();
     CurrentTutorialData = row;
     if (!StartGroup(row.Prefab, row.StartOption != EUtil::TutorialStartOption::ConditionStart)) {
         CurrentTutorialData.reset();
@@ -284,6 +287,8 @@ void TutorialController::TutorialEnd(bool toTitle) {
         if (BattleClient::GameLogic_Client* client = BattleClient::GameLogic_Total::CurrentClient()) client->ActionController().CustomStop(false);
     CurrentTutorialData.reset();
     isLobbyTutorialReady = false;
+    if (CurrentScene() == EUtil::SceneType::Lobby)
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetGuide();
     if (toTitle) return;
     const bool next = CheckNextTutorial();
     // The lobby's queue does not go on in a battle: a tutorial that ends there (at its result

@@ -42,7 +42,10 @@ protected:
                                      "wait_for_seconds": 0.5}, {"kind": "WaitNode", "name": "W2", "waiting_for": 9},
                                      {"kind": "TutorialNode", "name": "T"}, {"kind": "Sparkle", "name": "S"},
                                      {"kind": "DialogueNode", "name": "End", "text": "x"}]})"},
-                      {"Next", R"({"nodes": [{"kind": "DialogueNode", "name": "N", "text": "next"}]})"}});
+                      {"Next", R"({"nodes": [{"kind": "DialogueNode", "name": "N", "text": "next"}]})"},
+                      {"Flag", R"({"nodes": [{"kind": "WaitNode", "name": "F", "waiting_for": 1},
+                                    {"kind": "DialogueNode", "name": "Short", "text": "[b]ab[/b]cd\\nabcdefgh"},
+                                    {"kind": "DialogueNode", "name": "Long", "text": "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"}]})"}});
     }
     // Opens the screen and starts a conversation; its first node runs on the next frame.
     void Play(const std::string& key, EA action, const std::string& title = "", const std::string& ep = "",
@@ -122,6 +125,62 @@ TEST_F(StoryFlowTest, WaitsEndAndNodesThatCouldStallFinishWithALog) {
     EXPECT_TRUE(Logged(engine::LogType::Warning, "unknown wait kind 9"));
     EXPECT_TRUE(Logged(engine::LogType::Log, "TutorialNode has no tutorial step"));
     EXPECT_TRUE(Logged(engine::LogType::Error, "node kind \"Sparkle\""));
+}
+
+TEST_F(StoryFlowTest, AFlagWaitHoldsUntilATouchSetsTheFlagAndLinesCentreOnTheirLongestLine) {
+    Play("Flag", EA::None);
+    EXPECT_EQ(CurrentNodeName(), "F");
+    RunFrames(100, 0.1);
+    EXPECT_EQ(CurrentNodeName(), "F");
+    EXPECT_FALSE(Story::VNSceneManager::Waiting_till_true);
+    Tap();
+    Frame();
+    EXPECT_EQ(CurrentNodeName(), "Short");
+    // The finished wait clears the flag for the next one.
+    EXPECT_FALSE(Story::VNSceneManager::Waiting_till_true);
+
+    // The longest piece between line breaks, tags left out, is 8 characters at the default size
+    // 34 and a language other than English: x = -0.5 * 8 * (34 - 10).
+    Frame();
+    EXPECT_FLOAT_EQ(Screen()->lbl_Dialogue->transform()->localPosition().x, -96.0f);
+    // A line wider than the box starts at the box's left edge.
+    TypeOut();
+    Tap();
+    Frame();
+    EXPECT_EQ(CurrentNodeName(), "Long");
+    EXPECT_FLOAT_EQ(Screen()->lbl_Dialogue->transform()->localPosition().x,
+                    -0.5f * static_cast<float>(Screen()->lbl_Dialogue->width()));
+}
+
+TEST_F(StoryFlowTest, TheTitleCardWaitsFiveSecondsBeforeItHides) {
+    Play("Two", EA::None);
+    Story::UICutSceneTitle* card = Screen()->cutSceneTitle.get();
+    ASSERT_NE(card, nullptr);
+    card->UiInit("EP 01", "Title");
+    EXPECT_TRUE(card->gameObject()->activeSelf());
+    EXPECT_EQ(card->Lbl_Episode->text(), "EP 01");
+    card->StartCoroutine(card->WaitAndHide());
+    RunFrames(49, 0.1);
+    EXPECT_TRUE(card->gameObject()->activeSelf());
+    RunFrames(2, 0.1);
+    EXPECT_FALSE(card->gameObject()->activeSelf());
+}
+
+TEST_F(StoryFlowTest, TheCutSceneLabelsTakeTheKoreanFontForKoreanAndTheJapaneseOneOtherwise) {
+    for (const auto& [language, font] : {std::pair{engine::SystemLanguage::English, "GenEiGothicP-Bold"},
+                                         std::pair{engine::SystemLanguage::Korean, "NanumSquareB"}}) {
+        CFunc::SetLocalMemoryInt("UserLanguage", static_cast<int32_t>(language));
+        Play("Two", EA::None);
+        Frame();
+        auto labels = Screen()->gameObject()->GetComponentsInChildren<engine::ui::UILabel>(true);
+        ASSERT_FALSE(labels.empty());
+        for (auto* label : labels) {
+            ASSERT_TRUE(label->bitmapFont) << label->gameObject()->name();
+            EXPECT_EQ(label->bitmapFont->name, font) << label->gameObject()->name();
+        }
+        UICutScene::SetActive(false);
+        Frame();
+    }
 }
 
 TEST_F(StoryFlowTest, EndActionsByCaller) {

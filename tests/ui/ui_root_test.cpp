@@ -16,7 +16,10 @@
 #include "engine/Physics.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/Templates.h"
+#include "ui/framework/Fonts.h"
 #include "ui/framework/SceneUI.h"
+#include "ui/framework/UIPopupBase.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UILoadingPopup.h"
 
@@ -64,6 +67,46 @@ TEST_F(UIRootTest, TheFontOfTheLanguageGoesOnEveryLabelInactiveOnesToo) {
     ui()->FontSelect();
     EXPECT_EQ(label->bitmapFont, UI::KoFont);
     EXPECT_FALSE(label->trueTypeFont);
+}
+
+TEST_F(UIRootTest, AScreenMadeFromATemplateTakesTheLanguageFontOnItsLabels) {
+    engine::Templates::Register("test/FontTestScreen", [](GameObject& root) {
+        GameObject* part = engine::ui::Build::Child(root, "Part");
+        engine::ui::Build::Label(engine::ui::Build::Child(part, "Deep"), "Label", "x");
+        part->SetActive(false);
+    });
+    CFunc::SetLocalMemoryInt("UserLanguage", static_cast<int32_t>(engine::SystemLanguage::Japanese));
+    ui()->FontSelect();
+    GameObject* screen = UIPopupBase_::CreateFromBuiltIn("test/FontTestScreen", "FontTestScreen");
+    ASSERT_NE(screen, nullptr);
+    auto labels = screen->GetComponentsInChildren<engine::ui::UILabel>(true);
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0]->bitmapFont, UI::JpFont);
+    EXPECT_FALSE(labels[0]->trueTypeFont);
+}
+
+TEST_F(UIRootTest, ADirectLocalizeLabelShowsTheTextOfTheCheckedUserLanguage) {
+    using L = engine::SystemLanguage;
+    const std::pair<L, std::string> cases[] = {
+        {L::Korean, "ko"}, {L::Japanese, "ja"}, {L::English, "en"}, {L::ChineseTraditional, "tw"},
+        // Any other language reads as English.
+        {L::Thai, "en"}, {L::French, "en"}};
+    for (const auto& [language, expected] : cases) {
+        CFunc::SetLocalMemoryInt("UserLanguage", static_cast<int32_t>(language));
+        GameObject* go = engine::ui::Build::Child(uiChild(), "Direct");
+        auto* label = engine::ui::Build::Label(go, "Label", "built-in");
+        go->SetActive(false);
+        auto* direct = label->gameObject()->AddComponent<UIDirectLocalize>();
+        direct->Korean = "ko";
+        direct->Japanese = "ja";
+        direct->English = "en";
+        direct->ChineseTraditional = "tw";
+        direct->Thai = "th";
+        go->SetActive(true);
+        EXPECT_EQ(label->text(), expected) << static_cast<int32_t>(language);
+        EXPECT_TRUE(direct->mStart);
+        engine::Object::DestroyImmediate(go);
+    }
 }
 
 TEST_F(UIRootTest, AFadeInTakesOverARunningFadeOut) {

@@ -20,12 +20,18 @@
 #include "state/RPro.h"
 #include "state/UserDeckSlot.h"
 #include "state/qoTables.h"
+#include "ui/framework/UI.h"
 #include "ui/framework/UIFrameworkHooks.h"
 
 using engine::GameObject;
 
 namespace {
 
+// The unit's small portrait, or null when it has no row or the icon does not load.
+engine::TexturePtr UnitPortrait(int32_t unitId) {
+    const auto row = UnitDataBase::GetUnitMetaData(unitId);
+    return row ? UI::LoadTexture("icon", row->Icon + "_S") : nullptr;
+}
 
 float Voice(int32_t unitId, qoVoiceSound* voice, bool balloon) {
     SoundManager* sound = Managers::CurrentSound();
@@ -110,6 +116,8 @@ void UILobbyChSelect::ClickUnit(int32_t index, bool isFirst) {
     if (unit != showUnitId) ShowUnit(unit, isFirst);
     for (size_t i = 0; i < obj_Select.size(); ++i)
         if (GameObject* mark = obj_Select[i].get()) mark->SetActive(static_cast<int32_t>(i) == index);
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get())
+        if (engine::TexturePtr portrait = UnitPortrait(unit)) hud->UpdatePVEIcon(portrait);
 }
 
 void UILobbyChSelect::OnClick_Character() {

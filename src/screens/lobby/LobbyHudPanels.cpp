@@ -397,15 +397,33 @@ void UIHud_Lobby::SetWorldRaid(int32_t remainTime) {
 // ---- the guide pointer, the adventure's collection badge, the summon-story button -----------------------
 
 void UIHud_Lobby::SetGuide() {
-    GameObject* guide = obj_Guide.get();
-    if (!guide) return;
-    if (UIFrameworkHooks::IsTutorial() || UIFrameworkHooks::IsActTutorial()) return Show(guide, false);
+    if (!obj_Guide) return;
+    if (UIFrameworkHooks::IsTutorial() || UIFrameworkHooks::IsActTutorial()) return SetGuideOff();
+    SetGuideOn();
+}
+
+void UIHud_Lobby::SetGuideOn() {
     qoTables* t = RPro::LT();
     const int32_t cleared = t && t->Userinfo ? t->Userinfo->clearNormalStoryPvEId : 0;
-    const bool point = ConfigDataBase::I().GetConfigData("HANDGUIDE_ENDSTAGE") > static_cast<float>(cleared);
-    if (point && obj_Adventure.get())
-        guide->transform()->set_position(obj_Adventure->transform()->position());
-    Show(guide, point);
+    if (ConfigDataBase::I().GetConfigData("HANDGUIDE_ENDSTAGE") > static_cast<float>(cleared))
+        SetGuideAdventureOn();
+    else
+        SetGuideOff();
+}
+
+void UIHud_Lobby::SetGuideOff() {
+    if (GameObject* guide = obj_Guide.get()) Show(guide, false);
+}
+
+void UIHud_Lobby::SetGuideAdventureOn() {
+    GameObject* guide = obj_Guide.get();
+    if (!guide) return;
+    if (GameObject* adventure = obj_Adventure.get()) guide->transform()->set_position(adventure->transform()->position());
+    Show(guide, true);
+}
+
+void UIHud_Lobby::UpdatePVEIcon(const engine::TexturePtr& tex) {
+    if (auto* icon = uPostion_NowTex.get()) icon->mainTexture = tex;
 }
 
 void UIHud_Lobby::SetOutDoorReddotAddCollecion() {

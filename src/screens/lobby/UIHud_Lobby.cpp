@@ -353,7 +353,11 @@ void BuildHudLobby(GameObject& root) {
     hud->obj_NextChapterOpen->SetActive(false);
     hud->obj_AdventureComplete = Build::Child(lobby, "obj_AdventureComplete");
     hud->obj_AdventureComplete->SetActive(false);
+    hud->uPostion_NowTex = engine::Ref<engine::ui::UITexture>(
+        Build::At(Build::Texture(hud->obj_Adventure.get(), "uPostion_NowTex", 44, 44), {-100, 0, 0}));
+    // The pointing hand, just below the point it is placed on.
     hud->obj_Guide = Build::Child(lobby, "obj_Guide");
+    Build::At(Build::Sprite(hud->obj_Guide.get(), "Hand", "tutorial_hand", 80, 80, 30), {10, -50, 0});
     hud->obj_Guide->SetActive(false);
     hud->NextChapterTitle = Build::Child(lobby, "NextChapterTitle");
     hud->NextChapterNum = Build::Texture(hud->NextChapterTitle.get(), "NextChapterNum", 120, 120);

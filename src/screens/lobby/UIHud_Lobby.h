@@ -114,6 +114,8 @@ public:
     // The pointing hand over the adventure button, the adventure button's collection badge and
     // the summon story's icon.
     engine::Ref<engine::GameObject> obj_Guide, OutDoorReddot;
+    // The stage block's current-position icon: the portrait of the lobby's chosen character.
+    engine::Ref<engine::ui::UITexture> uPostion_NowTex;
     engine::Ref<engine::ui::UITexture> tex_StoryEventIcon;
     // The limited offer's countdown, on its event button.
     engine::Ref<engine::ui::UILabel> label_LimitShopTime;
@@ -169,6 +171,11 @@ public:
     void StartNextChapter();
     // The hand points at the adventure until the configured stage is cleared (never in a tutorial).
     void SetGuide();
+    // Shows the hand at the adventure while "HANDGUIDE_ENDSTAGE" is beyond the cleared stage.
+    void SetGuideOn();
+    void SetGuideOff();
+    void SetGuideAdventureOn();
+    void UpdatePVEIcon(const engine::TexturePtr& tex);
     // The adventure button's collection badge: on while it is open and a collection can be
     // claimed (kept once on), off while the adventure is locked.
     void SetOutDoorReddotAddCollecion();

@@ -27,6 +27,7 @@ class UILabel;
 class UIWidget;
 }
 }  // namespace engine
+class ShakeEffect;
 
 namespace Story {
 using GoRefS = engine::Ref<engine::GameObject>;
@@ -144,6 +145,21 @@ private:
 
 class Actor;
 
+// The episode title card: its two labels over a backdrop.
+class UICutSceneTitle : public engine::MonoBehaviour {
+public:
+    engine::ui::UILabel* Lbl_Episode = nullptr;
+    engine::ui::UILabel* Lbl_Title = nullptr;
+    GoRefS BG;
+
+    // Writes both labels and shows the card.
+    void UiInit(const std::string& episode, const std::string& title);
+    // Hides the card five seconds later.
+    engine::Routine WaitAndHide();
+    void OnFinishTween() {}
+    void ResetUI() {}
+};
+
 // One style of the dialogue box: its three name plates, its text label and its next marker.
 class UIStoryDialogue_Component : public engine::MonoBehaviour {
 public:
@@ -187,8 +203,6 @@ public:
     engine::ui::UILabel* lbl_LeftSpeaker = nullptr;
     engine::ui::UILabel* lbl_RightSpeaker = nullptr;
     engine::ui::UILabel* lbl_CenterSpeaker = nullptr;
-    engine::ui::UILabel* lbl_Episode = nullptr;
-    engine::ui::UILabel* lbl_Title = nullptr;
     GoRefS logGrid;  // the log's rows (ListItem_TutoLog)
     engine::ui::UILabel* lbl_AutoState = nullptr;
     engine::ui::UILabel* lbl_Timer = nullptr;
@@ -196,6 +210,9 @@ public:
     // The stage: the background and character cameras (the planes and actors move with them),
     // the story UI's camera, the backing image and the three picture slots (left, right, centre).
     GoRefS BGCamera, ChCamera, UICamara, Bg_Back;
+    // The shakes of the background and character cameras.
+    engine::Ref<ShakeEffect> BGCamera_Shake, ChCamera_Shake;
+    engine::Ref<UICutSceneTitle> cutSceneTitle;
     GoRefS objectImage[3];
     // Effects: the layers behind and above the actors, the three side anchors, the particle
     // anchor, and the effects later nodes name by id.

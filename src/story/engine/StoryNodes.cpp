@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/NamedCalls.h"
 #include "engine/Time.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/framework/UI.h"
 #include "net/ContentRequests.h"
@@ -250,8 +251,9 @@ void DialogueNode::GetLocalizedText(bool force) {
 engine::Routine DialogueNode::Animate_Text(std::string full) {
     done_printing = false;
     if (!Screen()) co_return;
-    if (isVoiceCheck && directNext) DirectNext();
     if (AudioManager* a = AudioManager::audio_manager) a->PlayTyping();
+    PlaceLabel(full);
+    if (isVoiceCheck && directNext) DirectNext();
     for (const std::string& step : StoryText::TypeSteps(full)) {
         if (done_printing) break;
         UIManager* ui = Screen();
@@ -269,6 +271,52 @@ engine::Routine DialogueNode::Animate_Text(std::string full) {
     StopTypingSound();
     if (!isVoiceCheck && directNext) DirectNext();
     if (UIManager* ui = Screen()) ui->SetActiveBtnNext(true);
+}
+
+float DialogueNode::FixedLabelX(std::string_view key) {
+    static constexpr std::pair<std::string_view, float> kMonologues[] = {
+        {"Monologue_01_001", -435.0f}, {"Monologue_01_002", -310.0f}, {"Monologue_02_001", -120.0f},
+        {"Monologue_02_002", -430.0f}, {"Monologue_02_003", -425.0f}, {"Monologue_02_004", -400.0f},
+        {"Monologue_02_005", -330.0f}, {"Monologue_02_006", -440.0f}};
+    for (const auto& [name, x] : kMonologues)
+        if (name == key) return x;
+    return std::nanf("");
+}
+
+void DialogueNode::PlaceLabel(const std::string& full) {
+    UIManager* ui = Screen();
+    if (!ui || !ui->lbl_Dialogue) return;
+    const bool backdropShown = !ui->objs_ConversationBg.empty() && ui->objs_ConversationBg.front() &&
+                               ui->objs_ConversationBg.front()->activeSelf();
+    float x = backdropShown ? std::nanf("") : FixedLabelX(localized_key_);
+    if (!backdropShown && std::isnan(x)) {
+        if (ui->storyDialogue && ui->storyDialogue->BgIndex != 0) {
+            SetStringPos(full);
+            return;
+        }
+        x = -170.0f;
+    }
+    if (std::isnan(x)) {
+        SetStringPos(full);
+        return;
+    }
+    // The label keeps its height in its box: only the line start moves.
+    engine::Transform* t = ui->lbl_Dialogue->transform();
+    const engine::Vector3 at = t->localPosition();
+    t->set_localPosition({x, at.y, at.z});
+}
+
+void DialogueNode::SetStringPos(const std::string& full) {
+    UIManager* ui = Screen();
+    if (!ui || !ui->lbl_Dialogue) return;
+    engine::ui::UILabel* label = ui->lbl_Dialogue;
+    const bool english = CFunc::Mirror.Selectlanguage == engine::SystemLanguage::English;
+    float x = StoryText::CentredX(full, label->fontSize(), english);
+    // A line wider than the box starts at the box's left edge, not off the screen.
+    x = std::max(x, -0.5f * static_cast<float>(label->width()));
+    engine::Transform* t = label->transform();
+    const engine::Vector3 at = t->localPosition();
+    t->set_localPosition({x, at.y, at.z});
 }
 
 void DialogueNode::ShowWholeText() {
@@ -423,6 +471,10 @@ engine::Routine WaitNode::WaitFlag() {
     engine::WaitUntil flag{[] { return VNSceneManager::Waiting_till_true; }};
     co_await flag;
     Finish_Node();
+}
+
+void WaitNode::Button_Pressed() {
+    if (waiting_for == WaitUntil::Bool_is_True && !isFinish) VNSceneManager::Waiting_till_true = true;
 }
 
 void WaitNode::Finish_Node() {

@@ -119,9 +119,15 @@ public:
     void AutoFinish() { Finish_Node(); }
     // The voice clip has ended (called by name).
     void VoiceClipEnded() { done_voice_clip = true; }
+    // Centres the dialogue label on the longest line of the text (tags left out).
+    void SetStringPos(const std::string& full);
+    // The fixed line start of a monologue key, or NaN for any other key.
+    static float FixedLabelX(std::string_view key);
 
 private:
     engine::Routine Animate_Text(std::string full);
+    // Where the line starts: centred on the text, or the fixed start of a monologue.
+    void PlaceLabel(const std::string& full);
     void ShowWholeText();
 };
 
@@ -163,6 +169,8 @@ public:
     std::string_view Kind() const override { return "WaitNode"; }
     void Read(const SocketJSONObject& fields) override;
     void Run_Node() override;
+    // A flag wait is released by the player's touch: it sets the shared flag it waits on.
+    void Button_Pressed() override;
     void Finish_Node() override;
 
 private:

@@ -74,10 +74,6 @@ UIManager* StageScreen() {
     return UIManager::ui_manager;
 }
 
-ShakeEffect* ShakeOf(const GoRefS& camera) {
-    return camera ? camera->GetComponent<ShakeEffect>() : nullptr;
-}
-
 // The story camera's one shake component: made on first use and fired again by later nodes.
 ShakeEffect* StoryCameraShake() {
     UIManager* ui = StageScreen();
@@ -104,8 +100,8 @@ void ShakeCameraNode::Read(const SocketJSONObject& f) {
 void ShakeCameraNode::Run_Node() {
     Node::Run_Node();
     if (UIManager* ui = StageScreen()) {
-        if (ShakeEffect* bg = ShakeOf(ui->BGCamera)) bg->FireShake(&BGProperties);
-        if (ShakeEffect* ch = ShakeOf(ui->ChCamera)) ch->FireShake(&ChProperties);
+        if (ShakeEffect* bg = ui->BGCamera_Shake.get()) bg->FireShake(&BGProperties);
+        if (ShakeEffect* ch = ui->ChCamera_Shake.get()) ch->FireShake(&ChProperties);
     }
     if (WaitTime > 0.0f)
         StartCoroutine(FinishAfter(this, WaitTime));

@@ -27,6 +27,7 @@
 #include "engine/ui/UITools.h"
 #include "engine/ui/UITweener.h"
 #include "ui/framework/EscapeSender.h"
+#include "ui/framework/Fonts.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UILayout.h"
 #include "ui/framework/UIFrameworkHooks.h"
@@ -43,15 +44,6 @@ namespace {
 
 constexpr int32_t kRootUILayer = 5;
 constexpr int32_t kFadeLayer = 11;
-
-// The interface fonts are built-in content: a bitmap font of each name.
-engine::ui::UIFontPtr LoadBuiltInFont(std::string_view path) {
-    auto font = std::make_shared<engine::ui::UIFont>();
-    const size_t slash = path.rfind('/');
-    font->name = std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
-    return font;
-}
-
 
 void DestroyChildrenOf(engine::GameObject* node) {
     if (!node) return;
@@ -210,7 +202,7 @@ void UI::FontLoad() {
                           Slot{&ThaiFont, "Fonts/NotoSansThai-Bold", "Thai Font : "},
                           Slot{&JpFont, "Fonts/NotoSansCJKjp-Bold", "Jp Font : "}}) {
         if (*s.font) continue;
-        *s.font = LoadBuiltInFont(s.path);
+        *s.font = Fonts::LoadBuiltIn(s.path);
         if (*s.font) Debug::Log(std::string(s.label) + (*s.font)->name, DLogType::Log);
     }
 }
@@ -224,13 +216,7 @@ void UI::FontSelect() {
     else
         SelectFont = KoFont;
     if (!SelectFont || !UIHud) return;
-    engine::Transform* t = transform();
-    for (int32_t i = 0; i < t->childCount(); ++i) {
-        for (auto* label : t->GetChild(i)->gameObject()->GetComponentsInChildren<engine::ui::UILabel>(true)) {
-            label->bitmapFont = SelectFont;
-            label->trueTypeFont.reset();
-        }
-    }
+    Fonts::ApplyBelowChildren(*gameObject(), SelectFont);
 }
 
 // ---- Clearing ----------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshots.h"
 #include "ui/framework/EscapeSender.h"
+#include "ui/framework/Fonts.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UIFrameworkHooks.h"
@@ -107,6 +108,8 @@ engine::GameObject* UIPopupBase_::InstantiateNamed(std::string_view engineTempla
     obj->transform()->set_localPosition(engine::Vector3::zero());
     obj->transform()->set_localRotation(engine::Quaternion::identity());
     obj->set_name(std::string(objectName));
+    // Every screen's labels take the language's font.
+    obj->AddComponent<FontChanger>();
     return obj;
 }
 
