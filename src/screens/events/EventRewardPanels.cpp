@@ -127,21 +127,22 @@ TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type50, "listitem/ListItem_EventPa
 
 // ---- the reward icon ------------------------------------------------------------------------------------
 
+GameObject* EventRewardCom::BuildGradeFrames(GameObject* owner, const std::string& name) {
+    GameObject* rarity = Build::Child(owner, name);
+    for (EUtil::Rarity r : {EUtil::Rarity::Normal, EUtil::Rarity::Rare, EUtil::Rarity::Hero, EUtil::Rarity::Legend,
+                            EUtil::Rarity::Event})
+        Hidden(Build::Sprite(rarity, "Rarity_" + base::EnumToString(r), "Frame_" + base::EnumToString(r), 90, 90, 2)
+                   ->gameObject());
+    return rarity;
+}
+
 EventRewardCom* EventRewardCom::MakeIn(GameObject* parent, const std::string& name) {
     GameObject* go = Build::Child(parent, name);
     auto* com = LobbyUi::RowRoot<EventRewardCom>(*go);
     auto* button = Build::Button(go, "btn_Reward", "", com, &EventRewardCom::OnClick, 90, 90, 2);
     com->itemObj = button->gameObject();
     com->spr_Icon = Build::Sprite(com->itemObj.get(), "spr_Icon", "", 70, 70, 3);
-    // The grade frames: one object per grade, named after it.
-    auto frames = [](GameObject* owner, const char* frameName) {
-        GameObject* rarity = Build::Child(owner, frameName);
-        for (EUtil::Rarity r : {EUtil::Rarity::Normal, EUtil::Rarity::Rare, EUtil::Rarity::Hero, EUtil::Rarity::Legend,
-                                EUtil::Rarity::Event})
-            Hidden(Build::Sprite(rarity, "Rarity_" + base::EnumToString(r), "Frame_" + base::EnumToString(r), 90, 90, 2)
-                       ->gameObject());
-        return rarity;
-    };
+    const auto frames = [](GameObject* owner, const char* frameName) { return BuildGradeFrames(owner, frameName); };
     com->pieceIcon.ItemObj = Hidden(Build::Child(go, "pieceIcon"));
     com->pieceIcon.rarity = frames(com->pieceIcon.ItemObj.get(), "rarity");
     com->pieceIcon.tex_Icon = Build::Texture(com->pieceIcon.ItemObj.get(), "tex_Icon", 70, 70, 3);

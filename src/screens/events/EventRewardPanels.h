@@ -30,6 +30,8 @@ public:
     static constexpr const char* kTemplate = "listitem/EventRewardCom";
     // The icon built under the parent as a child of that name (a panel template's reward slot).
     static EventRewardCom* MakeIn(engine::GameObject* parent, const std::string& name);
+    // The grade frames under the owner: one hidden frame per grade, named "Rarity_" and the grade.
+    static engine::GameObject* BuildGradeFrames(engine::GameObject* owner, const std::string& name);
 
     struct PieceLook {
         engine::Ref<engine::GameObject> ItemObj, rarity;

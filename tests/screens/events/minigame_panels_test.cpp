@@ -24,6 +24,7 @@
 #include "engine/Templates.h"
 #include "engine/ui/UIButton.h"
 #include "state/RaidRankingRecords.h"
+#include "state/UnitFormulas.h"
 #include "state/User.h"
 #include "screens/events/minigames/MiniGamePanels.h"
 #include "screens/events/EventPanels.h"
@@ -455,6 +456,52 @@ TEST_F(RouletteScreenTest, TheProgressIconsFollowPointsAndSteps) {
         EXPECT_EQ(icon->obj_RewardNow->activeSelf(), c.now);
         EXPECT_EQ(icon->obj_Complete->activeSelf(), c.done);
     }
+}
+
+// Each wheel slot shows its reward's look by item type and its count, and a tap names the reward.
+TEST_F(RouletteScreenTest, TheSlotsShowTheirRewardsLookAndCount) {
+    ItemDataBase::I().InitDataTable(ReadTableFixture("rewardPreview"));
+    UIListItem_EventPackage_Type103* p = OpenRoulette();
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->gItems.size(), 8u);
+    const auto first = EventFirstReward(7001);
+    ASSERT_TRUE(first && p->gItems[0]->Item());
+    EXPECT_EQ(p->gItems[0]->Item()->ItemID, first->ItemID);
+    EXPECT_EQ(p->gItems[0]->label_ItemNumber->text(),
+              qoLocalization::Format("Txt_Count", CFunc::T(static_cast<int64_t>(first->FreeAmount), true)));
+    const struct {
+        EUtil::ItemType type;
+        int32_t id;
+        bool item, ch, skill;
+        int32_t side;
+    } cases[] = {{EUtil::ItemType::Currency, 60, true, false, false, 160},
+                 {EUtil::ItemType::EquipItem, 1, true, false, false, 260},
+                 {EUtil::ItemType::UnitPiece, 1, false, true, false, 0},
+                 {EUtil::ItemType::SkillPiece, 1, false, false, true, 0}};
+    engine::GameObject* parent = engine::GameObject::Create("slots");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int32_t>(c.type));
+        auto item = std::make_shared<qoDB::ItemInfo>();
+        item->ItemType = c.type;
+        item->ItemID = c.id;
+        item->FreeAmount = 1500;
+        UIListItem_Roulette* slot = UIListItem_Roulette::Make(*parent, item, false);
+        ASSERT_TRUE(slot);
+        EXPECT_EQ(slot->obj_Item->activeSelf(), c.item);
+        EXPECT_EQ(slot->obj_Ch->activeSelf(), c.ch);
+        EXPECT_EQ(slot->obj_Skill->activeSelf(), c.skill);
+        EXPECT_EQ(slot->label_ItemNumber->text(), qoLocalization::Format("Txt_Count", CFunc::T(1500, true)));
+        if (c.item) {
+            EXPECT_EQ(slot->sp_IconItem->spriteName(), UnitFormulas::GetItemSprite(c.type, c.id));
+            EXPECT_EQ(slot->sp_IconItem->width(), c.side);
+        }
+    }
+    UIListItem_Roulette* slot = p->gItems[1].get();
+    slot->OnClick_Enter(slot->Item());
+    ASSERT_TRUE(UIGoodsInfoPopup::GetActive());
+    EXPECT_EQ(UIGoodsInfoPopup::GetInst()->label_ItemName->text(), qoLocalization::GetItemName(first->ItemType, first->ItemID));
+    UIGoodsInfoPopup::SetActive(false);
+    engine::Object::Destroy(parent);
 }
 
 TEST_F(RouletteScreenTest, AScreenClosedMidSpinFreesTheBackKey) {

@@ -200,12 +200,36 @@ private:
 
 // ---- roulette -------------------------------------------------------------------------------------
 
+// One wheel slot: the reward's count and its look by item type (the item sprite, a unit piece's
+// portrait in its grade frame, a spell piece's card with its type and deck marks). A tap shows
+// what the reward is.
+class UIListItem_Roulette : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kTemplate = "listitem/UIListItem_Roulette";
+    engine::Ref<engine::ui::UILabel> label_ItemNumber;
+    engine::Ref<engine::GameObject> obj_Item, obj_Ch, ch_Rairty, obj_Skill, skill_Rairty;
+    engine::Ref<engine::ui::UISprite> sp_IconItem;
+    engine::Ref<engine::ui::UITexture> tex_IconCh, tex_IconSkill, tex_SkillType, tex_SkillSymbol;
+
+    // A slot from the template under the parent, filled with the item (the name flag is unused).
+    static UIListItem_Roulette* Make(engine::GameObject& parent, const std::shared_ptr<qoDB::ItemInfo>& item, bool name);
+    void InitInfo(const std::shared_ptr<qoDB::ItemInfo>& item, bool itemName);
+    void OnClick_Enter(const std::shared_ptr<qoDB::ItemInfo>& item);
+    const std::shared_ptr<qoDB::ItemInfo>& Item() const { return item_; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    std::shared_ptr<qoDB::ItemInfo> item_;
+};
+
 class UIListItem_EventPackage_Type103 : public UIListItem_EventPackage {
 public:
     engine::Ref<engine::GameObject> tWheel, gHand, gJackpot, gGo, gFront_Collider;
     engine::Ref<engine::ui::UILabel> EventCurrencyCnt, uBtnCurrencyCnt, label_MissionCount, label_Result;
     engine::Ref<engine::ui::UISlider> progressBar;
-    std::vector<engine::Ref<engine::ui::UILabel>> gItems;
+    std::vector<engine::Ref<UIListItem_Roulette>> gItems;
     // The progress steps' reward icons, by seq - 1.
     std::vector<engine::Ref<EventRewardCom>> RewardComs;
     int32_t spinDuration = 3;  // seconds

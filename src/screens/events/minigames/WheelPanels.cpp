@@ -11,10 +11,12 @@
 #include "data/BoardEventTables.h"
 #include "data/CollectExchangeDataBase.h"
 #include "data/MiniGameTables.h"
+#include "data/SkillDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/Color.h"
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
@@ -31,10 +33,16 @@
 #include "screens/shop/summon/UIProbabilityInfoPopup.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
+#include "state/EquipmentItem.h"
 #include "state/UnitFormulas.h"
+#include "state/UnitStat.h"
 #include "state/qoTables.h"
 #include "ui/framework/UILayout.h"
 #include "ui/framework/SceneUI.h"
+#include "ui/framework/UI.h"
+#include "ui/widgets/SkillPanelWidgets.h"
+#include "ui/widgets/UnitIconWidgets.h"
+#include "screens/equipment/UIItemPopups.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -53,14 +61,35 @@ void ShowRewardInfo(const EventRewardCom& com) {
     UIGoodsInfoPopup::Open(com.ItemInfo());
 }
 
+void BuildRouletteSlot(GameObject& root) {
+    auto* w = root.AddComponent<UIListItem_Roulette>();
+    Build::Button(&root, "btn_Enter", "", 170, 170, 1);
+    w->obj_Item = Build::Child(&root, "obj_Item");
+    w->sp_IconItem = Build::Sprite(w->obj_Item.get(), "sp_IconItem", "", 160, 160, 3);
+    w->obj_Ch = Hidden(Build::Child(&root, "obj_Ch"));
+    w->ch_Rairty = EventRewardCom::BuildGradeFrames(w->obj_Ch.get(), "ch_Rairty");
+    w->ch_Rairty->transform()->set_localScale({1.8f, 1.8f, 1});
+    w->tex_IconCh = Build::Texture(w->obj_Ch.get(), "tex_IconCh", 150, 150, 3);
+    w->obj_Skill = Hidden(Build::Child(&root, "obj_Skill"));
+    w->skill_Rairty = EventRewardCom::BuildGradeFrames(w->obj_Skill.get(), "skill_Rairty");
+    w->skill_Rairty->transform()->set_localScale({1.8f, 1.8f, 1});
+    w->tex_IconSkill = Build::Texture(w->obj_Skill.get(), "tex_IconSkill", 150, 150, 3);
+    w->tex_SkillType = Build::At(Build::Texture(w->obj_Skill.get(), "tex_SkillType", 44, 44, 4), {-60, 60, 0});
+    w->tex_SkillSymbol = Build::At(Build::Texture(w->obj_Skill.get(), "tex_SkillSymbol", 44, 44, 4), {60, 60, 0});
+    w->label_ItemNumber = Build::At(Build::Label(&root, "label_ItemNumber", "", 30), {0, -90, 0});
+}
+
 void BuildRoulettePanel(GameObject& root) {
     auto* p = EventPanelFrame<UIListItem_EventPackage_Type103>(root);
     p->tWheel = Build::At(Build::Child(root, "tWheel")->transform(), {-150, -20, 0})->gameObject();
     for (int32_t i = 0; i < 8; ++i) {
         // Slot j sits where a wheel turn of j slot angles brings it under the pointer.
         const float a = static_cast<float>(i) * 45.0f * 3.14159265f / 180.0f;
-        p->gItems.emplace_back(Build::At(Build::Label(p->tWheel.get(), "gItems_" + std::to_string(i), "", 14),
-                                         {-150.0f * std::sin(a), 150.0f * std::cos(a), 0}));
+        GameObject* slot = engine::Templates::Instantiate(UIListItem_Roulette::kTemplate, p->tWheel->transform());
+        slot->set_name("gItems_" + std::to_string(i));
+        slot->transform()->set_localPosition({-150.0f * std::sin(a), 150.0f * std::cos(a), 0});
+        slot->transform()->set_localScale({0.45f, 0.45f, 1});
+        p->gItems.emplace_back(slot->GetComponent<UIListItem_Roulette>());
     }
     p->gHand = Hidden(Build::At(Build::Label(root, "gHand", "v", 20), {-150, 170, 0})->gameObject());
     p->gJackpot = Hidden(Build::At(Build::Label(root, "gJackpot", "JACKPOT", 22), {-150, -20, 0})->gameObject());
@@ -90,6 +119,88 @@ void BuildRoulettePanel(GameObject& root) {
 }  // namespace
 
 TOV_UI_BUILTIN_TEMPLATE(ListItem_EventPackage_Type103, "listitem/ListItem_EventPackage_Type103", BuildRoulettePanel);
+TOV_UI_BUILTIN_TEMPLATE(UIListItem_Roulette, UIListItem_Roulette::kTemplate, BuildRouletteSlot);
+
+// ---- roulette slot ----------------------------------------------------------------------------------
+
+UIListItem_Roulette* UIListItem_Roulette::Make(GameObject& parent, const std::shared_ptr<qoDB::ItemInfo>& item, bool) {
+    GameObject* go = engine::Templates::Instantiate(kTemplate, parent.transform());
+    auto* w = go ? go->GetComponent<UIListItem_Roulette>() : nullptr;
+    if (!w) return nullptr;
+    go->transform()->set_localPosition({0, 0, 0});
+    go->transform()->set_localScale({1, 1, 1});
+    w->InitInfo(item, false);
+    return w;
+}
+
+void UIListItem_Roulette::InitInfo(const std::shared_ptr<qoDB::ItemInfo>& item, bool) {
+    item_ = item;
+    if (engine::Transform* b = transform()->Find("btn_Enter"))
+        if (auto* button = b->gameObject()->GetComponent<engine::ui::UIButton>()) {
+            button->onClick.clear();
+            button->onClick.push_back({this, [this, item] { OnClick_Enter(item); }});
+        }
+    const EUtil::ItemType type = item ? item->ItemType : EUtil::ItemType::None;
+    Show(obj_Skill, type == EUtil::ItemType::SkillPiece);
+    Show(obj_Ch, type == EUtil::ItemType::UnitPiece);
+    Show(obj_Item, item && type != EUtil::ItemType::SkillPiece && type != EUtil::ItemType::UnitPiece);
+    if (!item) {
+        SetText(label_ItemNumber, std::string());
+        return;
+    }
+    const UnitFormulas::ItemRef ref = UnitFormulas::GetItemRef(type, item->ItemID);
+    SetText(label_ItemNumber, qoLocalization::Format("Txt_Count", CFunc::T(static_cast<int64_t>(item->FreeAmount), true)));
+    switch (type) {
+        case EUtil::ItemType::SkillPiece: {
+            const auto spell = SkillDataBase::I().GetSkillData(item->ItemID);
+            if (tex_IconSkill) tex_IconSkill->mainTexture = SkillPanelWidgets::GetTextureLeaderSkill(item->ItemID, spell ? &*spell : nullptr);
+            if (spell && tex_SkillSymbol) tex_SkillSymbol->mainTexture = SkillPanelWidgets::GetSymbolIconTexture(spell->UseUnitID, false);
+            if (spell && tex_SkillType) tex_SkillType->mainTexture = SkillPanelWidgets::GetTextureSkillType(*spell, true);
+            UnitIconWidgets::SetRarity(UnitIconWidgets::RarityObjsOf(skill_Rairty.get()), UnitStat::GetSkillRarity(item->ItemID));
+            break;
+        }
+        case EUtil::ItemType::UnitPiece:
+            if (tex_IconCh) tex_IconCh->mainTexture = UI::LoadTexture("icon", base::CsFormat::Format(ref.rootstr, ref.icon));
+            UnitIconWidgets::SetRarity(UnitIconWidgets::RarityObjsOf(ch_Rairty.get()), ref.rarity);
+            break;
+        default:
+            if (sp_IconItem) {
+                sp_IconItem->set_spriteName(UnitFormulas::GetItemSprite(type, item->ItemID));
+                const int32_t side = type == EUtil::ItemType::EquipItem ? 260 : 160;
+                sp_IconItem->set_width(side);
+                sp_IconItem->set_height(side);
+            }
+            break;
+    }
+}
+
+void UIListItem_Roulette::OnClick_Enter(const std::shared_ptr<qoDB::ItemInfo>& item) {
+    if (!item) return;
+    switch (item->ItemType) {
+        case EUtil::ItemType::Box:
+        case EUtil::ItemType::TimeBox:
+            // A box opens only from the inventory; elsewhere the slot shows what it holds.
+            if (UIInventory_Popup_Pax::GetActive() && !UIItemUsePopup::GetActive())
+                UIItemUsePopup::Open(item);
+            else
+                UIGoodsInfoPopup::Open(item);
+            return;
+        case EUtil::ItemType::EquipItem: {
+            auto equip = std::make_shared<qoDB::EquipmentItem>();
+            equip->EquipmentID = item->ItemID;
+            equip->ID = item->ID;
+            item->EquipmentItem = equip;
+            UIItemInfoPopup_Simple::Open(equip, false);
+            return;
+        }
+        default: UIGoodsInfoPopup::Open(item); return;
+    }
+}
+
+void UIListItem_Roulette::OnDestroy() {
+    for (auto* tex : {tex_IconCh.get(), tex_IconSkill.get(), tex_SkillType.get(), tex_SkillSymbol.get()})
+        if (tex) tex->mainTexture = nullptr;
+}
 
 // ---- roulette ---------------------------------------------------------------------------------------
 
@@ -155,10 +266,12 @@ void UIListItem_EventPackage_Type103::SetData() {
     std::vector<int32_t> flags;
     for (size_t j = 0; j < rows.size(); ++j) {
         flags.push_back(rows[j].isJackpotEffect);
-        const auto reward = EventFirstReward(rows[j].reward);
-        if (j < gItems.size())
-            SetText(gItems[j], reward ? qoLocalization::Format("Txt_Count", CFunc::T(static_cast<int64_t>(reward->FreeAmount), true))
-                                      : std::string());
+        auto reward = EventFirstReward(rows[j].reward);
+        if (reward && reward->ItemType == EUtil::ItemType::EquipItem) {
+            reward->EquipmentItem = std::make_shared<qoDB::EquipmentItem>();
+            reward->EquipmentItem->EquipmentID = reward->ItemID;
+        }
+        if (j < gItems.size() && gItems[j]) gItems[j]->InitInfo(reward, false);
     }
     jackpotIndex = JackpotIndex(flags);
     ResetRolling();
