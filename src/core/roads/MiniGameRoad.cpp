@@ -473,7 +473,7 @@ HeadlessScript::Script MiniGameRoad() {
     rules.push_back(touch("road map: open a stage", [] {
         auto* p = Panel<UIListItem_EventPackage_Type115>();
         const bool ready = Road().station == kRoadMap && Road().waiting && p && Quiet() && p->Openings() == 0 && !p->Opened(2);
-        return ready ? PanelPath("115", "Stage_1") : std::string("-");
+        return ready ? PanelPath("115", "MapHolder/sv_View/Map/roadMapEventItems_1/ListItem_Roadmap_Event/btn_ListItem") : std::string("-");
     }));
     rules.push_back(rule("road map: opened", [] {
         auto* p = Panel<UIListItem_EventPackage_Type115>();
