@@ -386,7 +386,9 @@ HeadlessScript::Script MiniGameRoad() {
     rules.push_back(touch("slime: tap", [] {
         UISlimeTowerPopup* g = UISlimeTowerPopup::GetActive() ? UISlimeTowerPopup::GetInst() : nullptr;
         SlimeBlockGame* game = g ? g->Game() : nullptr;
-        const int32_t side = game && game->CurrentBlock() == 1 ? 1 : 0;
+        // The side a player sees: the lowest drawn slime's look.
+        const engine::Transform* right = g && g->tr ? g->tr->transform()->Find("0/Right") : nullptr;
+        const int32_t side = right && right->gameObject()->activeInHierarchy() ? 1 : 0;
         const bool ready = Road().station == kSlimePlay && game && game->Ready(side) && game->Hits().size() < 5;
         if (!ready) return std::string("-");
         return std::string(side == 1 ? "UISlimeTowerPopup/btn_Right" : "UISlimeTowerPopup/btn_Left");

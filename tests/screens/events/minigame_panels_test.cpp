@@ -12,6 +12,7 @@
 #include "../lobby/LobbyTestSupport.h"
 #include "core/CFunc_ScreenFlags.h"
 #include "data/CollectExchangeDataBase.h"
+#include "data/ConfigDataBase.h"
 #include "data/DataTestSupport.h"
 #include "data/EventDataBase.h"
 #include "data/MiniGameTables.h"
@@ -986,6 +987,60 @@ TEST_F(RoadMapScreenTest, TheArrowsScrollToTheEndsAndHideThere) {
     for (int32_t i = 0; i < 5; ++i) scroll(false);
     EXPECT_FLOAT_EQ(p->ViewPos(), p->leftMaxPos);
     EXPECT_FALSE(p->obj_LeftArrow->activeSelf());
+}
+
+// The slime tower screen draws the game's queue as a zigzag column of slimes in their side's look;
+// a matching tap knocks the lowest out and the column shows the queue again, a wrong one marks a miss.
+TEST_F(TreasureScreenTest, TheSlimeTowerDrawsItsBlocksAndMarksTheMisses) {
+    SlimeDataBase::ResetInstanceForTests();
+    SlimeDataBase::Register();
+    SlimeDataBase::I().InitDataTable(WithCell(ReadTableFixture("slimeTower"), "slimeTowerGame", 0, "slimeType", "0"));
+    ConfigDataBase::ResetInstanceForTests();
+    ConfigDataBase::I().InitDataTable(ReadTableFixture("configClient"));
+    UISlimeTowerPopup::SetActive(true);
+    UISlimeTowerPopup* g = UISlimeTowerPopup::GetInst();
+    ASSERT_TRUE(g);
+    Frame();
+    SlimeBlockGame* game = g->Game();
+    ASSERT_TRUE(game);
+    game->Tick(5.0f);  // past the start effect
+    const auto drawnKind = [&](int32_t place) {
+        engine::Transform* block = g->tr->transform()->Find(std::to_string(place));
+        if (!block || !block->gameObject()->activeSelf()) return -1;
+        int32_t kind = -1, shown = 0;
+        for (const auto& [name, k] : std::vector<std::pair<const char*, int32_t>>{{"Left", 0}, {"Right", 1}, {"Free", 2}})
+            if (engine::Transform* look = block->Find(name); look && look->gameObject()->activeSelf()) kind = k, ++shown;
+        return shown == 1 ? kind : -2;
+    };
+    const auto expectColumn = [&] {
+        ASSERT_EQ(game->Queue().size(), 6u);
+        for (int32_t i = 0; i < 6; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(drawnKind(i), game->Queue()[static_cast<size_t>(i)]);
+            const engine::Vector3 at = g->tr->transform()->Find(std::to_string(i))->localPosition();
+            EXPECT_FLOAT_EQ(at.y, 150.0f * static_cast<float>(i));
+            if (i > 0) {
+                EXPECT_TRUE(i % 2 == 1 ? at.x >= 10 && at.x <= 70 : at.x >= -70 && at.x <= -10) << at.x;
+            }
+        }
+    };
+    expectColumn();
+    const int32_t lowest = drawnKind(0);
+    ASSERT_TRUE(lowest == 0 || lowest == 1);
+    lowest == 0 ? g->OnClick_Left() : g->OnClick_Right();
+    EXPECT_EQ(game->Hits().size(), 1u);
+    EXPECT_TRUE(g->gHitEffect->activeSelf());
+    expectColumn();
+    game->Tick(1.0f);  // the side's cool-down
+    EXPECT_FALSE(g->gCount[0]->activeSelf());
+    drawnKind(0) == 0 ? g->OnClick_Right() : g->OnClick_Left();
+    EXPECT_EQ(game->Misses(), 1);
+    EXPECT_TRUE(g->gCount[0]->activeSelf());
+    EXPECT_FALSE(g->gCount[1]->activeSelf());
+    EXPECT_TRUE(g->gHitEffect_Fail->activeSelf());
+    UISlimeTowerPopup::SetActive(false);
+    ConfigDataBase::ResetInstanceForTests();
+    SlimeDataBase::ResetInstanceForTests();
 }
 
 // The slime tower's reward list: a slot per mission step 1 to 8, the reward of each step that has

@@ -546,11 +546,32 @@ private:
     bool playEnable_ = false, paused_ = false, over_ = false;
 };
 
+namespace PangMiniGame {
+// One slime of the tower: its Left, Right or Free look (exactly one shown) at its place in the
+// column. Even places lean left, odd places right, each 150 above the one below; lower blocks
+// draw in front.
+class PangBlock : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kTemplate = "gameprefab/SlimeNpc";
+    engine::Ref<engine::GameObject> Left, Right, Free;
+    float rangeXLeftMin = 10, rangeXLeftMax = 70, rangeXRightMin = 10, rangeXRightMax = 70, rangeYMin = 150;
+
+    void InitType(int32_t type);
+    void InitPos(int32_t index, const PangBlock* before);
+    void SetIndex(int32_t index);
+    int32_t BlockType() const { return blockType; }
+
+private:
+    int32_t blockType = 0, _index = 0;
+};
+}  // namespace PangMiniGame
+
 class UISlimeTowerPopup : public UIPopupBase<UISlimeTowerPopup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UISlimeTowerPopup"};
-    engine::Ref<engine::ui::UILabel> uTime, uScore, uResultScore, uResultTicketCnt, uPlayTicketCnt, uMiss;
-    engine::Ref<engine::GameObject> gResult, gPause;
+    engine::Ref<engine::ui::UILabel> uTime, uScore, uResultScore, uResultTicketCnt, uPlayTicketCnt;
+    engine::Ref<engine::GameObject> gResult, gPause, tr, gHitEffect, gHitEffect_Fail;
+    std::vector<engine::Ref<engine::GameObject>> gCount;  // the miss markers, left to right
     int32_t seasonId = 0, ticketId = 0;
 
     void OnClick_Left();
@@ -574,7 +595,11 @@ private:
     void InitSetting();
     void Redraw();
     void TicketTexts();
+    void DrawBlocks();
     std::unique_ptr<SlimeBlockGame> game_;
+    std::vector<engine::Ref<PangMiniGame::PangBlock>> blocks_;
+    size_t hitsShown_ = 0;
+    int32_t missesShown_ = 0;
 };
 
 // One row of the slime tower's ranking: rank and medal, portrait, name, guild and score.

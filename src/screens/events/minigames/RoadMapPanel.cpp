@@ -137,6 +137,7 @@ UIListItem_Roadmap_Event* UIListItem_Roadmap_Event::Make(GameObject& anchor, con
     GameObject* go = engine::Templates::Instantiate(kTemplate, anchor.transform());
     auto* r = go ? go->GetComponent<UIListItem_Roadmap_Event>() : nullptr;
     if (!r) return nullptr;
+    go->set_name("ListItem_Roadmap_Event");
     go->transform()->set_localScale({1, 1, 1});
     r->SetInfo(row, info);
     return r;
