@@ -945,6 +945,8 @@ TEST_F(RoadMapScreenTest, AnOpeningMarksTheStageAndTheMapShowsItsPaths) {
     EXPECT_FALSE(two->obj_Complete->activeSelf());
     EXPECT_TRUE(Line(p, "1_2")->activeSelf());
     EXPECT_FALSE(Line(p, "2_3")->activeSelf());
+    EXPECT_TRUE(UIEvent::GetInst()->transform()->Find(
+        "tr_EventPackage/ListItem_EventPackage_Type115/MapHolder/sv_View/Map/roadMapEventItems_1/ListItem_Roadmap_Event/btn_ListItem"));
     const size_t sent = socket->savedEmits.size();
     two->OnClick_ListItem();
     ASSERT_EQ(socket->savedEmits.size(), sent + 1);

@@ -80,7 +80,7 @@ void BuildRoadMapPanel(GameObject& root) {
     coinBtn->onClick.push_back({p, [p] { p->OnClick_CurrencyInfo(); }});
     p->label_Point = Build::At(Build::Label(root, "label_Point", "0", 18), {-290, 170, 0});
     GameObject* holder = Build::At(Build::Child(root, "MapHolder")->transform(), {0, -10, 0})->gameObject();
-    p->sv_View = Build::ScrollView(holder, "sv_View", 860, 330, engine::ui::UIScrollView::Movement::Horizontal, 2);
+    p->sv_View = Build::ScrollView(holder, "sv_View", 860, 330, engine::ui::UIScrollView::Movement::Horizontal, 721);
     GameObject* map = Build::Child(p->sv_View->gameObject(), "Map");
     p->SelectObjs = Build::Child(map, "SelectObjs");
     for (int32_t j = 0; j < UIListItem_EventPackage_Type115::kStages; ++j) {
