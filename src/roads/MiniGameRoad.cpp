@@ -386,7 +386,9 @@ HeadlessScript::Script MiniGameRoad() {
     rules.push_back(touch("slime: tap", [] {
         UISlimeTowerPopup* g = UISlimeTowerPopup::GetActive() ? UISlimeTowerPopup::GetInst() : nullptr;
         SlimeBlockGame* game = g ? g->Game() : nullptr;
-        const int32_t side = game && game->CurrentBlock() == 1 ? 1 : 0;
+        // The side a player sees: the lowest drawn slime's look.
+        const engine::Transform* right = g && g->tr ? g->tr->transform()->Find("0/Right") : nullptr;
+        const int32_t side = right && right->gameObject()->activeInHierarchy() ? 1 : 0;
         const bool ready = Road().station == kSlimePlay && game && game->Ready(side) && game->Hits().size() < 5;
         if (!ready) return std::string("-");
         return std::string(side == 1 ? "UISlimeTowerPopup/btn_Right" : "UISlimeTowerPopup/btn_Left");
@@ -473,7 +475,7 @@ HeadlessScript::Script MiniGameRoad() {
     rules.push_back(touch("road map: open a stage", [] {
         auto* p = Panel<UIListItem_EventPackage_Type115>();
         const bool ready = Road().station == kRoadMap && Road().waiting && p && Quiet() && p->Openings() == 0 && !p->Opened(2);
-        return ready ? PanelPath("115", "Stage_1") : std::string("-");
+        return ready ? PanelPath("115", "MapHolder/sv_View/Map/roadMapEventItems_1/ListItem_Roadmap_Event/btn_ListItem") : std::string("-");
     }));
     rules.push_back(rule("road map: opened", [] {
         auto* p = Panel<UIListItem_EventPackage_Type115>();

@@ -12,6 +12,7 @@
 #include "../lobby/LobbyTestSupport.h"
 #include "core/CFunc_ScreenFlags.h"
 #include "data/CollectExchangeDataBase.h"
+#include "data/ConfigDataBase.h"
 #include "data/DataTestSupport.h"
 #include "data/EventDataBase.h"
 #include "data/MiniGameTables.h"
@@ -21,8 +22,10 @@
 #include "net/ContentRequests.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
+#include "engine/Color.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIPanel.h"
 #include "state/RaidRankingRecords.h"
 #include "state/UnitFormulas.h"
 #include "state/User.h"
@@ -876,29 +879,170 @@ TEST_F(TreasureScreenTest, TheSlimeTowerRankingPagesAndRefresh) {
     EXPECT_EQ(p->uMy->uRank->text(), "3");
 }
 
+// The road map over the fixture's season 21: five stages of 20 coins each, map 1 open.
+class RoadMapScreenTest : public TreasureScreenTest {
+protected:
+    void SetUp() override {
+        TreasureScreenTest::SetUp();
+        RoadMapDataBase::ResetInstanceForTests();
+        RoadMapDataBase::Register();
+        RoadMapDataBase::I().InitDataTable(ReadTableFixture("roadMap"));
+        ItemDataBase::I().InitDataTable(ReadTableFixture("rewardPreview"));
+    }
+    void TearDown() override {
+        RoadMapDataBase::ResetInstanceForTests();
+        TreasureScreenTest::TearDown();
+    }
+    UIListItem_EventPackage_Type115* OpenMap(int32_t coins) {
+        t->UserRoadMapEventClientInfos.emplace();
+        t->UserRoadMapEventClientInfos->push_back(std::make_shared<qoDB::UserRoadMapEventClientInfo>(SocketJSONObject::Create(
+            R"({"info":{"seasonId":21,"opens":[1]},"coin":{"type":60,"freeAmount":)" + std::to_string(coins) +
+            R"(,"paidAmount":0},"startDtm":"2026-01-01T00:00:00","endDtm":"2099-01-01T00:00:00","closeDtm":"2099-01-02T00:00:00"})")));
+        return OpenEventPanel<UIListItem_EventPackage_Type115>(918);
+    }
+    static engine::GameObject* Line(UIListItem_EventPackage_Type115* p, const std::string& name) {
+        engine::Transform* line = p->SelectObjs->transform()->Find(name);
+        return line ? line->gameObject() : nullptr;
+    }
+};
+
 // A road-map stage the coins cannot open yet shows what it gives; an opened stage does nothing.
-TEST_F(TreasureScreenTest, ALockedRoadMapStageShowsItsRewardsInformation) {
-    RoadMapDataBase::ResetInstanceForTests();
-    RoadMapDataBase::Register();
-    RoadMapDataBase::I().InitDataTable(ReadTableFixture("roadMap"));
-    ItemDataBase::I().InitDataTable(ReadTableFixture("rewardPreview"));
-    t->UserRoadMapEventClientInfos.emplace();
-    t->UserRoadMapEventClientInfos->push_back(std::make_shared<qoDB::UserRoadMapEventClientInfo>(SocketJSONObject::Create(
-        R"({"info":{"seasonId":21,"opens":[1]},"coin":{"type":60,"freeAmount":5,"paidAmount":0},)"
-        R"("startDtm":"2026-01-01T00:00:00","endDtm":"2099-01-01T00:00:00","closeDtm":"2099-01-02T00:00:00"})")));
-    UIListItem_EventPackage_Type115* p = OpenEventPanel<UIListItem_EventPackage_Type115>(918);
+TEST_F(RoadMapScreenTest, ALockedStageShowsItsRewardsInformation) {
+    UIListItem_EventPackage_Type115* p = OpenMap(5);
     ASSERT_TRUE(p);
     const size_t sent = socket->savedEmits.size();
-    p->OnClick_Stage(0);  // map 1, opened
+    p->eventItemDict.at(1)->OnClick_ListItem();  // map 1, opened
     EXPECT_FALSE(UIGoodsInfoPopup::GetActive());
-    p->OnClick_Stage(1);  // map 2: 20 coins, 5 held
+    UIListItem_Roadmap_Event* two = p->eventItemDict.at(2).get();
+    // 5 coins for 20: the cost is red, yet the stage can be reached, so its effect shows.
+    EXPECT_EQ(two->label_Point->color(), engine::Color(1, 0, 0, 1));
+    EXPECT_TRUE(two->vfx_Now->activeSelf());
+    two->OnClick_ListItem();
     EXPECT_EQ(socket->savedEmits.size(), sent);
     ASSERT_TRUE(UIGoodsInfoPopup::GetActive());
     const auto reward = EventFirstReward(7001);
     ASSERT_TRUE(reward);
     EXPECT_EQ(UIGoodsInfoPopup::GetInst()->label_ItemName->text(), qoLocalization::GetItemName(reward->ItemType, reward->ItemID));
     UIGoodsInfoPopup::SetActive(false);
-    RoadMapDataBase::ResetInstanceForTests();
+}
+
+// Each stage shows its reward and cost; opening one marks it, plays the get effect with the first
+// reward, and the refreshed map shows the path out of it.
+TEST_F(RoadMapScreenTest, AnOpeningMarksTheStageAndTheMapShowsItsPaths) {
+    UIListItem_EventPackage_Type115* p = OpenMap(50);
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->eventItemDict.size(), 5u);
+    EXPECT_FALSE(p->roadMapEventItems[5]->activeSelf()) << "a place past the season's stages stays empty";
+    UIListItem_Roadmap_Event* one = p->eventItemDict.at(1).get();
+    UIListItem_Roadmap_Event* two = p->eventItemDict.at(2).get();
+    const auto reward = EventFirstReward(7001);
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(two->label_ItemNum->text(), CFunc::T(static_cast<int64_t>(reward->FreeAmount), true));
+    EXPECT_EQ(two->label_Point->text(), CFunc::T(20, true));
+    EXPECT_EQ(two->label_Point->color(), engine::Color(1, 1, 1, 1));
+    EXPECT_TRUE(one->obj_Complete->activeSelf());
+    EXPECT_FALSE(one->vfx_Now->activeSelf());
+    EXPECT_FALSE(two->obj_Complete->activeSelf());
+    EXPECT_TRUE(Line(p, "1_2")->activeSelf());
+    EXPECT_FALSE(Line(p, "2_3")->activeSelf());
+    EXPECT_TRUE(UIEvent::GetInst()->transform()->Find(
+        "tr_EventPackage/ListItem_EventPackage_Type115/MapHolder/sv_View/Map/roadMapEventItems_1/ListItem_Roadmap_Event/btn_ListItem"));
+    const size_t sent = socket->savedEmits.size();
+    two->OnClick_ListItem();
+    ASSERT_EQ(socket->savedEmits.size(), sent + 1);
+    EXPECT_EQ(socket->savedEmits.back().ev, "roadMap:open");
+
+    auto& record = *t->UserRoadMapEventClientInfos->front();
+    record.info->opens->push_back(2);
+    record.ecInfoList.front()->freeAmount = 30;
+    p->UpdateRoadMapEventInfo(2, SocketJSONObject::Create(R"([{"id":1,"itemId":1,"itemType":1,"freeAmount":30,"paidAmount":0,"groupId":0,"isHotevent":false}])"));
+    EXPECT_TRUE(two->obj_Complete->activeSelf());
+    EXPECT_FALSE(two->vfx_Now->activeSelf());
+    ASSERT_EQ(two->TrVfxNode()->transform()->childCount(), 1) << "the get effect plays on the stage";
+    const auto* shown = two->TrVfxNode()->GetComponentInChildren<EventRewardCom>();
+    ASSERT_TRUE(shown && shown->ItemInfo());
+    EXPECT_EQ(shown->ItemInfo()->FreeAmount, 30);
+    EXPECT_EQ(p->label_Point->text(), CFunc::T(30, true));
+    p->UpdateUI();
+    EXPECT_TRUE(Line(p, "2_3")->activeSelf());
+    EXPECT_FALSE(Line(p, "3_4")->activeSelf());
+}
+
+// The arrows scroll the map step by step up to its ends, where the arrow of that side goes.
+TEST_F(RoadMapScreenTest, TheArrowsScrollToTheEndsAndHideThere) {
+    UIListItem_EventPackage_Type115* p = OpenMap(50);
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(p->obj_LeftArrow->activeSelf());
+    EXPECT_TRUE(p->obj_RightArrow->activeSelf());
+    const auto scroll = [&](bool right) {
+        right ? p->OnClick_SvViewRight() : p->OnClick_SvViewLeft();
+        for (int32_t i = 0; i < 50 && p->Scrolling(); ++i) Frame();
+    };
+    scroll(true);
+    EXPECT_FLOAT_EQ(p->ViewPos(), p->leftMaxPos - p->scrollSpeed * p->scrollCount);
+    EXPECT_FLOAT_EQ(p->sv_View->panel()->clipOffset.x, p->scrollSpeed * p->scrollCount);
+    EXPECT_TRUE(p->obj_LeftArrow->activeSelf());
+    for (int32_t i = 0; i < 4; ++i) scroll(true);
+    EXPECT_FLOAT_EQ(p->ViewPos(), p->rightMaxPos) << "the press after crossing the end snaps to it";
+    EXPECT_FLOAT_EQ(p->sv_View->panel()->clipOffset.x, p->leftMaxPos - p->rightMaxPos);
+    EXPECT_FALSE(p->obj_RightArrow->activeSelf());
+    for (int32_t i = 0; i < 5; ++i) scroll(false);
+    EXPECT_FLOAT_EQ(p->ViewPos(), p->leftMaxPos);
+    EXPECT_FALSE(p->obj_LeftArrow->activeSelf());
+}
+
+// The slime tower screen draws the game's queue as a zigzag column of slimes in their side's look;
+// a matching tap knocks the lowest out and the column shows the queue again, a wrong one marks a miss.
+TEST_F(TreasureScreenTest, TheSlimeTowerDrawsItsBlocksAndMarksTheMisses) {
+    SlimeDataBase::ResetInstanceForTests();
+    SlimeDataBase::Register();
+    SlimeDataBase::I().InitDataTable(WithCell(ReadTableFixture("slimeTower"), "slimeTowerGame", 0, "slimeType", "0"));
+    ConfigDataBase::ResetInstanceForTests();
+    ConfigDataBase::I().InitDataTable(ReadTableFixture("configClient"));
+    UISlimeTowerPopup::SetActive(true);
+    UISlimeTowerPopup* g = UISlimeTowerPopup::GetInst();
+    ASSERT_TRUE(g);
+    Frame();
+    SlimeBlockGame* game = g->Game();
+    ASSERT_TRUE(game);
+    game->Tick(5.0f);  // past the start effect
+    const auto drawnKind = [&](int32_t place) {
+        engine::Transform* block = g->tr->transform()->Find(std::to_string(place));
+        if (!block || !block->gameObject()->activeSelf()) return -1;
+        int32_t kind = -1, shown = 0;
+        for (const auto& [name, k] : std::vector<std::pair<const char*, int32_t>>{{"Left", 0}, {"Right", 1}, {"Free", 2}})
+            if (engine::Transform* look = block->Find(name); look && look->gameObject()->activeSelf()) kind = k, ++shown;
+        return shown == 1 ? kind : -2;
+    };
+    const auto expectColumn = [&] {
+        ASSERT_EQ(game->Queue().size(), 6u);
+        for (int32_t i = 0; i < 6; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(drawnKind(i), game->Queue()[static_cast<size_t>(i)]);
+            const engine::Vector3 at = g->tr->transform()->Find(std::to_string(i))->localPosition();
+            EXPECT_FLOAT_EQ(at.y, 150.0f * static_cast<float>(i));
+            if (i > 0) {
+                EXPECT_TRUE(i % 2 == 1 ? at.x >= 10 && at.x <= 70 : at.x >= -70 && at.x <= -10) << at.x;
+            }
+        }
+    };
+    expectColumn();
+    const int32_t lowest = drawnKind(0);
+    ASSERT_TRUE(lowest == 0 || lowest == 1);
+    lowest == 0 ? g->OnClick_Left() : g->OnClick_Right();
+    EXPECT_EQ(game->Hits().size(), 1u);
+    EXPECT_TRUE(g->gHitEffect->activeSelf());
+    expectColumn();
+    game->Tick(1.0f);  // the side's cool-down
+    EXPECT_FALSE(g->gCount[0]->activeSelf());
+    drawnKind(0) == 0 ? g->OnClick_Right() : g->OnClick_Left();
+    EXPECT_EQ(game->Misses(), 1);
+    EXPECT_TRUE(g->gCount[0]->activeSelf());
+    EXPECT_FALSE(g->gCount[1]->activeSelf());
+    EXPECT_TRUE(g->gHitEffect_Fail->activeSelf());
+    UISlimeTowerPopup::SetActive(false);
+    ConfigDataBase::ResetInstanceForTests();
+    SlimeDataBase::ResetInstanceForTests();
 }
 
 // The slime tower's reward list: a slot per mission step 1 to 8, the reward of each step that has

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,12 +18,14 @@
 #include "data/BoardEventTables.h"
 #include "data/ItemTables.h"
 #include "data/MiniGameTables.h"
+#include "data/RoadMapDataBase.h"
 #include "engine/LegacyAnimation.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIWidget.h"
 #include "screens/events/EventRewardPanels.h"
 #include "screens/events/UIEvent.h"
@@ -543,11 +546,32 @@ private:
     bool playEnable_ = false, paused_ = false, over_ = false;
 };
 
+namespace PangMiniGame {
+// One slime of the tower: its Left, Right or Free look (exactly one shown) at its place in the
+// column. Even places lean left, odd places right, each 150 above the one below; lower blocks
+// draw in front.
+class PangBlock : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kTemplate = "gameprefab/SlimeNpc";
+    engine::Ref<engine::GameObject> Left, Right, Free;
+    float rangeXLeftMin = 10, rangeXLeftMax = 70, rangeXRightMin = 10, rangeXRightMax = 70, rangeYMin = 150;
+
+    void InitType(int32_t type);
+    void InitPos(int32_t index, const PangBlock* before);
+    void SetIndex(int32_t index);
+    int32_t BlockType() const { return blockType; }
+
+private:
+    int32_t blockType = 0, _index = 0;
+};
+}  // namespace PangMiniGame
+
 class UISlimeTowerPopup : public UIPopupBase<UISlimeTowerPopup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UISlimeTowerPopup"};
-    engine::Ref<engine::ui::UILabel> uTime, uScore, uResultScore, uResultTicketCnt, uPlayTicketCnt, uMiss;
-    engine::Ref<engine::GameObject> gResult, gPause;
+    engine::Ref<engine::ui::UILabel> uTime, uScore, uResultScore, uResultTicketCnt, uPlayTicketCnt;
+    engine::Ref<engine::GameObject> gResult, gPause, tr, gHitEffect, gHitEffect_Fail;
+    std::vector<engine::Ref<engine::GameObject>> gCount;  // the miss markers, left to right
     int32_t seasonId = 0, ticketId = 0;
 
     void OnClick_Left();
@@ -571,7 +595,11 @@ private:
     void InitSetting();
     void Redraw();
     void TicketTexts();
+    void DrawBlocks();
     std::unique_ptr<SlimeBlockGame> game_;
+    std::vector<engine::Ref<PangMiniGame::PangBlock>> blocks_;
+    size_t hitsShown_ = 0;
+    int32_t missesShown_ = 0;
 };
 
 // One row of the slime tower's ranking: rank and medal, portrait, name, guild and score.
@@ -777,26 +805,84 @@ public:
 
 // ---- road map --------------------------------------------------------------------------------------
 
+// One stage of the road map: its reward (icon, amount, grade), its cost in the season's coin, the
+// open mark, and the can-open effect once a stage before it is open. A tap on a stage that can be
+// paid and reached opens it; any other closed stage shows its reward.
+class UIListItem_Roadmap_Event : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kTemplate = "listitem/ListItem_Roadmap_Event";
+    engine::Ref<engine::ui::UITexture> tex_ItemIcon;
+    engine::Ref<engine::ui::UILabel> label_ItemNum, label_Point;
+    engine::Ref<engine::ui::UISprite> spr_PointIcon, spr_PointIconDis;
+    engine::Ref<engine::GameObject> rarityObj, tr_Vfx, obj_Complete, vfx_Now;
+    std::shared_ptr<qoDB::ItemInfo> itemInfo;
+    MapStageData stageData;
+    std::shared_ptr<qoDB::UserRoadMapEventClientInfo> uRoadmapInfo;
+
+    static UIListItem_Roadmap_Event* Make(engine::GameObject& anchor, const MapStageData& row,
+                                          const std::shared_ptr<qoDB::UserRoadMapEventClientInfo>& info);
+    void SetInfo(const MapStageData& row, const std::shared_ptr<qoDB::UserRoadMapEventClientInfo>& info);
+    void SetComplete();
+    void SetColor();
+    void OnClick_ListItem();
+    engine::GameObject* TrVfxNode() const { return tr_Vfx.get(); }
+    bool IsOpened() const;
+    // free + paid of the record's first coin; 0 without one.
+    static int64_t Coins(const std::shared_ptr<qoDB::UserRoadMapEventClientInfo>& info);
+    // The record's opened stages; empty without a record.
+    static std::vector<int32_t> Opens(const std::shared_ptr<qoDB::UserRoadMapEventClientInfo>& info);
+    // The season's coin sprite (its first event currency of type 0); "" without one.
+    static std::string CoinSprite(int32_t seasonId);
+};
+
 class UIListItem_EventPackage_Type115 : public UIListItem_EventPackage {
 public:
-    static constexpr int32_t kStages = 5;
+    static constexpr int32_t kStages = 8;
+    struct SelectLineObj {
+        int32_t prevId = 0;
+        engine::Ref<engine::GameObject> objLine;
+    };
+    engine::Ref<engine::ui::UISprite> spr_PointIcon;
     engine::Ref<engine::ui::UILabel> label_Point;
-    std::vector<engine::Ref<engine::GameObject>> roadMapEventItems;  // one stage button a place
+    std::vector<engine::Ref<engine::GameObject>> roadMapEventItems;  // one stage anchor a place
+    engine::Ref<engine::GameObject> SelectObjs, obj_LeftArrow, obj_RightArrow;
+    engine::Ref<engine::ui::UIScrollView> sv_View;
+    float scrollSpeed = 40, scrollCount = 6;
+    float leftMaxPos = 0, rightMaxPos = -520;
+    std::map<int32_t, engine::Ref<UIListItem_Roadmap_Event>> eventItemDict;
+    std::map<int32_t, std::vector<SelectLineObj>> selectLineDict;
     int32_t seasonId = 0;
 
     void Initialize(const std::shared_ptr<qoDB::EventInfo>& info) override;
     using UIListItem_EventPackage::Initialize;
     void UpdateRoadMapEventInfo(int32_t mapId, const SocketJSONObject::Ptr& rewards);
     void UpdateUI();
-    void OnClick_Stage(int32_t place);
+    void OnClick_SvViewLeft();
+    void OnClick_SvViewRight();
+    void OnDragSvViewFinish();
+    void OnClick_CurrencyInfo();
     // One opened prerequisite (or a 0 among them) is enough; none listed is not.
     static bool OpenConditionCheck(const std::vector<int32_t>& conditions, const std::vector<int32_t>& opens);
     bool Opened(int32_t mapId) const;
     int32_t Openings() const { return openings_; }
+    bool Scrolling() const { return moveSteps_ > 0 || moveWait_; }
+    float ViewPos() const;
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
 
 private:
-    void Redraw();
-    int64_t Coins() const;
+    void InitCompleteCheck(int32_t mapId);
+    void UpdateCompleteCheck(int32_t mapId);
+    void StartMove(int32_t dir);
+    // Moves the view by a step: its clip offset grows by it and its position falls by it.
+    void SetScrollViewNextMove(float step);
+    void SetView(float pos, float clipOffset);
+    void SetArrowBtnEnable();
+    void SetPointLabel();
     std::shared_ptr<qoDB::UserRoadMapEventClientInfo> uRoadMapInfo;
     int32_t openings_ = 0;
+    int32_t moveDir_ = 0, moveSteps_ = 0;
+    bool moveWait_ = false;
 };

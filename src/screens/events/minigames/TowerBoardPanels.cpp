@@ -12,7 +12,9 @@
 #include "data/MiniGameTables.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "engine/Color.h"
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
@@ -210,12 +212,35 @@ int32_t SlimeTickets(int32_t ticketId) {
     return t ? t->GetUserTicketAmount(ticketId) : 0;
 }
 
+// A slime of the tower: one look per side, coloured and marked with the button that knocks it out.
+void BuildSlimeBlock(GameObject& root) {
+    auto* b = root.AddComponent<PangMiniGame::PangBlock>();
+    const auto look = [&](const char* name, engine::Color colour, const char* mark) {
+        auto* body = Build::Sprite(&root, name, std::string("slime_") + name, 170, 130, 2);
+        body->set_color(colour);
+        Build::At(Build::Label(body->gameObject(), "mark", mark, 40), {0, 0, 0});
+        return Hidden(body->gameObject());
+    };
+    b->Left = look("Left", engine::Color(0.35f, 0.55f, 1.0f, 1), "<");
+    b->Right = look("Right", engine::Color(1.0f, 0.4f, 0.4f, 1), ">");
+    b->Free = look("Free", engine::Color(0.45f, 0.9f, 0.45f, 1), "<>");
+}
+
 void BuildSlimePopup(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UISlimeTowerPopup>(root, 760);
     Build::Sprite(root, "BG", "slime_bg", 1280, 720, 0);
     p->uTime = Build::At(Build::Label(root, "uTime", "00:00", 26), {0, 320, 0});
     p->uScore = Build::At(Build::Label(root, "uScore", "0", 26), {0, 280, 0});
-    p->uMiss = Build::At(Build::Label(root, "uMiss", "", 18), {0, 240, 0});
+    for (int32_t i = 0; i < 5; ++i)
+        p->gCount.emplace_back(Hidden(Build::At(Build::Sprite(root, "gCount_" + std::to_string(i), "Icon_Miss", 34, 34, 4),
+                                                {-80.0f + 40.0f * static_cast<float>(i), 240, 0})
+                                          ->gameObject()));
+    // Six slimes a column: scaled so the whole tower stands on the screen.
+    p->tr = Build::At(Build::Child(root, "tr")->transform(), {0, -280, 0})->gameObject();
+    p->tr->transform()->set_localScale({0.6f, 0.6f, 1});
+    p->gHitEffect = Hidden(Build::At(Build::Sprite(root, "gHitEffect", "fx_Glow", 200, 120, 60), {0, -280, 0})->gameObject());
+    p->gHitEffect_Fail = Hidden(Build::At(Build::Sprite(root, "gHitEffect_Fail", "fx_Fail", 200, 120, 60), {0, -280, 0})->gameObject());
+    p->gHitEffect_Fail->GetComponent<engine::ui::UISprite>()->set_color(engine::Color(1, 0.2f, 0.2f, 0.6f));
     Build::At(Build::Button(root, "btn_Left", "L", p, &UISlimeTowerPopup::OnClick_Left, 200, 120, 3), {-400, -250, 0});
     Build::At(Build::Button(root, "btn_Right", "R", p, &UISlimeTowerPopup::OnClick_Right, 200, 120, 3), {400, -250, 0});
     Build::At(Build::Button(root, "btn_Pause", "||", p, &UISlimeTowerPopup::OnClick_Pause, 60, 60, 3), {590, 320, 0});
@@ -244,6 +269,43 @@ void BuildSlimePopup(GameObject& root) {
 }  // namespace
 
 TOV_UI_POPUP_TEMPLATE(UISlimeTowerPopup, BuildSlimePopup);
+TOV_UI_BUILTIN_TEMPLATE(SlimeNpc, PangMiniGame::PangBlock::kTemplate, BuildSlimeBlock);
+
+// ---- the tower's blocks -----------------------------------------------------------------------------
+
+namespace PangMiniGame {
+
+void PangBlock::InitType(int32_t type) {
+    blockType = type;
+    Show(Left, type == 0);
+    Show(Right, type == 1);
+    Show(Free, type != 0 && type != 1);
+}
+
+void PangBlock::InitPos(int32_t index, const PangBlock* before) {
+    _index = index;
+    if (before) {
+        const float y = before->transform()->localPosition().y + rangeYMin;
+        const float x = index % 2 == 1 ? MiniGameKit::RandomFloat(rangeXRightMin, rangeXRightMax)
+                                       : MiniGameKit::RandomFloat(-rangeXLeftMax, -rangeXLeftMin);
+        transform()->set_localPosition({x, y, 0});
+    } else {
+        transform()->set_localPosition({0, 0, 0});
+        transform()->set_localScale({1, 1, 1});
+    }
+    SetIndex(index);
+}
+
+void PangBlock::SetIndex(int32_t index) {
+    _index = index;
+    gameObject()->set_name(std::to_string(index));
+    // The art faces the other way on even places.
+    transform()->set_localEulerAngles({0, index % 2 == 0 ? 180.0f : 0.0f, 0});
+    for (GameObject* look : {Left.get(), Right.get(), Free.get()})
+        if (auto* w = look ? look->GetComponent<engine::ui::UISprite>() : nullptr) w->set_depth(45 - index);
+}
+
+}  // namespace PangMiniGame
 
 void UISlimeTowerPopup::OnStartAfter() {
     IsFullScreenPopup = true;
@@ -273,6 +335,12 @@ void UISlimeTowerPopup::InitSetting() {
     };
     Show(gResult, false);
     Show(gPause, false);
+    // A retry builds the column again.
+    for (auto& b : blocks_)
+        if (b) engine::Object::Destroy(b->gameObject());
+    blocks_.clear();
+    hitsShown_ = 0;
+    missesShown_ = 0;
     game_->Start();
     Redraw();
 }
@@ -287,7 +355,50 @@ void UISlimeTowerPopup::Redraw() {
     if (!game_) return;
     SetText(uTime, game_->Clock());
     SetText(uScore, CFunc::T(game_->Score(), true));
-    SetText(uMiss, std::string(static_cast<size_t>(std::max(0, game_->Misses())), 'X'));
+    for (size_t i = 0; i < gCount.size(); ++i) Show(gCount[i], static_cast<int32_t>(i) < game_->Misses());
+    DrawBlocks();
+}
+
+// The column shows the game's queue, lowest first; a knocked-out block leaves the bottom and the
+// ones above drop a place. A hit or a miss flashes its effect.
+void UISlimeTowerPopup::DrawBlocks() {
+    const auto& queue = game_->Queue();
+    const auto restart = [](GameObject* fx) {
+        Show(fx, false);
+        Show(fx, true);
+    };
+    if (game_->Hits().size() != hitsShown_) {
+        for (size_t n = hitsShown_; n < game_->Hits().size() && !blocks_.empty(); ++n) {
+            // The lowest block goes up to the top; the others take the place below them.
+            std::vector<engine::Vector3> places;
+            for (const auto& b : blocks_) places.push_back(b->transform()->localPosition());
+            std::rotate(blocks_.begin(), blocks_.begin() + 1, blocks_.end());
+            for (size_t i = 0; i + 1 < blocks_.size(); ++i) {
+                blocks_[i]->transform()->set_localPosition(places[i]);
+                blocks_[i]->SetIndex(static_cast<int32_t>(i));
+            }
+            const int32_t last = static_cast<int32_t>(blocks_.size()) - 1;
+            blocks_.back()->InitPos(last, last > 0 ? blocks_[static_cast<size_t>(last - 1)].get() : nullptr);
+        }
+        hitsShown_ = game_->Hits().size();
+        restart(gHitEffect.get());
+    }
+    if (game_->Misses() != missesShown_) {
+        missesShown_ = game_->Misses();
+        if (missesShown_ > 0) restart(gHitEffect_Fail.get());
+    }
+    while (tr && blocks_.size() < queue.size()) {
+        GameObject* go = engine::Templates::Instantiate(PangMiniGame::PangBlock::kTemplate, tr->transform());
+        auto* block = go ? go->GetComponent<PangMiniGame::PangBlock>() : nullptr;
+        if (!block) break;
+        const int32_t index = static_cast<int32_t>(blocks_.size());
+        block->InitPos(index, index > 0 ? blocks_.back().get() : nullptr);
+        blocks_.emplace_back(block);
+    }
+    for (size_t i = 0; i < blocks_.size(); ++i) {
+        Show(blocks_[i]->gameObject(), i < queue.size());
+        if (i < queue.size()) blocks_[i]->InitType(queue[i]);
+    }
 }
 
 bool UISlimeTowerPopup::ResultShown() const {
