@@ -60,23 +60,27 @@ bool HeadlessScript::TickStepsOnly() {
             else seenFrames_[i] = 0;
             continue;
         }
-        const Rule& rule = script_.rules[i];
-        if (!kinds_[i].when || !rule.when()) {
-            seenFrames_[i] = 0;
-            continue;
-        }
-        if (++seenFrames_[i] < kSettleFrames) continue;
-        seenFrames_[i] = 0;
-        ++fired_[i];
-        NoteFiring(i, std::string());
-        RoadKit::LookPause pause(lookCpuMicros_);
-        RoadKit::Say(script_.name + ": " + rule.name);
-        rule.act();
-        WakeAfterAnswer();
-        return false;
+        if (TakeStep(i)) return false;
     }
     AnswerRefusal();
     return false;
+}
+
+bool HeadlessScript::TakeStep(size_t i) {
+    const Rule& rule = script_.rules[i];
+    if (!kinds_[i].when || !rule.when()) {
+        seenFrames_[i] = 0;
+        return false;
+    }
+    if (++seenFrames_[i] < kSettleFrames) return false;
+    seenFrames_[i] = 0;
+    ++fired_[i];
+    NoteFiring(i, std::string());
+    RoadKit::LookPause pause(lookCpuMicros_);
+    RoadKit::Say(script_.name + ": " + rule.name);
+    rule.act();
+    WakeAfterAnswer();
+    return true;
 }
 
 bool HeadlessScript::TickLook() {
@@ -111,19 +115,8 @@ bool HeadlessScript::TickLook() {
         if (fired_[i] >= kinds_[i].maxTimes) continue;
         const Rule& rule = script_.rules[i];
         if (kinds_[i].act) {
-            if (!kinds_[i].when || !rule.when()) {
-                seenFrames_[i] = 0;
-                continue;
-            }
-            if (++seenFrames_[i] < kSettleFrames) continue;
-            seenFrames_[i] = 0;
-            ++fired_[i];
-            NoteFiring(i, std::string());
-            RoadKit::LookPause pause(lookCpuMicros_);
-            RoadKit::Say(script_.name + ": " + rule.name);
-            rule.act();
-            WakeAfterAnswer();
-            return false;
+            if (TakeStep(i)) return false;
+            continue;
         }
         engine::GameObject* target = nullptr;
         std::string path;
