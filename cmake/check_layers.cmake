@@ -1,6 +1,9 @@
 # Fails when a source file includes a header of a layer above its own:
-#   base <- battle_rules, base <- engine <- client (every other folder of src/),
-#   and the client's state, data and net folders never include the screens.
+#   base <- battle_rules, base <- engine <- diagnostics (the log facade and its settings) <- the
+#   client's middle folders <- screens <- roads and devtools (the headless player and its roads,
+#   the development tools) <- app (the run, its command line and the root's content);
+#   the client's state, data and net folders never include the screens, and nothing below the
+#   roads and the development tools includes them or the app.
 # Run as: cmake -DSOURCE_DIR=<a src/ folder> -P check_layers.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT DEFINED SOURCE_DIR OR NOT IS_DIRECTORY "${SOURCE_DIR}")
@@ -11,7 +14,10 @@ endif()
 set(allowed_base "base")
 set(allowed_battle_rules "base;battle/rules")
 set(allowed_engine "base;engine")
-set(forbidden_low "screens")
+set(allowed_diagnostics "base;engine;diagnostics")
+set(forbidden_low "screens;roads;devtools;app")
+set(forbidden_client "roads;devtools;app")
+set(forbidden_top "app")
 
 file(GLOB tops LIST_DIRECTORIES true RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
 file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
@@ -26,11 +32,20 @@ foreach(file IN LISTS files)
   elseif(file MATCHES "^engine/")
     set(allowed ${allowed_engine})
     set(forbidden "")
+  elseif(file MATCHES "^diagnostics/")
+    set(allowed ${allowed_diagnostics})
+    set(forbidden "")
   elseif(file MATCHES "^(state|data|net)/")
     set(allowed "")
     set(forbidden ${forbidden_low})
-  else()
+  elseif(file MATCHES "^app/")
     continue()
+  elseif(file MATCHES "^(roads|devtools)/")
+    set(allowed "")
+    set(forbidden ${forbidden_top})
+  else()
+    set(allowed "")
+    set(forbidden ${forbidden_client})
   endif()
   file(STRINGS "${SOURCE_DIR}/${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(line IN LISTS lines)

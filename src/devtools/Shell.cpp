@@ -43,6 +43,7 @@ Shell& Shell::Instance() {
 }
 
 void Shell::ResetForTests() {
+    ShellOutput::Clear();
     ShellSlot().reset(new Shell());
 }
 
@@ -101,9 +102,7 @@ void Shell::LogCommand(std::string_view line) {
 }
 
 void Shell::Log(std::string_view text) {
-    Shell& shell = Instance();
-    shell.m_output.emplace_back(text);
-    while (static_cast<int32_t>(shell.m_output.size()) > MAX_LINES) shell.m_output.pop_front();
+    ShellOutput::Write(text);
 }
 
 void Shell::RecordCommand(std::string_view line) {
@@ -145,15 +144,16 @@ void Shell::Update() {
 
 std::string Shell::Output() const {
     std::string out;
-    for (size_t i = 0; i < m_output.size(); ++i) {
+    const std::deque<std::string>& lines = ShellOutput::Lines();
+    for (size_t i = 0; i < lines.size(); ++i) {
         if (i) out += '\n';
-        out += m_output[i];
+        out += lines[i];
     }
     return out;
 }
 
 void Shell::Clear() {
-    m_output.clear();
+    ShellOutput::Clear();
 }
 
 void Shell::Help() {

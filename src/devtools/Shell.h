@@ -1,7 +1,7 @@
 // Shell: the command side of the development console. A registry of named commands, a run
 // of a command line (echoed into the output, kept in the history), a queue that runs the
 // main-thread commands at the console's per-frame step, and the text output the console
-// page polls. Anything may append a line with Shell::Log (the commands, the AI trace).
+// page polls (diagnostics/ShellOutput). Anything may append a line with Shell::Log (the commands).
 //
 // Main thread only: the console's shell routes are main-thread routes and Update is the
 // console's per-frame step.
@@ -17,10 +17,11 @@
 
 #include "devtools/CommandTree.h"
 #include "devtools/RequestContext.h"
+#include "diagnostics/ShellOutput.h"
 
 class Shell {
 public:
-    static constexpr int32_t MAX_LINES = 100;
+    static constexpr int32_t MAX_LINES = ShellOutput::kMaxLines;
     static constexpr int32_t MAX_HISTORY = 50;
     static constexpr std::string_view COMMAND_OUTPUT_PREFIX = "> ";
 
@@ -86,5 +87,4 @@ private:
     CommandTree m_commands;
     std::deque<QueuedCommand> m_commandQueue;
     std::deque<std::string> m_history;  // newest first
-    std::deque<std::string> m_output;   // oldest first
 };

@@ -159,8 +159,7 @@ std::function<void(const Args&)> Without() {
 }  // namespace
 
 ShellCommand::Hooks& ShellCommand::hooks() {
-    static Hooks hooks;
-    return hooks;
+    return ShellSeams::hooks();
 }
 
 std::vector<Shell::CommandMark> ShellCommand::Marks() {
@@ -686,6 +685,6 @@ void ShellCommand::EffectSpeedRT(const Args& a) {
     CFunc::ScreenState.ParticleSpeed = Float(a[0]);
 }
 
-TOV_HOOK_STRUCT("ShellCommand::Hooks", ShellCommand::hooks(),
+TOV_HOOK_STRUCT("ShellSeams::Hooks", ShellSeams::hooks(),
                 turnBattle, freeBattle, setScuffleTest, startTutorial, isPremiumArenaOpen,
                 requestCustomReplay);

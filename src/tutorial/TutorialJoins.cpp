@@ -12,7 +12,7 @@
 #include "data/ReplayDownload.h"
 #include "data/UserDataBase.h"
 #include "diagnostics/Debug.h"
-#include "devtools/ShellCommand.h"
+#include "diagnostics/ShellSeams.h"
 #include "core/TovGameOption.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
@@ -145,7 +145,7 @@ void WireHooks() {
 
     ReplayDownload::hooks().startTutorial = [](int32_t id) { StartById(id); };
     TovGameOption::hooks().startTutorial = [](int32_t id) { StartById(id); };
-    ShellCommand::hooks().startTutorial = [](const std::string& name) { TutorialController::Inst()->TutorialStart(name); };
+    ShellSeams::hooks().startTutorial = [](const std::string& name) { TutorialController::Inst()->TutorialStart(name); };
 
     WireBackKey();
 

@@ -1,7 +1,7 @@
 #include "battle/client/TestMode.h"
 
 #include "base/CsFormat.h"
-#include "devtools/Shell.h"
+#include "diagnostics/ShellOutput.h"
 
 bool TestMode::SingleModeOn = false;
 std::string TestMode::StoryCutScene;
@@ -36,15 +36,15 @@ std::string_view TestMode::CommandTypeName(CommandType type) {
 }
 
 void TestMode::AiLogStart(CommandType type, std::string_view message) {
-    Shell::Log("[" + std::string(CommandTypeName(type)) + "] " + std::string(message));
+    ShellOutput::Write("[" + std::string(CommandTypeName(type)) + "] " + std::string(message));
 }
 
 void TestMode::AiLogLine() {
-    Shell::Log("---------------------------");
+    ShellOutput::Write("---------------------------");
 }
 
 void TestMode::AiLogMsg(std::string_view message) {
-    Shell::Log(message);
+    ShellOutput::Write(message);
 }
 
 std::string TestMode::AttackMessage(int32_t unitBlock, std::string_view unitName, int32_t moveBlock,
@@ -82,7 +82,7 @@ std::string TestMode::CandidateMessage(const AiTraceCommand& c) {
 }
 
 void TestMode::BestLog(const AiTraceCommand& command) {
-    Shell::Log("[BestCommand][" + std::string(CommandTypeName(command.type)) +
+    ShellOutput::Write("[BestCommand][" + std::string(CommandTypeName(command.type)) +
                "] : " + CandidateMessage(command));
 }
 

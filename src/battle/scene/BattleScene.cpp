@@ -26,7 +26,7 @@
 #include "data/MonsterDataBase.h"
 #include "data/StoryDataBase.h"
 #include "diagnostics/Debug.h"
-#include "devtools/ShellCommand.h"
+#include "diagnostics/ShellSeams.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -409,7 +409,7 @@ void Register() {
     }
     // The UI framework sits below the battle scene.
     UI::neighbours().battleStartUISetting = StartUISetting;
-    ShellCommand::hooks().setScuffleTest = [](bool on) { BattleClient::GameLogic_Total::ScuffleTest = on; };
+    ShellSeams::hooks().setScuffleTest = [](bool on) { BattleClient::GameLogic_Total::ScuffleTest = on; };
     RegisterTurnBattleShell();
     // The end reply's result goes back into the running battle (the net layer sits below it).
     BattleContentHooks::Get().afterGameEnd = [](const std::shared_ptr<qoDB::StageCompleteInfo>& result) {

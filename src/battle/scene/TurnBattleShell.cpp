@@ -15,7 +15,7 @@
 #include "battle/rules/GameLogic_Server.h"
 #include "battle/scene/BattleScene.h"
 #include "core/CFunc_SceneAnchors.h"
-#include "devtools/ShellCommand.h"
+#include "diagnostics/ShellSeams.h"
 #include "engine/GameObject.h"
 
 namespace BattleScene {
@@ -91,7 +91,7 @@ private:
 }  // namespace
 
 void RegisterTurnBattleShell() {
-    ShellCommand::hooks().turnBattle = []() -> ShellTurnBattle* {
+    ShellSeams::hooks().turnBattle = []() -> ShellTurnBattle* {
         static ShellBattle shell;
         return GameLogic_Total::Current() && GameLogic_Total::CurrentClient() ? &shell : nullptr;
     };

@@ -31,6 +31,7 @@
 #include "screens/arena/UIArena_Tower.h"
 #include "screens/arena/UIFairArenaPopup.h"
 #include "ui/framework/UIScrollView3.h"
+#include "screens/shop/ShopUi.h"
 #include "state/ArenaRecords.h"
 #include "state/ArenaOpponents.h"
 #include "screens/adventure/UIWorldMap_Story.h"
@@ -450,6 +451,30 @@ bool GuildDonationClicked(GuildDonationWalk& walk, const std::string& rule, int6
     const qoDB::Guild* mine = GuildUi::MyGuild();
     if (total) *total = mine && mine->gBase ? mine->gBase->donation : -1;
     return true;
+}
+
+bool TutorialSaved(int32_t id) {
+    const qoTables* t = RPro::LT();
+    return t && t->CompleteTutorials &&
+           std::find(t->CompleteTutorials->begin(), t->CompleteTutorials->end(), id) != t->CompleteTutorials->end();
+}
+
+std::string ResultRows() {
+    UIStoreResultPopup* p = UIStoreResultPopup::GetInst();
+    if (!p) return {};
+    std::string out;
+    for (const auto& row : p->rows) {
+        const std::string text = ShopUi::ItemIconText(row.get());
+        if (!text.empty()) out += (out.empty() ? "\"" : ", \"") + text + "\"";
+    }
+    return out;
+}
+
+std::string ShownToastText() {
+    UINotice_Popup* t = UINotice_Popup::GetActive() ? UINotice_Popup::GetInst() : nullptr;
+    engine::GameObject* go = t ? t->tObjLabel.get() : nullptr;
+    auto* label = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
+    return label ? label->text() : std::string();
 }
 
 }  // namespace RoadKit

@@ -46,6 +46,12 @@ void QueuedPopupRuleLast(HeadlessScript::Script& s);
 std::string OnScreen();
 // The road to the lobby every other road starts with.
 HeadlessScript::Script GuestLogin();
+// The server has recorded the tutorial of that id as done (the login's list).
+bool TutorialSaved(int32_t id);
+// The labels of the store result popup's rows, for the road's log.
+std::string ResultRows();
+// The text of the notice toast on screen (empty while none shows).
+std::string ShownToastText();
 qoTables* Tables();
 int64_t PlayerCurrency(EUtil::CurrencyType type);
 // The turn battle running now, if any.

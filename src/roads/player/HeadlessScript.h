@@ -195,6 +195,9 @@ private:
     const uint64_t serial_ = NextSerial();
     bool TickLook();
     bool TickStepsOnly();
+    // A step without a button (rule i, not fired out): taken once its condition has held for the
+    // settle frames; true when taken (the look ends there).
+    bool TakeStep(size_t i);
     // Refusals: a server's refusal shows its message; the player answers it (the road's own
     // message rule, else, after a few looks in which the road touches nothing, the script). A
     // road that goes on handled it; one that then stands still takes again the step that led to

@@ -11,7 +11,7 @@
 #include "core/Managers.h"
 #include "data/ArenaDataBase.h"
 #include "diagnostics/Debug.h"
-#include "devtools/ShellCommand.h"
+#include "diagnostics/ShellSeams.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
 #include "net/BattleContentRequests.h"
@@ -477,7 +477,7 @@ namespace ArenaHub {
 void WireReplies() {
     PopupManager::neighbours().arenaMode = [](bool) { UIArena::SetActive(true); };
     // The development console's look at another player's premium arena records.
-    ShellCommand::Hooks& shell = ShellCommand::hooks();
+    ShellSeams::Hooks& shell = ShellSeams::hooks();
     shell.isPremiumArenaOpen = [] { return UIArena_High::GetActive(); };
     shell.requestCustomReplay = [](const std::string& userId, int32_t page) {
         int64_t id = 0;

@@ -5,7 +5,7 @@
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
-#include "devtools/ShellCommand.h"
+#include "diagnostics/ShellSeams.h"
 
 namespace FreeBattle {
 
@@ -112,7 +112,7 @@ private:
 }  // namespace
 
 void RegisterFreeBattleShell() {
-    ShellCommand::hooks().freeBattle = []() -> ShellFreeBattle* {
+    ShellSeams::hooks().freeBattle = []() -> ShellFreeBattle* {
         static ShellBattle shell;
         FreeBattleSceneRoot* root = FreeBattleSceneRoot::Current();
         return root && root->Battle() ? &shell : nullptr;

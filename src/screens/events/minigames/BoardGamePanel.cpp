@@ -30,6 +30,7 @@
 #include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "screens/shop/UISliderBuyPopup.h"
 #include "state/EventManager.h"
+#include "state/StateLinks.h"
 #include "state/StateServices.h"
 #include "state/UnitFormulas.h"
 #include "ui/framework/UI.h"

@@ -1,0 +1,245 @@
+#include "roads/ArenaRoad.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "base/CsFormat.h"
+#include "battle/realtime/frame/FreeBattleCameras.h"
+#include "battle/realtime/frame/FreeBattleScene.h"
+#include "battle/realtime/hud/UIBmodeGuide.h"
+#include "battle/realtime/hud/UIFreeBattleUnitMarks.h"
+#include "battle/scene/BattleScene.h"
+#include "core/CFunc.h"
+#include "core/Managers.h"
+#include "core/StageManager.h"
+#include "core/enums/SystemEnums.h"
+#include "engine/GameObject.h"
+#include "engine/host/SdkStandIn.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UILabel.h"
+#include "screens/arena/ArenaHub.h"
+#include "screens/arena/ArenaRecordRow.h"
+#include "screens/arena/UIArenaRewardPopup.h"
+#include "screens/arena/UIArena_Tower.h"
+#include "screens/arena/UIFairArenaPopup.h"
+#include "screens/battle_result/UIPVPMathing.h"
+#include "screens/formation/UIFormation.h"
+#include "screens/lobby/LobbyBars.h"
+#include "screens/lobby/UIZoomPopup.h"
+#include "screens/shop/normal/UIStoreResultPopup.h"
+#include "screens/units/UnitPresentations.h"
+#include "tutorial/TutorialFunc.h"
+#include "tutorial/TutorialPopups.h"
+#include "ui/framework/UINotice_Popup.h"
+#include "ui/framework/UIScrollView3.h"
+#include "roads/kit/RoadKit.h"
+
+namespace RoadKit {
+namespace {
+// the arena road
+
+struct ArenaRoadState {
+    int32_t phase = 0;  // 0 the colosseum, 1 the fair arena, 2 its matching
+    bool defenceRowSeen = false;
+    bool historySeen = false;
+    bool reopenedByHand = false;  // the road opened the hub again itself after the battle
+};
+ArenaRoadState& ArenaRoad() {
+    static ArenaRoadState a;
+    return a;
+}
+
+int32_t ArenaBattlesDone() {
+    return BattleScene::BattleSceneRoot::FinishedBattles() + FreeBattle::FreeBattleSceneRoot::SentBattles();
+}
+
+// "name: N units" of the first defence record row that shows its attacker's units; empty while none does.
+std::string DefenceRowText() {
+    UIArena_Tower* w = UIArena_Tower::GetActive() ? UIArena_Tower::GetInst() : nullptr;
+    if (!w || !w->grid_Records) return {};
+    for (UIListItem_ArenaTowerRecord* row : w->grid_Records->GetComponentsInChildren<UIListItem_ArenaTowerRecord>())
+        if (row->grid_Char && row->grid_Char->transform()->childCount() > 0 && row->label_UserName)
+            return row->label_UserName->text() + ": " + std::to_string(row->grid_Char->transform()->childCount()) + " units";
+    return {};
+}
+
+// "left against right" of the first fair history row whose two panels show their players.
+std::string HistoryRowText() {
+    UIFairArenaHistoryPopup* h = UIFairArenaHistoryPopup::GetActive() ? UIFairArenaHistoryPopup::GetInst() : nullptr;
+    if (!h || !h->svView) return {};
+    for (UIListItem_ArenaRecord* row : h->svView->GetComponentsInChildren<UIListItem_ArenaRecord>()) {
+        auto side = [](const ReplayUserInfoComponent* p) {
+            if (!p || !p->_data || !p->label_NickName || p->label_NickName->text().empty()) return std::string();
+            return p->label_NickName->text() + " (" + std::to_string(p->grid_Chs ? p->grid_Chs->transform()->childCount() : 0) +
+                   " units)";
+        };
+        const std::string left = side(row->comLeft.get()), right = side(row->comRight.get());
+        if (!left.empty() && !right.empty()) return left + " against " + right;
+    }
+    return {};
+}
+
+// The fair arena's battle: the server's relayed battle scene, entered after the match.
+bool InFairArenaBattle() {
+    StageManager* stage = Managers::I() ? Managers::I()->StageMgr() : nullptr;
+    return stage && stage->CurrentSceneType() == EUtil::SceneType::BattleZone &&
+           UIFairArenaPopup::RunningEvent() != nullptr;
+}
+
+}  // namespace
+
+// From the lobby's PvP button into the hub and the colosseum: its tier rewards, its ranking (paged
+// to the second page) and records tabs, an opponent's challenge through the formation into the
+// colosseum's battle, played to its result and back in the lobby; then from the
+// hub into the fair arena, its formation and start, the matching and the server's relayed battle.
+HeadlessScript::Script ArenaRoadScript(bool fairArena) {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = fairArena ? "arena-road" : "colosseum-road";
+    RetryFromState(s, ArenaRoad);
+    ArenaRoad() = {};
+    auto at = [](int32_t phase, std::function<bool()> when, std::string path) {
+        return [phase, when = std::move(when), path = std::move(path)] {
+            return ArenaRoad().phase == phase && when() ? path : std::string();
+        };
+    };
+    auto rule = [](std::string name, std::function<std::string()> target, int32_t times = 1) {
+        HeadlessScript::Rule r{std::move(name), {}, times};
+        r.target = std::move(target);
+        return r;
+    };
+    const auto lobbyFree = [] {
+        return InLobby() && !UIOutDoor_PVP::GetActive() && !UIFairArenaPopup::GetActive() &&
+               !UIArena_Tower::GetActive() && !UIFormation::GetActive() && !MessageOpen();
+    };
+    const auto notice = [] {
+        if (UITierChangePopup::GetActive()) return std::string("UITierChangePopup/btn_Exit");
+        if (UISeasonEndPopup::GetActive()) return std::string("UISeasonEndPopup/btn_Exit");
+        if (UISeasonStartPopup::GetActive()) return std::string("UISeasonStartPopup/btn_Exit");
+        // A notice's granted rewards, listed once more after it.
+        if (UIArena_Tower::GetActive() && UIStoreResultPopup::GetActive()) return std::string("UIStoreResultPopup/btn_Close");
+        return std::string();
+    };
+    const auto towerIdle = [notice] {
+        return UIArena_Tower::GetActive() && notice().empty() && !UIFormation::GetActive() &&
+               !UIArenaRewardPopup::GetActive() && !MessageOpen();
+    };
+    const auto tower = [] { return UIArena_Tower::GetActive() ? UIArena_Tower::GetInst() : nullptr; };
+    s.rules.push_back(rule("lobby: PvP hub", at(0, lobbyFree, "Btn_OutDoorPVP/UnLock")));
+    s.rules.push_back(rule("PvP hub: colosseum", at(0, [] { return UIOutDoor_PVP::GetActive() && !UIArena_Tower::GetActive() && ArenaBattlesDone() == 0; },
+                                                   "UIOutDoor_PVP/sv/Row_Colloseum/btn_Enter")));
+    s.rules.push_back(rule("colosseum: season notice", notice, 6));
+    s.rules.push_back(rule("colosseum: tier rewards", at(0, [towerIdle] { return towerIdle() && ArenaBattlesDone() == 0; },
+                                                        "UIArena_Tower/obj_MyInfo/btn_TierReward")));
+    s.rules.push_back(rule("tier rewards: close", [] {
+        return UIArenaRewardPopup::GetActive() ? std::string("UIArenaRewardPopup/btn_Exit") : std::string();
+    }));
+    s.rules.push_back(rule("colosseum: ranking", at(0, [towerIdle] { return towerIdle() && ArenaBattlesDone() == 0; }, "UIArena_Tower/Tab_Ranking")));
+    // The list is scrolled, not touched: no button brings its last row into view.
+    s.rules.push_back(StepWhen("colosseum: ranking to its last row",
+                           [towerIdle, tower] {
+                               UIArena_Tower* w = tower();
+                               return towerIdle() && w && w->_curTabIndex == 1 && w->_rankDatas.size() == 20;
+                           },
+                           [tower] {
+                               if (UIArena_Tower* w = tower())
+                                   if (w->list_Ranking) w->list_Ranking->FirstOnChild(19);
+                           }));
+    s.rules.push_back(rule("colosseum: records", at(0, [towerIdle, tower] {
+        UIArena_Tower* w = tower();
+        return towerIdle() && w && w->_rankDatas.size() > 20 && w->_curTabIndex == 1;
+    }, "UIArena_Tower/Tab_Records")));
+    s.rules.push_back(StepWhen("colosseum: a defence record shows its attacker's units", [towerIdle] {
+        return ArenaRoad().phase == 0 && !ArenaRoad().defenceRowSeen && towerIdle() && !DefenceRowText().empty();
+    }, [] {
+        ArenaRoad().defenceRowSeen = true;
+        Say("arena-road: a defence record shows its attacker " + DefenceRowText());
+    }));
+    s.rules.push_back(rule("colosseum: opponents", at(0, [towerIdle, tower] {
+        UIArena_Tower* w = tower();
+        return towerIdle() && w && w->_curTabIndex == 2 && w->obj_Records && w->obj_Records->activeSelf();
+    }, "UIArena_Tower/Tab_Opponents")));
+    s.rules.push_back(rule("colosseum: challenge", at(0, [towerIdle, tower] {
+        UIArena_Tower* w = tower();
+        return towerIdle() && w && w->_rankDatas.size() > 20 && !w->_recordDatas.empty() && w->_curTabIndex == 0 &&
+               ArenaBattlesDone() == 0;
+    }, "UIArena_Tower/obj_Opponents/grid_Opponents/ListItem_ArenaBattle_0/btn_Challenge")));
+    HeadlessScript::Rule formation{"formation: start", {"UIFormation/Btn_Start"}, 2};
+    auto [autoButton, autoOn] = AutoBattleRules();
+    HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
+    s.rules.insert(s.rules.end(), {formation, autoButton, autoOn, exit});
+    // Leaving the result reopens the hub and the colosseum once the lobby is loaded (a note of
+    // the road's phase, no touch).
+    s.rules.push_back(StepWhen("colosseum: reopened after its battle",
+                           [towerIdle] { return ArenaRoad().phase == 0 && ArenaBattlesDone() >= 1 && InLobby() && towerIdle(); },
+                           [] {
+                               ArenaRoad().phase = 1;
+                               Say("arena-road: the colosseum reopened after its battle");
+                           }));
+    // A popup the lobby queues ahead of the return (a new player's first attendance, held back
+    // through its tutorial) drops the step that reopens the colosseum: the road opens it again
+    // from the lobby, as a player does.
+    s.rules.push_back(rule("lobby: PvP hub after the battle", at(0, [lobbyFree] {
+        if (ArenaBattlesDone() < 1 || !lobbyFree()) return false;
+        ArenaRoad().reopenedByHand = true;
+        return true;
+    }, "Btn_OutDoorPVP/UnLock")));
+    s.rules.push_back(rule("PvP hub: colosseum after the battle", at(0, [] {
+        return ArenaRoad().reopenedByHand && UIOutDoor_PVP::GetActive() && !UIArena_Tower::GetActive() && !MessageOpen();
+    }, "UIOutDoor_PVP/sv/Row_Colloseum/btn_Enter")));
+    s.rules.push_back(rule("colosseum: back to the hub", at(1, towerIdle, "UIArena_Tower/btn_Exit")));
+    auto report = [] {
+        UIArena_Tower* w = UIArena_Tower::GetInst();
+        return std::string("colosseum battles ") + std::to_string(FreeBattle::FreeBattleSceneRoot::SentBattles()) +
+               ", colosseum screen " + (w ? "kept" : "closed");
+    };
+    if (!fairArena) {
+        // The colosseum alone: from the hub back to the lobby.
+        s.rules.push_back(rule("PvP hub: back to the lobby", at(1, [] {
+            return UIOutDoor_PVP::GetActive() && !UIArena_Tower::GetActive() && !MessageOpen();
+        }, "UIOutDoor_PVP/btn_Exit")));
+        s.goal = [lobbyFree] { return ArenaRoad().phase == 1 && lobbyFree(); };
+        s.goalText = "back in the lobby after the colosseum's battle";
+        s.goalReport = report;
+        return s;
+    }
+    s.rules.push_back(rule("lobby: PvP hub again", at(1, lobbyFree, "Btn_OutDoorPVP/UnLock")));
+    s.rules.push_back(rule("PvP hub: fair arena", at(1, [] { return UIOutDoor_PVP::GetActive() && !UIArena_Tower::GetActive() && !UIFairArenaPopup::GetActive(); },
+                                                    "UIOutDoor_PVP/sv/Row_FairArena/btn_Enter")));
+    s.rules.push_back(rule("fair arena: start", at(1, [] { return UIFairArenaPopup::GetActive() && !UIFormation::GetActive(); },
+                                                  "UIFairArenaPopup/btn_BattleReady")));
+    // The matching screen has nothing to touch: the road notes it and waits for the battle.
+    s.rules.push_back(StepWhen("fair arena: matched", [] { return ArenaRoad().phase == 1 && UIPVPMathing::GetActive(); },
+                           [] { ArenaRoad().phase = 2; }));
+    // The server ends the relayed battle (on auto, or at once after the ready report): its result
+    // is shown, and leaving it reopens the fair arena once the lobby is loaded.
+    s.rules.push_back(StepWhen("fair arena: in its relayed battle", [] { return ArenaRoad().phase == 2 && InFairArenaBattle(); },
+                           [] { ArenaRoad().phase = 3; }));
+    s.rules.push_back(rule("fair arena result: exit", at(3, [] { return true; }, "UIBattleResult/obj_GoLobby_Screen")));
+    // Back in the fair arena: its history lists the battle with both players.
+    const auto fairIdle = [] {
+        return ArenaRoad().phase == 3 && InLobby() && UIFairArenaPopup::GetActive() && !UIFormation::GetActive() &&
+               !MessageOpen();
+    };
+    s.rules.push_back(rule("fair arena: history", [fairIdle] {
+        return fairIdle() && !ArenaRoad().historySeen && !UIFairArenaHistoryPopup::GetActive()
+                   ? std::string("UIFairArenaPopup/btn_History")
+                   : std::string();
+    }));
+    s.rules.push_back(StepWhen("fair arena history: a row shows both players", [] {
+        return !ArenaRoad().historySeen && !HistoryRowText().empty();
+    }, [] {
+        ArenaRoad().historySeen = true;
+        Say("arena-road: the fair arena's history shows " + HistoryRowText());
+    }));
+    s.rules.push_back(rule("fair arena history: close", [] {
+        return ArenaRoad().historySeen && UIFairArenaHistoryPopup::GetActive() ? std::string("UIFairArenaHistoryPopup/btn_Exit")
+                                                                              : std::string();
+    }));
+    s.goal = [fairIdle] { return fairIdle() && ArenaRoad().historySeen && !UIFairArenaHistoryPopup::GetActive(); };
+    s.goalText = "back in the fair arena after its relayed battle's result";
+    s.goalReport = report;
+    return s;
+}
+
+}  // namespace RoadKit

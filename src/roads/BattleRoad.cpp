@@ -1,0 +1,270 @@
+#include "roads/BattleRoad.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "battle/board/BoardPresenter.h"
+#include "battle/client/GameLogic_Client.h"
+#include "battle/client/GameLogic_Total.h"
+#include "battle/hud/UIBattlePause.h"
+#include "battle/realtime/frame/FreeBattleScene.h"
+#include "battle/scene/BattleScene.h"
+#include "core/CFunc.h"
+#include "core/StageManager.h"
+#include "core/WindowBattlePlayer.h"
+#include "core/enums/SystemEnums.h"
+#include "engine/GameObject.h"
+#include "engine/host/SdkStandIn.h"
+#include "engine/render/Screenshots.h"
+#include "net/EconomyRequests.h"
+#include "net/SocketManager.h"
+#include "screens/adventure/UIStorymodePopup.h"
+#include "screens/adventure/UIWorldMap.h"
+#include "screens/arena/ArenaHub.h"
+#include "screens/arena/ArenaRecordRow.h"
+#include "screens/arena/UIArenaRewardPopup.h"
+#include "screens/arena/UIArena_Tower.h"
+#include "screens/arena/UIFairArenaPopup.h"
+#include "screens/battle_result/UIPVPMathing.h"
+#include "screens/equipment/UIItemPopups.h"
+#include "screens/events/EventPanels.h"
+#include "screens/events/EventSpecialTimePanel.h"
+#include "screens/formation/FormationEntry.h"
+#include "screens/formation/UIFormation.h"
+#include "screens/guild/GuildUi.h"
+#include "screens/guild/UIGuildAttendance.h"
+#include "screens/guild/UIGuildDonation.h"
+#include "screens/guild/UIGuildMainPopup.h"
+#include "screens/guild/UIGuildSearch.h"
+#include "screens/lobby/LobbyBars.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "screens/lobby/UIUserInfoPopup.h"
+#include "screens/lobby/UIZoomPopup.h"
+#include "screens/missions/UIAllmissionPopup.h"
+#include "screens/missions/UIAttendance28Days_Popup.h"
+#include "screens/missions/UIMailBox_Popup.h"
+#include "screens/pve/UIDispatch.h"
+#include "screens/pve/UIDispatchDetail.h"
+#include "screens/shop/ShopUi.h"
+#include "screens/shop/cash/UIStore_Cash.h"
+#include "screens/shop/normal/UIStore.h"
+#include "screens/shop/normal/UIStoreBuyPopup.h"
+#include "screens/shop/normal/UIStoreResultPopup.h"
+#include "screens/shop/purchase/InappPurchase.h"
+#include "screens/shop/purchase/UIFirstPaid_Popup.h"
+#include "screens/shop/summon/UISummonPopup.h"
+#include "screens/units/UIChInfoShowPopup.h"
+#include "screens/units/UIUnitList.h"
+#include "screens/units/UnitInfoPanes.h"
+#include "screens/units/UnitPresentations.h"
+#include "state/ArenaOpponents.h"
+#include "state/ArenaRecords.h"
+#include "state/BattleStartRecords.h"
+#include "state/DungeonRecords.h"
+#include "state/EquipmentItem.h"
+#include "state/EventManager.h"
+#include "state/GuildRecords.h"
+#include "state/LobbyEvents.h"
+#include "state/MailNoticeRecords.h"
+#include "state/PassAttendanceRecords.h"
+#include "state/RPro.h"
+#include "state/ShopRecords.h"
+#include "state/StageClearRecords.h"
+#include "state/SummonRecords.h"
+#include "state/UnitStat.h"
+#include "state/Unitinfo.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+#include "story/UICutScene.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialFunc.h"
+#include "tutorial/TutorialPopups.h"
+#include "ui/framework/UI.h"
+#include "ui/framework/UINotice_Popup.h"
+#include "roads/kit/RoadKit.h"
+
+namespace RoadKit {
+namespace {
+// the battle road
+
+struct RoadState {
+    int32_t clearedBefore = -1;
+    int64_t goldBefore = 0;
+};
+RoadState& Road() {
+    static RoadState r;
+    return r;
+}
+
+std::string RoadReport() {
+    const qoTables* t = Tables();
+    if (!t || !t->Userinfo) return LobbyReport();
+    const auto& u = *t->Userinfo;
+    return LobbyReport() + "; story: cleared stage " + std::to_string(u.clearNormalStoryPvEId) + " (was " +
+           std::to_string(Road().clearedBefore) + "), next stage " + std::to_string(u.nextNormalStoryPvEId) +
+           "; gold " + std::to_string(u.GetCurrencyTotalCount(EUtil::CurrencyType::Gold)) + " (was " +
+           std::to_string(Road().goldBefore) + ")";
+}
+
+// The story road's outcome: the stage the battle cleared and the gold its rewards brought.
+std::string RoadOutcome() {
+    const qoTables* t = Tables();
+    if (!t || !t->Userinfo || Road().clearedBefore < 0) return "no stage fought";
+    const auto& u = *t->Userinfo;
+    const int64_t gold = u.GetCurrencyTotalCount(EUtil::CurrencyType::Gold) - Road().goldBefore;
+    const std::string stage = u.clearNormalStoryPvEId > Road().clearedBefore
+                                  ? "stage " + std::to_string(u.clearNormalStoryPvEId) + " cleared"
+                                  : "no stage cleared";
+    return stage + ", rewards applied: " + (gold == 0 ? std::string("none") : "gold " + std::string(gold > 0 ? "+" : "") + std::to_string(gold));
+}
+
+// story scenes
+
+}  // namespace
+
+HeadlessScript::Script BattleRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "battle-road";
+    // The lobby's map button, the chapter, the player's next stage and its ready button lead to
+    // the stage's formation.
+    auto remember = [] {
+        qoTables* t = Tables();
+        if (!t || !t->Userinfo || Road().clearedBefore >= 0) return;
+        Road().clearedBefore = t->Userinfo->clearNormalStoryPvEId;
+        Road().goldBefore = t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold);
+        Say("battle-road: story stage " + std::to_string(t->Userinfo->nextNormalStoryPvEId));
+    };
+    HeadlessScript::Rule mapOpen{"lobby: adventure", {"UILobby/Btn_MapOpen"}, 1};
+    HeadlessScript::Rule chapter{"world map: chapter", {"UIWorldMap/sv_Map/grid_Map/WorldMapSeason_1/Chapter_01/btn_StageInfo"}, 1};
+    HeadlessScript::Rule stageRow{"world map: stage", {}, 1};
+    stageRow.target = [] {
+        const qoTables* t = Tables();
+        const int32_t next = t && t->Userinfo ? t->Userinfo->nextNormalStoryPvEId : 0;
+        return "UIWorldMap/chapterList/scrollView_Chapter/grid_ChapterGrid/Stage_" + std::to_string(next) +
+               "/btn_Stage";
+    };
+    HeadlessScript::Rule ready{"stage: ready", {"UIWorldMap/obj_StagePopup/obj_ReadyBtn"}, 1};
+    // Should the map's road not open the formation, the step its "Go" takes is taken directly.
+    HeadlessScript::Rule open{"adventure: the next story stage's formation", {}, 1};
+    open.when = [] {
+        static int32_t lobbyFrames = 0;
+        if (UIFormation::GetActive() || !InLobbyWithoutBattle()) return false;
+        return ++lobbyFrames > 600;
+    };
+    open.act = [remember] {
+        remember();
+        qoTables* t = Tables();
+        if (!t || !t->Userinfo) return;
+        auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+        extra->StroyPvEId = t->Userinfo->nextNormalStoryPvEId;
+        extra->IsStoryPvENormalMode = true;
+        FormationEntry::OnFormation(EUtil::BattleSlotMode::MainStory, 0, extra, 0);
+    };
+    s.beforeClick = [remember](const std::string& rule) {
+        if (rule == "lobby: adventure") remember();
+    };
+    HeadlessScript::Rule start{"formation: start", {"UIFormation/Btn_Start"}, 2};
+    const auto [autoButton, autoOn] = AutoBattleRules();
+    HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
+    // With --screenshot: the board as the first attack's or skill's action plays on it.
+    HeadlessScript::Rule effect{"battle: an action plays", {}, 1};
+    effect.when = [] {
+        const BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current();
+        return board && board->ActionsPlayed > 0;
+    };
+    effect.act = [] { engine::render::Screenshots::CaptureNow("battle: action"); };
+    // The units' floating icons stand in the tag node the UI root took from the battle HUD.
+    HeadlessScript::Rule icons{"battle: unit icons", {}, 1};
+    icons.when = [] {
+        const UI* ui = UI::Inst();
+        const engine::GameObject* tag = ui ? ui->tUITag.get() : nullptr;
+        const BattleClient::GameLogic_Client* c = RunningBattle();
+        return tag && c && c->IsGameStart && tag->transform()->childCount() > 0;
+    };
+    icons.act = [] {
+        const engine::GameObject* tag = UI::Inst()->tUITag.get();
+        const engine::Transform* parent = tag->transform()->parent();
+        Say("battle-road: unit icons in " + (parent ? parent->name() + "/" : std::string()) + tag->name() + " (" +
+            std::to_string(tag->transform()->childCount()) + ")");
+    };
+    s.rules.insert(s.rules.end(),
+                   {mapOpen, chapter, stageRow, ready, open, start, autoButton, autoOn, effect, icons, exit});
+    const auto story = StoryRules(true);
+    s.rules.insert(s.rules.end(), story.begin(), story.end());
+    // The cheap conditions first: the goal is asked every look, and InLobby reads a dozen screens.
+    s.goal = [] {
+        return BattleScene::BattleSceneRoot::FinishedBattles() >= 1 && !Story::IsCutSceneOpen() && InLobby();
+    };
+    s.goalText = "back in the lobby after the battle";
+    s.goalReport = RoadReport;
+    s.outcome = RoadOutcome;
+    return s;
+}
+
+// The battle road's player, whose stage-clear tutorial of the stage it clears is due (the local
+// servers' account "stage-tutorial"): back in the lobby the tutorial starts, its scripted battle ends
+// into its result and its save, and its last step leaves the result for the next stage: the
+// lobby, then that stage's formation, which the road closes back to the lobby.
+HeadlessScript::Script TutorialNextStageRoad() {
+    HeadlessScript::Script s = BattleRoad();
+    s.name = "tutorial-next-stage-road";
+    // The tutorial plays its battle itself, to its end: the battle road's player leaves auto play
+    // alone there.
+    for (HeadlessScript::Rule& r : s.rules)
+        if (r.name == "battle: auto on" && r.when)
+            r.when = [when = r.when] { return !Tutorial::TutorialController::IsTutorial() && !TutorialSaved(16) && when(); };
+    static int32_t formationStage = 0;
+    formationStage = 0;
+    auto shownStage = [] {
+        const UIFormation* f = UIFormation::GetActive() ? UIFormation::GetInst() : nullptr;
+        return f && f->info && f->info->Extra ? f->info->Extra->StroyPvEId : 0;
+    };
+    // Ahead of the battle road's own start: the next stage's formation is only looked at.
+    HeadlessScript::Rule close{"formation: close", {}, 1};
+    close.target = [shownStage] {
+        const qoTables* t = RPro::LT();
+        const bool next = t && t->Userinfo && shownStage() == t->Userinfo->nextNormalStoryPvEId;
+        return next && TutorialSaved(16) && !Tutorial::TutorialController::IsTutorial() && !MessageOpen()
+                   ? std::string("UIFormation/btn_Close")
+                   : std::string();
+    };
+    auto before = s.beforeClick;
+    s.beforeClick = [before, shownStage](const std::string& rule) {
+        if (before) before(rule);
+        if (rule != "formation: close") return;
+        formationStage = shownStage();
+        Say("tutorial-next-stage-road: the formation of stage " + std::to_string(formationStage) + " closed");
+    };
+    s.rules.insert(s.rules.begin(), close);
+    s.goal = [] {
+        return formationStage > 0 && TutorialSaved(16) && !Tutorial::TutorialController::IsTutorial() &&
+               !UIFormation::GetActive() && InLobby();
+    };
+    s.goalText = "the tutorial's result led to the next stage's formation, back in the lobby";
+    s.goalReport = [] {
+        const qoTables* t = RPro::LT();
+        return RoadReport() + "; last tutorial " + std::to_string(t ? t->LastClearTutorialID : 0) +
+               "; next stage's formation " + std::to_string(formationStage);
+    };
+    return s;
+}
+
+// The battle road with the battle played by the window's mouse instead of on auto.
+HeadlessScript::Script BattleRoadByMouse() {
+    HeadlessScript::Script s = BattleRoad();
+    s.name = "battle-road-mouse";
+    WindowBattlePlayer::Reset();
+    std::erase_if(s.rules, [](const HeadlessScript::Rule& r) { return r.name.rfind("battle: auto", 0) == 0; });
+    HeadlessScript::Rule play{"battle: by the mouse", {}, 100000};
+    play.when = WindowBattlePlayer::MayAct;
+    play.act = [] {
+        engine::render::Screenshots::CaptureNow("by the mouse");  // with --screenshot: the board as touched
+        Say("battle-road-mouse: " + WindowBattlePlayer::Act());
+    };
+    s.rules.push_back(play);
+    s.goalReport = [] { return RoadReport() + "; " + WindowBattlePlayer::Report(); };
+    return s;
+}
+
+}  // namespace RoadKit

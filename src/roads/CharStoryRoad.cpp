@@ -1,0 +1,141 @@
+#include "roads/CharStoryRoad.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "battle/scene/BattleScene.h"
+#include "core/enums/SystemEnums.h"
+#include "engine/host/SdkStandIn.h"
+#include "screens/adventure/UIStorymodePopup.h"
+#include "screens/arena/UIArenaRewardPopup.h"
+#include "screens/formation/UIFormation.h"
+#include "screens/guild/GuildUi.h"
+#include "screens/lobby/LobbyBars.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/UIZoomPopup.h"
+#include "screens/missions/UIAllmissionPopup.h"
+#include "screens/units/UnitPresentations.h"
+#include "state/qoTables.h"
+#include "tutorial/TutorialFunc.h"
+#include "tutorial/TutorialPopups.h"
+#include "ui/framework/UINotice_Popup.h"
+#include "roads/kit/RoadKit.h"
+
+namespace RoadKit {
+namespace {
+// the character story road
+
+struct CharStoryRoadState {
+    bool exited = false;   // the story screen left after the battle
+    bool refused = false;  // a notice answered after the battle (a refused end report)
+    int32_t normalSeq = -1;  // the story's normal chapter when the screen was left
+    size_t listed = 0;       // the stories the screen listed then
+};
+CharStoryRoadState& CharStoryRoadRun() {
+    static CharStoryRoadState c;
+    return c;
+}
+
+UIStorymodePopup* OpenStoryScreen() {
+    return UIStorymodePopup::GetActive() ? UIStorymodePopup::GetInst() : nullptr;
+}
+
+std::string DailyMissionReport() {
+    const qoTables* t = Tables();
+    if (!t) return "daily missions: none";
+    std::string out = "daily missions:";
+    for (const auto& m : t->DailyMission)
+        if (m)
+            out += " " + std::to_string(m->groupId) + " count " + std::to_string(m->missionCount) + " state " +
+                   std::to_string(static_cast<int32_t>(m->receiveReward));
+    return out;
+}
+
+}  // namespace
+
+// From the lobby into the character stories, the first story's current chapter (a battle) into
+// its formation with the story's own team and spells, the battle on auto, the end report, the
+// result screen's exit back to the stories (asked for again, one chapter further) and back to the
+// lobby. A refused end report shows its notice and leads to the lobby.
+HeadlessScript::Script CharStoryRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "charstory-road";
+    CharStoryRoadRun() = {};
+    HeadlessScript::Rule enter{"lobby: character stories", {}, 1};
+    enter.when = [] { return InLobbyWithoutBattle() && !OpenStoryScreen(); };
+    enter.act = [] { LobbyNavigation::GoContents(EUtil::UserContents::ChStory); };
+    HeadlessScript::Rule story{"stories: the first story", {}, 1};
+    story.target = [] {
+        return BattleScene::BattleSceneRoot::FinishedBattles() == 0
+                   ? std::string("UIStorymodePopup/obj_Sole/grid_NormalListSole/Story_0/btn_Select")
+                   : std::string("-");
+    };
+    // The story's current chapter is selected with it; its row is touched as the player would.
+    HeadlessScript::Rule chapter{"stories: the current chapter", {}, 1};
+    chapter.target = [] {
+        UIStorymodePopup* p = OpenStoryScreen();
+        if (!p || !p->_selectStoryList || !p->_selectStoryList->_data) return std::string("-");
+        const int32_t seq = p->_selectStoryList->_data->NormalSeq;
+        return "UIStorymodePopup/grid_Chapter/Chapter_" + std::to_string(seq - 1) + "/btn_Select";
+    };
+    HeadlessScript::Rule go{"stories: enter", {}, 1};
+    go.target = [] {
+        UIStorymodePopup* p = OpenStoryScreen();
+        return p && p->_selectStoryMode && BattleScene::BattleSceneRoot::FinishedBattles() == 0
+                   ? std::string("UIStorymodePopup/btn_Enter")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule spells{"formation: the story's own spells", {}, 1};
+    spells.when = [] {
+        UIFormation* f = UIFormation::GetActive() ? UIFormation::GetInst() : nullptr;
+        return f && f->IsSetCharacterStoryAiUnits() && !f->myFieldDeck.empty();
+    };
+    spells.act = [] {
+        UIFormation* f = UIFormation::GetInst();
+        std::string line = "charstory-road: formation with the story's team (" + std::to_string(f->myFieldDeck.size()) +
+                           " units) and spells";
+        for (const auto& sp : f->CharStoryAiUserSkillList)
+            if (sp && sp->Slot)
+                line += " " + std::to_string(sp->Slot->SkillID) + "@" + std::to_string(sp->Slot->Pos) + " level " +
+                        std::to_string(sp->Level);
+        Say(line);
+    };
+    HeadlessScript::Rule exit{"stories: exit", {}, 1};
+    exit.target = [] {
+        UIStorymodePopup* p = OpenStoryScreen();
+        return p && BattleScene::BattleSceneRoot::FinishedBattles() >= 1 ? std::string("UIStorymodePopup/btn_Exit")
+                                                                           : std::string("-");
+    };
+    s.beforeClick = [](const std::string& rule) {
+        if (rule == "notice: ok" && BattleScene::BattleSceneRoot::FinishedBattles() >= 1) CharStoryRoadRun().refused = true;
+        if (rule != "stories: exit") return;
+        CharStoryRoadRun().exited = true;
+        UIStorymodePopup* p = OpenStoryScreen();
+        if (!p) return;
+        CharStoryRoadRun().listed = p->_storyLists.size();
+        if (p->_selectStoryList && p->_selectStoryList->_data)
+            CharStoryRoadRun().normalSeq = p->_selectStoryList->_data->NormalSeq;
+    };
+    s.rules.insert(s.rules.end(), {enter, story, chapter, go, spells});
+    const auto rest = FormationBattleResultRules();
+    s.rules.insert(s.rules.end(), rest.begin(), rest.end());
+    s.rules.push_back(exit);
+    s.goal = [] {
+        const auto& c = CharStoryRoadRun();
+        return InLobby() && BattleScene::BattleSceneRoot::FinishedBattles() >= 1 && !OpenStoryScreen() &&
+               (c.exited || c.refused);
+    };
+    s.goalText = "back in the lobby after the character story battle";
+    s.goalReport = [] {
+        const auto& c = CharStoryRoadRun();
+        return LobbyReport() + "; character story: " +
+               (c.exited ? "reopened at normal chapter " + std::to_string(c.normalSeq) + " with " +
+                                 std::to_string(c.listed) + " stories listed"
+                           : std::string("not reopened")) +
+               "; " + DailyMissionReport();
+    };
+    return s;
+}
+
+}  // namespace RoadKit

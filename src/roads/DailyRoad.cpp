@@ -1,0 +1,76 @@
+#include "roads/DailyRoad.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "battle/board/BoardPresenter.h"
+#include "battle/client/GameLogic_Client.h"
+#include "battle/client/GameLogic_Total.h"
+#include "battle/hud/UIBattlePause.h"
+#include "battle/scene/BattleScene.h"
+#include "core/enums/SystemEnums.h"
+#include "engine/Runtime.h"
+#include "engine/host/SdkStandIn.h"
+#include "engine/ui/UIWidget.h"
+#include "screens/arena/UIArenaRewardPopup.h"
+#include "screens/events/EventPanels.h"
+#include "screens/formation/UIFormation.h"
+#include "screens/lobby/LobbyBars.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/UIZoomPopup.h"
+#include "screens/pve/UIDailyDungeon.h"
+#include "screens/units/UnitPresentations.h"
+#include "state/StageClearRecords.h"
+#include "tutorial/TutorialFunc.h"
+#include "tutorial/TutorialPopups.h"
+#include "ui/framework/UINotice_Popup.h"
+#include "roads/kit/RoadKit.h"
+
+namespace RoadKit {
+// From the lobby into the daily dungeon, its current stage's battle on auto, and back through the
+// result screen to the daily dungeon, which shows the run after the win.
+HeadlessScript::Script DailyRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "daily-road";
+    HeadlessScript::Rule enter{"lobby: daily dungeon", {}, 1};
+    enter.when = [] { return InLobbyWithoutBattle() && !UIDailyDungeon::GetActive(); };
+    enter.act = [] { LobbyNavigation::GoContents(EUtil::UserContents::DailyDungeon); };
+    HeadlessScript::Rule start{"daily dungeon: start", {"UIDailyDungeon/btn_BattleStart"}, 1};
+    HeadlessScript::Rule formation{"formation: start", {"UIFormation/Btn_Start"}, 2};
+    const auto [autoButton, autoOn] = AutoBattleRules();
+    HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
+    // The application to the background and back once the battle plays on auto: the battle waits
+    // on its pause panel for the player's continue, which puts auto back.
+    HeadlessScript::Rule away{"battle: to the background and back", {}, 1};
+    away.when = [] {
+        const BattleClient::GameLogic_Client* client = BattleClient::GameLogic_Total::CurrentClient();
+        return client && client->IsGameStart && !client->IsGameEnd() && client->IsFullAuto() &&
+               !BattleClient::UIBattlePause::GetActive() && !MessageOpen();
+    };
+    away.act = [] {
+        engine::Runtime::SetPaused(true);
+        engine::Runtime::SetPaused(false);
+    };
+    HeadlessScript::Rule resume{"battle: continue", {"UIBattlePause/Btn_Continue"}, 1};
+    // Under the pause panel the player reaches no auto switch.
+    HeadlessScript::Rule autoOnUnpaused = autoOn;
+    autoOnUnpaused.when = [when = autoOn.when] { return !BattleClient::UIBattlePause::GetActive() && when(); };
+    s.rules.insert(s.rules.end(), {enter, start, formation, autoButton, autoOnUnpaused, away, resume, exit});
+    s.goal = [] {
+        UIDailyDungeon* d = UIDailyDungeon::GetActive() ? UIDailyDungeon::GetInst() : nullptr;
+        return d && !d->isAnimation && BattleScene::BattleSceneRoot::FinishedBattles() >= 1 && !MessageOpen();
+    };
+    s.goalText = "back in the daily dungeon after the battle";
+    s.goalReport = [] {
+        UIDailyDungeon* d = UIDailyDungeon::GetInst();
+        if (!d || !d->dailyDungeonInfo) return std::string("daily dungeon: no run");
+        std::string stages;
+        for (const auto& st : d->dailyDungeonInfo->Stage)
+            stages += " " + std::to_string(st.Seq) + ":" + std::to_string(static_cast<int32_t>(st.Status));
+        return "daily dungeon: current stage index " + std::to_string(d->currentIndex) + ", stages" + stages;
+    };
+    return s;
+}
+
+}  // namespace RoadKit

@@ -1,0 +1,85 @@
+#include "roads/DungeonRoads.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "core/enums/SystemEnums.h"
+#include "engine/GameObject.h"
+#include "engine/host/SdkStandIn.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIDriver.h"
+#include "net/EconomyRequests.h"
+#include "screens/arena/UIArenaRewardPopup.h"
+#include "screens/lobby/LobbyBars.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/UIZoomPopup.h"
+#include "screens/pve/UISymbolTower.h"
+#include "screens/pve/UIWeeklyDungeon.h"
+#include "screens/units/UnitPresentations.h"
+#include "tutorial/TutorialFunc.h"
+#include "tutorial/TutorialPopups.h"
+#include "ui/framework/UINotice_Popup.h"
+#include "roads/kit/RoadKit.h"
+
+namespace RoadKit {
+// From the lobby's outdoor button through the content list into the weekly dungeon, today's next
+// stage through its formation, the battle on auto, and back through the result screen to the
+// weekly dungeon, which shows the stage cleared.
+HeadlessScript::Script WeeklyRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "weekly-road";
+    HeadlessScript::Rule outdoor{"lobby: outdoor", {"Btn_OutDoor/UnLock"}, 1};
+    HeadlessScript::Rule row{"contents: weekly dungeon", {"UIOutside/sv/Row_WeeklyDungeon/obj_Active/btn_Enter"}, 1};
+    HeadlessScript::Rule start{"weekly dungeon: start", {"UIWeeklydungeon/btn_BattleStart"}, 1};
+    s.rules.insert(s.rules.end(), {outdoor, row, start});
+    const auto rest = FormationBattleResultRules();
+    s.rules.insert(s.rules.end(), rest.begin(), rest.end());
+    s.goal = [] {
+        UIWeeklydungeon* w = UIWeeklydungeon::GetActive() ? UIWeeklydungeon::GetInst() : nullptr;
+        return BackAfterBattle(w && w->_info);
+    };
+    s.goalText = "back in the weekly dungeon after the battle";
+    s.goalReport = [] {
+        UIWeeklydungeon* w = UIWeeklydungeon::GetInst();
+        if (!w || !w->_info) return std::string("weekly dungeon: no record");
+        std::string stages;
+        if (w->_info->WeekDayInfos)
+            if (const auto* day = w->_info->WeekDayInfos->Find(w->_info->WeekDay))
+                for (const auto& st : *day) stages += " " + std::to_string(st.ID) + ":" + std::to_string(st.Star);
+        return "weekly dungeon: day " + std::to_string(w->_info->WeekDay) + " cleared" +
+               (stages.empty() ? std::string(" none") : stages) + "; selected stage " +
+               std::to_string(w->_selectDungeonData ? w->_selectDungeonData->ID : 0);
+    };
+    return s;
+}
+
+// Into the symbol tower list, the second tower's next floor through its formation, the battle on
+// auto, and back through the result screen to that tower, one floor higher.
+HeadlessScript::Script SymbolRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "symbol-road";
+    HeadlessScript::Rule enter{"lobby: symbol tower", {}, 1};
+    enter.when = [] { return InLobbyWithoutBattle() && !UISymbolTowerEnter::GetActive(); };
+    enter.act = [] { LobbyNavigation::GoContents(EUtil::UserContents::SymbolTower); };
+    HeadlessScript::Rule tower{"symbol tower: tower", {"UISymbolTowerEnter/Symbol_1"}, 1};
+    HeadlessScript::Rule battle{"symbol tower: battle", {"UISymbolTower/btnOK"}, 1};
+    s.rules.insert(s.rules.end(), {enter, tower, battle});
+    const auto rest = FormationBattleResultRules();
+    s.rules.insert(s.rules.end(), rest.begin(), rest.end());
+    s.goal = [] {
+        UISymbolTower* t = UISymbolTower::GetActive() ? UISymbolTower::GetInst() : nullptr;
+        return BackAfterBattle(t != nullptr);
+    };
+    s.goalText = "back in the symbol tower after the battle";
+    s.goalReport = [] {
+        UISymbolTower* t = UISymbolTower::GetInst();
+        if (!t) return std::string("symbol tower: none");
+        return "symbol tower " + std::to_string(static_cast<int32_t>(t->symbol)) + ": last cleared floor " +
+               std::to_string(SymbolTowerProgress::LastFloor(t->symbol)) + ", current floor " +
+               std::to_string(t->currentFloor);
+    };
+    return s;
+}
+
+}  // namespace RoadKit

@@ -1,0 +1,199 @@
+#include "roads/EconomyRoad.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "battle/hud/UIBattlePause.h"
+#include "battle/scene/BattleScene.h"
+#include "core/CFunc.h"
+#include "core/Managers.h"
+#include "core/StageManager.h"
+#include "engine/Audio.h"
+#include "engine/GameObject.h"
+#include "engine/host/SdkStandIn.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIWidget.h"
+#include "net/EconomyRequests.h"
+#include "net/SocketManager.h"
+#include "screens/adventure/UIStorymodePopup.h"
+#include "screens/adventure/UIWorldMap.h"
+#include "screens/arena/ArenaHub.h"
+#include "screens/arena/ArenaRecordRow.h"
+#include "screens/arena/UIArena_Tower.h"
+#include "screens/arena/UIFairArenaPopup.h"
+#include "screens/battle_result/UIPVPMathing.h"
+#include "screens/equipment/UIItemPopups.h"
+#include "screens/events/EventPanels.h"
+#include "screens/events/EventSpecialTimePanel.h"
+#include "screens/formation/UIFormation.h"
+#include "screens/guild/GuildUi.h"
+#include "screens/guild/UIGuildAttendance.h"
+#include "screens/guild/UIGuildDonation.h"
+#include "screens/guild/UIGuildMainPopup.h"
+#include "screens/guild/UIGuildSearch.h"
+#include "screens/guild/UIGuildSettings.h"
+#include "screens/lobby/LobbyBars.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "screens/lobby/UIUserInfoPopup.h"
+#include "screens/lobby/UIZoomPopup.h"
+#include "screens/missions/UIAllmissionPopup.h"
+#include "screens/missions/UIAttendance28Days_Popup.h"
+#include "screens/missions/UIMailBox_Popup.h"
+#include "screens/pve/UIDailyDungeon.h"
+#include "screens/pve/UIDispatch.h"
+#include "screens/pve/UIDispatchDetail.h"
+#include "screens/pve/UITower.h"
+#include "screens/pve/UIWeeklyDungeon.h"
+#include "screens/shop/ShopUi.h"
+#include "screens/shop/cash/UIStore_Cash.h"
+#include "screens/shop/normal/UIStore.h"
+#include "screens/shop/normal/UIStoreBuyPopup.h"
+#include "screens/shop/normal/UIStoreResultPopup.h"
+#include "screens/shop/purchase/InappPurchase.h"
+#include "screens/shop/purchase/UIFirstPaid_Popup.h"
+#include "screens/shop/summon/UISummonPopup.h"
+#include "screens/units/UIChInfoShowPopup.h"
+#include "screens/units/UIUnitList.h"
+#include "screens/units/UIWaitingRoom_Popup.h"
+#include "screens/units/UnitInfoPanes.h"
+#include "screens/units/UnitPresentations.h"
+#include "state/ArenaOpponents.h"
+#include "state/ArenaRecords.h"
+#include "state/BattleStartRecords.h"
+#include "state/DungeonRecords.h"
+#include "state/EquipmentItem.h"
+#include "state/EventManager.h"
+#include "state/GuildRecords.h"
+#include "state/LobbyEvents.h"
+#include "state/MailNoticeRecords.h"
+#include "state/PassAttendanceRecords.h"
+#include "state/RPro.h"
+#include "state/ShopRecords.h"
+#include "state/StageClearRecords.h"
+#include "state/SummonRecords.h"
+#include "state/UnitStat.h"
+#include "state/Unitinfo.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+#include "tutorial/TutorialPopups.h"
+#include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UILoadingPopup.h"
+#include "ui/framework/UINetworkPopup.h"
+#include "ui/framework/UINotice_Popup.h"
+#include "roads/kit/RoadKit.h"
+
+namespace RoadKit {
+namespace {
+// the economy road
+
+// The unit the finished dispatch's reward brings 20 pieces of; the player does not own it.
+constexpr int32_t kEconomyRoadUnit = 1003;
+
+struct EconomyRoadState {
+    bool claimed = false;
+    bool shopAsked = false;
+    bool summonAsked = false;
+};
+EconomyRoadState& Economy() {
+    static EconomyRoadState e;
+    return e;
+}
+
+std::shared_ptr<qoDB::Unitinfo> EconomyUnit() {
+    const qoTables* t = Tables();
+    if (!t) return nullptr;
+    for (const auto& u : t->Units)
+        if (u && u->UnitID == kEconomyRoadUnit) return u;
+    return nullptr;
+}
+
+bool EconomyUnitOwned() {
+    const auto u = EconomyUnit();
+    return u && u->IsHave && u->Level >= 1;
+}
+
+}  // namespace
+
+// From the lobby into the dispatch screen, the finished dispatch claimed (its reward's pieces
+// obtain a new unit through the automatic obtain request), back to the lobby, and the shop and
+// summon buttons' list requests answered.
+HeadlessScript::Script EconomyRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "economy-road";
+    Economy() = {};
+    HeadlessScript::Rule dispatch{"lobby: dispatch", {}, 1};
+    dispatch.when = [] { return InLobby() && !UIDispatch::GetActive() && !Economy().claimed; };
+    dispatch.act = [] {
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Dispatch();
+    };
+    // The finished dispatch's row opens its detail panel, whose receive button checks that the
+    // inventory has room before it asks for the reward.
+    HeadlessScript::Rule claim{"dispatch: receive the finished dispatch", {}, 1};
+    claim.when = [] {
+        UIDispatch* p = UIDispatch::GetActive() ? UIDispatch::GetInst() : nullptr;
+        if (!p || MessageOpen()) return false;
+        for (const auto& row : p->dispatchListItems)
+            if (row && row->IsReceivePossible()) return true;
+        return false;
+    };
+    claim.act = [] {
+        UIDispatch* p = UIDispatch::GetInst();
+        if (!p) return;
+        for (const auto& row : p->dispatchListItems) {
+            if (!row || !row->IsReceivePossible()) continue;
+            p->ClickListItem(row.get());
+            break;
+        }
+        UIDispatchDetail* d = p->DispatchDetailPopup();
+        if (!d) return;
+        Economy().claimed = true;
+        d->OnClick_GetReward();
+    };
+    HeadlessScript::Rule back{"dispatch: back to the lobby", {}, 1};
+    // The dispatch's rewards show over the dispatch screen: the player closes them first.
+    HeadlessScript::Rule rewards{"dispatch: close the rewards", {}, 2};
+    rewards.target = [] {
+        return UIDispatch::GetActive() && UIStoreResultPopup::GetActive() ? std::string("UIStoreResultPopup/btn_Close")
+                                                                         : std::string("-");
+    };
+    back.when = [] {
+        return UIDispatch::GetActive() && EconomyUnitOwned() && !MessageOpen() && !UIStoreResultPopup::GetActive();
+    };
+    back.act = [] {
+        Say("economy-road: unit " + std::to_string(kEconomyRoadUnit) + " is owned, level " +
+            std::to_string(EconomyUnit()->Level));
+        UIDispatch::SetActive(false);
+        // The claim's steps wait in the lobby group (the gains, the wait for the obtain reply,
+        // the new unit); the road starts it as the lobby does when the dispatch screen closes.
+        if (EventManager* events = Managers::I() ? Managers::I()->EventMgr() : nullptr)
+            events->StartEvent(false, CustomEventActiveSceneType::Lobby);
+    };
+    HeadlessScript::Rule shop{"lobby: shop", {}, 1};
+    shop.when = [] { return InLobby() && EconomyUnitOwned() && !UIDispatch::GetActive(); };
+    shop.act = [] {
+        Economy().shopAsked = true;
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Shop();
+    };
+    HeadlessScript::Rule summon{"lobby: summon", {}, 1};
+    summon.when = [] { return InLobby() && Economy().shopAsked && EconomyRequests::State().shopList.empty(); };
+    summon.act = [] {
+        Economy().summonAsked = true;
+        if (UIDown* down = UIDown::GetInst()) down->GachaOnClick();
+    };
+    s.rules.insert(s.rules.end(), {dispatch, claim, rewards, back, shop, summon});
+    s.goal = [] {
+        const auto& st = EconomyRequests::State();
+        return InLobby() && EconomyUnitOwned() && Economy().summonAsked && st.shopList.empty() &&
+               st.summonList.empty() && st.unitUpgrade.empty();
+    };
+    s.goalText = "back in the lobby with the new unit, the shop and summon lists answered";
+    s.goalReport = [] {
+        const auto u = EconomyUnit();
+        return LobbyReport() + "; unit " + std::to_string(kEconomyRoadUnit) + ": " +
+               (u ? "level " + std::to_string(u->Level) + ", pieces " + std::to_string(u->Piece()) : std::string("none"));
+    };
+    return s;
+}
+
+}  // namespace RoadKit

@@ -1,0 +1,275 @@
+#include "roads/EventRoad.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "base/CsFormat.h"
+#include "battle/scene/BattleScene.h"
+#include "core/enums/SystemEnums.h"
+#include "engine/Audio.h"
+#include "engine/GameObject.h"
+#include "engine/host/SdkStandIn.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIDriver.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
+#include "net/EconomyRequests.h"
+#include "screens/adventure/UIStorymodePopup.h"
+#include "screens/arena/UIArenaRewardPopup.h"
+#include "screens/equipment/UIItemPopups.h"
+#include "screens/events/EventPanels.h"
+#include "screens/events/EventSpecialTimePanel.h"
+#include "screens/guild/GuildUi.h"
+#include "screens/guild/UIGuildAttendance.h"
+#include "screens/guild/UIGuildSearch.h"
+#include "screens/lobby/LobbyBars.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "screens/lobby/UIZoomPopup.h"
+#include "screens/missions/UIAllmissionPopup.h"
+#include "screens/missions/UIAttendance28Days_Popup.h"
+#include "screens/missions/UIMailBox_Popup.h"
+#include "screens/pve/UIDispatch.h"
+#include "screens/shop/cash/UIStore_Cash.h"
+#include "screens/shop/normal/UIStore.h"
+#include "screens/shop/normal/UIStoreResultPopup.h"
+#include "screens/shop/summon/UISummonPopup.h"
+#include "screens/units/UIChInfoShowPopup.h"
+#include "screens/units/UnitPresentations.h"
+#include "state/LobbyEvents.h"
+#include "state/User.h"
+#include "tutorial/TutorialFunc.h"
+#include "tutorial/TutorialPopups.h"
+#include "ui/framework/UILoadingPopup.h"
+#include "ui/framework/UINotice_Popup.h"
+#include "roads/kit/RoadKit.h"
+
+namespace RoadKit {
+namespace {
+// the event road
+
+struct EventRoadState {
+    int32_t step = 0;
+    int32_t openings = 0;  // the events screen's lists before the closed event was touched
+    int64_t goldBefore = -1;
+};
+EventRoadState& EventRoad() {
+    static EventRoadState e;
+    return e;
+}
+
+UIEvent* OpenEventsScreen() {
+    return UIEvent::GetActive() ? UIEvent::GetInst() : nullptr;
+}
+
+UIListItem_EventPackage_Type60* StageMissionPanel() {
+    UIEvent* e = OpenEventsScreen();
+    if (!e) return nullptr;
+    auto panels = e->Panels<UIListItem_EventPackage_Type60>();
+    return panels.empty() ? nullptr : panels.front();
+}
+
+// The look of the stage-mission panel's row, or Empty without it.
+UIListItem_CashShopEvent::Look StageMissionRow(size_t i) {
+    UIListItem_EventPackage_Type60* p = StageMissionPanel();
+    if (!p || i >= p->Rows().size() || !p->Rows()[i]) return UIListItem_CashShopEvent::Look::Empty;
+    return p->Rows()[i]->State();
+}
+
+std::string StageMissionClaim(size_t i) {
+    return "UIEvent/tr_EventPackage/ListItem_EventPackage_Type60/grid_EventList/ListItem_CashShopEvent_" +
+           std::to_string(i) + "/btn_Receive";
+}
+
+UIListItem_EventPackage_Type62* SpecialTimePanel() {
+    UIEvent* e = OpenEventsScreen();
+    if (!e) return nullptr;
+    auto panels = e->Panels<UIListItem_EventPackage_Type62>();
+    return panels.empty() ? nullptr : panels.front();
+}
+
+// Whether the special-time panel's first slot shows that button.
+bool SpecialTimeSlotShows(bool received) {
+    UIListItem_EventPackage_Type62* p = SpecialTimePanel();
+    if (!p || p->SpecialRewardInfos.empty()) return false;
+    const auto& slot = p->SpecialRewardInfos.front();
+    const auto& button = received ? slot.btn_ReceveDis : slot.btn_Receive;
+    return button.get() && button->activeInHierarchy();
+}
+
+UIListItem_EventPackage_Type20* MonthlyPanel() {
+    UIEvent* e = OpenEventsScreen();
+    if (!e) return nullptr;
+    auto panels = e->Panels<UIListItem_EventPackage_Type20>();
+    return panels.empty() ? nullptr : panels.front();
+}
+
+// The events screen's row of the monthly attendance board.
+UIListItem_EventList* MonthlyRow() {
+    UIEvent* e = OpenEventsScreen();
+    if (!e) return nullptr;
+    for (const auto& row : e->EventLists())
+        if (row && row->AttInfo() && row->AttInfo()->Type == EUtil::AttendanceType::Normal) return row.get();
+    return nullptr;
+}
+
+bool EventRoadQuiet() {
+    return !MessageOpen() && !UIStoreResultPopup::GetActive() && !UILoadingPopup::GetActive();
+}
+
+}  // namespace
+
+// From the lobby's event button into the events screen on its stage-mission panel: the first
+// mission claimed and its row redrawn, the second claimed (or refused by the server: its message
+// shows and the row stays claimable), an event that has closed touched (its notice and a fresh
+// list), the special-time rewards with the first one claimed, the monthly attendance board's
+// panel, back to the lobby, and the lobby's hot-time popup; then the mini-games' road from the
+// lobby.
+HeadlessScript::Script EventRoadScript() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "event-road";
+    RetryFromState(s, EventRoad);
+    EventRoad() = {};
+    using Look = UIListItem_CashShopEvent::Look;
+    auto rule = [](std::string name, std::function<bool()> when, std::function<void()> act, int32_t times = 1) {
+        HeadlessScript::Rule r{std::move(name), {}, times};
+        r.when = std::move(when);
+        r.act = std::move(act);
+        return r;
+    };
+    auto touch = [](std::string name, std::function<std::string()> target) {
+        HeadlessScript::Rule r{std::move(name), {}, 1};
+        r.target = std::move(target);
+        return r;
+    };
+    std::vector<HeadlessScript::Rule> rules;
+    rules.push_back(rule("lobby: events", [] { return EventRoad().step == 0 && InLobby() && !OpenEventsScreen(); }, [] {
+        EventRoad().step = 1;
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Event();
+    }));
+    rules.push_back(touch("events: claim the first mission", [] {
+        const bool ready = EventRoad().step == 1 && EventRoadQuiet() && StageMissionRow(0) == Look::Claimable;
+        return ready ? StageMissionClaim(0) : std::string("-");
+    }));
+    rules.push_back(rule("result: close", [] { return UIStoreResultPopup::GetActive() && UIStoreResultPopup::GetInst()->built; }, [] {
+        Say("event-road: reward result " + ResultRows());
+        UIStoreResultPopup::GetInst()->OnCloseClick();
+    }, 3));
+    rules.push_back(touch("events: claim the second mission", [] {
+        const bool ready = EventRoad().step == 2 && EventRoadQuiet() && StageMissionRow(0) == Look::Received &&
+                           StageMissionRow(1) == Look::Claimable;
+        return ready ? StageMissionClaim(1) : std::string("-");
+    }));
+    rules.push_back(touch("events: the closed event", [] {
+        UIEvent* e = OpenEventsScreen();
+        if (!e || EventRoad().step != 3 || !EventRoadQuiet()) return std::string("-");
+        const Look second = StageMissionRow(1);
+        if (second != Look::Received && second != Look::Claimable) return std::string("-");
+        const auto& rows = e->EventLists();
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i] && rows[i]->Data() && rows[i]->Data()->EventID == 903) {
+                EventRoad().openings = e->Openings();
+                return "UIEvent/sv_EventList/grid_EventList/ListItem_EventList_" + std::to_string(i) + "/toggle";
+            }
+        return std::string("-");
+    }));
+    rules.push_back(touch("events: the special-time event", [] {
+        UIEvent* e = OpenEventsScreen();
+        if (!e || EventRoad().step != 4 || !EventRoadQuiet() || e->Openings() <= EventRoad().openings) return std::string("-");
+        const auto& rows = e->EventLists();
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i] && rows[i]->Data() && rows[i]->Data()->EventID == 907)
+                return "UIEvent/sv_EventList/grid_EventList/ListItem_EventList_" + std::to_string(i) + "/toggle";
+        return std::string("-");
+    }));
+    rules.push_back(touch("events: claim the first special-time reward", [] {
+        const bool ready = EventRoad().step == 8 && EventRoadQuiet() && SpecialTimeSlotShows(false);
+        return ready ? std::string("UIEvent/tr_EventPackage/ListItem_EventPackage_Type62/SpecialReward_0/Reward/btn_Receive")
+                     : std::string("-");
+    }));
+    // The monthly attendance board listed after the events (below the list's fold, so chosen as
+    // the list's row would be): its 28-day panel, never a first show.
+    rules.push_back(rule("events: the monthly attendance board", [] {
+        return OpenEventsScreen() && EventRoad().step == 9 && EventRoadQuiet() && SpecialTimeSlotShows(true) && MonthlyRow();
+    }, [] {
+        EventRoad().step = 10;
+        Say("event-road: special-time reward 1 received, the panel redrawn");
+        MonthlyRow()->OnClick_SelectAttendacne();
+    }));
+    rules.push_back(touch("events: close", [] {
+        const bool ready = OpenEventsScreen() && EventRoad().step == 10 && EventRoadQuiet() && MonthlyPanel() &&
+                           MonthlyPanel()->gameObject()->activeInHierarchy();
+        return ready ? std::string("UIEvent/btn_Exit") : std::string("-");
+    }));
+    rules.push_back(rule("lobby: hot time", [] { return EventRoad().step == 5 && InLobby() && !OpenEventsScreen(); }, [] {
+        EventRoad().step = 6;
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_HotTime();
+    }));
+    rules.push_back(touch("hot time: close", [] {
+        const bool ready = EventRoad().step == 6 && UIHotTimePopup::GetActive();
+        return ready ? std::string("UIHotTimePopup/btn_Exit") : std::string("-");
+    }));
+    // What the player sees, said once, just before the touch.
+    s.beforeClick = [](const std::string& r) {
+        UIEvent* e = OpenEventsScreen();
+        if (r == "events: claim the first mission") {
+            EventRoad().step = 2;
+            EventRoad().goldBefore = PlayerCurrency(EUtil::CurrencyType::Gold);
+            UIListItem_EventPackage* shown = e ? e->ShownPanel() : nullptr;
+            Say("event-road: events screen with " + std::to_string(e ? e->EventLists().size() : 0) + " row(s), panel \"" +
+                (shown && shown->label_Title ? shown->label_Title->text() : std::string()) + "\"");
+        }
+        if (r == "events: claim the second mission") {
+            EventRoad().step = 3;
+            Say("event-road: mission 1 received, its row redrawn");
+        }
+        if (r == "events: the closed event") {
+            EventRoad().step = 4;
+            Say(StageMissionRow(1) == UIListItem_CashShopEvent::Look::Received
+                    ? "event-road: mission 2 received"
+                    : "event-road: mission 2 refused, its row still claimable");
+        }
+        if (r == "events: the special-time event") {
+            EventRoad().step = 8;
+            Say("event-road: the closed event said \"" + ShownToastText() + "\", the list came again, panel of event " +
+                std::to_string(e && e->SelectedEvent() ? e->SelectedEvent()->EventID : -1));
+        }
+        if (r == "events: claim the first special-time reward") {
+            EventRoad().step = 9;
+            UIListItem_EventPackage_Type62* p = SpecialTimePanel();
+            Say("event-road: special-time panel: next reward in " +
+                (p && p->label_RewardRemainTime ? p->label_RewardRemainTime->text() : std::string("-")) +
+                ", pointer at slot " + std::to_string(p ? p->LatestSlot() : -1));
+        }
+        if (r == "events: close") {
+            EventRoad().step = 5;
+            UIListItem_EventPackage_Type20* p = MonthlyPanel();
+            int32_t collected = 0, today = 0;
+            for (const auto& c : p->com_Attendance) {
+                collected += c.obj_Get && c.obj_Get->activeSelf() ? 1 : 0;
+                today += c.obj_Today && c.obj_Today->activeSelf() ? 1 : 0;
+            }
+            Say("event-road: attendance panel \"" + (p->label_Title ? p->label_Title->text() : std::string()) + "\", day " +
+                std::to_string(p->Board() ? p->Board()->LastDay : -1) + " reached, " + std::to_string(collected) +
+                " day(s) collected, " + std::to_string(today) + " marked today, day 1 \"" +
+                (p->com_Attendance[0].item ? p->com_Attendance[0].item->text() : std::string()) + "\"");
+        }
+        if (r == "hot time: close") {
+            EventRoad().step = 7;
+            Say("event-road: hot-time popup with " +
+                std::to_string(UIHotTimePopup::GetActive() ? UIHotTimePopup::GetInst()->RowCount() : 0) + " row(s)");
+        }
+    };
+    s.rules.insert(s.rules.end(), rules.begin(), rules.end());
+    s.goal = [] { return EventRoad().step == 7 && InLobby() && !UIHotTimePopup::GetActive() && !OpenEventsScreen(); };
+    s.goalText = "back in the lobby after the events screen and the hot-time popup";
+    // Then one event's mini-games, from the lobby the events screen left.
+    s.stages = {"minigame-road"};
+    s.goalReport = [] {
+        return LobbyReport() + "; gold " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)) + " (was " +
+               std::to_string(EventRoad().goldBefore) + ")";
+    };
+    return s;
+}
+
+}  // namespace RoadKit

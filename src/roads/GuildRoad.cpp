@@ -1,0 +1,263 @@
+#include "roads/GuildRoad.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "base/CsFormat.h"
+#include "core/CFunc.h"
+#include "core/enums/SystemEnums.h"
+#include "engine/GameObject.h"
+#include "engine/host/SdkStandIn.h"
+#include "engine/ui/UILabel.h"
+#include "screens/arena/ArenaRecordRow.h"
+#include "screens/arena/UIArenaRewardPopup.h"
+#include "screens/events/EventPanels.h"
+#include "screens/formation/UIFormation.h"
+#include "screens/guild/GuildUi.h"
+#include "screens/guild/UIGuildAttendance.h"
+#include "screens/guild/UIGuildCreation.h"
+#include "screens/guild/UIGuildDonation.h"
+#include "screens/guild/UIGuildMainPopup.h"
+#include "screens/guild/UIGuildSearch.h"
+#include "screens/guild/UIGuildSettings.h"
+#include "screens/lobby/LobbyBars.h"
+#include "screens/lobby/UIZoomPopup.h"
+#include "screens/missions/UIAllmissionPopup.h"
+#include "screens/missions/UIMailBox_Popup.h"
+#include "screens/shop/purchase/InappPurchase.h"
+#include "screens/units/UIChInfoShowPopup.h"
+#include "screens/units/UIWaitingRoom_Popup.h"
+#include "screens/units/UnitInfoPanes.h"
+#include "screens/units/UnitPresentations.h"
+#include "state/LobbyEvents.h"
+#include "state/qoTables.h"
+#include "tutorial/TutorialFunc.h"
+#include "tutorial/TutorialPopups.h"
+#include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UILoadingPopup.h"
+#include "ui/framework/UINotice_Popup.h"
+#include "roads/kit/RoadKit.h"
+
+namespace RoadKit {
+namespace {
+// the guild road
+
+struct GuildRoadState {
+    bool opened = false, creationOpened = false, named = false, nameChecked = false, createTried = false,
+         refusalSeen = false, creationClosed = false, waitTried = false, waitSeen = false, joinTried = false,
+         membersShown = false, chatShown = false, typed = false, sent = false, attendanceOpened = false, attended = false,
+         attendanceClosed = false, settingsOpened = false, leaveAsked = false, closed = false;
+    RoadKit::GuildDonationWalk donation;
+    int32_t chatRowsAtSend = 0;
+};
+GuildRoadState& GuildRoad() {
+    static GuildRoadState g;
+    return g;
+}
+
+template <class T>
+T* OpenGuildScreen() {
+    return T::GetActive() ? T::GetInst() : nullptr;
+}
+
+bool GuildScreenOpen() {
+    return UIGuildsearchMainPopup::GetActive() || UIGuildcreationPopup::GetActive() || UIGuildJoinPopup::GetActive() ||
+           UIGuildMainPopup::GetActive() || UIGuildSettingPopup::GetActive() || UIGuildAttendancePopup::GetActive() ||
+           UIGuildDonationPopup::GetActive();
+}
+
+bool GuildWaiting() {
+    return UILoadingPopup::GetActive();
+}
+
+std::string GuildRowsReport() {
+    UIGuildsearchMainPopup* p = OpenGuildScreen<UIGuildsearchMainPopup>();
+    if (!p) return "-";
+    std::string rows;
+    for (const auto& r : p->Rows())
+        if (r.get() && r->uLabelGuildName.get())
+            rows += (rows.empty() ? "" : ", ") + ("\"" + r->uLabelGuildName->text() + "\" " +
+                                                   (r->uLabelJoinType.get() ? r->uLabelJoinType->text() : std::string()));
+    return rows;
+}
+
+std::string GuildHubReport() {
+    UIGuildMainPopup* hub = OpenGuildScreen<UIGuildMainPopup>();
+    if (!hub) return "-";
+    auto text = [](const engine::Ref<engine::ui::UILabel>& l) { return l.get() ? "\"" + l->text() + "\"" : std::string("-"); };
+    std::string order;
+    for (const auto& m : hub->tempMemberList) order += (order.empty() ? "" : ", ") + m->name;
+    return "guild " + text(hub->uGuildName) + " " + text(hub->uLevel) + " members " + text(hub->uGuildNum) + " notice " +
+           text(hub->uGuildNotice) + "; member order " + order + "; chat rows " + std::to_string(hub->ChatRowCount());
+}
+
+}  // namespace
+
+// From the lobby's guild button into the recommended guilds: a founding the server refuses, a
+// join refused while the player waits to rejoin, a join at once into the hub with its members
+// and guild chat, a guild line sent and come back by push, the day's attendance, one donation,
+// leaving the guild, and back to the lobby.
+HeadlessScript::Script GuildRoadScript() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "guild-road";
+    RetryFromState(s, GuildRoad);
+    GuildRoad() = {};
+    auto& g = GuildRoad();
+    HeadlessScript::Rule ok{"guild: message ok", {}, 8};
+    ok.target = [] { return GuildScreenOpen() ? std::string("UICommonPopup/oneConfirm/btn_Ok") : std::string("-"); };
+    HeadlessScript::Rule yes{"guild: yes", {}, 1};
+    yes.target = [&g] { return g.leaveAsked ? std::string("UICommonPopup/twoConfirm/btn_Ok") : std::string("-"); };
+    HeadlessScript::Rule open{"lobby: guild button", {}, 1};
+    open.target = [&g] { return InLobby() && !g.opened ? std::string("Btn_Guild/UnLock") : std::string("-"); };
+    auto searchReady = [&g] { return UIGuildsearchMainPopup::GetActive() && !MessageOpen() && !GuildWaiting() && !g.leaveAsked; };
+    HeadlessScript::Rule create{"guild search: found a guild", {}, 1};
+    create.target = [&g, searchReady] {
+        return searchReady() && !g.creationOpened ? std::string("UIGuildsearchMainPopup/Btn_CreateGuild") : std::string("-");
+    };
+    HeadlessScript::Rule name{"guild creation: type the name", {}, 1};
+    name.when = [&g] { return UIGuildcreationPopup::GetActive() && !g.named && !MessageOpen(); };
+    name.act = [&g] {
+        g.named = true;
+        if (auto* c = OpenGuildScreen<UIGuildcreationPopup>(); c && c->uGuildName.get()) c->uGuildName->set_value("Sunrise");
+    };
+    HeadlessScript::Rule check{"guild creation: check the name", {}, 1};
+    check.target = [&g] {
+        return g.named && !g.nameChecked && !MessageOpen() ? std::string("UIGuildcreationPopup/Btn_NameCheck") : std::string("-");
+    };
+    HeadlessScript::Rule found{"guild creation: found the guild", {}, 1};
+    found.target = [&g] {
+        auto* c = OpenGuildScreen<UIGuildcreationPopup>();
+        return c && c->isNameCheck && !g.createTried && !MessageOpen() && !GuildWaiting() ? std::string("UIGuildcreationPopup/Btn_Create")
+                                                                                     : std::string("-");
+    };
+    HeadlessScript::Rule closeCreation{"guild creation: close", {}, 1};
+    closeCreation.target = [&g] {
+        return g.refusalSeen && !g.creationClosed && !MessageOpen() ? std::string("UIGuildcreationPopup/Btn_Exit") : std::string("-");
+    };
+    HeadlessScript::Rule waiting{"guild search: join a guild left a while ago", {}, 1};
+    waiting.target = [&g, searchReady] {
+        return searchReady() && g.creationClosed && !g.waitTried ? std::string("UIGuildsearchMainPopup/SearchListGrid/Guild_303/Btn_Ok")
+                                                                 : std::string("-");
+    };
+    HeadlessScript::Rule joinFree{"guild search: join a guild that takes everyone", {}, 1};
+    joinFree.target = [&g, searchReady] {
+        return searchReady() && g.waitSeen && !g.joinTried ? std::string("UIGuildsearchMainPopup/SearchListGrid/Guild_301/Btn_Ok")
+                                                           : std::string("-");
+    };
+    HeadlessScript::Rule apply{"guild card: apply", {"UIGuildJoinPopup/gJoin/bJoin"}, 2};
+    auto hubReady = [] {
+        return UIGuildMainPopup::GetActive() && !MessageOpen() && !GuildWaiting() && !UIGuildSettingPopup::GetActive() &&
+               !UIGuildAttendancePopup::GetActive() && !UIGuildDonationPopup::GetActive();
+    };
+    HeadlessScript::Rule members{"guild hub: members", {}, 1};
+    members.target = [&g, hubReady] { return hubReady() && !g.membersShown ? std::string("UIGuildMainPopup/Btn_Member") : std::string("-"); };
+    HeadlessScript::Rule chat{"guild hub: chat", {}, 1};
+    chat.target = [&g, hubReady] {
+        return hubReady() && g.membersShown && !g.chatShown ? std::string("UIGuildMainPopup/Btn_Chat") : std::string("-");
+    };
+    HeadlessScript::Rule type{"guild hub: type a line", {}, 1};
+    type.when = [&g, hubReady] { return hubReady() && g.chatShown && !g.typed; };
+    type.act = [&g] {
+        g.typed = true;
+        if (auto* hub = OpenGuildScreen<UIGuildMainPopup>(); hub && hub->uMessage.get()) hub->uMessage->set_value("Hello [i]guild[/i]");
+    };
+    HeadlessScript::Rule send{"guild hub: send", {}, 1};
+    send.target = [&g, hubReady] { return hubReady() && g.typed && !g.sent ? std::string("UIGuildMainPopup/gChat/Btn_Send") : std::string("-"); };
+    HeadlessScript::Rule attendance{"guild hub: attendance", {}, 1};
+    attendance.target = [&g, hubReady] {
+        auto* hub = OpenGuildScreen<UIGuildMainPopup>();
+        const bool back = hub && g.sent && hub->ChatRowCount() >= g.chatRowsAtSend + 2;
+        return hubReady() && back && !g.attendanceOpened ? std::string("UIGuildMainPopup/Btn_Attendance") : std::string("-");
+    };
+    auto attendanceReady = [] { return UIGuildAttendancePopup::GetActive() && !MessageOpen() && !GuildWaiting(); };
+    HeadlessScript::Rule attend{"guild attendance: attend", {}, 1};
+    attend.target = [&g, attendanceReady] {
+        return attendanceReady() && !g.attended ? std::string("UIGuildAttendancePopup/btn_Attendance") : std::string("-");
+    };
+    HeadlessScript::Rule attendanceClose{"guild attendance: close", {}, 1};
+    attendanceClose.target = [&g, attendanceReady] {
+        auto* a = OpenGuildScreen<UIGuildAttendancePopup>();
+        const bool done = a && a->btn_Attendance_Dis.get() && a->btn_Attendance_Dis->activeSelf();
+        return attendanceReady() && g.attended && done ? std::string("UIGuildAttendancePopup/Btn_Exit") : std::string("-");
+    };
+    const auto donation = RoadKit::GuildDonationRules(g.donation, [&g, hubReady] { return hubReady() && g.attendanceClosed; });
+    HeadlessScript::Rule settings{"guild hub: settings", {}, 1};
+    settings.target = [&g, hubReady] {
+        return hubReady() && g.donation.closed && !g.settingsOpened ? std::string("UIGuildMainPopup/Btn_Setting") : std::string("-");
+    };
+    HeadlessScript::Rule leave{"guild settings: leave", {}, 1};
+    leave.target = [&g] {
+        return UIGuildSettingPopup::GetActive() && !MessageOpen() && !g.leaveAsked ? std::string("UIGuildSettingPopup/Btn_Withdraw")
+                                                                                   : std::string("-");
+    };
+    HeadlessScript::Rule close{"guild search: close", {}, 1};
+    close.target = [&g] {
+        const bool back = g.leaveAsked && UIGuildsearchMainPopup::GetActive() && !UIGuildMainPopup::GetActive() && !MessageOpen() &&
+                          !GuildWaiting();
+        return back ? std::string("UIGuildsearchMainPopup/Btn_Exit") : std::string("-");
+    };
+    s.beforeClick = [&g](const std::string& rule) {
+        if (rule == "lobby: guild button") g.opened = true;
+        if (rule == "guild search: found a guild") {
+            g.creationOpened = true;
+            Say("guild-road: recommended guilds: " + GuildRowsReport());
+        }
+        if (rule == "guild creation: check the name") g.nameChecked = true;
+        if (rule == "guild creation: found the guild") g.createTried = true;
+        if (rule == "guild: message ok" && g.createTried && !g.creationClosed && UIGuildcreationPopup::GetActive()) g.refusalSeen = true;
+        // Too little gold for a founding: the shop's offer is turned down, as a refusal is.
+        if (rule == "guild creation: too little to found, no shop") {
+            Say("guild-road: founding needs more than held (gold " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gold)) +
+                ", gems " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gem)) + ")");
+            g.refusalSeen = true;
+        }
+        if (rule == "guild creation: close") g.creationClosed = true;
+        if (rule == "guild search: join a guild left a while ago") g.waitTried = true;
+        if (rule == "guild: message ok" && g.waitTried && !g.joinTried && UIGuildsearchMainPopup::GetActive()) g.waitSeen = true;
+        if (rule == "guild search: join a guild that takes everyone") g.joinTried = true;
+        if (rule == "guild hub: members") g.membersShown = true;
+        if (rule == "guild hub: chat") {
+            g.chatShown = true;
+            Say("guild-road: hub: " + GuildHubReport());
+        }
+        if (rule == "guild hub: send") {
+            g.sent = true;
+            if (auto* hub = OpenGuildScreen<UIGuildMainPopup>()) g.chatRowsAtSend = hub->ChatRowCount();
+        }
+        if (rule == "guild hub: attendance") {
+            g.attendanceOpened = true;
+            Say("guild-road: the guild line came back: " + GuildHubReport());
+        }
+        if (rule == "guild attendance: attend") g.attended = true;
+        if (rule == "guild attendance: close") {
+            g.attendanceClosed = true;
+            auto* a = OpenGuildScreen<UIGuildAttendancePopup>();
+            Say("guild-road: attended: " + (a && a->uAttendanceCnt.get() ? a->uAttendanceCnt->text() : std::string("-")) + ", " +
+                std::to_string(a ? a->RowCount() : 0) + " rows");
+        }
+        if (int64_t total = 0; RoadKit::GuildDonationClicked(g.donation, rule, &total))
+            Say("guild-road: donated: guild donation " + std::to_string(total));
+        if (rule == "guild hub: settings") g.settingsOpened = true;
+        if (rule == "guild settings: leave") g.leaveAsked = true;
+        if (rule == "guild search: close") g.closed = true;
+    };
+    s.rules.insert(s.rules.begin(), {ok, yes});
+    HeadlessScript::Rule tooLittle{"guild creation: too little to found, no shop", {}, 1};
+    tooLittle.target = [&g] {
+        return g.createTried && !g.refusalSeen ? std::string("UIStoreGoPopup/btn_No") : std::string("-");
+    };
+    s.rules.insert(s.rules.end(), {open, create, name, check, found, tooLittle, closeCreation, waiting, joinFree, apply, members, chat, type,
+                                   send, attendance, attend, attendanceClose});
+    s.rules.insert(s.rules.end(), donation.begin(), donation.end());
+    s.rules.insert(s.rules.end(), {settings, leave, close});
+    s.goal = [&g] { return g.closed && !GuildScreenOpen() && InLobby(); };
+    s.goalText = "back in the lobby after leaving the guild";
+    s.goalReport = [] {
+        const qoTables* t = Tables();
+        return LobbyReport() + "; guild id " + std::to_string(t && t->Userinfo ? t->Userinfo->guildId : -1);
+    };
+    return s;
+}
+
+}  // namespace RoadKit

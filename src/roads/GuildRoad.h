@@ -1,0 +1,8 @@
+// The guild: search, creation, attendance, donation and settings ("guild-road").
+#pragma once
+
+#include "roads/player/HeadlessScript.h"
+
+namespace RoadKit {
+HeadlessScript::Script GuildRoadScript();
+}

@@ -1,0 +1,105 @@
+#include "roads/HardRoad.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "core/enums/SystemEnums.h"
+#include "engine/GameObject.h"
+#include "engine/host/SdkStandIn.h"
+#include "screens/adventure/UIWorldMap.h"
+#include "screens/arena/UIArenaRewardPopup.h"
+#include "screens/formation/UIFormation.h"
+#include "screens/lobby/LobbyBars.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "screens/lobby/UIZoomPopup.h"
+#include "screens/units/UnitPresentations.h"
+#include "tutorial/TutorialFunc.h"
+#include "tutorial/TutorialPopups.h"
+#include "ui/framework/UINotice_Popup.h"
+#include "state/StageClearRecords.h"
+#include "roads/kit/RoadKit.h"
+
+namespace RoadKit {
+namespace {
+// the hard story road
+
+UIWorldMap* HardWorldMap() {
+    UIWorldMap* m = UIWorldMap::GetActive() ? UIWorldMap::GetInst() : nullptr;
+    return m && !m->isNormalMode && m->storyHardKingdomData ? m : nullptr;
+}
+
+// A button no screen has: the step waits.
+constexpr const char* kHardRoadNoTarget = "hard-road: not now";
+
+struct HardRoadState {
+    int32_t stage = 0;  // the hard stage fought
+};
+HardRoadState& HardRoadRun() {
+    static HardRoadState h;
+    return h;
+}
+
+// What the open hard record says of a stage: "cleared, N stars", "open", "not open" or "absent".
+std::string HardStageState(const UIWorldMap& m, int32_t stage) {
+    for (const auto& st : m.storyHardKingdomData->storyHardInfoStages) {
+        if (!st || st->id != stage) continue;
+        if (st->status == EUtil::HardModeStageStatus::Finish) return "cleared, " + std::to_string(st->score) + " stars";
+        return st->status == EUtil::HardModeStageStatus::NotOpen ? "not open" : "open";
+    }
+    return "absent";
+}
+
+}  // namespace
+
+// From the lobby's map button into the world map, its hard mode (whose record the server sends),
+// the hard frontier's start through its formation, the battle on auto, the result screen back to
+// the lobby and the map button again, which opens hard mode on the stage just fought, now cleared.
+HeadlessScript::Script HardRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "hard-road";
+    // Once on the way in and once after the battle: only from the lobby itself.
+    HeadlessScript::Rule mapOpen{"lobby: adventure", {}, 2};
+    mapOpen.target = [] {
+        return InLobby() && !UIFormation::GetActive() && !UIWorldMap::GetActive() ? std::string("UILobby/Btn_MapOpen")
+                                                                                  : std::string(kHardRoadNoTarget);
+    };
+    HeadlessScript::Rule hard{"world map: hard mode", {}, 1};
+    hard.target = [] {
+        UIWorldMap* m = UIWorldMap::GetActive() ? UIWorldMap::GetInst() : nullptr;
+        return m && m->isNormalMode ? std::string("UIWorldMap/obj_HardModeToggles/toggle_Hard") : std::string(kHardRoadNoTarget);
+    };
+    HeadlessScript::Rule ready{"hard stage: start", {}, 1};
+    ready.target = [] {
+        return HardWorldMap() ? std::string("UIWorldMap/obj_StagePopup/obj_ReadyBtn") : std::string(kHardRoadNoTarget);
+    };
+    s.beforeClick = [](const std::string& rule) {
+        if (rule != "hard stage: start") return;
+        if (UIWorldMap* m = HardWorldMap()) {
+            HardRoadRun().stage = m->selectStoryPveId;
+            Say("hard-road: hard stage " + std::to_string(m->selectStoryPveId));
+        }
+    };
+    s.rules.insert(s.rules.end(), {mapOpen, hard, ready});
+    auto rest = FormationBattleResultRules();
+    // A hard stage's start button shows the tickets it takes.
+    for (HeadlessScript::Rule& r : rest)
+        if (r.name == "formation: start") r.targets.push_back("UIFormation/Btn_Start_Ticket");
+    s.rules.insert(s.rules.end(), rest.begin(), rest.end());
+    s.goal = [] {
+        UIWorldMap* m = HardWorldMap();
+        return BackAfterBattle(m != nullptr) && HardRoadRun().stage > 0;
+    };
+    s.goalText = "back in the world map's hard mode after the battle";
+    s.goalReport = [] {
+        UIWorldMap* m = HardWorldMap();
+        if (!m) return std::string("hard mode: no record");
+        const int32_t stage = HardRoadRun().stage;
+        return "hard mode: chapter " + std::to_string(m->storyHardKingdomData->kingdom) + ", stage " +
+               std::to_string(stage) + " " + HardStageState(*m, stage) + ", frontier " +
+               std::to_string(m->storyHardKingdomData->selectStageId);
+    };
+    return s;
+}
+
+}  // namespace RoadKit

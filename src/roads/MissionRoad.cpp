@@ -1,0 +1,100 @@
+#include "roads/MissionRoad.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "core/enums/SystemEnums.h"
+#include "engine/host/SdkStandIn.h"
+#include "engine/ui/UICamera.h"
+#include "screens/arena/UIArenaRewardPopup.h"
+#include "screens/events/EventPanels.h"
+#include "screens/guild/UIGuildSearch.h"
+#include "screens/lobby/LobbyBars.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "screens/lobby/UIZoomPopup.h"
+#include "screens/missions/UIAllmissionPopup.h"
+#include "screens/missions/UIMailBox_Popup.h"
+#include "screens/shop/normal/UIStoreResultPopup.h"
+#include "screens/units/UnitPresentations.h"
+#include "tutorial/TutorialFunc.h"
+#include "tutorial/TutorialPopups.h"
+#include "ui/framework/UINotice_Popup.h"
+#include "roads/kit/RoadKit.h"
+
+namespace RoadKit {
+namespace {
+// the mission road
+
+struct MissionRoadState {
+    bool opened = false;
+    bool claimed = false;
+    bool closed = false;
+    int32_t buildsAtClaim = 0;
+    int64_t gemsBefore = -1;
+};
+MissionRoadState& MissionRoad() {
+    static MissionRoadState m;
+    return m;
+}
+
+UIAllmissionPopup* OpenMissions() {
+    return UIAllmissionPopup::GetActive() ? UIAllmissionPopup::GetInst() : nullptr;
+}
+
+}  // namespace
+
+// From the lobby's mission button into the mission screen: one ready daily mission collected,
+// the tab redrawn from the reply, and back to the lobby with the reward applied.
+HeadlessScript::Script MissionRoadScript() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "mission-road";
+    RetryFromState(s, MissionRoad);
+    MissionRoad() = {};
+    HeadlessScript::Rule open{"lobby: missions", {}, 1};
+    open.when = [] { return InLobby() && !OpenMissions() && !MissionRoad().opened; };
+    open.act = [] {
+        MissionRoad().opened = true;
+        MissionRoad().gemsBefore = PlayerCurrency(EUtil::CurrencyType::Gem);
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->OnClick_Mission();
+    };
+    HeadlessScript::Rule claim{"missions: collect a daily mission", {}, 1};
+    claim.target = [] {
+        UIAllmissionPopup* p = OpenMissions();
+        if (!p || MessageOpen() || MissionRoad().claimed || p->SelectMission != EUtil::MissionType::Daily) return std::string("-");
+        const auto& rows = p->Rows();
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i] && rows[i]->ShownButton() == "claim")
+                return "UIAllmissionPopup/uScrollView/uGrid/ListItem_Mission_" + std::to_string(i) + "/gMain/uCompletedBtn";
+        return std::string("-");
+    };
+    HeadlessScript::Rule close{"missions: close", {}, 1};
+    close.target = [] {
+        UIAllmissionPopup* p = OpenMissions();
+        const bool redrawn = p && MissionRoad().claimed && p->Builds() > MissionRoad().buildsAtClaim && !MessageOpen() &&
+                             !UIStoreResultPopup::GetActive();
+        return redrawn ? std::string("UIAllmissionPopup/Btn_Close") : std::string("-");
+    };
+    s.beforeClick = [](const std::string& rule) {
+        if (rule == "missions: collect a daily mission") {
+            MissionRoad().claimed = true;
+            if (UIAllmissionPopup* p = OpenMissions()) MissionRoad().buildsAtClaim = p->Builds();
+        }
+        if (rule == "missions: close") MissionRoad().closed = true;
+    };
+    // The collected reward shows over the mission screen: the player closes it first.
+    HeadlessScript::Rule rewards{"missions: close the rewards", {}, 2};
+    rewards.target = [] {
+        return OpenMissions() && UIStoreResultPopup::GetActive() ? std::string("UIStoreResultPopup/btn_Close") : std::string("-");
+    };
+    s.rules.insert(s.rules.end(), {open, rewards, claim, close});
+    s.goal = [] { return MissionRoad().closed && !OpenMissions() && !UIStoreResultPopup::GetActive() && InLobby(); };
+    s.goalText = "back in the lobby after the missions";
+    s.goalReport = [] {
+        return LobbyReport() + "; gems " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Gem)) + " (was " +
+               std::to_string(MissionRoad().gemsBefore) + ")";
+    };
+    return s;
+}
+
+}  // namespace RoadKit

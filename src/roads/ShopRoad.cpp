@@ -1,0 +1,229 @@
+#include "roads/ShopRoad.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "base/CsFormat.h"
+#include "battle/board/BoardPresenter.h"
+#include "core/CFunc.h"
+#include "core/enums/SystemEnums.h"
+#include "engine/Audio.h"
+#include "engine/GameObject.h"
+#include "engine/host/SdkStandIn.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UILabel.h"
+#include "net/EconomyRequests.h"
+#include "screens/arena/ArenaRecordRow.h"
+#include "screens/arena/UIArenaRewardPopup.h"
+#include "screens/events/EventPanels.h"
+#include "screens/formation/UIFormation.h"
+#include "screens/guild/GuildUi.h"
+#include "screens/lobby/LobbyBars.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "screens/lobby/UIZoomPopup.h"
+#include "screens/missions/UIAllmissionPopup.h"
+#include "screens/pve/UIDispatch.h"
+#include "screens/pve/UIDispatchDetail.h"
+#include "screens/shop/ShopUi.h"
+#include "screens/shop/cash/UIStore_Cash.h"
+#include "screens/shop/normal/UIStore.h"
+#include "screens/shop/normal/UIStoreBuyPopup.h"
+#include "screens/shop/normal/UIStoreResultPopup.h"
+#include "screens/shop/purchase/InappPurchase.h"
+#include "screens/shop/purchase/UIFirstPaid_Popup.h"
+#include "screens/units/UIChInfoShowPopup.h"
+#include "screens/units/UIWaitingRoom_Popup.h"
+#include "screens/units/UnitInfoPanes.h"
+#include "screens/units/UnitPresentations.h"
+#include "state/SummonRecords.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+#include "tutorial/TutorialFunc.h"
+#include "tutorial/TutorialPopups.h"
+#include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UINotice_Popup.h"
+#include "roads/kit/RoadKit.h"
+
+namespace RoadKit {
+namespace {
+// the shop road
+
+struct ShopRoadState {
+    int32_t step = 0;
+    bool offerSaid = false;
+    // The server refused the unfinished purchases' check at lobby entry: they stay for a later
+    // login, and the road goes on to the shop.
+    bool unfinishedRefused = false;
+};
+ShopRoadState& ShopRoad() {
+    static ShopRoadState s;
+    return s;
+}
+
+UIListItem_StoreGoods* GoodsRow(const std::vector<engine::Ref<UIListItem_StoreGoods>>& rows, int32_t slotId) {
+    for (const auto& r : rows)
+        if (r.get() && r->item && r->item->slotId == slotId) return r.get();
+    return nullptr;
+}
+
+bool NoShopPopup() {
+    return !UIStoreBuyPopup::GetActive() && !UIStoreResultPopup::GetActive() && !MessageOpen() &&
+           !InappPurchase::Pending() && EconomyRequests::State().shopBuy.empty();
+}
+
+}  // namespace
+
+// From the lobby's gold button into the normal shop, a gold row bought and its rewards shown, a
+// row the server refuses, back to the lobby; the cash shop from the lobby's shop button, a money
+// purchase the store refuses (its message shows), the same purchase through the store, its goods
+// shown, and back to the lobby.
+HeadlessScript::Script ShopRoadScript() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "shop-road";
+    RetryFromState(s, ShopRoad);
+    ShopRoad() = {};
+    auto step = [](int32_t n) { return [n] { return ShopRoad().step == n; }; };
+    auto rule = [](std::string name, std::function<bool()> when, std::function<void()> act, int32_t times = 1) {
+        HeadlessScript::Rule r{std::move(name), {}, times};
+        r.when = std::move(when);
+        r.act = std::move(act);
+        return r;
+    };
+    // Every button of the road is touched (the window's mouse with --window); what the road
+    // notes and its step go with the touch, before it lands.
+    auto touch = [](std::string name, std::function<bool()> when, std::string path, int32_t times = 1) {
+        HeadlessScript::Rule r{std::move(name), {}, times};
+        r.target = [when = std::move(when), path = std::move(path)] { return when() ? path : std::string(); };
+        return r;
+    };
+    s.beforeClick = [](const std::string& r) {
+        if (r == "notice: ok" && ShopRoad().step == 0 && !engine::SdkStandIn::Shared().script().unfinished.empty()) {
+            Say("shop-road: the unfinished purchases' check was refused: " + ScreenTexts("UICommonPopup"));
+            ShopRoad().unfinishedRefused = true;
+        }
+        if (r == "lobby: the unfinished purchase's result") {
+            Say("shop-road: unfinished purchase finished at lobby entry, reward result " + ResultRows());
+        } else if (r == "lobby: the first-payment offer" && !std::exchange(ShopRoad().offerSaid, true)) {
+            UIFirstPaid_Popup* p = UIFirstPaid_Popup::GetInst();
+            engine::GameObject* holder = p->tr_Char.get();
+            engine::GameObject* art = holder && !holder->children().empty() ? holder->children().front().get() : nullptr;
+            std::string day1;
+            for (const auto& anchor : p->RewardDatas[0].tr_Reward) {
+                if (!anchor.get()) continue;
+                for (const auto& c : anchor->children())
+                    if (const std::string t = ShopUi::ItemIconText(c.get()); !t.empty()) day1 += (day1.empty() ? "\"" : ", \"") + t + "\"";
+            }
+            Say("shop-road: first-payment offer art " + (art ? art->name() : std::string("-")) + ", first day " + day1);
+        } else if (r == "shop: the gold row") {
+            ShopRoad().step = 2;
+            Say("shop-road: normal shop with " + std::to_string(UIStore::GetInst()->Stores.size()) + " tab(s), gold row price \"" +
+                GoodsRow(UIStore::GetInst()->_nitem_L, 2001)->uPrice->text() + "\"");
+        } else if (r == "buy popup: buy") {
+            UIStoreBuyPopup* p = UIStoreBuyPopup::GetInst();
+            Say("shop-road: buy popup \"" + p->label_ItemName->text() + "\" for \"" + p->label_cost->text() + "\"");
+            ++ShopRoad().step;
+        } else if (r == "result: close") {
+            Say("shop-road: reward result " + ResultRows());
+            ++ShopRoad().step;
+        } else if (r == "shop: the row the server refuses") {
+            ShopRoad().step = 5;
+        } else if (r == "shop: refused, back to the lobby") {
+            Say("shop-road: refused buy says \"" + ShownToastText() + "\"");
+            ShopRoad().step = 7;
+        } else if (r == "lobby: cash shop") {
+            ShopRoad().step = 8;
+            // The store refuses the first purchase.
+            engine::SdkStandIn::Shared().script().failing.insert("purchase");
+            engine::SdkStandIn::Shared().script().failCode = 20018;
+        } else if (r == "cash shop: the money row") {
+            UIStore_Cash* p = UIStore_Cash::GetInst();
+            Say("shop-road: cash shop with " + std::to_string(p->Stores.size()) + " tab(s), money row price \"" +
+                GoodsRow(p->nrcitems, 70)->uPrice->text() + "\"");
+            ++ShopRoad().step;
+        } else if (r == "cash shop: the store's refusal") {
+            Say("shop-road: store refusal says " + ScreenTexts("UICommonPopup"));
+            engine::SdkStandIn::Shared().script().failing.erase("purchase");
+        } else if (r == "cash shop: back to the lobby") {
+            ShopRoad().step = 14;
+        }
+        // Two purchases the store charged in an earlier run but the game never finished: one the
+        // server had granted already (answered 2764: only the store's finish follows), then one it
+        // had not. The lobby entry finishes both and shows what the second gave.
+        if (r != "title: touch to start") return;
+        auto earlier = [](int64_t payId, const std::string& transaction) {
+            engine::SdkStandIn::Purchase p;
+            p.payId = payId;
+            p.purchasedTime = 1700000000000;
+            p.userPayload = "earlier-run-payload";
+            p.purchaseToken = "earlier-run-token";
+            p.transactionId = transaction;
+            p.storeProductId = "gem.pack.1";
+            return p;
+        };
+        // Added to those the device's store kept (a run that ended before finishing its own), on
+        // the device's first run only; the granted one last, since its answer ends the check
+        // until the next lobby entry.
+        if (engine::SdkStandIn::Shared().KeptFromEarlierRun()) return;
+        auto& kept = engine::SdkStandIn::Shared().script().unfinished;
+        for (auto p : {earlier(800000001, "GPA.EARLIER"), earlier(800000000, "GPA.GRANTED")})
+            if (std::none_of(kept.begin(), kept.end(), [&](const auto& k) { return k.transactionId == p.transactionId; }))
+                kept.push_back(p);
+    };
+    std::vector<HeadlessScript::Rule> rules;
+    rules.push_back(touch("lobby: the unfinished purchase's result",
+                          [step] { return step(0)() && UIStoreResultPopup::GetActive() && UIStoreResultPopup::GetInst()->built; },
+                          "UIStoreResultPopup/btn_Close"));
+    // The first-payment offer, when the server runs it: its art and its first day's rewards.
+    // The offer is queued once a day and shown once; a window touch that lands under the spinner of
+    // the unfinished purchases' retry (sent as the lobby opens) is swallowed: it is touched again.
+    rules.push_back(touch("lobby: the first-payment offer", [] { return UIFirstPaid_Popup::GetActive(); }, "UIFirstPaid_Popup/btn_Exit", 3));
+    // The lobby has no button of its own for the gold shop (the top bar's coin opens the cash
+    // shop): the road opens it as the lobby's gold entry does.
+    rules.push_back(rule("lobby: gold shop", [step] {
+        return step(0)() && InLobby() && !UIStoreResultPopup::GetActive() && !UIFirstPaid_Popup::GetActive() &&
+               (!InappPurchase::RetryCheckOpen() || ShopRoad().unfinishedRefused);
+    }, [] {
+        ShopRoad().step = 1;
+        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->StoreGold();
+    }));
+    rules.push_back(touch("shop: the gold row",
+                          [step] { return step(1)() && UIStore::GetActive() && GoodsRow(UIStore::GetInst()->_nitem_L, 2001) && NoShopPopup(); },
+                          "Goods_2001/btn_Goods"));
+    rules.push_back(touch("buy popup: buy", [] { return (ShopRoad().step == 2 || ShopRoad().step == 5 || ShopRoad().step == 9 || ShopRoad().step == 11) && UIStoreBuyPopup::GetActive(); },
+                          "UIStoreBuyPopup/btn_Buy", 4));
+    rules.push_back(touch("result: close", [] { return (ShopRoad().step == 3 || ShopRoad().step == 12) && UIStoreResultPopup::GetActive() &&
+                                                    UIStoreResultPopup::GetInst()->built; },
+                          "UIStoreResultPopup/btn_Close", 2));
+    rules.push_back(touch("shop: the row the server refuses",
+                          [step] { return step(4)() && UIStore::GetActive() && GoodsRow(UIStore::GetInst()->_nitems, 2003) && NoShopPopup(); },
+                          "Goods_2003/btn_Goods"));
+    rules.push_back(touch("shop: refused, back to the lobby",
+                          [step] { return step(6)() && UIStore::GetActive() && NoShopPopup() && !ShownToastText().empty(); },
+                          "UIStore/gTop/btn_Close"));
+    rules.push_back(touch("lobby: cash shop", [step] { return step(7)() && InLobby() && !UIStore::GetActive(); }, "UIDown/Btn_Shop"));
+    rules.push_back(touch("cash shop: the money row",
+                          [] { return (ShopRoad().step == 8 || ShopRoad().step == 10) && UIStore_Cash::GetActive() &&
+                                      GoodsRow(UIStore_Cash::GetInst()->nrcitems, 70) && NoShopPopup(); },
+                          "Goods_70/btn_Goods", 2));
+    rules.push_back(touch("cash shop: the store's refusal", [step] { return step(10)() && UICommonPopup::GetActive(); },
+                          "UICommonPopup/oneConfirm/btn_Ok"));
+    rules.push_back(touch("cash shop: back to the lobby", [step] { return step(13)() && UIStore_Cash::GetActive() && NoShopPopup(); },
+                          "UIStore_Cash/gTop/btn_Close"));
+    s.rules.insert(s.rules.end(), rules.begin(), rules.end());
+    // The store's refusal is read by its own rule before the general message rule answers it.
+    auto refusal = std::find_if(s.rules.begin(), s.rules.end(),
+                                [](const HeadlessScript::Rule& r) { return r.name == "cash shop: the store's refusal"; });
+    if (refusal != s.rules.end()) std::rotate(s.rules.begin(), refusal, refusal + 1);
+    s.goal = [] { return ShopRoad().step == 14 && InLobby() && !UIStore_Cash::GetActive(); };
+    s.goalText = "back in the lobby after the gold and money purchases";
+    s.goalReport = [] {
+        const qoTables* t = Tables();
+        if (!t || !t->Userinfo) return LobbyReport();
+        return LobbyReport() + "; gems " + std::to_string(t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gem)) +
+               ", gold " + std::to_string(t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold));
+    };
+    return s;
+}
+
+}  // namespace RoadKit

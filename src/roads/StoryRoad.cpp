@@ -1,0 +1,72 @@
+#include "roads/StoryRoad.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "engine/GameObject.h"
+#include "engine/host/SdkStandIn.h"
+#include "screens/adventure/UIWorldMap.h"
+#include "screens/adventure/UIWorldMap_Story.h"
+#include "screens/guild/GuildUi.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "screens/lobby/UIZoomPopup.h"
+#include "screens/missions/UIAllmissionPopup.h"
+#include "screens/units/UnitPresentations.h"
+#include "state/qoTables.h"
+#include "story/UICutScene.h"
+#include "ui/framework/UINotice_Popup.h"
+#include "roads/kit/RoadKit.h"
+
+namespace RoadKit {
+namespace {
+// the story replay road
+
+int32_t& StoryScenesEnded() {
+    static int32_t n = 0;
+    return n;
+}
+
+}  // namespace
+
+// From the lobby to the world map's story replay of the player's cleared stage: its start scene
+// tapped through to its end, then the queued end scene (which has no template here: the log says
+// so and the player stays on the story map), and back to the lobby.
+HeadlessScript::Script StoryRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "story-road";
+    HeadlessScript::Rule mapOpen{"lobby: adventure", {"UILobby/Btn_MapOpen"}, 1};
+    HeadlessScript::Rule chapter{"world map: chapter", {"UIWorldMap/sv_Map/grid_Map/WorldMapSeason_1/Chapter_01/btn_StageInfo"}, 1};
+    HeadlessScript::Rule stageRow{"world map: cleared stage", {}, 1};
+    stageRow.target = [] {
+        const qoTables* t = Tables();
+        const int32_t cleared = t && t->Userinfo ? t->Userinfo->clearNormalStoryPvEId : 0;
+        return "UIWorldMap/chapterList/scrollView_Chapter/grid_ChapterGrid/Stage_" + std::to_string(cleared) +
+               "/btn_Stage";
+    };
+    HeadlessScript::Rule story{"stage: story", {"UIWorldMap/obj_StagePopup/btn_Story"}, 1};
+    HeadlessScript::Rule play{"story map: play", {"UIWorldMap_Story/btn_ShowStory"}, 1};
+    // Back only once the scenes have played and the story screen has closed.
+    HeadlessScript::Rule storyExit{"story map: exit", {}, 1};
+    storyExit.target = [] {
+        return Story::IsCutSceneOpen() || StoryScenesEnded() == 0 ? std::string() : std::string("UIWorldMap_Story/btn_Exit");
+    };
+    HeadlessScript::Rule scenesEnded{"story: the scenes have ended", {}, 1};
+    scenesEnded.when = [] {
+        static bool opened = false;
+        if (Story::IsCutSceneOpen()) opened = true;
+        return opened && !Story::IsCutSceneOpen() && UIWorldMap_Story::GetActive();
+    };
+    scenesEnded.act = [] { ++StoryScenesEnded(); };
+    HeadlessScript::Rule mapExit{"world map: exit", {}, 1};
+    mapExit.target = [] { return UIWorldMap_Story::IsInst() || StoryScenesEnded() == 0 ? std::string() : std::string("UIWorldMap/btn_Exit"); };
+    s.rules.insert(s.rules.end(), {mapOpen, chapter, stageRow, story, play, scenesEnded});
+    const auto storyRules = StoryRules(false);
+    s.rules.insert(s.rules.end(), storyRules.begin(), storyRules.end());
+    s.rules.insert(s.rules.end(), {storyExit, mapExit});
+    s.goal = [] { return StoryScenesEnded() > 0 && !UIWorldMap::GetActive() && InLobby(); };
+    s.goalText = "back in the lobby after the story replay";
+    return s;
+}
+
+}  // namespace RoadKit

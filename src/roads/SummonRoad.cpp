@@ -1,0 +1,212 @@
+#include "roads/SummonRoad.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "base/CsFormat.h"
+#include "battle/board/BoardPresenter.h"
+#include "core/Managers.h"
+#include "core/SoundManager.h"
+#include "core/enums/SystemEnums.h"
+#include "diagnostics/Debug.h"
+#include "engine/Audio.h"
+#include "engine/GameObject.h"
+#include "engine/host/SdkStandIn.h"
+#include "engine/ui/UILabel.h"
+#include "net/EconomyRequests.h"
+#include "screens/arena/UIArenaRewardPopup.h"
+#include "screens/events/EventPanels.h"
+#include "screens/guild/GuildUi.h"
+#include "screens/lobby/LobbyBars.h"
+#include "screens/lobby/UIZoomPopup.h"
+#include "screens/missions/UIAllmissionPopup.h"
+#include "screens/pve/UIDispatch.h"
+#include "screens/shop/summon/UIGacha.h"
+#include "screens/shop/summon/UISummonPopup.h"
+#include "screens/units/UIChInfoShowPopup.h"
+#include "screens/units/UnitPresentations.h"
+#include "state/EventManager.h"
+#include "state/ShopRecords.h"
+#include "state/StageClearRecords.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+#include "tutorial/TutorialFunc.h"
+#include "tutorial/TutorialPopups.h"
+#include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UINotice_Popup.h"
+#include "roads/kit/RoadKit.h"
+
+namespace RoadKit {
+namespace {
+// the summon road
+
+struct SummonRoadState {
+    int32_t step = 0;
+    int32_t presentations = 0;
+    bool refused = false;  // the gem pull's refusal was answered
+    size_t soundsHeard = 0;  // the one-shots of the audio stand-in already reported
+};
+SummonRoadState& SummonRoad() {
+    static SummonRoadState s;
+    return s;
+}
+
+int64_t SummonTickets() {
+    const qoTables* t = Tables();
+    return t ? t->GetItemCount(EUtil::ItemType::SummonTicket, 1000001) : 0;
+}
+
+// The summon screen is open and shown, no presentation or question is up and no pull is waiting.
+bool SummonIdle() {
+    return UISummonPopup::GetActive() && UISummonPopup::GetInst()->SelectInfo() && !UIGacha::IsInst() &&
+           !UICommon4Popup::GetActive() && !MessageOpen() && EconomyRequests::State().summon.empty();
+}
+
+}  // namespace
+
+// From the lobby's summon button into the summon screen, the unit banner chosen, a gem pull
+// after the day's question (answered for the rest of the day) whose presentation is walked card by
+// card, a ticket pull, a gem ten-pull skipped to their result, each received, and back to the lobby.
+// A refused gem pull's notice is answered and the same pull is made again on the same screen.
+HeadlessScript::Script SummonRoadScript() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "summon-road";
+    SummonRoad() = {};
+    auto at = [](int32_t n) { return [n] { return SummonRoad().step == n; }; };
+    // Every button of the road is touched (the window's mouse with --window); what the road
+    // notes and its step go with the touch, before it lands.
+    auto touch = [](std::string name, std::function<std::string()> target, int32_t times = 1) {
+        HeadlessScript::Rule r{std::move(name), {}, times};
+        r.target = std::move(target);
+        return r;
+    };
+    auto driver = []() -> UIGachaPlay* {
+        return UIGacha::GetActive() && UIGacha::GetInst()->play.get() && UIGacha::GetInst()->play->gameObject()->activeSelf()
+                   ? UIGacha::GetInst()->play.get()
+                   : nullptr;
+    };
+    auto knightSelected = [] {
+        const auto info = UISummonPopup::GetActive() ? UISummonPopup::GetInst()->SelectInfo() : nullptr;
+        return info && info->type == EUtil::GACHA_PRODUCT_TYPE::KNIGHT;
+    };
+    RetryFromState(s, SummonRoad);
+    s.beforeClick = [driver](const std::string& r) {
+        if (r == "summon presentation: open the box") {
+            Say("summon-road: the first card waits in its box");
+        } else if (r == "summon presentation: tap the step") {
+            if (UIGachaPlay* d = driver(); d && d->CurrentComponent.get())
+                Say("summon-road: card " + std::to_string(d->CurrentGachaIndex) + " step " +
+                    d->CurrentComponent->gameObject()->name());
+        } else if (r == "summon: a gem pull") {
+            UISummonPopup* p = UISummonPopup::GetInst();
+            UISummon_NormalTypeCom* n = p->normalTypeUI.get();
+            Say("summon-road: summon screen with " + std::to_string(p->Gachas.size()) + " banner(s), single pull \"" +
+                n->label_Price1->text() + "\", ten-pull \"" + n->label_Price2->text() + "\", tickets " +
+                std::to_string(SummonTickets()));
+            SummonRoad().step = 2;
+        } else if (r == "summon: the day's question") {
+            Say("summon-road: question \"" + UICommon4Popup::GetInst()->popupDesc + "\"");
+            SummonRoad().step = 3;
+        } else if (r == "summon: a ticket pull") {
+            Say("summon-road: tickets " + std::to_string(SummonTickets()) + " before the ticket pull");
+            SummonRoad().step = 4;
+        } else if (r == "summon: a gem ten-pull") {
+            Say("summon-road: tickets " + std::to_string(SummonTickets()) + " after the ticket pull");
+            SummonRoad().step = 5;
+        } else if (r == "summon: back to the lobby") {
+            SummonRoad().step = 6;
+        } else if (r == "lobby: summon") {
+            SummonRoad().step = 1;
+        } else if (r == "notice: ok" && SummonRoad().step == 3 && SummonRoad().presentations == 0) {
+            Say("summon-road: the pull was refused: " + ScreenTexts("UICommonPopup"));
+            SummonRoad().refused = true;
+        } else if (r == "summon: the gem pull again") {
+            Say("summon-road: the refused pull is made again, tickets " + std::to_string(SummonTickets()));
+        }
+        if (r != "summon presentation: receive" || !UIGacha::IsInst()) return;
+        if (UIGacha::GetInst()->play->UIResult.get())
+            Say("summon-road: result of " + std::to_string(UIGacha::GetInst()->play->UIResult->obj_Items.size()) + " row(s)");
+        std::string shakes;
+        for (const auto& [amount, seconds] : UIGacha::GetInst()->play->shakes)
+            shakes += (shakes.empty() ? "" : ", ") + base::CsFormat::Format("{0}/{1}s", amount, seconds);
+        Say("summon-road: effect camera shakes " + (shakes.empty() ? std::string("none") : shakes));
+        // What the audio stand-in played since the last presentation, and the music meanwhile.
+        std::string sounds;
+        const auto& heard = engine::Audio::OneShotSource()->oneShots();
+        for (size_t i = SummonRoad().soundsHeard; i < heard.size(); ++i)
+            if (heard[i].clip && heard[i].clip->name.starts_with("Fx_Gacha"))
+                sounds += (sounds.empty() ? "" : ", ") + heard[i].clip->name;
+        SummonRoad().soundsHeard = heard.size();
+        SoundManager* music = Managers::IsInstance() ? Managers::I()->Sound() : nullptr;
+        Say("summon-road: sounds " + (sounds.empty() ? std::string("none") : sounds) + "; music " +
+            (music ? std::string(SoundManager::TrackName(music->CurrentPlaySound())) : std::string("none")));
+        Say("summon-road: presentation of " + std::to_string(UIGacha::GetInst()->play->GachaRewards.size()) + " card(s) received");
+        ++SummonRoad().presentations;
+    };
+    // The first presentation is walked card by card (its box opened, each step tapped); the
+    // later ones are skipped to their result.
+    std::erase_if(s.rules, [](const HeadlessScript::Rule& r) { return r.name == "summon presentation: skip"; });
+    auto when = [](std::function<bool()> holds, std::string path) {
+        return [holds = std::move(holds), path = std::move(path)] { return holds() ? path : std::string(); };
+    };
+    std::vector<HeadlessScript::Rule> rules;
+    rules.push_back(touch("summon presentation: open the box", when([driver] {
+        UIGachaPlay* d = driver();
+        return d && SummonRoad().presentations == 0 && d->waitingBox;
+    }, "UIGacha/UIGachaPlay/Box/btn_Enter")));
+    rules.push_back(touch("summon presentation: tap the step", when([driver] {
+        UIGachaPlay* d = driver();
+        GachaPlayComponent* step = d ? d->CurrentComponent.get() : nullptr;
+        return SummonRoad().presentations == 0 && step && step->TouchPossible && !step->IsEnd &&
+               step->gameObject()->activeInHierarchy() && step->currentTime > 0.3f && !d->waitingBox;
+    }, "UIGacha/UIGachaPlay/btn_Next"), 40));
+    rules.push_back(touch("summon presentation: skip to the result", when([driver] {
+        UIGachaPlay* d = driver();
+        return d && SummonRoad().presentations > 0 && d->obj_Skip.get() && d->obj_Skip->activeInHierarchy();
+    }, "UIGacha/UIGachaPlay/obj_Skip"), 20));
+    rules.push_back(touch("lobby: summon", when([at] { return at(0)() && InLobby(); }, "UIDown/Btn_Gacha")));
+    // The unit banner is chosen when another one is shown first.
+    rules.push_back(touch("summon: the unit banner", when([at, knightSelected] {
+        if (!at(1)() || !SummonIdle() || knightSelected()) return false;
+        for (const auto& r : UISummonPopup::GetInst()->_nitems)
+            if (r.get() && r->gameObject()->activeInHierarchy())
+                return r->_data && r->_data->type == EUtil::GACHA_PRODUCT_TYPE::KNIGHT;
+        return false;
+    }, "ListItem_Summon_Normal/btn_Row")));
+    rules.push_back(touch("summon: a gem pull", when([at, knightSelected] { return at(1)() && SummonIdle() && knightSelected(); },
+                                                   "UISummonPopup/normalTypeUI/btn_OneSummon")));
+    // The question is answered for the rest of the day: its box ticked, then yes.
+    rules.push_back(touch("summon: not again today", when([at] {
+        return at(2)() && UICommon4Popup::GetActive() && UICommon4Popup::GetInst()->toggleCheck.get() &&
+               !UICommon4Popup::GetInst()->toggleCheck->value();
+    }, "UICommon4Popup/toggleCheck")));
+    rules.push_back(touch("summon: the day's question", when([at] {
+        return at(2)() && UICommon4Popup::GetActive() &&
+               (!UICommon4Popup::GetInst()->toggleCheck.get() || UICommon4Popup::GetInst()->toggleCheck->value());
+    }, "UICommon4Popup/btn_Yes")));
+    rules.push_back(touch("summon: the gem pull again", when([at] {
+        return at(3)() && SummonIdle() && SummonRoad().refused && SummonRoad().presentations == 0;
+    }, "UISummonPopup/normalTypeUI/btn_OneSummon")));
+    rules.push_back(touch("summon: a ticket pull", when([at] { return at(3)() && SummonIdle() && SummonRoad().presentations > 0; },
+                                                      "UISummonPopup/normalTypeUI/btn_OneSummon")));
+    rules.push_back(touch("summon: a gem ten-pull", when([at] { return at(4)() && SummonIdle() && SummonRoad().presentations > 1; },
+                                                       "UISummonPopup/normalTypeUI/btn_TenSummon")));
+    rules.push_back(touch("summon: back to the lobby", when([at] { return at(5)() && SummonIdle() && SummonRoad().presentations > 2; },
+                                                          "UISummonPopup/gTop/btn_Exit")));
+    s.rules.insert(s.rules.end(), rules.begin(), rules.end());
+    s.goal = [] { return SummonRoad().step == 6 && InLobby() && !UISummonPopup::IsInst(); };
+    s.goalText = "back in the lobby after three summons";
+    s.goalReport = [] {
+        const qoTables* t = Tables();
+        if (!t || !t->Userinfo) return LobbyReport();
+        const int64_t pieces = t->GetItemCount(EUtil::ItemType::UnitPiece, 1002);
+        SoundManager* music = Managers::IsInstance() ? Managers::I()->Sound() : nullptr;
+        return LobbyReport() + "; gems " + std::to_string(t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gem)) +
+               ", tickets " + std::to_string(SummonTickets()) + ", unit 1002 pieces " + std::to_string(pieces) + "; music " +
+               (music ? std::string(SoundManager::TrackName(music->CurrentPlaySound())) : std::string("none"));
+    };
+    return s;
+}
+
+}  // namespace RoadKit

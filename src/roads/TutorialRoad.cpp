@@ -1,0 +1,119 @@
+#include "roads/TutorialRoad.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "base/CsFormat.h"
+#include "core/CFunc.h"
+#include "data/CData.h"
+#include "engine/host/SdkStandIn.h"
+#include "screens/arena/ArenaRecordRow.h"
+#include "screens/guild/GuildUi.h"
+#include "screens/lobby/LobbyBars.h"
+#include "screens/lobby/UIZoomPopup.h"
+#include "screens/missions/UIAllmissionPopup.h"
+#include "screens/shop/summon/UISummonPopup.h"
+#include "screens/spells/UIDirection_Spell.h"
+#include "screens/units/UnitPresentations.h"
+#include "state/RPro.h"
+#include "state/qoTables.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/TutorialFunc.h"
+#include "tutorial/TutorialPopups.h"
+#include "ui/framework/UINotice_Popup.h"
+#include "roads/kit/RoadKit.h"
+
+namespace RoadKit {
+// A new account (the local servers' account "new") logs in; the lobby's arrival
+// starts the stage tutorial that is due, whose guide line and info popup are read and closed, and whose save
+// step the server records ("game:savetuto"); the road ends in the lobby with the tutorial done.
+// With skip, the tutorial's skip button and its notice jump to the skip point instead.
+HeadlessScript::Script TutorialRoad(bool skip) {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = skip ? "tutorial-skip-road" : "tutorial-road";
+    s.rules.insert(s.rules.begin(), HeadlessScript::Rule{"tutorial: guide", {"UITutorial/UICutScene_Ingame/BtnNext"}, 1});
+    // The summon tutorial that follows: the click window over the lobby bar's summon button, then
+    // (in free mode) the summon screen's own exit.
+    auto stepKind = [] {
+        const Tutorial::TutorialController* c = Tutorial::TutorialController::Existing();
+        const Tutorial::TutorialSequence* step = c && c->CurrentTutorialGroup ? c->CurrentTutorialGroup->CurrentSequence() : nullptr;
+        return step ? std::string(step->Kind()) : std::string();
+    };
+    HeadlessScript::Rule clickWindow{"tutorial: click window", {}, 12};
+    // The lobby's click steps once their target shows, and the first battle's touches of one
+    // unit, block or the turn-end button through the same window.
+    clickWindow.target = [stepKind] {
+        const std::string kind = stepKind();
+        const bool battleClick = kind == "UnitClickSequence" || kind == "BlockClickSequence" || kind == "TurnEndClickSequence" ||
+                                 kind == "SkillCardClickSequence" || kind == "SkillClickSequence";
+        return (kind == "LobbyButtonClickSequence" && Tutorial::TutorialFunc::posCheck) || battleClick
+                   ? std::string("UITutorial/ClickPos")
+                   : std::string();
+    };
+    // The spell-symbol presentation, once it takes a touch.
+    HeadlessScript::Rule symbolNext{"tutorial: spell symbol next", {}, 1};
+    symbolNext.target = [] {
+        return UIDirection_Spell::GetActive() && UIDirection_Spell::GetInst()->touchEnable ? std::string("UIDirection_Spell/obj_BtnNext")
+                                                                                          : std::string();
+    };
+    HeadlessScript::Rule resultExit{"tutorial: battle result exit",
+                                    {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
+    HeadlessScript::Rule summonExit{"tutorial: summon exit", {}, 1};
+    summonExit.target = [stepKind] {
+        return stepKind() == "ActiveButtonClickSequence" ? std::string("UISummonPopup/gTop/btn_Exit") : std::string();
+    };
+    s.rules.insert(s.rules.begin(), {clickWindow, summonExit, resultExit, symbolNext});
+    if (!skip) {
+        // The first start plays the intro video to its end, which starts the introduction: the
+        // staged fight, its conversation, the start banner and the welcome box, saved on the
+        // device; its last step brings back the intro video, which may then be skipped.
+        for (HeadlessScript::Rule& r : s.rules)
+            if (r.name == "intro video: skip") {
+                r.targets.clear();
+                r.target = [] {
+                    return CFunc::GetLocalMemoryBool(CData::StartTutoLocalKey) ? std::string("VideoObj/SkipBtn") : std::string();
+                };
+            }
+        std::vector<HeadlessScript::Rule> intro = StoryRules(false);
+        intro.push_back({"tutorial: start banner", {"UITutorialStart/btn_Next"}, 1});
+        intro.push_back({"tutorial: welcome box", {"UITutorial_Dialogue/btn_Next"}, 1});
+        s.rules.insert(s.rules.begin(), intro.begin(), intro.end());
+    }
+    if (skip) {
+        HeadlessScript::Rule skipButton{"tutorial: skip", {"UITutorial/UITutorialSkipButton"}, 1};
+        skipButton.target = [] {
+            return Tutorial::UITutorialPopup::GetActive() ? std::string("UITutorial/UITutorialSkipButton") : std::string();
+        };
+        HeadlessScript::Rule confirm{"tutorial: skip notice", {"UISkipNoticePopup/Btn_Confirm"}, 2};
+        // The first battle is skipped from the battle's own skip button once its first touch waits.
+        HeadlessScript::Rule battleSkip{"tutorial: battle skip", {}, 1};
+        battleSkip.target = [stepKind] {
+            return Tutorial::TutorialController::IsTutorialId(3) && stepKind() == "UnitClickSequence"
+                       ? std::string("HUD_Battle/UIBattle/UIBattleOption/Buttons/btn_TutoSkip")
+                       : std::string();
+        };
+        s.rules.insert(s.rules.begin(), {battleSkip, skipButton, confirm});
+    } else {
+        HeadlessScript::Rule info{"tutorial: info popup", {"UITutorialInfo_PopUp/obj_BtnConfirm"}, 1};
+        HeadlessScript::Rule battleGuide{"tutorial: battle guide", {"UIBmodeGuidePopup/btn_Exit"}, 1};
+        HeadlessScript::Rule spellGuide{"tutorial: spell guide", {"UICutSceneGuidePopup/btn_Exit"}, 1};
+        s.rules.insert(s.rules.begin(), {info, battleGuide, spellGuide});
+    }
+    s.goal = [skip] {
+        return InLobby() && TutorialSaved(3) && TutorialSaved(14) && TutorialSaved(15) && !Tutorial::TutorialController::IsTutorial() &&
+               (skip || (CFunc::GetLocalMemoryBool("IntroTuto_1") && CFunc::GetLocalMemoryBool("IntroTuto_2")));
+    };
+    s.goalText = skip ? "the tutorial skipped to its save, back in the lobby" : "the tutorial played to its save, back in the lobby";
+    s.goalReport = [] {
+        const qoTables* t = RPro::LT();
+        std::string intro;
+        for (const char* id : {"1", "2"})
+            if (CFunc::GetLocalMemoryBool(std::string(CData::IntroTutoLocalKey) + id)) intro += std::string(" ") + id;
+        return LobbyReport() + "; last tutorial " + std::to_string(t ? t->LastClearTutorialID : 0) +
+               "; introduction saved on the device:" + (intro.empty() ? std::string(" none") : intro);
+    };
+    return s;
+}
+
+}  // namespace RoadKit

@@ -1,0 +1,839 @@
+#include "roads/UnitRoads.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "base/CsFormat.h"
+#include "battle/board/BoardPresenter.h"
+#include "battle/realtime/frame/FreeBattleCameras.h"
+#include "battle/realtime/hud/UIFreeBattleUnitMarks.h"
+#include "battle/scene/BattleScene.h"
+#include "core/CFunc.h"
+#include "core/SoundManager.h"
+#include "core/StageManager.h"
+#include "core/enums/SystemEnums.h"
+#include "diagnostics/Debug.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/host/SdkStandIn.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIDriver.h"
+#include "net/EconomyRequests.h"
+#include "net/SocketManager.h"
+#include "screens/adventure/UIStorymodePopup.h"
+#include "screens/adventure/UIWorldMap.h"
+#include "screens/arena/ArenaHub.h"
+#include "screens/arena/ArenaRecordRow.h"
+#include "screens/arena/UIArenaRewardPopup.h"
+#include "screens/arena/UIArena_Tower.h"
+#include "screens/arena/UIFairArenaPopup.h"
+#include "screens/battle_result/UIPVPMathing.h"
+#include "screens/equipment/UIItemPopups.h"
+#include "screens/events/EventPanels.h"
+#include "screens/events/EventSpecialTimePanel.h"
+#include "screens/formation/UIFormation.h"
+#include "screens/guild/GuildUi.h"
+#include "screens/guild/UIGuildAttendance.h"
+#include "screens/guild/UIGuildDonation.h"
+#include "screens/guild/UIGuildMainPopup.h"
+#include "screens/guild/UIGuildSearch.h"
+#include "screens/lobby/LobbyBars.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "screens/lobby/UIUserInfoPopup.h"
+#include "screens/lobby/UIZoomPopup.h"
+#include "screens/missions/UIAllmissionPopup.h"
+#include "screens/missions/UIAttendance28Days_Popup.h"
+#include "screens/missions/UIMailBox_Popup.h"
+#include "screens/pve/UIDispatch.h"
+#include "screens/pve/UIDispatchDetail.h"
+#include "screens/shop/ShopUi.h"
+#include "screens/shop/cash/UIStore_Cash.h"
+#include "screens/shop/normal/UIStore.h"
+#include "screens/shop/normal/UIStoreBuyPopup.h"
+#include "screens/shop/normal/UIStoreResultPopup.h"
+#include "screens/shop/purchase/InappPurchase.h"
+#include "screens/shop/purchase/UIFirstPaid_Popup.h"
+#include "screens/shop/summon/UISummonPopup.h"
+#include "screens/units/UIChInfoShowPopup.h"
+#include "screens/units/UIUnitList.h"
+#include "screens/units/UIWaitingRoom_Popup.h"
+#include "screens/units/UnitAnimation.h"
+#include "screens/units/UnitInfoPanes.h"
+#include "screens/units/UnitPresentations.h"
+#include "state/ArenaOpponents.h"
+#include "state/ArenaRecords.h"
+#include "state/BattleStartRecords.h"
+#include "state/DungeonRecords.h"
+#include "state/EquipmentItem.h"
+#include "state/EventManager.h"
+#include "state/GuildRecords.h"
+#include "state/LobbyEvents.h"
+#include "state/MailNoticeRecords.h"
+#include "state/PassAttendanceRecords.h"
+#include "state/RPro.h"
+#include "state/ShopRecords.h"
+#include "state/StageClearRecords.h"
+#include "state/SummonRecords.h"
+#include "state/UnitStat.h"
+#include "state/Unitinfo.h"
+#include "state/User.h"
+#include "state/qoTables.h"
+#include "tutorial/TutorialFunc.h"
+#include "tutorial/TutorialPopups.h"
+#include "ui/framework/UILoadingPopup.h"
+#include "ui/framework/UINotice_Popup.h"
+#include "roads/kit/RoadKit.h"
+
+namespace RoadKit {
+namespace {
+// the unit collection road
+
+constexpr int32_t kUnitRoadUnit = 1002;      // levelled by a tap
+constexpr int32_t kUnitRoadElevated = 1001;  // elevated
+constexpr int32_t kUnitRoadObtained = 1004;  // obtained from its pieces
+
+struct UnitRoadState {
+    int32_t levelBefore = -1;
+    int32_t gradeBefore = -1;
+    bool leveled = false;
+    bool elevated = false;
+    bool obtained = false;
+    // After the growth steps: a filter, a sort, the three columns and back, the costume mode and back.
+    int32_t listedAll = -1, listedFiltered = -1, firstByRarity = -1, rowsOfThree = -1;
+    bool filtered = false, unfiltered = false, sorted = false, threeColumns = false, oneColumn = false,
+         costumeMode = false, infoMode = false, costumeShown = false, infoShown = false;
+    bool levelSent = false;  // a level-up waits for its reply (a refusal's notice clears it)
+    int32_t levelRefusals = 0;
+    // After the tap, the level-up button held: the level it started from and the levels the
+    // release sent in one request.
+    int32_t holdFrom = -1, heldLevels = -1;
+    bool held = false;
+    bool released = false;
+    bool Browsed() const { return infoMode; }
+};
+UnitRoadState& UnitRoad() {
+    static UnitRoadState u;
+    return u;
+}
+
+std::shared_ptr<qoDB::Unitinfo> UnitRoadRecord(int32_t unitId) {
+    qoTables* t = RPro::LT();
+    return t ? t->GetUnit(unitId) : nullptr;
+}
+
+int32_t UnitRoadLevel() {
+    const auto unit = UnitRoadRecord(kUnitRoadUnit);
+    return unit ? unit->SyncLevel() : -1;
+}
+
+int32_t UnitRoadGrade() {
+    const auto unit = UnitRoadRecord(kUnitRoadElevated);
+    return unit ? unit->Grade : -1;
+}
+
+UIUnitListPopup* OpenUnitList() {
+    return UIUnitListPopup::GetActive() ? UIUnitListPopup::GetInst() : nullptr;
+}
+
+std::string UnitCell(int32_t unitId) {
+    return "UIUnitListPopup/grid_Units/Unit_" + std::to_string(unitId);
+}
+
+// The unit collection's level-up pane while its unit is selected, else nullptr.
+UnitInfoLevelUpComponent* UnitRoadLevelPane() {
+    UIUnitListPopup* p = OpenUnitList();
+    if (!p || p->selectUnitID != kUnitRoadUnit || !p->UnitInfoLevelUpCom ||
+        !p->UnitInfoLevelUpCom->gameObject()->activeInHierarchy())
+        return nullptr;
+    return p->UnitInfoLevelUpCom.get();
+}
+
+}  // namespace
+
+// From the lobby's manager button into the hub and the unit collection: one unit obtained from
+// its pieces ("lobby:unitupgrade"), another levelled by a tap ("lobby:unitreinforce" type 1) and
+// then by holding the level-up button (the held levels in one request), a third elevated (type 2),
+// then both screens closed back to the lobby.
+HeadlessScript::Script UnitListRoad() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "unit-list-road";
+    RetryFromState(s, UnitRoad);
+    UnitRoad() = {};
+    auto& road = UnitRoad();
+    // The steps in order: obtain (it costs gold the level-up's reply leaves short), level up,
+    // elevate; each waits for the reply of the one before.
+    auto obtainedNow = [&road] {
+        const auto unit = UnitRoadRecord(kUnitRoadObtained);
+        road.obtained = road.obtained || (unit && unit->Level >= 1);
+        return road.obtained;
+    };
+    auto leveledNow = [&road] {
+        road.leveled = road.leveled || (road.levelBefore >= 0 && UnitRoadLevel() > road.levelBefore);
+        return road.leveled;
+    };
+    auto elevatedNow = [&road] {
+        road.elevated = road.elevated || (road.gradeBefore >= 0 && UnitRoadGrade() > road.gradeBefore);
+        return road.elevated;
+    };
+    // The unit a step works on: its cell until it is selected, then the step's button.
+    auto step = [](int32_t unitId, const char* button) {
+        UIUnitListPopup* p = OpenUnitList();
+        if (!p) return std::string("-");
+        return p->selectUnitID != unitId ? UnitCell(unitId) : std::string("UIUnitListPopup/") + button;
+    };
+    HeadlessScript::Rule manager{"lobby: manager", {}, 1};
+    manager.target = [&road] {
+        return InLobby() && !UIUnitList::GetActive() && !road.elevated ? std::string("Btn_Manager/UnLock")
+                                                                        : std::string("-");
+    };
+    HeadlessScript::Rule units{"hub: units", {"UIUnitList/btn_Units"}, 1};
+    HeadlessScript::Rule pickPieces{"unit collection: a unit to obtain", {}, 1};
+    pickPieces.target = [step, obtainedNow] {
+        if (obtainedNow()) return std::string("-");
+        const std::string t = step(kUnitRoadObtained, "btn_Get");
+        return t.find("grid_Units") != std::string::npos ? t : std::string("-");
+    };
+    HeadlessScript::Rule obtain{"unit collection: obtain", {}, 1};
+    obtain.target = [step, obtainedNow] {
+        if (obtainedNow()) return std::string("-");
+        const std::string t = step(kUnitRoadObtained, "btn_Get");
+        return t.find("btn_Get") != std::string::npos ? t : std::string("-");
+    };
+    HeadlessScript::Rule pick{"unit collection: a unit", {}, 1};
+    pick.target = [step, obtainedNow, leveledNow] {
+        if (!obtainedNow() || leveledNow()) return std::string("-");
+        const std::string t = step(kUnitRoadUnit, "btn_LvUp");
+        return t.find("grid_Units") != std::string::npos ? t : std::string("-");
+    };
+    // The level-up button opens the pane; its button sends the level ("lobby:unitreinforce" type 1).
+    // A refused level-up leaves the pane usable: the step is taken again after the notice.
+    HeadlessScript::Rule levelUp{"unit collection: level up", {}, 3};
+    levelUp.target = [step, obtainedNow, leveledNow] {
+        if (!obtainedNow() || leveledNow() || MessageOpen()) return std::string("-");
+        UIUnitListPopup* p = OpenUnitList();
+        if (p && p->UnitInfoLevelUpCom && p->UnitInfoLevelUpCom->gameObject()->activeInHierarchy()) return std::string("-");
+        const std::string t = step(kUnitRoadUnit, "btn_LvUp");
+        return t.find("btn_LvUp") != std::string::npos ? t : std::string("-");
+    };
+    HeadlessScript::Rule paneLevelUp{"level-up pane: level up", {}, 3};
+    paneLevelUp.target = [obtainedNow, leveledNow] {
+        if (!obtainedNow() || leveledNow() || MessageOpen()) return std::string("-");
+        UIUnitListPopup* p = OpenUnitList();
+        if (!p || p->selectUnitID != kUnitRoadUnit || !p->UnitInfoLevelUpCom ||
+            !p->UnitInfoLevelUpCom->gameObject()->activeInHierarchy() || UnitRoad().levelSent)
+            return std::string("-");
+        return std::string("UIUnitListPopup/growthPanes/UnitInfoLevelUpCom/btn_LevelUp");
+    };
+    // The hold: a press on the pane's button that stays down while the repeater previews three
+    // levels, then the release, which sends them.
+    auto heldNow = [&road] { return road.released && road.holdFrom >= 0 && UnitRoadLevel() > road.holdFrom; };
+    HeadlessScript::Rule hold{"level-up pane: hold", {}, 1};
+    hold.when = [leveledNow, &road] {
+        UnitInfoLevelUpComponent* pane = UnitRoadLevelPane();
+        return leveledNow() && !road.held && !MessageOpen() && !UILoadingPopup::GetActive() && pane &&
+               pane->LevelUpShown();
+    };
+    hold.act = [&road] {
+        UnitInfoLevelUpComponent* pane = UnitRoadLevelPane();
+        road.held = true;
+        road.holdFrom = UnitRoadLevel();
+        Say("unit-list-road: holding the level-up button at level " + std::to_string(road.holdFrom));
+        engine::ui::UICamera::ProcessPress(engine::ui::UIDriver::kTouchId,
+                                           engine::ui::UIDriver::ScreenPointOf(pane->btn_LevelUp.get()));
+    };
+    HeadlessScript::Rule release{"level-up pane: release", {}, 1};
+    release.when = [&road] {
+        UnitInfoLevelUpComponent* pane = UnitRoadLevelPane();
+        return road.held && !road.released && pane && pane->previewLevels.size() >= 3;
+    };
+    release.act = [&road] {
+        UnitInfoLevelUpComponent* pane = UnitRoadLevelPane();
+        road.released = true;
+        road.heldLevels = static_cast<int32_t>(pane->previewLevels.size());
+        engine::ui::UICamera::ProcessRelease(engine::ui::UIDriver::kTouchId,
+                                             engine::ui::UIDriver::ScreenPointOf(pane->btn_LevelUp.get()));
+        Say("unit-list-road: released after " + std::to_string(road.heldLevels) + " previewed levels");
+    };
+    HeadlessScript::Rule pickOther{"unit collection: another unit", {}, 1};
+    pickOther.target = [step, heldNow, elevatedNow] {
+        if (!heldNow() || elevatedNow()) return std::string("-");
+        const std::string t = step(kUnitRoadElevated, "btn_Elevate");
+        return t.find("grid_Units") != std::string::npos ? t : std::string("-");
+    };
+    // The elevate button opens the pane; its button sends the elevation (type 2).
+    HeadlessScript::Rule elevate{"unit collection: elevate", {}, 1};
+    elevate.target = [step, heldNow, elevatedNow] {
+        if (!heldNow() || elevatedNow()) return std::string("-");
+        UIUnitListPopup* p = OpenUnitList();
+        if (p && p->UnitInfoElevateCom && p->UnitInfoElevateCom->gameObject()->activeInHierarchy()) return std::string("-");
+        const std::string t = step(kUnitRoadElevated, "btn_Elevate");
+        return t.find("btn_Elevate") != std::string::npos ? t : std::string("-");
+    };
+    HeadlessScript::Rule paneElevate{"elevate pane: elevate", {}, 1};
+    paneElevate.target = [heldNow, elevatedNow] {
+        if (!heldNow() || elevatedNow()) return std::string("-");
+        UIUnitListPopup* p = OpenUnitList();
+        if (!p || p->selectUnitID != kUnitRoadElevated || !p->UnitInfoElevateCom ||
+            !p->UnitInfoElevateCom->gameObject()->activeInHierarchy())
+            return std::string("-");
+        return std::string("UIUnitListPopup/growthPanes/UnitInfoElevateCom/btn_Elevate");
+    };
+    // Browsing after the growth steps, each step once the one before shows its effect.
+    const auto browse = [elevatedNow, &road](const char* name, bool UnitRoadState::*done, bool UnitRoadState::*after,
+                                             std::string target) {
+        HeadlessScript::Rule r{name, {}, 1};
+        r.target = [elevatedNow, &road, done, after, target] {
+            if (!elevatedNow() || !OpenUnitList() || road.*done || (after && !(road.*after)) || MessageOpen())
+                return std::string("-");
+            return "UIUnitListPopup/" + target;
+        };
+        return r;
+    };
+    HeadlessScript::Rule filter = browse("unit collection: filter", &UnitRoadState::filtered, nullptr,
+                                         "totalToggle_Unit/Job_1");
+    HeadlessScript::Rule unfilter = browse("unit collection: all units", &UnitRoadState::unfiltered,
+                                           &UnitRoadState::filtered, "totalToggle_Unit/All");
+    HeadlessScript::Rule sort = browse("unit collection: sort by rarity", &UnitRoadState::sorted,
+                                       &UnitRoadState::unfiltered, "popupList/SubToggle_Rare");
+    HeadlessScript::Rule three = browse("unit collection: three columns", &UnitRoadState::threeColumns,
+                                        &UnitRoadState::sorted, "btn_Line3Open");
+    HeadlessScript::Rule one = browse("unit collection: one column", &UnitRoadState::oneColumn,
+                                      &UnitRoadState::threeColumns, "btn_Line3Close");
+    HeadlessScript::Rule costume = browse("unit collection: costume mode", &UnitRoadState::costumeMode,
+                                          &UnitRoadState::oneColumn, "Toggle_Costume");
+    HeadlessScript::Rule info = browse("unit collection: info mode", &UnitRoadState::infoMode,
+                                       &UnitRoadState::costumeMode, "Toggle_Info");
+    HeadlessScript::Rule closeList{"unit collection: close", {}, 1};
+    closeList.target = [&road] {
+        return road.Browsed() && OpenUnitList() ? std::string("UIUnitListPopup/btn_Exit") : std::string("-");
+    };
+    HeadlessScript::Rule closeHub{"hub: close", {}, 1};
+    closeHub.target = [&road] {
+        return road.Browsed() && !OpenUnitList() && UIUnitList::GetActive() ? std::string("UIUnitList/btn_Exit")
+                                                                           : std::string("-");
+    };
+    // Each browsing step is marked when clicked; what it left on the screen is read before the next.
+    s.beforeClick = [&road](const std::string& rule) {
+        UIUnitListPopup* p = OpenUnitList();
+        if (rule == "level-up pane: level up") {
+            road.levelBefore = UnitRoadLevel();
+            road.levelSent = true;
+        }
+        if (rule == "notice: ok" && road.levelSent && !road.leveled) {
+            road.levelSent = false;
+            ++road.levelRefusals;
+        }
+        if (rule == "elevate pane: elevate") road.gradeBefore = UnitRoadGrade();
+        if (rule == "unit collection: filter") road.filtered = true;
+        if (rule == "unit collection: all units") {
+            road.unfiltered = true;
+            if (p) road.listedFiltered = static_cast<int32_t>(p->units.size());
+        }
+        if (rule == "unit collection: sort by rarity") {
+            road.sorted = true;
+            if (p) road.listedAll = static_cast<int32_t>(p->units.size());
+        }
+        if (rule == "unit collection: three columns") {
+            road.threeColumns = true;
+            if (p && p->currentSubToggleType == UIUnitListPopup::SortType::Rare && !p->units.empty())
+                road.firstByRarity = p->units.front().ID;
+        }
+        if (rule == "unit collection: one column") {
+            road.oneColumn = true;
+            if (p && p->scrollViewType == UIUnitListPopup::ScollViewType::Line_3) road.rowsOfThree = p->Line3RowCount();
+        }
+        if (rule == "unit collection: costume mode") road.costumeMode = true;
+        if (rule == "unit collection: info mode") {
+            road.infoMode = true;
+            road.costumeShown = p && p->mType == UIUnitListPopup::ModeType::Costume && p->gCostume->activeSelf();
+        }
+        if (rule == "unit collection: close") road.infoShown = p && p->mType == UIUnitListPopup::ModeType::Info;
+    };
+    HeadlessScript::Rule elevationResult{"elevation result: close", {}, 1};
+    elevationResult.target = [] {
+        return UICharUpgradeDirCom::GetActive() ? std::string("UICharUpgradeDirCom/btn_Exit") : std::string("-");
+    };
+    s.rules.insert(s.rules.end(), {manager, units, pickPieces, obtain, pick, levelUp, paneLevelUp, hold, release, pickOther, elevate,
+                                   paneElevate, elevationResult, filter, unfilter, sort, three, one, costume, info,
+                                   closeList, closeHub});
+    s.goal = [&road] { return road.Browsed() && !UIUnitList::GetActive() && !OpenUnitList() && InLobby(); };
+    s.goalText = "back in the lobby after the unit collection";
+    s.goalReport = [&road] {
+        return "unit " + std::to_string(kUnitRoadUnit) + ": level " + std::to_string(UnitRoadLevel()) + " (was " +
+               std::to_string(road.levelBefore) + "); unit " + std::to_string(kUnitRoadElevated) + ": grade " +
+               std::to_string(UnitRoadGrade()) + " (was " + std::to_string(road.gradeBefore) + "); unit " +
+               std::to_string(kUnitRoadObtained) + (road.obtained ? ": obtained" : ": not obtained") +
+               ", held " + std::to_string(road.heldLevels) + " levels from " + std::to_string(road.holdFrom) +
+               "; listed " + std::to_string(road.listedFiltered) + " of " + std::to_string(road.listedAll) +
+               " by job 1, first by rarity " + std::to_string(road.firstByRarity) + ", " +
+               std::to_string(road.rowsOfThree) + " rows of three" + (road.costumeShown ? ", costume mode" : "") +
+               (road.infoShown ? ", info mode" : "") + "; " + std::to_string(road.levelRefusals) +
+               " level-up refused";
+    };
+    return s;
+}
+
+namespace {
+
+// the units road
+
+struct UnitsRoadState {
+    bool rosterOpened = false;
+    bool rosterTab = false;
+    bool rosterScrolled = false;
+    bool rosterClosed = false;
+    bool detailOpened = false;
+    int32_t powerBefore = -1;
+    int32_t attackBefore = -1;
+    bool equipped = false;
+    bool redrawn = false;
+    // The growth panes of the detail popup: a level-up (taken again after a refusal), then an
+    // elevation, then the pane closed.
+    bool levelPaneOpened = false;
+    int32_t levelBefore = -1, gradeBefore = -1, levelTaps = 0;
+    bool elevatePaneOpened = false;
+    bool elevateSent = false;
+    bool elevatePaneClosed = false;
+    bool detailClosed = false;
+    bool formationClosed = false;
+    // Then the own profile: its deck card's detail browses the deck.
+    bool mapClosed = false;
+    bool profileOpened = false;
+    bool profileCardPressed = false;
+    bool profileBrowsed = false;
+    bool profileReported = false;
+    // The unit's full view from that detail: a two-finger pinch apart, then out again.
+    bool zoomOpened = false;
+    int32_t pinchStep = 0;
+    // Then a tap on the unit plays its touch pose, whose end the view's finish check reports.
+    bool unitTapped = false;
+    bool touchPoseEnded = false;
+    bool zoomClosed = false;
+    bool profileDetailClosed = false;
+    bool profileClosed = false;
+};
+UnitsRoadState& UnitsRoad() {
+    static UnitsRoadState u;
+    return u;
+}
+
+UIChInfoShowPopup* OpenUnitDetail() {
+    return UIChInfoShowPopup::GetActive() ? UIChInfoShowPopup::GetInst() : nullptr;
+}
+
+// The path of the formation's first placed unit card.
+std::string FirstSlotCardPath() {
+    UIFormation* f = UIFormation::GetActive() ? UIFormation::GetInst() : nullptr;
+    if (!f || MessageOpen()) return "-";
+    for (const auto& ref : f->myFieldDeck) {
+        engine::GameObject* card = ref.get();
+        if (!card || !card->transform()->parent()) continue;
+        engine::Transform* slot = card->transform()->parent();
+        engine::Transform* grid = slot->parent();
+        if (!grid) continue;
+        return "UIFormation/" + grid->gameObject()->name() + "/" + slot->gameObject()->name() + "/" + card->name();
+    }
+    return "-";
+}
+
+std::string UnitsRoadReport() {
+    UIChInfoShowPopup* p = OpenUnitDetail();
+    (void)p;
+    const qoTables* t = Tables();
+    std::string worn = "-";
+    if (t)
+        for (const auto& u : t->Units)
+            if (u && u->UnitID == 1001) {
+                worn.clear();
+                for (auto type : {EUtil::EquipmentType::Attack, EUtil::EquipmentType::Defense,
+                                  EUtil::EquipmentType::Accessory1, EUtil::EquipmentType::Accessory2}) {
+                    const auto* slot = u->userEquipSlotID.Find(type);
+                    worn += (worn.empty() ? "" : ",") + std::to_string(slot ? *slot : 0);
+                }
+            }
+    const auto& u = UnitsRoad();
+    const auto unit = UnitRoadRecord(1001);
+    return LobbyReport() + "; unit 1001 wears " + worn + "; level " + std::to_string(u.levelBefore) + " -> " +
+           std::to_string(unit ? unit->SyncLevel() : -1) + ", grade " + std::to_string(u.gradeBefore) + " -> " +
+           std::to_string(unit ? unit->Grade : -1) + " in the detail popup";
+}
+
+}  // namespace
+
+// From the lobby's bottom bar into the waiting room (a job tab, a scroll, out), then through the
+// world map to the main story's formation, where a placed unit's card opens its detail popup;
+// auto-equip puts on the better item, the popup shows the new power, and the run goes back out
+// to the lobby; then the own profile's deck card opens the detail, whose full view is pinched
+// with two fingers and closed.
+HeadlessScript::Script UnitsRoadScript() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "units-road";
+    UnitsRoad() = {};
+    auto roster = [] { return UIWaitingRoom_Popup::GetActive() ? UIWaitingRoom_Popup::GetInst() : nullptr; };
+    HeadlessScript::Rule open{"lobby: waiting room", {}, 1};
+    open.target = [] { return UnitsRoad().rosterOpened ? std::string("-") : std::string("UIDown/Btn_Formation"); };
+    HeadlessScript::Rule tab{"waiting room: warriors", {}, 1};
+    tab.target = [roster] {
+        return roster() && !UnitsRoad().rosterTab ? std::string("UIWaitingRoom_Popup/Unit/toggles/Toggle_Warrior")
+                                                  : std::string("-");
+    };
+    HeadlessScript::Rule scroll{"waiting room: scroll", {}, 1};
+    scroll.when = [roster] { return roster() && UnitsRoad().rosterTab && !UnitsRoad().rosterScrolled; };
+    scroll.act = [roster] {
+        UnitsRoad().rosterScrolled = true;
+        UIWaitingRoom_Unit* unit = roster() ? roster()->Unit.get() : nullptr;
+        if (!unit) return;
+        std::string shown;
+        for (const auto& row : unit->Units()) shown += (shown.empty() ? "" : ",") + std::to_string(row.ID);
+        Say("units-road: waiting room lists " + shown);
+        if (!unit->Units().empty()) unit->MoveToItem(unit->Units().back().ID);
+    };
+    HeadlessScript::Rule rosterExit{"waiting room: exit", {}, 1};
+    rosterExit.target = [roster] {
+        return roster() && UnitsRoad().rosterScrolled ? std::string("UIWaitingRoom_Popup/btn_Exit") : std::string("-");
+    };
+    HeadlessScript::Rule mapOpen{"lobby: adventure", {}, 1};
+    mapOpen.target = [] {
+        return UnitsRoad().rosterClosed && !UIWaitingRoom_Popup::GetActive() ? std::string("UILobby/Btn_MapOpen")
+                                                                            : std::string("-");
+    };
+    HeadlessScript::Rule chapter{"world map: chapter", {"UIWorldMap/sv_Map/grid_Map/WorldMapSeason_1/Chapter_01/btn_StageInfo"}, 1};
+    HeadlessScript::Rule stageRow{"world map: stage", {}, 1};
+    stageRow.target = [] {
+        const qoTables* t = Tables();
+        const int32_t next = t && t->Userinfo ? t->Userinfo->nextNormalStoryPvEId : 0;
+        return "UIWorldMap/chapterList/scrollView_Chapter/grid_ChapterGrid/Stage_" + std::to_string(next) +
+               "/btn_Stage";
+    };
+    HeadlessScript::Rule ready{"stage: ready", {"UIWorldMap/obj_StagePopup/obj_ReadyBtn"}, 1};
+    HeadlessScript::Rule card{"formation: a unit card", {}, 1};
+    card.target = [] { return UnitsRoad().detailOpened ? std::string("-") : FirstSlotCardPath(); };
+    // Pressed again only after a refusal: the request's spinner is gone and the power is as before.
+    HeadlessScript::Rule autoEquip{"unit detail: auto-equip", {}, 2};
+    autoEquip.target = [] {
+        UIChInfoShowPopup* p = OpenUnitDetail();
+        if (!p || UnitsRoad().redrawn || UILoadingPopup::GetActive() || MessageOpen()) return std::string("-");
+        const bool again = !UnitsRoad().equipped || p->ShownAP() == UnitsRoad().attackBefore;
+        return again ? std::string("UIChInfoShowPopup/gInfo/obj_Equip/obj_AutoEquip") : std::string("-");
+    };
+    HeadlessScript::Rule redrawn{"unit detail: the new power", {}, 1};
+    redrawn.when = [] {
+        UIChInfoShowPopup* p = OpenUnitDetail();
+        return p && UnitsRoad().equipped && !UnitsRoad().redrawn && p->ShownAP() != UnitsRoad().attackBefore;
+    };
+    redrawn.act = [] {
+        UnitsRoad().redrawn = true;
+        UIChInfoShowPopup* p = OpenUnitDetail();
+        Say("units-road: unit " + std::to_string(p->SelectUnit()->UnitID) + " attack " +
+            std::to_string(UnitsRoad().attackBefore) + " -> " + std::to_string(p->ShownAP()) + ", health " +
+            std::to_string(p->ShownHP()) + ", power " + std::to_string(UnitsRoad().powerBefore) + " -> " +
+            std::to_string(p->ShownPower()));
+    };
+    auto detailLevel = [] {
+        const auto unit = UnitRoadRecord(1001);
+        return unit ? unit->SyncLevel() : -1;
+    };
+    auto detailGrade = [] {
+        const auto unit = UnitRoadRecord(1001);
+        return unit ? unit->Grade : -1;
+    };
+    auto detailIdle = [] { return OpenUnitDetail() && !MessageOpen() && !UILoadingPopup::GetActive(); };
+    HeadlessScript::Rule levelButton{"unit detail: level up", {}, 1};
+    levelButton.target = [detailIdle] {
+        return detailIdle() && UnitsRoad().redrawn && !UnitsRoad().levelPaneOpened
+                   ? std::string("UIChInfoShowPopup/gInfo/uLevelupBtn")
+                   : std::string("-");
+    };
+    // Taken again only after a refusal: the pane is still open and the level as before.
+    HeadlessScript::Rule paneLevel{"unit detail: level-up pane: level up", {}, 2};
+    paneLevel.target = [detailIdle, detailLevel] {
+        UIChInfoShowPopup* p = OpenUnitDetail();
+        const auto& u = UnitsRoad();
+        if (!detailIdle() || !p->LevelUpPaneShown() || u.gradeBefore >= 0) return std::string("-");
+        if (u.levelTaps > 0 && detailLevel() != u.levelBefore) return std::string("-");
+        return std::string("UIChInfoShowPopup/growthPanes/UnitInfoLevelUpCom/btn_LevelUp");
+    };
+    HeadlessScript::Rule elevateButton{"unit detail: elevate", {}, 1};
+    elevateButton.target = [detailIdle, detailLevel] {
+        const auto& u = UnitsRoad();
+        const bool leveled = u.levelBefore >= 0 && detailLevel() > u.levelBefore;
+        return detailIdle() && leveled && !u.elevatePaneOpened ? std::string("UIChInfoShowPopup/gInfo/uUpgradeBtn")
+                                                               : std::string("-");
+    };
+    HeadlessScript::Rule paneElevate{"unit detail: elevate pane: elevate", {}, 1};
+    paneElevate.target = [detailIdle] {
+        UIChInfoShowPopup* p = OpenUnitDetail();
+        return detailIdle() && p->ElevatePaneShown() && !UnitsRoad().elevateSent
+                   ? std::string("UIChInfoShowPopup/growthPanes/UnitInfoElevateCom/btn_Elevate")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule elevationResult{"unit detail: elevation result: close", {}, 1};
+    elevationResult.target = [] {
+        return UICharUpgradeDirCom::GetActive() ? std::string("UICharUpgradeDirCom/btn_Exit") : std::string("-");
+    };
+    HeadlessScript::Rule paneClose{"unit detail: elevate pane: close", {}, 1};
+    paneClose.target = [detailIdle, detailGrade] {
+        UIChInfoShowPopup* p = OpenUnitDetail();
+        const auto& u = UnitsRoad();
+        return detailIdle() && p->ElevatePaneShown() && u.elevateSent && detailGrade() > u.gradeBefore &&
+                       !UICharUpgradeDirCom::GetActive()
+                   ? std::string("UIChInfoShowPopup/growthPanes/UnitInfoElevateCom/btn_Exit")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule detailExit{"unit detail: exit", {}, 1};
+    detailExit.target = [] {
+        const bool done = OpenUnitDetail() && UnitsRoad().elevatePaneClosed && !OpenUnitDetail()->ElevatePaneShown() &&
+                          !UICharUpgradeDirCom::GetActive();
+        return done && !MessageOpen() ? std::string("UIChInfoShowPopup/btn_Exit") : std::string("-");
+    };
+    HeadlessScript::Rule formationExit{"formation: close", {}, 1};
+    formationExit.target = [] {
+        return UnitsRoad().detailClosed && !OpenUnitDetail() && !MessageOpen() ? std::string("UIFormation/btn_Close")
+                                                                               : std::string("-");
+    };
+    HeadlessScript::Rule mapExit{"world map: exit", {}, 1};
+    mapExit.target = [] {
+        return UnitsRoad().formationClosed && !UIFormation::GetActive() && !MessageOpen() ? std::string("UIWorldMap/btn_Exit")
+                                                                                           : std::string("-");
+    };
+    auto profile = [] { return UIUserInfoPopup::GetActive() ? UIUserInfoPopup::GetInst() : nullptr; };
+    HeadlessScript::Rule profileOpen{"lobby: profile", {}, 1};
+    profileOpen.target = [] {
+        return UnitsRoad().mapClosed && !UnitsRoad().profileOpened && InLobby() && !MessageOpen()
+                   ? std::string("Btn_Profile/UnLock")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule profileCard{"profile: a deck unit", {}, 1};
+    profileCard.target = [profile] {
+        return profile() && !UnitsRoad().profileCardPressed && !OpenUnitDetail()
+                   ? std::string("UIUserInfoPopup/tr_MyUnit2/1001")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule profileBrowse{"profile unit detail: next", {}, 1};
+    profileBrowse.target = [] {
+        return OpenUnitDetail() && UnitsRoad().profileCardPressed && !UnitsRoad().profileBrowsed
+                   ? std::string("UIChInfoShowPopup/btn_Right")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule profileBrowsed{"profile unit detail: browsed", {}, 1};
+    profileBrowsed.when = [] {
+        return OpenUnitDetail() && UnitsRoad().profileBrowsed && !UnitsRoad().profileReported;
+    };
+    profileBrowsed.act = [] {
+        UIChInfoShowPopup* p = OpenUnitDetail();
+        std::string ids;
+        for (const auto& unit : p->BrowseUnits()) ids += (ids.empty() ? "" : ",") + std::to_string(unit ? unit->UnitID : 0);
+        Say("units-road: the profile's unit detail browses " + ids + ", now " +
+            std::to_string(p->SelectUnit() ? p->SelectUnit()->UnitID : 0));
+        UnitsRoad().profileReported = true;
+    };
+    HeadlessScript::Rule zoomOpen{"profile unit detail: full view", {}, 1};
+    zoomOpen.target = [] {
+        return OpenUnitDetail() && UnitsRoad().profileReported && !UnitsRoad().zoomOpened && !MessageOpen()
+                   ? std::string("UIChInfoShowPopup/btn_Zoom")
+                   : std::string("-");
+    };
+    // Two fingers down, one of them moved to twice the distance, both up: the view zooms in.
+    auto zoomView = [] { return UIZoomPopup::GetActive() ? UIZoomPopup::GetInst() : nullptr; };
+    auto pinchAt = [zoomView](int32_t step) { return [zoomView, step] { return zoomView() && UnitsRoad().pinchStep == step; }; };
+    HeadlessScript::Rule pinchDown{"full view: two fingers down", {}, 1};
+    pinchDown.when = pinchAt(0);
+    pinchDown.act = [] {
+        engine::Input::InjectTouch(3, engine::TouchPhase::Began, {560, 360});
+        engine::Input::InjectTouch(4, engine::TouchPhase::Began, {720, 360});
+        UnitsRoad().pinchStep = 1;
+    };
+    HeadlessScript::Rule pinchApart{"full view: pinch apart", {}, 1};
+    pinchApart.when = pinchAt(1);
+    pinchApart.act = [] {
+        engine::Input::InjectTouch(4, engine::TouchPhase::Moved, {880, 360});
+        UnitsRoad().pinchStep = 2;
+    };
+    HeadlessScript::Rule pinchUp{"full view: fingers up", {}, 1};
+    pinchUp.when = pinchAt(2);
+    pinchUp.act = [zoomView] {
+        engine::Input::InjectTouch(3, engine::TouchPhase::Ended, {560, 360});
+        engine::Input::InjectTouch(4, engine::TouchPhase::Ended, {880, 360});
+        UnitsRoad().pinchStep = 3;
+        const engine::Camera* cam = zoomView() ? zoomView()->cam_Expand.get() : nullptr;
+        Say("units-road: the full view's size " + (cam ? base::CsFormat::Format("{0}", cam->orthographicSize) : "-"));
+    };
+    HeadlessScript::Rule unitTap{"full view: tap the unit", {}, 1};
+    unitTap.target = [zoomView] {
+        return zoomView() && UnitsRoad().pinchStep == 3 && !UnitsRoad().unitTapped ? std::string("UIZoomPopup/btn_Enter")
+                                                                                  : std::string("-");
+    };
+    HeadlessScript::Rule zoomClose{"full view: close", {}, 1};
+    zoomClose.target = [zoomView] {
+        return zoomView() && UnitsRoad().touchPoseEnded ? std::string("UIZoomPopup/tBtnSize/btn_ZoomOut")
+                                                        : std::string("-");
+    };
+    HeadlessScript::Rule profileDetailExit{"profile unit detail: exit", {}, 1};
+    profileDetailExit.target = [] {
+        return OpenUnitDetail() && UnitsRoad().zoomClosed && !UIZoomPopup::GetActive() && !MessageOpen()
+                   ? std::string("UIChInfoShowPopup/btn_Exit")
+                   : std::string("-");
+    };
+    HeadlessScript::Rule profileExit{"profile: exit", {}, 1};
+    profileExit.target = [profile] {
+        return profile() && UnitsRoad().profileDetailClosed && !OpenUnitDetail() && !MessageOpen()
+                   ? std::string("UIUserInfoPopup/btn_Exit")
+                   : std::string("-");
+    };
+    s.beforeClick = [](const std::string& rule) {
+        auto& u = UnitsRoad();
+        if (rule == "world map: exit") u.mapClosed = true;
+        if (rule == "lobby: profile") u.profileOpened = true;
+        if (rule == "profile: a deck unit") u.profileCardPressed = true;
+        if (rule == "profile unit detail: next") u.profileBrowsed = true;
+        if (rule == "profile unit detail: full view") u.zoomOpened = true;
+        if (rule == "full view: tap the unit") {
+            u.unitTapped = true;
+            UIZoomPopup* view = UIZoomPopup::GetActive() ? UIZoomPopup::GetInst() : nullptr;
+            if (UnitAnimation* animation = view ? view->unitAnimation.get() : nullptr) {
+                Say("units-road: the full view's unit plays " + animation->StateName());
+                engine::Ref<UnitAnimation> watched(animation);
+                animation->OnAniFinish.push_back([watched] {
+                    if (UnitsRoad().touchPoseEnded) return;
+                    UnitsRoad().touchPoseEnded = true;
+                    UnitAnimation* a = watched.get();
+                    Say("units-road: the full view's touch pose ended, now " + (a ? a->StateName() : std::string("-")));
+                });
+            }
+        }
+        if (rule == "full view: close") u.zoomClosed = true;
+        if (rule == "profile unit detail: exit") u.profileDetailClosed = true;
+        if (rule == "profile: exit") u.profileClosed = true;
+        if (rule == "lobby: waiting room") u.rosterOpened = true;
+        if (rule == "waiting room: warriors") u.rosterTab = true;
+        if (rule == "waiting room: exit") u.rosterClosed = true;
+        if (rule == "formation: a unit card") u.detailOpened = true;
+        if (rule == "unit detail: auto-equip") {
+            u.equipped = true;
+            if (UIChInfoShowPopup* p = OpenUnitDetail()) {
+                u.powerBefore = p->ShownPower();
+                u.attackBefore = p->ShownAP();
+            }
+        }
+        if (rule == "unit detail: level up") u.levelPaneOpened = true;
+        if (rule == "unit detail: level-up pane: level up") {
+            if (u.levelTaps++ == 0)
+                if (const auto unit = UnitRoadRecord(1001)) u.levelBefore = unit->SyncLevel();
+        }
+        if (rule == "unit detail: elevate") u.elevatePaneOpened = true;
+        if (rule == "unit detail: elevate pane: elevate") {
+            u.elevateSent = true;
+            if (const auto unit = UnitRoadRecord(1001)) u.gradeBefore = unit->Grade;
+        }
+        if (rule == "unit detail: elevate pane: close") u.elevatePaneClosed = true;
+        if (rule == "unit detail: exit") u.detailClosed = true;
+        if (rule == "formation: close") u.formationClosed = true;
+    };
+    s.rules.insert(s.rules.end(), {open, tab, scroll, rosterExit, mapOpen, chapter, stageRow, ready, card, redrawn,
+                                   autoEquip, levelButton, paneLevel, elevateButton, paneElevate, elevationResult,
+                                   paneClose, detailExit, formationExit, mapExit, profileOpen, profileCard,
+                                   profileBrowse, profileBrowsed, zoomOpen, pinchDown, pinchApart, pinchUp, unitTap,
+                                   zoomClose,
+                                   profileDetailExit, profileExit});
+    s.goal = [] {
+        return UnitsRoad().formationClosed && UnitsRoad().profileClosed && !UIUserInfoPopup::GetActive() &&
+               !UIFormation::GetActive() && !UIWorldMap::GetActive() && InLobby();
+    };
+    s.goalText = "back in the lobby after the unit screens";
+    s.goalReport = UnitsRoadReport;
+    return s;
+}
+
+namespace {
+
+// The equip road's item (the login's one unworn weapon) and what the run has seen.
+constexpr int64_t kEquipRoadItem = 9100001;
+struct EquipRoadState {
+    bool equipped = false;
+    bool removed = false;
+};
+EquipRoadState& EquipRoad() {
+    static EquipRoadState s;
+    return s;
+}
+
+int64_t EquipRoadWeapon() {
+    const auto item = UnitStat::GetUnitEquipment(EUtil::EquipmentType::Attack, kUnitRoadUnit);
+    return item ? item->ID : 0;
+}
+
+}  // namespace
+
+// From the lobby into the unit collection: a unit's empty weapon slot opens the equip popup, the
+// login's unworn weapon is put on ("unit:setequip"), the filled slot opens the item's detail popup
+// whose remove button takes it off again, then both screens close back to the lobby.
+HeadlessScript::Script EquipRoadScript() {
+    HeadlessScript::Script s = GuestLogin();
+    s.name = "equip-road";
+    EquipRoad() = {};
+    auto& road = EquipRoad();
+    auto seen = [&road] {
+        const int64_t worn = EquipRoadWeapon();
+        road.equipped = road.equipped || worn == kEquipRoadItem;
+        road.removed = road.removed || (road.equipped && worn == 0);
+    };
+    auto onUnit = [] {
+        UIUnitListPopup* p = OpenUnitList();
+        return p && p->selectUnitID == kUnitRoadUnit && !UIItemEquipPopup::GetActive() &&
+               !UIItemInfoPopup::GetActive();
+    };
+    HeadlessScript::Rule manager{"lobby: manager", {}, 1};
+    manager.target = [&road] {
+        return InLobby() && !UIUnitList::GetActive() && !road.removed ? std::string("Btn_Manager/UnLock")
+                                                                       : std::string("-");
+    };
+    HeadlessScript::Rule units{"hub: units", {"UIUnitList/btn_Units"}, 1};
+    HeadlessScript::Rule pick{"unit collection: a unit", {}, 1};
+    pick.target = [&road] {
+        UIUnitListPopup* p = OpenUnitList();
+        return p && !road.equipped && p->selectUnitID != kUnitRoadUnit ? UnitCell(kUnitRoadUnit) : std::string("-");
+    };
+    HeadlessScript::Rule emptySlot{"unit collection: empty weapon slot", {}, 1};
+    emptySlot.target = [&road, seen, onUnit] {
+        seen();
+        return onUnit() && !road.equipped ? std::string("UIUnitListPopup/btn_EquipAttack") : std::string("-");
+    };
+    HeadlessScript::Rule equip{"equip popup: put on", {}, 1};
+    equip.target = [] {
+        return UIItemEquipPopup::GetActive()
+                   ? "UIItemEquipPopup/sv_EquipList/ListItem_ItemEquip_" + std::to_string(kEquipRoadItem) + "/btn_Equip"
+                   : std::string("-");
+    };
+    HeadlessScript::Rule wornSlot{"unit collection: worn weapon", {}, 1};
+    wornSlot.target = [&road, seen, onUnit] {
+        seen();
+        return onUnit() && road.equipped && !road.removed ? std::string("UIUnitListPopup/btn_EquipAttack")
+                                                          : std::string("-");
+    };
+    HeadlessScript::Rule disarm{"item detail: remove", {}, 1};
+    disarm.target = [] {
+        return UIItemInfoPopup::GetActive() ? std::string("UIItemInfoPopup/btn_Disarm") : std::string("-");
+    };
+    HeadlessScript::Rule closeList{"unit collection: close", {}, 1};
+    closeList.target = [&road, seen] {
+        seen();
+        return road.removed && OpenUnitList() ? std::string("UIUnitListPopup/btn_Exit") : std::string("-");
+    };
+    HeadlessScript::Rule closeHub{"hub: close", {}, 1};
+    closeHub.target = [&road] {
+        return road.removed && !OpenUnitList() && UIUnitList::GetActive() ? std::string("UIUnitList/btn_Exit")
+                                                                          : std::string("-");
+    };
+    s.rules.insert(s.rules.end(), {manager, units, pick, emptySlot, equip, wornSlot, disarm, closeList, closeHub});
+    s.goal = [&road] { return road.removed && !UIUnitList::GetActive() && !OpenUnitList() && InLobby(); };
+    s.goalText = "back in the lobby after equipping";
+    s.goalReport = [&road] {
+        return std::string("weapon of unit ") + std::to_string(kUnitRoadUnit) + (road.equipped ? ": put on" : ": not put on") +
+               (road.removed ? ", taken off" : ", not taken off");
+    };
+    return s;
+}
+
+}  // namespace RoadKit

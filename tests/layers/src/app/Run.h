@@ -1,0 +1,4 @@
+// The run may include every layer.
+#pragma once
+
+#include "roads/Road.h"
