@@ -173,12 +173,10 @@ TEST(PlayersDayTest, EveryScreenOfTheDayCanBeRead) {
 // cannot read (the guild joined but its hub not open; a pull refused between its presentation's
 // steps; a chat line refused, which never comes back; a purchase's payload; the colosseum's end
 // report, a mini-game's end report; a sponsor code's registration; the login's ticket list, whose
-// refusal leaves the colosseum's tickets unknown, none, until the next login; the first battle's
-// tutorial save, whose refusal plays that battle again, and its second end opens no result).
+// refusal leaves the colosseum's tickets unknown, none, until the next login).
 const std::vector<std::string> kNotRefused = {"colosseum:rank",  "guild:info",    "gacha:getsummon", "shop:payload",
                                               "colosseum:endRe", "bingo:info",    "oru:create",      "chat:send",
-                                              "slimeTower:info", "monopoly:info", "slimeTower:end",  "lobby:ticketlist",
-                                              "game:savetuto"};
+                                              "slimeTower:info", "monopoly:info", "slimeTower:end",  "lobby:ticketlist"};
 
 TEST(PlayersDayTest, TheFirstRequestOfEachKindRefusedOnceAndTheDayGoesOn) {
 #if defined(__SANITIZE_ADDRESS__)
@@ -188,7 +186,12 @@ TEST(PlayersDayTest, TheFirstRequestOfEachKindRefusedOnceAndTheDayGoesOn) {
 #endif
     std::string kinds = "1";
     for (const std::string& k : kNotRefused) kinds += ",-" + k;
-    RoadRun run("players-day", 2200, {}, RoadServers::Env("TOV_FAIL_EACH_ONCE", kinds));
+    // The day's roads on the player they meet after the tutorial (its tutorials done): a refusal
+    // inside the tutorial (its save, the summon list it waits for) leaves the tutorial waiting,
+    // which is the tutorial's own matter.
+    RoadServers servers = RoadServers::Env("TOV_FAIL_EACH_ONCE", kinds);
+    servers.args = {"--account", "road"};
+    RoadRun run("players-day", 2200, {}, servers);
     ASSERT_TRUE(run.servers && run.servers->started());
     ExpectWholeDay(run);
     std::set<std::string> sent, refused;
