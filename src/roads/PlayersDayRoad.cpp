@@ -1,41 +1,46 @@
 #include "roads/PlayersDayRoad.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace RoadKit {
 
-HeadlessScript::Script PlayersDayRoad() {
+namespace {
+
+// A road made of other roads, played one after the other.
+HeadlessScript::Script OfRoads(std::string name, std::vector<std::string> stages, std::string goalText) {
     HeadlessScript::Script s;
-    s.name = "players-day";
+    s.name = std::move(name);
+    s.stages = std::move(stages);
+    s.goalText = std::move(goalText);
+    return s;
+}
+
+}  // namespace
+
+HeadlessScript::Script PlayersDayRoad() {
     // Each road starts where the one before ended: in the lobby of the same account, with the
     // servers keeping what it bought, won and spent.
-    s.stages = {"tutorial-road",      "summon-road", "growth-road", "shop-road",         "guild-road",
-                "colosseum-road", "friendly-room-road", "event-road",  "missions-mail-road"};
-    s.goalText = "the day is over";
-    return s;
+    return OfRoads("players-day",
+                   {"tutorial-road", "summon-road", "growth-road", "shop-road", "guild-road", "colosseum-road",
+                    "friendly-room-road", "event-road", "missions-mail-road"},
+                   "the day is over");
 }
 
 HeadlessScript::Script FirstStartRoad() {
-    HeadlessScript::Script s;
-    s.name = "first-start";
-    s.stages = {"tutorial-road", "battle-road"};
-    s.goalText = "the first start is played: the tutorial, then the next story stage";
-    return s;
+    return OfRoads("first-start", {"tutorial-road", "battle-road"},
+                   "the first start is played: the tutorial, then the next story stage");
 }
 
 HeadlessScript::Script GrowthRoad() {
-    HeadlessScript::Script s;
-    s.name = "growth-road";
-    s.stages = {"unit-list-road", "inventory-road"};
-    s.goalText = "the units and equipment are grown";
-    return s;
+    return OfRoads("growth-road", {"unit-list-road", "inventory-road"}, "the units and equipment are grown");
 }
 
 HeadlessScript::Script MissionsMailRoad() {
-    HeadlessScript::Script s;
-    s.name = "missions-mail-road";
     // The missions first: their rewards may come by mail.
-    s.stages = {"mission-road", "mail-road", "mission-mail-road"};
-    s.goalText = "the missions, the mail and the day's rewards are collected";
-    return s;
+    return OfRoads("missions-mail-road", {"mission-road", "mail-road", "mission-mail-road"},
+                   "the missions, the mail and the day's rewards are collected");
 }
 
 }  // namespace RoadKit

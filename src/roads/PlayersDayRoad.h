@@ -10,7 +10,7 @@ namespace RoadKit {
 // the missions, the mail box and the attendance and pass rewards, back in the lobby after each.
 HeadlessScript::Script PlayersDayRoad();
 // "first-start": a new player's first start: the introduction tutorial and its first battle and
-// summon, then the battle road's next story stage.
+// summon, then the battle road's next story stage (and the stage-clear tutorial it opens).
 HeadlessScript::Script FirstStartRoad();
 // "growth-road": a unit levelled and elevated in the collection, then equipment reinforced from
 // the inventory.

@@ -148,7 +148,8 @@ TEST(TutorialRoadTest, TheSkipNoticeSkipsToTheSaveAndTheLobby) {
 }
 
 // The first start that scripts/run plays on the default servers: a new account's tutorial to its
-// saves, then the battle road's next story stage, which the server records as won.
+// saves, then the battle road's next story stage, which the server records as won, and the
+// stage-clear tutorial that stage opens (its scripted battle is no story stage's end report).
 TEST(TutorialRoadTest, TheFirstStartPlaysTheTutorialThenTheNextStoryStage) {
     RoadRun run("first-start", 600, {"--strict"});
     ASSERT_TRUE(run.servers && run.servers->started());
@@ -158,7 +159,7 @@ TEST(TutorialRoadTest, TheFirstStartPlaysTheTutorialThenTheNextStoryStage) {
         if (e.ev == "tutorialSave") saved.push_back(e.json->GetFieldInt("index", 0));
         if (e.ev == "battleEnd") won.push_back(e.json->GetFieldInt("stage", 0));
     }
-    EXPECT_EQ(saved, (std::vector<int64_t>{3, 14, 15}));
+    EXPECT_EQ(saved, (std::vector<int64_t>{3, 14, 15, 16}));
     EXPECT_EQ(won, (std::vector<int64_t>{1010002}));
     EXPECT_LT(run.At("script first-start: tutorial-road done in "), run.At("script first-start: road 2 of 2, battle-road")) << run.out;
     const std::string summary = run.LastLine();
