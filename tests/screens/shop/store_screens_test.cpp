@@ -33,6 +33,7 @@
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UIPanel.h"
 #include "screens/lobby/UINicknameChangePopup.h"
+#include "screens/missions/UIMailBox_Popup.h"
 
 namespace store_screens_test {
 
@@ -180,6 +181,48 @@ TEST_F(StoreScreensTest, TheAdShopIsWatchedAlongTheTopRowThenTheBottomRow) {
     for (const Case& c : cases) EXPECT_EQ(p->IsBeforeBuyCheck(c.slot), c.open) << c.slot;
     p->selectInfo = nullptr;
     EXPECT_FALSE(p->IsBeforeBuyCheck(2));
+}
+
+// The ad shop's rows: each shows its phase; a row whose turn has not come waits; after a watched ad
+// the next one counts the stand-by time down in whole seconds and the shop refuses it meanwhile.
+TEST_F(StoreScreensTest, TheAdShopWaitsTheStandByTimeBetweenAds) {
+    managers->AddComponent<SDKManager>();
+    SDKManager::hooks().configValue = [](std::string_view key) { return key == "AD_SHOP_STANBY_TIME" ? 30.0f : -1.0f; };
+    UIStore* p = OpenGoldShop();
+    ASSERT_TRUE(p);
+    auto tab = std::make_shared<qoDB::Store>();
+    tab->targetValue = TV::FreeAdShop;
+    tab->shopSlotType = EUtil::ShopSlotType::Common;
+    tab->storeItems.emplace();
+    for (int32_t slot = 1; slot <= 3; ++slot) {
+        auto i = Item(16, 0, 0, 1);
+        i->slot = slot;
+        i->slotId = 7100 + slot;
+        tab->storeItems->push_back(i);
+    }
+    p->Stores.push_back(tab);
+    p->SelectStoreItem(TV::FreeAdShop);
+    ASSERT_EQ(p->_nitems.size(), 3u);
+    UIListItem_StoreGoods* first = p->_nitems[0].get();
+    UIListItem_StoreGoods* third = p->_nitems[2].get();  // slot 3 waits for slot 1
+    EXPECT_EQ(first->uPrice->text(), qoLocalization::Get("Txt_AD_Shop_Free"));
+    EXPECT_EQ(third->uPrice->text(), qoLocalization::Get("Txt_Ad_Shop_Standby"));
+    EXPECT_EQ(first->uBM_Label->text(), qoLocalization::Format("Txt_Ad_Shop_Phase", 1));
+    EXPECT_EQ(third->uBM_Label->text(), qoLocalization::Format("Txt_Ad_Shop_Phase", 2));
+    EXPECT_TRUE(first->gBM_CurrentStep->activeSelf());
+    EXPECT_FALSE(third->gBM_CurrentStep->activeSelf());
+    EXPECT_EQ(UIListItem_StoreGoods::AdsCurrentSlotNumber(4), 6);
+    EXPECT_EQ(UIListItem_StoreGoods::AdsCurrentSlotNumber(9), 1);
+    // Slot 1 watched: the shop's reply sets the wait, and slot 3's turn has come but waits.
+    p->selectItemInfo = (*tab->storeItems)[0];
+    p->BuyAfter(1);
+    Frame();
+    EXPECT_TRUE(third->AdsTimer());
+    EXPECT_EQ(third->uPrice->text(), UIMailBox_Popup::StandbyText(30));
+    p->SelectItem_OnClick(third);
+    EXPECT_EQ(ToastText(), qoLocalization::Get("Txt_Ad_Shop_Standby_Sec_Message"));
+    EXPECT_FALSE(UIStoreBuyPopup::GetActive());
+    SDKManager::hooks().configValue = nullptr;
 }
 
 TEST_F(StoreScreensTest, TheCashShopShowsTheRecommendedTabAndBuysMoneyRowsThroughTheStore) {

@@ -47,6 +47,7 @@ engine::Vector3 StagePlace(int32_t j) {
 }
 
 void BuildRoadmapStage(GameObject& root) {
+    root.set_layer(engine::ui::Build::kUILayer);
     auto* r = root.AddComponent<UIListItem_Roadmap_Event>();
     Build::Button(&root, "btn_ListItem", "", r, &UIListItem_Roadmap_Event::OnClick_ListItem, 130, 130, 2);
     Build::Sprite(&root, "BG", "list_bg", 130, 130, 1);
@@ -66,6 +67,7 @@ void BuildRoadmapStage(GameObject& root) {
 
 // The opening's effect: a glow and the first reward.
 void BuildDirectionGet(GameObject& root) {
+    root.set_layer(engine::ui::Build::kUILayer);
     Build::Sprite(&root, "fx_Glow", "fx_Glow", 170, 170, 7);
     EventRewardCom* com = EventRewardCom::MakeIn(&root, "EventRewardCom");
     com->transform()->set_localPosition({0, 90, 0});

@@ -4,9 +4,14 @@
 #include <utility>
 
 #include "core/enums/ItemEnums.h"
+#include "core/CFunc.h"
 #include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
 #include "engine/ui/UIBuild.h"
+#include "platform/SDKManager.h"
+#include "screens/missions/UIMailBox_Popup.h"
 #include "screens/shop/ShopUi.h"
+#include "screens/shop/normal/UIStore.h"
 #include "screens/units/UICostumePopup.h"
 #include "state/ShopRecords.h"
 
@@ -24,6 +29,7 @@ UIListItem_StoreList* UIListItem_StoreList::Make(GameObject* parent, const std::
     auto* button = Build::Button(root, "btn_Tab", "", 220, 80, 5);
     row->button = button;
     row->uName = Build::Label(button->gameObject(), "uName", store ? qoLocalization::Get(store->name) : "", 22, 200);
+    row->uName->set_depth(8);  // over the button and its selected look
     row->gSelect = Build::Sprite(button->gameObject(), "gSelect", "tab_select", 220, 80, 6)->gameObject();
     row->gNotice = Build::At(Build::Sprite(button->gameObject(), "gNotice", "reddot", 20, 20, 7), {95, 30, 0})->gameObject();
     row->gLock = Build::At(Build::Sprite(button->gameObject(), "gLock", "icon_lock", 30, 30, 7), {-90, 0, 0})->gameObject();
@@ -59,6 +65,10 @@ UIListItem_StoreGoods* UIListItem_StoreGoods::Make(GameObject* parent, const std
     row->uPriceIcon = Build::At(Build::Sprite(b, "uPriceIcon", "", 30, 30, 6), {-60, -45, 0});
     row->uPrice = Build::At(Build::Label(b, "uPrice", "", 22, w / 2), {20, -45, 0});
     row->gSoldOut = Build::Sprite(b, "gSoldOut", "sold_out", w, h, 8)->gameObject();
+    row->gBM_Arrow = Build::At(Build::Sprite(b, "gBM_Arrow", "icon_arrow_r", 24, 30, 7), {static_cast<float>(w / 2 - 10), 0, 0})->gameObject();
+    row->uBM_Label = Build::At(Build::Label(b, "uBM_Label", "", 16, 100), {static_cast<float>(-w / 2 + 55), 60, 0});
+    row->uBM_Label->set_depth(7);
+    row->gBM_CurrentStep = Build::Sprite(b, "gBM_CurrentStep", "select_frame", w, h, 7)->gameObject();
     engine::Ref<UIListItem_StoreGoods> self(row);
     button->onClick.push_back({row, [self, onClick = std::move(onClick)] {
                                    if (UIListItem_StoreGoods* r = self.get(); r && r->item && onClick) onClick(r);
@@ -92,11 +102,25 @@ std::string UIListItem_StoreGoods::BuyCountText(const qoDB::StoreItem& item) {
     return std::to_string(left) + "/" + std::to_string(item.buycount);
 }
 
+int32_t UIListItem_StoreGoods::AdsCurrentSlotNumber(int32_t slot) {
+    static constexpr int32_t kPhase[] = {1, 1, 5, 2, 6, 3, 7, 4, 8};
+    return slot >= 1 && slot <= 8 ? kPhase[slot] : 1;
+}
+
 void UIListItem_StoreGoods::ItemSetting() {
-    if (!item) return;
+    if (!item) {
+        Debug::LogError("tStoreData == null");
+        return;
+    }
     ShopUi::SetLabel(uName, qoLocalization::Get(item->name));
     ShopUi::SetLabel(uBuyCount, BuyCountText(*item));
-    ShopUi::SetLabel(uPrice, ShopUi::PriceText(*item));
+    engine::Show(gBM_Arrow, false);
+    engine::Show(gBM_CurrentStep, false);
+    if (uBM_Label) engine::Show(uBM_Label->gameObject(), false);
+    if (item->priceType == ShopUi::kPriceAd)
+        AdsPrice();
+    else
+        ShopUi::SetLabel(uPrice, ShopUi::PriceText(*item));
     const bool iconShown = item->priceType != ShopUi::kPriceIap && (item->price >= 1 || item->priceType == ShopUi::kPriceAd);
     if (engine::ui::UISprite* s = uPriceIcon.get()) {
         s->set_spriteName(iconShown ? ShopUi::CurrencySprite(item->priceType) : std::string());
@@ -104,6 +128,45 @@ void UIListItem_StoreGoods::ItemSetting() {
     }
     engine::Show(gSoldOut, ShopUi::LimitReached(*item));
     ItemPriceColor();
+}
+
+// The ad shop's row: its phase, and while its turn has come the free watch or the wait's countdown.
+void UIListItem_StoreGoods::AdsPrice() {
+    const bool beforeBought = UIStore::GetActive() && UIStore::GetInst()->IsBeforeBuyCheck(item->slot);
+    engine::Show(gBM_Arrow, item->slot != 8);
+    if (uBM_Label) {
+        ShopUi::SetLabel(uBM_Label, qoLocalization::Format("Txt_Ad_Shop_Phase", AdsCurrentSlotNumber(item->slot)));
+        engine::Show(uBM_Label->gameObject(), true);
+    }
+    engine::Show(gBM_CurrentStep, beforeBought && item->buy < item->buycount);
+    if (item->price != 0) return ShopUi::SetLabel(uPrice, CFunc::T(item->price, true));
+    if (!beforeBought) return ShopUi::SetLabel(uPrice, qoLocalization::Get("Txt_Ad_Shop_Standby"));
+    SDKManager* sdk = ShopUi::Sdk();
+    if (sdk && sdk->NextAdsTime() > CFunc::Now() && item->buy < item->buycount) {
+        if (!AdsPriceProc.done()) StopCoroutine(AdsPriceProc);
+        AdsPriceProc = StartCoroutine(AdsTextProc());
+        return;
+    }
+    ShopUi::SetLabel(uPrice, qoLocalization::Get("Txt_AD_Shop_Free"));
+}
+
+engine::Routine UIListItem_StoreGoods::AdsTextProc() {
+    adsTimer = true;
+    SDKManager* sdk = ShopUi::Sdk();
+    const base::DateTime next = sdk ? sdk->NextAdsTime() : CFunc::Now();
+    while (next > CFunc::Now()) {
+        ShopUi::SetLabel(uPrice, UIMailBox_Popup::StandbyText((next - CFunc::Now()).TotalSeconds()));
+        co_await engine::WaitForSeconds{1.0};
+    }
+    ShopUi::SetLabel(uPrice, qoLocalization::Get("Txt_AD_Shop_Free"));
+    adsTimer = false;
+}
+
+void UIListItem_StoreGoods::OnDestroy() {
+    if (!AdsPriceProc.done()) StopCoroutine(AdsPriceProc);
+    adsTimer = false;
+    storeData.reset();
+    item.reset();
 }
 
 void UIListItem_StoreGoods::ItemPriceColor() {

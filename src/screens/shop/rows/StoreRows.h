@@ -13,6 +13,7 @@
 #include "core/enums/ItemEnums.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Routine.h"
 #include "engine/Ref.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -50,6 +51,9 @@ public:
     engine::Ref<engine::ui::UISprite> uPriceIcon;
     engine::Ref<engine::GameObject> gSoldOut, gPreview;
     engine::Ref<engine::ui::UIButton> button;
+    // The ad shop's phase marks: the arrow to the next phase, the phase and the current phase.
+    engine::Ref<engine::GameObject> gBM_Arrow, gBM_CurrentStep;
+    engine::Ref<engine::ui::UILabel> uBM_Label;
 
     // A goods row under parent named "Goods_{slotId}" ("Goods_Empty" without an item, hidden).
     static UIListItem_StoreGoods* Make(engine::GameObject* parent, const std::shared_ptr<qoDB::Store>& store,
@@ -63,6 +67,19 @@ public:
     void ItemPriceColor();
     // "{left}/{limit}" for a limited slot, empty otherwise.
     static std::string BuyCountText(const qoDB::StoreItem& item);
+    // The phase of an ad slot: the eight slots lie in two lines, numbered top line first.
+    static int32_t AdsCurrentSlotNumber(int32_t slot);
+    // True while the ad wait counts down on this row (the shop refuses the row then).
+    bool AdsTimer() const { return adsTimer; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void AdsPrice();
+    engine::Routine AdsTextProc();
+    engine::Coroutine AdsPriceProc;
+    bool adsTimer = false;
 };
 
 // What both shops do with their rows: clearing a grid, the common layout (large rows, then the
