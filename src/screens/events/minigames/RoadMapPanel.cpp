@@ -60,6 +60,9 @@ void BuildRoadmapStage(GameObject& root) {
     r->spr_PointIconDis->set_color(engine::Color(0.5f, 0.5f, 0.5f, 1));
     Hidden(r->spr_PointIconDis->gameObject());
     r->label_Point = Build::At(Build::Label(&root, "label_Point", "", 16), {10, -52, 0});
+    // The amount and the cost over the stage's frame and icon.
+    r->label_ItemNum->set_depth(6);
+    r->label_Point->set_depth(6);
     r->tr_Vfx = Build::Child(&root, "tr_Vfx");
     r->obj_Complete = Hidden(Build::At(Build::Sprite(&root, "obj_Complete", "Icon_Check", 70, 70, 6), {0, 10, 0})->gameObject());
     r->vfx_Now = Hidden(Build::At(Build::Sprite(&root, "vfx_Now", "fx_Glow", 150, 150, 0), {0, 0, 0})->gameObject());
