@@ -11,6 +11,7 @@
 #include "core/CFunc.h"
 #include "screens/shop/ShopScreens.h"
 #include "screens/shop/ShopUi.h"
+#include "screens/shop/rows/StoreRows.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
 #include "screens/shop/normal/UIStoreResetPopup.h"
 #include "screens/shop/normal/UIStorePackageBuyPopup.h"
@@ -223,6 +224,41 @@ TEST_F(StoreScreensTest, TheAdShopWaitsTheStandByTimeBetweenAds) {
     EXPECT_EQ(ToastText(), qoLocalization::Get("Txt_Ad_Shop_Standby_Sec_Message"));
     EXPECT_FALSE(UIStoreBuyPopup::GetActive());
     SDKManager::hooks().configValue = nullptr;
+}
+
+// A goods row's marks: the time left (none at -1), the counter's caption by the limit's kind and
+// the discount or bonus tag with its former value or bonus.
+TEST_F(StoreScreensTest, AGoodsRowShowsItsTimeCounterAndTag) {
+    engine::GameObject* parent = engine::GameObject::Create("rows");
+    struct Case {
+        int32_t remainSec, soldOutType, tagType;
+        const char* tagTxt;
+        bool time, sale;
+        std::string bonus;
+    } cases[] = {{-1, 0, 0, "", false, false, ""},
+                 {60, 1, 1, "Txt_Sale|1,000", true, true, "[808080][s]1,000[/s][-]"},
+                 {120, 0, 2, "Txt_Bonus|+50", true, true, "[ffd300]+50[-]"}};
+    for (const Case& c : cases) {
+        auto item = Item(1, 10, 0, 5);
+        item->remainSec = c.remainSec;
+        item->soldOutType = c.soldOutType;
+        item->tagType = c.tagType;
+        item->tagTxt = c.tagTxt;
+        auto* row = UIListItem_StoreGoods::Make(parent, nullptr, item, false, nullptr);
+        EXPECT_EQ(row->gTime->activeSelf(), c.time) << c.remainSec;
+        if (c.time) {
+            EXPECT_EQ(row->uTime->text(), CFunc::TimeString_TotalSecond2(c.remainSec));
+        }
+        EXPECT_EQ(row->uText->text(), qoLocalization::Get(c.soldOutType ? "Txt_Account_Purchase_Available" : "Txt_Daily_Purchase_Available"));
+        EXPECT_EQ(row->gSale->activeSelf(), c.sale);
+        EXPECT_EQ(row->uItemBonus->text(), c.bonus);
+        if (c.tagType == 1) {
+            EXPECT_TRUE(row->uSaleType0->activeSelf());
+            EXPECT_FALSE(row->uSaleType1->activeSelf());
+            EXPECT_EQ(row->uSaleValue0->text(), qoLocalization::Get("Txt_Sale"));
+        }
+    }
+    engine::Object::DestroyImmediate(parent);
 }
 
 TEST_F(StoreScreensTest, TheCashShopShowsTheRecommendedTabAndBuysMoneyRowsThroughTheStore) {

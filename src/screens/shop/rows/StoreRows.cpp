@@ -65,6 +65,20 @@ UIListItem_StoreGoods* UIListItem_StoreGoods::Make(GameObject* parent, const std
     row->uPriceIcon = Build::At(Build::Sprite(b, "uPriceIcon", "", 30, 30, 6), {-60, -45, 0});
     row->uPrice = Build::At(Build::Label(b, "uPrice", "", 22, w / 2), {20, -45, 0});
     row->gSoldOut = Build::Sprite(b, "gSoldOut", "sold_out", w, h, 8)->gameObject();
+    row->gTime = Build::At(Build::Child(b, "gTime"), {0, -70, 0});
+    row->uTime = Build::Label(row->gTime.get(), "uTime", "", 16, w - 20);
+    row->gEveryBuy = Build::At(Build::Child(b, "gEveryBuy"), {0, 10, 0});
+    row->uText = Build::At(Build::Label(row->gEveryBuy.get(), "uText", "", 14, w - 20), {0, -18, 0});
+    row->gSale = Build::At(Build::Child(b, "gSale"), {static_cast<float>(-w / 2 + 40), 45, 0});
+    Build::Sprite(row->gSale.get(), "spr_Sale", "tag_sale", 70, 30, 6);
+    row->uSaleType0 = Build::Sprite(row->gSale.get(), "uSaleType0", "tag_discount", 20, 20, 7)->gameObject();
+    row->uSaleType1 = Build::Sprite(row->gSale.get(), "uSaleType1", "tag_bonus", 20, 20, 7)->gameObject();
+    row->uSaleValue0 = Build::Label(row->gSale.get(), "uSaleValue0", "", 14, 70);
+    row->uSaleValue1 = Build::Label(row->gSale.get(), "uSaleValue1", "", 14, 70);
+    row->uItemBonus = Build::At(Build::Label(b, "uItemBonus", "", 16, w - 20), {0, -20, 0});
+    for (auto* l : {row->uTime.get(), row->uText.get(), row->uSaleValue0.get(), row->uSaleValue1.get(), row->uItemBonus.get()})
+        l->set_depth(8);
+    row->gSale->SetActive(false);
     row->gBM_Arrow = Build::At(Build::Sprite(b, "gBM_Arrow", "icon_arrow_r", 24, 30, 7), {static_cast<float>(w / 2 - 10), 0, 0})->gameObject();
     row->uBM_Label = Build::At(Build::Label(b, "uBM_Label", "", 16, 100), {static_cast<float>(-w / 2 + 55), 60, 0});
     row->uBM_Label->set_depth(7);
@@ -127,7 +141,34 @@ void UIListItem_StoreGoods::ItemSetting() {
         s->gameObject()->SetActive(iconShown);
     }
     engine::Show(gSoldOut, ShopUi::LimitReached(*item));
+    // The time left: none for a slot without one.
+    engine::Show(gTime, item->remainSec != -1);
+    if (item->remainSec != -1) ShopUi::SetLabel(uTime, CFunc::TimeString_TotalSecond2(item->remainSec));
+    engine::Show(gEveryBuy, item->buycount != 0);
+    ShopUi::SetLabel(uText, qoLocalization::Get(item->soldOutType != 0 ? "Txt_Account_Purchase_Available" : "Txt_Daily_Purchase_Available"));
+    if (item->tagType == 0) {
+        engine::Show(gSale, false);
+        ShopUi::SetLabel(uItemBonus, std::string());
+    } else if (item->tagType == 1 || item->tagType == 2) {
+        const bool discount = item->tagType == 1;
+        const std::string first = item->tagTxt.substr(0, item->tagTxt.find('|'));
+        ShopUi::SetLabel(discount ? uSaleValue0 : uSaleValue1, qoLocalization::Get(first));
+        if (uSaleValue0) engine::Show(uSaleValue0->gameObject(), discount);
+        if (uSaleValue1) engine::Show(uSaleValue1->gameObject(), !discount);
+        engine::Show(uSaleType0, discount);
+        engine::Show(uSaleType1, !discount);
+        engine::Show(gSale, true);
+        ShopUi::SetLabel(uItemBonus, TagBonusText(item->tagType, item->tagTxt));
+    }
     ItemPriceColor();
+}
+
+std::string UIListItem_StoreGoods::TagBonusText(int32_t tagType, const std::string& tagTxt) {
+    const size_t bar = tagTxt.find('|');
+    const std::string second = bar == std::string::npos ? std::string() : tagTxt.substr(bar + 1);
+    if (tagType == 1) return "[808080][s]" + second + "[/s][-]";
+    if (tagType == 2) return "[ffd300]" + second + "[-]";
+    return {};
 }
 
 // The ad shop's row: its phase, and while its turn has come the free watch or the wait's countdown.

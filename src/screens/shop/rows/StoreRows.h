@@ -51,6 +51,10 @@ public:
     engine::Ref<engine::ui::UISprite> uPriceIcon;
     engine::Ref<engine::GameObject> gSoldOut, gPreview;
     engine::Ref<engine::ui::UIButton> button;
+    // The remaining time, the purchase counter with its caption, and the discount or bonus tag.
+    engine::Ref<engine::GameObject> gTime, gEveryBuy, gSale;
+    engine::Ref<engine::ui::UILabel> uTime, uText, uSaleValue0, uSaleValue1, uItemBonus;
+    engine::Ref<engine::GameObject> uSaleType0, uSaleType1;
     // The ad shop's phase marks: the arrow to the next phase, the phase and the current phase.
     engine::Ref<engine::GameObject> gBM_Arrow, gBM_CurrentStep;
     engine::Ref<engine::ui::UILabel> uBM_Label;
@@ -67,6 +71,9 @@ public:
     void ItemPriceColor();
     // "{left}/{limit}" for a limited slot, empty otherwise.
     static std::string BuyCountText(const qoDB::StoreItem& item);
+    // The tag's former value ("[808080][s]{0}[/s][-]", a discount) or bonus ("[ffd300]{0}[-]") of
+    // the tag text's second part; empty for any other tag.
+    static std::string TagBonusText(int32_t tagType, const std::string& tagTxt);
     // The phase of an ad slot: the eight slots lie in two lines, numbered top line first.
     static int32_t AdsCurrentSlotNumber(int32_t slot);
     // True while the ad wait counts down on this row (the shop refuses the row then).
