@@ -68,7 +68,7 @@ UIListItem_StoreGoods* UIListItem_StoreGoods::Make(GameObject* parent, const std
     row->gTime = Build::At(Build::Child(b, "gTime"), {0, -70, 0});
     row->uTime = Build::Label(row->gTime.get(), "uTime", "", 16, w - 20);
     row->gEveryBuy = Build::At(Build::Child(b, "gEveryBuy"), {0, 10, 0});
-    row->uText = Build::At(Build::Label(row->gEveryBuy.get(), "uText", "", 14, w - 20), {0, -18, 0});
+    row->uText = Build::At(Build::Label(row->gEveryBuy.get(), "uText", "", 14, w - 20), {0, -32, 0});
     row->gSale = Build::At(Build::Child(b, "gSale"), {static_cast<float>(-w / 2 + 40), 45, 0});
     Build::Sprite(row->gSale.get(), "spr_Sale", "tag_sale", 70, 30, 6);
     row->uSaleType0 = Build::Sprite(row->gSale.get(), "uSaleType0", "tag_discount", 20, 20, 7)->gameObject();
