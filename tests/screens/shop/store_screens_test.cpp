@@ -226,6 +226,30 @@ TEST_F(StoreScreensTest, TheAdShopWaitsTheStandByTimeBetweenAds) {
     SDKManager::hooks().configValue = nullptr;
 }
 
+// A tab's time left by its shop: none for the daily shop whatever its own time, the soonest product
+// time of 1 s or more for the limited shop (none without one, unchanged without products), else the
+// tab's own time.
+TEST_F(StoreScreensTest, ATabsTimeLeftFollowsItsShop) {
+    auto tab = [](TV value, int32_t own, std::vector<int32_t> items) {
+        qoDB::Store s;
+        s.targetValue = value;
+        s.remainSec = own;
+        s.storeItems.emplace();
+        for (int32_t r : items) {
+            auto i = std::make_shared<qoDB::StoreItem>();
+            i->remainSec = r;
+            s.storeItems->push_back(i);
+        }
+        return s;
+    };
+    EXPECT_EQ(UIListItem_StoreList::RemainSeconds(tab(TV::DailyShop, 500, {})), -1);
+    EXPECT_EQ(UIListItem_StoreList::RemainSeconds(tab(TV::LimitShop, 500, {0, 120, 60, -1})), 60);
+    EXPECT_EQ(UIListItem_StoreList::RemainSeconds(tab(TV::LimitShop, 500, {0, -1})), -1);
+    EXPECT_EQ(UIListItem_StoreList::RemainSeconds(tab(TV::SeasonShop, 500, {})), -2);
+    EXPECT_EQ(UIListItem_StoreList::RemainSeconds(tab(TV::Gold, 500, {})), 500);
+    EXPECT_EQ(UIListItem_StoreList::RemainSeconds(tab(TV::Gold, -1, {})), -1);
+}
+
 // A goods row's marks: the time left (none at -1), the counter's caption by the limit's kind and
 // the discount or bonus tag with its former value or bonus.
 TEST_F(StoreScreensTest, AGoodsRowShowsItsTimeCounterAndTag) {

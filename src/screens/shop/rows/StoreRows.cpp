@@ -36,11 +36,45 @@ UIListItem_StoreList* UIListItem_StoreList::Make(GameObject* parent, const std::
     row->gNotice->SetActive(false);
     row->gLock->SetActive(locked);
     row->gSelect->SetActive(false);
+    row->gTime = Build::At(Build::Child(button->gameObject(), "gTime"), {0, -28, 0});
+    row->gTimeLabel = Build::Label(row->gTime.get(), "gTimeLabel", "", 14, 200);
+    row->gTimeLabel->set_depth(8);
+    row->gTime->SetActive(false);
+    row->SetRemainTime();
     engine::Ref<UIListItem_StoreList> self(row);
     button->onClick.push_back({row, [self, onClick = std::move(onClick)] {
                                    if (UIListItem_StoreList* r = self.get(); r && onClick) onClick(r);
                                }});
     return row;
+}
+
+int32_t UIListItem_StoreList::RemainSeconds(const qoDB::Store& store) {
+    using TV = EUtil::ItemAcquisitionTargetValue;
+    switch (store.targetValue) {
+        case TV::DailyShop:
+        case TV::WeeklyShop:
+        case TV::MonthlyShop:
+            return -1;
+        case TV::SeasonShop:
+        case TV::LimitShop:
+        case TV::EventPackage: {
+            if (!store.storeItems || store.storeItems->empty()) return -2;
+            int32_t soonest = -1;
+            for (const auto& i : *store.storeItems)
+                if (i && i->remainSec >= 1 && (soonest < 0 || i->remainSec < soonest)) soonest = i->remainSec;
+            return soonest;
+        }
+        default:
+            return store.remainSec == -1 ? -1 : store.remainSec;
+    }
+}
+
+void UIListItem_StoreList::SetRemainTime() {
+    if (!storeData) return;
+    const int32_t seconds = RemainSeconds(*storeData);
+    if (seconds == -2) return;
+    engine::Show(gTime, seconds != -1);
+    if (seconds != -1) ShopUi::SetLabel(gTimeLabel, CFunc::TimeString_TotalSecond2(seconds));
 }
 
 void UIListItem_StoreList::SetSelected(bool on) {

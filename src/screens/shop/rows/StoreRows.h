@@ -33,13 +33,19 @@ public:
     bool locked = false;
     bool selected = false;
     engine::Ref<engine::ui::UILabel> uName;
-    engine::Ref<engine::GameObject> gNotice, gLock, gSelect;
+    engine::Ref<engine::GameObject> gNotice, gLock, gSelect, gTime;
+    engine::Ref<engine::ui::UILabel> gTimeLabel;
     engine::Ref<engine::ui::UIButton> button;
 
     // A tab row under parent named "Tab_{groupId}"; onClick is told the row.
     static UIListItem_StoreList* Make(engine::GameObject* parent, const std::shared_ptr<qoDB::Store>& store,
                                       bool locked, std::function<void(UIListItem_StoreList*)> onClick);
     void SetSelected(bool on);
+    // The tab's time left: none for the daily, weekly and monthly shops; the soonest of its
+    // products' (1 s or more) for the season, limited and event-package shops; else the tab's own.
+    void SetRemainTime();
+    // The seconds SetRemainTime shows: -1 for none, -2 when the tab is left as it is.
+    static int32_t RemainSeconds(const qoDB::Store& store);
 };
 
 class UIListItem_StoreGoods : public engine::MonoBehaviour {
