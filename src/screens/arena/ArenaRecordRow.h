@@ -26,8 +26,14 @@ class UITexture;
 namespace qoDB {
 class ArenaRecordPlayerInfo;
 class BattleUserUnit;
+class FairArenaUserChacheData;
 class UserArenaRecordData;
+class Unitinfo;
 }  // namespace qoDB
+namespace engine::ui {
+class UISprite;
+}
+struct UnitMetaData;
 
 // One side of an arena record: name, guild, trophies, power, symbol, tier and the units.
 class ReplayUserInfoComponent : public engine::MonoBehaviour {
@@ -77,4 +83,40 @@ public:
     static bool IsPlayable(const qoDB::UserArenaRecordData& record, const std::string& configuredVersion);
     // The fair arena's mode for a record whose left side played slot mode 80, the real-time PvP's otherwise.
     static GameMode ReplayMode(const qoDB::UserArenaRecordData& record);
+};
+
+// The fair arena's ranking row: the player, guild, points, the deck's symbol, the medal of the
+// rank and one small card per deck unit; a tap on another player's row asks for the profile.
+class UIListItem_CommonArenaRanking : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::ui::UITexture> tex_Rank, tex_Symbol;
+    engine::Ref<engine::ui::UILabel> label_Rank, label_UserName, label_GuildName, label_ArenaPoint;
+    engine::Ref<engine::ui::UIGrid> grid_ChS;
+    engine::Ref<engine::GameObject> gMy;
+
+    // The row's widgets on root.
+    static UIListItem_CommonArenaRanking* Build(engine::GameObject& root);
+    void Initialize(bool my, bool isSimple, const std::shared_ptr<qoDB::FairArenaUserChacheData>& data);
+    void OnClick_Enter();
+    bool Mine() const { return _my; }
+
+private:
+    bool _my = false;
+    std::shared_ptr<qoDB::FairArenaUserChacheData> _data;
+};
+
+// A unit row of the arena screens: the unit's small portrait, grade, sync level and name.
+class UIListItem_ArenaCh : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::ui::UITexture> texture_Ch_Icon;
+    engine::Ref<engine::ui::UILabel> label_Level, label_name;
+    engine::Ref<engine::ui::UISprite> sprite_Grade;
+
+    static UIListItem_ArenaCh* Build(engine::GameObject& root);
+    void InitInfo(const qoDB::Unitinfo& info);
+    // The unit's table row once filled; none before, or for an id the unit table lacks.
+    const UnitMetaData* Character() const;
+
+private:
+    std::shared_ptr<UnitMetaData> _tCharacter;
 };

@@ -64,6 +64,7 @@ std::string CountText(const std::shared_ptr<qoDB::ItemInfo>& reward) {
 }
 
 void BuildMissionRow(GameObject& root) {
+    root.set_layer(engine::ui::Build::kUILayer);
     auto* row = LobbyUi::RowRoot<UIListItem_CashShopEvent>(root);
     Build::Sprite(root, "BG", "list_bg", 820, kMissionRowHeight - 6, 0);  // under the row's own texts
     row->sp_IconItem = Build::At(Build::Sprite(root, "sp_IconItem", "", 56, 56, 2), {-360, 0, 0});
@@ -89,6 +90,7 @@ void BuildMissionPanel(GameObject& root) {
 }
 
 void BuildGoodsRow(GameObject& root) {
+    root.set_layer(engine::ui::Build::kUILayer);
     auto* row = LobbyUi::RowRoot<UIListItem_EventGoods>(root);
     Build::Sprite(root, "BG", "list_bg", 820, kHotTimeRowHeight - 6, 0);  // under the row's own texts
     row->tex_Item = Build::At(Build::Texture(root, "tex_Item", 60, 60, 2), {-360, 0, 0});
@@ -132,6 +134,7 @@ void BuildOnTimePanel(GameObject& root) {
 }
 
 void BuildHotTimeRow(GameObject& root) {
+    root.set_layer(engine::ui::Build::kUILayer);
     auto* row = LobbyUi::RowRoot<UIListItem_HotTimeEvent>(root);
     Build::Sprite(root, "BG", "list_bg", 640, kHotTimeRowHeight - 6, 0);  // under the row's own texts
     row->tex_Icon = Build::At(Build::Texture(root, "tex_Icon", 64, 64, 2), {-270, 0, 0});

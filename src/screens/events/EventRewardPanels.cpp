@@ -474,6 +474,7 @@ std::string RewardListText(int32_t rewardId) {
 }
 
 void BuildRewardListRow(GameObject& root) {
+    root.set_layer(engine::ui::Build::kUILayer);
     auto* row = LobbyUi::RowRoot<UIListItem_EventRewardList>(root);
     row->gNormal = Build::Sprite(root, "gNormal", "listitem_bg", 700, kRewardListRowHeight - 6, 0)->gameObject();  // under the row's own texts
     row->gBest = Hidden(Build::Sprite(root, "gBest", "listitem_best", 700, kRewardListRowHeight - 6, 0)->gameObject());

@@ -26,6 +26,7 @@
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "state/EventRecords.h"
+#include "tutorial/TutorialFunc.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
 #include "state/User.h"
@@ -307,3 +308,37 @@ void UIListItem_EventPackage_Type62::OnDestroy() {
     eventMissionList.clear();
     UIListItem_EventPackage::OnDestroy();
 }
+
+// ---- the tutorial's targets on the first special-time panel ----------------------------------------------
+
+namespace {
+
+// The tutorial table's positions of this panel: its reward pointer, the next reward's countdown and
+// the receive button of reward `value` (a tap there claims that reward through the button).
+constexpr auto kTutoReward = static_cast<Tutorial::AlarmPosition>(5601);
+constexpr auto kTutoTime = static_cast<Tutorial::AlarmPosition>(5602);
+constexpr auto kTutoReceiveBtn = static_cast<Tutorial::AlarmPosition>(5603);
+
+UIListItem_EventPackage_Type62* FirstSpecialTimePanel() {
+    if (!UIEvent::GetActive()) return nullptr;
+    const auto panels = UIEvent::GetInst()->Panels<UIListItem_EventPackage_Type62>();
+    return panels.empty() ? nullptr : panels.front();
+}
+
+[[maybe_unused]] const bool kSpecialTimeTutorialTargets = [] {
+    Tutorial::TutorialFunc::RegisterTarget(kTutoReward, [](int32_t) -> GameObject* {
+        UIListItem_EventPackage_Type62* p = FirstSpecialTimePanel();
+        return p ? p->Tr_RewardTutoPos() : nullptr;
+    });
+    Tutorial::TutorialFunc::RegisterTarget(kTutoTime, [](int32_t) -> GameObject* {
+        UIListItem_EventPackage_Type62* p = FirstSpecialTimePanel();
+        return p ? p->Tr_RewardRemainTimePos() : nullptr;
+    });
+    Tutorial::TutorialFunc::RegisterTarget(kTutoReceiveBtn, [](int32_t value) -> GameObject* {
+        UIListItem_EventPackage_Type62* p = FirstSpecialTimePanel();
+        return p ? p->GetSpecialRewardReciveBtnTr(value) : nullptr;
+    });
+    return true;
+}();
+
+}  // namespace

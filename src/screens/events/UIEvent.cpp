@@ -1,4 +1,5 @@
 #include "screens/events/UIEvent.h"
+#include "screens/events/PickUpSpellPanel.h"
 
 #include <algorithm>
 #include <ctime>
@@ -108,6 +109,7 @@ bool Contains(const std::vector<int32_t>& list, int32_t v) {
 // ---- templates --------------------------------------------------------------------------------------
 
 void BuildEventRow(GameObject& root) {
+    root.set_layer(engine::ui::Build::kUILayer);
     auto* row = LobbyUi::RowRoot<UIListItem_EventList>(root);
     auto* toggle = Build::Toggle(root, "toggle", 31, false, 300, kRowHeight - 6, 2);
     row->toggle = toggle;
@@ -612,6 +614,9 @@ void UIEvent::OnClick_Exit() {
 }
 
 bool UIEvent::EscapeCloseEvent() {
+    // A spell's information over the pick-up panel closes first; the screen stays.
+    for (auto* p : Panels<UIListItem_EventPackage_Type51>())
+        if (p->CloseSkillInfo()) return false;
     return true;
 }
 

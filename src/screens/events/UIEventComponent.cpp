@@ -29,6 +29,7 @@ engine::Ref<UIEventComponent>& Live() {
 constexpr const char* kComponentTemplate = "ui/UIEventComponent";
 
 void BuildBannerRow(GameObject& root) {
+    root.set_layer(engine::ui::Build::kUILayer);
     auto* b = LobbyUi::RowRoot<UIListItem_Banner>(root);
     auto* button = Build::Button(root, "btn_Banner", "", 300, 110, 2);
     b->uTex = Build::Texture(button->gameObject(), "uTex", 300, 110, 3);

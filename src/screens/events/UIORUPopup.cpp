@@ -101,6 +101,7 @@ std::vector<Oru> OruList(const SocketJSONObject::Ptr& list) {
 }
 
 void BuildOruRow(GameObject& root) {
+    root.set_layer(engine::ui::Build::kUILayer);
     auto* row = LobbyUi::RowRoot<UIListItem_InfluencerComment>(root);
     Build::Button(root, "btn_Select", "", row, &UIListItem_InfluencerComment::OnClick_ListItem, kOruRowWidth, kOruRowHeight - 6, 1);
     row->tex_InfluencerIcon = Build::At(Build::Texture(root, "tex_InfluencerIcon", 70, 70, 2), {-kOruRowWidth / 2.0f + 50, 0, 0});

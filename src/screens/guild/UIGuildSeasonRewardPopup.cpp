@@ -10,6 +10,13 @@
 #include "screens/lobby/LobbyUi.h"
 #include "state/ItemInfo.h"
 #include "state/UnitFormulas.h"
+#include "data/UnitDataBase.h"
+#include "data/MonsterDataBase.h"
+#include "state/UserDeckSlot.h"
+#include "core/enums/UnitEnums.h"
+#include "engine/Templates.h"
+#include "engine/ui/UIGrid.h"
+#include "ui/framework/UI.h"
 #include "ui/widgets/GuildMarkWidgets.h"
 
 using engine::GameObject;
@@ -24,6 +31,7 @@ void BuildSeasonRewardRow(GameObject& root, bool personalButton) {
     auto* r = LobbyUi::RowRoot<UIListItem_GuildSeasonReward>(root);
     Build::Sprite(root, "BG", "list_bg", 760, 84, 0);  // under the row's own texts
     r->label_name = Build::At(Build::Label(root, "label_name", "", 16), {-280, 0, 0});
+    r->text_leaderIcon = Build::At(Build::Texture(root, "text_leaderIcon", 60, 60, 1), {-350, 0, 0});
     for (int32_t i = 0; i < UIListItem_GuildSeasonReward::kSlots; ++i) {
         r->seasonRewardItem[i].icon = Build::At(Build::Sprite(root, "icon_" + std::to_string(i), "", 56, 56, 2),
                                                 {-120.0f + 80.0f * static_cast<float>(i), 6, 0});
@@ -100,6 +108,34 @@ void ClaimedSlots(UIGuildRaidSeasonRewardPopup::UIRewardItemInfo* slots, const s
     }
 }
 
+void BuildRaidKillRewardRow(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    auto* r = root.AddComponent<ListItem_GuildRaidReward>();
+    Build::Sprite(root, "BG", "list_bg", 700, 100, 0);
+    r->spr_bossIcon = Build::At(Build::Texture(root, "spr_bossIcon", 80, 80, 1), {-300, 0, 0});
+    r->label_bossName = Build::At(Build::Label(root, "label_bossName", "", 20, 200), {-150, 15, 0});
+    r->label_Lv = Build::At(Build::Label(root, "label_Lv", "", 18, 200), {-150, -20, 0});
+    r->label_bossName->set_depth(2);
+    r->label_Lv->set_depth(2);
+    for (int32_t i = 0; i < ListItem_GuildRaidReward::kSlots; ++i) {
+        GameObject* slot = Build::At(Build::Child(root, "item_" + std::to_string(i)), {40.0f + 90.0f * static_cast<float>(i), 0, 0});
+        r->item[i].obj = slot;
+        r->item[i].icon = Build::Sprite(slot, "icon", "", 70, 70, 1);
+        r->item[i].count = Build::At(Build::Label(slot, "count", "", 16), {0, -30, 0});
+        r->item[i].count->set_depth(2);
+    }
+}
+
+void BuildRaidKillRewardPopup(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<UIGuildRaidAtrtackRewardPopup>(root, 60);
+    Build::Sprite(root, "BG", "popup_bg", 820, 520, 0);
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIGuildRaidAtrtackRewardPopup::OnClick_Exit, 50, 50, 3), {380, 230, 0});
+    p->grid = Build::At(Build::Grid(root, "grid", 700, 110, 1), {0, 160, 0})->gameObject();
+    Build::At(Build::Button(root, "btn_Confirm", qoLocalization::Get("Txt_Confirm"), p, &UIGuildRaidAtrtackRewardPopup::OnClick_Confirm,
+                            200, 60, 3),
+              {0, -210, 0});
+}
+
 void ClaimedBadge(engine::ui::UISprite* badge, engine::ui::UILabel* label, int32_t ranking, float percent, bool lookUp) {
     const bool top = ranking <= 100;
     if (badge) badge->gameObject()->SetActive(top);
@@ -112,6 +148,86 @@ void ClaimedBadge(engine::ui::UISprite* badge, engine::ui::UILabel* label, int32
 TOV_UI_POPUP_TEMPLATE(UIGuildSeasonRewardPopup, BuildSeasonRewardTable);
 TOV_UI_POPUP_TEMPLATE(UIGuildSeasonRewardPersonalPopup, BuildSeasonRewardPersonal);
 TOV_UI_POPUP_TEMPLATE(UIGuildRaidSeasonRewardPopup, BuildRaidSeasonClaimed);
+TOV_UI_POPUP_TEMPLATE(UIGuildRaidAtrtackRewardPopup, BuildRaidKillRewardPopup);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_GuildRaidReward, "listitem/ListItem_GuildRaidReward", BuildRaidKillRewardRow);
+
+void UIListItem_GuildSeasonReward::InitInfo(const GuildRaidStageData& stage) {
+    const auto slots = MonsterDataBase::HasInstance() ? MonsterDataBase::I().GetAiMonsterUnitSlotInfos(stage.aiMonsterId) : nullptr;
+    const int32_t unitId = slots && !slots->empty() && slots->front() ? slots->front()->ID : 0;
+    if (unitId == 0) return;
+    const auto model = UnitDataBase::GetUnitMetaData(UnitFormulas::GetMonsterUnitOriginId(unitId));
+    SetName(model ? qoLocalization::Get(model->NameID) : std::string());
+    if (engine::ui::UITexture* t = text_leaderIcon.get())
+        t->mainTexture = UI::LoadTexture("icon", UnitFormulas::GetUnitIconString(unitId, EUtil::CostumeCheck::NotCheck, -1, true, "_S"));
+}
+
+// ---- the raid's kill rewards ----
+
+void ListItem_GuildRaidReward::InitInfo(const KillRewardInfo& info) {
+    const std::string icon = info.monsterId != 0
+                                 ? UnitFormulas::GetUnitIconString(info.monsterId, EUtil::CostumeCheck::IdCheck, -1, true, "_S")
+                                 : std::string();
+    if (engine::ui::UITexture* t = spr_bossIcon.get()) t->mainTexture = icon.empty() ? nullptr : UI::LoadTexture("icon", icon);
+    const auto model = info.monsterId != 0 ? UnitDataBase::GetUnitMetaData(UnitFormulas::GetMonsterUnitOriginId(info.monsterId))
+                                           : std::nullopt;
+    SetText(label_bossName, model ? qoLocalization::Get(model->NameID) : std::string());
+    SetText(label_Lv, std::to_string(info.lv));
+    for (int32_t i = 0; i < kSlots; ++i) {
+        const bool has = static_cast<size_t>(i) < info.itemData.size();
+        Show(item[i].obj, has);
+        if (!has) continue;
+        const ItemData& it = info.itemData[static_cast<size_t>(i)];
+        if (auto* s = item[i].icon.get()) s->set_spriteName(UnitFormulas::GetItemSprite(it.ItemType, it.ItemID));
+        SetText(item[i].count, CFunc::T(it.Amount, true));
+    }
+}
+
+void UIGuildRaidAtrtackRewardPopup::Initialize(const std::vector<std::shared_ptr<qoDB::GuildRaidSupperssRewardInfo>>& rewards,
+                                               std::function<void()> onClose) {
+    CallBack = std::move(onClose);
+    killRewardData.clear();
+    for (const auto& r : rewards) {
+        if (!r) continue;
+        ListItem_GuildRaidReward::KillRewardInfo info;
+        info.stageId = r->stageId;
+        info.monsterId = r->monsterId;
+        info.lv = r->startLevel;
+        for (const auto& item : r->rewards) {
+            if (!item) continue;
+            ItemData d;
+            d.ItemType = item->ItemType;
+            d.ItemID = item->ItemID;
+            d.Amount = static_cast<int32_t>(item->Count());
+            info.itemData.push_back(d);
+        }
+        killRewardData.push_back(std::move(info));
+    }
+    GameObject* g = grid.get();
+    if (!g) return;
+    for (int32_t i = g->transform()->childCount() - 1; i >= 0; --i) engine::Object::DestroyImmediate(g->transform()->GetChild(i)->gameObject());
+    for (const auto& info : killRewardData)
+        if (GameObject* go = engine::Templates::Instantiate("listitem/ListItem_GuildRaidReward", g->transform()))
+            if (auto* row = go->GetComponent<ListItem_GuildRaidReward>()) row->InitInfo(info);
+    if (auto* layout = g->GetComponent<engine::ui::UIGrid>()) layout->Reposition();
+}
+
+std::vector<ListItem_GuildRaidReward*> UIGuildRaidAtrtackRewardPopup::Rows() const {
+    std::vector<ListItem_GuildRaidReward*> out;
+    if (GameObject* g = grid.get())
+        for (int32_t i = 0; i < g->transform()->childCount(); ++i)
+            if (auto* r = g->transform()->GetChild(i)->gameObject()->GetComponent<ListItem_GuildRaidReward>()) out.push_back(r);
+    return out;
+}
+
+void UIGuildRaidAtrtackRewardPopup::OnClick_Confirm() {
+    auto then = CallBack;
+    Close();
+    if (then) then();
+}
+
+void UIGuildRaidAtrtackRewardPopup::OnClick_Exit() {
+    OnClick_Confirm();
+}
 TOV_UI_BUILTIN_TEMPLATE(ListItem_GuildSeasonReward1, UIListItem_GuildSeasonReward::kTemplateEntire, BuildSeasonRewardEntireRow);
 TOV_UI_BUILTIN_TEMPLATE(ListItem_GuildSeasonReward3, UIListItem_GuildSeasonReward::kTemplatePersonal, BuildSeasonRewardPersonalRow);
 

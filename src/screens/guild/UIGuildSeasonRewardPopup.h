@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "data/ItemTables.h"
 #include "data/WorldRaidDataBase.h"
 #include "engine/Ref.h"
+#include "state/RaidRankingRecords.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "screens/guild/UIGuildRaidPopup.h"
@@ -30,6 +32,7 @@ public:
         engine::Ref<engine::ui::UILabel> count;
     };
     engine::Ref<engine::ui::UILabel> label_name;
+    engine::Ref<engine::ui::UITexture> text_leaderIcon;
     SeasonRewardItem seasonRewardItem[kSlots];
     GuildRaidEntireRankData guildRaidEntireRankData;
 
@@ -38,6 +41,8 @@ public:
     // The world raid's reward table lists its ranking rows with this row too; they have no
     // member bands, so the personal-reward button is hidden.
     void InitInfo(const WorldRaidRewardData& row);
+    // A raid stage's boss: its name and small picture (the stage's AI team's first unit).
+    void InitInfo(const GuildRaidStageData& stage);
     void SetName(const std::string& text);
     void SetReward(const std::vector<ItemData>& rewards);
     int32_t ShownSlots() const;
@@ -81,6 +86,38 @@ public:
     engine::Ref<engine::ui::UISprite> spr_TotalRankingBG, spr_MyRankingBG;
 
     void Initialize(const std::map<int32_t, UIGuildRaidPopup::GuildRaidReward>& rewards);
+    void OnClick_Exit();
+};
+
+// One row of the raid's kill rewards: the boss, its level and the rewards of killing it.
+class ListItem_GuildRaidReward : public engine::MonoBehaviour {
+public:
+    static constexpr int32_t kSlots = 4;
+    struct KillRewardInfo {
+        int32_t stageId = 0, monsterId = 0, lv = 0;
+        std::vector<ItemData> itemData;
+    };
+    using GuildRaidRewardItem = UIGuildRaidSeasonRewardPopup::UIRewardItemInfo;
+    engine::Ref<engine::ui::UILabel> label_Lv, label_bossName;
+    engine::Ref<engine::ui::UITexture> spr_bossIcon;
+    GuildRaidRewardItem item[kSlots];
+
+    void InitInfo(const KillRewardInfo& info);
+};
+
+// The raid's kill rewards by boss, one row each; confirm and exit both close it and then run the
+// given action. No screen opens it.
+class UIGuildRaidAtrtackRewardPopup : public UIPopupBase<UIGuildRaidAtrtackRewardPopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIGuildRaidAtrtackRewardPopup"};
+    engine::Ref<engine::GameObject> grid;
+    std::vector<ListItem_GuildRaidReward::KillRewardInfo> killRewardData;
+    std::function<void()> CallBack;
+
+    // Each entry a row: its stage, boss, first level and rewards.
+    void Initialize(const std::vector<std::shared_ptr<qoDB::GuildRaidSupperssRewardInfo>>& rewards, std::function<void()> onClose);
+    std::vector<ListItem_GuildRaidReward*> Rows() const;
+    void OnClick_Confirm();
     void OnClick_Exit();
 };
 

@@ -7,11 +7,13 @@
 
 #include "core/CFunc.h"
 #include "core/Managers.h"
+#include "platform/SDKManager.h"
 #include "core/enums/ItemEnums.h"
 #include "core/enums/UiEnums.h"
 #include "data/ConfigDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "net/EconomyRequests.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/shop/purchase/InappPurchase.h"
 #include "state/RPro.h"
@@ -84,6 +86,11 @@ SocketManager* Socket() {
     return Managers::CurrentSocket();
 }
 
+SDKManager* Sdk() {
+    SDKManager* sdk = Managers::IsInstance() ? Managers::I()->SDKMgr() : nullptr;
+    return sdk ? sdk : engine::Object::FindObjectOfType<SDKManager>();
+}
+
 void CurrencyLackOffer(int32_t currencyType) {
     ConditionOffers::SetCurrencyConditionPopup(static_cast<int32_t>(EUtil::ItemType::Currency), currencyType);
 }
@@ -98,6 +105,58 @@ void ConfirmBuy(const qoDB::StoreItem& item, std::function<void()> yes, std::fun
         qoLocalization::FormatOrText(qoLocalization::Get("Txt_Shop_Buy_Confirm_Buy"), qoLocalization::Get(item.name));
     UICommonPopup::SetActive(true, std::move(yes), std::move(no), EUtil::COMMONPOPUP_TYPE::YESNO, text,
                              EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+bool PassesBuyChecks(const qoDB::StoreItem& item) {
+    if (!CanPay(item.priceType, item.price)) {
+        Toast("Txt_Shop_Buy_Error_Shortage_Goods");
+        CurrencyLackOffer(item.priceType);
+        return false;
+    }
+    if (LimitReached(item)) {
+        Toast("Txt_Shop_Buy_Error_Buy_Count");
+        return false;
+    }
+    return true;
+}
+
+void BuyChosen(const qoDB::StoreItem& item, EUtil::ItemAcquisitionTargetValue target) {
+    if (!InappSwitchOn() && item.priceType == kPriceIap) return InappOffNotice();
+    if (item.priceType == kPriceIap) {
+        if (!InappPurchase::CheckInappPayload(item.slotId, item.shopProductId, static_cast<int32_t>(target)))
+            Debug::Log("Not Inapp Id", DLogType::Log);
+        return;
+    }
+    if (SocketManager* m = Socket()) EconomyRequests::SendShopBuy(*m, item.slotId, item.shopProductId, static_cast<int32_t>(target));
+}
+
+std::shared_ptr<qoDB::Store> FindTab(const std::vector<std::shared_ptr<qoDB::Store>>& tabs,
+                                     EUtil::ItemAcquisitionTargetValue value) {
+    for (const auto& s : tabs)
+        if (s && s->targetValue == value) return s;
+    return nullptr;
+}
+
+engine::GameObject* BuildTopBar(engine::GameObject& root, engine::Ref<engine::ui::UISprite>& uG,
+                                engine::Ref<engine::ui::UILabel>& uL, engine::Ref<engine::GameObject>& gAddValue,
+                                engine::Ref<engine::ui::UISprite>& uG2, engine::Ref<engine::ui::UILabel>& uL2) {
+    using engine::ui::Build;
+    engine::GameObject* top = Build::At(Build::Child(root, "gTop"), {0, 320, 0});
+    Build::Sprite(top, "TopBar", "top_bar", 1280, 80, 1);
+    uG = Build::At(Build::Sprite(top, "uG", "", 40, 40, 2), {200, 0, 0});
+    uL = Build::At(Build::Label(top, "uL", "", 24, 140), {290, 0, 0});
+    uL->set_depth(3);
+    gAddValue = Build::At(Build::Child(top, "gAddValue"), {380, 0, 0});
+    uG2 = Build::Sprite(gAddValue.get(), "uG2", "", 40, 40, 2);
+    uL2 = Build::At(Build::Label(gAddValue.get(), "uL2", "", 24, 140), {90, 0, 0});
+    uL2->set_depth(3);
+    return top;
+}
+
+void ShowHeld(const engine::Ref<engine::ui::UISprite>& icon, const engine::Ref<engine::ui::UILabel>& label,
+              int32_t currencyType) {
+    if (engine::ui::UISprite* s = icon.get()) s->set_spriteName(CurrencySprite(currencyType));
+    SetLabel(label, HeldText(currencyType));
 }
 
 void GuildRewardTip(int32_t guildRewardGroupId, engine::GameObject* balloon) {

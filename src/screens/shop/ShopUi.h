@@ -7,16 +7,21 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <memory>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "core/enums/ItemEnums.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 
 namespace qoDB {
 class StoreItem;
 class Store;
 }
 class SocketManager;
+class SDKManager;
 class UIListItem_Item;
 
 namespace ShopUi {
@@ -43,12 +48,45 @@ void Toast(std::string_view key);
 void SetLabel(const engine::Ref<engine::ui::UILabel>& label, const std::string& text);
 void SetPriceColour(const engine::Ref<engine::ui::UILabel>& label, bool affordable);
 SocketManager* Socket();
+// The ads manager (the next allowed ad moment); none in a bare test scene.
+SDKManager* Sdk();
 // The condition offer of a currency the player lacks, when the shop table has one.
 void CurrencyLackOffer(int32_t currencyType);
 // The message box "Txt_Error_InApp_Co_Test" with a yes button.
 void InappOffNotice();
 // The yes/no question "Txt_Shop_Buy_Confirm_Buy" with the slot's name.
 void ConfirmBuy(const qoDB::StoreItem& item, std::function<void()> yes, std::function<void()> no);
+// The question above answered by a shop screen's OnBuy and OnCancel (while the screen lives).
+template <class Screen>
+void AskToBuy(Screen* screen, const qoDB::StoreItem& item) {
+    engine::Ref<Screen> self(screen);
+    ConfirmBuy(
+        item,
+        [self] {
+            if (Screen* p = self.get()) p->OnBuy();
+        },
+        [self] {
+            if (Screen* p = self.get()) p->OnCancel();
+        });
+}
+// The checks before a package is bought from a shop screen: short of the price, a toast
+// "Txt_Shop_Buy_Error_Shortage_Goods" and the currency-lack offer; at the limit, a toast
+// "Txt_Shop_Buy_Error_Buy_Count". True when the slot passed both.
+bool PassesBuyChecks(const qoDB::StoreItem& item);
+// A chosen slot bought from a shop screen: a money slot enters the purchase road (not while the
+// in-app switch is off), any other is sent as "shop:buy".
+void BuyChosen(const qoDB::StoreItem& item, EUtil::ItemAcquisitionTargetValue target);
+// The first tab of a target value, or none.
+std::shared_ptr<qoDB::Store> FindTab(const std::vector<std::shared_ptr<qoDB::Store>>& tabs,
+                                     EUtil::ItemAcquisitionTargetValue value);
+// The shops' top bar under root: its background, the first currency (uG, uL) and the second under
+// gAddValue (uG2, uL2), each amount drawn over its sprite. The bar, for the screen's own buttons.
+engine::GameObject* BuildTopBar(engine::GameObject& root, engine::Ref<engine::ui::UISprite>& uG,
+                                engine::Ref<engine::ui::UILabel>& uL, engine::Ref<engine::GameObject>& gAddValue,
+                                engine::Ref<engine::ui::UISprite>& uG2, engine::Ref<engine::ui::UILabel>& uL2);
+// A currency of the top bar: its sprite and the player's total in the short form.
+void ShowHeld(const engine::Ref<engine::ui::UISprite>& icon, const engine::Ref<engine::ui::UILabel>& label,
+              int32_t currencyType);
 // The guild reward tip of a slot: the first item of the reward group with its amount, faded in
 // on the balloon (which carries a UIFade). Nothing while the balloon shows, for a group below 1
 // or a group without items.

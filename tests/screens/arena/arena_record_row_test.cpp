@@ -17,6 +17,10 @@
 #include "state/BattleStartRecords.h"
 #include "state/OtherUsers.h"
 #include "state/User.h"
+#include "state/UnitAndSkillDeckData.h"
+#include "state/Unitinfo.h"
+#include "core/CFunc.h"
+#include "engine/ui/UIWidget.h"
 #include "ui/framework/UINotice_Popup.h"
 
 namespace arena_record_row_test {
@@ -197,6 +201,55 @@ TEST_F(ArenaRecordRowScreenTest, ARecordWithoutAFileShowsTheOutOfDateToastAndSta
     row->Initialize(nullptr);
     row->OnClick_Play_Dis();
     EXPECT_TRUE(UINotice_Popup::GetActive());
+}
+
+}  // namespace arena_record_row_test
+
+namespace arena_record_row_test {
+
+// The fair arena's ranking row shows the player, guild, points in the short form, the rank and
+// one card per deck unit; the own row is marked.
+TEST_F(ArenaRecordRowScreenTest, TheFairArenaRankingRowShowsThePlayerAndTheDeck) {
+    auto data = std::make_shared<qoDB::FairArenaUserChacheData>();
+    data->UserID = 77;
+    data->Name = "you";
+    data->GuildName = "guild";
+    data->Point = 1500;
+    data->Rank = 2;
+    data->Deck = std::make_shared<qoDB::UnitAndSkillDeckData>();
+    for (int i = 0; i < 3; ++i) {
+        auto u = std::make_shared<qoDB::BattleUserUnit>();
+        u->unitSlots.ID = 1001 + i;
+        u->unitSlots.Pos = i + 1;
+        data->Deck->Units.push_back(u);
+    }
+    struct Case {
+        bool my;
+    } cases[] = {{false}, {true}};
+    for (const Case& c : cases) {
+        auto* row = UIListItem_CommonArenaRanking::Build(*engine::GameObject::Create("ListItem_CommonArenaRanking"));
+        row->Initialize(c.my, false, data);
+        EXPECT_EQ(row->label_UserName->text(), "you");
+        EXPECT_EQ(row->label_GuildName->text(), "guild");
+        EXPECT_EQ(row->label_ArenaPoint->text(), CFunc::T(1500, true));
+        EXPECT_EQ(row->label_Rank->text(), "2");
+        EXPECT_EQ(row->gMy->activeSelf(), c.my);
+        EXPECT_EQ(row->Mine(), c.my);
+        EXPECT_EQ(row->grid_ChS->transform()->childCount(), 3);
+        engine::Object::DestroyImmediate(row->gameObject());
+    }
+}
+
+// A unit the unit table lacks leaves the unit row empty and without a table row.
+TEST_F(ArenaRecordRowScreenTest, TheUnitRowOfAnUnknownUnitStaysEmpty) {
+    auto* row = UIListItem_ArenaCh::Build(*engine::GameObject::Create("ListItem_ArenaCh"));
+    qoDB::Unitinfo unit;
+    unit.UnitID = 987654;
+    unit.syncLevel = 5;
+    row->InitInfo(unit);
+    EXPECT_EQ(row->Character(), nullptr);
+    EXPECT_EQ(row->label_name->text(), "");
+    engine::Object::DestroyImmediate(row->gameObject());
 }
 
 }  // namespace arena_record_row_test

@@ -37,6 +37,7 @@
 #include "data/CostumeDataBase.h"
 #include "data/EquipmentDataBase.h"
 #include "data/SkillDataBase.h"
+#include "tutorial/TutorialFunc.h"
 #include "data/UnitDataBase.h"
 #include "state/ItemInfo.h"
 #include "ui/framework/UI.h"
@@ -632,6 +633,12 @@ TEST_F(SpecialTimePanelTest, SlotsCountdownsClaimAndTheTimePassing) {
     // The tutorial's receive anchors stop at the last slot.
     EXPECT_TRUE(p->GetSpecialRewardReciveBtnTr(0));
     EXPECT_FALSE(p->GetSpecialRewardReciveBtnTr(UIListItem_EventPackage_Type62::kSlots));
+    // The tutorial reaches the same anchors by its positions 5601-5603.
+    using Tutorial::TutorialFunc;
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(static_cast<Tutorial::AlarmPosition>(5601), 0), p->Tr_RewardTutoPos());
+    // (the countdown is hidden once every reward time has passed, so the tutorial finds none)
+    EXPECT_TRUE(TutorialFunc::HasTarget(static_cast<Tutorial::AlarmPosition>(5602)));
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(static_cast<Tutorial::AlarmPosition>(5603), 1), p->GetSpecialRewardReciveBtnTr(1));
 }
 
 // A list row's backdrop is drawn under the row's texts: every label of each row, given a text,

@@ -30,7 +30,10 @@
 #include "state/UnitFormulas.h"
 #include "state/User.h"
 #include "screens/events/minigames/MiniGamePanels.h"
+#include "screens/events/minigames/UIRoulettePopup.h"
 #include "screens/events/EventPanels.h"
+#include "screens/events/PickUpSpellPanel.h"
+#include "data/SkillDataBase.h"
 #include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "screens/shop/normal/UIGoodsInfoPopup.h"
 #include "data/qoLocalization.h"
@@ -383,6 +386,56 @@ protected:
     }
 };
 
+// The pick-up spell panel over display group 30 (two spells): the layout for two cards uses slots
+// 1 and 3 in row order, the other cards stay hidden, a second set-up lays nothing out again, and a
+// card's information closes on the back key before the screen does.
+TEST_F(EventPanelTest, ThePickUpSpellCardsFollowTheirLayout) {
+    EventDataBase::ResetInstanceForTests();
+    EventDataBase::Register();
+    EventDataBase::I().InitDataTable(ReadTableFixture("event"));
+    SkillDataBase::ResetInstanceForTests();
+    SkillDataBase::Register();
+    SkillDataBase::I().InitDataTable(ReadTableFixture("skill"));
+    auto e = std::make_shared<qoDB::EventInfo>();
+    e->EventID = 5100;
+    e->Forever = true;
+    qoDB::EventDataRow row;
+    row.ID = 5100;
+    row.EventPrefabType = 51;
+    row.Target = 30;
+    e->Data = row;
+    UIEvent::InitUI({e}, 5100);
+    Frame();
+    Frame();
+    UIEvent* screen = UIEvent::GetInst();
+    ASSERT_TRUE(screen);
+    auto panels = screen->Panels<UIListItem_EventPackage_Type51>();
+    ASSERT_EQ(panels.size(), 1u);
+    UIListItem_EventPackage_Type51* p = panels.front();
+    auto shown = [p] {
+        std::vector<int32_t> out;
+        for (size_t i = 0; i < p->SpellCardCom.size(); ++i)
+            if (p->SpellCardCom[i].root->activeSelf()) out.push_back(static_cast<int32_t>(i));
+        return out;
+    };
+    EXPECT_EQ(shown(), (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(p->SpellCardCom[1].skillId, 2000001);
+    EXPECT_EQ(p->SpellCardCom[3].skillId, 2000002);
+    const auto& layout = p->UIOpenCardInfos[1];
+    EXPECT_EQ(p->SpellCardCom[3].root->transform()->localPosition().x, layout.positions[1].x);
+    p->SpellCardCom[3].root->transform()->set_localPosition({0, 0, 0});
+    p->Initialize(e);
+    EXPECT_EQ(p->SpellCardCom[3].root->transform()->localPosition().x, 0.0f) << "laid out once per panel";
+    EXPECT_FALSE(p->SkillInfoShown());
+    p->SkillInfo_Open(3000001);
+    EXPECT_TRUE(p->SkillInfoShown());
+    EXPECT_FALSE(screen->EscapeCloseEvent()) << "the back key closes the information first";
+    EXPECT_FALSE(p->SkillInfoShown());
+    EXPECT_TRUE(screen->EscapeCloseEvent());
+    SkillDataBase::ResetInstanceForTests();
+    EventDataBase::ResetInstanceForTests();
+}
+
 // The roulette panel on the events screen: the back key stays locked for the whole spin, a refresh
 // in the middle keeps it locked, and a screen closed mid-spin leaves it free.
 class RouletteScreenTest : public EventPanelTest {
@@ -434,6 +487,33 @@ TEST_F(RouletteScreenTest, TheSpinHoldsTheBackKeyToItsEnd) {
     EXPECT_EQ(p->SpinsEnded(), 1);
     EXPECT_FALSE(CFunc::ScreenState.IsSlotPlay);
     EXPECT_FLOAT_EQ(p->WheelAngle(), p->SpinEndAngle());
+    MiniGameKit::SetRandomForTests(nullptr);
+}
+
+// The stand-alone wheel: its slots are the wheel's textures, a spin stops on the chosen slot after
+// the turns and a tap while it turns starts nothing.
+TEST_F(RouletteScreenTest, TheStandAloneWheelSpinsToItsSlot) {
+    MiniGameKit::SetRandomForTests([] { return 0.5; });
+    UIRoulettePopup* p = UIRoulettePopup::Inst();
+    ASSERT_TRUE(p);
+    Frame();
+    Frame();
+    ASSERT_EQ(p->contents.size(), 8u);
+    EXPECT_EQ(p->GetRandomIndex(), 4);
+    p->selectedIndex = 2;
+    p->OnClick_Rolling();
+    EXPECT_TRUE(p->IsRolling());
+    EXPECT_FLOAT_EQ(p->pieceAngle, 45.0f);
+    EXPECT_FLOAT_EQ(p->SpinEndAngle(), 90.0f + static_cast<float>(p->spinDuration * 720));
+    const float end = p->SpinEndAngle();
+    p->OnClick_Rolling();
+    EXPECT_FLOAT_EQ(p->SpinEndAngle(), end) << "a tap mid-spin starts nothing";
+    for (int32_t i = 0; i < 2000 && p->IsRolling(); ++i) Frame();
+    EXPECT_FALSE(p->IsRolling());
+    EXPECT_FLOAT_EQ(p->WheelAngle(), end);
+    p->OnClick_Exit();
+    Frame();
+    EXPECT_FALSE(UIRoulettePopup::GetActive());
     MiniGameKit::SetRandomForTests(nullptr);
 }
 

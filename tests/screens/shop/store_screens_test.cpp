@@ -11,6 +11,7 @@
 #include "core/CFunc.h"
 #include "screens/shop/ShopScreens.h"
 #include "screens/shop/ShopUi.h"
+#include "screens/shop/rows/StoreRows.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
 #include "screens/shop/normal/UIStoreResetPopup.h"
 #include "screens/shop/normal/UIStorePackageBuyPopup.h"
@@ -33,6 +34,7 @@
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UIPanel.h"
 #include "screens/lobby/UINicknameChangePopup.h"
+#include "screens/missions/UIMailBox_Popup.h"
 
 namespace store_screens_test {
 
@@ -180,6 +182,107 @@ TEST_F(StoreScreensTest, TheAdShopIsWatchedAlongTheTopRowThenTheBottomRow) {
     for (const Case& c : cases) EXPECT_EQ(p->IsBeforeBuyCheck(c.slot), c.open) << c.slot;
     p->selectInfo = nullptr;
     EXPECT_FALSE(p->IsBeforeBuyCheck(2));
+}
+
+// The ad shop's rows: each shows its phase; a row whose turn has not come waits; after a watched ad
+// the next one counts the stand-by time down in whole seconds and the shop refuses it meanwhile.
+TEST_F(StoreScreensTest, TheAdShopWaitsTheStandByTimeBetweenAds) {
+    managers->AddComponent<SDKManager>();
+    SDKManager::hooks().configValue = [](std::string_view key) { return key == "AD_SHOP_STANBY_TIME" ? 30.0f : -1.0f; };
+    UIStore* p = OpenGoldShop();
+    ASSERT_TRUE(p);
+    auto tab = std::make_shared<qoDB::Store>();
+    tab->targetValue = TV::FreeAdShop;
+    tab->shopSlotType = EUtil::ShopSlotType::Common;
+    tab->storeItems.emplace();
+    for (int32_t slot = 1; slot <= 3; ++slot) {
+        auto i = Item(16, 0, 0, 1);
+        i->slot = slot;
+        i->slotId = 7100 + slot;
+        tab->storeItems->push_back(i);
+    }
+    p->Stores.push_back(tab);
+    p->SelectStoreItem(TV::FreeAdShop);
+    ASSERT_EQ(p->_nitems.size(), 3u);
+    UIListItem_StoreGoods* first = p->_nitems[0].get();
+    UIListItem_StoreGoods* third = p->_nitems[2].get();  // slot 3 waits for slot 1
+    EXPECT_EQ(first->uPrice->text(), qoLocalization::Get("Txt_AD_Shop_Free"));
+    EXPECT_EQ(third->uPrice->text(), qoLocalization::Get("Txt_Ad_Shop_Standby"));
+    EXPECT_EQ(first->uBM_Label->text(), qoLocalization::Format("Txt_Ad_Shop_Phase", 1));
+    EXPECT_EQ(third->uBM_Label->text(), qoLocalization::Format("Txt_Ad_Shop_Phase", 2));
+    EXPECT_TRUE(first->gBM_CurrentStep->activeSelf());
+    EXPECT_FALSE(third->gBM_CurrentStep->activeSelf());
+    EXPECT_EQ(UIListItem_StoreGoods::AdsCurrentSlotNumber(4), 6);
+    EXPECT_EQ(UIListItem_StoreGoods::AdsCurrentSlotNumber(9), 1);
+    // Slot 1 watched: the shop's reply sets the wait, and slot 3's turn has come but waits.
+    p->selectItemInfo = (*tab->storeItems)[0];
+    p->BuyAfter(1);
+    Frame();
+    EXPECT_TRUE(third->AdsTimer());
+    EXPECT_EQ(third->uPrice->text(), UIMailBox_Popup::StandbyText(30));
+    p->SelectItem_OnClick(third);
+    EXPECT_EQ(ToastText(), qoLocalization::Get("Txt_Ad_Shop_Standby_Sec_Message"));
+    EXPECT_FALSE(UIStoreBuyPopup::GetActive());
+    SDKManager::hooks().configValue = nullptr;
+}
+
+// A tab's time left by its shop: none for the daily shop whatever its own time, the soonest product
+// time of 1 s or more for the limited shop (none without one, unchanged without products), else the
+// tab's own time.
+TEST_F(StoreScreensTest, ATabsTimeLeftFollowsItsShop) {
+    auto tab = [](TV value, int32_t own, std::vector<int32_t> items) {
+        qoDB::Store s;
+        s.targetValue = value;
+        s.remainSec = own;
+        s.storeItems.emplace();
+        for (int32_t r : items) {
+            auto i = std::make_shared<qoDB::StoreItem>();
+            i->remainSec = r;
+            s.storeItems->push_back(i);
+        }
+        return s;
+    };
+    EXPECT_EQ(UIListItem_StoreList::RemainSeconds(tab(TV::DailyShop, 500, {})), -1);
+    EXPECT_EQ(UIListItem_StoreList::RemainSeconds(tab(TV::LimitShop, 500, {0, 120, 60, -1})), 60);
+    EXPECT_EQ(UIListItem_StoreList::RemainSeconds(tab(TV::LimitShop, 500, {0, -1})), -1);
+    EXPECT_EQ(UIListItem_StoreList::RemainSeconds(tab(TV::SeasonShop, 500, {})), -2);
+    EXPECT_EQ(UIListItem_StoreList::RemainSeconds(tab(TV::Gold, 500, {})), 500);
+    EXPECT_EQ(UIListItem_StoreList::RemainSeconds(tab(TV::Gold, -1, {})), -1);
+}
+
+// A goods row's marks: the time left (none at -1), the counter's caption by the limit's kind and
+// the discount or bonus tag with its former value or bonus.
+TEST_F(StoreScreensTest, AGoodsRowShowsItsTimeCounterAndTag) {
+    engine::GameObject* parent = engine::GameObject::Create("rows");
+    struct Case {
+        int32_t remainSec, soldOutType, tagType;
+        const char* tagTxt;
+        bool time, sale;
+        std::string bonus;
+    } cases[] = {{-1, 0, 0, "", false, false, ""},
+                 {60, 1, 1, "Txt_Sale|1,000", true, true, "[808080][s]1,000[/s][-]"},
+                 {120, 0, 2, "Txt_Bonus|+50", true, true, "[ffd300]+50[-]"}};
+    for (const Case& c : cases) {
+        auto item = Item(1, 10, 0, 5);
+        item->remainSec = c.remainSec;
+        item->soldOutType = c.soldOutType;
+        item->tagType = c.tagType;
+        item->tagTxt = c.tagTxt;
+        auto* row = UIListItem_StoreGoods::Make(parent, nullptr, item, false, nullptr);
+        EXPECT_EQ(row->gTime->activeSelf(), c.time) << c.remainSec;
+        if (c.time) {
+            EXPECT_EQ(row->uTime->text(), CFunc::TimeString_TotalSecond2(c.remainSec));
+        }
+        EXPECT_EQ(row->uText->text(), qoLocalization::Get(c.soldOutType ? "Txt_Account_Purchase_Available" : "Txt_Daily_Purchase_Available"));
+        EXPECT_EQ(row->gSale->activeSelf(), c.sale);
+        EXPECT_EQ(row->uItemBonus->text(), c.bonus);
+        if (c.tagType == 1) {
+            EXPECT_TRUE(row->uSaleType0->activeSelf());
+            EXPECT_FALSE(row->uSaleType1->activeSelf());
+            EXPECT_EQ(row->uSaleValue0->text(), qoLocalization::Get("Txt_Sale"));
+        }
+    }
+    engine::Object::DestroyImmediate(parent);
 }
 
 TEST_F(StoreScreensTest, TheCashShopShowsTheRecommendedTabAndBuysMoneyRowsThroughTheStore) {

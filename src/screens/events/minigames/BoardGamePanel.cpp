@@ -112,6 +112,7 @@ EventRewardCom* FirstRewardIn(EventRewardCom* com, const std::vector<std::shared
 }
 
 void BuildCharacter(GameObject& root) {
+    root.set_layer(engine::ui::Build::kUILayer);
     auto* anim = root.AddComponent<engine::Animation>();
     anim->AddClip(Clip("Oru_Summer_go", 0.8f, engine::WrapMode::Loop));
     anim->AddClip(Clip("Oru_Summer_idle", 1.0f, engine::WrapMode::Loop));
@@ -119,6 +120,7 @@ void BuildCharacter(GameObject& root) {
 }
 
 void BuildDice(GameObject& root) {
+    root.set_layer(engine::ui::Build::kUILayer);
     auto* anim = root.AddComponent<engine::Animation>();
     for (int32_t n = 1; n <= kDiceFaces; ++n) {
         anim->AddClip(Clip(base::CsFormat::Format("Move_0{0}", n), 0.6f, engine::WrapMode::Once));
@@ -128,6 +130,7 @@ void BuildDice(GameObject& root) {
 }
 
 void BuildBlock(GameObject& root) {
+    root.set_layer(engine::ui::Build::kUILayer);
     auto* b = LobbyUi::RowRoot<UIListItem_CollectionEvent_07>(root);
     b->blockTexure = Build::Texture(root, "blockTexure", 84, 74, 2);
     b->blockObjectTexture = Build::At(Build::Texture(root, "blockObjectTexture", 48, 48, 3), {0, 12, 0});

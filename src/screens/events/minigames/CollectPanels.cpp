@@ -126,6 +126,7 @@ std::vector<int32_t> CurrencyIds(int32_t seasonId) {
 constexpr int32_t kCollectRowHeight = 70;
 
 void BuildCollectRow(GameObject& root) {
+    root.set_layer(engine::ui::Build::kUILayer);
     auto* row = LobbyUi::RowRoot<UIListItem_CollectionEvent_01>(root);
     Build::Sprite(root, "BG", "list_bg", 820, kCollectRowHeight - 6, 0);  // under the row's own texts
     row->uNum = Build::At(Build::Label(root, "uNum", "", 14), {-370, 0, 0});
@@ -176,6 +177,7 @@ void BuildCollectPanel(GameObject& root) {
 constexpr int32_t kShopRowHeight = 70;
 
 void BuildShopRow(GameObject& root) {
+    root.set_layer(engine::ui::Build::kUILayer);
     auto* row = LobbyUi::RowRoot<UIListItem_CollectionEvent_02>(root);
     Build::Sprite(root, "BG", "list_bg", 820, kShopRowHeight - 6, 0);  // under the row's own texts
     row->uReward = UILayout::FitLabel(Build::At(Build::Label(root, "uReward", "", 16), {-300, 0, 0}), 180, 22);

@@ -260,6 +260,8 @@ public:
     static std::pair<float, float> StopRange(int32_t slots, int32_t index);
     // The wheel's end angle: the stop angle after two turns a second.
     static float EndAngle(float target, int32_t spinDuration);
+    // The wheel's angle at spin time t (0..1 of the spin): an ease-out towards end.
+    static float SpinAngle(float end, float t);
     // The jackpot slot: the last one marked, -1 without.
     static int32_t JackpotIndex(const std::vector<int32_t>& jackpotFlagsBySeq);
 

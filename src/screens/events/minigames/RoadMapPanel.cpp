@@ -47,6 +47,7 @@ engine::Vector3 StagePlace(int32_t j) {
 }
 
 void BuildRoadmapStage(GameObject& root) {
+    root.set_layer(engine::ui::Build::kUILayer);
     auto* r = root.AddComponent<UIListItem_Roadmap_Event>();
     Build::Button(&root, "btn_ListItem", "", r, &UIListItem_Roadmap_Event::OnClick_ListItem, 130, 130, 2);
     Build::Sprite(&root, "BG", "list_bg", 130, 130, 1);
@@ -59,6 +60,9 @@ void BuildRoadmapStage(GameObject& root) {
     r->spr_PointIconDis->set_color(engine::Color(0.5f, 0.5f, 0.5f, 1));
     Hidden(r->spr_PointIconDis->gameObject());
     r->label_Point = Build::At(Build::Label(&root, "label_Point", "", 16), {10, -52, 0});
+    // The amount and the cost over the stage's frame and icon.
+    r->label_ItemNum->set_depth(6);
+    r->label_Point->set_depth(6);
     r->tr_Vfx = Build::Child(&root, "tr_Vfx");
     r->obj_Complete = Hidden(Build::At(Build::Sprite(&root, "obj_Complete", "Icon_Check", 70, 70, 6), {0, 10, 0})->gameObject());
     r->vfx_Now = Hidden(Build::At(Build::Sprite(&root, "vfx_Now", "fx_Glow", 150, 150, 0), {0, 0, 0})->gameObject());
@@ -66,6 +70,7 @@ void BuildRoadmapStage(GameObject& root) {
 
 // The opening's effect: a glow and the first reward.
 void BuildDirectionGet(GameObject& root) {
+    root.set_layer(engine::ui::Build::kUILayer);
     Build::Sprite(&root, "fx_Glow", "fx_Glow", 170, 170, 7);
     EventRewardCom* com = EventRewardCom::MakeIn(&root, "EventRewardCom");
     com->transform()->set_localPosition({0, 90, 0});

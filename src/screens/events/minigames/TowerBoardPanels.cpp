@@ -214,6 +214,7 @@ int32_t SlimeTickets(int32_t ticketId) {
 
 // A slime of the tower: one look per side, coloured and marked with the button that knocks it out.
 void BuildSlimeBlock(GameObject& root) {
+    root.set_layer(engine::ui::Build::kUILayer);
     auto* b = root.AddComponent<PangMiniGame::PangBlock>();
     const auto look = [&](const char* name, engine::Color colour, const char* mark) {
         auto* body = Build::Sprite(&root, name, std::string("slime_") + name, 170, 130, 2);

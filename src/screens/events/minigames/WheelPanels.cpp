@@ -62,6 +62,7 @@ void ShowRewardInfo(const EventRewardCom& com) {
 }
 
 void BuildRouletteSlot(GameObject& root) {
+    root.set_layer(engine::ui::Build::kUILayer);
     auto* w = root.AddComponent<UIListItem_Roulette>();
     Build::Button(&root, "btn_Enter", "", 170, 170, 1);
     w->obj_Item = Build::Child(&root, "obj_Item");
@@ -220,6 +221,12 @@ float UIListItem_EventPackage_Type103::EndAngle(float target, int32_t duration) 
     return target + static_cast<float>(duration * 720);
 }
 
+float UIListItem_EventPackage_Type103::SpinAngle(float end, float t) {
+    // Fast at first, settling on the slot.
+    const float c = std::clamp(t, 0.0f, 1.0f);
+    return end * (1.0f - (1.0f - c) * (1.0f - c));
+}
+
 int32_t UIListItem_EventPackage_Type103::JackpotIndex(const std::vector<int32_t>& flags) {
     int32_t out = -1;
     for (size_t j = 0; j < flags.size(); ++j)
@@ -362,9 +369,7 @@ void UIListItem_EventPackage_Type103::Update() {
     if (!isRollling) return;
     elapsed_ += engine::Time::deltaTime();
     const float t = spinDuration > 0 ? elapsed_ / static_cast<float>(spinDuration) : 1.0f;
-    // An ease-out: fast at first, settling on the slot.
-    const float c = std::clamp(t, 0.0f, 1.0f);
-    angle_ = end_ * (1.0f - (1.0f - c) * (1.0f - c));
+    angle_ = SpinAngle(end_, t);
     if (tWheel) tWheel->transform()->set_localEulerAngles({0, 0, angle_});
     if (t >= 1.0f) SpinEnd();
 }

@@ -111,6 +111,7 @@ GameObject* WordLetterRow(GameObject* grid, const WordExchange::NumData& n, size
 }
 
 void BuildWordRow(GameObject& root) {
+    root.set_layer(engine::ui::Build::kUILayer);
     auto* row = LobbyUi::RowRoot<UIListItem_CollectionEvent_03>(root);
     Build::Sprite(root, "BG", "listitem_bg", 820, kWordRowHeight - 6, 0);  // under the row's own texts
     row->gAlphabets = Build::Child(root, "gAlphabets");

@@ -36,13 +36,7 @@ void BuildStoreCash(GameObject& root) {
     root.AddComponent<EscapeReceiver>()->nDepth = 5;
     Build::Collider(Build::Sprite(root, "BG", "store_cash_bg", 4000, 4000, 0));
     // Top bar: gems and gold, the close button.
-    GameObject* top = Build::At(Build::Child(root, "gTop"), {0, 320, 0});
-    Build::Sprite(top, "TopBar", "top_bar", 1280, 80, 1);
-    p->uG = Build::At(Build::Sprite(top, "uG", "", 40, 40, 2), {200, 0, 0});
-    p->uL = Build::At(Build::Label(top, "uL", "", 24, 140), {290, 0, 0});
-    p->gAddValue = Build::At(Build::Child(top, "gAddValue"), {380, 0, 0});
-    p->uG2 = Build::Sprite(p->gAddValue.get(), "uG2", "", 40, 40, 2);
-    p->uL2 = Build::At(Build::Label(p->gAddValue.get(), "uL2", "", 24, 140), {90, 0, 0});
+    GameObject* top = ShopUi::BuildTopBar(root, p->uG, p->uL, p->gAddValue, p->uG2, p->uL2);
     Build::At(Build::Button(top, "btn_Close", "X", p, &UIStore_Cash::OnCloseClick, 70, 70, 3), {590, 0, 0});
     // The probability page and the refund terms, under the tabs.
     Build::At(Build::Button(root, "btn_Percent", qoLocalization::Get("Txt_Store_Percentage"), p, &UIStore_Cash::OnClick_Percent, 200, 50, 3),
@@ -167,16 +161,12 @@ void UIStore_Cash::BuildTabs() {
 }
 
 std::shared_ptr<qoDB::Store> UIStore_Cash::GetCategory(TV value) const {
-    for (const auto& s : Stores)
-        if (s && s->targetValue == value) return s;
-    return nullptr;
+    return ShopUi::FindTab(Stores, value);
 }
 
 void UIStore_Cash::TopValueChange() {
-    if (auto* s = uG.get()) s->set_spriteName(ShopUi::CurrencySprite(static_cast<int32_t>(EUtil::CurrencyType::Gem)));
-    ShopUi::SetLabel(uL, ShopUi::HeldText(static_cast<int32_t>(EUtil::CurrencyType::Gem)));
-    if (auto* s = uG2.get()) s->set_spriteName(ShopUi::CurrencySprite(static_cast<int32_t>(EUtil::CurrencyType::Gold)));
-    ShopUi::SetLabel(uL2, ShopUi::HeldText(static_cast<int32_t>(EUtil::CurrencyType::Gold)));
+    ShopUi::ShowHeld(uG, uL, static_cast<int32_t>(EUtil::CurrencyType::Gem));
+    ShopUi::ShowHeld(uG2, uL2, static_cast<int32_t>(EUtil::CurrencyType::Gold));
 }
 
 void UIStore_Cash::NotiTabFreeGoods() {
@@ -313,23 +303,9 @@ void UIStore_Cash::SelectCategory_OnClick(UIListItem_StoreList* row) {
 
 void UIStore_Cash::Checks(const std::shared_ptr<qoDB::StoreItem>& chosen) {
     if (!chosen) return;
-    const qoDB::StoreItem& item = *chosen;
-    if (!ShopUi::CanPay(item.priceType, item.price)) {
-        ShopUi::Toast("Txt_Shop_Buy_Error_Shortage_Goods");
-        ShopUi::CurrencyLackOffer(item.priceType);
-        return;
-    }
-    if (ShopUi::LimitReached(item)) return ShopUi::Toast("Txt_Shop_Buy_Error_Buy_Count");
-    if (item.isPackage) return UIStorePackageBuyPopup::SetActive(true, chosen, SelectShopTargetValue);
-    engine::Ref<UIStore_Cash> self(this);
-    ShopUi::ConfirmBuy(
-        item,
-        [self] {
-            if (UIStore_Cash* p = self.get()) p->OnBuy();
-        },
-        [self] {
-            if (UIStore_Cash* p = self.get()) p->OnCancel();
-        });
+    if (!ShopUi::PassesBuyChecks(*chosen)) return;
+    if (chosen->isPackage) return UIStorePackageBuyPopup::SetActive(true, chosen, SelectShopTargetValue);
+    ShopUi::AskToBuy(this, *chosen);
 }
 
 void UIStore_Cash::SelectItem_OnClick(UIListItem_StoreGoods* row) {
@@ -394,15 +370,7 @@ void UIStore_Cash::OnBuy() {
         Debug::LogError("selectItemInfo == null~!!");
         return;
     }
-    const qoDB::StoreItem& item = *selectItemInfo;
-    if (!ShopUi::InappSwitchOn() && item.priceType == ShopUi::kPriceIap) return ShopUi::InappOffNotice();
-    if (item.priceType == ShopUi::kPriceIap) {
-        if (!InappPurchase::CheckInappPayload(item.slotId, item.shopProductId, static_cast<int32_t>(SelectShopTargetValue)))
-            Debug::Log("Not Inapp Id", DLogType::Log);
-        return;
-    }
-    if (SocketManager* m = ShopUi::Socket())
-        EconomyRequests::SendShopBuy(*m, item.slotId, item.shopProductId, static_cast<int32_t>(SelectShopTargetValue));
+    ShopUi::BuyChosen(*selectItemInfo, SelectShopTargetValue);
 }
 
 void UIStore_Cash::OnCancel() {

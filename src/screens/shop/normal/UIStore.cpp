@@ -17,6 +17,7 @@
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/pve/UIDispatch.h"
+#include "platform/SDKManager.h"
 #include "screens/shop/ShopUi.h"
 #include "screens/shop/normal/UIStoreBuyPopup.h"
 #include "screens/shop/normal/UIStoreResetPopup.h"
@@ -40,13 +41,7 @@ void BuildStore(GameObject& root) {
     root.AddComponent<EscapeReceiver>()->nDepth = 5;
     Build::Collider(Build::Sprite(root, "BG", "store_bg", 4000, 4000, 0));
     // Top bar: the tab's currencies and the close button.
-    GameObject* top = Build::At(Build::Child(root, "gTop"), {0, 320, 0});
-    Build::Sprite(top, "TopBar", "top_bar", 1280, 80, 1);
-    p->uG = Build::At(Build::Sprite(top, "uG", "", 40, 40, 2), {200, 0, 0});
-    p->uL = Build::At(Build::Label(top, "uL", "", 24, 140), {290, 0, 0});
-    p->gAddValue = Build::At(Build::Child(top, "gAddValue"), {380, 0, 0});
-    p->uG2 = Build::Sprite(p->gAddValue.get(), "uG2", "", 40, 40, 2);
-    p->uL2 = Build::At(Build::Label(p->gAddValue.get(), "uL2", "", 24, 140), {90, 0, 0});
+    GameObject* top = ShopUi::BuildTopBar(root, p->uG, p->uL, p->gAddValue, p->uG2, p->uL2);
     Build::At(Build::Button(top, "btn_Close", "X", p, &UIStore::OnCloseClick, 70, 70, 3), {590, 0, 0});
     // Tabs down the left side.
     p->gridCategory = Build::At(Build::Grid(root, "gridCategory", 220, 90, 1), {-520, 220, 0});
@@ -137,9 +132,7 @@ void UIStore::BuildTabs() {
 }
 
 std::shared_ptr<qoDB::Store> UIStore::GetCategory(TV value) const {
-    for (const auto& s : Stores)
-        if (s && s->targetValue == value) return s;
-    return nullptr;
+    return ShopUi::FindTab(Stores, value);
 }
 
 void UIStore::SelectStoreItem(TV value) {
@@ -197,14 +190,10 @@ void UIStore::SelectStoreItem(TV value) {
 
 void UIStore::TopValueChange() {
     if (!selectInfo) return;
-    if (auto* s = uG.get()) s->set_spriteName(ShopUi::CurrencySprite(selectInfo->infoItemId1));
-    ShopUi::SetLabel(uL, ShopUi::HeldText(selectInfo->infoItemId1));
+    ShopUi::ShowHeld(uG, uL, selectInfo->infoItemId1);
     const bool second = selectInfo->infoItemId2 >= 1;
     engine::Show(gAddValue, second);
-    if (second) {
-        if (auto* s = uG2.get()) s->set_spriteName(ShopUi::CurrencySprite(selectInfo->infoItemId2));
-        ShopUi::SetLabel(uL2, ShopUi::HeldText(selectInfo->infoItemId2));
-    }
+    if (second) ShopUi::ShowHeld(uG2, uL2, selectInfo->infoItemId2);
 }
 
 void UIStore::SetResetColor() {
@@ -235,22 +224,7 @@ bool UIStore::IsBeforeBuyCheck(int32_t slot) const {
 }
 
 void UIStore::PackageBuyChecks(UIListItem_StoreGoods* row) {
-    const qoDB::StoreItem& item = *row->item;
-    if (!ShopUi::CanPay(item.priceType, item.price)) {
-        ShopUi::Toast("Txt_Shop_Buy_Error_Shortage_Goods");
-        ShopUi::CurrencyLackOffer(item.priceType);
-        return;
-    }
-    if (ShopUi::LimitReached(item)) return ShopUi::Toast("Txt_Shop_Buy_Error_Buy_Count");
-    engine::Ref<UIStore> self(this);
-    ShopUi::ConfirmBuy(
-        item,
-        [self] {
-            if (UIStore* p = self.get()) p->OnBuy();
-        },
-        [self] {
-            if (UIStore* p = self.get()) p->OnCancel();
-        });
+    if (ShopUi::PassesBuyChecks(*row->item)) ShopUi::AskToBuy(this, *row->item);
 }
 
 void UIStore::SelectItem_OnClick(UIListItem_StoreGoods* row) {
@@ -262,6 +236,7 @@ void UIStore::SelectItem_OnClick(UIListItem_StoreGoods* row) {
     if (!gold && CFunc::GoTo_InventoryCheck()) return;
     if (SelectShopTargetValue == TV::FreeAdShop && item.slot > 1 && !IsBeforeBuyCheck(item.slot))
         return ShopUi::Toast("Txt_Ad_Shop_Standby_Message");
+    if (SelectShopTargetValue == TV::FreeAdShop && row->AdsTimer()) return ShopUi::Toast("Txt_Ad_Shop_Standby_Sec_Message");
     if (SelectShopTargetValue == TV::Package) return PackageBuyChecks(row);
     if (UIStoreBuyPopup* popup = UIStoreBuyPopup::Inst()) popup->Initialize(row->item, SelectShopTargetValue);
 }
@@ -282,15 +257,7 @@ void UIStore::OnBuy() {
         Debug::LogError("selectItemInfo == null~!!");
         return;
     }
-    const qoDB::StoreItem& item = *selectItemInfo;
-    if (!ShopUi::InappSwitchOn() && item.priceType == ShopUi::kPriceIap) return ShopUi::InappOffNotice();
-    if (item.priceType == ShopUi::kPriceIap) {
-        if (!InappPurchase::CheckInappPayload(item.slotId, item.shopProductId, static_cast<int32_t>(SelectShopTargetValue)))
-            Debug::Log("Not Inapp Id", DLogType::Log);
-        return;
-    }
-    if (SocketManager* m = ShopUi::Socket())
-        EconomyRequests::SendShopBuy(*m, item.slotId, item.shopProductId, static_cast<int32_t>(SelectShopTargetValue));
+    ShopUi::BuyChosen(*selectItemInfo, SelectShopTargetValue);
 }
 
 void UIStore::OnCancel() {
@@ -341,6 +308,14 @@ void UIStore::BuyAfter(int32_t nBuyCount) {
         engine::Show(hud->StoreReddot, StoreLayout::AnyFreeGoods(Stores));
     }
     NotiTabFreeGoods();
+    AdsItemUpdate();
+}
+
+void UIStore::AdsItemUpdate() {
+    if (SelectShopTargetValue != TV::FreeAdShop) return;
+    if (SDKManager* sdk = ShopUi::Sdk()) sdk->SetNextAdsTime();
+    for (const auto& row : _nitems)
+        if (UIListItem_StoreGoods* r = row.get()) r->ItemSetting();
 }
 
 void UIStore::ShopResetAfter(int32_t resetCount, int32_t resetItemCost, const SocketJSONObject::Ptr& resetList) {

@@ -58,6 +58,8 @@ public:
     void ResetBtn_OnClick();
     void OnCloseClick();
     void BuyAfter(int32_t nBuyCount);
+    // In the ad shop: the next ad waits the stand-by time, and the ad rows show the wait.
+    void AdsItemUpdate();
     void ShopResetAfter(int32_t resetCount, int32_t resetItemCost, const SocketJSONObject::Ptr& resetList);
     // The ad shop's watch order: the slot that must have been watched before this one.
     bool IsBeforeBuyCheck(int32_t slot) const;

@@ -97,9 +97,7 @@ void UIStoreBuyPopup::OnBuy() {
         auto send = [slotId, productId, target] {
             if (SocketManager* m = ShopUi::Socket()) EconomyRequests::SendShopBuy(*m, slotId, productId, target);
         };
-        SDKManager* sdk = Managers::IsInstance() ? Managers::I()->SDKMgr() : nullptr;
-        if (!sdk) sdk = engine::Object::FindObjectOfType<SDKManager>();
-        if (sdk)
+        if (SDKManager* sdk = ShopUi::Sdk())
             sdk->ShowRewardedAd(send);
         else
             Debug::LogError("UIStoreBuyPopup: no ads manager; the ad slot is not bought");

@@ -4,9 +4,14 @@
 #include <utility>
 
 #include "core/enums/ItemEnums.h"
+#include "core/CFunc.h"
 #include "data/qoLocalization.h"
+#include "diagnostics/Debug.h"
 #include "engine/ui/UIBuild.h"
+#include "platform/SDKManager.h"
+#include "screens/missions/UIMailBox_Popup.h"
 #include "screens/shop/ShopUi.h"
+#include "screens/shop/normal/UIStore.h"
 #include "screens/units/UICostumePopup.h"
 #include "state/ShopRecords.h"
 
@@ -24,17 +29,52 @@ UIListItem_StoreList* UIListItem_StoreList::Make(GameObject* parent, const std::
     auto* button = Build::Button(root, "btn_Tab", "", 220, 80, 5);
     row->button = button;
     row->uName = Build::Label(button->gameObject(), "uName", store ? qoLocalization::Get(store->name) : "", 22, 200);
+    row->uName->set_depth(8);  // over the button and its selected look
     row->gSelect = Build::Sprite(button->gameObject(), "gSelect", "tab_select", 220, 80, 6)->gameObject();
     row->gNotice = Build::At(Build::Sprite(button->gameObject(), "gNotice", "reddot", 20, 20, 7), {95, 30, 0})->gameObject();
     row->gLock = Build::At(Build::Sprite(button->gameObject(), "gLock", "icon_lock", 30, 30, 7), {-90, 0, 0})->gameObject();
     row->gNotice->SetActive(false);
     row->gLock->SetActive(locked);
     row->gSelect->SetActive(false);
+    row->gTime = Build::At(Build::Child(button->gameObject(), "gTime"), {0, -28, 0});
+    row->gTimeLabel = Build::Label(row->gTime.get(), "gTimeLabel", "", 14, 200);
+    row->gTimeLabel->set_depth(8);
+    row->gTime->SetActive(false);
+    row->SetRemainTime();
     engine::Ref<UIListItem_StoreList> self(row);
     button->onClick.push_back({row, [self, onClick = std::move(onClick)] {
                                    if (UIListItem_StoreList* r = self.get(); r && onClick) onClick(r);
                                }});
     return row;
+}
+
+int32_t UIListItem_StoreList::RemainSeconds(const qoDB::Store& store) {
+    using TV = EUtil::ItemAcquisitionTargetValue;
+    switch (store.targetValue) {
+        case TV::DailyShop:
+        case TV::WeeklyShop:
+        case TV::MonthlyShop:
+            return -1;
+        case TV::SeasonShop:
+        case TV::LimitShop:
+        case TV::EventPackage: {
+            if (!store.storeItems || store.storeItems->empty()) return -2;
+            int32_t soonest = -1;
+            for (const auto& i : *store.storeItems)
+                if (i && i->remainSec >= 1 && (soonest < 0 || i->remainSec < soonest)) soonest = i->remainSec;
+            return soonest;
+        }
+        default:
+            return store.remainSec == -1 ? -1 : store.remainSec;
+    }
+}
+
+void UIListItem_StoreList::SetRemainTime() {
+    if (!storeData) return;
+    const int32_t seconds = RemainSeconds(*storeData);
+    if (seconds == -2) return;
+    engine::Show(gTime, seconds != -1);
+    if (seconds != -1) ShopUi::SetLabel(gTimeLabel, CFunc::TimeString_TotalSecond2(seconds));
 }
 
 void UIListItem_StoreList::SetSelected(bool on) {
@@ -59,6 +99,24 @@ UIListItem_StoreGoods* UIListItem_StoreGoods::Make(GameObject* parent, const std
     row->uPriceIcon = Build::At(Build::Sprite(b, "uPriceIcon", "", 30, 30, 6), {-60, -45, 0});
     row->uPrice = Build::At(Build::Label(b, "uPrice", "", 22, w / 2), {20, -45, 0});
     row->gSoldOut = Build::Sprite(b, "gSoldOut", "sold_out", w, h, 8)->gameObject();
+    row->gTime = Build::At(Build::Child(b, "gTime"), {0, -70, 0});
+    row->uTime = Build::Label(row->gTime.get(), "uTime", "", 16, w - 20);
+    row->gEveryBuy = Build::At(Build::Child(b, "gEveryBuy"), {0, 10, 0});
+    row->uText = Build::At(Build::Label(row->gEveryBuy.get(), "uText", "", 14, w - 20), {0, -32, 0});
+    row->gSale = Build::At(Build::Child(b, "gSale"), {static_cast<float>(-w / 2 + 40), 45, 0});
+    Build::Sprite(row->gSale.get(), "spr_Sale", "tag_sale", 70, 30, 6);
+    row->uSaleType0 = Build::Sprite(row->gSale.get(), "uSaleType0", "tag_discount", 20, 20, 7)->gameObject();
+    row->uSaleType1 = Build::Sprite(row->gSale.get(), "uSaleType1", "tag_bonus", 20, 20, 7)->gameObject();
+    row->uSaleValue0 = Build::Label(row->gSale.get(), "uSaleValue0", "", 14, 70);
+    row->uSaleValue1 = Build::Label(row->gSale.get(), "uSaleValue1", "", 14, 70);
+    row->uItemBonus = Build::At(Build::Label(b, "uItemBonus", "", 16, w - 20), {0, -20, 0});
+    for (auto* l : {row->uTime.get(), row->uText.get(), row->uSaleValue0.get(), row->uSaleValue1.get(), row->uItemBonus.get()})
+        l->set_depth(8);
+    row->gSale->SetActive(false);
+    row->gBM_Arrow = Build::At(Build::Sprite(b, "gBM_Arrow", "icon_arrow_r", 24, 30, 7), {static_cast<float>(w / 2 - 10), 0, 0})->gameObject();
+    row->uBM_Label = Build::At(Build::Label(b, "uBM_Label", "", 16, 100), {static_cast<float>(-w / 2 + 55), 60, 0});
+    row->uBM_Label->set_depth(7);
+    row->gBM_CurrentStep = Build::Sprite(b, "gBM_CurrentStep", "select_frame", w, h, 7)->gameObject();
     engine::Ref<UIListItem_StoreGoods> self(row);
     button->onClick.push_back({row, [self, onClick = std::move(onClick)] {
                                    if (UIListItem_StoreGoods* r = self.get(); r && r->item && onClick) onClick(r);
@@ -92,18 +150,98 @@ std::string UIListItem_StoreGoods::BuyCountText(const qoDB::StoreItem& item) {
     return std::to_string(left) + "/" + std::to_string(item.buycount);
 }
 
+int32_t UIListItem_StoreGoods::AdsCurrentSlotNumber(int32_t slot) {
+    static constexpr int32_t kPhase[] = {1, 1, 5, 2, 6, 3, 7, 4, 8};
+    return slot >= 1 && slot <= 8 ? kPhase[slot] : 1;
+}
+
 void UIListItem_StoreGoods::ItemSetting() {
-    if (!item) return;
+    if (!item) {
+        Debug::LogError("tStoreData == null");
+        return;
+    }
     ShopUi::SetLabel(uName, qoLocalization::Get(item->name));
     ShopUi::SetLabel(uBuyCount, BuyCountText(*item));
-    ShopUi::SetLabel(uPrice, ShopUi::PriceText(*item));
+    engine::Show(gBM_Arrow, false);
+    engine::Show(gBM_CurrentStep, false);
+    if (uBM_Label) engine::Show(uBM_Label->gameObject(), false);
+    if (item->priceType == ShopUi::kPriceAd)
+        AdsPrice();
+    else
+        ShopUi::SetLabel(uPrice, ShopUi::PriceText(*item));
     const bool iconShown = item->priceType != ShopUi::kPriceIap && (item->price >= 1 || item->priceType == ShopUi::kPriceAd);
     if (engine::ui::UISprite* s = uPriceIcon.get()) {
         s->set_spriteName(iconShown ? ShopUi::CurrencySprite(item->priceType) : std::string());
         s->gameObject()->SetActive(iconShown);
     }
     engine::Show(gSoldOut, ShopUi::LimitReached(*item));
+    // The time left: none for a slot without one.
+    engine::Show(gTime, item->remainSec != -1);
+    if (item->remainSec != -1) ShopUi::SetLabel(uTime, CFunc::TimeString_TotalSecond2(item->remainSec));
+    engine::Show(gEveryBuy, item->buycount != 0);
+    ShopUi::SetLabel(uText, qoLocalization::Get(item->soldOutType != 0 ? "Txt_Account_Purchase_Available" : "Txt_Daily_Purchase_Available"));
+    if (item->tagType == 0) {
+        engine::Show(gSale, false);
+        ShopUi::SetLabel(uItemBonus, std::string());
+    } else if (item->tagType == 1 || item->tagType == 2) {
+        const bool discount = item->tagType == 1;
+        const std::string first = item->tagTxt.substr(0, item->tagTxt.find('|'));
+        ShopUi::SetLabel(discount ? uSaleValue0 : uSaleValue1, qoLocalization::Get(first));
+        if (uSaleValue0) engine::Show(uSaleValue0->gameObject(), discount);
+        if (uSaleValue1) engine::Show(uSaleValue1->gameObject(), !discount);
+        engine::Show(uSaleType0, discount);
+        engine::Show(uSaleType1, !discount);
+        engine::Show(gSale, true);
+        ShopUi::SetLabel(uItemBonus, TagBonusText(item->tagType, item->tagTxt));
+    }
     ItemPriceColor();
+}
+
+std::string UIListItem_StoreGoods::TagBonusText(int32_t tagType, const std::string& tagTxt) {
+    const size_t bar = tagTxt.find('|');
+    const std::string second = bar == std::string::npos ? std::string() : tagTxt.substr(bar + 1);
+    if (tagType == 1) return "[808080][s]" + second + "[/s][-]";
+    if (tagType == 2) return "[ffd300]" + second + "[-]";
+    return {};
+}
+
+// The ad shop's row: its phase, and while its turn has come the free watch or the wait's countdown.
+void UIListItem_StoreGoods::AdsPrice() {
+    const bool beforeBought = UIStore::GetActive() && UIStore::GetInst()->IsBeforeBuyCheck(item->slot);
+    engine::Show(gBM_Arrow, item->slot != 8);
+    if (uBM_Label) {
+        ShopUi::SetLabel(uBM_Label, qoLocalization::Format("Txt_Ad_Shop_Phase", AdsCurrentSlotNumber(item->slot)));
+        engine::Show(uBM_Label->gameObject(), true);
+    }
+    engine::Show(gBM_CurrentStep, beforeBought && item->buy < item->buycount);
+    if (item->price != 0) return ShopUi::SetLabel(uPrice, CFunc::T(item->price, true));
+    if (!beforeBought) return ShopUi::SetLabel(uPrice, qoLocalization::Get("Txt_Ad_Shop_Standby"));
+    SDKManager* sdk = ShopUi::Sdk();
+    if (sdk && sdk->NextAdsTime() > CFunc::Now() && item->buy < item->buycount) {
+        if (!AdsPriceProc.done()) StopCoroutine(AdsPriceProc);
+        AdsPriceProc = StartCoroutine(AdsTextProc());
+        return;
+    }
+    ShopUi::SetLabel(uPrice, qoLocalization::Get("Txt_AD_Shop_Free"));
+}
+
+engine::Routine UIListItem_StoreGoods::AdsTextProc() {
+    adsTimer = true;
+    SDKManager* sdk = ShopUi::Sdk();
+    const base::DateTime next = sdk ? sdk->NextAdsTime() : CFunc::Now();
+    while (next > CFunc::Now()) {
+        ShopUi::SetLabel(uPrice, UIMailBox_Popup::StandbyText((next - CFunc::Now()).TotalSeconds()));
+        co_await engine::WaitForSeconds{1.0};
+    }
+    ShopUi::SetLabel(uPrice, qoLocalization::Get("Txt_AD_Shop_Free"));
+    adsTimer = false;
+}
+
+void UIListItem_StoreGoods::OnDestroy() {
+    if (!AdsPriceProc.done()) StopCoroutine(AdsPriceProc);
+    adsTimer = false;
+    storeData.reset();
+    item.reset();
 }
 
 void UIListItem_StoreGoods::ItemPriceColor() {

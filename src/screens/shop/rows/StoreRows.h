@@ -13,6 +13,7 @@
 #include "core/enums/ItemEnums.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Routine.h"
 #include "engine/Ref.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -32,13 +33,19 @@ public:
     bool locked = false;
     bool selected = false;
     engine::Ref<engine::ui::UILabel> uName;
-    engine::Ref<engine::GameObject> gNotice, gLock, gSelect;
+    engine::Ref<engine::GameObject> gNotice, gLock, gSelect, gTime;
+    engine::Ref<engine::ui::UILabel> gTimeLabel;
     engine::Ref<engine::ui::UIButton> button;
 
     // A tab row under parent named "Tab_{groupId}"; onClick is told the row.
     static UIListItem_StoreList* Make(engine::GameObject* parent, const std::shared_ptr<qoDB::Store>& store,
                                       bool locked, std::function<void(UIListItem_StoreList*)> onClick);
     void SetSelected(bool on);
+    // The tab's time left: none for the daily, weekly and monthly shops; the soonest of its
+    // products' (1 s or more) for the season, limited and event-package shops; else the tab's own.
+    void SetRemainTime();
+    // The seconds SetRemainTime shows: -1 for none, -2 when the tab is left as it is.
+    static int32_t RemainSeconds(const qoDB::Store& store);
 };
 
 class UIListItem_StoreGoods : public engine::MonoBehaviour {
@@ -50,6 +57,13 @@ public:
     engine::Ref<engine::ui::UISprite> uPriceIcon;
     engine::Ref<engine::GameObject> gSoldOut, gPreview;
     engine::Ref<engine::ui::UIButton> button;
+    // The remaining time, the purchase counter with its caption, and the discount or bonus tag.
+    engine::Ref<engine::GameObject> gTime, gEveryBuy, gSale;
+    engine::Ref<engine::ui::UILabel> uTime, uText, uSaleValue0, uSaleValue1, uItemBonus;
+    engine::Ref<engine::GameObject> uSaleType0, uSaleType1;
+    // The ad shop's phase marks: the arrow to the next phase, the phase and the current phase.
+    engine::Ref<engine::GameObject> gBM_Arrow, gBM_CurrentStep;
+    engine::Ref<engine::ui::UILabel> uBM_Label;
 
     // A goods row under parent named "Goods_{slotId}" ("Goods_Empty" without an item, hidden).
     static UIListItem_StoreGoods* Make(engine::GameObject* parent, const std::shared_ptr<qoDB::Store>& store,
@@ -63,6 +77,22 @@ public:
     void ItemPriceColor();
     // "{left}/{limit}" for a limited slot, empty otherwise.
     static std::string BuyCountText(const qoDB::StoreItem& item);
+    // The tag's former value ("[808080][s]{0}[/s][-]", a discount) or bonus ("[ffd300]{0}[-]") of
+    // the tag text's second part; empty for any other tag.
+    static std::string TagBonusText(int32_t tagType, const std::string& tagTxt);
+    // The phase of an ad slot: the eight slots lie in two lines, numbered top line first.
+    static int32_t AdsCurrentSlotNumber(int32_t slot);
+    // True while the ad wait counts down on this row (the shop refuses the row then).
+    bool AdsTimer() const { return adsTimer; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void AdsPrice();
+    engine::Routine AdsTextProc();
+    engine::Coroutine AdsPriceProc;
+    bool adsTimer = false;
 };
 
 // What both shops do with their rows: clearing a grid, the common layout (large rows, then the
