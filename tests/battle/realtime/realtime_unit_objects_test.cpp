@@ -10,11 +10,14 @@
 
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "battle/realtime/frame/RtHeadlessRunner.h"
+#include "battle/realtime/unit/CBodyAttachments.h"
 #include "battle/realtime/unit/CBodyObject.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
 #include "engine/GameObject.h"
 #include "engine/LegacyAnimation.h"
+#include "engine/Runtime.h"
+#include "engine/Triggers.h"
 #include "presentation/CharAnimEvent.h"
 #include "support/EngineTest.h"
 
@@ -447,4 +450,75 @@ TEST_F(RtUnitObjectsTest, AUnitRootedOnItsWayStopsWhereItIsAndStandsHeld) {
         EXPECT_EQ(me->state, CharState::CantMoveStand);
         EXPECT_EQ(me->pos.x, at.x);
     }
+}
+
+TEST_F(RtUnitObjectsTest, TheRadiusMirrorsTheRangesAndTheWeaponListsEachTouchedOpponentOnceWhileAttacking) {
+    RtHeadlessRunner run(FixtureTower5v5(42), FixtureConfig(), FixtureContent());
+    WithObjects(run);
+    run.Step(1.0f / 30);
+    engine::Runtime::RunFrames(1, 1.0f / 30);
+    CBody* mine = FirstOf(run, true);
+    CBody* theirs = FirstOf(run, false);
+    ASSERT_TRUE(mine && theirs && mine->model && theirs->model);
+    engine::Transform* radius = mine->model->Node()->Find(CBodyRadius::kChildName);
+    ASSERT_TRUE(radius);
+    auto* r = radius->gameObject()->GetComponent<CBodyRadius>();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->cBody, mine);
+    EXPECT_FLOAT_EQ(r->_attackRange, mine->stat.AttackRange());
+    EXPECT_FLOAT_EQ(r->_attackFollowRange, mine->stat.AttackFollowRange());
+
+    // A weapon on my unit's model; an opponent's trigger two levels below its unit object.
+    engine::Transform* modelNode = mine->model->Node()->Find(mine->info->ModelPath);
+    ASSERT_TRUE(modelNode);
+    engine::GameObject* model = modelNode->gameObject();
+    auto* weapon = engine::GameObject::Create("weapon", model->transform())->AddComponent<CBodyWeapon>();
+    weapon->obj_Model = model;
+    weapon->Start();
+    ASSERT_EQ(weapon->cBody, mine);
+    auto trigger = [](CBody* unit, const char* tag) {
+        engine::GameObject* holder = engine::GameObject::Create("holder", unit->model->Node());
+        return engine::GameObject::Create(tag, holder->transform())->AddComponent<engine::SphereCollider>();
+    };
+    engine::SphereCollider* mob = trigger(theirs, CBodyWeapon::kMobTag);
+    engine::SphereCollider* player = trigger(theirs, CBodyWeapon::kPlayerTag);
+    const CharState was = mine->state;
+    mine->state = CharState::Stand;
+    weapon->OnTriggerStay(mob);
+    EXPECT_TRUE(mine->RangeUnit.empty()) << "only while attacking";
+    mine->state = CharState::Attack;
+    weapon->OnTriggerStay(player);
+    EXPECT_TRUE(mine->RangeUnit.empty()) << "a player's trigger does not count for the player's side";
+    weapon->OnTriggerStay(mob);
+    weapon->OnTriggerStay(mob);
+    ASSERT_EQ(mine->RangeUnit.size(), 1u);
+    EXPECT_EQ(mine->RangeUnit[0], theirs);
+    mine->state = was;
+}
+
+TEST_F(RtUnitObjectsTest, AMissileLeavesItsShooterASecondAfterItsStartAndGoesOnArrival) {
+    RtHeadlessRunner run(FixtureTower5v5(42), FixtureConfig(), FixtureContent());
+    WithObjects(run);
+    run.Step(1.0f / 30);
+    CBody* shooter = FirstOf(run, true);
+    CBody* target = FirstOf(run, false);
+    ASSERT_TRUE(shooter && target && shooter->model && target->model);
+    engine::GameObject* go = engine::GameObject::Create("Projectile");
+    for (const char* part : {"fx_start", "Missile", "Damage"}) engine::GameObject::Create(part, go->transform());
+    auto* p = go->AddComponent<CProjectile>();
+    p->Initialize(shooter, target);
+    ASSERT_TRUE(p->start && p->missile && p->damage);
+    EXPECT_TRUE(p->start->activeSelf());
+    p->missile->transform()->set_position({99, 0, 99});
+    engine::Runtime::RunFrames(10, 0.05);
+    EXPECT_EQ(p->missile->transform()->position().x, 99) << "the missile waits a second";
+    engine::Runtime::RunFrames(12, 0.05);
+    EXPECT_FLOAT_EQ(p->missile->transform()->position().x, shooter->model->Node()->position().x);
+    engine::Ref<engine::GameObject> held(go);
+    go->transform()->set_position(shooter->model->Node()->position());
+    bool flying = true;
+    for (int i = 0; i < 600 && flying; ++i) flying = p->AttackMove(target->model->Node(), 1.0f / 30);
+    EXPECT_FALSE(flying);
+    engine::Runtime::RunFrames(1, 0.05);
+    EXPECT_FALSE(held.get()) << "the missile goes once it arrives";
 }

@@ -1,5 +1,7 @@
 #include "battle/realtime/frame/FreeBattleScene.h"
 
+#include "battle/realtime/unit/CBodyAttachments.h"
+
 #include "battle/realtime/frame/FreeBattleActions.h"
 #include "battle/realtime/frame/FreeBattleCameras.h"
 #include "battle/realtime/hud/FreeBattleHud.h"
@@ -311,6 +313,7 @@ std::unique_ptr<RtUnitModel> MakeUnitObject(CBody& body, const RtContent& conten
     engine::GameObject* unit = engine::GameObject::Create(body.name, parent);
     unit->AddComponent<CBodyObject>()->body = &body;
     unit->AddComponent<engine::CharacterController>()->radius = body.agentRadius;
+    engine::GameObject::Create(CBodyRadius::kChildName, unit->transform())->AddComponent<CBodyRadius>();
     engine::GameObject* model = engine::GameObject::Create(path, unit->transform());
     auto* anim = model->AddComponent<engine::Animation>();
     // The battle steps the clips on its own frame time; the engine's frame must not step them again.

@@ -1,5 +1,7 @@
 #include "battle/realtime/hud/UIGuildRaid_RT.h"
 
+#include "battle/realtime/hud/RtHudWidgets.h"
+
 #include <algorithm>
 #include <string>
 
@@ -132,7 +134,7 @@ void UIGuildRaid_RT::OnSelectBossSkill(UIListItem_BossSkillIcon* icon) {
 }
 
 void UIGuildRaid_RT::SetAbState(const std::vector<RtStateIcon>& states) {
-    RtBossStripShow(abstateIcons, tex_BuffIcons, label_BuffIcons, states);
+    RtStateStripShow(abstateIcons, tex_BuffIcons, label_BuffIcons, states, false);
 }
 
 void UIGuildRaid_RT::UpdateTime(float secondsLeft) {
