@@ -8,13 +8,17 @@
 #include <memory>
 #include <string>
 
+#include "battle/figure/UnitFigure.h"
+#include "battle/realtime/frame/FreeBattleFieldView.h"
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "battle/realtime/frame/RtHeadlessRunner.h"
 #include "battle/realtime/unit/CBodyAttachments.h"
 #include "battle/realtime/unit/CBodyObject.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/render/BoardShapes.h"
 #include "engine/LegacyAnimation.h"
 #include "engine/Runtime.h"
 #include "engine/Triggers.h"
@@ -521,4 +525,80 @@ TEST_F(RtUnitObjectsTest, AMissileLeavesItsShooterASecondAfterItsStartAndGoesOnA
     EXPECT_FALSE(flying);
     engine::Runtime::RunFrames(1, 0.05);
     EXPECT_FALSE(held.get()) << "the missile goes once it arrives";
+}
+
+namespace {
+
+std::shared_ptr<const Figure::FigureModel> TestFigure(const std::string& path) {
+    if (path == "rt_boss") return nullptr;  // a model without a figure
+    const std::string json = R"({"name":")" + path + R"(","body":"humanoid","height":0.9,
+      "clips":[{"name":")" + path + R"(_idle","length":1.0,"loop":true,"keys":[{"t":0},{"t":1}]},
+               {"name":")" + path + R"(_move","length":0.6,"loop":true,"keys":[{"t":0},{"t":0.6}]},
+               {"name":")" + path + R"(_attack","length":5.0,"keys":[{"t":0},{"t":5.0}]}]})";
+    auto model = Figure::ParseFigureModel(json);
+    return model ? std::make_shared<const Figure::FigureModel>(*model) : nullptr;
+}
+
+}  // namespace
+
+TEST_F(RtUnitObjectsTest, TheFieldShowsEachUnitsFigureInItsClipAtTheBattlesTimeAndDrawingChangesNothing) {
+    RtHeadlessRunner plain(FixtureTower5v5(42), FixtureConfig(), FixtureContent());
+    ASSERT_TRUE(plain.RunToEnd(1.0f / 30));
+    RtHeadlessRunner run(FixtureTower5v5(42), FixtureConfig(), FixtureContent());
+    WithObjects(run);
+    engine::GameObject* camObject = engine::GameObject::Create("Cam", root->transform());
+    auto* cam = camObject->AddComponent<engine::Camera>();
+    cam->orthographic = true;
+    camObject->transform()->set_position({-14, 15, -20});
+    camObject->transform()->set_localEulerAngles({32.5f, 35.5f, 0});
+    auto* view = engine::GameObject::Create(FreeBattleFieldView::kObjectName, root->transform())
+                     ->AddComponent<FreeBattleFieldView>();
+    view->models = &TestFigure;
+    view->Bind(run.battle.get(), cam);
+    bool sawMove = false, sawAttack = false, sawFlash = false;
+    for (int i = 0; i < 30 * 600 && run.ends.sent.empty(); ++i) {
+        run.Step(1.0f / 30);
+        for (const auto& body : run.battle->FCharMgr.bodies)
+            if (body->model) {
+                body->model->Place(body->pos, body->look);
+                body->model->SetActive(body->active);
+            }
+        engine::Runtime::RunFrames(1, 1.0f / 30);
+        for (const FreeBattleFieldView::Drawn& d : view->figures()) {
+            const Figure::UnitFigure* fig = d.figure.get();
+            if (!fig || !fig->model()) continue;
+            const CBody* b = d.body;
+            const std::string key = b->followUp && !b->queuedKey.empty() ? b->queuedKey : b->clipKey;
+            const std::string wanted = fig->model()->name + "_" + RtFigureClipKey(key);
+            const std::string shown = fig->HasClip(wanted) ? wanted : fig->model()->name + "_idle";
+            ASSERT_EQ(fig->currentClip(), shown) << b->Name();
+            if (shown.ends_with("_move")) sawMove = true;
+            if (shown.ends_with("_attack")) {
+                sawAttack = true;
+                // The long stand-in clip is never wrapped: its time is the unit's.
+                EXPECT_NEAR(fig->clipTime(), std::min(b->clipTime, 5.0f), 1e-4) << b->Name();
+            }
+            if (d.flash > 0) sawFlash = true;
+        }
+    }
+    EXPECT_TRUE(sawMove);
+    EXPECT_TRUE(sawAttack);
+    EXPECT_TRUE(sawFlash);
+    EXPECT_EQ(run.Hash(), plain.Hash()) << "drawing follows the battle and never changes it";
+    // The ground, then one figure per unit still shown (the bodies that fell are hidden).
+    std::vector<engine::render::BoardShape> shapes;
+    view->CollectShapes(shapes);
+    ASSERT_FALSE(shapes.empty());
+    EXPECT_EQ(shapes.front().kind, engine::render::BoardShape::Kind::Block);
+    int32_t shown = 0;
+    for (const auto& body : run.battle->FCharMgr.bodies)
+        if (body->model && body->model->Node()->gameObject()->activeInHierarchy()) ++shown;
+    EXPECT_EQ(view->figuresDrawn, shown);
+}
+
+TEST(RtFieldView, AUnitsClipKeysNameTheFiguresClips) {
+    const std::pair<const char*, const char*> cases[] = {{"go", "move"}, {"damage", "hit"}, {"attack2", "attack"},
+                                                         {"attack3", "attack"}, {"forceidle", "idle"}, {"", "idle"},
+                                                         {"skill", "skill"}, {"dead", "dead"}, {"groggy", "groggy"}};
+    for (const auto& [key, clip] : cases) EXPECT_EQ(RtFigureClipKey(key), clip) << key;
 }
