@@ -144,7 +144,7 @@ void BuildFreeBattleHud(GameObject& root) {
 
     // The player's units down the left.
     GameObject* team = Build::Child(root, "UITeamInfo");
-    team->transform()->set_localPosition({-560, 200, 0});
+    team->transform()->set_localPosition({-500, 200, 0});
     auto* info = team->AddComponent<UITeamInfo_RT>();
     info->grid_My = Build::Child(team, "grid_My");
     info->mayhem = UIMayhemSides_RT::BuildInto(team);
