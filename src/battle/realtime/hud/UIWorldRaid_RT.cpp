@@ -327,7 +327,7 @@ UIWorldRaid_RT* UIWorldRaid_RT::BuildInto(GameObject* parent) {
         p->item_Relics.push_back(item);
     }
     // The boss's portrait and its state strip.
-    p->tex_Boss = Build::At(Build::Texture(p->anchor_BossInfo.get(), "tex_Boss", 64, 64, 2), {-300, 0, 0});
+    p->tex_Boss = Build::At(Build::Texture(p->anchor_BossInfo.get(), "tex_Boss", 64, 64, 2), {-400, 0, 0});
     p->grid_BossAbStates = Build::Child(p->anchor_BossGauge.get(), "grid_BossAbStates");
     p->grid_BossAbStates->transform()->set_localPosition({-240, 30, 0});
     for (int32_t i = 0; i < kBossStateSlots; ++i) {
