@@ -40,7 +40,7 @@ UIGuildRaid_RT* UIGuildRaid_RT::BuildInto(GameObject* parent) {
     panel->spr_Reward = Build::At(Build::Sprite(go, "spr_Reward", "", 40, 40, 2), {290, 0, 0});
     panel->obj_RewardFx = Build::Child(go, "obj_RewardFx");
     panel->tex_Boss = Build::At(Build::Texture(go, "tex_Boss", 64, 64, 2), {-330, 0, 0});
-    panel->label_BossName = Build::At(Build::Label(go, "label_BossName", "", 22), {-60, 20, 0});
+    panel->label_BossName = Build::At(Build::Label(go, "label_BossName", "", 22), {-150, 20, 0});
     // The passive step: its number, and its explanation toggled by the button.
     Build::At(Build::Button(go, "btn_Passive", "", panel, &UIGuildRaid_RT::OnClick_Passive, 60, 40), {-260, -30, 0});
     panel->label_Passive = Build::At(Build::Label(go, "label_Passive", "", 18), {-260, -30, 0});
