@@ -1,6 +1,7 @@
 #include "battle/hud/UIBattleDamage.h"
 
 #include <charconv>
+#include <optional>
 #include <string>
 
 #include "battle/rules/BattleUnitInfo.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UILabel.h"
 #include "ui/framework/SceneUI.h"
+#include "ui/framework/UIFrameworkHooks.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -21,9 +23,7 @@ namespace {
 
 // The number figure: a label under a plain node; the look by type stands in its colour.
 void BuildNum(GameObject& root) {
-    root.set_layer(Build::kUILayer);
-    auto* num = root.AddComponent<UI_Num>();
-    num->label = Build::Label(root, "label_Num", "", 28, 300);
+    UI_Num::Make(root);
 }
 
 [[maybe_unused]] const bool kNumRegistered = [] {
@@ -35,24 +35,81 @@ void BuildNum(GameObject& root) {
 
 // ---- UI_Num ------------------------------------------------------------------------------------
 
+UI_Num* UI_Num::Make(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    auto* num = root.AddComponent<UI_Num>();
+    num->label = Build::Label(root, "label_Num", "", 28, 300);
+    num->Immunity = Build::Child(root, "Immunity");
+    Build::Label(num->Immunity, "label_Immune", "Immune", 24);
+    num->label_ImmunNum = Build::At(Build::Label(num->Immunity, "label_ImmunNum", "", 20), {0, -24, 0});
+    num->Immunity->SetActive(false);
+    return num;
+}
+
 std::string_view UI_Num::SignOf(std::string_view damageType) {
-    if (damageType == "Damage" || damageType == "ReduceDamage" || damageType == "ApDown") return "-";
-    if (damageType == "Heal" || damageType == "ApUp") return "+";
+    if (damageType == "Damage" || damageType == "ReduceDamage" || damageType == "ApDown" || damageType == "AttackDown")
+        return "-";
+    if (damageType == "Heal" || damageType == "ApUp" || damageType == "AttackUp" || damageType == "RpUp") return "+";
     return "";
 }
 
 void UI_Num::InitData(std::string_view damageType, std::string_view text, float lifeTime) {
     DamageType = std::string(damageType);
     Text = std::string(text);
+    endScale = vCommon;
+    if (damageType == "Immunity") {
+        // The mark, with its count unless there is none.
+        if (Immunity) {
+            Immunity->SetActive(true);
+            if (label) {
+                label->set_text("Immune");
+                label->gameObject()->SetActive(false);
+            }
+            if (label_ImmunNum) {
+                label_ImmunNum->gameObject()->SetActive(Text != "0");
+                label_ImmunNum->set_text(Text);
+            }
+        } else if (label) {
+            label->set_text("Immune");
+        }
+        engine::Object::Destroy(gameObject(), lifeTime);
+        return;
+    }
+    if (Immunity) Immunity->SetActive(false);
+    std::optional<engine::Color> color;
+    if (damageType == "Damage") {
+        kindSprite = "Num_Damage";
+        color = Color_Damage;
+        // A real-time hit: its colour and growth by its size.
+        if (UIFrameworkHooks::CurrentSceneType() == EUtil::SceneType::FreeBattleZone) {
+            int64_t value = 0;
+            std::from_chars(Text.data(), Text.data() + Text.size(), value);
+            color = value <= 69 ? Color_FreeDamage50Down : Color_FreeDamage50Up;
+            if (value >= 70 && value <= 99) endScale = vCritical;
+            if (value <= 99) kindSprite.clear();
+        }
+    } else if (damageType == "Heal") {
+        kindSprite = "Num_Heal";
+        color = Color_Heal;
+    } else if (damageType == "ReduceDamage") {
+        kindSprite = "Num_Shield";
+        color = Color_Damage;
+    } else if (damageType == "AttackUp" || damageType == "ApUp") {
+        kindSprite = "Num_AttackUp";
+        color = Color_AttackUp;
+    } else if (damageType == "AttackDown" || damageType == "ApDown") {
+        kindSprite = "Num_AttackDown";
+        color = Color_AttackDown;
+    } else if (damageType == "RpUp") {
+        kindSprite = "Num_RpUp";
+        color = Color_RpUp;
+    }
     if (label) {
-        // Immunity shows its mark, not a number.
-        label->set_text(damageType == "Immunity" ? std::string("Immune") : std::string(SignOf(damageType)) + Text);
-        if (damageType == "Heal" || damageType == "ApUp")
-            label->set_color(engine::Color::green());
-        else if (damageType == "ReduceDamage")
-            label->set_color(engine::Color::gray());
-        else if (damageType == "Damage")
-            label->set_color(engine::Color::red());
+        label->gameObject()->SetActive(true);
+        label->set_text(std::string(SignOf(damageType)) + Text);
+        if (color) label->set_color(*color);
+        // The growth's end, against the common one the label is laid out at.
+        label->transform()->set_localScale({endScale.x / vCommon.x, endScale.y / vCommon.y, 1.0f});
     }
     engine::Object::Destroy(gameObject(), lifeTime);
 }

@@ -11,7 +11,9 @@
 #include <string_view>
 
 #include "battle/rules/BattleEnums.h"
+#include "engine/Color.h"
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Ref.h"
 
 namespace engine {
@@ -40,9 +42,27 @@ public:
 class UI_Num : public engine::MonoBehaviour {
 public:
     engine::ui::UILabel* label = nullptr;
+    // The immunity mark and its count (both may be absent: the label then reads "Immune").
+    engine::GameObject* Immunity = nullptr;
+    engine::ui::UILabel* label_ImmunNum = nullptr;
     std::string DamageType;
     std::string Text;
+    // The colours of the kinds (authored with the template); the real-time battle's hits take the
+    // 50 colours by their size.
+    engine::Color Color_Damage{1.0f, 0.27f, 0.22f, 1.0f};
+    engine::Color Color_Heal{0.35f, 1.0f, 0.35f, 1.0f};
+    engine::Color Color_AttackUp{1.0f, 0.78f, 0.2f, 1.0f};
+    engine::Color Color_AttackDown{0.55f, 0.55f, 1.0f, 1.0f};
+    engine::Color Color_RpUp{0.3f, 0.85f, 1.0f, 1.0f};
+    engine::Color Color_FreeDamage50Up{1.0f, 0.55f, 0.1f, 1.0f};
+    engine::Color Color_FreeDamage50Down{1.0f, 1.0f, 1.0f, 1.0f};
+    engine::Vector3 vCritical{2.3f, 2.3f, 1.0f}, vCommon{1.5f, 1.5f, 1.0f};
+    // Where the number's growth ends (vCommon, or vCritical for a big real-time hit).
+    engine::Vector3 endScale{1.5f, 1.5f, 1.0f};
+    std::string kindSprite;  // the kind's look ("Num_Damage", "Num_Heal"...), empty when unchanged
 
+    // The figure on the root: its label and its immunity mark (hidden until an immunity).
+    static UI_Num* Make(engine::GameObject& root);
     void InitData(std::string_view damageType, std::string_view text, float lifeTime);
     // The sign a type shows before its number ("-" for damage, "+" for heal and AP up).
     static std::string_view SignOf(std::string_view damageType);

@@ -63,7 +63,10 @@ void BuildPause(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 50);
     auto* pause = root.AddComponent<UIBattlePause>();
-    Build::Collider(Build::Sprite(root, "BG", "blank", 4000, 4000, 0));
+    // A dark veil over the battle, which shows through it while paused.
+    engine::ui::UISprite* veil = Build::Sprite(root, "BG", "blank", 4000, 4000, 0);
+    veil->set_color(engine::Color(0.0f, 0.0f, 0.0f, 0.6f));
+    Build::Collider(veil);
     pause->obj_WinCondition = Build::Child(root, "obj_WinCondition");
     // The title over its condition line, or over the star rows that take the line's place.
     pause->label_WinTitle = Build::Label(pause->obj_WinCondition.get(), "label_WinTitle", "", 28);
@@ -81,11 +84,15 @@ void BuildPause(GameObject& root) {
         b->transform()->set_localPosition({x, -200.0f, 0.0f});
         return b->gameObject();
     };
-    place(Build::Button(root, "Btn_Continue", "", pause, &UIBattlePause::Continue_OnClick, 200, 70, 2), -240);
-    pause->Btn_GiveUp = place(Build::Button(root, "Btn_GiveUp", "", pause, &UIBattlePause::GiveUp_OnClick, 200, 70, 2), 0);
-    pause->Btn_Quit = place(Build::Button(root, "Btn_Quit", "", pause, &UIBattlePause::Quit_OnClick, 200, 70, 2), 0);
-    pause->Btn_ReplayQuit =
-        place(Build::Button(root, "Btn_ReplayQuit", "", pause, &UIBattlePause::RePlay_OnClick, 200, 70, 2), 240);
+    const auto caption = [](const char* key) { return qoLocalization::Get(key); };
+    place(Build::Button(root, "Btn_Continue", caption("Txt_Resume"), pause, &UIBattlePause::Continue_OnClick, 200, 70, 2),
+          -240);
+    pause->Btn_GiveUp =
+        place(Build::Button(root, "Btn_GiveUp", caption("Txt_GiveUp"), pause, &UIBattlePause::GiveUp_OnClick, 200, 70, 2), 0);
+    pause->Btn_Quit =
+        place(Build::Button(root, "Btn_Quit", caption("Btn_Exit"), pause, &UIBattlePause::Quit_OnClick, 200, 70, 2), 0);
+    pause->Btn_ReplayQuit = place(
+        Build::Button(root, "Btn_ReplayQuit", caption("Btn_Exit"), pause, &UIBattlePause::RePlay_OnClick, 200, 70, 2), 240);
     pause->Btn_BreakChampionsGame = Build::Child(root, "Btn_BreakChampionsGame");
 }
 

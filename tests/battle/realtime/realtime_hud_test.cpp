@@ -9,6 +9,12 @@
 #include "battle/realtime/hud/UIWorldRaid_RT.h"
 #include "battle/realtime/hud/UI_FreeBattle.h"
 #include "battle/hud/UISkill_Info.h"
+#include "battle/hud/UIBattleDamage.h"
+#include "battle/hud/UIBattlePause.h"
+#include "engine/ui/UIBuild.h"
+#include "ui/framework/UIFrameworkHooks.h"
+#include "ui/framework/UINotice_Popup.h"
+#include "ui/widgets/UIStatus.h"
 #include "battle/hud/UIBattleStart.h"
 #include "state/BattleBeginInfo.h"
 #include "state/RPro.h"
@@ -44,6 +50,15 @@ protected:
     }
     static std::string Text(const engine::Ref<engine::ui::UILabel>& l) { return l ? l->text() : "<none>"; }
     static bool Shown(const engine::Ref<engine::GameObject>& g) { return g && g->activeSelf(); }
+
+    // A unit record of the player's side for a row.
+    static qoDB::FreeBattle_UnitInfo RowUnit(int32_t origin, int32_t unit) {
+        qoDB::FreeBattle_UnitInfo u;
+        u.OriginID = origin;
+        u.UnitID = unit;
+        u.MyTeam = true;
+        return u;
+    }
 
     FreeBattle::UI_FreeBattle* hud = nullptr;
 };
@@ -155,7 +170,7 @@ TEST_F(RtHudTest, HoldingACardShowsItsDescriptionAfterAMomentAndReleasingHidesIt
 
 TEST_F(RtHudTest, AStateStripCountsIconsCapsAtNineAndSkipsEmptyNames) {
     UIListItem_FreeBattle* row = UIListItem_FreeBattle::Make(hud->UITeamInfo->grid_My.get());
-    row->Initialize(1, 101);
+    row->Initialize(RowUnit(1, 101), true);
     std::vector<RtStateIcon> states(12, RtStateIcon{"icon_atk", false, 0});
     states.push_back({"", false, 0});
     states.push_back({"icon_shield", true, 5});
@@ -174,9 +189,9 @@ TEST_F(RtHudTest, AStateStripCountsIconsCapsAtNineAndSkipsEmptyNames) {
 
 TEST_F(RtHudTest, ARowRunDownGreysASecondLaterAndAnUnrolledOneAtOnceOnlyOnce) {
     UIListItem_FreeBattle* rolled = UIListItem_FreeBattle::Make(hud->UITeamInfo->grid_My.get());
-    rolled->Initialize(1, 101);
+    rolled->Initialize(RowUnit(1, 101), true);
     UIListItem_FreeBattle* set = UIListItem_FreeBattle::Make(hud->UITeamInfo->grid_My.get());
-    set->Initialize(2, 102);
+    set->Initialize(RowUnit(2, 102), true);
     rolled->SetHp(100, 0, 100, true);
     set->SetHp(100, 0, 100, false);
     EXPECT_FALSE(rolled->isDie);
@@ -190,7 +205,7 @@ TEST_F(RtHudTest, ARowRunDownGreysASecondLaterAndAnUnrolledOneAtOnceOnlyOnce) {
     EXPECT_EQ(rolled->dieCount, 1);
     // A rest mark at zero shows the ready mark; a fallen row shows none.
     UIListItem_FreeBattle* live = UIListItem_FreeBattle::Make(hud->UITeamInfo->grid_My.get());
-    live->Initialize(3, 103);
+    live->Initialize(RowUnit(3, 103), true);
     live->SetRestMark(0, 3);
     EXPECT_TRUE(Shown(live->obj_SkillUse));
     live->SetRestMark(2, 3);
@@ -489,3 +504,159 @@ TEST_F(RtHudTest, TheGuideShowsItsCharacterPosingPageByPageAndTheBackdropInTheMi
 }
 
 }  // namespace
+
+TEST_F(RtHudTest, ARowShowsTheUnitsIconAndRarityFrameAndDimsThemWhenItFalls) {
+    qoDB::FreeBattle_UnitInfo unit = RowUnit(4, 1002);
+    unit.CostumeID = 0;
+    unit.MetaData.Rarity = EUtil::Rarity::Hero;
+    UIListItem_FreeBattle* row = UIListItem_FreeBattle::Make(hud->UITeamInfo->grid_My.get());
+    row->Initialize(unit, true);
+    auto shownFrames = [&] {
+        std::vector<std::string> names;
+        for (const auto& o : row->rarity_frame->RarityObjs)
+            if (o && o->activeSelf()) names.push_back(o->name());
+        return names;
+    };
+    EXPECT_EQ(shownFrames(), std::vector<std::string>{"Rarity_Hero"});
+    ASSERT_TRUE(row->tex_UnitIcon);
+    EXPECT_TRUE(row->tex_UnitIcon->color() == engine::Color::white());
+    row->SetHp(100, 0, 100, false);
+    EXPECT_EQ(shownFrames(), std::vector<std::string>{"Rarity_Dis"});
+    EXPECT_TRUE(row->tex_UnitIcon->color() == engine::Color::gray());
+    // A monster's row takes its AI row's grade the same way; a guild raid's enemy shows no icon.
+    qoDB::FreeBattle_UnitInfo boss = RowUnit(5, 9301);
+    boss.IsMonster = true;
+    boss.MyTeam = false;
+    boss.MetaData.Rarity = EUtil::Rarity::Monster;
+    UIListItem_FreeBattle* enemy = UIListItem_FreeBattle::Make(hud->UITeamInfo->grid_My.get());
+    enemy->Initialize(boss, false);
+    EXPECT_FALSE(enemy->tex_UnitIcon->mainTexture);
+    EXPECT_EQ(enemy->rarity, EUtil::Rarity::Monster);
+}
+
+TEST_F(RtHudTest, TheCutInShowsTheUnitsArtInItsBandsByModeAndTheArtStaysUntilTheNext) {
+    FreeBattleHud adapter(hud);
+    RtHeadlessRunner run(FixtureTower5v5(42), FixtureConfig(), FixtureContent(), false, &adapter);
+    run.Step(1.0f / 30);
+    EXPECT_TRUE(Shown(hud->UIFreeBattleCutSceneT));
+    EXPECT_TRUE(Shown(hud->UIFreeBattleCutSceneB));
+    EXPECT_TRUE(Shown(hud->CutSceneNormal));
+    EXPECT_FALSE(Shown(hud->CutSceneMayhem));
+    const int32_t before = hud->cutInPlays;
+    hud->UnitSkillEffectOn(1001);
+    EXPECT_EQ(hud->cutInPlays, before + 1);
+    EXPECT_TRUE(Shown(hud->UIFreeBattleCutScene));
+    hud->UnitSkillEffectOff();
+    EXPECT_FALSE(Shown(hud->UIFreeBattleCutScene));
+    // Whatever art the unit has stays under the spine point, its parts on the cut-in's layer.
+    if (engine::GameObject* art = hud->spineUnit.get()) {
+        EXPECT_EQ(art->transform()->parent(), hud->tSpinePoint->transform());
+        for (const auto& child : art->children()) {
+            if (!child) continue;
+            EXPECT_EQ(child->layer(), FreeBattle::UI_FreeBattle::kCutInLayer) << child->name();
+        }
+    }
+    // A monster without a stat row shows nothing.
+    hud->UnitSkillEffectOn_Enemy(987654);
+    EXPECT_EQ(hud->cutInPlays, before + 1);
+    EXPECT_FALSE(Shown(hud->UIFreeBattleCutScene));
+
+    FreeBattleHud mayhemAdapter(hud);
+    RtHeadlessRunner mayhem(FixtureMayhem(7), FixtureConfig(), FixtureContent(), false, &mayhemAdapter);
+    mayhem.Step(1.0f / 30);
+    EXPECT_TRUE(Shown(hud->UIFreeBattleCutSceneT));
+    EXPECT_FALSE(Shown(hud->UIFreeBattleCutSceneB));
+    EXPECT_FALSE(Shown(hud->CutSceneNormal));
+    EXPECT_TRUE(Shown(hud->CutSceneMayhem));
+}
+
+TEST_F(RtHudTest, ATimedTeamBuffShowsItsAlarmAsAToast) {
+    const size_t languages = TextStore::TableLanguages().size();
+    TextStore::Install({{"Txt_Buff_Alarm_Rage", std::vector<std::string>(languages, "Rage of the season!")}});
+    FreeBattleHud adapter(hud);
+    adapter.BuffToast(0, "Txt_Buff_Alarm_Rage");
+    Frame();
+    UINotice_Popup* toast = UINotice_Popup::GetInst();
+    ASSERT_NE(toast, nullptr);
+    ASSERT_TRUE(toast->tObjLabel);
+    EXPECT_EQ(toast->tObjLabel->GetComponent<engine::ui::UILabel>()->text(), "Rage of the season!");
+    TextStore::ResetForTests();
+}
+
+TEST_F(RtHudTest, ThePausePanelCaptionsItsButtons) {
+    const size_t languages = TextStore::TableLanguages().size();
+    TextStore::Install({{"Txt_Resume", std::vector<std::string>(languages, "Resume")},
+                        {"Txt_GiveUp", std::vector<std::string>(languages, "Give Up")},
+                        {"Btn_Exit", std::vector<std::string>(languages, "Exit")}});
+    BattleClient::UIBattlePause* pause = BattleClient::UIBattlePause::Create();
+    ASSERT_NE(pause, nullptr);
+    auto caption = [&](const char* button) {
+        engine::Transform* b = pause->transform()->Find(button);
+        engine::Transform* label = b ? b->Find("Label") : nullptr;
+        auto* l = label ? label->gameObject()->GetComponent<engine::ui::UILabel>() : nullptr;
+        return l ? l->text() : std::string("<none>");
+    };
+    EXPECT_EQ(caption("Btn_Continue"), "Resume");
+    EXPECT_EQ(caption("Btn_GiveUp"), "Give Up");
+    EXPECT_EQ(caption("Btn_Quit"), "Exit");
+    engine::Transform* veil = pause->transform()->Find("BG");
+    ASSERT_TRUE(veil);
+    EXPECT_LT(veil->gameObject()->GetComponent<engine::ui::UISprite>()->color().a, 1.0f);
+    engine::Object::Destroy(pause->gameObject());
+    TextStore::ResetForTests();
+}
+
+TEST_F(RtHudTest, NumbersTakeTheirKindsColourAndARealTimeHitItsSizesColourAndGrowth) {
+    UI_Num* num = engine::GameObject::Create("num")->AddComponent<UI_Num>();
+    num->label = engine::ui::Build::Label(num->gameObject(), "label", "", 20);
+    num->Immunity = engine::GameObject::Create("Immunity", num->transform());
+    num->label_ImmunNum = engine::ui::Build::Label(num->Immunity, "label_ImmunNum", "", 20);
+    struct Case {
+        const char* kind;
+        const char* text;
+        std::string shown;
+        engine::Color colour;
+        const char* sprite;
+    };
+    const Case lobby[] = {
+        {"Damage", "45", "-45", num->Color_Damage, "Num_Damage"},
+        {"Heal", "50", "+50", num->Color_Heal, "Num_Heal"},
+        {"ReduceDamage", "9", "-9", num->Color_Damage, "Num_Shield"},
+        {"ApUp", "2", "+2", num->Color_AttackUp, "Num_AttackUp"},
+        {"AttackDown", "3", "-3", num->Color_AttackDown, "Num_AttackDown"},
+        {"RpUp", "1", "+1", num->Color_RpUp, "Num_RpUp"},
+    };
+    for (const Case& c : lobby) {
+        num->InitData(c.kind, c.text, 10);
+        EXPECT_EQ(num->label->text(), c.shown) << c.kind;
+        EXPECT_TRUE(num->label->color() == c.colour) << c.kind;
+        EXPECT_EQ(num->kindSprite, c.sprite) << c.kind;
+    }
+    // In the real-time battle's scene a hit's size picks its colour and growth.
+    UIFrameworkHooks::Get().currentSceneType = [] { return EUtil::SceneType::FreeBattleZone; };
+    struct Hit {
+        const char* text;
+        engine::Color colour;
+        bool critical;
+        const char* sprite;
+    };
+    const Hit hits[] = {{"45", num->Color_FreeDamage50Down, false, ""},
+                        {"69", num->Color_FreeDamage50Down, false, ""},
+                        {"70", num->Color_FreeDamage50Up, true, ""},
+                        {"99", num->Color_FreeDamage50Up, true, ""},
+                        {"1234", num->Color_FreeDamage50Up, false, "Num_Damage"}};
+    for (const Hit& h : hits) {
+        num->InitData("Damage", h.text, 10);
+        EXPECT_TRUE(num->label->color() == h.colour) << h.text;
+        EXPECT_EQ(num->endScale.x, h.critical ? num->vCritical.x : num->vCommon.x) << h.text;
+        EXPECT_EQ(num->kindSprite, h.sprite) << h.text;
+    }
+    UIFrameworkHooks::Get().currentSceneType = nullptr;
+    // An immunity shows its mark, with its count unless the count is 0.
+    num->InitData("Immunity", "3", 10);
+    EXPECT_TRUE(num->Immunity->activeSelf());
+    EXPECT_TRUE(num->label_ImmunNum->gameObject()->activeSelf());
+    EXPECT_EQ(num->label_ImmunNum->text(), "3");
+    num->InitData("Immunity", "0", 10);
+    EXPECT_FALSE(num->label_ImmunNum->gameObject()->activeSelf());
+}

@@ -8,13 +8,20 @@
 #include <memory>
 #include <string>
 
+#include "battle/figure/UnitFigure.h"
+#include "battle/realtime/frame/FreeBattleFieldView.h"
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "battle/realtime/frame/RtHeadlessRunner.h"
+#include "battle/realtime/unit/CBodyAttachments.h"
 #include "battle/realtime/unit/CBodyObject.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/render/BoardShapes.h"
 #include "engine/LegacyAnimation.h"
+#include "engine/Runtime.h"
+#include "engine/Triggers.h"
 #include "presentation/CharAnimEvent.h"
 #include "support/EngineTest.h"
 
@@ -447,4 +454,151 @@ TEST_F(RtUnitObjectsTest, AUnitRootedOnItsWayStopsWhereItIsAndStandsHeld) {
         EXPECT_EQ(me->state, CharState::CantMoveStand);
         EXPECT_EQ(me->pos.x, at.x);
     }
+}
+
+TEST_F(RtUnitObjectsTest, TheRadiusMirrorsTheRangesAndTheWeaponListsEachTouchedOpponentOnceWhileAttacking) {
+    RtHeadlessRunner run(FixtureTower5v5(42), FixtureConfig(), FixtureContent());
+    WithObjects(run);
+    run.Step(1.0f / 30);
+    engine::Runtime::RunFrames(1, 1.0f / 30);
+    CBody* mine = FirstOf(run, true);
+    CBody* theirs = FirstOf(run, false);
+    ASSERT_TRUE(mine && theirs && mine->model && theirs->model);
+    engine::Transform* radius = mine->model->Node()->Find(CBodyRadius::kChildName);
+    ASSERT_TRUE(radius);
+    auto* r = radius->gameObject()->GetComponent<CBodyRadius>();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->cBody, mine);
+    EXPECT_FLOAT_EQ(r->_attackRange, mine->stat.AttackRange());
+    EXPECT_FLOAT_EQ(r->_attackFollowRange, mine->stat.AttackFollowRange());
+
+    // A weapon on my unit's model; an opponent's trigger two levels below its unit object.
+    engine::Transform* modelNode = mine->model->Node()->Find(mine->info->ModelPath);
+    ASSERT_TRUE(modelNode);
+    engine::GameObject* model = modelNode->gameObject();
+    auto* weapon = engine::GameObject::Create("weapon", model->transform())->AddComponent<CBodyWeapon>();
+    weapon->obj_Model = model;
+    weapon->Start();
+    ASSERT_EQ(weapon->cBody, mine);
+    auto trigger = [](CBody* unit, const char* tag) {
+        engine::GameObject* holder = engine::GameObject::Create("holder", unit->model->Node());
+        return engine::GameObject::Create(tag, holder->transform())->AddComponent<engine::SphereCollider>();
+    };
+    engine::SphereCollider* mob = trigger(theirs, CBodyWeapon::kMobTag);
+    engine::SphereCollider* player = trigger(theirs, CBodyWeapon::kPlayerTag);
+    const CharState was = mine->state;
+    mine->state = CharState::Stand;
+    weapon->OnTriggerStay(mob);
+    EXPECT_TRUE(mine->RangeUnit.empty()) << "only while attacking";
+    mine->state = CharState::Attack;
+    weapon->OnTriggerStay(player);
+    EXPECT_TRUE(mine->RangeUnit.empty()) << "a player's trigger does not count for the player's side";
+    weapon->OnTriggerStay(mob);
+    weapon->OnTriggerStay(mob);
+    ASSERT_EQ(mine->RangeUnit.size(), 1u);
+    EXPECT_EQ(mine->RangeUnit[0], theirs);
+    mine->state = was;
+}
+
+TEST_F(RtUnitObjectsTest, AMissileLeavesItsShooterASecondAfterItsStartAndGoesOnArrival) {
+    RtHeadlessRunner run(FixtureTower5v5(42), FixtureConfig(), FixtureContent());
+    WithObjects(run);
+    run.Step(1.0f / 30);
+    CBody* shooter = FirstOf(run, true);
+    CBody* target = FirstOf(run, false);
+    ASSERT_TRUE(shooter && target && shooter->model && target->model);
+    engine::GameObject* go = engine::GameObject::Create("Projectile");
+    for (const char* part : {"fx_start", "Missile", "Damage"}) engine::GameObject::Create(part, go->transform());
+    auto* p = go->AddComponent<CProjectile>();
+    p->Initialize(shooter, target);
+    ASSERT_TRUE(p->start && p->missile && p->damage);
+    EXPECT_TRUE(p->start->activeSelf());
+    p->missile->transform()->set_position({99, 0, 99});
+    engine::Runtime::RunFrames(10, 0.05);
+    EXPECT_EQ(p->missile->transform()->position().x, 99) << "the missile waits a second";
+    engine::Runtime::RunFrames(12, 0.05);
+    EXPECT_FLOAT_EQ(p->missile->transform()->position().x, shooter->model->Node()->position().x);
+    engine::Ref<engine::GameObject> held(go);
+    go->transform()->set_position(shooter->model->Node()->position());
+    bool flying = true;
+    for (int i = 0; i < 600 && flying; ++i) flying = p->AttackMove(target->model->Node(), 1.0f / 30);
+    EXPECT_FALSE(flying);
+    engine::Runtime::RunFrames(1, 0.05);
+    EXPECT_FALSE(held.get()) << "the missile goes once it arrives";
+}
+
+namespace {
+
+std::shared_ptr<const Figure::FigureModel> TestFigure(const std::string& path) {
+    if (path == "rt_boss") return nullptr;  // a model without a figure
+    const std::string json = R"({"name":")" + path + R"(","body":"humanoid","height":0.9,
+      "clips":[{"name":")" + path + R"(_idle","length":1.0,"loop":true,"keys":[{"t":0},{"t":1}]},
+               {"name":")" + path + R"(_move","length":0.6,"loop":true,"keys":[{"t":0},{"t":0.6}]},
+               {"name":")" + path + R"(_attack","length":5.0,"keys":[{"t":0},{"t":5.0}]}]})";
+    auto model = Figure::ParseFigureModel(json);
+    return model ? std::make_shared<const Figure::FigureModel>(*model) : nullptr;
+}
+
+}  // namespace
+
+TEST_F(RtUnitObjectsTest, TheFieldShowsEachUnitsFigureInItsClipAtTheBattlesTimeAndDrawingChangesNothing) {
+    RtHeadlessRunner plain(FixtureTower5v5(42), FixtureConfig(), FixtureContent());
+    ASSERT_TRUE(plain.RunToEnd(1.0f / 30));
+    RtHeadlessRunner run(FixtureTower5v5(42), FixtureConfig(), FixtureContent());
+    WithObjects(run);
+    engine::GameObject* camObject = engine::GameObject::Create("Cam", root->transform());
+    auto* cam = camObject->AddComponent<engine::Camera>();
+    cam->orthographic = true;
+    camObject->transform()->set_position({-14, 15, -20});
+    camObject->transform()->set_localEulerAngles({32.5f, 35.5f, 0});
+    auto* view = engine::GameObject::Create(FreeBattleFieldView::kObjectName, root->transform())
+                     ->AddComponent<FreeBattleFieldView>();
+    view->models = &TestFigure;
+    view->Bind(run.battle.get(), cam);
+    bool sawMove = false, sawAttack = false, sawFlash = false;
+    for (int i = 0; i < 30 * 600 && run.ends.sent.empty(); ++i) {
+        run.Step(1.0f / 30);
+        for (const auto& body : run.battle->FCharMgr.bodies)
+            if (body->model) {
+                body->model->Place(body->pos, body->look);
+                body->model->SetActive(body->active);
+            }
+        engine::Runtime::RunFrames(1, 1.0f / 30);
+        for (const FreeBattleFieldView::Drawn& d : view->figures()) {
+            const Figure::UnitFigure* fig = d.figure.get();
+            if (!fig || !fig->model()) continue;
+            const CBody* b = d.body;
+            const std::string key = b->followUp && !b->queuedKey.empty() ? b->queuedKey : b->clipKey;
+            const std::string wanted = fig->model()->name + "_" + RtFigureClipKey(key);
+            const std::string shown = fig->HasClip(wanted) ? wanted : fig->model()->name + "_idle";
+            ASSERT_EQ(fig->currentClip(), shown) << b->Name();
+            if (shown.ends_with("_move")) sawMove = true;
+            if (shown.ends_with("_attack")) {
+                sawAttack = true;
+                // The long stand-in clip is never wrapped: its time is the unit's.
+                EXPECT_NEAR(fig->clipTime(), std::min(b->clipTime, 5.0f), 1e-4) << b->Name();
+            }
+            if (d.flash > 0) sawFlash = true;
+        }
+    }
+    EXPECT_TRUE(sawMove);
+    EXPECT_TRUE(sawAttack);
+    EXPECT_TRUE(sawFlash);
+    EXPECT_EQ(run.Hash(), plain.Hash()) << "drawing follows the battle and never changes it";
+    // The ground, then one figure per unit still shown (the bodies that fell are hidden).
+    std::vector<engine::render::BoardShape> shapes;
+    view->CollectShapes(shapes);
+    ASSERT_FALSE(shapes.empty());
+    EXPECT_EQ(shapes.front().kind, engine::render::BoardShape::Kind::Block);
+    int32_t shown = 0;
+    for (const auto& body : run.battle->FCharMgr.bodies)
+        if (body->model && body->model->Node()->gameObject()->activeInHierarchy()) ++shown;
+    EXPECT_EQ(view->figuresDrawn, shown);
+}
+
+TEST(RtFieldView, AUnitsClipKeysNameTheFiguresClips) {
+    const std::pair<const char*, const char*> cases[] = {{"go", "move"}, {"damage", "hit"}, {"attack2", "attack"},
+                                                         {"attack3", "attack"}, {"forceidle", "idle"}, {"", "idle"},
+                                                         {"skill", "skill"}, {"dead", "dead"}, {"groggy", "groggy"}};
+    for (const auto& [key, clip] : cases) EXPECT_EQ(RtFigureClipKey(key), clip) << key;
 }

@@ -10,6 +10,7 @@
 #include "battle/realtime/hud/UIWorldRaid_RT.h"
 #include "battle/realtime/hud/UI_FreeBattle.h"
 #include "core/CFunc.h"
+#include "data/qoLocalization.h"
 #include "engine/Time.h"
 #include "ui/widgets/CoolTimeComponent.h"
 #include "ui/widgets/RollingComponent.h"
@@ -617,4 +618,41 @@ TEST(WorldRaidStage, TheWallGoingDownTakesTheBreathAndItsImmunityFromEveryRaider
         // The raiders walk off the wall's place before it goes up again.
         for (int i = 0; i < 30; ++i) run.Step(1.0f / 30);
     }
+}
+
+TEST_F(WorldRaidHudTest, TheBossIsTitledByItsRowsNameAndItsSkillListAndGroggyTipOpenAndClose) {
+    const size_t languages = TextStore::TableLanguages().size();
+    TextStore::Install({{"Txt_Lv.", std::vector<std::string>(languages, "Lv. {0}")},
+                        {"Monster_Dovodi", std::vector<std::string>(languages, "Dovodi")}});
+    RtDescriptor d = Stage(1);
+    d.worldRaid.bossSkills = {424242, 535353, 646464};
+    for (auto& u : d.units)
+        if (u->IsWorldBoss) u->MetaData.NameID = "Monster_Dovodi";
+    FreeBattleHud adapter(hud);
+    RtHeadlessRunner run(std::move(d), FixtureConfig(), FixtureContent(), false, &adapter);
+    run.Step(1.0f / 30);
+    UIWorldRaid_RT* raid = hud->UIWorldRaid.get();
+    EXPECT_EQ(Text(raid->label_BossName), "Lv. 4 Dovodi");
+    // Once the boss blocks show, the list is closed until its toggle opens it, its background as
+    // wide as its icons.
+    raid->StartWorldRaid();
+    Frame();
+    ASSERT_TRUE(raid->toggle_BossSkills && raid->widget_BossSkills);
+    EXPECT_EQ(raid->widget_BossSkills->width(), 3 * UIWorldRaid_RT::kBossSkillCell);
+    EXPECT_FALSE(raid->widget_BossSkills->gameObject()->activeSelf());
+    raid->toggle_BossSkills->Set(true);
+    EXPECT_TRUE(raid->widget_BossSkills->gameObject()->activeSelf());
+    raid->OnClose_BossSkill();
+    EXPECT_FALSE(raid->toggle_BossSkills->value());
+    EXPECT_FALSE(raid->widget_BossSkills->gameObject()->activeSelf());
+    // The groggy tip: its button toggles it, its close button shuts it.
+    EXPECT_FALSE(Shown(raid->obj_groggyTooltip));
+    raid->OnClick_GroggyInfo();
+    EXPECT_TRUE(Shown(raid->obj_groggyTooltip));
+    raid->OnClick_GroggyInfo();
+    EXPECT_FALSE(Shown(raid->obj_groggyTooltip));
+    raid->OnClick_GroggyInfo();
+    raid->OnClose_GroggyInfo();
+    EXPECT_FALSE(Shown(raid->obj_groggyTooltip));
+    TextStore::ResetForTests();
 }

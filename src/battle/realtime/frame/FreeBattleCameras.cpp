@@ -156,7 +156,10 @@ void FreeBattleZoomCamera::Update() {
 
 void FreeBattleZoomCamera::Apply() {
     if (!logic_) return;
-    if (auto* cam = gameObject()->GetComponent<engine::Camera>()) cam->orthographicSize = logic_->size;
+    // The stand-in arena is larger than the modes' own stages the poses were made for: the engine
+    // camera shows the pose's size widened to it (the zoom keeps its ratio).
+    if (auto* cam = gameObject()->GetComponent<engine::Camera>())
+        cam->orthographicSize = logic_->size * kStandInFieldScale;
     transform()->set_position({logic_->pos.x, logic_->pos.y, logic_->pos.z});
     transform()->set_localEulerAngles({logic_->rotate.x, logic_->rotate.y, logic_->rotate.z});
 }

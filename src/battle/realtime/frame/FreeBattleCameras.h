@@ -90,6 +90,7 @@ private:
 class FreeBattleZoomCamera : public engine::MonoBehaviour {
 public:
     static constexpr std::string_view kObjectName = "FreeBattleZoomCamera";
+    static constexpr float kStandInFieldScale = 2.4f;
     void Bind(FreeBattleManager* battle);
     void Update() override;
     RtZoomCamera* Logic() { return logic_.get(); }

@@ -1,5 +1,8 @@
 #include "battle/realtime/frame/FreeBattleScene.h"
 
+#include "battle/realtime/frame/FreeBattleFieldView.h"
+#include "battle/realtime/unit/CBodyAttachments.h"
+
 #include "battle/realtime/frame/FreeBattleActions.h"
 #include "battle/realtime/frame/FreeBattleCameras.h"
 #include "battle/realtime/hud/FreeBattleHud.h"
@@ -311,6 +314,7 @@ std::unique_ptr<RtUnitModel> MakeUnitObject(CBody& body, const RtContent& conten
     engine::GameObject* unit = engine::GameObject::Create(body.name, parent);
     unit->AddComponent<CBodyObject>()->body = &body;
     unit->AddComponent<engine::CharacterController>()->radius = body.agentRadius;
+    engine::GameObject::Create(CBodyRadius::kChildName, unit->transform())->AddComponent<CBodyRadius>();
     engine::GameObject* model = engine::GameObject::Create(path, unit->transform());
     auto* anim = model->AddComponent<engine::Animation>();
     // The battle steps the clips on its own frame time; the engine's frame must not step them again.
@@ -655,6 +659,9 @@ void SetUpFreeBattle(StageManager& stage) {
     cam->depth = -1.0f;
     cam->cullingMask = 1;  // the battle lies on the default layer; the interface cameras draw their own
     camObject->AddComponent<FreeBattleZoomCamera>()->Bind(root->Battle());
+    // The drawn field: the ground and the units' figures, seen through the zoom camera.
+    engine::GameObject* view = engine::GameObject::Create(FreeBattleFieldView::kObjectName, go->transform());
+    view->AddComponent<FreeBattleFieldView>()->Bind(root->Battle(), cam);
     // The touch camera: a near view that a finger's drag turns and pans. The zoom camera draws
     // the battle; this one stays off the screen and only follows the drag.
     engine::GameObject* touchObject = engine::GameObject::Create(std::string(FreeBattleCamera::kObjectName), go->transform());

@@ -350,6 +350,7 @@ public:
     float Penetration() const { return current_ ? current_->Penetration + current_->PenetrationUp : 0; }
     float Evasion() const { return current_ ? current_->Evasion + current_->EvasionUp : 0; }
     float AttackRange() const { return current_ ? current_->attackRange : 0; }
+    float AttackFollowRange() const { return current_ ? current_->attackFollowRange : 0; }
     float AttackSpeed() const;
     float AttackDelaySpeed() const;
     bool IsDie() const { return current_ && current_->HP < 1; }
@@ -500,6 +501,10 @@ public:
     float stoppingDistance = 0;
     CharState state = CharState::Stand;
     CBody* AttackTarget = nullptr;
+    // The opponents the weapon's trigger touched during the current attack (one per position);
+    // emptied when an attack, skill or skill-group order runs. Nothing in the battle reads it.
+    std::vector<CBody*> RangeUnit;
+    void AddRangeAttackUnit(CBody* unit);
     int32_t NextAttackClipIndex = 0;
     bool IsForceMove = false;
     bool IsForceMoveEnd = false;

@@ -44,6 +44,10 @@ void FreeBattleHud::UnitSkillEffectOn(int32_t unitId) {
     if (UI_FreeBattle* ui = Ui()) ui->UnitSkillEffectOn(unitId);
 }
 
+void FreeBattleHud::BuffToast(int32_t abStateGroupId, const std::string& alarmKey) {
+    if (UI_FreeBattle* ui = Ui()) ui->BuffToast(abStateGroupId, alarmKey);
+}
+
 void FreeBattleHud::StartGetCoolTime(bool myTeam, float seconds) {
     if (UI_FreeBattle* ui = Ui(); ui && ui->UIBattleSkill) ui->UIBattleSkill->StartGetCoolTime(seconds, myTeam);
 }

@@ -31,6 +31,7 @@ public:
     void SetRestMark(int32_t unitOrigin, int32_t left, int32_t total) override;
     void ResetCoolTime(int32_t unitOrigin, float seconds, int32_t index) override;
     void UnitSkillEffectOn(int32_t unitId) override;
+    void BuffToast(int32_t abStateGroupId, const std::string& alarmKey) override;
     void SetAbState(int32_t unitOrigin, const std::vector<RtStateIcon>& states) override;
     void OpenGuide(int32_t stage) override;
     void SetGuildBossHp(int64_t change, int64_t taken) override;

@@ -1,6 +1,7 @@
 #include "battle/realtime/hud/UIFreeBattleMayhem.h"
 
 #include "battle/hud/HudSkillFace.h"
+#include "battle/realtime/hud/RtHudWidgets.h"
 #include "battle/realtime/frame/RtBattle.h"
 #include "core/CFunc.h"
 #include "data/SkillCommonData.h"
@@ -22,10 +23,6 @@ namespace {
 engine::Ref<UIMayhemSides_RT>& MayhemSidesSlot() {
     static engine::Ref<UIMayhemSides_RT> slot;
     return slot;
-}
-
-void MayhemShow(const engine::Ref<GameObject>& go, bool on) {
-    if (GameObject* g = go.get()) g->SetActive(on);
 }
 
 }  // namespace
@@ -72,8 +69,8 @@ UIListItem_WeeklyBuff_Ingame* UIListItem_WeeklyBuff_Ingame::Make(GameObject* par
 void UIListItem_WeeklyBuff_Ingame::Initialize(const SkillBuffData& data) {
     buffData = data;
     battle_hud::ShowPicture(buffIcon.get(), "icon", data.buffIconName);
-    MayhemShow(fxAlways, data.buffTimingConValue == 0);
-    MayhemShow(faActive, false);
+    RtHudShow(fxAlways, data.buffTimingConValue == 0);
+    RtHudShow(faActive, false);
     const bool timed = data.buffTimingCon == kTime;
     if (auto* c = coolTime.get()) {
         c->gameObject()->SetActive(timed);
@@ -87,8 +84,8 @@ void UIListItem_WeeklyBuff_Ingame::UpdateState(float dt) {
 
 void UIListItem_WeeklyBuff_Ingame::SetBuffCoolTime(int32_t groupId, int32_t seq, float time) {
     if (buffData.buffTimingCon != kTime || buffData.groupId != groupId || buffData.seq != seq) return;
-    MayhemShow(faActive, false);
-    MayhemShow(faActive, true);
+    RtHudShow(faActive, false);
+    RtHudShow(faActive, true);
     ++fxPlays;
     if (auto* c = coolTime.get()) c->PlayStart(time, 2);
 }
@@ -180,10 +177,10 @@ void UIMayhemSides_RT::Initialize(const FreeBattleManager& battle) {
     }
     pIndexMy = pIndexEnemy = 0;
     currentBuffInfo = {};
-    MayhemShow(go_BuffInfo, false);
+    RtHudShow(go_BuffInfo, false);
     // The roster's first focus comes before the panel is laid out: the first markers show here.
     for (auto* markers : {&obj_ProgressMy, &obj_ProgressEnemy})
-        for (auto& m : *markers) MayhemShow(m, false);
+        for (auto& m : *markers) RtHudShow(m, false);
     SetMayhemSpwanFocus(true);
     SetMayhemSpwanFocus(false);
 }
@@ -204,16 +201,16 @@ void UIMayhemSides_RT::SetMayhemSpwanFocus(bool isMy) {
     const int32_t n = static_cast<int32_t>(markers.size());
     if (i >= n) {
         // Past the last wave: the side's markers go.
-        for (auto& m : markers) MayhemShow(m, false);
+        for (auto& m : markers) RtHudShow(m, false);
         for (auto& b : bars)
             if (auto* bar = b.get()) bar->gameObject()->SetActive(false);
         return;
     }
-    MayhemShow(markers[static_cast<size_t>(i)], true);
+    RtHudShow(markers[static_cast<size_t>(i)], true);
     if (auto* bar = bars[static_cast<size_t>(i)].get()) bar->gameObject()->SetActive(false);
     ++i;
     if (i < n) {
-        MayhemShow(markers[static_cast<size_t>(i)], true);
+        RtHudShow(markers[static_cast<size_t>(i)], true);
         if (auto* bar = bars[static_cast<size_t>(i)].get()) bar->gameObject()->SetActive(true);
     }
 }
@@ -238,12 +235,12 @@ void UIMayhemSides_RT::SetMayhemBuffs(int32_t groupId, int32_t seq, float time) 
 }
 
 void UIMayhemSides_RT::OnClick_MayhemMyInfo() {
-    for (auto& m : obj_ProgressMy) MayhemShow(m, false);
+    for (auto& m : obj_ProgressMy) RtHudShow(m, false);
     if (auto* t = toggle_MayhemMy.get()) CFunc::SetLocalMemoryBool(kMyFlag, t->value(), true);
 }
 
 void UIMayhemSides_RT::OnClick_MayhemEnemyInfo() {
-    for (auto& m : obj_ProgressEnemy) MayhemShow(m, false);
+    for (auto& m : obj_ProgressEnemy) RtHudShow(m, false);
     if (auto* t = toggle_MayhemEnemy.get()) CFunc::SetLocalMemoryBool(kEnemyFlag, t->value(), true);
 }
 
@@ -251,11 +248,11 @@ void UIMayhemSides_RT::OnClick_BuffInfo(const SkillBuffData& data) {
     if (currentBuffInfo.buffSkillAbStateGroupId == data.buffSkillAbStateGroupId && go_BuffInfo &&
         go_BuffInfo->activeSelf()) {
         currentBuffInfo = {};
-        MayhemShow(go_BuffInfo, false);
+        RtHudShow(go_BuffInfo, false);
         return;
     }
     currentBuffInfo = data;
-    MayhemShow(go_BuffInfo, true);
+    RtHudShow(go_BuffInfo, true);
     if (auto* t = label_BuffTitle.get()) t->set_text(qoLocalization::Get(data.buffNameId));
     if (auto* d = label_BuffDesc.get()) {
         const CommonModel::AbStateGroupCommonData group(data.buffSkillAbStateGroupId, 1, 1);

@@ -1,5 +1,7 @@
 #include "battle/realtime/hud/UIFreeBattleUnitMarks.h"
 
+#include "battle/realtime/hud/RtHudWidgets.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -20,10 +22,6 @@ using engine::ui::Build;
 namespace FreeBattle {
 
 namespace {
-
-void UnitMarkShow(const engine::Ref<GameObject>& go, bool on) {
-    if (GameObject* g = go.get()) g->SetActive(on);
-}
 
 // The unit icon: a tinted gauge sprite, the bar on a texture, and the state slots above it.
 void BuildUnitIcon(GameObject& root) {
@@ -78,9 +76,7 @@ void BuildRtBuffText(GameObject& root) {
 
 // The lobby's number: the turn battle's digit figure.
 void BuildLobbyNum(GameObject& root) {
-    root.set_layer(Build::kUILayer);
-    auto* num = root.AddComponent<UI_Num>();
-    num->label = Build::Label(root, "label_Num", "", 28, 300);
+    UI_Num::Make(root);
 }
 
 TOV_UI_BUILTIN_TEMPLATE(UI_Icon_CharRT, UI_Icon_CharRT::kTemplate, BuildUnitIcon);
@@ -199,32 +195,8 @@ void UI_Icon_CharRT::SetHp(int64_t before, int64_t after) {
 }
 
 void UI_Icon_CharRT::SetAbState(const std::vector<RtStateIcon>& states) {
-    abstateIcons.clear();
-    if (!myTeam) {
-        for (const RtStateIcon& s : states) {
-            auto it = std::find_if(abstateIcons.begin(), abstateIcons.end(),
-                                   [&](const auto& e) { return e.first == s.icon; });
-            if (it != abstateIcons.end())
-                ++it->second;
-            else
-                abstateIcons.emplace_back(s.icon, s.shield ? s.shieldCount : 1);
-        }
-    }
-    size_t slot = 0;
-    for (const auto& [icon, count] : abstateIcons) {
-        if (slot >= tex_BuffIcons.size()) break;
-        if (icon.empty()) continue;
-        if (auto* tex = tex_BuffIcons[slot].get()) {
-            battle_hud::ShowPicture(tex, "icon", icon);
-            tex->gameObject()->SetActive(true);
-        }
-        if (slot < label_BuffIcons.size()) {
-            if (auto* l = label_BuffIcons[slot].get()) l->set_text(RtStateCountText(count));
-        }
-        ++slot;
-    }
-    for (; slot < tex_BuffIcons.size(); ++slot)
-        if (auto* tex = tex_BuffIcons[slot].get()) tex->gameObject()->SetActive(false);
+    // The player's units show no states over them.
+    RtStateStripShow(abstateIcons, tex_BuffIcons, label_BuffIcons, myTeam ? std::vector<RtStateIcon>{} : states, true);
 }
 
 void UI_Icon_CharRT::RemoveIconJump(const std::string& icon) {
@@ -248,7 +220,7 @@ void UI_Icon_CharRT::Place(const engine::Camera& world, const engine::Camera& gu
 
 void UI_NUM_FreeBattle::InitData(FreeBattleDamageType type, RtDamageLook look, const std::string& text, float time) {
     const size_t shown = static_cast<size_t>(type);
-    for (size_t i = 0; i < NumType.size(); ++i) UnitMarkShow(NumType[i], i == shown);
+    for (size_t i = 0; i < NumType.size(); ++i) RtHudShow(NumType[i], i == shown);
     const bool withText = type == FreeBattleDamageType::Damage || type == FreeBattleDamageType::Damage_Big ||
                           type == FreeBattleDamageType::Damage_FatalDamage || type == FreeBattleDamageType::Heal;
     if (withText && shown < NumLabel.size())
@@ -261,17 +233,17 @@ void UI_NUM_FreeBattle::InitData(FreeBattleDamageType type, RtDamageLook look, c
         else if (look == RtDamageLook::Heal)
             s->set_spriteName("Num_Heal");
     }
-    UnitMarkShow(tween, true);
+    RtHudShow(tween, true);
     engine::Object::Destroy(gameObject(), time);
 }
 
 void UI_Num_FreeBattle_Buff::InitData(FreeBattleDamageType type, const std::string& text, float time) {
-    UnitMarkShow(On, true);
+    RtHudShow(On, true);
     if (type == FreeBattleDamageType::AttackUp) {
-        UnitMarkShow(AttackUp, true);
+        RtHudShow(AttackUp, true);
         if (auto* l = label_AttackUp.get()) l->set_text(text);
     } else if (type == FreeBattleDamageType::AttackDown) {
-        UnitMarkShow(AttackDown, true);
+        RtHudShow(AttackDown, true);
         if (auto* l = label_AttackDown.get()) l->set_text(text);
     }
     engine::Object::Destroy(gameObject(), time);

@@ -1,5 +1,7 @@
 #include "battle/realtime/hud/UIGuildRaid_RT.h"
 
+#include "battle/realtime/hud/RtHudWidgets.h"
+
 #include <algorithm>
 #include <string>
 
@@ -38,7 +40,7 @@ UIGuildRaid_RT* UIGuildRaid_RT::BuildInto(GameObject* parent) {
     panel->spr_Reward = Build::At(Build::Sprite(go, "spr_Reward", "", 40, 40, 2), {290, 0, 0});
     panel->obj_RewardFx = Build::Child(go, "obj_RewardFx");
     panel->tex_Boss = Build::At(Build::Texture(go, "tex_Boss", 64, 64, 2), {-330, 0, 0});
-    panel->label_BossName = Build::At(Build::Label(go, "label_BossName", "", 22), {-160, 20, 0});
+    panel->label_BossName = Build::At(Build::Label(go, "label_BossName", "", 22), {-150, 20, 0});
     // The passive step: its number, and its explanation toggled by the button.
     Build::At(Build::Button(go, "btn_Passive", "", panel, &UIGuildRaid_RT::OnClick_Passive, 60, 40), {-260, -30, 0});
     panel->label_Passive = Build::At(Build::Label(go, "label_Passive", "", 18), {-260, -30, 0});
@@ -91,7 +93,8 @@ void UIGuildRaid_RT::Initialize(const FreeBattleManager& battle, float limitTime
     }
     if (!battle.FCharMgr.OtherTeamCharacterList.empty()) {
         const CBody* boss = battle.FCharMgr.OtherTeamCharacterList.front();
-        if (auto* n = label_BossName.get()) n->set_text(boss->Name());
+        // The boss's record carries its unit row, whose name is localized (not its object's name).
+        if (auto* n = label_BossName.get()) n->set_text(qoLocalization::Get(boss->info->MetaData.NameID));
         battle_hud::ShowPicture(tex_Boss.get(), "icon",
                                 UnitFormulas::GetUnitIconString(boss->info->UnitID, EUtil::CostumeCheck::IdCheck, -1, true,
                                                                 "_S"));
@@ -132,7 +135,7 @@ void UIGuildRaid_RT::OnSelectBossSkill(UIListItem_BossSkillIcon* icon) {
 }
 
 void UIGuildRaid_RT::SetAbState(const std::vector<RtStateIcon>& states) {
-    RtBossStripShow(abstateIcons, tex_BuffIcons, label_BuffIcons, states);
+    RtStateStripShow(abstateIcons, tex_BuffIcons, label_BuffIcons, states, false);
 }
 
 void UIGuildRaid_RT::UpdateTime(float secondsLeft) {

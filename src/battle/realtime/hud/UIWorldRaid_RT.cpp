@@ -5,6 +5,7 @@
 
 #include "base/CsFormat.h"
 #include "battle/realtime/frame/FreeBattleScene.h"
+#include "battle/realtime/hud/RtHudWidgets.h"
 #include "battle/realtime/hud/UI_FreeBattle.h"
 #include "core/CFunc.h"
 #include "data/CData.h"
@@ -32,14 +33,6 @@ namespace {
 engine::Ref<UIWorldRaid_RT>& WorldRaidHudSlot() {
     static engine::Ref<UIWorldRaid_RT> slot;
     return slot;
-}
-
-void WrShow(const engine::Ref<GameObject>& go, bool on) {
-    if (GameObject* g = go.get()) g->SetActive(on);
-}
-
-void WrText(const engine::Ref<engine::ui::UILabel>& label, const std::string& text) {
-    if (auto* l = label.get()) l->set_text(text);
 }
 
 FreeBattleManager* RunningBattle(FreeBattleManager* bound) {
@@ -94,14 +87,14 @@ void UIGimmickRelic_Info::SetActive(bool bActive, bool isRelic, const std::strin
     _active = bActive;
     openIn_ = -1;
     if (!bActive) {
-        WrShow(body, false);
+        RtHudShow(body, false);
         return;
     }
-    WrShow(go_Relic, isRelic);
-    WrShow(go_Gimmick, !isRelic);
+    RtHudShow(go_Relic, isRelic);
+    RtHudShow(go_Gimmick, !isRelic);
     texture = textureName;
-    WrText(label_Name, name);
-    WrText(label_Desc, desc);
+    RtHudText(label_Name, name);
+    RtHudText(label_Desc, desc);
     openIn_ = CData::UnitBattleInfoWaitTime;
 }
 
@@ -110,7 +103,7 @@ void UIGimmickRelic_Info::Update() {
     openIn_ -= engine::Time::unscaledDeltaTime();
     if (openIn_ > 0) return;
     openIn_ = -1;
-    if (_active) WrShow(body, true);
+    if (_active) RtHudShow(body, true);
 }
 
 void UIGimmickRelic_Info::OnDestroy() {
@@ -146,8 +139,8 @@ void UIListItem_EnvGimmick::CheckActive(const std::vector<int32_t>* actives) {
 }
 
 void UIListItem_EnvGimmick::SetActive(bool on) {
-    WrShow(active, on);
-    WrShow(deActive, !on);
+    RtHudShow(active, on);
+    RtHudShow(deActive, !on);
 }
 
 void UIListItem_EnvGimmick::OnClick_Use() {
@@ -170,7 +163,7 @@ void UIListItem_EnvGimmick::OnClick_Use() {
 void UIListItem_Relic::Initialize(const std::shared_ptr<RTSkill>& skill) {
     relicSkill = skill;
     disabled = false;
-    WrShow(go_Fx, false);
+    RtHudShow(go_Fx, false);
     if (!skill) return;
     const SkillData& row = skill->Data().Data();
     if (auto* frame = spr_Rarity.get())
@@ -195,7 +188,7 @@ void UIListItem_Relic::SkillDisPlay(bool on) {
 
 void UIListItem_Relic::SetDisable() {
     disabled = true;
-    WrShow(go_Fx, true);
+    RtHudShow(go_Fx, true);
     if (auto* c = coolTime.get()) {
         c->Reverse = true;
         c->SetDisable();
@@ -227,7 +220,8 @@ void UIListItem_BossSkillIcon::Initialize(int32_t skillID) {
     const auto row = SkillDataBase::HasInstance() ? SkillDataBase::I().GetSkillData(skillID) : std::nullopt;
     if (!row) return;  // a blank icon
     icon = row->IconName;
-    WrShow(obj_Select, false);
+    battle_hud::ShowPicture(tex_Skill.get(), "icon", icon);
+    RtHudShow(obj_Select, false);
     SkillID = skillID;
 }
 
@@ -262,8 +256,30 @@ UIWorldRaid_RT* UIWorldRaid_RT::BuildInto(GameObject* parent) {
     p->label_groggyValue = Build::At(Build::Label(p->anchor_BossGauge.get(), "label_groggyValue", "", 18), {180, -50, 0});
     p->obj_groggyFx = Build::Child(p->anchor_BossGauge.get(), "obj_groggyFx");
     p->obj_groggyValueFx = Build::Child(p->anchor_BossGauge.get(), "obj_groggyValueFx");
-    p->grid_BossSkills = Build::Child(p->anchor_BossGauge.get(), "grid_BossSkills");
-    p->grid_BossSkills->transform()->set_localPosition({-240, -100, 0});
+    // The boss skill list under its toggle, closed until pressed.
+    p->toggle_BossSkills = Build::Toggle(p->anchor_BossGauge.get(), "toggle_BossSkills", p,
+                                         &UIWorldRaid_RT::OnToggle_BossSkills, 0, false, 140, 36);
+    p->toggle_BossSkills->transform()->set_localPosition({-330, -100, 0});
+    Build::Label(p->toggle_BossSkills.get(), "Label", qoLocalization::Get("Txt_WorldRaid_BossSkill"), 16);
+    p->widget_BossSkills = Build::Sprite(p->anchor_BossGauge.get(), "widget_BossSkills", "BossSkill_Bg", 70, 76, 0);
+    p->widget_BossSkills->transform()->set_localPosition({-240, -100, 0});
+    p->grid_BossSkills = Build::Child(p->widget_BossSkills.get(), "grid_BossSkills");
+    Build::At(Build::Button(p->widget_BossSkills.get(), "btn_CloseBossSkill", "X", p, &UIWorldRaid_RT::OnClose_BossSkill,
+                            30, 30, 3),
+              {0, 44, 0});
+    // The groggy gauge's explanation, opened by its info button.
+    Build::At(Build::Button(p->anchor_BossGauge.get(), "btn_GroggyInfo", "?", p, &UIWorldRaid_RT::OnClick_GroggyInfo,
+                            32, 32, 2),
+              {-180, -50, 0});
+    p->obj_groggyTooltip = Build::Child(p->anchor_BossGauge.get(), "obj_groggyTooltip");
+    p->obj_groggyTooltip->transform()->set_localPosition({0, -110, 0});
+    Build::Collider(Build::Sprite(p->obj_groggyTooltip.get(), "bg", "Tooltip_Bg", 420, 70, 4));
+    Build::Label(p->obj_groggyTooltip.get(), "label_groggyTooltip", qoLocalization::Get("Txt_WorldRaid_Groggy_Info"),
+                 16, 400)
+        ->set_depth(5);
+    Build::At(Build::Button(p->obj_groggyTooltip.get(), "btn_CloseGroggyInfo", "X", p, &UIWorldRaid_RT::OnClose_GroggyInfo,
+                            30, 30, 6),
+              {195, 20, 0});
     p->obj_SkillDesc = Build::Child(p->anchor_BossGauge.get(), "obj_SkillDesc");
     p->obj_SkillDesc->transform()->set_localPosition({0, -160, 0});
     p->label_SkillName = Build::Label(p->obj_SkillDesc.get(), "label_SkillName", "", 18);
@@ -311,7 +327,7 @@ UIWorldRaid_RT* UIWorldRaid_RT::BuildInto(GameObject* parent) {
         p->item_Relics.push_back(item);
     }
     // The boss's portrait and its state strip.
-    p->tex_Boss = Build::At(Build::Texture(p->anchor_BossInfo.get(), "tex_Boss", 64, 64, 2), {-300, 0, 0});
+    p->tex_Boss = Build::At(Build::Texture(p->anchor_BossInfo.get(), "tex_Boss", 64, 64, 2), {-400, 0, 0});
     p->grid_BossAbStates = Build::Child(p->anchor_BossGauge.get(), "grid_BossAbStates");
     p->grid_BossAbStates->transform()->set_localPosition({-240, 30, 0});
     for (int32_t i = 0; i < kBossStateSlots; ++i) {
@@ -322,7 +338,7 @@ UIWorldRaid_RT* UIWorldRaid_RT::BuildInto(GameObject* parent) {
         tex->gameObject()->SetActive(false);
     }
     for (auto* g : {p->obj_groggyFx.get(), p->obj_groggyValueFx.get(), p->obj_HeartFx.get(), p->obj_Notice.get(),
-                    p->obj_SkillDesc.get()})
+                    p->obj_SkillDesc.get(), p->obj_groggyTooltip.get(), p->widget_BossSkills->gameObject()})
         g->SetActive(false);
     go->SetActive(false);
     return p;
@@ -377,11 +393,18 @@ void UIWorldRaid_RT::Initialize(const FreeBattleManager& battle, float limitTime
             };
         listitems_BossSkills.push_back(icon);
     }
+    const int32_t cells = std::max<int32_t>(1, static_cast<int32_t>(w.bossSkills.size()));
+    if (auto* bg = widget_BossSkills.get()) bg->set_width(cells * kBossSkillCell);
+    if (GameObject* g = grid_BossSkills.get())
+        g->transform()->set_localPosition({-0.5f * static_cast<float>((cells - 1) * kBossSkillCell), 0, 0});
+    if (auto* t = toggle_BossSkills.get()) t->Set(false);
     heartIndex = w.barsLeft;
     isSwitchSlider = true;
     barColours = {kRedTop, kRedBottom};
     barBgColours = {kOrangeTop, kOrangeBottom};
-    WrText(label_BossName, base::CsFormat::Format(qoLocalization::Get("Txt_Lv."), w.bossLevel) + " " + boss->Name());
+    // The boss's record carries its unit row (the AI stat row's), whose name is localized.
+    RtHudText(label_BossName, base::CsFormat::Format(qoLocalization::Get("Txt_Lv."), w.bossLevel) + " " +
+                                  qoLocalization::Get(boss->info->MetaData.NameID));
     battle_hud::ShowPicture(tex_Boss.get(), "icon",
                             UnitFormulas::GetUnitIconString(boss->info->UnitID, EUtil::CostumeCheck::IdCheck, -1, true, "_S"));
     SetAbState({});
@@ -389,36 +412,36 @@ void UIWorldRaid_RT::Initialize(const FreeBattleManager& battle, float limitTime
         g->SetLabel(0, w.groggyGauge, true);
         g->SetValue(0, w.groggyGauge);
     }
-    WrText(label_Heart, CFunc::T(heartIndex));
+    RtHudText(label_Heart, CFunc::T(heartIndex));
     if (auto* hp = com_BossHp.get()) {
         hp->SetValue(1, 1);
         hp->SetLabel(boss->stat.HP(), boss->stat.MaxHP(), true);
     }
     const bool day = w.stageId == 1;
-    WrText(label_Narration1, qoLocalization::Get(day ? "Txt_WorldRaid_Dovodi_Intro_001" : "Txt_WorldRaid_Dovodi_Intro_001_Night"));
-    WrText(label_Narration2, qoLocalization::Get(day ? "Txt_WorldRaid_Dovodi_Intro_002" : "Txt_WorldRaid_Dovodi_Intro_002_Night"));
-    WrText(label_TitleName, qoLocalization::Get(day ? "Txt_WorldRaid_Dovodi_Desc" : "Txt_WorldRaid_Dovodi_Night_Desc"));
-    WrText(label_TitleName2, qoLocalization::Get("Txt_WorldRaid_Dovodi_Only"));
+    RtHudText(label_Narration1, qoLocalization::Get(day ? "Txt_WorldRaid_Dovodi_Intro_001" : "Txt_WorldRaid_Dovodi_Intro_001_Night"));
+    RtHudText(label_Narration2, qoLocalization::Get(day ? "Txt_WorldRaid_Dovodi_Intro_002" : "Txt_WorldRaid_Dovodi_Intro_002_Night"));
+    RtHudText(label_TitleName, qoLocalization::Get(day ? "Txt_WorldRaid_Dovodi_Desc" : "Txt_WorldRaid_Dovodi_Night_Desc"));
+    RtHudText(label_TitleName2, qoLocalization::Get("Txt_WorldRaid_Dovodi_Only"));
     titleTexture = day ? "Bg_WorldRaid_Name" : "Bg_WorldRaid_Name_Night";
 }
 
 void UIWorldRaid_RT::InitWolrdRaid() {
-    WrShow(obj_WorldRaidStart, true);
-    WrShow(obj_Narration, true);
-    WrShow(btn_Skip, true);
+    RtHudShow(obj_WorldRaidStart, true);
+    RtHudShow(obj_Narration, true);
+    RtHudShow(btn_Skip, true);
     for (const auto* a : {&anchor_ModeName, &anchor_BossGauge, &anchor_BossInfo, &anchor_UseBtns, &anchor_Notice})
-        WrShow(*a, false);
+        RtHudShow(*a, false);
 }
 
 void UIWorldRaid_RT::StartWorldRaid() {
-    WrShow(obj_WorldRaidStart, false);
+    RtHudShow(obj_WorldRaidStart, false);
     for (const auto* a : {&anchor_ModeName, &anchor_BossGauge, &anchor_BossInfo, &anchor_UseBtns, &anchor_Notice})
-        WrShow(*a, true);
+        RtHudShow(*a, true);
 }
 
 void UIWorldRaid_RT::TitleAction() {
-    WrShow(obj_Narration, false);
-    WrShow(btn_Skip, false);
+    RtHudShow(obj_Narration, false);
+    RtHudShow(btn_Skip, false);
     ++titlePlays;
 }
 
@@ -427,11 +450,11 @@ void UIWorldRaid_RT::OnClick_StartSkip() {
 }
 
 void UIWorldRaid_RT::EndWorldRaid() {
-    WrShow(obj_SkillDesc, false);
+    RtHudShow(obj_SkillDesc, false);
 }
 
 void UIWorldRaid_RT::UpdateTime(float secondsLeft) {
-    WrText(label_Time, RtClockText(secondsLeft));
+    RtHudText(label_Time, RtClockText(secondsLeft));
 }
 
 void UIWorldRaid_RT::InitRelic(const std::vector<std::shared_ptr<RTSkill>>& relics, float waitTime) {
@@ -445,7 +468,7 @@ void UIWorldRaid_RT::InitRelic(const std::vector<std::shared_ptr<RTSkill>>& reli
         slot->battle = battle;
         slot->Initialize(relics[i]);
         if (auto* c = slot->coolTime.get()) c->PlayStart(waitTime, 0);
-        WrShow(slot->go_Fx, waitTime <= 0);
+        RtHudShow(slot->go_Fx, waitTime <= 0);
     }
 }
 
@@ -457,7 +480,7 @@ void UIWorldRaid_RT::UpdateRelic(float dt) {
         if (!c) continue;
         c->UpdateState(dt);
         const float bar = c->progressBar ? c->progressBar->value() : 0.0f;
-        WrShow(slot->go_Fx, bar <= 0);
+        RtHudShow(slot->go_Fx, bar <= 0);
     }
 }
 
@@ -465,7 +488,7 @@ void UIWorldRaid_RT::ResetCoolTime(float time, int32_t index) {
     if (index < 0 || index >= static_cast<int32_t>(item_Relics.size())) return;
     UIListItem_Relic* slot = item_Relics[static_cast<size_t>(index)].get();
     if (!slot) return;
-    WrShow(slot->go_Fx, time <= 0);
+    RtHudShow(slot->go_Fx, time <= 0);
     if (auto* c = slot->coolTime.get()) c->PlayStart(time, 0);
 }
 
@@ -475,35 +498,8 @@ void UIWorldRaid_RT::SetDisable(int32_t index) {
 }
 
 void UIWorldRaid_RT::SetAbState(const std::vector<RtStateIcon>& states) {
-    RtBossStripShow(abstateIcons, tex_BuffIcons, label_BuffIcons, states);
-}
-
-void RtBossStripShow(std::vector<std::pair<std::string, int32_t>>& abstateIcons,
-                     const std::vector<engine::Ref<engine::ui::UITexture>>& tex_BuffIcons,
-                     const std::vector<engine::Ref<engine::ui::UILabel>>& label_BuffIcons,
-                     const std::vector<RtStateIcon>& states) {
-    abstateIcons.clear();
-    for (const RtStateIcon& st : states) {
-        auto it = std::find_if(abstateIcons.begin(), abstateIcons.end(), [&](const auto& e) { return e.first == st.icon; });
-        if (it != abstateIcons.end())
-            ++it->second;
-        else
-            abstateIcons.emplace_back(st.icon, st.shield ? st.shieldCount : 1);
-    }
-    size_t slot = 0;
-    for (const auto& [icon, count] : abstateIcons) {
-        if (slot >= tex_BuffIcons.size()) break;
-        if (icon.empty()) continue;
-        if (auto* tex = tex_BuffIcons[slot].get()) {
-            battle_hud::ShowPicture(tex, "icon", icon);
-            tex->gameObject()->SetActive(true);
-        }
-        // The boss's counts are shown as they are (no cap at 9).
-        if (slot < label_BuffIcons.size()) WrText(label_BuffIcons[slot], count >= 2 ? std::to_string(count) : std::string());
-        ++slot;
-    }
-    for (; slot < tex_BuffIcons.size(); ++slot)
-        if (auto* tex = tex_BuffIcons[slot].get()) tex->gameObject()->SetActive(false);
+    // The boss shows its counts as they are (no cap at 9).
+    RtStateStripShow(abstateIcons, tex_BuffIcons, label_BuffIcons, states, false);
 }
 
 void UIWorldRaid_RT::InitGimmck(const std::vector<RtEnvGimmick>& rows) {
@@ -541,11 +537,11 @@ void UIWorldRaid_RT::SetHp(int64_t beforeHp, int64_t hp, int64_t maxHp, int64_t 
     }
     // A broken bar: the heart effect replays, the count drops, the colours swap and the bar
     // rolls down from full.
-    WrShow(obj_HeartFx, false);
-    WrShow(obj_HeartFx, true);
+    RtHudShow(obj_HeartFx, false);
+    RtHudShow(obj_HeartFx, true);
     ++heartFxPlays;
     heartIndex = std::max(0, heartIndex - 1);
-    WrText(label_Heart, CFunc::T(heartIndex));
+    RtHudText(label_Heart, CFunc::T(heartIndex));
     if (bar) bar->PlayWorldBoss(hp, 0, maxHp, finalLabel, maxLabel, 0.0f);
     const RtBarColours red{kRedTop, kRedBottom}, orange{kOrangeTop, kOrangeBottom};
     barColours = isSwitchSlider ? red : orange;
@@ -559,8 +555,8 @@ void UIWorldRaid_RT::SetGroggyGauge(int32_t before, int32_t now, int32_t max, fl
 }
 
 void UIWorldRaid_RT::SetGroggyActive(bool on) {
-    WrShow(obj_groggyFx, on);
-    WrShow(obj_groggyValueFx, on);
+    RtHudShow(obj_groggyFx, on);
+    RtHudShow(obj_groggyValueFx, on);
 }
 
 void UIWorldRaid_RT::SetGroggyValue(bool on, int32_t value) {
@@ -568,23 +564,41 @@ void UIWorldRaid_RT::SetGroggyValue(bool on, int32_t value) {
         l->gameObject()->SetActive(on);
         l->set_text(base::CsFormat::Format("{0}%", value));
     }
-    WrShow(obj_Notice, on);
-    WrText(label_Notice, base::CsFormat::Format(qoLocalization::Get("Txt_WorldRaid_Groggy_Toast"), value));
+    RtHudShow(obj_Notice, on);
+    RtHudText(label_Notice, base::CsFormat::Format(qoLocalization::Get("Txt_WorldRaid_Groggy_Toast"), value));
 }
 
 void UIWorldRaid_RT::OnSelect_BossSkill(UIListItem_BossSkillIcon* icon, bool isShow) {
     if (!isShow || !icon || icon->SkillID == 0) {
-        WrShow(obj_SkillDesc, false);
+        RtHudShow(obj_SkillDesc, false);
         return;
     }
     const auto row = SkillDataBase::HasInstance() ? SkillDataBase::I().GetSkillData(icon->SkillID) : std::nullopt;
     if (!row) {
-        WrShow(obj_SkillDesc, false);
+        RtHudShow(obj_SkillDesc, false);
         return;
     }
-    WrText(label_SkillName, qoLocalization::Get(row->NameID));
-    WrText(label_SkillDesc, qoLocalization::Get(row->DescIDRT.empty() ? row->DescID : row->DescIDRT));
-    WrShow(obj_SkillDesc, true);
+    RtHudText(label_SkillName, qoLocalization::Get(row->NameID));
+    RtHudText(label_SkillDesc, qoLocalization::Get(row->DescIDRT.empty() ? row->DescID : row->DescIDRT));
+    RtHudShow(obj_SkillDesc, true);
+}
+
+void UIWorldRaid_RT::OnToggle_BossSkills() {
+    const auto* t = toggle_BossSkills.get();
+    if (auto* bg = widget_BossSkills.get()) bg->gameObject()->SetActive(t && t->value());
+}
+
+void UIWorldRaid_RT::OnClose_BossSkill() {
+    if (auto* t = toggle_BossSkills.get()) t->Set(false);
+    OnToggle_BossSkills();
+}
+
+void UIWorldRaid_RT::OnClick_GroggyInfo() {
+    if (GameObject* tip = obj_groggyTooltip.get()) tip->SetActive(!tip->activeSelf());
+}
+
+void UIWorldRaid_RT::OnClose_GroggyInfo() {
+    RtHudShow(obj_groggyTooltip, false);
 }
 
 // The world raid's end reply closes the boss skill description before the result opens.

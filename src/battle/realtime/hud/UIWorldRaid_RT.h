@@ -11,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIToggle.h"
 #include "engine/ui/UIWidget.h"
 
 class CoolTimeComponent;
@@ -96,12 +97,6 @@ public:
     void Initialize(int32_t skillID);
 };
 
-// A raid boss's state strip: icons counted by name (a shield by its hits), counts of 2 or more
-// shown as they are, spare slots hidden.
-void RtBossStripShow(std::vector<std::pair<std::string, int32_t>>& counts,
-                     const std::vector<engine::Ref<engine::ui::UITexture>>& slots,
-                     const std::vector<engine::Ref<engine::ui::UILabel>>& labels, const std::vector<RtStateIcon>& states);
-
 class UIWorldRaid_RT : public engine::MonoBehaviour {
 public:
     static constexpr uint32_t kRedTop = 0xFF5151FF, kRedBottom = 0xDB0000FF;
@@ -109,6 +104,7 @@ public:
     static constexpr int32_t kGimmickSlots = 2;
     static constexpr int32_t kRelicSlots = 3;
     static constexpr int32_t kBossStateSlots = 6;
+    static constexpr int32_t kBossSkillCell = 70;
 
     // Makes the panel below the HUD root (hidden until the mode shows it).
     static UIWorldRaid_RT* BuildInto(engine::GameObject* parent);
@@ -133,6 +129,10 @@ public:
     std::vector<engine::Ref<engine::ui::UILabel>> label_BuffIcons;
     std::vector<std::pair<std::string, int32_t>> abstateIcons;
     engine::Ref<engine::GameObject> grid_BossSkills;
+    // The boss skill list opens and closes by its toggle; its background is sized to the icons.
+    engine::Ref<engine::ui::UIToggle> toggle_BossSkills;
+    engine::Ref<engine::ui::UIWidget> widget_BossSkills;
+    engine::Ref<engine::GameObject> obj_groggyTooltip;
     engine::Ref<engine::ui::UILabel> label_SkillDesc;
     std::vector<engine::Ref<UIListItem_BossSkillIcon>> listitems_BossSkills;
     int32_t heartIndex = 0;
@@ -167,6 +167,10 @@ public:
     void SetGroggyValue(bool on, int32_t value);
     // Press (true) and release of a boss skill icon: its name and description while held.
     void OnSelect_BossSkill(UIListItem_BossSkillIcon* icon, bool isShow);
+    void OnToggle_BossSkills();
+    void OnClose_BossSkill();
+    void OnClick_GroggyInfo();
+    void OnClose_GroggyInfo();
 
     void OnEnable() override;
     void OnDestroy() override;

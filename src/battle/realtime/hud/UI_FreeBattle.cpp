@@ -1,5 +1,6 @@
 #include "battle/realtime/hud/UI_FreeBattle.h"
 
+#include "battle/realtime/hud/RtHudWidgets.h"
 #include "battle/realtime/hud/RtSkillFaces.h"
 #include "battle/realtime/hud/UIFreeBattleMayhem.h"
 #include "battle/realtime/hud/UIFreeBattleUnitMarks.h"
@@ -28,8 +29,13 @@
 #include "ui/framework/UIPopupBase.h"
 #include "ui/widgets/CoolTimeComponent.h"
 #include "ui/widgets/RollingComponent.h"
+#include "ui/widgets/UIStatus.h"
+#include "ui/widgets/UnitModels.h"
+#include "data/MonsterDataBase.h"
 #include "state/BattleBeginInfo.h"
 #include "state/RPro.h"
+#include "state/SkillDescText.h"
+#include "state/UnitFormulas.h"
 #include "state/qoTables.h"
 
 using engine::GameObject;
@@ -42,14 +48,6 @@ namespace {
 engine::Ref<UI_FreeBattle>& FreeBattleHudSlot() {
     static engine::Ref<UI_FreeBattle> slot;
     return slot;
-}
-
-void RtHudShow(const engine::Ref<GameObject>& go, bool on) {
-    if (GameObject* g = go.get()) g->SetActive(on);
-}
-
-void RtHudText(const engine::Ref<engine::ui::UILabel>& label, const std::string& text) {
-    if (auto* l = label.get()) l->set_text(text);
 }
 
 int64_t SideHp(const FreeBattleManager& battle, bool my) {
@@ -146,7 +144,7 @@ void BuildFreeBattleHud(GameObject& root) {
 
     // The player's units down the left.
     GameObject* team = Build::Child(root, "UITeamInfo");
-    team->transform()->set_localPosition({-560, 200, 0});
+    team->transform()->set_localPosition({-500, 200, 0});
     auto* info = team->AddComponent<UITeamInfo_RT>();
     info->grid_My = Build::Child(team, "grid_My");
     info->mayhem = UIMayhemSides_RT::BuildInto(team);
@@ -155,10 +153,21 @@ void BuildFreeBattleHud(GameObject& root) {
     hud->UIGuildRaid = UIGuildRaid_RT::BuildInto(&root);
     hud->UIWorldRaid = UIWorldRaid_RT::BuildInto(&root);
 
-    // The unit-skill cut-in.
+    // The unit-skill cut-in: the unit's art between two bands across the screen, decorated by mode.
     hud->UIFreeBattleCutScene = Build::Child(root, "UIFreeBattleCutScene");
-    hud->label_CutSceneUnit = Build::Label(hud->UIFreeBattleCutScene.get(), "label_Unit", "", 26);
-    hud->UIFreeBattleCutScene->SetActive(false);
+    GameObject* cut = hud->UIFreeBattleCutScene.get();
+    hud->UIFreeBattleCutSceneT = Build::At(Build::Sprite(cut, "UIFreeBattleCutSceneT", "CutScene_Band", 1400, 60, 20),
+                                           {0, 150, 0})->gameObject();
+    hud->UIFreeBattleCutSceneB = Build::At(Build::Sprite(cut, "UIFreeBattleCutSceneB", "CutScene_Band", 1400, 60, 20),
+                                           {0, -150, 0})->gameObject();
+    hud->CutSceneNormal = Build::At(Build::Sprite(cut, "CutSceneNormal", "CutScene_Normal", 1400, 240, 19),
+                                    {0, 0, 0})->gameObject();
+    hud->CutSceneMayhem = Build::At(Build::Sprite(cut, "CutSceneMayhem", "CutScene_Mayhem", 1400, 240, 19),
+                                    {0, 0, 0})->gameObject();
+    hud->tSpinePoint = Build::Child(cut, "tSpinePoint");
+    hud->tSpinePoint->transform()->set_localPosition({-360, -120, 0});
+    hud->CutSceneMayhem->SetActive(false);
+    cut->SetActive(false);
 
     // Above the rest: the start banner, shown by the battle's start-up.
     hud->UIBattleStartPanel = BattleClient::UIBattleStart::Build(root);
@@ -400,8 +409,10 @@ void UIBattleSkill_RT::ResetUseCardCoolTime(int32_t cardOrigin, bool my, float t
 UIListItem_FreeBattle* UIListItem_FreeBattle::Make(GameObject* parent) {
     GameObject* go = Build::Child(parent, "ListItem_FreeBattle");
     auto* row = go->AddComponent<UIListItem_FreeBattle>();
+    // The frame sits behind the icon, a little larger, so its grade colour rims it.
+    row->rarity_frame = RtMakeRarityFrame(go, 64, 64, 0);
+    row->rarity_frame->transform()->set_localPosition({-90, 0, 0});
     row->tex_UnitIcon = Build::At(Build::Texture(go, "tex_UnitIcon", 56, 56, 1), {-90, 0, 0});
-    row->label_Name = Build::At(Build::Label(go, "label_Name", "", 16), {-20, 16, 0});
     row->bar_Hp = Build::At(Build::ProgressBar(go, "bar_Hp", 120, 12), {10, -4, 0});
     UnitSkillUsableComponent* own = UnitSkillUsableComponent::Make(go);
     own->transform()->set_localPosition({10, -18, 0});
@@ -419,11 +430,23 @@ UIListItem_FreeBattle* UIListItem_FreeBattle::Make(GameObject* parent) {
     return row;
 }
 
-void UIListItem_FreeBattle::Initialize(int32_t origin, int32_t unit, const SkillData* skillRow) {
-    unitGameID = origin;
-    unitID = unit;
+void UIListItem_FreeBattle::Initialize(const qoDB::FreeBattle_UnitInfo& unit, bool showIcon, const SkillData* skillRow) {
+    unitGameID = unit.OriginID;
+    unitID = unit.UnitID;
+    costumeID = unit.CostumeID;
+    myTeam = unit.MyTeam;
+    isMonster = unit.IsMonster;
     isDie = false;
-    RtHudText(label_Name, std::to_string(unit));
+    if (auto* tex = tex_UnitIcon.get()) {
+        tex->set_color(engine::Color::white());
+        if (showIcon)
+            battle_hud::ShowPicture(
+                tex, "icon",
+                UnitFormulas::GetUnitIconString(unitID, EUtil::CostumeCheck::IdCheck, costumeID, isMonster, "_S"));
+    }
+    // The record carries the unit row (for a monster, the one of its AI stat row).
+    rarity = unit.MetaData.Rarity;
+    RtSetRarity(rarity_frame.get(), rarity);
     if (UnitSkillUsableComponent* own = GetSkillUseCom(0); own && skillRow) own->Initialize(*skillRow);
     if (auto* b = bar_Hp.get()) b->set_value(1);
     RtHudShow(obj_SkillUse, false);
@@ -458,6 +481,8 @@ void UIListItem_FreeBattle::SetDie() {
     isDie = true;
     ++dieCount;
     RtHudShow(obj_Die, true);
+    if (auto* tex = tex_UnitIcon.get()) tex->set_color(engine::Color::gray());
+    RtSetRarityDis(rarity_frame.get());
     RtHudShow(obj_BuffIcon, false);
     RtHudShow(obj_SkillUse, false);
     for (const auto& c : com_UnitSkills)
@@ -495,27 +520,7 @@ void UIListItem_FreeBattle::ResetRestMark() {
 }
 
 void UIListItem_FreeBattle::SetAbState(const std::vector<RtStateIcon>& states) {
-    abstateIcons.clear();
-    for (const RtStateIcon& s : states) {
-        auto it = std::find_if(abstateIcons.begin(), abstateIcons.end(), [&](const auto& e) { return e.first == s.icon; });
-        if (it != abstateIcons.end())
-            ++it->second;
-        else
-            abstateIcons.emplace_back(s.icon, s.shield ? s.shieldCount : 1);
-    }
-    size_t slot = 0;
-    for (const auto& [icon, count] : abstateIcons) {
-        if (slot >= tex_BuffIcons.size()) break;
-        if (icon.empty()) continue;
-        if (auto* tex = tex_BuffIcons[slot].get()) {
-            battle_hud::ShowPicture(tex, "icon", icon);
-            tex->gameObject()->SetActive(true);
-        }
-        if (slot < label_BuffIcons.size()) RtHudText(label_BuffIcons[slot], RtStateCountText(count));
-        ++slot;
-    }
-    for (; slot < tex_BuffIcons.size(); ++slot)
-        if (auto* tex = tex_BuffIcons[slot].get()) tex->gameObject()->SetActive(false);
+    RtStateStripShow(abstateIcons, tex_BuffIcons, label_BuffIcons, states, true);
 }
 
 // ---- the unit list ----
@@ -544,7 +549,7 @@ void UITeamInfo_RT::Initialize(const FreeBattleManager& battle) {
         for (const auto& body : battle.FCharMgr.bodies)
             if (body->OriginID() == u->OriginID && !body->skill.skills.empty())
                 own = &body->skill.skills.front()->Data().Data();
-        row->Initialize(u->OriginID, u->UnitID, own);
+        row->Initialize(*u, !(battle.descriptor.mode == ::GameMode::GuildRaid && !u->MyTeam), own);
         row->SetHp(0, u->Stat.HP, u->Stat.HP, false);
     }
 }
@@ -656,6 +661,12 @@ void UI_FreeBattle::InitializeUnitTimeUI(const FreeBattleManager& battle, float 
         hand->Initialize(battle.descriptor.myName, isWorldRaid);
     }
     if (auto* option = UIBattleOption.get()) option->SetUpSpeed(mode);
+    // The cut-in's frame by mode: the mayhem arena has its own decoration and no bottom band,
+    // the world raid neither band.
+    RtHudShow(UIFreeBattleCutSceneT, !isWorldRaid);
+    RtHudShow(UIFreeBattleCutSceneB, !isMayhem && !isWorldRaid);
+    RtHudShow(CutSceneNormal, !isMayhem && !isWorldRaid);
+    RtHudShow(CutSceneMayhem, isMayhem);
     // A battle's numbers stay briefly: many land at once.
     if (auto* numbers = UIBattleDamage.get()) numbers->destroyTime = 0.8f;
     UnitSkillEffectOff();
@@ -716,9 +727,40 @@ void UI_FreeBattle::SetHp(const FreeBattleManager& battle, int32_t origin, bool 
     if (UI_Icon_CharRT* icon = UnitIcon(origin)) icon->SetHp(beforeHp, hp);
 }
 
+namespace {
+
+// The cut-in's art: the model under the spine point (what it held goes first), turned to face
+// the screen, on the cut-in's layer below its root, with the owned tint.
+GameObject* ShowCutInArt(GameObject* point, const std::string& meshPath) {
+    if (!point || meshPath.empty()) return nullptr;
+    GameObject* art = UnitModels::GetUnitMesh(meshPath, point);
+    if (!art) return nullptr;
+    art->transform()->set_localRotation(engine::Quaternion::identity());
+    CFunc::ChangeLayerAllChild(art, UI_FreeBattle::kCutInLayer, false, true);
+    UnitModels::SetCharHaveColor(art);
+    return art;
+}
+
+}  // namespace
+
 void UI_FreeBattle::UnitSkillEffectOn(int32_t unitId) {
-    RtHudText(label_CutSceneUnit, std::to_string(unitId));
+    spineUnit = ShowCutInArt(tSpinePoint.get(), UnitModels::GetCostumeUnitMeshPath(unitId));
+    ++cutInPlays;
     RtHudShow(UIFreeBattleCutScene, true);
+}
+
+void UI_FreeBattle::UnitSkillEffectOn_Enemy(int32_t monsterId) {
+    const auto stat = MonsterDataBase::HasInstance() ? MonsterDataBase::I().GetAIUnitStatData(monsterId) : std::nullopt;
+    if (!stat) return;
+    spineUnit = ShowCutInArt(tSpinePoint.get(), stat->UnitData.MeshName);
+    ++cutInPlays;
+    RtHudShow(UIFreeBattleCutScene, true);
+}
+
+void UI_FreeBattle::BuffToast(int32_t abStateGroupId, const std::string& alarmKey) {
+    const CommonModel::AbStateGroupCommonData group(abStateGroupId, 1, 0);
+    UINotice_Popup::SetActive(
+        true, SkillDescText::GetSkillDescSimple(&group, qoLocalization::Get(alarmKey), true, ::GameMode::None));
 }
 
 void UI_FreeBattle::UnitSkillEffectOff() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battle/realtime/frame/RtBattle.h"
+#include "core/enums/UnitEnums.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
@@ -23,6 +24,7 @@ class UIBattleStart;
 }  // namespace BattleClient
 
 class CoolTimeComponent;
+class Rarity;
 class RollingComponent;
 struct SkillData;
 namespace CommonModel {
@@ -119,22 +121,25 @@ class UIListItem_FreeBattle : public engine::MonoBehaviour {
 public:
     static constexpr int32_t kIconSlots = 4;
     engine::Ref<engine::ui::UITexture> tex_UnitIcon;
-    engine::Ref<engine::ui::UILabel> label_Name;
+    engine::Ref<Rarity> rarity_frame;
     engine::Ref<engine::ui::UIProgressBar> bar_Hp;
     engine::Ref<engine::GameObject> obj_SkillUse, obj_BuffIcon, obj_Die;
     // The unit-skill displays; the first is the unit's own skill.
     std::vector<engine::Ref<UnitSkillUsableComponent>> com_UnitSkills;
     std::vector<engine::Ref<engine::ui::UITexture>> tex_BuffIcons;
     std::vector<engine::Ref<engine::ui::UILabel>> label_BuffIcons;
-    int32_t unitGameID = 0, unitID = 0;
+    int32_t unitGameID = 0, unitID = 0, costumeID = 0;
+    bool myTeam = true, isMonster = false;
+    EUtil::Rarity rarity = EUtil::Rarity::None;  // the unit row's, for the frame
     bool isDie = false;
     int32_t dieCount = 0;  // how often the row took the fallen look (once)
     // The state strip's icons in the order their names first came, with their counts.
     std::vector<std::pair<std::string, int32_t>> abstateIcons;
 
     static UIListItem_FreeBattle* Make(engine::GameObject* parent);
-    // skillRow: the unit's own skill (none: its display stays empty).
-    void Initialize(int32_t origin, int32_t unit, const SkillData* skillRow = nullptr);
+    // The unit's icon (not for a guild raid's enemy: `showIcon` false) and its rarity frame from its
+    // row; skillRow: the unit's own skill (none: its display stays empty).
+    void Initialize(const qoDB::FreeBattle_UnitInfo& unit, bool showIcon, const SkillData* skillRow = nullptr);
     UnitSkillUsableComponent* GetSkillUseCom(size_t index) const;
     void UpdateState(float dt);
     void ResetCoolTime(float time, size_t index);
@@ -178,6 +183,7 @@ class UI_FreeBattle : public engine::MonoBehaviour {
 public:
     static constexpr const char* kObjectName = "UI_FreeBattle";
     static constexpr const char* kTemplate = "ui/HUD_FreeBattle";
+    static constexpr int32_t kCutInLayer = 18;
     static UI_FreeBattle* Current();
     // Makes the HUD under the UI root's child node (or the scene root without one).
     static UI_FreeBattle* Create();
@@ -191,7 +197,9 @@ public:
     engine::Ref<UIGuildRaid_RT> UIGuildRaid;
     engine::Ref<UIWorldRaid_RT> UIWorldRaid;
     engine::Ref<engine::GameObject> UIFreeBattleCutScene;
-    engine::Ref<engine::ui::UILabel> label_CutSceneUnit;
+    engine::Ref<engine::GameObject> UIFreeBattleCutSceneT, UIFreeBattleCutSceneB, CutSceneNormal, CutSceneMayhem;
+    // The cut-in's character art goes under tSpinePoint; spineUnit is the one shown.
+    engine::Ref<engine::GameObject> tSpinePoint, spineUnit;
     // The units' icons (by origin id) under their node, and the number layer.
     engine::Ref<engine::GameObject> trIconChar;
     std::map<int32_t, engine::Ref<UI_Icon_CharRT>> unitIcons;
@@ -208,8 +216,14 @@ public:
     void ShowStartBanner(const std::vector<const qoDB::FreeBattle_UnitInfo*>& mine,
                          const std::vector<const qoDB::FreeBattle_UnitInfo*>& theirs, bool byRecords);
     void HideStartBanner();
+    // The unit's art in the cut-in (the player's dress of it); the art stays until the next one.
     void UnitSkillEffectOn(int32_t unitId);
+    // The same for a monster, from its AI stat row's mesh; nothing without the row.
+    void UnitSkillEffectOn_Enemy(int32_t monsterId);
     void UnitSkillEffectOff();
+    // A timed team buff fired: its alarm text, with the fired group's values, as a toast.
+    void BuffToast(int32_t abStateGroupId, const std::string& alarmKey);
+    int32_t cutInPlays = 0;
     void UIReset();
     UI_Icon_CharRT* AddUnitIcon(int32_t origin, bool my, bool raidBoss, int64_t hp, float totalHpLength);
     UI_Icon_CharRT* UnitIcon(int32_t origin) const;

@@ -328,6 +328,13 @@ void CBody::UpdateAutoMoveAttack() {
 
 // ---- orders -------------------------------------------------------------------------------------
 
+void CBody::AddRangeAttackUnit(CBody* unit) {
+    if (!unit) return;
+    for (const CBody* listed : RangeUnit)
+        if (listed->info->Pos == unit->info->Pos) return;
+    RangeUnit.push_back(unit);
+}
+
 void CBody::AttackOrder(float delay) {
     if (IsForceMove || state == CharState::HitBack || state == CharState::Stun) {
         mgr.Log("AttackOrder Fail!!! " + name + "@@" + CharStateName(state));
@@ -376,10 +383,12 @@ void CBody::RunOrder(const RtOrder& o) {
             state = CharState::Move;
             break;
         case OrderType::Skill:
+            RangeUnit.clear();
             state = CharState::Skill;
             mgr.FSkillMgr.UseUnitSkill(o.user, o.skill, o.target);
             break;
         case OrderType::SkillGroup:
+            RangeUnit.clear();
             if (!o.group) {
                 Debug::LogError("SkillGroup is null, name : " + name);
                 break;
@@ -460,6 +469,7 @@ void CBody::RunOrder(const RtOrder& o) {
             if (chargeVelocity <= 0) chargeVelocity = 5.0f;  // a charge always gets somewhere
             break;
         case OrderType::Attack: {
+            RangeUnit.clear();
             if (buff.IsCantAttack()) {
                 StandOrder(false);
                 break;
