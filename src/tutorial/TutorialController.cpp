@@ -225,8 +225,8 @@ bool TutorialController::TutorialStart(const TutorialSequenceData& row) {
         Debug::LogWarning("[Tutorial] tutorial " + std::to_string(row.ID) + " cannot start while another runs");
         return false;
     }
-    if (CurrentScene() == EUtil::SceneType::Lobby)
-        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetGuideOff();
+    // The lobby HUD lives only as long as the lobby scene does.
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetGuideOff();
     CurrentTutorialData = row;
     if (!StartGroup(row.Prefab, row.StartOption != EUtil::TutorialStartOption::ConditionStart)) {
         CurrentTutorialData.reset();
@@ -287,8 +287,7 @@ void TutorialController::TutorialEnd(bool toTitle) {
         if (BattleClient::GameLogic_Client* client = BattleClient::GameLogic_Total::CurrentClient()) client->ActionController().CustomStop(false);
     CurrentTutorialData.reset();
     isLobbyTutorialReady = false;
-    if (CurrentScene() == EUtil::SceneType::Lobby)
-        if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetGuide();
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetGuide();
     if (toTitle) return;
     const bool next = CheckNextTutorial();
     // The lobby's queue does not go on in a battle: a tutorial that ends there (at its result

@@ -9,6 +9,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
 #include "ui/framework/UIScrollView3.h"
+#include "ui/framework/UIScrollViewTests.h"
 
 namespace scroll_view3_test {
 
@@ -210,6 +211,20 @@ TEST_F(ScrollView3Test, WithoutAScrollViewTheListRemovesItself) {
     Frame();
     EXPECT_EQ(bare->GetComponent<UIScrollView3>(), nullptr);
     EXPECT_TRUE(Logged(engine::LogType::Error, "UIScrollView component not found"));
+}
+
+TEST_F(ScrollView3Test, TheDevelopmentFillerGivesTheListItsTemplateAndCount) {
+    UIScrollView3* list = MakeList(1);
+    list->RowTemplate.clear();
+    auto* filler = list->gameObject()->AddComponent<UIScrollView3Test>();
+    filler->scroller = engine::Ref<UIScrollView3>(list);
+    filler->count = 20;
+    filler->rowTemplate = kRow;
+    Frame();
+    EXPECT_EQ(list->RowTemplate, kRow);
+    EXPECT_EQ(list->totalSize, 20);
+    ASSERT_FALSE(list->Items().empty());
+    EXPECT_EQ(list->Items().front()->Index, 0);
 }
 
 }  // namespace

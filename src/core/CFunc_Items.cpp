@@ -1,0 +1,89 @@
+#include "core/CFunc_Items.h"
+
+#include <cstdio>
+#include <string>
+
+#include "core/enums/ItemEnums.h"
+#include "data/EquipmentDataBase.h"
+#include "data/SkillDataBase.h"
+#include "data/StoryDataBase.h"
+#include "data/UnitDataBase.h"
+#include "diagnostics/Debug.h"
+#include "screens/adventure/StoryProgress.h"
+#include "state/RPro.h"
+#include "state/UnitStat.h"
+#include "state/qoTables.h"
+#include "ui/framework/UI.h"
+
+namespace {
+
+int32_t RarityOrder(EUtil::Rarity a, EUtil::Rarity b) {
+    const auto x = static_cast<int32_t>(a), y = static_cast<int32_t>(b);
+    return x < y ? -1 : x > y ? 1 : 0;
+}
+
+}  // namespace
+
+int32_t CFunc::UnitRarityCompareAscending(const UnitMetaData& left, const UnitMetaData& right) {
+    return RarityOrder(right.Rarity, left.Rarity);
+}
+
+int32_t CFunc::UnitRarityCompareDesending(const UnitMetaData& left, const UnitMetaData& right) {
+    return RarityOrder(left.Rarity, right.Rarity);
+}
+
+int32_t CFunc::SkillRarityCompareAscending(const SkillData& left, const SkillData& right) {
+    return RarityOrder(UnitStat::GetSkillRarity(right.ID), UnitStat::GetSkillRarity(left.ID));
+}
+
+int32_t CFunc::SkillRarityCompareDesending(const SkillData& left, const SkillData& right) {
+    return RarityOrder(UnitStat::GetSkillRarity(left.ID), UnitStat::GetSkillRarity(right.ID));
+}
+
+int32_t CFunc::EquipRarityCompareAscending(const EquipmentData& left, const EquipmentData& right) {
+    return RarityOrder(right.Rarity, left.Rarity);
+}
+
+int32_t CFunc::EquipRarityCompareDesending(const EquipmentData& left, const EquipmentData& right) {
+    return RarityOrder(left.Rarity, right.Rarity);
+}
+
+bool CFunc::HaveCollectionItem(EUtil::ItemType type, int32_t itemId, int32_t level, int32_t grade) {
+    const qoTables* t = RPro::LT();
+    if (!t) return false;
+    switch (type) {
+        case EUtil::ItemType::EquipItem: {
+            if (!EquipmentDataBase::HasInstance()) return false;
+            const auto row = EquipmentDataBase::I().GetEquipmentData(itemId);
+            return row && t->IsAlbumHistory_ConditionCheck(type, row->OriginalID, row->Level, grade);
+        }
+        case EUtil::ItemType::SkillPiece:
+            return t->IsAlbumHistory_ConditionCheck(type, itemId, level, 0);
+        case EUtil::ItemType::UnitPiece:
+            return t->IsAlbumHistory_ConditionCheck(type, itemId, level, grade);
+        default:
+            return false;
+    }
+}
+
+engine::TexturePtr CFunc::GetBattleArenaGradeBgTexture(int32_t g) {
+    char name[40];
+    std::snprintf(name, sizeof name, "Img_Ingame_Bg_%03d", g);
+    if (engine::TexturePtr tex = UI::LoadTexture("image", name)) return tex;
+    Debug::Log(std::string("GetBattleArenaGradeBgTexture texture null : ") + name, DLogType::Log);
+    return UI::LoadTexture("image", "Img_Ingame_Bg_001");
+}
+
+engine::TexturePtr CFunc::GetBattleArenaGradeTexture(int32_t g) {
+    return UI::LoadTexture("image", "Img_Ingame_Block_00" + std::to_string(g));
+}
+
+engine::TexturePtr CFunc::GetArenaGradeTexture(int32_t g) {
+    return UI::LoadTexture("image", "ArenaGrade_00" + std::to_string(g));
+}
+
+std::string CFunc::GetMainStoryIndex(int32_t lastPVEIndex) {
+    if (!StoryDataBase::HasInstance()) return {};
+    const auto row = StoryDataBase::GetNormalStoryPvE(lastPVEIndex);
+    return row ? StoryProgress::StageLabel(row->kingdom, lastPVEIndex) : std::string();
+}

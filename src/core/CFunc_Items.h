@@ -1,0 +1,38 @@
+// CFunc's item helpers: the rarity sort orders of unit, spell and equipment rows, the
+// collection-history check of an item, and the arena grade pictures. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/enums/EnumDecls.h"
+#include "engine/Texture.h"
+
+struct UnitMetaData;
+struct SkillData;
+struct EquipmentData;
+
+namespace CFunc {
+
+// Comparisons for a stable sort (negative, 0 or positive). Ascending puts the higher rarity
+// first, Desending the lower.
+int32_t UnitRarityCompareAscending(const UnitMetaData& left, const UnitMetaData& right);
+int32_t UnitRarityCompareDesending(const UnitMetaData& left, const UnitMetaData& right);
+int32_t SkillRarityCompareAscending(const SkillData& left, const SkillData& right);
+int32_t SkillRarityCompareDesending(const SkillData& left, const SkillData& right);
+int32_t EquipRarityCompareAscending(const EquipmentData& left, const EquipmentData& right);
+int32_t EquipRarityCompareDesending(const EquipmentData& left, const EquipmentData& right);
+
+// The player's collection history holds the item: equipment by its row's original id and level,
+// spell pieces at grade 0, unit pieces as given; any other type never.
+bool HaveCollectionItem(EUtil::ItemType type, int32_t itemId, int32_t level, int32_t grade);
+
+// The normal story stage's label "{kingdom}-{number}", or the empty text for any other id.
+std::string GetMainStoryIndex(int32_t lastPVEIndex);
+
+// "Img_Ingame_Bg_" and the grade in three digits ("Img_Ingame_Bg_001" when that does not load).
+engine::TexturePtr GetBattleArenaGradeBgTexture(int32_t g);
+engine::TexturePtr GetBattleArenaGradeTexture(int32_t g);  // "Img_Ingame_Block_00" + g
+engine::TexturePtr GetArenaGradeTexture(int32_t g);        // "ArenaGrade_00" + g
+
+}  // namespace CFunc
