@@ -353,9 +353,7 @@ void SkillInfoSkillLevelupCom::SetSkillUI(int32_t uiLv, bool isFake) {
         }
         engine::Show(obj_RequireMent, true);
         const auto form = UnitFormulas::GetSkillUpgradeData(skillInfo ? skillInfo->SkillID : 0, uiLv);
-        if (isFake)
-            if (UISpellImprintingPopup* host = UISpellImprintingPopup::GetActive() ? UISpellImprintingPopup::GetInst() : nullptr)
-                host->FakeLevelUpEffect(uiLv);
+        if (isFake) HostFakeLevel(uiLv);
         // One level's cost, each red while the player is short of it.
         engine::ui::SetText(label_NeedGold, CFunc::T(form.NeedGold, true));
         if (engine::ui::UILabel* gold = label_NeedGold.get())
@@ -407,19 +405,27 @@ void SkillInfoSkillLevelupCom::PressCheck() {
     // The repeat that ends the hold is drawn too: its level and the button turned off.
     const int32_t shown = currentLv + (send ? *send : hold.Levels());
     SetSkillUI(shown, true);
-    if (UISpellImprintingPopup* host = UISpellImprintingPopup::GetActive() ? UISpellImprintingPopup::GetInst() : nullptr) {
-        int32_t gold = 0, material = 0;
-        for (int32_t l = currentLv; l < shown; ++l) {
-            const auto form = UnitFormulas::GetSkillUpgradeData(skillInfo->SkillID, l);
-            gold += form.NeedGold;
-            material += form.NeedMaterial1;
-        }
-        host->SetFakeCurrency(gold, material);
+    int32_t gold = 0, material = 0;
+    for (int32_t l = currentLv; l < shown; ++l) {
+        const auto form = UnitFormulas::GetSkillUpgradeData(skillInfo->SkillID, l);
+        gold += form.NeedGold;
+        material += form.NeedMaterial1;
     }
+    HostFakeCurrency(gold, material);
     if (hold.IsPress()) return;
     if (btn_Levelup)
         if (auto* repeat = btn_Levelup->GetComponent<UIButtonMessage4>()) repeat->isPress = false;
     Send(send);
+}
+
+void SkillInfoSkillLevelupCom::HostFakeCurrency(int32_t gold, int32_t material) {
+    if (UISpellImprintingPopup::GetActive()) return UISpellImprintingPopup::GetInst()->SetFakeCurrency(gold, material);
+    if (UISpellInfoShowPopup::GetActive()) UISpellInfoShowPopup::GetInst()->SetFakeCurrency(gold, material);
+}
+
+void SkillInfoSkillLevelupCom::HostFakeLevel(int32_t level) {
+    if (UISpellImprintingPopup::GetActive()) return UISpellImprintingPopup::GetInst()->FakeLevelUpEffect(level);
+    if (UISpellInfoShowPopup::GetActive()) UISpellInfoShowPopup::GetInst()->FakeLevelUpEffect(level);
 }
 
 void SkillInfoSkillLevelupCom::ReleaseCheck() {
@@ -564,8 +570,8 @@ void SkillInfoSkillEngraveCom::OnClick_Achieve() {
 
 // ---- the heading ---------------------------------------------------------------------------------------
 
-void SpellHeadWidgets::Build(GameObject& parent) {
-    label_Name = Build::At(Build::Label(parent, "label_SpellName", "", 20), {60, 200, 0});
+void SpellHeadWidgets::Build(GameObject& parent, bool withName) {
+    if (withName) label_Name = Build::At(Build::Label(parent, "label_SpellName", "", 20), {60, 200, 0});
     tex_Type = Build::At(Build::Texture(parent, "tex_SpellType", 32, 32, 2), {-45, 132, 0});
     label_Type = Build::At(Build::Label(parent, "label_SpellType", "", 16), {20, 132, 0});
     tex_Symbol = Build::At(Build::Texture(parent, "tex_SpellSymbol", 32, 32, 2), {95, 132, 0});
@@ -878,16 +884,16 @@ void UISpellImprintingPopup::DrawBadges(ImprintingObject (&badges)[kImprintingBa
     }
 }
 
-void UISpellImprintingPopup::SetPeiceCount(const SkillData& row) {
-    const int32_t held = _data ? _data->Piece : 0;
-    std::string text = std::to_string(held);
+std::string UISpellImprintingPopup::PieceCountText(const SkillData& row, int32_t held, int32_t level, int32_t engrave) {
     const SkillDataBase& db = SkillDataBase::I();
-    const auto step = _data ? db.GetSkillEngraveData(_data->Engrave, row.Rarity) : std::nullopt;
-    // Below the final level an engravable spell shows what the next step asks, red while short.
-    if (row.engraveOn && _data && _data->Level < db.FinalMaxLevelFromEngraveData(row.Rarity) &&
-        SkillDataBase::IsEngravePossible(step))
-        text = (held < step->pieceNum ? "[ff0000]" : "[ffffff]") + text + "[-]/" + std::to_string(step->pieceNum);
-    engine::ui::SetText(label_SpellPiece, text);
+    const auto step = db.GetSkillEngraveData(engrave, row.Rarity);
+    if (!row.engraveOn || level >= db.FinalMaxLevelFromEngraveData(row.Rarity) || !SkillDataBase::IsEngravePossible(step))
+        return std::to_string(held);
+    return (held < step->pieceNum ? "[ff0000]" : "[ffffff]") + std::to_string(held) + "[-]/" + std::to_string(step->pieceNum);
+}
+
+void UISpellImprintingPopup::SetPeiceCount(const SkillData& row) {
+    engine::ui::SetText(label_SpellPiece, _data ? PieceCountText(row, _data->Piece, _data->Level, _data->Engrave) : "0");
 }
 
 void UISpellImprintingPopup::OnClick_Toggle(int32_t index) {

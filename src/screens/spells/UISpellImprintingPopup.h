@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/SkillDataBase.h"
@@ -74,6 +75,9 @@ public:
 
 private:
     void Send(std::optional<int32_t> levels);
+    // The open host (the collection first, else the detail popup) shows the fake values of a hold.
+    static void HostFakeCurrency(int32_t gold, int32_t material);
+    static void HostFakeLevel(int32_t level);
 };
 
 class UIListItem_SkillCard_L;
@@ -105,7 +109,8 @@ struct SpellHeadWidgets {
     std::vector<engine::Ref<engine::GameObject>> spr_Rarity;
     std::vector<engine::Ref<engine::ui::UISprite>> spr_PieceIcons;
 
-    void Build(engine::GameObject& parent);
+    // withName: the heading carries the name (a host with a name of its own leaves it out).
+    void Build(engine::GameObject& parent, bool withName = true);
     void Draw(const SkillData& row) const;
 };
 
@@ -211,9 +216,15 @@ private:
     void SetPeiceCount(const SkillData& row);
     void InitMainUI();
     void SetImprintingUI();
+
+public:
+    // The engrave badges: every step's art, those not reached dimmed, the next one marked.
     static void DrawBadges(ImprintingObject (&badges)[kImprintingBadges], int32_t engrave);
+    // The held pieces; for an engravable spell below its final level, against what the engrave
+    // step asks, red while short.
+    static std::string PieceCountText(const SkillData& row, int32_t held, int32_t level, int32_t engrave);
+private:
     void SetArrows(size_t index);
-    void ClickRow(int32_t skillId);
     engine::Routine LvUpEffectRoutine();
     engine::Routine ImprintingEffectRoutine();
     engine::Coroutine currentLvupProc;

@@ -540,6 +540,44 @@ TEST_F(SpellViewsTest, TheAcquireAreaShowsHeldAndNeededPiecesAndTheArrowsWalkThe
     EXPECT_EQ(p->symbolTabLockLabels[1]->color(), engine::Color::gray());
 }
 
+// The detail popup of the player's own spell shows its symbol, type, pieces against the engrave
+// step, badges and growth buttons; another player's spell hides the pieces and every growth
+// button; a spell that cannot be engraved says so. The level-up reply plays the level-up effect.
+TEST_F(SpellViewsTest, TheDetailPopupShowsSymbolTypePiecesAndBadgesAndGrowthOnlyForTheOwnSpell) {
+    using Type = UISpellInfoShowPopup::InfoPopupType;
+    Mine(301)->Piece = 3;
+    Mine(301)->Engrave = 1;
+    UISpellInfoShowPopup::Open(qoDB::SimpleSkillData(301, -1, -1, -1), {}, Type::My);
+    Frame();
+    UISpellInfoShowPopup* p = UISpellInfoShowPopup::GetInst();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->head.label_Symbol->text(), UnitFormulas::GetSymbolText(1000001));
+    EXPECT_EQ(p->head.label_Type->text(), qoLocalization::Get("Dat_Spell_Attack_Type"));
+    EXPECT_EQ(p->label_Piece->text(), "3");  // the last step asks nothing more
+    EXPECT_TRUE(p->obj_spellImprintings->activeSelf());
+    EXPECT_EQ(p->ImprintingObjects[0].tex_Imprinting->color(), engine::Color::white());
+    EXPECT_EQ(p->ImprintingObjects[1].tex_Imprinting->color(), engine::Color::gray());
+    EXPECT_TRUE(p->btn_Levelup->activeSelf());
+    EXPECT_TRUE(p->btn_Engrave->activeSelf());
+    EXPECT_TRUE(p->obj_Goods->activeSelf());
+    p->ReInitialize(true);
+    EXPECT_TRUE(p->obj_VfxPos->activeSelf());
+    RunFrames(20, 0.1);
+    EXPECT_FALSE(p->obj_VfxPos->activeSelf());
+
+    p->Initialize(qoDB::SimpleSkillData(301, 7, 0, 0), Type::Other);
+    EXPECT_EQ(p->label_CurrentLevel->text(), "Lv.7");
+    EXPECT_FALSE(p->obj_Piece->activeSelf());
+    EXPECT_FALSE(p->btn_Levelup->activeSelf());
+    EXPECT_FALSE(p->btn_Engrave->activeSelf());
+
+    p->Initialize(qoDB::SimpleSkillData(302, -1, -1, -1), Type::My);
+    EXPECT_TRUE(p->obj_spellNotEngraveMessage->activeSelf());
+    EXPECT_TRUE(p->obj_spellNotEngrave->activeSelf());
+    EXPECT_FALSE(p->btn_Levelup->activeSelf());
+    EXPECT_FALSE(p->btn_Engrave->activeSelf());
+}
+
 }  // namespace
 
 }  // namespace spell_views_test
