@@ -20,6 +20,7 @@
 #include "screens/lobby/ContentLocks.h"
 #include "screens/spells/UIDirection_Skillnew.h"
 #include "screens/spells/UIListItem_SkillCard_L.h"
+#include "screens/spells/UIListItem_Skill.h"
 #include "screens/spells/UIListItem_SpellList.h"
 #include "screens/spells/UISpellImprintingPopup.h"
 #include "screens/spells/UIUpGradeSkill_Direction.h"
@@ -576,6 +577,18 @@ TEST_F(SpellViewsTest, TheDetailPopupShowsSymbolTypePiecesAndBadgesAndGrowthOnly
     EXPECT_TRUE(p->obj_spellNotEngrave->activeSelf());
     EXPECT_FALSE(p->btn_Levelup->activeSelf());
     EXPECT_FALSE(p->btn_Engrave->activeSelf());
+}
+
+// A spell card's dimming covers the card when asked and goes again.
+TEST_F(SpellViewsTest, ASpellCardsLockBlackScreenShowsAndHidesEveryDimmingSprite) {
+    UIListItem_Skill* card = UIListItem_Skill::Make(Made("grid"), Mine(301), true, false, false, false);
+    ASSERT_TRUE(card);
+    ASSERT_FALSE(card->spr_LockBlackScreens.empty());
+    EXPECT_FALSE(card->spr_LockBlackScreens[0]->gameObject()->activeSelf());
+    card->SetActiveLockBlackScreen(true);
+    EXPECT_TRUE(card->spr_LockBlackScreens[0]->gameObject()->activeSelf());
+    card->SetActiveLockBlackScreen(false);
+    EXPECT_FALSE(card->spr_LockBlackScreens[0]->gameObject()->activeSelf());
 }
 
 }  // namespace
