@@ -390,7 +390,7 @@ void RecvSkillReinforce(SocketManager& m, const SocketIOEvent& e) {
                 }
         SetCounts(spent);
         Refresh("UISpellImprintingPopup", "UISpellImprintingPopup.ReInitialize", IdArg("skillId", skillId));
-        Refresh("UISpellInfoShowPopup", "UISpellInfoShowPopup.ReInitialize");
+        Refresh("UISpellInfoShowPopup", "UISpellInfoShowPopup.ReInitialize", IdArg("isLevelup", 1));
         Refresh("UIFormation", "UIFormation.SetCurrentDeckSkill", ChangeArg(true));
         Refresh("UIFormation", "UIFormation.SetSkillList");
         Refresh("UIFormation", "UIFormation.SetBattlePower");

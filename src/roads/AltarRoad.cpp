@@ -39,6 +39,7 @@ struct AltarRoadState {
     int32_t unitPiecesBefore = -1;
     int32_t spellPiecesBefore = -1;
     int32_t spellLevelBefore = -1;
+    bool engraveSeen = false;  // the engrave view opened and left
     int32_t changeTries = 0;
     int32_t synthTries = 0;
     std::string unitHeld, spellHeld;  // the names the held cards' panels showed
@@ -246,7 +247,7 @@ HeadlessScript::Script AltarRoad() {
     Rule pickCollected{"spell collection: the spell", {}, 1};
     pickCollected.target = [] {
         UISpellImprintingPopup* p = SpellCollection();
-        return Or(p && p->selectSkillID != kAltarRoadSpell, "UISpellImprintingPopup/grid_SpellLeft/Spell_200501");
+        return Or(p && p->selectSkillID != kAltarRoadSpell, "UISpellImprintingPopup/obj_Left_Spell/grid_SpellLeft/Spell_200501");
     };
     Rule levelPane{"spell collection: level-up pane", {}, 1};
     levelPane.target = [] {
@@ -281,11 +282,25 @@ HeadlessScript::Script AltarRoad() {
     pieceResult.target = [&road] {
         return Or(SpellCollection() && UIStoreResultPopup::GetActive() && !road.pieceChanged, "UIStoreResultPopup/btn_Close");
     };
+    // The engrave view of the levelled spell, then back to the list.
+    Rule engraveView{"spell collection: engrave view", {}, 1};
+    engraveView.target = [&road] {
+        UISpellImprintingPopup* p = SpellCollection();
+        return Or(p && road.pieceChanged && !road.engraveSeen && !AltarRoadBusy() &&
+                      p->uitype == UISpellImprintingPopup::SpellUIType::Spell,
+                  "UISpellImprintingPopup/obj_SpellInfo/btn_Imprinting");
+    };
+    Rule engraveBack{"spell collection: engrave view back", {}, 1};
+    engraveBack.target = [&road] {
+        UISpellImprintingPopup* p = SpellCollection();
+        return Or(p && !road.engraveSeen && !AltarRoadBusy() && p->uitype == UISpellImprintingPopup::SpellUIType::Imprinting,
+                  "UISpellImprintingPopup/btn_Exit");
+    };
     Rule closeCollection{"spell collection: close", {}, 2};
     closeCollection.target = [&road] {
         const auto spell = AltarRoadSpell();
         road.leveled = road.leveled || (spell && road.spellLevelBefore >= 0 && spell->Level > road.spellLevelBefore);
-        return Or(SpellCollection() && road.leveled && road.pieceChanged && !AltarRoadBusy(),
+        return Or(SpellCollection() && road.leveled && road.pieceChanged && road.engraveSeen && !AltarRoadBusy(),
                   "UISpellImprintingPopup/btn_Exit");
     };
     Rule closeUnitHub{"unit hub: close", {}, 1};
@@ -304,6 +319,7 @@ HeadlessScript::Script AltarRoad() {
             if (const auto spell = AltarRoadSpell()) road.spellPiecesBefore = spell->Piece;
         if (rule == "spell altar: the disassembly's rewards") road.disassembled = true;
         if (rule == "hub: close") road.hubClosed = true;
+        if (rule == "spell collection: engrave view back") road.engraveSeen = true;
         if (rule == "spell collection: level up")
             if (const auto spell = AltarRoadSpell()) road.spellLevelBefore = spell->Level;
     };
@@ -311,7 +327,7 @@ HeadlessScript::Script AltarRoad() {
                                    spellTile, synthTab, holdSpell, autoAdd, synthesize, synthSkip, synthResult,
                                    disTab, pickSpell, disassemble, disResult, closeSpellAltar, closeHub, manager, spells,
                                    pickCollected, levelPane, levelUp, levelPaneClose, pieceChange, pieceConfirm,
-                                   pieceResult, closeCollection, closeUnitHub});
+                                   pieceResult, engraveView, engraveBack, closeCollection, closeUnitHub});
     s.goal = [&road] {
         return road.leveled && !UIUnitList::GetActive() && !SpellCollection() && !UIAltarMain::GetActive() && InLobby();
     };

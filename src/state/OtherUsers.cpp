@@ -357,8 +357,11 @@ void TotalUserProfile::SetRankData(const JsonPtr& data, EUtil::BattleSlotMode mo
 void TotalUserProfile::SetDeckData(const SocketJSONObject& data, EUtil::BattleSlotMode mode) {
     auto deck = UnitAndSkillDeckData::GetUnitAndSkillDeckData(data.GetField("deck"));
     if (!deck) return;
-    ApplyUnitLinkSync(data, deck->Units);
     decks.Set(mode, std::move(deck));
+}
+
+void TotalUserProfile::SetKnightsBondData(const SocketJSONObject& data, EUtil::BattleSlotMode mode) {
+    if (auto* deck = decks.Find(mode); deck && *deck) ApplyUnitLinkSync(data, (*deck)->Units);
 }
 
 void TotalUserProfile::SetTotalUserProfile(const SocketJSONObject& data, EUtil::BattleSlotMode mode) {
@@ -371,6 +374,7 @@ void TotalUserProfile::SetTotalUserProfile(const SocketJSONObject& data, EUtil::
     SetStatsData(data.GetField("stats"), mode);
     SetRankData(data.GetField("rank"), mode);
     SetDeckData(data, mode);
+    if (data.HasField("unitLink")) SetKnightsBondData(data, mode);
 }
 
 void TotalUserProfile::SetTotalUserProfile(const JsonPtr& list) {

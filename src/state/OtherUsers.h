@@ -183,9 +183,11 @@ public:
 
     void SetStatsData(const JsonPtr& data, EUtil::BattleSlotMode mode);
     void SetRankData(const JsonPtr& data, EUtil::BattleSlotMode mode);
-    // The mode's deck ("deck"), its synced units marked from "unitLink" beside it; an absent deck
-    // leaves the mode's entry.
+    // The mode's deck ("deck"); an absent deck leaves the mode's entry.
     void SetDeckData(const SocketJSONObject& data, EUtil::BattleSlotMode mode);
+    // The knights' bond beside the deck ("unitLink" of data): while it syncs, the synced units of
+    // the mode's deck take the bond's level.
+    void SetKnightsBondData(const SocketJSONObject& data, EUtil::BattleSlotMode mode);
 
     std::shared_ptr<UserSimpleData> user;
     std::optional<std::vector<std::shared_ptr<UserProfileStatInfo>>> userProfileStat;

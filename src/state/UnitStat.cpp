@@ -318,8 +318,8 @@ int32_t UnitStat::GetPowerPointByUnit(int32_t unitID, int32_t unitGrade, int32_t
     } else if (const UnitMetaData* meta = UnitDataBase::FindUnitMetaData(unitID)) {
         rarity = meta->Rarity;
     }
-    if (rarity) {
-        auto power = UnitDataBase::I().GetUnitPower(*rarity, unitGrade, unitLevel);
+    // A table without the row leaves the unit's own part at 0 rather than reading an absent row.
+    if (const auto power = rarity ? UnitDataBase::I().GetUnitPower(*rarity, unitGrade, unitLevel) : std::nullopt) {
         PAu = static_cast<float>(power->APPower);
         PHu = static_cast<float>(power->HPPower);
     }

@@ -6,6 +6,7 @@
 #include "data/DataTestSupport.h"
 #include "data/SkillCommonData.h"
 #include "state/OtherUsers.h"
+#include "state/UnitAndSkillDeckData.h"
 #include "state/PassAttendanceRecords.h"
 #include "state/Skill.h"
 #include "state/Unitinfo.h"
@@ -111,6 +112,23 @@ TEST_F(OtherUsersTest, AProfileFillsTheMainStoryStatsOrTheModesRank) {
     ASSERT_TRUE(rank);
     EXPECT_EQ((*rank)->currentRank, std::make_pair(3, 4));
     EXPECT_EQ((*rank)->socreTotal, 700);
+}
+
+// A profile's knights' bond syncs the bonded unit of that mode's deck to the bond's level, so
+// another player's synced unit shows the bond level, not its own.
+TEST_F(OtherUsersTest, AProfilesKnightsBondSyncsTheBondedUnitOfItsModesDeck) {
+    const std::string unit = R"({"pos": 0, "unit": 1002, "grade": 1, "level": 10, "equip": []})";
+    const std::string link = R"({"syncProc": true, "syncLevel": 60, "orderSlot": 0, "syncSlot": 1, "maxSlot": 5,
+        "syncUnits": [{"slot": 0, "unitId": 1002, "level": 60, "status": 1, "coolTime": "2026-01-01 00:00:00"}]})";
+    qoDB::TotalUserProfile profile;
+    profile.SetTotalUserProfile(*Json(std::string("{") + kUser + R"(,"changePrice":0,"stats":[],"rank":null,
+        "deck":{"skillSymbolId":0,"units":[)" + unit + R"(]},"unitLink":)" + link + "}"),
+                                EUtil::BattleSlotMode::Colloseum);
+    auto deck = profile.decks.Find(EUtil::BattleSlotMode::Colloseum);
+    ASSERT_TRUE(deck && *deck);
+    ASSERT_EQ((*deck)->Units.size(), 1u);
+    EXPECT_TRUE((*deck)->Units[0]->unitSlots.IsSync);
+    EXPECT_EQ((*deck)->Units[0]->unitSlots.SyncLevel(), 60);
 }
 
 TEST_F(OtherUsersTest, SummariesOfUsersAndContents) {

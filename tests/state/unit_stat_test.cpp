@@ -158,6 +158,8 @@ TEST_F(UnitStatTest, BattlePowerFollowsTheWorkedExample) {
               3465);
     EXPECT_EQ(UnitStat::GetPowerPointByUnit(1001, 1, 10, {}, false, false, 0, extra), 3000);
     EXPECT_EQ(UnitStat::GetPowerPointByUnit(9999, 1, 10, {}, false, false, 0, extra), 0);
+    // A known unit at a level the power table has no row for counts nothing of its own.
+    EXPECT_EQ(UnitStat::GetPowerPointByUnit(1001, 1, 11, {}, false, false, 0, extra), 0);
     // Real time: the real-time rates and each item's elevate power.
     weapon->grade = 3;
     EXPECT_EQ(UnitStat::GetPowerPointByUnit(1001, 1, 10, {weapon, nullptr}, false, true, 0, extra),

@@ -87,6 +87,8 @@ public:
 
     // ---- units (UIFormation_Units.cpp) ----
     void OnClick_Join(engine::GameObject* button);      // the join button of a list card
+    // The unit has fallen in the running daily dungeon (no information: none has).
+    bool IsDailyDead(int32_t unitId) const;
     void OnClick_ChangeCh(engine::GameObject* button);  // the change button of a slot card
     int32_t GetSlotIndex() const;
     void OnEquipSlot_Ch(int32_t unitID, int32_t equipSlot, int32_t unEquipID, FormationDeckCard* dragItem);
@@ -294,6 +296,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> SkillItems;
     std::vector<std::shared_ptr<qoDB::Unitinfo>> SortList;
     std::vector<std::shared_ptr<qoDB::Unitinfo>> SortBaseList;
+    std::vector<std::shared_ptr<qoDB::Unitinfo>> SortDeadList;  // fallen in the running daily dungeon
     std::vector<std::shared_ptr<qoDB::Skill>> SortSkills;
     std::vector<std::shared_ptr<qoDB::Skill>> SortSkillBaseList;
     std::vector<std::shared_ptr<qoDB::Unitinfo>> mobUnitInfos;

@@ -122,9 +122,15 @@ bool UIFormation::IsEquipMaxDeck() const {
 
 // ---- placing -------------------------------------------------------------------------------------
 
+bool UIFormation::IsDailyDead(int32_t unitId) const {
+    const auto daily = info && info->Extra ? info->Extra->DailyDungeonInfo : nullptr;
+    const auto state = daily ? daily->GetDailyUnit(unitId) : nullptr;
+    return state && state->Hp <= 0;
+}
+
 void UIFormation::OnClick_Join(GameObject* button) {
     FormationDeckCard* card = FormationDeckCard::Of(button);
-    if (!card || !currentSlot) return;
+    if (!card || !currentSlot || IsDailyDead(card->id)) return;
     if (static_cast<int32_t>(currentSlot->Units.size()) >= MaxUnitCount) {
         // A full deck: the player picks the unit to replace.
         curClick_Ch = card->Body();
@@ -144,6 +150,11 @@ void UIFormation::OnClick_ChangeCh(GameObject* button) {
 void UIFormation::OnEquipSlot_Ch(int32_t unitID, int32_t equipSlot, int32_t unEquipID,
                                  FormationDeckCard* dragItem) {
     if (!currentSlot) return;
+    if (IsDailyDead(unitID)) {
+        if (dragItem) engine::Object::DestroyImmediate(dragItem->Body());
+        SetCurrentDeck();
+        return;
+    }
     SocketHooks::LoadingPopup(true, 30.0f);
     int32_t count = 0;
     bool duplicate = false;
@@ -191,6 +202,11 @@ void UIFormation::OnEquipSlot_Ch(int32_t unitID, int32_t equipSlot, int32_t unEq
 void UIFormation::OnEquipAndUnEquip_Ch(FormationDeckCard* unEquipItem, int32_t unitID, int32_t equipSlot,
                                        FormationDeckCard* equipItem) {
     if (!unEquipItem || !currentSlot) return;
+    if (IsDailyDead(unitID)) {
+        if (isEquip && equipItem) engine::Object::DestroyImmediate(equipItem->Body());
+        SetCurrentDeck();
+        return;
+    }
     const int32_t removed = unEquipItem->id;
     if (unitID != removed && IsEquip(unitID)) {
         if (isEquip && equipItem) engine::Object::DestroyImmediate(equipItem->Body());
@@ -427,9 +443,11 @@ void UIFormation::SetChList() {
     }
     SetCountText(all);
     if (totaltoggle_Unit.get() && totaltoggle_Unit->gameObject()->activeInHierarchy()) SetTotalToggleSort(all);
-    std::vector<std::shared_ptr<qoDB::Unitinfo>> base, inDeck;
+    std::vector<std::shared_ptr<qoDB::Unitinfo>> base, inDeck, dead;
     for (const auto& u : all) {
-        if (IsEquip(u->UnitID)) {
+        if (IsDailyDead(u->UnitID)) {
+            dead.push_back(u);
+        } else if (IsEquip(u->UnitID)) {
             inDeck.push_back(u);
         } else if (IsFair() || u->Level != 0) {
             base.push_back(u);
@@ -437,9 +455,12 @@ void UIFormation::SetChList() {
     }
     std::stable_sort(base.begin(), base.end(), FormationSort::UnitBaseAscending);
     std::stable_sort(inDeck.begin(), inDeck.end(), FormationSort::UnitBaseAscending);
+    std::stable_sort(dead.begin(), dead.end(), FormationSort::UnitBaseAscending);
     SortBaseList = base;
+    SortDeadList = dead;
     SortList = base;
     SortList.insert(SortList.end(), inDeck.begin(), inDeck.end());
+    SortList.insert(SortList.end(), dead.begin(), dead.end());
 
     GameObject* grid = grid_Ch.get();
     if (!grid) return;
@@ -451,8 +472,11 @@ void UIFormation::SetChList() {
     for (const auto& u : SortList) {
         FormationDeckCard* card = MakeUnitCard(grid, u->UnitID, false);
         const bool deck = IsEquip(u->UnitID);
+        const bool fallen = IsDailyDead(u->UnitID);
         card->SetEquipDeck(deck);
-        card->SetDragEnabled(!deck && u->Level != 0);
+        // A unit fallen in the running daily dungeon is shown as such and cannot be placed.
+        card->SetDragEnabled(!deck && !fallen && u->Level != 0);
+        if (auto* small = card->Body()->GetComponent<UIListItem_Ch_S>()) small->SetDead(fallen);
         mySlotDeck.emplace_back(card->Body());
         if (u->UnitID == centred) OnCenterObj(card);
     }

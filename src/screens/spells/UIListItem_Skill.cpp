@@ -75,6 +75,10 @@ void BuildSkillCard(GameObject& root) {
     card->obj_Amount = SkillCardHidden(Build::Child(root, "obj_Amount"));
     card->label_Amount = Build::Label(card->obj_Amount.get(), "label_Amount", "", 14);
     card->label_Name = Build::At(Build::Label(root, "label_SkillName", "", 14), {0, 50, 0});
+    auto* dim = Build::Sprite(card->Depth_HighPanel->gameObject(), "spr_LockBlack", "Black", 90, 120, 10);
+    dim->set_color(engine::Color(0, 0, 0, 0.6f));
+    dim->gameObject()->SetActive(false);
+    card->spr_LockBlackScreens.emplace_back(dim);
 }
 
 [[maybe_unused]] const bool kSkillCardTemplate = [] {
@@ -306,3 +310,20 @@ bool UIListItem_Skill::LevelUpVariantShown() const {
     return ArrowShown() && SkillCardShown(lvUpgrade) && !SkillCardShown(engraveUpgrade);
 }
 bool UIListItem_Skill::GrayIcon() const { return SkillCardShown(obj_Gray); }
+
+void UIListItem_Skill::SetActiveLockBlackScreen(bool isActive) {
+    for (const auto& dim : spr_LockBlackScreens)
+        if (engine::ui::UISprite* sprite = dim.get()) sprite->gameObject()->SetActive(isActive);
+}
+
+void UIListItem_Skill::SkillChange_OnClick() {
+    if (UIFormation::GetActive()) UIFormation::GetInst()->OnClick_SkillSlotChange(gameObject());
+}
+
+void UIListItem_Skill::BtnCancel_OnClick() {
+    if (UIFormation::GetActive()) UIFormation::GetInst()->OnResetItemBtnSkill();
+}
+
+void UIListItem_Skill::OnChange_OnClick() {
+    if (UIFormation::GetActive()) UIFormation::GetInst()->OnClick_ChangeSkill(gameObject());
+}

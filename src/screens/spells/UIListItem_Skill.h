@@ -63,6 +63,7 @@ public:
     engine::Ref<engine::ui::UILabel> label_Name, label_Level, label_Count, label_MaxCount, label_Amount;
     engine::Ref<engine::GameObject> rarityScrollView, rarityNoScrollView, upGrade, obj_LvUpArrow, lvUpgrade,
         engraveUpgrade, obj_UnableParty, btn_JoinDis, obj_Amount, obj_Gray, obj_Symbol;
+    std::vector<engine::Ref<engine::ui::UISprite>> spr_LockBlackScreens;
     engine::Ref<engine::ui::UISlider> slider_Upgrade_01, slider_Upgrade_04;
 
     static constexpr const char* kTemplate = "listitem/ListItem_SkillCard_Lobby";
@@ -90,6 +91,14 @@ public:
     void SetJoinBtnOff();
     void SetUpgradeArrow(bool isEngraveOn, bool isLvUp);
     void SetAmount(int32_t amount);
+    // Shows or hides every dimming sprite of the card (a card the formation cannot take now).
+    void SetActiveLockBlackScreen(bool isActive);
+    // In the formation: this slot card's change button swaps in the spell the player picked from
+    // the list, the cancel button drops the pick, the list card's change action picks it.
+    void SkillChange_OnClick();
+    void BtnCancel_OnClick();
+    void OnChange_OnClick();
+    void Gain_OnClick() {}
     bool ArrowShown() const;
     bool EngraveVariantShown() const;
     bool LevelUpVariantShown() const;

@@ -19,6 +19,11 @@
 #include "net/EconomyRequests.h"
 #include "net/SocketRequests.h"
 #include "screens/lobby/ContentLocks.h"
+#include "screens/lobby/UIGetPlaceInfoPopup.h"
+#include "screens/units/UIGlobalPieceExchangePopup.h"
+#include "ui/framework/UILoadingPopup.h"
+#include "data/ItemTables.h"
+#include "base/CsFormat.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/spells/UIListItem_Skill.h"
@@ -34,6 +39,7 @@
 #include "state/Skill.h"
 #include "state/StateLinks.h"
 #include "state/UnitFormulas.h"
+#include "state/UnitStat.h"
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/widgets/SkillPanelWidgets.h"
@@ -80,97 +86,148 @@ std::shared_ptr<qoDB::Skill> SpellRecord(int32_t id) {
     return record ? record : std::make_shared<qoDB::Skill>(id, 0, 0, 0);
 }
 
+void ShowLabel(const engine::Ref<engine::ui::UILabel>& label, bool on) {
+    if (engine::ui::UILabel* l = label.get()) l->gameObject()->SetActive(on);
+}
+
+// A spell's description at a level in one battle kind.
+std::string SpellDesc(const qoDB::Skill& skill, int32_t level, qoDB::BattleMode mode) {
+    const auto d = CommonModel::SkillCommonData::Create(skill.SkillID, level, skill.Grade, skill.Engrave, mode);
+    return d ? SkillDescText::GetSkillDesc(*d) : std::string();
+}
+
+GameObject* At(GameObject* go, engine::Vector3 at) {
+    return Build::At(go->transform(), at)->gameObject();
+}
+
+// The engrave badges of one view, in a row under parent; the engrave view's carry the marker of
+// the next step and an effect.
+void BuildBadges(GameObject* parent, ImprintingObject (&badges)[UISpellImprintingPopup::kImprintingBadges], float gap,
+                 bool withMarks) {
+    for (int j = 0; j < UISpellImprintingPopup::kImprintingBadges; ++j) {
+        GameObject* badge = At(Build::Child(parent, "obj_Imprinting_" + std::to_string(j + 1)),
+                               {-2.0f * gap + gap * static_cast<float>(j), 0, 0});
+        badges[j].obj_Imprinting = badge;
+        badges[j].tex_Imprinting = Build::Texture(badge, "tex_Imprinting", 40, 40, 2);
+        if (!withMarks) continue;
+        badges[j].select = Hidden(Build::Sprite(badge, "select", "Frame_Select", 48, 48, 1)->gameObject());
+        badges[j].vfx = Hidden(Build::Label(badge, "vfx", "+1", 22)->gameObject());
+        Build::At(badges[j].vfx->transform(), {0, 32, 0});
+    }
+}
+
 void BuildSpellCollection(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UISpellImprintingPopup>(root, kSpellCollectionDepth);
     Build::Collider(Build::Sprite(root, "BG", "popup_bg", 1280, 720, 0));
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UISpellImprintingPopup::OnClick_Exit, 50, 50, 3), {600, 320, 0});
+    // The collection view's left side: the symbol tabs, the count and the list.
+    GameObject* left = Build::Child(root, "obj_Left_Spell");
     for (int i = 0; i < 5; ++i) {
-        const engine::Vector3 at{-500.0f + 140.0f * static_cast<float>(i), 300, 0};
-        auto* b = Build::At(Build::Button(root, kSymbolLooks[i], "", 130, 50, 3), at);
+        const engine::Vector3 at{-550.0f + 175.0f * static_cast<float>(i), 300, 0};
+        auto* b = Build::At(Build::Button(left, kSymbolLooks[i], "", 170, 50, 3), at);
         b->onClick.push_back({p, [p, i] { p->OnClick_Toggle(i); }});
         p->symbolTabs[i] = b->gameObject();
-        p->symbolTabLabels[i] = Build::Label(b->gameObject(), "label_Symbol", "", 18);
+        p->symbolTabIcons[i] = Build::At(Build::Texture(b->gameObject(), "tex_Symbol", 32, 32, 4), {-65, 0, 0});
+        p->symbolTabLabels[i] = Build::At(Build::Label(b->gameObject(), "label_Symbol", "", 16), {15, 0, 0});
         p->symbolTabReddots[i] =
-            Hidden(Build::At(Build::Sprite(b->gameObject(), "reddot", "Icon_Reddot", 20, 20, 5)->transform(), {55, 20, 0})
+            Hidden(Build::At(Build::Sprite(b->gameObject(), "reddot", "Icon_Reddot", 20, 20, 5)->transform(), {75, 20, 0})
                        ->gameObject());
         if (!kSymbolLockLooks[i]) continue;
-        // The locked look stands over the tab; its press shows the symbol's content lock.
-        auto* lock = Build::At(Build::Button(root, kSymbolLockLooks[i], "", 130, 50, 4), at);
+        // The locked look stands over the tab, greyed; its press shows the symbol's content lock.
+        auto* lock = Build::At(Build::Button(left, kSymbolLockLooks[i], "", 170, 50, 4), at);
         const EUtil::UserContents content = kSymbolLocks[i];
         lock->onClick.push_back({p, [content] { ContentLocks::ShowContentsLock(content); }});
-        p->symbolTabLockLabels[i] = Build::Label(lock->gameObject(), "label_Symbol", "", 18);
+        p->symbolTabLockIcons[i] = Build::At(Build::Texture(lock->gameObject(), "tex_Symbol", 32, 32, 5), {-65, 0, 0});
+        p->symbolTabLockIcons[i]->set_color(engine::Color::gray());
+        p->symbolTabLockLabels[i] = Build::At(Build::Label(lock->gameObject(), "label_Symbol", "", 16), {15, 0, 0});
+        p->symbolTabLockLabels[i]->set_color(engine::Color::gray());
+        Build::At(Build::Sprite(lock->gameObject(), "spr_Lock", "Icon_Lock", 20, 20, 6), {75, 0, 0});
         p->symbolTabLocks[i] = Hidden(lock->gameObject());
     }
-    p->label_SkillCount = Build::At(Build::Label(root, "label_SkillCount", "", 18), {-300, 250, 0});
-    p->grid_SpellLeft = Build::At(Build::Child(root, "grid_SpellLeft")->transform(), {-350, 0, 0})->gameObject();
+    p->label_SkillCount = Build::At(Build::Label(left, "label_SkillCount", "", 18), {-300, 250, 0});
+    p->grid_SpellLeft = At(Build::Child(left, "grid_SpellLeft"), {-350, 0, 0});
+    // Through the list from the large card.
     p->label_CurrentGold = Build::At(Build::Label(root, "label_CurrentGold", "", 18), {300, 330, 0});
     p->label_CurrentSkillReinforce = Build::At(Build::Label(root, "label_CurrentSkillReinforce", "", 18), {450, 330, 0});
 
-    GameObject* info = Build::At(Build::Child(root, "obj_SpellInfo")->transform(), {300, 0, 0})->gameObject();
+    GameObject* info = At(Build::Child(root, "obj_SpellInfo"), {300, 0, 0});
     p->obj_SpellInfo = info;
-    p->label_SpellName = Build::At(Build::Label(info, "label_SpellName", "", 20), {0, 200, 0});
-    p->tr_SpellCard = Build::At(Build::Child(info, "tr_SpellCard")->transform(), {-200, 0, 0})->gameObject();
+    p->tr_SpellCard = At(Build::Child(info, "tr_SpellCard"), {-200, 0, 0});
+    // Through the list from the large card.
+    p->btn_LeftArrow = Hidden(
+        Build::At(Build::Button(info, "btn_LeftArrow", "<", p, &UISpellImprintingPopup::OnClick_Left, 40, 40, 3), {-260, -215, 0})
+            ->gameObject());
+    p->btn_RightArrow = Hidden(
+        Build::At(Build::Button(info, "btn_RightArrow", ">", p, &UISpellImprintingPopup::OnClick_Right, 40, 40, 3),
+                  {-140, -215, 0})
+            ->gameObject());
+    p->spellHead.Build(*info);
     p->spellTooltips.Build(*info, {200, 150, 0});
-    p->label_SpellCurrentLevel = Build::At(Build::Label(info, "label_SpellCurrentLevel", "", 18), {0, 160, 0});
-    p->label_SpellPiece = Build::At(Build::Label(info, "label_SpellPiece", "", 18), {0, 120, 0});
-    p->label_SpellCurrentLevelLimit = Build::At(Build::Label(info, "label_SpellCurrentLevelLimit", "", 18), {60, 160, 0});
-    p->label_SpellCurrentLevelMax =
-        Hidden(Build::At(Build::Label(info, "label_SpellCurrentLevelMax", "MAX", 18), {60, 160, 0})->gameObject());
-    p->tex_SpellType = Build::At(Build::Texture(info, "tex_SpellType", 40, 40), {-80, 90, 0});
-    p->label_SpellType = Build::At(Build::Label(info, "label_SpellType", "", 16), {-20, 90, 0});
-    p->tex_SpellSymbol = Build::At(Build::Texture(info, "tex_SpellSymbol", 40, 40), {80, 90, 0});
-    p->label_SpellSymbol = Build::At(Build::Label(info, "label_SpellSymbol", "", 16), {140, 90, 0});
-    p->label_TurnSkillDesc = Build::At(Build::Label(info, "label_TurnSkillDesc", "", 14), {60, 40, 0});
-    p->label_RealSkillDesc = Build::At(Build::Label(info, "label_RealSkillDesc", "", 14), {60, -20, 0});
-    for (EUtil::Rarity r : kRarities)
-        p->spr_Rarity.emplace_back(Hidden(
-            Build::At(Build::Sprite(info, "Rarity_" + base::EnumToString(r), "Frame_Rarity_" + base::EnumToString(r), 60, 20, 2)
-                          ->transform(),
-                      {-200, 150, 0})
-                ->gameObject()));
-    p->spr_SpellPieceIcons.emplace_back(
-        Build::At(Build::Sprite(info, "spr_SpellPieceIcon", "Icon_Card_Normal", 24, 24, 2), {-40, 120, 0}));
-    p->obj_spellImprintings = Build::At(Build::Child(info, "obj_spellImprintings")->transform(), {0, -40, 0})->gameObject();
-    for (int j = 0; j < UISpellImprintingPopup::kImprintingBadges; ++j) {
-        GameObject* badge = Build::At(Build::Child(p->obj_spellImprintings.get(), "obj_Imprinting_" + std::to_string(j + 1))
-                                          ->transform(),
-                                      {-100.0f + 50.0f * static_cast<float>(j), 0, 0})
-                                ->gameObject();
-        p->spellImprintingObjects[j] = badge;
-        p->spellImprintingTextures[j] = Build::Texture(badge, "tex_Imprinting", 40, 40);
-    }
-    p->obj_spellNotEngrave = Hidden(Build::At(Build::Child(info, "obj_spellNotEngrave")->transform(), {0, -40, 0})->gameObject());
-    p->obj_spellNotEngraveMessage = Hidden(
-        Build::At(Build::Label(info, "obj_spellNotEngraveMessage", "", 16), {0, -200, 0})->gameObject());
-    p->btn_Get = Hidden(Build::At(Build::Button(info, "btn_Get", "Get", p, &UISpellImprintingPopup::OnClick_Get), {0, -100, 0})
-                            ->gameObject());
-    p->btn_Get_Dis = Hidden(Build::At(Build::Button(info, "btn_Get_Dis", "Get", 160, 60), {0, -100, 0})->gameObject());
+    p->label_SpellCurrentLevel = Build::At(Build::Label(info, "label_SpellCurrentLevel", "", 18), {20, 165, 0});
+    p->label_SpellCurrentLevelLimit = Build::At(Build::Label(info, "label_SpellCurrentLevelLimit", "", 18), {70, 165, 0});
+    p->label_SpellCurrentLevelMax = Hidden(Build::At(Build::Label(info, "label_SpellCurrentLevelMax", "MAX", 18), {70, 165, 0})->gameObject());
+    p->label_SpellPiece = Build::At(Build::Label(info, "label_SpellPiece", "", 18), {20, 100, 0});
+    p->label_TurnSkillDesc = Build::At(Build::Label(info, "label_TurnSkillDesc", "", 14, 260), {60, 15, 0});
+    p->label_RealSkillDesc = Build::At(Build::Label(info, "label_RealSkillDesc", "", 14, 260), {60, -35, 0});
+    p->obj_spellImprintings = At(Build::Child(info, "obj_spellImprintings"), {20, 60, 0});
+    BuildBadges(p->obj_spellImprintings.get(), p->spellImprintingObjects, 44.0f, false);
+    p->obj_spellNotEngrave = Hidden(At(Build::Child(info, "obj_spellNotEngrave"), {20, 60, 0}));
+    p->obj_spellNotEngraveMessage = Hidden(Build::At(Build::Label(info, "obj_spellNotEngraveMessage", "", 16), {40, -230, 0})->gameObject());
+    // The acquire area: the held and needed pieces on the button.
+    auto* get = Build::At(Build::Button(info, "btn_Get", "Get", p, &UISpellImprintingPopup::OnClick_Get), {0, -100, 0});
+    p->btn_Get = Hidden(get->gameObject());
+    p->label_SpellPieceGet = Build::At(Build::Label(get->gameObject(), "label_SpellPieceGet", "", 14), {-15, -42, 0});
+    Build::At(Build::Label(get->gameObject(), "label_Slash", "/", 14), {0, -42, 0});
+    p->label_SpellNeedPieceGet = Build::At(Build::Label(get->gameObject(), "label_SpellNeedPieceGet", "", 14), {15, -42, 0});
+    auto* getDis = Build::At(Build::Button(info, "btn_Get_Dis", "Get", 160, 60), {0, -100, 0});
+    getDis->set_isEnabled(false);
+    p->btn_Get_Dis = Hidden(getDis->gameObject());
+    p->label_SpellPieceGet_Dis = Build::At(Build::Label(getDis->gameObject(), "label_SpellPieceGet_Dis", "", 14), {-15, -42, 0});
+    Build::At(Build::Label(getDis->gameObject(), "label_Slash", "/", 14), {0, -42, 0});
+    p->label_SpellNeedPieceGet_Dis =
+        Build::At(Build::Label(getDis->gameObject(), "label_SpellNeedPieceGet_Dis", "", 14), {15, -42, 0});
+    p->obj_GetDesc = Hidden(Build::At(Build::Label(info, "obj_GetDesc", "Collect pieces to acquire this spell", 14), {0, -160, 0})->gameObject());
+    p->obj_GetEffect = Hidden(Build::Child(info, "obj_GetEffect"));
     p->btn_PieceChange = Hidden(Build::At(Build::Button(info, "btn_PieceChange", "Change", p,
                                                         &UISpellImprintingPopup::OnClick_PieceChange, 120, 50),
-                                          {200, -100, 0})
+                                          {230, -100, 0})
                                     ->gameObject());
     p->btn_SpellLevelUp = Hidden(Build::At(Build::Button(info, "btn_SpellLevelUp", "Level up", p,
                                                          &UISpellImprintingPopup::OnClick_SpellLevelUp),
-                                           {-100, -200, 0})
+                                           {-40, -230, 0})
                                      ->gameObject());
+    p->obj_LevelUpArrow =
+        Hidden(Build::At(Build::Sprite(p->btn_SpellLevelUp.get(), "obj_LevelUpArrow", "Icon_Arrow_Up", 20, 24, 4), {70, 20, 0})
+                   ->gameObject());
     p->btn_Imprinting = Hidden(Build::At(Build::Button(info, "btn_Imprinting", "Engrave", p,
                                                        &UISpellImprintingPopup::OnClick_Imprinting),
-                                         {100, -200, 0})
+                                         {140, -230, 0})
                                    ->gameObject());
+    p->obj_EngraveArrow =
+        Hidden(Build::At(Build::Sprite(p->btn_Imprinting.get(), "obj_EngraveArrow", "Icon_Arrow_Up", 20, 24, 4), {70, 20, 0})
+                   ->gameObject());
 
     // The level-up pane, in place of the info pane while open.
-    GameObject* pane = Hidden(Build::At(Build::Child(root, "Com_SpellSkillInfoLevelupCom")->transform(), {300, 0, 0})
-                                  ->gameObject());
+    GameObject* pane = Hidden(At(Build::Child(root, "Com_SpellSkillInfoLevelupCom"), {300, 0, 0}));
     p->Com_SpellSkillInfoLevelupCom = SkillInfoSkillLevelupCom::BuildPane(*pane);
 
-    // The engrave view.
-    GameObject* engrave = Hidden(Build::At(Build::Child(root, "obj_Imprinting")->transform(), {300, 0, 0})->gameObject());
+    // The engrave view: the card and heading on the left, the badges and the engrave pane on the right.
+    GameObject* engraveLeft = Hidden(At(Build::Child(root, "obj_Left_Imprinting"), {-350, 0, 0}));
+    p->obj_Left_Imprinting = engraveLeft;
+    p->tr_ImprintingSpellCard = At(Build::Child(engraveLeft, "tr_ImprintingSpellCard"), {-110, 0, 0});
+    GameObject* engraveHead = At(Build::Child(engraveLeft, "obj_ImprintingHead"), {190, -30, 0});
+    p->imprintingHead.Build(*engraveHead);
+    p->label_ImprintingLevel = Build::At(Build::Label(engraveLeft, "label_ImprintingLevel", "", 18), {150, 20, 0});
+    p->label_ImprintingLevelLimit = Build::At(Build::Label(engraveLeft, "label_ImprintingLevelLimit", "", 18), {200, 20, 0});
+    p->label_ImprintingLevelMax =
+        Hidden(Build::At(Build::Label(engraveLeft, "label_ImprintingLevelMax", "MAX", 18), {200, 20, 0})->gameObject());
+    p->tex_ImprintingCurrent = Build::At(Build::Texture(engraveLeft, "tex_ImprintingCurrent", 48, 48, 2), {170, -40, 0});
+    GameObject* engrave = Hidden(At(Build::Child(root, "obj_Imprinting"), {300, 0, 0}));
     p->obj_Imprinting = engrave;
-    p->label_Engrave = Build::At(Build::Label(engrave, "label_Engrave", "", 18), {0, 150, 0});
-    p->btn_Engrave = Build::At(Build::Button(engrave, "btn_Engrave", "Engrave", p, &UISpellImprintingPopup::OnClick_Engrave),
-                               {0, -200, 0})
-                         ->gameObject();
-    p->btn_Engrave_Dis = Build::At(Build::Button(engrave, "btn_Engrave_Dis", "Engrave", 160, 60), {0, -200, 0})->gameObject();
+    BuildBadges(At(Build::Child(engrave, "obj_ImprintingBadges"), {0, 220, 0}), p->ImprintingObjects, 60.0f, true);
+    GameObject* engravePane = Build::Child(engrave, "Com_ImprintingSkillInfoEngraveCom");
+    p->Com_ImprintingSkillInfoEngraveCom = SkillInfoSkillEngraveCom::BuildPane(*engravePane);
+    p->obj_VfxPos = Hidden(Build::At(Build::Label(root, "obj_VfxPos", "LEVEL UP", 28), {100, 0, 0})->gameObject());
 }
 
 }  // namespace
@@ -220,10 +277,19 @@ std::optional<int32_t> SpellLevelHold::End() {
 
 SkillInfoSkillLevelupCom* SkillInfoSkillLevelupCom::BuildPane(GameObject& pane) {
     auto* com = pane.AddComponent<SkillInfoSkillLevelupCom>();
-    com->label_CurTurnLevel = Build::At(Build::Label(pane, "label_CurTurnLevel", "", 18), {-100, 150, 0});
-    com->label_NextTurnLevel = Build::At(Build::Label(pane, "label_NextTurnLevel", "", 18), {100, 150, 0});
+    com->label_CurTurnLevel = Build::At(Build::Label(pane, "label_CurTurnLevel", "", 18), {-120, 170, 0});
+    com->label_NextTurnLevel = Build::At(Build::Label(pane, "label_NextTurnLevel", "", 18), {120, 170, 0});
+    com->label_CurTurnDesc = Build::At(Build::Label(pane, "label_CurTurnDesc", "", 13, 220), {-120, 125, 0});
+    com->label_NextTurnDesc = Build::At(Build::Label(pane, "label_NextTurnDesc", "", 13, 220), {120, 125, 0});
+    com->label_CurRealLevel = Build::At(Build::Label(pane, "label_CurRealLevel", "", 18), {-120, 60, 0});
+    com->label_NextRealLevel = Build::At(Build::Label(pane, "label_NextRealLevel", "", 18), {120, 60, 0});
+    com->label_CurRealDesc = Build::At(Build::Label(pane, "label_CurRealDesc", "", 13, 220), {-120, 15, 0});
+    com->label_NextRealDesc = Build::At(Build::Label(pane, "label_NextRealDesc", "", 13, 220), {120, 15, 0});
+    Build::At(Build::Label(pane, "label_Arrow", ">", 24), {0, 170, 0});
     com->obj_RequireMent = Build::Child(pane, "obj_RequireMent");
+    Build::At(Build::Label(com->obj_RequireMent.get(), "label_GoldTitle", "Gold", 14), {-80, -95, 0});
     com->label_NeedGold = Build::At(Build::Label(com->obj_RequireMent.get(), "label_NeedGold", "", 18), {-80, -120, 0});
+    Build::At(Build::Label(com->obj_RequireMent.get(), "label_MaterialTitle", "Material", 14), {80, -95, 0});
     com->label_NeedMaterial1 =
         Build::At(Build::Label(com->obj_RequireMent.get(), "label_NeedMaterial1", "", 18), {80, -120, 0});
     com->btn_Levelup = Build::At(Build::Button(pane, "btn_Levelup", "Level up", com, &SkillInfoSkillLevelupCom::OnClick_LevelUp),
@@ -238,6 +304,9 @@ SkillInfoSkillLevelupCom* SkillInfoSkillLevelupCom::BuildPane(GameObject& pane) 
     release->target = &pane;
     release->functionName = "ReleaseCheck";
     release->trigger = engine::ui::UIButtonMessage::Trigger::OnRelease;
+    com->obj_LevelUpArrow =
+        Hidden(Build::At(Build::Sprite(com->btn_Levelup.get(), "obj_LevelUpArrow", "Icon_Arrow_Up", 20, 24, 4), {70, 20, 0})
+                   ->gameObject());
     com->btn_Levelup_Dis = Build::At(Build::Button(pane, "btn_Levelup_Dis", "Level up", 160, 60), {0, -200, 0})->gameObject();
     Build::At(Build::Button(pane, "btn_Close", "X", com, &SkillInfoSkillLevelupCom::OnClick_Exit, 50, 50, 3), {250, 250, 0});
     return com;
@@ -252,6 +321,8 @@ void SkillInfoSkillLevelupCom::SetInfo(const std::shared_ptr<qoDB::Skill>& skill
     const auto engrave = row ? SkillDataBase::I().GetSkillEngraveData(skillInfo->Engrave, row->Rarity) : std::nullopt;
     skillMaxLevel = engrave ? engrave->maxLv : -1;
     hold.Start(currentLv, skillMaxLevel);
+    engine::ui::SetText(label_CurTurnDesc, SpellDesc(*skillInfo, currentLv, qoDB::BattleMode::Turn));
+    engine::ui::SetText(label_CurRealDesc, SpellDesc(*skillInfo, currentLv, qoDB::BattleMode::Real));
     SetSkillUI(currentLv, false);
 }
 
@@ -269,20 +340,40 @@ bool SkillInfoSkillLevelupCom::CanPay(int32_t levels) const {
 
 void SkillInfoSkillLevelupCom::SetSkillUI(int32_t uiLv, bool isFake) {
     engine::ui::SetText(label_CurTurnLevel, "Lv." + std::to_string(uiLv));
+    engine::ui::SetText(label_CurRealLevel, "Lv." + std::to_string(uiLv));
+    engine::Show(obj_LevelUpArrow, false);
     if (uiLv < skillMaxLevel) {
+        for (const auto* next : {&label_NextTurnLevel, &label_NextRealLevel}) {
+            ShowLabel(*next, true);
+            engine::ui::SetText(*next, "Lv." + std::to_string(uiLv + 1));
+        }
+        if (skillInfo) {
+            engine::ui::SetText(label_NextTurnDesc, SpellDesc(*skillInfo, uiLv + 1, qoDB::BattleMode::Turn));
+            engine::ui::SetText(label_NextRealDesc, SpellDesc(*skillInfo, uiLv + 1, qoDB::BattleMode::Real));
+        }
         engine::Show(obj_RequireMent, true);
-        engine::ui::SetText(label_NextTurnLevel, "Lv." + std::to_string(uiLv + 1));
         const auto form = UnitFormulas::GetSkillUpgradeData(skillInfo ? skillInfo->SkillID : 0, uiLv);
+        if (isFake) HostFakeLevel(uiLv);
+        // One level's cost, each red while the player is short of it.
         engine::ui::SetText(label_NeedGold, CFunc::T(form.NeedGold, true));
+        if (engine::ui::UILabel* gold = label_NeedGold.get())
+            gold->set_color(SpellGold() < form.NeedGold ? engine::Color::red() : engine::Color::white());
         engine::ui::SetText(label_NeedMaterial1, CFunc::T(form.NeedMaterial1, true));
+        if (engine::ui::UILabel* material = label_NeedMaterial1.get())
+            material->set_color(form.CurMaterial1 < form.NeedMaterial1 ? engine::Color::red() : engine::Color::white());
+        const bool payable = form.ImpossiblePopupType() == EUtil::UpgradeImpossibleType::None;
+        engine::Show(obj_LevelUpArrow, payable);
         // While held the button tells whether the shown levels and the next one can be paid.
-        const bool ok = isFake ? CanPay(uiLv - currentLv + 1) : form.ImpossiblePopupType() == EUtil::UpgradeImpossibleType::None;
+        const bool ok = isFake ? CanPay(uiLv - currentLv + 1) : payable;
         engine::Show(btn_Levelup, ok);
         engine::Show(btn_Levelup_Dis, !ok);
         return;
     }
     engine::Show(obj_RequireMent, false);
-    engine::ui::SetText(label_NextTurnLevel, qoLocalization::Get("Lab_MaxLv"));
+    ShowLabel(label_NextTurnLevel, false);
+    ShowLabel(label_NextRealLevel, false);
+    engine::ui::SetText(label_NextTurnDesc, qoLocalization::Get("Lab_MaxLv"));
+    engine::ui::SetText(label_NextRealDesc, qoLocalization::Get("Lab_MaxLv"));
     engine::Show(btn_Levelup, false);
     engine::Show(btn_Levelup_Dis, true);
 }
@@ -314,19 +405,27 @@ void SkillInfoSkillLevelupCom::PressCheck() {
     // The repeat that ends the hold is drawn too: its level and the button turned off.
     const int32_t shown = currentLv + (send ? *send : hold.Levels());
     SetSkillUI(shown, true);
-    if (UISpellImprintingPopup* host = UISpellImprintingPopup::GetActive() ? UISpellImprintingPopup::GetInst() : nullptr) {
-        int32_t gold = 0, material = 0;
-        for (int32_t l = currentLv; l < shown; ++l) {
-            const auto form = UnitFormulas::GetSkillUpgradeData(skillInfo->SkillID, l);
-            gold += form.NeedGold;
-            material += form.NeedMaterial1;
-        }
-        host->SetFakeCurrency(gold, material);
+    int32_t gold = 0, material = 0;
+    for (int32_t l = currentLv; l < shown; ++l) {
+        const auto form = UnitFormulas::GetSkillUpgradeData(skillInfo->SkillID, l);
+        gold += form.NeedGold;
+        material += form.NeedMaterial1;
     }
+    HostFakeCurrency(gold, material);
     if (hold.IsPress()) return;
     if (btn_Levelup)
         if (auto* repeat = btn_Levelup->GetComponent<UIButtonMessage4>()) repeat->isPress = false;
     Send(send);
+}
+
+void SkillInfoSkillLevelupCom::HostFakeCurrency(int32_t gold, int32_t material) {
+    if (UISpellImprintingPopup::GetActive()) return UISpellImprintingPopup::GetInst()->SetFakeCurrency(gold, material);
+    if (UISpellInfoShowPopup::GetActive()) UISpellInfoShowPopup::GetInst()->SetFakeCurrency(gold, material);
+}
+
+void SkillInfoSkillLevelupCom::HostFakeLevel(int32_t level) {
+    if (UISpellImprintingPopup::GetActive()) return UISpellImprintingPopup::GetInst()->FakeLevelUpEffect(level);
+    if (UISpellInfoShowPopup::GetActive()) UISpellInfoShowPopup::GetInst()->FakeLevelUpEffect(level);
 }
 
 void SkillInfoSkillLevelupCom::ReleaseCheck() {
@@ -351,6 +450,157 @@ void SkillInfoSkillLevelupCom::OnClick_Exit() {
     if (UISpellInfoShowPopup::GetActive()) UISpellInfoShowPopup::GetInst()->SkillInfoLevelUpCom_Close();
 }
 
+// ---- the engrave pane ----------------------------------------------------------------------------------
+
+SkillInfoSkillEngraveCom* SkillInfoSkillEngraveCom::BuildPane(GameObject& pane) {
+    auto* com = pane.AddComponent<SkillInfoSkillEngraveCom>();
+    com->label_EngraveInfo = Build::At(Build::Label(pane, "label_EngraveInfo", "", 16, 420), {0, 150, 0});
+    com->label_CurEngrave = Build::At(Build::Label(pane, "label_CurEngrave", "", 18), {-130, 100, 0});
+    com->obj_CurEngrave = At(Build::Child(pane, "obj_CurEngrave"), {-130, 50, 0});
+    com->tex_CurEngrave = Build::Texture(com->obj_CurEngrave.get(), "tex_CurEngrave", 48, 48, 2);
+    com->label_CurLevelCheck = Build::At(Build::Label(pane, "label_CurLevelCheck", "", 16), {-130, 0, 0});
+    Build::At(Build::Label(pane, "label_Arrow", ">", 24), {0, 50, 0});
+    com->label_NextEngrave = Build::At(Build::Label(pane, "label_NextEngrave", "", 18), {130, 100, 0});
+    com->obj_NextEngrave = At(Build::Child(pane, "obj_NextEngrave"), {130, 50, 0});
+    com->tex_NextEngrave = Build::Texture(com->obj_NextEngrave.get(), "tex_NextEngrave", 48, 48, 2);
+    com->label_NextLevelCheck = Build::At(Build::Label(pane, "label_NextLevelCheck", "", 16), {130, 0, 0});
+    com->label_NextLevelMax = Hidden(Build::At(Build::Label(pane, "label_NextLevelMax", "MAX", 20), {130, 50, 0})->gameObject());
+    com->obj_Requirement = At(Build::Child(pane, "obj_Requirement"), {0, -70, 0});
+    Build::At(Build::Label(com->obj_Requirement.get(), "label_GoldTitle", "Gold", 14), {-80, 22, 0});
+    com->label_NeedGold = Build::At(Build::Label(com->obj_Requirement.get(), "label_NeedGold", "", 18), {-80, 0, 0});
+    Build::At(Build::Label(com->obj_Requirement.get(), "label_PieceTitle", "Pieces", 14), {80, 22, 0});
+    com->label_NeedPiece = Build::At(Build::Label(com->obj_Requirement.get(), "label_NeedPiece", "", 18), {80, 0, 0});
+    com->btn_Engrave = Hidden(
+        Build::At(Build::Button(pane, "btn_Engrave", "Engrave", com, &SkillInfoSkillEngraveCom::OnClick_Engrave), {0, -150, 0})
+            ->gameObject());
+    com->obj_EngraveArrow =
+        Hidden(Build::At(Build::Sprite(com->btn_Engrave.get(), "obj_EngraveArrow", "Icon_Arrow_Up", 20, 24, 4), {70, 20, 0})
+                   ->gameObject());
+    com->btn_Engrave_Dis = Hidden(Build::At(Build::Button(pane, "btn_Engrave_Dis", "Engrave", com,
+                                                          &SkillInfoSkillEngraveCom::OnClick_Engrave_Dis),
+                                            {0, -150, 0})
+                                      ->gameObject());
+    com->btn_PieceAchieve = Build::At(Build::Button(pane, "btn_PieceAchieve", "Where to get", com,
+                                                    &SkillInfoSkillEngraveCom::OnClick_Achieve, 150, 50),
+                                      {-170, -240, 0})
+                                ->gameObject();
+    com->btn_GlobalPiece = Hidden(Build::At(Build::Button(pane, "btn_GlobalPiece", "Almighty piece", com,
+                                                          &SkillInfoSkillEngraveCom::OnClick_GlobalPieceExchange, 170, 50),
+                                            {30, -240, 0})
+                                      ->gameObject());
+    auto* globalDis = Build::At(Build::Button(pane, "btn_GlobalPiece_Dis", "Almighty piece", 170, 50), {30, -240, 0});
+    globalDis->set_isEnabled(false);
+    com->btn_GlobalPiece_Dis = Hidden(globalDis->gameObject());
+    return com;
+}
+
+void SkillInfoSkillEngraveCom::SetInfo(const std::shared_ptr<qoDB::Skill>& skill) {
+    skillInfo = skill;
+    if (!skillInfo) return;
+    const SkillDataBase& db = SkillDataBase::I();
+    const EUtil::Rarity rarity = UnitStat::GetSkillRarity(skillInfo->SkillID);
+    engine::ui::SetText(label_EngraveInfo, qoLocalization::Get("Txt_skill_Engrave_List_info"));
+    const auto cur = db.GetSkillEngraveData(skillInfo->Engrave, rarity);
+    engine::ui::SetText(label_CurEngrave, base::CsFormat::Format(qoLocalization::Get("Txt_Spell_Grade"), skillInfo->Engrave));
+    engine::ui::SetText(label_CurLevelCheck, base::CsFormat::Format("Lv.{0}/{1}", skillInfo->Level, cur ? cur->maxLv : -1));
+    UnitIconWidgets::SetSkillImprinting(obj_CurEngrave.get(), tex_CurEngrave.get(), skillInfo->Engrave, false);
+    bool affordable = false;
+    const bool engravable = SkillDataBase::IsEngravePossible(cur);
+    if (engravable) {
+        const auto next = db.GetSkillEngraveData(skillInfo->Engrave + 1, rarity);
+        ShowLabel(label_NextEngrave, true);
+        ShowLabel(label_NextLevelCheck, true);
+        engine::Show(label_NextLevelMax, false);
+        engine::ui::SetText(label_NextEngrave,
+                            base::CsFormat::Format(qoLocalization::Get("Txt_Spell_Grade"), skillInfo->Engrave + 1));
+        engine::ui::SetText(label_NextLevelCheck,
+                            base::CsFormat::Format("Lv.{0}/{1}", skillInfo->Level, next ? next->maxLv : -1));
+        UnitIconWidgets::SetSkillImprinting(obj_NextEngrave.get(), tex_NextEngrave.get(), skillInfo->Engrave + 1, false);
+        const bool goldOk = SpellGold() >= cur->gold;
+        const bool pieceOk = skillInfo->Piece >= cur->pieceNum;
+        engine::ui::SetText(label_NeedGold, CFunc::T(cur->gold, true));
+        if (engine::ui::UILabel* gold = label_NeedGold.get())
+            gold->set_color(goldOk ? engine::Color::white() : engine::Color::red());
+        engine::ui::SetText(label_NeedPiece, base::CsFormat::Format("{0}{1}[-]/{2}", pieceOk ? "[ffffff]" : "[ff0000]",
+                                                                    skillInfo->Piece, cur->pieceNum));
+        affordable = goldOk && pieceOk;
+        engine::Show(obj_Requirement, true);
+    } else {
+        engine::Show(obj_NextEngrave, false);
+        ShowLabel(label_NextEngrave, false);
+        ShowLabel(label_NextLevelCheck, false);
+        engine::Show(label_NextLevelMax, true);
+        engine::Show(obj_Requirement, false);
+    }
+    engine::Show(btn_Engrave, affordable);
+    engine::Show(obj_EngraveArrow, affordable);
+    engine::Show(btn_Engrave_Dis, !affordable);
+    const auto global = ItemListDatabase::I().GetGlobalPieceData(static_cast<int32_t>(EUtil::GlobalPieceType::GlobalPieceSpell),
+                                                                 static_cast<int32_t>(rarity));
+    const qoTables* t = RPro::LT();
+    const bool held = global && t && t->GetItemCount(EUtil::ItemType::GlobalPiece, global->itemId) > 0;
+    engine::Show(btn_GlobalPiece, held);
+    engine::Show(btn_GlobalPiece_Dis, !held);
+}
+
+void SkillInfoSkillEngraveCom::OnClick_Engrave() {
+    if (!skillInfo) return;
+    const auto row = SkillDataBase::I().GetSkillEngraveData(skillInfo->Engrave, UnitStat::GetSkillRarity(skillInfo->SkillID));
+    if (!SkillDataBase::IsEngravePossible(row)) return SpellToast("Txt_Carve_Impossible_Spell");
+    if (skillInfo->Piece < row->pieceNum) return SpellToast("Txt_skill_Engrave_Impossible");
+    if (SpellGold() < row->gold) return SpellToast("Err_Popup_NotEnough_Gold");
+    if (SocketManager* socket = LobbyNavigation::Socket()) EconomyRequests::SendSkillReinforce(*socket, skillInfo->SkillID, 2, 1);
+}
+
+void SkillInfoSkillEngraveCom::OnClick_Engrave_Dis() {
+    Debug::Log("OnClick_Engrave Dis", DLogType::Log);
+}
+
+void SkillInfoSkillEngraveCom::OnClick_GlobalPieceExchange() {
+    if (UIUnitListPopup::CharUpgradeDirOpen() || !skillInfo) return;
+    UIGlobalPieceExchangePopup::SetActive(true, skillInfo);
+}
+
+void SkillInfoSkillEngraveCom::OnClick_Achieve() {
+    if (!skillInfo) return;
+    UIGetPlaceInfoPopup::SetActive(true);
+    if (UIGetPlaceInfoPopup* p = UIGetPlaceInfoPopup::GetInst())
+        p->Initialize(static_cast<int32_t>(EUtil::ItemType::SkillPiece), skillInfo->SkillID);
+}
+
+// ---- the heading ---------------------------------------------------------------------------------------
+
+void SpellHeadWidgets::Build(GameObject& parent, bool withName) {
+    if (withName) label_Name = Build::At(Build::Label(parent, "label_SpellName", "", 20), {60, 200, 0});
+    tex_Type = Build::At(Build::Texture(parent, "tex_SpellType", 32, 32, 2), {-45, 132, 0});
+    label_Type = Build::At(Build::Label(parent, "label_SpellType", "", 16), {20, 132, 0});
+    tex_Symbol = Build::At(Build::Texture(parent, "tex_SpellSymbol", 32, 32, 2), {95, 132, 0});
+    label_Symbol = Build::At(Build::Label(parent, "label_SpellSymbol", "", 16), {180, 132, 0});
+    for (EUtil::Rarity r : kRarities)
+        spr_Rarity.emplace_back(Hidden(
+            Build::At(Build::Sprite(parent, "Rarity_" + base::EnumToString(r), "Frame_Rarity_" + base::EnumToString(r), 60, 20, 2)
+                          ->transform(),
+                      {-25, 200, 0})
+                ->gameObject()));
+    spr_PieceIcons.emplace_back(Build::At(Build::Sprite(parent, "spr_SpellPieceIcon", "Icon_Card_Normal", 24, 24, 2), {-40, 100, 0}));
+}
+
+void SpellHeadWidgets::Draw(const SkillData& row) const {
+    if (engine::ui::UITexture* tex = tex_Type.get()) tex->mainTexture = SkillPanelWidgets::GetTextureSkillType(row, true);
+    std::string typeKey = row.TypeIconName;
+    if (const size_t at = typeKey.find("Icon_"); at != std::string::npos) typeKey.replace(at, 5, "Dat_Spell_");
+    engine::ui::SetText(label_Type, typeKey.empty() ? std::string() : qoLocalization::Get(typeKey));
+    if (engine::ui::UITexture* tex = tex_Symbol.get())
+        tex->mainTexture = SkillPanelWidgets::GetSymbolIconTexture(row.UseUnitID, false);
+    engine::ui::SetText(label_Symbol, UnitFormulas::GetSymbolText(row.UseUnitID));
+    engine::ui::SetText(label_Name, qoLocalization::Get(row.NameID));
+    std::vector<GameObject*> frames;
+    for (const auto& f : spr_Rarity) frames.push_back(f.get());
+    UnitIconWidgets::SetRarity(frames, row.Rarity);
+    for (const auto& icon : spr_PieceIcons)
+        if (engine::ui::UISprite* sprite = icon.get()) sprite->set_spriteName("Icon_Card_" + base::EnumToString(row.Rarity));
+}
+
 // ---- the collection ----------------------------------------------------------------------------------
 
 void UISpellImprintingPopup::Open() {
@@ -373,12 +623,36 @@ void UISpellImprintingPopup::OpenEngrave(int32_t skillId) {
 
 void UISpellImprintingPopup::OnStartAfter() {
     IsFullScreenPopup = true;
-    // Both looks of each tab carry the symbol's name.
+    // Both looks of each tab carry the symbol's icon and name.
     for (int i = 0; i < 5; ++i) {
         const std::string name = UnitFormulas::GetSymbolText(kFirstSymbol + i);
         engine::ui::SetText(symbolTabLabels[i], name);
         engine::ui::SetText(symbolTabLockLabels[i], name);
+        const engine::TexturePtr icon = SkillPanelWidgets::GetSymbolIconTexture(kFirstSymbol + i, false);
+        if (engine::ui::UITexture* tex = symbolTabIcons[i].get()) tex->mainTexture = icon;
+        if (engine::ui::UITexture* tex = symbolTabLockIcons[i].get()) tex->mainTexture = icon;
     }
+    if (GameObject* message = obj_spellNotEngraveMessage.get())
+        if (auto* label = message->GetComponent<engine::ui::UILabel>())
+            label->set_text(qoLocalization::Get("Txt_Carve_Impossible_Spell"));
+}
+
+void UISpellImprintingPopup::OnDisableAfter() {
+    StopAllCoroutines();
+    engine::Show(obj_VfxPos, false);
+    if (UIUnitList::GetActive()) UIUnitList::GetInst()->ReInitialize();
+}
+
+bool UISpellImprintingPopup::EscapeCloseEvent() {
+    if (uitype == SpellUIType::Imprinting && !isDirectImprinting) {
+        ReInitialize_Spell(selectSkillID);
+        return false;
+    }
+    if (SkillInfoSkillLevelupCom* pane = Com_SpellSkillInfoLevelupCom.get(); pane && pane->gameObject()->activeSelf()) {
+        pane->OnClick_Exit();
+        return false;
+    }
+    return true;
 }
 
 void UISpellImprintingPopup::SetSymbolReddot(EUtil::SkillDeckType symbol) {
@@ -407,7 +681,7 @@ std::vector<SkillData> UISpellImprintingPopup::SpellSort(const std::vector<Skill
     std::vector<SkillData> acquirable, owned, others;
     for (const auto& r : rows) {
         const auto record = t ? t->GetMySkill(r.ID) : nullptr;
-        if (record && record->Level == 0 && record->Piece >= 20) acquirable.push_back(r);
+        if (record && record->Level == 0 && record->Piece >= kAcquirablePieces) acquirable.push_back(r);
         else if (record && record->Level >= 1) owned.push_back(r);
         else others.push_back(r);
     }
@@ -429,12 +703,7 @@ std::vector<SkillData> UISpellImprintingPopup::SpellSort(const std::vector<Skill
     return out;
 }
 
-void UISpellImprintingPopup::Initialize_Spell() {
-    uitype = SpellUIType::Spell;
-    isDirectImprinting = false;
-    engine::Show(obj_Imprinting, false);
-    engine::Show(obj_SpellInfo, true);
-    if (Com_SpellSkillInfoLevelupCom) Com_SpellSkillInfoLevelupCom->gameObject()->SetActive(false);
+void UISpellImprintingPopup::InitMainUI() {
     // The symbols open in order: the last open one opens all before it.
     int32_t lastOpen = 0;
     for (int i = 4; i >= 1; --i)
@@ -442,10 +711,24 @@ void UISpellImprintingPopup::Initialize_Spell() {
             lastOpen = i;
             break;
         }
-    // Holy alone follows its own lock when none after it is open.
-    if (lastOpen == 0 && ContentLocks::IsContentOpen(kSymbolLocks[1])) lastOpen = 1;
     for (int i = 1; i < 5; ++i) engine::Show(symbolTabLocks[i], i > lastOpen);
+    const bool spell = uitype == SpellUIType::Spell;
+    if (GameObject* left = grid_SpellLeft ? grid_SpellLeft->transform()->parent()->gameObject() : nullptr)
+        left->SetActive(spell);
+    engine::Show(obj_Left_Imprinting, !spell);
+    engine::Show(obj_Imprinting, !spell);
+    const bool paneOpen = Com_SpellSkillInfoLevelupCom && Com_SpellSkillInfoLevelupCom->gameObject()->activeSelf();
+    engine::Show(obj_SpellInfo, spell && !paneOpen);
+    if (!spell && paneOpen) Com_SpellSkillInfoLevelupCom->gameObject()->SetActive(false);
+}
+
+void UISpellImprintingPopup::Initialize_Spell() {
+    uitype = SpellUIType::Spell;
+    isDirectImprinting = false;
+    if (Com_SpellSkillInfoLevelupCom) Com_SpellSkillInfoLevelupCom->gameObject()->SetActive(false);
+    InitMainUI();
     SetSymbolReddot(EUtil::SkillDeckType::None);
+    engine::Show(obj_SpellInfo, true);
     SetSpellUI();
     SetCurrency();
 }
@@ -476,6 +759,11 @@ void UISpellImprintingPopup::SetSpellUI() {
     else if (!leftSkillList.empty()) SelectedSkill(leftSkillList.front().ID);
 }
 
+void UISpellImprintingPopup::SetArrows(size_t index) {
+    engine::Show(btn_LeftArrow, index > 0);
+    engine::Show(btn_RightArrow, index + 1 < leftSkillList.size());
+}
+
 void UISpellImprintingPopup::SelectedSkill(int32_t skillId) {
     const auto it = std::find_if(leftSkillList.begin(), leftSkillList.end(), [&](const SkillData& r) { return r.ID == skillId; });
     if (it == leftSkillList.end()) return;
@@ -484,6 +772,7 @@ void UISpellImprintingPopup::SelectedSkill(int32_t skillId) {
     nearID[0] = at > 0 ? leftSkillList[at - 1].ID : 0;
     nearID[1] = at + 1 < leftSkillList.size() ? leftSkillList[at + 1].ID : 0;
     SetSkillInfo(*it);
+    SetArrows(at);
     // The rows redraw their selected and neighbour looks.
     if (GameObject* grid = grid_SpellLeft.get())
         for (int32_t c = 0; c < grid->transform()->childCount(); ++c)
@@ -492,77 +781,30 @@ void UISpellImprintingPopup::SelectedSkill(int32_t skillId) {
                 row->InitInfo(*row->skillData, c);
 }
 
+void UISpellImprintingPopup::OnClick_Left() {
+    if (leftSkillList.empty()) return;
+    const auto it = std::find_if(leftSkillList.begin(), leftSkillList.end(), [&](const SkillData& r) { return r.ID == selectSkillID; });
+    const size_t at = it == leftSkillList.end() ? 0 : static_cast<size_t>(it - leftSkillList.begin());
+    SelectedSkill(leftSkillList[at == 0 ? leftSkillList.size() - 1 : at - 1].ID);
+}
+
+void UISpellImprintingPopup::OnClick_Right() {
+    if (leftSkillList.empty()) return;
+    const auto it = std::find_if(leftSkillList.begin(), leftSkillList.end(), [&](const SkillData& r) { return r.ID == selectSkillID; });
+    const size_t next = it == leftSkillList.end() ? 1 : static_cast<size_t>(it - leftSkillList.begin()) + 1;
+    SelectedSkill(leftSkillList[next % leftSkillList.size()].ID);
+}
+
 void UISpellImprintingPopup::SetSkillInfo(const SkillData& row) {
     skillData = row;
     _data = SpellRecord(row.ID);
     const int32_t level = _data->Level;
+    const int32_t held = _data->Piece;
     SkillInfoSkillLevelupCom* pane = Com_SpellSkillInfoLevelupCom.get();
     if (NotifyManager* notify = NotifyManager::Existing())
         notify->OnDeleteNotiEvent(Notify::NotiDeleteCondition::Manage_TouchNewSkill, row.ID);
     SetSymbolReddot(static_cast<EUtil::SkillDeckType>(row.UseUnitID));
     if (level < 1 && pane && pane->gameObject()->activeSelf()) pane->OnClick_Exit();
-    // Type, symbol, name.
-    if (engine::ui::UITexture* tex = tex_SpellType.get()) tex->mainTexture = SkillPanelWidgets::GetTextureSkillType(row, true);
-    std::string typeKey = row.TypeIconName;
-    if (const size_t at = typeKey.find("Icon_"); at != std::string::npos) typeKey.replace(at, 5, "Dat_Spell_");
-    engine::ui::SetText(label_SpellType, qoLocalization::Get(typeKey));
-    if (engine::ui::UITexture* tex = tex_SpellSymbol.get())
-        tex->mainTexture = SkillPanelWidgets::GetSymbolIconTexture(row.UseUnitID, false);
-    engine::ui::SetText(label_SpellSymbol, UnitFormulas::GetSymbolText(row.UseUnitID));
-    engine::ui::SetText(label_SpellName, qoLocalization::Get(row.NameID));
-    Debug::Log("Spell " + std::to_string(row.ID) + " " + qoLocalization::Get(row.NameID), DLogType::Log);
-    // Both descriptions at the record's level.
-    std::string turn, real;
-    if (auto d = CommonModel::SkillCommonData::Create(row.ID, level, _data->Grade, _data->Engrave, qoDB::BattleMode::Turn))
-        turn = SkillDescText::GetSkillDesc(*d);
-    if (auto d = CommonModel::SkillCommonData::Create(row.ID, level, _data->Grade, _data->Engrave, qoDB::BattleMode::Real))
-        real = SkillDescText::GetSkillDesc(*d);
-    engine::ui::SetText(label_TurnSkillDesc, turn);
-    engine::ui::SetText(label_RealSkillDesc, real);
-    // Rarity frame and piece icons.
-    std::vector<GameObject*> frames;
-    for (const auto& f : spr_Rarity) frames.push_back(f.get());
-    UnitIconWidgets::SetRarity(frames, row.Rarity);
-    for (const auto& icon : spr_SpellPieceIcons)
-        if (engine::ui::UISprite* sprite = icon.get()) sprite->set_spriteName("Icon_Card_" + base::EnumToString(row.Rarity));
-    SetPeiceCount(row);
-    // The level against the current engrave step's limit, and the engrave badges.
-    const SkillDataBase& db = SkillDataBase::I();
-    const auto step = db.GetSkillEngraveData(_data->Engrave, row.Rarity);
-    const int32_t stepMax = step ? step->maxLv : -1;
-    engine::ui::SetText(label_SpellCurrentLevel, "Lv." + std::to_string(level));
-    engine::ui::SetText(label_SpellCurrentLevelLimit, "/" + std::to_string(stepMax));
-    if (engine::ui::UILabel* limit = label_SpellCurrentLevelLimit.get()) limit->gameObject()->SetActive(level < stepMax);
-    engine::Show(label_SpellCurrentLevelMax, level >= stepMax);
-    engine::Show(obj_spellImprintings, row.engraveOn);
-    engine::Show(obj_spellNotEngrave, !row.engraveOn);
-    engine::Show(obj_spellNotEngraveMessage, !row.engraveOn);
-    // A reached step shows its badge art; a step not reached is its slot dimmed, without loading
-    // art the client may not ship.
-    for (int j = 0; j < kImprintingBadges; ++j) {
-        engine::ui::UITexture* tex = spellImprintingTextures[j].get();
-        const bool reached = j < _data->Engrave;
-        if (reached) {
-            UnitIconWidgets::SetSkillImprinting(spellImprintingObjects[j].get(), tex, j + 1, false);
-        } else {
-            engine::Show(spellImprintingObjects[j], true);
-            if (tex) tex->mainTexture = nullptr;
-        }
-        if (tex) tex->set_color(reached ? engine::Color::white() : engine::Color::gray());
-    }
-    engine::Show(btn_SpellLevelUp, row.engraveOn && level >= 1);
-    engine::Show(btn_Imprinting, row.engraveOn && level >= 1);
-    // The piece change is offered for an owned spell; its press checks the pieces.
-    engine::Show(btn_PieceChange, level >= 1);
-    if (level < 1) {
-        const auto form = UnitFormulas::GetSkillUpgradeData(row.ID, 0);
-        engine::Show(btn_Get, _data->Piece >= form.NeedPiece);
-        engine::Show(btn_Get_Dis, _data->Piece < form.NeedPiece);
-    } else {
-        engine::Show(btn_Get, false);
-        engine::Show(btn_Get_Dis, false);
-    }
-    if (pane) pane->SetInfo(_data);
     // The large card: made once, refilled for each spell.
     if (UIListItem_SkillCard_L* card = spellSkillCard.get()) {
         card->InitInfo(row, true, false, level, 0, 0, qoDB::BattleMode::Turn);
@@ -571,22 +813,87 @@ void UISpellImprintingPopup::SetSkillInfo(const SkillData& row) {
             engine::Object::Destroy(anchor->transform()->GetChild(i)->gameObject());
         spellSkillCard = UIListItem_SkillCard_L::Make(anchor, row, true, false, level, 0, 0, qoDB::BattleMode::Turn);
     }
-    if (UIListItem_SkillCard_L* card = spellSkillCard.get())
-        card->SetUpgradeArrow(UIListItem_Skill::EngravePossible(*_data, row), UIListItem_Skill::LevelUpPossible(*_data, row));
+    spellHead.Draw(row);
+    Debug::Log("Spell " + std::to_string(row.ID) + " " + qoLocalization::Get(row.NameID), DLogType::Log);
+    // Both descriptions at the record's level.
+    engine::ui::SetText(label_TurnSkillDesc, SpellDesc(*_data, level, qoDB::BattleMode::Turn));
+    engine::ui::SetText(label_RealSkillDesc, SpellDesc(*_data, level, qoDB::BattleMode::Real));
+    SetPeiceCount(row);
     spellTooltips.Fill(row.ID, std::max(level, 1), _data->Grade, _data->Engrave);
-    if (uitype == SpellUIType::Imprinting) Initialize_Imprinting();
+    // Growth buttons against the final level and the current engrave step.
+    const SkillDataBase& db = SkillDataBase::I();
+    const int32_t finalMax = db.FinalMaxLevelFromEngraveData(row.Rarity);
+    const auto step = db.GetSkillEngraveData(_data->Engrave, row.Rarity);
+    const int32_t stepMax = step ? step->maxLv : -1;
+    bool engraveArrow = false;
+    if (row.engraveOn) {
+        engine::Show(obj_spellNotEngraveMessage, false);
+        engine::Show(btn_Imprinting, level >= 1);
+        engine::Show(btn_SpellLevelUp, level >= 1);
+        engraveArrow = level < finalMax && SkillDataBase::IsEngravePossible(step) && held >= step->pieceNum &&
+                       SpellGold() >= step->gold;
+    } else {
+        engine::Show(btn_SpellLevelUp, false);
+        engine::Show(btn_Imprinting, false);
+        engine::Show(obj_spellNotEngraveMessage, true);
+    }
+    engine::Show(obj_EngraveArrow, engraveArrow);
+    // The level against the current engrave step's limit, and the engrave badges.
+    engine::ui::SetText(label_SpellCurrentLevel, "Lv." + std::to_string(level));
+    engine::ui::SetText(label_SpellCurrentLevelLimit, "/" + std::to_string(stepMax));
+    if (engine::ui::UILabel* limit = label_SpellCurrentLevelLimit.get()) limit->gameObject()->SetActive(level < stepMax);
+    engine::Show(label_SpellCurrentLevelMax, level >= stepMax);
+    engine::Show(obj_spellImprintings, row.engraveOn);
+    engine::Show(obj_spellNotEngrave, !row.engraveOn);
+    DrawBadges(spellImprintingObjects, _data->Engrave);
+    // The acquire area.
+    engine::Show(btn_Get, false);
+    engine::Show(btn_Get_Dis, false);
+    // The piece change is offered for an owned spell (the only way to it); its press checks the pieces.
+    engine::Show(btn_PieceChange, level >= 1);
+    engine::Show(obj_GetEffect, true);
+    engine::Show(obj_GetDesc, false);
+    bool levelArrow = false;
+    if (level < 1) {
+        const auto form = UnitFormulas::GetSkillUpgradeData(row.ID, 0);
+        const bool enough = held >= form.NeedPiece;
+        engine::Show(btn_Get, enough);
+        engine::Show(btn_Get_Dis, !enough);
+        const std::string heldText = (enough ? "[ffffff]" : "[ff0000]") + std::to_string(held) + "[-]";
+        engine::ui::SetText(enough ? label_SpellPieceGet : label_SpellPieceGet_Dis, heldText);
+        engine::ui::SetText(enough ? label_SpellNeedPieceGet : label_SpellNeedPieceGet_Dis, std::to_string(form.NeedPiece));
+        engine::Show(obj_GetDesc, true);
+        engine::Show(obj_GetEffect, false);
+    } else if (level < stepMax && row.engraveOn) {
+        levelArrow = UnitFormulas::GetSkillUpgradeData(row.ID, level).ImpossiblePopupType() == EUtil::UpgradeImpossibleType::None;
+    }
+    engine::Show(obj_LevelUpArrow, levelArrow);
+    if (UIListItem_SkillCard_L* card = spellSkillCard.get()) card->SetUpgradeArrow(engraveArrow, levelArrow);
+    if (pane) pane->SetInfo(_data);
+}
+
+void UISpellImprintingPopup::DrawBadges(ImprintingObject (&badges)[kImprintingBadges], int32_t engrave) {
+    // Every step shows its badge; the steps not reached are dimmed.
+    for (int j = 0; j < kImprintingBadges; ++j) {
+        engine::ui::UITexture* tex = badges[j].tex_Imprinting.get();
+        UnitIconWidgets::SetSkillImprinting(badges[j].obj_Imprinting.get(), tex, j + 1, false);
+        if (tex) tex->set_color(j < engrave ? engine::Color::white() : engine::Color::gray());
+        // The engrave view marks the next step.
+        engine::Show(badges[j].select, j == engrave);
+        engine::Show(badges[j].vfx, false);
+    }
+}
+
+std::string UISpellImprintingPopup::PieceCountText(const SkillData& row, int32_t held, int32_t level, int32_t engrave) {
+    const SkillDataBase& db = SkillDataBase::I();
+    const auto step = db.GetSkillEngraveData(engrave, row.Rarity);
+    if (!row.engraveOn || level >= db.FinalMaxLevelFromEngraveData(row.Rarity) || !SkillDataBase::IsEngravePossible(step))
+        return std::to_string(held);
+    return (held < step->pieceNum ? "[ff0000]" : "[ffffff]") + std::to_string(held) + "[-]/" + std::to_string(step->pieceNum);
 }
 
 void UISpellImprintingPopup::SetPeiceCount(const SkillData& row) {
-    const int32_t held = _data ? _data->Piece : 0;
-    std::string text = std::to_string(held);
-    const SkillDataBase& db = SkillDataBase::I();
-    const auto step = _data ? db.GetSkillEngraveData(_data->Engrave, row.Rarity) : std::nullopt;
-    // Below the final level an engravable spell shows what the next step asks, red while short.
-    if (row.engraveOn && _data && _data->Level < db.FinalMaxLevelFromEngraveData(row.Rarity) &&
-        SkillDataBase::IsEngravePossible(step))
-        text = (held < step->pieceNum ? "[ff0000]" : "[ffffff]") + text + "[-]/" + std::to_string(step->pieceNum);
-    engine::ui::SetText(label_SpellPiece, text);
+    engine::ui::SetText(label_SpellPiece, _data ? PieceCountText(row, _data->Piece, _data->Level, _data->Engrave) : "0");
 }
 
 void UISpellImprintingPopup::OnClick_Toggle(int32_t index) {
@@ -651,26 +958,33 @@ void UISpellImprintingPopup::OnClick_Imprinting() {
 
 void UISpellImprintingPopup::Initialize_Imprinting() {
     uitype = SpellUIType::Imprinting;
-    engine::Show(obj_SpellInfo, false);
-    engine::Show(obj_Imprinting, true);
-    if (!_data || !skillData) return;
-    const auto row = SkillDataBase::I().GetSkillEngraveData(_data->Engrave, skillData->Rarity);
-    const bool engravable = SkillDataBase::IsEngravePossible(row);
-    engine::ui::SetText(label_Engrave, std::to_string(_data->Engrave) + " Lv." + std::to_string(_data->Level) + "/" +
-                                           std::to_string(row ? row->maxLv : 0));
-    const bool affordable = engravable && _data->Piece >= row->pieceNum && SpellGold() >= row->gold;
-    engine::Show(btn_Engrave, affordable);
-    engine::Show(btn_Engrave_Dis, !affordable);
+    InitMainUI();
+    SetImprintingUI();
     SetCurrency();
 }
 
-void UISpellImprintingPopup::OnClick_Engrave() {
+void UISpellImprintingPopup::SetImprintingUI() {
     if (!_data || !skillData) return;
-    const auto row = SkillDataBase::I().GetSkillEngraveData(_data->Engrave, skillData->Rarity);
-    if (!SkillDataBase::IsEngravePossible(row)) return SpellToast("Txt_Carve_Impossible_Spell");
-    if (_data->Piece < row->pieceNum) return SpellToast("Txt_skill_Engrave_Impossible");
-    if (SpellGold() < row->gold) return SpellToast("Err_Popup_NotEnough_Gold");
-    if (SocketManager* socket = LobbyNavigation::Socket()) EconomyRequests::SendSkillReinforce(*socket, _data->SkillID, 2, 1);
+    const SkillData& row = *skillData;
+    if (UIListItem_SkillCard_L* card = imprintingSkillCard.get()) {
+        card->InitInfo(row, true, false, _data->Level, _data->Grade, _data->Engrave, qoDB::BattleMode::Turn);
+    } else if (GameObject* anchor = tr_ImprintingSpellCard.get()) {
+        for (int32_t i = anchor->transform()->childCount() - 1; i >= 0; --i)
+            engine::Object::Destroy(anchor->transform()->GetChild(i)->gameObject());
+        imprintingSkillCard =
+            UIListItem_SkillCard_L::Make(anchor, row, true, false, _data->Level, _data->Grade, _data->Engrave, qoDB::BattleMode::Turn);
+    }
+    imprintingHead.Draw(row);
+    const auto step = SkillDataBase::I().GetSkillEngraveData(_data->Engrave, row.Rarity);
+    const int32_t stepMax = step ? step->maxLv : -1;
+    engine::ui::SetText(label_ImprintingLevel, "Lv." + std::to_string(_data->Level));
+    engine::ui::SetText(label_ImprintingLevelLimit, "/" + std::to_string(stepMax));
+    ShowLabel(label_ImprintingLevelLimit, _data->Level < stepMax);
+    engine::Show(label_ImprintingLevelMax, _data->Level >= stepMax);
+    if (engine::ui::UITexture* tex = tex_ImprintingCurrent.get())
+        UnitIconWidgets::SetSkillImprinting(tex->gameObject(), tex, _data->Engrave, false);
+    DrawBadges(ImprintingObjects, _data->Engrave);
+    if (SkillInfoSkillEngraveCom* pane = Com_ImprintingSkillInfoEngraveCom.get()) pane->SetInfo(_data);
 }
 
 void UISpellImprintingPopup::SetCurrency() {
@@ -683,20 +997,52 @@ void UISpellImprintingPopup::SetFakeCurrency(int32_t minusGold, int32_t minusRei
     engine::ui::SetText(label_CurrentSkillReinforce, CFunc::T(SpellMaterial() - minusReinforce, true));
 }
 
+void UISpellImprintingPopup::LvUpEffect(int32_t level, bool fake) {
+    if (currentLvupProc) StopCoroutine(currentLvupProc);
+    engine::Show(obj_VfxPos, false);
+    engine::Show(obj_VfxPos, true);
+    if (fake) {
+        engine::ui::SetText(label_SpellCurrentLevel, "Lv." + std::to_string(level));
+        if (UIListItem_SkillCard_L* card = spellSkillCard.get()) card->SetFakeLevel(level);
+    }
+    if (gameObject()->activeInHierarchy()) currentLvupProc = StartCoroutine(LvUpEffectRoutine());
+}
+
+engine::Routine UISpellImprintingPopup::LvUpEffectRoutine() {
+    co_await engine::WaitForSeconds{skillLevelupWaitTime};
+    engine::Show(obj_VfxPos, false);
+}
+
+void UISpellImprintingPopup::RecvImprinting() {
+    if (currentImprintingProc) StopCoroutine(currentImprintingProc);
+    UILoadingPopup::SetActive(true, 30.0f, false, 0);
+    const int32_t engrave = _data ? _data->Engrave : 0;
+    for (int j = 0; j < kImprintingBadges; ++j) engine::Show(ImprintingObjects[j].vfx, j + 1 == engrave);
+    if (gameObject()->activeInHierarchy()) currentImprintingProc = StartCoroutine(ImprintingEffectRoutine());
+}
+
+engine::Routine UISpellImprintingPopup::ImprintingEffectRoutine() {
+    co_await engine::WaitForSeconds{kEngraveEffectTime};
+    SetImprintingUI();
+    SetCurrency();
+    UILoadingPopup::SetActive(false, 0.0f, true, 0);
+}
+
 void UISpellImprintingPopup::ReInitialize(int32_t skillId) {
     SetCurrency();
     if (uitype == SpellUIType::Imprinting) {
+        // The record is read anew: the reply may have replaced the one held.
         _data = SpellRecord(skillId);
-        return Initialize_Imprinting();
+        return RecvImprinting();
     }
     ReInitialize_Spell(skillId);
+    if (_data) LvUpEffect(_data->Level, false);
 }
 
 void UISpellImprintingPopup::ReInitialize_Spell(int32_t skillId) {
     uitype = SpellUIType::Spell;
-    engine::Show(obj_Imprinting, false);
-    const bool paneOpen = Com_SpellSkillInfoLevelupCom && Com_SpellSkillInfoLevelupCom->gameObject()->activeSelf();
-    engine::Show(obj_SpellInfo, !paneOpen);
+    InitMainUI();
+    SetSymbolReddot(EUtil::SkillDeckType::None);
     selectSkillID = skillId;
     SetSpellUI();
     SetCurrency();
@@ -705,7 +1051,6 @@ void UISpellImprintingPopup::ReInitialize_Spell(int32_t skillId) {
 void UISpellImprintingPopup::OnClick_Exit() {
     if (uitype == SpellUIType::Imprinting && !isDirectImprinting) return ReInitialize_Spell(selectSkillID);
     Close();
-    if (UIUnitList::GetActive()) UIUnitList::GetInst()->ReInitialize();
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/SkillDataBase.h"
@@ -53,8 +54,9 @@ private:
 
 class SkillInfoSkillLevelupCom : public engine::MonoBehaviour {
 public:
-    engine::Ref<engine::GameObject> btn_Levelup, btn_Levelup_Dis, obj_RequireMent;
-    engine::Ref<engine::ui::UILabel> label_CurTurnLevel, label_NextTurnLevel, label_NeedGold, label_NeedMaterial1;
+    engine::Ref<engine::GameObject> btn_Levelup, btn_Levelup_Dis, obj_RequireMent, obj_LevelUpArrow;
+    engine::Ref<engine::ui::UILabel> label_CurTurnLevel, label_NextTurnLevel, label_CurRealLevel, label_NextRealLevel,
+        label_CurTurnDesc, label_NextTurnDesc, label_CurRealDesc, label_NextRealDesc, label_NeedGold, label_NeedMaterial1;
     std::shared_ptr<qoDB::Skill> skillInfo;
     int32_t currentLv = 0;
     int32_t skillMaxLevel = -1;
@@ -73,9 +75,50 @@ public:
 
 private:
     void Send(std::optional<int32_t> levels);
+    // The open host (the collection first, else the detail popup) shows the fake values of a hold.
+    static void HostFakeCurrency(int32_t gold, int32_t material);
+    static void HostFakeLevel(int32_t level);
 };
 
 class UIListItem_SkillCard_L;
+
+// The engrave pane of the collection's engrave view: the current and the next engrave step with
+// their level limits and the next step's cost, and the engraving ("lobby:skillreinforce" of type 2).
+class SkillInfoSkillEngraveCom : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::ui::UILabel> label_EngraveInfo, label_CurEngrave, label_CurLevelCheck, label_NextEngrave,
+        label_NextLevelCheck, label_NeedGold, label_NeedPiece;
+    engine::Ref<engine::ui::UITexture> tex_CurEngrave, tex_NextEngrave;
+    engine::Ref<engine::GameObject> obj_CurEngrave, obj_NextEngrave, label_NextLevelMax, obj_Requirement, btn_Engrave,
+        btn_Engrave_Dis, obj_EngraveArrow, btn_PieceAchieve, btn_GlobalPiece, btn_GlobalPiece_Dis;
+    std::shared_ptr<qoDB::Skill> skillInfo;
+
+    static SkillInfoSkillEngraveCom* BuildPane(engine::GameObject& pane);
+    void SetInfo(const std::shared_ptr<qoDB::Skill>& skill);
+    void OnClick_Engrave();
+    void OnClick_Engrave_Dis();
+    void OnClick_GlobalPieceExchange();
+    void OnClick_Achieve();
+};
+
+// The selected spell's heading, alike in the collection and the engrave view: type, symbol, name,
+// rarity frame and piece icons.
+struct SpellHeadWidgets {
+    engine::Ref<engine::ui::UITexture> tex_Type, tex_Symbol;
+    engine::Ref<engine::ui::UILabel> label_Type, label_Symbol, label_Name;
+    std::vector<engine::Ref<engine::GameObject>> spr_Rarity;
+    std::vector<engine::Ref<engine::ui::UISprite>> spr_PieceIcons;
+
+    // withName: the heading carries the name (a host with a name of its own leaves it out).
+    void Build(engine::GameObject& parent, bool withName = true);
+    void Draw(const SkillData& row) const;
+};
+
+// One engrave badge: its slot, its art, the marker of the next step and its effect.
+struct ImprintingObject {
+    engine::Ref<engine::GameObject> obj_Imprinting, vfx, select;
+    engine::Ref<engine::ui::UITexture> tex_Imprinting;
+};
 
 class UISpellImprintingPopup : public UIPopupBase<UISpellImprintingPopup> {
 public:
@@ -83,30 +126,38 @@ public:
     enum class SpellUIType : int32_t { Spell = 0, Imprinting = 1 };
 
     engine::Ref<engine::GameObject> grid_SpellLeft, obj_SpellInfo, btn_Get, btn_Get_Dis, btn_PieceChange, btn_SpellLevelUp,
-        btn_Imprinting,
-        obj_Imprinting, btn_Engrave, btn_Engrave_Dis, symbolTabs[5];
-    engine::Ref<engine::ui::UILabel> label_SkillCount, label_SpellName, label_SpellCurrentLevel, label_SpellPiece,
-        label_CurrentGold, label_CurrentSkillReinforce, label_Engrave;
-    // Each tab's name (its open look), the locked looks of the four lockable symbols (none for
-    // the first) with their names, and each tab's badge.
+        btn_Imprinting, obj_Imprinting, obj_Left_Imprinting, btn_LeftArrow, btn_RightArrow, symbolTabs[5], obj_VfxPos;
+    engine::Ref<engine::ui::UILabel> label_SkillCount, label_SpellCurrentLevel, label_SpellPiece, label_CurrentGold,
+        label_CurrentSkillReinforce;
+    // Each tab's name and icon (its open look), the locked looks of the four lockable symbols (none
+    // for the first) with their names and icons, and each tab's badge.
     engine::Ref<engine::ui::UILabel> symbolTabLabels[5], symbolTabLockLabels[5];
+    engine::Ref<engine::ui::UITexture> symbolTabIcons[5], symbolTabLockIcons[5];
     engine::Ref<engine::GameObject> symbolTabLocks[5], symbolTabReddots[5];
-    // The selected spell: type, symbol, descriptions, level limit, rarity frame, piece icons and
-    // engrave badges.
-    engine::Ref<engine::ui::UITexture> tex_SpellType, tex_SpellSymbol;
-    engine::Ref<engine::ui::UILabel> label_SpellType, label_SpellSymbol, label_TurnSkillDesc, label_RealSkillDesc,
-        label_SpellCurrentLevelLimit;
+    // The selected spell: heading, descriptions, level limit and engrave badges.
+    SpellHeadWidgets spellHead;
+    engine::Ref<engine::ui::UILabel> label_TurnSkillDesc, label_RealSkillDesc, label_SpellCurrentLevelLimit;
     engine::Ref<engine::GameObject> label_SpellCurrentLevelMax, obj_spellImprintings, obj_spellNotEngrave,
-        obj_spellNotEngraveMessage;
-    std::vector<engine::Ref<engine::GameObject>> spr_Rarity;
-    std::vector<engine::Ref<engine::ui::UISprite>> spr_SpellPieceIcons;
+        obj_spellNotEngraveMessage, obj_EngraveArrow, obj_LevelUpArrow;
+    // The acquire area: the held and needed pieces on the acquire button or its disabled twin,
+    // the description shown before acquiring and the effect object shown after.
+    engine::Ref<engine::ui::UILabel> label_SpellPieceGet, label_SpellNeedPieceGet, label_SpellPieceGet_Dis,
+        label_SpellNeedPieceGet_Dis;
+    engine::Ref<engine::GameObject> obj_GetDesc, obj_GetEffect;
     static constexpr int kImprintingBadges = 5;
-    engine::Ref<engine::GameObject> spellImprintingObjects[kImprintingBadges];
-    engine::Ref<engine::ui::UITexture> spellImprintingTextures[kImprintingBadges];
+    ImprintingObject spellImprintingObjects[kImprintingBadges];
     engine::Ref<SkillInfoSkillLevelupCom> Com_SpellSkillInfoLevelupCom;
     engine::Ref<engine::GameObject> tr_SpellCard;
     engine::Ref<UIListItem_SkillCard_L> spellSkillCard;
     SpellTooltipRows spellTooltips;
+    // The engrave view: its card, heading, level, badges and pane.
+    engine::Ref<engine::GameObject> tr_ImprintingSpellCard, label_ImprintingLevelMax;
+    engine::Ref<UIListItem_SkillCard_L> imprintingSkillCard;
+    SpellHeadWidgets imprintingHead;
+    engine::Ref<engine::ui::UILabel> label_ImprintingLevel, label_ImprintingLevelLimit;
+    engine::Ref<engine::ui::UITexture> tex_ImprintingCurrent;
+    ImprintingObject ImprintingObjects[kImprintingBadges];
+    engine::Ref<SkillInfoSkillEngraveCom> Com_ImprintingSkillInfoEngraveCom;
 
     SpellUIType uitype = SpellUIType::Spell;
     EUtil::SkillDeckType curSkillDeckType = static_cast<EUtil::SkillDeckType>(1000001);
@@ -116,6 +167,8 @@ public:
     int32_t selectSkillID = 0;
     int32_t nearID[2] = {0, 0};  // the spells just before and after the selected one
     bool isDirectImprinting = false;
+    float skillLevelupWaitTime = 1.0f;  // how long the level-up effect stays
+    static constexpr float kEngraveEffectTime = 2.0f;
 
     // Opens the collection view (the spell count content, the unit hub's spells tile).
     static void Open();
@@ -128,6 +181,11 @@ public:
     void SetCurrency();
     void SetFakeCurrency(int32_t minusGold, int32_t minusReinforce);
     void SkillInfoLevelUpCom_Close();
+    // The level-up effect; fake shows that level on the label and the card while a hold runs.
+    void LvUpEffect(int32_t level, bool fake);
+    void FakeLevelUpEffect(int32_t fakeLevel) { LvUpEffect(fakeLevel, true); }
+    // The engrave effect: the new step's badge lights, then the view is drawn anew.
+    void RecvImprinting();
 
     // The list order: acquirable (level 0, 20 pieces or more) by rarity, owned by rarity, level
     // and id, the rest by rarity; each higher first.
@@ -141,16 +199,36 @@ public:
     static constexpr int32_t RarePieceCount = 5;
     void OnClick_SpellLevelUp();
     void OnClick_Imprinting();
-    void OnClick_Engrave();
+    void OnClick_Left();
+    void OnClick_Right();
     void OnClick_Exit();
+    // The back key: from the engrave view reached from the list back to the list, else the open
+    // level-up pane closes, else the screen.
+    bool EscapeCloseEvent() override;
 
 protected:
     void OnStartAfter() override;
+    void OnDisableAfter() override;
 
 private:
     void SetSpellUI();
     void SetSkillInfo(const SkillData& row);
     void SetPeiceCount(const SkillData& row);
+    void InitMainUI();
+    void SetImprintingUI();
+
+public:
+    // The engrave badges: every step's art, those not reached dimmed, the next one marked.
+    static void DrawBadges(ImprintingObject (&badges)[kImprintingBadges], int32_t engrave);
+    // The held pieces; for an engravable spell below its final level, against what the engrave
+    // step asks, red while short.
+    static std::string PieceCountText(const SkillData& row, int32_t held, int32_t level, int32_t engrave);
+private:
+    void SetArrows(size_t index);
+    engine::Routine LvUpEffectRoutine();
+    engine::Routine ImprintingEffectRoutine();
+    engine::Coroutine currentLvupProc;
+    engine::Coroutine currentImprintingProc;
     // The tab badge of a symbol; None redraws every tab.
     void SetSymbolReddot(EUtil::SkillDeckType symbol);
 };

@@ -4,7 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "core/CFunc.h"
 #include "core/enums/ItemEnums.h"
+#include "core/enums/UiEnums.h"
+#include "data/SkillCommonData.h"
+#include "state/SkillDescText.h"
+#include "state/User.h"
 #include "data/SkillDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -34,6 +39,23 @@ using LobbyUi::Hidden;
 namespace {
 
 constexpr int32_t kSpellDetailDepth = 640;
+constexpr int32_t kDetailMaterialItem = 7100002;
+
+GameObject* DetailAt(GameObject* go, engine::Vector3 at) {
+    return Build::At(go->transform(), at)->gameObject();
+}
+int64_t DetailGold() {
+    const qoTables* t = RPro::LT();
+    return t && t->Userinfo ? t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gold) : 0;
+}
+int64_t DetailMaterial() {
+    const qoTables* t = RPro::LT();
+    return t ? t->GetItemCount(EUtil::ItemType::UpgradeItem, kDetailMaterialItem) : 0;
+}
+std::string DetailDesc(int32_t id, int32_t level, int32_t engrave, qoDB::BattleMode mode) {
+    const auto d = CommonModel::SkillCommonData::Create(id, level, 0, engrave, mode);
+    return d ? SkillDescText::GetSkillDesc(*d) : std::string();
+}
 
 void BuildSpellDetail(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UISpellInfoShowPopup>(root, kSpellDetailDepth);
@@ -45,19 +67,43 @@ void BuildSpellDetail(GameObject& root) {
                                     {420, 0, 0})->gameObject());
     GameObject* info = Build::Child(root, "obj_SpellInfo");
     p->obj_SpellInfo = info;
-    p->label_SkillName = Build::At(Build::Label(info, "label_SkillName", "", 22), {0, 200, 0});
+    p->label_SkillName = Build::At(Build::Label(info, "label_SkillName", "", 22), {0, 215, 0});
     p->tr_SkillCard = Build::At(Build::Child(info, "tr_SkillCard")->transform(), {-250, 0, 0})->gameObject();
     p->tooltips.Build(*info, {250, 150, 0});
-    p->label_CurrentLevel = Build::At(Build::Label(info, "label_CurrentLevel", "", 18), {-40, 150, 0});
-    p->label_CurrentLevelLimit = Build::At(Build::Label(info, "label_CurrentLevelLimit", "", 18), {40, 150, 0});
+    p->label_CurrentLevel = Build::At(Build::Label(info, "label_CurrentLevel", "", 18), {-40, 170, 0});
+    p->label_CurrentLevelLimit = Build::At(Build::Label(info, "label_CurrentLevelLimit", "", 18), {20, 170, 0});
+    p->label_CurrentLevelMax =
+        Hidden(Build::At(Build::Label(info, "label_CurrentLevelMax", "MAX", 18), {20, 170, 0})->gameObject());
+    p->head.Build(*DetailAt(Build::Child(info, "obj_Head"), {-50, 0, 0}), false);
     p->obj_Piece = Build::Child(info, "obj_Piece");
     p->label_Piece = Build::At(Build::Label(p->obj_Piece.get(), "label_Piece", "", 18), {0, 100, 0});
+    p->label_TurnSkillDesc = Build::At(Build::Label(info, "label_TurnSkillDesc", "", 14, 300), {60, 50, 0});
+    p->label_RealSkillDesc = Build::At(Build::Label(info, "label_RealSkillDesc", "", 14, 300), {60, 0, 0});
+    p->obj_spellImprintings = DetailAt(Build::Child(info, "obj_spellImprintings"), {60, -60, 0});
+    for (int j = 0; j < UISpellImprintingPopup::kImprintingBadges; ++j) {
+        GameObject* badge = DetailAt(Build::Child(p->obj_spellImprintings.get(), "obj_Imprinting_" + std::to_string(j + 1)),
+                               {-88.0f + 44.0f * static_cast<float>(j), 0, 0});
+        p->ImprintingObjects[j].obj_Imprinting = badge;
+        p->ImprintingObjects[j].tex_Imprinting = Build::Texture(badge, "tex_Imprinting", 40, 40, 2);
+    }
+    p->obj_spellNotEngrave = Hidden(DetailAt(Build::Child(info, "obj_spellNotEngrave"), {60, -60, 0}));
+    p->obj_spellNotEngraveMessage = Hidden(Build::At(Build::Label(info, "obj_spellNotEngraveMessage", "", 16), {60, -110, 0})->gameObject());
+    p->obj_Goods = DetailAt(Build::Child(root, "obj_Goods"), {0, 0, 0});
+    p->label_CurrentGold = Build::At(Build::Label(p->obj_Goods.get(), "label_CurrentGold", "", 18), {200, 265, 0});
+    p->label_CurrentSkillReinforce = Build::At(Build::Label(p->obj_Goods.get(), "label_CurrentSkillReinforce", "", 18), {330, 265, 0});
+    p->obj_VfxPos = Hidden(Build::At(Build::Label(root, "obj_VfxPos", "LEVEL UP", 28), {-250, 0, 0})->gameObject());
     p->btn_Get = Hidden(Build::At(Build::Button(info, "btn_Get", "Get", p, &UISpellInfoShowPopup::OnClick_Get), {0, -200, 0})
                             ->gameObject());
     p->btn_Levelup = Hidden(Build::At(Build::Button(info, "btn_Levelup", "Level up", p, &UISpellInfoShowPopup::OnClick_LevelUp),
                                       {-100, -200, 0})->gameObject());
+    p->obj_LevelupArrow =
+        Hidden(Build::At(Build::Sprite(p->btn_Levelup.get(), "obj_LevelupArrow", "Icon_Arrow_Up", 20, 24, 4), {70, 20, 0})
+                   ->gameObject());
     p->btn_Engrave = Hidden(Build::At(Build::Button(info, "btn_Engrave", "Engrave", p, &UISpellInfoShowPopup::OnClick_Engrave),
                                       {100, -200, 0})->gameObject());
+    p->obj_EngraveArrow =
+        Hidden(Build::At(Build::Sprite(p->btn_Engrave.get(), "obj_EngraveArrow", "Icon_Arrow_Up", 20, 24, 4), {70, 20, 0})
+                   ->gameObject());
     p->obj_Dict = Hidden(Build::At(Build::Child(info, "obj_Dict")->transform(), {0, -140, 0})->gameObject());
     p->label_LevelDict = Build::At(Build::Label(p->obj_Dict.get(), "label_LevelDict", "", 18), {0, 40, 0});
     GameObject* sliderNode = Build::Child(p->obj_Dict.get(), "levelSlider");
@@ -110,12 +156,34 @@ void UISpellInfoShowPopup::Initialize(qoDB::SimpleSkillData data, InfoPopupType 
     engine::ui::SetText(label_CurrentLevel, "Lv." + std::to_string(shownLevel));
     engine::ui::SetText(label_CurrentLevelLimit, "/" + std::to_string(limit));
     engine::Show(label_CurrentLevelLimit.get() ? label_CurrentLevelLimit->gameObject() : nullptr, shownLevel < limit);
-    engine::Show(obj_Piece, type == InfoPopupType::My);
-    engine::ui::SetText(label_Piece, std::to_string(mine ? mine->Piece : 0));
+    engine::Show(label_CurrentLevelMax, shownLevel >= limit);
     const bool my = type == InfoPopupType::My;
+    engine::Show(obj_Piece, my);
+    if (row) engine::ui::SetText(label_Piece, UISpellImprintingPopup::PieceCountText(*row, mine ? mine->Piece : 0, shownLevel, shownEngrave));
+    engine::ui::SetText(label_TurnSkillDesc, DetailDesc(shownId, shownLevel, shownEngrave, qoDB::BattleMode::Turn));
+    engine::ui::SetText(label_RealSkillDesc, DetailDesc(shownId, shownLevel, shownEngrave, qoDB::BattleMode::Real));
+    if (row) head.Draw(*row);
+    engine::Show(obj_Goods, !isSimpleShow);
+    SetCurrency();
+    // Growth: only the player's own spell, and only one that can be engraved.
     const bool engraveOn = row && row->engraveOn;
-    engine::Show(btn_Levelup, my && engraveOn && shownLevel > 0 && mine);
+    bool levelArrow = false, engraveArrow = false;
+    engine::Show(obj_spellImprintings, engraveOn);
+    engine::Show(obj_spellNotEngrave, !engraveOn);
+    UISpellImprintingPopup::DrawBadges(ImprintingObjects, shownEngrave);
+    engine::Show(obj_spellNotEngraveMessage, my && !engraveOn);
+    engine::Show(btn_Levelup, my && engraveOn && shownLevel > 0);
     engine::Show(btn_Engrave, my && engraveOn && shownLevel > 0);
+    if (my && engraveOn && row) {
+        const auto step = db.GetSkillEngraveData(shownEngrave, row->Rarity);
+        engraveArrow = shownLevel > 0 && shownLevel < db.FinalMaxLevelFromEngraveData(row->Rarity) && mine &&
+                       SkillDataBase::IsEngravePossible(step) && mine->Piece >= step->pieceNum && DetailGold() >= step->gold;
+        levelArrow = shownLevel < (step ? step->maxLv : -1) &&
+                     UnitFormulas::GetSkillUpgradeData(shownId, shownLevel).ImpossiblePopupType() ==
+                         EUtil::UpgradeImpossibleType::None;
+    }
+    engine::Show(obj_LevelupArrow, levelArrow);
+    engine::Show(obj_EngraveArrow, engraveArrow);
     engine::Show(btn_Get, my && shownLevel <= 0 &&
                               UnitFormulas::GetSkillUpgradeData(shownId, 0).ImpossiblePopupType() ==
                                   EUtil::UpgradeImpossibleType::None);
@@ -130,7 +198,10 @@ void UISpellInfoShowPopup::Initialize(qoDB::SimpleSkillData data, InfoPopupType 
                 engine::Object::Destroy(anchor->transform()->GetChild(i)->gameObject());
             spellSkillCard = UIListItem_SkillCard_L::Make(anchor, *row, false, true, shownLevel, 0, 0, qoDB::BattleMode::Turn);
         }
-        if (UIListItem_SkillCard_L* card = spellSkillCard.get()) card->SetDepth(8);
+        if (UIListItem_SkillCard_L* card = spellSkillCard.get()) {
+            card->SetDepth(8);
+            card->SetUpgradeArrow(engraveArrow, levelArrow);
+        }
         tooltips.Fill(shownId, std::max(shownLevel, 1), 0, shownEngrave);
     }
     engine::Show(obj_Dict, ShowsSlider(type));
@@ -155,11 +226,45 @@ void UISpellInfoShowPopup::OnSliderChange() {
     Initialize(qoDB::SimpleSkillData(shownId, slider->SelectCount(), 0, shownEngrave), _type, false);
 }
 
-void UISpellInfoShowPopup::ReInitialize() {
+void UISpellInfoShowPopup::ReInitialize(bool isLevelup) {
     const qoTables* t = RPro::LT();
     const auto mine = t ? t->GetMySkill(shownId) : nullptr;
-    if (mine) Initialize(qoDB::SimpleSkillData(mine->SkillID, mine->Level, mine->Grade, mine->Engrave), _type);
-    else Initialize(qoDB::SimpleSkillData(shownId, shownLevel, 0, shownEngrave), _type);
+    if (mine) Initialize(qoDB::SimpleSkillData(mine->SkillID, mine->Level, mine->Grade, mine->Engrave), _type, false);
+    else Initialize(qoDB::SimpleSkillData(shownId, shownLevel, 0, shownEngrave), _type, false);
+    if (isLevelup) LvUpEffect(shownLevel, false);
+}
+
+void UISpellInfoShowPopup::SetCurrency() {
+    engine::ui::SetText(label_CurrentGold, CFunc::T(DetailGold(), true));
+    engine::ui::SetText(label_CurrentSkillReinforce, CFunc::T(DetailMaterial(), true));
+}
+
+void UISpellInfoShowPopup::SetFakeCurrency(int32_t minusGold, int32_t minusReinforce) {
+    engine::ui::SetText(label_CurrentGold, CFunc::T(DetailGold() - minusGold, true));
+    engine::ui::SetText(label_CurrentSkillReinforce, CFunc::T(DetailMaterial() - minusReinforce, true));
+}
+
+void UISpellInfoShowPopup::LvUpEffect(int32_t level, bool fake) {
+    if (currentLvupProc) StopCoroutine(currentLvupProc);
+    engine::Show(obj_VfxPos, true);
+    if (fake) {
+        engine::ui::SetText(label_CurrentLevel, "Lv." + std::to_string(level));
+        if (UIListItem_SkillCard_L* card = spellSkillCard.get()) card->SetFakeLevel(level);
+    }
+    if (gameObject()->activeInHierarchy()) currentLvupProc = StartCoroutine(LvUpEffectRoutine());
+}
+
+engine::Routine UISpellInfoShowPopup::LvUpEffectRoutine() {
+    co_await engine::WaitForSeconds{skillLevelupWaitTime};
+    engine::Show(obj_VfxPos, false);
+}
+
+bool UISpellInfoShowPopup::EscapeCloseEvent() {
+    if (SkillInfoSkillLevelupCom* pane = Com_SpellSkillInfoLevelupCom.get(); pane && pane->gameObject()->activeSelf()) {
+        pane->OnClick_Exit();
+        return false;
+    }
+    return true;
 }
 
 void UISpellInfoShowPopup::OnClick_Left() {
@@ -206,10 +311,19 @@ void UISpellInfoShowPopup::OnClick_Exit() {
 }
 
 void UISpellInfoShowPopup::OnDisableAfter() {
+    StopAllCoroutines();
+    engine::Show(obj_VfxPos, false);
     skillList.clear();
 }
 
+void UISpellInfoShowPopup::OnStartAfter() {
+    if (GameObject* message = obj_spellNotEngraveMessage.get())
+        if (auto* label = message->GetComponent<engine::ui::UILabel>())
+            label->set_text(qoLocalization::Get("Txt_Carve_Impossible_Spell"));
+}
+
 TOV_CONTENT_SCREEN("UISpellInfoShowPopup", [] { return UISpellInfoShowPopup::GetActive(); });
-TOV_CONTENT_CALL("UISpellInfoShowPopup.ReInitialize", [](const SocketJSONObject::Ptr&) {
-    if (UISpellInfoShowPopup::GetActive()) UISpellInfoShowPopup::GetInst()->ReInitialize();
+TOV_CONTENT_CALL("UISpellInfoShowPopup.ReInitialize", [](const SocketJSONObject::Ptr& arg) {
+    if (UISpellInfoShowPopup::GetActive())
+        UISpellInfoShowPopup::GetInst()->ReInitialize(arg && arg->GetFieldInt("isLevelup", 0) != 0);
 });

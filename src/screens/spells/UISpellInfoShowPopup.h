@@ -6,6 +6,7 @@
 #pragma once
 
 #include "screens/spells/SpellTooltipRows.h"
+#include "screens/spells/UISpellImprintingPopup.h"
 
 #include <cstdint>
 #include <vector>
@@ -27,8 +28,16 @@ public:
     static constexpr UIPopupAttribute Attribute{"popup", "UISpellInfoShowPopup"};
     enum class InfoPopupType : int32_t { My = 0, Other = 1, Dictionary = 2, Gacha = 3, Store = 4 };
 
-    engine::Ref<engine::GameObject> obj_SpellInfo, btn_Get, btn_Levelup, btn_Engrave, btn_Left, btn_Right, obj_Piece;
-    engine::Ref<engine::ui::UILabel> label_SkillName, label_CurrentLevel, label_CurrentLevelLimit, label_Piece;
+    engine::Ref<engine::GameObject> obj_SpellInfo, btn_Get, btn_Levelup, btn_Engrave, btn_Left, btn_Right, obj_Piece,
+        label_CurrentLevelMax, obj_LevelupArrow, obj_EngraveArrow, obj_Goods, obj_VfxPos, obj_spellImprintings,
+        obj_spellNotEngrave, obj_spellNotEngraveMessage;
+    engine::Ref<engine::ui::UILabel> label_SkillName, label_CurrentLevel, label_CurrentLevelLimit, label_Piece,
+        label_TurnSkillDesc, label_RealSkillDesc, label_CurrentGold, label_CurrentSkillReinforce;
+    // Type, symbol, rarity frame and piece icons.
+    SpellHeadWidgets head;
+    ImprintingObject ImprintingObjects[UISpellImprintingPopup::kImprintingBadges];
+    bool isSimpleShow = false;  // the currency bar hidden (summon result, shop)
+    float skillLevelupWaitTime = 1.0f;
     engine::Ref<SkillInfoSkillLevelupCom> Com_SpellSkillInfoLevelupCom;
     engine::Ref<engine::GameObject> tr_SkillCard;
     // The level slider of the guide book, summon and shop views.
@@ -52,7 +61,12 @@ public:
     static bool ShowsSlider(InfoPopupType type) {
         return type == InfoPopupType::Dictionary || type == InfoPopupType::Gacha || type == InfoPopupType::Store;
     }
-    void ReInitialize();
+    // isLevelup: after a level-up or engraving (the level-up effect plays), else after acquiring.
+    void ReInitialize(bool isLevelup);
+    void SetFakeCurrency(int32_t minusGold, int32_t minusReinforce);
+    void FakeLevelUpEffect(int32_t fakeLevel) { LvUpEffect(fakeLevel, true); }
+    void LvUpEffect(int32_t level, bool fake);
+    bool EscapeCloseEvent() override;
     void OnClick_Left();
     void OnClick_Right();
     void OnClick_Get();
@@ -63,7 +77,11 @@ public:
 
 protected:
     void OnDisableAfter() override;
+    void OnStartAfter() override;
 
 private:
     int32_t IndexOf(int32_t skillId) const;
+    void SetCurrency();
+    engine::Routine LvUpEffectRoutine();
+    engine::Coroutine currentLvupProc;
 };

@@ -1,4 +1,7 @@
 #include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
+#include "data/qoLocalization.h"
+#include "base/CsFormat.h"
+#include "ui/framework/UICommonPopup.h"
 
 #include <cmath>
 #include <utility>
@@ -484,4 +487,22 @@ void ListItem_Ch_S_SS_Nopanel::SetSkillStatFromGameMode(float skillRate, qoDB::B
     const bool real = battleMode == qoDB::BattleMode::Real;
     const int32_t type = real ? skill->ActionTypeRT : skill->ActionType;
     ShowSkillCounter(type != 100 && type != 101, real ? skill->ActionValueRT : skill->ActionValue, skillRate);
+}
+
+void ListItem_Ch_S_SS_Nopanel::SetStatDecreaseLevel(int32_t apDec, int32_t hpDec) {
+    int32_t maxHp = 0, maxAp = 0;
+    GetMaxStatValue(maxHp, maxAp);
+    const auto cut = [](int32_t dec, int32_t full) {
+        return static_cast<int32_t>((1.0 - static_cast<double>(dec) / 10000.0) * static_cast<double>(full));
+    };
+    engine::ui::SetText(label_Stat_Attack, std::to_string(cut(apDec, maxAp)));
+    engine::ui::SetText(label_Stat_Hp, std::to_string(cut(hpDec, maxHp)));
+}
+
+void ListItem_Ch_S_SS_Nopanel::ArenaLock_OnClick() {
+    const auto row = chInfo ? UnitDataBase::GetUnitMetaData(chInfo->UnitID) : std::nullopt;
+    UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::NOTICE,
+                             base::CsFormat::Format(qoLocalization::Get("Err_Popup_Unit_Info_Arena_Lock"),
+                                                    row ? row->ArenaGrade : 0),
+                             EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
 }

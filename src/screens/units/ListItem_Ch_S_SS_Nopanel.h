@@ -103,6 +103,10 @@ public:
     // The guild war camp's variant: the remaining share of health (the camp's buffs leave the
     // figures as they are), with the death mark and the health colour; no skill counter.
     void SetStat_GuildBattle(double unitHp);
+    // The full stats less the given decreases, in ten-thousandths (a relief formation's level cut).
+    void SetStatDecreaseLevel(int32_t apDec, int32_t hpDec);
+    // A unit locked below its arena grade: the notice says which grade opens it.
+    void ArenaLock_OnClick();
     void SetSkillStat(float skillRate, ::GameMode gameMode);
     void SetSkillStatFromGameMode(float skillRate, qoDB::BattleMode battleMode);
 

@@ -68,6 +68,10 @@ void BuildFormationCard(GameObject& root) {
     card->btn_JoinCh_Dis = LobbyUi::Hidden(Build::Button(root, "btn_JoinCh_Dis", "Join", 80, 40, 12)->gameObject());
     card->obj_Lock_Use = LobbyUi::Hidden(
         Build::Sprite(card->Depth_HighPanel->gameObject(), "obj_Lock_Use", "Icon_Lock_Use", 40, 40, 9)->gameObject());
+    auto* dead = Build::Sprite(card->Depth_HighPanel->gameObject(), "obj_Dead", "Black", kSmallCardSize, kSmallCardSize, 10);
+    dead->set_color(engine::Color(0, 0, 0, 0.6f));
+    Build::Label(dead->gameObject(), "label_Dead", "KO", 18);
+    card->obj_Dead = LobbyUi::Hidden(dead->gameObject());
 }
 
 }  // namespace
@@ -175,6 +179,15 @@ UIListItem_Ch_S* UIListItem_Ch_S::MakeFormation(GameObject* parent, int32_t unit
 void UIListItem_Ch_S::SetUnitLock(bool used) {
     engine::Show(obj_Lock_Use, used);
     if (used) engine::Show(equip, false);
+}
+
+void UIListItem_Ch_S::SetDead(bool dead) {
+    engine::Show(obj_Dead, dead);
+    if (dead) SetJoinBtn(false, false);
+}
+
+bool UIListItem_Ch_S::DeadShown() const {
+    return obj_Dead.get() && obj_Dead->activeSelf();
 }
 
 bool UIListItem_Ch_S::UnitLockShown() const {

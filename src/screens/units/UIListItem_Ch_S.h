@@ -30,7 +30,7 @@ public:
     static constexpr const char* kFormationTemplate = "listitem/ListItem_Ch_S_SS";
 
     engine::Ref<engine::GameObject> rarityNoScrollView, rarityLeader, NotScrollView, ScrollView, gContractCancel,
-        gContractRecommend, btn_JoinCh_Dis, obj_Lock_Use;
+        gContractRecommend, btn_JoinCh_Dis, obj_Lock_Use, obj_Dead;
     bool isScrollView = false;
     // The card's panels: the card, its fixed-slot frame, the unit's picture and the marks above
     // it. Until an owner sets them, they draw and take touches with the list around the card.
@@ -46,6 +46,9 @@ public:
     void SetDragEnabled(bool enabled) override { dragEnabled = enabled; }
     // Shows the used-unit mark; a used unit's in-deck mark is hidden.
     void SetUnitLock(bool used) override;
+    // A unit fallen in the running daily dungeon: greyed with its mark, not placeable.
+    void SetDead(bool dead);
+    bool DeadShown() const;
     bool UnitLockShown() const override;
     // Shown and enabled: the join button; shown and not enabled: its disabled look; else neither.
     void SetJoinBtn(bool show, bool enabled) override;

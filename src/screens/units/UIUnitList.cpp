@@ -236,7 +236,8 @@ void BuildList(GameObject& root) {
     p->UnitInfoElevateCom = UnitInfoPanesBuild::ElevatePane(panes);
     for (GameObject* pane : {p->UnitInfoLevelUpCom->gameObject(), p->UnitInfoElevateCom->gameObject()})
         // From just over the stat lines (covered whole) to just above the equipment slots (left whole).
-        Build::At(Build::Sprite(pane, "bg_Pane", "popup_bg", 440, 302, 0), {0, 18, 0});
+        // Under the pane's own texts, which keep the default depth.
+        Build::At(Build::Sprite(pane, "bg_Pane", "popup_bg", 440, 302, -1), {0, 18, 0});
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIUnitListPopup::OnClick_Exit, 50, 50), {450, 300, 0});
 }
 

@@ -20,6 +20,7 @@
 #include "screens/lobby/ContentLocks.h"
 #include "screens/spells/UIDirection_Skillnew.h"
 #include "screens/spells/UIListItem_SkillCard_L.h"
+#include "screens/spells/UIListItem_Skill.h"
 #include "screens/spells/UIListItem_SpellList.h"
 #include "screens/spells/UISpellImprintingPopup.h"
 #include "screens/spells/UIUpGradeSkill_Direction.h"
@@ -411,14 +412,14 @@ TEST_F(SpellViewsTest, TheCollectionNamesItsSymbolsLocksInOrderAndShowsTheNextEn
     EXPECT_FALSE(p->symbolTabReddots[1]->activeSelf());
 
     p->SelectedSkill(301);
-    EXPECT_EQ(p->label_SpellSymbol->text(), UnitFormulas::GetSymbolText(1000001));
-    EXPECT_EQ(p->label_SpellType->text(), qoLocalization::Get("Dat_Spell_Attack_Type"));
+    EXPECT_EQ(p->spellHead.label_Symbol->text(), UnitFormulas::GetSymbolText(1000001));
+    EXPECT_EQ(p->spellHead.label_Type->text(), qoLocalization::Get("Dat_Spell_Attack_Type"));
     // Level 5 of step 0 (limit 10, five pieces a step): short of pieces, in red.
     EXPECT_EQ(p->label_SpellPiece->text(), "[ff0000]3[-]/5");
     EXPECT_EQ(p->label_SpellCurrentLevelLimit->text(), "/10");
     EXPECT_TRUE(p->label_SpellCurrentLevelLimit->gameObject()->activeSelf());
     EXPECT_FALSE(p->label_SpellCurrentLevelMax->activeSelf());
-    EXPECT_EQ(p->spr_SpellPieceIcons.front()->spriteName(), "Icon_Card_Hero");
+    EXPECT_EQ(p->spellHead.spr_PieceIcons.front()->spriteName(), "Icon_Card_Hero");
     Mine(301)->Piece = 5;
     p->SelectedSkill(301);
     EXPECT_EQ(p->label_SpellPiece->text(), "[ffffff]5[-]/5");
@@ -426,6 +427,168 @@ TEST_F(SpellViewsTest, TheCollectionNamesItsSymbolsLocksInOrderAndShowsTheNextEn
     BattleContentHooks::Screen("UISpellImprintingPopup.Initialize_Imprinting");
     EXPECT_EQ(p->uitype, UISpellImprintingPopup::SpellUIType::Imprinting);
     EXPECT_TRUE(p->obj_Imprinting->activeSelf());
+}
+
+// The engrave view draws the selected spell's card, heading and badges with the next step marked,
+// and its pane the current and next step with the next step's cost; short gold leaves only the
+// disabled button and a click that finds it short says so; the last step shows the max label.
+// The reply lights the new step's badge and redraws after the effect.
+TEST_F(SpellViewsTest, TheEngraveViewShowsBothStepsTheirCostAndTheLastStepsMax) {
+    Mine(301)->Level = 10;
+    Mine(301)->Engrave = 0;
+    Mine(301)->Piece = 7;
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 50, 0);
+    UISpellImprintingPopup::Open();
+    Frame();
+    UISpellImprintingPopup* p = UISpellImprintingPopup::GetInst();
+    ASSERT_TRUE(p);
+    p->SelectedSkill(301);
+    // At the step's limit: the level-up pane offers no next level.
+    SkillInfoSkillLevelupCom* lv = p->Com_SpellSkillInfoLevelupCom.get();
+    ASSERT_TRUE(lv);
+    EXPECT_EQ(lv->label_NextTurnDesc->text(), qoLocalization::Get("Lab_MaxLv"));
+    EXPECT_EQ(lv->label_NextRealDesc->text(), qoLocalization::Get("Lab_MaxLv"));
+    EXPECT_TRUE(lv->btn_Levelup_Dis->activeSelf());
+    EXPECT_FALSE(lv->btn_Levelup->activeSelf());
+
+    p->OnClick_Imprinting();
+    EXPECT_EQ(p->uitype, UISpellImprintingPopup::SpellUIType::Imprinting);
+    EXPECT_TRUE(p->obj_Left_Imprinting->activeSelf());
+    EXPECT_FALSE(p->grid_SpellLeft->activeInHierarchy());
+    EXPECT_FALSE(p->obj_SpellInfo->activeSelf());
+    EXPECT_TRUE(p->imprintingSkillCard);
+    EXPECT_EQ(p->imprintingHead.label_Name->text(), qoLocalization::Get("Dat_Skill_301"));
+    EXPECT_EQ(p->label_ImprintingLevel->text(), "Lv.10");
+    EXPECT_TRUE(p->label_ImprintingLevelMax->activeSelf());
+    EXPECT_TRUE(p->ImprintingObjects[0].select->activeSelf());
+    EXPECT_FALSE(p->ImprintingObjects[1].select->activeSelf());
+    SkillInfoSkillEngraveCom* pane = p->Com_ImprintingSkillInfoEngraveCom.get();
+    ASSERT_TRUE(pane);
+    EXPECT_EQ(pane->label_CurLevelCheck->text(), "Lv.10/10");
+    EXPECT_EQ(pane->label_NextLevelCheck->text(), "Lv.10/20");
+    EXPECT_EQ(pane->label_NeedPiece->text(), "[ffffff]7[-]/5");
+    EXPECT_EQ(pane->label_NeedGold->text(), "100");
+    EXPECT_EQ(pane->label_NeedGold->color(), engine::Color::red());
+    EXPECT_FALSE(pane->btn_Engrave->activeSelf());
+    EXPECT_TRUE(pane->btn_Engrave_Dis->activeSelf());
+    EXPECT_TRUE(pane->obj_Requirement->activeSelf());
+    // No almighty piece held: only the disabled exchange button.
+    EXPECT_TRUE(pane->btn_GlobalPiece_Dis->activeSelf());
+    EXPECT_FALSE(pane->btn_GlobalPiece->activeSelf());
+    toasts.clear();
+    pane->OnClick_Engrave();
+    EXPECT_EQ(toasts, std::vector<std::string>{qoLocalization::Get("Err_Popup_NotEnough_Gold")});
+
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, 500, 0);
+    pane->SetInfo(p->_data);
+    EXPECT_TRUE(pane->btn_Engrave->activeSelf());
+    EXPECT_TRUE(pane->obj_EngraveArrow->activeSelf());
+
+    // The reply: step 1 reached, its badge lit, then the view drawn anew.
+    Mine(301)->Engrave = 1;
+    p->ReInitialize(301);
+    EXPECT_TRUE(p->ImprintingObjects[0].vfx->activeSelf());
+    RunFrames(30, 0.1);
+    EXPECT_FALSE(p->ImprintingObjects[0].vfx->activeSelf());
+    EXPECT_TRUE(p->ImprintingObjects[1].select->activeSelf());
+    // Step 1 is the last: no next step, the max label, only the disabled button.
+    EXPECT_TRUE(pane->label_NextLevelMax->activeSelf());
+    EXPECT_FALSE(pane->label_NextLevelCheck->gameObject()->activeSelf());
+    EXPECT_FALSE(pane->obj_Requirement->activeSelf());
+    EXPECT_TRUE(pane->btn_Engrave_Dis->activeSelf());
+
+    // Leaving the engrave view reached from the list returns to the list, the spell still selected.
+    EXPECT_FALSE(p->EscapeCloseEvent());
+    EXPECT_EQ(p->uitype, UISpellImprintingPopup::SpellUIType::Spell);
+    EXPECT_EQ(p->selectSkillID, 301);
+    EXPECT_TRUE(p->grid_SpellLeft->activeInHierarchy());
+    EXPECT_TRUE(p->EscapeCloseEvent());
+}
+
+// A spell not yet acquired shows its held and needed pieces on the acquire button and the acquire
+// description; the arrows step through the list and wrap.
+TEST_F(SpellViewsTest, TheAcquireAreaShowsHeldAndNeededPiecesAndTheArrowsWalkTheList) {
+    Mine(302)->Level = 0;
+    Mine(302)->Piece = 2;
+    UISpellImprintingPopup::Open();
+    Frame();
+    UISpellImprintingPopup* p = UISpellImprintingPopup::GetInst();
+    ASSERT_TRUE(p);
+    p->SelectedSkill(302);
+    // The fixture's spell asks no pieces at level 0: the acquire button with both counts.
+    EXPECT_TRUE(p->btn_Get->activeSelf());
+    EXPECT_FALSE(p->btn_Get_Dis->activeSelf());
+    EXPECT_EQ(p->label_SpellPieceGet->text(), "[ffffff]2[-]");
+    EXPECT_EQ(p->label_SpellNeedPieceGet->text(), "0");
+    EXPECT_TRUE(p->obj_GetDesc->activeSelf());
+    EXPECT_FALSE(p->obj_GetEffect->activeSelf());
+    EXPECT_FALSE(p->btn_SpellLevelUp->activeSelf());
+    // Not engravable: the message instead of both growth buttons.
+    EXPECT_TRUE(p->obj_spellNotEngraveMessage->activeSelf());
+
+    ASSERT_EQ(p->leftSkillList.size(), 3u);
+    const int32_t first = p->leftSkillList[0].ID, last = p->leftSkillList[2].ID;
+    p->SelectedSkill(first);
+    EXPECT_FALSE(p->btn_LeftArrow->activeSelf());
+    EXPECT_TRUE(p->btn_RightArrow->activeSelf());
+    p->OnClick_Left();
+    EXPECT_EQ(p->selectSkillID, last);
+    EXPECT_TRUE(p->btn_LeftArrow->activeSelf());
+    EXPECT_FALSE(p->btn_RightArrow->activeSelf());
+    p->OnClick_Right();
+    EXPECT_EQ(p->selectSkillID, first);
+    // The locked looks are greyed.
+    EXPECT_EQ(p->symbolTabLockLabels[1]->color(), engine::Color::gray());
+}
+
+// The detail popup of the player's own spell shows its symbol, type, pieces against the engrave
+// step, badges and growth buttons; another player's spell hides the pieces and every growth
+// button; a spell that cannot be engraved says so. The level-up reply plays the level-up effect.
+TEST_F(SpellViewsTest, TheDetailPopupShowsSymbolTypePiecesAndBadgesAndGrowthOnlyForTheOwnSpell) {
+    using Type = UISpellInfoShowPopup::InfoPopupType;
+    Mine(301)->Piece = 3;
+    Mine(301)->Engrave = 1;
+    UISpellInfoShowPopup::Open(qoDB::SimpleSkillData(301, -1, -1, -1), {}, Type::My);
+    Frame();
+    UISpellInfoShowPopup* p = UISpellInfoShowPopup::GetInst();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->head.label_Symbol->text(), UnitFormulas::GetSymbolText(1000001));
+    EXPECT_EQ(p->head.label_Type->text(), qoLocalization::Get("Dat_Spell_Attack_Type"));
+    EXPECT_EQ(p->label_Piece->text(), "3");  // the last step asks nothing more
+    EXPECT_TRUE(p->obj_spellImprintings->activeSelf());
+    EXPECT_EQ(p->ImprintingObjects[0].tex_Imprinting->color(), engine::Color::white());
+    EXPECT_EQ(p->ImprintingObjects[1].tex_Imprinting->color(), engine::Color::gray());
+    EXPECT_TRUE(p->btn_Levelup->activeSelf());
+    EXPECT_TRUE(p->btn_Engrave->activeSelf());
+    EXPECT_TRUE(p->obj_Goods->activeSelf());
+    p->ReInitialize(true);
+    EXPECT_TRUE(p->obj_VfxPos->activeSelf());
+    RunFrames(20, 0.1);
+    EXPECT_FALSE(p->obj_VfxPos->activeSelf());
+
+    p->Initialize(qoDB::SimpleSkillData(301, 7, 0, 0), Type::Other);
+    EXPECT_EQ(p->label_CurrentLevel->text(), "Lv.7");
+    EXPECT_FALSE(p->obj_Piece->activeSelf());
+    EXPECT_FALSE(p->btn_Levelup->activeSelf());
+    EXPECT_FALSE(p->btn_Engrave->activeSelf());
+
+    p->Initialize(qoDB::SimpleSkillData(302, -1, -1, -1), Type::My);
+    EXPECT_TRUE(p->obj_spellNotEngraveMessage->activeSelf());
+    EXPECT_TRUE(p->obj_spellNotEngrave->activeSelf());
+    EXPECT_FALSE(p->btn_Levelup->activeSelf());
+    EXPECT_FALSE(p->btn_Engrave->activeSelf());
+}
+
+// A spell card's dimming covers the card when asked and goes again.
+TEST_F(SpellViewsTest, ASpellCardsLockBlackScreenShowsAndHidesEveryDimmingSprite) {
+    UIListItem_Skill* card = UIListItem_Skill::Make(Made("grid"), Mine(301), true, false, false, false);
+    ASSERT_TRUE(card);
+    ASSERT_FALSE(card->spr_LockBlackScreens.empty());
+    EXPECT_FALSE(card->spr_LockBlackScreens[0]->gameObject()->activeSelf());
+    card->SetActiveLockBlackScreen(true);
+    EXPECT_TRUE(card->spr_LockBlackScreens[0]->gameObject()->activeSelf());
+    card->SetActiveLockBlackScreen(false);
+    EXPECT_FALSE(card->spr_LockBlackScreens[0]->gameObject()->activeSelf());
 }
 
 }  // namespace

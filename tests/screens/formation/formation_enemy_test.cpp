@@ -372,6 +372,34 @@ TEST_F(FormationEnemyTest, ADailyDeckOfFallenUnitsCannotEnter) {
     EXPECT_EQ(starts[0].mode, ::GameMode::DailyDungeon);
 }
 
+// Units fallen in the running daily dungeon are listed last, shown fallen, and cannot be placed:
+// neither their join nor a drop onto a slot puts them in the deck.
+TEST_F(FormationEnemyTest, FallenDailyUnitsAreListedLastShownFallenAndCannotBePlaced) {
+    auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
+    extra->DailyDungeonInfo = std::make_shared<qoDB::DailyDungeonInfo>();
+    auto fallen = std::make_shared<qoDB::DailyUnitInfo>();
+    fallen->UnitID = 1004;
+    fallen->Hp = 0.0f;
+    extra->DailyDungeonInfo->UserUnits.push_back(fallen);
+    UIFormation* f = Open(BattleSlotMode::DailyDungeon, 0, extra, {{1, 1001}});
+    ASSERT_FALSE(f->SortList.empty());
+    EXPECT_EQ(f->SortList.back()->UnitID, 1004);
+    ASSERT_EQ(f->SortDeadList.size(), 1u);
+    FormationDeckCard* card = FormationDeckCard::Find(f->mySlotDeck, 1004);
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(card->DragEnabled());
+    auto* small = card->Body()->GetComponent<UIListItem_Ch_S>();
+    ASSERT_TRUE(small);
+    EXPECT_TRUE(small->DeadShown());
+    f->OnClick_Join(card->Body());
+    f->OnEquipSlot_Ch(1004, 2, 0, nullptr);
+    EXPECT_FALSE(f->IsEquip(1004));
+    // A living unit of the same run is placeable.
+    FormationDeckCard* alive = FormationDeckCard::Find(f->mySlotDeck, 1002);
+    ASSERT_TRUE(alive);
+    EXPECT_TRUE(alive->DragEnabled());
+}
+
 // The stage panel lists the reward group of the stage (the repeat group once the stage is
 // repeated) and shows the stage's portrait, or the player's own (in its worn costume) where the
 // enemy is another player.

@@ -310,6 +310,10 @@ TEST_F(SimpleCardTest, TheDailyCardShowsTheUnitsOwnFiguresWhateverTheRunsBuffs) 
         EXPECT_EQ(card->label_Stat_Hp->color(), c.colour) << c.hp;
         EXPECT_EQ(card->obj_Death->activeSelf(), c.dead) << c.hp;
     }
+    // A relief formation's level cut takes ten-thousandths off the full stats.
+    card->SetStatDecreaseLevel(2500, 5000);
+    EXPECT_EQ(card->label_Stat_Attack->text(), std::to_string(static_cast<int32_t>(0.75 * maxAp)));
+    EXPECT_EQ(card->label_Stat_Hp->text(), std::to_string(static_cast<int32_t>(0.5 * maxHp)));
 }
 
 TEST_F(SimpleCardTest, TheSmallCardsPanelsFollowTheListUntilSetAndTakeTheOffsetsAndTheShopForm) {
