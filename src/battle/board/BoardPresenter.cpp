@@ -26,6 +26,7 @@
 #include "battle/rules/BattleUnitInfo.h"
 #include "battle/rules/GameStartInfo.h"
 #include "engine/Camera.h"
+#include "battle/figure/UnitFigure.h"
 #include "engine/GameObject.h"
 #include "diagnostics/Debug.h"
 #include "engine/Physics.h"
@@ -532,6 +533,20 @@ void BoardPresenter::CollectShapes(std::vector<engine::render::BoardShape>& out)
     GameLogic_Client* client = Client();
     for (const auto& [id, m] : registry_->Units) {
         if (!m->modelAlive) continue;
+        if (Figure::UnitFigure* f = m->figure(); f && camera_) {
+            // The outline: a skill's target, the unit the player holds, or one that may act.
+            const bool held = input_ && (input_->activeUnit == id || input_->enemyShowUnit == id);
+            if (m->skillTarget || m->colorTarget)
+                f->SetOutline(true, engine::Color::FromBytes(255, 90, 70), 3.0f);
+            else if (held)
+                f->SetOutline(true, engine::Color::FromBytes(255, 230, 80), 3.0f);
+            else if (m->backLight)
+                f->SetOutline(true, engine::Color::FromBytes(120, 200, 255), 2.0f);
+            else
+                f->SetOutline(false);
+            f->AppendShapes(out, *camera_);
+            continue;
+        }
         BoardShape s;
         s.kind = BoardShape::Kind::Unit;
         s.position = m->transform()->position();

@@ -17,6 +17,7 @@
 #include "data/ResourceDataBase.h"
 #include "data/ResourceLoader.h"
 #include "engine/Templates.h"
+#include "battle/figure/UnitFigure.h"
 
 namespace board_test {
 namespace {
@@ -463,4 +464,73 @@ TEST_F(BoardBattleTest, TheActionViewClosesInOnOneBlockAndTheBoardViewReturns) {
 }
 
 }  // namespace
+}  // namespace board_test
+
+namespace board_test {
+
+// A unit's model is its figure from the bundles: clips play at their length, the rotation node
+// turns to the side over frames, a boss stands larger, hits flash their colours and a group
+// displacement glides.
+TEST_F(BoardBattleTest, AUnitModelIsItsFigureWithClipsFacingAndHitColours) {
+    QuietLog quiet;
+    auto catalogue = SocketJSONObject::obj();
+    catalogue->AddField("T_Boss_Figure.prefab", SocketJSONObject::CreateStringObject("mob_origin\\T_Boss\\T_Boss_Figure.prefab"));
+    MemoryAssetStore store;
+    store.AddBundleAsset("mob_t_boss_figure", "T_Boss_Figure.prefab",
+                         GameAsset{GameAsset::Kind::Text, "T_Boss_Figure.prefab", "",
+                                   R"({"name":"T_Boss","body":"golem","clips":[
+                                     {"name":"T_Boss_idle","length":1,"loop":true,"keys":[{"t":0}]},
+                                     {"name":"T_Boss_attack","length":0.8,"keys":[{"t":0},{"t":0.8}]}]})"});
+    ResourceDataBase::I().ResourcesDataTable(catalogue);
+    store.Install();
+    StartBattle();
+    const std::vector<int32_t> enemies = Units(false);
+    ASSERT_FALSE(enemies.empty());
+    Model_Unit& m = *board->Unit(enemies[0]);
+    m.InitModelCanvas("Sp_T_Boss");
+    EXPECT_EQ(m.MeshName, "T_Boss");
+    ASSERT_NE(m.figure(), nullptr);
+    EXPECT_EQ(m.TeamRotationNode(), m.ModelMeshObject->transform());
+
+    EXPECT_FLOAT_EQ(m.Animate("attack", true), 0.8f);  // the length at speed 1
+    EXPECT_EQ(m.figure()->currentClip(), "T_Boss_attack");
+    RunFrames(35);  // 0.7 s at speed 1.3 is past the clip: the idle follows
+    EXPECT_EQ(m.figure()->currentClip(), "T_Boss_idle");
+    EXPECT_EQ(m.Animate("victory"), 0.0f);  // no such clip
+    EXPECT_EQ(m.figure()->currentClip(), "T_Boss_idle");
+
+    m.SetTeamRotation(true, false);
+    m.SetTeamRotation(false, true);
+    EXPECT_FLOAT_EQ(m.transform()->localScale().x, 1.2f);  // a boss
+    RunFrames(60);
+    const engine::Vector3 forward = m.TeamRotationNode()->rotation() * engine::Vector3::forward();
+    EXPECT_NEAR(forward.x, -1.0f, 1e-3f);
+    EXPECT_EQ(m.figure()->FacingOnScreen(*board->BoardCamera()), -1.0f);
+    EXPECT_EQ(m.TeamRotationNode()->localScale().x, -1.0f);
+
+    m.PlayHitColorRepeat();
+    Frame(0.01);
+    EXPECT_EQ(m.figure()->tint().a, 0.0f);  // the first colour is the model's own
+    Frame(0.05);
+    EXPECT_TRUE(m.PlayingHitColor());
+    EXPECT_FLOAT_EQ(m.figure()->tint().r, 1.0f);
+    EXPECT_GT(m.figure()->tint().a, 0.0f);
+    RunFrames(15);
+    EXPECT_FALSE(m.PlayingHitColor());
+    EXPECT_EQ(m.figure()->tint().a, 0.0f);
+
+    const engine::Vector3 from = m.transform()->position();
+    Model_Unit::UnitLerpInfo glide;
+    glide.Position = from + engine::Vector3{1.0f, 0.0f, 0.0f};
+    m.TranslateLerp(glide);
+    RunFrames(25);  // half the time: eased, not yet there
+    EXPECT_TRUE(m.Gliding());
+    EXPECT_GT(m.transform()->position().x, from.x + 0.1f);
+    EXPECT_LT(m.transform()->position().x, from.x + 1.0f);
+    RunFrames(30);
+    EXPECT_FALSE(m.Gliding());
+    EXPECT_NEAR(m.transform()->position().x, from.x + 1.0f, 1e-4f);
+    Figure::ClearFigureModels();
+}
+
 }  // namespace board_test
