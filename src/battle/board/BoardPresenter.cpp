@@ -1,5 +1,6 @@
 #include "battle/board/BoardPresenter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "data/SkillDataBase.h"
 #include "presentation/EffectCom.h"
 #include "presentation/EffectPlayer.h"
+#include "core/qoPlaySound.h"
+#include "engine/Templates.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UI.h"
 #include "battle/rules/GameLogic_Common.h"
@@ -47,6 +50,88 @@ int32_t ToInt(std::string_view text) {
     return v;
 }
 constexpr int32_t kRingFrames = 30;
+
+// The turn battle's sample actions: the road's attacks (a blow, a shot that flies to its target)
+// and hit parts, each with its sound. The real-time battle registers its own under the shared
+// names it plays; these fill in only what is not there.
+void RegisterTurnActions() {
+    using T = EUtil::EffectType;
+    using A = EUtil::EffectAttach;
+    using N = EUtil::EffectAttachNode;
+    struct Part {
+        const char* effect;
+        T type;
+        A attach;
+        float start, duration;
+        const char* sound;
+    };
+    struct Act {
+        const char* name;
+        std::vector<Part> parts;
+    };
+    static const std::vector<Act> acts = {
+        {"Fx_Attack_1100101_2", {{"Fx_Hit_Slash", T::Not_Projecttile, A::Target_Unit, 0.35f, 0.3f, "Sfx_Battle_Hit"}}},
+        {"Fx_Attack_1100201_2",
+         {{"Fx_Hit_Spark", T::Projecttile, A::Behavior_Unit, 0.1f, 0.3f, ""},
+          {"Fx_Hit_Slash", T::Not_Projecttile, A::Target_Unit, 0.4f, 0.25f, "Sfx_Battle_Hit"}}},
+        {"Fx_Attack_1900101_2", {{"Fx_Hit_Spark", T::Not_Projecttile, A::Target_Unit, 0.3f, 0.3f, "Sfx_Battle_Hit"}}},
+        {"Fx_Skill_1100102",
+         {{"Fx_Hit_Slash", T::Not_Projecttile, A::Target_Unit, 0.3f, 0.35f, "Sfx_Battle_Hit"},
+          {"Fx_Hit_Spark", T::Not_Projecttile, A::Target_Unit, 0.5f, 0.3f, ""}}},
+        {"Fx_Field_9000005", {{"Fx_Hit_Field", T::Not_Projecttile, A::Target_Unit, 0.2f, 0.5f, "Sfx_Battle_Hit"}}},
+        {"Fx_Field_2595", {{"Fx_Hit_Field", T::Not_Projecttile, A::Target_Unit, 0.2f, 0.5f, "Sfx_Battle_Hit"}}},
+    };
+    for (const Act& a : acts) {
+        const std::string name = std::string(EffectCom::kCategory) + "/" + a.name;
+        if (engine::Templates::Has(name)) continue;
+        engine::Templates::Register(name, [parts = a.parts](engine::GameObject& root) {
+            auto* player = root.AddComponent<EffectCom>();
+            for (const Part& part : parts) {
+                EffectComSub sub;
+                sub.EffectName = part.effect;
+                sub.effectType = part.type;
+                sub.eAttach = part.attach;
+                sub.eProjectTileEndAttach = A::Target_Unit;
+                sub.eAttachNode = N::None_Middle;
+                sub.StartTime = part.start;
+                sub.DurationTime = part.duration;
+                sub.SoundName = part.sound;
+                player->SubEffectList.push_back(std::move(sub));
+            }
+        });
+    }
+    for (const char* hit : {"Fx_Hit_Slash", "Fx_Hit_Spark", "Fx_Hit_Field", "Fx_Hit_Breath"}) {
+        const std::string name = std::string(EffectCom::kCategory) + "/" + hit;
+        if (!engine::Templates::Has(name)) engine::Templates::Register(name, [](engine::GameObject&) {});
+    }
+}
+
+// What a skill group's play asks of the board: the nodes of its targets, and its hits handed to
+// the battle's command.
+class BoardTurnLink final : public TurnEffectLink {
+public:
+    BoardTurnLink(BoardPresenter& board, std::weak_ptr<int> alive, IBattleBoard::GroupHit hit)
+        : board_(board), alive_(std::move(alive)), hit_(std::move(hit)) {}
+    engine::Transform* GetTargetTransform(const std::shared_ptr<TargetInfo>& target) override {
+        // A play that outlives its board finds nothing.
+        if (!target || !alive_.lock()) return nullptr;
+        if (target->SelectTarget == SelectTargetType::Unit) {
+            Board::Model_Unit* m = board_.Unit(target->SelectTargetID);
+            return m ? m->transform() : nullptr;
+        }
+        Board::Model_Block* b = board_.Block(target->SelectTargetID);
+        return b ? b->transform() : nullptr;
+    }
+    void GroupEffectTargetOn(const std::shared_ptr<Action_SkillGroupEffect>& effect, bool showFigure) override {
+        if (hit_ && alive_.lock()) hit_(effect, showFigure);
+    }
+    void ChangeBattleInfoClient(const std::shared_ptr<ChangeGameData>&) override {}
+
+private:
+    BoardPresenter& board_;
+    std::weak_ptr<int> alive_;
+    IBattleBoard::GroupHit hit_;
+};
 // The ab-state a boss holds while it is immune to the boss-immune add-options.
 constexpr int32_t kBossImmuneAbState = 7000;
 BoardPresenter* g_current = nullptr;
@@ -87,6 +172,10 @@ std::unique_ptr<BoardPresenter> BoardPresenter::Create(engine::Transform* parent
     box->size = {40.0f, 0.1f, 40.0f};
     bg->AddComponent<Board::BackGroundClick>();
     board->background_ = engine::Ref<engine::GameObject>(bg);
+    RegisterTurnActions();
+    engine::GameObject* sound = engine::GameObject::Create("ActionSound", root->transform());
+    sound->AddComponent<qoPlaySound>();
+    board->sound_ = engine::Ref<engine::GameObject>(sound);
     engine::render::BoardShapes::Add(board.get());
     g_current = board.get();
     return board;
@@ -218,7 +307,8 @@ double BoardPresenter::Balloon(int32_t originID, const UnitConversation& line) {
     return m->balloonTime;
 }
 
-bool BoardPresenter::AttackEffect(std::string_view name, int32_t attackerID, int32_t targetID) {
+bool BoardPresenter::AttackEffect(std::string_view name, int32_t attackerID, int32_t targetID,
+                                  std::function<void()> onHit) {
     if (GameLogic_Client* client = Client()) {
         // The attack starts playing: its record, with the units as they stand now.
         bool reattack = false;
@@ -243,31 +333,68 @@ bool BoardPresenter::AttackEffect(std::string_view name, int32_t attackerID, int
     // The attack's action plays through the effect player from the attacker onto the target;
     // an action without its template shows as a ring on the target and the command applies the
     // hit itself.
-    rings_.emplace_back(targetID, kRingFrames);
+    if (!CanPlay(name)) rings_.emplace_back(targetID, kRingFrames);
     EffectComData data;
     if (Model_Unit* from = Unit(attackerID)) data.BehaviorUnitTrans = engine::Ref<engine::Transform>(from->transform());
     if (Model_Unit* to = Unit(targetID)) data.TargetUnits.push_back({engine::Ref<engine::Transform>(to->transform()), targetID, 0});
     data.CameraNodeTrans = engine::Ref<engine::Transform>(camera_ ? camera_->transform() : nullptr);
     if (GameLogic_Client* client = Client())
         if (BattleUnitInfo* u = client->GetUnitInfoC(attackerID); u && u->CurrentInfo) data.UseTeamIndex = u->CurrentInfo->TeamIndex;
-    return PlayAction(name, std::move(data)) != nullptr;
+    // The hit lands once, when the effect's last part starts.
+    auto once = std::make_shared<std::function<void()>>(std::move(onHit));
+    return PlayAction(name, std::move(data), [once] {
+               if (!*once) return;
+               auto run = std::move(*once);
+               *once = nullptr;
+               run();
+           }) != nullptr;
 }
 
-EffectCom* BoardPresenter::PlayAction(std::string_view name, EffectComData data) {
+bool BoardPresenter::CanPlay(std::string_view name) {
+    if (name.empty() || name.front() == '_' || missingActions_.count(std::string(name))) return false;
+    return ResourceLoader::Has(EffectCom::kCategory, name);
+}
+
+EffectCom* BoardPresenter::PlayAction(std::string_view name, EffectComData data, std::function<void()> lastEffectOn,
+                                      const GroupEffectLists* lists, GroupHit hit) {
     if (name.empty() || name.front() == '_' || missingActions_.count(std::string(name))) return nullptr;
     ++ActionsPlayed;
-    // Content without the action (no art ships with the local servers) shows the stand-in ring;
-    // said once a name, not as a load error.
+    // Content without the action shows the stand-in ring; said once a name, not as a load error.
     if (!ResourceLoader::Has(EffectCom::kCategory, name)) {
         missingActions_.insert(std::string(name));
         Debug::Log("board: the content has no action " + std::string(name) + "; its stand-in is shown", DLogType::Log);
         return nullptr;
     }
+    if (qoPlaySound* sound = sound_ ? sound_->GetComponent<qoPlaySound>() : nullptr)
+        data.tSound = engine::Ref<qoPlaySound>(sound);
     EffectPlayer::Options options;
     options.parent = root_ ? root_->transform() : nullptr;
-    EffectCom* fx = EffectPlayer::Play(name, std::move(data), nullptr, options);
+    options.lastEffectOn = std::move(lastEffectOn);
+    EffectCom* fx = nullptr;
+    if (lists && hit) {
+        // The records of the play: one per effect list, ids running over the whole play.
+        auto records = std::make_shared<std::vector<GroupEffectDetail>>();
+        int32_t id = 0;
+        for (const auto& [number, list] : *lists) {
+            GroupEffectDetail rec;
+            rec.Number = number;
+            for (const auto& effect : *list)
+                if (effect) rec.Effects.push_back({effect, ++id, false});
+            records->push_back(std::move(rec));
+        }
+        // The link lives as long as the play: its completion drops it.
+        auto link = std::make_shared<BoardTurnLink>(*this, alive_, std::move(hit));
+        fx = EffectPlayer::PlayTurn(name, records, std::move(data), link.get(), [link] {}, options);
+    } else {
+        fx = EffectPlayer::Play(name, std::move(data), nullptr, options);
+    }
     // A missing template is reported once; later plays of it show the stand-in at once.
-    if (!fx) missingActions_.insert(std::string(name));
+    if (!fx) {
+        missingActions_.insert(std::string(name));
+        return nullptr;
+    }
+    std::erase_if(playing_, [](const engine::Ref<engine::GameObject>& r) { return !r.get(); });
+    playing_.emplace_back(fx->gameObject());
     return fx;
 }
 
@@ -336,7 +463,8 @@ bool BoardPresenter::DialogueProcessing() const {
     return overlay && overlay->IsProcessing();
 }
 
-std::optional<double> BoardPresenter::GroupEffect(std::string_view name, int32_t selectBlockID) {
+std::optional<double> BoardPresenter::GroupEffect(std::string_view name, int32_t selectBlockID,
+                                                  const GroupEffectLists& lists, GroupHit hit) {
     // The acting node: the unit on the selected block, else the block.
     EffectComData data;
     Model_Block* block = Block(selectBlockID);
@@ -347,11 +475,22 @@ std::optional<double> BoardPresenter::GroupEffect(std::string_view name, int32_t
     if (GameLogic_Client* client = Client()) data.UseTeamIndex = client->BattleInfoClient && client->BattleInfoClient->Data
                                                                        ? client->BattleInfoClient->Data->CurrentTeamIndex
                                                                        : data.UseTeamIndex;
-    if (on) rings_.emplace_back(on->originID, kRingFrames);
-    else if (block) blockRings_.emplace_back(selectBlockID, kRingFrames);
-    EffectCom* fx = PlayAction(name, std::move(data));
+    if (!CanPlay(name)) {
+        if (on) rings_.emplace_back(on->originID, kRingFrames);
+        else if (block) blockRings_.emplace_back(selectBlockID, kRingFrames);
+    }
+    EffectCom* fx = PlayAction(name, std::move(data), {}, &lists, std::move(hit));
     if (!fx) return std::nullopt;
     return static_cast<double>(fx->fLifeTime);
+}
+
+int32_t BoardPresenter::ActionNumberOf(int32_t groupID, int32_t seq) const {
+    if (!SkillDataBase::HasInstance()) return 1;
+    const auto rows = SkillDataBase::I().GetSkillAbstateGroupData(groupID);
+    if (!rows || rows->empty()) return 1;
+    for (const auto& row : *rows)
+        if (row.Seq == seq) return row.UseActionNameNum;
+    return rows->front().UseActionNameNum;
 }
 
 std::string BoardPresenter::ActionNameOf(int32_t groupID, int32_t seq) const {
@@ -364,7 +503,13 @@ std::string BoardPresenter::ActionNameOf(int32_t groupID, int32_t seq) const {
     return rows->front().UseActionName;
 }
 
-void BoardPresenter::ShowDamage(int32_t targetID, std::string_view text, std::string_view) {
+void BoardPresenter::ShowDamage(int32_t targetID, std::string_view text, std::string_view kind) {
+    // A blow flashes the hit colours on the unit and plays its hit clip.
+    if (kind == "Damage" || kind == std::to_string(static_cast<int32_t>(DamageType::Damage)))
+        if (Model_Unit* m = Unit(targetID); m && !m->IsDestroy) {
+            m->PlayHitColorRepeat();
+            if (!m->frozen) m->Animate("damage", true);
+        }
     Figures.push_back(std::to_string(targetID) + ": " + std::string(text));
     if (Figures.size() > 64) Figures.erase(Figures.begin());
 }
@@ -575,6 +720,37 @@ void BoardPresenter::CollectShapes(std::vector<engine::render::BoardShape>& out)
                 s.color.a = 0.55f;
                 out.push_back(s);
             }
+        }
+    }
+    // The actions' shown parts: a shot as a small bright disc where it flies, a hit as a ring
+    // that opens over its time.
+    for (const auto& ref : playing_) {
+        engine::GameObject* go = ref.get();
+        EffectCom* fx = go ? go->GetComponent<EffectCom>() : nullptr;
+        if (!fx) continue;
+        for (const EffectComSub& sub : fx->VisibleEffectList) {
+            engine::GameObject* part = sub.Effect.get();
+            if (!part || !sub.isActive || sub.isEnd) continue;
+            BoardShape s;
+            s.position = part->transform()->position();
+            const bool shot = sub.effectType == EUtil::EffectType::Projecttile;
+            const std::string& n = sub.EffectName;
+            s.color = n.find("Spark") != std::string::npos   ? engine::Color::FromBytes(255, 220, 90)
+                      : n.find("Field") != std::string::npos ? engine::Color::FromBytes(190, 120, 255)
+                      : n.find("Breath") != std::string::npos ? engine::Color::FromBytes(255, 140, 60)
+                                                              : engine::Color::FromBytes(240, 245, 255);
+            if (shot) {
+                s.kind = BoardShape::Kind::Unit;
+                s.radius = 9.0f;
+            } else {
+                const float t = sub.DurationTime > 0.0f
+                                    ? std::clamp((fx->deltaTime - sub.StartTime) / sub.DurationTime, 0.0f, 1.0f)
+                                    : 1.0f;
+                s.kind = BoardShape::Kind::Effect;
+                s.radius = 14.0f + 34.0f * t;
+                s.color.a = 1.0f - 0.7f * t;
+            }
+            out.push_back(s);
         }
     }
     for (auto it = blockRings_.begin(); it != blockRings_.end();) {

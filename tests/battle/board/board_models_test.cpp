@@ -531,6 +531,8 @@ TEST_F(BoardBattleTest, AUnitModelIsItsFigureWithClipsFacingAndHitColours) {
     EXPECT_FALSE(m.Gliding());
     EXPECT_NEAR(m.transform()->position().x, from.x + 1.0f, 1e-4f);
     Figure::ClearFigureModels();
+    ResourceLoader::ResetForTests();
+    ResourceDataBase::ResetInstanceForTests();
 }
 
 }  // namespace board_test
