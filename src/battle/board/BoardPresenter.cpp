@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@
 #include "engine/Camera.h"
 #include "battle/figure/UnitFigure.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "diagnostics/Debug.h"
 #include "engine/Physics.h"
 #include "engine/ui/UICamera.h"
@@ -348,6 +350,55 @@ bool BoardPresenter::AttackEffect(std::string_view name, int32_t attackerID, int
                *once = nullptr;
                run();
            }) != nullptr;
+}
+
+void BoardPresenter::AppendAbStateShapes(const Model_Unit& m, const Figure::UnitFigure& f,
+                                         std::vector<engine::render::BoardShape>& out) const {
+    if (m.abStates.empty() || !f.model() || !camera_) return;
+    using engine::render::BoardShape;
+    using Option = BattleCommon::Skill::AddOption;
+    const engine::Quaternion view = camera_->transform()->rotation();
+    const engine::Vector3 up = view * engine::Vector3::up(), right = view * engine::Vector3::right();
+    const float h = f.model()->height * std::fabs(f.transform()->lossyScale().y);
+    const engine::Vector3 feet = f.transform()->position() + f.footOffset;
+    const engine::Vector3 middle = feet + up * (h * 0.5f), head = feet + up * (h * 1.08f);
+    auto is = [](int32_t option, Option o) { return option == static_cast<int32_t>(o); };
+    int32_t marks = 0;
+    for (const auto& [id, option] : m.abStates) {
+        (void)id;
+        BoardShape s;
+        if (is(option, Option::Freeze) || is(option, Option::Shield) || is(option, Option::DefensePositionOfCount)) {
+            // a ring around the whole unit: ice for a freeze, cyan for a shield
+            s.kind = BoardShape::Kind::Effect;
+            s.position = middle;
+            const engine::Vector3 a = camera_->WorldToScreenPoint(middle), b = camera_->WorldToScreenPoint(middle + up * h);
+            s.radius = 0.62f * std::hypot(b.x - a.x, b.y - a.y);
+            s.color = is(option, Option::Freeze) ? engine::Color(0.7f, 0.9f, 1.0f, 0.9f) : engine::Color(0.3f, 0.95f, 0.95f, 0.8f);
+            out.push_back(s);
+            continue;
+        }
+        if (is(option, Option::Stun) || is(option, Option::Sleep)) {
+            // stars turning over the head
+            const float turn = engine::Time::time() * 4.0f;
+            for (int k = 0; k < 3; ++k) {
+                const float a = turn + static_cast<float>(k) * 2.094f;
+                BoardShape star;
+                star.kind = BoardShape::Kind::Unit;
+                star.position = head + right * (std::cos(a) * h * 0.22f) + up * (std::sin(a) * h * 0.05f);
+                star.radius = 4.0f;
+                star.color = is(option, Option::Sleep) ? engine::Color(0.75f, 0.8f, 1.0f) : engine::Color(1.0f, 0.9f, 0.3f);
+                out.push_back(star);
+            }
+            continue;
+        }
+        // any other state: a small mark over the head, side by side
+        s.kind = BoardShape::Kind::Unit;
+        s.position = head + right * (h * (0.14f * static_cast<float>(marks) - 0.2f)) + up * (h * 0.12f);
+        s.radius = 5.0f;
+        s.color = engine::Color(0.75f, 0.45f, 1.0f, 0.95f);
+        out.push_back(s);
+        ++marks;
+    }
 }
 
 bool BoardPresenter::CanPlay(std::string_view name) {
@@ -689,7 +740,10 @@ void BoardPresenter::CollectShapes(std::vector<engine::render::BoardShape>& out)
                 f->SetOutline(true, engine::Color::FromBytes(120, 200, 255), 2.0f);
             else
                 f->SetOutline(false);
+            // A frozen unit shows ice-blue (a blow's colours go over it while they flash).
+            if (!m->PlayingHitColor()) f->SetTint(m->frozen ? engine::Color(0.55f, 0.85f, 1.0f, 0.55f) : engine::Color::clear());
             f->AppendShapes(out, *camera_);
+            AppendAbStateShapes(*m, *f, out);
             continue;
         }
         BoardShape s;

@@ -33,6 +33,10 @@ class Transform;
 class EffectCom;
 struct EffectComData;
 
+namespace Figure {
+class UnitFigure;
+}
+
 namespace BattleClient {
 
 class GameLogic_Total;
@@ -130,6 +134,9 @@ private:
     // play carries the skill group's effects and lands them at their hits.
     ::EffectCom* PlayAction(std::string_view name, ::EffectComData data, std::function<void()> lastEffectOn = {},
                             const GroupEffectLists* lists = nullptr, GroupHit hit = {});
+    // The unit's shown ab-states drawn on its figure.
+    void AppendAbStateShapes(const Board::Model_Unit& m, const Figure::UnitFigure& f,
+                             std::vector<engine::render::BoardShape>& out) const;
     // Whether an action of that name would show (its template is in the content).
     bool CanPlay(std::string_view name);
     // The actions playing now, drawn from their shown parts.

@@ -530,6 +530,24 @@ TEST_F(BoardBattleTest, AUnitModelIsItsFigureWithClipsFacingAndHitColours) {
     RunFrames(30);
     EXPECT_FALSE(m.Gliding());
     EXPECT_NEAR(m.transform()->position().x, from.x + 1.0f, 1e-4f);
+
+    // Its ab-states show on the figure: a freeze rings and tints it, a stun turns stars.
+    auto shapes = [&] {
+        std::vector<engine::render::BoardShape> out;
+        board->CollectShapes(out);
+        return out;
+    };
+    const size_t plain = shapes().size();
+    m.abStates[900] = static_cast<int32_t>(BattleCommon::Skill::AddOption::Freeze);
+    m.frozen = true;
+    EXPECT_EQ(shapes().size(), plain + 1);
+    EXPECT_GT(m.figure()->tint().a, 0.0f);
+    m.abStates[901] = static_cast<int32_t>(BattleCommon::Skill::AddOption::Stun);
+    EXPECT_EQ(shapes().size(), plain + 4);
+    m.abStates.clear();
+    m.frozen = false;
+    EXPECT_EQ(shapes().size(), plain);
+    EXPECT_EQ(m.figure()->tint().a, 0.0f);
     Figure::ClearFigureModels();
     ResourceLoader::ResetForTests();
     ResourceDataBase::ResetInstanceForTests();
