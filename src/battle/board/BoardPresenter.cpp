@@ -352,6 +352,63 @@ bool BoardPresenter::AttackEffect(std::string_view name, int32_t attackerID, int
            }) != nullptr;
 }
 
+void BoardPresenter::AppendBlockStateShapes(const Model_Block& b, std::vector<engine::render::BoardShape>& out) const {
+    using engine::render::BoardShape;
+    GameLogic_Client* client = Client();
+    BattleBlockInfo* info = b.BlockInfoC();
+    if (!client || !info || info->AbStates.empty()) return;
+    const TeamIndex mine = client->MyTeamIndex();
+    const TeamIndex other = mine == TeamIndex::First ? TeamIndex::Second : TeamIndex::First;
+    const engine::Vector3 c = b.transform()->position();
+    auto inner = [&](float h, engine::Color color) {
+        BoardShape s;
+        s.kind = BoardShape::Kind::Block;
+        s.corners[0] = {c.x - h, c.y, c.z - h};
+        s.corners[1] = {c.x + h, c.y, c.z - h};
+        s.corners[2] = {c.x + h, c.y, c.z + h};
+        s.corners[3] = {c.x - h, c.y, c.z + h};
+        s.color = color;
+        out.push_back(s);
+    };
+    auto line = [&](engine::Vector3 from, engine::Vector3 to, float width, engine::Color color) {
+        BoardShape s;
+        s.kind = BoardShape::Kind::Line;
+        s.corners[0] = from;
+        s.corners[1] = to;
+        s.radius = width;
+        s.color = color;
+        out.push_back(s);
+    };
+    // the magnetic field closing in: an orange frame
+    if (info->HasMagneticField()) {
+        const float h = 0.44f;
+        const engine::Color orange = engine::Color::FromBytes(255, 140, 40, 220);
+        line({c.x - h, c.y, c.z - h}, {c.x + h, c.y, c.z - h}, 4.0f, orange);
+        line({c.x + h, c.y, c.z - h}, {c.x + h, c.y, c.z + h}, 4.0f, orange);
+        line({c.x + h, c.y, c.z + h}, {c.x - h, c.y, c.z + h}, 4.0f, orange);
+        line({c.x - h, c.y, c.z + h}, {c.x - h, c.y, c.z - h}, 4.0f, orange);
+    }
+    // a raised tile for the player's side (green) or the other's (red)
+    if (info->HasTileUp(mine)) inner(0.36f, engine::Color::FromBytes(90, 200, 120, 150));
+    else if (info->HasTileUp(other)) inner(0.36f, engine::Color::FromBytes(220, 90, 90, 150));
+    // the player's own trap: a red cross (the other side's stay hidden)
+    if (info->HasTrap(mine)) {
+        const float h = 0.22f;
+        const engine::Color red = engine::Color::FromBytes(235, 60, 60, 230);
+        line({c.x - h, c.y, c.z - h}, {c.x + h, c.y, c.z + h}, 5.0f, red);
+        line({c.x - h, c.y, c.z + h}, {c.x + h, c.y, c.z - h}, 5.0f, red);
+    }
+    if (info->HasPortal()) {
+        BoardShape s;
+        s.kind = BoardShape::Kind::Effect;
+        s.position = c;
+        s.radius = 26.0f;
+        s.color = engine::Color::FromBytes(160, 90, 255);
+        out.push_back(s);
+    }
+    if (info->IsBuffBlockActive()) inner(0.2f, engine::Color::FromBytes(255, 210, 70, 200));
+}
+
 void BoardPresenter::AppendAbStateShapes(const Model_Unit& m, const Figure::UnitFigure& f,
                                          std::vector<engine::render::BoardShape>& out) const {
     if (m.abStates.empty() || !f.model() || !camera_) return;
@@ -700,6 +757,7 @@ void BoardPresenter::CollectShapes(std::vector<engine::render::BoardShape>& out)
         s.corners[3] = {c.x - h, c.y, c.z + h};
         s.color = SlotColor(*b);
         out.push_back(s);
+        AppendBlockStateShapes(*b, out);
     }
     // The attack lines the input shows: from the attacker over its move block to the block it
     // attacks (a counter-attack in another colour), drawn over the blocks and under the

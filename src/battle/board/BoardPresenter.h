@@ -134,6 +134,9 @@ private:
     // play carries the skill group's effects and lands them at their hits.
     ::EffectCom* PlayAction(std::string_view name, ::EffectComData data, std::function<void()> lastEffectOn = {},
                             const GroupEffectLists* lists = nullptr, GroupHit hit = {});
+    // The block's states drawn on its tile: the magnetic field, raised tiles, the player's own
+    // traps, portals and the live buff block.
+    void AppendBlockStateShapes(const Board::Model_Block& b, std::vector<engine::render::BoardShape>& out) const;
     // The unit's shown ab-states drawn on its figure.
     void AppendAbStateShapes(const Board::Model_Unit& m, const Figure::UnitFigure& f,
                              std::vector<engine::render::BoardShape>& out) const;

@@ -554,3 +554,45 @@ TEST_F(BoardBattleTest, AUnitModelIsItsFigureWithClipsFacingAndHitColours) {
 }
 
 }  // namespace board_test
+
+namespace board_test {
+
+// The block states show on their tiles: the player's own trap as a cross (the other side's stays
+// hidden), the magnetic field as a frame.
+TEST_F(BoardBattleTest, BlockStatesAreDrawnOnTheirTiles) {
+    StartBattle();
+    auto row = [](BattleCommon::Skill::AddOption option) {
+        auto data = std::make_shared<BattleCommon::SkillAbStateData>();
+        data->ID = 7001;
+        data->AddOption = option;
+        auto common = std::make_shared<BattleCommon::AbStateCommonData>();
+        common->data = data;
+        return common;
+    };
+    auto lines = [&] {
+        std::vector<engine::render::BoardShape> out;
+        board->CollectShapes(out);
+        return std::count_if(out.begin(), out.end(),
+                             [](const auto& s) { return s.kind == engine::render::BoardShape::Kind::Line; });
+    };
+    const auto before = lines();
+    Model_Block* block = registry().Getblock(13);
+    ASSERT_NE(block, nullptr);
+    BattleCommon::BattleBlockInfo* info = block->BlockInfoC();
+    ASSERT_NE(info, nullptr);
+    const BattleCommon::TeamIndex mine = client().MyTeamIndex();
+    const BattleCommon::TeamIndex other =
+        mine == BattleCommon::TeamIndex::First ? BattleCommon::TeamIndex::Second : BattleCommon::TeamIndex::First;
+    info->AbStates.push_back(std::make_shared<BattleCommon::BlockAbStateInfo>(
+        901, row(BattleCommon::Skill::AddOption::StunTrap), 1, 0, 0, other, false));
+    EXPECT_EQ(lines(), before) << "the other side's trap stays hidden";
+    info->AbStates.push_back(std::make_shared<BattleCommon::BlockAbStateInfo>(
+        902, row(BattleCommon::Skill::AddOption::StunTrap), 1, 0, 0, mine, false));
+    EXPECT_EQ(lines(), before + 2);
+    info->AbStates.push_back(std::make_shared<BattleCommon::BlockAbStateInfo>(
+        903, row(BattleCommon::Skill::AddOption::Magnetic_Field), 1, 0, 0, mine, false));
+    EXPECT_EQ(lines(), before + 6);
+    info->AbStates.clear();
+}
+
+}  // namespace board_test
