@@ -596,3 +596,42 @@ TEST_F(BoardBattleTest, BlockStatesAreDrawnOnTheirTiles) {
 }
 
 }  // namespace board_test
+
+namespace board_test {
+
+// A skill group's effect lands when the action's hit reaches it, not when the action starts.
+TEST_F(BoardBattleTest, AGroupActionLandsItsEffectsAtTheirHit) {
+    QuietLog quiet;
+    auto catalogue = SocketJSONObject::obj();
+    for (const char* name : {"Fx_Skill_1100102", "Fx_Hit_Slash", "Fx_Hit_Spark"})
+        catalogue->AddField(std::string(name) + ".prefab",
+                            SocketJSONObject::CreateStringObject(std::string("action\\Skill\\") + name + ".prefab"));
+    MemoryAssetStore store;
+    for (const char* name : {"Fx_Skill_1100102", "Fx_Hit_Slash", "Fx_Hit_Spark"})
+        store.AddBundleAsset("action", std::string(name) + ".prefab",
+                             GameAsset{GameAsset::Kind::Template, name, std::string("action/") + name, ""});
+    ResourceDataBase::I().ResourcesDataTable(catalogue);
+    store.Install();
+    StartBattle();
+    const std::vector<int32_t> enemies = Units(false);
+    ASSERT_FALSE(enemies.empty());
+    auto effect = std::make_shared<BattleCommon::Action_SkillGroupEffect>();
+    effect->TargetPos = std::make_shared<BattleCommon::TargetInfo>(BattleCommon::SelectTargetType::Unit, enemies[0]);
+    std::vector<std::shared_ptr<BattleCommon::Action_SkillGroupEffect>> list{effect};
+    std::vector<std::pair<bool, double>> landed;
+    double now = 0.0;
+    const auto life = board->GroupEffect("Fx_Skill_1100102", 13, {{1, &list}},
+                                         [&](const auto&, bool figure) { landed.emplace_back(figure, now); });
+    ASSERT_TRUE(life.has_value());
+    EXPECT_GE(*life, 0.5);
+    for (int i = 0; i < 5; ++i, now += kFrame) Frame();
+    EXPECT_TRUE(landed.empty()) << "the hit of the sample skill comes 0.3 s in";
+    for (int i = 0; i < 20; ++i, now += kFrame) Frame();
+    ASSERT_EQ(landed.size(), 1u);
+    EXPECT_TRUE(landed[0].first);
+    EXPECT_GE(landed[0].second, 0.25);
+    ResourceLoader::ResetForTests();
+    ResourceDataBase::ResetInstanceForTests();
+}
+
+}  // namespace board_test
