@@ -18,6 +18,7 @@
 #include "data/ResourceLoader.h"
 #include "engine/Templates.h"
 #include "battle/figure/UnitFigure.h"
+#include "presentation/EffectCom.h"
 
 namespace board_test {
 namespace {
@@ -602,12 +603,23 @@ namespace board_test {
 // A skill group's effect lands when the action's hit reaches it, not when the action starts.
 TEST_F(BoardBattleTest, AGroupActionLandsItsEffectsAtTheirHit) {
     QuietLog quiet;
+    // An action of its own: one hit on the targets 0.3 s in.
+    engine::Templates::Register("action/Fx_Test_GroupHit", [](engine::GameObject& root) {
+        auto* player = root.AddComponent<EffectCom>();
+        EffectComSub sub;
+        sub.EffectName = "Fx_Hit_Slash";
+        sub.eAttach = EUtil::EffectAttach::Target_Unit;
+        sub.StartTime = 0.3f;
+        sub.DurationTime = 0.3f;
+        player->SubEffectList.push_back(sub);
+    });
+    engine::Templates::Register("action/Fx_Hit_Slash", [](engine::GameObject&) {});
     auto catalogue = SocketJSONObject::obj();
-    for (const char* name : {"Fx_Skill_1100102", "Fx_Hit_Slash", "Fx_Hit_Spark"})
+    for (const char* name : {"Fx_Test_GroupHit", "Fx_Hit_Slash"})
         catalogue->AddField(std::string(name) + ".prefab",
                             SocketJSONObject::CreateStringObject(std::string("action\\Skill\\") + name + ".prefab"));
     MemoryAssetStore store;
-    for (const char* name : {"Fx_Skill_1100102", "Fx_Hit_Slash", "Fx_Hit_Spark"})
+    for (const char* name : {"Fx_Test_GroupHit", "Fx_Hit_Slash"})
         store.AddBundleAsset("action", std::string(name) + ".prefab",
                              GameAsset{GameAsset::Kind::Template, name, std::string("action/") + name, ""});
     ResourceDataBase::I().ResourcesDataTable(catalogue);
@@ -620,12 +632,12 @@ TEST_F(BoardBattleTest, AGroupActionLandsItsEffectsAtTheirHit) {
     std::vector<std::shared_ptr<BattleCommon::Action_SkillGroupEffect>> list{effect};
     std::vector<std::pair<bool, double>> landed;
     double now = 0.0;
-    const auto life = board->GroupEffect("Fx_Skill_1100102", 13, {{1, &list}},
+    const auto life = board->GroupEffect("Fx_Test_GroupHit", 13, {{1, &list}},
                                          [&](const auto&, bool figure) { landed.emplace_back(figure, now); });
     ASSERT_TRUE(life.has_value());
     EXPECT_GE(*life, 0.5);
     for (int i = 0; i < 5; ++i, now += kFrame) Frame();
-    EXPECT_TRUE(landed.empty()) << "the hit of the sample skill comes 0.3 s in";
+    EXPECT_TRUE(landed.empty()) << "the hit comes 0.3 s in";
     for (int i = 0; i < 20; ++i, now += kFrame) Frame();
     ASSERT_EQ(landed.size(), 1u);
     EXPECT_TRUE(landed[0].first);
