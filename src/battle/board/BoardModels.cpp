@@ -5,6 +5,9 @@
 
 #include "battle/board/BattleSceneBg.h"
 #include "battle/board/BoardTouch.h"
+#include "battle/figure/UnitFigure.h"
+#include "battle/figure/UnitModelAssets.h"
+#include "diagnostics/TovGameOption.h"
 #include "battle/hud/Item_RestMark.h"
 #include "battle/hud/UI_Icon_Char.h"
 #include "battle/hud/UIBattleOption.h"
@@ -108,10 +111,179 @@ bool Model_Unit::MyTeam() const {
 
 bool Model_Unit::MyTeamC() const { return IsLiveClient(client) && client->MyTeamC(originID); }
 
+namespace {
+
+// The spherical interpolation of two rotations (the shorter way round).
+engine::Quaternion Slerp(engine::Quaternion a, engine::Quaternion b, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    float dot = engine::Quaternion::Dot(a, b);
+    if (dot < 0.0f) {
+        b = {-b.x, -b.y, -b.z, -b.w};
+        dot = -dot;
+    }
+    float wa = 1.0f - t, wb = t;
+    if (dot < 0.9995f) {
+        const float theta = std::acos(std::clamp(dot, -1.0f, 1.0f));
+        const float s = std::sin(theta);
+        wa = std::sin((1.0f - t) * theta) / s;
+        wb = std::sin(t * theta) / s;
+    }
+    engine::Quaternion q{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
+    const float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+    return n > 0.0f ? engine::Quaternion{q.x / n, q.y / n, q.z / n, q.w / n} : b;
+}
+
+bool IsBossMesh(const std::string& meshName) { return meshName.find("_Boss") != std::string::npos; }
+
+}  // namespace
+
+void Model_Unit::EnsureAttachNodes() {
+    if (LinkModel) return;
+    engine::GameObject* attach = engine::GameObject::Create("char_attachNode", transform());
+    LinkModel = engine::Ref<engine::GameObject>(attach);
+}
+
+engine::Transform* Model_Unit::TeamRotationNode() const {
+    engine::GameObject* attach = LinkModel.get();
+    if (!attach || attach->transform()->childCount() < 1) return nullptr;
+    return attach->transform()->GetChild(0);
+}
+
+Figure::UnitFigure* Model_Unit::figure() const {
+    engine::GameObject* model = ModelMeshObject.get();
+    return model ? model->GetComponent<Figure::UnitFigure>() : nullptr;
+}
+
+void Model_Unit::InitModelCanvas(const std::string& path) {
+    EnsureAttachNodes();
+    if (engine::GameObject* old = ModelMeshObject.get()) engine::Object::Destroy(old);
+    ModelMeshObject = engine::Ref<engine::GameObject>();
+    SkeletonPath = path;
+    std::string clean = path;
+    for (size_t at; (at = clean.find("Sp_")) != std::string::npos;) clean.erase(at, 3);
+    const size_t slash = clean.rfind('/');
+    MeshName = slash == std::string::npos ? clean : clean.substr(slash + 1);
+    engine::GameObject* mesh = clean.empty() ? nullptr : UnitAssets::LoadUnit(clean);
+    if (!mesh) {
+        Debug::Log("[InitModelCanvas] meshobj is null, szPath : " + clean, DLogType::Log);
+        return;
+    }
+    mesh->transform()->SetParent(LinkModel->transform(), false);
+    mesh->transform()->SetAsFirstSibling();
+    mesh->transform()->set_localPosition(engine::Vector3::zero());
+    mesh->transform()->set_localScale(engine::Vector3::one());
+    ModelMeshObject = engine::Ref<engine::GameObject>(mesh);
+    // Seen from above, the figure stands up the screen from the lower part of its block.
+    if (Figure::UnitFigure* f = figure()) f->footOffset = {0.0f, 0.0f, -0.34f};
+}
+
+void Model_Unit::SetTeamRotation() { SetTeamRotation(MyTeam(), true); }
+void Model_Unit::SetTeamRotation(bool slerp) { SetTeamRotation(MyTeamC(), slerp); }
+
+void Model_Unit::SetTeamRotation(bool isMyTeam, bool slerp) {
+    const float s = IsBossMesh(MeshName) ? 1.2f : 1.0f;
+    transform()->set_localScale({s, s, s});
+    const engine::Quaternion target = engine::Quaternion::Euler(0.0f, isMyTeam ? 60.0f : -90.0f, 0.0f);
+    engine::Transform* node = TeamRotationNode();
+    if (!node) return;
+    if (slerp) {
+        rotTarget_ = target;
+        rotOn_ = true;
+    } else {
+        rotOn_ = false;
+        node->set_localRotation(target);
+    }
+    node->set_localScale(isMyTeam ? engine::Vector3{1.0f, 1.0f, 1.0f} : engine::Vector3{-1.0f, 1.0f, 1.0f});
+}
+
+void Model_Unit::RotStep(float dt) {
+    if (!rotOn_) return;
+    engine::Transform* node = TeamRotationNode();
+    if (!node) {
+        rotOn_ = false;
+        return;
+    }
+    // The target is a yaw on the unit's own frame; the node turns towards it in world terms.
+    const engine::Quaternion parent = node->parent() ? node->parent()->rotation() : engine::Quaternion::identity();
+    const engine::Quaternion goal = parent * rotTarget_;
+    engine::Quaternion now = node->rotation();
+    if (now == goal) {
+        rotOn_ = false;
+        return;
+    }
+    engine::Quaternion next = Slerp(now, goal, dt * 10.0f);
+    // the last hair of the turn is taken at once
+    if (std::fabs(engine::Quaternion::Dot(next, goal)) > 0.99999f) next = goal;
+    node->set_rotation(next);
+}
+
+void Model_Unit::TranslateLerp(const UnitLerpInfo& info) {
+    if (lerpOn_) transform()->set_position(lerp_.Position);
+    lerp_ = info;
+    lerpOn_ = true;
+}
+
+void Model_Unit::LerpStep(float dt) {
+    if (!lerpOn_) return;
+    const engine::Vector3 at = transform()->position();
+    if ((at - lerp_.Position).magnitude() < 1e-5f) {
+        lerpOn_ = false;
+        return;
+    }
+    lerp_.LeftTime -= dt;
+    const float t = lerp_.TotalTime > 0.0f ? std::clamp(1.0f - lerp_.LeftTime / lerp_.TotalTime, 0.0f, 1.0f) : 1.0f;
+    transform()->set_position(at + (lerp_.Position - at) * t);
+    if (t >= 1.0f) lerpOn_ = false;
+}
+
+void Model_Unit::PlayHitColorRepeat() {
+    if (IsDestroy) return;
+    playHitColorRepeat_ = true;
+    hitColorRepeat_ = 0;
+    hitColorDeltaTime_ = 0.0f;
+}
+
+void Model_Unit::StateColor(float dt) {
+    if (!playHitColorRepeat_) return;
+    const TovGameOption* opt = TovGameOption::Inst();
+    static const TovGameOption::BuildValues defaults{};
+    const float step = opt ? opt->HitColorStepTime : defaults.HitColorStepTime;
+    const auto& list = opt ? opt->HitColorList : defaults.HitColorList;
+    hitColorDeltaTime_ += dt;
+    Figure::UnitFigure* f = figure();
+    while (playHitColorRepeat_ && hitColorDeltaTime_ >= step * static_cast<float>(hitColorRepeat_)) {
+        const ColorRGBA c = list[static_cast<size_t>(hitColorRepeat_)];
+        // white is the model's own colour; any other lays over it
+        const bool plain = c.r >= 1.0f && c.g >= 1.0f && c.b >= 1.0f;
+        if (f) f->SetTint(plain ? engine::Color::clear() : engine::Color(c.r, c.g, c.b, 0.6f));
+        ++hitColorRepeat_;
+        if (hitColorRepeat_ >= MaxHitColorRepeat) {
+            playHitColorRepeat_ = false;
+            hitColorRepeat_ = 0;
+            hitColorDeltaTime_ = 0.0f;
+            if (f) f->SetTint(engine::Color::clear());
+        }
+    }
+}
+
+void Model_Unit::SetHarfAlpha(bool enable) {
+    harfAlpha = enable;
+    if (IsDestroy) return;
+    if (Figure::UnitFigure* f = figure()) f->SetAlpha(enable ? 0.5f : 1.0f);
+}
+
 void Model_Unit::InitModel(const BattleUnitInfo& unit) {
     originID = unit.OriginID;
     UnitCanvasPath = (MyTeam() ? "my_" : "enemy_") + std::to_string(originID);
+    if (unit.CurrentInfo) InitModelCanvas(UnitAssets::GetBattleUnitMeshPath(*unit.CurrentInfo));
     Animate("idle");
+    // The rotation node first looks the other side's first way, then turns to its side.
+    if (engine::Transform* node = TeamRotationNode()) {
+        node->set_localRotation(engine::Quaternion::Euler(0.0f, MyTeamC() ? 60.0f : 90.0f, 0.0f));
+        node->set_localScale(MyTeamC() ? engine::Vector3{1.0f, 1.0f, 1.0f} : engine::Vector3{-1.0f, 1.0f, 1.0f});
+    }
+    SetTeamRotation(MyTeam(), true);
+    SetHarfAlpha(false);
     if (unit.CurrentInfo) {
         MoveC(unit.CurrentInfo->Pos());
         if (unit.IsDie()) {
@@ -234,20 +406,42 @@ void Model_Unit::UnitSayDisable() {
     if (UI_Icon_Char* icon = battleChInfo()) icon->UnitSayDisable();
 }
 
-float Model_Unit::Animate(std::string_view key) {
+float Model_Unit::Animate(std::string_view key, bool queueIdle) {
     if (IsDestroy && key != "dead") return 0.0f;
     currentClip = std::string(key);
     clipHistory.push_back(currentClip);
-    return 1.0f;
+    const std::string name = MeshName + "_" + std::string(key);
+    Figure::UnitFigure* f = figure();
+    if (!f || !f->HasClip(name)) {
+        Debug::Log("Ani is null, anim : " + name, DLogType::Log);
+        return 0.0f;
+    }
+    return f->Play(name, queueIdle, 1.3f);
+}
+
+void Model_Unit::SetCharAnimation(bool stop, std::string_view name) {
+    if (stop) {
+        if (Figure::UnitFigure* f = figure()) f->Stop();
+        return;
+    }
+    Animate(name);
 }
 
 float Model_Unit::AniAndRotProc(engine::Vector3 target, std::string_view clip) {
-    if (!IsDestroy) {
-        engine::Vector3 dir = target - transform()->position();
+    if (IsDestroy) return Animate(clip);
+    if (engine::Transform* node = TeamRotationNode()) {
+        engine::Vector3 dir = target - node->position();
         dir.y = 0.0f;
-        if (dir.sqrMagnitude() > 0.0f) transform()->set_rotation(engine::LookRotation(dir));
+        if (dir.sqrMagnitude() > 0.0f) {
+            rotOn_ = false;
+            node->set_rotation(engine::LookRotation(dir.normalized()));
+        }
     }
-    return Animate(clip);
+    if (clip.empty()) return 0.0f;
+    if (Figure::UnitFigure* f = figure()) f->Stop();
+    const float length = Animate(clip, true);
+    teamRotationAfter_ = 1.2f;
+    return length;
 }
 
 void Model_Unit::UpdatePos(float x, float z) {
@@ -339,7 +533,10 @@ void Model_Unit::SetAniStateCheck() {
         else if (IsOption(option, Option::Stun) || IsOption(option, Option::Sleep))
             groggy = true;
     }
-    if (!frozen) Animate(groggy ? "groggy" : "idle");
+    if (!frozen)
+        Animate(groggy ? "groggy" : "idle");
+    else if (Figure::UnitFigure* f = figure())
+        f->Stop();
 }
 
 void Model_Unit::DeathCheck(int64_t hp, float delay) {
@@ -357,6 +554,13 @@ void Model_Unit::DeathCheck(int64_t hp, float delay) {
 
 void Model_Unit::Update() {
     const float dt = engine::Time::deltaTime();
+    if (teamRotationAfter_ > 0.0f) {
+        teamRotationAfter_ -= dt;
+        if (teamRotationAfter_ <= 0.0f && !IsDestroy) SetTeamRotation();
+    }
+    RotStep(dt);
+    LerpStep(dt);
+    StateColor(dt);
     if (dieObjectLeft_ > 0) {
         dieObjectLeft_ -= dt;
         if (dieObjectLeft_ <= 0) DestroyDieObject();

@@ -23,6 +23,10 @@
 
 class UI_Icon_Char;
 
+namespace Figure {
+class UnitFigure;
+}
+
 namespace engine {
 class BoxCollider;
 class GameObject;
@@ -167,10 +171,49 @@ public:
     bool MyTeamC() const;
 
     void InitModel(const BattleCommon::BattleUnitInfo& unit);
-    // Plays a clip ("idle", "go", "attack", "skill", "hit", "dead"); the clip's length.
-    float Animate(std::string_view key);
-    // Turns the unit on the ground plane to face the world point, then plays the clip.
+    // Loads the unit's model by its mesh path ("Sp_" removed) under the attach node; the last
+    // "/" segment is the model's name, the prefix of its clips. Without a model it logs
+    // "[InitModelCanvas] meshobj is null, szPath : " and the unit keeps its stand-in.
+    void InitModelCanvas(const std::string& path);
+    // Plays the model's clip "<MeshName>_<key>" at speed 1.3 ("victory" loops); with queueIdle
+    // the idle follows. The clip's length at speed 1; 0 (logged "Ani is null, anim : ") when the
+    // model has no such clip.
+    float Animate(std::string_view key, bool queueIdle = false);
+    void SetCharAnimation(bool stop, std::string_view name);
+    // Turns the rotation node to face the world point, plays the clip with the idle queued, and
+    // turns back to the side's facing after 1.2 s; the clip's length.
     float AniAndRotProc(engine::Vector3 target, std::string_view clip);
+    // The side's facing: yaw 60 for the player's side, -90 for the other; slerp turns there
+    // over frames (RotProc), otherwise at once. The unit stands at 1.2 when its model's name
+    // holds "_Boss".
+    void SetTeamRotation();
+    void SetTeamRotation(bool slerp);
+    void SetTeamRotation(bool isMyTeam, bool slerp);
+    // A glide to a world point: every frame the unit moves t = 1 - left / total of the distance
+    // that remains, so it eases in and arrives when the time is up.
+    struct UnitLerpInfo {
+        engine::Vector3 Position;
+        float TotalTime = 1.0f;
+        float LeftTime = 1.0f;
+        bool ChangeOn = false;
+    };
+    void TranslateLerp(const UnitLerpInfo& info);
+    bool Gliding() const { return lerpOn_; }
+    // The hit colours: the option set's five colours, one every step time.
+    void PlayHitColorRepeat();
+    void StateColor(float dt);
+    bool PlayingHitColor() const { return playHitColorRepeat_; }
+    void SetHarfAlpha(bool enable);
+    bool harfAlpha = false;
+    static constexpr int32_t MaxHitColorRepeat = 5;
+    // The model: the attach node, its first child the rotation node, which holds the figure.
+    engine::Ref<engine::GameObject> LinkModel;
+    engine::Transform* TeamRotationNode() const;
+    engine::Ref<engine::GameObject> ModelMeshObject;
+    std::string MeshName;
+    std::string SkeletonPath;
+    // The drawn figure of the model; null when the model has none.
+    Figure::UnitFigure* figure() const;
     // The model shows (false: the death presentation's last step has run).
     bool modelAlive = true;
     // Places the model at a board point (x column, z row).
@@ -222,6 +265,18 @@ public:
 
 private:
     void AddUITag();
+    void EnsureAttachNodes();
+    void RotStep(float dt);
+    void LerpStep(float dt);
+    engine::Ref<engine::GameObject> rotationNode_;
+    bool rotOn_ = false;
+    engine::Quaternion rotTarget_;
+    float teamRotationAfter_ = 0.0f;
+    bool lerpOn_ = false;
+    UnitLerpInfo lerp_;
+    bool playHitColorRepeat_ = false;
+    int32_t hitColorRepeat_ = 0;
+    float hitColorDeltaTime_ = 0.0f;
     engine::Transform* DieEffectParent() const;
     // The death routine's step (0: not running) and the time before the next one.
     int32_t deathStep_ = 0;

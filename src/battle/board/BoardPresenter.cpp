@@ -1,6 +1,8 @@
 #include "battle/board/BoardPresenter.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@
 #include "data/SkillDataBase.h"
 #include "presentation/EffectCom.h"
 #include "presentation/EffectPlayer.h"
+#include "core/qoPlaySound.h"
+#include "engine/Templates.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UI.h"
 #include "battle/rules/GameLogic_Common.h"
@@ -26,7 +30,9 @@
 #include "battle/rules/BattleUnitInfo.h"
 #include "battle/rules/GameStartInfo.h"
 #include "engine/Camera.h"
+#include "battle/figure/UnitFigure.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "diagnostics/Debug.h"
 #include "engine/Physics.h"
 #include "engine/ui/UICamera.h"
@@ -46,6 +52,88 @@ int32_t ToInt(std::string_view text) {
     return v;
 }
 constexpr int32_t kRingFrames = 30;
+
+// The turn battle's sample actions: the road's attacks (a blow, a shot that flies to its target)
+// and hit parts, each with its sound. The real-time battle registers its own under the shared
+// names it plays; these fill in only what is not there.
+void RegisterTurnActions() {
+    using T = EUtil::EffectType;
+    using A = EUtil::EffectAttach;
+    using N = EUtil::EffectAttachNode;
+    struct Part {
+        const char* effect;
+        T type;
+        A attach;
+        float start, duration;
+        const char* sound;
+    };
+    struct Act {
+        const char* name;
+        std::vector<Part> parts;
+    };
+    static const std::vector<Act> acts = {
+        {"Fx_Attack_1100101_2", {{"Fx_Hit_Slash", T::Not_Projecttile, A::Target_Unit, 0.35f, 0.3f, "Sfx_Battle_Hit"}}},
+        {"Fx_Attack_1100201_2",
+         {{"Fx_Hit_Spark", T::Projecttile, A::Behavior_Unit, 0.1f, 0.3f, ""},
+          {"Fx_Hit_Slash", T::Not_Projecttile, A::Target_Unit, 0.4f, 0.25f, "Sfx_Battle_Hit"}}},
+        {"Fx_Attack_1900101_2", {{"Fx_Hit_Spark", T::Not_Projecttile, A::Target_Unit, 0.3f, 0.3f, "Sfx_Battle_Hit"}}},
+        {"Fx_Skill_1100102",
+         {{"Fx_Hit_Slash", T::Not_Projecttile, A::Target_Unit, 0.3f, 0.35f, "Sfx_Battle_Hit"},
+          {"Fx_Hit_Spark", T::Not_Projecttile, A::Target_Unit, 0.5f, 0.3f, ""}}},
+        {"Fx_Field_9000005", {{"Fx_Hit_Field", T::Not_Projecttile, A::Target_Unit, 0.2f, 0.5f, "Sfx_Battle_Hit"}}},
+        {"Fx_Field_2595", {{"Fx_Hit_Field", T::Not_Projecttile, A::Target_Unit, 0.2f, 0.5f, "Sfx_Battle_Hit"}}},
+    };
+    for (const Act& a : acts) {
+        const std::string name = std::string(EffectCom::kCategory) + "/" + a.name;
+        if (engine::Templates::Has(name)) continue;
+        engine::Templates::Register(name, [parts = a.parts](engine::GameObject& root) {
+            auto* player = root.AddComponent<EffectCom>();
+            for (const Part& part : parts) {
+                EffectComSub sub;
+                sub.EffectName = part.effect;
+                sub.effectType = part.type;
+                sub.eAttach = part.attach;
+                sub.eProjectTileEndAttach = A::Target_Unit;
+                sub.eAttachNode = N::None_Middle;
+                sub.StartTime = part.start;
+                sub.DurationTime = part.duration;
+                sub.SoundName = part.sound;
+                player->SubEffectList.push_back(std::move(sub));
+            }
+        });
+    }
+    for (const char* hit : {"Fx_Hit_Slash", "Fx_Hit_Spark", "Fx_Hit_Field", "Fx_Hit_Breath"}) {
+        const std::string name = std::string(EffectCom::kCategory) + "/" + hit;
+        if (!engine::Templates::Has(name)) engine::Templates::Register(name, [](engine::GameObject&) {});
+    }
+}
+
+// What a skill group's play asks of the board: the nodes of its targets, and its hits handed to
+// the battle's command.
+class BoardTurnLink final : public TurnEffectLink {
+public:
+    BoardTurnLink(BoardPresenter& board, std::weak_ptr<int> alive, IBattleBoard::GroupHit hit)
+        : board_(board), alive_(std::move(alive)), hit_(std::move(hit)) {}
+    engine::Transform* GetTargetTransform(const std::shared_ptr<TargetInfo>& target) override {
+        // A play that outlives its board finds nothing.
+        if (!target || !alive_.lock()) return nullptr;
+        if (target->SelectTarget == SelectTargetType::Unit) {
+            Board::Model_Unit* m = board_.Unit(target->SelectTargetID);
+            return m ? m->transform() : nullptr;
+        }
+        Board::Model_Block* b = board_.Block(target->SelectTargetID);
+        return b ? b->transform() : nullptr;
+    }
+    void GroupEffectTargetOn(const std::shared_ptr<Action_SkillGroupEffect>& effect, bool showFigure) override {
+        if (hit_ && alive_.lock()) hit_(effect, showFigure);
+    }
+    void ChangeBattleInfoClient(const std::shared_ptr<ChangeGameData>&) override {}
+
+private:
+    BoardPresenter& board_;
+    std::weak_ptr<int> alive_;
+    IBattleBoard::GroupHit hit_;
+};
 // The ab-state a boss holds while it is immune to the boss-immune add-options.
 constexpr int32_t kBossImmuneAbState = 7000;
 BoardPresenter* g_current = nullptr;
@@ -86,6 +174,10 @@ std::unique_ptr<BoardPresenter> BoardPresenter::Create(engine::Transform* parent
     box->size = {40.0f, 0.1f, 40.0f};
     bg->AddComponent<Board::BackGroundClick>();
     board->background_ = engine::Ref<engine::GameObject>(bg);
+    RegisterTurnActions();
+    engine::GameObject* sound = engine::GameObject::Create("ActionSound", root->transform());
+    sound->AddComponent<qoPlaySound>();
+    board->sound_ = engine::Ref<engine::GameObject>(sound);
     engine::render::BoardShapes::Add(board.get());
     g_current = board.get();
     return board;
@@ -217,7 +309,8 @@ double BoardPresenter::Balloon(int32_t originID, const UnitConversation& line) {
     return m->balloonTime;
 }
 
-bool BoardPresenter::AttackEffect(std::string_view name, int32_t attackerID, int32_t targetID) {
+bool BoardPresenter::AttackEffect(std::string_view name, int32_t attackerID, int32_t targetID,
+                                  std::function<void()> onHit) {
     if (GameLogic_Client* client = Client()) {
         // The attack starts playing: its record, with the units as they stand now.
         bool reattack = false;
@@ -242,31 +335,174 @@ bool BoardPresenter::AttackEffect(std::string_view name, int32_t attackerID, int
     // The attack's action plays through the effect player from the attacker onto the target;
     // an action without its template shows as a ring on the target and the command applies the
     // hit itself.
-    rings_.emplace_back(targetID, kRingFrames);
+    if (!CanPlay(name)) rings_.emplace_back(targetID, kRingFrames);
     EffectComData data;
     if (Model_Unit* from = Unit(attackerID)) data.BehaviorUnitTrans = engine::Ref<engine::Transform>(from->transform());
     if (Model_Unit* to = Unit(targetID)) data.TargetUnits.push_back({engine::Ref<engine::Transform>(to->transform()), targetID, 0});
     data.CameraNodeTrans = engine::Ref<engine::Transform>(camera_ ? camera_->transform() : nullptr);
     if (GameLogic_Client* client = Client())
         if (BattleUnitInfo* u = client->GetUnitInfoC(attackerID); u && u->CurrentInfo) data.UseTeamIndex = u->CurrentInfo->TeamIndex;
-    return PlayAction(name, std::move(data)) != nullptr;
+    // The hit lands once, when the effect's last part starts.
+    auto once = std::make_shared<std::function<void()>>(std::move(onHit));
+    return PlayAction(name, std::move(data), [once] {
+               if (!*once) return;
+               auto run = std::move(*once);
+               *once = nullptr;
+               run();
+           }) != nullptr;
 }
 
-EffectCom* BoardPresenter::PlayAction(std::string_view name, EffectComData data) {
+void BoardPresenter::AppendBlockStateShapes(const Model_Block& b, std::vector<engine::render::BoardShape>& out) const {
+    using engine::render::BoardShape;
+    GameLogic_Client* client = Client();
+    BattleBlockInfo* info = b.BlockInfoC();
+    if (!client || !info || info->AbStates.empty()) return;
+    const TeamIndex mine = client->MyTeamIndex();
+    const TeamIndex other = mine == TeamIndex::First ? TeamIndex::Second : TeamIndex::First;
+    const engine::Vector3 c = b.transform()->position();
+    auto inner = [&](float h, engine::Color color) {
+        BoardShape s;
+        s.kind = BoardShape::Kind::Block;
+        s.corners[0] = {c.x - h, c.y, c.z - h};
+        s.corners[1] = {c.x + h, c.y, c.z - h};
+        s.corners[2] = {c.x + h, c.y, c.z + h};
+        s.corners[3] = {c.x - h, c.y, c.z + h};
+        s.color = color;
+        out.push_back(s);
+    };
+    auto line = [&](engine::Vector3 from, engine::Vector3 to, float width, engine::Color color) {
+        BoardShape s;
+        s.kind = BoardShape::Kind::Line;
+        s.corners[0] = from;
+        s.corners[1] = to;
+        s.radius = width;
+        s.color = color;
+        out.push_back(s);
+    };
+    // the magnetic field closing in: an orange frame
+    if (info->HasMagneticField()) {
+        const float h = 0.44f;
+        const engine::Color orange = engine::Color::FromBytes(255, 140, 40, 220);
+        line({c.x - h, c.y, c.z - h}, {c.x + h, c.y, c.z - h}, 4.0f, orange);
+        line({c.x + h, c.y, c.z - h}, {c.x + h, c.y, c.z + h}, 4.0f, orange);
+        line({c.x + h, c.y, c.z + h}, {c.x - h, c.y, c.z + h}, 4.0f, orange);
+        line({c.x - h, c.y, c.z + h}, {c.x - h, c.y, c.z - h}, 4.0f, orange);
+    }
+    // a raised tile for the player's side (green) or the other's (red)
+    if (info->HasTileUp(mine)) inner(0.36f, engine::Color::FromBytes(90, 200, 120, 150));
+    else if (info->HasTileUp(other)) inner(0.36f, engine::Color::FromBytes(220, 90, 90, 150));
+    // the player's own trap: a red cross (the other side's stay hidden)
+    if (info->HasTrap(mine)) {
+        const float h = 0.22f;
+        const engine::Color red = engine::Color::FromBytes(235, 60, 60, 230);
+        line({c.x - h, c.y, c.z - h}, {c.x + h, c.y, c.z + h}, 5.0f, red);
+        line({c.x - h, c.y, c.z + h}, {c.x + h, c.y, c.z - h}, 5.0f, red);
+    }
+    if (info->HasPortal()) {
+        BoardShape s;
+        s.kind = BoardShape::Kind::Effect;
+        s.position = c;
+        s.radius = 26.0f;
+        s.color = engine::Color::FromBytes(160, 90, 255);
+        out.push_back(s);
+    }
+    if (info->IsBuffBlockActive()) inner(0.2f, engine::Color::FromBytes(255, 210, 70, 200));
+}
+
+void BoardPresenter::AppendAbStateShapes(const Model_Unit& m, const Figure::UnitFigure& f,
+                                         std::vector<engine::render::BoardShape>& out) const {
+    if (m.abStates.empty() || !f.model() || !camera_) return;
+    using engine::render::BoardShape;
+    using Option = BattleCommon::Skill::AddOption;
+    const engine::Quaternion view = camera_->transform()->rotation();
+    const engine::Vector3 up = view * engine::Vector3::up(), right = view * engine::Vector3::right();
+    const float h = f.model()->height * std::fabs(f.transform()->lossyScale().y);
+    const engine::Vector3 feet = f.transform()->position() + f.footOffset;
+    const engine::Vector3 middle = feet + up * (h * 0.5f), head = feet + up * (h * 1.08f);
+    auto is = [](int32_t option, Option o) { return option == static_cast<int32_t>(o); };
+    int32_t marks = 0;
+    for (const auto& [id, option] : m.abStates) {
+        (void)id;
+        BoardShape s;
+        if (is(option, Option::Freeze) || is(option, Option::Shield) || is(option, Option::DefensePositionOfCount)) {
+            // a ring around the whole unit: ice for a freeze, cyan for a shield
+            s.kind = BoardShape::Kind::Effect;
+            s.position = middle;
+            const engine::Vector3 a = camera_->WorldToScreenPoint(middle), b = camera_->WorldToScreenPoint(middle + up * h);
+            s.radius = 0.62f * std::hypot(b.x - a.x, b.y - a.y);
+            s.color = is(option, Option::Freeze) ? engine::Color(0.7f, 0.9f, 1.0f, 0.9f) : engine::Color(0.3f, 0.95f, 0.95f, 0.8f);
+            out.push_back(s);
+            continue;
+        }
+        if (is(option, Option::Stun) || is(option, Option::Sleep)) {
+            // stars turning over the head
+            const float turn = engine::Time::time() * 4.0f;
+            for (int k = 0; k < 3; ++k) {
+                const float a = turn + static_cast<float>(k) * 2.094f;
+                BoardShape star;
+                star.kind = BoardShape::Kind::Unit;
+                star.position = head + right * (std::cos(a) * h * 0.22f) + up * (std::sin(a) * h * 0.05f);
+                star.radius = 4.0f;
+                star.color = is(option, Option::Sleep) ? engine::Color(0.75f, 0.8f, 1.0f) : engine::Color(1.0f, 0.9f, 0.3f);
+                out.push_back(star);
+            }
+            continue;
+        }
+        // any other state: a small mark over the head, side by side
+        s.kind = BoardShape::Kind::Unit;
+        s.position = head + right * (h * (0.14f * static_cast<float>(marks) - 0.2f)) + up * (h * 0.12f);
+        s.radius = 5.0f;
+        s.color = engine::Color(0.75f, 0.45f, 1.0f, 0.95f);
+        out.push_back(s);
+        ++marks;
+    }
+}
+
+bool BoardPresenter::CanPlay(std::string_view name) {
+    if (name.empty() || name.front() == '_' || missingActions_.count(std::string(name))) return false;
+    return ResourceLoader::Has(EffectCom::kCategory, name);
+}
+
+EffectCom* BoardPresenter::PlayAction(std::string_view name, EffectComData data, std::function<void()> lastEffectOn,
+                                      const GroupEffectLists* lists, GroupHit hit) {
     if (name.empty() || name.front() == '_' || missingActions_.count(std::string(name))) return nullptr;
     ++ActionsPlayed;
-    // Content without the action (no art ships with the local servers) shows the stand-in ring;
-    // said once a name, not as a load error.
+    // Content without the action shows the stand-in ring; said once a name, not as a load error.
     if (!ResourceLoader::Has(EffectCom::kCategory, name)) {
         missingActions_.insert(std::string(name));
         Debug::Log("board: the content has no action " + std::string(name) + "; its stand-in is shown", DLogType::Log);
         return nullptr;
     }
+    if (qoPlaySound* sound = sound_ ? sound_->GetComponent<qoPlaySound>() : nullptr)
+        data.tSound = engine::Ref<qoPlaySound>(sound);
     EffectPlayer::Options options;
     options.parent = root_ ? root_->transform() : nullptr;
-    EffectCom* fx = EffectPlayer::Play(name, std::move(data), nullptr, options);
+    options.lastEffectOn = std::move(lastEffectOn);
+    EffectCom* fx = nullptr;
+    if (lists && hit) {
+        // The records of the play: one per effect list, ids running over the whole play.
+        auto records = std::make_shared<std::vector<GroupEffectDetail>>();
+        int32_t id = 0;
+        for (const auto& [number, list] : *lists) {
+            GroupEffectDetail rec;
+            rec.Number = number;
+            for (const auto& effect : *list)
+                if (effect) rec.Effects.push_back({effect, ++id, false});
+            records->push_back(std::move(rec));
+        }
+        // The link lives as long as the play: its completion drops it.
+        auto link = std::make_shared<BoardTurnLink>(*this, alive_, std::move(hit));
+        fx = EffectPlayer::PlayTurn(name, records, std::move(data), link.get(), [link] {}, options);
+    } else {
+        fx = EffectPlayer::Play(name, std::move(data), nullptr, options);
+    }
     // A missing template is reported once; later plays of it show the stand-in at once.
-    if (!fx) missingActions_.insert(std::string(name));
+    if (!fx) {
+        missingActions_.insert(std::string(name));
+        return nullptr;
+    }
+    std::erase_if(playing_, [](const engine::Ref<engine::GameObject>& r) { return !r.get(); });
+    playing_.emplace_back(fx->gameObject());
     return fx;
 }
 
@@ -335,7 +571,8 @@ bool BoardPresenter::DialogueProcessing() const {
     return overlay && overlay->IsProcessing();
 }
 
-std::optional<double> BoardPresenter::GroupEffect(std::string_view name, int32_t selectBlockID) {
+std::optional<double> BoardPresenter::GroupEffect(std::string_view name, int32_t selectBlockID,
+                                                  const GroupEffectLists& lists, GroupHit hit) {
     // The acting node: the unit on the selected block, else the block.
     EffectComData data;
     Model_Block* block = Block(selectBlockID);
@@ -346,11 +583,22 @@ std::optional<double> BoardPresenter::GroupEffect(std::string_view name, int32_t
     if (GameLogic_Client* client = Client()) data.UseTeamIndex = client->BattleInfoClient && client->BattleInfoClient->Data
                                                                        ? client->BattleInfoClient->Data->CurrentTeamIndex
                                                                        : data.UseTeamIndex;
-    if (on) rings_.emplace_back(on->originID, kRingFrames);
-    else if (block) blockRings_.emplace_back(selectBlockID, kRingFrames);
-    EffectCom* fx = PlayAction(name, std::move(data));
+    if (!CanPlay(name)) {
+        if (on) rings_.emplace_back(on->originID, kRingFrames);
+        else if (block) blockRings_.emplace_back(selectBlockID, kRingFrames);
+    }
+    EffectCom* fx = PlayAction(name, std::move(data), {}, &lists, std::move(hit));
     if (!fx) return std::nullopt;
     return static_cast<double>(fx->fLifeTime);
+}
+
+int32_t BoardPresenter::ActionNumberOf(int32_t groupID, int32_t seq) const {
+    if (!SkillDataBase::HasInstance()) return 1;
+    const auto rows = SkillDataBase::I().GetSkillAbstateGroupData(groupID);
+    if (!rows || rows->empty()) return 1;
+    for (const auto& row : *rows)
+        if (row.Seq == seq) return row.UseActionNameNum;
+    return rows->front().UseActionNameNum;
 }
 
 std::string BoardPresenter::ActionNameOf(int32_t groupID, int32_t seq) const {
@@ -363,7 +611,13 @@ std::string BoardPresenter::ActionNameOf(int32_t groupID, int32_t seq) const {
     return rows->front().UseActionName;
 }
 
-void BoardPresenter::ShowDamage(int32_t targetID, std::string_view text, std::string_view) {
+void BoardPresenter::ShowDamage(int32_t targetID, std::string_view text, std::string_view kind) {
+    // A blow flashes the hit colours on the unit and plays its hit clip.
+    if (kind == "Damage" || kind == std::to_string(static_cast<int32_t>(DamageType::Damage)))
+        if (Model_Unit* m = Unit(targetID); m && !m->IsDestroy) {
+            m->PlayHitColorRepeat();
+            if (!m->frozen) m->Animate("damage", true);
+        }
     Figures.push_back(std::to_string(targetID) + ": " + std::string(text));
     if (Figures.size() > 64) Figures.erase(Figures.begin());
 }
@@ -503,6 +757,7 @@ void BoardPresenter::CollectShapes(std::vector<engine::render::BoardShape>& out)
         s.corners[3] = {c.x - h, c.y, c.z + h};
         s.color = SlotColor(*b);
         out.push_back(s);
+        AppendBlockStateShapes(*b, out);
     }
     // The attack lines the input shows: from the attacker over its move block to the block it
     // attacks (a counter-attack in another colour), drawn over the blocks and under the
@@ -532,6 +787,23 @@ void BoardPresenter::CollectShapes(std::vector<engine::render::BoardShape>& out)
     GameLogic_Client* client = Client();
     for (const auto& [id, m] : registry_->Units) {
         if (!m->modelAlive) continue;
+        if (Figure::UnitFigure* f = m->figure(); f && camera_) {
+            // The outline: a skill's target, the unit the player holds, or one that may act.
+            const bool held = input_ && (input_->activeUnit == id || input_->enemyShowUnit == id);
+            if (m->skillTarget || m->colorTarget)
+                f->SetOutline(true, engine::Color::FromBytes(255, 90, 70), 3.0f);
+            else if (held)
+                f->SetOutline(true, engine::Color::FromBytes(255, 230, 80), 3.0f);
+            else if (m->backLight)
+                f->SetOutline(true, engine::Color::FromBytes(120, 200, 255), 2.0f);
+            else
+                f->SetOutline(false);
+            // A frozen unit shows ice-blue (a blow's colours go over it while they flash).
+            if (!m->PlayingHitColor()) f->SetTint(m->frozen ? engine::Color(0.55f, 0.85f, 1.0f, 0.55f) : engine::Color::clear());
+            f->AppendShapes(out, *camera_);
+            AppendAbStateShapes(*m, *f, out);
+            continue;
+        }
         BoardShape s;
         s.kind = BoardShape::Kind::Unit;
         s.position = m->transform()->position();
@@ -560,6 +832,37 @@ void BoardPresenter::CollectShapes(std::vector<engine::render::BoardShape>& out)
                 s.color.a = 0.55f;
                 out.push_back(s);
             }
+        }
+    }
+    // The actions' shown parts: a shot as a small bright disc where it flies, a hit as a ring
+    // that opens over its time.
+    for (const auto& ref : playing_) {
+        engine::GameObject* go = ref.get();
+        EffectCom* fx = go ? go->GetComponent<EffectCom>() : nullptr;
+        if (!fx) continue;
+        for (const EffectComSub& sub : fx->VisibleEffectList) {
+            engine::GameObject* part = sub.Effect.get();
+            if (!part || !sub.isActive || sub.isEnd) continue;
+            BoardShape s;
+            s.position = part->transform()->position();
+            const bool shot = sub.effectType == EUtil::EffectType::Projecttile;
+            const std::string& n = sub.EffectName;
+            s.color = n.find("Spark") != std::string::npos   ? engine::Color::FromBytes(255, 220, 90)
+                      : n.find("Field") != std::string::npos ? engine::Color::FromBytes(190, 120, 255)
+                      : n.find("Breath") != std::string::npos ? engine::Color::FromBytes(255, 140, 60)
+                                                              : engine::Color::FromBytes(240, 245, 255);
+            if (shot) {
+                s.kind = BoardShape::Kind::Unit;
+                s.radius = 9.0f;
+            } else {
+                const float t = sub.DurationTime > 0.0f
+                                    ? std::clamp((fx->deltaTime - sub.StartTime) / sub.DurationTime, 0.0f, 1.0f)
+                                    : 1.0f;
+                s.kind = BoardShape::Kind::Effect;
+                s.radius = 14.0f + 34.0f * t;
+                s.color.a = 1.0f - 0.7f * t;
+            }
+            out.push_back(s);
         }
     }
     for (auto it = blockRings_.begin(); it != blockRings_.end();) {

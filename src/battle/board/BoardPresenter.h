@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -31,6 +32,10 @@ class Transform;
 
 class EffectCom;
 struct EffectComData;
+
+namespace Figure {
+class UnitFigure;
+}
 
 namespace BattleClient {
 
@@ -79,9 +84,12 @@ public:
     void BlockShake(int32_t blockID) override;
     void Dialogue(int32_t originID, int32_t dialogueType) override;
     double Balloon(int32_t originID, const BattleCommon::UnitConversation& line) override;
-    bool AttackEffect(std::string_view name, int32_t attackerID, int32_t targetID) override;
-    std::optional<double> GroupEffect(std::string_view name, int32_t selectBlockID) override;
+    bool AttackEffect(std::string_view name, int32_t attackerID, int32_t targetID,
+                      std::function<void()> onHit) override;
+    std::optional<double> GroupEffect(std::string_view name, int32_t selectBlockID, const GroupEffectLists& lists,
+                                      GroupHit hit) override;
     std::string ActionNameOf(int32_t groupID, int32_t seq) const override;
+    int32_t ActionNumberOf(int32_t groupID, int32_t seq) const override;
     void ShowDamage(int32_t targetID, std::string_view text, std::string_view kind) override;
     void BoardStep(std::string_view step, std::string_view detail) override;
     void SelectTargets(const BattleCommon::Action_UIShowTarget& targets) override;
@@ -122,8 +130,24 @@ private:
     mutable std::vector<std::pair<int32_t, int32_t>> blockRings_;
     // Action names whose template is missing (reported once).
     std::set<std::string> missingActions_;
-    // Plays a named action on the board; null when it has no template.
-    ::EffectCom* PlayAction(std::string_view name, ::EffectComData data);
+    // Plays a named action on the board; null when it has no template. With lists and a hit the
+    // play carries the skill group's effects and lands them at their hits.
+    ::EffectCom* PlayAction(std::string_view name, ::EffectComData data, std::function<void()> lastEffectOn = {},
+                            const GroupEffectLists* lists = nullptr, GroupHit hit = {});
+    // The block's states drawn on its tile: the magnetic field, raised tiles, the player's own
+    // traps, portals and the live buff block.
+    void AppendBlockStateShapes(const Board::Model_Block& b, std::vector<engine::render::BoardShape>& out) const;
+    // The unit's shown ab-states drawn on its figure.
+    void AppendAbStateShapes(const Board::Model_Unit& m, const Figure::UnitFigure& f,
+                             std::vector<engine::render::BoardShape>& out) const;
+    // Whether an action of that name would show (its template is in the content).
+    bool CanPlay(std::string_view name);
+    // The actions playing now, drawn from their shown parts.
+    std::vector<engine::Ref<engine::GameObject>> playing_;
+    // The sound player the actions' parts name their sounds to.
+    engine::Ref<engine::GameObject> sound_;
+    // Held while the board lives: a play that outlives it reaches nothing.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace BattleClient

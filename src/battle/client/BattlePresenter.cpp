@@ -53,16 +53,23 @@ double RecordingPresenter::Balloon(int32_t originID, const BattleCommon::UnitCon
     Add("balloon " + N(originID) + " " + line.UnitSayKey);
     return line.WaitTime;
 }
-bool RecordingPresenter::AttackEffect(std::string_view name, int32_t attackerID, int32_t targetID) {
+bool RecordingPresenter::AttackEffect(std::string_view name, int32_t attackerID, int32_t targetID,
+                                      std::function<void()>) {
     const bool has = HasEffect(name);
     Add("attack effect " + std::string(name) + " " + N(attackerID) + ">" + N(targetID) +
         (has ? "" : " none"));
     return has;
 }
-std::optional<double> RecordingPresenter::GroupEffect(std::string_view name, int32_t selectBlockID) {
+std::optional<double> RecordingPresenter::GroupEffect(std::string_view name, int32_t selectBlockID,
+                                                      const GroupEffectLists& lists, GroupHit hit) {
     const bool has = HasEffect(name);
     Add("group effect " + std::string(name) + " " + N(selectBlockID) + (has ? "" : " none"));
     if (!has) return std::nullopt;
+    // The recorded action lands every hit as it starts.
+    if (hit)
+        for (const auto& [number, list] : lists)
+            for (const auto& effect : *list)
+                if (effect) hit(effect, true);
     return EffectLifeTime;
 }
 void RecordingPresenter::ShowDamage(int32_t targetID, std::string_view text, std::string_view kind) {

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +19,7 @@
 
 namespace BattleCommon {
 class Action_SkillGroup;
+class Action_SkillGroupEffect;
 class Action_UIShowTarget;
 class BattleBlockInfo;
 class BattleUnitInfo;
@@ -67,10 +70,27 @@ public:
     // A scripted speech bubble; the seconds it stays.
     virtual double Balloon(int32_t originID, const BattleCommon::UnitConversation& line) = 0;
     // Starts the named attack effect of the category "action"; false when the template has no
-    // effect player.
-    virtual bool AttackEffect(std::string_view name, int32_t attackerID, int32_t targetID) = 0;
-    // Starts the named skill-group effect; its life time in seconds, none without a template.
-    virtual std::optional<double> GroupEffect(std::string_view name, int32_t selectBlockID) = 0;
+    // effect player. onHit runs when the effect's hit lands (its last part starts), at most once.
+    virtual bool AttackEffect(std::string_view name, int32_t attackerID, int32_t targetID,
+                              std::function<void()> onHit) = 0;
+    // The effect lists one skill-group action presents, each with the authored entry it is tied
+    // to (the group row's action number; 0: none).
+    using GroupEffectLists =
+        std::vector<std::pair<int32_t, const std::vector<std::shared_ptr<BattleCommon::Action_SkillGroupEffect>>*>>;
+    // One effect of the lists lands: figure set when the action's hit reached it, clear for the
+    // ones its end handed over unreached.
+    using GroupHit = std::function<void(const std::shared_ptr<BattleCommon::Action_SkillGroupEffect>& effect, bool figure)>;
+    // Starts the named skill-group effect over the lists; its life time in seconds, none without
+    // a template (nothing lands then: the caller applies the lists). hit may run during the play,
+    // also after the caller has moved on.
+    virtual std::optional<double> GroupEffect(std::string_view name, int32_t selectBlockID,
+                                              const GroupEffectLists& lists, GroupHit hit) = 0;
+    // The authored entry a skill-group row's effects are tied to. Default: the first.
+    virtual int32_t ActionNumberOf(int32_t groupID, int32_t seq) const {
+        (void)groupID;
+        (void)seq;
+        return 1;
+    }
     // The authored action (effect template) of a skill-group row, as the client's ab-state
     // group table names it; empty for none.
     virtual std::string ActionNameOf(int32_t groupID, int32_t seq) const = 0;
@@ -149,12 +169,15 @@ public:
     double Balloon(int32_t originID, const BattleCommon::UnitConversation& line) override {
         return board_.Balloon(originID, line);
     }
-    bool AttackEffect(std::string_view name, int32_t attackerID, int32_t targetID) override {
-        return board_.AttackEffect(name, attackerID, targetID);
+    bool AttackEffect(std::string_view name, int32_t attackerID, int32_t targetID,
+                      std::function<void()> onHit) override {
+        return board_.AttackEffect(name, attackerID, targetID, std::move(onHit));
     }
-    std::optional<double> GroupEffect(std::string_view name, int32_t selectBlockID) override {
-        return board_.GroupEffect(name, selectBlockID);
+    std::optional<double> GroupEffect(std::string_view name, int32_t selectBlockID, const GroupEffectLists& lists,
+                                      GroupHit hit) override {
+        return board_.GroupEffect(name, selectBlockID, lists, std::move(hit));
     }
+    int32_t ActionNumberOf(int32_t groupID, int32_t seq) const override { return board_.ActionNumberOf(groupID, seq); }
     std::string ActionNameOf(int32_t groupID, int32_t seq) const override { return board_.ActionNameOf(groupID, seq); }
     void ShowDamage(int32_t targetID, std::string_view text, std::string_view kind) override {
         board_.ShowDamage(targetID, text, kind);
@@ -219,8 +242,10 @@ public:
     void BlockShake(int32_t blockID) override;
     void Dialogue(int32_t originID, int32_t dialogueType) override;
     double Balloon(int32_t originID, const BattleCommon::UnitConversation& line) override;
-    bool AttackEffect(std::string_view name, int32_t attackerID, int32_t targetID) override;
-    std::optional<double> GroupEffect(std::string_view name, int32_t selectBlockID) override;
+    bool AttackEffect(std::string_view name, int32_t attackerID, int32_t targetID,
+                      std::function<void()> onHit) override;
+    std::optional<double> GroupEffect(std::string_view name, int32_t selectBlockID, const GroupEffectLists& lists,
+                                      GroupHit hit) override;
     void ShowDamage(int32_t targetID, std::string_view text, std::string_view kind) override;
     std::string ActionNameOf(int32_t groupID, int32_t seq) const override;
     void Toast(std::string_view text) override;

@@ -17,6 +17,8 @@
 #include "data/ResourceDataBase.h"
 #include "data/ResourceLoader.h"
 #include "engine/Templates.h"
+#include "battle/figure/UnitFigure.h"
+#include "presentation/EffectCom.h"
 
 namespace board_test {
 namespace {
@@ -463,4 +465,185 @@ TEST_F(BoardBattleTest, TheActionViewClosesInOnOneBlockAndTheBoardViewReturns) {
 }
 
 }  // namespace
+}  // namespace board_test
+
+namespace board_test {
+
+// A unit's model is its figure from the bundles: clips play at their length, the rotation node
+// turns to the side over frames, a boss stands larger, hits flash their colours and a group
+// displacement glides.
+TEST_F(BoardBattleTest, AUnitModelIsItsFigureWithClipsFacingAndHitColours) {
+    QuietLog quiet;
+    auto catalogue = SocketJSONObject::obj();
+    catalogue->AddField("T_Boss_Figure.prefab", SocketJSONObject::CreateStringObject("mob_origin\\T_Boss\\T_Boss_Figure.prefab"));
+    MemoryAssetStore store;
+    store.AddBundleAsset("mob_t_boss_figure", "T_Boss_Figure.prefab",
+                         GameAsset{GameAsset::Kind::Text, "T_Boss_Figure.prefab", "",
+                                   R"({"name":"T_Boss","body":"golem","clips":[
+                                     {"name":"T_Boss_idle","length":1,"loop":true,"keys":[{"t":0}]},
+                                     {"name":"T_Boss_attack","length":0.8,"keys":[{"t":0},{"t":0.8}]}]})"});
+    ResourceDataBase::I().ResourcesDataTable(catalogue);
+    store.Install();
+    StartBattle();
+    const std::vector<int32_t> enemies = Units(false);
+    ASSERT_FALSE(enemies.empty());
+    Model_Unit& m = *board->Unit(enemies[0]);
+    m.InitModelCanvas("Sp_T_Boss");
+    EXPECT_EQ(m.MeshName, "T_Boss");
+    ASSERT_NE(m.figure(), nullptr);
+    EXPECT_EQ(m.TeamRotationNode(), m.ModelMeshObject->transform());
+
+    EXPECT_FLOAT_EQ(m.Animate("attack", true), 0.8f);  // the length at speed 1
+    EXPECT_EQ(m.figure()->currentClip(), "T_Boss_attack");
+    RunFrames(35);  // 0.7 s at speed 1.3 is past the clip: the idle follows
+    EXPECT_EQ(m.figure()->currentClip(), "T_Boss_idle");
+    EXPECT_EQ(m.Animate("victory"), 0.0f);  // no such clip
+    EXPECT_EQ(m.figure()->currentClip(), "T_Boss_idle");
+
+    m.SetTeamRotation(true, false);
+    m.SetTeamRotation(false, true);
+    EXPECT_FLOAT_EQ(m.transform()->localScale().x, 1.2f);  // a boss
+    RunFrames(60);
+    const engine::Vector3 forward = m.TeamRotationNode()->rotation() * engine::Vector3::forward();
+    EXPECT_NEAR(forward.x, -1.0f, 1e-3f);
+    EXPECT_EQ(m.figure()->FacingOnScreen(*board->BoardCamera()), -1.0f);
+    EXPECT_EQ(m.TeamRotationNode()->localScale().x, -1.0f);
+
+    m.PlayHitColorRepeat();
+    Frame(0.01);
+    EXPECT_EQ(m.figure()->tint().a, 0.0f);  // the first colour is the model's own
+    Frame(0.05);
+    EXPECT_TRUE(m.PlayingHitColor());
+    EXPECT_FLOAT_EQ(m.figure()->tint().r, 1.0f);
+    EXPECT_GT(m.figure()->tint().a, 0.0f);
+    RunFrames(15);
+    EXPECT_FALSE(m.PlayingHitColor());
+    EXPECT_EQ(m.figure()->tint().a, 0.0f);
+
+    const engine::Vector3 from = m.transform()->position();
+    Model_Unit::UnitLerpInfo glide;
+    glide.Position = from + engine::Vector3{1.0f, 0.0f, 0.0f};
+    m.TranslateLerp(glide);
+    RunFrames(25);  // half the time: eased, not yet there
+    EXPECT_TRUE(m.Gliding());
+    EXPECT_GT(m.transform()->position().x, from.x + 0.1f);
+    EXPECT_LT(m.transform()->position().x, from.x + 1.0f);
+    RunFrames(30);
+    EXPECT_FALSE(m.Gliding());
+    EXPECT_NEAR(m.transform()->position().x, from.x + 1.0f, 1e-4f);
+
+    // Its ab-states show on the figure: a freeze rings and tints it, a stun turns stars.
+    auto shapes = [&] {
+        std::vector<engine::render::BoardShape> out;
+        board->CollectShapes(out);
+        return out;
+    };
+    const size_t plain = shapes().size();
+    m.abStates[900] = static_cast<int32_t>(BattleCommon::Skill::AddOption::Freeze);
+    m.frozen = true;
+    EXPECT_EQ(shapes().size(), plain + 1);
+    EXPECT_GT(m.figure()->tint().a, 0.0f);
+    m.abStates[901] = static_cast<int32_t>(BattleCommon::Skill::AddOption::Stun);
+    EXPECT_EQ(shapes().size(), plain + 4);
+    m.abStates.clear();
+    m.frozen = false;
+    EXPECT_EQ(shapes().size(), plain);
+    EXPECT_EQ(m.figure()->tint().a, 0.0f);
+    Figure::ClearFigureModels();
+    ResourceLoader::ResetForTests();
+    ResourceDataBase::ResetInstanceForTests();
+}
+
+}  // namespace board_test
+
+namespace board_test {
+
+// The block states show on their tiles: the player's own trap as a cross (the other side's stays
+// hidden), the magnetic field as a frame.
+TEST_F(BoardBattleTest, BlockStatesAreDrawnOnTheirTiles) {
+    StartBattle();
+    auto row = [](BattleCommon::Skill::AddOption option) {
+        auto data = std::make_shared<BattleCommon::SkillAbStateData>();
+        data->ID = 7001;
+        data->AddOption = option;
+        auto common = std::make_shared<BattleCommon::AbStateCommonData>();
+        common->data = data;
+        return common;
+    };
+    auto lines = [&] {
+        std::vector<engine::render::BoardShape> out;
+        board->CollectShapes(out);
+        return std::count_if(out.begin(), out.end(),
+                             [](const auto& s) { return s.kind == engine::render::BoardShape::Kind::Line; });
+    };
+    const auto before = lines();
+    Model_Block* block = registry().Getblock(13);
+    ASSERT_NE(block, nullptr);
+    BattleCommon::BattleBlockInfo* info = block->BlockInfoC();
+    ASSERT_NE(info, nullptr);
+    const BattleCommon::TeamIndex mine = client().MyTeamIndex();
+    const BattleCommon::TeamIndex other =
+        mine == BattleCommon::TeamIndex::First ? BattleCommon::TeamIndex::Second : BattleCommon::TeamIndex::First;
+    info->AbStates.push_back(std::make_shared<BattleCommon::BlockAbStateInfo>(
+        901, row(BattleCommon::Skill::AddOption::StunTrap), 1, 0, 0, other, false));
+    EXPECT_EQ(lines(), before) << "the other side's trap stays hidden";
+    info->AbStates.push_back(std::make_shared<BattleCommon::BlockAbStateInfo>(
+        902, row(BattleCommon::Skill::AddOption::StunTrap), 1, 0, 0, mine, false));
+    EXPECT_EQ(lines(), before + 2);
+    info->AbStates.push_back(std::make_shared<BattleCommon::BlockAbStateInfo>(
+        903, row(BattleCommon::Skill::AddOption::Magnetic_Field), 1, 0, 0, mine, false));
+    EXPECT_EQ(lines(), before + 6);
+    info->AbStates.clear();
+}
+
+}  // namespace board_test
+
+namespace board_test {
+
+// A skill group's effect lands when the action's hit reaches it, not when the action starts.
+TEST_F(BoardBattleTest, AGroupActionLandsItsEffectsAtTheirHit) {
+    QuietLog quiet;
+    // An action of its own: one hit on the targets 0.3 s in.
+    engine::Templates::Register("action/Fx_Test_GroupHit", [](engine::GameObject& root) {
+        auto* player = root.AddComponent<EffectCom>();
+        EffectComSub sub;
+        sub.EffectName = "Fx_Hit_Slash";
+        sub.eAttach = EUtil::EffectAttach::Target_Unit;
+        sub.StartTime = 0.3f;
+        sub.DurationTime = 0.3f;
+        player->SubEffectList.push_back(sub);
+    });
+    engine::Templates::Register("action/Fx_Hit_Slash", [](engine::GameObject&) {});
+    auto catalogue = SocketJSONObject::obj();
+    for (const char* name : {"Fx_Test_GroupHit", "Fx_Hit_Slash"})
+        catalogue->AddField(std::string(name) + ".prefab",
+                            SocketJSONObject::CreateStringObject(std::string("action\\Skill\\") + name + ".prefab"));
+    MemoryAssetStore store;
+    for (const char* name : {"Fx_Test_GroupHit", "Fx_Hit_Slash"})
+        store.AddBundleAsset("action", std::string(name) + ".prefab",
+                             GameAsset{GameAsset::Kind::Template, name, std::string("action/") + name, ""});
+    ResourceDataBase::I().ResourcesDataTable(catalogue);
+    store.Install();
+    StartBattle();
+    const std::vector<int32_t> enemies = Units(false);
+    ASSERT_FALSE(enemies.empty());
+    auto effect = std::make_shared<BattleCommon::Action_SkillGroupEffect>();
+    effect->TargetPos = std::make_shared<BattleCommon::TargetInfo>(BattleCommon::SelectTargetType::Unit, enemies[0]);
+    std::vector<std::shared_ptr<BattleCommon::Action_SkillGroupEffect>> list{effect};
+    std::vector<std::pair<bool, double>> landed;
+    double now = 0.0;
+    const auto life = board->GroupEffect("Fx_Test_GroupHit", 13, {{1, &list}},
+                                         [&](const auto&, bool figure) { landed.emplace_back(figure, now); });
+    ASSERT_TRUE(life.has_value());
+    EXPECT_GE(*life, 0.5);
+    for (int i = 0; i < 5; ++i, now += kFrame) Frame();
+    EXPECT_TRUE(landed.empty()) << "the hit comes 0.3 s in";
+    for (int i = 0; i < 20; ++i, now += kFrame) Frame();
+    ASSERT_EQ(landed.size(), 1u);
+    EXPECT_TRUE(landed[0].first);
+    EXPECT_GE(landed[0].second, 0.25);
+    ResourceLoader::ResetForTests();
+    ResourceDataBase::ResetInstanceForTests();
+}
+
 }  // namespace board_test

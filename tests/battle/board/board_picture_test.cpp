@@ -104,12 +104,12 @@ TEST_F(BoardBattleTest, NamedActionsGoThroughTheEffectPlayerAndMissingOnesShowAs
     };
     const auto before = rings();
     const int32_t played = board->ActionsPlayed;
-    EXPECT_FALSE(board->AttackEffect("Fx_Knight_Slash_2", mine, enemy)) << "no template: the command applies the hit";
+    EXPECT_FALSE(board->AttackEffect("Fx_Knight_Slash_2", mine, enemy, {})) << "no template: the command applies the hit";
     EXPECT_EQ(board->ActionsPlayed, played + 1);
     EXPECT_GT(rings(), before);
-    EXPECT_FALSE(board->AttackEffect("Fx_Knight_Slash_2", mine, enemy));
+    EXPECT_FALSE(board->AttackEffect("Fx_Knight_Slash_2", mine, enemy, {}));
     EXPECT_EQ(board->ActionsPlayed, played + 1) << "a missing template is tried once";
-    EXPECT_FALSE(board->GroupEffect("Fx_Knight_Second", BlockOf(enemy)).has_value());
+    EXPECT_FALSE(board->GroupEffect("Fx_Knight_Second", BlockOf(enemy), {}, {}).has_value());
     EXPECT_EQ(board->ActionsPlayed, played + 2);
     SkillDataBase::ResetInstanceForTests();
 }

@@ -155,7 +155,11 @@ void Command_Attack::StartAction() {
         }
     }
     p.AnimateToward(attack->AttackID, attack->DefenceID, clip);
-    hasEffect_ = p.AttackEffect(name + suffix, attack->AttackID, attack->DefenceID);
+    // The hit lands when the effect's last part starts (the wait below applies it otherwise).
+    std::weak_ptr<int> alive = alive_;
+    hasEffect_ = p.AttackEffect(name + suffix, attack->AttackID, attack->DefenceID, [this, alive] {
+        if (alive.lock()) AttackOn();
+    });
     waited_ = 0;
     WaitHitPoint();
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <set>
+
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/client/commands/Commands.h"
@@ -133,6 +135,8 @@ namespace {
 struct GroupEntry {
     std::string ActionName;
     std::vector<const std::vector<std::shared_ptr<Action_SkillGroupEffect>>*> Details;
+    // The authored entry of each detail (the group row's action number).
+    std::vector<int32_t> Numbers;
 };
 
 std::vector<GroupEntry> GetGroupEffectDatas(const Action_SkillGroup& group, const IBattlePresenter& p) {
@@ -140,17 +144,20 @@ std::vector<GroupEntry> GetGroupEffectDatas(const Action_SkillGroup& group, cons
     std::size_t current = static_cast<std::size_t>(-1);
     for (const auto& [seq, effects] : group.SkillGroupEffects) {
         std::string name;
+        int32_t number = 0;
         if (group.Group) {
             const BattleCommon::SkillAbStateGroupData* row = group.Group->GetData(seq);
             name = p.ActionNameOf(group.Group->groupID, row ? row->Seq : seq);
+            number = p.ActionNumberOf(group.Group->groupID, row ? row->Seq : seq);
         }
         if (!name.empty()) {
-            entries.push_back({name, {&effects}});
+            entries.push_back({name, {&effects}, {number}});
             current = entries.size() - 1;
         } else if (current != static_cast<std::size_t>(-1)) {
             entries[current].Details.push_back(&effects);
+            entries[current].Numbers.push_back(number);
         } else {
-            entries.push_back({{}, {&effects}});
+            entries.push_back({{}, {&effects}, {number}});
         }
     }
     return entries;
@@ -221,23 +228,52 @@ void Command_ActionGroup::StartAction() {
         std::size_t next = i + 1;
         if (!entry.ActionName.empty())
             for (; next < shared->size() && (*shared)[next].ActionName.empty(); ++next)
-                for (const auto* d : (*shared)[next].Details) entry.Details.push_back(d);
+                for (std::size_t d = 0; d < (*shared)[next].Details.size(); ++d) {
+                    entry.Details.push_back((*shared)[next].Details[d]);
+                    entry.Numbers.push_back((*shared)[next].Numbers[d]);
+                }
         std::optional<double> life;
-        if (!entry.ActionName.empty()) life = c.Presenter().GroupEffect(entry.ActionName, block);
+        // Every effect lands once: at its hit while the action plays, or, when the routine goes
+        // on before the action reached it, then; a later hit of it changes nothing.
+        auto landed = std::make_shared<std::set<const Action_SkillGroupEffect*>>();
+        auto land = [this, landed](const std::shared_ptr<Action_SkillGroupEffect>& effect, bool figure) {
+            if (!effect || !landed->insert(effect.get()).second) return;
+            GameLogic_Client& c = Client();
+            if (figure) {
+                GroupEffectTargetOn(c, *effect);
+            } else {
+                if (effect->FinalGameData) effect->FinalGameData->ChangeReason = ChangeReason::GroupActive;
+                c.ChangeBattleInfoClient(effect->FinalGameData.get());
+            }
+        };
+        if (!entry.ActionName.empty()) {
+            IBattlePresenter::GroupEffectLists lists;
+            for (std::size_t d = 0; d < entry.Details.size(); ++d) lists.emplace_back(entry.Numbers[d], entry.Details[d]);
+            std::weak_ptr<int> alive = alive_;
+            life = c.Presenter().GroupEffect(entry.ActionName, block, lists,
+                                             [alive, land](const std::shared_ptr<Action_SkillGroupEffect>& e, bool figure) {
+                                                 if (alive.lock()) land(e, figure);
+                                             });
+        }
         if (!life) {
             ApplyAtOnce(c, entry);
             (*step)(next);
             return;
         }
-        // The action's hits land while it plays; whatever it did not reach is applied at its end.
-        for (const auto* list : entry.Details)
-            for (const auto& effect : *list)
-                if (effect) GroupEffectTargetOn(c, *effect);
+        auto rest = [entry, land] {
+            for (const auto* list : entry.Details)
+                for (const auto& effect : *list) land(effect, true);
+        };
         const double wait = *life - 1.0;
-        if (wait > 0)
-            Wait(wait, [step, next] { (*step)(next); });
-        else
+        if (wait > 0) {
+            Wait(wait, [step, next, rest] {
+                rest();
+                (*step)(next);
+            });
+        } else {
+            rest();
             (*step)(next);
+        }
     };
     // The routine lives in its pending waits (each holds it); it goes with the last one.
     (*step)(0);

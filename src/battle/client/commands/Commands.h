@@ -60,6 +60,8 @@ private:
     void End();
     double waited_ = 0;
     bool hasEffect_ = false;
+    // Held while the command lives: an effect's late hit finds it gone.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 class Command_CardSkill : public BattleActionCommand {
@@ -88,6 +90,7 @@ public:
 
 private:
     void Finish();
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 class Command_SendGameEnd : public BattleActionCommand {
