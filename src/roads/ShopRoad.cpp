@@ -28,6 +28,7 @@
 #include "screens/shop/ShopUi.h"
 #include "screens/shop/cash/UIStore_Cash.h"
 #include "screens/shop/normal/UIStore.h"
+#include "state/ShopRecords.h"
 #include "screens/shop/normal/UIStoreBuyPopup.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "screens/shop/purchase/InappPurchase.h"

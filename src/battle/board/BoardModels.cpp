@@ -7,7 +7,7 @@
 #include "battle/board/BoardTouch.h"
 #include "battle/figure/UnitFigure.h"
 #include "battle/figure/UnitModelAssets.h"
-#include "diagnostics/TovGameOption.h"
+#include "core/TovGameOption.h"
 #include "battle/hud/Item_RestMark.h"
 #include "battle/hud/UI_Icon_Char.h"
 #include "battle/hud/UIBattleOption.h"

@@ -17,7 +17,7 @@ using engine::ui::UITools;
 namespace {
 
 
-std::string Unsigned(int64_t v) {
+std::string StatUnsigned(int64_t v) {
     return std::to_string(v < 0 ? -v : v);
 }
 
@@ -74,7 +74,7 @@ void UIBattleUnitStat::SetNumberLabel() {
     if (tempValue == -1 || !targetUnit) return;
     Show(gameObject(), !(SetActiveZero && tempValue < 1));
     shown = tempValue;
-    if (StatLabel) StatLabel->set_text(Unsigned(tempValue));
+    if (StatLabel) StatLabel->set_text(StatUnsigned(tempValue));
     int64_t reference = 0;
     const BattleCommon::UnitCommonInfo* from = nullptr;
     if (StatType == EUtil::StatType::AP) {
@@ -124,7 +124,7 @@ void UIBattleUnitStat::SetBg(bool reduced) {
 
 void UIListItem_Stat::set_value(int64_t v) {
     value_ = v;
-    if (Number) Number->set_text(Unsigned(v));
+    if (Number) Number->set_text(StatUnsigned(v));
 }
 
 UIListItem_Stat* UIListItem_Stat::Make(EUtil::StatType type, GameObject* parent) {
