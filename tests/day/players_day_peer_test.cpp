@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -100,16 +101,34 @@ TEST(PlayersDayTest, EachRefusalOnTheWayShowsItsMessageAndTheDayGoesOn) {
     EXPECT_GE(refused, 6);
 }
 
-// Findings the day may leave, each with the reason it is not a fault of the screen.
-struct AllowedFinding {
-    const char* part;    // a part of the finding's line
-    const char* reason;
+// The findings of screens another change is mending, read from tests/day/known_findings.txt:
+// one a line, "screen | a part of the finding's line | who mends it", '#' a comment. A row goes
+// when its screen is mended; a row nothing matches any more is named in the test's output.
+struct KnownFinding {
+    std::string screen;  // a part of the picture's name
+    std::string part;    // a part of the finding's line
+    std::string owner;
+    bool met = false;
 };
-const std::vector<AllowedFinding> kAllowedFindings = {
-    {"UICommonPopup/desc \"This payment is already being processed.",
-     "the refused shop row's toast is still up over the store's refusal: the road opens the cash shop within the "
-     "toast's 1.5 s"},
-};
+
+std::vector<KnownFinding> ReadKnownFindings() {
+    std::vector<KnownFinding> known;
+    std::ifstream in(std::string(TOV_PEERS_DIR) + "/../day/known_findings.txt");
+    EXPECT_TRUE(in.good()) << "tests/day/known_findings.txt";
+    auto trim = [](std::string t) {
+        while (!t.empty() && t.back() == ' ') t.pop_back();
+        while (!t.empty() && t.front() == ' ') t.erase(0, 1);
+        return t;
+    };
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        const size_t a = line.find(" | "), b = a == std::string::npos ? a : line.find(" | ", a + 3);
+        EXPECT_NE(b, std::string::npos) << "not a row: " << line;
+        if (b == std::string::npos) continue;
+        known.push_back({trim(line.substr(0, a)), trim(line.substr(a + 3, b - a - 3)), trim(line.substr(b + 3))});
+    }
+    return known;
+}
 
 TEST(PlayersDayTest, EveryScreenOfTheDayCanBeRead) {
     namespace fs = std::filesystem;
@@ -124,27 +143,33 @@ TEST(PlayersDayTest, EveryScreenOfTheDayCanBeRead) {
     // One line per picture ("NNN-Scene-label: ok" or "...: N findings"), each finding indented
     // under it (a wrapped text goes on over the following lines).
     size_t screens = 0;
-    std::string findings;
+    std::vector<std::pair<std::string, std::string>> findings;  // the picture, the finding
+    std::string picture;
     std::istringstream lines(report.str());
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind("total: ", 0) == 0) continue;
         if (line.rfind("  ", 0) == 0) {
-            findings += line + "\n";
+            findings.emplace_back(picture, line);
         } else if (line.size() > 4 && line[3] == '-' && (line.ends_with(": ok") || line.ends_with(" findings"))) {
             ++screens;
+            picture = line.substr(0, line.rfind(": "));
         } else if (!findings.empty()) {
-            findings.back() = ' ';
-            findings += line + "\n";
+            findings.back().second += " " + line;
         }
     }
+    std::vector<KnownFinding> known = ReadKnownFindings();
     std::string unexpected;
-    std::istringstream found(findings);
-    for (std::string line; std::getline(found, line);) {
-        bool allowed = false;
-        for (const AllowedFinding& a : kAllowedFindings) allowed = allowed || line.find(a.part) != std::string::npos;
-        if (!allowed) unexpected += line + "\n";
+    for (const auto& [where, line] : findings) {
+        bool listed = false;
+        for (KnownFinding& k : known) {
+            if (where.find(k.screen) == std::string::npos || line.find(k.part) == std::string::npos) continue;
+            k.met = listed = true;
+        }
+        if (!listed) unexpected += where + ":" + line + "\n";
     }
     EXPECT_EQ(unexpected, "");
+    for (const KnownFinding& k : known)
+        if (!k.met) std::cout << "[ known    ] no longer found, its row can go: " << k.screen << " | " << k.part << "\n";
     size_t pictures = 0;
     for (const auto& f : fs::directory_iterator(shots))
         pictures += f.path().extension() == ".png" && f.path().filename() != "contact-sheet.png" ? 1 : 0;
