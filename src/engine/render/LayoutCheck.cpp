@@ -254,13 +254,14 @@ std::vector<LayoutFinding> LayoutCheck::Check(const std::vector<DrawnItem>& fram
             const bool wholeScreen = !point && (shown.x1 - shown.x0) * (shown.y1 - shown.y0) >= 0.9 * screenArea;
             if (!onScreen || wholeScreen || d.alpha < kShownAlpha) continue;
             if (coveredBy(&d, point ? Box{d.x, d.y, d.x, d.y} : shown, false)) continue;
-            // Its own caption or picture, or (a touch area laid over an icon) one under its middle.
+            // Its own caption or picture, or (a touch area laid over an icon, a tutorial's window
+            // over the button it points at) one under its middle.
             const double cx = point ? d.x : (shown.x0 + shown.x1) / 2, cy = point ? d.y : (shown.y0 + shown.y1) / 2;
             bool something = false;
             for (const DrawnItem& e : frame) {
                 if (!ShowsSomething(e)) continue;
                 if (Under(e.path, d.path)) something = true;
-                if (d.kind != DrawnItem::Kind::Touch || e.screen != d.screen) continue;
+                if (d.kind != DrawnItem::Kind::Touch) continue;
                 const Box b = Intersect(Clipped(e), screen);
                 if (!whole(b) && cx >= b.x0 && cx <= b.x1 && cy >= b.y0 && cy <= b.y1) something = true;
             }

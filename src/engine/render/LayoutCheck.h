@@ -10,7 +10,7 @@
 // unit, spell, item, symbol, event or stage it stands for) or a scene object's name; a button
 // or a list row with neither caption nor picture; a label or picture its own screen draws an
 // opaque box over (hidden); a list whose model has rows that draws none of them; two message
-// boxes open at once. A screen is the topmost panel of a widget below the interface root.
+// boxes open at once. A widget's screen is its nearest panel.
 #pragma once
 
 #include <cstdint>

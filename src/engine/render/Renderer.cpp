@@ -308,18 +308,16 @@ std::string ObjectPath(const GameObject* go) {
     return path;
 }
 
-// The screen an object is part of: its topmost panel below the interface root (the root, or
-// the object's top, when there is none).
+// The screen an object is part of: its nearest panel (a window a screen opens over itself has
+// its own); the root, or the object's top, when there is none.
 const GameObject* ScreenObject(const GameObject* go) {
-    const GameObject* top = nullptr;
     const GameObject* last = go;
     for (const Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
         const GameObject* g = t->gameObject();
-        if (g->GetComponent<ui::UIRoot>()) return top ? top : g;
-        if (g->GetComponent<UIPanel>()) top = g;
+        if (g->GetComponent<UIPanel>() || g->GetComponent<ui::UIRoot>()) return g;
         last = g;
     }
-    return top ? top : last;
+    return last;
 }
 
 }  // namespace

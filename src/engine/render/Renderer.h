@@ -44,7 +44,7 @@ struct DrawnItem {
     enum class Kind { Sprite, Texture, Label, Name, Touch, Row };
     Kind kind = Kind::Sprite;
     std::string path;    // the widget's object path from its root ("UI Root/UIChild/UITitle/Label")
-    std::string screen;  // the path of its screen: its topmost panel below the interface root
+    std::string screen;  // the path of its screen: its nearest panel
     std::string text;    // a label's printed text (mark-up removed), or the name drawn
     std::string sprite;  // a sprite's or texture's name
     double x = 0, y = 0, w = 0, h = 0;  // the drawn box: a label's text as shaped, else the widget
