@@ -88,7 +88,7 @@ std::string_view Trimmed(std::string_view t) {
 bool LayoutCheck::IsTableId(std::string_view raw) {
     const std::string joined = JoinedLines(raw);
     const std::string_view text = Trimmed(joined);
-    if (text.size() < 3 || text.size() > 12 || text.front() == '0' || !TableIds()) return false;
+    if (text.size() < 4 || text.size() > 12 || text.front() == '0' || !TableIds()) return false;
     for (char c : text)
         if (c < '0' || c > '9') return false;
     return TableIds()(std::stoll(std::string(text)));

@@ -59,7 +59,7 @@ public:
     // Whether a number is the id of a unit, spell, item, symbol, event or stage row of the
     // tables. Unset, no number counts as an id.
     static void SetTableId(std::function<bool(int64_t id)> isId);
-    // A bare number (digits only, three or more) that the tables hold as an id.
+    // A bare number (digits only, four or more: shorter ones are counts) that the tables hold as an id.
     static bool IsTableId(std::string_view text);
     // A scene object's name shown as a text: a copy's "(Clone)", a team suffix ("(Team2)") or an
     // asset's "_Asset" part, or the name of a live object with '_' in it.

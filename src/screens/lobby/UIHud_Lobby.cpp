@@ -228,6 +228,7 @@ void BuildLobbyCharacter(UIHud_Lobby& hud, GameObject* lobby) {
     for (int i = 0; i < 5; ++i) {
         auto* button = Build::At(Build::Button(root, "btn_Character" + std::to_string(i), "", 60, 60),
                                  {-120.0f + 60.0f * static_cast<float>(i), -40, 0});
+        button->GetComponent<engine::ui::UISprite>()->set_spriteName("Icon_LobbyCh_0" + std::to_string(i + 1));
         select->btn_Character.push_back(button);
         GameObject* mark = Build::Child(button->gameObject(), "obj_Select");
         mark->SetActive(false);
@@ -278,7 +279,9 @@ void BuildBanners(UIHud_Lobby& hud, GameObject* lobby) {
     hud.obj_GuideReceiveable = Build::Child(hud.obj_GuideQuestMessage.get(), "obj_GuideReceiveable");
     hud.obj_GuideReceiveable->SetActive(false);
     hud.toggle_GuideMissionArrow = Build::At(Build::Toggle(guide, "Toggle_GuideMessage_On"), {60, 30, 0});
+    hud.toggle_GuideMissionArrow->gameObject()->GetComponent<engine::ui::UISprite>()->set_spriteName("Icon_Arrow_Close");
     hud.toggle_GuideMissionArrowOff = Build::At(Build::Toggle(guide, "Toggle_GuideMessage_Off"), {60, 30, 0});
+    hud.toggle_GuideMissionArrowOff->gameObject()->GetComponent<engine::ui::UISprite>()->set_spriteName("Icon_Arrow_Open");
     for (auto* t : {hud.toggle_GuideMissionArrow.get(), hud.toggle_GuideMissionArrowOff.get()}) {
         engine::Ref<GameObject> pressed(t->gameObject());
         engine::Ref<UIHud_Lobby> self(&hud);
@@ -298,7 +301,9 @@ void BuildBanners(UIHud_Lobby& hud, GameObject* lobby) {
     hud.label_MissionOfGodMessage =
         UILayout::FitLabel(Build::At(Build::Label(god, "label_MissionOfGodMessage", "", 14), {0, -35, 0}), 150);
     hud.toggle_MissionOfGodArrow = Build::At(Build::Toggle(god, "Toggle_MissionOfGodMessage_On"), {60, 30, 0});
+    hud.toggle_MissionOfGodArrow->gameObject()->GetComponent<engine::ui::UISprite>()->set_spriteName("Icon_Arrow_Close");
     hud.toggle_MissionOfGodArrowOff = Build::At(Build::Toggle(god, "Toggle_MissionOfGodMessage_Off"), {60, 30, 0});
+    hud.toggle_MissionOfGodArrowOff->gameObject()->GetComponent<engine::ui::UISprite>()->set_spriteName("Icon_Arrow_Open");
     for (auto* t : {hud.toggle_MissionOfGodArrow.get(), hud.toggle_MissionOfGodArrowOff.get()}) {
         engine::Ref<GameObject> pressed(t->gameObject());
         engine::Ref<UIHud_Lobby> self(&hud);

@@ -203,6 +203,7 @@ void UIAttendance28Board<Base>::SetDayAttendance(UIAttendanceComponent& cell, co
     if (m.today && tr_GetItem) {
         if (_invenItem) engine::Object::DestroyImmediate(_invenItem->gameObject());
         _invenItem = UILayout::FitLabel(Build::Label(tr_GetItem.get(), "label_ItemNumber", DayRewardText(*day), 16), 140, 40);
+        _invenItem->set_depth(2);  // on the slot's cell
     }
     if (m.collected) Show(cell.effect.get(), false);
 }
