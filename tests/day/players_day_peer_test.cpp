@@ -11,15 +11,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/RelayedBattle.h"
+#include "support/KnownFindings.h"
 #include "support/RoadRun.h"
 
 namespace players_day_peer_test {
@@ -101,35 +102,6 @@ TEST(PlayersDayTest, EachRefusalOnTheWayShowsItsMessageAndTheDayGoesOn) {
     EXPECT_GE(refused, 6);
 }
 
-// The findings of screens another change is mending, read from tests/day/known_findings.txt:
-// one a line, "screen | a part of the finding's line | who mends it", '#' a comment. A row goes
-// when its screen is mended; a row nothing matches any more is named in the test's output.
-struct KnownFinding {
-    std::string screen;  // a part of the picture's name
-    std::string part;    // a part of the finding's line
-    std::string owner;
-    bool met = false;
-};
-
-std::vector<KnownFinding> ReadKnownFindings() {
-    std::vector<KnownFinding> known;
-    std::ifstream in(std::string(TOV_PEERS_DIR) + "/../day/known_findings.txt");
-    EXPECT_TRUE(in.good()) << "tests/day/known_findings.txt";
-    auto trim = [](std::string t) {
-        while (!t.empty() && t.back() == ' ') t.pop_back();
-        while (!t.empty() && t.front() == ' ') t.erase(0, 1);
-        return t;
-    };
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        const size_t a = line.find(" | "), b = a == std::string::npos ? a : line.find(" | ", a + 3);
-        EXPECT_NE(b, std::string::npos) << "not a row: " << line;
-        if (b == std::string::npos) continue;
-        known.push_back({trim(line.substr(0, a)), trim(line.substr(a + 3, b - a - 3)), trim(line.substr(b + 3))});
-    }
-    return known;
-}
-
 TEST(PlayersDayTest, EveryScreenOfTheDayCanBeRead) {
     namespace fs = std::filesystem;
     const fs::path shots = fs::temp_directory_path() / ("tov-day-shots-" + std::to_string(::getpid()));
@@ -141,41 +113,22 @@ TEST(PlayersDayTest, EveryScreenOfTheDayCanBeRead) {
     std::stringstream report;
     report << in.rdbuf();
     // One line per picture ("NNN-Scene-label: ok" or "...: N findings"), each finding indented
-    // under it (a wrapped text goes on over the following lines).
+    // under it. Every finding is a fault, but those of screens other changes are still mending (listed).
     size_t screens = 0;
-    std::vector<std::pair<std::string, std::string>> findings;  // the picture, the finding
-    std::string picture;
-    std::istringstream lines(report.str());
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("total: ", 0) == 0) continue;
-        if (line.rfind("  ", 0) == 0) {
-            findings.emplace_back(picture, line);
-        } else if (line.size() > 4 && line[3] == '-' && (line.ends_with(": ok") || line.ends_with(" findings"))) {
-            ++screens;
-            picture = line.substr(0, line.rfind(": "));
-        } else if (!findings.empty()) {
-            findings.back().second += " " + line;
-        }
-    }
-    std::vector<KnownFinding> known = ReadKnownFindings();
-    std::string unexpected;
-    for (const auto& [where, line] : findings) {
-        bool listed = false;
-        for (KnownFinding& k : known) {
-            if (where.find(k.screen) == std::string::npos || line.find(k.part) == std::string::npos) continue;
-            k.met = listed = true;
-        }
-        if (!listed) unexpected += where + ":" + line + "\n";
-    }
-    EXPECT_EQ(unexpected, "");
-    for (const KnownFinding& k : known)
-        if (!k.met) std::cout << "[ known    ] no longer found, its row can go: " << k.screen << " | " << k.part << "\n";
+    EXPECT_EQ(UnlistedFindings(report.str(), &screens), "");
     size_t pictures = 0;
     for (const auto& f : fs::directory_iterator(shots))
-        pictures += f.path().extension() == ".png" && f.path().filename() != "contact-sheet.png" ? 1 : 0;
+        pictures += f.path().extension() == ".png" && !f.path().filename().string().starts_with("contact-sheet") ? 1 : 0;
     EXPECT_GT(screens, 300u) << report.str().substr(0, 2000);
     EXPECT_EQ(pictures, screens);
     EXPECT_TRUE(fs::is_regular_file(shots / "contact-sheet.png"));
+    // A page per road of the day, named by the road, in the day's order.
+    for (size_t i = 0; i < kRoads.size(); ++i) {
+        char order[24];
+        std::snprintf(order, sizeof order, "%02zu", i + 1);
+        EXPECT_TRUE(fs::is_regular_file(shots / ("contact-sheet-" + std::string(order) + "-" + kRoads[i] + ".png")))
+            << kRoads[i];
+    }
     fs::remove_all(shots);
 }
 
