@@ -228,7 +228,6 @@ void BuildLobbyCharacter(UIHud_Lobby& hud, GameObject* lobby) {
     for (int i = 0; i < 5; ++i) {
         auto* button = Build::At(Build::Button(root, "btn_Character" + std::to_string(i), "", 60, 60),
                                  {-120.0f + 60.0f * static_cast<float>(i), -40, 0});
-        button->GetComponent<engine::ui::UISprite>()->set_spriteName("Icon_LobbyCh_0" + std::to_string(i + 1));
         select->btn_Character.push_back(button);
         GameObject* mark = Build::Child(button->gameObject(), "obj_Select");
         mark->SetActive(false);
