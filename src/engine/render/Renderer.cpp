@@ -162,6 +162,7 @@ struct Renderer::Impl {
     int64_t frame = 0;
     int32_t drawn = 0;
     std::vector<DrawnItem> items;
+    std::vector<std::pair<size_t, DrawnItem>> marks;  // a button's or row's box, after items[0, first)
     // The clip of the panel being drawn, in frame pixels.
     double clipX0 = 0, clipY0 = 0, clipX1 = 0, clipY1 = 0;
     const UIWidget* current = nullptr;
@@ -344,13 +345,17 @@ void Renderer::Impl::RecordObject(DrawnItem::Kind kind, const GameObject* go, fl
     item.alpha = alpha;
     item.clipX = clipX0, item.clipY = clipY0;
     item.clipW = std::max(0.0, clipX1 - clipX0), item.clipH = std::max(0.0, clipY1 - clipY0);
-    items.push_back(std::move(item));
+    if (kind == DrawnItem::Kind::Touch || kind == DrawnItem::Kind::Row)
+        marks.emplace_back(items.size(), std::move(item));
+    else
+        items.push_back(std::move(item));
 }
 
 void Renderer::Impl::Draw() {
     ++frame;
     drawn = 0;
     items.clear();
+    marks.clear();
     cairo_identity_matrix(cr);
     cairo_reset_clip(cr);
     cairo_set_source_rgb(cr, 0.06, 0.06, 0.09);
@@ -405,6 +410,7 @@ void Renderer::Impl::Draw() {
                 cairo_set_source_rgb(cr, 0.06, 0.06, 0.09);
                 cairo_paint(cr);
                 items.clear();
+                marks.clear();
                 covering.erase(it);
                 break;
             }
@@ -968,6 +974,18 @@ int32_t Renderer::drawnWidgets() const {
 
 const std::vector<DrawnItem>& Renderer::frameList() const {
     return impl_->items;
+}
+
+std::vector<DrawnItem> Renderer::checkedList() const {
+    std::vector<DrawnItem> out;
+    out.reserve(impl_->items.size() + impl_->marks.size());
+    size_t next = 0;
+    for (const auto& [before, mark] : impl_->marks) {
+        while (next < before && next < impl_->items.size()) out.push_back(impl_->items[next++]);
+        out.push_back(mark);
+    }
+    while (next < impl_->items.size()) out.push_back(impl_->items[next++]);
+    return out;
 }
 
 void Renderer::SetDebugDraw(bool on) {

@@ -40,7 +40,7 @@ struct Pixel {
 // check reads instead of the pixels.
 struct DrawnItem {
     // Touch: an enabled button's box; Row: a list row's (a child of a grid or table); neither
-    // is drawn by itself.
+    // is drawn by itself (only Renderer::checkedList holds them).
     enum class Kind { Sprite, Texture, Label, Name, Touch, Row };
     Kind kind = Kind::Sprite;
     std::string path;    // the widget's object path from its root ("UI Root/UIChild/UITitle/Label")
@@ -86,6 +86,9 @@ public:
     // What the last Draw drew, in drawing order; a full-screen screen's clearing drops what it
     // covered.
     const std::vector<DrawnItem>& frameList() const;
+    // The same with the enabled buttons' and list rows' boxes (Touch, Row) in their places, for
+    // the layout check.
+    std::vector<DrawnItem> checkedList() const;
 
     // The development switch: sprite and texture names are written on their boxes only while
     // it is on (off by default, so a player never reads an asset's name).

@@ -160,7 +160,7 @@ std::optional<std::filesystem::path> Screenshots::CaptureNow(std::string_view la
     s->roads.back().pictures.push_back(file);
     EngineLog::Write(LogType::Log, "screenshot " + file.string());
     // What a player could not read on this screen, beside its picture.
-    const auto findings = LayoutCheck::Check(s->renderer->frameList(), s->renderer->width(), s->renderer->height(),
+    const auto findings = LayoutCheck::Check(s->renderer->checkedList(), s->renderer->width(), s->renderer->height(),
                                              Renderer::debugDraw(), LayoutCheck::Facts());
     s->findings += static_cast<int32_t>(findings.size());
     s->report += name + ": " + (findings.empty() ? "ok" : std::to_string(findings.size()) + " findings") + "\n";

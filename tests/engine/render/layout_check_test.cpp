@@ -47,7 +47,7 @@ protected:
     std::vector<LayoutFinding> Check(const ScreenFacts& facts = {}) {
         Frame();
         renderer_.Draw(kCheckW, kCheckH);
-        return LayoutCheck::Check(renderer_.frameList(), kCheckW, kCheckH, Renderer::debugDraw(), facts);
+        return LayoutCheck::Check(renderer_.checkedList(), kCheckW, kCheckH, Renderer::debugDraw(), facts);
     }
     static std::string Text(const std::vector<LayoutFinding>& found) {
         std::string s;

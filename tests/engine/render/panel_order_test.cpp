@@ -52,8 +52,6 @@ protected:
         r.Draw(kFrameW, kFrameH);
         std::string drawn;
         for (const DrawnItem& item : r.frameList()) {
-            // Buttons' and rows' boxes are noted for the layout check, not drawn.
-            if (item.kind == DrawnItem::Kind::Touch || item.kind == DrawnItem::Kind::Row) continue;
             const auto slash = item.path.rfind('/');
             drawn = item.path.substr(slash == std::string::npos ? 0 : slash + 1);
         }
