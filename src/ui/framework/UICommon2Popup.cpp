@@ -95,6 +95,8 @@ UICommon2Popup::Neighbours& UICommon2Popup::neighbours() {
 
 UICommon2Popup* UICommon2Popup::Open(PopupCallback callback_Ok, std::string_view title, std::string_view desc,
                                      PopupCallback callback_Close) {
+    // One message at a time: a self-closing note still up gives way to the box.
+    UINotice_Popup::SetActive(false, {});
     UICommon2Popup* box = Inst();
     if (!box) return nullptr;
     box->callback_Yes = std::move(callback_Ok);
