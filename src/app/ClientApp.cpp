@@ -38,9 +38,12 @@
 #include "engine/Templates.h"
 #include "engine/host/SdkStandIn.h"
 #include "data/qoLocalization.h"
+#include "core/BundlePictures.h"
+#include "core/LayoutCheckIds.h"
 #include "engine/render/LayoutCheck.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshots.h"
+#include "ui/framework/LayoutFacts.h"
 #include "engine/render/WindowHost.h"
 #include "net/NetUtil.h"
 #include "platform/LocalAlarm.h"
@@ -175,11 +178,15 @@ int ClientApp::Run(const ClientOptions& options, const std::vector<std::string>&
     // The built-in pictures are drawn from their files (a texture is named by its path there).
     static const bool builtInPictures = [] {
         engine::render::Renderer::AddImageFolder(engine::DataPaths::streamingAssetsPath() / "BuiltIn");
+        InstallBundlePictures();
         return true;
     }();
     (void)builtInPictures;
     // The screenshots' layout check asks the game's text tables which keys they hold.
     engine::render::LayoutCheck::SetTextKnown([](std::string_view key) { return TextStore::Has(key); });
+    // ... which numbers are the tables' ids, and which lists and message boxes are open.
+    InstallLayoutCheckIds();
+    ui_framework::InstallLayoutFacts();
     if (!options.screenshotDir.empty()) {
         std::string error;
         if (!engine::render::Screenshots::Start(options.screenshotDir, &error))

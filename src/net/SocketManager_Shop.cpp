@@ -139,6 +139,12 @@ void RecvShopBuy(SocketManager& m, const SocketIOEvent& e) {
     SocketRequestsDetail::LogReply(m, e);
     const auto code = SocketManager::ResultCode(e);
     if (code && *code != 0) SocketRequestsDetail::Toast(BuyRefusalText(*code));
+    // The limit reached and the goods sold out are told by that note alone: the common error box
+    // would say the same a second time over it.
+    if (code && (*code == 2 || *code == 3)) {
+        SocketHooks::LoadingPopup(false);
+        return;
+    }
     if (!SocketRequestsDetail::Succeeded(m, e)) return;
     try {
         RecvShopBuyFunc(m, SocketRequestsDetail::Data(e), ctx);

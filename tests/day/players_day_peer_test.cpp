@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "support/RelayedBattle.h"
+#include "support/KnownFindings.h"
 #include "support/RoadRun.h"
 
 namespace players_day_peer_test {
@@ -100,27 +102,6 @@ TEST(PlayersDayTest, EachRefusalOnTheWayShowsItsMessageAndTheDayGoesOn) {
     EXPECT_GE(refused, 6);
 }
 
-// Findings the day may leave, each with the reason it is not a fault of the screen, or the known
-// fault of a screen that is still to be mended.
-struct AllowedFinding {
-    const char* part;    // a part of the finding's line
-    const char* reason;
-};
-const std::vector<AllowedFinding> kAllowedFindings = {
-    {"UICommonPopup/desc \"This payment is already being processed.",
-     "the refused shop row's toast is still up over the store's refusal: the road opens the cash shop within the "
-     "toast's 1.5 s"},
-    // The tutorial's screens, which the day pictures since it starts from a new account: faults
-    // of those screens, to be mended there.
-    {"UIBattleCardSkill/CardAttachPoint/0/Frame at (565,545 150x210) reaches outside the screen",
-     "the first battle's lesson card, raised for its touch, reaches below the screen"},
-    {"label_CameraType \"45\" at (1210,25 20x25) and UI/UITutorialTR/UITutorial/UITutorialSkipButton/Label \"Skip\"",
-     "the tutorial's skip button lies over the battle's camera angle"},
-    {"ListItem_Tutorial_Info/lbl_Title \"Set up your formation\" at (716,194 249x33) and "
-     "UI/UIChild/UITutorialInfo_PopUp/table_TutorialInfo/ListItem_Tutorial_Info/lbl_Detail",
-     "the tutorial info popup's detail text starts under its title"},
-};
-
 TEST(PlayersDayTest, EveryScreenOfTheDayCanBeRead) {
     namespace fs = std::filesystem;
     const fs::path shots = fs::temp_directory_path() / ("tov-day-shots-" + std::to_string(::getpid()));
@@ -132,35 +113,22 @@ TEST(PlayersDayTest, EveryScreenOfTheDayCanBeRead) {
     std::stringstream report;
     report << in.rdbuf();
     // One line per picture ("NNN-Scene-label: ok" or "...: N findings"), each finding indented
-    // under it (a wrapped text goes on over the following lines).
+    // under it. Every finding is a fault, but those of screens other changes are still mending (listed).
     size_t screens = 0;
-    std::string findings;
-    std::istringstream lines(report.str());
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("total: ", 0) == 0) continue;
-        if (line.rfind("  ", 0) == 0) {
-            findings += line + "\n";
-        } else if (line.size() > 4 && line[3] == '-' && (line.ends_with(": ok") || line.ends_with(" findings"))) {
-            ++screens;
-        } else if (!findings.empty()) {
-            findings.back() = ' ';
-            findings += line + "\n";
-        }
-    }
-    std::string unexpected;
-    std::istringstream found(findings);
-    for (std::string line; std::getline(found, line);) {
-        bool allowed = false;
-        for (const AllowedFinding& a : kAllowedFindings) allowed = allowed || line.find(a.part) != std::string::npos;
-        if (!allowed) unexpected += line + "\n";
-    }
-    EXPECT_EQ(unexpected, "");
+    EXPECT_EQ(UnlistedFindings(report.str(), &screens), "");
     size_t pictures = 0;
     for (const auto& f : fs::directory_iterator(shots))
-        pictures += f.path().extension() == ".png" && f.path().filename() != "contact-sheet.png" ? 1 : 0;
+        pictures += f.path().extension() == ".png" && !f.path().filename().string().starts_with("contact-sheet") ? 1 : 0;
     EXPECT_GT(screens, 300u) << report.str().substr(0, 2000);
     EXPECT_EQ(pictures, screens);
     EXPECT_TRUE(fs::is_regular_file(shots / "contact-sheet.png"));
+    // A page per road of the day, named by the road, in the day's order.
+    for (size_t i = 0; i < kRoads.size(); ++i) {
+        char order[24];
+        std::snprintf(order, sizeof order, "%02zu", i + 1);
+        EXPECT_TRUE(fs::is_regular_file(shots / ("contact-sheet-" + std::string(order) + "-" + kRoads[i] + ".png")))
+            << kRoads[i];
+    }
     fs::remove_all(shots);
 }
 

@@ -13,6 +13,9 @@
 //                             served at "cdn/replay/..." and "cdn/best_replay/..." gzip-compressed
 //   login.json, chatJoin.json, dualCheck.json, dualCheckRunning.json, lobby.json
 //                             the game server's replies, whole envelopes {"res", "data"}
+// The icon bundle also carries the sample icons the build makes (tools/art/icons.cpp): every
+// PNG in $TOV_ART_DIR, else in build/<preset>/art/icons beside this folder, replaces the stub of
+// its name or is added, with its catalogue entry ("icon\\Art\\<name>.png").
 // In the replies and the world list, the texts "$NOW", "$NOW-<n>d", "$NOW+<n>d" (n days) and
 // "$NOW-<n>h" (hours), "$NOW-<n>m" (minutes) become the local date and time of that moment,
 // "yyyy-MM-ddTHH:mm:ss".
@@ -83,6 +86,33 @@ function buildContainer(bundle) {
     return Buffer.concat([Buffer.from(`${BUNDLE_MAGIC}\n${JSON.stringify(manifest)}\n`, 'utf8'), ...parts]);
 }
 
+// The folder of the built sample icons, or null when none was built.
+function artFolder() {
+    if (process.env.TOV_ART_DIR) return fs.existsSync(process.env.TOV_ART_DIR) ? process.env.TOV_ART_DIR : null;
+    for (const preset of ['dev', 'ci', 'asan', 'fuzz']) {
+        const folder = path.join(__dirname, '..', '..', 'build', preset, 'art', 'icons');
+        if (fs.existsSync(folder)) return folder;
+    }
+    return null;
+}
+
+function addSampleIcons(bundleSpec, catalogue) {
+    const folder = artFolder();
+    const icon = bundleSpec.bundles.find((b) => b.name === 'icon');
+    if (!folder || !icon) return;
+    for (const file of fs.readdirSync(folder).filter((f) => f.endsWith('.png')).sort()) {
+        const base64 = fs.readFileSync(path.join(folder, file)).toString('base64');
+        const stub = icon.assets.find((a) => a.name === file);
+        if (stub) {
+            stub.kind = 'binary';
+            stub.base64 = base64;
+        } else {
+            icon.assets.push({name: file, kind: 'binary', base64});
+        }
+        if (!(file in catalogue)) catalogue[file] = `icon\\Art\\${file}`;
+    }
+}
+
 function load(dir) {
     const tablesDir = path.join(dir, 'tables');
     const names = fs.readdirSync(tablesDir).filter((f) => f.endsWith('.json') && f !== 'order.json')
@@ -100,6 +130,8 @@ function load(dir) {
 
     const bundleSpec = readJson(path.join(dir, 'bundles.json'));
     const os = bundleSpec.os || 'aos';
+    const catalogue = bundleSpec.catalogue ? readJson(path.join(dir, bundleSpec.catalogue.file)) : null;
+    if (catalogue) addSampleIcons(bundleSpec, catalogue);
     const bundleFiles = new Map();  // URL segment -> {bytes, type}
     const bundleList = [];
     for (const b of bundleSpec.bundles) {
@@ -110,7 +142,7 @@ function load(dir) {
     }
     if (bundleSpec.catalogue) {
         const c = bundleSpec.catalogue;
-        const bytes = Buffer.from(JSON.stringify(readJson(path.join(dir, c.file))), 'utf8');
+        const bytes = Buffer.from(JSON.stringify(catalogue), 'utf8');
         bundleFiles.set(`ResourceFile-${os}-${c.version}`, {bytes, type: 'application/json; charset=utf-8'});
         bundleList.push({name: 'ResourceFile', os, version: String(c.version), filesize: String(bytes.length)});
     }

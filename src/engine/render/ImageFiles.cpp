@@ -69,8 +69,27 @@ bool DecodeJpeg(FILE* f, DecodedImage& out, std::string* error) {
     return true;
 }
 
+bool DecodePngSurface(cairo_surface_t* s, DecodedImage& out, std::string* error);
+
 bool DecodePng(const std::filesystem::path& file, DecodedImage& out, std::string* error) {
-    cairo_surface_t* s = cairo_image_surface_create_from_png(file.c_str());
+    return DecodePngSurface(cairo_image_surface_create_from_png(file.c_str()), out, error);
+}
+
+struct ByteReader {
+    std::string_view bytes;
+    size_t at = 0;
+};
+
+cairo_status_t ReadBytes(void* closure, unsigned char* data, unsigned int length) {
+    auto* r = static_cast<ByteReader*>(closure);
+    if (r->bytes.size() - r->at < length) return CAIRO_STATUS_READ_ERROR;
+    std::memcpy(data, r->bytes.data() + r->at, length);
+    r->at += length;
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// Takes the surface (destroyed here).
+bool DecodePngSurface(cairo_surface_t* s, DecodedImage& out, std::string* error) {
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         if (error)
             *error = std::string("not a readable PNG: ") + cairo_status_to_string(cairo_surface_status(s));
@@ -114,6 +133,19 @@ std::optional<std::filesystem::path> FindImageFile(std::string_view name,
         }
     }
     return std::nullopt;
+}
+
+std::optional<DecodedImage> DecodePngBytes(std::string_view bytes, std::string* error) {
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() < 8 || std::memcmp(bytes.data(), kSignature, 8) != 0) {
+        if (error) *error = "not a PNG";
+        return std::nullopt;
+    }
+    ByteReader reader{bytes};
+    DecodedImage out;
+    if (!DecodePngSurface(cairo_image_surface_create_from_png_stream(&ReadBytes, &reader), out, error))
+        return std::nullopt;
+    return out;
 }
 
 std::optional<DecodedImage> DecodeImageFile(const std::filesystem::path& file, std::string* error) {

@@ -25,5 +25,7 @@ std::optional<std::filesystem::path> FindImageFile(std::string_view name,
 // PNG or JPEG by the file's first bytes; nullopt with a reason for anything else or a file
 // that does not decode (pictures above 8192 pixels a side are refused).
 std::optional<DecodedImage> DecodeImageFile(const std::filesystem::path& file, std::string* error);
+// The same for a PNG held in memory (a bundle's picture).
+std::optional<DecodedImage> DecodePngBytes(std::string_view bytes, std::string* error);
 
 }  // namespace engine::render

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "engine/GameObject.h"
+
 namespace engine::render {
 
 namespace {
@@ -14,6 +16,16 @@ namespace {
 std::function<bool(std::string_view)>& TextKnown() {
     static std::function<bool(std::string_view)> known;
     return known;
+}
+
+std::function<bool(int64_t)>& TableIds() {
+    static std::function<bool(int64_t)> ids;
+    return ids;
+}
+
+std::function<ScreenFacts()>& FactsSource() {
+    static std::function<ScreenFacts()> source;
+    return source;
 }
 
 struct Box {
@@ -49,6 +61,54 @@ std::string Where(const DrawnItem& d, const Box& b) {
 
 void LayoutCheck::SetTextKnown(std::function<bool(std::string_view key)> known) {
     TextKnown() = std::move(known);
+}
+
+void LayoutCheck::SetTableId(std::function<bool(int64_t id)> isId) {
+    TableIds() = std::move(isId);
+}
+
+void LayoutCheck::SetFactsSource(std::function<ScreenFacts()> source) {
+    FactsSource() = std::move(source);
+}
+
+ScreenFacts LayoutCheck::Facts() {
+    return FactsSource() ? FactsSource()() : ScreenFacts{};
+}
+
+namespace {
+
+std::string_view Trimmed(std::string_view t) {
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\n' || t.front() == '\r')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\n' || t.back() == '\r')) t.remove_suffix(1);
+    return t;
+}
+
+}  // namespace
+
+bool LayoutCheck::IsTableId(std::string_view raw) {
+    const std::string joined = JoinedLines(raw);
+    const std::string_view text = Trimmed(joined);
+    if (text.size() < 4 || text.size() > 12 || text.front() == '0' || !TableIds()) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    return TableIds()(std::stoll(std::string(text)));
+}
+
+bool LayoutCheck::IsObjectName(std::string_view raw) {
+    const std::string joined = JoinedLines(raw);
+    const std::string_view text = Trimmed(joined);
+    if (text.empty()) return false;
+    if (text.ends_with("(Clone)") || text.find("_Asset") != std::string_view::npos) return true;
+    // "Slime (Team2)": a team's copy of a scene object.
+    const size_t team = text.rfind("(Team");
+    if (team != std::string_view::npos && text.back() == ')' && text.size() > team + 6) {
+        bool digits = true;
+        for (size_t i = team + 5; i + 1 < text.size(); ++i) digits = digits && text[i] >= '0' && text[i] <= '9';
+        if (digits) return true;
+    }
+    // A live object's own name: only names a player is never shown, with '_' and no spaces.
+    if (text.find('_') == std::string_view::npos || text.find(' ') != std::string_view::npos) return false;
+    return GameObject::Find(text) != nullptr;
 }
 
 namespace {
@@ -112,14 +172,41 @@ const char* LayoutCheck::KindName(LayoutFinding::Kind kind) {
             return "text key";
         case LayoutFinding::Kind::AssetName:
             return "asset name";
+        case LayoutFinding::Kind::TableId:
+            return "table id";
+        case LayoutFinding::Kind::ObjectName:
+            return "object name";
+        case LayoutFinding::Kind::Blank:
+            return "blank";
+        case LayoutFinding::Kind::Hidden:
+            return "hidden";
+        case LayoutFinding::Kind::EmptyList:
+            return "empty list";
+        case LayoutFinding::Kind::TwoMessages:
+            return "two messages";
     }
     return "?";
 }
 
+namespace {
+
+bool Under(std::string_view path, std::string_view root) {
+    return path == root || (path.size() > root.size() && path.starts_with(root) && path[root.size()] == '/');
+}
+
+bool ShowsSomething(const DrawnItem& d) {
+    if (d.alpha < LayoutCheck::kShownAlpha) return false;
+    if (d.kind == DrawnItem::Kind::Label) return !Trimmed(d.text).empty();
+    return d.kind == DrawnItem::Kind::Sprite || d.kind == DrawnItem::Kind::Texture;
+}
+
+}  // namespace
+
 std::vector<LayoutFinding> LayoutCheck::Check(const std::vector<DrawnItem>& frame, int32_t width, int32_t height,
-                                              bool debugDraw) {
+                                              bool debugDraw, const ScreenFacts& facts) {
     std::vector<LayoutFinding> out;
     const Box screen{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    const double screenArea = static_cast<double>(width) * height;
     std::unordered_set<std::string> assets;
     for (const DrawnItem& d : frame)
         if (!d.sprite.empty() && d.kind != DrawnItem::Kind::Label) assets.insert(d.sprite);
@@ -129,23 +216,62 @@ std::vector<LayoutFinding> LayoutCheck::Check(const std::vector<DrawnItem>& fram
         Box box;
     };
     std::vector<Shown> labels;
-    // A label shows through the boxes drawn after it that cover it whole only as much as they let
-    // it (an opaque window hides it; a toast's bar fading out shows it again): the label counts
-    // as shown while what comes through is at least kShownAlpha.
-    auto covered = [&](const DrawnItem* label, const Box& box) {
-        double through = label->alpha;
-        for (const DrawnItem* d = label + 1; d < frame.data() + frame.size(); ++d) {
-            if (d->kind != DrawnItem::Kind::Sprite && d->kind != DrawnItem::Kind::Texture) continue;
+    // An item shows through the boxes drawn after it that cover it whole only as much as they let
+    // it (an opaque window hides it; a toast's bar fading out shows it again): it counts as shown
+    // while what comes through is at least kShownAlpha. The box that hid it, or null. `larger`:
+    // only boxes reaching past it count (a frame the size of its icon is its border).
+    auto coveredBy = [&](const DrawnItem* item, const Box& box, bool larger) -> const DrawnItem* {
+        double through = item->alpha;
+        for (const DrawnItem* d = item + 1; d < frame.data() + frame.size(); ++d) {
+            if ((d->kind != DrawnItem::Kind::Sprite && d->kind != DrawnItem::Kind::Texture) || !d->opaque) continue;
             const Box cover = Intersect(Clipped(*d), screen);
-            if (cover.x0 <= box.x0 && cover.y0 <= box.y0 && cover.x1 >= box.x1 && cover.y1 >= box.y1)
-                through *= 1.0 - std::clamp(static_cast<double>(d->alpha), 0.0, 1.0);
-            if (through < kShownAlpha) return true;
+            if (!(cover.x0 <= box.x0 && cover.y0 <= box.y0 && cover.x1 >= box.x1 && cover.y1 >= box.y1)) continue;
+            if (larger && !(cover.x0 < box.x0 - kSlack || cover.y0 < box.y0 - kSlack || cover.x1 > box.x1 + kSlack ||
+                            cover.y1 > box.y1 + kSlack))
+                continue;
+            through *= 1.0 - std::clamp(static_cast<double>(d->alpha), 0.0, 1.0);
+            if (through < kShownAlpha) return d;
         }
-        return false;
+        return nullptr;
+    };
+    auto whole = [&](const Box& b) { return (b.x1 - b.x0) * (b.y1 - b.y0) >= 0.9 * screenArea; };
+    // A screen's own box over the whole screen (a dim, a backdrop) hides what it covers on purpose.
+    auto hidden = [&](const DrawnItem& d, const Box& shown, const DrawnItem* by) {
+        if (whole(Intersect(Clipped(*by), screen))) return;
+        out.push_back({LayoutFinding::Kind::Hidden,
+                       Where(d, shown) + " is drawn under " + by->path + " (" + by->sprite + ") of its own screen"});
     };
     for (const DrawnItem& d : frame) {
         const Box clipped = Clipped(d);
         const Box shown = Intersect(clipped, screen);
+        if (d.kind == DrawnItem::Kind::Touch || d.kind == DrawnItem::Kind::Row) {
+            // A point (a row with no widget of its own) shows where its clip and the screen hold it.
+            const bool point = d.w <= 0.0 || d.h <= 0.0;
+            const Box clip = Intersect({d.clipX, d.clipY, d.clipX + d.clipW, d.clipY + d.clipH}, screen);
+            const bool onScreen = point ? (d.x >= clip.x0 && d.x <= clip.x1 && d.y >= clip.y0 && d.y <= clip.y1)
+                                        : !shown.empty();
+            // A touch area over the whole screen ("tap to go on") is meant to show nothing.
+            const bool wholeScreen = !point && (shown.x1 - shown.x0) * (shown.y1 - shown.y0) >= 0.9 * screenArea;
+            if (!onScreen || wholeScreen || d.alpha < kShownAlpha) continue;
+            if (coveredBy(&d, point ? Box{d.x, d.y, d.x, d.y} : shown, false)) continue;
+            // Its own caption or picture, or (a touch area laid over an icon, a tutorial's window
+            // over the button it points at) one under its middle.
+            const double cx = point ? d.x : (shown.x0 + shown.x1) / 2, cy = point ? d.y : (shown.y0 + shown.y1) / 2;
+            bool something = false;
+            for (const DrawnItem& e : frame) {
+                if (!ShowsSomething(e)) continue;
+                if (Under(e.path, d.path)) something = true;
+                if (d.kind != DrawnItem::Kind::Touch) continue;
+                const Box b = Intersect(Clipped(e), screen);
+                if (!whole(b) && cx >= b.x0 && cx <= b.x1 && cy >= b.y0 && cy <= b.y1) something = true;
+            }
+            if (!something)
+                out.push_back({LayoutFinding::Kind::Blank,
+                               Where(d, point ? Box{d.x, d.y, d.x, d.y} : shown) +
+                                   (d.kind == DrawnItem::Kind::Touch ? " is a button" : " is a list row") +
+                                   " with neither caption nor picture"});
+            continue;
+        }
         if (shown.empty()) continue;
         if (d.kind == DrawnItem::Kind::Name) {
             if (!debugDraw)
@@ -158,14 +284,30 @@ std::vector<LayoutFinding> LayoutCheck::Check(const std::vector<DrawnItem>& fram
         if (!backdrop && (clipped.x0 < -kSlack || clipped.y0 < -kSlack || clipped.x1 > width + kSlack ||
                           clipped.y1 > height + kSlack))
             out.push_back({LayoutFinding::Kind::OffScreen, Where(d, clipped) + " reaches outside the screen"});
+        if (d.alpha < kShownAlpha) continue;
+        if (d.kind != DrawnItem::Kind::Label) {
+            // A picture its own screen draws a larger box over is lost (a screen's art drawn in the
+            // wrong order); one under another screen's window is simply behind it.
+            const bool large = (shown.x1 - shown.x0) * (shown.y1 - shown.y0) >= 0.9 * screenArea;
+            if (!large)
+                if (const DrawnItem* by = coveredBy(&d, shown, true); by && by->screen == d.screen) hidden(d, shown, by);
+            continue;
+        }
         // A text fading in or out (a toast's) is not read yet or any more.
-        if (d.kind != DrawnItem::Kind::Label || d.alpha < kShownAlpha || covered(&d, shown)) continue;
+        if (const DrawnItem* by = coveredBy(&d, shown, false)) {
+            if (by->screen == d.screen) hidden(d, shown, by);
+            continue;
+        }
         if (!debugDraw && assets.count(d.text))
             out.push_back({LayoutFinding::Kind::AssetName, Where(d, shown) + " shows an asset's name"});
+        else if (IsObjectName(d.text))
+            out.push_back({LayoutFinding::Kind::ObjectName, Where(d, shown) + " shows a scene object's name"});
         else if (IsMissingTextKey(d.text))
             out.push_back({LayoutFinding::Kind::TextKey, Where(d, shown) + " shows a key the text tables lack"});
         else if (IsTextKey(d.text))
             out.push_back({LayoutFinding::Kind::TextKey, Where(d, shown) + " shows a key instead of its text"});
+        else if (IsTableId(d.text))
+            out.push_back({LayoutFinding::Kind::TableId, Where(d, shown) + " shows a bare table id"});
         labels.push_back({&d, shown});
     }
     for (size_t i = 0; i < labels.size(); ++i) {
@@ -176,12 +318,31 @@ std::vector<LayoutFinding> LayoutCheck::Check(const std::vector<DrawnItem>& fram
                            Where(*labels[i].item, labels[i].box) + " and " + Where(*labels[j].item, labels[j].box)});
         }
     }
+    // A list with rows to show whose screen is drawn but none of its rows.
+    for (const ScreenFacts::List& list : facts.lists) {
+        if (list.rows <= 0) continue;
+        bool screenDrawn = false, rowDrawn = false;
+        for (const DrawnItem& d : frame) {
+            if (d.kind == DrawnItem::Kind::Touch || d.kind == DrawnItem::Kind::Row) continue;
+            screenDrawn = screenDrawn || (!d.screen.empty() && Under(list.path, d.screen));
+            rowDrawn = rowDrawn || (ShowsSomething(d) && d.path.size() > list.path.size() && Under(d.path, list.path));
+        }
+        if (screenDrawn && !rowDrawn)
+            out.push_back({LayoutFinding::Kind::EmptyList, list.path + " has " + std::to_string(list.rows) +
+                                                               " rows in its model and draws none"});
+    }
+    if (facts.messageBoxes.size() > 1) {
+        std::string boxes;
+        for (const std::string& b : facts.messageBoxes) boxes += (boxes.empty() ? "" : " and ") + b;
+        out.push_back({LayoutFinding::Kind::TwoMessages, boxes + " are open at once"});
+    }
     return out;
 }
 
 bool LayoutCheck::WriteContactSheet(const std::vector<std::filesystem::path>& pictures,
-                                    const std::filesystem::path& out, std::string* error) {
+                                    const std::filesystem::path& out, std::string* error, const std::string& title) {
     constexpr int kThumbW = 320, kThumbH = 180, kCaption = 18, kGap = 8, kColumns = 5;
+    const int kTitle = title.empty() ? 0 : 36;
     std::vector<std::pair<cairo_surface_t*, std::string>> read;
     for (const auto& file : pictures) {
         cairo_surface_t* img = cairo_image_surface_create_from_png(file.c_str());
@@ -198,10 +359,23 @@ bool LayoutCheck::WriteContactSheet(const std::vector<std::filesystem::path>& pi
     const int rows = (static_cast<int>(read.size()) + kColumns - 1) / kColumns;
     const int cellW = kThumbW + kGap, cellH = kThumbH + kCaption + kGap;
     cairo_surface_t* sheet =
-        cairo_image_surface_create(CAIRO_FORMAT_RGB24, kColumns * cellW + kGap, rows * cellH + kGap);
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, kColumns * cellW + kGap, rows * cellH + kGap + kTitle);
     cairo_t* cr = cairo_create(sheet);
     cairo_set_source_rgb(cr, 0.2, 0.2, 0.22);
     cairo_paint(cr);
+    if (!title.empty()) {
+        // The road's name heads its page.
+        PangoLayout* heading = pango_cairo_create_layout(cr);
+        PangoFontDescription* hd = pango_font_description_from_string("Noto Sans Bold");
+        pango_font_description_set_absolute_size(hd, 22 * PANGO_SCALE);
+        pango_layout_set_font_description(heading, hd);
+        pango_font_description_free(hd);
+        pango_layout_set_text(heading, title.c_str(), -1);
+        cairo_set_source_rgb(cr, 1.0, 0.85, 0.4);
+        cairo_move_to(cr, kGap, 4);
+        pango_cairo_show_layout(cr, heading);
+        g_object_unref(heading);
+    }
     PangoLayout* caption = pango_cairo_create_layout(cr);
     PangoFontDescription* fd = pango_font_description_from_string("Noto Sans");
     pango_font_description_set_absolute_size(fd, 11 * PANGO_SCALE);
@@ -211,7 +385,7 @@ bool LayoutCheck::WriteContactSheet(const std::vector<std::filesystem::path>& pi
     pango_layout_set_ellipsize(caption, PANGO_ELLIPSIZE_MIDDLE);
     for (size_t i = 0; i < read.size(); ++i) {
         const double x = kGap + static_cast<double>(i % kColumns) * cellW;
-        const double y = kGap + static_cast<double>(i / kColumns) * cellH;
+        const double y = kTitle + kGap + static_cast<double>(i / kColumns) * cellH;
         cairo_surface_t* img = read[i].first;
         const double iw = cairo_image_surface_get_width(img), ih = cairo_image_surface_get_height(img);
         const double scale = std::min(kThumbW / std::max(1.0, iw), kThumbH / std::max(1.0, ih));

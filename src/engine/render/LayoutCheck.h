@@ -5,6 +5,12 @@
 // roads. Labels over sprites are fine (a caption on its button, a count on its icon); a label
 // that boxes drawn after it cover whole (a popup's window over the screen below, a toast's bar)
 // is not shown and not checked while they let less than kShownAlpha of it through.
+//
+// It also names what a screen fails to show: a label reading a bare table id (the id of the
+// unit, spell, item, symbol, event or stage it stands for) or a scene object's name; a button
+// or a list row with neither caption nor picture; a label or picture its own screen draws an
+// opaque box over (hidden); a list whose model has rows that draws none of them; two message
+// boxes open at once. A widget's screen is its nearest panel.
 #pragma once
 
 #include <cstdint>
@@ -19,9 +25,20 @@
 namespace engine::render {
 
 struct LayoutFinding {
-    enum class Kind { Overlap, OffScreen, TextKey, AssetName };
+    enum class Kind { Overlap, OffScreen, TextKey, AssetName, TableId, ObjectName, Blank, Hidden, EmptyList, TwoMessages };
     Kind kind = Kind::Overlap;
     std::string what;  // one line: the widgets and texts involved
+};
+
+// What the widgets drawn do not tell: the lists open with their model's rows and the message
+// boxes open, from the layers that own them (paths as DrawnItem::path).
+struct ScreenFacts {
+    struct List {
+        std::string path;  // the list's object
+        int32_t rows = 0;  // rows its model holds
+    };
+    std::vector<List> lists;
+    std::vector<std::string> messageBoxes;  // the open boxes' objects
 };
 
 class LayoutCheck {
@@ -39,16 +56,28 @@ public:
     static bool IsTextKey(std::string_view text);
     // Such a text whose key the tables lack.
     static bool IsMissingTextKey(std::string_view text);
+    // Whether a number is the id of a unit, spell, item, symbol, event or stage row of the
+    // tables. Unset, no number counts as an id.
+    static void SetTableId(std::function<bool(int64_t id)> isId);
+    // A bare number (digits only, four or more: shorter ones are counts) that the tables hold as an id.
+    static bool IsTableId(std::string_view text);
+    // A scene object's name shown as a text: a copy's "(Clone)", a team suffix ("(Team2)") or an
+    // asset's "_Asset" part, or the name of a live object with '_' in it.
+    static bool IsObjectName(std::string_view text);
+    // The lists and message boxes open now (unset: none known).
+    static void SetFactsSource(std::function<ScreenFacts()> source);
+    static ScreenFacts Facts();
 
     // The findings of one frame of that size; `debugDraw`: the development switch was on.
     static std::vector<LayoutFinding> Check(const std::vector<DrawnItem>& frame, int32_t width, int32_t height,
-                                            bool debugDraw);
+                                            bool debugDraw, const ScreenFacts& facts = {});
     static const char* KindName(LayoutFinding::Kind kind);
 
     // One PNG of the pictures as thumbnails in a grid, each with its file name under it; false
     // (with a reason) when none could be read or the sheet cannot be written.
     static bool WriteContactSheet(const std::vector<std::filesystem::path>& pictures,
-                                  const std::filesystem::path& out, std::string* error = nullptr);
+                                  const std::filesystem::path& out, std::string* error = nullptr,
+                                  const std::string& title = {});
 };
 
 }  // namespace engine::render

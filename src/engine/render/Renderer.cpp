@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Camera.h"
@@ -16,10 +17,14 @@
 #include "engine/Log.h"
 #include "engine/Material.h"
 #include "engine/render/BoardShapes.h"
+#include "engine/Physics.h"
 #include "engine/render/ImageFiles.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UITools.h"
 #include "engine/ui/UIWidget.h"
 
@@ -48,6 +53,11 @@ struct Pt {
 std::vector<std::filesystem::path>& ImageFolders() {
     static std::vector<std::filesystem::path> folders;
     return folders;
+}
+
+std::function<std::optional<std::string>(std::string_view)>& PictureSource() {
+    static std::function<std::optional<std::string>(std::string_view)> source;
+    return source;
 }
 
 PangoContext* NewTextContext() {
@@ -147,10 +157,12 @@ struct Renderer::Impl {
     PangoContext* text = nullptr;
     std::unordered_map<std::string, CachedLayout> layouts;
     std::unordered_map<std::string, DecodedSurface> images;
+    std::unordered_set<std::string> noFile;  // names with no picture file (the bundles asked instead)
     int32_t width = 0, height = 0;
     int64_t frame = 0;
     int32_t drawn = 0;
     std::vector<DrawnItem> items;
+    std::vector<std::pair<size_t, DrawnItem>> marks;  // a button's or row's box, after items[0, first)
     // The clip of the panel being drawn, in frame pixels.
     double clipX0 = 0, clipY0 = 0, clipX1 = 0, clipY1 = 0;
     const UIWidget* current = nullptr;
@@ -191,6 +203,10 @@ struct Renderer::Impl {
     void DrawName(std::string_view name, double w, double h, double scale, float alpha, bool always = false);
     void Record(DrawnItem::Kind kind, const UIWidget* w, std::string text, std::string sprite, double x, double y,
                 double bw, double bh);
+    void RecordObject(DrawnItem::Kind kind, const GameObject* go, float alpha, std::string text, std::string sprite,
+                      double x, double y, double bw, double bh);
+    // An enabled button's or a list row's box, for the layout check.
+    void RecordMark(GameObject* go, DrawnItem::Kind kind, Camera* cam);
     PangoLayout* Layout(const std::string& key, const std::function<void(PangoLayout*)>& fill);
     cairo_surface_t* Image(const std::string& name);
     void Sweep();
@@ -224,21 +240,29 @@ cairo_surface_t* Renderer::Impl::Image(const std::string& name) {
     auto it = images.find(name);
     if (it != images.end()) return it->second.surface;
     DecodedSurface entry;
-    if (auto file = FindImageFile(name, ImageFolders())) {
-        std::string error;
-        if (auto decoded = DecodeImageFile(*file, &error)) {
-            entry.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, decoded->width, decoded->height);
-            cairo_surface_flush(entry.surface);
-            unsigned char* dst = cairo_image_surface_get_data(entry.surface);
-            const int stride = cairo_image_surface_get_stride(entry.surface);
-            for (int32_t y = 0; y < decoded->height; ++y)
-                std::memcpy(dst + static_cast<size_t>(y) * stride,
-                            decoded->argb.data() + static_cast<size_t>(y) * decoded->width,
-                            static_cast<size_t>(decoded->width) * 4);
-            cairo_surface_mark_dirty(entry.surface);
-        } else {
-            EngineLog::Write(LogType::Warning, "texture '" + name + "': " + error);
-        }
+    std::string error;
+    std::optional<DecodedImage> decoded;
+    if (!noFile.count(name))
+        if (auto file = FindImageFile(name, ImageFolders())) decoded = DecodeImageFile(*file, &error);
+    if (!decoded && error.empty() && PictureSource()) {
+        noFile.insert(name);
+        // The bundles may not be there yet (start-up): asked again the next time.
+        auto bytes = PictureSource()(name);
+        if (!bytes) return nullptr;
+        decoded = DecodePngBytes(*bytes, &error);
+    }
+    if (decoded) {
+        entry.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, decoded->width, decoded->height);
+        cairo_surface_flush(entry.surface);
+        unsigned char* dst = cairo_image_surface_get_data(entry.surface);
+        const int stride = cairo_image_surface_get_stride(entry.surface);
+        for (int32_t y = 0; y < decoded->height; ++y)
+            std::memcpy(dst + static_cast<size_t>(y) * stride,
+                        decoded->argb.data() + static_cast<size_t>(y) * decoded->width,
+                        static_cast<size_t>(decoded->width) * 4);
+        cairo_surface_mark_dirty(entry.surface);
+    } else if (!error.empty()) {
+        EngineLog::Write(LogType::Warning, "picture '" + name + "': " + error);
     }
     images.emplace(name, entry);
     return entry.surface;
@@ -285,26 +309,53 @@ std::string ObjectPath(const GameObject* go) {
     return path;
 }
 
+// The screen an object is part of: its nearest panel (a window a screen opens over itself has
+// its own); the root, or the object's top, when there is none.
+const GameObject* ScreenObject(const GameObject* go) {
+    const GameObject* last = go;
+    for (const Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
+        const GameObject* g = t->gameObject();
+        if (g->GetComponent<UIPanel>() || g->GetComponent<ui::UIRoot>()) return g;
+        last = g;
+    }
+    return last;
+}
+
 }  // namespace
+
+std::string Renderer::PathOf(const GameObject* go) {
+    return ObjectPath(go);
+}
 
 void Renderer::Impl::Record(DrawnItem::Kind kind, const UIWidget* w, std::string text, std::string sprite, double x,
                             double y, double bw, double bh) {
+    RecordObject(kind, w ? w->gameObject() : nullptr, w ? w->finalAlpha() : 1.0f, std::move(text), std::move(sprite),
+                 x, y, bw, bh);
+}
+
+void Renderer::Impl::RecordObject(DrawnItem::Kind kind, const GameObject* go, float alpha, std::string text,
+                                  std::string sprite, double x, double y, double bw, double bh) {
     DrawnItem item;
     item.kind = kind;
-    item.path = w ? ObjectPath(w->gameObject()) : std::string();
+    item.path = go ? ObjectPath(go) : std::string();
+    item.screen = go ? ObjectPath(ScreenObject(go)) : std::string();
     item.text = std::move(text);
     item.sprite = std::move(sprite);
     item.x = x, item.y = y, item.w = bw, item.h = bh;
-    item.alpha = w ? w->finalAlpha() : 1.0f;
+    item.alpha = alpha;
     item.clipX = clipX0, item.clipY = clipY0;
     item.clipW = std::max(0.0, clipX1 - clipX0), item.clipH = std::max(0.0, clipY1 - clipY0);
-    items.push_back(std::move(item));
+    if (kind == DrawnItem::Kind::Touch || kind == DrawnItem::Kind::Row)
+        marks.emplace_back(items.size(), std::move(item));
+    else
+        items.push_back(std::move(item));
 }
 
 void Renderer::Impl::Draw() {
     ++frame;
     drawn = 0;
     items.clear();
+    marks.clear();
     cairo_identity_matrix(cr);
     cairo_reset_clip(cr);
     cairo_set_source_rgb(cr, 0.06, 0.06, 0.09);
@@ -359,6 +410,7 @@ void Renderer::Impl::Draw() {
                 cairo_set_source_rgb(cr, 0.06, 0.06, 0.09);
                 cairo_paint(cr);
                 items.clear();
+                marks.clear();
                 covering.erase(it);
                 break;
             }
@@ -490,13 +542,38 @@ void Renderer::Impl::ClipToPanels(UIPanel* panel, Camera* cam) {
 
 namespace {
 
-// The widgets a panel draws: those below it down to the next panel, active and enabled.
-void CollectWidgets(const GameObject* go, const UIPanel* panel, std::vector<UIWidget*>& out) {
+// A picture's middle hides what is under it (a frame's open middle does not); a box always does.
+bool OpaqueMiddle(cairo_surface_t* img) {
+    if (!img) return true;
+    cairo_surface_flush(img);
+    const int w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
+    if (w <= 0 || h <= 0) return true;
+    uint32_t v = 0;
+    std::memcpy(&v, cairo_image_surface_get_data(img) + static_cast<size_t>(h / 2) * cairo_image_surface_get_stride(img) +
+                        static_cast<size_t>(w / 2) * 4, 4);
+    return (v >> 24) >= 128;
+}
+
+struct Mark {
+    GameObject* go;
+    DrawnItem::Kind kind;
+};
+
+// The widgets a panel draws: those below it down to the next panel, active and enabled; and
+// the enabled buttons and list rows among them.
+void CollectWidgets(GameObject* go, const UIPanel* panel, std::vector<UIWidget*>& out, std::vector<Mark>& marks) {
     if (!go->activeInHierarchy()) return;
     if (go != panel->gameObject() && go->GetComponent<UIPanel>()) return;
     for (UIWidget* w : go->GetComponents<UIWidget>())
         if (w->enabled()) out.push_back(w);
-    for (const auto& child : go->children()) CollectWidgets(child.get(), panel, out);
+    if (auto* button = go->GetComponent<ui::UIButton>(); button && button->isEnabled()) {
+        marks.push_back({go, DrawnItem::Kind::Touch});
+    } else if (const Transform* parent = go->transform()->parent()) {
+        auto* grid = parent->gameObject()->GetComponent<ui::UIGrid>();
+        auto* table = parent->gameObject()->GetComponent<ui::UITable>();
+        if ((grid && grid->enabled()) || (table && table->enabled())) marks.push_back({go, DrawnItem::Kind::Row});
+    }
+    for (const auto& child : go->children()) CollectWidgets(child.get(), panel, out, marks);
 }
 
 }  // namespace
@@ -508,12 +585,28 @@ void Renderer::Impl::DrawPanels(const std::vector<UIPanel*>& group, Camera* cam)
     };
     std::vector<Drawn> widgets;
     std::vector<UIWidget*> own;
+    std::vector<std::pair<UIPanel*, std::vector<Mark>>> marks;
     for (UIPanel* panel : group) {
         own.clear();
-        CollectWidgets(panel->gameObject(), panel, own);
+        marks.emplace_back(panel, std::vector<Mark>{});
+        CollectWidgets(panel->gameObject(), panel, own, marks.back().second);
         for (UIWidget* w : own) widgets.push_back({w, panel});
     }
-    if (widgets.empty()) return;
+    // The buttons and rows go in after what their panels draw: a box drawn later over one hides it.
+    auto recordMarks = [&] {
+        for (const auto& [panel, list] : marks) {
+            if (list.empty()) continue;
+            cairo_save(cr);
+            cairo_identity_matrix(cr);
+            ClipToPanels(panel, cam);
+            for (const Mark& m : list) RecordMark(m.go, m.kind, cam);
+            cairo_restore(cr);
+        }
+    };
+    if (widgets.empty()) {
+        recordMarks();
+        return;
+    }
     // Equal depths keep the panels' enable order and, within a panel, tree order.
     std::stable_sort(widgets.begin(), widgets.end(),
                      [](const Drawn& a, const Drawn& b) { return a.widget->depth() < b.widget->depth(); });
@@ -529,6 +622,28 @@ void Renderer::Impl::DrawPanels(const std::vector<UIPanel*>& group, Camera* cam)
         DrawWidget(d.widget, cam);
     }
     cairo_restore(cr);
+    recordMarks();
+}
+
+void Renderer::Impl::RecordMark(GameObject* go, DrawnItem::Kind kind, Camera* cam) {
+    std::array<Vector3, 4> world{};
+    float alpha = 1.0f;
+    if (auto* w = go->GetComponent<UIWidget>()) {
+        world = w->worldCorners();
+        alpha = w->finalAlpha();
+    } else if (auto* box = go->GetComponent<BoxCollider>(); box && box->enabled()) {
+        const Bounds b = box->bounds();
+        world = {b.min(), Vector3{b.min().x, b.max().y, b.min().z}, b.max(), Vector3{b.max().x, b.min().y, b.min().z}};
+    } else {
+        world.fill(go->transform()->position());
+    }
+    double x0 = 1e18, y0 = 1e18, x1 = -1e18, y1 = -1e18;
+    for (const Vector3& p : world) {
+        const Pt q = ToFrame(cam->WorldToScreenPoint(p));
+        x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+    }
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return;
+    RecordObject(kind, go, alpha, {}, {}, x0, y0, x1 - x0, y1 - y0);
 }
 
 void Renderer::Impl::DrawWidget(UIWidget* widget, Camera* cam) {
@@ -550,11 +665,15 @@ void Renderer::Impl::DrawWidget(UIWidget* widget, Camera* cam) {
         double x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
         for (const Pt& p : c) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
         if (auto* sprite = dynamic_cast<UISprite*>(widget)) {
-            if (!sprite->spriteName().empty())
+            if (!sprite->spriteName().empty()) {
                 Record(DrawnItem::Kind::Sprite, widget, {}, sprite->spriteName(), x0, y0, x1 - x0, y1 - y0);
+                items.back().opaque = OpaqueMiddle(Image(sprite->spriteName()));
+            }
         } else if (auto* texture = dynamic_cast<UITexture*>(widget)) {
-            if (texture->mainTexture)
+            if (texture->mainTexture) {
                 Record(DrawnItem::Kind::Texture, widget, {}, texture->mainTexture->name, x0, y0, x1 - x0, y1 - y0);
+                items.back().opaque = OpaqueMiddle(Image(texture->mainTexture->name));
+            }
         }
     }
     cairo_save(cr);
@@ -611,6 +730,15 @@ void Renderer::Impl::DrawSprite(UISprite* s, double w, double h, float alpha) {
 
     // A sprite without a picture is a touch area (a full-screen button): nothing shows.
     if (s->spriteName().empty()) return;
+    // A sprite whose picture the bundles carry is drawn as it, fitted to its box.
+    if (cairo_surface_t* img = Image(s->spriteName())) {
+        const double iw = cairo_image_surface_get_width(img), ih = cairo_image_surface_get_height(img);
+        cairo_scale(cr, w / std::max(1.0, iw), h / std::max(1.0, ih));
+        cairo_set_source_surface(cr, img, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+        cairo_paint_with_alpha(cr, std::clamp(alpha, 0.0f, 1.0f));
+        return;
+    }
     const std::string atlasName = s->atlas ? s->atlas->name : std::string();
     const Color tint = s->color();
     const Color base = NameColor(atlasName, s->spriteName()) * Color{tint.r, tint.g, tint.b, 1.0f};
@@ -848,6 +976,18 @@ const std::vector<DrawnItem>& Renderer::frameList() const {
     return impl_->items;
 }
 
+std::vector<DrawnItem> Renderer::checkedList() const {
+    std::vector<DrawnItem> out;
+    out.reserve(impl_->items.size() + impl_->marks.size());
+    size_t next = 0;
+    for (const auto& [before, mark] : impl_->marks) {
+        while (next < before && next < impl_->items.size()) out.push_back(impl_->items[next++]);
+        out.push_back(mark);
+    }
+    while (next < impl_->items.size()) out.push_back(impl_->items[next++]);
+    return out;
+}
+
 void Renderer::SetDebugDraw(bool on) {
     DebugDrawSwitch() = on;
 }
@@ -890,6 +1030,10 @@ void Renderer::AddImageFolder(std::filesystem::path folder) {
 
 void Renderer::ClearImageFolders() {
     ImageFolders().clear();
+}
+
+void Renderer::SetPictureSource(std::function<std::optional<std::string>(std::string_view name)> source) {
+    PictureSource() = std::move(source);
 }
 
 GlyphRuns Renderer::ShapeText(std::string_view text, int32_t fontSize) {

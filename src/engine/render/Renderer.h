@@ -3,10 +3,11 @@
 // (camera depth, panel sorting order, panel depth, widget depth), each panel clipped by its
 // own clip region and those of the clipping panels above it.
 //
-// The bundles carry no art: a sprite is a rounded box in a colour made from its atlas and
-// sprite name, tinted by the widget's colour, with the name in small text; a sliced sprite
-// keeps its borders at their size. A texture whose name is an image file (PNG or JPEG, found
-// as it stands or under an added image folder) is drawn as that image, otherwise as a box.
+// A sprite whose picture the bundles carry (SetPictureSource: the sample icons) is drawn as it;
+// any other is a rounded box in a colour made from its atlas and sprite name, tinted by the
+// widget's colour; a sliced sprite keeps its borders at their size. A texture whose name is an
+// image file (PNG or JPEG, found as it stands or under an added image folder) or a bundle's
+// picture is drawn as that image, otherwise as a box.
 // Labels are shaped with Pango (HarfBuzz) in the Noto fonts, with the label's mark-up.
 //
 // The frame is 32-bit pixels, top row first (screen pixels count from the bottom: a screen
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <functional>
 #include <string_view>
@@ -37,13 +39,17 @@ struct Pixel {
 // One thing the last frame drew, in frame pixels (top-left origin, y down): what the layout
 // check reads instead of the pixels.
 struct DrawnItem {
-    enum class Kind { Sprite, Texture, Label, Name };
+    // Touch: an enabled button's box; Row: a list row's (a child of a grid or table); neither
+    // is drawn by itself (only Renderer::checkedList holds them).
+    enum class Kind { Sprite, Texture, Label, Name, Touch, Row };
     Kind kind = Kind::Sprite;
     std::string path;    // the widget's object path from its root ("UI Root/UIChild/UITitle/Label")
+    std::string screen;  // the path of its screen: its nearest panel
     std::string text;    // a label's printed text (mark-up removed), or the name drawn
     std::string sprite;  // a sprite's or texture's name
     double x = 0, y = 0, w = 0, h = 0;  // the drawn box: a label's text as shaped, else the widget
     float alpha = 1.0f;                 // the widget's final alpha
+    bool opaque = true;                 // a sprite's or texture's middle hides what is under it
     // The part of the plane the box may show in: the clipping panels above it (not the frame).
     double clipX = 0, clipY = 0, clipW = 0, clipH = 0;
 };
@@ -80,6 +86,9 @@ public:
     // What the last Draw drew, in drawing order; a full-screen screen's clearing drops what it
     // covered.
     const std::vector<DrawnItem>& frameList() const;
+    // The same with the enabled buttons' and list rows' boxes (Touch, Row) in their places, for
+    // the layout check.
+    std::vector<DrawnItem> checkedList() const;
 
     // The development switch: sprite and texture names are written on their boxes only while
     // it is on (off by default, so a player never reads an asset's name).
@@ -90,6 +99,9 @@ public:
     // no extension).
     static void AddImageFolder(std::filesystem::path folder);
     static void ClearImageFolders();
+    // The pictures the asset bundles carry: a PNG's bytes by a sprite's or texture's name, or
+    // nothing (then a sprite is its box). Asked once a name; unset: no pictures but the files.
+    static void SetPictureSource(std::function<std::optional<std::string>(std::string_view name)> source);
 
     // A screen that covers the whole screen (its art, which does not ship, would): while
     // `covers` answers true and the root is active, the frame is cleared to the background
@@ -98,6 +110,9 @@ public:
     // goes with Clear or when the root is destroyed.
     static void SetFullScreen(GameObject* root, std::function<bool()> covers);
     static void ClearFullScreen(GameObject* root);
+
+    // An object's path from its root, names joined by '/'.
+    static std::string PathOf(const GameObject* go);
 
     // Shapes text as a label of that font size would be (no mark-up).
     static GlyphRuns ShapeText(std::string_view text, int32_t fontSize);

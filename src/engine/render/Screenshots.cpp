@@ -27,6 +27,11 @@ struct State {
     std::unique_ptr<Renderer> renderer;
     std::vector<Pending> pending;
     std::vector<std::filesystem::path> written;
+    struct Road {
+        std::string name;
+        std::vector<std::filesystem::path> pictures;
+    };
+    std::vector<Road> roads{{"start", {}}};
     std::string report;  // the layout check of every picture, in order
     int32_t findings = 0;
     int32_t counter = 0;
@@ -109,6 +114,20 @@ void Screenshots::Stop() {
     std::string error;
     if (!s->written.empty() && !LayoutCheck::WriteContactSheet(s->written, s->folder / "contact-sheet.png", &error))
         EngineLog::Write(LogType::Error, "contact sheet: " + error);
+    // A page per road when the run walked more than one, so a road's pictures are looked
+    // through in order.
+    if (s->roads.size() > 1) {
+        for (size_t i = 0; i < s->roads.size(); ++i) {
+            const State::Road& road = s->roads[i];
+            if (road.pictures.empty()) continue;
+            char order[24];
+            std::snprintf(order, sizeof order, "%02zu", i);
+            const std::string title = std::string(order) + "-" + Clean(road.name);
+            if (!LayoutCheck::WriteContactSheet(road.pictures, s->folder / ("contact-sheet-" + title + ".png"), &error,
+                                                road.name))
+                EngineLog::Write(LogType::Error, "contact sheet of " + road.name + ": " + error);
+        }
+    }
     SceneManager::RemoveSceneLoadedListener(s->sceneListener);
     Runtime::RemoveFrameCallback(s->frameCallback);
     s.reset();
@@ -138,18 +157,24 @@ std::optional<std::filesystem::path> Screenshots::CaptureNow(std::string_view la
         return std::nullopt;
     }
     s->written.push_back(file);
+    s->roads.back().pictures.push_back(file);
     EngineLog::Write(LogType::Log, "screenshot " + file.string());
     // What a player could not read on this screen, beside its picture.
-    const auto findings = LayoutCheck::Check(s->renderer->frameList(), s->renderer->width(), s->renderer->height(),
-                                             Renderer::debugDraw());
+    const auto findings = LayoutCheck::Check(s->renderer->checkedList(), s->renderer->width(), s->renderer->height(),
+                                             Renderer::debugDraw(), LayoutCheck::Facts());
     s->findings += static_cast<int32_t>(findings.size());
     s->report += name + ": " + (findings.empty() ? "ok" : std::to_string(findings.size()) + " findings") + "\n";
     for (const LayoutFinding& f : findings) {
         const std::string line = std::string("  ") + LayoutCheck::KindName(f.kind) + ": " + f.what;
         s->report += line + "\n";
-        EngineLog::Write(LogType::Warning, "layout " + name + line);
+        // A fault of the screen: the road's error (a strict run fails on it).
+        EngineLog::Write(LogType::Error, "layout " + name + line);
     }
     return file;
+}
+
+void Screenshots::BeginRoad(std::string_view name) {
+    if (State* s = Current().get()) s->roads.push_back({std::string(name), {}});
 }
 
 const std::vector<std::filesystem::path>& Screenshots::written() {

@@ -31,6 +31,11 @@ public:
 
     // The files written since Start, in order.
     static const std::vector<std::filesystem::path>& written();
+
+    // The pictures from now on belong to the road of that name: Stop writes one contact sheet
+    // per road ("contact-sheet-02-summon-road.png", the pictures before the first road in
+    // "contact-sheet-00-start.png") besides the sheet of them all.
+    static void BeginRoad(std::string_view name);
 };
 
 }  // namespace engine::render

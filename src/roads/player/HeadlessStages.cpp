@@ -10,6 +10,7 @@
 #include "core/enums/ItemEnums.h"
 #include "roads/kit/RoadKit.h"
 #include "engine/Log.h"
+#include "engine/render/Screenshots.h"
 #include "state/qoTables.h"
 
 namespace {
@@ -26,6 +27,16 @@ std::string AccountLine() {
     size_t items = t->InventoryItems ? t->InventoryItems->size() : 0;
     line += ", items " + std::to_string(items);
     return line;
+}
+
+}  // namespace
+
+namespace {
+
+// The roads being played inside another script's stages, the day's own road outermost.
+int32_t& OpenStages() {
+    static int32_t open = 0;
+    return open;
 }
 
 }  // namespace
@@ -55,10 +66,14 @@ void HeadlessScript::BeginStage() {
     *stageErrors_ = 0;
     RoadKit::Say(script_.name + ": road " + std::to_string(nextStage_) + " of " +
                  std::to_string(script_.stages.size()) + ", " + name + ", from " + stageResults_.back().before);
+    // The day's own roads each get their page of pictures; a road's parts stay on its page.
+    if (OpenStages() == 0) engine::render::Screenshots::BeginRoad(name);
+    ++OpenStages();
     stage_ = std::make_unique<HeadlessScript>(std::move(*built));
 }
 
 void HeadlessScript::EndStage(bool reached) {
+    if (stage_ && OpenStages() > 0) --OpenStages();
     StageResult& r = stageResults_.back();
     r.reached = reached;
     r.steps = stage_ ? stage_->steps() : 0;

@@ -393,7 +393,10 @@ void UIMakingPopup::SetScrollView(bool changeItem) {
                                                       "ListItem_MakeItemList " + std::to_string(i + 1));
         if (!icon) continue;
         if (!_compareItems[i]->IsMakeable()) icon->SetGray();
-        Show(Build::At(Build::Label(icon->gameObject(), "obj_New", "N"), {35, 35, 0})->gameObject(), CraftNoti(_compareItems[i]));
+        // Over the icon's grade frame (depth 1).
+        auto* mark = Build::At(Build::Label(icon->gameObject(), "obj_New", "N"), {35, 35, 0});
+        mark->set_depth(4);
+        Show(mark->gameObject(), CraftNoti(_compareItems[i]));
         Build::Button(icon->gameObject(), "btn_Select", "", this, &UIMakingPopup::OnClick_RecipeRow, 100, 100, 5);
     }
     if (grid)
@@ -430,7 +433,7 @@ void UIMakingPopup::SelectItem(const InfoPtr& info) {
         }
         UIListItem_Item* icon = UIListItem_Item::Make(grid->transform(), item, true, "ListItem_MakeMyList " + std::to_string(i + 1));
         if (!icon) continue;
-        Build::Label(icon->gameObject(), "label_NeedCount", "", 16, 100);
+        Build::Label(icon->gameObject(), "label_NeedCount", "", 16, 100)->set_depth(4);
         Build::Button(icon->gameObject(), "btn_Select", "", this, &UIMakingPopup::OnClick_MaterialRow, 100, 100, 5);
     }
     if (grid)

@@ -59,6 +59,19 @@ constexpr const char* kWorkshopSubNames[] = {"SubToggle_Attack", "SubToggle_Defe
 constexpr float kWorkshopCell = 110.0f;
 constexpr int32_t kWorkshopColumns = 4;
 
+// What each row of a tab's numbers is, left of the numbers (now at x -100, next or needed at 100).
+void WorkshopCaptions(GameObject* tab, std::initializer_list<std::pair<const char*, float>> rows) {
+    for (const auto& [text, y] : rows)
+        Build::At(Build::Label(tab, std::string("caption_") + text, text, 16), {-225, y, 0});
+}
+
+// The currency or material icon before an amount (x, at each row y).
+void WorkshopCurrency(GameObject* tab, const char* icon, float x, std::initializer_list<float> rows) {
+    for (float y : rows)
+        Build::At(Build::Sprite(tab, std::string("icon_") + icon + "_" + std::to_string(static_cast<int>(y)), icon, 26, 26),
+                  {x, y, 0});
+}
+
 // A material row of the recycling list: the item's icon; its press is bound when it is filled.
 void WorkshopBuildMaterialRow(GameObject& root) {
     root.set_layer(Build::kUILayer);
@@ -169,6 +182,9 @@ void WorkshopBuild(GameObject& root) {
     p->label_ReinforceCurrentEquipUpgrade = Build::At(Build::Label(r, "label_ReinforceCurrentEquipUpgrade"), {100, -50, 0});
     p->label_ReinforceNeedGold = Build::At(Build::Label(r, "label_ReinforceNeedGold"), {-100, -80, 0});
     p->label_ReinforceNeedMaterial = Build::At(Build::Label(r, "label_ReinforceNeedMaterial"), {100, -80, 0});
+    WorkshopCaptions(r, {{"Level", 50}, {"AP", 20}, {"HP", -10}, {"Held", -50}, {"Cost", -80}});
+    WorkshopCurrency(r, "Icon_Gold", -165, {-50, -80});
+    WorkshopCurrency(r, "Icon_Item_EquipStone", 35, {-50, -80});
     p->btn_Reinforce = Build::At(Build::Button(r, "btn_Reinforce", "Reinforce", p, &UIEquipment::OnClick_Reinforce), {0, -150, 0})->gameObject();
     p->btn_Reinforce_Dis = Build::At(Build::Button(r, "btn_Reinforce_Dis", "Reinforce", p, &UIEquipment::OnClick_ReinforceDis), {0, -150, 0})->gameObject();
     // Elevate.
@@ -185,6 +201,9 @@ void WorkshopBuild(GameObject& root) {
     }
     p->label_ElevateCurrentGold = Build::At(Build::Label(e, "label_ElevateCurrentGold"), {-100, -60, 0});
     p->label_ElevateNeedGold = Build::At(Build::Label(e, "label_ElevateNeedGold"), {100, -60, 0});
+    WorkshopCaptions(e, {{"Options", 90}, {"Held/Cost", -60}});
+    WorkshopCurrency(e, "Icon_Gold", -165, {-60});
+    WorkshopCurrency(e, "Icon_Gold", 35, {-60});
     p->btn_Elevate = Build::At(Build::Button(e, "btn_Elevate", "Elevate", p, &UIEquipment::OnClick_Elevate), {0, -150, 0})->gameObject();
     p->btn_Elevate_Dis = Build::At(Build::Button(e, "btn_Elevate_Dis", "Elevate", p, &UIEquipment::OnClick_ElevateDis), {0, -150, 0})->gameObject();
     Build::At(Build::Button(e, "btn_ElevateProbability", "?", p, &UIEquipment::OnClick_ElevateProbability, 40, 40), {150, 180, 0});
@@ -197,6 +216,9 @@ void WorkshopBuild(GameObject& root) {
     p->obj_NotEquipText = Build::At(Build::Label(b, "obj_NotEquipText", qoLocalization::Get("Txt_Choice_Equipment")), {0, 60, 0})->gameObject();
     p->label_CurrentBreakEquipStone = Build::At(Build::Label(b, "label_CurrentBreakEquipStone"), {-100, 0, 0});
     p->label_BreakGetEquipStone = Build::At(Build::Label(b, "label_BreakGetEquipStone"), {100, 0, 0});
+    WorkshopCaptions(b, {{"Held/Gain", 0}});
+    WorkshopCurrency(b, "Icon_Item_EquipStone", -165, {0});
+    WorkshopCurrency(b, "Icon_Item_EquipStone", 35, {0});
     Build::At(Build::Button(b, "btn_NormalAllBreak", "Normal", p, &UIEquipment::OnClick_NormalAllBreak), {-100, -80, 0});
     p->btn_Break = Build::At(Build::Button(b, "btn_Break", "Break", p, &UIEquipment::OnClick_Break), {100, -80, 0})->gameObject();
     Build::At(Build::Button(b, "btn_BreakOption", "Kinds", p, &UIEquipment::OnClick_BreakOption, 100, 40), {-100, -130, 0});
@@ -218,6 +240,9 @@ void WorkshopBuild(GameObject& root) {
     }
     p->label_SmeltCurrentGem = Build::At(Build::Label(s, "label_SmeltCurrentGem"), {-100, -60, 0});
     p->label_SmeltNeedGem = Build::At(Build::Label(s, "label_SmeltNeedGem"), {100, -60, 0});
+    WorkshopCaptions(s, {{"Options", 90}, {"Held/Cost", -60}});
+    WorkshopCurrency(s, "Icon_Gem", -165, {-60});
+    WorkshopCurrency(s, "Icon_Gem", 35, {-60});
     p->btn_Smelt = Build::At(Build::Button(s, "btn_Smelt", "Smelt", p, &UIEquipment::OnClick_Smelt), {0, -150, 0})->gameObject();
     p->btn_Smelt_Dis = Build::At(Build::Button(s, "btn_Smelt_Dis", "Smelt", p, &UIEquipment::OnClick_SmeltDis), {0, -150, 0})->gameObject();
     Build::At(Build::Button(s, "btn_SmeltProbability", "?", p, &UIEquipment::OnClick_SmeltProbability, 40, 40), {150, 180, 0});
@@ -231,6 +256,9 @@ void WorkshopBuild(GameObject& root) {
     p->label_CurrentComposeStone = Build::At(Build::Label(c, "label_CurrentComposeStone"), {100, -20, 0});
     p->label_NeedComposeGold = Build::At(Build::Label(c, "label_NeedComposeGold"), {-100, -50, 0});
     p->label_NeedComposeStone = Build::At(Build::Label(c, "label_NeedComposeStone"), {100, -50, 0});
+    WorkshopCaptions(c, {{"Held", -20}, {"Cost", -50}});
+    WorkshopCurrency(c, "Icon_Gold", -165, {-20, -50});
+    WorkshopCurrency(c, "Icon_Item_ComposeStone", 35, {-20, -50});
     Build::At(Build::Button(c, "btn_ComposeStoneInfo", "?", p, &UIEquipment::OnClick_ComposeStoneInfo, 40, 40), {190, -20, 0});
     p->btn_ComposeAllRegister = Build::At(Build::Button(c, "btn_ComposeAllRegister", "All", p, &UIEquipment::OnClick_ComposeRegisterAll), {-100, -150, 0})->gameObject();
     p->btn_ComposeAllRegisterDis = Build::At(Build::Button(c, "btn_ComposeAllRegisterDis", "All", p, &UIEquipment::OnClick_ComposeRegisterAllDis), {-100, -150, 0})->gameObject();

@@ -607,8 +607,13 @@ void BuildLobbyBars(GameObject* parent) {
     top->label_Material_05 = Build::Label(top->goodsInfoOn.get(), "label_Material_05", "", 16);
     Build::At(Build::Button(topGo, "Btn_Coin", "+", top, &UITop::Shop_OnClick, 30, 30), {230, 0, 0});
     Build::At(Build::Button(topGo, "Btn_Cash", "+", top, &UITop::Shop_OnClick, 30, 30), {410, 0, 0});
-    Build::At(Build::Button(topGo, "Btn_PveTicket", "", top, &UITop::PveTicket_OnClick, 30, 30), {540, 0, 0});
-    Build::At(Build::Button(topGo, "Btn_Option", "", top, &UITop::Option_OnClick, 30, 30), {600, 0, 0});
+    // The ticket's and the options' buttons are their icons.
+    Build::At(Build::Button(topGo, "Btn_PveTicket", "", top, &UITop::PveTicket_OnClick, 30, 30), {540, 0, 0})
+        ->GetComponent<engine::ui::UISprite>()
+        ->set_spriteName("Icon_PveTicket");
+    Build::At(Build::Button(topGo, "Btn_Option", "", top, &UITop::Option_OnClick, 30, 30), {600, 0, 0})
+        ->GetComponent<engine::ui::UISprite>()
+        ->set_spriteName("Icon_Option");
 
     GameObject* downGo = Build::Child(parent, "UIDown");
     downGo->transform()->set_localPosition({0, -320, 0});

@@ -277,8 +277,10 @@ void BuildBanners(UIHud_Lobby& hud, GameObject* lobby) {
     hud.label_GuideQuestMessage = Build::Label(hud.obj_GuideQuestMessage.get(), "label_GuideQuestMessage", "", 14);
     hud.obj_GuideReceiveable = Build::Child(hud.obj_GuideQuestMessage.get(), "obj_GuideReceiveable");
     hud.obj_GuideReceiveable->SetActive(false);
-    hud.toggle_GuideMissionArrow = Build::At(Build::Toggle(guide, "Toggle_GuideMessage_On"), {60, 30, 0});
-    hud.toggle_GuideMissionArrowOff = Build::At(Build::Toggle(guide, "Toggle_GuideMessage_Off"), {60, 30, 0});
+    hud.toggle_GuideMissionArrow = Build::At(Build::Toggle(guide, "Toggle_GuideMessage_On", 0, false, 34, 34), {60, 30, 0});
+    hud.toggle_GuideMissionArrow->gameObject()->GetComponent<engine::ui::UISprite>()->set_spriteName("Icon_Arrow_Close");
+    hud.toggle_GuideMissionArrowOff = Build::At(Build::Toggle(guide, "Toggle_GuideMessage_Off", 0, false, 34, 34), {60, 30, 0});
+    hud.toggle_GuideMissionArrowOff->gameObject()->GetComponent<engine::ui::UISprite>()->set_spriteName("Icon_Arrow_Open");
     for (auto* t : {hud.toggle_GuideMissionArrow.get(), hud.toggle_GuideMissionArrowOff.get()}) {
         engine::Ref<GameObject> pressed(t->gameObject());
         engine::Ref<UIHud_Lobby> self(&hud);
@@ -297,8 +299,10 @@ void BuildBanners(UIHud_Lobby& hud, GameObject* lobby) {
     hud.obj_MissionOfGodReceiveable->SetActive(false);
     hud.label_MissionOfGodMessage =
         UILayout::FitLabel(Build::At(Build::Label(god, "label_MissionOfGodMessage", "", 14), {0, -35, 0}), 150);
-    hud.toggle_MissionOfGodArrow = Build::At(Build::Toggle(god, "Toggle_MissionOfGodMessage_On"), {60, 30, 0});
-    hud.toggle_MissionOfGodArrowOff = Build::At(Build::Toggle(god, "Toggle_MissionOfGodMessage_Off"), {60, 30, 0});
+    hud.toggle_MissionOfGodArrow = Build::At(Build::Toggle(god, "Toggle_MissionOfGodMessage_On", 0, false, 34, 34), {60, 30, 0});
+    hud.toggle_MissionOfGodArrow->gameObject()->GetComponent<engine::ui::UISprite>()->set_spriteName("Icon_Arrow_Close");
+    hud.toggle_MissionOfGodArrowOff = Build::At(Build::Toggle(god, "Toggle_MissionOfGodMessage_Off", 0, false, 34, 34), {60, 30, 0});
+    hud.toggle_MissionOfGodArrowOff->gameObject()->GetComponent<engine::ui::UISprite>()->set_spriteName("Icon_Arrow_Open");
     for (auto* t : {hud.toggle_MissionOfGodArrow.get(), hud.toggle_MissionOfGodArrowOff.get()}) {
         engine::Ref<GameObject> pressed(t->gameObject());
         engine::Ref<UIHud_Lobby> self(&hud);

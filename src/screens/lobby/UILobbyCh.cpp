@@ -42,6 +42,8 @@ void BuildChRow(GameObject& root) {
     row->uiGrid = Build::Grid(&root, "Grid", 70, 70);
     for (const char* name : kButtonNames) {
         auto* button = Build::Button(row->uiGrid.get(), name, "", row, &UILobbyCh::ChBtn_OnClick, 60, 60);
+        // An empty slot shows its frame; a filled one its unit's icon in it.
+        button->GetComponent<engine::ui::UISprite>()->set_spriteName("Frame_Empty");
         row->btn_Char.push_back(button);
         auto* icon = Build::Texture(button->gameObject(), "icon_Char", 56, 56, 2);
         icon->gameObject()->SetActive(false);

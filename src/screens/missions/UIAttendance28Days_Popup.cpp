@@ -57,6 +57,7 @@ void BuildAttendance28Cells(GameObject& root, Board* p, float top) {
         GameObject* cell = Build::Sprite(days, "Day_" + std::to_string(i + 1), "attendance_cell", 112, 130, 1)->gameObject();
         c.tr_attendance = Build::Child(cell, "tr_attendance");
         c.item = UILayout::FitLabel(Build::Label(c.tr_attendance.get(), "label_ItemNumber", "", 14), 104, 40);
+        c.item->set_depth(2);  // on its cell
         c.obj_Get = Hidden(Build::At(Build::Sprite(cell, "obj_Get", "attendance_get", 60, 60, 3), {0, -30, 0})->gameObject());
         c.obj_Today = Hidden(Build::At(Build::Sprite(cell, "obj_Today", "attendance_today", 112, 12, 3), {0, 62, 0})->gameObject());
         cells.push_back(cell);
@@ -203,6 +204,7 @@ void UIAttendance28Board<Base>::SetDayAttendance(UIAttendanceComponent& cell, co
     if (m.today && tr_GetItem) {
         if (_invenItem) engine::Object::DestroyImmediate(_invenItem->gameObject());
         _invenItem = UILayout::FitLabel(Build::Label(tr_GetItem.get(), "label_ItemNumber", DayRewardText(*day), 16), 140, 40);
+        _invenItem->set_depth(2);  // on the slot's cell
     }
     if (m.collected) Show(cell.effect.get(), false);
 }

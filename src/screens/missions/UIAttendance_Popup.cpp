@@ -39,7 +39,9 @@ void BuildDayCells(GameObject& root, T* p, float top) {
         auto& c = p->com_Attendance[i];
         GameObject* cell = Build::Sprite(days, "Day_" + std::to_string(i + 1), "attendance_cell", 112, 150, 1)->gameObject();
         c.tr_attendance = Build::Child(cell, "tr_attendance");
+        // The day's reward reads on its cell (depth 1).
         c.item = UILayout::FitLabel(Build::Label(c.tr_attendance.get(), "label_ItemNumber", "", 14), 104, 40);
+        c.item->set_depth(2);
         c.obj_Get = Hidden(Build::At(Build::Sprite(cell, "obj_Get", "attendance_get", 60, 60, 3), {0, -40, 0})->gameObject());
         c.obj_Today = Hidden(Build::At(Build::Sprite(cell, "obj_Today", "attendance_today", 112, 12, 3), {0, 72, 0})->gameObject());
         cells.push_back(cell);
@@ -122,6 +124,7 @@ void UIDayAttendanceCells<Base>::SetDays(const EventMissionData& day, int32_t la
     if (m.today && tr_GetItem) {
         if (_invenItem) engine::Object::DestroyImmediate(_invenItem->gameObject());
         _invenItem = UILayout::FitLabel(Build::Label(tr_GetItem.get(), "label_ItemNumber", DayBoardRewardText(day), 16), 140, 40);
+        _invenItem->set_depth(2);  // on the slot's cell
     }
     if (m.collected) Show(cell.effect.get(), false);
 }

@@ -35,15 +35,19 @@ void BuildCommon2(GameObject& root) {
     box->label_Title->transform()->set_localPosition(engine::Vector3(0.0f, 200.0f, 0.0f));
     box->label_Desc = Build::Label(root, "label_Desc", "", 26, 700);
     box->label_Desc->transform()->set_localPosition(engine::Vector3(0.0f, 60.0f, 0.0f));
+    // The texts read on the window (depth 1).
+    for (engine::ui::UILabel* label : {box->label_Title.get(), box->label_Desc.get()}) label->set_depth(2);
     box->spr_CurrencyIcon = Build::Sprite(root, "spr_CurrencyIcon", "", 48, 48, 2);
     box->spr_CurrencyIcon->transform()->set_localPosition(engine::Vector3(-60.0f, -40.0f, 0.0f));
     box->label_Currency = Build::Label(root, "label_Currency", "", 26);
     box->label_Currency->transform()->set_localPosition(engine::Vector3(20.0f, -40.0f, 0.0f));
+    box->label_Currency->set_depth(2);
     box->ComHaveGoods = Build::Child(root, "ComHaveGoods");
     box->ComHaveGoods->transform()->set_localPosition(engine::Vector3(250.0f, 200.0f, 0.0f));
     box->spr_Goods = Build::Sprite(box->ComHaveGoods.get(), "spr_Goods", "", 40, 40, 2);
     box->spr_Goods->transform()->set_localPosition(engine::Vector3(-50.0f, 0.0f, 0.0f));
     box->label_GoodsNum = Build::Label(box->ComHaveGoods.get(), "label_GoodsNum", "", 24);
+    box->label_GoodsNum->set_depth(2);
     box->btn_Ok = Build::At(Build::Button(root, "btn_Ok", "OK", box, &UICommon2Popup::OnClick_OK, 220, 70, 2),
                             {-130.0f, -170.0f, 0.0f})
                       ->gameObject();
@@ -91,6 +95,8 @@ UICommon2Popup::Neighbours& UICommon2Popup::neighbours() {
 
 UICommon2Popup* UICommon2Popup::Open(PopupCallback callback_Ok, std::string_view title, std::string_view desc,
                                      PopupCallback callback_Close) {
+    // One message at a time: a self-closing note still up gives way to the box.
+    UINotice_Popup::SetActive(false, {});
     UICommon2Popup* box = Inst();
     if (!box) return nullptr;
     box->callback_Yes = std::move(callback_Ok);

@@ -17,6 +17,7 @@
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UILoadingPopup.h"
+#include "ui/framework/UINotice_Popup.h"
 
 using engine::GameObject;
 using engine::Ref;
@@ -212,6 +213,8 @@ void UICommonPopupBase<T>::SetActive(bool bActive, PopupCallback callback_Ok, Po
         return;
     }
     CloseSpinnerForPopup();
+    // One message at a time: a self-closing note still up gives way to the box.
+    UINotice_Popup::SetActive(false, {});
     std::string text = CommonPopupColorText(desc);
     T* box = UIPopupBase<T>::Inst();
     if (!box) return;

@@ -3,7 +3,11 @@
 // fading bar lets through under a toast's), and what a player can read is not (a caption on its
 // button, a text under an opaque window or a mostly opaque toast bar, a scroll
 // row clipped away, a backdrop wider than the screen). Asset names are written only with the
-// development switch. The contact sheet is a PNG of the thumbnails.
+// development switch. What a screen fails to show is found too: a bare table id or a scene
+// object's name as a text, a button or list row with neither caption nor picture, a label or
+// picture under an opaque box of its own screen, a list drawing none of its model's rows, two
+// message boxes at once. The contact sheet is a PNG of the thumbnails, with a road's name over
+// its page.
 #include "engine/render/LayoutCheck.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +16,8 @@
 #include <string>
 
 #include <unistd.h>
+
+#include <fstream>
 
 #include "../ui/ToolkitFixture.h"
 #include "engine/render/Renderer.h"
@@ -30,16 +36,18 @@ protected:
     void SetUp() override {
         ToolkitTest::SetUp();
         LayoutCheck::SetTextKnown([](std::string_view key) { return key == "Txt_Known"; });
+        LayoutCheck::SetTableId([](int64_t id) { return id == 1000001 || id == 1001; });
     }
     void TearDown() override {
         LayoutCheck::SetTextKnown(nullptr);
+        LayoutCheck::SetTableId(nullptr);
         Renderer::SetDebugDraw(false);
         ToolkitTest::TearDown();
     }
-    std::vector<LayoutFinding> Check() {
+    std::vector<LayoutFinding> Check(const ScreenFacts& facts = {}) {
         Frame();
         renderer_.Draw(kCheckW, kCheckH);
-        return LayoutCheck::Check(renderer_.frameList(), kCheckW, kCheckH, Renderer::debugDraw());
+        return LayoutCheck::Check(renderer_.checkedList(), kCheckW, kCheckH, Renderer::debugDraw(), facts);
     }
     static std::string Text(const std::vector<LayoutFinding>& found) {
         std::string s;
@@ -129,6 +137,128 @@ TEST_F(LayoutCheckTest, WhatAPlayerCanReadIsNotAFault) {
     EXPECT_TRUE(found.empty()) << Text(found);
 }
 
+TEST_F(LayoutCheckTest, WhatAScreenFailsToShowIsFoundWithItsWidgetPath) {
+    struct Case {
+        const char* name;
+        std::function<ScreenFacts(GameObject*)> build;
+        K kind;
+        const char* names;  // a part of the finding's line
+    };
+    const std::vector<Case> cases = {
+        {"a spell tab reading its spell's id",
+         [](GameObject* r) {
+             Build::Label(r, "Tab1", "1000001", 22);
+             return ScreenFacts{};
+         },
+         K::TableId, "Screen/Tab1 \"1000001\""},
+        {"a unit row's id where its icon belongs",
+         [](GameObject* r) {
+             Build::Label(Build::Child(r, "Row"), "Name", " 1001\n", 22);
+             return ScreenFacts{};
+         },
+         K::TableId, "Row/Name"},
+        {"a boss titled by its scene object",
+         [](GameObject* r) {
+             Build::Label(r, "Title", "Slime_Asset (Team2)", 22);
+             return ScreenFacts{};
+         },
+         K::ObjectName, "Screen/Title"},
+        {"a copy's name",
+         [](GameObject* r) {
+             Build::Label(r, "Title", "UIGachaPlay(Clone)", 22);
+             return ScreenFacts{};
+         },
+         K::ObjectName, "Title"},
+        {"a live object's own name",
+         [](GameObject* r) {
+             Build::Child(r, "Stage_Node_07");
+             Build::At(Build::Label(r, "Caption", "Stage_Node_07", 22), {0.0f, 100.0f, 0.0f});
+             return ScreenFacts{};
+         },
+         K::ObjectName, "Caption"},
+        {"a button drawn as nothing",
+         [](GameObject* r) {
+             Build::Button(r, "Resume", "", 200, 80);
+             return ScreenFacts{};
+         },
+         K::Blank, "Screen/Resume"},
+        {"a list row drawn as nothing",
+         [](GameObject* r) {
+             auto* grid = Build::Grid(r, "Stages", 120, 120);
+             Build::Widget(grid->gameObject(), "Stage1", 100, 100);
+             return ScreenFacts{};
+         },
+         K::Blank, "Stages/Stage1"},
+        {"an amount under its own bar",
+         [](GameObject* r) {
+             Build::Label(r, "Gold", "12,500", 22)->set_depth(1);
+             Build::Sprite(r, "Bar", "topbar_bg", 400, 80, 2);
+             return ScreenFacts{};
+         },
+         K::Hidden, "Screen/Gold \"12,500\""},
+        {"an icon under its own row's background",
+         [](GameObject* r) {
+             Build::Sprite(r, "Icon", "icon_gold", 60, 60, 1);
+             Build::Sprite(r, "RowBg", "row_bg", 400, 100, 2);
+             return ScreenFacts{};
+         },
+         K::Hidden, "Screen/Icon"},
+        {"a list whose rows are not drawn",
+         [](GameObject* r) {
+             Build::Sprite(r, "Window", "popup_bg", 600, 400);
+             auto* grid = Build::Grid(r, "Rows", 100, 100);
+             return ScreenFacts{{{Renderer::PathOf(grid->gameObject()), 4}}, {}};
+         },
+         K::EmptyList, "Screen/Rows has 4 rows"},
+        {"two message boxes",
+         [](GameObject* r) {
+             Build::Label(r, "Desc", "The purchase limit has been reached.", 22);
+             return ScreenFacts{{}, {"UI Root/UIChild/UICommonPopup", "UI Root/UIChild/UINoticePopup"}};
+         },
+         K::TwoMessages, "UICommonPopup and UI Root/UIChild/UINoticePopup"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* screen = Build::Child(rootObject_, "Screen");
+        const ScreenFacts facts = c.build(screen);
+        const auto found = Check(facts);
+        ASSERT_EQ(found.size(), 1u) << Text(found);
+        EXPECT_EQ(found[0].kind, c.kind) << Text(found);
+        EXPECT_NE(found[0].what.find(c.names), std::string::npos) << Text(found);
+        Object::DestroyImmediate(screen);
+    }
+}
+
+TEST_F(LayoutCheckTest, WhatAScreenShowsOnPurposeIsNotAFault) {
+    // Counts and amounts that are no id, and an id with a word.
+    Build::At(Build::Label(rootObject_, "Count", "1500", 22), {-400.0f, 300.0f, 0.0f});
+    Build::At(Build::Label(rootObject_, "Level", "Lv.1001", 22), {-400.0f, 250.0f, 0.0f});
+    Build::At(Build::Label(rootObject_, "Small", "105", 22), {-400.0f, 200.0f, 0.0f});
+    // A player's name with an underscore that no object carries.
+    Build::At(Build::Label(rootObject_, "Player", "dark_knight", 22), {-400.0f, 150.0f, 0.0f});
+    // A button with its picture only, one with an icon inside, and a whole-screen touch area.
+    Build::At(Build::Sprite(rootObject_, "Close", "btn_close", 60, 60), {500.0f, 300.0f, 0.0f});
+    Build::Collider(rootObject_->transform()->Find("Close")->gameObject());
+    rootObject_->transform()->Find("Close")->gameObject()->AddComponent<ui::UIButton>();
+    auto* skip = Build::At(Build::Button(rootObject_, "Skip", "", 80, 80), {500.0f, 150.0f, 0.0f});
+    Build::Sprite(skip->gameObject(), "Icon", "icon_skip", 60, 60, 3);
+    Build::Button(rootObject_, "TapToGoOn", "", 1280, 720, 0);
+    // A list whose rows are drawn, one of them a row with a caption only.
+    auto* grid = Build::At(Build::Grid(rootObject_, "Rows", 100, 100), {0.0f, -200.0f, 0.0f});
+    Build::Label(Build::Child(grid->gameObject(), "Row0"), "Name", "Sword", 20);
+    // An icon under its frame the same size (its border), and a caption on its button.
+    auto* icon = Build::At(Build::Sprite(rootObject_, "Item", "icon_sword", 80, 80, 1), {300.0f, 0.0f, 0.0f});
+    Build::Sprite(icon->gameObject(), "Frame", "frame_rare", 80, 80, 2);
+    Build::At(Build::Button(rootObject_, "Buy", "Buy", 160, 60, 1), {300.0f, -150.0f, 0.0f});
+    // A popup's window over the screen below it: another screen, so what it covers is behind it.
+    Build::At(Build::Label(rootObject_, "Below", "Touch to Start", 22), {-100.0f, 0.0f, 0.0f});
+    auto* popup = Build::Panel(rootObject_, "Popup", 10);
+    Build::At(Build::Sprite(popup, "Window", "popup_bg", 200, 100), {-100.0f, 0.0f, 0.0f});
+    const ScreenFacts facts{{{Renderer::PathOf(grid->gameObject()), 1}}, {"UI Root/UIChild/UICommonPopup"}};
+    const auto found = Check(facts);
+    EXPECT_TRUE(found.empty()) << Text(found);
+}
+
 TEST_F(LayoutCheckTest, AssetNamesAreWrittenOnlyWithTheDevelopmentSwitch) {
     Build::Sprite(rootObject_, "Spinner", "loading_circle", 96, 96);
     auto names = [this] {
@@ -164,6 +294,15 @@ TEST_F(LayoutCheckTest, TheContactSheetHoldsEveryPictureAsAThumbnail) {
     ASSERT_TRUE(LayoutCheck::WriteContactSheet(pictures, dir / "contact-sheet.png", &error)) << error;
     EXPECT_GT(std::filesystem::file_size(dir / "contact-sheet.png"), 1000u);
     EXPECT_FALSE(LayoutCheck::WriteContactSheet({dir / "missing.png"}, dir / "none.png", &error));
+    // A road's page carries its name above the thumbnails: a taller sheet.
+    ASSERT_TRUE(LayoutCheck::WriteContactSheet(pictures, dir / "road.png", &error, "summon-road")) << error;
+    auto pngHeight = [](const std::filesystem::path& file) {  // the header's big-endian height
+        std::ifstream in(file, std::ios::binary);
+        unsigned char head[24] = {};
+        in.read(reinterpret_cast<char*>(head), sizeof head);
+        return (uint32_t{head[20]} << 24) | (uint32_t{head[21]} << 16) | (uint32_t{head[22]} << 8) | head[23];
+    };
+    EXPECT_GT(pngHeight(dir / "road.png"), pngHeight(dir / "contact-sheet.png"));
     std::filesystem::remove_all(dir);
 }
 

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 
 #include "../ui/ToolkitFixture.h"
@@ -134,6 +137,44 @@ TEST_F(RendererTest, ATextureFileIsDrawnAsItsPicture) {
     EXPECT_TRUE(Reddish(At(r, 45, -45)));
     EXPECT_FALSE(Reddish(At(r, 300, 0)));
     EXPECT_NE(At(r, 300, 0), Background()) << "a texture without a file is still a box";
+}
+
+TEST_F(RendererTest, ABundlesPictureIsDrawnForItsSpriteAndTexture) {
+    // A red picture's bytes, as a bundle carries them.
+    auto* full = Build::Sprite(rootObject_, "Full", "full", kW, kH);
+    full->set_color(Color::red());
+    Frame();
+    Renderer first;
+    first.Draw(32, 32);
+    const std::filesystem::path png = dataFolder() / "bundle_red.png";
+    ASSERT_TRUE(first.WritePng(png));
+    full->gameObject()->SetActive(false);
+    std::ifstream in(png, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> asked;
+    Renderer::SetPictureSource([&](std::string_view name) -> std::optional<std::string> {
+        asked.emplace_back(name);
+        if (name == "Icon_Gold" || name == "Icon_Char_1001.png") return bytes;
+        if (name == "Broken") return std::string("not a picture");
+        return std::nullopt;
+    });
+    Build::Sprite(rootObject_, "Gold", "Icon_Gold", 100, 100);
+    auto* portrait = Build::At(Build::Texture(rootObject_, "Portrait", 100, 100), {-300.0f, 0.0f, 0.0f});
+    portrait->mainTexture = std::make_shared<Texture>(Texture{"Icon_Char_1001.png", 64, 64});
+    Build::At(Build::Sprite(rootObject_, "Plain", "btn_plain", 100, 100), {300.0f, 0.0f, 0.0f});
+    Build::At(Build::Sprite(rootObject_, "Bad", "Broken", 100, 100), {0.0f, 200.0f, 0.0f});
+    Frame();
+    Renderer r;
+    r.Draw(kW, kH);
+    r.Draw(kW, kH);
+    Renderer::SetPictureSource(nullptr);
+    EXPECT_TRUE(Reddish(At(r, 0, 0))) << "the sprite's picture";
+    EXPECT_TRUE(Reddish(At(r, -300, 0))) << "the texture's picture";
+    EXPECT_FALSE(Reddish(At(r, 300, 0))) << "a sprite the bundles lack is its box";
+    EXPECT_NE(At(r, 300, 0), Background());
+    EXPECT_NE(At(r, 0, 200), Background()) << "a picture that does not decode leaves the box";
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), "Icon_Gold"), 1) << "a picture is read once";
+    EXPECT_EQ(CountLogs(LogType::Warning, "'Broken'"), 1);
 }
 
 // A board fixture: one tile and one unit, in screen pixels (no camera).

@@ -1,0 +1,315 @@
+// Sample art for the icon families the screens draw, so a picture shows where the game shows an
+// icon: unit portraits and small icons, item, equipment, spell and currency icons, rarity frames
+// and grade marks, job and symbol marks, event banners. Each icon is made from its name alone: the
+// family (read from the name) picks the shape, the name's hash the colour, and the name's words
+// or number the glyph on it, so two icons of one family differ and the same name always gives
+// the same picture.
+//
+//   art_icons NAMES OUTDIR   writes OUTDIR/<name>.png for every name in the file NAMES (one a
+//                            line; '#' starts a comment), then OUTDIR/icons.stamp
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class Family { Unit, Spell, Equipment, Item, Currency, Frame, Grade, Job, Symbol, Banner, Other };
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool Has(const std::string& s, const char* word) {
+    return s.find(word) != std::string::npos;
+}
+
+Family FamilyOf(const std::string& name) {
+    const std::string n = Lower(name);
+    if (Has(n, "banner") || Has(n, "event_")) return Family::Banner;
+    if (Has(n, "frame") || Has(n, "rarity") || Has(n, "itemgrade") || Has(n, "slot_bg")) return Family::Frame;
+    if (Has(n, "grade") || Has(n, "star")) return Family::Grade;
+    if (Has(n, "job")) return Family::Job;
+    if (Has(n, "symbol")) return Family::Symbol;
+    if (Has(n, "skill") || Has(n, "spell") || Has(n, "card")) return Family::Spell;
+    if (Has(n, "equip") || Has(n, "weapon") || Has(n, "armor") || Has(n, "helmet") || Has(n, "ring"))
+        return Family::Equipment;
+    if (Has(n, "gold") || Has(n, "gem") || Has(n, "coin") || Has(n, "mileage") || Has(n, "ticket") ||
+        Has(n, "cash") || Has(n, "dia") || Has(n, "stamina") || Has(n, "currency") || Has(n, "point"))
+        return Family::Currency;
+    if (Has(n, "char") || Has(n, "unit") || Has(n, "portrait") || Has(n, "boss") || Has(n, "monster") ||
+        Has(n, "costume"))
+        return Family::Unit;
+    if (Has(n, "item") || Has(n, "stone") || Has(n, "piece") || Has(n, "box") || Has(n, "icon")) return Family::Item;
+    return Family::Other;
+}
+
+uint32_t Hash(const std::string& s) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : s) h = (h ^ c) * 16777619u;
+    return h;
+}
+
+struct Rgb {
+    double r, g, b;
+};
+
+Rgb Hue(double hue, double s, double v) {
+    const double c = v * s, hp = std::fmod(hue, 360.0) / 60.0, x = c * (1 - std::fabs(std::fmod(hp, 2.0) - 1)),
+                 m = v - c;
+    double r = 0, g = 0, b = 0;
+    switch (static_cast<int>(hp)) {
+        case 0: r = c, g = x; break;
+        case 1: r = x, g = c; break;
+        case 2: g = c, b = x; break;
+        case 3: g = x, b = c; break;
+        case 4: r = x, b = c; break;
+        default: r = c, b = x; break;
+    }
+    return {r + m, g + m, b + m};
+}
+
+// The words of a name without the family's own ("Icon", "S", "L") and its number.
+void Words(const std::string& name, std::vector<std::string>& words, std::string& number) {
+    std::string w;
+    auto flush = [&] {
+        if (w.empty()) return;
+        const std::string l = Lower(w);
+        bool digits = true;
+        for (char c : w) digits = digits && std::isdigit(static_cast<unsigned char>(c));
+        if (digits)
+            number = w;
+        else if (l != "icon" && l != "s" && l != "l" && l != "m" && l != "sp" && l != "png" && l != "img" && l != "ui")
+            words.push_back(w);
+        w.clear();
+    };
+    for (char c : name) {
+        if (c == '_' || c == '-' || c == '.' || c == ' ') {
+            flush();
+        } else if (!w.empty() && std::isdigit(static_cast<unsigned char>(c)) != std::isdigit(static_cast<unsigned char>(w.back()))) {
+            flush();
+            w += c;
+        } else {
+            w += c;
+        }
+    }
+    flush();
+}
+
+// One or two letters and the id's last digits: what tells one icon of a family from another.
+std::string Glyph(const std::string& name, std::string& number) {
+    std::vector<std::string> words;
+    Words(name, words, number);
+    std::string g;
+    // The last word names the thing ("Icon_Item_Potion" -> "P"); the one before its kind.
+    for (size_t i = words.size() > 2 ? words.size() - 2 : 0; i < words.size(); ++i)
+        g += static_cast<char>(std::toupper(static_cast<unsigned char>(words[i][0])));
+    if (number.size() > 4) number = number.substr(number.size() - 4);
+    return g;
+}
+
+void Text(cairo_t* cr, const std::string& text, double cx, double cy, double px, Rgb fill, bool bold = true) {
+    if (text.empty()) return;
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* fd = pango_font_description_from_string(bold ? "Noto Sans Bold" : "Noto Sans");
+    pango_font_description_set_absolute_size(fd, px * PANGO_SCALE);
+    pango_layout_set_font_description(layout, fd);
+    pango_font_description_free(fd);
+    pango_layout_set_text(layout, text.c_str(), -1);
+    int w = 0, h = 0;
+    pango_layout_get_pixel_size(layout, &w, &h);
+    cairo_move_to(cr, cx - w / 2.0, cy - h / 2.0);
+    pango_cairo_layout_path(cr, layout);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.6);
+    cairo_set_line_width(cr, px / 8.0);
+    cairo_stroke_preserve(cr);
+    cairo_set_source_rgb(cr, fill.r, fill.g, fill.b);
+    cairo_fill(cr);
+    g_object_unref(layout);
+}
+
+void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
+void Polygon(cairo_t* cr, double cx, double cy, double r, int sides, double turn, double inner = 0.0) {
+    const int points = inner > 0 ? sides * 2 : sides;
+    for (int i = 0; i < points; ++i) {
+        const double a = turn + 2 * M_PI * i / points;
+        const double rr = inner > 0 && (i % 2) ? inner : r;
+        if (i == 0)
+            cairo_move_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+        else
+            cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+    }
+    cairo_close_path(cr);
+}
+
+void Fill(cairo_t* cr, Rgb c, double shade = 1.0) {
+    cairo_set_source_rgb(cr, c.r * shade, c.g * shade, c.b * shade);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.55);
+    cairo_set_line_width(cr, 3.0);
+    cairo_stroke(cr);
+}
+
+bool Draw(const std::string& name, const std::filesystem::path& file) {
+    const Family family = FamilyOf(name);
+    const bool banner = family == Family::Banner;
+    const int w = banner ? 384 : 128, h = banner ? 128 : 128;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(s);
+    const uint32_t hash = Hash(name);
+    const Rgb main = Hue(hash % 360, 0.55, 0.85), dark = Hue(hash % 360, 0.6, 0.45), light{0.98, 0.96, 0.9};
+    std::string number;
+    const std::string glyph = Glyph(name, number);
+    const Rgb gold{1.0, 0.82, 0.3};
+    switch (family) {
+        case Family::Unit: {
+            RoundRect(cr, 4, 4, 120, 120, 16);
+            Fill(cr, dark);
+            cairo_arc(cr, 64, 50, 26, 0, 2 * M_PI);  // head
+            Fill(cr, main);
+            cairo_arc(cr, 64, 128, 46, M_PI, 2 * M_PI);  // shoulders
+            Fill(cr, main, 0.85);
+            Text(cr, glyph, 64, 50, 24, light);
+            Text(cr, number, 64, 104, 22, gold);
+            break;
+        }
+        case Family::Spell:
+            Polygon(cr, 64, 64, 58, 4, -M_PI / 2);
+            Fill(cr, main);
+            Polygon(cr, 64, 64, 34, 5, -M_PI / 2, 15);
+            Fill(cr, light, 0.95);
+            Text(cr, glyph, 64, 64, 22, dark);
+            Text(cr, number, 64, 108, 18, gold);
+            break;
+        case Family::Equipment:
+            cairo_move_to(cr, 14, 14);
+            cairo_line_to(cr, 114, 14);
+            cairo_curve_to(cr, 114, 80, 90, 104, 64, 120);
+            cairo_curve_to(cr, 38, 104, 14, 80, 14, 14);
+            cairo_close_path(cr);
+            Fill(cr, main);
+            Text(cr, glyph, 64, 52, 34, light);
+            Text(cr, number, 64, 92, 18, gold);
+            break;
+        case Family::Currency:
+            cairo_arc(cr, 64, 64, 56, 0, 2 * M_PI);
+            Fill(cr, main);
+            cairo_arc(cr, 64, 64, 42, 0, 2 * M_PI);
+            Fill(cr, main, 0.8);
+            Text(cr, glyph.empty() ? "$" : glyph.substr(0, 1), 64, 64, 46, light);
+            break;
+        case Family::Frame:
+            // A ring with an open centre: the icon under it shows through.
+            RoundRect(cr, 4, 4, 120, 120, 14);
+            RoundRect(cr, 14, 14, 100, 100, 8);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            Fill(cr, main);
+            Text(cr, glyph, 64, 116, 12, light);
+            break;
+        case Family::Grade: {
+            Polygon(cr, 64, 64, 58, 5, -M_PI / 2, 26);
+            Fill(cr, gold, 0.6 + 0.08 * (hash % 5));
+            Text(cr, number.empty() ? glyph : number, 64, 68, 26, dark);
+            break;
+        }
+        case Family::Job:
+            Polygon(cr, 64, 64, 58, 6, 0);
+            Fill(cr, main);
+            Text(cr, glyph, 64, 64, 40, light);
+            break;
+        case Family::Symbol:
+            cairo_arc(cr, 64, 64, 58, 0, 2 * M_PI);
+            Fill(cr, dark);
+            Polygon(cr, 64, 64, 44, 3 + static_cast<int>(hash % 4), -M_PI / 2);
+            Fill(cr, main);
+            Text(cr, number.empty() ? glyph : number, 64, 66, 30, light);
+            break;
+        case Family::Banner: {
+            cairo_pattern_t* grad = cairo_pattern_create_linear(0, 0, w, h);
+            cairo_pattern_add_color_stop_rgb(grad, 0, dark.r, dark.g, dark.b);
+            cairo_pattern_add_color_stop_rgb(grad, 1, main.r, main.g, main.b);
+            RoundRect(cr, 2, 2, w - 4, h - 4, 18);
+            cairo_set_source(cr, grad);
+            cairo_fill(cr);
+            cairo_pattern_destroy(grad);
+            for (int i = 0; i < 5; ++i) {
+                Polygon(cr, 40 + 75 * i, 30 + 60 * ((hash >> i) & 1), 12, 5, -M_PI / 2, 5);
+                cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+                cairo_fill(cr);
+            }
+            std::vector<std::string> words;
+            std::string n;
+            Words(name, words, n);
+            std::string title;
+            for (const std::string& word : words) title += (title.empty() ? "" : " ") + word;
+            if (!n.empty()) title += " " + n;
+            Text(cr, title, w / 2.0, h / 2.0, 34, light);
+            break;
+        }
+        case Family::Item:
+        case Family::Other:
+            RoundRect(cr, 8, 8, 112, 112, 22);
+            Fill(cr, main);
+            Polygon(cr, 64, 56, 30, 4 + static_cast<int>(hash % 3), -M_PI / 2);
+            Fill(cr, light, 0.9);
+            Text(cr, glyph, 64, 56, 26, dark);
+            Text(cr, number, 64, 104, 20, gold);
+            break;
+    }
+    cairo_destroy(cr);
+    const bool ok = cairo_surface_write_to_png(s, file.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: art_icons NAMES OUTDIR\n";
+        return 2;
+    }
+    std::ifstream names(argv[1]);
+    if (!names) {
+        std::cerr << "art_icons: cannot read " << argv[1] << "\n";
+        return 1;
+    }
+    const std::filesystem::path out(argv[2]);
+    std::filesystem::create_directories(out);
+    int written = 0;
+    for (std::string line; std::getline(names, line);) {
+        if (const size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.front()))) line.erase(0, 1);
+        if (line.empty()) continue;
+        // A name is a file name: nothing that leaves the folder.
+        if (line.find('/') != std::string::npos || line.find('\\') != std::string::npos || line[0] == '.') {
+            std::cerr << "art_icons: skipped the name " << line << "\n";
+            continue;
+        }
+        if (!Draw(line, out / (line + ".png"))) {
+            std::cerr << "art_icons: cannot write " << line << ".png\n";
+            return 1;
+        }
+        ++written;
+    }
+    std::ofstream(out / "icons.stamp") << written << " icons\n";
+    return 0;
+}
