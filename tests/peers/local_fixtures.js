@@ -102,13 +102,13 @@ function addSampleIcons(bundleSpec, catalogue) {
     if (!folder || !icon) return;
     for (const file of fs.readdirSync(folder).filter((f) => f.endsWith('.png')).sort()) {
         const base64 = fs.readFileSync(path.join(folder, file)).toString('base64');
-        const stub = icon.assets.find((a) => a.name === file);
-        if (stub) {
+        // A stub of the same name in another bundle would load over the drawn icon: all go.
+        const stubs = bundleSpec.bundles.flatMap((b) => b.assets.filter((a) => a.name === file));
+        for (const stub of stubs) {
             stub.kind = 'binary';
             stub.base64 = base64;
-        } else {
-            icon.assets.push({name: file, kind: 'binary', base64});
         }
+        if (!stubs.length) icon.assets.push({name: file, kind: 'binary', base64});
         if (!(file in catalogue)) catalogue[file] = `icon\\Art\\${file}`;
     }
 }
