@@ -87,10 +87,11 @@ const farFuture = '2099-12-31T23:59:59';
 
 // TOV_SHOP_NO_LIMITS=1 lists every slot as not bought yet, so a road can be played any number of
 // times on one server set (the gold row's table limit is 5).
+// An untimed slot or tab says -1 (the client shows every other value as its time left).
 const slotOf = (slotId, shopProductId, slot) => ({slot, buy: Number(process.env.TOV_SHOP_NO_LIMITS || 0) ? 0 : buys.get(slotId) || 0,
-    remainSec: 0, slotId, shopProductId});
+    remainSec: -1, slotId, shopProductId});
 const tab = (id, groupId, shopSlotItemId, shopitem) =>
-    ({id, groupId, seq: 1, shopSlotItemId, remainSec: 0, resetItemCost: 0, resetCount: 0, resetEndDtm: farFuture, shopitem});
+    ({id, groupId, seq: 1, shopSlotItemId, remainSec: -1, resetItemCost: 0, resetCount: 0, resetEndDtm: farFuture, shopitem});
 
 // The account's wallet for a report: what the client must show after the purchase.
 function wallet() {
