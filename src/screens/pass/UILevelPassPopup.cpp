@@ -22,6 +22,7 @@
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/pass/PassScreen.h"
 #include "screens/shop/purchase/InappPurchase.h"
 #include "state/ItemInfo.h"
 #include "state/PassAttendanceRecords.h"
@@ -62,19 +63,9 @@ int32_t LevelPassAccountLevel() {
 }
 
 
-struct LevelPassProduct {
-    int32_t slotId = 0, productGroupId = 0, price = 0, guildRewardGroupId = 0;
-};
-std::optional<LevelPassProduct> LevelPassProductOf(int32_t type) {
-    if (type < 0 || type > 2 || !ShopDataBase::HasInstance()) return std::nullopt;
-    const ShopDataBase& db = ShopDataBase::I();
-    const auto shop = db.GetShopData(UILevelPassPopup::kPassShopGroup);
-    if (!shop) return std::nullopt;
-    const auto s = db.GetShopSeasonPassSlotData(shop->shopSlotItemId, type + 1);
-    if (!s) return std::nullopt;
-    const auto product = db.GetShopProductGroupIdData2(s->productGroupId);
-    if (!product) return std::nullopt;
-    return LevelPassProduct{s->id, product->productGroupId, product->price, product->guildRewardGroupId};
+std::optional<PassProduct> LevelPassProductOf(int32_t type) {
+    if (type < 0 || type > 2) return std::nullopt;
+    return PassProductOf(UILevelPassPopup::kPassShopGroup, type + 1);
 }
 
 void BuildLevelPassRow(GameObject& root) {
@@ -239,13 +230,7 @@ void UILevelPassPopup::InitData() {
 void UILevelPassPopup::InitRewardData(int32_t type) {
     bType = _curTabIndex = type;
     ++_builds;
-    for (const auto& row : _rows)
-        if (row) {
-            row->gameObject()->SetActive(false);
-            row->gameObject()->set_name("ListItem_LevelPassItem_gone");
-            engine::Object::Destroy(row->gameObject());
-        }
-    _rows.clear();
+    DropPassRows(_rows, "ListItem_LevelPassItem_gone");
     SetType();
     for (size_t i = 0; i < AccountLevelGroupDatas.size(); ++i) {
         GameObject* go = engine::Templates::Instantiate(UIListItem_LevelPassItem_001::kTemplate, sg_grid->transform());
@@ -327,11 +312,7 @@ void UILevelPassPopup::OnClick_RewardPosition(UIChildInfo* slot) {
 
 void UILevelPassPopup::FocusOn(int32_t index) {
     if (!sg_grid) return;
-    const int32_t last = std::max(0, static_cast<int32_t>(_rows.size()) - 1);
-    focused_ = std::clamp(index, 0, last);
-    engine::Vector3 at = sg_grid->transform()->localPosition();
-    at.x = -580.0f + kLevelRowWidth / 2.0f - static_cast<float>(kLevelRowWidth) * static_cast<float>(focused_);
-    sg_grid->transform()->set_localPosition(at);
+    focused_ = FocusPassGrid(sg_grid.get(), _rows.size(), index, -580.0f + kLevelRowWidth / 2.0f, -static_cast<float>(kLevelRowWidth), true);
 }
 
 void UILevelPassPopup::IsAllRewardCheck(int32_t level) {
@@ -399,16 +380,7 @@ void UILevelPassPopup::OnClick_Buy() {
 }
 
 void UILevelPassPopup::OnBuyPass() {
-    Debug::Log("OnBuyPass !!", DLogType::Log);
-    const bool inapp = ConfigDataBase::HasInstance() && ConfigDataBase::I().GetConfigData("OPTION_SHOP_INAPP_ONOFF") == 1.0f;
-    if (!inapp) {
-        UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::YES, qoLocalization::Get("Txt_Error_InApp_Co_Test"),
-                                 EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
-        return;
-    }
-    const auto product = LevelPassProductOf(bType);
-    if (!InappPurchase::CheckInappPayload(product ? product->slotId : 0, product ? product->productGroupId : 0, kLevelPassTarget))
-        Debug::Log("Not Inapp Id", DLogType::Log);
+    BuyPassProduct(LevelPassProductOf(bType), kLevelPassTarget);
 }
 
 void UILevelPassPopup::OnClick_GuildGetInfo() {

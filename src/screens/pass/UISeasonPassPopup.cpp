@@ -20,6 +20,7 @@
 #include "screens/inventory/InventoryScreens.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
+#include "screens/pass/PassScreen.h"
 #include "screens/pve/UIDispatch.h"
 #include "screens/shop/normal/UIGoodsInfoPopup.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
@@ -174,19 +175,8 @@ void BuildSeasonPassBuy(GameObject& root) {
 }
 
 // The pass product of a slot: 1 the battle pass, 2 the royal pass.
-struct SeasonPassProduct {
-    int32_t slotId = 0, productGroupId = 0, price = 0, guildRewardGroupId = 0;
-};
-std::optional<SeasonPassProduct> SeasonPassProductOf(int32_t slot) {
-    if (!ShopDataBase::HasInstance()) return std::nullopt;
-    const ShopDataBase& db = ShopDataBase::I();
-    const auto shop = db.GetShopData(kPassShopGroup);
-    if (!shop) return std::nullopt;
-    const auto s = db.GetShopSeasonPassSlotData(shop->shopSlotItemId, slot);
-    if (!s) return std::nullopt;
-    const auto product = db.GetShopProductGroupIdData2(s->productGroupId);
-    if (!product) return std::nullopt;
-    return SeasonPassProduct{s->id, product->productGroupId, product->price, product->guildRewardGroupId};
+std::optional<PassProduct> SeasonPassProductOf(int32_t slot) {
+    return PassProductOf(kPassShopGroup, slot);
 }
 
 }  // namespace
@@ -298,13 +288,7 @@ void UISeasonPassPopup::InitRewardData(SPT type) {
     bType = type;
     _curTabIndex = static_cast<int32_t>(type);
     ++_builds;
-    for (const auto& row : _rows)
-        if (row) {
-            row->gameObject()->SetActive(false);
-            row->gameObject()->set_name("ListItem_PassItem_gone");
-            engine::Object::Destroy(row->gameObject());
-        }
-    _rows.clear();
+    DropPassRows(_rows, "ListItem_PassItem_gone");
     selectItem = {};
     if (!PassData) {
         Debug::LogWarning("UISeasonPassPopup: no running season");
@@ -354,11 +338,7 @@ void UISeasonPassPopup::OnClick_RewardPosition(UIChildInfo* slot) {
 
 void UISeasonPassPopup::FocusOn(int32_t index) {
     if (!sg_grid) return;
-    const int32_t last = std::max(0, static_cast<int32_t>(_rows.size()) - 1);
-    focused_ = std::clamp(index, 0, last);
-    engine::Vector3 at = sg_grid->transform()->localPosition();
-    at.y = 220 - kPassRowHeight / 2.0f + static_cast<float>(kPassRowHeight) * static_cast<float>(focused_);
-    sg_grid->transform()->set_localPosition(at);
+    focused_ = FocusPassGrid(sg_grid.get(), _rows.size(), index, 220 - kPassRowHeight / 2.0f, static_cast<float>(kPassRowHeight), false);
 }
 
 void UISeasonPassPopup::SetType() {
@@ -510,16 +490,7 @@ void UISeasonPassPopup::OnClick_Buy() {
 }
 
 void UISeasonPassPopup::OnBuyPass() {
-    Debug::Log("OnBuyPass !!", DLogType::Log);
-    const bool inapp = ConfigDataBase::HasInstance() && ConfigDataBase::I().GetConfigData("OPTION_SHOP_INAPP_ONOFF") == 1.0f;
-    if (!inapp) {
-        UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::YES, qoLocalization::Get("Txt_Error_InApp_Co_Test"),
-                                 EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
-        return;
-    }
-    const auto product = SeasonPassProductOf(bType == SPT::battlePass ? kBattlePassSlot : kRoyalPassSlot);
-    if (!product || !InappPurchase::CheckInappPayload(product->slotId, product->productGroupId, kSeasonPassTarget))
-        Debug::Log("Not Inapp Id", DLogType::Log);
+    BuyPassProduct(SeasonPassProductOf(bType == SPT::battlePass ? kBattlePassSlot : kRoyalPassSlot), kSeasonPassTarget);
 }
 
 // ---- a level row --------------------------------------------------------------------------------------------
