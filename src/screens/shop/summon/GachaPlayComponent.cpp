@@ -107,6 +107,16 @@ void GachaPlayComponent::SetSlots(GameObject* target, int32_t normalCount, int32
     }
 }
 
+GachaPlayComponent* GachaPlayComponent::MakeTimed(GameObject& parent, const std::string& name, float seconds) {
+    GameObject* go = Build::Child(parent, name);
+    Build::Panel(*go, 125);
+    auto* c = go->AddComponent<GachaPlayComponent>();
+    c->ShowWaitTime = seconds;
+    c->objActive = Build::Sprite(*go, "fx", name, 1280, 720, 2)->gameObject();
+    go->SetActive(false);
+    return c;
+}
+
 GameObject* GachaPlayComponent::MakeDirection(GameObject& parent, const std::string& name) {
     // The intro's count board: six slots, each with a gold (Hero and above) and a blue mark.
     if (name == "Gacha_Count") {

@@ -59,6 +59,9 @@ public:
     static void SetSlots(engine::GameObject* target, int32_t normalCount, int32_t heroCount);
     // A "direction" template made by this presentation's code, under parent; none for an unknown name.
     static engine::GameObject* MakeDirection(engine::GameObject& parent, const std::string& name);
+    // A timed step of a presentation's template, hidden under parent: a panel with its art (the
+    // sprite of its name), ended by its timer or a tap.
+    static GachaPlayComponent* MakeTimed(engine::GameObject& parent, const std::string& name, float seconds);
 
 protected:
     // Tells the open presentation this step is on screen and whether its skip button shows.

@@ -22,9 +22,9 @@
 #include "screens/lobby/UIHud_Lobby.h"
 #include "ui/widgets/UIShakeEffect.h"
 #include "screens/shop/ShopUi.h"
+#include "screens/shop/summon/SummonPresentation.h"
 #include "screens/shop/summon/SummonResultRows.h"
 #include "screens/shop/summon/UIGacha_Spell.h"
-#include "screens/shop/summon/UISummonPopup.h"
 #include "screens/shop/summon/UIUSuggestionPopup.h"
 #include "screens/units/UIChInfoShowPopup.h"
 #include "state/ItemInfo.h"
@@ -38,17 +38,6 @@ using engine::ui::Build;
 using PT = EUtil::GachaPlayType;
 
 namespace {
-
-// A timed step of the template: a panel with its art, ended by its timer or a tap.
-GachaPlayComponent* GachaTimedStep(GameObject& parent, const std::string& name, float seconds) {
-    GameObject* go = Build::Child(parent, name);
-    Build::Panel(*go, 125);
-    auto* c = go->AddComponent<GachaPlayComponent>();
-    c->ShowWaitTime = seconds;
-    c->objActive = Build::Sprite(*go, "fx", name, 1280, 720, 2)->gameObject();
-    go->SetActive(false);
-    return c;
-}
 
 void BuildGacha(GameObject& root) {
     root.set_layer(Build::kUILayer);
@@ -68,23 +57,23 @@ void BuildGacha(GameObject& root) {
     // The tap area under every step: a tap ends the step on screen.
     Build::Button(*driverGo, "btn_Next", "", d, &UIGachaPlay::OnClick_Next, 1280, 720, 1);
     // The intro: the portal, the opening, the count board of the draw.
-    d->FirstCom.emplace_back(GachaTimedStep(*driverGo, "Intro_Portal", 1.0f));
-    d->FirstCom.emplace_back(GachaTimedStep(*driverGo, "Intro_Open", 1.0f));
-    GachaPlayComponent* count = GachaTimedStep(*driverGo, "Intro_Count", 1.5f);
+    d->FirstCom.emplace_back(GachaPlayComponent::MakeTimed(*driverGo, "Intro_Portal", 1.0f));
+    d->FirstCom.emplace_back(GachaPlayComponent::MakeTimed(*driverGo, "Intro_Open", 1.0f));
+    GachaPlayComponent* count = GachaPlayComponent::MakeTimed(*driverGo, "Intro_Count", 1.5f);
     count->GachaPlay.push_back({EUtil::Rarity::Normal, "Gacha_Count", 1.5f, {}});
     d->FirstCom.emplace_back(count);
     // The first card's closed box (a tap on it opens the card), the rarity flash, the Legend effect.
-    GachaPlayComponent* box = GachaTimedStep(*driverGo, "Box", 1.0f);
+    GachaPlayComponent* box = GachaPlayComponent::MakeTimed(*driverGo, "Box", 1.0f);
     box->PlayTime = false;
     box->TouchPossible = false;
     Build::Button(*box->gameObject(), "btn_Enter", "", d, &UIGachaPlay::OnClick_EnterBox, 400, 400, 5);
     d->SecondCom.emplace_back(box);
-    GachaPlayComponent* flash = GachaTimedStep(*driverGo, "Flash", 0.6f);
+    GachaPlayComponent* flash = GachaPlayComponent::MakeTimed(*driverGo, "Flash", 0.6f);
     for (auto [r, name] : {std::pair{EUtil::Rarity::Normal, "Gacha_Flash_Normal"}, {EUtil::Rarity::Rare, "Gacha_Flash_Rare"},
                            {EUtil::Rarity::Hero, "Gacha_Flash_Hero"}, {EUtil::Rarity::Legend, "Gacha_Flash_Legend"}})
         flash->GachaPlay.push_back({r, name, r == EUtil::Rarity::Legend ? 1.2f : 0.6f, {}});
     d->SecondCom.emplace_back(flash);
-    GachaPlayComponent* legend = GachaTimedStep(*driverGo, "Legend", 1.5f);
+    GachaPlayComponent* legend = GachaPlayComponent::MakeTimed(*driverGo, "Legend", 1.5f);
     legend->GachaPlay.push_back({EUtil::Rarity::Legend, "Gacha_Legend", 1.5f, {}});
     d->SecondCom.emplace_back(legend);
     d->obj_Skip = Build::At(Build::Button(*driverGo, "obj_Skip", "Skip", d, &UIGachaPlay::OnClick_Skip, 160, 60, 140), {540, 300, 0})
@@ -138,7 +127,7 @@ std::optional<std::vector<GachaEntry>> UIGacha::ReadEntries(const SocketJSONObje
 void UIGacha::Play(std::vector<GachaEntry> entries, EUtil::GachaPlayType type, bool resetable, int32_t product,
                    std::weak_ptr<CustomEvent> step, SocketJSONObject::Ptr comments) {
     // The summon screen waits hidden until the presentation ends.
-    if (UISummonPopup* screen = UISummonPopup::GetInst()) screen->gameObject()->SetActive(false);
+    SummonPresentation::CoverSummonScreen();
     std::shared_ptr<CustomEvent> event = step.lock();
     // The driver ends the step (EndEvent); the popup does not hold it.
     UILobbyEventPopupBase::SetActive(true, std::weak_ptr<CustomEvent>{});
@@ -161,18 +150,9 @@ bool UIGacha::EscapeCloseEvent() {
 }
 
 void UIGacha::OnDestroyAfter() {
-    // Closed from outside (a close call, a new summon's reply): its step ends. Not when the
-    // whole scene is torn down (not closing): the queue that held the step is gone by then.
-    if (play.get() && !play->ended) {
-        play->ended = true;
-        std::shared_ptr<CustomEvent> step = std::move(play->ev);
-        if (step && IsClosing()) step->End();
-    }
+    SummonPresentation::EndStepOnClose(play.get(), IsClosing());
     if (UIGacha::GetInst() && UIGacha::GetInst() != this) return;  // a new presentation took over
-    if (UISummonPopup* screen = UISummonPopup::GetInst()) {
-        screen->gameObject()->SetActive(true);
-        screen->SetSummonCurrency();
-    }
+    SummonPresentation::UncoverSummonScreen(false);
 }
 
 // ---- the driver ----
@@ -457,11 +437,7 @@ void UIGachaPlay::End() {
     const bool resetable = isResetable;
     EndEvent();
     UIGacha::SetActive(false);
-    if (UISummonPopup* screen = UISummonPopup::GetInst()) {
-        screen->gameObject()->SetActive(true);
-        screen->SetSummonCurrency();
-        screen->SetPremiumComPlay();
-    }
+    SummonPresentation::UncoverSummonScreen(true);
     // A kept confirmed draw takes the backdrop down with its reply.
     if (!resetable) UIGacha::SetLobbyBack(false);
     if (UIWorldMap::GetActive()) UIWorldMap::GetInst()->CheckWorldMapChange();

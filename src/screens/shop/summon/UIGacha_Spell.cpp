@@ -13,8 +13,8 @@
 #include "engine/ui/UIBuild.h"
 #include "net/ContentRequests.h"
 #include "screens/shop/ShopUi.h"
+#include "screens/shop/summon/SummonPresentation.h"
 #include "screens/shop/summon/SummonResultRows.h"
-#include "screens/shop/summon/UISummonPopup.h"
 #include "state/ItemInfo.h"
 
 using engine::GameObject;
@@ -30,16 +30,6 @@ namespace {
 UIGachaPlay_Spell* OpenSpellDriver() {
     UIGacha_Spell* g = UIGacha_Spell::IsInst() ? UIGacha_Spell::GetInst() : nullptr;
     return g ? g->play.get() : nullptr;
-}
-
-GachaPlayComponent* SpellTimedStep(GameObject& parent, const std::string& name, float seconds) {
-    GameObject* go = Build::Child(parent, name);
-    Build::Panel(*go, 125);
-    auto* c = go->AddComponent<GachaPlayComponent>();
-    c->ShowWaitTime = seconds;
-    c->objActive = Build::Sprite(*go, "fx", name, 1280, 720, 2)->gameObject();
-    go->SetActive(false);
-    return c;
 }
 
 UIListItem_SpellGachaComponent* SpellCard(GameObject& parent, const std::string& name, float x, float y) {
@@ -62,8 +52,8 @@ void BuildGachaSpell(GameObject& root) {
     auto* d = driverGo->AddComponent<UIGachaPlay_Spell>();
     p->play = d;
     Build::Button(*driverGo, "btn_Next", "", d, &UIGachaPlay_Spell::OnClick_Next, 1280, 720, 1);
-    d->Com.emplace_back(SpellTimedStep(*driverGo, "Intro_Portal", 1.0f));
-    d->Com.emplace_back(SpellTimedStep(*driverGo, "Intro_Open", 1.0f));
+    d->Com.emplace_back(GachaPlayComponent::MakeTimed(*driverGo, "Intro_Portal", 1.0f));
+    d->Com.emplace_back(GachaPlayComponent::MakeTimed(*driverGo, "Intro_Open", 1.0f));
     // The book: closed for its wait, then opened in the draw's rarity.
     GameObject* bookGo = Build::Child(*driverGo, "SpellBook");
     Build::Panel(*bookGo, 126);
@@ -458,18 +448,14 @@ void UIGachaPlay_Spell::EndEvent() {
 void UIGachaPlay_Spell::End() {
     if (ended) return;
     EndEvent();
-    if (UISummonPopup* screen = UISummonPopup::GetInst()) {
-        screen->gameObject()->SetActive(true);
-        screen->SetSummonCurrency();
-        screen->SetPremiumComPlay();
-    }
+    SummonPresentation::UncoverSummonScreen(true);
     UIGacha_Spell::SetActive(false);
 }
 
 // ---- the screen ----
 
 void UIGacha_Spell::Play(std::vector<GachaEntry> entries, EUtil::GachaPlayType type, std::weak_ptr<CustomEvent> step) {
-    if (UISummonPopup* screen = UISummonPopup::GetInst()) screen->gameObject()->SetActive(false);
+    SummonPresentation::CoverSummonScreen();
     std::shared_ptr<CustomEvent> event = step.lock();
     // The driver ends the step (EndEvent); the popup does not hold it.
     UILobbyEventPopupBase::SetActive(true, std::weak_ptr<CustomEvent>{});
@@ -491,18 +477,9 @@ bool UIGacha_Spell::EscapeCloseEvent() {
 }
 
 void UIGacha_Spell::OnDestroyAfter() {
-    // Closed from outside (a close call, a new summon's reply): its step ends. Not when the
-    // whole scene is torn down (not closing): the queue that held the step is gone by then.
-    if (play.get() && !play->ended) {
-        play->ended = true;
-        std::shared_ptr<CustomEvent> step = std::move(play->ev);
-        if (step && IsClosing()) step->End();
-    }
+    SummonPresentation::EndStepOnClose(play.get(), IsClosing());
     if (UIGacha_Spell::GetInst() && UIGacha_Spell::GetInst() != this) return;
-    if (UISummonPopup* screen = UISummonPopup::GetInst()) {
-        screen->gameObject()->SetActive(true);
-        screen->SetSummonCurrency();
-    }
+    SummonPresentation::UncoverSummonScreen(false);
 }
 
 TOV_CONTENT_SCREEN("UIGacha_Spell", [] { return UIGacha_Spell::GetActive(); });
