@@ -9,6 +9,7 @@
 #include "data/PveTableCells.h"
 #include "data/ReadDataManager.h"
 #include "data/TableRows.h"
+#include "data/UnitStatColumns.h"
 #include "diagnostics/Debug.h"
 #include "state/EquipmentItem.h"
 #include "state/StateServices.h"
@@ -72,20 +73,14 @@ const auto kMonsterBaseStatColumns =
                         Col("apUp", &UnitStatData::apUp), Col("hpUp", &UnitStatData::hpUp));
 const auto kMonsterRTStatColumns = base::rows::Columns(
     Col("apRT", &UnitStatRTData::apBaseRT), Col("hpRT", &UnitStatRTData::hpBaseRT),
-    Col("apRTUp", &UnitStatRTData::apUpRT), Col("hpRTUp", &UnitStatRTData::hpUpRT),
-    Col("moveSpeed", &UnitStatRTData::MoveSpeed), Col("attackSpeed", &UnitStatRTData::AttackSpeed),
-    Col("attackDelaySpeed", &UnitStatRTData::AttackDelaySpeed),
-    Col("attackRange", &UnitStatRTData::AttackRange),
-    Col("attackFollowRange", &UnitStatRTData::AttackFollowRange),
-    Col("criticalRate", &UnitStatRTData::CriticalRate),
-    Col("criticalDamage", &UnitStatRTData::CriticalDamage), Col("evasion", &UnitStatRTData::Evasion),
-    Col("penetration", &UnitStatRTData::Penetration));
+    Col("apRTUp", &UnitStatRTData::apUpRT), Col("hpRTUp", &UnitStatRTData::hpUpRT));
 
 AIMonsterStatData ReadMonsterStat(const Row& r) {
     AIMonsterStatData m;
     m.UnitData = ReadMonsterUnit(r);
     kMonsterBaseStatColumns.Read(r, m.UnitStatData);
     kMonsterRTStatColumns.Read(r, m.UnitStatRTData);
+    unit_stat_columns::kRTCombatColumns.Read(r, m.UnitStatRTData);
     kMonsterStatColumns.Read(r, m);
     return m;
 }

@@ -8,6 +8,7 @@
 #include "core/enums/UnitEnums.h"
 #include "data/ReadDataManager.h"
 #include "data/TableCellRules.h"
+#include "data/UnitStatColumns.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "state/ItemInfo.h"
@@ -111,17 +112,12 @@ const auto kStatRTColumns = base::rows::Columns(
     Col("keyId", &UnitStatRTData::KeyID), Col("id", &UnitStatRTData::ID),
     Col("grade", &UnitStatRTData::Grade), Col("apBaseRT", &UnitStatRTData::apBaseRT),
     Col("hpBaseRT", &UnitStatRTData::hpBaseRT), Col("apUpRT", &UnitStatRTData::apUpRT),
-    Col("hpUpRT", &UnitStatRTData::hpUpRT), Col("moveSpeed", &UnitStatRTData::MoveSpeed),
-    Col("attackSpeed", &UnitStatRTData::AttackSpeed),
-    Col("attackDelaySpeed", &UnitStatRTData::AttackDelaySpeed),
-    Col("attackRange", &UnitStatRTData::AttackRange),
-    Col("attackFollowRange", &UnitStatRTData::AttackFollowRange),
-    Col("criticalRate", &UnitStatRTData::CriticalRate),
-    Col("criticalDamage", &UnitStatRTData::CriticalDamage), Col("evasion", &UnitStatRTData::Evasion),
-    Col("penetration", &UnitStatRTData::Penetration));
+    Col("hpUpRT", &UnitStatRTData::hpUpRT));
 
 UnitStatRTData ReadStatRT(const SocketJSONObject& r) {
-    return kStatRTColumns.Read<UnitStatRTData>(r);
+    UnitStatRTData d = kStatRTColumns.Read<UnitStatRTData>(r);
+    unit_stat_columns::kRTCombatColumns.Read(r, d);
+    return d;
 }
 
 const auto kUnitPowerColumns =
