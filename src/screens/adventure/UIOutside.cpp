@@ -198,22 +198,28 @@ void UIOutside::WireReplies() {
     };
 }
 
+std::shared_ptr<qoDB::UserContentsInfo> OutdoorHub::KeptSummary() {
+    const qoTables* t = RPro::LT();
+    return t ? t->ContentsInfo : nullptr;
+}
+
+void OutdoorHub::Started(UIPopupBase_& hub) {
+    hub.IsFullScreenPopup = true;
+    SceneUI::SetLobbyBattlePause(true);
+    NotifyManager::Current().OnDeleteNotiEvent(Notify::NotiDeleteCondition::OutDoor_Open, 0);
+}
+
 void UIOutside::InitUI(const std::shared_ptr<qoDB::UserContentsInfo>& info) {
-    if (!info) return;
-    SetActive(true);
-    if (UIOutside* o = GetInst()) o->Initialize(*info);
+    OutdoorHub::Open<UIOutside>(info);
 }
 
 void UIOutside::InitUI() {
-    const qoTables* t = RPro::LT();
-    if (t && t->ContentsInfo) InitUI(t->ContentsInfo);
+    InitUI(OutdoorHub::KeptSummary());
 }
 
 void UIOutside::OnStartAfter() {
     UIPopupBase_::OnStartAfter();
-    IsFullScreenPopup = true;
-    SceneUI::SetLobbyBattlePause(true);
-    NotifyManager::Current().OnDeleteNotiEvent(Notify::NotiDeleteCondition::OutDoor_Open, 0);
+    OutdoorHub::Started(*this);
 }
 
 void UIOutside::OnDisableAfter() {
@@ -222,14 +228,7 @@ void UIOutside::OnDisableAfter() {
 }
 
 void UIOutside::Initialize(const qoDB::UserContentsInfo& info) {
-    for (auto& row : Items) {
-        if (!row) continue;
-        if (row->IsEvent && !info.ContainEvent()) {
-            Show(row->gameObject(), false);
-            continue;
-        }
-        row->Initialize(info);
-    }
+    OutdoorHub::ShowRows(Items, info, [](const UIListItem_Outside& row) { return row.IsEvent; });
     if (UIListItem_Outside* row = GetUIListItem(UC::Collection)) {
         const bool shown = row->obj_Reddot && row->obj_Reddot->activeSelf();
         Show(row->obj_Reddot.get(),
@@ -574,9 +573,7 @@ void UIListItem_Dailydungeon::OnClick_Info() {
 
 void UIDungeon::OnStartAfter() {
     UIPopupBase_::OnStartAfter();
-    IsFullScreenPopup = true;
-    SceneUI::SetLobbyBattlePause(true);
-    NotifyManager::Current().OnDeleteNotiEvent(Notify::NotiDeleteCondition::OutDoor_Open, 0);
+    OutdoorHub::Started(*this);
     Initialize();
 }
 

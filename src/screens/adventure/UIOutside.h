@@ -24,6 +24,33 @@ using OutsideGo = engine::Ref<engine::GameObject>;
 
 class HotTimeComponent;
 
+// What the outside map and the arena hub do alike with the player's contents summary.
+namespace OutdoorHub {
+// The summary kept in the player state; none before the first "contents:info" reply.
+std::shared_ptr<qoDB::UserContentsInfo> KeptSummary();
+// Opens the hub and draws it on the summary; no summary leaves it closed.
+template <class Hub>
+void Open(const std::shared_ptr<qoDB::UserContentsInfo>& info) {
+    if (!info) return;
+    Hub::SetActive(true);
+    if (Hub* hub = Hub::GetInst()) hub->Initialize(*info);
+}
+// A hub on screen: full screen, the lobby's battle paused, the notices of its opening gone.
+void Started(UIPopupBase_& hub);
+// Draws the rows on the summary; an event row hides while no event runs.
+template <class Row, class Info, class IsEvent>
+void ShowRows(const std::vector<engine::Ref<Row>>& rows, const Info& info, IsEvent isEvent) {
+    for (const auto& row : rows) {
+        if (!row) continue;
+        if (isEvent(*row) && !info.ContainEvent()) {
+            engine::Show(row->gameObject(), false);
+            continue;
+        }
+        row->Initialize(info);
+    }
+}
+}  // namespace OutdoorHub
+
 class UIListItem_Outside : public engine::MonoBehaviour {
 public:
     bool IsEvent = false;

@@ -260,21 +260,16 @@ TOV_CONTENT_CALL("CFunc.UserArenaConfirmPopupOpen",
 // ---- the PvP hub ------------------------------------------------------------------------------------
 
 void UIOutDoor_PVP::InitUI(const std::shared_ptr<qoDB::UserContentsInfo>& info) {
-    if (!info) return;
-    SetActive(true);
-    if (UIOutDoor_PVP* h = GetInst()) h->Initialize(*info);
+    OutdoorHub::Open<UIOutDoor_PVP>(info);
 }
 
 void UIOutDoor_PVP::InitUI() {
-    const qoTables* t = RPro::LT();
-    if (t && t->ContentsInfo) InitUI(t->ContentsInfo);
+    InitUI(OutdoorHub::KeptSummary());
 }
 
 void UIOutDoor_PVP::OnStartAfter() {
     UIPopupBase_::OnStartAfter();
-    IsFullScreenPopup = true;
-    SceneUI::SetLobbyBattlePause(true);
-    NotifyManager::Current().OnDeleteNotiEvent(Notify::NotiDeleteCondition::OutDoor_Open, 0);
+    OutdoorHub::Started(*this);
 }
 
 void UIOutDoor_PVP::OnDisableAfter() {
@@ -289,14 +284,7 @@ void UIOutDoor_PVP::OnDestroyAfter() {
 }
 
 void UIOutDoor_PVP::Initialize(const qoDB::UserContentsInfo& info) {
-    for (auto& row : Items) {
-        if (!row) continue;
-        if (row->IsEvent() && !info.ContainEvent()) {
-            Show(row->gameObject(), false);
-            continue;
-        }
-        row->Initialize(info);
-    }
+    OutdoorHub::ShowRows(Items, info, [](const UIListItem_OutDoor_PVP& row) { return row.IsEvent(); });
     NotifyManager::Current().Show(Notify::ShowPosition::UIOutDoor_PVP);
     SetBalloonMessage();
 }
