@@ -25,6 +25,7 @@
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "ui/framework/UIScrollView3.h"
+#include "ui/widgets/UnitIconWidgets.h"
 
 namespace GuildUi {
 
@@ -140,6 +141,17 @@ std::string ConditionText(EUtil::GuildJoinRestriction r, int32_t value) {
 std::string UserLevelText(int32_t exp) {
     const auto row = UserDataBase::GetInitUserLevelData(exp);
     return base::CsFormat::Format("LV.{0}", row ? row->Level : 0);
+}
+
+void ShowMember(const qoDB::GuildMember& member, engine::ui::UILabel* name, engine::ui::UILabel* level, engine::ui::UILabel* rank,
+                engine::ui::UILabel* status, engine::ui::UITexture* portrait) {
+    engine::ui::SetText(name, Escaped(member.name));
+    engine::ui::SetText(level, UserLevelText(member.exp));
+    const std::string rankText = RankText(member.type);
+    if (!rankText.empty()) engine::ui::SetText(rank, rankText);
+    engine::ui::SetText(status,
+                        member.online == 1 ? qoLocalization::Get("Txt_Guild_Login_on") : CFunc::TimeString_BeforeTime(member.lastLogin));
+    if (member.portrait > 0) UnitIconWidgets::SetPortraitIcon(portrait, member.portrait, false);
 }
 
 void SortMembers(std::vector<std::shared_ptr<qoDB::GuildMember>>& members) {

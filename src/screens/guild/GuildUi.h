@@ -64,6 +64,11 @@ std::optional<EUtil::GuildJoinRestriction> RestrictionOfToggle(const std::string
 std::string ConditionText(EUtil::GuildJoinRestriction r, int32_t value);
 // The level text "LV.{0}" of a user's exp.
 std::string UserLevelText(int32_t exp);
+// What every member row shows of a member: the name, the level, the rank (a rank with no text
+// leaves the label as it is), "Txt_Guild_Login_on" or the time since the last login, and the
+// portrait.
+void ShowMember(const qoDB::GuildMember& member, engine::ui::UILabel* name, engine::ui::UILabel* level, engine::ui::UILabel* rank,
+                engine::ui::UILabel* status, engine::ui::UITexture* portrait);
 
 // The member order of the guild lists: by rank (leader first), then points (higher first), then
 // the most recent login; a stable sort, so equal members keep their order.

@@ -187,18 +187,13 @@ TOV_CONTENT_CALL("UIGuildMainPopup.AddMessage", [](const SocketJSONObject::Ptr& 
 // ---- a member row ------------------------------------------------------------------------------------
 
 void UIListItem_GuildmemberMain::Init(const qoDB::GuildMember& member) {
-    SetText(userName, GuildUi::Escaped(member.name));
-    SetText(Level, GuildUi::UserLevelText(member.exp));
-    const std::string rank = GuildUi::RankText(member.type);
-    if (!rank.empty()) SetText(guildName, rank);
+    GuildUi::ShowMember(member, userName.get(), Level.get(), guildName.get(), Status.get(), tex.get());
     UserId = member.userId;
     SetText(guildPoint, CFunc::T(member.point));
-    SetText(Status, member.online == 1 ? qoLocalization::Get("Txt_Guild_Login_on") : CFunc::TimeString_BeforeTime(member.lastLogin));
     const bool attended = member.todayAttendance == 1;
     SetText(Attendance, qoLocalization::Get(attended ? "Txt_Guild_Completed" : "Txt_Guild_Incompleted"));
     if (auto* l = Attendance.get())
         l->set_color(attended ? engine::Color(0.41f, 1.0f, 0.4f, 1.0f) : engine::Color(1.0f, 0.4f, 0.4f, 1.0f));
-    if (member.portrait > 0) UnitIconWidgets::SetPortraitIcon(tex.get(), member.portrait, false);
 }
 
 // ---- the hub -------------------------------------------------------------------------------------------

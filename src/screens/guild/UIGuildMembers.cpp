@@ -150,15 +150,10 @@ TOV_CONTENT_CALL("UIGuildMemberSettingInvitePopup.Close", [](const SocketJSONObj
 void UIListItem_Guildmember_Correct::Init(GMT viewer, std::shared_ptr<qoDB::GuildMember> member) {
     gm = std::move(member);
     if (!gm) return;
-    SetText(userName, GuildUi::Escaped(gm->name));
-    SetText(Level, GuildUi::UserLevelText(gm->exp));
-    const std::string rank = GuildUi::RankText(gm->type);
-    if (!rank.empty()) SetText(positionName, rank);
+    GuildUi::ShowMember(*gm, userName.get(), Level.get(), positionName.get(), Status.get(), tex.get());
     SetText(Point, CFunc::T(gm->point, true));
     UserId = gm->userId;
-    SetText(Status, gm->online == 1 ? qoLocalization::Get("Txt_Guild_Login_on") : CFunc::TimeString_BeforeTime(gm->lastLogin));
     Show(ChangeBtn, GuildUi::CanChange(viewer, *gm, GuildUi::PlayerId()));
-    if (gm->portrait > 0) UnitIconWidgets::SetPortraitIcon(tex.get(), gm->portrait, false);
 }
 
 void UIGuildMemberSettingCorrectPopup::SetActive(bool active, GMT viewer) {
