@@ -18,6 +18,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIWidget.h"
+#include "screens/guild/UIGuildSeasonRewardPopup.h"
 #include "state/ItemInfo.h"
 #include "ui/framework/UIPopupBase.h"
 
@@ -48,11 +49,7 @@ public:
     enum class RaidBossType : int32_t { Normal = 0, DonationRaid = 1 };
     enum class RankingToggle : int32_t { MyGuildRanking = 0, TotalGuildRanking = 1 };
     enum class LockType : int32_t { None = 0, ContentsLock = 1, LeftAttack = 2, DonationLock = 3, DonationLock_StartWait = 4 };
-    struct GuildRaidReward {
-        int32_t ranking = 0;
-        float percent = 0.0f;
-        std::vector<std::shared_ptr<qoDB::ItemInfo>> rewardItems;
-    };
+    using GuildRaidReward = ::GuildRaidReward;
     static constexpr int32_t RANKING_PAGE = 10;
 
     std::vector<engine::Ref<UIListItem_GuildRaidBoss>> raidBossItem;

@@ -347,7 +347,7 @@ void UIListItem_GuildSeasonReward::OnClick_PersonalReward() {
 
 // ---- the claimed rewards ------------------------------------------------------------------------------
 
-void UIGuildRaidSeasonRewardPopup::Initialize(const std::map<int32_t, UIGuildRaidPopup::GuildRaidReward>& rewards) {
+void UIGuildRaidSeasonRewardPopup::Initialize(const std::map<int32_t, GuildRaidReward>& rewards) {
     const auto guild = rewards.find(0);
     const auto mine = rewards.find(1);
     Show(obj_TotalGuildRankingInfo, guild != rewards.end());

@@ -16,11 +16,18 @@
 #include "data/ItemTables.h"
 #include "data/WorldRaidDataBase.h"
 #include "engine/Ref.h"
+#include "state/ItemInfo.h"
 #include "state/RaidRankingRecords.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
-#include "screens/guild/UIGuildRaidPopup.h"
 #include "ui/framework/UIPopupBase.h"
+
+// One band of the guild ranking's season rewards: its rank or share of the ranking, and the items.
+struct GuildRaidReward {
+    int32_t ranking = 0;
+    float percent = 0.0f;
+    std::vector<std::shared_ptr<qoDB::ItemInfo>> rewardItems;
+};
 
 class UIListItem_GuildSeasonReward : public engine::MonoBehaviour {
 public:
@@ -85,7 +92,7 @@ public:
     engine::Ref<engine::ui::UILabel> label_TotalRanking, label_MyRanking;
     engine::Ref<engine::ui::UISprite> spr_TotalRankingBG, spr_MyRankingBG;
 
-    void Initialize(const std::map<int32_t, UIGuildRaidPopup::GuildRaidReward>& rewards);
+    void Initialize(const std::map<int32_t, GuildRaidReward>& rewards);
     void OnClick_Exit();
 };
 
