@@ -18,17 +18,6 @@
 #include "base/SocketJSONMemory.h"
 #include "base/SocketJSONParts.h"
 
-using Ptr = SocketJSONObject::Ptr;
-using Type = SocketJSONObject::Type;
-using socket_json_detail::Borrowed;
-using socket_json_detail::DeleteSmall;
-using socket_json_detail::IsDigit;
-using socket_json_detail::IsJsonWhite;
-using socket_json_detail::NewSmall;
-using socket_json_detail::Quoted;
-using socket_json_detail::Trim;
-using socket_json_detail::Warn;
-
 namespace {
 
 bool NeedsEscape(std::string_view text) {

@@ -15,17 +15,6 @@
 #include "base/SocketJSONObject.h"
 #include "base/SocketJSONParts.h"
 
-using Ptr = SocketJSONObject::Ptr;
-using Type = SocketJSONObject::Type;
-using socket_json_detail::Borrowed;
-using socket_json_detail::DeleteSmall;
-using socket_json_detail::IsDigit;
-using socket_json_detail::IsJsonWhite;
-using socket_json_detail::NewSmall;
-using socket_json_detail::Quoted;
-using socket_json_detail::Trim;
-using socket_json_detail::Warn;
-
 namespace {
 
 constexpr size_t kNpos = static_cast<size_t>(-1);

@@ -446,3 +446,15 @@ private:
 };
 
 }  // namespace socket_json_detail
+
+// The names the value's two sources use unqualified (only they include this header).
+using Ptr = SocketJSONObject::Ptr;
+using Type = SocketJSONObject::Type;
+using socket_json_detail::Borrowed;
+using socket_json_detail::DeleteSmall;
+using socket_json_detail::IsDigit;
+using socket_json_detail::IsJsonWhite;
+using socket_json_detail::NewSmall;
+using socket_json_detail::Quoted;
+using socket_json_detail::Trim;
+using socket_json_detail::Warn;
