@@ -197,10 +197,12 @@ UIListItem_Piece* UIListItem_Piece::Make(engine::GameObject& parent) {
         engine::GameObject* grade = Build::Child(cell->rarity, "Rarity_" + base::EnumToString(r));
         Build::Texture(grade, "tex_Piece", 100, 100, 1);
     }
-    cell->label_Name = Build::Label(root, "label_Name", "", 18, 200);
-    cell->label_Count = Build::Label(root, "label_Count", "", 18, 80);
+    // The count above the piece, the name and the piece gauge below it: none under the pictures.
+    cell->label_Name = Build::At(Build::Label(root, "label_Name", "", 18, 200), {0, -64, 0});
+    cell->label_Count = Build::At(Build::Label(root, "label_Count", "", 18, 80), {0, 64, 0});
     cell->tex_Ch = Build::Texture(root, "tex_Ch", 90, 90, 2);
     cell->com_Slider = UIUpgradeComponent::Make(*root);
+    cell->com_Slider->transform()->set_localPosition({0, -90, 0});
     cell->obj_Lock = Build::Child(root, "obj_Lock");
     cell->obj_Lock->SetActive(false);
     return cell;

@@ -132,6 +132,9 @@ GameObject* GachaPlayComponent::MakeDirection(GameObject& parent, const std::str
         name == "Gacha_Flash_Legend" || name == "Gacha_Legend") {
         GameObject* fx = Build::Child(parent, name);
         Build::Sprite(*fx, "fx", name, 1280, 720, 3);
+        // The flash says the card's rarity: the last word of its name.
+        const std::string rarity = name.substr(name.rfind('_') + 1);
+        Build::Label(*fx, "label_Rarity", rarity, 48, 600)->set_depth(4);
         return fx;
     }
     Debug::Log("MakeDirection: no direction template " + name, DLogType::Warning);
@@ -296,7 +299,7 @@ GachaPlayComponent_UIGachaPiece* GachaPlayComponent_UIGachaPiece::Make(GameObjec
     c->label_ItemName = Build::At(Build::Label(*go, "label_ItemName", "", 28, 500), {0, -150, 0});
     c->label_Rarity = Build::At(Build::Label(*go, "Rarity", "", 20, 200), {0, 150, 0});
     c->Piece = UIListItem_Piece::Make(*go);
-    Build::At(Build::Button(*go, "btn_Exit", "", c, &GachaPlayComponent_UIGachaPiece::OnClick_Exit, 200, 60, 4), {0, -280, 0});
+    Build::At(Build::Button(*go, "btn_Exit", "OK", c, &GachaPlayComponent_UIGachaPiece::OnClick_Exit, 200, 60, 4), {0, -280, 0});
     return c;
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/CsFormat.h"
+#include "base/EnumNames.h"
 #include "core/CFunc.h"
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
@@ -66,7 +67,17 @@ void BuildGacha(GameObject& root) {
     GachaPlayComponent* box = GachaPlayComponent::MakeTimed(*driverGo, "Box", 1.0f);
     box->PlayTime = false;
     box->TouchPossible = false;
-    Build::Button(*box->gameObject(), "btn_Enter", "", d, &UIGachaPlay::OnClick_EnterBox, 400, 400, 5);
+    auto* enter = Build::Button(*box->gameObject(), "btn_Enter", "", d, &UIGachaPlay::OnClick_EnterBox, 400, 400, 5);
+    Build::Sprite(*enter->gameObject(), "box", "gacha_box", 300, 300, 6);
+    // The box in the first card's rarity: its colour and its word.
+    for (EUtil::Rarity r : {EUtil::Rarity::Normal, EUtil::Rarity::Rare, EUtil::Rarity::Hero, EUtil::Rarity::Legend}) {
+        const std::string word(base::EnumName(r));
+        GameObject* look = Build::Child(*box->gameObject(), "Box_" + word);
+        Build::Sprite(*look, "glow", "gacha_box_" + word, 440, 440, 4);
+        Build::At(Build::Label(*look, "label_Rarity", word, 32, 400), {0, -270, 0})->set_depth(7);
+        look->SetActive(false);
+        box->GachaPlay.push_back({r, "", 1.0f, look});
+    }
     d->SecondCom.emplace_back(box);
     GachaPlayComponent* flash = GachaPlayComponent::MakeTimed(*driverGo, "Flash", 0.6f);
     for (auto [r, name] : {std::pair{EUtil::Rarity::Normal, "Gacha_Flash_Normal"}, {EUtil::Rarity::Rare, "Gacha_Flash_Rare"},
