@@ -59,6 +59,7 @@ void BuildMemberRow(GameObject& root) {
     auto* r = LobbyUi::RowRoot<UIListItem_GuildmemberMain>(root);
     root.AddComponent<UIScrollView3Item>();
     r->UserBtn = Build::Button(root, "Btn_User", "", 820, 56, 2)->gameObject();
+    Build::Sprite(r->UserBtn.get(), "BG", "listitem_bg", 820, 56, 0);  // under the row's own texts
     r->tex = Build::At(Build::Texture(root, "tex", 46, 46, 3), {-370, 0, 0});
     r->Level = Build::At(Build::Label(root, "Level", "", 16), {-300, 0, 0});
     r->userName = Build::At(Build::Label(root, "userName", "", 18), {-190, 0, 0});
