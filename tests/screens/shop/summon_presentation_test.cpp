@@ -118,6 +118,12 @@ TEST_F(SummonPresentationTest, TheFirstCardWaitsInItsBoxThenEachRarityPlaysItsSt
     EXPECT_TRUE(d->waitingBox);
     EXPECT_EQ(StepName(d), "Box");
     EXPECT_EQ(d->CurrentGachaIndex, 1);
+    // The box shows itself in the first card's rarity, and that one alone.
+    for (const char* rarity : {"Normal", "Rare", "Hero", "Legend"}) {
+        engine::Transform* look = d->CurrentComponent->transform()->Find(std::string("Box_") + rarity);
+        ASSERT_TRUE(look) << rarity;
+        EXPECT_EQ(look->gameObject()->activeSelf(), std::string(rarity) == "Rare") << rarity;
+    }
     d->OnClick_EnterBox();
     // Each card's steps in order, recorded as they come on screen.
     std::vector<std::string> seen;
