@@ -48,6 +48,7 @@ UIListItem_PassItem* UIListItem_PassItem::Make(engine::GameObject& parent) {
     cell->uIcon = Build::Texture(root, "uIcon", 64, 64, 4);
     cell->gItem = Build::Child(root, "gItem");
     cell->uItemCount = Build::At(Build::Label(cell->gItem.get(), "uItemCount", "", 12), {0, -30, 0});
+    cell->uItemCount->set_depth(6);  // on the frame and the icon
     cell->uPieceSprite = PassCellHidden(Build::Sprite(cell->gItem.get(), "uPieceSprite", "", 30, 30, 5)->gameObject())
                              ->GetComponent<engine::ui::UISprite>();
     cell->gClass = PassCellHidden(Build::At(Build::Child(root, "gClass")->transform(), {-28, 28, 0})->gameObject());
@@ -55,6 +56,7 @@ UIListItem_PassItem* UIListItem_PassItem::Make(engine::GameObject& parent) {
     cell->gCharSpell = PassCellHidden(Build::Child(root, "gCharSpell"));
     cell->uCharSpellPieceSprite = Build::Sprite(cell->gCharSpell.get(), "uCharSpellPieceSprite", "", 80, 80, 3);
     cell->uSpellPieceCount = Build::At(Build::Label(cell->gCharSpell.get(), "uSpellPieceCount", "", 12), {0, -30, 0});
+    cell->uSpellPieceCount->set_depth(6);
     return cell;
 }
 

@@ -7,6 +7,7 @@
 #include "data/ShopDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "engine/ui/UIBuild.h"
 #include "screens/shop/purchase/InappPurchase.h"
 #include "ui/framework/UICommonPopup.h"
 
@@ -32,6 +33,13 @@ void BuyPassProduct(const std::optional<PassProduct>& product, int32_t acquisiti
     }
     if (!product || !InappPurchase::CheckInappPayload(product->slotId, product->productGroupId, acquisitionTarget))
         Debug::Log("Not Inapp Id", DLogType::Log);
+}
+
+engine::GameObject* PassOverlay(engine::GameObject* parent, const std::string& name, const std::string& sprite, int32_t size,
+                                int32_t depth) {
+    auto* overlay = engine::ui::Build::Sprite(parent, name, sprite, size, size, depth);
+    overlay->set_alpha(0.4f);
+    return overlay->gameObject();
 }
 
 int32_t FocusPassGrid(engine::GameObject* grid, size_t rows, int32_t index, float first, float step, bool horizontal) {

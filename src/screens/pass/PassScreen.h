@@ -36,6 +36,11 @@ void DropPassRows(std::vector<engine::Ref<Row>>& rows, const std::string& goneNa
     rows.clear();
 }
 
+// A see-through sprite over a reward (a glow marking it, the grey of one not reached yet): the
+// reward under it stays readable.
+engine::GameObject* PassOverlay(engine::GameObject* parent, const std::string& name, const std::string& sprite, int32_t size,
+                                int32_t depth);
+
 // Moves a pass's row grid so the row of index (clamped to the rows) comes first: the grid stands
 // at first + step * index along x (horizontal) or y. Returns the index shown; the grid unset
 // leaves everything and returns -1.

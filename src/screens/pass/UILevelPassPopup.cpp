@@ -82,19 +82,21 @@ void BuildLevelPassRow(GameObject& root) {
     row->topItem = UIListItem_PassItem::Make(*top);
     row->topItem->transform()->set_localPosition({0, 14, 0});
     row->topLabel = UILayout::FitLabel(Build::At(Build::Label(top, "label", "", 12), {0, -44, 0}), 110, 30);
+    row->topLabel->set_depth(6);  // over the grey and the glow
     row->topNotice = Hidden(Build::At(Build::Sprite(top, "Notice", "Icon_Reddot", 16, 16, 5), {50, 50, 0})->gameObject());
     row->topAlready = Hidden(Build::Sprite(top, "Already", "Icon_Complete", 60, 60, 5)->gameObject());
-    row->topGrey = Hidden(Build::Sprite(top, "Grey", "grey_cover", 120, 120, 4)->gameObject());
+    row->topGrey = Hidden(PassOverlay(top, "Grey", "grey_cover", 120, 4));
     GameObject* down = Build::At(Build::Button(root, "downItem", "", row, &UIListItem_LevelPassItem_001::SelectItem_OnClick_Down, 120, 120, 3),
                                  {0, -90, 0})->gameObject();
     row->downItem = UIListItem_PassItem::Make(*down);
     row->downItem->transform()->set_localPosition({0, 14, 0});
     row->downLabel = UILayout::FitLabel(Build::At(Build::Label(down, "label", "", 12), {0, -44, 0}), 110, 30);
+    row->downLabel->set_depth(6);  // over the grey and the glow
     row->downNotice = Hidden(Build::At(Build::Sprite(down, "Notice", "Icon_Reddot", 16, 16, 5), {50, 50, 0})->gameObject());
     row->downAlready = Hidden(Build::Sprite(down, "Already", "Icon_Complete", 60, 60, 5)->gameObject());
-    row->downGrey = Hidden(Build::Sprite(down, "Grey", "grey_cover", 120, 120, 4)->gameObject());
+    row->downGrey = Hidden(PassOverlay(down, "Grey", "grey_cover", 120, 4));
     row->gLock_Cash = Hidden(Build::At(Build::Sprite(down, "gLock_Cash", "Icon_Lock", 30, 30, 6), {-45, 45, 0})->gameObject());
-    row->gLastReward = Hidden(Build::Sprite(down, "gLastReward", "fx_Glow", 120, 120, 2)->gameObject());
+    row->gLastReward = Hidden(PassOverlay(down, "gLastReward", "fx_Glow", 120, 2));
 }
 
 void BuildLevelPass(GameObject& root) {
@@ -108,7 +110,8 @@ void BuildLevelPass(GameObject& root) {
                                 &UILevelPassPopup::OnClick_Toggle, 150, 50, 3);
         Build::At(b, {160.0f * static_cast<float>(i), 0, 0});
         p->gLevelPassNotices[i] = Hidden(Build::At(Build::Sprite(b->gameObject(), "Notice", "Icon_Reddot", 16, 16, 5), {66, 20, 0})->gameObject());
-        if (i > 0) p->TabLock[i - 1] = Build::At(Build::Sprite(b->gameObject(), "TabLock", "Icon_Lock", 26, 26, 5), {-60, 0, 0})->gameObject();
+        // The lock stands at the tab's corner, clear of its name.
+        if (i > 0) p->TabLock[i - 1] = Build::At(Build::Sprite(b->gameObject(), "TabLock", "Icon_Lock", 20, 20, 5), {-70, 26, 0})->gameObject();
     }
     p->uLevel = Build::At(Build::Label(root, "uLevel", "", 26), {-520, frame.bodyTop.y - 100, 0});
     auto* bar = Build::At(Build::ProgressBar(root, "slider_Exp", 400, 16, 2), {-200, frame.bodyTop.y - 100, 0});
@@ -117,7 +120,8 @@ void BuildLevelPass(GameObject& root) {
     // The highlighted rewards: a row of slots at the top right, each with its glow.
     for (int32_t i = 0; i < UILevelPassPopup::kRewardSlots; ++i) {
         const engine::Vector3 at{200.0f + 110.0f * static_cast<float>(i), frame.bodyTop.y - 100, 0};
-        p->tEffect[i] = Hidden(Build::At(Build::Sprite(root, "tEffect_" + std::to_string(i), "fx_Glow", 100, 100, 2), at)->gameObject());
+        p->tEffect[i] = Hidden(PassOverlay(&root, "tEffect_" + std::to_string(i), "fx_Glow", 100, 2));
+        p->tEffect[i]->transform()->set_localPosition(at);
         p->tReward[i] = Hidden(Build::At(Build::Child(root, "tReward_" + std::to_string(i))->transform(), at)->gameObject());
         p->tReward[i]->AddComponent<UIChildInfo>();
         p->tReward[i]->transform()->set_localScale({0.8f, 0.8f, 1});
@@ -143,6 +147,7 @@ void BuildLevelPass(GameObject& root) {
                                                 &UILevelPassPopup::OnClick_RewardAll, 200, 56, 3),
                                   all)->gameObject();
     p->ubtnReceiveAll_Dis = Hidden(Build::At(Build::Sprite(root, "ubtnReceiveAll_Dis", "btn_disabled", 200, 56, 3), all)->gameObject());
+    Build::Label(p->ubtnReceiveAll_Dis.get(), "label", qoLocalization::Get("Txt_All_Receive"), 18)->set_depth(4);
 }
 
 }  // namespace
@@ -279,10 +284,10 @@ void UILevelPassPopup::SetType() {
         Show(ubtnPassBuy_Lock.get(), locked);
         Show(ubtnPassBuy_Dis.get(), false);
         const auto product = LevelPassProductOf(bType);
-        if (product) {
-            InappPurchase::SetInappPrice(uPassPriceLabel.get(), product->price, product->slotId);
-            SetText(uPassPriveLockLabel.get(), uPassPriceLabel ? uPassPriceLabel->text() : std::string());
-        }
+        if (product) InappPurchase::SetInappPrice(uPassPriceLabel.get(), product->price, product->slotId);
+        // No price to show (the shop's tables lack the pass): the button still says what it does.
+        if (uPassPriceLabel && uPassPriceLabel->text().empty()) SetText(uPassPriceLabel.get(), qoLocalization::Get("Txt_Buy"));
+        SetText(uPassPriveLockLabel.get(), uPassPriceLabel ? uPassPriceLabel->text() : std::string());
         Show(gBtn.get(), product && product->guildRewardGroupId > 0);
         Show(gWordBalloon.get(), false);
     }

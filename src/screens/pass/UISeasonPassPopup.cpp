@@ -140,7 +140,8 @@ void BuildSeasonPass(GameObject& root) {
     // The highlighted rewards: a column of slots under the tabs, each with its glow.
     for (int32_t i = 0; i < UISeasonPassPopup::kRewardSlots; ++i) {
         const engine::Vector3 at{-500, top - 200 - 90.0f * static_cast<float>(i), 0};
-        p->tEffect[i] = Hidden(Build::At(Build::Sprite(root, "tEffect_" + std::to_string(i), "fx_Glow", 84, 84, 2), at)->gameObject());
+        p->tEffect[i] = Hidden(PassOverlay(&root, "tEffect_" + std::to_string(i), "fx_Glow", 84, 2));
+        p->tEffect[i]->transform()->set_localPosition(at);
         p->tReward[i] = Hidden(Build::At(Build::Child(root, "tReward_" + std::to_string(i))->transform(), at)->gameObject());
         p->tReward[i]->AddComponent<UIChildInfo>();
         p->tReward[i]->transform()->set_localScale({0.7f, 0.7f, 1});
