@@ -198,35 +198,6 @@ void UIOutside::WireReplies() {
     };
 }
 
-std::shared_ptr<qoDB::UserContentsInfo> OutdoorHub::KeptSummary() {
-    const qoTables* t = RPro::LT();
-    return t ? t->ContentsInfo : nullptr;
-}
-
-void OutdoorHub::Started(UIPopupBase_& hub) {
-    hub.IsFullScreenPopup = true;
-    SceneUI::SetLobbyBattlePause(true);
-    NotifyManager::Current().OnDeleteNotiEvent(Notify::NotiDeleteCondition::OutDoor_Open, 0);
-}
-
-void UIOutside::InitUI(const std::shared_ptr<qoDB::UserContentsInfo>& info) {
-    OutdoorHub::Open<UIOutside>(info);
-}
-
-void UIOutside::InitUI() {
-    InitUI(OutdoorHub::KeptSummary());
-}
-
-void UIOutside::OnStartAfter() {
-    UIPopupBase_::OnStartAfter();
-    OutdoorHub::Started(*this);
-}
-
-void UIOutside::OnDisableAfter() {
-    UIPopupBase_::OnDisableAfter();
-    RegisterBeforeUIContentsGo();
-}
-
 void UIOutside::Initialize(const qoDB::UserContentsInfo& info) {
     OutdoorHub::ShowRows(Items, info, [](const UIListItem_Outside& row) { return row.IsEvent; });
     if (UIListItem_Outside* row = GetUIListItem(UC::Collection)) {

@@ -14,6 +14,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
+#include "screens/adventure/OutdoorHub.h"
 #include "ui/framework/UIPopupBase.h"
 
 namespace qoDB {
@@ -23,33 +24,6 @@ class UserContentsInfo;
 using OutsideGo = engine::Ref<engine::GameObject>;
 
 class HotTimeComponent;
-
-// What the outside map and the arena hub do alike with the player's contents summary.
-namespace OutdoorHub {
-// The summary kept in the player state; none before the first "contents:info" reply.
-std::shared_ptr<qoDB::UserContentsInfo> KeptSummary();
-// Opens the hub and draws it on the summary; no summary leaves it closed.
-template <class Hub>
-void Open(const std::shared_ptr<qoDB::UserContentsInfo>& info) {
-    if (!info) return;
-    Hub::SetActive(true);
-    if (Hub* hub = Hub::GetInst()) hub->Initialize(*info);
-}
-// A hub on screen: full screen, the lobby's battle paused, the notices of its opening gone.
-void Started(UIPopupBase_& hub);
-// Draws the rows on the summary; an event row hides while no event runs.
-template <class Row, class Info, class IsEvent>
-void ShowRows(const std::vector<engine::Ref<Row>>& rows, const Info& info, IsEvent isEvent) {
-    for (const auto& row : rows) {
-        if (!row) continue;
-        if (isEvent(*row) && !info.ContainEvent()) {
-            engine::Show(row->gameObject(), false);
-            continue;
-        }
-        row->Initialize(info);
-    }
-}
-}  // namespace OutdoorHub
 
 class UIListItem_Outside : public engine::MonoBehaviour {
 public:
@@ -66,23 +40,19 @@ public:
     bool IsLocked() const;
 };
 
-class UIOutside : public UIPopupBase<UIOutside> {
+class UIOutside : public OutdoorHubPopup<UIOutside> {
 public:
     static constexpr UIPopupAttribute Attribute{"lobby", "UIOutside"};
     std::vector<engine::Ref<UIListItem_Outside>> Items;
 
     // Sets the "contents:info" reply's opening hook to this screen.
     static void WireReplies();
-    static void InitUI(const std::shared_ptr<qoDB::UserContentsInfo>& info);
-    static void InitUI();
     void Initialize(const qoDB::UserContentsInfo& info);
     // The last row of the content; none when absent. With move, a row past the first three is
     // brought to the middle of the list.
     UIListItem_Outside* GetUIListItem(EUtil::UserContents contents, bool move = false) const;
     void ResetData(EUtil::UserContents type, int32_t value0, int32_t value1, int32_t value2);
     void OnClick_Exit();
-    void OnStartAfter() override;
-    void OnDisableAfter() override;
 };
 
 class UIOutsideInfoPopup : public UIPopupBase<UIOutsideInfoPopup> {

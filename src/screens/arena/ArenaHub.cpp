@@ -259,24 +259,6 @@ TOV_CONTENT_CALL("CFunc.UserArenaConfirmPopupOpen",
 
 // ---- the PvP hub ------------------------------------------------------------------------------------
 
-void UIOutDoor_PVP::InitUI(const std::shared_ptr<qoDB::UserContentsInfo>& info) {
-    OutdoorHub::Open<UIOutDoor_PVP>(info);
-}
-
-void UIOutDoor_PVP::InitUI() {
-    InitUI(OutdoorHub::KeptSummary());
-}
-
-void UIOutDoor_PVP::OnStartAfter() {
-    UIPopupBase_::OnStartAfter();
-    OutdoorHub::Started(*this);
-}
-
-void UIOutDoor_PVP::OnDisableAfter() {
-    UIPopupBase_::OnDisableAfter();
-    RegisterBeforeUIContentsGo();
-}
-
 void UIOutDoor_PVP::OnDestroyAfter() {
     UIPopupBase_::OnDestroyAfter();
     Items.clear();

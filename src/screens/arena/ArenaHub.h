@@ -15,6 +15,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
+#include "screens/adventure/OutdoorHub.h"
 #include "ui/framework/UIPopupBase.h"
 
 namespace qoDB {
@@ -44,7 +45,7 @@ public:
     void OnClick_Info();
 };
 
-class UIOutDoor_PVP : public UIPopupBase<UIOutDoor_PVP> {
+class UIOutDoor_PVP : public OutdoorHubPopup<UIOutDoor_PVP> {
 public:
     static constexpr UIPopupAttribute Attribute{"lobby", "UIOutDoor_PVP"};
     std::vector<engine::Ref<UIListItem_OutDoor_PVP>> Items;
@@ -53,18 +54,12 @@ public:
     std::vector<std::string> balloonMessage;
     int32_t balloonIndex = -1;  // the key shown last
 
-    // The "contents:arena" reply's hooks (the adventure list shares them).
-    static void InitUI(const std::shared_ptr<qoDB::UserContentsInfo>& info);
-    // The same with the summary kept in the player state; nothing when none is kept.
-    static void InitUI();
     void Initialize(const qoDB::UserContentsInfo& info);
     UIListItem_OutDoor_PVP* GetUIListItem(EUtil::UserContents contents) const;
     void SetBalloonMessage();
     void OnClick_Char();
     void OnClick_Exit();
 
-    void OnStartAfter() override;
-    void OnDisableAfter() override;
     void OnDestroyAfter() override;
 };
 
