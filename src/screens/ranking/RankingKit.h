@@ -9,7 +9,7 @@
 #include "data/qoLocalization.h"
 #include "engine/ui/UIBuild.h"
 #include "base/SocketJSONObject.h"
-#include "screens/ranking/UIRanking.h"
+#include "screens/ranking/RankingRows.h"
 
 namespace RankingKit {
 

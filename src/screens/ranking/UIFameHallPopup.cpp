@@ -14,6 +14,7 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIGrid.h"
 #include "screens/ranking/RankingKit.h"
+#include "screens/ranking/UIRanking.h"
 #include "net/BattleContentRequests.h"
 #include "net/ContentRequests.h"
 #include "net/GuildRequests.h"

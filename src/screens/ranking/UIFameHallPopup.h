@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "screens/ranking/UIRanking.h"
+#include "screens/ranking/RankingRows.h"
+#include "ui/framework/UIPopupBase.h"
 
 namespace qoDB {
 class RankWorldRaidAchieveInfo;
