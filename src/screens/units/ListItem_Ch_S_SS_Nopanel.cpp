@@ -66,7 +66,7 @@ void ListItem_Ch_S_SS_Nopanel::BuildParts(GameObject& root, ListItem_Ch_S_SS_Nop
                                       kNoPanelCardSize, 6)
                             ->gameObject());
     card->obj_Level = Build::At(Build::Child(face, "obj_Level")->transform(), {30, -38, 0})->gameObject();
-    card->label_Level = Build::Label(card->obj_Level.get(), "label_Level", "", 14);
+    card->label_Level = LobbyUi::OverArt(Build::Label(card->obj_Level.get(), "label_Level", "", 14));
     card->obj_Grade = Build::At(Build::Child(face, "obj_Grade")->transform(), {0, 38, 0})->gameObject();
     card->sprite_Grade = Build::Sprite(card->obj_Grade.get(), "sprite_Grade", "", 60, 12, 7);
     card->AttackInfo = Build::At(Build::Child(face, "AttackInfo")->transform(), {-38, 0, 0})->gameObject();
@@ -77,17 +77,17 @@ void ListItem_Ch_S_SS_Nopanel::BuildParts(GameObject& root, ListItem_Ch_S_SS_Nop
     }
     card->stat = Build::At(Build::Child(face, "stat")->transform(), {0, -60, 0})->gameObject();
     GameObject* attack = Build::At(Build::Child(card->stat.get(), "obj_Attack")->transform(), {-30, 0, 0})->gameObject();
-    card->label_Stat_Attack = Build::Label(attack, "label_Stat_Attack", "", 12);
+    card->label_Stat_Attack = LobbyUi::OverArt(Build::Label(attack, "label_Stat_Attack", "", 12));
     GameObject* health = Build::At(Build::Child(card->stat.get(), "obj_Hp")->transform(), {10, 0, 0})->gameObject();
-    card->label_Stat_Hp = Build::Label(health, "label_Stat_Hp", "", 12);
-    card->label_Stat_SC = Build::At(Build::Label(face, "label_Stat_SC", "", 14), {38, 30, 0});
+    card->label_Stat_Hp = LobbyUi::OverArt(Build::Label(health, "label_Stat_Hp", "", 12));
+    card->label_Stat_SC = Build::At(LobbyUi::OverArt(Build::Label(face, "label_Stat_SC", "", 14)), {38, 30, 0});
     card->sprActionType = Build::At(Build::Sprite(face, "sprActionType", "", 16, 16, 7), {38, 10, 0});
     card->lock_Have = Build::Sprite(face, "lock_Have", "Icon_Lock", 30, 30, 8)->gameObject();
     card->new_Alram = Build::At(Build::Sprite(face, "new_Alram", "Icon_New", 24, 16, 8), {-30, 38, 0})->gameObject();
     card->select_Mark =
         Build::Sprite(face, "select_Mark", "Frame_Select", kNoPanelCardSize + 6, kNoPanelCardSize + 6, 8)->gameObject();
     card->equip = Build::Child(face, "equip");
-    card->label_Equip = Build::Label(card->equip.get(), "label_Equip", "", 14);
+    card->label_Equip = LobbyUi::OverArt(Build::Label(card->equip.get(), "label_Equip", "", 14));
     card->upGrade = Build::At(Build::Child(face, "upGrade")->transform(), {-38, -30, 0})->gameObject();
     card->lvUpgrade = Build::Sprite(card->upGrade.get(), "lvUpgrade", "Icon_LvUp", 16, 16, 8)->gameObject();
     card->elevateUpgrade =
@@ -97,7 +97,7 @@ void ListItem_Ch_S_SS_Nopanel::BuildParts(GameObject& root, ListItem_Ch_S_SS_Nop
     card->obj_AdventureUse = Build::Sprite(face, "obj_AdventureUse", "Icon_Adventure", 20, 20, 8)->gameObject();
     card->obj_GetPieceGauge = Build::At(Build::Child(face, "obj_GetPieceGauge")->transform(), {0, -50, 0})->gameObject();
     card->slider_PeiceSlider = Build::ProgressBar(card->obj_GetPieceGauge.get(), "slider_PeiceSlider", 80, 10, 7);
-    card->label_Piece = Build::Label(card->obj_GetPieceGauge.get(), "label_Piece", "", 12);
+    card->label_Piece = LobbyUi::OverArt(Build::Label(card->obj_GetPieceGauge.get(), "label_Piece", "", 12));
     card->Reddot = Build::At(Build::Sprite(face, "Reddot", "Icon_Reddot", 14, 14, 9), {42, 42, 0})->gameObject();
     card->Init();
     engine::Show(card->Reddot, false);

@@ -243,7 +243,7 @@ void BuildDetailPopup(GameObject& root) {
     p->UnitInfoLevelUpCom = UnitInfoPanesBuild::LevelUpPane(panes);
     p->UnitInfoElevateCom = UnitInfoPanesBuild::ElevatePane(panes);
     for (GameObject* pane : {p->UnitInfoLevelUpCom->gameObject(), p->UnitInfoElevateCom->gameObject()})
-        Build::Collider(Build::Sprite(pane, "bg_Pane", "popup_bg", 380, 300, 0));
+        Build::Collider(Build::Sprite(pane, "bg_Pane", "popup_bg", 380, 300, -1));
 }
 
 std::shared_ptr<qoDB::SimpleUnitData> FromRecord(const qoDB::Unitinfo& u) {
