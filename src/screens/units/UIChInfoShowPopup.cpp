@@ -174,12 +174,13 @@ void BuildDetailPopup(GameObject& root) {
     };
     float x = -180;
     for (const Slot& s : slots) {
+        // An empty slot shows its frame and a "+": a tap offers the slot's equipment.
         auto* empty = Build::At(Build::Button(p->obj_Equip.get(), std::string("btn_Empty") + (s.holder + 3),
-                                              "", p, s.empty, 80, 80, 2),
+                                              "+", p, s.empty, 80, 80, 2),
                                 {x, 0, 0});
+        if (auto* frame = empty->GetComponent<engine::ui::UISprite>()) frame->set_spriteName("Frame_Empty");
         GameObject* holder =
             Build::At(Build::Child(p->obj_Equip.get(), s.holder)->transform(), {x, 0, 0})->gameObject();
-        (void)empty;
         p->*s.holderField = holder;
         p->*s.noticeField = Hidden(
             Build::At(Build::Sprite(p->obj_Equip.get(), s.notice, "Icon_Reddot", 16, 16, 6), {x + 34, 34, 0})
