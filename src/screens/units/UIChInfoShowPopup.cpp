@@ -74,6 +74,7 @@ void BuildDetailPopup(GameObject& root) {
 
     // The model at the left, with the browse arrows beside it.
     p->tr_Skeleton = Build::At(Build::Child(root, "tr_Skeleton")->transform(), {-360, -60, 0})->gameObject();
+    p->tex_ModelPicture = Build::At(Build::Texture(root, "tex_ModelPicture", 260, 340, 0), {-360, -20, 0});
     Build::At(
         Build::Button(root, "btn_Skeleton", "", p, &UIChInfoShowPopup::OnClick_SkeletonClick, 300, 420, 1),
         {-360, -20, 0});
@@ -542,6 +543,9 @@ void UIChInfoShowPopup::SetChTexture() {
     std::string mesh = row.MeshName;
     if (costume > 0)
         if (auto c = CostumeDataBase::I().GetCostumeData(costume)) mesh = c->MeshName;
+    if (engine::ui::UITexture* picture = tex_ModelPicture.get())
+        picture->mainTexture = UnitIconWidgets::GetUnitIcon(_selectUnit->UnitID, EUtil::CostumeCheck::IdCheck, costume,
+                                                            _selectUnit->IsMonster, "_L");
     if (GameObject* model = skeletonModel_.get(); model && model->name() == mesh) return;
     skeletonModel_ = UnitModels::GetUnitMesh(mesh, tr_Skeleton.get());
     StopVoice();
@@ -766,7 +770,12 @@ void UIChInfoShowPopup::SetEquipIcon(GameObject* holder, const std::shared_ptr<q
         old->transform()->SetParent(nullptr);
         engine::Object::Destroy(old);
     }
-    if (!item || item->EquipmentID == 0) return;
+    const bool worn = item && item->EquipmentID != 0;
+    // The slot's empty frame (its "+") shows only while nothing is worn there.
+    if (engine::Transform* row = holder->transform()->parent())
+        if (engine::Transform* empty = row->Find("btn_Empty" + holder->name().substr(3)))
+            empty->gameObject()->SetActive(!worn);
+    if (!worn) return;
     auto* button =
         Build::Button(holder, "Item", "", this, &UIChInfoShowPopup::OnClick_EquipmentItem, 80, 80, 4);
     auto* icon = Build::Texture(button->gameObject(), "icon", 72, 72, 5);

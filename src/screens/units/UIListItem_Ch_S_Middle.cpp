@@ -218,9 +218,8 @@ void UIListItem_Ch_S_Middle::SetChInfo_() {
         return;
     }
     if (engine::ui::UITexture* tex = tex_CharIcon.get()) {
-        tex->mainTexture = UI::LoadTexture(
-            "icon", UnitFormulas::GetUnitIconString(unitInfo->UnitID, EUtil::CostumeCheck::MyCheck, -1,
-                                                    unitInfo->IsMonster, "_S"));
+        tex->mainTexture =
+            UnitIconWidgets::GetUnitIcon(unitInfo->UnitID, EUtil::CostumeCheck::MyCheck, -1, unitInfo->IsMonster, "_S");
         engine::Show(tex->gameObject(), true);
     }
     SetJobAndRarity(static_cast<EUtil::UnitJobType>(row->JobType), row->Rarity, true);

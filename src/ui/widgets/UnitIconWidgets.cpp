@@ -1,5 +1,7 @@
 #include "ui/widgets/UnitIconWidgets.h"
 
+#include <algorithm>
+
 #include "core/SoundManager.h"
 #include "core/account/AccountScreens.h"
 #include "data/EquipmentDataBase.h"
@@ -16,6 +18,7 @@
 #include "state/SummonRecords.h"
 #include "ui/framework/UICommonPopup.h"
 #include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
 #include "engine/ui/UIWidget.h"
 #include "net/SocketRequests.h"
 #include "state/RPro.h"
@@ -52,6 +55,35 @@ void SetSkillImprinting(engine::GameObject* obj, engine::ui::UITexture* tex, int
     } else if (obj) {
         obj->SetActive(false);
     }
+}
+
+engine::TexturePtr GetUnitIcon(int32_t unitId, EUtil::CostumeCheck costumeCheck, int32_t costumeId, bool isMonster,
+                               const std::string& add) {
+    return UI::LoadTexture("icon", UnitFormulas::GetUnitIconString(unitId, costumeCheck, costumeId, isMonster, add));
+}
+
+engine::TexturePtr GetTextureCash(const std::string& num, const std::string& name) {
+    return UI::LoadTexture("icon", num.empty() ? name : "Cash" + num);
+}
+engine::TexturePtr GetTextureCoin(const std::string& num) {
+    return UI::LoadTexture("icon", "Coin" + num);
+}
+engine::TexturePtr GetTextureBox(const std::string& num) {
+    return UI::LoadTexture("icon", num);
+}
+engine::TexturePtr GetTextureExp(const std::string& num) {
+    return UI::LoadTexture("icon", "Xp" + num);
+}
+engine::TexturePtr GetTextureEmblemGrade(int32_t grade) {
+    return UI::LoadTexture("icon", "Icon_Level0" + std::to_string(grade));
+}
+
+float GetMaxParticlePlayTime(engine::GameObject* effect) {
+    float longest = 0.0f;
+    if (!effect) return longest;
+    for (const engine::ParticleSystem* ps : effect->GetComponentsInChildren<engine::ParticleSystem>(false))
+        longest = std::max(longest, ps->time());
+    return longest;
 }
 
 engine::TexturePtr GetTextureItem(EUtil::ItemType itemType, int32_t itemID, const std::string& iconName) {
