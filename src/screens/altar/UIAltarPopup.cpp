@@ -134,8 +134,8 @@ void BuildAltar(GameObject& root) {
     p->label_BtnPrice = AltarLabel(synth, "label_BtnPrice", {0, -200, 0});
     p->btn_SyntheticAutoAdd = AltarButton(synth, "btn_SyntheticAutoAdd", "Auto", p, &UIAltarPopup::OnClick_SyntheticAutoAdd,
                                           {-220, -250, 0});
-    p->btn_SyntheticAutoAdd_Dis = AltarButton(synth, "btn_SyntheticAutoAdd_Dis", "Auto", p,
-                                              &UIAltarPopup::OnClick_SyntheticAutoAdd_Dis, {-220, -250, 0});
+    p->btn_SyntheticAutoAdd_Dis = Hidden(AltarButton(synth, "btn_SyntheticAutoAdd_Dis", "Auto", p,
+                                                     &UIAltarPopup::OnClick_SyntheticAutoAdd_Dis, {-220, -250, 0}));
     p->btn_SyntheticProbability = AltarButton(synth, "btn_SyntheticProbability", "%", p,
                                               &UIAltarPopup::OnClick_SyntheticProbability, {220, -250, 0});
     p->tr_SyntheticBtnPos = Hidden(AltarButton(synth, "tr_SyntheticBtnPos", qoLocalization::Get("Txt_Synthesis"), p,
@@ -1260,7 +1260,8 @@ void UIAltarPopup::TutorialSyntheticScrollView() {
 }
 
 void UIAltarPopup::TutorialSyntheticCircleUI() {
-    engine::Show(btn_Synthetic, true);
+    // The lesson's own synthesis button stands where the page's is, in its place.
+    engine::Show(btn_Synthetic, false);
     engine::Show(btn_Synthetic_Dis, false);
     engine::Show(tr_SyntheticBtnPos, true);
     const auto mainRow = syntheticMainUnit ? AltarUnitRow(*syntheticMainUnit) : std::nullopt;

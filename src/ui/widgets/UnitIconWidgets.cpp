@@ -229,8 +229,12 @@ UIListItem_Piece* UIListItem_Piece::Make(engine::GameObject& parent) {
         engine::GameObject* grade = Build::Child(cell->rarity, "Rarity_" + base::EnumToString(r));
         Build::Texture(grade, "tex_Piece", 100, 100, 1);
     }
-    cell->label_Name = Build::Label(root, "label_Name", "", 18, 200);
-    cell->label_Count = Build::Label(root, "label_Count", "", 18, 80);
+    // The name under the piece, the count on its corner, both over its art.
+    constexpr int32_t kPieceTextDepth = 10;
+    cell->label_Name = Build::At(Build::Label(root, "label_Name", "", 18, 200), {0, -62, 0});
+    cell->label_Name->set_depth(kPieceTextDepth);
+    cell->label_Count = Build::At(Build::Label(root, "label_Count", "", 18, 80), {28, -32, 0});
+    cell->label_Count->set_depth(kPieceTextDepth);
     cell->tex_Ch = Build::Texture(root, "tex_Ch", 90, 90, 2);
     cell->com_Slider = UIUpgradeComponent::Make(*root);
     cell->obj_Lock = Build::Child(root, "obj_Lock");
