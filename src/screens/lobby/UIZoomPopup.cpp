@@ -88,7 +88,8 @@ void UIZoomPopup::SetActive(bool active) {
             if (UIZoomPopup* p = s_inst.get()) {
                 const engine::Vector3 scale = engine::ui::UIRoot::list().front()->transform()->localScale();
                 for (engine::Transform* t : {p->tBtnSize.get(), go->transform()->Find("btn_Enter"),
-                                             p->tex_Bg ? p->tex_Bg->transform() : nullptr})
+                                             p->tex_Bg ? p->tex_Bg->transform() : nullptr,
+                                             p->tex_ModelPicture ? p->tex_ModelPicture->transform() : nullptr})
                     if (t) t->set_localScale(scale);
             }
         return;
