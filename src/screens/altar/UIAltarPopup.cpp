@@ -45,6 +45,7 @@
 #include "state/Unitinfo.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "ui/framework/UI.h"
 #include "ui/framework/UICommonPopup.h"
 
 using engine::GameObject;
@@ -133,8 +134,8 @@ void BuildAltar(GameObject& root) {
     p->label_BtnPrice = AltarLabel(synth, "label_BtnPrice", {0, -200, 0});
     p->btn_SyntheticAutoAdd = AltarButton(synth, "btn_SyntheticAutoAdd", "Auto", p, &UIAltarPopup::OnClick_SyntheticAutoAdd,
                                           {-220, -250, 0});
-    p->btn_SyntheticAutoAdd_Dis = AltarButton(synth, "btn_SyntheticAutoAdd_Dis", "Auto", p,
-                                              &UIAltarPopup::OnClick_SyntheticAutoAdd_Dis, {-220, -250, 0});
+    p->btn_SyntheticAutoAdd_Dis = Hidden(AltarButton(synth, "btn_SyntheticAutoAdd_Dis", "Auto", p,
+                                                     &UIAltarPopup::OnClick_SyntheticAutoAdd_Dis, {-220, -250, 0}));
     p->btn_SyntheticProbability = AltarButton(synth, "btn_SyntheticProbability", "%", p,
                                               &UIAltarPopup::OnClick_SyntheticProbability, {220, -250, 0});
     p->tr_SyntheticBtnPos = Hidden(AltarButton(synth, "tr_SyntheticBtnPos", qoLocalization::Get("Txt_Synthesis"), p,
@@ -171,12 +172,18 @@ void BuildAltarMain(GameObject& root) {
     Build::Collider(Build::Sprite(root, "BG", "popup_bg", 1280, 720, 0));
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIAltarMain::OnClick_Exit, 50, 50, 3), {600, 320, 0});
     int i = 0;
+    // Each altar's tile reads its altar's name.
+    const auto caption = [](UC c) {
+        return qoLocalization::Get(c == UC::Altar_Unit    ? "Txt_Info_Altar_Knight_Title"
+                                   : c == UC::Altar_Spell ? "Txt_Info_Altar_Skill_Title"
+                                                          : "Txt_Info_Altar_Item_Title");
+    };
     for (UC c : {UC::Altar_Unit, UC::Altar_Spell, UC::Altar_Equip}) {
         GameObject* go = Build::Child(root, std::string("Tile_") + base::EnumToString(c));
         go->transform()->set_localPosition(engine::Vector3(static_cast<float>(-300 + 300 * i++), 0, 0));
         auto* tile = go->AddComponent<UIListItem_Dailydungeon>();
         tile->contents = c;
-        tile->button = Build::Button(go, "btn_Enter", base::EnumToString(c), tile, &UIListItem_Dailydungeon::OnClick_Enter,
+        tile->button = Build::Button(go, "btn_Enter", caption(c), tile, &UIListItem_Dailydungeon::OnClick_Enter,
                                      240, 300, 3)
                            ->gameObject();
         tile->obj_active = Build::Child(go, "obj_active");
@@ -427,10 +434,8 @@ bool UIAltarPopup::IsSelectUnit(int32_t unitID) const {
 }
 
 void UIAltarPopup::BuildList() {
-    if (GameObject* grid = grid_List.get()) {
-        engine::Transform* tr = grid->transform();
-        for (int32_t i = tr->childCount() - 1; i >= 0; --i) engine::Object::Destroy(tr->GetChild(i)->gameObject());
-    }
+    // Detached at once, so the refilled list never shows the old cards under the new ones.
+    if (GameObject* grid = grid_List.get()) Util::UI::DestoryChildren(grid->transform());
     int32_t i = 0;
     for (const Unit& u : currentUnitList) {
         UIListItem_Ch_S_Middle* card = UIListItem_Ch_S_Middle::Make_(grid_List.get(), u);
@@ -1255,7 +1260,8 @@ void UIAltarPopup::TutorialSyntheticScrollView() {
 }
 
 void UIAltarPopup::TutorialSyntheticCircleUI() {
-    engine::Show(btn_Synthetic, true);
+    // The lesson's own synthesis button stands where the page's is, in its place.
+    engine::Show(btn_Synthetic, false);
     engine::Show(btn_Synthetic_Dis, false);
     engine::Show(tr_SyntheticBtnPos, true);
     const auto mainRow = syntheticMainUnit ? AltarUnitRow(*syntheticMainUnit) : std::nullopt;

@@ -40,6 +40,7 @@
 #include "state/UnitFormulas.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "ui/framework/UI.h"
 #include "ui/framework/UICommonPopup.h"
 
 using engine::GameObject;
@@ -72,9 +73,11 @@ UIAltar_Spell::Rewards SpellAltarRewardsOf(const SocketJSONObject::Ptr& arg) {
         .value_or(UIAltar_Spell::Rewards{});
 }
 
+// A page's action button (and its greyed twin) under the page's own caption.
 template <class M>
-GameObject* SpellAltarButton(GameObject* parent, const char* name, UIAltar_Spell* p, M m) {
-    return Build::At(Build::Button(parent, name, name + 4, p, m, 180, 60, 3), {0, -250, 0})->gameObject();
+GameObject* SpellAltarButton(GameObject* parent, const char* name, const char* textKey, UIAltar_Spell* p, M m) {
+    return Build::At(Build::Button(parent, name, qoLocalization::Get(textKey), p, m, 180, 60, 3), {0, -250, 0})
+        ->gameObject();
 }
 
 void BuildSpellAltar(GameObject& root) {
@@ -94,9 +97,11 @@ void BuildSpellAltar(GameObject& root) {
     for (int i = 0; i < 3; ++i)
         p->pages[i] = Hidden(Build::At(Build::Child(root, pageNames[i])->transform(), {300, 0, 0})->gameObject());
     GameObject* synth = p->pages[0].get();
-    p->btn_Synthetic = SpellAltarButton(synth, "btn_Synthetic", p, &UIAltar_Spell::OnClick_Synthetic);
-    p->btn_Synthetic_Dis = SpellAltarButton(synth, "btn_Synthetic_Dis", p, &UIAltar_Spell::OnClick_Synthetic_Dis);
-    p->label_BtnPrice = Build::At(Build::Label(synth, "label_BtnPrice", "", 18), {0, -200, 0});
+    p->btn_Synthetic = SpellAltarButton(synth, "btn_Synthetic", "Txt_Synthesis", p, &UIAltar_Spell::OnClick_Synthetic);
+    p->btn_Synthetic_Dis =
+        SpellAltarButton(synth, "btn_Synthetic_Dis", "Txt_Synthesis", p, &UIAltar_Spell::OnClick_Synthetic_Dis);
+    // Each price rides on its button, so only the shown button's price shows.
+    p->label_BtnPrice = Build::At(Build::Label(p->btn_Synthetic.get(), "label_BtnPrice", "", 18), {0, 50, 0});
     p->label_BtnPrice_Dis = Build::At(Build::Label(p->btn_Synthetic_Dis.get(), "label_BtnPrice_Dis", "", 18), {0, 50, 0});
     p->btn_SyntheticAutoAdd = Build::At(Build::Button(synth, "btn_SyntheticAutoAdd", "Auto", p,
                                                       &UIAltar_Spell::OnClick_SyntheticAutoAdd, 120, 50, 3),
@@ -121,8 +126,10 @@ void BuildSpellAltar(GameObject& root) {
     p->tr_ListItemSynteticMain =
         Hidden(Build::At(Build::Child(synth, "tr_ListItemSynteticMain")->transform(), {0, 220, 0})->gameObject());
     GameObject* extract = p->pages[1].get();
-    p->btn_Extraction = SpellAltarButton(extract, "btn_Extraction", p, &UIAltar_Spell::OnClick_Extraction);
-    p->btn_Extraction_Dis = SpellAltarButton(extract, "btn_Extraction_Dis", p, &UIAltar_Spell::OnClick_Extraction_Dis);
+    p->btn_Extraction =
+        SpellAltarButton(extract, "btn_Extraction", "Txt_Extraction", p, &UIAltar_Spell::OnClick_Extraction);
+    p->btn_Extraction_Dis =
+        SpellAltarButton(extract, "btn_Extraction_Dis", "Txt_Extraction", p, &UIAltar_Spell::OnClick_Extraction_Dis);
     p->label_Extraction_BtnPrice = Build::At(Build::Label(extract, "label_Extraction_BtnPrice", "", 18), {0, -200, 0});
     p->label_ExtractionSpellName = Build::At(Build::Label(extract, "label_ExtractionSpellName", "", 18), {0, 100, 0});
     p->vfx_Extraction = Hidden(Build::Child(extract, "vfx_Extraction"));
@@ -132,8 +139,10 @@ void BuildSpellAltar(GameObject& root) {
         Build::At(Build::Child(extract, "tr_ExtractionSpellCardPos")->transform(), {0, 120, 0})->gameObject();
     p->skillInfoCom = SkillInfoPressCom::Build(&root, "SkillInfoPressCom");
     GameObject* dis = p->pages[2].get();
-    p->btn_Disassemble = SpellAltarButton(dis, "btn_Disassemble", p, &UIAltar_Spell::OnClick_Disassemble);
-    p->btn_Disassemble_Dis = SpellAltarButton(dis, "btn_Disassemble_Dis", p, &UIAltar_Spell::OnClick_DisassembleDis);
+    p->btn_Disassemble =
+        SpellAltarButton(dis, "btn_Disassemble", "Txt_Disassemble", p, &UIAltar_Spell::OnClick_Disassemble);
+    p->btn_Disassemble_Dis =
+        SpellAltarButton(dis, "btn_Disassemble_Dis", "Txt_Disassemble", p, &UIAltar_Spell::OnClick_DisassembleDis);
     p->label_DisassembleResultNum = Build::At(Build::Label(dis, "label_DisassembleResultNum", "", 18), {0, -180, 0});
     p->vfx_Disassemble = Hidden(Build::Child(dis, "vfx_Disassemble"));
     GameObject* circle = Build::At(Build::Child(dis, "DisassembleSlots")->transform(), {0, 20, 0})->gameObject();
@@ -232,10 +241,8 @@ bool UIAltar_Spell::MainSet() const {
 }
 
 void UIAltar_Spell::BuildList() {
-    if (GameObject* grid = grid_List.get()) {
-        engine::Transform* tr = grid->transform();
-        for (int32_t i = tr->childCount() - 1; i >= 0; --i) engine::Object::Destroy(tr->GetChild(i)->gameObject());
-    }
+    // Detached at once, so the refilled list never shows the old cards under the new ones.
+    if (GameObject* grid = grid_List.get()) Util::UI::DestoryChildren(grid->transform());
     int32_t i = 0;
     for (const Spell& s : currentSkillList) {
         UIListItem_Item_Middle* card = UIListItem_Item_Middle::Make(grid_List.get(), s);

@@ -298,7 +298,9 @@ float CoolTimeCost(int64_t secondsLeft, float costPerMinute) {
 UIListItem_KnightsBond* UIListItem_KnightsBond::Make(GameObject* parent, const std::string& name) {
     GameObject* root = Build::Child(parent, name);
     auto* row = LobbyUi::RowRoot<UIListItem_KnightsBond>(*root);
-    Build::Button(root, "btn_Slot", "", row, &UIListItem_KnightsBond::OnClick_Slot, 160, 190, 1);
+    // The slot's frame: what stands in it (a card, a "+", a lock, the cool time) is drawn within.
+    auto* slot = Build::Button(root, "btn_Slot", "", row, &UIListItem_KnightsBond::OnClick_Slot, 160, 190, 1);
+    if (auto* frame = slot->GetComponent<engine::ui::UISprite>()) frame->set_spriteName("Frame_Empty");
     row->goLinkSlot = Hidden(Build::Child(root, "goLinkSlot"));
     row->cardHolder = row->goLinkSlot;
     row->goEmptySlot = Hidden(Build::Label(root, "goEmptySlot", "+", 30)->gameObject());

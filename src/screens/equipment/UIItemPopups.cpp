@@ -16,8 +16,11 @@
 #include "net/ContentRequests.h"
 #include "net/SocketRequests.h"
 #include "screens/equipment/UIListItem_AddAbility.h"
+#include "screens/equipment/UIListItem_Inventory_Stat.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
+#include "ui/framework/UI.h"
+#include "ui/framework/UILayout.h"
 #include "state/EquipmentItem.h"
 #include "state/EquipmentTexts.h"
 #include "state/RPro.h"
@@ -76,6 +79,12 @@ int32_t ItemPopupArgInt(const SocketJSONObject::Ptr& arg, std::string_view key) 
     return f ? static_cast<int32_t>(f->n()) : 0;
 }
 
+// The popups' window over a dimmed screen; the window takes the touches over it.
+void ItemPopupWindow(GameObject& root) {
+    UILayout::Dim(root, -2);
+    Build::Collider(Build::Sprite(root, "BG", "popup_bg", 1000, 660, -1));
+}
+
 void ItemPopupBuildDetail(GameObject& root, ItemDetailWidgets& w) {
     w.obj_BtnArrow = Build::Child(&root, "obj_BtnArrow");
     w.tr_ListItem = Build::At(Build::Child(&root, "tr_ListItem"), {-200, 150, 0});
@@ -106,22 +115,33 @@ void ItemPopupBuildDetail(GameObject& root, ItemDetailWidgets& w) {
 void ItemPopupBuildEquipRow(GameObject& parent, const ItemPopupEquip& item, int32_t unitId, std::vector<UIListItem_EquipItem*>& out) {
     GameObject* root = Build::Child(&parent, "ListItem_ItemEquip_" + std::to_string(item->ID));
     auto* row = LobbyUi::RowRoot<UIListItem_EquipItem>(*root);
-    row->tr_Item = Build::Child(root, "tr_Item");
-    row->label_Ap = Build::Label(*root, "label_Ap");
-    row->label_Hp = Build::Label(*root, "label_Hp");
-    row->btn_Equip = Build::Button(*root, "btn_Equip", "Equip", row, &UIListItem_EquipItem::OnClick_Equip)->gameObject();
-    row->btn_EquipChange =
-        Build::Button(*root, "btn_EquipChange", "Change", row, &UIListItem_EquipItem::OnClick_EquipChange)->gameObject();
-    row->tex_CharIcon = Build::Texture(row->btn_EquipChange.get(), "tex_CharIcon", 40, 40);
+    // Icon, its figures, the stat comparison, then the button, along the row.
+    row->tr_Item = Build::At(Build::Child(root, "tr_Item"), {-160, 0, 0});
+    row->label_Ap = Build::At(Build::Label(*root, "label_Ap", "", 16), {-90, 12, 0});
+    row->label_Hp = Build::At(Build::Label(*root, "label_Hp", "", 16), {-90, -12, 0});
+    row->grid_Stat = Build::At(Build::Grid(*root, "grid_Stat", 100, 22, 1, engine::ui::UIGrid::Arrangement::Horizontal),
+                               {10, 12, 0})
+                         ->gameObject();
+    row->btn_Equip = Build::At(Build::Button(*root, "btn_Equip", "Equip", row, &UIListItem_EquipItem::OnClick_Equip,
+                                             100, 50),
+                               {150, 0, 0})
+                         ->gameObject();
+    row->btn_EquipChange = Build::At(Build::Button(*root, "btn_EquipChange", "Change", row,
+                                                   &UIListItem_EquipItem::OnClick_EquipChange, 100, 50),
+                                     {150, 0, 0})
+                               ->gameObject();
+    row->tex_CharIcon = Build::At(Build::Texture(row->btn_EquipChange.get(), "tex_CharIcon", 40, 40), {-70, 0, 0});
     row->Initialize(item, unitId);
     out.push_back(row);
 }
 
 void ItemPopupBuildEquipPopup(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIItemEquipPopup>(root, 700);
+    ItemPopupWindow(root);
     p->tr_Item = Build::At(Build::Child(&root, "tr_Item"), {-300, 200, 0});
     p->obj_NoEquip = LobbyUi::Hidden(Build::Child(&root, "obj_NoEquip"));
-    p->spr_WeaponIcon = Build::At(Build::Label(root, "spr_WeaponIcon"), {-300, 260, 0});
+    p->spr_WeaponIcon = Build::At(Build::Sprite(root, "spr_WeaponIcon", "", 40, 40, 2), {-380, 200, 0});
+    p->grid_CurrentStat = Build::At(Build::Grid(root, "grid_CurrentStat", 100, 24, 1), {-180, 215, 0})->gameObject();
     p->sv_EquipList = Build::Grid(root, "sv_EquipList", 400, 70)->gameObject();
     p->obj_NoEquipList = LobbyUi::Hidden(Build::Child(&root, "obj_NoEquipList"));
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIItemEquipPopup::OnClick_Exit, 50, 50), {450, 300, 0});
@@ -129,6 +149,7 @@ void ItemPopupBuildEquipPopup(GameObject& root) {
 
 void ItemPopupBuildInfoPopup(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIItemInfoPopup>(root, 720);
+    ItemPopupWindow(root);
     ItemPopupBuildDetail(root, p->w);
     p->btn_Disarm = Build::Button(root, "btn_Disarm", "Remove", p, &UIItemInfoPopup::OnClick_Disarm)->gameObject();
     p->btn_Reinforce =
@@ -144,6 +165,7 @@ void ItemPopupBuildInfoPopup(GameObject& root) {
 
 void ItemPopupBuildSimplePopup(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIItemInfoPopup_Simple>(root, 730);
+    ItemPopupWindow(root);
     ItemPopupBuildDetail(root, p->w);
     Build::Button(p->w.obj_BtnArrow.get(), "btn_Right", ">", p, &UIItemInfoPopup_Simple::OnClick_Right, 50, 50);
     Build::Button(p->w.obj_BtnArrow.get(), "btn_Left", "<", p, &UIItemInfoPopup_Simple::OnClick_Left, 50, 50);
@@ -297,7 +319,7 @@ void UIItemEquipPopup::Initialize(EquipPtr data, int32_t unitID, EUtil::Equipmen
     _type = type;
     SetEquipItem(_currentEquipData);
     SetEquipList();
-    SetText(spr_WeaponIcon.get(), SlotIcon(type));
+    if (engine::ui::UISprite* icon = spr_WeaponIcon.get()) icon->set_spriteName(SlotIcon(type));
 }
 
 void UIItemEquipPopup::ReInitialize() {
@@ -308,6 +330,12 @@ void UIItemEquipPopup::SetEquipItem(const EquipPtr& item) {
     ItemPopupClearChildren(tr_Item.get());
     Show(obj_NoEquip.get(), !item);
     if (item && tr_Item) UIListItem_Item::Make(tr_Item->transform(), item, false);
+    if (GameObject* grid = grid_CurrentStat.get()) {
+        if (item)
+            EquipStatRows::SetEquipItemStatObj(item->EquipmentID, grid, false, 0);
+        else
+            Util::UI::DestoryChildren(grid->transform());
+    }
 }
 
 void UIItemEquipPopup::SetEquipList() {
@@ -317,6 +345,12 @@ void UIItemEquipPopup::SetEquipList() {
     ItemPopupClearChildren(grid);
     if (grid) {
         for (const auto& item : items) ItemPopupBuildEquipRow(*grid, item, _unitID, rows);
+        // Each candidate's stats against the worn item's: the difference a change makes.
+        const int32_t worn = _currentEquipData ? _currentEquipData->EquipmentID : 0;
+        for (UIListItem_EquipItem* row : rows)
+            if (row && row->_data)
+                EquipStatRows::SetEquipItemStatObj(row->_data->EquipmentID, row->grid_Stat.get(),
+                                                   _currentEquipData != nullptr, worn);
         if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
     }
     Show(obj_NoEquipList.get(), items.empty());

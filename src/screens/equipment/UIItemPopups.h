@@ -47,6 +47,8 @@ std::string Reinforce(const EquipmentData& row);
 class UIListItem_EquipItem : public engine::MonoBehaviour {
 public:
     engine::Ref<engine::GameObject> tr_Item, btn_Equip, btn_EquipChange;
+    // The row's stats, each with its difference to the item in the slot when there is one.
+    engine::Ref<engine::GameObject> grid_Stat;
     engine::Ref<engine::ui::UILabel> label_Ap, label_Hp;
     engine::Ref<engine::ui::UITexture> tex_CharIcon;
     std::shared_ptr<qoDB::EquipmentItem> _data;
@@ -64,7 +66,9 @@ public:
     using EquipPtr = std::shared_ptr<qoDB::EquipmentItem>;
 
     engine::Ref<engine::GameObject> tr_Item, obj_NoEquip, sv_EquipList, obj_NoEquipList;
-    engine::Ref<engine::ui::UILabel> spr_WeaponIcon;  // the slot icon's sprite name
+    // The worn item's own stats, beside its icon.
+    engine::Ref<engine::GameObject> grid_CurrentStat;
+    engine::Ref<engine::ui::UISprite> spr_WeaponIcon;  // the slot's icon
     int32_t _unitID = 0;
     EquipPtr _currentEquipData;
     EUtil::EquipmentType _type = EUtil::EquipmentType::None;

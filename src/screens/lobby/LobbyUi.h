@@ -33,6 +33,13 @@ inline engine::GameObject* Hidden(engine::GameObject* go) {
     return go;
 }
 
+// A card's text drawn over its portrait and rarity frame (which sit below kCardTextDepth).
+inline constexpr int32_t kCardTextDepth = 10;
+inline engine::ui::UILabel* OverArt(engine::ui::UILabel* label) {
+    label->set_depth(kCardTextDepth);
+    return label;
+}
+
 // A row template's root: on the UI layer, carrying its component.
 template <class T>
 T* RowRoot(engine::GameObject& root) {

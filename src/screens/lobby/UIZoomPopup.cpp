@@ -15,6 +15,7 @@
 #include "ui/framework/EscapeSender.h"
 #include "ui/framework/UI.h"
 #include "ui/widgets/Anim_UV.h"
+#include "ui/widgets/UnitIconWidgets.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -40,6 +41,7 @@ void BuildZoomPopup(GameObject& root) {
     p->tBtnSize = buttons->transform();
     Build::At(Build::Button(buttons, "btn_ZoomOut", "X", p, &UIZoomPopup::OnClick_ZoomOut, 60, 60), {580, 300, 0});
     Build::At(Build::Button(buttons, "btn_Rot", "Turn", p, &UIZoomPopup::OnClick_Rot, 100, 60), {560, -300, 0});
+    p->tex_ModelPicture = Build::Texture(&root, "tex_ModelPicture", 400, 520, 1);
     Build::At(Build::Button(&root, "btn_Enter", "", p, &UIZoomPopup::OnClick_Enter, 400, 600), {0, 0, 0});
 }
 
@@ -86,7 +88,8 @@ void UIZoomPopup::SetActive(bool active) {
             if (UIZoomPopup* p = s_inst.get()) {
                 const engine::Vector3 scale = engine::ui::UIRoot::list().front()->transform()->localScale();
                 for (engine::Transform* t : {p->tBtnSize.get(), go->transform()->Find("btn_Enter"),
-                                             p->tex_Bg ? p->tex_Bg->transform() : nullptr})
+                                             p->tex_Bg ? p->tex_Bg->transform() : nullptr,
+                                             p->tex_ModelPicture ? p->tex_ModelPicture->transform() : nullptr})
                     if (t) t->set_localScale(scale);
             }
         return;
@@ -112,8 +115,10 @@ void UIZoomPopup::OnDisable() {
 }
 
 void UIZoomPopup::Initialize(int32_t unitID, int32_t costumeId, bool isMonster) {
-    (void)isMonster;  // the view shows units; a monster model has no costume to look up
     _unitID = unitID;
+    if (auto* picture = tex_ModelPicture.get())
+        picture->mainTexture =
+            UnitIconWidgets::GetUnitIcon(unitID, EUtil::CostumeCheck::IdCheck, costumeId, isMonster, "_L");
     if (GameObject* old = _objCurrentUnit.get()) engine::Object::Destroy(old);
     GameObject* model = LoadUnitModel(unitID, costumeId);
     if (model && tr_Character) model->transform()->SetParent(tr_Character.get(), false);

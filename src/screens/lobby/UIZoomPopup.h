@@ -24,6 +24,8 @@ public:
     engine::Ref<engine::Camera> cam_Expand;
     engine::Ref<ZoomComponent> zoom;  // the pan and pinch of the view camera
     engine::Ref<engine::ui::UITexture> tex_Bg;
+    // The unit's large picture under the tap area (its model itself draws in 3D only).
+    engine::Ref<engine::ui::UITexture> tex_ModelPicture;
     engine::Ref<engine::GameObject> _objCurrentUnit;
     // The model's trigger and finish check: a tap plays the touch pose once, and its end puts the
     // idle pose back.

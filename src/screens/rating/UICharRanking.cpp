@@ -99,9 +99,11 @@ void BuildRanking(GameObject& root) {
 UIListItem_CharRanking* MakeRankRow(GameObject* parent, UICharRanking* owner, int32_t unitId) {
     GameObject* root = Build::Child(parent, std::to_string(unitId));
     auto* row = LobbyUi::RowRoot<UIListItem_CharRanking>(*root);
-    auto* b = Build::Button(root, "btn_Unit", "", 760, 84, 1);
+    // The row's frame under its texts.
+    auto* b = Build::Button(root, "btn_Unit", "", 760, 84, -1);
+    if (auto* frame = b->GetComponent<engine::ui::UISprite>()) frame->set_spriteName("Frame_Empty");
     b->onClick.push_back({owner, [owner, unitId] { owner->OnClick_Unit(unitId); }});
-    row->uRank = RatingLabel(root, "uRank", {-340, 0, 0});
+    row->uRank = LobbyUi::OverArt(RatingLabel(root, "uRank", {-340, 0, 0}));  // over its medal
     row->uRankSprite = Build::At(Build::Sprite(root, "uRankSprite", "", 50, 50, 2), {-340, 0, 0});
     row->uPortraitTex = Build::At(Build::Texture(root, "uPortraitTex", 70, 70, 2), {-260, 0, 0});
     row->uName = RatingLabel(root, "uName", {-100, 15, 0});
@@ -133,6 +135,7 @@ void BuildMarking(GameObject& root) {
     for (int32_t i = 0; i < UICharMarkingPopup::kStars; ++i) {
         auto* b = Build::At(Build::Button(stars, "Star_" + std::to_string(i + 1), "", 50, 50, 3),
                             {60.0f * static_cast<float>(i), 0, 0});
+        if (auto* unlit = b->GetComponent<engine::ui::UISprite>()) unlit->set_spriteName("Icon_Star_Dis");
         p->uMyStarBtns.push_back(b);
         p->gActiveMyStars.push_back(Hidden(Build::Sprite(b->gameObject(), "on", "Icon_Star", 40, 40, 4)->gameObject()));
     }

@@ -21,6 +21,7 @@
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "screens/units/UIGlobalPieceExchangePopup.h"
+#include "ui/framework/UI.h"
 #include "ui/framework/UILoadingPopup.h"
 #include "data/ItemTables.h"
 #include "base/CsFormat.h"
@@ -227,7 +228,9 @@ void BuildSpellCollection(GameObject& root) {
     BuildBadges(At(Build::Child(engrave, "obj_ImprintingBadges"), {0, 220, 0}), p->ImprintingObjects, 60.0f, true);
     GameObject* engravePane = Build::Child(engrave, "Com_ImprintingSkillInfoEngraveCom");
     p->Com_ImprintingSkillInfoEngraveCom = SkillInfoSkillEngraveCom::BuildPane(*engravePane);
-    p->obj_VfxPos = Hidden(Build::At(Build::Label(root, "obj_VfxPos", "LEVEL UP", 28), {100, 0, 0})->gameObject());
+    // The level-up word over the top of the large card, above its art.
+    p->obj_VfxPos =
+        Hidden(Build::At(LobbyUi::OverArt(Build::Label(root, "obj_VfxPos", "LEVEL UP", 28)), {100, 150, 0})->gameObject());
 }
 
 }  // namespace
@@ -742,16 +745,14 @@ void UISpellImprintingPopup::SetSpellUI() {
         if (t && t->GetMySkill(r.ID)) ++held;
     engine::ui::SetText(label_SkillCount, UnitFormulas::GetSymbolText(static_cast<int32_t>(curSkillDeckType)) + " (" +
                                               std::to_string(held) + "/" + std::to_string(leftSkillList.size()) + ")");
-    if (GameObject* grid = grid_SpellLeft.get()) {
-        engine::Transform* tr = grid->transform();
-        for (int32_t i = tr->childCount() - 1; i >= 0; --i) engine::Object::Destroy(tr->GetChild(i)->gameObject());
-    }
+    if (GameObject* grid = grid_SpellLeft.get()) Util::UI::DestoryChildren(grid->transform());
     int32_t i = 0;
     for (const auto& r : leftSkillList) {
         UIListItem_SpellList* row = UIListItem_SpellList::Make(grid_SpellLeft.get(), r, i);
         if (!row) continue;
         row->gameObject()->set_name("Spell_" + std::to_string(r.ID));
-        row->transform()->set_localPosition(engine::Vector3(0, static_cast<float>(230 - 115 * i), 0));
+        // The rows start under the symbol's count.
+        row->transform()->set_localPosition(engine::Vector3(0, static_cast<float>(170 - 115 * i), 0));
         ++i;
     }
     const bool keep = std::any_of(leftSkillList.begin(), leftSkillList.end(), [&](const SkillData& r) { return r.ID == selectSkillID; });

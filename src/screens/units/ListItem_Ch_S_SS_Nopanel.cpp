@@ -8,7 +8,11 @@
 
 #include "base/CSharpMath.h"
 #include "battle/rules/BattleEnums.h"
+#include "battle/rules/GameLogic_Common.h"
+#include "core/CFunc.h"
+#include "data/EquipmentDataBase.h"
 #include "data/SkillDataBase.h"
+#include "data/StoryDataBase.h"
 #include "data/UserDataBase.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
@@ -20,10 +24,12 @@
 #include "engine/ui/UIWidget.h"
 #include "screens/lobby/LobbyUi.h"
 #include "state/BattlePowerExtraInfo.h"
+#include "state/EquipmentItem.h"
 #include "state/ItemInfo.h"
 #include "state/NotifyManager.h"
 #include "state/RPro.h"
 #include "state/SkillDescText.h"
+#include "state/StageClearRecords.h"
 #include "state/UnitFormulas.h"
 #include "state/UnitStat.h"
 #include "state/Unitinfo.h"
@@ -66,7 +72,7 @@ void ListItem_Ch_S_SS_Nopanel::BuildParts(GameObject& root, ListItem_Ch_S_SS_Nop
                                       kNoPanelCardSize, 6)
                             ->gameObject());
     card->obj_Level = Build::At(Build::Child(face, "obj_Level")->transform(), {30, -38, 0})->gameObject();
-    card->label_Level = Build::Label(card->obj_Level.get(), "label_Level", "", 14);
+    card->label_Level = LobbyUi::OverArt(Build::Label(card->obj_Level.get(), "label_Level", "", 14));
     card->obj_Grade = Build::At(Build::Child(face, "obj_Grade")->transform(), {0, 38, 0})->gameObject();
     card->sprite_Grade = Build::Sprite(card->obj_Grade.get(), "sprite_Grade", "", 60, 12, 7);
     card->AttackInfo = Build::At(Build::Child(face, "AttackInfo")->transform(), {-38, 0, 0})->gameObject();
@@ -77,17 +83,19 @@ void ListItem_Ch_S_SS_Nopanel::BuildParts(GameObject& root, ListItem_Ch_S_SS_Nop
     }
     card->stat = Build::At(Build::Child(face, "stat")->transform(), {0, -60, 0})->gameObject();
     GameObject* attack = Build::At(Build::Child(card->stat.get(), "obj_Attack")->transform(), {-30, 0, 0})->gameObject();
-    card->label_Stat_Attack = Build::Label(attack, "label_Stat_Attack", "", 12);
+    card->spr_AP = Build::At(Build::Sprite(attack, "spr_AP", "Icon_AP", 12, 12, 7), {-20, 0, 0});
+    card->label_Stat_Attack = LobbyUi::OverArt(Build::Label(attack, "label_Stat_Attack", "", 12));
     GameObject* health = Build::At(Build::Child(card->stat.get(), "obj_Hp")->transform(), {10, 0, 0})->gameObject();
-    card->label_Stat_Hp = Build::Label(health, "label_Stat_Hp", "", 12);
-    card->label_Stat_SC = Build::At(Build::Label(face, "label_Stat_SC", "", 14), {38, 30, 0});
+    card->spr_HP = Build::At(Build::Sprite(health, "spr_HP", "Icon_HP", 12, 12, 7), {-20, 0, 0});
+    card->label_Stat_Hp = LobbyUi::OverArt(Build::Label(health, "label_Stat_Hp", "", 12));
+    card->label_Stat_SC = Build::At(LobbyUi::OverArt(Build::Label(face, "label_Stat_SC", "", 14)), {38, 30, 0});
     card->sprActionType = Build::At(Build::Sprite(face, "sprActionType", "", 16, 16, 7), {38, 10, 0});
     card->lock_Have = Build::Sprite(face, "lock_Have", "Icon_Lock", 30, 30, 8)->gameObject();
     card->new_Alram = Build::At(Build::Sprite(face, "new_Alram", "Icon_New", 24, 16, 8), {-30, 38, 0})->gameObject();
     card->select_Mark =
         Build::Sprite(face, "select_Mark", "Frame_Select", kNoPanelCardSize + 6, kNoPanelCardSize + 6, 8)->gameObject();
     card->equip = Build::Child(face, "equip");
-    card->label_Equip = Build::Label(card->equip.get(), "label_Equip", "", 14);
+    card->label_Equip = LobbyUi::OverArt(Build::Label(card->equip.get(), "label_Equip", "", 14));
     card->upGrade = Build::At(Build::Child(face, "upGrade")->transform(), {-38, -30, 0})->gameObject();
     card->lvUpgrade = Build::Sprite(card->upGrade.get(), "lvUpgrade", "Icon_LvUp", 16, 16, 8)->gameObject();
     card->elevateUpgrade =
@@ -97,7 +105,7 @@ void ListItem_Ch_S_SS_Nopanel::BuildParts(GameObject& root, ListItem_Ch_S_SS_Nop
     card->obj_AdventureUse = Build::Sprite(face, "obj_AdventureUse", "Icon_Adventure", 20, 20, 8)->gameObject();
     card->obj_GetPieceGauge = Build::At(Build::Child(face, "obj_GetPieceGauge")->transform(), {0, -50, 0})->gameObject();
     card->slider_PeiceSlider = Build::ProgressBar(card->obj_GetPieceGauge.get(), "slider_PeiceSlider", 80, 10, 7);
-    card->label_Piece = Build::Label(card->obj_GetPieceGauge.get(), "label_Piece", "", 12);
+    card->label_Piece = LobbyUi::OverArt(Build::Label(card->obj_GetPieceGauge.get(), "label_Piece", "", 12));
     card->Reddot = Build::At(Build::Sprite(face, "Reddot", "Icon_Reddot", 14, 14, 9), {42, 42, 0})->gameObject();
     card->Init();
     engine::Show(card->Reddot, false);
@@ -412,6 +420,7 @@ void ListItem_Ch_S_SS_Nopanel::SetStat(::GameMode gameMode) {
     engine::ui::SetText(label_Stat_Attack, std::to_string(ap));
     engine::ui::SetText(label_Stat_Hp, std::to_string(hp));
     if (engine::ui::UILabel* l = label_Stat_Hp.get()) l->set_color(engine::Color::white());
+    SetExclusiveStatUI();
     SetSkillStat(0.0f, gameMode);
 }
 
@@ -421,6 +430,7 @@ void ListItem_Ch_S_SS_Nopanel::SetStatNoEquip(::GameMode gameMode) {
     engine::ui::SetText(label_Stat_Attack, std::to_string(ap));
     engine::ui::SetText(label_Stat_Hp, std::to_string(hp));
     if (engine::ui::UILabel* l = label_Stat_Hp.get()) l->set_color(engine::Color::white());
+    SetExclusiveStatUI();
     SetSkillStat(0.0f, gameMode);
 }
 
@@ -497,6 +507,46 @@ void ListItem_Ch_S_SS_Nopanel::SetStatDecreaseLevel(int32_t apDec, int32_t hpDec
     };
     engine::ui::SetText(label_Stat_Attack, std::to_string(cut(apDec, maxAp)));
     engine::ui::SetText(label_Stat_Hp, std::to_string(cut(hpDec, maxHp)));
+}
+
+void ListItem_Ch_S_SS_Nopanel::SetStatBlessOfEve() {
+    const qoTables* t = RPro::LT();
+    const auto& last = t && t->Userinfo ? t->Userinfo->LastStageInfo : nullptr;
+    int32_t elapsed = 0;
+    if (last) {
+        const double open = (CFunc::UtcNow() - last->OpenedTime).TotalSeconds();
+        elapsed = open <= 0 ? 0 : open >= INT32_MAX ? INT32_MAX : static_cast<int32_t>(open);
+    }
+    const auto relief = last ? StoryDataBase::GetReduceLevelStoryPvETime(elapsed) : nullptr;
+    SetStatDecreaseLevel(relief ? relief->apDecrease : 0, relief ? relief->hpDecrease : 0);
+}
+
+void ListItem_Ch_S_SS_Nopanel::SetStatPvPRev() {
+    int32_t maxHp = 0, maxAp = 0;
+    GetMaxStatValue(maxHp, maxAp);
+    int64_t hp = maxHp;
+    int32_t ap = maxAp;
+    // The level's PvP revision row, when there is one, rewrites both figures.
+    if (const auto rev = chInfo ? UnitDataBase::GetPVPStatRevisionData(chInfo->SyncLevel()) : std::nullopt) {
+        hp = BattleCommon::GameLogic_Common::GetStatRevisionValue(rev->HpRev, static_cast<float>(hp));
+        ap = BattleCommon::GameLogic_Common::GetStatRevisionValue(rev->ApRev, static_cast<float>(ap));
+    }
+    engine::ui::SetText(label_Stat_Attack, std::to_string(ap));
+    engine::ui::SetText(label_Stat_Hp, std::to_string(hp));
+}
+
+void ListItem_Ch_S_SS_Nopanel::SetExclusiveStatUI() {
+    engine::ui::UISprite* apIcon = spr_AP.get();
+    engine::ui::UISprite* hpIcon = spr_HP.get();
+    if (!apIcon || !hpIcon) return;
+    const auto exclusive = [this](EUtil::EquipmentType slot) {
+        if (!chInfo) return false;
+        const auto item = my ? chInfo->GetMyEquipmentItem(slot) : chInfo->GetOtherUnitEquipmentItem(slot);
+        const auto row = item ? EquipmentDataBase::I().GetEquipmentData(item->EquipmentID) : std::nullopt;
+        return row && row->UnitCondition == chInfo->UnitID;
+    };
+    apIcon->set_spriteName(exclusive(EUtil::EquipmentType::Attack) ? "Icon_AP_Exclusive" : "Icon_AP");
+    hpIcon->set_spriteName(exclusive(EUtil::EquipmentType::Defense) ? "Icon_HP_Exclusive" : "Icon_HP");
 }
 
 void ListItem_Ch_S_SS_Nopanel::ArenaLock_OnClick() {

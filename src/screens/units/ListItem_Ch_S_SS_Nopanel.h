@@ -43,7 +43,7 @@ public:
         equip, upGrade, lvUpgrade, elevateUpgrade, gGetable, obj_Death, obj_AdventureUse, obj_GetPieceGauge, Reddot;
     engine::Ref<engine::ui::UILabel> label_Level, label_Stat_Attack, label_Stat_Hp, label_Stat_SC, label_Equip,
         label_Piece;
-    engine::Ref<engine::ui::UISprite> sprite_Grade, sprActionType;
+    engine::Ref<engine::ui::UISprite> sprite_Grade, sprActionType, spr_AP, spr_HP;
     engine::Ref<engine::ui::UIProgressBar> slider_PeiceSlider;
     std::vector<engine::Ref<engine::GameObject>> attackInfos;
     std::vector<engine::Ref<engine::ui::UISprite>> attackInfos_Sprite;
@@ -105,6 +105,13 @@ public:
     void SetStat_GuildBattle(double unitHp);
     // The full stats less the given decreases, in ten-thousandths (a relief formation's level cut).
     void SetStatDecreaseLevel(int32_t apDec, int32_t hpDec);
+    // A story relief formation: the full stats less the relief row of the time the player's last
+    // stage has stood open (the full stats when no row applies yet).
+    void SetStatBlessOfEve();
+    // A PvP formation: the full stats as the PvP revision row of the unit's level rewrites them.
+    void SetStatPvPRev();
+    // The AP and HP icons take the exclusive look while the unit wears an item made for it alone.
+    void SetExclusiveStatUI();
     // A unit locked below its arena grade: the notice says which grade opens it.
     void ArenaLock_OnClick();
     void SetSkillStat(float skillRate, ::GameMode gameMode);

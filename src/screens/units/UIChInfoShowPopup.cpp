@@ -74,6 +74,7 @@ void BuildDetailPopup(GameObject& root) {
 
     // The model at the left, with the browse arrows beside it.
     p->tr_Skeleton = Build::At(Build::Child(root, "tr_Skeleton")->transform(), {-360, -60, 0})->gameObject();
+    p->tex_ModelPicture = Build::At(Build::Texture(root, "tex_ModelPicture", 260, 340, 0), {-360, -20, 0});
     Build::At(
         Build::Button(root, "btn_Skeleton", "", p, &UIChInfoShowPopup::OnClick_SkeletonClick, 300, 420, 1),
         {-360, -20, 0});
@@ -174,12 +175,13 @@ void BuildDetailPopup(GameObject& root) {
     };
     float x = -180;
     for (const Slot& s : slots) {
+        // An empty slot shows its frame and a "+": a tap offers the slot's equipment.
         auto* empty = Build::At(Build::Button(p->obj_Equip.get(), std::string("btn_Empty") + (s.holder + 3),
-                                              "", p, s.empty, 80, 80, 2),
+                                              "+", p, s.empty, 80, 80, 2),
                                 {x, 0, 0});
+        if (auto* frame = empty->GetComponent<engine::ui::UISprite>()) frame->set_spriteName("Frame_Empty");
         GameObject* holder =
             Build::At(Build::Child(p->obj_Equip.get(), s.holder)->transform(), {x, 0, 0})->gameObject();
-        (void)empty;
         p->*s.holderField = holder;
         p->*s.noticeField = Hidden(
             Build::At(Build::Sprite(p->obj_Equip.get(), s.notice, "Icon_Reddot", 16, 16, 6), {x + 34, 34, 0})
@@ -243,7 +245,7 @@ void BuildDetailPopup(GameObject& root) {
     p->UnitInfoLevelUpCom = UnitInfoPanesBuild::LevelUpPane(panes);
     p->UnitInfoElevateCom = UnitInfoPanesBuild::ElevatePane(panes);
     for (GameObject* pane : {p->UnitInfoLevelUpCom->gameObject(), p->UnitInfoElevateCom->gameObject()})
-        Build::Collider(Build::Sprite(pane, "bg_Pane", "popup_bg", 380, 300, 0));
+        Build::Collider(Build::Sprite(pane, "bg_Pane", "popup_bg", 380, 300, -1));
 }
 
 std::shared_ptr<qoDB::SimpleUnitData> FromRecord(const qoDB::Unitinfo& u) {
@@ -541,6 +543,9 @@ void UIChInfoShowPopup::SetChTexture() {
     std::string mesh = row.MeshName;
     if (costume > 0)
         if (auto c = CostumeDataBase::I().GetCostumeData(costume)) mesh = c->MeshName;
+    if (engine::ui::UITexture* picture = tex_ModelPicture.get())
+        picture->mainTexture = UnitIconWidgets::GetUnitIcon(_selectUnit->UnitID, EUtil::CostumeCheck::IdCheck, costume,
+                                                            _selectUnit->IsMonster, "_L");
     if (GameObject* model = skeletonModel_.get(); model && model->name() == mesh) return;
     skeletonModel_ = UnitModels::GetUnitMesh(mesh, tr_Skeleton.get());
     StopVoice();
@@ -765,7 +770,12 @@ void UIChInfoShowPopup::SetEquipIcon(GameObject* holder, const std::shared_ptr<q
         old->transform()->SetParent(nullptr);
         engine::Object::Destroy(old);
     }
-    if (!item || item->EquipmentID == 0) return;
+    const bool worn = item && item->EquipmentID != 0;
+    // The slot's empty frame (its "+") shows only while nothing is worn there.
+    if (engine::Transform* row = holder->transform()->parent())
+        if (engine::Transform* empty = row->Find("btn_Empty" + holder->name().substr(3)))
+            empty->gameObject()->SetActive(!worn);
+    if (!worn) return;
     auto* button =
         Build::Button(holder, "Item", "", this, &UIChInfoShowPopup::OnClick_EquipmentItem, 80, 80, 4);
     auto* icon = Build::Texture(button->gameObject(), "icon", 72, 72, 5);

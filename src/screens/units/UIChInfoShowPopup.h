@@ -63,6 +63,8 @@ public:
         label_LevelMax, label_LevelDict, label_MaxLevelDict, uSkillName, label_SkillLv, label_Story,
         label_Piece, label_CostumeName, label_CostumeUnitName;
     engine::Ref<engine::ui::UITexture> tex_JobIcon, uSkillIcon;
+    // The unit's large picture where its model stands (the model itself draws in 3D only).
+    engine::Ref<engine::ui::UITexture> tex_ModelPicture;
     engine::Ref<engine::ui::UISprite> spr_GradeStar, uGrade, spr_Piece;
     // The growth panes, above the info (their own panel), hidden until a growth button opens one.
     engine::Ref<UnitInfoLevelUpComponent> UnitInfoLevelUpCom;

@@ -34,6 +34,7 @@
 using engine::GameObject;
 using engine::ui::Build;
 using LobbyUi::Hidden;
+using LobbyUi::OverArt;
 
 namespace {
 
@@ -57,9 +58,9 @@ void BuildLargeCard(GameObject& root) {
                              kLargeCardHeight, 4)
                    ->gameObject());
     card->label_chName =
-        UILayout::FitLabel(Build::At(Build::Label(face, "label_chName", "", 20), {0, -110, 0}), 200, 26);
+        UILayout::FitLabel(Build::At(OverArt(Build::Label(face, "label_chName", "", 20)), {0, -110, 0}), 200, 26);
     card->label_chGrade =
-        UILayout::FitLabel(Build::At(Build::Label(face, "label_chGrade", "", 16), {0, -136, 0}), 200, 22);
+        UILayout::FitLabel(Build::At(OverArt(Build::Label(face, "label_chGrade", "", 16)), {0, -136, 0}), 200, 22);
     card->obj_Job = Build::At(Build::Child(face, "obj_Job")->transform(), {-80, 150, 0})->gameObject();
     card->tex_JobIcon = Build::Texture(card->obj_Job.get(), "tex_JobIcon", 36, 36, 5);
     card->obj_AttackInfo =
@@ -74,15 +75,15 @@ void BuildLargeCard(GameObject& root) {
     }
     card->stat = Build::At(Build::Child(face, "stat")->transform(), {0, -160, 0})->gameObject();
     card->label_Stat_Attack =
-        Build::At(Build::Label(card->stat.get(), "label_Stat_Attack", "", 16), {-50, 0, 0});
-    card->label_Stat_Hp = Build::At(Build::Label(card->stat.get(), "label_Stat_Hp", "", 16), {50, 0, 0});
+        Build::At(OverArt(Build::Label(card->stat.get(), "label_Stat_Attack", "", 16)), {-50, 0, 0});
+    card->label_Stat_Hp = Build::At(OverArt(Build::Label(card->stat.get(), "label_Stat_Hp", "", 16)), {50, 0, 0});
     card->upGrade = Hidden(Build::At(Build::Child(face, "upGrade")->transform(), {0, 120, 0})->gameObject());
     card->slider_Upgrade_01 = Build::ProgressBar(card->upGrade.get(), "slider_Upgrade_01", 180, 14, 5);
     card->slider_Upgrade_04 = Build::ProgressBar(card->upGrade.get(), "slider_Upgrade_04", 180, 14, 5);
     card->label_Upgrade_Count =
-        Build::At(Build::Label(card->upGrade.get(), "label_Upgrade_Count", "", 14), {-20, 0, 0});
+        Build::At(OverArt(Build::Label(card->upGrade.get(), "label_Upgrade_Count", "", 14)), {-20, 0, 0});
     card->label_Upgrade_CountPer =
-        Build::At(Build::Label(card->upGrade.get(), "label_Upgrade_CountPer", "", 14), {20, 0, 0});
+        Build::At(OverArt(Build::Label(card->upGrade.get(), "label_Upgrade_CountPer", "", 14)), {20, 0, 0});
     for (const char* s : {"Piece_Lack", "Piece_Full_Material_Lack", "Piece_Full_Material_Full",
                           "Level_Max_Piece_Lack", "Level_Max_Piece_Full"})
         card->upGrades.emplace_back(Hidden(Build::Child(card->upGrade.get(), s)));

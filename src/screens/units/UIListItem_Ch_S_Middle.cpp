@@ -55,7 +55,7 @@ void BuildMiddleCard(GameObject& root) {
                    ->gameObject());
     card->tex_Job = Build::At(Build::Texture(face, "tex_Job", 24, 24, 7), {-30, 30, 0});
     card->obj_Level = Build::At(Build::Child(face, "obj_Level")->transform(), {20, -32, 0})->gameObject();
-    card->label_Level = Build::Label(card->obj_Level.get(), "label_Level", "", 14);
+    card->label_Level = LobbyUi::OverArt(Build::Label(card->obj_Level.get(), "label_Level", "", 14));
     card->spr_Grade = Build::At(Build::Sprite(face, "spr_Grade", "", 60, 12, 7), {0, -20, 0});
     card->obj_LockHave = Build::Sprite(face, "obj_LockHave", "Icon_Lock", 30, 30, 8)->gameObject();
     card->obj_Select =
@@ -67,8 +67,8 @@ void BuildMiddleCard(GameObject& root) {
     card->obj_LackLevel = Build::Sprite(face, "obj_LackLevel", "Icon_LevelLack", 40, 20, 9)->gameObject();
     card->obj_Gauge = Build::At(Build::Child(face, "obj_Gauge")->transform(), {0, -50, 0})->gameObject();
     card->slier_Gauge = Build::ProgressBar(card->obj_Gauge.get(), "slier_Gauge", 80, 10, 7);
-    card->label_Gauge = Build::Label(card->obj_Gauge.get(), "label_Gauge", "", 12);
-    card->label_Piece = Build::At(Build::Label(face, "label_Piece", "", 14), {0, -32, 0});
+    card->label_Gauge = LobbyUi::OverArt(Build::Label(card->obj_Gauge.get(), "label_Gauge", "", 12));
+    card->label_Piece = Build::At(LobbyUi::OverArt(Build::Label(face, "label_Piece", "", 14)), {0, -32, 0});
     card->tex_Piece = Build::At(Build::Texture(face, "tex_Piece", 20, 20, 7), {-30, -32, 0});
     card->Clear();
 }
@@ -218,9 +218,8 @@ void UIListItem_Ch_S_Middle::SetChInfo_() {
         return;
     }
     if (engine::ui::UITexture* tex = tex_CharIcon.get()) {
-        tex->mainTexture = UI::LoadTexture(
-            "icon", UnitFormulas::GetUnitIconString(unitInfo->UnitID, EUtil::CostumeCheck::MyCheck, -1,
-                                                    unitInfo->IsMonster, "_S"));
+        tex->mainTexture =
+            UnitIconWidgets::GetUnitIcon(unitInfo->UnitID, EUtil::CostumeCheck::MyCheck, -1, unitInfo->IsMonster, "_S");
         engine::Show(tex->gameObject(), true);
     }
     SetJobAndRarity(static_cast<EUtil::UnitJobType>(row->JobType), row->Rarity, true);

@@ -152,7 +152,8 @@ void BuildList(GameObject& root) {
     Build::At(Build::Label(p->gStory.get(), "label_Story", "", 14, 300), {250, 60, 0});
     p->gCostume = LobbyUi::Hidden(Build::Child(&root, "gCostume"));
     p->CostumeGrid = Build::Grid(p->gCostume.get(), "CostumeGrid", 110, 110, 4)->gameObject();
-    p->CostumeGrid->transform()->set_localPosition({100, 100, 0});
+    // Under the selected unit's name, level and pieces.
+    p->CostumeGrid->transform()->set_localPosition({100, 50, 0});
     // The costume's names in the right column, clear of the unit's own name and level.
     p->label_CostumeName =
         UILayout::FitLabel(Build::At(Build::Label(p->gCostume.get(), "label_CostumeName"), {530, 150, 0}), 210, 28);

@@ -106,9 +106,10 @@ void BuildUpgradePresentation(GameObject& root) {
 }
 
 [[maybe_unused]] const bool kUpgradePresentationTemplate = [] {
-    // The star effect of the elevation result (the "direction" bundle names this template).
+    // The star effect of the elevation result (the "direction" bundle names this template): a burst
+    // behind the new star, which stays in sight through it.
     engine::Templates::Register("fx/UICharUpgradeStar", [](GameObject& root) {
-        Build::Sprite(root, "fx_Star", "fx_star", 80, 80, 6);
+        Build::Sprite(root, "fx_Star", "fx_star", 80, 80, 1);
     });
     engine::Templates::Register(std::string(UIUpGradeCh_Direction::kBundle) + "/" +
                                     std::string(UIUpGradeCh_Direction::kTemplate),

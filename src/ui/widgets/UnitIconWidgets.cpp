@@ -1,5 +1,7 @@
 #include "ui/widgets/UnitIconWidgets.h"
 
+#include <algorithm>
+
 #include "core/SoundManager.h"
 #include "core/account/AccountScreens.h"
 #include "data/EquipmentDataBase.h"
@@ -16,6 +18,7 @@
 #include "state/SummonRecords.h"
 #include "ui/framework/UICommonPopup.h"
 #include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
 #include "engine/ui/UIWidget.h"
 #include "net/SocketRequests.h"
 #include "state/RPro.h"
@@ -52,6 +55,35 @@ void SetSkillImprinting(engine::GameObject* obj, engine::ui::UITexture* tex, int
     } else if (obj) {
         obj->SetActive(false);
     }
+}
+
+engine::TexturePtr GetUnitIcon(int32_t unitId, EUtil::CostumeCheck costumeCheck, int32_t costumeId, bool isMonster,
+                               const std::string& add) {
+    return UI::LoadTexture("icon", UnitFormulas::GetUnitIconString(unitId, costumeCheck, costumeId, isMonster, add));
+}
+
+engine::TexturePtr GetTextureCash(const std::string& num, const std::string& name) {
+    return UI::LoadTexture("icon", num.empty() ? name : "Cash" + num);
+}
+engine::TexturePtr GetTextureCoin(const std::string& num) {
+    return UI::LoadTexture("icon", "Coin" + num);
+}
+engine::TexturePtr GetTextureBox(const std::string& num) {
+    return UI::LoadTexture("icon", num);
+}
+engine::TexturePtr GetTextureExp(const std::string& num) {
+    return UI::LoadTexture("icon", "Xp" + num);
+}
+engine::TexturePtr GetTextureEmblemGrade(int32_t grade) {
+    return UI::LoadTexture("icon", "Icon_Level0" + std::to_string(grade));
+}
+
+float GetMaxParticlePlayTime(engine::GameObject* effect) {
+    float longest = 0.0f;
+    if (!effect) return longest;
+    for (const engine::ParticleSystem* ps : effect->GetComponentsInChildren<engine::ParticleSystem>(false))
+        longest = std::max(longest, ps->time());
+    return longest;
 }
 
 engine::TexturePtr GetTextureItem(EUtil::ItemType itemType, int32_t itemID, const std::string& iconName) {
@@ -197,9 +229,13 @@ UIListItem_Piece* UIListItem_Piece::Make(engine::GameObject& parent) {
         engine::GameObject* grade = Build::Child(cell->rarity, "Rarity_" + base::EnumToString(r));
         Build::Texture(grade, "tex_Piece", 100, 100, 1);
     }
-    // The count above the piece, the name and the piece gauge below it: none under the pictures.
+    // The count above the piece, the name and the piece gauge below it: none under the pictures,
+    // both drawn over the art.
+    constexpr int32_t kPieceTextDepth = 10;
     cell->label_Name = Build::At(Build::Label(root, "label_Name", "", 18, 200), {0, -64, 0});
+    cell->label_Name->set_depth(kPieceTextDepth);
     cell->label_Count = Build::At(Build::Label(root, "label_Count", "", 18, 80), {0, 64, 0});
+    cell->label_Count->set_depth(kPieceTextDepth);
     cell->tex_Ch = Build::Texture(root, "tex_Ch", 90, 90, 2);
     cell->com_Slider = UIUpgradeComponent::Make(*root);
     cell->com_Slider->transform()->set_localPosition({0, -90, 0});

@@ -41,6 +41,20 @@ void SetSkillImprinting(engine::GameObject* obj, engine::ui::UITexture* tex, int
 // An item's icon texture (unit and spell pieces, boxes, equipment); none for other types.
 engine::TexturePtr GetTextureItem(EUtil::ItemType itemType, int32_t itemID, const std::string& iconName);
 
+// A unit's small or large icon (GetUnitIconString's name with `add`, such as "_S"), costume-aware.
+engine::TexturePtr GetUnitIcon(int32_t unitId, EUtil::CostumeCheck costumeCheck, int32_t costumeId, bool isMonster,
+                               const std::string& add);
+// Currency, coin, box, experience and emblem-grade icons, all from "icon": "Cash{num}" (or, with
+// no number, the name as given), "Coin{num}", the box's name itself, "Xp{num}", "Icon_Level0{grade}".
+engine::TexturePtr GetTextureCash(const std::string& num, const std::string& name = {});
+engine::TexturePtr GetTextureCoin(const std::string& num);
+engine::TexturePtr GetTextureBox(const std::string& num);
+engine::TexturePtr GetTextureExp(const std::string& num);
+engine::TexturePtr GetTextureEmblemGrade(int32_t grade);
+// How long an effect has played: the largest playback time among the particle systems of the
+// object and its active children; 0 with none.
+float GetMaxParticlePlayTime(engine::GameObject* effect);
+
 // Each object of the list is shown exactly when its name holds the grade's name ("Rarity_Rare"
 // for Rare); nothing without objects.
 void SetRarity(const std::vector<engine::GameObject*>& rarityObjs, EUtil::Rarity rType);

@@ -12,6 +12,7 @@
 #include "data/qoLocalization.h"
 #include "net/EconomyRequests.h"
 #include "screens/equipment/UIItemPopups.h"
+#include "screens/equipment/UIListItem_Inventory_Stat.h"
 #include "screens/units/UIUnitList.h"
 #include "state/EquipmentItem.h"
 #include "ui/widgets/InfoPressPanels.h"
@@ -184,6 +185,44 @@ TEST_F(EquipmentPopupsTest, PuttingOnSendsTheRemovalFirstAndASwapNamesBothUnits)
     const auto swaps = EmitsOf("unit:swapequip");
     ASSERT_EQ(swaps.size(), 1u);
     EXPECT_NE(swaps[0].find(R"("swap":{"slot":1,"units":[1002,1001]})"), std::string::npos) << swaps[0];
+}
+
+// Each candidate lists its non-zero stats, attack first, with the difference to the worn item's
+// same stat: "(+d)" from 0 up, "(d)" below; the worn item shows its own stats plainly.
+TEST_F(EquipmentPopupsTest, CandidatesShowTheirStatsAgainstTheWornItem) {
+    Item(1, 9001);                    // attack 12.34, health 5.6
+    Item(2, 9002);                    // attack 12.5, no health
+    auto worn = Item(7, 9002, 1002);  // the same row as a candidate: no difference
+    UIItemEquipPopup* p = UIItemEquipPopup::Open(worn, 1002, ET::Attack);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->spr_WeaponIcon->spriteName(), "Icon_C_Weapon");
+    auto stats = [](engine::GameObject* grid) {
+        std::vector<std::string> out;
+        for (int32_t i = 0; grid && i < grid->transform()->childCount(); ++i) {
+            auto* row = grid->transform()->GetChild(i)->gameObject()->GetComponent<UIListItem_Inventory_Stat>();
+            if (!row) continue;
+            const bool compare = row->obj_Compare->activeSelf();
+            std::string diff;
+            for (auto* l : {row->label_Plus.get(), row->label_Minus.get()})
+                if (l->gameObject()->activeSelf()) diff += l->text();
+            int32_t icon = 0;
+            for (size_t k = 0; k < row->statIcons.size(); ++k)
+                if (row->statIcons[k]->gameObject()->activeSelf()) icon = static_cast<int32_t>(k) + 1;
+            out.push_back(std::to_string(icon) + " " + row->label_Value->text() + (compare ? " " + diff : ""));
+        }
+        return out;
+    };
+    EXPECT_EQ(stats(p->grid_CurrentStat.get()), (std::vector<std::string>{"1 12.5"}));
+    ASSERT_EQ(p->rows.size(), 2u);
+    for (UIListItem_EquipItem* row : p->rows) {
+        if (row->_data->ID == 1)
+            EXPECT_EQ(stats(row->grid_Stat.get()), (std::vector<std::string>{"1 12.34 (-0.16)", "2 5.6 (+5.6)"}));
+        else
+            EXPECT_EQ(stats(row->grid_Stat.get()), (std::vector<std::string>{"1 12.5 (+0)"}));
+    }
+    p->Initialize(nullptr, 1002, ET::Attack);  // an empty slot: plain stats, nothing to compare with
+    EXPECT_TRUE(stats(p->grid_CurrentStat.get()).empty());
+    EXPECT_EQ(stats(p->rows.front()->grid_Stat.get()).front().find('('), std::string::npos);
 }
 
 TEST_F(EquipmentPopupsTest, NoCandidateShowsItsMarker) {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "battle/rules/BattleEnums.h"
+#include "core/CFunc.h"
+#include "data/StoryDataBase.h"
 #include "engine/Color.h"
 #include "engine/Texture.h"
 #include "engine/ui/UIDriver.h"
@@ -20,6 +22,8 @@
 #include "screens/units/UnitInfoPanels.h"
 #include "screens/units/UnitScreensTestSupport.h"
 #include "state/BattlePowerExtraInfo.h"
+#include "state/StageClearRecords.h"
+#include "state/User.h"
 #include "state/UnitStat.h"
 #include "ui/widgets/UIUpgradeComponent.h"
 #include "ui/framework/UI.h"
@@ -314,6 +318,54 @@ TEST_F(SimpleCardTest, TheDailyCardShowsTheUnitsOwnFiguresWhateverTheRunsBuffs) 
     card->SetStatDecreaseLevel(2500, 5000);
     EXPECT_EQ(card->label_Stat_Attack->text(), std::to_string(static_cast<int32_t>(0.75 * maxAp)));
     EXPECT_EQ(card->label_Stat_Hp->text(), std::to_string(static_cast<int32_t>(0.5 * maxHp)));
+}
+
+// A story relief formation cuts the stats by the relief row of the time the last stage stands
+// open (the last row in table order whose time has passed); a PvP formation shows the level's
+// revision; an item made for the unit alone gives its stat icon the exclusive look.
+TEST_F(SimpleCardTest, ReliefPvpAndExclusiveStatLooks) {
+    StoryDataBase::I().InitDataTable(StateFixture("pve/storyPve.json"));  // relief after 60s, 30s, 90s
+    UIListItem_Ch_S* card = UIListItem_Ch_S::MakeSmall(holder);
+    ASSERT_TRUE(card);
+    auto unit = std::make_shared<qoDB::Unitinfo>(*Record(1001));
+    unit->Level = 10;  // the PvP revision row's level
+    card->InitInfo(unit, false, true, false, true, EUtil::CostumeCheck::NotCheck, 0, true, 0, 1.0f, 1.0f);
+    int32_t maxHp = 0, maxAp = 0;
+    card->GetMaxStatValue(maxHp, maxAp);
+    ASSERT_GT(maxAp, 0);
+
+    const int64_t openedMs = 1'700'000'000'000;
+    t->Userinfo->LastStageInfo = std::make_shared<qoDB::UserLastStageInfo>();
+    t->Userinfo->LastStageInfo->OpenedTime = base::DateTime::UnixEpoch().AddMilliseconds(static_cast<double>(openedMs));
+    const auto cut = [](int32_t dec, int32_t full) { return static_cast<int32_t>((1.0 - dec / 10000.0) * full); };
+    for (const auto& [seconds, dec] : {std::pair{10, 0}, {45, 200}, {70, 200}, {100, 300}}) {
+        CFunc::UnixMillisNowSource = [&, s = seconds] { return openedMs + s * 1000 + 400; };
+        card->SetStatBlessOfEve();
+        EXPECT_EQ(card->label_Stat_Attack->text(), std::to_string(cut(dec, maxAp))) << seconds;
+        EXPECT_EQ(card->label_Stat_Hp->text(), std::to_string(cut(dec, maxHp))) << seconds;
+    }
+    CFunc::UnixMillisNowSource = nullptr;
+    t->Userinfo->LastStageInfo = nullptr;
+    card->SetStatBlessOfEve();
+    EXPECT_EQ(card->label_Stat_Attack->text(), std::to_string(maxAp)) << "no stage open: the full stats";
+
+    card->SetStatPvPRev();  // the level-10 row: attack x 0.8, health x 1.2
+    EXPECT_EQ(card->label_Stat_Attack->text(), std::to_string(static_cast<int32_t>(0.8f * static_cast<float>(maxAp))));
+    EXPECT_EQ(card->label_Stat_Hp->text(), std::to_string(static_cast<int32_t>(1.2f * static_cast<float>(maxHp))));
+    unit->Level = 11;  // no row at this level: the stats stand
+    card->GetMaxStatValue(maxHp, maxAp);
+    card->SetStatPvPRev();
+    EXPECT_EQ(card->label_Stat_Attack->text(), std::to_string(maxAp));
+
+    EXPECT_EQ(card->spr_AP->spriteName(), "Icon_AP");
+    std::string table = StateFixture("pve/equipment.json")->ToString();
+    const size_t zero = table.find('0', table.find("unitCondition"));  // the first row's: 7101, a weapon
+    table.replace(zero, 1, "1001");
+    EquipmentDataBase::I().InitDataTable(SocketJSONObject::Create(table));
+    GiveItem(777001, 7101, 1001);
+    card->InitInfo(Record(1001), false, true, false, true, EUtil::CostumeCheck::NotCheck, 0, true, 0, 1.0f, 1.0f);
+    EXPECT_EQ(card->spr_AP->spriteName(), "Icon_AP_Exclusive");
+    EXPECT_EQ(card->spr_HP->spriteName(), "Icon_HP") << "no armour worn";
 }
 
 TEST_F(SimpleCardTest, TheSmallCardsPanelsFollowTheListUntilSetAndTakeTheOffsetsAndTheShopForm) {

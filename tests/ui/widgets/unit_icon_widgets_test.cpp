@@ -12,6 +12,7 @@
 #include "data/CostumeDataBase.h"
 #include "data/UnitDataBase.h"
 #include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Texture.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/framework/UI.h"
@@ -117,6 +118,41 @@ TEST_F(UnitIconWidgetsTest, SkillTriggerShowsIconSentenceAndCountUnlessPassive) 
     EXPECT_EQ(SkillPanelWidgets::GetSkillFrameName(row), "");
     row.SelectType = 2;
     EXPECT_EQ(SkillPanelWidgets::GetSkillFrameName(row), "Frame_Card_Blue");
+}
+
+TEST_F(UnitIconWidgetsTest, IconTexturesByTheirNames) {
+    icons.insert({"Icon_1001_L", "Icon_C5001_S", "Cash3", "Gem_Pack", "Coin7", "Box_Gold", "Xp2", "Icon_Level04"});
+    auto name = [](const engine::TexturePtr& t) { return t ? t->name : std::string("(none)"); };
+    using CC = EUtil::CostumeCheck;
+    EXPECT_EQ(name(UnitIconWidgets::GetUnitIcon(1001, CC::NotCheck, 5001, false, "_L")), "Icon_1001_L");
+    EXPECT_EQ(name(UnitIconWidgets::GetUnitIcon(1001, CC::IdCheck, 5001, false, "_S")), "Icon_C5001_S");
+    EXPECT_EQ(name(UnitIconWidgets::GetUnitIcon(4242, CC::NotCheck, 0, false, "")), "(none)");
+    EXPECT_EQ(name(UnitIconWidgets::GetTextureCash("3", "Gem_Pack")), "Cash3") << "a number wins over the name";
+    EXPECT_EQ(name(UnitIconWidgets::GetTextureCash("", "Gem_Pack")), "Gem_Pack");
+    EXPECT_EQ(name(UnitIconWidgets::GetTextureCash("", "")), "(none)");
+    EXPECT_EQ(name(UnitIconWidgets::GetTextureCoin("7")), "Coin7");
+    EXPECT_EQ(name(UnitIconWidgets::GetTextureBox("Box_Gold")), "Box_Gold");
+    EXPECT_EQ(name(UnitIconWidgets::GetTextureExp("2")), "Xp2");
+    EXPECT_EQ(name(UnitIconWidgets::GetTextureEmblemGrade(4)), "Icon_Level04");
+}
+
+TEST_F(UnitIconWidgetsTest, ParticlePlayTimeIsTheLongestAmongActiveSystems) {
+    EXPECT_EQ(UnitIconWidgets::GetMaxParticlePlayTime(nullptr), 0.0f);
+    engine::GameObject* fx = engine::GameObject::Create("fx");
+    EXPECT_EQ(UnitIconWidgets::GetMaxParticlePlayTime(fx), 0.0f) << "no particle systems";
+    auto system = [&](const char* childName, float played, bool active) {
+        engine::GameObject* go = engine::GameObject::Create(childName);
+        go->transform()->SetParent(fx->transform(), false);
+        auto* ps = go->AddComponent<engine::ParticleSystem>();
+        ps->duration = 10.0f;
+        ps->Play();
+        ps->Simulate(played);
+        go->SetActive(active);
+    };
+    system("short", 1.0f, true);
+    system("long", 2.5f, true);
+    system("hidden", 4.0f, false);  // an inactive child does not count
+    EXPECT_FLOAT_EQ(UnitIconWidgets::GetMaxParticlePlayTime(fx), 2.5f);
 }
 
 }  // namespace
