@@ -1,5 +1,6 @@
 #include "tutorial/TutorialFunc.h"
 
+#include <deque>
 #include <set>
 #include <string>
 
@@ -124,6 +125,34 @@ void TutorialFunc::AlarmClickNext(AlarmPosition pos, int32_t value) {
     // button would be ignored: the target's click list runs directly.
     if (!button->isEnabled()) return;
     engine::ui::EventDelegate::Execute(button->onClick, button);
+}
+
+engine::GameObject* TutorialFunc::ShownChild(engine::GameObject* root, std::string_view name) {
+    if (!root || !root->activeInHierarchy()) return nullptr;
+    if (name.empty()) return root;
+    std::deque<engine::GameObject*> open{root};
+    while (!open.empty()) {
+        engine::GameObject* go = open.front();
+        open.pop_front();
+        engine::Transform* t = go->transform();
+        for (int32_t i = 0; i < t->childCount(); ++i) {
+            engine::GameObject* child = t->GetChild(i)->gameObject();
+            if (!child->activeSelf()) continue;
+            if (child->name() == name) return child;
+            open.push_back(child);
+        }
+    }
+    return nullptr;
+}
+
+engine::GameObject* TutorialFunc::ShownRow(engine::GameObject* grid, int32_t index) {
+    if (!grid || !grid->activeInHierarchy() || index < 0) return nullptr;
+    engine::Transform* t = grid->transform();
+    for (int32_t i = 0; i < t->childCount(); ++i) {
+        engine::GameObject* child = t->GetChild(i)->gameObject();
+        if (child->activeSelf() && index-- == 0) return child;
+    }
+    return nullptr;
 }
 
 bool TutorialFunc::IsLatestAlarmPos(Alarm alarm, AlarmPosition pos) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string_view>
 
 #include "core/enums/UiEnums.h"
 #include "engine/Math.h"
@@ -324,6 +325,13 @@ public:
     // The pending arrangement; read only while a tutorial runs.
     static std::optional<TutorialUISetInfo> SetInfo;
     static bool IsTutoUISetInfo(Tutorial_TargetUI ui, Tutorial_SetUIType setUIType);
+
+    // For the screens' resolvers: the first shown descendant of `root` (breadth first) with the
+    // name; `root` itself when the name is empty; nullptr without `root` or such a child.
+    static engine::GameObject* ShownChild(engine::GameObject* root, std::string_view name);
+    // The shown rows of a list: the children of `grid` that are shown, in order; row `index`
+    // of them, or nullptr.
+    static engine::GameObject* ShownRow(engine::GameObject* grid, int32_t index);
 
     static bool IsLatestAlarmPos(Alarm alarm, AlarmPosition pos);
     static void AddLatestAlarmPos(Alarm alarm, AlarmPosition pos);
