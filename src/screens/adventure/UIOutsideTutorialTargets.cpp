@@ -5,6 +5,7 @@
 #include "screens/adventure/UISweepPopup.h"
 #include "tutorial/TutorialFunc.h"
 
+namespace outside_tutorial_targets {
 namespace {
 
 using Tutorial::AlarmPosition;
@@ -47,3 +48,4 @@ engine::GameObject* PveRow(int32_t index) {
 }();
 
 }  // namespace
+}  // namespace outside_tutorial_targets

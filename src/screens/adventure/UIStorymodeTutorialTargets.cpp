@@ -4,6 +4,7 @@
 #include "screens/adventure/UIStorymodePopup.h"
 #include "tutorial/TutorialFunc.h"
 
+namespace storymode_tutorial_targets {
 namespace {
 
 using Tutorial::AlarmPosition;
@@ -37,3 +38,4 @@ UIStorymodePopup* Story() { return UIStorymodePopup::GetActive() ? UIStorymodePo
 }();
 
 }  // namespace
+}  // namespace storymode_tutorial_targets

@@ -8,6 +8,7 @@
 #include "screens/lobby/ContentLocks.h"
 #include "tutorial/TutorialFunc.h"
 
+namespace world_map_tutorial_targets {
 namespace {
 
 using Tutorial::AlarmPosition;
@@ -75,3 +76,4 @@ engine::GameObject* Field(engine::GameObject* (*pick)(UIWorldMap&)) {
 }();
 
 }  // namespace
+}  // namespace world_map_tutorial_targets

@@ -15,6 +15,7 @@
 #include "tutorial/TutorialFunc.h"
 #include "tutorial/TutorialTypes.h"
 
+namespace lobby_tutorial_targets {
 namespace {
 
 using EUtil::UserContents;
@@ -133,3 +134,4 @@ void Content(AlarmPosition pos, std::string_view name) {
 }();
 
 }  // namespace
+}  // namespace lobby_tutorial_targets

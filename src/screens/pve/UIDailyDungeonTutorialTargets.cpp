@@ -6,6 +6,7 @@
 #include "screens/pve/UIWeeklyDungeon.h"
 #include "tutorial/TutorialFunc.h"
 
+namespace daily_dungeon_tutorial_targets {
 namespace {
 
 using Tutorial::AlarmPosition;
@@ -41,3 +42,4 @@ void WeeklyField(AlarmPosition pos, engine::GameObject* (*pick)(UIWeeklydungeon&
 }();
 
 }  // namespace
+}  // namespace daily_dungeon_tutorial_targets

@@ -5,6 +5,7 @@
 #include "screens/pve/UIDispatchDetail.h"
 #include "tutorial/TutorialFunc.h"
 
+namespace dispatch_tutorial_targets {
 namespace {
 
 using Tutorial::AlarmPosition;
@@ -48,3 +49,4 @@ UIDispatchDetail* Detail() {
 }();
 
 }  // namespace
+}  // namespace dispatch_tutorial_targets

@@ -4,6 +4,7 @@
 #include "screens/pve/UIMissionOfGodPopup.h"
 #include "tutorial/TutorialFunc.h"
 
+namespace mission_of_god_tutorial_targets {
 namespace {
 
 using Tutorial::AlarmPosition;
@@ -40,3 +41,4 @@ UIListItem_MissionOfGodReward* MissionRow(int32_t index) {
 }();
 
 }  // namespace
+}  // namespace mission_of_god_tutorial_targets

@@ -5,6 +5,7 @@
 #include "screens/pve/UITower.h"
 #include "tutorial/TutorialFunc.h"
 
+namespace tower_tutorial_targets {
 namespace {
 
 using Tutorial::AlarmPosition;
@@ -58,3 +59,4 @@ engine::GameObject* Column(engine::GameObject* firstFloor) {
 }();
 
 }  // namespace
+}  // namespace tower_tutorial_targets
