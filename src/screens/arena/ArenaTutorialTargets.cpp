@@ -10,7 +10,7 @@
 #include "screens/arena/UIArena_Mayhem.h"
 #include "screens/arena/UIArena_Tower.h"
 #include "screens/arena/UIFairArenaPopup.h"
-#include "screens/pve/UIWeeklyDungeon.h"
+#include "screens/pve/UIDailyDungeonReward.h"
 #include "tutorial/TutorialFunc.h"
 
 namespace arena_tutorial_targets {
