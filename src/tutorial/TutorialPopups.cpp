@@ -403,19 +403,32 @@ void UITutorialPopup::SetInfo(int32_t index) {
         if (UIListItemTutorialInfo* r = row.get()) engine::Object::Destroy(r->gameObject());
     currentInfos.clear();
     engine::Transform* table = table_TutorialInfo ? table_TutorialInfo->transform() : nullptr;
+    // Each row below the one before, by its height: a detail may wrap to several lines.
+    float y = 0.0f;
     for (std::size_t i = 0; i < page.title.size(); ++i) {
         GameObject* go = MakeTutoUI(UIListItemTutorialInfo::kTemplate, UIListItemTutorialInfo::kTemplate, table);
         auto* row = go ? go->GetComponent<UIListItemTutorialInfo>() : nullptr;
         if (!row) break;
-        UILayout::Place(go, {0.0f, -70.0f * static_cast<float>(i), 0.0f});
-        row->Set(qoLocalization::Get(page.title[i]), qoLocalization::Get(page.detail[i]));
+        UILayout::Place(go, {0.0f, y, 0.0f});
+        y -= row->Set(qoLocalization::Get(page.title[i]), qoLocalization::Get(page.detail[i])) + 12.0f;
         currentInfos.emplace_back(row);
     }
 }
 
-void UIListItemTutorialInfo::Set(const std::string& title, const std::string& detail) {
-    if (UILabel* l = lbl_Title.get()) l->set_text(title);
-    if (UILabel* l = lbl_Detail.get()) l->set_text(detail);
+float UIListItemTutorialInfo::Set(const std::string& title, const std::string& detail) {
+    float titleHeight = 0.0f;
+    if (UILabel* l = lbl_Title.get()) {
+        l->set_text(title);
+        titleHeight = l->printedSize().y;
+    }
+    float detailHeight = 0.0f;
+    // The detail hangs from the title's foot, however many lines either wraps to.
+    if (UILabel* l = lbl_Detail.get()) {
+        l->set_text(detail);
+        detailHeight = l->printedSize().y;
+        l->transform()->set_localPosition({0.0f, -(titleHeight + detailHeight) / 2.0f - 4.0f, 0.0f});
+    }
+    return titleHeight + detailHeight + 4.0f;
 }
 
 // ---- the in-game info panel --------------------------------------------------------------------
