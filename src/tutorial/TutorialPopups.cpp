@@ -1,5 +1,7 @@
 #include "tutorial/TutorialPopups.h"
 
+#include <algorithm>
+
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/DataPaths.h"
@@ -128,8 +130,12 @@ void BuildInfoPopup(GameObject& root) {
 void BuildInfoRow(GameObject& root) {
     root.set_layer(Build::kUILayer);
     auto* row = root.AddComponent<UIListItemTutorialInfo>();
+    // The title stands on the row's line and the detail hangs below it, however many lines
+    // either wraps to.
     row->lbl_Title = engine::Ref<UILabel>(Build::Label(root, "lbl_Title", "", 24, 380));
-    row->lbl_Detail = engine::Ref<UILabel>(Build::At(Build::Label(root, "lbl_Detail", "", 20, 380), {0, -28, 0}));
+    row->lbl_Title->set_pivot(engine::ui::Pivot::Bottom);
+    row->lbl_Detail = engine::Ref<UILabel>(Build::At(Build::Label(root, "lbl_Detail", "", 20, 380), {0, -6, 0}));
+    row->lbl_Detail->set_pivot(engine::ui::Pivot::Top);
     row->lbl_Title->set_depth(3);
     row->lbl_Detail->set_depth(3);
 }
@@ -416,19 +422,16 @@ void UITutorialPopup::SetInfo(int32_t index) {
 }
 
 float UIListItemTutorialInfo::Set(const std::string& title, const std::string& detail) {
-    float titleHeight = 0.0f;
+    float height = 0.0f;
     if (UILabel* l = lbl_Title.get()) {
         l->set_text(title);
-        titleHeight = l->printedSize().y;
+        height += std::max(l->printedSize().y, static_cast<float>(l->fontSize()));
     }
-    float detailHeight = 0.0f;
-    // The detail hangs from the title's foot, however many lines either wraps to.
     if (UILabel* l = lbl_Detail.get()) {
         l->set_text(detail);
-        detailHeight = l->printedSize().y;
-        l->transform()->set_localPosition({0.0f, -(titleHeight + detailHeight) / 2.0f - 4.0f, 0.0f});
+        height += std::max(l->printedSize().y, static_cast<float>(l->fontSize()));
     }
-    return titleHeight + detailHeight + 4.0f;
+    return height + 6.0f;
 }
 
 // ---- the in-game info panel --------------------------------------------------------------------
