@@ -4,6 +4,7 @@
 // its position, and keeps the last target of each pointer shape. Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -332,6 +333,11 @@ public:
     // The shown rows of a list: the children of `grid` that are shown, in order; row `index`
     // of them, or nullptr.
     static engine::GameObject* ShownRow(engine::GameObject* grid, int32_t index);
+    // Row `index` of a screen's list of rows (references), or nullptr.
+    template <class Rows>
+    static auto RowAt(const Rows& rows, int32_t index) -> decltype(rows.front().get()) {
+        return index >= 0 && static_cast<size_t>(index) < rows.size() ? rows[static_cast<size_t>(index)].get() : nullptr;
+    }
 
     static bool IsLatestAlarmPos(Alarm alarm, AlarmPosition pos);
     static void AddLatestAlarmPos(Alarm alarm, AlarmPosition pos);

@@ -47,8 +47,7 @@ engine::GameObject* Go(const engine::Ref<Widget>& w) {
 
 UIListItem_OutDoor_PVP* PvpRow(int32_t index) {
     UIOutDoor_PVP* p = Open<UIOutDoor_PVP>();
-    if (!p || index < 0 || index >= static_cast<int32_t>(p->Items.size())) return nullptr;
-    return p->Items[static_cast<size_t>(index)].get();
+    return p ? TutorialFunc::RowAt(p->Items, index) : nullptr;
 }
 
 [[maybe_unused]] const bool kArenaTutorialTargets = [] {

@@ -14,8 +14,7 @@ UICollectionPopup* Collection() { return UICollectionPopup::GetActive() ? UIColl
 
 UIListItem_Collection_R* RightRow(int32_t index) {
     UICollectionPopup* p = Collection();
-    if (!p || index < 0 || index >= static_cast<int32_t>(p->Rows().size())) return nullptr;
-    return p->Rows()[static_cast<size_t>(index)].get();
+    return p ? TutorialFunc::RowAt(p->Rows(), index) : nullptr;
 }
 
 [[maybe_unused]] const bool kCollectionTutorialTargets = [] {

@@ -16,8 +16,7 @@ UI7Days_RewardPopup* Guide() { return UI7Days_RewardPopup::GetActive() ? UI7Days
 
 UIList_GuideMission* MissionRow(int32_t index) {
     UI7Days_RewardPopup* p = Guide();
-    if (!p || index < 0 || index >= static_cast<int32_t>(p->Rows().size())) return nullptr;
-    return p->Rows()[static_cast<size_t>(index)].get();
+    return p ? TutorialFunc::RowAt(p->Rows(), index) : nullptr;
 }
 
 [[maybe_unused]] const bool kGuideQuestTutorialTargets = [] {

@@ -17,8 +17,7 @@ UISymbolTowerEnter* SymbolEnter() { return UISymbolTowerEnter::GetActive() ? UIS
 
 UIListItem_SymbolDungeon* SymbolRow(int32_t index) {
     UISymbolTowerEnter* enter = SymbolEnter();
-    if (!enter || index < 0 || index >= static_cast<int32_t>(enter->symbols.size())) return nullptr;
-    return enter->symbols[static_cast<size_t>(index)].get();
+    return enter ? TutorialFunc::RowAt(enter->symbols, index) : nullptr;
 }
 
 // The column's parent: the floors' common holder.

@@ -23,8 +23,7 @@ UIWaitingRoom_Spell* SpellRoom() {
 
 engine::ui::UIToggle* SymbolToggle(int32_t index) {
     UIWaitingRoom_Spell* room = SpellRoom();
-    if (!room || index < 0 || index >= static_cast<int32_t>(room->toggles.size())) return nullptr;
-    return room->toggles[static_cast<size_t>(index)].get();
+    return room ? TutorialFunc::RowAt(room->toggles, index) : nullptr;
 }
 
 UISpellInfoShowPopup* Info() { return UISpellInfoShowPopup::GetActive() ? UISpellInfoShowPopup::GetInst() : nullptr; }
