@@ -1,5 +1,7 @@
 #include "tutorial/TutorialPopups.h"
 
+#include <algorithm>
+
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/DataPaths.h"
@@ -128,8 +130,12 @@ void BuildInfoPopup(GameObject& root) {
 void BuildInfoRow(GameObject& root) {
     root.set_layer(Build::kUILayer);
     auto* row = root.AddComponent<UIListItemTutorialInfo>();
+    // The title stands on the row's line and the detail hangs below it, however many lines
+    // either wraps to.
     row->lbl_Title = engine::Ref<UILabel>(Build::Label(root, "lbl_Title", "", 24, 380));
-    row->lbl_Detail = engine::Ref<UILabel>(Build::At(Build::Label(root, "lbl_Detail", "", 20, 380), {0, -28, 0}));
+    row->lbl_Title->set_pivot(engine::ui::Pivot::Bottom);
+    row->lbl_Detail = engine::Ref<UILabel>(Build::At(Build::Label(root, "lbl_Detail", "", 20, 380), {0, -6, 0}));
+    row->lbl_Detail->set_pivot(engine::ui::Pivot::Top);
     row->lbl_Title->set_depth(3);
     row->lbl_Detail->set_depth(3);
 }
@@ -403,19 +409,29 @@ void UITutorialPopup::SetInfo(int32_t index) {
         if (UIListItemTutorialInfo* r = row.get()) engine::Object::Destroy(r->gameObject());
     currentInfos.clear();
     engine::Transform* table = table_TutorialInfo ? table_TutorialInfo->transform() : nullptr;
+    // Each row below the one before, by its height: a detail may wrap to several lines.
+    float y = 0.0f;
     for (std::size_t i = 0; i < page.title.size(); ++i) {
         GameObject* go = MakeTutoUI(UIListItemTutorialInfo::kTemplate, UIListItemTutorialInfo::kTemplate, table);
         auto* row = go ? go->GetComponent<UIListItemTutorialInfo>() : nullptr;
         if (!row) break;
-        UILayout::Place(go, {0.0f, -70.0f * static_cast<float>(i), 0.0f});
-        row->Set(qoLocalization::Get(page.title[i]), qoLocalization::Get(page.detail[i]));
+        UILayout::Place(go, {0.0f, y, 0.0f});
+        y -= row->Set(qoLocalization::Get(page.title[i]), qoLocalization::Get(page.detail[i])) + 12.0f;
         currentInfos.emplace_back(row);
     }
 }
 
-void UIListItemTutorialInfo::Set(const std::string& title, const std::string& detail) {
-    if (UILabel* l = lbl_Title.get()) l->set_text(title);
-    if (UILabel* l = lbl_Detail.get()) l->set_text(detail);
+float UIListItemTutorialInfo::Set(const std::string& title, const std::string& detail) {
+    float height = 0.0f;
+    if (UILabel* l = lbl_Title.get()) {
+        l->set_text(title);
+        height += std::max(l->printedSize().y, static_cast<float>(l->fontSize()));
+    }
+    if (UILabel* l = lbl_Detail.get()) {
+        l->set_text(detail);
+        height += std::max(l->printedSize().y, static_cast<float>(l->fontSize()));
+    }
+    return height + 6.0f;
 }
 
 // ---- the in-game info panel --------------------------------------------------------------------

@@ -79,8 +79,8 @@ class UIListItemTutorialInfo : public engine::MonoBehaviour {
 public:
     static constexpr std::string_view kTemplate = "ListItem_Tutorial_Info";
     engine::Ref<engine::ui::UILabel> lbl_Title, lbl_Detail;
-    // Finished texts, not keys.
-    void Set(const std::string& title, const std::string& detail);
+    // Finished texts, not keys; the row's height (the title and the detail below it).
+    float Set(const std::string& title, const std::string& detail);
 };
 
 class UITutorialPopup : public UIPopupBase<UITutorialPopup> {

@@ -35,14 +35,17 @@ void BuildTutorialOverlay(GameObject& root) {
     ui->BGCollider = engine::Ref<GameObject>(blocker->gameObject());
     // The click window, placed by the steps over their target.
     auto* window = Build::Button(root, "ClickPos", "", ui, &UITutorial::OnClick_Window, 120, 120, 2);
+    // Off the screen until a step lays it over its target, where the steps also put it back.
+    Build::At(window, {1000, 1000, 0});
     ui->clickPosSprite = engine::Ref<GameObject>(window->gameObject());
     ui->clickPosButton = engine::Ref<GameObject>(window->gameObject());
     // The pointer with its balloon, and the emphasis shapes.
     GameObject* hand = Build::Child(root, "UITutorial_Alarm");
-    Build::Sprite(hand, "Hand", "tutorial_hand", 80, 80, 10);
+    // Above the guide's dialogue box, which may stand over the control the hand points at.
+    Build::Sprite(hand, "Hand", "tutorial_hand", 80, 80, 70);
     GameObject* balloon = Build::Child(hand, "obj_Balloon");
-    Build::Sprite(balloon, "BG", "tutorial_balloon", 320, 90, 11);
-    Build::Label(balloon, "label_Balloon", "", 22, 300)->set_depth(12);
+    Build::Sprite(balloon, "BG", "tutorial_balloon", 320, 90, 71);
+    Build::Label(balloon, "label_Balloon", "", 22, 300)->set_depth(72);
     balloon->SetActive(false);
     hand->SetActive(false);
     ui->handAlarm = engine::Ref<GameObject>(hand);
@@ -56,9 +59,9 @@ void BuildTutorialOverlay(GameObject& root) {
     }
     emphasis->SetActive(false);
     ui->emphasis = engine::Ref<GameObject>(emphasis);
-    // The skip button top right, shown by the skip-button step.
+    // The skip button on the right, below the battle bar's speed and camera angle controls.
     auto* skip = Build::Button(root, "UITutorialSkipButton", "Skip", ui, &UITutorial::OnClick_TutorialSkipBtn, 130, 52, 20);
-    Build::At(skip, {560, 320, 0});
+    Build::At(skip, {560, 200, 0});
     // Above the tutorial's own popups, which open over the overlay.
     Build::Panel(skip->gameObject(), kSkipDepth);
     skip->gameObject()->SetActive(false);

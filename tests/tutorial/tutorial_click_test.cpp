@@ -18,10 +18,10 @@ namespace {
 using Tutorial::AlarmPosition;
 using Tutorial::TutorialFunc;
 
-constexpr AlarmPosition kButton = AlarmPosition::MakeButton;
+constexpr AlarmPosition kButton = AlarmPosition::UIMakingPopup_Tab;
 
 constexpr const char* kClicks = R"({"TutorialType": 10, "steps": [
-  {"kind": "LobbyButtonClickSequence", "name": "PressIt", "AlarmPosition": 610, "colliderScale": [150, 90, 0]},
+  {"kind": "LobbyButtonClickSequence", "name": "PressIt", "AlarmPosition": 4105, "colliderScale": [150, 90, 0]},
   {"kind": "ClickAnywhere2Sequence", "name": "Release"},
   {"kind": "ActionWaitSequence", "name": "Hold", "waitAction": 10}]})";
 
@@ -94,7 +94,7 @@ TEST_F(TutorialClickTest, ATapOnTheWindowPressesTheTarget) {
 // action once; a tutorial stopped while the step waits gives the button its own list back.
 TEST_F(TutorialClickTest, ARewiredButtonRunsItsOwnActionOnceAndComesBackAfterAStop) {
     AddTemplates({{"Tuto_RealButton", R"({"TutorialType": 10, "steps": [
-      {"kind": "ActiveButtonClickSequence", "name": "PressReal", "AlarmPosition": 610},
+      {"kind": "ActiveButtonClickSequence", "name": "PressReal", "AlarmPosition": 4105},
       {"kind": "ActionWaitSequence", "name": "Hold", "waitAction": 10}]})"}});
     engine::ui::UIButton* real = target_->GetComponentInChildren<engine::ui::UIButton>(true);
     ASSERT_TRUE(real);

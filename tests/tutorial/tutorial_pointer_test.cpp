@@ -16,15 +16,15 @@ using Tutorial::AlarmPosition;
 using Tutorial::TutorialFunc;
 
 // Two targets a test moves about (taken over from the screens for the test's time).
-constexpr AlarmPosition kRow = AlarmPosition::MakeButton;
-constexpr AlarmPosition kOther = AlarmPosition::MyUnit;
+constexpr AlarmPosition kRow = AlarmPosition::DirecionBoxCloseButton;
+constexpr AlarmPosition kOther = AlarmPosition::GoToLobbyButton;
 
 constexpr const char* kPointers = R"({"TutorialType": 10, "steps": [
-  {"kind": "AlarmActiveSequence", "name": "HandOnRow", "SetActive": true, "Alarm": 0, "AlarmPosition": 610, "NotCustomAddPosition": [0, 20, 0]},
-  {"kind": "AlarmActiveSequence", "name": "HoleOnRow", "SetActive": true, "Alarm": 1, "AlarmPosition": 610},
+  {"kind": "AlarmActiveSequence", "name": "HandOnRow", "SetActive": true, "Alarm": 0, "AlarmPosition": 110, "NotCustomAddPosition": [0, 20, 0]},
+  {"kind": "AlarmActiveSequence", "name": "HoleOnRow", "SetActive": true, "Alarm": 1, "AlarmPosition": 110},
   {"kind": "ActionWaitSequence", "name": "Hold1", "waitAction": 10},
-  {"kind": "AlarmActiveSequence", "name": "HandOnOther", "SetActive": true, "Alarm": 0, "AlarmPosition": 15},
-  {"kind": "ConfirmGachaFormationAlarmActiveSequence", "name": "NoUnit", "SetActive": true, "Alarm": 1, "AlarmPosition": 15},
+  {"kind": "AlarmActiveSequence", "name": "HandOnOther", "SetActive": true, "Alarm": 0, "AlarmPosition": 70},
+  {"kind": "ConfirmGachaFormationAlarmActiveSequence", "name": "NoUnit", "SetActive": true, "Alarm": 1, "AlarmPosition": 70},
   {"kind": "ActionWaitSequence", "name": "Hold2", "waitAction": 10},
   {"kind": "AlarmActiveSequence", "name": "HideHole", "SetActive": false, "Alarm": 1, "AlarmPosition": 2000},
   {"kind": "ActionWaitSequence", "name": "Hold3", "waitAction": 10}]})";

@@ -315,9 +315,9 @@ namespace {
 
 // The tutorial table's positions of this panel: its reward pointer, the next reward's countdown and
 // the receive button of reward `value` (a tap there claims that reward through the button).
-constexpr auto kTutoReward = static_cast<Tutorial::AlarmPosition>(5601);
-constexpr auto kTutoTime = static_cast<Tutorial::AlarmPosition>(5602);
-constexpr auto kTutoReceiveBtn = static_cast<Tutorial::AlarmPosition>(5603);
+constexpr auto kTutoReward = Tutorial::AlarmPosition::UILobby_Event_SpecialTimeMission_Reward;
+constexpr auto kTutoTime = Tutorial::AlarmPosition::UILobby_Event_SpecialTimeMission_Time;
+constexpr auto kTutoReceiveBtn = Tutorial::AlarmPosition::UILobby_Event_SpecialTimeMission_ReceiveBtn;
 
 UIListItem_EventPackage_Type62* FirstSpecialTimePanel() {
     if (!UIEvent::GetActive()) return nullptr;

@@ -14,6 +14,7 @@
 #include "data/SkillDataBase.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIWidget.h"
 #include "screens/formation/FormationCards.h"
 
 namespace engine::ui {

@@ -1,22 +1,43 @@
-// The tutorial's targets on the summon screen: its confirmed summon and its exit button.
+// The tutorial's targets on the summon screen: the summon list's tutorial row, its confirmed
+// summon and its exit button.
 #include "engine/GameObject.h"
 #include "screens/shop/summon/UISummonPopup.h"
+#include "state/SummonRecords.h"
 #include "tutorial/TutorialFunc.h"
 
+namespace summon_tutorial_targets {
 namespace {
 
+using Tutorial::AlarmPosition;
+using Tutorial::TutorialFunc;
+
+UISummonPopup* Summon() { return UISummonPopup::GetActive() ? UISummonPopup::GetInst() : nullptr; }
+
+UIListItem_Summon* TutorialRow() {
+    UISummonPopup* p = Summon();
+    if (!p) return nullptr;
+    for (const auto& row : p->_banneritems)
+        if (row && row->_data && row->_data->type == EUtil::GACHA_PRODUCT_TYPE::TUTORIAL) return row.get();
+    return nullptr;
+}
+
 [[maybe_unused]] const bool kSummonTutorialTargets = [] {
-    Tutorial::TutorialFunc::RegisterTarget(Tutorial::AlarmPosition::UISummon_Exit, [](int32_t) -> engine::GameObject* {
-        UISummonPopup* p = UISummonPopup::GetActive() ? UISummonPopup::GetInst() : nullptr;
+    TutorialFunc::RegisterTarget(AlarmPosition::UISummon_Exit, [](int32_t) -> engine::GameObject* {
+        UISummonPopup* p = Summon();
         engine::Transform* exit = p ? p->transform()->Find("gTop/btn_Exit") : nullptr;
         return exit ? exit->gameObject() : nullptr;
     });
-    Tutorial::TutorialFunc::RegisterTarget(Tutorial::AlarmPosition::UISummon_ConfirmedGacha, [](int32_t) -> engine::GameObject* {
-        UISummonPopup* p = UISummonPopup::GetActive() ? UISummonPopup::GetInst() : nullptr;
+    TutorialFunc::RegisterTarget(AlarmPosition::UISummon_ConfirmedGacha, [](int32_t) -> engine::GameObject* {
+        UISummonPopup* p = Summon();
         UISummon_NormalTypeCom* normal = p ? p->normalTypeUI.get() : nullptr;
         return normal ? normal->btn_ConfirmdSummon.get() : nullptr;
+    });
+    TutorialFunc::RegisterTarget(AlarmPosition::UISummon_TutorialItem, [](int32_t) -> engine::GameObject* {
+        UIListItem_Summon* row = TutorialRow();
+        return row ? row->gameObject() : nullptr;
     });
     return true;
 }();
 
 }  // namespace
+}  // namespace summon_tutorial_targets

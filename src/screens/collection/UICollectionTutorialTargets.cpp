@@ -1,0 +1,43 @@
+// The tutorial's targets on the collection: the left-hand list, the battle button of a right-hand
+// row and the first right-hand row's receive button.
+#include "engine/GameObject.h"
+#include "screens/collection/UICollectionPopup.h"
+#include "tutorial/TutorialFunc.h"
+
+namespace collection_tutorial_targets {
+namespace {
+
+using Tutorial::AlarmPosition;
+using Tutorial::TutorialFunc;
+
+UICollectionPopup* Collection() { return UICollectionPopup::GetActive() ? UICollectionPopup::GetInst() : nullptr; }
+
+UIListItem_Collection_R* RightRow(int32_t index) {
+    UICollectionPopup* p = Collection();
+    return p ? TutorialFunc::RowAt(p->Rows(), index) : nullptr;
+}
+
+[[maybe_unused]] const bool kCollectionTutorialTargets = [] {
+    TutorialFunc::RegisterTarget(AlarmPosition::UICollection_SelectCollection, [](int32_t) -> engine::GameObject* {
+        UICollectionPopup* p = Collection();
+        return p ? p->grid_L.get() : nullptr;
+    });
+    TutorialFunc::RegisterTarget(AlarmPosition::UICollection_BattleStart, [](int32_t index) -> engine::GameObject* {
+        UIListItem_Collection_R* row = RightRow(index);
+        return row ? row->btn_Battle.get() : nullptr;
+    });
+    TutorialFunc::RegisterAction(AlarmPosition::UICollection_BattleStart, [](int32_t index) {
+        if (UIListItem_Collection_R* row = RightRow(index)) row->OnClick_Battle();
+    });
+    TutorialFunc::RegisterTarget(AlarmPosition::UICollection_RewardGet_Confirm, [](int32_t) -> engine::GameObject* {
+        UIListItem_Collection_R* row = RightRow(0);
+        return row ? row->btn_Receive.get() : nullptr;
+    });
+    TutorialFunc::RegisterAction(AlarmPosition::UICollection_RewardGet_Confirm, [](int32_t) {
+        if (UIListItem_Collection_R* row = RightRow(0)) row->OnClick_Receive();
+    });
+    return true;
+}();
+
+}  // namespace
+}  // namespace collection_tutorial_targets

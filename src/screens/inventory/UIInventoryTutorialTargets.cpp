@@ -1,0 +1,20 @@
+// The tutorial's target on the inventory: a row by its place in the list, pressed through its icon.
+#include "engine/GameObject.h"
+#include "screens/inventory/InventoryScreens.h"
+#include "tutorial/TutorialFunc.h"
+
+namespace inventory_tutorial_targets {
+namespace {
+
+[[maybe_unused]] const bool kInventoryRowTutorialTargets = [] {
+    Tutorial::TutorialFunc::RegisterTarget(Tutorial::AlarmPosition::EquipItem, [](int32_t index) -> engine::GameObject* {
+        UIInventory_Popup_Pax* p = UIInventory_Popup_Pax::GetActive() ? UIInventory_Popup_Pax::GetInst() : nullptr;
+        if (!p || index < 0 || static_cast<size_t>(index) >= p->items.size()) return nullptr;
+        UIListItem_Item* row = p->RowOf(static_cast<size_t>(index));
+        return row && row->enterBtn ? row->enterBtn->gameObject() : nullptr;
+    });
+    return true;
+}();
+
+}  // namespace
+}  // namespace inventory_tutorial_targets

@@ -1,0 +1,27 @@
+// The tutorial's targets on the profile: its nickname change button and the change popup's text
+// bar.
+#include "engine/GameObject.h"
+#include "screens/lobby/UINicknameChangePopup.h"
+#include "screens/lobby/UIUserInfoPopup.h"
+#include "tutorial/TutorialFunc.h"
+
+namespace user_info_tutorial_targets {
+namespace {
+
+using Tutorial::AlarmPosition;
+using Tutorial::TutorialFunc;
+
+[[maybe_unused]] const bool kProfileTutorialTargets = [] {
+    TutorialFunc::RegisterTarget(AlarmPosition::UIProfile_NicknameChange, [](int32_t) -> engine::GameObject* {
+        UIUserInfoPopup* p = UIUserInfoPopup::GetActive() ? UIUserInfoPopup::GetInst() : nullptr;
+        return p ? p->btn_NickNameChange.get() : nullptr;
+    });
+    TutorialFunc::RegisterTarget(AlarmPosition::UIProfile_NicknameChangeTextBar, [](int32_t) -> engine::GameObject* {
+        UINicknameChangePopup* p = UINicknameChangePopup::GetActive() ? UINicknameChangePopup::GetInst() : nullptr;
+        return p && p->input_Nickname ? p->input_Nickname->gameObject() : nullptr;
+    });
+    return true;
+}();
+
+}  // namespace
+}  // namespace user_info_tutorial_targets

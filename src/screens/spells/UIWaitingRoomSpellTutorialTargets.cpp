@@ -1,0 +1,64 @@
+// The tutorial's targets on the spell screens: the wait room's symbol toggles and spell rows, its
+// toggle grid, and the spell information's level-up, its confirmation and its engraving.
+#include "engine/GameObject.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UIToggle.h"
+#include "screens/spells/UISpellImprintingPopup.h"
+#include "screens/spells/UISpellInfoShowPopup.h"
+#include "screens/spells/UIWaitingRoom_Spell.h"
+#include "screens/units/UIWaitingRoom_Popup.h"
+#include "tutorial/TutorialFunc.h"
+
+namespace waiting_room_spell_tutorial_targets {
+namespace {
+
+using Tutorial::AlarmPosition;
+using Tutorial::TutorialFunc;
+
+UIWaitingRoom_Spell* SpellRoom() {
+    UIWaitingRoom_Popup* p = UIWaitingRoom_Popup::GetActive() ? UIWaitingRoom_Popup::GetInst() : nullptr;
+    UIWaitingRoom_Spell* room = p ? p->SpellRoom.get() : nullptr;
+    return room && room->gameObject()->activeInHierarchy() ? room : nullptr;
+}
+
+engine::ui::UIToggle* SymbolToggle(int32_t index) {
+    UIWaitingRoom_Spell* room = SpellRoom();
+    return room ? TutorialFunc::RowAt(room->toggles, index) : nullptr;
+}
+
+UISpellInfoShowPopup* Info() { return UISpellInfoShowPopup::GetActive() ? UISpellInfoShowPopup::GetInst() : nullptr; }
+
+[[maybe_unused]] const bool kSpellTutorialTargets = [] {
+    TutorialFunc::RegisterTarget(AlarmPosition::UISpellInfo_Symbol, [](int32_t index) -> engine::GameObject* {
+        engine::ui::UIToggle* toggle = SymbolToggle(index);
+        return toggle ? toggle->gameObject() : nullptr;
+    });
+    TutorialFunc::RegisterAction(AlarmPosition::UISpellInfo_Symbol, [](int32_t index) {
+        if (engine::ui::UIToggle* toggle = SymbolToggle(index)) toggle->Set(true);
+    });
+    TutorialFunc::RegisterTarget(AlarmPosition::UISpellInfo_Rarity, [](int32_t) -> engine::GameObject* {
+        UIWaitingRoom_Spell* room = SpellRoom();
+        return room && room->grid_Toggle ? room->grid_Toggle->gameObject() : nullptr;
+    });
+    TutorialFunc::RegisterTarget(AlarmPosition::UISpellInfo_SpellList, [](int32_t index) -> engine::GameObject* {
+        UIWaitingRoom_Spell* room = SpellRoom();
+        return room ? TutorialFunc::ShownRow(room->tr_listitems.get(), index) : nullptr;
+    });
+    TutorialFunc::RegisterTarget(AlarmPosition::UISpellInfo_SpellLevelup, [](int32_t) -> engine::GameObject* {
+        UISpellInfoShowPopup* p = Info();
+        return p ? p->btn_Levelup.get() : nullptr;
+    });
+    TutorialFunc::RegisterTarget(AlarmPosition::UISpellInfo_SpellLevelupCom, [](int32_t) -> engine::GameObject* {
+        UISpellInfoShowPopup* p = Info();
+        SkillInfoSkillLevelupCom* com = p ? p->Com_SpellSkillInfoLevelupCom.get() : nullptr;
+        return com ? com->btn_Levelup.get() : nullptr;
+    });
+    TutorialFunc::RegisterTarget(AlarmPosition::UISpellInfo_ImprintingInfo, [](int32_t) -> engine::GameObject* {
+        UISpellInfoShowPopup* p = Info();
+        return p ? p->btn_Engrave.get() : nullptr;
+    });
+    return true;
+}();
+
+}  // namespace
+}  // namespace waiting_room_spell_tutorial_targets

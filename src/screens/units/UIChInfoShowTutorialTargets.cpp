@@ -1,0 +1,66 @@
+// The tutorial's targets on the unit screens: the unit detail's attack slot, its information,
+// its upgrade jump, its level-up and the level-up panel's confirmation (only while that panel
+// shows); a unit row of the wait room and of the unit list.
+#include "engine/GameObject.h"
+#include "screens/units/UIChInfoShowPopup.h"
+#include "screens/units/UIUnitList.h"
+#include "screens/units/UIWaitingRoom_Popup.h"
+#include "screens/units/UnitInfoPanes.h"
+#include "tutorial/TutorialFunc.h"
+
+namespace ch_info_tutorial_targets {
+namespace {
+
+using Tutorial::AlarmPosition;
+using Tutorial::TutorialFunc;
+
+UIChInfoShowPopup* Detail() { return UIChInfoShowPopup::GetActive() ? UIChInfoShowPopup::GetInst() : nullptr; }
+
+void DetailField(AlarmPosition pos, engine::GameObject* (*pick)(UIChInfoShowPopup&), void (*act)(UIChInfoShowPopup&)) {
+    TutorialFunc::RegisterTarget(pos, [pick](int32_t) -> engine::GameObject* {
+        UIChInfoShowPopup* p = Detail();
+        return p ? pick(*p) : nullptr;
+    });
+    if (act)
+        TutorialFunc::RegisterAction(pos, [act](int32_t) {
+            if (UIChInfoShowPopup* p = Detail()) act(*p);
+        });
+}
+
+engine::GameObject* LevelUpPanel() {
+    UIChInfoShowPopup* p = Detail();
+    UnitInfoLevelUpComponent* pane = p ? p->UnitInfoLevelUpCom.get() : nullptr;
+    return pane && pane->gameObject()->activeInHierarchy() ? pane->gameObject() : nullptr;
+}
+
+[[maybe_unused]] const bool kUnitTutorialTargets = [] {
+    DetailField(
+        AlarmPosition::UIChInfo_EquipAttack, [](UIChInfoShowPopup& p) { return p.tr_EquipAttack.get(); },
+        [](UIChInfoShowPopup& p) { p.OnClick_EmptyEquipAttack(); });
+    DetailField(
+        AlarmPosition::UIChInfo_EquipAttackItem, [](UIChInfoShowPopup& p) { return p.tr_EquipAttack.get(); },
+        [](UIChInfoShowPopup& p) { p.OnClick_EquipmentItem(p.tr_EquipAttack.get()); });
+    DetailField(AlarmPosition::UIChInfo_AttackInfo, [](UIChInfoShowPopup& p) { return p.gInfo.get(); }, nullptr);
+    DetailField(
+        AlarmPosition::UIChInfo_Upgrade, [](UIChInfoShowPopup& p) { return p.uUpgradeBtn.get(); },
+        [](UIChInfoShowPopup& p) { p.OnClick_Jump(); });
+    DetailField(
+        AlarmPosition::UIWaitRoom_UnitLevelUp, [](UIChInfoShowPopup& p) { return p.uLevelupBtn.get(); },
+        [](UIChInfoShowPopup& p) { p.OnClick_LevelUp(); });
+    TutorialFunc::RegisterTarget(AlarmPosition::UIWaitRoom_UnitLevelUp_Confirm,
+                                 [](int32_t) { return TutorialFunc::ShownChild(LevelUpPanel(), "btn_LevelUp"); });
+
+    TutorialFunc::RegisterTarget(AlarmPosition::UIWaitRoom_Unit, [](int32_t index) -> engine::GameObject* {
+        UIWaitingRoom_Popup* p = UIWaitingRoom_Popup::GetActive() ? UIWaitingRoom_Popup::GetInst() : nullptr;
+        UIWaitingRoom_Unit* units = p ? p->Unit.get() : nullptr;
+        return units ? TutorialFunc::ShownRow(units->tr_listitems.get(), index) : nullptr;
+    });
+    TutorialFunc::RegisterTarget(AlarmPosition::UIUnitList_List, [](int32_t index) -> engine::GameObject* {
+        UIUnitListPopup* p = UIUnitListPopup::GetActive() ? UIUnitListPopup::GetInst() : nullptr;
+        return p ? TutorialFunc::ShownRow(p->grid_Units.get(), index) : nullptr;
+    });
+    return true;
+}();
+
+}  // namespace
+}  // namespace ch_info_tutorial_targets
