@@ -85,7 +85,7 @@ TEST_F(DeckSlotRequestsTest, AUnitDeckSaveStoresTheCollectionOrTheGuildRaidDeckB
     ASSERT_EQ(KeptEmits().size(), 1u);
     EXPECT_EQ(KeptEmits()[0], R"(lobby:saveUnitDeck {"mode":50,"slot":1,"skillSymbolId":1000001,)"
                               R"("unit":[{"unit":7001,"pos":1},{"unit":7002,"pos":2}]})");
-    const std::string deck = R"("slot":1,"skillSymbolId":1000001,"units":[{"pos":1,"unit":7001}],"skills":[]})";
+    const std::string deck = R"("id":4,"slot":1,"skillSymbolId":1000001,"units":[{"pos":1,"unit":7001}],"skills":[]})";
     manager->Deliver(Reply("lobby:saveUnitDeck", R"({"res":0,"data":{"deck":{"mode":50,)" + deck + "}}"));
     ASSERT_TRUE(t->Temp_CollectionSlots);
     EXPECT_EQ(t->Temp_CollectionSlots->mode, 50);
