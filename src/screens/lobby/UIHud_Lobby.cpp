@@ -229,7 +229,7 @@ void BuildLobbyCharacter(UIHud_Lobby& hud, GameObject* lobby) {
     select->tr_Character = Build::Child(root, "tr_Character")->transform();
     GameObject* row = Build::Child(root, "CharRow");
     // Right of the mode buttons and above the zoom button, clear of their touch areas.
-    row->transform()->set_localPosition({580, 40, 0});
+    row->transform()->set_localPosition({610, 40, 0});
     GameObject* grid = Build::Child(row, "gCharGrid");
     for (int i = 0; i < 5; ++i) {
         auto* button = Build::At(Build::Button(grid, "btn_Character" + std::to_string(i), "", 60, 60),
