@@ -3,7 +3,12 @@
 #include <cstdio>
 #include <string>
 
+#include "core/enums/ContentEnums.h"
 #include "core/enums/ItemEnums.h"
+#include "data/DungeonDataBase.h"
+#include "data/GuildDataBase.h"
+#include "data/qoLocalization.h"
+#include "core/CFunc.h"
 #include "data/EquipmentDataBase.h"
 #include "data/SkillDataBase.h"
 #include "data/StoryDataBase.h"
@@ -86,4 +91,64 @@ std::string CFunc::GetMainStoryIndex(int32_t lastPVEIndex) {
     if (!StoryDataBase::HasInstance()) return {};
     const auto row = StoryDataBase::GetNormalStoryPvE(lastPVEIndex);
     return row ? StoryProgress::StageLabel(row->kingdom, lastPVEIndex) : std::string();
+}
+
+namespace {
+
+// The counter and total categories: the count with separators, then the parameter.
+bool CountAndParam(int32_t c) {
+    return (c >= 1 && c <= 26) || (c >= 28 && c <= 34) || c == 36 || c == 37 || (c >= 62 && c <= 66) ||
+           (c >= 166 && c <= 169);
+}
+
+}  // namespace
+
+std::string CFunc::GetMEnumString(EUtil::MissionCategory category, const std::string& descId, int32_t param,
+                                  int32_t count) {
+    using MC = EUtil::MissionCategory;
+    const std::string format = qoLocalization::Get(descId);
+    const int32_t c = static_cast<int32_t>(category);
+    if (CountAndParam(c)) return qoLocalization::FormatOrText(format, CFunc::T(count), param);
+    switch (category) {
+        case MC::STAGE_MAIN_CLEAR: {
+            const std::string label = GetMainStoryIndex(param);
+            if (!label.empty()) return qoLocalization::FormatOrText(format, label);
+            break;
+        }
+        case MC::PVE_HARD_CLEAR_STAGE:
+            if (StoryDataBase::HasInstance())
+                if (const auto hard = StoryDataBase::GetHardStoryPvE(param))
+                    return qoLocalization::FormatOrText(format, StoryProgress::StageLabel(hard->kingdom, param));
+            break;
+        case MC::SYMBOL_TOWER_DESTORY_CLEAR:
+        case MC::SYMBOL_TOWER_HOLY_CLEAR:
+        case MC::SYMBOL_TOWER_DARK_CLEAR:
+        case MC::SYMBOL_TOWER_PROTECT_CLEAR:
+        case MC::SYMBOL_TOWER_WILD_CLEAR: {
+            const auto dungeon =
+                BattleDataBase::HasInstance() ? BattleDataBase::I().GetSymbolDungeonDataFromId(param) : std::nullopt;
+            return dungeon ? qoLocalization::FormatOrText(format, dungeon->Floor) : format;
+        }
+        case MC::GUIDE_ALL_CLEAR:
+            if (param == -1) return format;
+            break;
+        case MC::COLOSSEUM_ACHIEVE_TIER:
+        case MC::PremiumARENA_ACHIEVE_TIER:
+        case MC::GEM_PURCHASE_PARAM1:
+        case MC::GEM_PURCHASE_PARAM2:
+            return format;
+        case MC::TOWER_CLEAR:
+            return qoLocalization::FormatOrText(format, CFunc::T(param));
+        default:
+            return param > 0 ? qoLocalization::FormatOrText(format, CFunc::T(param), CFunc::T(count))
+                             : qoLocalization::FormatOrText(format, CFunc::T(count));
+    }
+    return qoLocalization::FormatOrText(format, param);
+}
+
+int32_t CFunc::GetSlotMItemType(int32_t ItemId) {
+    const auto row = GuildDataBase::HasInstance() ? GuildDataBase::I().GetGuildSlotItemData(ItemId) : std::nullopt;
+    if (row) return row->itemType;
+    Debug::LogError("GetSlotMItemType: no slot item " + std::to_string(ItemId));
+    return 0;
 }

@@ -30,6 +30,14 @@ bool HaveCollectionItem(EUtil::ItemType type, int32_t itemId, int32_t level, int
 // The normal story stage's label "{kingdom}-{number}", or the empty text for any other id.
 std::string GetMainStoryIndex(int32_t lastPVEIndex);
 
+// A mission's description: the localized format of descId filled by the category's rule (counts
+// with thousands separators, a story stage as its label, a symbol dungeon as its floor).
+std::string GetMEnumString(EUtil::MissionCategory category, const std::string& descId, int32_t param, int32_t count);
+
+// The item type of the guild slot machine's item; 0, after an error line, for an item the guild
+// table lacks.
+int32_t GetSlotMItemType(int32_t ItemId);
+
 // "Img_Ingame_Bg_" and the grade in three digits ("Img_Ingame_Bg_001" when that does not load).
 engine::TexturePtr GetBattleArenaGradeBgTexture(int32_t g);
 engine::TexturePtr GetBattleArenaGradeTexture(int32_t g);  // "Img_Ingame_Block_00" + g

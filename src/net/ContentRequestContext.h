@@ -8,10 +8,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/SocketJSONObject.h"
 
 namespace qoDB {
+class Slot;
 class StageCompleteInfo;
 class UserArenaRecordData;
 class MyPremiumArenaData;
@@ -36,6 +38,14 @@ struct ContentRequestContext {
     bool SendDualCancel_MatchingUI = false;
     bool SendDualCancel_Auto = false;
     bool sendingSelectStatus = false;
+
+    // ---- deck slot change ("game:slotchange") ----
+    std::vector<std::shared_ptr<qoDB::Slot>> Slots;  // the slots sent
+    int32_t SlotIndex = 0;                           // the unit slot or the spell symbol
+    bool IsSlotChange = false;
+    int32_t isCHChage = 0;  // 1: a unit deck, otherwise a spell symbol
+    int32_t SendChageSlot_slotChangeMode = 0;  // EUtil::SlotChangeMode
+    int32_t SendChageSlot_AfterAction = 0;     // EUtil::AfterFormationAction
 
     // ---- dungeons, tickets, tower ----
     bool SendDailyInfo_isWin = false;

@@ -19,6 +19,7 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "net/ContentRequests.h"
+#include "net/DeckSlotRequests.h"
 #include "net/PendingReplies.h"
 #include "net/SocketEvents.h"
 #include "net/SocketHooks.h"
@@ -298,6 +299,7 @@ void SocketManager::RecvDeckSave(const SocketIOEvent& e) {
             Saved(action, deck);
             break;
     }
+    DeckSlot::RefreshLobbyCharacters();
     WaitAction(kWaitTeamSave);
 }
 

@@ -50,3 +50,17 @@ public:
     void OnTriggerStay(engine::Collider* other) override;
     void FixedUpdate() override;
 };
+
+class qoPlaySound;
+class ShakeEffect;
+
+// The effect preview scene's inputs (targets, background, sound, shake, camera node), authored with
+// that scene; it has no behaviour of its own.
+class EffectToolTarget : public engine::MonoBehaviour {
+public:
+    std::vector<engine::Ref<engine::Transform>> Targets;
+    engine::Ref<engine::Transform> BgTarget;
+    engine::Ref<qoPlaySound> tSound;
+    engine::Ref<ShakeEffect> camShake;
+    engine::Ref<engine::Transform> tCameraNode;
+};

@@ -16,6 +16,7 @@
 #include "screens/lobby/UIZoomPopup.h"
 #include "screens/missions/UIAllmissionPopup.h"
 #include "screens/units/UnitPresentations.h"
+#include "state/DungeonRecords.h"
 #include "state/qoTables.h"
 #include "tutorial/TutorialFunc.h"
 #include "tutorial/TutorialPopups.h"

@@ -2,6 +2,9 @@
 
 #include "core/enums/BattleClientEnums.h"
 #include "data/CData.h"
+#include "data/GuildDataBase.h"
+#include "state/RPro.h"
+#include "state/qoTables.h"
 #include "state/StateServices.h"
 
 namespace qoDB {
@@ -173,6 +176,93 @@ void GuildBattleUserSimple::SetInfo(const SocketJSONObject& data, bool enemy) {
         castleNum = isEnemy ? CData::GUILDBATTLE_ENEMY_END_INDEX : CData::GUILDBATTLE_MY_END_INDEX;
     isCaptin = Int(data, "guardType") == 0;
     name = Text(data, "name");
+}
+
+}  // namespace qoDB
+
+namespace qoDB {
+
+namespace {
+
+GuildLevelData WarGuildLevelOf(int32_t point) {
+    const auto row = GuildDataBase::HasInstance() ? GuildDataBase::I().GetGuildLevelData(point) : std::nullopt;
+    if (!row) throw RecordParseError("no guild level row for " + std::to_string(point) + " points");
+    return *row;
+}
+
+std::shared_ptr<UserShortData> WarShortUser(const SocketJSONObject& data) {
+    auto user = std::make_shared<UserShortData>();
+    user->SetUserShortInfo(data);
+    return user;
+}
+
+}  // namespace
+
+void GuildBattleGuildRanking::SetInfo(const SocketJSONObject& data) {
+    id = Int(data, "id");
+    name = Text(data, "name");
+    const GuildLevelData level = WarGuildLevelOf(Int(data, "point"));
+    lv = level.level;
+    totalMemberNum = level.memberMax;
+    markIcon = Int(data, "markIcon");
+    markBackground = Int(data, "markBackground");
+    memberNum = Int(data, "memberNum");
+    ranking = Int(data, "ranking");
+    battlePoint = Int(data, "battlePoint");
+}
+
+void GuildBattleGuildRanking::SetDefaultInfo() {
+    qoTables* t = RPro::LT();
+    const GuildBase* base = t && t->MyGuild ? t->MyGuild->gBase.get() : nullptr;
+    if (!base) throw RecordParseError("no guild of the player");
+    id = base->id;
+    name = base->name;
+    markIcon = base->markIcon;
+    markBackground = base->markBackground;
+    memberNum = base->memberNum;
+    const GuildLevelData level = WarGuildLevelOf(base->point);
+    lv = level.level;
+    totalMemberNum = level.memberMax;
+    ranking = 0;
+    battlePoint = 0;
+}
+
+void GuildBattleSeasonReward::SetInfo(const SocketJSONObject& data) {
+    season = Int(data, "season");
+    isReceiveSeasonRewardGet = IntFlag(data, "receiveSeasonReward");
+    rewardGroupId = Int(data, "rewardGroupId");
+    for (const auto& entry : Member(data, "rankings").list()) {
+        if (IsAbsent(entry)) throw RecordParseError("key \"rankings\" holds no object");
+        auto row = std::make_shared<GuildBattleGuildRanking>();
+        row->SetInfo(*entry);
+        rankingList.push_back(std::move(row));
+    }
+}
+
+void GuildBattleHistory::SetDefenceHistoryInfo(const SocketJSONObject& data) {
+    historyType = EUtil::GuildBattleHistoryType::DEFENCE;
+    attacker = WarShortUser(data);
+    attackPoint = Int(data, "attackPoint");
+    earnPoint = Int(data, "earnPoint");
+    updateDt = WarDateTimeOrMin(data, "updateDt");
+}
+
+void GuildBattleHistory::SetAttackHistoryInfo(const SocketJSONObject& data) {
+    historyType = EUtil::GuildBattleHistoryType::ATTACK;
+    attacker = WarShortUser(Member(data, "attacker"));
+    defender = WarShortUser(Member(data, "defender"));
+    guildId = Int(data, "guildId");
+    attackPoint = Int(data, "attackPoint");
+    earnPoint = Int(data, "earnPoint");
+    updateDt = WarDateTimeOrMin(data, "updateDt");
+}
+
+void GuildBattleMemberSeasonRanking::SetInfo(const SocketJSONObject& data) {
+    user = WarShortUser(data);
+    todayPoint = Int(data, "todayPoint");
+    seasonPoint = Int(data, "seasonPoint");
+    castleNum = Int(data, "stronghold");
+    if (castleNum == 0) castleNum = CData::GUILDBATTLE_MY_END_INDEX;
 }
 
 }  // namespace qoDB

@@ -16,6 +16,7 @@
 #include "state/ArenaRecords.h"
 #include "state/GuildRecords.h"
 #include "state/LoginRecords.h"
+#include "state/OtherUsers.h"
 #include "state/RecordFields.h"
 
 namespace qoDB {
@@ -152,6 +153,48 @@ public:
     std::string name;
     int32_t userLv = 0, portrait = 0, castleNum = 0;
     bool isCaptin = false, isEnemy = false;
+};
+
+// A guild's row of the war's ranking lists. SetInfo and SetDefaultInfo take the level and the
+// member capacity from the guild level table; no level row for the points fails.
+class GuildBattleGuildRanking {
+public:
+    void SetInfo(const SocketJSONObject& data);
+    // The player's own guild (MyGuild), unranked.
+    void SetDefaultInfo();
+    int32_t id = 0;
+    std::string name;
+    int32_t lv = 0, markIcon = 0, markBackground = 0, memberNum = 0, totalMemberNum = 0, ranking = 0, battlePoint = 0;
+};
+
+class GuildBattleSeasonReward {
+public:
+    // Appends the rankings of "rankings" (the list is not cleared first).
+    void SetInfo(const SocketJSONObject& data);
+    int32_t season = 0;
+    bool isReceiveSeasonRewardGet = false;
+    int32_t rewardGroupId = 0;
+    std::vector<std::shared_ptr<GuildBattleGuildRanking>> rankingList;
+};
+
+class GuildBattleHistory {
+public:
+    // A defence row: the attacker is the object itself.
+    void SetDefenceHistoryInfo(const SocketJSONObject& data);
+    // An attack row: "attacker", "defender" and "guildId".
+    void SetAttackHistoryInfo(const SocketJSONObject& data);
+    EUtil::GuildBattleHistoryType historyType{};
+    int32_t attackPoint = 0, earnPoint = 0;
+    base::DateTime updateDt;
+    std::shared_ptr<UserShortData> attacker, defender;
+    int32_t guildId = 0;
+};
+
+class GuildBattleMemberSeasonRanking {
+public:
+    void SetInfo(const SocketJSONObject& data);
+    std::shared_ptr<UserShortData> user;
+    int32_t todayPoint = 0, seasonPoint = 0, castleNum = 0;
 };
 
 }  // namespace qoDB

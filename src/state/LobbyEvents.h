@@ -10,10 +10,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "base/SocketJSONObject.h"
 #include "state/EventManager.h"
+
+struct TowerDungeonData;
 
 namespace qoDB {
 class Attendance;
@@ -141,6 +145,7 @@ TOV_GOTO_KIND(TowerArenaEvent, TowerArena);
 TOV_GOTO_KIND(GoToFairArenaEvent, GoToFairArena);
 TOV_GOTO_KIND(GoToColosseumEvent, GoToColosseum);
 TOV_GOTO_KIND(GoToGuildEvent, GoToGuild);
+TOV_GOTO_KIND(GoToGuildRaidEvent, GoToGuild);
 TOV_GOTO_KIND(GoToHighArenaEvent, GoToHighArena);
 TOV_GOTO_KIND(GoToMayhemArenaEvent, GoToMayhemArena);
 TOV_GOTO_KIND(GoToNoSpellArenaEvent, GoToNoSpellArena);
@@ -242,6 +247,26 @@ public:
     explicit CallBackEvent(std::function<void()> a) : action(std::move(a)) { Type = CustomEventType::Custom; }
     void Show() override;
     std::function<void()> action;
+};
+
+// A restored purchase's information; the restore itself is the store's, so the step ends at once.
+class IAPRestoreEvent : public CustomEvent {
+public:
+    explicit IAPRestoreEvent(std::string info) : iapInfo(std::move(info)) { Type = CustomEventType::IAPRestore; }
+    void Show() override;
+    std::string iapInfo;
+};
+
+// Back in the lobby after a tower floor: asks for the tower with the battle flag, then ends.
+class InfinityTowerBattleEvent : public CustomEvent {
+public:
+    explicit InfinityTowerBattleEvent(std::shared_ptr<const TowerDungeonData> floor) : Data(std::move(floor)) {
+        Type = CustomEventType::InifinityTower;
+        ContainExceptType = CustomEventEnum::GoToEventContainExceptType;
+    }
+    void Show() override;
+    std::shared_ptr<const TowerDungeonData> Data;  // a copy of the floor's row
+    int32_t nFloor = 0;
 };
 
 // A growth milestone (a spell's or an item's level or grade) handed to the condition offer; it

@@ -41,6 +41,9 @@ using engine::ui::UILabel;
 namespace {
 
 constexpr float kBoxHeight = 190.0f;
+// The narration band over the middle of the stage stays lower than a standing actor's arm, so the
+// actors behind it still show above and below.
+constexpr float kNarrationHeight = 160.0f;
 constexpr int32_t kCutSceneBoxDepth = 20;
 
 void SetLabel(UILabel* label, const std::string& text) {
@@ -126,7 +129,9 @@ void BuildCutScene(GameObject& root) {
         c->lbl_Dialogue = Build::Label(bar, "lbl_Dialogue", "", 28, 1100);
         c->lbl_Dialogue->set_depth(kCutSceneBoxDepth + 3);
         UILayout::Anchor(c->lbl_Dialogue, Pivot::TopLeft, {90, -30}, {}, {1280, height});
-        c->BtnNext = Story::GoRefS(Build::Label(bar, "BtnNext", "\xE2\x96\xBC", 24)->gameObject());
+        auto* next = Build::Label(bar, "BtnNext", "\xE2\x96\xBC", 24);
+        next->set_depth(kCutSceneBoxDepth + 3);
+        c->BtnNext = Story::GoRefS(next->gameObject());
         UILayout::Anchor(c->BtnNext, Pivot::BottomRight, {-60, 24}, {}, {1280, height});
         c->CurBtnNext = c->BtnNext;
         // The name plates sit on the box's top edge, left, centre and right.
@@ -148,7 +153,7 @@ void BuildCutScene(GameObject& root) {
     dialogue->Component1 = engine::Ref<Story::UIStoryDialogue_Component>(
         style("Style0", "story_dialogue_bg", kBoxHeight, Pivot::Bottom));
     dialogue->Component2 = engine::Ref<Story::UIStoryDialogue_Component>(
-        style("Style1", "story_dialogue_bg_narration", kBoxHeight, Pivot::Center));
+        style("Style1", "story_dialogue_bg_narration", kNarrationHeight, Pivot::Center));
     dialogue->Component2->gameObject()->SetActive(false);
     dialogue->CurrentComponent = dialogue->Component1;
     ui->SetBgChange(0);

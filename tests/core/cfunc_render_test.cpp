@@ -10,6 +10,9 @@
 #include "core/CFunc_ScreenFlags.h"
 #include "data/DataTestSupport.h"
 #include "data/EquipmentDataBase.h"
+#include "data/GuildDataBase.h"
+#include "data/qoLocalization.h"
+#include "core/enums/ContentEnums.h"
 #include "data/StoryDataBase.h"
 #include "data/UnitDataBase.h"
 #include "engine/GameObject.h"
@@ -156,6 +159,55 @@ TEST_F(CFuncRenderTest, TheMainStoryIndexIsTheNormalStagesLabel) {
     EXPECT_EQ(CFunc::GetMainStoryIndex(1010003), "1-3");
     EXPECT_EQ(CFunc::GetMainStoryIndex(42), "");  // not a normal story stage
     StoryDataBase::ResetInstanceForTests();
+}
+
+
+TEST_F(CFuncRenderTest, AMissionsDescriptionIsFilledByItsCategorysRule) {
+    TextStore::ResetForTests();
+    TextStore::SetBuiltInLoader([] {
+        const auto n = TextStore::TableLanguages().size();
+        return TextStore::BuiltInTexts{TextStore::TableLanguages(),
+                                       {{"M_Two", std::vector<std::string>(n, "a={0} b={1}")},
+                                        {"M_One", std::vector<std::string>(n, "a={0}")},
+                                        {"M_None", std::vector<std::string>(n, "plain")}}};
+    });
+    struct Reset {
+        ~Reset() {
+            TextStore::ResetForTests();
+            StoryDataBase::ResetInstanceForTests();
+        }
+    } reset;
+    StoryDataBase::I().InitDataTable(ReadTableFixture("storyPve"));
+    using MC = EUtil::MissionCategory;
+    struct Case {
+        MC category;
+        const char* desc;
+        int32_t param, count;
+        const char* text;
+    } cases[] = {
+        {MC::GET_FIELDREWARD, "M_Two", 7, 12000, "a=12,000 b=7"},        // a counter: the count first
+        {MC::RELATION_ARENA_PLAY, "M_Two", 3, 5, "a=5 b=3"},
+        {MC::STAGE_MAIN_CLEAR, "M_One", 1010003, 1, "a=1-3"},           // the stage's label
+        {MC::STAGE_MAIN_CLEAR, "M_One", 42, 1, "a=42"},                 // no such stage: the parameter
+        {MC::GUIDE_ALL_CLEAR, "M_None", -1, 1, "plain"},
+        {MC::GUIDE_ALL_CLEAR, "M_One", 4, 1, "a=4"},
+        {MC::COLOSSEUM_ACHIEVE_TIER, "M_None", 4, 1, "plain"},
+        {MC::TOWER_CLEAR, "M_One", 1500, 1, "a=1,500"},
+        {MC::SYMBOL_TOWER_WILD_CLEAR, "M_None", 99, 1, "plain"},        // no such dungeon: the text alone
+        {MC::NONE, "M_Two", 2500, 3, "a=2,500 b=3"},                    // any other with a parameter
+        {MC::NONE, "M_One", 0, 4000, "a=4,000"},                        // and without one
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CFunc::GetMEnumString(c.category, c.desc, c.param, c.count), c.text)
+            << static_cast<int32_t>(c.category) << " " << c.param;
+}
+
+TEST_F(CFuncRenderTest, ASlotMachineItemsTypeComesFromTheGuildTable) {
+    GuildDataBase::ResetInstanceForTests();
+    GuildDataBase::I().InitDataTable(ReadTableFixture("guild"));
+    EXPECT_EQ(CFunc::GetSlotMItemType(2), 1);
+    EXPECT_EQ(CFunc::GetSlotMItemType(3), 0);  // not in the table: an error, not a crash
+    GuildDataBase::ResetInstanceForTests();
 }
 
 }  // namespace

@@ -104,12 +104,12 @@ TEST(SocketBindingTable, FamiliesInOrderWithTheirCountsAndEveryEventOnce) {
 TEST(SocketBindingTable, EveryRegisteredHandlerFitsTheOrder) {
     EXPECT_EQ(SocketEvents::Faults(), std::vector<std::string>{});
     // The written handlers are registered from their own files.
-    for (const char* ev : {"account:login", "lobby:setlobby", "mail:list", "contents:arena", "dual:check"}) {
+    for (const char* ev : {"account:login", "lobby:setlobby", "mail:list", "contents:arena", "dual:check",
+                           "game:slotchange", "lobby:saveUnitDeck"}) {
         const SocketEvents::Registration* r = SocketEvents::Find(ev);
         ASSERT_NE(r, nullptr) << ev;
         EXPECT_EQ(r->handlerName, SocketEvents::FindInOrder(ev)->handler);
     }
-    EXPECT_EQ(SocketEvents::Find("game:slotchange"), nullptr);
 }
 
 class SocketBindingTest : public NetTest {};

@@ -92,3 +92,76 @@ TEST(GuildWarResultsTest, RankingAndHistoryOptionalParts) {
 }  // namespace
 
 }  // namespace guild_war_results_test
+
+#include "data/DataTestSupport.h"
+#include "data/GuildDataBase.h"
+#include "state/RPro.h"
+#include "state/qoTables.h"
+
+namespace guild_war_results_test {
+
+namespace {
+
+TEST(GuildWarResultsTest, RankingRowsTakeTheLevelOfTheirPointsAndTheSeasonAppendsItsRankings) {
+    GuildDataBase::ResetInstanceForTests();
+    GuildDataBase::I().InitDataTable(ReadTableFixture("guild"));
+    StateServices::hooks().userLevel = [](int32_t exp) { return std::optional<int32_t>(exp / 100); };
+    const int32_t capacity2 = GuildDataBase::I().GetGuildLevelData(150)->memberMax;
+    const std::string row = R"({"id": 7, "name": "Ravens", "point": 150, "markIcon": 2, "markBackground": 3,
+        "memberNum": 11, "ranking": 4, "battlePoint": 900})";
+    GuildBattleSeasonReward season;
+    season.SetInfo(*Json(R"({"season": 3, "receiveSeasonReward": 1, "rewardGroupId": 8, "rankings": [)" + row + "]}"));
+    season.SetInfo(*Json(R"({"season": 3, "receiveSeasonReward": 0, "rewardGroupId": 8, "rankings": [)" + row + "]}"));
+    ASSERT_EQ(season.rankingList.size(), 2u);  // not cleared between two fills
+    EXPECT_FALSE(season.isReceiveSeasonRewardGet);
+    const GuildBattleGuildRanking& r = *season.rankingList[0];
+    EXPECT_EQ(r.lv, 2);
+    EXPECT_EQ(r.totalMemberNum, capacity2);
+    EXPECT_EQ(r.memberNum, 11);
+    EXPECT_EQ(r.battlePoint, 900);
+    GuildBattleGuildRanking tooRich;
+    EXPECT_THROW(tooRich.SetInfo(*Json(R"({"id": 7, "name": "R", "point": 99999})")), RecordParseError);
+
+    // The player's own guild, unranked.
+    RPro::ins().InitMyData();
+    qoTables* t = RPro::LT();
+    t->MyGuild = std::make_shared<Guild>();
+    t->MyGuild->gBase = std::make_shared<GuildBase>();
+    t->MyGuild->gBase->id = 301;
+    t->MyGuild->gBase->point = 50;
+    t->MyGuild->gBase->memberNum = 6;
+    GuildBattleGuildRanking mine;
+    mine.SetDefaultInfo();
+    EXPECT_EQ(mine.id, 301);
+    EXPECT_EQ(mine.lv, 1);
+    EXPECT_EQ(mine.memberNum, 6);
+    EXPECT_EQ(mine.ranking, 0);
+
+    // Histories: a defence row's attacker is the row itself; an attack row names both sides.
+    GuildBattleHistory defence;
+    defence.SetDefenceHistoryInfo(*Json(R"({"userId": 5, "name": "A", "exp": 300, "portrait": 1,
+        "attackPoint": 40, "earnPoint": 12, "updateDt": 7})"));
+    EXPECT_EQ(defence.historyType, EUtil::GuildBattleHistoryType::DEFENCE);
+    EXPECT_EQ(defence.attacker->name, "A");
+    EXPECT_FALSE(defence.defender);
+    EXPECT_EQ(defence.updateDt, base::DateTime::MinValue());  // not a text
+    GuildBattleHistory attack;
+    attack.SetAttackHistoryInfo(*Json(R"({"attacker": {"userId": 5, "name": "A", "exp": 300, "portrait": 1},
+        "defender": {"userId": 6, "name": "D", "exp": 500, "portrait": 2}, "guildId": 301, "attackPoint": 40,
+        "earnPoint": 12, "updateDt": "2026-01-02 03:04:05"})"));
+    EXPECT_EQ(attack.historyType, EUtil::GuildBattleHistoryType::ATTACK);
+    EXPECT_EQ(attack.defender->lv, 5);
+    EXPECT_EQ(attack.guildId, 301);
+    GuildBattleMemberSeasonRanking member;
+    member.SetInfo(*Json(R"({"userId": 5, "name": "A", "exp": 300, "portrait": 1, "todayPoint": 3,
+        "seasonPoint": 30, "stronghold": 0})"));
+    EXPECT_EQ(member.castleNum, 4);
+    EXPECT_EQ(member.user->lv, 3);
+    StateServices::hooks().userLevel = nullptr;
+    qoDB::mgr::ResetForTests();
+    GuildDataBase::ResetInstanceForTests();
+}
+
+}  // namespace
+
+}  // namespace guild_war_results_test

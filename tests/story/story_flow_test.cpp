@@ -300,3 +300,49 @@ TEST_F(StoryFlowTest, AutomaticModeWaits) {
 }  // namespace
 
 }  // namespace story_flow_test
+
+#include "engine/Templates.h"
+#include "story/UIListItem_Play.h"
+#include "ui/framework/UICommonPopup.h"
+
+namespace story_flow_test {
+
+namespace {
+
+TEST_F(StoryFlowTest, AReplayRowPlaysTheStagesScenesItHasAndItsRecallOnlyAsks) {
+    engine::GameObject* go = engine::Templates::Instantiate("listitem/ListItem_Play");
+    ASSERT_TRUE(go);
+    auto* row = go->GetComponent<UIListItem_Play>();
+    ASSERT_TRUE(row);
+    row->UiInit(0, "Two", "", false, 1, 2);
+    EXPECT_TRUE(row->obj_PlayStart->activeSelf());
+    EXPECT_FALSE(row->obj_PlayEnd->activeSelf());  // no end scene
+    EXPECT_FALSE(row->btn_PlayStartCutScene->activeSelf());
+    EXPECT_TRUE(row->obj_PlayStartCutSceneDisable->activeSelf());
+    row->OnClickPlayRecall();  // a row of no stage ignores the press
+    EXPECT_FALSE(UICommonPopup::GetActive());
+    row->OnClickPlayEndCutScene();  // no key: nothing plays
+    EXPECT_FALSE(Story::IsCutSceneOpen());
+
+    row->UiInit(1010001, "Two", "Next", true, 1, 2);
+    EXPECT_TRUE(row->btn_PlayStartCutScene->activeSelf());
+    EXPECT_FALSE(row->obj_PlayEndCutSceneDisable->activeSelf());
+    row->OnClickPlayRecall();
+    EXPECT_TRUE(UICommonPopup::GetActive());
+    UICommonPopup::SetActive(false);
+    row->OnClickPlayStartCutScene();
+    Frame();
+    EXPECT_TRUE(Story::IsCutSceneOpen());
+    EXPECT_EQ(CurrentNodeName(), "Line_01");
+
+    auto* button = engine::GameObject::Create("CutSceneTest")->AddComponent<CutSceneTest>();
+    EXPECT_EQ(button->key, "Stage01/TestCut");
+    button->key = "Next";
+    button->OnClick();
+    Frame();
+    EXPECT_EQ(CurrentNodeName(), "N");
+}
+
+}  // namespace
+
+}  // namespace story_flow_test

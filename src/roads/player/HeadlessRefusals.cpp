@@ -10,6 +10,7 @@
 #include "engine/render/Screenshots.h"
 #include "engine/render/WindowHost.h"
 #include "engine/ui/UIDriver.h"
+#include "net/SocketManager.h"
 #include "roads/kit/RoadKit.h"
 #include "roads/player/Looks.h"
 

@@ -8,6 +8,7 @@
 #include "base/CsFormat.h"
 #include "base/RowReader.h"
 #include "core/CFunc.h"
+#include "core/CFunc_Items.h"
 #include "core/CFunc_ScreenFlags.h"
 #include "core/Managers.h"
 #include "data/GuildDataBase.h"
@@ -226,8 +227,7 @@ void SlotMachine::AddItems(const std::vector<int32_t>& ids) {
         if (auto* item = go->GetComponent<SlotMachineItem>()) {
             item->ItemOriginalArrayIndex = static_cast<int32_t>(i);
             item->ItemId = ids[i];
-            const auto row = GuildDataBase::I().GetGuildSlotItemData(ids[i]);
-            item->ItemType = row ? row->itemType : 0;
+            item->ItemType = CFunc::GetSlotMItemType(ids[i]);
             SlotSprite(item->ItemImage.get(), UnitFormulas::GetItemSprite(static_cast<EUtil::ItemType>(item->ItemType), item->ItemId));
         }
         slotItemList.emplace_back(go);

@@ -15,6 +15,8 @@
 #include "screens/lobby/LobbyScene.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UIZoomPopup.h"
+#include "core/enums/UnitEnums.h"
+#include "state/UnitFormulas.h"
 #include "state/UnitStat.h"
 #include "state/Unitinfo.h"
 #include "state/RPro.h"
@@ -105,8 +107,12 @@ void UILobbyChSelect::SetCh() {
         if (!on) continue;
         b->onClick.clear();
         engine::ui::EventDelegate::Add(b->onClick, engine::ui::EventDelegate(this, &UILobbyChSelect::OnClick_Character));
+        if (auto* portrait = b->gameObject()->GetComponentInChildren<engine::ui::UITexture>(true))
+            portrait->mainTexture = UI::LoadTexture(
+                "icon", UnitFormulas::GetUnitIconString(selectUnits_[i], EUtil::CostumeCheck::MyCheck, 0, false, "_S"));
     }
     ClickUnit(CFunc::GetLocalMemoryInt(kKey), true);
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetChList();
 }
 
 void UILobbyChSelect::ClickUnit(int32_t index, bool isFirst) {
@@ -146,6 +152,15 @@ void UILobbyChSelect::ShowUnit(int32_t unitId, bool isFirst) {
     const auto& formation = SoundManager::hooks().formationShown;
     if (!isFirst && !(formation && formation())) click->OnCharClick();
 }
+
+// A deck saved or switched while the lobby shows: the row follows the deck.
+TOV_CONTENT_CALL("UILobbyChSelect.SetCh", [](const SocketJSONObject::Ptr&) {
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    UILobbyChSelect* select = hud ? hud->chSelect.get() : nullptr;
+    if (!select) return;
+    select->SetCh();
+    if (SoundManager* sound = Managers::CurrentSound()) sound->PlaySound("CLICK_skill", nullptr);
+});
 
 TOV_CONTENT_CALL("UILobbyChSelect.RecvChangeCostume", [](const SocketJSONObject::Ptr& arg) {
     UIHud_Lobby* hud = UIHud_Lobby::Get();

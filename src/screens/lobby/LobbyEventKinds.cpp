@@ -202,6 +202,17 @@ void ConditionCompletePopupEvent::Show() {
 // GetUnitEvent and GachaPlayEvent play the summon presentation (screens/shop/summon/UIGacha.cpp);
 // GetSkillEvent the new-spell presentation (screens/spells/UIDirection_Skillnew.cpp).
 
+void IAPRestoreEvent::Show() {
+    CustomEvent::Show();
+    End();
+}
+
+void InfinityTowerBattleEvent::Show() {
+    CustomEvent::Show();
+    if (SocketManager* socket = LobbyNavigation::Socket()) BattleContent::SendTowerBattleInfo(*socket, true);
+    End();
+}
+
 void CallBackEvent::Show() {
     CustomEvent::Show();
     if (action) action();
@@ -275,6 +286,9 @@ void GoToColosseumEvent::Go() {
     LobbyNavigation::GoContents(UC::Colloseum);
 }
 void GoToGuildEvent::Go() {
+    if (UIHud_Lobby* hud = Hud()) hud->OnClick_Guild();
+}
+void GoToGuildRaidEvent::Go() {
     if (UIHud_Lobby* hud = Hud()) hud->OnClick_Guild();
 }
 void GoToHighArenaEvent::Go() {

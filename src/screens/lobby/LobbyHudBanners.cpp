@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/CFunc.h"
+#include "core/CFunc_Items.h"
 #include "data/MissionDataBase.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
@@ -24,11 +25,6 @@ namespace {
 
 void SetToggle(engine::ui::UIToggle* toggle, bool on) {
     if (toggle) toggle->Set(on, true);
-}
-
-// A mission's line: its title text formatted with the count and the parameter.
-std::string MissionLine(const std::string& titleId, int32_t count, int32_t param) {
-    return qoLocalization::FormatOrText(qoLocalization::Get(titleId), count, param);
 }
 
 int32_t GuideDay(const qoTables& t) {
@@ -106,7 +102,7 @@ void UIHud_Lobby::OnGuidMissionMessage(int32_t missionGroupId, bool receivePossi
     const auto& first = *group.front();
     if (label_GuideQuestMessage.get())
         label_GuideQuestMessage->set_text(CFunc::TextLengthOverCut(
-            MissionLine(first.titleId, first.count, first.param), textMessageSize == 0 ? 20 : textMessageSize, ".."));
+            CFunc::GetMEnumString(first.category, first.titleId, first.param, first.count), textMessageSize == 0 ? 20 : textMessageSize, ".."));
     guideMission_dayCategory = row->dayCategory;
     guideMission_guideCategory = row->guideCategory;
 }
@@ -181,7 +177,8 @@ void UIHud_Lobby::SetMissionOfGod() {
     const auto god = db.GetMissionOfGodDataFromId(row.id);
     const std::string titleId = god ? god->titleId : std::string();
     const std::string text = row.chapterEnd ? qoLocalization::FormatOrText(qoLocalization::Get(titleId), row.chapter)
-                                            : MissionLine(titleId, row.count, row.param);
+                                            : CFunc::GetMEnumString(static_cast<EUtil::MissionCategory>(row.type),
+                                                                    titleId, row.param, row.count);
     if (label_MissionOfGodMessage.get())
         label_MissionOfGodMessage->set_text(
             CFunc::TextLengthOverCut(text, textMessageSize == 0 ? 20 : textMessageSize, ".."));

@@ -21,6 +21,8 @@
 #include "ui/framework/UI.h"
 #include "base/EnumNames.h"
 #include "core/CFunc.h"
+#include "core/CFunc_ScreenFlags.h"
+#include "core/LocalSettingKeys.h"
 #include "core/CFunc_SceneAnchors.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
@@ -217,22 +219,30 @@ UILobby* BuildRewardFlyIn(GameObject* lobby) {
     return fly;
 }
 
-// The lobby character at the lower left: five portrait buttons (above the bottom bar, whose
-// lobby button would otherwise cover the second), the model holder, the touch handler on it
-// and the speech balloon (hidden until a line is spoken).
+// The lobby character at the lower left: the model holder, the touch handler on it, the speech
+// balloon (hidden until a line is spoken) and the characters row over the bottom bar, right of
+// the mode buttons: five portrait buttons with the buttons that fold and open the row.
 void BuildLobbyCharacter(UIHud_Lobby& hud, GameObject* lobby) {
     GameObject* root = Build::Child(lobby, "LobbyCh");
     root->transform()->set_localPosition({-450, -200, 0});
     auto* select = root->AddComponent<UILobbyChSelect>();
     select->tr_Character = Build::Child(root, "tr_Character")->transform();
+    GameObject* row = Build::Child(root, "CharRow");
+    // Right of the mode buttons and above the zoom button, clear of their touch areas.
+    row->transform()->set_localPosition({610, 40, 0});
+    GameObject* grid = Build::Child(row, "gCharGrid");
     for (int i = 0; i < 5; ++i) {
-        auto* button = Build::At(Build::Button(root, "btn_Character" + std::to_string(i), "", 60, 60),
-                                 {-120.0f + 60.0f * static_cast<float>(i), -40, 0});
+        auto* button = Build::At(Build::Button(grid, "btn_Character" + std::to_string(i), "", 60, 60),
+                                 {UIHud_Lobby::kCharCell * static_cast<float>(i), 0, 0});
+        Build::Texture(button->gameObject(), "tex_Portrait", 56, 56, 3);
         select->btn_Character.push_back(button);
-        GameObject* mark = Build::Child(button->gameObject(), "obj_Select");
+        GameObject* mark = Build::Sprite(button->gameObject(), "obj_Select", "select_frame", 64, 64, 2)->gameObject();
         mark->SetActive(false);
         select->obj_Select.push_back(mark);
     }
+    hud.gCharGrid = grid;
+    hud.gLeftBtn = Build::Button(row, "gLeftBtn", ">", &hud, &UIHud_Lobby::OnClick_LeftBtn, 40, 60)->gameObject();
+    hud.gRightBtn = Build::Button(row, "gRightBtn", "<", &hud, &UIHud_Lobby::OnClick_RightBtn, 40, 60)->gameObject();
     hud.chSelect = select;
     hud.c_Click = select->tr_Character->gameObject()->AddComponent<CharClick>();
     // The touch's voice player: the lobby character's lines and the contract units' speak on it.
@@ -704,6 +714,8 @@ void UIHud_Lobby::SetLobby() {
     SetContract();
     // The badge model's dots first: the checks below only add to the ones they share.
     ShowNotifyReddots();
+    CFunc::ScreenState.IsLobbyCharOpen = CFunc::GetLocalMemoryInt(LocalSettingKeys::lobbyUnits, 0) == 0;
+    SetChList();
     NotServerGuideMission();
     SendTicketList();
     SetHUDWorldRaid();

@@ -19,6 +19,7 @@
 #include "core/enums/UiEnums.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIToggle.h"
@@ -77,6 +78,16 @@ public:
     engine::Ref<CharClick> c_Click;
     engine::Ref<UIBalloon> c_Bolloon;
     engine::Ref<UILobbyChSelect> chSelect;
+    // The characters row beside the HUD: its portraits (gCharGrid), the button that folds it
+    // (gRightBtn, after the last portrait) and the one that opens it again (gLeftBtn). The
+    // player's choice is kept on the device under "lobbyUnits" (1 folded, 0 open).
+    engine::Ref<engine::GameObject> gLeftBtn, gRightBtn, gCharGrid;
+    static constexpr float kCharCell = 98.0f;  // a portrait's step along the row
+    static constexpr float kCharEnd = 37.0f;   // the fold button's offset past a portrait
+    // Lays the row out by CFunc.IsLobbyCharOpen.
+    void SetChList();
+    void OnClick_LeftBtn();   // opens the row
+    void OnClick_RightBtn();  // folds it
     void SetChat_VFX();
     // Hot time: the dungeon and arena buttons and their countdowns in the last hour.
     engine::Ref<engine::GameObject> obj_HotTime, obj_RemainHotTime, obj_HotTimeArena, obj_RemainHotTimeArena;
@@ -326,6 +337,8 @@ public:
     void OnDestroy() override;
 
 private:
+    engine::Routine OnClick_LeftBtnDetail();
+    engine::Routine OnClick_RightBtnDetail();
     void StartChatBlock(std::string& text, int32_t& wait, bool& blocked, const char* timer);
     void TickChatBlock(int32_t& wait, bool& blocked, const char* timer);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/CFunc.h"
+#include "core/CFunc_Items.h"
 #include "data/ConfigDataBase.h"
 #include "data/MissionDataBase.h"
 #include "data/qoLocalization.h"
@@ -67,7 +68,7 @@ SocketManager* MissionSocket() {
 
 // A step's title: its text with the step's parameter and target.
 std::string MissionTitle(const MissionGroupData& step, int32_t target) {
-    return qoLocalization::FormatOrText(qoLocalization::Get(step.titleId), step.param, target);
+    return CFunc::GetMEnumString(step.category, step.titleId, step.param, target);
 }
 
 void SetBar(engine::ui::UISprite* bar, float value) {

@@ -34,7 +34,7 @@ TEST_F(LobbySceneTest, TheSelectorOffersOwnedDeckUnitsAndATouchMakesTheSkirmishC
         spoken.push_back(unit);
         return std::optional<SoundManager::VoiceLine>(SoundManager::VoiceLine{"happy", "", "Hello"});
     };
-    ASSERT_TRUE(engine::ui::UIDriver::Click(hud->gameObject(), "UILobby/LobbyCh/btn_Character1"));
+    ASSERT_TRUE(engine::ui::UIDriver::Click(hud->gameObject(), "UILobby/LobbyCh/CharRow/gCharGrid/btn_Character1"));
     EXPECT_EQ(CFunc::GetLocalMemoryInt(UILobbyChSelect::kKey), 1);
     EXPECT_EQ(select->showUnitId, 1002);
     EXPECT_EQ(hud->c_Click->UnitID, 1002);
@@ -121,6 +121,62 @@ TEST_F(LobbySceneTest, LeavingForAStoryBattleNotesTheNextStageAndTheEffectLocksO
     EXPECT_EQ(*stage->ContectOpenDic, expected);  // the stale entry went
     first->isEffectPlay = false;
     second->isEffectPlay = false;
+}
+
+}  // namespace
+
+#include "core/CFunc_ScreenFlags.h"
+#include "core/LocalSettingKeys.h"
+#include "net/ContentRequests.h"
+
+namespace {
+
+TEST_F(LobbySceneTest, TheCharactersRowFoldsAndOpensAndKeepsTheChoiceOnTheDevice) {
+    Own(1001);
+    Own(1002);
+    StoryDeck({1001, 1002});
+    ASSERT_TRUE(SetUpScene());
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    UILobbyChSelect* select = hud->chSelect.get();
+    select->SetCh();
+    // Open by default: two portraits, the fold button after the last.
+    EXPECT_TRUE(CFunc::ScreenState.IsLobbyCharOpen);
+    EXPECT_TRUE(hud->gCharGrid->activeSelf());
+    EXPECT_FALSE(hud->gLeftBtn->activeSelf());
+    EXPECT_TRUE(hud->gRightBtn->activeSelf());
+    EXPECT_FLOAT_EQ(hud->gRightBtn->transform()->localPosition().x, 98.0f + 37.0f);
+
+    ASSERT_TRUE(engine::ui::UIDriver::Click(hud->gameObject(), "UILobby/LobbyCh/CharRow/gRightBtn"));
+    EXPECT_EQ(CFunc::GetLocalMemoryInt(LocalSettingKeys::lobbyUnits), 1);
+    EXPECT_FALSE(CFunc::ScreenState.IsLobbyCharOpen);
+    EXPECT_FALSE(hud->gRightBtn->activeSelf());
+    EXPECT_TRUE(hud->gCharGrid->activeSelf());  // folds after 0.1 s
+    RunFrames(10);
+    EXPECT_FALSE(hud->gCharGrid->activeSelf());
+    EXPECT_TRUE(hud->gLeftBtn->activeSelf());
+    hud->SetLobby();  // a later lobby reads the stored choice
+    EXPECT_FALSE(hud->gCharGrid->activeSelf());
+
+    ASSERT_TRUE(engine::ui::UIDriver::Click(hud->gameObject(), "UILobby/LobbyCh/CharRow/gLeftBtn"));
+    EXPECT_EQ(CFunc::GetLocalMemoryInt(LocalSettingKeys::lobbyUnits), 0);
+    EXPECT_TRUE(hud->gCharGrid->activeSelf());
+    EXPECT_FALSE(hud->gRightBtn->activeSelf());  // shows after 0.2 s, past the last portrait
+    RunFrames(15);
+    EXPECT_TRUE(hud->gRightBtn->activeSelf());
+    EXPECT_FLOAT_EQ(hud->gRightBtn->transform()->localPosition().x, 2 * 98.0f + 37.0f);
+}
+
+TEST_F(LobbySceneTest, ADeckReplyInTheLobbyRebuildsTheCharactersRow) {
+    Own(1001);
+    Own(1002);
+    StoryDeck({1001});
+    ASSERT_TRUE(SetUpScene());
+    UILobbyChSelect* select = UIHud_Lobby::Get()->chSelect.get();
+    select->SetCh();
+    ASSERT_EQ(select->SelectUnits(), (std::vector<int32_t>{1001}));
+    StoryDeck({1002, 1001});
+    BattleContentHooks::Screen("UILobbyChSelect.SetCh");
+    EXPECT_EQ(select->SelectUnits(), (std::vector<int32_t>{1002, 1001}));
 }
 
 }  // namespace

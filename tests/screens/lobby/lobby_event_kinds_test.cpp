@@ -4,6 +4,7 @@
 
 #include "LobbyTestSupport.h"
 #include "base/SocketJSONObject.h"
+#include "data/DungeonDataBase.h"
 #include "screens/events/EventPanels.h"
 #include "screens/missions/UI7Days_RewardPopup.h"
 #include "state/CustomEvents.h"
@@ -38,6 +39,9 @@ TEST_F(EventKindsTest, TheFourKindsThatUsedToHoldTheLobbyEnd) {
                                  R"({"goldFree":"1","goldPaid":"0","earnGold":"1"})"))},
         {"altar equipment jump", std::make_shared<GoToAltarEquipEvent>()},
         {"inventory jump", std::make_shared<GotoInvenEvent>()},
+        {"purchase restore", std::make_shared<IAPRestoreEvent>("restored")},
+        {"tower floor", std::make_shared<InfinityTowerBattleEvent>(std::make_shared<TowerDungeonData>())},
+        {"guild raid jump", std::make_shared<GoToGuildRaidEvent>()},
     };
     for (const Case& c : cases) {
         journal.clear();
@@ -117,6 +121,10 @@ TEST_F(EventKindsTest, GoToStepsCarryTheDropListAndEndAfterTheirJump) {
     Queue(jump);
     events->StartEvent(false, Scene::Lobby);
     EXPECT_TRUE(jump->IsEnded());
+    auto tower = std::make_shared<InfinityTowerBattleEvent>(nullptr);
+    ASSERT_TRUE(tower->ContainExceptType);
+    EXPECT_EQ(*tower->ContainExceptType, CustomEventEnum::GoToEventContainExceptType);
+    EXPECT_EQ(tower->Type, T::InifinityTower);
     auto lose = std::make_shared<LoseEvent>(3);  // an emblem loss only ends
     Queue(lose);
     events->StartEvent(false, Scene::Lobby);
