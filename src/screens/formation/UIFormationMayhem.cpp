@@ -26,6 +26,7 @@
 #include "net/ContentRequests.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
+#include "screens/formation/FormationInfoRows.h"
 #include "screens/formation/FormationLinks.h"
 #include "screens/formation/FormationSort.h"
 #include "state/RPro.h"
@@ -118,6 +119,8 @@ void BuildMayhem(GameObject& root) {
     f->label_PowerPoint = Build::Label(root, "label_PowerPoint", "0", 22)->gameObject();
     f->grid_Items = Build::Grid(root, "grid_Items", 90, 0)->gameObject();
     f->grid_Items->transform()->set_localPosition(Vector3(200, -250, 0));
+    f->tr_BuffList = Build::Grid(root, "tr_BuffList", 400, 56, 1)->gameObject();
+    f->tr_BuffList->transform()->set_localPosition(Vector3(-420, -250, 0));
     GameObject* filter = Build::Child(root, "totalToggle_Unit");
     f->label_All = Build::Label(filter, "label_All", "", 18)->gameObject();
     for (size_t i = 0; i < f->label_Jobs.size(); ++i)
@@ -190,7 +193,21 @@ void UIFormationMayhem::Initialize(std::shared_ptr<qoDB::MayhemArenaData> data) 
 void UIFormationMayhem::Initialize() {
     SetUnitSlot(0, 0, true);
     SetFormationSlot(true);
+    SetBuffSlot();
     SetRewards();
+}
+
+void UIFormationMayhem::SetBuffSlot() {
+    GameObject* grid = tr_BuffList.get();
+    if (!grid) return;
+    Util::UI::DestoryChildren(grid->transform());
+    const auto season = arenaData && ArenaDataBase::HasInstance()
+                            ? ArenaDataBase::I().GetMayhemSeasonData(arenaData->season, arenaData->seasonSeq)
+                            : std::nullopt;
+    if (season && SkillDataBase::HasInstance())
+        for (const auto& buff : SkillDataBase::I().GetSkillBuffData(season->myahamArenaBuffGroupId))
+            if (auto* row = UIListItem_WeeklyBuff_Formation::Make(grid)) row->Initialize(buff, false);
+    if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
 }
 
 void UIFormationMayhem::SetRewards() {

@@ -290,7 +290,7 @@ TEST_F(FormationToolsTest, ChallengeConditionsCountTheDecksSpells) {
         int32_t type, value1, want;
     };
     for (const Case c : {Case{2, 5, 3}, Case{2, 6, 0}, Case{3, 0, 15}, Case{9, 1, 0}})
-        EXPECT_EQ(f->ChallengeValue(c.type, c.value1), c.want) << c.type << "/" << c.value1;
+        EXPECT_EQ(f->GetValueByType(c.type, c.value1), c.want) << c.type << "/" << c.value1;
 }
 
 // ---- saved teams ----------------------------------------------------------------------------------
