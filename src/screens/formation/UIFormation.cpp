@@ -236,7 +236,7 @@ void BuildFormation(GameObject& root) {
     f->obj_FxActive = Group(root, "obj_FxActive", Vector3(520, -330, 0));
     f->obj_FxArenaActive = Group(root, "obj_FxArenaActive", Vector3(520, -330, 0));
     f->obj_FxArenaActive->SetActive(false);
-    f->btnCondition = Btn(&root, "btnCondition", qoLocalization::Get("Txt_Star_Condition").c_str(), f,
+    f->btnCondition = Btn(&root, "btnCondition", qoLocalization::Get("Txt_Adventure_Get_Star_Condition").c_str(), f,
                           &UIFormation::OnClick_ConditonBtn, Vector3(300, -260, 0));
     for (int i = 0; i < 3; ++i) {
         auto* star = Build::Sprite(f->btnCondition.get(), "Star_" + std::to_string(i), "Icon_Star", 24, 24, 4);
@@ -244,7 +244,7 @@ void BuildFormation(GameObject& root) {
         f->starCondition.emplace_back(star->gameObject());
     }
     f->btnCondition->SetActive(false);
-    f->btnConditionDesc = Btn(&root, "btnConditionDesc", qoLocalization::Get("Txt_Condition").c_str(), f,
+    f->btnConditionDesc = Btn(&root, "btnConditionDesc", qoLocalization::Get("Txt_Challenge_Condition").c_str(), f,
                               &UIFormation::OnClick_ConditonDescBtn, Vector3(300, -260, 0));
     f->btnConditionDesc->SetActive(false);
     f->gWeeklyCondition = Group(root, "gWeeklyCondition", Vector3(0, 0, 0));
@@ -297,8 +297,8 @@ void BuildFormation(GameObject& root) {
     f->obj_StorySkip = Group(root, "obj_StorySkip", Vector3(-420, -330, 0));
     f->toggle_StorySkip = Build::Toggle(f->obj_StorySkip.get(), "toggle_StorySkip", f, &UIFormation::OnClickChangeSkip,
                                         0, false, 40, 40, 3);
-    Build::At(Build::Label(f->obj_StorySkip.get(), "label_StorySkip", qoLocalization::Get("Txt_Story_Skip"), 18),
-              Vector3(70, 0, 0));
+    Build::At(Build::Label(f->obj_StorySkip.get(), "label_StorySkip", qoLocalization::Get("Txt_CutScene_Skip"), 18),
+              Vector3(115, 0, 0));
     f->gStoryLock = Btn(f->obj_StorySkip.get(), "gStoryLock", "", f, &UIFormation::OnClick_StoryLock, Vector3(0, 0, 0));
     Build::Sprite(f->gStoryLock.get(), "Lock", "Icon_Lock", 30, 30, 4);
     f->gStoryLock->SetActive(false);
@@ -306,16 +306,19 @@ void BuildFormation(GameObject& root) {
     f->obj_WorldRaidSkip = Group(root, "obj_WorldRaidSkip", Vector3(-420, -330, 0));
     f->toggle_WorldRaidSkip = Build::Toggle(f->obj_WorldRaidSkip.get(), "toggle_WorldRaidSkip", f,
                                             &UIFormation::OnClick_ChangeWorldRaidSkip, 0, false, 40, 40, 3);
-    Build::At(Build::Label(f->obj_WorldRaidSkip.get(), "label_WorldRaidSkip", qoLocalization::Get("Txt_Story_Skip"), 18),
-              Vector3(70, 0, 0));
+    Build::At(Build::Label(f->obj_WorldRaidSkip.get(), "label_WorldRaidSkip", qoLocalization::Get("Txt_CutScene_Skip"), 18),
+              Vector3(115, 0, 0));
     f->obj_WorldRaidSkip->SetActive(false);
     f->obj_ArenaMatchingToggle = Group(root, "obj_ArenaMatchingToggle", Vector3(-420, -330, 0));
     f->tg_ArenaMatchingToggle = Build::Toggle(f->obj_ArenaMatchingToggle.get(), "tg_ArenaMatchingToggle", f,
                                               &UIFormation::OnClickArenaMatchingToggle, 0, false, 40, 40, 3);
     Build::At(Build::Label(f->obj_ArenaMatchingToggle.get(), "label_ArenaMatching",
                            qoLocalization::Get("Txt_Arena_Matching_User"), 18),
-              Vector3(90, 0, 0));
+              Vector3(100, 0, 0));
     f->obj_ArenaMatchingToggle->SetActive(false);
+    // Each switch shows its box; the box's mark is the toggle's own state.
+    for (engine::ui::UIToggle* t : {f->toggle_StorySkip.get(), f->toggle_WorldRaidSkip.get(), f->tg_ArenaMatchingToggle.get()})
+        Build::Sprite(t->gameObject(), "Background", "toggle_bg", 40, 40, 2);
     f->obj_AlarmHand = Build::At(Build::Sprite(f->Btn_Start.get(), "obj_AlarmHand", "tutorial_hand", 60, 60, 6),
                                  Vector3(40, -40, 0))->gameObject();
     f->obj_AlarmHand->SetActive(false);
@@ -324,7 +327,7 @@ void BuildFormation(GameObject& root) {
     f->btn_Resurrection->SetActive(false);
     // Holding the own symbol's icon shows its information row.
     f->trigger_MySymbolInfo =
-        Build::At(Build::Widget(f->obj_MySymbolInfoPos.get(), "trigger_MySymbolInfo", 44, 44, 3), Vector3(0, 0, 0))
+        Build::At(Build::Widget(f->obj_MySymbolInfoPos.get(), "trigger_MySymbolInfo", 44, 44, 3), Vector3(0, 60, 0))
             ->gameObject();
     Build::Label(f->trigger_MySymbolInfo.get(), "label_Info", "i", 22);
     Build::Collider(f->trigger_MySymbolInfo.get());
