@@ -222,14 +222,14 @@ void BuildFormation(GameObject& root) {
     f->Btn_Start_Ticket =
         Btn(&root, "Btn_Start_Ticket", "Start", f, &UIFormation::OnBattleStart, Vector3(520, -330, 0));
     f->Btn_Start_Ticket_Count =
-        Labelled(*f->Btn_Start_Ticket.get(), "Btn_Start_Ticket_Count", Vector3(0, -20, 0));
+        Labelled(*f->Btn_Start_Ticket.get(), "Btn_Start_Ticket_Count", Vector3(52, 0, 0));
     // The friendly arena's panel: the way onto its waiting list.
     f->Btn_JoinRelationRoom = Btn(&root, "Btn_JoinRelationRoom", qoLocalization::Get("Txt_Ui_Join_Room").c_str(), f, &UIFormation::OnClick_JoinRelationRoom,
                                   Vector3(300, -330, 0));
     f->Btn_JoinRelationRoom->SetActive(false);
     // The mode's picture and hot-time marks by the title; the switches and the difficulty panels
     // under the stage panel.
-    f->tex_GameMode = Build::At(Build::Texture(&root, "tex_GameMode", 64, 64, 2), Vector3(-120, 340, 0));
+    f->tex_GameMode = Build::At(Build::Texture(&root, "tex_GameMode", 48, 48, 2), Vector3(-200, 330, 0));
     f->obj_HotTime = Group(root, "obj_HotTime", Vector3(-60, 300, 0));
     Build::Label(f->obj_HotTime.get(), "label_HotTime", qoLocalization::Get("Txt_HotTime"), 16);
     f->obj_HotTime->SetActive(false);

@@ -135,6 +135,13 @@ public:
     void OnResetItemBtnSkill();
     void SetSortListSkill();
     void SetSkillList();
+    // A list card's tap: centres it, or (the centred one) opens the spell detail, browsing the list.
+    void ListItemSkill_OnClick(engine::GameObject* card);
+    // A slot card's tap: the spell detail, browsing the slots; another's spells (the story's fixed
+    // ones, the enemy's, the fair arena's) at the level the card shows.
+    void ListItemSkillSlot_OnClick(engine::GameObject* card);
+    // Marks the centred list card: only it shows its join button.
+    void OnCenterObjSkill(engine::GameObject* card);
     bool IsEquipSkill(int32_t skillId) const;
     // Whether a spell slot card shows its change button (a change is under way).
     bool SlotSkillChangeShown() const;

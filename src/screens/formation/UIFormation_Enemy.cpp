@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/CsFormat.h"
 #include "core/CFunc.h"
 #include "ui/framework/UI.h"
 #include "engine/ui/UIWidget.h"
@@ -152,9 +153,33 @@ void UIFormation::InitStageLabel(int32_t aiID) {
     const auto& x = *info->Extra;
     const auto wrap = [](const std::string& t) { return "[7EC3A4]" + t + "[-] [AFD2D2][-]"; };
     switch (Mode()) {
+        case ::GameMode::DailyDungeon:
+            label->set_text(wrap(base::CsFormat::Format(qoLocalization::Get("Txt_Daily_Dungeon_Stage_Title"),
+                                                        x.DailyDungeonInfo ? x.DailyDungeonInfo->GetCurrentSeq() : 0)));
+            return;
+        case ::GameMode::WeeklyDungeon:
+            // The weekday in colour, then the stage's number.
+            if (x.WeeklyDungeonInfo)
+                label->set_text(base::CsFormat::Format(qoLocalization::Get("Txt_Weekly_Dungeon_Title"),
+                                                       wrap(CFunc::LocalizeFunc::GetDayString(x.WeeklyDungeonInfo->DayWeek)),
+                                                       x.WeeklyDungeonInfo->Stage));
+            return;
         case ::GameMode::CharacterPve:
             if (x.CharacterStageData)
                 label->set_text(wrap(qoLocalization::Get(x.CharacterStageData->ChapterTitle)));
+            return;
+        case ::GameMode::InfinityTower:
+            if (x.TowerDungeonData)
+                label->set_text(wrap(base::CsFormat::Format(qoLocalization::Get("Txt_TowerDungeon_StageNum"),
+                                                            x.TowerDungeonData->Floor)));
+            return;
+        case ::GameMode::GuildRaid:
+            if (auto row = MonsterDataBase::I().GetAIUnitData(aiID)) label->set_text(qoLocalization::Get(row->EnemyName));
+            return;
+        case ::GameMode::SymbolDungeon:
+            if (x.SymbolDungeonData)
+                label->set_text(wrap(base::CsFormat::Format(qoLocalization::Get("Txt_Symbol_Tower_Current_Floor"),
+                                                            x.SymbolDungeonData->Floor)));
             return;
         case ::GameMode::WorldRaid:
             label->set_text("");

@@ -23,6 +23,7 @@
 #include "screens/formation/FormationInfoRows.h"
 #include "screens/units/UIListItem_Ch_S.h"
 #include "state/ArenaOpponents.h"
+#include "state/DungeonRecords.h"
 #include "state/EventRecords.h"
 #include "state/StageClearRecords.h"
 #include "state/StateServices.h"
@@ -153,6 +154,32 @@ TEST_F(FormationStageTest, StarsFollowTheScoreAndTheFirstWeeklyStageOpensItsCond
     EXPECT_FALSE(Shown(f->btnConditionDesc));
     f->OnClick_ConditonBtn();
     EXPECT_FALSE(Shown(f->gWeeklyCondition)) << "a normal stage has no star conditions";
+}
+
+// The title over the board, by mode: the weekly stage reads its weekday in colour and its number,
+// the daily run its sequence, the guild raid its enemy's name; the world raid has none.
+TEST_F(FormationStageTest, TheTitleNamesTheStageOfItsMode) {
+    BattleDataBase::I().InitDataTable(Pve("dungeon.json"));
+    MonsterDataBase::I().InitDataTable(Pve("monster.json"));
+    const auto title = [](UIFormation* f) { return f->uTitle->GetComponent<engine::ui::UILabel>()->text(); };
+    const auto text = [](const char* t) { return std::vector<std::string>(TextStore::TableLanguages().size(), t); };
+    TextStore::EnsureLoaded();
+    TextStore::Install({{"Txt_Weekly_Dungeon_Title", text("{0} stage {1}")},
+                        {"Txt_Daily_Dungeon_Stage_Title", text("Run {0}")}});
+    auto weekly = Extra();
+    weekly->WeeklyDungeonInfo = BattleDataBase::I().GetWeeklyDungeonData(1001);  // day 3, stage 1
+    UIFormation* f = Open(BattleSlotMode::WeeklyDungeon, 0, weekly, 10101);
+    EXPECT_EQ(title(f), "[7EC3A4]" + CFunc::LocalizeFunc::GetDayString(3) + "[-] [AFD2D2][-] stage 1");
+    auto daily = Extra();
+    daily->DailyDungeonInfo = std::make_shared<qoDB::DailyDungeonInfo>();
+    f = Open(BattleSlotMode::DailyDungeon, 0, daily);
+    EXPECT_EQ(title(f), "[7EC3A4]Run " + std::to_string(daily->DailyDungeonInfo->GetCurrentSeq()) + "[-] [AFD2D2][-]");
+    f = Open(BattleSlotMode::GuildRaid, 0, nullptr, 10101);
+    EXPECT_EQ(title(f), "Txt_Enemy");
+    f = Open(BattleSlotMode::WorldRaid, 0, nullptr, 10101);
+    EXPECT_EQ(title(f), "");
+    EXPECT_FALSE(Shown(f->obj_Chapter));
+    TextStore::ResetForTests();
 }
 
 // Another player's deck is drawn as cards at its positions; a defence deck and a mode without an
