@@ -118,7 +118,7 @@ public:
     void ShowPanels(bool shown);
     const std::shared_ptr<qoDB::Unitinfo>& ChInfo() const { return chInfo; }
 
-    engine::Ref<engine::GameObject> equip, label_Level, obj_Grade, obj_LevelUp, obj_UpGrade, label_Stat_SC;
+    engine::Ref<engine::GameObject> equip, label_Level, obj_Grade, obj_LevelUp, obj_UpGrade, label_Stat_SC, label_Name;
     // The card's two panels, the holder of the model shown while dragged, and that model.
     engine::Ref<engine::GameObject> obj_MainPanel, obj_DepthHigh, obj_MeshChar, obj_Mesh3d;
     std::string szPath;
