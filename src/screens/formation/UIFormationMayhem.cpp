@@ -93,6 +93,9 @@ void BuildCard(GameObject& root) {
     card->obj_LevelUp = Build::Child(root, "obj_LevelUp");
     card->obj_UpGrade = Build::Child(root, "obj_UpGrade");
     card->label_Stat_SC = Build::At(Build::Label(root, "label_Stat_SC", "", 18), Vector3(38, 36, 0))->gameObject();
+    // The texts draw over the card's face.
+    for (GameObject* l : {card->label_Name.get(), card->label_Level.get(), card->obj_Grade.get(), card->label_Stat_SC.get()})
+        l->GetComponent<engine::ui::UILabel>()->set_depth(4);
     card->obj_MainPanel = Build::Child(root, "obj_MainPanel");
     card->obj_DepthHigh = Build::Child(root, "obj_DepthHigh");
     card->obj_MeshChar = Build::Child(root, "obj_MeshChar");
