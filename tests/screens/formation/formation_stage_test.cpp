@@ -53,20 +53,10 @@ protected:
 
     UIFormation* Open(BattleSlotMode mode, int32_t slot, std::shared_ptr<qoDB::ExtraBattleInfo> extra = nullptr,
                       int32_t aiId = 0, std::vector<std::pair<int32_t, int32_t>> units = {{1, 1001}, {6, 1002}}) {
+        // A fresh screen for each mode.
         UIFormation::SetActive(false);
         Frame();
-        CacheDeck(mode, slot, std::move(units));
-        UIFormation::SetActive(true);
-        auto info = std::make_shared<qoDB::FormationInfo>();
-        info->SlotMode = mode;
-        info->Mode = FormationEntry::GetGameMode(mode, slot);
-        info->Extra = extra ? std::move(extra) : std::make_shared<qoDB::ExtraBattleInfo>();
-        info->SlotNumber = slot;
-        info->EnemyAiId = aiId;
-        info->Slot = t->GetDeckSlot(mode, slot);
-        Screen()->Initialize(info);
-        Settle();
-        return Screen();
+        return OpenDeck(mode, slot, std::move(extra), std::move(units), aiId);
     }
 
     static bool Shown(const engine::Ref<engine::GameObject>& go) { return go.get() && go->activeSelf(); }
