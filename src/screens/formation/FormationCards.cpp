@@ -22,8 +22,10 @@ namespace {
 
 // The slot row and the card are themselves what the finger touches: the drop reads the names of
 // the touched object and its parent.
-void Face(GameObject& root, int32_t width, int32_t height, int32_t depth) {
+void Face(GameObject& root, int32_t width, int32_t height, int32_t depth, const char* frame = "") {
     auto* face = root.AddComponent<engine::ui::UISprite>();
+    // An empty slot shows its frame, so the board reads as places to fill.
+    face->set_spriteName(frame);
     face->set_width(width);
     face->set_height(height);
     face->set_depth(depth);
@@ -33,7 +35,7 @@ void Face(GameObject& root, int32_t width, int32_t height, int32_t depth) {
 void BuildSlot(GameObject& root, int32_t width, int32_t height) {
     root.set_layer(Build::kUILayer);
     auto* slot = root.AddComponent<UIListItem_Slot>();
-    Face(root, width, height, 1);
+    Face(root, width, height, 1, "slot_empty");
     root.AddComponent<engine::ui::UIDragDropContainer>();
     GameObject* lock = Build::Button(root, "Lock", {}, slot, &UIListItem_Slot::OnClick_BtnLock, width, height, 5)
                            ->gameObject();

@@ -15,8 +15,19 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/ui/UICamera.h"
 
 class FormationDeckCard;
+
+// A press trigger: calls onPress with true while the finger is down on its object and with false
+// at release (a symbol's information row shown while held).
+class FormationPressTrigger : public engine::MonoBehaviour, public engine::ui::UIEventHandler {
+public:
+    std::function<void(bool)> onPress;
+    void OnPress(bool isPressed) override {
+        if (onPress) onPress(isPressed);
+    }
+};
 
 class UIListItem_Slot : public engine::MonoBehaviour {
 public:

@@ -6,6 +6,7 @@
 #include "data/CostumeDataBase.h"
 #include "data/SkillCommonData.h"
 #include "data/SkillDataBase.h"
+#include "data/WinConditionData.h"
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -17,6 +18,8 @@
 #include "screens/adventure/AdventureUi.h"
 #include "state/SkillDescText.h"
 #include "state/BattleStartRecords.h"
+#include "ui/framework/UI.h"
+#include "engine/ui/UIWidget.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -64,10 +67,21 @@ GameObject* Text(GameObject& root, const char* name, int32_t width = 0) {
         r->uSkillName = Text(root, "uSkillName");
         r->uSkillDesc = Text(root, "uSkillDesc", 300);
     });
+    engine::Templates::Register(std::string(UIListItem_WeeklyBuff_Formation::kTemplate), [](GameObject& root) {
+        root.set_layer(Build::kUILayer);
+        auto* r = root.AddComponent<UIListItem_WeeklyBuff_Formation>();
+        r->buffIcon = Build::At(Build::Texture(root, "buffIcon", 48, 48, 2), engine::Vector3(-170, 0, 0));
+        r->jobIcon = Build::At(Build::Texture(root, "jobIcon", 20, 20, 3), engine::Vector3(-150, -18, 0));
+        r->jobIcon->gameObject()->SetActive(false);
+        r->fxBuff = Build::Child(root, "fxBuff");
+        r->fxBuff->SetActive(false);
+        r->buffDesc = Build::At(Text(root, "buffDesc", 320), engine::Vector3(30, 0, 0));
+    });
     engine::Templates::Register(std::string(UIListItem_Gimmick::kTemplate), [](GameObject& root) {
         root.set_layer(Build::kUILayer);
         auto* r = root.AddComponent<UIListItem_Gimmick>();
         Build::Button(root, "btn_Gimmick", {}, r, &UIListItem_Gimmick::OnClick_Gimmick, 80, 80, 2);
+        r->tex_Gimmick = Build::Texture(root, "tex_Gimmick", 72, 72, 3);
         r->UIBlockInfo = Build::Child(root, "UIBlockInfo");
         r->label_GimmickName = Text(*r->UIBlockInfo.get(), "label_GimmickName");
         r->label_GimmickDesc = Text(*r->UIBlockInfo.get(), "label_GimmickDesc", 300);
@@ -163,6 +177,21 @@ UIListItem_WorldRaid_Gimmick* UIListItem_WorldRaid_Gimmick::Make(GameObject* par
     return r;
 }
 
+// ---- season and weekly buffs ------------------------------------------------------------------------
+
+UIListItem_WeeklyBuff_Formation* UIListItem_WeeklyBuff_Formation::Make(GameObject* parent) {
+    return MakeRow<UIListItem_WeeklyBuff_Formation>(kTemplate, parent);
+}
+
+void UIListItem_WeeklyBuff_Formation::Initialize(const SkillBuffData& buff, bool effect) {
+    if (buffIcon.get())
+        if (engine::TexturePtr icon = UI::LoadTexture("icon", buff.buffIconName)) buffIcon->mainTexture = icon;
+    if (fxBuff.get()) fxBuff->SetActive(effect);
+    const CommonModel::AbStateGroupCommonData group(buff.buffSkillAbStateGroupId, 1, 1);
+    SetText(buffDesc.get(),
+            SkillDescText::GetSkillDescSimple(&group, qoLocalization::Get(buff.buffDescId), true, ::GameMode::None));
+}
+
 // ---- gimmick --------------------------------------------------------------------------------------
 
 UIListItem_Gimmick* UIListItem_Gimmick::Make(GameObject* parent, const std::string& nameKey,
@@ -174,6 +203,23 @@ UIListItem_Gimmick* UIListItem_Gimmick::Make(GameObject* parent, const std::stri
         SetText(r->label_GimmickName.get(), qoLocalization::Get(nameKey));
         SetText(r->label_GimmickDesc.get(), qoLocalization::Get(descKey));
     }
+    return r;
+}
+
+UIListItem_Gimmick* UIListItem_Gimmick::Make(GameObject* parent, const AiGimmickSkillData& gimmick) {
+    std::string nameKey, descKey;
+    if (SkillDataBase::HasInstance())
+        if (auto skill = SkillDataBase::I().GetSkillData(gimmick.SKillID))
+            if (auto states = SkillDataBase::I().GetSkillAbStateDatasByGroupID(skill->SkillAbStateGroupID);
+                states && !states->empty())
+                if (auto tip = SkillDataBase::I().GetSkillToolTipData(states->front().SkillToolTip)) {
+                    nameKey = tip->Name;
+                    descKey = tip->Desc;
+                }
+    UIListItem_Gimmick* r = Make(parent, nameKey, descKey);
+    if (r && r->tex_Gimmick.get())
+        if (engine::TexturePtr picture = UI::LoadTexture("image", gimmick.Formation_IconName))
+            r->tex_Gimmick->mainTexture = picture;
     return r;
 }
 

@@ -13,6 +13,11 @@
 #include "engine/Ref.h"
 #include "ui/framework/UIPopupBase.h"
 
+struct AiGimmickSkillData;
+struct SkillBuffData;
+namespace engine::ui {
+class UITexture;
+}
 class UIListItem_SymbolInfo : public engine::MonoBehaviour {
 public:
     static constexpr std::string_view kTemplate = "listitem/ListItem_SymbolInfo";
@@ -42,13 +47,28 @@ public:
     engine::Ref<engine::GameObject> uSkillName, uSkillDesc;
 };
 
+// A season or weekly buff: its icon, its description with the values of its state group at level 1
+// and grade 1, and its effect marker when asked for.
+class UIListItem_WeeklyBuff_Formation : public engine::MonoBehaviour {
+public:
+    static constexpr std::string_view kTemplate = "listitem/ListItem_WeeklyBuff_Formation";
+    static UIListItem_WeeklyBuff_Formation* Make(engine::GameObject* parent);
+    void Initialize(const SkillBuffData& buff, bool effect);
+    engine::Ref<engine::ui::UITexture> buffIcon, jobIcon;
+    engine::Ref<engine::GameObject> fxBuff, buffDesc;
+};
+
 class UIListItem_Gimmick : public engine::MonoBehaviour {
 public:
     static constexpr std::string_view kTemplate = "listitem/ListItem_Gimmick";
     // nameKey/descKey empty: no tooltip (the row shows only its picture).
     static UIListItem_Gimmick* Make(engine::GameObject* parent, const std::string& nameKey, const std::string& descKey);
+    // A stage gimmick's row: its formation picture, and the tooltip of its skill's first
+    // ability state when that has one.
+    static UIListItem_Gimmick* Make(engine::GameObject* parent, const AiGimmickSkillData& gimmick);
     void OnClick_Gimmick();
     engine::Ref<engine::GameObject> UIBlockInfo, label_GimmickName, label_GimmickDesc;
+    engine::Ref<engine::ui::UITexture> tex_Gimmick;
     bool isTooltip = false;
 };
 

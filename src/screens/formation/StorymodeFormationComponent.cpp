@@ -15,6 +15,8 @@
 #include "screens/adventure/AdventureUi.h"
 #include "screens/formation/FormationInfoRows.h"
 #include "state/ItemInfo.h"
+#include "screens/formation/FormationCards.h"
+#include "ui/widgets/UIListItem_Item.h"
 #include "ui/widgets/UICommon.h"
 #include "ui/framework/UI.h"
 
@@ -40,6 +42,10 @@ StorymodeFormationComponent* StorymodeFormationComponent::BuildInto(GameObject& 
     c->obj_LockSymbol = Build::Child(c->obj_Group.get(), "obj_LockSymbol");
     c->obj_LockSymbol->SetActive(false);
     c->obj_EnemySymbolInfoPos = Build::Child(c->obj_Group.get(), "obj_EnemySymbolInfoPos");
+    // The symbol's name is what the finger holds to read the symbol's information.
+    c->trigger_EnemySymbolInfo = c->label_EnemySymbolName;
+    Build::Collider(c->trigger_EnemySymbolInfo.get());
+    c->trigger_EnemySymbolInfo->AddComponent<FormationPressTrigger>();
     c->uTex = Build::At(Build::Sprite(c->obj_Group.get(), "uTex", "", 56, 56, 2), {-250, 30, 0})->gameObject();
     c->obj_GroupGuildWar = Build::Child(go, "obj_GroupGuildWar");
     c->obj_GroupGuildWar->SetActive(false);
@@ -66,6 +72,7 @@ void StorymodeFormationComponent::Initialize(::GameMode mode, const std::string&
                                                                ? "Txt_Acquire_Possibility_Reward"
                                                                : "Txt_Acquire_Reward"));
     enemySymbolId = enemySymbol;
+    InitSymbolTrigger();
     const bool guildWar = mode == ::GameMode::GuildBattle;
     if (obj_Group) obj_Group->SetActive(!guildWar);
     if (obj_GroupGuildWar) obj_GroupGuildWar->SetActive(guildWar);
@@ -124,6 +131,26 @@ void StorymodeFormationComponent::AddRewardItems(const std::vector<std::shared_p
         if (icon && limit && item->ShowAmount < 1 && item->ItemType != EUtil::ItemType::RewardPoint) MarkReceived(icon);
     }
     grid->Reposition();
+}
+
+void StorymodeFormationComponent::AddInagemRewardItems(const std::vector<std::shared_ptr<qoDB::InGameReward>>& rewards,
+                                                       bool limit, bool finished) {
+    auto* grid = gird_Reward.get() ? gird_Reward->GetComponent<engine::ui::UIGrid>() : nullptr;
+    if (!grid) return;
+    for (const auto& reward : rewards) {
+        if (!reward || !reward->Info) continue;
+        GameObject* icon = UICommon::MakeIcon(grid->transform(), reward->Info, false);
+        if (!icon) continue;
+        if (limit && finished) MarkReceived(icon);
+        if (auto* item = icon->GetComponent<UIListItem_Item>()) item->SetSpecialReward2(reward->IsSpecial);
+    }
+    grid->Reposition();
+}
+
+void StorymodeFormationComponent::InitSymbolTrigger() {
+    auto* trigger =
+        trigger_EnemySymbolInfo.get() ? trigger_EnemySymbolInfo->GetComponent<FormationPressTrigger>() : nullptr;
+    if (trigger) trigger->onPress = [this](bool pressed) { OnClick_EnemySymbolInfo(pressed); };
 }
 
 void StorymodeFormationComponent::AddCollectionRewardItem(::GameMode mode, bool limit, bool isStoryNormalMode) {

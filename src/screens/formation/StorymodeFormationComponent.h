@@ -13,6 +13,7 @@
 #include "engine/Ref.h"
 
 namespace qoDB {
+class InGameReward;
 class ItemInfo;
 }
 
@@ -31,6 +32,12 @@ public:
     void AddRewardItems(const std::vector<std::shared_ptr<qoDB::ItemInfo>>& items, bool limit);
     // The collection-event drops of the mode; with the limit the event currencies are marked.
     void AddCollectionRewardItem(::GameMode mode, bool limit, bool isStoryNormalMode);
+    // A stage's battle rewards, each with its special mark; greyed and marked as received only
+    // when the rewards are limited and the stage is finished.
+    void AddInagemRewardItems(const std::vector<std::shared_ptr<qoDB::InGameReward>>& rewards, bool limit,
+                              bool finished);
+    // Press and release of the enemy's symbol show and hide its information row.
+    void InitSymbolTrigger();
     void SetRewardType(bool limit, int32_t count, int32_t total);
     void EnemyGuildBattleBuffSetting(const std::vector<int32_t>& buffs);
     void OnClick_ShowStory();
@@ -39,7 +46,7 @@ public:
     engine::Ref<engine::GameObject> obj_Group, obj_GroupGuildWar, obj_Reward, obj_GuildBattleBuff;
     engine::Ref<engine::GameObject> label_StoryDesc, label_GetRewardText, label_EnemySymbolName, obj_LockSymbol;
     engine::Ref<engine::GameObject> obj_NormalReward, obj_LimitReward, label_Limit, obj_EnemySymbolInfoPos;
-    engine::Ref<engine::GameObject> listItem_EnemySymbolInfo, gird_Reward, uTex;
+    engine::Ref<engine::GameObject> listItem_EnemySymbolInfo, gird_Reward, uTex, trigger_EnemySymbolInfo;
     std::vector<engine::Ref<engine::GameObject>> guildbattleBuffs;  // fixed rows
     std::string storyStr;
     std::string portraitTexture;  // the texture name uTex shows

@@ -127,6 +127,16 @@ void BuildFormation(GameObject& root) {
     f->obj_PlayCnt = Group(root, "obj_PlayCnt", Vector3(400, -260, 0));
     f->obj_ChargeTicket = Group(root, "obj_ChargeTicket", Vector3(500, -260, 0));
     f->obj_NoChargeGoods = Group(root, "obj_NoChargeGoods", Vector3(500, -260, 0));
+    f->btn_GuildwarTicketInfo = Btn(&root, "btn_GuildwarTicketInfo", "?", f, &UIFormation::OnClick_GuildWarTicketInfo,
+                                    Vector3(580, -260, 0));
+    f->btn_GuildwarTicketInfo->SetActive(false);
+    f->obj_GuildWarTicketInfo = Group(root, "obj_GuildWarTicketInfo", Vector3(300, -120, 0));
+    Build::Panel(f->obj_GuildWarTicketInfo.get(), 106);
+    Build::Sprite(f->obj_GuildWarTicketInfo.get(), "BG", "tooltip_bg", 420, 120, 0);
+    Build::Label(f->obj_GuildWarTicketInfo.get(), "label_Info", qoLocalization::Get("Txt_Guildwar_Ticket_Info"), 18);
+    Btn(f->obj_GuildWarTicketInfo.get(), "btn_GuildWarTicketInfoClose", "X", f,
+        &UIFormation::OnClick_GuildWarTicketInfoClose, Vector3(190, 45, 0));
+    f->obj_GuildWarTicketInfo->SetActive(false);
     f->obj_MySymbolInfoPos = Group(root, "obj_MySymbolInfoPos", Vector3(-600, 280, 0));
     f->com_RaidMonster = Group(root, "com_RaidMonster", Vector3(0, 0, 0));
     f->com_RaidMonster->AddComponent<RaidMonsterInfoPopupComponent>()->grid_Skills =
@@ -212,11 +222,116 @@ void BuildFormation(GameObject& root) {
     f->Btn_Start_Ticket =
         Btn(&root, "Btn_Start_Ticket", "Start", f, &UIFormation::OnBattleStart, Vector3(520, -330, 0));
     f->Btn_Start_Ticket_Count =
-        Labelled(*f->Btn_Start_Ticket.get(), "Btn_Start_Ticket_Count", Vector3(0, -20, 0));
+        Labelled(*f->Btn_Start_Ticket.get(), "Btn_Start_Ticket_Count", Vector3(52, 0, 0));
     // The friendly arena's panel: the way onto its waiting list.
     f->Btn_JoinRelationRoom = Btn(&root, "Btn_JoinRelationRoom", qoLocalization::Get("Txt_Ui_Join_Room").c_str(), f, &UIFormation::OnClick_JoinRelationRoom,
                                   Vector3(300, -330, 0));
     f->Btn_JoinRelationRoom->SetActive(false);
+    // The mode's picture and hot-time marks by the title; the switches and the difficulty panels
+    // under the stage panel.
+    f->tex_GameMode = Build::At(Build::Texture(&root, "tex_GameMode", 48, 48, 2), Vector3(-200, 330, 0));
+    f->obj_HotTime = Group(root, "obj_HotTime", Vector3(-60, 300, 0));
+    Build::Label(f->obj_HotTime.get(), "label_HotTime", qoLocalization::Get("Txt_HotTime"), 16);
+    f->obj_HotTime->SetActive(false);
+    f->obj_FxActive = Group(root, "obj_FxActive", Vector3(520, -330, 0));
+    f->obj_FxArenaActive = Group(root, "obj_FxArenaActive", Vector3(520, -330, 0));
+    f->obj_FxArenaActive->SetActive(false);
+    f->btnCondition = Btn(&root, "btnCondition", qoLocalization::Get("Txt_Adventure_Get_Star_Condition").c_str(), f,
+                          &UIFormation::OnClick_ConditonBtn, Vector3(300, -260, 0));
+    for (int i = 0; i < 3; ++i) {
+        auto* star = Build::Sprite(f->btnCondition.get(), "Star_" + std::to_string(i), "Icon_Star", 24, 24, 4);
+        star->transform()->set_localPosition(Vector3(static_cast<float>(-30 + i * 30), 36, 0));
+        f->starCondition.emplace_back(star->gameObject());
+    }
+    f->btnCondition->SetActive(false);
+    f->btnConditionDesc = Btn(&root, "btnConditionDesc", qoLocalization::Get("Txt_Challenge_Condition").c_str(), f,
+                              &UIFormation::OnClick_ConditonDescBtn, Vector3(300, -260, 0));
+    f->btnConditionDesc->SetActive(false);
+    f->gWeeklyCondition = Group(root, "gWeeklyCondition", Vector3(0, 0, 0));
+    Build::Panel(f->gWeeklyCondition.get(), 106);
+    Build::Sprite(f->gWeeklyCondition.get(), "BG", "popup_bg", 560, 300, 0);
+    for (int i = 1; i <= 3; ++i) {
+        GameObject* line = Build::Child(f->gWeeklyCondition.get(), "Condition_0" + std::to_string(i));
+        line->transform()->set_localPosition(Vector3(0, static_cast<float>(80 - (i - 1) * 60), 0));
+        Build::Label(line, "Txt_", "", 20);
+    }
+    Btn(f->gWeeklyCondition.get(), "btn_ConditionClose", "X", f, &UIFormation::OnClick_ConditonClose,
+        Vector3(230, 120, 0));
+    f->gWeeklyCondition->SetActive(false);
+    f->popup_ConditionDesc = Group(root, "popup_ConditionDesc", Vector3(0, 0, 0));
+    Build::Panel(f->popup_ConditionDesc.get(), 106);
+    Build::Sprite(f->popup_ConditionDesc.get(), "BG", "popup_bg", 560, 340, 0);
+    f->grid_ConditionDesc = Build::At(Build::Grid(f->popup_ConditionDesc.get(), "grid_ConditionDesc", 520, 50, 1),
+                                      Vector3(0, 100, 0))->gameObject();
+    f->label_ConditionEmpty = Labelled(*f->popup_ConditionDesc.get(), "label_ConditionEmpty", Vector3(0, 0, 0));
+    Btn(f->popup_ConditionDesc.get(), "btn_ConditionDescClose", "X", f, &UIFormation::OnClick_ConditonDescClose,
+        Vector3(230, 140, 0));
+    f->popup_ConditionDesc->SetActive(false);
+    f->obj_BlessOfEve = Btn(&root, "obj_BlessOfEve", qoLocalization::Get("Txt_ReduceLevel").c_str(), f,
+                            &UIFormation::OnClick_BlessOfEve, Vector3(-100, -200, 0));
+    f->label_BlessOfEveLevel = Labelled(*f->obj_BlessOfEve.get(), "label_BlessOfEveLevel", Vector3(0, 36, 0));
+    f->obj_BlessOfEveInfo = Group(*f->obj_BlessOfEve.get(), "obj_BlessOfEveInfo", Vector3(0, 90, 0));
+    Build::Panel(f->obj_BlessOfEveInfo.get(), 106);
+    Build::Sprite(f->obj_BlessOfEveInfo.get(), "BG", "tooltip_bg", 360, 80, 0);
+    f->label_BlessOfEveDesc = Labelled(*f->obj_BlessOfEveInfo.get(), "label_BlessOfEveDesc", Vector3(0, 0, 0));
+    Btn(f->obj_BlessOfEveInfo.get(), "btn_BlessOfEveClose", "X", f, &UIFormation::OnClick_BlessOfEveClose,
+        Vector3(160, 30, 0));
+    f->obj_BlessOfEveInfo->SetActive(false);
+    f->obj_BlessOfEve->SetActive(false);
+    f->obj_CurseOfCain = Btn(&root, "obj_CurseOfCain", qoLocalization::Get("Txt_IncreaseLevel").c_str(), f,
+                             &UIFormation::OnClick_CurseOfCain, Vector3(60, -200, 0));
+    f->obj_CurseOfCainInfo = Group(*f->obj_CurseOfCain.get(), "obj_CurseOfCainInfo", Vector3(0, 90, 0));
+    Build::Panel(f->obj_CurseOfCainInfo.get(), 106);
+    Build::Sprite(f->obj_CurseOfCainInfo.get(), "BG", "tooltip_bg", 360, 80, 0);
+    f->label_CurseOfEveDesc = Labelled(*f->obj_CurseOfCainInfo.get(), "label_CurseOfEveDesc", Vector3(0, 0, 0));
+    Btn(f->obj_CurseOfCainInfo.get(), "btn_CurseOfCainClose", "X", f, &UIFormation::OnClick_CurseOfCainClose,
+        Vector3(160, 30, 0));
+    f->obj_CurseOfCainInfo->SetActive(false);
+    f->obj_CurseOfCain->SetActive(false);
+    // One gimmick anchor under each enemy position.
+    for (int i = 1; i <= 5; ++i) {
+        GameObject* at = Build::Child(&root, "tr_GimmickPos_0" + std::to_string(i));
+        at->transform()->set_localPosition(Vector3(static_cast<float>(200 + i * 90), 230, 0));
+        f->tr_GimmickPos.emplace_back(at);
+    }
+    f->obj_StorySkip = Group(root, "obj_StorySkip", Vector3(-420, -330, 0));
+    f->toggle_StorySkip = Build::Toggle(f->obj_StorySkip.get(), "toggle_StorySkip", f, &UIFormation::OnClickChangeSkip,
+                                        0, false, 40, 40, 3);
+    Build::At(Build::Label(f->obj_StorySkip.get(), "label_StorySkip", qoLocalization::Get("Txt_CutScene_Skip"), 18),
+              Vector3(115, 0, 0));
+    f->gStoryLock = Btn(f->obj_StorySkip.get(), "gStoryLock", "", f, &UIFormation::OnClick_StoryLock, Vector3(0, 0, 0));
+    Build::Sprite(f->gStoryLock.get(), "Lock", "Icon_Lock", 30, 30, 4);
+    f->gStoryLock->SetActive(false);
+    f->obj_StorySkip->SetActive(false);
+    f->obj_WorldRaidSkip = Group(root, "obj_WorldRaidSkip", Vector3(-420, -330, 0));
+    f->toggle_WorldRaidSkip = Build::Toggle(f->obj_WorldRaidSkip.get(), "toggle_WorldRaidSkip", f,
+                                            &UIFormation::OnClick_ChangeWorldRaidSkip, 0, false, 40, 40, 3);
+    Build::At(Build::Label(f->obj_WorldRaidSkip.get(), "label_WorldRaidSkip", qoLocalization::Get("Txt_CutScene_Skip"), 18),
+              Vector3(115, 0, 0));
+    f->obj_WorldRaidSkip->SetActive(false);
+    f->obj_ArenaMatchingToggle = Group(root, "obj_ArenaMatchingToggle", Vector3(-420, -330, 0));
+    f->tg_ArenaMatchingToggle = Build::Toggle(f->obj_ArenaMatchingToggle.get(), "tg_ArenaMatchingToggle", f,
+                                              &UIFormation::OnClickArenaMatchingToggle, 0, false, 40, 40, 3);
+    Build::At(Build::Label(f->obj_ArenaMatchingToggle.get(), "label_ArenaMatching",
+                           qoLocalization::Get("Txt_Arena_Matching_User"), 18),
+              Vector3(100, 0, 0));
+    f->obj_ArenaMatchingToggle->SetActive(false);
+    // Each switch shows its box; the box's mark is the toggle's own state.
+    for (engine::ui::UIToggle* t : {f->toggle_StorySkip.get(), f->toggle_WorldRaidSkip.get(), f->tg_ArenaMatchingToggle.get()})
+        Build::Sprite(t->gameObject(), "Background", "toggle_bg", 40, 40, 2);
+    f->obj_AlarmHand = Build::At(Build::Sprite(f->Btn_Start.get(), "obj_AlarmHand", "tutorial_hand", 60, 60, 6),
+                                 Vector3(40, -40, 0))->gameObject();
+    f->obj_AlarmHand->SetActive(false);
+    f->btn_Resurrection = Btn(&root, "btn_Resurrection", qoLocalization::Get("Txt_Ressurrection_Btn").c_str(), f,
+                              &UIFormation::OnClick_Resurrection, Vector3(300, -330, 0));
+    f->btn_Resurrection->SetActive(false);
+    // Holding the own symbol's icon shows its information row.
+    f->trigger_MySymbolInfo =
+        Build::At(Build::Widget(f->obj_MySymbolInfoPos.get(), "trigger_MySymbolInfo", 44, 44, 3), Vector3(0, 60, 0))
+            ->gameObject();
+    Build::Label(f->trigger_MySymbolInfo.get(), "label_Info", "i", 22);
+    Build::Collider(f->trigger_MySymbolInfo.get());
+    f->trigger_MySymbolInfo->AddComponent<FormationPressTrigger>();
     // The close button draws above the cards (the four panels just above the screen's), which
     // reach the top-right corner when the enemy row is full.
     GameObject* close = Btn(&root, "btn_Close", "X", f, &UIFormation::SetCloseBtn, Vector3(600, 330, 0));
@@ -335,6 +450,7 @@ void UIFormation::WireReplies() {
 void UIFormation::OnStartAfter() {
     IsFullScreenPopup = true;
     isBattleStart = false;
+    InitSymbolInfoTrigger();
 }
 
 void UIFormation::Initialize(std::shared_ptr<qoDB::FormationInfo> request) {
@@ -350,6 +466,7 @@ void UIFormation::Initialize(std::shared_ptr<qoDB::FormationInfo> request) {
     isSlotChangeSkill = false;
     isStartPending = false;
     MaxUnitCount = 5;
+    curseOfCainSetting = false;
 
     SetModeUI();
     SetSkillLimitData();
@@ -358,9 +475,14 @@ void UIFormation::Initialize(std::shared_ptr<qoDB::FormationInfo> request) {
     SetGoods();
     ClearEnemy();
     SetEnemy();
+    curseOfCainSetting = true;
     InitStageLabel(info->EnemyAiId);
+    InitGameModeTexture(Mode());
+    SetChListStat();
     SetStoryPanel();
     InitSymbolIcon(currentSlot->Symbol, EnableSkillSelect());
+    SetHottime();
+    SetShown(btn_Resurrection.get(), Mode() == ::GameMode::DailyDungeon);
 
     const bool hardStory = Mode() == ::GameMode::StoryPvE && !info->Extra->IsStoryPvENormalMode;
     if (!StartBtnOn()) {
@@ -375,8 +497,11 @@ void UIFormation::Initialize(std::shared_ptr<qoDB::FormationInfo> request) {
         SetShown(Btn_Start_Ticket.get(), false);
     }
     SetShown(Btn_JoinRelationRoom.get(), Mode() == ::GameMode::RelationArena);
+    SetShown(obj_FxActive.get(), Mode() != ::GameMode::AsyncPvpAttack);
+    SetShown(obj_FxArenaActive.get(), Mode() == ::GameMode::AsyncPvpAttack);
 
     CheckAutoEquipSymbloAndSkill(EUtil::AfterFormationAction::None, true);
+    SetStarConditions();
     SetBattlePower();
 
     // The flag is set to the other mode first so that the switch always runs.
@@ -384,6 +509,11 @@ void UIFormation::Initialize(std::shared_ptr<qoDB::FormationInfo> request) {
     isMakeTeamClick = !edit;
     SetMakeTeam(edit, false);
     SetShown(obj_FilterOpen.get(), Mode() == ::GameMode::None);
+    SetGimmickUI();
+    SetStorySkipUI();
+    SetWorldRaidSkipUI();
+    SetArenaMathingToggle();
+    SetGuide();
 }
 
 void UIFormation::ReInitialize() {
@@ -392,7 +522,22 @@ void UIFormation::ReInitialize() {
 
 void UIFormation::SetModeUI() {
     if (!info) return;
-    if (IsSetCharacterStoryAiUnits()) {
+    SetShown(obj_BlessOfEve.get(), false);
+    SetShown(obj_CurseOfCain.get(), false);
+    SetShown(gWeeklyCondition.get(), false);
+    const auto slotMode = info->Slot ? info->Slot->Mode : EUtil::BattleSlotMode::Common;
+    if (slotMode == EUtil::BattleSlotMode::WeeklyDungeon) {
+        // The first weekly stage opens with its star conditions.
+        if (info->Extra && info->Extra->WeeklyDungeonInfo && info->Extra->WeeklyDungeonInfo->Stage == 1)
+            OnClick_ConditonBtn();
+        return;
+    }
+    if (slotMode == EUtil::BattleSlotMode::GuildBattle) return;
+    if (!IsSetCharacterStoryAiUnits()) {
+        if (slotMode == EUtil::BattleSlotMode::MainStory && Mode() == ::GameMode::StoryPvE) SetStoryRelief();
+        return;
+    }
+    {
         SetShown(btn_MakeTeam.get(), false);
         isMakeTeamClick = false;
         CharStoryAiUserSkillList.clear();
@@ -450,6 +595,7 @@ void UIFormation::SetSkillLimitData() {
 void UIFormation::InitSymbolIcon(EUtil::SkillDeckType symbol, bool enableSkillSelect) {
     GameObject* set = toggleSet_Symbol.get();
     if (!set) return;
+    if (IsSetCharacterStoryAiUnits() || IsSpellLess()) SetShown(trigger_MySymbolInfo.get(), false);
     if (IsSetCharacterStoryAiUnits() || IsSpellLess() || _symbolMaxId == 0) {
         SetShown(set, false);
         SetShown(obj_SymbolDungeon.get(), false);
@@ -484,6 +630,7 @@ void UIFormation::SetGoods() {
         SetText(uGem.get(), CFunc::T(t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gem), true));
     }
     SetShown(obj_NoChargeGoods.get(), false);
+    SetShown(btn_GuildwarTicketInfo.get(), false);
     isTicketMode = false;
     switch (Mode()) {
         case ::GameMode::StoryPvE:
@@ -518,6 +665,8 @@ void UIFormation::SetGoods() {
         SetShown(obj_PlayCnt.get(), false);
         SetShown(obj_ChargeTicket.get(), false);
         SetShown(obj_NoChargeGoods.get(), true);
+        if (t) SetText(obj_NoChargeGoods.get(), CFunc::T(t->GetUserTicketAmount(8000111), true));
+        SetShown(btn_GuildwarTicketInfo.get(), true);
     } else {
         SetShown(obj_PlayCnt.get(), false);
         SetShown(obj_ChargeTicket.get(), false);
@@ -616,8 +765,10 @@ void UIFormation::SetMakeTeam(bool isMakeTeam, bool play) {
         const bool dungeon = Mode() == ::GameMode::WeeklyDungeon || Mode() == ::GameMode::SymbolDungeon;
         SetShown(obj_SkillLock2.get(), _symbolMaxId == 0 && isMakeTeam && !dungeon);
     }
-    if (Mode() != ::GameMode::WeeklyDungeon && Mode() != ::GameMode::SymbolDungeon && currentSlot)
+    if (Mode() != ::GameMode::WeeklyDungeon && Mode() != ::GameMode::SymbolDungeon && currentSlot) {
+        SetShown(trigger_MySymbolInfo.get(), !isMakeTeam && !fixed && !spellLess);
         InitSymbolIcon(currentSlot->Symbol, isMakeTeam);
+    }
     SetShown(obj_BtnAutoEquip.get(), isMakeTeam);
     SetShown(btn_MakeTeam.get(), !isMakeTeam && !fixed);
     OnEdit(isMakeTeam);
@@ -757,6 +908,7 @@ void UIFormation::SetCurrentDeck() {
     }
     ChItemBtn_Reset();
     SetSortList();
+    SetChListStat();
     isSlotChange = false;
     isEquip = false;
     SocketHooks::LoadingPopup(false);

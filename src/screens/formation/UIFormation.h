@@ -18,12 +18,14 @@
 
 #include "base/SocketJSONObject.h"
 #include "battle/rules/BattleEnums.h"
+#include "core/enums/ContentEnums.h"
 #include "core/enums/UnitEnums.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "screens/formation/FormationCards.h"
 #include "screens/formation/FormationLinks.h"
 #include "state/BattleStartRecords.h"
+#include "state/UnitAndSkillDeckData.h"
 #include "state/UserDeckSlot.h"
 #include "ui/framework/UIPopupBase.h"
 #include "ui/widgets/UITotalToggle.h"
@@ -34,10 +36,12 @@ class Skill;
 }  // namespace qoDB
 
 struct AIMonsterData;
+struct ChallengeConditionData;
 class UIListItem_Ch_S;
 namespace engine::ui {
 class UILabel;
 class UITexture;
+class UIToggle;
 }  // namespace engine::ui
 
 class UIFormation : public UIPopupBase<UIFormation>, public UIOneTotalToggle::ToggleEventDelegate {
@@ -131,6 +135,13 @@ public:
     void OnResetItemBtnSkill();
     void SetSortListSkill();
     void SetSkillList();
+    // A list card's tap: centres it, or (the centred one) opens the spell detail, browsing the list.
+    void ListItemSkill_OnClick(engine::GameObject* card);
+    // A slot card's tap: the spell detail, browsing the slots; another's spells (the story's fixed
+    // ones, the enemy's, the fair arena's) at the level the card shows.
+    void ListItemSkillSlot_OnClick(engine::GameObject* card);
+    // Marks the centred list card: only it shows its join button.
+    void OnCenterObjSkill(engine::GameObject* card);
     bool IsEquipSkill(int32_t skillId) const;
     // Whether a spell slot card shows its change button (a change is under way).
     bool SlotSkillChangeShown() const;
@@ -172,7 +183,9 @@ public:
     // shown) at the first one not met.
     bool CheckSymbolDungeonConditions();
     // The value of one challenge condition for the deck's spells.
-    int32_t ChallengeValue(int32_t type, int32_t value1) const;
+    int32_t GetValueByType(int32_t type, int32_t value1) const;
+    // A condition's line: its description, the deck's count (red below the aim, else green) and the aim.
+    static std::string GetStringByType(const ChallengeConditionData& row, int32_t conCount);
     void UseChargeTicket();
     void UseChargeTicketPlayCount(int32_t buyCount);
     void UseGemChargePlayCount();
@@ -180,6 +193,8 @@ public:
     void OnClick_PlayCnt();
     void AfterChargeTicketStart();
     void OnClick_Resurrection();
+    void OnClick_GuildWarTicketInfo();
+    void OnClick_GuildWarTicketInfoClose();
     // The revival reply: the run's own unit states are replaced by the reply's; the board's fallen
     // units get the revival effect, and the power is shown again.
     void SetDailyDungeonUnitInfo(const SocketJSONObject::Ptr& units);
@@ -214,6 +229,49 @@ public:
     // The boss panel of a boss stage of the story or the tower: the boss's icon, name, level,
     // health and attack, instead of the enemy cards.
     void BossSetting(const AIMonsterData& boss, ::GameMode mode);
+
+    // ---- stage preview, difficulty panels and switches (UIFormation_Stage.cpp) ----
+    // The picture of the game mode ("image" category), empty for a mode without one.
+    static std::string GameModeTextureName(::GameMode mode);
+    // The hot-time event kind whose mark the mode shows (None: no mark).
+    static EUtil::EventDropBattleType HotTimeKind(::GameMode mode);
+    void InitGameModeTexture(::GameMode mode);
+    void SetHottime();
+    // The stars of the hard stage's score or the weekly stage's count, and the condition buttons.
+    void SetStarConditions();
+    void OnClick_ConditonBtn();
+    void OnClick_ConditonClose();
+    void OnClick_ConditonDescBtn();
+    void OnClick_ConditonDescClose();
+    // The boss's icon and name only: the guild raid and the world raid.
+    void GuildRaidBossSetting(int32_t aiID);
+    void SetWorldRaid(int32_t aiID);
+    // Another player's (or a daily run's) units as enemy cards, with the deck's multipliers.
+    void SetEnemyBattleUserForm(const qoDB::BattleUnitList& userUnits, float modAp, float modHp, bool isMonster);
+    void EnemySetting(const std::vector<std::shared_ptr<qoDB::Unitinfo>>& units, float modAp, float modHp);
+    // Every card's stats for the difficulty in force (the stage adjustment is worked out here).
+    void SetChListStat();
+    // The relief of a story stage left unbeaten: the bless panel and the extras' relief row.
+    void SetStoryRelief();
+    // The relief row in force for the stage: the player's last opened stage, not cleared, by the
+    // seconds it has been open; none otherwise.
+    static std::shared_ptr<const StoryPveReduceLevelData> StoryRelief(int32_t stageId);
+    void OnClick_BlessOfEve();
+    void OnClick_BlessOfEveClose();
+    void OnClick_CurseOfCain();
+    void OnClick_CurseOfCainClose();
+    void SetGimmickUI();
+    void SetStorySkipUI();
+    void ShowStorySkip(bool on);
+    void SetWorldRaidSkipUI();
+    void SetArenaMathingToggle();
+    void OnClickChangeSkip();
+    void OnClick_StoryLock();
+    void OnClick_ChangeWorldRaidSkip();
+    void OnClickArenaMatchingToggle();
+    void SetGuide();
+    void InitSymbolInfoTrigger();
+    void InitCharacterStoryUI() {}
 
     // ---- start (UIFormation_Start.cpp) ----
     void OnBattleStart();
@@ -257,6 +315,9 @@ public:
     int32_t _symbolMaxId = 0;
     int32_t _needUnitCondition = 0;
     bool isOpenWorldMap = true;
+    // False while the set-up builds the enemy: the stage adjustment needs both powers.
+    bool curseOfCainSetting = false;
+    bool storySkipShown = false;  // what the story skip toggle was last given
     bool isBattleStart = false;
     // A start request is on its way: a second press sends nothing until its reply refuses it.
     bool isStartPending = false;
@@ -321,6 +382,18 @@ public:
     engine::Ref<engine::GameObject> toggleSet_Symbol, obj_SymbolDungeon;
     engine::Ref<engine::GameObject> obj_PlayCnt, obj_ChargeTicket, obj_NoChargeGoods;
     engine::Ref<engine::GameObject> label_MyBattlePower, label_EnemyBattlePower, uGold, uGem;
+    engine::Ref<engine::ui::UITexture> tex_GameMode;
+    engine::Ref<engine::GameObject> obj_HotTime, obj_HotTime2, obj_AlarmHand, btn_Resurrection;
+    engine::Ref<engine::GameObject> btnCondition, btnConditionDesc, gWeeklyCondition, popup_ConditionDesc,
+        grid_ConditionDesc, label_ConditionEmpty;
+    std::vector<engine::Ref<engine::GameObject>> starCondition;
+    engine::Ref<engine::GameObject> obj_BlessOfEve, obj_BlessOfEveInfo, label_BlessOfEveLevel, label_BlessOfEveDesc;
+    engine::Ref<engine::GameObject> obj_CurseOfCain, obj_CurseOfCainInfo, label_CurseOfEveDesc;
+    std::vector<engine::Ref<engine::GameObject>> tr_GimmickPos;  // one per board position of the enemy
+    engine::Ref<engine::GameObject> obj_StorySkip, gStoryLock, obj_WorldRaidSkip, obj_ArenaMatchingToggle;
+    engine::Ref<engine::ui::UIToggle> toggle_StorySkip, toggle_WorldRaidSkip, tg_ArenaMatchingToggle;
+    engine::Ref<engine::GameObject> obj_FxActive, obj_FxArenaActive, trigger_MySymbolInfo;
+    engine::Ref<engine::GameObject> btn_GuildwarTicketInfo, obj_GuildWarTicketInfo;
     engine::Ref<engine::GameObject> objs_EditMode, objs_ShowMode, obj_FilterOpen;
     engine::Ref<engine::GameObject> btn_AutoFormation, btn_LoadTeam, btn_ExportTeam, btn_EnemySkillShow;
 
@@ -334,10 +407,12 @@ private:
     // enemy card's tap shows the enemy.
     UIListItem_Ch_S* MakeUnitCard(engine::GameObject* parent, int32_t unitId, bool slotCard,
                                   std::shared_ptr<qoDB::Unitinfo> record = {}, bool mine = true,
-                                  bool enemy = false);
+                                  bool enemy = false, float modAp = 1.0f, float modHp = 1.0f);
     FormationDeckCard* MakeSkillCard(engine::GameObject* parent, int32_t skillId, bool slotCard);
     std::shared_ptr<qoDB::Skill> FindSkillRecord(int32_t skillId) const;
     void SetShown(engine::GameObject* go, bool show) const;
+    // The boss panel's icon (the unit icon with "_S") and name.
+    void ShowBossIconAndName(int32_t monsterId);
     void DirectStart(const FormationLinks::Start& start);
     bool SendStartRequest(const std::string& event, int32_t a, int32_t b, int32_t c, int64_t id);
     int32_t TicketNeed() const;

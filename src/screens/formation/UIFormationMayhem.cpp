@@ -26,6 +26,7 @@
 #include "net/ContentRequests.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
+#include "screens/formation/FormationInfoRows.h"
 #include "screens/formation/FormationLinks.h"
 #include "screens/formation/FormationSort.h"
 #include "state/RPro.h"
@@ -76,6 +77,7 @@ void MayhemClearChildren(GameObject* go) {
 void BuildCard(GameObject& root) {
     root.set_layer(Build::kUILayer);
     auto* face = root.AddComponent<engine::ui::UISprite>();
+    face->set_spriteName("listitem_bg");
     face->set_width(110);
     face->set_height(110);
     face->set_depth(2);
@@ -84,11 +86,16 @@ void BuildCard(GameObject& root) {
     card->restriction = engine::ui::UIDragDropItem::Restriction::Horizontal;
     card->equip = Build::Child(root, "equip");
     card->equip->SetActive(false);
-    card->label_Level = Build::Label(root, "label_Level", "", 18)->gameObject();
-    card->obj_Grade = Build::Label(root, "obj_Grade", "", 18)->gameObject();
+    // The name across the middle, the level and grade under it, the skill counter in the corner.
+    card->label_Name = Build::At(Build::Label(root, "label_Name", "", 16, 100), Vector3(0, 8, 0))->gameObject();
+    card->label_Level = Build::At(Build::Label(root, "label_Level", "", 18), Vector3(-30, -36, 0))->gameObject();
+    card->obj_Grade = Build::At(Build::Label(root, "obj_Grade", "", 18), Vector3(30, -36, 0))->gameObject();
     card->obj_LevelUp = Build::Child(root, "obj_LevelUp");
     card->obj_UpGrade = Build::Child(root, "obj_UpGrade");
-    card->label_Stat_SC = Build::Label(root, "label_Stat_SC", "", 18)->gameObject();
+    card->label_Stat_SC = Build::At(Build::Label(root, "label_Stat_SC", "", 18), Vector3(38, 36, 0))->gameObject();
+    // The texts draw over the card's face.
+    for (GameObject* l : {card->label_Name.get(), card->label_Level.get(), card->obj_Grade.get(), card->label_Stat_SC.get()})
+        l->GetComponent<engine::ui::UILabel>()->set_depth(4);
     card->obj_MainPanel = Build::Child(root, "obj_MainPanel");
     card->obj_DepthHigh = Build::Child(root, "obj_DepthHigh");
     card->obj_MeshChar = Build::Child(root, "obj_MeshChar");
@@ -106,6 +113,7 @@ void BuildMayhem(GameObject& root) {
     for (int32_t i = 1; i <= UIFormationMayhem::kMaxUnitCount; ++i) {
         auto* pos = Build::Widget(f->board.get(), std::to_string(i), 120, 120, 1);
         GameObject* go = pos->gameObject();
+        Build::Sprite(go, "Frame", "slot_empty", 116, 116, 0);
         go->transform()->set_localPosition(
             Vector3(static_cast<float>(((i - 1) % 5) * 130), static_cast<float>(-((i - 1) / 5) * 130), 0));
         Build::Collider(go);
@@ -115,15 +123,24 @@ void BuildMayhem(GameObject& root) {
         marker->SetActive(false);
         f->obj_Moveable[static_cast<size_t>(i - 1)] = marker;
     }
-    f->label_PowerPoint = Build::Label(root, "label_PowerPoint", "0", 22)->gameObject();
+    f->label_PowerPoint = Build::At(Build::Label(root, "label_PowerPoint", "0", 22), Vector3(-590, 340, 0))->gameObject();
     f->grid_Items = Build::Grid(root, "grid_Items", 90, 0)->gameObject();
     f->grid_Items->transform()->set_localPosition(Vector3(200, -250, 0));
+    f->tr_BuffList = Build::Grid(root, "tr_BuffList", 400, 56, 1)->gameObject();
+    f->tr_BuffList->transform()->set_localPosition(Vector3(-420, -250, 0));
+    // The filter's counts in one row along the top.
     GameObject* filter = Build::Child(root, "totalToggle_Unit");
-    f->label_All = Build::Label(filter, "label_All", "", 18)->gameObject();
-    for (size_t i = 0; i < f->label_Jobs.size(); ++i)
-        f->label_Jobs[i] = Build::Label(filter, "label_Job_" + std::to_string(i), "", 18)->gameObject();
+    filter->transform()->set_localPosition(Vector3(-495, 295, 0));
+    float x = 0;
+    const auto filterLabel = [&](const std::string& name) {
+        GameObject* l = Build::At(Build::Label(filter, name, "", 16), Vector3(x, 0, 0))->gameObject();
+        x += 110;
+        return l;
+    };
+    f->label_All = filterLabel("label_All");
+    for (size_t i = 0; i < f->label_Jobs.size(); ++i) f->label_Jobs[i] = filterLabel("label_Job_" + std::to_string(i));
     for (size_t i = 0; i < f->label_Rarities.size(); ++i)
-        f->label_Rarities[i] = Build::Label(filter, "label_Rarity_" + std::to_string(i), "", 18)->gameObject();
+        f->label_Rarities[i] = filterLabel("label_Rarity_" + std::to_string(i));
     f->obj_ChargeTicketUse = Build::Child(root, "obj_ChargeTicketUse");
     f->obj_ChargeTicketUse->SetActive(false);
     Build::Button(root, "btn_Auto", "Auto", f, &UIFormationMayhem::OnClick_AutoDeck)
@@ -190,7 +207,21 @@ void UIFormationMayhem::Initialize(std::shared_ptr<qoDB::MayhemArenaData> data) 
 void UIFormationMayhem::Initialize() {
     SetUnitSlot(0, 0, true);
     SetFormationSlot(true);
+    SetBuffSlot();
     SetRewards();
+}
+
+void UIFormationMayhem::SetBuffSlot() {
+    GameObject* grid = tr_BuffList.get();
+    if (!grid) return;
+    Util::UI::DestoryChildren(grid->transform());
+    const auto season = arenaData && ArenaDataBase::HasInstance()
+                            ? ArenaDataBase::I().GetMayhemSeasonData(arenaData->season, arenaData->seasonSeq)
+                            : std::nullopt;
+    if (season && SkillDataBase::HasInstance())
+        for (const auto& buff : SkillDataBase::I().GetSkillBuffData(season->myahamArenaBuffGroupId))
+            if (auto* row = UIListItem_WeeklyBuff_Formation::Make(grid)) row->Initialize(buff, false);
+    if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
 }
 
 void UIFormationMayhem::SetRewards() {
@@ -553,7 +584,10 @@ void UIListItem_Ch_Mayhem::Init(std::shared_ptr<qoDB::Unitinfo> info, int32_t co
     chInfo = std::move(info);
     costumeId = costume;
     restriction = Restriction::Horizontal;
-    if (!chInfo || !UnitDataBase::GetUnitMetaData(chInfo->UnitID)) return;
+    const auto row = chInfo ? UnitDataBase::GetUnitMetaData(chInfo->UnitID) : std::nullopt;
+    if (!row) return;
+    if (auto* l = label_Name.get() ? label_Name->GetComponent<engine::ui::UILabel>() : nullptr)
+        l->set_text(qoLocalization::Get(row->NameID));
     if (auto* l = label_Level.get() ? label_Level->GetComponent<engine::ui::UILabel>() : nullptr)
         l->set_text((chInfo->IsSync ? "[00FF00]" : "[FFFFFF]") + std::to_string(chInfo->SyncLevel()) + "[-]");
     SetEquip(false);

@@ -48,6 +48,8 @@ public:
     void SetFormationSlot(bool power);
     // The win rewards of the player's tier with the hot-time and collection-event extras.
     void SetRewards();
+    // The season's buffs, one row each under tr_BuffList.
+    void SetBuffSlot();
     void SetUnitPower();
     void SortGrid();
     void CheckSlotMoveable(int32_t pos);
@@ -78,7 +80,7 @@ public:
     static void SetLayer(engine::GameObject* go, int32_t layer);
     static constexpr int32_t kModelLayer = 3;
 
-    engine::Ref<engine::GameObject> grid_Ch, label_PowerPoint, obj_ChargeTicketUse, board, grid_Items;
+    engine::Ref<engine::GameObject> grid_Ch, label_PowerPoint, obj_ChargeTicketUse, board, grid_Items, tr_BuffList;
     std::array<engine::Ref<engine::GameObject>, kMaxUnitCount> pos_Units;
     std::array<engine::Ref<engine::GameObject>, kMaxUnitCount> obj_Moveable;
     engine::Ref<engine::GameObject> label_All;
@@ -116,7 +118,7 @@ public:
     void ShowPanels(bool shown);
     const std::shared_ptr<qoDB::Unitinfo>& ChInfo() const { return chInfo; }
 
-    engine::Ref<engine::GameObject> equip, label_Level, obj_Grade, obj_LevelUp, obj_UpGrade, label_Stat_SC;
+    engine::Ref<engine::GameObject> equip, label_Level, obj_Grade, obj_LevelUp, obj_UpGrade, label_Stat_SC, label_Name;
     // The card's two panels, the holder of the model shown while dragged, and that model.
     engine::Ref<engine::GameObject> obj_MainPanel, obj_DepthHigh, obj_MeshChar, obj_Mesh3d;
     std::string szPath;

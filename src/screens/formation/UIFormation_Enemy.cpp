@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/CsFormat.h"
 #include "core/CFunc.h"
 #include "ui/framework/UI.h"
 #include "engine/ui/UIWidget.h"
@@ -30,6 +31,8 @@
 #include "screens/units/UIListItem_Ch_S.h"
 #include "state/ArenaOpponents.h"
 #include "state/ArenaRecords.h"
+#include "state/ItemInfo.h"
+#include "state/StageClearRecords.h"
 #include "state/DungeonRecords.h"
 #include "state/GuildRecords.h"
 #include "state/RPro.h"
@@ -73,37 +76,35 @@ void MonsterEquipment(const AIMonsterData& lineUp, qoDB::Unitinfo& unit) {
 void UIFormation::SetEnemy() {
     GameObject* points = EnemyPoints.get();
     const ::GameMode m = Mode();
+    const int32_t aiId = info ? info->EnemyAiId : 0;
+    const qoDB::ExtraBattleInfo* x = info && info->Extra ? info->Extra.get() : nullptr;
     if (m == ::GameMode::WorldRaid) MaxUnitCount = 8;
-    if (const qoDB::DailyEnemyInfo* deck = DailyEnemyDeck(info.get())) {
-        if (obj_Pvp.get()) obj_Pvp->SetActive(false);
-        if (!points) return;
-        for (const auto& u : deck->Units) {
-            if (!u || u->Pos < 1 || u->Pos > points->transform()->childCount()) continue;
-            GameObject* anchor = points->transform()->GetChild(u->Pos - 1)->gameObject();
-            anchor->SetActive(true);
-            auto record = std::make_shared<qoDB::Unitinfo>();
-            record->UnitID = u->UnitID;
-            record->Level = u->Level;
-            record->Grade = u->Grade;
-            record->costumeID = u->Costume;
-            record->IsHave = true;
-            record->Pos = u->Pos;
-            for (const auto& item : u->EquipItems)
-                if (item) record->SetOtherUnitEquipmentItem(item->EquipmentType(), item);
-            UIListItem_Ch_S* card = MakeUnitCard(anchor, u->UnitID, true, record, false, true);
-            if (!card) continue;
-            mobUnitInfos.push_back(record);
-            card->SetDragEnabled(false);
-            card->equipSlot = 0;
-            card->SetUnitLock(false);
-            enemyFieldDeck.emplace_back(card->gameObject());
+    if (obj_Pvp.get()) obj_Pvp->SetActive(false);
+    if (aiId == 0) {
+        // Without an AI team the enemy is a deck of the run, of a camp or of an opponent.
+        if (const qoDB::DailyEnemyInfo* deck = DailyEnemyDeck(info.get())) {
+            qoDB::BattleUnitList units;
+            for (const auto& u : deck->Units) {
+                if (!u) continue;
+                auto unit = std::make_shared<qoDB::BattleUserUnit>();
+                unit->SetUnitInfo(*u);
+                units.push_back(std::move(unit));
+            }
+            return SetEnemyBattleUserForm(units, deck->ModAp, deck->ModHp, true);
         }
+        if (m == ::GameMode::GuildBattle && x && x->GuildBattleEnemyCampData && info->Slot && info->Slot->Slot != 0) {
+            const auto& camp = x->GuildBattleEnemyCampData->camp;
+            if (camp && camp->campDeck && camp->campDeck->deck)
+                return SetEnemyBattleUserForm(camp->campDeck->deck->Units, 1.0f, 1.0f, false);
+        }
+        if (m == ::GameMode::AsyncPvpAttack && x && x->AsyncEnemyUserSimpleData)
+            return SetEnemyBattleUserForm(x->AsyncEnemyUserSimpleData->userUnits, 1.0f, 1.0f, false);
+        if (obj_Pvp.get()) obj_Pvp->SetActive(true);
         return;
     }
-    const int32_t aiId = info ? info->EnemyAiId : 0;
-    const bool aiTeam = aiId != 0 && m != ::GameMode::GuildRaid && m != ::GameMode::WorldRaid;
-    if (obj_Pvp.get()) obj_Pvp->SetActive(aiId == 0);
-    if (!aiTeam || !points || !MonsterDataBase::HasInstance()) return;
+    if (m == ::GameMode::GuildRaid) return GuildRaidBossSetting(aiId);
+    if (m == ::GameMode::WorldRaid) return SetWorldRaid(aiId);
+    if (!points || !MonsterDataBase::HasInstance()) return;
     auto row = MonsterDataBase::I().GetAIUnitData(aiId);
     if (row && row->IsBoss && (m == ::GameMode::StoryPvE || m == ::GameMode::InfinityTower))
         return BossSetting(*row, m);
@@ -136,11 +137,7 @@ void UIFormation::SetEnemy() {
 
 void UIFormation::BossSetting(const AIMonsterData& boss, ::GameMode mode) {
     if (!obj_GuildRaidMonster.get()) return;
-    obj_GuildRaidMonster->SetActive(true);
-    const auto model = UnitDataBase::GetUnitMetaData(boss.Monster1);
-    if (tex_GuildRaidIcon.get() && model)
-        if (engine::TexturePtr icon = UI::LoadTexture("icon", model->Icon + "_S")) tex_GuildRaidIcon->mainTexture = icon;
-    if (label_GuildRaidName.get()) label_GuildRaidName->set_text(model ? qoLocalization::Get(model->NameID) : "");
+    ShowBossIconAndName(boss.Monster1);
     const auto stat = mode == ::GameMode::InfinityTower
                           ? UnitStat::GetStatValueRT(boss.Monster1, true, boss.Level1, boss.Grade1, boss.ID)
                           : UnitStat::GetStatValue(boss.Monster1, true, boss.Level1, boss.Grade1, boss.ID, boss.modAp,
@@ -156,9 +153,33 @@ void UIFormation::InitStageLabel(int32_t aiID) {
     const auto& x = *info->Extra;
     const auto wrap = [](const std::string& t) { return "[7EC3A4]" + t + "[-] [AFD2D2][-]"; };
     switch (Mode()) {
+        case ::GameMode::DailyDungeon:
+            label->set_text(wrap(base::CsFormat::Format(qoLocalization::Get("Txt_Daily_Dungeon_Stage_Title"),
+                                                        x.DailyDungeonInfo ? x.DailyDungeonInfo->GetCurrentSeq() : 0)));
+            return;
+        case ::GameMode::WeeklyDungeon:
+            // The weekday in colour, then the stage's number.
+            if (x.WeeklyDungeonInfo)
+                label->set_text(base::CsFormat::Format(qoLocalization::Get("Txt_Weekly_Dungeon_Title"),
+                                                       wrap(CFunc::LocalizeFunc::GetDayString(x.WeeklyDungeonInfo->DayWeek)),
+                                                       x.WeeklyDungeonInfo->Stage));
+            return;
         case ::GameMode::CharacterPve:
             if (x.CharacterStageData)
                 label->set_text(wrap(qoLocalization::Get(x.CharacterStageData->ChapterTitle)));
+            return;
+        case ::GameMode::InfinityTower:
+            if (x.TowerDungeonData)
+                label->set_text(wrap(base::CsFormat::Format(qoLocalization::Get("Txt_TowerDungeon_StageNum"),
+                                                            x.TowerDungeonData->Floor)));
+            return;
+        case ::GameMode::GuildRaid:
+            if (auto row = MonsterDataBase::I().GetAIUnitData(aiID)) label->set_text(qoLocalization::Get(row->EnemyName));
+            return;
+        case ::GameMode::SymbolDungeon:
+            if (x.SymbolDungeonData)
+                label->set_text(wrap(base::CsFormat::Format(qoLocalization::Get("Txt_Symbol_Tower_Current_Floor"),
+                                                            x.SymbolDungeonData->Floor)));
             return;
         case ::GameMode::WorldRaid:
             label->set_text("");
@@ -263,8 +284,35 @@ void UIFormation::SetStoryPanel() {
     std::string portrait, story;
     int32_t symbol = 0, rewardGroup = 0;
     std::vector<int32_t> buffs;
+    // Rewards beyond the group's: an arena event's battle rewards with their limit, a hard
+    // stage's preview.
+    std::vector<std::shared_ptr<qoDB::ItemInfo>> items;
+    const std::vector<std::shared_ptr<qoDB::InGameReward>>* inGame = nullptr;
+    bool limit = false, finished = false;
+    int32_t remaining = 0, total = 0;
+    const auto arenaRewards = [&](const std::optional<qoDB::RewardList>& rewards, int32_t left, int32_t all) {
+        limit = true;
+        remaining = left;
+        total = all;
+        if (rewards)
+            for (const auto& r : *rewards)
+                if (r && r->Info) {
+                    auto item = std::make_shared<qoDB::ItemInfo>(*r->Info);
+                    item->ShowAmount = r->ShowAmount;
+                    items.push_back(std::move(item));
+                }
+    };
     if (info->EnemyAiId < 1) {
         portrait = PlayerPortraitMesh();
+        if (m == ::GameMode::RealTimePvP && x.AdvanceArenaData)
+            arenaRewards(x.AdvanceArenaData->battleRewards, x.AdvanceArenaData->remainReward,
+                         x.AdvanceArenaData->reaminTotalReward);
+        else if (m == ::GameMode::FairArena && x.FairArenaEventData)
+            arenaRewards(x.FairArenaEventData->battleRewards, x.FairArenaEventData->remainReward,
+                         x.FairArenaEventData->reaminTotalReward);
+        else if (m == ::GameMode::NoSpellArena && x.NoSpellArenaData)
+            arenaRewards(x.NoSpellArenaData->battleRewards, x.NoSpellArenaData->remainReward,
+                         x.NoSpellArenaData->reaminTotalReward);
         if (m == ::GameMode::DailyDungeon && x.DailyDungeonInfo) {
             if (x.DailyDungeonInfo->EnemyDeck) symbol = x.DailyDungeonInfo->EnemyDeck->SkillSymbolID;
             if (auto row = BattleDataBase::I().GetDailyDungeonData(x.DailyDungeonInfo->ID, x.DailyDungeonInfo->GetCurrentSeq()))
@@ -289,12 +337,23 @@ void UIFormation::SetStoryPanel() {
         portrait = "Sp_Bellatrix";
         switch (m) {
             case ::GameMode::StoryPvE:
-                if (x.IsStoryPvENormalMode)
+                if (x.IsStoryPvENormalMode) {
                     if (auto stage = StoryDataBase::GetNormalStoryPvE(x.StroyPvEId)) {
                         portrait = stage->storySpine.value_or(std::string());
                         story = stage->storySummary.value_or(std::string());
                         rewardGroup = x.IsRepeatPvE ? stage->rewardRepeatGroupId : stage->rewardGroupId;
                     }
+                } else {
+                    // A finished hard stage shows its preview as received.
+                    limit = true;
+                    if (x.StoryHardInfoStageData)
+                        for (const auto& stage : *x.StoryHardInfoStageData)
+                            if (stage && stage->id == x.StroyPvEId) {
+                                inGame = &stage->rewardPreview;
+                                finished = stage->status == EUtil::HardModeStageStatus::Finish;
+                                break;
+                            }
+                }
                 break;
             case ::GameMode::WeeklyDungeon:
                 if (x.WeeklyDungeonInfo) {
@@ -333,6 +392,13 @@ void UIFormation::SetStoryPanel() {
         }
     }
     panel->Initialize(m, portrait, story, symbol, rewardGroup, buffs);
+    panel->AddRewardItems(items, limit);
+    if (info->EnemyAiId < 1) {
+        panel->SetRewardType(limit, remaining, total);
+        panel->AddCollectionRewardItem(m, limit && total - remaining < 1, x.IsStoryPvENormalMode);
+        return;
+    }
+    if (inGame) panel->AddInagemRewardItems(*inGame, limit, finished);
     panel->AddCollectionRewardItem(m, false, x.IsStoryPvENormalMode);
 }
 

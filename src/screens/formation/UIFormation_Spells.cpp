@@ -58,39 +58,65 @@ FormationDeckCard* UIFormation::MakeSkillCard(GameObject* parent, int32_t skillI
                              [this, self] { OnClick_SkillSlotChange(self.get()); });
     if (slotCard) {
         // A slot card's tap shows the spell, browsing the slots' spells, unless a change is under way.
-        FormationDeckCard::OnClick(card->Body(), this, [this, self] {
-            const bool changing = SlotSkillChangeShown();
-            OnResetItemBtnSkill();
-            if (changing || !self.get()) return;
-            std::vector<qoDB::SimpleSkillData> list;
-            for (UIListItem_Slot* slot : skillSlots)
-                for (FormationDeckCard* c : slot ? slot->Cards() : std::vector<FormationDeckCard*>{}) list.emplace_back(c->id);
-            UISpellInfoShowPopup::Open(qoDB::SimpleSkillData(self->GetComponent<FormationDeckCard>()->id), list,
-                                       UISpellInfoShowPopup::InfoPopupType::My);
-        });
+        FormationDeckCard::OnClick(card->Body(), this, [this, self] { ListItemSkillSlot_OnClick(self.get()); });
         return card;
     }
-    FormationDeckCard::OnClick(card->Body(), this, [this, self] {
-        // The centred card's second tap shows the spell, browsing the listed spells.
-        if (centerObjSkill.get() == self.get() && self.get() && !SlotSkillChangeShown()) {
-            OnResetItemBtnSkill();
-            std::vector<qoDB::SimpleSkillData> list;
-            for (auto& ref : SkillItems)
-                if (auto* c = ref.get() ? ref->GetComponent<FormationDeckCard>() : nullptr) list.emplace_back(c->id);
-            UISpellInfoShowPopup::Open(qoDB::SimpleSkillData(self->GetComponent<FormationDeckCard>()->id), list,
-                                       UISpellInfoShowPopup::InfoPopupType::My);
-            return;
-        }
-        OnResetItemBtnSkill();
-        centerObjSkill = self;
-        for (auto& ref : SkillItems)
-            if (auto* c = ref.get() ? ref->GetComponent<FormationDeckCard>() : nullptr) {
-                const bool centred = ref.get() == self.get();
-                c->SetJoinBtn(centred, centred && !c->InDeck() && c->DragEnabled());
-            }
-    });
+    FormationDeckCard::OnClick(card->Body(), this, [this, self] { ListItemSkill_OnClick(self.get()); });
     FormationDeckCard::OnClick(card->btn_Join.get(), this, [this, self] { OnClick_ChangeSkill(self.get()); });
     return card;
+}
+
+namespace {
+// The spell a card shows: as the player's own record, or (another's spell: the story's fixed
+// spells, the enemy's, the fair arena's) at the level, grade and engraving the card carries.
+qoDB::SimpleSkillData CardSkill(GameObject* card, bool other) {
+    auto* skill = card ? card->GetComponent<UIListItem_Skill>() : nullptr;
+    auto* c = card ? card->GetComponent<FormationDeckCard>() : nullptr;
+    const int32_t id = c ? c->id : 0;
+    if (other && skill && skill->skillInfo)
+        return qoDB::SimpleSkillData(id, skill->skillInfo->Level, skill->skillInfo->Grade, skill->skillInfo->Engrave);
+    return qoDB::SimpleSkillData(id);
+}
+}  // namespace
+
+void UIFormation::ListItemSkillSlot_OnClick(GameObject* card) {
+    // A tap during a change only ends the change.
+    const bool changing = SlotSkillChangeShown();
+    OnResetItemBtnSkill();
+    if (changing || !card) return;
+    const bool other = IsSetCharacterStoryAiUnits() || enemySkillShow || IsFair();
+    std::vector<qoDB::SimpleSkillData> list;
+    for (UIListItem_Slot* slot : skillSlots)
+        for (FormationDeckCard* c : slot ? slot->Cards() : std::vector<FormationDeckCard*>{})
+            list.push_back(CardSkill(c->Body(), other));
+    UISpellInfoShowPopup::Open(CardSkill(card, other), list,
+                               other ? UISpellInfoShowPopup::InfoPopupType::Other : UISpellInfoShowPopup::InfoPopupType::My);
+}
+
+void UIFormation::ListItemSkill_OnClick(GameObject* card) {
+    // The centred card's second tap shows the spell, browsing the listed spells.
+    if (card && centerObjSkill.get() == card && !SlotSkillChangeShown()) {
+        OnResetItemBtnSkill();
+        const bool fair = IsFair();
+        std::vector<qoDB::SimpleSkillData> list;
+        for (auto& ref : SkillItems)
+            if (ref.get()) list.push_back(CardSkill(ref.get(), fair));
+        UISpellInfoShowPopup::Open(CardSkill(card, fair), list,
+                                   fair ? UISpellInfoShowPopup::InfoPopupType::Other : UISpellInfoShowPopup::InfoPopupType::My);
+        return;
+    }
+    OnCenterObjSkill(card);
+}
+
+void UIFormation::OnCenterObjSkill(GameObject* card) {
+    engine::Ref<GameObject> self(card);
+    OnResetItemBtnSkill();
+    centerObjSkill = self;
+    for (auto& ref : SkillItems)
+        if (auto* c = ref.get() ? ref->GetComponent<FormationDeckCard>() : nullptr) {
+            const bool centred = ref.get() == self.get();
+            c->SetJoinBtn(centred, centred && !c->InDeck() && c->DragEnabled());
+        }
 }
 
 bool UIFormation::SlotSkillChangeShown() const {

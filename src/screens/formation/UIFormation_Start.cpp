@@ -213,12 +213,7 @@ void UIFormation::OnBattleStartAfter() {
         const qoTables* t = RPro::LT();
         if (x.IsStoryPvENormalMode && t && t->Userinfo) {
             // A stage left open for long is fought with the relief of its open time.
-            const auto& last = t->Userinfo->LastStageInfo;
-            if (last && last->StageID == x.StroyPvEId && !last->IsClear) {
-                const double open = (CFunc::UtcNow() - last->OpenedTime).TotalSeconds();
-                const int32_t seconds = open <= 0 ? 0 : open >= INT32_MAX ? INT32_MAX : static_cast<int32_t>(open);
-                if (auto relief = StoryDataBase::GetReduceLevelStoryPvETime(seconds)) x.StoryPveReduceLevelData = relief;
-            }
+            if (auto relief = StoryRelief(x.StroyPvEId)) x.StoryPveReduceLevelData = relief;
             if (t->Userinfo->clearNormalStoryPvEId == 0)
                 Analytics("af_Adventure_Start", {{"af_param_1", CFunc::GetEventParam()}});
         }

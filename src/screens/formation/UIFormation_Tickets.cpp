@@ -24,7 +24,12 @@
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
+#include "screens/arena/UIHighArenaRewardPopup.h"
 #include "screens/arena/UIRevivalPopup.h"
+#include "base/CsFormat.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "state/UnitFormulas.h"
 #include "screens/formation/UIFormation.h"
 #include "state/DungeonRecords.h"
 #include "state/RPro.h"
@@ -108,7 +113,7 @@ bool UIFormation::CheckStartTickets() {
     return false;
 }
 
-int32_t UIFormation::ChallengeValue(int32_t type, int32_t value1) const {
+int32_t UIFormation::GetValueByType(int32_t type, int32_t value1) const {
     if (!currentSlot) return 0;
     const qoTables* t = RPro::LT();
     int32_t count = 0, levels = 0;
@@ -129,13 +134,70 @@ int32_t UIFormation::ChallengeValue(int32_t type, int32_t value1) const {
 bool UIFormation::CheckSymbolDungeonConditions() {
     if (Mode() != ::GameMode::SymbolDungeon || !info || !info->Extra || !info->Extra->SymbolDungeonData) return true;
     for (const auto& row : BattleDataBase::I().GetChallengeConditionData(info->Extra->SymbolDungeonData->ChallangeCondition)) {
-        if (ChallengeValue(row.Type, row.Value1) < row.Value1) {
-            // The condition's description names what the deck lacks.
-            TicketsBox(EUtil::COMMONPOPUP_TYPE::NOTICE, WithArg(row.Desc.c_str(), std::to_string(row.Value1)));
+        if (GetValueByType(row.Type, row.Value1) < row.Value1) {
+            // The conditions' panel shows what the deck lacks.
+            OnClick_ConditonDescBtn();
             return false;
         }
     }
     return true;
+}
+
+std::string UIFormation::GetStringByType(const ChallengeConditionData& row, int32_t conCount) {
+    const std::string count = base::CsFormat::Format(
+        conCount < row.Value2 ? "[c][FF0000]{0}[-][/c]" : "[c][00FF00]{0}[-][/c]", conCount);
+    const std::string desc =
+        row.Type == 1
+            ? base::CsFormat::Format(qoLocalization::Get(row.Desc),
+                                     UnitFormulas::GetRarityString(static_cast<EUtil::Rarity>(row.Value1)), row.Value2)
+            : base::CsFormat::Format(qoLocalization::Get(row.Desc), row.Value1, row.Value2);
+    return base::CsFormat::Format("{0} ({1}/{2})", desc, count, row.Value2);
+}
+
+void UIFormation::OnClick_ConditonDescBtn() {
+    const auto& dungeon = info && info->Extra ? info->Extra->SymbolDungeonData : std::nullopt;
+    if (Mode() == ::GameMode::SymbolDungeon) {
+        engine::GameObject* grid = grid_ConditionDesc.get();
+        if (grid) {
+            grid->SetActive(true);
+            while (grid->transform()->childCount() > 0)
+                engine::Object::DestroyImmediate(grid->transform()->GetChild(0)->gameObject());
+        }
+        if (label_ConditionEmpty.get()) label_ConditionEmpty->SetActive(false);
+        const auto rows = dungeon ? BattleDataBase::I().GetChallengeConditionData(dungeon->ChallangeCondition)
+                                  : std::vector<ChallengeConditionData>{};
+        if (rows.empty()) {
+            if (grid) grid->SetActive(false);
+            if (engine::GameObject* empty = label_ConditionEmpty.get()) {
+                empty->SetActive(true);
+                if (auto* l = empty->GetComponent<engine::ui::UILabel>()) l->set_text(qoLocalization::Get("Txt_None_Condition"));
+            }
+        }
+        for (const auto& row : rows) {
+            const int32_t conCount = GetValueByType(row.Type, row.Value1);
+            engine::GameObject* item = grid ? engine::Object::Instantiate("listitem/ListItem_ConditionDesc") : nullptr;
+            if (!item) continue;
+            item->transform()->SetParent(grid->transform(), false);
+            item->transform()->set_localPosition(engine::Vector3(0, 0, 0));
+            item->transform()->set_localScale(engine::Vector3(1, 1, 1));
+            if (auto* c = item->GetComponent<UIListItem_ConditionDesc>())
+                c->Initialize(GetStringByType(row, conCount), conCount >= row.Value2);
+        }
+        if (auto* g = grid ? grid->GetComponent<engine::ui::UIGrid>() : nullptr) g->Reposition();
+    }
+    if (popup_ConditionDesc.get()) popup_ConditionDesc->SetActive(true);
+}
+
+void UIFormation::OnClick_GuildWarTicketInfo() {
+    if (obj_GuildWarTicketInfo.get()) obj_GuildWarTicketInfo->SetActive(true);
+}
+
+void UIFormation::OnClick_GuildWarTicketInfoClose() {
+    if (obj_GuildWarTicketInfo.get()) obj_GuildWarTicketInfo->SetActive(false);
+}
+
+void UIFormation::OnClick_ConditonDescClose() {
+    if (popup_ConditionDesc.get()) popup_ConditionDesc->SetActive(false);
 }
 
 void UIFormation::UseChargeTicket() {
@@ -209,5 +271,6 @@ void UIFormation::SetDailyDungeonUnitInfo(const SocketJSONObject::Ptr& units) {
     }
     SocketRequestsDetail::Toast(qoLocalization::Get("Txt_Ressurrection"));
     if (daily && units) daily->UserUnits = std::move(read);
+    SetChListStat();
     SetBattlePower();
 }

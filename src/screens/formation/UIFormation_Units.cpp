@@ -53,7 +53,8 @@ std::shared_ptr<qoDB::Unitinfo> FormationFairUnitRecord(int32_t unitId) {
 }  // namespace
 
 UIListItem_Ch_S* UIFormation::MakeUnitCard(GameObject* parent, int32_t unitId, bool slotCard,
-                                           std::shared_ptr<qoDB::Unitinfo> record, bool mine, bool enemy) {
+                                           std::shared_ptr<qoDB::Unitinfo> record, bool mine, bool enemy,
+                                           float modAp, float modHp) {
     UIListItem_Ch_S* card = UIListItem_Ch_S::MakeFormation(parent, unitId);
     if (!card) return nullptr;
     if (!record) {
@@ -71,7 +72,7 @@ UIListItem_Ch_S* UIFormation::MakeUnitCard(GameObject* parent, int32_t unitId, b
     card->IsStatShow = true;
     // An enemy card shows no growth marks and its record's costume.
     card->InitInfo(record, mine, true, true, mine && !IsFair(), EUtil::CostumeCheck::IdCheck, record->costumeID,
-                   true, slotCard && !enemy ? -1 : aiId, 1.0f, 1.0f);
+                   true, slotCard && !enemy ? -1 : aiId, modAp, modHp);
     card->SetInfoVisible(slotCard, true);
     card->NoScrollView(slotCard);
     // Every card draws just above the screen's own panel, on its layer.
@@ -323,6 +324,8 @@ engine::Routine UIFormation::ChangeChSlots() {
     _slotChange = true;
     if (changed) SetBattlePower();
     SetChList();
+    // The stage adjustment follows the deck's power.
+    SetChListStat();
 }
 
 // ---- change mode and clicks -----------------------------------------------------------------------

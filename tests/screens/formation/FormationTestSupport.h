@@ -186,6 +186,22 @@ protected:
     void Recv(std::string_view ev, std::string_view json) { manager->Deliver(Reply(std::string(ev), json)); }
 
     UIFormation* Screen() const { return UIFormation::GetInst(); }
+    // Opens the screen on a cached deck of the family, as the entry does, and lets it settle.
+    UIFormation* OpenDeck(EUtil::BattleSlotMode mode, int32_t slot, std::shared_ptr<qoDB::ExtraBattleInfo> extra,
+                          std::vector<std::pair<int32_t, int32_t>> units, int32_t aiId) {
+        CacheDeck(mode, slot, std::move(units));
+        UIFormation::SetActive(true);
+        auto info = std::make_shared<qoDB::FormationInfo>();
+        info->SlotMode = mode;
+        info->Mode = FormationEntry::GetGameMode(mode, slot);
+        info->Extra = extra ? std::move(extra) : std::make_shared<qoDB::ExtraBattleInfo>();
+        info->SlotNumber = slot;
+        info->EnemyAiId = aiId;
+        info->Slot = t->GetDeckSlot(mode, slot);
+        Screen()->Initialize(info);
+        Settle();
+        return Screen();
+    }
     FormationDeckCard* BoardCard(int32_t pos) const {
         UIListItem_Slot* s = Screen()->GetSlot(pos);
         auto cards = s ? s->Cards() : std::vector<FormationDeckCard*>{};

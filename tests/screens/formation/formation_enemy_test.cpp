@@ -44,18 +44,7 @@ protected:
 
     UIFormation* Open(BattleSlotMode mode, int32_t slot, std::shared_ptr<qoDB::ExtraBattleInfo> extra,
                       std::vector<std::pair<int32_t, int32_t>> units = {{1, 1001}, {6, 1002}}, int32_t aiId = 0) {
-        CacheDeck(mode, slot, std::move(units));
-        UIFormation::SetActive(true);
-        auto info = std::make_shared<qoDB::FormationInfo>();
-        info->SlotMode = mode;
-        info->Mode = FormationEntry::GetGameMode(mode, slot);
-        info->Extra = extra ? std::move(extra) : std::make_shared<qoDB::ExtraBattleInfo>();
-        info->SlotNumber = slot;
-        info->EnemyAiId = aiId;
-        info->Slot = t->GetDeckSlot(mode, slot);
-        Screen()->Initialize(info);
-        Settle();
-        return Screen();
+        return OpenDeck(mode, slot, std::move(extra), std::move(units), aiId);
     }
 
     static std::shared_ptr<qoDB::BattleUserUnit> Unit(int32_t id, int32_t level) {

@@ -23,6 +23,9 @@
 #include "screens/formation/FormationTeams.h"
 #include "ui/widgets/UICommon.h"
 #include "screens/formation/UIFormationMayhem.h"
+#include "screens/formation/FormationInfoRows.h"
+#include "data/ArenaDataBase.h"
+#include "state/ArenaRecords.h"
 #include "screens/formation/UIPlaceInfo.h"
 #include "screens/units/UIListItem_Ch_S_Simple.h"
 #include "screens/units/UIListItem_Ch_S.h"
@@ -290,7 +293,7 @@ TEST_F(FormationToolsTest, ChallengeConditionsCountTheDecksSpells) {
         int32_t type, value1, want;
     };
     for (const Case c : {Case{2, 5, 3}, Case{2, 6, 0}, Case{3, 0, 15}, Case{9, 1, 0}})
-        EXPECT_EQ(f->ChallengeValue(c.type, c.value1), c.want) << c.type << "/" << c.value1;
+        EXPECT_EQ(f->GetValueByType(c.type, c.value1), c.want) << c.type << "/" << c.value1;
 }
 
 // ---- saved teams ----------------------------------------------------------------------------------
@@ -579,6 +582,25 @@ TEST_F(MayhemTest, ACardShowsTheLevelUpMarkWithRoomBelowTheCapForAnUnsyncedUnit)
     m->RefreshUnitSlot();
     EXPECT_FALSE(Card(1003)->obj_LevelUp->activeSelf());
     EXPECT_FALSE(Card(1001)->obj_UpGrade->activeSelf()) << "no pieces";
+}
+
+// The season's buffs: one row per buff of the season row's group, with no effect marker; no row
+// without a season.
+TEST_F(MayhemTest, TheSeasonsBuffsAreListedOneRowEach) {
+    EXPECT_EQ(m->tr_BuffList->transform()->childCount(), 0);
+    ArenaDataBase::I().InitDataTable(SocketJSONObject::Create(std::string_view(
+        R"({"mayhemArenaSeason":[{"seasonGroupId":1,"seq":1,"seasonStart":"2024-01-01 00:00:00",)"
+        R"("seasonEnd":"2024-02-01 00:00:00","myahamArenaBuffGroupId":1}]})")));
+    m->Initialize(std::make_shared<qoDB::MayhemArenaData>(
+        *SocketJSONObject::Create(R"({"season":1,"seasonSeq":1,"point":0,"win":0,"lose":0,"totalWin":0,)"
+                                  R"("totalLose":0,"winStack":0,"ranking":0,"tier":1,"bestTier":1,"rate":0,)"
+                                  R"("remainTime":[0,0],"timeReward":{"amount":0,"limit":0,)"
+                                  R"("updateTime":"2024-01-01 00:00:00"}})")));
+    ASSERT_EQ(m->tr_BuffList->transform()->childCount(), 2) << "buff group 1 of the spell table has two rows";
+    auto* row = m->tr_BuffList->transform()->GetChild(0)->gameObject()->GetComponent<UIListItem_WeeklyBuff_Formation>();
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(row->fxBuff->activeSelf());
+    ArenaDataBase::ResetInstanceForTests();
 }
 
 TEST_F(MayhemTest, AutomaticFormationTakesTheTenStrongestAndTheStartSavesThemInPositionOrder) {

@@ -125,12 +125,11 @@ TEST_F(SymbolTowerTest, TheCurrentFloorGoesToTheFormationOnTheTowersSlotWithItsC
     EXPECT_EQ(info.Mode, ::GameMode::SymbolDungeon);
     ASSERT_TRUE(info.Extra->SymbolDungeonData);
     EXPECT_EQ(info.Extra->SymbolDungeonData->Floor, 1);
-    // The floor's second condition can never be met by a deck: the start shows the condition and
-    // sends nothing.
-    const size_t shown = popups.size();
+    // The floor's second condition can never be met by a deck: the start shows the conditions'
+    // panel and sends nothing.
     UIFormation::GetInst()->OnBattleStart();
     Frame();
-    ASSERT_EQ(popups.size(), shown + 1);
+    EXPECT_TRUE(UIFormation::GetInst()->popup_ConditionDesc->activeSelf());
     EXPECT_TRUE(requests.empty());
 }
 

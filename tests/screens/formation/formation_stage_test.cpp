@@ -1,0 +1,363 @@
+// What the formation shows around the two teams, mode by mode: the mode's picture and hot-time
+// mark, the star conditions, the enemy of another player, the stage's difficulty (the relief of an
+// unbeaten story stage, the adjustment by the two powers), the gimmick icons, the switches kept on
+// the device and the symbol dungeon's conditions.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "FormationTestSupport.h"
+#include "base/CsDateTime.h"
+#include "core/CFunc.h"
+#include "data/CData.h"
+#include "data/ConfigDataBase.h"
+#include "data/MonsterDataBase.h"
+#include "data/PveTables.h"
+#include "data/StoryDataBase.h"
+#include "engine/ui/UIDriver.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIToggle.h"
+#include "screens/formation/FormationInfoRows.h"
+#include "screens/units/UIListItem_Ch_S.h"
+#include "state/ArenaOpponents.h"
+#include "state/DungeonRecords.h"
+#include "state/EventRecords.h"
+#include "state/StageClearRecords.h"
+#include "state/StateServices.h"
+#include "support/SourcePath.h"
+
+namespace formation_stage_test {
+
+namespace {
+
+using EUtil::BattleSlotMode;
+
+class FormationStageTest : public FormationTest {
+protected:
+    void SetUp() override {
+        FormationTest::SetUp();
+        RegisterPveTables();
+    }
+    void TearDown() override {
+        UIFormation::SetActive(false);
+        Frame();
+        ResetPveTablesForTests();
+        ConfigDataBase::ResetInstanceForTests();
+        FormationTest::TearDown();
+    }
+
+    static SocketJSONObject::Ptr Pve(const char* name) { return Fixture((std::string("pve/") + name).c_str()); }
+
+    UIFormation* Open(BattleSlotMode mode, int32_t slot, std::shared_ptr<qoDB::ExtraBattleInfo> extra = nullptr,
+                      int32_t aiId = 0, std::vector<std::pair<int32_t, int32_t>> units = {{1, 1001}, {6, 1002}}) {
+        // A fresh screen for each mode.
+        UIFormation::SetActive(false);
+        Frame();
+        return OpenDeck(mode, slot, std::move(extra), std::move(units), aiId);
+    }
+
+    static bool Shown(const engine::Ref<engine::GameObject>& go) { return go.get() && go->activeSelf(); }
+    static std::string Text(const engine::Ref<engine::GameObject>& go) {
+        return go->GetComponent<engine::ui::UILabel>()->text();
+    }
+    static std::shared_ptr<qoDB::ExtraBattleInfo> Extra() { return std::make_shared<qoDB::ExtraBattleInfo>(); }
+};
+
+// The mode's picture and its hot-time mark, with a colosseum hot time running now.
+TEST_F(FormationStageTest, EachModeShowsItsPictureAndOnlyItsOwnHotTime) {
+    auto hot = std::make_shared<qoDB::HotTimeEventInfo>();
+    hot->Type = EUtil::EventDropBattleType::Collosseum;
+    const base::DateTime now = qoDB::StateServices::LocalNow();
+    hot->DayOfWeek = {base::DayOfWeek::Sunday,   base::DayOfWeek::Monday, base::DayOfWeek::Tuesday,
+                      base::DayOfWeek::Wednesday, base::DayOfWeek::Thursday, base::DayOfWeek::Friday,
+                      base::DayOfWeek::Saturday};
+    hot->StartTime = now.AddSeconds(-3600);
+    hot->EndTime = now.AddSeconds(3600);
+    hot->remainTime = -1;
+    t->HottimeInfos.emplace();
+    t->HottimeInfos->push_back(hot);
+
+    struct Case {
+        BattleSlotMode mode;
+        int32_t slot;
+        bool picture;
+        bool hotTime;
+    };
+    for (const Case c : {Case{BattleSlotMode::MainStory, 0, true, false}, Case{BattleSlotMode::Colloseum, 1, true, true},
+                         Case{BattleSlotMode::Colloseum, 0, true, true}, Case{BattleSlotMode::WeeklyDungeon, 0, true, false},
+                         Case{BattleSlotMode::Common, 0, false, false}, Case{BattleSlotMode::NoSpellArena, 0, false, false},
+                         Case{BattleSlotMode::RelationArena, 0, false, false}}) {
+        UIFormation* f = Open(c.mode, c.slot);
+        EXPECT_EQ(Shown(engine::Ref<engine::GameObject>(f->tex_GameMode->gameObject())), c.picture)
+            << static_cast<int>(c.mode) << "/" << c.slot;
+        EXPECT_EQ(Shown(f->obj_HotTime), c.hotTime) << static_cast<int>(c.mode) << "/" << c.slot;
+    }
+    // The picture names of the modes the entry opens.
+    EXPECT_EQ(UIFormation::GameModeTextureName(::GameMode::AsyncPvpDefence), "Arena");
+    EXPECT_EQ(UIFormation::GameModeTextureName(::GameMode::InfinityTower), "TowerDungeon");
+    EXPECT_EQ(UIFormation::GameModeTextureName(::GameMode::SymbolDungeon), "SymbolTowerDungeon");
+    EXPECT_EQ(UIFormation::GameModeTextureName(::GameMode::WorldRaid), "");
+}
+
+// A hard stage shows the stars of its score (its last entry counts); the first weekly stage opens
+// its star conditions by itself, each line filled with its value; the symbol dungeon has the
+// condition description button instead of stars.
+TEST_F(FormationStageTest, StarsFollowTheScoreAndTheFirstWeeklyStageOpensItsConditions) {
+    BattleDataBase::I().InitDataTable(Pve("dungeon.json"));
+    auto hard = Extra();
+    hard->IsStoryPvENormalMode = false;
+    hard->StroyPvEId = 30;
+    hard->StoryHardInfoStageData.emplace();
+    for (int32_t score : {1, 2}) {
+        auto stage = std::make_shared<qoDB::StoryHardInfoStageData>();
+        stage->id = 30;
+        stage->score = score;
+        hard->StoryHardInfoStageData->push_back(stage);
+    }
+    UIFormation* f = Open(BattleSlotMode::MainStory, 0, hard);
+    ASSERT_EQ(f->starCondition.size(), 3u);
+    EXPECT_TRUE(Shown(f->btnCondition));
+    EXPECT_FALSE(Shown(f->btnConditionDesc));
+    EXPECT_TRUE(Shown(f->starCondition[0]));
+    EXPECT_TRUE(Shown(f->starCondition[1]));
+    EXPECT_FALSE(Shown(f->starCondition[2]));
+    EXPECT_FALSE(Shown(f->gWeeklyCondition));
+
+    auto weekly = Extra();
+    weekly->WeeklyDungeonInfo = BattleDataBase::I().GetWeeklyDungeonData(1001);
+    ASSERT_TRUE(weekly->WeeklyDungeonInfo);
+    ASSERT_EQ(weekly->WeeklyDungeonInfo->Stage, 1);
+    weekly->StarCount = 3;
+    f = Open(BattleSlotMode::WeeklyDungeon, 0, weekly);
+    for (const auto& star : f->starCondition) EXPECT_TRUE(Shown(star));
+    ASSERT_TRUE(Shown(f->gWeeklyCondition)) << "the first stage opens its conditions";
+    EXPECT_EQ(engine::ui::UIDriver::LabelText(f->gWeeklyCondition.get(), "Condition_01/Txt_"), "Txt_Win");
+    EXPECT_EQ(engine::ui::UIDriver::LabelText(f->gWeeklyCondition.get(), "Condition_02/Txt_"), "Txt_Turn");
+    f->OnClick_ConditonClose();
+    EXPECT_FALSE(Shown(f->gWeeklyCondition));
+
+    f = Open(BattleSlotMode::MainStory, 0);
+    EXPECT_FALSE(Shown(f->btnCondition));
+    EXPECT_FALSE(Shown(f->btnConditionDesc));
+    f->OnClick_ConditonBtn();
+    EXPECT_FALSE(Shown(f->gWeeklyCondition)) << "a normal stage has no star conditions";
+}
+
+// The title over the board, by mode: the weekly stage reads its weekday in colour and its number,
+// the daily run its sequence, the guild raid its enemy's name; the world raid has none.
+TEST_F(FormationStageTest, TheTitleNamesTheStageOfItsMode) {
+    BattleDataBase::I().InitDataTable(Pve("dungeon.json"));
+    MonsterDataBase::I().InitDataTable(Pve("monster.json"));
+    const auto title = [](UIFormation* f) { return f->uTitle->GetComponent<engine::ui::UILabel>()->text(); };
+    const auto text = [](const char* t) { return std::vector<std::string>(TextStore::TableLanguages().size(), t); };
+    TextStore::EnsureLoaded();
+    TextStore::Install({{"Txt_Weekly_Dungeon_Title", text("{0} stage {1}")},
+                        {"Txt_Daily_Dungeon_Stage_Title", text("Run {0}")}});
+    auto weekly = Extra();
+    weekly->WeeklyDungeonInfo = BattleDataBase::I().GetWeeklyDungeonData(1001);  // day 3, stage 1
+    UIFormation* f = Open(BattleSlotMode::WeeklyDungeon, 0, weekly, 10101);
+    EXPECT_EQ(title(f), "[7EC3A4]" + CFunc::LocalizeFunc::GetDayString(3) + "[-] [AFD2D2][-] stage 1");
+    auto daily = Extra();
+    daily->DailyDungeonInfo = std::make_shared<qoDB::DailyDungeonInfo>();
+    f = Open(BattleSlotMode::DailyDungeon, 0, daily);
+    EXPECT_EQ(title(f), "[7EC3A4]Run " + std::to_string(daily->DailyDungeonInfo->GetCurrentSeq()) + "[-] [AFD2D2][-]");
+    f = Open(BattleSlotMode::GuildRaid, 0, nullptr, 10101);
+    EXPECT_EQ(title(f), "Txt_Enemy");
+    f = Open(BattleSlotMode::WorldRaid, 0, nullptr, 10101);
+    EXPECT_EQ(title(f), "");
+    EXPECT_FALSE(Shown(f->obj_Chapter));
+    TextStore::ResetForTests();
+}
+
+// Another player's deck is drawn as cards at its positions; a defence deck and a mode without an
+// enemy deck show the placeholder; the guild raid shows only the boss's name panel.
+TEST_F(FormationStageTest, AnotherPlayersUnitsAreEnemyCardsAtTheirPositions) {
+    auto colosseum = Extra();
+    colosseum->AsyncEnemyUserSimpleData = std::make_shared<qoDB::AsyncEnemyUserSimpleData>();
+    for (auto [pos, id] : {std::pair{2, 1001}, std::pair{4, 1003}}) {
+        auto u = std::make_shared<qoDB::BattleUserUnit>();
+        u->SetUnitInfo(*SocketJSONObject::Create("{\"pos\":" + std::to_string(pos) + ",\"unit\":" + std::to_string(id) +
+                                                 ",\"grade\":1,\"level\":7,\"equip\":[]}"));
+        colosseum->AsyncEnemyUserSimpleData->userUnits.push_back(u);
+    }
+    UIFormation* f = Open(BattleSlotMode::Colloseum, 1, colosseum);
+    ASSERT_EQ(f->enemyFieldDeck.size(), 2u);
+    EXPECT_FALSE(Shown(f->obj_Pvp));
+    EXPECT_EQ(f->enemyFieldDeck[0]->transform()->parent()->gameObject()->name(), "EnemyPoint_02");
+    EXPECT_EQ(f->enemyFieldDeck[1]->transform()->parent()->gameObject()->name(), "EnemyPoint_04");
+    ASSERT_EQ(f->mobUnitInfos.size(), 2u);
+    EXPECT_EQ(f->mobUnitInfos[0]->Level, 7);
+    EXPECT_FALSE(f->mobUnitInfos[0]->IsMonster);
+
+    f = Open(BattleSlotMode::GuildBattle, 0);
+    EXPECT_TRUE(f->enemyFieldDeck.empty());
+    EXPECT_TRUE(Shown(f->obj_Pvp));
+
+    MonsterDataBase::I().InitDataTable(Pve("monster.json"));
+    f = Open(BattleSlotMode::GuildRaid, 0, nullptr, 10101);
+    EXPECT_TRUE(f->enemyFieldDeck.empty());
+    EXPECT_FALSE(Shown(f->obj_Pvp));
+    EXPECT_TRUE(Shown(f->obj_GuildRaidMonster));
+}
+
+// A story stage left unbeaten long enough shows the relief of its open time and the battle gets
+// its row; a cleared stage never does.
+TEST_F(FormationStageTest, AnUnbeatenStoryStageShowsItsReliefAndAClearedOneDoesNot) {
+    StoryDataBase::I().InitDataTable(Pve("storyPve.json"));
+    MonsterDataBase::I().InitDataTable(Pve("monster.json"));
+    auto last = std::make_shared<qoDB::UserLastStageInfo>();
+    last->StageID = 30;
+    last->OpenedTime = CFunc::UtcNow().AddSeconds(-100);
+    t->Userinfo->LastStageInfo = last;
+    auto x = Extra();
+    x->StroyPvEId = 30;
+    UIFormation* f = Open(BattleSlotMode::MainStory, 0, x, 10101);
+    ASSERT_TRUE(x->StoryPveReduceLevelData);
+    EXPECT_EQ(x->StoryPveReduceLevelData->level, 3) << "every row's time has passed: the last one";
+    EXPECT_TRUE(Shown(f->obj_BlessOfEve));
+    EXPECT_EQ(Text(f->label_BlessOfEveLevel), "3");
+    EXPECT_EQ(Text(f->label_BlessOfEveDesc), "Txt_ReduceLevel_Desc");
+    f->OnClick_BlessOfEve();
+    EXPECT_TRUE(Shown(f->obj_BlessOfEveInfo));
+    f->OnClick_BlessOfEveClose();
+    EXPECT_FALSE(Shown(f->obj_BlessOfEveInfo));
+
+    last->IsClear = true;
+    x = Extra();
+    x->StroyPvEId = 30;
+    f = Open(BattleSlotMode::MainStory, 0, x, 10101);
+    EXPECT_FALSE(x->StoryPveReduceLevelData);
+    EXPECT_FALSE(Shown(f->obj_BlessOfEve));
+}
+
+// The adjustment by the two powers: a deck far below the enemy gets the last matching row of its
+// content (the symbol dungeon) or of its chapter (the story), and the battle gets its decreases.
+TEST_F(FormationStageTest, ADeckFarBelowTheEnemyGetsTheAdjustmentOfItsContentOrChapter) {
+    BattleDataBase::I().InitDataTable(Pve("dungeon.json"));
+    StoryDataBase::I().InitDataTable(Pve("storyPve.json"));
+    MonsterDataBase::I().InitDataTable(Pve("monster.json"));  // AI team 10101 has the fixed power 3000
+    auto symbol = Extra();
+    symbol->SymbolDungeonData = BattleDataBase::I().GetSymbolDungeonDataFromId(1);
+    ASSERT_TRUE(symbol->SymbolDungeonData);
+    UIFormation* f = Open(BattleSlotMode::SymbolDungeon, 0, symbol, 10101);
+    ASSERT_LT(f->GetMyBattlePower(), 3000);
+    ASSERT_TRUE(symbol->StoryPveIncreaseLevelData);
+    EXPECT_EQ(symbol->StoryPveIncreaseLevelData->apDecrease, 300);
+    EXPECT_EQ(symbol->StoryPveIncreaseLevelData->hpDecrease, 400);
+    EXPECT_TRUE(Shown(f->obj_CurseOfCain));
+    EXPECT_EQ(Text(f->label_CurseOfEveDesc), "Txt_IncreaseLevel_Desc");
+
+    auto story = Extra();
+    story->StroyPvEId = 30;  // kingdom 2: the row of chapters "1|2"
+    f = Open(BattleSlotMode::MainStory, 0, story, 10101);
+    ASSERT_TRUE(story->StoryPveIncreaseLevelData);
+    EXPECT_EQ(story->StoryPveIncreaseLevelData->apDecrease, 500);
+    EXPECT_EQ(story->StoryPveIncreaseLevelData->hpDecrease, 600);
+
+    // Other modes neither show the panel nor touch the extras.
+    auto weekly = Extra();
+    f = Open(BattleSlotMode::WeeklyDungeon, 0, weekly, 10101);
+    EXPECT_FALSE(weekly->StoryPveIncreaseLevelData);
+    EXPECT_FALSE(Shown(f->obj_CurseOfCain));
+}
+
+// A gimmick of the enemy's stage puts its icon on the position it targets; a gimmick without a
+// target position puts none.
+TEST_F(FormationStageTest, AStageGimmickMarksThePositionItTargets) {
+    auto table = Pve("monster.json");
+    MonsterDataBase::I().InitDataTable(table);
+    UIFormation* f = Open(BattleSlotMode::MainStory, 0, nullptr, 10101);
+    ASSERT_EQ(f->tr_GimmickPos.size(), 5u);
+    for (const auto& at : f->tr_GimmickPos) EXPECT_EQ(at->transform()->childCount(), 0);
+
+    table->GetField("Gimmick_Skill")->list()[0]->SetField("selectTargetType_Value1", 2);
+    MonsterDataBase::I().InitDataTable(table);
+    f = Open(BattleSlotMode::MainStory, 0, nullptr, 10101);
+    ASSERT_EQ(f->tr_GimmickPos[1]->transform()->childCount(), 1);
+    auto* row = f->tr_GimmickPos[1]->transform()->GetChild(0)->gameObject()->GetComponent<UIListItem_Gimmick>();
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(row->isTooltip) << "its skill has no tooltip";
+    EXPECT_EQ(f->tr_GimmickPos[0]->transform()->childCount(), 0);
+}
+
+// The story skip: locked until its content opens; then on by default only for the configured
+// stage and only until the player chooses; the world raid's skip and the fair arena's matching
+// switch show their stored values in their own modes only.
+TEST_F(FormationStageTest, TheSwitchesKeepThePlayersChoiceOnTheDevice) {
+    ConfigDataBase::I().InitDataTable(SocketJSONObject::Create(std::string_view(
+        R"({"configClient":[{"config":"FORMATION_STORY_SKIP_CHECK_DEFAULT","value":10101}]})")));
+    MonsterDataBase::I().InitDataTable(Pve("monster.json"));
+    const auto skipOpensAt = [](int32_t stage) {
+        OpenContents({{EUtil::UserContents::SpellCount, 8},
+                      {EUtil::UserContents::Symbol, static_cast<int32_t>(EUtil::SkillDeckType::Wild)},
+                      {EUtil::UserContents::ScenarioSkip, 1}},
+                     {-1, -1, stage});
+    };
+    skipOpensAt(1999999);
+    UIFormation* f = Open(BattleSlotMode::MainStory, 0, nullptr, 10101);
+    EXPECT_TRUE(Shown(f->obj_StorySkip));
+    EXPECT_TRUE(Shown(f->gStoryLock)) << "the skip's content is not open";
+    EXPECT_FALSE(f->toggle_StorySkip->value());
+    f->toggle_StorySkip->Set(true);
+    EXPECT_FALSE(f->toggle_StorySkip->value()) << "a locked skip cannot be switched on";
+
+    EXPECT_FALSE(CFunc::GetLocalMemoryBool(CData::StoryPveCutSceneShowKey)) << "nothing stored while locked";
+    skipOpensAt(-1);
+    f = Open(BattleSlotMode::MainStory, 0, nullptr, 10102);
+    EXPECT_FALSE(Shown(f->gStoryLock));
+    EXPECT_FALSE(f->toggle_StorySkip->value()) << "not the configured stage";
+    f = Open(BattleSlotMode::MainStory, 0, nullptr, 10101);
+    EXPECT_TRUE(f->toggle_StorySkip->value());
+    EXPECT_TRUE(CFunc::GetLocalMemoryBool(CData::StoryPveCutSceneShowKey));
+    f->toggle_StorySkip->Set(false);
+    EXPECT_FALSE(CFunc::GetLocalMemoryBool(CData::StoryPveCutSceneShowKey));
+    f = Open(BattleSlotMode::MainStory, 0, nullptr, 10101);
+    EXPECT_FALSE(f->toggle_StorySkip->value()) << "the player's choice stands";
+
+    CFunc::SetLocalMemoryBool(CData::WorldRaidCutSceneShowKey, true);
+    CFunc::SetLocalMemoryBool(CData::ArenaMathingToggleKey, true);
+    f = Open(BattleSlotMode::FairArena, 0);
+    EXPECT_TRUE(Shown(f->obj_ArenaMatchingToggle));
+    EXPECT_TRUE(f->tg_ArenaMatchingToggle->value());
+    EXPECT_FALSE(Shown(f->obj_WorldRaidSkip));
+    EXPECT_FALSE(Shown(f->obj_StorySkip));
+    f->tg_ArenaMatchingToggle->Set(false);
+    EXPECT_FALSE(CFunc::GetLocalMemoryBool(CData::ArenaMathingToggleKey));
+    f = Open(BattleSlotMode::WorldRaid, 0);
+    EXPECT_TRUE(Shown(f->obj_WorldRaidSkip));
+    EXPECT_TRUE(f->toggle_WorldRaidSkip->value());
+    EXPECT_FALSE(Shown(f->obj_ArenaMatchingToggle));
+}
+
+// The symbol dungeon's start stops at an unmet condition and opens the conditions' panel, each
+// line with the deck's count in red below its aim and green at it.
+TEST_F(FormationStageTest, AnUnmetSymbolDungeonConditionOpensThePanelInsteadOfTheBattle) {
+    BattleDataBase::I().InitDataTable(Pve("dungeon.json"));
+    auto symbol = Extra();
+    symbol->SymbolDungeonData = BattleDataBase::I().GetSymbolDungeonDataFromId(1);
+    UIFormation* f = Open(BattleSlotMode::SymbolDungeon, 0, symbol);
+    f->OnBattleStart();
+    Settle();
+    EXPECT_TRUE(starts.empty());
+    EXPECT_TRUE(requests.empty());
+    ASSERT_TRUE(Shown(f->popup_ConditionDesc));
+    EXPECT_EQ(f->grid_ConditionDesc->transform()->childCount(), 1);
+    EXPECT_FALSE(Shown(f->label_ConditionEmpty));
+    f->OnClick_ConditonDescClose();
+    EXPECT_FALSE(Shown(f->popup_ConditionDesc));
+
+    ChallengeConditionData row;
+    row.Type = 2;
+    row.Value1 = 5;
+    row.Value2 = 3;
+    row.Desc = "Txt_Cond";
+    EXPECT_EQ(UIFormation::GetStringByType(row, 2), "Txt_Cond ([c][FF0000]2[-][/c]/3)");
+    EXPECT_EQ(UIFormation::GetStringByType(row, 3), "Txt_Cond ([c][00FF00]3[-][/c]/3)");
+}
+
+}  // namespace
+
+}  // namespace formation_stage_test
