@@ -40,41 +40,32 @@ HeadlessScript::Script TutorialRoad(bool skip) {
         const Tutorial::TutorialSequence* step = c && c->CurrentTutorialGroup ? c->CurrentTutorialGroup->CurrentSequence() : nullptr;
         return step ? std::string(step->Kind()) : std::string();
     };
-    HeadlessScript::Rule clickWindow{"tutorial: click window", {}, 12};
+    HeadlessScript::Rule clickWindow{"tutorial: click window", {"UITutorial/ClickPos"}, 12};
     // The lobby's click steps once their target shows, and the first battle's touches of one
     // unit, block or the turn-end button through the same window.
-    clickWindow.target = [stepKind] {
+    clickWindow.gate = [stepKind](std::string_view) {
         const std::string kind = stepKind();
         const bool battleClick = kind == "UnitClickSequence" || kind == "BlockClickSequence" || kind == "TurnEndClickSequence" ||
                                  kind == "SkillCardClickSequence" || kind == "SkillClickSequence";
-        return (kind == "LobbyButtonClickSequence" && Tutorial::TutorialFunc::posCheck) || battleClick
-                   ? std::string("UITutorial/ClickPos")
-                   : std::string();
+        return (kind == "LobbyButtonClickSequence" && Tutorial::TutorialFunc::posCheck) || battleClick;
     };
     // The spell-symbol presentation, once it takes a touch.
-    HeadlessScript::Rule symbolNext{"tutorial: spell symbol next", {}, 1};
-    symbolNext.target = [] {
-        return UIDirection_Spell::GetActive() && UIDirection_Spell::GetInst()->touchEnable ? std::string("UIDirection_Spell/obj_BtnNext")
-                                                                                          : std::string();
+    HeadlessScript::Rule symbolNext{"tutorial: spell symbol next", {"UIDirection_Spell/obj_BtnNext"}, 1};
+    symbolNext.gate = [](std::string_view) {
+        return UIDirection_Spell::GetActive() && UIDirection_Spell::GetInst()->touchEnable;
     };
     HeadlessScript::Rule resultExit{"tutorial: battle result exit",
                                     {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
-    HeadlessScript::Rule summonExit{"tutorial: summon exit", {}, 1};
-    summonExit.target = [stepKind] {
-        return stepKind() == "ActiveButtonClickSequence" ? std::string("UISummonPopup/gTop/btn_Exit") : std::string();
-    };
+    HeadlessScript::Rule summonExit{"tutorial: summon exit", {"UISummonPopup/gTop/btn_Exit"}, 1};
+    summonExit.gate = [stepKind](std::string_view) { return stepKind() == "ActiveButtonClickSequence"; };
     s.rules.insert(s.rules.begin(), {clickWindow, summonExit, resultExit, symbolNext});
     if (!skip) {
         // The first start plays the intro video to its end, which starts the introduction: the
         // staged fight, its conversation, the start banner and the welcome box, saved on the
         // device; its last step brings back the intro video, which may then be skipped.
         for (HeadlessScript::Rule& r : s.rules)
-            if (r.name == "intro video: skip") {
-                r.targets.clear();
-                r.target = [] {
-                    return CFunc::GetLocalMemoryBool(CData::StartTutoLocalKey) ? std::string("VideoObj/SkipBtn") : std::string();
-                };
-            }
+            if (r.name == "intro video: skip")
+                r.gate = [](std::string_view) { return CFunc::GetLocalMemoryBool(CData::StartTutoLocalKey); };
         std::vector<HeadlessScript::Rule> intro = StoryRules(false);
         intro.push_back({"tutorial: start banner", {"UITutorialStart/btn_Next"}, 1});
         intro.push_back({"tutorial: welcome box", {"UITutorial_Dialogue/btn_Next"}, 1});
@@ -82,16 +73,12 @@ HeadlessScript::Script TutorialRoad(bool skip) {
     }
     if (skip) {
         HeadlessScript::Rule skipButton{"tutorial: skip", {"UITutorial/UITutorialSkipButton"}, 1};
-        skipButton.target = [] {
-            return Tutorial::UITutorialPopup::GetActive() ? std::string("UITutorial/UITutorialSkipButton") : std::string();
-        };
+        skipButton.gate = [](std::string_view) { return Tutorial::UITutorialPopup::GetActive(); };
         HeadlessScript::Rule confirm{"tutorial: skip notice", {"UISkipNoticePopup/Btn_Confirm"}, 2};
         // The first battle is skipped from the battle's own skip button once its first touch waits.
-        HeadlessScript::Rule battleSkip{"tutorial: battle skip", {}, 1};
-        battleSkip.target = [stepKind] {
-            return Tutorial::TutorialController::IsTutorialId(3) && stepKind() == "UnitClickSequence"
-                       ? std::string("HUD_Battle/UIBattle/UIBattleOption/Buttons/btn_TutoSkip")
-                       : std::string();
+        HeadlessScript::Rule battleSkip{"tutorial: battle skip", {"HUD_Battle/UIBattle/UIBattleOption/Buttons/btn_TutoSkip"}, 1};
+        battleSkip.gate = [stepKind](std::string_view) {
+            return Tutorial::TutorialController::IsTutorialId(3) && stepKind() == "UnitClickSequence";
         };
         s.rules.insert(s.rules.begin(), {battleSkip, skipButton, confirm});
     } else {

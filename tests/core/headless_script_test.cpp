@@ -72,6 +72,38 @@ TEST_F(HeadlessScriptTest, ClicksAButtonOnceItHasSettledAndStopsAtTheGoal) {
     EXPECT_EQ(script.firedCounts(), (std::vector<int32_t>{1, 2}));
 }
 
+// A fixed button's condition is asked only while the button shows, with the button that shows,
+// and the button is touched only while it holds.
+TEST_F(HeadlessScriptTest, AGatedButtonIsTouchedOnlyWhileItsConditionHoldsAndAskedOnlyWhileItShows) {
+    engine::GameObject* popup = Build::Child(rootObject_, "UIEventPopup");
+    int closed = 0;
+    Build::Button(popup, "btn_Exit", "X")->onClick.push_back(EventDelegate([&closed] { ++closed; }));
+    popup->SetActive(false);
+    bool due = false;
+    std::vector<std::string> asked;
+    HeadlessScript::Script s;
+    s.name = "t";
+    HeadlessScript::Rule close{"close", {"UIOtherPopup/btn_Exit", "UIEventPopup/btn_Exit"}, 1};
+    close.gate = [&](std::string_view target) {
+        asked.emplace_back(target);
+        return due;
+    };
+    s.rules = {close};
+    s.goal = [&closed] { return closed == 1; };
+    HeadlessScript script(std::move(s));
+
+    EXPECT_EQ(Play(script, 5), -1);
+    EXPECT_TRUE(asked.empty()) << "nothing of the rule shows: its condition is not asked";
+    popup->SetActive(true);
+    EXPECT_EQ(Play(script, 5), -1);
+    EXPECT_EQ(closed, 0) << "the condition does not hold: the button waits";
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back(), "UIEventPopup/btn_Exit");
+    due = true;
+    EXPECT_GE(Play(script, 5), 0);
+    EXPECT_EQ(closed, 1);
+}
+
 TEST_F(HeadlessScriptTest, AnInactiveParentHidesItsButtons) {
     engine::GameObject* outer = Build::Child(rootObject_, "Outer");
     Build::Button(Build::Child(outer, "UITitle"), "TouchStart");

@@ -170,6 +170,18 @@ std::string BarsReport() {
 // attendance (its own rule), the contract attendance, the first-payment offer, the notice
 // board, the guide quests of a new day, a level-up, an event's exchange result, a condition
 // offer. Empty while no such step is current: a road's own visit to the same screen is its own.
+// The close buttons of the popups the lobby's queue shows, each touched while its popup is the
+// queue's current step (asked only once one of them shows).
+HeadlessScript::Rule QueuedPopupCloseRule() {
+    HeadlessScript::Rule r{std::string(kQueuedPopupRule),
+                           {"UIChattendanc3_Popup/btn_Exit", "UIFirstPaid_Popup/btn_Exit", "UICommonNoticePopup/btn_Exit",
+                            "UI7Days_RewardPopup/btn_Exit", "UILevelUp_PopUp/rewardBtn", "UIEventFinish1Popup/btn_Exit",
+                            "UIStoreConditionPackagePopup/btn_Exit"},
+                           20};
+    r.gate = [](std::string_view target) { return QueuedPopupClose() == target; };
+    return r;
+}
+
 std::string QueuedPopupClose() {
     EventManager* events = qoDB::StateLinks::Events();
     const std::shared_ptr<CustomEvent> step = events ? events->CurrentEvent() : nullptr;
@@ -244,7 +256,7 @@ HeadlessScript::Script GuestLogin() {
         {"title: touch to start", {"UITitle/gTouchBtn"}, 3},
         {"attendance: close",
          {"UIAttendance28Days_Popup/btn_Exit", "UIAttendance_Popup/btn_Exit", "UIAttendance_WhiteDay_Popup/btn_Exit"}, 3},
-        TouchWhen(std::string(kQueuedPopupRule), [] { return true; }, QueuedPopupClose, 20),
+        QueuedPopupCloseRule(),
         // A unit or spell obtained plays the summon presentation: skipped to its result, received.
         {"summon presentation: skip", {"UIGacha/UIGachaPlay/obj_Skip"}, 20},
         {"summon presentation: receive", {"UIGacha/UIGachaPlay/UIResult/type_Receive/btn_Receive"}, 20},
@@ -329,27 +341,21 @@ bool StoryAuto() {
 std::vector<HeadlessScript::Rule> StoryRules(bool autoOnAfterBattle) {
     static const std::string kAuto = "UICutScene/UIStory/TopButtons/Btn_Auto";
     static const std::string kTap = "UICutScene/UIStory/DialogueBox/Btn_Dialogue";
-    // Each asks first whether a story screen is open at all (most looks of a road meet none); then
-    // the battle count, as the automatic mode is a read of the settings store (every look).
-    HeadlessScript::Rule autoOff{"story: auto button (off)", {}, 1};
-    autoOff.target = [] {
-        return Story::IsCutSceneOpen() && BattleScene::BattleSceneRoot::FinishedBattles() == 0 && StoryAuto()
-                   ? kAuto
-                   : std::string();
+    // Each is asked only once its button shows; then the battle count before the automatic mode,
+    // a read of the settings store.
+    HeadlessScript::Rule autoOff{"story: auto button (off)", {kAuto}, 1};
+    autoOff.gate = [](std::string_view) {
+        return Story::IsCutSceneOpen() && BattleScene::BattleSceneRoot::FinishedBattles() == 0 && StoryAuto();
     };
-    HeadlessScript::Rule autoOn{"story: auto button (on)", {}, autoOnAfterBattle ? 1 : 0};
-    autoOn.target = [] {
-        return Story::IsCutSceneOpen() && BattleScene::BattleSceneRoot::FinishedBattles() >= 1 && !StoryAuto()
-                   ? kAuto
-                   : std::string();
+    HeadlessScript::Rule autoOn{"story: auto button (on)", {kAuto}, autoOnAfterBattle ? 1 : 0};
+    autoOn.gate = [](std::string_view) {
+        return Story::IsCutSceneOpen() && BattleScene::BattleSceneRoot::FinishedBattles() >= 1 && !StoryAuto();
     };
-    HeadlessScript::Rule tap{"story: tap", {}, 80};
-    tap.target = [] {
+    HeadlessScript::Rule tap{"story: tap", {kTap}, 80};
+    tap.gate = [](std::string_view) {
         // The player reads the line once the actors have lit, dimmed and faded in.
         return Story::IsCutSceneOpen() && Story::LineShowing() && (!StoryAuto() || Story::LineWaitsForTouch()) &&
-                       Story::ActorsAtRest()
-                   ? kTap
-                   : std::string();
+               Story::ActorsAtRest();
     };
     return {autoOff, autoOn, tap};
 }
@@ -410,7 +416,10 @@ HeadlessScript::Rule TouchWhen(std::string name, std::function<bool()> when, std
 }
 
 HeadlessScript::Rule TouchWhen(std::string name, std::function<bool()> when, std::string path, int32_t times) {
-    return TouchWhen(std::move(name), std::move(when), [path = std::move(path)] { return path; }, times);
+    // A fixed button: the condition is asked only once it shows.
+    HeadlessScript::Rule r{std::move(name), {std::move(path)}, times};
+    r.gate = [when = std::move(when)](std::string_view) { return when(); };
+    return r;
 }
 
 HeadlessScript::Rule StepWhen(std::string name, std::function<bool()> when, std::function<void()> act,

@@ -40,6 +40,7 @@ std::string AccountReport();
 // login's rule that touches it: a road's own rule for such a popup comes first, so a built-in
 // script has that rule last (HeadlessScript::BuiltIn).
 std::string QueuedPopupClose();
+HeadlessScript::Rule QueuedPopupCloseRule();
 constexpr std::string_view kQueuedPopupRule = "lobby popup: close";
 void QueuedPopupRuleLast(HeadlessScript::Script& s);
 // What is on screen, for a road's log: the shown screens and popups and the lobby queue's step.

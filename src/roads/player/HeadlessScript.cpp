@@ -22,7 +22,8 @@ HeadlessScript::HeadlessScript(Script script)
     : script_(std::move(script)), fired_(script_.rules.size(), 0), seenFrames_(script_.rules.size(), 0) {
     kinds_.reserve(script_.rules.size());
     for (const Rule& r : script_.rules)
-        kinds_.push_back({r.maxTimes, static_cast<bool>(r.act), static_cast<bool>(r.when), static_cast<bool>(r.target)});
+        kinds_.push_back({r.maxTimes, static_cast<bool>(r.act), static_cast<bool>(r.when), static_cast<bool>(r.target),
+                          static_cast<bool>(r.gate)});
 }
 
 // A road that stands still is stuck: no step for kStuckSeconds and no change on screen (a

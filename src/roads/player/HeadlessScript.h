@@ -32,6 +32,10 @@ public:
         int32_t maxTimes = 1;
         // The target worked out when the rule is looked at (a row of the player's own data).
         std::function<std::string()> target;
+        // With fixed targets: a target that shows counts only while this holds for it. It is asked
+        // only once the target shows, so a condition costs nothing while its screen is closed
+        // (a look a frame asks every rule; most of them wait for a screen that is not up).
+        std::function<bool(std::string_view target)> gate;
         // A step a player takes without a button of its own on screen yet (no targets): act runs
         // once when holds.
         std::function<bool()> when;
@@ -45,6 +49,7 @@ public:
         bool act = false;
         bool when = false;
         bool target = false;
+        bool gate = false;
     };
     struct Script {
         std::string name;

@@ -28,7 +28,7 @@ public:
     // owner: the serial of the player whose script it is (its lists are asked again look after look).
     ShowingTargets(const HeadlessScript::Script& script, const std::vector<HeadlessScript::RuleKind>& kinds,
                    const std::vector<int32_t>& fired, uint64_t owner)
-        : lists_(Kept().lists), made_(Kept().made), names_(Kept().names), found_(Kept().found), nameOf_(Kept().nameOf) {
+        : script_(script), kinds_(kinds), lists_(Kept().lists), made_(Kept().made), names_(Kept().names), found_(Kept().found), nameOf_(Kept().nameOf) {
         static const std::vector<std::string> kNone;
         const size_t n = script.rules.size();
         Lists& kept = Kept();
@@ -87,9 +87,12 @@ public:
         if (!named) return nullptr;
         const std::string& target = (*lists_[rule])[k];
         const size_t slash = target.find('/');
-        if (slash == std::string::npos) return named;
-        engine::GameObject* found = engine::ui::UIDriver::Find(named, std::string_view(target).substr(slash + 1));
-        return found && found->activeInHierarchy() ? found : nullptr;
+        engine::GameObject* found = named;
+        if (slash != std::string::npos) {
+            found = engine::ui::UIDriver::Find(named, std::string_view(target).substr(slash + 1));
+            if (!found || !found->activeInHierarchy()) return nullptr;
+        }
+        return !kinds_[rule].gate || script_.rules[rule].gate(target) ? found : nullptr;
     }
 
 private:
@@ -108,6 +111,8 @@ private:
         static Lists kept;
         return kept;
     }
+    const HeadlessScript::Script& script_;
+    const std::vector<HeadlessScript::RuleKind>& kinds_;
     std::vector<const std::vector<std::string>*>& lists_;
     std::vector<std::vector<std::string>>& made_;
     std::vector<std::string_view>& names_;
