@@ -27,6 +27,7 @@
 #include "state/ArenaOpponents.h"
 #include "state/DungeonRecords.h"
 #include "state/GuildRecords.h"
+#include "state/EquipmentItem.h"
 #include "state/RPro.h"
 #include "state/StageClearRecords.h"
 #include "state/User.h"

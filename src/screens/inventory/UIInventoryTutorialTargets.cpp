@@ -1,6 +1,8 @@
 // The tutorial's target on the inventory: a row by its place in the list, pressed through its icon.
 #include "engine/GameObject.h"
 #include "screens/inventory/InventoryScreens.h"
+#include "ui/widgets/UIListItem_Item.h"
+#include "engine/ui/UIButton.h"
 #include "tutorial/TutorialFunc.h"
 
 namespace inventory_tutorial_targets {
