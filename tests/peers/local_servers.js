@@ -81,7 +81,7 @@
 //
 // Commands on stdin, one a line: "quit" (or {"cmd":"quit"}), {"cmd":"account"} (reports
 // {"ev":"account","gold":"N","gems":"N","mileage":"N","units":"ID:LEVEL:GRADE ...","clearedStage":"N",
-// "guild":"N","tutorials":"ID ...","mailBadge":"on"|"off"}: what the next login and lobby entry answer), and
+// "guild":"N","tutorials":"ID ..." (from 3 on),"mailBadge":"on"|"off"}: what the next login and lobby entry answer), and
 // {"cmd":"set","switch":"meta-down","value":2,"id":1} to set a bad-input switch from then on
 // (its count starts again; a flag takes true or false). With an "id" the command is reported done.
 // The servers stop by themselves after --max-seconds (default 120), on "quit" or when stdin closes.
@@ -458,7 +458,8 @@ function accountReport() {
         units: units.join(' '),
         clearedStage: Number(u.clearStoryPveId || 0),
         guild: Number(u.guildId || 0),
-        tutorials: (((user.tutorial || {}).completelist) || []).slice().sort((a, b) => a - b).join(' '),
+        // From the first battle on: the introduction (1 and 2) is the device's.
+        tutorials: (((user.tutorial || {}).completelist) || []).filter((id) => id > 2).sort((a, b) => a - b).join(' '),
         // The lobby's mail badge: on while a mail is unread.
         mailBadge: mail && Number(mail.value || 0) > 0 ? 'on' : 'off',
     };

@@ -280,10 +280,11 @@ std::string ShownFigures() {
     for (size_t i = 0; i < units.size(); ++i) out += (i ? " " : "") + units[i];
     out += ", clearedStage " + std::to_string(t->Userinfo->clearNormalStoryPvEId) + ", guild " +
            std::to_string(t->Userinfo->guildId) + ", tutorials ";
-    // The introduction's parts saved on the device only are not the server's to hold.
+    // The introduction (tutorials 1 and 2) is kept on the device, played or skipped: only the
+    // tutorials from the first battle on are the server's.
     std::vector<int32_t> done;
     for (int32_t id : t->CompleteTutorials ? *t->CompleteTutorials : std::vector<int32_t>{})
-        if (!CFunc::GetLocalMemoryBool("IntroTuto_" + std::to_string(id))) done.push_back(id);
+        if (id > 2) done.push_back(id);
     std::sort(done.begin(), done.end());
     done.erase(std::unique(done.begin(), done.end()), done.end());
     for (size_t i = 0; i < done.size(); ++i) out += (i ? " " : "") + std::to_string(done[i]);
