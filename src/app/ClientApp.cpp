@@ -10,6 +10,7 @@
 #include "battle/scene/BattleScene.h"
 #include "app/AppRootContent.h"
 #include "roads/player/HeadlessScript.h"
+#include "roads/kit/RoadKit.h"
 #include "core/HookRegistry.h"
 #include "core/WaitingJoins.h"
 #include "core/SceneFade.h"
@@ -209,6 +210,8 @@ int ClientApp::Run(const ClientOptions& options, const std::vector<std::string>&
         engine::Runtime::RunUntil(goal);
     }
 
+    // Read before the screens go: the road tests compare these with the servers' account.
+    if (script) std::cout << "figures shown: " << RoadKit::ShownFigures() << std::endl;
     int exitCode = 0;
     if (script && !script->reached()) {
         engine::EngineLog::Write(engine::LogType::Error, "script " + script->name() + ": goal not reached");

@@ -263,6 +263,8 @@ public:
     // "game:savetuto" / "game:savetutoByNicknameChange" {"userId", "index"}; spinner.
     void SendSaveTuto(int32_t nIndex);
     void SendSaveTutoByNicknameChange(int32_t nIndex);
+    // How often a refused tutorial save goes again before it is left to the next login.
+    static constexpr int32_t kSaveRetries = 2;
     // "lobby:albuminfo" {"userId"}; opens the guide book on tType; spinner.
     void SendAlbumInfo(GuideTabType tType);
     // ---- end Account ----
@@ -361,10 +363,21 @@ private:
     void Run(const SocketEvents::Event& bound, const SocketEvents::Registration* handler,
              const SocketIOEvent& e);
     void ShowNotice(const std::string& code, std::function<void()> callback);
+    // A refused tutorial save: the tutorial counts as done on this device (or the lobby plays it
+    // again) and its save goes again once the player has closed the refusal's message.
+    void SaveRefused(const SocketIOEvent& e, bool byNickname);
+    // The next refused save, when no save is on its way.
+    void SendRefusedSaves();
 
     std::shared_ptr<SocketIO::SocketReconnectCount> reconnect_;
     std::function<void()> lobbyReturn_;
     std::string_view replyHandler_;
+    struct RefusedSave {
+        int32_t id = 0;
+        bool byNickname = false;
+    };
+    std::vector<RefusedSave> refusedSaves_;   // refused saves waiting to go again, oldest first
+    std::map<int32_t, int32_t> saveRefusals_;  // refusals so far, by tutorial
     static inline int64_t refusalsReceived_ = 0;
     static inline std::string lastRefused_;
     static inline std::map<std::string, int32_t> refusalsByEvent_;

@@ -14,6 +14,7 @@
 #include "core/CFunc_LoginState.h"
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
+#include "core/Managers.h"
 #include "core/enums/BattleClientEnums.h"
 #include "core/enums/ItemEnums.h"
 #include "core/enums/UiEnums.h"
@@ -441,7 +442,7 @@ void SocketManager::RecvSaveTuto(const SocketIOEvent& e) {
     const auto res = Code(*this, e);
     if (!res) return NextSequence(Hooks::kSaveTutorial);
     if (*res != 0) {
-        ReConnectErrorCheck(e.data);
+        SaveRefused(e, false);
         // The tutorial goes on even when its save failed.
         NextSequence(Hooks::kSaveTutorial);
         return;
@@ -480,9 +481,11 @@ void SocketManager::RecvSaveTuto(const SocketIOEvent& e) {
     }
     AddCompleteTutorial(*t, SendSaveTuto_ID);
     if (SendSaveTuto_ID == 1 || SendSaveTuto_ID == 2) Call(h.hideSelectedChar);
+    saveRefusals_.erase(SendSaveTuto_ID);
     SendSaveTuto_ID = 0;
     NextSequence(Hooks::kSaveTutorial);
     SocketHooks::LoadingPopup(false);
+    SendRefusedSaves();
 }
 
 TOV_SOCKET_EVENT("game:savetutoByNicknameChange", RecvSaveTutoByNicknameChange);
@@ -491,7 +494,7 @@ void SocketManager::RecvSaveTutoByNicknameChange(const SocketIOEvent& e) {
     const auto res = Code(*this, e);
     if (!res) return NextSequence(Hooks::kSaveTutorial);
     if (*res != 0) {
-        ReConnectErrorCheck(e.data);
+        SaveRefused(e, true);
         NextSequence(Hooks::kSaveTutorial);
         return;
     }
@@ -531,9 +534,42 @@ void SocketManager::RecvSaveTutoByNicknameChange(const SocketIOEvent& e) {
     }
     WaitAction(Hooks::kWaitTutorialSaveReward);
     AddCompleteTutorial(*t, SendSaveTuto_ID);
+    saveRefusals_.erase(SendSaveTuto_ID);
     SendSaveTuto_ID = 0;
     NextSequence(Hooks::kSaveTutorial);
     SocketHooks::LoadingPopup(false);
+    SendRefusedSaves();
+}
+
+void SocketManager::SaveRefused(const SocketIOEvent& e, bool byNickname) {
+    const int32_t id = SendSaveTuto_ID;
+    SendSaveTuto_ID = 0;
+    qoTables* t = State(*this);
+    if (id <= 0 || !t) return ReConnectErrorCheck(e.data);
+    t->LastClearTutorialID = id;
+    AddCompleteTutorial(*t, id);
+    const int32_t refusals = ++saveRefusals_[id];
+    if (refusals > kSaveRetries) {
+        Debug::LogError("tutorial " + std::to_string(id) + " save refused " + std::to_string(refusals) +
+                        " times: done on this device only, until the next login lists it due again");
+        return ReConnectErrorCheck(e.data);
+    }
+    refusedSaves_.push_back({id, byNickname});
+    ReConnectErrorCheck(e.data, [] {
+        if (SocketManager* m = Managers::IsInstance() ? Managers::CurrentSocket() : nullptr) m->SendRefusedSaves();
+    });
+}
+
+void SocketManager::SendRefusedSaves() {
+    if (refusedSaves_.empty() || SendSaveTuto_ID != 0) return;
+    const RefusedSave save = refusedSaves_.front();
+    refusedSaves_.erase(refusedSaves_.begin());
+    Debug::Log("tutorial " + std::to_string(save.id) + " saved again after its refusal", DLogType::NETWORK);
+    if (save.byNickname) {
+        SendSaveTutoByNicknameChange(save.id);
+    } else {
+        SendSaveTuto(save.id);
+    }
 }
 
 TOV_SOCKET_EVENT("lobby:albuminfo", RecvAlbumInfo);

@@ -116,6 +116,8 @@ void ApplyInGameRewards(const InGameRewards& rewards) {
         t->LocalGetRewardsDirect(0, 0, items, EUtil::UIRewardStartType::None);
         t->CheckGetUnitsAndSkillsDirectShow(items, 0, true);
     }
+    // The lobby's gold and gems show what the event gave.
+    if (const auto& hud = SocketRequestHooks::Get().hudUpdateCurrency) hud();
 }
 
 void ShowInGameRewardPopup(const InGameRewards& rewards) {
@@ -353,6 +355,8 @@ void RecvOpenSlot(SocketManager& m, const SocketIOEvent& e) {
         SetSlot(RPro::LT(), s, season, &found);
         if (found) MergeCoins(Opt(data, "point"));
         else Debug::LogWarning("RecvOpenSlot: no slot " + std::to_string(slot) + " in season " + std::to_string(season));
+        // The slot's reward is the player's whether or not the screen shows it.
+        ApplyInGameRewards(ParseInGameRewards(data, "rewards"));
         if (ExEventOpen()) {
             auto arg = SocketJSONObject::obj();
             arg->AddField("slot", slot);
@@ -372,6 +376,7 @@ void RecvOpenSlotsAuto(SocketManager& m, const SocketIOEvent& e) {
             slots->Add(Int(s, "slot"));
         }
         MergeCoins(Opt(data, "point"));
+        ApplyInGameRewards(ParseInGameRewards(data, "rewards"));
         if (ExEventOpen()) {
             auto arg = SocketJSONObject::obj();
             arg->AddField("slots", slots);

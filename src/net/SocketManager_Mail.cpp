@@ -89,6 +89,8 @@ std::vector<int32_t> ReadIds(const JsonPtr& data, std::string_view key) {
 void ApplyReceived(qoTables& t, const Hooks::Items& items) {
     t.LocalGetRewardsDirect(0, 0, items, EUtil::UIRewardStartType::None);
     t.CheckGetUnitsAndSkillsDirectShow(items, 0, true);
+    // The lobby's gold and gems show what the mail gave, as an ad mail's reward does.
+    Call(Hooks::Get().hudUpdateCurrency);
 }
 
 }  // namespace

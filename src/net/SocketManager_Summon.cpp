@@ -83,8 +83,35 @@ void OnYesStore(int32_t currencyType) {
     CloseGacha();
 }
 
+// Refused lists asked again in a row while a tutorial waits for the summon screen.
+int32_t& TutorialListRetries() {
+    static int32_t retries = 0;
+    return retries;
+}
+constexpr int32_t kTutorialListRetries = 2;
+
+bool TutorialRuns() {
+    const auto& running = SocketRequestHooks::Get().currentTutorialId;
+    return running && running().has_value();
+}
+
 void RecvGetSummonList(SocketManager& m, const SocketIOEvent& e) {
     const int32_t type = TakeOldestOrEmpty(State().summonList, "RecvGetSummonList");
+    const auto code = SocketManager::ResultCode(e);
+    if (code && *code != 0 && TutorialRuns() && TutorialListRetries() < kTutorialListRetries) {
+        // A tutorial's step waits for the summon screen, which only the list opens, and its
+        // overlay covers a message box: the refusal is told by a toast and the list asked again,
+        // or the tutorial would wait for good.
+        ++TutorialListRetries();
+        SocketRequestsDetail::LogReply(m, e);
+        SocketHooks::LoadingPopup(false);
+        SocketRequestsDetail::Toast(qoLocalization::Get(std::to_string(*code)));
+        Debug::Log("the summon list was refused (" + std::to_string(*code) + ") during a tutorial: asked again",
+                   DLogType::NETWORK);
+        SendGetSummonList(m, type);
+        return;
+    }
+    if (code && *code == 0) TutorialListRetries() = 0;
     Reply(m, e, kSummonList, [&](const JsonPtr& data) {
         std::optional<qoDB::LoginSnapshot::ActiveTargets> targets;
         if (Opt(data, "activeTargets")) targets = qoDB::LoginSnapshot::ReadActiveTargets(data);

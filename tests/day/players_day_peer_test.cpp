@@ -154,12 +154,9 @@ TEST(PlayersDayTest, TheFirstRequestOfEachKindRefusedOnceAndTheDayGoesOn) {
 #endif
     std::string kinds = "1";
     for (const std::string& k : kNotRefused) kinds += ",-" + k;
-    // The day's roads on the player they meet after the tutorial (its tutorials done): a refusal
-    // inside the tutorial (its save, the summon list it waits for) leaves the tutorial waiting,
-    // which is the tutorial's own matter.
-    RoadServers servers = RoadServers::Env("TOV_FAIL_EACH_ONCE", kinds);
-    servers.args = {"--account", "road"};
-    RoadRun run("players-day", 2200, {}, servers);
+    // On the new account, as the normal day: the tutorial's refused save goes again once its
+    // message is closed, and its refused summon list is asked again.
+    RoadRun run("players-day", 2200, {}, RoadServers::Env("TOV_FAIL_EACH_ONCE", kinds));
     ASSERT_TRUE(run.servers && run.servers->started());
     ExpectWholeDay(run);
     std::set<std::string> sent, refused;

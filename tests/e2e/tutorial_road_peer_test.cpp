@@ -5,6 +5,7 @@
 // its save on the game server, and the player is back in the lobby with the tutorial done.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -123,6 +124,28 @@ TEST(TutorialRoadTest, ANewDevicePlaysTheIntroductionThenANewAccountItsLobbyTuto
     EXPECT_TRUE(run.Has("script tutorial-road: intro video: skip (VideoObj/SkipBtn)")) << run.out;
     EXPECT_FALSE(run.Has("[Tutorial] start ")) << run.out;
     EXPECT_TRUE(run.Has("script tutorial-road: the tutorial played to its save, back in the lobby")) << run.out;
+}
+
+// The servers refuse the first battle's save and the summon tutorial's list once: the save's
+// refusal shows its message and the save goes again once it is closed; the list's (under the
+// tutorial's overlay) is told by a toast and the list asked again. The first battle is played
+// once and the tutorials go on to the summon tutorial's save.
+TEST(TutorialRoadTest, ARefusedSaveAndARefusedSummonListAreAskedAgainAndTheTutorialsGoOn) {
+    RoadRun run("tutorial-road", 480, {}, RoadServers::Env("TOV_FAIL_EACH_ONCE", "game:savetuto,gacha:gachaproduct"));
+    ASSERT_TRUE(run.servers && run.servers->started());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(run.Count("\"[2e2825]1003[-]\""), 1u) << "the save's refusal message: " << run.out;
+    EXPECT_TRUE(run.Has("the summon list was refused (1003) during a tutorial: asked again")) << run.out;
+    EXPECT_EQ(run.Count("[Tutorial] start Tutorial_3"), 1u) << "the first battle played once: " << run.out;
+    EXPECT_EQ(run.Count("SendSaveTuto !!!!!{\"userId\":700001,\"index\":3}"), 2u) << run.out;
+    EXPECT_TRUE(run.Has("tutorial 3 saved again after its refusal")) << run.out;
+    EXPECT_EQ(RoadRun::Count(run.Road(), "gacha:gachaproduct"), 2u) << RoadRun::Text(run.Road());
+    std::vector<int> saved;
+    for (const auto& e : run.servers->Events())
+        if (e.ev == "tutorialSave") saved.push_back(static_cast<int>(e.json->GetFieldInt("index", 0)));
+    EXPECT_NE(std::find(saved.begin(), saved.end(), 3), saved.end()) << "the server holds the first battle's save";
+    EXPECT_NE(std::find(saved.begin(), saved.end(), 15), saved.end()) << "and the summon tutorial's";
+    EXPECT_TRUE(run.Has("last tutorial 15")) << run.out;
 }
 
 TEST(TutorialRoadTest, TheSkipNoticeSkipsToTheSaveAndTheLobby) {

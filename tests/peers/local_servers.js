@@ -79,7 +79,9 @@
 // Fields are reported by name; the values of secrets (tokens, session ids) are never printed,
 // only "<set>". The fixture tokens are fake all the same.
 //
-// Commands on stdin, one a line: "quit" (or {"cmd":"quit"}), and
+// Commands on stdin, one a line: "quit" (or {"cmd":"quit"}), {"cmd":"account"} (reports
+// {"ev":"account","gold":"N","gems":"N","mileage":"N","units":"ID:LEVEL:GRADE ...","clearedStage":"N",
+// "guild":"N","tutorials":"ID ..." (from 3 on),"mailBadge":"on"|"off"}: what the next login and lobby entry answer), and
 // {"cmd":"set","switch":"meta-down","value":2,"id":1} to set a bad-input switch from then on
 // (its count starts again; a flag takes true or false). With an "id" the command is reported done.
 // The servers stop by themselves after --max-seconds (default 120), on "quit" or when stdin closes.
@@ -433,6 +435,38 @@ function knownWorld(wid) {
     return data.worlds.some((w) => w.world && w.world.wid === wid);
 }
 
+// What the account holds now, as the next login and lobby entry would answer it (built the same
+// way, without counting as either): the figures a road's screens show.
+function accountReport() {
+    const ctx = {data, fixtures, options, report: () => {}};
+    const login = fixtures.reply(data, 'login');
+    for (const amend of loginAmenders) amend(login, ctx);
+    const lobby = fixtures.reply(data, 'lobby');
+    for (const amend of lobbyAmenders) amend(lobby, ctx);
+    const user = (login.data && login.data.user) || {};
+    const u = user.userdata || {};
+    const total = (c) => Number((c && c.freeAmount) || 0) + Number((c && c.paidAmount) || 0);
+    const units = (user.userUnits || []).map((x) => `${x.unitId}:${x.level}:${x.grade}`).sort();
+    const alerts = (lobby.data && lobby.data.alerts) || [];
+    const mail = alerts.find((a) => a && a.id === 10201);
+    // Every figure as a text, in the form the client's "figures shown" line writes it.
+    const figures = {
+        ev: 'account',
+        gold: total(u.gold),
+        gems: total(u.gem),
+        mileage: Number(u.mileage || 0),
+        units: units.join(' '),
+        clearedStage: Number(u.clearStoryPveId || 0),
+        guild: Number(u.guildId || 0),
+        // From the first battle on: the introduction (1 and 2) is the device's.
+        tutorials: (((user.tutorial || {}).completelist) || []).filter((id) => id > 2).sort((a, b) => a - b).join(' '),
+        // The lobby's mail badge: on while a mail is unread.
+        mailBadge: mail && Number(mail.value || 0) > 0 ? 'on' : 'off',
+    };
+    for (const k of Object.keys(figures)) if (k !== 'ev') figures[k] = String(figures[k]);
+    return figures;
+}
+
 // The reply body of one event.
 function replyTo(name, payload) {
     switch (name) {
@@ -600,7 +634,9 @@ readline.createInterface({input: process.stdin}).on('line', (line) => {
         }
     }
     if (c.cmd === 'quit') return stop('quit');
-    if (c.cmd === 'set') {
+    if (c.cmd === 'account') {
+        report(accountReport());
+    } else if (c.cmd === 'set') {
         const name = String(c.switch || '').startsWith('--') ? c.switch : '--' + c.switch;
         const why = START_ONLY.has(name) ? `${name} is fixed at start` : setSwitch(name, c.value);
         if (why) report({ev: 'error', message: why});

@@ -25,6 +25,7 @@
 #include "roads/player/HeadlessScript.h"
 #include "support/ClientProcess.h"
 #include "support/NodePeer.h"
+#include "support/RoadFigures.h"
 
 // How the local servers are started for a road's runs.
 struct RoadServers {
@@ -143,6 +144,20 @@ public:
         return seen;
     }
 
+    // The servers' account now, by figure (RoadFigures.h); empty when they do not answer.
+    RoadFigures::Figures Account() const {
+        RoadFigures::Figures held;
+        if (!servers || !servers->Run(R"("cmd":"account")")) return held;
+        const auto events = servers->Events();
+        for (auto e = events.rbegin(); e != events.rend(); ++e) {
+            if (e->ev != "account") continue;
+            for (const char* name : {"gold", "gems", "mileage", "units", "clearedStage", "guild", "tutorials", "mailBadge"})
+                held[name] = e->Text(name);
+            break;
+        }
+        return held;
+    }
+
     // Every line the log wrote as an error.
     std::string ErrorLines() const {
         std::istringstream in(out);
@@ -191,6 +206,11 @@ private:
         ForEachEvent([&](const NodePeer::Event& e) {
             if (e.ev == "unanswered") ADD_FAILURE() << "the local servers answer no " << e.Text("name") << " (" << script << ")";
         });
+        // A road that reached its goal shows the account the servers hold.
+        if (exitCode == 0) {
+            const std::string differ = RoadFigures::Differences(RoadFigures::Shown(out), Account(), RoadFigures::ChangedBy(script));
+            EXPECT_EQ(differ, "") << script << " shows another account than the servers hold";
+        }
     }
     // A new run's client, started; null (a failure added) when it does not start.
     std::unique_ptr<ClientProcess> Start(const std::string& script, int seconds, const std::vector<std::string>& extra) {

@@ -268,6 +268,42 @@ HeadlessScript::Script GuestLogin() {
     return s;
 }
 
+std::string ShownFigures() {
+    const qoTables* t = Tables();
+    if (!t || !t->Userinfo) return "none";
+    // A HUD amount as a number: its digits, without the thousands marks.
+    auto amount = [](const engine::Ref<engine::ui::UILabel>& label) {
+        if (!label.get()) return std::string("-");
+        std::string digits;
+        for (char c : label->text())
+            if (c >= '0' && c <= '9') digits += c;
+        return digits.empty() ? std::string("-") : digits;
+    };
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    std::string out = "gold " + (hud ? amount(hud->uGold) : std::string("-")) +
+                      ", gems " + (hud ? amount(hud->uGem) : std::string("-")) +
+                      ", mileage " + std::to_string(PlayerCurrency(EUtil::CurrencyType::Mileage));
+    std::vector<std::string> units;
+    for (const auto& u : t->Units)
+        if (u && u->IsHave && u->Level > 0)
+            units.push_back(std::to_string(u->UnitID) + ":" + std::to_string(u->Level) + ":" + std::to_string(u->Grade));
+    std::sort(units.begin(), units.end());
+    out += ", units ";
+    for (size_t i = 0; i < units.size(); ++i) out += (i ? " " : "") + units[i];
+    out += ", clearedStage " + std::to_string(t->Userinfo->clearNormalStoryPvEId) + ", guild " +
+           std::to_string(t->Userinfo->guildId) + ", tutorials ";
+    // The introduction (tutorials 1 and 2) is kept on the device, played or skipped: only the
+    // tutorials from the first battle on are the server's.
+    std::vector<int32_t> done;
+    for (int32_t id : t->CompleteTutorials ? *t->CompleteTutorials : std::vector<int32_t>{})
+        if (id > 2) done.push_back(id);
+    std::sort(done.begin(), done.end());
+    done.erase(std::unique(done.begin(), done.end()), done.end());
+    for (size_t i = 0; i < done.size(); ++i) out += (i ? " " : "") + std::to_string(done[i]);
+    const bool badge = hud && hud->MailReddot.get() && hud->MailReddot->activeSelf();
+    return out + ", mailBadge " + (hud ? (badge ? "on" : "off") : "-");
+}
+
 std::string AccountReport() {
     const qoTables* t = Tables();
     if (!t || !t->Userinfo) return "; account: none";

@@ -36,6 +36,12 @@ std::string BarsReport();
 // What the client holds of the account ("; account: ..."): each unit's level and grade, the
 // equipment by unique id, the guild and the daily missions collected.
 std::string AccountReport();
+// The account's figures as the client shows them at the end of a run, one "name value" each,
+// comma-separated: the HUD's gold and gems ("-" without a HUD), the mileage, the owned units
+// ("ID:LEVEL:GRADE ..."), the story stage cleared, the guild, the tutorials done from the first
+// battle on (the introduction is kept on the device) and the mail
+// badge (on or off). The road tests compare it with the servers' own account.
+std::string ShownFigures();
 // The close button of the popup the lobby's queue shows now (empty while none shows), and the
 // login's rule that touches it: a road's own rule for such a popup comes first, so a built-in
 // script has that rule last (HeadlessScript::BuiltIn).

@@ -3,6 +3,8 @@
 // and rewards. Every request is checked key by key.
 'use strict';
 
+const account = require('./account');
+
 function isObject(p) {
     return p && typeof p === 'object' && !Array.isArray(p);
 }
@@ -17,7 +19,12 @@ function refuse(ctx, name, why) {
 }
 
 const held = new Map([[9100001, 2], [9100002, 1]]);
-const reward = (itemId, n) => ({id: 0, itemId, itemType: 1, freeAmount: n, paidAmount: 0, groupId: 0, isHotevent: false});
+// A currency reward, paid into the account as it is answered.
+function reward(itemId, n) {
+    const r = {id: 0, itemId, itemType: 1, freeAmount: n, paidAmount: 0, groupId: 0, isHotevent: false};
+    account.earnItems([r]);
+    return r;
+}
 
 module.exports = {
     replies: {

@@ -47,8 +47,10 @@ function reward(payload, ctx) {
     cleared.add(key);
     ctx.report({ev: 'collectionReward', groupId: payload.groupId, seq: payload.seq});
     const exp = ctx.data.replies.login.data.user.userdata.exp;
+    const items = [{type: 1, itemId: 1, freeAmount: 50, paidAmount: 0}];
+    account.earnItems(items);
     return {res: 0, data: {reward: {afterExp: exp,
-                                    reward: {items: [{type: 1, itemId: 1, freeAmount: 50, paidAmount: 0}], costumes: []},
+                                    reward: {items, costumes: []},
                                     levelUpItems: {items: [], costumes: []}}}};
 }
 

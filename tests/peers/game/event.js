@@ -16,6 +16,8 @@
 // TOV_EVENT_MISSION_REFUSE=<seq> refuses the stage-mission claim of that seq with 6002.
 'use strict';
 
+const account = require('./account');
+
 const NOT_RUNNING = 6001;
 const NOT_REACHED = 6002;
 const RECEIVED = 6003;
@@ -64,8 +66,11 @@ function running(id, extra) {
     }, extra || {});
 }
 
+// A reward of n gold, paid into the account as it is answered.
 function gold(n) {
-    return {itemId: 1, type: 1, freeAmount: n, paidAmount: 0};
+    const item = {itemId: 1, type: 1, freeAmount: n, paidAmount: 0};
+    account.earnItems([item]);
+    return item;
 }
 
 module.exports = {

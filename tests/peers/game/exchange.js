@@ -136,8 +136,11 @@ function coin() {
     return {type: COIN, freeAmount: st().coins, paidAmount: 0};
 }
 
+// A reward of n gold, paid into the account as it is answered.
 function gold(n) {
-    return [{id: 1, itemId: 1, itemType: 1, freeAmount: n, paidAmount: 0, groupId: 0, isHotevent: false}];
+    const items = [{id: 1, itemId: 1, itemType: 1, freeAmount: n, paidAmount: 0, groupId: 0, isHotevent: false}];
+    account.earnItems(items);
+    return items;
 }
 
 function collect(seq) {

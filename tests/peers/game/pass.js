@@ -67,8 +67,17 @@ const refuse = (ctx, name, why, res) => {
     ctx.report({ev: 'refused', name, why});
     return {res, data: {}};
 };
-const gold = () => ({items: [{type: 1, itemId: 1, freeAmount: 50, paidAmount: 0}], costumes: []});
-const goldRewards = () => [{id: 1, itemId: 1, itemType: 1, freeAmount: 50, paidAmount: 0, groupId: 0, isHotevent: false}];
+// A claim's 50 gold, paid into the account as it is answered, so the next balance shows it.
+const gold = () => {
+    const items = [{type: 1, itemId: 1, freeAmount: 50, paidAmount: 0}];
+    account.earnItems(items);
+    return {items, costumes: []};
+};
+const goldRewards = () => {
+    const rewards = [{id: 1, itemId: 1, itemType: 1, freeAmount: 50, paidAmount: 0, groupId: 0, isHotevent: false}];
+    account.earnItems(rewards);
+    return rewards;
+};
 
 const season = {season: 3, battle: {paid: 1, point: Number(process.env.TOV_SEASON_BATTLE_POINT || 120), taken: new Set()},
                 royal: {paid: 0, point: 0, taken: new Set()}};
