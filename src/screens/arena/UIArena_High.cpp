@@ -81,9 +81,9 @@ void BuildArenaHigh(GameObject& root) {
     w->slider_Season = engine::Ref<engine::ui::UIProgressBar>(Build::At(Build::ProgressBar(my, "slider_Season", 260), {0, -225, 0}));
     w->obj_HotTime = HighObj(my, "obj_HotTime", {120, 250, 0}, false);
     // The tabs and their parts on the right.
-    Build::At(Build::Button(root, "Tab_Ranking", "Txt_Ranking", w, &UIArena_High::OnClick_TabRanking, 150, 50, 3), {-120, 300, 0});
-    Build::At(Build::Button(root, "Tab_Best", "Txt_Best_Record", w, &UIArena_High::OnClick_TabBest, 150, 50, 3), {40, 300, 0});
-    Build::At(Build::Button(root, "Tab_Mine", "Txt_Battle_Record", w, &UIArena_High::OnClick_TabMine, 150, 50, 3), {200, 300, 0});
+    Build::At(Build::Button(root, "Tab_Ranking", qoLocalization::Get("Txt_Ranking"), w, &UIArena_High::OnClick_TabRanking, 150, 50, 3), {-120, 300, 0});
+    Build::At(Build::Button(root, "Tab_Best", qoLocalization::Get("Txt_Best_Record"), w, &UIArena_High::OnClick_TabBest, 150, 50, 3), {40, 300, 0});
+    Build::At(Build::Button(root, "Tab_Mine", qoLocalization::Get("Txt_Battle_Record"), w, &UIArena_High::OnClick_TabMine, 150, 50, 3), {200, 300, 0});
     w->obj_Ranking = HighObj(&root, "obj_Ranking", {150, 0, 0});
     for (int32_t i = 0; i < UIArena_High::kTopPanels; ++i) {
         GameObject* go = Build::At(Build::Child(w->obj_Ranking.get(), "BestRank_" + std::to_string(i + 1)),
@@ -107,7 +107,7 @@ void BuildArenaHigh(GameObject& root) {
     r.tex_Symbol = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(mine, "tex_Symbol", 40, 40, 2), {300, 0, 0}));
     r.tex_GuildBG = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(mine, "tex_GuildBG", 36, 36, 2), {-230, -14, 0}));
     r.tex_GuildIcon = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(mine, "tex_GuildIcon", 30, 30, 3), {-230, -14, 0}));
-    Build::At(Build::Button(w->obj_Ranking.get(), "btn_ShowMoreRanking", "Txt_More", w,
+    Build::At(Build::Button(w->obj_Ranking.get(), "btn_ShowMoreRanking", qoLocalization::Get("Txt_More"), w,
                             &UIArena_High::OnClick_ShowMoreRanking, 160, 44, 3),
               {250, -140, 0});
     w->obj_Record = HighObj(&root, "obj_Record", {150, 0, 0}, false);
@@ -122,9 +122,9 @@ void BuildArenaHigh(GameObject& root) {
     w->obj_NoRecord = HighObj(&root, "obj_NoRecord", {150, 0, 0}, false);
     Build::Label(w->obj_NoRecord.get(), "label_NoRecord", qoLocalization::Get("Txt_No_Record"), 20);
     // The buttons along the bottom.
-    Build::At(Build::Button(root, "btn_RewardInfo", "Txt_Tier_Reward", w, &UIArena_High::OnClick_RewardInfo, 160, 50, 3), {-100, -300, 0});
-    Build::At(Build::Button(root, "btn_ArenaShop", "Txt_Shop", w, &UIArena_High::OnClick_ArenaShop, 160, 50, 3), {80, -300, 0});
-    Build::At(Build::Button(root, "btn_BattleReady", "Txt_Battle_Start", w, &UIArena_High::OnClick_BattleReady, 200, 60, 3), {400, -300, 0});
+    Build::At(Build::Button(root, "btn_RewardInfo", qoLocalization::Get("Txt_Tier_Reward"), w, &UIArena_High::OnClick_RewardInfo, 160, 50, 3), {-100, -300, 0});
+    Build::At(Build::Button(root, "btn_ArenaShop", qoLocalization::Get("Txt_Shop"), w, &UIArena_High::OnClick_ArenaShop, 160, 50, 3), {80, -300, 0});
+    Build::At(Build::Button(root, "btn_BattleReady", qoLocalization::Get("Txt_Battle_Start"), w, &UIArena_High::OnClick_BattleReady, 200, 60, 3), {400, -300, 0});
     Build::At(Build::Button(root, "btn_Exit", "X", w, &UIArena_High::OnClick_Exit, 50, 50, 3), {620, 340, 0});
 }
 

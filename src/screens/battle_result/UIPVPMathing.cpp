@@ -42,7 +42,8 @@ void BuildMathing(GameObject& root) {
     s->doorOpen = engine::Ref<GameObject>(Build::Child(root, "doorOpen"));
     s->doorOpen->SetActive(false);
     for (int i = 0; i < 5; ++i) s->charPos.emplace_back(Build::Child(root, "charPos_" + std::to_string(i + 1)));
-    Build::Button(root, "btn_Cancel", "Cancel", s, &UIPVPMathing::OnClick_Cancel)->gameObject()->SetActive(false);
+    // Under the waiting time.
+    Build::At(Build::Button(root, "btn_Cancel", "Cancel", s, &UIPVPMathing::OnClick_Cancel), {0, -80, 0})->gameObject()->SetActive(false);
 }
 
 GameObject* Find(const UIPVPMathing& s, std::string_view path) {

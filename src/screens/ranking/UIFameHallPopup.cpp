@@ -102,11 +102,11 @@ void BuildFameHall(GameObject& root) {
     w->label_TopGuild = RankingKit::Text(w->obj_Top.get(), "label_TopGuild", {-60, 160, 0}, 16);
     w->label_TopGuildWar = RankingKit::Text(w->obj_GuildBlock.get(), "label_TopGuildWar", {-60, 190, 0});
     w->label_Like = RankingKit::Text(w->obj_Common.get(), "label_Like", {150, 220, 0});
-    w->btn_Claim = RankGo(Build::At(Build::Button(pvp, "btn_Claim", "Txt_Receive", w, &UIFameHallPopup::OnClick_Claim, 160, 50, 3),
+    w->btn_Claim = RankGo(Build::At(Build::Button(pvp, "btn_Claim", qoLocalization::Get("Txt_Receive"), w, &UIFameHallPopup::OnClick_Claim, 160, 50, 3),
                                     {350, 180, 0})
                               ->gameObject());
     w->label_Reward = RankingKit::Text(w->btn_Claim.get(), "label_Reward", {0, -40, 0}, 16);
-    w->btn_ClaimDis = RankGo(Build::At(Build::Button(pvp, "btn_ClaimDis", "Txt_Receive", w,
+    w->btn_ClaimDis = RankGo(Build::At(Build::Button(pvp, "btn_ClaimDis", qoLocalization::Get("Txt_Receive"), w,
                                                      &UIFameHallPopup::OnClick_ClaimDis, 160, 50, 3),
                                        {350, 180, 0})
                                  ->gameObject());

@@ -118,13 +118,13 @@ void BuildRankingHub(GameObject& root) {
         Build::At(Build::Button(sec->gameObject(), s.button, "", w, s.fn, 220, 40, 3), {0, -70, 0});
         ++i;
     }
-    Build::At(Build::Button(root, "btn_TurnBattle", "Txt_TurnCombatPower_Rank", w, &UIRanking::OnClick_TurnBattle, 200,
+    Build::At(Build::Button(root, "btn_TurnBattle", qoLocalization::Get("Txt_TurnCombatPower_Rank"), w, &UIRanking::OnClick_TurnBattle, 200,
                             44, 3),
               {-300, -250, 0});
-    Build::At(Build::Button(root, "btn_RealBattle", "Txt_CombatPower_Rank", w, &UIRanking::OnClick_RealBattle, 200, 44,
+    Build::At(Build::Button(root, "btn_RealBattle", qoLocalization::Get("Txt_CombatPower_Rank"), w, &UIRanking::OnClick_RealBattle, 200, 44,
                             3),
               {-80, -250, 0});
-    auto* reward = Build::Button(root, "btn_Reward", "Txt_Honor", w, &UIRanking::OnClick_Reward, 200, 44, 3);
+    auto* reward = Build::Button(root, "btn_Reward", qoLocalization::Get("Txt_Honor"), w, &UIRanking::OnClick_Reward, 200, 44, 3);
     Build::At(reward, {300, -250, 0});
     w->obj_RewardReddot = RankingKit::Obj(reward->gameObject(), "obj_Reddot", false);
     Build::At(Build::Button(root, "btn_Exit", "X", w, &UIRanking::OnClick_Exit, 50, 50, 3), {620, 340, 0});
@@ -185,7 +185,7 @@ void BuildRankingList(GameObject& root) {
     w->btn_Right = RankGo(Build::At(Build::Button(root, "btn_Right", ">", w, &UIRankingListPopup::OnClick_Right, 60, 50, 3),
                                     {120, -260, 0})
                               ->gameObject());
-    w->btn_Reward = RankGo(Build::At(Build::Button(root, "btn_Reward", "Txt_Honor", w, &UIRankingListPopup::OnClick_Reward,
+    w->btn_Reward = RankGo(Build::At(Build::Button(root, "btn_Reward", qoLocalization::Get("Txt_Honor"), w, &UIRankingListPopup::OnClick_Reward,
                                                    160, 44, 3),
                                      {450, -260, 0})
                                ->gameObject());
@@ -325,7 +325,7 @@ UIListItem_RankingReward* MakeRewardRow(GameObject* grid, int32_t index) {
     row->label_Name = RankingKit::Text(go, "label_Name", {-150, -5, 0});
     row->label_GuildName = RankingKit::Text(go, "label_GuildName", {-150, -28, 0}, 16);
     row->label_Reward = RankingKit::Text(go, "label_Reward", {100, 0, 0}, 16);
-    row->btn_Receive = RankGo(Build::At(Build::Button(go, "btn_Receive", "Txt_Receive", row,
+    row->btn_Receive = RankGo(Build::At(Build::Button(go, "btn_Receive", qoLocalization::Get("Txt_Receive"), row,
                                                       &UIListItem_RankingReward::OnClick_Receive, 120, 44, 3),
                                         {270, 0, 0})
                                   ->gameObject());
