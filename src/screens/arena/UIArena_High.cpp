@@ -73,9 +73,13 @@ void BuildArenaHigh(GameObject& root) {
     w->spr_GaugeBG = engine::Ref<engine::ui::UISprite>(Build::At(Build::Sprite(my, "spr_GaugeBG", "Gage11", 300, 24, 2), {0, 25, 0}));
     w->progress_Point = engine::Ref<engine::ui::UIProgressBar>(Build::At(Build::ProgressBar(my, "progress_Point", 300), {0, 25, 0}));
     w->label_Gauge = HighText(my, "label_Gauge", {0, 25, 0}, 16);
+    // The tier's numbers and the gauge's text read over their pictures.
+    for (const auto* l : {&w->label_Tier, &w->label_Gauge})
+        if (l->get()) l->get()->set_depth(4);
     w->com_DailyReward = engine::Ref<DungeonProgressComponent>(DungeonProgressComponent::Make(my, {0, -60, 0}));
     w->tex_NextTier = engine::Ref<engine::ui::UISprite>(Build::At(Build::Sprite(my, "tex_NextTier", "", 60, 60, 2), {100, -150, 0}));
     w->label_NextTier = HighText(my, "label_NextTier", {100, -150, 0});
+    if (w->label_NextTier) w->label_NextTier->set_depth(4);
     w->label_Coin = HighText(my, "label_Coin", {-100, -150, 0}, 16);
     w->label_SeasonLeft = HighText(my, "label_SeasonLeft", {0, -200, 0}, 16);
     w->slider_Season = engine::Ref<engine::ui::UIProgressBar>(Build::At(Build::ProgressBar(my, "slider_Season", 260), {0, -225, 0}));
@@ -100,6 +104,7 @@ void BuildArenaHigh(GameObject& root) {
     auto& r = w->myRankingInfo;
     r.tex_RankBG = engine::Ref<engine::ui::UISprite>(Build::At(Build::Sprite(mine, "tex_RankBG", "Icon_NoRank", 60, 60, 2), {-300, 0, 0}));
     r.label_RankNum = HighText(mine, "label_RankNum", {-300, 0, 0});
+    if (r.label_RankNum) r.label_RankNum->set_depth(4);
     r.label_Name = HighText(mine, "label_Name", {-150, 12, 0});
     r.label_GuildName = HighText(mine, "label_GuildName", {-150, -14, 0}, 14);
     r.label_BattlePower = HighText(mine, "label_BattlePower", {50, 0, 0}, 16);

@@ -205,12 +205,16 @@ void UIFairArenaPopup::SetFairArenaInfo() {
     std::stable_sort(rewardDatas.begin(), rewardDatas.end(),
                      [](const FairArenaDailyRewardData& x, const FairArenaDailyRewardData& y) { return x.seq < y.seq; });
     maxCondition = 0;
+    // Only the tier's days show on the track.
+    for (const auto& com : RewardComs)
+        if (com) com->gameObject()->SetActive(false);
     for (size_t i = 0; i < rewardDatas.size(); ++i) {
         const auto& row = rewardDatas[i];
         const int32_t slotIndex = row.seq - 1;
         if (slotIndex < 0 || slotIndex >= static_cast<int32_t>(RewardComs.size())) continue;
         EventRewardCom* slot = RewardComs[static_cast<size_t>(slotIndex)].get();
         if (!slot) continue;
+        slot->gameObject()->SetActive(true);
         slot->SetReward(EventFirstReward(row.reward), static_cast<int32_t>(i));
         SetText(slot->label_MissionCount.get(), base::CsFormat::Format("{0}", row.condition));
         slot->onClick = [this](EventRewardCom* c) { OnClick_Reward(c->Index); };

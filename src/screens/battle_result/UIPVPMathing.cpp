@@ -35,6 +35,8 @@ void BuildMathing(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 20);
     auto* s = root.AddComponent<UIPVPMathing>();
+    // The wait's own window over the lobby it waits in.
+    Build::Collider(Build::Sprite(root, "Window", "popup_window", 420, 260, 0));
     GameObject* wait = Build::Child(root, "obj_Wait");
     Build::Label(wait, "label_WaitTime", "", 24);
     wait->SetActive(false);
