@@ -36,7 +36,7 @@ TEST(MiniGameRoadTest, EveryCoinEventPlaysOneRoundAndAClosedScreenLosesNoSpin) {
              // The spin's point reaches the first progress step; the season's probabilities.
              "roulette progress icons 1 claimable",
              "roulette probabilities of list 78 in 2 row(s)",
-             "treasure slot 1 opened, its reward 1001",
+             "treasure slot 1 opened, its reward 9401",
              "bingo drew 1 cell(s)",
              "bingo balls with a reward 1",
              // The drawn ball lights up; a gauge reward not reached shows its information.

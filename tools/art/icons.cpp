@@ -22,7 +22,7 @@
 
 namespace {
 
-enum class Family { Unit, Spell, Equipment, Item, Currency, Frame, Grade, Job, Symbol, Banner, Other };
+enum class Family { Unit, Spell, Equipment, Item, Currency, Frame, Grade, Job, Symbol, Banner, Effect, Other };
 
 std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -35,6 +35,7 @@ bool Has(const std::string& s, const char* word) {
 
 Family FamilyOf(const std::string& name) {
     const std::string n = Lower(name);
+    if (n.starts_with("fx_")) return Family::Effect;
     if (Has(n, "banner") || Has(n, "event_")) return Family::Banner;
     if (Has(n, "frame") || Has(n, "rarity") || Has(n, "itemgrade") || Has(n, "slot_bg")) return Family::Frame;
     if (Has(n, "grade") || Has(n, "star")) return Family::Grade;
@@ -261,6 +262,19 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
             for (const std::string& word : words) title += (title.empty() ? "" : " ") + word;
             if (!n.empty()) title += " " + n;
             Text(cr, title, w / 2.0, h / 2.0, 34, light);
+            break;
+        }
+        case Family::Effect: {
+            // A glow is light added over what it plays on: see-through in the middle, brightest
+            // in its ring.
+            cairo_pattern_t* glow = cairo_pattern_create_radial(64, 64, 4, 64, 64, 62);
+            cairo_pattern_add_color_stop_rgba(glow, 0, main.r, main.g, main.b, 0.2);
+            cairo_pattern_add_color_stop_rgba(glow, 0.75, main.r, main.g, main.b, 0.45);
+            cairo_pattern_add_color_stop_rgba(glow, 1, main.r, main.g, main.b, 0);
+            cairo_arc(cr, 64, 64, 62, 0, 2 * M_PI);
+            cairo_set_source(cr, glow);
+            cairo_fill(cr);
+            cairo_pattern_destroy(glow);
             break;
         }
         case Family::Item:

@@ -99,8 +99,13 @@ void BuildOutDoorPvp(GameObject& root) {
         hub->Items.push_back(engine::Ref<UIListItem_OutDoor_PVP>(row));
     }
     hub->obj_Char = HubObj(&root, "obj_Char");
-    Build::At(Build::Button(hub->obj_Char.get(), "btn_Char", "", hub, &UIOutDoor_PVP::OnClick_Char, 120, 120, 2),
-              {-480, -220, 0});
+    GameObject* charButton =
+        Build::At(Build::Button(hub->obj_Char.get(), "btn_Char", "", hub, &UIOutDoor_PVP::OnClick_Char, 120, 120, 2),
+                  {-480, -220, 0})
+            ->gameObject();
+    // The hub's guide, drawn as her portrait where she stands.
+    auto* face = Build::Texture(charButton, "tex_Char", 120, 120, 3);
+    face->mainTexture = UI::LoadTexture("icon", "Icon_Char_1001_L");
     hub->label_balloonMessage = HubText(&root, "label_balloonMessage", {-300, -220, 0});
     for (const char* k : kBalloonKeys) hub->balloonMessage.emplace_back(k);
     Build::At(Build::Button(root, "btn_Exit", "X", hub, &UIOutDoor_PVP::OnClick_Exit, 50, 50, 3), {620, 340, 0});

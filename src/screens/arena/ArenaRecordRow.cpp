@@ -98,9 +98,11 @@ UIListItem_ArenaRecord* UIListItem_ArenaRecord::Build(engine::GameObject& root) 
     row->comLeft->transform()->set_localPosition({-250, 0, 0});
     row->comRight = engine::Ref<ReplayUserInfoComponent>(ReplayUserInfoComponent::Make(&root, "comRight", true));
     row->comRight->transform()->set_localPosition({140, 0, 0});
-    // Each side's panel opens that player's profile.
-    Build::Button(row->comLeft.get(), "btn_User", "", row, &UIListItem_ArenaRecord::OnClick_LeftUser, 300, 100, 0);
-    Build::Button(row->comRight.get(), "btn_User", "", row, &UIListItem_ArenaRecord::OnClick_RightUser, 300, 100, 0);
+    // Each side's name opens that player's profile.
+    Build::At(Build::Button(row->comLeft.get(), "btn_User", "", row, &UIListItem_ArenaRecord::OnClick_LeftUser, 300, 40, 0),
+              {-20, 40, 0});
+    Build::At(Build::Button(row->comRight.get(), "btn_User", "", row, &UIListItem_ArenaRecord::OnClick_RightUser, 300, 40, 0),
+              {-20, 40, 0});
     // The result between the two sides.
     row->obj_Win = object(nullptr, "obj_Win", {-55, 35, 0});
     Build::Label(row->obj_Win.get(), "label_Win", qoLocalization::Get("Txt_Win"), 18);

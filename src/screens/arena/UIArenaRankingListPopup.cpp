@@ -45,6 +45,7 @@ void BuildArenaRankingList(GameObject& root) {
     list->Springer = scroll->gameObject()->AddComponent<engine::ui::SpringPanel>();
     p->svRanking = engine::Ref<UIScrollView3>(list);
     p->label_PageNum = ArenaLabel(Build::At(Build::Label(&root, "label_PageNum", "", 20), {0, -250, 0}));
+    p->label_PageNum->set_depth(2);  // over its window
     p->obj_LeftBtn = ArenaGo(Build::At(Build::Button(root, "btn_Left", "<", p, &UIArenaRankingListPopup::OnClick_Left, 60, 50, 3),
                                        {-120, -250, 0})->gameObject());
     p->obj_RigthBtn = ArenaGo(Build::At(Build::Button(root, "btn_Right", ">", p, &UIArenaRankingListPopup::OnClick_Right, 60, 50, 3),

@@ -73,17 +73,21 @@ void BuildArenaHigh(GameObject& root) {
     w->spr_GaugeBG = engine::Ref<engine::ui::UISprite>(Build::At(Build::Sprite(my, "spr_GaugeBG", "Gage11", 300, 24, 2), {0, 25, 0}));
     w->progress_Point = engine::Ref<engine::ui::UIProgressBar>(Build::At(Build::ProgressBar(my, "progress_Point", 300), {0, 25, 0}));
     w->label_Gauge = HighText(my, "label_Gauge", {0, 25, 0}, 16);
+    // The tier's numbers and the gauge's text read over their pictures.
+    for (const auto* l : {&w->label_Tier, &w->label_Gauge})
+        if (l->get()) l->get()->set_depth(4);
     w->com_DailyReward = engine::Ref<DungeonProgressComponent>(DungeonProgressComponent::Make(my, {0, -60, 0}));
     w->tex_NextTier = engine::Ref<engine::ui::UISprite>(Build::At(Build::Sprite(my, "tex_NextTier", "", 60, 60, 2), {100, -150, 0}));
     w->label_NextTier = HighText(my, "label_NextTier", {100, -150, 0});
+    if (w->label_NextTier) w->label_NextTier->set_depth(4);
     w->label_Coin = HighText(my, "label_Coin", {-100, -150, 0}, 16);
     w->label_SeasonLeft = HighText(my, "label_SeasonLeft", {0, -200, 0}, 16);
     w->slider_Season = engine::Ref<engine::ui::UIProgressBar>(Build::At(Build::ProgressBar(my, "slider_Season", 260), {0, -225, 0}));
     w->obj_HotTime = HighObj(my, "obj_HotTime", {120, 250, 0}, false);
     // The tabs and their parts on the right.
-    Build::At(Build::Button(root, "Tab_Ranking", "Txt_Ranking", w, &UIArena_High::OnClick_TabRanking, 150, 50, 3), {-120, 300, 0});
-    Build::At(Build::Button(root, "Tab_Best", "Txt_Best_Record", w, &UIArena_High::OnClick_TabBest, 150, 50, 3), {40, 300, 0});
-    Build::At(Build::Button(root, "Tab_Mine", "Txt_Battle_Record", w, &UIArena_High::OnClick_TabMine, 150, 50, 3), {200, 300, 0});
+    Build::At(Build::Button(root, "Tab_Ranking", qoLocalization::Get("Txt_Ranking"), w, &UIArena_High::OnClick_TabRanking, 150, 50, 3), {-120, 300, 0});
+    Build::At(Build::Button(root, "Tab_Best", qoLocalization::Get("Txt_Best_Record"), w, &UIArena_High::OnClick_TabBest, 150, 50, 3), {40, 300, 0});
+    Build::At(Build::Button(root, "Tab_Mine", qoLocalization::Get("Txt_Battle_Record"), w, &UIArena_High::OnClick_TabMine, 150, 50, 3), {200, 300, 0});
     w->obj_Ranking = HighObj(&root, "obj_Ranking", {150, 0, 0});
     for (int32_t i = 0; i < UIArena_High::kTopPanels; ++i) {
         GameObject* go = Build::At(Build::Child(w->obj_Ranking.get(), "BestRank_" + std::to_string(i + 1)),
@@ -100,6 +104,7 @@ void BuildArenaHigh(GameObject& root) {
     auto& r = w->myRankingInfo;
     r.tex_RankBG = engine::Ref<engine::ui::UISprite>(Build::At(Build::Sprite(mine, "tex_RankBG", "Icon_NoRank", 60, 60, 2), {-300, 0, 0}));
     r.label_RankNum = HighText(mine, "label_RankNum", {-300, 0, 0});
+    if (r.label_RankNum) r.label_RankNum->set_depth(4);
     r.label_Name = HighText(mine, "label_Name", {-150, 12, 0});
     r.label_GuildName = HighText(mine, "label_GuildName", {-150, -14, 0}, 14);
     r.label_BattlePower = HighText(mine, "label_BattlePower", {50, 0, 0}, 16);
@@ -107,7 +112,7 @@ void BuildArenaHigh(GameObject& root) {
     r.tex_Symbol = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(mine, "tex_Symbol", 40, 40, 2), {300, 0, 0}));
     r.tex_GuildBG = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(mine, "tex_GuildBG", 36, 36, 2), {-230, -14, 0}));
     r.tex_GuildIcon = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(mine, "tex_GuildIcon", 30, 30, 3), {-230, -14, 0}));
-    Build::At(Build::Button(w->obj_Ranking.get(), "btn_ShowMoreRanking", "Txt_More", w,
+    Build::At(Build::Button(w->obj_Ranking.get(), "btn_ShowMoreRanking", qoLocalization::Get("Txt_More"), w,
                             &UIArena_High::OnClick_ShowMoreRanking, 160, 44, 3),
               {250, -140, 0});
     w->obj_Record = HighObj(&root, "obj_Record", {150, 0, 0}, false);
@@ -122,9 +127,9 @@ void BuildArenaHigh(GameObject& root) {
     w->obj_NoRecord = HighObj(&root, "obj_NoRecord", {150, 0, 0}, false);
     Build::Label(w->obj_NoRecord.get(), "label_NoRecord", qoLocalization::Get("Txt_No_Record"), 20);
     // The buttons along the bottom.
-    Build::At(Build::Button(root, "btn_RewardInfo", "Txt_Tier_Reward", w, &UIArena_High::OnClick_RewardInfo, 160, 50, 3), {-100, -300, 0});
-    Build::At(Build::Button(root, "btn_ArenaShop", "Txt_Shop", w, &UIArena_High::OnClick_ArenaShop, 160, 50, 3), {80, -300, 0});
-    Build::At(Build::Button(root, "btn_BattleReady", "Txt_Battle_Start", w, &UIArena_High::OnClick_BattleReady, 200, 60, 3), {400, -300, 0});
+    Build::At(Build::Button(root, "btn_RewardInfo", qoLocalization::Get("Txt_Tier_Reward"), w, &UIArena_High::OnClick_RewardInfo, 160, 50, 3), {-100, -300, 0});
+    Build::At(Build::Button(root, "btn_ArenaShop", qoLocalization::Get("Txt_Shop"), w, &UIArena_High::OnClick_ArenaShop, 160, 50, 3), {80, -300, 0});
+    Build::At(Build::Button(root, "btn_BattleReady", qoLocalization::Get("Txt_Battle_Start"), w, &UIArena_High::OnClick_BattleReady, 200, 60, 3), {400, -300, 0});
     Build::At(Build::Button(root, "btn_Exit", "X", w, &UIArena_High::OnClick_Exit, 50, 50, 3), {620, 340, 0});
 }
 

@@ -172,14 +172,14 @@ void BuildArenaMayhem(GameObject& root) {
     w->label_Gauge = MayhemText(my, "label_Gauge", {0, 70, 0}, 16);
     w->tex_NextTier = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(my, "tex_NextTier", 50, 50, 2), {120, 20, 0}));
     w->label_NextTier = MayhemText(my, "label_NextTier", {120, 20, 0});
-    Build::At(Build::Button(my, "btn_RewardInfo", "Txt_Tier_Reward", w, &UIArena_Mayhem::OnClick_RewardInfo, 150, 40, 3), {-70, 20, 0});
+    Build::At(Build::Button(my, "btn_RewardInfo", qoLocalization::Get("Txt_Tier_Reward"), w, &UIArena_Mayhem::OnClick_RewardInfo, 150, 40, 3), {-70, 20, 0});
     // The time reward: its box, its claim and its information panel.
     GameObject* reward = Build::At(Build::Child(my, "obj_TimeReward"), {0, -60, 0});
     w->obj_Box = MayhemObj(reward, "obj_Box", {-110, 0, 0});
     w->obj_BoxOff = MayhemObj(reward, "obj_BoxOff", {-110, 0, 0}, false);
     w->label_TimeRewardHour = MayhemText(reward, "label_TimeRewardHour", {0, 15, 0}, 16);
     w->label_TimeRewardTotal = MayhemText(reward, "label_TimeRewardTotal", {0, -15, 0}, 16);
-    w->btn_Reward = ArenaGo(Build::At(Build::Button(reward, "btn_Reward", "Txt_Receive", w, &UIArena_Mayhem::OnClick_Reward, 110, 40, 3),
+    w->btn_Reward = ArenaGo(Build::At(Build::Button(reward, "btn_Reward", qoLocalization::Get("Txt_Receive"), w, &UIArena_Mayhem::OnClick_Reward, 110, 40, 3),
                                       {110, 0, 0})->gameObject());
     w->btn_RewardOff = MayhemObj(reward, "btn_RewardOff", {110, 0, 0}, false);
     Build::At(Build::Button(reward, "btn_TimeRewardInfo", "?", w, &UIArena_Mayhem::OnClick_TimeRewardInfo, 30, 30, 3), {170, 20, 0});
@@ -196,9 +196,9 @@ void BuildArenaMayhem(GameObject& root) {
     w->com_Goods = engine::Ref<UIGoodsComponent>(UIGoodsComponent::Make(goods));
     Build::At(Build::Button(goods, "btn_Ticket", "+", w, &UIArena_Mayhem::OnClick_Ticket, 30, 30, 3), {160, 0, 0});
     // The tabs and their parts on the right.
-    Build::At(Build::Button(root, "Tab_Info", "Txt_Season_Info", w, &UIArena_Mayhem::OnClick_TabInfo, 150, 50, 3), {-120, 290, 0});
-    Build::At(Build::Button(root, "Tab_Ranking", "Txt_Ranking", w, &UIArena_Mayhem::OnClick_TabRanking, 150, 50, 3), {40, 290, 0});
-    Build::At(Build::Button(root, "Tab_Record", "Txt_Battle_Record", w, &UIArena_Mayhem::OnClick_TabRecord, 150, 50, 3), {200, 290, 0});
+    Build::At(Build::Button(root, "Tab_Info", qoLocalization::Get("Txt_Season_Info"), w, &UIArena_Mayhem::OnClick_TabInfo, 150, 50, 3), {-120, 290, 0});
+    Build::At(Build::Button(root, "Tab_Ranking", qoLocalization::Get("Txt_Ranking"), w, &UIArena_Mayhem::OnClick_TabRanking, 150, 50, 3), {40, 290, 0});
+    Build::At(Build::Button(root, "Tab_Record", qoLocalization::Get("Txt_Battle_Record"), w, &UIArena_Mayhem::OnClick_TabRecord, 150, 50, 3), {200, 290, 0});
     w->obj_Info = MayhemObj(&root, "obj_Info", {150, 0, 0});
     using Week = void (UIArena_Mayhem::*)();
     const Week weeks[UIArena_Mayhem::kWeeks] = {&UIArena_Mayhem::OnClick_Week1, &UIArena_Mayhem::OnClick_Week2,
@@ -227,7 +227,7 @@ void BuildArenaMayhem(GameObject& root) {
     MayhemList(w->obj_Record.get(), "list_Record", w->list_Record);
     w->obj_NoList = MayhemObj(&root, "obj_NoList", {150, 0, 0}, false);
     Build::Label(w->obj_NoList.get(), "label_NoList", MayhemKey("Txt_No_Record"), 20);
-    Build::At(Build::Button(root, "btn_BattleStart", "Txt_Battle_Start", w, &UIArena_Mayhem::OnClick_BattleStart, 200, 60, 3),
+    Build::At(Build::Button(root, "btn_BattleStart", qoLocalization::Get("Txt_Battle_Start"), w, &UIArena_Mayhem::OnClick_BattleStart, 200, 60, 3),
               {400, -300, 0});
     Build::At(Build::Button(root, "btn_Exit", "X", w, &UIArena_Mayhem::OnClick_Exit, 50, 50, 3), {620, 340, 0});
 }

@@ -124,6 +124,8 @@ void BuildRankRow(GameObject& root) {
     row->obj_My = TowerObj(&root, "obj_My", false);
     row->tex_Rank = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(&root, "tex_Rank", 44, 44, 2), {-420, 0, 0}));
     row->label_Rank = TowerText(&root, "label_Rank", {-420, 0, 0});
+    // The number is read on its medal.
+    row->label_Rank->set_depth(3);
     row->label_UserName = TowerText(&root, "label_UserName", {-300, 12, 0});
     row->tex_Symbol = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(&root, "tex_Symbol", 36, 36, 2), {-360, 0, 0}));
     // The colosseum's layout shows its points by the name; the premium one adds the guild.
@@ -626,9 +628,9 @@ void UIArena_Tower::SetRecord(std::vector<std::shared_ptr<qoDB::ColosseumRecorDa
         row->label_ArenaPoint = TowerText(go, "label_ArenaPoint", {-200, 10, 0});
         row->tex_Symbol = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(go, "tex_Symbol", 40, 40, 2), {-450, 0, 0}));
         row->grid_Char = ArenaGo(Build::At(Build::Grid(go, "grid_Char", 44, 44, 5), {-100, 0, 0})->gameObject());
-        // The attacker's panel opens the attacker's profile.
-        Build::At(Build::Button(go, "btn_UserProfile", "", row, &UIListItem_ArenaTowerRecord::OnClick_UserProfile, 260, 60, 0),
-                  {-330, 0, 0});
+        // The attacker's panel (symbol and name) opens the attacker's profile.
+        Build::At(Build::Button(go, "btn_UserProfile", "", row, &UIListItem_ArenaTowerRecord::OnClick_UserProfile, 200, 60, 0),
+                  {-380, 5, 0});
         row->obj_Win = TowerObj(go, "obj_Win", false);
         row->label_WinResultPoint = TowerText(row->obj_Win.get(), "label_WinResultPoint", {0, 10, 0});
         row->label_WinTime = TowerText(row->obj_Win.get(), "label_WinTime", {0, -15, 0}, 14);

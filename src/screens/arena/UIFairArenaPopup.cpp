@@ -26,6 +26,7 @@
 #include "state/StateServices.h"
 #include "state/qoTables.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "screens/events/EventPanels.h"
 
 using AdventureUi::SetText;
 using AdventureUi::Show;
@@ -53,36 +54,30 @@ void BuildFairArena(GameObject& root) {
     f->label_Time = FairText(&root, "label_Time", {0, 225, 0});
     GameObject* track = Build::Child(root, "RewardTrack");
     for (int32_t i = 0; i < UIFairArenaPopup::kRewardSlots; ++i) {
-        GameObject* go = Build::Child(track, "Reward_" + std::to_string(i + 1));
-        go->transform()->set_localPosition(Vector3(static_cast<float>(-400 + 200 * i), 80, 0));
-        auto* slot = go->AddComponent<FairArenaRewardSlot>();
-        Build::Button(go, "btn_Reward", "", slot, &FairArenaRewardSlot::OnClick, 150, 110, 3);
-        slot->label_Item = FairText(go, "label_Item", {0, 20, 0}, 16);
-        slot->label_MissionCount = FairText(go, "label_MissionCount", {0, -35, 0}, 16);
-        slot->obj_RewardNow = FairObj(go, "obj_RewardNow", false);
-        slot->obj_Complete = FairObj(go, "obj_Complete", false);
-        f->RewardComs.push_back(engine::Ref<FairArenaRewardSlot>(slot));
+        EventRewardCom* slot = EventRewardCom::MakeIn(track, "Reward_" + std::to_string(i + 1));
+        slot->transform()->set_localPosition(Vector3(static_cast<float>(-400 + 200 * i), 80, 0));
+        f->RewardComs.push_back(engine::Ref<EventRewardCom>(slot));
     }
     f->progressBar = engine::Ref<engine::ui::UIProgressBar>(
         Build::At(Build::ProgressBar(&root, "progressBar", 900), {0, 0, 0}));
     f->label_WinCount = FairText(&root, "label_WinCount", {-300, -60, 0});
     f->label_WinRate = FairText(&root, "label_WinRate", {0, -60, 0});
     f->label_Dodge = FairText(&root, "label_Dodge", {300, -60, 0});
-    f->btn_BattleReady = ArenaGo(Build::At(Build::Button(root, "btn_BattleReady", "Txt_Battle_Start", f,
+    f->btn_BattleReady = ArenaGo(Build::At(Build::Button(root, "btn_BattleReady", qoLocalization::Get("Txt_Battle_Start"), f,
                                                          &UIFairArenaPopup::OnClick_BattleReady, 200, 60, 3),
                                            {400, -260, 0})
                                      ->gameObject());
-    f->btn_BattleReadyDis = ArenaGo(Build::At(Build::Button(root, "btn_BattleReadyDis", "Txt_Battle_Start", f,
+    f->btn_BattleReadyDis = ArenaGo(Build::At(Build::Button(root, "btn_BattleReadyDis", qoLocalization::Get("Txt_Battle_Start"), f,
                                                             &UIFairArenaPopup::OnClick_BattleReadyDis, 200, 60, 3),
                                               {400, -260, 0})
                                         ->gameObject());
     f->btn_BattleReadyDis->SetActive(false);
-    f->btn_BattleEnd = ArenaGo(Build::At(Build::Button(root, "btn_BattleEnd", "Txt_Event_End", f,
+    f->btn_BattleEnd = ArenaGo(Build::At(Build::Button(root, "btn_BattleEnd", qoLocalization::Get("Txt_Event_End"), f,
                                                        &UIFairArenaPopup::OnClick_BattleEnd, 200, 60, 3),
                                          {400, -260, 0})
                                    ->gameObject());
     f->btn_BattleEnd->SetActive(false);
-    Build::At(Build::Button(root, "btn_History", "Txt_Battle_Record", f, &UIFairArenaPopup::OnClick_History, 160, 50, 3),
+    Build::At(Build::Button(root, "btn_History", qoLocalization::Get("Txt_Battle_Record"), f, &UIFairArenaPopup::OnClick_History, 160, 50, 3),
               {-400, -260, 0});
     Build::At(Build::Button(root, "btn_DetailInfo", "?", f, &UIFairArenaPopup::OnClick_DetailInfo, 50, 50, 3),
               {540, 300, 0});
@@ -93,6 +88,11 @@ void BuildFairHistory(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 75);
     auto* h = root.AddComponent<UIFairArenaHistoryPopup>();
+    // Over the fair arena screen it opens from: a dim, then its own window.
+    auto* dim = Build::Sprite(root, "BG", "blank", 4000, 4000, 0);
+    dim->set_color(engine::Color(0, 0, 0, 0.6f));
+    Build::Collider(dim);
+    Build::Collider(Build::Sprite(root, "Window", "popup_window", 1000, 660, 0));
     h->svView = ArenaGo(Build::At(Build::Grid(&root, "svView", 900, 110, 1), {0, 200, 0})->gameObject());
     h->obj_EmptyMessage = FairObj(&root, "obj_EmptyMessage", false);
     Build::At(Build::Label(h->obj_EmptyMessage.get(), "label_Empty", qoLocalization::Get("Txt_No_Record"), 20),
@@ -205,17 +205,19 @@ void UIFairArenaPopup::SetFairArenaInfo() {
     std::stable_sort(rewardDatas.begin(), rewardDatas.end(),
                      [](const FairArenaDailyRewardData& x, const FairArenaDailyRewardData& y) { return x.seq < y.seq; });
     maxCondition = 0;
+    // Only the tier's days show on the track.
+    for (const auto& com : RewardComs)
+        if (com) com->gameObject()->SetActive(false);
     for (size_t i = 0; i < rewardDatas.size(); ++i) {
         const auto& row = rewardDatas[i];
         const int32_t slotIndex = row.seq - 1;
         if (slotIndex < 0 || slotIndex >= static_cast<int32_t>(RewardComs.size())) continue;
-        FairArenaRewardSlot* slot = RewardComs[static_cast<size_t>(slotIndex)].get();
+        EventRewardCom* slot = RewardComs[static_cast<size_t>(slotIndex)].get();
         if (!slot) continue;
-        slot->Index = static_cast<int32_t>(i);
-        const auto lines = AdventureUi::GroupLines(row.reward);
-        SetText(slot->label_Item.get(), lines.empty() ? std::string()
-                                                      : AdventureUi::ItemText(lines[0].type, lines[0].id, lines[0].amount));
+        slot->gameObject()->SetActive(true);
+        slot->SetReward(EventFirstReward(row.reward), static_cast<int32_t>(i));
         SetText(slot->label_MissionCount.get(), base::CsFormat::Format("{0}", row.condition));
+        slot->onClick = [this](EventRewardCom* c) { OnClick_Reward(c->Index); };
         Show(slot->obj_RewardNow.get(), a.win >= row.condition && slotIndex >= a.rewardSeq);
         Show(slot->obj_Complete.get(), slotIndex < a.rewardSeq);
         maxCondition = std::max(maxCondition, row.condition);
@@ -232,10 +234,6 @@ void UIFairArenaPopup::SetFairArenaInfo() {
     Show(label_Dodge ? label_Dodge->gameObject() : nullptr, dodge);
     if (dodge)
         SetText(label_Dodge.get(), AdventureUi::Format(qoLocalization::Get("Txt_Fair_Arena_User_Record2"), a.dodgeCount));
-}
-
-void FairArenaRewardSlot::OnClick() {
-    if (UIFairArenaPopup* f = UIFairArenaPopup::GetInst()) f->OnClick_Reward(Index);
 }
 
 void UIFairArenaPopup::OnClick_Reward(int32_t index) {

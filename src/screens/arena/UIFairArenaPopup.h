@@ -12,6 +12,7 @@
 #include "data/ArenaDataBase.h"
 #include "engine/ui/UIProgressBar.h"
 #include "screens/arena/ArenaHub.h"
+#include "screens/events/EventRewardPanels.h"
 
 namespace qoDB {
 class FairArenaEventData;
@@ -20,14 +21,6 @@ class UserArenaRecordData;
 }  // namespace qoDB
 
 // One slot of the daily reward track.
-class FairArenaRewardSlot : public engine::MonoBehaviour {
-public:
-    int32_t Index = -1;  // the row's position in the sorted rows
-    ArenaLabel label_Item, label_MissionCount;
-    ArenaGo obj_RewardNow, obj_Complete;
-    void OnClick();
-};
-
 class UIFairArenaPopup : public UIPopupBase<UIFairArenaPopup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIFairArenaPopup"};
@@ -36,7 +29,8 @@ public:
     std::shared_ptr<qoDB::FairArenaEventData> _fairArenaEventData;
     std::shared_ptr<qoDB::EventInfo> _eventData;
     std::vector<FairArenaDailyRewardData> rewardDatas;
-    std::vector<engine::Ref<FairArenaRewardSlot>> RewardComs;
+    // The track's reward icons; each Index is its row's position in the sorted rows.
+    std::vector<engine::Ref<EventRewardCom>> RewardComs;
     int32_t maxCondition = 0;
     float progress = 0;  // wins over the largest condition
 

@@ -35,6 +35,8 @@ void BuildMathing(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 20);
     auto* s = root.AddComponent<UIPVPMathing>();
+    // The wait's own window over the lobby it waits in.
+    Build::Collider(Build::Sprite(root, "Window", "popup_window", 420, 260, 0));
     GameObject* wait = Build::Child(root, "obj_Wait");
     Build::Label(wait, "label_WaitTime", "", 24);
     wait->SetActive(false);
@@ -42,7 +44,8 @@ void BuildMathing(GameObject& root) {
     s->doorOpen = engine::Ref<GameObject>(Build::Child(root, "doorOpen"));
     s->doorOpen->SetActive(false);
     for (int i = 0; i < 5; ++i) s->charPos.emplace_back(Build::Child(root, "charPos_" + std::to_string(i + 1)));
-    Build::Button(root, "btn_Cancel", "Cancel", s, &UIPVPMathing::OnClick_Cancel)->gameObject()->SetActive(false);
+    // Under the waiting time.
+    Build::At(Build::Button(root, "btn_Cancel", "Cancel", s, &UIPVPMathing::OnClick_Cancel), {0, -80, 0})->gameObject()->SetActive(false);
 }
 
 GameObject* Find(const UIPVPMathing& s, std::string_view path) {

@@ -24,6 +24,9 @@ P* EventPanelFrame(engine::GameObject& root, EventPanelParts parts = {}) {
     if (parts.remainTime)
         p->label_RemainTime =
             UILayout::FitLabel(Build::At(Build::Label(root, "label_RemainTime", "", 14), {220, 206, 0}), 360, 20);
+    // Read over a panel's own backdrop.
+    for (engine::ui::UILabel* l : {p->label_Title.get(), p->label_Desc.get(), p->label_Time.get(), p->label_RemainTime.get()})
+        if (l) l->set_depth(2);
     if (parts.helpButton)
         Build::At(Build::Button(root, "btn_Info", "?", p, &UIListItem_EventPackage::OnClick_EventInfo, 40, 40, 3),
                   {430, 270, 0});

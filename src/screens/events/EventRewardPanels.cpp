@@ -174,6 +174,8 @@ void EventRewardCom::SetRewardCommon(const std::shared_ptr<qoDB::ItemInfo>& info
     Show(skillicon.ItemObj, type == EUtil::ItemType::SkillPiece);
     Show(charIcon, type == EUtil::ItemType::CostumeItem);
     if (!info) {
+        // No reward: no empty icon to touch.
+        Show(itemObj, false);
         Show(obj_Class, false);
         SetText(label_itemCount, std::string());
         return;

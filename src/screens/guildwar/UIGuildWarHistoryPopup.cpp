@@ -62,6 +62,7 @@ void BuildMemberHistoryRow(GameObject& root) {
     Build::Sprite(root, "BG", "list_bg", 760, 70, 0);  // under the row's own texts
     r->spr_Rank = Build::At(Build::Sprite(root, "spr_Rank", "", 40, 40, 2), {-340, 0, 0});
     r->label_Rank = Build::At(Build::Label(root, "label_Rank", "", 16), {-340, 0, 0});
+    r->label_Rank->set_depth(4);  // read on its medal
     r->tex_Portrait = Build::At(Build::Texture(root, "tex_Portrait", 56, 56, 2), {-260, 0, 0});
     r->label_Name = Build::At(Build::Label(root, "label_Name", "", 16), {-120, 0, 0});
     r->label_AttackCount = Build::At(Build::Label(root, "label_AttackCount", "", 16), {120, 0, 0});

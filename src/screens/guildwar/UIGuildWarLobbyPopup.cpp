@@ -60,6 +60,7 @@ void BuildWarLobbyRow(GameObject& root) {
     r->obj_My = Hidden(Build::Sprite(root, "obj_My", "Select_Frame", 820, 56, 1)->gameObject());
     r->spr_Rank = Build::At(Build::Sprite(root, "spr_Rank", "", 40, 40, 3), {-380, 0, 0});
     r->label_Rank = Build::At(Build::Label(root, "label_Rank", "", 16), {-380, 0, 0});
+    r->label_Rank->set_depth(4);  // read on its medal
     r->tex_Portrait = Build::At(Build::Texture(root, "tex_Portrait", 46, 46, 3), {-310, 0, 0});
     r->label_Lv = Build::At(Build::Label(root, "label_Lv", "", 14), {-240, 0, 0});
     r->label_UserName = Build::At(Build::Label(root, "label_UserName", "", 18), {-140, 0, 0});

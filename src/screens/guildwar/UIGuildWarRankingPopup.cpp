@@ -41,6 +41,7 @@ void BuildWarRankingRow(GameObject& root) {
     Build::Sprite(root, "BG", "list_bg", 800, 70, 0);  // under the row's own texts
     r->spr_Rank = Build::At(Build::Sprite(root, "spr_Rank", "", 40, 40, 2), {-360, 0, 0});
     r->label_Rank = Build::At(Build::Label(root, "label_Rank", "", 18), {-360, 0, 0});
+    r->label_Rank->set_depth(4);  // read on its medal
     r->tex_MarkBg = Build::At(Build::Texture(root, "tex_MarkBg", 50, 50, 2), {-290, 0, 0});
     r->tex_Mark = Build::At(Build::Texture(root, "tex_Mark", 50, 50, 3), {-290, 0, 0});
     r->label_Name = Build::At(Build::Label(root, "label_Name", "", 18), {-160, 12, 0});

@@ -193,9 +193,10 @@ void BuildContractDays(Popup* p, GameObject& root, float y) {
         ContractDayCell& c = p->com_Attendance[i];
         GameObject* cell = Build::Sprite(days, "Day_" + std::to_string(i + 1), "attendance_cell", 120, 110, 1)->gameObject();
         cell->transform()->set_localPosition({130.0f * static_cast<float>(i % 7), -120.0f * static_cast<float>(i / 7), 0});
-        Build::At(Build::Label(cell, "label_Day", std::to_string(i + 1), 14), {0, 42, 0});
+        Build::At(Build::Label(cell, "label_Day", std::to_string(i + 1), 14), {0, 42, 0})->set_depth(2);
         c.tr_attendance = Build::Child(cell, "tr_attendance");
         c.item = UILayout::FitLabel(Build::Label(c.tr_attendance.get(), "item", "", 12), 112, 40);
+        c.item->set_depth(2);
         c.obj_Get = Hidden(Build::At(Build::Sprite(cell, "obj_Get", "attendance_get", 50, 50, 3), {0, -30, 0})->gameObject());
         c.obj_Today = Hidden(Build::At(Build::Sprite(cell, "obj_Today", "attendance_today", 120, 10, 3), {0, 52, 0})->gameObject());
     }

@@ -96,11 +96,13 @@ void BuildBookCell(GameObject& root) {
     c->spr_Frame = Build::Sprite(root, "spr_Frame", "Grade_Frame_Normal", 176, 236, 2);
     c->tex_Item = Build::At(Build::Sprite(root, "tex_Item", "", 150, 150, 3), {0, 20, 0});
     c->label_Name = UILayout::FitLabel(Build::At(Build::Label(root, "label_Name", "", 14), {0, -90, 0}), 170, 20);
+    c->label_Name->set_depth(5);
     c->Nogain = Hidden(Build::At(Build::Sprite(root, "Nogain", "Icon_Nogain", 60, 30, 5), {0, 20, 0})->gameObject());
     c->obj_ActionPoint = Hidden(Build::At(Build::Child(root, "obj_ActionPoint")->transform(), {-70, 100, 0})->gameObject());
     c->number_ActionPoint = Build::Label(c->obj_ActionPoint.get(), "number_ActionPoint", "", 18);
-    c->tex_SkillSp = Hidden(Build::Sprite(root, "tex_SkillSp", "SkillSp", 176, 236, 4)->gameObject());
-    c->tex_SkillSpDis = Hidden(Build::Sprite(root, "tex_SkillSpDis", "SkillSpDis", 176, 236, 4)->gameObject());
+    // The owned / not owned backing of a spell's cell, under its icon.
+    c->tex_SkillSp = Hidden(Build::Sprite(root, "tex_SkillSp", "SkillSp", 176, 236, 2)->gameObject());
+    c->tex_SkillSpDis = Hidden(Build::Sprite(root, "tex_SkillSpDis", "SkillSpDis", 176, 236, 2)->gameObject());
     c->obj_Symbol = Hidden(Build::At(Build::Child(root, "obj_Symbol")->transform(), {70, 100, 0})->gameObject());
     c->tex_Symbol = Build::Sprite(c->obj_Symbol.get(), "tex_Symbol", "", 30, 30, 5);
 }

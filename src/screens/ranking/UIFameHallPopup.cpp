@@ -59,13 +59,19 @@ struct MenuEntry {
     int32_t mode;
     int32_t isDay;
     int32_t alert;
+    const char* caption;  // text key
 };
 const MenuEntry kFameMenu[] = {
-    {"Menu_Story", kStory, 0, 10352},       {"Menu_Tower", kTower, 0, 10351},
-    {"Menu_Symbol", kSymbol, 0, 10359},     {"Menu_Colosseum", kColosseum, 0, 10353},
-    {"Menu_Fair", kFair, 0, 10354},         {"Menu_Premium", kPremium, 0, 10355},
-    {"Menu_Mayhem", kMayhem, 0, 10356},     {"Menu_GuildWar", kGuildWar, 0, 10360},
-    {"Menu_WorldRaidDay", kWorldRaid, 1, 10357}, {"Menu_WorldRaidNight", kWorldRaid, 2, 10358},
+    {"Menu_Story", kStory, 0, 10352, "Txt_Story"},
+    {"Menu_Tower", kTower, 0, 10351, "Txt_Trial_Tower"},
+    {"Menu_Symbol", kSymbol, 0, 10359, "Txt_Symbol_Dungeon"},
+    {"Menu_Colosseum", kColosseum, 0, 10353, "Txt_Colosseum"},
+    {"Menu_Fair", kFair, 0, 10354, "Txt_Fairarena"},
+    {"Menu_Premium", kPremium, 0, 10355, "Txt_Premium_Arena"},
+    {"Menu_Mayhem", kMayhem, 0, 10356, "Txt_Mayhem_Arena"},
+    {"Menu_GuildWar", kGuildWar, 0, 10360, "Txt_GuildWar"},
+    {"Menu_WorldRaidDay", kWorldRaid, 1, 10357, "Txt_Title_World_Raid_Morning"},
+    {"Menu_WorldRaidNight", kWorldRaid, 2, 10358, "Txt_Title_World_Raid_Afternoon"},
 };
 
 void BuildFameHall(GameObject& root) {
@@ -79,7 +85,7 @@ void BuildFameHall(GameObject& root) {
         auto* e = go->AddComponent<UIListItem_CharRankList>();
         e->battleSlotMode = m.mode;
         e->isDay = m.isDay;
-        Build::Button(go, "btn", m.name, e, &UIListItem_CharRankList::OnClick, 180, 50, 3);
+        Build::Button(go, "btn", qoLocalization::Get(m.caption), e, &UIListItem_CharRankList::OnClick, 180, 50, 3);
         e->obj_Reddot = RankingKit::Obj(go, "obj_Reddot", false);
         w->menu.push_back(engine::Ref<UIListItem_CharRankList>(e));
         ++i;
@@ -103,11 +109,11 @@ void BuildFameHall(GameObject& root) {
     w->label_TopGuild = RankingKit::Text(w->obj_Top.get(), "label_TopGuild", {-60, 160, 0}, 16);
     w->label_TopGuildWar = RankingKit::Text(w->obj_GuildBlock.get(), "label_TopGuildWar", {-60, 190, 0});
     w->label_Like = RankingKit::Text(w->obj_Common.get(), "label_Like", {150, 220, 0});
-    w->btn_Claim = RankGo(Build::At(Build::Button(pvp, "btn_Claim", "Txt_Receive", w, &UIFameHallPopup::OnClick_Claim, 160, 50, 3),
+    w->btn_Claim = RankGo(Build::At(Build::Button(pvp, "btn_Claim", qoLocalization::Get("Txt_Receive"), w, &UIFameHallPopup::OnClick_Claim, 160, 50, 3),
                                     {350, 180, 0})
                               ->gameObject());
     w->label_Reward = RankingKit::Text(w->btn_Claim.get(), "label_Reward", {0, -40, 0}, 16);
-    w->btn_ClaimDis = RankGo(Build::At(Build::Button(pvp, "btn_ClaimDis", "Txt_Receive", w,
+    w->btn_ClaimDis = RankGo(Build::At(Build::Button(pvp, "btn_ClaimDis", qoLocalization::Get("Txt_Receive"), w,
                                                      &UIFameHallPopup::OnClick_ClaimDis, 160, 50, 3),
                                        {350, 180, 0})
                                  ->gameObject());
@@ -152,10 +158,13 @@ UIListItem_FameHall* FameRow(GameObject* grid, int32_t index, int32_t rank, cons
                              const std::string& guild) {
     GameObject* go = Build::Child(grid, "ListItem_FameHall_" + std::to_string(index));
     auto* row = go->AddComponent<UIListItem_FameHall>();
-    Build::Button(go, "btn_Row", "", row, &UIListItem_FameHall::OnClick_Row, 680, 66, 1);
+    // The row's own backing, under its texts.
+    Build::Button(go, "btn_Row", "", row, &UIListItem_FameHall::OnClick_Row, 680, 66, 0)
+        ->GetComponent<engine::ui::UISprite>()
+        ->set_spriteName("listitem_bg");
     auto* medal = Build::At(Build::Sprite(go, "spr_Rank", "", 40, 40, 2), {-300, 0, 0});
     CFunc::SetRankingIcon(medal, rank, true);
-    Build::At(Build::Label(go, "label_Rank", std::to_string(rank), 18), {-300, 0, 0});
+    Build::At(Build::Label(go, "label_Rank", std::to_string(rank), 18), {-300, 0, 0})->set_depth(3);
     Build::At(Build::Label(go, "label_Name", name, 18), {-100, 8, 0});
     Build::At(Build::Label(go, "label_GuildName", guild, 16), {-100, -16, 0});
     return row;

@@ -74,7 +74,8 @@ UIRankingSection* MakeSection(GameObject* root, const char* name, Vector3 at, UC
     if (lockable) {
         auto* lock = Build::Button(go, "obj_Lock", "", s, &UIRankingSection::OnClick_Lock, 220, 90, 5);
         s->obj_Lock = RankGo(lock->gameObject());
-        s->label_Lock = RankingKit::Text(lock->gameObject(), "label_Lock", {0, 0, 0});
+        // Under the top player's name and score, over the section's button.
+        s->label_Lock = RankingKit::Text(lock->gameObject(), "label_Lock", {0, -40, 0});
         s->obj_Lock->SetActive(false);
     }
     return s;
@@ -91,23 +92,24 @@ void BuildRankingHub(GameObject& root) {
         int32_t lockParam;
         bool lockable;
         const char* button;
+        const char* caption;  // the ranking's title, a text key
         void (UIRanking::*fn)();
     };
     const Sec secs[] = {
-        {&UIRanking::sec_Guild, "Sec_Guild", UC::Guild, -1, true, "btn_Guild", &UIRanking::OnClick_Guild},
-        {&UIRanking::sec_GuildBattle, "Sec_GuildBattle", UC::GuildBattle, -2, true, "btn_GuildBattle",
+        {&UIRanking::sec_Guild, "Sec_Guild", UC::Guild, -1, true, "btn_Guild", "Txt_Guild", &UIRanking::OnClick_Guild},
+        {&UIRanking::sec_GuildBattle, "Sec_GuildBattle", UC::GuildBattle, -2, true, "btn_GuildBattle", "Txt_GuildWar",
          &UIRanking::OnClick_GuildBattle},
-        {&UIRanking::sec_Arena, "Sec_Arena", UC::AdvancedArena, -1, true, "btn_Arena", &UIRanking::OnClick_Arena},
-        {&UIRanking::sec_Colosseum, "Sec_Colosseum", UC::Colloseum, -1, true, "btn_Colosseum",
+        {&UIRanking::sec_Arena, "Sec_Arena", UC::AdvancedArena, -1, true, "btn_Arena", "Txt_Premium_Arena", &UIRanking::OnClick_Arena},
+        {&UIRanking::sec_Colosseum, "Sec_Colosseum", UC::Colloseum, -1, true, "btn_Colosseum", "Txt_Colosseum",
          &UIRanking::OnClick_Colosseum},
-        {&UIRanking::sec_Tower, "Sec_Tower", UC::Tower, -1, true, "btn_Tower", &UIRanking::OnClick_Tower},
-        {&UIRanking::sec_Symbol, "Sec_Symbol", UC::SymbolTower, 0, false, "btn_Symbol", &UIRanking::OnClick_Symbol},
-        {&UIRanking::sec_Normal, "Sec_Normal", UC::NoContents, -1, false, "btn_MainStage",
+        {&UIRanking::sec_Tower, "Sec_Tower", UC::Tower, -1, true, "btn_Tower", "Txt_Trial_Tower", &UIRanking::OnClick_Tower},
+        {&UIRanking::sec_Symbol, "Sec_Symbol", UC::SymbolTower, 0, false, "btn_Symbol", "Txt_Symbol_Dungeon", &UIRanking::OnClick_Symbol},
+        {&UIRanking::sec_Normal, "Sec_Normal", UC::NoContents, -1, false, "btn_MainStage", "Txt_Story",
          &UIRanking::OnClick_MainStage},
-        {&UIRanking::sec_Mayhem, "Sec_Mayhem", UC::MayhemArena, -1, true, "btn_Mayhem", &UIRanking::OnClick_Mayhem},
-        {&UIRanking::sec_WorldRaidDay, "Sec_WorldRaidDay", UC::WorldRaid, -1, true, "btn_WorldRaidDay",
+        {&UIRanking::sec_Mayhem, "Sec_Mayhem", UC::MayhemArena, -1, true, "btn_Mayhem", "Txt_Mayhem_Arena", &UIRanking::OnClick_Mayhem},
+        {&UIRanking::sec_WorldRaidDay, "Sec_WorldRaidDay", UC::WorldRaid, -1, true, "btn_WorldRaidDay", "Txt_Title_World_Raid_Morning",
          &UIRanking::OnClick_WorldRaidDay},
-        {&UIRanking::sec_WorldRaidNight, "Sec_WorldRaidNight", UC::WorldRaid, -1, true, "btn_WorldRaidNight",
+        {&UIRanking::sec_WorldRaidNight, "Sec_WorldRaidNight", UC::WorldRaid, -1, true, "btn_WorldRaidNight", "Txt_Title_World_Raid_Afternoon",
          &UIRanking::OnClick_WorldRaidNight},
     };
     int32_t i = 0;
@@ -115,25 +117,28 @@ void BuildRankingHub(GameObject& root) {
         const Vector3 at{static_cast<float>(-480 + 240 * (i % 5)), static_cast<float>(i < 5 ? 150 : -50), 0};
         UIRankingSection* sec = MakeSection(&root, s.name, at, s.content, s.lockParam, s.lockable);
         w->*(s.slot) = engine::Ref<UIRankingSection>(sec);
-        Build::At(Build::Button(sec->gameObject(), s.button, "", w, s.fn, 220, 40, 3), {0, -70, 0});
+        Build::At(Build::Button(sec->gameObject(), s.button, qoLocalization::Get(s.caption), w, s.fn, 220, 40, 3), {0, -70, 0});
         ++i;
     }
-    Build::At(Build::Button(root, "btn_TurnBattle", "Txt_TurnCombatPower_Rank", w, &UIRanking::OnClick_TurnBattle, 200,
+    Build::At(Build::Button(root, "btn_TurnBattle", qoLocalization::Get("Txt_TurnCombatPower_Rank"), w, &UIRanking::OnClick_TurnBattle, 200,
                             44, 3),
               {-300, -250, 0});
-    Build::At(Build::Button(root, "btn_RealBattle", "Txt_CombatPower_Rank", w, &UIRanking::OnClick_RealBattle, 200, 44,
+    Build::At(Build::Button(root, "btn_RealBattle", qoLocalization::Get("Txt_CombatPower_Rank"), w, &UIRanking::OnClick_RealBattle, 200, 44,
                             3),
               {-80, -250, 0});
-    auto* reward = Build::Button(root, "btn_Reward", "Txt_Honor", w, &UIRanking::OnClick_Reward, 200, 44, 3);
+    auto* reward = Build::Button(root, "btn_Reward", qoLocalization::Get("Txt_Honor"), w, &UIRanking::OnClick_Reward, 200, 44, 3);
     Build::At(reward, {300, -250, 0});
     w->obj_RewardReddot = RankingKit::Obj(reward->gameObject(), "obj_Reddot", false);
     Build::At(Build::Button(root, "btn_Exit", "X", w, &UIRanking::OnClick_Exit, 50, 50, 3), {620, 340, 0});
 }
 
 void BuildRankRow(GameObject& root, UIListItem_Ranking* row) {
-    auto* btn = Build::Button(&root, "btn_Row", "", row, &UIListItem_Ranking::OnClick_Row, 900, 70, 1);
+    // The row's own backing, under its texts.
+    auto* btn = Build::Button(&root, "btn_Row", "", row, &UIListItem_Ranking::OnClick_Row, 900, 70, 0);
+    btn->GetComponent<engine::ui::UISprite>()->set_spriteName("listitem_bg");
     (void)btn;
     row->label_Rank = RankingKit::Text(&root, "label_Rank", {-400, 0, 0});
+    row->label_Rank->set_depth(3);  // read on its medal
     row->spr_Rank = RankSprite(Build::At(Build::Sprite(&root, "spr_Rank", "", 50, 50, 2), {-400, 0, 0}));
     row->obj_User = RankingKit::Obj(&root, "obj_User");
     row->tex_Portrait = RankTexture(Build::At(Build::Texture(row->obj_User.get(), "tex_Portrait", 60, 60, 2), {-320, 0, 0}));
@@ -156,6 +161,10 @@ void BuildRankingList(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 70);
     auto* w = root.AddComponent<UIRankingListPopup>();
+    // Over the hub it opens from.
+    auto* dim = Build::Sprite(root, "BG", "blank", 4000, 4000, 0);
+    dim->set_color(engine::Color(0, 0, 0, 0.85f));
+    Build::Collider(dim);
     w->label_Title = RankingKit::Text(&root, "label_Title", {0, 320, 0}, 26);
     w->obj_Char = RankingKit::Obj(&root, "obj_Char");
     w->obj_Guild = RankingKit::Obj(&root, "obj_Guild", false);
@@ -164,6 +173,7 @@ void BuildRankingList(GameObject& root) {
     w->label_Desc = RankingKit::Text(&root, "label_Desc", {0, -300, 0}, 16);
     GameObject* my = Build::At(Build::Child(root, "obj_My"), {0, 220, 0});
     w->label_MyRank = RankingKit::Text(my, "label_MyRank", {-400, 0, 0});
+    w->label_MyRank->set_depth(3);  // read on its medal
     w->spr_MyRank = RankSprite(Build::At(Build::Sprite(my, "spr_MyRank", "", 50, 50, 2), {-400, 0, 0}));
     w->tex_MyPortrait = RankTexture(Build::At(Build::Texture(my, "tex_MyPortrait", 60, 60, 2), {-320, 0, 0}));
     w->label_MyName = RankingKit::Text(my, "label_MyName", {-200, 10, 0});
@@ -175,7 +185,10 @@ void BuildRankingList(GameObject& root) {
     w->label_MyPoint = RankingKit::Text(w->obj_MyPoint.get(), "label_MyPoint", {330, 0, 0});
     w->obj_MyStage = RankingKit::Obj(my, "obj_MyStage", false);
     w->label_MyStage = RankingKit::Text(w->obj_MyStage.get(), "label_MyStage", {330, 0, 0});
-    w->grid = RankGo(Build::At(Build::Grid(&root, "grid", 900, 72, 1), {0, 140, 0})->gameObject());
+    // A page's rows scroll between the player's own line and the page buttons.
+    auto* view = Build::At(Build::ScrollView(root, "sv_Ranking", 920, 400, engine::ui::UIScrollView::Movement::Vertical, 71),
+                           {0, -25, 0});
+    w->grid = RankGo(Build::At(Build::Grid(view->gameObject(), "grid", 900, 72, 1), {0, 164, 0})->gameObject());
     w->label_NoList = RankingKit::Text(&root, "label_NoList", {0, 0, 0});
     SetText(w->label_NoList.get(), RankingKit::Key("Txt_NoRank_Info"));
     w->btn_Left = RankGo(Build::At(Build::Button(root, "btn_Left", "<", w, &UIRankingListPopup::OnClick_Left, 60, 50, 3),
@@ -185,7 +198,7 @@ void BuildRankingList(GameObject& root) {
     w->btn_Right = RankGo(Build::At(Build::Button(root, "btn_Right", ">", w, &UIRankingListPopup::OnClick_Right, 60, 50, 3),
                                     {120, -260, 0})
                               ->gameObject());
-    w->btn_Reward = RankGo(Build::At(Build::Button(root, "btn_Reward", "Txt_Honor", w, &UIRankingListPopup::OnClick_Reward,
+    w->btn_Reward = RankGo(Build::At(Build::Button(root, "btn_Reward", qoLocalization::Get("Txt_Honor"), w, &UIRankingListPopup::OnClick_Reward,
                                                    160, 44, 3),
                                      {450, -260, 0})
                                ->gameObject());
@@ -319,13 +332,16 @@ UIListItem_RankingReward* MakeRewardRow(GameObject* grid, int32_t index) {
     if (!grid) return nullptr;
     GameObject* go = Build::Child(grid, "ListItem_RankingReward_" + std::to_string(index));
     auto* row = go->AddComponent<UIListItem_RankingReward>();
-    Build::Button(go, "btn_Row", "", row, &UIListItem_RankingReward::OnClick_Row, 680, 84, 1);
+    // The row's own backing, under its texts.
+    Build::Button(go, "btn_Row", "", row, &UIListItem_RankingReward::OnClick_Row, 680, 84, 0)
+        ->GetComponent<engine::ui::UISprite>()
+        ->set_spriteName("listitem_bg");
     row->tex_Portrait = RankTexture(Build::At(Build::Texture(go, "tex_Portrait", 60, 60, 2), {-300, 0, 0}));
     row->label_Title = RankingKit::Text(go, "label_Title", {-150, 20, 0});
     row->label_Name = RankingKit::Text(go, "label_Name", {-150, -5, 0});
     row->label_GuildName = RankingKit::Text(go, "label_GuildName", {-150, -28, 0}, 16);
     row->label_Reward = RankingKit::Text(go, "label_Reward", {100, 0, 0}, 16);
-    row->btn_Receive = RankGo(Build::At(Build::Button(go, "btn_Receive", "Txt_Receive", row,
+    row->btn_Receive = RankGo(Build::At(Build::Button(go, "btn_Receive", qoLocalization::Get("Txt_Receive"), row,
                                                       &UIListItem_RankingReward::OnClick_Receive, 120, 44, 3),
                                         {270, 0, 0})
                                   ->gameObject());

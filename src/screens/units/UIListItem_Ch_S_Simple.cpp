@@ -38,6 +38,7 @@ void BuildSimpleCard(GameObject& root) {
                                       kSimpleCardSize, 3)
                             ->gameObject());
     card->uLevel = Build::At(Build::Label(root, "uLevel", "", 12), {16, -26, 0});
+    card->uLevel->set_depth(4);  // read over the portrait and its frame
     // The owner binds the remove button; the disabled one answers with the refusal itself.
     card->gRemove =
         LobbyUi::Hidden(Build::At(Build::Button(root, "gRemove", "-", 26, 26, 5), {28, 28, 0})->gameObject());

@@ -145,6 +145,7 @@ void BuildCommon4(GameObject& root) {
     UICommon4Popup* box = BuildBoxFrame<UICommon4Popup>(root, 800, 460);
     box->label_Desc = Build::Label(root, "label_Desc", "", 26, 700);
     box->label_Desc->transform()->set_localPosition(engine::Vector3(0.0f, 60.0f, 0.0f));
+    box->label_Desc->set_depth(2);  // over its window
     engine::ui::UIToggle* check = Build::Toggle(root, "toggleCheck", 0, false, 50, 50, 2);
     check->transform()->set_localPosition(engine::Vector3(-200.0f, -60.0f, 0.0f));
     box->toggleCheck = check;

@@ -168,7 +168,8 @@ function treasure() {
 function openSlot(n) {
     const slot = st().slots.find((x) => x.slot === n);
     slot.open = 1;
-    slot.rewardId = 1000 + n;
+    // The stage's default list: the 3 gold each opening grants.
+    slot.rewardId = 9401;
     st().coins -= 5;
     return {seasonId: 1, slot: n, rewardId: slot.rewardId, open: 1};
 }

@@ -703,6 +703,48 @@ TEST_F(TreasureScreenTest, TheStageButtonsFollowThePageAndTheBestTreasure) {
     EXPECT_EQ(toasts.back(), "Txt_Next_Stage_Open_Error");
 }
 
+// An open slot shows what it held: the chosen best treasure in its slot, else its reward list's
+// first row; a closed slot its cover, and an open one whose list is unknown no empty icon.
+TEST_F(TreasureScreenTest, OpenSlotsShowTheirRewards) {
+    ItemDataBase::I().InitDataTable(ReadTableFixture("rewardPreview"));
+    Board(1, 3, 2, 0);
+    rec->rewardType = EUtil::ItemType::Currency;
+    rec->rewardId = 2;
+    rec->rewardAmount = 50;
+    (*rec->stage)[0]->rewardId = 9401;   // 3 gold
+    (*rec->stage)[2]->rewardId = 12345;  // no such list
+    UIListItem_EventPackage_Type106* p = OpenHunt();
+    ASSERT_TRUE(p);
+    p->RefreshData();
+    ASSERT_EQ(p->SlotRewards.size(), 9u);
+    const auto caption = [&](size_t i) {
+        engine::Transform* t = p->Slots[i]->transform()->Find("Label");
+        return t ? t->gameObject()->GetComponent<engine::ui::UILabel>()->text() : std::string("-");
+    };
+    const struct {
+        size_t slot;
+        bool icon;
+        int32_t id, amount;
+        const char* caption;
+    } cases[] = {
+        {0, true, 1, 3, ""},    // its list's gold
+        {1, true, 2, 50, ""},   // the best treasure
+        {2, false, 0, 0, ""},   // open, nothing known to show
+        {3, false, 0, 0, "?"},  // still covered
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot);
+        EventRewardCom* com = p->SlotRewards[c.slot].get();
+        ASSERT_TRUE(com);
+        EXPECT_EQ(com->gameObject()->activeSelf(), c.icon);
+        EXPECT_EQ(caption(c.slot), c.caption);
+        if (!c.icon) continue;
+        ASSERT_TRUE(com->ItemInfo());
+        EXPECT_EQ(com->ItemInfo()->ItemID, c.id);
+        EXPECT_EQ(com->ItemInfo()->FreeAmount, c.amount);
+    }
+}
+
 // The bingo over the fixture's season 41: gauge steps at 10, 20 and 30, ball 1's reward and the
 // first line's reward. Gauge 25 with 10 received: step 1 complete, step 2 claimable, step 3 not.
 class BingoScreenTest : public TreasureScreenTest {

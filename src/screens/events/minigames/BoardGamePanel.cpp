@@ -15,6 +15,7 @@
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Physics.h"
 #include "engine/LegacyAnimation.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
@@ -138,6 +139,7 @@ void BuildBlock(GameObject& root) {
     b->rewardBlock = Hidden(Build::At(Build::Child(root, "rewardBlock")->transform(), {0, -20, 0})->gameObject());
     b->rewardIcon = Build::At(Build::Sprite(b->rewardBlock.get(), "rewardIcon", "", 28, 28, 4), {-16, 0, 0});
     b->rewardCount = Build::At(Build::Label(b->rewardBlock.get(), "rewardCount", "", 14), {14, 0, 0});
+    b->rewardCount->set_depth(5);
     b->fxTeleport = Hidden(Build::Child(root, "fxTeleport"));
 }
 
@@ -169,6 +171,13 @@ void BuildBoardPanel(GameObject& root) {
     p->directGetReward = EventRewardCom::MakeIn(p->directGet.get(), "directGetReward");
     p->directStartGet = Hidden(Build::Child(board, "directStartGet"));
     p->directStartGetReward = EventRewardCom::MakeIn(p->directStartGet.get(), "directStartGetReward");
+    // Each rises over its block, clear of the block's own reward; a passing show, not a button.
+    for (EventRewardCom* pop : {p->directGetReward.get(), p->directStartGetReward.get()}) {
+        pop->transform()->set_localPosition({0, 70, 0});
+        pop->transform()->set_localScale({0.7f, 0.7f, 1});
+        if (GameObject* icon = pop->itemObj.get())
+            if (auto* box = icon->GetComponent<engine::BoxCollider>()) box->set_enabled(false);
+    }
     p->directFinishGet = Hidden(Build::At(Build::Child(root, "directFinishGet")->transform(), {-195, 100, 0})->gameObject());
     p->directFinishGetReward = EventRewardCom::MakeIn(p->directFinishGet.get(), "directFinishGetReward");
     // The bonus block's hint and its reward pop-up.

@@ -297,11 +297,16 @@ public:
         btn_StageReset_Dis, gStageComplete;
     engine::Ref<engine::GameObject> btn_SelectReward, btn_SelectReward_Dis, btn_SelectReward_Complete;
     std::vector<engine::Ref<engine::GameObject>> Slots;
+    // Each slot's reward icon, shown once it is open.
+    std::vector<engine::Ref<EventRewardCom>> SlotRewards;
     int32_t seasonId = 0;
 
     void Initialize(const std::shared_ptr<qoDB::EventInfo>& info) override;
     using UIListItem_EventPackage::Initialize;
     void RefreshData();
+    // What an open slot holds: the chosen best treasure in its slot, else its reward list's first.
+    static std::shared_ptr<qoDB::ItemInfo> SlotReward(const qoDB::TreasureHuntInfo& info,
+                                                       const qoDB::UserTreasureHuntSlot& slot);
     void OpenSlotAfter(int32_t slot, const SocketJSONObject::Ptr& rewards);
     void OpenSlotsAutoAfter(const std::vector<int32_t>& slots, const SocketJSONObject::Ptr& rewards);
     void SelectOpen(int32_t slot);

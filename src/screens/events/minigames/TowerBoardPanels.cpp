@@ -219,7 +219,7 @@ void BuildSlimeBlock(GameObject& root) {
     const auto look = [&](const char* name, engine::Color colour, const char* mark) {
         auto* body = Build::Sprite(&root, name, std::string("slime_") + name, 170, 130, 2);
         body->set_color(colour);
-        Build::At(Build::Label(body->gameObject(), "mark", mark, 40), {0, 0, 0});
+        Build::At(Build::Label(body->gameObject(), "mark", mark, 40), {0, 0, 0})->set_depth(2);
         return Hidden(body->gameObject());
     };
     b->Left = look("Left", engine::Color(0.35f, 0.55f, 1.0f, 1), "<");
@@ -255,6 +255,10 @@ void BuildSlimePopup(GameObject& root) {
               {0, -40, 0});
     p->gResult = Hidden(Build::Child(root, "gResult"));
     Build::Panel(p->gResult.get(), 780);
+    // The finished column dims under the result, which takes the touches.
+    auto* dim = Build::Sprite(p->gResult.get(), "Dim", "blank", 4000, 4000, 0);
+    dim->set_color(engine::Color(0, 0, 0, 0.6f));
+    Build::Collider(dim);
     p->uResultScore = Build::At(Build::Label(p->gResult.get(), "uResultScore", "", 28), {0, 80, 0});
     p->uResultTicketCnt = Build::At(Build::Label(p->gResult.get(), "uResultTicketCnt", "", 18), {0, 30, 0});
     p->uPlayTicketCnt = Build::At(Build::Label(p->gResult.get(), "uPlayTicketCnt", "", 18), {-120, -60, 0});
@@ -302,8 +306,12 @@ void PangBlock::SetIndex(int32_t index) {
     gameObject()->set_name(std::to_string(index));
     // The art faces the other way on even places.
     transform()->set_localEulerAngles({0, index % 2 == 0 ? 180.0f : 0.0f, 0});
-    for (GameObject* look : {Left.get(), Right.get(), Free.get()})
+    // The lower a slime, the nearer it is drawn; its mark with it (drawn after it at its depth).
+    for (GameObject* look : {Left.get(), Right.get(), Free.get()}) {
         if (auto* w = look ? look->GetComponent<engine::ui::UISprite>() : nullptr) w->set_depth(45 - index);
+        if (engine::Transform* mark = look ? look->transform()->Find("mark") : nullptr)
+            if (auto* l = mark->gameObject()->GetComponent<engine::ui::UILabel>()) l->set_depth(45 - index);
+    }
 }
 
 }  // namespace PangMiniGame
@@ -594,6 +602,7 @@ UIListItem_CollectionEvent_06* UIListItem_CollectionEvent_06::Make(GameObject& p
     Build::Sprite(go, "BG", "listitem_bg", 360, 36, 0);  // under the row's own texts
     row->uRankSprite = Build::At(Build::Sprite(go, "uRankSprite", "", 28, 28, 2), {-160, 0, 0});
     row->uRank = Build::At(Build::Label(go, "uRank", "", 14), {-160, 0, 0});
+    row->uRank->set_depth(3);
     row->uPortraitTex = Build::At(Build::Texture(go, "uPortraitTex", 30, 30, 2), {-125, 0, 0});
     row->uName = Build::At(Build::Label(go, "uName", "", 14), {-50, 6, 0});
     row->uGuildName = Build::At(Build::Label(go, "uGuildName", "", 11), {-50, -10, 0});

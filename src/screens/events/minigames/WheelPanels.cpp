@@ -78,6 +78,8 @@ void BuildRouletteSlot(GameObject& root) {
     w->tex_SkillType = Build::At(Build::Texture(w->obj_Skill.get(), "tex_SkillType", 44, 44, 4), {-60, 60, 0});
     w->tex_SkillSymbol = Build::At(Build::Texture(w->obj_Skill.get(), "tex_SkillSymbol", 44, 44, 4), {60, 60, 0});
     w->label_ItemNumber = Build::At(Build::Label(&root, "label_ItemNumber", "", 30), {0, -90, 0});
+    // The amount is read on the icon's foot.
+    w->label_ItemNumber->set_depth(5);
 }
 
 void BuildRoulettePanel(GameObject& root) {
@@ -293,11 +295,15 @@ void UIListItem_EventPackage_Type103::SetEventRewardCom() {
     const int32_t point = eInfo && eInfo->roulleteProgresInfo ? eInfo->roulleteProgresInfo->point : 0;
     const int32_t progress = eInfo && eInfo->roulleteProgresInfo ? eInfo->roulleteProgresInfo->progress : 0;
     int32_t most = std::numeric_limits<int32_t>::min();
+    // Only the season's steps show their icons.
+    for (const auto& com : RewardComs)
+        if (com) com->gameObject()->SetActive(false);
     for (size_t i = 0; i < rows.size(); ++i) {
         const int32_t idx = rows[i].seq - 1;
         // A step without its icon is left out, of the bar's scale too.
         if (idx < 0 || idx >= static_cast<int32_t>(RewardComs.size()) || !RewardComs[static_cast<size_t>(idx)]) continue;
         EventRewardCom* com = RewardComs[static_cast<size_t>(idx)].get();
+        com->gameObject()->SetActive(true);
         com->SetReward(EventFirstReward(rows[i].reward), static_cast<int32_t>(i));
         SetText(com->label_MissionCount, std::to_string(rows[i].count));
         com->onClick = [this](EventRewardCom* c) { OnClick_Reward(c); };
@@ -431,6 +437,10 @@ void BuildTreasurePanel(GameObject& root) {
         const int32_t slot = i;
         b->onClick.push_back({p, [p, slot] { p->SelectOpen(slot); }});
         p->Slots.emplace_back(b->gameObject());
+        EventRewardCom* reward = EventRewardCom::MakeIn(b->gameObject(), "RewardComs");
+        reward->transform()->set_localScale({0.8f, 0.8f, 1});
+        reward->gameObject()->SetActive(false);
+        p->SlotRewards.emplace_back(reward);
     }
     auto button = [&](const char* name, const char* key, void (UIListItem_EventPackage_Type106::*click)(), float y) {
         return Build::At(Build::Button(root, name, qoLocalization::Get(key), p, click, 170, 50, 3), {280, y, 0})->gameObject();
@@ -484,6 +494,20 @@ int64_t UIListItem_EventPackage_Type106::Points() const {
     return static_cast<int64_t>(eInfo->ecInfoList.front()->freeAmount) + eInfo->ecInfoList.front()->paidAmount;
 }
 
+std::shared_ptr<qoDB::ItemInfo> UIListItem_EventPackage_Type106::SlotReward(const qoDB::TreasureHuntInfo& info,
+                                                                         const qoDB::UserTreasureHuntSlot& slot) {
+    if (info.treasureSlot == slot.slot && info.rewardType != EUtil::ItemType::None) {
+        auto best = std::make_shared<qoDB::ItemInfo>();
+        best->ItemType = info.rewardType;
+        best->ItemID = info.rewardId;
+        best->FreeAmount = info.rewardAmount;
+        return best;
+    }
+    std::shared_ptr<qoDB::ItemInfo> first = EventFirstReward(slot.rewardId);
+    if (!first) Debug::Log("SetRewardData is Null " + std::to_string(slot.rewardId), DLogType::Log);
+    return first;
+}
+
 void UIListItem_EventPackage_Type106::RefreshData() {
     FindEvent();
     MiniGameKit::SetCoinLabel(uGoodsCnt.get(), Points());
@@ -495,8 +519,15 @@ void UIListItem_EventPackage_Type106::RefreshData() {
             for (const auto& s : *eInfo->stage)
                 if (s && s->slot == static_cast<int32_t>(i) + 1) slot = s;
         if (slot && !slot->open) ++closed;
+        const bool open = slot && slot->open;
         if (auto* label = Slots[i]->transform()->Find("Label") ? Slots[i]->transform()->Find("Label")->gameObject()->GetComponent<engine::ui::UILabel>() : nullptr)
-            label->set_text(!slot ? std::string() : slot->open ? std::to_string(slot->rewardId) : "?");
+            label->set_text(!slot || open ? std::string() : "?");
+        if (i < SlotRewards.size() && SlotRewards[i]) {
+            EventRewardCom* reward = SlotRewards[i].get();
+            const std::shared_ptr<qoDB::ItemInfo> item = open ? SlotReward(*eInfo, *slot) : nullptr;
+            reward->gameObject()->SetActive(item != nullptr);
+            if (item) reward->SetReward(item, 0);
+        }
     }
     const bool bonus = IsBonusPage(), last = IsLastPage();
     bool anyOpen = false;

@@ -1,4 +1,5 @@
 #include "screens/shop/purchase/UIFirstPaid_Popup.h"
+#include "data/qoLocalization.h"
 
 #include <string>
 #include <utility>
@@ -36,7 +37,7 @@ void BuildFirstPaid(GameObject& root) {
         for (int32_t a = 0; a < UIFirstPaid_Popup::kAnchorsPerDay; ++a)
             slot.tr_Reward.emplace_back(Build::At(Build::Child(day, "tr_Reward_" + std::to_string(a)), {0, -120.0f * a, 0}));
     }
-    Build::At(Build::Button(root, "btn_ShopGo", "Txt_Shop_Go", p, &UIFirstPaid_Popup::OnClick_ShopGo, 260, 80, 3),
+    Build::At(Build::Button(root, "btn_ShopGo", qoLocalization::Get("Txt_Shop_Go"), p, &UIFirstPaid_Popup::OnClick_ShopGo, 260, 80, 3),
               {150, -240, 0});
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIFirstPaid_Popup::OnClick_Exit, 70, 70, 3), {470, 270, 0});
 }

@@ -47,7 +47,7 @@ void BuildConditionPackage(GameObject& root) {
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIStoreConditionPackagePopup::OnClick_Exit, 70, 70, 3),
               {420, 250, 0});
     p->gSoldOut = Build::At(Build::Sprite(root, "gSoldOut", "soldout", 400, 120, 4), {0, 90, 0})->gameObject();
-    auto* today = Build::At(Build::Button(root, "gTodayCheck", "Txt_Today_NoShow", p,
+    auto* today = Build::At(Build::Button(root, "gTodayCheck", qoLocalization::Get("Txt_Today_NoShow"), p,
                                           &UIStoreConditionPackagePopup::OnClick_CheckDayView, 260, 50, 3),
                             {-300, -240, 0});
     p->gTodayCheck = today->gameObject();

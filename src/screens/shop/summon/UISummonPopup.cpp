@@ -84,6 +84,9 @@ void BuildSummon(GameObject& root) {
                           {160, -200, 0});
     n->btn_OneSummon = one->gameObject();
     n->btn_TenSummon = ten->gameObject();
+    // No pull to offer before a banner is chosen (Setting shows the banner's own).
+    n->btn_OneSummon->SetActive(false);
+    n->btn_TenSummon->SetActive(false);
     n->spr_Price1 = Build::At(Build::Sprite(one->gameObject(), "spr_Price1", "", 36, 36, 4), {-60, -10, 0});
     n->label_Price1 = Build::At(Build::Label(one->gameObject(), "label_Price1", "", 22, 120), {20, -10, 0});
     n->spr_Price2 = Build::At(Build::Sprite(ten->gameObject(), "spr_Price2", "", 36, 36, 4), {-60, -10, 0});
@@ -214,6 +217,9 @@ UIListItem_Summon* UIListItem_Summon::Make(GameObject* parent, bool banner) {
     row->button = button;
     row->uTitle = Build::Label(button->gameObject(), "uTitle", "", 20, 260);
     row->uRemainTime = Build::At(Build::Label(button->gameObject(), "uRemainTime", "", 16, 260), {0, -35, 0});
+    // Read over the selected row's mark.
+    row->uTitle->set_depth(6);
+    row->uRemainTime->set_depth(6);
     row->obj_CheckMark = Build::Sprite(button->gameObject(), "obj_CheckMark", "tab_select", 280, 100, 4)->gameObject();
     row->gLock = Build::At(Build::Sprite(button->gameObject(), "gLock", "icon_lock", 30, 30, 7), {-120, 0, 0})->gameObject();
     row->Reddot = Build::At(Build::Sprite(button->gameObject(), "Reddot", "reddot", 20, 20, 7), {125, 40, 0})->gameObject();
