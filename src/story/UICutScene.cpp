@@ -126,7 +126,9 @@ void BuildCutScene(GameObject& root) {
         c->lbl_Dialogue = Build::Label(bar, "lbl_Dialogue", "", 28, 1100);
         c->lbl_Dialogue->set_depth(kCutSceneBoxDepth + 3);
         UILayout::Anchor(c->lbl_Dialogue, Pivot::TopLeft, {90, -30}, {}, {1280, height});
-        c->BtnNext = Story::GoRefS(Build::Label(bar, "BtnNext", "\xE2\x96\xBC", 24)->gameObject());
+        UILabel* next = Build::Label(bar, "BtnNext", "\xE2\x96\xBC", 24);
+        next->set_depth(kCutSceneBoxDepth + 3);
+        c->BtnNext = Story::GoRefS(next->gameObject());
         UILayout::Anchor(c->BtnNext, Pivot::BottomRight, {-60, 24}, {}, {1280, height});
         c->CurBtnNext = c->BtnNext;
         // The name plates sit on the box's top edge, left, centre and right.

@@ -44,15 +44,16 @@ UIBattleTurn::PhaseInfo MakePhase(GameObject& parent, int32_t phase) {
 UIBattleTurn* UIBattleTurn::BuildInto(GameObject& parent) {
     GameObject* root = UITools::AddChild(&parent, "UIBattleTurn");
     auto* banner = root->AddComponent<UIBattleTurn>();
+    // The band goes first so the turn numbers are drawn over it.
+    banner->back = Build::Sprite(*root, "back", "turn_back", 1280, 300, 0)->gameObject();
+    banner->back->AddComponent<ActiveTime>();
+    banner->back->SetActive(false);
     banner->myTurn = UITools::AddChild(root, "myTurn");
     banner->enemyTurn = UITools::AddChild(root, "enemyTurn");
     for (int32_t phase = 1; phase <= 3; ++phase) {
         banner->myPhaseInfos.push_back(MakePhase(*banner->myTurn, phase));
         banner->enemyPhaseInfos.push_back(MakePhase(*banner->enemyTurn, phase));
     }
-    banner->back = Build::Sprite(*root, "back", "turn_back", 1280, 300, 0)->gameObject();
-    banner->back->AddComponent<ActiveTime>();
-    banner->back->SetActive(false);
     engine::ui::UIButton* skip = Build::Button(*root, "btn_Skip", "", 1280, 720, 5);
     skip->onClick.push_back({banner, &UIBattleTurn::OnClickTrunProcSkip});
     return banner;

@@ -101,8 +101,9 @@ void BuildBattleResult(GameObject& root) {
     // The tier bars with the text on their number, the tier number and its icon.
     for (const char* side : {"ArenaPoint", "ArenaPointLose", "AsyncTierWin", "AsyncTierLose"}) {
         Build::ProgressBar(root, std::string("slider_") + side);
-        for (const char* part : {"label_Num_", "label_Tier_"}) Build::Label(root, std::string(part) + side, "", 18);
+        Build::Label(root, std::string("label_Num_") + side, "", 18);
         Build::Sprite(root, std::string("tex_Tier_") + side, "", 40, 40, 2);
+        Build::Label(root, std::string("label_Tier_") + side, "", 18)->set_depth(3);
     }
     if (engine::Transform* rel = root.transform()->Find("obj_RelationArena")) {
         GameObject* panel = rel->gameObject();
