@@ -14,6 +14,7 @@
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UITools.h"
+#include "battle/realtime/frame/FreeBattleFieldView.h"
 #include "ui/framework/UIPopupBase.h"
 
 using engine::GameObject;
@@ -281,6 +282,8 @@ bool UI_LobbyBattleDamage::LoadTemplates() {
 
 bool UI_LobbyBattleDamage::FindCameras() {
     // The battle is drawn on the default layer, the numbers on the interface layer.
+    // The real-time field's own camera while it shows (an interface camera may also draw that layer).
+    if (engine::Camera* field = FreeBattleFieldView::LiveCamera()) WorldCamera = field;
     if (!WorldCamera.get()) WorldCamera = engine::ui::UITools::FindCameraForLayer(0);
     if (!WorldCamera.get()) {
         Debug::LogError("WorldCamera is invalid.");
