@@ -261,3 +261,34 @@ TEST_F(RtUnitMarksTest, TheBarsSitOverTheirUnitsAsTheFieldsCameraShowsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// Numbers spawned over one another (two blows on a unit, two units side by side) stack a line
+// apart; one elsewhere stays where it is.
+TEST_F(RtUnitMarksTest, NumbersOverOneStillShowingStackALineAboveIt) {
+    AddWorldCamera();
+    FreeBattle::UI_LobbyBattleDamage* layer = hud->UIBattleDamage.get();
+    ASSERT_NE(layer, nullptr);
+    auto show = [&](FreeBattle::Vec3 at) {
+        engine::GameObject* go = layer->ShowDamage(at, "160", FreeBattleDamageType::Damage, RtDamageLook::Damage);
+        return go ? go->GetComponent<FreeBattle::UI_NUM_FreeBattle>() : nullptr;
+    };
+    FreeBattle::UI_NUM_FreeBattle* first = show({1, 0, 2});
+    FreeBattle::UI_NUM_FreeBattle* second = show({1, 0, 2});
+    FreeBattle::UI_NUM_FreeBattle* third = show({1.05f, 0, 2});
+    FreeBattle::UI_NUM_FreeBattle* far = show({-4, 0, 2});
+    ASSERT_TRUE(first && second && third && far);
+    const float line = FreeBattle::UI_NUM_FreeBattle::kStackLine;
+    EXPECT_FLOAT_EQ(first->lift, 0);
+    EXPECT_FLOAT_EQ(second->lift, line);
+    // Its parts are drawn where the lift puts them; the number's own place stays its unit's.
+    EXPECT_FLOAT_EQ(second->bgType->transform()->localPosition().y - first->bgType->transform()->localPosition().y, line);
+    EXPECT_FLOAT_EQ(second->transform()->position().y, first->transform()->position().y);
+    const float thirdDrawn = third->transform()->localPosition().y + third->lift;
+    const float secondDrawn = second->transform()->localPosition().y + second->lift;
+    EXPECT_GE(thirdDrawn - secondDrawn, line - 1e-3f);
+    EXPECT_FLOAT_EQ(far->lift, 0);
+}
+
+}  // namespace
