@@ -205,6 +205,9 @@ UIBattleOption* UIBattleOption::Build(GameObject& parent) {
     bar->AutoOffBtn = at(Build::Button(autoObj, "AutoOffBtn", "Auto", bar, &UIBattleOption::OnClickAuto, 64, 64), 430.0f);
     bar->AutoDisButton =
         at(Build::Button(autoObj, "AutoDisButton", "Auto", bar, &UIBattleOption::OnClickAuto_Dis, 64, 64), 430.0f);
+    // Until the mode sets them: auto play off, the normal speed (one look of each shows).
+    Show(bar->AutoOnBtn, false);
+    Show(bar->AutoDisButton, false);
     GameObject* speed = Build::Child(root, "Speed");
     bar->obj_SpeedLock = Node(speed, "obj_SpeedLock", false);
     bar->Speed1Btn = at(Build::Button(speed, "Speed1Btn", "x1", bar, &UIBattleOption::OnClickSpeed, 64, 64), 505.0f);
@@ -212,6 +215,7 @@ UIBattleOption* UIBattleOption::Build(GameObject& parent) {
     bar->SpeedDisButton =
         at(Build::Button(speed, "SpeedDisButton", "x1", bar, &UIBattleOption::OnClickSpeed_Dis, 64, 64), 505.0f);
     Show(bar->SpeedDisButton, false);
+    Show(bar->Speed25Btn, false);
     bar->obj_CameraDegree = at(
         Build::Button(root, "obj_CameraDegree", "", bar, &UIBattleOption::OnClick_ChangeCamera, 64, 64), 580.0f);
     Show(bar->obj_CameraDegree, false);
