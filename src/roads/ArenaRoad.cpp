@@ -168,6 +168,7 @@ HeadlessScript::Script ArenaRoadScript(bool fairArena) {
     auto [autoButton, autoOn] = AutoBattleRules();
     HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
     s.rules.insert(s.rules.end(), {formation, autoButton, autoOn, exit});
+    if (!fairArena) s.rules.push_back(RtFightSpeedTouch());
     // Leaving the result reopens the hub and the colosseum once the lobby is loaded (a note of
     // the road's phase, no touch).
     s.rules.push_back(StepWhen("colosseum: reopened after its battle",

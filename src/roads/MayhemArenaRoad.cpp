@@ -153,7 +153,7 @@ HeadlessScript::Script MayhemArenaRoad() {
     }, "UIFormationMayhem/btn_Start", 2));
     auto [autoButton, autoOn] = AutoBattleRules();
     HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
-    s.rules.insert(s.rules.end(), {autoButton, autoOn, exit});
+    s.rules.insert(s.rules.end(), {autoButton, autoOn, RtFightSpeedTouch(), exit});
     // What a touch starts, noted as it is made.
     s.beforeClick = [before = s.beforeClick](const std::string& rule) {
         if (before) before(rule);

@@ -1,6 +1,7 @@
 #include "battle/hud/UIBattleOption.h"
 
 #include <string>
+#include <utility>
 
 #include "battle/client/BattleModeRules.h"
 #include "battle/client/GameLogic_Total.h"
@@ -29,6 +30,7 @@
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIToggle.h"
 #include "screens/lobby/ContentLocks.h"
 #include "tutorial/TutorialController.h"
 #include "ui/framework/UICommonPopup.h"
@@ -152,6 +154,13 @@ UIBattleOption* UIBattleOption::Build(GameObject& parent) {
     bar->Slide_on =
         At(Build::Toggle(toggles, "Slide_on", bar, &UIBattleOption::OptionToggle_OnChange, 3), -35.0f, -140.0f);
     bar->Slide_off = At(Build::Toggle(toggles, "Slide_off", 3), 35.0f, -140.0f);
+    // Each pair reads "<what it shows>: On | Off".
+    const std::pair<const char*, float> rows[] = {{"Job", 0.0f}, {"State", -70.0f}, {"Slide", -140.0f}};
+    for (const auto& [title, y] : rows) At(Build::Label(toggles, std::string("label_") + title, title, 18), -110.0f, y);
+    for (auto* t : {&bar->Job_on, &bar->Condition_on, &bar->Slide_on})
+        if (engine::ui::UIToggle* toggle = t->get()) Build::Label(toggle->gameObject(), "label_On", "On", 16);
+    for (auto* t : {&bar->Job_off, &bar->Condition_off, &bar->Slide_off})
+        if (engine::ui::UIToggle* toggle = t->get()) Build::Label(toggle->gameObject(), "label_Off", "Off", 16);
 
     bar->label_MyPoint = At(Build::Label(root, "label_MyPoint", "", 24), -470.0f, 215.0f);
     bar->label_EnemyPoint = At(Build::Label(root, "label_EnemyPoint", "", 24), 470.0f, 215.0f);
@@ -164,45 +173,49 @@ UIBattleOption* UIBattleOption::Build(GameObject& parent) {
         return b->gameObject();
     };
     auto slot = [](int32_t n) { return -595.0f + 75.0f * static_cast<float>(n); };
-    bar->btn_Pause = at(Build::Button(buttons, "btn_Pause", "", bar, &UIBattleOption::Pause_OnClick, 64, 64), slot(0));
+    bar->btn_Pause = at(Build::Button(buttons, "btn_Pause", "II", bar, &UIBattleOption::Pause_OnClick, 64, 64), slot(0));
     bar->btn_Pause_Dis =
-        at(Build::Button(buttons, "btn_Pause_Dis", "", bar, &UIBattleOption::PauseDis_Onclick, 64, 64), slot(0));
+        at(Build::Button(buttons, "btn_Pause_Dis", "II", bar, &UIBattleOption::PauseDis_Onclick, 64, 64), slot(0));
     Show(bar->btn_Pause_Dis, false);
-    bar->btn_Close = at(Build::Button(buttons, "btn_Close", "", bar, &UIBattleOption::OnClick_DirectExit, 64, 64), slot(1));
+    bar->btn_Close = at(Build::Button(buttons, "btn_Close", "X", bar, &UIBattleOption::OnClick_DirectExit, 64, 64), slot(1));
     Show(bar->btn_Close, false);
-    bar->btn_Exit = at(Build::Button(buttons, "btn_Exit", "", bar, &UIBattleOption::OnClick_DirectExit, 64, 64), slot(1));
+    bar->btn_Exit = at(Build::Button(buttons, "btn_Exit", "X", bar, &UIBattleOption::OnClick_DirectExit, 64, 64), slot(1));
     bar->btn_Exit_Arena =
-        at(Build::Button(buttons, "btn_Exit_Arena", "", bar, &UIBattleOption::OnClick_DirectExit, 64, 64), slot(1));
-    bar->btn_Log = at(Build::Button(buttons, "btn_Log", "", bar, &UIBattleOption::BattleLogOpen, 64, 64), slot(2));
+        at(Build::Button(buttons, "btn_Exit_Arena", "X", bar, &UIBattleOption::OnClick_DirectExit, 64, 64), slot(1));
+    bar->btn_Log = at(Build::Button(buttons, "btn_Log", "Log", bar, &UIBattleOption::BattleLogOpen, 64, 64), slot(2));
     bar->btn_Log_Dis =
-        at(Build::Button(buttons, "btn_Log_Dis", "", bar, &UIBattleOption::BattleLogDis_OnClick, 64, 64), slot(2));
+        at(Build::Button(buttons, "btn_Log_Dis", "Log", bar, &UIBattleOption::BattleLogDis_OnClick, 64, 64), slot(2));
     Show(bar->btn_Log_Dis, false);
     bar->btn_Test = Node(buttons, "btn_Test", false);
     bar->btn_TutoSkip =
-        at(Build::Button(buttons, "btn_TutoSkip", "", bar, &UIBattleOption::OnClick_TutoIngameSkip, 64, 64), slot(3));
+        at(Build::Button(buttons, "btn_TutoSkip", "Skip", bar, &UIBattleOption::OnClick_TutoIngameSkip, 64, 64), slot(3));
     // Shown only in a tutorial battle, whose overlay blocks the board and the HUD: the button is
     // drawn, and touched, above that overlay (6000) and below the overlay's own skip button (9000).
     if (GameObject* skip = bar->btn_TutoSkip.get()) skip->AddComponent<engine::ui::UIPanel>()->set_depth(6500);
     Show(bar->btn_TutoSkip, false);
     bar->btn_Emoticon =
-        at(Build::Button(buttons, "btn_Emoticon", "", bar, &UIBattleOption::OnClick_Emoticon, 64, 64), slot(4));
+        at(Build::Button(buttons, "btn_Emoticon", ":)", bar, &UIBattleOption::OnClick_Emoticon, 64, 64), slot(4));
     Show(bar->btn_Emoticon, false);
 
     GameObject* autoObj = Build::Child(root, "AutoObj");
     bar->AutoObj = autoObj;
     bar->obj_AutoLock = Node(autoObj, "obj_AutoLock", false);
     bar->autoTxt = Node(autoObj, "autoTxt");
-    bar->AutoOnBtn = at(Build::Button(autoObj, "AutoOnBtn", "", bar, &UIBattleOption::OnClickAuto, 64, 64), 430.0f);
-    bar->AutoOffBtn = at(Build::Button(autoObj, "AutoOffBtn", "", bar, &UIBattleOption::OnClickAuto, 64, 64), 430.0f);
+    bar->AutoOnBtn = at(Build::Button(autoObj, "AutoOnBtn", "AUTO", bar, &UIBattleOption::OnClickAuto, 64, 64), 430.0f);
+    bar->AutoOffBtn = at(Build::Button(autoObj, "AutoOffBtn", "Auto", bar, &UIBattleOption::OnClickAuto, 64, 64), 430.0f);
     bar->AutoDisButton =
-        at(Build::Button(autoObj, "AutoDisButton", "", bar, &UIBattleOption::OnClickAuto_Dis, 64, 64), 430.0f);
+        at(Build::Button(autoObj, "AutoDisButton", "Auto", bar, &UIBattleOption::OnClickAuto_Dis, 64, 64), 430.0f);
+    // Until the mode sets them: auto play off, the normal speed (one look of each shows).
+    Show(bar->AutoOnBtn, false);
+    Show(bar->AutoDisButton, false);
     GameObject* speed = Build::Child(root, "Speed");
     bar->obj_SpeedLock = Node(speed, "obj_SpeedLock", false);
-    bar->Speed1Btn = at(Build::Button(speed, "Speed1Btn", "", bar, &UIBattleOption::OnClickSpeed, 64, 64), 505.0f);
-    bar->Speed25Btn = at(Build::Button(speed, "Speed25Btn", "", bar, &UIBattleOption::OnClickSpeed, 64, 64), 505.0f);
+    bar->Speed1Btn = at(Build::Button(speed, "Speed1Btn", "x1", bar, &UIBattleOption::OnClickSpeed, 64, 64), 505.0f);
+    bar->Speed25Btn = at(Build::Button(speed, "Speed25Btn", "x2.5", bar, &UIBattleOption::OnClickSpeed, 64, 64), 505.0f);
     bar->SpeedDisButton =
-        at(Build::Button(speed, "SpeedDisButton", "", bar, &UIBattleOption::OnClickSpeed_Dis, 64, 64), 505.0f);
+        at(Build::Button(speed, "SpeedDisButton", "x1", bar, &UIBattleOption::OnClickSpeed_Dis, 64, 64), 505.0f);
     Show(bar->SpeedDisButton, false);
+    Show(bar->Speed25Btn, false);
     bar->obj_CameraDegree = at(
         Build::Button(root, "obj_CameraDegree", "", bar, &UIBattleOption::OnClick_ChangeCamera, 64, 64), 580.0f);
     Show(bar->obj_CameraDegree, false);

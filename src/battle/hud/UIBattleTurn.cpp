@@ -30,9 +30,15 @@ UIBattleTurn::PhaseInfo MakePhase(GameObject& parent, int32_t phase) {
     info.phaseNum = UITools::AddChild(root, "phaseNum");
     info.turn = UITools::AddChild(root, "turn");
     info.turn->AddComponent<ActiveTime>();
+    // "<previous>  <turn> / <total>" along one line.
     info.curPhaseNum = Build::Label(*info.turn, "curPhaseNum", "", 40, 100);
+    info.curPhaseNum->transform()->set_localPosition({-40.0f, 0.0f, 0.0f});
     info.prePhaseNum = Build::Label(*info.turn, "prePhaseNum", "", 40, 100);
+    info.prePhaseNum->transform()->set_localPosition({-150.0f, 0.0f, 0.0f});
+    info.prePhaseNum->set_color(engine::Color(1.0f, 1.0f, 1.0f, 0.6f));
+    Build::Label(*info.turn, "slash", "/", 30)->transform()->set_localPosition({20.0f, -4.0f, 0.0f});
     info.curPhaseTotalNum = Build::Label(*info.turn, "curPhaseTotalNum", "", 30, 100);
+    info.curPhaseTotalNum->transform()->set_localPosition({80.0f, -4.0f, 0.0f});
     info.dir = UITools::AddChild(root, "dir");
     info.phaseNum->SetActive(false);
     info.turn->SetActive(false);
@@ -44,15 +50,16 @@ UIBattleTurn::PhaseInfo MakePhase(GameObject& parent, int32_t phase) {
 UIBattleTurn* UIBattleTurn::BuildInto(GameObject& parent) {
     GameObject* root = UITools::AddChild(&parent, "UIBattleTurn");
     auto* banner = root->AddComponent<UIBattleTurn>();
+    // The band goes first so the turn numbers are drawn over it.
+    banner->back = Build::Sprite(*root, "back", "turn_back", 1280, 300, 0)->gameObject();
+    banner->back->AddComponent<ActiveTime>();
+    banner->back->SetActive(false);
     banner->myTurn = UITools::AddChild(root, "myTurn");
     banner->enemyTurn = UITools::AddChild(root, "enemyTurn");
     for (int32_t phase = 1; phase <= 3; ++phase) {
         banner->myPhaseInfos.push_back(MakePhase(*banner->myTurn, phase));
         banner->enemyPhaseInfos.push_back(MakePhase(*banner->enemyTurn, phase));
     }
-    banner->back = Build::Sprite(*root, "back", "turn_back", 1280, 300, 0)->gameObject();
-    banner->back->AddComponent<ActiveTime>();
-    banner->back->SetActive(false);
     engine::ui::UIButton* skip = Build::Button(*root, "btn_Skip", "", 1280, 720, 5);
     skip->onClick.push_back({banner, &UIBattleTurn::OnClickTrunProcSkip});
     return banner;

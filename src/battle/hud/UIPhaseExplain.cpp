@@ -46,6 +46,8 @@ UIPhaseExplain* UIPhaseExplain::BuildInto(GameObject& parent) {
         banner->PhaseInfos.push_back(info);
     }
     engine::ui::UIButton* skip = Build::Button(*root, "btn_Skip", "", 1280, 720, 5);
+    // A touch anywhere on the screen skips, not only below the raised banner.
+    skip->transform()->set_localPosition({0.0f, -120.0f, 0.0f});
     skip->onClick.push_back({banner, &UIPhaseExplain::OnClickTrunProcSkip});
     return banner;
 }

@@ -54,10 +54,13 @@ UISelectedChar* UISelectedChar::BuildInto(GameObject& parent) {
     p->skillInfoHome = p->Skill_Info->transform()->localPosition();
     auto* job = Build::Button(*p->Obj, "trigger_Class", "", 100, 60, 3)->gameObject()->AddComponent<UIPressTrigger>();
     p->trigger_Class = job->gameObject();
+    // Each press area lies over the icon it explains.
+    p->trigger_Class->transform()->set_localPosition(p->tex_Job->transform()->localPosition());
     job->onPress.push_back({p, &UISelectedChar::DisplayClassOn});
     job->onRelease.push_back({p, &UISelectedChar::DisplayClassOff});
     auto* skill = Build::Button(*p->Obj, "trigger_Skill", "", 100, 60, 3)->gameObject()->AddComponent<UIPressTrigger>();
     p->trigger_Skill = skill->gameObject();
+    p->trigger_Skill->transform()->set_localPosition(p->tex_SkillIcon->transform()->localPosition());
     skill->onPress.push_back({p, &UISelectedChar::DisplaySkillOn});
     skill->onRelease.push_back({p, &UISelectedChar::DisplaySkillOff});
     p->Obj->SetActive(false);

@@ -367,6 +367,14 @@ std::pair<HeadlessScript::Rule, HeadlessScript::Rule> AutoBattleRules() {
     return {autoButton, autoOn};
 }
 
+HeadlessScript::Rule RtFightSpeedTouch() {
+    return TouchWhen("battle: speed in the fight", [] {
+        FreeBattle::FreeBattleSceneRoot* root = FreeBattle::FreeBattleSceneRoot::Current();
+        const FreeBattle::FreeBattleManager* battle = root ? root->Battle() : nullptr;
+        return battle && battle->IsGameStart && !battle->Pause && battle->PlayTotalTime > 4.0f;
+    }, "UI_FreeBattle/UIBattleOption/obj_Speed/Btn_Speed");
+}
+
 bool StoryAuto() {
     return CFunc::GetCutSceneAuto();
 }

@@ -65,6 +65,9 @@ int64_t PlayerCurrency(EUtil::CurrencyType type);
 BattleClient::GameLogic_Client* RunningBattle();
 // The option bar's auto button, and the auto choice made directly where the bar offers none.
 std::pair<HeadlessScript::Rule, HeadlessScript::Rule> AutoBattleRules();
+// A touch of the real-time battle's speed button once its units have fought a few seconds: the
+// field as the player sees it in the middle of the fight (the picture of a road with --screenshot).
+HeadlessScript::Rule RtFightSpeedTouch();
 // The story screen's automatic mode is on.
 bool StoryAuto();
 std::vector<HeadlessScript::Rule> StoryRules(bool autoOnAfterBattle);

@@ -78,6 +78,7 @@ constexpr float kOutcomeY = 250.0f;
 constexpr float kStarsY = 160.0f;
 constexpr float kRewardsY = 60.0f;
 constexpr float kTierY = -60.0f;
+constexpr float kRaidY = -20.0f;
 constexpr float kLevelY = -130.0f;
 constexpr float kShortcutsY = -210.0f;
 constexpr float kExitsY = -300.0f;
@@ -101,8 +102,9 @@ void BuildBattleResult(GameObject& root) {
     // The tier bars with the text on their number, the tier number and its icon.
     for (const char* side : {"ArenaPoint", "ArenaPointLose", "AsyncTierWin", "AsyncTierLose"}) {
         Build::ProgressBar(root, std::string("slider_") + side);
-        for (const char* part : {"label_Num_", "label_Tier_"}) Build::Label(root, std::string(part) + side, "", 18);
+        Build::Label(root, std::string("label_Num_") + side, "", 18);
         Build::Sprite(root, std::string("tex_Tier_") + side, "", 40, 40, 2);
+        Build::Label(root, std::string("label_Tier_") + side, "", 18)->set_depth(3);
     }
     if (engine::Transform* rel = root.transform()->Find("obj_RelationArena")) {
         GameObject* panel = rel->gameObject();
@@ -169,6 +171,13 @@ void BuildBattleResult(GameObject& root) {
         UILayout::Place(child(("label_Tier_" + s).c_str()), {150.0f, kTierY, 0.0f});
         UILayout::Anchor(label(change), Pivot::Left, {190.0f, kTierY}, {}, {});
     }
+    // The raids' damage lines under the rewards: this battle's on the left, the best on the
+    // right, the world boss's HP step under each.
+    const std::tuple<const char*, float, float> raidLines[] = {
+        {"imgfont_damage", -150.0f, kRaidY},         {"label_WorldRaidDamage", -150.0f, kRaidY},
+        {"label_GuildRaidBestDamage", 150.0f, kRaidY}, {"label_WorldRaidBestDamage", 150.0f, kRaidY},
+        {"label_WorldRaidHPStep", -150.0f, kRaidY - 32.0f}, {"label_WorldRaidBestHPStep", 150.0f, kRaidY - 32.0f}};
+    for (const auto& [name, x, y] : raidLines) UILayout::Place(child(name), {x, y, 0.0f});
     UILayout::Anchor(Build::Label(child("label_Level"), "Caption", "Lv.", 20), Pivot::Right, {-6.0f, 0.0f}, {}, {});
     UILayout::Anchor(Build::Label(child("label_exp"), "Caption", "EXP", 20), Pivot::Right, {-6.0f, 0.0f}, {}, {});
     // Each button in its own place, so a touch reaches the one it is aimed at.

@@ -12,6 +12,7 @@
 #include "engine/Time.h"
 #include "engine/ui/UIToggle.h"
 #include "ui/widgets/CoolTimeComponent.h"
+#include "ui/widgets/UIStatus.h"
 
 namespace {
 
@@ -142,6 +143,36 @@ TEST_F(RtMayhemPanelsTest, OtherModesHideTheSidePanels) {
                                      FreeBattle::FixtureContent(), false, &adapter);
     run.Step(1.0f / 30);
     EXPECT_FALSE(hud->UITeamInfo->mayhem->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// A side's icon is rimmed by its unit's grade, dimmed when the unit falls.
+TEST_F(RtMayhemPanelsTest, ASidesIconWearsItsUnitsRarityFrameAndTheDimmedOneWhenItFalls) {
+    FreeBattle::FreeBattleHud adapter(hud);
+    auto battle = FreeBattle::FixtureMayhem(11);
+    for (auto& u : battle.units) u->MetaData.Rarity = EUtil::Rarity::Hero;
+    FreeBattle::RtHeadlessRunner run(std::move(battle), FreeBattle::FixtureConfig(), FreeBattle::FixtureContent(), true,
+                                     &adapter);
+    run.Step(1.0f / 30);
+    UIMayhemSides_RT* sides = hud->UITeamInfo->mayhem.get();
+    ASSERT_NE(sides, nullptr);
+    FreeBattle::UIListItem_Mayhem_Simple* icon = sides->mayhem_MyUnits.front().get();
+    ASSERT_TRUE(icon && icon->rarity);
+    auto shownFrames = [&] {
+        std::vector<std::string> names;
+        for (const auto& o : icon->rarity->RarityObjs)
+            if (o && o->activeSelf()) names.push_back(o->name());
+        return names;
+    };
+    const std::vector<std::string> alive = shownFrames();
+    EXPECT_EQ(alive, std::vector<std::string>{"Rarity_Hero"});
+    sides->SetUnitDie(icon->OriginID());
+    EXPECT_EQ(shownFrames(), std::vector<std::string>{"Rarity_Dis"});
+    icon->SetUnitShader(false);
+    EXPECT_EQ(shownFrames(), alive);
 }
 
 }  // namespace

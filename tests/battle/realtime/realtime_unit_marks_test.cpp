@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../../ui/UITestSupport.h"
+#include "battle/realtime/frame/FreeBattleFieldView.h"
 #include "battle/realtime/frame/RtHeadlessRunner.h"
 #include "battle/realtime/hud/FreeBattleHud.h"
 #include "battle/realtime/hud/UIFreeBattleUnitMarks.h"
@@ -10,6 +11,7 @@
 #include "core/CFunc.h"
 #include "engine/Camera.h"
 #include "engine/Time.h"
+#include "engine/ui/UITools.h"
 
 namespace {
 
@@ -208,6 +210,85 @@ TEST_F(RtUnitMarksTest, ASecondBattleOnTheSameHudKeepsOnlyItsOwnIcons) {
     Frame();
     EXPECT_EQ(hud->unitIcons.size(), run.battle->FCharMgr.bodies.size());
     EXPECT_EQ(hud->trIconChar->transform()->childCount(), static_cast<int32_t>(run.battle->FCharMgr.bodies.size()));
+}
+
+}  // namespace
+
+namespace {
+
+// Before the fight no bar shows; in it each sits over its unit as the field's own camera shows
+// it, whatever other camera draws the default layer (an interface camera can).
+TEST_F(RtUnitMarksTest, TheBarsSitOverTheirUnitsAsTheFieldsCameraShowsThem) {
+    engine::GameObject* other = engine::GameObject::Create("OtherCamera");
+    auto* stray = other->AddComponent<engine::Camera>();
+    stray->orthographic = true;
+    stray->cullingMask = 1;
+    engine::GameObject* camGo = engine::GameObject::Create("FreeBattleZoomCamera");
+    auto* cam = camGo->AddComponent<engine::Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 8;
+    cam->cullingMask = 1;
+    camGo->transform()->set_position({0, 10, -10});
+    camGo->transform()->set_localEulerAngles({45, 0, 0});
+    FreeBattle::FreeBattleHud adapter(hud);
+    FreeBattle::RtHeadlessRunner run(FreeBattle::FixtureTower5v5(42), FreeBattle::FixtureConfig(),
+                                     FreeBattle::FixtureContent(), false, &adapter);
+    engine::GameObject* viewGo = engine::GameObject::Create(FreeBattle::FreeBattleFieldView::kObjectName);
+    viewGo->AddComponent<FreeBattle::FreeBattleFieldView>()->Bind(run.battle.get(), cam);
+    ASSERT_EQ(FreeBattle::FreeBattleFieldView::LiveCamera(), cam);
+    // Before the fight no bar shows (none waits in the middle of the screen for its unit).
+    run.Step(1.0f / 30);
+    ASSERT_TRUE(run.battle->Pause || run.battle->PlayTotalTime < 0.1f);
+    for (const auto& [origin, icon] : hud->unitIcons) EXPECT_FALSE(icon->gameObject()->activeSelf()) << origin;
+    for (int i = 0; i < 900 && run.battle->PlayTotalTime < 1.0f; ++i) run.Step(1.0f / 30);
+    ASSERT_GE(run.battle->PlayTotalTime, 1.0f);
+    engine::Camera* gui = engine::ui::UITools::FindCameraForLayer(hud->gameObject()->layer());
+    ASSERT_NE(gui, nullptr);
+    int32_t placed = 0;
+    for (const auto& body : run.battle->FCharMgr.bodies) {
+        FreeBattle::UI_Icon_CharRT* icon = hud->UnitIcon(body->OriginID());
+        if (!icon || !icon->gameObject()->activeSelf()) continue;
+        const engine::Vector3 want = cam->WorldToViewportPoint({body->pos.x, body->pos.y, body->pos.z});
+        const engine::Vector3 got = gui->WorldToViewportPoint(icon->transform()->position());
+        EXPECT_NEAR(got.x, want.x, 1e-3) << body->OriginID();
+        EXPECT_NEAR(got.y, want.y, 1e-3) << body->OriginID();
+        ++placed;
+    }
+    EXPECT_GT(placed, 1);
+    engine::Object::Destroy(viewGo);
+    Frame();
+    EXPECT_EQ(FreeBattle::FreeBattleFieldView::LiveCamera(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Numbers spawned over one another (two blows on a unit, two units side by side) stack a line
+// apart; one elsewhere stays where it is.
+TEST_F(RtUnitMarksTest, NumbersOverOneStillShowingStackALineAboveIt) {
+    AddWorldCamera();
+    FreeBattle::UI_LobbyBattleDamage* layer = hud->UIBattleDamage.get();
+    ASSERT_NE(layer, nullptr);
+    auto show = [&](FreeBattle::Vec3 at) {
+        engine::GameObject* go = layer->ShowDamage(at, "160", FreeBattleDamageType::Damage, RtDamageLook::Damage);
+        return go ? go->GetComponent<FreeBattle::UI_NUM_FreeBattle>() : nullptr;
+    };
+    FreeBattle::UI_NUM_FreeBattle* first = show({1, 0, 2});
+    FreeBattle::UI_NUM_FreeBattle* second = show({1, 0, 2});
+    FreeBattle::UI_NUM_FreeBattle* third = show({1.05f, 0, 2});
+    FreeBattle::UI_NUM_FreeBattle* far = show({-4, 0, 2});
+    ASSERT_TRUE(first && second && third && far);
+    const float line = FreeBattle::UI_NUM_FreeBattle::kStackLine;
+    EXPECT_FLOAT_EQ(first->lift, 0);
+    EXPECT_FLOAT_EQ(second->lift, line);
+    // Its parts are drawn where the lift puts them; the number's own place stays its unit's.
+    EXPECT_FLOAT_EQ(second->bgType->transform()->localPosition().y - first->bgType->transform()->localPosition().y, line);
+    EXPECT_FLOAT_EQ(second->transform()->position().y, first->transform()->position().y);
+    const float thirdDrawn = third->transform()->localPosition().y + third->lift;
+    const float secondDrawn = second->transform()->localPosition().y + second->lift;
+    EXPECT_GE(thirdDrawn - secondDrawn, line - 1e-3f);
+    EXPECT_FLOAT_EQ(far->lift, 0);
 }
 
 }  // namespace

@@ -24,6 +24,19 @@ int64_t& FreeBattleFieldView::FramesDrawn() {
     return n;
 }
 
+namespace {
+engine::Ref<FreeBattleFieldView>& LiveView() {
+    static engine::Ref<FreeBattleFieldView> view;
+    return view;
+}
+}  // namespace
+
+engine::Camera* FreeBattleFieldView::LiveCamera() {
+    FreeBattleFieldView* view = LiveView().get();
+    if (!view || !view->battle_) return nullptr;
+    return view->camera_.get() ? view->camera_.get() : engine::Camera::main();
+}
+
 void FreeBattleFieldView::Bind(const FreeBattleManager* battle, engine::Camera* camera) {
     battle_ = battle;
     camera_ = camera;
@@ -31,12 +44,14 @@ void FreeBattleFieldView::Bind(const FreeBattleManager* battle, engine::Camera* 
 }
 
 void FreeBattleFieldView::OnEnable() {
+    LiveView() = this;
     if (registered_) return;
     engine::render::BoardShapes::Add(this);
     registered_ = true;
 }
 
 void FreeBattleFieldView::OnDisable() {
+    if (LiveView().get() == this) LiveView().reset();
     if (!registered_) return;
     engine::render::BoardShapes::Remove(this);
     registered_ = false;

@@ -50,6 +50,10 @@ public:
     // Where a unit's figure model comes from by its model path: the bundles unless set.
     std::function<std::shared_ptr<const Figure::FigureModel>(const std::string& modelPath)> models;
 
+    // The camera the shown field is seen through (null while no field shows): what floats over
+    // a unit (its bar, its numbers) is placed through it.
+    static engine::Camera* LiveCamera();
+
     // The figures drawn by the last collection (tests and the roads).
     mutable int32_t figuresDrawn = 0;
     static int64_t& FramesDrawn();

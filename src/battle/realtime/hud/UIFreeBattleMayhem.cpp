@@ -10,6 +10,7 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIToggle.h"
 #include "state/SkillDescText.h"
+#include "data/UnitDataBase.h"
 #include "state/UnitFormulas.h"
 #include "ui/widgets/CoolTimeComponent.h"
 
@@ -33,9 +34,15 @@ std::string RtWaveSecondsText(float secondsLeft) {
 
 // ---- a side's icon -----------------------------------------------------------------------------
 
-void UIListItem_Mayhem_Simple::Init(int32_t unitId, int32_t costumeId, int32_t origin) {
+void UIListItem_Mayhem_Simple::Init(int32_t unitId, int32_t costumeId, int32_t origin, EUtil::Rarity rowRarity) {
     originId = origin;
     isDie = false;
+    if (rowRarity != EUtil::Rarity::None) {
+        unitRarity = rowRarity;
+    } else {
+        const auto meta = UnitDataBase::GetUnitMetaData(unitId);
+        unitRarity = meta ? meta->Rarity : EUtil::Rarity::None;
+    }
     iconName = UnitFormulas::GetUnitIconString(unitId, EUtil::CostumeCheck::IdCheck, costumeId, false, "") + "_S";
     battle_hud::ShowPicture(tex_icon.get(), "icon", iconName);
     if (auto* t = tex_icon.get(); t && !t->mainTexture) Debug::Log("textureName = >" + iconName, DLogType::Log);
@@ -45,6 +52,10 @@ void UIListItem_Mayhem_Simple::Init(int32_t unitId, int32_t costumeId, int32_t o
 void UIListItem_Mayhem_Simple::SetUnitShader(bool die) {
     isDie = die;
     if (auto* t = tex_icon.get()) t->set_color(die ? engine::Color::gray() : engine::Color::white());
+    if (die)
+        RtSetRarityDis(rarity.get());
+    else
+        RtSetRarity(rarity.get(), unitRarity);
 }
 
 // ---- a buff row ---------------------------------------------------------------------------------
@@ -109,6 +120,8 @@ UIMayhemSides_RT* UIMayhemSides_RT::BuildInto(GameObject* parent) {
             GameObject* icon = Build::Child(toggle->gameObject(), "UIListItem_Mayhem_Simple" + std::to_string(i));
             icon->transform()->set_localPosition({0, -44.0f * static_cast<float>(i + 1), 0});
             auto* item = icon->AddComponent<UIListItem_Mayhem_Simple>();
+            // The grade's frame rims the icon.
+            item->rarity = RtMakeRarityFrame(icon, 46, 46, 1);
             item->tex_icon = Build::Texture(icon, "tex_icon", 40, 40, 2);
             (my ? p->mayhem_MyUnits : p->mayhem_EnemyUnits).push_back(item);
         }
@@ -158,7 +171,7 @@ void UIMayhemSides_RT::Initialize(const FreeBattleManager& battle) {
         if (next >= list.size()) continue;  // more units than icons: the rest are not listed
         if (UIListItem_Mayhem_Simple* icon = list[next].get()) {
             icon->gameObject()->SetActive(true);
-            icon->Init(u->UnitID, u->CostumeID, u->OriginID);
+            icon->Init(u->UnitID, u->CostumeID, u->OriginID, u->MetaData.Rarity);
         }
         ++next;
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/enums/UnitEnums.h"
 #include "data/SkillDataBase.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/UIWidget.h"
 
 class CoolTimeComponent;
+class Rarity;
 namespace engine::ui {
 class UIToggle;
 }
@@ -30,12 +32,15 @@ std::string RtWaveSecondsText(float secondsLeft);
 class UIListItem_Mayhem_Simple : public engine::MonoBehaviour {
 public:
     engine::Ref<engine::ui::UITexture> tex_icon;
+    engine::Ref<Rarity> rarity;
+    EUtil::Rarity unitRarity{};
     int32_t originId = 0;
     bool isDie = false;
     std::string iconName;
 
     int32_t OriginID() const { return originId; }
-    void Init(int32_t unitId, int32_t costumeId, int32_t origin);
+    // rowRarity: the grade the battle's record carries from the unit row (None: read the row).
+    void Init(int32_t unitId, int32_t costumeId, int32_t origin, EUtil::Rarity rowRarity = EUtil::Rarity::None);
     void SetUnitShader(bool die);
 };
 

@@ -14,6 +14,7 @@
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UITools.h"
+#include "battle/realtime/frame/FreeBattleFieldView.h"
 #include "ui/framework/UIPopupBase.h"
 
 using engine::GameObject;
@@ -218,6 +219,19 @@ void UI_Icon_CharRT::Place(const engine::Camera& world, const engine::Camera& gu
 
 // ---- the numbers --------------------------------------------------------------------------------
 
+void UI_NUM_FreeBattle::SetLift(float px) {
+    const float by = px - lift;
+    lift = px;
+    if (by == 0) return;
+    auto raise = [by](engine::GameObject* go) {
+        if (!go) return;
+        const engine::Vector3 p = go->transform()->localPosition();
+        go->transform()->set_localPosition({p.x, p.y + by, p.z});
+    };
+    if (auto* bg = bgType.get()) raise(bg->gameObject());
+    for (const auto& kind : NumType) raise(kind.get());
+}
+
 void UI_NUM_FreeBattle::InitData(FreeBattleDamageType type, RtDamageLook look, const std::string& text, float time) {
     const size_t shown = static_cast<size_t>(type);
     for (size_t i = 0; i < NumType.size(); ++i) RtHudShow(NumType[i], i == shown);
@@ -281,6 +295,8 @@ bool UI_LobbyBattleDamage::LoadTemplates() {
 
 bool UI_LobbyBattleDamage::FindCameras() {
     // The battle is drawn on the default layer, the numbers on the interface layer.
+    // The real-time field's own camera while it shows (an interface camera may also draw that layer).
+    if (engine::Camera* field = FreeBattleFieldView::LiveCamera()) WorldCamera = field;
     if (!WorldCamera.get()) WorldCamera = engine::ui::UITools::FindCameraForLayer(0);
     if (!WorldCamera.get()) {
         Debug::LogError("WorldCamera is invalid.");
@@ -311,8 +327,30 @@ GameObject* UI_LobbyBattleDamage::ShowDamage(const Vec3& at, const std::string& 
         if (auto* b = figure->GetComponent<UI_Num_FreeBattle_Buff>()) b->InitData(type, text, destroyTime);
     } else if (auto* n = figure->GetComponent<UI_NUM_FreeBattle>()) {
         n->InitData(type, look, text, destroyTime);
+        StackClear(*n);
     }
     return figure;
+}
+
+void UI_LobbyBattleDamage::StackClear(UI_NUM_FreeBattle& number) const {
+    const engine::Vector3 at = number.transform()->localPosition();
+    float lift = 0;
+    engine::Transform* layer = transform();
+    for (int32_t pass = 0; pass <= layer->childCount(); ++pass) {
+        bool moved = false;
+        for (int32_t i = 0; i < layer->childCount(); ++i) {
+            auto* other = layer->GetChild(i)->gameObject()->GetComponent<UI_NUM_FreeBattle>();
+            if (!other || other == &number || !other->gameObject()->activeSelf()) continue;
+            const engine::Vector3 o = other->transform()->localPosition();
+            const float dy = (o.y + other->lift) - (at.y + lift);
+            if (std::abs(o.x - at.x) < UI_NUM_FreeBattle::kStackWidth && std::abs(dy) < UI_NUM_FreeBattle::kStackLine) {
+                lift += dy + UI_NUM_FreeBattle::kStackLine;
+                moved = true;
+            }
+        }
+        if (!moved) break;
+    }
+    number.SetLift(lift);
 }
 
 GameObject* UI_LobbyBattleDamage::ShowDamage(GameObject* target, const std::string& text, const std::string& kind) {

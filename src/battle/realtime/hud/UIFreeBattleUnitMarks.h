@@ -97,8 +97,13 @@ public:
     std::vector<engine::Ref<engine::GameObject>> NumType;
     std::vector<engine::Ref<engine::ui::UILabel>> NumLabel;
     engine::Ref<engine::GameObject> tween;
+    // How far (layer pixels) the shown parts sit above the number's own place: a number spawned
+    // over one still showing goes a line above it, so both stay readable.
+    float lift = 0;
+    static constexpr float kStackWidth = 64, kStackLine = 34;
 
     void InitData(FreeBattleDamageType type, RtDamageLook look, const std::string& text, float time);
+    void SetLift(float px);
 };
 
 class UI_Num_FreeBattle_Buff : public engine::MonoBehaviour {
@@ -136,6 +141,7 @@ public:
 private:
     bool LoadTemplates();
     bool FindCameras();
+    void StackClear(UI_NUM_FreeBattle& number) const;
 };
 
 // The kinds a hit shows with: heals as Heal, attack types below 4 as themselves, else Damage.

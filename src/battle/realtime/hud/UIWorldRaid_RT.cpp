@@ -234,8 +234,9 @@ UIWorldRaid_RT* UIWorldRaid_RT::BuildInto(GameObject* parent) {
     p->obj_WorldRaidStart = Build::Child(go, "obj_WorldRaidStart");
     GameObject* intro = p->obj_WorldRaidStart.get();
     p->obj_Narration = Build::Child(intro, "obj_Narration");
-    p->label_Narration1 = Build::At(Build::Label(p->obj_Narration.get(), "label_Narration1", "", 22), {0, -200, 0});
-    p->label_Narration2 = Build::At(Build::Label(p->obj_Narration.get(), "label_Narration2", "", 22), {0, -230, 0});
+    // The narration lies above the player's name and cards along the bottom.
+    p->label_Narration1 = Build::At(Build::Label(p->obj_Narration.get(), "label_Narration1", "", 22), {0, -110, 0});
+    p->label_Narration2 = Build::At(Build::Label(p->obj_Narration.get(), "label_Narration2", "", 22), {0, -140, 0});
     p->label_TitleName = Build::At(Build::Label(intro, "label_TitleName", "", 30), {0, 60, 0});
     p->label_TitleName2 = Build::At(Build::Label(intro, "label_TitleName2", "", 20), {0, 20, 0});
     p->btn_Skip = Build::At(Build::Button(intro, "btn_Skip", "Skip", p, &UIWorldRaid_RT::OnClick_StartSkip), {560, 320, 0})
@@ -320,6 +321,7 @@ UIWorldRaid_RT* UIWorldRaid_RT::BuildInto(GameObject* parent) {
         auto* c = cool->AddComponent<CoolTimeComponent>();
         c->progressBar = Build::ProgressBar(cool, "bar", 80, 8);
         c->label_Time = Build::Label(cool, "label_Time", "", 16);
+        c->label_Time->set_depth(4);  // the seconds over the relic's frame and icon
         c->Reverse = true;
         item->coolTime = c;
         item->go_Fx = Build::Child(slot, "go_Fx");

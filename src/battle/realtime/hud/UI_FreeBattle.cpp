@@ -24,6 +24,7 @@
 #include "engine/ui/UITools.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
+#include "battle/realtime/frame/FreeBattleFieldView.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "ui/framework/UIPopupBase.h"
@@ -543,7 +544,8 @@ void UITeamInfo_RT::Initialize(const FreeBattleManager& battle) {
         if (!u->MyTeam) continue;
         UIListItem_FreeBattle* row = UIListItem_FreeBattle::Make(grid);
         row->transform()->set_localPosition({0, y, 0});
-        y -= 90;
+        // A mayhem deck's ten rows fit above the screen's bottom edge at a closer step.
+        y -= isMayhem ? 70.0f : 90.0f;
         listItems_FreeBattle[u->OriginID] = row;
         const SkillData* own = nullptr;
         for (const auto& body : battle.FCharMgr.bodies)
@@ -779,6 +781,8 @@ UI_Icon_CharRT* UI_FreeBattle::AddUnitIcon(int32_t origin, bool my, bool raidBos
         if (UI_Icon_CharRT* old = it->second.get()) engine::Object::Destroy(old->gameObject());
     unitIcons[origin] = icon;
     icon->SetUnit(origin, my, raidBoss, hp, totalHpLength);
+    // Shown once placed over its unit on the field (the fight's first step), not before.
+    go->SetActive(false);
     return icon;
 }
 
@@ -793,7 +797,9 @@ void UI_FreeBattle::HideUnitIcon(int32_t origin) {
 
 void UI_FreeBattle::PlaceUnitIcons(const FreeBattleManager& battle) {
     if (unitIcons.empty()) return;
-    engine::Camera* world = engine::ui::UITools::FindCameraForLayer(0);
+    // Over each unit as the field shows it (an interface camera may also draw the default layer).
+    engine::Camera* world = FreeBattleFieldView::LiveCamera();
+    if (!world) world = engine::ui::UITools::FindCameraForLayer(0);
     engine::Camera* gui = engine::ui::UITools::FindCameraForLayer(gameObject()->layer());
     for (const auto& body : battle.FCharMgr.bodies) {
         UI_Icon_CharRT* icon = UnitIcon(body->OriginID());
