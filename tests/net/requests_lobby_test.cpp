@@ -657,13 +657,14 @@ TEST_F(RequestsTest, TutorialSaveRewardsCompletionAndPanel) {
     events->currentEventList.clear();
     EXPECT_EQ(Gold(), gold + 5);
 
-    // A failed save still moves the tutorial on and completes nothing.
+    // A refused save still moves the tutorial on; it counts as done on this device (or the lobby
+    // would play it again) and no save is left waiting, so the saves after it are not held up.
     calls.clear();
     manager->SendSaveTuto(4);
     Recv("game:savetuto", R"({"res":77})");
     EXPECT_TRUE(Called("next:34"));
-    EXPECT_EQ(*t->CompleteTutorials, (std::vector<int32_t>{2, 3}));
-    EXPECT_EQ(manager->SendSaveTuto_ID, 4);
+    EXPECT_EQ(*t->CompleteTutorials, (std::vector<int32_t>{2, 3, 4}));
+    EXPECT_EQ(manager->SendSaveTuto_ID, 0);
 }
 
 TEST_F(RequestsTest, StartingUnitsUpdateOwnedUnitsInPlace) {

@@ -109,8 +109,8 @@ TEST_F(TutorialSavePeerTest, ARefusedSaveShowsItsMessageAndTheTutorialGoesOn) {
     RunSaveTutorial();
     ASSERT_TRUE(PumpUntil([&] { return CurrentStep() == "After"; }));
     EXPECT_EQ(Saves(), 0);
-    EXPECT_FALSE(Done(15)) << "offered again at a later check";
-    EXPECT_FALSE(popups.empty()) << "the refusal's message";
+    EXPECT_TRUE(Done(15)) << "done on this device: the lobby does not play it again";
+    EXPECT_FALSE(popups.empty()) << "the refusal's message (closing it sends the save again)";
 }
 
 }  // namespace

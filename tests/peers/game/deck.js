@@ -1,5 +1,7 @@
 // Deck answers of the game server: "deck:list" (the decks of one slot mode) and "deck:save" (one
-// deck stored and sent back). The decks start from fixtures/decks.json and live for the run.
+// deck stored and sent back); the older "game:slotchange" (the current unit deck or spell symbol
+// switched, its slots written) and "lobby:saveUnitDeck" (a collection-battle or guild-raid deck
+// stored and sent back). The decks start from fixtures/decks.json and live for the run.
 //
 // Strict as the server is: a request whose members are missing, out of order, of the wrong type
 // or out of range is refused with res 1; a save that places a unit or a spell twice, uses a
@@ -65,9 +67,46 @@ function save(payload, ctx) {
     return {res: 0, data: {deck}};
 }
 
+// "game:slotchange": {lastslotindex, lastskillsymbol, isch (1: the unit deck), isMode, userId,
+// slots: [{slot, pos, itemId}]}; the reply carries nothing the client reads.
+function slotChange(payload, ctx) {
+    if (!payload || !keysAre(payload, ['lastslotindex', 'lastskillsymbol', 'isch', 'isMode', 'userId', 'slots']))
+        return {res: 1, data: {}};
+    const {lastslotindex, lastskillsymbol, isch, isMode, userId, slots} = payload;
+    if (![lastslotindex, lastskillsymbol, isch, isMode, userId].every(isInt) || (isch !== 0 && isch !== 1) ||
+        !Array.isArray(slots))
+        return {res: 1, data: {}};
+    const slotOk = (s) => s && keysAre(s, ['slot', 'pos', 'itemId']) && isInt(s.slot) && isInt(s.pos) && isInt(s.itemId);
+    if (!slots.every(slotOk)) return {res: 1, data: {}};
+    ctx.report({ev: 'slotChange', isch, slot: isch === 1 ? lastslotindex : lastskillsymbol, slots: slots.length});
+    return {res: 0, data: {}};
+}
+
+// "lobby:saveUnitDeck": {mode, slot, skillSymbolId, unit: [{unit, pos}]}, stored as the deck of that
+// mode and slot and sent back as "deck"; the same placement rules as "deck:save" (res 2).
+function saveUnitDeck(payload, ctx) {
+    if (!payload || !keysAre(payload, ['mode', 'slot', 'skillSymbolId', 'unit'])) return {res: 1, data: {}};
+    const {mode, slot, skillSymbolId, unit} = payload;
+    if (!isInt(mode) || !isInt(slot) || !isInt(skillSymbolId) || !Array.isArray(unit)) return {res: 1, data: {}};
+    const unitOk = (u) => u && keysAre(u, ['unit', 'pos']) && isInt(u.unit) && isInt(u.pos) && u.pos >= 1 && u.pos <= 10;
+    if (!unit.every(unitOk)) return {res: 1, data: {}};
+    const unique = (xs) => new Set(xs).size === xs.length;
+    if (unit.length < 1 || !unique(unit.map((u) => u.unit)) || !unique(unit.map((u) => u.pos))) return {res: 2, data: {}};
+    const key = `${mode}/${slot}`;
+    const before = decks.get(key);
+    const units = unit.map((u) => ({pos: u.pos, unit: u.unit}));
+    const deck = {id: before ? before.id : nextId++, mode, slot, name: before ? before.name : '', skillSymbolId, units,
+        skills: before ? before.skills : []};
+    decks.set(key, deck);
+    ctx.report({ev: 'deckSave', deck});
+    return {res: 0, data: {deck}};
+}
+
 module.exports = {
     replies: {
         'deck:list': (payload) => list(payload),
         'deck:save': (payload, ctx) => save(payload, ctx),
+        'game:slotchange': (payload, ctx) => slotChange(payload, ctx),
+        'lobby:saveUnitDeck': (payload, ctx) => saveUnitDeck(payload, ctx),
     },
 };

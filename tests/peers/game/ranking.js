@@ -12,6 +12,8 @@
 // Reports: {"ev":"ranking","step":NAME,...} for each answer, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
+const account = require('./account');
+
 const {isInt, keysAre, empty, refuse, bySwitch} = require('./checks');
 
 const user = (i, extra) => Object.assign({userId: 800000 + i, name: i === 1 ? '[b]Top[/b]' : `Ranker${i}`, exp: 0,
@@ -20,8 +22,12 @@ const user = (i, extra) => Object.assign({userId: 800000 + i, name: i === 1 ? '[
 
 const state = {claimedStages: new Set([1010001]), claimedFame: new Set()};
 
-const gems = (n) => ({items: [{id: 0, itemId: 2, itemType: 1, freeAmount: n, paidAmount: 0, groupId: 0,
-    isHotevent: false}]});
+// A claim's gems, paid into the account as it is answered, so the next balance shows them.
+const gems = (n) => {
+    const items = [{id: 0, itemId: 2, itemType: 1, freeAmount: n, paidAmount: 0, groupId: 0, isHotevent: false}];
+    account.earnItems(items);
+    return {items};
+};
 
 function info(payload, ctx) {
     const name = 'worldRanking:info';
