@@ -128,10 +128,12 @@ HeadlessScript::Script FriendlyRoomRoad() {
     const size_t lastStep = s.rules.size();
     for (size_t i = firstStep; i < lastStep; ++i) {
         HeadlessScript::Rule again = s.rules[i];
-        // A touch's rule answers its target (none: not now); a step's its condition.
+        // A touch's rule answers its target (none: not now) or its button's condition; a step's its condition.
         const auto inRound = [](HeadlessScript::Rule& r, int32_t round) {
             if (auto target = r.target)
                 r.target = [target, round] { return FriendlyRoad().round == round ? target() : std::string(); };
+            if (auto gate = r.gate)
+                r.gate = [gate, round](std::string_view t) { return FriendlyRoad().round == round && gate(t); };
             if (auto when = r.when) r.when = [when, round] { return FriendlyRoad().round == round && when(); };
         };
         inRound(s.rules[i], 0);
