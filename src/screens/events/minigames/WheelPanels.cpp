@@ -112,7 +112,7 @@ void BuildRoulettePanel(GameObject& root) {
     }
     Build::At(Build::Button(root, "btn_Percent", qoLocalization::Get("Txt_Store_Percentage"), p,
                             &UIListItem_EventPackage_Type103::OnClick_PercentBtn, 140, 40, 3),
-              {-150, -230, 0});
+              {-150, -252, 0});  // below the lowest slot's count in any turn of the wheel
     p->label_Result = Build::At(Build::Label(root, "label_Result", "", 14), {200, -150, 0});
     // Over the whole panel while the wheel turns: nothing under it takes a touch.
     p->gFront_Collider = Hidden(Build::Widget(root, "gFront_Collider", 900, 600, 50)->gameObject());
