@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Object.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDriver.h"
 #include "roads/player/HeadlessScript.h"
@@ -28,7 +29,7 @@ public:
     // owner: the serial of the player whose script it is (its lists are asked again look after look).
     ShowingTargets(const HeadlessScript::Script& script, const std::vector<HeadlessScript::RuleKind>& kinds,
                    const std::vector<int32_t>& fired, uint64_t owner)
-        : script_(script), kinds_(kinds), lists_(Kept().lists), made_(Kept().made), names_(Kept().names), found_(Kept().found), nameOf_(Kept().nameOf) {
+        : script_(script), kinds_(kinds), lists_(Kept().lists), made_(Kept().made), names_(Kept().names), found_(Kept().found), nameOf_(Kept().nameOf), below_(Kept().below) {
         static const std::vector<std::string> kNone;
         const size_t n = script.rules.size();
         Lists& kept = Kept();
@@ -62,8 +63,10 @@ public:
             ++kept.namesKey;
             names_.clear();
             nameOf_.resize(n);
+            below_.resize(n);
             for (size_t i = 0; i < n; ++i) {
                 nameOf_[i].clear();
+                below_[i].assign(lists_[i]->size(), Below{});
                 for (const std::string& t : *lists_[i]) {
                     const std::string_view first = std::string_view(t).substr(0, t.find('/'));
                     auto it = std::find(names_.begin(), names_.end(), first);
@@ -86,16 +89,26 @@ public:
         engine::GameObject* named = found_[nameOf_[rule][k]];
         if (!named) return nullptr;
         const std::string& target = (*lists_[rule])[k];
-        const size_t slash = target.find('/');
         engine::GameObject* found = named;
-        if (slash != std::string::npos) {
-            found = engine::ui::UIDriver::Find(named, std::string_view(target).substr(slash + 1));
-            if (!found || !found->activeInHierarchy()) return nullptr;
+        if (const size_t slash = target.find('/'); slash != std::string::npos) {
+            // The path below the named object is found again only once the tree has changed (a
+            // name, a place or an activeness): most looks meet the tree of the look before.
+            Below& below = below_[rule][k];
+            if (below.tree != engine::detail::treeGeneration) {
+                below.object = engine::ui::UIDriver::Find(named, std::string_view(target).substr(slash + 1));
+                if (below.object && !below.object->activeInHierarchy()) below.object = nullptr;
+                below.tree = engine::detail::treeGeneration;
+            }
+            if (!(found = below.object)) return nullptr;
         }
         return !kinds_[rule].gate || script_.rules[rule].gate(target) ? found : nullptr;
     }
 
 private:
+    struct Below {
+        uint64_t tree = ~uint64_t{0};  // the tree generation it was found in (none yet)
+        engine::GameObject* object = nullptr;
+    };
     struct Lists {
         uint64_t owner = 0;                                  // whose lists these are
         std::vector<const std::vector<std::string>*> lists;  // per rule
@@ -104,6 +117,7 @@ private:
         std::vector<engine::GameObject*> found;              // per name
         std::vector<std::vector<uint32_t>> nameOf;           // per rule, per target: its first name's place in names
         uint64_t namesKey = 0;                               // counts the changes of names (the walk's key)
+        std::vector<std::vector<Below>> below;               // per rule, per target: the object its path names
     };
     // One look at a time (the main thread's): a look reads its lists before it touches or steps,
     // so a look the game's answer might start inside it finds them free.
@@ -118,6 +132,7 @@ private:
     std::vector<std::string_view>& names_;
     std::vector<engine::GameObject*>& found_;
     std::vector<std::vector<uint32_t>>& nameOf_;
+    std::vector<std::vector<Below>>& below_;
 };
 
 inline bool Touchable(engine::GameObject* target) {
