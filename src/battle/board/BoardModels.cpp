@@ -1,6 +1,7 @@
 #include "battle/board/BoardModels.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "battle/board/BattleSceneBg.h"
@@ -31,6 +32,10 @@
 #include "diagnostics/Debug.h"
 #include "engine/Physics.h"
 #include "engine/Time.h"
+#include "presentation/CameraShakes.h"
+#include "presentation/EffectCom.h"
+#include "presentation/EffectComNode.h"
+#include "battle/board/BoardPresenter.h"
 
 namespace BattleClient::Board {
 
@@ -141,6 +146,13 @@ void Model_Unit::EnsureAttachNodes() {
     if (LinkModel) return;
     engine::GameObject* attach = engine::GameObject::Create("char_attachNode", transform());
     LinkModel = engine::Ref<engine::GameObject>(attach);
+    BuffNode = engine::Ref<engine::GameObject>(engine::GameObject::Create("char_buffNode", transform()));
+    NoneNode = engine::Ref<engine::GameObject>(engine::GameObject::Create("noneNode", transform()));
+    auto* node = gameObject()->GetComponent<EffectComNode>();
+    if (!node) node = gameObject()->AddComponent<EffectComNode>();
+    node->char_attachNode = engine::Ref<engine::Transform>(attach->transform());
+    node->char_buffNode = engine::Ref<engine::Transform>(BuffNode->transform());
+    node->noneNode = engine::Ref<engine::Transform>(NoneNode->transform());
 }
 
 engine::Transform* Model_Unit::TeamRotationNode() const {
@@ -492,8 +504,7 @@ void Model_Unit::SetUnitAbStates(const BattleUnitInfo& info, bool allChange) {
     }
     UI_Icon_Char* icon = battleChInfo();
     for (int32_t id : gone) {
-        abStates.erase(id);
-        if (icon) icon->RemoveAbState(id);
+        RemoveAbState(id);
         changed = true;
     }
     for (const auto& ab : list) {
@@ -504,9 +515,13 @@ void Model_Unit::SetUnitAbStates(const BattleUnitInfo& info, bool allChange) {
             const auto look = SkillDataBase::I().GetSkillAbStateData(ab->Row().ID());
             const bool hasIcon = look && !look->AbIconName.empty();
             const bool hasEffect = look && !look->AbActionName.empty();
-            if (hasIcon && icon) icon->AddAbState(ab->OriginID, look->AbIconName, ab->ShieldCount, ab->Row().AddOption());
+            auto objects = look ? AttachAbStateObject(*ab, look->AbIconName, look->AbActionName)
+                                : std::vector<engine::Ref<engine::GameObject>>{};
             // Without an icon or an effect only a freeze is kept: it changes the clips.
-            if (hasIcon || hasEffect || IsOption(option, Option::Freeze)) abStates[ab->OriginID] = option;
+            if (hasIcon || hasEffect || IsOption(option, Option::Freeze)) {
+                abStates[ab->OriginID] = option;
+                abStateObjects[ab->OriginID] = std::move(objects);
+            }
             if (IsOption(option, Option::Freeze) || IsOption(option, Option::Stun) || IsOption(option, Option::Sleep))
                 changed = true;
         }
@@ -516,13 +531,95 @@ void Model_Unit::SetUnitAbStates(const BattleUnitInfo& info, bool allChange) {
     if (changed) SetAniStateCheck();
 }
 
+std::vector<engine::Ref<engine::GameObject>> Model_Unit::AttachAbStateObject(const UnitAbStateInfo& state,
+                                                                            const std::string& iconName,
+                                                                            std::string_view actionName) {
+    std::vector<engine::Ref<engine::GameObject>> objects;
+    if (!iconName.empty()) {
+        UI_Icon_Char* icon = battleChInfo();
+        objects.emplace_back(icon ? icon->AddAbState(state.OriginID, iconName, state.ShieldCount, state.Row().AddOption())
+                                  : nullptr);
+    }
+    if (!actionName.empty()) {
+        EnsureAttachNodes();
+        engine::GameObject* fx = GetAbStateEffect(BuffNode->transform(), actionName);
+        if (EffectCom* player = fx ? fx->GetComponent<EffectCom>() : nullptr) {
+            // The state's effect stays on the unit until the state ends.
+            player->IsGoDestroy = false;
+            EffectComData data;
+            data.BehaviorUnitTrans = engine::Ref<engine::Transform>(transform());
+            data.TargetUnits.push_back({engine::Ref<engine::Transform>(transform()), originID, 0});
+            data.BgObjectTrans = engine::Ref<engine::Transform>(BattleClient::BoardPresenter::GetBgTrans());
+            if (engine::GameObject* shake = MainCameraShake())
+                data.cShake = engine::Ref<ShakeEffect>(shake->GetComponent<ShakeEffect>());
+            player->OnFire(std::move(data));
+        }
+        if (fx) Tran::AttachChild(BuffNode.get(), fx);
+        objects.emplace_back(fx);
+    }
+    return objects;
+}
+
+void Model_Unit::RemoveAbState(int32_t id) {
+    if (!abStates.count(id)) return;
+    if (auto it = abStateObjects.find(id); it != abStateObjects.end()) {
+        // The icon and the effect both go; the floating icon then lays out its rest.
+        for (auto& obj : it->second) DestroyAbEffect(obj.get());
+        abStateObjects.erase(it);
+    }
+    if (UI_Icon_Char* icon = battleChInfo()) icon->RemoveAbState(id);
+    abStates.erase(id);
+}
+
+void Model_Unit::ClearAbStateObjects() {
+    for (auto& [id, objects] : abStateObjects)
+        for (auto& obj : objects) DestroyAbEffect(obj.get());
+    abStateObjects.clear();
+    abStates.clear();
+}
+
 void Model_Unit::RemoveAbStateAll() {
     if (abStates.empty()) return;
-    if (UI_Icon_Char* icon = battleChInfo())
-        for (const auto& [id, option] : abStates) icon->RemoveAbState(id);
-    abStates.clear();
+    std::vector<int32_t> ids;
+    for (const auto& [id, option] : abStates) ids.push_back(id);
+    for (int32_t id : ids) RemoveAbState(id);
     SetAniStateCheck();
 }
+
+engine::GameObject* GetAbStateEffect(engine::Transform* parent, std::string_view abActionName) {
+    if (abActionName.empty()) return nullptr;
+    return EffectOn(abActionName, parent);
+}
+
+engine::GameObject* EffectOn(std::string_view name, engine::Transform* parent) {
+    static std::set<std::string, std::less<>> missing;
+    if (name.empty() || missing.count(name)) return nullptr;
+    engine::GameObject* go = ResourceLoader::Has(EffectCom::kCategory, name)
+                                 ? ResourceLoader::LoadInst(EffectCom::kCategory, name)
+                                 : nullptr;
+    if (!go) {
+        missing.insert(std::string(name));
+        Debug::Log("board: the content has no state effect " + std::string(name), DLogType::Log);
+        return nullptr;
+    }
+    engine::Transform* t = go->transform();
+    t->set_position(engine::Vector3::zero());
+    t->set_rotation(engine::Quaternion::identity());
+    if (parent) {
+        t->SetParent(parent, true);
+        t->set_position(engine::Vector3::zero());
+    }
+    t->set_localScale(engine::Vector3::one());
+    for (int32_t i = 0; i < t->childCount(); ++i) t->GetChild(i)->set_localScale({0.6f, 0.6f, 0.6f});
+    return go;
+}
+
+void DestroyAbEffect(engine::GameObject* object) {
+    if (!object) return;
+    if (EffectCom* player = object->GetComponent<EffectCom>()) player->DestroyEffects();
+    engine::Object::Destroy(object);
+}
+
 
 void Model_Unit::SetAniStateCheck() {
     frozen = false;
@@ -605,7 +702,7 @@ void Model_Unit::Update() {
                 break;
             case 3:
                 partsShown = false;
-                abStates.clear();
+                ClearAbStateObjects();
                 deathStep_ = 4;
                 deathWait_ = 0.25f;
                 break;
@@ -748,7 +845,7 @@ void Model_Unit::DestroyUnit() {
     }
     IsDestroy = true;
     modelAlive = false;
-    abStates.clear();
+    ClearAbStateObjects();
     iconShown = false;
     balloonShown = false;
     partsShown = false;

@@ -34,6 +34,7 @@ class Transform;
 }  // namespace engine
 
 namespace BattleCommon {
+struct UnitAbStateInfo;
 class BattleBlockInfo;
 class BattleInfo;
 class BattleUnitInfo;
@@ -161,6 +162,16 @@ public:
 
     // The unit's shown ab-states by origin id, with their add option.
     std::map<int32_t, int32_t> abStates;
+    // The objects each shown state brought: its icon on the floating icon, then its effect under
+    // char_buffNode (either may be missing). They go with the state.
+    std::map<int32_t, std::vector<engine::Ref<engine::GameObject>>> abStateObjects;
+    // The objects of a new state from its client row's names: the icon (iconName) and the effect
+    // (actionName), the effect fired on the unit and left under char_buffNode; empty for neither.
+    std::vector<engine::Ref<engine::GameObject>> AttachAbStateObject(const BattleCommon::UnitAbStateInfo& state,
+                                                                     const std::string& iconName,
+                                                                     std::string_view actionName);
+    // Drops one shown state: its objects are destroyed and its icon leaves the floating icon.
+    void RemoveAbState(int32_t originID);
     bool frozen = false;
     bool groggy = false;
 
@@ -207,7 +218,12 @@ public:
     bool harfAlpha = false;
     static constexpr int32_t MaxHitColorRepeat = 5;
     // The model: the attach node, its first child the rotation node, which holds the figure.
+    // Beside it hang the node of state effects (char_buffNode) and of effects placed on the
+    // unit (noneNode); the unit's EffectComNode names all three, so the effects of an action
+    // follow the unit rather than stay on its block.
     engine::Ref<engine::GameObject> LinkModel;
+    engine::Ref<engine::GameObject> BuffNode;
+    engine::Ref<engine::GameObject> NoneNode;
     engine::Transform* TeamRotationNode() const;
     engine::Ref<engine::GameObject> ModelMeshObject;
     std::string MeshName;
@@ -266,6 +282,8 @@ public:
 private:
     void AddUITag();
     void EnsureAttachNodes();
+    // The shown states leave at once with their objects (the unit is gone).
+    void ClearAbStateObjects();
     void RotStep(float dt);
     void LerpStep(float dt);
     engine::Ref<engine::GameObject> rotationNode_;
@@ -297,6 +315,15 @@ public:
     void RemoveAbStateAll() { abstates.clear(); }
     std::vector<int32_t> shownTeamAbStates;
 };
+
+// A state's effect: the template its row names (its AbActionName) from the "action" assets, made
+// under parent; null when the row names none or the content has no such template.
+engine::GameObject* GetAbStateEffect(engine::Transform* parent, std::string_view abActionName);
+// An instance of the action template at the world origin under parent, at scale one, its direct
+// children at 0.6; null without the template (said once a name).
+engine::GameObject* EffectOn(std::string_view name, engine::Transform* parent);
+// Ends a state's effect: its player's instances first, then the object; nothing for none.
+void DestroyAbEffect(engine::GameObject* object);
 
 // The registry of the board's models (blocks by id, units by origin id).
 class BattleUIComponentController {

@@ -141,6 +141,11 @@ BoardPresenter* g_current = nullptr;
 
 BoardPresenter* BoardPresenter::Current() { return g_current; }
 
+engine::Transform* BoardPresenter::GetBgTrans() {
+    engine::GameObject* bg = g_current ? g_current->Background() : nullptr;
+    return bg ? bg->transform() : nullptr;
+}
+
 void BoardPresenter::WireHooks() {
     BattleContentHooks::Get().showEmoticon = [](int64_t userID, int32_t type, int32_t number) {
         BoardPresenter* board = Current();
@@ -340,6 +345,7 @@ bool BoardPresenter::AttackEffect(std::string_view name, int32_t attackerID, int
     if (Model_Unit* from = Unit(attackerID)) data.BehaviorUnitTrans = engine::Ref<engine::Transform>(from->transform());
     if (Model_Unit* to = Unit(targetID)) data.TargetUnits.push_back({engine::Ref<engine::Transform>(to->transform()), targetID, 0});
     data.CameraNodeTrans = engine::Ref<engine::Transform>(camera_ ? camera_->transform() : nullptr);
+    data.BgObjectTrans = engine::Ref<engine::Transform>(background_ ? background_->transform() : nullptr);
     if (GameLogic_Client* client = Client())
         if (BattleUnitInfo* u = client->GetUnitInfoC(attackerID); u && u->CurrentInfo) data.UseTeamIndex = u->CurrentInfo->TeamIndex;
     // The hit lands once, when the effect's last part starts.
@@ -580,6 +586,7 @@ std::optional<double> BoardPresenter::GroupEffect(std::string_view name, int32_t
     engine::Transform* at = on ? on->transform() : block ? block->transform() : nullptr;
     data.BehaviorUnitTrans = engine::Ref<engine::Transform>(at);
     data.CameraNodeTrans = engine::Ref<engine::Transform>(camera_ ? camera_->transform() : nullptr);
+    data.BgObjectTrans = engine::Ref<engine::Transform>(background_ ? background_->transform() : nullptr);
     if (GameLogic_Client* client = Client()) data.UseTeamIndex = client->BattleInfoClient && client->BattleInfoClient->Data
                                                                        ? client->BattleInfoClient->Data->CurrentTeamIndex
                                                                        : data.UseTeamIndex;
