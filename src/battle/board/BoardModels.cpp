@@ -28,6 +28,10 @@
 #include "data/ResourceLoader.h"
 #include "data/MonsterDataBase.h"
 #include "data/SkillDataBase.h"
+#include "data/CData.h"
+#include "battle/hud/UIBlock_Info.h"
+#include "battle/rules/GameLogic_Common.h"
+#include "battle/rules/GameLogic_Server.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/Physics.h"
@@ -100,7 +104,180 @@ void Model_Block::SetBlockObject() {
     transform()->set_localPosition(BlockWorldPoint(id));
 }
 
-void Model_Block::OnClick_Block() { ++tooltipCount; }
+namespace {
+// How far a shake clip lifts the block, by strength, and how long it plays.
+constexpr float kShakeLength = 0.35f;
+float ShakeLift(EUtil::BlockShakeStrong strength) {
+    switch (strength) {
+        case EUtil::BlockShakeStrong::Soft: return 0.05f;
+        case EUtil::BlockShakeStrong::Mid: return 0.09f;
+        case EUtil::BlockShakeStrong::Hard: return 0.14f;
+        default: return 0.0f;
+    }
+}
+}  // namespace
+
+void Model_Block::Shake() {
+    ++shakeCount;
+    if (curShakeName.empty()) curShakeName = std::string(::CData::GetBlockMoveAnimationName(EUtil::BlockShakeStrong::Soft));
+    if (shakeStrength_ <= 0.0f) shakeStrength_ = ShakeLift(EUtil::BlockShakeStrong::Soft);
+    shakeTime_ = 0.0f;
+}
+
+void Model_Block::Shake(float delay, EUtil::BlockShakeStrong strength) {
+    if (strength == EUtil::BlockShakeStrong::None) return;
+    // A new shake replaces the playing one and any still waiting.
+    shakeTime_ = -1.0f;
+    curShakeName = std::string(::CData::GetBlockMoveAnimationName(strength));
+    shakeStrength_ = ShakeLift(strength);
+    shakeDelay_ = std::max(0.0f, delay);
+}
+
+void Model_Block::SetShake(EUtil::BlockShakeType kind) {
+    using K = EUtil::BlockShakeType;
+    using S = EUtil::BlockShakeStrong;
+    switch (kind) {
+        case K::CrossTarget_Soft: Shake(0.0f, S::Mid); break;
+        case K::CrossTarget_Hard:
+        case K::WideTarget: Shake(0.0f, S::Hard); break;
+        case K::OnlyTarget: Shake(0.0f, S::Soft); break;
+        default: break;
+    }
+}
+
+float Model_Block::ShakeOffset() const {
+    if (shakeTime_ < 0.0f || shakeTime_ >= kShakeLength) return 0.0f;
+    // A hop that settles: up, a smaller dip, back to rest.
+    const float t = shakeTime_ / kShakeLength;
+    return shakeStrength_ * std::sin(t * 6.2832f * 1.5f) * (1.0f - t);
+}
+
+void Model_Block::BlockUpDown(bool up) {
+    upDownClip = up ? "Block_Up" : "Block_Down";
+    // A raised block closes its hole at once; a lowered one opens it after its fall.
+    holeWait_ = up ? -1.0f : 1.5f;
+    if (up) holeShown = false;
+}
+
+void Model_Block::Update() {
+    const float dt = engine::Time::deltaTime();
+    if (shakeDelay_ >= 0.0f && (shakeDelay_ -= dt) <= 0.0f) {
+        shakeDelay_ = -1.0f;
+        Shake();
+    }
+    if (shakeTime_ >= 0.0f && (shakeTime_ += dt) >= kShakeLength) shakeTime_ = -1.0f;
+    if (holeWait_ >= 0.0f && (holeWait_ -= dt) <= 0.0f) {
+        holeWait_ = -1.0f;
+        holeShown = true;
+    }
+}
+
+bool Model_Block::IsCautionBlock() const {
+    GameLogic_Total* total = GameLogic_Total::Current();
+    if (!total || !IsLiveClient(client)) return false;
+    const GameMode mode = total->Mode();
+    if (mode == GameMode::TutorialPvE) return false;
+    if (mode == GameMode::StoryPvE && total->StartInfo() &&
+        total->StartInfo()->AiID < GameLogic_Common::MagneticFieldStartAiID)
+        return false;
+    if (GameLogic_Total::ScuffleTest) return false;
+    const auto& ids = GameLogic_Common::MageneticFieldBlockIds;
+    if (std::find(ids.begin(), ids.end(), id) == ids.end()) return false;
+    const BattleInfo* state = client->BattleInfoClient.get();
+    return state && state->NextPhase() == 2 && state->CurrentPhase() == 1;
+}
+
+void Model_Block::OnClick_Block() {
+    ++tooltipCount;
+    auto open = [this](int32_t tooltip) {
+        if (!SkillDataBase::HasInstance()) return false;
+        const auto row = SkillDataBase::I().GetSkillToolTipData(tooltip);
+        if (!row) return false;
+        lastTooltip = tooltip;
+        UIBlock_Info::SetActive(true, id, qoLocalization::Get(row->Name), qoLocalization::Get(row->Desc));
+        return true;
+    };
+    if (!abstates.empty()) {
+        // The last shown state with a tooltip row names the block.
+        BattleBlockInfo* info = BlockInfo();
+        for (const auto& [origin, effect] : abstates) {
+            if (!info) break;
+            for (const auto& ab : info->AbStates)
+                if (ab && ab->OriginID == origin && SkillDataBase::HasInstance())
+                    if (const auto look = SkillDataBase::I().GetSkillAbStateData(ab->Row().ID())) open(look->SkillToolTip);
+        }
+        return;
+    }
+    if (IsCautionBlock()) open(5401);
+}
+
+engine::Transform* Model_Block::FxPoint() {
+    if (!fxPoint_) fxPoint_ = engine::Ref<engine::GameObject>(engine::GameObject::Create("Fx_Point", transform()));
+    return fxPoint_->transform();
+}
+
+void Model_Block::SetBlockChange(const BattleBlockInfo& info) {
+    const auto& list = info.AbStates;
+    if (list.empty()) {
+        RemoveAbStateAll();
+        return;
+    }
+    std::vector<int32_t> gone;
+    for (const auto& [origin, effect] : abstates) {
+        const bool live = std::any_of(list.begin(), list.end(), [o = origin](const auto& ab) {
+            return ab && ab->OriginID == o && !ab->IsDelete();
+        });
+        if (!live) gone.push_back(origin);
+    }
+    for (int32_t origin : gone) RemoveAbState(origin);
+    for (const auto& ab : list)
+        if (ab && !ab->IsDelete()) AddAbState(*ab);
+    // A field tutorial lights its buff block itself.
+    GameLogic_Total* total = GameLogic_Total::Current();
+    const bool fieldTutorial = total && total->LocalServer() && total->LocalServer()->IsFieldTuto();
+    for (const auto& ab : list)
+        if (ab && ab->ActiveBuffBlock && !fieldTutorial) BlockSkillEffectOn();
+}
+
+void Model_Block::AddAbState(const BlockAbStateInfo& state) {
+    if (abstates.count(state.OriginID)) return;
+    // The other side's traps stay hidden from the player.
+    if (GameLogic_Common::IsTrapState(state.Row().AddOption()) && IsLiveClient(client) &&
+        state.UseSkillTeamIndex != client->MyTeamIndex())
+        return;
+    const auto look = SkillDataBase::HasInstance() ? SkillDataBase::I().GetSkillAbStateData(state.Row().ID())
+                                                   : std::nullopt;
+    engine::GameObject* fx = look ? GetAbStateEffect(FxPoint(), look->AbActionName) : nullptr;
+    if (EffectCom* player = fx ? fx->GetComponent<EffectCom>() : nullptr) {
+        player->IsGoDestroy = false;
+        EffectComData data;
+        data.BehaviorUnitTrans = engine::Ref<engine::Transform>(transform());
+        data.TargetUnits.push_back({engine::Ref<engine::Transform>(transform()), 0, 0});
+        data.BgObjectTrans = engine::Ref<engine::Transform>(BattleClient::BoardPresenter::GetBgTrans());
+        if (engine::GameObject* shake = MainCameraShake())
+            data.cShake = engine::Ref<ShakeEffect>(shake->GetComponent<ShakeEffect>());
+        player->OnFire(std::move(data));
+    }
+    abstates[state.OriginID] = engine::Ref<engine::GameObject>(fx);
+}
+
+void Model_Block::RemoveAbState(int32_t originID) {
+    auto it = abstates.find(originID);
+    if (it == abstates.end()) return;
+    DestroyAbEffect(it->second.get());
+    abstates.erase(it);
+}
+
+void Model_Block::RemoveAbStateAll() {
+    std::vector<int32_t> ids;
+    for (const auto& [origin, effect] : abstates) ids.push_back(origin);
+    for (int32_t origin : ids) RemoveAbState(origin);
+}
+
+void Model_Block::GameEnd_RemoveAbStateAll() {
+    RemoveAbStateAll();
+    BlockSkillEffectOff();
+}
 
 // ---- unit ----
 

@@ -4,6 +4,7 @@
 // and show what the commands tell them (clips, walks, highlights, colours, death).
 #pragma once
 
+#include "core/enums/BattleClientEnums.h"
 #include "core/enums/UiEnums.h"
 #include "data/UnitDataBase.h"
 
@@ -35,6 +36,7 @@ class Transform;
 
 namespace BattleCommon {
 struct UnitAbStateInfo;
+class BlockAbStateInfo;
 class BattleBlockInfo;
 class BattleInfo;
 class BattleUnitInfo;
@@ -107,10 +109,51 @@ public:
     void SetBlockSkill() { hasBlockSkill = true; }
     void BlockSkillEffectOn() { blockSkillEffectOn = true; }
     void BlockSkillEffectOff() { blockSkillEffectOn = false; }
-    void Shake() { ++shakeCount; }
-    // The block's tooltip (shown only while nothing is selected).
+    // Plays the shake clip chosen last (Shake with a strength); a count of the shakes played.
+    void Shake();
+    // Stops a playing shake and plays the clip of the strength ("Block_Move", "_2", "_3") after
+    // delay seconds; nothing for None.
+    void Shake(float delay, EUtil::BlockShakeStrong strength);
+    // The shake of a hit's kind: cross targets shake mid (soft) or hard, wide targets hard, a
+    // single target soft.
+    void SetShake(EUtil::BlockShakeType kind);
+    std::string curShakeName;
+    // The block's drawn lift for its shake clip now (0 when still).
+    float ShakeOffset() const;
+    // Raises or lowers the block ("Block_Up" / "Block_Down"); a lowered block shows its hole
+    // 1.5 s later, a raised one hides it at once.
+    void BlockUpDown(bool up);
+    std::string upDownClip;
+    bool holeShown = false;
+    // The block's tooltip while nothing is selected: the last shown state with a tooltip row
+    // names and describes the block; a block without states warns when the magnetic field is
+    // about to close over it (row 5401). The tooltip row shown last (0: none).
     void OnClick_Block();
     int32_t tooltipCount = 0;
+    int32_t lastTooltip = 0;
+    // A block of the magnetic field that closes at the next half-turn (never in the tutorial,
+    // early story stages or the scuffle test).
+    bool IsCautionBlock() const;
+    // The block's shown states by origin id, with their effect (null when the row names none).
+    std::map<int32_t, engine::Ref<engine::GameObject>> abstates;
+    // Reconciles the shown states with the info's: gone or deleted ones leave, new ones come (the
+    // other side's traps stay hidden); no list removes all. A live buff block lights.
+    void SetBlockChange(const BattleCommon::BattleBlockInfo& info);
+    void AddAbState(const BattleCommon::BlockAbStateInfo& state);
+    void RemoveAbState(int32_t originID);
+    void RemoveAbStateAll();
+    // The battle has ended: every state leaves and the buff block goes dark.
+    void GameEnd_RemoveAbStateAll();
+    // Where block effects attach ("Fx_Point").
+    engine::Transform* FxPoint();
+    void Update() override;
+
+private:
+    float shakeDelay_ = -1.0f;
+    float shakeTime_ = -1.0f;
+    float shakeStrength_ = 0.0f;
+    float holeWait_ = -1.0f;
+    engine::Ref<engine::GameObject> fxPoint_;
 };
 
 class Model_Unit : public engine::Behaviour {

@@ -248,6 +248,7 @@ void BoardPresenter::UnitChanged(int32_t originID, const BattleUnitInfo& info, C
 
 void BoardPresenter::BlockChanged(int32_t blockID, const BattleBlockInfo& info) {
     if (Model_Block* b = Block(blockID)) {
+        b->SetBlockChange(info);
         if (info.IsBuffBlock())
             b->BlockSkillEffectOn();
         else if (b->hasBlockSkill)
@@ -756,14 +757,27 @@ void BoardPresenter::CollectShapes(std::vector<engine::render::BoardShape>& out)
     for (const auto& [id, b] : registry_->Blocks) {
         BoardShape s;
         s.kind = BoardShape::Kind::Block;
-        const engine::Vector3 c = b->transform()->position();
-        const float h = 0.47f;
+        // Seen from above a shake's hop shows as the block jolting sideways and swelling.
+        const float shake = b->ShakeOffset();
+        const engine::Vector3 c = b->transform()->position() + engine::Vector3{shake * 0.6f, 0.0f, 0.0f};
+        const float h = 0.47f + std::fabs(shake) * 0.4f;
         s.corners[0] = {c.x - h, c.y, c.z - h};
         s.corners[1] = {c.x + h, c.y, c.z - h};
         s.corners[2] = {c.x + h, c.y, c.z + h};
         s.corners[3] = {c.x - h, c.y, c.z + h};
         s.color = SlotColor(*b);
         out.push_back(s);
+        if (b->holeShown) {
+            // a lowered block's hole
+            const float hole = 0.32f;
+            BoardShape pit = s;
+            pit.corners[0] = {c.x - hole, c.y, c.z - hole};
+            pit.corners[1] = {c.x + hole, c.y, c.z - hole};
+            pit.corners[2] = {c.x + hole, c.y, c.z + hole};
+            pit.corners[3] = {c.x - hole, c.y, c.z + hole};
+            pit.color = engine::Color::FromBytes(20, 16, 24, 235);
+            out.push_back(pit);
+        }
         AppendBlockStateShapes(*b, out);
     }
     // The attack lines the input shows: from the attacker over its move block to the block it

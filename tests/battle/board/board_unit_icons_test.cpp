@@ -9,6 +9,7 @@
 #include "base/SocketJSONObject.h"
 #include "battle/rules/AbStateInfo.h"
 #include "battle/rules/GameData.h"
+#include "battle/rules/GameLogic_Common.h"
 #include "battle/rules/SkillModels.h"
 #include "data/SkillDataBase.h"
 #include "engine/ui/UILabel.h"
@@ -364,6 +365,119 @@ TEST_F(StateEffectTest, AnActionsPartsHangOnTheTargetUnit) {
     const engine::Vector3 at = target.transform()->position();
     target.UpdatePos(at.x + 1.0f, at.z);
     EXPECT_FLOAT_EQ(part->position().x, before.x + 1.0f);
+}
+
+}  // namespace
+}  // namespace board_test
+
+namespace board_test {
+namespace {
+
+// A block's shake plays the clip of its strength after its delay, and a lowered block opens its
+// hole after its fall.
+TEST_F(BoardBattleTest, BlockShakesAndFallsPlayTheirClips) {
+    using K = EUtil::BlockShakeType;
+    QuietLog quiet;
+    StartBattle();
+    Model_Block& b = *board->Block(13);
+    const std::pair<K, const char*> shakes[] = {{K::CrossTarget_Soft, "Block_Move_2"}, {K::CrossTarget_Hard, "Block_Move_3"},
+                                                {K::WideTarget, "Block_Move_3"}, {K::OnlyTarget, "Block_Move"},
+                                                {K::None, "Block_Move"}};
+    for (const auto& [kind, clip] : shakes) {
+        b.SetShake(kind);
+        EXPECT_EQ(b.curShakeName, clip) << static_cast<int>(kind) << ": None keeps the last clip";
+    }
+    b.Shake(0.3f, EUtil::BlockShakeStrong::Hard);
+    const int32_t played = b.shakeCount;
+    RunFrames(6);  // 0.1 s: still waiting
+    EXPECT_EQ(b.shakeCount, played);
+    EXPECT_FLOAT_EQ(b.ShakeOffset(), 0.0f);
+    RunFrames(16);
+    EXPECT_EQ(b.shakeCount, played + 1);
+    EXPECT_NE(b.ShakeOffset(), 0.0f);
+    RunFrames(40);
+    EXPECT_FLOAT_EQ(b.ShakeOffset(), 0.0f) << "the clip has ended";
+
+    b.BlockUpDown(false);
+    EXPECT_EQ(b.upDownClip, "Block_Down");
+    RunFrames(60);
+    EXPECT_FALSE(b.holeShown) << "the hole opens after the fall";
+    RunFrames(40);
+    EXPECT_TRUE(b.holeShown);
+    b.BlockUpDown(true);
+    EXPECT_EQ(b.upDownClip, "Block_Up");
+    EXPECT_FALSE(b.holeShown);
+}
+
+std::shared_ptr<BattleCommon::BlockAbStateInfo> BlockState(int32_t origin, int32_t row, StateOption option,
+                                                           BattleCommon::TeamIndex by) {
+    auto data = std::make_shared<BattleCommon::SkillAbStateData>();
+    data->ID = row;
+    data->AddOption = option;
+    auto common = std::make_shared<BattleCommon::AbStateCommonData>();
+    common->data = data;
+    auto ab = std::make_shared<BattleCommon::BlockAbStateInfo>();
+    ab->Data = common;
+    ab->OriginID = origin;
+    ab->UseSkillTeamIndex = by;
+    return ab;
+}
+
+// A block shows its states' effects at its effect point (the other side's traps never), drops
+// them with the states, and a touch names the block by its last state with a tooltip.
+TEST_F(StateEffectTest, BlockStatesShowTheirEffectsAndTheirTooltip) {
+    QuietLog quiet;
+    SkillDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"skillAbState": [)" + Row(81, "Fx_Test_StateAura") + "," + Row(83, "") +
+        R"(], "skillToolTip": [{"id": 5401, "name": "Caution", "desc": "The field closes", "icon": ""},)"
+        R"( {"id": 77, "name": "Trap", "desc": "A trap lies here", "icon": ""}]})"));
+    StartBattle();
+    const BattleCommon::TeamIndex mine = client().MyTeamIndex();
+    const BattleCommon::TeamIndex other =
+        mine == BattleCommon::TeamIndex::First ? BattleCommon::TeamIndex::Second : BattleCommon::TeamIndex::First;
+    Model_Block& b = *board->Block(12);
+    BattleCommon::BattleBlockInfo& info = *client().GetBlockInfoC(12);
+    info.AbStates = {BlockState(801, 81, StateOption::BurnTrap, mine), BlockState(802, 81, StateOption::BurnTrap, other),
+                     BlockState(803, 83, StateOption::Poison, mine)};
+    b.SetBlockChange(info);
+    ASSERT_EQ(b.abstates.count(801), 1u);
+    EXPECT_EQ(b.abstates.count(802), 0u) << "the other side's trap stays hidden";
+    ASSERT_EQ(b.abstates.count(803), 1u);
+    EXPECT_EQ(b.abstates[803].get(), nullptr) << "a row without an effect shows none";
+    engine::Ref<engine::GameObject> fx(b.abstates[801].get());
+    ASSERT_TRUE(fx.get());
+    EXPECT_EQ(fx->transform()->parent(), b.FxPoint());
+
+    // No tooltip rows on the shown states (81, 83 name tooltip 0): nothing opens, and the caution
+    // is not considered.
+    b.OnClick_Block();
+    EXPECT_EQ(b.lastTooltip, 0);
+
+    info.AbStates[1]->SetIsDelete(true);
+    info.AbStates.erase(info.AbStates.begin());
+    b.SetBlockChange(info);
+    RunFrames(1);
+    EXPECT_EQ(fx.get(), nullptr);
+    EXPECT_EQ(b.abstates.size(), 1u);
+    info.AbStates.clear();
+    b.SetBlockChange(info);
+    EXPECT_TRUE(b.abstates.empty());
+
+    // An empty field block warns only in phase 1 with phase 2 next; an inner block never.
+    auto& phases = client().BattleInfoClient->TurnPhase;
+    const int32_t half = client().BattleInfoClient->Data->CurrentHalfTurn();
+    phases.assign(static_cast<size_t>(half) + 1, 1);
+    phases.back() = 2;
+    ASSERT_EQ(total->Mode(), GameMode::StoryPvE);
+    total->StartInfo()->AiID = BattleCommon::GameLogic_Common::MagneticFieldStartAiID - 1;
+    EXPECT_FALSE(board->Block(1)->IsCautionBlock()) << "an early story stage has no field";
+    total->StartInfo()->AiID = BattleCommon::GameLogic_Common::MagneticFieldStartAiID;
+    EXPECT_TRUE(board->Block(1)->IsCautionBlock());
+    EXPECT_FALSE(board->Block(12)->IsCautionBlock());
+    board->Block(1)->OnClick_Block();
+    EXPECT_EQ(board->Block(1)->lastTooltip, 5401);
+    phases.assign(static_cast<size_t>(half) + 1, 1);
+    EXPECT_FALSE(board->Block(1)->IsCautionBlock());
 }
 
 }  // namespace
