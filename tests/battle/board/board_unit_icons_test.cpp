@@ -247,15 +247,19 @@ namespace {
 
 using StateOption = BattleCommon::Skill::AddOption;
 
-std::shared_ptr<BattleCommon::UnitAbStateInfo> StateOf(int32_t origin, int32_t row, StateOption option) {
+// A state record of a unit or a block with its row's id and add option.
+template <class Info = BattleCommon::UnitAbStateInfo>
+std::shared_ptr<Info> StateOf(int32_t origin, int32_t row, StateOption option,
+                              BattleCommon::TeamIndex by = BattleCommon::TeamIndex::NoUse) {
     auto data = std::make_shared<BattleCommon::SkillAbStateData>();
     data->ID = row;
     data->AddOption = option;
     auto common = std::make_shared<BattleCommon::AbStateCommonData>();
     common->data = data;
-    auto ab = std::make_shared<BattleCommon::UnitAbStateInfo>();
+    auto ab = std::make_shared<Info>();
     ab->Data = common;
     ab->OriginID = origin;
+    ab->UseSkillTeamIndex = by;
     return ab;
 }
 
@@ -409,20 +413,6 @@ TEST_F(BoardBattleTest, BlockShakesAndFallsPlayTheirClips) {
     EXPECT_FALSE(b.holeShown);
 }
 
-std::shared_ptr<BattleCommon::BlockAbStateInfo> BlockState(int32_t origin, int32_t row, StateOption option,
-                                                           BattleCommon::TeamIndex by) {
-    auto data = std::make_shared<BattleCommon::SkillAbStateData>();
-    data->ID = row;
-    data->AddOption = option;
-    auto common = std::make_shared<BattleCommon::AbStateCommonData>();
-    common->data = data;
-    auto ab = std::make_shared<BattleCommon::BlockAbStateInfo>();
-    ab->Data = common;
-    ab->OriginID = origin;
-    ab->UseSkillTeamIndex = by;
-    return ab;
-}
-
 // A block shows its states' effects at its effect point (the other side's traps never), drops
 // them with the states, and a touch names the block by its last state with a tooltip.
 TEST_F(StateEffectTest, BlockStatesShowTheirEffectsAndTheirTooltip) {
@@ -437,8 +427,10 @@ TEST_F(StateEffectTest, BlockStatesShowTheirEffectsAndTheirTooltip) {
         mine == BattleCommon::TeamIndex::First ? BattleCommon::TeamIndex::Second : BattleCommon::TeamIndex::First;
     Model_Block& b = *board->Block(12);
     BattleCommon::BattleBlockInfo& info = *client().GetBlockInfoC(12);
-    info.AbStates = {BlockState(801, 81, StateOption::BurnTrap, mine), BlockState(802, 81, StateOption::BurnTrap, other),
-                     BlockState(803, 83, StateOption::Poison, mine)};
+    using BlockState = BattleCommon::BlockAbStateInfo;
+    info.AbStates = {StateOf<BlockState>(801, 81, StateOption::BurnTrap, mine),
+                     StateOf<BlockState>(802, 81, StateOption::BurnTrap, other),
+                     StateOf<BlockState>(803, 83, StateOption::Poison, mine)};
     b.SetBlockChange(info);
     ASSERT_EQ(b.abstates.count(801), 1u);
     EXPECT_EQ(b.abstates.count(802), 0u) << "the other side's trap stays hidden";
