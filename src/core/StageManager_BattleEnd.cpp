@@ -83,11 +83,15 @@ void StageManager::BattleComplete(std::shared_ptr<qoDB::StageCompleteInfo> sCom,
         CFunc::SetLocalMemoryInt(LocalSettingKeys::TrainingStart, 1);
     BattleClient::UI_Battle::UIOff();
     if (UI* ui = UI::Inst()) ui->DeleteChild();
-    // The units drop what they made for the battle: a pending death-effect removal, their states.
+    // The units and blocks drop what they made for the battle: a pending death-effect removal,
+    // their states, the buff block's light.
     if (BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current())
-        if (BattleClient::Board::BattleUIComponentController* registry = board->Registry())
+        if (BattleClient::Board::BattleUIComponentController* registry = board->Registry()) {
             for (auto& [id, unit] : registry->Units)
                 if (unit) unit->GameEndClearObject();
+            for (auto& [id, block] : registry->Blocks)
+                if (block) block->GameEnd_RemoveAbStateAll();
+        }
     if (d && d->IsReplay()) return;
     BattleResultOpen(std::move(sCom), std::move(items));
 }

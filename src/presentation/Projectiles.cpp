@@ -1,5 +1,7 @@
 #include "presentation/Projectiles.h"
 
+#include "engine/ui/UITweener.h"
+
 #include <cmath>
 
 #include "core/CFunc_SceneAnchors.h"
@@ -147,6 +149,28 @@ void particleHoming::Steer(float dt) {
         endCount = 0;
     }
 }
+
+void qoActionData::Awake() {
+    audio = engine::Ref<engine::AudioSource>(GetComponent<engine::AudioSource>());
+    if (audio) StartCoroutine(PlayAudio(AudioDelay));
+}
+
+engine::Routine qoActionData::PlayAudio(float delay) {
+    co_await engine::WaitForSeconds{delay};
+    if (engine::AudioSource* source = audio.get(); source && !source->isPlaying()) source->Play();
+}
+
+void ActionMissile::StartAction() {
+    engine::GameObject* shot = MissleObj.get();
+    if (!shot) return;
+    shot->SetActive(true);
+    auto* tween = shot->GetComponent<engine::ui::TweenPosition>();
+    if (!tween || !TargetObj || !MyObj) return;
+    const engine::Vector3 to = TargetObj->transform()->position(), from = MyObj->transform()->position();
+    tween->to = {to.x - from.x, 1.5f, to.z - from.z};
+}
+
+ActionAddAssist* ActionAddAssist::ins = nullptr;
 
 void qoActionData::InitAction() {
     ActionObj = MyObj;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Audio.h"
 #include "engine/Component.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Ref.h"
@@ -69,9 +70,35 @@ public:
     std::string DamageAction;
     std::string AniName;
     engine::Ref<engine::GameObject> ActionObj;
+    // The object's own sound, played AudioDelay seconds after the action is made.
+    engine::Ref<engine::AudioSource> audio;
 
+    void Awake() override;
     void InitAction();
     void EndAction() {}
+    // Waits delay seconds, then plays the sound unless it already plays.
+    engine::Routine PlayAudio(float delay);
+};
+
+// An action whose shot flies from its holder to the target: the shot's position tween ends over
+// the target, 1.5 up.
+class ActionMissile : public qoActionData {
+public:
+    engine::Ref<engine::GameObject> MissleObj;
+    void StartAction() override;
+};
+
+// A scene-wide marker: the last one made is reachable by all.
+class ActionAddAssist : public engine::MonoBehaviour {
+public:
+    static ActionAddAssist* ins;
+    bool IsUse = false;
+    std::string ChangeActionName;
+    engine::Ref<engine::GameObject> ChangeObj;
+    void Awake() override { ins = this; }
+    void OnDestroy() override {
+        if (ins == this) ins = nullptr;
+    }
 };
 
 class ActionPathCtrl : public qoActionData {

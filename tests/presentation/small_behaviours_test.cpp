@@ -2,6 +2,9 @@
 
 #include "PresentationTest.h"
 #include "presentation/SmallBehaviours.h"
+#include "presentation/Projectiles.h"
+#include "engine/Audio.h"
+#include "engine/ui/UITweener.h"
 
 namespace small_behaviours_test {
 
@@ -145,6 +148,56 @@ TEST_F(SmallBehavioursTest, MoversAndCopiersAndGrades) {
     EXPECT_TRUE(g->grade_bg[2]->activeSelf());
     g->SetGrade(5);  // more than there are: as reset
     EXPECT_FALSE(g->grade[0]->activeSelf());
+}
+
+
+// An action's sound starts after its delay (once, not again while it plays); a missile action
+// shows its shot and aims the shot's tween over the target; the last marker made is the one
+// reachable, until it goes.
+TEST_F(SmallBehavioursTest, ActionsPlayTheirSoundLateAndAimTheirShot) {
+    auto* holder = engine::GameObject::Create("attacker");
+    holder->transform()->set_position({1.0f, 0.0f, 2.0f});
+    auto* target = engine::GameObject::Create("target");
+    target->transform()->set_position({4.0f, 0.0f, 6.0f});
+    auto* fx = engine::GameObject::Create("Fx_Shot");
+    fx->SetActive(false);
+    auto* source = fx->AddComponent<engine::AudioSource>();
+    source->playOnAwake = false;
+    source->set_clip(engine::MakeAudioClip("Sfx_Battle_Hit", 2.0f));
+    auto* shot = engine::GameObject::Create("Missile", fx->transform());
+    shot->SetActive(false);
+    auto* tween = shot->AddComponent<engine::ui::TweenPosition>();
+    auto* action = fx->AddComponent<ActionMissile>();
+    action->AudioDelay = 0.25f;
+    action->MissleObj = engine::Ref<engine::GameObject>(shot);
+    action->MyObj = engine::Ref<engine::GameObject>(holder);
+    action->TargetObj = engine::Ref<engine::GameObject>(target);
+    fx->SetActive(true);
+    ASSERT_EQ(action->audio.get(), source);
+    RunFrames(6);  // 0.1 s
+    EXPECT_FALSE(source->isPlaying());
+    RunFrames(12);
+    EXPECT_TRUE(source->isPlaying());
+    const float at = source->time();
+    action->StartCoroutine(action->PlayAudio(0.0f));
+    RunFrames(1);
+    EXPECT_GE(source->time(), at) << "a sound that plays is not started again";
+
+    action->InitAction();
+    EXPECT_EQ(fx->transform()->parent(), holder->transform());
+    action->StartAction();
+    EXPECT_TRUE(shot->activeSelf());
+    EXPECT_FLOAT_EQ(tween->to.x, 3.0f);
+    EXPECT_FLOAT_EQ(tween->to.y, 1.5f);
+    EXPECT_FLOAT_EQ(tween->to.z, 4.0f);
+
+    auto* first = engine::GameObject::Create("assist1")->AddComponent<ActionAddAssist>();
+    auto* second = engine::GameObject::Create("assist2")->AddComponent<ActionAddAssist>();
+    EXPECT_EQ(ActionAddAssist::ins, second);
+    engine::Object::DestroyImmediate(first->gameObject());
+    EXPECT_EQ(ActionAddAssist::ins, second) << "an older marker going leaves the newest";
+    engine::Object::DestroyImmediate(second->gameObject());
+    EXPECT_EQ(ActionAddAssist::ins, nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "battle/board/BoardModels.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "battle/board/BattleSceneBg.h"
@@ -27,10 +28,18 @@
 #include "data/ResourceLoader.h"
 #include "data/MonsterDataBase.h"
 #include "data/SkillDataBase.h"
+#include "data/CData.h"
+#include "battle/hud/UIBlock_Info.h"
+#include "battle/rules/GameLogic_Common.h"
+#include "battle/rules/GameLogic_Server.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/Physics.h"
 #include "engine/Time.h"
+#include "presentation/CameraShakes.h"
+#include "presentation/EffectCom.h"
+#include "presentation/EffectComNode.h"
+#include "battle/board/BoardPresenter.h"
 
 namespace BattleClient::Board {
 
@@ -95,7 +104,180 @@ void Model_Block::SetBlockObject() {
     transform()->set_localPosition(BlockWorldPoint(id));
 }
 
-void Model_Block::OnClick_Block() { ++tooltipCount; }
+namespace {
+// How far a shake clip lifts the block, by strength, and how long it plays.
+constexpr float kShakeLength = 0.35f;
+float ShakeLift(EUtil::BlockShakeStrong strength) {
+    switch (strength) {
+        case EUtil::BlockShakeStrong::Soft: return 0.05f;
+        case EUtil::BlockShakeStrong::Mid: return 0.09f;
+        case EUtil::BlockShakeStrong::Hard: return 0.14f;
+        default: return 0.0f;
+    }
+}
+}  // namespace
+
+void Model_Block::Shake() {
+    ++shakeCount;
+    if (curShakeName.empty()) curShakeName = std::string(::CData::GetBlockMoveAnimationName(EUtil::BlockShakeStrong::Soft));
+    if (shakeStrength_ <= 0.0f) shakeStrength_ = ShakeLift(EUtil::BlockShakeStrong::Soft);
+    shakeTime_ = 0.0f;
+}
+
+void Model_Block::Shake(float delay, EUtil::BlockShakeStrong strength) {
+    if (strength == EUtil::BlockShakeStrong::None) return;
+    // A new shake replaces the playing one and any still waiting.
+    shakeTime_ = -1.0f;
+    curShakeName = std::string(::CData::GetBlockMoveAnimationName(strength));
+    shakeStrength_ = ShakeLift(strength);
+    shakeDelay_ = std::max(0.0f, delay);
+}
+
+void Model_Block::SetShake(EUtil::BlockShakeType kind) {
+    using K = EUtil::BlockShakeType;
+    using S = EUtil::BlockShakeStrong;
+    switch (kind) {
+        case K::CrossTarget_Soft: Shake(0.0f, S::Mid); break;
+        case K::CrossTarget_Hard:
+        case K::WideTarget: Shake(0.0f, S::Hard); break;
+        case K::OnlyTarget: Shake(0.0f, S::Soft); break;
+        default: break;
+    }
+}
+
+float Model_Block::ShakeOffset() const {
+    if (shakeTime_ < 0.0f || shakeTime_ >= kShakeLength) return 0.0f;
+    // A hop that settles: up, a smaller dip, back to rest.
+    const float t = shakeTime_ / kShakeLength;
+    return shakeStrength_ * std::sin(t * 6.2832f * 1.5f) * (1.0f - t);
+}
+
+void Model_Block::BlockUpDown(bool up) {
+    upDownClip = up ? "Block_Up" : "Block_Down";
+    // A raised block closes its hole at once; a lowered one opens it after its fall.
+    holeWait_ = up ? -1.0f : 1.5f;
+    if (up) holeShown = false;
+}
+
+void Model_Block::Update() {
+    const float dt = engine::Time::deltaTime();
+    if (shakeDelay_ >= 0.0f && (shakeDelay_ -= dt) <= 0.0f) {
+        shakeDelay_ = -1.0f;
+        Shake();
+    }
+    if (shakeTime_ >= 0.0f && (shakeTime_ += dt) >= kShakeLength) shakeTime_ = -1.0f;
+    if (holeWait_ >= 0.0f && (holeWait_ -= dt) <= 0.0f) {
+        holeWait_ = -1.0f;
+        holeShown = true;
+    }
+}
+
+bool Model_Block::IsCautionBlock() const {
+    GameLogic_Total* total = GameLogic_Total::Current();
+    if (!total || !IsLiveClient(client)) return false;
+    const GameMode mode = total->Mode();
+    if (mode == GameMode::TutorialPvE) return false;
+    if (mode == GameMode::StoryPvE && total->StartInfo() &&
+        total->StartInfo()->AiID < GameLogic_Common::MagneticFieldStartAiID)
+        return false;
+    if (GameLogic_Total::ScuffleTest) return false;
+    const auto& ids = GameLogic_Common::MageneticFieldBlockIds;
+    if (std::find(ids.begin(), ids.end(), id) == ids.end()) return false;
+    const BattleInfo* state = client->BattleInfoClient.get();
+    return state && state->NextPhase() == 2 && state->CurrentPhase() == 1;
+}
+
+void Model_Block::OnClick_Block() {
+    ++tooltipCount;
+    auto open = [this](int32_t tooltip) {
+        if (!SkillDataBase::HasInstance()) return false;
+        const auto row = SkillDataBase::I().GetSkillToolTipData(tooltip);
+        if (!row) return false;
+        lastTooltip = tooltip;
+        UIBlock_Info::SetActive(true, id, qoLocalization::Get(row->Name), qoLocalization::Get(row->Desc));
+        return true;
+    };
+    if (!abstates.empty()) {
+        // The last shown state with a tooltip row names the block.
+        BattleBlockInfo* info = BlockInfo();
+        for (const auto& [origin, effect] : abstates) {
+            if (!info) break;
+            for (const auto& ab : info->AbStates)
+                if (ab && ab->OriginID == origin && SkillDataBase::HasInstance())
+                    if (const auto look = SkillDataBase::I().GetSkillAbStateData(ab->Row().ID())) open(look->SkillToolTip);
+        }
+        return;
+    }
+    if (IsCautionBlock()) open(5401);
+}
+
+engine::Transform* Model_Block::FxPoint() {
+    if (!fxPoint_) fxPoint_ = engine::Ref<engine::GameObject>(engine::GameObject::Create("Fx_Point", transform()));
+    return fxPoint_->transform();
+}
+
+void Model_Block::SetBlockChange(const BattleBlockInfo& info) {
+    const auto& list = info.AbStates;
+    if (list.empty()) {
+        RemoveAbStateAll();
+        return;
+    }
+    std::vector<int32_t> gone;
+    for (const auto& [origin, effect] : abstates) {
+        const bool live = std::any_of(list.begin(), list.end(), [o = origin](const auto& ab) {
+            return ab && ab->OriginID == o && !ab->IsDelete();
+        });
+        if (!live) gone.push_back(origin);
+    }
+    for (int32_t origin : gone) RemoveAbState(origin);
+    for (const auto& ab : list)
+        if (ab && !ab->IsDelete()) AddAbState(*ab);
+    // A field tutorial lights its buff block itself.
+    GameLogic_Total* total = GameLogic_Total::Current();
+    const bool fieldTutorial = total && total->LocalServer() && total->LocalServer()->IsFieldTuto();
+    for (const auto& ab : list)
+        if (ab && ab->ActiveBuffBlock && !fieldTutorial) BlockSkillEffectOn();
+}
+
+void Model_Block::AddAbState(const BlockAbStateInfo& state) {
+    if (abstates.count(state.OriginID)) return;
+    // The other side's traps stay hidden from the player.
+    if (GameLogic_Common::IsTrapState(state.Row().AddOption()) && IsLiveClient(client) &&
+        state.UseSkillTeamIndex != client->MyTeamIndex())
+        return;
+    const auto look = SkillDataBase::HasInstance() ? SkillDataBase::I().GetSkillAbStateData(state.Row().ID())
+                                                   : std::nullopt;
+    engine::GameObject* fx = look ? GetAbStateEffect(FxPoint(), look->AbActionName) : nullptr;
+    if (EffectCom* player = fx ? fx->GetComponent<EffectCom>() : nullptr) {
+        player->IsGoDestroy = false;
+        EffectComData data;
+        data.BehaviorUnitTrans = engine::Ref<engine::Transform>(transform());
+        data.TargetUnits.push_back({engine::Ref<engine::Transform>(transform()), 0, 0});
+        data.BgObjectTrans = engine::Ref<engine::Transform>(BattleClient::BoardPresenter::GetBgTrans());
+        if (engine::GameObject* shake = MainCameraShake())
+            data.cShake = engine::Ref<ShakeEffect>(shake->GetComponent<ShakeEffect>());
+        player->OnFire(std::move(data));
+    }
+    abstates[state.OriginID] = engine::Ref<engine::GameObject>(fx);
+}
+
+void Model_Block::RemoveAbState(int32_t originID) {
+    auto it = abstates.find(originID);
+    if (it == abstates.end()) return;
+    DestroyAbEffect(it->second.get());
+    abstates.erase(it);
+}
+
+void Model_Block::RemoveAbStateAll() {
+    std::vector<int32_t> ids;
+    for (const auto& [origin, effect] : abstates) ids.push_back(origin);
+    for (int32_t origin : ids) RemoveAbState(origin);
+}
+
+void Model_Block::GameEnd_RemoveAbStateAll() {
+    RemoveAbStateAll();
+    BlockSkillEffectOff();
+}
 
 // ---- unit ----
 
@@ -141,6 +323,13 @@ void Model_Unit::EnsureAttachNodes() {
     if (LinkModel) return;
     engine::GameObject* attach = engine::GameObject::Create("char_attachNode", transform());
     LinkModel = engine::Ref<engine::GameObject>(attach);
+    BuffNode = engine::Ref<engine::GameObject>(engine::GameObject::Create("char_buffNode", transform()));
+    NoneNode = engine::Ref<engine::GameObject>(engine::GameObject::Create("noneNode", transform()));
+    auto* node = gameObject()->GetComponent<EffectComNode>();
+    if (!node) node = gameObject()->AddComponent<EffectComNode>();
+    node->char_attachNode = engine::Ref<engine::Transform>(attach->transform());
+    node->char_buffNode = engine::Ref<engine::Transform>(BuffNode->transform());
+    node->noneNode = engine::Ref<engine::Transform>(NoneNode->transform());
 }
 
 engine::Transform* Model_Unit::TeamRotationNode() const {
@@ -492,8 +681,7 @@ void Model_Unit::SetUnitAbStates(const BattleUnitInfo& info, bool allChange) {
     }
     UI_Icon_Char* icon = battleChInfo();
     for (int32_t id : gone) {
-        abStates.erase(id);
-        if (icon) icon->RemoveAbState(id);
+        RemoveAbState(id);
         changed = true;
     }
     for (const auto& ab : list) {
@@ -504,9 +692,13 @@ void Model_Unit::SetUnitAbStates(const BattleUnitInfo& info, bool allChange) {
             const auto look = SkillDataBase::I().GetSkillAbStateData(ab->Row().ID());
             const bool hasIcon = look && !look->AbIconName.empty();
             const bool hasEffect = look && !look->AbActionName.empty();
-            if (hasIcon && icon) icon->AddAbState(ab->OriginID, look->AbIconName, ab->ShieldCount, ab->Row().AddOption());
+            auto objects = look ? AttachAbStateObject(*ab, look->AbIconName, look->AbActionName)
+                                : std::vector<engine::Ref<engine::GameObject>>{};
             // Without an icon or an effect only a freeze is kept: it changes the clips.
-            if (hasIcon || hasEffect || IsOption(option, Option::Freeze)) abStates[ab->OriginID] = option;
+            if (hasIcon || hasEffect || IsOption(option, Option::Freeze)) {
+                abStates[ab->OriginID] = option;
+                abStateObjects[ab->OriginID] = std::move(objects);
+            }
             if (IsOption(option, Option::Freeze) || IsOption(option, Option::Stun) || IsOption(option, Option::Sleep))
                 changed = true;
         }
@@ -516,13 +708,95 @@ void Model_Unit::SetUnitAbStates(const BattleUnitInfo& info, bool allChange) {
     if (changed) SetAniStateCheck();
 }
 
+std::vector<engine::Ref<engine::GameObject>> Model_Unit::AttachAbStateObject(const UnitAbStateInfo& state,
+                                                                            const std::string& iconName,
+                                                                            std::string_view actionName) {
+    std::vector<engine::Ref<engine::GameObject>> objects;
+    if (!iconName.empty()) {
+        UI_Icon_Char* icon = battleChInfo();
+        objects.emplace_back(icon ? icon->AddAbState(state.OriginID, iconName, state.ShieldCount, state.Row().AddOption())
+                                  : nullptr);
+    }
+    if (!actionName.empty()) {
+        EnsureAttachNodes();
+        engine::GameObject* fx = GetAbStateEffect(BuffNode->transform(), actionName);
+        if (EffectCom* player = fx ? fx->GetComponent<EffectCom>() : nullptr) {
+            // The state's effect stays on the unit until the state ends.
+            player->IsGoDestroy = false;
+            EffectComData data;
+            data.BehaviorUnitTrans = engine::Ref<engine::Transform>(transform());
+            data.TargetUnits.push_back({engine::Ref<engine::Transform>(transform()), originID, 0});
+            data.BgObjectTrans = engine::Ref<engine::Transform>(BattleClient::BoardPresenter::GetBgTrans());
+            if (engine::GameObject* shake = MainCameraShake())
+                data.cShake = engine::Ref<ShakeEffect>(shake->GetComponent<ShakeEffect>());
+            player->OnFire(std::move(data));
+        }
+        if (fx) Tran::AttachChild(BuffNode.get(), fx);
+        objects.emplace_back(fx);
+    }
+    return objects;
+}
+
+void Model_Unit::RemoveAbState(int32_t id) {
+    if (!abStates.count(id)) return;
+    if (auto it = abStateObjects.find(id); it != abStateObjects.end()) {
+        // The icon and the effect both go; the floating icon then lays out its rest.
+        for (auto& obj : it->second) DestroyAbEffect(obj.get());
+        abStateObjects.erase(it);
+    }
+    if (UI_Icon_Char* icon = battleChInfo()) icon->RemoveAbState(id);
+    abStates.erase(id);
+}
+
+void Model_Unit::ClearAbStateObjects() {
+    for (auto& [id, objects] : abStateObjects)
+        for (auto& obj : objects) DestroyAbEffect(obj.get());
+    abStateObjects.clear();
+    abStates.clear();
+}
+
 void Model_Unit::RemoveAbStateAll() {
     if (abStates.empty()) return;
-    if (UI_Icon_Char* icon = battleChInfo())
-        for (const auto& [id, option] : abStates) icon->RemoveAbState(id);
-    abStates.clear();
+    std::vector<int32_t> ids;
+    for (const auto& [id, option] : abStates) ids.push_back(id);
+    for (int32_t id : ids) RemoveAbState(id);
     SetAniStateCheck();
 }
+
+engine::GameObject* GetAbStateEffect(engine::Transform* parent, std::string_view abActionName) {
+    if (abActionName.empty()) return nullptr;
+    return EffectOn(abActionName, parent);
+}
+
+engine::GameObject* EffectOn(std::string_view name, engine::Transform* parent) {
+    static std::set<std::string, std::less<>> missing;
+    if (name.empty() || missing.count(name)) return nullptr;
+    engine::GameObject* go = ResourceLoader::Has(EffectCom::kCategory, name)
+                                 ? ResourceLoader::LoadInst(EffectCom::kCategory, name)
+                                 : nullptr;
+    if (!go) {
+        missing.insert(std::string(name));
+        Debug::Log("board: the content has no state effect " + std::string(name), DLogType::Log);
+        return nullptr;
+    }
+    engine::Transform* t = go->transform();
+    t->set_position(engine::Vector3::zero());
+    t->set_rotation(engine::Quaternion::identity());
+    if (parent) {
+        t->SetParent(parent, true);
+        t->set_position(engine::Vector3::zero());
+    }
+    t->set_localScale(engine::Vector3::one());
+    for (int32_t i = 0; i < t->childCount(); ++i) t->GetChild(i)->set_localScale({0.6f, 0.6f, 0.6f});
+    return go;
+}
+
+void DestroyAbEffect(engine::GameObject* object) {
+    if (!object) return;
+    if (EffectCom* player = object->GetComponent<EffectCom>()) player->DestroyEffects();
+    engine::Object::Destroy(object);
+}
+
 
 void Model_Unit::SetAniStateCheck() {
     frozen = false;
@@ -605,7 +879,7 @@ void Model_Unit::Update() {
                 break;
             case 3:
                 partsShown = false;
-                abStates.clear();
+                ClearAbStateObjects();
                 deathStep_ = 4;
                 deathWait_ = 0.25f;
                 break;
@@ -748,7 +1022,7 @@ void Model_Unit::DestroyUnit() {
     }
     IsDestroy = true;
     modelAlive = false;
-    abStates.clear();
+    ClearAbStateObjects();
     iconShown = false;
     balloonShown = false;
     partsShown = false;

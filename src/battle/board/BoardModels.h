@@ -4,6 +4,7 @@
 // and show what the commands tell them (clips, walks, highlights, colours, death).
 #pragma once
 
+#include "core/enums/BattleClientEnums.h"
 #include "core/enums/UiEnums.h"
 #include "data/UnitDataBase.h"
 
@@ -34,6 +35,8 @@ class Transform;
 }  // namespace engine
 
 namespace BattleCommon {
+struct UnitAbStateInfo;
+class BlockAbStateInfo;
 class BattleBlockInfo;
 class BattleInfo;
 class BattleUnitInfo;
@@ -106,10 +109,51 @@ public:
     void SetBlockSkill() { hasBlockSkill = true; }
     void BlockSkillEffectOn() { blockSkillEffectOn = true; }
     void BlockSkillEffectOff() { blockSkillEffectOn = false; }
-    void Shake() { ++shakeCount; }
-    // The block's tooltip (shown only while nothing is selected).
+    // Plays the shake clip chosen last (Shake with a strength); a count of the shakes played.
+    void Shake();
+    // Stops a playing shake and plays the clip of the strength ("Block_Move", "_2", "_3") after
+    // delay seconds; nothing for None.
+    void Shake(float delay, EUtil::BlockShakeStrong strength);
+    // The shake of a hit's kind: cross targets shake mid (soft) or hard, wide targets hard, a
+    // single target soft.
+    void SetShake(EUtil::BlockShakeType kind);
+    std::string curShakeName;
+    // The block's drawn lift for its shake clip now (0 when still).
+    float ShakeOffset() const;
+    // Raises or lowers the block ("Block_Up" / "Block_Down"); a lowered block shows its hole
+    // 1.5 s later, a raised one hides it at once.
+    void BlockUpDown(bool up);
+    std::string upDownClip;
+    bool holeShown = false;
+    // The block's tooltip while nothing is selected: the last shown state with a tooltip row
+    // names and describes the block; a block without states warns when the magnetic field is
+    // about to close over it (row 5401). The tooltip row shown last (0: none).
     void OnClick_Block();
     int32_t tooltipCount = 0;
+    int32_t lastTooltip = 0;
+    // A block of the magnetic field that closes at the next half-turn (never in the tutorial,
+    // early story stages or the scuffle test).
+    bool IsCautionBlock() const;
+    // The block's shown states by origin id, with their effect (null when the row names none).
+    std::map<int32_t, engine::Ref<engine::GameObject>> abstates;
+    // Reconciles the shown states with the info's: gone or deleted ones leave, new ones come (the
+    // other side's traps stay hidden); no list removes all. A live buff block lights.
+    void SetBlockChange(const BattleCommon::BattleBlockInfo& info);
+    void AddAbState(const BattleCommon::BlockAbStateInfo& state);
+    void RemoveAbState(int32_t originID);
+    void RemoveAbStateAll();
+    // The battle has ended: every state leaves and the buff block goes dark.
+    void GameEnd_RemoveAbStateAll();
+    // Where block effects attach ("Fx_Point").
+    engine::Transform* FxPoint();
+    void Update() override;
+
+private:
+    float shakeDelay_ = -1.0f;
+    float shakeTime_ = -1.0f;
+    float shakeStrength_ = 0.0f;
+    float holeWait_ = -1.0f;
+    engine::Ref<engine::GameObject> fxPoint_;
 };
 
 class Model_Unit : public engine::Behaviour {
@@ -161,6 +205,16 @@ public:
 
     // The unit's shown ab-states by origin id, with their add option.
     std::map<int32_t, int32_t> abStates;
+    // The objects each shown state brought: its icon on the floating icon, then its effect under
+    // char_buffNode (either may be missing). They go with the state.
+    std::map<int32_t, std::vector<engine::Ref<engine::GameObject>>> abStateObjects;
+    // The objects of a new state from its client row's names: the icon (iconName) and the effect
+    // (actionName), the effect fired on the unit and left under char_buffNode; empty for neither.
+    std::vector<engine::Ref<engine::GameObject>> AttachAbStateObject(const BattleCommon::UnitAbStateInfo& state,
+                                                                     const std::string& iconName,
+                                                                     std::string_view actionName);
+    // Drops one shown state: its objects are destroyed and its icon leaves the floating icon.
+    void RemoveAbState(int32_t originID);
     bool frozen = false;
     bool groggy = false;
 
@@ -207,7 +261,12 @@ public:
     bool harfAlpha = false;
     static constexpr int32_t MaxHitColorRepeat = 5;
     // The model: the attach node, its first child the rotation node, which holds the figure.
+    // Beside it hang the node of state effects (char_buffNode) and of effects placed on the
+    // unit (noneNode); the unit's EffectComNode names all three, so the effects of an action
+    // follow the unit rather than stay on its block.
     engine::Ref<engine::GameObject> LinkModel;
+    engine::Ref<engine::GameObject> BuffNode;
+    engine::Ref<engine::GameObject> NoneNode;
     engine::Transform* TeamRotationNode() const;
     engine::Ref<engine::GameObject> ModelMeshObject;
     std::string MeshName;
@@ -266,6 +325,8 @@ public:
 private:
     void AddUITag();
     void EnsureAttachNodes();
+    // The shown states leave at once with their objects (the unit is gone).
+    void ClearAbStateObjects();
     void RotStep(float dt);
     void LerpStep(float dt);
     engine::Ref<engine::GameObject> rotationNode_;
@@ -297,6 +358,15 @@ public:
     void RemoveAbStateAll() { abstates.clear(); }
     std::vector<int32_t> shownTeamAbStates;
 };
+
+// A state's effect: the template its row names (its AbActionName) from the "action" assets, made
+// under parent; null when the row names none or the content has no such template.
+engine::GameObject* GetAbStateEffect(engine::Transform* parent, std::string_view abActionName);
+// An instance of the action template at the world origin under parent, at scale one, its direct
+// children at 0.6; null without the template (said once a name).
+engine::GameObject* EffectOn(std::string_view name, engine::Transform* parent);
+// Ends a state's effect: its player's instances first, then the object; nothing for none.
+void DestroyAbEffect(engine::GameObject* object);
 
 // The registry of the board's models (blocks by id, units by origin id).
 class BattleUIComponentController {

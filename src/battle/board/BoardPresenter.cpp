@@ -141,6 +141,11 @@ BoardPresenter* g_current = nullptr;
 
 BoardPresenter* BoardPresenter::Current() { return g_current; }
 
+engine::Transform* BoardPresenter::GetBgTrans() {
+    engine::GameObject* bg = g_current ? g_current->Background() : nullptr;
+    return bg ? bg->transform() : nullptr;
+}
+
 void BoardPresenter::WireHooks() {
     BattleContentHooks::Get().showEmoticon = [](int64_t userID, int32_t type, int32_t number) {
         BoardPresenter* board = Current();
@@ -243,6 +248,7 @@ void BoardPresenter::UnitChanged(int32_t originID, const BattleUnitInfo& info, C
 
 void BoardPresenter::BlockChanged(int32_t blockID, const BattleBlockInfo& info) {
     if (Model_Block* b = Block(blockID)) {
+        b->SetBlockChange(info);
         if (info.IsBuffBlock())
             b->BlockSkillEffectOn();
         else if (b->hasBlockSkill)
@@ -340,6 +346,7 @@ bool BoardPresenter::AttackEffect(std::string_view name, int32_t attackerID, int
     if (Model_Unit* from = Unit(attackerID)) data.BehaviorUnitTrans = engine::Ref<engine::Transform>(from->transform());
     if (Model_Unit* to = Unit(targetID)) data.TargetUnits.push_back({engine::Ref<engine::Transform>(to->transform()), targetID, 0});
     data.CameraNodeTrans = engine::Ref<engine::Transform>(camera_ ? camera_->transform() : nullptr);
+    data.BgObjectTrans = engine::Ref<engine::Transform>(background_ ? background_->transform() : nullptr);
     if (GameLogic_Client* client = Client())
         if (BattleUnitInfo* u = client->GetUnitInfoC(attackerID); u && u->CurrentInfo) data.UseTeamIndex = u->CurrentInfo->TeamIndex;
     // The hit lands once, when the effect's last part starts.
@@ -580,6 +587,7 @@ std::optional<double> BoardPresenter::GroupEffect(std::string_view name, int32_t
     engine::Transform* at = on ? on->transform() : block ? block->transform() : nullptr;
     data.BehaviorUnitTrans = engine::Ref<engine::Transform>(at);
     data.CameraNodeTrans = engine::Ref<engine::Transform>(camera_ ? camera_->transform() : nullptr);
+    data.BgObjectTrans = engine::Ref<engine::Transform>(background_ ? background_->transform() : nullptr);
     if (GameLogic_Client* client = Client()) data.UseTeamIndex = client->BattleInfoClient && client->BattleInfoClient->Data
                                                                        ? client->BattleInfoClient->Data->CurrentTeamIndex
                                                                        : data.UseTeamIndex;
@@ -749,14 +757,27 @@ void BoardPresenter::CollectShapes(std::vector<engine::render::BoardShape>& out)
     for (const auto& [id, b] : registry_->Blocks) {
         BoardShape s;
         s.kind = BoardShape::Kind::Block;
-        const engine::Vector3 c = b->transform()->position();
-        const float h = 0.47f;
+        // Seen from above a shake's hop shows as the block jolting sideways and swelling.
+        const float shake = b->ShakeOffset();
+        const engine::Vector3 c = b->transform()->position() + engine::Vector3{shake * 0.6f, 0.0f, 0.0f};
+        const float h = 0.47f + std::fabs(shake) * 0.4f;
         s.corners[0] = {c.x - h, c.y, c.z - h};
         s.corners[1] = {c.x + h, c.y, c.z - h};
         s.corners[2] = {c.x + h, c.y, c.z + h};
         s.corners[3] = {c.x - h, c.y, c.z + h};
         s.color = SlotColor(*b);
         out.push_back(s);
+        if (b->holeShown) {
+            // a lowered block's hole
+            const float hole = 0.32f;
+            BoardShape pit = s;
+            pit.corners[0] = {c.x - hole, c.y, c.z - hole};
+            pit.corners[1] = {c.x + hole, c.y, c.z - hole};
+            pit.corners[2] = {c.x + hole, c.y, c.z + hole};
+            pit.corners[3] = {c.x - hole, c.y, c.z + hole};
+            pit.color = engine::Color::FromBytes(20, 16, 24, 235);
+            out.push_back(pit);
+        }
         AppendBlockStateShapes(*b, out);
     }
     // The attack lines the input shows: from the attacker over its move block to the block it

@@ -52,6 +52,8 @@ public:
 
     // The board that is shown now (the last made that still exists); null when none.
     static BoardPresenter* Current();
+    // The background node of the board shown now (what actions play against); null when none.
+    static engine::Transform* GetBgTrans();
     // Start-up wiring: emoticons arriving from the game server show on the current board's battle.
     static void WireHooks();
 

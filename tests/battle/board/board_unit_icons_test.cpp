@@ -9,12 +9,17 @@
 #include "base/SocketJSONObject.h"
 #include "battle/rules/AbStateInfo.h"
 #include "battle/rules/GameData.h"
+#include "battle/rules/GameLogic_Common.h"
 #include "battle/rules/SkillModels.h"
 #include "data/SkillDataBase.h"
 #include "engine/ui/UILabel.h"
 #include "battle/scene/BattleScene.h"
 #include "core/CFunc_SceneAnchors.h"
 #include "engine/Templates.h"
+#include "data/ResourceDataBase.h"
+#include "data/ResourceLoader.h"
+#include "presentation/EffectCom.h"
+#include "presentation/EffectComNode.h"
 #include "ui/framework/UI.h"
 
 namespace board_test {
@@ -230,6 +235,241 @@ TEST_F(UnitIconTest, StatesWithAnIconShowOnTheUnitsIconAndLeaveWithTheState) {
     m.RemoveAbStateAll();
     EXPECT_EQ(icon->DictDefenceBuff.count(602), 0u);
     SkillDataBase::ResetInstanceForTests();
+}
+
+}  // namespace
+}  // namespace board_test
+
+// Effects that hang on a unit: a state's effect under the unit's buff node while the state lasts,
+// and an action's parts on its target unit rather than on the block.
+namespace board_test {
+namespace {
+
+using StateOption = BattleCommon::Skill::AddOption;
+
+// A state record of a unit or a block with its row's id and add option.
+template <class Info = BattleCommon::UnitAbStateInfo>
+std::shared_ptr<Info> StateOf(int32_t origin, int32_t row, StateOption option,
+                              BattleCommon::TeamIndex by = BattleCommon::TeamIndex::NoUse) {
+    auto data = std::make_shared<BattleCommon::SkillAbStateData>();
+    data->ID = row;
+    data->AddOption = option;
+    auto common = std::make_shared<BattleCommon::AbStateCommonData>();
+    common->data = data;
+    auto ab = std::make_shared<Info>();
+    ab->Data = common;
+    ab->OriginID = origin;
+    ab->UseSkillTeamIndex = by;
+    return ab;
+}
+
+std::string Row(int32_t id, const char* effect) {
+    return R"({"id": )" + std::to_string(id) +
+           R"(, "statId": 0, "startTurn": 0, "duration": 1, "durationCount": 0, "durationCycle": 0, "group": 0,)"
+           R"( "skillToolTip": 0, "abActionName": ")" + effect +
+           R"(", "iconActionName": "", "buffType": 0, "addOptionAbStateGroup": 0, "skillInfo": 0})";
+}
+
+class StateEffectTest : public BoardBattleTest {
+protected:
+    void SetUp() override {
+        BoardBattleTest::SetUp();
+        engine::Templates::Register("action/Fx_Test_StateAura", [](engine::GameObject& root) {
+            root.AddComponent<EffectCom>()->fLifeTime = 0.5f;
+            engine::GameObject::Create("Glow", root.transform());
+        });
+        // The content's action assets: the state's effect and the road's attack with its hit part.
+        auto catalogue = SocketJSONObject::obj();
+        for (const char* name : {"Fx_Test_StateAura", "Fx_Attack_1100101_2", "Fx_Hit_Slash"}) {
+            const std::string file = std::string(name) + ".prefab";
+            catalogue->AddField(file, SocketJSONObject::CreateStringObject("action\\" + file));
+            store.AddBundleAsset("action", file,
+                                 GameAsset{GameAsset::Kind::Template, name, std::string("action/") + name, ""});
+        }
+        ResourceDataBase::I().ResourcesDataTable(catalogue);
+        store.Install();
+        SkillDataBase::I().InitDataTable(SocketJSONObject::Create(
+            R"({"skillAbState": [)" + Row(81, "Fx_Test_StateAura") + "," + Row(82, "Fx_Test_NoSuchAura") + "," +
+            Row(83, "") + "]}"));
+    }
+    void TearDown() override {
+        SkillDataBase::ResetInstanceForTests();
+        ResourceDataBase::ResetInstanceForTests();
+        BoardBattleTest::TearDown();
+    }
+    MemoryAssetStore store;
+};
+
+TEST_F(StateEffectTest, AStatesEffectHangsOnTheUnitWhileTheStateLasts) {
+    QuietLog quiet;
+    StartBattle();
+    const int32_t id = Units(true).front();
+    BattleCommon::BattleUnitInfo& unit = *client().GetUnitInfoC(id);
+    Model_Unit& m = *board->Unit(id);
+    auto& list = unit.CurrentInfo->AbStates;
+    ASSERT_TRUE(m.BuffNode);
+    ASSERT_NE(m.gameObject()->GetComponent<EffectComNode>(), nullptr);
+
+    list = {StateOf(701, 81, StateOption::Stun), StateOf(702, 82, StateOption::Poison), StateOf(703, 83, StateOption::Freeze),
+            StateOf(704, 83, StateOption::Stun)};
+    m.SetUnitAbStates(unit, false);
+    // The effect is made under the buff node and keeps playing past its life time.
+    ASSERT_EQ(m.abStateObjects.count(701), 1u);
+    ASSERT_EQ(m.abStateObjects[701].size(), 1u);
+    engine::GameObject* aura = m.abStateObjects[701][0].get();
+    ASSERT_NE(aura, nullptr);
+    EXPECT_EQ(aura->transform()->parent(), m.BuffNode->transform());
+    ASSERT_NE(aura->GetComponent<EffectCom>(), nullptr);
+    EXPECT_FALSE(aura->GetComponent<EffectCom>()->IsGoDestroy);
+    ASSERT_EQ(aura->transform()->childCount(), 1);
+    EXPECT_FLOAT_EQ(aura->transform()->GetChild(0)->localScale().x, 0.6f);
+    // A row naming an effect the content lacks is still shown (no object); a freeze with
+    // neither is kept for its clips; a stun with neither is not.
+    ASSERT_EQ(m.abStateObjects.count(702), 1u);
+    EXPECT_EQ(m.abStateObjects[702][0].get(), nullptr);
+    EXPECT_TRUE(m.abStateObjects[703].empty());
+    EXPECT_EQ(m.abStates.count(704), 0u);
+    EXPECT_TRUE(m.frozen);
+    RunFrames(120);
+    EXPECT_NE(m.abStateObjects[701][0].get(), nullptr) << "the state's effect outlives its play";
+
+    // The state ends: its effect goes with it, the others stay.
+    engine::Ref<engine::GameObject> kept(aura);
+    list.erase(list.begin());
+    m.SetUnitAbStates(unit, false);
+    RunFrames(1);
+    EXPECT_EQ(kept.get(), nullptr);
+    EXPECT_EQ(m.abStateObjects.count(701), 0u);
+    EXPECT_EQ(m.abStates.count(703), 1u);
+
+    // A state coming back makes a new effect; the unit's death takes every state's objects.
+    list.push_back(StateOf(705, 81, StateOption::Shield));
+    m.SetUnitAbStates(unit, false);
+    engine::Ref<engine::GameObject> again(m.abStateObjects[705][0].get());
+    ASSERT_TRUE(again.get());
+    m.DestroyUnit();
+    RunFrames(1);
+    EXPECT_EQ(again.get(), nullptr);
+    EXPECT_TRUE(m.abStateObjects.empty());
+    EXPECT_TRUE(m.abStates.empty());
+}
+
+// An attack's hit part hangs under its target's node and follows the unit when it moves.
+TEST_F(StateEffectTest, AnActionsPartsHangOnTheTargetUnit) {
+    QuietLog quiet;
+    StartBattle();
+    const int32_t mine = Units(true).front(), enemy = Units(false).front();
+    Model_Unit& target = *board->Unit(enemy);
+    ASSERT_TRUE(target.NoneNode);
+    ASSERT_TRUE(board->AttackEffect("Fx_Attack_1100101_2", mine, enemy, [] {}));
+    RunFrames(25);  // the hit part starts at 0.35 s
+    ASSERT_EQ(target.NoneNode->transform()->childCount(), 1);
+    engine::Transform* part = target.NoneNode->transform()->GetChild(0);
+    const engine::Vector3 before = part->position();
+    const engine::Vector3 at = target.transform()->position();
+    target.UpdatePos(at.x + 1.0f, at.z);
+    EXPECT_FLOAT_EQ(part->position().x, before.x + 1.0f);
+}
+
+}  // namespace
+}  // namespace board_test
+
+namespace board_test {
+namespace {
+
+// A block's shake plays the clip of its strength after its delay, and a lowered block opens its
+// hole after its fall.
+TEST_F(BoardBattleTest, BlockShakesAndFallsPlayTheirClips) {
+    using K = EUtil::BlockShakeType;
+    QuietLog quiet;
+    StartBattle();
+    Model_Block& b = *board->Block(13);
+    const std::pair<K, const char*> shakes[] = {{K::CrossTarget_Soft, "Block_Move_2"}, {K::CrossTarget_Hard, "Block_Move_3"},
+                                                {K::WideTarget, "Block_Move_3"}, {K::OnlyTarget, "Block_Move"},
+                                                {K::None, "Block_Move"}};
+    for (const auto& [kind, clip] : shakes) {
+        b.SetShake(kind);
+        EXPECT_EQ(b.curShakeName, clip) << static_cast<int>(kind) << ": None keeps the last clip";
+    }
+    b.Shake(0.3f, EUtil::BlockShakeStrong::Hard);
+    const int32_t played = b.shakeCount;
+    RunFrames(6);  // 0.1 s: still waiting
+    EXPECT_EQ(b.shakeCount, played);
+    EXPECT_FLOAT_EQ(b.ShakeOffset(), 0.0f);
+    RunFrames(16);
+    EXPECT_EQ(b.shakeCount, played + 1);
+    EXPECT_NE(b.ShakeOffset(), 0.0f);
+    RunFrames(40);
+    EXPECT_FLOAT_EQ(b.ShakeOffset(), 0.0f) << "the clip has ended";
+
+    b.BlockUpDown(false);
+    EXPECT_EQ(b.upDownClip, "Block_Down");
+    RunFrames(60);
+    EXPECT_FALSE(b.holeShown) << "the hole opens after the fall";
+    RunFrames(40);
+    EXPECT_TRUE(b.holeShown);
+    b.BlockUpDown(true);
+    EXPECT_EQ(b.upDownClip, "Block_Up");
+    EXPECT_FALSE(b.holeShown);
+}
+
+// A block shows its states' effects at its effect point (the other side's traps never), drops
+// them with the states, and a touch names the block by its last state with a tooltip.
+TEST_F(StateEffectTest, BlockStatesShowTheirEffectsAndTheirTooltip) {
+    QuietLog quiet;
+    SkillDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"skillAbState": [)" + Row(81, "Fx_Test_StateAura") + "," + Row(83, "") +
+        R"(], "skillToolTip": [{"id": 5401, "name": "Caution", "desc": "The field closes", "icon": ""},)"
+        R"( {"id": 77, "name": "Trap", "desc": "A trap lies here", "icon": ""}]})"));
+    StartBattle();
+    const BattleCommon::TeamIndex mine = client().MyTeamIndex();
+    const BattleCommon::TeamIndex other =
+        mine == BattleCommon::TeamIndex::First ? BattleCommon::TeamIndex::Second : BattleCommon::TeamIndex::First;
+    Model_Block& b = *board->Block(12);
+    BattleCommon::BattleBlockInfo& info = *client().GetBlockInfoC(12);
+    using BlockState = BattleCommon::BlockAbStateInfo;
+    info.AbStates = {StateOf<BlockState>(801, 81, StateOption::BurnTrap, mine),
+                     StateOf<BlockState>(802, 81, StateOption::BurnTrap, other),
+                     StateOf<BlockState>(803, 83, StateOption::Poison, mine)};
+    b.SetBlockChange(info);
+    ASSERT_EQ(b.abstates.count(801), 1u);
+    EXPECT_EQ(b.abstates.count(802), 0u) << "the other side's trap stays hidden";
+    ASSERT_EQ(b.abstates.count(803), 1u);
+    EXPECT_EQ(b.abstates[803].get(), nullptr) << "a row without an effect shows none";
+    engine::Ref<engine::GameObject> fx(b.abstates[801].get());
+    ASSERT_TRUE(fx.get());
+    EXPECT_EQ(fx->transform()->parent(), b.FxPoint());
+
+    // No tooltip rows on the shown states (81, 83 name tooltip 0): nothing opens, and the caution
+    // is not considered.
+    b.OnClick_Block();
+    EXPECT_EQ(b.lastTooltip, 0);
+
+    info.AbStates[1]->SetIsDelete(true);
+    info.AbStates.erase(info.AbStates.begin());
+    b.SetBlockChange(info);
+    RunFrames(1);
+    EXPECT_EQ(fx.get(), nullptr);
+    EXPECT_EQ(b.abstates.size(), 1u);
+    info.AbStates.clear();
+    b.SetBlockChange(info);
+    EXPECT_TRUE(b.abstates.empty());
+
+    // An empty field block warns only in phase 1 with phase 2 next; an inner block never.
+    auto& phases = client().BattleInfoClient->TurnPhase;
+    const int32_t half = client().BattleInfoClient->Data->CurrentHalfTurn();
+    phases.assign(static_cast<size_t>(half) + 1, 1);
+    phases.back() = 2;
+    ASSERT_EQ(total->Mode(), GameMode::StoryPvE);
+    total->StartInfo()->AiID = BattleCommon::GameLogic_Common::MagneticFieldStartAiID - 1;
+    EXPECT_FALSE(board->Block(1)->IsCautionBlock()) << "an early story stage has no field";
+    total->StartInfo()->AiID = BattleCommon::GameLogic_Common::MagneticFieldStartAiID;
+    EXPECT_TRUE(board->Block(1)->IsCautionBlock());
+    EXPECT_FALSE(board->Block(12)->IsCautionBlock());
+    board->Block(1)->OnClick_Block();
+    EXPECT_EQ(board->Block(1)->lastTooltip, 5401);
+    phases.assign(static_cast<size_t>(half) + 1, 1);
+    EXPECT_FALSE(board->Block(1)->IsCautionBlock());
 }
 
 }  // namespace
