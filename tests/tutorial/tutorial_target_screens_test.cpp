@@ -12,7 +12,12 @@
 #include "battle/hud/UIBattleOption.h"
 #include "battle/hud/UIBattleOption_Acting.h"
 #include "engine/GameObject.h"
+#include "screens/adventure/UIWorldMap.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/lobby/UINicknameChangePopup.h"
+#include "engine/ui/UIInput.h"
+#include "state/BattleStartRecords.h"
+#include "state/UserDeckSlot.h"
 #include "tutorial/TutorialFunc.h"
 
 namespace tutorial_target_screens_test {
@@ -188,6 +193,43 @@ TEST_F(TutorialTargetScreensTest, TheNextChapterPressWithoutItsPresentationWaits
     TutorialFunc::AlarmClickNext(P::Adventure_NextChaper_Open, 0);
     RunFrames(2);
     EXPECT_EQ(Current(), "Hold");
+}
+
+// Two steps act in their own way: the story button goes straight to the main story's formation
+// with extras of its own (not the last request's), and the nickname bar is emptied and focused.
+TEST_F(TutorialTargetScreensTest, TheStoryButtonOpensTheStoryFormationAndTheNicknameBarTakesFocus) {
+    TutorialFunc::AlarmClickNext(P::AdventureModeBtn, 0);
+    EXPECT_FALSE(t->RecentFormationInfo) << "no lobby, no formation";
+
+    ASSERT_TRUE(UIHud_Lobby::SetUpLobbyScene());
+    Frame();
+    auto stale = std::make_shared<qoDB::FormationInfo>();
+    stale->Extra = std::make_shared<qoDB::ExtraBattleInfo>();
+    stale->Extra->StroyPvEId = 999;
+    t->RecentFormationInfo = stale;
+    TutorialFunc::AlarmClickNext(P::AdventureModeBtn, 0);
+    Frame();
+    ASSERT_TRUE(t->RecentFormationInfo);
+    ASSERT_NE(t->RecentFormationInfo, stale);
+    EXPECT_EQ(t->RecentFormationInfo->SlotMode, EUtil::BattleSlotMode::MainStory);
+    ASSERT_TRUE(t->RecentFormationInfo->Extra);
+    EXPECT_NE(t->RecentFormationInfo->Extra, stale->Extra);
+    EXPECT_EQ(t->RecentFormationInfo->Extra->StroyPvEId, t->Userinfo->nextNormalStoryPvEId);
+    EXPECT_FALSE(UIWorldMap::GetActive()) << "the map is passed by";
+
+    UINicknameChangePopup::Open(100);
+    Frame();
+    ASSERT_TRUE(UINicknameChangePopup::GetActive());
+    engine::ui::UIInput* bar = UINicknameChangePopup::GetInst()->input_Nickname.get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(P::UIProfile_NicknameChangeTextBar, 0), bar->gameObject());
+    bar->set_value("Typed");
+    TutorialFunc::AlarmClickNext(P::UIProfile_NicknameChangeTextBar, 0);
+    EXPECT_TRUE(bar->isSelected());
+    EXPECT_EQ(bar->value(), "");
+    bar->set_isSelected(false);
+    UINicknameChangePopup::SetActive(false);
+    Frame();
 }
 
 TEST_F(TutorialTargetScreensTest, TheOptionsBarsTargetsResolveToTheFaceShown) {

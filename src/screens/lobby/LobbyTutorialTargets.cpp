@@ -49,6 +49,10 @@ void Content(AlarmPosition pos, std::string_view name) {
         UIHud_Lobby* hud = Hud();
         return hud ? hud->obj_Adventure.get() : nullptr;
     });
+    // The step goes straight to the main story's formation, past the map the button opens.
+    TutorialFunc::RegisterAction(AlarmPosition::AdventureModeBtn, [](int32_t) {
+        if (Hud()) LobbyNavigation::OpenStoryFormation();
+    });
     TutorialFunc::RegisterTarget(AlarmPosition::UIWorldMap, [](int32_t) -> engine::GameObject* {
         UIHud_Lobby* hud = Hud();
         return hud ? hud->obj_Adventure.get() : nullptr;

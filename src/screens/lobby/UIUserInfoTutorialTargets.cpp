@@ -1,5 +1,5 @@
 // The tutorial's targets on the profile: its nickname change button and the change popup's text
-// bar.
+// bar, which the step focuses.
 #include "engine/GameObject.h"
 #include "screens/lobby/UINicknameChangePopup.h"
 #include "screens/lobby/UIUserInfoPopup.h"
@@ -19,6 +19,9 @@ using Tutorial::TutorialFunc;
     TutorialFunc::RegisterTarget(AlarmPosition::UIProfile_NicknameChangeTextBar, [](int32_t) -> engine::GameObject* {
         UINicknameChangePopup* p = UINicknameChangePopup::GetActive() ? UINicknameChangePopup::GetInst() : nullptr;
         return p && p->input_Nickname ? p->input_Nickname->gameObject() : nullptr;
+    });
+    TutorialFunc::RegisterAction(AlarmPosition::UIProfile_NicknameChangeTextBar, [](int32_t) {
+        if (UINicknameChangePopup::GetActive()) UINicknameChangePopup::GetInst()->InputNicknameChangeTextBar();
     });
     return true;
 }();

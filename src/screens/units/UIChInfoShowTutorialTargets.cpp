@@ -1,8 +1,12 @@
 // The tutorial's targets on the unit screens: the unit detail's attack slot, its information,
 // its upgrade jump, its level-up and the level-up panel's confirmation (only while that panel
 // shows); a unit row of the wait room and of the unit list.
+#include <optional>
+
+#include "data/UnitDataBase.h"
 #include "engine/GameObject.h"
 #include "screens/units/UIChInfoShowPopup.h"
+#include "screens/units/UIListItem_Ch_L.h"
 #include "screens/units/UIUnitList.h"
 #include "screens/units/UIWaitingRoom_Popup.h"
 #include "screens/units/UnitInfoPanes.h"
@@ -25,6 +29,11 @@ void DetailField(AlarmPosition pos, engine::GameObject* (*pick)(UIChInfoShowPopu
         TutorialFunc::RegisterAction(pos, [act](int32_t) {
             if (UIChInfoShowPopup* p = Detail()) act(*p);
         });
+}
+
+UIWaitingRoom_Unit* WaitRoomUnits() {
+    UIWaitingRoom_Popup* p = UIWaitingRoom_Popup::GetActive() ? UIWaitingRoom_Popup::GetInst() : nullptr;
+    return p ? p->Unit.get() : nullptr;
 }
 
 engine::GameObject* LevelUpPanel() {
@@ -50,10 +59,20 @@ engine::GameObject* LevelUpPanel() {
     TutorialFunc::RegisterTarget(AlarmPosition::UIWaitRoom_UnitLevelUp_Confirm,
                                  [](int32_t) { return TutorialFunc::ShownChild(LevelUpPanel(), "btn_LevelUp"); });
 
-    TutorialFunc::RegisterTarget(AlarmPosition::UIWaitRoom_Unit, [](int32_t index) -> engine::GameObject* {
-        UIWaitingRoom_Popup* p = UIWaitingRoom_Popup::GetActive() ? UIWaitingRoom_Popup::GetInst() : nullptr;
-        UIWaitingRoom_Unit* units = p ? p->Unit.get() : nullptr;
-        return units ? TutorialFunc::ShownRow(units->tr_listitems.get(), index) : nullptr;
+    // The wait room's card of unit `value`; the step opens that unit's detail, which the card's
+    // own press does not.
+    TutorialFunc::RegisterTarget(AlarmPosition::UIWaitRoom_Unit, [](int32_t unitId) -> engine::GameObject* {
+        UIWaitingRoom_Unit* units = WaitRoomUnits();
+        UIListItem_Ch_L* card = units ? units->GetUnitListItem(unitId) : nullptr;
+        return card && card->gameObject()->activeInHierarchy() ? card->gameObject() : nullptr;
+    });
+    TutorialFunc::RegisterAction(AlarmPosition::UIWaitRoom_Unit, [](int32_t unitId) {
+        UIWaitingRoom_Unit* units = WaitRoomUnits();
+        const std::optional<UnitMetaData> row = units ? UnitDataBase::GetUnitMetaData(unitId) : std::nullopt;
+        if (!row) return;
+        UIChInfoShowPopup::SetActive(true);
+        if (UIChInfoShowPopup* p = Detail())
+            p->Initialize(*row, units->Units(), false, EUtil::InfoPopupType::My, false, 0, ::GameMode::None, 1.0f, 1.0f);
     });
     TutorialFunc::RegisterTarget(AlarmPosition::UIUnitList_List, [](int32_t index) -> engine::GameObject* {
         UIUnitListPopup* p = UIUnitListPopup::GetActive() ? UIUnitListPopup::GetInst() : nullptr;
