@@ -10,6 +10,7 @@
 #include "screens/units/UIUnitList.h"
 #include "screens/units/UIWaitingRoom_Popup.h"
 #include "screens/units/UnitInfoPanes.h"
+#include "tutorial/ScreenTargets.h"
 #include "tutorial/TutorialFunc.h"
 
 namespace ch_info_tutorial_targets {
@@ -18,21 +19,15 @@ namespace {
 using Tutorial::AlarmPosition;
 using Tutorial::TutorialFunc;
 
-UIChInfoShowPopup* Detail() { return UIChInfoShowPopup::GetActive() ? UIChInfoShowPopup::GetInst() : nullptr; }
+UIChInfoShowPopup* Detail() { return Tutorial::ScreenTargets::Open<UIChInfoShowPopup>(); }
 
 void DetailField(AlarmPosition pos, engine::GameObject* (*pick)(UIChInfoShowPopup&), void (*act)(UIChInfoShowPopup&)) {
-    TutorialFunc::RegisterTarget(pos, [pick](int32_t) -> engine::GameObject* {
-        UIChInfoShowPopup* p = Detail();
-        return p ? pick(*p) : nullptr;
-    });
-    if (act)
-        TutorialFunc::RegisterAction(pos, [act](int32_t) {
-            if (UIChInfoShowPopup* p = Detail()) act(*p);
-        });
+    Tutorial::ScreenTargets::Field(pos, pick);
+    if (act) Tutorial::ScreenTargets::Action(pos, act);
 }
 
 UIWaitingRoom_Unit* WaitRoomUnits() {
-    UIWaitingRoom_Popup* p = UIWaitingRoom_Popup::GetActive() ? UIWaitingRoom_Popup::GetInst() : nullptr;
+    UIWaitingRoom_Popup* p = Tutorial::ScreenTargets::Open<UIWaitingRoom_Popup>();
     return p ? p->Unit.get() : nullptr;
 }
 
@@ -42,7 +37,7 @@ engine::GameObject* LevelUpPanel() {
     return pane && pane->gameObject()->activeInHierarchy() ? pane->gameObject() : nullptr;
 }
 
-[[maybe_unused]] const bool kUnitTutorialTargets = [] {
+const Tutorial::ScreenTargets::Registration kUnitTutorialTargets([] {
     DetailField(
         AlarmPosition::UIChInfo_EquipAttack, [](UIChInfoShowPopup& p) { return p.tr_EquipAttack.get(); },
         [](UIChInfoShowPopup& p) { p.OnClick_EmptyEquipAttack(); });
@@ -75,11 +70,10 @@ engine::GameObject* LevelUpPanel() {
             p->Initialize(*row, units->Units(), false, EUtil::InfoPopupType::My, false, 0, ::GameMode::None, 1.0f, 1.0f);
     });
     TutorialFunc::RegisterTarget(AlarmPosition::UIUnitList_List, [](int32_t index) -> engine::GameObject* {
-        UIUnitListPopup* p = UIUnitListPopup::GetActive() ? UIUnitListPopup::GetInst() : nullptr;
+        UIUnitListPopup* p = Tutorial::ScreenTargets::Open<UIUnitListPopup>();
         return p ? TutorialFunc::ShownRow(p->grid_Units.get(), index) : nullptr;
     });
-    return true;
-}();
+});
 
 }  // namespace
 }  // namespace ch_info_tutorial_targets
