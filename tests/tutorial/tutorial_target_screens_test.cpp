@@ -6,6 +6,7 @@
 #include "TutorialTestSupport.h"
 
 #include <set>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -177,6 +178,31 @@ TEST_F(TutorialTargetScreensTest, TheLobbyHudsTargetsResolveOnTheOpenLobby) {
         lock->UnLock->SetActive(true);
         engine::GameObject* open = TutorialFunc::GetAlarmTransform(P::UILobby_Profile, 0);
         EXPECT_EQ(open, lock->UnLock.get());
+    }
+}
+
+// With every content open, each lobby target resolves to a control of the lobby that is shown.
+TEST_F(TutorialTargetScreensTest, EveryLobbyTargetResolvesWithItsContentOpen) {
+    ASSERT_TRUE(UIHud_Lobby::SetUpLobbyScene());
+    Frame();
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    // The contract's button shows only while the player holds a contract.
+    for (const auto& lock : hud->Locks.Components) {
+        lock->gameObject()->SetActive(true);
+        if (lock->UnLock) lock->UnLock->SetActive(true);
+    }
+    hud->obj_NextChapter->SetActive(true);
+    if (hud->obj_GuildeMission) hud->obj_GuildeMission->SetActive(true);
+    Frame();
+    for (const auto& [screen, targets] : TargetsByScreen()) {
+        if (std::string_view(screen) != "lobby HUD") continue;
+        for (P pos : targets) {
+            if (TutorialFunc::ResolvesToNothing(pos) || !TutorialFunc::HasTarget(pos)) continue;
+            engine::GameObject* go = TutorialFunc::GetAlarmTransform(pos, 0);
+            TutorialFunc::GetAlarmPosition(pos, 0);
+            EXPECT_TRUE(TutorialFunc::posCheck) << static_cast<int32_t>(pos);
+            EXPECT_TRUE(go && go->activeInHierarchy()) << static_cast<int32_t>(pos);
+        }
     }
 }
 
