@@ -16,6 +16,7 @@
 #include "screens/adventure/UIWorldMap.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UINicknameChangePopup.h"
+#include "screens/lobby/UIUserInfoPopup.h"
 #include "engine/ui/UIInput.h"
 #include "state/BattleStartRecords.h"
 #include "state/UserDeckSlot.h"
@@ -203,6 +204,31 @@ TEST_F(TutorialTargetScreensTest, EveryLobbyTargetResolvesWithItsContentOpen) {
             EXPECT_TRUE(TutorialFunc::posCheck) << static_cast<int32_t>(pos);
             EXPECT_TRUE(go && go->activeInHierarchy()) << static_cast<int32_t>(pos);
         }
+    }
+}
+
+// Popups of the lobby that open on their own: each target resolves to a shown control while its
+// popup is open, and to nothing once it closes.
+TEST_F(TutorialTargetScreensTest, ThePopupsTargetsResolveWhileTheyAreOpen) {
+    struct Case {
+        P pos;
+        void (*open)(bool);
+    };
+    const Case cases[] = {
+        {P::UIProfile_NicknameChange, [](bool on) { UIUserInfoPopup::SetActive(on); }},
+        {P::UIProfile_NicknameChangeTextBar, [](bool on) { on ? UINicknameChangePopup::Open(100) : UINicknameChangePopup::SetActive(false); }},
+        {P::MakeButton, [](bool on) { Tutorial::UITutorial::SetActive(on); }},
+    };
+    for (const Case& c : cases) {
+        c.open(true);
+        RunFrames(2);
+        engine::GameObject* go = TutorialFunc::GetAlarmTransform(c.pos, 0);
+        TutorialFunc::GetAlarmPosition(c.pos, 0);
+        EXPECT_TRUE(TutorialFunc::posCheck) << static_cast<int32_t>(c.pos);
+        EXPECT_TRUE(go && go->activeInHierarchy()) << static_cast<int32_t>(c.pos);
+        c.open(false);
+        RunFrames(2);
+        EXPECT_EQ(TutorialFunc::GetAlarmTransform(c.pos, 0), nullptr) << static_cast<int32_t>(c.pos);
     }
 }
 
