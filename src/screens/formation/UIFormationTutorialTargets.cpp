@@ -15,6 +15,7 @@ namespace {
 
 using Tutorial::AlarmPosition;
 using Tutorial::TutorialFunc;
+using Tutorial::ScreenTargets::Field;
 
 UIFormation* Formation() { return Tutorial::ScreenTargets::Open<UIFormation>(); }
 
@@ -36,19 +37,19 @@ engine::GameObject* ConfirmedUnitSlot() {
 }
 
 const Tutorial::ScreenTargets::Registration kFormationTutorialTargets([] {
-    Tutorial::ScreenTargets::Field<UIFormation>(AlarmPosition::UIFormation_Start, [](UIFormation& f) { return f.Btn_Start.get(); });
-    Tutorial::ScreenTargets::Field<UIFormation>(AlarmPosition::UITicket_Formation, [](UIFormation& f) { return f.obj_ChargeTicket.get(); });
-    Tutorial::ScreenTargets::Field<UIFormation>(AlarmPosition::UIFormation_AutoEquip, [](UIFormation& f) { return f.obj_BtnAutoEquip.get(); });
-    Tutorial::ScreenTargets::Field<UIFormation>(AlarmPosition::UIFormation_MakeTeam, [](UIFormation& f) { return f.btn_MakeTeam.get(); });
-    Tutorial::ScreenTargets::Field<UIFormation>(AlarmPosition::UIFormation_MakeTeamCancel, [](UIFormation& f) { return f.btn_CancelSaveTeam.get(); });
-    Tutorial::ScreenTargets::Field<UIFormation>(AlarmPosition::UIFormation_TeamSave, [](UIFormation& f) { return f.btn_SaveTeam.get(); });
-    Tutorial::ScreenTargets::Field<UIFormation>(AlarmPosition::UIFormation_SkillCenter, [](UIFormation& f) { return f.centerObjSkill.get(); });
-    Tutorial::ScreenTargets::Field<UIFormation>(AlarmPosition::UIFormation_FormationCenter, [](UIFormation& f) { return f.centerObj.get(); });
-    Tutorial::ScreenTargets::Field<UIFormation>(AlarmPosition::UIFormation_MyTeam, [](UIFormation& f) { return f.grid_ChSlot.get(); });
-    Tutorial::ScreenTargets::Field<UIFormation>(AlarmPosition::UIFormation_EnemyTeam, [](UIFormation& f) { return f.EnemyPoints.get(); });
-    Tutorial::ScreenTargets::Field<UIFormation>(AlarmPosition::UIFormation_WinCondition, [](UIFormation& f) { return f.obj_Chapter.get(); });
-    Tutorial::ScreenTargets::Field<UIFormation>(AlarmPosition::UIFormation_SkillSymbolFirst,
-          [](UIFormation& f) { return TutorialFunc::ShownRow(f.toggleSet_Symbol.get(), 0); });
+    Field<UIFormation>(AlarmPosition::UIFormation_Start, [](UIFormation& f) { return f.Btn_Start.get(); });
+    Field<UIFormation>(AlarmPosition::UITicket_Formation, [](UIFormation& f) { return f.obj_ChargeTicket.get(); });
+    Field<UIFormation>(AlarmPosition::UIFormation_AutoEquip, [](UIFormation& f) { return f.obj_BtnAutoEquip.get(); });
+    Field<UIFormation>(AlarmPosition::UIFormation_MakeTeam, [](UIFormation& f) { return f.btn_MakeTeam.get(); });
+    Field<UIFormation>(AlarmPosition::UIFormation_MakeTeamCancel, [](UIFormation& f) { return f.btn_CancelSaveTeam.get(); });
+    Field<UIFormation>(AlarmPosition::UIFormation_TeamSave, [](UIFormation& f) { return f.btn_SaveTeam.get(); });
+    Field<UIFormation>(AlarmPosition::UIFormation_SkillCenter, [](UIFormation& f) { return f.centerObjSkill.get(); });
+    Field<UIFormation>(AlarmPosition::UIFormation_FormationCenter, [](UIFormation& f) { return f.centerObj.get(); });
+    Field<UIFormation>(AlarmPosition::UIFormation_MyTeam, [](UIFormation& f) { return f.grid_ChSlot.get(); });
+    Field<UIFormation>(AlarmPosition::UIFormation_EnemyTeam, [](UIFormation& f) { return f.EnemyPoints.get(); });
+    Field<UIFormation>(AlarmPosition::UIFormation_WinCondition, [](UIFormation& f) { return f.obj_Chapter.get(); });
+    Field<UIFormation>(AlarmPosition::UIFormation_SkillSymbolFirst,
+                       [](UIFormation& f) { return TutorialFunc::ShownRow(f.toggleSet_Symbol.get(), 0); });
     TutorialFunc::RegisterTarget(AlarmPosition::UIFormation_SkillSymbolToggle, &SymbolToggle);
     // The toggle goes on and the deck's spell set follows it, whatever the team editing state.
     TutorialFunc::RegisterAction(AlarmPosition::UIFormation_SkillSymbolToggle, [](int32_t index) {
