@@ -1,18 +1,18 @@
 // The tutorial's target on its own overlay: the button holder a click step places.
 #include "engine/GameObject.h"
+#include "tutorial/ScreenTargets.h"
 #include "tutorial/TutorialFunc.h"
 #include "tutorial/UITutorial.h"
 
 namespace overlay_tutorial_targets {
 namespace {
 
-[[maybe_unused]] const bool kOverlayTutorialTargets = [] {
+const Tutorial::ScreenTargets::Registration kOverlayTutorialTargets([] {
     Tutorial::TutorialFunc::RegisterTarget(Tutorial::AlarmPosition::MakeButton, [](int32_t) -> engine::GameObject* {
-        Tutorial::UITutorial* ui = Tutorial::UITutorial::GetActive() ? Tutorial::UITutorial::GetInst() : nullptr;
+        Tutorial::UITutorial* ui = Tutorial::ScreenTargets::Open<Tutorial::UITutorial>();
         return ui ? ui->clickPosButton.get() : nullptr;
     });
-    return true;
-}();
+});
 
 }  // namespace
 }  // namespace overlay_tutorial_targets

@@ -6,13 +6,20 @@
 #include "TutorialTestSupport.h"
 
 #include <set>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "battle/hud/UIBattleOption.h"
 #include "battle/hud/UIBattleOption_Acting.h"
 #include "engine/GameObject.h"
+#include "screens/adventure/UIWorldMap.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/lobby/UINicknameChangePopup.h"
+#include "screens/lobby/UIUserInfoPopup.h"
+#include "engine/ui/UIInput.h"
+#include "state/BattleStartRecords.h"
+#include "state/UserDeckSlot.h"
 #include "tutorial/TutorialFunc.h"
 
 namespace tutorial_target_screens_test {
@@ -175,6 +182,56 @@ TEST_F(TutorialTargetScreensTest, TheLobbyHudsTargetsResolveOnTheOpenLobby) {
     }
 }
 
+// With every content open, each lobby target resolves to a control of the lobby that is shown.
+TEST_F(TutorialTargetScreensTest, EveryLobbyTargetResolvesWithItsContentOpen) {
+    ASSERT_TRUE(UIHud_Lobby::SetUpLobbyScene());
+    Frame();
+    UIHud_Lobby* hud = UIHud_Lobby::Get();
+    // The contract's button shows only while the player holds a contract.
+    for (const auto& lock : hud->Locks.Components) {
+        lock->gameObject()->SetActive(true);
+        if (lock->UnLock) lock->UnLock->SetActive(true);
+    }
+    hud->obj_NextChapter->SetActive(true);
+    if (hud->obj_GuildeMission) hud->obj_GuildeMission->SetActive(true);
+    Frame();
+    for (const auto& [screen, targets] : TargetsByScreen()) {
+        if (std::string_view(screen) != "lobby HUD") continue;
+        for (P pos : targets) {
+            if (TutorialFunc::ResolvesToNothing(pos) || !TutorialFunc::HasTarget(pos)) continue;
+            engine::GameObject* go = TutorialFunc::GetAlarmTransform(pos, 0);
+            TutorialFunc::GetAlarmPosition(pos, 0);
+            EXPECT_TRUE(TutorialFunc::posCheck) << static_cast<int32_t>(pos);
+            EXPECT_TRUE(go && go->activeInHierarchy()) << static_cast<int32_t>(pos);
+        }
+    }
+}
+
+// Popups of the lobby that open on their own: each target resolves to a shown control while its
+// popup is open, and to nothing once it closes.
+TEST_F(TutorialTargetScreensTest, ThePopupsTargetsResolveWhileTheyAreOpen) {
+    struct Case {
+        P pos;
+        void (*open)(bool);
+    };
+    const Case cases[] = {
+        {P::UIProfile_NicknameChange, [](bool on) { UIUserInfoPopup::SetActive(on); }},
+        {P::UIProfile_NicknameChangeTextBar, [](bool on) { on ? UINicknameChangePopup::Open(100) : UINicknameChangePopup::SetActive(false); }},
+        {P::MakeButton, [](bool on) { Tutorial::UITutorial::SetActive(on); }},
+    };
+    for (const Case& c : cases) {
+        c.open(true);
+        RunFrames(2);
+        engine::GameObject* go = TutorialFunc::GetAlarmTransform(c.pos, 0);
+        TutorialFunc::GetAlarmPosition(c.pos, 0);
+        EXPECT_TRUE(TutorialFunc::posCheck) << static_cast<int32_t>(c.pos);
+        EXPECT_TRUE(go && go->activeInHierarchy()) << static_cast<int32_t>(c.pos);
+        c.open(false);
+        RunFrames(2);
+        EXPECT_EQ(TutorialFunc::GetAlarmTransform(c.pos, 0), nullptr) << static_cast<int32_t>(c.pos);
+    }
+}
+
 TEST_F(TutorialTargetScreensTest, TheNextChapterPressWithoutItsPresentationWaitsForTheChapter) {
     ASSERT_TRUE(UIHud_Lobby::SetUpLobbyScene());
     Frame();
@@ -188,6 +245,43 @@ TEST_F(TutorialTargetScreensTest, TheNextChapterPressWithoutItsPresentationWaits
     TutorialFunc::AlarmClickNext(P::Adventure_NextChaper_Open, 0);
     RunFrames(2);
     EXPECT_EQ(Current(), "Hold");
+}
+
+// Two steps act in their own way: the story button goes straight to the main story's formation
+// with extras of its own (not the last request's), and the nickname bar is emptied and focused.
+TEST_F(TutorialTargetScreensTest, TheStoryButtonOpensTheStoryFormationAndTheNicknameBarTakesFocus) {
+    TutorialFunc::AlarmClickNext(P::AdventureModeBtn, 0);
+    EXPECT_FALSE(t->RecentFormationInfo) << "no lobby, no formation";
+
+    ASSERT_TRUE(UIHud_Lobby::SetUpLobbyScene());
+    Frame();
+    auto stale = std::make_shared<qoDB::FormationInfo>();
+    stale->Extra = std::make_shared<qoDB::ExtraBattleInfo>();
+    stale->Extra->StroyPvEId = 999;
+    t->RecentFormationInfo = stale;
+    TutorialFunc::AlarmClickNext(P::AdventureModeBtn, 0);
+    Frame();
+    ASSERT_TRUE(t->RecentFormationInfo);
+    ASSERT_NE(t->RecentFormationInfo, stale);
+    EXPECT_EQ(t->RecentFormationInfo->SlotMode, EUtil::BattleSlotMode::MainStory);
+    ASSERT_TRUE(t->RecentFormationInfo->Extra);
+    EXPECT_NE(t->RecentFormationInfo->Extra, stale->Extra);
+    EXPECT_EQ(t->RecentFormationInfo->Extra->StroyPvEId, t->Userinfo->nextNormalStoryPvEId);
+    EXPECT_FALSE(UIWorldMap::GetActive()) << "the map is passed by";
+
+    UINicknameChangePopup::Open(100);
+    Frame();
+    ASSERT_TRUE(UINicknameChangePopup::GetActive());
+    engine::ui::UIInput* bar = UINicknameChangePopup::GetInst()->input_Nickname.get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(P::UIProfile_NicknameChangeTextBar, 0), bar->gameObject());
+    bar->set_value("Typed");
+    TutorialFunc::AlarmClickNext(P::UIProfile_NicknameChangeTextBar, 0);
+    EXPECT_TRUE(bar->isSelected());
+    EXPECT_EQ(bar->value(), "");
+    bar->set_isSelected(false);
+    UINicknameChangePopup::SetActive(false);
+    Frame();
 }
 
 TEST_F(TutorialTargetScreensTest, TheOptionsBarsTargetsResolveToTheFaceShown) {

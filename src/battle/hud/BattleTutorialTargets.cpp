@@ -12,6 +12,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIButton.h"
+#include "tutorial/ScreenTargets.h"
 #include "tutorial/TutorialFunc.h"
 #include "ui/framework/UI.h"
 
@@ -59,7 +60,7 @@ engine::GameObject* BattleTargetPointSlot(int32_t index) {
     return acting->CurrnetPoints[static_cast<size_t>(index)].pointP.get();
 }
 
-[[maybe_unused]] const bool kBattleTutorialTargets = [] {
+const Tutorial::ScreenTargets::Registration kBattleTutorialTargets([] {
     using Tutorial::AlarmPosition;
     using Tutorial::TutorialFunc;
     TutorialFunc::RegisterTarget(AlarmPosition::Block, &BattleTargetBlockObject);
@@ -131,7 +132,6 @@ engine::GameObject* BattleTargetPointSlot(int32_t index) {
         BattleClient::UI_Battle* root = BattleClient::UI_Battle::Inst();
         return root ? root->tr_TutoCounterPoint.get() : nullptr;
     });
-    return true;
-}();
+});
 
 }  // namespace

@@ -143,11 +143,16 @@ void UIHandCardDrag::OnDragEnd() {
 
 UIBattleCardSkill* UIBattleCardSkill::BuildInto(GameObject& parent) {
     GameObject* root = UITools::AddChild(&parent, "UIBattleCardSkill");
-    // The fan's places lie 157 to 409 right of the attach point: centred under the board.
-    root->transform()->set_localPosition({-285.0f, -290.0f, 0.0f});
+    // The fan's places lie 157 to 409 right of the attach point: centred under the board, high
+    // enough that a whole card (210 tall) stays on the screen.
+    root->transform()->set_localPosition({-285.0f, -250.0f, 0.0f});
     auto* hand = root->AddComponent<UIBattleCardSkill>();
     GameObject* attach = UITools::AddChild(root, "CardAttachPoint");
     hand->tCardAttachPoint = attach->transform();
+    // The enlarged hand rises straight up from here: this hand is centred under the board, so a
+    // sideways move would carry the enlarged cards (the first battle's lesson card among them)
+    // off the screen's left edge.
+    hand->vEventCardAttachPoint = {0.0f, 159.0f, 0.0f};
     for (int32_t i = 0; i < 3; ++i) {
         GameObject* slotGo = UITools::AddChild(attach, std::to_string(i));
         auto* slot = slotGo->AddComponent<UIBattleCardSlot>();

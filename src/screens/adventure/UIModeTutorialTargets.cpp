@@ -1,15 +1,15 @@
 // The tutorial's target on the adventure screen: the story book's button.
 #include "screens/adventure/UIMode.h"
+#include "tutorial/ScreenTargets.h"
 #include "tutorial/TutorialFunc.h"
 
 namespace {
 
-[[maybe_unused]] const bool kModeTutorialTargets = [] {
+const Tutorial::ScreenTargets::Registration kModeTutorialTargets([] {
     Tutorial::TutorialFunc::RegisterTarget(Tutorial::AlarmPosition::StoryModeButton, [](int32_t) -> engine::GameObject* {
         UIMode* mode = UIMode::GetInst();
         return mode ? mode->storyMode.get() : nullptr;
     });
-    return true;
-}();
+});
 
 }  // namespace

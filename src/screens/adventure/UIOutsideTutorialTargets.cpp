@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "screens/adventure/UIOutside.h"
 #include "screens/adventure/UISweepPopup.h"
+#include "tutorial/ScreenTargets.h"
 #include "tutorial/TutorialFunc.h"
 
 namespace outside_tutorial_targets {
@@ -26,7 +27,7 @@ engine::GameObject* PveRow(int32_t index) {
     return nullptr;
 }
 
-[[maybe_unused]] const bool kOutsideTutorialTargets = [] {
+const Tutorial::ScreenTargets::Registration kOutsideTutorialTargets([] {
     TutorialFunc::RegisterTarget(AlarmPosition::UIDungeon_List, [](int32_t index) -> engine::GameObject* {
         engine::GameObject* row = PveRow(index);
         engine::GameObject* mark = TutorialFunc::ShownChild(row, "TR_Tutorial");
@@ -41,11 +42,10 @@ engine::GameObject* PveRow(int32_t index) {
             outside->OnClick_Enter();
     });
     TutorialFunc::RegisterTarget(AlarmPosition::UISweepPopup, [](int32_t) -> engine::GameObject* {
-        UISweepPopup* p = UISweepPopup::GetActive() ? UISweepPopup::GetInst() : nullptr;
+        UISweepPopup* p = Tutorial::ScreenTargets::Open<UISweepPopup>();
         return p ? p->btn_OK.get() : nullptr;
     });
-    return true;
-}();
+});
 
 }  // namespace
 }  // namespace outside_tutorial_targets

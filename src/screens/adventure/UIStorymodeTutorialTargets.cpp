@@ -2,6 +2,7 @@
 // chapters of the selected story, its entry condition and its enter button.
 #include "engine/GameObject.h"
 #include "screens/adventure/UIStorymodePopup.h"
+#include "tutorial/ScreenTargets.h"
 #include "tutorial/TutorialFunc.h"
 
 namespace storymode_tutorial_targets {
@@ -10,9 +11,9 @@ namespace {
 using Tutorial::AlarmPosition;
 using Tutorial::TutorialFunc;
 
-UIStorymodePopup* Story() { return UIStorymodePopup::GetActive() ? UIStorymodePopup::GetInst() : nullptr; }
+UIStorymodePopup* Story() { return Tutorial::ScreenTargets::Open<UIStorymodePopup>(); }
 
-[[maybe_unused]] const bool kStorymodeTutorialTargets = [] {
+const Tutorial::ScreenTargets::Registration kStorymodeTutorialTargets([] {
     TutorialFunc::RegisterTarget(AlarmPosition::UIStoryMode_StoryList, [](int32_t storyId) -> engine::GameObject* {
         UIStorymodePopup* s = Story();
         if (!s) return nullptr;
@@ -34,8 +35,7 @@ UIStorymodePopup* Story() { return UIStorymodePopup::GetActive() ? UIStorymodePo
     TutorialFunc::RegisterAction(AlarmPosition::UIStoryMode_EnterStory, [](int32_t) {
         if (UIStorymodePopup* s = Story()) s->OnClick_EnterStory();
     });
-    return true;
-}();
+});
 
 }  // namespace
 }  // namespace storymode_tutorial_targets

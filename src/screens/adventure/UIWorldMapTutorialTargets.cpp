@@ -6,6 +6,7 @@
 #include "screens/adventure/UIWorldMap.h"
 #include "screens/adventure/WorldMapWidgets.h"
 #include "screens/lobby/ContentLocks.h"
+#include "tutorial/ScreenTargets.h"
 #include "tutorial/TutorialFunc.h"
 
 namespace world_map_tutorial_targets {
@@ -14,7 +15,7 @@ namespace {
 using Tutorial::AlarmPosition;
 using Tutorial::TutorialFunc;
 
-UIWorldMap* Map() { return UIWorldMap::GetActive() ? UIWorldMap::GetInst() : nullptr; }
+UIWorldMap* Map() { return Tutorial::ScreenTargets::Open<UIWorldMap>(); }
 
 std::shared_ptr<const StoryPvEData> NextStage() {
     const int32_t next = ContentLocks::NextStage();
@@ -39,7 +40,7 @@ engine::GameObject* Field(engine::GameObject* (*pick)(UIWorldMap&)) {
     return map ? pick(*map) : nullptr;
 }
 
-[[maybe_unused]] const bool kWorldMapTutorialTargets = [] {
+const Tutorial::ScreenTargets::Registration kWorldMapTutorialTargets([] {
     TutorialFunc::RegisterTarget(AlarmPosition::UIWorldMap_Chapter, [](int32_t) -> engine::GameObject* {
         WorldMap_Chapter* chapter = NextStageChapter();
         return chapter ? chapter->gameObject() : nullptr;
@@ -72,8 +73,7 @@ engine::GameObject* Field(engine::GameObject* (*pick)(UIWorldMap&)) {
     TutorialFunc::RegisterTarget(AlarmPosition::UIWorldMap_HardModeStar, [](int32_t) {
         return Field([](UIWorldMap& m) { return m.TrHardModeStar(); });
     });
-    return true;
-}();
+});
 
 }  // namespace
 }  // namespace world_map_tutorial_targets

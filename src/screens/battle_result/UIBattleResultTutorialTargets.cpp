@@ -2,6 +2,7 @@
 // shortcuts and the reward row of an item.
 #include "engine/GameObject.h"
 #include "screens/battle_result/UIBattleResult.h"
+#include "tutorial/ScreenTargets.h"
 #include "tutorial/TutorialFunc.h"
 
 namespace battle_result_tutorial_targets {
@@ -10,7 +11,7 @@ namespace {
 using Tutorial::AlarmPosition;
 using Tutorial::TutorialFunc;
 
-UIBattleResult* Result() { return UIBattleResult::GetActive() ? UIBattleResult::GetInst() : nullptr; }
+UIBattleResult* Result() { return Tutorial::ScreenTargets::Open<UIBattleResult>(); }
 
 void Shortcut(AlarmPosition pos, const char* name) {
     TutorialFunc::RegisterTarget(pos, [name](int32_t) -> engine::GameObject* {
@@ -19,7 +20,7 @@ void Shortcut(AlarmPosition pos, const char* name) {
     });
 }
 
-[[maybe_unused]] const bool kBattleResultTutorialTargets = [] {
+const Tutorial::ScreenTargets::Registration kBattleResultTutorialTargets([] {
     Shortcut(AlarmPosition::UIBattleResult_LoseChLvUp, "btn_ChLvUp");
     Shortcut(AlarmPosition::UIBattleResult_LoseSpellUp, "btn_SpellLvUp");
     Shortcut(AlarmPosition::UIBattleResult_LoseEquipUp, "btn_Reinforce");
@@ -27,8 +28,7 @@ void Shortcut(AlarmPosition pos, const char* name) {
         UIBattleResult* r = Result();
         return r ? r->GetTutorialListItemFromId(itemId) : nullptr;
     });
-    return true;
-}();
+});
 
 }  // namespace
 }  // namespace battle_result_tutorial_targets

@@ -2,6 +2,7 @@
 // row and the first right-hand row's receive button.
 #include "engine/GameObject.h"
 #include "screens/collection/UICollectionPopup.h"
+#include "tutorial/ScreenTargets.h"
 #include "tutorial/TutorialFunc.h"
 
 namespace collection_tutorial_targets {
@@ -10,14 +11,14 @@ namespace {
 using Tutorial::AlarmPosition;
 using Tutorial::TutorialFunc;
 
-UICollectionPopup* Collection() { return UICollectionPopup::GetActive() ? UICollectionPopup::GetInst() : nullptr; }
+UICollectionPopup* Collection() { return Tutorial::ScreenTargets::Open<UICollectionPopup>(); }
 
 UIListItem_Collection_R* RightRow(int32_t index) {
     UICollectionPopup* p = Collection();
     return p ? TutorialFunc::RowAt(p->Rows(), index) : nullptr;
 }
 
-[[maybe_unused]] const bool kCollectionTutorialTargets = [] {
+const Tutorial::ScreenTargets::Registration kCollectionTutorialTargets([] {
     TutorialFunc::RegisterTarget(AlarmPosition::UICollection_SelectCollection, [](int32_t) -> engine::GameObject* {
         UICollectionPopup* p = Collection();
         return p ? p->grid_L.get() : nullptr;
@@ -36,8 +37,7 @@ UIListItem_Collection_R* RightRow(int32_t index) {
     TutorialFunc::RegisterAction(AlarmPosition::UICollection_RewardGet_Confirm, [](int32_t) {
         if (UIListItem_Collection_R* row = RightRow(0)) row->OnClick_Receive();
     });
-    return true;
-}();
+});
 
 }  // namespace
 }  // namespace collection_tutorial_targets

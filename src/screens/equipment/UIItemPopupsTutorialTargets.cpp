@@ -2,6 +2,7 @@
 // the tutorial tables use for it).
 #include "engine/GameObject.h"
 #include "screens/equipment/UIItemPopups.h"
+#include "tutorial/ScreenTargets.h"
 #include "tutorial/TutorialFunc.h"
 
 namespace item_popups_tutorial_targets {
@@ -10,9 +11,9 @@ namespace {
 using Tutorial::AlarmPosition;
 using Tutorial::TutorialFunc;
 
-UIItemInfoPopup* Info() { return UIItemInfoPopup::GetActive() ? UIItemInfoPopup::GetInst() : nullptr; }
+UIItemInfoPopup* Info() { return Tutorial::ScreenTargets::Open<UIItemInfoPopup>(); }
 
-[[maybe_unused]] const bool kItemInfoTutorialTargets = [] {
+const Tutorial::ScreenTargets::Registration kItemInfoTutorialTargets([] {
     for (AlarmPosition pos : {AlarmPosition::UIItemInfo_Reinforce, AlarmPosition::UIEquipInfo_UpgradeBtn}) {
         TutorialFunc::RegisterTarget(pos, [](int32_t) -> engine::GameObject* {
             UIItemInfoPopup* p = Info();
@@ -22,8 +23,7 @@ UIItemInfoPopup* Info() { return UIItemInfoPopup::GetActive() ? UIItemInfoPopup:
             if (UIItemInfoPopup* p = Info()) p->OnClick_Reinforce();
         });
     }
-    return true;
-}();
+});
 
 }  // namespace
 }  // namespace item_popups_tutorial_targets

@@ -6,6 +6,7 @@
 #include "screens/formation/UIFormation.h"
 #include "screens/formation/UIFormationMayhem.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/ScreenTargets.h"
 #include "tutorial/TutorialFunc.h"
 #include "tutorial/TutorialGroup.h"
 
@@ -14,15 +15,9 @@ namespace {
 
 using Tutorial::AlarmPosition;
 using Tutorial::TutorialFunc;
+using Tutorial::ScreenTargets::Field;
 
-UIFormation* Formation() { return UIFormation::GetActive() ? UIFormation::GetInst() : nullptr; }
-
-void Field(AlarmPosition pos, engine::GameObject* (*pick)(UIFormation&)) {
-    TutorialFunc::RegisterTarget(pos, [pick](int32_t) -> engine::GameObject* {
-        UIFormation* f = Formation();
-        return f ? pick(*f) : nullptr;
-    });
-}
+UIFormation* Formation() { return Tutorial::ScreenTargets::Open<UIFormation>(); }
 
 engine::GameObject* SymbolToggle(int32_t index) {
     UIFormation* f = Formation();
@@ -41,20 +36,20 @@ engine::GameObject* ConfirmedUnitSlot() {
     return nullptr;
 }
 
-[[maybe_unused]] const bool kFormationTutorialTargets = [] {
-    Field(AlarmPosition::UIFormation_Start, [](UIFormation& f) { return f.Btn_Start.get(); });
-    Field(AlarmPosition::UITicket_Formation, [](UIFormation& f) { return f.obj_ChargeTicket.get(); });
-    Field(AlarmPosition::UIFormation_AutoEquip, [](UIFormation& f) { return f.obj_BtnAutoEquip.get(); });
-    Field(AlarmPosition::UIFormation_MakeTeam, [](UIFormation& f) { return f.btn_MakeTeam.get(); });
-    Field(AlarmPosition::UIFormation_MakeTeamCancel, [](UIFormation& f) { return f.btn_CancelSaveTeam.get(); });
-    Field(AlarmPosition::UIFormation_TeamSave, [](UIFormation& f) { return f.btn_SaveTeam.get(); });
-    Field(AlarmPosition::UIFormation_SkillCenter, [](UIFormation& f) { return f.centerObjSkill.get(); });
-    Field(AlarmPosition::UIFormation_FormationCenter, [](UIFormation& f) { return f.centerObj.get(); });
-    Field(AlarmPosition::UIFormation_MyTeam, [](UIFormation& f) { return f.grid_ChSlot.get(); });
-    Field(AlarmPosition::UIFormation_EnemyTeam, [](UIFormation& f) { return f.EnemyPoints.get(); });
-    Field(AlarmPosition::UIFormation_WinCondition, [](UIFormation& f) { return f.obj_Chapter.get(); });
-    Field(AlarmPosition::UIFormation_SkillSymbolFirst,
-          [](UIFormation& f) { return TutorialFunc::ShownRow(f.toggleSet_Symbol.get(), 0); });
+const Tutorial::ScreenTargets::Registration kFormationTutorialTargets([] {
+    Field<UIFormation>(AlarmPosition::UIFormation_Start, [](UIFormation& f) { return f.Btn_Start.get(); });
+    Field<UIFormation>(AlarmPosition::UITicket_Formation, [](UIFormation& f) { return f.obj_ChargeTicket.get(); });
+    Field<UIFormation>(AlarmPosition::UIFormation_AutoEquip, [](UIFormation& f) { return f.obj_BtnAutoEquip.get(); });
+    Field<UIFormation>(AlarmPosition::UIFormation_MakeTeam, [](UIFormation& f) { return f.btn_MakeTeam.get(); });
+    Field<UIFormation>(AlarmPosition::UIFormation_MakeTeamCancel, [](UIFormation& f) { return f.btn_CancelSaveTeam.get(); });
+    Field<UIFormation>(AlarmPosition::UIFormation_TeamSave, [](UIFormation& f) { return f.btn_SaveTeam.get(); });
+    Field<UIFormation>(AlarmPosition::UIFormation_SkillCenter, [](UIFormation& f) { return f.centerObjSkill.get(); });
+    Field<UIFormation>(AlarmPosition::UIFormation_FormationCenter, [](UIFormation& f) { return f.centerObj.get(); });
+    Field<UIFormation>(AlarmPosition::UIFormation_MyTeam, [](UIFormation& f) { return f.grid_ChSlot.get(); });
+    Field<UIFormation>(AlarmPosition::UIFormation_EnemyTeam, [](UIFormation& f) { return f.EnemyPoints.get(); });
+    Field<UIFormation>(AlarmPosition::UIFormation_WinCondition, [](UIFormation& f) { return f.obj_Chapter.get(); });
+    Field<UIFormation>(AlarmPosition::UIFormation_SkillSymbolFirst,
+                       [](UIFormation& f) { return TutorialFunc::ShownRow(f.toggleSet_Symbol.get(), 0); });
     TutorialFunc::RegisterTarget(AlarmPosition::UIFormation_SkillSymbolToggle, &SymbolToggle);
     // The toggle goes on and the deck's spell set follows it, whatever the team editing state.
     TutorialFunc::RegisterAction(AlarmPosition::UIFormation_SkillSymbolToggle, [](int32_t index) {
@@ -66,11 +61,10 @@ engine::GameObject* ConfirmedUnitSlot() {
     });
     TutorialFunc::RegisterTarget(AlarmPosition::UIFormation_MySlot_ConfirmGachaChar, [](int32_t) { return ConfirmedUnitSlot(); });
     TutorialFunc::RegisterTarget(AlarmPosition::UIMayhem_Formation, [](int32_t) -> engine::GameObject* {
-        UIFormationMayhem* m = UIFormationMayhem::GetActive() ? UIFormationMayhem::GetInst() : nullptr;
+        UIFormationMayhem* m = Tutorial::ScreenTargets::Open<UIFormationMayhem>();
         return m ? m->board.get() : nullptr;
     });
-    return true;
-}();
+});
 
 }  // namespace
 }  // namespace formation_tutorial_targets

@@ -3,20 +3,20 @@
 #include "screens/inventory/InventoryScreens.h"
 #include "ui/widgets/UIListItem_Item.h"
 #include "engine/ui/UIButton.h"
+#include "tutorial/ScreenTargets.h"
 #include "tutorial/TutorialFunc.h"
 
 namespace inventory_tutorial_targets {
 namespace {
 
-[[maybe_unused]] const bool kInventoryRowTutorialTargets = [] {
+const Tutorial::ScreenTargets::Registration kInventoryRowTutorialTargets([] {
     Tutorial::TutorialFunc::RegisterTarget(Tutorial::AlarmPosition::EquipItem, [](int32_t index) -> engine::GameObject* {
-        UIInventory_Popup_Pax* p = UIInventory_Popup_Pax::GetActive() ? UIInventory_Popup_Pax::GetInst() : nullptr;
+        UIInventory_Popup_Pax* p = Tutorial::ScreenTargets::Open<UIInventory_Popup_Pax>();
         if (!p || index < 0 || static_cast<size_t>(index) >= p->items.size()) return nullptr;
         UIListItem_Item* row = p->RowOf(static_cast<size_t>(index));
         return row && row->enterBtn ? row->enterBtn->gameObject() : nullptr;
     });
-    return true;
-}();
+});
 
 }  // namespace
 }  // namespace inventory_tutorial_targets

@@ -12,6 +12,7 @@
 #include "state/qoTables.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/ScreenTargets.h"
 #include "tutorial/TutorialFunc.h"
 #include "tutorial/TutorialTypes.h"
 
@@ -44,10 +45,14 @@ void Content(AlarmPosition pos, std::string_view name) {
     TutorialFunc::RegisterTarget(pos, [name](int32_t) { return ContentButton(name); });
 }
 
-[[maybe_unused]] const bool kLobbyHudTutorialTargets = [] {
+const Tutorial::ScreenTargets::Registration kLobbyHudTutorialTargets([] {
     TutorialFunc::RegisterTarget(AlarmPosition::AdventureModeBtn, [](int32_t) -> engine::GameObject* {
         UIHud_Lobby* hud = Hud();
         return hud ? hud->obj_Adventure.get() : nullptr;
+    });
+    // The step goes straight to the main story's formation, past the map the button opens.
+    TutorialFunc::RegisterAction(AlarmPosition::AdventureModeBtn, [](int32_t) {
+        if (Hud()) LobbyNavigation::OpenStoryFormation();
     });
     TutorialFunc::RegisterTarget(AlarmPosition::UIWorldMap, [](int32_t) -> engine::GameObject* {
         UIHud_Lobby* hud = Hud();
@@ -130,8 +135,7 @@ void Content(AlarmPosition pos, std::string_view name) {
         if (engine::GameObject* menu = LeftMenu("")) menu->SetActive(true);
     });
     TutorialFunc::RegisterTarget(AlarmPosition::SubMenu_Item, [](int32_t) { return LeftMenu("Btn_Inven"); });
-    return true;
-}();
+});
 
 }  // namespace
 }  // namespace lobby_tutorial_targets

@@ -127,15 +127,22 @@ void BuildMy(GameObject& root) {
 }
 void BuildOther(GameObject& root) {
     auto* r = RowComponent<UIListItem_Chat_Other>(root);
-    r->uNickName = Build::Label(root, "uNickName");
+    // A tap on the writer's name opens the writer: the tap area lies over the name and holds it.
+    constexpr float kNickHalf = 150.0f;
+    r->gCollider = Build::At(Build::Button(root, "gCollider", {}, static_cast<int32_t>(2 * kNickHalf), 24),
+                             {-kChatRowHalf + kNickHalf, 12, 0})
+                       ->gameObject();
+    r->uNickName = Build::Label(r->gCollider.get(), "uNickName");
     r->message = Build::Label(root, "message");
     r->uTime = Build::Label(root, "uTime");
-    ChatRowLayout(r->uNickName.get(), r->message.get(), r->uTime.get());
+    ChatRowLayout(nullptr, r->message.get(), r->uTime.get());
+    r->uNickName->set_fontSize(16);
+    r->uNickName->set_depth(2);  // over the tap area's own face
+    UILayout::Anchor(UILayout::FitLabel(r->uNickName.get(), 300, 22), engine::ui::Pivot::Left, {-kNickHalf, 0}, {}, {});
     r->gGuild = Build::Child(root, "gGuild");
     r->uGuildMarkBg = Build::Texture(r->gGuild.get(), "uGuildMarkBg", 30, 30, 3);
     r->uGuildMark = Build::Texture(r->gGuild.get(), "uGuildMark", 26, 26, 4);
     r->gBen = Build::Child(root, "gBen");
-    r->gCollider = Build::Button(root, "gCollider")->gameObject();
 }
 void BuildClick(GameObject& root) {
     auto* r = RowComponent<UIListItem_Chat_Click>(root);

@@ -5,6 +5,7 @@
 #include "engine/ui/UIGrid.h"
 #include "screens/lobby/UIChestUpgradePopup.h"
 #include "screens/lobby/UIMessagePopup.h"
+#include "tutorial/ScreenTargets.h"
 #include "tutorial/TutorialFunc.h"
 
 namespace message_popup_tutorial_targets {
@@ -13,10 +14,10 @@ namespace {
 using Tutorial::AlarmPosition;
 using Tutorial::TutorialFunc;
 
-UIMessagePopup* Box() { return UIMessagePopup::GetActive() ? UIMessagePopup::GetInst() : nullptr; }
-UIChestUpgradePopup* Upgrade() { return UIChestUpgradePopup::GetActive() ? UIChestUpgradePopup::GetInst() : nullptr; }
+UIMessagePopup* Box() { return Tutorial::ScreenTargets::Open<UIMessagePopup>(); }
+UIChestUpgradePopup* Upgrade() { return Tutorial::ScreenTargets::Open<UIChestUpgradePopup>(); }
 
-[[maybe_unused]] const bool kTreasureTutorialTargets = [] {
+const Tutorial::ScreenTargets::Registration kTreasureTutorialTargets([] {
     TutorialFunc::RegisterTarget(AlarmPosition::UILobby_Treasure_Receive, [](int32_t) -> engine::GameObject* {
         UIMessagePopup* p = Box();
         return p ? p->btnConfirm.get() : nullptr;
@@ -48,8 +49,7 @@ UIChestUpgradePopup* Upgrade() { return UIChestUpgradePopup::GetActive() ? UIChe
     TutorialFunc::RegisterAction(AlarmPosition::UILobby_Treasure_UpgradePopupUpgrade, [](int32_t) {
         if (UIChestUpgradePopup* p = Upgrade()) p->Tutorial_Upgrade();
     });
-    return true;
-}();
+});
 
 }  // namespace
 }  // namespace message_popup_tutorial_targets

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "screens/missions/UI7Days_RewardPopup.h"
 #include "screens/missions/UIContractAttendance.h"
+#include "tutorial/ScreenTargets.h"
 #include "tutorial/TutorialFunc.h"
 
 namespace guide_quest_tutorial_targets {
@@ -12,14 +13,14 @@ namespace {
 using Tutorial::AlarmPosition;
 using Tutorial::TutorialFunc;
 
-UI7Days_RewardPopup* Guide() { return UI7Days_RewardPopup::GetActive() ? UI7Days_RewardPopup::GetInst() : nullptr; }
+UI7Days_RewardPopup* Guide() { return Tutorial::ScreenTargets::Open<UI7Days_RewardPopup>(); }
 
 UIList_GuideMission* MissionRow(int32_t index) {
     UI7Days_RewardPopup* p = Guide();
     return p ? TutorialFunc::RowAt(p->Rows(), index) : nullptr;
 }
 
-[[maybe_unused]] const bool kGuideQuestTutorialTargets = [] {
+const Tutorial::ScreenTargets::Registration kGuideQuestTutorialTargets([] {
     TutorialFunc::RegisterTarget(AlarmPosition::UIGuideQuest_FirstQuestName, [](int32_t) -> engine::GameObject* {
         UI7Days_RewardPopup* p = Guide();
         UIList_GuideMission* row = p ? p->GetFirstListItem() : nullptr;
@@ -45,11 +46,10 @@ UIList_GuideMission* MissionRow(int32_t index) {
         if (UIList_GuideMission* row = MissionRow(index)) row->OnClick_MissionGo();
     });
     TutorialFunc::RegisterTarget(AlarmPosition::UIContract_Info, [](int32_t) -> engine::GameObject* {
-        UIChattendanc1_Popup* p = UIChattendanc1_Popup::GetActive() ? UIChattendanc1_Popup::GetInst() : nullptr;
+        UIChattendanc1_Popup* p = Tutorial::ScreenTargets::Open<UIChattendanc1_Popup>();
         return p ? p->grid_Units.get() : nullptr;
     });
-    return true;
-}();
+});
 
 }  // namespace
 }  // namespace guide_quest_tutorial_targets

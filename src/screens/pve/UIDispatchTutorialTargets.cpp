@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "screens/pve/UIDispatch.h"
 #include "screens/pve/UIDispatchDetail.h"
+#include "tutorial/ScreenTargets.h"
 #include "tutorial/TutorialFunc.h"
 
 namespace dispatch_tutorial_targets {
@@ -11,14 +12,14 @@ namespace {
 using Tutorial::AlarmPosition;
 using Tutorial::TutorialFunc;
 
-UIDispatch* Dispatch() { return UIDispatch::GetActive() ? UIDispatch::GetInst() : nullptr; }
+UIDispatch* Dispatch() { return Tutorial::ScreenTargets::Open<UIDispatch>(); }
 UIDispatchDetail* Detail() {
     UIDispatch* d = Dispatch();
     UIDispatchDetail* detail = d ? d->DispatchDetailPopup() : nullptr;
     return detail && detail->gameObject()->activeInHierarchy() ? detail : nullptr;
 }
 
-[[maybe_unused]] const bool kDispatchTutorialTargets = [] {
+const Tutorial::ScreenTargets::Registration kDispatchTutorialTargets([] {
     TutorialFunc::RegisterTarget(AlarmPosition::UIDispatch_Map, [](int32_t) -> engine::GameObject* {
         UIDispatch* d = Dispatch();
         return d ? d->tr_Map() : nullptr;
@@ -45,8 +46,7 @@ UIDispatchDetail* Detail() {
         UIDispatchDetail* d = Detail();
         return d ? d->tr_AutoBtn() : nullptr;
     });
-    return true;
-}();
+});
 
 }  // namespace
 }  // namespace dispatch_tutorial_targets

@@ -2,6 +2,7 @@
 // chapter of the top row by its number and the move button of a mission row.
 #include "engine/GameObject.h"
 #include "screens/pve/UIMissionOfGodPopup.h"
+#include "tutorial/ScreenTargets.h"
 #include "tutorial/TutorialFunc.h"
 
 namespace mission_of_god_tutorial_targets {
@@ -10,14 +11,14 @@ namespace {
 using Tutorial::AlarmPosition;
 using Tutorial::TutorialFunc;
 
-UIMissionOfGodPopup* Popup() { return UIMissionOfGodPopup::GetActive() ? UIMissionOfGodPopup::GetInst() : nullptr; }
+UIMissionOfGodPopup* Popup() { return Tutorial::ScreenTargets::Open<UIMissionOfGodPopup>(); }
 
 UIListItem_MissionOfGodReward* MissionRow(int32_t index) {
     UIMissionOfGodPopup* p = Popup();
     return p ? p->GetTutoMissionItemFromIndex(index) : nullptr;
 }
 
-[[maybe_unused]] const bool kMissionOfGodTutorialTargets = [] {
+const Tutorial::ScreenTargets::Registration kMissionOfGodTutorialTargets([] {
     TutorialFunc::RegisterTarget(AlarmPosition::UIMissionOfGod_LeftReward, [](int32_t) -> engine::GameObject* {
         UIMissionOfGodPopup* p = Popup();
         return p ? p->tr_LeftRewardPos.get() : nullptr;
@@ -37,8 +38,7 @@ UIListItem_MissionOfGodReward* MissionRow(int32_t index) {
     TutorialFunc::RegisterAction(AlarmPosition::UIMissionOfGod_SubMissionItemFromValue, [](int32_t index) {
         if (UIListItem_MissionOfGodReward* row = MissionRow(index)) row->OnClick_Move();
     });
-    return true;
-}();
+});
 
 }  // namespace
 }  // namespace mission_of_god_tutorial_targets

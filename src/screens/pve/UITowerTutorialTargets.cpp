@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "screens/pve/UISymbolTower.h"
 #include "screens/pve/UITower.h"
+#include "tutorial/ScreenTargets.h"
 #include "tutorial/TutorialFunc.h"
 
 namespace tower_tutorial_targets {
@@ -11,9 +12,9 @@ namespace {
 using Tutorial::AlarmPosition;
 using Tutorial::TutorialFunc;
 
-UITower* Tower() { return UITower::GetActive() ? UITower::GetInst() : nullptr; }
-UISymbolTower* SymbolTower() { return UISymbolTower::GetActive() ? UISymbolTower::GetInst() : nullptr; }
-UISymbolTowerEnter* SymbolEnter() { return UISymbolTowerEnter::GetActive() ? UISymbolTowerEnter::GetInst() : nullptr; }
+UITower* Tower() { return Tutorial::ScreenTargets::Open<UITower>(); }
+UISymbolTower* SymbolTower() { return Tutorial::ScreenTargets::Open<UISymbolTower>(); }
+UISymbolTowerEnter* SymbolEnter() { return Tutorial::ScreenTargets::Open<UISymbolTowerEnter>(); }
 
 UIListItem_SymbolDungeon* SymbolRow(int32_t index) {
     UISymbolTowerEnter* enter = SymbolEnter();
@@ -26,7 +27,7 @@ engine::GameObject* Column(engine::GameObject* firstFloor) {
     return parent ? parent->gameObject() : nullptr;
 }
 
-[[maybe_unused]] const bool kTowerTutorialTargets = [] {
+const Tutorial::ScreenTargets::Registration kTowerTutorialTargets([] {
     TutorialFunc::RegisterTarget(AlarmPosition::UITower_FloorTower, [](int32_t) -> engine::GameObject* {
         UITower* t = Tower();
         return t && !t->gTower.empty() && t->gTower.front() ? Column(t->gTower.front()->gameObject()) : nullptr;
@@ -54,8 +55,7 @@ engine::GameObject* Column(engine::GameObject* firstFloor) {
         UISymbolTower* t = SymbolTower();
         return t && !t->gTower.empty() && t->gTower.front() ? Column(t->gTower.front()->gameObject()) : nullptr;
     });
-    return true;
-}();
+});
 
 }  // namespace
 }  // namespace tower_tutorial_targets

@@ -7,6 +7,7 @@
 #include "screens/spells/UISpellInfoShowPopup.h"
 #include "screens/spells/UIWaitingRoom_Spell.h"
 #include "screens/units/UIWaitingRoom_Popup.h"
+#include "tutorial/ScreenTargets.h"
 #include "tutorial/TutorialFunc.h"
 
 namespace waiting_room_spell_tutorial_targets {
@@ -16,7 +17,7 @@ using Tutorial::AlarmPosition;
 using Tutorial::TutorialFunc;
 
 UIWaitingRoom_Spell* SpellRoom() {
-    UIWaitingRoom_Popup* p = UIWaitingRoom_Popup::GetActive() ? UIWaitingRoom_Popup::GetInst() : nullptr;
+    UIWaitingRoom_Popup* p = Tutorial::ScreenTargets::Open<UIWaitingRoom_Popup>();
     UIWaitingRoom_Spell* room = p ? p->SpellRoom.get() : nullptr;
     return room && room->gameObject()->activeInHierarchy() ? room : nullptr;
 }
@@ -26,9 +27,9 @@ engine::ui::UIToggle* SymbolToggle(int32_t index) {
     return room ? TutorialFunc::RowAt(room->toggles, index) : nullptr;
 }
 
-UISpellInfoShowPopup* Info() { return UISpellInfoShowPopup::GetActive() ? UISpellInfoShowPopup::GetInst() : nullptr; }
+UISpellInfoShowPopup* Info() { return Tutorial::ScreenTargets::Open<UISpellInfoShowPopup>(); }
 
-[[maybe_unused]] const bool kSpellTutorialTargets = [] {
+const Tutorial::ScreenTargets::Registration kSpellTutorialTargets([] {
     TutorialFunc::RegisterTarget(AlarmPosition::UISpellInfo_Symbol, [](int32_t index) -> engine::GameObject* {
         engine::ui::UIToggle* toggle = SymbolToggle(index);
         return toggle ? toggle->gameObject() : nullptr;
@@ -57,8 +58,7 @@ UISpellInfoShowPopup* Info() { return UISpellInfoShowPopup::GetActive() ? UISpel
         UISpellInfoShowPopup* p = Info();
         return p ? p->btn_Engrave.get() : nullptr;
     });
-    return true;
-}();
+});
 
 }  // namespace
 }  // namespace waiting_room_spell_tutorial_targets

@@ -1,11 +1,16 @@
 // The tutorial's targets on the unit screens: the unit detail's attack slot, its information,
 // its upgrade jump, its level-up and the level-up panel's confirmation (only while that panel
 // shows); a unit row of the wait room and of the unit list.
+#include <optional>
+
+#include "data/UnitDataBase.h"
 #include "engine/GameObject.h"
 #include "screens/units/UIChInfoShowPopup.h"
+#include "screens/units/UIListItem_Ch_L.h"
 #include "screens/units/UIUnitList.h"
 #include "screens/units/UIWaitingRoom_Popup.h"
 #include "screens/units/UnitInfoPanes.h"
+#include "tutorial/ScreenTargets.h"
 #include "tutorial/TutorialFunc.h"
 
 namespace ch_info_tutorial_targets {
@@ -14,17 +19,16 @@ namespace {
 using Tutorial::AlarmPosition;
 using Tutorial::TutorialFunc;
 
-UIChInfoShowPopup* Detail() { return UIChInfoShowPopup::GetActive() ? UIChInfoShowPopup::GetInst() : nullptr; }
+UIChInfoShowPopup* Detail() { return Tutorial::ScreenTargets::Open<UIChInfoShowPopup>(); }
 
 void DetailField(AlarmPosition pos, engine::GameObject* (*pick)(UIChInfoShowPopup&), void (*act)(UIChInfoShowPopup&)) {
-    TutorialFunc::RegisterTarget(pos, [pick](int32_t) -> engine::GameObject* {
-        UIChInfoShowPopup* p = Detail();
-        return p ? pick(*p) : nullptr;
-    });
-    if (act)
-        TutorialFunc::RegisterAction(pos, [act](int32_t) {
-            if (UIChInfoShowPopup* p = Detail()) act(*p);
-        });
+    Tutorial::ScreenTargets::Field(pos, pick);
+    if (act) Tutorial::ScreenTargets::Action(pos, act);
+}
+
+UIWaitingRoom_Unit* WaitRoomUnits() {
+    UIWaitingRoom_Popup* p = Tutorial::ScreenTargets::Open<UIWaitingRoom_Popup>();
+    return p ? p->Unit.get() : nullptr;
 }
 
 engine::GameObject* LevelUpPanel() {
@@ -33,7 +37,7 @@ engine::GameObject* LevelUpPanel() {
     return pane && pane->gameObject()->activeInHierarchy() ? pane->gameObject() : nullptr;
 }
 
-[[maybe_unused]] const bool kUnitTutorialTargets = [] {
+const Tutorial::ScreenTargets::Registration kUnitTutorialTargets([] {
     DetailField(
         AlarmPosition::UIChInfo_EquipAttack, [](UIChInfoShowPopup& p) { return p.tr_EquipAttack.get(); },
         [](UIChInfoShowPopup& p) { p.OnClick_EmptyEquipAttack(); });
@@ -50,17 +54,26 @@ engine::GameObject* LevelUpPanel() {
     TutorialFunc::RegisterTarget(AlarmPosition::UIWaitRoom_UnitLevelUp_Confirm,
                                  [](int32_t) { return TutorialFunc::ShownChild(LevelUpPanel(), "btn_LevelUp"); });
 
-    TutorialFunc::RegisterTarget(AlarmPosition::UIWaitRoom_Unit, [](int32_t index) -> engine::GameObject* {
-        UIWaitingRoom_Popup* p = UIWaitingRoom_Popup::GetActive() ? UIWaitingRoom_Popup::GetInst() : nullptr;
-        UIWaitingRoom_Unit* units = p ? p->Unit.get() : nullptr;
-        return units ? TutorialFunc::ShownRow(units->tr_listitems.get(), index) : nullptr;
+    // The wait room's card of unit `value`; the step opens that unit's detail, which the card's
+    // own press does not.
+    TutorialFunc::RegisterTarget(AlarmPosition::UIWaitRoom_Unit, [](int32_t unitId) -> engine::GameObject* {
+        UIWaitingRoom_Unit* units = WaitRoomUnits();
+        UIListItem_Ch_L* card = units ? units->GetUnitListItem(unitId) : nullptr;
+        return card && card->gameObject()->activeInHierarchy() ? card->gameObject() : nullptr;
+    });
+    TutorialFunc::RegisterAction(AlarmPosition::UIWaitRoom_Unit, [](int32_t unitId) {
+        UIWaitingRoom_Unit* units = WaitRoomUnits();
+        const std::optional<UnitMetaData> row = units ? UnitDataBase::GetUnitMetaData(unitId) : std::nullopt;
+        if (!row) return;
+        UIChInfoShowPopup::SetActive(true);
+        if (UIChInfoShowPopup* p = Detail())
+            p->Initialize(*row, units->Units(), false, EUtil::InfoPopupType::My, false, 0, ::GameMode::None, 1.0f, 1.0f);
     });
     TutorialFunc::RegisterTarget(AlarmPosition::UIUnitList_List, [](int32_t index) -> engine::GameObject* {
-        UIUnitListPopup* p = UIUnitListPopup::GetActive() ? UIUnitListPopup::GetInst() : nullptr;
+        UIUnitListPopup* p = Tutorial::ScreenTargets::Open<UIUnitListPopup>();
         return p ? TutorialFunc::ShownRow(p->grid_Units.get(), index) : nullptr;
     });
-    return true;
-}();
+});
 
 }  // namespace
 }  // namespace ch_info_tutorial_targets

@@ -16,6 +16,7 @@
 #include "state/StateServices.h"
 #include "state/PassAttendanceRecords.h"
 #include "data/qoLocalization.h"
+#include "tutorial/TutorialFunc.h"
 #include "tutorial/TutorialPopups.h"
 
 namespace mode_and_story_test {
@@ -46,6 +47,21 @@ TEST_F(ModeTest, TheMainBookOpensTheWorldMap) {
     EXPECT_EQ(m->mainBookTrack, "idle");
     ASSERT_TRUE(UIDriver::Click(m->storyMode.get()));
     EXPECT_EQ(m->mainBookTrack, "open");
+    Frame();
+    EXPECT_TRUE(UIWorldMap::GetActive());
+}
+
+// A tutorial step points at the main book while the panel is open, and its press opens the map.
+TEST_F(ModeTest, ATutorialStepPointsAtTheMainBookAndOpensTheMap) {
+    using Tutorial::AlarmPosition;
+    using Tutorial::TutorialFunc;
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(AlarmPosition::StoryModeButton, 0), nullptr);
+    UIMode* m = Panel();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(AlarmPosition::StoryModeButton, 0), m->storyMode.get());
+    TutorialFunc::GetAlarmPosition(AlarmPosition::StoryModeButton, 0);
+    EXPECT_TRUE(TutorialFunc::posCheck);
+    TutorialFunc::AlarmClickNext(AlarmPosition::StoryModeButton, 0);
     Frame();
     EXPECT_TRUE(UIWorldMap::GetActive());
 }

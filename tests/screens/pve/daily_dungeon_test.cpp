@@ -12,6 +12,7 @@
 #include "engine/ui/UILabel.h"
 #include "screens/pve/UIDailyDungeon.h"
 #include "screens/pve/UIDailyDungeonReward.h"
+#include "tutorial/TutorialFunc.h"
 
 namespace daily_dungeon_test {
 
@@ -350,6 +351,26 @@ TEST_F(SweepReminderTest, TheReminderShowsOncePerPeriodAndNeverWhenSwitchedOff) 
     EXPECT_EQ(Reminders(), 1);
     // Switched off, it is never due, stored date or not.
     EXPECT_FALSE(UIDailyDungeon::SweepReminderDue(-1, 2000, 1, 1));
+}
+
+// A tutorial step on a part run points at the screen's reward, stage, coin mark and battle start,
+// each a shown control; its battle start acts as the button's press.
+TEST_F(DailyDungeonTest, ATutorialStepsTargetsResolveOnAPartRun) {
+    using Tutorial::AlarmPosition;
+    using Tutorial::TutorialFunc;
+    CacheDeck(EUtil::BattleSlotMode::DailyDungeon, 0, {{1, 1001}});
+    UIDailyDungeon* s = Open(Run(1, 2, 0, 0));
+    ASSERT_TRUE(s);
+    for (AlarmPosition pos : {AlarmPosition::UIDailyDungeon_Reward, AlarmPosition::UIDailyDungeon_StageInfo,
+                              AlarmPosition::UIDailyDungeon_CoinReward, AlarmPosition::UIDailyDungeon_BattleStart}) {
+        engine::GameObject* go = TutorialFunc::GetAlarmTransform(pos, 0);
+        TutorialFunc::GetAlarmPosition(pos, 0);
+        EXPECT_TRUE(TutorialFunc::posCheck) << static_cast<int32_t>(pos);
+        EXPECT_TRUE(go && go->activeInHierarchy()) << static_cast<int32_t>(pos);
+    }
+    TutorialFunc::AlarmClickNext(AlarmPosition::UIDailyDungeon_BattleStart, 0);
+    Frame();
+    EXPECT_TRUE(UIFormation::GetActive());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "net/BattleContentRequests.h"
 #include "screens/pve/UITower.h"
 #include "state/UserDeckSlot.h"
+#include "tutorial/TutorialFunc.h"
 
 namespace tower_test {
 
@@ -121,6 +122,25 @@ TEST_F(TowerTest, TheCurrentFloorIsHandedToTheFormationWithTheCurrentFloorAndThe
     ASSERT_TRUE(t->RecentFormationInfo->Extra && t->RecentFormationInfo->Extra->TowerDungeonData);
     EXPECT_EQ(t->RecentFormationInfo->Extra->TowerDungeonData->Floor, 10);
     EXPECT_EQ(t->RecentFormationInfo->Extra->TowerDungeonData->SlotIndex, 3);
+}
+
+// A tutorial step on the tower points at its floor column, its reward grid and its battle button,
+// each a shown control; its battle step hands the floor to the formation as the button does.
+TEST_F(TowerTest, ATutorialStepsTargetsResolveOnTheOpenTower) {
+    using Tutorial::AlarmPosition;
+    using Tutorial::TutorialFunc;
+    UITower* p = Open(10);
+    ASSERT_TRUE(p);
+    for (AlarmPosition pos : {AlarmPosition::UITower_FloorTower, AlarmPosition::UITower_RewardGrid,
+                              AlarmPosition::UITower_BattleReady}) {
+        engine::GameObject* go = TutorialFunc::GetAlarmTransform(pos, 0);
+        TutorialFunc::GetAlarmPosition(pos, 0);
+        EXPECT_TRUE(TutorialFunc::posCheck) << static_cast<int32_t>(pos);
+        EXPECT_TRUE(go && go->activeInHierarchy()) << static_cast<int32_t>(pos);
+    }
+    TutorialFunc::AlarmClickNext(AlarmPosition::UITower_BattleReady, 0);
+    ASSERT_TRUE(t->RecentFormationInfo);
+    EXPECT_EQ(t->RecentFormationInfo->SlotMode, EUtil::BattleSlotMode::InfinityTower);
 }
 
 TEST_F(TowerTest, TheFloorIsEnteredAsABattleThroughTheFormation) {

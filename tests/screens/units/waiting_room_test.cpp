@@ -1,7 +1,10 @@
 // The waiting room's roster: which units it lists and in what order, and its job tabs.
 #include <gtest/gtest.h>
 
+#include "screens/units/UIChInfoShowPopup.h"
+#include "screens/units/UIListItem_Ch_L.h"
 #include "screens/units/UIWaitingRoom_Popup.h"
+#include "tutorial/TutorialFunc.h"
 #include "ui/framework/UIScrollView3.h"
 #include "screens/units/UnitScreensTestSupport.h"
 
@@ -12,6 +15,7 @@ namespace {
 class WaitingRoomTest : public UnitScreensTest {
 protected:
     void TearDown() override {
+        UIChInfoShowPopup::SetActive(false);
         UIWaitingRoom_Popup::SetActive(false);
         Frame();
         UnitScreensTest::TearDown();
@@ -146,6 +150,39 @@ TEST_F(WaitingRoomTest, OpeningAndClosingLeavesTheRecordsAlone) {
     UIWaitingRoom_Popup::SetActive(false);
     Frame();
     EXPECT_EQ(RecordsSnapshot(), before);
+}
+
+// A tutorial step names a unit of the roster: it points at that unit's card, and acting for it
+// opens that unit's detail (the card's own press does nothing in the roster).
+TEST_F(WaitingRoomTest, ATutorialStepPointsAtAUnitsCardAndOpensItsDetail) {
+    using Tutorial::AlarmPosition;
+    using Tutorial::TutorialFunc;
+    UIWaitingRoom_Unit* u = Open();
+    ASSERT_TRUE(u);
+    engine::GameObject* card = TutorialFunc::GetAlarmTransform(AlarmPosition::UIWaitRoom_Unit, 1003);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card, u->GetUnitListItem(1003)->gameObject());
+    TutorialFunc::GetAlarmPosition(AlarmPosition::UIWaitRoom_Unit, 1003);
+    EXPECT_TRUE(TutorialFunc::posCheck);
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(AlarmPosition::UIWaitRoom_Unit, 9999), nullptr) << "not in the roster";
+
+    TutorialFunc::AlarmClickNext(AlarmPosition::UIWaitRoom_Unit, 9999);
+    Frame();
+    EXPECT_FALSE(UIChInfoShowPopup::GetActive()) << "a unit the table does not know opens nothing";
+    TutorialFunc::AlarmClickNext(AlarmPosition::UIWaitRoom_Unit, 1003);
+    Frame();
+    ASSERT_TRUE(UIChInfoShowPopup::GetActive());
+    ASSERT_TRUE(UIChInfoShowPopup::GetInst()->SelectUnit());
+    EXPECT_EQ(UIChInfoShowPopup::GetInst()->SelectUnit()->UnitData().ID, 1003);
+
+    // With the roster closed the step neither finds the card nor opens anything.
+    UIChInfoShowPopup::SetActive(false);
+    UIWaitingRoom_Popup::SetActive(false);
+    Frame();
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(AlarmPosition::UIWaitRoom_Unit, 1003), nullptr);
+    TutorialFunc::AlarmClickNext(AlarmPosition::UIWaitRoom_Unit, 1003);
+    Frame();
+    EXPECT_FALSE(UIChInfoShowPopup::GetActive());
 }
 
 }  // namespace

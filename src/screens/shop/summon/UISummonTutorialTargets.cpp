@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "screens/shop/summon/UISummonPopup.h"
 #include "state/SummonRecords.h"
+#include "tutorial/ScreenTargets.h"
 #include "tutorial/TutorialFunc.h"
 
 namespace summon_tutorial_targets {
@@ -11,7 +12,7 @@ namespace {
 using Tutorial::AlarmPosition;
 using Tutorial::TutorialFunc;
 
-UISummonPopup* Summon() { return UISummonPopup::GetActive() ? UISummonPopup::GetInst() : nullptr; }
+UISummonPopup* Summon() { return Tutorial::ScreenTargets::Open<UISummonPopup>(); }
 
 UIListItem_Summon* TutorialRow() {
     UISummonPopup* p = Summon();
@@ -21,7 +22,7 @@ UIListItem_Summon* TutorialRow() {
     return nullptr;
 }
 
-[[maybe_unused]] const bool kSummonTutorialTargets = [] {
+const Tutorial::ScreenTargets::Registration kSummonTutorialTargets([] {
     TutorialFunc::RegisterTarget(AlarmPosition::UISummon_Exit, [](int32_t) -> engine::GameObject* {
         UISummonPopup* p = Summon();
         engine::Transform* exit = p ? p->transform()->Find("gTop/btn_Exit") : nullptr;
@@ -36,8 +37,7 @@ UIListItem_Summon* TutorialRow() {
         UIListItem_Summon* row = TutorialRow();
         return row ? row->gameObject() : nullptr;
     });
-    return true;
-}();
+});
 
 }  // namespace
 }  // namespace summon_tutorial_targets
