@@ -13,6 +13,7 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UIPanel.h"
 #include "net/ContentRequests.h"
 #include "net/GuildWarRequests.h"
 #include "net/SocketManager.h"
@@ -58,13 +59,21 @@ void BuildWarTowerRow(GameObject& root) {
     r->obj_DetailOrder = Hidden(Build::At(Build::Sprite(root, "obj_DetailOrder", "Icon_Focus", 30, 30, 6), {-36, -36, 0})->gameObject());
 }
 
+// The field's own texts read over the map's camps under them.
 engine::ui::UILabel* FieldLabel(GameObject* parent, const char* name, float x, float y, int32_t size = 16) {
-    return Build::At(Build::Label(parent, name, "", size), {x, y, 0});
+    engine::ui::UILabel* label = Build::At(Build::Label(parent, name, "", size), {x, y, 0});
+    label->set_depth(9);
+    return label;
 }
 
 void BuildWarField(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIGuildWarBattleFieldPopup>(root, 26);
     p->IsFullScreenPopup = true;
+    // The zoomed map pans under the screen's edges: what leaves the screen is cut at them.
+    if (auto* panel = root.GetComponent<engine::ui::UIPanel>()) {
+        panel->clipping = engine::ui::UIPanel::Clipping::SoftClip;
+        panel->baseClipRegion = {0.0f, 0.0f, 1280.0f, 720.0f};
+    }
     Build::Sprite(root, "BG", "Guildwar_Field_BG", 1280, 720, 0);
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIGuildWarBattleFieldPopup::OnClick_Exit, 50, 50, 8), {610, 330, 0});
     Build::At(Build::Button(root, "btn_Chat", qoLocalization::Get("Txt_Chat"), p, &UIGuildWarBattleFieldPopup::OnClick_Chat, 120, 46, 8),
