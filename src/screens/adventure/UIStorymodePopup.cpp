@@ -94,10 +94,12 @@ void BuildStoryRow(GameObject& root) {
 void BuildChapterRow(GameObject& root) {
     root.set_layer(Build::kUILayer);
     auto* row = root.AddComponent<UIListItem_Storymode>();
-    row->button = StoryGo(Build::Button(root, "btn_Select", "", row, &UIListItem_Storymode::OnClick_Select, 300, 60, 2)
-                              ->gameObject());
-    row->label_ChapterSelect = StoryText(&root, "label_ChapterSelect", {0, 14, 0});
-    row->label_NameSelect = StoryText(&root, "label_NameSelect", {0, -12, 0});
+    // The chapter's backing under its episode and title.
+    auto* button = Build::Button(root, "btn_Select", "", row, &UIListItem_Storymode::OnClick_Select, 300, 60, 2);
+    button->GetComponent<engine::ui::UISprite>()->set_spriteName("list_bg");
+    row->button = StoryGo(button->gameObject());
+    row->label_ChapterSelect = StoryText(&root, "label_ChapterSelect", {0, 14, 0}, 4);
+    row->label_NameSelect = StoryText(&root, "label_NameSelect", {0, -12, 0}, 4);
     row->obj_LockSelect = StoryObj(&root, "obj_LockSelect");
     row->obj_Complete = StoryObj(&root, "obj_Complete");
     row->toggle_Select = StoryObj(&root, "toggle_Select");
