@@ -49,10 +49,10 @@ void BuildWarTowerRow(GameObject& root) {
     r->obj_MyLine = Hidden(Build::At(Build::Sprite(root, "obj_MyLine", "Line_Blue", 70, 4, 4), {0, -24, 0})->gameObject());
     r->obj_EnmeyLine = Hidden(Build::At(Build::Sprite(root, "obj_EnmeyLine", "Line_Red", 70, 4, 4), {0, -24, 0})->gameObject());
     r->tex_CharIcon = Build::At(Build::Texture(root, "tex_CharIcon", 30, 30, 5), {-44, 28, 0});
-    r->label_UserName = Build::At(Build::Label(root, "label_UserName", "", 14), {0, -34, 0});
+    r->label_UserName = Build::At(Build::Label(root, "label_UserName", "", 14), {0, -29, 0});
     r->label_UserName->set_depth(6);
-    r->slider_Progress = Build::At(Build::ProgressBar(root, "slider_Progress", 80, 10, 4), {0, -48, 0});
-    r->label_Progress = Build::At(Build::Label(root, "label_Progress", "", 12), {0, -48, 0});
+    r->slider_Progress = Build::At(Build::ProgressBar(root, "slider_Progress", 80, 10, 4), {0, -52, 0});
+    r->label_Progress = Build::At(Build::Label(root, "label_Progress", "", 12), {0, -52, 0});
     r->label_Progress->set_depth(6);
     r->obj_RebuildingTime = Hidden(Build::At(Build::Child(root, "obj_RebuildingTime")->transform(), {0, 10, 0})->gameObject());
     r->label_RebuildingTime = Build::Label(r->obj_RebuildingTime.get(), "label_RebuildingTime", "", 14);
