@@ -27,6 +27,10 @@ void SetText(engine::GameObject* go, const std::string& text) {
     if (go) SetText(go->GetComponent<engine::ui::UILabel>(), text);
 }
 
+void SetSprite(engine::GameObject* go, const std::string& spriteName) {
+    if (auto* sprite = go ? go->GetComponent<engine::ui::UISprite>() : nullptr) sprite->set_spriteName(spriteName);
+}
+
 void Toast(std::string_view key) {
     UINotice_Popup::SetActive(true, qoLocalization::Get(key));
 }

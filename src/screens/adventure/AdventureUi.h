@@ -21,6 +21,8 @@ using engine::Show;
 using engine::ui::SetText;
 // The label component of an object, if any.
 void SetText(engine::GameObject* go, const std::string& text);
+// The sprite component of an object, if any, drawn by that sprite name.
+void SetSprite(engine::GameObject* go, const std::string& spriteName);
 // The short notice popup with the text of a key (UINotice_Popup).
 void Toast(std::string_view key);
 // Destroys every child of the node at once (rows rebuilt in the same frame).

@@ -66,15 +66,25 @@ StoryGo StoryObj(GameObject* parent, const char* name, bool on = false) {
 StoryGo StoryText(GameObject* parent, const char* name) {
     return StoryGo(Build::Label(parent, name, "", 18)->gameObject());
 }
+StoryGo StoryText(GameObject* parent, const char* name, Vector3 at, int32_t depth = 0) {
+    engine::ui::UILabel* label = Build::At(Build::Label(parent, name, "", 18), at);
+    label->set_depth(depth);
+    return StoryGo(label->gameObject());
+}
+// A banner or a portrait, drawn by its sprite's name.
+StoryGo StoryPicture(GameObject* parent, const char* name, Vector3 at, int32_t width, int32_t height) {
+    return StoryGo(Build::At(Build::Sprite(parent, name, "", width, height, 2), at)->gameObject());
+}
+
 
 void BuildStoryRow(GameObject& root) {
     root.set_layer(Build::kUILayer);
     auto* row = root.AddComponent<UIListItem_Storylist>();
     row->button = StoryGo(Build::Button(root, "btn_Select", "", row, &UIListItem_Storylist::OnClick_Select, 300, 80, 2)
                               ->gameObject());
-    row->label_Ch = StoryText(&root, "label_Ch");
-    row->label_Name = StoryText(&root, "label_Name");
-    row->label_Time = StoryText(&root, "label_Time");
+    row->label_Ch = StoryText(&root, "label_Ch", {0, 22, 0});
+    row->label_Name = StoryText(&root, "label_Name", {0, -4, 0});
+    row->label_Time = StoryText(&root, "label_Time", {0, -30, 0});
     row->obj_Notice = StoryObj(&root, "obj_Notice");
     row->obj_NewNotice = StoryObj(&root, "obj_NewNotice");
     row->obj_Complete = StoryObj(&root, "obj_Complete");
@@ -84,10 +94,12 @@ void BuildStoryRow(GameObject& root) {
 void BuildChapterRow(GameObject& root) {
     root.set_layer(Build::kUILayer);
     auto* row = root.AddComponent<UIListItem_Storymode>();
-    row->button = StoryGo(Build::Button(root, "btn_Select", "", row, &UIListItem_Storymode::OnClick_Select, 300, 60, 2)
-                              ->gameObject());
-    row->label_ChapterSelect = StoryText(&root, "label_ChapterSelect");
-    row->label_NameSelect = StoryText(&root, "label_NameSelect");
+    // The chapter's backing under its episode and title.
+    auto* button = Build::Button(root, "btn_Select", "", row, &UIListItem_Storymode::OnClick_Select, 300, 60, 2);
+    button->GetComponent<engine::ui::UISprite>()->set_spriteName("list_bg");
+    row->button = StoryGo(button->gameObject());
+    row->label_ChapterSelect = StoryText(&root, "label_ChapterSelect", {0, 14, 0}, 4);
+    row->label_NameSelect = StoryText(&root, "label_NameSelect", {0, -12, 0}, 4);
     row->obj_LockSelect = StoryObj(&root, "obj_LockSelect");
     row->obj_Complete = StoryObj(&root, "obj_Complete");
     row->toggle_Select = StoryObj(&root, "toggle_Select");
@@ -113,18 +125,17 @@ void BuildStoryPopup(GameObject& root) {
     p->label_StoryName = StoryText(&root, "label_StoryName");
     p->label_StoryName->transform()->set_localPosition(Vector3(-150, 255, 0));
     p->obj_NormalType = StoryObj(&root, "obj_NormalType", true);
-    p->tex_Bg = StoryText(p->obj_NormalType.get(), "tex_Bg");
-    p->tex_Bg->transform()->set_localPosition(Vector3(-150, 200, 0));
-    p->tex_BgImg = StoryText(p->obj_NormalType.get(), "tex_BgImg");
-    p->tex_BgImg->transform()->set_localPosition(Vector3(-150, 170, 0));
+    p->tex_Bg = StoryPicture(p->obj_NormalType.get(), "tex_Bg", Vector3(-150, 190, 0), 320, 100);
+    p->tex_BgImg = StoryPicture(p->obj_NormalType.get(), "tex_BgImg", Vector3(-150, 190, 0), 320, 100);
     p->tr_ChSpine = StoryObj(p->obj_NormalType.get(), "tr_ChSpine", true);
     p->tr_ChSpine->transform()->set_localPosition(Vector3(-150, 40, 0));
     p->obj_EnterCondition = StoryObj(p->obj_NormalType.get(), "obj_EnterCondition", true);
     p->obj_EnterCondition->transform()->set_localPosition(Vector3(-150, -140, 0));
     p->obj_EnterConditionCharacter = StoryObj(p->obj_EnterCondition.get(), "obj_EnterConditionCharacter", true);
-    p->tex_EnterConditionCharacter = StoryText(p->obj_EnterConditionCharacter.get(), "tex_EnterConditionCharacter");
-    p->spr_EnterConditionGrade = StoryText(p->obj_EnterConditionCharacter.get(), "spr_EnterConditionGrade");
-    p->spr_EnterConditionGrade->transform()->set_localPosition(Vector3(0, -25, 0));
+    p->tex_EnterConditionCharacter =
+        StoryPicture(p->obj_EnterConditionCharacter.get(), "tex_EnterConditionCharacter", Vector3(0, 0, 0), 64, 64);
+    // The grade's stars read on the portrait's lower edge.
+    p->spr_EnterConditionGrade = StoryText(p->obj_EnterConditionCharacter.get(), "spr_EnterConditionGrade", Vector3(0, -25, 0), 5);
     p->obj_NoEnterCondition = StoryObj(p->obj_EnterCondition.get(), "obj_NoEnterCondition");
     p->obj_PickCharacter = StoryObj(p->obj_EnterCondition.get(), "obj_PickCharacter");
     p->obj_Costume = StoryObj(&root, "obj_Costume");
@@ -525,14 +536,14 @@ void UIStorymodePopup::SetSelectStory(const qoDB::CharacterStoryInfo& story) {
     Show(obj_NoEnterCondition.get(), event);
     Show(obj_PickCharacter.get(), event);
     if (!event) {
-        SetText(tex_EnterConditionCharacter.get(), icon + "_S");
+        AdventureUi::SetSprite(tex_EnterConditionCharacter.get(), icon + "_S");
         SetText(spr_EnterConditionGrade.get(), std::string(static_cast<size_t>(std::max(0, row->UnitElevate)), '*'));
     }
     if (event) {
-        SetText(tex_BgImg.get(), row->BigBanner);
+        AdventureUi::SetSprite(tex_BgImg.get(), row->BigBanner);
         return;
     }
-    SetText(tex_Bg.get(), row->BigBanner);
+    AdventureUi::SetSprite(tex_Bg.get(), row->BigBanner);
     // The character: a stand-in named by its model, on the story layer.
     if (!mesh.empty() && tr_ChSpine) {
         GameObject* model = Build::Child(tr_ChSpine.get(), mesh);

@@ -31,13 +31,20 @@ const qoDB::User* StoryMapPlayer() {
 GoRef StoryMapText(GameObject* parent, const char* name, Vector3 at) {
     return GoRef(Build::At(Build::Label(parent, name, "", 20), at)->gameObject());
 }
+// The chapter's background, by its sprite's name; the dark one over it until it is revealed.
+GoRef StoryMapPicture(GameObject* parent, const char* name, int32_t depth) {
+    return GoRef(Build::At(Build::Sprite(parent, name, "", 480, 150, depth), {0, 215, 0})->gameObject());
+}
+
 
 void BuildStoryMap(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 80);
     auto* m = root.AddComponent<UIWorldMap_Story>();
-    m->tex_Bg = StoryMapText(&root, "tex_Bg", {0, 200, 0});
-    m->tex_BgBlack = StoryMapText(&root, "tex_BgBlack", {0, 180, 0});
+    // A full screen over the world map it opens from.
+    Build::Sprite(root, "BG", "popup_bg", 1300, 740, 0);
+    m->tex_Bg = StoryMapPicture(&root, "tex_Bg", 1);
+    m->tex_BgBlack = StoryMapPicture(&root, "tex_BgBlack", 2);
     m->label_Top = StoryMapText(&root, "label_Top", {0, 330, 0});
     m->label_Title = StoryMapText(&root, "label_Title", {0, 100, 0});
     m->label_Summary = StoryMapText(&root, "label_Summary", {0, 60, 0});
@@ -75,13 +82,13 @@ void UIWorldMap_Story::Initialize(int32_t nKingDom, const std::string& titleText
 
 void UIWorldMap_Story::SetChapter(const StoryPvEData& row) {
     const std::string bg = row.storyBg.value_or(std::string());
-    SetText(tex_Bg.get(), bg);
+    AdventureUi::SetSprite(tex_Bg.get(), bg);
     backgroundRevealed = false;
     for (const auto& s : stagePveDataList)
         if (s->storyBg == row.storyBg && s->storyBgShow && s->id <= currentChapterLastClearIndex)
             backgroundRevealed = true;
     Show(tex_BgBlack.get(), !backgroundRevealed);
-    if (!backgroundRevealed) SetText(tex_BgBlack.get(), bg + "_Black");
+    if (!backgroundRevealed) AdventureUi::SetSprite(tex_BgBlack.get(), bg + "_Black");
     SetText(label_Title.get(), qoLocalization::Get(row.titleId));
     SetText(label_Summary.get(), qoLocalization::Get(row.storySummary.value_or(std::string())));
 }

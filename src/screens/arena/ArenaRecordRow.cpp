@@ -99,9 +99,9 @@ UIListItem_ArenaRecord* UIListItem_ArenaRecord::Build(engine::GameObject& root) 
     row->comRight = engine::Ref<ReplayUserInfoComponent>(ReplayUserInfoComponent::Make(&root, "comRight", true));
     row->comRight->transform()->set_localPosition({140, 0, 0});
     // Each side's name opens that player's profile.
-    Build::At(Build::Button(row->comLeft.get(), "btn_User", "", row, &UIListItem_ArenaRecord::OnClick_LeftUser, 300, 40, 0),
+    Build::At(Build::Button(row->comLeft.get(), "btn_User", "", row, &UIListItem_ArenaRecord::OnClick_LeftUser, 200, 40, 0),
               {-20, 40, 0});
-    Build::At(Build::Button(row->comRight.get(), "btn_User", "", row, &UIListItem_ArenaRecord::OnClick_RightUser, 300, 40, 0),
+    Build::At(Build::Button(row->comRight.get(), "btn_User", "", row, &UIListItem_ArenaRecord::OnClick_RightUser, 200, 40, 0),
               {-20, 40, 0});
     // The result between the two sides.
     row->obj_Win = object(nullptr, "obj_Win", {-55, 35, 0});

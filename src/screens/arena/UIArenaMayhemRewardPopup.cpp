@@ -62,6 +62,8 @@ void BuildMayhemRewardPopup(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 80);
     auto* w = root.AddComponent<UIArenaMayhemRewardPopup>();
+    // A full-screen table: its backdrop covers the arena screen it opens over.
+    Build::Sprite(root, "BG", "popup_bg", 1300, 740, 0);
     Build::At(Build::Label(&root, "label_Title", qoLocalization::Get("Txt_Tier_Reward"), 26), {0, 320, 0});
     w->grid_MyTier = ArenaGo(Build::At(Build::Grid(&root, "grid_MyTier", kMayhemRewardRowWidth, kMayhemRewardRowHeight, 1),
                                        {0, 240, 0})->gameObject());

@@ -56,8 +56,11 @@ namespace {
 constexpr float kMayhemRowWidth = 900.0f;
 constexpr float kMayhemRowHeight = 70.0f;
 
+// Texts read over the screen's pictures (a tier's number on its badge, the gauge's count on its bar).
 ArenaLabel MayhemText(GameObject* parent, const char* name, Vector3 at, int32_t size = 18) {
-    return ArenaLabel(Build::At(Build::Label(parent, name, "", size), at));
+    engine::ui::UILabel* label = Build::At(Build::Label(parent, name, "", size), at);
+    label->set_depth(5);
+    return ArenaLabel(label);
 }
 ArenaGo MayhemObj(GameObject* parent, const char* name, Vector3 at = {}, bool on = true) {
     GameObject* g = Build::At(Build::Child(parent, name), at);
@@ -136,7 +139,8 @@ MayhemRecordUserInfoComponent* MayhemSide(GameObject* parent, const char* name, 
     side->label_BattlePower = MayhemText(go, "label_BattlePower", {-40, -20, 0}, 14);
     // Two lines of five small icons beside the texts, inside the row's height.
     side->grid_Chs = engine::Ref<engine::ui::UIGrid>(Build::At(Build::Grid(go, "grid_Chs", 30, 30, 5), {40, 15, 0}));
-    Build::Button(*go, "btn_Profile", "", side, &MayhemRecordUserInfoComponent::OnClick_Profile, 300, 60, 0);
+    // The player's name is the profile's touch area.
+    Build::At(Build::Button(*go, "btn_Profile", "", side, &MayhemRecordUserInfoComponent::OnClick_Profile, 200, 60, 0), {-90, 20, 0});
     return side;
 }
 

@@ -34,7 +34,7 @@ ArenaLabel NoSpellText(GameObject* parent, const char* name, Vector3 at, int32_t
 }
 ArenaGo NoSpellButton(GameObject& root, const char* name, const char* text, UINospellArena_Popup* p,
                       void (UINospellArena_Popup::*fn)(), bool on) {
-    GameObject* go = Build::At(Build::Button(root, name, text, p, fn, 200, 60, 3), {400, -260, 0})->gameObject();
+    GameObject* go = Build::At(Build::Button(root, name, qoLocalization::Get(text), p, fn, 200, 60, 3), {400, -260, 0})->gameObject();
     go->SetActive(on);
     return ArenaGo(go);
 }
@@ -172,12 +172,16 @@ void UINospellArena_Popup::SetNoSpellArenaInfo() {
     std::stable_sort(rewardDatas.begin(), rewardDatas.end(),
                      [](const NoSpellArenaDailyRewardData& x, const NoSpellArenaDailyRewardData& y) { return x.seq < y.seq; });
     maxCondition = 0;
+    // Only the tier's steps show: a track slot without a reward row stays hidden.
+    for (auto& com : RewardComs)
+        if (com) com->gameObject()->SetActive(false);
     for (size_t k = 0; k < rewardDatas.size(); ++k) {
         const auto& row = rewardDatas[k];
         const int32_t step = row.seq - 1;
         if (step < 0 || step >= static_cast<int32_t>(RewardComs.size())) continue;
         EventRewardCom* com = RewardComs[static_cast<size_t>(step)].get();
         if (!com) continue;
+        com->gameObject()->SetActive(true);
         std::shared_ptr<qoDB::ItemInfo> first;
         if (const auto lines = AdventureUi::GroupLines(row.reward); !lines.empty()) {
             first = std::make_shared<qoDB::ItemInfo>();

@@ -165,14 +165,14 @@ void BuildFormation(GameObject& root) {
         constexpr float kStep = 85.0f;
         // Below the enemy cards and their stat lines.
         GameObject* barObject = Group(root, "totaltoggle_Unit", Vector3(-250, 195, 0));
-        const auto toggle = [barObject](const std::string& name, bool on, float x) {
+        const auto toggle = [barObject](const std::string& name, const std::string& caption, bool on, float x) {
             auto* t = Build::Toggle(barObject, name, 16, on, 46, 40, 3);
             t->transform()->set_localPosition(Vector3(x, 0, 0));
             auto* objects = t->gameObject()->AddComponent<engine::ui::UIToggledObjects>();
             GameObject* onPart = Build::Child(t, "On");
-            UILayout::FitLabel(Build::Label(onPart, "label", name, 16), static_cast<int32_t>(kStep) - 6);
+            UILayout::FitLabel(Build::Label(onPart, "label", caption, 16), static_cast<int32_t>(kStep) - 6);
             GameObject* offPart = Build::Child(t, "Off");
-            UILayout::FitLabel(Build::Label(offPart, "label", name, 16), static_cast<int32_t>(kStep) - 6);
+            UILayout::FitLabel(Build::Label(offPart, "label", caption, 16), static_cast<int32_t>(kStep) - 6);
             objects->activate = {onPart};
             objects->deactivate = {offPart};
             // One of the two captions from the first frame, before the toggle applies its state.
@@ -180,12 +180,17 @@ void BuildFormation(GameObject& root) {
             offPart->SetActive(!on);
             return engine::Ref<engine::ui::UIToggle>(t);
         };
-        UITotalToggle::TotalToggle all{Key::All, {toggle("All", true, 0)}};
+        // Captioned by the jobs and rarities in their order (jobs 1..5, rarities 1..4).
+        const char* jobTexts[] = {"Txt_Job_Warrior", "Txt_Job_Berserker", "Txt_Job_Thief", "Txt_Job_Wizard", "Txt_Job_Archer"};
+        const char* rarityTexts[] = {"Txt_Rarity_Normal", "Txt_Rarity_Rare", "Txt_Rarity_Hero", "Txt_Rarity_Legend"};
+        UITotalToggle::TotalToggle all{Key::All, {toggle("All", qoLocalization::Get("Txt_All"), true, 0)}};
         UITotalToggle::TotalToggle jobs{Key::Job, {}};
-        for (int i = 0; i < 5; ++i) jobs.value.push_back(toggle("Job_" + std::to_string(i + 1), false, kStep * static_cast<float>(i + 1)));
+        for (int i = 0; i < 5; ++i)
+            jobs.value.push_back(toggle("Job_" + std::to_string(i + 1), qoLocalization::Get(jobTexts[i]), false, kStep * static_cast<float>(i + 1)));
         UITotalToggle::TotalToggle rarities{Key::Rarity, {}};
         for (int i = 0; i < 4; ++i)
-            rarities.value.push_back(toggle("Rarity_" + std::to_string(i + 1), false, kStep * static_cast<float>(i + 6)));
+            rarities.value.push_back(
+                toggle("Rarity_" + std::to_string(i + 1), qoLocalization::Get(rarityTexts[i]), false, kStep * static_cast<float>(i + 6)));
         barObject->SetActive(false);
         auto* bar = barObject->AddComponent<UIOneTotalToggle>();
         bar->toggles = {all, jobs, rarities};

@@ -69,6 +69,7 @@ void BuildRankRow(GameObject& root) {
     r->obj_MyBG = Hidden(Build::Sprite(root, "obj_MyBG", "popup_bg", 560, 64, 1)->gameObject());
     r->spr_RankBG = Build::At(Build::Sprite(root, "spr_RankBG", "", 40, 40, 2), {-250, 0, 0});
     r->label_Rank = Build::At(Build::Label(root, "label_Rank", "", 16), {-250, 0, 0});
+    r->label_Rank->set_depth(4);  // read on its medal
     r->label_totalDamage = Build::At(Build::Label(root, "label_totalDamage", "", 16), {130, 0, 0});
     r->label_todayDamage = Build::At(Build::Label(root, "label_todayDamage", "", 16), {230, 0, 0});
     GameObject* all = Build::Child(root, "obj_AllGuildRank");
@@ -89,7 +90,8 @@ void BuildBossRow(GameObject& root) {
     auto* button = Build::Button(root, "Btn_Boss", "", r, &UIListItem_GuildRaidBoss::OnClick_Row, 180, 180, 2);
     (void)button;
     r->tex_BossIcon = Build::Texture(root, "tex_BossIcon", 150, 150, 3);
-    r->obj_Select = Hidden(Build::Sprite(root, "obj_Select", "Icon_Select", 186, 186, 4)->gameObject());
+    // The selection frame stands out around the boss's picture, under it.
+    r->obj_Select = Hidden(Build::Sprite(root, "obj_Select", "Icon_Select", 186, 186, 2)->gameObject());
     r->obj_Notice = Hidden(Build::At(Build::Sprite(root, "obj_Notice", "Icon_Reddot", 20, 20, 5), {70, 70, 0})->gameObject());
     r->obj_Lock = Hidden(Build::Button(root, "obj_Lock", "", r, &UIListItem_GuildRaidBoss::OnClick_Lock, 60, 60, 6)->gameObject());
     r->obj_DonationCoin = Hidden(Build::At(Build::Sprite(root, "obj_DonationCoin", "Icon_DonationCoin", 30, 30, 5), {-70, 70, 0})->gameObject());
@@ -150,7 +152,7 @@ void BuildRaid(GameObject& root) {
                                            {-560, -280, 0})
                                      ->gameObject());
     p->tex_DonationBoss = Build::Texture(p->obj_DonationRaid.get(), "tex_DonationBoss", 80, 80, 4);
-    p->obj_DonationLock = Hidden(Build::Sprite(p->obj_DonationRaid.get(), "obj_DonationLock", "Icon_Lock", 40, 40, 5)->gameObject());
+    p->obj_DonationLock = Hidden(Build::Sprite(p->obj_DonationRaid.get(), "obj_DonationLock", "Icon_Lock", 40, 40, 6)->gameObject());
     p->obj_DonationActive = Hidden(Build::Sprite(p->obj_DonationRaid.get(), "obj_DonationActive", "Icon_Dim", 80, 80, 5)->gameObject());
     p->btn_Refresh = Build::At(Build::Button(root, "Btn_Refresh", qoLocalization::Get("Txt_Refresh"), p, &UIGuildRaidPopup::OnClick_Refresh,
                                              120, 46, 3),

@@ -60,7 +60,7 @@ void BuildSeasonRewardTable(GameObject& root) {
 
 void BuildSeasonRewardPersonal(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIGuildSeasonRewardPersonalPopup>(root, 50);
-    Build::Sprite(root, "BG", "popup_bg", 820, 580, 0);
+    Build::Sprite(root, "BG", "popup_bg", 900, 600, 0);  // covers the raid screen's tabs under it
     p->label_rank = Build::At(Build::Label(root, "label_rank", "", 20), {0, 250, 0});
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIGuildSeasonRewardPersonalPopup::OnClick_Exit, 50, 50, 3), {380, 260, 0});
     p->grid = Build::At(Build::Child(root, "grid")->transform(), {0, 180, 0})->gameObject();

@@ -17,6 +17,7 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UIPanel.h"
 #include "net/ContentRequests.h"
 #include "net/GuildRequests.h"
 #include "net/SocketManager.h"
@@ -83,10 +84,14 @@ void BuildSlotMachine(GameObject& root) {
         const float x = -240.0f + 240.0f * static_cast<float>(i);
         GameObject* frame = Build::At(Build::Child(root, "Slot_" + std::to_string(i))->transform(), {x, 20, 0})->gameObject();
         Build::Button(frame, "btn_Reel", "", p, taps[i], 200, 300, 2);
-        GameObject* reelGo = Build::Child(frame, "Reel");
+        // The reel turns behind its frame's window: the strip's other symbols stay inside it.
+        engine::ui::UIPanel* window = Build::Panel(frame, "Window", 47);
+        window->clipping = engine::ui::UIPanel::Clipping::SoftClip;
+        window->baseClipRegion = {0.0f, 0.0f, 200.0f, 300.0f};
+        GameObject* reelGo = Build::Child(window->gameObject(), "Reel");
         auto* reel = reelGo->AddComponent<SlotMachine>();
         reel->smTimes = kSlotPhases[i];
-        reel->skipEffect = Hidden(Build::Sprite(frame, "skipEffect", "Fx_SlotEnd", 200, 120, 6)->gameObject());
+        reel->skipEffect = Hidden(Build::Sprite(window->gameObject(), "skipEffect", "Fx_SlotEnd", 200, 120, 6)->gameObject());
         p->slotMachines.emplace_back(reel);
         *hands[i] = Build::At(Build::Child(frame, "gHand")->transform(), {0, -180, 0})->gameObject();
         Build::At(Build::Sprite(hands[i]->get(), "Img_Hand", "Img_Hand", 50, 50, 7), kSlotHandRest);

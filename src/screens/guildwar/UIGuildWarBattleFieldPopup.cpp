@@ -13,6 +13,7 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UIPanel.h"
 #include "net/ContentRequests.h"
 #include "net/GuildWarRequests.h"
 #include "net/SocketManager.h"
@@ -41,30 +42,42 @@ using ZS = GuildWarUi::FieldZoom::ZoomState;
 namespace {
 
 void BuildWarTowerRow(GameObject& root) {
+    // A camp within its 110-high step of the map: the tower, its owner's name and its life below it.
     auto* r = LobbyUi::RowRoot<UIListItem_GuildWarTower>(root);
-    r->tex_TowerImage = Build::Texture(root, "tex_TowerImage", 90, 90, 2);
-    r->btn_Tower = Build::Button(root, "btn_Tower", "", r, &UIListItem_GuildWarTower::OnClick_Tower, 90, 90, 3)->gameObject();
-    r->obj_MyLine = Hidden(Build::Sprite(root, "obj_MyLine", "Line_Blue", 96, 4, 4)->gameObject());
-    r->obj_EnmeyLine = Hidden(Build::Sprite(root, "obj_EnmeyLine", "Line_Red", 96, 4, 4)->gameObject());
-    r->tex_CharIcon = Build::At(Build::Texture(root, "tex_CharIcon", 36, 36, 5), {-40, 40, 0});
-    r->label_UserName = Build::At(Build::Label(root, "label_UserName", "", 14), {0, -56, 0});
-    r->slider_Progress = Build::At(Build::ProgressBar(root, "slider_Progress", 90, 10, 4), {0, -72, 0});
-    r->label_Progress = Build::At(Build::Label(root, "label_Progress", "", 12), {0, -72, 0});
-    r->obj_RebuildingTime = Hidden(Build::At(Build::Child(root, "obj_RebuildingTime")->transform(), {0, 0, 0})->gameObject());
+    r->tex_TowerImage = Build::At(Build::Texture(root, "tex_TowerImage", 64, 64, 2), {0, 10, 0});
+    r->btn_Tower = Build::At(Build::Button(root, "btn_Tower", "", r, &UIListItem_GuildWarTower::OnClick_Tower, 90, 90, 3), {0, 0, 0})->gameObject();
+    r->obj_MyLine = Hidden(Build::At(Build::Sprite(root, "obj_MyLine", "Line_Blue", 70, 4, 4), {0, -24, 0})->gameObject());
+    r->obj_EnmeyLine = Hidden(Build::At(Build::Sprite(root, "obj_EnmeyLine", "Line_Red", 70, 4, 4), {0, -24, 0})->gameObject());
+    r->tex_CharIcon = Build::At(Build::Texture(root, "tex_CharIcon", 30, 30, 5), {-44, 28, 0});
+    r->label_UserName = Build::At(Build::Label(root, "label_UserName", "", 14), {0, -29, 0});
+    r->label_UserName->set_depth(6);
+    r->slider_Progress = Build::At(Build::ProgressBar(root, "slider_Progress", 80, 10, 4), {0, -52, 0});
+    r->label_Progress = Build::At(Build::Label(root, "label_Progress", "", 12), {0, -52, 0});
+    r->label_Progress->set_depth(6);
+    r->obj_RebuildingTime = Hidden(Build::At(Build::Child(root, "obj_RebuildingTime")->transform(), {0, 10, 0})->gameObject());
     r->label_RebuildingTime = Build::Label(r->obj_RebuildingTime.get(), "label_RebuildingTime", "", 14);
-    r->obj_Combat = Hidden(Build::At(Build::Sprite(root, "obj_Combat", "Icon_Combat", 30, 30, 6), {36, 36, 0})->gameObject());
-    r->obj_Burning = Hidden(Build::Sprite(root, "obj_Burning", "Fx_Burning", 80, 80, 5)->gameObject());
-    r->obj_Destory = Hidden(Build::Sprite(root, "obj_Destory", "Tower_Destroyed", 90, 90, 5)->gameObject());
-    r->obj_DetailOrder = Hidden(Build::At(Build::Sprite(root, "obj_DetailOrder", "Icon_Focus", 30, 30, 6), {-36, -36, 0})->gameObject());
+    r->label_RebuildingTime->set_depth(7);
+    r->obj_Combat = Hidden(Build::At(Build::Sprite(root, "obj_Combat", "Icon_Combat", 26, 26, 6), {32, 34, 0})->gameObject());
+    r->obj_Burning = Hidden(Build::At(Build::Sprite(root, "obj_Burning", "Fx_Burning", 60, 60, 5), {0, 10, 0})->gameObject());
+    r->obj_Destory = Hidden(Build::At(Build::Sprite(root, "obj_Destory", "Tower_Destroyed", 64, 64, 5), {0, 10, 0})->gameObject());
+    r->obj_DetailOrder = Hidden(Build::At(Build::Sprite(root, "obj_DetailOrder", "Icon_Focus", 26, 26, 6), {-32, -14, 0})->gameObject());
 }
 
+// The field's own texts read over the map's camps under them.
 engine::ui::UILabel* FieldLabel(GameObject* parent, const char* name, float x, float y, int32_t size = 16) {
-    return Build::At(Build::Label(parent, name, "", size), {x, y, 0});
+    engine::ui::UILabel* label = Build::At(Build::Label(parent, name, "", size), {x, y, 0});
+    label->set_depth(9);
+    return label;
 }
 
 void BuildWarField(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIGuildWarBattleFieldPopup>(root, 26);
     p->IsFullScreenPopup = true;
+    // The zoomed map pans under the screen's edges: what leaves the screen is cut at them.
+    if (auto* panel = root.GetComponent<engine::ui::UIPanel>()) {
+        panel->clipping = engine::ui::UIPanel::Clipping::SoftClip;
+        panel->baseClipRegion = {0.0f, 0.0f, 1280.0f, 720.0f};
+    }
     Build::Sprite(root, "BG", "Guildwar_Field_BG", 1280, 720, 0);
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIGuildWarBattleFieldPopup::OnClick_Exit, 50, 50, 8), {610, 330, 0});
     Build::At(Build::Button(root, "btn_Chat", qoLocalization::Get("Txt_Chat"), p, &UIGuildWarBattleFieldPopup::OnClick_Chat, 120, 46, 8),

@@ -74,7 +74,7 @@ constexpr float kWarMemberRecordRowHeight = 76.0f;
 
 void BuildWarHistory(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIGuildWarHistoryPopup>(root, 40);
-    Build::Sprite(root, "BG", "popup_bg", 900, 640, 0);
+    Build::Sprite(root, "BG", "popup_bg", 960, 680, 0);
     Build::At(Build::Button(root, "btn_Close", "X", p, &UIGuildWarHistoryPopup::OnClick_Close, 50, 50, 3), {420, 290, 0});
     p->tex_MarkBg = Build::At(Build::Texture(root, "tex_MarkBg", 60, 60, 2), {-380, 240, 0});
     p->tex_Mark = Build::At(Build::Texture(root, "tex_Mark", 60, 60, 3), {-380, 240, 0});
@@ -288,13 +288,20 @@ void UIGuildWarHistoryPopup::Initialize(std::shared_ptr<qoDB::GuildBattleMatchHi
     SetText(label_Draw, std::to_string(t.draws));
     SetText(label_Lose, std::to_string(t.losses));
     SetText(label_Score, std::to_string(t.score));
-    Show(grid_GuildRecord, true);
-    Show(grid_MemberRecord, false);
+    ShowTab(true);
     engine::Ref<UIGuildWarHistoryPopup> self(this);
     GuildWarHistoryFill(scroll_GuildRecord.get(), grid_GuildRecord.get(), "ListItem_GuildWarHistory", static_cast<int32_t>(list.size()),
                         [self](UIScrollView3Item* item) {
                             if (UIGuildWarHistoryPopup* p = self.get()) p->OnUpdateGuildRecord(item);
                         });
+}
+
+// One tab's list at a time: the other's list goes with its rows.
+void UIGuildWarHistoryPopup::ShowTab(bool guild) {
+    Show(grid_GuildRecord, guild);
+    Show(grid_MemberRecord, !guild);
+    if (UIScrollView3* l = scroll_GuildRecord.get()) l->gameObject()->SetActive(guild);
+    if (UIScrollView3* l = scroll_MemberRecord.get()) l->gameObject()->SetActive(!guild);
 }
 
 // A recycled match row: the match at its index.
@@ -324,8 +331,7 @@ void UIGuildWarHistoryPopup::OnClick_MemberRecord() {
 
 void UIGuildWarHistoryPopup::OnAfter_MemberRecord(std::vector<std::shared_ptr<qoDB::GuildBattleMatchMemberHistory>> list) {
     memeberList = std::move(list);
-    Show(grid_GuildRecord, false);
-    Show(grid_MemberRecord, true);
+    ShowTab(false);
     engine::Ref<UIGuildWarHistoryPopup> self(this);
     GuildWarHistoryFill(scroll_MemberRecord.get(), grid_MemberRecord.get(), "ListItem_GuildWarMemberHistory",
                         static_cast<int32_t>(memeberList.size()), [self](UIScrollView3Item* item) {

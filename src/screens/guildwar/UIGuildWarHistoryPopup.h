@@ -50,6 +50,7 @@ public:
     engine::Ref<engine::GameObject> grid_GuildRecord, grid_MemberRecord, myHistory;
     // The two recycling lists whose rows sit in the grids above.
     engine::Ref<UIScrollView3> scroll_GuildRecord, scroll_MemberRecord;
+    void ShowTab(bool guild);
     void OnUpdateGuildRecord(UIScrollView3Item* item);
     void OnUpdateMemberRecord(UIScrollView3Item* item);
 

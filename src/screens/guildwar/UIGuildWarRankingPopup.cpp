@@ -70,7 +70,7 @@ void BuildWarRewardItem(GameObject& root) {
 
 void BuildWarRanking(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIGuildWarRankingPopup>(root, 40);
-    Build::Sprite(root, "BG", "popup_bg", 900, 640, 0);
+    Build::Sprite(root, "BG", "popup_bg", 960, 680, 0);
     Build::At(Build::Button(root, "btn_Close", "X", p, &UIGuildWarRankingPopup::OnClick_Close, 50, 50, 3), {420, 290, 0});
     Build::At(Build::Button(root, "btn_Info", "?", p, &UIGuildWarRankingPopup::OnClick_Info, 50, 50, 3), {360, 290, 0});
     Build::At(Build::Button(root, "toggle_Now", qoLocalization::Get("Txt_Guildwar_League_Now"), p, &UIGuildWarRankingPopup::OnClick_TabNow,
@@ -209,6 +209,8 @@ void UIGuildWarRankingPopup::Initialize(std::vector<std::shared_ptr<qoDB::GuildB
                 if (UIGuildWarRankingPopup* p = self.get()) p->OnUpdateItem(item);
             });
             list->ResetPosition();
+        } else {
+            list->SetTotalSize(0);  // an empty league keeps none of the last one's rows
         }
     }
     SetText(label_Page, base::CsFormat::Format("{0} / {1}", currentPage, maxGroup));

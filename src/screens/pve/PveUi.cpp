@@ -1,6 +1,8 @@
 #include "screens/pve/PveUi.h"
 
 #include "core/Managers.h"
+#include "data/MonsterDataBase.h"
+#include "data/UnitDataBase.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIGrid.h"
@@ -14,6 +16,13 @@ namespace PveUi {
 void MessageBox(std::string_view key) {
     SocketHooks::CommonPopup(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::NONE, qoLocalization::Get(key),
                              EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+}
+
+std::string EnemyName(int32_t unitId) {
+    if (MonsterDataBase::HasInstance())
+        if (const auto monster = MonsterDataBase::I().GetAIUnitStatData(unitId)) return qoLocalization::Get(monster->UnitData.NameID);
+    const auto meta = UnitDataBase::GetUnitMetaData(unitId);
+    return meta ? qoLocalization::Get(meta->NameID) : std::string();
 }
 
 std::vector<ItemData> RewardGroup(int32_t rewardGroupId) {

@@ -28,6 +28,9 @@ std::string Fmt(std::string_view key, const Args&... args);
 void FillRewards(engine::GameObject* grid, const std::vector<ItemData>& items, bool received);
 // The rows of a reward group (ItemDataBase.GetItemData).
 std::vector<ItemData> RewardGroup(int32_t rewardGroupId);
+// The shown name of a stage's enemy: a monster's from its monster row, else a unit's; empty
+// when neither table knows it (never the bare id).
+std::string EnemyName(int32_t unitId);
 // Parents the marker to the target at its origin.
 void PlaceAt(engine::GameObject* marker, engine::GameObject* target);
 

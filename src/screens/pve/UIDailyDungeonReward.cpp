@@ -332,6 +332,8 @@ GameObject* DungeonProgressComponent::MakeStepIcon(size_t step, const std::strin
     if (step >= items_Point.size() || !items_Point[step]) return nullptr;
     AdventureUi::ClearChildren(items_Point[step].get());
     GameObject* icon = Build::Child(items_Point[step].get(), name);
+    // The step's reward box, under its claim button.
+    Build::Sprite(icon, "spr_Box", "Box_1", 64, 64, 3);
     RewardObj(icon, "obj_Notice");
     RewardObj(icon, "obj_Complete");
     return icon;

@@ -145,16 +145,27 @@ GameObject* BuildRow(GameObject* parent, UIDispatch* owner) {
     auto* row = go->AddComponent<UIListItem_DispatchList>();
     row->owner = owner;
     row->obj_Select = DispatchObj(go, "obj_Select", false);
+    // The dispatch's picture and grade, its name over its time, its special reward, and its button.
     row->tr_RewardItem = DispatchObj(go, "tr_RewardItem");
-    row->tex_DispatchIcon = Build::Label(go, "tex_DispatchIcon", "", 14);
-    row->label_DispatchName = Build::Label(go, "label_DispatchName", "", 18);
-    row->label_DispatchGrade = Build::Label(go, "label_DispatchGrade", "", 18);
-    row->label_DipatchTime = Build::Label(go, "label_DipatchTime", "", 16);
+    row->tr_RewardItem->transform()->set_localPosition(Vector3(75, 0, 0));
+    row->tr_RewardItem->transform()->set_localScale(Vector3(0.6f, 0.6f, 1));
+    row->tex_DispatchIcon = Build::At(Build::Sprite(go, "tex_DispatchIcon", "", 60, 60, 4), Vector3(-155, 0, 0));
+    auto text = [go](const char* name, int32_t size, Vector3 at) {
+        engine::ui::UILabel* label = Build::At(Build::Label(go, name, "", size), at);
+        label->set_depth(6);
+        return label;
+    };
+    row->label_DispatchName = text("label_DispatchName", 18, Vector3(-40, 22, 0));
+    row->label_DispatchGrade = text("label_DispatchGrade", 18, Vector3(-130, -25, 0));
+    row->label_DipatchTime = text("label_DipatchTime", 16, Vector3(-40, -8, 0));
     row->progressDispatchTime = DispatchObj(go, "progressDispatchTime");
+    row->progressDispatchTime->transform()->set_localPosition(Vector3(-40, -32, 0));
     row->label_Progress = Build::Label(row->progressDispatchTime.get(), "label_Progress", "", 16);
-    row->btn_Receive = Build::Button(go, "btn_Receive", "Receive", row, &UIListItem_DispatchList::OnClick_RewardGet, 90, 40, 4)->gameObject();
-    row->btn_Progress = Build::Button(go, "btn_Progress", "...", row, &UIListItem_DispatchList::OnClick_Progress, 90, 40, 4)->gameObject();
-    row->btn_Ready = Build::Button(go, "btn_Ready", "Go", row, &UIListItem_DispatchList::OnClick_Ready, 90, 40, 4)->gameObject();
+    row->label_Progress->set_depth(6);
+    const Vector3 button(145, 0, 0);
+    row->btn_Receive = Build::At(Build::Button(go, "btn_Receive", "Receive", row, &UIListItem_DispatchList::OnClick_RewardGet, 90, 40, 4), button)->gameObject();
+    row->btn_Progress = Build::At(Build::Button(go, "btn_Progress", "...", row, &UIListItem_DispatchList::OnClick_Progress, 90, 40, 4), button)->gameObject();
+    row->btn_Ready = Build::At(Build::Button(go, "btn_Ready", "Go", row, &UIListItem_DispatchList::OnClick_Ready, 90, 40, 4), button)->gameObject();
     row->obj_Notice = DispatchObj(go, "obj_Notice", false);
     go->GetComponent<engine::ui::UIButton>()->onClick.push_back({row, &UIListItem_DispatchList::OnClick_ListItem});
     return go;
@@ -202,7 +213,7 @@ void UIListItem_DispatchList::InitInfo(std::shared_ptr<qoDB::UserDispatchData> u
     Show(obj_Select.get(), false);
     SetText(label_DispatchName.get(), dispatchGroupData ? qoLocalization::Get(dispatchGroupData->nameId) : std::string());
     SetText(label_DispatchGrade.get(), userDispatchData ? Tier(userDispatchData->tier) : std::string());
-    SetText(tex_DispatchIcon.get(), dispatchGroupData ? dispatchGroupData->icon : std::string());
+    if (tex_DispatchIcon) tex_DispatchIcon->set_spriteName(dispatchGroupData ? dispatchGroupData->icon : std::string());
     SetReward();
     UpdateData();
 }

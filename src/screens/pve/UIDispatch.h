@@ -18,6 +18,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 #include "ui/framework/UIPopupBase.h"
 
 namespace qoDB {
@@ -58,8 +59,8 @@ public:
 
     engine::Ref<engine::GameObject> obj_Select, tr_RewardItem, btn_Receive, btn_Progress, btn_Ready, obj_Notice,
         progressDispatchTime;
-    engine::Ref<engine::ui::UILabel> label_DispatchName, label_DispatchGrade, label_DipatchTime, label_Progress,
-        tex_DispatchIcon;
+    engine::Ref<engine::ui::UILabel> label_DispatchName, label_DispatchGrade, label_DipatchTime, label_Progress;
+    engine::Ref<engine::ui::UISprite> tex_DispatchIcon;
     float sliderValue = 0;
     engine::Ref<UIDispatch> owner;
 

@@ -106,9 +106,10 @@ void BuildSymbolTower(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 70);
     auto* s = root.AddComponent<UISymbolTower>();
-    s->uTitle = Build::Label(&root, "uTitle", "", 24);
-    s->uFloor = Build::Label(&root, "uFloor", "", 22);
-    s->rewardGrid = SymbolGo(Build::Grid(&root, "rewardGrid", 160, 40, 1)->gameObject());
+    // The tower's name and floor over the chosen floor's enemies and conditions, right of the floors.
+    s->uTitle = Build::At(Build::Label(&root, "uTitle", "", 24), {100, 290, 0});
+    s->uFloor = Build::At(Build::Label(&root, "uFloor", "", 22), {100, 250, 0});
+    s->rewardGrid = SymbolGo(Build::At(Build::Grid(&root, "rewardGrid", 160, 40, 1), {100, -220, 0})->gameObject());
     s->battlebtnEffect = SymbolObj(&root, "battlebtnEffect");
     s->btnOK = SymbolGo(
         Build::At(Build::Button(&root, "btnOK", "Battle", s, &UISymbolTower::OnClick_Battle, 200, 70, 3), {450, -300, 0})
@@ -137,15 +138,20 @@ void BuildSymbolTower(GameObject& root) {
         s->gTower.emplace_back(row);
     }
     s->stageNormal = SymbolObj(&root, "stageNormal");
-    for (int i = 0; i < 5; ++i) s->gEnemyName.emplace_back(Build::Label(s->stageNormal.get(), "gEnemyName_" + std::to_string(i), "", 16));
-    s->gNormalInfoDesc = Build::Label(s->stageNormal.get(), "gNormalInfoDesc", "", 16);
+    s->stageNormal->transform()->set_localPosition({100, 0, 0});
+    for (int i = 0; i < 5; ++i)
+        s->gEnemyName.emplace_back(Build::At(Build::Label(s->stageNormal.get(), "gEnemyName_" + std::to_string(i), "", 16),
+                                             {0, 190.0f - 28.0f * static_cast<float>(i), 0}));
+    s->gNormalInfoDesc = Build::At(Build::Label(s->stageNormal.get(), "gNormalInfoDesc", "", 16, 560), {0, 30, 0});
     for (int i = 0; i < 3; ++i)
-        s->gNormalConditionDescs.emplace_back(
-            Build::Label(s->stageNormal.get(), "gNormalConditionDescs_" + std::to_string(i), "", 16));
+        s->gNormalConditionDescs.emplace_back(Build::At(
+            Build::Label(s->stageNormal.get(), "gNormalConditionDescs_" + std::to_string(i), "", 16, 560),
+            {0, -30.0f - 40.0f * static_cast<float>(i), 0}));
     s->stageBoss = SymbolObj(&root, "stageBoss");
-    s->uBossName = Build::Label(s->stageBoss.get(), "uBossName", "", 20);
-    s->uBossPower = Build::Label(s->stageBoss.get(), "uBossPower", "", 18);
-    s->uBossConditionDescs = Build::Label(s->stageBoss.get(), "uBossConditionDescs", "", 16);
+    s->stageBoss->transform()->set_localPosition({100, 0, 0});
+    s->uBossName = Build::At(Build::Label(s->stageBoss.get(), "uBossName", "", 20), {0, 180, 0});
+    s->uBossPower = Build::At(Build::Label(s->stageBoss.get(), "uBossPower", "", 18), {0, 140, 0});
+    s->uBossConditionDescs = Build::At(Build::Label(s->stageBoss.get(), "uBossConditionDescs", "", 16, 560), {0, 40, 0});
     Build::At(Build::Button(&root, "btn_Close", "X", s, &UISymbolTower::OnClose_Click, 50, 50, 3), {620, 340, 0});
 }
 
@@ -297,10 +303,7 @@ void UISymbolTower::SetEnemy(const SymbolDungeonData& data) {
     const bool boss = ai && ai->IsBoss;
     Show(stageNormal.get(), !boss);
     Show(stageBoss.get(), boss);
-    auto name = [](int32_t unitId) {
-        const auto meta = UnitDataBase::GetUnitMetaData(unitId);
-        return meta ? qoLocalization::Get(meta->NameID) : std::to_string(unitId);
-    };
+    auto name = [](int32_t unitId) { return PveUi::EnemyName(unitId); };
     if (boss) {
         if (slots && !slots->empty() && slots->front()) SetText(uBossName.get(), name(slots->front()->ID));
         std::string text;

@@ -23,6 +23,7 @@
 #include "screens/formation/FormationEntry.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
+#include "screens/pve/PveUi.h"
 #include "state/BattleStartRecords.h"
 #include "state/RPro.h"
 #include "state/User.h"
@@ -88,24 +89,31 @@ void BuildTower(GameObject& root) {
         go->GetComponent<engine::ui::UIButton>()->onClick.push_back({f, &UITowerFloor::OnClick});
         p->gTower.push_back(f);
     }
-    p->uFloor = Build::Label(root, "uFloor", "", 22);
+    // The chosen floor's title, power and symbol above its enemies, right of the floors; its
+    // rewards below and the start at the corner.
+    p->uFloor = Build::At(Build::Label(root, "uFloor", "", 22), {150, 280, 0});
     p->rewardGrid = TowerObj(&root, "rewardGrid");
+    p->rewardGrid->transform()->set_localPosition({150, -180, 0});
     p->uReward = Build::Label(p->rewardGrid.get(), "uReward", "", 14);
-    p->btnOK = Build::Button(root, "btnOK", "Battle", p, &UITower::OnBattle_Click, 160, 60, 3)->gameObject();
+    p->btnOK = Build::At(Build::Button(root, "btnOK", "Battle", p, &UITower::OnBattle_Click, 160, 60, 3), {450, -290, 0})->gameObject();
     p->battlebtnEffect = TowerObj(&root, "battlebtnEffect");
-    p->btnDisable = Build::Button(root, "btnDisable", "Battle", p, &UITower::OnClick_BattleDis, 160, 60, 3)->gameObject();
+    p->btnDisable =
+        Build::At(Build::Button(root, "btnDisable", "Battle", p, &UITower::OnClick_BattleDis, 160, 60, 3), {450, -290, 0})->gameObject();
     p->btnDisable_Complete = TowerObj(p->btnDisable.get(), "btnDisable_Complete", false);
     p->Lock_Story = TowerObj(&root, "Lock_Story", false);
     p->tutorialAlarm = TowerObj(&root, "tutorialAlarm", false);
     p->stageNormal = TowerObj(&root, "stageNormal");
     p->stageBoss = TowerObj(&root, "stageBoss", false);
+    p->stageNormal->transform()->set_localPosition({150, 0, 0});
+    p->stageBoss->transform()->set_localPosition({150, 0, 0});
     for (int32_t k = 0; k < 5; ++k)
-        p->gEnemyName.push_back(Build::Label(p->stageNormal.get(), "gEnemyName_" + std::to_string(k), "", 14));
+        p->gEnemyName.push_back(Build::At(Build::Label(p->stageNormal.get(), "gEnemyName_" + std::to_string(k), "", 14),
+                                          {0, 150.0f - 28.0f * static_cast<float>(k), 0}));
     p->tr_BossPos = TowerObj(p->stageBoss.get(), "tr_BossPos");
-    p->uBossName = Build::Label(p->stageBoss.get(), "uBossName", "", 18);
-    p->uBossSubName = Build::Label(p->stageBoss.get(), "uBossSubName", "", 14);
-    p->uPower = Build::Label(root, "uPower", "", 16);
-    p->uSymbol = Build::Label(root, "uSymbol", "", 16);
+    p->uBossName = Build::At(Build::Label(p->stageBoss.get(), "uBossName", "", 18), {0, 150, 0});
+    p->uBossSubName = Build::At(Build::Label(p->stageBoss.get(), "uBossSubName", "", 14), {0, 120, 0});
+    p->uPower = Build::At(Build::Label(root, "uPower", "", 16), {150, 240, 0});
+    p->uSymbol = Build::At(Build::Label(root, "uSymbol", "", 16), {150, 210, 0});
     p->tr_TowerCenter = TowerObj(&root, "tr_TowerCenter");
     Build::At(Build::Button(root, "btn_Close", "X", p, &UITower::OnClose_Click, 60, 60, 3), {580, 330, 0});
 }
@@ -114,8 +122,8 @@ void BuildFloorInfo(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 300);
     auto* p = root.AddComponent<UITowerFloorInfoPopup>();
-    p->uFloor = Build::Label(root, "uFloor", "", 20);
-    p->uGrid = Build::Grid(root, "uGrid", 400, 60, 1)->gameObject();
+    p->uFloor = Build::At(Build::Label(root, "uFloor", "", 20), {0, 250, 0});
+    p->uGrid = Build::At(Build::Grid(root, "uGrid", 400, 60, 1), {0, 150, 0})->gameObject();
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UITowerFloorInfoPopup::OnClick_Exit, 60, 60, 3), {300, 250, 0});
 }
 
@@ -221,8 +229,8 @@ void UITowerFloorInfoPopup::InitData() {
     AdventureUi::ClearChildren(uGrid.get());
     for (const fRank& f : friendInfo) {
         GameObject* row = Build::Button(uGrid.get(), "ListItem_TowerFloorInfo", "", 380, 50, 4)->gameObject();
-        Build::Label(row, "userName", f.name, 16);
-        Build::Label(row, "guildName", f.guildName, 14);
+        Build::At(Build::Label(row, "userName", f.name, 16), {-80, 0, 0})->set_depth(5);
+        Build::At(Build::Label(row, "guildName", f.guildName, 14), {100, 0, 0})->set_depth(5);
         const int64_t id = f.userId;
         row->GetComponent<engine::ui::UIButton>()->onClick.push_back({this, [id] {
                                                                           if (id != -1) ShowProfile(id);
@@ -364,14 +372,12 @@ void UITower::SetEnemy(int32_t index) {
     Show(stageNormal.get(), !set->IsBoss);
     if (set->IsBoss) {
         if (slots && !slots->empty() && slots->front()) {
-            const auto unit = UnitDataBase::GetUnitMetaData(slots->front()->ID);
-            SetText(uBossName.get(), unit ? qoLocalization::Get(unit->NameID) : std::string());
+            SetText(uBossName.get(), PveUi::EnemyName(slots->front()->ID));
         }
     } else if (slots) {
         for (size_t k = 0; k < slots->size() && k < gEnemyName.size(); ++k) {
             if (!(*slots)[k]) continue;
-            const auto unit = UnitDataBase::GetUnitMetaData((*slots)[k]->ID);
-            SetText(gEnemyName[k].get(), unit ? qoLocalization::Get(unit->NameID) : std::string());
+            SetText(gEnemyName[k].get(), PveUi::EnemyName((*slots)[k]->ID));
         }
     }
     SetText(uPower.get(), std::to_string(set->Power));

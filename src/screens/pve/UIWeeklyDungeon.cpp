@@ -76,12 +76,13 @@ void BuildWeekly(GameObject& root) {
         b->onClick.push_back({row, &UIListItem_Weeklydungeon::OnClick_Select});
         s->listitems_Dungeons.emplace_back(row);
     }
-    s->label_LeftTime = Build::Label(&root, "label_LeftTime", "", 18);
-    s->label_Difficulty = Build::Label(&root, "label_Difficulty", "", 18);
-    s->label_Symbol = Build::Label(&root, "label_Symbol", "", 18);
-    s->label_EnterCount = Build::Label(&root, "label_EnterCount", "", 18);
-    s->label_Coin = Build::Label(&root, "label_Coin", "", 18);
-    s->grid_Items = WeeklyGo(Build::Grid(&root, "grid_Items", 160, 40, 1)->gameObject());
+    // The chosen dungeon's facts in a column beside the stages, its items right of them.
+    s->label_LeftTime = Build::At(Build::Label(&root, "label_LeftTime", "", 18), {150, 160, 0});
+    s->label_Difficulty = Build::At(Build::Label(&root, "label_Difficulty", "", 18), {150, 220, 0});
+    s->label_Symbol = Build::At(Build::Label(&root, "label_Symbol", "", 18), {150, 120, 0});
+    s->label_EnterCount = Build::At(Build::Label(&root, "label_EnterCount", "", 18), {150, 80, 0});
+    s->label_Coin = Build::At(Build::Label(&root, "label_Coin", "", 18), {500, 300, 0});
+    s->grid_Items = WeeklyGo(Build::At(Build::Grid(&root, "grid_Items", 160, 40, 1), {450, 160, 0})->gameObject());
     s->obj_fxActive = WeeklyObj(&root, "obj_fxActive");
     s->btn_BattleStart = WeeklyGo(Build::At(Build::Button(&root, "btn_BattleStart", "Start", s,
                                                           &UIWeeklydungeon::OnClick_EnterDungeon, 200, 70, 3),
@@ -99,20 +100,21 @@ void BuildWeekly(GameObject& root) {
         Build::At(Build::Button(&root, "obj_BtnDisSweep", "Sweep", s, &UIWeeklydungeon::OnClick_DisSweep, 160, 60, 3),
                   {200, -300, 0})
             ->gameObject());
-    Build::At(Build::Button(&root, "btn_PlayCnt", "+", s, &UIWeeklydungeon::OnClick_PlayCnt, 50, 50, 3), {300, 300, 0});
+    Build::At(Build::Button(&root, "btn_PlayCnt", "+", s, &UIWeeklydungeon::OnClick_PlayCnt, 40, 40, 3), {230, 80, 0});
     Build::At(Build::Button(&root, "toggle_Difficulty", "Difficulty", s, &UIWeeklydungeon::OnClick_Difficulty, 160,
                             50, 3),
-              {0, 220, 0});
+              {-20, 220, 0});
     s->obj_HotTime = WeeklyObj(&root, "obj_HotTime");
     s->obj_HotTimeDis = WeeklyObj(&root, "obj_HotTimeDis");
     Build::At(Build::Button(&root, "btn_Store", "Shop", s, &UIWeeklydungeon::OnClick_Shop, 120, 50, 3), {-450, -300, 0});
     s->obj_DifficultySelector = WeeklyObj(&root, "obj_DifficultySelector");
     GameObject* sel = s->obj_DifficultySelector.get();
+    sel->transform()->set_localPosition({0, -210, 0});  // a row of its own under the facts
     Build::At(Build::Button(sel, "btn_Easy", "Easy", s, &UIWeeklydungeon::OnClick_DifficultyEasy, 120, 50, 4), {-150, 150, 0});
     Build::At(Build::Button(sel, "btn_Normal", "Normal", s, &UIWeeklydungeon::OnClick_DifficultyNormal, 120, 50, 4), {0, 150, 0});
     Build::At(Build::Button(sel, "btn_Hard", "Hard", s, &UIWeeklydungeon::OnClick_DifficultyHard, 120, 50, 4), {150, 150, 0});
     Build::At(Build::Button(sel, "btn_VeryHard", "Very hard", s, &UIWeeklydungeon::OnClick_DifficultyVeryHard, 120, 50, 4), {300, 150, 0});
-    Build::At(Build::Button(sel, "btn_ExitDifficulty", "X", s, &UIWeeklydungeon::OnClick_ExitDifficulty, 50, 50, 4), {250, 150, 0});
+    Build::At(Build::Button(sel, "btn_ExitDifficulty", "X", s, &UIWeeklydungeon::OnClick_ExitDifficulty, 50, 50, 4), {420, 150, 0});
     auto* g = DungeonProgressComponent::Make(&root, {0.0f, -200.0f, 0.0f});
     s->com_DungeonProgress = engine::Ref<DungeonProgressComponent>(g);
     Build::At(Build::Button(&root, "btn_Exit", "X", s, &UIWeeklydungeon::OnClick_Exit, 50, 50, 3), {620, 340, 0});

@@ -74,6 +74,12 @@ RaidGo RaidObj(GameObject* parent, const char* name, bool on = true) {
 RaidLabel RaidText(GameObject* parent, const char* name, Vector3 at, int32_t size = 18) {
     return RaidLabel(Build::At(Build::Label(parent, name, "", size), at));
 }
+RaidSprite RaidIcon(GameObject* parent, const char* name, Vector3 at, int32_t size, int32_t depth) {
+    return RaidSprite(Build::At(Build::Sprite(parent, name, "", size, size, depth), at));
+}
+void SetIcon(engine::ui::UISprite* sprite, const std::string& name) {
+    if (sprite) sprite->set_spriteName(name);
+}
 
 void Box(const std::string& text) {
     SocketHooks::CommonPopup(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::NONE, text,
@@ -103,7 +109,7 @@ void BuildWorldRaid(GameObject& root) {
     w->uChargeTicketCount = RaidText(r, "uChargeTicketCount", {100, 320, 0});
     w->uBossLevel = RaidText(r, "uBossLevel", {0, 250, 0}, 24);
     w->uBossName = RaidText(r, "uBossName", {0, 220, 0}, 24);
-    w->uAttackInfoTex = RaidText(r, "uAttackInfoTex", {-300, 150, 0});
+    w->uAttackInfoTex = RaidIcon(r, "uAttackInfoTex", {-300, 155, 0}, 40, 2);
     w->uAttackInfo = RaidText(r, "uAttackInfo", {-300, 120, 0});
     w->LeftPer = RaidText(r, "LeftPer", {-100, 180, 0});
     w->RightPer = RaidText(r, "RightPer", {100, 180, 0});
@@ -114,38 +120,44 @@ void BuildWorldRaid(GameObject& root) {
     w->uSliderSeasonTime =
         engine::Ref<engine::ui::UIProgressBar>(Build::At(Build::ProgressBar(r, "uSliderSeasonTime"), {300, 30, 0}));
     w->uRemainSeasonTime = RaidText(r, "uRemainSeasonTime", {300, 0, 0});
-    w->gEnterBtn = RaidGo(Build::At(Build::Button(r, "gEnterBtn", "Enter", w, &UIWorldRaid::OnClick_WorldRaidEnter),
+    // The entry: its caption between the phase's ticket and the count it costs.
+    w->gEnterBtn = RaidGo(Build::At(Build::Button(r, "gEnterBtn", qoLocalization::Get("Txt_Enter"), w, &UIWorldRaid::OnClick_WorldRaidEnter,
+                                                  220, 60, 3),
                                     {400, -250, 0})
                               ->gameObject());
-    w->uEnterTicketSprite = RaidText(w->gEnterBtn.get(), "uEnterTicketSprite", {-40, 0, 0});
-    w->uEnterTicketCnt = RaidText(w->gEnterBtn.get(), "uEnterTicketCnt", {40, 0, 0});
+    w->uEnterTicketSprite = RaidIcon(w->gEnterBtn.get(), "uEnterTicketSprite", {-70, 0, 0}, 36, 4);
+    w->uEnterTicketCnt = RaidText(w->gEnterBtn.get(), "uEnterTicketCnt", {70, 0, 0});
+    w->uEnterTicketCnt->set_depth(5);
     SetText(w->uEnterTicketCnt.get(), "x1");
-    w->gEnterBtn_Dis = RaidGo(Build::At(Build::Button(r, "gEnterBtn_Dis", "Enter", w,
-                                                      &UIWorldRaid::OnClick_WorldRaidEnter_Dis),
+    w->gEnterBtn_Dis = RaidGo(Build::At(Build::Button(r, "gEnterBtn_Dis", qoLocalization::Get("Txt_Enter"), w,
+                                                      &UIWorldRaid::OnClick_WorldRaidEnter_Dis, 220, 60, 3),
                                         {400, -250, 0})
                                   ->gameObject());
-    w->uEnterTicketSprite_Dis = RaidText(w->gEnterBtn_Dis.get(), "uEnterTicketSprite_Dis", {-40, 0, 0});
+    w->uEnterTicketSprite_Dis = RaidIcon(w->gEnterBtn_Dis.get(), "uEnterTicketSprite_Dis", {-70, 0, 0}, 36, 4);
     w->gEnterBtn_Dis->SetActive(false);
     w->obj_ChargeTicketUse = RaidObj(r, "obj_ChargeTicketUse", false);
-    w->spr_ChargeTicketUse = RaidText(w->obj_ChargeTicketUse.get(), "spr_ChargeTicketUse", {0, 0, 0});
+    w->spr_ChargeTicketUse = RaidIcon(w->obj_ChargeTicketUse.get(), "spr_ChargeTicketUse", {0, 0, 0}, 40, 4);
     struct Btn {
         const char* name;
+        std::string caption;
         void (UIWorldRaid::*fn)();
         Vector3 at;
+        int32_t width, height;
     };
+    // Each ticket's count along the top is followed by its purchase ("+") and where it is found ("?").
     const Btn buttons[] = {
-        {"btn_BuyDay", &UIWorldRaid::OnClick_BuyTicket_Day, {-300, 290, 0}},
-        {"btn_BuyNight", &UIWorldRaid::OnClick_BuyTicket_Night, {-100, 290, 0}},
-        {"btn_InfoDay", &UIWorldRaid::OnClick_Info_DayTicket, {-250, 290, 0}},
-        {"btn_InfoNight", &UIWorldRaid::OnClick_Info_NightTicket, {-50, 290, 0}},
-        {"btn_InfoCharge", &UIWorldRaid::OnClick_Info_ChargeTicket, {150, 290, 0}},
-        {"btn_Info", &UIWorldRaid::OnClick_Info, {560, 340, 0}},
-        {"btn_Store", &UIWorldRaid::OnClick_WorldRaidStore, {-500, -250, 0}},
-        {"btn_Ranking", &UIWorldRaid::OnClick_WorldRaidRanking, {-300, -250, 0}},
-        {"btn_RewardInfo", &UIWorldRaid::OnClick_WorldRaidRewardInfo, {-100, -250, 0}},
-        {"btn_Exit", &UIWorldRaid::OnClick_Exit, {620, 340, 0}},
+        {"btn_BuyDay", "+", &UIWorldRaid::OnClick_BuyTicket_Day, {-245, 320, 0}, 36, 36},
+        {"btn_InfoDay", "?", &UIWorldRaid::OnClick_Info_DayTicket, {-200, 320, 0}, 36, 36},
+        {"btn_BuyNight", "+", &UIWorldRaid::OnClick_BuyTicket_Night, {-45, 320, 0}, 36, 36},
+        {"btn_InfoNight", "?", &UIWorldRaid::OnClick_Info_NightTicket, {0, 320, 0}, 36, 36},
+        {"btn_InfoCharge", "?", &UIWorldRaid::OnClick_Info_ChargeTicket, {155, 320, 0}, 36, 36},
+        {"btn_Info", qoLocalization::Get("Txt_Info"), &UIWorldRaid::OnClick_Info, {480, 320, 0}, 100, 50},
+        {"btn_Exit", "X", &UIWorldRaid::OnClick_Exit, {590, 320, 0}, 50, 50},
+        {"btn_Store", qoLocalization::Get("Txt_Shop"), &UIWorldRaid::OnClick_WorldRaidStore, {-500, -250, 0}, 160, 50},
+        {"btn_Ranking", qoLocalization::Get("Txt_Ranking"), &UIWorldRaid::OnClick_WorldRaidRanking, {-320, -250, 0}, 160, 50},
+        {"btn_RewardInfo", qoLocalization::Get("Txt_Bingo_Reward_List"), &UIWorldRaid::OnClick_WorldRaidRewardInfo, {-140, -250, 0}, 160, 50},
     };
-    for (const Btn& b : buttons) Build::At(Build::Button(r, b.name, b.name, w, b.fn, 80, 40, 3), b.at);
+    for (const Btn& b : buttons) Build::At(Build::Button(r, b.name, b.caption, w, b.fn, b.width, b.height, 3), b.at);
     // The look of the phase is set when the screen object is made, before it starts.
     w->DaySetting();
 }
@@ -245,8 +257,8 @@ void UIWorldRaid::DaySetting() {
     bossTint = isDay ? cDayBoss : cNightBoss;
     charTint = isDay ? cDayChar : cNigthChar;
     const char* sprite = isDay ? "Icon_WorldRaid_Free" : "Icon_WorldRaid_Fee";
-    SetText(uEnterTicketSprite.get(), sprite);
-    SetText(uEnterTicketSprite_Dis.get(), sprite);
+    SetIcon(uEnterTicketSprite.get(), sprite);
+    SetIcon(uEnterTicketSprite_Dis.get(), sprite);
 }
 
 void UIWorldRaid::UpdateGoods() {
@@ -294,7 +306,7 @@ void UIWorldRaid::SetBossSetting() {
                 SetText(uBossName.get(), qoLocalization::Get(meta->NameID));
     }
     if (const auto cond = WorldRaidDataBase::I().GetWorldRaidConditionData(raid->weekDay, stageId)) {
-        SetText(uAttackInfoTex.get(), cond->groggyIcon);
+        SetIcon(uAttackInfoTex.get(), cond->groggyIcon);
         SetText(uAttackInfo.get(), qoLocalization::Get(cond->groggyDescId));
     }
     const int32_t total = wbData ? wbData->hpStep : 0;
@@ -482,7 +494,7 @@ void UIWorldRaid::UseGemChargePlayCount() {
 void UIWorldRaid::AfterChargeTicketStart() {
     if (const auto row = ExtraItemDataBase::I().GetData(EUtil::ItemType::ChargeTicket, kChargeTicket)) {
         Show(obj_ChargeTicketUse.get(), true);
-        SetText(spr_ChargeTicketUse.get(), row->spriteName);
+        SetIcon(spr_ChargeTicketUse.get(), row->spriteName);
     }
     StartCoroutine(EnterLater(engine::Ref<UIWorldRaid>(this)));
 }

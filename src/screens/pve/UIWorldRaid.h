@@ -17,6 +17,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIWidget.h"
 #include "base/SocketJSONObject.h"
 #include "ui/framework/UIPopupBase.h"
 
@@ -27,6 +28,7 @@ class WorldRaidUserForClient;
 
 using RaidGo = engine::Ref<engine::GameObject>;
 using RaidLabel = engine::Ref<engine::ui::UILabel>;
+using RaidSprite = engine::Ref<engine::ui::UISprite>;
 
 class UIWorldRaid : public UIPopupBase<UIWorldRaid> {
 public:
@@ -59,8 +61,9 @@ public:
     RaidGo gDay, gDayBg, gNight, gNightBg, gBossPoint, gChar2D, fxBossLevel, gEnterBtn, gEnterBtn_Dis,
         obj_ChargeTicketUse, uGrid;
     RaidLabel uWorldRaidCoinLabel, uDayTicketCount, uNightTicketCount, uChargeTicketCount, uBossLevel, uBossName,
-        uAttackInfoTex, uAttackInfo, LeftPer, RightPer, uEnterTicketSprite, uEnterTicketSprite_Dis, uEnterTicketCnt,
-        uRemainTimeTitle, uRemainTime, uRemainSeasonTime, spr_ChargeTicketUse;
+        uAttackInfo, LeftPer, RightPer, uEnterTicketCnt, uRemainTimeTitle, uRemainTime, uRemainSeasonTime;
+    // The day's groggy mark and the entry's ticket, drawn by their icons.
+    RaidSprite uAttackInfoTex, uEnterTicketSprite, uEnterTicketSprite_Dis, spr_ChargeTicketUse;
     engine::Ref<engine::ui::UIProgressBar> HpBar, uSliderSeasonTime;
 
     // The "worldRaid:info" reply: opens the screen, or refreshes the open one.

@@ -138,7 +138,7 @@ void BuildRewardInfoPopup(GameObject& root) {
     };
     slots("tBaseReward", 250, p->tBaseReward);
     slots("tBattleReward", 150, p->tBattleReward);
-    p->uGrid = PopGo(Build::At(Build::Grid(&root, "uGrid", 600, 50, 1), {0, 50, 0})->gameObject());
+    p->uGrid = PopGo(Build::At(Build::Grid(&root, "uGrid", 760, 90, 1), {0, 50, 0})->gameObject());
     Build::At(Build::Button(&root, "btn_Exit", "X", p, &UIWorldRaidRewardInfoPopup::OnClick_Exit, 50, 50, 3),
               {400, 300, 0});
 }

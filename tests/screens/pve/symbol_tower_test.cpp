@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PveTestSupport.h"
+#include "data/MonsterDataBase.h"
 #include "screens/lobby/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/pve/UISymbolTower.h"
@@ -20,10 +21,13 @@ protected:
     void SetUp() override {
         PveScreenTest::SetUp();
         Texts({{"Txt_Symbol_Tower_Current_Floor", "Floor {0}"}, {"Txt_Floor", "{0}F"},
-               {"Txt_Condition_Spell_Level", "spells {0} x{1}"}, {"Txt_None_Condition", "none"}});
+               {"Txt_Condition_Spell_Level", "spells {0} x{1}"}, {"Txt_None_Condition", "none"},
+               {"Txt_Monster_9101", "Forest Goblin"}});
         t->Userinfo->clearNormalStoryPvEId = 1010002;
+        MonsterDataBase::I().InitDataTable(PeerTable("monster.json"));
     }
     void TearDown() override {
+        MonsterDataBase::ResetInstanceForTests();
         UISymbolTower::SetActive(false);
         UISymbolTowerEnter::SetActive(false);
         UIContentsLock::SetActive(false);
@@ -99,6 +103,17 @@ TEST_F(SymbolTowerTest, FloorTapsShowDoneAndLockedFloorsAndTheDisabledButtonSays
     EXPECT_TRUE(Shown(s->gTower[2]->obj_Lock));
     s->OnClick_BattleDis();
     EXPECT_EQ(Toast(), qoLocalization::Get("Txt_TowerDungeon_Error_NotReached_Stage"));
+}
+
+// A floor's enemies are monsters: named from their monster rows, never shown by their bare id.
+TEST_F(SymbolTowerTest, AFloorsEnemiesAreNamedFromTheirMonsterRows) {
+    Floors({{SDT::Holy, 1}});
+    UISymbolTower* s = Open(SDT::Holy);
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(Shown(s->stageNormal));
+    ASSERT_FALSE(s->gEnemyName.empty());
+    EXPECT_EQ(s->gEnemyName[0]->text(), "Forest Goblin");
+    for (const auto& name : s->gEnemyName) EXPECT_EQ(name->text().find("9101"), std::string::npos);
 }
 
 TEST_F(SymbolTowerTest, TheStoryLockOpensTheLockScreenInsteadOfTheFormation) {

@@ -145,8 +145,8 @@ TEST_F(WorldRaidTest, ThePhaseDecidesTheLookTheTicketAndTheRankingSide) {
         EXPECT_EQ(w->PhaseTicket(), c.day ? UIWorldRaid::kDayTicket : UIWorldRaid::kNightTicket);
         EXPECT_EQ(w->gDay->activeSelf(), c.day);
         EXPECT_EQ(w->gNight->activeSelf(), !c.day);
-        EXPECT_EQ(Label(w->uEnterTicketSprite), c.sprite);
-        EXPECT_EQ(Label(w->uEnterTicketSprite_Dis), c.sprite);
+        EXPECT_EQ(w->uEnterTicketSprite->spriteName(), c.sprite);
+        EXPECT_EQ(w->uEnterTicketSprite_Dis->spriteName(), c.sprite);
         ASSERT_EQ(w->gBossPoint->transform()->childCount(), 1) << "one boss model after a refresh";
         EXPECT_EQ(w->gBossPoint->transform()->GetChild(0)->gameObject()->name(), c.model);
         w->OnClick_WorldRaidRanking();
@@ -185,7 +185,7 @@ TEST_F(WorldRaidTest, TheBossPanelShowsLevelStepsGroggyRewardsAndTheStateTitle) 
     EXPECT_EQ(Label(w->LeftPer), "7");
     EXPECT_EQ(Label(w->RightPer), "10");
     EXPECT_FLOAT_EQ(w->HpBar->value(), 0.7f);
-    EXPECT_EQ(Label(w->uAttackInfoTex), "G_Icon");
+    EXPECT_EQ(w->uAttackInfoTex->spriteName(), "G_Icon");
     EXPECT_EQ(Label(w->uAttackInfo), "Groggy by spells");
     EXPECT_EQ(w->uGrid->transform()->childCount(), 2) << "the entry rewards of group 501";
     EXPECT_EQ(Label(w->uRemainTimeTitle), "Appears in");
