@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PveTestSupport.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/pve/UISymbolTower.h"
 #include "state/LobbyEvents.h"
