@@ -3,11 +3,19 @@
 #   client's middle folders <- screens <- roads and devtools (the headless player and its roads,
 #   the development tools) <- app (the run, its command line and the root's content);
 #   the client's state, data and net folders never include the screens, and nothing below the
-#   roads and the development tools includes them or the app.
-# Run as: cmake -DSOURCE_DIR=<a src/ folder> -P check_layers.cmake
+#   roads and the development tools includes them or the app. A file in a folder no layer names
+#   fails too, so that a new folder takes its place in the layers first.
+# The rest of the client's middle still makes MIDDLE_SCREEN_INCLUDES includes of the screens at
+# the most (the reward icon's taps, the battle's and the scene flow's result and lobby screens,
+# the story's rows and actors, the tutorial's lobby guide mark): more fails.
+# Run as: cmake -DSOURCE_DIR=<a src/ folder> [-DMIDDLE_SCREEN_INCLUDES=N] -P check_layers.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT DEFINED SOURCE_DIR OR NOT IS_DIRECTORY "${SOURCE_DIR}")
   message(FATAL_ERROR "check_layers: SOURCE_DIR must name the src/ folder")
+endif()
+
+if(NOT DEFINED MIDDLE_SCREEN_INCLUDES)
+  set(MIDDLE_SCREEN_INCLUDES 18)
 endif()
 
 # Folder prefix, then the top folders its includes may name (empty: any but the forbidden ones).
@@ -22,7 +30,9 @@ set(forbidden_top "app")
 file(GLOB tops LIST_DIRECTORIES true RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
 file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
 set(violations 0)
+set(middle_up "")
 foreach(file IN LISTS files)
+  set(middle FALSE)
   if(file MATCHES "^base/")
     set(allowed ${allowed_base})
     set(forbidden "")
@@ -43,9 +53,17 @@ foreach(file IN LISTS files)
   elseif(file MATCHES "^(roads|devtools)/")
     set(allowed "")
     set(forbidden ${forbidden_top})
-  else()
+  elseif(file MATCHES "^screens/")
     set(allowed "")
     set(forbidden ${forbidden_client})
+  elseif(file MATCHES "^(core|platform|ui|presentation|flow|battle|story|tutorial)/")
+    set(allowed "")
+    set(forbidden ${forbidden_client})
+    set(middle TRUE)
+  else()
+    message(SEND_ERROR "${file} sits in a folder that no layer names")
+    math(EXPR violations "${violations} + 1")
+    continue()
   endif()
   file(STRINGS "${SOURCE_DIR}/${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(line IN LISTS lines)
@@ -68,14 +86,25 @@ foreach(file IN LISTS files)
         set(bad TRUE)
       endif()
     endforeach()
+    if(middle AND path MATCHES "^screens/")
+      list(APPEND middle_up "${file} -> ${path}")
+    endif()
     if(bad)
       message(SEND_ERROR "${file} includes \"${path}\", which sits in a layer above it")
       math(EXPR violations "${violations} + 1")
     endif()
   endforeach()
 endforeach()
+list(LENGTH middle_up up_count)
+if(up_count GREATER MIDDLE_SCREEN_INCLUDES)
+  list(JOIN middle_up "\n  " up_list)
+  message(SEND_ERROR "the client's middle includes the screens ${up_count} times, at most "
+                     "${MIDDLE_SCREEN_INCLUDES}:\n  ${up_list}")
+  math(EXPR violations "${violations} + 1")
+endif()
 if(violations GREATER 0)
-  message(FATAL_ERROR "check_layers: ${violations} include(s) reach a higher layer")
+  message(FATAL_ERROR "check_layers: ${violations} finding(s) against the layers")
 endif()
 list(LENGTH files count)
-message(STATUS "check_layers: ${count} files read, every include within its layer")
+message(STATUS "check_layers: ${count} files read, every include within its layer "
+               "(${up_count} of the screens from the client's middle)")

@@ -14,7 +14,7 @@
 #include "data/StoryDataBase.h"
 #include "data/UnitDataBase.h"
 #include "diagnostics/Debug.h"
-#include "screens/adventure/StoryProgress.h"
+#include "state/StoryProgress.h"
 #include "state/RPro.h"
 #include "state/UnitStat.h"
 #include "state/qoTables.h"

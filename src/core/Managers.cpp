@@ -70,7 +70,7 @@
 #include "platform/SDKManager.h"
 #include "state/EventManager.h"
 #include "state/NotifyManager.h"
-#include "screens/battle_result/UIBattleResult.h"
+#include "net/ContentRequests.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/widgets/UIVideoPopup.h"
 
@@ -374,13 +374,13 @@ void Managers::ScenePauseSteps(bool isPause, EUtil::SceneType scene) {
         if (scene == EUtil::SceneType::BattleZone && total) total->SendUpdateGame();
         return;
     }
-    if (scene == EUtil::SceneType::FreeBattleZone && !UIBattleResult::GetActive())
+    if (scene == EUtil::SceneType::FreeBattleZone && !BattleContentHooks::IsOpen("UIBattleResult"))
         BattleClient::UIBattlePause::SetActive(true);
     if (scene == EUtil::SceneType::BattleZone && total) {
         BattleClient::GameLogic_Client* client = total->Client();
         BattleClient::UIBattleOption* option = BattleClient::UIBattleOption::GetInst();
         if (client && client->IsGameStart && !client->ActionController().CustomStop() &&
-            !UIBattleResult::GetActive() && option) {
+            !BattleContentHooks::IsOpen("UIBattleResult") && option) {
             const GameMode mode = total->Mode();
             // A battle the other side plays on cannot wait: leaving it is asked instead.
             if (BattleCommon::GameLogic_Common::IsRealTimeReadyMode(mode))

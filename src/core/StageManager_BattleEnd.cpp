@@ -33,7 +33,7 @@
 #include "net/ContentRequests.h"
 #include "net/SocketManager.h"
 #include "screens/battle_result/UIBattleResult.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "state/BattleBeginInfo.h"
 #include "state/BattleStartRecords.h"
 #include "state/RPro.h"

@@ -34,7 +34,7 @@
 #include "engine/ui/UIPanel.h"
 #include "flow/BundleUtil.h"
 #include "net/SocketIOComponent.h"
-#include "screens/adventure/StoryProgress.h"
+#include "state/StoryProgress.h"
 #include "screens/lobby/LobbyScene.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/BattleBeginInfo.h"

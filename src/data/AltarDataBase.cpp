@@ -73,14 +73,6 @@ SkillConvertData ReadSkillConvert(const SocketJSONObject& r) {
     return kSkillConvertColumns.Read<SkillConvertData>(r);
 }
 
-template <class Row, class Pred>
-std::optional<Row> FirstOf(const SSDataSheets::List<Row>& list, Pred pred) {
-    if (!list) return std::nullopt;
-    for (const Row& row : *list)
-        if (pred(row)) return row;
-    return std::nullopt;
-}
-
 }  // namespace
 
 void AltarDataBase::Delete() {
@@ -100,41 +92,41 @@ void AltarDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
 
 std::optional<UnitCombineData> AltarDataBase::GetUnitCombineData(EUtil::Rarity rarity,
                                                                  EUtil::UnitJobType jobType) const {
-    return FirstOf(GetDataList<UnitCombineData>(),
+    return SSDataSheets::First(GetDataList<UnitCombineData>(),
                    [&](const UnitCombineData& r) { return r.Rarity == rarity && r.JobType == jobType; });
 }
 
 std::optional<UnitConvertData> AltarDataBase::GetUnitConvertData(EUtil::Rarity rarity, int32_t grade,
                                                                  int32_t level) const {
-    return FirstOf(GetDataList<UnitConvertData>(), [&](const UnitConvertData& r) {
+    return SSDataSheets::First(GetDataList<UnitConvertData>(), [&](const UnitConvertData& r) {
         return r.Rarity == rarity && r.Grade == grade && r.Level == level;
     });
 }
 
 std::optional<UnitExractionData> AltarDataBase::GetUnitExtractionData(EUtil::Rarity rarity, int32_t grade,
                                                                       int32_t level) const {
-    return FirstOf(GetDataList<UnitExractionData>(), [&](const UnitExractionData& r) {
+    return SSDataSheets::First(GetDataList<UnitExractionData>(), [&](const UnitExractionData& r) {
         return r.Rarity == rarity && r.Grade == grade && r.Level == level;
     });
 }
 
 std::optional<SkillCombineData> AltarDataBase::GetSkillCombineData(EUtil::Rarity rarity,
                                                                    int32_t symbolType) const {
-    return FirstOf(GetDataList<SkillCombineData>(), [&](const SkillCombineData& r) {
+    return SSDataSheets::First(GetDataList<SkillCombineData>(), [&](const SkillCombineData& r) {
         return r.rarity == rarity && r.symbolType == symbolType;
     });
 }
 
 std::optional<SkillExtractionData> AltarDataBase::GetSkillExtractionData(EUtil::Rarity rarity, int32_t level,
                                                                          int32_t engrave) const {
-    return FirstOf(GetDataList<SkillExtractionData>(), [&](const SkillExtractionData& r) {
+    return SSDataSheets::First(GetDataList<SkillExtractionData>(), [&](const SkillExtractionData& r) {
         return r.rarity == rarity && r.level == level && r.engrave == engrave;
     });
 }
 
 std::optional<SkillConvertData> AltarDataBase::GetSkillConvertData(EUtil::Rarity rarity, int32_t level,
                                                                    int32_t engrave) const {
-    return FirstOf(GetDataList<SkillConvertData>(), [&](const SkillConvertData& r) {
+    return SSDataSheets::First(GetDataList<SkillConvertData>(), [&](const SkillConvertData& r) {
         return r.rarity == rarity && r.level == level && r.engrave == engrave;
     });
 }

@@ -50,23 +50,6 @@ SSDataSheets OneSheet(const SocketJSONObject::Ptr& doc, std::string_view key, Re
     return sheets;
 }
 
-template <class Row, class Pred>
-std::optional<Row> FirstCostumeOf(const SSDataSheets::List<Row>& list, Pred pred) {
-    if (!list) return std::nullopt;
-    for (const Row& row : *list)
-        if (pred(row)) return row;
-    return std::nullopt;
-}
-
-template <class Row, class Pred>
-std::vector<Row> AllOf(const SSDataSheets::List<Row>& list, Pred pred) {
-    std::vector<Row> out;
-    if (!list) return out;
-    for (const Row& row : *list)
-        if (pred(row)) out.push_back(row);
-    return out;
-}
-
 }  // namespace
 
 // ---- CostumeDataBase
@@ -99,11 +82,11 @@ void CostumeDataBase::InitUpdateDataTable(const SocketJSONObject::Ptr& jData,
 }
 
 std::optional<CostumeData> CostumeDataBase::GetCostumeData(int32_t id) const {
-    return FirstCostumeOf(CostumeDatabase(), [&](const CostumeData& r) { return r.ID == id; });
+    return SSDataSheets::First(CostumeDatabase(), [&](const CostumeData& r) { return r.ID == id; });
 }
 
 std::vector<CostumeData> CostumeDataBase::GetCostumeDatas(int32_t unitId) const {
-    return AllOf(CostumeDatabase(), [&](const CostumeData& r) { return r.UnitID == unitId; });
+    return SSDataSheets::All(CostumeDatabase(), [&](const CostumeData& r) { return r.UnitID == unitId; });
 }
 
 void CostumeDataBase::Register() {
@@ -131,12 +114,12 @@ void KnightsBondDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
 }
 
 std::optional<KnightsBondData> KnightsBondDataBase::GetKnightBondData(int32_t slotId) const {
-    return FirstCostumeOf(GetDataList<KnightsBondData>(),
+    return SSDataSheets::First(GetDataList<KnightsBondData>(),
                    [&](const KnightsBondData& r) { return r.slotId == slotId; });
 }
 
 std::vector<KnightsBondData> KnightsBondDataBase::GetKnightBondDataList(int32_t slotType) const {
-    return AllOf(GetDataList<KnightsBondData>(),
+    return SSDataSheets::All(GetDataList<KnightsBondData>(),
                  [&](const KnightsBondData& r) { return r.slotType == slotType; });
 }
 
@@ -157,7 +140,7 @@ void RelicDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
 }
 
 std::optional<RelicInfoData> RelicDataBase::GetRelicInfoData(int32_t id) const {
-    return FirstCostumeOf(RelicInfoDatas(), [&](const RelicInfoData& r) { return r.relicId == id; });
+    return SSDataSheets::First(RelicInfoDatas(), [&](const RelicInfoData& r) { return r.relicId == id; });
 }
 
 void RelicDataBase::Register() {
@@ -177,7 +160,7 @@ void SymbolDataBase::InitDataTable(const SocketJSONObject::Ptr& jData) {
 }
 
 std::optional<SymbolData> SymbolDataBase::GetSkillSymbolData(int32_t id) const {
-    auto row = FirstCostumeOf(SkillSymbolDatabase(), [&](const SymbolData& r) { return r.ID == id; });
+    auto row = SSDataSheets::First(SkillSymbolDatabase(), [&](const SymbolData& r) { return r.ID == id; });
     if (!row) Debug::LogError("[GetSkillSymbolData] data is null, id : " + std::to_string(id));
     return row;
 }

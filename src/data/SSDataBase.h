@@ -113,6 +113,24 @@ public:
         return *list;
     }
 
+    // The first row of a list that pred accepts; none for a null list or no such row.
+    template <class Row, class Pred>
+    static std::optional<Row> First(const List<Row>& list, Pred pred) {
+        if (!list) return std::nullopt;
+        for (const Row& row : *list)
+            if (pred(row)) return row;
+        return std::nullopt;
+    }
+    // Every row of a list that pred accepts, in its order; none for a null list.
+    template <class Row, class Pred>
+    static std::vector<Row> All(const List<Row>& list, Pred pred) {
+        std::vector<Row> out;
+        if (!list) return out;
+        for (const Row& row : *list)
+            if (pred(row)) out.push_back(row);
+        return out;
+    }
+
 private:
     std::unordered_map<std::string, std::any> sheets_;
 };

@@ -209,23 +209,6 @@ SkillBuffData ReadBuff(const SocketJSONObject& r) {
     return kBuffColumns.Read<SkillBuffData>(r);
 }
 
-template <class Row, class Pred>
-std::optional<Row> FirstOf(const SSDataSheets::List<Row>& list, Pred pred) {
-    if (!list) return std::nullopt;
-    for (const Row& row : *list)
-        if (pred(row)) return row;
-    return std::nullopt;
-}
-
-template <class Row, class Pred>
-std::vector<Row> AllOf(const SSDataSheets::List<Row>& list, Pred pred) {
-    std::vector<Row> out;
-    if (!list) return out;
-    for (const Row& row : *list)
-        if (pred(row)) out.push_back(row);
-    return out;
-}
-
 std::string WithoutBlanks(std::string text) {
     text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
     return text;
@@ -311,25 +294,25 @@ std::optional<SkillData> SkillDataBase::GetSkillData(std::string_view name) cons
 }
 
 std::optional<SkillData> SkillDataBase::GetSkillDataByGroupId(int32_t id) const {
-    auto row = FirstOf(SkillDatabase(), [&](const SkillData& r) { return r.SkillAbStateGroupID == id; });
+    auto row = SSDataSheets::First(SkillDatabase(), [&](const SkillData& r) { return r.SkillAbStateGroupID == id; });
     if (!row) LogMissRed("[GetSkillDataByGroupId] group null, id : " + std::to_string(id));
     return row;
 }
 
 std::optional<SkillData> SkillDataBase::GetSkillDataByGroupIdRT(int32_t id) const {
-    auto row = FirstOf(SkillDatabase(), [&](const SkillData& r) { return r.SkillAbStateGroupIDRT == id; });
+    auto row = SSDataSheets::First(SkillDatabase(), [&](const SkillData& r) { return r.SkillAbStateGroupIDRT == id; });
     if (!row) LogMissRed("[GetSkillDataByGroupIdRT] group null, id : " + std::to_string(id));
     return row;
 }
 
 std::vector<SkillData> SkillDataBase::GetSkillDatas(EUtil::SkillDeckType type) const {
     const int32_t symbol = static_cast<int32_t>(type);
-    if (symbol == 0) return AllOf(SkillDatabase(), [](const SkillData& r) { return r.UseUnitID != 0; });
-    return AllOf(SkillDatabase(), [&](const SkillData& r) { return r.UseUnitID == symbol; });
+    if (symbol == 0) return SSDataSheets::All(SkillDatabase(), [](const SkillData& r) { return r.UseUnitID != 0; });
+    return SSDataSheets::All(SkillDatabase(), [&](const SkillData& r) { return r.UseUnitID == symbol; });
 }
 
 std::vector<SkillData> SkillDataBase::GetLeaderSkillDatas(int32_t LederID, EUtil::Rarity rarity) const {
-    return AllOf(SkillDatabase(), [&](const SkillData& r) {
+    return SSDataSheets::All(SkillDatabase(), [&](const SkillData& r) {
         return r.UseUnitID != 0 && r.UseUnitID == LederID &&
                (rarity == EUtil::Rarity::None || r.Rarity == rarity);
     });
@@ -337,37 +320,37 @@ std::vector<SkillData> SkillDataBase::GetLeaderSkillDatas(int32_t LederID, EUtil
 
 bool SkillDataBase::IsLeaderSkill(int32_t LeaderID, int32_t SkillID) const {
     if (LeaderID == 0) return false;
-    return FirstOf(SkillDatabase(),
+    return SSDataSheets::First(SkillDatabase(),
                    [&](const SkillData& r) { return r.UseUnitID == LeaderID && r.ID == SkillID; })
         .has_value();
 }
 
 std::vector<SkillData> SkillDataBase::GetTotalSkills(bool containEnemyBossSkill) const {
     constexpr int32_t kEnemyBoss = static_cast<int32_t>(EUtil::SkillDeckType::EnemyBossSkill);
-    return AllOf(SkillDatabase(), [&](const SkillData& r) {
+    return SSDataSheets::All(SkillDatabase(), [&](const SkillData& r) {
         return r.UseUnitID >= 1 && (containEnemyBossSkill || r.UseUnitID != kEnemyBoss);
     });
 }
 
 std::vector<SkillData> SkillDataBase::GetTotalSkills(int32_t symbolId) const {
-    return AllOf(SkillDatabase(), [&](const SkillData& r) { return r.UseUnitID == symbolId; });
+    return SSDataSheets::All(SkillDatabase(), [&](const SkillData& r) { return r.UseUnitID == symbolId; });
 }
 
 std::optional<SkillStatData> SkillDataBase::GetSkillStatData(int32_t id) const {
-    auto row = FirstOf(SkillStatDatabase(), [&](const SkillStatData& r) { return r.ID == id; });
+    auto row = SSDataSheets::First(SkillStatDatabase(), [&](const SkillStatData& r) { return r.ID == id; });
     if (!row) LogMissRed("[GetSkillStatData] data null, id : " + std::to_string(id));
     return row;
 }
 
 std::optional<SkillAbStateData> SkillDataBase::GetSkillAbStateData(int32_t id) const {
-    auto row = FirstOf(SkillAbStateDatabase(), [&](const SkillAbStateData& r) { return r.ID == id; });
+    auto row = SSDataSheets::First(SkillAbStateDatabase(), [&](const SkillAbStateData& r) { return r.ID == id; });
     if (!row) LogMiss("[GetSkillAbStateData] group null, id : " + std::to_string(id));
     return row;
 }
 
 std::optional<SkillAbStateData> SkillDataBase::GetSkillAbstateGroupDataByAddoptionAbstateGroup(
     int32_t groupID) const {
-    auto row = FirstOf(SkillAbStateDatabase(),
+    auto row = SSDataSheets::First(SkillAbStateDatabase(),
                        [&](const SkillAbStateData& r) { return r.AddOptionAbStateGroup == groupID; });
     if (!row)
         LogMiss("[GetSkillAbstateGroupDataByAddoptionAbstateGroup] group null, id : " +
@@ -377,7 +360,7 @@ std::optional<SkillAbStateData> SkillDataBase::GetSkillAbstateGroupDataByAddopti
 
 std::optional<std::vector<SkillAbStateGroupData>> SkillDataBase::GetSkillAbstateGroupData(int32_t id) const {
     auto rows =
-        AllOf(SkillAbStateGroupDatabase(), [&](const SkillAbStateGroupData& r) { return r.GroupID == id; });
+        SSDataSheets::All(SkillAbStateGroupDatabase(), [&](const SkillAbStateGroupData& r) { return r.GroupID == id; });
     if (rows.empty()) {
         LogMiss("[GetSkillAbstateGroupData] group null, id : " + std::to_string(id));
         return std::nullopt;
@@ -387,7 +370,7 @@ std::optional<std::vector<SkillAbStateGroupData>> SkillDataBase::GetSkillAbstate
 
 std::optional<std::vector<SkillAbStateGroupData>> SkillDataBase::GetSkillAbstateGroupDatas(
     int32_t groupID, int32_t level, int32_t /*grade*/) const {
-    auto rows = AllOf(SkillAbStateGroupDatabase(), [&](const SkillAbStateGroupData& r) {
+    auto rows = SSDataSheets::All(SkillAbStateGroupDatabase(), [&](const SkillAbStateGroupData& r) {
         return r.GroupID == groupID && DT::AbStateGroup::IsContainGroup(r.LevelUpConditionSet, level);
     });
     if (rows.empty()) {
@@ -404,7 +387,7 @@ int32_t SkillDataBase::GetSkillAbStateGroupCount(int32_t groupID) const {
 }
 
 std::optional<SkillAbStateGroupData> SkillDataBase::GetSkillAbStateGroupData(int32_t id, int32_t seq) const {
-    auto row = FirstOf(SkillAbStateGroupDatabase(),
+    auto row = SSDataSheets::First(SkillAbStateGroupDatabase(),
                        [&](const SkillAbStateGroupData& r) { return r.GroupID == id && r.Seq == seq; });
     if (!row)
         LogMiss("[GetSkillAbStateGroupData] group null, id : " + std::to_string(id) +
@@ -413,14 +396,14 @@ std::optional<SkillAbStateGroupData> SkillDataBase::GetSkillAbStateGroupData(int
 }
 
 std::optional<SkillAbStateGroupData> SkillDataBase::GetSkillAbStateGroupDataByAbID(int32_t abID) const {
-    auto row = FirstOf(SkillAbStateGroupDatabase(),
+    auto row = SSDataSheets::First(SkillAbStateGroupDatabase(),
                        [&](const SkillAbStateGroupData& r) { return r.AddAbState == abID; });
     if (!row) LogMiss("[GetSkillAbStateGroupData] group null, id : " + std::to_string(abID));
     return row;
 }
 
 int32_t SkillDataBase::GetSkillAbStateGroupID(int32_t abID) const {
-    auto row = FirstOf(SkillAbStateGroupDatabase(),
+    auto row = SSDataSheets::First(SkillAbStateGroupDatabase(),
                        [&](const SkillAbStateGroupData& r) { return r.AddAbState == abID; });
     if (!row) {
         LogMiss("[GetSkillAbStateGroupID] group null, id : " + std::to_string(abID));
@@ -454,33 +437,33 @@ std::optional<std::vector<SkillAbStateData>> SkillDataBase::GetSkillAbStateDatas
 
 std::optional<SkillUpgradeData> SkillDataBase::GetSkillUpGradeData(int32_t type, int32_t id,
                                                                    int32_t level) const {
-    return FirstOf(SkillUpgradeDatabase(), [&](const SkillUpgradeData& r) {
+    return SSDataSheets::First(SkillUpgradeDatabase(), [&](const SkillUpgradeData& r) {
         return r.Type == type && r.ID == id && r.Grade == level;
     });
 }
 
 std::optional<SkillRangeData> SkillDataBase::GetSkillRangeData(int32_t id) const {
-    return FirstOf(SkillRangeDatabase(), [&](const SkillRangeData& r) { return r.ID == id; });
+    return SSDataSheets::First(SkillRangeDatabase(), [&](const SkillRangeData& r) { return r.ID == id; });
 }
 
 std::optional<SkillToolTipData> SkillDataBase::GetSkillToolTipData(int32_t id) const {
-    return FirstOf(SkillToolTipDatabase(), [&](const SkillToolTipData& r) { return r.ID == id; });
+    return SSDataSheets::First(SkillToolTipDatabase(), [&](const SkillToolTipData& r) { return r.ID == id; });
 }
 
 std::optional<SkillElevateData> SkillDataBase::GetSkillElevateData(EUtil::Rarity rarity,
                                                                    int32_t grade) const {
-    return FirstOf(SkillElevateDatabase(),
+    return SSDataSheets::First(SkillElevateDatabase(),
                    [&](const SkillElevateData& r) { return r.rarity == rarity && r.grade == grade; });
 }
 
 std::optional<SkillPowerData> SkillDataBase::GetSkillPowerData(EUtil::Rarity rarity, int32_t level) const {
-    return FirstOf(GetDataList<SkillPowerData>(),
+    return SSDataSheets::First(GetDataList<SkillPowerData>(),
                    [&](const SkillPowerData& r) { return r.rarity == rarity && r.level == level; });
 }
 
 std::optional<SkillEngraveData> SkillDataBase::GetSkillEngraveData(int32_t engrave,
                                                                    EUtil::Rarity rarity) const {
-    return FirstOf(GetDataList<SkillEngraveData>(),
+    return SSDataSheets::First(GetDataList<SkillEngraveData>(),
                    [&](const SkillEngraveData& r) { return r.engrave == engrave && r.rarity == rarity; });
 }
 
@@ -506,11 +489,11 @@ int32_t SkillDataBase::FinalMaxLevelFromEngraveData(EUtil::Rarity rarity) const 
 }
 
 std::vector<SkillBuffData> SkillDataBase::GetSkillBuffData(int32_t groupId) const {
-    return AllOf(SkillBuffDatabase(), [&](const SkillBuffData& r) { return r.groupId == groupId; });
+    return SSDataSheets::All(SkillBuffDatabase(), [&](const SkillBuffData& r) { return r.groupId == groupId; });
 }
 
 std::vector<SkillBuffData> SkillDataBase::GetSkillBuffData(int32_t groupId, int32_t skillBuffType) const {
-    return AllOf(SkillBuffDatabase(), [&](const SkillBuffData& r) {
+    return SSDataSheets::All(SkillBuffDatabase(), [&](const SkillBuffData& r) {
         return r.groupId == groupId && r.skillBuffType == skillBuffType;
     });
 }
@@ -518,7 +501,7 @@ std::vector<SkillBuffData> SkillDataBase::GetSkillBuffData(int32_t groupId, int3
 std::optional<PVPSkillRevisionData> SkillDataBase::GetPVPSkillRevisionData(
     BattleCommon::Skill::SkillType type) {
     if (!HasInstance()) return std::nullopt;
-    return FirstOf(I().GetDataList<PVPSkillRevisionData>(),
+    return SSDataSheets::First(I().GetDataList<PVPSkillRevisionData>(),
                    [&](const PVPSkillRevisionData& r) { return r.Type == type; });
 }
 

@@ -40,11 +40,7 @@ SSDataSheets::List<Row> AddSheet(SSDataSheets& sheets, const SocketJSONObject::P
 // The first row of a database's sheet that satisfies pred, copied; none when none does.
 template <class R, class DB, class Pred>
 std::optional<R> FirstRow(const DB& db, Pred pred) {
-    auto list = db.template GetDataList<R>();
-    if (list)
-        for (const R& row : *list)
-            if (pred(row)) return row;
-    return std::nullopt;
+    return SSDataSheets::First(db.template GetDataList<R>(), pred);
 }
 
 // The first match, or the all-zero row when none matches (lookups that always give a row).
@@ -57,12 +53,7 @@ R FirstOrZero(const DB& db, Pred pred) {
 // Every row of the sheet that satisfies pred, in table order.
 template <class R, class DB, class Pred>
 std::vector<R> AllRows(const DB& db, Pred pred) {
-    std::vector<R> out;
-    auto list = db.template GetDataList<R>();
-    if (list)
-        for (const R& row : *list)
-            if (pred(row)) out.push_back(row);
-    return out;
+    return SSDataSheets::All(db.template GetDataList<R>(), pred);
 }
 
 // "yyyy-MM-dd HH:mm:ss" exactly, the digits taken as written.

@@ -229,11 +229,7 @@ void UnitDataBase::InitUpdateDataTable(const SocketJSONObject::Ptr& jData, const
 template <class Row, class Pred>
 std::optional<Row> UnitDataBase::First(Pred pred) {
     if (!HasInstance()) return std::nullopt;
-    auto list = I().GetDataList<Row>();
-    if (!list) return std::nullopt;
-    for (const Row& row : *list)
-        if (pred(row)) return row;
-    return std::nullopt;
+    return SSDataSheets::First(I().GetDataList<Row>(), pred);
 }
 
 const UnitMetaData* UnitDataBase::FindUnitMetaData(int32_t id) {

@@ -71,24 +71,14 @@ SocketJSONObject::Ptr DeckPayload(const qoDB::UserDeckSlot& deck) {
     obj->AddField("slot", deck.Slot);
     obj->AddField("name", deck.Name);
     obj->AddField("skillSymbolId", static_cast<int32_t>(deck.Symbol));
-    auto units = SocketJSONObject::arr();
-    for (const auto& u : deck.Units) {
-        if (!u) continue;
-        auto e = SocketJSONObject::obj();
-        e->AddField("pos", u->Pos);
-        e->AddField("unit", u->UnitID);
-        units->Add(e);
-    }
-    obj->AddField("units", units);
-    auto skills = SocketJSONObject::arr();
-    for (const auto& s : deck.Skills) {
-        if (!s) continue;
-        auto e = SocketJSONObject::obj();
-        e->AddField("pos", s->Pos);
-        e->AddField("skill", s->SkillID);
-        skills->Add(e);
-    }
-    obj->AddField("skills", skills);
+    obj->AddField("units", ObjectList(deck.Units, [](const auto& u, SocketJSONObject& e) {
+                      e.AddField("pos", u.Pos);
+                      e.AddField("unit", u.UnitID);
+                  }));
+    obj->AddField("skills", ObjectList(deck.Skills, [](const auto& s, SocketJSONObject& e) {
+                      e.AddField("pos", s.Pos);
+                      e.AddField("skill", s.SkillID);
+                  }));
     return obj;
 }
 

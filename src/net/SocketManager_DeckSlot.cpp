@@ -70,7 +70,7 @@ void RecvSaveUnitDeck_New(SocketManager& m, const SocketIOEvent& e) {
     qoTables* t = State(m);
     if (!t) return;
     try {
-        const SocketJSONObject::Ptr deck = Field(Data(e), "deck");
+        const SocketJSONObject::Ptr deck = SocketRequestsDetail::Field(Data(e), "deck");
         if (!deck) throw std::runtime_error("no \"deck\"");
         const int32_t mode = deck->GetFieldInt("mode", 0);
         if (mode == kModeCollection) {
@@ -107,16 +107,11 @@ void DeckSlot::SendChageSlot(SocketManager& m, const std::vector<std::shared_ptr
     obj->AddField("isch", isCh);
     obj->AddField("isMode", slotChangeMode);
     obj->AddField("userId", CFunc::PlayerObjectID());
-    auto list = SocketJSONObject::arr();
-    for (const auto& s : slots) {
-        if (!s) continue;
-        auto one = SocketJSONObject::obj();
-        one->AddField("slot", s->DeckIndex);
-        one->AddField("pos", s->Pos);
-        one->AddField("itemId", s->ItemID);
-        list->Add(one);
-    }
-    obj->AddField("slots", list);
+    obj->AddField("slots", ObjectList(slots, [](const qoDB::Slot& s, SocketJSONObject& one) {
+                      one.AddField("slot", s.DeckIndex);
+                      one.AddField("pos", s.Pos);
+                      one.AddField("itemId", s.ItemID);
+                  }));
     LogRequest("SendSlotChange", obj);
     for (const auto& s : slots)
         if (s)
@@ -132,15 +127,10 @@ void DeckSlot::SendSaveUnitDeck_New(SocketManager& m, int32_t slot, int32_t skil
     obj->AddField("mode", mode);
     obj->AddField("slot", slot);
     obj->AddField("skillSymbolId", skillSymbol);
-    auto list = SocketJSONObject::arr();
-    for (const auto& s : slots) {
-        if (!s) continue;
-        auto one = SocketJSONObject::obj();
-        one->AddField("unit", s->ItemID);
-        one->AddField("pos", s->Pos);
-        list->Add(one);
-    }
-    obj->AddField("unit", list);
+    obj->AddField("unit", ObjectList(slots, [](const qoDB::Slot& s, SocketJSONObject& one) {
+                      one.AddField("unit", s.ItemID);
+                      one.AddField("pos", s.Pos);
+                  }));
     LogRequest("SendSaveUnitDeck_New", obj);
     SocketHooks::LoadingPopup(true, 30.0f);
     m.Emit("lobby:saveUnitDeck", obj, nullptr, true);

@@ -471,16 +471,12 @@ void SendEquipUpgrade(SocketManager& m, int32_t equipId, int64_t uniqueId) {
 }
 
 void SendSetEquip(SocketManager& m, const EquipInfos& infos) {
-    auto equips = SocketJSONObject::arr();
-    for (const auto& r : infos) {
-        if (!r) continue;
-        const auto row = EquipmentDataBase::I().GetEquipmentData(r->ItemID);
-        auto o = SocketJSONObject::obj();
-        o->AddField("unitId", r->UnitID);
-        o->AddField("slot", static_cast<int32_t>(row ? row->Type : EUtil::EquipmentType::None));
-        o->AddField("equipId", r->IsEquipMount ? r->ID : int64_t{0});
-        equips->Add(o);
-    }
+    auto equips = SocketRequestsDetail::ObjectList(infos, [](const auto& r, SocketJSONObject& o) {
+        const auto row = EquipmentDataBase::I().GetEquipmentData(r.ItemID);
+        o.AddField("unitId", r.UnitID);
+        o.AddField("slot", static_cast<int32_t>(row ? row->Type : EUtil::EquipmentType::None));
+        o.AddField("equipId", r.IsEquipMount ? r.ID : int64_t{0});
+    });
     auto payload = SocketJSONObject::obj();
     payload->AddField("userId", CFunc::PlayerObjectID());
     payload->AddField("equips", equips);
@@ -500,15 +496,11 @@ void SendSwapEquip(SocketManager& m, int32_t slot, int32_t unit1, int32_t unit2,
 }
 
 void SendBreakEquip(SocketManager& m, const EquipInfos& infos) {
-    auto equips = SocketJSONObject::arr();
-    for (const auto& r : infos) {
-        if (!r) continue;
-        auto o = SocketJSONObject::obj();
-        o->AddField("id", r->ID);
-        o->AddField("itemId", r->ItemID);
-        o->AddField("breakCount", r->BreakPoint);
-        equips->Add(o);
-    }
+    auto equips = SocketRequestsDetail::ObjectList(infos, [](const auto& r, SocketJSONObject& o) {
+        o.AddField("id", r.ID);
+        o.AddField("itemId", r.ItemID);
+        o.AddField("breakCount", r.BreakPoint);
+    });
     auto payload = SocketJSONObject::obj();
     payload->AddField("userId", CFunc::PlayerObjectID());
     payload->AddField("equips", equips);

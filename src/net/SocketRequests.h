@@ -220,6 +220,19 @@ void LogRequest(std::string_view name, const SocketJSONObject::Ptr& payload);
 void LogReply(const SocketManager& m, const SocketIOEvent& e);
 // {"userId": the player's ObjectID}.
 SocketJSONObject::Ptr UserPayload();
+// An array of one object per entry of the list, each filled by fill(entry, object); unset
+// entries are left out.
+template <class List, class Fill>
+SocketJSONObject::Ptr ObjectList(const List& list, Fill&& fill) {
+    auto out = SocketJSONObject::arr();
+    for (const auto& entry : list) {
+        if (!entry) continue;
+        auto one = SocketJSONObject::obj();
+        fill(*entry, *one);
+        out->Add(one);
+    }
+    return out;
+}
 void Toast(const std::string& text);
 void Call(const std::function<void()>& hook);
 void WaitAction(int32_t action);

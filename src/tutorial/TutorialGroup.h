@@ -120,9 +120,14 @@ void ReadSteps(const SocketJSONObject::Ptr& list, engine::Transform* parent);
 
 // The step kinds of a template entry (tutorial/TutorialSteps), or nullptr for an unknown kind.
 TutorialSequence* AddStepOfKind(engine::GameObject& go, std::string_view kind);
-TutorialSequence* AddPresentationStepOfKind(engine::GameObject& go, std::string_view kind);
 // The popup and dialogue-box kinds (tutorial/TutorialPopups), or nullptr.
 TutorialSequence* AddPopupStepOfKind(engine::GameObject& go, std::string_view kind);
+
+// The kinds of the steps that open and point at the screens sit with the screens and register
+// their lookup in their own file (TOV_TUTORIAL_STEP_KINDS); AddStepOfKind asks them after its
+// own. False (and an error line) for a lookup registered twice.
+using StepKindLookup = TutorialSequence* (*)(engine::GameObject& go, std::string_view kind);
+bool RegisterStepKinds(StepKindLookup lookup);
 
 // Template field readers shared by the step kinds.
 namespace Fields {
@@ -134,3 +139,10 @@ engine::Vector3 Vector(const SocketJSONObject& f, std::string_view name, engine:
 }  // namespace Fields
 
 }  // namespace Tutorial
+
+#define TOV_TUTORIAL_STEP_CONCAT2(a, b) a##b
+#define TOV_TUTORIAL_STEP_CONCAT(a, b) TOV_TUTORIAL_STEP_CONCAT2(a, b)
+// Registers a file's step kind lookup; write at namespace scope in its source file.
+#define TOV_TUTORIAL_STEP_KINDS(lookup)                                                              \
+    [[maybe_unused]] static const bool TOV_TUTORIAL_STEP_CONCAT(tovTutorialSteps_, __COUNTER__) = \
+        ::Tutorial::RegisterStepKinds(lookup)

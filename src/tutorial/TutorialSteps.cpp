@@ -1,5 +1,8 @@
 #include "tutorial/TutorialSteps.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "tutorial/ReLoginStep.h"
 
 #include "base/EnumNames.h"
@@ -17,12 +20,8 @@
 #include "state/RPro.h"
 #include "state/qoTables.h"
 #include "tutorial/BattleSteps.h"
-#include "tutorial/ClickSteps.h"
-#include "tutorial/LobbySetupSteps.h"
 #include "tutorial/GuideDialogue.h"
 #include "tutorial/GuidePopups.h"
-#include "tutorial/PointerSteps.h"
-#include "tutorial/ScreenSetupSteps.h"
 #include "tutorial/StoryBattleSteps.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/UITutorial.h"
@@ -31,6 +30,11 @@
 namespace Tutorial {
 
 namespace {
+
+std::vector<StepKindLookup>& RegisteredStepKinds() {
+    static std::vector<StepKindLookup> lookups;
+    return lookups;
+}
 
 std::vector<WaitAction> ReadWaitList(const SocketJSONObject& f, std::string_view name) {
     std::vector<WaitAction> out;
@@ -454,15 +458,22 @@ TutorialSequence* AddStepOfKind(engine::GameObject& go, std::string_view kind) {
     if (kind == "TutorialBattleStartSequence") return go.AddComponent<TutorialBattleStartSequence>();
     if (TutorialSequence* popup = AddPopupStepOfKind(go, kind)) return popup;
     if (TutorialSequence* story = AddStoryBattleStepOfKind(go, kind)) return story;
-    if (TutorialSequence* pointer = AddPointerStepOfKind(go, kind)) return pointer;
     if (TutorialSequence* guide = AddGuideDialogueStepOfKind(go, kind)) return guide;
-    if (TutorialSequence* click = AddClickStepOfKind(go, kind)) return click;
     if (TutorialSequence* battle = AddBattleStepOfKind(go, kind)) return battle;
-    if (TutorialSequence* lobby = AddLobbySetupStepOfKind(go, kind)) return lobby;
     if (TutorialSequence* guidePopup = AddGuidePopupStepOfKind(go, kind)) return guidePopup;
-    if (TutorialSequence* shown = AddPresentationStepOfKind(go, kind)) return shown;
-    if (TutorialSequence* setup = AddScreenSetupStepOfKind(go, kind)) return setup;
+    for (StepKindLookup lookup : RegisteredStepKinds())
+        if (TutorialSequence* step = lookup(go, kind)) return step;
     return nullptr;
+}
+
+bool RegisterStepKinds(StepKindLookup lookup) {
+    auto& all = RegisteredStepKinds();
+    if (!lookup || std::find(all.begin(), all.end(), lookup) != all.end()) {
+        Debug::LogError("[Tutorial] a step kind lookup registered twice or empty");
+        return false;
+    }
+    all.push_back(lookup);
+    return true;
 }
 
 }  // namespace Tutorial

@@ -9,7 +9,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIWidget.h"
 #include "screens/lobby/LobbyBars.h"
-#include "tutorial/ClickSteps.h"
+#include "screens/tutorial/ClickSteps.h"
 
 namespace tutorial_click_test {
 

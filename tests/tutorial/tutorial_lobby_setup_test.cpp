@@ -11,7 +11,7 @@
 #include "state/StateServices.h"
 #include "state/User.h"
 #include "state/UserDeckSlot.h"
-#include "tutorial/LobbySetupSteps.h"
+#include "screens/tutorial/LobbySetupSteps.h"
 
 namespace tutorial_lobby_setup_test {
 

@@ -4,7 +4,7 @@
 
 #include "TutorialTestSupport.h"
 #include "engine/GameObject.h"
-#include "tutorial/PointerSteps.h"
+#include "screens/tutorial/PointerSteps.h"
 #include "tutorial/TutorialFunc.h"
 
 namespace tutorial_pointer_test {

@@ -11,7 +11,7 @@
 #include "data/ReadDataManager.h"
 #include "engine/ui/UILabel.h"
 #include "story/UICutScene.h"
-#include "tutorial/PresentationSteps.h"
+#include "screens/tutorial/PresentationSteps.h"
 #include "screens/missions/UI7Days_RewardPopup.h"
 #include "screens/spells/UIDirection_Spell.h"
 #include "engine/ui/UIWidget.h"
@@ -226,6 +226,25 @@ TEST_F(TutorialPresentationTest, TheShippedIntroductionTemplatesAreWhole) {
             engine::Object::DestroyImmediate(go);
         }
     }
+}
+
+// The steps that drive the screens register their kinds from their own files: each family's
+// kind makes its own step through the tutorial's lookup, an unknown kind makes none, and a
+// family's lookup cannot be registered a second time.
+TEST_F(TutorialPresentationTest, TheScreenStepFamiliesAnswerTheirKinds) {
+    for (const char* kind : {"LobbyClearSequence", "ShowGetSymbolSequence", "AlarmActiveSequence",
+                             "ActiveButtonClickSequence", "SetUIItemSortSequence"}) {
+        engine::GameObject* go = engine::GameObject::Create("Probe");
+        Tutorial::TutorialSequence* step = Tutorial::AddStepOfKind(*go, kind);
+        ASSERT_TRUE(step) << kind;
+        EXPECT_EQ(step->Kind(), kind);
+        engine::Object::DestroyImmediate(go);
+    }
+    engine::GameObject* go = engine::GameObject::Create("Probe");
+    EXPECT_FALSE(Tutorial::AddStepOfKind(*go, "NoSuchSequence"));
+    engine::Object::DestroyImmediate(go);
+    EXPECT_FALSE(Tutorial::RegisterStepKinds(&Tutorial::AddPresentationStepOfKind));
+    EXPECT_FALSE(Tutorial::RegisterStepKinds(nullptr));
 }
 
 }  // namespace

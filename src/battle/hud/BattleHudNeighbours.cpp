@@ -18,7 +18,7 @@
 #include "battle/rules/GameLogic_Common.h"
 #include "data/ReadDataManager.h"
 #include "engine/SceneManager.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "state/BattleBeginInfo.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"

@@ -31,7 +31,7 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIToggle.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "tutorial/TutorialController.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UINotice_Popup.h"

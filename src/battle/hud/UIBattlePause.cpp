@@ -14,7 +14,6 @@
 #include "net/ContentRequests.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
-#include "screens/battle_result/UIBattleResult.h"
 #include "screens/battle_result/UIReplayResult.h"
 #include "state/BattleBeginInfo.h"
 #include "state/BattleStartRecords.h"
@@ -118,7 +117,7 @@ void UIBattlePause::SetActive(bool active) {
         if (GameLogic_Client* client = GameLogic_Total::CurrentClient();
             client && client->ActionController().ContainsCommand(ActionType::GameStart))
             return;
-        if (UIBattleResult::GetActive()) return;
+        if (BattleContentHooks::IsOpen("UIBattleResult")) return;
     }
     BattlePanel<UIBattlePause>::SetActive(active);
 }
@@ -226,7 +225,7 @@ void UIBattlePause::SetContinue() {
 }
 
 void UIBattlePause::GiveUp_OnClick() {
-    if (UIBattleResult::GetActive()) {
+    if (BattleContentHooks::IsOpen("UIBattleResult")) {
         SetActive(false);
         return;
     }
@@ -270,7 +269,7 @@ void UIBattlePause::RePlay_OnClick() {
 }
 
 void UIBattlePause::Quit_OnClick() {
-    if (UIBattleResult::GetActive()) {
+    if (BattleContentHooks::IsOpen("UIBattleResult")) {
         SetActive(false);
         return;
     }

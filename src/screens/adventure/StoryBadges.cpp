@@ -4,7 +4,7 @@
 #include "data/UnitDataBase.h"
 #include "engine/GameObject.h"
 #include "screens/adventure/AdventureUi.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "state/DungeonRecords.h"
 #include "state/RPro.h"
 #include "state/Unitinfo.h"

@@ -21,7 +21,7 @@
 #include "screens/adventure/UIStorymodePopup.h"
 #include "screens/adventure/UIWorldMap.h"
 #include "state/StateLinks.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "screens/equipment/UIEquipment.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "state/NotifyManager.h"

@@ -5,8 +5,8 @@
 #include "engine/GameObject.h"
 #include "screens/adventure/UIWorldMap.h"
 #include "screens/adventure/WorldMapWidgets.h"
-#include "screens/lobby/ContentLocks.h"
 #include "tutorial/ScreenTargets.h"
+#include "ui/widgets/ContentLocks.h"
 #include "tutorial/TutorialFunc.h"
 
 namespace world_map_tutorial_targets {

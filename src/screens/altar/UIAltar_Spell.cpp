@@ -27,7 +27,7 @@
 #include "screens/spells/SkillInfoPressCom.h"
 #include "data/SkillCommonData.h"
 #include "state/SummonRecords.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"

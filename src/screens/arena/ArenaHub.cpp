@@ -23,7 +23,7 @@
 #include "screens/formation/FormationEntry.h"
 #include "screens/shop/normal/UIStoreResultPopup.h"
 #include "presentation/SmallBehaviours.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "state/ArenaRecords.h"
 #include "state/ItemInfo.h"
 #include "state/NotifyManager.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/CFunc.h"
-#include "core/HookRegistry.h"
 #include "data/UnitDataBase.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
@@ -17,12 +16,6 @@
 using engine::GameObject;
 using engine::Vector3;
 using engine::ui::Build;
-
-BattleStaticsSource& BattleStaticsSource::Get() {
-    static BattleStaticsSource s;
-    return s;
-}
-TOV_HOOK_STRUCT("BattleStaticsSource", BattleStaticsSource::Get(), lists);
 
 namespace {
 

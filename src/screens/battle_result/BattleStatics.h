@@ -8,29 +8,14 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "battle/realtime/frame/BattleStaticsSource.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
-
-// One unit of the lists: its record and its battle totals.
-struct StaticsUnit {
-    int32_t UnitID = 0, Level = 0, Grade = 0, CostumeID = 0;
-    bool IsMonster = false, IsWorldBoss = false;
-    int64_t AttackDamage = 0, TakenDamage = 0, TakenHeal = 0, SkillNum = 0;
-};
-
-struct BattleStaticsSource {
-    struct Lists {
-        std::vector<StaticsUnit> myTeam, otherTeam, myCandidates, otherCandidates;
-    };
-    std::function<Lists()> lists;
-    static BattleStaticsSource& Get();
-};
 
 class UIListItem_BattleStatics : public engine::MonoBehaviour {
 public:

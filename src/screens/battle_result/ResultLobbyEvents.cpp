@@ -5,7 +5,7 @@
 #include "core/enums/BattleClientEnums.h"
 #include "net/BattleContentRequests.h"
 #include "net/CharStoryRequests.h"
-#include "screens/adventure/StoryProgress.h"
+#include "state/StoryProgress.h"
 #include "screens/formation/FormationEntry.h"
 #include "state/BattleStartRecords.h"
 #include "state/RPro.h"

@@ -25,7 +25,7 @@
 #include "net/ContentRequests.h"
 #include "screens/battle_result/BattleResultModes.h"
 #include "screens/battle_result/BattleStatics.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "state/BattleBeginInfo.h"
 #include "state/ArenaOpponents.h"

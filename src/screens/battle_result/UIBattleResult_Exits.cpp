@@ -18,7 +18,7 @@
 #include "net/SocketManager.h"
 #include "screens/battle_result/ResultLobbyEvents.h"
 #include "screens/battle_result/UIBattleResult.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "state/BattleBeginInfo.h"
 #include "state/BattleStartRecords.h"

@@ -20,7 +20,7 @@
 #include "net/SocketRequests.h"
 #include "screens/events/EventPanelFrame.h"
 #include "screens/inventory/InventoryScreens.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"

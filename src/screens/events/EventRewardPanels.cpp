@@ -25,7 +25,7 @@
 #include "screens/events/EventPanelFrame.h"
 #include "screens/events/EventPanels.h"
 #include "screens/inventory/InventoryScreens.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/pve/UIDispatch.h"

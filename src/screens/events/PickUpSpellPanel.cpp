@@ -12,7 +12,7 @@
 #include "engine/ui/UIButton.h"
 #include "net/EconomyRequests.h"
 #include "screens/events/EventPanelFrame.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/spells/SkillInfoPressCom.h"

@@ -7,7 +7,7 @@
 #include "data/qoLocalization.h"
 #include "engine/Templates.h"
 #include "net/SocketRequests.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"

@@ -14,7 +14,7 @@
 #include "net/GuildWarRequests.h"
 #include "net/SocketManager.h"
 #include "screens/battle_result/UIPVPMathing.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "screens/units/UIChInfoShowPopup.h"
 #include "state/ArenaRecords.h"
 #include "state/UserDeckSlot.h"

@@ -20,7 +20,7 @@
 #include "screens/formation/FormationEntry.h"
 #include "screens/formation/FormationInfoRows.h"
 #include "screens/formation/UIFormation.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "state/UserDeckSlot.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "screens/adventure/AdventureUi.h"
 #include "screens/formation/FormationInfoRows.h"
 #include "screens/formation/UIFormation.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "screens/units/UIListItem_Ch_S.h"
 #include "state/ArenaOpponents.h"
 #include "state/DungeonRecords.h"

@@ -18,7 +18,7 @@
 #include "net/SocketRequests.h"
 #include "screens/formation/FormationEntry.h"
 #include "screens/formation/FormationTeams.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/units/UIListItem_Ch_S_Simple.h"
 #include "state/BattleStartRecords.h"

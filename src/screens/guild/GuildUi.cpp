@@ -12,6 +12,7 @@
 #include "engine/Templates.h"
 #include "net/EconomyRequests.h"
 #include "net/SocketHooks.h"
+#include "net/SocketManager.h"
 #include "net/SocketRequests.h"
 #include "engine/ui/EventDelegate.h"
 #include "engine/ui/UIButton.h"
@@ -152,6 +153,21 @@ void ShowMember(const qoDB::GuildMember& member, engine::ui::UILabel* name, engi
     engine::ui::SetText(status,
                         member.online == 1 ? qoLocalization::Get("Txt_Guild_Login_on") : CFunc::TimeString_BeforeTime(member.lastLogin));
     if (member.portrait > 0) UnitIconWidgets::SetPortraitIcon(portrait, member.portrait, false);
+}
+
+void BuildMemberHead(engine::GameObject& root, const MemberRowHead& at, engine::Ref<engine::GameObject>& button,
+                     engine::Ref<engine::ui::UITexture>& portrait, engine::Ref<engine::ui::UILabel>& level,
+                     engine::Ref<engine::ui::UILabel>& name) {
+    using engine::ui::Build;
+    root.AddComponent<UIScrollView3Item>();
+    button = Build::Button(root, "Btn_User", "", at.width, at.height, 2)->gameObject();
+    portrait = Build::At(Build::Texture(root, "tex", at.portrait, at.portrait, 3), {at.portraitX, 0, 0});
+    level = Build::At(Build::Label(root, "Level", "", 16), {at.levelX, 0, 0});
+    name = Build::At(Build::Label(root, "userName", "", 18), {at.nameX, 0, 0});
+}
+
+void OpenProfile(int64_t userId) {
+    if (SocketManager* m = Socket()) m->SendGetProfile(userId, SocketManager::SendUserType::UserInfoShow, 10, false);
 }
 
 void SortMembers(std::vector<std::shared_ptr<qoDB::GuildMember>>& members) {

@@ -70,6 +70,19 @@ std::string UserLevelText(int32_t exp);
 void ShowMember(const qoDB::GuildMember& member, engine::ui::UILabel* name, engine::ui::UILabel* level, engine::ui::UILabel* rank,
                 engine::ui::UILabel* status, engine::ui::UITexture* portrait);
 
+// Where a member row lays out its head: the row's button (the whole row, width by height), the
+// portrait (portrait square) and the level and name labels, at these x positions on the row.
+struct MemberRowHead {
+    int32_t width, height, portrait;
+    float portraitX, levelX, nameX;
+};
+// The head of a recycled member row under root, into the row's fields.
+void BuildMemberHead(engine::GameObject& root, const MemberRowHead& at, engine::Ref<engine::GameObject>& button,
+                     engine::Ref<engine::ui::UITexture>& portrait, engine::Ref<engine::ui::UILabel>& level,
+                     engine::Ref<engine::ui::UILabel>& name);
+// A member's profile, shown in the user info popup.
+void OpenProfile(int64_t userId);
+
 // The member order of the guild lists: by rank (leader first), then points (higher first), then
 // the most recent login; a stable sort, so equal members keep their order.
 void SortMembers(std::vector<std::shared_ptr<qoDB::GuildMember>>& members);

@@ -57,12 +57,8 @@ constexpr float kHubMemberRowHeight = 60.0f;
 
 void BuildMemberRow(GameObject& root) {
     auto* r = LobbyUi::RowRoot<UIListItem_GuildmemberMain>(root);
-    root.AddComponent<UIScrollView3Item>();
-    r->UserBtn = Build::Button(root, "Btn_User", "", 820, 56, 2)->gameObject();
+    GuildUi::BuildMemberHead(root, {820, 56, 46, -370, -300, -190}, r->UserBtn, r->tex, r->Level, r->userName);
     Build::Sprite(r->UserBtn.get(), "BG", "listitem_bg", 820, 56, 0);  // under the row's own texts
-    r->tex = Build::At(Build::Texture(root, "tex", 46, 46, 3), {-370, 0, 0});
-    r->Level = Build::At(Build::Label(root, "Level", "", 16), {-300, 0, 0});
-    r->userName = Build::At(Build::Label(root, "userName", "", 18), {-190, 0, 0});
     r->guildName = Build::At(Build::Label(root, "guildName", "", 16), {-50, 0, 0});
     r->guildPoint = Build::At(Build::Label(root, "guildPoint", "", 16), {70, 0, 0});
     r->Status = Build::At(Build::Label(root, "Status", "", 14), {200, 0, 0});
@@ -308,9 +304,7 @@ void UIGuildMainPopup::OnItemUpdate(UIScrollView3Item* item) {
     item->gameObject()->set_name("Member_" + std::to_string(m->userId));
     row->Init(*m);
     const int64_t id = m->userId;
-    GuildUi::OnClick(row->UserBtn.get(), [id] {
-        if (SocketManager* s = GuildUi::Socket()) s->SendGetProfile(id, SocketManager::SendUserType::UserInfoShow, 10, false);
-    });
+    GuildUi::OnClick(row->UserBtn.get(), [id] { GuildUi::OpenProfile(id); });
 }
 
 void UIGuildMainPopup::SetNoticeLine() {

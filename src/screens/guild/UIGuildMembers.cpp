@@ -33,14 +33,23 @@ using UFT = EUtil::UserFindType;
 namespace {
 
 constexpr float kMemberRowHeight = 64.0f;
+constexpr GuildUi::MemberRowHead kMemberHead{760, 60, 48, -340, -270, -160};
+
+// The member settings' two lists: a search line over the members' recycled rows.
+template <class Popup>
+void BuildMemberSearch(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<Popup>(root, 40);
+    Build::Sprite(root, "BG", "popup_bg", 880, 620, 0);
+    Build::At(Build::Button(root, "Btn_Exit", "X", p, &Popup::OnClick_Exit, 50, 50, 3), {410, 280, 0});
+    p->uInput = Build::At(Build::Input(root, "uInput", 360, 46, 3), {-120, 230, 0});
+    Build::At(Build::Button(root, "Btn_Search", qoLocalization::Get("Txt_Search"), p, &Popup::OnClick_Search, 130, 46, 3),
+              {140, 230, 0});
+    p->scroll3 = GuildUi::RecyclingList(&root, "scroll3", "uGrid", {0, -60, 0}, 800, 440, kMemberRowHeight, 41, &p->uGrid);
+}
 
 void BuildCorrectRow(GameObject& root) {
     auto* r = LobbyUi::RowRoot<UIListItem_Guildmember_Correct>(root);
-    root.AddComponent<UIScrollView3Item>();
-    r->UserBtn = Build::Button(root, "Btn_User", "", 760, 60, 2)->gameObject();
-    r->tex = Build::At(Build::Texture(root, "tex", 48, 48, 3), {-340, 0, 0});
-    r->Level = Build::At(Build::Label(root, "Level", "", 16), {-270, 0, 0});
-    r->userName = Build::At(Build::Label(root, "userName", "", 18), {-160, 0, 0});
+    GuildUi::BuildMemberHead(root, kMemberHead, r->UserBtn, r->tex, r->Level, r->userName);
     r->positionName = Build::At(Build::Label(root, "positionName", "", 16), {-20, 0, 0});
     r->Point = Build::At(Build::Label(root, "Point", "", 16), {90, 0, 0});
     r->Status = Build::At(Build::Label(root, "Status", "", 14), {200, 0, 0});
@@ -48,15 +57,7 @@ void BuildCorrectRow(GameObject& root) {
 }
 
 void BuildCorrect(GameObject& root) {
-    auto* p = LobbyUi::PopupRoot<UIGuildMemberSettingCorrectPopup>(root, 40);
-    Build::Sprite(root, "BG", "popup_bg", 880, 620, 0);
-    Build::At(Build::Button(root, "Btn_Exit", "X", p, &UIGuildMemberSettingCorrectPopup::OnClick_Exit, 50, 50, 3), {410, 280, 0});
-    p->uInput = Build::At(Build::Input(root, "uInput", 360, 46, 3), {-120, 230, 0});
-    Build::At(Build::Button(root, "Btn_Search", qoLocalization::Get("Txt_Search"), p, &UIGuildMemberSettingCorrectPopup::OnClick_Search,
-                            130, 46, 3),
-              {140, 230, 0});
-    // The members recycle their rows.
-    p->scroll3 = GuildUi::RecyclingList(&root, "scroll3", "uGrid", {0, -60, 0}, 800, 440, kMemberRowHeight, 41, &p->uGrid);
+    BuildMemberSearch<UIGuildMemberSettingCorrectPopup>(root);
 }
 
 void BuildAppointment(GameObject& root) {
@@ -76,11 +77,7 @@ void BuildAppointment(GameObject& root) {
 
 void BuildInviteRow(GameObject& root) {
     auto* r = LobbyUi::RowRoot<UIListItem_Guildmember_Invite>(root);
-    root.AddComponent<UIScrollView3Item>();
-    r->UserBtn = Build::Button(root, "Btn_User", "", 760, 60, 2)->gameObject();
-    r->tex = Build::At(Build::Texture(root, "tex", 48, 48, 3), {-340, 0, 0});
-    r->Level = Build::At(Build::Label(root, "Level", "", 16), {-270, 0, 0});
-    r->userName = Build::At(Build::Label(root, "userName", "", 18), {-160, 0, 0});
+    GuildUi::BuildMemberHead(root, kMemberHead, r->UserBtn, r->tex, r->Level, r->userName);
     r->Status = Build::At(Build::Label(root, "Status", "", 16), {0, 0, 0});
     r->Time = Build::At(Build::Label(root, "Time", "", 14), {150, 0, 0});
     r->JoinBtn = Hidden(Build::At(Build::Button(root, "JoinBtn", qoLocalization::Get("Txt_Guild_Join_Approve"), 110, 46, 3), {320, 0, 0})->gameObject());
@@ -89,18 +86,7 @@ void BuildInviteRow(GameObject& root) {
 }
 
 void BuildInvite(GameObject& root) {
-    auto* p = LobbyUi::PopupRoot<UIGuildMemberSettingInvitePopup>(root, 40);
-    Build::Sprite(root, "BG", "popup_bg", 880, 620, 0);
-    Build::At(Build::Button(root, "Btn_Exit", "X", p, &UIGuildMemberSettingInvitePopup::OnClick_Exit, 50, 50, 3), {410, 280, 0});
-    p->uInput = Build::At(Build::Input(root, "uInput", 360, 46, 3), {-120, 230, 0});
-    Build::At(Build::Button(root, "Btn_Search", qoLocalization::Get("Txt_Search"), p, &UIGuildMemberSettingInvitePopup::OnClick_Search,
-                            130, 46, 3),
-              {140, 230, 0});
-    p->scroll3 = GuildUi::RecyclingList(&root, "scroll3", "uGrid", {0, -60, 0}, 800, 440, kMemberRowHeight, 41, &p->uGrid);
-}
-
-void Profile(int64_t userId) {
-    if (SocketManager* m = GuildUi::Socket()) m->SendGetProfile(userId, SocketManager::SendUserType::UserInfoShow, 10, false);
+    BuildMemberSearch<UIGuildMemberSettingInvitePopup>(root);
 }
 
 // A question about a row: {0} its level text, {1} its name.
@@ -189,7 +175,7 @@ void UIGuildMemberSettingCorrectPopup::OnUpdateItem(UIScrollView3Item* item) {
         if (auto* p = self.get(); p && held.get()) p->OnClick_Change(held.get());
     });
     GuildUi::OnClick(row->UserBtn.get(), [held] {
-        if (auto* r = held.get()) Profile(r->UserId);
+        if (auto* r = held.get()) GuildUi::OpenProfile(r->UserId);
     });
 }
 
@@ -380,7 +366,7 @@ void UIGuildMemberSettingInvitePopup::OnUpdateItem(UIScrollView3Item* item) {
         GuildUi::OnClick(row->CancelBtn.get(), act(&UIGuildMemberSettingInvitePopup::OnInvate_Cancel));
     }
     GuildUi::OnClick(row->UserBtn.get(), [held] {
-        if (auto* r = held.get()) Profile(r->UserId);
+        if (auto* r = held.get()) GuildUi::OpenProfile(r->UserId);
     });
 }
 

@@ -22,7 +22,7 @@
 #include "screens/formation/FormationEntry.h"
 #include "screens/guild/GuildUi.h"
 #include "screens/guild/UIGuildMainPopup.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/pve/UIDispatch.h"

@@ -12,7 +12,7 @@
 #include "engine/GameObject.h"
 #include "net/ContentRequests.h"
 #include "screens/lobby/UIHud_Lobby.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "core/CFunc.h"
 #include "data/UnitDataBase.h"
 #include "state/DispatchRecords.h"

@@ -23,7 +23,7 @@
 #include "screens/formation/FormationEntry.h"
 #include "screens/inventory/InventoryScreens.h"
 #include "screens/lobby/LobbyRewardFlyIn.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UICommonNotice_Popup.h"

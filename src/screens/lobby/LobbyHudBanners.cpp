@@ -8,7 +8,7 @@
 #include "data/MissionDataBase.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "state/PassAttendanceRecords.h"
 #include "state/RPro.h"

@@ -14,7 +14,7 @@
 #include "ui/framework/UIFrameworkHooks.h"
 #include "data/WorldRaidDataBase.h"
 #include "state/RaidRankingRecords.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "net/ContentRequests.h"
 #include "net/SocketRequests.h"
 #include "ui/framework/UI.h"

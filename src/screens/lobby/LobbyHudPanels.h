@@ -9,7 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 
 class LobbyMoreBtnSetting : public engine::MonoBehaviour {
 public:

@@ -56,7 +56,7 @@
 #include "screens/lobby/LobbyUi.h"
 #include "screens/pve/UIMissionOfGodPopup.h"
 #include "screens/adventure/AdventureEntry.h"
-#include "screens/adventure/StoryProgress.h"
+#include "state/StoryProgress.h"
 #include "diagnostics/MapData.h"
 #include "screens/lobby/LobbyScene.h"
 #include "screens/adventure/UIMode.h"

@@ -24,7 +24,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/ui/UIWidget.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "state/NotifyManager.h"
 
 namespace qoDB {

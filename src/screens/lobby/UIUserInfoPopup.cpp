@@ -22,7 +22,7 @@
 #include "net/SocketManager.h"
 #include "net/SocketRequests.h"
 #include "screens/formation/FormationEntry.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyEffects.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIChat_Popup.h"

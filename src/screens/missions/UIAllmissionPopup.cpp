@@ -15,7 +15,7 @@
 #include "net/ContentRequests.h"
 #include "net/MissionRequests.h"
 #include "screens/inventory/InventoryScreens.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"

@@ -15,7 +15,7 @@
 #include "engine/ui/UIButton.h"
 #include "net/ContentRequests.h"
 #include "screens/formation/FormationEntry.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "screens/pve/PveUi.h"
 #include "state/BattleStartRecords.h"
 #include "state/RPro.h"

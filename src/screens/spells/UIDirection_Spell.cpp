@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIWidget.h"
-#include "tutorial/PresentationSteps.h"
+#include "screens/tutorial/PresentationSteps.h"
 #include "tutorial/TutorialController.h"
 #include "ui/widgets/SkillPanelWidgets.h"
 

@@ -18,7 +18,7 @@
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
 #include "net/SocketRequests.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "screens/units/UIGlobalPieceExchangePopup.h"
 #include "ui/framework/UI.h"

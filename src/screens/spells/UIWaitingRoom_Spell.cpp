@@ -16,7 +16,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIToggle.h"
 #include "engine/ui/UITools.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "screens/spells/UIListItem_SkillCard_L.h"
 #include "state/RPro.h"
 #include "state/Skill.h"

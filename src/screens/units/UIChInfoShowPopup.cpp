@@ -24,7 +24,7 @@
 #include "net/SocketRequests.h"
 #include "screens/formation/UIFormation.h"
 #include "screens/formation/UIFormationMayhem.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/units/UnitInfoPanes.h"

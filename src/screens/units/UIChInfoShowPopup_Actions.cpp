@@ -19,7 +19,7 @@
 #include "net/CostumeRequests.h"
 #include "net/EconomyRequests.h"
 #include "screens/equipment/UIItemPopups.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UIZoomPopup.h"

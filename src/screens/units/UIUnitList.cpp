@@ -23,7 +23,7 @@
 #include "ui/framework/UINotice_Popup.h"
 #include "net/EconomyRequests.h"
 #include "net/SocketRequests.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyScene.h"
 #include "screens/lobby/LobbyUi.h"

@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "net/SocketRequests.h"
 #include "screens/equipment/UIItemPopups.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/units/UIUnitList.h"

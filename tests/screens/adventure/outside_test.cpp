@@ -9,7 +9,7 @@
 #include "screens/adventure/StoryBadges.h"
 #include "screens/adventure/UIOutside.h"
 #include "state/DungeonRecords.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "state/OtherUsers.h"
 
 namespace outside_test {

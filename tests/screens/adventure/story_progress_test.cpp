@@ -1,7 +1,7 @@
 // The chapter-end tests and the stage labels over a small story of two chapters.
 #include <gtest/gtest.h>
 
-#include "screens/adventure/StoryProgress.h"
+#include "state/StoryProgress.h"
 #include "state/PveTestSupport.h"
 #include "state/StageClearRecords.h"
 #include "state/User.h"

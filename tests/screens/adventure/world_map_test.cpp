@@ -9,9 +9,9 @@
 #include <cmath>
 
 #include "AdventureTestSupport.h"
-#include "screens/adventure/StoryProgress.h"
+#include "state/StoryProgress.h"
 #include "screens/adventure/UISweepPopup.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 
 namespace world_map_test {
 

@@ -32,7 +32,7 @@
 #include "ui/framework/UI.h"
 #include "data/qoLocalization.h"
 #include "state/ArenaRecords.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "state/ArenaOpponents.h"
 #include "state/EquipmentItem.h"
 #include "state/UserDeckSlot.h"

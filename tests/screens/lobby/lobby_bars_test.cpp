@@ -16,7 +16,7 @@
 #include "state/PassAttendanceRecords.h"
 #include "state/StateLinks.h"
 #include "core/TimeManager.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "ui/framework/PopupManager.h"
 #include "ui/framework/UILoadingPopup.h"
 #include "ui/framework/UI.h"

@@ -55,7 +55,7 @@ TEST_F(LobbySceneTest, TheSelectorOffersOwnedDeckUnitsAndATouchMakesTheSkirmishC
 
 }  // namespace
 
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "screens/missions/UIContractAttendance.h"
 #include "screens/pass/UILevelPassPopup.h"
 #include "screens/pass/UISeasonPassPopup.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIHud_Lobby.h"

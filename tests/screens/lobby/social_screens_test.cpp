@@ -23,7 +23,7 @@
 #include "net/SocketManager.h"
 #include "screens/lobby/ChatDetailPanels.h"
 #include "screens/lobby/CommunityRows.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyEffects.h"
 #include "screens/lobby/UIChatRows.h"
 #include "screens/lobby/UIChat_Popup.h"

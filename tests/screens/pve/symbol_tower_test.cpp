@@ -4,7 +4,7 @@
 
 #include "PveTestSupport.h"
 #include "data/MonsterDataBase.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/pve/UISymbolTower.h"
 #include "state/LobbyEvents.h"

@@ -14,7 +14,7 @@
 #include "battle/realtime/frame/RtBattle.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
-#include "screens/battle_result/BattleStatics.h"
+#include "battle/realtime/frame/BattleStaticsSource.h"
 
 class SocketManager;
 class StageManager;

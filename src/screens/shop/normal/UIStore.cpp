@@ -14,7 +14,7 @@
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
 #include "screens/inventory/InventoryScreens.h"
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/pve/UIDispatch.h"
 #include "platform/SDKManager.h"

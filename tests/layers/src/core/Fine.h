@@ -1,4 +1,4 @@
-// The client may include every layer.
+// The client's middle within its cap: one include of the screens.
 #pragma once
 
 #include "screens/Screen.h"

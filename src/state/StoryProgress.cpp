@@ -1,4 +1,4 @@
-#include "screens/adventure/StoryProgress.h"
+#include "state/StoryProgress.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "tutorial/ScreenSetupSteps.h"
+#include "screens/tutorial/ScreenSetupSteps.h"
 
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
@@ -41,5 +41,7 @@ TutorialSequence* AddScreenSetupStepOfKind(engine::GameObject& go, std::string_v
     if (kind == "ManufactureUIUpdateSequence") return go.AddComponent<ManufactureUIUpdateSequence>();
     return nullptr;
 }
+
+TOV_TUTORIAL_STEP_KINDS(&AddScreenSetupStepOfKind);
 
 }  // namespace Tutorial

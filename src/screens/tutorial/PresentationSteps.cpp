@@ -1,4 +1,4 @@
-#include "tutorial/PresentationSteps.h"
+#include "screens/tutorial/PresentationSteps.h"
 
 #include "core/CFunc.h"
 #include "core/Managers.h"
@@ -562,5 +562,7 @@ TutorialSequence* AddPresentationStepOfKind(engine::GameObject& go, std::string_
     if (kind == "StartConversationSequence") return go.AddComponent<StartConversationSequence>();
     return nullptr;
 }
+
+TOV_TUTORIAL_STEP_KINDS(&AddPresentationStepOfKind);
 
 }  // namespace Tutorial

@@ -1,4 +1,4 @@
-#include "tutorial/ClickSteps.h"
+#include "screens/tutorial/ClickSteps.h"
 
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
@@ -284,5 +284,7 @@ TutorialSequence* AddClickStepOfKind(engine::GameObject& go, std::string_view ki
     if (kind == "UnlockToggleSequence") return go.AddComponent<UnlockToggleSequence>();
     return nullptr;
 }
+
+TOV_TUTORIAL_STEP_KINDS(&AddClickStepOfKind);
 
 }  // namespace Tutorial

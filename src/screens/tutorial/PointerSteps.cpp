@@ -1,4 +1,4 @@
-#include "tutorial/PointerSteps.h"
+#include "screens/tutorial/PointerSteps.h"
 
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
@@ -108,5 +108,7 @@ TutorialSequence* AddPointerStepOfKind(engine::GameObject& go, std::string_view 
     if (kind == "LobbyAlarmActiveSequence") return go.AddComponent<LobbyAlarmActiveSequence>();
     return nullptr;
 }
+
+TOV_TUTORIAL_STEP_KINDS(&AddPointerStepOfKind);
 
 }  // namespace Tutorial

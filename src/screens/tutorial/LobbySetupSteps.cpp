@@ -1,4 +1,4 @@
-#include "tutorial/LobbySetupSteps.h"
+#include "screens/tutorial/LobbySetupSteps.h"
 
 #include <memory>
 
@@ -299,5 +299,7 @@ TutorialSequence* AddLobbySetupStepOfKind(engine::GameObject& go, std::string_vi
         if (k.name == kind) return k.make(go);
     return nullptr;
 }
+
+TOV_TUTORIAL_STEP_KINDS(&AddLobbySetupStepOfKind);
 
 }  // namespace Tutorial

@@ -1,4 +1,4 @@
-#include "screens/lobby/ContentLocks.h"
+#include "ui/widgets/ContentLocks.h"
 
 #include <string>
 

@@ -1,0 +1,2 @@
+// In a folder the layers do not name: the check must name it.
+#pragma once
