@@ -208,13 +208,14 @@ function levelPassRewardAll(payload, ctx) {
     return {res: 0, data: {levelPass: passCopy(type), rewards: goldRewards()}};
 }
 
-// The season under way, and each next one, ends 30 days after the run starts, so the pass
-// shows a season's length left.
+// The season under way, and each next one, ends 30 days after the day the servers start (the
+// season table served says so too, see local_fixtures.js), so the pass shows a season's length left.
 const pad = (n) => String(n).padStart(2, '0');
-const seasonEnd = (() => {
+function seasonEndText() {
     const d = new Date(Date.now() + 30 * 24 * 3600 * 1000);
-    return `${d.getUTCFullYear()}-${pad(d.getUTCMonth() + 1)}-${pad(d.getUTCDate())} ${pad(d.getUTCHours())}:00:00`;
-})();
+    return `${d.getUTCFullYear()}-${pad(d.getUTCMonth() + 1)}-${pad(d.getUTCDate())} 00:00:00`;
+}
+const seasonEnd = seasonEndText();
 
 // The season pass as the lobby snapshot carries it: the tracks and each level collected.
 function seasonPassNow() {
@@ -232,6 +233,7 @@ function seasonPassNow() {
 }
 
 module.exports = {
+    seasonEndText,
     // A later login lists the level passes it names as the run left them.
     amendLogin(body) {
         const list = body && body.data && body.data.levelPasses;
