@@ -119,6 +119,9 @@ std::vector<std::shared_ptr<GachaItemInfo>> GachaItemInfo::GetGachaItemInfos(
         entry->Item = reward ? reward->Info : nullptr;
         entry->ShowAmount = reward ? reward->ShowAmount : 0;
         const ItemInfo* item = entry->Item.get();
+        // "addAmount" is optional on the wire; a summon never gives nothing, so without it the
+        // entry shows the count it carries.
+        if (item && entry->ShowAmount <= 0) entry->ShowAmount = Clamp32(item->Count());
         if (!item) {
             out.push_back(std::move(entry));
             continue;

@@ -290,6 +290,20 @@ TEST_F(EconomyPeerTest, TwoBoxesThatOpenAtOnceSendOneRequestForTheFirst) {
     EXPECT_NE(screens.back().find("\"rarity\":4"), std::string::npos) << screens.back();
 }
 
+// A choose-one box opens only as many as the server holds of it, and only under its own item.
+TEST_F(EconomyPeerTest, AChooseOneBoxOpensOnlyWhatIsHeld) {
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    SendConfirmBoxOpen(*manager, 9180001, 1800002, 1);  // another item's id
+    SendConfirmBoxOpen(*manager, 9180002, 1800001, 1);  // a box not held
+    SendConfirmBoxOpen(*manager, 9180001, 1800001, 3);  // two held
+    ASSERT_TRUE(WaitReported("refused", 3));
+    SendConfirmBoxOpen(*manager, 9180001, 1800001, 2);
+    ASSERT_TRUE(WaitReported("lobby:confirmBoxOpen"));
+    SendConfirmBoxOpen(*manager, 9180001, 1800001, 1);  // none left
+    ASSERT_TRUE(WaitReported("refused", 4));
+    EXPECT_EQ(Reported("lobby:confirmBoxOpen"), 1);
+}
+
 // Summons paid with gold, gems and tickets each spend what the reply names.
 TEST_F(EconomyPeerTest, SummonsSpendTheCurrencyTheReplyNames) {
     // The server's wallet holds what this client holds.

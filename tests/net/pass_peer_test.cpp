@@ -173,6 +173,19 @@ TEST_F(PassPeerTest, APaidCollectionAfterTheFreeOneMarksTheSameEntry) {
     EXPECT_EQ(e->royalFree, 0);
 }
 
+// A collect-all takes the levels reached once; a second one has nothing to collect and is
+// refused without paying.
+TEST_F(PassPeerTest, ACollectAllWithNothingLeftIsRefusedAndPaysNothing) {
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    SendBattleRewardAll(*manager);
+    ASSERT_TRUE(Answered(1));
+    ASSERT_EQ(Reported("refused"), 0);
+    EXPECT_EQ(Gold(), 1050);
+    SendBattleRewardAll(*manager);
+    ASSERT_TRUE(PumpUntil([&] { return Reported("refused") == 1; }));
+    EXPECT_EQ(Gold(), 1050);
+}
+
 // Past the last regular level (3) the track goes on in boxes of 100 points from 200: at 450
 // points boxes 4 and 5 are reached. A box is claimed once, free only, and one not reached is
 // refused; the reply marks the box's level, which the box-all then leaves out.

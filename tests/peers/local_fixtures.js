@@ -113,6 +113,16 @@ function addSampleIcons(bundleSpec, catalogue) {
     }
 }
 
+// The players' season (3) ends a month after the day the servers start, as the game server's
+// season pass says (game/pass.js), rather than the table file's far date.
+function withSeasonEnd(text) {
+    const table = JSON.parse(text);
+    const row = (table.pass || []).find((r) => r.id === 3);
+    if (!row) return text;
+    row.endDtm = require('./game/pass').seasonEndText();
+    return JSON.stringify(table);
+}
+
 function load(dir) {
     const tablesDir = path.join(dir, 'tables');
     const names = fs.readdirSync(tablesDir).filter((f) => f.endsWith('.json') && f !== 'order.json')
@@ -123,8 +133,9 @@ function load(dir) {
 
     const tables = new Map();
     for (const name of listed) {
-        const text = fs.readFileSync(path.join(tablesDir, name + '.json'), 'utf8');
+        let text = fs.readFileSync(path.join(tablesDir, name + '.json'), 'utf8');
         JSON.parse(text);  // a broken fixture fails here, not in the client
+        if (name === 'seasonPass') text = withSeasonEnd(text);
         tables.set(name, {text, etag: crypto.createHash('md5').update(text, 'utf8').digest('hex')});
     }
 

@@ -481,6 +481,17 @@ TEST_F(SummonTest, AWholeNewUnitCompletesOnceAndLaterPiecesAreNotLocked) {
     EXPECT_THROW(qoDB::GachaItemInfo::GetGachaItemInfos({Reward(IT::UnitPiece, 4242, 5)}), RecordParseError);
 }
 
+TEST_F(SummonTest, AnEntryWithoutItsShownAmountShowsTheCountItCarries) {
+    auto piece = Reward(IT::UnitPiece, 1002, 5);
+    piece->ShowAmount = 0;  // no "addAmount" on the wire
+    auto shown = Reward(IT::UnitPiece, 1002, 5);
+    shown->ShowAmount = 3;  // the wire's own amount wins
+    auto results = qoDB::GachaItemInfo::GetGachaItemInfos({piece, shown});
+    EXPECT_EQ(results[0]->ShowAmount, 5);
+    EXPECT_TRUE(results[0]->IsPiece);
+    EXPECT_EQ(results[1]->ShowAmount, 3);
+}
+
 TEST_F(SummonTest, ABannerReadsItsPullsAndOptionalParts) {
     qoDB::Gacha banner(*Json(R"({"sort":2,"type":1,"products":[{"id":11,"currencytype1":2,"price1":300,
         "itemType2":10,"itemPrice2":1,"title":"Pull"}],"premium":{"point":40,"conds":{"id":1,"value":100,"reward":7}},

@@ -138,6 +138,16 @@ void BuildWarSeasonEnd(GameObject& root) {
     p->grid_Reward = Build::At(Build::Child(root, "grid_Reward")->transform(), {-200, -60, 0})->gameObject();
 }
 
+void BuildWarHollyTowerResult(GameObject& root) {
+    auto* p = LobbyUi::PopupRoot<UIGuildWarHollyTowerResultPopup>(root, 60);
+    Build::Sprite(root, "BG", "popup_bg", 700, 460, 0);
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UIGuildWarHollyTowerResultPopup::OnClick_Exit, 50, 50, 3), {320, 200, 0});
+    for (int32_t i = 0; i < UIGuildWarHollyTowerResultPopup::kMedals; ++i)
+        p->obj_Medal[i] = Hidden(Build::At(Build::Sprite(root, "obj_Medal_" + std::to_string(i), "Icon_Rank_01", 80, 80, 3),
+                                           {-120.0f + 120.0f * static_cast<float>(i), 100, 0})->gameObject());
+    p->grid_Reward = Build::At(Build::Child(root, "grid_Reward")->transform(), {-200, -60, 0})->gameObject();
+}
+
 std::string HistoryShort(int64_t v) {
     return CFunc::T(v, true);
 }
@@ -181,6 +191,7 @@ std::vector<std::shared_ptr<Rec>> HistoryRecords(const SocketJSONObject::Ptr& ar
 TOV_UI_POPUP_TEMPLATE(UIGuildWarHistoryPopup, BuildWarHistory);
 TOV_UI_POPUP_TEMPLATE(UIGuildWarResultPopup, BuildWarResult);
 TOV_UI_POPUP_TEMPLATE(UIGuildWarSeasonEndPopup, BuildWarSeasonEnd);
+TOV_UI_POPUP_TEMPLATE(UIGuildWarHollyTowerResultPopup, BuildWarHollyTowerResult);
 TOV_UI_BUILTIN_TEMPLATE(ListItem_GuildWarHistory, UIListItem_GuildWarHistory::kTemplate, BuildHistoryRow);
 TOV_UI_BUILTIN_TEMPLATE(ListItem_GuildWarMemberHistory, UIListItem_GuildWarMemberHistory::kTemplate, BuildMemberHistoryRow);
 
@@ -493,4 +504,13 @@ void UIGuildWarSeasonEndPopup::OnClick_Close() {
 
 void UIGuildWarSeasonEndPopup::OnDisableAfter() {
     if (closedByPlayer_) ShowNextPendingResult();
+}
+
+void UIGuildWarHollyTowerResultPopup::Initialize(int32_t point, const std::optional<qoDB::RewardList>& rewards) {
+    for (int32_t i = 0; i < kMedals; ++i) Show(obj_Medal[i].get(), i < point);
+    RewardIcons(grid_Reward.get(), rewards);
+}
+
+void UIGuildWarHollyTowerResultPopup::OnClick_Exit() {
+    SetActive(false);
 }

@@ -107,6 +107,19 @@ private:
     bool closedByPlayer_ = false;
 };
 
+// A medal count and a reward list; nothing in the client opens it yet.
+class UIGuildWarHollyTowerResultPopup : public UIPopupBase<UIGuildWarHollyTowerResultPopup> {
+public:
+    static constexpr UIPopupAttribute Attribute{"popup", "UIGuildWarHollyTowerResultPopup"};
+    static constexpr int32_t kMedals = 3;
+    engine::Ref<engine::GameObject> obj_Medal[kMedals];
+    engine::Ref<engine::GameObject> grid_Reward;
+
+    // The first `point` medals shown, the others hidden; one reward icon per reward.
+    void Initialize(int32_t point, const std::optional<qoDB::RewardList>& rewards);
+    void OnClick_Exit();
+};
+
 namespace GuildWarHistory {
 struct Tally {
     int32_t wins = 0, draws = 0, losses = 0, score = 0;

@@ -29,6 +29,7 @@
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UILayout.h"
+#include "ui/widgets/UICommon.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -86,7 +87,9 @@ void BuildMissionRow(GameObject& root) {
     row->uGauge->type = engine::ui::UISprite::Type::Filled;
     row->uGaugeLabel = Build::At(Build::Label(main, "uGaugeLabel", "", 14), {-50, -18, 0});
     row->gReward = Build::At(Build::Child(main, "gReward")->transform(), {120, 0, 0})->gameObject();
-    row->rewardLabel = Build::Label(row->gReward.get(), "gridReward", "", 14);
+    // The reward icons, shrunk to the row's height.
+    row->gridReward = Build::At(Build::Grid(row->gReward.get(), "gridReward", 110, 110), {-40, 0, 0});
+    row->gridReward->transform()->set_localScale({0.55f, 0.55f, 1});
     const engine::Vector3 button{340, 0, 0};
     row->uMissionBtn =
         Build::At(Build::Button(main, "uMissionBtn", qoLocalization::Get("Txt_Button_Go"), row, &UIListItem_Mission::OnClick_ForContent, 150, 56, 3),
@@ -113,7 +116,8 @@ void BuildMissionBox(GameObject& root) {
     box->labelNumOpen = Build::At(Build::Label(box->backgroundOpen.get(), "Label_Num", "", 14), {0, -30, 0});
     box->notice = Hidden(Build::At(Build::Sprite(btn, "Notice", "Icon_Reddot", 16, 16, 5), {28, 28, 0})->gameObject());
     box->gRewardObj = Hidden(Build::At(Build::Child(root, "gRewardObj")->transform(), {0, 70, 0})->gameObject());
-    box->rewardLabel = Build::Label(box->gRewardObj.get(), "uGrid", "", 14);
+    box->uGrid = Build::At(Build::Grid(box->gRewardObj.get(), "uGrid", 110, 110), {-60, 0, 0});
+    box->uGrid->transform()->set_localScale({0.5f, 0.5f, 1});
     Build::Button(box->gRewardObj.get(), "Btn_Close", "", box, &UIListItem_missionReward::OnClick_Close, 120, 40, 6);
 }
 
@@ -462,8 +466,7 @@ void UIListItem_Mission::Initialize(MT type, const MissionDataInfo& info) {
 }
 
 void UIListItem_Mission::SetRewards(int32_t rewardGroupId) {
-    // The reward group's entries; the icons are the item widgets' (a line of text until then).
-    SetText(rewardLabel.get(), rewardGroupId > 0 ? "#" + std::to_string(rewardGroupId) : std::string());
+    UICommon::SetReward(gridReward.get(), rewardGroupId, false, false, true);
 }
 
 void UIListItem_Mission::SetupBtn() {
@@ -534,7 +537,7 @@ void UIListItem_missionReward::Init(MT type, const MissionDataInfo& info) {
     const qoDB::User* user = t ? MissionUser(*t) : nullptr;
     nUserPoint = !user ? 0 : type == MT::Weekly ? user->WeekMissionPoint : type == MT::Daily ? user->DayMissionPoint : 0;
     Show(gRewardObj.get(), true);
-    SetText(rewardLabel.get(), "#" + std::to_string(nRewardGroupId));
+    UICommon::SetReward(uGrid.get(), nRewardGroupId, false, false, false);
     if (info.mData->receiveReward != MP::received) {
         Show(background.get(), true);
         Show(backgroundOpen.get(), false);

@@ -15,6 +15,7 @@
 
 #include "core/enums/ContentEnums.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/framework/UIPopupBase.h"
@@ -40,8 +41,9 @@ public:
     static constexpr const char* kTemplateAchievement = "listitem/ListItem_Mission_Achievement";
 
     engine::Ref<engine::GameObject> gMain, gLock, uMissionBtn, uCompletedBtn, unabledBtn, gComplete, gReward;
-    engine::Ref<engine::ui::UILabel> LockName, LockLimit, utitleLabel, unabledBtnText, uGaugeLabel, rewardLabel;
+    engine::Ref<engine::ui::UILabel> LockName, LockLimit, utitleLabel, unabledBtnText, uGaugeLabel;
     engine::Ref<engine::ui::UISprite> uGauge;
+    engine::Ref<engine::ui::UIGrid> gridReward;
 
     void Initialize(EUtil::MissionType type, const MissionDataInfo& info);
     void SetRewards(int32_t rewardGroupId);
@@ -65,7 +67,8 @@ private:
 class UIListItem_missionReward : public engine::MonoBehaviour {
 public:
     engine::Ref<engine::GameObject> gRewardObj, background, backgroundOpen, notice;
-    engine::Ref<engine::ui::UILabel> labelNum, labelNumOpen, rewardLabel;
+    engine::Ref<engine::ui::UILabel> labelNum, labelNumOpen;
+    engine::Ref<engine::ui::UIGrid> uGrid;  // the reward preview's icons
 
     void Init(EUtil::MissionType type, const MissionDataInfo& info);
     void OnClick_RewardBtn();

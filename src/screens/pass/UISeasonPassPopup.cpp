@@ -409,6 +409,9 @@ void UISeasonPassPopup::OnClick_Toggle(GameObject* toggle) {
 }
 
 void UISeasonPassPopup::OnClick_AllGet() {
+    // With nothing to receive the disabled twin is the one shown: nothing is asked for.
+    const SeasonPassDataBase* db = SeasonPassTables();
+    if (!db || !db->IsReceive(bType)) return;
     if (CFunc::GoTo_InventoryCheck()) return;
     SocketManager* socket = LobbyNavigation::Socket();
     if (!socket) return;

@@ -1,6 +1,7 @@
 // The attendance and box answers. "lobby:boxOpen" knows the boxes 9100001 (two held) and
-// 9100002 (one held) of item 400002; the time and choose-one boxes answer their new amounts
-// and rewards. Every request is checked key by key.
+// 9100002 (one held) of item 400002, "lobby:confirmBoxOpen" the choose-one box 9180001 (two held) of
+// item 1800001; a box not held, or not so many, is refused. The time box answers its new amount and
+// rewards. Every request is checked key by key.
 'use strict';
 
 const account = require('./account');
@@ -19,6 +20,7 @@ function refuse(ctx, name, why) {
 }
 
 const held = new Map([[9100001, 2], [9100002, 1]]);
+const confirmHeld = new Map([[9180001, {itemId: 1800001, count: 2}]]);
 // A currency reward, paid into the account as it is answered.
 function reward(itemId, n) {
     const r = {id: 0, itemId, itemType: 1, freeAmount: n, paidAmount: 0, groupId: 0, isHotevent: false};
@@ -54,8 +56,13 @@ module.exports = {
         'lobby:confirmBoxOpen': (payload, ctx) => {
             if (!keysAre(payload, ['id', 'itemId', 'count']) || !Object.values(payload).every(Number.isInteger) || payload.count < 1)
                 return refuse(ctx, 'lobby:confirmBoxOpen', 'integer id and itemId and a count of 1 or more are needed');
-            return {res: 0, data: {updateInfos: {items: [{itemType: 18, itemId: 1800001, id: payload.id, freeAmount: 0, paidAmount: 0}]},
-                rewards: [reward(1, 20)]}};
+            const box = confirmHeld.get(payload.id);
+            if (!box || box.itemId !== payload.itemId || payload.count > box.count)
+                return refuse(ctx, 'lobby:confirmBoxOpen', 'not so many of that box are held');
+            box.count -= payload.count;
+            ctx.report({ev: 'lobby:confirmBoxOpen', id: payload.id, itemId: payload.itemId, count: payload.count});
+            return {res: 0, data: {updateInfos: {items: [{itemType: 18, itemId: box.itemId, id: payload.id, freeAmount: box.count, paidAmount: 0}]},
+                rewards: [reward(1, 20 * payload.count)]}};
         },
     },
 };

@@ -3,7 +3,8 @@
 //
 // The player at the start of a run: season 3, battle track bought with 120 points
 // (TOV_SEASON_BATTLE_POINT=N another count), royal track not bought with 0 points; level pass 0
-// bought, steps 11 and 12 collectable, level pass 1 not bought. Every collection pays 50 gold. The
+// bought, steps 11 and 12 collectable, level pass 1 not bought; the season ends 30 days after the
+// run starts. Every collection pays 50 gold (a collect-all with nothing to collect is refused, res 2). The
 // state lives for the run: every lobby snapshot carries the season pass as it stands, and a login
 // the level passes it lists.
 //
@@ -166,6 +167,8 @@ function rewardAll(track, event, boxes) {
                 for (const paidType of season[track].paid ? [0, 1] : [0])
                     if (!take(track, level, paidType)) levels.push({level, paidType});
         }
+        // Nothing reached and not yet collected: nothing is paid either.
+        if (!levels.length) return refuse(ctx, event, 'nothing to collect', 2);
         ctx.report({ev: 'passReward', name: event});
         return {res: 0, data: {season: season.season, levels, rewards: gold()}};
     };
@@ -205,9 +208,17 @@ function levelPassRewardAll(payload, ctx) {
     return {res: 0, data: {levelPass: passCopy(type), rewards: goldRewards()}};
 }
 
+// The season under way, and each next one, ends 30 days after the day the servers start (the
+// season table served says so too, see local_fixtures.js), so the pass shows a season's length left.
+const pad = (n) => String(n).padStart(2, '0');
+function seasonEndText() {
+    const d = new Date(Date.now() + 30 * 24 * 3600 * 1000);
+    return `${d.getUTCFullYear()}-${pad(d.getUTCMonth() + 1)}-${pad(d.getUTCDate())} 00:00:00`;
+}
+const seasonEnd = seasonEndText();
+
 // The season pass as the lobby snapshot carries it: the tracks and each level collected.
 function seasonPassNow() {
-    const row = (table().pass || []).find((r) => r.id === season.season);
     const levels = new Map();
     for (const [track, flags] of [['battle', ['battleFree', 'battlePaid']], ['royal', ['royalFree', 'royalPaid']]]) {
         for (const key of season[track].taken) {
@@ -218,10 +229,11 @@ function seasonPassNow() {
     }
     return {season: season.season, battlePaid: season.battle.paid, royalPaid: season.royal.paid,
         battlePoint: season.battle.point, royalPoint: season.royal.point,
-        endDtm: row ? row.endDtm : '2099-01-01 00:00:00', rewards: [...levels.values()].sort((a, b) => a.level - b.level)};
+        endDtm: seasonEnd, rewards: [...levels.values()].sort((a, b) => a.level - b.level)};
 }
 
 module.exports = {
+    seasonEndText,
     // A later login lists the level passes it names as the run left them.
     amendLogin(body) {
         const list = body && body.data && body.data.levelPasses;

@@ -81,6 +81,28 @@ protected:
     }
 };
 
+// Receive-all asks the server only while a level of the shown track waits; with every reached
+// level received it sends nothing (its disabled twin is the one shown).
+TEST_F(SeasonPassScreenTest, ReceiveAllAsksOnlyWhileALevelWaits) {
+    auto* socket = managers->AddComponent<SocketManager>();
+    t->Userinfo->InventoryCount = 100;
+    t->seasonPass->battlePoint = 150;  // levels 1 and 2 reached, the free track only
+    UISeasonPassPopup::SetActive(true, SPT::battlePass);
+    Frame();
+    Frame();
+    UISeasonPassPopup* p = UISeasonPassPopup::GetInst();
+    ASSERT_TRUE(p);
+    p->OnClick_AllGet();
+    ASSERT_FALSE(socket->savedEmits.empty());
+    EXPECT_EQ(socket->savedEmits.back().ev, "seasonPass:battleRewardAll");
+    const size_t sent = socket->savedEmits.size();
+    BoxTaken(1);  // as the reply marks them
+    BoxTaken(2);
+    p->OnClick_AllGet();
+    EXPECT_EQ(socket->savedEmits.size(), sent);
+    UISeasonPassPopup::SetActive(false, SPT::battlePass);
+}
+
 TEST_F(SeasonPassScreenTest, TheHeaderCountsLevelsThenBonusBoxesPastTheLastLevel) {
     struct Case {
         int32_t points;

@@ -99,6 +99,8 @@ UIListItem_StoreGoods* UIListItem_StoreGoods::Make(GameObject* parent, const std
     row->uPriceIcon = Build::At(Build::Sprite(b, "uPriceIcon", "", 30, 30, 6), {-60, -45, 0});
     row->uPrice = Build::At(Build::Label(b, "uPrice", "", 22, w / 2), {20, -45, 0});
     row->gSoldOut = Build::Sprite(b, "gSoldOut", "sold_out", w, h, 8)->gameObject();
+    // A sold-out row still reads what it was and what it cost, over its cover.
+    for (auto* l : {row->uName.get(), row->uBuyCount.get(), row->uPrice.get()}) l->set_depth(9);
     row->gTime = Build::At(Build::Child(b, "gTime"), {0, -70, 0});
     row->uTime = Build::Label(row->gTime.get(), "uTime", "", 16, w - 20);
     row->gEveryBuy = Build::At(Build::Child(b, "gEveryBuy"), {0, 10, 0});

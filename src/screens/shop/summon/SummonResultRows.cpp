@@ -7,6 +7,7 @@
 #include "core/enums/UnitEnums.h"
 #include "data/SkillDataBase.h"
 #include "data/UnitDataBase.h"
+#include "screens/lobby/LobbyUi.h"
 #include "state/RPro.h"
 #include "state/Skill.h"
 #include "state/qoTables.h"
@@ -81,6 +82,7 @@ UIListItem_Ch_Summon_Piece* UIListItem_Ch_Summon_Piece::Make(const qoDB::GachaIt
     auto* row = root->AddComponent<UIListItem_Ch_Summon_Piece>();
     row->BuildParts(*root);
     row->label_Count = Build::At(Build::Label(*root, "label_Count", "", 18, 100), {40, -40, 0});
+    row->label_Count->set_depth(LobbyUi::kCardTextDepth);  // read over the portrait and its backdrop
     row->obj_Upgrade = Build::Child(*root, "obj_Upgrade");
     row->obj_Upgrade->SetActive(false);
     row->Initialize(entry);
