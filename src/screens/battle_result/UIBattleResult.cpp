@@ -1,5 +1,7 @@
 #include "screens/battle_result/UIBattleResult.h"
 
+#include "screens/battle_result/RelationArenaResult.h"
+
 #include <algorithm>
 #include <tuple>
 #include <cstdlib>
@@ -108,11 +110,11 @@ void BuildBattleResult(GameObject& root) {
     }
     if (engine::Transform* rel = root.transform()->Find("obj_RelationArena")) {
         GameObject* panel = rel->gameObject();
-        for (const char* name : {"myData_Win", "enemyData_Win", "obj_Draw"}) Build::Child(panel, name)->SetActive(false);
-        // The player's name on the left, the score between, the other player's on the right.
-        Build::At(Build::Label(panel, "myData_Name", "", 20), {-200, 0, 0});
+        Build::Child(panel, "obj_Draw")->SetActive(false);
+        // The player's side on the left, the score between, the other player's on the right.
+        UIBattleResult_RelationArenaUserCom::Build(panel, "myData", -260);
         Build::Label(panel, "label_Score", "", 20);
-        Build::At(Build::Label(panel, "enemyData_Name", "", 20), {200, 0, 0});
+        UIBattleResult_RelationArenaUserCom::Build(panel, "enemyData", 260);
     }
     auto child = [&root](const char* name) {
         engine::Transform* t = root.transform()->Find(name);
@@ -675,10 +677,13 @@ void UIBattleResult::SetBattleEnd_RelationArena() {
     Show("obj_RelationArena/obj_Draw", r != Result::Win && r != Result::Lose);
     Text("obj_RelationArena/label_Score",
          std::to_string(_info->MyBattleScore) + ":" + std::to_string(_info->EnemyBattleScore));
-    const auto* my = d->GameStartInfo->My();
-    const auto* enemy = d->GameStartInfo->Enemy();
-    Text("obj_RelationArena/myData_Name", my ? my->CommonInfo.NickName : std::string());
-    Text("obj_RelationArena/enemyData_Name", enemy ? enemy->CommonInfo.NickName : std::string());
+    const std::pair<const char*, const BattleCommon::BattleUserStartInfo*> sides[] = {
+        {"obj_RelationArena/myData", d->GameStartInfo->My()}, {"obj_RelationArena/enemyData", d->GameStartInfo->Enemy()}};
+    for (const auto& [path, start] : sides) {
+        engine::Transform* t = gameObject()->transform()->Find(path);
+        auto* side = t ? t->gameObject()->GetComponent<UIBattleResult_RelationArenaUserCom>() : nullptr;
+        if (side && start) side->SetData(*start);
+    }
 }
 
 void UIBattleResult::SetBattleEnd_GuildBattle() {
