@@ -173,6 +173,21 @@ void BuildBattleResult(GameObject& root) {
         UILayout::Place(child(("label_Tier_" + s).c_str()), {150.0f, kTierY, 0.0f});
         UILayout::Anchor(label(change), Pivot::Left, {190.0f, kTierY}, {}, {});
     }
+    // The PvP arenas' point line takes the same place: the points after the battle before the
+    // bar with its number, the tier icon with its number, then the change.
+    for (const auto& [points, side, change] :
+         {std::tuple{"label_Arena", "ArenaPoint", "label_ArenaAddPoint"},
+          std::tuple{"label_ArenaLose", "ArenaPointLose", "label_ArenaAddPointLose"}}) {
+        const std::string s(side);
+        UILayout::Anchor(label(points), Pivot::Right, {-130.0f, kTierY}, {}, {});
+        UILayout::Place(child(("slider_" + s).c_str()), {0.0f, kTierY, 0.0f});
+        UILayout::Place(child(("label_Num_" + s).c_str()), {0.0f, kTierY, 0.0f});
+        UILayout::Place(child(("tex_Tier_" + s).c_str()), {150.0f, kTierY, 0.0f});
+        UILayout::Place(child(("label_Tier_" + s).c_str()), {150.0f, kTierY, 0.0f});
+        UILayout::Anchor(label(change), Pivot::Left, {190.0f, kTierY}, {}, {});
+    }
+    UILayout::Anchor(label("label_ArenaWinStackAddPoint"), Pivot::Left, {190.0f, kTierY}, {}, {});
+    UILayout::Anchor(label("label_ArenaWinStackAddBonusPoint"), Pivot::Left, {190.0f, kTierY - 30.0f}, {}, {});
     // The raids' damage lines under the rewards: this battle's on the left, the best on the
     // right, the world boss's HP step under each.
     const std::tuple<const char*, float, float> raidLines[] = {
