@@ -667,6 +667,23 @@ TEST_F(RtHudTest, ThePausePanelCaptionsItsButtons) {
     TextStore::ResetForTests();
 }
 
+// The built number shows its kind's mark; a kind that leaves the mark unchanged keeps it hidden.
+TEST_F(RtHudTest, ANumbersKindMarkShowsTheKindsSprite) {
+    const struct {
+        const char* kind;
+        const char* sprite;  // nullptr: hidden
+    } cases[] = {{"Heal", "Num_Heal"}, {"ReduceDamage", "Num_Shield"}, {"ApDown", "Num_AttackDown"}, {"Miss", nullptr}};
+    for (const auto& c : cases) {
+        UI_Num* num = UI_Num::Make(*engine::GameObject::Create("num"));
+        ASSERT_NE(num->spr_Kind, nullptr);
+        num->InitData(c.kind, "50", 10);
+        EXPECT_EQ(num->spr_Kind->gameObject()->activeSelf(), c.sprite != nullptr) << c.kind;
+        if (c.sprite) {
+            EXPECT_EQ(num->spr_Kind->spriteName(), c.sprite) << c.kind;
+        }
+    }
+}
+
 TEST_F(RtHudTest, NumbersTakeTheirKindsColourAndARealTimeHitItsSizesColourAndGrowth) {
     UI_Num* num = engine::GameObject::Create("num")->AddComponent<UI_Num>();
     num->label = engine::ui::Build::Label(num->gameObject(), "label", "", 20);
