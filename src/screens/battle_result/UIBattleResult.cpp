@@ -159,27 +159,17 @@ void BuildBattleResult(GameObject& root) {
         UILayout::Anchor(label(level), Pivot::Left, {-120.0f, kLevelY}, {}, {});
         UILayout::Anchor(label(exp), Pivot::Left, {60.0f, kLevelY}, {}, {});
     }
-    // The tier arenas' point line, between the rewards and the level: its caption, the bar with
-    // its number, the tier icon with its number on it and the change; the win's and the loss's
-    // lines take the same place (one is shown).
+    // The arenas' point line, between the rewards and the level: its caption (the tier arenas)
+    // or the points after the battle (the PvP arenas), the bar with its number, the tier icon
+    // with its number on it and the change; the win's and the loss's lines take the same place
+    // (one is shown).
     for (const auto& [caption, side, change] :
          {std::tuple{"label_AsyncWinTierPointText", "AsyncTierWin", "label_AsyncTierWinChange"},
-          std::tuple{"label_AsyncLoseTierPointText", "AsyncTierLose", "label_AsyncTierLoseChange"}}) {
-        const std::string s(side);
-        UILayout::Anchor(label(caption), Pivot::Right, {-130.0f, kTierY}, {}, {});
-        UILayout::Place(child(("slider_" + s).c_str()), {0.0f, kTierY, 0.0f});
-        UILayout::Place(child(("label_Num_" + s).c_str()), {0.0f, kTierY, 0.0f});
-        UILayout::Place(child(("tex_Tier_" + s).c_str()), {150.0f, kTierY, 0.0f});
-        UILayout::Place(child(("label_Tier_" + s).c_str()), {150.0f, kTierY, 0.0f});
-        UILayout::Anchor(label(change), Pivot::Left, {190.0f, kTierY}, {}, {});
-    }
-    // The PvP arenas' point line takes the same place: the points after the battle before the
-    // bar with its number, the tier icon with its number, then the change.
-    for (const auto& [points, side, change] :
-         {std::tuple{"label_Arena", "ArenaPoint", "label_ArenaAddPoint"},
+          std::tuple{"label_AsyncLoseTierPointText", "AsyncTierLose", "label_AsyncTierLoseChange"},
+          std::tuple{"label_Arena", "ArenaPoint", "label_ArenaAddPoint"},
           std::tuple{"label_ArenaLose", "ArenaPointLose", "label_ArenaAddPointLose"}}) {
         const std::string s(side);
-        UILayout::Anchor(label(points), Pivot::Right, {-130.0f, kTierY}, {}, {});
+        UILayout::Anchor(label(caption), Pivot::Right, {-130.0f, kTierY}, {}, {});
         UILayout::Place(child(("slider_" + s).c_str()), {0.0f, kTierY, 0.0f});
         UILayout::Place(child(("label_Num_" + s).c_str()), {0.0f, kTierY, 0.0f});
         UILayout::Place(child(("tex_Tier_" + s).c_str()), {150.0f, kTierY, 0.0f});
