@@ -1,5 +1,7 @@
 #include "battle/hud/UIBattleDamage.h"
 
+#include "engine/ui/UIWidget.h"
+
 #include <charconv>
 #include <optional>
 #include <string>
@@ -38,6 +40,8 @@ void BuildNum(GameObject& root) {
 UI_Num* UI_Num::Make(GameObject& root) {
     root.set_layer(Build::kUILayer);
     auto* num = root.AddComponent<UI_Num>();
+    num->spr_Kind = Build::Sprite(root, "spr_Kind", "", 48, 48, 0);
+    num->spr_Kind->gameObject()->SetActive(false);
     num->label = Build::Label(root, "label_Num", "", 28, 300);
     num->Immunity = Build::Child(root, "Immunity");
     Build::Label(num->Immunity, "label_Immune", "Immune", 24);
@@ -103,6 +107,10 @@ void UI_Num::InitData(std::string_view damageType, std::string_view text, float 
     } else if (damageType == "RpUp") {
         kindSprite = "Num_RpUp";
         color = Color_RpUp;
+    }
+    if (spr_Kind && !kindSprite.empty()) {
+        spr_Kind->set_spriteName(kindSprite);
+        spr_Kind->gameObject()->SetActive(true);
     }
     if (label) {
         label->gameObject()->SetActive(true);

@@ -21,6 +21,7 @@ class Camera;
 class GameObject;
 namespace ui {
 class UILabel;
+class UISprite;
 }
 }  // namespace engine
 
@@ -42,6 +43,8 @@ public:
 class UI_Num : public engine::MonoBehaviour {
 public:
     engine::ui::UILabel* label = nullptr;
+    // The kind's mark behind the number (hidden while the kind leaves it unchanged).
+    engine::ui::UISprite* spr_Kind = nullptr;
     // The immunity mark and its count (both may be absent: the label then reads "Immune").
     engine::GameObject* Immunity = nullptr;
     engine::ui::UILabel* label_ImmunNum = nullptr;

@@ -5,6 +5,9 @@
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/hud/HudSkillFace.h"
+#include "battle/hud/Item_RestMark.h"
+#include "battle/hud/UIBlock_Info.h"
+#include "battle/realtime/hud/UIFreeBattleMayhem.h"
 #include "battle/hud/UIBattleUnitStat.h"
 #include "battle/hud/UISkill_Info.h"
 #include "battle/rules/BattleInfo.h"
@@ -13,7 +16,18 @@
 #include "battle/rules/GameStartInfo.h"
 #include "battle/rules/AbStateInfo.h"
 #include "battle/rules/SkillModels.h"
+#include "battle/rules/GameLogic_Common.h"
+#include "base/EnumNames.h"
 #include "core/CFunc.h"
+#include "data/UnitDataBase.h"
+#include "diagnostics/Debug.h"
+#include "engine/Camera.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIToggle.h"
+#include "engine/ui/UIWidget.h"
+#include "state/RealTimeBattleRecords.h"
+#include "state/SkillDescText.h"
+#include "state/UnitFormulas.h"
 #include "data/qoLocalization.h"
 #include "engine/NamedCalls.h"
 #include "engine/ui/UIBuild.h"
@@ -35,10 +49,19 @@ void BuildUnitInfo(GameObject& root) {
     Build::Panel(root, 800);
     auto* p = root.AddComponent<UIUnit_Info>();
     p->body = UITools::AddChild(&root, "body");
-    p->label_UnitName = Build::Label(*p->body, "label_UnitName", "", 24, 300);
-    p->label_SkillName = Build::Label(*p->body, "label_SkillName", "", 22, 300);
-    p->label_UnitDesc = Build::Label(*p->body, "label_UnitDesc", "", 20, 380);
-    p->texture_SkillIcon = Build::Texture(*p->body, "texture_SkillIcon", 80, 80, 1);
+    // The card's head: rarity frame and job mark on the left, name and grade stars beside them.
+    p->sprite_Rarity = Build::At(Build::Sprite(*p->body, "sprite_Rarity", "", 60, 60, 1), {-160, 120, 0});
+    p->texure_JobMark = Build::At(Build::Texture(*p->body, "texure_JobMark", 48, 48, 2), {-160, 120, 0});
+    p->label_UnitName = Build::At(Build::Label(*p->body, "label_UnitName", "", 24, 260), {20, 132, 0});
+    p->sprite_Grade = Build::At(Build::Sprite(*p->body, "sprite_Grade", "", 120, 20, 1), {20, 102, 0});
+    // The skill: icon with its grade gauge, name, trigger and rest mark, then the description.
+    p->texture_SkillIcon = Build::At(Build::Texture(*p->body, "texture_SkillIcon", 80, 80, 1), {-150, 30, 0});
+    p->gGrade = Build::At(Build::Sprite(*p->body, "gGrade", "", 80, 12, 2), {-150, -16, 0});
+    p->label_SkillName = Build::At(Build::Label(*p->body, "label_SkillName", "", 22, 260), {30, 50, 0});
+    p->label_SkillTurnDesc = Build::At(Build::Label(*p->body, "label_SkillTurnDesc", "", 18, 200), {10, 20, 0});
+    p->item_RestMark = Item_RestMark::Make(*p->body);
+    p->item_RestMark->transform()->set_localPosition({150, 20, 0});
+    p->label_UnitDesc = Build::At(Build::Label(*p->body, "label_UnitDesc", "", 20, 380), {0, -50, 0});
     p->grid_ListItemBuff = UITools::AddChild(p->body, "grid_ListItemBuff");
     p->tr_Tooltip_Left = UITools::AddChild(p->body, "tr_Tooltip_Left");
     p->tr_Tooltip_Left->transform()->set_localPosition({-420.0f, 150.0f, 0.0f});
@@ -78,6 +101,82 @@ void UIUnit_Info::SetActive(bool active, const BattleCommon::BattleUnitInfo* uni
         return;
     }
     if (!p->OnPopup) Show(p->body, false);
+}
+
+void UIUnit_Info::SetActive(bool active, const qoDB::FreeBattle_UnitInfo& unit, bool isDelay) {
+    UIUnit_Info* p = active ? Inst() : GetInst();
+    if (!p) return;
+    p->_active = active;
+    if (!active) {
+        Show(p->body, false);
+        return;
+    }
+    p->_unit = nullptr;
+    p->SetPositionMayhem();
+    p->InitInfo(unit);
+    if (!isDelay) {
+        p->WaitAndOpen();
+    } else {
+        p->CancelInvoke("WaitAndOpen");
+        p->Invoke("WaitAndOpen", kWaitTime);
+    }
+}
+
+void UIUnit_Info::SetPositionMayhem() {
+    const engine::ui::MouseOrTouch* touch = engine::ui::UICamera::currentTouch;
+    engine::Camera* cam = UITools::FindCameraForLayer(gameObject()->layer());
+    if (!touch || !cam) return;
+    if (UIBlock_Info::GetActive()) {
+        transform()->set_position({0, 0, 0});
+        return;
+    }
+    const float x = cam->ScreenToWorldPoint({touch->pos.x, touch->pos.y, 0}).x;
+    FreeBattle::UIMayhemSides_RT* sides = FreeBattle::UIMayhemSides_RT::Live();
+    engine::ui::UIToggle* anchor = sides ? (x < 0 ? sides->toggle_MayhemMy.get() : sides->toggle_MayhemEnemy.get()) : nullptr;
+    if (anchor) transform()->set_position(anchor->transform()->position());
+    const engine::Vector3 p = transform()->localPosition();
+    transform()->set_localPosition({p.x + (x < 0 ? 450.0f : -475.0f), 0, 0});
+}
+
+void UIUnit_Info::SetChType(int32_t jobType) {
+    const std::optional<UnitAttackTypeMetaData> row =
+        jobType ? UnitDataBase::GetUnitAttackTypeMetaData(jobType) : std::nullopt;
+    jobMarkName = UnitDataBase::GetJobIconName(row, false, false);
+    battle_hud::ShowPicture(texure_JobMark, "icon", jobMarkName);
+    if (texure_JobMark && !texure_JobMark->mainTexture)
+        Debug::Log("<color=red>textureName = >" + jobMarkName + "</color>", DLogType::Log);
+}
+
+void UIUnit_Info::SetChInfo(const std::string& nameId, int32_t grade) {
+    if (label_UnitName) label_UnitName->set_text(qoLocalization::Get(nameId));
+    if (sprite_Grade) sprite_Grade->set_spriteName(UnitFormulas::GetChGradeName(grade, false));
+}
+
+void UIUnit_Info::SetRarity(int32_t rarity) {
+    if (sprite_Rarity)
+        sprite_Rarity->set_spriteName("Grade_Frame_" + base::EnumToString(static_cast<EUtil::Rarity>(rarity)));
+}
+
+void UIUnit_Info::SetSkillTurn(int32_t skillId, bool realTime, int32_t grade) {
+    const qoDB::BattleMode mode = realTime ? qoDB::BattleMode::Real : qoDB::BattleMode::Turn;
+    if (label_SkillTurnDesc) label_SkillTurnDesc->set_text(SkillDescText::GetUnitSkillTurnDesc(skillId, mode));
+    const std::optional<SkillData> row = skillId ? SkillDataBase::I().GetSkillData(skillId) : std::nullopt;
+    if (item_RestMark) {
+        Show(item_RestMark->gameObject(), row.has_value());
+        if (row) {
+            const int32_t type = realTime ? row->ActionTypeRT : row->ActionType;
+            const int32_t value = realTime ? row->ActionValueRT : row->ActionValue;
+            item_RestMark->Init(BattleCommon::GameLogic_Common::GetActionTypeComponent(
+                                    static_cast<BattleCommon::Skill::ActionType>(type)),
+                                value, true, value);
+        }
+    }
+    if (gGrade) {
+        // A turn-battle unit below grade 1 has no gauge; a real-time card always shows it.
+        const bool shown = realTime || grade >= 1;
+        Show(gGrade->gameObject(), shown);
+        if (shown) gGrade->set_spriteName("Icon_GradeGage_0" + std::to_string(grade));
+    }
 }
 
 void UIUnit_Info::TutorialAddPosY(float addPosY) {
@@ -197,7 +296,11 @@ void UIUnit_Info::InitInfo(const BattleCommon::BattleUnitInfo* unit) {
     if (enemy && enemy->IsBoss && c && info->TeamIndex != c->MyTeamIndex())
         for (const auto& add : info->AddUnitSkills)
             if (add) skills.push_back(add->Skill.get());
-    if (label_UnitName) label_UnitName->set_text(qoLocalization::Get(info->UnitData.NameID));
+    SetChType(static_cast<int32_t>(info->UnitData.JobType));
+    SetChInfo(info->UnitData.NameID, info->Grade);
+    // The battle's unit row has no rarity: the client's row of the same unit gives it.
+    const std::optional<UnitMetaData> meta = UnitDataBase::GetUnitMetaData(info->UnitData.ID);
+    SetRarity(static_cast<int32_t>(meta ? meta->Rarity : EUtil::Rarity::None));
     if (showIndex >= static_cast<int32_t>(skills.size())) showIndex = 0;
     const BattleCommon::SkillCommonData* skill = skills.empty() ? nullptr : skills[showIndex];
     ++showIndex;
@@ -208,11 +311,32 @@ void UIUnit_Info::InitInfo(const BattleCommon::BattleUnitInfo* unit) {
         if (label_SkillName) label_SkillName->set_text(qoLocalization::Get(skill->skillData->NameID));
         if (label_UnitDesc) label_UnitDesc->set_text(qoLocalization::Get(skill->skillData->DescID));
     }
+    SetSkillTurn(shownSkillID, false, info->Grade);
     const BattleCommon::UnitCommonInfo* rev = unit->StartAfterRevInfo.get();
     const BattleCommon::SkillCommonData* attack = info->Attack ? info->Attack->Skill.get() : nullptr;
     const BattleCommon::SkillAbStateGroupData* row =
         attack && attack->groupCommonData ? attack->groupCommonData->GetData(0) : nullptr;
     SetStat(rev ? rev->Stat().MaxHP() : 0, rev ? rev->Stat().AP() : 0, row ? row->AttackDirection : 0);
+}
+
+void UIUnit_Info::InitInfo(const qoDB::FreeBattle_UnitInfo& unit) {
+    Init();
+    SetChType(unit.MetaData.JobType);
+    SetChInfo(unit.MetaData.NameID, unit.Grade);
+    SetRarity(static_cast<int32_t>(unit.MetaData.Rarity));
+    shownSkillID = unit.MetaData.nSkill;
+    skillIconName = battle_hud::SkillPicturesOf(shownSkillID).icon;
+    battle_hud::ShowPicture(texture_SkillIcon, "icon", skillIconName);
+    const std::optional<SkillData> row = shownSkillID ? SkillDataBase::I().GetSkillData(shownSkillID) : std::nullopt;
+    if (label_SkillName) label_SkillName->set_text(row ? qoLocalization::Get(row->NameID) : std::string());
+    if (label_UnitDesc) {
+        const auto model = row ? CommonModel::SkillCommonData::Create(shownSkillID, unit.Grade, 0, 0, ::GameMode::MayHemArena)
+                               : nullptr;
+        label_UnitDesc->set_text(model ? SkillDescText::GetSkillDesc(*model, true, false, unit.UnitID, {}, ::GameMode::MayHemArena)
+                                       : std::string());
+    }
+    SetSkillTurn(shownSkillID, true, unit.Grade);
+    SetStat(unit.Stat.MaxHP, unit.Stat.AP, 1);
 }
 
 void UIUnit_Info::SetStat(int64_t maxHP, int32_t maxAP, int32_t attackDirection) {

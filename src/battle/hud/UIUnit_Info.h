@@ -20,8 +20,13 @@ class UnitAbStateInfo;
 }  // namespace BattleCommon
 namespace engine::ui {
 class UILabel;
+class UISprite;
 class UITexture;
 }  // namespace engine::ui
+namespace qoDB {
+class FreeBattle_UnitInfo;
+}
+class Item_RestMark;
 class UIListItem_Stat;
 class UIListItem_BuffInfo;
 class UITooltips;
@@ -43,6 +48,15 @@ public:
     engine::ui::UILabel* label_UnitName = nullptr;
     engine::ui::UILabel* label_SkillName = nullptr;
     engine::ui::UILabel* label_UnitDesc = nullptr;
+    // The shown skill's trigger: its counter kind and value.
+    engine::ui::UILabel* label_SkillTurnDesc = nullptr;
+    engine::ui::UITexture* texure_JobMark = nullptr;
+    std::string jobMarkName;
+    engine::ui::UISprite* sprite_Grade = nullptr;
+    engine::ui::UISprite* sprite_Rarity = nullptr;
+    // The skill's grade gauge.
+    engine::ui::UISprite* gGrade = nullptr;
+    Item_RestMark* item_RestMark = nullptr;
     // The shown skill's icon and its name.
     engine::ui::UITexture* texture_SkillIcon = nullptr;
     std::string skillIconName;
@@ -64,6 +78,8 @@ public:
     // isDelay: open after kWaitTime (every turn-battle caller); a hide before then opens nothing.
     static void SetActive(bool active, const BattleCommon::BattleUnitInfo* unit, bool isDelay,
                           std::vector<BuffRow> buffs = {});
+    // The real-time battle's variant (the mayhem arena's unit list): placed by the touch, no buffs.
+    static void SetActive(bool active, const qoDB::FreeBattle_UnitInfo& unit, bool isDelay);
     void WaitAndOpen();
     // The tutorial lifts the open panel above its overlay's dialogue.
     void TutorialAddPosY(float addPosY);
@@ -73,6 +89,17 @@ public:
                                   float addPosX, float addDownY, float addUpY);
     void SetPosition(const BattleCommon::BattleUnitInfo* unit);
     void InitInfo(const BattleCommon::BattleUnitInfo* unit);
+    void InitInfo(const qoDB::FreeBattle_UnitInfo& unit);
+    // Beside the side list the touch is on: right of the own side's, left of the enemy's; at the
+    // centre while the block panel is open.
+    void SetPositionMayhem();
+    // The job mark of an attack-type row id ("Icon_Job_Leader" for none).
+    void SetChType(int32_t jobType);
+    // The unit's name (by its row's name id) and grade stars.
+    void SetChInfo(const std::string& nameId, int32_t grade);
+    void SetRarity(int32_t rarity);
+    // The trigger text, the rest mark and the grade gauge of the shown skill (by the client's row).
+    void SetSkillTurn(int32_t skillId, bool realTime, int32_t grade);
     void SetStat(int64_t maxHP, int32_t maxAP, int32_t attackDirection);
     void SetBuffInfo(const std::vector<BuffRow>& buffs);
     void Init();

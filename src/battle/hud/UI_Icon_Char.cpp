@@ -1,11 +1,17 @@
 #include "battle/hud/UI_Icon_Char.h"
 
+#include <cmath>
+
+#include "battle/client/GameLogic_Total.h"
+#include "battle/hud/HudSkillFace.h"
 #include "battle/hud/Item_RestMark.h"
 #include "battle/hud/UIAutoBattle.h"
 #include "battle/hud/UIBattleUnitStat.h"
 #include "battle/rules/BattleUnitInfo.h"
 #include "battle/rules/GameLogic_Common.h"
 #include "battle/rules/SkillModels.h"
+#include "data/CData.h"
+#include "data/UnitDataBase.h"
 #include "diagnostics/Debug.h"
 #include "engine/Camera.h"
 #include "engine/NamedCalls.h"
@@ -14,6 +20,8 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITools.h"
+#include "engine/ui/UITweener.h"
+#include "engine/ui/UIWidget.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -55,9 +63,24 @@ UI_Icon_Char* UI_Icon_Char::Fill(GameObject& rootObject) {
     icon->StatInfo->transform()->set_localPosition({0.0f, -44.0f, 0.0f});
     icon->APLabel->transform()->set_localPosition({-26.0f, 0.0f, 0.0f});
     icon->HPLabel->transform()->set_localPosition({26.0f, 0.0f, 0.0f});
-    icon->spr_AP = UITools::AddChild(icon->StatInfo, "spr_AP");
-    icon->spr_HP = UITools::AddChild(icon->StatInfo, "spr_HP");
+    icon->spr_AP = Build::At(Build::Sprite(*icon->StatInfo, "spr_AP", "Icon_AP", 20, 20, 1), {-48, 0, 0});
+    icon->spr_HP = Build::At(Build::Sprite(*icon->StatInfo, "spr_HP", "Icon_HP", 20, 20, 1), {4, 0, 0});
     icon->AttackInfo = UITools::AddChild(root, "AttackInfo");
+    // Eight arrows around the unit, one per attack direction, pulsing while the attack is aimed.
+    GameObject* arrows = UITools::AddChild(icon->AttackInfo, "AttackArrows");
+    for (int32_t i = 0; i < 8; ++i) {
+        const float a = static_cast<float>(i) * 3.14159265f / 4.0f;
+        auto* arrow = Build::At(Build::Sprite(*arrows, "Arrow" + std::to_string(i), "Icon_AttackArrow", 14, 14, 2),
+                                {34.0f * std::cos(a), 34.0f * std::sin(a), 0.0f});
+        arrow->gameObject()->SetActive(false);
+        icon->attackArrows.push_back(arrow);
+    }
+    icon->attackArrowTween = arrows->AddComponent<engine::ui::TweenScale>();
+    icon->attackArrowTween->from = engine::Vector3::one();
+    icon->attackArrowTween->to = {1.2f, 1.2f, 1.0f};
+    icon->attackArrowTween->duration = 0.5f;
+    icon->attackArrowTween->style = engine::ui::UITweener::Style::PingPong;
+    icon->attackArrowTween->set_enabled(false);
     icon->BuffInfo = UITools::AddChild(root, "BuffInfo");
     icon->Grid_AttackBuff = UITools::AddChild(icon->BuffInfo, "Grid_AttackBuff");
     icon->Grid_AttackBuff->AddComponent<engine::ui::UIGrid>();
@@ -67,6 +90,11 @@ UI_Icon_Char* UI_Icon_Char::Fill(GameObject& rootObject) {
     icon->obj_TutoCharSkillEffect = UITools::AddChild(root, "obj_TutoCharSkillEffect");
     icon->obj_TutoCharSkillEffect->SetActive(false);
     icon->JobIcon = UITools::AddChild(root, "JobIcon");
+    icon->JobIcon->transform()->set_localPosition({-40.0f, 30.0f, 0.0f});
+    icon->Sprite_JobIcon = Build::Sprite(*icon->JobIcon, "Sprite_JobIcon", "", 24, 24, 3);
+    GameObject* ready = UITools::AddChild(root, "Btn_SkillReady");
+    ready->transform()->set_localPosition({40.0f, 30.0f, 0.0f});
+    icon->tex_SkillReady = Build::Texture(*ready, "tex_SkillReady", 28, 28, 3);
     icon->NormalObj = UITools::AddChild(root, "NormalObj");
     icon->BalloonObj = UITools::AddChild(root, "BalloonObj");
     icon->BalloonWord = UITools::AddChild(icon->BalloonObj, "BalloonWord");
@@ -124,6 +152,7 @@ void UI_Icon_Char::SetUnitModel(GameObject* unitNode, const BattleCommon::Battle
     const BattleCommon::SkillCommonData* attack = info && info->Attack ? info->Attack->Skill.get() : nullptr;
     if (attack && ItemRestMark)
         ItemRestMark->Init(attack->ActionTypeComponent(), 0, true, attack->ActionValue());
+    SetUnitModelMarks(unit);
     const BattleCommon::SkillAbStateGroupData* row =
         attack && attack->groupCommonData ? attack->groupCommonData->GetData(1) : nullptr;
     if (!row) {
@@ -131,11 +160,84 @@ void UI_Icon_Char::SetUnitModel(GameObject* unitNode, const BattleCommon::Battle
                         std::to_string(attack && attack->groupCommonData ? attack->groupCommonData->groupID : 0));
         return;
     }
+    for (engine::ui::UISprite* arrow : attackArrows) Show(arrow->gameObject(), false);
     if (row->AttackDirection == 0) {
         // A unit that cannot attack shows no AP.
         if (APLabel) Show(APLabel->gameObject(), false);
-        Show(spr_AP, false);
+        Show(spr_AP->gameObject(), false);
     }
+}
+
+void UI_Icon_Char::SetUnitModelMarks(const BattleCommon::BattleUnitInfo* unit) {
+    const BattleCommon::UnitCommonInfo* info = unit ? unit->CurrentInfo.get() : nullptr;
+    if (!info) return;
+    if (info->UnitSkill && info->UnitSkill->Skill && info->UnitSkill->Skill->skillData)
+        SetUnitSkillTexture(battle_hud::SkillPicturesOf(info->UnitSkill->Skill->skillData->ID).icon);
+    SetChType(static_cast<int32_t>(info->UnitData.JobType));
+    BattleClient::GameLogic_Total* total = BattleClient::GameLogic_Total::Current();
+    const BattleCommon::IBattleTables* tables = total ? total->Setup().Tables.get() : nullptr;
+    const auto exclusive = [tables](const std::shared_ptr<BattleCommon::EquipmentInfo>& e) {
+        return e && tables && e->IsExclusiveItem(*tables);
+    };
+    SetExclusiveAP(exclusive(info->AttackEquip));
+    SetExclusiveHP(exclusive(info->DefenceEquip));
+}
+
+void UI_Icon_Char::SetExclusiveAP(bool on) {
+    if (spr_AP) spr_AP->set_spriteName(on ? "Icon_AP_Exclusive" : "Icon_AP");
+}
+
+void UI_Icon_Char::SetExclusiveHP(bool on) {
+    if (spr_HP) spr_HP->set_spriteName(on ? "Icon_HP_Exclusive" : "Icon_HP");
+}
+
+void UI_Icon_Char::SetChType(int32_t jobType) {
+    const std::optional<UnitAttackTypeMetaData> row =
+        jobType ? UnitDataBase::GetUnitAttackTypeMetaData(jobType) : std::nullopt;
+    if (Sprite_JobIcon) Sprite_JobIcon->set_spriteName(UnitDataBase::GetJobIconName(row, false, true));
+}
+
+void UI_Icon_Char::SetUnitSkillTexture(const std::string& iconName) {
+    if (!tex_SkillReady || iconName.empty()) return;
+    battle_hud::ShowPicture(tex_SkillReady, "icon", iconName);
+    if (tex_SkillReady->mainTexture) skillReadyName = iconName;
+}
+
+void UI_Icon_Char::SetAttackArrowMove(bool move) {
+    if (!move && !attackArrows.empty()) attackArrows.front()->transform()->parent()->set_localScale(engine::Vector3::one());
+    if (attackArrowTween) attackArrowTween->set_enabled(move);
+}
+
+void UI_Icon_Char::SetAttackArrowDimd(bool dimmed, bool myTeam) {
+    for (engine::ui::UISprite* arrow : attackArrows)
+        if (arrow->gameObject()->activeSelf()) arrow->set_spriteName(CData::AttackArrow(arrow->spriteName(), dimmed, myTeam));
+}
+
+void UI_Icon_Char::ShowAttackInfoWithDelay(bool show, float delay) {
+    StartCoroutine(ShowAttackInfoProc(show, delay));
+}
+
+engine::Routine UI_Icon_Char::ShowAttackInfoProc(bool show, float delay) {
+    if (delay > 0) co_await engine::WaitForSeconds{delay};
+    Show(AttackInfo, show);
+}
+
+void UI_Icon_Char::PassiveOn() {
+    StartCoroutine(PassiveOnProc());
+}
+
+engine::Routine UI_Icon_Char::PassiveOnProc() {
+    if (!changeNumObj) {
+        GameObject* parent = ItemRestMark ? ItemRestMark->gameObject() : gameObject();
+        const std::string key = "direction/" + std::string(CData::Fx_PassiveOn);
+        changeNumObj = engine::Templates::Has(key) ? engine::Templates::Instantiate(key, parent->transform())
+                                                   : UITools::AddChild(parent, std::string(CData::Fx_PassiveOn));
+        changeNumObj->set_name(std::string(CData::Fx_PassiveOn));
+    } else {
+        Show(changeNumObj, false);
+    }
+    Show(changeNumObj, true);
+    co_await engine::WaitForSeconds{CData::PassiveOnWaitTime};
 }
 
 void UI_Icon_Char::Update() {
@@ -164,7 +266,7 @@ void UI_Icon_Char::UpdateHP(int64_t hp, bool animate, bool init) {
 }
 
 void UI_Icon_Char::UpdateAP(int32_t ap, bool animate, bool init) {
-    if (!target_T || !spr_AP || !spr_AP->activeSelf() || !APLabel) return;
+    if (!target_T || !spr_AP || !spr_AP->gameObject()->activeSelf() || !APLabel) return;
     AP = ap;
     APLabel->SetNumber(ap, target_T, animate, init);
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/rules/BattleEnums.h"
 #include "engine/Component.h"
@@ -21,6 +22,9 @@ class Camera;
 }
 namespace engine::ui {
 class UILabel;
+class TweenScale;
+class UISprite;
+class UITexture;
 }
 class Item_RestMark;
 class UIBattleUnitStat;
@@ -48,9 +52,8 @@ public:
     bool _isZDefault = true;
     UIBattleUnitStat* HPLabel = nullptr;
     UIBattleUnitStat* APLabel = nullptr;
-    engine::GameObject* spr_AP = nullptr;
-    engine::GameObject* spr_HP = nullptr;
-    std::string apMark = "Icon_AP", hpMark = "Icon_HP";
+    engine::ui::UISprite* spr_AP = nullptr;
+    engine::ui::UISprite* spr_HP = nullptr;
     const BattleCommon::BattleUnitInfo* target_T = nullptr;
     engine::GameObject* BalloonObj = nullptr;
     engine::GameObject* BalloonWord = nullptr;
@@ -62,6 +65,15 @@ public:
     // The tutorial's mark on a unit whose skill it points out (shown by the unit model).
     engine::GameObject* obj_TutoCharSkillEffect = nullptr;
     engine::GameObject* JobIcon = nullptr;
+    engine::ui::UISprite* Sprite_JobIcon = nullptr;
+    // The skill-ready button's picture of the unit skill (named by the skill's icon).
+    engine::ui::UITexture* tex_SkillReady = nullptr;
+    std::string skillReadyName;
+    // The small attack-direction arrows and their pulse while the unit's attack is being aimed.
+    std::vector<engine::ui::UISprite*> attackArrows;
+    engine::ui::TweenScale* attackArrowTween = nullptr;
+    // The passive skill's burst over the rest mark, made on first use.
+    engine::GameObject* changeNumObj = nullptr;
     engine::GameObject* Grid_AttackBuff = nullptr;
     engine::GameObject* Grid_DefenceBuff = nullptr;
     std::map<int32_t, engine::GameObject*> DictAttackBuff;
@@ -94,12 +106,24 @@ public:
     void UpdateAbStateCount(int32_t abId, int32_t count);
     void RemoveAbState(int32_t abId);
     void UpdateAbStateGrid();
-    void SetExclusiveAP(bool on) { apMark = on ? "Icon_AP_Exclusive" : "Icon_AP"; }
-    void SetExclusiveHP(bool on) { hpMark = on ? "Icon_HP_Exclusive" : "Icon_HP"; }
+    // The figures' marks for a unit wearing its exclusive weapon (AP) or armour (HP).
+    void SetExclusiveAP(bool on);
+    void SetExclusiveHP(bool on);
+    // The small job icon of an attack-type row id ("S_Icon_Job_Leader" for none).
+    void SetChType(int32_t jobType);
+    void SetUnitSkillTexture(const std::string& iconName);
+    void SetAttackArrowMove(bool move);
+    void SetAttackArrowDimd(bool dimmed, bool myTeam);
+    void ShowAttackInfoWithDelay(bool show, float delay);
+    void PassiveOn();
     void UnitSay(const std::string& word, int32_t blockId, float time);
     void UnitSayDisable();
 
 private:
+    // The unit skill's picture, the job icon and the exclusive marks of the unit followed.
+    void SetUnitModelMarks(const BattleCommon::BattleUnitInfo* unit);
+    engine::Routine ShowAttackInfoProc(bool show, float delay);
+    engine::Routine PassiveOnProc();
     engine::Routine FireBuffIcon(engine::GameObject* effect, engine::GameObject* icon);
     void Place(bool raise);
 };

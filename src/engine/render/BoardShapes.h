@@ -1,6 +1,6 @@
 // What the battle board gives the renderer: its blocks, units and effects as simple shapes,
 // collected every frame from the same models the battle's commands move, and drawn under
-// every interface panel. A source registers itself while it is shown and removes itself when
+// every interface panel (or over them all, when the source asks). A source registers itself while it is shown and removes itself when
 // it goes (a source that is gone is never called: remove it in its destructor).
 //
 // Positions are world points seen through the source's camera (Camera::main() when it names
@@ -42,6 +42,8 @@ public:
     virtual void CollectShapes(std::vector<BoardShape>& out) const = 0;
     // The camera the shapes are seen through; nullptr: Camera::main().
     virtual Camera* camera() const { return nullptr; }
+    // Drawn over every interface panel instead of under them (a cut-in's art over the HUD).
+    virtual bool overInterface() const { return false; }
 };
 
 class BoardShapes {

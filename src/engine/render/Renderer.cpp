@@ -191,7 +191,7 @@ struct Renderer::Impl {
     Pt ToFrame(Vector3 screen) const { return {screen.x, static_cast<double>(height) - screen.y}; }
 
     void Draw();
-    void DrawBoard();
+    void DrawBoard(bool overInterface);
     void ApplyImagePass(const Camera& cam);
     // A panel and those that follow it draw as one: their widgets by depth, each clipped by its own panel.
     void DrawPanels(const std::vector<UIPanel*>& group, Camera* cam);
@@ -360,7 +360,7 @@ void Renderer::Impl::Draw() {
     cairo_reset_clip(cr);
     cairo_set_source_rgb(cr, 0.06, 0.06, 0.09);
     cairo_paint(cr);
-    DrawBoard();
+    DrawBoard(false);
 
     // Panels in the toolkit's drawing order; ties keep the order they were enabled in.
     struct Entry {
@@ -418,6 +418,8 @@ void Renderer::Impl::Draw() {
         DrawPanels(group, e.cam);
         i = end;
     }
+    cairo_reset_clip(cr);
+    DrawBoard(true);
     while (nextPass < passes.size()) ApplyImagePass(*passes[nextPass++]);
     cairo_surface_flush(surface);
     Sweep();
@@ -436,9 +438,10 @@ void Renderer::Impl::ApplyImagePass(const Camera& cam) {
     cairo_fill(cr);
 }
 
-void Renderer::Impl::DrawBoard() {
+void Renderer::Impl::DrawBoard(bool overInterface) {
     std::vector<BoardShape> shapes;
     for (BoardSource* source : BoardShapes::sources()) {
+        if (source->overInterface() != overInterface) continue;
         shapes.clear();
         source->CollectShapes(shapes);
         Camera* cam = source->camera();

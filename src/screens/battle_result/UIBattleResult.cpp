@@ -1,5 +1,7 @@
 #include "screens/battle_result/UIBattleResult.h"
 
+#include "screens/battle_result/RelationArenaResult.h"
+
 #include <algorithm>
 #include <tuple>
 #include <cstdlib>
@@ -108,11 +110,11 @@ void BuildBattleResult(GameObject& root) {
     }
     if (engine::Transform* rel = root.transform()->Find("obj_RelationArena")) {
         GameObject* panel = rel->gameObject();
-        for (const char* name : {"myData_Win", "enemyData_Win", "obj_Draw"}) Build::Child(panel, name)->SetActive(false);
-        // The player's name on the left, the score between, the other player's on the right.
-        Build::At(Build::Label(panel, "myData_Name", "", 20), {-200, 0, 0});
+        Build::Child(panel, "obj_Draw")->SetActive(false);
+        // The player's side on the left, the score between, the other player's on the right.
+        UIBattleResult_RelationArenaUserCom::Build(panel, "myData", -260);
         Build::Label(panel, "label_Score", "", 20);
-        Build::At(Build::Label(panel, "enemyData_Name", "", 20), {200, 0, 0});
+        UIBattleResult_RelationArenaUserCom::Build(panel, "enemyData", 260);
     }
     auto child = [&root](const char* name) {
         engine::Transform* t = root.transform()->Find(name);
@@ -157,12 +159,15 @@ void BuildBattleResult(GameObject& root) {
         UILayout::Anchor(label(level), Pivot::Left, {-120.0f, kLevelY}, {}, {});
         UILayout::Anchor(label(exp), Pivot::Left, {60.0f, kLevelY}, {}, {});
     }
-    // The tier arenas' point line, between the rewards and the level: its caption, the bar with
-    // its number, the tier icon with its number on it and the change; the win's and the loss's
-    // lines take the same place (one is shown).
+    // The arenas' point line, between the rewards and the level: its caption (the tier arenas)
+    // or the points after the battle (the PvP arenas), the bar with its number, the tier icon
+    // with its number on it and the change; the win's and the loss's lines take the same place
+    // (one is shown).
     for (const auto& [caption, side, change] :
          {std::tuple{"label_AsyncWinTierPointText", "AsyncTierWin", "label_AsyncTierWinChange"},
-          std::tuple{"label_AsyncLoseTierPointText", "AsyncTierLose", "label_AsyncTierLoseChange"}}) {
+          std::tuple{"label_AsyncLoseTierPointText", "AsyncTierLose", "label_AsyncTierLoseChange"},
+          std::tuple{"label_Arena", "ArenaPoint", "label_ArenaAddPoint"},
+          std::tuple{"label_ArenaLose", "ArenaPointLose", "label_ArenaAddPointLose"}}) {
         const std::string s(side);
         UILayout::Anchor(label(caption), Pivot::Right, {-130.0f, kTierY}, {}, {});
         UILayout::Place(child(("slider_" + s).c_str()), {0.0f, kTierY, 0.0f});
@@ -171,6 +176,8 @@ void BuildBattleResult(GameObject& root) {
         UILayout::Place(child(("label_Tier_" + s).c_str()), {150.0f, kTierY, 0.0f});
         UILayout::Anchor(label(change), Pivot::Left, {190.0f, kTierY}, {}, {});
     }
+    UILayout::Anchor(label("label_ArenaWinStackAddPoint"), Pivot::Left, {190.0f, kTierY}, {}, {});
+    UILayout::Anchor(label("label_ArenaWinStackAddBonusPoint"), Pivot::Left, {190.0f, kTierY - 30.0f}, {}, {});
     // The raids' damage lines under the rewards: this battle's on the left, the best on the
     // right, the world boss's HP step under each.
     const std::tuple<const char*, float, float> raidLines[] = {
@@ -675,10 +682,13 @@ void UIBattleResult::SetBattleEnd_RelationArena() {
     Show("obj_RelationArena/obj_Draw", r != Result::Win && r != Result::Lose);
     Text("obj_RelationArena/label_Score",
          std::to_string(_info->MyBattleScore) + ":" + std::to_string(_info->EnemyBattleScore));
-    const auto* my = d->GameStartInfo->My();
-    const auto* enemy = d->GameStartInfo->Enemy();
-    Text("obj_RelationArena/myData_Name", my ? my->CommonInfo.NickName : std::string());
-    Text("obj_RelationArena/enemyData_Name", enemy ? enemy->CommonInfo.NickName : std::string());
+    const std::pair<const char*, const BattleCommon::BattleUserStartInfo*> sides[] = {
+        {"obj_RelationArena/myData", d->GameStartInfo->My()}, {"obj_RelationArena/enemyData", d->GameStartInfo->Enemy()}};
+    for (const auto& [path, start] : sides) {
+        engine::Transform* t = gameObject()->transform()->Find(path);
+        auto* side = t ? t->gameObject()->GetComponent<UIBattleResult_RelationArenaUserCom>() : nullptr;
+        if (side && start) side->SetData(*start);
+    }
 }
 
 void UIBattleResult::SetBattleEnd_GuildBattle() {

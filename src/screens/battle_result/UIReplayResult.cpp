@@ -53,9 +53,10 @@ void BuildReplayResult(GameObject& root) {
     s->com_left->transform()->set_localPosition({-300, 0, 0});
     s->com_right->transform()->set_localPosition({300, 0, 0});
     for (const char* name : kReplayObjects) Build::Child(root, name);
-    Build::Label(root, "label_ScoreLeft", "", 30);
-    Build::Label(root, "label_ScoreRight", "", 30);
-    Build::Button(root, "btn_Exit", "OK", s, &UIReplayResult::OnClick_Exit);
+    // The two scores face each other between the players; the exit sits below them.
+    Build::At(Build::Label(root, "label_ScoreLeft", "", 30), {-60, 0, 0});
+    Build::At(Build::Label(root, "label_ScoreRight", "", 30), {60, 0, 0});
+    Build::At(Build::Button(root, "btn_Exit", "OK", s, &UIReplayResult::OnClick_Exit), {0, -220, 0});
 }
 
 GameObject* Find(const UIReplayResult& s, std::string_view name) {

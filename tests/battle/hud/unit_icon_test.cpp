@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "HudFixture.h"
+#include "battle/hud/Item_RestMark.h"
 #include "battle/hud/UIAutoBattle.h"
 #include "battle/hud/UIBattleUnitStat.h"
 #include "battle/hud/UI_Icon_Char.h"
 #include "battle/rules/BattleUnitInfo.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITweener.h"
+#include "engine/ui/UIWidget.h"
 
 namespace hud_test {
 namespace {
@@ -91,6 +94,56 @@ TEST_F(IconTest, SpeechBalloonStandsByTheUnitsBlock) {
     EXPECT_TRUE(icon->BalloonObj->activeSelf());
     RunFrames(55, 0.02);
     EXPECT_FALSE(icon->BalloonObj->activeSelf());
+}
+
+// The icon's marks and its timed routines: exclusive figures, the small job icon, the aimed
+// attack's arrows, the delayed attack-info switch and the passive burst over the rest mark.
+TEST_F(IconTest, MarksArrowsAndTimedRoutines) {
+    QuietLog quiet;
+    icon->SetExclusiveAP(true);
+    icon->SetExclusiveHP(false);
+    EXPECT_EQ(icon->spr_AP->spriteName(), "Icon_AP_Exclusive");
+    EXPECT_EQ(icon->spr_HP->spriteName(), "Icon_HP");
+    icon->SetExclusiveAP(false);
+    EXPECT_EQ(icon->spr_AP->spriteName(), "Icon_AP");
+    icon->SetChType(0);
+    EXPECT_EQ(icon->Sprite_JobIcon->spriteName(), "Icon_Job_S_Leader");
+
+    ASSERT_GE(icon->attackArrows.size(), 2u);
+    icon->attackArrows[0]->gameObject()->SetActive(true);
+    icon->attackArrows[0]->set_spriteName("Icon_AttackArrow");
+    icon->SetAttackArrowDimd(false, false);
+    EXPECT_EQ(icon->attackArrows[0]->spriteName(), "Icon_AttackArrow_Enemy");
+    EXPECT_EQ(icon->attackArrows[1]->spriteName(), "Icon_AttackArrow") << "a hidden arrow keeps its name";
+    icon->SetAttackArrowDimd(true, false);
+    EXPECT_EQ(icon->attackArrows[0]->spriteName(), "Icon_AttackArrow_Dis");
+    icon->SetAttackArrowMove(true);
+    EXPECT_TRUE(icon->attackArrowTween->enabled());
+    RunFrames(10, 0.02);
+    engine::Transform* group = icon->attackArrows[0]->transform()->parent();
+    EXPECT_NE(group->localScale().x, 1.0f) << "the arrows pulse while moving";
+    icon->SetAttackArrowMove(false);
+    EXPECT_FALSE(icon->attackArrowTween->enabled());
+    EXPECT_EQ(group->localScale().x, 1.0f);
+
+    icon->ShowAttackInfoWithDelay(false, 0.5f);
+    RunFrames(10, 0.03);
+    EXPECT_TRUE(icon->AttackInfo->activeSelf()) << "not before the delay";
+    RunFrames(10, 0.03);
+    EXPECT_FALSE(icon->AttackInfo->activeSelf());
+    icon->ShowAttackInfoWithDelay(true, 0);
+    Frame();
+    EXPECT_TRUE(icon->AttackInfo->activeSelf());
+
+    icon->PassiveOn();
+    Frame();
+    engine::GameObject* burst = icon->changeNumObj;
+    ASSERT_NE(burst, nullptr);
+    EXPECT_TRUE(burst->activeSelf());
+    EXPECT_EQ(burst->transform()->parent(), icon->ItemRestMark->transform());
+    icon->PassiveOn();
+    Frame();
+    EXPECT_EQ(icon->changeNumObj, burst) << "made once, shown again";
 }
 
 }  // namespace

@@ -333,3 +333,64 @@ TEST_F(HudTest, SkillPanelShowsTheFilledDescription) {
 
 }  // namespace
 }  // namespace hud_test
+
+#include "battle/hud/Item_RestMark.h"
+#include "data/UnitDataBase.h"
+#include "state/RealTimeBattleRecords.h"
+
+namespace hud_test {
+namespace {
+
+// The card's head and skill trigger for a real-time unit record (the mayhem arena's list) and for
+// a turn-battle unit: job mark, grade stars, rarity frame, trigger text, rest mark, gauge.
+TEST_F(HudTest, UnitInfoCardShowsJobGradeRarityAndTheSkillsTrigger) {
+    QuietLog quiet;
+    UnitDataBase::I().InitDataTable(SocketJSONObject::Create(R"({
+        "unitAttackType": [{"id": 2, "nameId": "", "icon": "Icon_Job_Defender", "moveDesc": "", "attackDesc": ""}]})"));
+    std::string row = SkillRow(7301, 1, "Icon_Skill_7301", "", "Dat_Skill_7301");
+    // A real-time trigger of 5 attacks; the turn battle's is 3 moves.
+    const auto set = [&row](const std::string& from, const std::string& to) { row.replace(row.find(from), from.size(), to); };
+    set("\"actionType\": 0, \"actionValue\": 0", "\"actionType\": 1, \"actionValue\": 3");
+    set("\"actionTypeRT\": 0, \"actionValueRT\": 0", "\"actionTypeRT\": 2, \"actionValueRT\": 5");
+    SkillDataBase::I().InitDataTable(SocketJSONObject::Create("{\"skill\": [" + row + "]}"));
+
+    qoDB::FreeBattle_UnitInfo rec;
+    rec.UnitID = 1001;
+    rec.Grade = 0;
+    rec.MetaData.NameID = "Dat_Unit_1001";
+    rec.MetaData.JobType = 2;
+    rec.MetaData.Rarity = EUtil::Rarity::Hero;
+    rec.MetaData.nSkill = 7301;
+    rec.Stat.MaxHP = 5400;
+    rec.Stat.AP = 320;
+    UIUnit_Info::SetActive(true, rec, false);
+    UIUnit_Info* info = UIUnit_Info::GetInst();
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->Shown()) << "the mayhem list opens the card at once";
+    EXPECT_EQ(info->jobMarkName, "Icon_Job_Defender");
+    EXPECT_EQ(info->sprite_Grade->spriteName(), "Icon_Grade_00");
+    EXPECT_EQ(info->sprite_Rarity->spriteName(), "Grade_Frame_Hero");
+    EXPECT_EQ(info->shownSkillID, 7301);
+    EXPECT_TRUE(info->gGrade->gameObject()->activeSelf()) << "a real-time card always shows the gauge";
+    EXPECT_EQ(info->gGrade->spriteName(), "Icon_GradeGage_00");
+    EXPECT_EQ(info->item_RestMark->maxValue, 5) << "the real-time trigger's count";
+    EXPECT_EQ(info->label_SkillTurnDesc->text(),
+              SkillDescText::GetUnitSkillTurnDesc(7301, qoDB::BattleMode::Real));
+    EXPECT_EQ(info->HpStat->value(), 5400);
+    EXPECT_TRUE(info->ApStat->gameObject()->activeSelf());
+    UIUnit_Info::SetActive(false, rec, false);
+    EXPECT_FALSE(info->Shown());
+
+    // An unknown job shows the leader's mark; the turn battle's trigger is its own count.
+    rec.MetaData.JobType = 9;
+    info->InitInfo(rec);
+    EXPECT_EQ(info->jobMarkName, "Icon_Job_Leader");
+    info->SetSkillTurn(7301, false, 0);
+    EXPECT_EQ(info->item_RestMark->maxValue, 3);
+    EXPECT_FALSE(info->gGrade->gameObject()->activeSelf()) << "a turn unit below grade 1 has no gauge";
+    info->SetSkillTurn(7301, false, 4);
+    EXPECT_EQ(info->gGrade->spriteName(), "Icon_GradeGage_04");
+}
+
+}  // namespace
+}  // namespace hud_test

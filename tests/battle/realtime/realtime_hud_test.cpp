@@ -8,6 +8,10 @@
 #include "battle/realtime/hud/UIGuildRaid_RT.h"
 #include "battle/realtime/hud/UIWorldRaid_RT.h"
 #include "battle/realtime/hud/UI_FreeBattle.h"
+#include "battle/figure/UnitFigure.h"
+#include "engine/Camera.h"
+#include "engine/render/BoardShapes.h"
+#include "engine/ui/UITools.h"
 #include "battle/hud/UISkill_Info.h"
 #include "battle/hud/UIBattleDamage.h"
 #include "battle/hud/UIBattlePause.h"
@@ -534,6 +538,63 @@ TEST_F(RtHudTest, ARowShowsTheUnitsIconAndRarityFrameAndDimsThemWhenItFalls) {
     EXPECT_EQ(enemy->rarity, EUtil::Rarity::Monster);
 }
 
+// The cut-in's figure draws over the HUD while the cut-in shows: registered as a source drawn
+// over the panels, giving shapes through the HUD's camera, gone from the sources when it hides;
+// the next art replaces it.
+TEST_F(RtHudTest, TheCutInsFigureDrawsOverTheHudWhileTheCutInShows) {
+    using engine::render::BoardShapes;
+    FreeBattle::RtCutInArt* art = hud->cutInArt.get();
+    ASSERT_NE(art, nullptr);
+    art->models = [](const std::string& path) -> std::shared_ptr<const Figure::FigureModel> {
+        if (path == "Ch_None") return nullptr;
+        const std::string json = R"({"name":")" + path + R"(","body":"humanoid","height":0.9,
+          "clips":[{"name":")" + path + R"(_idle","length":1.0,"loop":true,"keys":[{"t":0},{"t":1}]},
+                   {"name":")" + path + R"(_skill","length":1.2,"keys":[{"t":0},{"t":1.2}]}]})";
+        auto model = Figure::ParseFigureModel(json);
+        return model ? std::make_shared<const Figure::FigureModel>(*model) : nullptr;
+    };
+    const auto registered = [art] {
+        for (engine::render::BoardSource* s : BoardShapes::sources())
+            if (s == art) return true;
+        return false;
+    };
+    hud->ShowCutInArt("Ch_Test");
+    engine::ui::UITools::SetActive(hud->UIFreeBattleCutScene.get(), true);
+    Frame();
+    ASSERT_NE(art->figure.get(), nullptr);
+    EXPECT_EQ(art->figure->currentClip(), "Ch_Test_skill");
+    EXPECT_TRUE(art->overInterface());
+    EXPECT_TRUE(registered());
+    ASSERT_NE(art->camera(), nullptr);
+    std::vector<engine::render::BoardShape> shapes;
+    art->CollectShapes(shapes);
+    EXPECT_GT(art->shapesDrawn, 0);
+    // Its height on the screen follows the HUD's units, not the field's.
+    float top = 1e9f, bottom = -1e9f;
+    for (const auto& shape : shapes) {
+        using Kind = engine::render::BoardShape::Kind;
+        const int n = shape.kind == Kind::Block ? 4 : shape.kind == Kind::Line ? 2 : 0;
+        for (int i = 0; i < n; ++i) {
+            const float y = art->camera()->WorldToScreenPoint(shape.corners[i]).y;
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+        if (n == 0) {
+            const float y = art->camera()->WorldToScreenPoint(shape.position).y;
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    EXPECT_GT(bottom - top, 50.0f) << "a figure a cut-in's size";
+    hud->UnitSkillEffectOff();
+    Frame();
+    EXPECT_FALSE(registered()) << "a hidden cut-in draws nothing";
+
+    hud->ShowCutInArt("Ch_None");
+    EXPECT_EQ(art->figure.get(), nullptr) << "a model without a figure shows none";
+    hud->ShowCutInArt("Ch_Next");
+    ASSERT_NE(art->figure.get(), nullptr);
+    EXPECT_EQ(hud->tSpinePoint->transform()->childCount(), 1) << "one art at a time";
+}
+
 TEST_F(RtHudTest, TheCutInShowsTheUnitsArtInItsBandsByModeAndTheArtStaysUntilTheNext) {
     FreeBattleHud adapter(hud);
     RtHeadlessRunner run(FixtureTower5v5(42), FixtureConfig(), FixtureContent(), false, &adapter);
@@ -604,6 +665,23 @@ TEST_F(RtHudTest, ThePausePanelCaptionsItsButtons) {
     EXPECT_LT(veil->gameObject()->GetComponent<engine::ui::UISprite>()->color().a, 1.0f);
     engine::Object::Destroy(pause->gameObject());
     TextStore::ResetForTests();
+}
+
+// The built number shows its kind's mark; a kind that leaves the mark unchanged keeps it hidden.
+TEST_F(RtHudTest, ANumbersKindMarkShowsTheKindsSprite) {
+    const struct {
+        const char* kind;
+        const char* sprite;  // nullptr: hidden
+    } cases[] = {{"Heal", "Num_Heal"}, {"ReduceDamage", "Num_Shield"}, {"ApDown", "Num_AttackDown"}, {"Miss", nullptr}};
+    for (const auto& c : cases) {
+        UI_Num* num = UI_Num::Make(*engine::GameObject::Create("num"));
+        ASSERT_NE(num->spr_Kind, nullptr);
+        num->InitData(c.kind, "50", 10);
+        EXPECT_EQ(num->spr_Kind->gameObject()->activeSelf(), c.sprite != nullptr) << c.kind;
+        if (c.sprite) {
+            EXPECT_EQ(num->spr_Kind->spriteName(), c.sprite) << c.kind;
+        }
+    }
 }
 
 TEST_F(RtHudTest, NumbersTakeTheirKindsColourAndARealTimeHitItsSizesColourAndGrowth) {

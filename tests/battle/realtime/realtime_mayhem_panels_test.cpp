@@ -3,6 +3,9 @@
 // the buff description box.
 #include <gtest/gtest.h>
 
+#include "battle/hud/BattlePanel.h"
+#include "battle/hud/UIUnit_Info.h"
+
 #include "../../ui/UITestSupport.h"
 #include "battle/realtime/frame/RtHeadlessRunner.h"
 #include "battle/realtime/hud/FreeBattleHud.h"
@@ -173,6 +176,31 @@ TEST_F(RtMayhemPanelsTest, ASidesIconWearsItsUnitsRarityFrameAndTheDimmedOneWhen
     EXPECT_EQ(shownFrames(), std::vector<std::string>{"Rarity_Dis"});
     icon->SetUnitShader(false);
     EXPECT_EQ(shownFrames(), alive);
+}
+
+// Pressing a side's icon opens its unit's card at once and holds it; the release hides it.
+TEST_F(RtMayhemPanelsTest, PressingASidesIconOpensItsUnitsCardWhileHeld) {
+    FreeBattle::FreeBattleHud adapter(hud);
+    FreeBattle::RtHeadlessRunner run(FreeBattle::FixtureMayhem(11), FreeBattle::FixtureConfig(),
+                                     FreeBattle::FixtureContent(), true, &adapter);
+    run.Step(1.0f / 30);
+    UIMayhemSides_RT* sides = hud->UITeamInfo->mayhem.get();
+    ASSERT_NE(sides, nullptr);
+    FreeBattle::UIListItem_Mayhem_Simple* icon = sides->mayhem_EnemyUnits.front().get();
+    ASSERT_TRUE(icon && icon->record);
+    auto* press = icon->tex_icon->gameObject()->GetComponent<UIPressTrigger>();
+    ASSERT_NE(press, nullptr);
+    press->OnPress(true);
+    UIUnit_Info* card = UIUnit_Info::GetInst();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->Shown());
+    EXPECT_TRUE(card->OnPopup);
+    EXPECT_EQ(card->shownSkillID, icon->record->MetaData.nSkill);
+    UIUnit_Info::SetActive(false, static_cast<const BattleCommon::BattleUnitInfo*>(nullptr), true);
+    EXPECT_TRUE(card->Shown()) << "held against the turn battle's hides";
+    press->OnPress(false);
+    EXPECT_FALSE(card->Shown());
+    EXPECT_FALSE(card->OnPopup);
 }
 
 }  // namespace

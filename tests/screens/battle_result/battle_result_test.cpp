@@ -24,6 +24,9 @@
 #include "battle/client/TestMode.h"
 #include "screens/battle_result/UIPVPMathing.h"
 #include "screens/battle_result/UIReplayResult.h"
+#include "screens/battle_result/RelationArenaResult.h"
+#include "data/CostumeDataBase.h"
+#include "engine/Texture.h"
 #include "screens/arena/ArenaRecordRow.h"
 #include "battle/rules/GameStartInfo.h"
 #include "engine/ui/UIGrid.h"
@@ -657,6 +660,62 @@ TEST_F(BattleResultTest, RelationArenaAndTierPanels) {
 }  // namespace
 
 namespace {
+
+// Each side of a won relation arena battle: its win mark, name and the deck's large icons (the
+// costume's when worn); a slot whose picture is missing keeps its own; spare slots are hidden.
+TEST_F(BattleResultTest, RelationArenaSidesShowTheirDecksIcons) {
+    using TI = BattleCommon::TeamIndex;
+    UnitDataBase::I().InitDataTable(SocketJSONObject::Create(R"({
+        "unit": [{"id": 1001, "nameId": "", "type": 1, "statId": 1, "statRTId": 5, "jobType": 1,
+                  "movePattern": "m", "movePatternP2": "", "moveJump": 0, "attackJump": 0, "normalSkill": 0,
+                  "skill": 0, "allAttack": 0, "upgradeId": 0, "meshName": "", "icon": "Icon_1001",
+                  "storyId": 0, "userTalkLink": "", "mainContents": "", "desc": "", "rarity": 3, "elevateId": 0,
+                  "combineOn": 0, "obtainBg": "", "maxUpgrade": 60}]})"));
+    CostumeDataBase::I().InitDataTable(SocketJSONObject::Create(R"({
+        "costume": [{"id": 5001, "unitId": 1001, "nameId": "", "desc": "", "meshName": "", "icon": "Icon_5001",
+                     "storyId": 0}]})"));
+    UI::neighbours().loadTexture = [](std::string_view category, std::string_view name) -> engine::TexturePtr {
+        if (category != "icon" || name == "Icon_Missing_L") return nullptr;
+        auto tex = std::make_shared<engine::Texture>();
+        tex->name = std::string(name);
+        return tex;
+    };
+    BattleOf(GM::RelationArena);
+    t->BattleBeginInfo->GameStartInfo = StartOf(TI::First);
+    const auto unit = [](int32_t id, int32_t costume) {
+        auto u = std::make_shared<BattleCommon::BattleUnitStartInfo>();
+        u->UnitID = id;
+        u->CostumeID = costume;
+        return u;
+    };
+    auto& my = *t->BattleBeginInfo->GameStartInfo->UserInfo[0];
+    my.CommonInfo.NickName = "Me";
+    my.UnitDeck = {unit(1001, 0), unit(1001, 5001), unit(4242, 0)};
+    t->BattleBeginInfo->GameStartInfo->UserInfo[1]->UnitDeck = {unit(1001, 0)};
+    stage->BattleComplete(Record(GM::RelationArena, R::Win));
+    UIBattleResult* s = UIBattleResult::GetInst();
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->Shown("obj_RelationArena/myData_Win"));
+    EXPECT_FALSE(s->Shown("obj_RelationArena/enemyData_Win"));
+    EXPECT_EQ(s->TextOf("obj_RelationArena/myData_Name"), "Me");
+    engine::Transform* side = s->transform()->Find("obj_RelationArena/myData");
+    ASSERT_TRUE(side);
+    auto* mine = side->gameObject()->GetComponent<UIBattleResult_RelationArenaUserCom>();
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(mine->charIconNames[0], "Icon_1001_L");
+    EXPECT_EQ(mine->charIconNames[1], "Icon_5001_L") << "the worn costume's icon";
+    EXPECT_EQ(mine->charIconNames[2], "") << "no row names an icon: the slot keeps its own";
+    EXPECT_TRUE(mine->obj_CharIcon[2]->activeSelf());
+    for (int i = 3; i < UIBattleResult_RelationArenaUserCom::kCharSlots; ++i)
+        EXPECT_FALSE(mine->obj_CharIcon[i]->activeSelf()) << i;
+    auto* theirs = s->transform()->Find("obj_RelationArena/enemyData")->gameObject()
+                       ->GetComponent<UIBattleResult_RelationArenaUserCom>();
+    EXPECT_TRUE(theirs->obj_CharIcon[0]->activeSelf());
+    EXPECT_FALSE(theirs->obj_CharIcon[1]->activeSelf());
+    UI::neighbours().loadTexture = nullptr;
+    UnitDataBase::ResetInstanceForTests();
+    CostumeDataBase::ResetInstanceForTests();
+}
 
 TEST_F(BattleResultTest, CutScenesHonourTheSkipMarkOutsideCharacterStoriesAndTheOverrideOnce) {
     std::vector<std::string> played;

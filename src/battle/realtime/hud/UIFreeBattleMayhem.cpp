@@ -1,6 +1,8 @@
 #include "battle/realtime/hud/UIFreeBattleMayhem.h"
 
+#include "battle/hud/BattlePanel.h"
 #include "battle/hud/HudSkillFace.h"
+#include "battle/hud/UIUnit_Info.h"
 #include "battle/realtime/hud/RtHudWidgets.h"
 #include "battle/realtime/frame/RtBattle.h"
 #include "core/CFunc.h"
@@ -47,6 +49,18 @@ void UIListItem_Mayhem_Simple::Init(int32_t unitId, int32_t costumeId, int32_t o
     battle_hud::ShowPicture(tex_icon.get(), "icon", iconName);
     if (auto* t = tex_icon.get(); t && !t->mainTexture) Debug::Log("textureName = >" + iconName, DLogType::Log);
     SetUnitShader(false);
+}
+
+void UIListItem_Mayhem_Simple::OnPressIcon() {
+    if (!record) return;
+    UIUnit_Info::SetActive(true, *record, false);
+    if (UIUnit_Info* panel = UIUnit_Info::GetInst()) panel->OnPopup = true;
+}
+
+void UIListItem_Mayhem_Simple::OnReleaseIcon() {
+    if (!record) return;
+    UIUnit_Info::SetActive(false, *record, false);
+    if (UIUnit_Info* panel = UIUnit_Info::GetInst()) panel->OnPopup = false;
 }
 
 void UIListItem_Mayhem_Simple::SetUnitShader(bool die) {
@@ -123,6 +137,10 @@ UIMayhemSides_RT* UIMayhemSides_RT::BuildInto(GameObject* parent) {
             // The grade's frame rims the icon.
             item->rarity = RtMakeRarityFrame(icon, 46, 46, 1);
             item->tex_icon = Build::Texture(icon, "tex_icon", 40, 40, 2);
+            Build::Collider(item->tex_icon->gameObject());
+            auto* press = item->tex_icon->gameObject()->AddComponent<UIPressTrigger>();
+            press->onPress.push_back({item, &UIListItem_Mayhem_Simple::OnPressIcon});
+            press->onRelease.push_back({item, &UIListItem_Mayhem_Simple::OnReleaseIcon});
             (my ? p->mayhem_MyUnits : p->mayhem_EnemyUnits).push_back(item);
         }
         for (int32_t i = 0; i < kWaveMarkers; ++i) {
@@ -172,6 +190,7 @@ void UIMayhemSides_RT::Initialize(const FreeBattleManager& battle) {
         if (UIListItem_Mayhem_Simple* icon = list[next].get()) {
             icon->gameObject()->SetActive(true);
             icon->Init(u->UnitID, u->CostumeID, u->OriginID, u->MetaData.Rarity);
+            icon->record = u;
         }
         ++next;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@
 #include "engine/ui/UIWidget.h"
 
 class CoolTimeComponent;
+namespace qoDB {
+class FreeBattle_UnitInfo;
+}
 class Rarity;
 namespace engine::ui {
 class UIToggle;
@@ -38,7 +42,13 @@ public:
     bool isDie = false;
     std::string iconName;
 
+    // The battle's record of the unit, which a press opens the unit card for.
+    std::shared_ptr<const qoDB::FreeBattle_UnitInfo> record;
+
     int32_t OriginID() const { return originId; }
+    // The unit card opens at once while the finger is down and stays against other hides.
+    void OnPressIcon();
+    void OnReleaseIcon();
     // rowRarity: the grade the battle's record carries from the unit row (None: read the row).
     void Init(int32_t unitId, int32_t costumeId, int32_t origin, EUtil::Rarity rowRarity = EUtil::Rarity::None);
     void SetUnitShader(bool die);

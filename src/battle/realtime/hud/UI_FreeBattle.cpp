@@ -25,6 +25,7 @@
 #include "engine/Time.h"
 #include "engine/ui/UIBuild.h"
 #include "battle/realtime/frame/FreeBattleFieldView.h"
+#include "battle/figure/UnitFigure.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "ui/framework/UIPopupBase.h"
@@ -165,6 +166,7 @@ void BuildFreeBattleHud(GameObject& root) {
                                     {0, 0, 0})->gameObject();
     hud->CutSceneMayhem = Build::At(Build::Sprite(cut, "CutSceneMayhem", "CutScene_Mayhem", 1400, 240, 19),
                                     {0, 0, 0})->gameObject();
+    hud->cutInArt = cut->AddComponent<RtCutInArt>();
     hud->tSpinePoint = Build::Child(cut, "tSpinePoint");
     hud->tSpinePoint->transform()->set_localPosition({-360, -120, 0});
     hud->CutSceneMayhem->SetActive(false);
@@ -733,7 +735,7 @@ namespace {
 
 // The cut-in's art: the model under the spine point (what it held goes first), turned to face
 // the screen, on the cut-in's layer below its root, with the owned tint.
-GameObject* ShowCutInArt(GameObject* point, const std::string& meshPath) {
+GameObject* ShowCutInModel(GameObject* point, const std::string& meshPath) {
     if (!point || meshPath.empty()) return nullptr;
     GameObject* art = UnitModels::GetUnitMesh(meshPath, point);
     if (!art) return nullptr;
@@ -743,10 +745,61 @@ GameObject* ShowCutInArt(GameObject* point, const std::string& meshPath) {
     return art;
 }
 
+// The art's figure beside the model, facing into the screen's middle, playing its skill clip.
+Figure::UnitFigure* ShowCutInFigure(GameObject* point, const std::string& meshPath, const RtCutInArt& art) {
+    if (!point || meshPath.empty()) return nullptr;
+    std::shared_ptr<const Figure::FigureModel> model = art.models ? art.models(meshPath) : Figure::LoadFigureModel(meshPath);
+    if (!model || model->height <= 0.0f) return nullptr;
+    GameObject* go = engine::ui::UITools::AddChild(point, "CutInFigure");
+    const float scale = RtCutInArt::kHeight / model->height;
+    go->transform()->set_localScale({scale, scale, scale});
+    auto* fig = go->AddComponent<Figure::UnitFigure>();
+    fig->SetModel(model);
+    fig->FaceTowards(go->transform()->position() + engine::Vector3{1, 0, 0});
+    for (const char* key : {"_skill", "_attack", "_idle"})
+        if (fig->Play(model->name + key, true) > 0.0f) break;
+    return fig;
+}
+
 }  // namespace
 
+void RtCutInArt::OnEnable() {
+    engine::render::BoardShapes::Add(this);
+}
+
+void RtCutInArt::OnDisable() {
+    engine::render::BoardShapes::Remove(this);
+}
+
+void RtCutInArt::OnDestroy() {
+    engine::render::BoardShapes::Remove(this);
+}
+
+engine::Camera* RtCutInArt::camera() const {
+    const Figure::UnitFigure* fig = figure.get();
+    return engine::ui::UITools::FindCameraForLayer(fig ? fig->gameObject()->layer() : gameObject()->layer());
+}
+
+void RtCutInArt::CollectShapes(std::vector<engine::render::BoardShape>& out) const {
+    shapesDrawn = 0;
+    const Figure::UnitFigure* fig = figure.get();
+    engine::Camera* cam = camera();
+    if (!fig || !cam || !fig->gameObject()->activeInHierarchy()) return;
+    const size_t before = out.size();
+    fig->AppendShapes(out, *cam);
+    shapesDrawn = static_cast<int32_t>(out.size() - before);
+}
+
+void UI_FreeBattle::ShowCutInArt(const std::string& meshPath) {
+    // What the point held goes with the new art (the model's load clears it too).
+    if (Figure::UnitFigure* old = cutInArt.get() ? cutInArt->figure.get() : nullptr)
+        engine::Object::DestroyImmediate(old->gameObject());
+    spineUnit = ShowCutInModel(tSpinePoint.get(), meshPath);
+    if (auto* art = cutInArt.get()) art->figure = ShowCutInFigure(tSpinePoint.get(), meshPath, *art);
+}
+
 void UI_FreeBattle::UnitSkillEffectOn(int32_t unitId) {
-    spineUnit = ShowCutInArt(tSpinePoint.get(), UnitModels::GetCostumeUnitMeshPath(unitId));
+    ShowCutInArt(UnitModels::GetCostumeUnitMeshPath(unitId));
     ++cutInPlays;
     RtHudShow(UIFreeBattleCutScene, true);
 }
@@ -754,7 +807,7 @@ void UI_FreeBattle::UnitSkillEffectOn(int32_t unitId) {
 void UI_FreeBattle::UnitSkillEffectOn_Enemy(int32_t monsterId) {
     const auto stat = MonsterDataBase::HasInstance() ? MonsterDataBase::I().GetAIUnitStatData(monsterId) : std::nullopt;
     if (!stat) return;
-    spineUnit = ShowCutInArt(tSpinePoint.get(), stat->UnitData.MeshName);
+    ShowCutInArt(stat->UnitData.MeshName);
     ++cutInPlays;
     RtHudShow(UIFreeBattleCutScene, true);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIWidget.h"
+#include "engine/render/BoardShapes.h"
 
 namespace BattleClient {
 class UIBattleStart;
@@ -179,6 +181,32 @@ class UIMayhemSides_RT;
 class UI_Icon_CharRT;
 class UI_LobbyBattleDamage;
 
+}  // namespace FreeBattle
+namespace Figure {
+class UnitFigure;
+struct FigureModel;
+}
+namespace FreeBattle {
+
+// The cut-in's unit art, drawn over the HUD while the cut-in shows: the figure under the spine
+// point, seen through the HUD's camera (the field's shapes draw under every panel).
+class RtCutInArt : public engine::MonoBehaviour, public engine::render::BoardSource {
+public:
+    // The art's height on the HUD, in the HUD's units.
+    static constexpr float kHeight = 300.0f;
+    engine::Ref<Figure::UnitFigure> figure;
+    // Where the art's figure model comes from by its model path: the bundles unless set.
+    std::function<std::shared_ptr<const Figure::FigureModel>(const std::string& modelPath)> models;
+    mutable int32_t shapesDrawn = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void CollectShapes(std::vector<engine::render::BoardShape>& out) const override;
+    engine::Camera* camera() const override;
+    bool overInterface() const override { return true; }
+};
+
 class UI_FreeBattle : public engine::MonoBehaviour {
 public:
     static constexpr const char* kObjectName = "UI_FreeBattle";
@@ -200,6 +228,7 @@ public:
     engine::Ref<engine::GameObject> UIFreeBattleCutSceneT, UIFreeBattleCutSceneB, CutSceneNormal, CutSceneMayhem;
     // The cut-in's character art goes under tSpinePoint; spineUnit is the one shown.
     engine::Ref<engine::GameObject> tSpinePoint, spineUnit;
+    engine::Ref<RtCutInArt> cutInArt;
     // The units' icons (by origin id) under their node, and the number layer.
     engine::Ref<engine::GameObject> trIconChar;
     std::map<int32_t, engine::Ref<UI_Icon_CharRT>> unitIcons;
@@ -221,6 +250,8 @@ public:
     // The same for a monster, from its AI stat row's mesh; nothing without the row.
     void UnitSkillEffectOn_Enemy(int32_t monsterId);
     void UnitSkillEffectOff();
+    // The cut-in's art of a model path: its model under the spine point and its drawn figure.
+    void ShowCutInArt(const std::string& meshPath);
     // A timed team buff fired: its alarm text, with the fired group's values, as a toast.
     void BuffToast(int32_t abStateGroupId, const std::string& alarmKey);
     int32_t cutInPlays = 0;

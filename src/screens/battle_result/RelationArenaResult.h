@@ -1,0 +1,37 @@
+// One player's side of the relation arena's result: the win mark, the nickname, the deck symbol
+// and the deck's unit icons (spare slots hidden).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+
+namespace BattleCommon {
+struct BattleUserStartInfo;
+}
+namespace engine::ui {
+class UILabel;
+class UITexture;
+}  // namespace engine::ui
+
+class UIBattleResult_RelationArenaUserCom : public engine::MonoBehaviour {
+public:
+    static constexpr int kCharSlots = 5;
+
+    engine::GameObject* obj_Win = nullptr;
+    engine::ui::UILabel* label_UserName = nullptr;
+    engine::ui::UITexture* tex_Symbol = nullptr;
+    std::vector<engine::GameObject*> obj_CharIcon;
+    std::vector<engine::ui::UITexture*> tex_CharIcon;
+    // The icon names the slots show (empty where a slot kept its texture).
+    std::vector<std::string> charIconNames;
+
+    // Built under panel as "<side>" with the flat names "<side>_Win" and "<side>_Name" beside it;
+    // x is the side's centre.
+    static UIBattleResult_RelationArenaUserCom* Build(engine::GameObject* panel, const std::string& side, float x);
+    void SetData(const BattleCommon::BattleUserStartInfo& startInfo);
+    // The large icon of a deck unit: its costume's when it wears one, else its own, with "_L";
+    // empty when neither row names one.
+    static std::string CharIconName(int32_t unitId, int32_t costumeId);
+};
