@@ -70,7 +70,7 @@ void RecvSaveUnitDeck_New(SocketManager& m, const SocketIOEvent& e) {
     qoTables* t = State(m);
     if (!t) return;
     try {
-        const SocketJSONObject::Ptr deck = Field(Data(e), "deck");
+        const SocketJSONObject::Ptr deck = SocketRequestsDetail::Field(Data(e), "deck");
         if (!deck) throw std::runtime_error("no \"deck\"");
         const int32_t mode = deck->GetFieldInt("mode", 0);
         if (mode == kModeCollection) {
