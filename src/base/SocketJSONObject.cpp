@@ -7,6 +7,7 @@
 #include <atomic>
 #include <bit>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -1216,6 +1217,106 @@ Ptr SocketJSONObject::Copy() const {
 void SocketJSONObject::Bake() {
     if (type_ == Type::BAKED) return;
     SetOwnedText(Print());
+    type_ = Type::BAKED;
+}
+
+// ---- step-wise printing ----------------------------------------------------------------------
+
+namespace {
+// Time since the step-wise printers last paused; shared by every sequence (main thread only).
+struct PrintWatch {
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    void Restart() { start = std::chrono::steady_clock::now(); }
+    double Elapsed() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+};
+PrintWatch printWatch;
+}  // namespace
+
+base::Steps<std::string> SocketJSONObject::StringifyAsync(int depth, std::string& builder, bool pretty) const {
+    const std::string pause;
+    if (printWatch.Elapsed() > maxFrameTime) {
+        printWatch.Restart();
+        co_yield pause;
+        printWatch.Restart();
+    }
+    if (depth > MAX_DEPTH) {
+        base::WriteLog(base::LogLevel::Log, "reached max depth!");
+        co_return;
+    }
+    if (type_ != Type::OBJECT && type_ != Type::ARRAY) {
+        SocketJSONPrinter printer(builder, 0, pretty);
+        printer.Value(*this, depth);
+        co_return;
+    }
+    // The same layout as the printer's containers.
+    const bool isObject = type_ == Type::OBJECT;
+    const char open = isObject ? '{' : '[';
+    const char close = isObject ? '}' : ']';
+    const size_t count = KidCount();
+    if (depth + 1 > MAX_DEPTH && count > 0) {
+        base::WriteLog(base::LogLevel::Log, "reached max depth!");
+        builder += open;
+        builder += close;
+        co_return;
+    }
+    const size_t mark = builder.size();
+    builder += open;
+    if (pretty) builder += '\n';
+    bool any = false;
+    for (size_t k = 0; k < count; ++k) {
+        const SocketJSONObject* child = KidAt(k);
+        if (!child) continue;
+        any = true;
+        if (pretty) builder.append(static_cast<size_t>(depth + 1), '\t');
+        if (isObject) {
+            const KeyList* keys = Keys();
+            builder += '"';
+            if (keys && k < keys->size()) builder += std::string_view((*keys)[k]);
+            builder += "\":";
+        }
+        for (auto inner = child->StringifyAsync(depth + 1, builder, pretty); inner.Next();) co_yield pause;
+        builder += ',';
+        if (pretty) builder += '\n';
+    }
+    if (!any) {
+        builder.resize(mark);
+        builder += open;
+        builder += close;
+        co_return;
+    }
+    if (pretty) {
+        builder.resize(builder.size() - 2);
+        builder += '\n';
+        builder.append(static_cast<size_t>(depth), '\t');
+        builder += close;
+    } else {
+        builder.back() = close;
+    }
+}
+
+base::Steps<std::string> SocketJSONObject::PrintAsync(bool pretty) const {
+    printWatch.Restart();
+    const std::string pause;
+    std::string text;
+    for (auto steps = StringifyAsync(0, text, pretty); steps.Next();) co_yield pause;
+    co_yield text;
+}
+
+base::Steps<std::string> SocketJSONObject::BakeAsync() {
+    if (type_ == Type::BAKED) co_return;
+    const std::string pause;
+    std::string text;
+    // Every item but the last is a pause; the last is the text (never empty: at least "null").
+    for (auto steps = PrintAsync(false); steps.Next();) {
+        if (steps.Current().empty()) {
+            co_yield pause;
+        } else {
+            text = steps.Current();
+        }
+    }
+    SetOwnedText(text);
     type_ = Type::BAKED;
 }
 

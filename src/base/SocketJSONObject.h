@@ -46,6 +46,7 @@
 
 #include "base/CsDateTime.h"
 #include "base/DotNetDictionary.h"
+#include "base/Steps.h"
 
 class SocketJSONObject;
 
@@ -565,6 +566,18 @@ public:
     // other members are left out with a warning. Empty (and a log line) when this is not an
     // OBJECT or a key repeats.
     std::optional<Dictionary> ToDictionary() const;
+
+    // ---- step-wise printing (main thread only) ----------------------------------------------
+    // Longest stretch of printing between two pauses, in seconds.
+    static inline double maxFrameTime = 0.008;
+    // Appends what Stringify appends, but before each value pauses (yields an empty item) once
+    // maxFrameTime has passed since the last pause; a pause inside a child pauses every enclosing
+    // level. This value and builder must outlive the sequence.
+    base::Steps<std::string> StringifyAsync(int depth, std::string& builder, bool pretty = false) const;
+    // Yields an empty item per pause, then the whole text once.
+    base::Steps<std::string> PrintAsync(bool pretty = false) const;
+    // Bake in steps: an empty item per pause; nothing at all when already BAKED.
+    base::Steps<std::string> BakeAsync();
 
 private:
     friend struct SocketJSONParser;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/enums/BattleClientEnums.h"
+#include "core/enums/SocialEnums.h"
 
 // The battle mode; its members are in battle/rules/BattleEnums.h.
 enum class GameMode : int32_t;
@@ -38,6 +39,9 @@ struct HandOverFlags {
     bool IsCostumeChange = false;
     bool IsSlotChange = false;
     int32_t DirectionBoxId = 0;  // 0: no box presentation
+    // A launch through a friend invitation: the inviting member (0 none) and the invitation's channel.
+    int64_t AutoAddFriendId = 0;
+    EUtil::FriendSystem AutoAddFriendType = EUtil::FriendSystem::Line;
 };
 extern HandOverFlags HandOver;
 

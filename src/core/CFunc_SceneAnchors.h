@@ -13,6 +13,7 @@ class Object;
 class FreeBattleManager;
 class LobbyManager;
 class ScrollRotationOnClick;
+class SendBirdManager;
 class TovGameOption;
 class UIPVPMathing;
 class UI_FreeBattle;
@@ -59,6 +60,7 @@ struct SceneAnchors {
     engine::Ref<engine::Object> matCh_S;       // unit materials of the battle client
     engine::Ref<engine::Object> matCh_S_Gray;
     engine::Ref<engine::Component> tweenAlpha;  // the fade tween of the lobby zoom
+    engine::Ref<SendBirdManager> sendBird;      // the chat service's component; no build makes one
 };
 extern SceneAnchors Scene;
 

@@ -169,6 +169,12 @@ public:
     void MapDelete();
     void StageSetting(std::string_view sceneName, EUtil::SceneType eType);
     void LobbySetting();
+    // The arena background's light map: the built-in texture of map 0, 1 or 2 as the scene's one
+    // light map (none for other ids), and only that map's light object of the background shown.
+    void LightMapSettting(int32_t mapId);
+    static constexpr const char* kArenaLightmaps[] = {"Resource/Bg/Lightmap/ArenaBg_001/Lightmap_Arena001",
+                                                      "Resource/Bg/Lightmap/ArenaBg_002/Lightmap_Arena002",
+                                                      "Resource/Bg/Lightmap/ArenaBg_003/Lightmap_Arena003"};
 
     void GotoTitle();
     void OptionToTitle();

@@ -4,6 +4,7 @@
 
 #include "base/EnumNames.h"
 #include "core/CFunc.h"
+#include "core/CFunc_HandOver.h"
 #include "core/enums/SystemEnums.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
@@ -14,6 +15,9 @@
 TOV_REGISTER_CALL(AndroidPluginJar, OnPermit);
 TOV_REGISTER_CALL(AndroidPluginJar, NotPermit);
 TOV_REGISTER_CALL(AndroidPluginJar, ResetCallBacks);
+TOV_REGISTER_CALL(AndroidPluginJar, FriendRequestId);
+TOV_REGISTER_CALL(AndroidPluginJar, FriendRequestType);
+TOV_REGISTER_CALL(AndroidPluginJar, SetFriendRequestClear);
 
 namespace {
 
@@ -107,6 +111,19 @@ void AndroidPluginJar::SetMemberInfoClear() const {
     }
     Log("SetMemberInfoClear");
     Call("SetMemberInfoClear");
+}
+
+void AndroidPluginJar::FriendRequestId() {
+    const int64_t id = GetMemberId();
+    if (id > 0) CFunc::HandOver.AutoAddFriendId = id;
+}
+
+void AndroidPluginJar::FriendRequestType() {
+    CFunc::HandOver.AutoAddFriendType = static_cast<EUtil::FriendSystem>(GetSocialType());
+}
+
+void AndroidPluginJar::SetFriendRequestClear() {
+    SetMemberInfoClear();
 }
 
 void AndroidPluginJar::SetBadge() const {

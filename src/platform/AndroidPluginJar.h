@@ -97,6 +97,13 @@ public:
     void OpenYouTobe(const std::string& url) const;
     void SendTwitter() const {}
 
+    // The activity's entry points for a launch through a friend invitation (called by name):
+    // keep the inviting member (when there is one) and the channel for the lobby, and clear the
+    // activity's copy.
+    void FriendRequestId();
+    void FriendRequestType();
+    void SetFriendRequestClear();
+
     // The activity handle; null without an activity.
     const engine::JavaObjectPtr& curActivity() const { return curActivity_; }
 

@@ -971,6 +971,27 @@ std::string UnitFormulas::GetSymbolText(int32_t id) {
     return row ? qoLocalization::Get(row->name) : std::string();
 }
 
+std::string UnitFormulas::GetSymbolDungeonType(EUtil::SymbolDungeonType type) {
+    const auto index = static_cast<int32_t>(type);
+    const bool known = index >= 0 && index < static_cast<int32_t>(std::size(kSymbolDungeonKeys));
+    return qoLocalization::Get(known ? kSymbolDungeonKeys[index] : "");
+}
+
+void UnitFormulas::ClearFormationEmblemNotice() {
+    qoTables* lt = RPro::LT();
+    if (!lt || !lt->Emblems) return;
+    for (const auto& emblem : *lt->Emblems)
+        if (emblem) emblem->isNew = false;
+}
+
+bool UnitFormulas::IsUnitChange(const qoDB::Unitinfo& a, const qoDB::Unitinfo& b) {
+    return a.UnitID != b.UnitID || a.costumeID != b.costumeID;
+}
+
+engine::Vector3 UnitFormulas::GetDirectionVector(const engine::Vector3& from, const engine::Vector3& to) {
+    return (to - from).normalized();
+}
+
 std::string UnitFormulas::GetChMainMission(int32_t unitId) {
     const auto meta = UnitDataBase::GetUnitMetaData(unitId);
     if (!meta || !meta->MainContents) return {};

@@ -14,11 +14,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/enums/ContentEnums.h"
 #include "core/enums/ItemEnums.h"
 #include "core/enums/UiEnums.h"
 #include "core/enums/UnitEnums.h"
 #include "data/UnitDataBase.h"
 #include "state/BattlePowerExtraInfo.h"
+#include "engine/Math.h"
 
 class SocketJSONObject;
 
@@ -143,6 +145,11 @@ public:
     // ---- symbols ----
     // The symbol's localized name; "" for 0 or a symbol without a row.
     static std::string GetSymbolText(int32_t id);
+    // The localized name of a symbol dungeon's type; the empty key's text for other values.
+    static std::string GetSymbolDungeonType(EUtil::SymbolDungeonType type);
+    static constexpr const char* kSymbolDungeonKeys[] = {"Dat_Symbol_Name_01", "Dat_Symbol_Name_02",
+                                                         "Dat_Symbol_Name_03", "Dat_Symbol_Name_04",
+                                                         "Dat_Symbol_Name_05"};
     static std::string GetChMainMission(int32_t unitId);
 
     // ---- per-player marks (the local settings store, keyed by the player's member id) ----
@@ -153,6 +160,12 @@ public:
     static bool IsStoryCostumeId(int32_t costumeId);
     static void SetStoryCostumeId(int32_t decoId, bool isNew);
     static void ClearFormationNotice(std::vector<int32_t> ids, bool isUnit);
+    // Every emblem of the player loses its new mark.
+    static void ClearFormationEmblemNotice();
+    // The two records name another unit or another costume.
+    static bool IsUnitChange(const qoDB::Unitinfo& a, const qoDB::Unitinfo& b);
+    // The unit direction from one point to another (zero for the same point).
+    static engine::Vector3 GetDirectionVector(const engine::Vector3& from, const engine::Vector3& to);
 
     // ---- story and voice ----
     static std::optional<UnitStoryMetaData> GetUnitStoryData(int32_t unitId, EUtil::CostumeCheck costumeCheck,

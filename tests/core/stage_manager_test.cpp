@@ -10,6 +10,8 @@
 #include "core/CFunc_LinkFlags.h"
 #include "core/CFunc_SceneAnchors.h"
 #include "core/StageManager_BattleEnd.h"
+#include "battle/board/BattleSceneBg.h"
+#include "engine/Lightmapping.h"
 #include "data/MonsterDataBase.h"
 #include "net/SocketIOComponent.h"
 #include "state/BattleBeginInfo.h"
@@ -235,6 +237,32 @@ TEST_F(StageManagerTest, OptionToStartLoadingClearsTheStepFlagsFirst) {
     EXPECT_FALSE(UICutScene::GetActive());
     EXPECT_FALSE(socket->IsNetworkReconnect);
     EXPECT_EQ(stage_->DestinationSceneType(), ST::StartLoading);
+}
+
+// The arena background's light map: one entry, the built-in texture of maps 0-2, none for other
+// ids, and only the map's own light object shown.
+TEST_F(StageManagerTest, LightMapFollowsTheArenaMap) {
+    engine::GameObject* arena = engine::GameObject::Create("ArenaBg");
+    auto* bg = arena->AddComponent<BattleClient::Board::BattleSceneBg>();
+    for (int i = 0; i < 3; ++i) bg->BattleBgLight.push_back(engine::GameObject::Create("Light" + std::to_string(i)));
+    bg->BattleBgLight.push_back(nullptr);
+    CFunc::Scene.BattleBG = nullptr;
+
+    stage_->LightMapSettting(1);
+    EXPECT_EQ(CFunc::Scene.BattleBG.get(), arena);
+    ASSERT_EQ(engine::LightmapSettings::lightmaps().size(), 1u);
+    ASSERT_TRUE(engine::LightmapSettings::lightmaps()[0].lightmapColor);
+    EXPECT_EQ(engine::LightmapSettings::lightmaps()[0].lightmapColor->name,
+              "Resource/Bg/Lightmap/ArenaBg_002/Lightmap_Arena002");
+    EXPECT_FALSE(bg->BattleBgLight[0]->activeSelf());
+    EXPECT_TRUE(bg->BattleBgLight[1]->activeSelf());
+    EXPECT_FALSE(bg->BattleBgLight[2]->activeSelf());
+
+    stage_->LightMapSettting(5);
+    ASSERT_EQ(engine::LightmapSettings::lightmaps().size(), 1u);
+    EXPECT_FALSE(engine::LightmapSettings::lightmaps()[0].lightmapColor);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(bg->BattleBgLight[static_cast<size_t>(i)]->activeSelf());
+    engine::LightmapSettings::ResetForTests();
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "PlatformTestSupport.h"
+#include "core/CFunc_HandOver.h"
 #include "core/enums/SystemEnums.h"
 #include "engine/LaunchParameters.h"
 #include "platform/AndroidPluginJar.h"
@@ -25,6 +27,7 @@ public:
         if (method == "GetUserId") return std::string("dev@example.com");
         if (method == "IsWebOpen") return true;
         if (method == "GetServerType") return int32_t{1};
+        if (method == "GetSocialType") return int32_t{2};
         if (method == "SetClipboardMsg") return std::get<std::string>(args.at(0));
         return {};
     }
@@ -157,6 +160,25 @@ TEST_F(AndroidPluginJarTest, ActivityAnswersByMessageAndThePairOutlivesTheObject
     engine::HostBridge::SendMessage("AndroidPluginJar", "OnPermit", "");
     Frame();
     EXPECT_EQ(ran, std::vector<std::string>{"no"});
+}
+
+TEST_F(AndroidPluginJarTest, FriendInvitationLaunchIsKeptForTheLobby) {
+    CFunc::HandOver = {};
+    // Without an activity there is no inviting member: nothing is kept.
+    AndroidPluginJar::Ins().FriendRequestId();
+    EXPECT_EQ(CFunc::HandOver.AutoAddFriendId, 0);
+
+    auto activity = InstallActivity();
+    engine::Object::DestroyImmediate(engine::GameObject::Find("AndroidPluginJar"));
+    AndroidPluginJar::Ins();
+    for (const char* entry : {"FriendRequestId", "FriendRequestType", "SetFriendRequestClear"})
+        engine::HostBridge::SendMessage("AndroidPluginJar", entry, "");
+    Frame();
+    EXPECT_EQ(CFunc::HandOver.AutoAddFriendId, 1234567890123);
+    EXPECT_EQ(CFunc::HandOver.AutoAddFriendType, EUtil::FriendSystem::Facebook);
+    EXPECT_TRUE(std::any_of(activity->calls.begin(), activity->calls.end(),
+                            [](const auto& c) { return c.method == "SetMemberInfoClear"; }));
+    CFunc::HandOver = {};
 }
 
 TEST_F(AndroidPluginJarTest, DialogTextsByLanguage) {

@@ -3,6 +3,7 @@
 
 #include "StateTestSupport.h"
 #include "core/enums/ContentEnums.h"
+#include "data/qoLocalization.h"
 #include "engine/device/PlayerPrefs.h"
 #include "state/BattleStartRecords.h"
 #include "state/EquipmentItem.h"
@@ -70,6 +71,43 @@ TEST_F(UnitFormulasTest, AssetNames) {
         int32_t num, pos, expect;
     } digits[] = {{4721, 2, 7}, {4721, 0, 1}, {4721, 4, 0}};
     for (const auto& d : digits) EXPECT_EQ(UnitFormulas::GetIntDigit(d.num, d.pos), d.expect);
+}
+
+TEST_F(UnitFormulasTest, SymbolDungeonNamesEmblemMarksUnitChangeAndDirection) {
+    Texts({{"Dat_Symbol_Name_01", "Destroy"}, {"Dat_Symbol_Name_03", "Dark"}, {"Dat_Symbol_Name_05", "Wild"}});
+    EXPECT_EQ(UnitFormulas::GetSymbolDungeonType(EUtil::SymbolDungeonType::Destory), "Destroy");
+    EXPECT_EQ(UnitFormulas::GetSymbolDungeonType(EUtil::SymbolDungeonType::Dark), "Dark");
+    EXPECT_EQ(UnitFormulas::GetSymbolDungeonType(EUtil::SymbolDungeonType::Wild), "Wild");
+    EXPECT_EQ(UnitFormulas::GetSymbolDungeonType(static_cast<EUtil::SymbolDungeonType>(5)), qoLocalization::Get(""));
+    EXPECT_EQ(UnitFormulas::GetSymbolDungeonType(static_cast<EUtil::SymbolDungeonType>(-1)), qoLocalization::Get(""));
+
+    UnitFormulas::ClearFormationEmblemNotice();  // no emblems: nothing to do
+    LT().Emblems.emplace();
+    for (int i = 0; i < 2; ++i) {
+        auto emblem = std::make_shared<Emblem>();
+        emblem->isNew = true;
+        LT().Emblems->push_back(emblem);
+    }
+    LT().Emblems->push_back(nullptr);
+    UnitFormulas::ClearFormationEmblemNotice();
+    for (const auto& e : *LT().Emblems)
+        if (e) EXPECT_FALSE(e->isNew);
+
+    Unitinfo a, b;
+    a.UnitID = b.UnitID = 1001;
+    EXPECT_FALSE(UnitFormulas::IsUnitChange(a, b));
+    b.costumeID = 5001;
+    EXPECT_TRUE(UnitFormulas::IsUnitChange(a, b));
+    b.costumeID = 0;
+    b.UnitID = 1002;
+    EXPECT_TRUE(UnitFormulas::IsUnitChange(a, b));
+
+    const engine::Vector3 d = UnitFormulas::GetDirectionVector({1, 2, 3}, {4, 2, 7});
+    EXPECT_NEAR(d.x, 0.6f, 1e-5f);
+    EXPECT_NEAR(d.y, 0.0f, 1e-5f);
+    EXPECT_NEAR(d.z, 0.8f, 1e-5f);
+    const engine::Vector3 same = UnitFormulas::GetDirectionVector({1, 1, 1}, {1, 1, 1});
+    EXPECT_EQ(same.x + same.y + same.z, 0.0f);
 }
 
 TEST_F(UnitFormulasTest, PortraitZeroIsTheConfiguredInitialPortraitAndCostumesFollowTheUnit) {

@@ -22,6 +22,8 @@
 #include "ui/framework/UIPopupBase.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UILoadingPopup.h"
+#include "ui/framework/InitSetting.h"
+#include "ui/widgets/ClippedModel.h"
 
 namespace ui_root_test {
 
@@ -34,6 +36,23 @@ protected:
     void Run(double seconds) { RunFrames(static_cast<int>(seconds / kFrame + 0.5)); }
     bool TouchCameraShown() const { return ui()->Touch_camera->gameObject()->activeSelf(); }
 };
+
+// The character view sits below the main camera's animated unit; each missing link answers null.
+TEST_F(UIRootTest, TheCharacterViewIsFoundBelowTheCamerasAnimatedUnit) {
+    EXPECT_EQ(SceneUI::GetCharTransform(), nullptr);  // no main camera
+    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+    EXPECT_EQ(SceneUI::GetCharTransform(), nullptr);  // no rig
+    auto* rig = camera->AddComponent<UICamCustomRoot>();
+    EXPECT_EQ(SceneUI::GetCharTransform(), nullptr);  // no unit
+    engine::GameObject* unit = engine::GameObject::Create("CameraAniUnit", camera->transform());
+    rig->CameraAniUnit = unit;
+    EXPECT_EQ(SceneUI::GetCharTransform(), nullptr);  // no view
+    engine::GameObject* holder = engine::GameObject::Create("Holder", unit->transform());
+    engine::GameObject* view = engine::GameObject::Create("CharView", holder->transform());
+    view->AddComponent<InitSetting>();
+    view->SetActive(false);
+    EXPECT_EQ(SceneUI::GetCharTransform(), view->transform());
+}
 
 TEST_F(UIRootTest, ASecondRootDestroysItselfAndLeavesTheFirst) {
     UI* first = ui();

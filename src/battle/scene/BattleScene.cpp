@@ -454,6 +454,7 @@ void BuildBattleMap(std::string_view sceneName, EUtil::SceneType kind) {
     // The map is the battle background: the result screen's exits hide it.
     bg->AddComponent<BattleClient::Board::BattleSceneBg>();
     CFunc::Scene.BattleBG = bg;
+    if (stage) stage->LightMapSettting(BattleClient::Board::GetMapLightIndex(&map));
 }
 
 void DestroySceneEffects() {

@@ -52,6 +52,8 @@ void GoTargetUrl(std::string_view targetUrl);
 // One piece: itself; three: the text of the second formatted with the third; "data|key": the
 // text of the key; anything else empty.
 std::string GetTargetData(std::string_view targetUrl);
+// Marks a text shown as written because it has no text key yet; answers it unchanged.
+inline std::string TempNoLocalizeKey(std::string_view str) { return std::string(str); }
 void SetUIOpen(std::string_view sz);
 // The community page (no storage permission is asked for); its address is a deployment
 // setting, empty by default.

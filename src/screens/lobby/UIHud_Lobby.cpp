@@ -606,12 +606,9 @@ void UIHud_Lobby::WireHooks() {
     // animated unit; no zoom without them.
     UIFrameworkHooks::Get().lobbyCameraRig = [] {
         UIFrameworkHooks::LobbyCameraRig rig;
-        GameObject* camera = SceneUI::MainCamera();
-        auto* custom = camera ? camera->GetComponent<UICamCustomRoot>() : nullptr;
-        GameObject* unit = custom ? custom->CameraAniUnit.get() : nullptr;
-        auto* view = unit ? unit->GetComponentInChildren<InitSetting>(true) : nullptr;
+        engine::Transform* view = SceneUI::GetCharTransform();
         if (!view) return rig;
-        rig.camera = camera;
+        rig.camera = SceneUI::MainCamera();
         rig.charView = view->gameObject();
         GameObject* mainObj = CFunc::Scene.LobbyMain.get();
         auto* main = mainObj ? mainObj->GetComponent<LobbyMain>() : nullptr;

@@ -19,8 +19,10 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIWidget.h"
+#include "net/BattleContentRequests.h"
 #include "net/CharRankingRequests.h"
 #include "net/ContentRequests.h"
+#include "screens/lobby/ContentBanners.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "state/UnitFormulas.h"
@@ -62,13 +64,13 @@ std::vector<CharRankMode> RatingModes() {
 std::string ModeTexture(const CharRankMode& m) {
     if (m.isDay == 1) return "WorldRaid";
     if (m.isDay == 2) return "WorldRaid_Night";
-    return std::string(base::EnumName(m.battleSlotMode));
+    return LobbyNavigation::ContentsTextureName(m.battleSlotMode);
 }
 
 std::string ModeName(const CharRankMode& m) {
     if (m.isDay == 1) return qoLocalization::Get("Txt_Title_World_Raid_Morning");
     if (m.isDay == 2) return qoLocalization::Get("Txt_Title_World_Raid_Afternoon");
-    return qoLocalization::Get("Txt_Title_" + std::string(base::EnumName(m.battleSlotMode)));
+    return LobbyNavigation::GetContentsName(m.battleSlotMode);
 }
 
 engine::ui::UILabel* RatingLabel(GameObject* parent, const std::string& name, engine::Vector3 at, int32_t size = 18) {
@@ -79,6 +81,9 @@ void BuildRanking(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UICharRanking>(root, kRankingDepth);
     Build::Collider(Build::Sprite(root, "BG", "popup_bg", 1280, 720, 0));
     Build::At(Build::Button(root, "btn_Close", "X", p, &UICharRanking::OnCloseClick, 50, 50, 3), {600, 320, 0});
+    Build::At(Build::Button(root, "btn_UnitDetail", qoLocalization::Get("Txt_Ranking"), p,
+                            &UICharRanking::OnClick_UnitDetail, 160, 50, 3),
+              {480, 320, 0});
     p->modeList = RatingModes();
     for (size_t i = 0; i < p->modeList.size(); ++i) {
         const CharRankMode& m = p->modeList[i];
@@ -326,6 +331,10 @@ void UICharRanking::OnClick_Mode(int32_t index) {
 
 void UICharRanking::OnClick_Unit(int32_t unitId) {
     if (SocketManager* s = RatingSocket()) CharRankingRequests::SendCharRankingList(*s, unitId, 1, 1);
+}
+
+void UICharRanking::OnClick_UnitDetail() {
+    if (SocketManager* s = RatingSocket()) BattleContent::SendNormalBattlePower(*s, 1);
 }
 
 void UICharRanking::OnCloseClick() {

@@ -83,6 +83,8 @@ public:
     void ReInitData(const SocketJSONObject::Ptr& data);
     void OnClick_Mode(int32_t index);
     void OnClick_Unit(int32_t unitId);
+    // The world ranking's battle-power list, from its first page.
+    void OnClick_UnitDetail();
     void OnCloseClick();
 
     const std::vector<qoDB::UnitCharRanking>& UnitList() const { return unitList; }

@@ -21,6 +21,8 @@
 #include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UILoadingPopup.h"
 #include "ui/framework/UIPopupBase.h"
+#include "ui/framework/InitSetting.h"
+#include "ui/widgets/ClippedModel.h"
 
 namespace {
 
@@ -273,6 +275,14 @@ void SceneUI::ChangeMainCamera(EUtil::IngameMainCameraType type) {
 
 void SceneUI::SetLobbyBattleNotBGPause(bool isCheck) {
     CFunc::Link.IsLobbyBattlePause = isCheck;
+}
+
+engine::Transform* SceneUI::GetCharTransform() {
+    GameObject* camera = MainCamera();
+    auto* custom = camera ? camera->GetComponent<UICamCustomRoot>() : nullptr;
+    GameObject* unit = custom ? custom->CameraAniUnit.get() : nullptr;
+    auto* view = unit ? unit->GetComponentInChildren<InitSetting>(true) : nullptr;
+    return view ? view->transform() : nullptr;
 }
 
 void SceneUI::SetLobbyBattlePause(bool isCheck) {

@@ -46,6 +46,9 @@ public:
     static engine::Camera* GetCurrentBattleMainCamera();
     static engine::Camera* EffectCamera1();
     static UI* GetUI();
+    // The character view's node below the main camera's animated unit; null without the camera,
+    // its rig, the unit or the view.
+    static engine::Transform* GetCharTransform();
 
     // ---- Attaching (local position 0 after parenting) ---------------------------------------------
     static void UIAttach(engine::GameObject* obj);

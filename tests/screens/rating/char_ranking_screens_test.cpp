@@ -11,6 +11,8 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
+#include "data/qoLocalization.h"
+#include "screens/lobby/ContentBanners.h"
 #include "screens/rating/UICharRanking.h"
 
 namespace char_ranking_screens_test {
@@ -57,6 +59,28 @@ TEST(CharRankingTextsTest, MedalsRatesAndTheUpdateHour) {
     EXPECT_EQ(CharRankingTexts::UpdateHour(base::DateTime(2026, 12, 29, 20, 30, 0)), 5);
 }
 
+TEST(ContentBannersTest, EachContentHasItsBannerAndNameAndOthersNone) {
+    using M = EUtil::BattleSlotMode;
+    const struct {
+        M mode;
+        const char* texture;
+        const char* key;
+    } cases[] = {
+        {M::MainStory, "Adventure", "Txt_Adventure"},       {M::InfinityTower, "TowerDungeon", "Txt_Trial_Tower"},
+        {M::Colloseum, "ArenaTower", "Txt_Colosseum"},      {M::GuildBattle, "Guildwar", "Txt_GuildBattle"},
+        {M::WorldRaid, "WorldRaid", "Txt_Title_World_Raid"}, {M::SymbolDungeon, "SymbolTowerDungeon", "Txt_Symbol_Tower"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LobbyNavigation::ContentsTextureName(c.mode), c.texture);
+        EXPECT_EQ(LobbyNavigation::GetContentsName(c.mode), qoLocalization::Get(c.key));
+    }
+    for (M other : {M::Common, M::NoSpellArena, M::RelationArena, M::None}) {
+        EXPECT_EQ(LobbyNavigation::ContentsTextureName(other), "");
+        EXPECT_EQ(LobbyNavigation::GetContentsTexture(other), nullptr);
+        EXPECT_EQ(LobbyNavigation::GetContentsName(other), "");
+    }
+}
+
 TEST_F(CharRankingScreensTest, TheRankingListsUnitsByRankAndARowOpensTheUnitsBoard) {
     UICharRanking::SetActive(true, SocketJSONObject::Create(
                                        R"({"favorite":[{"unitId":1002,"count":5,"rank":2,"rate":"20.25"},)"
@@ -72,6 +96,22 @@ TEST_F(CharRankingScreensTest, TheRankingListsUnitsByRankAndARowOpensTheUnitsBoa
     r->OnClick_Unit(1001);
     ASSERT_EQ(BoardEmits().size(), 1u);
     EXPECT_EQ(BoardEmits()[0], R"(unitBoard:list {"unitId":1001,"order":1,"page":1})");
+}
+
+TEST_F(CharRankingScreensTest, TheDetailButtonAsksForTheBattlePowerRankingsFirstPage) {
+    UICharRanking::SetActive(true, SocketJSONObject::Create(R"({"favorite":[]})"));
+    Frame();
+    UICharRanking* r = UICharRanking::GetInst();
+    ASSERT_TRUE(r);
+    engine::GameObject* button = engine::GameObject::Find("btn_UnitDetail");
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->GetComponent<engine::ui::UIButton>(), nullptr);
+    button->GetComponent<engine::ui::UIButton>()->OnClick();
+    std::vector<std::string> sent;
+    for (const auto& e : Emits())
+        if (e.rfind("worldRanking:", 0) == 0) sent.push_back(e);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], R"(worldRanking:normalBattlePower {"page":1})");
 }
 
 TEST_F(CharRankingScreensTest, AUnitRatedAlreadyKeepsItsStarsAndCannotBeRatedAgain) {

@@ -19,6 +19,7 @@
 #include "data/SkillDataBase.h"
 #include "ui/widgets/SkillPanelWidgets.h"
 #include "ui/widgets/UIImageNumberFont.h"
+#include "ui/widgets/UnitIconComponent.h"
 #include "ui/widgets/UnitIconWidgets.h"
 #include "ui/widgets/WidgetTestSupport.h"
 #include "support/SourcePath.h"
@@ -134,6 +135,21 @@ TEST_F(UnitIconWidgetsTest, IconTexturesByTheirNames) {
     EXPECT_EQ(name(UnitIconWidgets::GetTextureBox("Box_Gold")), "Box_Gold");
     EXPECT_EQ(name(UnitIconWidgets::GetTextureExp("2")), "Xp2");
     EXPECT_EQ(name(UnitIconWidgets::GetTextureEmblemGrade(4)), "Icon_Level04");
+}
+
+// The icon component ignores the costume the player put on and frames the unit by its rarity.
+TEST_F(UnitIconWidgetsTest, UnitIconComponentShowsTheUnitsOwnIconInItsRarityFrame) {
+    engine::GameObject* go = engine::GameObject::Create("UnitIcon");
+    auto* icon = go->AddComponent<UnitIconComponent>();
+    icon->texture = engine::GameObject::Create("Tex", go->transform())->AddComponent<engine::ui::UITexture>();
+    icon->frame = engine::GameObject::Create("Frame", go->transform())->AddComponent<engine::ui::UISprite>();
+    icon->Initialize(1001);  // a hero
+    ASSERT_TRUE(icon->texture->mainTexture);
+    EXPECT_EQ(icon->texture->mainTexture->name, "Icon_1001_S");
+    EXPECT_EQ(icon->frame->spriteName(), "Icon_ItemGrade_Gold");
+    icon->Initialize(4242);  // no such unit
+    EXPECT_FALSE(icon->texture->mainTexture);
+    EXPECT_EQ(icon->frame->spriteName(), "Icon_ItemGrade_Bronze");
 }
 
 TEST_F(UnitIconWidgetsTest, ParticlePlayTimeIsTheLongestAmongActiveSystems) {

@@ -941,7 +941,7 @@ void FreeBattleSkillManager::DoSkillAddoption(const std::shared_ptr<CommonModel:
             if (!immune) target->HitBackOrder(ab->statValue, std::nullopt, ab->data.Duration);
             break;
         case 5:
-            if (!immune) moveTo(target, d.mesh.RandomPointNear(Vec3{}, 4, mgr_.rng).value_or(target->pos));
+            if (!immune) moveTo(target, GetRandomPoint(d.mesh, Vec3{}, 4, target->pos, mgr_.rng));
             break;
         case 6:
         case 7: {
@@ -951,7 +951,7 @@ void FreeBattleSkillManager::DoSkillAddoption(const std::shared_ptr<CommonModel:
             if (slots.empty()) break;
             const size_t n = std::min<size_t>(slots.size(), 10);
             const Vec3 slot = slots[static_cast<size_t>(mgr_.rng.Range(0, static_cast<int32_t>(n)))];
-            moveTo(target, d.mesh.SamplePosition(slot, 1).value_or(target->pos));
+            moveTo(target, GetNavPoint(d.mesh, slot, 1));
             break;
         }
         case 8: {

@@ -42,4 +42,26 @@ std::vector<Vec3> RtNavMesh::Path(const Vec3& from, const Vec3& to) const {
     return {from, *end};
 }
 
+bool CheckDistance(const Vec3& from, const Vec3& target, float distance) {
+    return PlaneSqr(from, target) <= distance * distance;
+}
+
+Vec3 GetRandomPoint(const RtNavMesh& mesh, const Vec3& center, float maxDistance, const Vec3& defaultPos,
+                    RtRandom& rng) {
+    // A uniform point of the ball, drawn from its bounding cube.
+    Vec3 offset{};
+    for (int attempt = 0; attempt < 32; ++attempt) {
+        offset = Vec3{rng.Range(-1.0f, 1.0f), rng.Range(-1.0f, 1.0f), rng.Range(-1.0f, 1.0f)};
+        if (offset.x * offset.x + offset.y * offset.y + offset.z * offset.z <= 1.0f) break;
+        offset = Vec3{};
+    }
+    const Vec3 p{center.x + offset.x * maxDistance, center.y + offset.y * maxDistance,
+                 center.z + offset.z * maxDistance};
+    return mesh.SamplePosition(p, maxDistance).value_or(defaultPos);
+}
+
+Vec3 GetNavPoint(const RtNavMesh& mesh, const Vec3& pos, float maxDistance) {
+    return mesh.SamplePosition(pos, maxDistance).value_or(pos);
+}
+
 }  // namespace FreeBattle

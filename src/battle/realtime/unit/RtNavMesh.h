@@ -31,4 +31,15 @@ private:
     std::vector<Rect> rects_;
 };
 
+// The navigation and distance tests the battle's skills and the walkers share.
+// True when the distance on the ground plane (x and z; heights ignored) is at most distance.
+bool CheckDistance(const Vec3& from, const Vec3& target, float distance);
+// A random point inside the sphere of radius maxDistance around center, moved onto the mesh
+// within maxDistance; defaultPos when the mesh has no point that near.
+Vec3 GetRandomPoint(const RtNavMesh& mesh, const Vec3& center, float maxDistance, const Vec3& defaultPos,
+                    RtRandom& rng);
+// The mesh point nearest pos within maxDistance. A failed sample answers pos itself, so a unit
+// sent there stays on the ground it asked for instead of leaving the map.
+Vec3 GetNavPoint(const RtNavMesh& mesh, const Vec3& pos, float maxDistance);
+
 }  // namespace FreeBattle
