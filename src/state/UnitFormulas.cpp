@@ -451,6 +451,11 @@ std::optional<AIMonsterStatData> RequiredMonsterRow(const char* who, int32_t mon
 
 }  // namespace
 
+std::optional<UnitMetaData> UnitFormulas::GetUnitOrMonsterMetaData(int32_t id, bool isMonster) {
+    if (!isMonster) return UnitDataBase::GetUnitMetaData(id);
+    return MonsterDataBase::HasInstance() ? MonsterUnitModel(id) : std::nullopt;
+}
+
 std::optional<UnitStatRTData> UnitFormulas::GetMonsterUnitStatRTData(int32_t monsterId) {
     const auto row = RequiredMonsterRow("[GetMonsterUnitStatRTData]", monsterId);
     return row ? std::optional<UnitStatRTData>(row->UnitStatRTData) : std::nullopt;
