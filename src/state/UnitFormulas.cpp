@@ -976,6 +976,20 @@ std::string UnitFormulas::GetSymbolText(int32_t id) {
     return row ? qoLocalization::Get(row->name) : std::string();
 }
 
+std::string UnitFormulas::GetSymbolDungeonType(EUtil::SymbolDungeonType type) {
+    static const char* const kKeys[] = {"Dat_Symbol_Name_01", "Dat_Symbol_Name_02", "Dat_Symbol_Name_03",
+                                        "Dat_Symbol_Name_04", "Dat_Symbol_Name_05"};
+    const auto i = static_cast<int32_t>(type);
+    return qoLocalization::Get(i >= 0 && i < 5 ? kKeys[i] : "");
+}
+
+std::string UnitFormulas::GetSymbolDungeonTypeName(EUtil::SymbolDungeonType type) {
+    static const char* const kKeys[] = {"Txt_Symbol_Tower_Destroy", "Txt_Symbol_Tower_Holy", "Txt_Symbol_Tower_Dark",
+                                        "Txt_Symbol_Tower_Protect", "Txt_Symbol_Tower_Wild"};
+    const auto i = static_cast<int32_t>(type);
+    return qoLocalization::Get(i >= 0 && i < 5 ? kKeys[i] : "");
+}
+
 std::string UnitFormulas::GetChMainMission(int32_t unitId) {
     const auto meta = UnitDataBase::GetUnitMetaData(unitId);
     if (!meta || !meta->MainContents) return {};

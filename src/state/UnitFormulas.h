@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/enums/ContentEnums.h"
 #include "core/enums/ItemEnums.h"
 #include "core/enums/UiEnums.h"
 #include "core/enums/UnitEnums.h"
@@ -145,6 +146,10 @@ public:
     // ---- symbols ----
     // The symbol's localized name; "" for 0 or a symbol without a row.
     static std::string GetSymbolText(int32_t id);
+    // The localized name of a symbol tower's symbol ("Dat_Symbol_Name_0N") and of the tower itself
+    // ("Txt_Symbol_Tower_..."); a type outside the five reads the empty key's text.
+    static std::string GetSymbolDungeonType(EUtil::SymbolDungeonType type);
+    static std::string GetSymbolDungeonTypeName(EUtil::SymbolDungeonType type);
     static std::string GetChMainMission(int32_t unitId);
 
     // ---- per-player marks (the local settings store, keyed by the player's member id) ----
