@@ -98,8 +98,10 @@ template <class P>
 void BuildCommon(GameObject& root, P* p) {
     root.set_layer(Build::kUILayer);
     // The profile covers the lobby and takes every touch until it closes.
-    Build::Collider(Build::Sprite(root, "BG_Block", "blank", 4000, 4000, -2));
-    Build::Sprite(root, "BG", "popup_bg", 960, 680, -1);
+    auto* dim = Build::Sprite(root, "BG_Block", "blank", 4000, 4000, -2);
+    dim->set_color(engine::Color(0, 0, 0, 0.85f));
+    Build::Collider(dim);
+    Build::Sprite(root, "BG", "popup_window", 960, 680, -1);
     p->label_NickName = Build::At(Build::Label(root, "label_NickName"), {-200, 280, 0});
     p->label_UserID = Build::At(Build::Label(root, "label_UserID"), {-200, 240, 0});
     p->label_UserLevel = Build::At(Build::Label(root, "label_UserLevel"), {-200, 200, 0});
