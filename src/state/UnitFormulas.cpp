@@ -451,6 +451,11 @@ std::optional<AIMonsterStatData> RequiredMonsterRow(const char* who, int32_t mon
 
 }  // namespace
 
+std::optional<UnitMetaData> UnitFormulas::GetUnitOrMonsterMetaData(int32_t id, bool isMonster) {
+    if (!isMonster) return UnitDataBase::GetUnitMetaData(id);
+    return MonsterDataBase::HasInstance() ? MonsterUnitModel(id) : std::nullopt;
+}
+
 std::optional<UnitStatRTData> UnitFormulas::GetMonsterUnitStatRTData(int32_t monsterId) {
     const auto row = RequiredMonsterRow("[GetMonsterUnitStatRTData]", monsterId);
     return row ? std::optional<UnitStatRTData>(row->UnitStatRTData) : std::nullopt;
@@ -990,6 +995,13 @@ bool UnitFormulas::IsUnitChange(const qoDB::Unitinfo& a, const qoDB::Unitinfo& b
 
 engine::Vector3 UnitFormulas::GetDirectionVector(const engine::Vector3& from, const engine::Vector3& to) {
     return (to - from).normalized();
+}
+
+std::string UnitFormulas::GetSymbolDungeonTypeName(EUtil::SymbolDungeonType type) {
+    static const char* const kKeys[] = {"Txt_Symbol_Tower_Destroy", "Txt_Symbol_Tower_Holy", "Txt_Symbol_Tower_Dark",
+                                        "Txt_Symbol_Tower_Protect", "Txt_Symbol_Tower_Wild"};
+    const auto i = static_cast<int32_t>(type);
+    return qoLocalization::Get(i >= 0 && i < 5 ? kKeys[i] : "");
 }
 
 std::string UnitFormulas::GetChMainMission(int32_t unitId) {

@@ -84,6 +84,8 @@ public:
     static int32_t GetIntDigit(int32_t num, int32_t digitCount);
 
     // ---- monsters (none or 0, after an error line, for a monster without a row) ----
+    // The unit row of a unit, or the unit part of a monster's row (monsters are not in the unit table).
+    static std::optional<UnitMetaData> GetUnitOrMonsterMetaData(int32_t id, bool isMonster);
     static std::optional<UnitStatRTData> GetMonsterUnitStatRTData(int32_t monsterId);
     static int32_t GetMonsterUnitOriginId(int32_t monsterId);
     static std::optional<UnitStatData> GetMonsterStatData(int32_t monsterId);
@@ -150,6 +152,8 @@ public:
     static constexpr const char* kSymbolDungeonKeys[] = {"Dat_Symbol_Name_01", "Dat_Symbol_Name_02",
                                                          "Dat_Symbol_Name_03", "Dat_Symbol_Name_04",
                                                          "Dat_Symbol_Name_05"};
+    // The localized name of the symbol tower itself ("Txt_Symbol_Tower_..."); likewise outside the five.
+    static std::string GetSymbolDungeonTypeName(EUtil::SymbolDungeonType type);
     static std::string GetChMainMission(int32_t unitId);
 
     // ---- per-player marks (the local settings store, keyed by the player's member id) ----

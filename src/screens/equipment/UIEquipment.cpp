@@ -16,6 +16,7 @@
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
 #include "net/SocketRequests.h"
+#include "screens/inventory/InventoryScreens.h"
 #include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
@@ -920,6 +921,9 @@ void UIEquipment::OnClick_ReinforceDis() {
     }
     const std::string text = UnitFormulas::UpgradeImpossibleStr(EUtil::UpgradeType::Equip, type);
     if (!text.empty()) UINotice_Popup::SetActive(true, text);
+    // Short of only the reinforcement stone: offer to break other equipment into stones, the
+    // item being reinforced left out.
+    if (type == EUtil::UpgradeImpossibleType::Material) UIGetReinforcePopup::Initialize(selectReinforceItem->ID);
 }
 
 // The growth presentations: the effect, the item's arrival, then the tab's closing step.

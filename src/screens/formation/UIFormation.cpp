@@ -85,10 +85,13 @@ void BuildFormation(GameObject& root) {
     f->obj_ListSkill = Group(root, "obj_ListSkill", Vector3(150, -60, 0));
     f->grid_Skill = Build::Grid(f->obj_ListSkill.get(), "Grid_Skill", 100, 130, 5)->gameObject();
 
-    f->EnemyPoints = Group(root, "EnemyPoints", Vector3(200, 300, 0));
+    // The enemy's five cards, drawn smaller, fit between the title bar and the list's tabs, clear of
+    // the exit button.
+    f->EnemyPoints = Group(root, "EnemyPoints", Vector3(230, 262, 0));
+    f->EnemyPoints->transform()->set_localScale(Vector3(0.7f, 0.7f, 1));
     for (int i = 1; i <= 5; ++i) {
         GameObject* p = Build::Child(f->EnemyPoints.get(), "EnemyPoint_0" + std::to_string(i));
-        p->transform()->set_localPosition(Vector3(static_cast<float>(i * 90), 0, 0));
+        p->transform()->set_localPosition(Vector3(static_cast<float>(i * 100), 0, 0));
         p->SetActive(false);
     }
     f->obj_Pvp = Group(root, "obj_Pvp", Vector3(400, 300, 0));

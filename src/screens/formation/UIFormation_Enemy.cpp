@@ -37,6 +37,7 @@
 #include "state/GuildRecords.h"
 #include "state/RPro.h"
 #include "state/Skill.h"
+#include "state/UnitFormulas.h"
 #include "state/UnitStat.h"
 #include "state/User.h"
 #include "state/Unitinfo.h"
@@ -178,8 +179,12 @@ void UIFormation::InitStageLabel(int32_t aiID) {
             return;
         case ::GameMode::SymbolDungeon:
             if (x.SymbolDungeonData)
-                label->set_text(wrap(base::CsFormat::Format(qoLocalization::Get("Txt_Symbol_Tower_Current_Floor"),
-                                                            x.SymbolDungeonData->Floor)));
+                label->set_text(wrap(
+                    UnitFormulas::GetSymbolDungeonTypeName(
+                        static_cast<EUtil::SymbolDungeonType>(x.SymbolDungeonData->TowerType)) +
+                    " " +
+                    base::CsFormat::Format(qoLocalization::Get("Txt_Symbol_Tower_Current_Floor"),
+                                           x.SymbolDungeonData->Floor)));
             return;
         case ::GameMode::WorldRaid:
             label->set_text("");

@@ -3,6 +3,8 @@
 
 #include "screens/lobby/UIChangeCharPopup.h"
 
+#include <utility>
+
 #include "core/CFunc.h"
 #include "data/CostumeDataBase.h"
 #include "data/EquipmentDataBase.h"
@@ -95,6 +97,11 @@ int64_t ProfilePlayerId() {
 template <class P>
 void BuildCommon(GameObject& root, P* p) {
     root.set_layer(Build::kUILayer);
+    // The profile covers the lobby and takes every touch until it closes.
+    auto* dim = Build::Sprite(root, "BG_Block", "blank", 4000, 4000, -2);
+    dim->set_color(engine::Color(0, 0, 0, 0.85f));
+    Build::Collider(dim);
+    Build::Sprite(root, "BG", "popup_window", 960, 680, -1);
     p->label_NickName = Build::At(Build::Label(root, "label_NickName"), {-200, 280, 0});
     p->label_UserID = Build::At(Build::Label(root, "label_UserID"), {-200, 240, 0});
     p->label_UserLevel = Build::At(Build::Label(root, "label_UserLevel"), {-200, 200, 0});
@@ -109,8 +116,12 @@ void BuildCommon(GameObject& root, P* p) {
     p->label_DeckName = Build::At(Build::Label(root, "label_DeckName"), {150, 200, 0});
     p->label_BattlePower = Build::At(Build::Label(root, "label_BattlePower"), {350, 200, 0});
     float x = -300;
-    for (const char* name : {"Toggle_Average", "Toggle_Pvp", "Toggle_Arena", "Toggle_HighArena"}) {
-        auto* b = Build::At(Build::Button(root, name, name, 140, 50), {x, 80, 0});
+    static const std::pair<const char*, const char*> kTabs[] = {{"Toggle_Average", "Txt_Story"},
+                                                                {"Toggle_Pvp", "Txt_Info_Colloseum_Title"},
+                                                                {"Toggle_Arena", "Txt_Arena"},
+                                                                {"Toggle_HighArena", "Txt_Info_Arena_Title"}};
+    for (const auto& [name, caption] : kTabs) {
+        auto* b = Build::At(Build::Button(root, name, qoLocalization::Get(caption), 140, 50), {x, 66, 0});
         x += 160;
         GameObject* go = b->gameObject();
         engine::ui::EventDelegate::Add(b->onClick,
@@ -172,10 +183,10 @@ void BuildOwn(GameObject& root) {
     BuildCommon(root, p);
     p->btn_NickNameChange =
         Build::At(Build::Button(root, "btn_NickNameChange", "Rename", p, &UIUserInfoPopup::OnClick_NickNameChange, 120, 50),
-                  {-200, -200, 0})->gameObject();
+                  {330, -140, 0})->gameObject();
     p->btn_PortraitChange = Build::At(Build::Button(root, "btn_PortraitChange", "Portrait", p,
                                                     &UIUserInfoPopup::OnClick_PortraitIconChange, 120, 50),
-                                      {-50, -200, 0})->gameObject();
+                                      {330, -200, 0})->gameObject();
     p->btn_LockSpell = Build::At(Build::Button(root, "btn_LockSpell", "Locked", 120, 40), {300, 130, 0})->gameObject();
 }
 
@@ -185,7 +196,7 @@ void BuildOtherProfile(GameObject& root) {
     BuildCommon(root, p);
     Build::At(Build::Button(root, "btn_PrivateMessage", "Whisper", p, &UIUserInfoShowPopup::OnClick_PrivateMessage, 120,
                             50),
-              {-200, -200, 0});
+              {330, -140, 0});
 }
 
 }  // namespace

@@ -155,7 +155,7 @@ void ListItem_Ch_S_SS_Nopanel::InitInfo(std::shared_ptr<qoDB::Unitinfo> info, bo
     my = isMy;
     aiid = aiId;
     if (!chInfo) return;
-    tCharacter = UnitDataBase::GetUnitMetaData(chInfo->UnitID);
+    tCharacter = UnitFormulas::GetUnitOrMonsterMetaData(chInfo->UnitID, chInfo->IsMonster);
     isShowFormation = isFormation;
     chID = chInfo->UnitID;
     SetReddotCheck(false);
@@ -365,7 +365,7 @@ void ListItem_Ch_S_SS_Nopanel::ArrowsFrom(bool isMyTeam) {
 // ---- stats ---------------------------------------------------------------------------------------------------
 
 void ListItem_Ch_S_SS_Nopanel::GetMaxStatValue_NoEquip(int32_t& maxHp, int32_t& maxAp) {
-    if (!tCharacter && chInfo) tCharacter = UnitDataBase::GetUnitMetaData(chInfo->UnitID);
+    if (!tCharacter && chInfo) tCharacter = UnitFormulas::GetUnitOrMonsterMetaData(chInfo->UnitID, chInfo->IsMonster);
     if (!tCharacter || !chInfo) return;
     const auto base = UnitStat::GetStatValue(chInfo->UnitID, chInfo->IsMonster, chInfo->SyncLevel(), chInfo->Grade,
                                              aiid, modAp, modHp);
@@ -378,7 +378,7 @@ void ListItem_Ch_S_SS_Nopanel::GetMaxStatValue_NoEquip(int32_t& maxHp, int32_t& 
 }
 
 void ListItem_Ch_S_SS_Nopanel::GetMaxStatValue(int32_t& maxHp, int32_t& maxAp) {
-    if (!tCharacter && chInfo) tCharacter = UnitDataBase::GetUnitMetaData(chInfo->UnitID);
+    if (!tCharacter && chInfo) tCharacter = UnitFormulas::GetUnitOrMonsterMetaData(chInfo->UnitID, chInfo->IsMonster);
     if (!tCharacter || !chInfo) return;
     const auto base = UnitStat::GetStatValue(chInfo->UnitID, chInfo->IsMonster, chInfo->SyncLevel(), chInfo->Grade,
                                              aiid, modAp, modHp);

@@ -179,6 +179,28 @@ TEST_F(FormationEnemyTest, AnAiTeamsMonstersWearTheirLineUpsEquipmentSet) {
     Frame();
 }
 
+// A monster's card reads the monster table, not the unit table: its level, its rarity frame and
+// stats from its own growth rows (9001 at level 10, grade 1, wearing nothing: attack 22 and health
+// 110), never the "0 0" of a unit row it does not have.
+TEST_F(FormationEnemyTest, AMonstersCardShowsTheMonsterTablesLevelRarityAndStats) {
+    RegisterPveTables();
+    auto table = Fixture("pve/monster.json");
+    table->GetField("AI_Monster")->list()[0]->SetField("MonsterEquipmentSetId", 0);  // 10101
+    MonsterDataBase::I().InitDataTable(table);
+    UIFormation* f = Open(BattleSlotMode::MainStory, 0, nullptr, {{1, 1001}}, 10101);
+    UIListItem_Ch_S* card = nullptr;
+    for (const auto& go : f->enemyFieldDeck)
+        if (go && go->name() == "9001") card = go->GetComponent<UIListItem_Ch_S>();
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(card->tCharacter);
+    EXPECT_EQ(card->tCharacter->Rarity, EUtil::Rarity::Monster);
+    EXPECT_EQ(card->label_Level->text(), "10");
+    EXPECT_EQ(card->label_Stat_Attack->text(), "22");
+    EXPECT_EQ(card->label_Stat_Hp->text(), "110");
+    UIFormation::SetActive(false);
+    Frame();
+}
+
 TEST_F(FormationEnemyTest, TheDailyEnemyDeckCountsAsMonstersWithItsMultipliers) {
     RegisterPveTables();
     MonsterDataBase::I().InitDataTable(Fixture("pve/monster.json"));

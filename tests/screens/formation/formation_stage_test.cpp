@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "FormationTestSupport.h"
@@ -26,6 +27,7 @@
 #include "state/DungeonRecords.h"
 #include "state/EventRecords.h"
 #include "state/StageClearRecords.h"
+#include "state/UnitFormulas.h"
 #include "state/StateServices.h"
 #include "support/SourcePath.h"
 
@@ -154,8 +156,31 @@ TEST_F(FormationStageTest, TheTitleNamesTheStageOfItsMode) {
     const auto title = [](UIFormation* f) { return f->uTitle->GetComponent<engine::ui::UILabel>()->text(); };
     const auto text = [](const char* t) { return std::vector<std::string>(TextStore::TableLanguages().size(), t); };
     TextStore::EnsureLoaded();
-    TextStore::Install({{"Txt_Weekly_Dungeon_Title", text("{0} stage {1}")},
-                        {"Txt_Daily_Dungeon_Stage_Title", text("Run {0}")}});
+    const char* const towers[] = {"Destroy", "Holy", "Dark", "Protect", "Wild"};
+    std::unordered_map<std::string, std::vector<std::string>> texts{
+        {"Txt_Weekly_Dungeon_Title", text("{0} stage {1}")},
+        {"Txt_Daily_Dungeon_Stage_Title", text("Run {0}")},
+        {"Txt_Symbol_Tower_Current_Floor", text("Floor {0}")}};
+    for (int32_t i = 0; i < 5; ++i) {
+        texts[std::string("Txt_Symbol_Tower_") + towers[i]] = text(towers[i]);
+        texts["Dat_Symbol_Name_0" + std::to_string(i + 1)] = text("symbol");
+    }
+    TextStore::Install(texts);
+    for (int32_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(UnitFormulas::GetSymbolDungeonTypeName(static_cast<EUtil::SymbolDungeonType>(i)), towers[i]);
+        EXPECT_EQ(UnitFormulas::GetSymbolDungeonType(static_cast<EUtil::SymbolDungeonType>(i)), "symbol");
+    }
+    for (int32_t outside : {-1, 5})
+        EXPECT_EQ(UnitFormulas::GetSymbolDungeonTypeName(static_cast<EUtil::SymbolDungeonType>(outside)), "");
+    // The symbol tower names its tower before the floor.
+    auto symbol = Extra();
+    symbol->SymbolDungeonData = BattleDataBase::I().GetSymbolDungeonDataFromId(1);
+    ASSERT_TRUE(symbol->SymbolDungeonData);
+    const int32_t tower = symbol->SymbolDungeonData->TowerType;
+    ASSERT_TRUE(tower >= 0 && tower < 5);
+    UIFormation* s = Open(BattleSlotMode::SymbolDungeon, 0, symbol, 10101);
+    EXPECT_EQ(title(s), "[7EC3A4]" + std::string(towers[tower]) + " Floor " +
+                            std::to_string(symbol->SymbolDungeonData->Floor) + "[-] [AFD2D2][-]");
     auto weekly = Extra();
     weekly->WeeklyDungeonInfo = BattleDataBase::I().GetWeeklyDungeonData(1001);  // day 3, stage 1
     UIFormation* f = Open(BattleSlotMode::WeeklyDungeon, 0, weekly, 10101);

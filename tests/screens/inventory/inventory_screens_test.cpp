@@ -563,6 +563,38 @@ TEST_F(InventoryScreensTest, AnItemAtItsLastLevelShowsNoNextValuesAndRefusesWith
     EXPECT_TRUE(EmitsOf("lobby:equipreinforce").empty());
 }
 
+// The disabled reinforce button of an item short of reinforcement stones alone offers to break
+// other equipment into stones, the item itself left out; short of more than the stones it only
+// says so.
+TEST_F(InventoryScreensTest, AnItemShortOfStonesOffersTheBreakPopupWithoutItself) {
+    std::string rows = RowsText();
+    rows.insert(rows.rfind('}'), R"(, "equipmentUpgradePrice": [{"type": 1, "rarity": 1, "level": 2, )"
+                                 R"("upgradeItemAmount1": 3, "upgradeItemAmount2": 0, "gold": 50, "successRatio": 100, )"
+                                 R"("supplyRatio": 0, "breakCount": 0}])");
+    EquipmentDataBase::I().InitDataTable(std::make_shared<SocketJSONObject>(rows));
+    auto target = Item(21, 9001);
+    Item(22, 9001);
+    for (auto [gold, opens] : {std::pair{int64_t{100}, true}, std::pair{int64_t{0}, false}}) {
+        SCOPED_TRACE(gold);
+        t->Userinfo->SetCurrency(EUtil::CurrencyType::Gold, gold, 0);
+        UIEquipment* w = UIEquipment::Open(UIEquipment::ToggleUIType::Reinforce, target);
+        ASSERT_TRUE(w);
+        ASSERT_EQ(w->selectReinforceItem, target);
+        w->OnClick_ReinforceDis();
+        EXPECT_EQ(UIGetReinforcePopup::GetActive(), opens);
+        if (opens) {
+            UIGetReinforcePopup* p = UIGetReinforcePopup::GetInst();
+            EXPECT_EQ(p->_excludeEquip, 21);
+            for (const auto& entry : p->items)
+                EXPECT_FALSE(entry.Item && entry.Item->EquipmentItem == target);
+        }
+        EXPECT_TRUE(EmitsOf("lobby:equipreinforce").empty());
+        UIGetReinforcePopup::SetActive(false);
+        UIEquipment::SetActive(false);
+        Frame();
+    }
+}
+
 // A held material row shows the item it holds in the press-and-hold panel until the finger lifts;
 // a short tap does not show it.
 TEST_F(InventoryScreensTest, AHeldMaterialRowShowsItsItemInThePanelUntilReleased) {

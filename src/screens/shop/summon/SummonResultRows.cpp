@@ -116,6 +116,9 @@ UIListItem_Spell_Summon* UIListItem_Spell_Summon::Make(const qoDB::GachaItemInfo
     row->label_Skill_aPoint = Build::At(Build::Label(root, "label_Skill_aPoint", "", 18, 40), {-45, -40, 0});
     row->lbl_Level = Build::At(Build::Label(root, "lbl_Level", "", 16, 60), {45, -40, 0});
     row->lbl_Num = Build::At(Build::Label(root, "lbl_Num", "", 16, 60), {0, -95, 0});
+    // The cost and level sit on the icon's lower corners: drawn above it.
+    row->label_Skill_aPoint->set_depth(4);
+    row->lbl_Level->set_depth(4);
     row->obj_New = Build::At(Build::Sprite(root, "obj_New", "new_mark", 40, 24, 4), {-50, 60, 0})->gameObject();
     row->tr_MileagePos = Build::At(Build::Child(root, "tr_MileagePos"), {0, -110, 0});
     row->InitInfo(entry);
