@@ -120,7 +120,9 @@ std::vector<std::shared_ptr<GachaItemInfo>> GachaItemInfo::GetGachaItemInfos(
         entry->ShowAmount = reward ? reward->ShowAmount : 0;
         const ItemInfo* item = entry->Item.get();
         // "addAmount" is optional on the wire; a summon never gives nothing, so without it the
-        // entry shows the count it carries.
+        // entry shows the count it carries (whether a unit's pieces make the unit is read from
+        // the wire's amount alone, below).
+        const int32_t wireAmount = entry->ShowAmount;
         if (item && entry->ShowAmount <= 0) entry->ShowAmount = Clamp32(item->Count());
         if (!item) {
             out.push_back(std::move(entry));
@@ -150,7 +152,7 @@ std::vector<std::shared_ptr<GachaItemInfo>> GachaItemInfo::GetGachaItemInfos(
             if (!upgrade)
                 throw RecordParseError("no grade-0 upgrade row for unit " + std::to_string(item->ItemID));
             const int32_t needed = upgrade->PieceNum;
-            entry->IsPiece = entry->ShowAmount < needed;
+            entry->IsPiece = wireAmount < needed;
             auto sameUnit = [&](const std::shared_ptr<GachaItemInfo>& e) {
                 return e->Item && e->Item->ItemID == item->ItemID;
             };
