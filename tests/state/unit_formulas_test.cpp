@@ -90,8 +90,11 @@ TEST_F(UnitFormulasTest, SymbolDungeonNamesEmblemMarksUnitChangeAndDirection) {
     }
     LT().Emblems->push_back(nullptr);
     UnitFormulas::ClearFormationEmblemNotice();
-    for (const auto& e : *LT().Emblems)
-        if (e) EXPECT_FALSE(e->isNew);
+    for (const auto& e : *LT().Emblems) {
+        if (e) {
+            EXPECT_FALSE(e->isNew);
+        }
+    }
 
     Unitinfo a, b;
     a.UnitID = b.UnitID = 1001;
