@@ -58,10 +58,12 @@ void BuildEnemyLeader(GameObject& root) {
     p->spr_Wifi = Build::Sprite(root, "spr_Wifi", "", 30, 30, 2);
     p->spr_Wifi->gameObject()->SetActive(false);
     p->obj_Emoticon = UITools::AddChild(&root, "obj_Emoticon");
-    p->btn_EmoticonSpeak = Build::Button(*p->obj_Emoticon, "btn_EmoticonSpeak", "", p,
+    // The opponent's emoticons: the face while they show (a touch mutes them), the shut face
+    // while muted (a touch shows them again).
+    p->btn_EmoticonSpeak = Build::Button(*p->obj_Emoticon, "btn_EmoticonSpeak", ":)", p,
                                          &UIBattleEnemyLeader::OnClick_EnemyEmoticonSpeak, 50, 50, 3)
                                ->gameObject();
-    p->btn_EmoticonBlock = Build::Button(*p->obj_Emoticon, "btn_EmoticonBlock", "", p,
+    p->btn_EmoticonBlock = Build::Button(*p->obj_Emoticon, "btn_EmoticonBlock", ":|", p,
                                          &UIBattleEnemyLeader::OnClick_EnemyEmoticonBlock, 50, 50, 3)
                                ->gameObject();
     p->obj_EmoticonText = UITools::AddChild(&root, "obj_EmoticonText");

@@ -594,6 +594,12 @@ void UIBattleResult::SetTierPoint() {
     const bool win = _info->GameDecisionType == Result::Win;
     Show("obj_ArenaRewardPvp", false);
     Show("obj_ArenaRewardPvpLose", false);
+    // The point panels' parts stand beside their panel objects: they go with them.
+    for (const char* name : {"label_ArenaAddPoint", "label_Arena", "slider_ArenaPoint", "label_Num_ArenaPoint",
+                             "tex_Tier_ArenaPoint", "label_Tier_ArenaPoint", "label_ArenaAddPointLose", "label_ArenaLose",
+                             "slider_ArenaPointLose", "label_Num_ArenaPointLose", "tex_Tier_ArenaPointLose",
+                             "label_Tier_ArenaPointLose"})
+        Show(name, false);
     Show("obj_ArenaRewardAsyncPvp", win);
     const GM mode = _info->eBeforeGameMode;
     const char* caption = mode == GM::AsyncPvpAttack ? "Txt_Colosseum_Point"
