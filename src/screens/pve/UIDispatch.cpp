@@ -26,6 +26,7 @@
 #include "screens/pve/UIDispatchDetail.h"
 #include "state/DispatchRecords.h"
 #include "state/RPro.h"
+#include "state/UnitFormulas.h"
 #include "state/StateServices.h"
 #include "state/User.h"
 #include "state/qoTables.h"
@@ -96,18 +97,19 @@ void BuildDispatch(GameObject& root) {
               {80, 330, 0});
     p->grid_DisPatchList = Build::Grid(root, "grid_DisPatchList", 400, 90, 1)->gameObject();
     p->grid_DisPatchList->transform()->set_localPosition(Vector3(350, 200, 0));
-    p->label_DispathCharName = Build::Label(root, "label_DispathCharName", "", 22);
-    p->label_DispathDesc = Build::Label(root, "label_DispathDesc", "", 18);
-    p->tex_DispatchCharIcon = Build::Label(root, "tex_DispatchCharIcon", "", 16);
+    // The guide unit's portrait with its name and the dispatch's guide line, on the top left.
+    p->tex_DispatchCharIcon = Build::At(Build::Sprite(root, "tex_DispatchCharIcon", "", 64, 64, 2), {-560, 250, 0});
+    p->label_DispathCharName = Build::At(Build::Label(root, "label_DispathCharName", "", 22), {-440, 270, 0});
+    p->label_DispathDesc = Build::At(Build::Label(root, "label_DispathDesc", "", 18), {-300, 235, 0});
     p->btn_Reset = Build::At(Build::Button(root, "btn_Reset", "Refresh", p, &UIDispatch::OnClick_DispatchRefresh, 160, 50, 3),
                              {-200, -300, 0})
                        ->gameObject();
-    p->label_RefreshTime = Build::Label(p->btn_Reset.get(), "label_RefreshTime", "", 18);
+    p->label_RefreshTime = Build::At(Build::Label(p->btn_Reset.get(), "label_RefreshTime", "", 18), {0, -40, 0});
     p->btn_Reset_Dis =
         Build::At(Build::Button(root, "btn_Reset_Dis", "Refresh", p, &UIDispatch::OnClick_DispatchRefresh, 160, 50, 3),
                   {-200, -300, 0})
             ->gameObject();
-    p->label_RefreshTime_Dis = Build::Label(p->btn_Reset_Dis.get(), "label_RefreshTime_Dis", "", 18);
+    p->label_RefreshTime_Dis = Build::At(Build::Label(p->btn_Reset_Dis.get(), "label_RefreshTime_Dis", "", 18), {0, -40, 0});
     p->btn_AllRecieve =
         Build::At(Build::Button(root, "btn_AllRecieve", "Receive all", p, &UIDispatch::OnClick_AllReceive, 160, 50, 3),
                   {0, -300, 0})
@@ -124,13 +126,15 @@ void BuildDispatch(GameObject& root) {
     // The map's points: one per icon type 1 to 5.
     for (int32_t type = 1; type <= 5; ++type) {
         GameObject* go = Build::Button(map, "MapPoint_" + std::to_string(type), "", 60, 60, 3)->gameObject();
-        go->transform()->set_localPosition(Vector3(-500.0f + 120.0f * static_cast<float>(type), 0, 0));
+        go->transform()->set_localPosition(Vector3(-500.0f + 120.0f * static_cast<float>(type), 150, 0));
         auto* point = go->AddComponent<DispatchPoint>();
         point->iconType = type;
         point->owner = p;
-        point->tex_Icon = Build::Label(go, "tex_Icon", "", 14);
-        point->label_Time = Build::Label(go, "label_Time", "", 14);
-        point->label_Grade = Build::Label(go, "label_Grade", "", 14);
+        // The point's picture, its grade in the corner and its time under it.
+        point->tex_Icon = Build::Sprite(go, "tex_Icon", "", 56, 56, 4);
+        point->label_Grade = Build::At(Build::Label(go, "label_Grade", "", 14), {24, -24, 0});
+        point->label_Grade->set_depth(6);
+        point->label_Time = Build::At(Build::Label(go, "label_Time", "", 14), {0, -44, 0});
         point->obj_Select = DispatchObj(go, "obj_Select", false);
         go->GetComponent<engine::ui::UIButton>()->onClick.push_back({point, &DispatchPoint::OnClick_Icon});
         go->SetActive(false);
@@ -314,7 +318,7 @@ void DispatchPoint::SetIcon(const DisPatchGroupData& dpData, int32_t _tier) {
     tier = _tier;
     gameObject()->SetActive(true);
     Show(label_Time.get() ? label_Time->gameObject() : nullptr, false);
-    SetText(tex_Icon.get(), dpData.icon);
+    if (tex_Icon) tex_Icon->set_spriteName(dpData.icon);
     SetText(label_Grade.get(), Tier(_tier));
 }
 
@@ -457,7 +461,10 @@ void UIDispatch::SetMainDispatchInfo(const DisPatchGroupData& dpData) {
     const auto unit = UnitDataBase::GetUnitMetaData(dpData.guideUnit);
     SetText(label_DispathCharName.get(), unit ? qoLocalization::Get(unit->NameID) : std::string());
     SetText(label_DispathDesc.get(), qoLocalization::Get(dpData.guideTxt));
-    SetText(tex_DispatchCharIcon.get(), std::to_string(dpData.guideUnit));
+    if (tex_DispatchCharIcon)
+        tex_DispatchCharIcon->set_spriteName(
+            dpData.guideUnit > 0 ? UnitFormulas::GetUnitIconString(dpData.guideUnit, EUtil::CostumeCheck::NotCheck, 0, false, "_S")
+                                 : std::string());
     for (const auto& row : dispatchListItems)
         if (row) row->SetSelect(row->dispatchGroupData && row->dispatchGroupData->dispatchGroupId == dpData.dispatchGroupId);
     for (const auto& p : mapPoint)

@@ -87,7 +87,8 @@ private:
 
 class DispatchPoint : public engine::MonoBehaviour {
 public:
-    engine::Ref<engine::ui::UILabel> tex_Icon, label_Time, label_Grade;
+    engine::Ref<engine::ui::UISprite> tex_Icon;
+    engine::Ref<engine::ui::UILabel> label_Time, label_Grade;
     engine::Ref<engine::GameObject> obj_Select;
     std::optional<DisPatchGroupData> dispatchGroupData;
     int32_t tier = 0;
@@ -113,7 +114,8 @@ public:
     int32_t cmSOUND = kBgmDispatch;
 
     engine::Ref<engine::ui::UILabel> label_Gold, label_Gem, com_UIGoods, label_DispathCharName, label_DispathDesc,
-        tex_DispatchCharIcon, label_RefreshTime, label_RefreshTime_Dis;
+        label_RefreshTime, label_RefreshTime_Dis;
+    engine::Ref<engine::ui::UISprite> tex_DispatchCharIcon;
     engine::Ref<engine::GameObject> grid_DisPatchList, btn_Reset, btn_Reset_Dis, btn_AllRecieve, btn_AllRecieve_Dis,
         tr_MapPos, tr_QuestPos;
 

@@ -107,21 +107,28 @@ void UIListItem_DispatchChar::OnClick_Item() {
 UIDispatchDetail* UIDispatchDetail::Build(GameObject& root, UIDispatch* owner) {
     auto* p = root.AddComponent<UIDispatchDetail>();
     p->owner = owner;
-    p->tex_DispatchIcon = Build::Label(root, "tex_DispatchIcon", "", 14);
-    p->label_DispatchGrade = Build::Label(root, "label_DispatchGrade", "", 18);
-    p->label_DispatchName = Build::Label(root, "label_DispatchName", "", 20);
-    p->label_DispatchDesc = Build::Label(root, "label_DispatchDesc", "", 16);
+    // The dispatch's facts in a column on the left, under the map: its picture and grade, name,
+    // description, needs, time and rewards.
+    const auto at = [](auto* part, float x, float y) { return Build::At(part, {x, y, 0}); };
+    p->tex_DispatchIcon = at(Build::Sprite(root, "tex_DispatchIcon", "", 60, 60, 4), -560, 50);
+    p->label_DispatchGrade = at(Build::Label(root, "label_DispatchGrade", "", 18), -532, 22);
+    p->label_DispatchGrade->set_depth(6);
+    p->label_DispatchName = at(Build::Label(root, "label_DispatchName", "", 20), -380, 65);
+    p->label_DispatchDesc = at(Build::Label(root, "label_DispatchDesc", "", 16), -380, 38);
+    p->label_MinLevel = at(Build::Label(root, "label_MinLevel", "", 16), -380, 10);
+    p->label_UnitCount = at(Build::Label(root, "label_UnitCount", "", 16), -220, 10);
+    p->label_RemainTime = at(Build::Label(root, "label_RemainTime", "", 16), -380, -18);
     p->grid_NormalReward = DetailObj(&root, "grid_NormalReward");
+    p->grid_NormalReward->transform()->set_localPosition({-380, -46, 0});
     p->label_NormalReward = Build::Label(p->grid_NormalReward.get(), "label_NormalReward", "", 14);
     p->grid_SpecialReward = DetailObj(&root, "grid_SpecialReward");
+    p->grid_SpecialReward->transform()->set_localPosition({-380, -72, 0});
     p->label_SpecialReward = Build::Label(p->grid_SpecialReward.get(), "label_SpecialReward", "", 14);
-    p->label_SpecialRate = Build::Label(root, "label_SpecialRate", "", 18);
+    p->label_SpecialRate = at(Build::Label(root, "label_SpecialRate", "", 18), -220, -72);
     p->obj_VfxSpecial = DetailObj(&root, "obj_VfxSpecial", false);
-    p->label_UnitCount = Build::Label(root, "label_UnitCount", "", 16);
-    p->label_MinLevel = Build::Label(root, "label_MinLevel", "", 16);
-    p->label_RemainTime = Build::Label(root, "label_RemainTime", "", 16);
-    p->grid_Charactor = Build::Grid(root, "grid_Charactor", 120, 160, 0)->gameObject();
-    p->sv_Unit = Build::Grid(root, "sv_Unit", 100, 100, 8)->gameObject();
+    // The units sent (their slots) beside the facts, the units to choose from under them.
+    p->grid_Charactor = at(Build::Grid(root, "grid_Charactor", 120, 160, 0), -60, 0)->gameObject();
+    p->sv_Unit = at(Build::Grid(root, "sv_Unit", 100, 100, 8), -560, -160)->gameObject();
     p->tr_UnitListPos = DetailObj(&root, "tr_UnitListPos");
     p->tr_RewardPos = DetailObj(&root, "tr_RewardPos");
     p->obj_Buttons = DetailObj(&root, "obj_Buttons");
@@ -208,7 +215,7 @@ void UIDispatchDetail::SetInfo(std::shared_ptr<qoDB::UserDispatchData> udData) {
     const int32_t tier = userDispatchData->tier;
     SetText(label_DispatchGrade.get(), tier >= 1 && tier <= 4 ? DisPatchDatabase::GetTierString(tier) : std::string());
     prevSpecialRateStr = qoLocalization::Get("Txt_Low");
-    SetText(tex_DispatchIcon.get(), row.icon);
+    if (tex_DispatchIcon) tex_DispatchIcon->set_spriteName(row.icon);
     minLv = *std::min_element(row.unitLevel.begin(), row.unitLevel.end());
 
     unitList.clear();

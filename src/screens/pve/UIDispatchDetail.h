@@ -57,7 +57,8 @@ public:
     int32_t vfxPlays = 0;  // how often the chance effect played
     std::vector<int32_t> spoken;  // units whose dispatch line was asked for, in order
 
-    engine::Ref<engine::ui::UILabel> tex_DispatchIcon, label_DispatchGrade, label_DispatchName, label_DispatchDesc,
+    engine::Ref<engine::ui::UISprite> tex_DispatchIcon;
+    engine::Ref<engine::ui::UILabel> label_DispatchGrade, label_DispatchName, label_DispatchDesc,
         label_SpecialRate, label_UnitCount, label_MinLevel, label_RemainTime, label_Progress, label_NormalReward,
         label_SpecialReward;
     engine::Ref<engine::GameObject> grid_NormalReward, grid_SpecialReward, obj_VfxSpecial, grid_Charactor, sv_Unit,
