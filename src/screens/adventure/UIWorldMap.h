@@ -33,6 +33,8 @@ class StoryHardInfoStageData;
 class UIWorldMap : public UIPopupBase<UIWorldMap> {
 public:
     static constexpr UIPopupAttribute Attribute{"lobby", "UIWorldMap"};
+    // The map covers the lobby from its first drawn frame (its start, a frame later, says so again).
+    UIWorldMap() { IsFullScreenPopup = true; }
     static constexpr int32_t Season1LastKingdom = 12;
     static constexpr int32_t Season1LastIndex = 1120063;
     static constexpr int32_t HardModeStageMaxCount = 3;
