@@ -1,5 +1,4 @@
 #include "ui/widgets/UIListItem_Item.h"
-#include "screens/shop/normal/UIGoodsInfoPopup.h"
 
 #include "base/CsFormat.h"
 #include "base/EnumNames.h"
@@ -18,13 +17,6 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
-#include "screens/adventure/UIWorldMap.h"
-#include "screens/collection/UICollectionPopup.h"
-#include "screens/equipment/UIItemPopups.h"
-#include "screens/inventory/InventoryScreens.h"
-#include "screens/shop/summon/UISelectBoxPopup.h"
-#include "screens/spells/UISpellInfoShowPopup.h"
-#include "screens/units/UIChInfoShowPopup.h"
 #include "state/EquipmentItem.h"
 #include "state/ItemInfo.h"
 #include "state/OtherUsers.h"
@@ -465,60 +457,17 @@ void UIListItem_Item::ReleaseCheck() {
     if (releaseCallback) releaseCallback();
 }
 
+namespace {
+UIListItem_Item::TapRoute& tapRoute() {
+    static UIListItem_Item::TapRoute route = nullptr;
+    return route;
+}
+}  // namespace
+
+void UIListItem_Item::SetTapRoute(TapRoute route) { tapRoute() = route; }
+
 void UIListItem_Item::OnClick_Enter() {
     if (obj_Select && obj_Select->activeSelf()) return;  // a selection mode takes the taps
-    // The world map moving on to its next stage takes no taps either.
-    if (UIWorldMap::GetActive() && UIWorldMap::GetInst() && UIWorldMap::GetInst()->IsNextStage()) return;
-    const bool inventoryOpen = UIInventory_Popup_Pax::GetActive();
-    if (equipItem) {
-        // Inside the inventory the item browses and shares; elsewhere it is shown read-only.
-        if (!inventoryOpen || UISelectBoxPopup::GetActive())
-            UIItemInfoPopup_Simple::Open(equipItem, false);
-        else
-            UIItemInfoPopup::Open(equipItem, true, true);
-        return;
-    }
-    if (!itemInfoData) return;
-    const std::shared_ptr<qoDB::ItemInfo> item = itemInfoData;
-    if (UICollectionPopup::GetActive()) {
-        switch (item->ItemType) {
-            case EUtil::ItemType::UnitPiece: {
-                auto unit = std::make_shared<qoDB::SimpleUnitData>(item->ItemID);
-                UIChInfoShowPopup::SetActive(true);
-                if (UIChInfoShowPopup* popup = UIChInfoShowPopup::GetInst())
-                    popup->Initialize(unit, {unit}, EUtil::InfoPopupType::My, false, 0, 1.0f, 1.0f);
-                break;
-            }
-            case EUtil::ItemType::SkillPiece:
-                UISpellInfoShowPopup::Open(qoDB::SimpleSkillData(item->ItemID), {},
-                                           UISpellInfoShowPopup::InfoPopupType::My);
-                break;
-            case EUtil::ItemType::Currency:
-                UIGoodsInfoPopup::Open(item);
-                break;
-            default:
-                break;  // the collection's boxes and other items open nothing
-        }
-        return;
-    }
-    switch (item->ItemType) {
-        case EUtil::ItemType::Box:
-        case EUtil::ItemType::TimeBox:
-            // A box opens only from the inventory; a reward list shows what it is.
-            if (inventoryOpen && !UIItemUsePopup::GetActive() && !UISelectBoxPopup::GetActive())
-                UIItemUsePopup::Open(item);
-            else
-                UIGoodsInfoPopup::Open(item);
-            return;
-        case EUtil::ItemType::ConfirmBox:
-            if (inventoryOpen && !UISelectBoxPopup::GetActive())
-                UISelectBoxPopup::Open(item);
-            else
-                UIGoodsInfoPopup::Open(item);
-            return;
-        default:
-            if (UIGoodsInfoPopup* popup = UIGoodsInfoPopup::Open(item))
-                popup->SetItemComment(item->IsSpecial, qoLocalization::Get("Txt_Adventure_Hard_Special_Desc"));
-            return;
-    }
+    if (tapRoute()) tapRoute()(*this);
+    else Debug::LogError("UIListItem_Item: no tap route is set");
 }

@@ -137,8 +137,11 @@ public:
     void AddButtonMessage_PressRelease(std::function<void(UIListItem_Item*)> pressCb, std::function<void()> releaseCb);
     void PressCheck();
     void ReleaseCheck();
-    // The tap: the detail popup of the item's type.
+    // The tap: the detail popup of the item's type. Which popup depends on the screens that are
+    // open, so the screens set the route (once, at start).
     void OnClick_Enter();
+    using TapRoute = void (*)(UIListItem_Item& icon);
+    static void SetTapRoute(TapRoute route);
 
 private:
     void ChooseLook(bool skillLook);
