@@ -226,14 +226,18 @@ UnitInfoClassComponent* ClassPanel(GameObject* parent, const std::string& name) 
     return c;
 }
 
-UnitInfoPressTrigger* HoldToShow(GameObject* parent, const std::string& name, GameObject* panel) {
-    auto* area = Build::Widget(parent, name, 80, 40, 3);
+UnitInfoPressTrigger* PressArea(GameObject* parent, const std::string& name, int32_t width, int32_t height) {
+    auto* area = Build::Widget(parent, name, width, height, 3);
     Build::Collider(area->gameObject());
-    auto* trigger = area->gameObject()->AddComponent<UnitInfoPressTrigger>();
-    engine::Ref<GameObject> target(panel);
-    trigger->onPress.push_back({trigger, [target] { engine::Show(target, true); }});
-    trigger->onRelease.push_back({trigger, [target] { engine::Show(target, false); }});
-    return trigger;
+    return area->gameObject()->AddComponent<UnitInfoPressTrigger>();
+}
+
+void BindPress(UnitInfoPressTrigger* area, engine::Object* owner, std::function<void(bool)> onPress) {
+    if (!area) return;
+    area->onPress.clear();
+    area->onRelease.clear();
+    area->onPress.push_back({owner, [onPress] { onPress(true); }});
+    area->onRelease.push_back({owner, [onPress] { onPress(false); }});
 }
 
 }  // namespace UnitInfoPanelsBuild

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,9 @@ UnitInfoComponent* SummaryPanel(engine::GameObject* parent, const std::string& n
 UnitInfoStatComponent* StatPanel(engine::GameObject* parent, const std::string& name);
 UnitInfoSkillComponent* SkillPanel(engine::GameObject* parent, const std::string& name);
 UnitInfoClassComponent* ClassPanel(engine::GameObject* parent, const std::string& name);
-// A touch area over target that shows the panel while pressed.
-UnitInfoPressTrigger* HoldToShow(engine::GameObject* parent, const std::string& name, engine::GameObject* panel);
+// A touch area for a held panel; the screen binds it (BindPress).
+UnitInfoPressTrigger* PressArea(engine::GameObject* parent, const std::string& name, int32_t width = 80,
+                                int32_t height = 40);
+// The area's press and release lists replaced by one call each: onPress(true), onPress(false).
+void BindPress(UnitInfoPressTrigger* area, engine::Object* owner, std::function<void(bool)> onPress);
 }  // namespace UnitInfoPanelsBuild

@@ -20,6 +20,7 @@
 #include "state/ItemInfo.h"
 #include "data/SkillDataBase.h"
 #include "screens/units/UIChInfoShowPopup.h"
+#include "screens/units/UnitInfoPanels.h"
 #include "screens/units/UnitInfoPanes.h"
 #include "screens/units/UnitScreensTestSupport.h"
 
@@ -73,6 +74,31 @@ protected:
     }
     static bool Shown(const engine::Ref<engine::GameObject>& go) { return go.get() && go->activeSelf(); }
 };
+
+// ---- the held panels ----------------------------------------------------------------------------
+
+TEST_F(UnitDetailPopupTest, EachHeldAreaShowsItsOwnFilledPanelOnlyWhilePressed) {
+    UIChInfoShowPopup* p = OpenMine(1001);
+    ASSERT_TRUE(p);
+    const std::pair<UnitInfoPressTrigger*, engine::GameObject*> areas[] = {
+        {p->trigger_StatTrigger.get(), p->UnitInfoStatCom->gameObject()},
+        {p->trigger_SkillTrigger.get(), p->UnitInfoSkillCom->gameObject()},
+        {p->trigger_ClassTrigger.get(), p->UnitInfoClassCom->gameObject()}};
+    for (const auto& [area, panel] : areas) {
+        ASSERT_TRUE(area);
+        EXPECT_FALSE(panel->activeSelf()) << panel->name() << " starts hidden";
+        area->OnPress(true);
+        for (const auto& [other, otherPanel] : areas)
+            EXPECT_EQ(otherPanel->activeSelf(), otherPanel == panel) << panel->name();
+        area->OnPress(false);
+        EXPECT_FALSE(panel->activeSelf()) << panel->name();
+    }
+    // The panels are filled for the shown unit: its class marker and its attack.
+    const int32_t job = p->SelectUnit()->UnitData().JobType;
+    ASSERT_GE(job, 1);
+    EXPECT_TRUE(p->UnitInfoClassCom->obj_AttackType[static_cast<size_t>(job - 1)]->activeSelf());
+    EXPECT_FALSE(Text(p->UnitInfoStatCom->statLabel.front().unit).empty()) << "the stat panel has the attack";
+}
 
 // ---- the kinds and the player's records ---------------------------------------------------------
 
