@@ -535,11 +535,18 @@ void UIUnitListPopup::SetupScrollView(int32_t jobType, int32_t rarity, bool isAl
         SetUnitsCustomSort(Tutorial::TutorialFunc::SetInfo->TargetValue, Tutorial::TutorialFunc::SetInfo->SubValue1);
         Tutorial::TutorialFunc::SetInfo.reset();
     }
-    if (!isInit && scrollViewType != ScollViewType::Line_3) scrollview3Line_init = false;
-    DrawCells();
-    if (scrollViewType == ScollViewType::Line_3) DrawLine3();
+    SetupUnits(isInit);
     // A filter that matches nothing leaves the detail on the unit shown before.
     if (!units.empty()) SetSelectUnit(units.front().ID);
+}
+
+void UIUnitListPopup::SetupUnits(bool isInit) {
+    // An empty list is drawn too: a filter that matches nothing leaves no cards of the last one.
+    DrawCells();
+    if (scrollViewType == ScollViewType::Line_3)
+        DrawLine3();
+    else if (!isInit)
+        scrollview3Line_init = false;  // rebuilt when next opened
 }
 
 void UIUnitListPopup::SetUnitsCustomSort(int32_t unitID, int32_t pos) {

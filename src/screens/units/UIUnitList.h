@@ -110,6 +110,9 @@ public:
     // Negative: left first. The sort's keys, then grade, then id, each higher first.
     static int32_t Compare2(const qoDB::Unitinfo* left, const qoDB::Unitinfo* right, const UnitMetaData& l,
                             const UnitMetaData& r, SortType sort);
+    // The cells of the listed units: the one column, and the three columns while they show (else
+    // they are rebuilt when next opened, unless this is the first build).
+    void SetupUnits(bool isInit);
     // Moves the listed unit to pos (the last place when pos is past the end); an unlisted unit
     // changes nothing.
     void SetUnitsCustomSort(int32_t unitID, int32_t pos);
