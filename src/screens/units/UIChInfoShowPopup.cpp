@@ -669,16 +669,10 @@ void UIChInfoShowPopup::SetChStat() {
     engine::ui::SetText(label_AP, CFunc::T(ap, true));
     engine::ui::SetText(label_HP, CFunc::T(hp, true));
     engine::ui::SetText(uBattlePower, CFunc::T(power, true));
-    if (UnitInfoStatComponent* stats = UnitInfoStatCom.get()) {
-        if (_type == EUtil::InfoPopupType::My) {
-            stats->SetMyStatInfo(id, real);
-        } else {
-            // Another player's or a table unit: its own values with what it wears added.
-            const auto statRT = UnitDataBase::GetUnitStatRTDataByUnitID(id, monster);
-            stats->SetStatInfo(qoDB::StatInfo(baseAP, baseHP), statRT.value_or(UnitStatRTData{}),
-                               qoDB::StatInfo(bonusAP, bonusHP), qoDB::StatInfoRT{});
-        }
-    }
+    if (UnitInfoStatComponent* stats = UnitInfoStatCom.get())
+        stats->SetOtherStatInfo(id, level, grade, monster, _selectUnit->AttackEquip().get(),
+                                _selectUnit->DefenceEquip().get(), _selectUnit->Accessory1Equip().get(),
+                                _selectUnit->Accessory2Equip().get(), _aiId, real);
 }
 
 void UIChInfoShowPopup::SetChGrade() {

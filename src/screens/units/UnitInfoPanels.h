@@ -28,6 +28,7 @@ namespace CommonModel {
 class SkillCommonData;
 }
 namespace qoDB {
+class EquipmentItem;
 class Unitinfo;
 }
 
@@ -55,6 +56,10 @@ public:
 
     // The player's own unit; isBmodeShow picks the real-time values.
     void SetMyStatInfo(int32_t unitId, bool isBmodeShow);
+    // Any unit or monster at a level and grade wearing the given items (each may be none).
+    void SetOtherStatInfo(int32_t unitId, int32_t level, int32_t grade, bool isMonster, const qoDB::EquipmentItem* atk,
+                          const qoDB::EquipmentItem* dfs, const qoDB::EquipmentItem* acce1,
+                          const qoDB::EquipmentItem* acce2, int32_t aiId, bool isBmodeShow);
     void SetStatInfo(const qoDB::StatInfo& unitStat, const UnitStatRTData& statRT, const qoDB::StatInfo& totalEquipStat,
                      const qoDB::StatInfoRT& totalEquipStatRT);
 

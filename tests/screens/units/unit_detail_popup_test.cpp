@@ -20,6 +20,8 @@
 #include "state/ItemInfo.h"
 #include "data/SkillDataBase.h"
 #include "screens/units/UIChInfoShowPopup.h"
+#include "state/UnitStat.h"
+#include "core/CFunc.h"
 #include "screens/units/UnitInfoPanels.h"
 #include "screens/units/UnitInfoPanes.h"
 #include "screens/units/UnitScreensTestSupport.h"
@@ -97,7 +99,10 @@ TEST_F(UnitDetailPopupTest, EachHeldAreaShowsItsOwnFilledPanelOnlyWhilePressed) 
     const int32_t job = p->SelectUnit()->UnitData().JobType;
     ASSERT_GE(job, 1);
     EXPECT_TRUE(p->UnitInfoClassCom->obj_AttackType[static_cast<size_t>(job - 1)]->activeSelf());
-    EXPECT_FALSE(Text(p->UnitInfoStatCom->statLabel.front().unit).empty()) << "the stat panel has the attack";
+    const auto base = UnitStat::GetStatValue(1001, false, p->SelectUnit()->Level(), p->SelectUnit()->Grade(), 0, 1, 1);
+    ASSERT_TRUE(base);
+    EXPECT_EQ(Text(p->UnitInfoStatCom->statLabel.front().unit), CFunc::T(static_cast<int64_t>(base->ap), true))
+        << "the stat panel's attack is the unit's own at its level and grade";
 }
 
 // ---- the kinds and the player's records ---------------------------------------------------------
