@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/CsDateTime.h"
 #include "core/enums/UnitEnums.h"
 #include "state/RecordFields.h"
 
@@ -34,6 +35,8 @@ public:
     int32_t grade = 0;
     int32_t tryCount = 0;
     std::vector<int32_t> option;
+    // The replies carry no dates for an item: both stay at the zero date.
+    base::DateTime CreateDtm, UpdateDtm;
 };
 
 }  // namespace qoDB

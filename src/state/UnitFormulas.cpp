@@ -955,6 +955,14 @@ bool UnitFormulas::CheckNewCh() {
     return false;
 }
 
+bool UnitFormulas::IsNewInventoryItem() {
+    qoTables* lt = RPro::LT();
+    if (!lt || !lt->InventoryItems) return false;
+    for (const auto& item : *lt->InventoryItems)
+        if (item && item->CreateDtm > lt->LastViewedEquipmentDtm) return true;
+    return false;
+}
+
 bool UnitFormulas::IsNewFormation() {
     const std::string notice = engine::PlayerPrefs::GetString(ListKey(LocalSettingKeys::formationNewNoticeUnitIds_Format));
     if (!notice.empty() && notice != "0") return true;

@@ -143,6 +143,9 @@ public:
     static bool CheckDeckNewSkill(int32_t deckIndex);
     static bool CheckNewLeader();
     static bool CheckNewCh();
+    // Some unworn item was created after the player last viewed the inventory. Neither date is
+    // ever sent or set, so nothing counts as new until one is.
+    static bool IsNewInventoryItem();
 
     // ---- symbols ----
     // The symbol's localized name; "" for 0 or a symbol without a row.

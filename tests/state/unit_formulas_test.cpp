@@ -498,5 +498,18 @@ TEST_F(UnitGrowthTest, FormationBadge) {
     EXPECT_NE(UnitFormulas::CheckNewLeader(), UnitFormulas::CheckNewCh()) << "1001 is a leader or not, never both";
 }
 
+TEST_F(UnitGrowthTest, AnInventoryItemIsNewOnlyWhenMadeAfterTheLastView) {
+    LT().InventoryItems.emplace();
+    EXPECT_FALSE(UnitFormulas::IsNewInventoryItem()) << "an empty inventory";
+    auto item = std::make_shared<qoDB::EquipmentItem>();
+    LT().InventoryItems->push_back(item);
+    EXPECT_FALSE(UnitFormulas::IsNewInventoryItem()) << "both dates at zero, as the replies leave them";
+    LT().LastViewedEquipmentDtm = base::DateTime(2026, 12, 1, 0, 0, 0);
+    item->CreateDtm = base::DateTime(2026, 12, 1, 0, 0, 0);
+    EXPECT_FALSE(UnitFormulas::IsNewInventoryItem()) << "made at the moment of the view";
+    item->CreateDtm = base::DateTime(2026, 12, 1, 0, 0, 1);
+    EXPECT_TRUE(UnitFormulas::IsNewInventoryItem());
+}
+
 }  // namespace
 }  // namespace unit_formulas_test

@@ -73,6 +73,22 @@ std::string ModeName(const CharRankMode& m) {
     return LobbyNavigation::GetContentsName(m.battleSlotMode);
 }
 
+}  // namespace
+
+void UIListItem_CharRankSubList::Init(const CharRankMode& mode) {
+    battleSlotMode = mode.battleSlotMode;
+    isDay = mode.isDay;
+    if (engine::ui::UITexture* t = uModeTexture.get()) t->mainTexture = UI::LoadTexture("image", ModeTexture(mode));
+    engine::ui::SetText(uMode, ModeName(mode));
+    SetRank(0);
+}
+
+void UIListItem_CharRankSubList::SetRank(int32_t rank) {
+    engine::ui::SetText(uRank, qoLocalization::Format("Txt_Rank_Reward_Rank", CharRankingTexts::RankValue(rank)));
+}
+
+namespace {
+
 engine::ui::UILabel* RatingLabel(GameObject* parent, const std::string& name, engine::Vector3 at, int32_t size = 18) {
     return Build::At(Build::Label(parent, name, "", size), at);
 }
@@ -127,14 +143,17 @@ void BuildMarking(GameObject& root) {
     p->uGradeLabel = RatingLabel(&root, "uGradeLabel", {-340, 230, 0});
     p->uJobTypeTex = Build::At(Build::Texture(root, "uJobTypeTex", 40, 40, 2), {-400, 190, 0});
     p->uJobTypeLabel = RatingLabel(&root, "uJobTypeLabel", {-340, 190, 0});
-    p->rankLines = RatingModes();
-    for (size_t i = 0; i < p->rankLines.size(); ++i) {
+    const std::vector<CharRankMode> modes = RatingModes();
+    for (size_t i = 0; i < modes.size(); ++i) {
         GameObject* line = Build::At(Build::Child(root, "RankLine_" + std::to_string(i))->transform(),
                                      {-500, 100 - 50.0f * static_cast<float>(i), 0})
                                ->gameObject();
-        Build::Texture(line, "uModeTexture", 40, 40, 2)->mainTexture = UI::LoadTexture("image", ModeTexture(p->rankLines[i]));
-        RatingLabel(line, "uMode", {60, 0, 0})->set_text(ModeName(p->rankLines[i]));
-        p->rankLineLabels.push_back(RatingLabel(line, "uRank", {180, 0, 0}));
+        auto* sub = line->AddComponent<UIListItem_CharRankSubList>();
+        sub->uModeTexture = Build::Texture(line, "uModeTexture", 40, 40, 2);
+        sub->uMode = RatingLabel(line, "uMode", {60, 0, 0});
+        sub->uRank = RatingLabel(line, "uRank", {180, 0, 0});
+        sub->Init(modes[i]);
+        p->rankLines.emplace_back(sub);
     }
     GameObject* stars = Build::At(Build::Child(root, "stars")->transform(), {200, 250, 0})->gameObject();
     for (int32_t i = 0; i < UICharMarkingPopup::kStars; ++i) {
@@ -406,16 +425,16 @@ void UICharMarkingPopup::DrawHeader() {
         engine::ui::SetText(uGradeLabel, UnitFormulas::GetRarityString(row->Rarity));
         engine::ui::SetText(uJobTypeLabel, CFunc::GetJobString(static_cast<EUtil::UnitJobType>(row->JobType)));
     }
-    for (size_t i = 0; i < rankLines.size() && i < rankLineLabels.size(); ++i) {
-        int32_t rank = 0;
+    for (const auto& ref : rankLines) {
+        UIListItem_CharRankSubList* line = ref.get();
+        if (!line) continue;
+        line->SetRank(0);
         if (detail_->ranks)
             for (const auto& r : *detail_->ranks)
-                if (r.mode == rankLines[i].battleSlotMode && r.day == rankLines[i].isDay) {
-                    rank = r.rank;
+                if (r.mode == line->battleSlotMode && r.day == line->isDay) {
+                    line->SetRank(r.rank);
                     break;
                 }
-        engine::ui::SetText(rankLineLabels[i],
-                            qoLocalization::Format("Txt_Rank_Reward_Rank", CharRankingTexts::RankValue(rank)));
     }
     SetStarAverage(detail_->myStar, static_cast<float>(detail_->average), detail_->count);
 }

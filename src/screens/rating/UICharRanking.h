@@ -45,6 +45,20 @@ struct CharRankMode {
     int32_t isDay = 0;  // 1: the world raid's morning, 2: its afternoon
 };
 
+// A content line of the rating board: the content's picture and name, and the unit's rank there.
+class UIListItem_CharRankSubList : public engine::MonoBehaviour {
+public:
+    EUtil::BattleSlotMode battleSlotMode = EUtil::BattleSlotMode::MainStory;
+    int32_t isDay = 0;
+    engine::Ref<engine::ui::UITexture> uModeTexture;
+    engine::Ref<engine::ui::UILabel> uMode, uRank;
+
+    // The content's picture and name; the rank reads "-" until SetRank.
+    void Init(const CharRankMode& mode);
+    // The rank, or "-" below 1.
+    void SetRank(int32_t rank);
+};
+
 class UIListItem_CharRanking : public engine::MonoBehaviour {
 public:
     engine::Ref<engine::ui::UILabel> uRank, uName, uDesc, uBattleRate;
@@ -109,8 +123,7 @@ public:
     engine::Ref<engine::ui::UITexture> uPortraitTex, uJobTypeTex;
     engine::Ref<engine::ui::UISprite> uGradeIcon;
     engine::Ref<engine::ui::UILabel> uName, uGradeLabel, uJobTypeLabel, uAverageLabel, uCountLabel, uToggleLabel;
-    std::vector<CharRankMode> rankLines;
-    std::vector<engine::Ref<engine::ui::UILabel>> rankLineLabels;
+    std::vector<engine::Ref<UIListItem_CharRankSubList>> rankLines;
     engine::Ref<engine::ui::UIButton> uEvaluationStarBtn;
     std::vector<engine::Ref<engine::ui::UIButton>> uMyStarBtns;
     std::vector<engine::Ref<engine::GameObject>> gActiveMyStars;

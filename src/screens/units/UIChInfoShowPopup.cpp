@@ -27,6 +27,7 @@
 #include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/units/UnitInfoPanels.h"
 #include "screens/units/UnitInfoPanes.h"
 #include "screens/units/UnitPresentations.h"
 #include "state/BattlePowerExtraInfo.h"
@@ -43,6 +44,7 @@
 #include "ui/framework/UI.h"
 #include "ui/framework/UILayout.h"
 #include "ui/widgets/SkillPanelWidgets.h"
+#include "ui/widgets/UITooltips.h"
 #include "ui/widgets/UnitIconWidgets.h"
 #include "ui/widgets/UnitModels.h"
 
@@ -153,6 +155,19 @@ void BuildDetailPopup(GameObject& root) {
     p->gSkillLv = Build::At(Build::Child(info, "gSkillLv")->transform(), {-20, -5, 0})->gameObject();
     p->uGrade = Build::Sprite(p->gSkillLv.get(), "uGrade", "", 100, 18, 3);
     p->label_SkillLv = Build::At(Build::Label(info, "label_SkillLv", "", 14), {120, 20, 0});
+    Build::At(Build::Button(info, "btn_Tooltip", "?", p, &UIChInfoShowPopup::OnClick_Tooltip, 36, 36, 4),
+              {190, 10, 0});
+    p->tr_Tooltip = Build::At(Build::Child(info, "tr_Tooltip")->transform(), {180, -5, 0})->gameObject();
+    // Held areas over the stats, the skill and the job, with the panels they show.
+    p->UnitInfoStatCom = UnitInfoPanelsBuild::StatPanel(info, "UnitInfoStatCom");
+    p->UnitInfoSkillCom = UnitInfoPanelsBuild::SkillPanel(info, "UnitInfoSkillCom");
+    p->UnitInfoClassCom = UnitInfoPanelsBuild::ClassPanel(info, "UnitInfoClassCom");
+    p->trigger_StatTrigger =
+        Build::At(UnitInfoPanelsBuild::PressArea(info, "trigger_StatTrigger", 420, 34), {-40, 70, 0});
+    p->trigger_SkillTrigger =
+        Build::At(UnitInfoPanelsBuild::PressArea(info, "trigger_SkillTrigger", 300, 56), {-80, 12, 0});
+    p->trigger_ClassTrigger =
+        Build::At(UnitInfoPanelsBuild::PressArea(&root, "trigger_ClassTrigger", 150, 44), {115, 250, 0});
 
     // Equipment: four slots with their better-item markers and the two auto buttons.
     p->obj_Equip = Build::At(Build::Child(info, "obj_Equip")->transform(), {0, -80, 0})->gameObject();
@@ -351,6 +366,7 @@ void UIChInfoShowPopup::Initialize(std::shared_ptr<qoDB::SimpleUnitData> unit, U
     SetMode("Toggle_Info");
     SetSelectUnitDetail(true);
     SetCurrency();
+    SetEventTrigger();
     SetSimpleInfo();
 }
 
@@ -364,6 +380,8 @@ void UIChInfoShowPopup::OnDisableAfter() {
     _selectUnit.reset();
     costumes.clear();
     displayCopy_.reset();
+    _tooltips = nullptr;
+    normalSkill_.reset();
 }
 
 // ---- rendering ----------------------------------------------------------------------------------
@@ -651,6 +669,10 @@ void UIChInfoShowPopup::SetChStat() {
     engine::ui::SetText(label_AP, CFunc::T(ap, true));
     engine::ui::SetText(label_HP, CFunc::T(hp, true));
     engine::ui::SetText(uBattlePower, CFunc::T(power, true));
+    if (UnitInfoStatComponent* stats = UnitInfoStatCom.get())
+        stats->SetOtherStatInfo(id, level, grade, monster, _selectUnit->AttackEquip().get(),
+                                _selectUnit->DefenceEquip().get(), _selectUnit->Accessory1Equip().get(),
+                                _selectUnit->Accessory2Equip().get(), _aiId, real);
 }
 
 void UIChInfoShowPopup::SetChGrade() {
@@ -685,12 +707,16 @@ void UIChInfoShowPopup::SetChStory() {
 void UIChInfoShowPopup::SetChSkill() {
     const UnitMetaData& row = _selectUnit->UnitData();
     const int32_t grade = _selectUnit->Grade();
-    if (auto skill = CommonModel::SkillCommonData::Create(row.nSkill, grade, 0, 0, currentBattleMode)) {
-        SkillPanelWidgets::SetSkillInfo(EUtil::SkillType::UnitSkill, *skill, uSkillIcon.get(),
+    normalSkill_ = CommonModel::SkillCommonData::Create(row.nSkill, grade, 0, 0, currentBattleMode);
+    if (normalSkill_) {
+        SkillPanelWidgets::SetSkillInfo(EUtil::SkillType::UnitSkill, *normalSkill_, uSkillIcon.get(),
                                         uSkillName.get(), nullptr, nullptr, nullptr, nullptr, false);
     }
-    if (auto data = SkillDataBase::I().GetSkillData(row.nSkill))
+    if (auto data = SkillDataBase::I().GetSkillData(row.nSkill)) {
         Debug::Log("SkillID : " + std::to_string(data->ID), DLogType::Log);
+        if (UnitInfoSkillComponent* panel = UnitInfoSkillCom.get())
+            if (normalSkill_) panel->SetSkillInfo(*normalSkill_, *data, false);
+    }
     engine::ui::SetText(label_SkillLv, "");
     engine::Show(gSkillLv, grade >= 1);
     SetStarGauge(uGrade.get(), grade);
@@ -723,6 +749,7 @@ void UIChInfoShowPopup::SetChJob(int32_t jobType) {
     if (engine::ui::UITexture* tex = tex_JobIcon.get())
         tex->mainTexture = UI::LoadTexture("icon", UnitFormulas::GetJobTypeTextureName(job, false));
     engine::ui::SetText(label_JobType, CFunc::GetJobString(job));
+    if (UnitInfoClassComponent* c = UnitInfoClassCom.get()) c->SetClassInfo(jobType);
 }
 
 void UIChInfoShowPopup::SetLevelUp(int32_t level) {

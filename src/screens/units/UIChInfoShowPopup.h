@@ -44,6 +44,14 @@ struct SendEquipInfo;
 
 class UnitInfoLevelUpComponent;
 class UnitInfoElevateComponent;
+class UnitInfoStatComponent;
+class UnitInfoSkillComponent;
+class UnitInfoClassComponent;
+class UnitInfoPressTrigger;
+class UITooltips;
+namespace CommonModel {
+class SkillCommonData;
+}
 
 class UIChInfoShowPopup : public UIPopupBase<UIChInfoShowPopup> {
 public:
@@ -69,6 +77,12 @@ public:
     // The growth panes, above the info (their own panel), hidden until a growth button opens one.
     engine::Ref<UnitInfoLevelUpComponent> UnitInfoLevelUpCom;
     engine::Ref<UnitInfoElevateComponent> UnitInfoElevateCom;
+    // The info panels shown while their areas are held, and the skill tooltip's anchor.
+    engine::Ref<UnitInfoStatComponent> UnitInfoStatCom;
+    engine::Ref<UnitInfoSkillComponent> UnitInfoSkillCom;
+    engine::Ref<UnitInfoClassComponent> UnitInfoClassCom;
+    engine::Ref<UnitInfoPressTrigger> trigger_StatTrigger, trigger_SkillTrigger, trigger_ClassTrigger;
+    engine::Ref<engine::GameObject> tr_Tooltip;
 
     // ---- opening ----
     // A table unit alone.
@@ -122,6 +136,11 @@ public:
     void OnClick_UnitRanking();
     void OnClick_Zoom();
     void OnClick_SkeletonClick();
+    // The skill tooltip button: the first tap opens the skill's tooltip, the next closes it.
+    void OnClick_Tooltip();
+    void OnClick_StatDetailInfo(bool pressed);
+    void OnClick_SkillDetailInfo(bool pressed);
+    void OnClick_ClassDetailInfo(bool pressed);
     void OnClick_Exit();
     bool EscapeCloseEvent() override;
     bool LevelUpPaneShown() const;
@@ -180,6 +199,7 @@ private:
     void AutoUnEquip();
     void Browse(int32_t step);
     void StopVoice();
+    void SetEventTrigger();
     // The record the popup shows for the unit, a copy when it would be the player's own.
     std::shared_ptr<qoDB::Unitinfo> DisplayRecord(bool owned);
     std::string TitleKey() const;
@@ -199,6 +219,8 @@ private:
     bool _enableCostumeChange = false;
     std::vector<CostumeData> costumes;
     engine::Ref<engine::GameObject> skeletonModel_;
+    engine::Ref<UITooltips> _tooltips;
+    std::shared_ptr<CommonModel::SkillCommonData> normalSkill_;
     std::shared_ptr<qoDB::Unitinfo> displayCopy_;
     int32_t shownAP_ = 0, shownHP_ = 0, shownPower_ = 0;
     float unitUpEffectLeft_ = 0.0f;  // seconds the level-up effect still shows

@@ -24,6 +24,7 @@
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UIZoomPopup.h"
 #include "screens/units/UIChInfoShowPopup.h"
+#include "screens/units/UnitInfoPanels.h"
 #include "screens/units/UnitInfoPanes.h"
 #include "state/EquipmentItem.h"
 #include "state/RPro.h"
@@ -32,6 +33,8 @@
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "ui/widgets/SkillPanelWidgets.h"
+#include "ui/widgets/UITooltips.h"
 
 namespace {
 
@@ -407,4 +410,32 @@ bool UIChInfoShowPopup::EscapeCloseEvent() {
         return false;
     }
     return true;
+}
+
+// ---- skill tooltip and held panels --------------------------------------------------------------
+
+void UIChInfoShowPopup::OnClick_Tooltip() {
+    UITooltips::Toggle(_tooltips, tr_Tooltip.get() ? tr_Tooltip->transform() : nullptr,
+                       SkillPanelWidgets::GetSkillToolTipDatas(normalSkill_.get()));
+}
+
+void UIChInfoShowPopup::SetEventTrigger() {
+    OnClick_StatDetailInfo(false);
+    OnClick_SkillDetailInfo(false);
+    OnClick_ClassDetailInfo(false);
+    UnitInfoPanelsBuild::BindPress(trigger_StatTrigger.get(), this, [this](bool on) { OnClick_StatDetailInfo(on); });
+    UnitInfoPanelsBuild::BindPress(trigger_SkillTrigger.get(), this, [this](bool on) { OnClick_SkillDetailInfo(on); });
+    UnitInfoPanelsBuild::BindPress(trigger_ClassTrigger.get(), this, [this](bool on) { OnClick_ClassDetailInfo(on); });
+}
+
+void UIChInfoShowPopup::OnClick_StatDetailInfo(bool pressed) {
+    if (UnitInfoStatComponent* c = UnitInfoStatCom.get()) engine::Show(c->gameObject(), pressed);
+}
+
+void UIChInfoShowPopup::OnClick_SkillDetailInfo(bool pressed) {
+    if (UnitInfoSkillComponent* c = UnitInfoSkillCom.get()) engine::Show(c->gameObject(), pressed);
+}
+
+void UIChInfoShowPopup::OnClick_ClassDetailInfo(bool pressed) {
+    if (UnitInfoClassComponent* c = UnitInfoClassCom.get()) engine::Show(c->gameObject(), pressed);
 }

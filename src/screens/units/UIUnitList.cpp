@@ -42,6 +42,7 @@
 #include "data/SkillCommonData.h"
 #include "data/SkillDataBase.h"
 #include "ui/widgets/SkillPanelWidgets.h"
+#include "ui/widgets/UITooltips.h"
 #include "ui/framework/UILayout.h"
 #include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 #include "screens/units/UnitInfoPanels.h"
@@ -50,6 +51,7 @@
 #include "state/RealTimeBattleRecords.h"
 #include "battle/rules/BattleEnums.h"
 #include "engine/ui/UIToggle.h"
+#include "tutorial/TutorialFunc.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -222,12 +224,16 @@ void BuildList(GameObject& root) {
     p->UnitInfoStatCom = UnitInfoPanelsBuild::StatPanel(p->gInfo.get(), "UnitInfoStatCom");
     p->UnitInfoSkillCom = UnitInfoPanelsBuild::SkillPanel(p->gInfo.get(), "UnitInfoSkillCom");
     p->UnitInfoClassCom = UnitInfoPanelsBuild::ClassPanel(p->gInfo.get(), "UnitInfoClassCom");
-    Build::At(UnitInfoPanelsBuild::HoldToShow(p->gInfo.get(), "trigger_StatTrigger", p->UnitInfoStatCom->gameObject()),
-              {400, 140, 0});
-    Build::At(UnitInfoPanelsBuild::HoldToShow(p->gInfo.get(), "trigger_SkillTrigger", p->UnitInfoSkillCom->gameObject()),
-              {400, 90, 0});
-    Build::At(UnitInfoPanelsBuild::HoldToShow(p->gInfo.get(), "trigger_ClassTrigger", p->UnitInfoClassCom->gameObject()),
-              {400, 200, 0});
+    p->trigger_StatTrigger =
+        Build::At(UnitInfoPanelsBuild::PressArea(p->gInfo.get(), "trigger_StatTrigger"), {400, 140, 0});
+    p->trigger_SkillTrigger =
+        Build::At(UnitInfoPanelsBuild::PressArea(p->gInfo.get(), "trigger_SkillTrigger"), {400, 90, 0});
+    p->trigger_ClassTrigger =
+        Build::At(UnitInfoPanelsBuild::PressArea(p->gInfo.get(), "trigger_ClassTrigger"), {400, 200, 0});
+    // The skill tooltip's button right of the skill name; the tooltip opens below-left of it.
+    Build::At(Build::Button(p->gInfo.get(), "btn_Tooltip", "?", p, &UIUnitListPopup::OnClick_Tooltip, 36, 36, 6),
+              {590, 90, 0});
+    p->tr_Tooltip = Build::At(Build::Child(p->gInfo.get(), "tr_Tooltip")->transform(), {580, 75, 0})->gameObject();
     // The growth panes open over the detail.
     // The growth panes over the detail, on a panel of their own with a backing that hides the
     // detail's texts below them (the detail's buttons stay touchable: the list's own level-up and
@@ -448,6 +454,8 @@ void UIUnitListPopup::OnDisableAfter() {
     costumes.clear();
     metaData.reset();
     SelectUnitInfo.reset();
+    normalSkill.reset();
+    _tooltips = nullptr;
     for (auto& item : equipItems) item.reset();
     ListEffectLeft() = 0;
     if (UIUnitList::GetActive())
@@ -455,6 +463,7 @@ void UIUnitListPopup::OnDisableAfter() {
 }
 
 void UIUnitListPopup::Initialize() {
+    SetEventTrigger();
     scrollViewType = ScollViewType::Line_1;
     ShowMode(ModeType::Info);
     SetCurrency();
@@ -520,11 +529,34 @@ void UIUnitListPopup::SetupScrollView(int32_t jobType, int32_t rarity, bool isAl
             return std::find(HideUnitList->begin(), HideUnitList->end(), r.ID) != HideUnitList->end();
         });
     units = OrderUnits(rows, currentSubToggleType);
-    if (!isInit && scrollViewType != ScollViewType::Line_3) scrollview3Line_init = false;
-    DrawCells();
-    if (scrollViewType == ScollViewType::Line_3) DrawLine3();
+    // A tutorial step that asked for its unit at a place in the list gets it once.
+    if (Tutorial::TutorialFunc::IsTutoUISetInfo(Tutorial::Tutorial_TargetUI::UIUnitList,
+                                                Tutorial::Tutorial_SetUIType::Sort)) {
+        SetUnitsCustomSort(Tutorial::TutorialFunc::SetInfo->TargetValue, Tutorial::TutorialFunc::SetInfo->SubValue1);
+        Tutorial::TutorialFunc::SetInfo.reset();
+    }
+    SetupUnits(isInit);
     // A filter that matches nothing leaves the detail on the unit shown before.
     if (!units.empty()) SetSelectUnit(units.front().ID);
+}
+
+void UIUnitListPopup::SetupUnits(bool isInit) {
+    // An empty list is drawn too: a filter that matches nothing leaves no cards of the last one.
+    DrawCells();
+    if (scrollViewType == ScollViewType::Line_3)
+        DrawLine3();
+    else if (!isInit)
+        scrollview3Line_init = false;  // rebuilt when next opened
+}
+
+void UIUnitListPopup::SetUnitsCustomSort(int32_t unitID, int32_t pos) {
+    const auto found = std::find_if(units.begin(), units.end(), [unitID](const UnitMetaData& u) { return u.ID == unitID; });
+    if (found == units.end()) return;
+    const auto count = static_cast<int32_t>(units.size());
+    UnitMetaData moved = *found;
+    units.erase(found);
+    const int32_t at = std::clamp(pos, 0, count - 1);
+    units.insert(units.begin() + at, std::move(moved));
 }
 
 void UIUnitListPopup::SetJobCount() {
@@ -800,6 +832,39 @@ void UIUnitListPopup::OnClick_RightBtn() {
     SetSelectUnit(units[static_cast<size_t>(selectIndex)].ID);
 }
 
+std::optional<UnitMetaData> UIUnitListPopup::GetNextUnitMeataData(bool left) const {
+    if (units.empty()) return std::nullopt;
+    const int32_t last = static_cast<int32_t>(units.size()) - 1;
+    const int32_t at = std::clamp(selectIndex + (left ? -1 : 1), 0, last);
+    return units[static_cast<size_t>(at)];
+}
+
+void UIUnitListPopup::OnClick_Tooltip() {
+    UITooltips::Toggle(_tooltips, tr_Tooltip.get() ? tr_Tooltip->transform() : nullptr,
+                       SkillPanelWidgets::GetSkillToolTipDatas(normalSkill.get()));
+}
+
+void UIUnitListPopup::SetEventTrigger() {
+    OnClick_ClassDetailInfo(false);
+    OnClick_StatDetailInfo(false);
+    OnClick_SkillDetailInfo(false);
+    UnitInfoPanelsBuild::BindPress(trigger_StatTrigger.get(), this, [this](bool on) { OnClick_StatDetailInfo(on); });
+    UnitInfoPanelsBuild::BindPress(trigger_SkillTrigger.get(), this, [this](bool on) { OnClick_SkillDetailInfo(on); });
+    UnitInfoPanelsBuild::BindPress(trigger_ClassTrigger.get(), this, [this](bool on) { OnClick_ClassDetailInfo(on); });
+}
+
+void UIUnitListPopup::OnClick_StatDetailInfo(bool pressed) {
+    if (UnitInfoStatComponent* c = UnitInfoStatCom.get()) Show(c->gameObject(), pressed);
+}
+
+void UIUnitListPopup::OnClick_SkillDetailInfo(bool pressed) {
+    if (UnitInfoSkillComponent* c = UnitInfoSkillCom.get()) Show(c->gameObject(), pressed);
+}
+
+void UIUnitListPopup::OnClick_ClassDetailInfo(bool pressed) {
+    if (UnitInfoClassComponent* c = UnitInfoClassCom.get()) Show(c->gameObject(), pressed);
+}
+
 void UIUnitListPopup::OnClick_UnitRanking() {
     if (SocketManager* socket = LobbyNavigation::Socket()) CharRankingRequests::SendCharRankingList(*socket, selectUnitID, 1, 1);
 }
@@ -857,9 +922,11 @@ void UIUnitListPopup::SetSelectUnitDetail(const UnitMetaData& row) {
     if (UnitInfoClassComponent* c = UnitInfoClassCom.get()) c->SetClassInfo(row.JobType);
     SetChStat(row.ID, level, grade, row.JobType);
     // The active skill at the unit's grade, in the battle mode shown.
+    normalSkill.reset();
     if (SkillDataBase::HasInstance())
         if (const auto skillRow = SkillDataBase::I().GetSkillData(row.nSkill))
             if (auto skill = CommonModel::SkillCommonData::Create(row.nSkill, grade, 0, 0, currentBattleMode)) {
+                normalSkill = skill;
                 SkillPanelWidgets::SetSkillInfo(EUtil::SkillType::UnitSkill, *skill, uSkillIcon.get(), uSkillName.get(),
                                                 nullptr, nullptr, nullptr, nullptr, false);
                 if (UnitInfoSkillComponent* panel = UnitInfoSkillCom.get()) panel->SetSkillInfo(*skill, *skillRow, false);

@@ -53,6 +53,11 @@ class UnitInfoElevateComponent;
 class UnitInfoStatComponent;
 class UnitInfoSkillComponent;
 class UnitInfoClassComponent;
+class UnitInfoPressTrigger;
+class UITooltips;
+namespace CommonModel {
+class SkillCommonData;
+}
 
 class UIUnitListPopup : public UIPopupBase<UIUnitListPopup>, public UIOneTotalToggle::ToggleEventDelegate {
 public:
@@ -78,6 +83,12 @@ public:
     engine::Ref<UnitInfoStatComponent> UnitInfoStatCom;
     engine::Ref<UnitInfoSkillComponent> UnitInfoSkillCom;
     engine::Ref<UnitInfoClassComponent> UnitInfoClassCom;
+    engine::Ref<UnitInfoPressTrigger> trigger_StatTrigger, trigger_SkillTrigger, trigger_ClassTrigger;
+    // The skill tooltip's anchor and the open tooltip (at most one).
+    engine::Ref<engine::GameObject> tr_Tooltip;
+    engine::Ref<UITooltips> _tooltips;
+    // The selected unit's active skill as shown.
+    std::shared_ptr<CommonModel::SkillCommonData> normalSkill;
 
     std::vector<UnitMetaData> units;
     std::optional<std::vector<int32_t>> HideUnitList;
@@ -99,6 +110,12 @@ public:
     // Negative: left first. The sort's keys, then grade, then id, each higher first.
     static int32_t Compare2(const qoDB::Unitinfo* left, const qoDB::Unitinfo* right, const UnitMetaData& l,
                             const UnitMetaData& r, SortType sort);
+    // The cells of the listed units: the one column, and the three columns while they show (else
+    // they are rebuilt when next opened, unless this is the first build).
+    void SetupUnits(bool isInit);
+    // Moves the listed unit to pos (the last place when pos is past the end); an unlisted unit
+    // changes nothing.
+    void SetUnitsCustomSort(int32_t unitID, int32_t pos);
     // The sort a toggle's object name stands for (Level for any other name).
     static SortType SortOfToggle(const std::string& name);
 
@@ -134,6 +151,16 @@ public:
     void OnClick_Unit(int32_t unitId);
     void OnClick_LeftBtn();
     void OnClick_RightBtn();
+    // The listed unit's neighbour without wrapping: the previous one (clamped at the first) or
+    // the next one (clamped at the last); none while the list is empty.
+    std::optional<UnitMetaData> GetNextUnitMeataData(bool left) const;
+    // The skill tooltip button: the first tap opens the skill's tooltip, the next closes it.
+    void OnClick_Tooltip();
+    // The held info panels: each shows while its area is pressed.
+    void SetEventTrigger();
+    void OnClick_StatDetailInfo(bool pressed);
+    void OnClick_SkillDetailInfo(bool pressed);
+    void OnClick_ClassDetailInfo(bool pressed);
     // The rating board ("unitBoard:list"), the zoom view of an owned unit, the story mode's
     // not-yet-available toast.
     void OnClick_UnitRanking();

@@ -1,10 +1,13 @@
 #include "screens/units/UnitInfoPanels.h"
 
+#include <cmath>
+
 #include "base/CsFormat.h"
 #include "battle/rules/BattleEnums.h"
 #include "core/CFunc.h"
 #include "data/SkillCommonData.h"
 #include "data/qoLocalization.h"
+#include "data/MonsterDataBase.h"
 #include "data/UnitDataBase.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
@@ -41,6 +44,18 @@ std::string UnitInfoStatComponent::EffectBonusText(float value) {
     return value > 0 ? base::CsFormat::Format("+({0:f2}%)", value * 100.0f) : base::CsFormat::Format("+({0})", value);
 }
 
+namespace {
+
+// The real-time revision of the infinity tower for the own side, on whole attack and health.
+void ReviseForRealTime(EUtil::UnitJobType job, qoDB::StatInfo& stat) {
+    int64_t hp = static_cast<int64_t>(stat.hp);
+    int32_t ap = static_cast<int32_t>(stat.ap);
+    qoDB::EquipStatRT::SetRTStatRevision(GameMode::InfinityTower, true, job, false, hp, ap);
+    stat = qoDB::StatInfo(static_cast<float>(ap), static_cast<float>(hp));
+}
+
+}  // namespace
+
 void UnitInfoStatComponent::SetMyStatInfo(int32_t unitId, bool isBmodeShow) {
     const qoDB::StatInfoRT bonusRT = qoDB::EquipStatRT::GetEquipItemStatRT(unitId);
     qoDB::StatInfo bonus(bonusRT.ap, bonusRT.hp);
@@ -52,17 +67,61 @@ void UnitInfoStatComponent::SetMyStatInfo(int32_t unitId, bool isBmodeShow) {
         const auto record = UnitStat::GetUnitInfo_(unitId);
         const auto rt = UnitStat::GetStatValueRT(unitId, false, record ? record->SyncLevel() : 1,
                                                  record ? record->Grade : 0, 0);
-        int64_t hp = rt ? static_cast<int64_t>(rt->hp) : 0;
-        int32_t ap = rt ? static_cast<int32_t>(rt->ap) : 0;
-        qoDB::EquipStatRT::SetRTStatRevision(GameMode::InfinityTower, true, job, false, hp, ap);
-        own = qoDB::StatInfo(static_cast<float>(ap), static_cast<float>(hp));
-        int64_t bonusHp = static_cast<int64_t>(bonus.hp);
-        int32_t bonusAp = static_cast<int32_t>(bonus.ap);
-        qoDB::EquipStatRT::SetRTStatRevision(GameMode::InfinityTower, true, job, false, bonusHp, bonusAp);
-        bonus = qoDB::StatInfo(static_cast<float>(bonusAp), static_cast<float>(bonusHp));
+        own = rt.value_or(qoDB::StatInfo{});
+        ReviseForRealTime(job, own);
+        ReviseForRealTime(job, bonus);
     } else if (const auto turn = UnitStat::GetStatValue(unitId, false)) {
         own = *turn;
     }
+    SetStatInfo(own, statRT.value_or(UnitStatRTData{}), bonus, bonusRT);
+}
+
+void UnitInfoStatComponent::SetOtherStatInfo(int32_t unitId, int32_t level, int32_t grade, bool isMonster,
+                                             const qoDB::EquipmentItem* atk, const qoDB::EquipmentItem* dfs,
+                                             const qoDB::EquipmentItem* acce1, const qoDB::EquipmentItem* acce2,
+                                             int32_t aiId, bool isBmodeShow) {
+    const auto base = isBmodeShow ? UnitStat::GetStatValueRT(unitId, isMonster, level, grade, aiId)
+                                  : UnitStat::GetStatValue(unitId, isMonster, level, grade, aiId, 1.0f, 1.0f);
+    qoDB::StatInfo own = base.value_or(qoDB::StatInfo{});
+    // The weapon's and the armour's own stats in hundredths, whole; the accessories and the added
+    // options are rates of the values so far.
+    qoDB::StatInfo bonus;
+    qoDB::StatInfoRT bonusRT;
+    for (const qoDB::EquipmentItem* item : {atk, dfs})
+        if (item) {
+            const qoDB::StatInfo s = UnitStat::GetEquipItemStatFromEquipItem(item);
+            bonus.ap += std::floor(s.ap / 100.0f);
+            bonus.hp += std::floor(s.hp / 100.0f);
+        }
+    const float prevAP = bonus.ap + own.ap, prevHP = bonus.hp + own.hp;
+    for (const qoDB::EquipmentItem* item : {acce1, acce2})
+        if (item) {
+            const qoDB::StatInfo s = UnitStat::GetEquipItemStatAcceRate(item, false, prevAP, prevHP);
+            bonus.ap += s.ap;
+            bonus.hp += s.hp;
+        }
+    for (const qoDB::EquipmentItem* item : {atk, dfs})
+        if (item) {
+            const qoDB::StatInfo s = UnitStat::GetEquipAddOptionStat(item, prevAP, prevHP);
+            bonus.ap += std::floor(s.ap);
+            bonus.hp += std::floor(s.hp);
+            qoDB::StatInfoRT rt = qoDB::EquipStatRT::GetEquipAddOptionStatRT(item, prevAP, prevHP);
+            rt.ap = std::floor(rt.ap);
+            rt.hp = std::floor(rt.hp);
+            bonusRT.AddStat(rt);
+        }
+    if (isBmodeShow) {
+        std::optional<UnitMetaData> row;
+        if (isMonster) {
+            if (const auto stat = MonsterDataBase::I().GetAIUnitStatData(unitId)) row = stat->UnitData;
+        } else {
+            row = UnitDataBase::GetUnitMetaData(unitId);
+        }
+        const auto job = static_cast<EUtil::UnitJobType>(row ? row->JobType : 0);
+        ReviseForRealTime(job, own);
+        ReviseForRealTime(job, bonus);
+    }
+    const auto statRT = UnitDataBase::GetUnitStatRTDataByUnitID(unitId, isMonster);
     SetStatInfo(own, statRT.value_or(UnitStatRTData{}), bonus, bonusRT);
 }
 
@@ -226,14 +285,18 @@ UnitInfoClassComponent* ClassPanel(GameObject* parent, const std::string& name) 
     return c;
 }
 
-UnitInfoPressTrigger* HoldToShow(GameObject* parent, const std::string& name, GameObject* panel) {
-    auto* area = Build::Widget(parent, name, 80, 40, 3);
+UnitInfoPressTrigger* PressArea(GameObject* parent, const std::string& name, int32_t width, int32_t height) {
+    auto* area = Build::Widget(parent, name, width, height, 3);
     Build::Collider(area->gameObject());
-    auto* trigger = area->gameObject()->AddComponent<UnitInfoPressTrigger>();
-    engine::Ref<GameObject> target(panel);
-    trigger->onPress.push_back({trigger, [target] { engine::Show(target, true); }});
-    trigger->onRelease.push_back({trigger, [target] { engine::Show(target, false); }});
-    return trigger;
+    return area->gameObject()->AddComponent<UnitInfoPressTrigger>();
+}
+
+void BindPress(UnitInfoPressTrigger* area, engine::Object* owner, std::function<void(bool)> onPress) {
+    if (!area) return;
+    area->onPress.clear();
+    area->onRelease.clear();
+    area->onPress.push_back({owner, [onPress] { onPress(true); }});
+    area->onRelease.push_back({owner, [onPress] { onPress(false); }});
 }
 
 }  // namespace UnitInfoPanelsBuild

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ namespace CommonModel {
 class SkillCommonData;
 }
 namespace qoDB {
+class EquipmentItem;
 class Unitinfo;
 }
 
@@ -54,6 +56,10 @@ public:
 
     // The player's own unit; isBmodeShow picks the real-time values.
     void SetMyStatInfo(int32_t unitId, bool isBmodeShow);
+    // Any unit or monster at a level and grade wearing the given items (each may be none).
+    void SetOtherStatInfo(int32_t unitId, int32_t level, int32_t grade, bool isMonster, const qoDB::EquipmentItem* atk,
+                          const qoDB::EquipmentItem* dfs, const qoDB::EquipmentItem* acce1,
+                          const qoDB::EquipmentItem* acce2, int32_t aiId, bool isBmodeShow);
     void SetStatInfo(const qoDB::StatInfo& unitStat, const UnitStatRTData& statRT, const qoDB::StatInfo& totalEquipStat,
                      const qoDB::StatInfoRT& totalEquipStatRT);
 
@@ -108,6 +114,9 @@ UnitInfoComponent* SummaryPanel(engine::GameObject* parent, const std::string& n
 UnitInfoStatComponent* StatPanel(engine::GameObject* parent, const std::string& name);
 UnitInfoSkillComponent* SkillPanel(engine::GameObject* parent, const std::string& name);
 UnitInfoClassComponent* ClassPanel(engine::GameObject* parent, const std::string& name);
-// A touch area over target that shows the panel while pressed.
-UnitInfoPressTrigger* HoldToShow(engine::GameObject* parent, const std::string& name, engine::GameObject* panel);
+// A touch area for a held panel; the screen binds it (BindPress).
+UnitInfoPressTrigger* PressArea(engine::GameObject* parent, const std::string& name, int32_t width = 80,
+                                int32_t height = 40);
+// The area's press and release lists replaced by one call each: onPress(true), onPress(false).
+void BindPress(UnitInfoPressTrigger* area, engine::Object* owner, std::function<void(bool)> onPress);
 }  // namespace UnitInfoPanelsBuild

@@ -107,9 +107,13 @@ void UIScrollView2::Init(int32_t count, ChangeIndexDelegate callback, engine::Ga
     SetTemplate(MakePlus ? count + 1 : count);
     RemoveAll();
     minShowCount = maxCol() * 2 * maxRow();
+    BuildWindow(std::min(count, MaxCount));
+}
+
+void UIScrollView2::BuildWindow(int32_t rows) {
+    engine::GameObject* templateObject = TemplateObject.get();
     if (!templateObject) return;
     engine::Ref<UIScrollView2> self(this);
-    const int32_t rows = std::min(count, MaxCount);
     for (int32_t i = 0; i < rows && self; ++i) {
         engine::GameObject* go = engine::ui::UITools::AddChild(gameObject(), templateObject);
         if (!go) break;
@@ -210,7 +214,7 @@ engine::Bounds UIScrollView2::bounds() {
 // ---- placing and re-anchoring -------------------------------------------------------------------------
 
 void UIScrollView2::UpdatePosition2() {
-    UpdatePosition();
+    if (PlacesScrollBars()) UpdatePosition();
     const engine::Vector2 o = CellOrigin();
     const int32_t per = lineCount != 0 ? lineCount : 1;
     for (const auto& node : std::vector<UIListItemPtr>(items)) {
@@ -373,6 +377,29 @@ void UIScrollView2::SetDragAmount(float x, float y, bool updateScrollbars) {
 void UIScrollView2::MoveRelative(engine::Vector3 relative) {
     engine::ui::UIScrollView::MoveRelative(relative);
     UpdateCurrentPosition();
+}
+
+void UIDraggablePanel2::Init(engine::GameObject* templateObject, int32_t count, ChangeIndexDelegate callback) {
+    movement = Arrangement == ArrangementType::Horizontal ? Movement::Horizontal : Movement::Vertical;
+    TemplateObject = templateObject;
+    callbackMethod = std::move(callback);
+    itemCount = count;
+    SetTemplate(count);
+    RemoveAll();
+    // The visible cells plus one line.
+    minShowCount = Arrangement == ArrangementType::Horizontal ? maxRow() * (maxCol() + 1) : maxCol() * (maxRow() + 1);
+    BuildWindow(std::min(count, minShowCount));
+}
+
+void UIDraggablePanel2::Start() {
+    // The content's first position stays the origin.
+    engine::ui::UIScrollView::Start();
+}
+
+void UIDraggablePanel2::SetDragAmount(float x, float y, bool updateScrollbars) {
+    engine::ui::UIScrollView::SetDragAmount(x, y, updateScrollbars);
+    SetIndexHeadtoTail(0);
+    UpdatePosition2();
 }
 
 void UIScrollView2Test::Start() {

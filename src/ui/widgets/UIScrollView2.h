@@ -134,6 +134,12 @@ public:
     void SetDragAmount(float x, float y, bool updateScrollbars) override;
     void MoveRelative(engine::Vector3 relative) override;
 
+protected:
+    // Makes rows 0 … rows − 1 from the template, binds them and places them.
+    void BuildWindow(int32_t rows);
+    // Placing the rows runs the toolkit's scroll-bar step first.
+    virtual bool PlacesScrollBars() const { return true; }
+
 private:
     bool vertical() const { return movement == Movement::Vertical; }
     bool horizontal() const { return movement == Movement::Horizontal; }
@@ -146,6 +152,27 @@ private:
     void Callback(UIListItem* item, int32_t index);
     static void Link(const UIListItemPtr& prev, const UIListItemPtr& next);
     static void Unlink(const UIListItemPtr& node);
+};
+
+// The twin of UIScrollView2 with its orientation in Arrangement. Its window holds the visible
+// cells plus one line, its rows take no item scale or first offsets (keep listItemScale, firstWidth
+// and firstHeight at their defaults), its content starts at the origin, and a drag-amount change
+// (scroll bars, reset) re-binds the window from index 0. No screen builds it.
+class UIDraggablePanel2 : public UIScrollView2 {
+public:
+    engine::Component* CloneTo(engine::GameObject& target) const override {
+        return target.AddComponent<UIDraggablePanel2>(*this);
+    }
+    enum class ArrangementType : int32_t { Vertical = 0, Horizontal = 1 };
+    ArrangementType Arrangement = ArrangementType::Vertical;
+
+    void Init(engine::GameObject* templateObject, int32_t count, ChangeIndexDelegate callback);
+
+    void Start() override;
+    void SetDragAmount(float x, float y, bool updateScrollbars) override;
+
+protected:
+    bool PlacesScrollBars() const override { return false; }
 };
 
 // A development component that fills a list with count rows.

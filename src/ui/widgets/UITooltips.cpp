@@ -99,6 +99,19 @@ UITooltips* UITooltips::Make(engine::Transform* parent, const std::vector<SkillT
     return tooltip;
 }
 
+void UITooltips::Toggle(engine::Ref<UITooltips>& open, engine::Transform* parent,
+                        const std::vector<SkillToolTipData>& rows) {
+    if (UITooltips* shown = open.get()) {
+        engine::Object::DestroyImmediate(shown->gameObject());
+        open = nullptr;
+        return;
+    }
+    open = nullptr;
+    if (rows.empty() || !parent) return;
+    open = Make(parent, rows, engine::ui::Pivot::BottomRight, engine::ui::Pivot::TopLeft,
+                engine::ui::UITable::Direction::Down, true);
+}
+
 void UITooltips::Initialize(const std::vector<SkillToolTipData>& list, bool colEnable) {
     engine::ui::UITable* table = table_Tooltip.get();
     engine::Transform* parent = table ? table->transform() : transform();

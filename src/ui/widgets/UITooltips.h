@@ -52,6 +52,11 @@ public:
                             engine::ui::Pivot pivot, engine::ui::Pivot cellAlignment,
                             engine::ui::UITable::Direction direction, bool colliderEnable);
     void Initialize(const std::vector<SkillToolTipData>& list, bool colEnable);
+    // The skill tooltip button of a unit screen: an open tooltip closes and is forgotten; else
+    // the rows open below-left of parent (bottom-right pivot, rows downward, tappable), nothing
+    // when there are none.
+    static void Toggle(engine::Ref<UITooltips>& open, engine::Transform* parent,
+                       const std::vector<SkillToolTipData>& rows);
     // The tap on the tooltip: it closes (rows included).
     void OnClick() override;
 };

@@ -114,6 +114,24 @@ TEST_F(CharRankingScreensTest, TheDetailButtonAsksForTheBattlePowerRankingsFirst
     EXPECT_EQ(sent[0], R"(worldRanking:normalBattlePower {"page":1})");
 }
 
+TEST_F(CharRankingScreensTest, EachContentLineShowsTheRankOfItsOwnContentAndDay) {
+    UICharMarkingPopup* p = Board(
+        R"("myStar":0,"posts":[],"ranks":[{"mode":10,"day":0,"rank":4},{"mode":150,"day":2,"rank":1},)"
+        R"({"mode":150,"day":1,"rank":0}])");
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->rankLines.size(), 6u);
+    auto rankOf = [p](size_t i) { return p->rankLines[i]->uRank->text(); };
+    const std::string dash = qoLocalization::Format("Txt_Rank_Reward_Rank", "-");
+    EXPECT_EQ(rankOf(0), qoLocalization::Format("Txt_Rank_Reward_Rank", "4")) << "the main story";
+    EXPECT_EQ(rankOf(1), dash) << "a content without a rank";
+    EXPECT_EQ(rankOf(4), dash) << "the morning raid ranked 0";
+    EXPECT_EQ(rankOf(5), qoLocalization::Format("Txt_Rank_Reward_Rank", "1")) << "the afternoon raid";
+    const UIListItem_CharRankSubList& evening = *p->rankLines[5];
+    EXPECT_EQ(evening.battleSlotMode, EUtil::BattleSlotMode::WorldRaid);
+    EXPECT_EQ(evening.isDay, 2);
+    EXPECT_EQ(evening.uMode->text(), qoLocalization::Get("Txt_Title_World_Raid_Afternoon"));
+}
+
 TEST_F(CharRankingScreensTest, AUnitRatedAlreadyKeepsItsStarsAndCannotBeRatedAgain) {
     UICharMarkingPopup* p = Board(R"("myStar":3,"posts":[])");
     ASSERT_TRUE(p);

@@ -1,11 +1,12 @@
 // The leader icon card: its level star, not-owned lock, in-deck mark and upgrade state from the
-// leader's pieces and materials.
+// leader's pieces and materials; the leader model card's stars and its missing model.
 #include <gtest/gtest.h>
 
 #include "engine/Texture.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "screens/units/UIListItem_Leader.h"
+#include "screens/units/UIListItem_LeaderCard.h"
 #include "screens/units/UnitScreensTestSupport.h"
 #include "state/ItemInfo.h"
 #include "ui/framework/UI.h"
@@ -108,6 +109,28 @@ TEST_F(LeaderCardTest, TheIconAndTheInDeckMarkAndAMissingIconIsLogged) {
     bool logged = false;
     for (const auto& m : logs()) logged = logged || m.condition.find("textureName = >") != std::string::npos;
     EXPECT_TRUE(logged);
+}
+
+TEST_F(LeaderCardTest, TheModelCardLightsTheStarOfItsLevelAndLogsAMissingModel) {
+    UIListItem_LeaderCard* card = UIListItem_LeaderCard::Make(holder);
+    ASSERT_TRUE(card);
+    auto shown = [card] {
+        int32_t at = -1;
+        for (size_t i = 0; i < card->Grades.size(); ++i)
+            if (card->Grades[i]->activeSelf()) at = static_cast<int32_t>(i);
+        return at;
+    };
+    for (const auto& [level, star] : {std::pair{1, 0}, {3, 2}, {5, 4}, {0, -1}, {6, -1}}) {
+        card->SetGrade(level);
+        EXPECT_EQ(shown(), star) << level;
+    }
+    card->SetGrade(2);
+    card->UiInit(Leader(1001, 3, 0, true), true, [] {}, false);
+    bool logged = false;
+    for (const auto& m : logs()) logged = logged || m.condition.find("Not Find Mesh => ") != std::string::npos;
+    EXPECT_TRUE(logged) << "the test tables hold no models";
+    EXPECT_EQ(shown(), 1) << "nothing more is drawn without a model";
+    EXPECT_EQ(card->CharPosition->transform()->childCount(), 0);
 }
 
 }  // namespace

@@ -20,6 +20,9 @@
 #include "state/ItemInfo.h"
 #include "data/SkillDataBase.h"
 #include "screens/units/UIChInfoShowPopup.h"
+#include "state/UnitStat.h"
+#include "core/CFunc.h"
+#include "screens/units/UnitInfoPanels.h"
 #include "screens/units/UnitInfoPanes.h"
 #include "screens/units/UnitScreensTestSupport.h"
 
@@ -73,6 +76,34 @@ protected:
     }
     static bool Shown(const engine::Ref<engine::GameObject>& go) { return go.get() && go->activeSelf(); }
 };
+
+// ---- the held panels ----------------------------------------------------------------------------
+
+TEST_F(UnitDetailPopupTest, EachHeldAreaShowsItsOwnFilledPanelOnlyWhilePressed) {
+    UIChInfoShowPopup* p = OpenMine(1001);
+    ASSERT_TRUE(p);
+    const std::pair<UnitInfoPressTrigger*, engine::GameObject*> areas[] = {
+        {p->trigger_StatTrigger.get(), p->UnitInfoStatCom->gameObject()},
+        {p->trigger_SkillTrigger.get(), p->UnitInfoSkillCom->gameObject()},
+        {p->trigger_ClassTrigger.get(), p->UnitInfoClassCom->gameObject()}};
+    for (const auto& [area, panel] : areas) {
+        ASSERT_TRUE(area);
+        EXPECT_FALSE(panel->activeSelf()) << panel->name() << " starts hidden";
+        area->OnPress(true);
+        for (const auto& [other, otherPanel] : areas)
+            EXPECT_EQ(otherPanel->activeSelf(), otherPanel == panel) << panel->name();
+        area->OnPress(false);
+        EXPECT_FALSE(panel->activeSelf()) << panel->name();
+    }
+    // The panels are filled for the shown unit: its class marker and its attack.
+    const int32_t job = p->SelectUnit()->UnitData().JobType;
+    ASSERT_GE(job, 1);
+    EXPECT_TRUE(p->UnitInfoClassCom->obj_AttackType[static_cast<size_t>(job - 1)]->activeSelf());
+    const auto base = UnitStat::GetStatValue(1001, false, p->SelectUnit()->Level(), p->SelectUnit()->Grade(), 0, 1, 1);
+    ASSERT_TRUE(base);
+    EXPECT_EQ(Text(p->UnitInfoStatCom->statLabel.front().unit), CFunc::T(static_cast<int64_t>(base->ap), true))
+        << "the stat panel's attack is the unit's own at its level and grade";
+}
 
 // ---- the kinds and the player's records ---------------------------------------------------------
 

@@ -533,6 +533,31 @@ TEST_F(UnitCollectionTest, TheArrowsWalkTheListAndWrapAtBothEnds) {
     EXPECT_FALSE(p->btn_Zoom->activeSelf());
 }
 
+TEST_F(UnitCollectionTest, TheNeighbourStopsAtTheEndsAndAUnitMovesToItsPlace) {
+    UIUnitListPopup* p = Open();
+    ASSERT_TRUE(p);  // listed 1003, 1002, 1001, 1004
+    auto neighbour = [p](bool left) { return p->GetNextUnitMeataData(left) ? p->GetNextUnitMeataData(left)->ID : 0; };
+    p->OnClick_Unit(1004);
+    EXPECT_EQ(neighbour(false), 1004) << "no wrap past the last";
+    EXPECT_EQ(neighbour(true), 1001);
+    p->OnClick_Unit(1003);
+    EXPECT_EQ(neighbour(true), 1003) << "no wrap before the first";
+    EXPECT_EQ(neighbour(false), 1002);
+
+    const std::vector<int32_t> listed = Ids(p);
+    struct Case {
+        int32_t unit, pos;
+        std::vector<int32_t> after;
+    };
+    for (const Case& c : {Case{1004, 0, {1004, 1003, 1002, 1001}}, Case{1003, 9, {1002, 1001, 1004, 1003}},
+                          Case{1002, 3, {1003, 1001, 1004, 1002}}, Case{9999, 0, listed}}) {
+        p->units.clear();
+        for (int32_t id : listed) p->units.push_back(*UnitDataBase::GetUnitMetaData(id));
+        p->SetUnitsCustomSort(c.unit, c.pos);
+        EXPECT_EQ(Ids(p), c.after) << c.unit << " to " << c.pos;
+    }
+}
+
 TEST_F(UnitCollectionTest, TheLevelUpPaneAtTheCapOrBoundRefusesWithItsText) {
     Texts({{"Txt_Max_Level_Message", "Highest level"},
            {"Txt_Ui_Msg_Bond_Knight_Cannot_Be_Levelup", "Bound knights level with the bond"}});

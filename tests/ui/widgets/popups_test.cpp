@@ -125,6 +125,26 @@ TEST_F(PopupsTest, ATooltipFillsItsRowsAndClosesOnATapUnlessMadeWithoutCollider)
     EXPECT_EQ(UIDriver::Find(layer->gameObject(), "UITooltips"), nullptr);
 }
 
+// The tooltip button of a unit screen: open, close, open again; a skill without rows opens nothing.
+TEST_F(PopupsTest, TheTooltipButtonOpensOnTheFirstTapAndClosesOnTheNext) {
+    auto* anchor = Build::Child(uiChild(), "tr_Tooltip");
+    const std::vector<SkillToolTipData> keywords = {{1, "Kw_Burn", "Kw_Burn_Desc", ""}};
+    engine::Ref<UITooltips> open;
+    UITooltips::Toggle(open, anchor->transform(), keywords);
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->table_Tooltip->pivot, engine::ui::Pivot::BottomRight);
+    EXPECT_EQ(open->table_Tooltip->direction, engine::ui::UITable::Direction::Down);
+    UITooltips::Toggle(open, anchor->transform(), keywords);
+    EXPECT_FALSE(open);
+    EXPECT_EQ(UIDriver::Find(anchor, "UITooltips"), nullptr) << "closed at once, not at the frame's end";
+    UITooltips::Toggle(open, anchor->transform(), keywords);
+    EXPECT_TRUE(open) << "the third tap opens it again";
+    UITooltips::Toggle(open, anchor->transform(), keywords);
+    UITooltips::Toggle(open, anchor->transform(), {});
+    EXPECT_FALSE(open);
+    EXPECT_EQ(anchor->transform()->childCount(), 0);
+}
+
 }  // namespace
 
 }  // namespace widgets_popups_test

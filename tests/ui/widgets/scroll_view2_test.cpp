@@ -156,6 +156,46 @@ TEST_F(ScrollView2Test, ItemScaleAppliesToTaggedPartsAndTheCollider) {
     EXPECT_TRUE(list->ChildItems().empty());
 }
 
+// The twin on the same panel: its window is the visible cells plus one line, and a drag-amount
+// change binds the window from the first item again.
+TEST_F(ScrollView2Test, TheDraggablePanelKeepsOneLineMoreThanItShowsAndResetsOnADragAmount) {
+    GameObject* go = Build::Child(rootObject_, "Panel");
+    auto* clip = go->AddComponent<engine::ui::UIPanel>();
+    clip->clipping = engine::ui::UIPanel::Clipping::SoftClip;
+    clip->baseClipRegion = {0, 0, 300, 400};
+    clip->clipSoftness = {0, 0};
+    auto* panel = go->AddComponent<UIDraggablePanel2>();
+    panel->cellWidth = 100;
+    panel->cellHeight = 100;
+    panel->lineCount = 3;
+    std::vector<int32_t> seen;
+    auto record = [&seen](UIListItem*, int32_t index) { seen.push_back(index); };
+    Frame();
+    panel->Init(row, 100, record);
+    EXPECT_EQ(panel->movement, engine::ui::UIScrollView::Movement::Vertical);
+    EXPECT_EQ(panel->minShowCount, 15) << "three columns of four visible lines, plus a line";
+    ASSERT_EQ(panel->ChildItems().size(), 15u);
+    EXPECT_EQ(panel->ChildItems()[4]->Target->transform()->localPosition(), (Vector3{0, 50, 0}));
+    EXPECT_EQ(panel->firstPosition, (Vector3{0, 0, 0}));
+
+    panel->MoveRelative({0, 250, 0});  // 2.5 lines down: tail index ⌈6.5⌉ × 3 − 1 = 20
+    EXPECT_EQ(panel->tailItem()->Index, 20);
+    EXPECT_EQ(panel->headItem()->Index, 6);
+    seen.clear();
+    panel->SetDragAmount(0, 0, false);
+    EXPECT_EQ(panel->headItem()->Index, 0);
+    EXPECT_EQ(panel->tailItem()->Index, 14);
+    ASSERT_EQ(seen.size(), 15u);
+    EXPECT_EQ(seen.front(), 0);
+
+    panel->Arrangement = UIDraggablePanel2::ArrangementType::Horizontal;
+    panel->lineCount = 2;
+    panel->Init(row, 5, record);
+    EXPECT_EQ(panel->movement, engine::ui::UIScrollView::Movement::Horizontal);
+    EXPECT_EQ(panel->minShowCount, 8) << "two rows of three visible columns, plus a column";
+    EXPECT_EQ(panel->ChildItems().size(), 5u) << "fewer items than the window";
+}
+
 }  // namespace
 
 }  // namespace scroll_view2_test
