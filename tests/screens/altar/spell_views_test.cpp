@@ -594,7 +594,7 @@ TEST_F(SpellViewsTest, ASpellCardsLockBlackScreenShowsAndHidesEveryDimmingSprite
 
 // A tutorial's targets on the spell tab (a symbol's tab, whose press switches it on, the rarity
 // tabs and a card of the list) and on the spell detail (its level-up, which opens the level-up
-// pane and that pane's own level-up, and its engraving).
+// pane and that pane's own level-up, and its engraving, pressed by a step of its own).
 TEST_F(SpellViewsTest, TheTutorialTargetsResolveOnTheSpellTabAndTheSpellDetail) {
     using P = Tutorial::AlarmPosition;
     using Tutorial::TutorialFunc;
@@ -625,6 +625,11 @@ TEST_F(SpellViewsTest, TheTutorialTargetsResolveOnTheSpellTabAndTheSpellDetail) 
     TutorialFunc::AlarmClickNext(P::UISpellInfo_SpellLevelup, 0);
     Frame();
     EXPECT_EQ(ExpectShownTarget(P::UISpellInfo_SpellLevelupCom), p->Com_SpellSkillInfoLevelupCom->btn_Levelup.get());
+    // The engraving step has no target of its own; its press opens the engraving.
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(P::UISpellInfo_Imprinting_Btn, 0), nullptr);
+    TutorialFunc::AlarmClickNext(P::UISpellInfo_Imprinting_Btn, 0);
+    Frame();
+    EXPECT_TRUE(UISpellImprintingPopup::GetActive());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "screens/units/UIListItem_Ch_L.h"
 #include "screens/units/UIWaitingRoom_Popup.h"
 #include "screens/units/UnitInfoPanes.h"
+#include "screens/units/UnitPresentations.h"
 #include "tutorial/TargetChecks.h"
 #include "tutorial/TutorialFunc.h"
 #include "ui/framework/UIScrollView3.h"
@@ -188,7 +189,8 @@ TEST_F(WaitingRoomTest, ATutorialStepPointsAtAUnitsCardAndOpensItsDetail) {
 }
 
 // The unit detail a step opened from the wait room: its level-up target opens the level-up
-// panel, whose confirmation resolves only while that panel shows.
+// panel, whose confirmation resolves only while that panel shows; the upgrade presentation's
+// close.
 TEST_F(WaitingRoomTest, TheDetailsLevelUpTargetsResolveAndTheConfirmationOnlyWithItsPanel) {
     using P = Tutorial::AlarmPosition;
     using Tutorial::TutorialFunc;
@@ -203,6 +205,15 @@ TEST_F(WaitingRoomTest, TheDetailsLevelUpTargetsResolveAndTheConfirmationOnlyWit
     Frame();
     ASSERT_TRUE(detail->UnitInfoLevelUpCom && detail->UnitInfoLevelUpCom->gameObject()->activeInHierarchy());
     ExpectShownTarget(P::UIWaitRoom_UnitLevelUp_Confirm);
+
+    // The upgrade presentation shows no target; its step closes it.
+    UICharUpgradeDirCom::SetActive(true);
+    Frame();
+    ASSERT_TRUE(UICharUpgradeDirCom::GetActive());
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(P::ChUpgradeClose, 0), nullptr);
+    TutorialFunc::AlarmClickNext(P::ChUpgradeClose, 0);
+    Frame();
+    EXPECT_FALSE(UICharUpgradeDirCom::GetActive());
 }
 
 }  // namespace
