@@ -792,9 +792,10 @@ TEST_F(ArenaScreenTest, AnArenaChecksItsDeckBeforeItsInfo) {
     EXPECT_EQ(Count("fairArena:info"), 1u);
 }
 
-// A tutorial's targets on each open arena screen: the hub's real-time entry, the colosseum's
-// opponents and defence deck (whose press opens the defence formation), the premium arena's tier,
-// battle, ranking tab and daily reward, the fair arena's tier bar and battle button.
+// A tutorial's targets on each open arena screen: the hub's real-time entry, the outdoor list's
+// rows (the first, pressed, enters the colosseum), the colosseum's opponents and defence deck
+// (whose press opens the defence formation), the premium arena's tier, battle, ranking tab and
+// daily reward, the fair arena's tier bar and battle button.
 TEST_F(ArenaScreenTest, TheTutorialTargetsResolveOnEachOpenArena) {
     using P = Tutorial::AlarmPosition;
     using Tutorial::TutorialFunc;
@@ -804,6 +805,7 @@ TEST_F(ArenaScreenTest, TheTutorialTargetsResolveOnEachOpenArena) {
         std::vector<P> targets;
     } cases[] = {
         {"hub", [] { UIArena::SetActive(true); }, {P::UIArena_Pvp}},
+        {"outdoor PvP", [] { UIOutDoor_PVP::SetActive(true); }, {P::UIOutdoor_PVPList}},
         {"colosseum",
          [this] { ColosseumInfo(Player(11, "Red").insert(1, R"("id":9001,"state":0,)")); },
          {P::UIColosseum_DeckList, P::UIColosseum_DefenseDeck}},
@@ -825,11 +827,17 @@ TEST_F(ArenaScreenTest, TheTutorialTargetsResolveOnEachOpenArena) {
         Frame();
         for (P pos : c.targets) ExpectShownTarget(pos);
     }
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(P::UIOutdoor_PVPList, 99), nullptr) << "no such row";
+    // The outdoor list's first row enters the colosseum, whose deck is asked for first.
+    manager->savedEmits.clear();
+    TutorialFunc::AlarmClickNext(P::UIOutdoor_PVPList, 0);
+    EXPECT_TRUE(Asked("deck:list"));
     TutorialFunc::AlarmClickNext(P::UIColosseum_DefenseDeck, 0);
     Settle();
     ASSERT_TRUE(t->RecentFormationInfo);
     EXPECT_EQ(t->RecentFormationInfo->SlotMode, BSM::Colloseum);
     UIArena::SetActive(false);
+    UIOutDoor_PVP::SetActive(false);
     UIArena_High::SetActive(false);
 }
 
