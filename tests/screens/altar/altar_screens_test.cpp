@@ -1086,6 +1086,23 @@ TEST_F(AltarScreensTest, TheHubsTileEntersItsAltarAndTheSpellAltarsTabTargetsSwi
     }
 }
 
+// The tutorial's alchemy tab lists its fixed materials and shows its own button, a target whose
+// press sends the tutorial's alchemy request.
+TEST_F(AltarScreensTest, TheTutorialAlchemyButtonResolvesOnItsTabAndSendsItsOwnRequest) {
+    using P = Tutorial::AlarmPosition;
+    UIAltarPopup* p = OpenAltar(Tab::Alchemy);
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(RunTutorial(static_cast<int32_t>(EUtil::TutorialType::ALTAR_ALCHEMY),
+                            R"({"kind":"ActionWaitSequence","name":"WaitAlchemy","waitAction":542})"));
+    EXPECT_EQ(Tutorial::TutorialFunc::GetAlarmTransform(P::UIAltar_Alchemy_Btn, 0), nullptr) << "the player's own tab";
+    p->SetTutoAlchemyUnitSet({1002, 1003});
+    p->SetToggleUI();
+    ASSERT_TRUE(p->IsTutoAlchemy());
+    ExpectShownTarget(P::UIAltar_Alchemy_Btn);
+    Tutorial::TutorialFunc::AlarmClickNext(P::UIAltar_Alchemy_Btn, 0);
+    EXPECT_EQ(EmitsOf("lobby:unitAlchemyTutorial").size(), 1u);
+}
+
 }  // namespace
 
 }  // namespace altar_screens_test
