@@ -6,7 +6,7 @@
 
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/ui/EventDelegate.h"
+#include "engine/ui/GuidedPress.h"
 #include "engine/ui/UIButton.h"
 #include "tutorial/TutorialController.h"
 
@@ -122,9 +122,9 @@ void TutorialFunc::AlarmClickNext(AlarmPosition pos, int32_t value) {
         return;
     }
     // The tap reaches here inside the overlay window's own click, where a press of another
-    // button would be ignored: the target's click list runs directly.
+    // button would be ignored: the target's click list runs directly, as that button's.
     if (!button->isEnabled()) return;
-    engine::ui::EventDelegate::Execute(button->onClick, button);
+    engine::ui::PressWithin(*button);
 }
 
 engine::GameObject* TutorialFunc::ShownChild(engine::GameObject* root, std::string_view name) {

@@ -18,6 +18,7 @@
 #include "screens/lobby/UINicknameChangePopup.h"
 #include "screens/lobby/UIUserInfoPopup.h"
 #include "engine/ui/UIInput.h"
+#include "net/SocketManager.h"
 #include "state/BattleStartRecords.h"
 #include "state/UserDeckSlot.h"
 #include "tutorial/TutorialFunc.h"
@@ -229,6 +230,21 @@ TEST_F(TutorialTargetScreensTest, ThePopupsTargetsResolveWhileTheyAreOpen) {
         c.open(false);
         RunFrames(2);
         EXPECT_EQ(TutorialFunc::GetAlarmTransform(c.pos, 0), nullptr) << static_cast<int32_t>(c.pos);
+    }
+}
+
+// The first summon box shows no target of its own; its press is the bottom bar's summon, which
+// asks for the summon list as the summon button's press does.
+TEST_F(TutorialTargetScreensTest, TheFirstSummonBoxPressIsTheSummonButtons) {
+    auto* socket = managers->AddComponent<SocketManager>();
+    ASSERT_TRUE(UIHud_Lobby::SetUpLobbyScene());
+    Frame();
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(P::GachaFirstThirdBox, 0), nullptr);
+    for (P pos : {P::GachaButton, P::GachaFirstThirdBox}) {
+        socket->savedEmits.clear();
+        TutorialFunc::AlarmClickNext(pos, 0);
+        ASSERT_FALSE(socket->savedEmits.empty()) << static_cast<int32_t>(pos);
+        EXPECT_EQ(socket->savedEmits.back().ev, "gacha:gachaproduct") << static_cast<int32_t>(pos);
     }
 }
 

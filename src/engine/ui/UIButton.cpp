@@ -1,4 +1,5 @@
 #include "engine/ui/UIButton.h"
+#include "engine/ui/GuidedPress.h"
 
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
@@ -140,6 +141,13 @@ void UIButton::OnClick() {
     gCurrent = Ref<UIButton>(this);
     EventDelegate::Execute(onClick, this);
     gCurrent.reset();
+}
+
+void PressWithin(UIButton& button) {
+    Ref<UIButton> outer = gCurrent;
+    gCurrent = Ref<UIButton>(&button);
+    EventDelegate::Execute(button.onClick, &button);
+    gCurrent = outer;
 }
 
 void UIButton::OnEnable() {

@@ -106,6 +106,10 @@ const Tutorial::ScreenTargets::Registration kLobbyHudTutorialTargets([] {
         hud->Click_CloseMoreOption();
         hud->OnClick_MoreOption();
     });
+    // The first summon box has no button of its own: the bottom bar's summon press stands for it.
+    TutorialFunc::RegisterAction(AlarmPosition::GachaFirstThirdBox, [](int32_t) {
+        if (auto* down = engine::Object::FindObjectOfType<UIDown>()) down->Gacha_OnClick();
+    });
     // No button of its own shows the collection: the HUD's entry for it opens it.
     TutorialFunc::RegisterAction(AlarmPosition::UILobby_Collection, [](int32_t) {
         if (UIHud_Lobby* hud = Hud()) hud->OnClick_UnLockContents(UserContents::Collection);

@@ -1,6 +1,6 @@
 // The tutorial's targets on the lobby treasure box's popups: the reward popup's confirm, upgrade
-// and reward list; the upgrade popup's missions, rewards, close and upgrade (the tutorial's own
-// upgrade, which asks no server).
+// and reward list; the upgrade popup's missions, rewards, close and upgrade (the tutorial's own:
+// the upgrade when it can be had, else the step is told it waits for one).
 #include "engine/GameObject.h"
 #include "engine/ui/UIGrid.h"
 #include "screens/lobby/UIChestUpgradePopup.h"

@@ -1,5 +1,6 @@
 // The tutorial's targets on the spell screens: the wait room's symbol toggles and spell rows, its
-// toggle grid, and the spell information's level-up, its confirmation and its engraving.
+// toggle grid, and the spell information's level-up, its confirmation and its engraving (pointed
+// at by one target, pressed by another).
 #include "engine/GameObject.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIToggle.h"
@@ -54,6 +55,9 @@ const Tutorial::ScreenTargets::Registration kSpellTutorialTargets([] {
         SkillInfoSkillLevelupCom* com = p ? p->Com_SpellSkillInfoLevelupCom.get() : nullptr;
         return com ? com->btn_Levelup.get() : nullptr;
     });
+    // The engraving press points at the engrave button's own target; its step engraves.
+    Tutorial::ScreenTargets::Action<UISpellInfoShowPopup>(AlarmPosition::UISpellInfo_Imprinting_Btn,
+                                                          [](UISpellInfoShowPopup& p) { p.OnClick_Engrave(); });
     TutorialFunc::RegisterTarget(AlarmPosition::UISpellInfo_ImprintingInfo, [](int32_t) -> engine::GameObject* {
         UISpellInfoShowPopup* p = Info();
         return p ? p->btn_Engrave.get() : nullptr;

@@ -1,6 +1,6 @@
 // The tutorial's targets on the unit screens: the unit detail's attack slot, its information,
 // its upgrade jump, its level-up and the level-up panel's confirmation (only while that panel
-// shows); a unit row of the wait room and of the unit list.
+// shows); a unit row of the wait room and of the unit list; the upgrade presentation's close.
 #include <optional>
 
 #include "data/UnitDataBase.h"
@@ -10,6 +10,7 @@
 #include "screens/units/UIUnitList.h"
 #include "screens/units/UIWaitingRoom_Popup.h"
 #include "screens/units/UnitInfoPanes.h"
+#include "screens/units/UnitPresentations.h"
 #include "tutorial/ScreenTargets.h"
 #include "tutorial/TutorialFunc.h"
 
@@ -53,6 +54,10 @@ const Tutorial::ScreenTargets::Registration kUnitTutorialTargets([] {
         [](UIChInfoShowPopup& p) { p.OnClick_LevelUp(); });
     TutorialFunc::RegisterTarget(AlarmPosition::UIWaitRoom_UnitLevelUp_Confirm,
                                  [](int32_t) { return TutorialFunc::ShownChild(LevelUpPanel(), "btn_LevelUp"); });
+
+    // The upgrade presentation shows no target; the step closes it as its exit does.
+    Tutorial::ScreenTargets::Action<UICharUpgradeDirCom>(AlarmPosition::ChUpgradeClose,
+                                                         [](UICharUpgradeDirCom& p) { p.OnClick_Exit(); });
 
     // The wait room's card of unit `value`; the step opens that unit's detail, which the card's
     // own press does not.

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "../formation/FormationTestSupport.h"
+#include "screens/adventure/UIOutside.h"
+#include "tutorial/TargetChecks.h"
 #include "tutorial/TutorialFunc.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialGroup.h"
@@ -1053,6 +1055,52 @@ TEST_F(AltarScreensTest, ALevelUpShortOfGoldAndMaterialSaysSo) {
     EXPECT_TRUE(EmitsOf("lobby:skillreinforce").empty());
     ASSERT_FALSE(toasts.empty());
     EXPECT_EQ(toasts.back(), "Txt_Alarm_Spell_Unable_UpgradeMulti");
+}
+
+// The hub's tile of an altar is a tutorial target whose press enters that altar; the spell altar's
+// three tabs resolve on it and each press switches to its tab.
+TEST_F(AltarScreensTest, TheHubsTileEntersItsAltarAndTheSpellAltarsTabTargetsSwitchTheTab) {
+    using P = Tutorial::AlarmPosition;
+    using Tutorial::TutorialFunc;
+    using Kind = UIAltar_Spell::ToggleUIType;
+    const int32_t spell = static_cast<int32_t>(EUtil::UserContents::Altar_Spell);
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(P::UIAltar_Open_2, spell), nullptr) << "no hub";
+    UIAltarMain::Open();
+    Frame();
+    ASSERT_TRUE(UIAltarMain::GetActive());
+    EXPECT_EQ(ExpectShownTarget(P::UIAltar_Open_2, spell), UIAltarMain::GetInst()->GetListItem(EUtil::UserContents::Altar_Spell)->gameObject());
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(P::UIAltar_Open_2, 0), nullptr) << "no such tile";
+    TutorialFunc::AlarmClickNext(P::UIAltar_Open_2, spell);
+    Frame();
+    ASSERT_TRUE(UIAltar_Spell::GetActive());
+    UIAltar_Spell* p = UIAltar_Spell::GetInst();
+    const std::pair<P, Kind> tabs[] = {
+        {P::UIAltarSpell_Extraction, Kind::Extraction},
+        {P::UIAltarSpell_Disassemble, Kind::Disassemble},
+        {P::UIAltarSpell_Synthetic, Kind::Synthetic},
+    };
+    for (const auto& [pos, kind] : tabs) {
+        ExpectShownTarget(pos);
+        TutorialFunc::AlarmClickNext(pos, 0);
+        EXPECT_EQ(p->toggleUIType, kind) << static_cast<int32_t>(pos);
+    }
+}
+
+// The tutorial's alchemy tab lists its fixed materials and shows its own button, a target whose
+// press sends the tutorial's alchemy request.
+TEST_F(AltarScreensTest, TheTutorialAlchemyButtonResolvesOnItsTabAndSendsItsOwnRequest) {
+    using P = Tutorial::AlarmPosition;
+    UIAltarPopup* p = OpenAltar(Tab::Alchemy);
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(RunTutorial(static_cast<int32_t>(EUtil::TutorialType::ALTAR_ALCHEMY),
+                            R"({"kind":"ActionWaitSequence","name":"WaitAlchemy","waitAction":542})"));
+    EXPECT_EQ(Tutorial::TutorialFunc::GetAlarmTransform(P::UIAltar_Alchemy_Btn, 0), nullptr) << "the player's own tab";
+    p->SetTutoAlchemyUnitSet({1002, 1003});
+    p->SetToggleUI();
+    ASSERT_TRUE(p->IsTutoAlchemy());
+    ExpectShownTarget(P::UIAltar_Alchemy_Btn);
+    Tutorial::TutorialFunc::AlarmClickNext(P::UIAltar_Alchemy_Btn, 0);
+    EXPECT_EQ(EmitsOf("lobby:unitAlchemyTutorial").size(), 1u);
 }
 
 }  // namespace

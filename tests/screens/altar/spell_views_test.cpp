@@ -34,6 +34,7 @@
 #include "screens/units/UIWaitingRoom_Popup.h"
 #include "state/Skill.h"
 #include "state/UnitFormulas.h"
+#include "tutorial/TargetChecks.h"
 #include "data/qoLocalization.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/framework/UIScrollView3.h"
@@ -589,6 +590,46 @@ TEST_F(SpellViewsTest, ASpellCardsLockBlackScreenShowsAndHidesEveryDimmingSprite
     EXPECT_TRUE(card->spr_LockBlackScreens[0]->gameObject()->activeSelf());
     card->SetActiveLockBlackScreen(false);
     EXPECT_FALSE(card->spr_LockBlackScreens[0]->gameObject()->activeSelf());
+}
+
+// A tutorial's targets on the spell tab (a symbol's tab, whose press switches it on, the rarity
+// tabs and a card of the list) and on the spell detail (its level-up, which opens the level-up
+// pane and that pane's own level-up, and its engraving, pressed by a step of its own).
+TEST_F(SpellViewsTest, TheTutorialTargetsResolveOnTheSpellTabAndTheSpellDetail) {
+    using P = Tutorial::AlarmPosition;
+    using Tutorial::TutorialFunc;
+    UIWaitingRoom_Spell* room = OpenSpellTab();
+    ASSERT_TRUE(room);
+    ASSERT_GE(room->toggles.size(), 2u);
+    EXPECT_EQ(ExpectShownTarget(P::UISpellInfo_Symbol, 1), room->toggles[1]->gameObject());
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(P::UISpellInfo_Symbol, 99), nullptr) << "no such symbol";
+    TutorialFunc::AlarmClickNext(P::UISpellInfo_Symbol, 1);
+    EXPECT_TRUE(room->toggles[1]->value());
+    TutorialFunc::AlarmClickNext(P::UISpellInfo_Symbol, 0);
+    RunFrames(2);
+    EXPECT_EQ(ExpectShownTarget(P::UISpellInfo_Rarity), room->grid_Toggle->gameObject());
+    ExpectShownTarget(P::UISpellInfo_SpellList, 0);
+    UIWaitingRoom_Popup::SetActive(false);
+    Frame();
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(P::UISpellInfo_SpellList, 0), nullptr);
+
+    Mine(301)->Piece = 3;
+    Mine(301)->Engrave = 1;
+    UISpellInfoShowPopup::Open(qoDB::SimpleSkillData(301, -1, -1, -1), {}, UISpellInfoShowPopup::InfoPopupType::My);
+    Frame();
+    UISpellInfoShowPopup* p = UISpellInfoShowPopup::GetInst();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(ExpectShownTarget(P::UISpellInfo_SpellLevelup), p->btn_Levelup.get());
+    EXPECT_EQ(ExpectShownTarget(P::UISpellInfo_ImprintingInfo), p->btn_Engrave.get());
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(P::UISpellInfo_SpellLevelupCom, 0), nullptr) << "the pane is closed";
+    TutorialFunc::AlarmClickNext(P::UISpellInfo_SpellLevelup, 0);
+    Frame();
+    EXPECT_EQ(ExpectShownTarget(P::UISpellInfo_SpellLevelupCom), p->Com_SpellSkillInfoLevelupCom->btn_Levelup.get());
+    // The engraving step has no target of its own; its press opens the engraving.
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(P::UISpellInfo_Imprinting_Btn, 0), nullptr);
+    TutorialFunc::AlarmClickNext(P::UISpellInfo_Imprinting_Btn, 0);
+    Frame();
+    EXPECT_TRUE(UISpellImprintingPopup::GetActive());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "devtools/ShellCommand.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@
 #include "state/StateServices.h"
 #include "state/BattleStartRecords.h"
 #include "state/Unitinfo.h"
+#include "tutorial/TargetChecks.h"
 #include "state/UnitAndSkillDeckData.h"
 #include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 #include "engine/Templates.h"
@@ -64,6 +66,35 @@ protected:
     size_t Count(const std::string& prefix) const {
         const auto e = Emits();
         return static_cast<size_t>(std::count_if(e.begin(), e.end(), [&](const std::string& s) { return s.rfind(prefix, 0) == 0; }));
+    }
+    // The colosseum's info reply with the opponents (JSON objects, comma-separated).
+    void ColosseumInfo(const std::string& opponents) {
+        manager->Deliver(Reply("colosseum:infoRe",
+                               R"({"res":0,"data":{"colosseumRe":{"point":850,"win":1,"lose":1,"totalWin":2,"totalLose":3,)"
+                               R"("ranking":0,"tier":1,"rate":-1,"bestTier":1,"season":2,"remainTime":[100,50],)"
+                               R"("attackWinRate":"50","defenceWinRate":"40"},"refresh":{"cost":50,"coolTime":300},"battledata":[)" +
+                                   opponents + "]}}"));
+    }
+    // An event running from yesterday to tomorrow.
+    static std::shared_ptr<qoDB::EventInfo> RunningEvent() {
+        auto ev = std::make_shared<qoDB::EventInfo>();
+        const base::DateTime now = qoDB::StateServices::LocalNow();
+        ev->StartTime = now - base::TimeSpan::FromDays(1);
+        ev->EndTime = now + base::TimeSpan::FromDays(1);
+        ev->CloseTime = now + base::TimeSpan::FromDays(2);
+        return ev;
+    }
+    // The fair arena open on the event, three wins into its first season.
+    static UIFairArenaPopup* OpenFair(const std::shared_ptr<qoDB::EventInfo>& ev) {
+        auto data = std::make_shared<qoDB::FairArenaEventData>(*SocketJSONObject::Create(
+            R"({"season":1,"point":1000,"win":3,"lose":1,"totalWin":3,"totalLose":1,"dailyScore":0,"dailyReward":0,"ranking":0,)"
+            R"("tier":1,"bestTier":1,"rate":-1,"winSuccessive":0,"winStack":0,"remainTime":[10,5],"remainReward":[0,0],)"
+            R"("activeRemainTime":0,"activeStart":"2020-01-01T00:00:00","activeEnd":"2099-01-01T00:00:00","eventRemainTime":0,)"
+            R"("rewardSeq":1,"dodgeCount":0})"));
+        UIFairArenaPopup::SetActive(true);
+        UIFairArenaPopup* f = UIFairArenaPopup::GetInst();
+        if (f) f->Initialize(data, ev);
+        return f;
     }
     static std::string Player(int id, const std::string& name) {
         return R"({"name":")" + name + R"(","userId":)" + std::to_string(id) +
@@ -127,12 +158,8 @@ TEST(FairArenaWinRate, NoBattlesIsZeroElseWinsOverBattles) {
 }
 
 TEST_F(ArenaScreenTest, TheColosseumOpensFromItsInfoReplyAndAnOpponentIsChallengedThroughTheFormation) {
-    manager->Deliver(Reply("colosseum:infoRe",
-                           R"({"res":0,"data":{"colosseumRe":{"point":850,"win":1,"lose":1,"totalWin":2,"totalLose":3,)"
-                           R"("ranking":0,"tier":1,"rate":-1,"bestTier":1,"season":2,"remainTime":[100,50],)"
-                           R"("attackWinRate":"50","defenceWinRate":"40"},"refresh":{"cost":50,"coolTime":300},"battledata":[)" +
-                               Player(11, "[ff0000]Red[-]").insert(1, R"("id":9001,"state":0,)") + "," +
-                               Player(12, "Won").insert(1, R"("id":9002,"state":1,)") + "]}}"));
+    ColosseumInfo(Player(11, "[ff0000]Red[-]").insert(1, R"("id":9001,"state":0,)") + "," +
+                  Player(12, "Won").insert(1, R"("id":9002,"state":1,)"));
     Frame();
     UIArena_Tower* w = UIArena_Tower::GetInst();
     ASSERT_TRUE(w && UIArena_Tower::GetActive());
@@ -321,20 +348,10 @@ TEST_F(ArenaScreenTest, TheFairArenasTrackMarksClaimsAndCompletedRewardsAndItsBa
         R"("battleRewardId":1,"topRank":0,"isTopNew":0,"maxMatchingTimeMax":60,"arenaDailyRewardId":7}],)"
         R"("fairArenaDailyReward":[{"id":7,"seq":3,"condtion":5,"reward":31},{"id":7,"seq":1,"condtion":1,"reward":31},)"
         R"({"id":7,"seq":2,"condtion":3,"reward":31},{"id":7,"seq":9,"condtion":50,"reward":31}]})"));
-    auto data = std::make_shared<qoDB::FairArenaEventData>(*SocketJSONObject::Create(
-        R"({"season":1,"point":1000,"win":3,"lose":1,"totalWin":3,"totalLose":1,"dailyScore":0,"dailyReward":0,"ranking":0,)"
-        R"("tier":1,"bestTier":1,"rate":-1,"winSuccessive":0,"winStack":0,"remainTime":[10,5],"remainReward":[0,0],)"
-        R"("activeRemainTime":0,"activeStart":"2020-01-01T00:00:00","activeEnd":"2099-01-01T00:00:00","eventRemainTime":0,)"
-        R"("rewardSeq":1,"dodgeCount":0})"));
-    auto ev = std::make_shared<qoDB::EventInfo>();
     const base::DateTime now = qoDB::StateServices::LocalNow();
-    ev->StartTime = now - base::TimeSpan::FromDays(1);
-    ev->EndTime = now + base::TimeSpan::FromDays(1);
-    ev->CloseTime = now + base::TimeSpan::FromDays(2);
-    UIFairArenaPopup::SetActive(true);
-    UIFairArenaPopup* f = UIFairArenaPopup::GetInst();
+    auto ev = RunningEvent();
+    UIFairArenaPopup* f = OpenFair(ev);
     ASSERT_TRUE(f);
-    f->Initialize(data, ev);
     auto slot = [&](int i) { return f->RewardComs[static_cast<size_t>(i)].get(); };
     EXPECT_TRUE(slot(0)->obj_Complete->activeSelf());
     EXPECT_FALSE(slot(0)->obj_RewardNow->activeSelf());
@@ -773,6 +790,55 @@ TEST_F(ArenaScreenTest, AnArenaChecksItsDeckBeforeItsInfo) {
     ArenaHub::GoArena(EUtil::UserContents::FairArena);
     EXPECT_EQ(Count("deck:list"), 0u) << "the cached deck is used";
     EXPECT_EQ(Count("fairArena:info"), 1u);
+}
+
+// A tutorial's targets on each open arena screen: the hub's real-time entry, the outdoor list's
+// rows (the first, pressed, enters the colosseum), the colosseum's opponents and defence deck
+// (whose press opens the defence formation), the premium arena's tier, battle, ranking tab and
+// daily reward, the fair arena's tier bar and battle button.
+TEST_F(ArenaScreenTest, TheTutorialTargetsResolveOnEachOpenArena) {
+    using P = Tutorial::AlarmPosition;
+    using Tutorial::TutorialFunc;
+    const struct {
+        const char* screen;
+        std::function<void()> open;
+        std::vector<P> targets;
+    } cases[] = {
+        {"hub", [] { UIArena::SetActive(true); }, {P::UIArena_Pvp}},
+        {"outdoor PvP", [] { UIOutDoor_PVP::SetActive(true); }, {P::UIOutdoor_PVPList}},
+        {"colosseum",
+         [this] { ColosseumInfo(Player(11, "Red").insert(1, R"("id":9001,"state":0,)")); },
+         {P::UIColosseum_DeckList, P::UIColosseum_DefenseDeck}},
+        {"premium",
+         [] {
+             auto me = std::make_shared<qoDB::FairArenaUserChacheData>();
+             me->Rank = 7;
+             UIArena_High::InitUI(std::make_shared<qoDB::MyPremiumArenaData>(), me, {});
+         },
+         {P::UIHighArena_Tier, P::UIHighArena_BattleReadyBtn, P::UIHighArena_Ranking, P::UIHighArena_DailyReward}},
+        {"fair",
+         [] { OpenFair(RunningEvent()); },
+         {P::UIFairArena_Tier, P::UIFairArena_BattleReadyBtn}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        for (P pos : c.targets) EXPECT_EQ(TutorialFunc::GetAlarmTransform(pos, 0), nullptr) << "before it opens";
+        c.open();
+        Frame();
+        for (P pos : c.targets) ExpectShownTarget(pos);
+    }
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(P::UIOutdoor_PVPList, 99), nullptr) << "no such row";
+    // The outdoor list's first row enters the colosseum, whose deck is asked for first.
+    manager->savedEmits.clear();
+    TutorialFunc::AlarmClickNext(P::UIOutdoor_PVPList, 0);
+    EXPECT_TRUE(Asked("deck:list"));
+    TutorialFunc::AlarmClickNext(P::UIColosseum_DefenseDeck, 0);
+    Settle();
+    ASSERT_TRUE(t->RecentFormationInfo);
+    EXPECT_EQ(t->RecentFormationInfo->SlotMode, BSM::Colloseum);
+    UIArena::SetActive(false);
+    UIOutDoor_PVP::SetActive(false);
+    UIArena_High::SetActive(false);
 }
 
 }  // namespace arena_screens_test

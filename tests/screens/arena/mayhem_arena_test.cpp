@@ -19,6 +19,7 @@
 #include "engine/ui/UILabel.h"
 #include "state/ArenaOpponents.h"
 #include "state/ArenaRecords.h"
+#include "tutorial/TargetChecks.h"
 #include "ui/framework/UIScrollView3.h"
 
 namespace mayhem_arena_test {
@@ -357,6 +358,36 @@ TEST_F(MayhemArenaTest, TheTierTableListsTheTopTierFirstAndHidesTheRewardsOfATie
     UIArenaMayhemRewardPopup::InitUI(EUtil::GameModeRewardType::AdvanceArena, 0, 4, 2);
     EXPECT_EQ(p->grid_MyTier->transform()->childCount(), 0);
     EXPECT_TRUE(p->tiers.empty());
+}
+
+// A tutorial's targets on the open screen: the deck, the season buffs, the time reward's box and
+// the battle start, whose press opens the mayhem formation and its board target.
+TEST_F(MayhemArenaTest, TheTutorialTargetsResolveOnTheOpenScreenAndTheBattleStartOpensTheFormation) {
+    using P = Tutorial::AlarmPosition;
+    Tables(2);
+    UIOutDoor_PVP::SetActive(true);
+    Frame();
+    CacheDeck(EUtil::BattleSlotMode::MayhemArena, 0, {{1, 1001}});
+    UIArena_Mayhem* w = Open(500, 5);
+    ASSERT_TRUE(w);
+    const std::pair<P, engine::GameObject*> targets[] = {
+        {P::UIMayhem_Deck, w->grid_Units.get()},
+        {P::UIMayhem_Buff, w->grid_SeasonBuff.get()},
+        {P::UIMayhem_TimeReward, w->obj_Box.get()},
+        {P::UIMayhem_BattleReady, nullptr},
+    };
+    for (const auto& [pos, control] : targets) {
+        engine::GameObject* go = ExpectShownTarget(pos);
+        if (control) {
+            EXPECT_EQ(go, control) << static_cast<int32_t>(pos);
+        }
+    }
+    EXPECT_EQ(Tutorial::TutorialFunc::GetAlarmTransform(P::UIMayhem_Formation, 0), nullptr) << "no formation yet";
+    Tutorial::TutorialFunc::AlarmClickNext(P::UIMayhem_BattleReady, 0);
+    Frame();
+    ASSERT_TRUE(UIFormationMayhem::GetActive());
+    EXPECT_EQ(ExpectShownTarget(P::UIMayhem_Formation), UIFormationMayhem::GetInst()->board.get());
+    EXPECT_EQ(Tutorial::TutorialFunc::GetAlarmTransform(P::UIMayhem_Deck, 0), nullptr) << "the arena closed behind it";
 }
 
 }  // namespace mayhem_arena_test

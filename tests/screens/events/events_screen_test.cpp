@@ -37,6 +37,7 @@
 #include "data/CostumeDataBase.h"
 #include "data/EquipmentDataBase.h"
 #include "data/SkillDataBase.h"
+#include "tutorial/TargetChecks.h"
 #include "tutorial/TutorialFunc.h"
 #include "data/UnitDataBase.h"
 #include "state/ItemInfo.h"
@@ -827,6 +828,21 @@ TEST_F(EventsScreenTest, TheRewardIconLooksFollowTheItemType) {
     SkillDataBase::ResetInstanceForTests();
     CostumeDataBase::ResetInstanceForTests();
     EquipmentDataBase::ResetInstanceForTests();
+}
+
+// A tutorial's targets on the open special-time panel: the reward track, the next reward's
+// countdown and a slot's receive, whose press claims that slot's step.
+TEST_F(SpecialTimePanelTest, TheTutorialsTargetsResolveOnTheOpenPanelAndTheReceiveClaims) {
+    using P = Tutorial::AlarmPosition;
+    UIEvent* e = Open({Event(907)});
+    auto* p = Panel<UIListItem_EventPackage_Type62>(e);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(ExpectShownTarget(P::UILobby_Event_SpecialTimeMission_Reward), p->Tr_RewardTutoPos());
+    EXPECT_EQ(ExpectShownTarget(P::UILobby_Event_SpecialTimeMission_Time), p->Tr_RewardRemainTimePos());
+    EXPECT_EQ(ExpectShownTarget(P::UILobby_Event_SpecialTimeMission_ReceiveBtn, 0), p->GetSpecialRewardReciveBtnTr(0));
+    Tutorial::TutorialFunc::AlarmClickNext(P::UILobby_Event_SpecialTimeMission_ReceiveBtn, 0);
+    ASSERT_FALSE(Kept().empty());
+    EXPECT_EQ(Kept().back(), R"(event:timeMissionGet {"eventId":907,"groupId":40,"seq":1})");
 }
 
 }  // namespace

@@ -9,10 +9,12 @@
 
 #include "../lobby/LobbyTestSupport.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/TargetChecks.h"
 #include "tutorial/TutorialFunc.h"
 #include "ui/framework/UI.h"
 
 #include <set>
+#include "data/ItemTables.h"
 #include "data/MissionDataBase.h"
 #include "screens/missions/UI7Days_RewardPopup.h"
 #include "state/ContentTables.h"
@@ -246,6 +248,47 @@ TEST_F(GuideQuestTest, ATutorialArrangementAndTheFinalRewardPictures) {
     Tutorial::TutorialController::Inst()->CurrentTutorialGroup = nullptr;
     engine::Object::DestroyImmediate(group);
     TutorialFunc::SetInfo.reset();
+}
+
+// A tutorial's targets on the open guide: the first row, the second day's toggle (its press opens
+// that day), the first day's reward, a mission row's go button, and once the seventh day is
+// collected the final reward.
+TEST_F(GuideQuestTest, TheTutorialTargetsResolveOnTheOpenGuide) {
+    using P = Tutorial::AlarmPosition;
+    using Tutorial::TutorialFunc;
+    // The days' completion reward (group 8001) shows in each day's balloon.
+    ItemDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"rewardPreview":[{"rewardGroupId":8001,"itemType":1,"itemId":1,"freeAmount":300,"paidAmount":0}],)"
+        R"("rewardPreviewItem":[]})"));
+    t->GuideMissionDays = 1;
+    for (int d = 1; d <= 6; ++d) t->GuideMission.push_back(Record(1000 + d, 1, MP::received));
+    t->GuideMission.push_back(Record(1007, 1, MP::complete));
+    UI7Days_RewardPopup* p = Open();
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->currentSelectDay, 1);
+    ASSERT_GE(p->Rows().size(), 2u);
+    const std::pair<P, engine::GameObject*> targets[] = {
+        {P::UIGuideQuest_FirstQuestName, p->GetFirstListItem()->gameObject()},
+        {P::UIGuideQuest_Day2Button, p->toggles_Days[1].toggle.get()},
+        {P::UIGuideQuest_FirstDayReward, p->DayRewardItems[0].tr_DayRewardItem->gameObject()},
+    };
+    for (const auto& [pos, control] : targets) EXPECT_EQ(ExpectShownTarget(pos), control) << static_cast<int32_t>(pos);
+    // The day's own row comes first and has no go button; the first mission's row has one.
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(P::UIGuideQuest_MissionGo, 0), nullptr);
+    EXPECT_EQ(ExpectShownTarget(P::UIGuideQuest_MissionGo, 1), p->Rows()[1]->btn_MissionGo.get());
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(P::UIGuideQuest_MissionGo, 99), nullptr) << "no such row";
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(P::UIGuideQuest_FinalReward, 0), nullptr) << "days left to collect";
+    TutorialFunc::AlarmClickNext(P::UIGuideQuest_Day2Button, 0);
+    EXPECT_EQ(p->currentSelectDay, 2);
+
+    t->UpdateGuideMissionReceive(1007);
+    t->GuideMission.push_back(Record(1100, 1, MP::complete));  // the category's final, ready
+    p->SetFinalDayReward(true);
+    EXPECT_EQ(ExpectShownTarget(P::UIGuideQuest_FinalReward), p->btn_FinalReward.get());
+    p->OnClick_Exit();
+    Frame();
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(P::UIGuideQuest_FirstQuestName, 0), nullptr);
+    ItemDataBase::ResetInstanceForTests();
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "state/ContentTables.h"
 #include "state/PassAttendanceRecords.h"
 #include "support/SourcePath.h"
+#include "tutorial/TargetChecks.h"
 
 namespace season_pass_screen_test {
 
@@ -398,6 +399,40 @@ TEST_F(SeasonPassScreenTest, ARewardCellTakesTheLookOfItsReward) {
     engine::Object::DestroyImmediate(holder);
     UnitDataBase::ResetInstanceForTests();
     SkillDataBase::ResetInstanceForTests();
+}
+
+// A tutorial's targets on the open collection, with the album holding every needed item: the
+// left-hand list, the first row's receive (its press asks for the reward) and the battle button
+// of the row `value` names; a row without a battle has none.
+TEST_F(SeasonPassScreenTest, TheCollectionsTutorialTargetsResolveAndTheirPressesAct) {
+    using P = Tutorial::AlarmPosition;
+    using Tutorial::TutorialFunc;
+    auto* socket = managers->AddComponent<SocketManager>();
+    t->Userinfo->InventoryCount = 100;  // room for the reward
+    CollectionDataBase::ResetInstanceForTests();
+    CollectionDataBase::I().InitDataTable(Table("collection"));
+    t->ClearAlbumHistory();
+    for (int32_t unit : {1001, 1002})
+        t->AddAlbumHistoryData(std::make_shared<qoDB::AlbumHistoryInfo>(unit, 10, 1, EUtil::ItemType::UnitPiece), false);
+    UICollectionPopup::SetActive(true);
+    Frame();
+    UICollectionPopup* p = UICollectionPopup::GetInst();
+    ASSERT_TRUE(p);
+    p->Initialize({}, 0, 0);
+    Frame();
+    ASSERT_GE(p->Rows().size(), 2u);
+    ASSERT_EQ(p->Rows()[0]->ShownButton(), "receive");
+    ASSERT_EQ(p->Rows()[1]->ShownButton(), "battle");
+    EXPECT_EQ(ExpectShownTarget(P::UICollection_SelectCollection), p->grid_L.get());
+    EXPECT_EQ(ExpectShownTarget(P::UICollection_RewardGet_Confirm), p->Rows()[0]->btn_Receive.get());
+    EXPECT_EQ(ExpectShownTarget(P::UICollection_BattleStart, 1), p->Rows()[1]->btn_Battle.get());
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(P::UICollection_BattleStart, 0), nullptr) << "a reward row";
+    TutorialFunc::AlarmClickNext(P::UICollection_RewardGet_Confirm, 0);
+    ASSERT_FALSE(socket->savedEmits.empty());
+    EXPECT_EQ(socket->savedEmits.back().ev, "collection:reward");
+    UICollectionPopup::SetActive(false);
+    Frame();
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(P::UICollection_SelectCollection, 0), nullptr);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "state/DispatchRecords.h"
 #include "state/ItemInfo.h"
 #include "state/MailNoticeRecords.h"
+#include "tutorial/TargetChecks.h"
 
 namespace dispatch_test {
 
@@ -399,6 +400,25 @@ TEST_F(DispatchDetailTest, TheChanceClassReadsTheRequestPointAndAPointOfZeroIsNe
     const int32_t plays = d->vfxPlays;
     d->SetDetailInfo();
     EXPECT_EQ(d->vfxPlays, plays);
+}
+
+// A tutorial's targets on the open screen: the map, the quest list and the first row's ready
+// button, whose press opens the detail with its unit list, rewards and automatic choice.
+TEST_F(DispatchDetailTest, TheTutorialTargetsResolveOnTheOpenScreenAndTheFirstRowsReadyOpensItsDetail) {
+    using P = Tutorial::AlarmPosition;
+    UIDispatch* p = Open(kThree);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(ExpectShownTarget(P::UIDispatch_Map), p->tr_Map());
+    EXPECT_EQ(ExpectShownTarget(P::UIDispatch_QuestList), p->tr_Quest());
+    EXPECT_EQ(ExpectShownTarget(P::UIDispatch_QuestOne), p->dispatchListItems.front()->ReadyBtn());
+    EXPECT_EQ(Tutorial::TutorialFunc::GetAlarmTransform(P::UIDispatchDetail_Unit, 0), nullptr) << "no detail yet";
+    Tutorial::TutorialFunc::AlarmClickNext(P::UIDispatch_QuestOne, 0);
+    Frame();
+    UIDispatchDetail* d = p->DispatchDetailPopup();
+    ASSERT_TRUE(d && d->IsActive());
+    EXPECT_EQ(ExpectShownTarget(P::UIDispatchDetail_Unit), d->tr_UnitList());
+    EXPECT_EQ(ExpectShownTarget(P::UIDispatchDetail_Reward), d->tr_Reward());
+    EXPECT_EQ(ExpectShownTarget(P::UIDispatchDetail_AutoBtn), d->tr_AutoBtn());
 }
 
 }  // namespace

@@ -17,7 +17,9 @@
 #include "state/EventManager.h"
 #include "state/ItemInfo.h"
 #include "state/SummonRecords.h"
+#include "tutorial/TargetChecks.h"
 #include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UIFrameworkHooks.h"
 
 namespace summon_screen_test {
 
@@ -326,6 +328,33 @@ TEST_F(SummonScreenTest, ASpellGroupBannerLaysOutOneCardPerProductAndPullsTheCho
     EXPECT_FALSE(panel->selectGachaProduct);
     EXPECT_FALSE(panel->btn_OneSummon->activeSelf());
     ItemDataBase::ResetInstanceForTests();
+}
+
+// A tutorial's targets on the open screen: its own row, listed only while a tutorial runs, is
+// pressed into the selection, whose confirmed summon asks for that product; the exit closes.
+TEST_F(SummonScreenTest, TheTutorialsRowConfirmedSummonAndExitResolveAndAct) {
+    using P = Tutorial::AlarmPosition;
+    using Tutorial::TutorialFunc;
+    UIFrameworkHooks::Get().isTutorial = [] { return true; };
+    UISummonPopup* p = Open(Banner(1, 1, 300, 3000) + "," + Banner(2, static_cast<int>(GT::TUTORIAL), 0, 0));
+    ASSERT_TRUE(p);
+    ASSERT_NE(p->SelectInfo()->type, GT::TUTORIAL);
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(P::UISummon_ConfirmedGacha, 0), nullptr) << "a normal banner's panel";
+    engine::GameObject* row = ExpectShownTarget(P::UISummon_TutorialItem);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->GetComponent<UIListItem_Summon>()->_data->type, GT::TUTORIAL);
+    TutorialFunc::AlarmClickNext(P::UISummon_TutorialItem, 0);
+    EXPECT_EQ(p->SelectInfo()->type, GT::TUTORIAL);
+    ExpectShownTarget(P::UISummon_ConfirmedGacha);
+    TutorialFunc::AlarmClickNext(P::UISummon_ConfirmedGacha, 0);
+    ASSERT_FALSE(manager->savedEmits.empty());
+    EXPECT_EQ(manager->savedEmits.back().ev, "gacha:confirmedGacha");
+    EXPECT_EQ(manager->savedEmits.back().data->GetFieldInt("productId", 0), 12);
+    ExpectShownTarget(P::UISummon_Exit);
+    TutorialFunc::AlarmClickNext(P::UISummon_Exit, 0);
+    Frame();
+    EXPECT_FALSE(UISummonPopup::GetActive());
+    UIFrameworkHooks::Get().isTutorial = nullptr;
 }
 
 }  // namespace

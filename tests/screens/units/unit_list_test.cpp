@@ -17,6 +17,7 @@
 #include "engine/ui/UIWidget.h"
 #include "engine/ui/UICamera.h"
 #include "state/ItemInfo.h"
+#include "tutorial/TargetChecks.h"
 
 namespace unit_list_test {
 
@@ -154,6 +155,22 @@ TEST_F(UnitListTest, TheHubOpensTheCollectionAndLightsItsTileForAUnitToObtain) {
                                          EUtil::ItemAcquisitionTargetValue::Default);
     Settle();
     EXPECT_TRUE(UIUnitList::GetActive());
+}
+
+// A tutorial's row target on the open list: row `value` of the shown cards, whose press selects
+// its unit; a row past the list is none.
+TEST_F(UnitListTest, ATutorialsRowTargetResolvesOnTheOpenListAndItsPressSelectsTheUnit) {
+    using P = Tutorial::AlarmPosition;
+    UIUnitListPopup* p = Open();
+    ASSERT_TRUE(p);
+    engine::GameObject* row = ExpectShownTarget(P::UIUnitList_List, 1);
+    ASSERT_TRUE(row);
+    ASSERT_EQ(row->transform()->parent(), p->grid_Units->transform());
+    const int32_t id = std::stoi(row->name().substr(std::string("Unit_").size()));
+    ASSERT_NE(p->selectUnitID, id);
+    Tutorial::TutorialFunc::AlarmClickNext(P::UIUnitList_List, 1);
+    EXPECT_EQ(p->selectUnitID, id);
+    EXPECT_EQ(Tutorial::TutorialFunc::GetAlarmTransform(P::UIUnitList_List, 99), nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include "screens/units/UIChInfoShowPopup.h"
 #include "screens/units/UIListItem_Ch_L.h"
 #include "screens/units/UIWaitingRoom_Popup.h"
+#include "screens/units/UnitInfoPanes.h"
+#include "screens/units/UnitPresentations.h"
+#include "tutorial/TargetChecks.h"
 #include "tutorial/TutorialFunc.h"
 #include "ui/framework/UIScrollView3.h"
 #include "screens/units/UnitScreensTestSupport.h"
@@ -183,6 +186,34 @@ TEST_F(WaitingRoomTest, ATutorialStepPointsAtAUnitsCardAndOpensItsDetail) {
     TutorialFunc::AlarmClickNext(AlarmPosition::UIWaitRoom_Unit, 1003);
     Frame();
     EXPECT_FALSE(UIChInfoShowPopup::GetActive());
+}
+
+// The unit detail a step opened from the wait room: its level-up target opens the level-up
+// panel, whose confirmation resolves only while that panel shows; the upgrade presentation's
+// close.
+TEST_F(WaitingRoomTest, TheDetailsLevelUpTargetsResolveAndTheConfirmationOnlyWithItsPanel) {
+    using P = Tutorial::AlarmPosition;
+    using Tutorial::TutorialFunc;
+    ASSERT_TRUE(Open());
+    TutorialFunc::AlarmClickNext(P::UIWaitRoom_Unit, 1003);
+    Frame();
+    UIChInfoShowPopup* detail = UIChInfoShowPopup::GetInst();
+    ASSERT_TRUE(detail && UIChInfoShowPopup::GetActive());
+    EXPECT_EQ(ExpectShownTarget(P::UIWaitRoom_UnitLevelUp), detail->uLevelupBtn.get());
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(P::UIWaitRoom_UnitLevelUp_Confirm, 0), nullptr) << "no panel yet";
+    TutorialFunc::AlarmClickNext(P::UIWaitRoom_UnitLevelUp, 0);
+    Frame();
+    ASSERT_TRUE(detail->UnitInfoLevelUpCom && detail->UnitInfoLevelUpCom->gameObject()->activeInHierarchy());
+    ExpectShownTarget(P::UIWaitRoom_UnitLevelUp_Confirm);
+
+    // The upgrade presentation shows no target; its step closes it.
+    UICharUpgradeDirCom::SetActive(true);
+    Frame();
+    ASSERT_TRUE(UICharUpgradeDirCom::GetActive());
+    EXPECT_EQ(TutorialFunc::GetAlarmTransform(P::ChUpgradeClose, 0), nullptr);
+    TutorialFunc::AlarmClickNext(P::ChUpgradeClose, 0);
+    Frame();
+    EXPECT_FALSE(UICharUpgradeDirCom::GetActive());
 }
 
 }  // namespace
