@@ -342,7 +342,7 @@ HeadlessScript::Script GuildRaidRoad() {
                                    yesterdayClose, attendanceClose, season, personal,
                                    personalClose, seasonClose});
     s.rules.insert(s.rules.end(), donation.begin(), donation.end());
-    s.rules.insert(s.rules.end(), {open, join, card, raid, boss, ready, start, closeFormation, speed, exit, raidClose, hubClose});
+    s.rules.insert(s.rules.end(), {open, join, card, raid, boss, ready, start, closeFormation, speed, RtFightSpeedTouch(), exit, raidClose, hubClose});
     s.goal = [&g] { return g.hubClosed && !UIGuildMainPopup::GetActive() && InLobby(); };
     s.goalText = "back in the lobby after the guild raid";
     s.goalReport = [] {

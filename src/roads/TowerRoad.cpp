@@ -96,7 +96,7 @@ HeadlessScript::Script TowerRoad() {
         engine::Input::InjectTouch(7, engine::TouchPhase::Moved, {760, 400});
         engine::Input::InjectTouch(7, engine::TouchPhase::Ended, {760, 400});
     };
-    s.rules.insert(s.rules.end(), {enter, battle, start, guide, speed, pause, resume, away, drag, exit});
+    s.rules.insert(s.rules.end(), {enter, battle, start, guide, speed, pause, resume, away, drag, RtFightSpeedTouch(), exit});
     // A won floor reopens the tower once the lobby is loaded; a refused end leaves the player in
     // the lobby on the same floor.
     s.goal = [] {

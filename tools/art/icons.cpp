@@ -22,7 +22,7 @@
 
 namespace {
 
-enum class Family { Unit, Spell, Equipment, Item, Currency, Frame, Grade, Job, Symbol, Banner, Effect, Other };
+enum class Family { Digit, NumberMark, Unit, Spell, Equipment, Item, Currency, Frame, Grade, Job, Symbol, Banner, Effect, Other };
 
 std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -36,6 +36,8 @@ bool Has(const std::string& s, const char* word) {
 Family FamilyOf(const std::string& name) {
     const std::string n = Lower(name);
     if (n.starts_with("fx_")) return Family::Effect;
+    if (n.starts_with("number_")) return Family::Digit;
+    if (n.starts_with("num_")) return Family::NumberMark;
     if (Has(n, "banner") || Has(n, "event_")) return Family::Banner;
     if (Has(n, "frame") || Has(n, "rarity") || Has(n, "itemgrade") || Has(n, "slot_bg")) return Family::Frame;
     if (Has(n, "grade") || Has(n, "star")) return Family::Grade;
@@ -171,7 +173,8 @@ void Fill(cairo_t* cr, Rgb c, double shade = 1.0) {
 bool Draw(const std::string& name, const std::filesystem::path& file) {
     const Family family = FamilyOf(name);
     const bool banner = family == Family::Banner;
-    const int w = banner ? 384 : 128, h = banner ? 128 : 128;
+    // A digit is taller than wide, as the number figures lay them out.
+    const int w = banner ? 384 : family == Family::Digit ? 96 : 128, h = 128;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(s);
     const uint32_t hash = Hash(name);
@@ -180,6 +183,22 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
     const std::string glyph = Glyph(name, number);
     const Rgb gold{1.0, 0.82, 0.3};
     switch (family) {
+        case Family::Digit: {
+            // White on clear, so the number's kind tints it; "Number_07" is the 7, the signs by name.
+            std::string glyph = name.substr(name.find('_') + 1);
+            if (glyph.size() == 2 && glyph[0] == '0') glyph = glyph.substr(1);
+            if (Lower(glyph) == "plus") glyph = "+";
+            if (Lower(glyph) == "minus") glyph = "\u2212";
+            Text(cr, glyph, w / 2.0, h / 2.0, 112, Rgb{1, 1, 1});
+            break;
+        }
+        case Family::NumberMark: {
+            // The burst behind a number: see-through, in the kind's colour.
+            Polygon(cr, 64, 64, 60, 10, -M_PI / 2, 40);
+            cairo_set_source_rgba(cr, main.r, main.g, main.b, 0.55);
+            cairo_fill(cr);
+            break;
+        }
         case Family::Unit: {
             RoundRect(cr, 4, 4, 120, 120, 16);
             Fill(cr, dark);

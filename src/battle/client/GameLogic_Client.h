@@ -141,6 +141,14 @@ public:
     // A development win: the player's team's win (by unit count) queued as an end report, and
     // in the first tutorial its wait for the last enemy's destruction passed.
     void SendGameEnd_Test();
+    // A development hook: in the first tutorial its wait for the last enemy's destruction is
+    // passed; the whole battle state is asked of the game server (an update request with id 1).
+    void SendUpdateGame_Test();
+    // Test mode's touch (the AI log switch on): the AI's points for one of the player's units, or
+    // for a card on each of its target blocks, written on the HUD's point labels, which are cleared
+    // first. Nothing the AI decides changes.
+    void TestShowBestUnitCommand(BattleCommon::BattleUnitInfo& unit);
+    void TestShowBestSkillCommand(BattleCommon::CardSkillInfo& card);
     // The guild battle's end values: the enemy units' HP, the own unit ids, the skill symbol.
     void GuildBattleEndData(GameEndRequest& r) const;
     void SetAbort();

@@ -1,4 +1,5 @@
 #include "battle/client/GameLogic_Total.h"
+#include "battle/client/TestMode.h"
 
 #include <exception>
 #include <string>
@@ -96,6 +97,7 @@ void GameLogic_Total::GameStart(std::shared_ptr<GameStartInfo> start) {
         serverContext_->IsFirstTutorial = setup_.IsFirstTutorial;
         serverContext_->BattleBegin = setup_.BattleBegin;
         serverContext_->ScuffleTest = ScuffleTest;
+        serverContext_->AiCommandLog = TestMode::AiCommandLog;
         Server = std::make_unique<GameLogic_Server>(serverContext_);
         std::weak_ptr<bool> alive = alive_;
         Server->LocalClient = [this, alive](std::shared_ptr<ToClientBattleMessage> pushed) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/rules/BattleEnums.h"
 #include "engine/Color.h"
@@ -39,15 +40,22 @@ public:
     virtual void UpdateDamage(std::string_view damageType, int64_t damage) = 0;
 };
 
-// One number figure: its look by type, its text, and its life time.
+// One number figure drawn in digit sprites: a child per text length (1 to 5) holds the signs
+// "plus" and "minus" and one digit sprite per position ("Number_0" + the character), tinted by the
+// kind; the kind's mark sits behind and the whole flies off along a randomised path.
 class UI_Num : public engine::MonoBehaviour {
 public:
-    engine::ui::UILabel* label = nullptr;
+    static constexpr size_t kLengths = 5;
     // The kind's mark behind the number (hidden while the kind leaves it unchanged).
-    engine::ui::UISprite* spr_Kind = nullptr;
-    // The immunity mark and its count (both may be absent: the label then reads "Immune").
+    engine::ui::UISprite* bgType = nullptr;
+    // NumType[n - 1] lays out a text of n characters.
+    std::vector<engine::GameObject*> NumType;
+    engine::GameObject* LengthObj = nullptr;
+    // The immunity mark and its count.
     engine::GameObject* Immunity = nullptr;
     engine::ui::UILabel* label_ImmunNum = nullptr;
+    // The flight: a position tween shifted at random, and the growth to endScale.
+    engine::GameObject* RandomStart = nullptr;
     std::string DamageType;
     std::string Text;
     // The colours of the kinds (authored with the template); the real-time battle's hits take the
@@ -63,12 +71,22 @@ public:
     // Where the number's growth ends (vCommon, or vCritical for a big real-time hit).
     engine::Vector3 endScale{1.5f, 1.5f, 1.0f};
     std::string kindSprite;  // the kind's look ("Num_Damage", "Num_Heal"...), empty when unchanged
+    // The random offset's corners for the kind's flight (health, attack or resource bounds).
+    engine::Vector3 flightLow, flightHigh;
 
-    // The figure on the root: its label and its immunity mark (hidden until an immunity).
+    // The figure on the root, every part hidden until InitData.
     static UI_Num* Make(engine::GameObject& root);
     void InitData(std::string_view damageType, std::string_view text, float lifeTime);
-    // The sign a type shows before its number ("-" for damage, "+" for heal and AP up).
-    static std::string_view SignOf(std::string_view damageType);
+    // What the figure shows, read back from its parts: the shown sign and digits ("-45"), or
+    // "Immune" and the count for an immunity.
+    std::string ShownText() const;
+    // The sprite of a digit position in the child in use (null when there is none).
+    engine::ui::UISprite* Digit(size_t position) const;
+    // The digit sprite's name for a character ("Number_07" for '7').
+    static std::string DigitSprite(char c);
+
+private:
+    engine::ui::UISprite* Part(engine::GameObject* length, std::string_view name) const;
 };
 
 class UIBattleDamage : public engine::MonoBehaviour {

@@ -737,6 +737,20 @@ void Renderer::Impl::DrawSprite(UISprite* s, double w, double h, float alpha) {
     if (cairo_surface_t* img = Image(s->spriteName())) {
         const double iw = cairo_image_surface_get_width(img), ih = cairo_image_surface_get_height(img);
         cairo_scale(cr, w / std::max(1.0, iw), h / std::max(1.0, ih));
+        const Color tint = s->color();
+        if (tint.r < 1.0f || tint.g < 1.0f || tint.b < 1.0f) {
+            // The sprite's colour multiplies its picture (white digits take their number's kind).
+            cairo_push_group(cr);
+            cairo_set_source_surface(cr, img, 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+            cairo_paint(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+            cairo_set_source_rgb(cr, tint.r, tint.g, tint.b);
+            cairo_mask_surface(cr, img, 0, 0);
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, std::clamp(alpha, 0.0f, 1.0f));
+            return;
+        }
         cairo_set_source_surface(cr, img, 0, 0);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
         cairo_paint_with_alpha(cr, std::clamp(alpha, 0.0f, 1.0f));

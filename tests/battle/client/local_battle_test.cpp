@@ -295,5 +295,16 @@ TEST(LocalStoryBattle, TheScuffleSwitchReachesBothRulesCopiesOfTheNextBattle) {
     GameLogic_Total::ScuffleTest = false;
 }
 
+// The test shell's update request: the whole state asked of the rules with the request id 1.
+TEST(LocalStoryBattle, TheTestUpdateRequestAsksForTheWholeState) {
+    QuietLog quiet;
+    LocalBattle b(4, true, SmallStage(), false);
+    b.total->Client()->SendUpdateGame_Test();
+    ASSERT_TRUE(b.total->LastSendMsg);
+    const std::string sent = b.total->LastSendMsg->ToString();
+    EXPECT_NE(sent.find("\"msgType\":9"), std::string::npos) << sent;
+    EXPECT_NE(sent.find("\"msgID\":1"), std::string::npos) << sent;
+}
+
 }  // namespace
 }  // namespace battle_client_test

@@ -75,7 +75,7 @@ TEST_F(HudTest, FiguresByTypeAndSixtyFourBitNumbers) {
         layer->ShowDamage(unit->gameObject(), k.text, k.type, BattleCommon::Skill::AbStateGroup::NONE);
         UI_Num* num = Figure(FigureCount() - 1);
         ASSERT_NE(num, nullptr) << k.type;
-        EXPECT_EQ(num->label->text(), k.shown) << k.type;
+        EXPECT_EQ(num->ShownText(), k.shown) << k.type;
         ASSERT_EQ(unit->damages.size(), 1u) << k.type;
         EXPECT_EQ(unit->damages[0].first, k.passed);
         EXPECT_EQ(unit->damages[0].second, *UIBattleDamage::ParseDamage(k.text));

@@ -675,41 +675,59 @@ TEST_F(RtHudTest, ANumbersKindMarkShowsTheKindsSprite) {
     } cases[] = {{"Heal", "Num_Heal"}, {"ReduceDamage", "Num_Shield"}, {"ApDown", "Num_AttackDown"}, {"Miss", nullptr}};
     for (const auto& c : cases) {
         UI_Num* num = UI_Num::Make(*engine::GameObject::Create("num"));
-        ASSERT_NE(num->spr_Kind, nullptr);
+        ASSERT_NE(num->bgType, nullptr);
         num->InitData(c.kind, "50", 10);
-        EXPECT_EQ(num->spr_Kind->gameObject()->activeSelf(), c.sprite != nullptr) << c.kind;
+        EXPECT_EQ(num->bgType->gameObject()->activeSelf(), c.sprite != nullptr) << c.kind;
         if (c.sprite) {
-            EXPECT_EQ(num->spr_Kind->spriteName(), c.sprite) << c.kind;
+            EXPECT_EQ(num->bgType->spriteName(), c.sprite) << c.kind;
         }
     }
 }
 
 TEST_F(RtHudTest, NumbersTakeTheirKindsColourAndARealTimeHitItsSizesColourAndGrowth) {
-    UI_Num* num = engine::GameObject::Create("num")->AddComponent<UI_Num>();
-    num->label = engine::ui::Build::Label(num->gameObject(), "label", "", 20);
-    num->Immunity = engine::GameObject::Create("Immunity", num->transform());
-    num->label_ImmunNum = engine::ui::Build::Label(num->Immunity, "label_ImmunNum", "", 20);
+    UI_Num* num = UI_Num::Make(*engine::GameObject::Create("num"));
     struct Case {
         const char* kind;
         const char* text;
         std::string shown;
         engine::Color colour;
         const char* sprite;
+        float flightX0, flightX1;  // the random offset's x bounds: health, attack or resource
     };
     const Case lobby[] = {
-        {"Damage", "45", "-45", num->Color_Damage, "Num_Damage"},
-        {"Heal", "50", "+50", num->Color_Heal, "Num_Heal"},
-        {"ReduceDamage", "9", "-9", num->Color_Damage, "Num_Shield"},
-        {"ApUp", "2", "+2", num->Color_AttackUp, "Num_AttackUp"},
-        {"AttackDown", "3", "-3", num->Color_AttackDown, "Num_AttackDown"},
-        {"RpUp", "1", "+1", num->Color_RpUp, "Num_RpUp"},
+        {"Damage", "45", "-45", num->Color_Damage, "Num_Damage", 0, 80},
+        {"Heal", "50", "+50", num->Color_Heal, "Num_Heal", 0, 80},
+        {"ReduceDamage", "9", "-9", num->Color_Damage, "Num_Shield", 0, 80},
+        {"ApUp", "2", "+2", num->Color_AttackUp, "Num_AttackUp", -80, 0},
+        {"AttackDown", "3", "-3", num->Color_AttackDown, "Num_AttackDown", -80, 0},
+        {"RpUp", "12345", "+12345", num->Color_RpUp, "Num_RpUp", -80, 80},
     };
     for (const Case& c : lobby) {
+        // Each figure is made for its number: its flight is shifted once.
+        UI_Num* num = UI_Num::Make(*engine::GameObject::Create("num"));
         num->InitData(c.kind, c.text, 10);
-        EXPECT_EQ(num->label->text(), c.shown) << c.kind;
-        EXPECT_TRUE(num->label->color() == c.colour) << c.kind;
+        EXPECT_EQ(num->ShownText(), c.shown) << c.kind;
+        // The child of the text's length alone shows; each position its digit's sprite, tinted.
+        const size_t length = std::string(c.text).size();
+        ASSERT_EQ(num->LengthObj, num->NumType[length - 1]) << c.kind;
+        for (size_t i = 0; i < num->NumType.size(); ++i)
+            EXPECT_EQ(num->NumType[i]->activeSelf(), i == length - 1) << c.kind;
+        for (size_t i = 0; i < length; ++i) {
+            ASSERT_TRUE(num->Digit(i)) << c.kind;
+            EXPECT_EQ(num->Digit(i)->spriteName(), "Number_0" + std::string(1, c.text[i])) << c.kind;
+            EXPECT_TRUE(num->Digit(i)->color() == c.colour) << c.kind;
+        }
         EXPECT_EQ(num->kindSprite, c.sprite) << c.kind;
+        EXPECT_EQ(num->flightLow.x, c.flightX0) << c.kind;
+        EXPECT_EQ(num->flightHigh.x, c.flightX1) << c.kind;
+        const engine::Vector3 start = num->RandomStart->transform()->localPosition();
+        EXPECT_TRUE(num->RandomStart->activeSelf()) << c.kind;
+        EXPECT_GE(start.x, c.flightX0) << c.kind;
+        EXPECT_LE(start.x, c.flightX1) << c.kind;
     }
+    // A raid boss's hit longer than the longest child still reads whole.
+    num->InitData("Damage", "5000000000", 10);
+    EXPECT_EQ(num->ShownText(), "-5000000000");
     // In the real-time battle's scene a hit's size picks its colour and growth.
     UIFrameworkHooks::Get().currentSceneType = [] { return EUtil::SceneType::FreeBattleZone; };
     struct Hit {
@@ -725,7 +743,7 @@ TEST_F(RtHudTest, NumbersTakeTheirKindsColourAndARealTimeHitItsSizesColourAndGro
                         {"1234", num->Color_FreeDamage50Up, false, "Num_Damage"}};
     for (const Hit& h : hits) {
         num->InitData("Damage", h.text, 10);
-        EXPECT_TRUE(num->label->color() == h.colour) << h.text;
+        EXPECT_TRUE(num->Digit(0)->color() == h.colour) << h.text;
         EXPECT_EQ(num->endScale.x, h.critical ? num->vCritical.x : num->vCommon.x) << h.text;
         EXPECT_EQ(num->kindSprite, h.sprite) << h.text;
     }
@@ -733,6 +751,7 @@ TEST_F(RtHudTest, NumbersTakeTheirKindsColourAndARealTimeHitItsSizesColourAndGro
     // An immunity shows its mark, with its count unless the count is 0.
     num->InitData("Immunity", "3", 10);
     EXPECT_TRUE(num->Immunity->activeSelf());
+    for (engine::GameObject* length : num->NumType) EXPECT_FALSE(length->activeSelf());
     EXPECT_TRUE(num->label_ImmunNum->gameObject()->activeSelf());
     EXPECT_EQ(num->label_ImmunNum->text(), "3");
     num->InitData("Immunity", "0", 10);

@@ -84,8 +84,10 @@ TEST_F(RtUnitMarksTest, AHitLeavesATrailThatShrinksAndAHealShortensIt) {
     icon->SetHp(640, 0);
     EXPECT_FLOAT_EQ(bar->Health(), 0);
     EXPECT_FLOAT_EQ(bar->Damages(), 0);
-    // A raid boss's icon has no bar: the raid panel shows its HP.
-    EXPECT_FALSE(hud->AddUnitIcon(2, false, true, 5000, 100)->HpBar->gameObject()->activeSelf());
+    // A raid boss's icon has no bar, nor the gauge behind it: the raid panel shows its HP.
+    FreeBattle::UI_Icon_CharRT* boss = hud->AddUnitIcon(2, false, true, 5000, 100);
+    EXPECT_FALSE(boss->HpBar->gameObject()->activeSelf());
+    EXPECT_FALSE(boss->spr_HpGage->gameObject()->activeSelf());
 }
 
 TEST_F(RtUnitMarksTest, AnEnemysIconsCountByNameWithShieldsCappedAtNineAndTheirOwnSideShowsNone) {

@@ -163,6 +163,9 @@ TEST_F(RendererTest, ABundlesPictureIsDrawnForItsSpriteAndTexture) {
     portrait->mainTexture = std::make_shared<Texture>(Texture{"Icon_Char_1001.png", 64, 64});
     Build::At(Build::Sprite(rootObject_, "Plain", "btn_plain", 100, 100), {300.0f, 0.0f, 0.0f});
     Build::At(Build::Sprite(rootObject_, "Bad", "Broken", 100, 100), {0.0f, 200.0f, 0.0f});
+    // A sprite's colour multiplies its picture: red under a green tint goes dark.
+    Build::At(Build::Sprite(rootObject_, "Tinted", "Icon_Gold", 100, 100), {0.0f, -200.0f, 0.0f})
+        ->set_color(Color::green());
     Frame();
     Renderer r;
     r.Draw(kW, kH);
@@ -173,6 +176,9 @@ TEST_F(RendererTest, ABundlesPictureIsDrawnForItsSpriteAndTexture) {
     EXPECT_FALSE(Reddish(At(r, 300, 0))) << "a sprite the bundles lack is its box";
     EXPECT_NE(At(r, 300, 0), Background());
     EXPECT_NE(At(r, 0, 200), Background()) << "a picture that does not decode leaves the box";
+    const Pixel tinted = At(r, 0, -200);
+    EXPECT_LT(tinted.r, 40) << "the tint multiplies the picture";
+    EXPECT_LT(tinted.g, 40);
     EXPECT_EQ(std::count(asked.begin(), asked.end(), "Icon_Gold"), 1) << "a picture is read once";
     EXPECT_EQ(CountLogs(LogType::Warning, "'Broken'"), 1);
 }

@@ -119,8 +119,8 @@ TEST_F(LobbySceneTest, AMonstersHitShowsItsNumberOnTheHudsLayerUntilItsTimeIsOve
     std::vector<std::string> shown;
     for (int32_t i = 0; i < 2; ++i) {
         auto* num = layer->transform()->GetChild(i)->gameObject()->GetComponent<UI_Num>();
-        ASSERT_TRUE(num && num->label);
-        shown.push_back(num->DamageType + " " + num->label->text());
+        ASSERT_TRUE(num);
+        shown.push_back(num->DamageType + " " + num->ShownText());
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"Damage -45", "Damage -7"}));
     RunFrames(110);  // past the 2 s the lobby gives a number

@@ -176,8 +176,9 @@ void UI_Icon_CharRT::SetUnit(int32_t origin, bool isMyTeam, bool raidBoss, int64
     HealthBar* bar = HpBar.get();
     if (!bar) return;
     if (raidBoss) {
-        // The raid panel shows the boss's HP.
+        // The raid panel shows the boss's HP: its bar and the gauge behind it stay hidden.
         bar->gameObject()->SetActive(false);
+        if (auto* s = spr_HpGage.get()) s->gameObject()->SetActive(false);
         return;
     }
     bar->healthBarStepsLength = totalHpLength;
