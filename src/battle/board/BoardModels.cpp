@@ -1161,6 +1161,28 @@ void BattleUIComponentController::SetUnitBackLight(int32_t originID, bool on) {
         if (!m->IsDestroy) m->SetEnableBackLight(id == originID ? !on : on);
 }
 
+void BattleUIComponentController::SetUnitAttackArrowMove(TeamIndex currentTeam) {
+    for (auto& [id, m] : Units) {
+        if (m->IsDestroy) continue;
+        ::UI_Icon_Char* icon = m->battleChInfo();
+        if (!icon) continue;
+        icon->UnitSayDisable();
+        BattleUnitInfo* u = client_.GetUnitInfoC(id);
+        icon->SetAttackArrowMove(u && u->CurrentInfo && u->CurrentInfo->TeamIndex == currentTeam);
+    }
+}
+
+void BattleUIComponentController::SetUnitCamera(bool isZDefault) {
+    for (auto& [id, m] : Units)
+        if (!m->IsDestroy)
+            if (::UI_Icon_Char* icon = m->battleChInfo()) icon->SetCamera(isZDefault);
+}
+
+void BattleUIComponentController::TurnUnitsToTeams() {
+    for (auto& [id, m] : Units)
+        if (!m->IsDestroy) m->SetTeamRotation(false);
+}
+
 bool BattleUIComponentController::IsLastUnit(TeamIndex team, int32_t originID) const {
     for (const auto& [id, m] : Units) {
         if (id == originID || m->IsDestroy) continue;

@@ -400,6 +400,13 @@ public:
     void SetUnitBackLight();
     void SetUnitBackLight(int32_t originID, bool on);
     bool IsLastUnit(BattleCommon::TeamIndex team, int32_t originID) const;
+    // A new turn: every living unit's balloon closes and its icon's attack arrows move exactly
+    // when its side (animated state) is the one whose turn it is.
+    void SetUnitAttackArrowMove(BattleCommon::TeamIndex currentTeam);
+    // Every living unit's icon finds its cameras again (after a camera switch).
+    void SetUnitCamera(bool isZDefault);
+    // Every living unit faces its side's way at once (after a camera switch).
+    void TurnUnitsToTeams();
 
     GameLogic_Client& Client() const { return client_; }
 

@@ -139,6 +139,8 @@ private:
     // The block's states drawn on its tile: the magnetic field, raised tiles, the player's own
     // traps, portals and the live buff block.
     void AppendBlockStateShapes(const Board::Model_Block& b, std::vector<engine::render::BoardShape>& out) const;
+    // The shown battle background under the board (nothing without one).
+    void AppendBackgroundShapes(std::vector<engine::render::BoardShape>& out) const;
     // The unit's shown ab-states drawn on its figure.
     void AppendAbStateShapes(const Board::Model_Unit& m, const Figure::UnitFigure& f,
                              std::vector<engine::render::BoardShape>& out) const;

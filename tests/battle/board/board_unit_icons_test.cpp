@@ -13,6 +13,7 @@
 #include "battle/rules/SkillModels.h"
 #include "data/SkillDataBase.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITweener.h"
 #include "battle/scene/BattleScene.h"
 #include "core/CFunc_SceneAnchors.h"
 #include "engine/Templates.h"
@@ -470,6 +471,57 @@ TEST_F(StateEffectTest, BlockStatesShowTheirEffectsAndTheirTooltip) {
     EXPECT_EQ(board->Block(1)->lastTooltip, 5401);
     phases.assign(static_cast<size_t>(half) + 1, 1);
     EXPECT_FALSE(board->Block(1)->IsCautionBlock());
+}
+
+// A new turn moves the attack arrows of the side whose turn it is and stops the other side's;
+// a camera switch turns every unit to its side's facing at once.
+TEST_F(UnitIconTest, TheTurnsSideMovesItsArrowsAndACameraSwitchTurnsTheUnits) {
+    QuietLog quiet;
+    StartBattle();
+    const BattleCommon::TeamIndex mine = client().MyTeamIndex();
+    const BattleCommon::TeamIndex other =
+        mine == BattleCommon::TeamIndex::First ? BattleCommon::TeamIndex::Second : BattleCommon::TeamIndex::First;
+    for (BattleCommon::TeamIndex turn : {mine, other}) {
+        board->Registry()->SetUnitAttackArrowMove(turn);
+        for (const auto& [id, m] : board->Registry()->Units) {
+            UI_Icon_Char* icon = m->battleChInfo();
+            ASSERT_NE(icon, nullptr);
+            ASSERT_NE(icon->attackArrowTween, nullptr);
+            EXPECT_EQ(icon->attackArrowTween->enabled(), (m->MyTeamC() == (turn == mine))) << id;
+        }
+    }
+    for (const auto& [id, m] : board->Registry()->Units) {
+        // A model without its mesh gets a stand-in one to turn.
+        ASSERT_TRUE(m->LinkModel);
+        if (!m->TeamRotationNode()) engine::GameObject::Create("Mesh", m->LinkModel->transform());
+        engine::Transform* node = m->TeamRotationNode();
+        ASSERT_NE(node, nullptr);
+        node->set_localRotation(engine::Quaternion::Euler(0.0f, 5.0f, 0.0f));
+    }
+    client().SetCameraUI(IngameMainCameraType::Camera_45);
+    for (const auto& [id, m] : board->Registry()->Units) {
+        const engine::Quaternion facing = engine::Quaternion::Euler(0.0f, m->MyTeamC() ? 60.0f : -90.0f, 0.0f);
+        EXPECT_EQ(m->TeamRotationNode()->localRotation(), facing) << id;
+    }
+}
+
+// A pressed unit's block is looked at for the player's own trap only (the immediate state).
+TEST_F(StateEffectTest, TheBlockInfoLooksOnlyAtThePlayersOwnTrap) {
+    QuietLog quiet;
+    StartBattle();
+    const BattleCommon::TeamIndex mine = client().MyTeamIndex();
+    const BattleCommon::TeamIndex other =
+        mine == BattleCommon::TeamIndex::First ? BattleCommon::TeamIndex::Second : BattleCommon::TeamIndex::First;
+    using BlockState = BattleCommon::BlockAbStateInfo;
+    BattleCommon::BattleBlockInfo& info = *client().GetBlockInfo(12);
+    EXPECT_EQ(input().BlockInfoUIActive(12, true, false), nullptr);
+    info.AbStates = {StateOf<BlockState>(802, 81, StateOption::BurnTrap, other)};
+    EXPECT_EQ(input().BlockInfoUIActive(12, true, false), nullptr) << "the other side's trap is not the player's";
+    info.AbStates.push_back(StateOf<BlockState>(801, 81, StateOption::BurnTrap, mine));
+    const BlockState* found = input().BlockInfoUIActive(12, true, false);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->OriginID, 801);
+    EXPECT_EQ(input().BlockInfoUIActive(99, true, false), nullptr);
 }
 
 }  // namespace
