@@ -817,7 +817,8 @@ void BoardPresenter::CollectShapes(std::vector<engine::render::BoardShape>& out)
         // Seen from above a shake's hop shows as the block jolting sideways and swelling.
         const float shake = b->ShakeOffset();
         const engine::Vector3 c = b->transform()->position() + engine::Vector3{shake * 0.6f, 0.0f, 0.0f};
-        const float h = 0.47f + std::fabs(shake) * 0.4f;
+        // Seen from above a raised block swells and a lowered one sinks (shrinks).
+        const float h = 0.47f + std::fabs(shake) * 0.4f + b->UpDownOffset() * 0.5f;
         s.corners[0] = {c.x - h, c.y, c.z - h};
         s.corners[1] = {c.x + h, c.y, c.z - h};
         s.corners[2] = {c.x + h, c.y, c.z + h};

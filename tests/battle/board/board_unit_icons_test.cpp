@@ -524,5 +524,38 @@ TEST_F(StateEffectTest, TheBlockInfoLooksOnlyAtThePlayersOwnTrap) {
     EXPECT_EQ(input().BlockInfoUIActive(99, true, false), nullptr);
 }
 
+// A raised tile lifts its block; the closing magnetic field lowers it and its hole opens after
+// the fall; the field leaving lifts it again. Other states move nothing.
+TEST_F(StateEffectTest, RaisedTilesAndTheClosingFieldRaiseAndLowerTheirBlocks) {
+    QuietLog quiet;
+    StartBattle();
+    using BlockState = BattleCommon::BlockAbStateInfo;
+    const BattleCommon::TeamIndex mine = client().MyTeamIndex();
+    Model_Block& b = *board->Block(7);
+    BattleCommon::BattleBlockInfo& info = *client().GetBlockInfoC(7);
+    info.AbStates = {StateOf<BlockState>(901, 83, StateOption::Poison, mine)};
+    b.SetBlockChange(info);
+    EXPECT_EQ(b.upDownClip, "");
+    info.AbStates.push_back(StateOf<BlockState>(902, 83, StateOption::AllTeamUnit_TileUp, mine));
+    b.SetBlockChange(info);
+    EXPECT_EQ(b.upDownClip, "Block_Up");
+    RunFrames(6);
+    EXPECT_GT(b.UpDownOffset(), 0.0f) << "the raised block swells while its clip plays";
+    b.upDownClip.clear();
+    b.SetBlockChange(info);
+    EXPECT_EQ(b.upDownClip, "") << "a tile still raised does not rise again";
+    info.AbStates.push_back(StateOf<BlockState>(903, 83, StateOption::Magnetic_Field, mine));
+    b.SetBlockChange(info);
+    EXPECT_EQ(b.upDownClip, "Block_Down");
+    EXPECT_FALSE(b.holeShown);
+    RunFrames(100);
+    EXPECT_TRUE(b.holeShown) << "the hole opens after the fall";
+    EXPECT_FLOAT_EQ(b.UpDownOffset(), 0.0f);
+    info.AbStates.clear();
+    b.SetBlockChange(info);
+    EXPECT_EQ(b.upDownClip, "Block_Up");
+    EXPECT_FALSE(b.holeShown);
+}
+
 }  // namespace
 }  // namespace board_test
