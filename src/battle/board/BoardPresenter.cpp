@@ -77,7 +77,13 @@ void RegisterTurnActions() {
         {"Fx_Attack_1100201_2",
          {{"Fx_Hit_Spark", T::Projecttile, A::Behavior_Unit, 0.1f, 0.3f, ""},
           {"Fx_Hit_Slash", T::Not_Projecttile, A::Target_Unit, 0.4f, 0.25f, "Sfx_Battle_Hit"}}},
-        {"Fx_Attack_1900101_2", {{"Fx_Hit_Spark", T::Not_Projecttile, A::Target_Unit, 0.3f, 0.3f, "Sfx_Battle_Hit"}}},
+        // the slime spits: a shot that flies to its target with its sound, then the hit (a part
+        // after a shot counts its start from the shot's arrival)
+        {"Fx_Attack_1900101_2",
+         {{"Fx_Hit_Spark", T::Projecttile, A::Behavior_Unit, 0.1f, 0.3f, "Sfx_Battle_Shot"},
+          {"Fx_Hit_Spark", T::Not_Projecttile, A::Target_Unit, 0.15f, 0.3f, "Sfx_Battle_Hit"}}},
+        // a state's aura on its unit, kept while the state lasts
+        {"Fx_Buff_Aura", {{"Fx_Hit_Field", T::Not_Projecttile, A::Behavior_Unit, 0.0f, 3600.0f, ""}}},
         {"Fx_Skill_1100102",
          {{"Fx_Hit_Slash", T::Not_Projecttile, A::Target_Unit, 0.3f, 0.35f, "Sfx_Battle_Hit"},
           {"Fx_Hit_Spark", T::Not_Projecttile, A::Target_Unit, 0.5f, 0.3f, ""}}},
@@ -192,7 +198,8 @@ std::unique_ptr<BoardPresenter> BoardPresenter::Create(engine::Transform* parent
     engine::GameObject::Create("LeaderSkillPoint_Enermy", root->transform())->transform()->set_localPosition({2.0f, 0.0f, 5.0f});
     RegisterTurnActions();
     engine::GameObject* sound = engine::GameObject::Create("ActionSound", root->transform());
-    sound->AddComponent<qoPlaySound>();
+    // The actions name their sounds to it as their parts start.
+    sound->AddComponent<qoPlaySound>()->trigger = qoPlaySound::Trigger::OnCustom;
     board->sound_ = engine::Ref<engine::GameObject>(sound);
     engine::render::BoardShapes::Add(board.get());
     g_current = board.get();
@@ -522,6 +529,15 @@ EffectCom* BoardPresenter::PlayAction(std::string_view name, EffectComData data,
     std::erase_if(playing_, [](const engine::Ref<engine::GameObject>& r) { return !r.get(); });
     playing_.emplace_back(fx->gameObject());
     return fx;
+}
+
+int32_t BoardPresenter::ShotsFlying() const {
+    int32_t shots = 0;
+    for (const auto& ref : playing_)
+        if (EffectCom* fx = ref.get() ? ref->GetComponent<EffectCom>() : nullptr)
+            for (const EffectComSub& sub : fx->VisibleEffectList)
+                if (sub.Effect.get() && sub.isActive && !sub.isEnd && sub.effectType == EUtil::EffectType::Projecttile) ++shots;
+    return shots;
 }
 
 void BoardPresenter::LogSkillUse(const BattleCommon::SkillCommonData* skill, int32_t unitID, bool my) {

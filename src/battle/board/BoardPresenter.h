@@ -109,6 +109,8 @@ public:
     std::vector<std::string> Figures;
     // The actions started through the effect player (attacks and skill groups with a name).
     int32_t ActionsPlayed = 0;
+    // The shots of the playing actions in flight now.
+    int32_t ShotsFlying() const;
 
 private:
     BoardPresenter() = default;

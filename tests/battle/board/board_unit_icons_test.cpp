@@ -16,6 +16,7 @@
 #include "engine/ui/UITweener.h"
 #include "battle/scene/BattleScene.h"
 #include "core/CFunc_SceneAnchors.h"
+#include "core/qoPlaySound.h"
 #include "engine/Templates.h"
 #include "data/ResourceDataBase.h"
 #include "data/ResourceLoader.h"
@@ -281,7 +282,7 @@ protected:
         });
         // The content's action assets: the state's effect and the road's attack with its hit part.
         auto catalogue = SocketJSONObject::obj();
-        for (const char* name : {"Fx_Test_StateAura", "Fx_Attack_1100101_2", "Fx_Hit_Slash"}) {
+        for (const char* name : {"Fx_Test_StateAura", "Fx_Attack_1100101_2", "Fx_Hit_Slash", "Fx_Attack_1900101_2", "Fx_Hit_Spark"}) {
             const std::string file = std::string(name) + ".prefab";
             catalogue->AddField(file, SocketJSONObject::CreateStringObject("action\\" + file));
             store.AddBundleAsset("action", file,
@@ -555,6 +556,33 @@ TEST_F(StateEffectTest, RaisedTilesAndTheClosingFieldRaiseAndLowerTheirBlocks) {
     b.SetBlockChange(info);
     EXPECT_EQ(b.upDownClip, "Block_Up");
     EXPECT_FALSE(b.holeShown);
+}
+
+// The slime's sample attack flies a shot from the slime with its sound, then its hit lands on
+// the target with the hit's sound: the attack's blow lands then, not as the action starts.
+TEST_F(StateEffectTest, TheSlimesSampleAttackFliesAShotAndItsHitLandsAtItsTime) {
+    QuietLog quiet;
+    StartBattle();
+    const int32_t mine = Units(true).front(), enemy = Units(false).front();
+    engine::Transform* soundNode = board->Root()->transform()->Find("ActionSound");
+    ASSERT_NE(soundNode, nullptr);
+    auto* sound = soundNode->gameObject()->GetComponent<qoPlaySound>();
+    bool landed = false;
+    ASSERT_TRUE(board->AttackEffect("Fx_Attack_1900101_2", enemy, mine, [&] { landed = true; }));
+    RunFrames(3);  // 0.05 s: nothing out yet
+    EXPECT_EQ(board->ShotsFlying(), 0);
+    RunFrames(6);  // 0.15 s: the shot is out, with its sound
+    EXPECT_EQ(board->ShotsFlying(), 1);
+    EXPECT_EQ(sound->SaveClipString, "Sfx_Battle_Shot");
+    EXPECT_FALSE(landed);
+    RunFrames(12);  // 0.35 s: the shot still flies
+    EXPECT_FALSE(landed);
+    RunFrames(6);  // 0.45 s: the shot has arrived (0.1 s + 0.3 s); its hit waits 0.15 s more
+    EXPECT_EQ(board->ShotsFlying(), 0);
+    EXPECT_FALSE(landed);
+    RunFrames(9);  // 0.6 s
+    EXPECT_TRUE(landed);
+    EXPECT_EQ(sound->SaveClipString, "Sfx_Battle_Hit");
 }
 
 }  // namespace
