@@ -174,13 +174,13 @@ HeadlessScript::Script BattleRoad() {
         return board && board->ActionsPlayed > 0;
     };
     effect.act = [] { engine::render::Screenshots::CaptureNow("battle: action"); };
-    // ... and as the first shot of an action flies.
-    HeadlessScript::Rule shot{"battle: a shot flies", {}, 1};
+    // ... and as the first part of an action shows (a shot in flight, a hit on its target).
+    HeadlessScript::Rule shot{"battle: an action's part shows", {}, 1};
     shot.when = [] {
         const BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current();
-        return board && board->ShotsFlying() > 0;
+        return board && board->PartsShown(false) > 0;
     };
-    shot.act = [] { engine::render::Screenshots::CaptureNow("battle: shot"); };
+    shot.act = [] { engine::render::Screenshots::CaptureNow("battle: action part"); };
     // The units' floating icons stand in the tag node the UI root took from the battle HUD.
     HeadlessScript::Rule icons{"battle: unit icons", {}, 1};
     icons.when = [] {

@@ -15,7 +15,9 @@
 #include "core/qoPlaySound.h"
 #include "data/ResourceLoader.h"
 #include "diagnostics/Debug.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/render/BoardShapes.h"
 #include "engine/LegacyAnimation.h"
 #include "engine/Ref.h"
 
@@ -63,6 +65,30 @@ std::optional<std::vector<BgLayer>> ParseBattleBgLook(std::string_view text, std
         layers.push_back(layer);
     }
     return layers;
+}
+
+void AppendBgShapes(const std::vector<BgLayer>& layers, engine::Vector3 c, const engine::Camera& cam,
+                    engine::Color light, std::vector<engine::render::BoardShape>& out) {
+    using engine::render::BoardShape;
+    // Seen straight down the board's camera a world unit is the same count of pixels everywhere.
+    const engine::Vector3 a = cam.WorldToScreenPoint(c), b = cam.WorldToScreenPoint(c + engine::Vector3::right());
+    const float pixels = std::hypot(b.x - a.x, b.y - a.y);
+    for (const BgLayer& l : layers) {
+        BoardShape s;
+        s.color = {l.color.r * light.r, l.color.g * light.g, l.color.b * light.b, l.color.a};
+        if (l.shape == BgLayer::Shape::Disc) {
+            s.kind = BoardShape::Kind::Unit;
+            s.position = {c.x + l.x0, c.y, c.z + l.z0};
+            s.radius = l.size * pixels;
+        } else {
+            s.kind = BoardShape::Kind::Block;
+            s.corners[0] = {c.x + l.x0, c.y, c.z + l.z0};
+            s.corners[1] = {c.x + l.x1, c.y, c.z + l.z0};
+            s.corners[2] = {c.x + l.x1, c.y, c.z + l.z1};
+            s.corners[3] = {c.x + l.x0, c.y, c.z + l.z1};
+        }
+        out.push_back(s);
+    }
 }
 
 int32_t BattleSceneBg::LoadBackgrounds() {

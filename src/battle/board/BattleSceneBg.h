@@ -14,11 +14,16 @@
 #include "core/enums/BattleClientEnums.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Ref.h"
 
 class qoVoiceSound;
 namespace engine {
+class Camera;
 class GameObject;
+namespace render {
+struct BoardShape;
+}
 }
 namespace BattleCommon {
 struct GameStartInfo;
@@ -38,6 +43,11 @@ struct BgLayer {
 // Reads a background description ({"name", "layers": [{"shape": "quad"|"disc", "color":
 // "#rrggbb", "at": [x0, z0, x1, z1] | [x, z], "size"}]}); none (with the reason) when it is not one.
 std::optional<std::vector<BgLayer>> ParseBattleBgLook(std::string_view text, std::string* why = nullptr);
+
+// The layers as board shapes around centre on the ground plane, seen through cam (discs sized
+// in its pixels), each colour multiplied by light.
+void AppendBgShapes(const std::vector<BgLayer>& layers, engine::Vector3 centre, const engine::Camera& cam,
+                    engine::Color light, std::vector<engine::render::BoardShape>& out);
 
 // What one background object shows.
 class BattleBgLook : public engine::Behaviour {

@@ -531,13 +531,15 @@ EffectCom* BoardPresenter::PlayAction(std::string_view name, EffectComData data,
     return fx;
 }
 
-int32_t BoardPresenter::ShotsFlying() const {
-    int32_t shots = 0;
+int32_t BoardPresenter::PartsShown(bool shotsOnly) const {
+    int32_t shown = 0;
     for (const auto& ref : playing_)
         if (EffectCom* fx = ref.get() ? ref->GetComponent<EffectCom>() : nullptr)
             for (const EffectComSub& sub : fx->VisibleEffectList)
-                if (sub.Effect.get() && sub.isActive && !sub.isEnd && sub.effectType == EUtil::EffectType::Projecttile) ++shots;
-    return shots;
+                if (sub.Effect.get() && sub.isActive && !sub.isEnd &&
+                    (!shotsOnly || sub.effectType == EUtil::EffectType::Projecttile))
+                    ++shown;
+    return shown;
 }
 
 void BoardPresenter::LogSkillUse(const BattleCommon::SkillCommonData* skill, int32_t unitID, bool my) {
@@ -794,31 +796,12 @@ engine::Color SlotColor(const Model_Block& b) {
 }  // namespace
 
 void BoardPresenter::AppendBackgroundShapes(std::vector<engine::render::BoardShape>& out) const {
-    using engine::render::BoardShape;
     engine::GameObject* node = CFunc::Scene.BattleBG.get();
     const auto* scene = node && node->activeInHierarchy() ? node->GetComponent<Board::BattleSceneBg>() : nullptr;
     const Board::BattleBgLook* look = scene ? scene->ShownLook() : nullptr;
     if (!look || !background_ || !camera_) return;
-    const engine::Vector3 c = background_->transform()->position();
-    // Seen straight down the board's camera a world unit is the same count of pixels everywhere.
-    const engine::Vector3 a = camera_->WorldToScreenPoint(c), b = camera_->WorldToScreenPoint(c + engine::Vector3::right());
-    const float pixels = std::hypot(b.x - a.x, b.y - a.y);
-    for (const Board::BgLayer& l : look->layers) {
-        BoardShape s;
-        s.color = NightLook(*scene, l.color, scene->ambientEquator);
-        if (l.shape == Board::BgLayer::Shape::Disc) {
-            s.kind = BoardShape::Kind::Unit;
-            s.position = {c.x + l.x0, c.y, c.z + l.z0};
-            s.radius = l.size * pixels;
-        } else {
-            s.kind = BoardShape::Kind::Block;
-            s.corners[0] = {c.x + l.x0, c.y, c.z + l.z0};
-            s.corners[1] = {c.x + l.x1, c.y, c.z + l.z0};
-            s.corners[2] = {c.x + l.x1, c.y, c.z + l.z1};
-            s.corners[3] = {c.x + l.x0, c.y, c.z + l.z1};
-        }
-        out.push_back(s);
-    }
+    Board::AppendBgShapes(look->layers, background_->transform()->position(), *camera_,
+                          scene->night ? scene->ambientEquator : engine::Color::white(), out);
 }
 
 void BoardPresenter::CollectShapes(std::vector<engine::render::BoardShape>& out) const {

@@ -109,8 +109,8 @@ public:
     std::vector<std::string> Figures;
     // The actions started through the effect player (attacks and skill groups with a name).
     int32_t ActionsPlayed = 0;
-    // The shots of the playing actions in flight now.
-    int32_t ShotsFlying() const;
+    // The parts of the playing actions shown now: only the shots in flight, or all.
+    int32_t PartsShown(bool shotsOnly) const;
 
 private:
     BoardPresenter() = default;

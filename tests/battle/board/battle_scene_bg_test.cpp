@@ -247,5 +247,29 @@ TEST(BattleBgLook, TheSampleBundlesShipABackgroundForEveryMap) {
     EXPECT_TRUE(shipped.count("ArenaBg_014.prefab"));
 }
 
+// Every state effect the sample skill table names ships in the action bundle, and one does.
+TEST(BattleBgLook, TheSampleStateEffectsShipInTheActionBundle) {
+    const auto fixtures = SourcePath(__FILE__).parent_path() / "../../peers/fixtures";
+    auto read = [](const std::filesystem::path& p) {
+        std::ifstream in(p);
+        std::stringstream text;
+        text << in.rdbuf();
+        return std::make_shared<SocketJSONObject>(text.str());
+    };
+    auto states = read(fixtures / "tables/skill.json")->GetField("skillAbState");
+    auto catalogue = read(fixtures / "ResourceFile.json");
+    ASSERT_TRUE(states && catalogue);
+    int32_t named = 0;
+    for (int i = 0; i < states->Count(); ++i) {
+        std::string effect, path;
+        (*states)[i]->GetField(effect, "abActionName");
+        if (effect.empty()) continue;
+        ++named;
+        catalogue->GetField(path, effect + ".prefab");
+        EXPECT_TRUE(path.starts_with("action")) << effect;
+    }
+    EXPECT_GE(named, 1);
+}
+
 }  // namespace
 }  // namespace board_test

@@ -570,15 +570,15 @@ TEST_F(StateEffectTest, TheSlimesSampleAttackFliesAShotAndItsHitLandsAtItsTime) 
     bool landed = false;
     ASSERT_TRUE(board->AttackEffect("Fx_Attack_1900101_2", enemy, mine, [&] { landed = true; }));
     RunFrames(3);  // 0.05 s: nothing out yet
-    EXPECT_EQ(board->ShotsFlying(), 0);
+    EXPECT_EQ(board->PartsShown(true), 0);
     RunFrames(6);  // 0.15 s: the shot is out, with its sound
-    EXPECT_EQ(board->ShotsFlying(), 1);
+    EXPECT_EQ(board->PartsShown(true), 1);
     EXPECT_EQ(sound->SaveClipString, "Sfx_Battle_Shot");
     EXPECT_FALSE(landed);
     RunFrames(12);  // 0.35 s: the shot still flies
     EXPECT_FALSE(landed);
     RunFrames(6);  // 0.45 s: the shot has arrived (0.1 s + 0.3 s); its hit waits 0.15 s more
-    EXPECT_EQ(board->ShotsFlying(), 0);
+    EXPECT_EQ(board->PartsShown(true), 0);
     EXPECT_FALSE(landed);
     RunFrames(9);  // 0.6 s
     EXPECT_TRUE(landed);
