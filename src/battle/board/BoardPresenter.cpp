@@ -73,7 +73,10 @@ void RegisterTurnActions() {
         std::vector<Part> parts;
     };
     static const std::vector<Act> acts = {
-        {"Fx_Attack_1100101_2", {{"Fx_Hit_Slash", T::Not_Projecttile, A::Target_Unit, 0.35f, 0.3f, "Sfx_Battle_Hit"}}},
+        // the sword's blow sends a wave to its target, which slashes as it arrives
+        {"Fx_Attack_1100101_2",
+         {{"Fx_Hit_Spark", T::Projecttile, A::Behavior_Unit, 0.1f, 0.2f, "Sfx_Battle_Shot"},
+          {"Fx_Hit_Slash", T::Not_Projecttile, A::Target_Unit, 0.05f, 0.3f, "Sfx_Battle_Hit"}}},
         {"Fx_Attack_1100201_2",
          {{"Fx_Hit_Spark", T::Projecttile, A::Behavior_Unit, 0.1f, 0.3f, ""},
           {"Fx_Hit_Slash", T::Not_Projecttile, A::Target_Unit, 0.4f, 0.25f, "Sfx_Battle_Hit"}}},
