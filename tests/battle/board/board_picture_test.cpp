@@ -180,5 +180,23 @@ TEST_F(BoardBattleTest, TheStagesBackgroundIsDrawnUnderTheBoardAndNightDarkensIt
     engine::Object::DestroyImmediate(map);
 }
 
+// Effects anchor on the leader point of the side whose turn plays (the animated state); an
+// attack's blow shakes its target's block with the soft clip.
+TEST_F(BoardBattleTest, EffectsAnchorOnThePlayingSidesLeaderPoint) {
+    QuietLog quiet;
+    StartBattle();
+    auto& data = *client().BattleInfoClient->Data;
+    const BattleCommon::TeamIndex mine = client().MyTeamIndex();
+    const BattleCommon::TeamIndex other =
+        mine == BattleCommon::TeamIndex::First ? BattleCommon::TeamIndex::Second : BattleCommon::TeamIndex::First;
+    data.CurrentTeamIndex = mine;
+    ASSERT_NE(BattleClient::BoardPresenter::GetBgTrans(), nullptr);
+    EXPECT_EQ(BattleClient::BoardPresenter::GetBgTrans()->name(), "LeaderSkillPoint_Mine");
+    data.CurrentTeamIndex = other;
+    EXPECT_EQ(BattleClient::BoardPresenter::GetBgTrans()->name(), "LeaderSkillPoint_Enermy");
+    board->BlockShake(13);
+    EXPECT_EQ(board->Block(13)->curShakeName, "Block_Move");
+}
+
 }  // namespace
 }  // namespace board_test
