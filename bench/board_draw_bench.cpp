@@ -1,5 +1,5 @@
 // Drawing one frame of the turn battle's board at 1280 x 720 (the target is 8 ms on one core):
-// the 25 blocks, ten unit figures from the sample bundles' descriptions with their clips playing
+// the forest map's background, the 25 blocks, ten unit figures from the sample bundles' descriptions with their clips playing
 // (walks, blows, hits, a stunned one), hit tints and outlines as the board gives them, and the
 // rings and shots of effects in flight, all seen through the board's top-down camera.
 #include <benchmark/benchmark.h>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/SocketJSONObject.h"
+#include "battle/board/BattleSceneBg.h"
 #include "battle/figure/UnitFigure.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -23,9 +24,9 @@ namespace {
 
 using engine::render::BoardShape;
 
-// The figure descriptions the sample bundles ship (their text as the client receives it).
-std::vector<std::shared_ptr<const Figure::FigureModel>> SampleFigures() {
-    std::vector<std::shared_ptr<const Figure::FigureModel>> out;
+// The texts of the sample bundles' assets whose names end so (as the client receives them).
+std::vector<std::string> SampleTexts(std::string_view suffix) {
+    std::vector<std::string> out;
     std::ifstream in(std::string(__FILE__).substr(0, std::string(__FILE__).rfind('/')) +
                      "/../tests/peers/fixtures/bundles.json");
     std::stringstream text;
@@ -37,16 +38,24 @@ std::vector<std::shared_ptr<const Figure::FigureModel>> SampleFigures() {
         for (int k = 0; assets && k < assets->Count(); ++k) {
             std::string name, escaped;
             (*assets)[k]->GetField(name, "name");
-            if (!name.ends_with("_Figure.prefab")) continue;
+            if (!name.ends_with(suffix)) continue;
             (*assets)[k]->GetField(escaped, "text");
             std::string plain;
             for (size_t c = 0; c < escaped.size(); ++c) {
                 if (escaped[c] == '\\' && c + 1 < escaped.size()) ++c;
                 plain += escaped[c];
             }
-            if (auto m = Figure::ParseFigureModel(plain)) out.push_back(std::make_shared<const Figure::FigureModel>(*m));
+            out.push_back(std::move(plain));
         }
     }
+    return out;
+}
+
+// The figure descriptions the sample bundles ship.
+std::vector<std::shared_ptr<const Figure::FigureModel>> SampleFigures() {
+    std::vector<std::shared_ptr<const Figure::FigureModel>> out;
+    for (const std::string& text : SampleTexts("_Figure.prefab"))
+        if (auto m = Figure::ParseFigureModel(text)) out.push_back(std::make_shared<const Figure::FigureModel>(*m));
     return out;
 }
 
@@ -54,8 +63,10 @@ class BenchBoard final : public engine::render::BoardSource {
 public:
     engine::Camera* cam = nullptr;
     std::vector<Figure::UnitFigure*> figures;
+    std::vector<BattleClient::Board::BgLayer> background;
     float time = 0.0f;
     void CollectShapes(std::vector<BoardShape>& out) const override {
+        BattleClient::Board::AppendBgShapes(background, {2.0f, -0.5f, 2.0f}, *cam, engine::Color::white(), out);
         for (int id = 0; id < 25; ++id) {
             BoardShape s;
             const float x = static_cast<float>(id % 5), z = static_cast<float>(id / 5), h = 0.47f;
@@ -94,6 +105,13 @@ void BM_DrawBoardFrame1280x720(benchmark::State& state) {
     board.cam = camObject->AddComponent<engine::Camera>();
     board.cam->orthographic = true;
     board.cam->orthographicSize = 3.2f;
+    // the forest map's background under the board
+    for (const std::string& text : SampleTexts("ArenaBg_006.prefab"))
+        if (auto layers = BattleClient::Board::ParseBattleBgLook(text)) board.background = std::move(*layers);
+    if (board.background.empty()) {
+        state.SkipWithError("no background descriptions in the sample bundles");
+        return;
+    }
     const char* keys[] = {"idle", "go", "attack", "damage", "skill", "groggy", "idle", "attack3", "victory", "hit"};
     for (int i = 0; i < 10; ++i) {
         const auto& model = models[static_cast<size_t>(i) % models.size()];

@@ -174,6 +174,13 @@ HeadlessScript::Script BattleRoad() {
         return board && board->ActionsPlayed > 0;
     };
     effect.act = [] { engine::render::Screenshots::CaptureNow("battle: action"); };
+    // ... and as the first part of an action shows (a shot in flight, a hit on its target).
+    HeadlessScript::Rule shot{"battle: an action's part shows", {}, 1};
+    shot.when = [] {
+        const BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current();
+        return board && board->PartsShown(false) > 0;
+    };
+    shot.act = [] { engine::render::Screenshots::CaptureNow("battle: action part"); };
     // The units' floating icons stand in the tag node the UI root took from the battle HUD.
     HeadlessScript::Rule icons{"battle: unit icons", {}, 1};
     icons.when = [] {
@@ -189,7 +196,7 @@ HeadlessScript::Script BattleRoad() {
             std::to_string(tag->transform()->childCount()) + ")");
     };
     s.rules.insert(s.rules.end(),
-                   {mapOpen, chapter, stageRow, ready, open, start, autoButton, autoOn, effect, icons, exit});
+                   {mapOpen, chapter, stageRow, ready, open, start, autoButton, autoOn, effect, shot, icons, exit});
     const auto story = StoryRules(true);
     s.rules.insert(s.rules.end(), story.begin(), story.end());
     // The cheap conditions first: the goal is asked every look, and InLobby reads a dozen screens.

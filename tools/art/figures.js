@@ -212,27 +212,6 @@ function build() {
     };
 }
 
-function main() {
-    const check = process.argv.includes('--check');
-    const {files, count} = build();
-    let differs = false;
-    for (const [file, text] of files) {
-        const now = fs.existsSync(file) ? fs.readFileSync(file, 'utf8') : '';
-        if (now === text) continue;
-        differs = true;
-        if (!check) fs.writeFileSync(file, text);
-    }
-    if (check) {
-        if (differs) {
-            console.error('figures: the fixtures are not what tools/art/figures.js makes; run it');
-            process.exit(1);
-        }
-        console.log(`figures: ${count} figures up to date`);
-        return;
-    }
-    console.log(`figures: ${count} figures written`);
-}
-
-if (require.main === module) main();
+if (require.main === module) require('./fixture-files').run('figures.js', 'figures', build);
 
 module.exports = {build, modelNames, figureOf, placeOf};

@@ -1,6 +1,11 @@
 #include "battle/board/BattleSceneBg.h"
 
+#include <cmath>
+#include <cstdio>
 #include <map>
+
+#include "base/SocketJSONObject.h"
+#include "battle/figure/UnitFigure.h"
 
 #include "battle/board/BoardModels.h"
 #include "battle/hud/UI_Battle.h"
@@ -10,11 +15,136 @@
 #include "core/qoPlaySound.h"
 #include "data/ResourceLoader.h"
 #include "diagnostics/Debug.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/render/BoardShapes.h"
 #include "engine/LegacyAnimation.h"
 #include "engine/Ref.h"
 
 namespace BattleClient::Board {
+
+std::optional<std::vector<BgLayer>> ParseBattleBgLook(std::string_view text, std::string* why) {
+    auto fail = [&](std::string reason) -> std::optional<std::vector<BgLayer>> {
+        if (why) *why = std::move(reason);
+        return std::nullopt;
+    };
+    auto doc = std::make_shared<SocketJSONObject>(text);
+    if (!doc->IsObject()) return fail("not a JSON object");
+    SocketJSONObject::Ptr list = doc->GetField("layers");
+    if (!list || !list->IsArray() || list->Count() < 1) return fail("no layers");
+    std::vector<BgLayer> layers;
+    for (int i = 0; i < list->Count(); ++i) {
+        SocketJSONObject::Ptr l = (*list)[i];
+        const std::string at = "layer " + std::to_string(i) + ": ";
+        if (!l || !l->IsObject()) return fail(at + "not an object");
+        BgLayer layer;
+        std::string shape;
+        l->GetField(shape, "shape");
+        if (shape == "quad") layer.shape = BgLayer::Shape::Quad;
+        else if (shape == "disc") layer.shape = BgLayer::Shape::Disc;
+        else return fail(at + "unknown shape \"" + shape + "\"");
+        SocketJSONObject::Ptr c = l->GetField("color");
+        std::optional<engine::Color> color = c && c->IsString() ? Figure::ParseColor(c->str()) : std::nullopt;
+        if (!color) return fail(at + "no colour");
+        layer.color = *color;
+        SocketJSONObject::Ptr p = l->GetField("at");
+        const int need = layer.shape == BgLayer::Shape::Quad ? 4 : 2;
+        if (!p || !p->IsArray() || p->Count() != need) return fail(at + "a bad place");
+        float v[4] = {};
+        for (int k = 0; k < need; ++k) {
+            SocketJSONObject::Ptr n = (*p)[k];
+            if (!n || !n->IsNumber() || !(std::fabs(n->n()) < 100.0)) return fail(at + "a bad place");
+            v[k] = static_cast<float>(n->n());
+        }
+        layer.x0 = v[0], layer.z0 = v[1], layer.x1 = v[2], layer.z1 = v[3];
+        if (layer.shape == BgLayer::Shape::Disc) {
+            SocketJSONObject::Ptr size = l->GetField("size");
+            layer.size = size && size->IsNumber() ? static_cast<float>(size->n()) : 0.0f;
+            if (!(layer.size > 0.0f && layer.size < 20.0f)) return fail(at + "a bad size");
+        }
+        layers.push_back(layer);
+    }
+    return layers;
+}
+
+void AppendBgShapes(const std::vector<BgLayer>& layers, engine::Vector3 c, const engine::Camera& cam,
+                    engine::Color light, std::vector<engine::render::BoardShape>& out) {
+    using engine::render::BoardShape;
+    // Seen straight down the board's camera a world unit is the same count of pixels everywhere.
+    const engine::Vector3 a = cam.WorldToScreenPoint(c), b = cam.WorldToScreenPoint(c + engine::Vector3::right());
+    const float pixels = std::hypot(b.x - a.x, b.y - a.y);
+    for (const BgLayer& l : layers) {
+        BoardShape s;
+        s.color = {l.color.r * light.r, l.color.g * light.g, l.color.b * light.b, l.color.a};
+        if (l.shape == BgLayer::Shape::Disc) {
+            s.kind = BoardShape::Kind::Unit;
+            s.position = {c.x + l.x0, c.y, c.z + l.z0};
+            s.radius = l.size * pixels;
+        } else {
+            s.kind = BoardShape::Kind::Block;
+            s.corners[0] = {c.x + l.x0, c.y, c.z + l.z0};
+            s.corners[1] = {c.x + l.x1, c.y, c.z + l.z0};
+            s.corners[2] = {c.x + l.x1, c.y, c.z + l.z1};
+            s.corners[3] = {c.x + l.x0, c.y, c.z + l.z1};
+        }
+        out.push_back(s);
+    }
+}
+
+int32_t BattleSceneBg::LoadBackgrounds() {
+    int32_t made = 0;
+    for (int32_t n = 1; n <= 99; ++n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "ArenaBg_%03d", static_cast<int>(n));
+        if (!ResourceLoader::Has("bgstage", name)) break;
+        GameAssetPtr asset = ResourceLoader::Load("bgstage", name);
+        std::string why = "not a background description";
+        std::optional<std::vector<BgLayer>> layers =
+            asset && asset->kind == GameAsset::Kind::Text ? ParseBattleBgLook(asset->text, &why) : std::nullopt;
+        if (!layers) {
+            Debug::LogError(std::string("[BattleSceneBg] ") + name + " does not read: " + why);
+            continue;
+        }
+        engine::GameObject* bg = engine::GameObject::Create(name, transform());
+        bg->AddComponent<BattleBgLook>()->layers = std::move(*layers);
+        bg->SetActive(false);
+        BattleBg.push_back(bg);
+        ++made;
+    }
+    return made;
+}
+
+int32_t BattleSceneBg::SetBG(bool isTutorial, int32_t mapId) {
+    (void)isTutorial;
+    int32_t index = mapId - 1;
+    if (index < 0 || index >= static_cast<int32_t>(BattleBg.size())) {
+        Debug::LogError("MapID ERror");
+        index = 0;
+    }
+    for (size_t i = 0; i < BattleBg.size(); ++i)
+        if (engine::GameObject* bg = BattleBg[i]) bg->SetActive(static_cast<int32_t>(i) == index);
+    return index;
+}
+
+void BattleSceneBg::SetNight() {
+    night = true;
+    ambientEquator = engine::Color::FromBytes(93, 143, 176);
+    blockLight = engine::Color::FromBytes(0, 23, 46);
+}
+
+const BattleBgLook* BattleSceneBg::ShownLook() const {
+    for (engine::GameObject* bg : BattleBg)
+        if (bg && bg->activeSelf())
+            if (const auto* look = bg->GetComponent<BattleBgLook>()) return look;
+    return nullptr;
+}
+
+int32_t MapIdOf(const std::string& mapName) { return GetMapLightIndex(&mapName) + 1; }
+
+bool IsNightMap(std::string_view mapName) {
+    constexpr std::string_view kNight = "_night";
+    return mapName.size() > kNight.size() && mapName.substr(mapName.size() - kNight.size()) == kNight;
+}
 
 void BattleSceneBg::SetSymbolTowerImage(GameMode mode, int32_t symbolType) {
     if (mode != GameMode::SymbolDungeon) return;

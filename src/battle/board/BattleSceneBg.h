@@ -14,17 +14,46 @@
 #include "core/enums/BattleClientEnums.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Ref.h"
 
 class qoVoiceSound;
 namespace engine {
+class Camera;
 class GameObject;
+namespace render {
+struct BoardShape;
+}
 }
 namespace BattleCommon {
 struct GameStartInfo;
 }
 
 namespace BattleClient::Board {
+
+// One part of a drawn background on the ground plane, in board units around the board's
+// centre: a quad from (x0, z0) to (x1, z1), or a disc of radius size at (x0, z0).
+struct BgLayer {
+    enum class Shape { Quad, Disc };
+    Shape shape = Shape::Quad;
+    engine::Color color;
+    float x0 = 0.0f, z0 = 0.0f, x1 = 0.0f, z1 = 0.0f;
+    float size = 0.0f;
+};
+// Reads a background description ({"name", "layers": [{"shape": "quad"|"disc", "color":
+// "#rrggbb", "at": [x0, z0, x1, z1] | [x, z], "size"}]}); none (with the reason) when it is not one.
+std::optional<std::vector<BgLayer>> ParseBattleBgLook(std::string_view text, std::string* why = nullptr);
+
+// The layers as board shapes around centre on the ground plane, seen through cam (discs sized
+// in its pixels), each colour multiplied by light.
+void AppendBgShapes(const std::vector<BgLayer>& layers, engine::Vector3 centre, const engine::Camera& cam,
+                    engine::Color light, std::vector<engine::render::BoardShape>& out);
+
+// What one background object shows.
+class BattleBgLook : public engine::Behaviour {
+public:
+    std::vector<BgLayer> layers;
+};
 
 class BattleSceneBg : public engine::Behaviour {
 public:
@@ -44,6 +73,23 @@ public:
     std::vector<engine::GameObject*> Phase2_NoneEffectBlock;
     std::vector<SymbolTowerImage> symbolTowerImage;
 
+    // The ambient equator colour and the light of the blocks ("Block Light"); night changes both.
+    engine::Color ambientEquator = engine::Color::white();
+    engine::Color blockLight = engine::Color::white();
+    bool night = false;
+
+    // Makes one background object under this one per shipped background ("ArenaBg_001" on, in
+    // order, up to the first missing) with its look; a description that does not read is
+    // skipped with an error. The count made.
+    int32_t LoadBackgrounds();
+    // Shows only the background of the map id (1 the first); an id outside them logs
+    // "MapID ERror" and shows the first. The index shown. The tutorial flag is not used.
+    int32_t SetBG(bool isTutorial, int32_t mapId);
+    // The night look: a blue ambient and a dark block light.
+    void SetNight();
+    // The background shown now; null when none.
+    const BattleBgLook* ShownLook() const;
+
     // Shows only the image of the tower's symbol type, in a symbol-tower battle.
     void SetSymbolTowerImage(GameMode mode, int32_t symbolType);
     // The scuffle test's board: the plain phase-2 blocks hide.
@@ -59,6 +105,11 @@ public:
 // without a player or a clip). Every name played is kept, newest last (at most 64).
 float PlayBattleVoice(std::string_view voice);
 std::vector<std::string>& VoicesPlayed();
+
+// The stage's map id of a map name: its light index + 1.
+int32_t MapIdOf(const std::string& mapName);
+// Whether the map is lit for the night (its name ends in "_night").
+bool IsNightMap(std::string_view mapName);
 
 // Shows or hides the battle background object (the node CFunc holds, when it carries the
 // background component); nothing without one.

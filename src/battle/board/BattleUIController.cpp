@@ -416,6 +416,14 @@ void BattleUIController::OnDownUnit(Model_Unit* model) {
         return;
     }
     client_.Presenter().Hud("UIUnit_Info.SetActive", std::to_string(model->originID));
+    if (unit->CurrentInfo) BlockInfoUIActive(unit->CurrentInfo->Pos(), true, false);
+}
+
+const BlockAbStateInfo* BattleUIController::BlockInfoUIActive(int32_t blockID, bool showTrapInfo, bool positionDown) {
+    (void)showTrapInfo;
+    (void)positionDown;
+    BattleBlockInfo* block = client_.GetBlockInfo(blockID);
+    return block ? block->GetTrap(client_.MyTeamIndex()) : nullptr;
 }
 
 void BattleUIController::OnUpUnit(Model_Unit* model) {

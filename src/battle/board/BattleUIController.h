@@ -13,6 +13,7 @@
 #include "battle/rules/BattleEnums.h"
 
 namespace BattleCommon {
+class BlockAbStateInfo;
 class AbStateGroupCommonData;
 class Action_UIShowTarget;
 class BattleInfo;
@@ -74,6 +75,9 @@ public:
 
     // ---- touches (units, blocks, background) ----
     void OnDownUnit(Model_Unit* unit);
+    // The block's trap of the player's side in the immediate state (null when none); a pressed
+    // unit's block is looked at, nothing is shown.
+    const BattleCommon::BlockAbStateInfo* BlockInfoUIActive(int32_t blockID, bool showTrapInfo, bool positionDown);
     void OnUpUnit(Model_Unit* unit);
     void OnDownBlock(Model_Block* block);
     void OnUpBlock(Model_Block* block);

@@ -107,6 +107,7 @@ void Model_Block::SetBlockObject() {
 namespace {
 // How far a shake clip lifts the block, by strength, and how long it plays.
 constexpr float kShakeLength = 0.35f;
+constexpr float kUpDownLength = 0.5f;
 float ShakeLift(EUtil::BlockShakeStrong strength) {
     switch (strength) {
         case EUtil::BlockShakeStrong::Soft: return 0.05f;
@@ -154,13 +155,30 @@ float Model_Block::ShakeOffset() const {
 
 void Model_Block::BlockUpDown(bool up) {
     upDownClip = up ? "Block_Up" : "Block_Down";
+    upDownTime_ = 0.0f;
     // A raised block closes its hole at once; a lowered one opens it after its fall.
     holeWait_ = up ? -1.0f : 1.5f;
     if (up) holeShown = false;
 }
 
+float Model_Block::UpDownOffset() const {
+    if (upDownTime_ < 0.0f || upDownTime_ >= kUpDownLength) return 0.0f;
+    const float t = upDownTime_ / kUpDownLength;
+    return (upDownClip == "Block_Up" ? 0.08f : -0.12f) * std::sin(t * 3.14159f);
+}
+
+void Model_Block::FollowUpDownStates(const BattleBlockInfo& info) {
+    const bool field = info.HasMagneticField();
+    const bool tileUp = info.HasTileUp(TeamIndex::First) || info.HasTileUp(TeamIndex::Second);
+    if (field != fieldDown_) BlockUpDown(!field);
+    else if (tileUp && !tileUp_ && !field) BlockUpDown(true);
+    fieldDown_ = field;
+    tileUp_ = tileUp;
+}
+
 void Model_Block::Update() {
     const float dt = engine::Time::deltaTime();
+    if (upDownTime_ >= 0.0f && (upDownTime_ += dt) >= kUpDownLength) upDownTime_ = -1.0f;
     if (shakeDelay_ >= 0.0f && (shakeDelay_ -= dt) <= 0.0f) {
         shakeDelay_ = -1.0f;
         Shake();
@@ -217,6 +235,7 @@ engine::Transform* Model_Block::FxPoint() {
 }
 
 void Model_Block::SetBlockChange(const BattleBlockInfo& info) {
+    FollowUpDownStates(info);
     const auto& list = info.AbStates;
     if (list.empty()) {
         RemoveAbStateAll();
@@ -1159,6 +1178,28 @@ void BattleUIComponentController::SetUnitBackLight() {
 void BattleUIComponentController::SetUnitBackLight(int32_t originID, bool on) {
     for (auto& [id, m] : Units)
         if (!m->IsDestroy) m->SetEnableBackLight(id == originID ? !on : on);
+}
+
+void BattleUIComponentController::SetUnitAttackArrowMove(TeamIndex currentTeam) {
+    for (auto& [id, m] : Units) {
+        if (m->IsDestroy) continue;
+        ::UI_Icon_Char* icon = m->battleChInfo();
+        if (!icon) continue;
+        icon->UnitSayDisable();
+        BattleUnitInfo* u = client_.GetUnitInfoC(id);
+        icon->SetAttackArrowMove(u && u->CurrentInfo && u->CurrentInfo->TeamIndex == currentTeam);
+    }
+}
+
+void BattleUIComponentController::SetUnitCamera(bool isZDefault) {
+    for (auto& [id, m] : Units)
+        if (!m->IsDestroy)
+            if (::UI_Icon_Char* icon = m->battleChInfo()) icon->SetCamera(isZDefault);
+}
+
+void BattleUIComponentController::TurnUnitsToTeams() {
+    for (auto& [id, m] : Units)
+        if (!m->IsDestroy) m->SetTeamRotation(false);
 }
 
 bool BattleUIComponentController::IsLastUnit(TeamIndex team, int32_t originID) const {

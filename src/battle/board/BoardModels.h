@@ -125,6 +125,8 @@ public:
     void BlockUpDown(bool up);
     std::string upDownClip;
     bool holeShown = false;
+    // The drawn swell (raised) or sink (lowered) of the block while its up/down clip plays.
+    float UpDownOffset() const;
     // The block's tooltip while nothing is selected: the last shown state with a tooltip row
     // names and describes the block; a block without states warns when the magnetic field is
     // about to close over it (row 5401). The tooltip row shown last (0: none).
@@ -153,6 +155,13 @@ private:
     float shakeTime_ = -1.0f;
     float shakeStrength_ = 0.0f;
     float holeWait_ = -1.0f;
+    float upDownTime_ = -1.0f;
+    // The states that raise or lower the block, as last seen.
+    bool tileUp_ = false;
+    bool fieldDown_ = false;
+    // A raised tile lifts the block; the closing magnetic field lowers it into its hole, and
+    // lifts it again should the field leave.
+    void FollowUpDownStates(const BattleCommon::BattleBlockInfo& info);
     engine::Ref<engine::GameObject> fxPoint_;
 };
 
@@ -400,6 +409,13 @@ public:
     void SetUnitBackLight();
     void SetUnitBackLight(int32_t originID, bool on);
     bool IsLastUnit(BattleCommon::TeamIndex team, int32_t originID) const;
+    // A new turn: every living unit's balloon closes and its icon's attack arrows move exactly
+    // when its side (animated state) is the one whose turn it is.
+    void SetUnitAttackArrowMove(BattleCommon::TeamIndex currentTeam);
+    // Every living unit's icon finds its cameras again (after a camera switch).
+    void SetUnitCamera(bool isZDefault);
+    // Every living unit faces its side's way at once (after a camera switch).
+    void TurnUnitsToTeams();
 
     GameLogic_Client& Client() const { return client_; }
 

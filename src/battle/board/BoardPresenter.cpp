@@ -17,6 +17,7 @@
 #include "data/SkillDataBase.h"
 #include "presentation/EffectCom.h"
 #include "presentation/EffectPlayer.h"
+#include "core/CFunc_SceneAnchors.h"
 #include "core/qoPlaySound.h"
 #include "engine/Templates.h"
 #include "ui/framework/SceneUI.h"
@@ -72,11 +73,20 @@ void RegisterTurnActions() {
         std::vector<Part> parts;
     };
     static const std::vector<Act> acts = {
-        {"Fx_Attack_1100101_2", {{"Fx_Hit_Slash", T::Not_Projecttile, A::Target_Unit, 0.35f, 0.3f, "Sfx_Battle_Hit"}}},
+        // the sword's blow sends a wave to its target, which slashes as it arrives
+        {"Fx_Attack_1100101_2",
+         {{"Fx_Hit_Spark", T::Projecttile, A::Behavior_Unit, 0.1f, 0.2f, "Sfx_Battle_Shot"},
+          {"Fx_Hit_Slash", T::Not_Projecttile, A::Target_Unit, 0.05f, 0.3f, "Sfx_Battle_Hit"}}},
         {"Fx_Attack_1100201_2",
          {{"Fx_Hit_Spark", T::Projecttile, A::Behavior_Unit, 0.1f, 0.3f, ""},
           {"Fx_Hit_Slash", T::Not_Projecttile, A::Target_Unit, 0.4f, 0.25f, "Sfx_Battle_Hit"}}},
-        {"Fx_Attack_1900101_2", {{"Fx_Hit_Spark", T::Not_Projecttile, A::Target_Unit, 0.3f, 0.3f, "Sfx_Battle_Hit"}}},
+        // the slime spits: a shot that flies to its target with its sound, then the hit (a part
+        // after a shot counts its start from the shot's arrival)
+        {"Fx_Attack_1900101_2",
+         {{"Fx_Hit_Spark", T::Projecttile, A::Behavior_Unit, 0.1f, 0.3f, "Sfx_Battle_Shot"},
+          {"Fx_Hit_Spark", T::Not_Projecttile, A::Target_Unit, 0.15f, 0.3f, "Sfx_Battle_Hit"}}},
+        // a state's aura on its unit, kept while the state lasts
+        {"Fx_Buff_Aura", {{"Fx_Hit_Field", T::Not_Projecttile, A::Behavior_Unit, 0.0f, 3600.0f, ""}}},
         {"Fx_Skill_1100102",
          {{"Fx_Hit_Slash", T::Not_Projecttile, A::Target_Unit, 0.3f, 0.35f, "Sfx_Battle_Hit"},
           {"Fx_Hit_Spark", T::Not_Projecttile, A::Target_Unit, 0.5f, 0.3f, ""}}},
@@ -142,6 +152,13 @@ BoardPresenter* g_current = nullptr;
 BoardPresenter* BoardPresenter::Current() { return g_current; }
 
 engine::Transform* BoardPresenter::GetBgTrans() {
+    // The side whose turn plays now anchors the effects: its leader point.
+    GameLogic_Client* client = g_current ? g_current->Client() : nullptr;
+    if (client && client->BattleInfoClient && client->BattleInfoClient->Data) {
+        const bool mine = client->BattleInfoClient->Data->CurrentTeamIndex == client->MyTeamIndex();
+        if (engine::GameObject* point = mine ? SceneUI::GetMyLeaderPoint() : SceneUI::GetEnemyLeaderPoint())
+            return point->transform();
+    }
     engine::GameObject* bg = g_current ? g_current->Background() : nullptr;
     return bg ? bg->transform() : nullptr;
 }
@@ -179,9 +196,13 @@ std::unique_ptr<BoardPresenter> BoardPresenter::Create(engine::Transform* parent
     box->size = {40.0f, 0.1f, 40.0f};
     bg->AddComponent<Board::BackGroundClick>();
     board->background_ = engine::Ref<engine::GameObject>(bg);
+    // The two sides' leader points, off the board's near and far edges.
+    engine::GameObject::Create("LeaderSkillPoint_Mine", root->transform())->transform()->set_localPosition({2.0f, 0.0f, -1.0f});
+    engine::GameObject::Create("LeaderSkillPoint_Enermy", root->transform())->transform()->set_localPosition({2.0f, 0.0f, 5.0f});
     RegisterTurnActions();
     engine::GameObject* sound = engine::GameObject::Create("ActionSound", root->transform());
-    sound->AddComponent<qoPlaySound>();
+    // The actions name their sounds to it as their parts start.
+    sound->AddComponent<qoPlaySound>()->trigger = qoPlaySound::Trigger::OnCustom;
     board->sound_ = engine::Ref<engine::GameObject>(sound);
     engine::render::BoardShapes::Add(board.get());
     g_current = board.get();
@@ -346,7 +367,7 @@ bool BoardPresenter::AttackEffect(std::string_view name, int32_t attackerID, int
     if (Model_Unit* from = Unit(attackerID)) data.BehaviorUnitTrans = engine::Ref<engine::Transform>(from->transform());
     if (Model_Unit* to = Unit(targetID)) data.TargetUnits.push_back({engine::Ref<engine::Transform>(to->transform()), targetID, 0});
     data.CameraNodeTrans = engine::Ref<engine::Transform>(camera_ ? camera_->transform() : nullptr);
-    data.BgObjectTrans = engine::Ref<engine::Transform>(background_ ? background_->transform() : nullptr);
+    data.BgObjectTrans = engine::Ref<engine::Transform>(GetBgTrans());
     if (GameLogic_Client* client = Client())
         if (BattleUnitInfo* u = client->GetUnitInfoC(attackerID); u && u->CurrentInfo) data.UseTeamIndex = u->CurrentInfo->TeamIndex;
     // The hit lands once, when the effect's last part starts.
@@ -513,6 +534,17 @@ EffectCom* BoardPresenter::PlayAction(std::string_view name, EffectComData data,
     return fx;
 }
 
+int32_t BoardPresenter::PartsShown(bool shotsOnly) const {
+    int32_t shown = 0;
+    for (const auto& ref : playing_)
+        if (EffectCom* fx = ref.get() ? ref->GetComponent<EffectCom>() : nullptr)
+            for (const EffectComSub& sub : fx->VisibleEffectList)
+                if (sub.Effect.get() && sub.isActive && !sub.isEnd &&
+                    (!shotsOnly || sub.effectType == EUtil::EffectType::Projecttile))
+                    ++shown;
+    return shown;
+}
+
 void BoardPresenter::LogSkillUse(const BattleCommon::SkillCommonData* skill, int32_t unitID, bool my) {
     GameLogic_Client* client = Client();
     if (!client) return;
@@ -587,7 +619,7 @@ std::optional<double> BoardPresenter::GroupEffect(std::string_view name, int32_t
     engine::Transform* at = on ? on->transform() : block ? block->transform() : nullptr;
     data.BehaviorUnitTrans = engine::Ref<engine::Transform>(at);
     data.CameraNodeTrans = engine::Ref<engine::Transform>(camera_ ? camera_->transform() : nullptr);
-    data.BgObjectTrans = engine::Ref<engine::Transform>(background_ ? background_->transform() : nullptr);
+    data.BgObjectTrans = engine::Ref<engine::Transform>(GetBgTrans());
     if (GameLogic_Client* client = Client()) data.UseTeamIndex = client->BattleInfoClient && client->BattleInfoClient->Data
                                                                        ? client->BattleInfoClient->Data->CurrentTeamIndex
                                                                        : data.UseTeamIndex;
@@ -668,6 +700,11 @@ void BoardPresenter::BoardStep(std::string_view step, std::string_view detail) {
     if (step == "SetCameraUI") {
         // The view's camera rig of the scene (the board's own top-down camera stays).
         SceneUI::ChangeMainCamera(detail == "45" ? EUtil::IngameMainCameraType::Camera_45 : EUtil::IngameMainCameraType::Camera_75);
+        // The units face their sides again in the new view and their icons follow its cameras.
+        if (registry_ && Live()) {
+            registry_->TurnUnitsToTeams();
+            registry_->SetUnitCamera(true);
+        }
         return;
     }
     if (step == "LastDragCancel") {
@@ -714,6 +751,10 @@ void BoardPresenter::BoardStep(std::string_view step, std::string_view detail) {
         for (Model_Unit* m : UnitsOwnFirst()) m->UpdateStateLabelCurrent();
     } else if (step == "GameEnd_RemoveAbStateAll") {
         for (auto& [id, b] : registry_->Blocks) b->BlockSkillEffectOff();
+    } else if (step == "UIBattleTurn.SetTurnInfo") {
+        // The turn has changed hands (the animated state holds the new side).
+        if (const auto* info = Client()->BattleInfoClient.get(); info && info->Data)
+            registry_->SetUnitAttackArrowMove(info->Data->CurrentTeamIndex);
     } else if (step == "AllUnitBoxAble") {
         registry_->AllUnitBoxAble(detail == "true");
     }
@@ -734,6 +775,12 @@ void BoardPresenter::SelectTargets(const Action_UIShowTarget& targets) {
 // ---- the picture ----
 
 namespace {
+// A colour under the scene's night light: multiplied by the light, as lit surfaces are.
+engine::Color NightLook(const Board::BattleSceneBg& scene, engine::Color c, engine::Color light) {
+    if (!scene.night) return c;
+    return {c.r * light.r, c.g * light.g, c.b * light.b, c.a};
+}
+
 engine::Color SlotColor(const Model_Block& b) {
     if (b.IsBlinking(UNIT_ACTION::REATTACK)) return engine::Color::FromBytes(230, 120, 40);
     if (b.IsBlinking(UNIT_ACTION::ATTACK) || b.IsBlinking(UNIT_ACTION::ATTACK_COMPLETE))
@@ -751,21 +798,35 @@ engine::Color SlotColor(const Model_Block& b) {
 }
 }  // namespace
 
+void BoardPresenter::AppendBackgroundShapes(std::vector<engine::render::BoardShape>& out) const {
+    engine::GameObject* node = CFunc::Scene.BattleBG.get();
+    const auto* scene = node && node->activeInHierarchy() ? node->GetComponent<Board::BattleSceneBg>() : nullptr;
+    const Board::BattleBgLook* look = scene ? scene->ShownLook() : nullptr;
+    if (!look || !background_ || !camera_) return;
+    Board::AppendBgShapes(look->layers, background_->transform()->position(), *camera_,
+                          scene->night ? scene->ambientEquator : engine::Color::white(), out);
+}
+
 void BoardPresenter::CollectShapes(std::vector<engine::render::BoardShape>& out) const {
     if (!Live()) return;
     using engine::render::BoardShape;
+    AppendBackgroundShapes(out);
+    engine::GameObject* bgNode = CFunc::Scene.BattleBG.get();
+    const auto* scene = bgNode ? bgNode->GetComponent<Board::BattleSceneBg>() : nullptr;
     for (const auto& [id, b] : registry_->Blocks) {
         BoardShape s;
         s.kind = BoardShape::Kind::Block;
         // Seen from above a shake's hop shows as the block jolting sideways and swelling.
         const float shake = b->ShakeOffset();
         const engine::Vector3 c = b->transform()->position() + engine::Vector3{shake * 0.6f, 0.0f, 0.0f};
-        const float h = 0.47f + std::fabs(shake) * 0.4f;
+        // Seen from above a raised block swells and a lowered one sinks (shrinks).
+        const float h = 0.47f + std::fabs(shake) * 0.4f + b->UpDownOffset() * 0.5f;
         s.corners[0] = {c.x - h, c.y, c.z - h};
         s.corners[1] = {c.x + h, c.y, c.z - h};
         s.corners[2] = {c.x + h, c.y, c.z + h};
         s.corners[3] = {c.x - h, c.y, c.z + h};
-        s.color = SlotColor(*b);
+        s.color = scene ? NightLook(*scene, SlotColor(*b), engine::Color::Lerp(engine::Color::white(), scene->blockLight, 0.3f))
+                        : SlotColor(*b);
         out.push_back(s);
         if (b->holeShown) {
             // a lowered block's hole

@@ -109,6 +109,8 @@ public:
     std::vector<std::string> Figures;
     // The actions started through the effect player (attacks and skill groups with a name).
     int32_t ActionsPlayed = 0;
+    // The parts of the playing actions shown now: only the shots in flight, or all.
+    int32_t PartsShown(bool shotsOnly) const;
 
 private:
     BoardPresenter() = default;
@@ -139,6 +141,8 @@ private:
     // The block's states drawn on its tile: the magnetic field, raised tiles, the player's own
     // traps, portals and the live buff block.
     void AppendBlockStateShapes(const Board::Model_Block& b, std::vector<engine::render::BoardShape>& out) const;
+    // The shown battle background under the board (nothing without one).
+    void AppendBackgroundShapes(std::vector<engine::render::BoardShape>& out) const;
     // The unit's shown ab-states drawn on its figure.
     void AppendAbStateShapes(const Board::Model_Unit& m, const Figure::UnitFigure& f,
                              std::vector<engine::render::BoardShape>& out) const;

@@ -41,25 +41,6 @@ Pose MixPose(const Pose& a, const Pose& b, float t) {
     return p;
 }
 
-std::optional<Color> ParseColor(std::string_view text) {
-    if (text.size() != 7 || text[0] != '#') return std::nullopt;
-    int v[3];
-    for (int i = 0; i < 3; ++i) {
-        int n = 0;
-        for (int k = 0; k < 2; ++k) {
-            const char c = text[1 + i * 2 + k];
-            int d;
-            if (c >= '0' && c <= '9') d = c - '0';
-            else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-            else return std::nullopt;
-            n = n * 16 + d;
-        }
-        v[i] = n;
-    }
-    return Color::FromBytes(v[0], v[1], v[2]);
-}
-
 float Num(const SocketJSONObject::Ptr& o, std::string_view name, float fallback) {
     SocketJSONObject::Ptr f = o ? o->GetField(name) : nullptr;
     return f && f->IsNumber() ? static_cast<float>(f->n()) : fallback;
@@ -232,6 +213,25 @@ Pose Clip::At(float time) const {
 const Clip* FigureModel::FindClip(std::string_view clipName) const {
     auto it = clips.find(clipName);
     return it == clips.end() ? nullptr : &it->second;
+}
+
+std::optional<Color> ParseColor(std::string_view text) {
+    if (text.size() != 7 || text[0] != '#') return std::nullopt;
+    int v[3];
+    for (int i = 0; i < 3; ++i) {
+        int n = 0;
+        for (int k = 0; k < 2; ++k) {
+            const char c = text[1 + i * 2 + k];
+            int d;
+            if (c >= '0' && c <= '9') d = c - '0';
+            else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+            else return std::nullopt;
+            n = n * 16 + d;
+        }
+        v[i] = n;
+    }
+    return Color::FromBytes(v[0], v[1], v[2]);
 }
 
 Color FigureModel::ColorOf(std::string_view part) const {

@@ -85,6 +85,8 @@ struct FigureModel {
     engine::Color ColorOf(std::string_view part) const;
 };
 
+// "#rrggbb" → the colour; none for anything else.
+std::optional<engine::Color> ParseColor(std::string_view text);
 // Reads a model description; nothing (with the reason in error) when it is not one.
 std::optional<FigureModel> ParseFigureModel(std::string_view json, std::string* error = nullptr);
 // The model of a mesh name from the bundles (character or mob category by the name, the asset

@@ -451,10 +451,15 @@ void BuildBattleMap(std::string_view sceneName, EUtil::SceneType kind) {
     engine::GameObject* anchor = CFunc::Scene.BGAttachPoint.get();
     engine::GameObject* bg = engine::GameObject::Create("Map_" + (map.empty() ? std::string(sceneName) : map),
                                                         anchor ? anchor->transform() : nullptr);
-    // The map is the battle background: the result screen's exits hide it.
-    bg->AddComponent<BattleClient::Board::BattleSceneBg>();
+    // The map is the battle background: the result screen's exits hide it. Of the shipped
+    // backgrounds the stage's map shows its own, lit as the map is.
+    namespace Board = BattleClient::Board;
+    auto* scene = bg->AddComponent<Board::BattleSceneBg>();
     CFunc::Scene.BattleBG = bg;
-    if (stage) stage->LightMapSettting(BattleClient::Board::GetMapLightIndex(&map));
+    int32_t light = Board::GetMapLightIndex(&map);
+    if (scene->LoadBackgrounds() > 0) light = scene->SetBG(false, Board::MapIdOf(map));
+    if (Board::IsNightMap(map)) scene->SetNight();
+    if (stage) stage->LightMapSettting(light);
 }
 
 void DestroySceneEffects() {

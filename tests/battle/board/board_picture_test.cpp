@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "BoardFixture.h"
+#include "battle/board/BattleSceneBg.h"
+#include "core/CFunc_SceneAnchors.h"
 #include "data/SkillDataBase.h"
 #include "engine/render/Renderer.h"
 #include "support/DrawingLeakSuppressions.h"
@@ -130,6 +132,70 @@ TEST_F(BoardBattleTest, TheCameraButtonSwitchesTheCameraRig) {
     client().ChangeCameraUI();
     EXPECT_TRUE(near45->activeSelf());
     engine::Object::DestroyImmediate(rig);
+}
+
+// The shown background lies under the board: its ground beside the tiles, its scenery where it
+// stands; the night multiplies it by the blue ambient and dims the tiles.
+TEST_F(BoardBattleTest, TheStagesBackgroundIsDrawnUnderTheBoardAndNightDarkensIt) {
+    QuietLog quiet;
+    StartBattle();
+    engine::GameObject* map = engine::GameObject::Create("Map_forest");
+    auto* scene = map->AddComponent<BattleClient::Board::BattleSceneBg>();
+    CFunc::Scene.BattleBG = map;
+    for (const char* name : {"ArenaBg_001", "ArenaBg_002"}) {
+        engine::GameObject* bg = engine::GameObject::Create(name, map->transform());
+        auto layers = BattleClient::Board::ParseBattleBgLook(
+            std::string_view(name) == "ArenaBg_001"
+                ? R"({"layers":[{"shape":"quad","color":"#808080","at":[-9,-9,9,9]}]})"
+                : R"({"layers":[{"shape":"quad","color":"#40a040","at":[-9,-9,9,9]},{"shape":"disc","color":"#c04040","at":[-4,0],"size":0.5}]})");
+        ASSERT_TRUE(layers);
+        bg->AddComponent<BattleClient::Board::BattleBgLook>()->layers = *layers;
+        scene->BattleBg.push_back(bg);
+    }
+    scene->SetBG(false, 2);
+    auto at = [&](engine::Vector3 world) {
+        Renderer r;
+        r.Draw(engine::Screen::width(), engine::Screen::height());
+        const engine::Vector2 p = ScreenOf(world);
+        return r.At(static_cast<int32_t>(p.x), engine::Screen::height() - 1 - static_cast<int32_t>(p.y));
+    };
+    const engine::Vector3 centre = BlockWorldPoint(13);
+    const engine::Vector3 ground = centre + engine::Vector3{-4.0f, 0.0f, 2.0f}, tree = centre + engine::Vector3{-4.0f, 0.0f, 0.0f};
+    EXPECT_EQ(at(ground), (Pixel{64, 160, 64}));
+    EXPECT_EQ(at(tree), (Pixel{192, 64, 64}));
+    const Pixel tile = at(BlockWorldPoint(1) + engine::Vector3{0.38f, 0.0f, 0.38f});
+    scene->SetNight();
+    // 64 × 93 / 255, 160 × 143 / 255, 64 × 176 / 255
+    const Pixel night = at(ground);
+    EXPECT_NEAR(night.r, 23, 1);
+    EXPECT_NEAR(night.g, 90, 1);
+    EXPECT_NEAR(night.b, 44, 1);
+    const Pixel darkTile = at(BlockWorldPoint(1) + engine::Vector3{0.38f, 0.0f, 0.38f});
+    EXPECT_LT(darkTile.r, tile.r);
+    EXPECT_LT(darkTile.g, tile.g);
+    // Hidden with its node (the close-up action view), the background is not drawn.
+    map->SetActive(false);
+    EXPECT_NE(at(ground), night);
+    CFunc::Scene.BattleBG = {};
+    engine::Object::DestroyImmediate(map);
+}
+
+// Effects anchor on the leader point of the side whose turn plays (the animated state); an
+// attack's blow shakes its target's block with the soft clip.
+TEST_F(BoardBattleTest, EffectsAnchorOnThePlayingSidesLeaderPoint) {
+    QuietLog quiet;
+    StartBattle();
+    auto& data = *client().BattleInfoClient->Data;
+    const BattleCommon::TeamIndex mine = client().MyTeamIndex();
+    const BattleCommon::TeamIndex other =
+        mine == BattleCommon::TeamIndex::First ? BattleCommon::TeamIndex::Second : BattleCommon::TeamIndex::First;
+    data.CurrentTeamIndex = mine;
+    ASSERT_NE(BattleClient::BoardPresenter::GetBgTrans(), nullptr);
+    EXPECT_EQ(BattleClient::BoardPresenter::GetBgTrans()->name(), "LeaderSkillPoint_Mine");
+    data.CurrentTeamIndex = other;
+    EXPECT_EQ(BattleClient::BoardPresenter::GetBgTrans()->name(), "LeaderSkillPoint_Enermy");
+    board->BlockShake(13);
+    EXPECT_EQ(board->Block(13)->curShakeName, "Block_Move");
 }
 
 }  // namespace

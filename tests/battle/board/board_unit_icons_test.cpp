@@ -13,8 +13,10 @@
 #include "battle/rules/SkillModels.h"
 #include "data/SkillDataBase.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITweener.h"
 #include "battle/scene/BattleScene.h"
 #include "core/CFunc_SceneAnchors.h"
+#include "core/qoPlaySound.h"
 #include "engine/Templates.h"
 #include "data/ResourceDataBase.h"
 #include "data/ResourceLoader.h"
@@ -280,7 +282,7 @@ protected:
         });
         // The content's action assets: the state's effect and the road's attack with its hit part.
         auto catalogue = SocketJSONObject::obj();
-        for (const char* name : {"Fx_Test_StateAura", "Fx_Attack_1100101_2", "Fx_Hit_Slash"}) {
+        for (const char* name : {"Fx_Test_StateAura", "Fx_Attack_1100101_2", "Fx_Hit_Slash", "Fx_Attack_1900101_2", "Fx_Hit_Spark"}) {
             const std::string file = std::string(name) + ".prefab";
             catalogue->AddField(file, SocketJSONObject::CreateStringObject("action\\" + file));
             store.AddBundleAsset("action", file,
@@ -470,6 +472,117 @@ TEST_F(StateEffectTest, BlockStatesShowTheirEffectsAndTheirTooltip) {
     EXPECT_EQ(board->Block(1)->lastTooltip, 5401);
     phases.assign(static_cast<size_t>(half) + 1, 1);
     EXPECT_FALSE(board->Block(1)->IsCautionBlock());
+}
+
+// A new turn moves the attack arrows of the side whose turn it is and stops the other side's;
+// a camera switch turns every unit to its side's facing at once.
+TEST_F(UnitIconTest, TheTurnsSideMovesItsArrowsAndACameraSwitchTurnsTheUnits) {
+    QuietLog quiet;
+    StartBattle();
+    const BattleCommon::TeamIndex mine = client().MyTeamIndex();
+    const BattleCommon::TeamIndex other =
+        mine == BattleCommon::TeamIndex::First ? BattleCommon::TeamIndex::Second : BattleCommon::TeamIndex::First;
+    for (BattleCommon::TeamIndex turn : {mine, other}) {
+        board->Registry()->SetUnitAttackArrowMove(turn);
+        for (const auto& [id, m] : board->Registry()->Units) {
+            UI_Icon_Char* icon = m->battleChInfo();
+            ASSERT_NE(icon, nullptr);
+            ASSERT_NE(icon->attackArrowTween, nullptr);
+            EXPECT_EQ(icon->attackArrowTween->enabled(), (m->MyTeamC() == (turn == mine))) << id;
+        }
+    }
+    for (const auto& [id, m] : board->Registry()->Units) {
+        // A model without its mesh gets a stand-in one to turn.
+        ASSERT_TRUE(m->LinkModel);
+        if (!m->TeamRotationNode()) engine::GameObject::Create("Mesh", m->LinkModel->transform());
+        engine::Transform* node = m->TeamRotationNode();
+        ASSERT_NE(node, nullptr);
+        node->set_localRotation(engine::Quaternion::Euler(0.0f, 5.0f, 0.0f));
+    }
+    client().SetCameraUI(IngameMainCameraType::Camera_45);
+    for (const auto& [id, m] : board->Registry()->Units) {
+        const engine::Quaternion facing = engine::Quaternion::Euler(0.0f, m->MyTeamC() ? 60.0f : -90.0f, 0.0f);
+        EXPECT_EQ(m->TeamRotationNode()->localRotation(), facing) << id;
+    }
+}
+
+// A pressed unit's block is looked at for the player's own trap only (the immediate state).
+TEST_F(StateEffectTest, TheBlockInfoLooksOnlyAtThePlayersOwnTrap) {
+    QuietLog quiet;
+    StartBattle();
+    const BattleCommon::TeamIndex mine = client().MyTeamIndex();
+    const BattleCommon::TeamIndex other =
+        mine == BattleCommon::TeamIndex::First ? BattleCommon::TeamIndex::Second : BattleCommon::TeamIndex::First;
+    using BlockState = BattleCommon::BlockAbStateInfo;
+    BattleCommon::BattleBlockInfo& info = *client().GetBlockInfo(12);
+    EXPECT_EQ(input().BlockInfoUIActive(12, true, false), nullptr);
+    info.AbStates = {StateOf<BlockState>(802, 81, StateOption::BurnTrap, other)};
+    EXPECT_EQ(input().BlockInfoUIActive(12, true, false), nullptr) << "the other side's trap is not the player's";
+    info.AbStates.push_back(StateOf<BlockState>(801, 81, StateOption::BurnTrap, mine));
+    const BlockState* found = input().BlockInfoUIActive(12, true, false);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->OriginID, 801);
+    EXPECT_EQ(input().BlockInfoUIActive(99, true, false), nullptr);
+}
+
+// A raised tile lifts its block; the closing magnetic field lowers it and its hole opens after
+// the fall; the field leaving lifts it again. Other states move nothing.
+TEST_F(StateEffectTest, RaisedTilesAndTheClosingFieldRaiseAndLowerTheirBlocks) {
+    QuietLog quiet;
+    StartBattle();
+    using BlockState = BattleCommon::BlockAbStateInfo;
+    const BattleCommon::TeamIndex mine = client().MyTeamIndex();
+    Model_Block& b = *board->Block(7);
+    BattleCommon::BattleBlockInfo& info = *client().GetBlockInfoC(7);
+    info.AbStates = {StateOf<BlockState>(901, 83, StateOption::Poison, mine)};
+    b.SetBlockChange(info);
+    EXPECT_EQ(b.upDownClip, "");
+    info.AbStates.push_back(StateOf<BlockState>(902, 83, StateOption::AllTeamUnit_TileUp, mine));
+    b.SetBlockChange(info);
+    EXPECT_EQ(b.upDownClip, "Block_Up");
+    RunFrames(6);
+    EXPECT_GT(b.UpDownOffset(), 0.0f) << "the raised block swells while its clip plays";
+    b.upDownClip.clear();
+    b.SetBlockChange(info);
+    EXPECT_EQ(b.upDownClip, "") << "a tile still raised does not rise again";
+    info.AbStates.push_back(StateOf<BlockState>(903, 83, StateOption::Magnetic_Field, mine));
+    b.SetBlockChange(info);
+    EXPECT_EQ(b.upDownClip, "Block_Down");
+    EXPECT_FALSE(b.holeShown);
+    RunFrames(100);
+    EXPECT_TRUE(b.holeShown) << "the hole opens after the fall";
+    EXPECT_FLOAT_EQ(b.UpDownOffset(), 0.0f);
+    info.AbStates.clear();
+    b.SetBlockChange(info);
+    EXPECT_EQ(b.upDownClip, "Block_Up");
+    EXPECT_FALSE(b.holeShown);
+}
+
+// The slime's sample attack flies a shot from the slime with its sound, then its hit lands on
+// the target with the hit's sound: the attack's blow lands then, not as the action starts.
+TEST_F(StateEffectTest, TheSlimesSampleAttackFliesAShotAndItsHitLandsAtItsTime) {
+    QuietLog quiet;
+    StartBattle();
+    const int32_t mine = Units(true).front(), enemy = Units(false).front();
+    engine::Transform* soundNode = board->Root()->transform()->Find("ActionSound");
+    ASSERT_NE(soundNode, nullptr);
+    auto* sound = soundNode->gameObject()->GetComponent<qoPlaySound>();
+    bool landed = false;
+    ASSERT_TRUE(board->AttackEffect("Fx_Attack_1900101_2", enemy, mine, [&] { landed = true; }));
+    RunFrames(3);  // 0.05 s: nothing out yet
+    EXPECT_EQ(board->PartsShown(true), 0);
+    RunFrames(6);  // 0.15 s: the shot is out, with its sound
+    EXPECT_EQ(board->PartsShown(true), 1);
+    EXPECT_EQ(sound->SaveClipString, "Sfx_Battle_Shot");
+    EXPECT_FALSE(landed);
+    RunFrames(12);  // 0.35 s: the shot still flies
+    EXPECT_FALSE(landed);
+    RunFrames(6);  // 0.45 s: the shot has arrived (0.1 s + 0.3 s); its hit waits 0.15 s more
+    EXPECT_EQ(board->PartsShown(true), 0);
+    EXPECT_FALSE(landed);
+    RunFrames(9);  // 0.6 s
+    EXPECT_TRUE(landed);
+    EXPECT_EQ(sound->SaveClipString, "Sfx_Battle_Hit");
 }
 
 }  // namespace
