@@ -454,6 +454,7 @@ void BattleUIController::OnUpUnit(Model_Unit* model) {
             }
             if (IsMine(t)) {
                 ActiveUnit(model);
+                client_.TestShowBestUnitCommand(*t);  // nothing unless the test switch is on
             } else {
                 ShowEnemyUnitMoveBlock(model);
                 activeUnit = 0;
@@ -831,6 +832,7 @@ void BattleUIController::OnDownSkillCard(CardSkillInfo* card, bool isMySkill) {
     } else if (_uiInputState == UiInputState::InputWait) {
         ResetBattleUI(true, IsActiveUI(), true, true);
         client_.Presenter().Hud("UISkill_Info.SetActive", info);
+        client_.TestShowBestSkillCommand(*card);  // nothing unless the test switch is on
     }
 }
 
