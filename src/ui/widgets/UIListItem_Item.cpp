@@ -22,6 +22,7 @@
 #include "screens/collection/UICollectionPopup.h"
 #include "screens/equipment/UIItemPopups.h"
 #include "screens/inventory/InventoryScreens.h"
+#include "screens/inventory/UIInventory.h"
 #include "screens/shop/summon/UISelectBoxPopup.h"
 #include "screens/spells/UISpellInfoShowPopup.h"
 #include "screens/units/UIChInfoShowPopup.h"
@@ -115,6 +116,8 @@ UIListItem_Item* UIListItem_Item::Build(engine::Transform* parent, const std::st
     icon->newNotice = Hidden(root, "newNotice");
     icon->impossibleMark = Hidden(root, "impossibleMark");
     icon->selectMark = Hidden(root, "selectMark");
+    icon->toggle_Sell = Build::Sprite(root, "toggle_Sell", "Icon_Check", 50, 50, 3)->gameObject();
+    icon->toggle_Sell->SetActive(false);
     icon->obj_Select = Hidden(root, "obj_Select");
     icon->obj_SelectMark = Hidden(icon->obj_Select, "obj_SelectMark");
     icon->obj_EquipReinforce = Hidden(root, "obj_EquipReinforce");
@@ -321,6 +324,7 @@ void UIListItem_Item::SetEquipPossibility(const qoDB::Unitinfo* unit) {
 
 void UIListItem_Item::Init(bool isNotice) {
     isSelect = false;
+    ShowObj(toggle_Sell, false);
     ShowObj(selectMark, false);
     ShowObj(newNotice, isNotice);
 }
@@ -463,6 +467,22 @@ void UIListItem_Item::ReleaseCheck() {
     if (!isPress) return;
     isPress = false;
     if (releaseCallback) releaseCallback();
+}
+
+void UIListItem_Item::SetSellMark(bool on) {
+    ShowObj(toggle_Sell, on);
+}
+
+void UIListItem_Item::SellOk_OnClick() {
+    isSelect = true;
+    SetSellMark(true);
+    if (UIInventory::GetActive()) UIInventory::GetInst()->SetSellPrice();
+}
+
+void UIListItem_Item::SellNo_OnClick() {
+    isSelect = false;
+    SetSellMark(false);
+    if (UIInventory::GetActive()) UIInventory::GetInst()->SetSellPrice();
 }
 
 void UIListItem_Item::OnClick_Enter() {
