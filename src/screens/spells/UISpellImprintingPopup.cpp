@@ -56,7 +56,8 @@ using LobbyUi::Hidden;
 
 namespace {
 
-const engine::Vector3 kSpellFloatFrom{0, 0, 0};
+// The large card's place beside the info block, where its float starts and settles.
+const engine::Vector3 kSpellFloatFrom{-200, 0, 0};
 constexpr float kSpellFloatRise = 12.0f;
 constexpr float kSpellFloatScale = 1.03f;
 constexpr float kSpellFloatSeconds = 1.6f;
@@ -160,7 +161,7 @@ void BuildSpellCollection(GameObject& root) {
     GameObject* info = At(Build::Child(root, "obj_SpellInfo"), {300, 0, 0});
     p->obj_SpellInfo = info;
     // The large card floats on its own holder so that the anchor keeps its place.
-    p->obj_SpellTween = At(Build::Child(info, "obj_SpellTween"), {-200, 0, 0});
+    p->obj_SpellTween = At(Build::Child(info, "obj_SpellTween"), kSpellFloatFrom);
     p->tr_SpellCard = Build::Child(p->obj_SpellTween.get(), "tr_SpellCard");
     // Through the list from the large card.
     p->btn_LeftArrow = Hidden(

@@ -380,6 +380,7 @@ TEST_F(SpellViewsTest, CollectionRowsShowPiecesForSpellsNotOwnedAndMarkTheSelect
     // Only an owned spell's large card floats, and it settles back when a spell not owned shows.
     engine::GameObject* holder = p->obj_SpellTween.get();
     ASSERT_TRUE(holder);
+    const float besideTheInfo = holder->transform()->localPosition().x;  // the float only rises and falls
     p->SelectedSkill(301);
     for (int i = 0; i < 30; ++i) Frame();
     auto* move = holder->GetComponent<engine::ui::TweenPosition>();
@@ -390,6 +391,8 @@ TEST_F(SpellViewsTest, CollectionRowsShowPiecesForSpellsNotOwnedAndMarkTheSelect
     Frame();
     EXPECT_FALSE(move->enabled());
     EXPECT_EQ(holder->transform()->localPosition().y, 0.0f);
+    EXPECT_EQ(holder->transform()->localPosition().x, besideTheInfo);
+    EXPECT_NE(besideTheInfo, 0.0f);
 }
 
 // The collection names its symbols (both tab looks and the count), opens the lockable symbols in
