@@ -6,7 +6,10 @@
 #include "screens/adventure/UIOutside.h"
 #include "screens/crafting/UIMakingPopup.h"
 #include "screens/equipment/UIEquipment.h"
+#include "core/CFunc_HandOver.h"
 #include "screens/inventory/InventoryScreens.h"
+#include "screens/inventory/UIInventory.h"
+#include "screens/units/UIWaitingRoom_Popup.h"
 #include "state/EquipmentItem.h"
 #include "state/ItemInfo.h"
 #include "state/User.h"
@@ -28,6 +31,8 @@ struct InventoryRoadState {
     // A refused break or craft: its message was closed and the press may come again, once.
     bool breakRefused = false, breakRetried = false, craftRefused = false, craftRetried = false;
     bool extendRefused = false, extendRetried = false;
+    // The equipment inventory the lose guide opens over the roster: a sell pick, cancelled.
+    bool legacyAsked = false, legacyOpened = false, legacyPicked = false, legacyPrice = false, legacyClosed = false, rosterClosed = false;
     // The gems ran short: the shop offer is turned down and the road goes on without the slots.
     bool extendDeclined = false;
     int32_t reinforceTries = 0;
@@ -245,7 +250,41 @@ HeadlessScript::Script InventoryRoad() {
         watch();
         return r.presented && !UIDirection_Itemnew::GetActive() && UIMakingPopup::GetActive() ? std::string("UIMakingPopup/btn_Exit") : "-";
     }));
+    auto legacy = [] { return UIInventory::GetActive() ? UIInventory::GetInst() : nullptr; };
+    s.rules.push_back(rule("lobby: roster after a loss", [&r, watch] {
+        watch();
+        return r.craftClosed && !r.legacyAsked && InLobby() ? std::string("UIDown/Btn_Formation") : "-";
+    }));
+    s.rules.push_back(rule("equipment inventory: sell mode", [&r, legacy] {
+        UIInventory* p = legacy();
+        if (p) r.legacyOpened = true;
+        return p && !p->isSellMode && !r.legacyPicked ? std::string("UIInventory/mode_Default/mode_Sell_Btn") : "-";
+    }));
+    s.rules.push_back(rule("equipment inventory: pick", [&r, legacy] {
+        UIInventory* p = legacy();
+        if (!p || !p->isSellMode || r.legacyPicked || p->Sorts.empty()) return std::string("-");
+        return "UIInventory/pView_Inven/grid_Inven/" + std::to_string(p->Sorts[0]->EquipmentID) + "/Item/enterBtn";
+    }));
+    s.rules.push_back(rule("equipment inventory: cancel", [&r, legacy] {
+        UIInventory* p = legacy();
+        if (p && r.legacyPicked && p->totalPrice > 0) r.legacyPrice = true;
+        return p && p->isSellMode && r.legacyPicked ? std::string("UIInventory/mode_Sell/btn_SellNo") : "-";
+    }));
+    s.rules.push_back(rule("equipment inventory: close", [&r, legacy] {
+        UIInventory* p = legacy();
+        return p && !p->isSellMode && r.legacyPicked ? std::string("UIInventory/btn_Exit") : "-";
+    }));
+    s.rules.push_back(rule("roster: close", [&r] {
+        if (r.legacyOpened && !UIInventory::GetActive()) r.legacyClosed = true;
+        return r.legacyClosed && UIWaitingRoom_Popup::GetActive() ? std::string("UIWaitingRoom_Popup/btn_Exit") : "-";
+    }));
     s.beforeClick = [&r](const std::string& name) {
+        // A lost battle's guide to better equipment: the roster opens with that advice.
+        if (name == "lobby: roster after a loss") {
+            CFunc::HandOver.LosePopupType = EUtil::LosePopupType::Equipment;
+            r.legacyAsked = true;
+        }
+        if (name == "equipment inventory: pick") r.legacyPicked = true;
         // The only plain message between a sent break or craft and its result is the refusal.
         if ((name == "notice: ok" || name == "message: ok") && r.breakAsked && !r.broken && !r.breakRefused) {
             Say("inventory-road: the break was refused: " + ScreenTexts("UICommonPopup"));
@@ -275,15 +314,17 @@ HeadlessScript::Script InventoryRoad() {
     };
     s.goal = [&r, watch] {
         watch();
-        return r.craftClosed && r.workshopClosed && !UIOutside::GetActive() && InLobby();
+        if (r.legacyClosed && !UIWaitingRoom_Popup::GetActive()) r.rosterClosed = true;
+        return r.craftClosed && r.workshopClosed && r.rosterClosed && !UIOutside::GetActive() && InLobby();
     };
-    s.goalText = "back in the lobby after the inventory, the workshop and a craft";
+    s.goalText = "back in the lobby after the inventory, the workshop, a craft and the equipment inventory";
     s.goalReport = [&r] {
         return "inventory: item " + std::to_string(kInventoryRoadBroken) + (r.broken ? " broken" : " not broken") +
                ", slots " + std::to_string(r.slotsBefore) + " -> " + std::to_string(r.slotsAfter) + ", boxes " +
                std::to_string(r.boxesBefore) + " -> " + std::to_string(r.boxesAfter) + ", reinforced " +
                (r.reinforced ? "yes" : "no") + " (failed tries " + std::to_string(r.reinforceTries) + "), crafted weapons " + std::to_string(r.weaponsBefore) + " -> " +
-               std::to_string(r.weaponsAfter) + ", presented " + r.presentedAs;
+               std::to_string(r.weaponsAfter) + ", presented " + r.presentedAs + ", equipment inventory " +
+               (r.legacyOpened ? "opened" : "not opened") + (r.legacyPrice ? ", a sell pick priced" : "");
     };
     return s;
 }

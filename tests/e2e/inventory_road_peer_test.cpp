@@ -24,12 +24,14 @@ TEST(InventoryRoadTest, TheInventoryWorkshopAndCraftingAreWalkedFromTheLobbyAndB
                              "inventory: slots", "extension: buy", "inventory: box", "box: use", "inventory: close",
                              "content list: workshop", "workshop: the weapon", "workshop: reinforce", "workshop: close",
                              "lobby: crafting", "crafting: make", "new item: close", "crafting: close",
-                             "back in the lobby after the inventory, the workshop and a craft"})
+                             "lobby: roster after a loss", "equipment inventory: sell mode", "equipment inventory: pick",
+                             "equipment inventory: cancel", "equipment inventory: close", "roster: close",
+                             "back in the lobby after the inventory, the workshop, a craft and the equipment inventory"})
         EXPECT_TRUE(has(std::string("script inventory-road: ") + step)) << step << "\n" << out;
     // The broken weapon left, the slot counter grew by one step, a box was used up, and the craft
     // added its weapon, presented plainly in its grade's frame.
     EXPECT_TRUE(has("inventory: item 9100001 broken, slots 30 -> 35, boxes 2 -> 1, reinforced yes (failed tries 0), "
-                    "crafted weapons 1 -> 2, presented plain (Rarity_Rare)"))
+                    "crafted weapons 1 -> 2, presented plain (Rarity_Rare), equipment inventory opened, a sell pick priced"))
         << out;
     EXPECT_TRUE(has(" 0 errors")) << out;
     // Every item the inventory lists (the friend coins, the upgrade stones a break gives) has a name.

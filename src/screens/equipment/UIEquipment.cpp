@@ -141,6 +141,8 @@ int32_t WorkshopArgInt(const SocketJSONObject::Ptr& arg, std::string_view key, i
 
 void WorkshopBuild(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIEquipment>(root, 500);
+    // Opaque: the content list it is opened from stays behind it.
+    Build::Collider(Build::Sprite(root, "BG", "popup_bg", 1280, 720, 0));
     for (int32_t i = 0; i < 5; ++i) {
         UIEquipment::MainToggle m;
         m.type = static_cast<Tab>(i);

@@ -41,6 +41,7 @@
 #include "state/RaidRankingRecords.h"
 #include "state/Unitinfo.h"
 #include "state/User.h"
+#include "ui/widgets/ContentLocks.h"
 #include "state/qoTables.h"
 
 using engine::GameObject;
@@ -213,9 +214,9 @@ void BuildFormation(GameObject& root) {
     f->obj_BtnAutoEquip = Group(*f->objs_EditMode.get(), "obj_BtnAutoEquip", Vector3(-300, -330, 0));
     f->btn_AutoFormation = Btn(f->obj_BtnAutoEquip.get(), "btn_AutoFormation", "Auto", f,
                                &UIFormation::AutoFormation_OnClick, Vector3(0, 0, 0));
-    f->btn_LoadTeam = Btn(f->objs_EditMode.get(), "btn_LoadTeam", "Import", f, &UIFormation::OnClick_LoadTeam,
+    f->btn_LoadTeam = Btn(f->objs_ShowMode.get(), "btn_LoadTeam", "Import", f, &UIFormation::OnClick_LoadTeam,
                           Vector3(-500, -260, 0));
-    f->btn_ExportTeam = Btn(f->objs_EditMode.get(), "btn_ExportTeam", "Export", f,
+    f->btn_ExportTeam = Btn(f->objs_ShowMode.get(), "btn_ExportTeam", "Export", f,
                             &UIFormation::OnClick_ExportTeam, Vector3(-330, -260, 0));
     f->btn_EnemySkillShow = Btn(&root, "btn_EnemySkillShow", "Enemy", f, &UIFormation::OnClick_EnemySkillShow,
                                 Vector3(-100, -260, 0));
@@ -779,6 +780,11 @@ void UIFormation::SetMakeTeam(bool isMakeTeam, bool play) {
     }
     SetShown(obj_BtnAutoEquip.get(), isMakeTeam);
     SetShown(btn_MakeTeam.get(), !isMakeTeam && !fixed);
+    // Saved teams come and go in show mode, where the deck is not fixed and may be any team.
+    const bool teams = !isMakeTeam && !fixed && ContentLocks::IsContentOpen(EUtil::UserContents::MakeTeamSave) &&
+                       Mode() != ::GameMode::WorldRaid && !IsFair();
+    SetShown(btn_LoadTeam.get(), teams);
+    SetShown(btn_ExportTeam.get(), teams);
     OnEdit(isMakeTeam);
     SetShown(objs_EditMode.get(), isMakeTeam);
     SetShown(objs_ShowMode.get(), !isMakeTeam);
@@ -953,7 +959,10 @@ void UIFormation::SetCurrentDeckSkill(bool isChange) {
             if (s) slots.push_back(std::make_shared<qoDB::SkillPosSlot>(*s));
     }
     StartCoroutine(FillSkillSlots(std::move(slots), true));
-    if (!IsSetCharacterStoryAiUnits()) SetSortListSkill();
+    if (!IsSetCharacterStoryAiUnits()) {
+        SetSortListSkill();
+        MoveItemSkill();
+    }
     isSlotChangeSkill = false;
     isEquipSkill = false;
     SocketHooks::LoadingPopup(false);

@@ -142,6 +142,9 @@ public:
     void ListItemSkillSlot_OnClick(engine::GameObject* card);
     // Marks the centred list card: only it shows its join button.
     void OnCenterObjSkill(engine::GameObject* card);
+    // Centres the spell list (after a short wait) on its first, centred or next spell.
+    void MoveItemSkill();
+    void SetNextSkillID(int32_t skillId);
     bool IsEquipSkill(int32_t skillId) const;
     // Whether a spell slot card shows its change button (a change is under way).
     bool SlotSkillChangeShown() const;
@@ -334,6 +337,9 @@ public:
     bool isEquipSkill = false;
     int32_t changeUnitId = 0;
     int32_t changeSkillId = 0;
+    int32_t moveCenterOnSkillId = 0;  // a neighbour of a spell just placed, to centre on next
+    bool isStartSkill = true;         // until the spell list has been centred once
+    int32_t curClickIndexSkill = 1;
     std::vector<int32_t> longPos{1, 2, 3, 4, 5};
     std::vector<int32_t> nearPos{6, 7, 8, 9, 10};
     std::string loadTeamName;
@@ -402,6 +408,7 @@ private:
     engine::Routine ChangeSkillSlots();
     engine::Routine FillSkillSlots(std::vector<std::shared_ptr<qoDB::SkillPosSlot>> slots, bool mine);
     engine::Routine PlaceSkill(int32_t skillID, int32_t equipSlot, engine::Ref<engine::GameObject> dragItem);
+    engine::Routine MoveOnCenterItemSkill(int32_t skillId);
     // A unit card of the board or the list, filled from the record (the player's record of the unit
     // when none is given). mine false: not the player's unit (the story's own team, an enemy); an
     // enemy card's tap shows the enemy.

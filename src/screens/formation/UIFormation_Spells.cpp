@@ -159,6 +159,52 @@ void UIFormation::SlotSettingSkill() {
         skillSlots.push_back(slot);
     }
     if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+    curClickIndexSkill = 1;
+    const int32_t keep = moveCenterOnSkillId != 0 ? moveCenterOnSkillId : changeSkillId;
+    if (keep != 0)
+        if (FormationDeckCard* c = GetSkillListItemInScroll(keep)) centerObjSkill = c->Body();
+}
+
+// ---- centring -----------------------------------------------------------------------------------------
+
+// The first showing centres the first spell; later ones the centred spell, or the neighbour of a
+// spell just placed.
+void UIFormation::MoveItemSkill() {
+    int32_t id = 0;
+    if (isStartSkill) {
+        isStartSkill = false;
+        if (SkillItems.empty() || !SkillItems.front().get()) return;
+        if (auto* c = SkillItems.front()->GetComponent<FormationDeckCard>()) id = c->id;
+    } else if (auto* c = centerObjSkill.get() ? centerObjSkill->GetComponent<FormationDeckCard>() : nullptr) {
+        id = c->id;
+    } else {
+        id = moveCenterOnSkillId;
+    }
+    if (id == 0) return;
+    StartCoroutine(MoveOnCenterItemSkill(id));
+}
+
+engine::Routine UIFormation::MoveOnCenterItemSkill(int32_t skillId) {
+    co_await engine::WaitForSeconds{0.3f};
+    if (FormationDeckCard* c = GetSkillListItemInScroll(skillId)) {
+        OnCenterObjSkill(c->Body());
+        for (size_t i = 0; i < SkillItems.size(); ++i)
+            if (SkillItems[i].get() == c->Body()) curClickIndexSkill = static_cast<int32_t>(i);
+    }
+    changeSkillId = 0;
+    moveCenterOnSkillId = 0;
+    OnResetItemBtnSkill();
+}
+
+// A spell leaving the list hands the centre to the next owned spell, or the one before it.
+void UIFormation::SetNextSkillID(int32_t skillId) {
+    moveCenterOnSkillId = 0;
+    for (size_t i = 0; i < SortSkillBaseList.size(); ++i) {
+        if (!SortSkillBaseList[i] || SortSkillBaseList[i]->SkillID != skillId) continue;
+        if (i + 1 < SortSkillBaseList.size() && SortSkillBaseList[i + 1]) moveCenterOnSkillId = SortSkillBaseList[i + 1]->SkillID;
+        else if (i > 0 && SortSkillBaseList[i - 1]) moveCenterOnSkillId = SortSkillBaseList[i - 1]->SkillID;
+        return;
+    }
 }
 
 engine::Routine UIFormation::FillSkillSlots(std::vector<std::shared_ptr<qoDB::SkillPosSlot>> slots,
@@ -298,6 +344,7 @@ void UIFormation::OnUnEquipSlot_Skill(FormationDeckCard* unEquipItem, int32_t sk
 engine::Routine UIFormation::PlaceSkill(int32_t skillID, int32_t equipSlot,
                                         engine::Ref<GameObject> dragItem) {
     if (equipSlot == 0) {
+        SetNextSkillID(skillID);
         StartCoroutine(ChangeSkillSlots());
         co_return;
     }
@@ -332,6 +379,7 @@ engine::Routine UIFormation::PlaceSkill(int32_t skillID, int32_t equipSlot,
             old->SetEquipDeck(false);
             old->SetDragEnabled(true);
         }
+    SetNextSkillID(skillID);
     StartCoroutine(ChangeSkillSlots());
 }
 

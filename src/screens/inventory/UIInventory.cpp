@@ -14,7 +14,15 @@
 #include "state/RPro.h"
 #include "state/User.h"
 #include "state/qoTables.h"
+#include "core/CFunc_HandOver.h"
+#include "data/ResourceLoader.h"
+#include "engine/Routine.h"
+#include "engine/Templates.h"
+#include "engine/ui/UIGrid.h"
+#include "screens/lobby/LobbyBars.h"
 #include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UIScrollView3.h"
+#include "ui/widgets/UIListItem_Item.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -57,8 +65,30 @@ int32_t LegacyType(const EquipmentData& r) { return static_cast<int32_t>(r.Type)
 int32_t LegacyAP(const EquipmentData& r) { return r.AP; }
 int32_t LegacyHP(const EquipmentData& r) { return r.HP; }
 
+constexpr float kLegacyCellW = 130.0f;
+constexpr float kLegacyCellH = 140.0f;
+constexpr int32_t kLegacyColumns = 8;
+
+// A slot of the grid: its empty-slot backdrop under the item icon.
+void LegacyBuildRow(GameObject& root) {
+    root.set_layer(Build::kUILayer);
+    root.AddComponent<UIScrollView3Item>();
+    Build::Sprite(root, "obj_EmptySlot", "popup_bg", 100, 100, 0);
+    UIListItem_Item::Build(root.transform(), "Item");
+}
+
 void LegacyBuild(GameObject& root) {
-    auto* p = LobbyUi::PopupRoot<UIInventory>(root, 580);
+    // Above the roster it opens over.
+    auto* p = LobbyUi::PopupRoot<UIInventory>(root, 640);
+    Build::Collider(Build::Sprite(root, "BG", "popup_bg", 1280, 720, 0));
+    auto* sv = Build::At(Build::ScrollView(root, "pView_Inven", 1100, 460, engine::ui::UIScrollView::Movement::Vertical, 641),
+                         {0, 10, 0});
+    auto* grid = Build::At(Build::Grid(sv, "grid_Inven", kLegacyCellW, kLegacyCellH, kLegacyColumns), {0, 160, 0});
+    auto* list = sv->gameObject()->AddComponent<UIScrollView3>();
+    list->grid = grid;
+    list->ItemSize = engine::Vector2(kLegacyCellW, kLegacyCellH);
+    list->SetGroupSize(kLegacyColumns);
+    p->pView_Inven = list;
     const char* tabs[] = {"Toggle_All", "Toggle_Attack", "Toggle_Defense", "Toggle_Etc"};
     for (int32_t i = 0; i < 4; ++i)
         Build::At(Build::Button(root, tabs[i], tabs[i] + 7, p, &UIInventory::EquipType_OnClick, 120, 50), {-500.0f + 130.0f * i, 300, 0});
@@ -78,6 +108,35 @@ void LegacyBuild(GameObject& root) {
 }  // namespace
 
 TOV_UI_POPUP_TEMPLATE(UIInventory, LegacyBuild);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_Inven_Item, "listitem/ListItem_Inven_Item", LegacyBuildRow);
+
+namespace {
+
+template <class Get>
+int32_t LegacyOrder(int32_t a, int32_t b, Get get, bool higherFirst) {
+    const auto ra = EquipmentDataBase::I().GetEquipmentData(a), rb = EquipmentDataBase::I().GetEquipmentData(b);
+    if (!ra || !rb) return 0;
+    const int32_t va = get(*ra), vb = get(*rb);
+    if (va == vb) return 0;
+    return (va > vb) == higherFirst ? -1 : 1;
+}
+
+}  // namespace
+
+int32_t UIInventory::ComparerRarity(int32_t a, int32_t b) { return LegacyOrder(a, b, LegacyRarity, true); }
+int32_t UIInventory::ComparerRarity_Reverse(int32_t a, int32_t b) { return LegacyOrder(a, b, LegacyRarity, true); }
+int32_t UIInventory::ComparerType(int32_t a, int32_t b) { return LegacyOrder(a, b, LegacyType, false); }
+int32_t UIInventory::ComparerType_Reverse(int32_t a, int32_t b) { return LegacyOrder(a, b, LegacyType, true); }
+int32_t UIInventory::ComparerLevel(int32_t a, int32_t b) { return LegacyOrder(a, b, LegacyLevel, true); }
+int32_t UIInventory::ComparerLevel_Reverse(int32_t a, int32_t b) { return LegacyOrder(a, b, LegacyLevel, true); }
+int32_t UIInventory::ComparerJob_Reverse(int32_t a, int32_t b) { return LegacyOrder(a, b, LegacyJob, true); }
+int32_t UIInventory::ComparerAP(int32_t a, int32_t b) { return LegacyOrder(a, b, LegacyAP, true); }
+int32_t UIInventory::ComparerHP(int32_t a, int32_t b) { return LegacyOrder(a, b, LegacyHP, true); }
+int32_t UIInventory::ComparerTime(int64_t a, int64_t b) {
+    constexpr int64_t kDay = 86400;
+    const int64_t da = (a >= 0 ? a : a - kDay + 1) / kDay, db = (b >= 0 ? b : b - kDay + 1) / kDay;
+    return da == db ? 0 : (da > db ? -1 : 1);
+}
 
 
 bool UIInventory::BaseComparer(const EquipPtr& a, const EquipPtr& b) {
@@ -97,11 +156,26 @@ bool UIInventory::ItemHPComparer(const EquipPtr& a, const EquipPtr& b) {
     return LegacyLess(a, b, LegacySortKey(LegacyHP, 1), LegacySortKey(LegacyLevel, -1));
 }
 
+void UIInventory::OnStartAfter() {
+    IsFullScreenPopup = true;
+    Initialize();
+}
+
+void UIInventory::OnDisableAfter() {
+    Sorts.clear();
+    SellListItems.clear();
+    AddSlotItems.clear();
+}
+
 void UIInventory::Initialize() {
     InitToggle();
+    AddSlotIndexs.clear();
+    AddSlotItems.clear();
     Show(buySlot.get(), true);
     SetSortList();
     SetSellPrice();
+    // The lose guide's equipment destination is spent once the inventory shows.
+    if (CFunc::HandOver.LosePopupType == EUtil::LosePopupType::Equipment) CFunc::HandOver.LosePopupType = EUtil::LosePopupType::None;
 }
 
 void UIInventory::InitToggle() {
@@ -157,15 +231,148 @@ void UIInventory::SetSortList() {
     if (sortType_03 == 1) std::reverse(Sorts.begin(), Sorts.end());
     sellMarks.assign(Sorts.size(), false);
     const int32_t owned = t && t->Userinfo ? t->Userinfo->InventoryCount : 0;
+    // Slots bought since the last build show their effect on the tab of all slots.
+    if (lastSlotCount >= 0 && owned > lastSlotCount && equipType == EUtil::EquipmentType::None)
+        for (int32_t i = lastSlotCount; i < owned; ++i) AddSlotIndexs.push_back(i);
+    lastSlotCount = owned;
     if (t && t->TempInventorytItems && !t->TempInventorytItems->empty())
         inventoryCount = std::min(inventoryCount + static_cast<int32_t>(t->TempInventorytItems->size()), owned + 2);
     SetText(label_itemCount.get(), base::CsFormat::Format("{0}/{1}", inventoryCount, owned));
     Show(mode_Full.get(), static_cast<int32_t>(Sorts.size()) >= owned);
     Show(mode_Sell.get(), isSellMode);
     Show(mode_Default.get(), !isSellMode);
+    SetInventoryItems();
+}
+
+void UIInventory::SetInventoryItems() {
+    UIScrollView3* list = pView_Inven.get();
+    if (!list) return;
+    const qoTables* t = RPro::LT();
+    const int32_t owned = t && t->Userinfo ? t->Userinfo->InventoryCount : 0;
+    // The tab of all slots shows every owned slot, the empty ones after the items.
+    const int32_t rows = equipType == EUtil::EquipmentType::None ? std::max(owned, static_cast<int32_t>(Sorts.size()))
+                                                                 : static_cast<int32_t>(Sorts.size());
+    if (list->RowTemplate.empty()) {
+        list->SetTemplate("listitem", "ListItem_Inven_Item");
+        engine::Ref<UIInventory> self(this);
+        list->Initialize(rows, [self](UIScrollView3Item* row) {
+            if (UIInventory* p = self.get()) p->OnRowUpdate(row);
+        });
+    } else {
+        list->SetTotalSize(rows);
+    }
+    list->ResetPosition();
+    if (!AddSlotIndexs.empty()) {
+        list->FirstOnChild(AddSlotIndexs.front());
+        OnFinishedScroll();
+    }
+}
+
+UIListItem_Item* UIInventory::RowOf(size_t index) const {
+    const UIScrollView3* list = pView_Inven.get();
+    if (!list) return nullptr;
+    for (const auto& row : list->items)
+        if (row && row->Index >= 0 && static_cast<size_t>(row->Index) == index && row->gameObject()->activeSelf())
+            return row->gameObject()->GetComponentInChildren<UIListItem_Item>(true);
+    return nullptr;
+}
+
+void UIInventory::OnRowUpdate(UIScrollView3Item* cell) {
+    if (!cell || cell->Index < 0) return;
+    const auto index = static_cast<size_t>(cell->Index);
+    GameObject* rowObj = cell->gameObject();
+    auto* row = rowObj->GetComponentInChildren<UIListItem_Item>(true);
+    engine::Transform* empty = rowObj->transform()->Find("obj_EmptySlot");
+    if (!row) return;
+    if (index >= Sorts.size()) {
+        rowObj->set_name(std::to_string(index));
+        row->gameObject()->SetActive(false);
+        const bool added = std::find(AddSlotIndexs.begin(), AddSlotIndexs.end(), cell->Index) != AddSlotIndexs.end();
+        if (added) AddSlotItems.emplace_back(cell);
+        if (empty) empty->gameObject()->SetActive(!added);
+        return;
+    }
+    if (empty) empty->gameObject()->SetActive(false);
+    row->gameObject()->SetActive(true);
+    row->InitInfo(Sorts[index], isSellMode, nullptr, false, false);
+    row->isSelect = index < sellMarks.size() && sellMarks[index];
+    row->SetSellMark(isSellMode && row->isSelect);
+    rowObj->set_name(std::to_string(Sorts[index]->EquipmentID));
+    engine::Ref<UIInventory> self(this);
+    engine::Ref<UIListItem_Item> icon(row);
+    row->SetEnterBtnEvent([self, icon] {
+        UIInventory* p = self.get();
+        UIListItem_Item* r = icon.get();
+        if (!p || !r) return;
+        if (p->isSellMode) {
+            if (r->isSelect) r->SellNo_OnClick();
+            else r->SellOk_OnClick();
+            p->SetSellPrice();
+            return;
+        }
+        p->ListItem_OnClick_(r);
+    });
+}
+
+void UIInventory::SyncSellMarks() {
+    for (size_t i = 0; i < Sorts.size() && i < sellMarks.size(); ++i)
+        if (UIListItem_Item* row = RowOf(i); row && row->equipItem == Sorts[i]) sellMarks[i] = row->isSelect;
+}
+
+UIListItem_Item* UIInventory::GetInvenItem(int32_t id) {
+    for (size_t i = 0; i < Sorts.size(); ++i) {
+        if (!Sorts[i]) break;
+        if (Sorts[i]->EquipmentID == id) return RowOf(i);
+    }
+    Debug::LogError("[GetInvenItem] Not Has Item, id : " + std::to_string(id));
+    return nullptr;
+}
+
+void UIInventory::ListItem_OnClick_(UIListItem_Item* row) {
+    if (isSellMode || !row || !row->equipItem) return;
+    SellListItems.assign(1, row->equipItem);
+}
+
+const PeriodItemInven* UIInventory::GetItemInfo(int32_t itemId) const {
+    for (const auto& p : mInfo)
+        if (p.ItemId == itemId) return &p;
+    return nullptr;
+}
+
+namespace {
+
+engine::Routine LegacySlotEffect(engine::Ref<UIInventory> self) {
+    co_await engine::WaitForSeconds{0.5f};
+    UIInventory* p = self.get();
+    if (!p) co_return;
+    const auto rows = p->AddSlotItems;
+    for (const auto& cell : rows) {
+        if (UIScrollView3Item* c = cell.get()) {
+            if (GameObject* fx = ResourceLoader::LoadInst("ui", "fx_Addslot_001")) {
+                fx->transform()->SetParent(c->transform(), false);
+                fx->transform()->set_localPosition({0, 0, 0});
+            }
+        }
+        co_await engine::WaitForSeconds{0.1f};
+    }
+    if ((p = self.get()) == nullptr) co_return;
+    p->AddSlotIndexs.clear();
+    p->AddSlotItems.clear();
+    p->slotEffectRunning = false;
+    // The new slots look like the other empty ones once their effect has played.
+    if (UIScrollView3* list = p->pView_Inven.get()) list->UpdateItems();
+}
+
+}  // namespace
+
+void UIInventory::OnFinishedScroll() {
+    if (slotEffectRunning) return;
+    slotEffectRunning = true;
+    StartCoroutine(LegacySlotEffect(engine::Ref<UIInventory>(this)));
 }
 
 void UIInventory::SetSellPrice() {
+    SyncSellMarks();
     totalPrice = 0;
     for (size_t i = 0; i < Sorts.size() && i < sellMarks.size(); ++i)
         if (sellMarks[i])
@@ -223,6 +430,7 @@ void UIInventory::SellMode_OnClick() {
 void UIInventory::ToggleSell(size_t index) {
     if (!isSellMode || index >= sellMarks.size()) return;
     sellMarks[index] = !sellMarks[index];
+    if (UIScrollView3* list = pView_Inven.get()) list->UpdateItems();
     SetSellPrice();
 }
 
@@ -231,6 +439,7 @@ void UIInventory::AllSell_OnClick() {
         const auto row = LegacyRow(Sorts[i]);
         if (row && row->Rarity == EUtil::Rarity::Normal && row->Level == 1) sellMarks[i] = true;
     }
+    if (UIScrollView3* list = pView_Inven.get()) list->UpdateItems();
     SetSellPrice();
 }
 
@@ -259,4 +468,9 @@ void UIInventory::BuySlot_OnClick() {
 
 void UIInventory::OnClick_Exit() {
     SetActive(false);
+}
+
+void UIInventory::Prev_OnClick() {
+    SetActive(false);
+    if (UIDown* down = UIDown::GetInst()) down->Lobby_OnClick();
 }

@@ -1,7 +1,8 @@
 // The older equipment inventory (UIInventory): equipment slots by kind tab, a sort panel of three
 // groups per tab (job filter, sort key, direction), a sell-selection mode with its price total
 // and a buy-slot button. Its sell mode and buy-slot button compute their selection and texts and
-// send nothing. Nothing opens it yet; the back key leaves its sell mode.
+// send nothing. The lose guide's equipment destination opens it over the roster; the back key
+// leaves its sell mode.
 //
 // Main thread only.
 #pragma once
@@ -20,6 +21,17 @@
 namespace qoDB {
 class EquipmentItem;
 }
+class UIListItem_Item;
+class UIScrollView3;
+class UIScrollView3Item;
+
+// A time-limited item the inventory keeps: when it ends, which item and how many of which grade.
+struct PeriodItemInven {
+    int64_t endDtm = 0;
+    int32_t ItemId = 0;
+    int32_t ItemCount = 0;
+    int32_t Grade = 0;
+};
 
 class UIInventory : public UIPopupBase<UIInventory> {
 public:
@@ -40,13 +52,22 @@ public:
 
     engine::Ref<engine::GameObject> mode_Default, mode_Sell, mode_Full, mode_None, buySlot;
     engine::Ref<engine::ui::UILabel> label_itemCount, label_SellTotalPrice;
+    engine::Ref<UIScrollView3> pView_Inven;
     EUtil::EquipmentType equipType = EUtil::EquipmentType::None;
     std::array<InvenSort, 6> InvenSorts;
     std::vector<int32_t> sortType_01;
     int32_t sortType_02 = 0, sortType_03 = 0;
     std::vector<EquipPtr> Sorts;
-    // The listed items' sell marks, by position in Sorts.
+    // The listed items' sell marks, by position in Sorts; the rows in view show and change them.
     std::vector<bool> sellMarks;
+    // Outside sell mode: the last pressed item (the tutorial's pick); in sell mode unused.
+    std::vector<EquipPtr> SellListItems;
+    // Slot positions added since the last build and the rows that show them, for their effect.
+    std::vector<int32_t> AddSlotIndexs;
+    std::vector<engine::Ref<UIScrollView3Item>> AddSlotItems;
+    std::vector<PeriodItemInven> mInfo;
+    int32_t count = 0;  // rows still running in the sell presentation
+    bool slotEffectRunning = false;
     std::vector<SellItem> sellItems;
     bool isSellMode = false;
     int32_t totalPrice = 0;
@@ -59,6 +80,24 @@ public:
     static bool ItemRarityComparer(const EquipPtr& a, const EquipPtr& b);
     static bool ItemAPComparer(const EquipPtr& a, const EquipPtr& b);
     static bool ItemHPComparer(const EquipPtr& a, const EquipPtr& b);
+
+    // Two equipment rows by id (or their rows): negative when a comes first, 0 when equal or a
+    // row is missing. ComparerTime puts the later calendar date first.
+    static int32_t ComparerRarity(int32_t a, int32_t b);
+    static int32_t ComparerRarity_Reverse(int32_t a, int32_t b);
+    static int32_t ComparerType(int32_t a, int32_t b);
+    static int32_t ComparerType_Reverse(int32_t a, int32_t b);
+    static int32_t ComparerLevel(int32_t a, int32_t b);
+    static int32_t ComparerLevel_Reverse(int32_t a, int32_t b);
+    static int32_t ComparerJob_Reverse(int32_t a, int32_t b);
+    static int32_t ComparerAP(int32_t a, int32_t b);
+    static int32_t ComparerHP(int32_t a, int32_t b);
+    static int32_t ComparerTime(int64_t aUnixSeconds, int64_t bUnixSeconds);
+
+    // The first listed item of that equipment row id and its row in view; null with an error line.
+    UIListItem_Item* GetInvenItem(int32_t id);
+    void ListItem_OnClick_(UIListItem_Item* row);
+    const PeriodItemInven* GetItemInfo(int32_t itemId) const;
 
     void Initialize();
     void InitToggle();
@@ -77,5 +116,18 @@ public:
     void BuySlot_OnClick();
     void OnClick_SellMode() { SellMode_OnClick(); }
     void OnClick_Exit();
-    void OnStartAfter() override { Initialize(); }
+    void Prev_OnClick();
+    void OnStartAfter() override;
+    void OnDisableAfter() override;
+
+    // The row of a list position (in view only) and its fill.
+    UIListItem_Item* RowOf(size_t index) const;
+    void OnRowUpdate(UIScrollView3Item* cell);
+    // The new slots' effect, row after row; the lists clear when it ends.
+    void OnFinishedScroll();
+
+private:
+    void SetInventoryItems();
+    void SyncSellMarks();
+    int32_t lastSlotCount = -1;
 };

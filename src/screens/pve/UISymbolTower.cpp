@@ -1,4 +1,5 @@
 #include "screens/pve/UISymbolTower.h"
+#include "state/UnitFormulas.h"
 
 #include <algorithm>
 #include <memory>
@@ -246,7 +247,7 @@ void UISymbolTower::ShowRewards(const SymbolDungeonData& row, bool received) {
 }
 
 void UISymbolTower::InitData(int32_t nFloor) {
-    SetText(uTitle.get(), TowerName(symbol));
+    SetText(uTitle.get(), UnitFormulas::GetSymbolDungeonTypeName(symbol));
     const bool low = nFloor <= 2;
     for (size_t i = 0; i < gTower.size(); ++i) {
         UISymbolTowerFloor* row = gTower[i].get();

@@ -47,6 +47,7 @@
 #include "ui/widgets/UIButtonMessage4.h"
 #include "ui/widgets/UnitIconWidgets.h"
 #include "base/EnumNames.h"
+#include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
 
 using engine::GameObject;
@@ -54,6 +55,12 @@ using engine::ui::Build;
 using LobbyUi::Hidden;
 
 namespace {
+
+// The large card's place beside the info block, where its float starts and settles.
+const engine::Vector3 kSpellFloatFrom{-200, 0, 0};
+constexpr float kSpellFloatRise = 12.0f;
+constexpr float kSpellFloatScale = 1.03f;
+constexpr float kSpellFloatSeconds = 1.6f;
 
 // Over the unit hub (600) it opens from.
 constexpr int32_t kSpellCollectionDepth = 620;
@@ -153,7 +160,9 @@ void BuildSpellCollection(GameObject& root) {
 
     GameObject* info = At(Build::Child(root, "obj_SpellInfo"), {300, 0, 0});
     p->obj_SpellInfo = info;
-    p->tr_SpellCard = At(Build::Child(info, "tr_SpellCard"), {-200, 0, 0});
+    // The large card floats on its own holder so that the anchor keeps its place.
+    p->obj_SpellTween = At(Build::Child(info, "obj_SpellTween"), kSpellFloatFrom);
+    p->tr_SpellCard = Build::Child(p->obj_SpellTween.get(), "tr_SpellCard");
     // Through the list from the large card.
     p->btn_LeftArrow = Hidden(
         Build::At(Build::Button(info, "btn_LeftArrow", "<", p, &UISpellImprintingPopup::OnClick_Left, 40, 40, 3), {-260, -215, 0})
@@ -606,6 +615,35 @@ void SpellHeadWidgets::Draw(const SkillData& row) const {
 
 // ---- the collection ----------------------------------------------------------------------------------
 
+// An owned spell's card drifts up and down and breathes; one not owned yet stands still.
+void UISpellImprintingPopup::SetSpellFloat(bool on) {
+    GameObject* holder = obj_SpellTween.get();
+    if (!holder) return;
+    using engine::ui::TweenPosition;
+    using engine::ui::TweenScale;
+    using engine::ui::UITweener;
+    auto* move = holder->GetComponent<TweenPosition>();
+    auto* grow = holder->GetComponent<TweenScale>();
+    if (!on) {
+        if (move) move->set_enabled(false);
+        if (grow) grow->set_enabled(false);
+        holder->transform()->set_localPosition(kSpellFloatFrom);
+        holder->transform()->set_localScale({1, 1, 1});
+        return;
+    }
+    if (move && move->enabled()) return;  // already floating: keep its phase
+    move = UITweener::Begin<TweenPosition>(holder, kSpellFloatSeconds);
+    move->from = kSpellFloatFrom;
+    move->to = kSpellFloatFrom + engine::Vector3{0, kSpellFloatRise, 0};
+    move->style = UITweener::Style::PingPong;
+    move->method = UITweener::Method::EaseInOut;
+    grow = UITweener::Begin<TweenScale>(holder, kSpellFloatSeconds);
+    grow->from = {1, 1, 1};
+    grow->to = {kSpellFloatScale, kSpellFloatScale, 1};
+    grow->style = UITweener::Style::PingPong;
+    grow->method = UITweener::Method::EaseInOut;
+}
+
 void UISpellImprintingPopup::Open() {
     SetActive(true);
     if (UISpellImprintingPopup* p = GetInst()) p->Initialize_Spell();
@@ -814,6 +852,7 @@ void UISpellImprintingPopup::SetSkillInfo(const SkillData& row) {
             engine::Object::Destroy(anchor->transform()->GetChild(i)->gameObject());
         spellSkillCard = UIListItem_SkillCard_L::Make(anchor, row, true, false, level, 0, 0, qoDB::BattleMode::Turn);
     }
+    SetSpellFloat(level >= 1);
     spellHead.Draw(row);
     Debug::Log("Spell " + std::to_string(row.ID) + " " + qoLocalization::Get(row.NameID), DLogType::Log);
     // Both descriptions at the record's level.

@@ -147,6 +147,7 @@ public:
     static constexpr int kImprintingBadges = 5;
     ImprintingObject spellImprintingObjects[kImprintingBadges];
     engine::Ref<SkillInfoSkillLevelupCom> Com_SpellSkillInfoLevelupCom;
+    engine::Ref<engine::GameObject> obj_SpellTween;  // the large card's float
     engine::Ref<engine::GameObject> tr_SpellCard;
     engine::Ref<UIListItem_SkillCard_L> spellSkillCard;
     SpellTooltipRows spellTooltips;
@@ -231,4 +232,5 @@ private:
     engine::Coroutine currentImprintingProc;
     // The tab badge of a symbol; None redraws every tab.
     void SetSymbolReddot(EUtil::SkillDeckType symbol);
+    void SetSpellFloat(bool on);
 };

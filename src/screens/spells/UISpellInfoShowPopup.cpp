@@ -267,14 +267,19 @@ bool UISpellInfoShowPopup::EscapeCloseEvent() {
     return true;
 }
 
+// The arrows walk the list round: before the first comes the last, after the last the first.
 void UISpellInfoShowPopup::OnClick_Left() {
+    const auto n = static_cast<int32_t>(skillList.size());
+    if (n == 0) return;
     const int32_t at = IndexOf(shownId);
-    if (at > 0) Initialize(skillList[static_cast<size_t>(at - 1)], _type);
+    Initialize(skillList[static_cast<size_t>((at - 1 + n) % n)], _type);
 }
 
 void UISpellInfoShowPopup::OnClick_Right() {
+    const auto n = static_cast<int32_t>(skillList.size());
+    if (n == 0) return;
     const int32_t at = IndexOf(shownId);
-    if (at + 1 < static_cast<int32_t>(skillList.size())) Initialize(skillList[static_cast<size_t>(at + 1)], _type);
+    Initialize(skillList[static_cast<size_t>((at + 1) % n)], _type);
 }
 
 void UISpellInfoShowPopup::OnClick_Get() {

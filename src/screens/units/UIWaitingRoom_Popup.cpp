@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/CFunc.h"
+#include "core/CFunc_HandOver.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/Camera.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/UIToggle.h"
 #include "engine/ui/UITools.h"
 #include "net/ContentRequests.h"
+#include "screens/inventory/UIInventory.h"
 #include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/spells/UIWaitingRoom_Spell.h"
@@ -131,6 +133,8 @@ void UIWaitingRoom_Popup::OnStartAfter() {
     IsFullScreenPopup = true;
     SceneUI::SetLobbyBattlePause(true);
     UpdateCurrency();
+    // The lose guide's equipment advice lands on the equipment inventory over the roster.
+    if (CFunc::HandOver.LosePopupType == EUtil::LosePopupType::Equipment) UIInventory::SetActive(true);
 }
 
 void UIWaitingRoom_Popup::UpdateCurrency() {

@@ -107,6 +107,8 @@ UIListItem_Item* UIListItem_Item::Build(engine::Transform* parent, const std::st
     icon->newNotice = Hidden(root, "newNotice");
     icon->impossibleMark = Hidden(root, "impossibleMark");
     icon->selectMark = Hidden(root, "selectMark");
+    icon->toggle_Sell = Build::Sprite(root, "toggle_Sell", "Icon_Check", 50, 50, 3)->gameObject();
+    icon->toggle_Sell->SetActive(false);
     icon->obj_Select = Hidden(root, "obj_Select");
     icon->obj_SelectMark = Hidden(icon->obj_Select, "obj_SelectMark");
     icon->obj_EquipReinforce = Hidden(root, "obj_EquipReinforce");
@@ -313,6 +315,7 @@ void UIListItem_Item::SetEquipPossibility(const qoDB::Unitinfo* unit) {
 
 void UIListItem_Item::Init(bool isNotice) {
     isSelect = false;
+    ShowObj(toggle_Sell, false);
     ShowObj(selectMark, false);
     ShowObj(newNotice, isNotice);
 }
@@ -465,6 +468,20 @@ UIListItem_Item::TapRoute& tapRoute() {
 }  // namespace
 
 void UIListItem_Item::SetTapRoute(TapRoute route) { tapRoute() = route; }
+
+void UIListItem_Item::SetSellMark(bool on) {
+    ShowObj(toggle_Sell, on);
+}
+
+void UIListItem_Item::SellOk_OnClick() {
+    isSelect = true;
+    SetSellMark(true);
+}
+
+void UIListItem_Item::SellNo_OnClick() {
+    isSelect = false;
+    SetSellMark(false);
+}
 
 void UIListItem_Item::OnClick_Enter() {
     if (obj_Select && obj_Select->activeSelf()) return;  // a selection mode takes the taps

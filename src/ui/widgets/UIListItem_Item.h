@@ -56,6 +56,7 @@ public:
     engine::GameObject* newNotice = nullptr;
     engine::GameObject* impossibleMark = nullptr;
     engine::GameObject* selectMark = nullptr;
+    engine::GameObject* toggle_Sell = nullptr;  // the older inventory's sell tick
     engine::GameObject* obj_Select = nullptr;
     engine::GameObject* obj_SelectMark = nullptr;
     engine::GameObject* obj_EquipReinforce = nullptr;
@@ -137,6 +138,10 @@ public:
     void AddButtonMessage_PressRelease(std::function<void(UIListItem_Item*)> pressCb, std::function<void()> releaseCb);
     void PressCheck();
     void ReleaseCheck();
+    // The older inventory's sell toggle: on, off (the inventory recounts its total after).
+    void SellOk_OnClick();
+    void SellNo_OnClick();
+    void SetSellMark(bool on);
     // The tap: the detail popup of the item's type. Which popup depends on the screens that are
     // open, so the screens set the route (once, at start).
     void OnClick_Enter();

@@ -1038,6 +1038,11 @@ TEST_F(AltarScreensTest, TheSpellDetailBrowsesItsListAndOffersGrowthForTheOwnSpe
     EXPECT_EQ(p->shownId, 303);
     EXPECT_TRUE(Shown(p->btn_Left));
     EXPECT_FALSE(Shown(p->btn_Right));
+    // The arrows go round the list: past the last comes the first, before the first the last.
+    p->OnClick_Right();
+    EXPECT_EQ(p->shownId, 301);
+    p->OnClick_Left();
+    EXPECT_EQ(p->shownId, 303);
 
     p->Initialize(qoDB::SimpleSkillData(301), Type::My);
     EXPECT_EQ(p->label_CurrentLevel->text(), "Lv.5");

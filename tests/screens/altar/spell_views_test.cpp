@@ -3,6 +3,8 @@
 // spell, and the new-spell presentation a got-spell step plays.
 #include <gtest/gtest.h>
 
+#include "engine/ui/UITweener.h"
+
 #include "story/engine/StoryNodes.h"
 
 #include <map>
@@ -376,6 +378,22 @@ TEST_F(SpellViewsTest, CollectionRowsShowPiecesForSpellsNotOwnedAndMarkTheSelect
     rows[order[0]]->OnClick_ListItem();
     EXPECT_EQ(p->selectSkillID, order[0]);
     EXPECT_EQ(rows[order[2]]->selectValue, SV::None);
+    // Only an owned spell's large card floats, and it settles back when a spell not owned shows.
+    engine::GameObject* holder = p->obj_SpellTween.get();
+    ASSERT_TRUE(holder);
+    const float besideTheInfo = holder->transform()->localPosition().x;  // the float only rises and falls
+    p->SelectedSkill(301);
+    for (int i = 0; i < 30; ++i) Frame();
+    auto* move = holder->GetComponent<engine::ui::TweenPosition>();
+    ASSERT_TRUE(move && move->enabled());
+    EXPECT_GT(holder->transform()->localPosition().y, 0.0f);
+    EXPECT_TRUE(holder->GetComponent<engine::ui::TweenScale>()->enabled());
+    p->SelectedSkill(302);
+    Frame();
+    EXPECT_FALSE(move->enabled());
+    EXPECT_EQ(holder->transform()->localPosition().y, 0.0f);
+    EXPECT_EQ(holder->transform()->localPosition().x, besideTheInfo);
+    EXPECT_NE(besideTheInfo, 0.0f);
 }
 
 // The collection names its symbols (both tab looks and the count), opens the lockable symbols in

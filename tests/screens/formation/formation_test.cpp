@@ -394,6 +394,23 @@ TEST_F(FormationEditTest, AUnitStandsOnTheBoardOnceAndTheLimitsHold) {
     EXPECT_EQ(UnitsOf(*f->currentSlot), "1:1001 6:1003 ");
 }
 
+TEST_F(FormationEditTest, TheSpellListCentresItsFirstSpellOnceAndAPlacedSpellHandsTheCentreOn) {
+    ASSERT_FALSE(f->SkillItems.empty());
+    RunFrames(30);  // past the short wait before the centring
+    EXPECT_FALSE(f->isStartSkill);
+    EXPECT_EQ(f->centerObjSkill.get(), f->SkillItems.front().get());
+    // The neighbour that takes the centre from a spell leaving the owned group.
+    auto spell = [](int32_t id) { return std::make_shared<qoDB::Skill>(id, 1, 0, 0); };
+    f->SortSkillBaseList = {spell(401), spell(402), spell(403)};
+    for (auto [placed, next] : {std::pair{401, 402}, std::pair{402, 403}, std::pair{403, 402}, std::pair{999, 0}}) {
+        f->SetNextSkillID(placed);
+        EXPECT_EQ(f->moveCenterOnSkillId, next) << placed;
+    }
+    f->SortSkillBaseList = {spell(401)};
+    f->SetNextSkillID(401);
+    EXPECT_EQ(f->moveCenterOnSkillId, 0);
+}
+
 TEST_F(FormationEditTest, SpellsAreExchangedOnlyForOwnedSpellsInUnlockedSlots) {
     ASSERT_EQ(SkillsOf(*f->currentSlot), "1:301 2:302 3:306 ");
     // Exchange by the change mode of a list spell.

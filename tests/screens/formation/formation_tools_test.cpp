@@ -337,6 +337,23 @@ TEST_F(FormationToolsTest, ARenameShowsTheNewNameOnlyOnceTheServerTookIt) {
     EXPECT_EQ(UISelectTeamPopup::GetInst()->Row(1)->TeamName(), "New");
 }
 
+TEST_F(FormationToolsTest, ImportAndExportShowInShowModeOnlyOnceSavedTeamsAreOpen) {
+    UIFormation* f = OpenEdit({{1, 1001}});
+    ASSERT_TRUE(f);
+    auto shown = [](const engine::Ref<engine::GameObject>& b) { return b.get() && b->activeInHierarchy(); };
+    EXPECT_FALSE(shown(f->btn_LoadTeam));  // editing: the deck is being changed
+    EXPECT_FALSE(shown(f->btn_ExportTeam));
+    f->OnClick_CancelSaveTeam();
+    EXPECT_TRUE(shown(f->btn_LoadTeam));
+    EXPECT_TRUE(shown(f->btn_ExportTeam));
+    // Saved teams locked until a later stage: neither button.
+    OpenContents({{EUtil::UserContents::MakeTeamSave, 1}}, {999999999});
+    f->OnClick_MakeTeam();
+    f->OnClick_CancelSaveTeam();
+    EXPECT_FALSE(shown(f->btn_LoadTeam));
+    EXPECT_FALSE(shown(f->btn_ExportTeam));
+}
+
 TEST_F(FormationToolsTest, ImportKeepsTheDecksIdentityAndExportNamesANewTeamByItsSlot) {
     auto team = CacheDeck(BattleSlotMode::Common, 0, {{2, 1002}, {7, 1004}});
     team->Name = "Alpha";

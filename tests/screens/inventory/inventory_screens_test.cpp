@@ -28,6 +28,9 @@
 #include "screens/equipment/UIEquipment.h"
 #include "screens/inventory/InventoryScreens.h"
 #include "screens/inventory/UIInventory.h"
+#include "screens/inventory/UIListItem_Rune.h"
+#include "screens/units/UIWaitingRoom_Popup.h"
+#include "core/CFunc_HandOver.h"
 #include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "screens/shop/summon/UIProbabilityInfoPopup.h"
 #include "state/ContentTables.h"
@@ -406,6 +409,113 @@ TEST_F(InventoryScreensTest, TheLegacyInventoryListsUnwornItemsFiltersByJobAndSe
     p->SetSortList();
     EXPECT_EQ(p->inventoryCount, 32);
     UIInventory::SetActive(false);
+}
+
+TEST_F(InventoryScreensTest, TheLegacyComparersOrderByTheirKeyAndTreatAMissingRowAsEqual) {
+    using L = UIInventory;
+    struct Case {
+        const char* what;
+        int32_t (*cmp)(int32_t, int32_t);
+        int32_t a, b, want;
+    };
+    const Case cases[] = {
+        {"rarity: the higher first", &L::ComparerRarity, 9101, 9000, -1},
+        {"rarity: the lower after", &L::ComparerRarity, 9000, 9101, 1},
+        {"rarity: equal", &L::ComparerRarity, 9000, 9001, 0},
+        {"rarity: a missing row", &L::ComparerRarity, 9000, 12345, 0},
+        {"type: the lower first", &L::ComparerType, 9000, 9201, -1},
+        {"type reversed: the higher first", &L::ComparerType_Reverse, 9000, 9201, 1},
+        {"level: the higher first", &L::ComparerLevel, 9001, 9000, -1},
+        {"level reversed: the higher first", &L::ComparerLevel_Reverse, 9000, 9001, 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.cmp(c.a, c.b), c.want) << c.what;
+    constexpr int64_t day = 86400;
+    EXPECT_EQ(L::ComparerTime(10 * day + 5, 10 * day + 80000), 0);  // the same date, any hour
+    EXPECT_EQ(L::ComparerTime(11 * day, 10 * day + 86399), -1);     // the later date first
+    EXPECT_EQ(L::ComparerTime(10 * day, 11 * day), 1);
+}
+
+TEST_F(InventoryScreensTest, TheLegacyGridShowsEverySlotSellsThroughItsRowsAndFindsTheTutorialsItem) {
+    Item(1, 9001);
+    Item(2, 9000);
+    Item(3, 9101);
+    UIInventory::SetActive(true);
+    Frame();
+    UIInventory* p = UIInventory::GetInst();
+    ASSERT_TRUE(p && p->pView_Inven.get());
+    EXPECT_EQ(p->pView_Inven->totalSize, 30);  // every owned slot on the tab of all
+    UIListItem_Item* first = p->RowOf(0);
+    ASSERT_TRUE(first && first->gameObject()->activeInHierarchy());
+    EXPECT_EQ(first->equipItem, p->Sorts[0]);
+    // A slot past the items shows its empty backdrop and no icon.
+    auto* cell = p->pView_Inven->items[5].get();
+    ASSERT_TRUE(cell && cell->Index == 5);
+    EXPECT_FALSE(cell->transform()->Find("Item")->gameObject()->activeSelf());
+    EXPECT_TRUE(cell->transform()->Find("obj_EmptySlot")->gameObject()->activeSelf());
+    // The tutorial's pick: the first row of a row id, then the pressed row becomes the selection.
+    UIListItem_Item* rare = p->GetInvenItem(9101);
+    ASSERT_TRUE(rare);
+    EXPECT_EQ(rare->equipItem->ID, 3);
+    EXPECT_EQ(p->GetInvenItem(5555), nullptr);
+    ASSERT_TRUE(engine::ui::UIDriver::Click(rare->enterBtn->gameObject()));
+    ASSERT_EQ(p->SellListItems.size(), 1u);
+    EXPECT_EQ(p->SellListItems[0]->ID, 3);
+    // In sell mode a row's press switches its sell tick and the total follows.
+    p->SellMode_OnClick();
+    Frame();
+    UIListItem_Item* plain = p->GetInvenItem(9000);
+    ASSERT_TRUE(plain);
+    ASSERT_TRUE(engine::ui::UIDriver::Click(plain->enterBtn->gameObject()));
+    EXPECT_TRUE(plain->toggle_Sell->activeSelf());
+    EXPECT_EQ(p->totalPrice, 3);
+    EXPECT_EQ(p->label_SellTotalPrice->text(), "3");
+    ASSERT_TRUE(engine::ui::UIDriver::Click(plain->enterBtn->gameObject()));
+    EXPECT_FALSE(plain->toggle_Sell->activeSelf());
+    EXPECT_EQ(p->totalPrice, 0);
+    UIInventory::SetActive(false);
+}
+
+TEST_F(InventoryScreensTest, TheLegacyInventoryPlaysTheNewSlotsEffectOnceAndTheLoseGuideOpensIt) {
+    CFunc::HandOver.LosePopupType = EUtil::LosePopupType::Equipment;
+    UIWaitingRoom_Popup::SetActive(true);
+    Frame();
+    EXPECT_TRUE(UIInventory::GetActive());
+    EXPECT_EQ(CFunc::HandOver.LosePopupType, EUtil::LosePopupType::None);
+    UIInventory* p = UIInventory::GetInst();
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->AddSlotIndexs.empty());
+    t->Userinfo->InventoryCount = 35;
+    p->SetSortList();
+    EXPECT_EQ(p->AddSlotIndexs, (std::vector<int32_t>{30, 31, 32, 33, 34}));
+    for (int i = 0; i < 120; ++i) Frame();
+    EXPECT_TRUE(p->AddSlotIndexs.empty());
+    EXPECT_TRUE(p->AddSlotItems.empty());
+    p->SetSortList();  // the same slots again: nothing new
+    EXPECT_TRUE(p->AddSlotIndexs.empty());
+    UIInventory::SetActive(false);
+    UIWaitingRoom_Popup::SetActive(false);
+    Frame();
+}
+
+TEST_F(InventoryScreensTest, ARuneRowShowsItsGradeMarkerAndItsEnchant) {
+    engine::GameObject* parent = engine::GameObject::Create("runes");
+    UIListItem_Rune* row = UIListItem_Rune::Build(parent, "rune");
+    struct Case {
+        int32_t grade, enchant;
+        int shownMarker;  // -1: none
+        const char* label;
+    };
+    for (const Case& c : {Case{1, 0, 0, ""}, Case{3, 1, 2, "+1"}, Case{5, 12, 4, "+12"}, Case{0, -2, -1, ""}, Case{7, 3, -1, "+3"}}) {
+        qoDB::Rune r;
+        r.Grade = c.grade;
+        r.Enchant = c.enchant;
+        row->SetRuneInfo(r);
+        for (size_t i = 0; i < row->grade.size(); ++i)
+            EXPECT_EQ(row->grade[i]->activeSelf(), static_cast<int>(i) == c.shownMarker) << c.grade << " " << i;
+        EXPECT_EQ(row->label_Rune_Stat->text(), c.label) << c.enchant;
+        EXPECT_EQ(row->runeInfo.Grade, c.grade);
+    }
+    engine::Object::DestroyImmediate(parent);
 }
 
 // ---- the box popup -------------------------------------------------------------------------------------

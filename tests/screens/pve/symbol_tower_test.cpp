@@ -22,7 +22,8 @@ protected:
         PveScreenTest::SetUp();
         Texts({{"Txt_Symbol_Tower_Current_Floor", "Floor {0}"}, {"Txt_Floor", "{0}F"},
                {"Txt_Condition_Spell_Level", "spells {0} x{1}"}, {"Txt_None_Condition", "none"},
-               {"Txt_Monster_9101", "Forest Goblin"}});
+               {"Txt_Monster_9101", "Forest Goblin"}, {"Txt_Symbol_Tower_Destroy", "Tower of Ruin"},
+               {"Txt_Symbol_Destory", "Ruin"}});
         t->Userinfo->clearNormalStoryPvEId = 1010002;
         MonsterDataBase::I().InitDataTable(PeerTable("monster.json"));
     }
@@ -66,6 +67,7 @@ TEST_F(SymbolTowerTest, ATowerEndsAtItsOwnTopFloorNotAtTheRowCountOfAllTowers) {
     // Tower 0 has three floors of the table's five rows.
     Floors({{SDT::Destory, 3}});
     UISymbolTower* s = Open(SDT::Destory);
+    EXPECT_EQ(s->uTitle->text(), "Tower of Ruin");  // the tower's name, not its symbol's
     EXPECT_TRUE(s->isEnd);
     EXPECT_EQ(s->currentFloor, 3);
     ASSERT_TRUE(s->tData);
