@@ -6,7 +6,6 @@
 
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/ui/GuidedPress.h"
 #include "engine/ui/UIButton.h"
 #include "tutorial/TutorialController.h"
 

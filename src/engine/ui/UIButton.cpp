@@ -1,5 +1,4 @@
 #include "engine/ui/UIButton.h"
-#include "engine/ui/GuidedPress.h"
 
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
