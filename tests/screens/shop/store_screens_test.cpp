@@ -35,6 +35,7 @@
 #include "engine/ui/UIPanel.h"
 #include "screens/lobby/UINicknameChangePopup.h"
 #include "screens/missions/UIMailBox_Popup.h"
+#include "ui/widgets/ContentLocks.h"
 
 namespace store_screens_test {
 
@@ -281,6 +282,101 @@ TEST_F(StoreScreensTest, AGoodsRowShowsItsTimeCounterAndTag) {
             EXPECT_FALSE(row->uSaleType1->activeSelf());
             EXPECT_EQ(row->uSaleValue0->text(), qoLocalization::Get("Txt_Sale"));
         }
+    }
+    engine::Object::DestroyImmediate(parent);
+}
+
+// What a product row shows of the product: the frame by kind, the picture (the slot's own icon
+// first, a large row's up to its "|"), the grade, and either the amount or the piece mark.
+TEST_F(StoreScreensTest, AGoodsRowDrawsItsProductByKind) {
+    using F = UIListItem_StoreGoods::Frame;
+    using EUtil::Rarity;
+    struct Case {
+        int32_t itemType, itemId, slotType, isPackage;
+        const char* icon;
+        F frame;
+        std::string picture, portrait, itemCount, pieceCount, pieceSprite;
+        Rarity rarity;
+    } cases[] = {
+        {2, 1001, 1, 0, "", F::Unit, "Icon_1001_S", "Icon_1001_L", "", "X 1,500", "Img_Piece_Hero", Rarity::Hero},
+        {3, 302, 0, 0, "Icon_302", F::Spell, "Icon_302", "", "", "X 1,500", "Icon_Card_Legend", Rarity::Legend},
+        {1, 1, 0, 0, "Icon_Gold_Tex", F::Goods, "Icon_Gold_Tex", "", "X 1,500", "", "", Rarity::Normal},
+        {2, 1001, 1, 1, "Box_1|Box_2", F::Goods, "Box_1", "", "", "", "", Rarity::Hero},
+        {6, 7101, 1, 0, "", F::None, "", "", "X 1,500", "", "", Rarity::Normal},
+    };
+    for (const Case& c : cases) {
+        qoDB::StoreItem item;
+        item.itemType = c.itemType;
+        item.itemId = c.itemId;
+        item.slotType = c.slotType;
+        item.isPackage = c.isPackage;
+        item.icon = c.icon;
+        item.freeAmount = 1000;
+        item.paidAmount = 500;
+        const auto look = UIListItem_StoreGoods::LookOf(item);
+        SCOPED_TRACE(c.itemType * 10 + c.isPackage);
+        EXPECT_EQ(look.frame, c.frame);
+        if (c.frame != F::None) {
+            EXPECT_EQ(look.icon, c.picture);
+        }
+        EXPECT_EQ(look.portrait, c.portrait);
+        EXPECT_EQ(look.itemCount, c.itemCount);
+        EXPECT_EQ(look.pieceCount, c.pieceCount);
+        EXPECT_EQ(look.pieceSprite, c.pieceSprite);
+        EXPECT_EQ(look.rarity, c.rarity);
+    }
+    // On the row: only the product's frame is shown, with its grade frame and its marks.
+    engine::GameObject* parent = engine::GameObject::Create("rows");
+    auto unit = Item(1, 10);
+    unit->itemType = 2;
+    unit->itemId = 1001;
+    unit->freeAmount = 30;
+    unit->slotType = 1;
+    auto* row = UIListItem_StoreGoods::Make(parent, nullptr, unit, true, nullptr);
+    EXPECT_TRUE(row->gIconUnit->activeSelf());
+    EXPECT_FALSE(row->gIconGoods->activeSelf());
+    EXPECT_FALSE(row->gIconSkill->activeSelf());
+    EXPECT_TRUE(row->gChar->activeSelf());
+    EXPECT_TRUE(row->gIconUnit->transform()->Find("Rarity")->Find("Rarity_Hero")->gameObject()->activeSelf());
+    EXPECT_FALSE(row->gIconUnit->transform()->Find("Rarity")->Find("Rarity_Rare")->gameObject()->activeSelf());
+    EXPECT_EQ(row->gPieceCount->text(), "X 30");
+    EXPECT_FALSE(row->uItemCount->gameObject()->activeSelf());
+    // Drawn again as another kind, the row drops what the first one showed.
+    unit->itemType = 1;
+    unit->itemId = 1;
+    row->ItemSetting();
+    EXPECT_TRUE(row->gIconGoods->activeSelf());
+    EXPECT_FALSE(row->gIconUnit->activeSelf());
+    EXPECT_FALSE(row->gChar->activeSelf());
+    EXPECT_FALSE(row->gPieceCount->gameObject()->activeSelf());
+    EXPECT_EQ(row->uItemCount->text(), "X 30");
+    engine::Object::DestroyImmediate(parent);
+}
+
+// A tab row's look: the recommended tab's own look, and a shop whose content is closed locked
+// with the stage that opens it.
+TEST_F(StoreScreensTest, ATabRowShowsItsLookAndItsLock) {
+    engine::GameObject* parent = engine::GameObject::Create("tabs");
+    auto store = std::make_shared<qoDB::Store>();
+    store->targetValue = TV::Recommend;
+    auto* recommended = UIListItem_StoreList::Make(parent, store, false, nullptr);
+    EXPECT_TRUE(recommended->gRecomend->activeSelf());
+    EXPECT_FALSE(recommended->gBase->activeSelf());
+    EXPECT_EQ(recommended->uCnt, EUtil::UserContents::NoContents);
+    auto lockedByScreen = std::make_shared<qoDB::Store>();
+    lockedByScreen->targetValue = TV::Recommend;
+    EXPECT_TRUE(UIListItem_StoreList::Make(parent, lockedByScreen, true, nullptr)->gLock->activeSelf());
+    auto gold = std::make_shared<qoDB::Store>();
+    gold->targetValue = TV::Gold;
+    auto* goldTab = UIListItem_StoreList::Make(parent, gold, true, nullptr);
+    EXPECT_EQ(goldTab->uCnt, CFunc::StoreUserContents(TV::Gold));
+    EXPECT_FALSE(goldTab->gRecomend->activeSelf());
+    EXPECT_TRUE(goldTab->gBase->activeSelf());
+    // Without an unlock row the gold shop's content is open: the screen's lock gives way.
+    EXPECT_EQ(goldTab->gLock->activeSelf(), !ContentLocks::IsContentOpen(goldTab->uCnt));
+    if (goldTab->locked) {
+        EXPECT_EQ(goldTab->uLockInfo->text(), qoLocalization::Format("Txt_Edit_Spell_NotEnough",
+                                                                     ContentLocks::GetContentsLockStage(goldTab->uCnt)));
     }
     engine::Object::DestroyImmediate(parent);
 }
