@@ -36,6 +36,8 @@
 #include "screens/lobby/UINicknameChangePopup.h"
 #include "screens/missions/UIMailBox_Popup.h"
 #include "ui/widgets/ContentLocks.h"
+#include "ui/widgets/UITweenRefresh.h"
+#include "data/ItemTables.h"
 
 namespace store_screens_test {
 
@@ -350,6 +352,33 @@ TEST_F(StoreScreensTest, AGoodsRowDrawsItsProductByKind) {
     EXPECT_FALSE(row->gChar->activeSelf());
     EXPECT_FALSE(row->gPieceCount->gameObject()->activeSelf());
     EXPECT_EQ(row->uItemCount->text(), "X 30");
+    engine::Object::DestroyImmediate(parent);
+}
+
+// A slot that rewards its buyer's guild carries the tip button; the tip names the group's first
+// item and amount, and a group without items shows nothing.
+TEST_F(StoreScreensTest, AGoodsRowsGuildTipNamesTheGuildsReward) {
+    ItemDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"rewardPreview":[{"rewardGroupId":77,"itemType":1,"itemId":2,"freeAmount":1500,"paidAmount":0}],)"
+        R"("rewardPreviewItem":[]})"));
+    engine::GameObject* parent = engine::GameObject::Create("rows");
+    auto plain = Item(1, 10);
+    EXPECT_FALSE(UIListItem_StoreGoods::Make(parent, nullptr, plain, false, nullptr)->gBtn->activeSelf());
+    auto missing = Item(1, 10);
+    missing->guildRewardGroupId = 78;
+    auto* none = UIListItem_StoreGoods::Make(parent, nullptr, missing, false, nullptr);
+    EXPECT_TRUE(none->gBtn->activeSelf());
+    none->OnClick_GuildGetInfo();
+    EXPECT_FALSE(none->gWordBalloon->activeSelf());
+    auto guild = Item(1, 10);
+    guild->guildRewardGroupId = 77;
+    auto* row = UIListItem_StoreGoods::Make(parent, nullptr, guild, false, nullptr);
+    row->OnClick_GuildGetInfo();
+    ASSERT_TRUE(row->gWordBalloon->activeSelf());
+    EXPECT_EQ(row->gWordBalloon->GetComponent<UIFade>()->uLabel->text(),
+              qoLocalization::FormatOrText(qoLocalization::Get("Txt_GuildReward_ShopTip"),
+                                           qoLocalization::GetItemName(EUtil::ItemType::Currency, 2), "1,500"));
+    ItemDataBase::ResetInstanceForTests();
     engine::Object::DestroyImmediate(parent);
 }
 

@@ -196,6 +196,9 @@ UIListItem_StoreGoods* UIListItem_StoreGoods::Make(GameObject* parent, const std
                                     if (UIListItem_StoreGoods* r = self.get()) r->OnClick_Preview();
                                 }});
     row->gPreview = preview->gameObject();
+    row->gBtn = Build::At(Build::Button(b, "gBtn", "G", row, &UIListItem_StoreGoods::OnClick_GuildGetInfo, 36, 36, 7),
+                          {static_cast<float>(w / 2 - 25), -45, 0})->gameObject();
+    row->gWordBalloon = ShopUi::WordBalloon(b, 100);
     row->gPreview->SetActive(item && item->itemType == static_cast<int32_t>(EUtil::ItemType::CostumeItem));
     root->SetActive(item != nullptr);
     row->ItemSetting();
@@ -210,6 +213,10 @@ void UIListItem_StoreGoods::OnClick_Preview() {
     // The costume tabs of the shop table: 29 the costume packages, 19 the costume cash shop.
     if (storeData->id == 29) popup->InitSetting(item, EUtil::ItemAcquisitionTargetValue::CostumePakege);
     if (storeData->id == 19) popup->InitSetting(item, EUtil::ItemAcquisitionTargetValue::CostumeCash);
+}
+
+void UIListItem_StoreGoods::OnClick_GuildGetInfo() {
+    if (item) ShopUi::GuildRewardTip(item->guildRewardGroupId, gWordBalloon.get());
 }
 
 std::string UIListItem_StoreGoods::BuyCountText(const qoDB::StoreItem& item) {
@@ -229,6 +236,8 @@ void UIListItem_StoreGoods::ItemSetting() {
         return;
     }
     DrawLook();
+    engine::Show(gBtn, item->guildRewardGroupId > 0);
+    engine::Show(gWordBalloon, false);
     ShopUi::SetLabel(uName, CFunc::OneLineText(qoLocalization::Get(item->name)));
     ShopUi::SetLabel(uBuyCount, BuyCountText(*item));
     engine::Show(gBM_Arrow, false);

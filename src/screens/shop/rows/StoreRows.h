@@ -81,6 +81,9 @@ public:
     engine::Ref<engine::GameObject> gChar, gEquip, gSpell;
     engine::Ref<engine::ui::UITexture> uCharIcon, uEquipBg, uSpellIcon, uSpellBg;
     engine::Ref<engine::ui::UISprite> uEquipIcon;
+    // The guild reward tip's button (shown for a slot that gives its buyer's guild a reward) and
+    // the balloon it fades its text in on.
+    engine::Ref<engine::GameObject> gBtn, gWordBalloon;
 
     // How a product is drawn: its frame, picture, grade, name and amount marks.
     enum class Frame { Goods, Unit, Spell, None };
@@ -103,6 +106,8 @@ public:
                                        std::function<void(UIListItem_StoreGoods*)> onClick);
     // A costume's preview: set up with the row for the two costume tabs, empty for any other.
     void OnClick_Preview();
+    // The guild reward's first item and amount in the balloon.
+    void OnClick_GuildGetInfo();
     // Redraws the name, the purchases left, the sold-out mark and the price.
     void ItemSetting();
     // The price is white when the player can pay it, red otherwise.
