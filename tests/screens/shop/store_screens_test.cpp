@@ -38,6 +38,10 @@
 #include "ui/widgets/ContentLocks.h"
 #include "ui/widgets/UITweenRefresh.h"
 #include "data/ItemTables.h"
+#include "data/EquipmentDataBase.h"
+#include "engine/Physics.h"
+#include "ui/widgets/UIListItem_Item.h"
+#include "state/Unitinfo.h"
 
 namespace store_screens_test {
 
@@ -141,6 +145,42 @@ TEST_F(StoreScreensTest, PriceTextsByPriceKind) {
         SCOPED_TRACE(c.priceType);
         EXPECT_EQ(ShopUi::PriceText(*Item(c.priceType, c.price)), c.text);
     }
+}
+
+// The buy popup shows the slot's item as an icon row; an equipment slot its attack and health
+// in place of the description, a piece slot the pieces held and the detail button.
+TEST_F(StoreScreensTest, TheBuyPopupShowsTheItemAndWhatItGives) {
+    EquipmentDataBase::I().InitDataTable(PeerTable("equipment.json"));
+    UIStoreBuyPopup* p = UIStoreBuyPopup::Inst();
+    ASSERT_TRUE(p);
+    auto equip = Item(1, 10);
+    equip->itemType = static_cast<int32_t>(EUtil::ItemType::EquipItem);
+    equip->itemId = 9001;  // a weapon: 1250 attack, 560 health in hundredths
+    equip->freeAmount = 1;
+    p->Initialize(equip, TV::Gold);
+    EXPECT_TRUE(p->info2->activeSelf());
+    EXPECT_FALSE(p->info1->activeSelf());
+    EXPECT_EQ(p->label_ap->text(), "12");
+    EXPECT_EQ(p->label_hp->text(), "5");
+    ASSERT_EQ(p->tr_ListItem->transform()->childCount(), 1);
+    auto* icon = p->tr_ListItem->transform()->GetChild(0)->gameObject()->GetComponent<UIListItem_Item>();
+    ASSERT_TRUE(icon && icon->obj_EquipClass);
+    EXPECT_TRUE(icon->obj_EquipClass->activeSelf());
+    EXPECT_EQ(icon->enterBtn->gameObject()->GetComponent<engine::BoxCollider>()->size, engine::Vector3(0, 0, 0));
+    // A unit piece: the held pieces; the icon row is made afresh.
+    t->GetUnit(1001)->piece = 37;
+    auto piece = Item(1, 10);
+    piece->itemType = static_cast<int32_t>(EUtil::ItemType::UnitPiece);
+    piece->itemId = 1001;
+    piece->freeAmount = 5;
+    p->Initialize(piece, TV::Gold);
+    EXPECT_TRUE(p->info1->activeSelf());
+    EXPECT_FALSE(p->info2->activeSelf());
+    EXPECT_TRUE(p->gCount->activeSelf());
+    EXPECT_EQ(p->uCntLabel->text(), CFunc::T(37, true));
+    EXPECT_TRUE(p->gInfoBtn->activeSelf());
+    EXPECT_EQ(p->tr_ListItem->transform()->childCount(), 1);
+    EquipmentDataBase::ResetInstanceForTests();
 }
 
 TEST_F(StoreScreensTest, TheBuyPopupsChecks) {
