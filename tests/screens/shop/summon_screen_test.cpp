@@ -36,6 +36,13 @@ std::string Banner(int sort, int type, int price1, int price2, const std::string
            std::to_string(price2) + R"(,"itemType2":1000001,"itemPrice2":10}]})";
 }
 
+// A spell-symbol banner of two symbols, each pulled with its own ticket (1000001, 1000002).
+constexpr const char* kSymbolBanner = R"({"sort":1,"type":4,"endTime":"2099-12-31T00:00:00","products":[
+  {"id":41,"type":4,"title":"Txt_S1","currencytype1":2,"price1":300,"itemType1":1000001,"itemPrice1":1,
+   "currencytype2":2,"price2":3000,"itemType2":1000001,"itemPrice2":10},
+  {"id":42,"type":4,"title":"Txt_S2","currencytype1":2,"price1":300,"itemType1":1000002,"itemPrice1":1,
+   "currencytype2":2,"price2":3000,"itemType2":1000002,"itemPrice2":10}]})";
+
 class SummonScreenTest : public ShopTest {
 protected:
     void TearDown() override {
@@ -253,12 +260,27 @@ TEST_F(SummonScreenTest, AnOfferRaisedByASummonGivesThePresentationItsPendingSte
     EXPECT_EQ(UIGacha::GetInst()->play->ev, pending);
 }
 
+// A spell-symbol banner's row lights with ten tickets of any of its symbols' single pulls.
+TEST_F(SummonScreenTest, ASpellSymbolRowsRedDotFollowsEachSymbolsTickets) {
+    const std::string symbols = kSymbolBanner;
+    for (const auto& [secondHeld, dot] : {std::pair{9, false}, std::pair{10, true}}) {
+        Tickets(3);
+        t->ItemInfos->push_back(qoDB::ItemInfo::GetItemInfo(SocketJSONObject::Create(
+            R"({"itemType":10,"itemId":1000002,"freeAmount":)" + std::to_string(secondHeld) + R"(,"paidAmount":0})")));
+        UISummonPopup* p = Open(symbols);
+        ASSERT_EQ(p->_nitems.size(), 1u);
+        EXPECT_EQ(p->_nitems[0]->Reddot->activeSelf(), dot) << secondHeld;
+        // The tickets spent: the redraw after a pull puts the dot out.
+        t->ItemInfos->clear();
+        p->ReInitialize();
+        EXPECT_FALSE(p->_nitems[0]->Reddot->activeSelf());
+        UISummonPopup::SetActive(false);
+        Frame();
+    }
+}
+
 TEST_F(SummonScreenTest, ASpellSymbolBannerPullsTheChosenSymbolWithItsOwnTicketsOnly) {
-    const std::string symbols = R"({"sort":1,"type":4,"endTime":"2099-12-31T00:00:00","products":[
-      {"id":41,"type":4,"title":"Txt_S1","currencytype1":2,"price1":300,"itemType1":1000001,"itemPrice1":1,
-       "currencytype2":2,"price2":3000,"itemType2":1000001,"itemPrice2":10},
-      {"id":42,"type":4,"title":"Txt_S2","currencytype1":2,"price1":300,"itemType1":1000002,"itemPrice1":1,
-       "currencytype2":2,"price2":3000,"itemType2":1000002,"itemPrice2":10}]})";
+    const std::string symbols = kSymbolBanner;
     UISummonPopup* p = Open(symbols);
     ASSERT_TRUE(p && p->spellSymbolConfirmTypeUI.get());
     UISummon_SpellSymbolConfirmTypeCom* panel = p->spellSymbolConfirmTypeUI.get();

@@ -256,6 +256,19 @@ void UIListItem_Summon::SetReddot() {
                              TicketsHeld(first->gachaPriceType[0].itemType) > 9);
 }
 
+void UIListItem_Summon::SetReddot_Spell_Symbol() {
+    if (isBanner || !_data || _data->type != GT::SPELL_SYMBOL_CONFIRM) return;
+    const auto& products = _data->gachaProducts;
+    engine::Show(Reddot, std::any_of(products.begin(), products.end(), [](const auto& p) {
+                     return p && p->gachaPriceType[0].itemType != 0 && TicketsHeld(p->gachaPriceType[0].itemType) > 9;
+                 }));
+}
+
+void UISummonPopup::SymbolGachaReddotCheck() {
+    for (const auto& r : _nitems)
+        if (UIListItem_Summon* row = r.get()) row->SetReddot_Spell_Symbol();
+}
+
 // ---- the normal pull panel ----
 
 int32_t UISummon_NormalTypeCom::Mileage(int32_t price) {
@@ -730,6 +743,7 @@ void UISummonPopup::InitS() {
                                         }});
         if (!selectInfo) selectInfo = g;
     }
+    SymbolGachaReddotCheck();
     if (engine::ui::UIGrid* g = uTable.get()) g->Reposition();
     if (!selectInfo) return;
     MarkSelected();
@@ -809,6 +823,7 @@ void UISummonPopup::ReInitialize() {
     for (auto* list : {&_banneritems, &_nitems})
         for (const auto& r : *list)
             if (UIListItem_Summon* row = r.get()) row->SetReddot();
+    SymbolGachaReddotCheck();
 }
 
 void UISummonPopup::SetGachaPremiumPoint(const qoDB::GachaPremium& premium, bool progressUpdate) {

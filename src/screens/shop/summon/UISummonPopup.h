@@ -50,6 +50,9 @@ public:
     void InitData();
     // On with 10 or more tickets of the first product's single-pull ticket.
     void SetReddot();
+    // A normal row of a spell-symbol banner: on with 10 or more tickets of any of its products'
+    // single pulls; nothing for other banners.
+    void SetReddot_Spell_Symbol();
     void SetOn(bool on) { engine::Show(obj_CheckMark, on); }
 
     // The time-left text of a banner row: to the end, or to one minute from now when it ends
@@ -209,6 +212,8 @@ public:
     void GoToListItemFromType(int32_t type);
     void SetSummonCurrency();
     void ReInitialize();
+    // The red dots of the spell-symbol banners' normal rows.
+    void SymbolGachaReddotCheck();
     void SetGachaPremiumPoint(const qoDB::GachaPremium& premium, bool progressUpdate);
     void SetPremiumComPlay();
     void DestroyTutorialTableItem();
