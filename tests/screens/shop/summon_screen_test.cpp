@@ -18,6 +18,9 @@
 #include "state/ItemInfo.h"
 #include "state/SummonRecords.h"
 #include "ui/framework/UICommonPopup.h"
+#include "data/DungeonDataBase.h"
+#include <tuple>
+#include <algorithm>
 
 namespace summon_screen_test {
 
@@ -258,6 +261,31 @@ TEST_F(SummonScreenTest, AnOfferRaisedByASummonGivesThePresentationItsPendingSte
     Recv("popup:add", R"({"res":0,"data":{"package":{"id":13,"seq":1,"buy":0,"buyCount":1,"priceType":3,)"
                       R"("price":1200,"startDtm":"2024-01-01T00:00:00","endDtm":"2099-01-01T00:00:00"}}})");
     EXPECT_EQ(UIGacha::GetInst()->play->ev, pending);
+}
+
+// An event banner whose character story runs offers the story (the locked twin while the stories
+// are closed); the button closes the screen and asks for the story list. Other banners, and a
+// story without a row, offer nothing.
+TEST_F(SummonScreenTest, AnEventBannerWithARunningStoryOffersIt) {
+    BattleDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"characterStory": [
+        {"id": 2, "type": 0, "normalModeGroupId": 0, "challengeModeGroupId": 0, "unitCondition": 1002,
+         "smallBanner": "", "bigBanner": "", "targetUnit": 1002, "storyTitle": "", "unitelevate": 0}]})"));
+    for (const auto& [type, storyId, shown] : {std::tuple{0, 2, true}, std::tuple{1, 2, false}, std::tuple{0, 9, false}}) {
+        UISummonPopup* p = Open(Banner(1, type, 300, 3000, R"("storyId":)" + std::to_string(storyId) + ","));
+        ASSERT_TRUE(p && p->normalTypeUI);
+        EXPECT_EQ(p->normalTypeUI->gMovieStory->activeSelf(), shown) << type << " " << storyId;
+        EXPECT_FALSE(p->normalTypeUI->gMovieStoryLock->activeSelf());
+        if (shown) {
+            p->OnClickStoryCh();
+            Frame();
+            EXPECT_FALSE(UISummonPopup::GetActive());
+            EXPECT_TRUE(std::any_of(manager->savedEmits.begin(), manager->savedEmits.end(),
+                                    [](const auto& e) { return e.ev == "charStory:info"; }));
+        }
+        UISummonPopup::SetActive(false);
+        Frame();
+    }
+    BattleDataBase::ResetInstanceForTests();
 }
 
 // A spell-symbol banner's row lights with ten tickets of any of its symbols' single pulls.

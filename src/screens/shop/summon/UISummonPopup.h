@@ -70,6 +70,9 @@ public:
     engine::Ref<engine::ui::UISprite> spr_Price1, spr_Price2;
     engine::Ref<engine::ui::UILabel> label_Price1, label_Price2, remainTime, label_Title;
     engine::Ref<engine::GameObject> btn_OneSummon, btn_TenSummon, btn_ConfirmdSummon;
+    // An event banner's character story: its button, or its locked twin while the character
+    // stories are closed.
+    engine::Ref<engine::GameObject> gMovieStory, gMovieStoryLock;
     SendCostType sendCostType = SendCostType::Currency1;
     std::shared_ptr<qoDB::GachaProduct> selectGachaProduct;
     bool isOnlyItem = false;
@@ -219,6 +222,10 @@ public:
     void DestroyTutorialTableItem();
     void Yes_After();
     void OnCloseClick();
+    // The banner's character story: the screen closes and the story list is asked for; the
+    // locked twin explains the lock.
+    void OnClickStoryCh();
+    void OnClickStoryCh_Lock();
 
     const std::shared_ptr<qoDB::Gacha>& SelectInfo() const { return selectInfo; }
     // The panel the selected banner pulls with.
