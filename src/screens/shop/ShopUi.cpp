@@ -171,6 +171,14 @@ void GuildRewardTip(int32_t guildRewardGroupId, engine::GameObject* balloon) {
                                                 CFunc::T(first.Amount, true)));
 }
 
+engine::GameObject* WordBalloon(engine::GameObject* parent, float y) {
+    using engine::ui::Build;
+    auto* b = Build::At(Build::Sprite(parent, "gWordBalloon", "balloon", 260, 70, 10), {0, y, 0});
+    b->gameObject()->AddComponent<UIFade>()->uLabel = Build::Label(b->gameObject(), "label", "", 16, 240);
+    b->gameObject()->SetActive(false);
+    return b->gameObject();
+}
+
 engine::GameObject* ItemCell(engine::GameObject* parent, const std::string& name, int32_t itemType, int32_t itemId,
                              int64_t amount) {
     UIListItem_Item* icon = ItemIcon(parent, name, itemType, itemId, amount);

@@ -91,6 +91,8 @@ void ShowHeld(const engine::Ref<engine::ui::UISprite>& icon, const engine::Ref<e
 // on the balloon (which carries a UIFade). Nothing while the balloon shows, for a group below 1
 // or a group without items.
 void GuildRewardTip(int32_t guildRewardGroupId, engine::GameObject* balloon);
+// The hidden balloon GuildRewardTip fades its text in on, y above the row's centre.
+engine::GameObject* WordBalloon(engine::GameObject* parent, float y);
 // One reward cell under a parent: the item icon (UIListItem_Item) of the item with its amount and
 // name; an equipment item carries its equipment record. ItemCell gives the icon's object.
 engine::GameObject* ItemCell(engine::GameObject* parent, const std::string& name, int32_t itemType, int32_t itemId,

@@ -35,9 +35,13 @@ function info(payload, ctx) {
     ctx.report({ev: 'ranking', step: name});
     const top = (value) => ({user: user(1), value});
     return {res: 0, data: {guild: {id: 3002, name: 'Guild2', point: 12000, markIcon: 1, markBackground: 1},
-        arena: top(2100), colosseum: top(1800), tower: top(42), normal: top(1010005), mayhem: top(900),
+        arena: top(2100), colosseum: top(1800), tower: top(42), normal: top(1010003), mayhem: top(900),
         symbolDungeon: top(77), worldRaid1: top(12), worldRaid2: top(9)}};
 }
+
+// The story stage a ranker has reached: the story's stages (1010001-1010003), the higher ranks
+// the further on.
+const storyStageOfRank = (rank) => 1010000 + Math.max(1, 3 - Math.floor((rank - 1) / 8));
 
 // A character ranking page: its rows under "rankers" with the kind's value key.
 function characterPage(name, valueKey, mine) {
@@ -49,7 +53,7 @@ function characterPage(name, valueKey, mine) {
         const rankers = [];
         // The rows arrive out of order; the list orders them by rank.
         for (let i = Math.min(25, from + 20); i > from; i--) rankers.push(Object.assign({ranking: i, user: user(i)},
-            {[valueKey]: valueKey === 'stageId' ? 1010000 + (30 - i) : 5000 - i * 10}));
+            {[valueKey]: valueKey === 'stageId' ? storyStageOfRank(i) : 5000 - i * 10}));
         ctx.report({ev: 'ranking', step: name, page: payload.page, rows: rankers.length});
         return {res: 0, data: Object.assign({rankers, page: payload.page}, mine)};
     };

@@ -38,7 +38,7 @@ const BANNERS = [
     {sort: 2, type: 1, s_imgurl: 'knight_s', l_imgurl: 'knight_l', storyId: 0, endTime: '2099-12-31T00:00:00',
      premium: {point: 0, conds: {id: 7, value: 100, reward: 9300}},
      products: [Object.assign({id: 4, type: 1, title: 'Txt_Summon_Knight'}, option(1, 2, 30, TICKET, 1), option(2, 2, 300, TICKET, 10))]},
-    {sort: 1, type: 0, s_imgurl: 'gold_s', l_imgurl: 'gold_l', storyId: 0, endTime: '2099-12-31T00:00:00',
+    {sort: 1, type: 0, s_imgurl: 'gold_s', l_imgurl: 'gold_l', storyId: 301, endTime: '2099-12-31T00:00:00',
      products: [Object.assign({id: 1, type: 0, title: 'Txt_Summon_Gold'}, option(1, 1, 1000, 0, 0), option(2, 1, 10000, 0, 0))]},
 ];
 // The summon tutorial's banner (type 999): its confirmed summon draws from product 5.

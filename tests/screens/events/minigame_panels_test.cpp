@@ -602,6 +602,22 @@ TEST_F(RouletteScreenTest, AScreenClosedMidSpinFreesTheBackKey) {
 // the bonus stage. Which stage buttons and select forms show, and the bonus stage's reset.
 class TreasureScreenTest : public EventPanelTest {
 protected:
+    // The slime tower's game on the stage rows with a two-sided first stage.
+    UISlimeTowerPopup* OpenSlimeGame() {
+        SlimeDataBase::ResetInstanceForTests();
+        SlimeDataBase::Register();
+        SlimeDataBase::I().InitDataTable(WithCell(ReadTableFixture("slimeTower"), "slimeTowerGame", 0, "slimeType", "0"));
+        ConfigDataBase::ResetInstanceForTests();
+        ConfigDataBase::I().InitDataTable(ReadTableFixture("configClient"));
+        UISlimeTowerPopup::SetActive(true);
+        Frame();
+        return UISlimeTowerPopup::GetActive() ? UISlimeTowerPopup::GetInst() : nullptr;
+    }
+    void CloseSlimeGame() {
+        UISlimeTowerPopup::SetActive(false);
+        ConfigDataBase::ResetInstanceForTests();
+        SlimeDataBase::ResetInstanceForTests();
+    }
     void SetUp() override {
         LobbyTest::SetUp();
         socket = managers->AddComponent<SocketManager>();
@@ -1116,15 +1132,8 @@ TEST_F(RoadMapScreenTest, TheArrowsScrollToTheEndsAndHideThere) {
 // The slime tower screen draws the game's queue as a zigzag column of slimes in their side's look;
 // a matching tap knocks the lowest out and the column shows the queue again, a wrong one marks a miss.
 TEST_F(TreasureScreenTest, TheSlimeTowerDrawsItsBlocksAndMarksTheMisses) {
-    SlimeDataBase::ResetInstanceForTests();
-    SlimeDataBase::Register();
-    SlimeDataBase::I().InitDataTable(WithCell(ReadTableFixture("slimeTower"), "slimeTowerGame", 0, "slimeType", "0"));
-    ConfigDataBase::ResetInstanceForTests();
-    ConfigDataBase::I().InitDataTable(ReadTableFixture("configClient"));
-    UISlimeTowerPopup::SetActive(true);
-    UISlimeTowerPopup* g = UISlimeTowerPopup::GetInst();
+    UISlimeTowerPopup* g = OpenSlimeGame();
     ASSERT_TRUE(g);
-    Frame();
     SlimeBlockGame* game = g->Game();
     ASSERT_TRUE(game);
     game->Tick(5.0f);  // past the start effect
@@ -1162,9 +1171,41 @@ TEST_F(TreasureScreenTest, TheSlimeTowerDrawsItsBlocksAndMarksTheMisses) {
     EXPECT_TRUE(g->gCount[0]->activeSelf());
     EXPECT_FALSE(g->gCount[1]->activeSelf());
     EXPECT_TRUE(g->gHitEffect_Fail->activeSelf());
-    UISlimeTowerPopup::SetActive(false);
-    ConfigDataBase::ResetInstanceForTests();
-    SlimeDataBase::ResetInstanceForTests();
+    CloseSlimeGame();
+}
+
+// What the player sees around the column: the start word until the clock runs, a hit effect of
+// the knocked-out block's kind with the tapping side's hit clip, and the end word once in the
+// last three seconds.
+TEST_F(TreasureScreenTest, TheSlimeTowerShowsItsStartHitAndEndEffects) {
+    UISlimeTowerPopup* g = OpenSlimeGame();
+    ASSERT_TRUE(g);
+    SlimeBlockGame* game = g->Game();
+    ASSERT_TRUE(game && g->StartObj);
+    EXPECT_TRUE(g->StartObj->activeSelf());
+    game->Tick(5.0f);
+    Frame();
+    EXPECT_FALSE(g->StartObj->activeSelf());
+    const auto effects = [&](const char* name) {
+        int32_t n = 0;
+        for (const auto& c : g->directionTr->children()) n += c && c->name().find(name) != std::string::npos;
+        return n;
+    };
+    const int32_t lowest = game->CurrentBlock();
+    ASSERT_TRUE(lowest == 0 || lowest == 1);
+    lowest == 0 ? g->OnClick_Left() : g->OnClick_Right();
+    EXPECT_EQ(effects(lowest == 0 ? "MiniGameHit_01" : "MiniGameHit_02"), 1);
+    EXPECT_EQ(effects("MiniGameHit_03"), 0);
+    engine::Animation* hitter = lowest == 0 ? g->AnimLeft.get() : g->AnimRight.get();
+    EXPECT_EQ(hitter->currentClip(), lowest == 0 ? UISlimeTowerPopup::kLeftHitClip : UISlimeTowerPopup::kRightHitClip);
+    EXPECT_FALSE(g->EndObj);
+    game->Tick(game->LeftSecond() - 2.5f);  // 2.5 s left
+    Frame();
+    ASSERT_TRUE(g->EndObj);
+    engine::GameObject* end = g->EndObj.get();
+    Frame();
+    EXPECT_EQ(g->EndObj.get(), end);  // once, not every frame
+    CloseSlimeGame();
 }
 
 // The slime tower's reward list: a slot per mission step 1 to 8, the reward of each step that has

@@ -35,6 +35,13 @@
 #include "engine/ui/UIPanel.h"
 #include "screens/lobby/UINicknameChangePopup.h"
 #include "screens/missions/UIMailBox_Popup.h"
+#include "ui/widgets/ContentLocks.h"
+#include "ui/widgets/UITweenRefresh.h"
+#include "data/ItemTables.h"
+#include "data/EquipmentDataBase.h"
+#include "engine/Physics.h"
+#include "ui/widgets/UIListItem_Item.h"
+#include "state/Unitinfo.h"
 
 namespace store_screens_test {
 
@@ -138,6 +145,42 @@ TEST_F(StoreScreensTest, PriceTextsByPriceKind) {
         SCOPED_TRACE(c.priceType);
         EXPECT_EQ(ShopUi::PriceText(*Item(c.priceType, c.price)), c.text);
     }
+}
+
+// The buy popup shows the slot's item as an icon row; an equipment slot its attack and health
+// in place of the description, a piece slot the pieces held and the detail button.
+TEST_F(StoreScreensTest, TheBuyPopupShowsTheItemAndWhatItGives) {
+    EquipmentDataBase::I().InitDataTable(PeerTable("equipment.json"));
+    UIStoreBuyPopup* p = UIStoreBuyPopup::Inst();
+    ASSERT_TRUE(p);
+    auto equip = Item(1, 10);
+    equip->itemType = static_cast<int32_t>(EUtil::ItemType::EquipItem);
+    equip->itemId = 9001;  // a weapon: 1250 attack, 560 health in hundredths
+    equip->freeAmount = 1;
+    p->Initialize(equip, TV::Gold);
+    EXPECT_TRUE(p->info2->activeSelf());
+    EXPECT_FALSE(p->info1->activeSelf());
+    EXPECT_EQ(p->label_ap->text(), "12");
+    EXPECT_EQ(p->label_hp->text(), "5");
+    ASSERT_EQ(p->tr_ListItem->transform()->childCount(), 1);
+    auto* icon = p->tr_ListItem->transform()->GetChild(0)->gameObject()->GetComponent<UIListItem_Item>();
+    ASSERT_TRUE(icon && icon->obj_EquipClass);
+    EXPECT_TRUE(icon->obj_EquipClass->activeSelf());
+    EXPECT_EQ(icon->enterBtn->gameObject()->GetComponent<engine::BoxCollider>()->size, engine::Vector3(0, 0, 0));
+    // A unit piece: the held pieces; the icon row is made afresh.
+    t->GetUnit(1001)->piece = 37;
+    auto piece = Item(1, 10);
+    piece->itemType = static_cast<int32_t>(EUtil::ItemType::UnitPiece);
+    piece->itemId = 1001;
+    piece->freeAmount = 5;
+    p->Initialize(piece, TV::Gold);
+    EXPECT_TRUE(p->info1->activeSelf());
+    EXPECT_FALSE(p->info2->activeSelf());
+    EXPECT_TRUE(p->gCount->activeSelf());
+    EXPECT_EQ(p->uCntLabel->text(), CFunc::T(37, true));
+    EXPECT_TRUE(p->gInfoBtn->activeSelf());
+    EXPECT_EQ(p->tr_ListItem->transform()->childCount(), 1);
+    EquipmentDataBase::ResetInstanceForTests();
 }
 
 TEST_F(StoreScreensTest, TheBuyPopupsChecks) {
@@ -281,6 +324,128 @@ TEST_F(StoreScreensTest, AGoodsRowShowsItsTimeCounterAndTag) {
             EXPECT_FALSE(row->uSaleType1->activeSelf());
             EXPECT_EQ(row->uSaleValue0->text(), qoLocalization::Get("Txt_Sale"));
         }
+    }
+    engine::Object::DestroyImmediate(parent);
+}
+
+// What a product row shows of the product: the frame by kind, the picture (the slot's own icon
+// first, a large row's up to its "|"), the grade, and either the amount or the piece mark.
+TEST_F(StoreScreensTest, AGoodsRowDrawsItsProductByKind) {
+    using F = UIListItem_StoreGoods::Frame;
+    using EUtil::Rarity;
+    struct Case {
+        int32_t itemType, itemId, slotType, isPackage;
+        const char* icon;
+        F frame;
+        std::string picture, portrait, itemCount, pieceCount, pieceSprite;
+        Rarity rarity;
+    } cases[] = {
+        {2, 1001, 1, 0, "", F::Unit, "Icon_1001_S", "Icon_1001_L", "", "X 1,500", "Img_Piece_Hero", Rarity::Hero},
+        {3, 302, 0, 0, "Icon_302", F::Spell, "Icon_302", "", "", "X 1,500", "Icon_Card_Legend", Rarity::Legend},
+        {1, 1, 0, 0, "Icon_Gold_Tex", F::Goods, "Icon_Gold_Tex", "", "X 1,500", "", "", Rarity::Normal},
+        {2, 1001, 1, 1, "Box_1|Box_2", F::Goods, "Box_1", "", "", "", "", Rarity::Hero},
+        {6, 7101, 1, 0, "", F::None, "", "", "X 1,500", "", "", Rarity::Normal},
+    };
+    for (const Case& c : cases) {
+        qoDB::StoreItem item;
+        item.itemType = c.itemType;
+        item.itemId = c.itemId;
+        item.slotType = c.slotType;
+        item.isPackage = c.isPackage;
+        item.icon = c.icon;
+        item.freeAmount = 1000;
+        item.paidAmount = 500;
+        const auto look = UIListItem_StoreGoods::LookOf(item);
+        SCOPED_TRACE(c.itemType * 10 + c.isPackage);
+        EXPECT_EQ(look.frame, c.frame);
+        if (c.frame != F::None) {
+            EXPECT_EQ(look.icon, c.picture);
+        }
+        EXPECT_EQ(look.portrait, c.portrait);
+        EXPECT_EQ(look.itemCount, c.itemCount);
+        EXPECT_EQ(look.pieceCount, c.pieceCount);
+        EXPECT_EQ(look.pieceSprite, c.pieceSprite);
+        EXPECT_EQ(look.rarity, c.rarity);
+    }
+    // On the row: only the product's frame is shown, with its grade frame and its marks.
+    engine::GameObject* parent = engine::GameObject::Create("rows");
+    auto unit = Item(1, 10);
+    unit->itemType = 2;
+    unit->itemId = 1001;
+    unit->freeAmount = 30;
+    unit->slotType = 1;
+    auto* row = UIListItem_StoreGoods::Make(parent, nullptr, unit, true, nullptr);
+    EXPECT_TRUE(row->gIconUnit->activeSelf());
+    EXPECT_FALSE(row->gIconGoods->activeSelf());
+    EXPECT_FALSE(row->gIconSkill->activeSelf());
+    EXPECT_TRUE(row->gChar->activeSelf());
+    EXPECT_TRUE(row->gIconUnit->transform()->Find("Rarity")->Find("Rarity_Hero")->gameObject()->activeSelf());
+    EXPECT_FALSE(row->gIconUnit->transform()->Find("Rarity")->Find("Rarity_Rare")->gameObject()->activeSelf());
+    EXPECT_EQ(row->gPieceCount->text(), "X 30");
+    EXPECT_FALSE(row->uItemCount->gameObject()->activeSelf());
+    // Drawn again as another kind, the row drops what the first one showed.
+    unit->itemType = 1;
+    unit->itemId = 1;
+    row->ItemSetting();
+    EXPECT_TRUE(row->gIconGoods->activeSelf());
+    EXPECT_FALSE(row->gIconUnit->activeSelf());
+    EXPECT_FALSE(row->gChar->activeSelf());
+    EXPECT_FALSE(row->gPieceCount->gameObject()->activeSelf());
+    EXPECT_EQ(row->uItemCount->text(), "X 30");
+    engine::Object::DestroyImmediate(parent);
+}
+
+// A slot that rewards its buyer's guild carries the tip button; the tip names the group's first
+// item and amount, and a group without items shows nothing.
+TEST_F(StoreScreensTest, AGoodsRowsGuildTipNamesTheGuildsReward) {
+    ItemDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"rewardPreview":[{"rewardGroupId":77,"itemType":1,"itemId":2,"freeAmount":1500,"paidAmount":0}],)"
+        R"("rewardPreviewItem":[]})"));
+    engine::GameObject* parent = engine::GameObject::Create("rows");
+    auto plain = Item(1, 10);
+    EXPECT_FALSE(UIListItem_StoreGoods::Make(parent, nullptr, plain, false, nullptr)->gBtn->activeSelf());
+    auto missing = Item(1, 10);
+    missing->guildRewardGroupId = 78;
+    auto* none = UIListItem_StoreGoods::Make(parent, nullptr, missing, false, nullptr);
+    EXPECT_TRUE(none->gBtn->activeSelf());
+    none->OnClick_GuildGetInfo();
+    EXPECT_FALSE(none->gWordBalloon->activeSelf());
+    auto guild = Item(1, 10);
+    guild->guildRewardGroupId = 77;
+    auto* row = UIListItem_StoreGoods::Make(parent, nullptr, guild, false, nullptr);
+    row->OnClick_GuildGetInfo();
+    ASSERT_TRUE(row->gWordBalloon->activeSelf());
+    EXPECT_EQ(row->gWordBalloon->GetComponent<UIFade>()->uLabel->text(),
+              qoLocalization::FormatOrText(qoLocalization::Get("Txt_GuildReward_ShopTip"),
+                                           qoLocalization::GetItemName(EUtil::ItemType::Currency, 2), "1,500"));
+    ItemDataBase::ResetInstanceForTests();
+    engine::Object::DestroyImmediate(parent);
+}
+
+// A tab row's look: the recommended tab's own look, and a shop whose content is closed locked
+// with the stage that opens it.
+TEST_F(StoreScreensTest, ATabRowShowsItsLookAndItsLock) {
+    engine::GameObject* parent = engine::GameObject::Create("tabs");
+    auto store = std::make_shared<qoDB::Store>();
+    store->targetValue = TV::Recommend;
+    auto* recommended = UIListItem_StoreList::Make(parent, store, false, nullptr);
+    EXPECT_TRUE(recommended->gRecomend->activeSelf());
+    EXPECT_FALSE(recommended->gBase->activeSelf());
+    EXPECT_EQ(recommended->uCnt, EUtil::UserContents::NoContents);
+    auto lockedByScreen = std::make_shared<qoDB::Store>();
+    lockedByScreen->targetValue = TV::Recommend;
+    EXPECT_TRUE(UIListItem_StoreList::Make(parent, lockedByScreen, true, nullptr)->gLock->activeSelf());
+    auto gold = std::make_shared<qoDB::Store>();
+    gold->targetValue = TV::Gold;
+    auto* goldTab = UIListItem_StoreList::Make(parent, gold, true, nullptr);
+    EXPECT_EQ(goldTab->uCnt, CFunc::StoreUserContents(TV::Gold));
+    EXPECT_FALSE(goldTab->gRecomend->activeSelf());
+    EXPECT_TRUE(goldTab->gBase->activeSelf());
+    // Without an unlock row the gold shop's content is open: the screen's lock gives way.
+    EXPECT_EQ(goldTab->gLock->activeSelf(), !ContentLocks::IsContentOpen(goldTab->uCnt));
+    if (goldTab->locked) {
+        EXPECT_EQ(goldTab->uLockInfo->text(), qoLocalization::Format("Txt_Edit_Spell_NotEnough",
+                                                                     ContentLocks::GetContentsLockStage(goldTab->uCnt)));
     }
     engine::Object::DestroyImmediate(parent);
 }

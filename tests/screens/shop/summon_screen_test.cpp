@@ -20,6 +20,9 @@
 #include "tutorial/TargetChecks.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UIFrameworkHooks.h"
+#include "data/DungeonDataBase.h"
+#include <tuple>
+#include <algorithm>
 
 namespace summon_screen_test {
 
@@ -37,6 +40,13 @@ std::string Banner(int sort, int type, int price1, int price2, const std::string
            std::to_string(price1) + R"(,"itemType1":1000001,"itemPrice1":1,"currencytype2":2,"price2":)" +
            std::to_string(price2) + R"(,"itemType2":1000001,"itemPrice2":10}]})";
 }
+
+// A spell-symbol banner of two symbols, each pulled with its own ticket (1000001, 1000002).
+constexpr const char* kSymbolBanner = R"({"sort":1,"type":4,"endTime":"2099-12-31T00:00:00","products":[
+  {"id":41,"type":4,"title":"Txt_S1","currencytype1":2,"price1":300,"itemType1":1000001,"itemPrice1":1,
+   "currencytype2":2,"price2":3000,"itemType2":1000001,"itemPrice2":10},
+  {"id":42,"type":4,"title":"Txt_S2","currencytype1":2,"price1":300,"itemType1":1000002,"itemPrice1":1,
+   "currencytype2":2,"price2":3000,"itemType2":1000002,"itemPrice2":10}]})";
 
 class SummonScreenTest : public ShopTest {
 protected:
@@ -255,12 +265,52 @@ TEST_F(SummonScreenTest, AnOfferRaisedByASummonGivesThePresentationItsPendingSte
     EXPECT_EQ(UIGacha::GetInst()->play->ev, pending);
 }
 
+// An event banner whose character story runs offers the story (the locked twin while the stories
+// are closed); the button closes the screen and asks for the story list. Other banners, and a
+// story without a row, offer nothing.
+TEST_F(SummonScreenTest, AnEventBannerWithARunningStoryOffersIt) {
+    BattleDataBase::I().InitDataTable(SocketJSONObject::Create(R"({"characterStory": [
+        {"id": 2, "type": 0, "normalModeGroupId": 0, "challengeModeGroupId": 0, "unitCondition": 1002,
+         "smallBanner": "", "bigBanner": "", "targetUnit": 1002, "storyTitle": "", "unitelevate": 0}]})"));
+    for (const auto& [type, storyId, shown] : {std::tuple{0, 2, true}, std::tuple{1, 2, false}, std::tuple{0, 9, false}}) {
+        UISummonPopup* p = Open(Banner(1, type, 300, 3000, R"("storyId":)" + std::to_string(storyId) + ","));
+        ASSERT_TRUE(p && p->normalTypeUI);
+        EXPECT_EQ(p->normalTypeUI->gMovieStory->activeSelf(), shown) << type << " " << storyId;
+        EXPECT_FALSE(p->normalTypeUI->gMovieStoryLock->activeSelf());
+        if (shown) {
+            p->OnClickStoryCh();
+            Frame();
+            EXPECT_FALSE(UISummonPopup::GetActive());
+            EXPECT_TRUE(std::any_of(manager->savedEmits.begin(), manager->savedEmits.end(),
+                                    [](const auto& e) { return e.ev == "charStory:info"; }));
+        }
+        UISummonPopup::SetActive(false);
+        Frame();
+    }
+    BattleDataBase::ResetInstanceForTests();
+}
+
+// A spell-symbol banner's row lights with ten tickets of any of its symbols' single pulls.
+TEST_F(SummonScreenTest, ASpellSymbolRowsRedDotFollowsEachSymbolsTickets) {
+    const std::string symbols = kSymbolBanner;
+    for (const auto& [secondHeld, dot] : {std::pair{9, false}, std::pair{10, true}}) {
+        Tickets(3);
+        t->ItemInfos->push_back(qoDB::ItemInfo::GetItemInfo(SocketJSONObject::Create(
+            R"({"itemType":10,"itemId":1000002,"freeAmount":)" + std::to_string(secondHeld) + R"(,"paidAmount":0})")));
+        UISummonPopup* p = Open(symbols);
+        ASSERT_EQ(p->_nitems.size(), 1u);
+        EXPECT_EQ(p->_nitems[0]->Reddot->activeSelf(), dot) << secondHeld;
+        // The tickets spent: the redraw after a pull puts the dot out.
+        t->ItemInfos->clear();
+        p->ReInitialize();
+        EXPECT_FALSE(p->_nitems[0]->Reddot->activeSelf());
+        UISummonPopup::SetActive(false);
+        Frame();
+    }
+}
+
 TEST_F(SummonScreenTest, ASpellSymbolBannerPullsTheChosenSymbolWithItsOwnTicketsOnly) {
-    const std::string symbols = R"({"sort":1,"type":4,"endTime":"2099-12-31T00:00:00","products":[
-      {"id":41,"type":4,"title":"Txt_S1","currencytype1":2,"price1":300,"itemType1":1000001,"itemPrice1":1,
-       "currencytype2":2,"price2":3000,"itemType2":1000001,"itemPrice2":10},
-      {"id":42,"type":4,"title":"Txt_S2","currencytype1":2,"price1":300,"itemType1":1000002,"itemPrice1":1,
-       "currencytype2":2,"price2":3000,"itemType2":1000002,"itemPrice2":10}]})";
+    const std::string symbols = kSymbolBanner;
     UISummonPopup* p = Open(symbols);
     ASSERT_TRUE(p && p->spellSymbolConfirmTypeUI.get());
     UISummon_SpellSymbolConfirmTypeCom* panel = p->spellSymbolConfirmTypeUI.get();

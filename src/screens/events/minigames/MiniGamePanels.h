@@ -19,6 +19,8 @@
 #include "data/ItemTables.h"
 #include "data/MiniGameTables.h"
 #include "data/RoadMapDataBase.h"
+#include "core/SoundManager.h"
+#include "core/qoPlaySound.h"
 #include "engine/LegacyAnimation.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -573,13 +575,32 @@ private:
 };
 }  // namespace PangMiniGame
 
+// An animation event's relay: the clip an event names is played on Anim (the characters go back
+// to their idle clip when their hit clip ends).
+class MiniGameAnimEvent : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::Animation> Anim;
+    void OnAniEnd(const std::string& clip);
+};
+
 class UISlimeTowerPopup : public UIPopupBase<UISlimeTowerPopup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UISlimeTowerPopup"};
     engine::Ref<engine::ui::UILabel> uTime, uScore, uResultScore, uResultTicketCnt, uPlayTicketCnt;
     engine::Ref<engine::GameObject> gResult, gPause, tr, gHitEffect, gHitEffect_Fail;
     std::vector<engine::Ref<engine::GameObject>> gCount;  // the miss markers, left to right
+    // The start, end and hit effects go under directionTr; the two characters play their hit
+    // clips on a tap; pSound counts the last seconds down.
+    engine::Ref<engine::GameObject> directionTr, StartObj, EndObj;
+    engine::Ref<engine::Animation> AnimLeft, AnimRight;
+    engine::Ref<qoPlaySound> pSound;
     int32_t seasonId = 0, ticketId = 0;
+    static constexpr const char* kStartEffect = "gameprefab/MiniGame_Start";
+    static constexpr const char* kEndEffect = "gameprefab/MiniGame_End";
+    static constexpr const char* kHitEffects[3] = {"gameprefab/MiniGameHit_01", "gameprefab/MiniGameHit_02",
+                                                   "gameprefab/MiniGameHit_03"};
+    static constexpr const char* kLeftHitClip = "Tesla_Slime_hit";
+    static constexpr const char* kRightHitClip = "Bunnyalonso_Slime_hit";
 
     void OnClick_Left();
     void OnClick_Right();
@@ -603,6 +624,13 @@ private:
     void Redraw();
     void TicketTexts();
     void DrawBlocks();
+    void DrawEffects();
+    void EndEffect();
+    // A copy of the hit effect of the knocked-out block's kind.
+    void SetHitEffectAni(int32_t blockType);
+    void OnDisableAfter() override;
+    CM_SOUND cmSOUND = CM_SOUND::Bgm_VFXR_Event_SlimeTower_Ingame;  // the music to give back on close
+    bool musicTaken_ = false;
     std::unique_ptr<SlimeBlockGame> game_;
     std::vector<engine::Ref<PangMiniGame::PangBlock>> blocks_;
     size_t hitsShown_ = 0;

@@ -12,7 +12,9 @@
 #include "data/MiniGameTables.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "core/Managers.h"
 #include "engine/Color.h"
+#include "engine/NamedCalls.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
@@ -39,6 +41,7 @@
 #include "ui/framework/UICommonPopup.h"
 #include "state/qoTables.h"
 #include "ui/framework/UILayout.h"
+#include "ui/framework/UI.h"
 #include "ui/widgets/GuildMarkWidgets.h"
 #include "ui/widgets/UnitIconWidgets.h"
 
@@ -227,6 +230,39 @@ void BuildSlimeBlock(GameObject& root) {
     b->Free = look("Free", engine::Color(0.45f, 0.9f, 0.45f, 1), "<>");
 }
 
+// An effect of the game: a flash word that a timed clip would fade; the copy goes after life seconds.
+// A hit effect is a flash over the knocked-out block; the start and end effects carry a word.
+void BuildSlimeEffect(GameObject& root, const char* word, engine::Color colour, float life) {
+    root.set_layer(engine::ui::Build::kUILayer);
+    auto* glow = Build::Sprite(&root, "glow", "fx_Glow", word ? 300 : 220, word ? 56 : 140, 62);
+    glow->set_color(colour);
+    if (word) Build::Label(&root, "word", qoLocalization::Get(word), 34)->set_depth(63);
+    if (life > 0) engine::Object::Destroy(&root, life);
+}
+
+// A character beside the column: its portrait, and the clips its template plays (idle, then the
+// hit clip on a tap, back to idle by the clip's end event).
+engine::Animation* SlimeCharacter(GameObject& root, const char* name, const char* portrait, const char* hitClip,
+                                  float x) {
+    GameObject* ch = Build::At(Build::Child(&root, name), {x, -60, 0});
+    auto* pic = Build::Texture(ch, "portrait", 220, 220, 2);
+    pic->mainTexture = UI::LoadTexture("icon", portrait);
+    auto* anim = ch->AddComponent<engine::Animation>();
+    auto idle = std::make_shared<engine::AnimationClip>();
+    idle->name = "Idle";
+    idle->length = 1.0f;
+    idle->wrapMode = engine::WrapMode::Loop;
+    auto hit = std::make_shared<engine::AnimationClip>();
+    hit->name = hitClip;
+    hit->length = 0.3f;
+    hit->events.push_back({0.3f, "OnAniEnd", engine::CallArg(std::string("Idle"))});
+    anim->AddClip(idle);
+    anim->AddClip(hit);
+    anim->defaultClip = "Idle";
+    ch->AddComponent<MiniGameAnimEvent>()->Anim = anim;
+    return anim;
+}
+
 void BuildSlimePopup(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UISlimeTowerPopup>(root, 760);
     Build::Sprite(root, "BG", "slime_bg", 1280, 720, 0);
@@ -239,6 +275,13 @@ void BuildSlimePopup(GameObject& root) {
     // Six slimes a column: scaled so the whole tower stands on the screen.
     p->tr = Build::At(Build::Child(root, "tr")->transform(), {0, -280, 0})->gameObject();
     p->tr->transform()->set_localScale({0.6f, 0.6f, 1});
+    p->AnimLeft = SlimeCharacter(root, "AnimLeft", "Icon_Char_1001", UISlimeTowerPopup::kLeftHitClip, -330);
+    p->AnimRight = SlimeCharacter(root, "AnimRight", "Icon_Char_1002", UISlimeTowerPopup::kRightHitClip, 330);
+    // The effects' place: the start and end words (174 up) fall between the score and the
+    // column's top; the hit flashes (at its origin) light the column's middle.
+    p->directionTr = Build::At(Build::Child(root, "directionTr")->transform(), {0, 61, 0})->gameObject();
+    p->pSound = root.AddComponent<qoPlaySound>();
+    p->pSound->trigger = qoPlaySound::Trigger::OnCustom;
     p->gHitEffect = Hidden(Build::At(Build::Sprite(root, "gHitEffect", "fx_Glow", 200, 120, 60), {0, -280, 0})->gameObject());
     p->gHitEffect_Fail = Hidden(Build::At(Build::Sprite(root, "gHitEffect_Fail", "fx_Fail", 200, 120, 60), {0, -280, 0})->gameObject());
     p->gHitEffect_Fail->GetComponent<engine::ui::UISprite>()->set_color(engine::Color(1, 0.2f, 0.2f, 0.6f));
@@ -275,6 +318,27 @@ void BuildSlimePopup(GameObject& root) {
 
 TOV_UI_POPUP_TEMPLATE(UISlimeTowerPopup, BuildSlimePopup);
 TOV_UI_BUILTIN_TEMPLATE(SlimeNpc, PangMiniGame::PangBlock::kTemplate, BuildSlimeBlock);
+// The start word stays until the screen hides it when the clock starts; the others fade by themselves.
+TOV_UI_BUILTIN_TEMPLATE(MiniGameStart, UISlimeTowerPopup::kStartEffect, [](GameObject& r) {
+    BuildSlimeEffect(r, "Txt_Game_Start", engine::Color(1, 0.85f, 0.3f, 0.8f), 0);
+});
+TOV_UI_BUILTIN_TEMPLATE(MiniGameEnd, UISlimeTowerPopup::kEndEffect, [](GameObject& r) {
+    BuildSlimeEffect(r, "Txt_MiniGame_End", engine::Color(1, 0.3f, 0.3f, 0.8f), 3.5f);
+});
+TOV_UI_BUILTIN_TEMPLATE(MiniGameHit01, UISlimeTowerPopup::kHitEffects[0], [](GameObject& r) {
+    BuildSlimeEffect(r, nullptr, engine::Color(0.35f, 0.55f, 1.0f, 0.8f), 0.4f);
+});
+TOV_UI_BUILTIN_TEMPLATE(MiniGameHit02, UISlimeTowerPopup::kHitEffects[1], [](GameObject& r) {
+    BuildSlimeEffect(r, nullptr, engine::Color(1.0f, 0.4f, 0.4f, 0.8f), 0.4f);
+});
+TOV_UI_BUILTIN_TEMPLATE(MiniGameHit03, UISlimeTowerPopup::kHitEffects[2], [](GameObject& r) {
+    BuildSlimeEffect(r, nullptr, engine::Color(0.45f, 0.9f, 0.45f, 0.8f), 0.4f);
+});
+
+void MiniGameAnimEvent::OnAniEnd(const std::string& clip) {
+    if (engine::Animation* a = Anim.get()) a->Play(clip);
+}
+TOV_REGISTER_CALL(MiniGameAnimEvent, OnAniEnd);
 
 // ---- the tower's blocks -----------------------------------------------------------------------------
 
@@ -319,7 +383,43 @@ void PangBlock::SetIndex(int32_t index) {
 void UISlimeTowerPopup::OnStartAfter() {
     IsFullScreenPopup = true;
     CFunc::Link.IsLobbyBattlePause = true;
+    if (SoundManager* sound = Managers::IsInstance() ? Managers::CurrentSound() : nullptr;
+        sound && sound->CurrentPlaySound() != CM_SOUND::Bgm_VFXR_Event_SlimeTower_Ingame) {
+        cmSOUND = sound->CurrentPlaySound();
+        musicTaken_ = true;
+        sound->BgmSoundPlay(CM_SOUND::Bgm_VFXR_Event_SlimeTower_Ingame);
+    }
     InitSetting();
+}
+
+void UISlimeTowerPopup::OnDisableAfter() {
+    if (SoundManager* sound = Managers::IsInstance() ? Managers::CurrentSound() : nullptr; sound && musicTaken_)
+        sound->BgmSoundPlay(cmSOUND);
+    musicTaken_ = false;
+}
+
+void UISlimeTowerPopup::EndEffect() {
+    if (EndObj) engine::Object::Destroy(EndObj.get());
+    EndObj = engine::Templates::Instantiate(kEndEffect, directionTr ? directionTr->transform() : transform());
+    if (EndObj) EndObj->transform()->set_localPosition({0, 174, -600});
+}
+
+void UISlimeTowerPopup::SetHitEffectAni(int32_t blockType) {
+    if (blockType < 0 || blockType > 2) return;
+    if (GameObject* fx = engine::Templates::Instantiate(kHitEffects[blockType], directionTr ? directionTr->transform() : transform()))
+        fx->transform()->set_localPosition({0, 0, 0});
+}
+
+// The start word while the game waits for it, the end word and the count-down in the last three
+// seconds, silence at the end.
+void UISlimeTowerPopup::DrawEffects() {
+    Show(StartObj, game_->Starting());
+    const int32_t seconds = static_cast<int32_t>(game_->LeftSecond());
+    if (game_->Playing() && seconds >= 1 && seconds <= 3 && !EndObj) {
+        if (pSound) pSound->OnCustom("Fx_MiniGame_Countdown");
+        EndEffect();
+    }
+    if (seconds < 1 && pSound) pSound->Stop();
 }
 
 void UISlimeTowerPopup::InitSetting() {
@@ -350,6 +450,9 @@ void UISlimeTowerPopup::InitSetting() {
     blocks_.clear();
     hitsShown_ = 0;
     missesShown_ = 0;
+    if (StartObj) engine::Object::Destroy(StartObj.get());
+    StartObj = engine::Templates::Instantiate(kStartEffect, directionTr ? directionTr->transform() : transform());
+    if (StartObj) StartObj->transform()->set_localPosition({0, 174, -600});
     game_->Start();
     Redraw();
 }
@@ -366,6 +469,7 @@ void UISlimeTowerPopup::Redraw() {
     SetText(uScore, CFunc::T(game_->Score(), true));
     for (size_t i = 0; i < gCount.size(); ++i) Show(gCount[i], static_cast<int32_t>(i) < game_->Misses());
     DrawBlocks();
+    DrawEffects();
 }
 
 // The column shows the game's queue, lowest first; a knocked-out block leaves the bottom and the
@@ -378,6 +482,7 @@ void UISlimeTowerPopup::DrawBlocks() {
     };
     if (game_->Hits().size() != hitsShown_) {
         for (size_t n = hitsShown_; n < game_->Hits().size() && !blocks_.empty(); ++n) {
+            SetHitEffectAni(blocks_.front()->BlockType());
             // The lowest block goes up to the top; the others take the place below them.
             std::vector<engine::Vector3> places;
             for (const auto& b : blocks_) places.push_back(b->transform()->localPosition());
@@ -415,12 +520,12 @@ bool UISlimeTowerPopup::ResultShown() const {
 }
 
 void UISlimeTowerPopup::OnClick_Left() {
-    if (game_) game_->Tap(0);
+    if (game_ && game_->Tap(0) && AnimLeft) AnimLeft->Play(kLeftHitClip);
     Redraw();
 }
 
 void UISlimeTowerPopup::OnClick_Right() {
-    if (game_) game_->Tap(1);
+    if (game_ && game_->Tap(1) && AnimRight) AnimRight->Play(kRightHitClip);
     Redraw();
 }
 

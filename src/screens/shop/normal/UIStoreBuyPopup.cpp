@@ -1,7 +1,17 @@
 #include "screens/shop/normal/UIStoreBuyPopup.h"
 
+#include <cmath>
+
 #include "core/CFunc.h"
 #include "core/Managers.h"
+#include "base/CsFormat.h"
+#include "data/EquipmentDataBase.h"
+#include "engine/Physics.h"
+#include "state/UnitFormulas.h"
+#include "state/Skill.h"
+#include "state/Unitinfo.h"
+#include "ui/framework/UI.h"
+#include "ui/widgets/UIListItem_Item.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/ui/UIBuild.h"
@@ -30,9 +40,16 @@ void BuildStoreBuy(GameObject& root) {
     Build::Collider(Build::Sprite(root, "BG", "blank", 4000, 4000, 0));
     Build::Collider(Build::Sprite(root, "Window", "popup_window", 720, 560, 0));  // under the popup's texts
     p->label_ItemName = Build::At(Build::Label(root, "label_ItemName", "", 30, 640), {0, 230, 0});
-    Build::At(Build::Sprite(root, "tr_ListItem", "item_frame", 140, 140, 2), {0, 110, 0});
+    p->tr_ListItem = Build::At(Build::Child(root, "tr_ListItem"), {0, 110, 0});
     p->info1 = Build::At(Build::Child(root, "info1"), {0, -20, 0});
     p->label_ItemContent = Build::Label(p->info1.get(), "label_ItemContent", "", 22, 620);
+    p->info2 = Build::At(Build::Child(root, "info2"), {0, -20, 0});
+    p->gAP = Build::At(Build::Child(p->info2.get(), "gAP"), {-140, 0, 0});
+    Build::At(Build::Label(p->gAP.get(), "title", qoLocalization::Get("Txt_Stat_AP"), 20, 120), {-50, 0, 0});
+    p->label_ap = Build::At(Build::Label(p->gAP.get(), "label_ap", "", 22, 120), {60, 0, 0});
+    p->gHP = Build::At(Build::Child(p->info2.get(), "gHP"), {140, 0, 0});
+    Build::At(Build::Label(p->gHP.get(), "title", qoLocalization::Get("Txt_Stat_HP"), 20, 120), {-50, 0, 0});
+    p->label_hp = Build::At(Build::Label(p->gHP.get(), "label_hp", "", 22, 120), {60, 0, 0});
     p->gCount = Build::At(Build::Child(root, "gCount"), {0, -90, 0});
     p->uCntLabel = Build::Label(p->gCount.get(), "uCntLabel", "", 20, 300);
     p->gInfoBtn = Build::At(Build::Button(root, "gInfoBtn", "i", 50, 50, 3), {300, 110, 0})->gameObject();
@@ -59,10 +76,36 @@ void UIStoreBuyPopup::Initialize(const std::shared_ptr<qoDB::StoreItem>& item,
     ShopUi::SetLabel(label_ItemContent,
                      qoLocalization::GetItemDesc(static_cast<EUtil::ItemType>(s.itemType), s.itemId));
     const qoTables* t = RPro::LT();
-    if (s.itemType == static_cast<int32_t>(EUtil::ItemType::Currency) && t && t->Userinfo) {
+    using EUtil::ItemType;
+    const auto type = static_cast<ItemType>(s.itemType);
+    std::string ap, hp;
+    const bool equip = type == ItemType::EquipItem && EquipStatTexts(s.itemId, ap, hp);
+    engine::Show(info2, equip);
+    engine::Show(info1, !equip);
+    if (equip) {
+        ShopUi::SetLabel(label_ap, ap);
+        ShopUi::SetLabel(label_hp, hp);
+    }
+    if (s.itemType == static_cast<int32_t>(ItemType::Currency) && t && t->Userinfo) {
         engine::Show(gCount, true);
         ShopUi::SetLabel(uCntLabel, CFunc::T(ShopUi::Held(s.itemId), true));
     }
+    // What the player holds of a growth item or a piece.
+    if (t && (type == ItemType::UpgradeItem || type == ItemType::SkillPiece || type == ItemType::UnitPiece)) {
+        int64_t held = 0;
+        if (type == ItemType::UpgradeItem) {
+            held = UnitFormulas::GetUpgradeItemCount(s.itemId);
+        } else if (type == ItemType::SkillPiece) {
+            for (const auto& k : t->HeroSkills)
+                if (k && k->SkillID == s.itemId) held = k->Piece;
+        } else if (const auto unit = t->GetUnit(s.itemId)) {
+            held = unit->piece;
+        }
+        engine::Show(gCount, true);
+        ShopUi::SetLabel(uCntLabel, CFunc::T(held, true));
+        engine::Show(gInfoBtn, type != ItemType::UpgradeItem);
+    }
+    DrawIcon(s);
     // Price: money shows the store price; a free ad slot the watch text; a free slot "Txt_Free".
     const bool icon = s.priceType != ShopUi::kPriceIap && (s.price >= 1 || s.priceType == ShopUi::kPriceAd);
     if (auto* spr = buy_Icon.get()) {
@@ -71,6 +114,47 @@ void UIStoreBuyPopup::Initialize(const std::shared_ptr<qoDB::StoreItem>& item,
     }
     ShopUi::SetLabel(label_cost, ShopUi::PriceText(s));
     ShopUi::SetPriceColour(label_cost, ShopUi::CanPay(s.priceType, s.price));
+}
+
+bool UIStoreBuyPopup::EquipStatTexts(int32_t equipmentId, std::string& ap, std::string& hp) {
+    const auto row = EquipmentDataBase::I().GetEquipmentData(equipmentId);
+    if (!row) return false;
+    using T = EUtil::EquipmentType;
+    if (row->Type == T::Attack || row->Type == T::Defense) {
+        ap = std::to_string(static_cast<int64_t>(std::floor(row->AP * 0.01)));
+        hp = std::to_string(static_cast<int64_t>(std::floor(row->HP * 0.01)));
+    } else if (row->Type == T::Accessory1 || row->Type == T::Accessory2) {
+        ap = base::CsFormat::Format("{0}%", row->apRate / 100);
+        hp = base::CsFormat::Format("{0}%", row->hpRate / 100);
+    }
+    return true;
+}
+
+// The item's icon row with its name: an equipment shows its class, gold and gems the slot's own
+// picture; the icon takes no taps here.
+void UIStoreBuyPopup::DrawIcon(const qoDB::StoreItem& s) {
+    GameObject* holder = tr_ListItem.get();
+    if (!holder) return;
+    for (int32_t i = holder->transform()->childCount() - 1; i >= 0; --i) {
+        GameObject* old = holder->transform()->GetChild(i)->gameObject();
+        old->transform()->SetParent(nullptr);  // gone from the row at once, destroyed at the frame's end
+        engine::Object::Destroy(old);
+    }
+    UIListItem_Item* icon = ShopUi::ItemIcon(holder, "ListItem_Item", s.itemType, s.itemId,
+                                             int64_t{s.freeAmount} + s.paidAmount, true);
+    if (!icon) return;
+    using EUtil::ItemType;
+    if (s.itemType == static_cast<int32_t>(ItemType::EquipItem) && icon->tex_EquipClass) {
+        if (const auto row = EquipmentDataBase::I().GetEquipmentData(s.itemId)) {
+            icon->tex_EquipClass->mainTexture = UI::LoadTexture("icon", UnitFormulas::GetJobTypeTextureName(row->JobType, false));
+            if (icon->obj_EquipClass) icon->obj_EquipClass->SetActive(true);
+        }
+    }
+    if (s.itemType == static_cast<int32_t>(ItemType::Currency) && (s.itemId == 1 || s.itemId == 2) && !s.icon.empty() &&
+        icon->texture_Icon)
+        icon->texture_Icon->mainTexture = UI::LoadTexture("icon", s.icon);
+    for (engine::ui::UIButton* b : {icon->enterBtn})
+        if (auto* box = b ? b->gameObject()->GetComponent<engine::BoxCollider>() : nullptr) box->size = {0, 0, 0};
 }
 
 void UIStoreBuyPopup::OnBuy() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/enums/ItemEnums.h"
 #include "engine/GameObject.h"
@@ -25,8 +26,18 @@ public:
     engine::Ref<engine::ui::UILabel> label_ItemName, label_ItemContent, uCntLabel, label_cost;
     engine::Ref<engine::ui::UISprite> buy_Icon;
     engine::Ref<engine::GameObject> info1, gCount, gInfoBtn;
+    // The slot's item icon row, and the equipment's stat block (attack and health).
+    engine::Ref<engine::GameObject> tr_ListItem, info2, gAP, gHP;
+    engine::Ref<engine::ui::UILabel> label_ap, label_hp;
+
+    // The equipment's two stat texts: a weapon's or an armour's attack and health (hundredths,
+    // rounded down), an accessory's attack and health rates ("{0}%"); false for other kinds.
+    static bool EquipStatTexts(int32_t equipmentId, std::string& ap, std::string& hp);
 
     void Initialize(const std::shared_ptr<qoDB::StoreItem>& item, EUtil::ItemAcquisitionTargetValue targetValue);
     void OnBuy();
     void OnClick_Exit();
+
+private:
+    void DrawIcon(const qoDB::StoreItem& s);
 };

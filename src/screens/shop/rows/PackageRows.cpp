@@ -17,7 +17,6 @@
 #include "state/ShopRecords.h"
 #include "state/User.h"
 #include "state/qoTables.h"
-#include "ui/widgets/UITweenRefresh.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -37,13 +36,6 @@ std::vector<std::string> TagParts(const std::string& tag, size_t count) {
     out.push_back(from <= tag.size() ? tag.substr(from) : std::string());
     out.resize(count);
     return out;
-}
-
-GameObject* Balloon(GameObject* parent, float y) {
-    auto* b = Build::At(Build::Sprite(parent, "gWordBalloon", "balloon", 260, 70, 10), {0, y, 0});
-    b->gameObject()->AddComponent<UIFade>()->uLabel = Build::Label(b->gameObject(), "label", "", 16, 240);
-    b->gameObject()->SetActive(false);
-    return b->gameObject();
 }
 
 }  // namespace
@@ -77,7 +69,7 @@ UIListItem_StoreFlatRatePackage* UIListItem_StoreFlatRatePackage::Make(
     row->uRewardDisDayAfter = Build::Label(dis->gameObject(), "uRewardDisDayAfter", "", 20, 220);
     row->gBtn = Build::At(Build::Button(root, "gBtn", "", row, &UIListItem_StoreFlatRatePackage::OnClick_GuildGetInfo, 40, 40, 6),
                           {170, 150, 0})->gameObject();
-    row->gWordBalloon = Balloon(root, 200);
+    row->gWordBalloon = ShopUi::WordBalloon(root, 200);
     return row;
 }
 
@@ -174,7 +166,7 @@ UIListItem_StoreGrowthPackage* UIListItem_StoreGrowthPackage::Make(
     row->gBtn_Reward_Dis = Build::At(Build::Button(root, "gBtn_Reward_Dis", "Reward", 240, 70, 5), {250, -170, 0})->gameObject();
     row->gBtn = Build::At(Build::Button(root, "gBtn", "", row, &UIListItem_StoreGrowthPackage::OnClick_GuildGetInfo, 40, 40, 6),
                           {400, 180, 0})->gameObject();
-    row->gWordBalloon = Balloon(root, 230);
+    row->gWordBalloon = ShopUi::WordBalloon(root, 230);
     return row;
 }
 

@@ -14,6 +14,14 @@
 #include "screens/shop/normal/UIStore.h"
 #include "screens/units/UICostumePopup.h"
 #include "state/ShopRecords.h"
+#include "state/UnitFormulas.h"
+#include "data/EquipmentDataBase.h"
+#include "data/SkillDataBase.h"
+#include "base/CsFormat.h"
+#include "ui/framework/UI.h"
+#include "ui/widgets/SkillPanelWidgets.h"
+#include "ui/widgets/UnitIconWidgets.h"
+#include "ui/widgets/ContentLocks.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -33,8 +41,23 @@ UIListItem_StoreList* UIListItem_StoreList::Make(GameObject* parent, const std::
     row->gSelect = Build::Sprite(button->gameObject(), "gSelect", "tab_select", 220, 80, 6)->gameObject();
     row->gNotice = Build::At(Build::Sprite(button->gameObject(), "gNotice", "reddot", 20, 20, 7), {95, 30, 0})->gameObject();
     row->gLock = Build::At(Build::Sprite(button->gameObject(), "gLock", "icon_lock", 30, 30, 7), {-90, 0, 0})->gameObject();
+    row->uLockInfo = Build::At(Build::Label(row->gLock.get(), "uLockInfo", "", 14, 200), {90, -28, 0});
+    row->uLockInfo->set_depth(8);
+    // The recommended tab's look over the plain one.
+    row->gBase = Build::Sprite(button->gameObject(), "gBase", "tab_base", 220, 80, 5)->gameObject();
+    row->gRecomend = Build::Sprite(button->gameObject(), "gRecomend", "tab_recommend", 220, 80, 5)->gameObject();
+    const bool recommend = store && store->targetValue == EUtil::ItemAcquisitionTargetValue::Recommend;
+    row->gRecomend->SetActive(recommend);
+    row->gBase->SetActive(!recommend);
     row->gNotice->SetActive(false);
-    row->gLock->SetActive(locked);
+    if (store) row->uCnt = CFunc::StoreUserContents(store->targetValue);
+    if (row->uCnt != EUtil::UserContents::NoContents) {
+        row->locked = !ContentLocks::IsContentOpen(row->uCnt);
+        if (row->locked)
+            ShopUi::SetLabel(row->uLockInfo, qoLocalization::Format("Txt_Edit_Spell_NotEnough",
+                                                                    ContentLocks::GetContentsLockStage(row->uCnt)));
+    }
+    row->gLock->SetActive(row->locked);
     row->gSelect->SetActive(false);
     row->gTime = Build::At(Build::Child(button->gameObject(), "gTime"), {0, -28, 0});
     row->gTimeLabel = Build::Label(row->gTime.get(), "gTimeLabel", "", 14, 200);
@@ -94,26 +117,69 @@ UIListItem_StoreGoods* UIListItem_StoreGoods::Make(GameObject* parent, const std
     auto* button = Build::Button(root, "btn_Goods", "", w, h, 5);
     row->button = button;
     GameObject* b = button->gameObject();
-    row->uName = Build::At(Build::Label(b, "uName", "", 22, w - 20), {0, 45, 0});
-    row->uBuyCount = Build::At(Build::Label(b, "uBuyCount", "", 18, w - 20), {0, 10, 0});
-    row->uPriceIcon = Build::At(Build::Sprite(b, "uPriceIcon", "", 30, 30, 6), {-60, -45, 0});
-    row->uPrice = Build::At(Build::Label(b, "uPrice", "", 22, w / 2), {20, -45, 0});
+    // The product's picture on the left, its texts and price to the right of it.
+    // A large row keeps its right side for the portrait or the spell card.
+    const float iconX = static_cast<float>(-w / 2 + 60), textX = large ? -30.0f : 45.0f;
+    const int32_t textW = large ? 260 : w - 130;
+    row->uName = Build::At(Build::Label(b, "uName", "", 22, textW), {textX, 50, 0});
+    // The name keeps to one line, shrinking to fit.
+    row->uName->set_overflowMethod(engine::ui::UILabel::Overflow::ShrinkContent);
+    row->uName->set_height(30);
+    row->uBuyCount = Build::At(Build::Label(b, "uBuyCount", "", 18, textW), {textX, 20, 0});
+    row->uPriceIcon = Build::At(Build::Sprite(b, "uPriceIcon", "", 30, 30, 6), {textX - 60, -48, 0});
+    row->uPrice = Build::At(Build::Label(b, "uPrice", "", 22, textW - 40), {textX + 20, -48, 0});
     row->gSoldOut = Build::Sprite(b, "gSoldOut", "sold_out", w, h, 8)->gameObject();
     // A sold-out row still reads what it was and what it cost, over its cover.
     for (auto* l : {row->uName.get(), row->uBuyCount.get(), row->uPrice.get()}) l->set_depth(9);
-    row->gTime = Build::At(Build::Child(b, "gTime"), {0, -70, 0});
-    row->uTime = Build::Label(row->gTime.get(), "uTime", "", 16, w - 20);
-    row->gEveryBuy = Build::At(Build::Child(b, "gEveryBuy"), {0, 10, 0});
-    row->uText = Build::At(Build::Label(row->gEveryBuy.get(), "uText", "", 14, w - 20), {0, -32, 0});
+    row->gTime = Build::At(Build::Child(b, "gTime"), {textX, -68, 0});
+    row->uTime = Build::Label(row->gTime.get(), "uTime", "", 16, textW);
+    row->gEveryBuy = Build::At(Build::Child(b, "gEveryBuy"), {textX, 20, 0});
+    row->uText = Build::At(Build::Label(row->gEveryBuy.get(), "uText", "", 14, textW), {0, -22, 0});
     row->gSale = Build::At(Build::Child(b, "gSale"), {static_cast<float>(-w / 2 + 40), 45, 0});
     Build::Sprite(row->gSale.get(), "spr_Sale", "tag_sale", 70, 30, 6);
     row->uSaleType0 = Build::Sprite(row->gSale.get(), "uSaleType0", "tag_discount", 20, 20, 7)->gameObject();
     row->uSaleType1 = Build::Sprite(row->gSale.get(), "uSaleType1", "tag_bonus", 20, 20, 7)->gameObject();
     row->uSaleValue0 = Build::Label(row->gSale.get(), "uSaleValue0", "", 14, 70);
     row->uSaleValue1 = Build::Label(row->gSale.get(), "uSaleValue1", "", 14, 70);
-    row->uItemBonus = Build::At(Build::Label(b, "uItemBonus", "", 16, w - 20), {0, -20, 0});
+    row->uItemBonus = Build::At(Build::Label(b, "uItemBonus", "", 16, textW), {textX, -24, 0});
     for (auto* l : {row->uTime.get(), row->uText.get(), row->uSaleValue0.get(), row->uSaleValue1.get(), row->uItemBonus.get()})
         l->set_depth(8);
+    // The three icon frames share the picture's place; unit and spell frames carry grade frames.
+    auto frame = [&](const char* name, const char* rarityPrefix) {
+        GameObject* f = Build::At(Build::Child(b, name), {iconX, 8, 0});
+        Build::Texture(f, "Icon", 84, 84, 6);
+        if (rarityPrefix) {
+            GameObject* rarity = Build::Child(f, "Rarity");
+            for (EUtil::Rarity r : {EUtil::Rarity::Normal, EUtil::Rarity::Rare, EUtil::Rarity::Hero, EUtil::Rarity::Legend})
+                Build::Sprite(rarity, "Rarity_" + base::EnumToString(r), rarityPrefix + base::EnumToString(r), 92, 92, 7);
+        }
+        return f;
+    };
+    row->gIconGoods = frame("gIconGoods", nullptr);
+    row->gIconUnit = frame("gIconUnit", "Frame_Ch_S_");
+    row->gIconSkill = frame("gIconSkill", "Frame_Spell_");
+    row->tSkillType = Build::At(Build::Texture(b, "tSkillType", 26, 26, 8), {iconX - 32, 40, 0});
+    row->tSkillSymbol = Build::At(Build::Texture(b, "tSkillSymbol", 26, 26, 8), {iconX + 32, 40, 0});
+    row->tClassType = Build::At(Build::Texture(b, "tClassType", 26, 26, 8), {iconX - 32, 40, 0});
+    row->uItemCount = Build::At(Build::Label(b, "uItemCount", "", 18, 90), {iconX, -52, 0});
+    row->gPieceIcon = Build::At(Build::Sprite(b, "gPieceIcon", "", 22, 22, 8), {iconX - 30, -52, 0});
+    row->gPieceCount = Build::At(Build::Label(b, "gPieceCount", "", 18, 60), {iconX + 10, -52, 0});
+    row->uItemName = Build::At(Build::Label(b, "uItemName", "", 14, 90), {iconX, -34, 0});
+    for (auto* l : {row->uItemCount.get(), row->gPieceCount.get(), row->uItemName.get()}) l->set_depth(9);
+    engine::Show(row->uItemName->gameObject(), false);  // the product name says what it is
+    // Only a large row has the portrait and the spell card on its right, and the equipment frame
+    // in place of the goods frame.
+    if (large) {
+        const float bigX = static_cast<float>(w / 2 - 80);
+        row->gChar = Build::At(Build::Child(b, "gChar"), {bigX, 0, 0});
+        row->uCharIcon = Build::Texture(row->gChar.get(), "uCharIcon", 130, 140, 4);
+        row->gEquip = Build::At(Build::Child(b, "gEquip"), {iconX, 8, 0});
+        row->uEquipBg = Build::Texture(row->gEquip.get(), "uEquipBg", 90, 90, 5);
+        row->uEquipIcon = Build::Sprite(row->gEquip.get(), "uEquipIcon", "", 80, 80, 6);
+        row->gSpell = Build::At(Build::Child(b, "gSpell"), {bigX, 0, 0});
+        row->uSpellBg = Build::Texture(row->gSpell.get(), "uSpellBg", 110, 140, 4);
+        row->uSpellIcon = Build::Texture(row->gSpell.get(), "uSpellIcon", 96, 96, 5);
+    }
     row->gSale->SetActive(false);
     row->gBM_Arrow = Build::At(Build::Sprite(b, "gBM_Arrow", "icon_arrow_r", 24, 30, 7), {static_cast<float>(w / 2 - 10), 0, 0})->gameObject();
     row->uBM_Label = Build::At(Build::Label(b, "uBM_Label", "", 16, 100), {static_cast<float>(-w / 2 + 55), 60, 0});
@@ -130,6 +196,9 @@ UIListItem_StoreGoods* UIListItem_StoreGoods::Make(GameObject* parent, const std
                                     if (UIListItem_StoreGoods* r = self.get()) r->OnClick_Preview();
                                 }});
     row->gPreview = preview->gameObject();
+    row->gBtn = Build::At(Build::Button(b, "gBtn", "G", row, &UIListItem_StoreGoods::OnClick_GuildGetInfo, 36, 36, 7),
+                          {static_cast<float>(w / 2 - 25), -45, 0})->gameObject();
+    row->gWordBalloon = ShopUi::WordBalloon(b, 100);
     row->gPreview->SetActive(item && item->itemType == static_cast<int32_t>(EUtil::ItemType::CostumeItem));
     root->SetActive(item != nullptr);
     row->ItemSetting();
@@ -144,6 +213,10 @@ void UIListItem_StoreGoods::OnClick_Preview() {
     // The costume tabs of the shop table: 29 the costume packages, 19 the costume cash shop.
     if (storeData->id == 29) popup->InitSetting(item, EUtil::ItemAcquisitionTargetValue::CostumePakege);
     if (storeData->id == 19) popup->InitSetting(item, EUtil::ItemAcquisitionTargetValue::CostumeCash);
+}
+
+void UIListItem_StoreGoods::OnClick_GuildGetInfo() {
+    if (item) ShopUi::GuildRewardTip(item->guildRewardGroupId, gWordBalloon.get());
 }
 
 std::string UIListItem_StoreGoods::BuyCountText(const qoDB::StoreItem& item) {
@@ -162,7 +235,10 @@ void UIListItem_StoreGoods::ItemSetting() {
         Debug::LogError("tStoreData == null");
         return;
     }
-    ShopUi::SetLabel(uName, qoLocalization::Get(item->name));
+    DrawLook();
+    engine::Show(gBtn, item->guildRewardGroupId > 0);
+    engine::Show(gWordBalloon, false);
+    ShopUi::SetLabel(uName, CFunc::OneLineText(qoLocalization::Get(item->name)));
     ShopUi::SetLabel(uBuyCount, BuyCountText(*item));
     engine::Show(gBM_Arrow, false);
     engine::Show(gBM_CurrentStep, false);
@@ -197,6 +273,101 @@ void UIListItem_StoreGoods::ItemSetting() {
         ShopUi::SetLabel(uItemBonus, TagBonusText(item->tagType, item->tagTxt));
     }
     ItemPriceColor();
+}
+
+UIListItem_StoreGoods::Look UIListItem_StoreGoods::LookOf(const qoDB::StoreItem& item) {
+    using EUtil::ItemType;
+    Look look;
+    const auto type = static_cast<ItemType>(item.itemType);
+    const UnitFormulas::ItemRef ref = UnitFormulas::GetItemRef(type, item.itemId);
+    look.large = item.slotType == 1;
+    look.icon = ref.icon;
+    if (!item.icon.empty()) look.icon = look.large ? item.icon.substr(0, item.icon.find('|')) : item.icon;
+    if (ref.rarity != EUtil::Rarity::None) look.rarity = ref.rarity;
+    look.nameKey = ref.name;
+    const std::string amount = base::CsFormat::Format("X {0}", CFunc::T(int64_t{item.freeAmount} + item.paidAmount, true));
+    // The small icons end in "_S"; the portrait is the same picture's "_L".
+    const std::string portrait = look.icon.size() >= 2 ? look.icon.substr(0, look.icon.size() - 2) + "_L" : std::string();
+    if (item.isPackage == 1) return look;
+    switch (type) {
+        case ItemType::UnitPiece:
+            look.frame = Frame::Unit;
+            look.portrait = portrait;
+            look.pieceCount = amount;
+            look.pieceSprite = UnitFormulas::GetRarityUnitSprite(look.rarity);
+            break;
+        case ItemType::SkillPiece:
+            look.frame = Frame::Spell;
+            look.pieceCount = amount;
+            look.pieceSprite = UnitFormulas::GetRaritySkillSprite(look.rarity);
+            break;
+        case ItemType::EquipItem:
+            look.frame = look.large ? Frame::None : Frame::Goods;
+            look.itemCount = amount;
+            break;
+        case ItemType::CostumeItem:
+            look.frame = Frame::Unit;
+            look.portrait = portrait;
+            look.itemCount = amount;
+            break;
+        default: look.itemCount = amount; break;
+    }
+    return look;
+}
+
+void UIListItem_StoreGoods::DrawLook() {
+    using EUtil::ItemType;
+    const Look look = LookOf(*item);
+    const auto type = static_cast<ItemType>(item->itemType);
+    const bool package = item->isPackage == 1;
+    for (const auto* g : {&gChar, &gEquip, &gSpell}) engine::Show(*g, false);
+    if (tClassType) engine::Show(tClassType->gameObject(), false);
+    engine::Show(gIconGoods, look.frame == Frame::Goods);
+    engine::Show(gIconUnit, look.frame == Frame::Unit);
+    engine::Show(gIconSkill, look.frame == Frame::Spell);
+    const engine::Ref<engine::GameObject>& shown = look.frame == Frame::Unit    ? gIconUnit
+                                                   : look.frame == Frame::Spell ? gIconSkill
+                                                                                : gIconGoods;
+    if (GameObject* f = shown.get()) {
+        if (engine::Transform* icon = f->transform()->Find("Icon"))
+            if (auto* tex = icon->gameObject()->GetComponent<engine::ui::UITexture>())
+                tex->mainTexture = look.icon.empty() ? nullptr : UI::LoadTexture("icon", look.icon);
+        if (engine::Transform* rarity = f->transform()->Find("Rarity"))
+            UnitIconWidgets::SetRarity(UnitIconWidgets::RarityObjsOf(rarity->gameObject()), look.rarity);
+    }
+    const bool spell = !package && type == ItemType::SkillPiece;
+    const auto spellRow = spell ? SkillDataBase::I().GetSkillData(item->itemId) : std::nullopt;
+    for (const auto* t : {&tSkillType, &tSkillSymbol})
+        if (t->get()) engine::Show(t->get()->gameObject(), spellRow.has_value());
+    if (spellRow) {
+        if (tSkillType) tSkillType->mainTexture = SkillPanelWidgets::GetTextureSkillType(*spellRow, true);
+        if (tSkillSymbol) tSkillSymbol->mainTexture = SkillPanelWidgets::GetSymbolIconTexture(spellRow->UseUnitID, false);
+        engine::Show(gSpell, true);
+        if (uSpellIcon) uSpellIcon->mainTexture = UI::LoadTexture("icon", look.icon);
+        if (uSpellBg) uSpellBg->mainTexture = UI::LoadTexture("event", "Icon_Store_SpellBack");
+    }
+    if (!package && type == ItemType::EquipItem) {
+        if (const auto row = EquipmentDataBase::I().GetEquipmentData(item->itemId); row && tClassType) {
+            tClassType->mainTexture = UI::LoadTexture("icon", UnitFormulas::GetJobTypeTextureName(row->JobType, false));
+            engine::Show(tClassType->gameObject(), true);
+        }
+        engine::Show(gEquip, true);
+        if (uEquipIcon) uEquipIcon->set_spriteName(UnitFormulas::GetItemSprite(ItemType::EquipItem, item->itemId));
+        if (uEquipBg) uEquipBg->mainTexture = UI::LoadTexture("event", "Icon_Store_ItemBack");
+    }
+    if (!look.portrait.empty() && uCharIcon) {
+        uCharIcon->mainTexture = UI::LoadTexture("icon", look.portrait);
+        engine::Show(gChar, true);
+    }
+    if (uItemName && !look.nameKey.empty()) ShopUi::SetLabel(uItemName, qoLocalization::Get(look.nameKey));
+    ShopUi::SetLabel(uItemCount, look.itemCount);
+    if (uItemCount) engine::Show(uItemCount->gameObject(), !look.itemCount.empty());
+    ShopUi::SetLabel(gPieceCount, look.pieceCount);
+    if (gPieceCount) engine::Show(gPieceCount->gameObject(), !look.pieceCount.empty());
+    if (engine::ui::UISprite* s = gPieceIcon.get()) {
+        s->set_spriteName(look.pieceSprite);
+        engine::Show(s->gameObject(), !look.pieceCount.empty());
+    }
 }
 
 std::string UIListItem_StoreGoods::TagBonusText(int32_t tagType, const std::string& tagTxt) {

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "core/enums/ItemEnums.h"
+#include "core/enums/UiEnums.h"
+#include "core/enums/UnitEnums.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
@@ -33,11 +35,15 @@ public:
     bool locked = false;
     bool selected = false;
     engine::Ref<engine::ui::UILabel> uName;
-    engine::Ref<engine::GameObject> gNotice, gLock, gSelect, gTime;
-    engine::Ref<engine::ui::UILabel> gTimeLabel;
+    engine::Ref<engine::GameObject> gNotice, gLock, gSelect, gTime, gRecomend, gBase;
+    engine::Ref<engine::ui::UILabel> gTimeLabel, uLockInfo;
+    // The content that opens this shop; NoContents leaves the lock to the screen.
+    EUtil::UserContents uCnt = EUtil::UserContents::NoContents;
     engine::Ref<engine::ui::UIButton> button;
 
-    // A tab row under parent named "Tab_{groupId}"; onClick is told the row.
+    // A tab row under parent named "Tab_{groupId}"; onClick is told the row. A shop gated by a
+    // content is locked while the content is closed, with the stage that opens it; any other
+    // takes locked from the screen.
     static UIListItem_StoreList* Make(engine::GameObject* parent, const std::shared_ptr<qoDB::Store>& store,
                                       bool locked, std::function<void(UIListItem_StoreList*)> onClick);
     void SetSelected(bool on);
@@ -64,6 +70,35 @@ public:
     // The ad shop's phase marks: the arrow to the next phase, the phase and the current phase.
     engine::Ref<engine::GameObject> gBM_Arrow, gBM_CurrentStep;
     engine::Ref<engine::ui::UILabel> uBM_Label;
+    // What the product is: the goods, unit and spell frames (each with its "Icon" texture; the unit
+    // and spell frames with their "Rarity" frames), the spell's type and symbol, the equipment's
+    // class, the amount or the piece mark with its amount, and the large row's portrait, equipment
+    // and spell card.
+    engine::Ref<engine::GameObject> gIconGoods, gIconUnit, gIconSkill;
+    engine::Ref<engine::ui::UITexture> tSkillType, tSkillSymbol, tClassType;
+    engine::Ref<engine::ui::UILabel> uItemName, uItemCount, gPieceCount;
+    engine::Ref<engine::ui::UISprite> gPieceIcon;
+    engine::Ref<engine::GameObject> gChar, gEquip, gSpell;
+    engine::Ref<engine::ui::UITexture> uCharIcon, uEquipBg, uSpellIcon, uSpellBg;
+    engine::Ref<engine::ui::UISprite> uEquipIcon;
+    // The guild reward tip's button (shown for a slot that gives its buyer's guild a reward) and
+    // the balloon it fades its text in on.
+    engine::Ref<engine::GameObject> gBtn, gWordBalloon;
+
+    // How a product is drawn: its frame, picture, grade, name and amount marks.
+    enum class Frame { Goods, Unit, Spell, None };
+    struct Look {
+        Frame frame = Frame::Goods;
+        std::string icon;      // the "icon" texture of the frame
+        std::string portrait;  // the large portrait (the icon's "_S" made "_L"); empty when none
+        EUtil::Rarity rarity = EUtil::Rarity::Normal;
+        std::string nameKey;
+        std::string itemCount;    // "X {n}", empty when hidden
+        std::string pieceCount;   // "X {n}" of a unit or spell piece, empty when hidden
+        std::string pieceSprite;  // the piece mark of the grade
+        bool large = false;
+    };
+    static Look LookOf(const qoDB::StoreItem& item);
 
     // A goods row under parent named "Goods_{slotId}" ("Goods_Empty" without an item, hidden).
     static UIListItem_StoreGoods* Make(engine::GameObject* parent, const std::shared_ptr<qoDB::Store>& store,
@@ -71,6 +106,8 @@ public:
                                        std::function<void(UIListItem_StoreGoods*)> onClick);
     // A costume's preview: set up with the row for the two costume tabs, empty for any other.
     void OnClick_Preview();
+    // The guild reward's first item and amount in the balloon.
+    void OnClick_GuildGetInfo();
     // Redraws the name, the purchases left, the sold-out mark and the price.
     void ItemSetting();
     // The price is white when the player can pay it, red otherwise.
@@ -90,6 +127,7 @@ protected:
 
 private:
     void AdsPrice();
+    void DrawLook();
     engine::Routine AdsTextProc();
     engine::Coroutine AdsPriceProc;
     bool adsTimer = false;

@@ -8,6 +8,9 @@
 #include <utility>
 
 #include "core/CFunc.h"
+#include "data/DungeonDataBase.h"
+#include "net/CharStoryRequests.h"
+#include "ui/widgets/ContentLocks.h"
 #include "core/CFunc_LinkFlags.h"
 #include "core/Managers.h"
 #include "data/ConfigDataBase.h"
@@ -84,6 +87,16 @@ void BuildSummon(GameObject& root) {
                           {160, -200, 0});
     n->btn_OneSummon = one->gameObject();
     n->btn_TenSummon = ten->gameObject();
+    n->gMovieStory = Build::At(Build::Button(panel, "gMovieStory", qoLocalization::Get("Txt_CharStory"), p,
+                                             &UISummonPopup::OnClickStoryCh, 220, 60, 3),
+                               {330, 160, 0})->gameObject();
+    auto* storyLock = Build::At(Build::Button(panel, "gMovieStoryLock", qoLocalization::Get("Txt_CharStory"), p,
+                                              &UISummonPopup::OnClickStoryCh_Lock, 220, 60, 3),
+                                {330, 160, 0});
+    Build::At(Build::Sprite(storyLock->gameObject(), "lock", "Icon_Lock", 30, 30, 5), {-95, 0, 0});
+    n->gMovieStoryLock = storyLock->gameObject();
+    n->gMovieStory->SetActive(false);
+    n->gMovieStoryLock->SetActive(false);
     // No pull to offer before a banner is chosen (Setting shows the banner's own).
     n->btn_OneSummon->SetActive(false);
     n->btn_TenSummon->SetActive(false);
@@ -256,6 +269,19 @@ void UIListItem_Summon::SetReddot() {
                              TicketsHeld(first->gachaPriceType[0].itemType) > 9);
 }
 
+void UIListItem_Summon::SetReddot_Spell_Symbol() {
+    if (isBanner || !_data || _data->type != GT::SPELL_SYMBOL_CONFIRM) return;
+    const auto& products = _data->gachaProducts;
+    engine::Show(Reddot, std::any_of(products.begin(), products.end(), [](const auto& p) {
+                     return p && p->gachaPriceType[0].itemType != 0 && TicketsHeld(p->gachaPriceType[0].itemType) > 9;
+                 }));
+}
+
+void UISummonPopup::SymbolGachaReddotCheck() {
+    for (const auto& r : _nitems)
+        if (UIListItem_Summon* row = r.get()) row->SetReddot_Spell_Symbol();
+}
+
 // ---- the normal pull panel ----
 
 int32_t UISummon_NormalTypeCom::Mileage(int32_t price) {
@@ -318,6 +344,13 @@ void UISummon_NormalTypeCom::Setting(bool /*reInit*/) {
     const std::string left = banner->type == GT::EVENT ? UIListItem_Summon::RemainText(*banner) : std::string();
     ShopUi::SetLabel(remainTime, left);
     engine::Show(remainTime.get() ? remainTime->gameObject() : nullptr, !left.empty());
+    // The character story of an event banner whose story is running.
+    bool story = false;
+    if (banner->type == GT::EVENT && banner->storyId >= 1)
+        if (const auto row = BattleDataBase::I().GetCharacterStoryData(banner->storyId)) story = row->IsProgress();
+    const bool storyOpen = ContentLocks::IsContentOpen(EUtil::UserContents::ChStory);
+    engine::Show(gMovieStory, story && storyOpen);
+    engine::Show(gMovieStoryLock, story && !storyOpen);
     const bool tutorial = banner->type == GT::TUTORIAL;
     engine::Show(btn_ConfirmdSummon, tutorial);
     engine::Show(btn_OneSummon, !tutorial);
@@ -730,6 +763,7 @@ void UISummonPopup::InitS() {
                                         }});
         if (!selectInfo) selectInfo = g;
     }
+    SymbolGachaReddotCheck();
     if (engine::ui::UIGrid* g = uTable.get()) g->Reposition();
     if (!selectInfo) return;
     MarkSelected();
@@ -809,6 +843,7 @@ void UISummonPopup::ReInitialize() {
     for (auto* list : {&_banneritems, &_nitems})
         for (const auto& r : *list)
             if (UIListItem_Summon* row = r.get()) row->SetReddot();
+    SymbolGachaReddotCheck();
 }
 
 void UISummonPopup::SetGachaPremiumPoint(const qoDB::GachaPremium& premium, bool progressUpdate) {
@@ -856,6 +891,15 @@ engine::Routine UISummonPopup::CloseLater() {
 
 void UISummonPopup::OnCloseClick() {
     Close();
+}
+
+void UISummonPopup::OnClickStoryCh() {
+    Close();
+    if (SocketManager* m = ShopUi::Socket()) CharStoryRequests::SendCharStoryInfo(*m, 0, -1, true, false);
+}
+
+void UISummonPopup::OnClickStoryCh_Lock() {
+    ContentLocks::ShowContentsLock(EUtil::UserContents::ChStory);
 }
 
 // ---- the socket layer's calls by name ----

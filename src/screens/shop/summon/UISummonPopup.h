@@ -50,6 +50,9 @@ public:
     void InitData();
     // On with 10 or more tickets of the first product's single-pull ticket.
     void SetReddot();
+    // A normal row of a spell-symbol banner: on with 10 or more tickets of any of its products'
+    // single pulls; nothing for other banners.
+    void SetReddot_Spell_Symbol();
     void SetOn(bool on) { engine::Show(obj_CheckMark, on); }
 
     // The time-left text of a banner row: to the end, or to one minute from now when it ends
@@ -67,6 +70,9 @@ public:
     engine::Ref<engine::ui::UISprite> spr_Price1, spr_Price2;
     engine::Ref<engine::ui::UILabel> label_Price1, label_Price2, remainTime, label_Title;
     engine::Ref<engine::GameObject> btn_OneSummon, btn_TenSummon, btn_ConfirmdSummon;
+    // An event banner's character story: its button, or its locked twin while the character
+    // stories are closed.
+    engine::Ref<engine::GameObject> gMovieStory, gMovieStoryLock;
     SendCostType sendCostType = SendCostType::Currency1;
     std::shared_ptr<qoDB::GachaProduct> selectGachaProduct;
     bool isOnlyItem = false;
@@ -209,11 +215,17 @@ public:
     void GoToListItemFromType(int32_t type);
     void SetSummonCurrency();
     void ReInitialize();
+    // The red dots of the spell-symbol banners' normal rows.
+    void SymbolGachaReddotCheck();
     void SetGachaPremiumPoint(const qoDB::GachaPremium& premium, bool progressUpdate);
     void SetPremiumComPlay();
     void DestroyTutorialTableItem();
     void Yes_After();
     void OnCloseClick();
+    // The banner's character story: the screen closes and the story list is asked for; the
+    // locked twin explains the lock.
+    void OnClickStoryCh();
+    void OnClickStoryCh_Lock();
 
     const std::shared_ptr<qoDB::Gacha>& SelectInfo() const { return selectInfo; }
     // The panel the selected banner pulls with.
