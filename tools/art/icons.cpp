@@ -36,6 +36,7 @@ bool Has(const std::string& s, const char* word) {
 Family FamilyOf(const std::string& name) {
     const std::string n = Lower(name);
     if (n.starts_with("fx_")) return Family::Effect;
+    if (Has(n, "loading")) return Family::Effect;  // the spinner: a ring of light, not a card
     if (Has(n, "banner") || Has(n, "event_")) return Family::Banner;
     if (Has(n, "frame") || Has(n, "rarity") || Has(n, "itemgrade") || Has(n, "slot_bg")) return Family::Frame;
     if (Has(n, "grade") || Has(n, "star")) return Family::Grade;
