@@ -476,6 +476,14 @@ engine::AssetBundle* BundleDownload::LoadBundle(const std::string& szT) {
     if (engine::AssetBundle* loaded = engine::AssetBundle::Find(szT)) return loaded;
     const AssetDataInfo* info = GetAssetDataInfo(szT);
     if (!info) return nullptr;
+    // The first download may not have stored it yet: its assets are not there, which is no
+    // fault. Whoever asks now asks again (pictures are asked for each frame they are drawn) or
+    // waits with WhenStored.
+    if (Arriving(szT)) {
+        if (toldArriving_.insert(szT).second)
+            Debug::Log("LoadBundle : " + szT + " : not stored yet, asked before its download", DLogType::Log);
+        return nullptr;
+    }
     std::string error;
     engine::AssetBundle* bundle =
         engine::AssetBundleCache::OpenFromCache(szT, info->urlPath, VersionOf(info->urlPath), &error);

@@ -18,8 +18,9 @@
 // contains the name is never touched.
 //
 // The first download goes on under the intro video and the title: a bundle it has not stored yet
-// cannot be opened. Arriving tells whether a bundle is still to come, and WhenStored calls back
-// once the run has stored it (the title's music starts then).
+// is not opened (LoadBundle answers nothing for it, which is no error; a picture is asked for
+// again at its next drawing). Arriving tells whether a bundle is still to come, and WhenStored
+// calls back once the run has stored it (the title's music starts then).
 //
 // Main thread only; the transfers run on the HTTP workers.
 #pragma once
@@ -28,6 +29,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -180,7 +182,7 @@ public:
     void ClearIconTexture() { TextureDic.clear(); }
 
     // Whether the first download run has yet to store the named bundle: the run is on (or waits
-    // for its restart) and the bundle is listed, wanted and not in the cache. Opening it now fails.
+    // for its restart) and the bundle is listed, wanted and not in the cache. It is not opened now.
     bool Arriving(const std::string& name) const;
     // Calls stored once the run has stored the named bundle. Answers false, keeping nothing, when
     // the bundle is not arriving: the caller opens it now.
@@ -220,6 +222,7 @@ private:
 
     bool isBundleDownloadFirst_ = false;
     std::multimap<std::string, std::function<void()>> whenStored_;
+    std::set<std::string> toldArriving_;  // bundles asked for before they were stored, logged once
     std::shared_ptr<engine::HttpOperation> currentOp_;
     engine::CancellationSource life_;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/Log.h"
 #include "engine/RuntimeInternal.h"
@@ -12,9 +14,61 @@ using detail::Lifecycle;
 
 // ---- GameObject ---------------------------------------------------------------
 
-GameObject::GameObject(std::string name) : Object(std::move(name)) {}
+namespace {
+
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+using NameIndex = std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>>;
+
+// Kept as objects are made, renamed and destroyed; never freed, as objects may outlive statics.
+NameIndex& ByName() {
+    static auto* index = new NameIndex();
+    return *index;
+}
+
+}  // namespace
+
+void GameObject::IndexName() {
+    std::vector<GameObject*>& named = ByName()[name()];
+    nameSlot_ = named.size();
+    named.push_back(this);
+}
+
+void GameObject::UnindexName() {
+    NameIndex& index = ByName();
+    const auto it = index.find(name());
+    if (it == index.end()) return;
+    std::vector<GameObject*>& named = it->second;
+    if (nameSlot_ < named.size() && named[nameSlot_] == this) {
+        named[nameSlot_] = named.back();
+        named[nameSlot_]->nameSlot_ = nameSlot_;
+        named.pop_back();
+    }
+    if (named.empty()) index.erase(it);
+}
+
+GameObject::GameObject(std::string name) : Object(std::move(name)) {
+    IndexName();
+}
+
+void GameObject::set_name(std::string value) {
+    UnindexName();
+    Object::set_name(std::move(value));
+    IndexName();
+}
+
+std::span<GameObject* const> GameObject::Named(std::string_view name) {
+    const NameIndex& index = ByName();
+    const auto it = index.find(name);
+    if (it == index.end()) return {};
+    return {it->second.data(), it->second.size()};
+}
 
 GameObject::~GameObject() {
+    UnindexName();
     lifeBlock()->object = nullptr;  // reads as destroyed from here on
     detail::TreeChanged();
     // Children first, then components from the last added to the Transform.

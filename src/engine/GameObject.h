@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,6 +110,11 @@ class GameObject final : public Object {
 public:
     ~GameObject() override;
 
+    void set_name(std::string value) override;
+    // The game objects in being that bear the name, in no order (main thread; valid until an
+    // object is made, renamed or destroyed): a search by name looks at these, not the tree.
+    static std::span<GameObject* const> Named(std::string_view name);
+
     // A new active root object in the active scene, or a child of parent.
     static GameObject* Create(std::string name = "New Game Object", Transform* parent = nullptr);
 
@@ -170,6 +176,8 @@ private:
     friend struct detail::Lifecycle;
 
     explicit GameObject(std::string name);
+    void IndexName();
+    void UnindexName();
     Component* AttachComponent(std::unique_ptr<Component> component);
     template <class T>
     static T* FindInChildren(const GameObject* go, bool includeInactive);
@@ -178,6 +186,7 @@ private:
 
     Transform* transform_ = nullptr;
     GameObject* parent_ = nullptr;
+    size_t nameSlot_ = 0;  // its place among the objects of its name (Named)
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
     int32_t sceneHandle_ = 0;  // meaningful for roots

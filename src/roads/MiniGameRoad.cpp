@@ -75,10 +75,16 @@ UIEvent* Events() {
 
 template <class P>
 P* Panel() {
+    // Asked by many conditions every look: the first panel of the kind is found in place, with
+    // no list made of them.
     UIEvent* e = Events();
-    if (!e) return nullptr;
-    auto panels = e->Panels<P>();
-    return panels.empty() || !panels.front()->gameObject()->activeInHierarchy() ? nullptr : panels.front();
+    engine::GameObject* holder = e ? e->tr_EventPackage.get() : nullptr;
+    if (!holder) return nullptr;
+    engine::Transform* t = holder->transform();
+    for (int32_t i = 0; i < t->childCount(); ++i)
+        if (P* p = t->GetChild(i)->gameObject()->GetComponent<P>())
+            return p->gameObject()->activeInHierarchy() ? p : nullptr;
+    return nullptr;
 }
 
 bool Quiet() {

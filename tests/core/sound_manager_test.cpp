@@ -335,6 +335,17 @@ TEST_F(MusicBeforeItsBundleTest, TheTitleMusicStartsOnceItsBundleIsStoredAndNoth
     EXPECT_EQ(Errors(), 0);
 }
 
+// Any asset of a bundle still downloading, asked for through the resource loader (as pictures
+// and templates are), answers nothing without an error and is there once the bundle is stored.
+TEST_F(MusicBeforeItsBundleTest, AnyAssetOfABundleStillDownloadingComesOnceStoredWithNoError) {
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(ResourceLoader::Load("sound", "Click"), nullptr);
+    EXPECT_EQ(bundles_->LoadBundle("sound"), nullptr);
+    EXPECT_EQ(Errors(), 0);
+    StoreTheBundle();
+    EXPECT_NE(ResourceLoader::Load("sound", "Click"), nullptr);
+    EXPECT_EQ(Errors(), 0);
+}
+
 // The music asked for last is the one that plays, however many wait for the bundle.
 TEST_F(MusicBeforeItsBundleTest, OnlyTheLastMusicAskedForPlaysWhenTheBundleComes) {
     sound_->BgmSoundPlay(CM_SOUND::BGM_TITLE);

@@ -1,9 +1,9 @@
 // The start-up road many times over, several clients at once (each with its own servers and data
 // folder), so that the bundle download, the intro video and the title meet in every order a
-// loaded machine gives them; in three runs of four the servers hold the sound bundle back for a
-// while (0.7, 1.4 or 2.1 s), the longest so that the title asks for its music first. Each run must
-// end in the lobby with no error logged: the title's music is never loaded from a bundle that is
-// not stored yet, it starts once the bundle is. Long: label "stress", not in the normal runs
+// loaded machine gives them; in three runs of four the servers hold the sound and icon bundles back
+// for a while (0.7, 1.4 or 2.1 s), the longest so that the title asks for its music and the
+// spinner for its picture first. Each run must end in the lobby with no error logged: nothing is
+// loaded from a bundle that is not stored yet, the title's music starts once its bundle is. Long: label "stress", not in the normal runs
 // (ctest -L stress). TOV_STRESS_RUNS sets the number of runs (default 24).
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -33,7 +33,7 @@ struct RoadRun {
     std::string failure;  // the servers did not start, or the client did not
 };
 
-// The servers hold the sound bundle back for soundDelayMs (none at 0).
+// The servers hold the sound and icon bundles back for soundDelayMs (none at 0).
 RoadRun WalkTheStartUpRoad(const fs::path& data, int soundDelayMs) {
     RoadRun run;
     NodePeer::Options options;
@@ -41,7 +41,7 @@ RoadRun WalkTheStartUpRoad(const fs::path& data, int soundDelayMs) {
     options.quietFrames = true;
     options.args = {"--account", "road", "--max-seconds", "150"};
     if (soundDelayMs > 0)
-        options.args.insert(options.args.end(), {"--slow-bundle", "sound", "--slow-bundle-ms", std::to_string(soundDelayMs)});
+        options.args.insert(options.args.end(), {"--slow-bundle", "sound,icon", "--slow-bundle-ms", std::to_string(soundDelayMs)});
     NodePeer servers(TOV_PEERS_DIR, options);
     if (!servers.started()) {
         run.failure = servers.failure();
@@ -99,7 +99,7 @@ TEST(StartupRaceStressTest, TheStartUpRoadLogsNoErrorHoweverItsStepsMeet) {
     int musicWaited = 0;
     for (int i = 0; i < runs; ++i) {
         const RoadRun& r = results[static_cast<size_t>(i)];
-        SCOPED_TRACE("run " + std::to_string(i) + ", the sound bundle held back " + std::to_string(DelayOf(i)) + " ms");
+        SCOPED_TRACE("run " + std::to_string(i) + ", the sound and icon bundles held back " + std::to_string(DelayOf(i)) + " ms");
         ASSERT_TRUE(r.failure.empty()) << r.failure;
         EXPECT_EQ(r.exitCode, 0) << r.output;
         EXPECT_TRUE(Has(r.output, "script guest-login: reached the lobby")) << r.output;

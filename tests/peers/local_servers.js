@@ -44,7 +44,7 @@
 //                           container cut in half) or size (a sound container of another size than
 //                           the list says) ...
 //   --bad-bundle-times N    ... for the first N downloads (default 1); then it is served right.
-//   --slow-bundle NAME      every download of bundle NAME is answered only after ...
+//   --slow-bundle NAMES     every download of a bundle NAMES lists (comma-separated) is answered only after ...
 //   --slow-bundle-ms MS     ... MS milliseconds (default 2000): the rest of the start-up road
 //                           (the intro video, the title) goes on while it is on its way.
 //   --login-refuse CODE     "account:loginRe" answers {"res":CODE,"data":{}} (code 1014, the
@@ -371,7 +371,7 @@ function handleContent(p, res, line) {
             send(res, 200, fixtures.damagedBundle(bundle.bytes, options.badBundleMode), bundle.type);
             return 200;
         }
-        if (options.slowBundle && segment.startsWith(options.slowBundle + '-')) {
+        if (options.slowBundle && options.slowBundle.split(',').some((name) => segment.startsWith(name + '-'))) {
             line.delayedMs = options.slowBundleMs;
             setTimeout(() => send(res, 200, bundle.bytes, bundle.type), options.slowBundleMs);
             return 200;

@@ -38,6 +38,7 @@ Family FamilyOf(const std::string& name) {
     if (n.starts_with("fx_")) return Family::Effect;
     if (n.starts_with("number_")) return Family::Digit;
     if (n.starts_with("num_")) return Family::NumberMark;
+    if (Has(n, "loading")) return Family::Effect;  // the spinner: a ring of light, not a card
     if (Has(n, "banner") || Has(n, "event_")) return Family::Banner;
     if (Has(n, "frame") || Has(n, "rarity") || Has(n, "itemgrade") || Has(n, "slot_bg")) return Family::Frame;
     if (Has(n, "grade") || Has(n, "star")) return Family::Grade;

@@ -49,6 +49,19 @@ Thresholds ThresholdsFor(int32_t touchId) {
 // clipped away).
 using HitRank = std::tuple<UIPanel::SortKey, int64_t, int32_t>;
 
+// The greatest depth of the enabled widgets of the active objects from go down (any: one was
+// met). A hit test ranks every collider under the point, often a whole screen's: no list is made.
+void DeepestWidgetBelow(const GameObject* go, int32_t& depth, bool& any) {
+    if (!go->activeInHierarchy()) return;
+    for (const auto& c : go->components()) {
+        const auto* w = dynamic_cast<const UIWidget*>(c.get());
+        if (!w || !w->enabled()) continue;
+        depth = any ? std::max(depth, w->depth()) : w->depth();
+        any = true;
+    }
+    for (const auto& child : go->children()) DeepestWidgetBelow(child.get(), depth, any);
+}
+
 bool RankOf(const RaycastHit& hit, HitRank& rank) {
     GameObject* go = hit.gameObject();
     if (!go) return false;
@@ -59,11 +72,7 @@ bool RankOf(const RaycastHit& hit, HitRank& rank) {
     } else {
         // A collider without a widget of its own ranks by the widgets below it.
         bool any = false;
-        for (const UIWidget* w : go->GetComponentsInChildren<UIWidget>(false)) {
-            if (!w->enabled()) continue;
-            depth = any ? std::max(depth, w->depth()) : w->depth();
-            any = true;
-        }
+        DeepestWidgetBelow(go, depth, any);
         if (const UIRect* r = go->GetComponentInParent<UIRect>(); r && r->finalAlpha() <= 0.001f)
             return false;
     }

@@ -97,23 +97,27 @@ GameObject* FindActiveNamed(GameObject* go, std::string_view name) {
     return nullptr;
 }
 
+// Past this many objects of one name, the walk finds the name's first active one.
+constexpr size_t kNamedLooked = 16;
+
 // Fills the first active object of each name still missing; answers the count still missing.
 // lengths: a bit for each name's length (modulo 64): most objects' names are of no such length
 // and are not compared at all.
+// walk: the names looked for (the others are answered already).
 size_t FindActiveEachBelow(GameObject* go, std::span<const std::string_view> names, uint64_t lengths,
-                           std::vector<GameObject*>& out, size_t missing) {
+                           const std::vector<bool>& walk, std::vector<GameObject*>& out, size_t missing) {
     if (!go->activeInHierarchy()) return missing;
     const std::string& name = go->name();
     if ((lengths >> (name.size() % 64)) & 1) {
         for (size_t i = 0; i < names.size(); ++i) {
-            if (!out[i] && names[i] == name) {
+            if (walk[i] && !out[i] && names[i] == name) {
                 out[i] = go;
                 if (--missing == 0) return 0;
             }
         }
     }
     for (const auto& child : go->children()) {
-        missing = FindActiveEachBelow(child.get(), names, lengths, out, missing);
+        missing = FindActiveEachBelow(child.get(), names, lengths, walk, out, missing);
         if (missing == 0) return 0;
     }
     return missing;
@@ -148,12 +152,35 @@ void UIDriver::FindActiveEach(std::span<const std::string_view> names, std::vect
         return;
     }
     out.assign(names.size(), nullptr);
-    size_t missing = names.size();
+    const std::vector<GameObject*> roots = SceneRoots();
+    // Most names are borne by no object or by one active one: those are answered from the
+    // objects of that name, and only a name several active objects bear is left to the walk,
+    // which meets them in the order it answers for. A screen that is not open costs nothing.
+    size_t missing = 0;
     uint64_t lengths = 0;
-    for (const std::string_view n : names) lengths |= uint64_t{1} << (n.size() % 64);
-    for (GameObject* r : SceneRoots()) {
+    std::vector<bool> walk(names.size(), false);
+    for (size_t i = 0; i < names.size(); ++i) {
+        GameObject* only = nullptr;
+        size_t active = 0;
+        const std::span<GameObject* const> named = GameObject::Named(names[i]);
+        for (GameObject* go : named) {
+            if (!go->activeInHierarchy()) continue;
+            if (++active > 1 || named.size() > kNamedLooked) break;
+            only = go;
+        }
+        if (active == 0) continue;
+        if (active == 1 && named.size() <= kNamedLooked) {
+            GameObject* root = only->transform()->root()->gameObject();
+            if (std::find(roots.begin(), roots.end(), root) != roots.end()) out[i] = only;
+            continue;
+        }
+        walk[i] = true;
+        ++missing;
+        lengths |= uint64_t{1} << (names[i].size() % 64);
+    }
+    for (GameObject* r : roots) {
         if (missing == 0) break;
-        missing = FindActiveEachBelow(r, names, lengths, out, missing);
+        missing = FindActiveEachBelow(r, names, lengths, walk, out, missing);
     }
     last.generation = detail::treeGeneration;
     last.world = world;
@@ -188,6 +215,7 @@ GameObject* UIDriver::FindShowingNow(std::string_view target) {
     const std::string_view first = target.substr(0, slash);
     const std::string_view rest =
         slash == std::string_view::npos ? std::string_view() : target.substr(slash + 1);
+    if (GameObject::Named(first).empty()) return nullptr;
     for (GameObject* r : SceneRoots()) {
         GameObject* named = FindActiveNamed(r, first);
         if (!named) continue;

@@ -156,5 +156,41 @@ TEST(DriverSearchTest, EveryTreeChangeIsSeenByTheNextSearch) {
     EXPECT_EQ(UIDriver::FindShowing("Popup/BtnOk"), nullptr);
 }
 
+// The search by name answers from the objects each name has, so each way an object comes to
+// bear a name, or stops being found, must reach that answer as the walk of the tree gives it.
+TEST(DriverSearchTest, TheSearchByNameFollowsEveryObjectOfTheName) {
+    Runtime::ResetForTests();
+    GameObject* screen = GameObject::Create("Screen");
+    GameObject* hidden = GameObject::Create("Row", screen->transform());
+    hidden->SetActive(false);
+    std::vector<GameObject*> rows;
+    for (int i = 0; i < 20; ++i) rows.push_back(GameObject::Create("Row", hidden->transform()));
+    GameObject* list = GameObject::Create("List", screen->transform());
+    const std::string_view names[] = {"Row", "Renamed", "Screen"};
+    auto find = [&] { return UIDriver::FindActiveEach(names); };
+
+    EXPECT_EQ(find(), (std::vector<GameObject*>{nullptr, nullptr, screen}));
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        std::function<std::vector<GameObject*>()> expect;
+    } steps[] = {
+        {"a row shown among many of its name", [&] { rows[5]->transform()->SetParent(list->transform()); },
+         [&] { return std::vector<GameObject*>{rows[5], nullptr, screen}; }},
+        {"an earlier row shown", [&] { rows[0]->transform()->SetParent(screen->transform()); rows[0]->transform()->SetSiblingIndex(0); },
+         [&] { return std::vector<GameObject*>{rows[0], nullptr, screen}; }},
+        {"the list renamed to a name looked for", [&] { list->set_name("Renamed"); },
+         [&] { return std::vector<GameObject*>{rows[0], list, screen}; }},
+        {"the first row destroyed", [&] { Object::DestroyImmediate(rows[0]); rows[0] = nullptr; },
+         [&] { return std::vector<GameObject*>{rows[5], list, screen}; }},
+        {"the screen destroyed", [&] { Object::DestroyImmediate(screen); },
+         [&] { return std::vector<GameObject*>{nullptr, nullptr, nullptr}; }},
+    };
+    for (const auto& step : steps) {
+        step.make();
+        EXPECT_EQ(find(), step.expect()) << step.change;
+    }
+}
+
 }  // namespace
 }  // namespace engine::ui
