@@ -5,9 +5,9 @@
 #   the client's state, data and net folders never include the screens, and nothing below the
 #   roads and the development tools includes them or the app. A file in a folder no layer names
 #   fails too, so that a new folder takes its place in the layers first.
-# The rest of the client's middle still makes MIDDLE_SCREEN_INCLUDES includes of the screens at
-# the most (the press panels' equipment texts, the battle's and the scene flow's result and lobby screens,
-# the story's rows and actors, the tutorial's lobby guide mark): more fails.
+# The rest of the client's middle makes MIDDLE_SCREEN_INCLUDES includes of the screens at the
+# most (none now: where it needs a screen, the screen sets a step or answers a call by name in its
+# own file): more fails.
 # Run as: cmake -DSOURCE_DIR=<a src/ folder> [-DMIDDLE_SCREEN_INCLUDES=N] -P check_layers.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT DEFINED SOURCE_DIR OR NOT IS_DIRECTORY "${SOURCE_DIR}")
@@ -15,7 +15,7 @@ if(NOT DEFINED SOURCE_DIR OR NOT IS_DIRECTORY "${SOURCE_DIR}")
 endif()
 
 if(NOT DEFINED MIDDLE_SCREEN_INCLUDES)
-  set(MIDDLE_SCREEN_INCLUDES 10)
+  set(MIDDLE_SCREEN_INCLUDES 0)
 endif()
 
 # Folder prefix, then the top folders its includes may name (empty: any but the forbidden ones).

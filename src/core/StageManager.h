@@ -88,6 +88,19 @@ public:
     };
     static Hooks& hooks();
 
+    // The screens' parts of the scene flow: the screens sit above it, so each sets its step once
+    // at start in its own file. An unset step is logged (and answers false).
+    struct ScreenSteps {
+        // The lobby HUD and tutorial overlay or background; answers the event queue's check-next flag.
+        bool (*setUpLobbyHud)() = nullptr;
+        void (*setUpLobbyMap)() = nullptr;   // the lobby's 3D scene and its characters
+        void (*deleteLobbyMap)() = nullptr;  // the lobby's 3D scene goes
+        void (*resetLobbyBattle)() = nullptr;  // the lobby's skirmish starts over, when the scene is up
+        // The result screen of a battle that is not a replay; nothing when one is already open.
+        void (*openBattleResult)(std::shared_ptr<qoDB::StageCompleteInfo> result, bool isPVP) = nullptr;
+    };
+    static ScreenSteps& screenSteps();
+
     static constexpr int32_t dualCancelCheckTime = 20;
     static constexpr std::string_view kUIRootTemplate = "Resource/UI/UI";
     static constexpr std::string_view kLoggerServerTemplate = "Mgr/LoggerServer";

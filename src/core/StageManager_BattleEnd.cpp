@@ -32,7 +32,6 @@
 #include "net/ContentRequestContext.h"
 #include "net/ContentRequests.h"
 #include "net/SocketManager.h"
-#include "screens/battle_result/UIBattleResult.h"
 #include "ui/widgets/ContentLocks.h"
 #include "state/BattleBeginInfo.h"
 #include "state/BattleStartRecords.h"
@@ -122,18 +121,12 @@ void StageClear(bool isWin, int32_t isPerfact, bool& isBonus, bool& isFirst, int
 }
 
 void StageManager::BattleResultOpen(std::shared_ptr<qoDB::StageCompleteInfo> sCom, std::shared_ptr<SocketJSONObject>) {
-    if (UIBattleResult::GetActive()) {
-        Debug::Log("BattleResult AlreadyOpened !!", DLogType::Log);
-        return;
-    }
-    if (!sCom) return;
     const qoDB::BattleBeginInfo* d = Descriptor();
     const bool isPVP = d && CFunc::IsPvp(d->GameMode);
-    UIBattleResult::SetActive(true);
-    if (UIBattleResult* screen = UIBattleResult::GetInst())
-        screen->SetBattleEnd(std::move(sCom), isPVP);
+    if (screenSteps().openBattleResult)
+        screenSteps().openBattleResult(std::move(sCom), isPVP);
     else
-        Debug::LogError("StageManager.BattleResultOpen: the result screen could not be made");
+        Debug::LogError("StageManager.BattleResultOpen: no result screen step is set");
 }
 
 void StageManager::ClearGameLogic() {

@@ -35,8 +35,6 @@
 #include "flow/BundleUtil.h"
 #include "net/SocketIOComponent.h"
 #include "state/StoryProgress.h"
-#include "screens/lobby/LobbyScene.h"
-#include "screens/lobby/UIHud_Lobby.h"
 #include "state/BattleBeginInfo.h"
 #include "state/BattleStartRecords.h"
 #include "state/EventManager.h"
@@ -63,6 +61,11 @@ const std::array<StageManager::StageIndex, 12> StageManager::USI = [] {
 StageManager::Hooks& StageManager::hooks() {
     static Hooks h;
     return h;
+}
+
+StageManager::ScreenSteps& StageManager::screenSteps() {
+    static ScreenSteps steps;
+    return steps;
 }
 
 namespace {
@@ -320,8 +323,10 @@ void StageManager::MapDelete() {
     } else if (currentSceneType == ST::Lobby) {
         if (hooks().deleteLobbyMap)
             hooks().deleteLobbyMap();
+        else if (screenSteps().deleteLobbyMap)
+            screenSteps().deleteLobbyMap();
         else
-            LobbyManager::DeleteLobbyScene();
+            Debug::LogError("StageManager.MapDelete: no lobby map step is set");
     }
 }
 
@@ -373,7 +378,10 @@ void StageManager::LobbyMapLoading(int32_t pveId) {
         for (int32_t i = anchor->transform()->childCount(); i-- > 0;)
             if (engine::GameObject* child = anchor->transform()->GetChild(i)->gameObject(); child->GetComponent<MapSetting>())
                 engine::Object::Destroy(child);
-    if (LobbyManager* lobby = CFunc::Scene.LobbyMgr.get()) lobby->ResetLobbyBattle();
+    if (screenSteps().resetLobbyBattle)
+        screenSteps().resetLobbyBattle();
+    else
+        Debug::LogError("StageManager.LobbyMapLoading: no lobby skirmish step is set");
     if (!row) return;
     std::string name = row->mapName;
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -404,7 +412,13 @@ void StageManager::StageSetting(std::string_view sceneName, EUtil::SceneType eTy
             FreeBattle::SetUpFreeBattle(*this);
             break;
         case ST::Lobby: {
-            bool checkNext = h.setUpLobby ? h.setUpLobby() : UIHud_Lobby::SetUpLobbyScene();
+            bool checkNext = false;
+            if (h.setUpLobby)
+                checkNext = h.setUpLobby();
+            else if (screenSteps().setUpLobbyHud)
+                checkNext = screenSteps().setUpLobbyHud();
+            else
+                Debug::LogError("StageManager.MapLoading: no lobby HUD step is set");
             if (EventManager* events = Managers::IsInstance() ? Managers::I()->EventMgr() : nullptr)
                 events->StartEvent(checkNext, CustomEventActiveSceneType::Lobby);
             LobbySetting();
@@ -425,8 +439,10 @@ void StageManager::StageSetting(std::string_view sceneName, EUtil::SceneType eTy
 void StageManager::LobbySetting() {
     if (hooks().lobbySetting)
         hooks().lobbySetting();
+    else if (screenSteps().setUpLobbyMap)
+        screenSteps().setUpLobbyMap();
     else
-        LobbyManager::SetUpLobbyScene();
+        Debug::LogError("StageManager.LobbySetting: no lobby map step is set");
 }
 
 // ---- ways back ----------------------------------------------------------------------------------

@@ -2,17 +2,20 @@
 // RealTimeBattleRecords (EquipStatRT): its added options summed by kind, the bonus of the options
 // that do not depend on the wearer, the reinforcement ratios of a level, and the name and value
 // texts of an option and of a real-time stat. These are the game's CFunc operations of the same
-// names; the item rows, popups and unit panels draw from them. Main thread only.
+// names; the item rows, popups and unit panels draw from them, and from the attack and health
+// texts of EquipStatTexts. Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/enums/ItemEnums.h"
 #include "core/enums/UnitEnums.h"
 #include "state/Unitinfo.h"
 
+struct EquipmentData;
 struct EquipmentOptionGroupData;
 
 namespace qoDB {
@@ -49,3 +52,14 @@ public:
     static void GetStatRTText(EUtil::UIStatType type, float stat, float addStat, std::string& statName,
                               std::string& statStr, std::string& addStatStr);
 };
+
+namespace EquipStatTexts {
+// Attack and health of the detail popups and the press panel: turn-battle items "{0}" of the
+// base (hundredths, rounded down) or "{0}(+{1})" with the fixed option bonus from 1 on; other
+// kinds "{0}%" of the rate. Missing row: two empty texts.
+std::pair<std::string, std::string> Detail(const qoDB::EquipmentItem& item);
+// The equip row's: base plus bonus, rounded down once ("16" for 12.5 + 3.5).
+std::pair<std::string, std::string> Row(const qoDB::EquipmentItem& item);
+// "{0}/{1}": level - 1 over maximum - 1.
+std::string Reinforce(const EquipmentData& row);
+}  // namespace EquipStatTexts

@@ -20,7 +20,7 @@
 #include "engine/ui/UIWidget.h"
 #include "engine/ui/UIGrid.h"
 #include "presentation/CameraShakes.h"
-#include "screens/arena/StoryRows.h"
+#include "story/StoryRows.h"
 #include "state/MailNoticeRecords.h"
 #include "story/cutscene/StoryBattle.h"
 #include "story/engine/FlowNodes.h"

@@ -13,8 +13,8 @@
 #include "core/TovGameOption.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "net/ContentRequests.h"
 #include "net/SocketManager.h"
-#include "screens/lobby/UIHud_Lobby.h"
 #include "state/EventManager.h"
 #include "state/LobbyEvents.h"
 #include "state/RPro.h"
@@ -226,7 +226,7 @@ bool TutorialController::TutorialStart(const TutorialSequenceData& row) {
         return false;
     }
     // The lobby HUD lives only as long as the lobby scene does.
-    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetGuideOff();
+    BattleContentHooks::Screen("UIHud_Lobby.SetGuideOff");
     CurrentTutorialData = row;
     if (!StartGroup(row.Prefab, row.StartOption != EUtil::TutorialStartOption::ConditionStart)) {
         CurrentTutorialData.reset();
@@ -287,7 +287,7 @@ void TutorialController::TutorialEnd(bool toTitle) {
         if (BattleClient::GameLogic_Client* client = BattleClient::GameLogic_Total::CurrentClient()) client->ActionController().CustomStop(false);
     CurrentTutorialData.reset();
     isLobbyTutorialReady = false;
-    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetGuide();
+    BattleContentHooks::Screen("UIHud_Lobby.SetGuide");
     if (toTitle) return;
     const bool next = CheckNextTutorial();
     // The lobby's queue does not go on in a battle: a tutorial that ends there (at its result

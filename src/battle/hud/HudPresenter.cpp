@@ -31,7 +31,7 @@
 #include "battle/hud/UIUnit_Info.h"
 #include "battle/rules/BattleMessage.h"
 #include "battle/rules/SkillModels.h"
-#include "screens/battle_result/UIReplayResult.h"
+#include "net/ContentRequests.h"
 #include "state/BattleBeginInfo.h"
 #include "state/BattleStartRecords.h"
 #include "state/RPro.h"
@@ -224,12 +224,7 @@ void HudEmoticon(std::string_view d, F&& show) {
     show(static_cast<BattleEmoticonShowType>(ToInt(d.substr(0, space))), ToInt(d.substr(space + 1)));
 }
 
-void HudReplayResult(std::string_view) {
-    const qoTables* t = RPro::LT();
-    const auto& begin = t ? t->BattleBeginInfo : nullptr;
-    const auto& extra = begin ? begin->ExtraBattleInfo : nullptr;
-    UIReplayResult::InitUI(extra ? extra->ReplayUIData : nullptr);
-}
+void HudReplayResult(std::string_view) { BattleContentHooks::Screen("UIReplayResult.InitUI"); }
 
 using StepFn = void (*)(std::string_view detail);
 

@@ -14,7 +14,6 @@
 #include "net/ContentRequests.h"
 #include "net/SocketHooks.h"
 #include "net/SocketManager.h"
-#include "screens/battle_result/UIReplayResult.h"
 #include "state/BattleBeginInfo.h"
 #include "state/BattleStartRecords.h"
 #include "state/RPro.h"
@@ -262,9 +261,7 @@ void UIBattlePause::RePlay_OnClick() {
     }
     // The replay ends here: its result screen offers the way back to the record list.
     if (StageManager* stage = Managers::CurrentStage()) stage->ClearGameLogic();
-    const qoTables* t = RPro::LT();
-    const auto& begin = t ? t->BattleBeginInfo : nullptr;
-    UIReplayResult::InitUI(begin && begin->ExtraBattleInfo ? begin->ExtraBattleInfo->ReplayUIData : nullptr);
+    BattleContentHooks::Screen("UIReplayResult.InitUI");
     SetActive(false);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/CFunc.h"
+#include "core/StageManager.h"
 #include "data/qoLocalization.h"
 #include "core/enums/ItemEnums.h"
 #include "core/enums/UiEnums.h"
@@ -807,6 +808,36 @@ TOV_CONTENT_CALL("UIBattleResult.SetBattleEnd_WorldRaid", [](const SocketJSONObj
         s->SetBattleEnd_WorldRaid(result, LongOf(arg, "damage"), LongOf(arg, "bestDamage"),
                                   static_cast<int32_t>(LongOf(arg, "hpStep")),
                                   static_cast<int32_t>(LongOf(arg, "bestHpStep")));
+});
+
+namespace {
+
+// A turn battle's end (StageManager::BattleResultOpen).
+void OpenForStage(std::shared_ptr<qoDB::StageCompleteInfo> result, bool isPVP) {
+    if (UIBattleResult::GetActive()) {
+        Debug::Log("BattleResult AlreadyOpened !!", DLogType::Log);
+        return;
+    }
+    if (!result) return;
+    UIBattleResult::SetActive(true);
+    if (UIBattleResult* screen = UIBattleResult::GetInst())
+        screen->SetBattleEnd(std::move(result), isPVP);
+    else
+        Debug::LogError("StageManager.BattleResultOpen: the result screen could not be made");
+}
+
+[[maybe_unused]] const bool kStageResultSet = (StageManager::screenSteps().openBattleResult = &OpenForStage, true);
+
+}  // namespace
+
+// The guild raid's end: the kept record and the damage of this battle.
+TOV_CONTENT_CALL("UIBattleResult.SetBattleEnd_GuildRaid", [](const SocketJSONObject::Ptr& arg) {
+    auto result = LastResult();
+    if (!result) {
+        Debug::LogError("UIBattleResult.SetBattleEnd_GuildRaid: no result record kept");
+        return;
+    }
+    if (UIBattleResult* s = UIBattleResult::Inst()) s->SetBattleEnd_GuildRaid(result, LongOf(arg, "damage"));
 });
 
 TOV_CONTENT_CALL("UIBattleResult.OnAfter_NextStage", [](const SocketJSONObject::Ptr& arg) {

@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UILabel.h"
+#include "net/ContentRequests.h"
 #include "net/SocketManager.h"
 #include "screens/arena/ArenaRecordRow.h"
 #include "screens/battle_result/ResultLobbyEvents.h"
@@ -78,6 +79,13 @@ void UIReplayResult::InitUI(std::shared_ptr<qoDB::UserArenaRecordData> data) {
     SetActive(true);
     if (UIReplayResult* s = GetInst()) s->Initialize(std::move(data));
 }
+
+// The battle's end of a replay and the pause panel's replay exit: the record the replay started from.
+TOV_CONTENT_CALL("UIReplayResult.InitUI", [](const SocketJSONObject::Ptr&) {
+    const qoTables* t = RPro::LT();
+    const auto& begin = t ? t->BattleBeginInfo : nullptr;
+    UIReplayResult::InitUI(begin && begin->ExtraBattleInfo ? begin->ExtraBattleInfo->ReplayUIData : nullptr);
+});
 
 bool UIReplayResult::Shown(std::string_view name) const {
     GameObject* go = Find(*this, name);

@@ -41,18 +41,6 @@ constexpr int32_t kItemPopupOptionRows = 4;
 
 using ItemPopupEquip = std::shared_ptr<qoDB::EquipmentItem>;
 
-bool ItemPopupIsTurnKind(EUtil::EquipmentType t) {
-    return t == EUtil::EquipmentType::Attack || t == EUtil::EquipmentType::Defense;
-}
-
-// 12.5 as "12.5", 10 as "10".
-std::string ItemPopupShortNumber(double v) {
-    std::string s = std::to_string(v);
-    s.erase(s.find_last_not_of('0') + 1);
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    return s;
-}
-
 void ItemPopupClearChildren(GameObject* parent) {
     if (!parent) return;
     for (int32_t i = parent->transform()->childCount() - 1; i >= 0; --i)
@@ -211,40 +199,6 @@ TOV_CONTENT_CALL("UIItemInfoPopup.ReInitialize", [](const SocketJSONObject::Ptr&
     }
     if (ItemPopupEquip item = ItemPopupItemOfArg(arg)) p->ReInitialize(item, ItemPopupArgInt(arg, "fromReply") == 1);
 });
-
-// ---- stat texts --------------------------------------------------------------------------------------
-
-namespace EquipStatTexts {
-
-std::pair<std::string, std::string> Detail(const qoDB::EquipmentItem& item) {
-    const auto row = EquipmentDataBase::I().GetEquipmentData(item.EquipmentID);
-    if (!row) return {};
-    if (!ItemPopupIsTurnKind(row->Type))
-        return {ItemPopupShortNumber(row->GetAPRate(false) * 0.01) + "%", ItemPopupShortNumber(row->GetHPRate(false) * 0.01) + "%"};
-    const qoDB::StatInfo bonus = EquipmentTexts::GetEquipAddOptionStatOnlyFix(&item);
-    auto text = [](float base, float plus) {
-        const auto b = static_cast<int64_t>(std::floor(base * 0.01));
-        const auto p = static_cast<int64_t>(std::floor(plus));
-        return p < 1 ? std::to_string(b) : std::to_string(b) + "(+" + std::to_string(p) + ")";
-    };
-    return {text(row->GetAP(), bonus.ap), text(row->GetHP(), bonus.hp)};
-}
-
-std::pair<std::string, std::string> Row(const qoDB::EquipmentItem& item) {
-    const auto row = EquipmentDataBase::I().GetEquipmentData(item.EquipmentID);
-    if (!row) return {};
-    if (!ItemPopupIsTurnKind(row->Type))
-        return {ItemPopupShortNumber(row->GetAPRate(false) / 100.0) + "%", ItemPopupShortNumber(row->GetHPRate(false) / 100.0) + "%"};
-    const qoDB::StatInfo bonus = EquipmentTexts::GetEquipAddOptionStatOnlyFix(&item);
-    return {std::to_string(static_cast<int64_t>(std::floor(row->GetAP() / 100.0 + bonus.ap))),
-            std::to_string(static_cast<int64_t>(std::floor(row->GetHP() / 100.0 + bonus.hp)))};
-}
-
-std::string Reinforce(const EquipmentData& row) {
-    return std::to_string(row.Level - 1) + "/" + std::to_string(row.MaxUpgrade - 1);
-}
-
-}  // namespace EquipStatTexts
 
 // ---- equip row ---------------------------------------------------------------------------------------
 

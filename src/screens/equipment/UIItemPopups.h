@@ -33,17 +33,6 @@ namespace engine::ui {
 class UITexture;
 }
 
-namespace EquipStatTexts {
-// Attack and health of the detail popups and the press panel: turn-battle items "{0}" of the
-// base (hundredths, rounded down) or "{0}(+{1})" with the fixed option bonus from 1 on; other
-// kinds "{0}%" of the rate. Missing row: two empty texts.
-std::pair<std::string, std::string> Detail(const qoDB::EquipmentItem& item);
-// The equip row's: base plus bonus, rounded down once ("16" for 12.5 + 3.5).
-std::pair<std::string, std::string> Row(const qoDB::EquipmentItem& item);
-// "{0}/{1}": level - 1 over maximum - 1.
-std::string Reinforce(const EquipmentData& row);
-}  // namespace EquipStatTexts
-
 class UIListItem_EquipItem : public engine::MonoBehaviour {
 public:
     engine::Ref<engine::GameObject> tr_Item, btn_Equip, btn_EquipChange;

@@ -415,6 +415,14 @@ void UIHud_Lobby::SetGuideOff() {
     if (GameObject* guide = obj_Guide.get()) Show(guide, false);
 }
 
+// The tutorials hide the mark while a group runs and set it again at its end.
+TOV_CONTENT_CALL("UIHud_Lobby.SetGuide", [](const SocketJSONObject::Ptr&) {
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetGuide();
+});
+TOV_CONTENT_CALL("UIHud_Lobby.SetGuideOff", [](const SocketJSONObject::Ptr&) {
+    if (UIHud_Lobby* hud = UIHud_Lobby::Get()) hud->SetGuideOff();
+});
+
 void UIHud_Lobby::SetGuideAdventureOn() {
     GameObject* guide = obj_Guide.get();
     if (!guide) return;

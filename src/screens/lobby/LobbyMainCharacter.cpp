@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
+#include "story/stage/ActorLobbyParts.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/widgets/Anim_UV.h"
 
@@ -192,3 +193,11 @@ void ScrollRotationOnClick::OnZoomClick() {
         SceneUI::SetBGEffectActive(true);
     }
 }
+
+namespace {
+// A story actor loaded from a lobby character's model drops the lobby's touch reaction.
+void StripTouchReaction(engine::GameObject& model) {
+    for (auto* touch : model.GetComponentsInChildren<ScrollRotationOnClick>(true)) engine::Object::Destroy(touch);
+}
+[[maybe_unused]] const bool kActorStripSet = (Story::SetActorLobbyPartsStrip(&StripTouchReaction), true);
+}  // namespace

@@ -318,6 +318,17 @@ void LobbyManager::DeleteLobbyScene() {
     CFunc::Scene.LobbyChar.reset();
 }
 
+namespace {
+[[maybe_unused]] const bool kLobbyMapStepsSet = [] {
+    StageManager::screenSteps().setUpLobbyMap = &LobbyManager::SetUpLobbyScene;
+    StageManager::screenSteps().deleteLobbyMap = &LobbyManager::DeleteLobbyScene;
+    StageManager::screenSteps().resetLobbyBattle = [] {
+        if (LobbyManager* lobby = CFunc::Scene.LobbyMgr.get()) lobby->ResetLobbyBattle();
+    };
+    return true;
+}();
+}  // namespace
+
 void LobbyManager::Start() {
     started_ = true;
 }

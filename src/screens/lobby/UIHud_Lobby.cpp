@@ -503,6 +503,10 @@ UIHud_Lobby* UIHud_Lobby::Get() {
     return root ? root->GetComponent<UIHud_Lobby>() : nullptr;
 }
 
+namespace {
+[[maybe_unused]] const bool kLobbyHudStepSet = (StageManager::screenSteps().setUpLobbyHud = &UIHud_Lobby::SetUpLobbyScene, true);
+}  // namespace
+
 bool UIHud_Lobby::SetUpLobbyScene() {
     if (!Get()) SceneUI::CreateUIHUD_Lobby();
     if (!Get()) Debug::LogError("The lobby HUD could not be made");

@@ -15,8 +15,8 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UITweener.h"
 #include "engine/ui/UIWidget.h"
-#include "screens/lobby/LobbyMainCharacter.h"
 #include "story/engine/StoryFlow.h"
+#include "story/stage/ActorLobbyParts.h"
 #include "ui/framework/InitSetting.h"
 #include "ui/widgets/UnitModels.h"
 
@@ -338,6 +338,15 @@ engine::Transform* ActorManager::Anchor(ActorPosition side) {
                                                                                            : m->offscreen_right;
 }
 
+namespace {
+ActorLobbyPartsStrip& lobbyPartsStrip() {
+    static ActorLobbyPartsStrip strip = nullptr;
+    return strip;
+}
+}  // namespace
+
+void SetActorLobbyPartsStrip(ActorLobbyPartsStrip strip) { lobbyPartsStrip() = strip; }
+
 Actor* ActorManager::Instantiate_Actor(const std::string& name, Vector3 startPosition, Vector3 destPosition,
                                        Vector3 charScale) {
     if (Actor* live = Get_Actor(name)) {
@@ -386,8 +395,7 @@ Actor* ActorManager::Instantiate_Actor(const std::string& name, Vector3 startPos
         CFunc::ChangeLayerAllChild(copy, parent->gameObject()->layer(), false, true);
         stored = key;
     }
-    for (auto* touch : actor->gameObject()->GetComponentsInChildren<ScrollRotationOnClick>(true))
-        engine::Object::Destroy(touch);
+    if (lobbyPartsStrip()) lobbyPartsStrip()(*actor->gameObject());
     actor->actor_name = stored;
     actor->transform()->set_localScale(charScale);
     actors_on_scene().emplace_back(actor);

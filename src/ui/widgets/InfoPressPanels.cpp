@@ -20,7 +20,6 @@
 #include "ui/widgets/UnitIconWidgets.h"
 #include "ui/framework/UIPopupBase.h"
 #include "state/EquipmentTexts.h"
-#include "screens/equipment/UIItemPopups.h"
 #include "engine/Templates.h"
 #include "diagnostics/Debug.h"
 #include "core/CFunc.h"

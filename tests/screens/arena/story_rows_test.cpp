@@ -6,7 +6,7 @@
 
 #include "../adventure/AdventureTestSupport.h"
 #include "engine/Texture.h"
-#include "screens/arena/StoryRows.h"
+#include "story/StoryRows.h"
 #include "story/engine/StoryFlow.h"
 #include "ui/framework/UI.h"
 

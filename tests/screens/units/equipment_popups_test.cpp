@@ -15,6 +15,7 @@
 #include "screens/equipment/UIListItem_Inventory_Stat.h"
 #include "screens/units/UIUnitList.h"
 #include "state/EquipmentItem.h"
+#include "state/EquipmentTexts.h"
 #include "ui/widgets/InfoPressPanels.h"
 #include "state/Unitinfo.h"
 #include "support/SourcePath.h"

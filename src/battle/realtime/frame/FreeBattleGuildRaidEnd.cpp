@@ -11,7 +11,6 @@
 #include "state/RecordFields.h"
 #include "net/SocketEvents.h"
 #include "net/SocketManager.h"
-#include "screens/battle_result/UIBattleResult.h"
 #include "state/NotifyManager.h"
 #include "state/RPro.h"
 #include "state/RaidRankingRecords.h"
@@ -65,7 +64,9 @@ void RecvGuildRaidEnd(SocketManager& m, const SocketIOEvent& e) {
         result->eBeforeGameMode = ::GameMode::GuildRaid;
         result->GuildRaidBestDamage = best;
         Context(m).lastResult = result;
-        if (UIBattleResult* screen = UIBattleResult::Inst()) screen->SetBattleEnd_GuildRaid(result, damage);
+        auto arg = SocketJSONObject::obj();
+        arg->AddField("damage", damage);
+        BattleContentHooks::Screen("UIBattleResult.SetBattleEnd_GuildRaid", arg);
     });
     if (!ok) {
         if (FreeBattle::FreeBattleSceneRoot* root = FreeBattle::FreeBattleSceneRoot::Current()) root->OnEndRefused();

@@ -6,17 +6,20 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
-#include "screens/arena/ArenaHub.h"
+#include "ui/framework/UIPopupBase.h"
 #include "state/MailNoticeRecords.h"
 
 class UIListItem_TutoLog : public engine::MonoBehaviour {
 public:
     static constexpr UIPopupAttribute Attribute{"listitem", "ListItem_TutoLog"};
     qoDB::LogConversationInfo _info;
-    ArenaLabel label_Name, label_Text;
+    engine::Ref<engine::ui::UILabel> label_Name, label_Text;
     engine::Ref<engine::ui::UITexture> tex_Icon;
-    ArenaGo btn_Voice;
+    engine::Ref<engine::GameObject> btn_Voice;
     // A row of the line under parent, named "ListItem_TutoLog".
     static UIListItem_TutoLog* Make(engine::GameObject* parent, const qoDB::LogConversationInfo& info);
     void Initialize(const qoDB::LogConversationInfo& info);
@@ -26,8 +29,8 @@ public:
 class UIListItem_Tuto_Selection : public engine::MonoBehaviour {
 public:
     static constexpr UIPopupAttribute Attribute{"listitem", "ListItem_Tuto_Selection"};
-    ArenaLabel label_Content;
-    ArenaGo On, obj_Hand, Anim_Exit;
+    engine::Ref<engine::ui::UILabel> label_Content;
+    engine::Ref<engine::GameObject> On, obj_Hand, Anim_Exit;
     // The row of answer index under parent.
     static UIListItem_Tuto_Selection* Make(engine::GameObject* parent, int32_t index, const std::string& key);
     void Initialize(int32_t index, const std::string& key);

@@ -1,4 +1,4 @@
-#include "screens/arena/StoryRows.h"
+#include "story/StoryRows.h"
 
 #include <string>
 
@@ -10,7 +10,6 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
-#include "screens/adventure/AdventureUi.h"
 #include "story/engine/StoryAudio.h"
 #include "story/engine/StoryFlow.h"
 #include "ui/framework/UI.h"
@@ -24,9 +23,9 @@ void BuildTutoLog(GameObject& root) {
     root.set_layer(Build::kUILayer);
     auto* row = root.AddComponent<UIListItem_TutoLog>();
     row->tex_Icon = engine::Ref<engine::ui::UITexture>(Build::At(Build::Texture(&root, "tex_Icon", 60, 60, 50), {-470, 0, 0}));
-    row->label_Name = ArenaLabel(Build::At(Build::Label(&root, "label_Name", "", 20), {-360, 18, 0}));
-    row->label_Text = ArenaLabel(Build::At(Build::Label(&root, "label_Text", "", 18, 760), {0, -10, 0}));
-    row->btn_Voice = ArenaGo(Build::At(Build::Button(root, "btn_Voice", "Voice", row, &UIListItem_TutoLog::OnClick_PlayVoice, 80, 40, 52),
+    row->label_Name = engine::Ref<engine::ui::UILabel>(Build::At(Build::Label(&root, "label_Name", "", 20), {-360, 18, 0}));
+    row->label_Text = engine::Ref<engine::ui::UILabel>(Build::At(Build::Label(&root, "label_Text", "", 18, 760), {0, -10, 0}));
+    row->btn_Voice = engine::Ref<engine::GameObject>(Build::At(Build::Button(root, "btn_Voice", "Voice", row, &UIListItem_TutoLog::OnClick_PlayVoice, 80, 40, 52),
                                        {470, 0, 0})->gameObject());
 }
 
@@ -34,13 +33,13 @@ void BuildTutoSelection(GameObject& root) {
     root.set_layer(Build::kUILayer);
     auto* row = root.AddComponent<UIListItem_Tuto_Selection>();
     Build::Button(root, "btn_Select", "", row, &UIListItem_Tuto_Selection::OnClick_Select, 700, 64, 50);
-    row->label_Content = ArenaLabel(Build::Label(&root, "label_Content", "", 22));
+    row->label_Content = engine::Ref<engine::ui::UILabel>(Build::Label(&root, "label_Content", "", 22));
     row->label_Content->set_depth(52);
-    row->On = ArenaGo(Build::Child(&root, "On"));
+    row->On = engine::Ref<engine::GameObject>(Build::Child(&root, "On"));
     row->On->SetActive(false);
-    row->obj_Hand = ArenaGo(Build::At(Build::Child(&root, "obj_Hand"), {380, 0, 0}));
+    row->obj_Hand = engine::Ref<engine::GameObject>(Build::At(Build::Child(&root, "obj_Hand"), {380, 0, 0}));
     row->obj_Hand->SetActive(false);
-    row->Anim_Exit = ArenaGo(Build::Child(&root, "Anim_Exit"));
+    row->Anim_Exit = engine::Ref<engine::GameObject>(Build::Child(&root, "Anim_Exit"));
 }
 
 }  // namespace
@@ -60,9 +59,9 @@ UIListItem_TutoLog* UIListItem_TutoLog::Make(GameObject* parent, const qoDB::Log
 
 void UIListItem_TutoLog::Initialize(const qoDB::LogConversationInfo& info) {
     _info = info;
-    AdventureUi::SetText(label_Name.get(), qoLocalization::Get(info.Speaker));
-    AdventureUi::SetText(label_Text.get(), info.Dialogue);
-    AdventureUi::Show(btn_Voice.get(), !info.Voice.empty());
+    engine::ui::SetText(label_Name.get(), qoLocalization::Get(info.Speaker));
+    engine::ui::SetText(label_Text.get(), info.Dialogue);
+    engine::Show(btn_Voice.get(), !info.Voice.empty());
     if (!tex_Icon) return;
     // A missing picture shows the empty one; a picture that is no texture leaves the old one.
     const std::string name = !info.Icon.empty() && ResourceLoader::Has("icon", info.Icon) ? info.Icon : "Icon_Empty";
@@ -89,15 +88,15 @@ UIListItem_Tuto_Selection* UIListItem_Tuto_Selection::Make(GameObject* parent, i
 
 void UIListItem_Tuto_Selection::Initialize(int32_t index, const std::string& key) {
     gameObject()->set_name(std::to_string(index));
-    AdventureUi::SetText(label_Content.get(), qoLocalization::Get(key));
+    engine::ui::SetText(label_Content.get(), qoLocalization::Get(key));
 }
 
 void UIListItem_Tuto_Selection::SetHandEnable(bool on) {
-    AdventureUi::Show(obj_Hand.get(), on);
+    engine::Show(obj_Hand.get(), on);
 }
 
 void UIListItem_Tuto_Selection::OnClick_Select() {
-    AdventureUi::Show(On.get(), true);
+    engine::Show(On.get(), true);
     Story::ConversationManager* conversation = Story::VNSceneManager::current_conversation;
     if (!conversation || !conversation->Get_Current_Node()) return;
     if (Story::UIManager* ui = Story::UIManager::ui_manager) ui->OnClick_Choice(gameObject());
