@@ -138,7 +138,7 @@ UIUnitListPopup* OpenUnitList() {
 }
 
 std::string UnitCell(int32_t unitId) {
-    return "UIUnitListPopup/grid_Units/Unit_" + std::to_string(unitId);
+    return "UIUnitListPopup/obj_Line1/grid_Units/Unit_" + std::to_string(unitId);
 }
 
 // The unit collection's level-up pane while its unit is selected, else nullptr.
