@@ -152,12 +152,13 @@ void BuildList(GameObject& root) {
     ListToggleButton(p->popupList.get(), "SubToggle_Rare", "Rarity", p, &UIUnitListPopup::OnClick_SubToggle, {230, 0, 0});
     Build::At(Build::Button(p->popupList.get(), "btn_SortClose", "v", p, &UIUnitListPopup::OnClick_Sort_Close, 40, 40),
               {320, 0, 0});
-    // The two lists: each holder is a clipping panel over the left column, from under the filter
-    // bar's two-line captions to the screen's bottom; a holder rests at x 0 and slides on x.
-    const auto list = [&root, p](const char* holder, const char* gridName, float width, float rowWidth,
-                                 float centreX, auto onUpdate) {
+    // The two lists: each holder (resting at 0, sliding on x) carries a clipping panel over the left
+    // column, from under the filter bar's two-line captions to the screen's bottom.
+    const auto list = [&root, p](const char* holderName, const char* viewName, const char* gridName, float width,
+                                 float rowWidth, float centreX, auto onUpdate) {
+        GameObject* holder = Build::Child(&root, holderName);
         engine::ui::UIScrollView* sv =
-            Build::ScrollView(root, holder, static_cast<int32_t>(width), static_cast<int32_t>(kListHeight),
+            Build::ScrollView(holder, viewName, static_cast<int32_t>(width), static_cast<int32_t>(kListHeight),
                               engine::ui::UIScrollView::Movement::Vertical, kListDepth);
         sv->contentPivot = engine::ui::Pivot::Top;
         if (auto* panel = sv->GetComponent<engine::ui::UIPanel>())
@@ -170,19 +171,19 @@ void BuildList(GameObject& root) {
         scroller->ItemSize = engine::Vector2(rowWidth, kListRow);
         scroller->Springer = sv->gameObject()->AddComponent<engine::ui::SpringPanel>();
         scroller->OnItemUpdate = [p, onUpdate](UIScrollView3Item* item) { (p->*onUpdate)(item); };
-        return std::tuple{sv->gameObject(), grid->gameObject(), scroller};
+        return std::tuple{holder, grid->gameObject(), scroller};
     };
     UIScrollView3* one = nullptr;
     UIScrollView3* three = nullptr;
     std::tie(p->obj_Line1, p->grid_Units, one) =
-        list("obj_Line1", "grid_Units", 140.0f, 120.0f, kListLeft, &UIUnitListPopup::OnItemUpdate_1Line);
+        list("obj_Line1", "scrollView", "grid_Units", 140.0f, 120.0f, kListLeft, &UIUnitListPopup::OnItemUpdate_1Line);
     one->Instantiator = [p]() -> UIScrollView3Item* {
         ListItem_Ch_S_SS_Nopanel* card = ListItem_Ch_S_SS_Nopanel::Make(p->grid_Units.get());
         return card ? card->gameObject()->AddComponent<UIScrollView3Item>() : nullptr;
     };
     p->scrollView = one;
     std::tie(p->obj_Line3, p->grid_3Line, three) =
-        list("obj_Line3", "grid_3Line", 380.0f, 360.0f, kListLeft + 115.0f, &UIUnitListPopup::OnItemUpdate_3Line);
+        list("obj_Line3", "scrollView_3Line", "grid_3Line", 380.0f, 360.0f, kListLeft + 115.0f, &UIUnitListPopup::OnItemUpdate_3Line);
     three->Instantiator = [p] { return p->MakeRow_3Line(); };
     p->scrollView_3Line = three;
     LobbyUi::Hidden(p->obj_Line3.get());
@@ -225,11 +226,12 @@ void BuildList(GameObject& root) {
     p->uAP = Build::At(Build::Label(p->gInfo.get(), "uAP", "", 14), {400, 160, 0});
     p->uHP = Build::At(Build::Label(p->gInfo.get(), "uHP", "", 14), {400, 140, 0});
     p->uBattlePower = Build::At(Build::Label(p->gInfo.get(), "uBattlePower", "", 14), {400, 120, 0});
-    // The large picture fills the free middle, under the model; the whole area takes the touch.
-    p->tex_ModelPicture = Build::At(Build::Texture(root, "tex_ModelPicture", 260, 340, 0), {-250, -20, 0});
-    p->tr_Spine = Build::At(Build::Child(&root, "tr_Spine")->transform(), {-250, -60, 0})->gameObject();
-    Build::At(Build::Button(root, "btn_Spine", "", p, &UIUnitListPopup::OnClick_SpineClick, 280, 360, 1),
-              {-250, -20, 0});
+    // The large picture fills the free middle (clear of the three columns), under the model; the
+    // whole area takes the touch.
+    p->tex_ModelPicture = Build::At(Build::Texture(root, "tex_ModelPicture", 220, 300, 0), {-140, -20, 0});
+    p->tr_Spine = Build::At(Build::Child(&root, "tr_Spine")->transform(), {-140, -60, 0})->gameObject();
+    Build::At(Build::Button(root, "btn_Spine", "", p, &UIUnitListPopup::OnClick_SpineClick, 230, 310, 1),
+              {-140, -20, 0});
     p->obj_VfxPos = LobbyUi::Hidden(Build::Child(&root, "obj_VfxPos"));
     p->btn_LvUp = Build::At(Build::Button(root, "btn_LvUp", "Level up", p, &UIUnitListPopup::OnClick_LvUp), {250, 40, 0})
                       ->gameObject();

@@ -72,10 +72,10 @@ public:
     // The list side: the one-column grid, the three-column grid of rows, the filter bar, the sort
     // toggles, the layout switch, the mode toggles and the battle-mode toggles.
     engine::Ref<engine::GameObject> grid_Units, obj_Line1, obj_Line3, grid_3Line, popupList, gInfo, gStory, gCostume;
-    // The two recycling lists (their holders obj_Line1 and obj_Line3 are their clipping panels; a
-    // three-column row is one recycled line of three cards).
+    // The two recycling lists, under the holders obj_Line1 and obj_Line3 (a three-column row is
+    // one recycled line of three cards).
     engine::Ref<UIScrollView3> scrollView, scrollView_3Line;
-    // Where the three columns start their slide in (the holder's x; its y is the list's scroll).
+    // Where the three columns' holder starts its slide in.
     engine::Vector3 scrollView3Line_StartPos{-995.0f, 0.0f, 0.0f};
     engine::Ref<UIOneTotalToggle> totalToggle_Unit;
     engine::Ref<engine::ui::UILabel> label_Gold, label_UnitReinforce, label_MysteryPowder;
@@ -247,7 +247,7 @@ private:
     engine::Routine ScrollviewAnimation(bool is3Line);
     engine::Routine RecenterAtFrameEnd();
     static void Recenter(UIScrollView3* list);
-    // The slides of the two holders (their x only: the y is each list's scroll).
+    // The slides of the two holders, on x.
     void PlaySlide(engine::GameObject* holder, float fromX, float toX, float seconds);
     engine::Coroutine line3Opening_;
     void DrawCells();

@@ -396,12 +396,12 @@ TEST_F(UnitCollectionTest, ThreeColumnsFillTheLastRowWithPlaceholders) {
     EXPECT_EQ(p->scrollViewType, UIUnitListPopup::ScollViewType::Line_3);
     ASSERT_EQ(p->Line3RowCount(), 2) << "four units make two rows";
     engine::GameObject* last = Child(p->grid_3Line.get(), "Row_1");
-    ASSERT_EQ(p->grid_3Line->transform()->parent()->gameObject(), p->obj_Line3.get());
+    ASSERT_EQ(p->grid_3Line->transform()->parent()->parent()->gameObject(), p->obj_Line3.get());
     ASSERT_TRUE(last);
     EXPECT_TRUE(Child(last, "Unit_1004"));
     EXPECT_TRUE(Child(last, "Empty_1"));
     EXPECT_TRUE(Child(last, "Empty_2"));
-    ASSERT_TRUE(UIDriver::Click(p->gameObject(), "obj_Line3/grid_3Line/Row_0/Unit_1001"));
+    ASSERT_TRUE(UIDriver::Click(p->gameObject(), "obj_Line3/scrollView_3Line/grid_3Line/Row_0/Unit_1001"));
     EXPECT_EQ(p->selectUnitID, 1001);
     ASSERT_TRUE(UIDriver::Click(p->gameObject(), "btn_Line3Close"));
     EXPECT_EQ(p->scrollViewType, UIUnitListPopup::ScollViewType::Line_1);
@@ -560,7 +560,7 @@ TEST_F(UnitCollectionTest, MovingToAUnitCentresItsCardThreeFramesOnWithinTheList
     UIUnitListPopup* p = Open();
     ASSERT_TRUE(p && p->scrollView);
     // Two rows tall, so the four units scroll.
-    auto* panel = p->obj_Line1->GetComponent<engine::ui::UIPanel>();
+    engine::ui::UIPanel* panel = p->scrollView->panel.get();
     ASSERT_TRUE(panel);
     panel->baseClipRegion.y += (panel->baseClipRegion.w - 220.0f) / 2.0f;
     panel->baseClipRegion.w = 220.0f;
@@ -601,6 +601,10 @@ TEST_F(UnitCollectionTest, TheThreeColumnsSlideInAfterTheOneColumnAndAnEarlyClos
     EXPECT_FALSE(p->obj_Line1->activeSelf());
     EXPECT_NEAR(p->obj_Line3->transform()->localPosition().x, 0.0f, 0.5f);
     p->OnClick_ScrollView_Line3_Close();
+    RunFrames(5);
+    ASSERT_TRUE(p->GetUnitListItem(1001));
+    EXPECT_TRUE(p->GetUnitListItem(1001)->gameObject()->activeInHierarchy()) << "the one column is back";
+    EXPECT_FLOAT_EQ(p->obj_Line1->transform()->localPosition().x, 0.0f);
     p->OnClick_ScrollView_Line3_Open();
     EXPECT_EQ(p->grid_3Line->transform()->GetChild(0)->gameObject(), firstRow) << "built once";
     EXPECT_TRUE(p->scrollview3Line_init);
