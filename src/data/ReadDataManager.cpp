@@ -23,6 +23,7 @@
 #include "data/ResourceDataBase.h"
 #include "data/ResourceLoader.h"
 #include "data/SerializeManager.h"
+#include "data/SocketJSONAsync.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/device/Crypto.h"
@@ -299,14 +300,19 @@ size_t FirstInvalidUtf8(std::string_view s) {
     return std::string_view::npos;
 }
 
-SocketJSONObject::Ptr ParseTable(std::string text) {
-    std::string_view view(text);
+// A table text's checks before its parse (on the parsing worker): the BOM dropped, UTF-8 and a
+// well-formed document required.
+std::string_view VetTable(std::string_view view) {
     if (view.starts_with("\xEF\xBB\xBF")) view.remove_prefix(3);
     if (const size_t bad = FirstInvalidUtf8(view); bad != std::string_view::npos)
         throw std::runtime_error("the text is not valid UTF-8 at byte " + std::to_string(bad));
     std::string why;
     if (!JsonCheck(view).Run(&why)) throw std::runtime_error(why);
-    auto document = SocketJSONObject::Create(view);
+    return view;
+}
+
+SocketJSONObject::Ptr ParseTable(std::string text) {
+    auto document = SocketJSONObject::Create(VetTable(text));
     if (!document || !document->IsObject()) throw std::runtime_error("the document is not a JSON object");
     return document;
 }
@@ -531,18 +537,19 @@ void ReadDataManager::StoreDownloaded(const InitDataInfo& info, const std::strin
 void ReadDataManager::IniserInitDataTable(std::string fileName, std::string res) {
     const uint64_t generation = generation_;
     engine::Ref<ReadDataManager> self(this);
-    engine::WorkerPool::Shared().RunAsync(
-        [res = std::move(res)]() mutable { return ParseTable(std::move(res)); },
+    SocketJSONAsync::asyncCreate(
+        std::move(res),
         [self, fileName, generation](engine::TaskResult<SocketJSONObject::Ptr> result) {
             ReadDataManager* manager = self.get();
             if (!manager || generation != manager->generation_) return;
-            if (!result.ok()) {
+            if (result.ok() && !(*result.value)->IsObject()) result.error = "the document is not a JSON object";
+            if (!result.ok() || !result.error.empty()) {
                 manager->FailFile(fileName, result.error, true);
                 return;
             }
             manager->OnParsed(fileName, *result.value);
         },
-        life_.token());
+        life_.token(), VetTable);
 }
 
 void ReadDataManager::Dispatch(const std::string& fileName, const SocketJSONObject::Ptr& document) {

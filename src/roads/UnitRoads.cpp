@@ -138,7 +138,7 @@ UIUnitListPopup* OpenUnitList() {
 }
 
 std::string UnitCell(int32_t unitId) {
-    return "UIUnitListPopup/grid_Units/Unit_" + std::to_string(unitId);
+    return "UIUnitListPopup/obj_Line1/scrollView/grid_Units/Unit_" + std::to_string(unitId);
 }
 
 // The unit collection's level-up pane while its unit is selected, else nullptr.
@@ -301,6 +301,14 @@ HeadlessScript::Script UnitListRoad() {
                                         &UnitRoadState::sorted, "btn_Line3Open");
     HeadlessScript::Rule one = browse("unit collection: one column", &UnitRoadState::oneColumn,
                                       &UnitRoadState::threeColumns, "btn_Line3Close");
+    // The one column comes back once the three columns have slid all the way in.
+    one.target = [columns = one.target] {
+        const UIUnitListPopup* p = OpenUnitList();
+        if (p && p->scrollViewType == UIUnitListPopup::ScollViewType::Line_3 &&
+            (p->obj_Line1->activeSelf() || p->obj_Line3->transform()->localPosition().x < -0.5f))
+            return std::string("-");
+        return columns();
+    };
     HeadlessScript::Rule costume = browse("unit collection: costume mode", &UnitRoadState::costumeMode,
                                           &UnitRoadState::oneColumn, "Toggle_Costume");
     HeadlessScript::Rule info = browse("unit collection: info mode", &UnitRoadState::infoMode,

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 #include <unordered_map>
 #include <cmath>
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
 #include "core/CFunc_SceneAnchors.h"
+#include "core/Managers.h"
+#include "core/SoundManager.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
@@ -16,6 +19,10 @@
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UITweener.h"
+#include "engine/ui/SpringPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UILabel.h"
 #include "net/CharRankingRequests.h"
 #include "net/ContentRequests.h"
@@ -43,6 +50,9 @@
 #include "data/SkillDataBase.h"
 #include "ui/widgets/SkillPanelWidgets.h"
 #include "ui/widgets/UITooltips.h"
+#include "ui/widgets/Anim_UV.h"
+#include "ui/widgets/UnitIconWidgets.h"
+#include "ui/widgets/UnitModels.h"
 #include "ui/framework/UILayout.h"
 #include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 #include "screens/units/UnitInfoPanels.h"
@@ -82,6 +92,18 @@ GameObject* ListToggleButton(GameObject* parent, const std::string& name, const 
                              int32_t width = 110) {
     return Build::At(Build::Button(parent, name, caption, p, handler, width, 40), at)->gameObject();
 }
+
+// The lists' column: the first card's centre x, the panels' top edge and height, a row's height.
+constexpr float kListLeft = -560.0f;
+constexpr float kListTop = 195.0f;
+// Five rows, the third's centre on the panel's middle (where the grid's centring puts a row).
+constexpr float kListHeight = 550.0f;
+constexpr float kListRow = 110.0f;
+// Over the screen's own panel; the growth panes' panel covers only the right-hand side.
+constexpr int32_t kListDepth = 612;
+// The one column slides this far left (off the screen) while the three columns come in.
+constexpr float kLine1SlideOutX = -400.0f;
+constexpr float kLine3SlideIn = 0.3f;
 
 void BuildList(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIUnitListPopup>(root, 610);
@@ -130,14 +152,41 @@ void BuildList(GameObject& root) {
     ListToggleButton(p->popupList.get(), "SubToggle_Rare", "Rarity", p, &UIUnitListPopup::OnClick_SubToggle, {230, 0, 0});
     Build::At(Build::Button(p->popupList.get(), "btn_SortClose", "v", p, &UIUnitListPopup::OnClick_Sort_Close, 40, 40),
               {320, 0, 0});
-    // The one-column list keeps the grid's own path (the road and the tutorial find cells by it).
-    p->obj_Line1 = Build::Child(&root, "obj_Line1");
-    p->grid_Units = Build::Grid(root, "grid_Units", 120, 110, 1, engine::ui::UIGrid::Arrangement::Horizontal)->gameObject();
-    // Low enough that the first card leaves the filter bar's two-line captions readable.
-    p->grid_Units->transform()->set_localPosition({-560, 180, 0});
-    p->obj_Line3 = LobbyUi::Hidden(Build::Child(&root, "obj_Line3"));
-    p->grid_3Line = Build::Grid(p->obj_Line3.get(), "grid_3Line", 360, 110, 1)->gameObject();
-    p->grid_3Line->transform()->set_localPosition({-560, 180, 0});
+    // The two lists: each holder (resting at 0, sliding on x) carries a clipping panel over the left
+    // column, from under the filter bar's two-line captions to the screen's bottom.
+    const auto list = [&root, p](const char* holderName, const char* viewName, const char* gridName, float width,
+                                 float rowWidth, float centreX, auto onUpdate) {
+        GameObject* holder = Build::Child(&root, holderName);
+        engine::ui::UIScrollView* sv =
+            Build::ScrollView(holder, viewName, static_cast<int32_t>(width), static_cast<int32_t>(kListHeight),
+                              engine::ui::UIScrollView::Movement::Vertical, kListDepth);
+        sv->contentPivot = engine::ui::Pivot::Top;
+        if (auto* panel = sv->GetComponent<engine::ui::UIPanel>())
+            panel->baseClipRegion = {centreX, kListTop - kListHeight / 2.0f, width, kListHeight};
+        auto* grid = Build::Grid(sv, gridName, rowWidth, kListRow);
+        // The first row's top at the panel's top edge.
+        grid->transform()->set_localPosition({kListLeft, kListTop - kListRow / 2.0f, 0});
+        auto* scroller = sv->gameObject()->AddComponent<UIScrollView3>();
+        scroller->grid = grid;
+        scroller->ItemSize = engine::Vector2(rowWidth, kListRow);
+        scroller->Springer = sv->gameObject()->AddComponent<engine::ui::SpringPanel>();
+        scroller->OnItemUpdate = [p, onUpdate](UIScrollView3Item* item) { (p->*onUpdate)(item); };
+        return std::tuple{holder, grid->gameObject(), scroller};
+    };
+    UIScrollView3* one = nullptr;
+    UIScrollView3* three = nullptr;
+    std::tie(p->obj_Line1, p->grid_Units, one) =
+        list("obj_Line1", "scrollView", "grid_Units", 140.0f, 120.0f, kListLeft, &UIUnitListPopup::OnItemUpdate_1Line);
+    one->Instantiator = [p]() -> UIScrollView3Item* {
+        ListItem_Ch_S_SS_Nopanel* card = ListItem_Ch_S_SS_Nopanel::Make(p->grid_Units.get());
+        return card ? card->gameObject()->AddComponent<UIScrollView3Item>() : nullptr;
+    };
+    p->scrollView = one;
+    std::tie(p->obj_Line3, p->grid_3Line, three) =
+        list("obj_Line3", "scrollView_3Line", "grid_3Line", 380.0f, 360.0f, kListLeft + 115.0f, &UIUnitListPopup::OnItemUpdate_3Line);
+    three->Instantiator = [p] { return p->MakeRow_3Line(); };
+    p->scrollView_3Line = three;
+    LobbyUi::Hidden(p->obj_Line3.get());
     // The column switches stand left of the filter bar, one over the other.
     Build::At(Build::Button(root, "btn_Line3Open", "3", p, &UIUnitListPopup::OnClick_ScrollView_Line3_Open, 40, 40),
               {-620, 300, 0});
@@ -177,6 +226,12 @@ void BuildList(GameObject& root) {
     p->uAP = Build::At(Build::Label(p->gInfo.get(), "uAP", "", 14), {400, 160, 0});
     p->uHP = Build::At(Build::Label(p->gInfo.get(), "uHP", "", 14), {400, 140, 0});
     p->uBattlePower = Build::At(Build::Label(p->gInfo.get(), "uBattlePower", "", 14), {400, 120, 0});
+    // The large picture fills the free middle (clear of the three columns), under the model; the
+    // whole area takes the touch.
+    p->tex_ModelPicture = Build::At(Build::Texture(root, "tex_ModelPicture", 220, 300, 0), {-140, -20, 0});
+    p->tr_Spine = Build::At(Build::Child(&root, "tr_Spine")->transform(), {-140, -60, 0})->gameObject();
+    Build::At(Build::Button(root, "btn_Spine", "", p, &UIUnitListPopup::OnClick_SpineClick, 230, 310, 1),
+              {-140, -20, 0});
     p->obj_VfxPos = LobbyUi::Hidden(Build::Child(&root, "obj_VfxPos"));
     p->btn_LvUp = Build::At(Build::Button(root, "btn_LvUp", "Level up", p, &UIUnitListPopup::OnClick_LvUp), {250, 40, 0})
                       ->gameObject();
@@ -536,17 +591,54 @@ void UIUnitListPopup::SetupScrollView(int32_t jobType, int32_t rarity, bool isAl
         Tutorial::TutorialFunc::SetInfo.reset();
     }
     SetupUnits(isInit);
+    // A tutorial step that asked to see its unit gets the list scrolled to it once.
+    if (Tutorial::TutorialFunc::IsTutoUISetInfo(Tutorial::Tutorial_TargetUI::UIUnitList,
+                                                Tutorial::Tutorial_SetUIType::Move)) {
+        MoveToItem(Tutorial::TutorialFunc::SetInfo->TargetValue);
+        Tutorial::TutorialFunc::SetInfo.reset();
+    }
     // A filter that matches nothing leaves the detail on the unit shown before.
     if (!units.empty()) SetSelectUnit(units.front().ID);
 }
 
 void UIUnitListPopup::SetupUnits(bool isInit) {
-    // An empty list is drawn too: a filter that matches nothing leaves no cards of the last one.
+    if (units.empty()) {
+        // A filter that matches nothing leaves no cards of the last one.
+        DrawCells();
+        return;
+    }
     DrawCells();
     if (scrollViewType == ScollViewType::Line_3)
         DrawLine3();
     else if (!isInit)
         scrollview3Line_init = false;  // rebuilt when next opened
+    StartCoroutine(RecenterAtFrameEnd());
+}
+
+engine::Routine UIUnitListPopup::RecenterAtFrameEnd() {
+    co_await engine::WaitForEndOfFrame{};
+    Recenter(scrollView.get());
+    if (scrollViewType == ScollViewType::Line_3) Recenter(scrollView_3Line.get());
+}
+
+void UIUnitListPopup::Recenter(UIScrollView3* list) {
+    // Along the list only: the line nearest to the scrolled-to place comes to the start edge.
+    if (!list || !list->panelTransform || !(list->ItemSize.y > 0.0f)) return;
+    const float scrolled = std::abs(list->panelTransform->localPosition().y - list->originPosition);
+    list->FirstOnChild(static_cast<int32_t>(std::lround(scrolled / list->ItemSize.y)) * list->groupSize);
+}
+
+void UIUnitListPopup::MoveToItem(int32_t id) {
+    int32_t position = 0;
+    for (size_t i = 0; i < units.size(); ++i)
+        if (units[i].ID == id) position = static_cast<int32_t>(i);
+    StartCoroutine(MoveScrollview(position));
+}
+
+engine::Routine UIUnitListPopup::MoveScrollview(int32_t index) {
+    for (int32_t i = 0; i < 3; ++i) co_await engine::WaitForEndOfFrame{};
+    // The list clamps the cell before the first to the first.
+    if (UIScrollView3* list = scrollView.get()) list->FocusOnChild(std::max(index - 1, 0));
 }
 
 void UIUnitListPopup::SetUnitsCustomSort(int32_t unitID, int32_t pos) {
@@ -635,32 +727,39 @@ void UIUnitListPopup::FillCard(ListItem_Ch_S_SS_Nopanel* card, const UnitMetaDat
     card->Selected(row.ID == selectUnitID);
 }
 
+namespace {
+
+// The list's pool is made once and refilled after (a new Initialize would leave the old pool's
+// rows in the grid).
+void FillList(UIScrollView3* list, size_t count) {
+    if (!list || !list->OnItemUpdate) return;
+    if (list->items.empty())
+        list->Initialize(static_cast<int32_t>(count), list->OnItemUpdate);
+    else
+        list->SetTotalSize(static_cast<int32_t>(count));
+}
+
+}  // namespace
+
 void UIUnitListPopup::DrawCells() {
-    GameObject* grid = grid_Units.get();
-    if (!grid) return;
     AdventureIds();
-    // The cards are kept and filled again (a filter or sort change redraws, it does not rebuild);
-    // only the difference in count is made or destroyed.
-    std::vector<ListItem_Ch_S_SS_Nopanel*> cards;
-    for (int32_t i = 0; i < grid->transform()->childCount(); ++i)
-        if (auto* card = grid->transform()->GetChild(i)->gameObject()->GetComponent<ListItem_Ch_S_SS_Nopanel>())
-            cards.push_back(card);
-    for (size_t i = units.size(); i < cards.size(); ++i) engine::Object::DestroyImmediate(cards[i]->gameObject());
-    for (size_t i = 0; i < units.size(); ++i) {
-        const UnitMetaData& row = units[i];
-        ListItem_Ch_S_SS_Nopanel* card = i < cards.size() ? cards[i] : ListItem_Ch_S_SS_Nopanel::Make(grid);
-        if (!card) break;
-        card->gameObject()->set_name("Unit_" + std::to_string(row.ID));
-        FillCard(card, row, static_cast<int32_t>(i), true);
-        const int32_t id = row.ID;
-        if (auto* button = card->GetComponent<engine::ui::UIButton>()) {
-            button->onClick.clear();
-            button->onClick.push_back(engine::ui::EventDelegate(this, [id] {
-                if (UIUnitListPopup* p = UIUnitListPopup::GetInst()) p->OnClick_Unit(id);
-            }));
-        }
+    FillList(scrollView.get(), units.size());
+}
+
+void UIUnitListPopup::OnItemUpdate_1Line(UIScrollView3Item* item) {
+    if (!item || item->Index < 0 || item->Index >= static_cast<int32_t>(units.size())) return;
+    auto* card = item->GetComponent<ListItem_Ch_S_SS_Nopanel>();
+    if (!card) return;
+    const UnitMetaData& row = units[static_cast<size_t>(item->Index)];
+    card->gameObject()->set_name("Unit_" + std::to_string(row.ID));
+    FillCard(card, row, item->Index, true);
+    const int32_t id = row.ID;
+    if (auto* button = card->GetComponent<engine::ui::UIButton>()) {
+        button->onClick.clear();
+        button->onClick.push_back(engine::ui::EventDelegate(this, [id] {
+            if (UIUnitListPopup* p = UIUnitListPopup::GetInst()) p->OnClick_Unit(id);
+        }));
     }
-    if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
 }
 
 void UIUnitListPopup::AdventureIds() {
@@ -670,52 +769,78 @@ void UIUnitListPopup::AdventureIds() {
             if (u) adventureIds_.push_back(u->UnitID);
 }
 
-void UIUnitListPopup::DrawLine3() {
+UIScrollView3Item* UIUnitListPopup::MakeRow_3Line() {
     GameObject* grid = grid_3Line.get();
-    if (!grid) return;
-    AdventureIds();
-    for (int32_t i = grid->transform()->childCount() - 1; i >= 0; --i)
-        engine::Object::DestroyImmediate(grid->transform()->GetChild(i)->gameObject());
-    const size_t rows = (units.size() + 2) / 3;
-    for (size_t r = 0; r < rows; ++r) {
-        GameObject* line = Build::Child(grid, "Row_" + std::to_string(r));
-        for (size_t j = 0; j < 3; ++j) {
-            const size_t at = r * 3 + j;
-            const engine::Vector3 pos(static_cast<float>(j) * 115.0f, 0, 0);
-            if (at >= units.size()) {
-                // Past the last unit the row shows its placeholder.
-                Build::At(Build::Sprite(line, "Empty_" + std::to_string(j), "Frame_Empty", 100, 100, 4), pos);
-                continue;
-            }
-            ListItem_Ch_S_SS_Nopanel* card = ListItem_Ch_S_SS_Nopanel::Make(line);
-            if (!card) break;
-            card->gameObject()->set_name("Unit_" + std::to_string(units[at].ID));
-            card->transform()->set_localPosition(pos);
-            FillCard(card, units[at], static_cast<int32_t>(r), false);
-            const int32_t id = units[at].ID;
-            if (auto* button = card->GetComponentInChildren<engine::ui::UIButton>())
-                button->onClick.push_back(engine::ui::EventDelegate(this, [id] {
-                    if (UIUnitListPopup* p = UIUnitListPopup::GetInst()) p->OnClick_Unit(id);
-                }));
+    if (!grid) return nullptr;
+    GameObject* line = Build::Child(grid, "Row");
+    for (int32_t j = 0; j < 3; ++j) {
+        const engine::Vector3 pos(static_cast<float>(j) * 115.0f, 0, 0);
+        ListItem_Ch_S_SS_Nopanel* card = ListItem_Ch_S_SS_Nopanel::Make(line);
+        if (!card) return nullptr;
+        card->gameObject()->set_name("Card_" + std::to_string(j));
+        card->transform()->set_localPosition(pos);
+        // Past the last unit the row shows its placeholder instead.
+        LobbyUi::Hidden(Build::At(Build::Sprite(line, "Empty_" + std::to_string(j), "Frame_Empty", 100, 100, 4), pos)
+                            ->gameObject());
+    }
+    return line->AddComponent<UIScrollView3Item>();
+}
+
+void UIUnitListPopup::OnItemUpdate_3Line(UIScrollView3Item* item) {
+    if (!item) return;
+    GameObject* line = item->gameObject();
+    line->set_name("Row_" + std::to_string(item->Index));
+    // The row's cards and placeholders, in their build order.
+    std::vector<ListItem_Ch_S_SS_Nopanel*> cards;
+    std::vector<GameObject*> empties;
+    for (int32_t i = 0; i < line->transform()->childCount(); ++i) {
+        GameObject* child = line->transform()->GetChild(i)->gameObject();
+        if (auto* card = child->GetComponent<ListItem_Ch_S_SS_Nopanel>())
+            cards.push_back(card);
+        else
+            empties.push_back(child);
+    }
+    for (size_t j = 0; j < cards.size() && j < empties.size(); ++j) {
+        const size_t at = static_cast<size_t>(item->Index) * 3 + j;
+        const bool listed = at < units.size();
+        Show(cards[j]->gameObject(), listed);
+        Show(empties[j], !listed);
+        if (!listed) {
+            cards[j]->gameObject()->set_name("Card_" + std::to_string(j));
+            continue;
+        }
+        const int32_t id = units[at].ID;
+        cards[j]->gameObject()->set_name("Unit_" + std::to_string(id));
+        FillCard(cards[j], units[at], item->Index, false);
+        if (auto* button = cards[j]->GetComponentInChildren<engine::ui::UIButton>()) {
+            button->onClick.clear();
+            button->onClick.push_back(engine::ui::EventDelegate(this, [id] {
+                if (UIUnitListPopup* p = UIUnitListPopup::GetInst()) p->OnClick_Unit(id);
+            }));
         }
     }
-    if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+}
+
+void UIUnitListPopup::DrawLine3() {
+    AdventureIds();
+    FillList(scrollView_3Line.get(), (units.size() + 2) / 3);
     scrollview3Line_init = true;
 }
 
 void UIUnitListPopup::ScrollViewUpdateData() {
     AdventureIds();
-    for (GameObject* grid : {grid_Units.get(), grid_3Line.get()}) {
-        if (!grid) continue;
-        for (auto* card : grid->GetComponentsInChildren<ListItem_Ch_S_SS_Nopanel>(true)) {
-            const auto row = UnitDataBase::GetUnitMetaData(card->chID);
-            if (row) FillCard(card, *row, card->Index, card->transform()->parent() == grid_Units->transform());
-        }
-    }
+    if (UIScrollView3* list = scrollView.get()) list->UpdateItems();
+    if (UIScrollView3* list = scrollView_3Line.get())
+        if (list->totalSize > 0) list->UpdateItems();
 }
 
 int32_t UIUnitListPopup::Line3RowCount() const {
-    return grid_3Line ? grid_3Line->transform()->childCount() : 0;
+    GameObject* grid = grid_3Line.get();
+    if (!grid) return 0;
+    int32_t shown = 0;
+    for (int32_t i = 0; i < grid->transform()->childCount(); ++i)
+        if (grid->transform()->GetChild(i)->gameObject()->activeSelf()) ++shown;
+    return shown;
 }
 
 ListItem_Ch_S_SS_Nopanel* UIUnitListPopup::GetUnitListItem(int32_t unitId) const {
@@ -723,7 +848,7 @@ ListItem_Ch_S_SS_Nopanel* UIUnitListPopup::GetUnitListItem(int32_t unitId) const
     if (!grid) return nullptr;
     for (int32_t i = 0; i < grid->transform()->childCount(); ++i)
         if (auto* card = grid->transform()->GetChild(i)->gameObject()->GetComponent<ListItem_Ch_S_SS_Nopanel>())
-            if (card->UnitID() == unitId) return card;
+            if (card->gameObject()->activeSelf() && card->UnitID() == unitId) return card;
     return nullptr;
 }
 
@@ -740,18 +865,59 @@ void UIUnitListPopup::OnSelectedUnit(int32_t unitId) {
 }
 
 void UIUnitListPopup::OnClick_ScrollView_Line3_Open() {
-    scrollViewType = ScollViewType::Line_3;
-    Show(obj_Line3.get(), true);
-    if (!scrollview3Line_init) DrawLine3();
-    Show(grid_Units.get(), false);
-    OnSelectedUnit(selectUnitID);
+    if (line3Opening_) StopCoroutine(line3Opening_);
+    line3Opening_ = StartCoroutine(ScrollviewAnimation(true));
 }
 
 void UIUnitListPopup::OnClick_ScrollView_Line3_Close() {
-    scrollViewType = ScollViewType::Line_1;
-    Show(grid_Units.get(), true);
-    Show(obj_Line3.get(), false);
+    // A closing during the opening's slide ends the opening: its late half would hide the one column.
+    if (line3Opening_) StopCoroutine(line3Opening_);
+    line3Opening_ = {};
+    StartCoroutine(ScrollviewAnimation(false));
+}
+
+void UIUnitListPopup::PlaySlide(GameObject* holder, float fromX, float toX, float seconds) {
+    if (!holder) return;
+    engine::Vector3 at = holder->transform()->localPosition();
+    at.x = fromX;
+    holder->transform()->set_localPosition(at);
+    at.x = toX;
+    if (auto* tween = engine::ui::TweenPosition::Begin(holder, seconds, at)) tween->from.x = fromX;
+}
+
+engine::Routine UIUnitListPopup::ScrollviewAnimation(bool is3Line) {
+    if (!is3Line) {
+        scrollViewType = ScollViewType::Line_1;
+        GameObject* one = obj_Line1.get();
+        if (one) {
+            if (auto* tween = one->GetComponent<engine::ui::TweenPosition>()) tween->set_enabled(false);
+            engine::Vector3 at = one->transform()->localPosition();
+            at.x = 0.0f;
+            one->transform()->set_localPosition(at);
+        }
+        Show(one, true);
+        Show(obj_Line3.get(), false);
+        if (UIScrollView3* list = scrollView.get()) list->UpdateItems();
+        OnSelectedUnit(selectUnitID);
+        co_return;
+    }
+    scrollViewType = ScollViewType::Line_3;
+    GameObject* three = obj_Line3.get();
+    if (three) {
+        engine::Vector3 at = three->transform()->localPosition();
+        at.x = scrollView3Line_StartPos.x;
+        three->transform()->set_localPosition(at);
+    }
+    Show(three, true);
+    if (!scrollview3Line_init) DrawLine3();
     OnSelectedUnit(selectUnitID);
+    PlaySlide(obj_Line1.get(), 0.0f, kLine1SlideOutX, kLine3SlideWait);
+    co_await engine::WaitForSeconds{kLine3SlideWait};
+    PlaySlide(three, scrollView3Line_StartPos.x, 0.0f, kLine3SlideIn);
+    Show(obj_Line1.get(), false);
+    if (UIScrollView3* list = scrollView_3Line.get()) list->UpdateItems();
+    OnSelectedUnit(selectUnitID);
+    line3Opening_ = {};
 }
 
 void UIUnitListPopup::OnClick_Mode(GameObject* toggle) {
@@ -920,6 +1086,7 @@ void UIUnitListPopup::SetSelectUnitDetail(const UnitMetaData& row) {
                                                           pieces, elevate->pieceNum));
     SetText(label_JobType.get(), qoLocalization::Get(CFunc::GetJobString(static_cast<EUtil::UnitJobType>(row.JobType))));
     if (UnitInfoClassComponent* c = UnitInfoClassCom.get()) c->SetClassInfo(row.JobType);
+    SetChTexture(row, *record);
     SetChStat(row.ID, level, grade, row.JobType);
     // The active skill at the unit's grade, in the battle mode shown.
     normalSkill.reset();
@@ -943,6 +1110,37 @@ void UIUnitListPopup::SetSelectUnitDetail(const UnitMetaData& row) {
         SetCostume();
     }
     SetElevateLevelUpCom(owned);
+}
+
+void UIUnitListPopup::SetChTexture(const UnitMetaData& row, const qoDB::Unitinfo& record) {
+    std::string mesh = row.MeshName;
+    if (record.costumeID > 0 && CostumeDataBase::HasInstance())
+        if (const auto c = CostumeDataBase::I().GetCostumeData(record.costumeID)) mesh = c->MeshName;
+    if (engine::ui::UITexture* picture = tex_ModelPicture.get())
+        picture->mainTexture =
+            UnitIconWidgets::GetUnitIcon(row.ID, EUtil::CostumeCheck::MyCheck, 0, false, "_L");
+    if (GameObject* model = obj_MeshSpine.get(); model && model->name() == mesh) return;
+    obj_MeshSpine = UnitModels::GetUnitMesh(mesh, tr_Spine.get());
+    if (GameObject* model = obj_MeshSpine.get()) UnitModels::SetCharHaveColor(model);
+}
+
+void UIUnitListPopup::OnClick_SpineClick() {
+    const qoDB::Unitinfo* record = SelectUnitInfo.get();
+    if (!record || !ListOwned(record)) return;
+    if (UIHud_Lobby::Get()) {
+        const int32_t costume = record->costumeID;
+        const qoTables* t = RPro::LT();
+        if (costume <= 0)
+            Debug::Log("OnSpineClilck Voice : " + std::to_string(record->UnitID) + ", " + std::to_string(costume),
+                       DLogType::Log);
+        else if (!t || !t->GetCostume(costume))
+            return;
+        else
+            Debug::Log("OnSpineClilck Voice : " + std::to_string(record->UnitID), DLogType::Log);
+        if (Managers::IsInstance())
+            if (SoundManager* sound = Managers::I()->Sound()) sound->PlayVoice(record->UnitID, nullptr, true, false);
+    }
+    if (GameObject* model = obj_MeshSpine.get()) AnimationUtil::PlayPoseThenIdle(model, "Pose_Touch");
 }
 
 void UIUnitListPopup::SetChStat(int32_t unitId, int32_t level, int32_t grade, int32_t jobType) {

@@ -19,11 +19,13 @@
 #include "data/UnitDataBase.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "engine/ui/UILabel.h"
 #include "net/EconomyRequests.h"
 #include "data/CostumeDataBase.h"
 #include "state/BattleMode.h"
 #include "ui/framework/UIPopupBase.h"
+#include "ui/framework/UIScrollView3.h"
 #include "ui/widgets/UITotalToggle.h"
 
 namespace qoDB {
@@ -70,6 +72,11 @@ public:
     // The list side: the one-column grid, the three-column grid of rows, the filter bar, the sort
     // toggles, the layout switch, the mode toggles and the battle-mode toggles.
     engine::Ref<engine::GameObject> grid_Units, obj_Line1, obj_Line3, grid_3Line, popupList, gInfo, gStory, gCostume;
+    // The two recycling lists, under the holders obj_Line1 and obj_Line3 (a three-column row is
+    // one recycled line of three cards).
+    engine::Ref<UIScrollView3> scrollView, scrollView_3Line;
+    // Where the three columns' holder starts its slide in.
+    engine::Vector3 scrollView3Line_StartPos{-995.0f, 0.0f, 0.0f};
     engine::Ref<UIOneTotalToggle> totalToggle_Unit;
     engine::Ref<engine::ui::UILabel> label_Gold, label_UnitReinforce, label_MysteryPowder;
     // The detail side.
@@ -78,6 +85,9 @@ public:
     engine::Ref<engine::ui::UILabel> label_Name, label_Level, label_LevelLimit, label_Piece, uAP, uHP, uBattlePower,
         label_JobType, label_GetPice, uCharName2, uSkillName;
     engine::Ref<engine::ui::UITexture> uSkillIcon;
+    // The unit's large picture with its model over it; a press of either is the touch below.
+    engine::Ref<engine::ui::UITexture> tex_ModelPicture;
+    engine::Ref<engine::GameObject> tr_Spine, obj_MeshSpine;
     engine::Ref<UnitInfoLevelUpComponent> UnitInfoLevelUpCom;
     engine::Ref<UnitInfoElevateComponent> UnitInfoElevateCom;
     engine::Ref<UnitInfoStatComponent> UnitInfoStatCom;
@@ -113,6 +123,9 @@ public:
     // The cells of the listed units: the one column, and the three columns while they show (else
     // they are rebuilt when next opened, unless this is the first build).
     void SetupUnits(bool isInit);
+    // Scrolls the one column so the unit's card is centred, three frames on (the first card for
+    // the first or an unlisted unit).
+    void MoveToItem(int32_t id);
     // Moves the listed unit to pos (the last place when pos is past the end); an unlisted unit
     // changes nothing.
     void SetUnitsCustomSort(int32_t unitID, int32_t pos);
@@ -144,8 +157,10 @@ public:
     void OnSelectedUnit(int32_t unitId);
     // The one-column card of the unit, or none.
     ListItem_Ch_S_SS_Nopanel* GetUnitListItem(int32_t unitId) const;
-    // The cards of the three-column row (three or fewer shown; the rest are placeholders).
+    // The shown rows of the three columns (three cards or fewer; the rest are placeholders).
     int32_t Line3RowCount() const;
+    // How long the one column slides out before the three columns slide in, in seconds.
+    static constexpr float kLine3SlideWait = 0.5f;
 
     void SetSelectUnit(int32_t unitId);
     void OnClick_Unit(int32_t unitId);
@@ -165,6 +180,9 @@ public:
     // not-yet-available toast.
     void OnClick_UnitRanking();
     void OnClick_UnitZoomCharactor();
+    // A touch of an owned unit's picture: its voice with the balloon (in the lobby, unless it
+    // wears a costume the player lacks), then the touch pose back to idle.
+    void OnClick_SpineClick();
     void OnClick_CharStoryMode();
     // The level-up and elevate panes.
     void OnClick_LvUp();
@@ -219,7 +237,19 @@ public:
                                                       const std::vector<std::shared_ptr<qoDB::EquipmentItem>>& best,
                                                       int32_t unitId);
 
+    // A recycled card of the one column, a recycled row of the three (and a new such row).
+    void OnItemUpdate_1Line(UIScrollView3Item* item);
+    void OnItemUpdate_3Line(UIScrollView3Item* item);
+    UIScrollView3Item* MakeRow_3Line();
+
 private:
+    engine::Routine MoveScrollview(int32_t index);
+    engine::Routine ScrollviewAnimation(bool is3Line);
+    engine::Routine RecenterAtFrameEnd();
+    static void Recenter(UIScrollView3* list);
+    // The slides of the two holders, on x.
+    void PlaySlide(engine::GameObject* holder, float fromX, float toX, float seconds);
+    engine::Coroutine line3Opening_;
     void DrawCells();
     // One-column cards hide their stat numbers; three-column cards keep the template's state.
     void FillCard(ListItem_Ch_S_SS_Nopanel* card, const UnitMetaData& row, int32_t index, bool hideStats);
@@ -229,6 +259,8 @@ private:
     void SetUpgrade(const UnitMetaData& row, const qoDB::Unitinfo* record);
     void SetElevateLevelUpCom(bool owned);
     void SetChStat(int32_t unitId, int32_t level, int32_t grade, int32_t jobType);
+    // The picture and the model of the unit (the model kept while it is the same one).
+    void SetChTexture(const UnitMetaData& row, const qoDB::Unitinfo& record);
     // The units of the main-story deck (the cards' adventure marker), read once a drawing.
     void AdventureIds();
     void ShowMode(ModeType mode);

@@ -17,6 +17,9 @@
 #include "engine/ui/UIWidget.h"
 #include "engine/ui/UICamera.h"
 #include "state/ItemInfo.h"
+#include "core/CFunc_SceneAnchors.h"
+#include "screens/lobby/UIHud_Lobby.h"
+#include "engine/ui/UIPanel.h"
 #include "tutorial/TargetChecks.h"
 
 namespace unit_list_test {
@@ -389,15 +392,16 @@ TEST_F(UnitCollectionTest, ThreeColumnsFillTheLastRowWithPlaceholders) {
     UIUnitListPopup* p = Open();
     ASSERT_TRUE(p);
     ASSERT_TRUE(UIDriver::Click(p->gameObject(), "btn_Line3Open"));
+    RunFrames(60);  // the columns slide in
     EXPECT_EQ(p->scrollViewType, UIUnitListPopup::ScollViewType::Line_3);
     ASSERT_EQ(p->Line3RowCount(), 2) << "four units make two rows";
     engine::GameObject* last = Child(p->grid_3Line.get(), "Row_1");
-    ASSERT_EQ(p->grid_3Line->transform()->parent()->gameObject(), p->obj_Line3.get());
+    ASSERT_EQ(p->grid_3Line->transform()->parent()->parent()->gameObject(), p->obj_Line3.get());
     ASSERT_TRUE(last);
     EXPECT_TRUE(Child(last, "Unit_1004"));
     EXPECT_TRUE(Child(last, "Empty_1"));
     EXPECT_TRUE(Child(last, "Empty_2"));
-    ASSERT_TRUE(UIDriver::Click(p->gameObject(), "obj_Line3/grid_3Line/Row_0/Unit_1001"));
+    ASSERT_TRUE(UIDriver::Click(p->gameObject(), "obj_Line3/scrollView_3Line/grid_3Line/Row_0/Unit_1001"));
     EXPECT_EQ(p->selectUnitID, 1001);
     ASSERT_TRUE(UIDriver::Click(p->gameObject(), "btn_Line3Close"));
     EXPECT_EQ(p->scrollViewType, UIUnitListPopup::ScollViewType::Line_1);
@@ -548,6 +552,107 @@ TEST_F(UnitCollectionTest, TheArrowsWalkTheListAndWrapAtBothEnds) {
     EXPECT_TRUE(p->btn_Zoom->activeSelf()) << "an owned unit can be zoomed";
     p->OnClick_Unit(1004);
     EXPECT_FALSE(p->btn_Zoom->activeSelf());
+}
+
+// The one column is a clipped list: moving to a unit springs its card to the middle, three
+// frames on, clamped at the list's ends (the first card, or an unlisted unit, scrolls nothing).
+TEST_F(UnitCollectionTest, MovingToAUnitCentresItsCardThreeFramesOnWithinTheListsEnds) {
+    UIUnitListPopup* p = Open();
+    ASSERT_TRUE(p && p->scrollView);
+    // Two rows tall, so the four units scroll.
+    engine::ui::UIPanel* panel = p->scrollView->panel.get();
+    ASSERT_TRUE(panel);
+    panel->baseClipRegion.y += (panel->baseClipRegion.w - 220.0f) / 2.0f;
+    panel->baseClipRegion.w = 220.0f;
+    struct Case {
+        int32_t unit;
+        float offset;  // of the panel from its start once the spring rests
+    };
+    // 1004 is the fourth: the third card's row centred is 165 down (the end is 220).
+    for (const Case& c : {Case{1004, 165.0f}, Case{1003, 0.0f}, Case{4242, 0.0f}}) {
+        p->scrollView->ResetPosition();
+        const float origin = panel->transform()->localPosition().y;
+        p->MoveToItem(c.unit);
+        RunFrames(2);
+        EXPECT_FLOAT_EQ(panel->transform()->localPosition().y, origin) << c.unit << ": not before the third frame";
+        RunFrames(120);
+        EXPECT_NEAR(panel->transform()->localPosition().y, origin + c.offset, 0.5f) << c.unit;
+    }
+}
+
+// The three columns slide in after the one column has slid out; a closing meanwhile keeps the
+// one column, and opening twice builds the rows once.
+TEST_F(UnitCollectionTest, TheThreeColumnsSlideInAfterTheOneColumnAndAnEarlyCloseKeepsTheOne) {
+    UIUnitListPopup* p = Open();
+    ASSERT_TRUE(p);
+    p->OnClick_ScrollView_Line3_Open();
+    EXPECT_TRUE(p->obj_Line1->activeSelf()) << "the one column is still sliding out";
+    EXPECT_TRUE(p->obj_Line3->activeSelf());
+    EXPECT_FLOAT_EQ(p->obj_Line3->transform()->localPosition().x, p->scrollView3Line_StartPos.x);
+    p->OnClick_ScrollView_Line3_Close();
+    RunFrames(60);
+    EXPECT_TRUE(p->obj_Line1->activeSelf()) << "the late half of the opening does not hide it";
+    EXPECT_FALSE(p->obj_Line3->activeSelf());
+    EXPECT_FLOAT_EQ(p->obj_Line1->transform()->localPosition().x, 0.0f);
+
+    p->OnClick_ScrollView_Line3_Open();
+    engine::GameObject* firstRow = p->grid_3Line->transform()->GetChild(0)->gameObject();
+    RunFrames(60);
+    EXPECT_FALSE(p->obj_Line1->activeSelf());
+    EXPECT_NEAR(p->obj_Line3->transform()->localPosition().x, 0.0f, 0.5f);
+    p->OnClick_ScrollView_Line3_Close();
+    RunFrames(5);
+    ASSERT_TRUE(p->GetUnitListItem(1001));
+    EXPECT_TRUE(p->GetUnitListItem(1001)->gameObject()->activeInHierarchy()) << "the one column is back";
+    EXPECT_FLOAT_EQ(p->obj_Line1->transform()->localPosition().x, 0.0f);
+    p->OnClick_ScrollView_Line3_Open();
+    EXPECT_EQ(p->grid_3Line->transform()->GetChild(0)->gameObject(), firstRow) << "built once";
+    EXPECT_TRUE(p->scrollview3Line_init);
+    // A list built again refills its cards: no card of the last build stays behind.
+    p->SetupScrollView();
+    p->SetupScrollView();
+    int32_t cards = 0;
+    for (int32_t i = 0; i < p->grid_Units->transform()->childCount(); ++i)
+        if (p->grid_Units->transform()->GetChild(i)->gameObject()->activeSelf()) ++cards;
+    EXPECT_EQ(cards, 4);
+    EXPECT_EQ(p->Line3RowCount(), 2);
+}
+
+// In the lobby the touch speaks (the voice's own log line names the unit); away from it only the
+// pose plays.
+TEST_F(UnitCollectionTest, ATouchOfThePictureSpeaksForAnOwnedUnitInALookThePlayerHas) {
+    auto owned = std::make_shared<qoDB::CostumeInfo>();
+    owned->CostumeId = 5001;
+    t->Costumes.push_back(owned);
+    engine::GameObject* hud = engine::GameObject::Create("hud");
+    hud->AddComponent<UIHud_Lobby>();
+    CFunc::Scene.UIHUD = hud;
+    struct DropHud {
+        ~DropHud() { CFunc::Scene.UIHUD.reset(); }
+    } dropHud;
+    UIUnitListPopup* p = Open();
+    ASSERT_TRUE(p);
+    struct Case {
+        int32_t unit, costume;
+        const char* spoken;  // null: silent
+    };
+    for (const Case& c : {Case{1001, 5001, "OnSpineClilck Voice : 1001"}, Case{1002, 0, "OnSpineClilck Voice : 1002, 0"},
+                          Case{1001, 5999, nullptr}, Case{1004, 0, nullptr}}) {
+        for (const auto& u : t->Units)
+            if (u->UnitID == c.unit) u->costumeID = c.costume;
+        p->OnClick_Unit(c.unit);
+        ClearLogs();
+        ASSERT_TRUE(UIDriver::Click(p->gameObject(), "btn_Spine"));
+        EXPECT_EQ(CountLogs(engine::LogType::Log, "OnSpineClilck Voice"), c.spoken ? 1 : 0) << c.unit << " in " << c.costume;
+        if (c.spoken) {
+            EXPECT_TRUE(Logged(engine::LogType::Log, c.spoken));
+        }
+    }
+    CFunc::Scene.UIHUD.reset();
+    ClearLogs();
+    p->OnClick_Unit(1002);
+    ASSERT_TRUE(UIDriver::Click(p->gameObject(), "btn_Spine"));
+    EXPECT_FALSE(Logged(engine::LogType::Log, "OnSpineClilck Voice")) << "no voice away from the lobby";
 }
 
 TEST_F(UnitCollectionTest, TheNeighbourStopsAtTheEndsAndAUnitMovesToItsPlace) {
