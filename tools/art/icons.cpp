@@ -29,7 +29,7 @@
 
 namespace {
 
-enum class Family { Unit, Spell, Equipment, Item, Currency, Frame, Grade, Job, Symbol, Banner, Chapter, Map, Stage, Effect, Other };
+enum class Family { Unit, Spell, Equipment, Item, Currency, Frame, Grade, Job, Symbol, Banner, Chapter, Map, Stage, Board, Effect, Other };
 
 std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -44,8 +44,10 @@ Family FamilyOf(const std::string& name) {
     const std::string n = Lower(name);
     if (n.starts_with("fx_")) return Family::Effect;
     if (n.starts_with("title_chapter")) return Family::Chapter;
-    if (n.starts_with("map_")) return Family::Map;
+    // Maps and backgrounds are landscapes.
+    if (n.starts_with("map_") || n.starts_with("story_bg") || n.starts_with("bg_")) return Family::Map;
     if (n.starts_with("stage_")) return Family::Stage;
+    if (n.starts_with("attendance_")) return Family::Board;
     if (Has(n, "banner") || Has(n, "event_")) return Family::Banner;
     if (Has(n, "frame") || Has(n, "rarity") || Has(n, "itemgrade") || Has(n, "slot_bg")) return Family::Frame;
     if (Has(n, "grade") || Has(n, "star")) return Family::Grade;
@@ -365,7 +367,7 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
         case Family::Map: {
             // A landscape: sky, the sun, two rows of hills; a hard mode's is the same land at dusk.
             // A chapter's title art carries its number large; a season map piece only its land.
-            const bool hard = Has(Lower(name), "hard");
+            const bool hard = Has(Lower(name), "hard") || Has(Lower(name), "black");
             const Rgb sky = hard ? Rgb{0.35, 0.16, 0.22} : Rgb{0.55, 0.78, 0.95};
             RoundRect(cr, 2, 2, w - 4, h - 4, 14);
             cairo_set_source_rgb(cr, sky.r, sky.g, sky.b);
@@ -428,6 +430,35 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
                 cairo_line_to(cr, 92, 30);
                 cairo_close_path(cr);
                 Fill(cr, Rgb{0.85, 0.25, 0.25});
+            }
+            break;
+        }
+        case Family::Board: {
+            // A board's parts: its cells are plain cards (the reward sits on them), a collected
+            // day gets a stamp with a tick, the day and week marks are bars, the place marker an arrow.
+            const std::string n = Lower(name);
+            if (Has(n, "get")) {
+                cairo_arc(cr, 64, 64, 54, 0, 2 * M_PI);
+                cairo_arc_negative(cr, 64, 64, 44, 2 * M_PI, 0);
+                Fill(cr, Rgb{0.85, 0.2, 0.25});
+                cairo_move_to(cr, 36, 66);
+                cairo_line_to(cr, 56, 86);
+                cairo_line_to(cr, 94, 42);
+                cairo_set_source_rgb(cr, 0.85, 0.2, 0.25);
+                cairo_set_line_width(cr, 12);
+                cairo_stroke(cr);
+            } else if (Has(n, "now")) {
+                cairo_move_to(cr, 24, 24);
+                cairo_line_to(cr, 104, 24);
+                cairo_line_to(cr, 64, 104);
+                cairo_close_path(cr);
+                Fill(cr, gold);
+            } else if (Has(n, "cell")) {
+                RoundRect(cr, 4, 4, 120, 120, 12);
+                Fill(cr, Rgb{0.3, 0.34, 0.48});
+            } else {
+                RoundRect(cr, 2, 2, 124, 124, 10);
+                Fill(cr, Has(n, "today") ? Rgb{0.45, 0.8, 0.35} : gold);
             }
             break;
         }

@@ -278,8 +278,11 @@ void BuildWorldMap(GameObject& root) {
     for (int i = 0; i < 3; ++i) {
         WorldMap_HardModeReward::RewardItem item;
         GameObject* slot = MapObj(bar, std::string("RewardItem_") + std::to_string(i), {100.0f * i, 0, 0}).get();
-        item.label_Num = MapText(slot, "label_Num", {0, 30, 0});
+        // The stars the reward asks for over its icon.
+        item.label_Num = MapText(slot, "label_Num", {10, 34, 0});
+        Build::At(Build::Sprite(item.label_Num.get(), "icon_Star", "Icon_Star", 20, 20, 3), {-26, 0, 0});
         item.tr_Reward = MapObj(slot, "tr_Reward");
+        item.tr_Reward->transform()->set_localScale(Vector3(0.45f, 0.45f, 1));
         item.obj_Received = MapObj(slot, "obj_Received", {}, false);
         item.obj_Notice = GoRef(Build::Button(slot, "obj_Notice", "!", m->HardModeReward.get(),
                                               &WorldMap_HardModeReward::OnClick_Reward, 40, 40, 3)

@@ -388,10 +388,9 @@ void WorldMap_HardModeReward::Initialize(const qoDB::StoryHardInfoData& record) 
         AdventureUi::ClearChildren(slot.tr_Reward.get());
         const auto items =
             ItemDataBase::HasInstance() ? ItemDataBase::I().GetItemData(r.rewardGroupId) : std::vector<ItemData>{};
-        if (!items.empty() && slot.tr_Reward)
-            Build::Label(slot.tr_Reward.get(), "Reward",
-                         AdventureUi::ItemText(items.front().ItemType, items.front().ItemID, items.front().Amount),
-                         16);
+        if (!items.empty())
+            AdventureUi::ShowRewardLines(slot.tr_Reward.get(),
+                                         {{items.front().ItemType, items.front().ItemID, items.front().Amount, {}}});
         const auto& seqs = record.storyHardInfoReward.seqs;
         if (std::find(seqs.begin(), seqs.end(), r.seq) != seqs.end()) {
             Show(slot.obj_Received.get(), true);
