@@ -388,9 +388,9 @@ void UIUserInfoPopupBase<T>::SetSkillDeckInfo(Mode mode) {
         if (!spell) continue;
         const auto row = SkillDataBase::I().GetSkillData(spell->skillId);
         const qoDB::SimpleSkillData shown(spell->skillId, spell->level, spell->grade, spell->engrave);
-        // The spell's icon with its name under it; a spell the tables do not know shows neither.
+        // The spell's icon with its name under it; a spell the tables do not know keeps its number.
         engine::ui::UILabel* name = Card(tr_MySkills, spell->pos, std::to_string(spell->skillId),
-                                         row ? qoLocalization::Get(row->NameID) : std::string(), [shown, list] {
+                                         row ? qoLocalization::Get(row->NameID) : std::to_string(spell->skillId), [shown, list] {
                                              UISpellInfoShowPopup::Open(shown, list, UISpellInfoShowPopup::InfoPopupType::Other);
                                          });
         if (!name || !row) continue;
