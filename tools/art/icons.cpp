@@ -29,7 +29,7 @@
 
 namespace {
 
-enum class Family { Unit, Spell, Equipment, Item, Currency, Frame, Grade, Job, Symbol, Banner, Chapter, Map, Stage, Board, Effect, Other };
+enum class Family { Unit, Spell, Equipment, Item, Currency, Frame, Grade, Job, Symbol, Banner, Chapter, Map, Stage, Board, Summon, Effect, Other };
 
 std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -48,6 +48,10 @@ Family FamilyOf(const std::string& name) {
     if (n.starts_with("map_") || n.starts_with("story_bg") || n.starts_with("bg_")) return Family::Map;
     if (n.starts_with("stage_")) return Family::Stage;
     if (n.starts_with("attendance_")) return Family::Board;
+    // The summon's scenes and parts; a unit's summoned figure ("ch_1002") is its portrait.
+    if (n.starts_with("ch_")) return Family::Unit;
+    if (n.starts_with("intro_") || n.starts_with("gacha_") || n == "box" || n == "flash" || n == "legend")
+        return Family::Summon;
     if (Has(n, "banner") || Has(n, "event_")) return Family::Banner;
     if (Has(n, "frame") || Has(n, "rarity") || Has(n, "itemgrade") || Has(n, "slot_bg")) return Family::Frame;
     if (Has(n, "grade") || Has(n, "star")) return Family::Grade;
@@ -262,7 +266,10 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
     if ((family == Family::Item || family == Family::Other) && !g_unitNames.OfIcon(name).empty()) family = Family::Unit;
     const bool banner = family == Family::Banner, wide = family == Family::Chapter || family == Family::Map;
     const bool line = family == Family::Stage && Has(Lower(name), "line");
-    const int w = banner ? 384 : wide ? 256 : 128, h = line ? 24 : 128;
+    const std::string lower = Lower(name);
+    // A summon scene fills the screen; its box, glows and gems are icons.
+    const bool scene = family == Family::Summon && !Has(lower, "gacha_box") && !Has(lower, "gacha_slot");
+    const int w = banner ? 384 : wide || scene ? 256 : 128, h = line ? 24 : scene ? 144 : 128;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(s);
     const uint32_t hash = Hash(name);
@@ -459,6 +466,83 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
             } else {
                 RoundRect(cr, 2, 2, 124, 124, 10);
                 Fill(cr, Has(n, "today") ? Rgb{0.45, 0.8, 0.35} : gold);
+            }
+            break;
+        }
+        case Family::Summon: {
+            // The rarity's colour: grey-white, blue, purple, gold.
+            const Rgb rarity = Has(lower, "legend") ? gold
+                               : Has(lower, "hero") ? Rgb{0.72, 0.45, 0.95}
+                               : Has(lower, "rare") ? Rgb{0.4, 0.65, 1.0}
+                                                    : Rgb{0.85, 0.87, 0.9};
+            if (Has(lower, "gacha_slot")) {
+                Polygon(cr, 64, 64, 54, 6, -M_PI / 2);
+                Fill(cr, Has(lower, "gold") ? gold : Rgb{0.35, 0.6, 0.95});
+                break;
+            }
+            if (Has(lower, "gacha_box_")) {
+                // The box's glow in its rarity: light around a see-through middle.
+                cairo_pattern_t* glow = cairo_pattern_create_radial(64, 64, 20, 64, 64, 63);
+                cairo_pattern_add_color_stop_rgba(glow, 0, rarity.r, rarity.g, rarity.b, 0);
+                cairo_pattern_add_color_stop_rgba(glow, 0.6, rarity.r, rarity.g, rarity.b, 0.7);
+                cairo_pattern_add_color_stop_rgba(glow, 1, rarity.r, rarity.g, rarity.b, 0);
+                cairo_arc(cr, 64, 64, 63, 0, 2 * M_PI);
+                cairo_set_source(cr, glow);
+                cairo_fill(cr);
+                cairo_pattern_destroy(glow);
+                break;
+            }
+            if (Has(lower, "gacha_box")) {
+                // A chest: its body, its lid, its lock.
+                RoundRect(cr, 14, 54, 100, 64, 8);
+                Fill(cr, Rgb{0.62, 0.38, 0.2});
+                RoundRect(cr, 10, 30, 108, 34, 14);
+                Fill(cr, Rgb{0.72, 0.46, 0.24});
+                RoundRect(cr, 54, 50, 20, 26, 4);
+                Fill(cr, gold);
+                break;
+            }
+            // A scene: the night sky, its stars, and what the step shows at its middle.
+            const bool result = Has(lower, "result");
+            cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h);
+            cairo_pattern_add_color_stop_rgb(sky, 0, result ? 0.28 : 0.05, result ? 0.18 : 0.05, result ? 0.4 : 0.16);
+            cairo_pattern_add_color_stop_rgb(sky, 1, result ? 0.12 : 0.12, result ? 0.08 : 0.06, result ? 0.22 : 0.28);
+            cairo_rectangle(cr, 0, 0, w, h);
+            cairo_set_source(cr, sky);
+            cairo_fill(cr);
+            cairo_pattern_destroy(sky);
+            for (int i = 0; i < 24; ++i) {
+                const uint32_t k = Hash(name + std::to_string(i));
+                cairo_arc(cr, k % w, (k >> 8) % h, 0.8 + (k >> 16) % 3 * 0.5, 0, 2 * M_PI);
+                cairo_set_source_rgba(cr, 1, 1, 1, 0.7);
+                cairo_fill(cr);
+            }
+            const double cx = w / 2.0, cy = h / 2.0;
+            if (Has(lower, "portal") || Has(lower, "open")) {
+                const bool open = Has(lower, "open");
+                cairo_pattern_t* ring = cairo_pattern_create_radial(cx, cy, 10, cx, cy, 60);
+                cairo_pattern_add_color_stop_rgba(ring, 0, 1, 1, 1, open ? 0.95 : 0.1);
+                cairo_pattern_add_color_stop_rgba(ring, 0.7, 0.6, 0.4, 1.0, 0.9);
+                cairo_pattern_add_color_stop_rgba(ring, 1, 0.4, 0.2, 0.8, 0);
+                cairo_arc(cr, cx, cy, 60, 0, 2 * M_PI);
+                cairo_set_source(cr, ring);
+                cairo_fill(cr);
+                cairo_pattern_destroy(ring);
+            } else if (Has(lower, "flash") || Has(lower, "legend")) {
+                // Rays from the middle in the rarity's colour.
+                for (int i = 0; i < 16; ++i) {
+                    const double a = 2 * M_PI * i / 16, b = a + M_PI / 24;
+                    cairo_move_to(cr, cx, cy);
+                    cairo_line_to(cr, cx + 300 * std::cos(a), cy + 300 * std::sin(a));
+                    cairo_line_to(cr, cx + 300 * std::cos(b), cy + 300 * std::sin(b));
+                    cairo_close_path(cr);
+                    cairo_set_source_rgba(cr, rarity.r, rarity.g, rarity.b, 0.45);
+                    cairo_fill(cr);
+                }
+                // A darker heart, so the rarity's word written over it reads.
+                cairo_arc(cr, cx, cy, 26, 0, 2 * M_PI);
+                cairo_set_source_rgb(cr, rarity.r * 0.5, rarity.g * 0.5, rarity.b * 0.5);
+                cairo_fill(cr);
             }
             break;
         }
