@@ -29,7 +29,7 @@
 
 namespace {
 
-enum class Family { Unit, Spell, Equipment, Item, Currency, Frame, Grade, Job, Symbol, Banner, Chapter, Map, Stage, Board, Summon, Effect, Other };
+enum class Family { Unit, Spell, Equipment, Item, Currency, Frame, Grade, Job, Symbol, Banner, Chapter, Map, Stage, Board, Summon, Window, Mark, Effect, Other };
 
 std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -48,6 +48,13 @@ Family FamilyOf(const std::string& name) {
     if (n.starts_with("map_") || n.starts_with("story_bg") || n.starts_with("bg_")) return Family::Map;
     if (n.starts_with("stage_")) return Family::Stage;
     if (n.starts_with("attendance_")) return Family::Board;
+    // Windows and list backgrounds are plain panels; the small marks say what they mark.
+    if (n == "popup_bg" || n == "popup_window" || n == "list_bg" || n == "listitem_bg" || n == "tooltip_bg" ||
+        n == "btn_disabled")
+        return Family::Window;
+    if (n == "icon_complete" || n == "icon_check" || n == "check" || n == "icon_lock" || n == "balloon" ||
+        n == "new_mark" || n == "reddot" || n == "gauge_fill")
+        return Family::Mark;
     // The summon's scenes and parts; a unit's summoned figure ("ch_1002") is its portrait.
     if (n.starts_with("ch_")) return Family::Unit;
     if (n.starts_with("intro_") || n.starts_with("gacha_") || n == "box" || n == "flash" || n == "legend")
@@ -466,6 +473,60 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
             } else {
                 RoundRect(cr, 2, 2, 124, 124, 10);
                 Fill(cr, Has(n, "today") ? Rgb{0.45, 0.8, 0.35} : gold);
+            }
+            break;
+        }
+        case Family::Window: {
+            // A window: a slate panel with a lighter rim; a disabled button is grey.
+            const std::string n = Lower(name);
+            const Rgb face = n == "btn_disabled" ? Rgb{0.42, 0.42, 0.45}
+                             : n == "tooltip_bg" ? Rgb{0.16, 0.17, 0.22}
+                             : Has(n, "list")    ? Rgb{0.22, 0.25, 0.34}
+                                                 : Rgb{0.18, 0.2, 0.28};
+            RoundRect(cr, 3, 3, w - 6, h - 6, 14);
+            cairo_set_source_rgb(cr, face.r, face.g, face.b);
+            cairo_fill_preserve(cr);
+            cairo_set_source_rgb(cr, 0.55, 0.6, 0.75);
+            cairo_set_line_width(cr, 4);
+            cairo_stroke(cr);
+            break;
+        }
+        case Family::Mark: {
+            const std::string n = Lower(name);
+            if (Has(n, "lock")) {
+                // A padlock: its shackle and body.
+                cairo_arc(cr, 64, 52, 24, M_PI, 2 * M_PI);
+                cairo_set_source_rgb(cr, 0.8, 0.82, 0.86);
+                cairo_set_line_width(cr, 12);
+                cairo_stroke(cr);
+                RoundRect(cr, 28, 52, 72, 60, 10);
+                Fill(cr, Rgb{0.85, 0.68, 0.25});
+            } else if (n == "balloon") {
+                RoundRect(cr, 6, 10, 116, 84, 20);
+                Fill(cr, Rgb{0.97, 0.97, 0.95});
+                cairo_move_to(cr, 50, 92);
+                cairo_line_to(cr, 64, 120);
+                cairo_line_to(cr, 78, 92);
+                cairo_close_path(cr);
+                cairo_set_source_rgb(cr, 0.97, 0.97, 0.95);
+                cairo_fill(cr);
+            } else if (n == "new_mark" || n == "reddot") {
+                cairo_arc(cr, 64, 64, 56, 0, 2 * M_PI);
+                Fill(cr, Rgb{0.9, 0.2, 0.2});
+                if (n == "new_mark") Text(cr, "N", 64, 64, 60, light);
+            } else if (n == "gauge_fill") {
+                RoundRect(cr, 2, 2, w - 4, h - 4, 10);
+                Fill(cr, Rgb{0.35, 0.8, 0.4});
+            } else {
+                // A tick: done, chosen.
+                cairo_arc(cr, 64, 64, 56, 0, 2 * M_PI);
+                Fill(cr, Rgb{0.3, 0.7, 0.35});
+                cairo_move_to(cr, 34, 66);
+                cairo_line_to(cr, 56, 88);
+                cairo_line_to(cr, 96, 42);
+                cairo_set_source_rgb(cr, 1, 1, 1);
+                cairo_set_line_width(cr, 12);
+                cairo_stroke(cr);
             }
             break;
         }
