@@ -276,7 +276,9 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
     const std::string lower = Lower(name);
     // A summon scene fills the screen; its box, glows and gems are icons.
     const bool scene = family == Family::Summon && !Has(lower, "gacha_box") && !Has(lower, "gacha_slot");
-    const int w = banner ? 384 : wide || scene ? 256 : 128, h = line ? 24 : scene ? 144 : 128;
+    // A window is stretched over most of the screen: drawn large, its rim stays thin.
+    const bool window = family == Family::Window;
+    const int w = window ? 512 : banner ? 384 : wide || scene ? 256 : 128, h = window ? 512 : line ? 24 : scene ? 144 : 128;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(s);
     const uint32_t hash = Hash(name);
@@ -483,11 +485,11 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
                              : n == "tooltip_bg" ? Rgb{0.16, 0.17, 0.22}
                              : Has(n, "list")    ? Rgb{0.22, 0.25, 0.34}
                                                  : Rgb{0.18, 0.2, 0.28};
-            RoundRect(cr, 3, 3, w - 6, h - 6, 14);
+            RoundRect(cr, 2, 2, w - 4, h - 4, 10);
             cairo_set_source_rgb(cr, face.r, face.g, face.b);
             cairo_fill_preserve(cr);
-            cairo_set_source_rgb(cr, 0.55, 0.6, 0.75);
-            cairo_set_line_width(cr, 4);
+            cairo_set_source_rgb(cr, 0.45, 0.5, 0.65);
+            cairo_set_line_width(cr, 2);
             cairo_stroke(cr);
             break;
         }
