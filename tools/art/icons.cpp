@@ -5,8 +5,12 @@
 // or number the glyph on it, so two icons of one family differ and the same name always gives
 // the same picture.
 //
-//   art_icons NAMES OUTDIR   writes OUTDIR/<name>.png for every name in the file NAMES (one a
-//                            line; '#' starts a comment), then OUTDIR/icons.stamp
+//   art_icons NAMES OUTDIR [TABLES]
+//                            writes OUTDIR/<name>.png for every name in the file NAMES (one a
+//                            line; '#' starts a comment), then OUTDIR/icons.stamp. With the
+//                            sample tables' folder TABLES a unit's or monster's portrait carries
+//                            the name its row's text key gives (unit.json, monster.json,
+//                            TextCommon.json), so a portrait reads as the unit, not its id
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
@@ -17,12 +21,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-enum class Family { Digit, NumberMark, Unit, Spell, Equipment, Item, Currency, Frame, Grade, Job, Symbol, Banner, Effect, Other };
+enum class Family { Digit, NumberMark, Unit, Spell, Equipment, Item, Currency, Frame, Grade, Job, Symbol, Banner, Chapter, Map, Stage, Board, Summon, Window, Mark, Effect, Other };
 
 std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -39,6 +46,22 @@ Family FamilyOf(const std::string& name) {
     if (n.starts_with("number_")) return Family::Digit;
     if (n.starts_with("num_")) return Family::NumberMark;
     if (Has(n, "loading")) return Family::Effect;  // the spinner: a ring of light, not a card
+    if (n.starts_with("title_chapter")) return Family::Chapter;
+    // Maps and backgrounds are landscapes.
+    if (n.starts_with("map_") || n.starts_with("story_bg") || n.starts_with("bg_")) return Family::Map;
+    if (n.starts_with("stage_")) return Family::Stage;
+    if (n.starts_with("attendance_")) return Family::Board;
+    // Windows and list backgrounds are plain panels; the small marks say what they mark.
+    if (n == "popup_bg" || n == "popup_window" || n == "list_bg" || n == "listitem_bg" || n == "tooltip_bg" ||
+        n == "btn_disabled")
+        return Family::Window;
+    if (n == "icon_complete" || n == "icon_check" || n == "check" || n == "icon_lock" || n == "balloon" ||
+        n == "new_mark" || n == "reddot" || n == "gauge_fill")
+        return Family::Mark;
+    // The summon's scenes and parts; a unit's summoned figure ("ch_1002") is its portrait.
+    if (n.starts_with("ch_")) return Family::Unit;
+    if (n.starts_with("intro_") || n.starts_with("gacha_") || n == "box" || n == "flash" || n == "legend")
+        return Family::Summon;
     if (Has(n, "banner") || Has(n, "event_")) return Family::Banner;
     if (Has(n, "frame") || Has(n, "rarity") || Has(n, "itemgrade") || Has(n, "slot_bg")) return Family::Frame;
     if (Has(n, "grade") || Has(n, "star")) return Family::Grade;
@@ -62,6 +85,78 @@ uint32_t Hash(const std::string& s) {
     for (unsigned char c : s) h = (h ^ c) * 16777619u;
     return h;
 }
+
+// The innermost objects of a table file, as text: each row of its lists.
+std::vector<std::string> Rows(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream all;
+    all << in.rdbuf();
+    const std::string text = all.str();
+    std::vector<std::string> rows;
+    std::vector<size_t> open;
+    bool quoted = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '\\') ++i;
+            else if (c == '"') quoted = false;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == '{') {
+            open.push_back(i);
+        } else if (c == '}' && !open.empty()) {
+            const size_t from = open.back();
+            open.pop_back();
+            const std::string row = text.substr(from, i - from + 1);
+            if (row.find('{', 1) == std::string::npos) rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+std::string Field(const std::string& row, const std::string& key) {
+    std::smatch m;
+    const std::regex text("\"" + key + "\"\\s*:\\s*\"([^\"]*)\"");
+    if (std::regex_search(row, m, text)) return m[1];
+    const std::regex number("\"" + key + "\"\\s*:\\s*(-?[0-9]+)");
+    if (std::regex_search(row, m, number)) return m[1];
+    return {};
+}
+
+// The names the portraits carry: by a row's icon name and by its id.
+struct UnitNames {
+    std::map<std::string, std::string> byIcon, byId;
+
+    void Read(const std::filesystem::path& tables) {
+        std::map<std::string, std::string> texts;
+        for (const std::string& row : Rows(tables / "TextCommon.json")) texts[Field(row, "id")] = Field(row, "english");
+        const auto add = [&](const std::string& file, const char* nameKey) {
+            for (const std::string& row : Rows(tables / file)) {
+                const auto text = texts.find(Field(row, nameKey));
+                if (text == texts.end() || text->second.empty()) continue;
+                if (const std::string icon = Field(row, "icon"); !icon.empty()) byIcon.emplace(icon, text->second);
+                if (const std::string id = Field(row, "id"); !id.empty()) byId.emplace(id, text->second);
+            }
+        };
+        add("unit.json", "nameId");
+        add("monster.json", "name_Id");
+    }
+
+    // "Icon_Char_1002_S_Dis": the row whose icon the name starts with, else the row of its id.
+    std::string OfIcon(const std::string& name) const {
+        for (auto it = byIcon.rbegin(); it != byIcon.rend(); ++it)
+            if (name.starts_with(it->first) && (name.size() == it->first.size() || name[it->first.size()] == '_'))
+                return it->second;
+        return {};
+    }
+    std::string Of(const std::string& name, const std::string& number) const {
+        if (std::string byName = OfIcon(name); !byName.empty()) return byName;
+        const auto id = byId.find(number);
+        return id == byId.end() ? std::string() : id->second;
+    }
+};
+
+UnitNames g_unitNames;
 
 struct Rgb {
     double r, g, b;
@@ -117,6 +212,10 @@ std::string Glyph(const std::string& name, std::string& number) {
     // The last word names the thing ("Icon_Item_Potion" -> "P"); the one before its kind.
     for (size_t i = words.size() > 2 ? words.size() - 2 : 0; i < words.size(); ++i)
         g += static_cast<char>(std::toupper(static_cast<unsigned char>(words[i][0])));
+    // A name of one word and no number would share its letter with too many: two letters tell
+    // "Adventure" from "Arena".
+    if (words.size() == 1 && number.empty() && words[0].size() > 1)
+        g += static_cast<char>(std::tolower(static_cast<unsigned char>(words[0][1])));
     if (number.size() > 4) number = number.substr(number.size() - 4);
     return g;
 }
@@ -172,10 +271,18 @@ void Fill(cairo_t* cr, Rgb c, double shade = 1.0) {
 }
 
 bool Draw(const std::string& name, const std::filesystem::path& file) {
-    const Family family = FamilyOf(name);
-    const bool banner = family == Family::Banner;
+    Family family = FamilyOf(name);
+    // A monster's icon ("Icon_9101_S") is a portrait too: its row names it.
+    if ((family == Family::Item || family == Family::Other) && !g_unitNames.OfIcon(name).empty()) family = Family::Unit;
+    const bool banner = family == Family::Banner, wide = family == Family::Chapter || family == Family::Map;
+    const bool line = family == Family::Stage && Has(Lower(name), "line");
+    const std::string lower = Lower(name);
+    // A summon scene fills the screen; its box, glows and gems are icons.
+    const bool scene = family == Family::Summon && !Has(lower, "gacha_box") && !Has(lower, "gacha_slot");
+    // A window is stretched over most of the screen: drawn large, its rim stays thin.
+    const bool window = family == Family::Window;
     // A digit is taller than wide, as the number figures lay them out.
-    const int w = banner ? 384 : family == Family::Digit ? 96 : 128, h = 128;
+    const int w = window ? 512 : banner ? 384 : wide || scene ? 256 : family == Family::Digit ? 96 : 128, h = window ? 512 : line ? 24 : scene ? 144 : 128;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(s);
     const uint32_t hash = Hash(name);
@@ -207,8 +314,16 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
             Fill(cr, main);
             cairo_arc(cr, 64, 128, 46, M_PI, 2 * M_PI);  // shoulders
             Fill(cr, main, 0.85);
-            Text(cr, glyph, 64, 50, 24, light);
-            Text(cr, number, 64, 104, 22, gold);
+            // A unit the tables name shows its initial and its name; another its letters and id.
+            const std::string unitName = g_unitNames.Of(name, number);
+            if (unitName.empty()) {
+                Text(cr, glyph, 64, 50, 24, light);
+                Text(cr, number, 64, 104, 22, gold);
+            } else {
+                Text(cr, unitName.substr(0, 1), 64, 50, 30, light);
+                const size_t n = unitName.size();
+                Text(cr, n > 14 ? unitName.substr(0, 14) : unitName, 64, 104, n > 9 ? 13 : n > 6 ? 17 : 22, gold);
+            }
             break;
         }
         case Family::Spell:
@@ -284,6 +399,236 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
             Text(cr, title, w / 2.0, h / 2.0, 34, light);
             break;
         }
+        case Family::Chapter:
+        case Family::Map: {
+            // A landscape: sky, the sun, two rows of hills; a hard mode's is the same land at dusk.
+            // A chapter's title art carries its number large; a season map piece only its land.
+            const bool hard = Has(Lower(name), "hard") || Has(Lower(name), "black");
+            const Rgb sky = hard ? Rgb{0.35, 0.16, 0.22} : Rgb{0.55, 0.78, 0.95};
+            RoundRect(cr, 2, 2, w - 4, h - 4, 14);
+            cairo_set_source_rgb(cr, sky.r, sky.g, sky.b);
+            cairo_fill(cr);
+            cairo_arc(cr, 40 + hash % (w - 80), 34, 16, 0, 2 * M_PI);
+            cairo_set_source_rgb(cr, hard ? 0.95 : 1.0, hard ? 0.45 : 0.9, hard ? 0.3 : 0.5);
+            cairo_fill(cr);
+            for (int row = 0; row < 2; ++row) {
+                const Rgb land = Hue((hash >> (8 * row)) % 360, 0.45, hard ? 0.35 + 0.1 * row : 0.55 + 0.15 * row);
+                cairo_move_to(cr, 2, h - 2);
+                for (int x = 0; x <= w - 4; x += 8)
+                    cairo_line_to(cr, 2 + x,
+                                  h * (0.55 + 0.15 * row) - 14 * std::sin(x / (20.0 + 9 * row) + (hash >> row) % 7));
+                cairo_line_to(cr, w - 2, h - 2);
+                cairo_close_path(cr);
+                cairo_set_source_rgb(cr, land.r, land.g, land.b);
+                cairo_fill(cr);
+            }
+            if (family == Family::Chapter) {
+                // "Title_Chapter_03_Normal": the chapter's number without its leading zero.
+                std::vector<std::string> words;
+                std::string n;
+                Words(name, words, n);
+                while (n.size() > 1 && n[0] == '0') n.erase(0, 1);
+                Text(cr, n, w / 2.0, h / 2.0, 64, light);
+            }
+            break;
+        }
+        case Family::Stage: {
+            // A stage's mark on the map by its state: cleared gold, not yet grey, sweepable blue; a
+            // boss stage's mark is larger with a crown; the lines between stages take the same colours.
+            const std::string n = Lower(name);
+            const Rgb state = Has(n, "unclear") || Has(n, "notyet") ? Rgb{0.55, 0.56, 0.6}
+                              : Has(n, "sweep")                     ? Rgb{0.35, 0.62, 0.95}
+                                                                    : gold;
+            if (line) {
+                RoundRect(cr, 2, 4, w - 4, h - 8, 6);
+                Fill(cr, state);
+                break;
+            }
+            if (Has(n, "select")) {
+                // The ring around the chosen stage: open in the middle.
+                cairo_arc(cr, 64, 64, 60, 0, 2 * M_PI);
+                cairo_arc_negative(cr, 64, 64, 50, 2 * M_PI, 0);
+                Fill(cr, Rgb{1.0, 0.95, 0.55});
+                break;
+            }
+            const bool boss = Has(n, "boss");
+            cairo_arc(cr, 64, boss ? 70 : 64, boss ? 50 : 44, 0, 2 * M_PI);
+            Fill(cr, state, 0.8);
+            cairo_arc(cr, 64, boss ? 70 : 64, boss ? 36 : 30, 0, 2 * M_PI);
+            Fill(cr, state);
+            if (boss) {
+                cairo_move_to(cr, 36, 30);
+                cairo_line_to(cr, 44, 4);
+                cairo_line_to(cr, 56, 20);
+                cairo_line_to(cr, 64, 2);
+                cairo_line_to(cr, 72, 20);
+                cairo_line_to(cr, 84, 4);
+                cairo_line_to(cr, 92, 30);
+                cairo_close_path(cr);
+                Fill(cr, Rgb{0.85, 0.25, 0.25});
+            }
+            break;
+        }
+        case Family::Board: {
+            // A board's parts: its cells are plain cards (the reward sits on them), a collected
+            // day gets a stamp with a tick, the day and week marks are bars, the place marker an arrow.
+            const std::string n = Lower(name);
+            if (Has(n, "get")) {
+                cairo_arc(cr, 64, 64, 54, 0, 2 * M_PI);
+                cairo_arc_negative(cr, 64, 64, 44, 2 * M_PI, 0);
+                Fill(cr, Rgb{0.85, 0.2, 0.25});
+                cairo_move_to(cr, 36, 66);
+                cairo_line_to(cr, 56, 86);
+                cairo_line_to(cr, 94, 42);
+                cairo_set_source_rgb(cr, 0.85, 0.2, 0.25);
+                cairo_set_line_width(cr, 12);
+                cairo_stroke(cr);
+            } else if (Has(n, "now")) {
+                cairo_move_to(cr, 24, 24);
+                cairo_line_to(cr, 104, 24);
+                cairo_line_to(cr, 64, 104);
+                cairo_close_path(cr);
+                Fill(cr, gold);
+            } else if (Has(n, "cell")) {
+                RoundRect(cr, 4, 4, 120, 120, 12);
+                Fill(cr, Rgb{0.3, 0.34, 0.48});
+            } else {
+                RoundRect(cr, 2, 2, 124, 124, 10);
+                Fill(cr, Has(n, "today") ? Rgb{0.45, 0.8, 0.35} : gold);
+            }
+            break;
+        }
+        case Family::Window: {
+            // A window: a slate panel with a lighter rim; a disabled button is grey.
+            const std::string n = Lower(name);
+            const Rgb face = n == "btn_disabled" ? Rgb{0.42, 0.42, 0.45}
+                             : n == "tooltip_bg" ? Rgb{0.16, 0.17, 0.22}
+                             : Has(n, "list")    ? Rgb{0.22, 0.25, 0.34}
+                                                 : Rgb{0.18, 0.2, 0.28};
+            RoundRect(cr, 2, 2, w - 4, h - 4, 10);
+            cairo_set_source_rgb(cr, face.r, face.g, face.b);
+            cairo_fill_preserve(cr);
+            cairo_set_source_rgb(cr, 0.45, 0.5, 0.65);
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+            break;
+        }
+        case Family::Mark: {
+            const std::string n = Lower(name);
+            if (Has(n, "lock")) {
+                // A padlock: its shackle and body.
+                cairo_arc(cr, 64, 52, 24, M_PI, 2 * M_PI);
+                cairo_set_source_rgb(cr, 0.8, 0.82, 0.86);
+                cairo_set_line_width(cr, 12);
+                cairo_stroke(cr);
+                RoundRect(cr, 28, 52, 72, 60, 10);
+                Fill(cr, Rgb{0.85, 0.68, 0.25});
+            } else if (n == "balloon") {
+                RoundRect(cr, 6, 10, 116, 84, 20);
+                Fill(cr, Rgb{0.97, 0.97, 0.95});
+                cairo_move_to(cr, 50, 92);
+                cairo_line_to(cr, 64, 120);
+                cairo_line_to(cr, 78, 92);
+                cairo_close_path(cr);
+                cairo_set_source_rgb(cr, 0.97, 0.97, 0.95);
+                cairo_fill(cr);
+            } else if (n == "new_mark" || n == "reddot") {
+                cairo_arc(cr, 64, 64, 56, 0, 2 * M_PI);
+                Fill(cr, Rgb{0.9, 0.2, 0.2});
+                if (n == "new_mark") Text(cr, "N", 64, 64, 60, light);
+            } else if (n == "gauge_fill") {
+                RoundRect(cr, 2, 2, w - 4, h - 4, 10);
+                Fill(cr, Rgb{0.35, 0.8, 0.4});
+            } else {
+                // A tick: done, chosen.
+                cairo_arc(cr, 64, 64, 56, 0, 2 * M_PI);
+                Fill(cr, Rgb{0.3, 0.7, 0.35});
+                cairo_move_to(cr, 34, 66);
+                cairo_line_to(cr, 56, 88);
+                cairo_line_to(cr, 96, 42);
+                cairo_set_source_rgb(cr, 1, 1, 1);
+                cairo_set_line_width(cr, 12);
+                cairo_stroke(cr);
+            }
+            break;
+        }
+        case Family::Summon: {
+            // The rarity's colour: grey-white, blue, purple, gold.
+            const Rgb rarity = Has(lower, "legend") ? gold
+                               : Has(lower, "hero") ? Rgb{0.72, 0.45, 0.95}
+                               : Has(lower, "rare") ? Rgb{0.4, 0.65, 1.0}
+                                                    : Rgb{0.85, 0.87, 0.9};
+            if (Has(lower, "gacha_slot")) {
+                Polygon(cr, 64, 64, 54, 6, -M_PI / 2);
+                Fill(cr, Has(lower, "gold") ? gold : Rgb{0.35, 0.6, 0.95});
+                break;
+            }
+            if (Has(lower, "gacha_box_")) {
+                // The box's glow in its rarity: light around a see-through middle.
+                cairo_pattern_t* glow = cairo_pattern_create_radial(64, 64, 20, 64, 64, 63);
+                cairo_pattern_add_color_stop_rgba(glow, 0, rarity.r, rarity.g, rarity.b, 0);
+                cairo_pattern_add_color_stop_rgba(glow, 0.6, rarity.r, rarity.g, rarity.b, 0.7);
+                cairo_pattern_add_color_stop_rgba(glow, 1, rarity.r, rarity.g, rarity.b, 0);
+                cairo_arc(cr, 64, 64, 63, 0, 2 * M_PI);
+                cairo_set_source(cr, glow);
+                cairo_fill(cr);
+                cairo_pattern_destroy(glow);
+                break;
+            }
+            if (Has(lower, "gacha_box")) {
+                // A chest: its body, its lid, its lock.
+                RoundRect(cr, 14, 54, 100, 64, 8);
+                Fill(cr, Rgb{0.62, 0.38, 0.2});
+                RoundRect(cr, 10, 30, 108, 34, 14);
+                Fill(cr, Rgb{0.72, 0.46, 0.24});
+                RoundRect(cr, 54, 50, 20, 26, 4);
+                Fill(cr, gold);
+                break;
+            }
+            // A scene: the night sky, its stars, and what the step shows at its middle.
+            const bool result = Has(lower, "result");
+            cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h);
+            cairo_pattern_add_color_stop_rgb(sky, 0, result ? 0.28 : 0.05, result ? 0.18 : 0.05, result ? 0.4 : 0.16);
+            cairo_pattern_add_color_stop_rgb(sky, 1, result ? 0.12 : 0.12, result ? 0.08 : 0.06, result ? 0.22 : 0.28);
+            cairo_rectangle(cr, 0, 0, w, h);
+            cairo_set_source(cr, sky);
+            cairo_fill(cr);
+            cairo_pattern_destroy(sky);
+            for (int i = 0; i < 24; ++i) {
+                const uint32_t k = Hash(name + std::to_string(i));
+                cairo_arc(cr, k % w, (k >> 8) % h, 0.8 + (k >> 16) % 3 * 0.5, 0, 2 * M_PI);
+                cairo_set_source_rgba(cr, 1, 1, 1, 0.7);
+                cairo_fill(cr);
+            }
+            const double cx = w / 2.0, cy = h / 2.0;
+            if (Has(lower, "portal") || Has(lower, "open")) {
+                const bool open = Has(lower, "open");
+                cairo_pattern_t* ring = cairo_pattern_create_radial(cx, cy, 10, cx, cy, 60);
+                cairo_pattern_add_color_stop_rgba(ring, 0, 1, 1, 1, open ? 0.95 : 0.1);
+                cairo_pattern_add_color_stop_rgba(ring, 0.7, 0.6, 0.4, 1.0, 0.9);
+                cairo_pattern_add_color_stop_rgba(ring, 1, 0.4, 0.2, 0.8, 0);
+                cairo_arc(cr, cx, cy, 60, 0, 2 * M_PI);
+                cairo_set_source(cr, ring);
+                cairo_fill(cr);
+                cairo_pattern_destroy(ring);
+            } else if (Has(lower, "flash") || Has(lower, "legend")) {
+                // Rays from the middle in the rarity's colour.
+                for (int i = 0; i < 16; ++i) {
+                    const double a = 2 * M_PI * i / 16, b = a + M_PI / 24;
+                    cairo_move_to(cr, cx, cy);
+                    cairo_line_to(cr, cx + 300 * std::cos(a), cy + 300 * std::sin(a));
+                    cairo_line_to(cr, cx + 300 * std::cos(b), cy + 300 * std::sin(b));
+                    cairo_close_path(cr);
+                    cairo_set_source_rgba(cr, rarity.r, rarity.g, rarity.b, 0.45);
+                    cairo_fill(cr);
+                }
+                // A darker heart, so the rarity's word written over it reads.
+                cairo_arc(cr, cx, cy, 26, 0, 2 * M_PI);
+                cairo_set_source_rgb(cr, rarity.r * 0.5, rarity.g * 0.5, rarity.b * 0.5);
+                cairo_fill(cr);
+            }
+            break;
+        }
         case Family::Effect: {
             // A glow is light added over what it plays on: see-through in the middle, brightest
             // in its ring.
@@ -316,10 +661,11 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: art_icons NAMES OUTDIR\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: art_icons NAMES OUTDIR [TABLES]\n";
         return 2;
     }
+    if (argc == 4) g_unitNames.Read(argv[3]);
     std::ifstream names(argv[1]);
     if (!names) {
         std::cerr << "art_icons: cannot read " << argv[1] << "\n";

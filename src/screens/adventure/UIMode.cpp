@@ -1,6 +1,7 @@
 #include "screens/adventure/UIMode.h"
 #include "screens/arena/ArenaHub.h"
 
+#include "core/CFunc.h"
 #include "data/UserDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/UIBuild.h"
 #include "screens/adventure/AdventureEntry.h"
 #include "screens/adventure/AdventureUi.h"
+#include "screens/lobby/ContentBanners.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "net/SocketHooks.h"
 #include "state/MailNoticeRecords.h"
@@ -62,6 +64,18 @@ void LockNotice(std::string_view key, int32_t threshold) {
                              EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
 }
 
+// A mode button's face: its content's picture (the content banners' lookup) over the button, the
+// caption under it.
+void ModeFace(GameObject* button, EUtil::BattleSlotMode mode) {
+    if (!button) return;
+    auto* face = Build::At(Build::Texture(button, "tex_Mode", 76, 76, 4), {0, 20, 0});
+    face->mainTexture = LobbyNavigation::GetContentsTexture(mode);
+    if (GameObject* caption = CFunc::FindDeepChild(button, "Label")) {
+        caption->transform()->set_localPosition(Vector3(0, -34, 0));
+        if (auto* label = caption->GetComponent<engine::ui::UILabel>()) label->set_depth(5);
+    }
+}
+
 ModeGo Obj(GameObject* parent, const char* name, bool on = true) {
     GameObject* g = Build::Child(parent, name);
     g->SetActive(on);
@@ -79,6 +93,7 @@ void BuildMode(GameObject& root) {
     books->transform()->set_localPosition(Vector3(-380, -200, 0));
     m->storyMode =
         ModeGo(Build::Button(books, "storyMode", "Adventure", m, &UIMode::StoryMode_OnClick, 180, 120, 3)->gameObject());
+    ModeFace(m->storyMode.get(), EUtil::BattleSlotMode::MainStory);
     m->storyModeEffect = Obj(m->storyMode.get(), "storyModeEffect");
     m->storyModeDis = ModeGo(
         Build::Button(books, "storyModeDis", "Adventure", m, &UIMode::StoryMode_OnClick, 180, 120, 3)->gameObject());
@@ -90,6 +105,9 @@ void BuildMode(GameObject& root) {
                                                             &UIMode::SubStoryMode_OnClick, 180, 120, 3),
                                               {-180, -200, 0})
                                         ->gameObject());
+    ModeFace(m->storyModeDis.get(), EUtil::BattleSlotMode::MainStory);
+    ModeFace(m->btn_SubStoryMode.get(), EUtil::BattleSlotMode::OtherStory);
+    ModeFace(m->btn_SubStoryModeDis.get(), EUtil::BattleSlotMode::OtherStory);
     m->subStoryTicket = Obj(&root, "subStoryTicket");
     m->subStoryTicket->transform()->set_localPosition(Vector3(-180, -272, 0));
     m->label_SubStoryTicket = ModeGo(Build::Label(m->subStoryTicket.get(), "label_SubStoryTicket", "", 18)->gameObject());
@@ -144,6 +162,13 @@ void UIMode::Initialize() {
     arenaButton = ModeGo(Build::Button(tr_Mode.get(), arena, qoLocalization::Get("Txt_Mode_PvP"), this,
                                        &UIMode::ArenaMode_OnClick, 180, 120, 3)
                              ->gameObject());
+    ModeFace(arenaButton.get(), EUtil::BattleSlotMode::FairArena);
+    // An open arena names the player's grade under its caption.
+    if (!InTutorial() && g.arena)
+        Build::At(Build::Label(arenaButton.get(), "Label_ArenaGrade",
+                               AdventureUi::Format(qoLocalization::Get("Lab_Arena_Lv"), u->ArenaGrade), 16),
+                  {0, -62, 0})
+            ->set_depth(5);
     SetSubStoryMode();
     SetSubStoryTicket();
     StoryModeSet(false);

@@ -30,6 +30,7 @@
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"
+#include "ui/framework/UI.h"
 #include "screens/altar/UIAltar_Spell.h"
 #include "net/ContentRequests.h"
 
@@ -71,6 +72,21 @@ constexpr int32_t kOutsideTextWidth = 116;
 constexpr UC kRows[] = {UC::ChStory, UC::DailyDungeon, UC::WeeklyDungeon, UC::Collection, UC::Colloseum,
                         UC::Tower,   UC::AdvancedArena, UC::FairArena,     UC::Altar_Equip, UC::KnightsBond};
 
+// The picture of a content's row or tile.
+const char* TileTexture(UC c) {
+    switch (c) {
+        case UC::ChStory: return "Storymode";
+        case UC::DailyDungeon: return "DailyDungeon";
+        case UC::WeeklyDungeon: return "WeeklyDungeon";
+        case UC::Collection: return "Collection";
+        case UC::Colloseum: return "ArenaTower";
+        case UC::Tower: return "TowerDungeon";
+        case UC::AdvancedArena: return "HighLevelArena";
+        case UC::FairArena: return "Arena";
+        default: return nullptr;
+    }
+}
+
 void BuildOutside(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 60);
@@ -84,6 +100,9 @@ void BuildOutside(GameObject& root) {
         go->transform()->set_localPosition(Vector3(static_cast<float>(-558 + 124 * i++), 0, 0));
         auto* row = go->AddComponent<UIListItem_Outside>();
         row->Contents = c;
+        // The content's picture under its entry button.
+        if (const char* tex = TileTexture(c))
+            Build::At(Build::Texture(go, "tex_Bg", 100, 100, 2), {0, 20, 0})->mainTexture = UI::LoadTexture("image", tex);
         row->obj_Active = OutsideObj(go, "obj_Active");
         Build::Button(row->obj_Active.get(), "btn_Enter", qoLocalization::Get("Txt_Enter"), row, &UIListItem_Outside::OnClick_Enter,
                       120, 160, 3);
@@ -140,7 +159,7 @@ void BuildDungeon(GameObject& root) {
         tile->obj_lock = OutsideObj(go, "obj_lock", false);
         tile->label_lockLevel = OutsideText(tile->obj_lock.get(), "label_lockLevel", {0, -40, 0});
         tile->label_Title = OutsideText(go, "label_Title", {0, 100, 0});
-        tile->tex_Icon1 = OutsideText(go, "tex_Icon1", {0, 60, 0});
+        tile->tex_Icon1 = OutsideGo(Build::At(Build::Texture(go, "tex_Icon1", 100, 100, 2), {0, 20, 0})->gameObject());
         Build::At(Build::Button(go, "btn_Info", "?", tile, &UIListItem_Dailydungeon::OnClick_Info, 40, 40, 4),
                   {60, 80, 0});
         d->listitem_Dungeons.push_back(engine::Ref<UIListItem_Dailydungeon>(tile));
@@ -428,26 +447,18 @@ bool KnightsBondOpen() {
     }
     return false;
 }
-const char* TileTexture(UC c) {
-    switch (c) {
-        case UC::ChStory: return "Storymode";
-        case UC::DailyDungeon: return "DailyDungeon";
-        case UC::WeeklyDungeon: return "WeeklyDungeon";
-        case UC::Collection: return "Collection";
-        case UC::Colloseum: return "ArenaTower";
-        case UC::Tower: return "TowerDungeon";
-        case UC::AdvancedArena: return "HighLevelArena";
-        case UC::FairArena: return "Arena";
-        default: return nullptr;
-    }
-}
 }  // namespace
 
 void UIListItem_Dailydungeon::Initialize() {
     const bool locked = contents == UC::KnightsBond ? !KnightsBondOpen() : !ContentLocks::IsContentOpen(contents);
     if (const char* tex = TileTexture(contents)) {
         iconName = tex;
-        SetText(tex_Icon1.get(), iconName);
+        engine::TexturePtr texture = UI::LoadTexture("image", iconName);
+        auto* widget = tex_Icon1 ? tex_Icon1->GetComponent<engine::ui::UITexture>() : nullptr;
+        if (!texture)
+            Debug::Log("UIListItem_Dailydungeon textureName =>" + iconName, DLogType::Log);
+        else if (widget)
+            widget->mainTexture = texture;
     }
     SetLock(locked);
     if (auto* b = button ? button->GetComponent<engine::ui::UIButton>() : nullptr) {

@@ -26,6 +26,7 @@
 #include "screens/adventure/UIWorldMap_Story.h"
 #include "screens/formation/FormationEntry.h"
 #include "ui/widgets/ContentLocks.h"
+#include "ui/widgets/UnitIconWidgets.h"
 #include "screens/adventure/UIOutside.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "state/BattleStartRecords.h"
@@ -226,11 +227,13 @@ void BuildWorldMap(GameObject& root) {
             std::snprintf(name, sizeof name, "Txt_Chapter_Title_%02d", chapter);  // the story texts' key form
             ch->titleTextKey = name;
             ch->obj_Select = MapObj(go, "obj_Select", {}, false);
-            ch->tex_Active = GoRef(Build::At(Build::Sprite(go, "tex_Active", "", 140, 40, 2), {0, 40, 0})->gameObject());
+            // The chapter's picture over its button, the name under them, the finish reward's icon below.
+            ch->tex_Active = GoRef(Build::At(Build::Sprite(go, "tex_Active", "", 140, 70, 2), {0, 58, 0})->gameObject());
             ch->obj_Disable = MapObj(go, "obj_Disable", {}, false);
             ch->obj_Title = MapObj(go, "obj_Title");
             ch->label_ChapterName = ChapterText(go, "label_ChapterName", {0, -35, 0});
-            ch->uIListItem_Item = ChapterText(go, "uIListItem_Item", {0, -95, 0});
+            ch->uIListItem_Item = MapObj(go, "uIListItem_Item", {0, -80, 0}, false);
+            ch->uIListItem_Item->transform()->set_localScale(Vector3(0.5f, 0.5f, 1));
             ch->btn_StageInfo =
                 GoRef(Build::Button(go, "btn_StageInfo", "Go", ch, &WorldMap_Chapter::OnClick_StageInfo, 80, 40, 3)
                           ->gameObject());
@@ -275,8 +278,11 @@ void BuildWorldMap(GameObject& root) {
     for (int i = 0; i < 3; ++i) {
         WorldMap_HardModeReward::RewardItem item;
         GameObject* slot = MapObj(bar, std::string("RewardItem_") + std::to_string(i), {100.0f * i, 0, 0}).get();
-        item.label_Num = MapText(slot, "label_Num", {0, 30, 0});
+        // The stars the reward asks for over its icon.
+        item.label_Num = MapText(slot, "label_Num", {10, 34, 0});
+        Build::At(Build::Sprite(item.label_Num.get(), "icon_Star", "Icon_Star", 20, 20, 3), {-26, 0, 0});
         item.tr_Reward = MapObj(slot, "tr_Reward");
+        item.tr_Reward->transform()->set_localScale(Vector3(0.45f, 0.45f, 1));
         item.obj_Received = MapObj(slot, "obj_Received", {}, false);
         item.obj_Notice = GoRef(Build::Button(slot, "obj_Notice", "!", m->HardModeReward.get(),
                                               &WorldMap_HardModeReward::OnClick_Reward, 40, 40, 3)
@@ -285,7 +291,7 @@ void BuildWorldMap(GameObject& root) {
         m->HardModeReward->rewardItems.push_back(item);
     }
     m->label_Stage = MapText(r, "label_Stage", {-520, 290, 0});
-    m->tex_Portrait = MapText(r, "tex_Portrait", {-600, 290, 0});
+    m->tex_Portrait = GoRef(Build::At(Build::Texture(r, "tex_Portrait", 56, 56, 3), {-600, 290, 0})->gameObject());
     m->com_UIGoods = engine::Ref<UIGoodsComponent>(UIGoodsComponent::Make(r));
     m->com_UIGoods->transform()->set_localPosition(Vector3(430, 285, 0));
     m->tr_Ticket = MapObj(m->com_UIGoods->gameObject(), "tr_Ticket");
@@ -313,7 +319,9 @@ void BuildWorldMap(GameObject& root) {
     m->obj_StagePopup = MapObj(r, "obj_StagePopup", {0, -260, 0}, false);
     GameObject* sp = m->obj_StagePopup.get();
     m->label_StageName = MapText(sp, "label_StageName", {-400, 40, 0});
-    m->label_StageAP = MapText(sp, "label_StageAP", {-250, 40, 0});
+    // The enemies' power beside its mark.
+    Build::At(Build::Sprite(sp, "icon_StageAP", "Icon_Power", 30, 30, 3), {-290, 40, 0});
+    m->label_StageAP = MapText(sp, "label_StageAP", {-240, 40, 0});
     m->scroll_StageReward = GoRef(Build::Grid(sp, "scroll_StageReward", 170, 0, 0)->gameObject());
     m->scroll_StageReward->transform()->set_localPosition(Vector3(-420, -30, 0));
     m->tr_Reward = MapObj(sp, "tr_Reward", {-420, -30, 0});
@@ -459,6 +467,8 @@ void UIWorldMap::ShowSeason(int32_t season, bool normal) {
 }
 
 void UIWorldMap::SetData(int32_t lastIndex) {
+    if (const qoDB::User* u = MapPlayer(); u && tex_Portrait)
+        UnitIconWidgets::SetPortraitIcon(tex_Portrait->GetComponent<engine::ui::UITexture>(), u->Portrait, false);
     if (isNormalMode) {
         SetToggle(toggle_Normal, true);
         SetToggle(toggle_Hard, false);

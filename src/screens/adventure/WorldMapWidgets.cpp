@@ -20,6 +20,7 @@
 #include "state/StoryProgress.h"
 #include "screens/adventure/UIWorldMap.h"
 #include "ui/widgets/ContentLocks.h"
+#include "ui/widgets/UIListItem_Item.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
@@ -68,8 +69,8 @@ void WorldMap_Chapter::InitChapter(int32_t currentIndex, bool isNormal) {
             ItemDataBase::HasInstance() ? ItemDataBase::I().GetItemData(rewardGroup) : std::vector<ItemData>{};
         if (!items.empty()) {
             Show(uIListItem_Item.get(), true);
-            SetText(uIListItem_Item.get(),
-                    AdventureUi::ItemText(items.front().ItemType, items.front().ItemID, items.front().Amount));
+            AdventureUi::ShowRewardLines(uIListItem_Item.get(),
+                                         {{items.front().ItemType, items.front().ItemID, items.front().Amount, {}}});
         }
     } else {
         const auto hard = StoryDataBase::GetStoryPvEHardData(currentIndex);
@@ -319,13 +320,20 @@ void UIListItem_WorldMapStage_Hard::SetReward(const qoDB::StoryHardInfoStageData
     isSpecialReward = true;
     Show(obj_Reward.get(), true);
     AdventureUi::ClearChildren(tr_RewardItem.get());
-    std::string text = AdventureUi::ItemText(reward.ItemType, reward.ItemId);
-    if (stage.status == EUtil::HardModeStageStatus::Finish && reward.ShowAmount <= 0 &&
-        reward.ItemType != EUtil::ItemType::RewardPoint) {
-        rewardGreyed = true;
-        text += " (received)";
+    rewardGreyed = stage.status == EUtil::HardModeStageStatus::Finish && reward.ShowAmount <= 0 &&
+                   reward.ItemType != EUtil::ItemType::RewardPoint;
+    std::shared_ptr<qoDB::ItemInfo> info = reward.Info;
+    if (!info) {
+        info = std::make_shared<qoDB::ItemInfo>();
+        info->ItemType = reward.ItemType;
+        info->ItemID = reward.ItemId;
+        info->FreeAmount = reward.FreeAmount;
     }
-    if (tr_RewardItem) Build::Label(tr_RewardItem.get(), "Reward", text, 16);
+    if (!tr_RewardItem) return;
+    UIListItem_Item* icon = UIListItem_Item::Make(tr_RewardItem->transform(), std::move(info), false);
+    icon->SetSpecialReward2(true);
+    if (stage.status == EUtil::HardModeStageStatus::NotOpen) icon->SetGrayScrollView();
+    if (rewardGreyed) icon->SetGrayColor();
 }
 
 void UIListItem_WorldMapStage_Hard::SetLine(int32_t index, int32_t lastStageId, bool W) {
@@ -380,10 +388,9 @@ void WorldMap_HardModeReward::Initialize(const qoDB::StoryHardInfoData& record) 
         AdventureUi::ClearChildren(slot.tr_Reward.get());
         const auto items =
             ItemDataBase::HasInstance() ? ItemDataBase::I().GetItemData(r.rewardGroupId) : std::vector<ItemData>{};
-        if (!items.empty() && slot.tr_Reward)
-            Build::Label(slot.tr_Reward.get(), "Reward",
-                         AdventureUi::ItemText(items.front().ItemType, items.front().ItemID, items.front().Amount),
-                         16);
+        if (!items.empty())
+            AdventureUi::ShowRewardLines(slot.tr_Reward.get(),
+                                         {{items.front().ItemType, items.front().ItemID, items.front().Amount, {}}});
         const auto& seqs = record.storyHardInfoReward.seqs;
         if (std::find(seqs.begin(), seqs.end(), r.seq) != seqs.end()) {
             Show(slot.obj_Received.get(), true);
@@ -456,22 +463,46 @@ void UIStageLock::OnClick_Exit() {
 
 namespace {
 
+// A mark of a stage row: the picture of its state, hidden until the row shows it.
+GoRef RowMark(GameObject* parent, const char* name, const char* sprite, int32_t w, int32_t h, Vector3 at = {}) {
+    GameObject* g = Build::At(Build::Sprite(parent, name, sprite, w, h, 3), at)->gameObject();
+    g->SetActive(false);
+    return GoRef(g);
+}
+
+// The stage's number over its mark.
+GoRef StageNumber(GameObject* root) {
+    GoRef label = RowText(root, "label_StageNum");
+    label->GetComponent<engine::ui::UILabel>()->set_depth(6);
+    return label;
+}
+
+// The lines to the stages on either side run from the mark's edge to the middle between two rows.
 void Lines(GameObject* root, GoRef& left, GoRef& right, GoRef (&states)[6]) {
+    constexpr float kAt = 52;
+    constexpr int32_t kLength = 26, kThick = 8;
     left = RowObj(root, "obj_LineLeft");
     right = RowObj(root, "obj_LineRight");
-    states[0] = RowObj(left.get(), "obj_LineLeftComplete");
-    states[1] = RowObj(left.get(), "obj_LineLeftNotyet");
-    states[2] = RowObj(left.get(), "obj_LineLeftSweep");
-    states[3] = RowObj(right.get(), "obj_LineRightComplete");
-    states[4] = RowObj(right.get(), "obj_LineRightNotyet");
-    states[5] = RowObj(right.get(), "obj_LineRightSweep");
+    states[0] = RowMark(left.get(), "obj_LineLeftComplete", "Stage_Line_Complete", kLength, kThick, {-kAt, 0, 0});
+    states[1] = RowMark(left.get(), "obj_LineLeftNotyet", "Stage_Line_Notyet", kLength, kThick, {-kAt, 0, 0});
+    states[2] = RowMark(left.get(), "obj_LineLeftSweep", "Stage_Line_Sweep", kLength, kThick, {-kAt, 0, 0});
+    states[3] = RowMark(right.get(), "obj_LineRightComplete", "Stage_Line_Complete", kLength, kThick, {kAt, 0, 0});
+    states[4] = RowMark(right.get(), "obj_LineRightNotyet", "Stage_Line_Notyet", kLength, kThick, {kAt, 0, 0});
+    states[5] = RowMark(right.get(), "obj_LineRightSweep", "Stage_Line_Sweep", kLength, kThick, {kAt, 0, 0});
+}
+
+// The select ring around the stage's mark.
+GoRef SelectRing(GameObject* root) {
+    GameObject* g = Build::Sprite(root, "obj_Select", "Stage_Select", 100, 100, 4)->gameObject();
+    g->SetActive(false);
+    return GoRef(g);
 }
 
 void BuildStageRow(GameObject& root) {
     root.set_layer(Build::kUILayer);
     auto* row = root.AddComponent<UIListItem_WorldMapStage>();
     row->button = Build::Button(root, "btn_Stage", "", 120, 120, 2)->gameObject();
-    row->label_StageNum = RowText(&root, "label_StageNum");
+    row->label_StageNum = StageNumber(&root);
     row->obj_Pos = RowObj(&root, "obj_Pos");
     row->tex_SDChar = RowObj(row->obj_Pos.get(), "tex_SDChar");
     row->obj_CharFx = RowObj(row->obj_Pos.get(), "obj_CharFx");
@@ -484,21 +515,21 @@ void BuildStageRow(GameObject& root) {
     row->obj_LineRightNotyet = states[4];
     row->obj_LineRightSweep = states[5];
     row->obj_Normal = RowObj(&root, "obj_Normal", true);
-    row->obj_Clear = RowObj(row->obj_Normal.get(), "obj_Clear");
-    row->obj_UnClear = RowObj(row->obj_Normal.get(), "obj_UnClear");
-    row->obj_Sweep = RowObj(row->obj_Normal.get(), "obj_Sweep");
+    row->obj_Clear = RowMark(row->obj_Normal.get(), "obj_Clear", "Stage_Clear", 78, 78);
+    row->obj_UnClear = RowMark(row->obj_Normal.get(), "obj_UnClear", "Stage_UnClear", 78, 78);
+    row->obj_Sweep = RowMark(row->obj_Normal.get(), "obj_Sweep", "Stage_Sweep", 78, 78);
     row->obj_Boss = RowObj(&root, "obj_Boss");
-    row->obj_BossClear = RowObj(row->obj_Boss.get(), "obj_BossClear");
-    row->obj_BossUnClear = RowObj(row->obj_Boss.get(), "obj_BossUnClear");
-    row->obj_BossSweep = RowObj(row->obj_Boss.get(), "obj_BossSweep");
-    row->obj_Select = RowObj(&root, "obj_Select");
+    row->obj_BossClear = RowMark(row->obj_Boss.get(), "obj_BossClear", "Stage_Boss_Clear", 90, 90);
+    row->obj_BossUnClear = RowMark(row->obj_Boss.get(), "obj_BossUnClear", "Stage_Boss_UnClear", 90, 90);
+    row->obj_BossSweep = RowMark(row->obj_Boss.get(), "obj_BossSweep", "Stage_Boss_Sweep", 90, 90);
+    row->obj_Select = SelectRing(&root);
 }
 
 void BuildHardStageRow(GameObject& root) {
     root.set_layer(Build::kUILayer);
     auto* row = root.AddComponent<UIListItem_WorldMapStage_Hard>();
     row->button = Build::Button(root, "btn_Stage", "", 120, 120, 2)->gameObject();
-    row->label_StageNum = RowText(&root, "label_StageNum");
+    row->label_StageNum = StageNumber(&root);
     row->obj_Pos = RowObj(&root, "obj_Pos");
     row->tex_SDChar = RowObj(row->obj_Pos.get(), "tex_SDChar");
     row->obj_CharFx = RowObj(row->obj_Pos.get(), "obj_CharFx");
@@ -510,17 +541,21 @@ void BuildHardStageRow(GameObject& root) {
     row->obj_LineRightComplete = states[3];
     row->obj_LineRightNotyet = states[4];
     row->obj_LineRightSweep = states[5];
-    row->obj_Clear = RowObj(&root, "obj_Clear");
-    row->obj_UnClear = RowObj(&root, "obj_UnClear");
-    row->obj_Sweep = RowObj(&root, "obj_Sweep");
-    row->obj_Select = RowObj(&root, "obj_Select");
+    row->obj_Clear = RowMark(&root, "obj_Clear", "Stage_Clear", 78, 78);
+    row->obj_UnClear = RowMark(&root, "obj_UnClear", "Stage_UnClear", 78, 78);
+    row->obj_Sweep = RowMark(&root, "obj_Sweep", "Stage_Sweep", 78, 78);
+    row->obj_Select = SelectRing(&root);
     row->obj_SelectArrow = RowObj(&root, "obj_SelectArrow");
     row->obj_SelectEffect = RowObj(&root, "obj_SelectEffect");
     row->obj_Reward = RowObj(&root, "obj_Reward");
+    row->obj_Reward->transform()->set_localPosition(Vector3(0, 62, 0));
     row->tr_RewardItem = RowObj(row->obj_Reward.get(), "tr_RewardItem", true);
+    row->tr_RewardItem->transform()->set_localScale(Vector3(0.4f, 0.4f, 1));
     row->obj_Star = RowObj(&root, "obj_Star");
+    row->obj_Star->transform()->set_localPosition(Vector3(0, -50, 0));
     for (int i = 0; i < 3; ++i)
-        row->obj_Stars.push_back(RowObj(row->obj_Star.get(), ("Star_" + std::to_string(i)).c_str()));
+        row->obj_Stars.push_back(RowMark(row->obj_Star.get(), ("Star_" + std::to_string(i)).c_str(), "Icon_Star", 22,
+                                         22, {22.0f * static_cast<float>(i - 1), 0, 0}));
 }
 
 void BuildChangeItem(GameObject& root) {

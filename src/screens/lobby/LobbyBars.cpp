@@ -1,4 +1,7 @@
 #include "screens/lobby/LobbyBars.h"
+
+#include <tuple>
+
 #include "screens/missions/UIAllmissionPopup.h"
 
 #include <string>
@@ -593,6 +596,11 @@ void BuildLobbyBars(GameObject* parent) {
     top->label_UserLevelValue = Build::At(Build::Label(topGo, "label_UserLevelValue", "", 16), {-330, 0, 0});
     top->obj_MaxExp = Mark(topGo, "obj_MaxExp");
     top->label_Trophy = Build::At(Build::Label(topGo, "label_Trophy", "", 20), {-150, 0, 0});
+    // The amounts' marks before them: arena points, gold, gems.
+    for (const auto& [name, sprite, x] : {std::tuple{"spr_Trophy", "Icon_ArenaPoint", -205.0f},
+                                          std::tuple{"spr_Gold", "Icon_Gold", 92.0f},
+                                          std::tuple{"spr_Cash", "Icon_Gem", 292.0f}})
+        Build::At(Build::Sprite(topGo, name, sprite, 28, 28, 2), {x, 0, 0});
     top->label_Gold = Build::At(Build::Label(topGo, "label_Gold", "", 20), {150, 0, 0});
     top->label_Cash = Build::At(Build::Label(topGo, "label_Cash", "", 20), {330, 0, 0});
     top->label_PveTicket = Build::At(Build::Label(topGo, "label_PveTicket", "", 20), {480, 0, 0});

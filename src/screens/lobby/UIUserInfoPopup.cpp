@@ -1,6 +1,8 @@
 #include "screens/spells/UISpellInfoShowPopup.h"
 #include "screens/lobby/UIUserInfoPopup.h"
 
+#include <tuple>
+
 #include "screens/lobby/UIChangeCharPopup.h"
 
 #include <utility>
@@ -14,6 +16,7 @@
 #include "data/UserDataBase.h"
 #include "data/qoLocalization.h"
 #include "ui/widgets/GuildMarkWidgets.h"
+#include "ui/widgets/SkillPanelWidgets.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ui/EventDelegate.h"
@@ -128,6 +131,11 @@ void BuildCommon(GameObject& root, P* p) {
                                        engine::ui::EventDelegate::Callback([p, go] { p->OnClick_LeftToggle(go); }));
     }
     Build::At(Build::Button(root, "btn_Exit", "X", p, &P::OnClick_Exit, 50, 50), {420, 320, 0});
+    // The numbers' captions beside them.
+    for (const auto& [caption, x, y] : {std::tuple{"Level", -330.0f, 200.0f}, std::tuple{"Power", 275.0f, 200.0f},
+                                        std::tuple{"Units", 40.0f, 160.0f}, std::tuple{"Spells", 40.0f, 130.0f},
+                                        std::tuple{"Exclusives", 40.0f, 100.0f}})
+        Build::At(Build::Label(root, std::string("caption_") + caption, caption, 16), {x, y, 0});
     p->label_TotalUnitCount = Build::At(Build::Label(root, "label_TotalUnitCount"), {150, 160, 0});
     p->label_TotalSkillCount = Build::At(Build::Label(root, "label_TotalSkillCount"), {150, 130, 0});
     p->label_TotalExclusiveEquipmentCount =
@@ -380,10 +388,15 @@ void UIUserInfoPopupBase<T>::SetSkillDeckInfo(Mode mode) {
         if (!spell) continue;
         const auto row = SkillDataBase::I().GetSkillData(spell->skillId);
         const qoDB::SimpleSkillData shown(spell->skillId, spell->level, spell->grade, spell->engrave);
-        Card(tr_MySkills, spell->pos, std::to_string(spell->skillId),
-             row ? qoLocalization::Get(row->NameID) : std::to_string(spell->skillId), [shown, list] {
-                 UISpellInfoShowPopup::Open(shown, list, UISpellInfoShowPopup::InfoPopupType::Other);
-             });
+        // The spell's icon with its name under it; a spell the tables do not know keeps its number.
+        engine::ui::UILabel* name = Card(tr_MySkills, spell->pos, std::to_string(spell->skillId),
+                                         row ? qoLocalization::Get(row->NameID) : std::to_string(spell->skillId), [shown, list] {
+                                             UISpellInfoShowPopup::Open(shown, list, UISpellInfoShowPopup::InfoPopupType::Other);
+                                         });
+        if (!name || !row) continue;
+        name->transform()->set_localPosition({0, -58, 0});
+        Build::Texture(name->transform()->parent()->gameObject(), "tex_Icon", 80, 80, 2)->mainTexture =
+            SkillPanelWidgets::GetSkillIconTexture(*row, 0);
     }
 }
 

@@ -16,6 +16,8 @@
 #include "screens/lobby/LobbyUi.h"
 #include "state/PassAttendanceRecords.h"
 #include "ui/framework/UILayout.h"
+#include "ui/widgets/UIListItem_Item.h"
+#include "state/ItemInfo.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -34,6 +36,27 @@ std::string DayRewardText(const EventMissionData& day) {
     if (rows.empty()) return {};
     const ItemData& r = rows.front();
     return qoLocalization::GetItemName(r.ItemType, r.ItemID) + " x" + std::to_string(r.Amount);
+}
+
+// The day's first reward as an item icon in the holder, in place of the one it held.
+void ShowDayRewardIcon(GameObject* holder, const EventMissionData& day) {
+    if (!holder) return;
+    for (int32_t i = holder->transform()->childCount() - 1; i >= 0; --i)
+        engine::Object::DestroyImmediate(holder->transform()->GetChild(i)->gameObject());
+    const auto rows = ItemDataBase::I().GetItemData(day.RewardGroup);
+    if (rows.empty()) return;
+    auto info = std::make_shared<qoDB::ItemInfo>();
+    info->ItemType = rows.front().ItemType;
+    info->ItemID = rows.front().ItemID;
+    info->FreeAmount = rows.front().Amount;
+    UIListItem_Item::Make(holder->transform(), std::move(info), false, "Reward");
+}
+
+// An icon holder over a cell's reward line: the item icon drawn small.
+GameObject* RewardIconHolder(GameObject* parent, float y, float scale) {
+    GameObject* holder = Build::At(Build::Child(parent, "tr_Icon")->transform(), {0, y, 0})->gameObject();
+    holder->transform()->set_localScale({scale, scale, 1});
+    return holder;
 }
 
 std::string AttendanceFormat(const std::string& key, int32_t n) {
@@ -56,7 +79,9 @@ void BuildAttendance28Cells(GameObject& root, Board* p, float top) {
         auto& c = p->com_Attendance[i];
         GameObject* cell = Build::Sprite(days, "Day_" + std::to_string(i + 1), "attendance_cell", 112, 130, 1)->gameObject();
         c.tr_attendance = Build::Child(cell, "tr_attendance");
-        c.item = UILayout::FitLabel(Build::Label(c.tr_attendance.get(), "label_ItemNumber", "", 14), 104, 40);
+        c.tr_Icon = RewardIconHolder(c.tr_attendance.get(), 16, 0.6f);
+        c.item = UILayout::FitLabel(Build::At(Build::Label(c.tr_attendance.get(), "label_ItemNumber", "", 14), {0, -46, 0}),
+                                    104, 30);
         c.item->set_depth(2);  // on its cell
         c.obj_Get = Hidden(Build::At(Build::Sprite(cell, "obj_Get", "attendance_get", 60, 60, 3), {0, -30, 0})->gameObject());
         c.obj_Today = Hidden(Build::At(Build::Sprite(cell, "obj_Today", "attendance_today", 112, 12, 3), {0, 62, 0})->gameObject());
@@ -87,6 +112,7 @@ void BuildAttendance28Cells(GameObject& root, Board* p, float top) {
     GameObject* slot = Build::At(Build::Child(root, "obj_Received")->transform(), {440, top - 110, 0})->gameObject();
     Build::Sprite(slot, "BG", "attendance_cell", 150, 150, 1);
     p->tr_GetItem = Build::Child(slot, "tr_GetItem");
+    p->tr_GetItemIcon = RewardIconHolder(p->tr_GetItem.get(), 14, 0.8f);
     p->obj_FxGetItem = Hidden(Build::Child(slot, "obj_FxGetItem"));
     p->obj_Char = Build::At(Build::Child(root, "obj_Char")->transform(), {440, top - 330, 0})->gameObject();
     p->obj_CharNew = Hidden(Build::At(Build::Child(root, "obj_CharNew")->transform(), {440, top - 330, 0})->gameObject());
@@ -192,18 +218,24 @@ void UIAttendance28Board<Base>::SetDayAttendance(UIAttendanceComponent& cell, co
     if (!day) {
         // A board with fewer days than its weeks: the cell stays empty.
         SetText(cell.item.get(), {});
+        if (GameObject* icons = cell.tr_Icon.get())
+            for (int32_t i = icons->transform()->childCount() - 1; i >= 0; --i)
+                engine::Object::DestroyImmediate(icons->transform()->GetChild(i)->gameObject());
         Show(cell.obj_Get.get(), false);
         Show(cell.obj_Today.get(), false);
         return;
     }
     if (day->RewardGroup == 0) return Debug::LogError("[SetDayAttendance] Item is null");
     SetText(cell.item.get(), DayRewardText(*day));
+    ShowDayRewardIcon(cell.tr_Icon.get(), *day);
     const Marks m = DayMarks(day->Seq, lastDay, isFirst);
     Show(cell.obj_Today.get(), m.today);
     Show(cell.obj_Get.get(), m.collected);
     if (m.today && tr_GetItem) {
         if (_invenItem) engine::Object::DestroyImmediate(_invenItem->gameObject());
-        _invenItem = UILayout::FitLabel(Build::Label(tr_GetItem.get(), "label_ItemNumber", DayRewardText(*day), 16), 140, 40);
+        _invenItem = UILayout::FitLabel(
+            Build::At(Build::Label(tr_GetItem.get(), "label_ItemNumber", DayRewardText(*day), 16), {0, -56, 0}), 140, 30);
+        ShowDayRewardIcon(tr_GetItemIcon.get(), *day);
         _invenItem->set_depth(2);  // on the slot's cell
     }
     if (m.collected) Show(cell.effect.get(), false);

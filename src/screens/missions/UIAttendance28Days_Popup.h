@@ -35,6 +35,7 @@ public:
 
     struct UIAttendanceComponent {
         engine::Ref<engine::GameObject> tr_attendance, obj_Get, obj_Today, effect;
+        engine::Ref<engine::GameObject> tr_Icon;  // holds the day's reward icon
         engine::Ref<engine::ui::UILabel> item;  // the day's reward as last shown
     };
     struct WeekCell {
@@ -44,7 +45,7 @@ public:
 
     UIAttendanceComponent com_Attendance[DaysOfWeek];
     WeekCell week_Attendance[WeeksOfMonth];
-    engine::Ref<engine::GameObject> tr_Select, tr_NowPosition, tr_GetItem, obj_FxGetItem, obj_Char, obj_CharNew;
+    engine::Ref<engine::GameObject> tr_Select, tr_NowPosition, tr_GetItem, tr_GetItemIcon, obj_FxGetItem, obj_Char, obj_CharNew;
     engine::Ref<engine::ui::UILabel> _invenItem;
     int32_t targetID = 0;  // the day-row group shown
 

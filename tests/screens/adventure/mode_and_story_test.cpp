@@ -9,7 +9,9 @@
 #include "state/ItemInfo.h"
 #include "data/DungeonDataBase.h"
 #include "net/CharStoryRequests.h"
+#include "core/CFunc.h"
 #include "screens/adventure/UIMode.h"
+#include "ui/framework/UI.h"
 #include "screens/adventure/UIStorymodePopup.h"
 #include "state/DungeonRecords.h"
 #include "state/MailNoticeRecords.h"
@@ -100,6 +102,34 @@ TEST_F(ModeTest, AMedalHotTimeWithoutTicketsShowsTheFullLookAndLeavesThePlayerSt
     e->hotTimeMedalEvent_EndTime = qoDB::StateServices::LocalNow().AddHours(-1);
     m->Initialize();
     EXPECT_FALSE(m->lobbyEvent->activeSelf());
+}
+
+// Each book and the arena button carry their content's picture; an open arena names the grade.
+TEST_F(ModeTest, TheButtonsShowTheirContentsPicturesAndTheArenaItsGrade) {
+    UI::neighbours().loadTexture = [](std::string_view category, std::string_view name) {
+        auto texture = std::make_shared<engine::Texture>();
+        texture->name = std::string(category) + "/" + std::string(name);
+        return texture;
+    };
+    Texts({{"Lab_Arena_Lv", "Grade {0}"}});
+    t->Userinfo->ArenaGrade = 3;
+    UIMode* m = Panel();
+    UI::neighbours().loadTexture = nullptr;
+    ASSERT_TRUE(m && m->arenaButton);
+    const auto picture = [](engine::GameObject* button) {
+        engine::GameObject* face = CFunc::FindDeepChild(button, "tex_Mode");
+        auto* tex = face ? face->GetComponent<engine::ui::UITexture>() : nullptr;
+        return tex && tex->mainTexture ? tex->mainTexture->name : std::string();
+    };
+    for (const auto& [button, name] : std::vector<std::pair<engine::GameObject*, std::string>>{
+             {m->storyMode.get(), "image/Adventure"},
+             {m->storyModeDis.get(), "image/Adventure"},
+             {m->btn_SubStoryMode.get(), "image/Storymode"},
+             {m->arenaButton.get(), "image/Arena"}})
+        EXPECT_EQ(picture(button), name) << button->name();
+    engine::GameObject* grade = CFunc::FindDeepChild(m->arenaButton.get(), "Label_ArenaGrade");
+    ASSERT_TRUE(grade);
+    EXPECT_EQ(grade->GetComponent<engine::ui::UILabel>()->text(), "Grade 3");
 }
 
 // ---- character stories ---------------------------------------------------------------------------

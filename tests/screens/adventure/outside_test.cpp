@@ -9,6 +9,7 @@
 #include "screens/adventure/StoryBadges.h"
 #include "screens/adventure/UIOutside.h"
 #include "state/DungeonRecords.h"
+#include "ui/framework/UI.h"
 #include "ui/widgets/ContentLocks.h"
 #include "state/OtherUsers.h"
 
@@ -122,10 +123,23 @@ TEST_F(OutsideTest, TheDungeonTilesShowTheirLocksAndEnter) {
     r.StageID = 0;
     r.Param = 2;
     UserDataBase::I().ReplaceRowsForTests({r});
+    UI::neighbours().loadTexture = [](std::string_view category, std::string_view name) {
+        auto texture = std::make_shared<engine::Texture>();
+        texture->name = std::string(category) + "/" + std::string(name);
+        return texture;
+    };
     UIDungeon::SetActive(true);
     Frame();
+    UI::neighbours().loadTexture = nullptr;
     UIDungeon* d = UIDungeon::GetInst();
     ASSERT_TRUE(d);
+    // A tile shows its content's picture; a placeholder has none of its own.
+    const auto picture = [&](UC c) {
+        auto* tex = d->GetUIListItem(c)->tex_Icon1->GetComponent<engine::ui::UITexture>();
+        return tex && tex->mainTexture ? tex->mainTexture->name : std::string();
+    };
+    EXPECT_EQ(picture(UC::Tower), "image/TowerDungeon");
+    EXPECT_EQ(picture(UC::NoContents), "");
     // The tower floor before the tower screen ever stored one.
     EXPECT_EQ(UIDriver::LabelText(d->gameObject(), "obj_TowerInfo/label_TowerInfo"), "1F");
     // No owned unit above Hero rarity: the knights bond stays locked although its content is open.

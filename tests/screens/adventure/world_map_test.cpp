@@ -9,9 +9,11 @@
 #include <cmath>
 
 #include "AdventureTestSupport.h"
+#include "state/ItemInfo.h"
 #include "state/StoryProgress.h"
 #include "screens/adventure/UISweepPopup.h"
 #include "ui/widgets/ContentLocks.h"
+#include "ui/widgets/UIListItem_Item.h"
 
 namespace world_map_test {
 
@@ -237,6 +239,44 @@ TEST_F(WorldMapTest, TheStarBarHandlesFewerRowsThanSlotsAndItsMarks) {
     rows[0]->getStarValue = 0;
     bar.Initialize(*Record({}, 0));
     EXPECT_TRUE(std::isfinite(bar.sliderValue));
+}
+
+// A hard stage's special reward is an item icon; once a finished stage has spent it, it is
+// greyed, but a reward point never is.
+TEST_F(WorldMapTest, AHardStagesSpecialRewardIsAnItemIconGreyedOnceSpent) {
+    using Status = EUtil::HardModeStageStatus;
+    using Type = EUtil::ItemType;
+    engine::Ref<engine::GameObject> keep(UIListItem_WorldMapStage_Hard::Make(nullptr, "row")->gameObject());
+    auto* row = keep->GetComponent<UIListItem_WorldMapStage_Hard>();
+    struct Case {
+        Status status;
+        Type type;
+        int32_t showAmount;
+        bool greyed;
+    };
+    const Case cases[] = {
+        {Status::Finish, Type::Currency, 0, true},
+        {Status::Finish, Type::RewardPoint, 0, false},
+        {Status::Finish, Type::Currency, 5, false},
+        {Status::NotFinish, Type::Currency, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type) * 10 + c.showAmount);
+        qoDB::StoryHardInfoStageData stage;
+        stage.status = c.status;
+        auto reward = std::make_shared<qoDB::InGameReward>();
+        reward->IsSpecial = true;
+        reward->ItemType = c.type;
+        reward->ItemId = 1;
+        reward->ShowAmount = c.showAmount;
+        stage.rewardPreview = {reward};
+        row->SetReward(stage);
+        EXPECT_TRUE(Shown(row->obj_Reward));
+        EXPECT_EQ(row->rewardGreyed, c.greyed);
+        ASSERT_EQ(row->tr_RewardItem->transform()->childCount(), 1);  // the last one replaced
+        EXPECT_TRUE(row->tr_RewardItem->transform()->GetChild(0)->gameObject()->GetComponent<UIListItem_Item>());
+    }
+    engine::Object::DestroyImmediate(keep.get());
 }
 
 TEST_F(WorldMapTest, TheStageLockShowsItsFormattedTextOnce) {

@@ -3,6 +3,8 @@
 // board is closed; the same boards as the events screen's panels.
 #include <gtest/gtest.h>
 
+#include "ui/widgets/UIListItem_Item.h"
+
 #include <memory>
 #include <string>
 
@@ -95,7 +97,12 @@ TEST_F(AttendanceBoardTest, ABoardWithFewerDaysShowsTheRestEmptyAndAWeekCanBeCho
     EXPECT_FALSE(On(b->com_Attendance[1].obj_Get));
     EXPECT_FALSE(On(b->com_Attendance[2].obj_Get));  // day 10
     EXPECT_NE(b->com_Attendance[2].item->text().find("x100"), std::string::npos) << b->com_Attendance[2].item->text();
+    // A day's reward is an item icon too, one per cell; an empty cell keeps none.
+    const auto icons = [&](int i) { return b->com_Attendance[i].tr_Icon->transform()->childCount(); };
+    EXPECT_EQ(icons(2), 1);
+    ASSERT_TRUE(b->com_Attendance[2].tr_Icon->transform()->GetChild(0)->gameObject()->GetComponent<UIListItem_Item>());
     for (int i = 3; i < Board::DaysOfWeek; ++i) {
+        EXPECT_EQ(icons(i), 0) << "cell " << i;
         EXPECT_EQ(b->com_Attendance[i].item->text(), "") << "cell " << i;
         EXPECT_FALSE(On(b->com_Attendance[i].obj_Get));
         EXPECT_FALSE(On(b->com_Attendance[i].obj_Today));
