@@ -48,7 +48,6 @@ constexpr WaitingJoin kWaiting[] = {
     {"StageManager::Hooks.buildBattleMap", "nothing: a test seam, unset the direct default runs"},
     {"StageManager::Hooks.buildLobbyMap", "the stage manager's scene steps (a test seam where a direct step exists)"},
     {"StageManager::Hooks.clearPreloadPackets", "the stage manager's scene steps (a test seam where a direct step exists)"},
-    {"StageManager::Hooks.deleteLobbyMap", "the stage manager's scene steps (a test seam where a direct step exists)"},
     {"StageManager::Hooks.lobbyMapLoading", "the stage manager's scene steps (a test seam where a direct step exists)"},
     {"StageManager::Hooks.lobbySetting", "the stage manager's scene steps (a test seam where a direct step exists)"},
     {"StageManager::Hooks.setUpBattle", "nothing: a test seam, unset the direct default runs"},
