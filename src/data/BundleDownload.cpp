@@ -166,6 +166,7 @@ engine::Routine BundleDownload::DownloadResourceData(std::string path) {
         if (hooks().setTitleVideoOpen) hooks().setTitleVideoOpen(false);
         TotalAssetBundleLoad();
     } else if (hooks().openAssetPopup) {
+        downloadOffered_ = true;
         engine::Ref<BundleDownload> self(this);
         hooks().openAssetPopup(total, [self] {
             if (BundleDownload* b = self.get()) b->DownloadOK_();
@@ -266,6 +267,9 @@ int64_t BundleDownload::CheckAsset(const std::string& szType) const {
 }
 
 void BundleDownload::DownloadOK_() {
+    // The download is agreed: the loading popup made for it may ask for pictures of bundles not
+    // stored yet, which are arriving, not missing.
+    isBundleDownloadFirst_ = true;
     if (hooks().recreateLoadingPopup) hooks().recreateLoadingPopup();
     TotalAssetBundleLoad();
     if (hooks().setTitleVideoOpen) hooks().setTitleVideoOpen(true);
@@ -372,6 +376,7 @@ engine::Routine BundleDownload::TotalDownloadAndCache() {
 
     for (const auto& info : LoadMainDateList) _loadedBundleDataDic[info.szType] = true;
     isBundleDownloadFirst_ = false;
+    downloadOffered_ = false;
     if (hooks().analytics)
         hooks().analytics("af_resourcedownload_finish",
                           {{"af_param_1", hooks().eventParam ? hooks().eventParam() : ""}});
@@ -440,7 +445,9 @@ void BundleDownload::HandleApplicationPause(bool paused) {
 // =====================================================================================
 
 bool BundleDownload::Arriving(const std::string& name) const {
-    if (!isBundleDownloadFirst_) return false;
+    // From the download's offer to the end of its run, a bundle not in the cache is still to come
+    // (the screens around the player's agreement draw too).
+    if (!isBundleDownloadFirst_ && !downloadOffered_) return false;
     const AssetDataInfo* info = GetAssetDataInfo(name);
     return info && Wanted(*info, false) && !InCache(*info);
 }

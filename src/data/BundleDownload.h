@@ -221,6 +221,7 @@ private:
     std::string Localize(const std::string& key) const;
 
     bool isBundleDownloadFirst_ = false;
+    bool downloadOffered_ = false;  // the download is offered to the player, its run not ended
     std::multimap<std::string, std::function<void()>> whenStored_;
     std::set<std::string> toldArriving_;  // bundles asked for before they were stored, logged once
     std::shared_ptr<engine::HttpOperation> currentOp_;

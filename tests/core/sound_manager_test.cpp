@@ -346,6 +346,24 @@ TEST_F(MusicBeforeItsBundleTest, AnyAssetOfABundleStillDownloadingComesOnceStore
     EXPECT_EQ(Errors(), 0);
 }
 
+// The loading popup made when the player agrees to the download asks for its pictures before the
+// download has started: they are arriving, not missing.
+TEST_F(MusicBeforeItsBundleTest, TheLoadingPopupOfTheAgreedDownloadAsksForItsPicturesWithNoError) {
+    bundles_->StopTotalDownloadAndCache();
+    bundles_->IsBundleDownloadFirst(false);
+    int asked = 0;
+    BundleDownload::hooks().recreateLoadingPopup = [&asked] {
+        ++asked;
+        EXPECT_EQ(ResourceLoader::Load("sound", "Click"), nullptr);
+    };
+    bundles_->DownloadOK_();
+    BundleDownload::hooks().recreateLoadingPopup = nullptr;
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Errors(), 0);
+    StoreTheBundle();
+    EXPECT_NE(ResourceLoader::Load("sound", "Click"), nullptr);
+}
+
 // The music asked for last is the one that plays, however many wait for the bundle.
 TEST_F(MusicBeforeItsBundleTest, OnlyTheLastMusicAskedForPlaysWhenTheBundleComes) {
     sound_->BgmSoundPlay(CM_SOUND::BGM_TITLE);
