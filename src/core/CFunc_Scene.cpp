@@ -128,6 +128,16 @@ void CFunc::ChangeLayerAllChild(engine::GameObject* baseObject, int32_t layerNum
     }
 }
 
+void CFunc::ChangeTagAllChild(engine::GameObject* baseObject, std::string_view tag, bool includeBase,
+                              bool includePortrait) {
+    if (!baseObject) return;
+    if (includeBase) baseObject->set_tag(std::string(tag));
+    for (const auto& child : baseObject->children()) {
+        if (includePortrait || child->layer() != PortraitLayer) child->set_tag(std::string(tag));
+        if (!child->children().empty()) ChangeTagAllChild(child.get(), tag, false, includePortrait);
+    }
+}
+
 engine::GameObject* CFunc::MakeAssetObject(std::string_view assetType, std::string_view path,
                                            std::string_view name, engine::Transform* parent) {
     engine::GameObject* go = ResourceLoader::LoadInst(assetType, path);

@@ -132,6 +132,11 @@ public:
     int32_t layer() const { return layer_; }
     void set_layer(int32_t value) { layer_ = value; }
 
+    // A free label scripts sort objects by; "Untagged" until set. Copies keep it.
+    const std::string& tag() const { return tag_; }
+    void set_tag(std::string value) { tag_ = std::move(value); }
+    bool CompareTag(std::string_view value) const { return tag_ == value; }
+
     // The scene the object's root belongs to.
     Scene scene() const;
 
@@ -195,6 +200,7 @@ private:
     bool activeInHierarchy_ = false;  // set when it joins the tree
     bool destroying_ = false;
     std::string templateName_;
+    std::string tag_ = "Untagged";
 };
 
 template <class T>

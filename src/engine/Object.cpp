@@ -104,6 +104,7 @@ GameObject* CloneTree(const GameObject& source, Transform* parent, std::string n
     for (const auto& c : source.children()) children.push_back(c.get());
     GameObject* copy = detail::Lifecycle::NewObject(std::move(name), parent);
     copy->set_layer(source.layer());
+    copy->set_tag(source.tag());
     Transform* from = source.transform();
     Transform* to = copy->transform();
     to->set_localPosition(from->localPosition());
@@ -138,6 +139,7 @@ GameObject* Object::InstantiateObject(const GameObject& original, Transform* par
         to->set_localRotation(from->localRotation());
         to->set_localScale(from->localScale());
         copy->set_layer(original.layer());
+        copy->set_tag(original.tag());
         copy->SetActive(original.activeSelf());
         result = copy;
     } else {

@@ -65,7 +65,7 @@ public:
     static GameObject* Instantiate(std::string_view templateName, Transform* parent = nullptr);
     // A copy of an object, or of a component's object answering the copy's matching
     // component. An object made from a template is rebuilt by its template (its own
-    // later changes are not copied, except the root's name, active state, layer and
+    // later changes are not copied, except the root's name, active state, layer, tag and
     // local transform); other objects are copied part by part (see Component::CloneTo).
     template <class T>
     requires std::derived_from<T, Object>

@@ -72,6 +72,25 @@ TEST_F(CFuncHelpersTest, ChangeLayerKeepsPortraitsButChangesTheirChildren) {
     CFunc::ChangeLayerAllChild(nullptr, 3, true, true);  // nothing
 }
 
+TEST_F(CFuncHelpersTest, ChangeTagWalksLikeTheLayerWalkAndCopiesKeepTheTag) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* portrait = GameObject::Create("portrait", root->transform());
+    portrait->set_layer(CFunc::PortraitLayer);
+    GameObject* inner = GameObject::Create("inner", portrait->transform());
+    EXPECT_EQ(root->tag(), "Untagged");
+    CFunc::ChangeTagAllChild(root, "Unit", false, false);
+    EXPECT_TRUE(root->CompareTag("Untagged"));
+    EXPECT_TRUE(portrait->CompareTag("Untagged"));  // the portrait keeps its tag, its child does not
+    EXPECT_TRUE(inner->CompareTag("Unit"));
+    CFunc::ChangeTagAllChild(root, "Model", true, true);
+    EXPECT_EQ(portrait->tag(), "Model");
+    GameObject* copy = engine::Object::Instantiate(root);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->tag(), "Model");
+    EXPECT_EQ(copy->transform()->GetChild(0)->gameObject()->tag(), "Model");
+    CFunc::ChangeTagAllChild(nullptr, "x", true, true);  // nothing
+}
+
 TEST_F(CFuncHelpersTest, TreeChangesTouchOnlyMatchingNames) {
     GameObject* root = GameObject::Create("root");
     GameObject* fx = GameObject::Create("fx_Distortion", root->transform());
