@@ -62,9 +62,19 @@ void DeepestWidgetBelow(const GameObject* go, int32_t& depth, bool& any) {
     for (const auto& child : go->children()) DeepestWidgetBelow(child.get(), depth, any);
 }
 
-bool RankOf(const RaycastHit& hit, HitRank& rank) {
-    GameObject* go = hit.gameObject();
-    if (!go) return false;
+// The panel part of a hit's rank: the key of the panel it is drawn with, then the later enabled
+// of tied panels. Cheap next to the rest (the widget checks, the clipping, the depth below a
+// collider without a widget), so a hit whose panel ranks below the best so far stops here.
+using PanelRank = std::tuple<UIPanel::SortKey, int64_t>;
+
+PanelRank PanelRankOf(const UIPanel* panel) {
+    const UIPanel* drawnWith = panel ? panel->drawnWith() : nullptr;
+    return {drawnWith ? drawnWith->sortKey() : UIPanel::SortKey{UIPanel::SortingLayerRank({}), 0, 0},
+            drawnWith ? drawnWith->enableSerial() : 0};
+}
+
+// The rest of the rank, for a hit on go whose panel is panel.
+bool RankOf(const RaycastHit& hit, GameObject* go, UIPanel* panel, const PanelRank& panelRank, HitRank& rank) {
     int32_t depth = 0;
     if (const UIWidget* w = go->GetComponent<UIWidget>()) {
         if (!w->isActiveAndEnabled() || w->finalAlpha() <= 0.001f) return false;
@@ -76,13 +86,10 @@ bool RankOf(const RaycastHit& hit, HitRank& rank) {
         if (const UIRect* r = go->GetComponentInParent<UIRect>(); r && r->finalAlpha() <= 0.001f)
             return false;
     }
-    UIPanel* panel = UIPanel::Find(go->transform());
     for (UIPanel* p = panel; p; p = UIPanel::Find(p->transform()->parent())) {
         if (p->hasClipping() && !p->IsVisible(hit.point)) return false;
     }
-    const UIPanel* drawnWith = panel ? panel->drawnWith() : nullptr;
-    rank = {drawnWith ? drawnWith->sortKey() : UIPanel::SortKey{UIPanel::SortingLayerRank({}), 0, 0},
-            drawnWith ? drawnWith->enableSerial() : 0, depth};
+    rank = {std::get<0>(panelRank), std::get<1>(panelRank), depth};
     return true;
 }
 
@@ -170,8 +177,14 @@ GameObject* UICamera::HitTest(Vector2 screenPos, RaycastHit* outHit, Camera** ou
         const RaycastHit* best = nullptr;
         HitRank bestRank{};
         for (const RaycastHit& h : hits) {
+            GameObject* go = h.gameObject();
+            if (!go) continue;
+            UIPanel* panel = UIPanel::Find(go->transform());
+            const PanelRank panelRank = PanelRankOf(panel);
+            // Below the best on its panel alone: whatever its depth, it cannot be drawn on top.
+            if (best && panelRank < PanelRank{std::get<0>(bestRank), std::get<1>(bestRank)}) continue;
             HitRank rank;
-            if (!RankOf(h, rank)) continue;
+            if (!RankOf(h, go, panel, panelRank, rank)) continue;
             // Hits are nearest first, so on equal rank the nearer one stays.
             if (!best || rank > bestRank) {
                 best = &h;
