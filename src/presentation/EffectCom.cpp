@@ -1,6 +1,7 @@
 #include "presentation/EffectCom.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "battle/rules/BattleMessage.h"
 #include "core/qoPlaySound.h"
@@ -164,8 +165,13 @@ void EffectCom::SetUp() {
     }
     if (SubEffectList.empty()) Debug::LogError("Effect Data is Empty, effect : " + gameObject()->name());
 
+    // When the previous entry's first shot lands (it opens this entry's hit, whose times count
+    // from there); none when no shot of it flies.
+    std::optional<float> arrival;
     for (size_t ei = 0; ei < SubEffectList.size(); ++ei) {
         const EffectComSub& s = SubEffectList[ei];
+        const std::optional<float> opensAt = arrival;
+        arrival.reset();
         const auto e = static_cast<int32_t>(ei + 1);
         if (s.EffectName.empty()) continue;
         if (EffectDataRT)
@@ -252,7 +258,11 @@ void EffectCom::SetUp() {
                 if (!(eData.Rotation == engine::Quaternion::identity()))
                     obj->transform()->set_rotation(eData.Rotation);
             }
-            fLifeTime = std::max(fLifeTime, v.StartTime + v.DurationTime);
+            // A hit waits for its shot, so the life time covers it from the shot's arrival.
+            const float from = hit && opensAt ? *opensAt : 0.0f;
+            fLifeTime = std::max(fLifeTime, from + v.StartTime + v.DurationTime);
+            if (IsProjectile(v) && v.Effect)
+                arrival = std::min(arrival.value_or(v.StartTime + v.DurationTime), v.StartTime + v.DurationTime);
             VisibleEffectList.push_back(std::move(v));
         }
     }

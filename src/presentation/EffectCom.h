@@ -7,7 +7,8 @@
 // Two rules keep a play from stalling a battle: only the entry right after a projectile
 // entry waits for that projectile (any other entry plays at its own time), and a play ends at
 // its life time at the latest (a hit whose projectile never came is then started and ended at
-// once, so its battle result is still applied). The life time grows when a hit opens late.
+// once, so its battle result is still applied). The life time counts a hit from its projectile's
+// arrival, and grows when the hit opens later still.
 //
 // In the real-time battle the play carries one step of a skill group (EffectDataRT): set-up
 // places the instances on the step's targets, each start or trigger contact hits through the

@@ -181,6 +181,13 @@ HeadlessScript::Script BattleRoad() {
         return board && board->PartsShown(false) > 0;
     };
     shot.act = [] { engine::render::Screenshots::CaptureNow("battle: action part"); };
+    // ... and as a state's effect first hangs on a unit.
+    HeadlessScript::Rule state{"battle: a state's effect shows", {}, 1};
+    state.when = [] {
+        const BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current();
+        return board && board->StateEffectsShown() > 0;
+    };
+    state.act = [] { engine::render::Screenshots::CaptureNow("battle: state effect"); };
     // The units' floating icons stand in the tag node the UI root took from the battle HUD.
     HeadlessScript::Rule icons{"battle: unit icons", {}, 1};
     icons.when = [] {
@@ -196,7 +203,7 @@ HeadlessScript::Script BattleRoad() {
             std::to_string(tag->transform()->childCount()) + ")");
     };
     s.rules.insert(s.rules.end(),
-                   {mapOpen, chapter, stageRow, ready, open, start, autoButton, autoOn, effect, shot, icons, exit});
+                   {mapOpen, chapter, stageRow, ready, open, start, autoButton, autoOn, effect, shot, state, icons, exit});
     const auto story = StoryRules(true);
     s.rules.insert(s.rules.end(), story.begin(), story.end());
     // The cheap conditions first: the goal is asked every look, and InLobby reads a dozen screens.

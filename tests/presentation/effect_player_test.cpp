@@ -221,6 +221,32 @@ TEST_F(EffectPlayerTest, AProjectileOpensItsHitEntryOnArrivalAndThePlayCompletes
     EXPECT_FALSE(hitObj);
 }
 
+TEST_F(EffectPlayerTest, TheLifeTimeCoversAHitTimedFromItsShotsArrival) {
+    FakeTurnLink link;
+    link.nodes[5] = Unit("t", {2, 0, 0});
+    auto records = std::make_shared<std::vector<GroupEffectDetail>>();
+    records->push_back({2, {{Hit(7, 5), 1, false}}});
+    // Two shots 0.2 s apart: the first arrival (0.8 s) opens the hit, which shows from 0.9 s to 1.1 s,
+    // past the last shot's own end (1.0 s).
+    EffectComSub shots = Projectile("Fx_Proj", 0.3f, 0.5f);
+    shots.eEffectCnt = EffectCount::NUM_2;
+    shots.TargetDeleyTime = 0.2f;
+    EffectCom* fx = Player({shots, Entry("Fx_Hit", 0.1f, 0.2f)});
+    EffectComData in;
+    in.BehaviorUnitTrans = Unit("a", {});
+    fx->OnFire(records, in, &link);
+    EXPECT_NEAR(fx->fLifeTime, 1.1f, 1e-5f);
+    EXPECT_NEAR(fx->deadline(), 1.1f, 1e-5f);
+    engine::Ref<engine::GameObject> hitObj = fx->VisibleEffectList.back().Effect;
+    engine::Ref<EffectCom> ref = fx;
+    RunFrames(46);  // 0.92 s
+    EXPECT_TRUE(hitObj && hitObj->activeSelf());
+    EXPECT_EQ(link.shown.size(), 1u);
+    RunFrames(10);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(Logged(engine::LogType::Warning, "ended at its life time"));
+}
+
 TEST_F(EffectPlayerTest, OnlyTheEntryRightAfterAProjectileWaitsForIt) {
     EffectComData in;
     in.BehaviorUnitTrans = Unit("a", {});

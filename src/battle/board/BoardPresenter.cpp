@@ -54,6 +54,19 @@ int32_t ToInt(std::string_view text) {
 }
 constexpr int32_t kRingFrames = 30;
 
+// A part of a play on show now: started, not ended, its object still there.
+bool OnShow(const EffectComSub& sub) {
+    return sub.Effect.get() && sub.isActive && !sub.isEnd;
+}
+
+// An action part's colour, by the kind its effect's name tells.
+engine::Color PartColor(const std::string& n) {
+    return n.find("Spark") != std::string::npos    ? engine::Color::FromBytes(255, 220, 90)
+           : n.find("Field") != std::string::npos  ? engine::Color::FromBytes(190, 120, 255)
+           : n.find("Breath") != std::string::npos ? engine::Color::FromBytes(255, 140, 60)
+                                                   : engine::Color::FromBytes(240, 245, 255);
+}
+
 // The turn battle's sample actions: the road's attacks (a blow, a shot that flies to its target)
 // and hit parts, each with its sound. The real-time battle registers its own under the shared
 // names it plays; these fill in only what is not there.
@@ -448,6 +461,28 @@ void BoardPresenter::AppendAbStateShapes(const Model_Unit& m, const Figure::Unit
     const engine::Vector3 feet = f.transform()->position() + f.footOffset;
     const engine::Vector3 middle = feet + up * (h * 0.5f), head = feet + up * (h * 1.08f);
     auto is = [](int32_t option, Option o) { return option == static_cast<int32_t>(o); };
+    // The effects the states' rows name hang on the unit while the states last: each shown part
+    // as a slowly breathing ring around the unit's middle, in its kind's colour.
+    const engine::Vector3 low = camera_->WorldToScreenPoint(middle), high = camera_->WorldToScreenPoint(middle + up * h);
+    const float around = 0.55f * std::hypot(high.x - low.x, high.y - low.y);
+    const float breath = 0.5f + 0.5f * std::sin(engine::Time::time() * 3.0f);
+    for (const auto& [id, objects] : m.abStateObjects) {
+        (void)id;
+        for (const auto& obj : objects) {
+            const EffectCom* fx = obj.get() ? obj->GetComponent<EffectCom>() : nullptr;
+            if (!fx) continue;
+            for (const EffectComSub& sub : fx->VisibleEffectList) {
+                if (!OnShow(sub)) continue;
+                BoardShape aura;
+                aura.kind = BoardShape::Kind::Effect;
+                aura.position = middle;
+                aura.radius = around * (0.9f + 0.12f * breath);
+                aura.color = PartColor(sub.EffectName);
+                aura.color.a = 0.55f + 0.3f * breath;
+                out.push_back(aura);
+            }
+        }
+    }
     int32_t marks = 0;
     for (const auto& [id, option] : m.abStates) {
         (void)id;
@@ -539,9 +574,24 @@ int32_t BoardPresenter::PartsShown(bool shotsOnly) const {
     for (const auto& ref : playing_)
         if (EffectCom* fx = ref.get() ? ref->GetComponent<EffectCom>() : nullptr)
             for (const EffectComSub& sub : fx->VisibleEffectList)
-                if (sub.Effect.get() && sub.isActive && !sub.isEnd &&
-                    (!shotsOnly || sub.effectType == EUtil::EffectType::Projecttile))
-                    ++shown;
+                if (OnShow(sub) && (!shotsOnly || sub.effectType == EUtil::EffectType::Projecttile)) ++shown;
+    return shown;
+}
+
+int32_t BoardPresenter::StateEffectsShown() const {
+    int32_t shown = 0;
+    for (const auto& [id, m] : registry_->Units) {
+        (void)id;
+        if (!m->modelAlive) continue;
+        bool any = false;
+        for (const auto& [state, objects] : m->abStateObjects) {
+            (void)state;
+            for (const auto& obj : objects)
+                if (const EffectCom* fx = obj.get() ? obj->GetComponent<EffectCom>() : nullptr)
+                    any = any || std::any_of(fx->VisibleEffectList.begin(), fx->VisibleEffectList.end(), OnShow);
+        }
+        if (any) ++shown;
+    }
     return shown;
 }
 
@@ -923,16 +973,12 @@ void BoardPresenter::CollectShapes(std::vector<engine::render::BoardShape>& out)
         EffectCom* fx = go ? go->GetComponent<EffectCom>() : nullptr;
         if (!fx) continue;
         for (const EffectComSub& sub : fx->VisibleEffectList) {
+            if (!OnShow(sub)) continue;
             engine::GameObject* part = sub.Effect.get();
-            if (!part || !sub.isActive || sub.isEnd) continue;
             BoardShape s;
             s.position = part->transform()->position();
             const bool shot = sub.effectType == EUtil::EffectType::Projecttile;
-            const std::string& n = sub.EffectName;
-            s.color = n.find("Spark") != std::string::npos   ? engine::Color::FromBytes(255, 220, 90)
-                      : n.find("Field") != std::string::npos ? engine::Color::FromBytes(190, 120, 255)
-                      : n.find("Breath") != std::string::npos ? engine::Color::FromBytes(255, 140, 60)
-                                                              : engine::Color::FromBytes(240, 245, 255);
+            s.color = PartColor(sub.EffectName);
             if (shot) {
                 s.kind = BoardShape::Kind::Unit;
                 s.radius = 9.0f;

@@ -111,6 +111,8 @@ public:
     int32_t ActionsPlayed = 0;
     // The parts of the playing actions shown now: only the shots in flight, or all.
     int32_t PartsShown(bool shotsOnly) const;
+    // The units on which a state's effect shows now.
+    int32_t StateEffectsShown() const;
 
 private:
     BoardPresenter() = default;

@@ -2,7 +2,10 @@
 // and origin id, showing the unit's figures, and gone with the unit's death.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BoardFixture.h"
+#include "battle/figure/UnitFigure.h"
 #include "battle/hud/Item_RestMark.h"
 #include "battle/hud/UIBattleUnitStat.h"
 #include "battle/hud/UI_Icon_Char.h"
@@ -280,21 +283,37 @@ protected:
             root.AddComponent<EffectCom>()->fLifeTime = 0.5f;
             engine::GameObject::Create("Glow", root.transform());
         });
+        // A state's effect with a part that lasts as long as the state.
+        engine::Templates::Register("action/Fx_Test_StatePart", [](engine::GameObject& root) {
+            EffectComSub glow;
+            glow.EffectName = "Fx_Hit_Spark";
+            glow.eAttach = EUtil::EffectAttach::Behavior_Unit;
+            glow.DurationTime = 3600.0f;
+            root.AddComponent<EffectCom>()->SubEffectList = {glow};
+        });
         // The content's action assets: the state's effect and the road's attack with its hit part.
         auto catalogue = SocketJSONObject::obj();
-        for (const char* name : {"Fx_Test_StateAura", "Fx_Attack_1100101_2", "Fx_Hit_Slash", "Fx_Attack_1900101_2", "Fx_Hit_Spark"}) {
+        for (const char* name : {"Fx_Test_StateAura", "Fx_Test_StatePart", "Fx_Attack_1100101_2", "Fx_Hit_Slash",
+                                 "Fx_Attack_1900101_2", "Fx_Hit_Spark"}) {
             const std::string file = std::string(name) + ".prefab";
             catalogue->AddField(file, SocketJSONObject::CreateStringObject("action\\" + file));
             store.AddBundleAsset("action", file,
                                  GameAsset{GameAsset::Kind::Template, name, std::string("action/") + name, ""});
         }
+        // A unit figure, for the states drawn on it.
+        catalogue->AddField("T_Boss_Figure.prefab", SocketJSONObject::CreateStringObject("mob_origin\\T_Boss\\T_Boss_Figure.prefab"));
+        store.AddBundleAsset("mob_t_boss_figure", "T_Boss_Figure.prefab",
+                             GameAsset{GameAsset::Kind::Text, "T_Boss_Figure.prefab", "",
+                                       R"({"name":"T_Boss","body":"golem","clips":[
+                                         {"name":"T_Boss_idle","length":1,"loop":true,"keys":[{"t":0}]}]})"});
         ResourceDataBase::I().ResourcesDataTable(catalogue);
         store.Install();
         SkillDataBase::I().InitDataTable(SocketJSONObject::Create(
             R"({"skillAbState": [)" + Row(81, "Fx_Test_StateAura") + "," + Row(82, "Fx_Test_NoSuchAura") + "," +
-            Row(83, "") + "]}"));
+            Row(83, "") + "," + Row(84, "Fx_Test_StatePart") + "]}"));
     }
     void TearDown() override {
+        Figure::ClearFigureModels();
         SkillDataBase::ResetInstanceForTests();
         ResourceDataBase::ResetInstanceForTests();
         BoardBattleTest::TearDown();
@@ -354,6 +373,44 @@ TEST_F(StateEffectTest, AStatesEffectHangsOnTheUnitWhileTheStateLasts) {
     EXPECT_EQ(again.get(), nullptr);
     EXPECT_TRUE(m.abStateObjects.empty());
     EXPECT_TRUE(m.abStates.empty());
+}
+
+// The state's effect is drawn on its unit's figure while the state lasts: each part on show a
+// ring around the unit; the board counts the units that show one.
+TEST_F(StateEffectTest, AStatesEffectIsDrawnOnItsUnitWhileTheStateLasts) {
+    QuietLog quiet;
+    StartBattle();
+    const int32_t id = Units(true).front();
+    BattleCommon::BattleUnitInfo& unit = *client().GetUnitInfoC(id);
+    Model_Unit& m = *board->Unit(id);
+    m.InitModelCanvas("Sp_T_Boss");
+    ASSERT_NE(m.figure(), nullptr);
+    auto rings = [&] {
+        std::vector<engine::render::BoardShape> out;
+        board->CollectShapes(out);
+        return std::count_if(out.begin(), out.end(),
+                             [](const auto& s) { return s.kind == engine::render::BoardShape::Kind::Effect; });
+    };
+    const auto before = rings();
+    auto& list = unit.CurrentInfo->AbStates;
+    // An effect without parts (81) draws nothing of its own; one with a part (84) rings the unit.
+    list = {StateOf(711, 81, StateOption::None)};
+    m.SetUnitAbStates(unit, false);
+    RunFrames(2);
+    EXPECT_EQ(rings(), before);
+    EXPECT_EQ(board->StateEffectsShown(), 0);
+    list.push_back(StateOf(712, 84, StateOption::None));
+    m.SetUnitAbStates(unit, false);
+    RunFrames(2);
+    EXPECT_EQ(rings(), before + 1);
+    EXPECT_EQ(board->StateEffectsShown(), 1);
+    RunFrames(300);
+    EXPECT_EQ(rings(), before + 1) << "it lasts with the state, not with a play's time";
+    list.clear();
+    m.SetUnitAbStates(unit, true);
+    RunFrames(1);
+    EXPECT_EQ(rings(), before);
+    EXPECT_EQ(board->StateEffectsShown(), 0);
 }
 
 // An attack's hit part hangs under its target's node and follows the unit when it moves.
