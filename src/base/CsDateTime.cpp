@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "base/CSharpMath.h"
-#include "base/CsFormat.h"
+#include "base/FormatError.h"
 
 namespace base {
 

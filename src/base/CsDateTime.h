@@ -5,7 +5,7 @@
 //
 // Where C# throws ArgumentOutOfRangeException or OverflowException (a result before year 1
 // or after year 9999, a TimeSpan past its range), these types clamp to their range instead.
-// Formatting with a bad format string throws base::FormatError (CsFormat.h), as C# throws
+// Formatting with a bad format string throws base::FormatError (FormatError.h), as C# throws
 // FormatException.
 #pragma once
 

@@ -33,13 +33,9 @@
 
 #include "base/CsDateTime.h"
 #include "base/EnumNames.h"
+#include "base/FormatError.h"
 
 namespace base {
-
-class FormatError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 namespace CsFormat {
 

@@ -29,9 +29,7 @@
 #include "diagnostics/Debug.h"
 #include "battle/client/TestMode.h"
 #include "core/TovGameOption.h"
-#include "net/ContentRequestContext.h"
 #include "net/ContentRequests.h"
-#include "net/SocketManager.h"
 #include "ui/widgets/ContentLocks.h"
 #include "state/BattleBeginInfo.h"
 #include "state/BattleStartRecords.h"
@@ -211,23 +209,6 @@ void StageManager::SetStoryAfter() {
 
 void StageManager::ResetBattleInfo() {
     if (qoDB::BattleBeginInfo* d = Descriptor()) d->GameMode = GameMode::None;
-}
-
-void CompleteBattleFromClient(const BattleClient::StageCompleteView& view) {
-    StageManager* stage = Managers::CurrentStage();
-    if (!stage) {
-        Debug::LogError("CompleteBattleFromClient: no stage manager");
-        return;
-    }
-    SocketManager* socket = Managers::I()->SocketMgr();
-    std::shared_ptr<qoDB::StageCompleteInfo> kept = socket ? ContentRequests::Context(*socket).lastResult : nullptr;
-    auto com = kept ? kept : std::make_shared<qoDB::StageCompleteInfo>();
-    com->GameDecisionType = view.Result;
-    com->GameEndType = static_cast<EUtil::GameEndType>(static_cast<int32_t>(view.EndType));
-    com->MyScore = view.MyScore;
-    com->EnemyScore = view.EnemyScore;
-    if (com->eBeforeGameMode == GameMode::None) com->eBeforeGameMode = view.BeforeGameMode;
-    stage->BattleComplete(com);
 }
 
 TOV_HOOK_STRUCT("BattleEndLinks", BattleEndLinks::Get(), playConversation);

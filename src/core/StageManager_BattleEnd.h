@@ -13,10 +13,6 @@ namespace qoDB {
 class Stage;
 }
 
-namespace BattleClient {
-struct StageCompleteView;
-}
-
 struct BattleEndLinks {
     // Starts a story conversation over the story overlay: scene key, title key, episode key,
     // end action (100 none, 60 the custom battle end).
@@ -25,12 +21,6 @@ struct BattleEndLinks {
 
     static BattleEndLinks& Get();
 };
-
-// The battle client's end (its presenter's BattleComplete): the end reply's record kept in the
-// request context, with the outcome the battle itself decided, goes to
-// StageManager::BattleComplete. Without a kept record (a battle that sent no end request) the
-// outcome alone is shown.
-void CompleteBattleFromClient(const BattleClient::StageCompleteView& view);
 
 // A stage result written into the player's stage records: nothing on a loss; on a win the stage
 // that was the next to clear (nextStageID) is a first clear and gets its record, and the

@@ -16,7 +16,6 @@
 #include "core/CFunc.h"
 #include "core/HookRegistry.h"
 #include "core/LocalSettingKeys.h"
-#include "core/Managers.h"
 #include "data/ConfigDataBase.h"
 #include "data/InfoDataBase.h"
 #include "data/LoadingDataBase.h"
@@ -621,8 +620,8 @@ void ReadDataManager::OfferRetry() {
     // The text tables load beside the others: a failure that comes before them shows the
     // built-in start-up text instead of the bare key.
     std::string text = qoLocalization::Get(Localize_FailLoadGameInfo);
-    if (text == Localize_FailLoadGameInfo && Managers::IsInstance())
-        text = Managers::I()->GetFirstDirectLocalizeList(Localize_FailLoadGameInfo);
+    if (text == Localize_FailLoadGameInfo && hooks().firstDirectLocalize)
+        text = hooks().firstDirectLocalize(Localize_FailLoadGameInfo);
     hooks().showNetworkPopup(text, [self] {
         if (ReadDataManager* manager = self.get()) manager->OnReloadInitData();
     });
@@ -690,4 +689,4 @@ void ReadDataManager::GetLocalText() {
 }
 
 TOV_HOOK_STRUCT("ReadDataManager::Hooks", ReadDataManager::hooks(), initDataUrl, onInitDataLoaded,
-                showNetworkPopup, showStoragePopup, onClauseStep, downloadProgress);
+                showNetworkPopup, firstDirectLocalize, showStoragePopup, onClauseStep, downloadProgress);

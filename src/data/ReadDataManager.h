@@ -65,6 +65,9 @@ public:
         std::function<void()> onInitDataLoaded;
         // The network popup as a notice with this text and OK callback.
         std::function<void(const std::string& desc, std::function<void()> ok)> showNetworkPopup;
+        // The start-up text of a key for the current language (Managers.GetFirstDirectLocalizeList):
+        // the popup's text when a table fails before the text tables are in. Unset: the key.
+        std::function<std::string(std::string_view key)> firstDirectLocalize;
         // The storage message box (full: no space left; otherwise not writable) with its retry;
         // shown instead of the network popup when a copy cannot be stored.
         std::function<void(bool full, std::function<void()> retry)> showStoragePopup;

@@ -7,13 +7,17 @@
 
 #include "base/CsFormat.h"
 #include "diagnostics/Debug.h"
-#include "devtools/ShellCommand.h"
 
 namespace {
 
 std::unique_ptr<Shell>& ShellSlot() {
     static std::unique_ptr<Shell> shell;
     return shell;
+}
+
+std::vector<Shell::MarkSource>& MarkSources() {
+    static std::vector<Shell::MarkSource> sources;
+    return sources;
 }
 
 char Lower(char c) {
@@ -54,7 +58,12 @@ Shell::Shell() {
         {"Shell", "Help", "help", "명령어 보여주기", false,
          [](const std::vector<std::string>&) { Instance().Help(); }},
     });
-    RegisterMarks(ShellCommand::Marks());
+    for (MarkSource source : MarkSources()) RegisterMarks(source());
+}
+
+bool Shell::AddMarkSource(MarkSource source) {
+    MarkSources().push_back(source);
+    return true;
 }
 
 void Shell::RegisterMarks(const std::vector<CommandMark>& marks) {

@@ -58,6 +58,10 @@ public:
     };
     // Adds the marked handlers; a mark without a command text is left out with an error line.
     void RegisterMarks(const std::vector<CommandMark>& marks);
+    // A command set kept in its own file (the game's commands, ShellCommand.cpp) hands in its
+    // marks at start; every making of the registry adds them after the shell's own.
+    using MarkSource = std::vector<CommandMark> (*)();
+    static bool AddMarkSource(MarkSource source);
 
     // The commands "clear" and "help".
     void Clear();

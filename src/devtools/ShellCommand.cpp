@@ -685,6 +685,8 @@ void ShellCommand::EffectSpeedRT(const Args& a) {
     CFunc::ScreenState.ParticleSpeed = Float(a[0]);
 }
 
+[[maybe_unused]] static const bool kShellCommandMarks = Shell::AddMarkSource(&ShellCommand::Marks);
+
 TOV_HOOK_STRUCT("ShellSeams::Hooks", ShellSeams::hooks(),
                 turnBattle, freeBattle, setScuffleTest, startTutorial, isPremiumArenaOpen,
                 requestCustomReplay);

@@ -1,6 +1,6 @@
 #include "platform/VXConstants.h"
 
-#include "platform/VXPlugController.h"
+#include "platform/VXJson.h"
 
 std::string_view Constants::ResponseCodeName(ResponseCode code) {
     switch (code) {

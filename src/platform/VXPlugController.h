@@ -36,6 +36,7 @@
 #include "engine/Texture.h"
 #include "engine/host/HostBridge.h"
 #include "platform/VXConstants.h"
+#include "platform/VXJson.h"
 
 // The result handler of one SDK call.
 class VXEventHandler {
@@ -89,20 +90,6 @@ public:
     // A pretty-printed copy: a line break after every brace, bracket and comma, three blanks per
     // depth level. Quotes are not tracked.
     static std::string ArrangeJSON(std::string_view jsonStr);
-};
-
-// The SDK wrapper's JSON class: maps written compactly in their order, texts read into the
-// generic JSON value.
-class JSON {
-public:
-    using Value = std::variant<std::monostate, bool, int64_t, double, std::string>;
-    using Map = std::vector<std::pair<std::string, Value>>;
-    static std::string ToJson(const Map& obj);
-    static std::string ToJson(const Map& obj, bool prettyPrint) {
-        (void)prettyPrint;
-        return ToJson(obj);
-    }
-    static SocketJSONObject::Ptr FromJson(std::string_view json);
 };
 
 class VXPlugController : public engine::MonoBehaviour {

@@ -1,8 +1,7 @@
 // The battle event queue: reactions to what a request did (a unit destroyed, a block entered,
 // an attack, a card used, a gimmick condition) run when the request's action drains the queue,
 // and their actions follow that action's own.
-#include "battle/rules/BattleEventQueue.h"
-
+#include "battle/rules/BattleEvents.h"
 #include "battle/rules/GameLogic_Server.h"
 
 namespace BattleCommon {

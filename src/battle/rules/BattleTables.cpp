@@ -1,7 +1,5 @@
 #include "battle/rules/BattleTables.h"
 
-#include "battle/rules/AiDataDictionary.h"
-
 namespace BattleCommon {
 
 float IBattleTables::GetConfigData(const std::string&) const {

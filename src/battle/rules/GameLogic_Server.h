@@ -26,7 +26,7 @@
 #include "base/SocketJSONObject.h"
 #include "battle/rules/BattleContext.h"
 #include "battle/rules/BattleDataBase.h"
-#include "battle/rules/BattleEventQueue.h"
+#include "battle/rules/BattleEvents.h"
 #include "battle/rules/BattleInfo.h"
 #include "battle/rules/BattleMessage.h"
 #include "battle/rules/BattleMessageParser.h"

@@ -10,7 +10,7 @@
 
 #include "base/DotNetDictionary.h"
 #include "battle/rules/BattleEnums.h"
-#include "battle/rules/BattleEventQueue.h"
+#include "battle/rules/BattleEvents.h"
 #include "battle/rules/BattleMessage.h"
 #include "battle/rules/BattleTables.h"
 

@@ -20,7 +20,7 @@
 #include "core/Managers.h"
 #include "core/SoundManager.h"
 #include "core/StageManager.h"
-#include "core/StageManager_BattleEnd.h"
+#include "core/BattleCompletion.h"
 #include "data/CollectionDataBase.h"
 #include "data/DungeonDataBase.h"
 #include "data/MonsterDataBase.h"

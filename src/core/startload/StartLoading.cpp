@@ -193,6 +193,9 @@ void RegisterStartLoading() {
         if (StageManager* stage = Managers::CurrentStage()) stage->bClauseStep = true;
     };
     data.showNetworkPopup = ShowNetworkNotice;
+    data.firstDirectLocalize = [](std::string_view key) {
+        return Managers::IsInstance() ? Managers::I()->GetFirstDirectLocalizeList(key) : std::string(key);
+    };
     data.showStoragePopup = [](bool full, std::function<void()> retry) {
         UINetworkPopup::SetStorageFault(full, std::move(retry));
     };

@@ -15,6 +15,7 @@
 #include "battle/rules/GameStartInfo.h"
 #include "core/Managers.h"
 #include "core/StageManager.h"
+#include "core/BattleCompletion.h"
 #include "core/StageManager_BattleEnd.h"
 #include "battle/client/BattlePresenter.h"
 #include "engine/SceneManager.h"

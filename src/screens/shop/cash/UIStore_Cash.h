@@ -18,9 +18,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
-#include "screens/shop/cash/UIStoreBanner.h"
 #include "screens/shop/rows/PackageRows.h"
-#include "screens/shop/rows/RelayRows.h"
 #include "screens/shop/rows/StoreRows.h"
 #include "ui/framework/UIPopupBase.h"
 
@@ -30,6 +28,8 @@ class StoreItem;
 class ShopMonthlyPackage;
 class ShopGrowthPackage;
 }
+class UIListItem_RelayPackage_01;
+class UIStoreBanner;
 
 class UIStore_Cash : public UIPopupBase<UIStore_Cash> {
 public:

@@ -1,5 +1,4 @@
-#include "battle/hud/UIBattleCutScene_Enemy.h"
-#include "battle/hud/UIBattleCutScene_Mine.h"
+#include "battle/hud/UnitSkillCutIns.h"
 
 #include <string>
 

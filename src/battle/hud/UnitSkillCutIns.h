@@ -1,6 +1,7 @@
 // The unit-skill cut-ins: the skill's name, the unit's name and the unit's skeletal model in a
-// pose, one panel for the player's units (this one, "battle/UIBattleCutscene_Mine") and one for
-// the enemy's (UIBattleCutScene_Enemy.h), made under the battle HUD camera on first use.
+// pose, one panel for the player's units ("battle/UIBattleCutscene_Mine") and one for the enemy's
+// ("battle/UIBattleCutscene_Enemy", the same design with the figure in full colour), made under
+// the battle HUD camera on first use.
 #pragma once
 
 #include <cstdint>
@@ -45,6 +46,12 @@ class UIBattleCutScene_Mine : public UIBattleCutSceneBase<UIBattleCutScene_Mine>
 public:
     static constexpr bool kMine = true;
     static UIBattleCutScene_Mine* Create();
+};
+
+class UIBattleCutScene_Enemy : public UIBattleCutSceneBase<UIBattleCutScene_Enemy> {
+public:
+    static constexpr bool kMine = false;
+    static UIBattleCutScene_Enemy* Create();
 };
 
 }  // namespace BattleClient
