@@ -55,6 +55,8 @@ Family FamilyOf(const std::string& name) {
     if (n == "popup_bg" || n == "popup_window" || n == "list_bg" || n == "listitem_bg" || n == "tooltip_bg" ||
         n == "btn_disabled")
         return Family::Window;
+    // A list row's other looks: selected, received.
+    if (n == "listitem_select" || n == "listitem_received") return Family::Window;
     if (n == "icon_complete" || n == "icon_check" || n == "check" || n == "icon_lock" || n == "balloon" ||
         n == "new_mark" || n == "reddot" || n == "gauge_fill")
         return Family::Mark;
@@ -503,13 +505,18 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
             const std::string n = Lower(name);
             const Rgb face = n == "btn_disabled" ? Rgb{0.42, 0.42, 0.45}
                              : n == "tooltip_bg" ? Rgb{0.16, 0.17, 0.22}
+                             : n == "listitem_select" ? Rgb{0.3, 0.36, 0.52}
+                             : n == "listitem_received" ? Rgb{0.2, 0.21, 0.24}
                              : Has(n, "list")    ? Rgb{0.22, 0.25, 0.34}
                                                  : Rgb{0.18, 0.2, 0.28};
             RoundRect(cr, 2, 2, w - 4, h - 4, 10);
             cairo_set_source_rgb(cr, face.r, face.g, face.b);
             cairo_fill_preserve(cr);
-            cairo_set_source_rgb(cr, 0.45, 0.5, 0.65);
-            cairo_set_line_width(cr, 2);
+            if (n == "listitem_select")
+                cairo_set_source_rgb(cr, 0.95, 0.8, 0.35);  // the chosen row's rim
+            else
+                cairo_set_source_rgb(cr, 0.45, 0.5, 0.65);
+            cairo_set_line_width(cr, n == "listitem_select" ? 4 : 2);
             cairo_stroke(cr);
             break;
         }

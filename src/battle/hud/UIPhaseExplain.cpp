@@ -40,8 +40,11 @@ UIPhaseExplain* UIPhaseExplain::BuildInto(GameObject& parent) {
     for (int32_t p = 1; p <= 3; ++p) {
         GameObject* entry = UITools::AddChild(root, "Phase" + std::to_string(p));
         PhaseInfo info;
-        info.curPhaseDesc = Build::Label(*entry, "curPhaseDesc", "", 26, 900);
-        info.phaseDesc = Build::Sprite(*entry, "phaseDesc", "phase_" + std::to_string(p), 400, 200, 1)->gameObject();
+        // The phase's title picture above, the phase's goal below it: both show at a phase change.
+        info.curPhaseDesc = Build::At(Build::Label(*entry, "curPhaseDesc", "", 26, 900), {0.0f, -80.0f, 0.0f});
+        info.phaseDesc =
+            Build::At(Build::Sprite(*entry, "phaseDesc", "phase_" + std::to_string(p), 400, 120, 1), {0.0f, 30.0f, 0.0f})
+                ->gameObject();
         info.phaseDesc->SetActive(false);
         banner->PhaseInfos.push_back(info);
     }

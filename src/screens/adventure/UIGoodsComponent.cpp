@@ -54,6 +54,8 @@ UIGoodsComponent* UIGoodsComponent::Make(engine::GameObject* parent) {
     auto* tap = Build::Button(go, "btn_ChargeTime", "", c, &UIGoodsComponent::OnClick_ChargeTime, 120, 30, 3);
     c->label_Ticket = GoRef(Build::Label(tap->gameObject(), "label_Ticket", "", 18)->gameObject());
     c->label_ChargeTicket = GoRef(Text(go, "label_ChargeTicket", {-110, 0, 0}));
+    c->icon_Ticket = Build::At(Build::Sprite(go, "icon_Ticket", "", 30, 30, 4), {-45, 0, 0});
+    c->icon_ChargeTicket = Build::At(Build::Sprite(go, "icon_ChargeTicket", "", 30, 30, 4), {-145, 0, 0});
     Build::At(Build::Button(go, "btn_PlayCnt", "+", c, &UIGoodsComponent::OnClick_PlayCnt, 30, 30, 3), {80, 0, 0});
     Build::At(Build::Button(go, "btn_TicketInfo", "?", c, &UIGoodsComponent::OnClick_TicketInfo, 30, 30, 3),
               {115, 0, 0});
@@ -63,6 +65,7 @@ UIGoodsComponent* UIGoodsComponent::Make(engine::GameObject* parent) {
     c->obj_TicketChargeTime->SetActive(false);
     c->obj_TicketInfo = GoRef(Build::Child(go, "obj_TicketInfo"));
     c->obj_TicketInfo->transform()->set_localPosition({0, -70, 0});
+    c->icon_TicketInfo = Build::At(Build::Sprite(c->obj_TicketInfo.get(), "icon_TicketInfo", "", 40, 40, 4), {-130, 0, 0});
     c->label_TicketInfoTitle = GoRef(Text(c->obj_TicketInfo.get(), "label_TicketInfoTitle", {0, 10, 0}));
     c->label_TicketInfoDesc = GoRef(Text(c->obj_TicketInfo.get(), "label_TicketInfoDesc", {0, -15, 0}));
     Build::At(Build::Button(c->obj_TicketInfo.get(), "btn_Close", "x", c, &UIGoodsComponent::OnClose_TicketInfo, 30,
@@ -83,9 +86,13 @@ void UIGoodsComponent::Init(int32_t ticketID, int32_t chargeTicketID, TicketItem
     ticketItem = item;
     ShowChargeTime = showChargeTime;
     if (const auto d = Display(EUtil::ItemType::Ticket, static_cast<int32_t>(item))) {
+        for (auto* icon : {icon_Ticket.get(), icon_TicketInfo.get()})
+            if (icon) icon->set_spriteName(d->spriteName);
         SetText(label_TicketInfoTitle.get(), qoLocalization::Get(d->nameKey));
         SetText(label_TicketInfoDesc.get(), qoLocalization::Get(d->descKey));
     }
+    if (const auto d = Display(EUtil::ItemType::ChargeTicket, chargeTicketID); d && icon_ChargeTicket)
+        icon_ChargeTicket->set_spriteName(d->spriteName);
     UpdateCharge();
     OnClick_ChargeTime();
     if (currentProc) StopCoroutine(currentProc);

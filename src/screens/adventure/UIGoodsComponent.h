@@ -9,6 +9,7 @@
 #include "base/CsDateTime.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/ui/UISprite.h"
 #include "engine/Routine.h"
 
 namespace engine {
@@ -22,6 +23,8 @@ public:
     using GoRef = engine::Ref<engine::GameObject>;
     GoRef label_Ticket, label_ChargeTicket, obj_TicketChargeTime, label_TicketChargeTime, obj_TicketInfo,
         label_TicketInfoTitle, label_TicketInfoDesc;
+    // The ticket's and the charge ticket's pictures, on the counter and in the information panel.
+    engine::Ref<engine::ui::UISprite> icon_Ticket, icon_ChargeTicket, icon_TicketInfo;
 
     int32_t TicketID = 0;
     int32_t ChargeTicketID = 0;

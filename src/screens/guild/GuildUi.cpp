@@ -1,5 +1,7 @@
 #include "screens/guild/GuildUi.h"
 
+#include "state/UnitFormulas.h"
+
 #include <cstdio>
 
 #include <algorithm>
@@ -184,6 +186,21 @@ bool CanChange(EUtil::GuildMemberType viewer, const qoDB::GuildMember& member, i
     if (viewer == EUtil::GuildMemberType::LEADER) return true;
     if (viewer == EUtil::GuildMemberType::VICE_LEADER) return member.type != EUtil::GuildMemberType::LEADER;
     return false;
+}
+
+
+void CurrencyIcons(engine::GameObject& root, engine::Vector3 goldAmount, engine::Vector3 gemAmount) {
+    using engine::ui::Build;
+    constexpr float kLeftOfAmount = 55;
+    const std::pair<const char*, EUtil::CurrencyType> icons[] = {{"uIconGold", EUtil::CurrencyType::Gold},
+                                                                 {"uIconGem", EUtil::CurrencyType::Gem}};
+    for (size_t i = 0; i < 2; ++i) {
+        const engine::Vector3 at = i == 0 ? goldAmount : gemAmount;
+        Build::At(Build::Sprite(root, icons[i].first,
+                                UnitFormulas::GetItemSprite(EUtil::ItemType::Currency, static_cast<int32_t>(icons[i].second)),
+                                26, 26, 3),
+                  {at.x - kLeftOfAmount, at.y, 0});
+    }
 }
 
 void Clear(engine::GameObject* parent) {

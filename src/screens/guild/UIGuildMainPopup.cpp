@@ -70,9 +70,10 @@ void BuildMain(GameObject& root) {
     Build::Sprite(root, "BG", "popup_bg", 1240, 700, 0);
     Build::At(Build::Button(root, "Btn_Exit", "X", p, &UIGuildMainPopup::OnClick_Exit, 50, 50, 3), {590, 320, 0});
     p->uLabelGold = Build::At(Build::Label(root, "uLabelGold", "", 16), {330, 320, 0});
-    p->uLabelGem = Build::At(Build::Label(root, "uLabelGem", "", 16), {460, 320, 0});
+    p->uLabelGem = Build::At(Build::Label(root, "uLabelGem", "", 16), {480, 320, 0});
+    GuildUi::CurrencyIcons(root, {330, 320, 0}, {480, 320, 0});
     Build::At(Build::Button(root, "Btn_StoreGold", "+", p, &UIGuildMainPopup::OnClick_StoreGold, 30, 30, 3), {390, 320, 0});
-    Build::At(Build::Button(root, "Btn_StoreGem", "+", p, &UIGuildMainPopup::OnClick_StoreGem, 30, 30, 3), {520, 320, 0});
+    Build::At(Build::Button(root, "Btn_StoreGem", "+", p, &UIGuildMainPopup::OnClick_StoreGem, 30, 30, 3), {540, 320, 0});
 
     // The header at the left.
     p->uMarkBg = Build::At(Build::Texture(root, "uMarkBg", 110, 110, 2), {-500, 220, 0});

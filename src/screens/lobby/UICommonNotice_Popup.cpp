@@ -16,6 +16,7 @@
 #include "screens/lobby/LobbyUi.h"
 #include "state/MailNoticeRecords.h"
 #include "state/NotifyManager.h"
+#include "ui/framework/UILayout.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -25,13 +26,23 @@ namespace {
 using LobbyUi::Show;
 
 
+constexpr int32_t kNoticeRowWidth = 320;
+constexpr int32_t kNoticeRowHeight = 60;
+
 void BuildNoticeRow(GameObject& root) {
     auto* row = LobbyUi::RowRoot<UIListItem_CommonNotice>(root);
-    auto* button = Build::Button(root, "btn_Select", "", 300, 50);
+    auto* button = Build::Button(root, "btn_Select", "", kNoticeRowWidth, kNoticeRowHeight - 6);
     row->obj_CheckMark = Build::Child(button->gameObject(), "obj_CheckMark");
     row->obj_Background = Build::Child(button->gameObject(), "obj_Background");
-    row->label_TitleCheck = Build::Label(row->obj_CheckMark.get(), "label_TitleCheck");
-    row->label_TitleBackground = Build::Label(row->obj_Background.get(), "label_TitleBackground");
+    // Each look's panel under its title: the chosen notice stands out with its rim.
+    Build::Sprite(row->obj_CheckMark.get(), "BG", "listitem_select", kNoticeRowWidth, kNoticeRowHeight - 6, 2);
+    Build::Sprite(row->obj_Background.get(), "BG", "listitem_bg", kNoticeRowWidth, kNoticeRowHeight - 6, 2);
+    row->label_TitleCheck = UILayout::FitLabel(Build::Label(row->obj_CheckMark.get(), "label_TitleCheck", "", 18),
+                                               kNoticeRowWidth - 30, 24);
+    row->label_TitleBackground = UILayout::FitLabel(
+        Build::Label(row->obj_Background.get(), "label_TitleBackground", "", 18), kNoticeRowWidth - 30, 24);
+    row->label_TitleCheck->set_depth(3);
+    row->label_TitleBackground->set_depth(3);
     engine::ui::EventDelegate::Add(button->onClick, engine::ui::EventDelegate::Callback([row] {
                                        if (UICommonNotice_Popup::GetActive())
                                            UICommonNotice_Popup::GetInst()->SelectDetail(row);
@@ -40,16 +51,25 @@ void BuildNoticeRow(GameObject& root) {
 
 void BuildBoard(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UICommonNotice_Popup>(root, 700);
+    const UILayout::Frame frame = UILayout::PopupFrame(root, "BG", "popup_bg", 1100, 640, 0);
+    UILayout::Place(Build::Label(root, "label_Header", qoLocalization::Get("Txt_Notice_Board"), 28), frame.title);
+    Build::At(Build::Button(root, "btn_Exit", "X", p, &UICommonNotice_Popup::OnClick_Exit, 50, 50, 3),
+              {frame.title.x + 500, frame.title.y, 0});
+    // The notices at the left, the chosen one's page at the right on a panel of its own.
+    Build::At(Build::Sprite(root, "ListBG", "list_bg", 360, 500, 1), {-340, frame.bodyTop.y - 250, 0});
     p->grid_CommonNoitce = Build::Child(root, "grid_CommonNoitce");
-    p->grid_CommonNoitce->transform()->set_localPosition({-300, 250, 0});
-    p->label_Title = Build::At(Build::Label(root, "label_Title"), {150, 280, 0});
-    p->label_Time = Build::At(Build::Label(root, "label_Time"), {150, 240, 0});
-    p->tex_Image = Build::At(Build::Texture(root, "tex_Image", 400, 200), {150, 100, 0});
-    p->label_Desc = Build::At(Build::Label(root, "label_Desc"), {150, -100, 0});
-    p->obj_btnDetail =
-        Build::At(Build::Button(root, "obj_btnDetail", "Detail", p, &UICommonNotice_Popup::OnClick_Detail), {150, -300, 0})
-            ->gameObject();
-    Build::At(Build::Button(root, "btn_Exit", "X", p, &UICommonNotice_Popup::OnClick_Exit, 50, 50), {420, 320, 0});
+    p->grid_CommonNoitce->transform()->set_localPosition({-340, frame.bodyTop.y - 40, 0});
+    Build::At(Build::Sprite(root, "PageBG", "list_bg", 660, 500, 1), {180, frame.bodyTop.y - 250, 0});
+    p->label_Title = UILayout::FitLabel(Build::At(Build::Label(root, "label_Title", "", 24), {180, frame.bodyTop.y - 30, 0}), 620, 30);
+    p->label_Time = Build::At(Build::Label(root, "label_Time", "", 16), {180, frame.bodyTop.y - 65, 0});
+    for (auto* l : {p->label_Title.get(), p->label_Time.get()}) l->set_depth(2);
+    p->tex_Image = Build::At(Build::Texture(root, "tex_Image", 560, 180, 2), {180, frame.bodyTop.y - 180, 0});
+    p->label_Desc = Build::At(Build::Label(root, "label_Desc", "", 18, 600), {180, frame.bodyTop.y - 330, 0});
+    p->label_Desc->set_depth(2);
+    p->obj_btnDetail = Build::At(Build::Button(root, "obj_btnDetail", qoLocalization::Get("Txt_Go"), p,
+                                               &UICommonNotice_Popup::OnClick_Detail, 200, 54, 3),
+                                 {180, frame.buttons.y, 0})
+                           ->gameObject();
 }
 
 }  // namespace
@@ -82,7 +102,7 @@ void UICommonNotice_Popup::Initalize(const Notices& notices) {
             Debug::LogError(std::string("UICommonNotice_Popup: no row template ") + kRowTemplate);
             break;
         }
-        go->transform()->set_localPosition({0, -60.0f * static_cast<float>(_items.size()), 0});
+        go->transform()->set_localPosition({0, -static_cast<float>(kNoticeRowHeight) * static_cast<float>(_items.size()), 0});
         auto* row = go->GetComponent<UIListItem_CommonNotice>();
         row->Initalize(n);
         _items.emplace_back(row);

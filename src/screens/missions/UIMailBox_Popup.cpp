@@ -31,6 +31,7 @@
 #include "ui/framework/UI.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UILayout.h"
+#include "ui/widgets/UIListItem_Item.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -45,6 +46,10 @@ using MailPtr = std::shared_ptr<qoDB::Mail>;
 constexpr int32_t kMailCategories = 3;  // System, Pay, Community
 constexpr int32_t kGuildInvitation = 3;
 constexpr int32_t kRowHeight = 76;
+constexpr int32_t kRowTextDepth = 3;  // over the row's panels
+// The reward icons, drawn smaller than their full size so five fit across the mail view.
+constexpr float kRewardScale = 0.8f;
+constexpr float kRewardCell = 110.0f;
 
 SDKManager* MailSdk() {
     return Managers::IsInstance() ? Managers::I()->SDKMgr() : nullptr;
@@ -74,6 +79,11 @@ void BuildMailRow(GameObject& root) {
     row->obj_Background_Receivabed = Hidden(Build::Child(b, "obj_Background_Receivabed"));
     row->obj_CheckMark = Hidden(Build::Child(b, "obj_CheckMark"));
     row->obj_Background = Build::Child(b, "obj_Background");
+    // The looks' panels, under the row's own texts: a mail still to receive, a received one, and
+    // the selected row's rim over either.
+    Build::Sprite(row->obj_Background_Receivable.get(), "BG", "listitem_bg", 380, kRowHeight - 6, 0);
+    Build::Sprite(row->obj_Background_Receivabed.get(), "BG", "listitem_received", 380, kRowHeight - 6, 0);
+    Build::Sprite(row->obj_CheckMark.get(), "BG", "listitem_select", 380, kRowHeight - 6, 1);
     row->spr_BannerIcon = Build::At(Build::Sprite(row->obj_CheckMark.get(), "spr_BannerIcon", "", 50, 50, 3), {-150, 0, 0});
     row->spr_BannerIconReceivalbeBackground =
         Build::At(Build::Sprite(row->obj_Background_Receivable.get(), "spr_BannerIconReceivalbeBackground", "", 50, 50, 3),
@@ -84,12 +94,14 @@ void BuildMailRow(GameObject& root) {
     // One title and one time line a look; only one look shows at a time.
     auto title = [](GameObject* parent, const char* name) {
         auto* l = Build::Label(parent, name, "", 18);
+        l->set_depth(kRowTextDepth);
         UILayout::FitLabel(l, 260, 24);
         UILayout::Anchor(l, engine::ui::Pivot::Left, {-115, 12}, {}, {0, 0});
         return l;
     };
     auto time = [](GameObject* parent, const char* name) {
         auto* l = Build::Label(parent, name, "", 14);
+        l->set_depth(kRowTextDepth);
         UILayout::FitLabel(l, 260, 18);
         UILayout::Anchor(l, engine::ui::Pivot::Left, {-115, -16}, {}, {0, 0});
         return l;
@@ -383,10 +395,11 @@ void UIMailBox_Popup::OnSelectMail(UIListItem_MailBox* row) {
     int32_t n = 0;
     for (const auto& item : row->Data()->Items) {
         if (!item || !grid_Items) continue;
-        auto* l = Build::Label(grid_Items.get(), "Reward_" + std::to_string(n), qoLocalization::GetItemName(item->ItemType, item->ItemID) + " x" + std::to_string(item->Count()), 14);
-        UILayout::FitLabel(l, 105, 20);
-        UILayout::Place(l, {110.0f * static_cast<float>(n % 5), -50.0f * static_cast<float>(n / 5), 0});
-        _rewardItems.emplace_back(l->gameObject());
+        UIListItem_Item* icon = UIListItem_Item::Make(grid_Items->transform(), item, true, "Reward_" + std::to_string(n));
+        if (!icon) continue;
+        icon->transform()->set_localScale({kRewardScale, kRewardScale, 1});
+        UILayout::Place(icon->gameObject(), {kRewardCell * static_cast<float>(n % 5), -kRewardCell * static_cast<float>(n / 5), 0});
+        _rewardItems.emplace_back(icon->gameObject());
         ++n;
     }
 }

@@ -25,6 +25,10 @@
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"
+#include "ui/framework/UILayout.h"
+#include "ui/framework/UI.h"
+#include "ui/widgets/SkillPanelWidgets.h"
+#include "screens/adventure/UIGoodsComponent.h"
 #include "screens/shop/UISliderBuyPopup.h"
 #include "ui/framework/UICommon2Popup.h"
 #include "state/UnitFormulas.h"
@@ -45,44 +49,79 @@ WeeklyGo WeeklyObj(GameObject* parent, const std::string& name, bool on = false)
     return WeeklyGo(g);
 }
 
+// A caption naming the number or name beside it, right-aligned against its value.
+void Caption(GameObject* parent, const char* name, const char* key, Vector3 at) {
+    auto* l = Build::Label(parent, name, qoLocalization::Get(key), 16);
+    l->set_color(engine::Color(0.75f, 0.8f, 0.9f, 1.0f));
+    UILayout::Anchor(l, engine::ui::Pivot::Right, {at.x, at.y}, {}, {0, 0});
+}
+
 void BuildWeekly(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 60);
     auto* s = root.AddComponent<UIWeeklydungeon>();
+    Build::Sprite(root, "BG", "popup_bg", 1260, 700, 0);
     GameObject* days = Build::Child(&root, "Days");
     for (int d = 0; d < 7; ++d) {
         auto* b = Build::At(Build::Button(days, "btn_Day_" + std::to_string(d + 1), std::to_string(d + 1), s,
                                           &UIWeeklydungeon::OnClick_Day, 80, 50, 2),
                             {-300.0f + 100.0f * static_cast<float>(d), 300, 0});
+        b->GetComponent<engine::ui::UISprite>()->set_spriteName("list_bg");
         s->btns_Days.push_back(WeeklyGo(b->gameObject()));
         WeeklyGo toggle = WeeklyObj(b->gameObject(), "toggle", false);
+        Build::Sprite(toggle.get(), "Checkmark", "listitem_select", 80, 50, 2);
         WeeklyObj(toggle.get(), "Notice");
         s->toggles_Days.push_back(toggle);
         s->obj_DaysCalendar.push_back(WeeklyObj(b->gameObject(), "obj_DaysCalendar"));
     }
     GameObject* list = Build::Child(&root, "listitems_Dungeons");
     for (int i = 0; i < 5; ++i) {
-        auto* b = Build::At(Build::Button(list, "Stage_" + std::to_string(i + 1), "", 200, 90, 2),
-                            {-450, 180.0f - 100.0f * static_cast<float>(i), 0});
+        auto* b = Build::At(Build::Button(list, "Stage_" + std::to_string(i + 1), "", 260, 90, 2),
+                            {-440, 180.0f - 100.0f * static_cast<float>(i), 0});
+        b->GetComponent<engine::ui::UISprite>()->set_spriteName("listitem_bg");
         GameObject* go = b->gameObject();
         auto* row = go->AddComponent<UIListItem_Weeklydungeon>();
         row->obj_Active = WeeklyObj(go, "obj_Active");
+        Build::Sprite(row->obj_Active.get(), "BG", "listitem_select", 260, 90, 3);
         row->obj_ActiveDisable = WeeklyObj(go, "obj_ActiveDisable");
+        Build::Sprite(row->obj_ActiveDisable.get(), "BG", "listitem_received", 260, 90, 3);
+        row->tex_Bg = Build::At(Build::Texture(go, "tex_Bg", 120, 76, 4), {-60, 0, 0});
         row->obj_Stamp = WeeklyObj(go, "obj_Stamp");
+        Build::At(Build::Sprite(row->obj_Stamp.get(), "Stamp", "Icon_Complete", 40, 40, 6), {-100, 20, 0});
         row->obj_StampStatic = WeeklyObj(go, "obj_StampStatic");
-        row->label_Stage = Build::Label(go, "label_Stage", "", 18);
+        Build::At(Build::Sprite(row->obj_StampStatic.get(), "Stamp", "Icon_Complete", 40, 40, 6), {-100, 20, 0});
+        row->label_Stage = Build::At(Build::Label(go, "label_Stage", "", 18), {65, 15, 0});
+        row->label_Stage->set_depth(5);
         row->obj_Star = WeeklyObj(go, "obj_Star");
-        for (int k = 0; k < 3; ++k) row->gStars.push_back(WeeklyObj(row->obj_Star.get(), "Star_" + std::to_string(k)));
+        row->obj_Star->transform()->set_localPosition({65, -20, 0});
+        for (int k = 0; k < 3; ++k) {
+            row->gStars.push_back(WeeklyObj(row->obj_Star.get(), "Star_" + std::to_string(k)));
+            Build::At(Build::Sprite(row->gStars.back().get(), "Star", "Icon_Star", 24, 24, 5), {-26.0f + 26.0f * static_cast<float>(k), 0, 0});
+        }
         b->onClick.push_back({row, &UIListItem_Weeklydungeon::OnClick_Select});
         s->listitems_Dungeons.emplace_back(row);
     }
-    // The chosen dungeon's facts in a column beside the stages, its items right of them.
-    s->label_LeftTime = Build::At(Build::Label(&root, "label_LeftTime", "", 18), {150, 160, 0});
-    s->label_Difficulty = Build::At(Build::Label(&root, "label_Difficulty", "", 18), {150, 220, 0});
-    s->label_Symbol = Build::At(Build::Label(&root, "label_Symbol", "", 18), {150, 120, 0});
-    s->label_EnterCount = Build::At(Build::Label(&root, "label_EnterCount", "", 18), {150, 80, 0});
+    // The chosen dungeon's facts in a column beside the stages, each value after its caption;
+    // its rewards right of them.
+    constexpr float kValueX = 150;
+    constexpr float kCaptionX = 60;
+    s->label_Difficulty = Build::At(Build::Label(&root, "label_Difficulty", "", 18), {kValueX, 220, 0});
+    s->label_LeftTime = Build::At(Build::Label(&root, "label_LeftTime", "", 18), {kValueX, 160, 0});
+    Caption(s->label_LeftTime->gameObject(), "Caption", "Txt_Weekly_Caption_Time", {kCaptionX - kValueX, 0, 0});
+    s->label_Symbol = Build::At(Build::Label(&root, "label_Symbol", "", 18), {kValueX, 120, 0});
+    s->tex_Symbol = Build::At(Build::Texture(&root, "tex_Symbol", 32, 32, 3), {kValueX + 120, 120, 0});
+    Caption(&root, "Caption_Symbol", "Txt_Weekly_Caption_Symbol", {kCaptionX, 120, 0});
+    s->label_EnterCount = Build::At(Build::Label(&root, "label_EnterCount", "", 18), {kValueX, 80, 0});
+    Caption(&root, "Caption_Entries", "Txt_Weekly_Caption_Entries", {kCaptionX, 80, 0});
+    Build::At(Build::Sprite(&root, "icon_EnterTicket", UnitFormulas::GetItemSprite(EUtil::ItemType::Ticket, static_cast<int32_t>(TicketItem::WeeklyDungeon)), 30, 30, 3),
+              {kValueX - 45, 80, 0});
     s->label_Coin = Build::At(Build::Label(&root, "label_Coin", "", 18), {500, 300, 0});
-    s->grid_Items = WeeklyGo(Build::At(Build::Grid(&root, "grid_Items", 160, 40, 1), {450, 160, 0})->gameObject());
+    Build::At(Build::Sprite(&root, "icon_Coin", UnitFormulas::GetItemSprite(EUtil::ItemType::Currency, static_cast<int32_t>(EUtil::CurrencyType::DungeonCoinB)), 32, 32, 3),
+              {440, 300, 0});
+    Build::At(Build::Label(&root, "Caption_Rewards", qoLocalization::Get("Txt_Weekly_Caption_Rewards"), 16), {450, 220, 0})
+        ->set_color(engine::Color(0.75f, 0.8f, 0.9f, 1.0f));
+    s->grid_Items = WeeklyGo(Build::At(Build::Grid(&root, "grid_Items", 110, 110, 3), {370, 150, 0})->gameObject());
+    s->grid_Items->transform()->set_localScale({0.8f, 0.8f, 1});
     s->obj_fxActive = WeeklyObj(&root, "obj_fxActive");
     s->btn_BattleStart = WeeklyGo(Build::At(Build::Button(&root, "btn_BattleStart", "Start", s,
                                                           &UIWeeklydungeon::OnClick_EnterDungeon, 200, 70, 3),
@@ -92,6 +131,7 @@ void BuildWeekly(GameObject& root) {
                                                              &UIWeeklydungeon::OnClick_EnterDungeon_Dis, 200, 70, 3),
                                                {450, -300, 0})
                                          ->gameObject());
+    s->btn_BattleStartDis->GetComponent<engine::ui::UISprite>()->set_spriteName("btn_disabled");
     s->obj_BtnSweep = WeeklyGo(
         Build::At(Build::Button(&root, "obj_BtnSweep", "Sweep", s, &UIWeeklydungeon::OnClick_Sweep, 160, 60, 3),
                   {200, -300, 0})
@@ -100,7 +140,8 @@ void BuildWeekly(GameObject& root) {
         Build::At(Build::Button(&root, "obj_BtnDisSweep", "Sweep", s, &UIWeeklydungeon::OnClick_DisSweep, 160, 60, 3),
                   {200, -300, 0})
             ->gameObject());
-    Build::At(Build::Button(&root, "btn_PlayCnt", "+", s, &UIWeeklydungeon::OnClick_PlayCnt, 40, 40, 3), {230, 80, 0});
+    s->obj_BtnDisSweep->GetComponent<engine::ui::UISprite>()->set_spriteName("btn_disabled");
+    Build::At(Build::Button(&root, "btn_PlayCnt", "+", s, &UIWeeklydungeon::OnClick_PlayCnt, 40, 40, 3), {kValueX + 80, 80, 0});
     Build::At(Build::Button(&root, "toggle_Difficulty", "Difficulty", s, &UIWeeklydungeon::OnClick_Difficulty, 160,
                             50, 3),
               {-20, 220, 0});
@@ -115,6 +156,8 @@ void BuildWeekly(GameObject& root) {
     Build::At(Build::Button(sel, "btn_Hard", "Hard", s, &UIWeeklydungeon::OnClick_DifficultyHard, 120, 50, 4), {150, 150, 0});
     Build::At(Build::Button(sel, "btn_VeryHard", "Very hard", s, &UIWeeklydungeon::OnClick_DifficultyVeryHard, 120, 50, 4), {300, 150, 0});
     Build::At(Build::Button(sel, "btn_ExitDifficulty", "X", s, &UIWeeklydungeon::OnClick_ExitDifficulty, 50, 50, 4), {420, 150, 0});
+    Build::At(Build::Label(&root, "Caption_Stars", qoLocalization::Get("Txt_Weekly_Caption_Stars"), 16), {-200, -160, 0})
+        ->set_color(engine::Color(0.75f, 0.8f, 0.9f, 1.0f));
     auto* g = DungeonProgressComponent::Make(&root, {0.0f, -200.0f, 0.0f});
     s->com_DungeonProgress = engine::Ref<DungeonProgressComponent>(g);
     Build::At(Build::Button(&root, "btn_Exit", "X", s, &UIWeeklydungeon::OnClick_Exit, 50, 50, 3), {620, 340, 0});
@@ -184,6 +227,10 @@ void UIListItem_Weeklydungeon::Initialize(const WeeklyDungeonData& data, int32_t
     _data = data;
     grey = !(currentIndex <= currentStage && enableEnter);
     SetText(label_Stage.get(), PveUi::Fmt("Txt_Weekly_Dungeon_Stage", currentIndex));
+    if (engine::ui::UITexture* tex = tex_Bg.get()) {
+        tex->mainTexture = UI::LoadTexture("image", data.Icon);
+        tex->set_color(grey ? engine::Color(0.45f, 0.45f, 0.45f, 1.0f) : engine::Color::white());
+    }
     const bool next = currentIndex == currentStage;
     Show(obj_Active.get(), next && enableEnter);
     Show(obj_ActiveDisable.get(), next && !enableEnter);
@@ -337,6 +384,8 @@ void UIWeeklydungeon::SetDungeonInfo(const WeeklyDungeonData& d) {
     Show(obj_fxActive.get(), _enablePlay());
     SetText(label_EnterCount.get(), AdventureUi::Format("{0}/{1}", playCount(), 1));
     SetText(label_Symbol.get(), UnitFormulas::GetSymbolText(d.AbleSymbol));
+    if (engine::ui::UITexture* tex = tex_Symbol.get())
+        if (engine::TexturePtr icon = SkillPanelWidgets::GetSymbolIconTexture(d.AbleSymbol, false)) tex->mainTexture = icon;
     PveUi::FillRewards(grid_Items.get(), PveUi::RewardGroup(d.RewardGroupId), false);
     SetSweepBtn();
 }
