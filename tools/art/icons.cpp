@@ -53,7 +53,10 @@ Family FamilyOf(const std::string& name) {
     if (n.starts_with("attendance_")) return Family::Board;
     // Windows and list backgrounds are plain panels; the small marks say what they mark.
     if (n == "popup_bg" || n == "popup_window" || n == "list_bg" || n == "listitem_bg" || n == "tooltip_bg" ||
-        n == "btn_disabled")
+        n == "btn_disabled" ||
+        // the shops' screens, bars and package backgrounds
+        n == "store_bg" || n == "store_cash_bg" || n == "store_price_bar" || n == "store_time_bar" ||
+        n == "store_title_bar" || n.starts_with("img_cash_bg"))
         return Family::Window;
     if (n == "icon_complete" || n == "icon_check" || n == "check" || n == "icon_lock" || n == "balloon" ||
         n == "new_mark" || n == "reddot" || n == "gauge_fill")
