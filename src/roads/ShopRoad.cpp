@@ -78,7 +78,7 @@ bool NoShopPopup() {
 // From the lobby's gold button into the normal shop, a gold row bought and its rewards shown, a
 // row the server refuses, back to the lobby; the cash shop from the lobby's shop button, a money
 // purchase the store refuses (its message shows), the same purchase through the store, its goods
-// shown, and back to the lobby.
+// shown, its limited offers' banners and the season's passes, and back to the lobby.
 HeadlessScript::Script ShopRoadScript() {
     HeadlessScript::Script s = GuestLogin();
     s.name = "shop-road";
@@ -145,8 +145,24 @@ HeadlessScript::Script ShopRoadScript() {
         } else if (r == "cash shop: the store's refusal") {
             Say("shop-road: store refusal says " + ScreenTexts("UICommonPopup"));
             engine::SdkStandIn::Shared().script().failing.erase("purchase");
-        } else if (r == "cash shop: back to the lobby") {
+        } else if (r == "cash shop: the limited offers") {
             ShopRoad().step = 14;
+        } else if (r == "cash shop: the season passes") {
+            std::string rows;
+            for (const auto& ref : UIStore_Cash::GetInst()->npitems)
+                if (UIListItem_StorePackage* p = ref.get())
+                    rows += " \"" + p->gameObject()->name() + ": " + p->uPrice->text() + ", " + p->uRemainTime->text() +
+                            (p->gNew->activeInHierarchy() ? ", new" : "") + (p->gLastChance->activeInHierarchy() ? ", last chance" : "") +
+                            "\"";
+            Say("shop-road: limited offers with their pictures:" + rows);
+            ShopRoad().step = 15;
+        } else if (r == "cash shop: back to the lobby") {
+            std::string rows;
+            for (const auto& ref : UIStore_Cash::GetInst()->nsitems)
+                if (UIListItem_StoreSeasonPass* p = ref.get())
+                    rows += " \"" + p->uTitle->text() + ": " + p->uBuyCost->text() + "\"";
+            if (!rows.empty()) Say("shop-road: season passes:" + rows);
+            ShopRoad().step = 16;
         }
         // Two purchases the store charged in an earlier run but the game never finished: one the
         // server had granted already (answered 2764: only the store's finish follows), then one it
@@ -209,14 +225,25 @@ HeadlessScript::Script ShopRoadScript() {
                           "Goods_70/btn_Goods", 2));
     rules.push_back(touch("cash shop: the store's refusal", [step] { return step(10)() && UICommonPopup::GetActive(); },
                           "UICommonPopup/oneConfirm/btn_Ok"));
-    rules.push_back(touch("cash shop: back to the lobby", [step] { return step(13)() && UIStore_Cash::GetActive() && NoShopPopup(); },
-                          "UIStore_Cash/gTop/btn_Close"));
+    // The limited offers' banners, once their pictures are in; then the season's passes.
+    rules.push_back(touch("cash shop: the limited offers", [step] { return step(13)() && UIStore_Cash::GetActive() && NoShopPopup(); },
+                          "UIStore_Cash/gridStoreleft/Tab_40/btn_Tab"));
+    rules.push_back(touch("cash shop: the season passes", [step] {
+        if (!step(14)() || !UIStore_Cash::GetActive()) return false;
+        const auto& rows = UIStore_Cash::GetInst()->npitems;
+        return !rows.empty() && std::all_of(rows.begin(), rows.end(), [](const auto& r) {
+            return r.get() && r->uBanner && r->uBanner->mainTexture;
+        });
+    }, "UIStore_Cash/gridStoreleft/Tab_41/btn_Tab"));
+    rules.push_back(touch("cash shop: back to the lobby", [step] {
+        return step(15)() && UIStore_Cash::GetActive() && !UIStore_Cash::GetInst()->nsitems.empty() && NoShopPopup();
+    }, "UIStore_Cash/gTop/btn_Close"));
     s.rules.insert(s.rules.end(), rules.begin(), rules.end());
     // The store's refusal is read by its own rule before the general message rule answers it.
     auto refusal = std::find_if(s.rules.begin(), s.rules.end(),
                                 [](const HeadlessScript::Rule& r) { return r.name == "cash shop: the store's refusal"; });
     if (refusal != s.rules.end()) std::rotate(s.rules.begin(), refusal, refusal + 1);
-    s.goal = [] { return ShopRoad().step == 14 && InLobby() && !UIStore_Cash::GetActive(); };
+    s.goal = [] { return ShopRoad().step == 16 && InLobby() && !UIStore_Cash::GetActive(); };
     s.goalText = "back in the lobby after the gold and money purchases";
     s.goalReport = [] {
         const qoTables* t = Tables();

@@ -93,6 +93,7 @@ const path = require('path');
 const readline = require('readline');
 const fixtures = require('./local_fixtures');
 const failOnce = require('./game/failonce');
+const {eventPicture} = require('./event_pictures');
 const presets = require('./game/presets');
 
 // ---- options ------------------------------------------------------------------------------------
@@ -358,6 +359,13 @@ function handleContent(p, res, line) {
         line.replay = replay[1];
         if (!bytes) return 404;
         send(res, 200, bytes, 'application/octet-stream');
+        return 200;
+    }
+    // A shop banner or offer picture, drawn from its name.
+    if (p.startsWith('/cdn/event/')) {
+        const bytes = eventPicture(p.slice('/cdn/event/'.length));
+        if (!bytes) return 404;
+        send(res, 200, bytes, 'image/png');
         return 200;
     }
     if (p.startsWith('/bundle/')) {

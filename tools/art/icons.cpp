@@ -53,7 +53,10 @@ Family FamilyOf(const std::string& name) {
     if (n.starts_with("attendance_")) return Family::Board;
     // Windows and list backgrounds are plain panels; the small marks say what they mark.
     if (n == "popup_bg" || n == "popup_window" || n == "list_bg" || n == "listitem_bg" || n == "tooltip_bg" ||
-        n == "btn_disabled")
+        n == "btn_disabled" ||
+        // the shops' screens, bars and package backgrounds
+        n == "store_bg" || n == "store_cash_bg" || n == "store_price_bar" || n == "store_time_bar" ||
+        n == "store_title_bar" || n.starts_with("img_cash_bg"))
         return Family::Window;
     // A list row's other looks: selected, received.
     if (n == "listitem_select" || n == "listitem_received") return Family::Window;

@@ -95,6 +95,16 @@ void CurrencyLackOffer(int32_t currencyType) {
     ConditionOffers::SetCurrencyConditionPopup(static_cast<int32_t>(EUtil::ItemType::Currency), currencyType);
 }
 
+void PriceLacking(int32_t priceType) {
+    using V = EUtil::ItemAcquisitionTargetValue;
+    const auto& go = UICommon2Popup::neighbours().storeGo;
+    if (go && priceType == static_cast<int32_t>(EUtil::CurrencyType::Gold))
+        go(EUtil::ItemAcquisitionTargetUI::Shop, V::Gold);
+    else if (go && priceType == static_cast<int32_t>(EUtil::CurrencyType::Gem))
+        go(EUtil::ItemAcquisitionTargetUI::Shop, V::Gem);
+    CurrencyLackOffer(priceType);
+}
+
 void InappOffNotice() {
     UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::YES,
                              qoLocalization::Get("Txt_Error_InApp_Co_Test"), EUtil::COMMONPOPUP_NOTI_TYPE::NONE);

@@ -52,6 +52,9 @@ SocketManager* Socket();
 SDKManager* Sdk();
 // The condition offer of a currency the player lacks, when the shop table has one.
 void CurrencyLackOffer(int32_t currencyType);
+// A single slot's price the player lacks: the go-to-shop popup for gold or gems, then the
+// currency offer of the price's currency.
+void PriceLacking(int32_t priceType);
 // The message box "Txt_Error_InApp_Co_Test" with a yes button.
 void InappOffNotice();
 // The yes/no question "Txt_Shop_Buy_Confirm_Buy" with the slot's name.

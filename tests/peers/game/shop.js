@@ -10,6 +10,9 @@
 // payload for it once bought is refused with 3). Slot 2003 is sold out on the server: its buy is refused
 // with 3. A payload names its slot and group, and the receipt of an issued payload is answered as
 // the gem pack of that group; any other receipt (an unfinished purchase) gives 300 gold.
+// The cash shop also lists the limited offers (group 40: banner slots 4001 for money, "limit.pack.1",
+// and 4002 for 120 gems) and the season-pass products (group 41: 4101 the battle pass, 4102 the
+// royal pass).
 // Switches: TOV_SHOP_BUY_FAIL=CODE refuses every "shop:buy" with that code;
 // TOV_SHOP_EFFECTUATE_CODE=CODE answers every "shop:effectuate" with that code ("2764": granted
 // before, with the purchase's ids, or with the transaction TOV_SHOP_GRANTED_OTHER names);
@@ -93,6 +96,13 @@ const slotOf = (slotId, shopProductId, slot) => ({slot, buy: Number(process.env.
 const tab = (id, groupId, shopSlotItemId, shopitem) =>
     ({id, groupId, seq: 1, shopSlotItemId, remainSec: -1, resetItemCost: 0, resetCount: 0, resetEndDtm: farFuture, shopitem});
 
+// The limited offers (banner rows; their offer rows of step 1 mark 4001 new and 4002 last chance):
+// 4001 a money bundle ending in two days and an hour, 4002 a gem-priced one ending in 90 minutes.
+const limitedOffers = () => [
+    Object.assign(slotOf(4001, 401, 1), {remainSec: 2 * 86400 + 3600, seq: 1}),
+    Object.assign(slotOf(4002, 402, 2), {remainSec: 5400, seq: 1}),
+];
+
 // The account's wallet for a report: what the client must show after the purchase.
 function wallet() {
     const w = account.wallet();
@@ -152,7 +162,8 @@ module.exports = {
             if (!keysAre(payload, ['type']) || ![1, 2].includes(payload.type)) return refuse(ctx, 'shop:list', 'type 1 or 2 alone is needed');
             ctx.report({ev: 'shop:list', type: payload.type});
             if (payload.type === 1)
-                return {res: 0, data: {shopList: [tab(1, 10, 111, [slotOf(70, 7, 1)]), tab(29, 69, 169, [slotOf(6901, 691, 1)])],
+                return {res: 0, data: {shopList: [tab(1, 10, 111, [slotOf(70, 7, 1)]), tab(29, 69, 169, [slotOf(6901, 691, 1)]),
+                    tab(40, 40, 140, limitedOffers()), tab(41, 41, 141, [slotOf(4101, 411, 1), slotOf(4102, 412, 2)])],
                     recommend: {shopItems: [slotOf(70, 7, 1)], banners: []}}};
             return {res: 0, data: {shopList: [tab(2, 20, 120, [slotOf(2001, 20, 1), slotOf(2002, 21, 2), slotOf(2003, 21, 3)])]}};
         },

@@ -6,6 +6,12 @@
 #include <string>
 
 #include "ShopTestSupport.h"
+#include "core/CFunc.h"
+#include "data/SeasonPassDataBase.h"
+#include "data/qoLocalization.h"
+#include "screens/shop/ShopUi.h"
+#include "state/PassAttendanceRecords.h"
+#include "state/qoTables.h"
 #include "screens/shop/cash/UIStore_Cash.h"
 #include "screens/shop/rows/PackageRows.h"
 #include "state/ItemInfo.h"
@@ -129,6 +135,119 @@ TEST_F(PackageRowsTest, TheCashShopClaimsAFlatRateDayAndRedrawsTheRowFromTheRepl
     EXPECT_TRUE(row->gRewardDisBtn->activeSelf());
     UIStore_Cash::SetActive(false);
     Frame();
+}
+
+// The banner package row: counter and sold-out cover, the time shown, and the limited offer's
+// marks of the sample table (product 401's offer is new, 402's the last chance).
+TEST_F(PackageRowsTest, ABannerPackageShowsItsCounterTimeAndOfferMarks) {
+    using TV = EUtil::ItemAcquisitionTargetValue;
+    auto tab = std::make_shared<qoDB::Store>();
+    auto* row = UIListItem_StorePackage::Make(Root(), nullptr);
+    struct Case {
+        const char* what;
+        int32_t buy, buycount, remainSec;
+        TV target;
+        int32_t tabReset, tabRemain;
+        bool soldOut, time;
+        std::string timeText;
+    };
+    const Case cases[] = {
+        {"unlimited, untimed", 3, 0, -1, TV::Package, 0, -1, false, false, ""},
+        {"bought up, own time", 1, 1, 120, TV::Package, 0, -1, true, true, CFunc::TimeString_TotalSecond(120)},
+        {"custom shop of reset type 2: the tab's time", 0, 2, -1, TV::CustomShop, 2, 3600, false, true,
+         CFunc::TimeString_TotalSecond(3600)},
+        {"custom shop of another reset type: none", 0, 2, -1, TV::CustomShop, 1, 3600, false, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tab->targetValue = c.target;
+        tab->resetType = c.tabReset;
+        tab->remainSec = c.tabRemain;
+        auto item = Item(c.buy);
+        item->buycount = c.buycount;
+        item->remainSec = c.remainSec;
+        row->Initalize(tab, item, 0, true);
+        EXPECT_EQ(row->gSoldOut->activeSelf(), c.soldOut);
+        EXPECT_EQ(row->TimeBg->activeSelf(), c.time);
+        EXPECT_EQ(row->uRemainTime->text(), c.timeText);
+        EXPECT_FALSE(row->uPriceIcon->gameObject()->activeSelf());  // a money price
+    }
+    // Sold 1 of 3: the counter reads the two left of three.
+    auto item = Item(1);
+    item->buycount = 3;
+    row->Initalize(tab, item, 0, true);
+    EXPECT_EQ(row->uBuylNum->text(), qoLocalization::Format("Txt_Shop_Buy_Count", 2, 3));
+    // The limited offers: new, last chance, and a product without an offer row.
+    tab->targetValue = TV::LimitShop;
+    struct Offer {
+        int32_t product;
+        bool group, isNew, last;
+    };
+    for (const Offer& o : {Offer{401, true, true, false}, Offer{402, true, false, true}, Offer{7, false, false, false}}) {
+        SCOPED_TRACE(o.product);
+        auto offer = Item(0);
+        offer->shopProductId = o.product;
+        offer->conditonSeq = 1;
+        row->Initalize(tab, offer, 0, true);
+        EXPECT_EQ(row->gLabelTL->activeSelf(), o.group);
+        EXPECT_EQ(row->gLastChance->activeSelf(), o.last);
+        if (o.group) {
+            EXPECT_EQ(row->gNew->activeSelf(), o.isNew);
+            EXPECT_EQ(row->gLast->activeSelf(), o.last);
+        }
+    }
+    // The same offer rows mark nothing in another shop.
+    tab->targetValue = TV::Package;
+    auto offer = Item(0);
+    offer->shopProductId = 402;
+    offer->conditonSeq = 1;
+    row->Initalize(tab, offer, 0, true);
+    EXPECT_FALSE(row->gLabelTL->activeSelf() || row->gLastChance->activeSelf());
+}
+
+TEST_F(PackageRowsTest, AGemPricedBannerPackageIsRedUntilThePlayerCanPay) {
+    auto item = Item(0);
+    item->priceType = static_cast<int32_t>(EUtil::CurrencyType::Gem);
+    item->price = 500;  // the player holds 300
+    auto* row = UIListItem_StorePackage::Make(Root(), nullptr);
+    row->Initalize(std::make_shared<qoDB::Store>(), item, 0, true);
+    EXPECT_TRUE(row->uPriceIcon->gameObject()->activeSelf());
+    EXPECT_EQ(row->uPrice->text(), ShopUi::PriceText(*item));
+    const auto red = row->uPrice->color();
+    SetCurrency(EUtil::CurrencyType::Gem, 600);
+    row->ItemPriceColor();
+    EXPECT_NE(row->uPrice->color(), red);
+    // Hidden: the row keeps what it showed.
+    row->Initalize(nullptr, Item(1), 0, false);
+    EXPECT_FALSE(row->gVisible->activeSelf());
+    EXPECT_EQ(row->SData(), item);
+}
+
+// The season pass row: bought passes offer the pass screen; a season ending in 2900 or later has
+// no dates.
+TEST_F(PackageRowsTest, ASeasonPassRowOffersThePriceUntilThePassIsBought) {
+    SeasonPassDataBase::Register();
+    SeasonPassDataBase::I().InitDataTable(PeerTable("seasonPass.json"));
+    const auto season = SeasonPassDataBase::I().GetSeasonPassData(1);
+    ASSERT_TRUE(season);
+    t->seasonPass->season = 1;
+    t->seasonPass->battlePaid = 0;
+    auto pass = Item(0);
+    pass->slot = 1;
+    auto* row = UIListItem_StoreSeasonPass::Make(Root(), nullptr);
+    row->Initalize(nullptr, pass, true);
+    EXPECT_TRUE(row->gActive->activeSelf());
+    EXPECT_FALSE(row->Bought());
+    EXPECT_EQ(row->uDesc->text().empty(), !(season->endDtm < base::DateTime(2900, 1, 1)));
+    t->seasonPass->battlePaid = 1;
+    row->ItemSetting();
+    EXPECT_FALSE(row->gActive->activeSelf());
+    EXPECT_EQ(row->uBuyCost->text(), qoLocalization::Get("Txt_BattlePass_Go"));
+    // The royal pass reads its own flag.
+    pass->slot = 2;
+    row->ItemSetting();
+    EXPECT_TRUE(row->gActive->activeSelf());
+    SeasonPassDataBase::ResetInstanceForTests();
 }
 
 }  // namespace

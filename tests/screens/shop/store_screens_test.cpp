@@ -12,6 +12,7 @@
 #include "screens/shop/ShopScreens.h"
 #include "screens/shop/ShopUi.h"
 #include "screens/shop/rows/StoreRows.h"
+#include "screens/shop/normal/UIBMBonusPopup.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
 #include "screens/shop/normal/UIStoreResetPopup.h"
 #include "screens/shop/normal/UIStorePackageBuyPopup.h"
@@ -204,6 +205,46 @@ TEST_F(StoreScreensTest, TheBuyPopupsChecks) {
     Frame();
     EXPECT_EQ(ToastText(), qoLocalization::Get("Txt_Shop_Buy_Error_Buy_Count"));
     EXPECT_TRUE(UIStoreBuyPopup::GetActive());
+}
+
+// The bonus step's offer, opened from an ad row's phase mark: the same checks as the buy popup,
+// then the purchase and the popup closes.
+TEST_F(StoreScreensTest, TheBonusStepOfferChecksThenBuysAndCloses) {
+    auto tab = std::make_shared<qoDB::Store>();
+    tab->targetValue = TV::FreeAdShop;
+    auto item = Item(2, 100);
+    item->slot = 4;
+    engine::GameObject* holder = engine::GameObject::Create("Rows");
+    auto* row = UIListItem_StoreGoods::Make(holder, tab, item, false, nullptr);
+    row->OnClick_BonusStep();
+    ASSERT_TRUE(UIBMBonusPopup::GetActive());
+    UIBMBonusPopup* p = UIBMBonusPopup::GetInst();
+    EXPECT_EQ(p->tStoreData, item);
+    EXPECT_EQ(p->tValue, TV::FreeAdShop);
+    EXPECT_EQ(p->uTitle->text(), qoLocalization::Format("Txt_Ad_Shop_Phase", 6));
+    // Short of gems: the gem shop notice, nothing sent, the popup stays.
+    SetCurrency(EUtil::CurrencyType::Gem, 0);
+    p->OnClick_Buy();
+    EXPECT_EQ(storeGo, std::vector<TV>{TV::Gem});
+    EXPECT_TRUE(EconomyRequests::State().shopBuy.empty());
+    EXPECT_TRUE(UIBMBonusPopup::GetActive());
+    // At the limit: the toast, the popup stays.
+    SetCurrency(EUtil::CurrencyType::Gem, 1000);
+    item->buycount = 1;
+    item->buy = 1;
+    p->OnClick_Buy();
+    Frame();
+    EXPECT_EQ(ToastText(), qoLocalization::Get("Txt_Shop_Buy_Error_Buy_Count"));
+    EXPECT_TRUE(UIBMBonusPopup::GetActive());
+    // Payable: "shop:buy" with the tab's target, and the popup closes.
+    item->buy = 0;
+    p->OnClick_Buy();
+    Frame();
+    int buys = 0;
+    for (const auto& e : manager->savedEmits) buys += e.ev == "shop:buy";
+    EXPECT_EQ(buys, 1);
+    EXPECT_FALSE(UIBMBonusPopup::GetActive());
+    engine::Object::Destroy(holder);
 }
 
 TEST_F(StoreScreensTest, TheAdShopIsWatchedAlongTheTopRowThenTheBottomRow) {

@@ -12,6 +12,7 @@
 #include "net/ContentRequests.h"
 #include "net/EconomyRequests.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "screens/pass/UISeasonPassPopup.h"
 #include "screens/shop/ShopUi.h"
 #include "screens/shop/cash/UIStoreBanner.h"
 #include "screens/shop/normal/UIStoreBuyPopup.h"
@@ -57,6 +58,7 @@ void BuildStoreCash(GameObject& root) {
     p->gridStorerightRecommend = Build::At(Build::Grid(right, "gridStorerightRecommend", 290, 170, 3), {-290, -20, 0});
     p->gridStoreright = Build::At(Build::Grid(right, "gridStoreright", 290, 320, 0), {-300, 130, 0});
     p->gridPackage = Build::At(Build::Grid(right, "gridPackage", 580, 170, 1), {0, 200, 0});
+    p->gridSeasonPass = Build::At(Build::Grid(right, "gridSeasonPass", 580, 220, 1), {0, 160, 0});
     p->gReset = Build::At(Build::Child(root, "gReset"), {100, -300, 0});
     p->uRemainTime = Build::At(Build::Label(p->gReset.get(), "uRemainTime", "", 20, 300), {-200, 0, 0});
     p->uResetIcon = Build::At(Build::Sprite(p->gReset.get(), "uResetIcon", "", 30, 30, 4), {100, 0, 0});
@@ -103,7 +105,6 @@ void UIStore_Cash::InitData() {
                 Debug::LogError(std::string("UIStore_Cash: a shop is unreadable: ") + ex.what());
             }
             if (!s) continue;
-            if (s->shopSlotType == Slot::SeasonPass) continue;
             if (s->shopSlotType == Slot::Banner &&
                 !(s->storeItems && std::any_of(s->storeItems->begin(), s->storeItems->end(),
                                                [](const auto& i) { return i && i->buy < i->buycount; })))
@@ -183,6 +184,7 @@ void UIStore_Cash::SelectStoreItem(TV value) {
     relayRow = nullptr;
     nsfitems.clear();
     ngpitems.clear();
+    nsitems.clear();
     SelectShopTargetValue = value;
     selectInfo = GetCategory(value);
     // A target no tab has opens the first tab, whose value the purchases and claims then carry.
@@ -195,6 +197,7 @@ void UIStore_Cash::SelectStoreItem(TV value) {
     ClearGrid(gridStoreright);
     ClearGrid(gridPackage);
     ClearGrid(gridStorerightRecommend);
+    ClearGrid(gridSeasonPass);
     TopValueChange();
     if (!selectInfo) return;
     const qoDB::Store& s = *selectInfo;
@@ -237,10 +240,13 @@ void UIStore_Cash::SelectStoreItem(TV value) {
                 std::stable_sort(items.begin(), items.end(),
                                  [](const auto& a, const auto& b) { return a->remainSec < b->remainSec; });
             int32_t index = 0;
+            auto onPackage = [self](UIListItem_StorePackage* r) {
+                if (UIStore_Cash* p = self.get()) p->SelectItem_OnClick_P(r);
+            };
             for (const auto& item : items) {
                 if (!item) continue;
-                auto* row = UIListItem_StoreGoods::Make(gridPackage->gameObject(), selectInfo, item, true, onGoods);
-                row->nIndex = index++;
+                auto* row = UIListItem_StorePackage::Make(gridPackage->gameObject(), onPackage);
+                row->Initalize(selectInfo, item, index++, true);
                 npitems.emplace_back(row);
             }
             break;
@@ -274,6 +280,18 @@ void UIStore_Cash::SelectStoreItem(TV value) {
                 ngpitems.emplace_back(row);
             }
             break;
+        case Slot::SeasonPass: {
+            auto onPass = [self](UIListItem_StoreSeasonPass* r) {
+                if (UIStore_Cash* p = self.get()) p->SelectItem_OnClick_S(r);
+            };
+            for (const auto& item : *s.storeItems) {
+                if (!item) continue;
+                auto* row = UIListItem_StoreSeasonPass::Make(gridSeasonPass->gameObject(), onPass);
+                row->Initalize(selectInfo, item, true);
+                nsitems.emplace_back(row);
+            }
+            break;
+        }
         case Slot::Relay: {
             // The steps in step order; the records stay shared with Stores, so counts written
             // by a purchase are there when the tab is built again.
@@ -284,12 +302,12 @@ void UIStore_Cash::SelectStoreItem(TV value) {
             break;
         }
         default:
-            // Season-pass shops get no tab; a layout of no other kind has rows here.
+            // A layout of no other kind has rows here.
             Debug::Log("UIStore_Cash: shop layout " + base::EnumToString(s.shopSlotType) + " shows no rows",
                        DLogType::Log);
             break;
     }
-    for (auto* g : {gridStoreright.get(), gridPackage.get(), gridStorerightRecommend.get()})
+    for (auto* g : {gridStoreright.get(), gridPackage.get(), gridStorerightRecommend.get(), gridSeasonPass.get()})
         if (g) g->Reposition();
 }
 
@@ -316,6 +334,25 @@ void UIStore_Cash::SelectItem_OnClick(UIListItem_StoreGoods* row) {
     if (SelectShopTargetValue == TV::Package) return Checks(row->item);
     if (row->item->isPackage) return UIStorePackageBuyPopup::SetActive(true, row->item, SelectShopTargetValue);
     if (UIStoreBuyPopup* popup = UIStoreBuyPopup::Inst()) popup->Initialize(row->item, SelectShopTargetValue);
+}
+
+void UIStore_Cash::SelectItem_OnClick_P(UIListItem_StorePackage* row) {
+    if (!row || !row->SData()) return;
+    selectItemInfo = row->SData();
+    nSelectPackageID = row->SData()->slotId;
+    Checks(row->SData());
+}
+
+void UIStore_Cash::SelectItem_OnClick_S(UIListItem_StoreSeasonPass* row) {
+    if (!row || !row->SData()) return;
+    const auto& item = row->SData();
+    // The pass products of the item table: 80300005 the battle pass, 80300006 the royal pass.
+    if (item->itemId != 80300005 && item->itemId != 80300006) return;
+    selectItemInfo = item;
+    if (row->Bought())
+        return UISeasonPassPopup::SetActive(true, item->itemId == 80300005 ? EUtil::SeasonPassType::battlePass
+                                                                           : EUtil::SeasonPassType::royalPass);
+    ShopUi::AskToBuy(this, *item);
 }
 
 void UIStore_Cash::SelectItem_OnClick_Costume(UIListItem_StoreGoods* row) {
@@ -403,7 +440,7 @@ void UIStore_Cash::BuyAfter(int32_t nBuyCount) {
     if (selectItemInfo && selectInfo) {
         const int32_t slotId = selectItemInfo->slotId;
         auto update = [&](StoreLayout::GoodsRows& rows, bool limitedOnly) {
-            StoreLayout::RedrawBought(rows, slotId, nBuyCount, limitedOnly, [&](UIListItem_StoreGoods& r) {
+            StoreLayout::RedrawBought<UIListItem_StoreGoods>(rows, slotId, nBuyCount, limitedOnly, [&](UIListItem_StoreGoods& r) {
                 SetBuyCntCheck(slotId, nBuyCount);
                 InappPurchase::SetLog(r.item->price);
             });
@@ -414,7 +451,16 @@ void UIStore_Cash::BuyAfter(int32_t nBuyCount) {
                 break;
 
             case Slot::Banner:
-                update(npitems, true);
+                StoreLayout::RedrawBought<UIListItem_StorePackage>(npitems, slotId, nBuyCount, true, [&](UIListItem_StorePackage& r) {
+                    SetBuyCntCheck(slotId, nBuyCount);
+                    InappPurchase::SetLog(r.SData()->price);
+                });
+                break;
+            case Slot::SeasonPass:
+                StoreLayout::RedrawBought<UIListItem_StoreSeasonPass>(nsitems, slotId, nBuyCount, false,
+                                                                      [&](UIListItem_StoreSeasonPass& r) {
+                                                                          InappPurchase::SetLog(r.SData()->price);
+                                                                      });
                 break;
             case Slot::MonthlyFee:
                 for (const auto& ref : nsfitems)

@@ -45,13 +45,15 @@ public:
     std::vector<std::shared_ptr<qoDB::ShopMonthlyPackage>> MonthlyPackages;
     std::vector<std::shared_ptr<qoDB::ShopGrowthPackage>> GrowthPackages;
     std::vector<engine::Ref<UIListItem_StoreList>> Category;
-    std::vector<engine::Ref<UIListItem_StoreGoods>> nrcitems, nitems, npitems;
+    std::vector<engine::Ref<UIListItem_StoreGoods>> nrcitems, nitems;
+    std::vector<engine::Ref<UIListItem_StorePackage>> npitems;
+    std::vector<engine::Ref<UIListItem_StoreSeasonPass>> nsitems;
     engine::Ref<UIListItem_RelayPackage_01> relayRow;
     std::vector<engine::Ref<UIListItem_StoreFlatRatePackage>> nsfitems;
     std::vector<engine::Ref<UIListItem_StoreGrowthPackage>> ngpitems;
     engine::Ref<UIStoreBanner> storeBanner;  // the recommended tab's carousel
 
-    engine::Ref<engine::ui::UIGrid> gridStoreleft, gridStoreright, gridStorerightRecommend, gridPackage;
+    engine::Ref<engine::ui::UIGrid> gridStoreleft, gridStoreright, gridStorerightRecommend, gridPackage, gridSeasonPass;
     engine::Ref<engine::GameObject> gRecommendBanner, gReset, gAddValue;
     engine::Ref<engine::ui::UILabel> uL, uL2, uResetL, uRemainTime;
     engine::Ref<engine::ui::UISprite> uG, uG2, uResetIcon;
@@ -70,6 +72,9 @@ public:
     void SelectCategory_OnClick(UIListItem_StoreList* row);
     void SelectItem_OnClick(UIListItem_StoreGoods* row);
     void SelectItem_OnClick_Costume(UIListItem_StoreGoods* row);
+    void SelectItem_OnClick_P(UIListItem_StorePackage* row);
+    // The battle or royal pass: the pass screen once the pass is held, else the purchase question.
+    void SelectItem_OnClick_S(UIListItem_StoreSeasonPass* row);
     // A flat-rate row: buy it, or claim the day's reward once bought.
     void SelectItem_OnClick_SF(UIListItem_StoreFlatRatePackage* row);
     // A growth row: buy it, or claim the reached steps once bought.

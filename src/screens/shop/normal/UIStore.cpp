@@ -173,11 +173,10 @@ void UIStore::SelectStoreItem(TV value) {
         int32_t index = 0;
         for (const auto& item : *s.storeItems) {
             if (!item) continue;
-            auto* row = UIListItem_StoreGoods::Make(gridPackage->gameObject(), selectInfo, item, true,
-                                                    [self](UIListItem_StoreGoods* r) {
-                                                        if (UIStore* p = self.get()) p->SelectItem_OnClick_P(r);
-                                                    });
-            row->nIndex = index++;
+            auto* row = UIListItem_StorePackage::Make(gridPackage->gameObject(), [self](UIListItem_StorePackage* r) {
+                if (UIStore* p = self.get()) p->SelectItem_OnClick_P(r);
+            });
+            row->Initalize(selectInfo, item, index++, true);
             _npitems.emplace_back(row);
         }
     }
@@ -223,8 +222,8 @@ bool UIStore::IsBeforeBuyCheck(int32_t slot) const {
     return false;
 }
 
-void UIStore::PackageBuyChecks(UIListItem_StoreGoods* row) {
-    if (ShopUi::PassesBuyChecks(*row->item)) ShopUi::AskToBuy(this, *row->item);
+void UIStore::PackageBuyChecks(const qoDB::StoreItem& item) {
+    if (ShopUi::PassesBuyChecks(item)) ShopUi::AskToBuy(this, item);
 }
 
 void UIStore::SelectItem_OnClick(UIListItem_StoreGoods* row) {
@@ -237,18 +236,18 @@ void UIStore::SelectItem_OnClick(UIListItem_StoreGoods* row) {
     if (SelectShopTargetValue == TV::FreeAdShop && item.slot > 1 && !IsBeforeBuyCheck(item.slot))
         return ShopUi::Toast("Txt_Ad_Shop_Standby_Message");
     if (SelectShopTargetValue == TV::FreeAdShop && row->AdsTimer()) return ShopUi::Toast("Txt_Ad_Shop_Standby_Sec_Message");
-    if (SelectShopTargetValue == TV::Package) return PackageBuyChecks(row);
+    if (SelectShopTargetValue == TV::Package) return PackageBuyChecks(item);
     if (UIStoreBuyPopup* popup = UIStoreBuyPopup::Inst()) popup->Initialize(row->item, SelectShopTargetValue);
 }
 
-void UIStore::SelectItem_OnClick_P(UIListItem_StoreGoods* row) {
-    if (!row || !row->item) return;
-    selectItemInfo = row->item;
-    Debug::Log("SelectItem_OnClick_P :" + std::to_string(row->item->slotId), DLogType::Log);
-    const qoDB::StoreItem& item = *row->item;
+void UIStore::SelectItem_OnClick_P(UIListItem_StorePackage* row) {
+    if (!row || !row->SData()) return;
+    selectItemInfo = row->SData();
+    Debug::Log("SelectItem_OnClick_P :" + std::to_string(row->SData()->slotId), DLogType::Log);
+    const qoDB::StoreItem& item = *row->SData();
     const bool gold = item.itemType == static_cast<int32_t>(EUtil::ItemType::Currency) && item.itemId == 1;
     if (!gold && CFunc::GoTo_InventoryCheck()) return;
-    PackageBuyChecks(row);
+    PackageBuyChecks(item);
 }
 
 // The package question's yes buys as the cash shop does.
@@ -292,7 +291,7 @@ void UIStore::BuyAfter(int32_t nBuyCount) {
     SetResetColor();
     if (selectItemInfo && selectInfo) {
         const int32_t slotId = selectItemInfo->slotId;
-        auto update = [&](StoreLayout::GoodsRows& rows) { StoreLayout::RedrawBought(rows, slotId, nBuyCount, true); };
+        auto update = [&](auto& rows) { StoreLayout::RedrawBought(rows, slotId, nBuyCount, true); };
         if (selectInfo->shopSlotType != EUtil::ShopSlotType::Common) {
             update(_npitems);
         } else if (selectItemInfo->slotType == 1) {

@@ -15,6 +15,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
+#include "screens/shop/rows/PackageRows.h"
 #include "screens/shop/rows/StoreRows.h"
 #include "ui/framework/UIPopupBase.h"
 
@@ -34,7 +35,8 @@ public:
     TV SelectShopTargetValue{};
     SocketJSONObject::Ptr data;
     std::vector<engine::Ref<UIListItem_StoreList>> _Category;
-    std::vector<engine::Ref<UIListItem_StoreGoods>> _nitem_L, _nitems, _npitems;
+    std::vector<engine::Ref<UIListItem_StoreGoods>> _nitem_L, _nitems;
+    std::vector<engine::Ref<UIListItem_StorePackage>> _npitems;
 
     engine::Ref<engine::ui::UIGrid> gridCategory, gridGoods, gridPackage;
     engine::Ref<engine::GameObject> gReset, gBtnReset, gAddValue;
@@ -52,7 +54,7 @@ public:
     void SelectStoreItem(TV value);
     void SelectCategory_OnClick(UIListItem_StoreList* row);
     void SelectItem_OnClick(UIListItem_StoreGoods* row);
-    void SelectItem_OnClick_P(UIListItem_StoreGoods* row);
+    void SelectItem_OnClick_P(UIListItem_StorePackage* row);
     void OnBuy();
     void OnCancel();
     void ResetBtn_OnClick();
@@ -69,6 +71,6 @@ public:
 
 private:
     void BuildTabs();
-    void PackageBuyChecks(UIListItem_StoreGoods* row);
+    void PackageBuyChecks(const qoDB::StoreItem& item);
     bool started_ = false;
 };

@@ -1,11 +1,16 @@
 #include "screens/shop/normal/UIStoreBuyPopup.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/CFunc.h"
 #include "core/Managers.h"
 #include "base/CsFormat.h"
+#include "data/AutoBattleDataBase.h"
+#include "data/BoxDispatchTables.h"
 #include "data/EquipmentDataBase.h"
+#include "data/StoryDataBase.h"
+#include "ui/widgets/UIGet.h"
 #include "engine/Physics.h"
 #include "state/UnitFormulas.h"
 #include "state/Skill.h"
@@ -50,6 +55,10 @@ void BuildStoreBuy(GameObject& root) {
     p->gHP = Build::At(Build::Child(p->info2.get(), "gHP"), {140, 0, 0});
     Build::At(Build::Label(p->gHP.get(), "title", qoLocalization::Get("Txt_Stat_HP"), 20, 120), {-50, 0, 0});
     p->label_hp = Build::At(Build::Label(p->gHP.get(), "label_hp", "", 22, 120), {60, 0, 0});
+    p->info4 = Build::At(Build::Child(root, "info4"), {0, -20, 0});
+    p->label_ItemContent2 = Build::At(Build::Label(p->info4.get(), "label_ItemContent2", "", 20, 620), {0, 20, 0});
+    p->uTable = Build::At(Build::Grid(p->info4.get(), "uTable", 110, 60, 5), {-220, -40, 0});
+    p->info4->SetActive(false);
     p->gCount = Build::At(Build::Child(root, "gCount"), {0, -90, 0});
     p->uCntLabel = Build::Label(p->gCount.get(), "uCntLabel", "", 20, 300);
     p->gInfoBtn = Build::At(Build::Button(root, "gInfoBtn", "i", 50, 50, 3), {300, 110, 0})->gameObject();
@@ -80,8 +89,11 @@ void UIStoreBuyPopup::Initialize(const std::shared_ptr<qoDB::StoreItem>& item,
     const auto type = static_cast<ItemType>(s.itemType);
     std::string ap, hp;
     const bool equip = type == ItemType::EquipItem && EquipStatTexts(s.itemId, ap, hp);
+    const bool timeBox = type == ItemType::TimeBox;
     engine::Show(info2, equip);
-    engine::Show(info1, !equip);
+    engine::Show(info4, timeBox);
+    engine::Show(info1, !equip && !timeBox);
+    if (timeBox) DrawTimeBox(s);
     if (equip) {
         ShopUi::SetLabel(label_ap, ap);
         ShopUi::SetLabel(label_hp, hp);
@@ -114,6 +126,50 @@ void UIStoreBuyPopup::Initialize(const std::shared_ptr<qoDB::StoreItem>& item,
     }
     ShopUi::SetLabel(label_cost, ShopUi::PriceText(s));
     ShopUi::SetPriceColour(label_cost, ShopUi::CanPay(s.priceType, s.price));
+}
+
+std::vector<UIStoreBuyPopup::BoxReward> UIStoreBuyPopup::TimeBoxRewards(int32_t timeBoxId) {
+    std::vector<BoxReward> out;
+    const auto box = BoxDataBase::I().GetTimeBoxData(timeBoxId);
+    const qoTables* t = RPro::LT();
+    if (!box || !t || !t->Userinfo) return out;
+    const auto stage = StoryDataBase::GetNormalStoryPvE(t->Userinfo->nextNormalStoryPvEId);
+    if (!stage) return out;
+    const size_t n = std::min(box->rewardItemTypes.size(), box->rewardItemIds.size());
+    for (size_t i = 0; i < n; ++i) {
+        double sum = 0;
+        for (const auto& r : AutoBattleDataBase::I().GetAutoBattleRewardDatasFromItemType(
+                 stage->autoBattleRewardId, box->rewardItemTypes[i], box->rewardItemIds[i]))
+            sum += r.freeAmount;
+        const auto amount = static_cast<int64_t>(std::floor(sum * box->rewardItemTime));
+        if (amount > 0) out.push_back({box->rewardItemTypes[i], box->rewardItemIds[i], amount});
+    }
+    return out;
+}
+
+void UIStoreBuyPopup::DrawTimeBox(const qoDB::StoreItem& s) {
+    for (const auto& row : useRewardList)
+        if (UIListItem_UseReward* r = row.get()) {
+            r->gameObject()->transform()->SetParent(nullptr);
+            engine::Object::Destroy(r->gameObject());
+        }
+    useRewardList.clear();
+    ShopUi::SetLabel(label_ItemContent2, qoLocalization::GetItemDesc(EUtil::ItemType::TimeBox, s.itemId));
+    engine::ui::UIGrid* grid = uTable.get();
+    if (!grid) return;
+    for (const BoxReward& r : TimeBoxRewards(s.itemId)) {
+        GameObject* cell = Build::Child(grid->gameObject(), "ListItem_UseReward");
+        auto* row = cell->AddComponent<UIListItem_UseReward>();
+        row->uIcon = Build::At(Build::Sprite(cell, "uIcon", UnitFormulas::GetItemSprite(r.type, r.id), 44, 44, 4), {-26, 0, 0});
+        row->uCnt = Build::At(Build::Label(cell, "uCnt", std::to_string(r.amount), 20, 60), {28, 0, 0});
+        row->totalCnt = static_cast<int32_t>(r.amount);
+        useRewardList.emplace_back(row);
+    }
+    grid->Reposition();
+}
+
+void UIStoreBuyPopup::OnDisableAfter() {
+    useRewardList.clear();
 }
 
 bool UIStoreBuyPopup::EquipStatTexts(int32_t equipmentId, std::string& ap, std::string& hp) {
@@ -161,16 +217,7 @@ void UIStoreBuyPopup::OnBuy() {
     if (!m_tStoreData) return;
     const qoDB::StoreItem& s = *m_tStoreData;
     const int32_t target = static_cast<int32_t>(tValue);
-    if (!ShopUi::CanPay(s.priceType, s.price)) {
-        using V = EUtil::ItemAcquisitionTargetValue;
-        const auto& go = UICommon2Popup::neighbours().storeGo;
-        if (go && s.priceType == static_cast<int32_t>(EUtil::CurrencyType::Gold))
-            go(EUtil::ItemAcquisitionTargetUI::Shop, V::Gold);
-        else if (go && s.priceType == static_cast<int32_t>(EUtil::CurrencyType::Gem))
-            go(EUtil::ItemAcquisitionTargetUI::Shop, V::Gem);
-        ShopUi::CurrencyLackOffer(s.priceType);
-        return;
-    }
+    if (!ShopUi::CanPay(s.priceType, s.price)) return ShopUi::PriceLacking(s.priceType);
     if (ShopUi::LimitReached(s)) return ShopUi::Toast("Txt_Shop_Buy_Error_Buy_Count");
     if (!ShopUi::InappSwitchOn() && s.priceType == ShopUi::kPriceIap) return ShopUi::InappOffNotice();
     if (s.priceType == ShopUi::kPriceIap) {

@@ -5,13 +5,17 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/enums/ItemEnums.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "ui/framework/UIPopupBase.h"
+
+class UIListItem_UseReward;
 
 namespace qoDB {
 class StoreItem;
@@ -29,6 +33,20 @@ public:
     // The slot's item icon row, and the equipment's stat block (attack and health).
     engine::Ref<engine::GameObject> tr_ListItem, info2, gAP, gHP;
     engine::Ref<engine::ui::UILabel> label_ap, label_hp;
+    // A time box's contents: its description and one reward row per item it gives.
+    engine::Ref<engine::GameObject> info4;
+    engine::Ref<engine::ui::UILabel> label_ItemContent2;
+    engine::Ref<engine::ui::UIGrid> uTable;
+    std::vector<engine::Ref<UIListItem_UseReward>> useRewardList;
+
+    struct BoxReward {
+        EUtil::ItemType type{};
+        int32_t id = 0;
+        int64_t amount = 0;
+    };
+    // What a time box gives now: per item of the box, the auto-battle reward of the player's next
+    // normal story stage for that item times the box's hours, rounded down; items under 1 left out.
+    static std::vector<BoxReward> TimeBoxRewards(int32_t timeBoxId);
 
     // The equipment's two stat texts: a weapon's or an armour's attack and health (hundredths,
     // rounded down), an accessory's attack and health rates ("{0}%"); false for other kinds.
@@ -38,6 +56,10 @@ public:
     void OnBuy();
     void OnClick_Exit();
 
+protected:
+    void OnDisableAfter() override;
+
 private:
     void DrawIcon(const qoDB::StoreItem& s);
+    void DrawTimeBox(const qoDB::StoreItem& s);
 };

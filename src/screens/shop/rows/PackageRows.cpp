@@ -8,8 +8,15 @@
 #include "core/CFunc.h"
 #include "core/enums/ItemEnums.h"
 #include "data/ItemTables.h"
+#include "diagnostics/Debug.h"
+#include "data/ReplayDownload.h"
+#include "data/SeasonPassDataBase.h"
+#include "data/ShopDataBase.h"
 #include "data/qoLocalization.h"
 #include "engine/ui/UIBuild.h"
+#include "net/NetUtil.h"
+#include "state/PassAttendanceRecords.h"
+#include "ui/framework/UI.h"
 #include "screens/shop/ShopUi.h"
 #include "screens/shop/purchase/InappPurchase.h"
 #include "state/ItemInfo.h"
@@ -39,6 +46,211 @@ std::vector<std::string> TagParts(const std::string& tag, size_t count) {
 }
 
 }  // namespace
+
+// ---- banner package ----
+
+UIListItem_StorePackage* UIListItem_StorePackage::Make(GameObject* parent,
+                                                       std::function<void(UIListItem_StorePackage*)> onClick) {
+    GameObject* root = Build::Child(parent, "ListItem_StorePackage");
+    root->set_layer(Build::kUILayer);
+    auto* row = root->AddComponent<UIListItem_StorePackage>();
+    row->gVisible = Build::Child(root, "gVisible");
+    GameObject* v = row->gVisible.get();
+    auto* button = Build::Button(v, "btn_Package", "", 560, 160, 5);
+    row->button = button;
+    GameObject* b = button->gameObject();
+    Build::Sprite(b, "Frame", "store_package_frame", 566, 166, 6);
+    // The picture fills the row; the texts sit on bars over its edges.
+    row->uBanner = Build::Texture(b, "uBanner", 556, 156, 6);
+    Build::At(Build::Sprite(b, "PriceBg", "store_price_bar", 200, 44, 7), {170, -52, 0});
+    row->uPriceIcon = Build::At(Build::Sprite(b, "uPriceIcon", "", 30, 30, 8), {100, -52, 0});
+    row->uPrice = Build::At(Build::Label(b, "uPrice", "", 22, 150), {180, -52, 0});
+    row->TimeBg = Build::At(Build::Sprite(b, "TimeBg", "store_time_bar", 220, 32, 7), {-160, 58, 0})->gameObject();
+    row->uRemainTime = Build::Label(row->TimeBg.get(), "uRemainTime", "", 16, 210);
+    row->uBuylNum = Build::At(Build::Label(b, "uBuylNum", "", 16, 200), {-160, -58, 0});
+    row->gLabelTL = Build::At(Build::Child(b, "gLabelTL"), {230, 58, 0});
+    row->gNew = Build::Sprite(row->gLabelTL.get(), "gNew", "tag_new", 80, 30, 8)->gameObject();
+    row->gLast = Build::Sprite(row->gLabelTL.get(), "gLast", "tag_last", 80, 30, 8)->gameObject();
+    row->gLastChance = Build::At(Build::Sprite(b, "gLastChance", "tag_last_chance", 140, 30, 8), {60, 58, 0})->gameObject();
+    row->gSoldOut = Build::Sprite(b, "gSoldOut", "sold_out", 560, 160, 9)->gameObject();
+    for (auto* l : {row->uPrice.get(), row->uRemainTime.get(), row->uBuylNum.get()}) l->set_depth(10);
+    row->gBtn = Build::At(Build::Button(b, "gBtn", "G", row, &UIListItem_StorePackage::OnClick_GuildGetInfo, 36, 36, 10),
+                          {255, -10, 0})->gameObject();
+    row->gWordBalloon = ShopUi::WordBalloon(b, 100);
+    engine::Ref<UIListItem_StorePackage> self(row);
+    button->onClick.push_back({row, [self, onClick = std::move(onClick)] {
+                                   if (UIListItem_StorePackage* r = self.get(); r && r->tStoreData && onClick) onClick(r);
+                               }});
+    return row;
+}
+
+std::string UIListItem_StorePackage::BannerAddress(const std::string& banner) {
+    return NetUtil::szCDNUrl + "event/" + NetUtil::GetCountryPath() + banner;
+}
+
+UIListItem_StorePackage::OfferMarks UIListItem_StorePackage::MarksOf(int32_t label) {
+    if (label == 1) return {true, true, false};
+    if (label == 2) return {true, false, true};
+    return {};
+}
+
+void UIListItem_StorePackage::Initalize(std::shared_ptr<qoDB::Store> st, std::shared_ptr<qoDB::StoreItem> s, int32_t index,
+                                        bool isVisible) {
+    engine::Show(gVisible, isVisible);
+    if (!isVisible) return;
+    tStore = std::move(st);
+    tStoreData = std::move(s);
+    nIndex = index;
+    if (!tStoreData) return;
+    gameObject()->set_name("Package_" + std::to_string(tStoreData->slotId));
+    // A row shows one picture: the one asked for before is dropped before the new one is fetched.
+    StopDownload();
+    if (engine::ui::UITexture* tex = uBanner.get()) tex->mainTexture = nullptr;
+    bannerAddress = BannerAddress(tStoreData->banner);
+    if (!tStoreData->banner.empty()) {
+        if (ReplayDownload* download = engine::Object::FindObjectOfType<ReplayDownload>()) {
+            downloader = download;
+            downProc = download->DownLoadPng(bannerAddress, true, uBanner);
+        }
+        else
+            Debug::LogError("UIListItem_StorePackage: no downloader for " + bannerAddress);
+    }
+    ItemSetting();
+}
+
+void UIListItem_StorePackage::ItemSetting() {
+    if (!tStoreData) return;
+    const qoDB::StoreItem& s = *tStoreData;
+    engine::Show(gBtn, s.guildRewardGroupId > 0);
+    engine::Show(gWordBalloon, false);
+    if (s.buycount < 1) {
+        engine::Show(gSoldOut, false);
+    } else {
+        engine::Show(gSoldOut, s.buy >= s.buycount);
+        ShopUi::SetLabel(uBuylNum, qoLocalization::FormatOrText(qoLocalization::Get("Txt_Shop_Buy_Count"), s.buycount - s.buy,
+                                                                s.buycount));
+    }
+    if (engine::ui::UISprite* icon = uPriceIcon.get()) icon->gameObject()->SetActive(true);
+    if (s.priceType == ShopUi::kPriceIap) {
+        if (engine::ui::UISprite* icon = uPriceIcon.get()) icon->gameObject()->SetActive(false);
+        if (engine::ui::UILabel* l = uPrice.get()) InappPurchase::SetInappPrice(l, s.price, s.slotId);
+    } else {
+        // A package priced in a game currency reads its price in that currency.
+        if (engine::ui::UISprite* icon = uPriceIcon.get()) icon->set_spriteName(ShopUi::CurrencySprite(s.priceType));
+        ShopUi::SetLabel(uPrice, ShopUi::PriceText(s));
+        ItemPriceColor();
+    }
+    if (TimeBg) {
+        int64_t seconds = -1;
+        if (s.remainSec != -1)
+            seconds = s.remainSec;
+        else if (tStore && tStore->targetValue == EUtil::ItemAcquisitionTargetValue::CustomShop && tStore->resetType == 2)
+            seconds = tStore->remainSec;
+        ShopUi::SetLabel(uRemainTime, seconds != -1 ? CFunc::TimeString_TotalSecond(seconds) : std::string());
+        engine::Show(TimeBg, seconds != -1);
+    }
+    engine::Show(gLabelTL, false);
+    engine::Show(gLastChance, false);
+    if (!tStore || tStore->targetValue != EUtil::ItemAcquisitionTargetValue::LimitShop) return;
+    const auto offer = ShopDataBase::I().GetConditionPopupDataFromProductIdAndSeq(s.shopProductId, s.conditonSeq);
+    if (!offer) return;
+    const OfferMarks marks = MarksOf(offer->label);
+    engine::Show(gLabelTL, marks.group);
+    engine::Show(gLastChance, marks.last);
+    if (marks.group) {
+        engine::Show(gNew, marks.isNew);
+        engine::Show(gLast, marks.last);
+    }
+}
+
+void UIListItem_StorePackage::ItemPriceColor() {
+    if (tStoreData && tStoreData->priceType != ShopUi::kPriceIap)
+        ShopUi::SetPriceColour(uPrice, ShopUi::CanPay(tStoreData->priceType, tStoreData->price));
+}
+
+void UIListItem_StorePackage::OnClick_GuildGetInfo() {
+    if (tStoreData) ShopUi::GuildRewardTip(tStoreData->guildRewardGroupId, gWordBalloon.get());
+}
+
+void UIListItem_StorePackage::StopDownload() {
+    if (ReplayDownload* d = downloader.get(); d && !downProc.done()) d->StopCoroutine(downProc);
+    downProc = {};
+}
+
+void UIListItem_StorePackage::OnDestroy() {
+    StopDownload();
+    if (engine::ui::UITexture* tex = uBanner.get()) tex->mainTexture = nullptr;
+    tStore = nullptr;
+    tStoreData = nullptr;
+}
+
+// ---- season pass ----
+
+UIListItem_StoreSeasonPass* UIListItem_StoreSeasonPass::Make(GameObject* parent,
+                                                             std::function<void(UIListItem_StoreSeasonPass*)> onClick) {
+    GameObject* root = Build::Child(parent, "ListItem_StoreSeasonPass");
+    root->set_layer(Build::kUILayer);
+    auto* row = root->AddComponent<UIListItem_StoreSeasonPass>();
+    row->gVisible = Build::Child(root, "gVisible");
+    GameObject* v = row->gVisible.get();
+    Build::Sprite(v, "Frame", "store_package_frame", 566, 206, 3);
+    row->bgTex = Build::Texture(v, "bgTex", 556, 196, 4);
+    Build::At(Build::Sprite(v, "TitleBar", "store_title_bar", 400, 44, 5), {-70, 66, 0});
+    row->uTitle = Build::At(Build::Label(v, "uTitle", "", 26, 380), {-70, 66, 0});
+    row->uDesc = Build::At(Build::Label(v, "uDesc", "", 16, 380), {-70, 30, 0});
+    auto* buy = Build::At(Build::Button(v, "btn_Buy", "", 200, 64, 6), {160, -56, 0});
+    row->button = buy;
+    row->gActive = Build::Sprite(buy->gameObject(), "gActive", "select_frame", 208, 72, 7)->gameObject();
+    row->uBuyCost = Build::Label(buy->gameObject(), "uBuyCost", "", 22, 180);
+    row->uBuyCost->set_depth(8);
+    row->uTitle->set_depth(6);
+    row->uDesc->set_depth(6);
+    engine::Ref<UIListItem_StoreSeasonPass> self(row);
+    buy->onClick.push_back({row, [self, onClick = std::move(onClick)] {
+                                if (UIListItem_StoreSeasonPass* r = self.get(); r && r->tStoreData && onClick) onClick(r);
+                            }});
+    return row;
+}
+
+void UIListItem_StoreSeasonPass::Initalize(std::shared_ptr<qoDB::Store> st, std::shared_ptr<qoDB::StoreItem> s, bool isVisible) {
+    engine::Show(gVisible, isVisible);
+    if (!isVisible) return;
+    tStore = std::move(st);
+    tStoreData = std::move(s);
+    if (tStoreData) gameObject()->set_name("SeasonPass_" + std::to_string(tStoreData->slotId));
+    ItemSetting();
+}
+
+bool UIListItem_StoreSeasonPass::Bought() const {
+    const qoTables* t = RPro::LT();
+    const qoDB::SeasonPass* pass = t && t->seasonPass && t->seasonPass->season != 0 ? t->seasonPass.get() : nullptr;
+    if (!pass || !tStoreData) return false;
+    return (tStoreData->slot == 1 ? pass->battlePaid : tStoreData->slot == 2 ? pass->royalPaid : 0) != 0;
+}
+
+void UIListItem_StoreSeasonPass::ItemSetting() {
+    if (!tStoreData) return;
+    const qoDB::StoreItem& s = *tStoreData;
+    ShopUi::SetLabel(uTitle, qoLocalization::Get(s.name));
+    std::string desc;
+    const qoTables* t = RPro::LT();
+    if (t && t->seasonPass && t->seasonPass->season != 0) {
+        // A season ending in the year 2900 or later is endless: it has no dates to show.
+        const auto season = SeasonPassDataBase::I().GetSeasonPassData(t->seasonPass->season);
+        if (season && season->endDtm < base::DateTime(2900, 1, 1, 0, 0, 0))
+            desc = qoLocalization::FormatOrText(qoLocalization::Get("Txt_SeasonPass_Info"), season->startDtm, season->endDtm);
+    }
+    ShopUi::SetLabel(uDesc, desc);
+    const char* bg = s.slot == 1 ? "Bg_BattlePass" : s.slot == 2 ? "Bg_RoyalPass" : nullptr;
+    if (!bg) return;
+    if (engine::ui::UITexture* tex = bgTex.get()) tex->mainTexture = UI::LoadTexture("image", bg);
+    const bool bought = Bought();
+    engine::Show(gActive, !bought);
+    if (bought)
+        ShopUi::SetLabel(uBuyCost, qoLocalization::Get(s.slot == 1 ? "Txt_BattlePass_Go" : "Txt_RoyalPass_Go"));
+    else if (engine::ui::UILabel* l = uBuyCost.get())
+        InappPurchase::SetInappPrice(l, s.price, s.slotId);
+}
 
 // ---- flat-rate ----
 

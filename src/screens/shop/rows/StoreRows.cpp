@@ -11,6 +11,7 @@
 #include "platform/SDKManager.h"
 #include "screens/missions/UIMailBox_Popup.h"
 #include "screens/shop/ShopUi.h"
+#include "screens/shop/normal/UIBMBonusPopup.h"
 #include "screens/shop/normal/UIStore.h"
 #include "screens/units/UICostumePopup.h"
 #include "state/ShopRecords.h"
@@ -182,8 +183,11 @@ UIListItem_StoreGoods* UIListItem_StoreGoods::Make(GameObject* parent, const std
     }
     row->gSale->SetActive(false);
     row->gBM_Arrow = Build::At(Build::Sprite(b, "gBM_Arrow", "icon_arrow_r", 24, 30, 7), {static_cast<float>(w / 2 - 10), 0, 0})->gameObject();
-    row->uBM_Label = Build::At(Build::Label(b, "uBM_Label", "", 16, 100), {static_cast<float>(-w / 2 + 55), 60, 0});
-    row->uBM_Label->set_depth(7);
+    // The phase mark opens the step's bonus offer.
+    row->gBM_Button = Build::At(Build::Button(b, "btn_BM", "", row, &UIListItem_StoreGoods::OnClick_BonusStep, 100, 30, 7),
+                                {static_cast<float>(-w / 2 + 55), 60, 0})->gameObject();
+    row->uBM_Label = Build::Label(row->gBM_Button.get(), "uBM_Label", "", 16, 100);
+    row->uBM_Label->set_depth(8);
     row->gBM_CurrentStep = Build::Sprite(b, "gBM_CurrentStep", "select_frame", w, h, 7)->gameObject();
     engine::Ref<UIListItem_StoreGoods> self(row);
     button->onClick.push_back({row, [self, onClick = std::move(onClick)] {
@@ -215,6 +219,10 @@ void UIListItem_StoreGoods::OnClick_Preview() {
     if (storeData->id == 19) popup->InitSetting(item, EUtil::ItemAcquisitionTargetValue::CostumeCash);
 }
 
+void UIListItem_StoreGoods::OnClick_BonusStep() {
+    if (item && storeData) UIBMBonusPopup::Open(item, storeData->targetValue);
+}
+
 void UIListItem_StoreGoods::OnClick_GuildGetInfo() {
     if (item) ShopUi::GuildRewardTip(item->guildRewardGroupId, gWordBalloon.get());
 }
@@ -242,7 +250,7 @@ void UIListItem_StoreGoods::ItemSetting() {
     ShopUi::SetLabel(uBuyCount, BuyCountText(*item));
     engine::Show(gBM_Arrow, false);
     engine::Show(gBM_CurrentStep, false);
-    if (uBM_Label) engine::Show(uBM_Label->gameObject(), false);
+    engine::Show(gBM_Button, false);
     if (item->priceType == ShopUi::kPriceAd)
         AdsPrice();
     else
@@ -384,7 +392,7 @@ void UIListItem_StoreGoods::AdsPrice() {
     engine::Show(gBM_Arrow, item->slot != 8);
     if (uBM_Label) {
         ShopUi::SetLabel(uBM_Label, qoLocalization::Format("Txt_Ad_Shop_Phase", AdsCurrentSlotNumber(item->slot)));
-        engine::Show(uBM_Label->gameObject(), true);
+        engine::Show(gBM_Button, true);
     }
     engine::Show(gBM_CurrentStep, beforeBought && item->buy < item->buycount);
     if (item->price != 0) return ShopUi::SetLabel(uPrice, CFunc::T(item->price, true));
@@ -468,20 +476,6 @@ void LayCommon(engine::ui::UIGrid* grid, const std::shared_ptr<qoDB::Store>& sto
         auto bottom = i + 1 < pairs.size() ? pairs[i + 1] : nullptr;
         auto* down = UIListItem_StoreGoods::Make(downHalf, bottom ? store : nullptr, bottom, false, onGoods);
         if (bottom) small.emplace_back(down);
-    }
-}
-
-void RedrawBought(GoodsRows& rows, int32_t slotId, int32_t buy, bool limitedOnly,
-                  const std::function<void(UIListItem_StoreGoods&)>& onBought) {
-    for (const auto& ref : rows) {
-        UIListItem_StoreGoods* r = ref.get();
-        if (!r || !r->item) continue;
-        if (r->item->slotId == slotId && (!limitedOnly || r->item->buycount > 0)) {
-            r->item->buy = buy;
-            r->ItemSetting();
-            if (onBought) onBought(*r);
-        }
-        r->ItemPriceColor();
     }
 }
 

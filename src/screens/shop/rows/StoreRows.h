@@ -68,7 +68,7 @@ public:
     engine::Ref<engine::ui::UILabel> uTime, uText, uSaleValue0, uSaleValue1, uItemBonus;
     engine::Ref<engine::GameObject> uSaleType0, uSaleType1;
     // The ad shop's phase marks: the arrow to the next phase, the phase and the current phase.
-    engine::Ref<engine::GameObject> gBM_Arrow, gBM_CurrentStep;
+    engine::Ref<engine::GameObject> gBM_Arrow, gBM_CurrentStep, gBM_Button;
     engine::Ref<engine::ui::UILabel> uBM_Label;
     // What the product is: the goods, unit and spell frames (each with its "Icon" texture; the unit
     // and spell frames with their "Rarity" frames), the spell's type and symbol, the equipment's
@@ -106,6 +106,8 @@ public:
                                        std::function<void(UIListItem_StoreGoods*)> onClick);
     // A costume's preview: set up with the row for the two costume tabs, empty for any other.
     void OnClick_Preview();
+    // The ad step's bonus offer (UIBMBonusPopup) of this row's product.
+    void OnClick_BonusStep();
     // The guild reward's first item and amount in the balloon.
     void OnClick_GuildGetInfo();
     // Redraws the name, the purchases left, the sold-out mark and the price.
@@ -119,6 +121,7 @@ public:
     static std::string TagBonusText(int32_t tagType, const std::string& tagTxt);
     // The phase of an ad slot: the eight slots lie in two lines, numbered top line first.
     static int32_t AdsCurrentSlotNumber(int32_t slot);
+    const std::shared_ptr<qoDB::StoreItem>& SData() const { return item; }
     // True while the ad wait counts down on this row (the shop refuses the row then).
     bool AdsTimer() const { return adsTimer; }
 
@@ -150,8 +153,21 @@ void MarkFreeTabs(const std::vector<engine::Ref<UIListItem_StoreList>>& tabs);
 void LayCommon(engine::ui::UIGrid* grid, const std::shared_ptr<qoDB::Store>& store, const OnGoods& onGoods,
                GoodsRows& large, GoodsRows& small);
 // The rows of the bought slot take the new count (only limited slots when limitedOnly) and are
-// redrawn; onBought runs once per such row; every row's price colour is redrawn.
-void RedrawBought(GoodsRows& rows, int32_t slotId, int32_t buy, bool limitedOnly,
-                  const std::function<void(UIListItem_StoreGoods&)>& onBought = nullptr);
+// redrawn; onBought runs once per such row; every row's price colour is redrawn. For any row kind
+// with SData, ItemSetting and ItemPriceColor.
+template <class Row>
+void RedrawBought(std::vector<engine::Ref<Row>>& rows, int32_t slotId, int32_t buy, bool limitedOnly,
+                  const std::function<void(Row&)>& onBought = nullptr) {
+    for (const auto& ref : rows) {
+        Row* r = ref.get();
+        if (!r || !r->SData()) continue;
+        if (r->SData()->slotId == slotId && (!limitedOnly || r->SData()->buycount > 0)) {
+            r->SData()->buy = buy;
+            r->ItemSetting();
+            if (onBought) onBought(*r);
+        }
+        r->ItemPriceColor();
+    }
+}
 
 }  // namespace StoreLayout
