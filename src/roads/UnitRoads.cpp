@@ -40,6 +40,7 @@
 #include "screens/guild/UIGuildMainPopup.h"
 #include "screens/guild/UIGuildSearch.h"
 #include "screens/lobby/LobbyBars.h"
+#include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UIUserInfoPopup.h"
 #include "screens/lobby/UIZoomPopup.h"
@@ -256,9 +257,19 @@ HeadlessScript::Script UnitListRoad() {
                                              engine::ui::UIDriver::ScreenPointOf(pane->btn_LevelUp.get()));
         Say("unit-list-road: released after " + std::to_string(road.heldLevels) + " previewed levels");
     };
+    // The powder's source button shows where it comes from; the popup is closed again.
+    HeadlessScript::Rule source{"level-up pane: powder source", {}, 1};
+    source.target = [heldNow] {
+        if (!heldNow() || MessageOpen() || !UnitRoadLevelPane()) return std::string("-");
+        return std::string("UIUnitListPopup/growthPanes/UnitInfoLevelUpCom/btn_PowderAchieve");
+    };
+    HeadlessScript::Rule sourceClose{"powder source: close", {}, 1};
+    sourceClose.target = [] {
+        return UIGetPlaceInfoPopup::GetActive() ? std::string("UIGetPlaceInfoPopup/btn_Exit") : std::string("-");
+    };
     HeadlessScript::Rule pickOther{"unit collection: another unit", {}, 1};
     pickOther.target = [step, heldNow, elevatedNow] {
-        if (!heldNow() || elevatedNow()) return std::string("-");
+        if (!heldNow() || elevatedNow() || UIGetPlaceInfoPopup::GetActive()) return std::string("-");
         const std::string t = step(kUnitRoadElevated, "btn_Elevate");
         return t.find("grid_Units") != std::string::npos ? t : std::string("-");
     };
@@ -363,7 +374,7 @@ HeadlessScript::Script UnitListRoad() {
     elevationResult.target = [] {
         return UICharUpgradeDirCom::GetActive() ? std::string("UICharUpgradeDirCom/btn_Exit") : std::string("-");
     };
-    s.rules.insert(s.rules.end(), {manager, units, pickPieces, obtain, pick, levelUp, paneLevelUp, hold, release, pickOther, elevate,
+    s.rules.insert(s.rules.end(), {manager, units, pickPieces, obtain, pick, levelUp, paneLevelUp, hold, release, source, sourceClose, pickOther, elevate,
                                    paneElevate, elevationResult, filter, unfilter, sort, three, one, costume, info,
                                    closeList, closeHub});
     s.goal = [&road] { return road.Browsed() && !UIUnitList::GetActive() && !OpenUnitList() && InLobby(); };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/CsFormat.h"
+#include "base/EnumNames.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
@@ -76,10 +77,15 @@ void ItemPopupWindow(GameObject& root) {
 void ItemPopupBuildDetail(GameObject& root, ItemDetailWidgets& w) {
     w.obj_BtnArrow = Build::Child(&root, "obj_BtnArrow");
     w.tr_ListItem = Build::At(Build::Child(&root, "tr_ListItem"), {-200, 150, 0});
+    w.rarity = Build::At(Build::Child(&root, "rarity"), {0, 220, 0});
+    for (EUtil::Rarity r : {EUtil::Rarity::Normal, EUtil::Rarity::Rare, EUtil::Rarity::Hero, EUtil::Rarity::Legend})
+        LobbyUi::Hidden(Build::Sprite(w.rarity.get(), "Rarity_" + base::EnumToString(r),
+                                      "Frame_Name_" + base::EnumToString(r), 300, 34, 0)
+                            ->gameObject());
     w.label_Name = Build::At(Build::Label(root, "label_Name"), {0, 220, 0});
     w.label_Ap = Build::At(Build::Label(root, "label_Ap"), {0, 180, 0});
     w.label_Hp = Build::At(Build::Label(root, "label_Hp"), {0, 150, 0});
-    w.label_IconGrade = Build::At(Build::Label(root, "spr_IconGrade"), {0, 120, 0});
+    w.spr_IconGrade = Build::At(Build::Sprite(root, "spr_IconGrade", "", 90, 18, 2), {0, 120, 0});
     w.label_reinforce = Build::At(Build::Label(root, "label_reinforce"), {0, 90, 0});
     w.btn_share = LobbyUi::Hidden(Build::Child(&root, "btn_share"));
     w.obj_AddAbility = Build::Child(&root, "obj_AddAbility");
@@ -341,8 +347,12 @@ void ItemDetailWidgets::Draw(const qoDB::EquipmentItem& item, const std::optiona
     const bool exclusive = row->UnitCondition != 0;
     Show(obj_AddAbility.get(), !exclusive);
     Show(obj_ExclusiveAddAbility.get(), exclusive);
-    Show(obj_ExclusiveLabel.get(), exclusive);
-    SetText(label_IconGrade.get(), std::to_string(item.grade));
+    UnitIconWidgets::SetEquipmentRarity(exclusive, UnitIconWidgets::RarityObjsOf(rarity.get()), row->Rarity,
+                                        obj_ExclusiveLabel.get());
+    if (engine::ui::UISprite* stars = spr_IconGrade.get()) {
+        stars->gameObject()->SetActive(item.grade > 0);
+        if (item.grade > 0) stars->set_spriteName("Icon_GradeGage_0" + std::to_string(item.grade));
+    }
     // One option row per option kind the item carries; a grade above the option count is logged.
     if (static_cast<size_t>(std::max(item.grade, 0)) > item.option.size())
         Debug::LogWarning("equipment item " + std::to_string(item.ID) + " has fewer options than its grade");
@@ -355,6 +365,9 @@ void ItemDetailWidgets::Draw(const qoDB::EquipmentItem& item, const std::optiona
         if (const auto set = EquipmentDataBase::I().GetEquipmentSetSkillData(row->SetSkillInfoID)) {
             SetText(label_SetItemName0.get(), qoLocalization::Get(set->AttackEquipmentNameID));
             SetText(label_SetItemName1.get(), qoLocalization::Get(set->DefenseEquipmentNameID));
+            // Grey until the wearer's own worn set items light them.
+            for (auto* name : {label_SetItemName0.get(), label_SetItemName1.get()})
+                if (name) name->set_color(engine::Color::gray());
             SetText(label_ExclusiveName.get(), qoLocalization::Get(set->DescID));
         }
     }

@@ -90,7 +90,11 @@ class UIListItem_AddAbility;
 struct ItemDetailWidgets {
     engine::Ref<engine::GameObject> obj_BtnArrow, tr_ListItem, btn_share, obj_AddAbility, obj_ExclusiveAddAbility,
         obj_ExclusiveLabel, list_ability, list_ExclusiveAddAbility;
-    engine::Ref<engine::ui::UILabel> label_Name, label_Ap, label_Hp, label_reinforce, label_IconGrade,
+    // The name's grade frame ("Rarity_<grade>" children); an exclusive item shows its mark instead.
+    engine::Ref<engine::GameObject> rarity;
+    // The elevation grade as stars, hidden at grade 0.
+    engine::Ref<engine::ui::UISprite> spr_IconGrade;
+    engine::Ref<engine::ui::UILabel> label_Name, label_Ap, label_Hp, label_reinforce,
         label_NotAddAbility, label_ExclusiveNotAddAbility, label_ExclusiveName, label_SetItemName0,
         label_SetItemName1, label_SetItemDesc;
     // The option rows of the two blocks (a fixed set each).

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
+#include "screens/equipment/ItemUIComponent.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
 #include "state/ItemInfo.h"
@@ -13,7 +14,6 @@
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/UINotice_Popup.h"
-#include "ui/widgets/UIListItem_Item.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -36,9 +36,8 @@ void BuildPlaceRow(GameObject& root) {
 void BuildPopup(GameObject& root) {
     // Above the unit detail popup (650) and its growth panes, whose source buttons open it.
     auto* p = LobbyUi::PopupRoot<UIGetPlaceInfoPopup>(root, 660);
-    p->label_Item = Build::At(Build::Label(root, "label_Item"), {0, 250, 0});
-    p->itemIcon = UIListItem_Item::Build(root.transform(), "ListItem_Item");
-    p->itemIcon->transform()->set_localPosition({-200, 250, 0});
+    p->itemUI = ItemUIComponent::Build(root, "ItemUIComponent");
+    p->itemUI->transform()->set_localPosition({-50, 240, 0});
     p->grid_GoPlace = Build::Child(root, "grid_GoPlace");
     p->grid_GoPlace->transform()->set_localPosition({0, 150, 0});
     p->obj_NoPlace = Build::Child(root, "obj_NoPlace");
@@ -97,13 +96,7 @@ void UIGetPlaceInfoPopup::Initialize(int32_t itemType, int32_t itemId) {
 void UIGetPlaceInfoPopup::Initialize(std::shared_ptr<qoDB::ItemInfo> info) {
     item = std::move(info);
     if (!item) return;
-    // The item's block: its icon and its name (its kind and id when the tables name none).
-    if (UIListItem_Item* icon = itemIcon.get()) icon->InitInfo(item, false);
-    if (auto* l = label_Item.get()) {
-        std::string name = qoLocalization::GetItemName(item->ItemType, item->ItemID);
-        if (name.empty()) name = std::string(base::EnumName(item->ItemType)) + " " + std::to_string(item->ItemID);
-        l->set_text(name);
-    }
+    if (ItemUIComponent* block = itemUI.get()) block->Initialize(item);
     const std::vector<AcquisitionRouteInfo> routes =
         AcquisitionRouteDataBase::I().GetItemAcquisitionRouteDatas(item->ItemType, item->ItemID);
     listItems.clear();

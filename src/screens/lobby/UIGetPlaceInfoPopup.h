@@ -32,14 +32,13 @@ public:
     void OnClick_MoveDis();
 };
 
-class UIListItem_Item;
+class ItemUIComponent;
 
 class UIGetPlaceInfoPopup : public UIPopupBase<UIGetPlaceInfoPopup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIGetPlaceInfoPopup"};
 
-    engine::Ref<engine::ui::UILabel> label_Item;  // the item block's name line
-    engine::Ref<UIListItem_Item> itemIcon;        // the item block's icon
+    engine::Ref<ItemUIComponent> itemUI;  // the item's detail block
     engine::Ref<engine::GameObject> grid_GoPlace, obj_NoPlace;
     std::vector<engine::Ref<UIListItem_GetPlaceList>> listItems;
     std::shared_ptr<qoDB::ItemInfo> item;

@@ -23,6 +23,7 @@
 #include "net/SocketRequests.h"
 #include "state/RPro.h"
 #include "state/UnitFormulas.h"
+#include "state/UnitStat.h"
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/UI.h"
@@ -117,6 +118,10 @@ void SetRarity(const std::vector<engine::GameObject*>& rarityObjs, EUtil::Rarity
     const std::string grade = base::EnumToString(rType);
     for (engine::GameObject* obj : rarityObjs)
         if (obj) obj->SetActive(obj->name().find(grade) != std::string::npos);
+}
+
+void SetSkillRarity(engine::GameObject* rarity, int32_t skillId) {
+    SetRarity(RarityObjsOf(rarity), UnitStat::GetSkillRarity(skillId));
 }
 
 void SetRarityDis(const std::vector<engine::GameObject*>& rarityObjs) {

@@ -58,6 +58,8 @@ float GetMaxParticlePlayTime(engine::GameObject* effect);
 // Each object of the list is shown exactly when its name holds the grade's name ("Rarity_Rare"
 // for Rare); nothing without objects.
 void SetRarity(const std::vector<engine::GameObject*>& rarityObjs, EUtil::Rarity rType);
+// The grade objects of a rarity widget set to the spell's grade.
+void SetSkillRarity(engine::GameObject* rarity, int32_t skillId);
 // The disabled variants only (names holding "Dis").
 void SetRarityDis(const std::vector<engine::GameObject*>& rarityObjs);
 // An item only one unit may wear hides every grade and shows its exclusive mark instead.

@@ -35,7 +35,6 @@
 #include "state/RPro.h"
 #include "state/EquipmentItem.h"
 #include "state/UnitFormulas.h"
-#include "state/UnitStat.h"
 #include "state/qoTables.h"
 #include "ui/framework/UILayout.h"
 #include "ui/framework/SceneUI.h"
@@ -159,7 +158,7 @@ void UIListItem_Roulette::InitInfo(const std::shared_ptr<qoDB::ItemInfo>& item, 
             if (tex_IconSkill) tex_IconSkill->mainTexture = SkillPanelWidgets::GetTextureLeaderSkill(item->ItemID, spell ? &*spell : nullptr);
             if (spell && tex_SkillSymbol) tex_SkillSymbol->mainTexture = SkillPanelWidgets::GetSymbolIconTexture(spell->UseUnitID, false);
             if (spell && tex_SkillType) tex_SkillType->mainTexture = SkillPanelWidgets::GetTextureSkillType(*spell, true);
-            UnitIconWidgets::SetRarity(UnitIconWidgets::RarityObjsOf(skill_Rairty.get()), UnitStat::GetSkillRarity(item->ItemID));
+            UnitIconWidgets::SetSkillRarity(skill_Rairty.get(), item->ItemID);
             break;
         }
         case EUtil::ItemType::UnitPiece:

@@ -1,0 +1,127 @@
+#include "screens/equipment/ItemUIComponent.h"
+
+#include <cmath>
+
+#include "base/CsFormat.h"
+#include "data/EquipmentDataBase.h"
+#include "data/qoLocalization.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIBuild.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
+#include "screens/equipment/UIItemPopups.h"
+#include "screens/lobby/LobbyUi.h"
+#include "screens/shop/normal/UIGoodsInfoPopup.h"
+#include "state/ItemInfo.h"
+#include "state/UnitFormulas.h"
+#include "ui/framework/UI.h"
+#include "ui/widgets/UnitIconWidgets.h"
+
+using engine::GameObject;
+using LobbyUi::SetText;
+using LobbyUi::Show;
+
+namespace {
+
+bool ItemBlockIsTurnItem(EUtil::EquipmentType type) {
+    return type == EUtil::EquipmentType::Attack || type == EUtil::EquipmentType::Defense;
+}
+
+// Attack or health: whole hundredths for turn-battle items, a rate in percent for the others.
+std::string ItemBlockStat(bool turnItem, float flat, float rate) {
+    if (turnItem) return base::CsFormat::Format("{0}", static_cast<int32_t>(std::floor(flat * 0.01f)));
+    return base::CsFormat::Format("{0}%", rate * 0.01f);
+}
+
+}  // namespace
+
+engine::Component* ItemUIComponent::CloneTo(GameObject& target) const {
+    return target.AddComponent<ItemUIComponent>(*this);
+}
+
+ItemUIComponent* ItemUIComponent::Build(GameObject& parent, const std::string& name) {
+    using engine::ui::Build;
+    GameObject* root = Build::Child(&parent, name);
+    auto* c = LobbyUi::RowRoot<ItemUIComponent>(*root);
+    GameObject* icon = Build::Button(root, "btn_Item", "", c, &ItemUIComponent::OnClick_Item, 100, 100, 0)->gameObject();
+    icon->transform()->set_localPosition({-150, 0, 0});
+    c->spr_ItemGradeFrame = Build::Sprite(icon, "spr_ItemGradeFrame", {}, 100, 100, 1);
+    c->tex_Item = Build::Texture(icon, "tex_Item", 90, 90, 2);
+    c->obj_Count = LobbyUi::Hidden(Build::At(Build::Child(icon, "obj_Count"), {0, -35, 0}));
+    c->label_Count = Build::Label(c->obj_Count, "label_Count", "", 16, 90);
+    c->label_Count->set_depth(3);
+    c->obj_ItemUpgrade = LobbyUi::Hidden(Build::At(Build::Child(icon, "obj_ItemUpgrade"), {28, 35, 0}));
+    c->label_ItemUpgrade = Build::Label(c->obj_ItemUpgrade, "label_ItemUpgrade", "", 16, 40);
+    c->label_ItemUpgrade->set_depth(3);
+    c->obj_Job = LobbyUi::Hidden(Build::At(Build::Child(icon, "obj_Job"), {-32, 32, 0}));
+    c->tex_Job = Build::Texture(c->obj_Job, "tex_Job", 28, 28, 3);
+    c->rarity_ItemLabel = Build::At(Build::Child(root, "rarity_ItemLabel"), {60, 40, 0});
+    for (EUtil::Rarity r : {EUtil::Rarity::Normal, EUtil::Rarity::Rare, EUtil::Rarity::Hero, EUtil::Rarity::Legend})
+        LobbyUi::Hidden(Build::Sprite(c->rarity_ItemLabel, "Rarity_" + base::EnumToString(r),
+                                      "Frame_Name_" + base::EnumToString(r), 240, 30, 0)
+                            ->gameObject());
+    c->label_ItemName = Build::At(Build::Label(root, "label_ItemName", "", 20, 240), {60, 40, 0});
+    c->label_ItemNameNormal = Build::At(Build::Label(root, "label_ItemNameNormal", "", 20, 240), {60, 40, 0});
+    c->label_ItemContent = Build::At(Build::Label(root, "label_ItemContent", "", 16, 240), {60, 0, 0});
+    c->obj_Ap = LobbyUi::Hidden(Build::At(Build::Child(root, "obj_Ap"), {0, -35, 0}));
+    c->label_Ap = Build::At(Build::Label(c->obj_Ap, "label_Ap", "", 16, 110), {0, 0, 0});
+    c->obj_Hp = LobbyUi::Hidden(Build::At(Build::Child(root, "obj_Hp"), {120, -35, 0}));
+    c->label_Hp = Build::At(Build::Label(c->obj_Hp, "label_Hp", "", 16, 110), {0, 0, 0});
+    return c;
+}
+
+void ItemUIComponent::Initialize(std::shared_ptr<qoDB::ItemInfo> item) {
+    info = std::move(item);
+    if (!info) return;
+    UnitFormulas::ItemRef ref = UnitFormulas::GetItemRef(info->ItemType, info->ItemID);
+    if (ref.rarity == EUtil::Rarity::None) ref.rarity = EUtil::Rarity::Normal;
+    const std::string name = qoLocalization::Get(ref.name);
+    UnitIconWidgets::SetRarity(UnitIconWidgets::RarityObjsOf(rarity_ItemLabel), ref.rarity);
+    SetText(label_ItemName, name);
+    const bool isEquip = info->ItemType == EUtil::ItemType::EquipItem;
+    if (label_ItemNameNormal) {
+        if (!isEquip) SetText(label_ItemNameNormal, name);
+        Show(label_ItemNameNormal->gameObject(), !isEquip);
+        if (label_ItemName) Show(label_ItemName->gameObject(), isEquip);
+    }
+    if (obj_Count) {
+        const int64_t count = info->Count();
+        Show(obj_Count, count >= 1);
+        if (count >= 1) SetText(label_Count, std::to_string(count));
+    }
+    if (label_ItemContent) SetText(label_ItemContent, qoLocalization::GetItemDesc(info->ItemType, info->ItemID));
+    if (spr_ItemGradeFrame) spr_ItemGradeFrame->set_spriteName(UnitFormulas::GetRaritySpriteName(ref.rarity));
+    if (tex_Item)
+        tex_Item->mainTexture =
+            ref.icon.empty() ? nullptr : UI::LoadTexture("icon", base::CsFormat::Format(ref.rootstr, ref.icon));
+
+    const auto row = isEquip ? EquipmentDataBase::I().GetEquipmentData(info->ItemID) : std::nullopt;
+    if (!row) {
+        if (obj_Ap) {
+            Show(obj_Ap, false);
+            Show(obj_Hp, false);
+        }
+        Show(obj_ItemUpgrade, false);
+        Show(obj_Job, false);
+        return;
+    }
+    const bool turnItem = ItemBlockIsTurnItem(row->Type);
+    Show(obj_Ap, true);
+    SetText(label_Ap, ItemBlockStat(turnItem, row->GetAP(), row->GetAPRate(false)));
+    Show(obj_Hp, true);
+    SetText(label_Hp, ItemBlockStat(turnItem, row->GetHP(), row->GetHPRate(false)));
+    const int32_t level = row->Level - 1;
+    Show(obj_ItemUpgrade, level >= 1);
+    if (level >= 1) SetText(label_ItemUpgrade, base::CsFormat::Format("+{0}", level));
+    Show(obj_Job, true);
+    if (tex_Job) tex_Job->mainTexture = UI::LoadTexture("icon", UnitFormulas::GetJobTypeTextureName(row->JobType, false));
+}
+
+void ItemUIComponent::OnClick_Item() {
+    if (!info) return;
+    if (info->EquipmentItem) {
+        UIItemInfoPopup_Simple::Open(info->EquipmentItem, false);
+        return;
+    }
+    UIGoodsInfoPopup::Open(info);
+}
