@@ -331,6 +331,7 @@ void RecvBreakEquip(SocketManager& m, const SocketIOEvent& e) {
         IfOpenEquip("UIEquipment", "UIEquipment.RecvBreakPacket", arg);
         // The text lets the inventory play its break presentation before it redraws.
         IfOpenEquip("UIInventory_Popup_Pax", "UIInventory_Popup_Pax.ReInitialize", arg);
+        IfOpenEquip("UIInventory", "UIInventory.ItemSell_Success", arg);
     });
 }
 

@@ -1,4 +1,6 @@
 #include "screens/formation/UIFormation.h"
+
+#include "engine/ui/UITweener.h"
 #include "screens/units/UIChInfoShowPopup.h"
 #include "screens/units/UIListItem_Ch_S.h"
 
@@ -203,21 +205,32 @@ void BuildFormation(GameObject& root) {
         f->totaltoggle_Unit = bar;
     }
 
+    // Each mode's buttons ride one "BtnAni" row that rises into place when the mode is entered.
+    auto buttonRow = [f](GameObject& mode) {
+        GameObject* row = Group(mode, "BtnAni", Vector3(0, 0, 0));
+        auto* tween = row->AddComponent<engine::ui::TweenPosition>();
+        tween->from = Vector3(0, f->btnAniStartPosY, 0);
+        tween->to = Vector3(0, 0, 0);
+        tween->duration = 0.25f;
+        tween->method = engine::ui::UITweener::Method::EaseOut;
+        tween->set_enabled(false);
+        return std::pair{row, tween};
+    };
     f->objs_ShowMode = Group(root, "objs_ShowMode", Vector3(0, 0, 0));
-    f->btn_MakeTeam = Btn(f->objs_ShowMode.get(), "btn_MakeTeam", "Team", f, &UIFormation::OnClick_MakeTeam,
-                          Vector3(100, -330, 0));
+    auto [showRow, showAni] = buttonRow(*f->objs_ShowMode.get());
+    f->anims_ShowMode.emplace_back(showAni);
+    f->btn_MakeTeam = Btn(showRow, "btn_MakeTeam", "Team", f, &UIFormation::OnClick_MakeTeam, Vector3(100, -330, 0));
     f->objs_EditMode = Group(root, "objs_EditMode", Vector3(0, 0, 0));
-    f->btn_SaveTeam = Btn(f->objs_EditMode.get(), "btn_SaveTeam", "Save", f, &UIFormation::OnClick_SaveTeam,
-                          Vector3(300, -330, 0));
-    f->btn_CancelSaveTeam = Btn(f->objs_EditMode.get(), "btn_CancelSaveTeam", "Cancel", f,
-                                &UIFormation::OnClick_CancelSaveTeam, Vector3(-100, -330, 0));
-    f->obj_BtnAutoEquip = Group(*f->objs_EditMode.get(), "obj_BtnAutoEquip", Vector3(-300, -330, 0));
+    auto [editRow, editAni] = buttonRow(*f->objs_EditMode.get());
+    f->anims_EditMode.emplace_back(editAni);
+    f->btn_SaveTeam = Btn(editRow, "btn_SaveTeam", "Save", f, &UIFormation::OnClick_SaveTeam, Vector3(300, -330, 0));
+    f->btn_CancelSaveTeam =
+        Btn(editRow, "btn_CancelSaveTeam", "Cancel", f, &UIFormation::OnClick_CancelSaveTeam, Vector3(-100, -330, 0));
+    f->obj_BtnAutoEquip = Group(*editRow, "obj_BtnAutoEquip", Vector3(-300, -330, 0));
     f->btn_AutoFormation = Btn(f->obj_BtnAutoEquip.get(), "btn_AutoFormation", "Auto", f,
                                &UIFormation::AutoFormation_OnClick, Vector3(0, 0, 0));
-    f->btn_LoadTeam = Btn(f->objs_ShowMode.get(), "btn_LoadTeam", "Import", f, &UIFormation::OnClick_LoadTeam,
-                          Vector3(-500, -260, 0));
-    f->btn_ExportTeam = Btn(f->objs_ShowMode.get(), "btn_ExportTeam", "Export", f,
-                            &UIFormation::OnClick_ExportTeam, Vector3(-330, -260, 0));
+    f->btn_LoadTeam = Btn(showRow, "btn_LoadTeam", "Import", f, &UIFormation::OnClick_LoadTeam, Vector3(-500, -260, 0));
+    f->btn_ExportTeam = Btn(showRow, "btn_ExportTeam", "Export", f, &UIFormation::OnClick_ExportTeam, Vector3(-330, -260, 0));
     f->btn_EnemySkillShow = Btn(&root, "btn_EnemySkillShow", "Enemy", f, &UIFormation::OnClick_EnemySkillShow,
                                 Vector3(-100, -260, 0));
     Btn(&root, "btn_AutoAlarm", "Auto?", f, &UIFormation::OnClick_AutoAlarm, Vector3(100, -260, 0));
@@ -762,8 +775,9 @@ void UIFormation::OnDisableAfter() {
 // ---- show and edit modes ------------------------------------------------------------------------
 
 void UIFormation::SetMakeTeam(bool isMakeTeam, bool play) {
-    (void)play;  // the switch animation belongs to the template
     if (isMakeTeamClick == isMakeTeam) return;
+    // The world raid switches without the animation.
+    if (Mode() == ::GameMode::WorldRaid) play = false;
     isMakeTeamClick = isMakeTeam;
     const bool fixed = IsSetCharacterStoryAiUnits();
     const bool spellLess = IsSpellLess();
@@ -788,6 +802,29 @@ void UIFormation::SetMakeTeam(bool isMakeTeam, bool play) {
     OnEdit(isMakeTeam);
     SetShown(objs_EditMode.get(), isMakeTeam);
     SetShown(objs_ShowMode.get(), !isMakeTeam);
+    if (play) StartCoroutine(WaitFrameButtonAni(isMakeTeam));
+}
+
+engine::Routine UIFormation::WaitFrameButtonAni(bool isMakeTeam) {
+    const auto anims = isMakeTeam ? anims_EditMode : anims_ShowMode;
+    for (const auto& ref : anims) {
+        engine::ui::TweenPosition* ani = ref.get();
+        if (!ani) continue;
+        engine::Transform* t = ani->transform();
+        Vector3 at = t->localPosition();
+        const std::string& name = ani->gameObject()->name();
+        if (name == "BtnAni") at = Vector3(at.x, btnAniStartPosY, 0);
+        else if (name == "MoveAni") at = Vector3(moveAniStartPosX, at.y, 0);
+        else continue;
+        t->set_localPosition(at);
+        ani->from = at;
+    }
+    co_await engine::WaitForEndOfFrame{};
+    for (const auto& ref : anims)
+        if (engine::ui::TweenPosition* ani = ref.get()) {
+            ani->ResetToBeginning();
+            ani->PlayForward();
+        }
 }
 
 void UIFormation::NextSetMakeTeam() {

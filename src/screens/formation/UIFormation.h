@@ -22,6 +22,7 @@
 #include "core/enums/UnitEnums.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/ui/UITweener.h"
 #include "screens/formation/FormationCards.h"
 #include "screens/formation/FormationLinks.h"
 #include "state/BattleStartRecords.h"
@@ -74,6 +75,9 @@ public:
 
     // ---- show and edit modes, deck display (UIFormation.cpp) ----
     void SetMakeTeam(bool isMakeTeam, bool play);
+    // The switch's button animation: each animation of the mode entered starts from its start
+    // place ("BtnAni" from below, "MoveAni" from the side), then plays from its beginning.
+    engine::Routine WaitFrameButtonAni(bool isMakeTeam);
     void NextSetMakeTeam();
     void OnEdit(bool active);
     void OnClick_MakeTeam();
@@ -401,6 +405,9 @@ public:
     engine::Ref<engine::GameObject> obj_FxActive, obj_FxArenaActive, trigger_MySymbolInfo;
     engine::Ref<engine::GameObject> btn_GuildwarTicketInfo, obj_GuildWarTicketInfo;
     engine::Ref<engine::GameObject> objs_EditMode, objs_ShowMode, obj_FilterOpen;
+    std::vector<engine::Ref<engine::ui::TweenPosition>> anims_EditMode, anims_ShowMode;
+    float btnAniStartPosY = -140.0f;
+    float moveAniStartPosX = -500.0f;
     engine::Ref<engine::GameObject> btn_AutoFormation, btn_LoadTeam, btn_ExportTeam, btn_EnemySkillShow;
 
 private:
@@ -409,6 +416,12 @@ private:
     engine::Routine FillSkillSlots(std::vector<std::shared_ptr<qoDB::SkillPosSlot>> slots, bool mine);
     engine::Routine PlaceSkill(int32_t skillID, int32_t equipSlot, engine::Ref<engine::GameObject> dragItem);
     engine::Routine MoveOnCenterItemSkill(int32_t skillId);
+
+public:
+    // Centres the unit list on a unit after a short wait (the tutorial's pointer follows it).
+    engine::Routine MoveOnCenterItem(int32_t unitId);
+
+private:
     // A unit card of the board or the list, filled from the record (the player's record of the unit
     // when none is given). mine false: not the player's unit (the story's own team, an enemy); an
     // enemy card's tap shows the enemy.

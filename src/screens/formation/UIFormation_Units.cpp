@@ -552,6 +552,13 @@ void UIFormation::OnCenterObj(FormationDeckCard* card) {
     }
 }
 
+engine::Routine UIFormation::MoveOnCenterItem(int32_t unitId) {
+    co_await engine::WaitForSeconds{0.2f};
+    if (FormationDeckCard* card = GetListItemInScroll(unitId)) OnCenterObj(card);
+    changeUnitId = 0;
+    ChItemBtn_Reset();
+}
+
 FormationDeckCard* UIFormation::GetListItemInScroll(int32_t unitId) const {
     return FormationDeckCard::Find(mySlotDeck, unitId);
 }

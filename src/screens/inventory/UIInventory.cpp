@@ -22,6 +22,11 @@
 #include "screens/lobby/LobbyBars.h"
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UIScrollView3.h"
+#include "net/ContentRequests.h"
+#include "net/EconomyRequests.h"
+#include "net/SocketHooks.h"
+#include "screens/lobby/LobbyNavigation.h"
+#include "state/Unitinfo.h"
 #include "ui/widgets/UIListItem_Item.h"
 
 using engine::GameObject;
@@ -99,16 +104,26 @@ void LegacyBuild(GameObject& root) {
     p->label_SellTotalPrice = Build::At(Build::Label(p->mode_Sell.get(), "label_SellTotalPrice", "0"), {-300, 0, 0});
     Build::At(Build::Button(p->mode_Sell.get(), "btn_AllSell", "All", p, &UIInventory::AllSell_OnClick), {-120, 0, 0});
     Build::At(Build::Button(p->mode_Sell.get(), "btn_SellNo", "Cancel", p, &UIInventory::SellNo_OnClick), {60, 0, 0});
+    // The sale's button and its disabled twin, shown while nothing is picked.
+    p->btn_Sell = Build::At(Build::Button(p->mode_Sell.get(), "btn_Sell", "Sell", p, &UIInventory::Sell_OnClick), {240, 0, 0})->gameObject();
+    auto* dis = Build::At(Build::Button(p->mode_Sell.get(), "btn_SellDis", "Sell"), {240, 0, 0});
+    dis->set_isEnabled(false);
+    p->btn_SellDis = dis->gameObject();
     p->mode_Full = LobbyUi::Hidden(Build::At(Build::Child(&root, "mode_Full"), {300, 260, 0}));
     p->mode_None = LobbyUi::Hidden(Build::Child(&root, "mode_None"));
     p->buySlot = Build::At(Build::Button(root, "buySlot", "+", p, &UIInventory::BuySlot_OnClick, 50, 50), {420, 300, 0})->gameObject();
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIInventory::OnClick_Exit, 50, 50), {580, 320, 0});
+    Build::At(Build::Button(root, "btn_EquipInfo", "Worn", p, &UIInventory::EquipInfo_OnClick, 100, 50), {170, 300, 0});
 }
 
 }  // namespace
 
 TOV_UI_POPUP_TEMPLATE(UIInventory, LegacyBuild);
 TOV_UI_BUILTIN_TEMPLATE(ListItem_Inven_Item, "listitem/ListItem_Inven_Item", LegacyBuildRow);
+// The break reply of a sale made here plays the sale's presentation.
+TOV_CONTENT_CALL("UIInventory.ItemSell_Success", [](const SocketJSONObject::Ptr&) {
+    if (UIInventory* p = UIInventory::GetInst(); p && !p->SellListItems.empty() && p->isSellReview) p->ItemSell_Success();
+});
 
 namespace {
 
@@ -199,6 +214,7 @@ void UIInventory::SetSortList() {
     sortType_02 = last(s.sortToggles_02);
     sortType_03 = last(s.sortToggles_03);
     if (equipType == EUtil::EquipmentType::Etc) return;
+    isSellReview = false;
     Sorts.clear();
     inventoryCount = 0;
     const qoTables* t = RPro::LT();
@@ -297,7 +313,8 @@ void UIInventory::OnRowUpdate(UIScrollView3Item* cell) {
     row->InitInfo(Sorts[index], isSellMode, nullptr, false, false);
     row->isSelect = index < sellMarks.size() && sellMarks[index];
     row->SetSellMark(isSellMode && row->isSelect);
-    rowObj->set_name(std::to_string(Sorts[index]->EquipmentID));
+    // The review names its rows by the items' own ids, the list by their equipment rows.
+    rowObj->set_name(std::to_string(isSellReview ? Sorts[index]->ID : Sorts[index]->EquipmentID));
     engine::Ref<UIInventory> self(this);
     engine::Ref<UIListItem_Item> icon(row);
     row->SetEnterBtnEvent([self, icon] {
@@ -378,6 +395,12 @@ void UIInventory::SetSellPrice() {
         if (sellMarks[i])
             if (const auto row = LegacyRow(Sorts[i])) totalPrice += row->SellPrice;
     SetText(label_SellTotalPrice.get(), base::CsFormat::Format("{0:#,##0}", totalPrice));
+    SetSellButton(std::find(sellMarks.begin(), sellMarks.end(), true) != sellMarks.end());
+}
+
+void UIInventory::SetSellButton(bool enabled) {
+    Show(btn_Sell.get(), enabled);
+    Show(btn_SellDis.get(), !enabled);
 }
 
 void UIInventory::EquipType_OnClick(GameObject* btn) {
@@ -444,14 +467,120 @@ void UIInventory::AllSell_OnClick() {
 }
 
 void UIInventory::Sell_OnClick() {
+    SyncSellMarks();
     const auto n = std::count(sellMarks.begin(), sellMarks.end(), true);
-    if (n > 0) lastText = base::CsFormat::Format(qoLocalization::Get("Pop_Confirm_Item_Break"), n);
+    if (n <= 0) return;
+    lastText = base::CsFormat::Format(qoLocalization::Get("Pop_Confirm_Item_Break"), n);
+    engine::Ref<UIInventory> self(this);
+    UICommonPopup::SetActive(
+        true,
+        [self] {
+            if (UIInventory* p = self.get()) p->SellOk_OnClick();
+        },
+        nullptr, EUtil::COMMONPOPUP_TYPE::YESNO, lastText, EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
 }
 
 void UIInventory::SellOk_OnClick() {
+    SyncSellMarks();
     sellItems.clear();
-    for (size_t i = 0; i < Sorts.size() && i < sellMarks.size(); ++i)
-        if (sellMarks[i]) sellItems.push_back({6, Sorts[i]->ID, 1});
+    EconomyRequests::EquipInfos infos;
+    for (size_t i = 0; i < Sorts.size() && i < sellMarks.size(); ++i) {
+        if (!sellMarks[i] || !Sorts[i]) continue;
+        sellItems.push_back({6, Sorts[i]->ID, 1});
+        const auto row = LegacyRow(Sorts[i]);
+        infos.push_back(EconomyRequests::SendEquipInfo(Sorts[i]->ID, Sorts[i]->EquipmentID, 0, false, row ? row->SellPrice : 0, true));
+    }
+    if (sellItems.empty()) return;
+    SetSort_SellItmes();
+    // The sale is the break of the picked items; its reply plays the presentation.
+    SocketHooks::LoadingPopup(true);
+    if (SocketManager* m = LobbyNavigation::Socket()) EconomyRequests::SendBreakEquip(*m, infos);
+}
+
+void UIInventory::SetSort_SellItmes() {
+    std::vector<EquipPtr> picked, rest;
+    for (size_t i = 0; i < Sorts.size(); ++i) (i < sellMarks.size() && sellMarks[i] ? picked : rest).push_back(Sorts[i]);
+    SellListItems = picked;
+    Sorts = picked;
+    Sorts.insert(Sorts.end(), rest.begin(), rest.end());
+    sellMarks.assign(Sorts.size(), false);
+    std::fill(sellMarks.begin(), sellMarks.begin() + static_cast<std::ptrdiff_t>(picked.size()), true);
+    isSellReview = true;
+    SetInventoryItems();
+    SetSellButton(!SellListItems.empty());
+}
+
+namespace {
+
+constexpr float kSellStepWait = 0.1f;
+
+engine::Routine LegacyItemReset(engine::Ref<UIInventory> self, engine::Ref<GameObject> rowObj) {
+    co_await engine::WaitForSeconds{0.8f};
+    UIInventory* p = self.get();
+    if (!p) co_return;
+    --p->count;
+    if (GameObject* row = rowObj.get()) {
+        if (engine::Transform* icon = row->transform()->Find("Item")) icon->gameObject()->SetActive(false);
+        if (engine::Transform* empty = row->transform()->Find("obj_EmptySlot")) empty->gameObject()->SetActive(true);
+    }
+    if (p->count != 0) co_return;
+    co_await engine::WaitForSeconds{1.0f};
+    if ((p = self.get()) == nullptr) co_return;
+    SocketHooks::LoadingPopup(false);
+    UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::NOTICE, qoLocalization::Get("Lab_Item_Break_Noti"),
+                             EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
+    p->SellListItems.clear();
+    if (p->isSellMode) p->SellMode_OnClick();
+    else {
+        p->SetSortList();
+        p->SetSellPrice();
+    }
+}
+
+engine::Routine LegacySellSuccess(engine::Ref<UIInventory> self) {
+    if (UIInventory* p = self.get())
+        if (UIScrollView3* list = p->pView_Inven.get()) list->ResetPosition();
+    co_await engine::WaitForSeconds{0.5f};
+    UIInventory* p = self.get();
+    if (!p) co_return;
+    p->count = static_cast<int32_t>(p->SellListItems.size());
+    if (p->count == 0) co_return;
+    const auto sold = p->SellListItems;
+    for (size_t i = 0; i < sold.size(); ++i) {
+        if ((p = self.get()) == nullptr) co_return;
+        UIListItem_Item* icon = p->RowOf(i);
+        GameObject* rowObj = icon && icon->transform()->parent() ? icon->transform()->parent()->gameObject() : nullptr;
+        if (rowObj)
+            if (GameObject* fx = ResourceLoader::LoadInst("direction", "fx_Destroy_001")) {
+                fx->transform()->SetParent(rowObj->transform(), false);
+                fx->transform()->set_localPosition({0, 0, 0});
+            }
+        // A row out of view breaks unseen, but still counts down.
+        p->StartCoroutine(LegacyItemReset(self, engine::Ref<GameObject>(rowObj)));
+        co_await engine::WaitForSeconds{kSellStepWait};
+    }
+}
+
+}  // namespace
+
+void UIInventory::ItemSell_Success() {
+    StartCoroutine(LegacySellSuccess(engine::Ref<UIInventory>(this)));
+}
+
+void UIInventory::EquipInfo_OnClick() {
+    const qoTables* t = RPro::LT();
+    bool worn = false;
+    if (t && t->InventoryItems)
+        for (const auto& i : *t->InventoryItems) {
+            if (!i || i->GetUnitID() == 0) continue;
+            const auto row = LegacyRow(i);
+            if (!row || (row->Type != EUtil::EquipmentType::Attack && row->Type != EUtil::EquipmentType::Defense)) continue;
+            for (const auto& u : t->Units)
+                if (u && u->UnitID == i->GetUnitID() && u->SyncLevel() > 0) worn = true;
+        }
+    if (worn) return;
+    UICommonPopup::SetActive(true, nullptr, nullptr, EUtil::COMMONPOPUP_TYPE::NOTICE, qoLocalization::Get("Lab_Item_Equip_State_Noti"),
+                             EUtil::COMMONPOPUP_NOTI_TYPE::NONE);
 }
 
 void UIInventory::BuySlot_OnClick() {

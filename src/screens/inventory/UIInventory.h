@@ -50,7 +50,7 @@ public:
         int32_t Amount = 1;
     };
 
-    engine::Ref<engine::GameObject> mode_Default, mode_Sell, mode_Full, mode_None, buySlot;
+    engine::Ref<engine::GameObject> mode_Default, mode_Sell, mode_Full, mode_None, buySlot, btn_Sell, btn_SellDis;
     engine::Ref<engine::ui::UILabel> label_itemCount, label_SellTotalPrice;
     engine::Ref<UIScrollView3> pView_Inven;
     EUtil::EquipmentType equipType = EUtil::EquipmentType::None;
@@ -70,6 +70,8 @@ public:
     bool slotEffectRunning = false;
     std::vector<SellItem> sellItems;
     bool isSellMode = false;
+    // The sell review: the picked items lead the list and the rows carry the items' own ids.
+    bool isSellReview = false;
     int32_t totalPrice = 0;
     int32_t inventoryCount = 0;
     std::string lastText;  // the text the sell or buy-slot step formed
@@ -113,6 +115,11 @@ public:
     void AllSell_OnClick();
     void Sell_OnClick();
     void SellOk_OnClick();
+    // The review list of a confirmed sale: the picked items first, then the others.
+    void SetSort_SellItmes();
+    // The sale's presentation: the sold rows break one after another, then the list rebuilds.
+    void ItemSell_Success();
+    void EquipInfo_OnClick();
     void BuySlot_OnClick();
     void OnClick_SellMode() { SellMode_OnClick(); }
     void OnClick_Exit();
@@ -125,6 +132,8 @@ public:
     void OnRowUpdate(UIScrollView3Item* cell);
     // The new slots' effect, row after row; the lists clear when it ends.
     void OnFinishedScroll();
+
+    void SetSellButton(bool enabled);
 
 private:
     void SetInventoryItems();

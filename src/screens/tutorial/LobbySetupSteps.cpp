@@ -13,6 +13,8 @@
 #include "screens/altar/UIAltarPopup.h"
 #include "screens/battle_result/ResultLobbyEvents.h"
 #include "screens/formation/FormationEntry.h"
+#include "screens/formation/UIFormation.h"
+#include "screens/units/UIUnitList.h"
 #include "screens/lobby/LobbyBars.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/lobby/UIMessagePopup.h"
@@ -243,11 +245,16 @@ void LobbyUIComponentMoveSequence::Read(const SocketJSONObject& f) {
 void LobbyUIComponentMoveSequence::RunSequence() {
     TutorialSequence::RunSequence();
     if (com == MoveComponent::UIWaitiingRoomUnit) {
-        if (UIWaitingRoom_Popup::GetActive())
+        // Whichever unit list is open: the roster's or the unit list screen's.
+        if (UIWaitingRoom_Popup::GetActive()) {
             if (UIWaitingRoom_Unit* list = UIWaitingRoom_Popup::GetInst()->Unit.get()) list->MoveToItem(value);
-    } else {
-        // The formation's list keeps its order; the step's target finds the unit where it is.
-        Debug::LogWarning("[LobbyUIComponentMoveSequence] the formation's list does not scroll to a unit");
+        } else if (UIUnitListPopup::GetActive()) {
+            UIUnitListPopup::GetInst()->MoveToItem(value);
+        }
+    } else if (UIFormation::GetActive()) {
+        // The scroll goes on while the next steps run.
+        UIFormation* f = UIFormation::GetInst();
+        f->StartCoroutine(f->MoveOnCenterItem(value));
     }
     EndSequence();
 }

@@ -4,6 +4,7 @@
 #include "base/EnumNames.h"
 #include "core/CFunc.h"
 #include "data/BoxDispatchTables.h"
+#include "data/CData.h"
 #include "data/EquipmentDataBase.h"
 #include "data/ItemTables.h"
 #include "data/StoryDataBase.h"
@@ -64,6 +65,10 @@ const engine::Vector3 kReinforceAt{-22, 34, 0};
 const engine::Vector3 kTimeAt{0, 34, 0};
 const engine::Vector3 kStageLockAt{0, 0, 0};
 const engine::Vector3 kNameAt{0, -66, 0};
+// The badges above the count: a spell's level in the top-left corner, its cost or an upgrade
+// row's level in the top-right one.
+const engine::Vector3 kLevelBadgeAt{-26, 34, 0};
+const engine::Vector3 kCornerBadgeAt{30, 34, 0};
 
 engine::ui::UILabel* OverIcon(engine::ui::UILabel* label, engine::Vector3 at) {
     label->set_depth(kTextDepth);
@@ -132,6 +137,17 @@ UIListItem_Item* UIListItem_Item::Build(engine::Transform* parent, const std::st
     icon->obj_Special2 = Hidden(root, "obj_Special2");
     icon->obj_SelectBoxMark = Hidden(root, "obj_SelectBoxMark");
     icon->obj_Info = Hidden(root, "obj_Info");
+    icon->obj_SkillNumBack = Hidden(root, "obj_SkillNumBack");
+    icon->spr_IconSkill = Build::Sprite(root, "spr_IconSkill", "Icon_Card_Normal", 24, 24, 3);
+    icon->spr_IconSkill->gameObject()->SetActive(false);
+    icon->obj_EquipLv = Hidden(root, "obj_EquipLv");
+    icon->label_EquipLv = OverIcon(Build::Label(icon->obj_EquipLv, "label_EquipLv", "", 16, 40), kCornerBadgeAt);
+    icon->obj_SkillLv = Hidden(root, "obj_SkillLv");
+    icon->label_SkillLv = OverIcon(Build::Label(icon->obj_SkillLv, "label_SkillLv", "", 16, 50), kLevelBadgeAt);
+    icon->obj_SkillAp = Hidden(root, "obj_SkillAp");
+    icon->label_SkillAp = OverIcon(Build::Label(icon->obj_SkillAp, "label_SkillAp", "", 18, 30), kCornerBadgeAt);
+    icon->btn_Remove = Build::At(Build::Button(root, "btn_Remove", "x", 24, 24, kTextDepth + 1), {40, 40, 0});
+    icon->btn_Remove->gameObject()->SetActive(false);
     return icon;
 }
 
@@ -199,13 +215,7 @@ void UIListItem_Item::InitInfo(std::shared_ptr<qoDB::ItemInfo> item, bool itemNa
 
     ChooseLook(skillLook);
     SetRewardCount(item->Count());
-    if (type == ItemType::SkillPiece && tex_SkillSymbol) {
-        if (const auto row = SkillDataBase::I().GetSkillData(item->ItemID)) {
-            auto symbol = SkillPanelWidgets::GetSymbolIconTexture(row->UseUnitID, false);
-            ShowObj(obj_SkillSymbol, symbol != nullptr);
-            tex_SkillSymbol->mainTexture = symbol;
-        }
-    }
+    if (skillLook) InitSkillSymbol();
 
     UnitFormulas::ItemRef ref = UnitFormulas::GetItemRef(type, item->ItemID);
     if (ref.rarity == EUtil::Rarity::None) ref.rarity = EUtil::Rarity::Normal;
@@ -394,6 +404,60 @@ void UIListItem_Item::SetSimpleIcon(int32_t level) {
     label->set_text(level > 0 ? "Lv." + std::to_string(level) : std::string());
 }
 
+void UIListItem_Item::InitSkillSymbol() {
+    ShowObj(obj_SkillSymbol, false);
+    if (!itemInfoData || itemInfoData->ItemType != ItemType::SkillPiece || !tex_SkillSymbol) return;
+    const auto row = SkillDataBase::I().GetSkillData(itemInfoData->ItemID);
+    if (!row) return;
+    auto symbol = SkillPanelWidgets::GetSymbolIconTexture(row->UseUnitID, false);
+    ShowObj(obj_SkillSymbol, symbol != nullptr);
+    tex_SkillSymbol->mainTexture = symbol;
+}
+
+void UIListItem_Item::SetActiveFalseSkillNum() {
+    ShowWidget(spr_IconSkill, false);
+    ShowObj(obj_SkillNumBack, false);
+    ShowWidget(label_ItemNumSkillCh, false);
+}
+
+void UIListItem_Item::SetSkillIcon(int32_t ap, int32_t level, int32_t grade) {
+    (void)grade;
+    ShowObj(obj_SkillLv, true);
+    if (label_SkillLv) label_SkillLv->set_text(std::to_string(level));
+    ShowObj(obj_SkillAp, true);
+    if (label_SkillAp) {
+        label_SkillAp->alignment = engine::ui::UILabel::Alignment::Center;
+        label_SkillAp->set_text(std::to_string(ap < 0 ? -ap : ap));
+    }
+    ShowObj(obj_SkillNumBack, false);
+    ShowWidget(spr_IconSkill, false);
+}
+
+void UIListItem_Item::SetEquipUpgrade(const std::optional<EquipmentUpgradePriceData>& data) {
+    const bool shown = data && data->Level > 1;
+    ShowObj(obj_EquipLv, shown);
+    if (shown && label_EquipLv) label_EquipLv->set_text(base::CsFormat::Format("+{0}", data->Level - 1));
+}
+
+void UIListItem_Item::InitProfileInfo_Unit(const UnitMetaData& unit) {
+    UnitFormulas::ItemRef ref = UnitFormulas::GetItemRef(ItemType::UnitPiece, unit.ID);
+    if (ref.rarity == EUtil::Rarity::None) ref.rarity = EUtil::Rarity::Normal;
+    UnitIconWidgets::SetRarity(UnitIconWidgets::RarityObjsOf(obj_Rairty), ref.rarity);
+    if (texture_Icon)
+        texture_Icon->mainTexture =
+            ref.icon.empty() ? nullptr : UI::LoadTexture("icon", base::CsFormat::Format(ref.rootstr, ref.icon));
+}
+
+void UIListItem_Item::InitProfileInfo_Symbol(int32_t symbolId) {
+    if (texture_Icon)
+        texture_Icon->mainTexture = SkillPanelWidgets::GetSymbolIconTexture(symbolId < 1 ? CData::CommonSymbol : symbolId, false);
+    UnitIconWidgets::SetRarity(UnitIconWidgets::RarityObjsOf(obj_Rairty), EUtil::Rarity::Legend);
+}
+
+void UIListItem_Item::InitProfileInfo_Spell(int32_t skillId) {
+    (void)skillId;
+}
+
 std::string UIListItem_Item::CountText() const {
     const engine::ui::UILabel* label = CountLabel();
     return label && label->gameObject()->activeSelf() ? label->text() : std::string();
@@ -426,6 +490,16 @@ void UIListItem_Item::SetEnterBtnEvent(std::function<void()> callback) {
     if (!enterBtn) return;
     enterBtn->onClick.clear();
     enterBtn->onClick.push_back(engine::ui::EventDelegate(std::move(callback)));
+}
+
+void UIListItem_Item::SetRemoveBtnActive(bool on) {
+    ShowWidget(btn_Remove, on);
+}
+
+void UIListItem_Item::SetRemoveBtnEvent(std::function<void()> callback) {
+    if (!btn_Remove) return;
+    btn_Remove->onClick.clear();
+    btn_Remove->onClick.push_back(engine::ui::EventDelegate(std::move(callback)));
 }
 
 void UIListItem_Item::AddButtonMessage_PressRelease(std::function<void(UIListItem_Item*)> pressCb,

@@ -35,6 +35,8 @@ class InGameReward;
 class ItemInfo;
 class Unitinfo;
 }  // namespace qoDB
+struct EquipmentUpgradePriceData;
+struct UnitMetaData;
 
 class UIListItem_Item : public engine::MonoBehaviour {
 public:
@@ -80,6 +82,17 @@ public:
     engine::GameObject* obj_Info = nullptr;
     engine::GameObject* obj_SkillSymbol = nullptr;
     engine::ui::UITexture* tex_SkillSymbol = nullptr;
+    // Level and cost badges: the equipment level "+n", a spell's level and its cost in sprite digits.
+    engine::GameObject* obj_EquipLv = nullptr;
+    engine::ui::UILabel* label_EquipLv = nullptr;
+    engine::GameObject* obj_SkillLv = nullptr;
+    engine::ui::UILabel* label_SkillLv = nullptr;
+    engine::GameObject* obj_SkillAp = nullptr;
+    engine::ui::UILabel* label_SkillAp = nullptr;
+    engine::GameObject* obj_SkillNumBack = nullptr;
+    engine::ui::UISprite* spr_IconSkill = nullptr;
+    // The material slots' remove button (hidden until a screen asks for it).
+    engine::ui::UIButton* btn_Remove = nullptr;
 
     // ---- state ----
     bool isSelect = false;
@@ -125,6 +138,20 @@ public:
     void SetRewardCount(int64_t count);
     // A level label ("Lv.N") in place of the count; hidden below level 1.
     void SetSimpleIcon(int32_t level);
+    // A spell's symbol badge on the unit-and-spell look (hidden for other items or no symbol).
+    void InitSkillSymbol();
+    // Hides the spell-icon sprite, the number backdrop and the unit-and-spell count: the caller
+    // shows the amount itself.
+    void SetActiveFalseSkillNum();
+    // A spell's level badge and its cost badge in place of the count (grade is not shown).
+    void SetSkillIcon(int32_t ap, int32_t level, int32_t grade);
+    // The equipment level badge "+n" of an upgrade row above level 1; hidden otherwise.
+    void SetEquipUpgrade(const std::optional<EquipmentUpgradePriceData>& data);
+    // The profile forms: a unit as its piece, a symbol (the common one below 1) in a legend
+    // frame; the spell form draws nothing.
+    void InitProfileInfo_Unit(const UnitMetaData& unit);
+    void InitProfileInfo_Symbol(int32_t symbolId);
+    void InitProfileInfo_Spell(int32_t skillId);
     void SetGray();
     void SetGrayScrollView();
     void SetGrayColor();
@@ -133,6 +160,8 @@ public:
     std::string CountText() const;
 
     void SetEnterBtnEvent(std::function<void()> callback);
+    void SetRemoveBtnActive(bool on);
+    void SetRemoveBtnEvent(std::function<void()> callback);
     // Press-and-hold: pressCb from the second repeat of a held press (the first only arms it),
     // releaseCb on its release; a short tap calls neither. A second call keeps the first callbacks.
     void AddButtonMessage_PressRelease(std::function<void(UIListItem_Item*)> pressCb, std::function<void()> releaseCb);

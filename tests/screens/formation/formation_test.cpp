@@ -284,6 +284,47 @@ protected:
     UIFormation* f = nullptr;
 };
 
+TEST_F(FormationEditTest, TheButtonRowRisesIntoPlaceOnASwitchButNotWhenACancelRestoresTheDeck) {
+    engine::Transform* showRow = f->objs_ShowMode->transform()->Find("BtnAni");
+    engine::Transform* editRow = f->objs_EditMode->transform()->Find("BtnAni");
+    ASSERT_TRUE(showRow && editRow);
+    EXPECT_TRUE(f->btn_MakeTeam->transform()->IsChildOf(showRow));
+    EXPECT_TRUE(f->btn_SaveTeam->transform()->IsChildOf(editRow));
+    RunFrames(30);
+    EXPECT_FLOAT_EQ(editRow->localPosition().y, 0.0f) << "the edit row has risen into place";
+    // A cancel without changes animates the show row from below.
+    f->OnClick_CancelSaveTeam();
+    ASSERT_FALSE(f->isMakeTeamClick);
+    Frame();
+    EXPECT_LT(showRow->localPosition().y, 0.0f);
+    EXPECT_GT(showRow->localPosition().y, f->btnAniStartPosY - 1.0f);
+    RunFrames(30);
+    EXPECT_FLOAT_EQ(showRow->localPosition().y, 0.0f);
+    // A cancel that restores the saved deck switches at once.
+    ASSERT_TRUE(engine::ui::UIDriver::Click(f->btn_MakeTeam.get()));
+    RunFrames(30);
+    Join(1003);
+    f->OnClick_CancelSaveTeam();
+    ASSERT_FALSE(f->isMakeTeamClick);
+    Frame();
+    EXPECT_FLOAT_EQ(showRow->localPosition().y, 0.0f);
+}
+
+TEST_F(FormationEditTest, TheTutorialsMoveCentresTheUnitListOnTheUnitAfterItsWait) {
+    FormationDeckCard* other = f->GetListItemInScroll(1002);
+    FormationDeckCard* target = f->GetListItemInScroll(1003);
+    ASSERT_TRUE(other && target);
+    f->OnCenterObj(other);
+    f->StartCoroutine(f->MoveOnCenterItem(1003));
+    Frame();
+    EXPECT_EQ(f->centerObj.get(), other->Body()) << "not before its wait";
+    RunFrames(15);
+    EXPECT_EQ(f->centerObj.get(), target->Body());
+    f->StartCoroutine(f->MoveOnCenterItem(4242));  // a unit not listed: the centre stays
+    RunFrames(15);
+    EXPECT_EQ(f->centerObj.get(), target->Body());
+}
+
 TEST_F(FormationEditTest, PlacingMovingAndRemovingUnitsChangesTheDeckAndTheSave) {
     Join(1003);
     Join(1002);

@@ -497,6 +497,87 @@ TEST_F(InventoryScreensTest, TheLegacyInventoryPlaysTheNewSlotsEffectOnceAndTheL
     Frame();
 }
 
+TEST_F(InventoryScreensTest, TheLegacySaleAsksReviewsTheSoldItemsFirstBreaksThemAndRebuilds) {
+    Item(1, 9001);
+    Item(2, 9000);  // plain, level 1: the one the all-sell picks
+    Item(3, 9101);
+    UIInventory::SetActive(true);
+    Frame();
+    UIInventory* p = UIInventory::GetInst();
+    ASSERT_TRUE(p);
+    p->SellMode_OnClick();
+    EXPECT_FALSE(p->btn_Sell->activeSelf()) << "nothing picked: only the disabled twin";
+    EXPECT_TRUE(p->btn_SellDis->activeSelf());
+    p->Sell_OnClick();
+    EXPECT_TRUE(EmitsOf("game:breakquip").empty());
+    p->AllSell_OnClick();
+    EXPECT_TRUE(p->btn_Sell->activeSelf());
+    p->Sell_OnClick();
+    ASSERT_TRUE(UICommonPopup::GetInst() && UICommonPopup::GetInst()->callback_Yes);
+    UICommonPopup::GetInst()->callback_Yes();
+    // The review: the sold item leads the list under its own id; the others follow.
+    ASSERT_EQ(p->SellListItems.size(), 1u);
+    EXPECT_EQ(p->SellListItems[0]->ID, 2);
+    ASSERT_EQ(p->Sorts.size(), 3u);
+    EXPECT_EQ(p->Sorts[0]->ID, 2);
+    Frame();
+    UIListItem_Item* sold = p->RowOf(0);
+    ASSERT_TRUE(sold && sold->transform()->parent());
+    EXPECT_EQ(sold->transform()->parent()->gameObject()->name(), "2");
+    const auto sent = EmitsOf("game:breakquip");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find(R"("id":2,"itemId":9000)"), std::string::npos) << sent[0];
+    // The reply breaks the sold row, then the notice and the rebuilt list without it.
+    Recv("game:breakquip", R"({"res":0,"data":{"reward":[]}})");
+    RunFrames(10, 0.1);  // 1 s: the row is empty, the list not yet rebuilt
+    EXPECT_FALSE(sold->gameObject()->activeSelf());
+    EXPECT_TRUE(p->isSellMode);
+    RunFrames(20, 0.1);
+    EXPECT_EQ(p->count, 0);
+    EXPECT_FALSE(p->isSellMode);
+    EXPECT_FALSE(p->isSellReview);
+    EXPECT_EQ(p->Sorts.size(), 2u);
+    ASSERT_TRUE(UICommonPopup::GetInst());
+    EXPECT_EQ(UICommonPopup::GetInst()->popupDesc, qoLocalization::Get("Lab_Item_Break_Noti"));
+    UICommonPopup::SetActive(false);
+    UIInventory::SetActive(false);
+}
+
+TEST_F(InventoryScreensTest, TheLegacyWornNoticeShowsUnlessAShownUnitWearsAnAttackOrDefenceItem) {
+    struct Case {
+        const char* what;
+        int32_t row;
+        int32_t unitLevel;  // 0: the wearer is not shown
+        bool notice;
+    } cases[] = {
+        {"a shown unit wears a weapon", 9001, 5, false},
+        {"the wearer has no shown grade", 9001, 0, true},
+        {"a shown unit wears armour", 9201, 5, false},
+        {"the worn item has no row", 5555, 5, true},
+    };
+    UIInventory::SetActive(true);
+    Frame();
+    UIInventory* p = UIInventory::GetInst();
+    ASSERT_TRUE(p);
+    for (const Case& c : cases) {
+        t->InventoryItems->clear();
+        t->Units.clear();
+        UICommonPopup::SetActive(false);
+        Item(1, c.row)->equipUnitId = 1001;
+        auto unit = std::make_shared<qoDB::Unitinfo>();
+        unit->UnitID = 1001;
+        unit->Level = c.unitLevel;
+        t->Units.push_back(unit);
+        UICommonPopup::SetActive(false);
+        p->EquipInfo_OnClick();
+        const bool shown = UICommonPopup::GetActive() &&
+                           UICommonPopup::GetInst()->popupDesc == qoLocalization::Get("Lab_Item_Equip_State_Noti");
+        EXPECT_EQ(shown, c.notice) << c.what;
+    }
+    UICommonPopup::SetActive(false);
+    UIInventory::SetActive(false);
+}
+
 TEST_F(InventoryScreensTest, ARuneRowShowsItsGradeMarkerAndItsEnchant) {
     engine::GameObject* parent = engine::GameObject::Create("runes");
     UIListItem_Rune* row = UIListItem_Rune::Build(parent, "rune");

@@ -8,12 +8,14 @@
 
 #include "base/SocketJSONObject.h"
 #include "data/BoxDispatchTables.h"
+#include "data/CData.h"
 #include "data/EquipmentDataBase.h"
 #include "data/qoLocalization.h"
 #include "engine/GameObject.h"
 #include "engine/render/LayoutCheck.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
 #include "state/EquipmentItem.h"
 #include "state/ItemInfo.h"
@@ -21,6 +23,7 @@
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "support/DrawingLeakSuppressions.h"  // the one source of test_ui that carries them
+#include "ui/widgets/SkillPanelWidgets.h"
 #include "ui/widgets/UIListItem_Item.h"
 #include "ui/widgets/WidgetTestSupport.h"
 
@@ -121,6 +124,10 @@ TEST_F(RewardIconTest, TheTextsLieOverThePicturesAndApart) {
           "label_ItemName"}},
         {"equipment", false, {"obj_EquipReinforce/label_EquipReinforce", "label_ItemName"}},
         {"unit piece", true, {"skillCh/label_ItemNumSkillCh", "label_ItemName"}},
+        {"spell badges", true,
+         {"skillCh/label_ItemNumSkillCh", "obj_SkillLv/label_SkillLv", "obj_SkillAp/label_SkillAp", "label_ItemName"}},
+        {"equipment upgrade", false,
+         {"obj_EquipReinforce/label_EquipReinforce", "obj_EquipLv/label_EquipLv", "label_ItemName"}},
     };
     engine::ui::Build::Panel(*rootObject_, 10);
     for (const Case& c : cases) {
@@ -170,6 +177,54 @@ TEST_F(RewardIconTest, TheTextsLieOverThePicturesAndApart) {
             }
         engine::Object::DestroyImmediate(icon->gameObject());
     }
+}
+
+TEST_F(RewardIconTest, TheBadgeAndProfileFormsShowWhatTheyAreGiven) {
+    UIListItem_Item* spell = Icon(Item(ItemType::SkillPiece, 1, 7));
+    spell->obj_SkillNumBack->SetActive(true);
+    spell->spr_IconSkill->gameObject()->SetActive(true);
+    spell->SetSkillIcon(-12, 3, 9);
+    EXPECT_TRUE(spell->obj_SkillLv->activeSelf());
+    EXPECT_EQ(spell->label_SkillLv->text(), "3");
+    EXPECT_TRUE(spell->obj_SkillAp->activeSelf());
+    EXPECT_EQ(spell->label_SkillAp->text(), "12") << "the cost has no sign";
+    EXPECT_FALSE(spell->obj_SkillNumBack->activeSelf());
+    EXPECT_FALSE(spell->spr_IconSkill->gameObject()->activeSelf());
+    EXPECT_EQ(spell->CountText(), "7");
+    spell->SetActiveFalseSkillNum();
+    EXPECT_EQ(spell->CountText(), "");
+
+    struct Case {
+        std::optional<int32_t> level;
+        bool shown;
+        std::string text;
+    } levels[] = {{std::nullopt, false, ""}, {1, false, ""}, {2, true, "+1"}, {5, true, "+4"}};
+    UIListItem_Item* equip = Icon(Item(ItemType::Currency, 1, 1));
+    for (const Case& c : levels) {
+        std::optional<EquipmentUpgradePriceData> row;
+        if (c.level) row = EquipmentUpgradePriceData{}, row->Level = *c.level;
+        equip->SetEquipUpgrade(row);
+        EXPECT_EQ(equip->obj_EquipLv->activeSelf(), c.shown) << c.level.value_or(-1);
+        if (c.shown) EXPECT_EQ(equip->label_EquipLv->text(), c.text);
+    }
+
+    // A symbol below 1 is the common symbol, always in the legend frame.
+    UIListItem_Item* symbol = Icon(Item(ItemType::Currency, 1, 1));
+    symbol->InitProfileInfo_Symbol(0);
+    EXPECT_TRUE(symbol->obj_Rairty->transform()->Find("Rarity_Legend")->gameObject()->activeSelf());
+    EXPECT_FALSE(symbol->obj_Rairty->transform()->Find("Rarity_Normal")->gameObject()->activeSelf());
+    const auto common = SkillPanelWidgets::GetSymbolIconTexture(CData::CommonSymbol, false);
+    EXPECT_EQ(symbol->texture_Icon->mainTexture ? symbol->texture_Icon->mainTexture->name : "",
+              common ? common->name : "");
+
+    int removed = 0;
+    EXPECT_FALSE(symbol->btn_Remove->gameObject()->activeSelf());
+    symbol->SetRemoveBtnActive(true);
+    symbol->SetRemoveBtnEvent([&removed] { ++removed; });
+    symbol->SetRemoveBtnEvent([&removed] { removed += 10; });  // replaces, not adds
+    Frame();
+    ASSERT_TRUE(engine::ui::UIDriver::Click(symbol->btn_Remove->gameObject()));
+    EXPECT_EQ(removed, 10);
 }
 
 TEST_F(RewardIconTest, ARecycledIconLosesTheCannotEquipMark) {

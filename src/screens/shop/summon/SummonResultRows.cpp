@@ -168,6 +168,5 @@ void UIListItem_Spell_Summon_Piece::Initialize(const qoDB::GachaItemInfo& entry)
     if (!item) item = UIListItem_Item::Build(transform(), "item");
     item->InitInfo(entry.Item, false);
     // The row's own count stands for the icon's.
-    if (item->label_ItemNumSkillCh) item->label_ItemNumSkillCh->gameObject()->SetActive(false);
-    if (item->label_ItemNumber) item->label_ItemNumber->gameObject()->SetActive(false);
+    item->SetActiveFalseSkillNum();
 }
