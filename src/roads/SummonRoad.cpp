@@ -23,6 +23,7 @@
 #include "screens/missions/UIAllmissionPopup.h"
 #include "screens/pve/UIDispatch.h"
 #include "screens/shop/summon/UIGacha.h"
+#include "screens/shop/summon/UIProbabilityInfoPopup.h"
 #include "screens/shop/summon/UISummonPopup.h"
 #include "screens/units/UIChInfoShowPopup.h"
 #include "screens/units/UnitPresentations.h"
@@ -45,6 +46,7 @@ struct SummonRoadState {
     int32_t step = 0;
     int32_t presentations = 0;
     bool refused = false;  // the gem pull's refusal was answered
+    bool ratesSeen = false;  // the unit banner's published chances were looked at
     size_t soundsHeard = 0;  // the one-shots of the audio stand-in already reported
 };
 SummonRoadState& SummonRoad() {
@@ -105,6 +107,11 @@ HeadlessScript::Script SummonRoadScript() {
                 n->label_Price1->text() + "\", ten-pull \"" + n->label_Price2->text() + "\", tickets " +
                 std::to_string(SummonTickets()));
             SummonRoad().step = 2;
+        } else if (r == "summon: close the chances") {
+            UIProbabilityInfoPopup* p = UIProbabilityInfoPopup::GetInst();
+            Say("summon-road: the chances of box " + std::to_string(p->ratioInfo) + ": " + std::to_string(p->rows.size()) +
+                " row(s): " + ScreenTexts("UIProbabilityInfoPopup"));
+            SummonRoad().ratesSeen = true;
         } else if (r == "summon: the day's question") {
             Say("summon-road: question \"" + UICommon4Popup::GetInst()->popupDesc + "\"");
             SummonRoad().step = 3;
@@ -174,8 +181,16 @@ HeadlessScript::Script SummonRoadScript() {
                 return r->_data && r->_data->type == EUtil::GACHA_PRODUCT_TYPE::KNIGHT;
         return false;
     }, "ListItem_Summon_Normal/btn_Row")));
-    rules.push_back(touch("summon: a gem pull", when([at, knightSelected] { return at(1)() && SummonIdle() && knightSelected(); },
-                                                   "UISummonPopup/normalTypeUI/btn_OneSummon")));
+    // The unit banner's chances are looked at before pulling.
+    rules.push_back(touch("summon: the chances", when([at, knightSelected] {
+        return at(1)() && SummonIdle() && knightSelected() && !SummonRoad().ratesSeen && !UIProbabilityInfoPopup::GetActive();
+    }, "UISummonPopup/normalTypeUI/btn_RateInfo")));
+    rules.push_back(touch("summon: close the chances", when([at] {
+        return at(1)() && UIProbabilityInfoPopup::GetActive() && !MessageOpen();
+    }, "UIProbabilityInfoPopup/btn_Exit")));
+    rules.push_back(touch("summon: a gem pull", when([at, knightSelected] {
+        return at(1)() && SummonIdle() && knightSelected() && SummonRoad().ratesSeen && !UIProbabilityInfoPopup::GetActive();
+    }, "UISummonPopup/normalTypeUI/btn_OneSummon")));
     // The question is answered for the rest of the day: its box ticked, then yes.
     rules.push_back(touch("summon: not again today", when([at] {
         return at(2)() && UICommon4Popup::GetActive() && UICommon4Popup::GetInst()->toggleCheck.get() &&

@@ -35,14 +35,14 @@ const option = (n, currency, price, ticket, tickets) => ({
     [`boxId${n}`]: 900 + n, [`limitRewardId${n}`]: 0,
 });
 const BANNERS = [
-    {sort: 2, type: 1, s_imgurl: 'knight_s', l_imgurl: 'knight_l', storyId: 0, endTime: '2099-12-31T00:00:00',
+    {sort: 2, type: 1, s_imgurl: 'Banner_Knight_S', l_imgurl: 'Banner_Knight', storyId: 0, endTime: '2099-12-31T00:00:00',
      premium: {point: 0, conds: {id: 7, value: 100, reward: 9300}},
      products: [Object.assign({id: 4, type: 1, title: 'Txt_Summon_Knight'}, option(1, 2, 30, TICKET, 1), option(2, 2, 300, TICKET, 10))]},
-    {sort: 1, type: 0, s_imgurl: 'gold_s', l_imgurl: 'gold_l', storyId: 301, endTime: '2099-12-31T00:00:00',
+    {sort: 1, type: 0, s_imgurl: 'Banner_Gold_S', l_imgurl: 'Banner_Gold', storyId: 301, endTime: '2099-12-31T00:00:00',
      products: [Object.assign({id: 1, type: 0, title: 'Txt_Summon_Gold'}, option(1, 1, 1000, 0, 0), option(2, 1, 10000, 0, 0))]},
 ];
 // The summon tutorial's banner (type 999): its confirmed summon draws from product 5.
-const TUTORIAL_BANNER = {sort: 0, type: 999, s_imgurl: 'tuto_s', l_imgurl: 'tuto_l', storyId: 0, endTime: '2099-12-31T00:00:00',
+const TUTORIAL_BANNER = {sort: 0, type: 999, s_imgurl: 'Banner_Tutorial_S', l_imgurl: 'Banner_Tutorial', storyId: 0, endTime: '2099-12-31T00:00:00',
     products: [Object.assign({id: 5, type: 999, title: 'Txt_Summon_Tutorial'}, option(1, 2, 0, 0, 0), option(2, 2, 0, 0, 0))]};
 let summonRefuseOnce = Number(process.env.TOV_SUMMON_REFUSE_ONCE || 0);
 const card = (itemType, itemId, n) => ({id: 0, itemId, itemType, freeAmount: n, paidAmount: 0, groupId: 0, isHotevent: false});

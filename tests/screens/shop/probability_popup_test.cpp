@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ShopTestSupport.h"
 #include "data/InfoDataBase.h"
+#include "data/SkillDataBase.h"
+#include "data/qoLocalization.h"
+#include "ui/widgets/UnitIconWidgets.h"
 #include "screens/shop/summon/UIProbabilityInfoPopup.h"
 
 namespace probability_popup_test {
@@ -59,16 +63,58 @@ TEST_F(ProbabilityPopupTest, TwentyUnitPiecesAreTheWholeUnitAndFewerArePieces) {
     ASSERT_TRUE(p);
     ASSERT_GE(p->rows.size(), 2u);
     const auto& row = p->rows.back();
-    EXPECT_FALSE(row->left.objPiece->activeSelf());
-    EXPECT_TRUE(row->right.objPiece->activeSelf());
+    // A unit shows its portrait, never the item icon.
+    for (const auto* half : {&row->left, &row->right}) {
+        EXPECT_TRUE(half->objChar->activeSelf());
+        EXPECT_FALSE(half->objItem->activeSelf());
+        EXPECT_TRUE(half->texChar->mainTexture) << "the unit's small icon";
+    }
+    EXPECT_FALSE(row->left.objCharPiece->activeSelf());
+    EXPECT_TRUE(row->right.objCharPiece->activeSelf());
     EXPECT_NE(row->left.name->text(), row->right.name->text());
     EXPECT_EQ(row->left.rate->text(), "(1.5%)");
+}
+
+TEST_F(ProbabilityPopupTest, AnItemResultShowsItsIconAndNoPieceOrSymbolMark) {
+    UIProbabilityInfoPopup* p = Open(901);
+    ASSERT_TRUE(p);
+    ASSERT_GE(p->rows.size(), 2u);
+    const UIListItem_Probability::Half& h = p->rows[1]->left;
+    EXPECT_TRUE(h.objItem->activeSelf());
+    EXPECT_FALSE(h.objChar->activeSelf());
+    EXPECT_TRUE(h.texItemIcon->mainTexture) << "the currency's icon";
+    EXPECT_FALSE(h.objItemPiece->activeSelf());
+    EXPECT_FALSE(h.objSymbol->activeSelf());
+}
+
+TEST_F(ProbabilityPopupTest, SpellPiecesShowTheSpellsRarityFrameAndThePieceMark) {
+    SkillDataBase::I().InitDataTable(PeerTable("skill.json"));
+    InfoDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"ratioInfo":[)" + Row(904, 3, 200501, 10, "5", 1) + "," + Row(904, 3, 200501, 20, "5", 2) +
+        R"(],"ratioInfoTotal":[]})"));
+    UIProbabilityInfoPopup* p = Open(904);
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->rows.size(), 2u);  // a rare title and one row
+    EXPECT_EQ(p->rows[0]->label_Grade->text(), qoLocalization::Get("Txt_Probability_Lab_Rare"));
+    const auto& row = p->rows[1];
+    for (const auto* half : {&row->left, &row->right}) {
+        EXPECT_TRUE(half->objItem->activeSelf());
+        std::vector<std::string> frames;
+        for (engine::GameObject* f : UnitIconWidgets::RarityObjsOf(half->rarity.get()))
+            if (f->activeSelf()) frames.push_back(f->name());
+        EXPECT_EQ(frames, std::vector<std::string>{"Rarity_Rare"});
+    }
+    EXPECT_TRUE(row->left.objItemPiece->activeSelf());
+    EXPECT_FALSE(row->right.objItemPiece->activeSelf());  // twenty pieces are the whole spell
+    SkillDataBase::ResetInstanceForTests();
 }
 
 TEST_F(ProbabilityPopupTest, EquipmentOptionsShowPercentStatsWithOneDecimal) {
     UIProbabilityInfoPopup* p = Open(903, UIProbabilityInfoPopup::ProbabilityInfoType::EquipOption);
     ASSERT_TRUE(p);
     ASSERT_EQ(p->rows.size(), 2u);
+    // An option has no picture.
+    EXPECT_FALSE(p->rows[1]->left.objChar->activeSelf() || p->rows[1]->left.objItem->activeSelf());
     EXPECT_NE(p->rows[1]->left.name->text().find("5.0%"), std::string::npos) << p->rows[1]->left.name->text();
     EXPECT_NE(p->rows[1]->right.name->text().find("30"), std::string::npos) << p->rows[1]->right.name->text();
     EXPECT_TRUE(UIListItem_Probability::IsEquipOptionPercent(1600));

@@ -290,6 +290,25 @@ TEST_F(SummonScreenTest, AnEventBannerWithARunningStoryOffersIt) {
     BattleDataBase::ResetInstanceForTests();
 }
 
+// The normal panel's caption: the banner's first filter plus ten times its product's type.
+TEST_F(SummonScreenTest, TheNormalPanelCaptionsTheBannersKind) {
+    using L = UISummon_NormalTypeCom::SummonTypeTextLabel;
+    for (const auto& [productType, filter, shown] :
+         {std::tuple{1, "", L::Knight}, std::tuple{0, R"("filter":[{"filter":1}],)", L::NewUser},
+          std::tuple{2, R"("filter":[{"filter":0}],)", L::Spell}, std::tuple{7, "", L::SpecialKnight}}) {
+        std::string banner = Banner(1, 0, 300, 3000, filter);
+        banner.replace(banner.find(R"("type":1,"title")"), 8, R"("type":)" + std::to_string(productType) + ",");
+        UISummonPopup* p = Open(banner);
+        ASSERT_TRUE(p && p->normalTypeUI);
+        std::vector<L> captions;
+        for (const auto& c : p->normalTypeUI->SummonTypeTextObj)
+            if (c.txtObj->activeSelf()) captions.push_back(c.type);
+        EXPECT_EQ(captions, std::vector<L>{shown}) << productType;
+        UISummonPopup::SetActive(false);
+        Frame();
+    }
+}
+
 // A spell-symbol banner's row lights with ten tickets of any of its symbols' single pulls.
 TEST_F(SummonScreenTest, ASpellSymbolRowsRedDotFollowsEachSymbolsTickets) {
     const std::string symbols = kSymbolBanner;

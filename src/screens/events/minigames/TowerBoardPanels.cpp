@@ -215,6 +215,8 @@ int32_t SlimeTickets(int32_t ticketId) {
     return t ? t->GetUserTicketAmount(ticketId) : 0;
 }
 
+const engine::Color kLeftSlime(0.35f, 0.55f, 1.0f, 1), kRightSlime(1.0f, 0.4f, 0.4f, 1);
+
 // A slime of the tower: one look per side, coloured and marked with the button that knocks it out.
 void BuildSlimeBlock(GameObject& root) {
     root.set_layer(engine::ui::Build::kUILayer);
@@ -225,9 +227,22 @@ void BuildSlimeBlock(GameObject& root) {
         Build::At(Build::Label(body->gameObject(), "mark", mark, 40), {0, 0, 0})->set_depth(2);
         return Hidden(body->gameObject());
     };
-    b->Left = look("Left", engine::Color(0.35f, 0.55f, 1.0f, 1), "<");
-    b->Right = look("Right", engine::Color(1.0f, 0.4f, 0.4f, 1), ">");
+    b->Left = look("Left", kLeftSlime, "<");
+    b->Right = look("Right", kRightSlime, ">");
     b->Free = look("Free", engine::Color(0.45f, 0.9f, 0.45f, 1), "<>");
+}
+
+// A side's tap button: the character who strikes on that side, and the arrow its slimes carry
+// in their colour, so a player sees which button knocks out which slime.
+void SlimeSideButton(GameObject& root, const char* name, UISlimeTowerPopup* p, void (UISlimeTowerPopup::*tap)(),
+                     const char* face, engine::Color colour, const char* arrow, float x) {
+    auto* button = Build::At(Build::Button(&root, name, "", p, tap, 220, 120, 3), {x, -250, 0});
+    if (auto* bg = button->GetComponent<engine::ui::UISprite>()) bg->set_spriteName("listitem_bg");
+    const float outer = x < 0 ? -1.0f : 1.0f;
+    Build::At(Build::Sprite(button->gameObject(), "face", face, 90, 90, 4), {outer * 55, 0, 0});
+    auto* mark = Build::At(Build::Label(button->gameObject(), "arrow", arrow, 64), {-outer * 50, 0, 0});
+    mark->set_color(colour);
+    mark->set_depth(5);
 }
 
 // An effect of the game: a flash word that a timed clip would fade; the copy goes after life seconds.
@@ -285,8 +300,8 @@ void BuildSlimePopup(GameObject& root) {
     p->gHitEffect = Hidden(Build::At(Build::Sprite(root, "gHitEffect", "fx_Glow", 200, 120, 60), {0, -280, 0})->gameObject());
     p->gHitEffect_Fail = Hidden(Build::At(Build::Sprite(root, "gHitEffect_Fail", "fx_Fail", 200, 120, 60), {0, -280, 0})->gameObject());
     p->gHitEffect_Fail->GetComponent<engine::ui::UISprite>()->set_color(engine::Color(1, 0.2f, 0.2f, 0.6f));
-    Build::At(Build::Button(root, "btn_Left", "L", p, &UISlimeTowerPopup::OnClick_Left, 200, 120, 3), {-400, -250, 0});
-    Build::At(Build::Button(root, "btn_Right", "R", p, &UISlimeTowerPopup::OnClick_Right, 200, 120, 3), {400, -250, 0});
+    SlimeSideButton(root, "btn_Left", p, &UISlimeTowerPopup::OnClick_Left, "Icon_Char_1001_S", kLeftSlime, "<", -400);
+    SlimeSideButton(root, "btn_Right", p, &UISlimeTowerPopup::OnClick_Right, "Icon_Char_1002_S", kRightSlime, ">", 400);
     Build::At(Build::Button(root, "btn_Pause", "||", p, &UISlimeTowerPopup::OnClick_Pause, 60, 60, 3), {590, 320, 0});
     p->gPause = Hidden(Build::Child(root, "gPause"));
     Build::Panel(p->gPause.get(), 770);

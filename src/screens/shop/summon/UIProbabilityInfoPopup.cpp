@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "base/CsFormat.h"
+#include "base/EnumNames.h"
 #include "core/CFunc.h"
 #include "core/enums/ItemEnums.h"
 #include "data/EquipmentDataBase.h"
@@ -14,9 +16,14 @@
 #include "engine/ui/UIBuild.h"
 #include "screens/shop/ShopUi.h"
 #include "screens/shop/rows/StoreRows.h"
+#include "state/UnitFormulas.h"
 #include "ui/framework/EscapeSender.h"
+#include "ui/framework/UI.h"
+#include "ui/widgets/SkillPanelWidgets.h"
+#include "ui/widgets/UnitIconWidgets.h"
 
 using engine::GameObject;
+using engine::Vector3;
 using engine::ui::Build;
 using R = EUtil::Rarity;
 using IT = EUtil::ItemType;
@@ -39,11 +46,29 @@ void BuildProbability(GameObject& root) {
 UIListItem_Probability::Half MakeHalf(GameObject* row, const std::string& side, float x) {
     UIListItem_Probability::Half h;
     h.obj = Build::At(Build::Child(row, "obj_" + side), {x, 0, 0});
-    h.name = Build::At(Build::Label(h.obj.get(), "label_" + side + "Name", "", 18, 220), {-80, 0, 0});
-    h.rate = Build::At(Build::Label(h.obj.get(), "label_" + side + "Rate", "", 18, 120), {110, 0, 0});
-    h.num = Build::At(Build::Label(h.obj.get(), "label_" + side + "Num", "", 16, 80), {-180, -20, 0});
-    h.objPiece = Build::At(Build::Sprite(h.obj.get(), "obj_" + side + "ItemPiece", "icon_piece", 24, 24, 4), {-200, 20, 0})
-                     ->gameObject();
+    GameObject* half = h.obj.get();
+    h.name = Build::At(Build::Label(half, "label_" + side + "Name", "", 18, 210), {-25, 0, 0});
+    h.rate = Build::At(Build::Label(half, "label_" + side + "Rate", "", 18, 100), {150, 0, 0});
+    // The picture: a unit's portrait, or an item's icon in its rarity's frame.
+    const Vector3 icon{-170, 0, 0};
+    h.objChar = Build::At(Build::Child(half, "obj_" + side + "Char"), icon);
+    h.texChar = Build::Texture(h.objChar.get(), "tex_" + side + "Char", 60, 60, 3);
+    h.objCharPiece = Build::At(Build::Sprite(h.objChar.get(), "obj_" + side + "CharPiece", "Icon_Piece_Mark", 24, 24, 6),
+                               {-22, 22, 0})->gameObject();
+    h.objItem = Build::At(Build::Child(half, "obj_" + side + "Item"), icon);
+    h.texItemIcon = Build::Texture(h.objItem.get(), "tex_" + side + "ItemIcon", 56, 56, 3);
+    h.rarity = Build::Child(h.objItem.get(), "rarity_" + side);
+    for (R r : {R::Normal, R::Rare, R::Hero, R::Legend})
+        Build::Sprite(h.rarity.get(), "Rarity_" + base::EnumToString(r), "Frame_Item_" + base::EnumToString(r), 64, 64, 4)
+            ->gameObject()
+            ->SetActive(false);
+    h.objItemPiece = Build::At(Build::Sprite(h.objItem.get(), "obj_" + side + "ItemPiece", "Icon_Piece_Mark", 24, 24, 6),
+                               {-22, 22, 0})->gameObject();
+    h.objSymbol = Build::At(Build::Child(h.objItem.get(), "obj_" + side + "Symbol"), {22, 22, 0});
+    h.texSymbol = Build::Texture(h.objSymbol.get(), "tex_" + side + "Symbol", 24, 24, 6);
+    // The amount under the picture, over its frame.
+    h.num = Build::At(Build::Label(half, "label_" + side + "Num", "", 14, 60), {-170, -22, 0});
+    h.num->set_depth(7);
     return h;
 }
 
@@ -88,10 +113,29 @@ std::string UIListItem_Probability::ResultName(const RatioInfoData& r) {
 void UIListItem_Probability::SetDefaultListInfo(const RatioInfoData& a, const RatioInfoData* b) {
     engine::Show(right.obj, b != nullptr);
     auto fill = [](Half& h, const RatioInfoData& r) {
-        const bool unit = r.entryType == static_cast<int32_t>(IT::UnitPiece);
-        const bool piece = static_cast<int32_t>(r.entryValue) != kWholeUnit &&
-                           (unit || r.entryType == static_cast<int32_t>(IT::SkillPiece));
-        engine::Show(h.objPiece, piece);
+        const auto kind = static_cast<IT>(r.entryType);
+        const bool unit = kind == IT::UnitPiece;
+        const bool piece = static_cast<int32_t>(r.entryValue) != kWholeUnit && (unit || kind == IT::SkillPiece);
+        engine::Show(h.objChar, unit);
+        engine::Show(h.objItem, !unit);
+        if (unit) {
+            if (auto* t = h.texChar.get())
+                t->mainTexture = UI::LoadTexture(
+                    "icon", UnitFormulas::GetUnitIconString(r.entryID, EUtil::CostumeCheck::NotCheck, 0, false, "_S"));
+            engine::Show(h.objCharPiece, piece);
+        } else {
+            const UnitFormulas::ItemRef ref = UnitFormulas::GetItemRef(kind, r.entryID);
+            const std::string picture = ref.icon.empty() ? std::string() : base::CsFormat::Format(ref.rootstr, ref.icon);
+            if (auto* t = h.texItemIcon.get()) t->mainTexture = picture.empty() ? nullptr : UI::LoadTexture("icon", picture);
+            engine::Show(h.objItemPiece, piece);
+            engine::TexturePtr symbol;
+            if (kind == IT::SkillPiece && SkillDataBase::HasInstance())
+                if (const auto row = SkillDataBase::I().GetSkillData(r.entryID))
+                    symbol = SkillPanelWidgets::GetSymbolIconTexture(row->UseUnitID, false);
+            engine::Show(h.objSymbol, symbol != nullptr);
+            if (auto* t = h.texSymbol.get()) t->mainTexture = symbol;
+            UnitIconWidgets::SetRarity(UnitIconWidgets::RarityObjsOf(h.rarity.get()), ref.rarity);
+        }
         ShopUi::SetLabel(h.name, ResultName(r));
         ShopUi::SetLabel(h.rate, "(" + r.ratio + "%)");
         engine::Show(h.num.get() ? h.num->gameObject() : nullptr, r.showCount);
@@ -114,7 +158,8 @@ bool UIListItem_Probability::IsEquipOptionPercent(int32_t statType) {
 void UIListItem_Probability::SetEquipOptionListInfo(const RatioInfoData& a, const RatioInfoData* b) {
     engine::Show(right.obj, b != nullptr);
     auto fill = [](Half& h, const RatioInfoData& r) {
-        engine::Show(h.objPiece, false);
+        engine::Show(h.objChar, false);
+        engine::Show(h.objItem, false);
         engine::Show(h.num.get() ? h.num->gameObject() : nullptr, false);
         std::string value;
         if (IsEquipOptionPercent(r.entryID)) {

@@ -13,14 +13,21 @@
 #include "engine/Ref.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 #include "ui/framework/UIPopupBase.h"
 
 class UIListItem_Probability : public engine::MonoBehaviour {
 public:
     enum class UIType : int32_t { Title = 0, List = 1 };
+    // One result: a unit shows its portrait (and a piece mark), anything else its item icon in
+    // its rarity's frame (and a piece mark, and a spell piece its symbol).
     struct Half {
-        engine::Ref<engine::GameObject> obj, objPiece;
+        engine::Ref<engine::GameObject> obj;
         engine::Ref<engine::ui::UILabel> name, rate, num;
+        engine::Ref<engine::GameObject> objChar, objCharPiece;
+        engine::Ref<engine::ui::UITexture> texChar;
+        engine::Ref<engine::GameObject> objItem, rarity, objItemPiece, objSymbol;
+        engine::Ref<engine::ui::UITexture> texItemIcon, texSymbol;
     };
     UIType type = UIType::List;
     engine::Ref<engine::ui::UILabel> label_Grade, label_Rate;

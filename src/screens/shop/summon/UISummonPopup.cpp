@@ -35,6 +35,9 @@
 #include "ui/framework/UICommonPopup.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "ui/framework/UINotice_Popup.h"
+#include "state/UnitFormulas.h"
+#include "ui/framework/UI.h"
+#include "ui/widgets/SkillPanelWidgets.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -60,6 +63,13 @@ std::string TicketSprite(int32_t ticketId) {
     return hook ? hook(EUtil::ItemType::SummonTicket, ticketId, 0) : std::string();
 }
 
+UISummon_MileageCom* MakeMileage(GameObject* panel, const char* name, float x) {
+    auto* label = Build::At(Build::Label(panel, name, "", 18, 200), {x, -140, 0});
+    auto* m = label->gameObject()->AddComponent<UISummon_MileageCom>();
+    m->label_Mileage = label;
+    return m;
+}
+
 void BuildSummon(GameObject& root) {
     root.set_layer(Build::kUILayer);
     Build::Panel(root, 60);
@@ -67,11 +77,14 @@ void BuildSummon(GameObject& root) {
     root.AddComponent<EscapeReceiver>()->nDepth = 5;
     Build::Collider(Build::Sprite(root, "BG", "summon_bg", 4000, 4000, 0));
     GameObject* top = Build::At(Build::Child(root, "gTop"), {0, 320, 0});
-    p->gem = Build::At(Build::Label(top, "gem", "", 22, 140), {120, 0, 0});
-    p->obj_Ticket = Build::At(Build::Child(top, "obj_Ticket"), {280, 0, 0});
+    // Each amount beside its currency's icon.
+    p->spr_Gem = Build::At(Build::Sprite(top, "spr_Gem", "", 36, 36, 2), {30, 0, 0});
+    p->gem = Build::At(Build::Label(top, "gem", "", 22, 120), {110, 0, 0});
+    p->obj_Ticket = Build::At(Build::Child(top, "obj_Ticket"), {220, 0, 0});
     p->spr_Ticket = Build::Sprite(p->obj_Ticket.get(), "spr_Ticket", "", 36, 36, 2);
-    p->summonTicket = Build::At(Build::Label(p->obj_Ticket.get(), "summonTicket", "", 22, 100), {70, 0, 0});
-    p->label_Mileage = Build::At(Build::Label(top, "label_Mileage", "", 22, 140), {450, 0, 0});
+    p->summonTicket = Build::At(Build::Label(p->obj_Ticket.get(), "summonTicket", "", 22, 100), {75, 0, 0});
+    p->spr_Mileage = Build::At(Build::Sprite(top, "spr_Mileage", "", 36, 36, 2), {390, 0, 0});
+    p->label_Mileage = Build::At(Build::Label(top, "label_Mileage", "", 22, 120), {470, 0, 0});
     Build::At(Build::Button(top, "btn_Exit", "X", p, &UISummonPopup::OnCloseClick, 70, 70, 3), {590, 0, 0});
     p->uTable = Build::At(Build::Grid(root, "uTable", 300, 110, 1), {-480, 220, 0});
 
@@ -79,11 +92,26 @@ void BuildSummon(GameObject& root) {
     GameObject* panel = Build::At(Build::Child(root, "normalTypeUI"), {160, -40, 0});
     auto* n = panel->AddComponent<UISummon_NormalTypeCom>();
     p->normalTypeUI = n;
+    n->largeTex = Build::At(Build::Texture(panel, "largeTex", 620, 200, 1), {0, 20, 0});
     n->label_Title = Build::At(Build::Label(panel, "label_Title", "", 28, 600), {0, 200, 0});
     n->remainTime = Build::At(Build::Label(panel, "remainTime", "", 20, 300), {0, 160, 0});
-    auto* one = Build::At(Build::Button(panel, "btn_OneSummon", "", n, &UISummon_NormalTypeCom::OnClick_OneSummon, 260, 90, 3),
+    // One caption per banner kind; the banner's own is shown.
+    const std::pair<UISummon_NormalTypeCom::SummonTypeTextLabel, const char*> captions[] = {
+        {UISummon_NormalTypeCom::SummonTypeTextLabel::NewUser, "Txt_Summon_Type_NewUser"},
+        {UISummon_NormalTypeCom::SummonTypeTextLabel::Knight, "Txt_Summon_Type_Knight"},
+        {UISummon_NormalTypeCom::SummonTypeTextLabel::Spell, "Txt_Summon_Type_Spell"},
+        {UISummon_NormalTypeCom::SummonTypeTextLabel::SpecialKnight, "Txt_Summon_Type_SpecialKnight"}};
+    for (const auto& [type, key] : captions) {
+        auto* caption = Build::At(Build::Label(panel, "SummonTypeText_" + std::to_string(static_cast<int32_t>(type)),
+                                               qoLocalization::Get(key), 20, 300),
+                                  {0, -90, 0});
+        caption->set_depth(3);
+        caption->gameObject()->SetActive(false);
+        n->SummonTypeTextObj.push_back({type, caption->gameObject()});
+    }
+    auto* one = Build::At(Build::Button(panel, "btn_OneSummon", "", n, &UISummonTypeCom::OnClick_OneSummon, 260, 90, 3),
                           {-160, -200, 0});
-    auto* ten = Build::At(Build::Button(panel, "btn_TenSummon", "", n, &UISummon_NormalTypeCom::OnClick_TenSummon, 260, 90, 3),
+    auto* ten = Build::At(Build::Button(panel, "btn_TenSummon", "", n, &UISummonTypeCom::OnClick_TenSummon, 260, 90, 3),
                           {160, -200, 0});
     n->btn_OneSummon = one->gameObject();
     n->btn_TenSummon = ten->gameObject();
@@ -104,12 +132,12 @@ void BuildSummon(GameObject& root) {
     n->label_Price1 = Build::At(Build::Label(one->gameObject(), "label_Price1", "", 22, 120), {20, -10, 0});
     n->spr_Price2 = Build::At(Build::Sprite(ten->gameObject(), "spr_Price2", "", 36, 36, 4), {-60, -10, 0});
     n->label_Price2 = Build::At(Build::Label(ten->gameObject(), "label_Price2", "", 22, 120), {20, -10, 0});
-    n->mileageCom[0] = Build::At(Build::Label(panel, "label_Mileage1", "", 18, 200), {-160, -140, 0});
-    n->mileageCom[1] = Build::At(Build::Label(panel, "label_Mileage2", "", 18, 200), {160, -140, 0});
+    n->mileageCom[0] = MakeMileage(panel, "label_Mileage1", -160);
+    n->mileageCom[1] = MakeMileage(panel, "label_Mileage2", 160);
     n->btn_ConfirmdSummon = Build::At(Build::Button(panel, "btn_ConfirmdSummon", "Summon", n,
                                                     &UISummon_NormalTypeCom::OnClick_ConfrimedGacha, 260, 90, 3),
                                       {0, -200, 0})->gameObject();
-    Build::At(Build::Button(panel, "btn_RateInfo", "?", n, &UISummon_NormalTypeCom::OnClick_DetailInfo, 60, 60, 3),
+    Build::At(Build::Button(panel, "btn_RateInfo", "?", n, &UISummonTypeCom::OnClick_DetailInfo, 60, 60, 3),
               {300, 200, 0});
 
     // The spell-symbol pull panel.
@@ -117,6 +145,8 @@ void BuildSummon(GameObject& root) {
     auto* sy = symbols->AddComponent<UISummon_SpellSymbolConfirmTypeCom>();
     p->spellSymbolConfirmTypeUI = sy;
     sy->label_MainSymbolText = Build::At(Build::Label(symbols, "label_MainSymbolText", "", 26, 400), {0, 200, 0});
+    sy->tex_MainSymbol = Build::At(Build::Texture(symbols, "tex_MainSymbol", 110, 110, 3), {0, -60, 0});
+    sy->obj_MainSymbolVfx = Build::At(Build::Sprite(symbols, "obj_MainSymbolVfx", "fx_Glow", 180, 180, 2), {0, -60, 0})->gameObject();
     sy->obj_SelectSymbolText = Build::At(Build::Label(symbols, "obj_SelectSymbolText", "Txt_Summon_Symbol_Select", 22, 500),
                                          {0, 200, 0})->gameObject();
     const EUtil::SkillDeckType kinds[] = {EUtil::SkillDeckType::Destory, EUtil::SkillDeckType::Holy,
@@ -132,14 +162,15 @@ void BuildSummon(GameObject& root) {
                                        if (UISummon_SpellSymbolConfirmTypeCom* s = panelRef.get()) s->OnClick_SymbolGacha(i);
                                    }});
         b.btn_Symbol = button->gameObject();
-        b.obj_Select = Build::Sprite(button->gameObject(), "obj_Select", "tab_select", 110, 110, 4)->gameObject();
+        b.tex_Symbol = Build::Texture(button->gameObject(), "tex_Symbol", 80, 80, 4);
+        b.obj_Select = Build::Sprite(button->gameObject(), "obj_Select", "Frame_Select", 110, 110, 5)->gameObject();
         b.obj_TIcketInfo = Build::At(Build::Child(button->gameObject(), "obj_TIcketInfo"), {0, -60, 0});
         b.label_TicketCount = Build::Label(b.obj_TIcketInfo.get(), "label_TicketCount", "", 16, 80);
         sy->SymbolBtnCom.push_back(b);
     }
-    auto* sOne = Build::At(Build::Button(symbols, "btn_OneSummon", "", sy, &UISummon_NormalTypeCom::OnClick_OneSummon, 260, 90, 3),
+    auto* sOne = Build::At(Build::Button(symbols, "btn_OneSummon", "", sy, &UISummonTypeCom::OnClick_OneSummon, 260, 90, 3),
                            {-160, -200, 0});
-    auto* sTen = Build::At(Build::Button(symbols, "btn_TenSummon", "", sy, &UISummon_NormalTypeCom::OnClick_TenSummon, 260, 90, 3),
+    auto* sTen = Build::At(Build::Button(symbols, "btn_TenSummon", "", sy, &UISummonTypeCom::OnClick_TenSummon, 260, 90, 3),
                            {160, -200, 0});
     sy->btn_OneSummon = sOne->gameObject();
     sy->btn_TenSummon = sTen->gameObject();
@@ -147,7 +178,7 @@ void BuildSummon(GameObject& root) {
     sy->label_Price1 = Build::At(Build::Label(sOne->gameObject(), "label_Price1", "", 22, 120), {20, -10, 0});
     sy->spr_Price2 = Build::At(Build::Sprite(sTen->gameObject(), "spr_Price2", "", 36, 36, 4), {-60, -10, 0});
     sy->label_Price2 = Build::At(Build::Label(sTen->gameObject(), "label_Price2", "", 22, 120), {20, -10, 0});
-    sy->obj_RateInfoBtn = Build::At(Build::Button(symbols, "btn_RateInfo", "?", sy, &UISummon_NormalTypeCom::OnClick_DetailInfo,
+    sy->obj_RateInfoBtn = Build::At(Build::Button(symbols, "btn_RateInfo", "?", sy, &UISummonTypeCom::OnClick_DetailInfo,
                                                   60, 60, 3), {300, 200, 0})->gameObject();
     symbols->SetActive(false);
 
@@ -181,9 +212,9 @@ void BuildSummon(GameObject& root) {
         }
         sg->UIOpenCardInfos.push_back(layout);
     }
-    auto* gOne = Build::At(Build::Button(group, "btn_OneSummon", "", sg, &UISummon_NormalTypeCom::OnClick_OneSummon, 260, 90, 3),
+    auto* gOne = Build::At(Build::Button(group, "btn_OneSummon", "", sg, &UISummonTypeCom::OnClick_OneSummon, 260, 90, 3),
                            {-160, -200, 0});
-    auto* gTen = Build::At(Build::Button(group, "btn_TenSummon", "", sg, &UISummon_NormalTypeCom::OnClick_TenSummon, 260, 90, 3),
+    auto* gTen = Build::At(Build::Button(group, "btn_TenSummon", "", sg, &UISummonTypeCom::OnClick_TenSummon, 260, 90, 3),
                            {160, -200, 0});
     sg->btn_OneSummon = gOne->gameObject();
     sg->btn_TenSummon = gTen->gameObject();
@@ -191,9 +222,9 @@ void BuildSummon(GameObject& root) {
     sg->label_Price1 = Build::At(Build::Label(gOne->gameObject(), "label_Price1", "", 22, 120), {20, -10, 0});
     sg->spr_Price2 = Build::At(Build::Sprite(gTen->gameObject(), "spr_Price2", "", 36, 36, 4), {-60, -10, 0});
     sg->label_Price2 = Build::At(Build::Label(gTen->gameObject(), "label_Price2", "", 22, 120), {20, -10, 0});
-    sg->mileageCom[0] = Build::At(Build::Label(group, "label_Mileage1", "", 18, 200), {-160, -140, 0});
-    sg->mileageCom[1] = Build::At(Build::Label(group, "label_Mileage2", "", 18, 200), {160, -140, 0});
-    sg->obj_RateInfoBtn = Build::At(Build::Button(group, "btn_RateInfo", "?", sg, &UISummon_NormalTypeCom::OnClick_DetailInfo,
+    sg->mileageCom[0] = MakeMileage(group, "label_Mileage1", -160);
+    sg->mileageCom[1] = MakeMileage(group, "label_Mileage2", 160);
+    sg->obj_RateInfoBtn = Build::At(Build::Button(group, "btn_RateInfo", "?", sg, &UISummonTypeCom::OnClick_DetailInfo,
                                                   60, 60, 3), {300, 200, 0})->gameObject();
     group->SetActive(false);
 
@@ -284,26 +315,38 @@ void UISummonPopup::SymbolGachaReddotCheck() {
 
 // ---- the normal pull panel ----
 
-int32_t UISummon_NormalTypeCom::Mileage(int32_t price) {
+int32_t UISummonTypeCom::Mileage(int32_t price) {
     const float rate = ConfigDataBase::HasInstance() ? ConfigDataBase::I().GetConfigData("MILEAGE_TRANSFORM_COUNT") : 0.0f;
     return static_cast<int32_t>(std::floor(std::max(0.0f, rate) * static_cast<float>(price)));
 }
 
-std::string UISummon_NormalTypeCom::MileageText(int32_t mileage) {
+std::string UISummonTypeCom::MileageText(int32_t mileage) {
     if (mileage < 0) return qoLocalization::Get("Txt_Summon_Banner_Mileage");
     return qoLocalization::Get("Txt_Mileage") + "+" + CFunc::T(mileage, true);
 }
 
-std::string UISummon_NormalTypeCom::GemAskKey() {
+std::string UISummonTypeCom::GemAskKey() {
     return "SummonGemAsk" + std::to_string(CFunc::PlayerObjectID());
 }
 
-void UISummon_NormalTypeCom::SetButtonCurrency(const qoDB::GachaPriceType& option, engine::ui::UILabel* mileage,
-                                               engine::ui::UILabel* labelPrice, engine::ui::UISprite* sprPrice) {
+void UISummon_MileageCom::SetMiileage(int32_t mileage) {
+    ShopUi::SetLabel(label_Mileage, UISummonTypeCom::MileageText(mileage));
+}
+
+void UISummonTypeCom::Setting(bool /*reInit*/) {
+    Debug::Log("Need Setting", DLogType::Log);
+}
+
+void UISummonTypeCom::SummonOnlyItemCation() {
+    Debug::Log("Need Setting", DLogType::Log);
+}
+
+void UISummonTypeCom::SetButtonCurrency(const qoDB::GachaPriceType& option, UISummon_MileageCom* mileage,
+                                        engine::ui::UILabel* labelPrice, engine::ui::UISprite* sprPrice) {
     std::string sprite, text;
     bool red = false;
     bool mileageShown = false;
-    std::string mileageText;
+    int32_t mileageValue = -1;
     const bool ticket = option.itemType != 0;
     const bool enoughTickets = ticket && TicketsHeld(option.itemType) >= option.itemPrice;
     if (ticket) {
@@ -311,14 +354,14 @@ void UISummon_NormalTypeCom::SetButtonCurrency(const qoDB::GachaPriceType& optio
         text = CFunc::T(option.itemPrice, true);
         red = !enoughTickets;
         mileageShown = true;
-        mileageText = MileageText(-1);
+        mileageValue = -1;
     }
     if (!enoughTickets && !isOnlyItem) {
         sprite = ShopUi::CurrencySprite(option.currencyType);
         text = CFunc::T(option.price, true);
         red = !ShopUi::CanPay(option.currencyType, option.price);
         mileageShown = option.price > 0;
-        mileageText = MileageText(Mileage(option.price));
+        mileageValue = Mileage(option.price);
     } else if (!ticket && isOnlyItem) {
         sprite.clear();
         text.clear();
@@ -331,7 +374,7 @@ void UISummon_NormalTypeCom::SetButtonCurrency(const qoDB::GachaPriceType& optio
     if (sprPrice) sprPrice->set_spriteName(sprite);
     if (mileage) {
         mileage->gameObject()->SetActive(mileageShown);
-        if (mileageShown) mileage->set_text(mileageText);
+        if (mileageShown) mileage->SetMiileage(mileageValue);
     }
 }
 
@@ -348,21 +391,35 @@ void UISummon_NormalTypeCom::Setting(bool /*reInit*/) {
     bool story = false;
     if (banner->type == GT::EVENT && banner->storyId >= 1)
         if (const auto row = BattleDataBase::I().GetCharacterStoryData(banner->storyId)) story = row->IsProgress();
-    const bool storyOpen = ContentLocks::IsContentOpen(EUtil::UserContents::ChStory);
-    engine::Show(gMovieStory, story && storyOpen);
-    engine::Show(gMovieStoryLock, story && !storyOpen);
+    engine::Show(gMovieStory, false);
+    engine::Show(gMovieStoryLock, false);
+    if (story) SetMoveStoryLock(!ContentLocks::IsContentOpen(EUtil::UserContents::ChStory));
     const bool tutorial = banner->type == GT::TUTORIAL;
     engine::Show(btn_ConfirmdSummon, tutorial);
     engine::Show(btn_OneSummon, !tutorial);
     engine::Show(btn_TenSummon, !tutorial);
+    if (auto* t = largeTex.get()) t->mainTexture = UI::LoadTexture("banner", banner->l_imgurl + CFunc::GetBannerLangName());
     ShopUi::SetLabel(label_Title, selectGachaProduct ? qoLocalization::Get(selectGachaProduct->title) : std::string());
+    const int32_t typeText = selectGachaProduct ? TypeTextValue(*banner, *selectGachaProduct) : -1;
+    for (const auto& t : SummonTypeTextObj) engine::Show(t.txtObj, static_cast<int32_t>(t.type) == typeText);
     screen->SetSummonCurrency();
     if (!selectGachaProduct) return;
     SetButtonCurrency(selectGachaProduct->gachaPriceType[0], mileageCom[0].get(), label_Price1.get(), spr_Price1.get());
     SetButtonCurrency(selectGachaProduct->gachaPriceType[1], mileageCom[1].get(), label_Price2.get(), spr_Price2.get());
 }
 
-void UISummon_NormalTypeCom::Pull(int32_t option) {
+void UISummon_NormalTypeCom::SetMoveStoryLock(bool isLock) {
+    engine::Show(gMovieStory, !isLock);
+    engine::Show(gMovieStoryLock, isLock);
+}
+
+int32_t UISummon_NormalTypeCom::TypeTextValue(const qoDB::Gacha& banner, const qoDB::GachaProduct& product) {
+    const int32_t filter =
+        banner.filterList && !banner.filterList->empty() ? static_cast<int32_t>(banner.filterList->front()) : 0;
+    return filter + 10 * product.type;
+}
+
+void UISummonTypeCom::Pull(int32_t option) {
     if (!selectGachaProduct) return;
     const qoDB::GachaPriceType& o = selectGachaProduct->gachaPriceType[static_cast<size_t>(option)];
     const auto currency = option == 0 ? SendCostType::Currency1 : SendCostType::Currency10;
@@ -390,13 +447,13 @@ void UISummon_NormalTypeCom::Pull(int32_t option) {
     }
     const std::string key = GemAskKey();
     if (!CFunc::TodayLocalSaveCheck(key)) {
-        engine::Ref<UISummon_NormalTypeCom> self(this);
+        engine::Ref<UISummonTypeCom> self(this);
         const std::string text = qoLocalization::FormatOrText(qoLocalization::Get("Txt_Alret_Gacha_Confirm"), o.price,
                                                               option == 0 ? 1 : 10);
         UICommon4Popup::SetActive(
             true,
             [self, option] {
-                if (UISummon_NormalTypeCom* p = self.get()) p->Send(option);
+                if (UISummonTypeCom* p = self.get()) p->Send(option);
             },
             nullptr, text, key);
         return;
@@ -404,25 +461,25 @@ void UISummon_NormalTypeCom::Pull(int32_t option) {
     Send(option);
 }
 
-void UISummon_NormalTypeCom::Send(int32_t option) {
+void UISummonTypeCom::Send(int32_t option) {
     option == 0 ? OneSummon() : TenSummon();
 }
 
-void UISummon_NormalTypeCom::OneSummon() {
+void UISummonTypeCom::OneSummon() {
     if (!selectGachaProduct) return;
     if (SocketManager* m = ShopUi::Socket())
         EconomyRequests::SendGetSummon(*m, selectGachaProduct->gachaPriceType[0].currencyType, selectGachaProduct->id,
                                        static_cast<int32_t>(sendCostType));
 }
 
-void UISummon_NormalTypeCom::TenSummon() {
+void UISummonTypeCom::TenSummon() {
     if (!selectGachaProduct) return;
     if (SocketManager* m = ShopUi::Socket())
         EconomyRequests::SendGetSummon(*m, selectGachaProduct->gachaPriceType[1].currencyType, selectGachaProduct->id,
                                        static_cast<int32_t>(sendCostType));
 }
 
-void UISummon_NormalTypeCom::OnClick_DetailInfo() {
+void UISummonTypeCom::OnClick_DetailInfo() {
     if (!selectGachaProduct) return;
     UIProbabilityInfoPopup::Open(selectGachaProduct->gachaPriceType[0].boxId,
                                  UIProbabilityInfoPopup::ProbabilityInfoType::Default);
@@ -448,6 +505,7 @@ void UISummon_SpellSymbolConfirmTypeCom::Setting(bool reInit) {
     UISummonPopup* screen = UISummonPopup::GetInst();
     const auto banner = screen ? screen->SelectInfo() : nullptr;
     if (!banner) return;
+    engine::Show(tex_MainSymbol.get() ? tex_MainSymbol->gameObject() : nullptr, false);
     engine::Show(label_MainSymbolText.get() ? label_MainSymbolText->gameObject() : nullptr, false);
     engine::Show(obj_SelectSymbolText, true);
     isOnlyItem = true;
@@ -459,6 +517,8 @@ void UISummon_SpellSymbolConfirmTypeCom::Setting(bool reInit) {
         const int64_t held = ticket ? TicketsHeld(ticket) : 0;
         engine::Show(b.obj_TIcketInfo, held > 0);
         ShopUi::SetLabel(b.label_TicketCount, CFunc::T(held, true));
+        if (auto* t = b.tex_Symbol.get())
+            t->mainTexture = SkillPanelWidgets::GetSymbolIconTexture(static_cast<int32_t>(b.SymbolType), false);
     }
     // The chosen symbol stays chosen on coming back to the banner.
     if (selectGachaProduct) {
@@ -473,6 +533,7 @@ void UISummon_SpellSymbolConfirmTypeCom::Setting(bool reInit) {
     (void)reInit;
     screen->SetSummonCurrency();
     ButtonCurreny();
+    engine::Show(obj_MainSymbolVfx, false);
     engine::Show(obj_RateInfoBtn, selectGachaProduct != nullptr);
 }
 
@@ -490,9 +551,17 @@ void UISummon_SpellSymbolConfirmTypeCom::OnClick_SymbolGacha(size_t index) {
 void UISummon_SpellSymbolConfirmTypeCom::SelectSymbol(size_t index) {
     if (index >= SymbolBtnCom.size()) return;
     for (auto& b : SymbolBtnCom) engine::Show(b.obj_Select, b.SymbolType == SymbolBtnCom[index].SymbolType);
+    const auto symbol = static_cast<int32_t>(SymbolBtnCom[index].SymbolType);
+    if (engine::ui::UITexture* t = tex_MainSymbol.get()) {
+        t->gameObject()->SetActive(true);
+        t->mainTexture = SkillPanelWidgets::GetSymbolIconTexture(symbol, false);
+    }
     engine::Show(label_MainSymbolText.get() ? label_MainSymbolText->gameObject() : nullptr, true);
     engine::Show(obj_SelectSymbolText, false);
-    ShopUi::SetLabel(label_MainSymbolText, qoLocalization::Get("Txt_Symbol_" + std::to_string(static_cast<int32_t>(SymbolBtnCom[index].SymbolType))));
+    // The effect starts over for the new symbol.
+    engine::Show(obj_MainSymbolVfx, false);
+    engine::Show(obj_MainSymbolVfx, true);
+    ShopUi::SetLabel(label_MainSymbolText, UnitFormulas::GetSymbolText(symbol));
     if (UISummonPopup* screen = UISummonPopup::GetInst()) screen->SetSummonCurrency();
     ButtonCurreny();
 }
@@ -786,10 +855,10 @@ void UISummonPopup::SelectItem_OnClick(UIListItem_Summon* row) {
 
 void UISummonPopup::SelectSetting(bool reInit) {
     if (!selectInfo) return;
-    UISummon_NormalTypeCom* panelShown = ShownPanel();
-    for (UISummon_NormalTypeCom* panel : {static_cast<UISummon_NormalTypeCom*>(normalTypeUI.get()),
-                                          static_cast<UISummon_NormalTypeCom*>(spellSymbolConfirmTypeUI.get()),
-                                          static_cast<UISummon_NormalTypeCom*>(spellGroupConfirmTypeUI.get())})
+    UISummonTypeCom* panelShown = ShownPanel();
+    for (UISummonTypeCom* panel : {static_cast<UISummonTypeCom*>(normalTypeUI.get()),
+                                   static_cast<UISummonTypeCom*>(spellSymbolConfirmTypeUI.get()),
+                                   static_cast<UISummonTypeCom*>(spellGroupConfirmTypeUI.get())})
         if (panel) panel->gameObject()->SetActive(panel == panelShown);
     if (panelShown) panelShown->Setting(reInit);
     UISummonPremiumCom* gauge = summonPremiumCom.get();
@@ -799,7 +868,7 @@ void UISummonPopup::SelectSetting(bool reInit) {
     if (shown) gauge->SetInfo(selectInfo, !reInit);
 }
 
-UISummon_NormalTypeCom* UISummonPopup::ShownPanel() const {
+UISummonTypeCom* UISummonPopup::ShownPanel() const {
     if (selectInfo && selectInfo->type == GT::SPELL_SYMBOL_CONFIRM) return spellSymbolConfirmTypeUI.get();
     if (selectInfo && selectInfo->type == GT::SPELL_GROUP_CONFIRM) return spellGroupConfirmTypeUI.get();
     return normalTypeUI.get();
@@ -834,6 +903,9 @@ void UISummonPopup::SetSummonCurrency() {
     const qoTables* t = RPro::LT();
     const int64_t gems = t && t->Userinfo ? t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Gem) : 0;
     const int64_t mileage = t && t->Userinfo ? t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::Mileage) : 0;
+    if (auto* s = spr_Gem.get()) s->set_spriteName(ShopUi::CurrencySprite(static_cast<int32_t>(EUtil::CurrencyType::Gem)));
+    if (auto* s = spr_Mileage.get())
+        s->set_spriteName(ShopUi::CurrencySprite(static_cast<int32_t>(EUtil::CurrencyType::Mileage)));
     ShopUi::SetLabel(gem, CFunc::T(gems, true));
     ShopUi::SetLabel(label_Mileage, CFunc::T(mileage, true));
 }

@@ -60,34 +60,41 @@ public:
     static std::string RemainText(const qoDB::Gacha& g);
 };
 
-// The cost and mileage display and the pull decision of the normal banners.
-class UISummon_NormalTypeCom : public engine::MonoBehaviour {
+// The mileage a pull earns, beside its button.
+class UISummon_MileageCom : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::ui::UILabel> label_Mileage;
+    // "Txt_Mileage" + "+" + the mileage, or "Txt_Summon_Banner_Mileage" for a ticket pull (< 0).
+    void SetMiileage(int32_t mileage);
+};
+
+// What the three pull panels share: the cost and mileage display of the two pull buttons and the
+// pull decision (tickets first, then currency with the cash shop question and the daily question).
+class UISummonTypeCom : public engine::MonoBehaviour {
 public:
     // Sent as "costType".
     enum class SendCostType : int32_t { Currency1 = 1, Currency10 = 2, Item1 = 3, Item10 = 4 };
 
-    std::array<engine::Ref<engine::ui::UILabel>, 2> mileageCom;
+    std::array<engine::Ref<UISummon_MileageCom>, 2> mileageCom;
     engine::Ref<engine::ui::UISprite> spr_Price1, spr_Price2;
-    engine::Ref<engine::ui::UILabel> label_Price1, label_Price2, remainTime, label_Title;
-    engine::Ref<engine::GameObject> btn_OneSummon, btn_TenSummon, btn_ConfirmdSummon;
-    // An event banner's character story: its button, or its locked twin while the character
-    // stories are closed.
-    engine::Ref<engine::GameObject> gMovieStory, gMovieStoryLock;
+    engine::Ref<engine::ui::UILabel> label_Price1, label_Price2;
+    engine::Ref<engine::GameObject> btn_OneSummon, btn_TenSummon;
     SendCostType sendCostType = SendCostType::Currency1;
     std::shared_ptr<qoDB::GachaProduct> selectGachaProduct;
     bool isOnlyItem = false;
 
-    virtual ~UISummon_NormalTypeCom() = default;
+    virtual ~UISummonTypeCom() = default;
     virtual void Setting(bool reInit);
-    void SetButtonCurrency(const qoDB::GachaPriceType& option, engine::ui::UILabel* mileage,
-                           engine::ui::UILabel* labelPrice, engine::ui::UISprite* sprPrice);
-    void OnClick_OneSummon() { Pull(0); }
-    void OnClick_TenSummon() { Pull(1); }
-    void OneSummon();
-    void TenSummon();
-    void OnClick_DetailInfo();
-    void OnClick_ConfrimedGacha();
+    virtual void OnClick_DetailInfo();
+    virtual void SetButtonCurrency(const qoDB::GachaPriceType& option, UISummon_MileageCom* mileage,
+                                   engine::ui::UILabel* labelPrice, engine::ui::UISprite* sprPrice);
+    virtual void OnClick_OneSummon() { Pull(0); }
+    virtual void OnClick_TenSummon() { Pull(1); }
+    virtual void OneSummon();
+    virtual void TenSummon();
     virtual void SummonOnlyItemCation();
+
+    const std::shared_ptr<qoDB::GachaProduct>& SelectGachaProduct() const { return selectGachaProduct; }
 
     // The mileage a currency price earns: floor("MILEAGE_TRANSFORM_COUNT" × price) in float.
     static int32_t Mileage(int32_t price);
@@ -101,20 +108,51 @@ protected:
     void Send(int32_t option);
 };
 
+// The pull panel of every banner but the two confirm kinds: the banner's large picture, its kind's
+// caption, the time left of an event banner, its character story and the pulls of its first product.
+class UISummon_NormalTypeCom : public UISummonTypeCom {
+public:
+    enum class SummonTypeTextLabel : int32_t { NewUser = 1, Knight = 10, Spell = 20, SpecialKnight = 70 };
+    struct SummonTypeText {
+        SummonTypeTextLabel type{};
+        engine::Ref<engine::GameObject> txtObj;
+    };
+
+    engine::Ref<engine::ui::UITexture> largeTex;
+    std::vector<SummonTypeText> SummonTypeTextObj;
+    engine::Ref<engine::ui::UILabel> remainTime, label_Title;
+    engine::Ref<engine::GameObject> btn_ConfirmdSummon;
+    // An event banner's character story: its button, or its locked twin while the character
+    // stories are closed.
+    engine::Ref<engine::GameObject> gMovieStory, gMovieStoryLock;
+
+    void Setting(bool reInit) override;
+    void SummonOnlyItemCation() override;
+    void SetMoveStoryLock(bool isLock);
+    void OnClick_ConfrimedGacha();
+    engine::Transform* Tr_ConfirmSummonBtn() const {
+        return btn_ConfirmdSummon.get() ? btn_ConfirmdSummon->transform() : nullptr;
+    }
+    // The caption shown: the first filter plus ten times the product's type.
+    static int32_t TypeTextValue(const qoDB::Gacha& banner, const qoDB::GachaProduct& product);
+};
+
 // The pull panel of a spell-symbol banner: one symbol per product, each paid only with its own
 // summon ticket; nothing is pulled before a symbol is chosen, and the choice stays when the
 // player comes back to the banner.
-class UISummon_SpellSymbolConfirmTypeCom : public UISummon_NormalTypeCom {
+class UISummon_SpellSymbolConfirmTypeCom : public UISummonTypeCom {
 public:
     struct SymbolButton {
         EUtil::SkillDeckType SymbolType{};
         std::shared_ptr<qoDB::GachaProduct> gachaProduct;
         engine::Ref<engine::GameObject> btn_Symbol, obj_Select, obj_TIcketInfo;
         engine::Ref<engine::ui::UILabel> label_TicketCount;
+        engine::Ref<engine::ui::UITexture> tex_Symbol;
     };
     std::vector<SymbolButton> SymbolBtnCom;
-    engine::Ref<engine::GameObject> obj_SelectSymbolText, obj_RateInfoBtn;
+    engine::Ref<engine::GameObject> obj_SelectSymbolText, obj_RateInfoBtn, obj_MainSymbolVfx;
     engine::Ref<engine::ui::UILabel> label_MainSymbolText;
+    engine::Ref<engine::ui::UITexture> tex_MainSymbol;
 
     void Setting(bool reInit) override;
     void SummonOnlyItemCation() override;
@@ -126,7 +164,7 @@ public:
 // The pull panel of a spell-group banner: one face-up spell card per product (its box's first
 // preview item), laid out by the number of products; a card chosen enlarges and leads the pulls.
 // The choice is dropped on a full set-up and kept on the set-up after a pull.
-class UISummon_SpellGroupConfirmTypeCom : public UISummon_NormalTypeCom {
+class UISummon_SpellGroupConfirmTypeCom : public UISummonTypeCom {
 public:
     struct Card {
         engine::Ref<engine::GameObject> root, vfx_Select, vfx_Touch;
@@ -198,7 +236,7 @@ public:
     engine::Ref<UISummonPremiumCom> summonPremiumCom;
     engine::Ref<engine::ui::UILabel> gem, summonTicket, label_Mileage;
     engine::Ref<engine::GameObject> obj_Ticket;
-    engine::Ref<engine::ui::UISprite> spr_Ticket;
+    engine::Ref<engine::ui::UISprite> spr_Ticket, spr_Gem, spr_Mileage;
     engine::Ref<engine::ui::UIGrid> uTable;
     SocketJSONObject::Ptr data;
     std::shared_ptr<qoDB::Gacha> selectInfo;
@@ -229,7 +267,7 @@ public:
 
     const std::shared_ptr<qoDB::Gacha>& SelectInfo() const { return selectInfo; }
     // The panel the selected banner pulls with.
-    UISummon_NormalTypeCom* ShownPanel() const;
+    UISummonTypeCom* ShownPanel() const;
 
 private:
     engine::Routine CloseLater();
