@@ -1,4 +1,5 @@
 #include "roads/EventRoad.h"
+#include "state/PassAttendanceRecords.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,4 +1,6 @@
 #include "roads/GuildRoad.h"
+#include "state/GuildRecords.h"
+#include "state/User.h"
 
 #include <algorithm>
 #include <memory>

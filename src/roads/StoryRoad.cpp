@@ -13,6 +13,7 @@
 #include "screens/lobby/UIZoomPopup.h"
 #include "screens/missions/UIAllmissionPopup.h"
 #include "screens/units/UnitPresentations.h"
+#include "state/User.h"
 #include "state/qoTables.h"
 #include "story/UICutScene.h"
 #include "ui/framework/UINotice_Popup.h"

@@ -9,7 +9,7 @@
 #include "base/CsDateTime.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
 #include "engine/Routine.h"
 
 namespace engine {

@@ -23,6 +23,7 @@
 #include "screens/units/UIChInfoShowPopup.h"
 #include "screens/units/UIListItem_Ch_S.h"
 #include "state/BattleStartRecords.h"
+#include "state/DungeonRecords.h"
 #include "state/RPro.h"
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"

@@ -410,7 +410,7 @@ TEST_F(EquipmentPopupsTest, TheItemBlockShowsEachKindsFiguresAndOpensItsPopup) {
     EXPECT_EQ(block->spr_ItemGradeFrame->spriteName(), UnitFormulas::GetRaritySpriteName(EUtil::Rarity::Legend));
 
     // Goods: the plain-name line, the count without grouping, no equipment figures.
-    block->Initialize(record(EUtil::ItemType::Gold, 1, 1234567));
+    block->Initialize(record(EUtil::ItemType::Currency, 1, 1234567));
     EXPECT_TRUE(block->obj_Count->activeSelf());
     EXPECT_EQ(block->label_Count->text(), "1234567");
     EXPECT_FALSE(block->obj_Ap->activeSelf());
@@ -419,7 +419,7 @@ TEST_F(EquipmentPopupsTest, TheItemBlockShowsEachKindsFiguresAndOpensItsPopup) {
     EXPECT_FALSE(block->obj_Job->activeSelf());
     EXPECT_TRUE(block->label_ItemNameNormal->gameObject()->activeSelf());
     EXPECT_FALSE(block->label_ItemName->gameObject()->activeSelf());
-    block->Initialize(record(EUtil::ItemType::Gold, 1, 0));
+    block->Initialize(record(EUtil::ItemType::Currency, 1, 0));
     EXPECT_FALSE(block->obj_Count->activeSelf());
 
     block->OnClick_Item();

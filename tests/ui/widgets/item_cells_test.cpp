@@ -114,21 +114,21 @@ TEST_F(ItemCellsTest, AnAmountShowsAboveOneInItsShortForm) {
                  {3, std::string("3/5"), true, "3/5"},
                  {0, std::nullopt, false, "0"}};
     for (const Case& c : cases) {
-        cell->UiInit(c.amount, 7100001, picture, c.desc, EUtil::ItemType::Material);
+        cell->UiInit(c.amount, 7100001, picture, c.desc, EUtil::ItemType::UpgradeItem);
         EXPECT_EQ(cell->amountObj->activeSelf(), c.shown) << c.amount;
         EXPECT_EQ(cell->amountLabel->text(), c.text) << c.amount;
         EXPECT_EQ(cell->Amount, c.amount);
     }
     EXPECT_EQ(cell->ItemID, 7100001);
-    EXPECT_EQ(cell->ItemType, EUtil::ItemType::Material);
+    EXPECT_EQ(cell->ItemType, EUtil::ItemType::UpgradeItem);
     ASSERT_TRUE(cell->texture->mainTexture);
     EXPECT_EQ(cell->texture->mainTexture->name, "Icon_Gold");
-    cell->UiInit(2, 1, nullptr, std::nullopt, EUtil::ItemType::Gold);  // no picture given: the old one stays
+    cell->UiInit(2, 1, nullptr, std::nullopt, EUtil::ItemType::Currency);  // no picture given: the old one stays
     EXPECT_EQ(cell->texture->mainTexture->name, "Icon_Gold");
 
     // Without the amount object the amount is left alone.
     cell->amountObj = nullptr;
-    cell->UiInit(99, 1, nullptr, std::nullopt, EUtil::ItemType::Gold);
+    cell->UiInit(99, 1, nullptr, std::nullopt, EUtil::ItemType::Currency);
     EXPECT_EQ(cell->amountLabel->text(), "2");
 }
 

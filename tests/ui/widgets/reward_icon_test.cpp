@@ -205,7 +205,9 @@ TEST_F(RewardIconTest, TheBadgeAndProfileFormsShowWhatTheyAreGiven) {
         if (c.level) row = EquipmentUpgradePriceData{}, row->Level = *c.level;
         equip->SetEquipUpgrade(row);
         EXPECT_EQ(equip->obj_EquipLv->activeSelf(), c.shown) << c.level.value_or(-1);
-        if (c.shown) EXPECT_EQ(equip->label_EquipLv->text(), c.text);
+        if (c.shown) {
+            EXPECT_EQ(equip->label_EquipLv->text(), c.text);
+        }
     }
 
     // A symbol below 1 is the common symbol, always in the legend frame.
