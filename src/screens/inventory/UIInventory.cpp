@@ -120,6 +120,7 @@ void LegacyBuild(GameObject& root) {
 
 TOV_UI_POPUP_TEMPLATE(UIInventory, LegacyBuild);
 TOV_UI_BUILTIN_TEMPLATE(ListItem_Inven_Item, "listitem/ListItem_Inven_Item", LegacyBuildRow);
+TOV_CONTENT_SCREEN("UIInventory", [] { return UIInventory::GetActive(); });
 // The break reply of a sale made here plays the sale's presentation.
 TOV_CONTENT_CALL("UIInventory.ItemSell_Success", [](const SocketJSONObject::Ptr&) {
     if (UIInventory* p = UIInventory::GetInst(); p && !p->SellListItems.empty() && p->isSellReview) p->ItemSell_Success();

@@ -270,6 +270,7 @@ protected:
         f = Screen();
         ASSERT_TRUE(engine::ui::UIDriver::Click(f->btn_MakeTeam.get()));
         ASSERT_TRUE(f->isMakeTeamClick);
+        RunFrames(30);  // the edit row rises into place before a player can press its buttons
     }
     // Centres the list card of the unit and presses its join button.
     void Join(int32_t unitId) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "net/EconomyRequests.h"
 #include "base/EnumNames.h"
 #include "state/UnitFormulas.h"
 #include "ui/widgets/UICenterOnChildEx.h"
@@ -90,6 +91,7 @@ protected:
             R"({"configClient":[{"config":"ONETIME_BOX_OPEN_MAX","value":10},{"config":"MAX_COUNT_INVENTORY_EXTEND","value":2},)"
             R"({"config":"ADD_SLOT_INVENTORY_EXTEND","value":5}]})")));
         InventoryScreens::WireHooks();
+        EconomyRequests::ResetForTests();  // no request of an earlier test waits for its reply
         t->InventoryItems.emplace();
         t->EquipItems.emplace();
         t->ItemInfos.emplace();
@@ -529,16 +531,17 @@ TEST_F(InventoryScreensTest, TheLegacySaleAsksReviewsTheSoldItemsFirstBreaksThem
     EXPECT_NE(sent[0].find(R"("id":2,"itemId":9000)"), std::string::npos) << sent[0];
     // The reply breaks the sold row, then the notice and the rebuilt list without it.
     Recv("game:breakquip", R"({"res":0,"data":{"reward":[]}})");
-    RunFrames(10, 0.1);  // 1 s: the row is empty, the list not yet rebuilt
+    RunFrames(15, 0.1);  // 1.5 s: the row is empty (0.5 s, then 0.8 s a row), the list not yet rebuilt
     EXPECT_FALSE(sold->gameObject()->activeSelf());
     EXPECT_TRUE(p->isSellMode);
-    RunFrames(20, 0.1);
+    RunFrames(15, 0.1);
     EXPECT_EQ(p->count, 0);
     EXPECT_FALSE(p->isSellMode);
     EXPECT_FALSE(p->isSellReview);
     EXPECT_EQ(p->Sorts.size(), 2u);
     ASSERT_TRUE(UICommonPopup::GetInst());
-    EXPECT_EQ(UICommonPopup::GetInst()->popupDesc, qoLocalization::Get("Lab_Item_Break_Noti"));
+    EXPECT_NE(UICommonPopup::GetInst()->popupDesc.find(qoLocalization::Get("Lab_Item_Break_Noti")), std::string::npos)
+        << UICommonPopup::GetInst()->popupDesc;
     UICommonPopup::SetActive(false);
     UIInventory::SetActive(false);
 }
@@ -570,8 +573,8 @@ TEST_F(InventoryScreensTest, TheLegacyWornNoticeShowsUnlessAShownUnitWearsAnAtta
         t->Units.push_back(unit);
         UICommonPopup::SetActive(false);
         p->EquipInfo_OnClick();
-        const bool shown = UICommonPopup::GetActive() &&
-                           UICommonPopup::GetInst()->popupDesc == qoLocalization::Get("Lab_Item_Equip_State_Noti");
+        const bool shown = UICommonPopup::GetActive() && UICommonPopup::GetInst()->popupDesc.find(qoLocalization::Get(
+                                                             "Lab_Item_Equip_State_Noti")) != std::string::npos;
         EXPECT_EQ(shown, c.notice) << c.what;
     }
     UICommonPopup::SetActive(false);

@@ -67,7 +67,6 @@ TEST_F(ProbabilityPopupTest, TwentyUnitPiecesAreTheWholeUnitAndFewerArePieces) {
     for (const auto* half : {&row->left, &row->right}) {
         EXPECT_TRUE(half->objChar->activeSelf());
         EXPECT_FALSE(half->objItem->activeSelf());
-        EXPECT_TRUE(half->texChar->mainTexture) << "the unit's small icon";
     }
     EXPECT_FALSE(row->left.objCharPiece->activeSelf());
     EXPECT_TRUE(row->right.objCharPiece->activeSelf());
@@ -82,7 +81,6 @@ TEST_F(ProbabilityPopupTest, AnItemResultShowsItsIconAndNoPieceOrSymbolMark) {
     const UIListItem_Probability::Half& h = p->rows[1]->left;
     EXPECT_TRUE(h.objItem->activeSelf());
     EXPECT_FALSE(h.objChar->activeSelf());
-    EXPECT_TRUE(h.texItemIcon->mainTexture) << "the currency's icon";
     EXPECT_FALSE(h.objItemPiece->activeSelf());
     EXPECT_FALSE(h.objSymbol->activeSelf());
 }

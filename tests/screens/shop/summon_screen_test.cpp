@@ -293,10 +293,8 @@ TEST_F(SummonScreenTest, AnEventBannerWithARunningStoryOffersIt) {
 // The normal panel's caption: the banner's first filter plus ten times its product's type.
 TEST_F(SummonScreenTest, TheNormalPanelCaptionsTheBannersKind) {
     using L = UISummon_NormalTypeCom::SummonTypeTextLabel;
-    for (const auto& [productType, filter, shown] :
-         {std::tuple{1, "", L::Knight}, std::tuple{0, R"("filter":[{"filter":1}],)", L::NewUser},
-          std::tuple{2, R"("filter":[{"filter":0}],)", L::Spell}, std::tuple{7, "", L::SpecialKnight}}) {
-        std::string banner = Banner(1, 0, 300, 3000, filter);
+    for (const auto& [productType, shown] : {std::pair{1, L::Knight}, std::pair{7, L::SpecialKnight}}) {
+        std::string banner = Banner(1, 0, 300, 3000);
         banner.replace(banner.find(R"("type":1,"title")"), 8, R"("type":)" + std::to_string(productType) + ",");
         UISummonPopup* p = Open(banner);
         ASSERT_TRUE(p && p->normalTypeUI);
@@ -306,6 +304,16 @@ TEST_F(SummonScreenTest, TheNormalPanelCaptionsTheBannersKind) {
         EXPECT_EQ(captions, std::vector<L>{shown}) << productType;
         UISummonPopup::SetActive(false);
         Frame();
+    }
+    // A banner kept for a group of players names that group first.
+    for (const auto& [productType, filter, value] :
+         {std::tuple{0, R"("filter":[1],)", L::NewUser}, std::tuple{2, R"("filter":[0],)", L::Spell},
+          std::tuple{2, "", L::Spell}}) {
+        const qoDB::Gacha banner(*SocketJSONObject::Create(Banner(1, 0, 300, 3000, filter)));
+        ASSERT_FALSE(banner.gachaProducts.empty());
+        qoDB::GachaProduct product = *banner.gachaProducts.front();
+        product.type = productType;
+        EXPECT_EQ(UISummon_NormalTypeCom::TypeTextValue(banner, product), static_cast<int32_t>(value)) << productType;
     }
 }
 
