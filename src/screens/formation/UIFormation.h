@@ -406,7 +406,7 @@ public:
     engine::Ref<engine::GameObject> btn_GuildwarTicketInfo, obj_GuildWarTicketInfo;
     engine::Ref<engine::GameObject> objs_EditMode, objs_ShowMode, obj_FilterOpen;
     std::vector<engine::Ref<engine::ui::TweenPosition>> anims_EditMode, anims_ShowMode;
-    float btnAniStartPosY = -140.0f;
+    float btnAniStartPosY = -30.0f;  // the row stays on screen (and pressable) while it rises
     float moveAniStartPosX = -500.0f;
     engine::Ref<engine::GameObject> btn_AutoFormation, btn_LoadTeam, btn_ExportTeam, btn_EnemySkillShow;
 
