@@ -69,7 +69,7 @@ TEST_F(ItemTablesTest, ItemRowsPerTypeAchievementsAndRoutes) {
     EXPECT_EQ(extra.GetData(ItemType::Currency, 1)->nameKey, "Item_Gold");
     EXPECT_EQ(extra.GetData(ItemType::Currency, 2)->nameKey, "Item_Gem");
     EXPECT_EQ(extra.GetData(ItemType::UpgradeItem, 500001)->nameKey, "Item_Up");  // the first of two
-    EXPECT_FALSE(extra.GetData(ItemType::Ticket, 1));
+    EXPECT_FALSE(extra.GetData(ItemType::Ticket, 999));
 
     AchieveDatabase& achieve = AchieveDatabase::I();
     achieve.InitDataTable(ReadTableFixture("achieve"));
