@@ -45,8 +45,7 @@ Thresholds ThresholdsFor(int32_t touchId) {
 
 // The rank of a hit among the others, the order they are drawn in: the key of the panel it is
 // drawn with (sorting layer, sorting order, depth), the later enabled of tied panels, then the
-// widget's depth. Answers false for a hit that cannot take touches (an invisible widget,
-// clipped away).
+// widget's depth. A hit that cannot take touches (an invisible widget, clipped away) has none.
 using HitRank = std::tuple<UIPanel::SortKey, int64_t, int32_t>;
 
 // The greatest depth of the enabled widgets of the active objects from go down (any: one was
@@ -73,23 +72,31 @@ PanelRank PanelRankOf(const UIPanel* panel) {
             drawnWith ? drawnWith->enableSerial() : 0};
 }
 
-// The rest of the rank, for a hit on go whose panel is panel.
-bool RankOf(const RaycastHit& hit, GameObject* go, UIPanel* panel, const PanelRank& panelRank, HitRank& rank) {
-    int32_t depth = 0;
-    if (const UIWidget* w = go->GetComponent<UIWidget>()) {
-        if (!w->isActiveAndEnabled() || w->finalAlpha() <= 0.001f) return false;
-        depth = w->depth();
-    } else {
-        // A collider without a widget of its own ranks by the widgets below it.
-        bool any = false;
-        DeepestWidgetBelow(go, depth, any);
-        if (const UIRect* r = go->GetComponentInParent<UIRect>(); r && r->finalAlpha() <= 0.001f)
-            return false;
+// The widget depth part of a hit's rank: its own widget's, or for a collider without a widget of
+// its own the deepest of the widgets below it. Answers false for a widget switched off.
+bool DepthOf(GameObject* go, const UIWidget*& widget, int32_t& depth) {
+    depth = 0;
+    if ((widget = go->GetComponent<UIWidget>())) {
+        if (!widget->isActiveAndEnabled()) return false;
+        depth = widget->depth();
+        return true;
+    }
+    bool any = false;
+    DeepestWidgetBelow(go, depth, any);
+    return true;
+}
+
+// Whether a hit can take touches: not invisible, not clipped away. Asked only of a hit that would
+// rank above the best so far (the walks up the parents it takes are the hit test's dearest part).
+bool TakesTouches(const RaycastHit& hit, GameObject* go, UIPanel* panel, const UIWidget* widget) {
+    if (widget) {
+        if (widget->finalAlpha() <= 0.001f) return false;
+    } else if (const UIRect* r = go->GetComponentInParent<UIRect>(); r && r->finalAlpha() <= 0.001f) {
+        return false;
     }
     for (UIPanel* p = panel; p; p = UIPanel::Find(p->transform()->parent())) {
         if (p->hasClipping() && !p->IsVisible(hit.point)) return false;
     }
-    rank = {std::get<0>(panelRank), std::get<1>(panelRank), depth};
     return true;
 }
 
@@ -183,10 +190,13 @@ GameObject* UICamera::HitTest(Vector2 screenPos, RaycastHit* outHit, Camera** ou
             const PanelRank panelRank = PanelRankOf(panel);
             // Below the best on its panel alone: whatever its depth, it cannot be drawn on top.
             if (best && panelRank < PanelRank{std::get<0>(bestRank), std::get<1>(bestRank)}) continue;
-            HitRank rank;
-            if (!RankOf(h, go, panel, panelRank, rank)) continue;
+            const UIWidget* widget = nullptr;
+            int32_t depth = 0;
+            if (!DepthOf(go, widget, depth)) continue;
+            const HitRank rank{std::get<0>(panelRank), std::get<1>(panelRank), depth};
             // Hits are nearest first, so on equal rank the nearer one stays.
-            if (!best || rank > bestRank) {
+            if (best && !(rank > bestRank)) continue;
+            if (TakesTouches(h, go, panel, widget)) {
                 best = &h;
                 bestRank = rank;
             }
