@@ -39,20 +39,27 @@ engine::Component* ItemUIComponent::CloneTo(GameObject& target) const {
     return target.AddComponent<ItemUIComponent>(*this);
 }
 
-ItemUIComponent* ItemUIComponent::Build(GameObject& parent, const std::string& name) {
+ItemUIComponent* ItemUIComponent::Build(GameObject& parent, const std::string& name, Form form) {
     using engine::ui::Build;
+    const bool cell = form == Form::Cell;
     GameObject* root = Build::Child(&parent, name);
     auto* c = LobbyUi::RowRoot<ItemUIComponent>(*root);
-    GameObject* icon = Build::Button(root, "btn_Item", "", c, &ItemUIComponent::OnClick_Item, 100, 100, 0)->gameObject();
-    icon->transform()->set_localPosition({-150, 0, 0});
-    c->spr_ItemGradeFrame = Build::Sprite(icon, "spr_ItemGradeFrame", {}, 100, 100, 1);
-    c->tex_Item = Build::Texture(icon, "tex_Item", 90, 90, 2);
-    c->obj_Count = LobbyUi::Hidden(Build::At(Build::Child(icon, "obj_Count"), {0, -35, 0}));
-    c->label_Count = Build::Label(c->obj_Count.get(), "label_Count", "", 16, 90);
+    const int32_t size = cell ? 90 : 100;
+    GameObject* icon = Build::Button(root, "btn_Item", "", c, &ItemUIComponent::OnClick_Item, size, size, 0)->gameObject();
+    icon->transform()->set_localPosition(cell ? engine::Vector3{0, 12, 0} : engine::Vector3{-150, 0, 0});
+    c->spr_ItemGradeFrame = Build::Sprite(icon, "spr_ItemGradeFrame", {}, size, size, 1);
+    c->tex_Item = Build::Texture(icon, "tex_Item", size - 10, size - 10, 2);
+    c->obj_Count = LobbyUi::Hidden(Build::At(Build::Child(icon, "obj_Count"), {0, -size * 0.35f, 0}));
+    c->label_Count = Build::Label(c->obj_Count.get(), "label_Count", "", 16, size - 10);
     c->label_Count->set_depth(3);
-    c->obj_ItemUpgrade = LobbyUi::Hidden(Build::At(Build::Child(icon, "obj_ItemUpgrade"), {28, 35, 0}));
+    c->obj_ItemUpgrade = LobbyUi::Hidden(Build::At(Build::Child(icon, "obj_ItemUpgrade"), {size * 0.28f, size * 0.35f, 0}));
     c->label_ItemUpgrade = Build::Label(c->obj_ItemUpgrade.get(), "label_ItemUpgrade", "", 16, 40);
     c->label_ItemUpgrade->set_depth(3);
+    if (cell) {
+        // The name under the picture; a cell has no frame behind its name, no figures and no job.
+        c->label_ItemName = Build::At(Build::Label(root, "label_ItemName", "", 14, 120), {0, -46, 0});
+        return c;
+    }
     c->obj_Job = LobbyUi::Hidden(Build::At(Build::Child(icon, "obj_Job"), {-32, 32, 0}));
     c->tex_Job = Build::Texture(c->obj_Job.get(), "tex_Job", 28, 28, 3);
     c->rarity_ItemLabel = Build::At(Build::Child(root, "rarity_ItemLabel"), {60, 40, 0});

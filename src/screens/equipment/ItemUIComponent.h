@@ -45,8 +45,10 @@ public:
     std::shared_ptr<qoDB::ItemInfo> info;
 
     const std::shared_ptr<qoDB::ItemInfo>& Info() const { return info; }
-    // A whole block under the parent: picture in its grade frame on the left, the texts right.
-    static ItemUIComponent* Build(engine::GameObject& parent, const std::string& name);
+    // Block: the picture in its grade frame on the left, the texts right. Cell: the picture with
+    // its count and level badge and the name below, for a grid of small cells.
+    enum class Form { Block, Cell };
+    static ItemUIComponent* Build(engine::GameObject& parent, const std::string& name, Form form = Form::Block);
     void Initialize(std::shared_ptr<qoDB::ItemInfo> item);
     // An owned equipment item opens its read-only detail popup; anything else the goods popup.
     void OnClick_Item();
