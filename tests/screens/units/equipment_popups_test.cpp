@@ -14,6 +14,8 @@
 #include "screens/equipment/EquipmentRows.h"
 #include "screens/equipment/ItemUIComponent.h"
 #include "screens/shop/normal/UIGoodsInfoPopup.h"
+#include "ui/framework/UINotice_Popup.h"
+#include "screens/shop/summon/UIProbabilityInfoPopup.h"
 #include "state/ItemInfo.h"
 #include "state/UnitFormulas.h"
 #include "ui/framework/UI.h"
@@ -44,7 +46,12 @@ constexpr const char* kRows = R"({"equipment": [
   {"id": 9005, "type": 3, "level": 1, "jobCondition": 0, "unitCondition": 0, "ap": 0, "hp": 0, "apRate": 1250, "hpRate": 250, "maxUpgrade": 1},
   {"id": 9006, "type": 2, "level": 1, "jobCondition": 0, "unitCondition": 0, "ap": 0, "hp": 900, "apRate": 0, "hpRate": 0, "maxUpgrade": 1},
   {"id": 9007, "type": 1, "rarity": 4, "level": 3, "jobCondition": 1, "unitCondition": 0, "ap": 1250, "hp": 560, "apRate": 0, "hpRate": 0, "maxUpgrade": 16, "nameId": "Txt_Sword", "icon": "Icon_Sword"},
-  {"id": 9008, "type": 1, "level": 1, "jobCondition": 1, "unitCondition": 4242, "ap": 1, "hp": 1, "apRate": 0, "hpRate": 0, "maxUpgrade": 1}
+  {"id": 9008, "type": 1, "level": 1, "jobCondition": 1, "unitCondition": 4242, "ap": 1, "hp": 1, "apRate": 0, "hpRate": 0, "maxUpgrade": 1},
+  {"id": 9009, "type": 1, "level": 1, "jobCondition": 0, "unitCondition": 1001, "ap": 1, "hp": 1, "apRate": 0, "hpRate": 0, "maxUpgrade": 1, "setSkillInfoId": 5, "ratioInfo": 77},
+  {"id": 9010, "type": 2, "level": 1, "jobCondition": 0, "unitCondition": 1001, "ap": 1, "hp": 1, "apRate": 0, "hpRate": 0, "maxUpgrade": 1, "setSkillInfoId": 5}
+],
+"equipmentSetSkillInfo": [
+  {"setSkillId": 301, "id": 5, "ap": 100, "hp": 100, "attackNameId": "Txt_SetSword", "defenseNameId": "Txt_SetMail", "descId": "Txt_SetTitle"}
 ]})";
 
 std::string RowsText() {
@@ -370,6 +377,53 @@ TEST_F(EquipmentPopupsTest, NameRowsShowNameGradeAndWhoMayWearIt) {
     EXPECT_EQ(option->label_Num->text(), value);
     option->SetInfo("Attack", "+5");
     EXPECT_EQ(option->label_Num->text(), "+5");
+    TextStore::ResetForTests();
+}
+
+// An exclusive item's set block: both set names, its title and the unit it belongs to; the
+// read-only popup writes the set skill at its first level, the owned item's popup at the wearer's
+// grade and lights the names of the exclusive items the wearer has on (an item nobody wears
+// leaves the text as it was). The option mark opens the row's option chances, the exclusive mark
+// the coming-soon notice.
+TEST_F(EquipmentPopupsTest, AnExclusiveItemShowsItsSetAtTheWearersGradeAndItsMarksOpenTheirTooltips) {
+    TextStore::EnsureLoaded();
+    const auto n = TextStore::TableLanguages().size();
+    TextStore::Install({{"Txt_SetSword", std::vector<std::string>(n, "Twin Sword")},
+                        {"Txt_SetMail", std::vector<std::string>(n, "Twin Mail")},
+                        {"Txt_SetTitle", std::vector<std::string>(n, "Twins")},
+                        {"Dat_Skill_301_Desc_Lv00", std::vector<std::string>(n, "first step")},
+                        {"Dat_Skill_301_Desc_Lv02", std::vector<std::string>(n, "second grade")}});
+    auto sword = Item(40, 9009, 1001);
+    UIItemInfoPopup_Simple* simple = UIItemInfoPopup_Simple::Open(sword, false);
+    ASSERT_TRUE(simple);
+    EXPECT_TRUE(simple->w.obj_ExclusiveAddAbility->activeSelf());
+    EXPECT_FALSE(simple->w.obj_AddAbility->activeSelf());
+    EXPECT_EQ(simple->w.label_SetItemName0->text(), "Twin Sword");
+    EXPECT_EQ(simple->w.label_SetItemName1->text(), "Twin Mail");
+    EXPECT_EQ(simple->w.label_ExclusiveName->text(), "Twins");
+    EXPECT_NE(simple->w.label_SetItemDesc->text().find("first step"), std::string::npos);
+    EXPECT_TRUE(simple->w.toggle_SetEffect->value());
+    simple->OnClick_Tooltip();
+    ASSERT_TRUE(UIProbabilityInfoPopup::GetActive());
+    EXPECT_EQ(UIProbabilityInfoPopup::GetInst()->ratioInfo, 77);
+    EXPECT_EQ(UIProbabilityInfoPopup::GetInst()->pInfoType, UIProbabilityInfoPopup::ProbabilityInfoType::EquipOption);
+    UIProbabilityInfoPopup::SetActive(false);
+    simple->OnClick_ExclusiveTootlip();
+    ASSERT_TRUE(UINotice_Popup::GetActive());
+    UINotice_Popup::SetActive(false);
+    UIItemInfoPopup_Simple::SetActive(false);
+
+    // Worn by unit 1001 at grade 2 with only the sword on: the sword's name lights, the mail's stays grey.
+    t->GetUnit(1001)->Grade = 2;
+    UIItemInfoPopup* own = UIItemInfoPopup::Open(sword, false, false);
+    ASSERT_TRUE(own);
+    EXPECT_NE(own->w.label_SetItemDesc->text().find("second grade"), std::string::npos);
+    EXPECT_EQ(own->w.label_SetItemName0->color(), engine::Color::white());
+    EXPECT_EQ(own->w.label_SetItemName1->color(), engine::Color::gray());
+    // The same popup on an exclusive item nobody wears keeps the text it had.
+    own->Initialize(Item(41, 9010), false, false);
+    EXPECT_NE(own->w.label_SetItemDesc->text().find("second grade"), std::string::npos);
+    EXPECT_EQ(own->w.label_SetItemName0->color(), engine::Color::gray());
     TextStore::ResetForTests();
 }
 
