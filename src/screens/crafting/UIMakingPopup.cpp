@@ -36,6 +36,7 @@
 #include "ui/widgets/UICenterOnChildEx.h"
 #include "tutorial/TutorialFunc.h"
 #include "ui/framework/SceneUI.h"
+#include "ui/framework/UILayout.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "ui/framework/UIScrollView3.h"
 #include "ui/widgets/UIListItem_Item.h"
@@ -108,16 +109,18 @@ void CraftBuildRecipeRow(GameObject& root) {
                                           ->gameObject());
     ItemUIComponent* block = ItemUIComponent::Build(root, "ItemUIComponent");
     block->transform()->set_localPosition({-10, 0, 0});
+    // The description keeps clear of the marks at the row's right end.
+    UILayout::FitLabel(block->label_ItemContent.get(), 200);
     row->itemUIComponent = block;
     // Over the block's texts (depth 3) and its picture.
     row->obj_Exclusive = LobbyUi::Hidden(
-        Build::At(Build::Label(root, "obj_Exclusive", qoLocalization::Get("Txt_Manufacture_Exclusive"), 14, 90), {150, -38, 0})
+        Build::At(Build::Label(root, "obj_Exclusive", qoLocalization::Get("Txt_Manufacture_Exclusive"), 14, 70), {185, -12, 0})
             ->gameObject());
     row->obj_Makable = LobbyUi::Hidden(
-        Build::At(Build::Label(root, "obj_Makable", qoLocalization::Get("Txt_Manufacture_Possible"), 14, 100), {150, 38, 0})
+        Build::At(Build::Label(root, "obj_Makable", qoLocalization::Get("Txt_Manufacture_Possible"), 14, 70), {185, -38, 0})
             ->gameObject());
     row->obj_Disable = LobbyUi::Hidden(
-        Build::At(Build::Label(root, "obj_Disable", qoLocalization::Get("Txt_Manufacture_Impossible"), 14, 100), {150, 38, 0})
+        Build::At(Build::Label(root, "obj_Disable", qoLocalization::Get("Txt_Manufacture_Impossible"), 14, 70), {185, -38, 0})
             ->gameObject());
     row->obj_Notice = LobbyUi::Hidden(Build::At(Build::Sprite(root, "obj_Notice", "Icon_Reddot", 16, 16, 6), {-200, 44, 0})->gameObject());
     for (GameObject* mark : {row->obj_Exclusive.get(), row->obj_Makable.get(), row->obj_Disable.get()})
@@ -160,7 +163,7 @@ void CraftBuildPopup(GameObject& root) {
                                {-400, 20, 0});
     p->sv_ItemList = itemList->gameObject();
     p->grid_ItemList =
-        Build::At(Build::Grid(itemList, "grid_ItemList", kCraftRecipeRowWidth, kCraftRecipeRowHeight, 1), {0, 200, 0})
+        Build::At(Build::Grid(itemList, "grid_ItemList", kCraftRecipeRowWidth, kCraftRecipeRowHeight, 1), {0, 180, 0})
             ->gameObject();
     p->itemListCenter = itemList->gameObject()->AddComponent<UICenterOnChildEx>();
     p->itemListCenter->set_enabled(false);
