@@ -245,10 +245,10 @@ void BuildList(GameObject& root) {
             ->gameObject();
     p->ElevateUpMark = LobbyUi::Hidden(
         Build::At(Build::Sprite(p->btn_Elevate.get(), "ElevateUpMark", "Icon_Reddot", 14, 14, 4), {70, 25, 0})->gameObject());
-    p->btn_Get = Build::At(Build::Button(root, "btn_Get", "Obtain", p, &UIUnitListPopup::OnClick_Get), {250, -100, 0})
+    p->btn_Get = Build::At(Build::Button(root, "btn_Get", "Obtain", p, &UIUnitListPopup::OnClick_GetUnit), {250, -100, 0})
                      ->gameObject();
     p->label_GetPice = Build::At(Build::Label(p->btn_Get.get(), "label_GetPice", "", 12), {0, -22, 0});
-    p->btn_Get_Dis = Build::At(Build::Button(root, "btn_Get_Dis", "Obtain", p, &UIUnitListPopup::OnClick_Get), {250, -100, 0})
+    p->btn_Get_Dis = Build::At(Build::Button(root, "btn_Get_Dis", "Obtain", p, &UIUnitListPopup::OnClick_GetUnit), {250, -100, 0})
                          ->gameObject();
     p->btn_Zoom = Build::At(Build::Button(p->gInfo.get(), "btn_Zoom", "Zoom", p, &UIUnitListPopup::OnClick_UnitZoomCharactor,
                                           70, 36),
@@ -1249,7 +1249,7 @@ void UIUnitListPopup::OnClick_Jump() {
     pane->Initialize(*metaData, currentBattleMode);
 }
 
-void UIUnitListPopup::OnClick_Get() {
+void UIUnitListPopup::OnClick_GetUnit() {
     const auto record = RecordOf(selectUnitID);
     if (!record) return;
     const qoDB::LevelupCheckForm form = UnitFormulas::GetUnitLevelUpData(selectUnitID, 0, true);

@@ -191,7 +191,7 @@ public:
     // The level-up and elevate panes.
     void OnClick_LvUp();
     void OnClick_Elevate();
-    void OnClick_Get();
+    void OnClick_GetUnit();
     void OnClick_Exit();
     // The back key: an open pane closes first.
     void EscapeClose();
