@@ -11,10 +11,13 @@
 #include "diagnostics/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
+#include "engine/Templates.h"
 #include "engine/ui/UIBuild.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "net/ContentRequests.h"
 #include "net/SocketRequests.h"
+#include "screens/equipment/ItemUIComponent.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "screens/lobby/LobbyUi.h"
@@ -33,6 +36,7 @@
 #include "ui/widgets/UICenterOnChildEx.h"
 #include "tutorial/TutorialFunc.h"
 #include "ui/framework/SceneUI.h"
+#include "ui/framework/UILayout.h"
 #include "ui/framework/UINotice_Popup.h"
 #include "ui/framework/UIScrollView3.h"
 #include "ui/widgets/UIListItem_Item.h"
@@ -78,16 +82,61 @@ int64_t CraftHeld(const qoDB::ManufactureMaterialRow& m) {
                                                     : t->GetItemCount(m.ItemType, m.ItemID);
 }
 
-std::shared_ptr<qoDB::ItemInfo> CraftResultItem(const qoDB::ManufactureRow& row) {
+constexpr float kCraftRecipeRowWidth = 440.0f;
+constexpr float kCraftRecipeRowHeight = 112.0f;
+constexpr float kCraftMaterialCellWidth = 130.0f;
+constexpr float kCraftMaterialCellHeight = 150.0f;
+
+std::shared_ptr<qoDB::ItemInfo> CraftItemOf(EUtil::ItemType type, int32_t id, int32_t amount) {
     auto item = std::make_shared<qoDB::ItemInfo>();
-    item->ItemType = row.ItemType;
-    item->ItemID = row.ItemID;
-    item->FreeAmount = row.ItemAmount;
-    if (row.ItemType == EUtil::ItemType::EquipItem) {
+    item->ItemType = type;
+    item->ItemID = id;
+    item->FreeAmount = amount;
+    if (type == EUtil::ItemType::EquipItem) {
         item->EquipmentItem = std::make_shared<qoDB::EquipmentItem>();
-        item->EquipmentItem->EquipmentID = row.ItemID;
+        item->EquipmentItem->EquipmentID = id;
     }
     return item;
+}
+
+// A recipe row: its result's block with the marks over it and the press that selects it.
+void CraftBuildRecipeRow(GameObject& root) {
+    auto* row = LobbyUi::RowRoot<UIListItem_MakeItemList>(root);
+    Build::Sprite(root, "bg", "listitem_bg", static_cast<int32_t>(kCraftRecipeRowWidth) - 8,
+                  static_cast<int32_t>(kCraftRecipeRowHeight) - 8, -1);
+    row->obj_Select = LobbyUi::Hidden(Build::Sprite(root, "obj_Select", "Frame_Select", static_cast<int32_t>(kCraftRecipeRowWidth),
+                                                    static_cast<int32_t>(kCraftRecipeRowHeight), 0)
+                                          ->gameObject());
+    ItemUIComponent* block = ItemUIComponent::Build(root, "ItemUIComponent");
+    block->transform()->set_localPosition({-10, 0, 0});
+    // The description keeps clear of the marks at the row's right end.
+    UILayout::FitLabel(block->label_ItemContent.get(), 200);
+    row->itemUIComponent = block;
+    // Over the block's texts (depth 3) and its picture.
+    row->obj_Exclusive = LobbyUi::Hidden(
+        Build::At(Build::Label(root, "obj_Exclusive", qoLocalization::Get("Txt_Manufacture_Exclusive"), 14, 70), {185, -12, 0})
+            ->gameObject());
+    row->obj_Makable = LobbyUi::Hidden(
+        Build::At(Build::Label(root, "obj_Makable", qoLocalization::Get("Txt_Manufacture_Possible"), 14, 70), {185, -38, 0})
+            ->gameObject());
+    row->obj_Disable = LobbyUi::Hidden(
+        Build::At(Build::Label(root, "obj_Disable", qoLocalization::Get("Txt_Manufacture_Impossible"), 14, 70), {185, -38, 0})
+            ->gameObject());
+    row->obj_Notice = LobbyUi::Hidden(Build::At(Build::Sprite(root, "obj_Notice", "Icon_Reddot", 16, 16, 6), {-200, 44, 0})->gameObject());
+    for (GameObject* mark : {row->obj_Exclusive.get(), row->obj_Makable.get(), row->obj_Disable.get()})
+        mark->GetComponent<engine::ui::UILabel>()->set_depth(5);
+    Build::Button(root, "btn_Select", "", row, &UIListItem_MakeItemList::OnClick_Select,
+                  static_cast<int32_t>(kCraftRecipeRowWidth), static_cast<int32_t>(kCraftRecipeRowHeight), 7);
+}
+
+// A material cell: the material's picture and name, and "held / needed" under it.
+void CraftBuildMaterialRow(GameObject& root) {
+    auto* row = LobbyUi::RowRoot<UIListItem_MakeMyList>(root);
+    row->itemUIComponent = ItemUIComponent::Build(root, "ItemUIComponent", ItemUIComponent::Form::Cell);
+    row->label_NeedCount = Build::At(Build::Label(root, "label_NeedCount", "", 16, 120), {0, -66, 0});
+    row->label_NeedCount->set_depth(4);
+    Build::Button(root, "btn_Select", "", row, &UIListItem_MakeMyList::OnClick_Select, 100, 100, 5)
+        ->transform()->set_localPosition({0, 12, 0});
 }
 
 void CraftBuildPopup(GameObject& root) {
@@ -113,13 +162,38 @@ void CraftBuildPopup(GameObject& root) {
     auto* itemList = Build::At(Build::ScrollView(root, "sv_ItemList", 460, 520, engine::ui::UIScrollView::Movement::Vertical, 611),
                                {-400, 20, 0});
     p->sv_ItemList = itemList->gameObject();
-    p->grid_ItemList = Build::At(Build::Grid(itemList, "grid_ItemList", 110, 110, 4), {-160, 175, 0})->gameObject();
+    p->grid_ItemList =
+        Build::At(Build::Grid(itemList, "grid_ItemList", kCraftRecipeRowWidth, kCraftRecipeRowHeight, 1), {0, 180, 0})
+            ->gameObject();
     p->itemListCenter = itemList->gameObject()->AddComponent<UICenterOnChildEx>();
     p->itemListCenter->set_enabled(false);
     p->label_NoneListitem = LobbyUi::Hidden(Build::At(Build::Label(root, "label_NoneListitem", qoLocalization::Get("Txt_manufacture_notice_none")), {-350, 100, 0})->gameObject())->GetComponent<engine::ui::UILabel>();
     p->obj_RightLine = Build::At(Build::Child(&root, "obj_RightLine"), {300, 0, 0});
-    p->label_ItemName = Build::At(Build::Label(p->obj_RightLine.get(), "label_ItemName"), {0, 230, 0});
-    p->grid_MaterialList = Build::At(Build::Grid(p->obj_RightLine.get(), "grid_MaterialList", 110, 130, 4), {-160, 120, 0})->gameObject();
+    // The result: its block, its marks, then who may wear it or what it is.
+    ItemUIComponent* result = ItemUIComponent::Build(*p->obj_RightLine, "itemUIComponent");
+    result->transform()->set_localPosition({-20, 205, 0});
+    p->itemUIComponent = result;
+    p->label_ItemName = result->label_ItemName;
+    p->obj_ExclusiveItem = LobbyUi::Hidden(
+        Build::At(Build::Label(p->obj_RightLine.get(), "obj_ExclusiveItem", qoLocalization::Get("Txt_Manufacture_Exclusive"), 14, 90),
+                  {230, 245, 0})
+            ->gameObject());
+    p->obj_EventItem = LobbyUi::Hidden(
+        Build::At(Build::Label(p->obj_RightLine.get(), "obj_EventItem", qoLocalization::Get("Txt_Event"), 14, 90), {230, 220, 0})
+            ->gameObject());
+    p->obj_MakeActive = LobbyUi::Hidden(
+        Build::At(Build::Label(p->obj_RightLine.get(), "obj_MakeActive", qoLocalization::Get("Txt_Manufacture_Possible"), 14, 100),
+                  {230, 170, 0})
+            ->gameObject());
+    p->obj_EquipSetEffect = LobbyUi::Hidden(Build::At(Build::Child(p->obj_RightLine.get(), "obj_EquipSetEffect"), {0, 120, 0}));
+    p->tex_EquipSetUnitIcon = Build::At(Build::Texture(p->obj_EquipSetEffect.get(), "tex_EquipSetUnitIcon", 40, 40, 2), {-150, 0, 0});
+    p->label_EquipSet = Build::At(Build::Label(p->obj_EquipSetEffect.get(), "label_EquipSet", "", 16, 280), {20, 0, 0});
+    p->obj_NormalDesc = LobbyUi::Hidden(Build::At(Build::Child(p->obj_RightLine.get(), "obj_NormalDesc"), {0, 120, 0}));
+    p->label_NormalDesc = Build::Label(p->obj_NormalDesc.get(), "label_NormalDesc", "", 16, 480);
+    p->grid_MaterialList =
+        Build::At(Build::Grid(p->obj_RightLine.get(), "grid_MaterialList", kCraftMaterialCellWidth, kCraftMaterialCellHeight, 4),
+                  {-195, 20, 0})
+            ->gameObject();
     p->label_NoneMaterial = LobbyUi::Hidden(Build::At(Build::Label(root, "label_NoneMaterial", qoLocalization::Get("Txt_manufacture_notice_none")), {300, 100, 0})->gameObject())->GetComponent<engine::ui::UILabel>();
     p->btn_Minus = Build::At(Build::Button(p->obj_RightLine.get(), "btn_Minus", "-", p, &UIMakingPopup::OnClick_CountMinus, 50, 50), {-100, -120, 0})->gameObject();
     p->label_Count = Build::At(Build::Label(p->obj_RightLine.get(), "label_Count", "1"), {0, -120, 0});
@@ -175,6 +249,8 @@ void CraftBuildItemNew(GameObject& root) {
 TOV_UI_POPUP_TEMPLATE(UIMakingPopup, CraftBuildPopup);
 TOV_UI_POPUP_TEMPLATE(UIMakingEquipPopup, CraftBuildEquipPopup);
 TOV_UI_BUILTIN_TEMPLATE(ListItem_MakingEquip, UIListItem_MakingEquip::kTemplate, CraftBuildCopyRow);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_MakeItemList, UIListItem_MakeItemList::kTemplate, CraftBuildRecipeRow);
+TOV_UI_BUILTIN_TEMPLATE(ListItem_MakeMyList, UIListItem_MakeMyList::kTemplate, CraftBuildMaterialRow);
 TOV_UI_POPUP_TEMPLATE(UIDirection_Itemnew, CraftBuildItemNew);
 TOV_CONTENT_SCREEN("UIMakingPopup", [] { return UIMakingPopup::GetActive(); });
 // The recipe-list reply: {"count": [{"id", "count"}], "category"}.
@@ -387,17 +463,16 @@ const qoDB::ManufactureMaterialRow* UIMakingPopup::GetMakeMyList(int32_t index) 
 
 void UIMakingPopup::SetScrollView(bool changeItem) {
     GameObject* grid = grid_ItemList.get();
-    CraftClear(grid);
-    for (size_t i = 0; grid && i < _compareItems.size(); ++i) {
-        UIListItem_Item* icon = UIListItem_Item::Make(grid->transform(), CraftResultItem(_compareItems[i]->Data), true,
-                                                      "ListItem_MakeItemList " + std::to_string(i + 1));
-        if (!icon) continue;
-        if (!_compareItems[i]->IsMakeable()) icon->SetGray();
-        // Over the icon's grade frame (depth 1).
-        auto* mark = Build::At(Build::Label(icon->gameObject(), "obj_New", "N"), {35, 35, 0});
-        mark->set_depth(4);
-        Show(mark->gameObject(), CraftNoti(_compareItems[i]));
-        Build::Button(icon->gameObject(), "btn_Select", "", this, &UIMakingPopup::OnClick_RecipeRow, 100, 100, 5);
+    if (changeItem || _makeItemList.size() != _compareItems.size()) {
+        CraftClear(grid);
+        _makeItemList.clear();
+        for (size_t i = 0; grid && i < _compareItems.size(); ++i)
+            _makeItemList.emplace_back(
+                UIListItem_MakeItemList::Make(grid, _compareItems[i], "ListItem_MakeItemList " + std::to_string(i + 1)));
+    } else {
+        // After a craft: the same rows show their recipes again.
+        for (size_t i = 0; i < _makeItemList.size(); ++i)
+            if (UIListItem_MakeItemList* row = _makeItemList[i].get()) row->Initialize(_compareItems[i]);
     }
     if (grid)
         if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
@@ -418,29 +493,47 @@ void UIMakingPopup::SetScrollView(bool changeItem) {
 void UIMakingPopup::SelectItem(const InfoPtr& info) {
     if (!info) return;
     _currentInfo = info;
-    SetText(label_ItemName.get(), qoLocalization::Get(UnitFormulas::GetItemRef(info->Data.ItemType, info->Data.ItemID).name));
+    for (const auto& r : _makeItemList)
+        if (UIListItem_MakeItemList* row = r.get()) row->SetSelect(row->Data() == info);
     GameObject* grid = grid_MaterialList.get();
     CraftClear(grid);
-    for (size_t i = 0; grid && i < info->MaterialDatas.size(); ++i) {
-        const auto& m = info->MaterialDatas[i];
-        auto item = std::make_shared<qoDB::ItemInfo>();
-        item->ItemType = m.ItemType;
-        item->ItemID = m.ItemID;
-        item->FreeAmount = m.ItemAmount;
-        if (m.ItemType == EUtil::ItemType::EquipItem) {
-            item->EquipmentItem = std::make_shared<qoDB::EquipmentItem>();
-            item->EquipmentItem->EquipmentID = m.ItemID;
-        }
-        UIListItem_Item* icon = UIListItem_Item::Make(grid->transform(), item, true, "ListItem_MakeMyList " + std::to_string(i + 1));
-        if (!icon) continue;
-        Build::Label(icon->gameObject(), "label_NeedCount", "", 16, 100)->set_depth(4);
-        Build::Button(icon->gameObject(), "btn_Select", "", this, &UIMakingPopup::OnClick_MaterialRow, 100, 100, 5);
-    }
+    _makeMyList.clear();
+    for (size_t i = 0; grid && i < info->MaterialDatas.size(); ++i)
+        _makeMyList.emplace_back(
+            UIListItem_MakeMyList::Make(grid, info->MaterialDatas[i], "ListItem_MakeMyList " + std::to_string(i + 1)));
     if (grid)
         if (auto* g = grid->GetComponent<engine::ui::UIGrid>()) g->Reposition();
+    SetItemUI(*info);
     SetAutoMaterialEquipList();
     _currentCount = 0;
     SetCount(1);
+}
+
+void UIMakingPopup::SetItemUI(const qoDB::ManufactureInfo& info) {
+    const qoDB::ManufactureRow& row = info.Data;
+    if (ItemUIComponent* block = itemUIComponent.get()) block->Initialize(CraftItemOf(row.ItemType, row.ItemID, row.ItemAmount));
+    Show(obj_ExclusiveItem.get(), row.Tag == EUtil::ManufactureTag::OnlyEquip);
+    Show(obj_EventItem.get(), row.Tag == EUtil::ManufactureTag::Event);
+    Show(obj_MakeActive.get(), info.IsMakeable());
+    if (engine::ui::UIButton* make = obj_RightLine ? obj_RightLine->transform()->Find("btn_Make")
+                                                         ? obj_RightLine->transform()->Find("btn_Make")->gameObject()->GetComponent<engine::ui::UIButton>()
+                                                         : nullptr
+                                                   : nullptr)
+        make->set_isEnabled(info.IsMakeable());
+    const bool isEquip = row.ItemType == EUtil::ItemType::EquipItem;
+    Show(obj_NormalDesc.get(), !isEquip);
+    Show(obj_EquipSetEffect.get(), false);
+    if (!isEquip) {
+        SetText(label_NormalDesc.get(), qoLocalization::GetItemDesc(row.ItemType, row.ItemID));
+        return;
+    }
+    const auto equip = EquipmentDataBase::I().GetEquipmentData(row.ItemID);
+    if (!equip || equip->UnitCondition < 1) return;
+    Show(obj_EquipSetEffect.get(), true);
+    if (engine::ui::UITexture* icon = tex_EquipSetUnitIcon.get())
+        icon->mainTexture = UnitIconWidgets::GetUnitIcon(equip->UnitCondition, EUtil::CostumeCheck::NotCheck, 0, false, "_S");
+    if (const auto unit = UnitDataBase::GetUnitMetaData(equip->UnitCondition))
+        SetText(label_EquipSet.get(), qoLocalization::Get(unit->NameID));
 }
 
 void UIMakingPopup::SetAutoMaterialEquipList() {
@@ -480,16 +573,8 @@ void UIMakingPopup::SetCount(int32_t count) {
     if (!_currentInfo || count <= 0 || count > CountLimit()) return;
     _currentCount = count;
     SetText(label_Count.get(), std::to_string(count));
-    GameObject* grid = grid_MaterialList.get();
-    for (size_t i = 0; grid && i < _currentInfo->MaterialDatas.size(); ++i) {
-        const auto& m = _currentInfo->MaterialDatas[i];
-        engine::Transform* row = grid->transform()->Find("ListItem_MakeMyList " + std::to_string(i + 1));
-        engine::Transform* label = row ? row->Find("label_NeedCount") : nullptr;
-        if (!label) continue;
-        const int64_t held = CraftHeld(m), need = int64_t{count} * m.ItemAmount;
-        const std::string text = base::CsFormat::Format("{0} / {1}", CFunc::T(held, true), CFunc::T(need, true));
-        SetText(label->gameObject()->GetComponent<engine::ui::UILabel>(), held < need ? "[ff0000]" + text + "[-]" : text);
-    }
+    for (const auto& r : _makeMyList)
+        if (UIListItem_MakeMyList* row = r.get()) row->SetCount(count);
     if (auto* b = btn_Plus.get() ? btn_Plus->GetComponent<engine::ui::UIButton>() : nullptr) b->set_isEnabled(count != CountLimit());
     if (auto* b = btn_Minus.get() ? btn_Minus->GetComponent<engine::ui::UIButton>() : nullptr) b->set_isEnabled(count != 1);
 }
@@ -592,34 +677,79 @@ void UIMakingPopup::OnClick_ToggleCending(GameObject* toggle) {
     SelectTopToggle(_currentCategory);
 }
 
-void UIMakingPopup::OnClick_RecipeRow(GameObject* pressed) {
-    if (!pressed || !pressed->transform()->parent()) return;
-    const std::string& name = pressed->transform()->parent()->gameObject()->name();
-    const size_t index = std::stoul(name.substr(name.rfind(' ') + 1));
-    if (index >= 1 && index <= _compareItems.size()) {
-        if (engine::Transform* mark = pressed->transform()->parent()->Find("obj_New")) mark->gameObject()->SetActive(false);
-        NotifyManager::Current().SetManufactureNotiSaveLocal(_compareItems[index - 1]->Id);
-        SelectItem(_compareItems[index - 1]);
-        CenterOff();
-        SetToggleNoti();
-    }
+// ---- the recipe and material rows -------------------------------------------------------------------
+
+UIListItem_MakeItemList* UIListItem_MakeItemList::Make(GameObject* parent, std::shared_ptr<qoDB::ManufactureInfo> data,
+                                                       const std::string& name) {
+    GameObject* go = parent ? engine::Templates::Instantiate(kTemplate, parent->transform()) : nullptr;
+    auto* row = go ? go->GetComponent<UIListItem_MakeItemList>() : nullptr;
+    if (!row) return nullptr;
+    go->set_name(name);
+    row->Initialize(std::move(data));
+    return row;
 }
 
-void UIMakingPopup::OnClick_MaterialRow(GameObject* pressed) {
-    if (!pressed || !pressed->transform()->parent() || !_currentInfo) return;
-    const std::string& name = pressed->transform()->parent()->gameObject()->name();
-    const size_t index = std::stoul(name.substr(name.rfind(' ') + 1));
-    if (index < 1 || index > _currentInfo->MaterialDatas.size()) return;
-    const auto& m = _currentInfo->MaterialDatas[index - 1];
+void UIListItem_MakeItemList::Initialize(std::shared_ptr<qoDB::ManufactureInfo> data) {
+    _data = std::move(data);
+    if (!_data) return;
+    if (ItemUIComponent* block = itemUIComponent.get())
+        block->Initialize(CraftItemOf(_data->Data.ItemType, _data->Data.ItemID, _data->Data.ItemAmount));
+    Show(obj_Exclusive.get(), _data->Data.Tag == EUtil::ManufactureTag::OnlyEquip);
+    Show(obj_Makable.get(), _data->IsMakeable());
+    Show(obj_Disable.get(), !_data->IsMakeable());
+    Show(obj_Notice.get(), CraftNoti(_data));
+}
+
+void UIListItem_MakeItemList::SetSelect(bool on) {
+    Show(obj_Select.get(), on);
+}
+
+void UIListItem_MakeItemList::OnClick_Select() {
+    if (!_data) return;
+    Show(obj_Notice.get(), false);
+    NotifyManager::Current().SetManufactureNotiSaveLocal(_data->Id);
+    if (!UIMakingPopup::GetActive()) return;
+    UIMakingPopup* p = UIMakingPopup::GetInst();
+    p->SelectItem(_data);
+    p->CenterOff();
+    p->SetToggleNoti();
+}
+
+UIListItem_MakeMyList* UIListItem_MakeMyList::Make(GameObject* parent, const qoDB::ManufactureMaterialRow& data,
+                                                   const std::string& name) {
+    GameObject* go = parent ? engine::Templates::Instantiate(kTemplate, parent->transform()) : nullptr;
+    auto* row = go ? go->GetComponent<UIListItem_MakeMyList>() : nullptr;
+    if (!row) return nullptr;
+    go->set_name(name);
+    row->Initialize(data);
+    return row;
+}
+
+void UIListItem_MakeMyList::Initialize(const qoDB::ManufactureMaterialRow& data) {
+    _data = data;
+    if (ItemUIComponent* block = itemUIComponent.get()) block->Initialize(CraftItemOf(data.ItemType, data.ItemID, data.ItemAmount));
+    _myCount = CraftHeld(data);
+    SetCount(1);
+}
+
+void UIListItem_MakeMyList::SetCount(int32_t productCount) {
+    if (!_data) return;
+    const int64_t need = int64_t{productCount} * _data->ItemAmount;
+    const std::string text = base::CsFormat::Format("{0} / {1}", CFunc::T(_myCount, true), CFunc::T(need, true));
+    SetText(label_NeedCount.get(), _myCount < need ? "[ff0000]" + text + "[-]" : text);
+}
+
+void UIListItem_MakeMyList::OnClick_Select() {
+    if (!_data) return;
     // Other materials show where they can be found.
-    if (m.ItemType != EUtil::ItemType::EquipItem) {
+    if (_data->ItemType != EUtil::ItemType::EquipItem) {
         UIGetPlaceInfoPopup::SetActive(true);
         if (UIGetPlaceInfoPopup* p = UIGetPlaceInfoPopup::GetInst())
-            p->Initialize(static_cast<int32_t>(m.ItemType), m.ItemID);
+            p->Initialize(static_cast<int32_t>(_data->ItemType), _data->ItemID);
         return;
     }
     UIMakingEquipPopup::SetActive(true);
-    if (UIMakingEquipPopup* p = UIMakingEquipPopup::GetInst()) p->Initialize(m.ItemID);
+    if (UIMakingEquipPopup* p = UIMakingEquipPopup::GetInst()) p->Initialize(_data->ItemID);
 }
 
 int64_t UIMakingPopup::GetMaterialIDFromMaterialItemId(int32_t itemId) const {
@@ -641,6 +771,8 @@ void UIMakingPopup::OnStartAfter() {
 }
 
 void UIMakingPopup::OnDestroyAfter() {
+    _makeItemList.clear();
+    _makeMyList.clear();
     _data.clear();
     _currentData.clear();
     _compareItems.clear();

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -20,6 +21,7 @@
 #include "engine/Routine.h"
 #include "engine/ui/UILabel.h"
 #include "net/ManufactureRequests.h"
+#include "state/ContentTables.h"
 #include "ui/framework/UIPopupBase.h"
 
 namespace qoDB {
@@ -29,9 +31,49 @@ class ManufactureInfo;
 struct ManufactureMaterialRow;
 }  // namespace qoDB
 
+class ItemUIComponent;
 class UICenterOnChildEx;
 class UIScrollView3;
 class UIScrollView3Item;
+namespace engine::ui {
+class UITexture;
+}
+
+// A recipe of the crafting list: its result's detail block with the exclusive, makeable or
+// not-makeable, selected and new marks. A tap selects the recipe on the open crafting screen.
+class UIListItem_MakeItemList : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kTemplate = "listitem/ListItem_MakeItemList";
+    engine::Ref<engine::GameObject> obj_Select, obj_Disable, obj_Makable, obj_Exclusive, obj_Notice;
+    engine::Ref<ItemUIComponent> itemUIComponent;
+    std::shared_ptr<qoDB::ManufactureInfo> _data;
+
+    static UIListItem_MakeItemList* Make(engine::GameObject* parent, std::shared_ptr<qoDB::ManufactureInfo> data,
+                                         const std::string& name);
+    const std::shared_ptr<qoDB::ManufactureInfo>& Data() const { return _data; }
+    void Initialize(std::shared_ptr<qoDB::ManufactureInfo> data);
+    void ReInitialize() { Initialize(_data); }
+    void SetSelect(bool on);
+    void OnClick_Select();
+};
+
+// A material of the selected recipe: its detail block and "held / needed" for the craft count,
+// red while short. A tap opens the copy choice (equipment) or where to get it.
+class UIListItem_MakeMyList : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kTemplate = "listitem/ListItem_MakeMyList";
+    engine::Ref<engine::ui::UILabel> label_NeedCount;
+    engine::Ref<ItemUIComponent> itemUIComponent;
+    std::optional<qoDB::ManufactureMaterialRow> _data;
+    int64_t _myCount = 0;
+
+    static UIListItem_MakeMyList* Make(engine::GameObject* parent, const qoDB::ManufactureMaterialRow& data,
+                                       const std::string& name);
+    const std::optional<qoDB::ManufactureMaterialRow>& Data() const { return _data; }
+    void Initialize(const qoDB::ManufactureMaterialRow& data);
+    void SetCount(int32_t productCount);
+    void OnClick_Select();
+};
 
 class UIMakingPopup : public UIPopupBase<UIMakingPopup> {
 public:
@@ -43,6 +85,14 @@ public:
 
     engine::Ref<engine::GameObject> grid_ItemList, grid_MaterialList, obj_RightLine, btn_Plus, btn_Minus;
     engine::Ref<engine::ui::UILabel> label_Count, label_ItemName, label_NoneListitem, label_NoneMaterial;
+    // The selected recipe's result: its detail block, the exclusive and event marks, the unit an
+    // exclusive item belongs to, or the description of any other result.
+    engine::Ref<ItemUIComponent> itemUIComponent;
+    engine::Ref<engine::GameObject> obj_ExclusiveItem, obj_EventItem, obj_MakeActive, obj_EquipSetEffect, obj_NormalDesc;
+    engine::Ref<engine::ui::UITexture> tex_EquipSetUnitIcon;
+    engine::Ref<engine::ui::UILabel> label_EquipSet, label_NormalDesc;
+    std::vector<engine::Ref<UIListItem_MakeItemList>> _makeItemList;
+    std::vector<engine::Ref<UIListItem_MakeMyList>> _makeMyList;
     // The recipe list's scroll view and its centring, which only a tutorial switches on.
     engine::Ref<engine::GameObject> sv_ItemList;
     engine::Ref<UICenterOnChildEx> itemListCenter;
@@ -101,8 +151,6 @@ public:
     void OnClick_ToggleRarity(engine::GameObject* toggle);
     void OnClick_ToggleState(engine::GameObject* toggle);
     void OnClick_ToggleCending(engine::GameObject* toggle);
-    void OnClick_RecipeRow(engine::GameObject* pressed);
-    void OnClick_MaterialRow(engine::GameObject* pressed);
     int64_t GetMaterialIDFromMaterialItemId(int32_t itemId) const;
     void SetMaterialID(int32_t itemId, int64_t id);
     void OnClick_Exit();
@@ -116,6 +164,8 @@ private:
     void SetScrollView(bool changeItem);
     engine::Routine CenterOnRecipe(int32_t itemId);
     void SetAutoMaterialEquipList();
+    // The selected recipe's result block, its marks and its wearer or description.
+    void SetItemUI(const qoDB::ManufactureInfo& info);
 };
 
 // One owned copy in the material choice: its icon, its attack and health lines and the choose

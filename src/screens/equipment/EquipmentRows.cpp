@@ -72,9 +72,9 @@ void BuildEquipmentRow(GameObject& root) {
     row->panel_DepthHigh = Build::Child(&root, "panel_DepthHigh");
     row->Rarity = EquipRowRarity(*row->panel_Main, 90);
     row->Rarity->transform()->set_localPosition({-140, 0, 0});
-    row->tex_Equip = Build::At(Build::Texture(row->panel_Main, "tex_Equip", 80, 80, 2), {-140, 0, 0});
-    row->label_EquipName = Build::At(Build::Label(row->panel_DepthHigh, "label_EquipName", "", 20, 220), {20, 15, 0});
-    row->label_OnlyUse = Build::At(Build::Label(row->panel_DepthHigh, "label_OnlyUse", "", 16, 220), {20, -15, 0});
+    row->tex_Equip = Build::At(Build::Texture(row->panel_Main.get(), "tex_Equip", 80, 80, 2), {-140, 0, 0});
+    row->label_EquipName = Build::At(Build::Label(row->panel_DepthHigh.get(), "label_EquipName", "", 20, 220), {20, 15, 0});
+    row->label_OnlyUse = Build::At(Build::Label(row->panel_DepthHigh.get(), "label_OnlyUse", "", 16, 220), {20, -15, 0});
 }
 
 void BuildDirectionEquipRow(GameObject& root) {
@@ -135,7 +135,7 @@ UIListItem_Equipment* UIListItem_Equipment::Make(GameObject* parent, int32_t ite
 
 void UIListItem_Equipment::SetItem(int32_t itemID) {
     _itemID = itemID;
-    EquipRowFill(itemID, tex_Equip, label_EquipName, Rarity, label_OnlyUse);
+    EquipRowFill(itemID, tex_Equip.get(), label_EquipName.get(), Rarity.get(), label_OnlyUse.get());
 }
 
 engine::Component* UIListItem_Direction_Equip::CloneTo(GameObject& target) const {
@@ -150,10 +150,10 @@ UIListItem_Direction_Equip* UIListItem_Direction_Equip::Make(GameObject* parent,
 }
 
 void UIListItem_Direction_Equip::SetItem(const qoDB::ItemInfo& itemInfo) {
-    EquipRowFill(itemInfo.ItemID, tex_Equip, label_EquipName, Rarity, label_OnlyUse);
+    EquipRowFill(itemInfo.ItemID, tex_Equip.get(), label_EquipName.get(), Rarity.get(), label_OnlyUse.get());
     if (const auto row = EquipmentDataBase::I().GetEquipmentData(itemInfo.ItemID))
-        SetText(label_Rarity, EquipmentRowTexts::RarityWord(*row));
-    LobbyUi::Show(newEquip, itemInfo.IsNewItem);
+        SetText(label_Rarity.get(), EquipmentRowTexts::RarityWord(*row));
+    LobbyUi::Show(newEquip.get(), itemInfo.IsNewItem);
 }
 
 engine::Component* UIListItem_ItemUpgrade::CloneTo(GameObject& target) const {
@@ -172,6 +172,6 @@ void UIListItem_ItemUpgrade::SetInfo(const EquipmentOptionGroupData& optionGroup
 }
 
 void UIListItem_ItemUpgrade::SetInfo(const std::string& desc, const std::string& value) {
-    SetText(label_Name, desc);
-    SetText(label_Num, value);
+    SetText(label_Name.get(), desc);
+    SetText(label_Num.get(), value);
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 struct EquipmentData;
 struct EquipmentOptionGroupData;
@@ -41,12 +42,12 @@ class UIListItem_Equipment : public engine::MonoBehaviour {
 public:
     static constexpr const char* kTemplate = "listitem/ListItem_Equipment";
     engine::Component* CloneTo(engine::GameObject& target) const override;
-    engine::ui::UILabel* label_EquipName = nullptr;
-    engine::ui::UILabel* label_OnlyUse = nullptr;
-    engine::GameObject* Rarity = nullptr;  // "Rarity_<grade>" children
-    engine::ui::UITexture* tex_Equip = nullptr;
-    engine::GameObject* panel_Main = nullptr;
-    engine::GameObject* panel_DepthHigh = nullptr;
+    engine::Ref<engine::ui::UILabel> label_EquipName;
+    engine::Ref<engine::ui::UILabel> label_OnlyUse;
+    engine::Ref<engine::GameObject> Rarity;  // "Rarity_<grade>" children
+    engine::Ref<engine::ui::UITexture> tex_Equip;
+    engine::Ref<engine::GameObject> panel_Main;
+    engine::Ref<engine::GameObject> panel_DepthHigh;
     int32_t _itemID = 0;
 
     static UIListItem_Equipment* Make(engine::GameObject* parent, int32_t itemID);
@@ -59,12 +60,12 @@ class UIListItem_Direction_Equip : public engine::MonoBehaviour {
 public:
     static constexpr const char* kTemplate = "listitem/ListItem_Direction_Equip";
     engine::Component* CloneTo(engine::GameObject& target) const override;
-    engine::ui::UILabel* label_EquipName = nullptr;
-    engine::ui::UILabel* label_OnlyUse = nullptr;
-    engine::ui::UILabel* label_Rarity = nullptr;
-    engine::GameObject* Rarity = nullptr;
-    engine::ui::UITexture* tex_Equip = nullptr;
-    engine::GameObject* newEquip = nullptr;
+    engine::Ref<engine::ui::UILabel> label_EquipName;
+    engine::Ref<engine::ui::UILabel> label_OnlyUse;
+    engine::Ref<engine::ui::UILabel> label_Rarity;
+    engine::Ref<engine::GameObject> Rarity;
+    engine::Ref<engine::ui::UITexture> tex_Equip;
+    engine::Ref<engine::GameObject> newEquip;
 
     static UIListItem_Direction_Equip* Make(engine::GameObject* parent, const qoDB::ItemInfo& itemInfo);
     void SetItem(const qoDB::ItemInfo& itemInfo);
@@ -74,8 +75,8 @@ class UIListItem_ItemUpgrade : public engine::MonoBehaviour {
 public:
     static constexpr const char* kTemplate = "listitem/ListItem_ItemUpgrade";
     engine::Component* CloneTo(engine::GameObject& target) const override;
-    engine::ui::UILabel* label_Name = nullptr;
-    engine::ui::UILabel* label_Num = nullptr;
+    engine::Ref<engine::ui::UILabel> label_Name;
+    engine::Ref<engine::ui::UILabel> label_Num;
 
     static UIListItem_ItemUpgrade* Make(engine::GameObject* parent);
     // The option's short name and value texts.

@@ -39,34 +39,41 @@ engine::Component* ItemUIComponent::CloneTo(GameObject& target) const {
     return target.AddComponent<ItemUIComponent>(*this);
 }
 
-ItemUIComponent* ItemUIComponent::Build(GameObject& parent, const std::string& name) {
+ItemUIComponent* ItemUIComponent::Build(GameObject& parent, const std::string& name, Form form) {
     using engine::ui::Build;
+    const bool cell = form == Form::Cell;
     GameObject* root = Build::Child(&parent, name);
     auto* c = LobbyUi::RowRoot<ItemUIComponent>(*root);
-    GameObject* icon = Build::Button(root, "btn_Item", "", c, &ItemUIComponent::OnClick_Item, 100, 100, 0)->gameObject();
-    icon->transform()->set_localPosition({-150, 0, 0});
-    c->spr_ItemGradeFrame = Build::Sprite(icon, "spr_ItemGradeFrame", {}, 100, 100, 1);
-    c->tex_Item = Build::Texture(icon, "tex_Item", 90, 90, 2);
-    c->obj_Count = LobbyUi::Hidden(Build::At(Build::Child(icon, "obj_Count"), {0, -35, 0}));
-    c->label_Count = Build::Label(c->obj_Count, "label_Count", "", 16, 90);
+    const int32_t size = cell ? 90 : 100;
+    GameObject* icon = Build::Button(root, "btn_Item", "", c, &ItemUIComponent::OnClick_Item, size, size, 0)->gameObject();
+    icon->transform()->set_localPosition(cell ? engine::Vector3{0, 12, 0} : engine::Vector3{-150, 0, 0});
+    c->spr_ItemGradeFrame = Build::Sprite(icon, "spr_ItemGradeFrame", {}, size, size, 1);
+    c->tex_Item = Build::Texture(icon, "tex_Item", size - 10, size - 10, 2);
+    c->obj_Count = LobbyUi::Hidden(Build::At(Build::Child(icon, "obj_Count"), {0, -size * 0.35f, 0}));
+    c->label_Count = Build::Label(c->obj_Count.get(), "label_Count", "", 16, size - 10);
     c->label_Count->set_depth(3);
-    c->obj_ItemUpgrade = LobbyUi::Hidden(Build::At(Build::Child(icon, "obj_ItemUpgrade"), {28, 35, 0}));
-    c->label_ItemUpgrade = Build::Label(c->obj_ItemUpgrade, "label_ItemUpgrade", "", 16, 40);
+    c->obj_ItemUpgrade = LobbyUi::Hidden(Build::At(Build::Child(icon, "obj_ItemUpgrade"), {size * 0.28f, size * 0.35f, 0}));
+    c->label_ItemUpgrade = Build::Label(c->obj_ItemUpgrade.get(), "label_ItemUpgrade", "", 16, 40);
     c->label_ItemUpgrade->set_depth(3);
+    if (cell) {
+        // The name under the picture; a cell has no frame behind its name, no figures and no job.
+        c->label_ItemName = Build::At(Build::Label(root, "label_ItemName", "", 14, 120), {0, -46, 0});
+        return c;
+    }
     c->obj_Job = LobbyUi::Hidden(Build::At(Build::Child(icon, "obj_Job"), {-32, 32, 0}));
-    c->tex_Job = Build::Texture(c->obj_Job, "tex_Job", 28, 28, 3);
+    c->tex_Job = Build::Texture(c->obj_Job.get(), "tex_Job", 28, 28, 3);
     c->rarity_ItemLabel = Build::At(Build::Child(root, "rarity_ItemLabel"), {60, 40, 0});
     for (EUtil::Rarity r : {EUtil::Rarity::Normal, EUtil::Rarity::Rare, EUtil::Rarity::Hero, EUtil::Rarity::Legend})
-        LobbyUi::Hidden(Build::Sprite(c->rarity_ItemLabel, "Rarity_" + base::EnumToString(r),
+        LobbyUi::Hidden(Build::Sprite(c->rarity_ItemLabel.get(), "Rarity_" + base::EnumToString(r),
                                       "Frame_Name_" + base::EnumToString(r), 240, 30, 0)
                             ->gameObject());
     c->label_ItemName = Build::At(Build::Label(root, "label_ItemName", "", 20, 240), {60, 40, 0});
     c->label_ItemNameNormal = Build::At(Build::Label(root, "label_ItemNameNormal", "", 20, 240), {60, 40, 0});
     c->label_ItemContent = Build::At(Build::Label(root, "label_ItemContent", "", 16, 240), {60, 0, 0});
     c->obj_Ap = LobbyUi::Hidden(Build::At(Build::Child(root, "obj_Ap"), {0, -35, 0}));
-    c->label_Ap = Build::At(Build::Label(c->obj_Ap, "label_Ap", "", 16, 110), {0, 0, 0});
+    c->label_Ap = Build::At(Build::Label(c->obj_Ap.get(), "label_Ap", "", 16, 110), {0, 0, 0});
     c->obj_Hp = LobbyUi::Hidden(Build::At(Build::Child(root, "obj_Hp"), {120, -35, 0}));
-    c->label_Hp = Build::At(Build::Label(c->obj_Hp, "label_Hp", "", 16, 110), {0, 0, 0});
+    c->label_Hp = Build::At(Build::Label(c->obj_Hp.get(), "label_Hp", "", 16, 110), {0, 0, 0});
     return c;
 }
 
@@ -76,20 +83,20 @@ void ItemUIComponent::Initialize(std::shared_ptr<qoDB::ItemInfo> item) {
     UnitFormulas::ItemRef ref = UnitFormulas::GetItemRef(info->ItemType, info->ItemID);
     if (ref.rarity == EUtil::Rarity::None) ref.rarity = EUtil::Rarity::Normal;
     const std::string name = qoLocalization::Get(ref.name);
-    UnitIconWidgets::SetRarity(UnitIconWidgets::RarityObjsOf(rarity_ItemLabel), ref.rarity);
-    SetText(label_ItemName, name);
+    UnitIconWidgets::SetRarity(UnitIconWidgets::RarityObjsOf(rarity_ItemLabel.get()), ref.rarity);
+    SetText(label_ItemName.get(), name);
     const bool isEquip = info->ItemType == EUtil::ItemType::EquipItem;
     if (label_ItemNameNormal) {
-        if (!isEquip) SetText(label_ItemNameNormal, name);
+        if (!isEquip) SetText(label_ItemNameNormal.get(), name);
         Show(label_ItemNameNormal->gameObject(), !isEquip);
         if (label_ItemName) Show(label_ItemName->gameObject(), isEquip);
     }
     if (obj_Count) {
         const int64_t count = info->Count();
-        Show(obj_Count, count >= 1);
-        if (count >= 1) SetText(label_Count, std::to_string(count));
+        Show(obj_Count.get(), count >= 1);
+        if (count >= 1) SetText(label_Count.get(), std::to_string(count));
     }
-    if (label_ItemContent) SetText(label_ItemContent, qoLocalization::GetItemDesc(info->ItemType, info->ItemID));
+    if (label_ItemContent) SetText(label_ItemContent.get(), qoLocalization::GetItemDesc(info->ItemType, info->ItemID));
     if (spr_ItemGradeFrame) spr_ItemGradeFrame->set_spriteName(UnitFormulas::GetRaritySpriteName(ref.rarity));
     if (tex_Item)
         tex_Item->mainTexture =
@@ -98,22 +105,22 @@ void ItemUIComponent::Initialize(std::shared_ptr<qoDB::ItemInfo> item) {
     const auto row = isEquip ? EquipmentDataBase::I().GetEquipmentData(info->ItemID) : std::nullopt;
     if (!row) {
         if (obj_Ap) {
-            Show(obj_Ap, false);
-            Show(obj_Hp, false);
+            Show(obj_Ap.get(), false);
+            Show(obj_Hp.get(), false);
         }
-        Show(obj_ItemUpgrade, false);
-        Show(obj_Job, false);
+        Show(obj_ItemUpgrade.get(), false);
+        Show(obj_Job.get(), false);
         return;
     }
     const bool turnItem = ItemBlockIsTurnItem(row->Type);
-    Show(obj_Ap, true);
-    SetText(label_Ap, ItemBlockStat(turnItem, row->GetAP(), row->GetAPRate(false)));
-    Show(obj_Hp, true);
-    SetText(label_Hp, ItemBlockStat(turnItem, row->GetHP(), row->GetHPRate(false)));
+    Show(obj_Ap.get(), true);
+    SetText(label_Ap.get(), ItemBlockStat(turnItem, row->GetAP(), row->GetAPRate(false)));
+    Show(obj_Hp.get(), true);
+    SetText(label_Hp.get(), ItemBlockStat(turnItem, row->GetHP(), row->GetHPRate(false)));
     const int32_t level = row->Level - 1;
-    Show(obj_ItemUpgrade, level >= 1);
-    if (level >= 1) SetText(label_ItemUpgrade, base::CsFormat::Format("+{0}", level));
-    Show(obj_Job, true);
+    Show(obj_ItemUpgrade.get(), level >= 1);
+    if (level >= 1) SetText(label_ItemUpgrade.get(), base::CsFormat::Format("+{0}", level));
+    Show(obj_Job.get(), true);
     if (tex_Job) tex_Job->mainTexture = UI::LoadTexture("icon", UnitFormulas::GetJobTypeTextureName(row->JobType, false));
 }
 

@@ -4,6 +4,12 @@
 #include <cmath>
 
 #include "base/CsFormat.h"
+#include "state/Unitinfo.h"
+#include "engine/ui/UIToggle.h"
+#include "ui/framework/UINotice_Popup.h"
+#include "screens/shop/summon/UIProbabilityInfoPopup.h"
+#include "state/SkillDescText.h"
+#include "data/SkillCommonData.h"
 #include "base/EnumNames.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -88,17 +94,25 @@ void ItemPopupBuildDetail(GameObject& root, ItemDetailWidgets& w) {
     w.spr_IconGrade = Build::At(Build::Sprite(root, "spr_IconGrade", "", 90, 18, 2), {0, 120, 0});
     w.label_reinforce = Build::At(Build::Label(root, "label_reinforce"), {0, 90, 0});
     w.btn_share = LobbyUi::Hidden(Build::Child(&root, "btn_share"));
-    w.obj_AddAbility = Build::Child(&root, "obj_AddAbility");
+    // The option block under the figures; an exclusive item's block adds its set below the options.
+    w.obj_AddAbility = Build::At(Build::Child(&root, "obj_AddAbility"), {0, -10, 0});
     w.list_ability = Build::Child(w.obj_AddAbility.get(), "list_ability");
-    w.label_NotAddAbility = Build::Label(w.obj_AddAbility.get(), "label_NotAddAbility");
-    w.obj_ExclusiveAddAbility = LobbyUi::Hidden(Build::Child(&root, "obj_ExclusiveAddAbility"));
+    w.label_NotAddAbility = Build::At(Build::Label(w.obj_AddAbility.get(), "label_NotAddAbility"), {0, -60, 0});
+    w.obj_ExclusiveAddAbility = LobbyUi::Hidden(Build::At(Build::Child(&root, "obj_ExclusiveAddAbility"), {0, -10, 0}));
     w.list_ExclusiveAddAbility = Build::Child(w.obj_ExclusiveAddAbility.get(), "list_ExclusiveAddAbility");
-    w.label_ExclusiveNotAddAbility = Build::Label(w.obj_ExclusiveAddAbility.get(), "label_ExclusiveNotAddAbility");
-    w.obj_ExclusiveLabel = LobbyUi::Hidden(Build::Child(&root, "obj_ExclusiveLabel"));
-    w.label_ExclusiveName = Build::Label(w.obj_ExclusiveAddAbility.get(), "label_ExclusiveName");
-    w.label_SetItemName0 = Build::Label(w.obj_ExclusiveAddAbility.get(), "label_SetItemName0");
-    w.label_SetItemName1 = Build::Label(w.obj_ExclusiveAddAbility.get(), "label_SetItemName1");
-    w.label_SetItemDesc = Build::Label(w.obj_ExclusiveAddAbility.get(), "label_SetItemDesc");
+    w.label_ExclusiveNotAddAbility =
+        Build::At(Build::Label(w.obj_ExclusiveAddAbility.get(), "label_ExclusiveNotAddAbility"), {0, -60, 0});
+    w.obj_ExclusiveLabel = LobbyUi::Hidden(Build::At(Build::Child(&root, "obj_ExclusiveLabel"), {200, 220, 0}));
+    Build::Sprite(w.obj_ExclusiveLabel.get(), "spr_Exclusive", "Frame_Name_Exclusive", 120, 30, 1);
+    GameObject* set = Build::At(Build::Child(w.obj_ExclusiveAddAbility.get(), "obj_SetEffect"), {0, -160, 0});
+    w.toggle_SetEffect = Build::At(Build::Toggle(set, "toggle_SetEffect", 0, true, 120, 36), {-380, 60, 0});
+    Build::Label(w.toggle_SetEffect->gameObject(), "label_SetEffect", qoLocalization::Get("Txt_Equip_SetEffect"), 16, 110)
+        ->set_depth(3);
+    w.tex_CharIcon = Build::At(Build::Texture(set, "tex_CharIcon", 60, 60, 2), {-380, 0, 0});
+    w.label_ExclusiveName = Build::At(Build::Label(set, "label_ExclusiveName", "", 18, 400), {0, 60, 0});
+    w.label_SetItemName0 = Build::At(Build::Label(set, "label_SetItemName0", "", 16, 200), {-120, 25, 0});
+    w.label_SetItemName1 = Build::At(Build::Label(set, "label_SetItemName1", "", 16, 200), {120, 25, 0});
+    w.label_SetItemDesc = Build::At(Build::Label(set, "label_SetItemDesc", "", 16, 600), {0, -20, 0});
     for (UIListItem_AddAbility* r : UIListItem_AddAbility::MakeRows(w.list_ability.get(), kItemPopupOptionRows))
         w.abilityRows.emplace_back(r);
     for (UIListItem_AddAbility* r :
@@ -152,6 +166,10 @@ void ItemPopupBuildInfoPopup(GameObject& root) {
     Build::Button(p->w.obj_BtnArrow.get(), "btn_Right", ">", p, &UIItemInfoPopup::OnClick_Light, 50, 50);
     Build::Button(p->w.obj_BtnArrow.get(), "btn_Left", "<", p, &UIItemInfoPopup::OnClick_Left, 50, 50);
     Build::Button(p->w.btn_share.get(), "btn_Sharing", "Share", p, &UIItemInfoPopup::OnClick_Sharing);
+    Build::At(Build::Button(root, "btn_Tooltip", "?", p, &UIItemInfoPopup::OnClick_Tooltip, 40, 40), {420, -10, 0});
+    Build::At(Build::Button(p->w.obj_ExclusiveAddAbility.get(), "btn_ExclusiveTooltip", "?", p,
+                            &UIItemInfoPopup::OnClick_ExclusiveTootlip, 40, 40),
+              {420, -100, 0});
     p->obj_UsingChar = LobbyUi::Hidden(Build::Child(&root, "obj_UsingChar"));
     p->tex_UsingCharIcon = Build::Texture(p->obj_UsingChar.get(), "tex_UsingCharIcon", 60, 60);
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIItemInfoPopup::OnClick_Exit, 50, 50), {450, 300, 0});
@@ -164,6 +182,11 @@ void ItemPopupBuildSimplePopup(GameObject& root) {
     Build::Button(p->w.obj_BtnArrow.get(), "btn_Right", ">", p, &UIItemInfoPopup_Simple::OnClick_Right, 50, 50);
     Build::Button(p->w.obj_BtnArrow.get(), "btn_Left", "<", p, &UIItemInfoPopup_Simple::OnClick_Left, 50, 50);
     Build::Button(p->w.btn_share.get(), "btn_Sharing", "Share", p, &UIItemInfoPopup_Simple::OnClick_Sharing);
+    Build::At(Build::Button(root, "btn_Tooltip", "?", p, &UIItemInfoPopup_Simple::OnClick_Tooltip, 40, 40),
+              {420, -10, 0});
+    Build::At(Build::Button(p->w.obj_ExclusiveAddAbility.get(), "btn_ExclusiveTooltip", "?", p,
+                            &UIItemInfoPopup_Simple::OnClick_ExclusiveTootlip, 40, 40),
+              {420, -100, 0});
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIItemInfoPopup_Simple::OnClick_Exit, 50, 50), {450, 300, 0});
 }
 
@@ -336,7 +359,22 @@ void UIItemEquipPopup::OnClick_Exit() {
 
 // ---- detail popups ---------------------------------------------------------------------------------------
 
-void ItemDetailWidgets::Draw(const qoDB::EquipmentItem& item, const std::optional<std::string>& setDesc) {
+std::string ItemDetailWidgets::SetEffectText(const EquipmentSetSkillData& set, int32_t level, qoDB::BattleMode mode) {
+    const auto skill = CommonModel::SkillCommonData::Create(set.SetSkillID, level, 0, 0, mode);
+    return skill ? SkillDescText::GetSkillDescSimple(*skill, false, ::GameMode::None) : std::string();
+}
+
+void ItemDetailWidgets::OnClick_Tooltip(const qoDB::EquipmentItem* item) const {
+    const auto row = item ? EquipmentDataBase::I().GetEquipmentData(item->EquipmentID) : std::nullopt;
+    if (row) UIProbabilityInfoPopup::Open(row->ratioInfo, UIProbabilityInfoPopup::ProbabilityInfoType::EquipOption);
+}
+
+void ItemDetailWidgets::OnClick_ExclusiveTootlip() {
+    // Not open yet: the empty notice says it is coming.
+    UINotice_Popup::SetActive(true, std::string_view{});
+}
+
+void ItemDetailWidgets::Draw(const qoDB::EquipmentItem& item, std::optional<int32_t> setLevel) {
     const auto row = EquipmentDataBase::I().GetEquipmentData(item.EquipmentID);
     if (!row) {
         Debug::LogError("equipment row missing for item " + std::to_string(item.EquipmentID));
@@ -361,14 +399,16 @@ void ItemDetailWidgets::Draw(const qoDB::EquipmentItem& item, const std::optiona
     UIListItem_AddAbility::SetEquipAddOptionUI(item, rows, true,
                                                (exclusive ? label_ExclusiveNotAddAbility : label_NotAddAbility).get());
     if (exclusive) {
-        SetText(label_SetItemDesc.get(), setDesc.value_or(std::string()));
+        if (engine::ui::UIToggle* tab = toggle_SetEffect.get()) tab->Set(true, true);
         if (const auto set = EquipmentDataBase::I().GetEquipmentSetSkillData(row->SetSkillInfoID)) {
             SetText(label_SetItemName0.get(), qoLocalization::Get(set->AttackEquipmentNameID));
             SetText(label_SetItemName1.get(), qoLocalization::Get(set->DefenseEquipmentNameID));
             // Grey until the wearer's own worn set items light them.
             for (auto* name : {label_SetItemName0.get(), label_SetItemName1.get()})
                 if (name) name->set_color(engine::Color::gray());
-            SetText(label_ExclusiveName.get(), qoLocalization::Get(set->DescID));
+            SetText(label_ExclusiveName.get(), set->DescID.empty() ? std::string() : qoLocalization::Get(set->DescID));
+            UnitIconWidgets::SetPortraitIcon(tex_CharIcon.get(), row->UnitCondition, false);
+            if (setLevel) SetText(label_SetItemDesc.get(), SetEffectText(*set, *setLevel, row->GetBattleMode()));
         }
     }
     const auto [ap, hp] = EquipStatTexts::Detail(item);
@@ -390,13 +430,29 @@ void UIItemInfoPopup::Initialize(EquipPtr item, bool arrow, bool share) {
     isArrow = arrow;
     isShare = share;
     Show(w.obj_BtnArrow.get(), isArrow);
-    // The set effect text is written on every fill (an item without a wearer clears it).
-    w.Draw(*data, std::string());
     const int32_t wearer = data->GetUnitID();
+    // The set skill at the wearer's grade; without a wearer the set text stays as it was.
+    const auto unit = wearer != 0 ? UnitStat::GetUnitInfo_(wearer) : nullptr;
+    w.Draw(*data, wearer != 0 ? std::optional<int32_t>(unit ? unit->Grade : 0) : std::nullopt);
+    if (unit) LightWornSetItems(*data, *unit);
     if (w.tr_ListItem) UIListItem_Item::Make(w.tr_ListItem->transform(), data, false);
     Show(obj_UsingChar.get(), wearer != 0);
     if (wearer != 0) UnitIconWidgets::SetPortraitIcon(tex_UsingCharIcon.get(), wearer, false);
     Show(w.btn_share.get(), isShare);
+}
+
+void UIItemInfoPopup::LightWornSetItems(const qoDB::EquipmentItem& item, const qoDB::Unitinfo& wearer) {
+    const auto row = EquipmentDataBase::I().GetEquipmentData(item.EquipmentID);
+    if (!row || row->UnitCondition == 0) return;
+    const auto worn = wearer.GetMyEquipmentItems(row->GetBattleMode());
+    if (!worn) return;
+    for (const auto& e : *worn) {
+        const auto own = e ? EquipmentDataBase::I().GetEquipmentData(e->EquipmentID) : std::nullopt;
+        if (!own) continue;
+        const bool first = own->Type == EUtil::EquipmentType::Attack || own->Type == EUtil::EquipmentType::Accessory1;
+        if (engine::ui::UILabel* name = (first ? w.label_SetItemName0 : w.label_SetItemName1).get())
+            name->set_color(own->UnitCondition != 0 ? engine::Color::white() : engine::Color::gray());
+    }
 }
 
 void UIItemInfoPopup::ReInitialize(EquipPtr item, bool isPacket) {
@@ -478,7 +534,7 @@ void UIItemInfoPopup_Simple::Initialize(EquipPtr item, int32_t, bool isShare) {
     data = std::move(item);
     unitID = -1;
     Show(w.obj_BtnArrow.get(), false);
-    w.Draw(*data, std::string());
+    w.Draw(*data, 0);
     if (w.tr_ListItem) UIListItem_Item::Make(w.tr_ListItem->transform(), data, false);
     Show(w.btn_share.get(), isShare);
 }
@@ -493,7 +549,7 @@ void UIItemInfoPopup_Simple::Initialize(const std::optional<EquipmentData>& row,
     _equipList = std::move(rows);
     _equipID = row->ID;
     Show(w.obj_BtnArrow.get(), _equipList.has_value());
-    w.Draw(*data, std::string());
+    w.Draw(*data, 0);
     if (w.tr_ListItem) UIListItem_Item::Make(w.tr_ListItem->transform(), data, false);
     Show(w.btn_share.get(), isShare);
 }

@@ -28,9 +28,11 @@
 
 namespace qoDB {
 class EquipmentItem;
+class Unitinfo;
 }
 namespace engine::ui {
 class UITexture;
+class UIToggle;
 }
 
 class UIListItem_EquipItem : public engine::MonoBehaviour {
@@ -99,8 +101,17 @@ struct ItemDetailWidgets {
         label_SetItemName1, label_SetItemDesc;
     // The option rows of the two blocks (a fixed set each).
     std::vector<engine::Ref<UIListItem_AddAbility>> abilityRows, exclusiveAbilityRows;
-    // Draws the item; the set effect text is set only when setDesc is given.
-    void Draw(const qoDB::EquipmentItem& item, const std::optional<std::string>& setDesc);
+    // The exclusive item's set tab and the portrait of the unit the set belongs to.
+    engine::Ref<engine::ui::UIToggle> toggle_SetEffect;
+    engine::Ref<engine::ui::UITexture> tex_CharIcon;
+    // Draws the item; the set effect text of an exclusive item is written only with a set level
+    // (the set skill's level: 0, or the wearer's grade).
+    void Draw(const qoDB::EquipmentItem& item, std::optional<int32_t> setLevel);
+    // The option chances of the shown row; the exclusive mark's tooltip is not open yet.
+    void OnClick_Tooltip(const qoDB::EquipmentItem* item) const;
+    static void OnClick_ExclusiveTootlip();
+    // The set effect of a set skill at a level, in the battle kind of the item's row.
+    static std::string SetEffectText(const EquipmentSetSkillData& set, int32_t level, qoDB::BattleMode mode);
 };
 
 class UIItemInfoPopup : public UIPopupBase<UIItemInfoPopup> {
@@ -127,7 +138,13 @@ public:
     void OnClick_Light();
     void OnClick_Left();
     void OnClick_Sharing();
+    void OnClick_Tooltip() { w.OnClick_Tooltip(data.get()); }
+    void OnClick_ExclusiveTootlip() { ItemDetailWidgets::OnClick_ExclusiveTootlip(); }
     void OnDestroyAfter() override { data.reset(); }
+
+private:
+    // The set's names white for each exclusive item the wearer has on in the set's battle kind.
+    void LightWornSetItems(const qoDB::EquipmentItem& item, const qoDB::Unitinfo& wearer);
 };
 
 class UIItemInfoPopup_Simple : public UIPopupBase<UIItemInfoPopup_Simple> {
@@ -154,4 +171,6 @@ public:
     void OnClick_Right();
     void OnClick_Exit();
     void OnClick_Sharing();
+    void OnClick_Tooltip() { w.OnClick_Tooltip(data.get()); }
+    void OnClick_ExclusiveTootlip() { ItemDetailWidgets::OnClick_ExclusiveTootlip(); }
 };

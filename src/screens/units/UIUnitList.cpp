@@ -10,6 +10,7 @@
 #include "core/CFunc.h"
 #include "core/CFunc_SceneAnchors.h"
 #include "core/Managers.h"
+#include "core/qoPlaySound.h"
 #include "core/SoundManager.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
@@ -61,6 +62,7 @@
 #include "state/RealTimeBattleRecords.h"
 #include "battle/rules/BattleEnums.h"
 #include "engine/ui/UIToggle.h"
+#include "tutorial/TutorialController.h"
 #include "tutorial/TutorialFunc.h"
 
 using engine::GameObject;
@@ -230,6 +232,7 @@ void BuildList(GameObject& root) {
     // whole area takes the touch.
     p->tex_ModelPicture = Build::At(Build::Texture(root, "tex_ModelPicture", 220, 300, 0), {-140, -20, 0});
     p->tr_Spine = Build::At(Build::Child(&root, "tr_Spine")->transform(), {-140, -60, 0})->gameObject();
+    p->ttVoice = Build::Child(&root, "Voice")->AddComponent<qoVoiceSound>();
     Build::At(Build::Button(root, "btn_Spine", "", p, &UIUnitListPopup::OnClick_SpineClick, 230, 310, 1),
               {-140, -20, 0});
     p->obj_VfxPos = LobbyUi::Hidden(Build::Child(&root, "obj_VfxPos"));
@@ -242,10 +245,10 @@ void BuildList(GameObject& root) {
             ->gameObject();
     p->ElevateUpMark = LobbyUi::Hidden(
         Build::At(Build::Sprite(p->btn_Elevate.get(), "ElevateUpMark", "Icon_Reddot", 14, 14, 4), {70, 25, 0})->gameObject());
-    p->btn_Get = Build::At(Build::Button(root, "btn_Get", "Obtain", p, &UIUnitListPopup::OnClick_Get), {250, -100, 0})
+    p->btn_Get = Build::At(Build::Button(root, "btn_Get", "Obtain", p, &UIUnitListPopup::OnClick_GetUnit), {250, -100, 0})
                      ->gameObject();
     p->label_GetPice = Build::At(Build::Label(p->btn_Get.get(), "label_GetPice", "", 12), {0, -22, 0});
-    p->btn_Get_Dis = Build::At(Build::Button(root, "btn_Get_Dis", "Obtain", p, &UIUnitListPopup::OnClick_Get), {250, -100, 0})
+    p->btn_Get_Dis = Build::At(Build::Button(root, "btn_Get_Dis", "Obtain", p, &UIUnitListPopup::OnClick_GetUnit), {250, -100, 0})
                          ->gameObject();
     p->btn_Zoom = Build::At(Build::Button(p->gInfo.get(), "btn_Zoom", "Zoom", p, &UIUnitListPopup::OnClick_UnitZoomCharactor,
                                           70, 36),
@@ -954,7 +957,7 @@ void UIUnitListPopup::ShowMode(ModeType mode) {
 
 void UIUnitListPopup::OnClick_BattleModeA() {
     currentBattleMode = qoDB::BattleMode::Turn;
-    if (metaData) SetSelectUnitDetail(*metaData);
+    if (metaData) SetSelectUnitDetail(*metaData, false);
     for (GameObject* grid : {grid_Units.get(), grid_3Line.get()})
         if (grid)
             for (auto* card : grid->GetComponentsInChildren<ListItem_Ch_S_SS_Nopanel>(false))
@@ -963,7 +966,7 @@ void UIUnitListPopup::OnClick_BattleModeA() {
 
 void UIUnitListPopup::OnClick_BattleModeB() {
     currentBattleMode = qoDB::BattleMode::Real;
-    if (metaData) SetSelectUnitDetail(*metaData);
+    if (metaData) SetSelectUnitDetail(*metaData, false);
     for (GameObject* grid : {grid_Units.get(), grid_3Line.get()})
         if (grid)
             for (auto* card : grid->GetComponentsInChildren<ListItem_Ch_S_SS_Nopanel>(false))
@@ -1047,20 +1050,20 @@ void UIUnitListPopup::OnClick_CharStoryMode() {
     UINotice_Popup::SetActive(true, std::string_view{});
 }
 
-void UIUnitListPopup::SetSelectUnit(int32_t unitId) {
+void UIUnitListPopup::SetSelectUnit(int32_t unitId, bool isReinit) {
     Debug::Log("UnitID : " + std::to_string(unitId), DLogType::UI);
     selectUnitID = unitId;
     for (size_t i = 0; i < units.size(); ++i)
         if (units[i].ID == unitId) selectIndex = static_cast<int32_t>(i);
     NotifyManager::Current().OnDeleteNotiEvent(Notify::NotiDeleteCondition::Manage_TouchNewUnit, unitId);
     const auto row = UnitDataBase::GetUnitMetaData(unitId);
-    if (row) SetSelectUnitDetail(*row);
+    if (row) SetSelectUnitDetail(*row, isReinit);
     SetEquip();
     Show(btn_Zoom.get(), ListOwned(SelectUnitInfo.get()));
     OnSelectedUnit(unitId);
 }
 
-void UIUnitListPopup::SetSelectUnitDetail(const UnitMetaData& row) {
+void UIUnitListPopup::SetSelectUnitDetail(const UnitMetaData& row, bool isReinit) {
     metaData = row;
     SelectUnitInfo = RecordOrBlank(row.ID);
     const qoDB::Unitinfo* record = SelectUnitInfo.get();
@@ -1086,7 +1089,7 @@ void UIUnitListPopup::SetSelectUnitDetail(const UnitMetaData& row) {
                                                           pieces, elevate->pieceNum));
     SetText(label_JobType.get(), qoLocalization::Get(CFunc::GetJobString(static_cast<EUtil::UnitJobType>(row.JobType))));
     if (UnitInfoClassComponent* c = UnitInfoClassCom.get()) c->SetClassInfo(row.JobType);
-    SetChTexture(row, *record);
+    SetChTexture(row, *record, isReinit);
     SetChStat(row.ID, level, grade, row.JobType);
     // The active skill at the unit's grade, in the battle mode shown.
     normalSkill.reset();
@@ -1112,19 +1115,24 @@ void UIUnitListPopup::SetSelectUnitDetail(const UnitMetaData& row) {
     SetElevateLevelUpCom(owned);
 }
 
-void UIUnitListPopup::SetChTexture(const UnitMetaData& row, const qoDB::Unitinfo& record) {
+void UIUnitListPopup::SetChTexture(const UnitMetaData& row, const qoDB::Unitinfo& record, bool isReinit) {
     std::string mesh = row.MeshName;
     if (record.costumeID > 0 && CostumeDataBase::HasInstance())
         if (const auto c = CostumeDataBase::I().GetCostumeData(record.costumeID)) mesh = c->MeshName;
     if (engine::ui::UITexture* picture = tex_ModelPicture.get())
         picture->mainTexture =
             UnitIconWidgets::GetUnitIcon(row.ID, EUtil::CostumeCheck::MyCheck, 0, false, "_L");
-    if (GameObject* model = obj_MeshSpine.get(); model && model->name() == mesh) return;
+    if (GameObject* model = obj_MeshSpine.get(); model && model->name() == mesh && !isReinit) return;
     obj_MeshSpine = UnitModels::GetUnitMesh(mesh, tr_Spine.get());
+    if (qoVoiceSound* voice = ttVoice.get()) voice->StopVoice();
     if (GameObject* model = obj_MeshSpine.get()) UnitModels::SetCharHaveColor(model);
+    // The greeting of a newly drawn owned unit; a redraw after a reply stays silent.
+    if (UIHud_Lobby::Get() && !isReinit && !Tutorial::TutorialController::IsTutorial() && ListOwned(&record))
+        if (SoundManager* sound = Managers::CurrentSound()) sound->PlayVoice(record.UnitID, ttVoice.get(), true, false);
 }
 
 void UIUnitListPopup::OnClick_SpineClick() {
+    if (qoVoiceSound* voice = ttVoice.get()) voice->StopVoice();
     const qoDB::Unitinfo* record = SelectUnitInfo.get();
     if (!record || !ListOwned(record)) return;
     if (UIHud_Lobby::Get()) {
@@ -1138,7 +1146,7 @@ void UIUnitListPopup::OnClick_SpineClick() {
         else
             Debug::Log("OnSpineClilck Voice : " + std::to_string(record->UnitID), DLogType::Log);
         if (Managers::IsInstance())
-            if (SoundManager* sound = Managers::I()->Sound()) sound->PlayVoice(record->UnitID, nullptr, true, false);
+            if (SoundManager* sound = Managers::I()->Sound()) sound->PlayVoice(record->UnitID, ttVoice.get(), true, false);
     }
     if (GameObject* model = obj_MeshSpine.get()) AnimationUtil::PlayPoseThenIdle(model, "Pose_Touch");
 }
@@ -1241,7 +1249,7 @@ void UIUnitListPopup::OnClick_Jump() {
     pane->Initialize(*metaData, currentBattleMode);
 }
 
-void UIUnitListPopup::OnClick_Get() {
+void UIUnitListPopup::OnClick_GetUnit() {
     const auto record = RecordOf(selectUnitID);
     if (!record) return;
     const qoDB::LevelupCheckForm form = UnitFormulas::GetUnitLevelUpData(selectUnitID, 0, true);
@@ -1290,6 +1298,6 @@ void UIUnitListPopup::ReInitialize(bool isUpdateData, bool isUnitUpEffect, int32
     // The order stays: an obtained unit keeps its place until the list is rebuilt.
     if (isUpdateData || isUnitUpEffect) DrawCells();
     if (scrollViewType == ScollViewType::Line_3 && (isUpdateData || isUnitUpEffect)) DrawLine3();
-    SetSelectUnit(selectUnitID);
+    SetSelectUnit(selectUnitID, true);
     if (isUnitUpEffect && reinforceType == 1 && SelectUnitInfo) FakeUnitUpEffect(SelectUnitInfo->SyncLevel());
 }

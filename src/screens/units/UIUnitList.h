@@ -57,6 +57,7 @@ class UnitInfoSkillComponent;
 class UnitInfoClassComponent;
 class UnitInfoPressTrigger;
 class UITooltips;
+class qoVoiceSound;
 namespace CommonModel {
 class SkillCommonData;
 }
@@ -88,6 +89,8 @@ public:
     // The unit's large picture with its model over it; a press of either is the touch below.
     engine::Ref<engine::ui::UITexture> tex_ModelPicture;
     engine::Ref<engine::GameObject> tr_Spine, obj_MeshSpine;
+    // The selected unit's voice player: its greeting when first drawn and the touch lines.
+    engine::Ref<qoVoiceSound> ttVoice;
     engine::Ref<UnitInfoLevelUpComponent> UnitInfoLevelUpCom;
     engine::Ref<UnitInfoElevateComponent> UnitInfoElevateCom;
     engine::Ref<UnitInfoStatComponent> UnitInfoStatCom;
@@ -162,7 +165,8 @@ public:
     // How long the one column slides out before the three columns slide in, in seconds.
     static constexpr float kLine3SlideWait = 0.5f;
 
-    void SetSelectUnit(int32_t unitId);
+    // isReinit redraws the same unit (a reply): its model is built again and it stays silent.
+    void SetSelectUnit(int32_t unitId, bool isReinit = false);
     void OnClick_Unit(int32_t unitId);
     void OnClick_LeftBtn();
     void OnClick_RightBtn();
@@ -187,7 +191,7 @@ public:
     // The level-up and elevate panes.
     void OnClick_LvUp();
     void OnClick_Elevate();
-    void OnClick_Get();
+    void OnClick_GetUnit();
     void OnClick_Exit();
     // The back key: an open pane closes first.
     void EscapeClose();
@@ -254,13 +258,13 @@ private:
     // One-column cards hide their stat numbers; three-column cards keep the template's state.
     void FillCard(ListItem_Ch_S_SS_Nopanel* card, const UnitMetaData& row, int32_t index, bool hideStats);
     void DrawLine3();
-    void SetSelectUnitDetail(const UnitMetaData& row);
+    void SetSelectUnitDetail(const UnitMetaData& row, bool isReinit);
     void SetLevelup(const UnitMetaData& row, const qoDB::Unitinfo* record);
     void SetUpgrade(const UnitMetaData& row, const qoDB::Unitinfo* record);
     void SetElevateLevelUpCom(bool owned);
     void SetChStat(int32_t unitId, int32_t level, int32_t grade, int32_t jobType);
     // The picture and the model of the unit (the model kept while it is the same one).
-    void SetChTexture(const UnitMetaData& row, const qoDB::Unitinfo& record);
+    void SetChTexture(const UnitMetaData& row, const qoDB::Unitinfo& record, bool isReinit);
     // The units of the main-story deck (the cards' adventure marker), read once a drawing.
     void AdventureIds();
     void ShowMode(ModeType mode);

@@ -141,11 +141,11 @@ UIListItem_Item* UIListItem_Item::Build(engine::Transform* parent, const std::st
     icon->spr_IconSkill = Build::Sprite(root, "spr_IconSkill", "Icon_Card_Normal", 24, 24, 3);
     icon->spr_IconSkill->gameObject()->SetActive(false);
     icon->obj_EquipLv = Hidden(root, "obj_EquipLv");
-    icon->label_EquipLv = OverIcon(Build::Label(icon->obj_EquipLv, "label_EquipLv", "", 16, 40), kCornerBadgeAt);
+    icon->label_EquipLv = OverIcon(Build::Label(icon->obj_EquipLv.get(), "label_EquipLv", "", 16, 40), kCornerBadgeAt);
     icon->obj_SkillLv = Hidden(root, "obj_SkillLv");
-    icon->label_SkillLv = OverIcon(Build::Label(icon->obj_SkillLv, "label_SkillLv", "", 16, 50), kLevelBadgeAt);
+    icon->label_SkillLv = OverIcon(Build::Label(icon->obj_SkillLv.get(), "label_SkillLv", "", 16, 50), kLevelBadgeAt);
     icon->obj_SkillAp = Hidden(root, "obj_SkillAp");
-    icon->label_SkillAp = OverIcon(Build::Label(icon->obj_SkillAp, "label_SkillAp", "", 18, 30), kCornerBadgeAt);
+    icon->label_SkillAp = OverIcon(Build::Label(icon->obj_SkillAp.get(), "label_SkillAp", "", 18, 30), kCornerBadgeAt);
     icon->btn_Remove = Build::At(Build::Button(root, "btn_Remove", "x", 24, 24, kTextDepth + 1), {40, 40, 0});
     icon->btn_Remove->gameObject()->SetActive(false);
     return icon;
@@ -415,27 +415,27 @@ void UIListItem_Item::InitSkillSymbol() {
 }
 
 void UIListItem_Item::SetActiveFalseSkillNum() {
-    ShowWidget(spr_IconSkill, false);
-    ShowObj(obj_SkillNumBack, false);
+    ShowWidget(spr_IconSkill.get(), false);
+    ShowObj(obj_SkillNumBack.get(), false);
     ShowWidget(label_ItemNumSkillCh, false);
 }
 
 void UIListItem_Item::SetSkillIcon(int32_t ap, int32_t level, int32_t grade) {
     (void)grade;
-    ShowObj(obj_SkillLv, true);
+    ShowObj(obj_SkillLv.get(), true);
     if (label_SkillLv) label_SkillLv->set_text(std::to_string(level));
-    ShowObj(obj_SkillAp, true);
+    ShowObj(obj_SkillAp.get(), true);
     if (label_SkillAp) {
         label_SkillAp->alignment = engine::ui::UILabel::Alignment::Center;
         label_SkillAp->set_text(std::to_string(ap < 0 ? -ap : ap));
     }
-    ShowObj(obj_SkillNumBack, false);
-    ShowWidget(spr_IconSkill, false);
+    ShowObj(obj_SkillNumBack.get(), false);
+    ShowWidget(spr_IconSkill.get(), false);
 }
 
 void UIListItem_Item::SetEquipUpgrade(const std::optional<EquipmentUpgradePriceData>& data) {
     const bool shown = data && data->Level > 1;
-    ShowObj(obj_EquipLv, shown);
+    ShowObj(obj_EquipLv.get(), shown);
     if (shown && label_EquipLv) label_EquipLv->set_text(base::CsFormat::Format("+{0}", data->Level - 1));
 }
 
@@ -493,7 +493,7 @@ void UIListItem_Item::SetEnterBtnEvent(std::function<void()> callback) {
 }
 
 void UIListItem_Item::SetRemoveBtnActive(bool on) {
-    ShowWidget(btn_Remove, on);
+    ShowWidget(btn_Remove.get(), on);
 }
 
 void UIListItem_Item::SetRemoveBtnEvent(std::function<void()> callback) {

@@ -17,6 +17,7 @@
 
 #include "core/enums/ItemEnums.h"
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace engine {
 class GameObject;
@@ -83,16 +84,16 @@ public:
     engine::GameObject* obj_SkillSymbol = nullptr;
     engine::ui::UITexture* tex_SkillSymbol = nullptr;
     // Level and cost badges: the equipment level "+n", a spell's level and its cost in sprite digits.
-    engine::GameObject* obj_EquipLv = nullptr;
-    engine::ui::UILabel* label_EquipLv = nullptr;
-    engine::GameObject* obj_SkillLv = nullptr;
-    engine::ui::UILabel* label_SkillLv = nullptr;
-    engine::GameObject* obj_SkillAp = nullptr;
-    engine::ui::UILabel* label_SkillAp = nullptr;
-    engine::GameObject* obj_SkillNumBack = nullptr;
-    engine::ui::UISprite* spr_IconSkill = nullptr;
+    engine::Ref<engine::GameObject> obj_EquipLv;
+    engine::Ref<engine::ui::UILabel> label_EquipLv;
+    engine::Ref<engine::GameObject> obj_SkillLv;
+    engine::Ref<engine::ui::UILabel> label_SkillLv;
+    engine::Ref<engine::GameObject> obj_SkillAp;
+    engine::Ref<engine::ui::UILabel> label_SkillAp;
+    engine::Ref<engine::GameObject> obj_SkillNumBack;
+    engine::Ref<engine::ui::UISprite> spr_IconSkill;
     // The material slots' remove button (hidden until a screen asks for it).
-    engine::ui::UIButton* btn_Remove = nullptr;
+    engine::Ref<engine::ui::UIButton> btn_Remove;
 
     // ---- state ----
     bool isSelect = false;

@@ -49,7 +49,7 @@ void UIListItem_ItemComponent::BuildParts(GameObject& root) {
     boxRewardIcon = Build::Sprite(root, "boxRewardIcon", {}, 30, 30, 3);
     boxRewardIcon->gameObject()->SetActive(false);
     amountObj = Build::At(Build::Child(&root, "amountObj"), {0, -32, 0});
-    amountLabel = Build::Label(amountObj, "amountLabel", "", 16, kCellSize);
+    amountLabel = Build::Label(amountObj.get(), "amountLabel", "", 16, kCellSize);
     amountObj->SetActive(false);
 }
 
@@ -94,8 +94,8 @@ void UIListitem_ItemComponentRarity::BuildFrames(GameObject& root) {
     Monster = ItemCellHidden(frames, "Monster");
     // Each frame is the grade's frame picture around the cell.
     const std::pair<GameObject*, EUtil::Rarity> grades[] = {
-        {Normal, EUtil::Rarity::Normal}, {Rare, EUtil::Rarity::Rare}, {Hero, EUtil::Rarity::Hero},
-        {Legend, EUtil::Rarity::Legend}, {Npc, EUtil::Rarity::Normal}, {Monster, EUtil::Rarity::Monster}};
+        {Normal.get(), EUtil::Rarity::Normal}, {Rare.get(), EUtil::Rarity::Rare},     {Hero.get(), EUtil::Rarity::Hero},
+        {Legend.get(), EUtil::Rarity::Legend}, {Npc.get(), EUtil::Rarity::Normal}, {Monster.get(), EUtil::Rarity::Monster}};
     for (const auto& [obj, grade] : grades)
         Build::Sprite(obj, "frame", UnitFormulas::GetRaritySpriteName(grade), kCellSize, kCellSize, 1);
     sprite_Frame = Build::Sprite(root, "sprite_Frame", {}, kCellSize, kCellSize, 1);
@@ -109,16 +109,16 @@ UIListitem_ItemComponentRarity* UIListitem_ItemComponentRarity::Make(GameObject&
 }
 
 void UIListitem_ItemComponentRarity::HideFrames() {
-    for (GameObject* frame : {Normal, Rare, Hero, Legend, Npc, Monster}) ItemCellShow(frame, false);
+    for (const auto* frame : {&Normal, &Rare, &Hero, &Legend, &Npc, &Monster}) ItemCellShow(frame->get(), false);
 }
 
 void UIListitem_ItemComponentRarity::UiRaritySet(EUtil::Rarity rarity) {
     HideFrames();
     switch (rarity) {
-        case EUtil::Rarity::Normal: ItemCellShow(Normal, true); break;
-        case EUtil::Rarity::Rare: ItemCellShow(Rare, true); break;
-        case EUtil::Rarity::Hero: ItemCellShow(Hero, true); break;
-        case EUtil::Rarity::Legend: ItemCellShow(Legend, true); break;
+        case EUtil::Rarity::Normal: ItemCellShow(Normal.get(), true); break;
+        case EUtil::Rarity::Rare: ItemCellShow(Rare.get(), true); break;
+        case EUtil::Rarity::Hero: ItemCellShow(Hero.get(), true); break;
+        case EUtil::Rarity::Legend: ItemCellShow(Legend.get(), true); break;
         default: break;
     }
 }
@@ -126,8 +126,8 @@ void UIListitem_ItemComponentRarity::UiRaritySet(EUtil::Rarity rarity) {
 void UIListitem_ItemComponentRarity::UiRarityNpcSet(EUtil::NpcType type) {
     // A template missing a frame loses only that frame, not the cell.
     HideFrames();
-    if (type == EUtil::NpcType::Monster) ItemCellShow(Monster, true);
-    if (type == EUtil::NpcType::Npc) ItemCellShow(Npc, true);
+    if (type == EUtil::NpcType::Monster) ItemCellShow(Monster.get(), true);
+    if (type == EUtil::NpcType::Npc) ItemCellShow(Npc.get(), true);
 }
 
 // ---- unit, equipment and spell cells -------------------------------------------------------------
@@ -145,7 +145,7 @@ UIListItem_ItemComponent_Ch* UIListItem_ItemComponent_Ch::Make(GameObject& paren
 }
 
 void UIListItem_ItemComponent_Ch::UiCostumeSet(bool isCostume) {
-    ItemCellShow(obj_Piece, !isCostume);
+    ItemCellShow(obj_Piece.get(), !isCostume);
 }
 
 engine::Component* UIListItem_ItemComponent_Equip::CloneTo(GameObject& target) const {
@@ -164,8 +164,8 @@ UIListItem_ItemComponent_Equip* UIListItem_ItemComponent_Equip::Make(GameObject&
 
 void UIListItem_ItemComponent_Equip::SetEquip(int32_t id) {
     UnitIconWidgets::EquipPanel panel;
-    panel.icon = texture;
-    panel.level = label_ItemLevel;
+    panel.icon = texture.get();
+    panel.level = label_ItemLevel.get();
     UnitIconWidgets::SetEquipItemInfo(panel, id);
 }
 
@@ -188,6 +188,6 @@ UIListItem_ItemComponent_Skill* UIListItem_ItemComponent_Skill::Make(GameObject&
 void UIListItem_ItemComponent_Skill::UiSkillInit(int32_t skillId) {
     const auto row = SkillDataBase::I().GetSkillData(skillId);
     if (!row) return;
-    SkillPanelWidgets::SetSkillInfoCommon(EUtil::SkillType::LeaderSkill, *row, texture, nullptr, nullptr, nullptr);
+    SkillPanelWidgets::SetSkillInfoCommon(EUtil::SkillType::LeaderSkill, *row, texture.get(), nullptr, nullptr, nullptr);
     if (label_Cost) label_Cost->SetNumber(row->SkillAP, false, false, true, UIImageNumberFont::Sort::Center);
 }

@@ -14,6 +14,7 @@
 #include "core/enums/SocialEnums.h"
 #include "core/enums/UnitEnums.h"
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "engine/Texture.h"
 
 namespace engine {
@@ -29,11 +30,11 @@ class UIImageNumberFont;
 class UIListItem_ItemComponent : public engine::MonoBehaviour {
 public:
     engine::Component* CloneTo(engine::GameObject& target) const override;
-    engine::ui::UITexture* texture = nullptr;
-    engine::ui::UISprite* boxRewardIcon = nullptr;
-    engine::ui::UILabel* amountLabel = nullptr;
-    engine::GameObject* amountObj = nullptr;
-    engine::GameObject* button = nullptr;
+    engine::Ref<engine::ui::UITexture> texture;
+    engine::Ref<engine::ui::UISprite> boxRewardIcon;
+    engine::Ref<engine::ui::UILabel> amountLabel;
+    engine::Ref<engine::GameObject> amountObj;
+    engine::Ref<engine::GameObject> button;
     int32_t ItemID = 0;
     EUtil::ItemType ItemType = EUtil::ItemType::None;
     int32_t Amount = 0;
@@ -56,10 +57,9 @@ protected:
 class UIListitem_ItemComponentRarity : public UIListItem_ItemComponent {
 public:
     engine::Component* CloneTo(engine::GameObject& target) const override;
-    engine::GameObject *Normal = nullptr, *Rare = nullptr, *Hero = nullptr, *Legend = nullptr, *Npc = nullptr,
-                       *Monster = nullptr;
-    engine::ui::UISprite* sprite_Frame = nullptr;
-    engine::GameObject* eventFrame = nullptr;
+    engine::Ref<engine::GameObject> Normal, Rare, Hero, Legend, Npc, Monster;
+    engine::Ref<engine::ui::UISprite> sprite_Frame;
+    engine::Ref<engine::GameObject> eventFrame;
 
     static UIListitem_ItemComponentRarity* Make(engine::GameObject& parent, const std::string& name);
     // Only the frame of a player grade (Normal to Legend); any other value leaves all hidden.
@@ -77,7 +77,7 @@ private:
 class UIListItem_ItemComponent_Ch : public UIListitem_ItemComponentRarity {
 public:
     engine::Component* CloneTo(engine::GameObject& target) const override;
-    engine::GameObject* obj_Piece = nullptr;
+    engine::Ref<engine::GameObject> obj_Piece;
 
     static UIListItem_ItemComponent_Ch* Make(engine::GameObject& parent, const std::string& name);
     // A costume has no piece mark.
@@ -87,8 +87,8 @@ public:
 class UIListItem_ItemComponent_Equip : public UIListitem_ItemComponentRarity {
 public:
     engine::Component* CloneTo(engine::GameObject& target) const override;
-    engine::ui::UITexture* tex_ItemIcon = nullptr;
-    engine::ui::UILabel* label_ItemLevel = nullptr;
+    engine::Ref<engine::ui::UITexture> tex_ItemIcon;
+    engine::Ref<engine::ui::UILabel> label_ItemLevel;
 
     static UIListItem_ItemComponent_Equip* Make(engine::GameObject& parent, const std::string& name);
     // The equipment row's picture and "+level" (its badge shown above level 1).
@@ -98,7 +98,7 @@ public:
 class UIListItem_ItemComponent_Skill : public UIListitem_ItemComponentRarity {
 public:
     engine::Component* CloneTo(engine::GameObject& target) const override;
-    UIImageNumberFont* label_Cost = nullptr;
+    engine::Ref<UIImageNumberFont> label_Cost;
 
     static UIListItem_ItemComponent_Skill* Make(engine::GameObject& parent, const std::string& name);
     // The spell's picture and its action-point cost, centred; a spell without a row changes nothing.

@@ -9,6 +9,9 @@
 #include "net/EconomyRequests.h"
 #include "base/EnumNames.h"
 #include "state/UnitFormulas.h"
+#include "screens/equipment/ItemUIComponent.h"
+#include "data/qoLocalization.h"
+#include "data/UnitDataBase.h"
 #include "ui/widgets/UICenterOnChildEx.h"
 #include "../formation/FormationTestSupport.h"
 #include "data/AutoBattleDataBase.h"
@@ -1096,6 +1099,73 @@ TEST_F(CraftingTest, AnExclusiveItemIsPresentedWithItsWearersModel) {
     ResourceDataBase::ResetInstanceForTests();
 }
 
+// The recipe rows show each result's block with its marks; the selected recipe's result names the
+// unit an exclusive item belongs to, or describes any other result; a material cell shows what is
+// held against what the count needs, red while short.
+TEST_F(CraftingTest, RowsShowEachResultItsMarksAndWhatTheCraftNeeds) {
+    std::string rows = RowsText();
+    const size_t at = rows.rfind("\"unitCondition\": 0", rows.find("\"id\": 7202"));
+    rows.replace(at, 18, "\"unitCondition\": 1001");
+    EquipmentDataBase::I().InitDataTable(std::make_shared<SocketJSONObject>(rows));
+    TextStore::EnsureLoaded();
+    const auto n = TextStore::TableLanguages().size();
+    const auto unit = UnitDataBase::GetUnitMetaData(1001);
+    ASSERT_TRUE(unit);
+    TextStore::Install({{unit->NameID, std::vector<std::string>(n, "Aria")}});
+    Material(1, IT::UpgradeItem, 7100001, 2);
+    Recipe(1, 0, 1, 1);
+    recipes.back().ItemType = IT::EquipItem;
+    recipes.back().ItemID = 7202;
+    recipes.back().Tag = EUtil::ManufactureTag::OnlyEquip;
+    Recipe(2, 0, 2, 1);
+    auto held = Goods(IT::UpgradeItem, 7100001, 3);
+    UIMakingPopup::InitUI({});
+    UIMakingPopup* p = UIMakingPopup::GetInst();
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->_makeItemList.size(), 2u);
+    UIListItem_MakeItemList* sword = p->_makeItemList[0].get();
+    UIListItem_MakeItemList* goods = p->_makeItemList[1].get();
+    ASSERT_TRUE(sword && goods);
+    EXPECT_EQ(sword->Data()->Id, 1);
+    EXPECT_TRUE(sword->obj_Exclusive->activeSelf());
+    EXPECT_FALSE(goods->obj_Exclusive->activeSelf());
+    EXPECT_TRUE(sword->obj_Makable->activeSelf());
+    EXPECT_FALSE(sword->obj_Disable->activeSelf());
+    EXPECT_TRUE(sword->obj_Select->activeSelf());
+    EXPECT_FALSE(goods->obj_Select->activeSelf());
+    EXPECT_TRUE(sword->itemUIComponent->obj_Ap->activeSelf());
+    EXPECT_FALSE(goods->itemUIComponent->obj_Ap->activeSelf());
+    // The result: the exclusive mark and the unit it belongs to.
+    EXPECT_TRUE(p->obj_ExclusiveItem->activeSelf());
+    EXPECT_TRUE(p->obj_EquipSetEffect->activeSelf());
+    EXPECT_EQ(p->label_EquipSet->text(), "Aria");
+    EXPECT_FALSE(p->obj_NormalDesc->activeSelf());
+    ASSERT_EQ(p->_makeMyList.size(), 1u);
+    UIListItem_MakeMyList* material = p->_makeMyList[0].get();
+    EXPECT_EQ(material->label_NeedCount->text(), "3 / 2");
+    EXPECT_EQ(material->itemUIComponent->label_ItemName->text(),
+              qoLocalization::Get(UnitFormulas::GetItemRef(IT::UpgradeItem, 7100001).name));
+    material->SetCount(2);
+    EXPECT_EQ(material->label_NeedCount->text(), "[ff0000]3 / 4[-]");
+
+    // Not enough for a single craft: the row reads so.
+    held->FreeAmount = 1;
+    UIMakingPopup::InitUI({});
+    EXPECT_FALSE(p->_makeItemList[0]->obj_Makable->activeSelf());
+    EXPECT_TRUE(p->_makeItemList[0]->obj_Disable->activeSelf());
+    EXPECT_FALSE(p->obj_MakeActive->activeSelf());
+
+    // The other recipe: its goods are described instead.
+    engine::Transform* b = p->grid_ItemList->transform()->Find("ListItem_MakeItemList 2/btn_Select");
+    ASSERT_TRUE(b && engine::ui::UIDriver::Click(b->gameObject()));
+    EXPECT_FALSE(p->_makeItemList[0]->obj_Select->activeSelf());
+    EXPECT_TRUE(p->_makeItemList[1]->obj_Select->activeSelf());
+    EXPECT_TRUE(p->obj_NormalDesc->activeSelf());
+    EXPECT_FALSE(p->obj_EquipSetEffect->activeSelf());
+    EXPECT_EQ(p->label_NormalDesc->text(), qoLocalization::GetItemDesc(IT::UpgradeItem, 7100004));
+    TextStore::ResetForTests();
+}
+
 // New recipes carry a mark on their row and on their category's tab until the row is pressed.
 TEST_F(CraftingTest, ANewRecipeIsMarkedOnItsRowAndTabUntilItIsSeen) {
     Material(1, IT::UpgradeItem, 7100001, 1);
@@ -1107,7 +1177,7 @@ TEST_F(CraftingTest, ANewRecipeIsMarkedOnItsRowAndTabUntilItIsSeen) {
     UIMakingPopup* p = UIMakingPopup::GetInst();
     ASSERT_TRUE(p);
     auto rowMark = [p] {
-        engine::Transform* m = p->grid_ItemList->transform()->Find("ListItem_MakeItemList 1/obj_New");
+        engine::Transform* m = p->grid_ItemList->transform()->Find("ListItem_MakeItemList 1/obj_Notice");
         return m && m->gameObject()->activeSelf();
     };
     auto tabMarks = [p] {
@@ -1205,7 +1275,7 @@ TEST_F(CraftingTest, TheTutorialsMoveCentresTheListOnItsRecipeUntilARowIsPressed
     EXPECT_EQ(p->itemListCenter->centeredObject()->name(), "ListItem_MakeItemList " + std::to_string(at));
     engine::Transform* button = p->grid_ItemList->transform()->Find("ListItem_MakeItemList 1/btn_Select");
     ASSERT_TRUE(button);
-    p->OnClick_RecipeRow(button->gameObject());
+    button->parent()->GetComponent<UIListItem_MakeItemList>()->OnClick_Select();
     EXPECT_FALSE(p->itemListCenter->enabled());
     Tutorial::TutorialController::Inst()->CurrentTutorialGroup = nullptr;
     engine::Object::DestroyImmediate(group);

@@ -14,6 +14,8 @@
 #include "screens/equipment/EquipmentRows.h"
 #include "screens/equipment/ItemUIComponent.h"
 #include "screens/shop/normal/UIGoodsInfoPopup.h"
+#include "ui/framework/UINotice_Popup.h"
+#include "screens/shop/summon/UIProbabilityInfoPopup.h"
 #include "state/ItemInfo.h"
 #include "state/UnitFormulas.h"
 #include "ui/framework/UI.h"
@@ -44,19 +46,31 @@ constexpr const char* kRows = R"({"equipment": [
   {"id": 9005, "type": 3, "level": 1, "jobCondition": 0, "unitCondition": 0, "ap": 0, "hp": 0, "apRate": 1250, "hpRate": 250, "maxUpgrade": 1},
   {"id": 9006, "type": 2, "level": 1, "jobCondition": 0, "unitCondition": 0, "ap": 0, "hp": 900, "apRate": 0, "hpRate": 0, "maxUpgrade": 1},
   {"id": 9007, "type": 1, "rarity": 4, "level": 3, "jobCondition": 1, "unitCondition": 0, "ap": 1250, "hp": 560, "apRate": 0, "hpRate": 0, "maxUpgrade": 16, "nameId": "Txt_Sword", "icon": "Icon_Sword"},
-  {"id": 9008, "type": 1, "level": 1, "jobCondition": 1, "unitCondition": 4242, "ap": 1, "hp": 1, "apRate": 0, "hpRate": 0, "maxUpgrade": 1}
+  {"id": 9008, "type": 1, "level": 1, "jobCondition": 1, "unitCondition": 4242, "ap": 1, "hp": 1, "apRate": 0, "hpRate": 0, "maxUpgrade": 1},
+  {"id": 9009, "type": 1, "level": 1, "jobCondition": 0, "unitCondition": 1001, "ap": 1, "hp": 1, "apRate": 0, "hpRate": 0, "maxUpgrade": 1, "setSkillInfoId": 5, "ratioInfo": 77},
+  {"id": 9010, "type": 2, "level": 1, "jobCondition": 0, "unitCondition": 1001, "ap": 1, "hp": 1, "apRate": 0, "hpRate": 0, "maxUpgrade": 1, "setSkillInfoId": 5}
+],
+"equipmentSetSkillInfo": [
+  {"setSkillId": 301, "id": 5, "ap": 100, "hp": 100, "attackNameId": "Txt_SetSword", "defenseNameId": "Txt_SetMail", "descId": "Txt_SetTitle"}
 ]})";
 
 std::string RowsText() {
-    // Every column the sheet asks for, defaults first; the row's own values win.
-    const std::string defaults =
-        R"("originalId": 0, "rarity": 1, "dp": 0, "rp": 0, "apRT": 0, "hpRT": 0, 
-           "apRateRT": 0, "hpRateRT": 0, "apSpd": 0, "criticalRate": 0, "criticalDamage": 0, "evasion": 0,
-           "breakCount": 0, "upgradeEquipmentId": 0, "setSkillInfoId": 0, "optionGroupId": "7", "alert": 0,
-           "ratioInfo": 0, )";
+    // Every column the sheet asks for: a row gets the default of each column it does not name
+    // (a key given twice would leave the reader the first, the default).
+    static const std::pair<const char*, const char*> defaults[] = {
+        {"originalId", "0"}, {"rarity", "1"}, {"dp", "0"}, {"rp", "0"}, {"apRT", "0"}, {"hpRT", "0"},
+        {"apRateRT", "0"}, {"hpRateRT", "0"}, {"apSpd", "0"}, {"criticalRate", "0"}, {"criticalDamage", "0"},
+        {"evasion", "0"}, {"breakCount", "0"}, {"upgradeEquipmentId", "0"}, {"setSkillInfoId", "0"},
+        {"optionGroupId", "\"7\""}, {"alert", "0"}, {"ratioInfo", "0"}};
     std::string s = kRows;
-    for (size_t at = s.find("{\"id\""); at != std::string::npos; at = s.find("{\"id\"", at + 1))
-        s.insert(at + 1, defaults);
+    for (size_t at = s.find("{\"id\""); at != std::string::npos; at = s.find("{\"id\"", at + 1)) {
+        const std::string row = s.substr(at, s.find('}', at) - at);
+        std::string missing;
+        for (const auto& [key, value] : defaults)
+            if (row.find("\"" + std::string(key) + "\":") == std::string::npos)
+                missing += "\"" + std::string(key) + "\": " + value + ", ";
+        s.insert(at + 1, missing);
+    }
     return s;
 }
 
@@ -306,6 +320,113 @@ TEST_F(EquipmentPopupsTest, AutoEquipTakesOffOnlyWhatItReplaces) {
     EXPECT_TRUE(infos[4].has_value());
 }
 
+// The name rows: the name without its line marks, the grade frame and word, who may wear it (the
+// bound unit's name, else the job's word; a bound unit the tables lack is logged), the new mark.
+TEST_F(EquipmentPopupsTest, NameRowsShowNameGradeAndWhoMayWearIt) {
+    TextStore::EnsureLoaded();  // the languages the installed texts are indexed by
+    const auto n = TextStore::TableLanguages().size();
+    TextStore::Install({{"Txt_Sword", std::vector<std::string>(n, "Great\\nSword\\n")},
+                        {"Dat_Unit_1001", std::vector<std::string>(n, "Aria")},
+                        {"WARRIOR", std::vector<std::string>(n, "Warrior")},
+                        {"LEGEND", std::vector<std::string>(n, "Legendary")}});
+    struct Case {
+        int32_t row;
+        const char* onlyUse;
+    } cases[] = {{9007, "Warrior"}, {9004, "Aria"}, {9008, "Warrior"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(EquipmentRowTexts::OnlyUse(*EquipmentDataBase::I().GetEquipmentData(c.row)), c.onlyUse) << c.row;
+    bool logged = false;
+    for (const auto& m : logs())
+        if (m.condition.find("UnitMetaData null UnitCondition ID : 4242") != std::string::npos) logged = true;
+    EXPECT_TRUE(logged);
+
+    GameObject* list = GameObject::Create("list");
+    UIListItem_Equipment* row = UIListItem_Equipment::Make(list, 9007);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->_itemID, 9007);
+    EXPECT_EQ(row->label_EquipName->text(), "GreatSword");
+    EXPECT_EQ(row->label_OnlyUse->text(), "Warrior");
+    EXPECT_TRUE(row->Rarity->transform()->Find("Rarity_Legend")->gameObject()->activeSelf());
+    EXPECT_FALSE(row->Rarity->transform()->Find("Rarity_Normal")->gameObject()->activeSelf());
+
+    qoDB::ItemInfo got;
+    got.ItemType = EUtil::ItemType::EquipItem;
+    got.ItemID = 9004;
+    got.IsNewItem = true;
+    UIListItem_Direction_Equip* shown = UIListItem_Direction_Equip::Make(list, got);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->label_OnlyUse->text(), "Aria");
+    EXPECT_EQ(shown->label_Rarity->text(), qoLocalization::Get("NORMAL"));
+    EXPECT_TRUE(shown->newEquip->activeSelf());
+    got.ItemID = 9007;
+    got.IsNewItem = false;
+    shown->SetItem(got);
+    EXPECT_EQ(shown->label_Rarity->text(), "Legendary");
+    EXPECT_FALSE(shown->newEquip->activeSelf());
+
+    UIListItem_ItemUpgrade* option = UIListItem_ItemUpgrade::Make(list);
+    ASSERT_TRUE(option);
+    EquipmentOptionGroupData percent;
+    percent.optionType = EUtil::EquipAddStatType::EQUIP_AP_PER;
+    percent.optionValue = 0.125f;
+    percent.isPercent = true;
+    option->SetInfo(percent);
+    std::string desc, value;
+    EquipmentTexts::GetEquipmentOptionText(percent, false, desc, value);
+    EXPECT_EQ(option->label_Name->text(), desc);
+    EXPECT_EQ(option->label_Num->text(), value);
+    option->SetInfo("Attack", "+5");
+    EXPECT_EQ(option->label_Num->text(), "+5");
+    TextStore::ResetForTests();
+}
+
+// An exclusive item's set block: both set names, its title and the unit it belongs to; the
+// read-only popup writes the set skill at its first level, the owned item's popup at the wearer's
+// grade and lights the names of the exclusive items the wearer has on (an item nobody wears
+// leaves the text as it was). The option mark opens the row's option chances, the exclusive mark
+// the coming-soon notice.
+TEST_F(EquipmentPopupsTest, AnExclusiveItemShowsItsSetAtTheWearersGradeAndItsMarksOpenTheirTooltips) {
+    TextStore::EnsureLoaded();
+    const auto n = TextStore::TableLanguages().size();
+    TextStore::Install({{"Txt_SetSword", std::vector<std::string>(n, "Twin Sword")},
+                        {"Txt_SetMail", std::vector<std::string>(n, "Twin Mail")},
+                        {"Txt_SetTitle", std::vector<std::string>(n, "Twins")},
+                        {"Dat_Skill_301_Desc_Lv00", std::vector<std::string>(n, "first step")},
+                        {"Dat_Skill_301_Desc_Lv02", std::vector<std::string>(n, "second grade")}});
+    auto sword = Item(40, 9009, 1001);
+    UIItemInfoPopup_Simple* simple = UIItemInfoPopup_Simple::Open(sword, false);
+    ASSERT_TRUE(simple);
+    EXPECT_TRUE(simple->w.obj_ExclusiveAddAbility->activeSelf());
+    EXPECT_FALSE(simple->w.obj_AddAbility->activeSelf());
+    EXPECT_EQ(simple->w.label_SetItemName0->text(), "Twin Sword");
+    EXPECT_EQ(simple->w.label_SetItemName1->text(), "Twin Mail");
+    EXPECT_EQ(simple->w.label_ExclusiveName->text(), "Twins");
+    EXPECT_NE(simple->w.label_SetItemDesc->text().find("first step"), std::string::npos);
+    EXPECT_TRUE(simple->w.toggle_SetEffect->value());
+    simple->OnClick_Tooltip();
+    ASSERT_TRUE(UIProbabilityInfoPopup::GetActive());
+    EXPECT_EQ(UIProbabilityInfoPopup::GetInst()->ratioInfo, 77);
+    EXPECT_EQ(UIProbabilityInfoPopup::GetInst()->pInfoType, UIProbabilityInfoPopup::ProbabilityInfoType::EquipOption);
+    UIProbabilityInfoPopup::SetActive(false);
+    simple->OnClick_ExclusiveTootlip();
+    ASSERT_TRUE(UINotice_Popup::GetActive());
+    UINotice_Popup::SetActive(false);
+    UIItemInfoPopup_Simple::SetActive(false);
+
+    // Worn by unit 1001 at grade 2 with only the sword on: the sword's name lights, the mail's stays grey.
+    t->GetUnit(1001)->Grade = 2;
+    UIItemInfoPopup* own = UIItemInfoPopup::Open(sword, false, false);
+    ASSERT_TRUE(own);
+    EXPECT_NE(own->w.label_SetItemDesc->text().find("second grade"), std::string::npos);
+    EXPECT_EQ(own->w.label_SetItemName0->color(), engine::Color::white());
+    EXPECT_EQ(own->w.label_SetItemName1->color(), engine::Color::gray());
+    // The same popup on an exclusive item nobody wears keeps the text it had.
+    own->Initialize(Item(41, 9010), false, false);
+    EXPECT_NE(own->w.label_SetItemDesc->text().find("second grade"), std::string::npos);
+    EXPECT_EQ(own->w.label_SetItemName0->color(), engine::Color::gray());
+    TextStore::ResetForTests();
+}
+
 // The equipment cell: the row's picture and "+level", the badge shown only above level 1.
 TEST_F(EquipmentPopupsTest, AnEquipmentCellShowsItsLevelBadgeAboveLevelOne) {
     GameObject* list = GameObject::Create("list");
@@ -317,6 +438,62 @@ TEST_F(EquipmentPopupsTest, AnEquipmentCellShowsItsLevelBadgeAboveLevelOne) {
     cell->SetEquip(9001);
     EXPECT_EQ(cell->label_ItemLevel->text(), "+0");
     EXPECT_FALSE(badge->activeSelf());
+}
+
+// The detail block: weapon whole numbers, accessory rates, the reinforcement badge from +1, the
+// count of held goods in plain digits, and a tap that opens the popup of the record's kind.
+TEST_F(EquipmentPopupsTest, TheItemBlockShowsEachKindsFiguresAndOpensItsPopup) {
+    GameObject* parent = GameObject::Create("holder");
+    ItemUIComponent* block = ItemUIComponent::Build(*parent, "block");
+    auto record = [](EUtil::ItemType type, int32_t id, int32_t amount) {
+        auto i = std::make_shared<qoDB::ItemInfo>();
+        i->ItemType = type;
+        i->ItemID = id;
+        i->FreeAmount = amount;
+        return i;
+    };
+    struct Case {
+        int32_t row;
+        const char *ap, *hp;
+        bool upgrade;
+    } cases[] = {{9001, "12", "5", false}, {9005, "12.5%", "2.5%", false}, {9007, "12", "5", true}};
+    for (const Case& c : cases) {
+        block->Initialize(record(EUtil::ItemType::EquipItem, c.row, 1));
+        EXPECT_TRUE(block->obj_Ap->activeSelf()) << c.row;
+        EXPECT_EQ(block->label_Ap->text(), c.ap) << c.row;
+        EXPECT_EQ(block->label_Hp->text(), c.hp) << c.row;
+        EXPECT_EQ(block->obj_ItemUpgrade->activeSelf(), c.upgrade) << c.row;
+        EXPECT_TRUE(block->obj_Job->activeSelf()) << c.row;
+        EXPECT_TRUE(block->label_ItemName->gameObject()->activeSelf()) << c.row;
+        EXPECT_FALSE(block->label_ItemNameNormal->gameObject()->activeSelf()) << c.row;
+    }
+    EXPECT_EQ(block->label_ItemUpgrade->text(), "+2");
+    EXPECT_TRUE(block->rarity_ItemLabel->transform()->Find("Rarity_Legend")->gameObject()->activeSelf());
+    EXPECT_EQ(block->spr_ItemGradeFrame->spriteName(), UnitFormulas::GetRaritySpriteName(EUtil::Rarity::Legend));
+
+    // Goods: the plain-name line, the count without grouping, no equipment figures.
+    block->Initialize(record(EUtil::ItemType::Currency, 1, 1234567));
+    EXPECT_TRUE(block->obj_Count->activeSelf());
+    EXPECT_EQ(block->label_Count->text(), "1234567");
+    EXPECT_FALSE(block->obj_Ap->activeSelf());
+    EXPECT_FALSE(block->obj_Hp->activeSelf());
+    EXPECT_FALSE(block->obj_ItemUpgrade->activeSelf());
+    EXPECT_FALSE(block->obj_Job->activeSelf());
+    EXPECT_TRUE(block->label_ItemNameNormal->gameObject()->activeSelf());
+    EXPECT_FALSE(block->label_ItemName->gameObject()->activeSelf());
+    block->Initialize(record(EUtil::ItemType::Currency, 1, 0));
+    EXPECT_FALSE(block->obj_Count->activeSelf());
+
+    block->OnClick_Item();
+    EXPECT_TRUE(UIGoodsInfoPopup::GetActive());
+    UIGoodsInfoPopup::SetActive(false);
+    auto owned = record(EUtil::ItemType::EquipItem, 9001, 1);
+    owned->EquipmentItem = Item(5, 9001);
+    block->Initialize(owned);
+    block->OnClick_Item();
+    ASSERT_TRUE(UIItemInfoPopup_Simple::GetActive());
+    EXPECT_EQ(UIItemInfoPopup_Simple::GetInst()->data->ID, 5);
+    EXPECT_FALSE(UIItemInfoPopup_Simple::GetInst()->w.btn_share->activeSelf());
 }
 
 }  // namespace equipment_popups_test

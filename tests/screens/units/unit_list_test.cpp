@@ -19,6 +19,9 @@
 #include "state/ItemInfo.h"
 #include "core/CFunc_SceneAnchors.h"
 #include "screens/lobby/UIHud_Lobby.h"
+#include "core/Managers.h"
+#include "core/SoundManager.h"
+#include "core/qoPlaySound.h"
 #include "engine/ui/UIPanel.h"
 #include "tutorial/TargetChecks.h"
 
@@ -618,18 +621,23 @@ TEST_F(UnitCollectionTest, TheThreeColumnsSlideInAfterTheOneColumnAndAnEarlyClos
     EXPECT_EQ(p->Line3RowCount(), 2);
 }
 
+// The lobby's HUD, which the voices ask for, until the guard goes.
+struct LobbyHudForTest {
+    LobbyHudForTest() {
+        engine::GameObject* hud = engine::GameObject::Create("hud");
+        hud->AddComponent<UIHud_Lobby>();
+        CFunc::Scene.UIHUD = hud;
+    }
+    ~LobbyHudForTest() { CFunc::Scene.UIHUD.reset(); }
+};
+
 // In the lobby the touch speaks (the voice's own log line names the unit); away from it only the
 // pose plays.
 TEST_F(UnitCollectionTest, ATouchOfThePictureSpeaksForAnOwnedUnitInALookThePlayerHas) {
     auto owned = std::make_shared<qoDB::CostumeInfo>();
     owned->CostumeId = 5001;
     t->Costumes.push_back(owned);
-    engine::GameObject* hud = engine::GameObject::Create("hud");
-    hud->AddComponent<UIHud_Lobby>();
-    CFunc::Scene.UIHUD = hud;
-    struct DropHud {
-        ~DropHud() { CFunc::Scene.UIHUD.reset(); }
-    } dropHud;
+    const LobbyHudForTest hud;
     UIUnitListPopup* p = Open();
     ASSERT_TRUE(p);
     struct Case {
@@ -653,6 +661,41 @@ TEST_F(UnitCollectionTest, ATouchOfThePictureSpeaksForAnOwnedUnitInALookThePlaye
     p->OnClick_Unit(1002);
     ASSERT_TRUE(UIDriver::Click(p->gameObject(), "btn_Spine"));
     EXPECT_FALSE(Logged(engine::LogType::Log, "OnSpineClilck Voice")) << "no voice away from the lobby";
+}
+
+// In the lobby a newly drawn owned unit greets with its voice (the voice's own log line names the
+// unit); an unowned unit and a redraw after a reply stay silent.
+TEST_F(UnitCollectionTest, ANewlyDrawnOwnedUnitGreetsInTheLobby) {
+    const LobbyHudForTest hud;
+    // The voice needs the managers' sound manager, which this fixture's managers lack.
+    managers->AddComponent<SoundManager>();
+    Managers::I()->Awake();
+    ASSERT_TRUE(Managers::CurrentSound());
+    // The balloon the voice asks for names the unit that spoke.
+    std::vector<int32_t> spoke;
+    auto& hooks = SoundManager::hooks();
+    const auto keep = hooks.showBalloon;
+    hooks.showBalloon = [&spoke](int32_t unitId, const SoundManager::VoiceLine&, float, bool) { spoke.push_back(unitId); };
+    struct Restore {
+        SoundManager::Hooks& h;
+        decltype(SoundManager::Hooks::showBalloon) keep;
+        ~Restore() { h.showBalloon = keep; }
+    } restore{hooks, keep};
+    UIUnitListPopup* p = Open();
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(p->ttVoice);
+    struct Case {
+        int32_t unit;
+        bool greets;
+    };
+    for (const Case& c : {Case{1002, true}, Case{1004, false}, Case{1001, true}}) {
+        spoke.clear();
+        p->OnClick_Unit(c.unit);
+        EXPECT_EQ(spoke, c.greets ? std::vector<int32_t>{c.unit} : std::vector<int32_t>{}) << c.unit;
+    }
+    spoke.clear();
+    p->ReInitialize(true, false, 0);
+    EXPECT_TRUE(spoke.empty());
 }
 
 TEST_F(UnitCollectionTest, TheNeighbourStopsAtTheEndsAndAUnitMovesToItsPlace) {
