@@ -142,9 +142,10 @@ void BuildSummon(GameObject& root) {
     n->label_Price2 = Build::At(Build::Label(ten->gameObject(), "label_Price2", "", 22, 120), {20, -10, 0});
     n->mileageCom[0] = MakeMileage(panel, "label_Mileage1", -160);
     n->mileageCom[1] = MakeMileage(panel, "label_Mileage2", 160);
-    n->btn_ConfirmdSummon = Build::At(Build::Button(panel, "btn_ConfirmdSummon", "Summon", n,
+    n->btn_ConfirmdSummon = Build::At(Build::Button(panel, "btn_ConfirmdSummon", qoLocalization::Get("Txt_Summon"), n,
                                                     &UISummon_NormalTypeCom::OnClick_ConfrimedGacha, 260, 90, 3),
                                       {0, -200, 0})->gameObject();
+    n->btn_ConfirmdSummon->SetActive(false);  // a tutorial banner's own
     Build::At(Build::Button(panel, "btn_RateInfo", "?", n, &UISummonTypeCom::OnClick_DetailInfo, 60, 60, 3),
               {300, 200, 0});
 
