@@ -21,6 +21,7 @@
 #include "state/SummonRecords.h"
 #include "tutorial/TargetChecks.h"
 #include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UI.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "data/DungeonDataBase.h"
 #include <tuple>
@@ -96,6 +97,24 @@ TEST_F(SummonScreenTest, BannersAreSortedAndTheFirstIsChosenWithItsCosts) {
     Frame();
     EXPECT_EQ(Open(Banner(1, 7, 0, 0))->Gachas.size(), 1u);
     EXPECT_TRUE(UISummonPopup::GetInst()->_nitems.empty());
+}
+
+// A normal row shows its kind's icons, its title twice (over its shadow) and its small picture; a
+// banner row its picture.
+TEST_F(SummonScreenTest, TheRowsShowTheirPicturesAndKindIcons) {
+    UISummonPopup* p = Open(Banner(2, 1, 300, 3000, R"("s_imgurl":"Banner_Knight_S",)") + "," +
+                            Banner(1, 0, 100, 1000, R"("s_imgurl":"Banner_Gold_S",)"));
+    ASSERT_EQ(p->_nitems.size(), 1u);
+    ASSERT_EQ(p->_banneritems.size(), 1u);
+    UIListItem_Summon* knight = p->_nitems[0].get();
+    EXPECT_EQ(knight->uIcon->spriteName(), "Icon_Menu_Helmet");
+    EXPECT_EQ(knight->uIcon2->spriteName(), "Icon_Menu_Helmet");
+    EXPECT_EQ(knight->uTitleback->text(), knight->uTitle->text());
+    const auto picture = UI::LoadTexture("banner", "Banner_Knight_S" + CFunc::GetBannerLangName());
+    EXPECT_EQ(knight->uTex->mainTexture, picture);
+    EXPECT_EQ(knight->uBgTex->mainTexture, picture);
+    EXPECT_EQ(p->_banneritems[0]->s_img->mainTexture,
+              UI::LoadTexture("banner", "Banner_Gold_S" + CFunc::GetBannerLangName()));
 }
 
 TEST_F(SummonScreenTest, TheRedDotNeedsTenTicketsAndABannerEndingSoonShowsAMinute) {

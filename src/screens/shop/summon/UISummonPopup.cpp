@@ -296,8 +296,21 @@ UIListItem_Summon* UIListItem_Summon::Make(GameObject* parent, bool banner) {
     row->isBanner = banner;
     auto* button = Build::Button(root, "btn_Row", "", 280, 100, 5);
     row->button = button;
-    row->uTitle = Build::Label(button->gameObject(), "uTitle", "", 20, 260);
-    row->uRemainTime = Build::At(Build::Label(button->gameObject(), "uRemainTime", "", 16, 260), {0, -35, 0});
+    GameObject* face = button->gameObject();
+    if (banner) {
+        row->s_img = Build::Texture(face, "s_img", 264, 84, 5);  // inside the chosen mark's frame
+    } else {
+        row->uBgTex = Build::Texture(face, "uBgTex", 276, 96, 2);
+        row->uBgTex->set_color(engine::Color(1, 1, 1, 0.35f));
+        row->uTex = Build::At(Build::Texture(face, "uTex", 72, 72, 5), {100, 0, 0});
+        row->uIcon = Build::At(Build::Sprite(face, "uIcon", "", 40, 40, 7), {-110, 10, 0});
+        row->uIcon2 = Build::At(Build::Sprite(face, "uIcon2", "", 24, 24, 7), {-110, -28, 0});
+        row->uTitleback = Build::At(Build::Label(face, "uTitleback", "", 20, 180), {-18, -2, 0});
+        row->uTitleback->set_color(engine::Color(0, 0, 0, 0.4f));
+        row->uTitleback->set_depth(5);
+    }
+    row->uTitle = Build::At(Build::Label(face, "uTitle", "", 20, banner ? 260 : 180), {banner ? 0.0f : -20.0f, 0, 0});
+    row->uRemainTime = Build::At(Build::Label(face, "uRemainTime", "", 16, 260), {0, -35, 0});
     // Read over the selected row's mark.
     row->uTitle->set_depth(6);
     row->uRemainTime->set_depth(6);
@@ -324,7 +337,16 @@ void UIListItem_Summon::InitData() {
     SetReddot();
     if (!_data) return;
     const qoDB::GachaProduct* first = FirstProduct(*_data);
-    ShopUi::SetLabel(uTitle, first ? qoLocalization::Get(first->title) : std::string());
+    const std::string title = first ? qoLocalization::Get(first->title) : std::string();
+    ShopUi::SetLabel(uTitle, title);
+    ShopUi::SetLabel(uTitleback, title);
+    const engine::TexturePtr picture = UI::LoadTexture("banner", _data->s_imgurl + CFunc::GetBannerLangName());
+    for (engine::ui::UITexture* t : {uTex.get(), uBgTex.get(), s_img.get()})
+        if (t) t->mainTexture = picture;
+    const char* icon = _data->type == GT::SPELL ? "Icon_CardWhite" : _data->type == GT::KNIGHT ? "Icon_Menu_Helmet" : nullptr;
+    if (icon)
+        for (engine::ui::UISprite* sp : {uIcon.get(), uIcon2.get()})
+            if (sp) sp->set_spriteName(icon);
     const std::string left = isBanner ? RemainText(*_data) : std::string();
     ShopUi::SetLabel(uRemainTime, left);
     engine::Show(uRemainTime.get() ? uRemainTime->gameObject() : nullptr, !left.empty());

@@ -48,8 +48,12 @@ public:
     bool isBanner = false;
     std::shared_ptr<qoDB::Gacha> _data;
     engine::Ref<engine::GameObject> obj_CheckMark, gLock, Reddot;
-    engine::Ref<engine::ui::UILabel> uTitle, uRemainTime;
+    engine::Ref<engine::ui::UILabel> uTitle, uTitleback, uRemainTime;
     engine::Ref<engine::ui::UIButton> button;
+    // A normal row's kind icons and its small banner picture (as picture and as background); a
+    // banner row's picture.
+    engine::Ref<engine::ui::UISprite> uIcon, uIcon2;
+    engine::Ref<engine::ui::UITexture> uTex, uBgTex, s_img;
 
     static UIListItem_Summon* Make(engine::GameObject* parent, bool banner);
     void Initalize(std::shared_ptr<qoDB::Gacha> data);
