@@ -401,7 +401,7 @@ TEST_F(SummonScreenTest, ASpellGroupBannerLaysOutOneCardPerProductAndPullsTheCho
     SkillDataBase::I().InitDataTable(PeerTable("skill.json"));
     // Three products: two with a preview spell (reward groups 7701, 7702), one whose box has none.
     const std::string group = R"({"sort":1,"type":6,"endTime":"2099-12-31T00:00:00","products":[
-      {"id":61,"type":6,"title":"Txt_G1","currencytype1":2,"price1":300,"itemType1":0,"itemPrice1":0,"boxId1":7701,
+      {"id":61,"type":6,"title":"Txt_G1","currencytype1":2,"price1":300,"itemType1":1000001,"itemPrice1":1,"boxId1":7701,
        "currencytype2":2,"price2":3000,"itemType2":0,"itemPrice2":0,"boxId2":7701},
       {"id":62,"type":6,"title":"Txt_G2","currencytype1":2,"price1":300,"itemType1":0,"itemPrice1":0,"boxId1":7702,
        "currencytype2":2,"price2":3000,"itemType2":0,"itemPrice2":0,"boxId2":7702},
@@ -411,6 +411,7 @@ TEST_F(SummonScreenTest, ASpellGroupBannerLaysOutOneCardPerProductAndPullsTheCho
     ASSERT_TRUE(p && p->spellGroupConfirmTypeUI.get());
     UISummon_SpellGroupConfirmTypeCom* panel = p->spellGroupConfirmTypeUI.get();
     ASSERT_EQ(p->ShownPanel(), panel);
+    EXPECT_TRUE(p->obj_Ticket->activeSelf()) << "the banner's first product's ticket, before any choice";
     std::vector<bool> shown;
     for (const auto& c : panel->SpellCardCom) shown.push_back(c->gameObject()->activeSelf());
     EXPECT_EQ(shown, (std::vector<bool>{true, true, true, false, false}));

@@ -1044,8 +1044,6 @@ void UISummonPopup::SetSummonCurrency() {
     const qoDB::GachaProduct* first = FirstProduct(*selectInfo);
     if (selectInfo->type == GT::SPELL_SYMBOL_CONFIRM)
         first = spellSymbolConfirmTypeUI.get() ? spellSymbolConfirmTypeUI->selectGachaProduct.get() : nullptr;
-    if (selectInfo->type == GT::SPELL_GROUP_CONFIRM)
-        first = spellGroupConfirmTypeUI.get() ? spellGroupConfirmTypeUI->selectGachaProduct.get() : nullptr;
     const int32_t ticket = first ? first->gachaPriceType[0].itemType : 0;
     engine::Show(obj_Ticket, ticket != 0);
     if (ticket != 0) {
