@@ -55,6 +55,14 @@ const TUTORIAL_BANNER = {sort: 0, type: 999, s_imgurl: 'Banner_Tutorial_S', l_im
     comments: [{no: 1, type: 2, id: 1001, text: 'Txt_Summon_Comment_1'}, {no: 2, type: 2, id: 1002, text: 'Txt_Summon_Comment_2'}],
     products: [Object.assign({id: 5, type: 999, title: 'Txt_Summon_Tutorial'}, option(1, 2, 0, 0, 0), option(2, 2, 0, 0, 0))]};
 let summonRefuseOnce = Number(process.env.TOV_SUMMON_REFUSE_ONCE || 0);
+// The unit banner's premium points (condition 7) grow by one a pull; the client finds the banner
+// by the condition's id.
+let premiumPoint = 0;
+function premiumsAfter(productId, count) {
+    if (productId !== 4) return {point: count};
+    premiumPoint += count;
+    return {point: premiumPoint, conds: {id: 7, value: 100, reward: 9300}};
+}
 const card = (itemType, itemId, n) => ({id: 0, itemId, itemType, freeAmount: n, paidAmount: 0, groupId: 0, isHotevent: false});
 
 module.exports = {
@@ -97,7 +105,7 @@ module.exports = {
             return {res: 0, data: {
                 // A currency pull of the unit banner (product 4) also gives one summon ticket.
                 reward: [p.spell ? card(3, p.spell, count) : card(2, 1002, 5 * count)].concat(!tickets && payload.productId === 4 ? [card(10, TICKET, 1)] : []),
-                premiums: {point: count},
+                premiums: premiumsAfter(payload.productId, count),
                 mileage: mileage ? [card(1, 10, mileage)] : [],
                 currenttype: tickets ? TICKET : p.currency,
                 price,
