@@ -23,6 +23,8 @@
 #include "screens/missions/UIAllmissionPopup.h"
 #include "screens/pve/UIDispatch.h"
 #include "screens/shop/summon/UIGacha.h"
+#include "screens/shop/rows/GoodsWidgets.h"
+#include "screens/shop/summon/UIPremiumRewardlPopup.h"
 #include "screens/shop/summon/UIProbabilityInfoPopup.h"
 #include "screens/shop/summon/UISummonPopup.h"
 #include "screens/units/UIChInfoShowPopup.h"
@@ -47,6 +49,8 @@ struct SummonRoadState {
     int32_t presentations = 0;
     bool refused = false;  // the gem pull's refusal was answered
     bool ratesSeen = false;  // the unit banner's published chances were looked at
+    bool premiumSeen = false;  // the premium reward was looked at
+    bool spellInfoSeen = false;  // a spell-group card's details were looked at
     size_t soundsHeard = 0;  // the one-shots of the audio stand-in already reported
 };
 SummonRoadState& SummonRoad() {
@@ -69,7 +73,8 @@ bool SummonIdle() {
 
 // From the lobby's summon button into the summon screen, the unit banner chosen, a gem pull
 // after the day's question (answered for the rest of the day) whose presentation is walked card by
-// card, a ticket pull, a gem ten-pull skipped to their result, each received, and back to the lobby.
+// card, a ticket pull, a gem ten-pull skipped to their result, each received; the unit banner's
+// premium reward, a spell-group banner's card and its details; and back to the lobby.
 // A refused gem pull's notice is answered and the same pull is made again on the same screen.
 HeadlessScript::Script SummonRoadScript() {
     HeadlessScript::Script s = GuestLogin();
@@ -121,6 +126,22 @@ HeadlessScript::Script SummonRoadScript() {
         } else if (r == "summon: a gem ten-pull") {
             Say("summon-road: tickets " + std::to_string(SummonTickets()) + " after the ticket pull");
             SummonRoad().step = 5;
+        } else if (r == "summon: close the premium reward") {
+            UIPremiumRewardlPopup* p = UIPremiumRewardlPopup::GetInst();
+            const UIListItem_Goods* g = p->goods_Reward.get();
+            Say("summon-road: the premium reward: " + (g ? g->label_Name->text() + " " + g->label_Amount->text() : std::string("none")));
+            SummonRoad().premiumSeen = true;
+        } else if (r == "summon: a spell card") {
+            UISummon_SpellGroupConfirmTypeCom* g = UISummonPopup::GetInst()->spellGroupConfirmTypeUI.get();
+            std::string cards;
+            for (const auto& c : g->SpellCardCom)
+                if (c.get() && c->gameObject()->activeSelf() && c->skillCard.get())
+                    cards += (cards.empty() ? "" : ", ") + c->skillCard->label_Name->text();
+            Say("summon-road: the spell-group banner's cards: " + cards);
+        } else if (r == "summon: close the spell's details") {
+            SkillInfoPressCom* info = UISummonPopup::GetInst()->spellGroupConfirmTypeUI->SkillInfoCom();
+            Say("summon-road: the spell's details: " + info->label_SkillName->text());
+            SummonRoad().spellInfoSeen = true;
         } else if (r == "summon: back to the lobby") {
             SummonRoad().step = 6;
         } else if (r == "lobby: summon") {
@@ -207,8 +228,39 @@ HeadlessScript::Script SummonRoadScript() {
                                                       "UISummonPopup/normalTypeUI/btn_OneSummon")));
     rules.push_back(touch("summon: a gem ten-pull", when([at] { return at(4)() && SummonIdle() && SummonRoad().presentations > 1; },
                                                        "UISummonPopup/normalTypeUI/btn_TenSummon")));
-    rules.push_back(touch("summon: back to the lobby", when([at] { return at(5)() && SummonIdle() && SummonRoad().presentations > 2; },
-                                                          "UISummonPopup/gTop/btn_Exit")));
+    // After the pulls: the premium reward is looked at, then a spell-group card and its details.
+    auto groupPanel = []() -> UISummon_SpellGroupConfirmTypeCom* {
+        const auto info = UISummonPopup::GetActive() ? UISummonPopup::GetInst()->SelectInfo() : nullptr;
+        return info && info->type == EUtil::GACHA_PRODUCT_TYPE::SPELL_GROUP_CONFIRM
+                   ? UISummonPopup::GetInst()->spellGroupConfirmTypeUI.get()
+                   : nullptr;
+    };
+    auto pulled = [at] { return at(5)() && SummonIdle() && SummonRoad().presentations > 2; };
+    rules.push_back(touch("summon: the premium reward", when([pulled, knightSelected] {
+        return pulled() && knightSelected() && !SummonRoad().premiumSeen && !UIPremiumRewardlPopup::GetActive();
+    }, "UISummonPopup/summonPremiumCom/btn_RewardReview")));
+    rules.push_back(touch("summon: close the premium reward", when([at] {
+        return at(5)() && UIPremiumRewardlPopup::GetActive() && !MessageOpen();
+    }, "UIPremiumRewardlPopup/btn_Exit")));
+    rules.push_back(touch("summon: the spell-group banner", when([pulled, groupPanel] {
+        return pulled() && SummonRoad().premiumSeen && !UIPremiumRewardlPopup::GetActive() && !groupPanel();
+    }, "ListItem_Summon_Banner/btn_Row")));
+    rules.push_back(touch("summon: a spell card", when([pulled, groupPanel] {
+        UISummon_SpellGroupConfirmTypeCom* g = groupPanel();
+        return pulled() && g && !g->SelectGachaProduct() && !SummonRoad().spellInfoSeen;
+    }, "SpellCard_1/skillCard/btn_SkillCard")));
+    rules.push_back(touch("summon: the spell's details", when([pulled, groupPanel] {
+        UISummon_SpellGroupConfirmTypeCom* g = groupPanel();
+        return pulled() && g && g->SelectGachaProduct() && !g->SkillInfoShown() && !SummonRoad().spellInfoSeen;
+    }, "SpellCard_1/btn_Info")));
+    rules.push_back(touch("summon: close the spell's details", when([pulled, groupPanel] {
+        UISummon_SpellGroupConfirmTypeCom* g = groupPanel();
+        return pulled() && g && g->SkillInfoShown();
+    }, "spellGroupConfirmTypeUI/skillInfoCom/btn_Close")));
+    rules.push_back(touch("summon: back to the lobby", when([pulled, groupPanel] {
+        UISummon_SpellGroupConfirmTypeCom* g = groupPanel();
+        return pulled() && SummonRoad().spellInfoSeen && g && !g->SkillInfoShown();
+    }, "UISummonPopup/gTop/btn_Exit")));
     s.rules.insert(s.rules.end(), rules.begin(), rules.end());
     s.goal = [] { return SummonRoad().step == 6 && InLobby() && !UISummonPopup::IsInst(); };
     s.goalText = "back in the lobby after three summons";

@@ -31,7 +31,7 @@ TEST(SummonRoadTest, GemTicketAndTenPullsArePresentedAndTheQuestionIsAskedOnce) 
     const std::string& out = run.out;
     auto has = [&](const std::string& text) { return out.find(text) != std::string::npos; };
     ASSERT_EQ(run.exitCode, 0) << out;
-    EXPECT_TRUE(has("script summon-road: summon screen with 2 banner(s), single pull \"30\", ten-pull \"300\", tickets 0"))
+    EXPECT_TRUE(has("script summon-road: summon screen with 3 banner(s), single pull \"30\", ten-pull \"300\", tickets 0"))
         << out;
     EXPECT_TRUE(has("script summon-road: question \"[2e2825]Spend 30 gems to summon 1 times?")) << out;
     // The first presentation is walked: the intro, the first card's box, its flash and its
@@ -51,6 +51,11 @@ TEST(SummonRoadTest, GemTicketAndTenPullsArePresentedAndTheQuestionIsAskedOnce) 
     EXPECT_TRUE(has("script summon-road: tickets 1 before the ticket pull")) << out;
     EXPECT_TRUE(has("script summon-road: tickets 0 after the ticket pull")) << out;
     EXPECT_TRUE(has("script summon-road: back in the lobby after three summons")) << out;
+    // The premium reward is a goods cell; the spell-group banner lays out a card per product,
+    // and a card's details name its spell.
+    EXPECT_TRUE(has("script summon-road: the premium reward: Sai X30")) << out;
+    EXPECT_TRUE(has("script summon-road: the spell-group banner's cards: Arrow Rain, ")) << out;
+    EXPECT_TRUE(has("script summon-road: the spell's details: ")) << out;
     // 350 gems less a 30-gem pull and a 300-gem ten-pull; each gem pull gave a ticket, the
     // ticket pull took one.
     EXPECT_TRUE(has("; gems 20, tickets 1")) << out;

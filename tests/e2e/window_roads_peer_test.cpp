@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WindowRoad{"summon-road",
                    {},
-                   {"summon screen with 2 banner(s), single pull \"30\", ten-pull \"300\", tickets 0",
+                   {"summon screen with 3 banner(s), single pull \"30\", ten-pull \"300\", tickets 0",
                     "question \"[2e2825]Spend 30 gems to summon 1 times?", "card 1 step UIGachaPiece", "result of 2 row(s)",
                     "tickets 1 before the ticket pull", "tickets 0 after the ticket pull",
                     "back in the lobby after three summons", "; gems 20, tickets 1"},

@@ -72,6 +72,21 @@ UIGoodsComponent* UIGoodsComponent::Make(engine::GameObject* parent) {
                             30, 3),
               {140, 10, 0});
     c->obj_TicketInfo->SetActive(false);
+    // The charge ticket's own information, from a press on its icon.
+    Build::At(Build::Button(go, "btn_TicketChargeInfo", "", c, &UIGoodsComponent::OnClick_TicketChargeInfo, 34, 34, 2),
+              {-145, 0, 0});
+    c->obj_TicketChargeInfo = GoRef(Build::Child(go, "obj_TicketChargeInfo"));
+    c->obj_TicketChargeInfo->transform()->set_localPosition({0, -70, 0});
+    Build::Sprite(c->obj_TicketChargeInfo.get(), "BG", "popup_bg", 320, 60, 3);
+    c->icon_TicketChargeInfo =
+        Build::At(Build::Sprite(c->obj_TicketChargeInfo.get(), "icon_TicketChargeInfo", "", 40, 40, 4), {-130, 0, 0});
+    c->label_TicketChargeInfoTitle =
+        GoRef(Text(c->obj_TicketChargeInfo.get(), "label_TicketChargeInfoTitle", {0, 10, 0}));
+    c->label_TicketChargeInfoDesc = GoRef(Text(c->obj_TicketChargeInfo.get(), "label_TicketChargeInfoDesc", {0, -15, 0}));
+    Build::At(Build::Button(c->obj_TicketChargeInfo.get(), "btn_Close", "x", c, &UIGoodsComponent::OnClose_TicketChargeInfo,
+                            30, 30, 5),
+              {140, 10, 0});
+    c->obj_TicketChargeInfo->SetActive(false);
     return c;
 }
 
@@ -91,8 +106,12 @@ void UIGoodsComponent::Init(int32_t ticketID, int32_t chargeTicketID, TicketItem
         SetText(label_TicketInfoTitle.get(), qoLocalization::Get(d->nameKey));
         SetText(label_TicketInfoDesc.get(), qoLocalization::Get(d->descKey));
     }
-    if (const auto d = Display(EUtil::ItemType::ChargeTicket, chargeTicketID); d && icon_ChargeTicket)
-        icon_ChargeTicket->set_spriteName(d->spriteName);
+    if (const auto d = Display(EUtil::ItemType::ChargeTicket, chargeTicketID); d && icon_ChargeTicket) {
+        for (auto* icon : {icon_ChargeTicket.get(), icon_TicketChargeInfo.get()})
+            if (icon) icon->set_spriteName(d->spriteName);
+        SetText(label_TicketChargeInfoTitle.get(), qoLocalization::Get(d->nameKey));
+        SetText(label_TicketChargeInfoDesc.get(), qoLocalization::Get(d->descKey));
+    }
     UpdateCharge();
     OnClick_ChargeTime();
     if (currentProc) StopCoroutine(currentProc);
@@ -199,6 +218,13 @@ void UIGoodsComponent::OnClick_TicketInfo() {
 }
 void UIGoodsComponent::OnClose_TicketInfo() {
     Show(obj_TicketInfo.get(), false);
+}
+
+void UIGoodsComponent::OnClick_TicketChargeInfo() {
+    Show(obj_TicketChargeInfo.get(), true);
+}
+void UIGoodsComponent::OnClose_TicketChargeInfo() {
+    Show(obj_TicketChargeInfo.get(), false);
 }
 
 void UIGoodsComponent::OnDisable() {

@@ -29,6 +29,9 @@ SkillInfoPressCom* SkillInfoPressCom::Build(engine::GameObject* parent, const st
     p->tex_Symbol = engine::ui::Build::Texture(p->obj_Symbol.get(), "tex_Symbol", 28, 28, 42);
     p->label_TurnSkillDesc = engine::ui::Build::At(engine::ui::Build::Label(go, "label_TurnSkillDesc", "", 14), {0, 20, 0});
     p->label_RealSkillDesc = engine::ui::Build::At(engine::ui::Build::Label(go, "label_RealSkillDesc", "", 14), {0, -70, 0});
+    // The texts read over the panel's window.
+    for (engine::ui::UILabel* l : {p->label_SkillName.get(), p->label_TurnSkillDesc.get(), p->label_RealSkillDesc.get()})
+        l->set_depth(42);
     return p;
 }
 

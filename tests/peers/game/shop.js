@@ -93,8 +93,15 @@ const farFuture = '2099-12-31T23:59:59';
 // An untimed slot or tab says -1 (the client shows every other value as its time left).
 const slotOf = (slotId, shopProductId, slot) => ({slot, buy: Number(process.env.TOV_SHOP_NO_LIMITS || 0) ? 0 : buys.get(slotId) || 0,
     remainSec: -1, slotId, shopProductId});
-const tab = (id, groupId, shopSlotItemId, shopitem) =>
-    ({id, groupId, seq: 1, shopSlotItemId, remainSec: -1, resetItemCost: 0, resetCount: 0, resetEndDtm: farFuture, shopitem});
+// The next local midnight, when a daily tab's goods change.
+function nextMidnight() {
+    const d = new Date();
+    d.setHours(24, 0, 0, 0);
+    const pad = (n) => String(n).padStart(2, '0');
+    return `${d.getFullYear()}-${pad(d.getMonth() + 1)}-${pad(d.getDate())}T00:00:00`;
+}
+const tab = (id, groupId, shopSlotItemId, shopitem, resetEndDtm = farFuture) =>
+    ({id, groupId, seq: 1, shopSlotItemId, remainSec: -1, resetItemCost: 0, resetCount: 0, resetEndDtm, shopitem});
 
 // The limited offers (banner rows; their offer rows of step 1 mark 4001 new and 4002 last chance):
 // 4001 a money bundle ending in two days and an hour, 4002 a gem-priced one ending in 90 minutes.
@@ -165,7 +172,9 @@ module.exports = {
                 return {res: 0, data: {shopList: [tab(1, 10, 111, [slotOf(70, 7, 1)]), tab(29, 69, 169, [slotOf(6901, 691, 1)]),
                     tab(40, 40, 140, limitedOffers()), tab(41, 41, 141, [slotOf(4101, 411, 1), slotOf(4102, 412, 2)])],
                     recommend: {shopItems: [slotOf(70, 7, 1)], banners: []}}};
-            return {res: 0, data: {shopList: [tab(2, 20, 120, [slotOf(2001, 20, 1), slotOf(2002, 21, 2), slotOf(2003, 21, 3)])]}};
+            // The gold tab's goods change daily.
+            return {res: 0, data: {shopList: [tab(2, 20, 120, [slotOf(2001, 20, 1), slotOf(2002, 21, 2), slotOf(2003, 21, 3)],
+                nextMidnight())]}};
         },
         'shop:buy': (payload, ctx) => {
             if (!keysAre(payload, ['userId', 'slotId', 'groupId']) || !ints(payload, ['userId', 'slotId', 'groupId']))

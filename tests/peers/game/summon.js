@@ -1,6 +1,8 @@
 // The summon answers: the banner list (sorted by the client), summons (product 1 is priced in gold, 2 in gems, 3 in
 // tickets of item 1000001; product 4, the listed unit banner's, costs 30 gems and its currency
-// pulls give one such ticket; cost kinds 3 and 4 always pay with tickets), the premium-point
+// pulls give one such ticket; products 61 to 63, the spell-group banner's, cost 300 gems and give
+// their spell's pieces; cost kinds 3 and 4 always pay with tickets; a gem pull earns a tenth of its
+// price in mileage), the premium-point
 // exchange and the confirmed summon's draw and take. Every request is checked key by key.
 // Switches: TOV_SUMMON_INSUFFICIENT=1 refuses every summon with "Insufficient goods";
 // TOV_SUMMON_REFUSE_ONCE=CODE answers only the first well-formed summon with {"res": CODE} and
@@ -27,7 +29,8 @@ function refuse(ctx, name, why) {
 }
 
 const TICKET = 1000001;
-const PRODUCTS = {1: {currency: 1, price: 1000}, 2: {currency: 2, price: 300}, 3: {currency: 0, price: 1}, 4: {currency: 2, price: 30}};
+const PRODUCTS = {1: {currency: 1, price: 1000}, 2: {currency: 2, price: 300}, 3: {currency: 0, price: 1}, 4: {currency: 2, price: 30},
+    61: {currency: 2, price: 300, spell: 200501}, 62: {currency: 2, price: 300, spell: 200601}, 63: {currency: 2, price: 300, spell: 3000001}};
 // The banners of the list: a unit banner (product 4) paid in gems (or one ticket 1000001 a pull) with
 // premium points, and a gold banner. Their products are the summon products above.
 const option = (n, currency, price, ticket, tickets) => ({
@@ -35,6 +38,11 @@ const option = (n, currency, price, ticket, tickets) => ({
     [`boxId${n}`]: 900 + n, [`limitRewardId${n}`]: 0,
 });
 const BANNERS = [
+    // The spell-group banner (type 6): one card per product, each box's preview (reward groups
+    // 7701 to 7703) its guaranteed spell; a pull gives pieces of that spell.
+    {sort: 0, type: 6, s_imgurl: 'Banner_SpellGroup_S', l_imgurl: 'Banner_SpellGroup', storyId: 0, endTime: '2099-12-31T00:00:00',
+     products: [61, 62, 63].map((id, i) => Object.assign({id, type: 6, title: 'Txt_Summon_SpellGroup'},
+         option(1, 2, 300, 0, 0), option(2, 2, 3000, 0, 0), {boxId1: 7701 + i, boxId2: 7701 + i}))},
     {sort: 2, type: 1, s_imgurl: 'Banner_Knight_S', l_imgurl: 'Banner_Knight', storyId: 0, endTime: '2099-12-31T00:00:00',
      premium: {point: 0, conds: {id: 7, value: 100, reward: 9300}},
      products: [Object.assign({id: 4, type: 1, title: 'Txt_Summon_Knight'}, option(1, 2, 30, TICKET, 1), option(2, 2, 300, TICKET, 10))]},
@@ -42,9 +50,19 @@ const BANNERS = [
      products: [Object.assign({id: 1, type: 0, title: 'Txt_Summon_Gold'}, option(1, 1, 1000, 0, 0), option(2, 1, 10000, 0, 0))]},
 ];
 // The summon tutorial's banner (type 999): its confirmed summon draws from product 5.
+// Its comment lines go with the draw to the result screen's suggestion list.
 const TUTORIAL_BANNER = {sort: 0, type: 999, s_imgurl: 'Banner_Tutorial_S', l_imgurl: 'Banner_Tutorial', storyId: 0, endTime: '2099-12-31T00:00:00',
+    comments: [{no: 1, type: 2, id: 1001, text: 'Txt_Summon_Comment_1'}, {no: 2, type: 2, id: 1002, text: 'Txt_Summon_Comment_2'}],
     products: [Object.assign({id: 5, type: 999, title: 'Txt_Summon_Tutorial'}, option(1, 2, 0, 0, 0), option(2, 2, 0, 0, 0))]};
 let summonRefuseOnce = Number(process.env.TOV_SUMMON_REFUSE_ONCE || 0);
+// The unit banner's premium points (condition 7) grow by one a pull; the client finds the banner
+// by the condition's id.
+let premiumPoint = 0;
+function premiumsAfter(productId, count) {
+    if (productId !== 4) return {point: count};
+    premiumPoint += count;
+    return {point: premiumPoint, conds: {id: 7, value: 100, reward: 9300}};
+}
 const card = (itemType, itemId, n) => ({id: 0, itemId, itemType, freeAmount: n, paidAmount: 0, groupId: 0, isHotevent: false});
 
 module.exports = {
@@ -78,14 +96,17 @@ module.exports = {
             }
             if (tickets) account.setTickets(TICKET, held - price);
             else account.spend(p.currency === 1 ? 'gold' : 'gem', price);
+            // A gem pull earns a tenth of its price in mileage (the client's MILEAGE_TRANSFORM_COUNT).
+            const mileage = !tickets && p.currency === 2 ? Math.floor(price / 10) : 0;
+            account.earn('mileage', mileage);
             // A currency pull of the unit banner (product 4) also gives one summon ticket.
             if (!tickets && payload.productId === 4) account.setTickets(TICKET, account.tickets(TICKET, 0) + 1);
             ctx.report({ev: 'gacha:getsummon', productId: payload.productId, costType: payload.costType});
             return {res: 0, data: {
                 // A currency pull of the unit banner (product 4) also gives one summon ticket.
-                reward: [card(2, 1002, 5 * count)].concat(!tickets && payload.productId === 4 ? [card(10, TICKET, 1)] : []),
-                premiums: {point: count},
-                mileage: [],
+                reward: [p.spell ? card(3, p.spell, count) : card(2, 1002, 5 * count)].concat(!tickets && payload.productId === 4 ? [card(10, TICKET, 1)] : []),
+                premiums: premiumsAfter(payload.productId, count),
+                mileage: mileage ? [card(1, 10, mileage)] : [],
                 currenttype: tickets ? TICKET : p.currency,
                 price,
             }};

@@ -157,6 +157,33 @@ TEST_F(WorldMapViewTest, TheTicketCounterShowsTheStockAndItsRechargeTime) {
     EXPECT_EQ(Emits().back(), "lobby:ticketlist {}");
 }
 
+// The charge ticket's information panel takes the charge ticket's own picture, name and text, and
+// opens and closes on its own.
+TEST_F(WorldMapViewTest, TheChargeTicketsInformationPanelShowsItsTicket) {
+    ExtraItemDataBase::Register();
+    ExtraItemDataBase::I().InitDataTable(SocketJSONObject::Create(
+        R"({"item":[{"itemType":8,"id":8000005,"nameKey":"Item_ChargeTicket_Story","descKey":"Item_ChargeTicket_Story_Desc",)"
+        R"("spriteName":"Icon_ChargeTicket_Story","textureName":"","rarity":1},)"
+        R"({"itemType":135,"id":4,"nameKey":"Item_Ticket_Story","descKey":"Item_Ticket_Story_Desc",)"
+        R"("spriteName":"Icon_Ticket_Story","textureName":"","rarity":1}]})"));
+    Texts({{"Item_ChargeTicket_Story", "Story Charge Ticket"}, {"Item_ChargeTicket_Story_Desc", "Refills story entries."}});
+    UIWorldMap* m = OpenMap();
+    ASSERT_TRUE(m->com_UIGoods);
+    UIGoodsComponent& goods = *m->com_UIGoods;
+    EXPECT_EQ(goods.icon_ChargeTicket->spriteName(), "Icon_ChargeTicket_Story");
+    EXPECT_EQ(goods.icon_TicketChargeInfo->spriteName(), "Icon_ChargeTicket_Story");
+    EXPECT_EQ(goods.icon_TicketInfo->spriteName(), "Icon_Ticket_Story");
+    EXPECT_EQ(goods.label_TicketChargeInfoTitle->GetComponent<engine::ui::UILabel>()->text(), "Story Charge Ticket");
+    EXPECT_EQ(goods.label_TicketChargeInfoDesc->GetComponent<engine::ui::UILabel>()->text(), "Refills story entries.");
+    EXPECT_FALSE(Shown(goods.obj_TicketChargeInfo));
+    goods.OnClick_TicketChargeInfo();
+    EXPECT_TRUE(Shown(goods.obj_TicketChargeInfo));
+    EXPECT_FALSE(Shown(goods.obj_TicketInfo)) << "each panel opens alone";
+    goods.OnClose_TicketChargeInfo();
+    EXPECT_FALSE(Shown(goods.obj_TicketChargeInfo));
+    ExtraItemDataBase::ResetInstanceForTests();
+}
+
 // An old record is asked for again further and further apart, not once a second; a record the
 // reply moved starts the spacing over.
 TEST_F(WorldMapViewTest, AStaleTicketRecordIsAskedForAgainAfterTwoFourAndEightSeconds) {

@@ -9,16 +9,19 @@
 #include "ShopTestSupport.h"
 #include "core/CFunc.h"
 #include "data/ItemTables.h"
+#include "data/SkillDataBase.h"
 #include "data/qoLocalization.h"
 #include "screens/shop/summon/UIGacha.h"
 #include "screens/shop/summon/UIPremiumRewardlPopup.h"
 #include "screens/shop/summon/UISummonPopup.h"
+#include "net/EconomyRequests.h"
 #include "net/SocketRequests.h"
 #include "state/EventManager.h"
 #include "state/ItemInfo.h"
 #include "state/SummonRecords.h"
 #include "tutorial/TargetChecks.h"
 #include "ui/framework/UICommonPopup.h"
+#include "ui/framework/UI.h"
 #include "ui/framework/UIFrameworkHooks.h"
 #include "data/DungeonDataBase.h"
 #include <tuple>
@@ -94,6 +97,24 @@ TEST_F(SummonScreenTest, BannersAreSortedAndTheFirstIsChosenWithItsCosts) {
     Frame();
     EXPECT_EQ(Open(Banner(1, 7, 0, 0))->Gachas.size(), 1u);
     EXPECT_TRUE(UISummonPopup::GetInst()->_nitems.empty());
+}
+
+// A normal row shows its kind's icons, its title twice (over its shadow) and its small picture; a
+// banner row its picture.
+TEST_F(SummonScreenTest, TheRowsShowTheirPicturesAndKindIcons) {
+    UISummonPopup* p = Open(Banner(2, 1, 300, 3000, R"("s_imgurl":"Banner_Knight_S",)") + "," +
+                            Banner(1, 0, 100, 1000, R"("s_imgurl":"Banner_Gold_S",)"));
+    ASSERT_EQ(p->_nitems.size(), 1u);
+    ASSERT_EQ(p->_banneritems.size(), 1u);
+    UIListItem_Summon* knight = p->_nitems[0].get();
+    EXPECT_EQ(knight->uIcon->spriteName(), "Icon_Menu_Helmet");
+    EXPECT_EQ(knight->uIcon2->spriteName(), "Icon_Menu_Helmet");
+    EXPECT_EQ(knight->uTitleback->text(), knight->uTitle->text());
+    const auto picture = UI::LoadTexture("banner", "Banner_Knight_S" + CFunc::GetBannerLangName());
+    EXPECT_EQ(knight->uTex->mainTexture, picture);
+    EXPECT_EQ(knight->uBgTex->mainTexture, picture);
+    EXPECT_EQ(p->_banneritems[0]->s_img->mainTexture,
+              UI::LoadTexture("banner", "Banner_Gold_S" + CFunc::GetBannerLangName()));
 }
 
 TEST_F(SummonScreenTest, TheRedDotNeedsTenTicketsAndABannerEndingSoonShowsAMinute) {
@@ -349,6 +370,16 @@ TEST_F(SummonScreenTest, ASpellSymbolBannerPullsTheChosenSymbolWithItsOwnTickets
     // The first symbol chosen without its tickets: the ticket toast, no gems are offered.
     panel->OnClick_SymbolGacha(0);
     EXPECT_TRUE(panel->btn_OneSummon->activeSelf());
+    // The chosen symbol's entrance plays from its start; a set-up after a pull stops and disables it.
+    ASSERT_TRUE(panel->ani_MainSymbol);
+    EXPECT_TRUE(panel->ani_MainSymbol->IsPlaying(UISummon_SpellSymbolConfirmTypeCom::kMainSymbolClip));
+    EXPECT_TRUE(panel->tex_MainSymbol->gameObject()->activeSelf());
+    p->SelectSetting(true);
+    EXPECT_FALSE(panel->ani_MainSymbol->isPlaying());
+    EXPECT_FALSE(panel->ani_MainSymbol->enabled());
+    panel->OnClick_SymbolGacha(0);
+    EXPECT_TRUE(panel->ani_MainSymbol->enabled());
+    EXPECT_TRUE(panel->ani_MainSymbol->IsPlaying(UISummon_SpellSymbolConfirmTypeCom::kMainSymbolClip));
     panel->OnClick_OneSummon();
     EXPECT_TRUE(UINotice_Popup::GetActive());
     EXPECT_TRUE(Pulls().empty());
@@ -366,31 +397,48 @@ TEST_F(SummonScreenTest, ASpellSymbolBannerPullsTheChosenSymbolWithItsOwnTickets
 TEST_F(SummonScreenTest, ASpellGroupBannerLaysOutOneCardPerProductAndPullsTheChosenOne) {
     ItemDataBase::Register();
     ItemDataBase::I().InitDataTable(PeerTable("rewardPreview.json"));
-    // Three products: two with a preview spell (reward group 7001), one whose box has none.
+    SkillDataBase::Register();
+    SkillDataBase::I().InitDataTable(PeerTable("skill.json"));
+    // Three products: two with a preview spell (reward groups 7701, 7702), one whose box has none.
     const std::string group = R"({"sort":1,"type":6,"endTime":"2099-12-31T00:00:00","products":[
-      {"id":61,"type":6,"title":"Txt_G1","currencytype1":2,"price1":300,"itemType1":0,"itemPrice1":0,"boxId1":7001,
-       "currencytype2":2,"price2":3000,"itemType2":0,"itemPrice2":0,"boxId2":7001},
-      {"id":62,"type":6,"title":"Txt_G2","currencytype1":2,"price1":300,"itemType1":0,"itemPrice1":0,"boxId1":7001,
-       "currencytype2":2,"price2":3000,"itemType2":0,"itemPrice2":0,"boxId2":7001},
+      {"id":61,"type":6,"title":"Txt_G1","currencytype1":2,"price1":300,"itemType1":1000001,"itemPrice1":1,"boxId1":7701,
+       "currencytype2":2,"price2":3000,"itemType2":0,"itemPrice2":0,"boxId2":7701},
+      {"id":62,"type":6,"title":"Txt_G2","currencytype1":2,"price1":300,"itemType1":0,"itemPrice1":0,"boxId1":7702,
+       "currencytype2":2,"price2":3000,"itemType2":0,"itemPrice2":0,"boxId2":7702},
       {"id":63,"type":6,"title":"Txt_G3","currencytype1":2,"price1":300,"itemType1":0,"itemPrice1":0,"boxId1":9999,
        "currencytype2":2,"price2":3000,"itemType2":0,"itemPrice2":0,"boxId2":9999}]})";
     UISummonPopup* p = Open(group);
     ASSERT_TRUE(p && p->spellGroupConfirmTypeUI.get());
     UISummon_SpellGroupConfirmTypeCom* panel = p->spellGroupConfirmTypeUI.get();
     ASSERT_EQ(p->ShownPanel(), panel);
+    EXPECT_TRUE(p->obj_Ticket->activeSelf()) << "the banner's first product's ticket, before any choice";
     std::vector<bool> shown;
-    for (const auto& c : panel->SpellCardCom) shown.push_back(c.root->activeSelf());
+    for (const auto& c : panel->SpellCardCom) shown.push_back(c->gameObject()->activeSelf());
     EXPECT_EQ(shown, (std::vector<bool>{true, true, true, false, false}));
-    EXPECT_FALSE(panel->SpellCardCom[2].gachaProduct);  // no preview item: shown but empty
+    EXPECT_FALSE(panel->SpellCardCom[2]->gachaProduct);  // no preview item: shown but empty
+    EXPECT_FALSE(panel->SpellCardCom[2]->skillCard);
     EXPECT_FALSE(panel->btn_OneSummon->activeSelf());
-    panel->OnClick_SkillCard(2);
+    // Each card with a preview shows its spell's large card at level 1, turned by the layout.
+    ASSERT_TRUE(panel->SpellCardCom[0]->skillCard && panel->SpellCardCom[0]->skillInfo);
+    EXPECT_EQ(panel->SpellCardCom[0]->skillCard->SkillID(), panel->SpellCardCom[0]->skillInfo->SkillID);
+    EXPECT_EQ(panel->SpellCardCom[0]->skillInfo->Level, 1);
+    EXPECT_NEAR(panel->SpellCardCom[0]->transform()->localEulerAngles().z, panel->GetUICardInfo(3)->rotations[0].z, 1e-3);
+    panel->OnClick_SkillCard(panel->SpellCardCom[2].get());
     EXPECT_FALSE(panel->selectGachaProduct);
-    panel->OnClick_SkillCard(1);
+    // A tap on the card's face chooses it.
+    ASSERT_TRUE(panel->SpellCardCom[1]->button);
+    panel->SpellCardCom[1]->button->OnClick();
     ASSERT_TRUE(panel->selectGachaProduct);
     EXPECT_EQ(panel->selectGachaProduct->id, 62);
-    EXPECT_FLOAT_EQ(panel->SpellCardCom[1].root->transform()->localScale().x, panel->scale[0]);
-    EXPECT_FLOAT_EQ(panel->SpellCardCom[0].root->transform()->localScale().x, panel->scale[1]);
-    EXPECT_TRUE(panel->SpellCardCom[1].vfx_Select->activeSelf());
+    EXPECT_FLOAT_EQ(panel->SpellCardCom[1]->transform()->localScale().x, panel->scale[0]);
+    EXPECT_FLOAT_EQ(panel->SpellCardCom[0]->transform()->localScale().x, panel->scale[1]);
+    EXPECT_TRUE(panel->SpellCardCom[1]->vfx_Select->activeSelf());
+    // Its information button opens the spell's details; the back key closes them first.
+    panel->SpellCardCom[1]->OnClick_Info();
+    ASSERT_TRUE(panel->SkillInfoShown());
+    EXPECT_FALSE(p->EscapeCloseEvent());
+    EXPECT_FALSE(panel->SkillInfoShown());
+    EXPECT_TRUE(p->EscapeCloseEvent());
     EXPECT_TRUE(panel->btn_OneSummon->activeSelf());
     EXPECT_EQ(panel->label_Price1->text(), "300");
     panel->OnClick_OneSummon();
@@ -405,6 +453,7 @@ TEST_F(SummonScreenTest, ASpellGroupBannerLaysOutOneCardPerProductAndPullsTheCho
     EXPECT_FALSE(panel->selectGachaProduct);
     EXPECT_FALSE(panel->btn_OneSummon->activeSelf());
     ItemDataBase::ResetInstanceForTests();
+    SkillDataBase::ResetInstanceForTests();
 }
 
 // A tutorial's targets on the open screen: its own row, listed only while a tutorial runs, is
@@ -413,7 +462,10 @@ TEST_F(SummonScreenTest, TheTutorialsRowConfirmedSummonAndExitResolveAndAct) {
     using P = Tutorial::AlarmPosition;
     using Tutorial::TutorialFunc;
     UIFrameworkHooks::Get().isTutorial = [] { return true; };
-    UISummonPopup* p = Open(Banner(1, 1, 300, 3000) + "," + Banner(2, static_cast<int>(GT::TUTORIAL), 0, 0));
+    UISummonPopup* p = Open(Banner(1, 1, 300, 3000) + "," +
+                            Banner(2, static_cast<int>(GT::TUTORIAL), 0, 0,
+                                   R"("comments":[{"no":2,"type":2,"id":1001,"text":"Txt_C2"},)"
+                                   R"({"no":1,"type":2,"id":1002,"text":"Txt_C1"}],)"));
     ASSERT_TRUE(p);
     ASSERT_NE(p->SelectInfo()->type, GT::TUTORIAL);
     EXPECT_EQ(TutorialFunc::GetAlarmTransform(P::UISummon_ConfirmedGacha, 0), nullptr) << "a normal banner's panel";
@@ -427,6 +479,15 @@ TEST_F(SummonScreenTest, TheTutorialsRowConfirmedSummonAndExitResolveAndAct) {
     ASSERT_FALSE(manager->savedEmits.empty());
     EXPECT_EQ(manager->savedEmits.back().ev, "gacha:confirmedGacha");
     EXPECT_EQ(manager->savedEmits.back().data->GetFieldInt("productId", 0), 12);
+    // The banner's comment lines stay with the draw for its result screen; only the product is sent.
+    EXPECT_EQ(manager->savedEmits.back().data->keys().size(), 1u);
+    ASSERT_FALSE(EconomyRequests::State().confirmedGacha.empty());
+    const auto& comments = EconomyRequests::State().confirmedGacha.back().comments;
+    ASSERT_TRUE(comments && comments->IsArray());
+    ASSERT_EQ(comments->list().size(), 2u);
+    EXPECT_EQ(comments->list()[0]->GetFieldInt("no", 0), 2);
+    EXPECT_EQ(comments->list()[1]->GetFieldInt("id", 0), 1002);
+    EXPECT_EQ(qoDB::GachaProductCommentData(*comments->list()[1]).textKey, "Txt_C1");
     ExpectShownTarget(P::UISummon_Exit);
     TutorialFunc::AlarmClickNext(P::UISummon_Exit, 0);
     Frame();

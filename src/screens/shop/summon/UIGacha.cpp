@@ -25,7 +25,9 @@
 #include "screens/shop/ShopUi.h"
 #include "screens/shop/summon/SummonPresentation.h"
 #include "screens/shop/summon/SummonResultRows.h"
+#include "screens/shop/rows/GoodsWidgets.h"
 #include "screens/shop/summon/UIGacha_Spell.h"
+#include "screens/shop/summon/UISummonPopup.h"
 #include "screens/shop/summon/UIUSuggestionPopup.h"
 #include "screens/units/UIChInfoShowPopup.h"
 #include "state/ItemInfo.h"
@@ -110,6 +112,7 @@ void BuildGacha(GameObject& root) {
         Build::At(Build::Button(*resultGo, "obj_suggestionBtn", "", r, &UIGachaResult::OnClick_Suggestion, 120, 60, 6), {450, -280, 0})
             ->gameObject();
     r->resultSound = SummonSounds::Make(*resultGo, "resultSound", SummonSounds::kResult);
+    r->tr_Mileage = Build::At(Build::Child(*resultGo, "tr_Mileage"), {-450, -256, 0});
     resultGo->SetActive(false);
 }
 
@@ -568,8 +571,18 @@ void UIGachaResult::Initialize(const std::vector<GachaEntry>& rewards, bool isRe
     }
     grid_Item->Reposition();
     grid_Item->set_enabled(true);
+    ShowPullMileage(tr_Mileage.get(), obj_Mileage, isResetable);
     SummonSounds::Play(resultSound.get());
     SetResultButtonType(isResetable);
+}
+
+void UIGachaResult::ShowPullMileage(GameObject* tr, engine::Ref<GameObject>& cell, bool isResetable) {
+    if (GameObject* old = cell.get()) engine::Object::Destroy(old);
+    cell = {};
+    // A confirmed draw earns nothing until it is kept.
+    const int32_t mileage = isResetable ? 0 : UISummonPopup::PullMileage();
+    if (!tr || mileage <= 0) return;
+    if (UIListItem_Mileage* m = UIListItem_Mileage::Make(tr, mileage)) cell = m->gameObject();
 }
 
 void UIGachaResult::SetResultButtonType(bool isResetable) {

@@ -39,10 +39,15 @@ public:
     engine::Ref<engine::GameObject> type_Reset, type_Complete, type_Receive, obj_suggestionBtn;
     std::vector<engine::Ref<engine::GameObject>> obj_Items;
     engine::Ref<qoPlaySound> resultSound;  // played when the rows are built
+    // Where the mileage the pull earned shows, and its cell (none for a draw without mileage).
+    engine::Ref<engine::GameObject> tr_Mileage, obj_Mileage;
     SocketJSONObject::Ptr CommendList;  // the product's comment lines; may be none
     int32_t time = 10;
 
     void Initialize(const std::vector<GachaEntry>& rewards, bool isResetable);
+    // The mileage cell of a result: the mileage the summon screen's last pull added, under tr
+    // (an earlier cell goes; none without mileage).
+    static void ShowPullMileage(engine::GameObject* tr, engine::Ref<engine::GameObject>& cell, bool isResetable);
     void SetResultButtonType(bool isResetable);
     void SetResetLabe(int32_t seconds);
     bool enableReset() const { return time < 1; }

@@ -101,6 +101,7 @@ void BuildGachaSpell(GameObject& root) {
     Build::Button(*r->type_Reset, "btn_Reset", "", r, &UIGachaResult_Spell::OnClick_Reset, 240, 80, 6);
     r->type_Complete = Build::Child(*resultGo, "type_Complete");
     Build::Button(*r->type_Complete, "btn_Complete", "OK", r, &UIGachaResult_Spell::OnClick_Complete, 240, 80, 6);
+    r->tr_Mileage = Build::At(Build::Child(*resultGo, "tr_Mileage"), {-450, -256, 0});
     r->type_Receive = Build::Child(*resultGo, "type_Receive");
     Build::At(Build::Button(*r->type_Receive, "btn_Receive", "OK", r, &UIGachaResult_Spell::OnClick_Receive, 240, 80, 6), {0, -280, 0});
     resultGo->SetActive(false);
@@ -329,6 +330,7 @@ void UIGachaResult_Spell::Initialize(const std::vector<GachaEntry>& draw) {
         obj_Items.emplace_back(row);
     }
     grid_Item->Reposition();
+    UIGachaResult::ShowPullMileage(tr_Mileage.get(), obj_Mileage, false);
     SummonSounds::Play(resultSound.get());
     engine::Show(type_Reset, false);
     engine::Show(type_Complete, false);

@@ -102,6 +102,7 @@ public:
     engine::Ref<engine::GameObject> type_Reset, type_Complete, type_Receive;
     std::vector<engine::Ref<engine::GameObject>> obj_Items;
     engine::Ref<qoPlaySound> resultSound;  // played when the rows are built
+    engine::Ref<engine::GameObject> tr_Mileage, obj_Mileage;  // as the unit result's
     void Initialize(const std::vector<GachaEntry>& draw);
     void OnClick_Complete();
     void OnClick_Reset() { OnClick_Complete(); }

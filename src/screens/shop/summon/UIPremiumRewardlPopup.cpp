@@ -43,6 +43,8 @@ void BuildPremiumReward(GameObject& root) {
                                      {0, -170, 0})->gameObject();
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIPremiumRewardlPopup::OnClick_Exit, 60, 60, 3), {370, 210, 0});
     p->starIcon->SetActive(false);
+    p->goods_Reward = UIListItem_Goods::Make(Build::At(Build::Child(root, "tr_Reward"), {-300, -80, 0}));
+    if (p->goods_Reward) p->goods_Reward->gameObject()->SetActive(false);
 }
 
 }  // namespace
@@ -80,6 +82,10 @@ void UIPremiumRewardlPopup::SetProgressInfo() {
         const auto items = ItemDataBase::I().GetItemData(cond->reward);
         if (!items.empty())
             ShopUi::SetLabel(label_Name, qoLocalization::GetItemName(items.front().ItemType, items.front().ItemID));
+        if (UIListItem_Goods* goods = goods_Reward.get()) {
+            goods->gameObject()->SetActive(!items.empty());
+            if (!items.empty()) goods->InitInfo(items.front().ItemType, items.front().ItemID, items.front().Amount);
+        }
     }
     SetButtonInfo(v > 0 && p >= v);
 }

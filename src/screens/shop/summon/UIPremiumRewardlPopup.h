@@ -12,6 +12,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "screens/shop/rows/GoodsWidgets.h"
 #include "ui/framework/UIPopupBase.h"
 
 namespace qoDB {
@@ -36,6 +37,7 @@ public:
     engine::Ref<engine::ui::UILabel> label_Title, label_Desc, label_CurPoint, starPoint, label_Name;
     std::vector<engine::Ref<engine::ui::UISlider>> progressCom;
     engine::Ref<engine::GameObject> starIcon, btn_GetReward, btn_GetReward_Dis;
+    engine::Ref<UIListItem_Goods> goods_Reward;  // the reward: its icon, name and amount
     std::shared_ptr<qoDB::Gacha> gachaInfo;
 
     void Initialize(std::shared_ptr<qoDB::Gacha> info);

@@ -1,7 +1,9 @@
 #include "screens/shop/summon/UISummonPopup.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <iterator>
 #include <string>
@@ -25,6 +27,7 @@
 #include "screens/shop/ShopUi.h"
 #include "screens/shop/summon/UIPremiumRewardlPopup.h"
 #include "screens/shop/summon/UIProbabilityInfoPopup.h"
+#include "screens/shop/rows/GoodsWidgets.h"
 #include "screens/shop/rows/StoreRows.h"
 #include "ui/framework/UICommon2Popup.h"
 #include "state/RPro.h"
@@ -38,6 +41,11 @@
 #include "state/UnitFormulas.h"
 #include "ui/framework/UI.h"
 #include "ui/widgets/SkillPanelWidgets.h"
+#include "ui/widgets/UICenterOnChildEx.h"
+#include "screens/spells/SkillInfoPressCom.h"
+#include "screens/spells/UIListItem_SkillCard_L.h"
+#include "state/Skill.h"
+#include "data/SkillCommonData.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -134,9 +142,10 @@ void BuildSummon(GameObject& root) {
     n->label_Price2 = Build::At(Build::Label(ten->gameObject(), "label_Price2", "", 22, 120), {20, -10, 0});
     n->mileageCom[0] = MakeMileage(panel, "label_Mileage1", -160);
     n->mileageCom[1] = MakeMileage(panel, "label_Mileage2", 160);
-    n->btn_ConfirmdSummon = Build::At(Build::Button(panel, "btn_ConfirmdSummon", "Summon", n,
+    n->btn_ConfirmdSummon = Build::At(Build::Button(panel, "btn_ConfirmdSummon", qoLocalization::Get("Txt_Summon"), n,
                                                     &UISummon_NormalTypeCom::OnClick_ConfrimedGacha, 260, 90, 3),
                                       {0, -200, 0})->gameObject();
+    n->btn_ConfirmdSummon->SetActive(false);  // a tutorial banner's own
     Build::At(Build::Button(panel, "btn_RateInfo", "?", n, &UISummonTypeCom::OnClick_DetailInfo, 60, 60, 3),
               {300, 200, 0});
 
@@ -146,8 +155,17 @@ void BuildSummon(GameObject& root) {
     p->spellSymbolConfirmTypeUI = sy;
     sy->label_MainSymbolText = Build::At(Build::Label(symbols, "label_MainSymbolText", "", 26, 400), {0, 200, 0});
     sy->tex_MainSymbol = Build::At(Build::Texture(symbols, "tex_MainSymbol", 110, 110, 3), {0, -60, 0});
+    sy->ani_MainSymbol = sy->tex_MainSymbol->gameObject()->AddComponent<engine::Animation>();
+    {
+        auto clip = std::make_shared<engine::AnimationClip>();
+        clip->name = UISummon_SpellSymbolConfirmTypeCom::kMainSymbolClip;
+        clip->length = 0.6f;
+        clip->wrapMode = engine::WrapMode::Once;
+        sy->ani_MainSymbol->AddClip(clip);
+        sy->ani_MainSymbol->defaultClip = clip->name;
+    }
     sy->obj_MainSymbolVfx = Build::At(Build::Sprite(symbols, "obj_MainSymbolVfx", "fx_Glow", 180, 180, 2), {0, -60, 0})->gameObject();
-    sy->obj_SelectSymbolText = Build::At(Build::Label(symbols, "obj_SelectSymbolText", "Txt_Summon_Symbol_Select", 22, 500),
+    sy->obj_SelectSymbolText = Build::At(Build::Label(symbols, "obj_SelectSymbolText", qoLocalization::Get("Txt_Summon_Symbol_Select"), 22, 500),
                                          {0, 200, 0})->gameObject();
     const EUtil::SkillDeckType kinds[] = {EUtil::SkillDeckType::Destory, EUtil::SkillDeckType::Holy,
                                           EUtil::SkillDeckType::Dark, EUtil::SkillDeckType::Protect,
@@ -186,29 +204,35 @@ void BuildSummon(GameObject& root) {
     GameObject* group = Build::At(Build::Child(root, "spellGroupConfirmTypeUI"), {160, -40, 0});
     auto* sg = group->AddComponent<UISummon_SpellGroupConfirmTypeCom>();
     p->spellGroupConfirmTypeUI = sg;
-    engine::Ref<UISummon_SpellGroupConfirmTypeCom> groupRef(sg);
     Build::Button(group, "obj_UnSelect", "", sg, &UISummon_SpellGroupConfirmTypeCom::OnClick_UnSelect, 700, 420, 1);
-    sg->obj_SelectSpellText = Build::At(Build::Label(group, "obj_SelectSpellText", "Txt_Summon_Spell_Select", 22, 500), {0, 200, 0})
+    sg->obj_SelectSpellText = Build::At(Build::Label(group, "obj_SelectSpellText", qoLocalization::Get("Txt_Summon_Spell_Select"), 22, 500), {0, 200, 0})
                                   ->gameObject();
+    GameObject* cards = Build::At(Build::Child(group, "SpellCards"), {0, 50, 0});
     for (size_t i = 0; i < 5; ++i) {
-        UISummon_SpellGroupConfirmTypeCom::Card c;
-        auto* button = Build::Button(group, "SpellCard_" + std::to_string(i), "", 120, 170, 3);
-        button->onClick.push_back({sg, [groupRef, i] {
-                                       if (UISummon_SpellGroupConfirmTypeCom* g = groupRef.get()) g->OnClick_SkillCard(i);
-                                   }});
-        c.root = button->gameObject();
-        c.label_Name = Build::At(Build::Label(button->gameObject(), "label_Name", "", 16, 120), {0, -100, 0});
-        c.vfx_Select = Build::Sprite(button->gameObject(), "vfx_Select", "fx_select", 140, 190, 4)->gameObject();
-        c.vfx_Touch = Build::Sprite(button->gameObject(), "vfx_Touch", "fx_touch", 140, 190, 5)->gameObject();
-        c.root->SetActive(false);
-        sg->SpellCardCom.push_back(c);
+        GameObject* slot = Build::Child(cards, "SpellCard_" + std::to_string(i));
+        auto* c = slot->AddComponent<SummonSpellGroupCardCom>();
+        // The chosen and touched glows frame the card from behind.
+        c->vfx_Select = Build::Sprite(slot, "vfx_Select", "fx_select", 136, 196, 1)->gameObject();
+        c->vfx_Touch = Build::Sprite(slot, "vfx_Touch", "fx_touch", 144, 204, 0)->gameObject();
+        engine::Ref<SummonSpellGroupCardCom> cardRef(c);
+        Build::At(Build::Button(slot, "btn_Info", "i", 30, 30, 9), {0, -110, 0})
+            ->onClick.push_back({c, [cardRef] {
+                                     if (SummonSpellGroupCardCom* card = cardRef.get()) card->OnClick_Info();
+                                 }});
+        c->vfx_Select->SetActive(false);
+        c->vfx_Touch->SetActive(false);
+        slot->SetActive(false);
+        sg->SpellCardCom.emplace_back(c);
     }
+    // Layouts for one to five cards: a row, the outer cards slightly turned.
     for (int32_t n = 1; n <= 5; ++n) {
         UISummon_SpellGroupConfirmTypeCom::OpenCardInfo layout;
         layout.cardCount = n;
         for (int32_t i = 0; i < n; ++i) {
+            const float offset = static_cast<float>(i) - static_cast<float>(n - 1) / 2.0f;
             layout.openIndex.push_back(i);
-            layout.positions.push_back({-70.0f * static_cast<float>(n - 1) + 140.0f * static_cast<float>(i), 60, 0});
+            layout.positions.push_back({150.0f * offset, offset == 0.0f ? 8.0f : 0.0f, 0});
+            layout.rotations.push_back({0, 0, -4.0f * offset});
         }
         sg->UIOpenCardInfos.push_back(layout);
     }
@@ -226,6 +250,19 @@ void BuildSummon(GameObject& root) {
     sg->mileageCom[1] = MakeMileage(group, "label_Mileage2", 160);
     sg->obj_RateInfoBtn = Build::At(Build::Button(group, "btn_RateInfo", "?", sg, &UISummonTypeCom::OnClick_DetailInfo,
                                                   60, 60, 3), {300, 200, 0})->gameObject();
+    sg->skillInfoCom = SkillInfoPressCom::Build(group, "skillInfoCom");
+    sg->skillInfoCom->transform()->set_localPosition({0, 40, 0});
+    // The details dim the screen under them; a touch beside them closes them.
+    auto* dim = Build::Sprite(sg->skillInfoCom->gameObject(), "Dim", "blank", 4000, 4000, 38);
+    dim->set_color(engine::Color(0, 0, 0, 0.6f));
+    Build::Collider(dim);
+    dim->gameObject()->AddComponent<engine::ui::UIButton>()->onClick.push_back(
+        {sg->skillInfoCom.get(), [info = engine::Ref<SkillInfoPressCom>(sg->skillInfoCom.get())] {
+             if (SkillInfoPressCom* i = info.get()) i->OnClick_Close();
+         }});
+    Build::At(Build::Button(sg->skillInfoCom->gameObject(), "btn_Close", "X", sg->skillInfoCom.get(),
+                            &SkillInfoPressCom::OnClick_Close, 40, 40, 45),
+              {160, 130, 0});
     group->SetActive(false);
 
     // The premium point gauge.
@@ -259,8 +296,21 @@ UIListItem_Summon* UIListItem_Summon::Make(GameObject* parent, bool banner) {
     row->isBanner = banner;
     auto* button = Build::Button(root, "btn_Row", "", 280, 100, 5);
     row->button = button;
-    row->uTitle = Build::Label(button->gameObject(), "uTitle", "", 20, 260);
-    row->uRemainTime = Build::At(Build::Label(button->gameObject(), "uRemainTime", "", 16, 260), {0, -35, 0});
+    GameObject* face = button->gameObject();
+    if (banner) {
+        row->s_img = Build::Texture(face, "s_img", 264, 84, 5);  // inside the chosen mark's frame
+    } else {
+        row->uBgTex = Build::Texture(face, "uBgTex", 276, 96, 2);
+        row->uBgTex->set_color(engine::Color(1, 1, 1, 0.35f));
+        row->uTex = Build::At(Build::Texture(face, "uTex", 72, 72, 5), {100, 0, 0});
+        row->uIcon = Build::At(Build::Sprite(face, "uIcon", "", 40, 40, 7), {-110, 10, 0});
+        row->uIcon2 = Build::At(Build::Sprite(face, "uIcon2", "", 24, 24, 7), {-110, -28, 0});
+        row->uTitleback = Build::At(Build::Label(face, "uTitleback", "", 20, 180), {-18, -2, 0});
+        row->uTitleback->set_color(engine::Color(0, 0, 0, 0.4f));
+        row->uTitleback->set_depth(5);
+    }
+    row->uTitle = Build::At(Build::Label(face, "uTitle", "", 20, banner ? 260 : 180), {banner ? 0.0f : -20.0f, 0, 0});
+    row->uRemainTime = Build::At(Build::Label(face, "uRemainTime", "", 16, 260), {0, -35, 0});
     // Read over the selected row's mark.
     row->uTitle->set_depth(6);
     row->uRemainTime->set_depth(6);
@@ -287,7 +337,16 @@ void UIListItem_Summon::InitData() {
     SetReddot();
     if (!_data) return;
     const qoDB::GachaProduct* first = FirstProduct(*_data);
-    ShopUi::SetLabel(uTitle, first ? qoLocalization::Get(first->title) : std::string());
+    const std::string title = first ? qoLocalization::Get(first->title) : std::string();
+    ShopUi::SetLabel(uTitle, title);
+    ShopUi::SetLabel(uTitleback, title);
+    const engine::TexturePtr picture = UI::LoadTexture("banner", _data->s_imgurl + CFunc::GetBannerLangName());
+    for (engine::ui::UITexture* t : {uTex.get(), uBgTex.get(), s_img.get()})
+        if (t) t->mainTexture = picture;
+    const char* icon = _data->type == GT::SPELL ? "Icon_CardWhite" : _data->type == GT::KNIGHT ? "Icon_Menu_Helmet" : nullptr;
+    if (icon)
+        for (engine::ui::UISprite* sp : {uIcon.get(), uIcon2.get()})
+            if (sp) sp->set_spriteName(icon);
     const std::string left = isBanner ? RemainText(*_data) : std::string();
     ShopUi::SetLabel(uRemainTime, left);
     engine::Show(uRemainTime.get() ? uRemainTime->gameObject() : nullptr, !left.empty());
@@ -462,6 +521,7 @@ void UISummonTypeCom::Pull(int32_t option) {
 }
 
 void UISummonTypeCom::Send(int32_t option) {
+    if (UISummonPopup* screen = UISummonPopup::GetInst()) screen->lastMileageGain = 0;
     option == 0 ? OneSummon() : TenSummon();
 }
 
@@ -489,7 +549,19 @@ void UISummon_NormalTypeCom::OnClick_ConfrimedGacha() {
     UISummonPopup* screen = UISummonPopup::GetInst();
     const auto banner = screen ? screen->SelectInfo() : nullptr;
     if (!banner || banner->gachaProducts.empty()) return;
+    screen->lastMileageGain = 0;
+    // The banner's comment lines go with the draw to its result screen, in the reply's form.
     SocketJSONObject::Ptr comments = SocketJSONObject::arr();
+    if (banner->commentList)
+        for (const auto& c : *banner->commentList) {
+            if (!c) continue;
+            auto line = SocketJSONObject::obj();
+            line->AddField("no", c->num);
+            line->AddField("type", static_cast<int32_t>(c->itemType));
+            line->AddField("id", c->itemId);
+            line->AddField("text", std::string_view(c->textKey));
+            comments->Add(line);
+        }
     if (SocketManager* m = ShopUi::Socket())
         EconomyRequests::SendConfirmedGacha(*m, banner->gachaProducts.front()->id, false, comments);
 }
@@ -530,10 +602,13 @@ void UISummon_SpellSymbolConfirmTypeCom::Setting(bool reInit) {
             }
         if (!found) selectGachaProduct = nullptr;
     }
-    (void)reInit;
     screen->SetSummonCurrency();
     ButtonCurreny();
     engine::Show(obj_MainSymbolVfx, false);
+    if (engine::Animation* ani = ani_MainSymbol.get()) {
+        if (reInit) ani->set_enabled(false);
+        ani->Stop();
+    }
     engine::Show(obj_RateInfoBtn, selectGachaProduct != nullptr);
 }
 
@@ -558,6 +633,11 @@ void UISummon_SpellSymbolConfirmTypeCom::SelectSymbol(size_t index) {
     }
     engine::Show(label_MainSymbolText.get() ? label_MainSymbolText->gameObject() : nullptr, true);
     engine::Show(obj_SelectSymbolText, false);
+    if (engine::Animation* ani = ani_MainSymbol.get()) {
+        ani->set_enabled(true);
+        ani->Stop();
+        ani->Play(kMainSymbolClip);
+    }
     // The effect starts over for the new symbol.
     engine::Show(obj_MainSymbolVfx, false);
     engine::Show(obj_MainSymbolVfx, true);
@@ -583,6 +663,43 @@ void UISummon_SpellSymbolConfirmTypeCom::SummonOnlyItemCation() {
 
 // ---- the spell-group pull panel ----
 
+void SummonSpellGroupCardCom::SetSkillCard(std::function<void()> click, int32_t skillId,
+                                           std::function<void(const qoDB::Skill&)> info) {
+    cbEv = std::move(info);
+    SetSkillInfo(skillId);
+    if (engine::ui::UIButton* b = button.get()) {
+        b->onClick.clear();
+        b->onClick.push_back({this, std::move(click)});
+    }
+}
+
+void SummonSpellGroupCardCom::SetSkillInfo(int32_t skillId) {
+    const auto row = SkillDataBase::HasInstance() ? SkillDataBase::I().GetSkillData(skillId) : std::nullopt;
+    if (!row) return;
+    skillInfo = std::make_shared<qoDB::Skill>(skillId, 1, 0, 0);
+    if (UIListItem_SkillCard_L* card = skillCard.get()) {
+        card->InitInfo(*row, false, false, 1, 0, 0, qoDB::BattleMode::Turn);
+        return;
+    }
+    // The card is made on its first spell; it sits half size in its slot, under the effects.
+    UIListItem_SkillCard_L* card = UIListItem_SkillCard_L::Make(gameObject(), *row, false, false, 1, 0, 0,
+                                                                qoDB::BattleMode::Turn);
+    if (!card) return;
+    card->transform()->set_localScale({0.5f, 0.5f, 1.0f});
+    card->gameObject()->set_name("skillCard");
+    skillCard = card;
+    if (engine::Transform* face = card->transform()->Find("btn_SkillCard"))
+        button = face->gameObject()->GetComponent<engine::ui::UIButton>();
+}
+
+void SummonSpellGroupCardCom::OnClick_Info() {
+    if (cbEv && skillInfo) cbEv(*skillInfo);
+}
+
+void SummonSpellGroupCardCom::DestoryCenterEx() {
+    if (UICenterOnClickEx* center = GetComponent<UICenterOnClickEx>()) engine::Object::Destroy(center);
+}
+
 void UISummon_SpellGroupConfirmTypeCom::Setting(bool reInit) {
     UISummonPopup* screen = UISummonPopup::GetInst();
     if (!screen || !screen->SelectInfo()) return;
@@ -599,12 +716,17 @@ const UISummon_SpellGroupConfirmTypeCom::OpenCardInfo* UISummon_SpellGroupConfir
 }
 
 void UISummon_SpellGroupConfirmTypeCom::InitSkillCard(bool reInit) {
-    for (auto& c : SpellCardCom) engine::Show(c.vfx_Touch, false);
+    for (const auto& c : SpellCardCom)
+        if (c.get()) engine::Show(c->vfx_Touch, false);
     if (!reInit) {
-        for (auto& c : SpellCardCom) engine::Show(c.root, false);
+        for (const auto& c : SpellCardCom)
+            if (SummonSpellGroupCardCom* card = c.get()) {
+                card->gameObject()->SetActive(false);
+                card->DestoryCenterEx();
+            }
         if (selectGachaProduct) {
             selectGachaProduct = nullptr;
-            SelectSkillCard(-1);
+            SelectSkillCard(nullptr);
         }
     }
     UISummonPopup* screen = UISummonPopup::GetInst();
@@ -613,45 +735,53 @@ void UISummon_SpellGroupConfirmTypeCom::InitSkillCard(bool reInit) {
     const auto n = static_cast<int32_t>(banner->gachaProducts.size());
     const OpenCardInfo* layout = GetUICardInfo(n);
     if (!layout) return;  // no layout for this many products: no card
+    engine::Ref<UISummon_SpellGroupConfirmTypeCom> self(this);
     for (size_t i = 0; i < layout->openIndex.size(); ++i) {
         const int32_t slot = layout->openIndex[i];
         if (slot < 0 || slot >= static_cast<int32_t>(SpellCardCom.size())) continue;
-        Card& c = SpellCardCom[static_cast<size_t>(slot)];
+        SummonSpellGroupCardCom* c = SpellCardCom[static_cast<size_t>(slot)].get();
+        if (!c) continue;
         if (static_cast<int32_t>(i) < n && banner->gachaProducts[i]) {
             const auto& product = banner->gachaProducts[i];
             const auto preview = ItemDataBase::HasInstance() ? ItemDataBase::I().GetItemData(product->gachaPriceType[0].boxId)
                                                               : std::vector<ItemData>{};
             if (!preview.empty()) {
-                c.gachaProduct = product;
-                c.skillId = preview.front().ItemID;
-                const auto row = SkillDataBase::HasInstance() ? SkillDataBase::I().GetSkillData(c.skillId) : std::nullopt;
-                if (row) ShopUi::SetLabel(c.label_Name, qoLocalization::Get(row->NameID));
-                if (i < layout->positions.size() && c.root.get()) c.root->transform()->set_localPosition(layout->positions[i]);
+                c->gachaProduct = product;
+                engine::Ref<SummonSpellGroupCardCom> card(c);
+                c->SetSkillCard(
+                    [self, card] {
+                        if (UISummon_SpellGroupConfirmTypeCom* p = self.get()) p->OnClick_SkillCard(card.get());
+                    },
+                    preview.front().ItemID,
+                    [self](const qoDB::Skill& skill) {
+                        if (UISummon_SpellGroupConfirmTypeCom* p = self.get()) p->SkillInfo_Open(skill);
+                    });
+                engine::Transform* tr = c->transform();
+                if (i < layout->positions.size()) tr->set_localPosition(layout->positions[i]);
+                if (i < layout->rotations.size()) tr->set_localEulerAngles(layout->rotations[i]);
             }
         }
-        engine::Show(c.root, true);
+        c->gameObject()->SetActive(true);
     }
 }
 
-void UISummon_SpellGroupConfirmTypeCom::OnClick_SkillCard(size_t slot) {
-    if (slot >= SpellCardCom.size() || !SpellCardCom[slot].gachaProduct) return;
-    if (SpellCardCom[slot].gachaProduct == selectGachaProduct) return;
-    Debug::Log("GroupCard" + std::to_string(SpellCardCom[slot].gachaProduct->id), DLogType::Log);
-    selectGachaProduct = SpellCardCom[slot].gachaProduct;
-    SelectSkillCard(static_cast<int32_t>(slot));
+void UISummon_SpellGroupConfirmTypeCom::OnClick_SkillCard(SummonSpellGroupCardCom* card) {
+    if (!card || !card->gachaProduct || card->gachaProduct == selectGachaProduct) return;
+    Debug::Log("GroupCard" + std::to_string(card->gachaProduct->id), DLogType::Log);
+    selectGachaProduct = card->gachaProduct;
+    SelectSkillCard(card);
 }
 
-void UISummon_SpellGroupConfirmTypeCom::SelectSkillCard(int32_t slot) {
-    for (size_t i = 0; i < SpellCardCom.size(); ++i) {
-        Card& c = SpellCardCom[i];
-        const bool chosen = static_cast<int32_t>(i) == slot;
-        if (c.root.get()) {
-            const float k = chosen ? scale[0] : scale[1];
-            c.root->transform()->set_localScale({k, k, 1.0f});
-        }
-        engine::Show(c.vfx_Select, chosen);
-        engine::Show(c.vfx_Touch, false);
-        engine::Show(c.vfx_Touch, chosen);
+void UISummon_SpellGroupConfirmTypeCom::SelectSkillCard(SummonSpellGroupCardCom* card) {
+    for (const auto& ref : SpellCardCom) {
+        SummonSpellGroupCardCom* c = ref.get();
+        if (!c) continue;
+        const bool chosen = c == card;
+        const float k = chosen ? scale[0] : scale[1];
+        c->transform()->set_localScale({k, k, 1.0f});
+        engine::Show(c->vfx_Select, chosen);
+        engine::Show(c->vfx_Touch, false);
+        engine::Show(c->vfx_Touch, chosen);
     }
     if (UISummonPopup* screen = UISummonPopup::GetInst()) screen->SetSummonCurrency();
     ButtonCurreny();
@@ -661,7 +791,20 @@ void UISummon_SpellGroupConfirmTypeCom::SelectSkillCard(int32_t slot) {
 void UISummon_SpellGroupConfirmTypeCom::ResetSelectSkillCard() {
     if (!selectGachaProduct) return;
     selectGachaProduct = nullptr;
-    SelectSkillCard(-1);
+    SelectSkillCard(nullptr);
+}
+
+void UISummon_SpellGroupConfirmTypeCom::SkillInfo_Open(const qoDB::Skill& skill) {
+    SkillInfoPressCom* info = skillInfoCom.get();
+    if (!info || !skill.Data || !SkillDataBase::HasInstance()) return;
+    const auto row = SkillDataBase::I().GetSkillData(skill.SkillID);
+    if (!row) return;
+    info->SetSkillInfo(*skill.Data, *row);
+    info->gameObject()->SetActive(true);
+}
+
+bool UISummon_SpellGroupConfirmTypeCom::SkillInfoShown() const {
+    return skillInfoCom.get() && skillInfoCom->gameObject()->activeSelf();
 }
 
 void UISummon_SpellGroupConfirmTypeCom::ButtonCurreny() {
@@ -801,6 +944,15 @@ void UISummonPopup::OnDestroyAfter() {
     _nitems.clear();
 }
 
+bool UISummonPopup::EscapeCloseEvent() {
+    UISummon_SpellGroupConfirmTypeCom* group = spellGroupConfirmTypeUI.get();
+    if (group && group->gameObject()->activeSelf() && group->SkillInfoShown()) {
+        group->skillInfoCom->OnClick_Close();
+        return false;
+    }
+    return true;
+}
+
 void UISummonPopup::InitS() {
     StoreLayout::ClearGrid(uTable);
     _banneritems.clear();
@@ -892,8 +1044,6 @@ void UISummonPopup::SetSummonCurrency() {
     const qoDB::GachaProduct* first = FirstProduct(*selectInfo);
     if (selectInfo->type == GT::SPELL_SYMBOL_CONFIRM)
         first = spellSymbolConfirmTypeUI.get() ? spellSymbolConfirmTypeUI->selectGachaProduct.get() : nullptr;
-    if (selectInfo->type == GT::SPELL_GROUP_CONFIRM)
-        first = spellGroupConfirmTypeUI.get() ? spellGroupConfirmTypeUI->selectGachaProduct.get() : nullptr;
     const int32_t ticket = first ? first->gachaPriceType[0].itemType : 0;
     engine::Show(obj_Ticket, ticket != 0);
     if (ticket != 0) {
@@ -908,6 +1058,18 @@ void UISummonPopup::SetSummonCurrency() {
         s->set_spriteName(ShopUi::CurrencySprite(static_cast<int32_t>(EUtil::CurrencyType::Mileage)));
     ShopUi::SetLabel(gem, CFunc::T(gems, true));
     ShopUi::SetLabel(label_Mileage, CFunc::T(mileage, true));
+    if (shownMileage >= 0 && mileage > shownMileage) {
+        lastMileageGain = static_cast<int32_t>(std::min<int64_t>(mileage - shownMileage, INT32_MAX));
+        // A newer change takes the place of one still showing.
+        if (MileageChangeEffect* old = mileageEffect.get()) engine::Object::Destroy(old->gameObject());
+        if (engine::ui::UISprite* icon = spr_Mileage.get())
+            mileageEffect = MileageChangeEffect::Make(icon->gameObject(), lastMileageGain);
+    }
+    shownMileage = mileage;
+}
+
+int32_t UISummonPopup::PullMileage() {
+    return IsInst() ? GetInst()->lastMileageGain : 0;
 }
 
 void UISummonPopup::ReInitialize() {

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "core/enums/UnitEnums.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/LegacyAnimation.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/UIButton.h"
@@ -27,6 +29,9 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIWidget.h"
+#include "screens/shop/rows/GoodsWidgets.h"
+#include "screens/spells/SkillInfoPressCom.h"
+#include "screens/spells/UIListItem_SkillCard_L.h"
 #include "ui/framework/UIPopupBase.h"
 
 namespace qoDB {
@@ -34,6 +39,7 @@ class Gacha;
 class GachaProduct;
 class GachaPriceType;
 class GachaPremium;
+class Skill;
 }
 
 // A banner's row: a normal row or a banner row (with its time left).
@@ -42,8 +48,12 @@ public:
     bool isBanner = false;
     std::shared_ptr<qoDB::Gacha> _data;
     engine::Ref<engine::GameObject> obj_CheckMark, gLock, Reddot;
-    engine::Ref<engine::ui::UILabel> uTitle, uRemainTime;
+    engine::Ref<engine::ui::UILabel> uTitle, uTitleback, uRemainTime;
     engine::Ref<engine::ui::UIButton> button;
+    // A normal row's kind icons and its small banner picture (as picture and as background); a
+    // banner row's picture.
+    engine::Ref<engine::ui::UISprite> uIcon, uIcon2;
+    engine::Ref<engine::ui::UITexture> uTex, uBgTex, s_img;
 
     static UIListItem_Summon* Make(engine::GameObject* parent, bool banner);
     void Initalize(std::shared_ptr<qoDB::Gacha> data);
@@ -153,6 +163,9 @@ public:
     engine::Ref<engine::GameObject> obj_SelectSymbolText, obj_RateInfoBtn, obj_MainSymbolVfx;
     engine::Ref<engine::ui::UILabel> label_MainSymbolText;
     engine::Ref<engine::ui::UITexture> tex_MainSymbol;
+    // The chosen symbol's entrance: played from its start on every choice.
+    engine::Ref<engine::Animation> ani_MainSymbol;
+    static constexpr const char* kMainSymbolClip = "Summon_MainSymbol";
 
     void Setting(bool reInit) override;
     void SummonOnlyItemCation() override;
@@ -161,34 +174,53 @@ public:
     void ButtonCurreny();
 };
 
+// One spell card of the spell-group panel: the large card of its product's guaranteed spell (at
+// level 1), the chosen and touched effects; a tap chooses it, its information button opens the
+// spell's details.
+class SummonSpellGroupCardCom : public engine::MonoBehaviour {
+public:
+    engine::Ref<UIListItem_SkillCard_L> skillCard;
+    engine::Ref<engine::ui::UIButton> button;  // the card's tap
+    engine::Ref<engine::GameObject> vfx_Select, vfx_Touch;
+    std::shared_ptr<qoDB::Skill> skillInfo;
+    std::function<void(const qoDB::Skill&)> cbEv;
+    std::shared_ptr<qoDB::GachaProduct> gachaProduct;
+
+    const std::shared_ptr<qoDB::GachaProduct>& GachaProduct() const { return gachaProduct; }
+    // Keeps the information callback, shows the spell and makes click the card's only tap.
+    void SetSkillCard(std::function<void()> click, int32_t skillId, std::function<void(const qoDB::Skill&)> info);
+    // The spell at level 1 on the card; nothing changes for a spell the table lacks.
+    void SetSkillInfo(int32_t skillId);
+    void OnClick_Info();
+    void DestoryCenterEx();
+};
+
 // The pull panel of a spell-group banner: one face-up spell card per product (its box's first
 // preview item), laid out by the number of products; a card chosen enlarges and leads the pulls.
 // The choice is dropped on a full set-up and kept on the set-up after a pull.
 class UISummon_SpellGroupConfirmTypeCom : public UISummonTypeCom {
 public:
-    struct Card {
-        engine::Ref<engine::GameObject> root, vfx_Select, vfx_Touch;
-        engine::Ref<engine::ui::UILabel> label_Name;
-        std::shared_ptr<qoDB::GachaProduct> gachaProduct;
-        int32_t skillId = 0;
-    };
-    // One layout per number of cards: the card slots used, in product order, and their places.
+    // One layout per number of cards: the card slots used, in product order, their places and turns.
     struct OpenCardInfo {
         int32_t cardCount = 0;
         std::vector<int32_t> openIndex;
-        std::vector<engine::Vector3> positions;
+        std::vector<engine::Vector3> positions, rotations;
     };
-    std::vector<Card> SpellCardCom;
+    std::vector<engine::Ref<SummonSpellGroupCardCom>> SpellCardCom;
     std::vector<OpenCardInfo> UIOpenCardInfos;
     std::array<float, 2> scale{1.15f, 0.9f};  // the chosen card's, every other card's
     engine::Ref<engine::GameObject> obj_SelectSpellText, obj_RateInfoBtn;
+    engine::Ref<SkillInfoPressCom> skillInfoCom;
 
+    SkillInfoPressCom* SkillInfoCom() const { return skillInfoCom.get(); }
     void Setting(bool reInit) override;
     void InitSkillCard(bool reInit);
-    void OnClick_SkillCard(size_t slot);
-    void SelectSkillCard(int32_t slot);  // -1: none
+    void OnClick_SkillCard(SummonSpellGroupCardCom* card);
+    void SelectSkillCard(SummonSpellGroupCardCom* card);  // none: every card unchosen
     void OnClick_UnSelect() { ResetSelectSkillCard(); }
     void ResetSelectSkillCard();
+    void SkillInfo_Open(const qoDB::Skill& skill);
+    bool SkillInfoShown() const;
     void ButtonCurreny();
     const OpenCardInfo* GetUICardInfo(int32_t count) const;
 };
@@ -241,17 +273,26 @@ public:
     SocketJSONObject::Ptr data;
     std::shared_ptr<qoDB::Gacha> selectInfo;
     int32_t productType = -1;  // the banner type to jump to once open; -1 none
+    // The mileage the counter shows (-1 before it is first drawn), and what the last pull added.
+    int64_t shownMileage = -1;
+    int32_t lastMileageGain = 0;
+    engine::Ref<MileageChangeEffect> mileageEffect;
 
     static void SetActive(bool bActive, const SocketJSONObject::Ptr& s_data, int32_t type);
     using UIPopupBase<UISummonPopup>::SetActive;
 
     void OnStartAfter() override;
     void OnDestroyAfter() override;
+    // The back key closes an open spell detail panel first.
+    bool EscapeCloseEvent() override;
     void InitS();
     void SelectItem_OnClick(UIListItem_Summon* row);
     void SelectSetting(bool reInit);
     void GoToListItemFromType(int32_t type);
+    // The currency bar; a mileage total above the one shown plays the change effect on the counter.
     void SetSummonCurrency();
+    // The mileage the last pull from the open screen added (0 without one).
+    static int32_t PullMileage();
     void ReInitialize();
     // The red dots of the spell-symbol banners' normal rows.
     void SymbolGachaReddotCheck();
