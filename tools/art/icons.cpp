@@ -29,7 +29,7 @@
 
 namespace {
 
-enum class Family { Digit, NumberMark, Unit, Spell, Equipment, Item, Currency, Frame, Grade, Job, Symbol, Banner, Chapter, Map, Stage, Board, Summon, Window, Mark, Effect, Slime, Cover, Other };
+enum class Family { Digit, NumberMark, Unit, Spell, Equipment, Item, Currency, Frame, Grade, Job, Symbol, Banner, Chapter, Map, Stage, Board, Summon, Window, Mark, Effect, Slime, Cover, Dice, Other };
 
 std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -46,6 +46,9 @@ Family FamilyOf(const std::string& name) {
     // The slime tower's slimes and its backdrop; a sold-out product's cover.
     if (n.starts_with("slime_")) return Family::Slime;
     if (n == "sold_out") return Family::Cover;
+    // The collection events' pictures are scenes (the board game lies over one), not cash.
+    if (n.starts_with("img_cash_collection")) return Family::Map;
+    if (n.starts_with("dice")) return Family::Dice;
     if (n.starts_with("number_")) return Family::Digit;
     if (n.starts_with("num_")) return Family::NumberMark;
     if (Has(n, "loading")) return Family::Effect;  // the spinner: a ring of light, not a card
@@ -60,8 +63,8 @@ Family FamilyOf(const std::string& name) {
         // the shops' screens, bars and package backgrounds
         n == "store_bg" || n == "store_cash_bg" || n == "store_price_bar" || n == "store_time_bar" ||
         n == "store_title_bar" || n.starts_with("img_cash_bg") ||
-        // the light plate of a ticket counter, under its dark figures
-        n == "goods_bar")
+        // the light plate of a ticket counter, under its dark figures; a bingo card's cell
+        n == "goods_bar" || n == "bingo_cell")
         return Family::Window;
     // A list row's other looks: selected, received.
     if (n == "listitem_select" || n == "listitem_received") return Family::Window;
@@ -713,6 +716,20 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
                 cairo_arc(cr, x + 2, 74, 4.5, 0, 2 * M_PI);
                 cairo_set_source_rgb(cr, 0.1, 0.1, 0.15);
                 cairo_fill(cr);
+            }
+            break;
+        }
+        case Family::Dice: {
+            // A die showing five; the bonus die is gold.
+            RoundRect(cr, 8, 8, 112, 112, 20);
+            Fill(cr, Has(lower, "bonus") ? gold : light);
+            cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+            cairo_set_line_width(cr, 3);
+            RoundRect(cr, 8, 8, 112, 112, 20);
+            cairo_stroke(cr);
+            for (const auto& [x, y] : {std::pair{38.0, 38.0}, {90.0, 38.0}, {64.0, 64.0}, {38.0, 90.0}, {90.0, 90.0}}) {
+                cairo_arc(cr, x, y, 9, 0, 2 * M_PI);
+                Fill(cr, Rgb{0.15, 0.15, 0.2});
             }
             break;
         }

@@ -71,7 +71,7 @@ void BuildMain(GameObject& root) {
     Build::At(Build::Button(root, "Btn_Exit", "X", p, &UIGuildMainPopup::OnClick_Exit, 50, 50, 3), {590, 320, 0});
     p->uLabelGold = Build::At(Build::Label(root, "uLabelGold", "", 16), {330, 320, 0});
     p->uLabelGem = Build::At(Build::Label(root, "uLabelGem", "", 16), {480, 320, 0});
-    GuildUi::CurrencyIcons(root, {330, 320, 0}, {480, 320, 0});
+    LobbyUi::CurrencyIcons(root, {330, 320, 0}, {480, 320, 0});
     Build::At(Build::Button(root, "Btn_StoreGold", "+", p, &UIGuildMainPopup::OnClick_StoreGold, 30, 30, 3), {390, 320, 0});
     Build::At(Build::Button(root, "Btn_StoreGem", "+", p, &UIGuildMainPopup::OnClick_StoreGem, 30, 30, 3), {540, 320, 0});
 
@@ -80,7 +80,10 @@ void BuildMain(GameObject& root) {
     p->uMark = Build::At(Build::Texture(root, "uMark", 100, 100, 3), {-500, 220, 0});
     p->uLevel = Build::At(Build::Label(root, "uLevel", "", 18), {-500, 140, 0});
     p->uGuildName = Build::At(Build::Label(root, "uGuildName", "", 20), {-500, 110, 0});
+    // The member count's figures are dark: they sit on a light plate.
+    Build::At(Build::Sprite(root, "uGuildNumPlate", "goods_bar", 90, 24, 1), {-500, 80, 0});
     p->uGuildNum = Build::At(Build::Label(root, "uGuildNum", "", 16), {-500, 80, 0});
+    p->uGuildNum->set_depth(2);
     p->uPoint = Build::At(Build::Label(root, "uPoint", "", 16), {-500, 50, 0});
     p->uPointBar = Build::At(Build::ProgressBar(root, "uPointBar", 180, 16, 2), {-500, 25, 0});
     p->uDonationPoint = Build::At(Build::Label(root, "uDonationPoint", "", 16), {-500, 0, 0});

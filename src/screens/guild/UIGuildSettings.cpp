@@ -72,7 +72,7 @@ void BuildSetting(GameObject& root) {
     Build::At(Build::Button(root, "Btn_Exit", "X", p, &UIGuildSettingPopup::OnClick_Exit, 50, 50, 3), {470, 290, 0});
     p->uLabelGold = Build::At(Build::Label(root, "uLabelGold", "", 16), {220, 290, 0});
     p->uLabelGem = Build::At(Build::Label(root, "uLabelGem", "", 16), {380, 290, 0});
-    GuildUi::CurrencyIcons(root, {220, 290, 0}, {380, 290, 0});
+    LobbyUi::CurrencyIcons(root, {220, 290, 0}, {380, 290, 0});
     Build::At(Build::Button(root, "Btn_StoreGold", "+", p, &UIGuildSettingPopup::OnClick_StoreGold, 30, 30, 3), {280, 290, 0});
     Build::At(Build::Button(root, "Btn_StoreGem", "+", p, &UIGuildSettingPopup::OnClick_StoreGem, 30, 30, 3), {430, 290, 0});
     p->uIconBg = Build::At(Build::Texture(root, "uIconBg", 110, 110, 2), {-380, 190, 0});
