@@ -734,9 +734,10 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
             break;
         }
         case Family::Cover: {
-            // Sold out: the row dims under a red stamp, and its texts stay readable over it.
+            // Sold out: the row dims under a red stamp, and its texts and pictures still show
+            // through (a see-through middle: the cover hides nothing of the row).
             cairo_rectangle(cr, 0, 0, w, h);
-            cairo_set_source_rgba(cr, 0.05, 0.05, 0.08, 0.55);
+            cairo_set_source_rgba(cr, 0.05, 0.05, 0.08, 0.45);
             cairo_fill(cr);
             cairo_save(cr);
             cairo_translate(cr, w * 0.72, h / 2.0);

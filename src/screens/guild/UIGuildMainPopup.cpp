@@ -41,6 +41,7 @@
 #include "ui/framework/SceneUI.h"
 #include "ui/widgets/GuildMarkWidgets.h"
 #include "ui/widgets/UnitIconWidgets.h"
+#include "ui/framework/UILayout.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -87,6 +88,15 @@ void BuildMain(GameObject& root) {
     p->uPoint = Build::At(Build::Label(root, "uPoint", "", 16), {-500, 50, 0});
     p->uPointBar = Build::At(Build::ProgressBar(root, "uPointBar", 180, 16, 2), {-500, 25, 0});
     p->uDonationPoint = Build::At(Build::Label(root, "uDonationPoint", "", 16), {-500, 0, 0});
+    // The experience and the donations read after their captions.
+    for (const auto& [value, key] : {std::pair{p->uPoint.get(), "Txt_Guild_Caption_Exp"},
+                                     std::pair{p->uDonationPoint.get(), "Txt_Guild_Caption_Donation"}}) {
+        const float y = value->transform()->localPosition().y;
+        UILayout::Anchor(value, engine::ui::Pivot::Left, {-495, y}, {}, {0, 0});
+        auto* c = Build::Label(root, std::string("Caption_") + key, qoLocalization::Get(key), 14);
+        c->set_color(engine::Color(0.75f, 0.8f, 0.9f, 1.0f));
+        UILayout::Anchor(c, engine::ui::Pivot::Right, {-505, y}, {}, {0, 0});
+    }
     auto side = [&](const char* name, const char* key, void (UIGuildMainPopup::*click)(), float y) {
         return Build::At(Build::Button(root, name, qoLocalization::Get(key), p, click, 180, 46, 3), {-500, y, 0});
     };
