@@ -740,7 +740,7 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
             cairo_set_source_rgba(cr, 0.05, 0.05, 0.08, 0.45);
             cairo_fill(cr);
             cairo_save(cr);
-            cairo_translate(cr, w * 0.72, h / 2.0);
+            cairo_translate(cr, w * 0.78, h / 2.0);  // clear of the middle, which stays see-through
             cairo_rotate(cr, -0.2);
             RoundRect(cr, -110, -30, 220, 60, 10);
             cairo_set_source_rgba(cr, 0.85, 0.15, 0.15, 0.9);
