@@ -29,7 +29,7 @@
 
 namespace {
 
-enum class Family { Digit, NumberMark, Unit, Spell, Equipment, Item, Currency, Frame, Grade, Job, Symbol, Banner, Chapter, Map, Stage, Board, Summon, Window, Mark, Effect, Other };
+enum class Family { Digit, NumberMark, Unit, Spell, Equipment, Item, Currency, Frame, Grade, Job, Symbol, Banner, Chapter, Map, Stage, Board, Summon, Window, Mark, Effect, Slime, Cover, Dice, Other };
 
 std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -43,6 +43,12 @@ bool Has(const std::string& s, const char* word) {
 Family FamilyOf(const std::string& name) {
     const std::string n = Lower(name);
     if (n.starts_with("fx_")) return Family::Effect;
+    // The slime tower's slimes and its backdrop; a sold-out product's cover.
+    if (n.starts_with("slime_")) return Family::Slime;
+    if (n == "sold_out") return Family::Cover;
+    // The collection events' pictures are scenes (the board game lies over one), not cash.
+    if (n.starts_with("img_cash_collection")) return Family::Map;
+    if (n.starts_with("dice")) return Family::Dice;
     if (n.starts_with("number_")) return Family::Digit;
     if (n.starts_with("num_")) return Family::NumberMark;
     if (Has(n, "loading")) return Family::Effect;  // the spinner: a ring of light, not a card
@@ -56,7 +62,9 @@ Family FamilyOf(const std::string& name) {
         n == "btn_disabled" ||
         // the shops' screens, bars and package backgrounds
         n == "store_bg" || n == "store_cash_bg" || n == "store_price_bar" || n == "store_time_bar" ||
-        n == "store_title_bar" || n.starts_with("img_cash_bg"))
+        n == "store_title_bar" || n.starts_with("img_cash_bg") ||
+        // the light plate of a ticket counter, under its dark figures; a bingo card's cell
+        n == "goods_bar" || n == "bingo_cell")
         return Family::Window;
     // A list row's other looks: selected, received.
     if (n == "listitem_select" || n == "listitem_received") return Family::Window;
@@ -286,8 +294,11 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
     const bool scene = family == Family::Summon && !Has(lower, "gacha_box") && !Has(lower, "gacha_slot");
     // A window is stretched over most of the screen: drawn large, its rim stays thin.
     const bool window = family == Family::Window;
+    // The slime tower's backdrop fills the screen; a cover lies over a whole product row.
+    const bool backdrop = family == Family::Slime && Has(lower, "bg"), cover = family == Family::Cover;
     // A digit is taller than wide, as the number figures lay them out.
-    const int w = window ? 512 : banner ? 384 : wide || scene ? 256 : family == Family::Digit ? 96 : 128, h = window ? 512 : line ? 24 : scene ? 144 : 128;
+    const int w = window || backdrop || cover ? 512 : banner ? 384 : wide || scene ? 256 : family == Family::Digit ? 96 : 128,
+              h = window ? 512 : backdrop ? 288 : cover ? 160 : line ? 24 : scene ? 144 : 128;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(s);
     const uint32_t hash = Hash(name);
@@ -401,6 +412,8 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
             std::string title;
             for (const std::string& word : words) title += (title.empty() ? "" : " ") + word;
             if (!n.empty()) title += " " + n;
+            // The cash shop's stand-in banner, shown while no event banner runs.
+            if (Has(lower, "nobanner")) title = "Recommended";
             Text(cr, title, w / 2.0, h / 2.0, 34, light);
             break;
         }
@@ -507,6 +520,7 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
             // A window: a slate panel with a lighter rim; a disabled button is grey.
             const std::string n = Lower(name);
             const Rgb face = n == "btn_disabled" ? Rgb{0.42, 0.42, 0.45}
+                             : n == "goods_bar"  ? Rgb{0.93, 0.89, 0.8}
                              : n == "tooltip_bg" ? Rgb{0.16, 0.17, 0.22}
                              : n == "listitem_select" ? Rgb{0.3, 0.36, 0.52}
                              : n == "listitem_received" ? Rgb{0.2, 0.21, 0.24}
@@ -650,6 +664,90 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
             cairo_set_source(cr, glow);
             cairo_fill(cr);
             cairo_pattern_destroy(glow);
+            break;
+        }
+        case Family::Slime: {
+            if (backdrop) {
+                // The tower's meadow: sky, far hills, the grass the column stands on.
+                cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h);
+                cairo_pattern_add_color_stop_rgb(sky, 0, 0.45, 0.7, 0.95);
+                cairo_pattern_add_color_stop_rgb(sky, 1, 0.78, 0.9, 0.98);
+                cairo_rectangle(cr, 0, 0, w, h);
+                cairo_set_source(cr, sky);
+                cairo_fill(cr);
+                cairo_pattern_destroy(sky);
+                for (int i = 0; i < 4; ++i) {
+                    cairo_arc(cr, 60 + 130 * i, 40 + 18 * (i % 2), 22, 0, 2 * M_PI);  // clouds
+                    cairo_arc(cr, 85 + 130 * i, 46 + 18 * (i % 2), 16, 0, 2 * M_PI);
+                    cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
+                    cairo_fill(cr);
+                }
+                cairo_arc(cr, 120, h + 60, 190, M_PI, 2 * M_PI);
+                cairo_arc(cr, 420, h + 80, 200, M_PI, 2 * M_PI);
+                cairo_set_source_rgb(cr, 0.45, 0.68, 0.42);
+                cairo_fill(cr);
+                cairo_rectangle(cr, 0, h - 46, w, 46);
+                cairo_set_source_rgb(cr, 0.36, 0.6, 0.3);
+                cairo_fill(cr);
+                break;
+            }
+            // A slime: a jelly drop in its side's colour (left blue, right red, either green),
+            // with a shine and two eyes, so the column reads as slimes to knock out.
+            const Rgb body = Has(lower, "left") ? Rgb{0.3, 0.52, 0.98}
+                             : Has(lower, "right") ? Rgb{0.95, 0.36, 0.36}
+                                                   : Rgb{0.4, 0.85, 0.4};
+            cairo_move_to(cr, 10, 112);
+            cairo_curve_to(cr, 6, 60, 40, 10, 64, 10);
+            cairo_curve_to(cr, 88, 10, 122, 60, 118, 112);
+            cairo_curve_to(cr, 100, 122, 28, 122, 10, 112);
+            cairo_close_path(cr);
+            cairo_set_source_rgb(cr, body.r, body.g, body.b);
+            cairo_fill_preserve(cr);
+            cairo_set_source_rgb(cr, body.r * 0.55, body.g * 0.55, body.b * 0.55);
+            cairo_set_line_width(cr, 4);
+            cairo_stroke(cr);
+            cairo_arc(cr, 42, 40, 10, 0, 2 * M_PI);  // shine
+            cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+            cairo_fill(cr);
+            for (const double x : {48.0, 80.0}) {
+                cairo_arc(cr, x, 72, 9, 0, 2 * M_PI);
+                cairo_set_source_rgb(cr, 1, 1, 1);
+                cairo_fill(cr);
+                cairo_arc(cr, x + 2, 74, 4.5, 0, 2 * M_PI);
+                cairo_set_source_rgb(cr, 0.1, 0.1, 0.15);
+                cairo_fill(cr);
+            }
+            break;
+        }
+        case Family::Dice: {
+            // A die showing five; the bonus die is gold.
+            RoundRect(cr, 8, 8, 112, 112, 20);
+            Fill(cr, Has(lower, "bonus") ? gold : light);
+            cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+            cairo_set_line_width(cr, 3);
+            RoundRect(cr, 8, 8, 112, 112, 20);
+            cairo_stroke(cr);
+            for (const auto& [x, y] : {std::pair{38.0, 38.0}, {90.0, 38.0}, {64.0, 64.0}, {38.0, 90.0}, {90.0, 90.0}}) {
+                cairo_arc(cr, x, y, 9, 0, 2 * M_PI);
+                Fill(cr, Rgb{0.15, 0.15, 0.2});
+            }
+            break;
+        }
+        case Family::Cover: {
+            // Sold out: the row dims under a red stamp, and its texts and pictures still show
+            // through (a see-through middle: the cover hides nothing of the row).
+            cairo_rectangle(cr, 0, 0, w, h);
+            cairo_set_source_rgba(cr, 0.05, 0.05, 0.08, 0.45);
+            cairo_fill(cr);
+            cairo_save(cr);
+            cairo_translate(cr, w * 0.78, h / 2.0);  // clear of the middle, which stays see-through
+            cairo_rotate(cr, -0.2);
+            RoundRect(cr, -110, -30, 220, 60, 10);
+            cairo_set_source_rgba(cr, 0.85, 0.15, 0.15, 0.9);
+            cairo_set_line_width(cr, 6);
+            cairo_stroke(cr);
+            Text(cr, "SOLD OUT", 0, 0, 36, Rgb{0.95, 0.25, 0.25});
+            cairo_restore(cr);
             break;
         }
         case Family::Item:

@@ -50,13 +50,22 @@ UIGoodsComponent* UIGoodsComponent::Make(engine::GameObject* parent) {
     if (!parent) return nullptr;
     engine::GameObject* go = Build::Child(parent, "com_UIGoods");
     auto* c = go->AddComponent<UIGoodsComponent>();
+    // The counter's figures are dark: they sit on a light plate (its buttons right of it).
+    Build::At(Build::Sprite(go, "bg_Goods", "goods_bar", 226, 40, 1), {-52, 0, 0});
     // A tap on the counter shows the recharge time.
     auto* tap = Build::Button(go, "btn_ChargeTime", "", c, &UIGoodsComponent::OnClick_ChargeTime, 120, 30, 3);
     c->label_Ticket = GoRef(Build::Label(tap->gameObject(), "label_Ticket", "", 18)->gameObject());
     c->label_ChargeTicket = GoRef(Text(go, "label_ChargeTicket", {-110, 0, 0}));
+    for (engine::GameObject* l : {c->label_Ticket.get(), c->label_ChargeTicket.get()})
+        l->GetComponent<engine::ui::UILabel>()->set_depth(5);
     c->icon_Ticket = Build::At(Build::Sprite(go, "icon_Ticket", "", 30, 30, 4), {-45, 0, 0});
-    c->icon_ChargeTicket = Build::At(Build::Sprite(go, "icon_ChargeTicket", "", 30, 30, 4), {-145, 0, 0});
-    Build::At(Build::Button(go, "btn_PlayCnt", "+", c, &UIGoodsComponent::OnClick_PlayCnt, 30, 30, 3), {80, 0, 0});
+    // A tap on the charge ticket tells what it is.
+    auto* chargeTap = Build::At(Build::Button(go, "btn_TicketChargeInfo", "", c, &UIGoodsComponent::OnClick_TicketChargeInfo,
+                                              30, 30, 3),
+                                {-145, 0, 0});
+    c->icon_ChargeTicket = Build::Sprite(chargeTap->gameObject(), "icon_ChargeTicket", "", 30, 30, 4);
+    c->btn_PlayCnt = Build::At(Build::Button(go, "btn_PlayCnt", "+", c, &UIGoodsComponent::OnClick_PlayCnt, 30, 30, 3),
+                               {80, 0, 0});
     Build::At(Build::Button(go, "btn_TicketInfo", "?", c, &UIGoodsComponent::OnClick_TicketInfo, 30, 30, 3),
               {115, 0, 0});
     c->obj_TicketChargeTime = GoRef(Build::Child(go, "obj_TicketChargeTime"));
@@ -72,19 +81,14 @@ UIGoodsComponent* UIGoodsComponent::Make(engine::GameObject* parent) {
                             30, 3),
               {140, 10, 0});
     c->obj_TicketInfo->SetActive(false);
-    // The charge ticket's own information, from a press on its icon.
-    Build::At(Build::Button(go, "btn_TicketChargeInfo", "", c, &UIGoodsComponent::OnClick_TicketChargeInfo, 34, 34, 2),
-              {-145, 0, 0});
     c->obj_TicketChargeInfo = GoRef(Build::Child(go, "obj_TicketChargeInfo"));
     c->obj_TicketChargeInfo->transform()->set_localPosition({0, -70, 0});
-    Build::Sprite(c->obj_TicketChargeInfo.get(), "BG", "popup_bg", 320, 60, 3);
     c->icon_TicketChargeInfo =
         Build::At(Build::Sprite(c->obj_TicketChargeInfo.get(), "icon_TicketChargeInfo", "", 40, 40, 4), {-130, 0, 0});
-    c->label_TicketChargeInfoTitle =
-        GoRef(Text(c->obj_TicketChargeInfo.get(), "label_TicketChargeInfoTitle", {0, 10, 0}));
+    c->label_TicketChargeInfoTitle = GoRef(Text(c->obj_TicketChargeInfo.get(), "label_TicketChargeInfoTitle", {0, 10, 0}));
     c->label_TicketChargeInfoDesc = GoRef(Text(c->obj_TicketChargeInfo.get(), "label_TicketChargeInfoDesc", {0, -15, 0}));
     Build::At(Build::Button(c->obj_TicketChargeInfo.get(), "btn_Close", "x", c, &UIGoodsComponent::OnClose_TicketChargeInfo,
-                            30, 30, 5),
+                            30, 30, 3),
               {140, 10, 0});
     c->obj_TicketChargeInfo->SetActive(false);
     return c;
@@ -213,14 +217,16 @@ void UIGoodsComponent::BuyPlayCount(int32_t count) {
     BattleContent::SendTicketCharge(*s, TicketID, 2, count, false);
 }
 
+// The two panels share one place: one shows at a time.
 void UIGoodsComponent::OnClick_TicketInfo() {
+    Show(obj_TicketChargeInfo.get(), false);
     Show(obj_TicketInfo.get(), true);
 }
 void UIGoodsComponent::OnClose_TicketInfo() {
     Show(obj_TicketInfo.get(), false);
 }
-
 void UIGoodsComponent::OnClick_TicketChargeInfo() {
+    Show(obj_TicketInfo.get(), false);
     Show(obj_TicketChargeInfo.get(), true);
 }
 void UIGoodsComponent::OnClose_TicketChargeInfo() {

@@ -9,6 +9,7 @@
 #include "base/CsDateTime.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIWidget.h"
 #include "engine/Routine.h"
 
@@ -24,8 +25,10 @@ public:
     GoRef label_Ticket, label_ChargeTicket, obj_TicketChargeTime, label_TicketChargeTime, obj_TicketInfo,
         label_TicketInfoTitle, label_TicketInfoDesc, obj_TicketChargeInfo, label_TicketChargeInfoTitle,
         label_TicketChargeInfoDesc;
-    // The ticket's and the charge ticket's pictures, on the counter and in their information panels.
+    // The ticket's and the charge ticket's pictures, on the counter and in the information panels.
     engine::Ref<engine::ui::UISprite> icon_Ticket, icon_ChargeTicket, icon_TicketInfo, icon_TicketChargeInfo;
+    // The button that buys charges; a screen with its own purchase binds it to that instead.
+    engine::Ref<engine::ui::UIButton> btn_PlayCnt;
 
     int32_t TicketID = 0;
     int32_t ChargeTicketID = 0;

@@ -8,6 +8,7 @@
 #include "core/CFunc.h"
 #include "core/CFunc_LoginState.h"
 #include "data/qoLocalization.h"
+#include "ui/framework/UILayout.h"
 #include "core/Managers.h"
 #include "data/ArenaDataBase.h"
 #include "diagnostics/Debug.h"
@@ -193,6 +194,13 @@ void BuildSeasonEnd(GameObject& root) {
     p->label_Grade = HubText(&root, "label_Grade", {-200, -60, 0});
     p->label_Point = HubText(&root, "label_Point", {150, 80, 0});
     p->label_Ranking = HubText(&root, "label_Ranking", {150, 30, 0});
+    // What the popup tells, and what each figure is.
+    HubText(&root, "label_Title", {0, 200, 0}, 24)->set_text(qoLocalization::Get("Txt_Arena_Caption_SeasonEnd"));
+    for (const auto& [key, y] : {std::pair{"Txt_Arena_Caption_Points", 80.0f}, std::pair{"Txt_Ranking", 30.0f}}) {
+        auto* c = Build::Label(&root, std::string("Caption_") + key, qoLocalization::Get(key), 16);
+        c->set_color(engine::Color(0.75f, 0.8f, 0.9f, 1.0f));
+        UILayout::Anchor(c, engine::ui::Pivot::Right, {100, y}, {}, {0, 0});
+    }
     p->spr_RewardIcon = RewardIcon(&root, "spr_RewardIcon", {80, -60, 0});
     p->label_RewardNum = HubText(p->spr_RewardIcon->gameObject(), "label_RewardNum", {0, -50, 0});
     p->spr_RewardIcon2 = RewardIcon(&root, "spr_RewardIcon2", {220, -60, 0});

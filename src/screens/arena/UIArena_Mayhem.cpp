@@ -43,6 +43,7 @@
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UI.h"
 #include "ui/framework/UIScrollView3.h"
+#include "state/UnitFormulas.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -196,7 +197,12 @@ void BuildArenaMayhem(GameObject& root) {
     w->obj_HotTime = MayhemObj(my, "obj_HotTime", {120, 270, 0}, false);
     // The tickets along the top.
     GameObject* goods = Build::At(Build::Child(root, "obj_Goods"), {300, 340, 0});
-    w->label_Gem = MayhemText(goods, "label_Gem", {-150, 0, 0}, 16);
+    // The gems left of the ticket counter, by their picture.
+    w->label_Gem = MayhemText(goods, "label_Gem", {-240, 0, 0}, 16);
+    Build::At(Build::Sprite(goods, "icon_Gem",
+                            UnitFormulas::GetItemSprite(EUtil::ItemType::Currency, static_cast<int32_t>(EUtil::CurrencyType::Gem)),
+                            26, 26, 3),
+              {-285, 0, 0});
     w->com_Goods = engine::Ref<UIGoodsComponent>(UIGoodsComponent::Make(goods));
     Build::At(Build::Button(goods, "btn_Ticket", "+", w, &UIArena_Mayhem::OnClick_Ticket, 30, 30, 3), {160, 0, 0});
     // The tabs and their parts on the right.

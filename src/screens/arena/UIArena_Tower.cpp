@@ -1,5 +1,8 @@
 #include "screens/arena/UIArena_Tower.h"
 
+#include "screens/adventure/UIGoodsComponent.h"
+#include "state/UnitFormulas.h"
+#include "ui/framework/UILayout.h"
 #include "screens/arena/UIArenaRankingListPopup.h"
 #include "screens/arena/UIArenaRewardPopup.h"
 
@@ -178,6 +181,29 @@ void BuildTower(GameObject& root) {
     w->obj_ChargeTime = TowerObj(my, "obj_ChargeTime", false);
     w->label_TicketChargeTime = TowerText(w->obj_ChargeTime.get(), "label_TicketChargeTime", {0, -250, 0}, 16);
     w->obj_HotTime = TowerObj(my, "obj_HotTime", false);
+    // The figures read after their captions; the tickets and coins by their pictures.
+    const std::pair<ArenaLabel*, const char*> captioned[] = {
+        {&w->label_ArenaPoint, "Txt_Colosseum_Point"},      {&w->label_AttackWinRate, "Txt_Arena_Caption_Attack"},
+        {&w->label_DfsWinRate, "Txt_Arena_Caption_Defence"}, {&w->label_PowerPoint, "Txt_BattlePower"},
+        {&w->label_AttackDeck, "Txt_Arena_Caption_Attack"},  {&w->label_DefenceDeck, "Txt_Arena_Caption_Defence"}};
+    for (const auto& [value, key] : captioned) {
+        engine::ui::UILabel* l = value->get();
+        const Vector3 at = l->transform()->localPosition();
+        UILayout::Anchor(l, engine::ui::Pivot::Left, {at.x + 4, at.y}, {}, {0, 0});
+        auto* c = Build::Label(my, std::string("Caption_") + l->gameObject()->name(), Loc(key), 13);
+        c->set_color(engine::Color(0.75f, 0.8f, 0.9f, 1.0f));
+        UILayout::Anchor(c, engine::ui::Pivot::Right, {at.x - 4, at.y}, {}, {0, 0});
+    }
+    const std::pair<ArenaLabel*, std::string> pictured[] = {
+        {&w->label_Ticket, UnitFormulas::GetItemSprite(EUtil::ItemType::Ticket, static_cast<int32_t>(TicketItem::AsyncPvp))},
+        {&w->label_ChargeTicket, UnitFormulas::GetItemSprite(EUtil::ItemType::ChargeTicket, UIArena_Tower::kChargeTicket)},
+        {&w->label_Coin, UnitFormulas::GetItemSprite(EUtil::ItemType::Currency, static_cast<int32_t>(EUtil::CurrencyType::AsyncArenaCoin))}};
+    for (const auto& [value, sprite] : pictured) {
+        engine::ui::UILabel* l = value->get();
+        const Vector3 at = l->transform()->localPosition();
+        UILayout::Anchor(l, engine::ui::Pivot::Left, {at.x - 12, at.y}, {}, {0, 0});
+        Build::At(Build::Sprite(my, std::string("icon_") + l->gameObject()->name(), sprite, 24, 24, 3), {at.x - 28, at.y, 0});
+    }
 
     struct Tab {
         const char* name;

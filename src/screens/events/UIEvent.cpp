@@ -128,6 +128,7 @@ void BuildEventScreen(GameObject& root) {
                      {-620, 330}, {}, {0, 0});
     p->label_Gold = Build::At(Build::Label(root, "label_Gold", "0", 18), {250, 330, 0});
     p->label_Gem = Build::At(Build::Label(root, "label_Gem", "0", 18), {420, 330, 0});
+    LobbyUi::CurrencyIcons(root, {250, 330, 0}, {420, 330, 0});
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIEvent::OnClick_Exit, 50, 50, 3), {600, 325, 0});
     auto* sv = Build::ScrollView(root, "sv_EventList", 320, 600, engine::ui::UIScrollView::Movement::Vertical, 601);
     Build::At(sv, {-460, -30, 0});

@@ -189,20 +189,6 @@ bool CanChange(EUtil::GuildMemberType viewer, const qoDB::GuildMember& member, i
 }
 
 
-void CurrencyIcons(engine::GameObject& root, engine::Vector3 goldAmount, engine::Vector3 gemAmount) {
-    using engine::ui::Build;
-    constexpr float kLeftOfAmount = 55;
-    const std::pair<const char*, EUtil::CurrencyType> icons[] = {{"uIconGold", EUtil::CurrencyType::Gold},
-                                                                 {"uIconGem", EUtil::CurrencyType::Gem}};
-    for (size_t i = 0; i < 2; ++i) {
-        const engine::Vector3 at = i == 0 ? goldAmount : gemAmount;
-        Build::At(Build::Sprite(root, icons[i].first,
-                                UnitFormulas::GetItemSprite(EUtil::ItemType::Currency, static_cast<int32_t>(icons[i].second)),
-                                26, 26, 3),
-                  {at.x - kLeftOfAmount, at.y, 0});
-    }
-}
-
 void Clear(engine::GameObject* parent) {
     if (!parent) return;
     for (int32_t i = parent->transform()->childCount() - 1; i >= 0; --i)

@@ -92,8 +92,6 @@ bool CanChange(EUtil::GuildMemberType viewer, const qoDB::GuildMember& member, i
 
 // Empties a grid.
 void Clear(engine::GameObject* parent);
-// The gold and gem pictures left of the guild screens' own currency amounts (labels centred there).
-void CurrencyIcons(engine::GameObject& root, engine::Vector3 goldAmount, engine::Vector3 gemAmount);
 // A row of the template under parent, named, placed below the rows already there.
 engine::GameObject* Row(const char* templatePath, engine::GameObject* parent, const std::string& name,
                         float rowHeight);

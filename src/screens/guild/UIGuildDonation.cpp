@@ -15,6 +15,7 @@
 #include "net/GuildRequests.h"
 #include "screens/guild/GuildUi.h"
 #include "screens/lobby/LobbyUi.h"
+#include "ui/framework/UILayout.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
 #include "state/GuildRecords.h"
 #include "state/User.h"
@@ -79,6 +80,16 @@ void BuildDonation(GameObject& root) {
     p->uL = Build::At(Build::Label(root, "uL", "", 16), {150, 290, 0});
     p->uL2 = Build::At(Build::Label(root, "uL2", "", 16), {270, 290, 0});
     p->uL3 = Build::At(Build::Label(root, "uL3", "", 16), {380, 290, 0});
+    LobbyUi::CurrencyIcons(root, {150, 290, 0}, {270, 290, 0});
+    // What the chosen donations bring, each after its caption.
+    const std::pair<const char*, float> gains[] = {{"Txt_Guild_Caption_Coins", 150},
+                                                    {"Txt_Guild_Caption_Rewards", 100},
+                                                    {"Txt_Guild_Caption_Points", 50}};
+    for (const auto& [key, y] : gains) {
+        auto* l = Build::Label(root, std::string("Caption_") + key, qoLocalization::Get(key), 15);
+        l->set_color(engine::Color(0.75f, 0.8f, 0.9f, 1.0f));
+        UILayout::Anchor(l, engine::ui::Pivot::Right, {330, y}, {}, {0, 0});
+    }
     p->uGrid = Build::At(Build::Child(root, "uGrid")->transform(), {-100, 200, 0})->gameObject();
     p->uGuildDonationCnt = Build::At(Build::Label(root, "uGuildDonationCnt", "", 16), {360, 150, 0});
     p->uGetItemLabel0 = Build::At(Build::Label(root, "uGetItemLabel0", "", 16), {360, 100, 0});

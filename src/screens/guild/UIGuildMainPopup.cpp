@@ -41,6 +41,7 @@
 #include "ui/framework/SceneUI.h"
 #include "ui/widgets/GuildMarkWidgets.h"
 #include "ui/widgets/UnitIconWidgets.h"
+#include "ui/framework/UILayout.h"
 
 using engine::GameObject;
 using engine::ui::Build;
@@ -71,7 +72,7 @@ void BuildMain(GameObject& root) {
     Build::At(Build::Button(root, "Btn_Exit", "X", p, &UIGuildMainPopup::OnClick_Exit, 50, 50, 3), {590, 320, 0});
     p->uLabelGold = Build::At(Build::Label(root, "uLabelGold", "", 16), {330, 320, 0});
     p->uLabelGem = Build::At(Build::Label(root, "uLabelGem", "", 16), {480, 320, 0});
-    GuildUi::CurrencyIcons(root, {330, 320, 0}, {480, 320, 0});
+    LobbyUi::CurrencyIcons(root, {330, 320, 0}, {480, 320, 0});
     Build::At(Build::Button(root, "Btn_StoreGold", "+", p, &UIGuildMainPopup::OnClick_StoreGold, 30, 30, 3), {390, 320, 0});
     Build::At(Build::Button(root, "Btn_StoreGem", "+", p, &UIGuildMainPopup::OnClick_StoreGem, 30, 30, 3), {540, 320, 0});
 
@@ -80,10 +81,22 @@ void BuildMain(GameObject& root) {
     p->uMark = Build::At(Build::Texture(root, "uMark", 100, 100, 3), {-500, 220, 0});
     p->uLevel = Build::At(Build::Label(root, "uLevel", "", 18), {-500, 140, 0});
     p->uGuildName = Build::At(Build::Label(root, "uGuildName", "", 20), {-500, 110, 0});
+    // The member count's figures are dark: they sit on a light plate.
+    Build::At(Build::Sprite(root, "uGuildNumPlate", "goods_bar", 90, 24, 1), {-500, 80, 0});
     p->uGuildNum = Build::At(Build::Label(root, "uGuildNum", "", 16), {-500, 80, 0});
+    p->uGuildNum->set_depth(2);
     p->uPoint = Build::At(Build::Label(root, "uPoint", "", 16), {-500, 50, 0});
     p->uPointBar = Build::At(Build::ProgressBar(root, "uPointBar", 180, 16, 2), {-500, 25, 0});
     p->uDonationPoint = Build::At(Build::Label(root, "uDonationPoint", "", 16), {-500, 0, 0});
+    // The experience and the donations read after their captions.
+    for (const auto& [value, key] : {std::pair{p->uPoint.get(), "Txt_Guild_Caption_Exp"},
+                                     std::pair{p->uDonationPoint.get(), "Txt_Guild_Caption_Donation"}}) {
+        const float y = value->transform()->localPosition().y;
+        UILayout::Anchor(value, engine::ui::Pivot::Left, {-495, y}, {}, {0, 0});
+        auto* c = Build::Label(root, std::string("Caption_") + key, qoLocalization::Get(key), 14);
+        c->set_color(engine::Color(0.75f, 0.8f, 0.9f, 1.0f));
+        UILayout::Anchor(c, engine::ui::Pivot::Right, {-505, y}, {}, {0, 0});
+    }
     auto side = [&](const char* name, const char* key, void (UIGuildMainPopup::*click)(), float y) {
         return Build::At(Build::Button(root, name, qoLocalization::Get(key), p, click, 180, 46, 3), {-500, y, 0});
     };

@@ -65,6 +65,7 @@ void BuildSearch(GameObject& root) {
     Build::At(Build::Button(root, "Btn_Exit", "X", p, &UIGuildsearchMainPopup::OnClick_Exit, 50, 50, 3), {550, 300, 0});
     p->uLabelGold = Build::At(Build::Label(root, "uLabelGold", "", 16), {300, 300, 0});
     p->uLabelGem = Build::At(Build::Label(root, "uLabelGem", "", 16), {420, 300, 0});
+    LobbyUi::CurrencyIcons(root, {300, 300, 0}, {420, 300, 0});
     Build::At(Build::Button(root, "Btn_StoreGold", "+", p, &UIGuildsearchMainPopup::OnClick_StoreGold, 30, 30, 3), {350, 300, 0});
     Build::At(Build::Button(root, "Btn_StoreGem", "+", p, &UIGuildsearchMainPopup::OnClick_StoreGem, 30, 30, 3), {470, 300, 0});
 

@@ -20,6 +20,7 @@
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/framework/UI.h"
+#include "ui/framework/UILayout.h"
 #include "ui/widgets/GuildMarkWidgets.h"
 
 using engine::GameObject;
@@ -71,11 +72,37 @@ void BuildSetting(GameObject& root) {
     Build::At(Build::Button(root, "Btn_Exit", "X", p, &UIGuildSettingPopup::OnClick_Exit, 50, 50, 3), {470, 290, 0});
     p->uLabelGold = Build::At(Build::Label(root, "uLabelGold", "", 16), {220, 290, 0});
     p->uLabelGem = Build::At(Build::Label(root, "uLabelGem", "", 16), {380, 290, 0});
-    GuildUi::CurrencyIcons(root, {220, 290, 0}, {380, 290, 0});
+    LobbyUi::CurrencyIcons(root, {220, 290, 0}, {380, 290, 0});
     Build::At(Build::Button(root, "Btn_StoreGold", "+", p, &UIGuildSettingPopup::OnClick_StoreGold, 30, 30, 3), {280, 290, 0});
     Build::At(Build::Button(root, "Btn_StoreGem", "+", p, &UIGuildSettingPopup::OnClick_StoreGem, 30, 30, 3), {430, 290, 0});
     p->uIconBg = Build::At(Build::Texture(root, "uIconBg", 110, 110, 2), {-380, 190, 0});
     p->uIcon = Build::At(Build::Texture(root, "uIcon", 100, 100, 3), {-380, 190, 0});
+
+    // Both views read as captioned facts: the guild, its master and its joining rule on the left,
+    // its level, members and joining limit on the right, each caption right of its value's start.
+    constexpr float kLeftX = -200, kRightX = 190, kRow0 = 235, kRow1 = 195, kRow2 = 150;
+    auto caption = [](GameObject* parent, const char* key, float x, float y, engine::ui::Pivot pivot = engine::ui::Pivot::Right) {
+        auto* l = Build::Label(parent, std::string("Caption_") + key, qoLocalization::Get(key), 15);
+        l->set_color(engine::Color(0.75f, 0.8f, 0.9f, 1.0f));
+        UILayout::Anchor(l, pivot, {x, y}, {}, {0, 0});
+    };
+    auto value = [](GameObject* parent, const char* name, float x, float y) {
+        auto* l = Build::Label(parent, name, "", 16);
+        UILayout::Anchor(l, engine::ui::Pivot::Left, {x, y}, {}, {0, 0});
+        return engine::Ref<engine::ui::UILabel>(l);
+    };
+    auto header = [&](GameObject* parent, engine::Ref<engine::ui::UILabel>& level, engine::Ref<engine::ui::UILabel>& name,
+                      engine::Ref<engine::ui::UILabel>& master, engine::Ref<engine::ui::UILabel>& num, const char* prefix) {
+        const std::string p0(prefix);
+        caption(parent, "Txt_Guild_Caption_Name", kLeftX - 10, kRow0);
+        name = value(parent, (p0 + "Name").c_str(), kLeftX + 10, kRow0);
+        caption(parent, "Txt_Guild_Master_Name_002", kLeftX - 10, kRow1);
+        master = value(parent, (p0 + "MasterName").c_str(), kLeftX + 10, kRow1);
+        caption(parent, "Txt_Level", kRightX - 10, kRow0);
+        level = value(parent, (p0 + "Level").c_str(), kRightX + 10, kRow0);
+        caption(parent, "Txt_Guild_Member", kRightX - 10, kRow1);
+        num = value(parent, (p0 + "Num").c_str(), kRightX + 10, kRow1);
+    };
 
     // The member's view: information only.
     GameObject* member = Build::Child(root, "gMember");
@@ -83,29 +110,31 @@ void BuildSetting(GameObject& root) {
     auto line = [](GameObject* parent, const char* name, float x, float y, int32_t width = 0) {
         return Build::At(Build::Label(parent, name, "", 16, width), {x, y, 0});
     };
-    p->uMemberLevel = line(member, "uMemberLevel", -220, 220);
-    p->uMemberName = line(member, "uMemberName", -60, 220);
-    p->uMemberMasterName = line(member, "uMemberMasterName", -60, 180);
-    p->uMemberNum = line(member, "uMemberNum", 120, 220);
-    p->uMemberJoinType = line(member, "uMemberJoinType", -60, 130);
-    p->uMemberJoinType2 = line(member, "uMemberJoinType2", 120, 130);
-    p->uMemberLemitLevel = line(member, "uMemberLemitLevel", 260, 130);
-    p->uMemberIntro = line(member, "uMemberIntro", 0, 50, 700);
-    p->uMemberNotice = line(member, "uMemberNotice", 0, -60, 700);
+    header(member, p->uMemberLevel, p->uMemberName, p->uMemberMasterName, p->uMemberNum, "uMember");
+    caption(member, "Txt_Guild_Caption_Join", kLeftX - 10, kRow2);
+    p->uMemberJoinType = value(member, "uMemberJoinType", kLeftX + 10, kRow2);
+    // The second method label belongs with the leader's drop-down; the member's view reads one.
+    p->uMemberJoinType2 = line(member, "uMemberJoinType2", kLeftX + 10, kRow2);
+    p->uMemberJoinType2->gameObject()->SetActive(false);
+    caption(member, "Txt_Guild_Caption_Level", kRightX - 10, kRow2);
+    p->uMemberLemitLevel = value(member, "uMemberLemitLevel", kRightX + 10, kRow2);
+    caption(member, "Txt_Guild_Caption_Intro", -350, 97, engine::ui::Pivot::Left);
+    p->uMemberIntro = line(member, "uMemberIntro", 0, 40, 700);
+    caption(member, "Txt_Guild_Caption_Notice", -350, -25, engine::ui::Pivot::Left);
+    p->uMemberNotice = line(member, "uMemberNotice", 0, -85, 700);
 
     // The leader's view: the same header with the editors.
     GameObject* master = Hidden(Build::Child(root, "gMaster"));
     p->gMaster = master;
-    p->uMaterLevel = line(master, "uMaterLevel", -220, 220);
-    p->uMaterName = line(master, "uMaterName", -60, 220);
-    p->uMaterMasterName = line(master, "uMaterMasterName", -60, 180);
-    p->uMaterNum = line(master, "uMaterNum", 120, 220);
-    p->uEdit0 = Hidden(Build::At(Build::Sprite(master, "uEdit0", "Icon_Edit", 24, 24, 4), {370, 50, 0})->gameObject());
-    p->uEdit1 = Hidden(Build::At(Build::Sprite(master, "uEdit1", "Icon_Edit", 24, 24, 4), {370, -60, 0})->gameObject());
+    header(master, p->uMaterLevel, p->uMaterName, p->uMaterMasterName, p->uMaterNum, "uMater");
+    p->uEdit0 = Hidden(Build::At(Build::Sprite(master, "uEdit0", "Icon_Edit", 24, 24, 4), {370, 40, 0})->gameObject());
+    p->uEdit1 = Hidden(Build::At(Build::Sprite(master, "uEdit1", "Icon_Edit", 24, 24, 4), {370, -85, 0})->gameObject());
+    caption(master, "Txt_Guild_Caption_Join", -200, 168, engine::ui::Pivot::Center);
     auto* joinType = Build::At(Build::Button(master, "Btn_JoinType", "", p, &UIGuildSettingPopup::OnClick_JoinTypeOpen, 200, 44, 3),
                                {-200, 130, 0});
     p->uMaterJoinType = Build::Label(joinType->gameObject(), "uMaterJoinType", "", 16);
-    p->uMasterJoinType2 = line(master, "uMasterJoinType2", -60, 130);
+    p->uMasterJoinType2 = line(master, "uMasterJoinType2", -200, 130);
+    p->uMasterJoinType2->gameObject()->SetActive(false);
     GameObject* joinList = Hidden(Build::At(Build::Child(master, "uMasterJoinType")->transform(), {-200, 60, 0})->gameObject());
     p->uMasterJoinType = joinList;
     Build::Sprite(joinList, "BG", "popup_bg", 220, 130, 20);
@@ -115,6 +144,7 @@ void BuildSetting(GameObject& root) {
     Build::At(Build::Button(joinList, "Toggle01_01", qoLocalization::Get("Text_Guild_Join_Sign"), p,
                             &UIGuildSettingPopup::OnClick_GuildJoinType, 200, 50, 21),
               {0, -30, 0});
+    caption(master, "Txt_Guild_Caption_Level", 185, 168, engine::ui::Pivot::Center);
     auto* limit = Build::At(Build::Button(master, "Btn_Limit", "", p, &UIGuildSettingPopup::OnClick_LimitOpen, 180, 44, 3), {60, 130, 0});
     p->uLimitTp = Build::Label(limit->gameObject(), "uLimitTp", qoLocalization::Get("Txt_Level"), 16);
     Build::At(Build::Button(master, "Btn_Left", "<", p, &UIGuildSettingPopup::OnClick_Left, 44, 44, 3), {190, 130, 0});
@@ -129,8 +159,10 @@ void BuildSetting(GameObject& root) {
         Build::At(Build::Button(limitList, names[i], qoLocalization::Get(keys[i]), p, &UIGuildSettingPopup::OnClick_LimitType,
                                 180, 50, 21),
                   {0, 90.0f - 60.0f * static_cast<float>(i), 0});
-    p->uMasterIntro = Build::At(Build::Input(master, "uMasterIntro", 700, 90, 3), {0, 50, 0});
-    p->uMasterNotice = Build::At(Build::Input(master, "uMasterNotice", 700, 90, 3), {0, -60, 0});
+    caption(master, "Txt_Guild_Caption_Intro", -350, 97, engine::ui::Pivot::Left);
+    p->uMasterIntro = Build::At(Build::Input(master, "uMasterIntro", 700, 90, 3), {0, 40, 0});
+    caption(master, "Txt_Guild_Caption_Notice", -350, -25, engine::ui::Pivot::Left);
+    p->uMasterNotice = Build::At(Build::Input(master, "uMasterNotice", 700, 90, 3), {0, -85, 0});
 
     GameObject* buttons = Hidden(Build::At(Build::Child(root, "gMaster_btn")->transform(), {0, -170, 0})->gameObject());
     p->gMaster_btn = buttons;

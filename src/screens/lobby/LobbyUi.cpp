@@ -3,6 +3,7 @@
 #include "core/CFunc.h"
 #include "core/enums/ItemEnums.h"
 #include "state/RPro.h"
+#include "state/UnitFormulas.h"
 #include "state/User.h"
 #include "state/qoTables.h"
 
@@ -22,6 +23,20 @@ void SetCurrentGemGoldLabel(engine::ui::UILabel* gold, engine::ui::UILabel* gem)
     qoDB::User* u = Player();
     if (gold) SetText(gold, CFunc::T(u ? u->GetCurrencyTotalCount(EUtil::CurrencyType::Gold) : 0, true));
     if (gem) SetText(gem, CFunc::T(u ? u->GetCurrencyTotalCount(EUtil::CurrencyType::Gem) : 0, true));
+}
+
+void CurrencyIcons(engine::GameObject& root, engine::Vector3 goldAmount, engine::Vector3 gemAmount) {
+    using engine::ui::Build;
+    constexpr float kLeftOfAmount = 55;
+    const std::pair<const char*, EUtil::CurrencyType> icons[] = {{"uIconGold", EUtil::CurrencyType::Gold},
+                                                                 {"uIconGem", EUtil::CurrencyType::Gem}};
+    for (size_t i = 0; i < 2; ++i) {
+        const engine::Vector3 at = i == 0 ? goldAmount : gemAmount;
+        Build::At(Build::Sprite(root, icons[i].first,
+                                UnitFormulas::GetItemSprite(EUtil::ItemType::Currency, static_cast<int32_t>(icons[i].second)),
+                                26, 26, 3),
+                  {at.x - kLeftOfAmount, at.y, 0});
+    }
 }
 
 }  // namespace LobbyUi

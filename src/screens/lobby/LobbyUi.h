@@ -25,6 +25,8 @@ qoDB::User* Player();
 int32_t AutoBattleLevel();
 // The player's total gold and gem (free and paid) into whichever labels are given, shortened.
 void SetCurrentGemGoldLabel(engine::ui::UILabel* gold, engine::ui::UILabel* gem);
+// The gold and gem pictures left of a screen's own currency amounts (labels centred there).
+void CurrencyIcons(engine::GameObject& root, engine::Vector3 goldAmount, engine::Vector3 gemAmount);
 using engine::Show;
 using engine::ui::SetText;
 // Hides a template object as it is built, and hands it back.

@@ -28,6 +28,7 @@
 #include "state/BattleStartRecords.h"
 #include "state/NotifyManager.h"
 #include "state/RPro.h"
+#include "state/UnitFormulas.h"
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"
@@ -186,6 +187,7 @@ void BuildDailyDungeon(GameObject& root) {
     auto* s = root.AddComponent<UIDailyDungeon>();
     // It covers the lobby from its first frame, not only once it has started.
     s->IsFullScreenPopup = true;
+    Build::Sprite(root, "BG", "popup_bg", 1260, 700, 0);
     // The chain of stages across the middle, the run's progress above it, the buffs and the
     // rewards below it, the time and coins on the top line, the buttons along the bottom.
     GameObject* chain = Build::Child(&root, "Chain");
@@ -195,12 +197,16 @@ void BuildDailyDungeon(GameObject& root) {
         stage->transform()->set_localPosition(Vector3(120.0f * static_cast<float>(i), 0, 0));
         auto* c = stage->AddComponent<DailyDungeonComponent>();
         c->label_StageNum = Build::Label(stage, "label_StageNum", std::to_string(i + 1), 18);
+        c->label_StageNum->set_depth(6);  // over the stage's mark
         c->obj_Clear = Obj(stage, "obj_Clear");
+        Build::Sprite(c->obj_Clear.get(), "Mark", "Stage_Clear", 100, 100, 4);
         c->fx_Dust = Obj(stage, "fx_Dust");
         c->tr_CharPos = Obj(stage, "tr_CharPos", true);
         c->tr_CharRT = Obj(stage, "tr_CharRT", true);
         c->tr_CharRT->transform()->set_localPosition(Vector3(0, -40, 0));
-        c->btn_Select = PveGo(Build::Button(stage, "btn_Select", "", 100, 100, 2)->gameObject());
+        auto* select = Build::Button(stage, "btn_Select", "", 100, 100, 2);
+        select->GetComponent<engine::ui::UISprite>()->set_spriteName("Stage_UnClear");
+        c->btn_Select = PveGo(select->gameObject());
         s->com_Dungeons.emplace_back(c);
         GameObject* marker = Build::Child(stage, "com_DungeonReward");
         auto* m = marker->AddComponent<DungeonProgressRewardComponent>();
@@ -230,10 +236,21 @@ void BuildDailyDungeon(GameObject& root) {
     }
     auto* g = DungeonProgressComponent::Make(&root, {0.0f, 200.0f, 0.0f});
     s->com_DungeonProgress = engine::Ref<DungeonProgressComponent>(g);
-    s->grid_Rewards = PveGo(Build::At(Build::Grid(&root, "grid_Rewards", 160, 40, 1), {300, -110, 0})->gameObject());
+    Build::At(Build::Label(&root, "Caption_Rewards", qoLocalization::Get("Txt_Weekly_Caption_Rewards"), 16), {300, -90, 0})
+        ->set_color(engine::Color(0.75f, 0.8f, 0.9f, 1.0f));
+    s->grid_Rewards = PveGo(Build::At(Build::Grid(&root, "grid_Rewards", 110, 110, 4), {200, -150, 0})->gameObject());
+    s->grid_Rewards->transform()->set_localScale({0.8f, 0.8f, 1});
     s->trReward = s->grid_Rewards;
     s->label_LeftTime = Build::At(Build::Label(&root, "label_LeftTime", "", 18), {-400, 320, 0});
+    auto* timeCaption = Build::Label(s->label_LeftTime->gameObject(), "Caption", qoLocalization::Get("Txt_Weekly_Caption_Time"), 16);
+    timeCaption->set_color(engine::Color(0.75f, 0.8f, 0.9f, 1.0f));
+    UILayout::Anchor(timeCaption, engine::ui::Pivot::Right, {-90, 0}, {}, {0, 0});
     s->label_Coin = Build::At(Build::Label(&root, "label_Coin", "", 18), {450, 320, 0});
+    Build::At(Build::Sprite(&root, "icon_Coin",
+                            UnitFormulas::GetItemSprite(EUtil::ItemType::Currency,
+                                                        static_cast<int32_t>(EUtil::CurrencyType::DungeonCoinA)),
+                            32, 32, 3),
+              {400, 320, 0});
     for (const char* name : {"obj_CurrentDungeon", "obj_SelectDungeon", "obj_DungeonStart", "obj_DungeonComplete",
                              "obj_DungeonEnd", "obj_EnemyDie", "obj_EnemySpawn", "obj_Buff", "obj_HotTime"}) {
         PveGo o = Obj(&root, name);

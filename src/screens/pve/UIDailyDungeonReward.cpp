@@ -322,7 +322,7 @@ DungeonProgressComponent* DungeonProgressComponent::Make(GameObject* parent, eng
     for (int i = 0; i < 3; ++i) {
         const engine::Vector3 step(-100.0f + 150.0f * static_cast<float>(i), 0, 0);
         g->labels_ProgressCount.emplace_back(Build::At(Build::Label(gauge, "label_ProgressCount_" + std::to_string(i), "", 16),
-                                                       step - engine::Vector3(0, 28, 0)));
+                                                       step - engine::Vector3(0, 46, 0)));  // under the box
         g->items_Point.push_back(PveRewardGo(Build::At(Build::Child(gauge, "items_Point_" + std::to_string(i)), step)));
     }
     return g;

@@ -27,6 +27,8 @@
 #include "state/DispatchRecords.h"
 #include "state/RPro.h"
 #include "state/UnitFormulas.h"
+#include "screens/adventure/UIGoodsComponent.h"
+#include "screens/lobby/LobbyUi.h"
 #include "state/StateServices.h"
 #include "state/User.h"
 #include "state/qoTables.h"
@@ -93,6 +95,12 @@ void BuildDispatch(GameObject& root) {
     p->label_Gold = Build::At(Build::Label(root, "label_Gold", "", 20), {-300, 330, 0});
     p->label_Gem = Build::At(Build::Label(root, "label_Gem", "", 20), {-150, 330, 0});
     p->com_UIGoods = Build::At(Build::Label(root, "com_UIGoods", "", 20), {0, 330, 0});
+    // The amounts by their pictures: gold, gems and the dispatch tickets.
+    LobbyUi::CurrencyIcons(root, {-300, 330, 0}, {-150, 330, 0});
+    Build::At(Build::Sprite(root, "icon_Ticket",
+                            UnitFormulas::GetItemSprite(EUtil::ItemType::Ticket, static_cast<int32_t>(TicketItem::Dispatch)),
+                            26, 26, 3),
+              {-45, 330, 0});
     Build::At(Build::Button(root, "btn_TicketBuy", "+", p, &UIDispatch::OnClick_DispatchTicketBuy, 40, 40, 3),
               {80, 330, 0});
     p->grid_DisPatchList = Build::Grid(root, "grid_DisPatchList", 400, 90, 1)->gameObject();
@@ -435,8 +443,8 @@ void UIDispatch::InfoRefused() {
 }
 
 void UIDispatch::UpdateCurrency() {
-    SetText(label_Gold.get(), std::to_string(DispatchUi::Currency(static_cast<int32_t>(EUtil::CurrencyType::Gold))));
-    SetText(label_Gem.get(), std::to_string(DispatchUi::Currency(static_cast<int32_t>(EUtil::CurrencyType::Gem))));
+    SetText(label_Gold.get(), CFunc::T(DispatchUi::Currency(static_cast<int32_t>(EUtil::CurrencyType::Gold)), true));
+    SetText(label_Gem.get(), CFunc::T(DispatchUi::Currency(static_cast<int32_t>(EUtil::CurrencyType::Gem)), true));
     const qoTables* t = RPro::LT();
     SetText(com_UIGoods.get(), std::to_string(t ? t->GetUserTicketAmount(DispatchUi::kTicket) : 0));
 }

@@ -21,6 +21,7 @@
 #include "screens/pve/UIDispatch.h"
 #include "state/DispatchRecords.h"
 #include "state/RPro.h"
+#include "state/UnitFormulas.h"
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"
 #include "ui/framework/UICommon2Popup.h"
@@ -46,8 +47,8 @@ GameObject* DetailObj(GameObject* parent, const char* name, bool active = true) 
 std::string RewardText(int32_t group) {
     std::string s;
     for (const ItemData& r : ItemDataBase::I().GetItemData(group)) {
-        if (!s.empty()) s += " ";
-        s += std::to_string(static_cast<int32_t>(r.ItemType)) + ":" + std::to_string(r.ItemID) + "x" + std::to_string(r.Amount);
+        if (!s.empty()) s += ", ";
+        s += qoLocalization::GetItemName(r.ItemType, r.ItemID) + " x" + CFunc::T(r.Amount, true);
     }
     return s;
 }
@@ -61,13 +62,16 @@ SocketManager* DetailSocket() {
 // ---- character slot -------------------------------------------------------------------------------------
 
 UIListItem_DispatchChar* UIListItem_DispatchChar::Make(GameObject* parent, UIDispatchDetail* owner, int32_t index) {
-    GameObject* go = Build::Button(parent, "ListItem_DispatchChar_0" + std::to_string(index), "", 100, 160, 4)->gameObject();
+    auto* button = Build::Button(parent, "ListItem_DispatchChar_0" + std::to_string(index), "", 100, 160, 4);
+    button->GetComponent<engine::ui::UISprite>()->set_spriteName("Frame_Empty");
+    GameObject* go = button->gameObject();
     go->transform()->set_localPosition(Vector3(0, 0, 0));
     go->transform()->set_localScale(Vector3(1, 1, 1));
     auto* slot = go->AddComponent<UIListItem_DispatchChar>();
     slot->owner = owner;
     slot->tr_CharPos = DetailObj(go, "tr_CharPos");
     slot->fx_Dust = DetailObj(go, "fx_Dust", false);
+    slot->spr_Portrait = Build::Sprite(go, "spr_Portrait", "", 90, 90, 5);
     go->GetComponent<engine::ui::UIButton>()->onClick.push_back({slot, &UIListItem_DispatchChar::OnClick_Item});
     slot->Clear();
     return slot;
@@ -79,6 +83,7 @@ void UIListItem_DispatchChar::Clear() {
     unitId = 0;
     walkingOut = false;
     Show(fx_Dust.get(), false);
+    if (spr_Portrait) spr_Portrait->gameObject()->SetActive(false);
 }
 
 void UIListItem_DispatchChar::SetUnit(int32_t _unitId, bool isProgress) {
@@ -88,6 +93,10 @@ void UIListItem_DispatchChar::SetUnit(int32_t _unitId, bool isProgress) {
     if (obj_Mesh3d) engine::Object::DestroyImmediate(obj_Mesh3d.get());
     obj_Mesh3d = DetailObj(tr_CharPos.get(), ("Unit_" + std::to_string(_unitId)).c_str());
     walkingOut = isProgress;
+    if (engine::ui::UISprite* portrait = spr_Portrait.get()) {
+        portrait->set_spriteName(UnitFormulas::GetPortraitIconName(_unitId, false));
+        portrait->gameObject()->SetActive(true);
+    }
     if (tr_CharPos)
         tr_CharPos->transform()->set_localEulerAngles(Vector3(0, isProgress ? 240.0f : 120.0f, 0));
     Show(fx_Dust.get(), isProgress);

@@ -29,6 +29,9 @@ class UIDispatchDetail;
 class UIListItem_DispatchChar : public engine::MonoBehaviour {
 public:
     engine::Ref<engine::GameObject> tr_CharPos, fx_Dust, obj_Mesh3d;
+    // The sent unit's portrait on the slot's empty frame: what the slot's model shows where no
+    // model is drawn.
+    engine::Ref<engine::ui::UISprite> spr_Portrait;
     int32_t unitId = 0;
     bool walkingOut = false;  // the walking-out look (the dispatch is running)
     engine::Ref<UIDispatchDetail> owner;

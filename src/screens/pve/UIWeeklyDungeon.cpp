@@ -113,8 +113,14 @@ void BuildWeekly(GameObject& root) {
     Caption(&root, "Caption_Symbol", "Txt_Weekly_Caption_Symbol", {kCaptionX, 120, 0});
     s->label_EnterCount = Build::At(Build::Label(&root, "label_EnterCount", "", 18), {kValueX, 80, 0});
     Caption(&root, "Caption_Entries", "Txt_Weekly_Caption_Entries", {kCaptionX, 80, 0});
-    Build::At(Build::Sprite(&root, "icon_EnterTicket", UnitFormulas::GetItemSprite(EUtil::ItemType::Ticket, static_cast<int32_t>(TicketItem::WeeklyDungeon)), 30, 30, 3),
-              {kValueX - 45, 80, 0});
+    // The ticket counter under the entries: the entry tickets over their maximum, the charge
+    // tickets, the recharge time and the tickets' information; its "+" buys entries here.
+    s->com_UIGoods = engine::Ref<UIGoodsComponent>(UIGoodsComponent::Make(&root));
+    s->com_UIGoods->transform()->set_localPosition({kValueX + 110, 30, 0});
+    if (engine::ui::UIButton* buy = s->com_UIGoods->btn_PlayCnt.get()) {
+        buy->onClick.clear();
+        buy->onClick.push_back({s, &UIWeeklydungeon::OnClick_PlayCnt});
+    }
     s->label_Coin = Build::At(Build::Label(&root, "label_Coin", "", 18), {500, 300, 0});
     Build::At(Build::Sprite(&root, "icon_Coin", UnitFormulas::GetItemSprite(EUtil::ItemType::Currency, static_cast<int32_t>(EUtil::CurrencyType::DungeonCoinB)), 32, 32, 3),
               {440, 300, 0});
@@ -141,7 +147,6 @@ void BuildWeekly(GameObject& root) {
                   {200, -300, 0})
             ->gameObject());
     s->obj_BtnDisSweep->GetComponent<engine::ui::UISprite>()->set_spriteName("btn_disabled");
-    Build::At(Build::Button(&root, "btn_PlayCnt", "+", s, &UIWeeklydungeon::OnClick_PlayCnt, 40, 40, 3), {kValueX + 80, 80, 0});
     Build::At(Build::Button(&root, "toggle_Difficulty", "Difficulty", s, &UIWeeklydungeon::OnClick_Difficulty, 160,
                             50, 3),
               {-20, 220, 0});
@@ -289,6 +294,8 @@ void UIWeeklydungeon::Initialize(std::shared_ptr<qoDB::WeeklyDungeonTotalInfo> i
     const bool hot = t && t->IsHotTimeActive(EUtil::EventDropBattleType::WeeklyDungeon);
     Show(obj_HotTime.get(), hot);
     Show(obj_HotTimeDis.get(), hot);
+    if (UIGoodsComponent* goods = com_UIGoods.get())
+        goods->Init(kTicket, kChargeTicket, TicketItem::WeeklyDungeon, true);
     UpdateCharge();
 }
 
@@ -296,6 +303,10 @@ void UIWeeklydungeon::UpdateCharge() {
     const qoTables* t = RPro::LT();
     SetText(label_Coin.get(),
             CFunc::T(t && t->Userinfo ? t->Userinfo->GetCurrencyTotalCount(EUtil::CurrencyType::DungeonCoinB) : 0, true));
+    if (UIGoodsComponent* goods = com_UIGoods.get()) goods->UpdateCharge();
+    // With the charge tickets used up, their reminder goes.
+    if (!t || t->GetUserTicketAmount(kChargeTicket) <= 0)
+        NotifyManager::Current().OnDeleteNotiEvent(Notify::NotiDeleteCondition::Weekly_UseAllTicket, -1);
     if (UIOutside::GetActive())
         if (UIOutside* o = UIOutside::GetInst())
             o->ResetData(EUtil::UserContents::WeeklyDungeon, _currentWeekIndex, playCount(), 0);

@@ -18,6 +18,7 @@
 #include "ui/framework/UIPopupBase.h"
 
 class DungeonProgressComponent;
+class UIGoodsComponent;
 using WeeklyGo = engine::Ref<engine::GameObject>;
 
 class UIListItem_Weeklydungeon : public engine::MonoBehaviour {
@@ -54,6 +55,7 @@ public:
     WeeklyGo grid_Items, obj_fxActive, btn_BattleStart, btn_BattleStartDis, obj_BtnSweep, obj_BtnDisSweep,
         obj_DifficultySelector, obj_HotTime, obj_HotTimeDis;
     engine::Ref<DungeonProgressComponent> com_DungeonProgress;
+    engine::Ref<UIGoodsComponent> com_UIGoods;  // the entry-ticket counter with its charge ticket
 
     int32_t _currentWeekIndex = 0;
     int32_t _selectDayIndex = 0;

@@ -11,7 +11,7 @@
 // {"ev":"refused","name":N,"why":W}.
 'use strict';
 
-const { isInt, keysAre, empty, VALIDATION_FAILED, NOT_EXIST } = require('./checks');
+const { isInt, keysAre, empty, VALIDATION_FAILED, NOT_EXIST, hoursFromNow } = require('./checks');
 
 const fs = require('fs');
 const path = require('path');
@@ -40,7 +40,7 @@ const info = () => ({
     progressReward: [...claimed],
     userUnit: [],
     treasures: [],
-    endDt: '2099-12-31 23:59:59',
+    endDt: hoursFromNow(20),  // the day's run ends tonight
     sweep: false,
 });
 

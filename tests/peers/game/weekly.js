@@ -17,7 +17,7 @@
 // "win":W,"star":S}, {"ev":"refused","name":N,"why":W}.
 'use strict';
 
-const { isInt, keysAre, VALIDATION_FAILED, NOT_EXIST } = require('./checks');
+const { isInt, keysAre, VALIDATION_FAILED, NOT_EXIST, hoursFromNow } = require('./checks');
 
 const fs = require('fs');
 const path = require('path');
@@ -50,7 +50,8 @@ function info(payload, ctx) {
     // A day without a cleared stage has no entry (an empty one would read as all cleared).
     const day = [...cleared].map(([id, star]) => ({id, star}));
     const infos = day.length ? {[today]: day} : {};
-    return {res: 0, data: {weekDay: today, endDt: '2099-12-31 23:59:59', infos, rewards: {}}};
+    // Today is the week's first day: the weekly period ends with its seventh.
+    return {res: 0, data: {weekDay: today, endDt: hoursFromNow(24 * 7 - 2), infos, rewards: {}}};
 }
 
 function start(payload, ctx) {

@@ -9,6 +9,7 @@
 #include "data/ItemTables.h"
 #include "net/BattleContentRequests.h"
 #include "net/ContentRequests.h"
+#include "screens/adventure/UIGoodsComponent.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/pve/UIWeeklyDungeon.h"
 #include "state/MailNoticeRecords.h"
@@ -29,6 +30,7 @@ protected:
         UIWeeklydungeon::SetActive(false);
         Frame();
         ItemListDatabase::ResetInstanceForTests();
+        ExtraItemDataBase::ResetInstanceForTests();
         PveScreenTest::TearDown();
     }
     // Today is day 1; day 1 has Easy stages 1 and 2 cleared (3 and 2 stars).
@@ -134,6 +136,48 @@ TEST_F(WeeklyDungeonTest, ATicketIsPricedFromTheRealBuyCountAndBoughtForThatPric
     UISliderBuyPopup::SetActive(false);
     s->OnClick_PlayCnt();
     EXPECT_EQ(popups.back().desc, qoLocalization::Get("Lab_Buy_Limit"));
+}
+
+// The screen's own ticket counter: the entry tickets over their maximum with the charge tickets,
+// their pictures and information from the display rows, a redraw after a ticket reply, and its
+// "+" buying entries through the screen's priced purchase.
+TEST_F(WeeklyDungeonTest, TheTicketCounterShowsTheEntryAndChargeTicketsAndBuysEntries) {
+    ItemListDatabase::I().InitDataTable(PeerTable("itemlist.json"));  // 8000101: a maximum of 5
+    ExtraItemDataBase::I().InitDataTable(PeerTable("item.json"));
+    GiveTickets(UIWeeklydungeon::kTicket, 3);
+    GiveTickets(UIWeeklydungeon::kChargeTicket, 2);
+    UIWeeklydungeon* s = Open();
+    ASSERT_TRUE(s->com_UIGoods);
+    UIGoodsComponent& goods = *s->com_UIGoods;
+    EXPECT_EQ(goods.TicketID, UIWeeklydungeon::kTicket);
+    EXPECT_EQ(goods.ChargeTicketID, UIWeeklydungeon::kChargeTicket);
+    const auto text = [](const engine::Ref<engine::GameObject>& go) {
+        return go->GetComponent<engine::ui::UILabel>()->text();
+    };
+    EXPECT_EQ(text(goods.label_Ticket), "[2E2825]3[-][2E2825]/5[-]");
+    EXPECT_EQ(text(goods.label_ChargeTicket), "[2E2825][2E2825]2[-]");
+    EXPECT_EQ(goods.icon_Ticket->spriteName(), "Icon_Ticket_Weekly");
+    EXPECT_EQ(goods.icon_ChargeTicket->spriteName(), "Icon_ChargeTicket_Weekly");
+    // The two information panels share a place: one at a time.
+    goods.OnClick_TicketInfo();
+    EXPECT_EQ(text(goods.label_TicketInfoTitle), qoLocalization::Get("Item_Ticket_Weekly"));
+    goods.OnClick_TicketChargeInfo();
+    EXPECT_TRUE(Shown(goods.obj_TicketChargeInfo));
+    EXPECT_FALSE(Shown(goods.obj_TicketInfo));
+    EXPECT_EQ(text(goods.label_TicketChargeInfoTitle), qoLocalization::Get("Item_ChargeTicket_Weekly"));
+    EXPECT_EQ(text(goods.label_TicketChargeInfoDesc), qoLocalization::Get("Item_ChargeTicket_Weekly_Desc"));
+
+    GiveTickets(UIWeeklydungeon::kTicket, 6);
+    Recv("lobby:ticketlist", R"({"res":0,"data":{}})");
+    s->UpdateCharge();
+    EXPECT_EQ(text(goods.label_Ticket), "[24FF00]6[-][2E2825]/5[-]");
+
+    t->Userinfo->SetCurrency(EUtil::CurrencyType::Gem, 1000, 0);
+    ASSERT_TRUE(UIDriver::Click(goods.btn_PlayCnt->gameObject()));
+    Frame();
+    ASSERT_TRUE(UISliderBuyPopup::GetInst());
+    EXPECT_EQ(UISliderBuyPopup::GetInst()->label_Currency->text(), "100");  // the first purchase's price
+    UISliderBuyPopup::SetActive(false);
 }
 
 TEST_F(WeeklyDungeonTest, TheCurrentStageGoesToTheFormationWithItsStars) {

@@ -217,19 +217,19 @@ int32_t SlimeTickets(int32_t ticketId) {
 
 const engine::Color kLeftSlime(0.35f, 0.55f, 1.0f, 1), kRightSlime(1.0f, 0.4f, 0.4f, 1);
 
-// A slime of the tower: one look per side, coloured and marked with the button that knocks it out.
+// A slime of the tower: one look per side, its picture in the side's colour ("slime_Left",
+// "slime_Right", "slime_Free") and marked on its belly with the button that knocks it out.
 void BuildSlimeBlock(GameObject& root) {
     root.set_layer(engine::ui::Build::kUILayer);
     auto* b = root.AddComponent<PangMiniGame::PangBlock>();
-    const auto look = [&](const char* name, engine::Color colour, const char* mark) {
+    const auto look = [&](const char* name, const char* mark) {
         auto* body = Build::Sprite(&root, name, std::string("slime_") + name, 170, 130, 2);
-        body->set_color(colour);
-        Build::At(Build::Label(body->gameObject(), "mark", mark, 40), {0, 0, 0})->set_depth(2);
+        Build::At(Build::Label(body->gameObject(), "mark", mark, 34), {0, -38, 0})->set_depth(2);
         return Hidden(body->gameObject());
     };
-    b->Left = look("Left", kLeftSlime, "<");
-    b->Right = look("Right", kRightSlime, ">");
-    b->Free = look("Free", engine::Color(0.45f, 0.9f, 0.45f, 1), "<>");
+    b->Left = look("Left", "<");
+    b->Right = look("Right", ">");
+    b->Free = look("Free", "<>");
 }
 
 // A side's tap button: the character who strikes on that side, and the arrow its slimes carry
@@ -305,6 +305,10 @@ void BuildSlimePopup(GameObject& root) {
     Build::At(Build::Button(root, "btn_Pause", "||", p, &UISlimeTowerPopup::OnClick_Pause, 60, 60, 3), {590, 320, 0});
     p->gPause = Hidden(Build::Child(root, "gPause"));
     Build::Panel(p->gPause.get(), 770);
+    // The stopped column dims under the two choices, which take the touches.
+    auto* pauseDim = Build::Sprite(p->gPause.get(), "Dim", "blank", 4000, 4000, 0);
+    pauseDim->set_color(engine::Color(0, 0, 0, 0.6f));
+    Build::Collider(pauseDim);
     Build::At(Build::Button(p->gPause.get(), "btn_PauseUp", qoLocalization::Get("Txt_Resume"), p,
                             &UISlimeTowerPopup::OnClick_PauseUp, 200, 60, 3),
               {0, 40, 0});

@@ -688,8 +688,12 @@ void BuildBingoPanel(GameObject& root) {
     };
     for (int32_t i = 0; i < UIListItem_EventPackage_Type112::kCells; ++i) {
         const engine::Vector3 at{static_cast<float>(i % 5) * 60.0f - 120.0f, 120.0f - static_cast<float>(i / 5) * 60.0f, 0};
+        Build::At(Build::Sprite(board, "cellBg_" + std::to_string(i + 1), "bingo_cell", 56, 56, 1), at);
         p->cells.emplace_back(Build::At(Build::Label(board, "cell_" + std::to_string(i + 1), "", 14), {at.x, at.y + 16, 0}));
+        p->cells.back()->set_depth(3);
         p->cellRewards.push_back(smallIcon(board, "cellReward_" + std::to_string(i + 1), {at.x, at.y - 8, 0}));
+        // The reward's amount reads over the cell too.
+        if (auto* count = p->cellRewards.back()->label_itemCount.get()) count->set_depth(4);
         p->cellFx.push_back(BingoFx(board, "cellFx_" + std::to_string(i + 1), at));
     }
     GameObject* lines = Build::At(Build::Child(root, "tr_FinalBingoPanel")->transform(), {60, -20, 0})->gameObject();
