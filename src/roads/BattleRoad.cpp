@@ -8,6 +8,11 @@
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/hud/UIBattlePause.h"
+#include "battle/hud/UIBattleTurn.h"
+#include "battle/hud/UIPhaseExplain.h"
+#include "battle/hud/UIUnit_Info.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 #include "battle/realtime/frame/FreeBattleScene.h"
 #include "battle/scene/BattleScene.h"
 #include "core/CFunc.h"
@@ -91,6 +96,8 @@ namespace {
 struct RoadState {
     int32_t clearedBefore = -1;
     int64_t goldBefore = 0;
+    int32_t heldUnit = 0;  // the unit a finger holds, for its information card
+    bool cardShown = false;
 };
 RoadState& Road() {
     static RoadState r;
@@ -165,7 +172,15 @@ HeadlessScript::Script BattleRoad() {
         if (rule == "lobby: adventure") remember();
     };
     HeadlessScript::Rule start{"formation: start", {"UIFormation/Btn_Start"}, 2};
-    const auto [autoButton, autoOn] = AutoBattleRules();
+    auto [autoButton, autoOn] = AutoBattleRules();
+    // Auto play starts once the card has been looked at, or after the player's turn has waited a
+    // while without a unit to hold.
+    auto cardLooked = [] {
+        static int32_t looks = 0;
+        return Road().cardShown || ++looks > 900;
+    };
+    autoButton.gate = [cardLooked](std::string_view) { return cardLooked(); };
+    autoOn.when = [cardLooked, when = autoOn.when] { return when() && cardLooked(); };
     HeadlessScript::Rule exit{"result: exit", {"UIBattleResult/obj_GoLobby_Screen", "UIBattleResult/obj_GoLobby_LeftTopBtn"}, 1};
     // With --screenshot: the board as the first attack's or skill's action plays on it.
     HeadlessScript::Rule effect{"battle: an action plays", {}, 1};
@@ -188,6 +203,48 @@ HeadlessScript::Script BattleRoad() {
         return board && board->StateEffectsShown() > 0;
     };
     state.act = [] { engine::render::Screenshots::CaptureNow("battle: state effect"); };
+    // ... then a finger is held on the unit wearing it, until its information card shows, and
+    // lifted; auto play waits for that (or for the turn to have gone by without it).
+    auto worn = []() -> BattleClient::Board::Model_Unit* {
+        BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current();
+        if (!board || !board->Registry()) return nullptr;
+        for (const auto& [id, m] : board->Registry()->Units)
+            if (m && m->modelAlive && !m->IsDestroy && !m->abStateObjects.empty()) return m;
+        return nullptr;
+    };
+    HeadlessScript::Rule hold{"battle: a finger on the unit wearing a state", {}, 1};
+    hold.when = [worn] {
+        BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current();
+        BattleClient::GameLogic_Client* c = RunningBattle();
+        return board && board->Input() && c && c->IsGameStart && !c->IsFullAuto() && c->IsMyTurn() &&
+               c->IsInputAccepted() && !c->ActionController().IsCurrentCommand() &&
+               board->Input()->uiInputState() == BattleCommon::UiInputState::InputWait &&
+               !UIBattleTurn::GetActive() && !UIPhaseExplain::GetActive() && worn();
+    };
+    hold.act = [worn] {
+        BattleClient::Board::Model_Unit* unit = worn();
+        Road().heldUnit = unit->originID;
+        BattleClient::BoardPresenter::Current()->Input()->OnDownUnit(unit);
+    };
+    HeadlessScript::Rule card{"battle: the unit's information card shows", {}, 1};
+    card.when = [] {
+        const UIUnit_Info* info = UIUnit_Info::GetInst();
+        return Road().heldUnit != 0 && info && info->Shown();
+    };
+    card.act = [] {
+        engine::render::Screenshots::CaptureNow("battle: unit information");
+        const UIUnit_Info* info = UIUnit_Info::GetInst();
+        const auto text = [](const engine::ui::UILabel* l) { return l ? l->text() : std::string(); };
+        Say("battle-road: unit card \"" + text(info->label_UnitName) + "\", job mark " + info->jobMarkName +
+            ", rarity " + (info->sprite_Rarity ? info->sprite_Rarity->spriteName() : std::string()) + ", skill \"" +
+            text(info->label_SkillName) + "\" " + text(info->label_SkillTurnDesc) + ", " +
+            std::to_string(info->_listBuffInfo.size()) + " state rows");
+        Road().cardShown = true;
+        BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current();
+        BattleClient::Board::Model_Unit* unit =
+            board && board->Registry() ? board->Registry()->GetUnit(Road().heldUnit) : nullptr;
+        if (unit && board->Input()) board->Input()->OnUpUnit(unit);
+    };
     // The units' floating icons stand in the tag node the UI root took from the battle HUD.
     HeadlessScript::Rule icons{"battle: unit icons", {}, 1};
     icons.when = [] {
@@ -203,7 +260,8 @@ HeadlessScript::Script BattleRoad() {
             std::to_string(tag->transform()->childCount()) + ")");
     };
     s.rules.insert(s.rules.end(),
-                   {mapOpen, chapter, stageRow, ready, open, start, autoButton, autoOn, effect, shot, state, icons, exit});
+                   {mapOpen, chapter, stageRow, ready, open, start, state, hold, card, autoButton, autoOn, effect, shot, icons,
+                    exit});
     const auto story = StoryRules(true);
     s.rules.insert(s.rules.end(), story.begin(), story.end());
     // The cheap conditions first: the goal is asked every look, and InLobby reads a dozen screens.

@@ -1,5 +1,7 @@
 #include "battle/hud/BattlePanel.h"
 
+#include "ui/framework/UI.h"
+
 namespace battle_hud {
 
 engine::GameObject* MakePanel(const BattlePanelTemplate& t) {
@@ -11,10 +13,16 @@ engine::GameObject* MakePanel(const BattlePanelTemplate& t) {
     engine::GameObject* obj = engine::Templates::Instantiate(resolved);
     if (!obj) return nullptr;
     obj->set_name(std::string(t.name));
-    if (t.parent == BattlePanelParent::BattleCamera)
+    if (t.parent == BattlePanelParent::BattleCamera) {
         SceneUI::UIBattleAttach(obj);
-    else
+        // A scene without a battle camera node: the card hangs under the HUD's battle node, drawn
+        // with the units' icons it opens beside.
+        UI* ui = UI::Inst();
+        if (!obj->transform()->parent() && ui && ui->tUIBattle)
+            obj->transform()->SetParent(ui->tUIBattle->transform(), false);
+    } else {
         SceneUI::UIChildAttach(obj);
+    }
     obj->transform()->set_localPosition(engine::Vector3::zero());
     obj->transform()->set_localScale(engine::Vector3::one());
     return obj;

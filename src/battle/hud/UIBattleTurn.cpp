@@ -49,6 +49,8 @@ UIBattleTurn::PhaseInfo MakePhase(GameObject& parent, int32_t phase) {
 
 UIBattleTurn* UIBattleTurn::BuildInto(GameObject& parent) {
     GameObject* root = UITools::AddChild(&parent, "UIBattleTurn");
+    // Over the board's unit icons, which the band covers while it shows.
+    Build::Panel(*root, kBannerDepth);
     auto* banner = root->AddComponent<UIBattleTurn>();
     // The band goes first so the turn numbers are drawn over it.
     banner->back = Build::Sprite(*root, "back", "turn_back", 1280, 300, 0)->gameObject();

@@ -42,6 +42,9 @@ public:
     double TurnEndUIWaitTime = 5.0;
 
     // Builds the banner with three phases under parent (the battle HUD's builder calls it).
+    // The draw depth of the turn's and the phase's bands: above the HUD's own widgets and the
+    // units' icons, below the pause and the pop-ups.
+    static constexpr int32_t kBannerDepth = 40;
     static UIBattleTurn* BuildInto(engine::GameObject& parent);
 
     // Hides the registered banner; true does nothing (it lives in the HUD template).

@@ -4,6 +4,7 @@
 
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
+#include "battle/hud/UIBattleTurn.h"
 #include "battle/rules/BattleInfo.h"
 #include "battle/rules/GameData.h"
 #include "data/qoLocalization.h"
@@ -35,13 +36,15 @@ BattleClient::GameLogic_Total* Total() {
 
 UIPhaseExplain* UIPhaseExplain::BuildInto(GameObject& parent) {
     GameObject* root = UITools::AddChild(&parent, "UIPhaseExplain");
+    // With the turn's band, over the board's unit icons.
+    Build::Panel(*root, UIBattleTurn::kBannerDepth);
     root->transform()->set_localPosition({0.0f, 120.0f, 0.0f});
     auto* banner = root->AddComponent<UIPhaseExplain>();
     for (int32_t p = 1; p <= 3; ++p) {
         GameObject* entry = UITools::AddChild(root, "Phase" + std::to_string(p));
         PhaseInfo info;
         // The phase's title picture above, the phase's goal below it: both show at a phase change.
-        info.curPhaseDesc = Build::At(Build::Label(*entry, "curPhaseDesc", "", 26, 900), {0.0f, -80.0f, 0.0f});
+        info.curPhaseDesc = Build::At(Build::Label(*entry, "curPhaseDesc", "", 26, 900), {0.0f, -70.0f, 0.0f});
         info.phaseDesc =
             Build::At(Build::Sprite(*entry, "phaseDesc", "phase_" + std::to_string(p), 400, 120, 1), {0.0f, 30.0f, 0.0f})
                 ->gameObject();

@@ -61,9 +61,13 @@ const BattleCommon::AbStateCommonData* BattleStateOf(const BattleCommon::AbState
     return nullptr;
 }
 
+}  // namespace
+
+namespace battle_hud {
+
 // The skill's description as the unit screens write it, with the calculated lines valued by the
 // battle rules for the unit using it (none: the lines count it as an empty unit).
-std::string DescOf(const BattleCommon::SkillCommonData& skill, const BattleCommon::BattleUnitInfo* useUnit = nullptr) {
+std::string SkillDescOf(const BattleCommon::SkillCommonData& skill, const BattleCommon::BattleUnitInfo* useUnit) {
     if (!skill.skillData) return {};
     BattleClient::GameLogic_Total* total = BattleClient::GameLogic_Total::Current();
     const GameMode mode = total ? total->Mode() : GameMode::None;
@@ -82,7 +86,7 @@ std::string DescOf(const BattleCommon::SkillCommonData& skill, const BattleCommo
     return SkillDescText::GetSkillDesc(*model, true, false, unitId, value, mode);
 }
 
-}  // namespace
+}  // namespace battle_hud
 
 // ---- UISkill_Info ------------------------------------------------------------------------------
 
@@ -138,7 +142,7 @@ void UISkill_Info::InitInfo(const BattleCommon::SkillCommonData& skill) {
 }
 
 void UISkill_Info::InitDesc(const BattleCommon::SkillCommonData& skill, bool) {
-    if (lbl_SkillDesc) lbl_SkillDesc->set_text(DescOf(skill));
+    if (lbl_SkillDesc) lbl_SkillDesc->set_text(battle_hud::SkillDescOf(skill, nullptr));
 }
 
 void UISkill_Info::TutorialAddPosY(float addPosY) {
@@ -167,7 +171,7 @@ UIBattleSkillInfo* UIBattleSkillInfo::Make(GameObject& parent) {
 void UIBattleSkillInfo::SetSkillInfo(const BattleCommon::SkillCommonData* skill, const BattleCommon::BattleUnitInfo* unit,
                                      const std::string& rarityName) {
     if (!skill) return;
-    if (label_UnitDesc) label_UnitDesc->set_text(DescOf(*skill, unit));
+    if (label_UnitDesc) label_UnitDesc->set_text(battle_hud::SkillDescOf(*skill, unit));
     if (label_SkillName) label_SkillName->set_text(NameOf(*skill));
     if (label_SkillStep) label_SkillStep->set_text("");
     uUnitRarity = "Grade_Frame_" + rarityName;

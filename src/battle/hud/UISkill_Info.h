@@ -25,6 +25,12 @@ class UILabel;
 class UITexture;
 }  // namespace engine::ui
 
+namespace battle_hud {
+// A skill's description as the unit screens write it, its calculated lines valued by the battle
+// rules for the unit using it (none: an empty unit).
+std::string SkillDescOf(const BattleCommon::SkillCommonData& skill, const BattleCommon::BattleUnitInfo* useUnit);
+}  // namespace battle_hud
+
 class UISkill_Info : public BattlePanel<UISkill_Info> {
 public:
     static constexpr BattlePanelTemplate Template{"battle", "UISkill_Info", BattlePanelParent::BattleCamera};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/board/BoardPresenter.h"
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/hud/HudSkillFace.h"
@@ -10,6 +11,7 @@
 #include "battle/realtime/hud/UIFreeBattleMayhem.h"
 #include "battle/hud/UIBattleUnitStat.h"
 #include "battle/hud/UISkill_Info.h"
+#include "battle/hud/UI_Icon_Char.h"
 #include "battle/rules/BattleInfo.h"
 #include "battle/rules/BattleTables.h"
 #include "battle/rules/BattleUnitInfo.h"
@@ -19,6 +21,9 @@
 #include "battle/rules/GameLogic_Common.h"
 #include "base/EnumNames.h"
 #include "core/CFunc.h"
+#include "data/MonsterDataBase.h"
+#include "data/SkillCommonData.h"
+#include "data/SkillDataBase.h"
 #include "data/UnitDataBase.h"
 #include "diagnostics/Debug.h"
 #include "engine/Camera.h"
@@ -49,6 +54,8 @@ void BuildUnitInfo(GameObject& root) {
     Build::Panel(root, 800);
     auto* p = root.AddComponent<UIUnit_Info>();
     p->body = UITools::AddChild(&root, "body");
+    // The card's back, the size of its frame.
+    Build::Sprite(*p->body, "sprite_BG", "popup_bg", 400, 300, 0);
     // The card's head: rarity frame and job mark on the left, name and grade stars beside them.
     p->sprite_Rarity = Build::At(Build::Sprite(*p->body, "sprite_Rarity", "", 60, 60, 1), {-160, 120, 0});
     p->texure_JobMark = Build::At(Build::Texture(*p->body, "texure_JobMark", 48, 48, 2), {-160, 120, 0});
@@ -63,12 +70,17 @@ void BuildUnitInfo(GameObject& root) {
     p->item_RestMark->transform()->set_localPosition({150, 20, 0});
     p->label_UnitDesc = Build::At(Build::Label(*p->body, "label_UnitDesc", "", 20, 380), {0, -50, 0});
     p->grid_ListItemBuff = UITools::AddChild(p->body, "grid_ListItemBuff");
+    // The state rows under the card.
+    p->grid_ListItemBuff->transform()->set_localPosition({-170, -185, 0});
     p->tr_Tooltip_Left = UITools::AddChild(p->body, "tr_Tooltip_Left");
     p->tr_Tooltip_Left->transform()->set_localPosition({-420.0f, 150.0f, 0.0f});
     p->tr_Tooltip_Right = UITools::AddChild(p->body, "tr_Tooltip_Right");
     p->tr_Tooltip_Right->transform()->set_localPosition({420.0f, 150.0f, 0.0f});
+    // The maximum HP and AP side by side along the card's foot.
     p->HpStat = UIListItem_Stat::Make(EUtil::StatType::HP, p->body);
+    if (p->HpStat) p->HpStat->transform()->set_localPosition({-80, -115, 0});
     p->ApStat = UIListItem_Stat::Make(EUtil::StatType::AP, p->body);
+    if (p->ApStat) p->ApStat->transform()->set_localPosition({80, -115, 0});
     p->body->SetActive(false);
 }
 
@@ -81,8 +93,7 @@ BattleClient::GameLogic_Client* Client() {
 
 }  // namespace
 
-void UIUnit_Info::SetActive(bool active, const BattleCommon::BattleUnitInfo* unit, bool isDelay,
-                            std::vector<BuffRow> buffs) {
+void UIUnit_Info::SetActive(bool active, const BattleCommon::BattleUnitInfo* unit, bool isDelay) {
     UIUnit_Info* p = active ? Inst() : GetInst();
     if (!p) return;
     p->_active = active;
@@ -90,7 +101,12 @@ void UIUnit_Info::SetActive(bool active, const BattleCommon::BattleUnitInfo* uni
         if (!unit) return;
         p->SetPosition(unit);
         p->InitInfo(unit);
-        p->SetBuffInfo(buffs);
+        // The turns left are counted at the turn the board shows.
+        BattleClient::GameLogic_Total* total = BattleClient::GameLogic_Total::Current();
+        BattleClient::GameLogic_Client* c = total ? total->Client() : nullptr;
+        const BattleCommon::BattleInfo* shown = c ? c->BattleInfoClient.get() : nullptr;
+        const int32_t turn = shown && shown->Data ? shown->Data->CurrentTurn : 0;
+        p->SetBuffInfo(BuffRowsOf(*unit, turn, total ? total->Mode() : ::GameMode::None));
         p->_unit = unit;
         if (!isDelay) {
             p->WaitAndOpen();
@@ -265,6 +281,12 @@ engine::Vector2 UIUnit_Info::Offset(int32_t pos, int32_t w, float frameWidth, fl
 void UIUnit_Info::SetPosition(const BattleCommon::BattleUnitInfo* unit) {
     ClearTooltips();
     if (!unit || !unit->CurrentInfo) return;
+    // From the unit's floating icon, so that each open is placed afresh.
+    BattleClient::BoardPresenter* board = BattleClient::BoardPresenter::Current();
+    const BattleClient::Board::Model_Unit* model =
+        board && board->Registry() ? board->Registry()->GetUnit(unit->OriginID) : nullptr;
+    if (const UI_Icon_Char* icon = model ? model->battleChInfo() : nullptr)
+        transform()->set_position(icon->transform()->position());
     BattleClient::GameLogic_Client* c = Client();
     const int32_t w = c && c->BattleInfoDirect ? c->BattleInfoDirect->MapData.BlockCountX : 5;
     const engine::Vector2 d = Offset(unit->CurrentInfo->Pos(), w, frameWidth, frameHeight, addPosX, addDownY, addUpY);
@@ -298,8 +320,13 @@ void UIUnit_Info::InitInfo(const BattleCommon::BattleUnitInfo* unit) {
             if (add) skills.push_back(add->Skill.get());
     SetChType(static_cast<int32_t>(info->UnitData.JobType));
     SetChInfo(info->UnitData.NameID, info->Grade);
-    // The battle's unit row has no rarity: the client's row of the same unit gives it.
-    const std::optional<UnitMetaData> meta = UnitDataBase::GetUnitMetaData(info->UnitData.ID);
+    // The battle's unit row has no rarity: the client's row of the same unit (or monster) gives it.
+    std::optional<UnitMetaData> meta;
+    if (!info->IsMonster) {
+        meta = UnitDataBase::GetUnitMetaData(info->UnitData.ID);
+    } else if (MonsterDataBase::HasInstance()) {
+        if (const auto monster = MonsterDataBase::I().GetAIUnitStatData(info->UnitData.ID)) meta = monster->UnitData;
+    }
     SetRarity(static_cast<int32_t>(meta ? meta->Rarity : EUtil::Rarity::None));
     if (showIndex >= static_cast<int32_t>(skills.size())) showIndex = 0;
     const BattleCommon::SkillCommonData* skill = skills.empty() ? nullptr : skills[showIndex];
@@ -309,7 +336,7 @@ void UIUnit_Info::InitInfo(const BattleCommon::BattleUnitInfo* unit) {
     battle_hud::ShowPicture(texture_SkillIcon, "icon", skillIconName);
     if (skill && skill->skillData) {
         if (label_SkillName) label_SkillName->set_text(qoLocalization::Get(skill->skillData->NameID));
-        if (label_UnitDesc) label_UnitDesc->set_text(qoLocalization::Get(skill->skillData->DescID));
+        if (label_UnitDesc) label_UnitDesc->set_text(battle_hud::SkillDescOf(*skill, unit));
     }
     SetSkillTurn(shownSkillID, false, info->Grade);
     const BattleCommon::UnitCommonInfo* rev = unit->StartAfterRevInfo.get();
@@ -345,6 +372,25 @@ void UIUnit_Info::SetStat(int64_t maxHP, int32_t maxAP, int32_t attackDirection)
         ApStat->set_value(maxAP);
         Show(ApStat->gameObject(), attackDirection != 0);
     }
+}
+
+std::vector<UIUnit_Info::BuffRow> UIUnit_Info::BuffRowsOf(const BattleCommon::BattleUnitInfo& unit,
+                                                        int32_t currentTurn, ::GameMode mode) {
+    std::vector<BuffRow> rows;
+    if (!unit.CurrentInfo || !SkillDataBase::HasInstance()) return rows;
+    for (const auto& ab : unit.CurrentInfo->AbStates) {
+        if (!ab || ab->IsDelete() || !ab->Data) continue;
+        const BattleCommon::AbStateCommonData& data = *ab->Data;
+        const std::optional<SkillAbStateData> look = SkillDataBase::I().GetSkillAbStateData(data.ID());
+        // No row for a state of the Etc kind or without an icon.
+        if (!look || look->Icon.empty() || data.BuffType() == BattleCommon::Skill::BuffType::Etc) continue;
+        float value = static_cast<float>(ab->Value);
+        if (SkillDescText::IsStatRevisionPvpMode(mode)) SkillDescText::SetPvpSkillRevision(data.statType, value);
+        const CommonModel::AbStateCommonData model(data.ID(), data.level, data.grade, ::SkillOptionSet{});
+        rows.push_back({look->Icon, static_cast<int32_t>(data.BuffType()), ab->GetLeftDuration(currentTurn),
+                        SkillDescText::GetDetailStr(static_cast<int32_t>(value), model)});
+    }
+    return rows;
 }
 
 void UIUnit_Info::SetBuffInfo(const std::vector<BuffRow>& buffs) {

@@ -76,8 +76,8 @@ public:
     int32_t shownSkillID = 0;
 
     // isDelay: open after kWaitTime (every turn-battle caller); a hide before then opens nothing.
-    static void SetActive(bool active, const BattleCommon::BattleUnitInfo* unit, bool isDelay,
-                          std::vector<BuffRow> buffs = {});
+    // The card lists the unit's current ability states (BuffRowsOf).
+    static void SetActive(bool active, const BattleCommon::BattleUnitInfo* unit, bool isDelay);
     // The real-time battle's variant (the mayhem arena's unit list): placed by the touch, no buffs.
     static void SetActive(bool active, const qoDB::FreeBattle_UnitInfo& unit, bool isDelay);
     void WaitAndOpen();
@@ -102,6 +102,11 @@ public:
     void SetSkillTurn(int32_t skillId, bool realTime, int32_t grade);
     void SetStat(int64_t maxHP, int32_t maxAP, int32_t attackDirection);
     void SetBuffInfo(const std::vector<BuffRow>& buffs);
+    // The rows of the unit's current ability states, in its order: the client's row icon, the
+    // turns left at the given battle turn and the value's text (revised in the PvP modes whose
+    // stats are revised); none for an Etc state or one without an icon.
+    static std::vector<BuffRow> BuffRowsOf(const BattleCommon::BattleUnitInfo& unit, int32_t currentTurn,
+                                           ::GameMode mode);
     void Init();
     void Clear();
 

@@ -28,9 +28,15 @@ void BuildAssetPopup(GameObject& root) {
     popup->TextTitle = Build::Label(root, "TextTitle", "Additional data download", 30, 700);
     popup->TextTitle->transform()->set_localPosition({0.0f, 170.0f, 0.0f});
     popup->label_Mb = Build::Label(root, "label_Mb", "", 26);
+    popup->label_Mb->transform()->set_localPosition({0.0f, 110.0f, 0.0f});
+    // The three lines of the notice, one under the other, clear of the middle where the start's
+    // toasts show.
     popup->Desc1 = Build::Label(root, "Desc1", "Game data must be downloaded to play.", 22, 700);
+    popup->Desc1->transform()->set_localPosition({0.0f, 70.0f, 0.0f});
     popup->Desc2 = Build::Label(root, "Desc2", "A Wi-Fi connection is recommended.", 22, 700);
+    popup->Desc2->transform()->set_localPosition({0.0f, -60.0f, 0.0f});
     popup->Desc3 = Build::Label(root, "Desc3", "Quitting now ends the game.", 22, 700);
+    popup->Desc3->transform()->set_localPosition({0.0f, -100.0f, 0.0f});
     engine::ui::UIButton* yes = Build::Button(root, "btn_Yes", "Download");
     yes->transform()->set_localPosition({120.0f, -180.0f, 0.0f});
     popup->TextYes = yes->GetComponentInChildren<engine::ui::UILabel>();

@@ -669,6 +669,9 @@ void UIBattleResult::SetExp(int32_t currentExp, int32_t plusExp) {
     expSteps = steps;
     if (steps.empty()) return;
     const auto& last = steps.back();
+    // Shown again after a friendly battle's result hid it.
+    Show(dungeon ? "label_LevelDungeon" : "label_Level", true);
+    Show(dungeon ? "label_expDungeon" : "label_exp", true);
     Text(dungeon ? "label_LevelDungeon" : "label_Level", std::to_string(last.level));
     Text(dungeon ? "label_expDungeon" : "label_exp",
          std::to_string(last.to) + "/" + std::to_string(last.total));
@@ -681,6 +684,9 @@ void UIBattleResult::SetBattleEnd_RelationArena() {
     Show("obj_GoLobby_LeftTopBtn", false);
     Show("obj_GoLobby_Screen", true);
     Show("obj_RelationArena", true);
+    // A friendly battle brings no experience: no level line.
+    Show("label_Level", false);
+    Show("label_exp", false);
     const qoDB::BattleBeginInfo* d = Descriptor();
     if (!d || !d->GameStartInfo) return;
     const Result r = _info->GameDecisionType;

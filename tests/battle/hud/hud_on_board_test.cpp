@@ -13,6 +13,7 @@
 #include "battle/hud/UIBattleLog.h"
 #include "battle/hud/UISkill_Info.h"
 #include "battle/hud/UIUnit_Info.h"
+#include "battle/hud/UI_Icon_Char.h"
 #include "engine/Object.h"
 #include "engine/ui/UIBuild.h"
 #include "ui/framework/UIFrameworkHooks.h"
@@ -131,13 +132,26 @@ TEST_F(HudOnBoardTest, HoldingAUnitOpensItsCardAndPressingACardOpensItsSkillPane
         }
     }
     ASSERT_NE(held, 0);
+    // The unit's floating icon, which the UI root would make, somewhere on the screen.
+    engine::GameObject* iconObject = engine::GameObject::Create("my_icon");
+    iconObject->AddComponent<UI_Icon_Char>();
+    iconObject->transform()->set_position({0.2f, -0.1f, 0.0f});
+    board->Registry()->GetUnit(held)->iconObject = engine::Ref<engine::GameObject>(iconObject);
     UICamera::ProcessPress(0, at);
     RunFrames(30);
     ASSERT_NE(UIUnit_Info::GetInst(), nullptr) << "the held unit's card";
     EXPECT_TRUE(UIUnit_Info::GetInst()->Shown());
+    const engine::Vector3 placed = UIUnit_Info::GetInst()->transform()->localPosition();
     UICamera::ProcessRelease(0, at);
     RunFrames(5);
     EXPECT_TRUE(!UIUnit_Info::GetInst() || !UIUnit_Info::GetInst()->Shown());
+    // Held again: placed by the unit's icon afresh, not moved on from where it was.
+    UICamera::ProcessPress(0, at);
+    RunFrames(30);
+    ASSERT_TRUE(UIUnit_Info::GetInst()->Shown());
+    EXPECT_EQ(UIUnit_Info::GetInst()->transform()->localPosition(), placed);
+    UICamera::ProcessRelease(0, at);
+    RunFrames(5);
 
     UIBattleCardSlot* slot = PlayableSlot();
     ASSERT_NE(slot, nullptr);

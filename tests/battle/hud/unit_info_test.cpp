@@ -20,6 +20,7 @@
 #include "battle/rules/BattleUnitInfo.h"
 #include "battle/rules/SkillModels.h"
 #include "base/SocketJSONObject.h"
+#include "data/MonsterDataBase.h"
 #include "data/SkillDataBase.h"
 #include "engine/ui/UILabel.h"
 #include "ui/widgets/UITooltips.h"
@@ -178,13 +179,14 @@ TEST(UnitInfoPlacement, ByTheUnitsBlock) {
 TEST_F(HudTest, UnitInfoBuffRowsAndTheirLift) {
     QuietLog quiet;
     BattleWithUnits b;
-    UIUnit_Info::SetActive(true, b.Mine()[0], false,
-                           {{"Icon_Buff_Atk", static_cast<int32_t>(BuffType::Debuff), 2, "-10%"},
-                            {"Icon_Buff_Def", static_cast<int32_t>(BuffType::Buff), 31, "+5"},
-                            {"Icon_Etc", static_cast<int32_t>(BuffType::Etc), 1, ""},
-                            {"", static_cast<int32_t>(BuffType::Buff), 1, ""}});
+    UIUnit_Info::SetActive(true, b.Mine()[0], false);
     UIUnit_Info* info = UIUnit_Info::GetInst();
     ASSERT_NE(info, nullptr);
+    info->Init();
+    info->SetBuffInfo({{"Icon_Buff_Atk", static_cast<int32_t>(BuffType::Debuff), 2, "-10%"},
+                       {"Icon_Buff_Def", static_cast<int32_t>(BuffType::Buff), 31, "+5"},
+                       {"Icon_Etc", static_cast<int32_t>(BuffType::Etc), 1, ""},
+                       {"", static_cast<int32_t>(BuffType::Buff), 1, ""}});
     ASSERT_EQ(info->_listBuffInfo.size(), 2u) << "no rows for Etc states and states without an icon";
     auto* debuff = info->_listBuffInfo[0]->GetComponent<UIListItem_BuffInfo>();
     EXPECT_EQ(debuff->textureName, "Icon_Buff_Info/Icon_Debuff_Atk");
@@ -198,6 +200,73 @@ TEST_F(HudTest, UnitInfoBuffRowsAndTheirLift) {
     info->SetStat(9'000'000'000LL, 4, 0);
     EXPECT_EQ(info->HpStat->value(), 9'000'000'000LL);
     EXPECT_FALSE(info->ApStat->gameObject()->activeSelf()) << "a unit that cannot attack shows no AP";
+}
+
+// The card's rows come from the states the unit holds: the client's row names the icon, the
+// turns left count from the shown turn, a state already ended gives no row.
+TEST_F(HudTest, UnitInfoListsTheStatesTheUnitHolds) {
+    QuietLog quiet;
+    const auto row = [](int32_t id, int32_t buffType, const std::string& icon) {
+        return "{\"id\": " + std::to_string(id) + ", \"statId\": 0, \"startTurn\": 0, \"duration\": 4, " +
+               "\"durationCount\": 0, \"durationCycle\": 0, \"group\": 0, \"skillToolTip\": 0, \"buffType\": " +
+               std::to_string(buffType) + ", \"addOptionAbStateGroup\": 0, \"skillInfo\": 0, \"icon\": \"" + icon +
+               "\"}";
+    };
+    BattleWithUnits b;
+    SkillDataBase::I().InitDataTable(SocketJSONObject::Create(
+        "{\"skillAbState\": [" + row(501, 1, "Icon_Buff_Atk") + ", " + row(502, 0, "Icon_Buff_Def") + ", " +
+        row(503, 0, "Icon_Buff_Gone") + ", " + row(504, 0, "") + "]}"));
+    BattleCommon::BattleUnitInfo* unit = b.Mine()[0];
+    const auto state = [](int32_t id, BuffType type, int32_t start, int32_t duration) {
+        auto data = std::make_shared<BattleCommon::AbStateCommonData>();
+        auto r = std::make_shared<BattleCommon::SkillAbStateData>();
+        r->ID = id;
+        r->BuffType = type;
+        data->data = r;
+        auto s = std::make_shared<BattleCommon::UnitAbStateInfo>();
+        s->Data = data;
+        s->StartTurn = start;
+        s->Duration = duration;
+        s->Value = -30;
+        return s;
+    };
+    auto gone = state(503, BuffType::Buff, 0, 2);
+    gone->SetIsDelete(true);
+    unit->CurrentInfo->AbStates = {state(501, BuffType::Debuff, 2, 4), state(502, BuffType::Buff, 0, 60), gone,
+                                   state(504, BuffType::Buff, 0, 2)};
+    const std::vector<UIUnit_Info::BuffRow> rows = UIUnit_Info::BuffRowsOf(*unit, 3, GameMode::StoryPvE);
+    ASSERT_EQ(rows.size(), 2u) << "an ended state and one without an icon give no row";
+    EXPECT_EQ(rows[0].iconName, "Icon_Buff_Atk");
+    EXPECT_EQ(rows[0].buffType, static_cast<int32_t>(BuffType::Debuff));
+    EXPECT_EQ(rows[0].leftDuration, 2) << "turns 2 to 6 seen at turn 3: two of the player's turns left";
+    EXPECT_EQ(rows[1].iconName, "Icon_Buff_Def");
+    EXPECT_EQ(rows[1].leftDuration, 29);
+
+    // Opened for the unit, the card shows them, the debuff's icon by its debuff name.
+    UIUnit_Info::SetActive(true, unit, false);
+    UIUnit_Info* info = UIUnit_Info::GetInst();
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(info->_listBuffInfo.size(), 2u);
+    EXPECT_EQ(info->_listBuffInfo[0]->GetComponent<UIListItem_BuffInfo>()->textureName,
+              "Icon_Buff_Info/Icon_Debuff_Atk");
+    SkillDataBase::ResetInstanceForTests();
+}
+
+// A monster's card takes its rarity frame from the monster table, which holds its row.
+TEST_F(HudTest, AMonstersCardShowsTheRarityOfItsMonsterRow) {
+    QuietLog quiet;
+    BattleWithUnits b;
+    std::ifstream in(SourcePath(__FILE__).parent_path() / "../../peers/fixtures/tables/monster.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    MonsterDataBase::I().InitDataTable(SocketJSONObject::Create(text.str()));
+    BattleCommon::BattleUnitInfo* unit = b.Mine()[0];
+    unit->CurrentInfo->IsMonster = true;
+    unit->CurrentInfo->UnitData.ID = 9102;  // a monster of rarity 1
+    UIUnit_Info::SetActive(true, unit, false);
+    ASSERT_NE(UIUnit_Info::GetInst(), nullptr);
+    EXPECT_EQ(UIUnit_Info::GetInst()->sprite_Rarity->spriteName(), "Grade_Frame_Normal");
+    MonsterDataBase::ResetInstanceForTests();
 }
 
 TEST_F(HudTest, ABuffRowShowsItsIconFromTheIconCategoryAndWarnsWhenItIsMissing) {
@@ -337,6 +406,7 @@ TEST_F(HudTest, SkillPanelShowsTheFilledDescription) {
 #include "battle/hud/Item_RestMark.h"
 #include "data/UnitDataBase.h"
 #include "state/RealTimeBattleRecords.h"
+#include "state/SkillDescText.h"
 
 namespace hud_test {
 namespace {

@@ -4,6 +4,7 @@
 // stand beyond every unit's reach, read through the same table rows a served stage is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -245,6 +246,32 @@ TEST_F(LocalStoryBattleTest, EachStageOfTheChapterIsWonOnAutoAndReportedOnce) {
 
 // The gap is four lines; a warrior moves two and strikes one ahead: its first turn brings it
 // within reach and its second turn strikes.
+// The battle road's stage puts a lasting state on a unit, so its board shows a state effect: the
+// states the units hold as the board is told of them, by state id.
+struct StateWatch : RecordingPresenter {
+    std::vector<std::pair<int32_t, int32_t>> held;  // (unit origin id, state id), first sighting each
+    void UnitChanged(int32_t originID, const BattleCommon::BattleUnitInfo& info,
+                     BattleCommon::ChangeReason reason) override {
+        RecordingPresenter::UnitChanged(originID, info, reason);
+        if (!info.CurrentInfo) return;
+        for (const auto& ab : info.CurrentInfo->AbStates) {
+            if (!ab || ab->IsDelete()) continue;
+            const std::pair<int32_t, int32_t> seen{originID, ab->Row().ID()};
+            if (std::find(held.begin(), held.end(), seen) == held.end()) held.push_back(seen);
+        }
+    }
+};
+
+TEST_F(LocalStoryBattleTest, TheRoadsStageLaysTheAuraStateOnAUnit) {
+    StateWatch presenter;
+    Recorded reports;
+    EXPECT_EQ(Play(Stage(1010002), 1010002, presenter, reports), 0);
+    ASSERT_TRUE(presenter.Completed.has_value());
+    const bool aura = std::any_of(presenter.held.begin(), presenter.held.end(),
+                                  [](const auto& h) { return h.second == 110010101; });
+    EXPECT_TRUE(aura) << presenter.held.size() << " unit states seen";
+}
+
 TEST_F(LocalStoryBattleTest, SideOnAutoClosesInOnMonstersBeyondReachAndAttacksInItsSecondTurn) {
     UnitDataBase::I().InitDataTable(SocketJSONObject::Create(UnitTable()));
     MonsterDataBase::I().InitDataTable(SocketJSONObject::Create(MonsterTable()));

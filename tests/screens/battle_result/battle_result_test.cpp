@@ -638,6 +638,8 @@ TEST_F(BattleResultTest, RelationArenaAndTierPanels) {
     EXPECT_EQ(s->TextOf("obj_RelationArena/label_Score"), "2:2");
     EXPECT_EQ(s->TextOf("obj_RelationArena/enemyData_Name"), "Friend");
     EXPECT_TRUE(s->Shown("btn_Retry"));
+    EXPECT_FALSE(s->Shown("label_Level")) << "no experience, no level line";
+    EXPECT_FALSE(s->Shown("label_exp"));
     UIBattleResult::SetActive(false);
     Frame();
 
