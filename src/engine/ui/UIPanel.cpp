@@ -21,10 +21,33 @@ std::vector<UIPanel*>& LivePanels() {
 
 int64_t gEnableSerial = 0;
 
+// Find's answers, kept while the tree and the panels stay as they were: a hit test asks for the
+// panel of every collider under the point and of each panel above it, a walk up the parents with
+// a component search on each. Any panel made, enabled, disabled or destroyed, and any change of
+// the tree (a parent, an activeness, an object destroyed), empties it.
+uint64_t gPanelSerial = 0;
+struct FoundPanel {
+    const GameObject* go = nullptr;
+    UIPanel* panel = nullptr;
+    uint64_t tree = 0;
+    uint64_t panels = 0;
+};
+constexpr size_t kFoundPanels = 1024;
+FoundPanel gFound[kFoundPanels];
+
+size_t FoundSlot(const GameObject* go) {
+    const auto v = reinterpret_cast<uintptr_t>(go);
+    return static_cast<size_t>((v >> 4) ^ (v >> 14)) & (kFoundPanels - 1);
+}
+
 // The layer an unnamed panel draws on: the screens' own.
 constexpr std::string_view kBaseLayer = "UIBase";
 
 }  // namespace
+
+UIPanel::UIPanel() {
+    ++gPanelSerial;
+}
 
 UIPanel::UIPanel(const UIPanel& other)
     : UIRect(other),
@@ -37,10 +60,13 @@ UIPanel::UIPanel(const UIPanel& other)
       clipSoftness(other.clipSoftness),
       softBorderPadding(other.softBorderPadding),
       alpha_(other.alpha_),
-      depth_(other.depth_) {}
+      depth_(other.depth_) {
+    ++gPanelSerial;
+}
 
 UIPanel::~UIPanel() {
     UIPanel::OnDisable();  // never left in the registry
+    ++gPanelSerial;
 }
 
 Component* UIPanel::CloneTo(GameObject& target) const {
@@ -174,10 +200,14 @@ void UIPanel::Pin() {
 }
 
 UIPanel* UIPanel::Find(const Transform* t) {
-    for (const GameObject* go = t ? t->gameObject() : nullptr; go; go = go->parentObject()) {
-        if (UIPanel* p = go->GetComponent<UIPanel>()) return p;
-    }
-    return nullptr;
+    const GameObject* const from = t ? t->gameObject() : nullptr;
+    if (!from) return nullptr;
+    FoundPanel& kept = gFound[FoundSlot(from)];
+    if (kept.go == from && kept.tree == detail::treeGeneration && kept.panels == gPanelSerial) return kept.panel;
+    UIPanel* found = nullptr;
+    for (const GameObject* go = from; go && !found; go = go->parentObject()) found = go->GetComponent<UIPanel>();
+    kept = {from, found, detail::treeGeneration, gPanelSerial};
+    return found;
 }
 
 const std::vector<UIPanel*>& UIPanel::list() {
@@ -188,12 +218,14 @@ void UIPanel::OnEnable() {
     if (registryIndex_ >= 0) return;
     registryIndex_ = 1;
     enableSerial_ = ++gEnableSerial;
+    ++gPanelSerial;
     LivePanels().push_back(this);
 }
 
 void UIPanel::OnDisable() {
     if (registryIndex_ < 0) return;
     registryIndex_ = -1;
+    ++gPanelSerial;
     auto& r = LivePanels();
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }

@@ -20,7 +20,7 @@ class UIPanel : public UIRect {
 public:
     enum class Clipping : int32_t { None = 0, TextureMask = 1, SoftClip = 3, ConstrainButDontClip = 4 };
 
-    UIPanel() = default;
+    UIPanel();
     UIPanel(const UIPanel& other);
     ~UIPanel() override;
     Component* CloneTo(GameObject& target) const override;

@@ -132,5 +132,27 @@ TEST_F(PanelOrderTest, AFollowingPanelRanksAsTheListAroundItUntilPinned) {
     EXPECT_EQ(TopDrawnAndTouched(), std::make_pair(std::string("Card_btn"), std::string("Card_btn")));
 }
 
+// The panel an object is drawn with is kept between hit tests: it must follow a panel added on
+// the way up, one destroyed, one disabled and destroyed later, and a change of parent.
+TEST_F(PanelOrderTest, TheNearestPanelFollowsPanelsAddedDestroyedAndAMoveToAnotherParent) {
+    UIPanel* outer = Build::Panel(rootObject_, "Outer", 1);
+    UIPanel* other = Build::Panel(rootObject_, "Other", 2);
+    GameObject* middle = Build::Child(outer, "Middle");
+    GameObject* leaf = Build::Child(middle, "Leaf");
+    EXPECT_EQ(UIPanel::Find(leaf->transform()), outer);
+    UIPanel* own = Build::Panel(middle, 3);
+    EXPECT_EQ(UIPanel::Find(leaf->transform()), own);
+    Object::DestroyImmediate(own);
+    EXPECT_EQ(UIPanel::Find(leaf->transform()), outer);
+    // Destroyed at the frame's end: found until it is gone, as the walk finds it.
+    UIPanel* later = Build::Panel(leaf, 4);
+    EXPECT_EQ(UIPanel::Find(leaf->transform()), later);
+    Object::Destroy(later);
+    Frame();
+    EXPECT_EQ(UIPanel::Find(leaf->transform()), outer);
+    middle->transform()->SetParent(other->transform(), false);
+    EXPECT_EQ(UIPanel::Find(leaf->transform()), other);
+}
+
 }  // namespace
 }  // namespace panel_order_test
