@@ -17,7 +17,10 @@
 #include "core/StageManager.h"
 #include "net/CharStoryRequests.h"
 #include "net/ContentRequests.h"
+#include "net/EconomyRequests.h"
 #include "screens/adventure/AdventureUi.h"
+#include "screens/adventure/UIOutside.h"
+#include "screens/units/UIChInfoShowPopup.h"
 #include "screens/formation/FormationEntry.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "state/BattleStartRecords.h"
@@ -134,10 +137,14 @@ void BuildStoryPopup(GameObject& root) {
     p->obj_EnterConditionCharacter = StoryObj(p->obj_EnterCondition.get(), "obj_EnterConditionCharacter", true);
     p->tex_EnterConditionCharacter =
         StoryPicture(p->obj_EnterConditionCharacter.get(), "tex_EnterConditionCharacter", Vector3(0, 0, 0), 64, 64);
+    Build::Button(p->obj_EnterConditionCharacter.get(), "btn_EnterConditionIcon", "", p,
+                  &UIStorymodePopup::OnClick_EnterConditionIcon, 64, 64, 2);
     // The grade's stars read on the portrait's lower edge.
     p->spr_EnterConditionGrade = StoryText(p->obj_EnterConditionCharacter.get(), "spr_EnterConditionGrade", Vector3(0, -25, 0), 5);
     p->obj_NoEnterCondition = StoryObj(p->obj_EnterCondition.get(), "obj_NoEnterCondition");
     p->obj_PickCharacter = StoryObj(p->obj_EnterCondition.get(), "obj_PickCharacter");
+    Build::Button(p->obj_PickCharacter.get(), "btn_PickCharacter", qoLocalization::Get("Txt_Summon"), p,
+                  &UIStorymodePopup::OnClick_GetCh, 160, 50, 3);
     p->obj_Costume = StoryObj(&root, "obj_Costume");
     p->obj_Costume->transform()->set_localPosition(Vector3(-450, -300, 0));
     p->costumeGrid = StoryGo(Build::Grid(p->obj_Costume.get(), "costumeGrid", 110, 0, 0)->gameObject());
@@ -700,4 +707,20 @@ void UIStorymodePopup::ReNewNotice() {
 
 void UIStorymodePopup::OnClick_Exit() {
     Close();
+}
+
+void UIStorymodePopup::OnClick_EnterConditionIcon() {
+    const StoryInfoPtr story = _selectStoryList ? _selectStoryList->_data : nullptr;
+    const auto row = story ? StoryRow(story->Id) : std::nullopt;
+    const auto unit = row ? UnitDataBase::GetUnitMetaData(row->TargetUnit) : std::nullopt;
+    if (!unit) return;
+    UIChInfoShowPopup::SetActive(true);
+    if (UIChInfoShowPopup* popup = UIChInfoShowPopup::GetInst())
+        popup->Initialize(*unit, {*unit}, false, EUtil::InfoPopupType::Dictionary, false, 0, ::GameMode::None, 1.0f, 1.0f);
+}
+
+void UIStorymodePopup::OnClick_GetCh() {
+    UIOutside::SetActive(false);
+    Close();
+    if (SocketManager* socket = LobbyNavigation::Socket()) EconomyRequests::SendGetSummonList(*socket, -1);
 }

@@ -87,6 +87,9 @@ public:
     void OnClick_NormalMode();
     void OnClick_ChallengeMode();
     void OnClick_EnterStory();
+    // The entry condition's character in the unit information; an event story's way to get it.
+    void OnClick_EnterConditionIcon();
+    void OnClick_GetCh();
     void OnClick_Exit();
     void OnStartAfter() override;
     // After "charStory:reward": the stories of that chapter's group move past it and the selected

@@ -15,12 +15,15 @@
 #include "net/GuildRequests.h"
 #include "screens/guild/GuildUi.h"
 #include "screens/lobby/LobbyUi.h"
-#include "ui/framework/UILayout.h"
+#include "screens/adventure/UIOutside.h"
+#include "screens/shop/normal/UIGoodsInfoPopup.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
 #include "state/GuildRecords.h"
+#include "state/ItemInfo.h"
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/SceneUI.h"
+#include "ui/framework/UILayout.h"
 #include "ui/framework/UICommon2Popup.h"
 #include "ui/widgets/Anim_UV.h"
 #include "ui/widgets/GuildMarkWidgets.h"
@@ -60,6 +63,7 @@ void BuildDonationRow(GameObject& root) {
     r->Cnt = Build::At(Build::Label(root, "Cnt", "", 16), {-270, -15, 0});
     r->gCnt = Build::At(Build::Label(root, "gCnt", "", 16), {220, 25, 0});
     r->uDonationAmount = Build::At(Build::Label(root, "uDonationAmount", "", 14), {0, 25, 0});
+    Build::At(Build::Button(root, "btn_ItemInfo", "?", r, &UIListItem_GuildDonation::OnClick_ItemInfo, 28, 28, 3), {-330, 25, 0});
     r->uSlider = Build::At(Build::Slider(root, "uSlider", 260, 24), {0, -15, 0});
     Build::At(Build::Button(root, "btn_Minus", "-", r, &UIListItem_GuildDonation::OnClick_Minus, 36, 36, 3), {-160, -15, 0});
     Build::At(Build::Button(root, "btn_Plus", "+", r, &UIListItem_GuildDonation::OnClick_Plus, 36, 36, 3), {160, -15, 0});
@@ -94,6 +98,11 @@ void BuildDonation(GameObject& root) {
     p->uGuildDonationCnt = Build::At(Build::Label(root, "uGuildDonationCnt", "", 16), {360, 150, 0});
     p->uGetItemLabel0 = Build::At(Build::Label(root, "uGetItemLabel0", "", 16), {360, 100, 0});
     p->uGetItemLabel1 = Build::At(Build::Label(root, "uGetItemLabel1", "", 16), {360, 50, 0});
+    Build::At(Build::Button(root, "btn_Info", "?", p, &UIGuildDonationPopup::OnClick_Info, 36, 36, 3), {-120, 290, 0});
+    Build::At(Build::Button(root, "btn_LeftItemInfo", "?", p, &UIGuildDonationPopup::OnClick_LeftItemInfo, 30, 30, 3),
+              {290, 150, 0});
+    Build::At(Build::Button(root, "btn_RightItemInfo", "?", p, &UIGuildDonationPopup::OnClick_RightItemInfo, 30, 30, 3),
+              {290, 50, 0});
     Build::At(Build::Button(root, "Btn_Rank", qoLocalization::Get("Txt_Ranking"), p, &UIGuildDonationPopup::OnClick_Rank, 160, 46, 3),
               {360, -150, 0});
     p->Btn_Donation = Build::At(Build::Button(root, "Btn_Donation", qoLocalization::Get("Txt_Guild_Donation"), p,
@@ -234,6 +243,15 @@ void UIListItem_GuildDonation::OnClick_Reset() {
         GuildRequests::SendGuildDonationReset(*m, static_cast<int32_t>(gInfo->itemType), gInfo->itemId);
 }
 
+void UIListItem_GuildDonation::OnClick_ItemInfo() {
+    if (gDataList.empty()) return;
+    const GuildDonationData& item = gDataList.back();
+    auto info = std::make_shared<qoDB::ItemInfo>();
+    info->ItemType = item.donationItemType;
+    info->ItemID = item.donationItemId;
+    UIGoodsInfoPopup::Open(info);
+}
+
 // ---- the screen -------------------------------------------------------------------------------
 
 void UIGuildDonationPopup::OnStartAfter() {
@@ -338,6 +356,22 @@ void UIGuildDonationPopup::OnClick_DonationDis() {
 
 void UIGuildDonationPopup::OnClick_Rank() {
     UIGuildDonationRankPopup::SetActive(true);
+}
+
+void UIGuildDonationPopup::OnClick_Info() {
+    UIOutsideInfoPopup::Open(EUtil::UserContents::NoContents, "Txt_Info_Donation_Coin_Title", "Txt_Info_Donation_Coin");
+}
+
+void UIGuildDonationPopup::OnClick_LeftItemInfo() {
+    auto coin = std::make_shared<qoDB::ItemInfo>();
+    coin->ItemType = EUtil::ItemType::Currency;
+    coin->ItemID = static_cast<int32_t>(EUtil::CurrencyType::GuildCoin);
+    UIGoodsInfoPopup::Open(coin);
+}
+
+void UIGuildDonationPopup::OnClick_RightItemInfo() {
+    if (UIGoodsInfoPopup* p = UIGoodsInfoPopup::Inst())
+        p->Initialize("Icon_Guild_Contribution", "Txt_Guild_Point", "Txt_Guild_Point_Dec");
 }
 
 void UIGuildDonationPopup::OnClick_Exit() {

@@ -44,6 +44,8 @@ public:
     void OnClick_Minus();
     void OnClick_ResetDonation();
     void OnClick_Reset();
+    // The slot's item in the goods information.
+    void OnClick_ItemInfo();
 };
 
 class UIGuildDonationPopup : public UIPopupBase<UIGuildDonationPopup> {
@@ -67,6 +69,10 @@ public:
     void OnClick_Donation();
     void OnClick_DonationDis();
     void OnClick_Rank();
+    // What donating gives: the guild coin on the left, the guild point on the right.
+    void OnClick_Info();
+    void OnClick_LeftItemInfo();
+    void OnClick_RightItemInfo();
     void OnClick_Exit();
 
 protected:

@@ -744,6 +744,7 @@ void UIHud_Lobby::SetLobby() {
     SetFairArenaEventCheck();
     SetSummonStoryEventCheck();
     SetSpecialTimeMissionEventCheck();
+    SetLimitShopCheck();
     SetEventReddot();
     SetMissionOfGod();
     SetChatReddot();
@@ -1030,6 +1031,10 @@ void UIHud_Lobby::SetSpecialTimeMissionEventCheck() {
     IsSpecialTimeMissionReddot(claimable, show);
     ShowEventButton(Locks, UC::SpecialTimeMission, show);
     ShowEventButtonDot(Locks, UC::SpecialTimeMission, claimable > 0);
+}
+
+void UIHud_Lobby::SetLimitShopCheck() {
+    if (SocketManager* socket = LobbyNavigation::Socket()) socket->SendConditionPopupList();
 }
 
 void UIHud_Lobby::IsSpecialTimeMissionReddot(int32_t& receivePossibleCount, bool& isShow) const {

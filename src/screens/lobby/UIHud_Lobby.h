@@ -277,6 +277,8 @@ public:
     void SetNoSpellArenaEventCheck();
     void SetFairArenaEventCheck();
     void SetSpecialTimeMissionEventCheck();
+    // Asks for the player's open limited offers; the reply shows or hides their button.
+    void SetLimitShopCheck();
 
     // The server's badge count of a type (CFunc.GetReddotAlert), none without one; SetReddotAlert
     // sets the count of every entry of the type and never adds one.

@@ -13,6 +13,7 @@
 #include "screens/adventure/UIMode.h"
 #include "ui/framework/UI.h"
 #include "screens/adventure/UIStorymodePopup.h"
+#include "screens/units/UIChInfoShowPopup.h"
 #include "state/DungeonRecords.h"
 #include "state/MailNoticeRecords.h"
 #include "state/StateServices.h"
@@ -344,6 +345,32 @@ TEST_F(StoryListTest, ARewardChapterIsSettledByTheServerAndTheStoryMovesPastIt) 
     RunFrames(2);
     EXPECT_EQ(p->_data.front()->NormalSeq, 2);
     EXPECT_EQ(p->_selectStoryMode->_data->Seq, 2);
+}
+
+// The entry condition's portrait shows the story's character in the unit information; an event
+// story's button leaves the screen and the PvE list for the summons.
+TEST_F(StoryListTest, TheConditionPortraitShowsTheCharacterAndAnEventStoryLeadsToTheSummons) {
+    auto ev = Info(2, 20, 1);
+    ev->Type = 1;
+    UIStorymodePopup::InitUI({Info(1, 10, 1), ev});
+    Frame();
+    UIStorymodePopup* p = UIStorymodePopup::GetInst();
+    ASSERT_EQ(p->_storyLists.size(), 2u);
+    ASSERT_TRUE(UIDriver::Click(p->_storyLists[0]->button.get()));
+    ASSERT_TRUE(Shown(p->obj_EnterConditionCharacter));
+    ASSERT_TRUE(UIDriver::Click(p->gameObject(), "obj_NormalType/obj_EnterCondition/obj_EnterConditionCharacter/btn_EnterConditionIcon"));
+    Frame();
+    ASSERT_TRUE(UIChInfoShowPopup::GetActive());
+    EXPECT_EQ(UIChInfoShowPopup::GetInst()->label_Name->text(), qoLocalization::Get(UnitDataBase::GetUnitMetaData(1001)->NameID));
+    UIChInfoShowPopup::SetActive(false);
+    Frame();
+
+    ASSERT_TRUE(UIDriver::Click(p->_storyLists[1]->button.get()));
+    ASSERT_TRUE(Shown(p->obj_PickCharacter));
+    ASSERT_TRUE(UIDriver::Click(p->gameObject(), "obj_NormalType/obj_EnterCondition/obj_PickCharacter/btn_PickCharacter"));
+    Frame();
+    EXPECT_FALSE(UIStorymodePopup::GetActive());
+    EXPECT_EQ(Emits().back().substr(0, 18), "gacha:gachaproduct");
 }
 
 TEST_F(StoryListTest, AnEventStoryNotRunningStaysInTheListWithItsPeriodAndIsEnterable) {

@@ -367,6 +367,53 @@ TEST_F(CollectRowTest, TheRowShowsClaimGoOrDoneByItsStep) {
     engine::Object::DestroyImmediate(go);
 }
 
+// The collect panel's information buttons: where the season's first and second currency and its
+// stack point are obtained (season 1: currencies 5 and 7, stack point 5); a season with one
+// currency and no stack opens nothing for the other two. A row's currency button shows that
+// currency's information.
+TEST_F(CollectRowTest, TheInformationButtonsNameTheSeasonsCurrencies) {
+    engine::GameObject* go = engine::Templates::Instantiate("listitem/ListItem_EventPackage_Type100", nullptr);
+    ASSERT_TRUE(go);
+    auto* panel = go->GetComponent<UIListItem_EventPackage_Type100>();
+    ASSERT_TRUE(panel);
+    auto opened = [](void (UIListItem_EventPackage_Type100::*click)(), UIListItem_EventPackage_Type100* p) {
+        UIGetPlaceInfoPopup::SetActive(false);
+        (p->*click)();
+        const UIGetPlaceInfoPopup* popup = UIGetPlaceInfoPopup::GetActive() ? UIGetPlaceInfoPopup::GetInst() : nullptr;
+        const int32_t id = popup && popup->item ? popup->item->ItemID : -1;
+        if (popup) {
+            EXPECT_EQ(popup->item->ItemType, EUtil::ItemType::Currency);
+        }
+        UIGetPlaceInfoPopup::SetActive(false);
+        return id;
+    };
+    panel->seasonId = 1;
+    EXPECT_EQ(opened(&UIListItem_EventPackage_Type100::OnClick_Info1, panel), 5);
+    EXPECT_EQ(opened(&UIListItem_EventPackage_Type100::OnClick_Info2, panel), 7);
+    EXPECT_EQ(opened(&UIListItem_EventPackage_Type100::OnClick_Info3, panel), 5);
+    panel->seasonId = 5;
+    EXPECT_EQ(opened(&UIListItem_EventPackage_Type100::OnClick_Info1, panel), 60);
+    EXPECT_EQ(opened(&UIListItem_EventPackage_Type100::OnClick_Info2, panel), -1);
+    EXPECT_EQ(opened(&UIListItem_EventPackage_Type100::OnClick_Info3, panel), -1);
+    engine::Object::DestroyImmediate(go);
+
+    go = engine::Templates::Instantiate(UIListItem_CollectionEvent_01::kTemplate, nullptr);
+    auto* row = go ? go->GetComponent<UIListItem_CollectionEvent_01>() : nullptr;
+    ASSERT_TRUE(row);
+    row->OnClick_ExchangeIcon();  // no step yet: nothing to name
+    EXPECT_FALSE(UIGoodsInfoPopup::GetActive());
+    auto info = std::make_shared<qoDB::UserCollectExchangeInfo>(nullptr);
+    info->seasonId = 5;
+    info->groupId = 1;
+    info->seq = 1;
+    row->Initialize(0, info);
+    row->OnClick_ExchangeIcon();
+    ASSERT_TRUE(UIGoodsInfoPopup::GetActive());
+    EXPECT_EQ(UIGoodsInfoPopup::GetInst()->label_ItemName->text(), qoLocalization::GetItemName(EUtil::ItemType::Currency, 60));
+    UIGoodsInfoPopup::SetActive(false);
+    engine::Object::DestroyImmediate(go);
+}
+
 // A lobby whose events screen opens on one event; the panel of the given kind, as a tap on the
 // event's tab shows it.
 class EventPanelTest : public LobbyTest {

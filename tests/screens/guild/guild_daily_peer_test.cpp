@@ -21,6 +21,8 @@
 #include "net/GuildRequests.h"
 #include "screens/formation/FormationLinks.h"
 #include "state/RaidRankingRecords.h"
+#include "screens/adventure/UIOutside.h"
+#include "screens/shop/normal/UIGoodsInfoPopup.h"
 #include "screens/guild/UIGuildAttendance.h"
 #include "screens/guild/UIGuildDonation.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
@@ -215,6 +217,30 @@ TEST_F(GuildDailyPeerTest, DonationLaddersTotalsTheShopAndOneRequestForEveryChos
     EXPECT_TRUE(Active(p->Btn_DonationDis));
     p->OnClick_DonationDis();
     EXPECT_EQ(toasts.back(), qoLocalization::Get("Txt_Guild_Donation_No_Select"));
+
+    // The information buttons: the donation's explanation, the guild coin, the guild point and a
+    // slot's item.
+    auto click = [&](engine::GameObject* root, const char* path) {
+        return engine::ui::UIDriver::Click(root->transform()->Find(path)->gameObject());
+    };
+    ASSERT_TRUE(click(p->gameObject(), "btn_Info"));
+    EXPECT_TRUE(UIOutsideInfoPopup::GetActive());
+    UIOutsideInfoPopup::SetActive(false);
+    const std::pair<const char*, std::string> infos[] = {
+        {"btn_LeftItemInfo", qoLocalization::GetItemName(EUtil::ItemType::Currency, static_cast<int32_t>(EUtil::CurrencyType::GuildCoin))},
+        {"btn_RightItemInfo", qoLocalization::Get("Txt_Guild_Point")},
+    };
+    for (const auto& [button, name] : infos) {
+        ASSERT_TRUE(click(p->gameObject(), button)) << button;
+        ASSERT_TRUE(UIGoodsInfoPopup::GetActive()) << button;
+        EXPECT_EQ(UIGoodsInfoPopup::GetInst()->label_ItemName->text(), name) << button;
+        UIGoodsInfoPopup::SetActive(false);
+    }
+    ASSERT_TRUE(click(gold->gameObject(), "btn_ItemInfo"));
+    ASSERT_TRUE(UIGoodsInfoPopup::GetActive());
+    EXPECT_EQ(UIGoodsInfoPopup::GetInst()->label_ItemName->text(),
+              qoLocalization::GetItemName(gold->gDataList.back().donationItemType, gold->gDataList.back().donationItemId));
+    UIGoodsInfoPopup::SetActive(false);
 
     // Beyond the gold owned: the red amount, the greyed button and the gold shop.
     gold->OnClick_Plus();

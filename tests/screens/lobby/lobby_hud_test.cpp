@@ -143,15 +143,16 @@ TEST_F(LobbyHudTest, ThePortraitShowsTheUnitsIconAndAnUnknownOneChangesNothing) 
     UnitDataBase::ResetInstanceForTests();
 }
 
-// Of the game-server requests the set-up sends only the ticket list, and the one-second timer
-// sends none.
-TEST_F(LobbyHudTest, TheSetUpAsksOnlyForTheTicketList) {
+// Of the game-server requests the set-up sends only the ticket list and, from its badge pass,
+// the limited-offer list; the one-second timer sends none.
+TEST_F(LobbyHudTest, TheSetUpAsksOnlyForTheTicketListAndTheLimitedOffers) {
     auto* socket = managers->AddComponent<SocketManager>();
     UIHud_Lobby* hud = Hud();
-    ASSERT_EQ(socket->savedEmits.size(), 1u);
+    ASSERT_EQ(socket->savedEmits.size(), 2u);
     EXPECT_EQ(socket->savedEmits[0].ev, "lobby:ticketlist");
+    EXPECT_EQ(socket->savedEmits[1].ev, "shop:popUpList");
     for (int i = 0; i < 5; ++i) hud->OnTimer();
-    EXPECT_EQ(socket->savedEmits.size(), 1u);
+    EXPECT_EQ(socket->savedEmits.size(), 2u);
 }
 
 TEST_F(LobbyHudTest, TheIdleTimerCountsOnlyInTheLobbyAndStopsAtTwelveHours) {

@@ -23,6 +23,8 @@
 #include "screens/events/minigames/MiniGamePanels.h"
 #include "ui/widgets/ContentLocks.h"
 #include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/UIGetPlaceInfoPopup.h"
+#include "screens/shop/normal/UIGoodsInfoPopup.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/pve/UIDispatch.h"
@@ -76,6 +78,19 @@ void SetCoinLabel(engine::ui::UILabel* label, int64_t amount) {
     label->set_color(amount < 1 ? engine::Color::red() : engine::Color::white());
 }
 
+void ShowCurrencyPlaces(int32_t currencyId) {
+    UIGetPlaceInfoPopup::SetActive(true);
+    if (UIGetPlaceInfoPopup* p = UIGetPlaceInfoPopup::GetInst())
+        p->Initialize(static_cast<int32_t>(EUtil::ItemType::Currency), currencyId);
+}
+
+void ShowCurrencyInfo(int32_t currencyId) {
+    auto item = std::make_shared<qoDB::ItemInfo>();
+    item->ItemType = EUtil::ItemType::Currency;
+    item->ItemID = currencyId;
+    UIGoodsInfoPopup::Open(item);
+}
+
 void ShowRewards(const SocketJSONObject::Ptr& list) {
     const auto rewards = qoDB::InGameReward::GetInGameRewards(list).value_or(std::vector<std::shared_ptr<qoDB::InGameReward>>{});
     if (rewards.empty()) return;
@@ -123,6 +138,17 @@ std::vector<int32_t> CurrencyIds(int32_t seasonId) {
     return out;
 }
 
+// The panels' information buttons: where the season's n-th currency, or its stack point, is obtained.
+void ShowSeasonCurrencyPlaces(int32_t seasonId, size_t n) {
+    const std::vector<int32_t> currencies = CurrencyIds(seasonId);
+    if (n < currencies.size()) MiniGameKit::ShowCurrencyPlaces(currencies[n]);
+}
+
+void ShowStackPointPlaces(int32_t seasonId) {
+    if (const auto type = CollectExchangeDataBase::I().GetExchangeEventTypeData(seasonId); type && type->stackId >= 1)
+        MiniGameKit::ShowCurrencyPlaces(type->stackId);
+}
+
 constexpr int32_t kCollectRowHeight = 70;
 
 void BuildCollectRow(GameObject& root) {
@@ -133,6 +159,8 @@ void BuildCollectRow(GameObject& root) {
     row->uTitle = UILayout::FitLabel(Build::At(Build::Label(root, "uTitle", "", 16), {-130, 10, 0}), 380, 22);
     row->uCnt = UILayout::FitLabel(Build::At(Build::Label(root, "uCnt", "", 14), {-130, -16, 0}), 380, 18);
     row->uPoint = UILayout::FitLabel(Build::At(Build::Label(root, "uPoint", "", 16), {160, 0, 0}), 120, 22);
+    Build::At(Build::Button(root, "btn_ExchangeIcon", "?", row, &UIListItem_CollectionEvent_01::OnClick_ExchangeIcon, 28, 28, 3),
+              {235, 0, 0});
     row->ReceiveBtn = Hidden(Build::At(Build::Button(root, "ReceiveBtn", qoLocalization::Get("Txt_Receive"), row,
                                                      &UIListItem_CollectionEvent_01::OnClick_Receive, 130, 46, 3),
                                        {320, 0, 0})
@@ -155,6 +183,11 @@ void BuildCollectPanel(GameObject& root) {
     p->Goods2 = Build::Child(root, "Goods2");
     p->uGoodsCnt2 = Build::At(Build::Label(p->Goods2.get(), "uGoodsCnt2", "0", 18), {-150, 170, 0});
     p->Gage = Build::Child(root, "Gage");
+    Build::At(Build::Button(root, "btn_Info1", "?", p, &UIListItem_EventPackage_Type100::OnClick_Info1, 30, 30, 3), {-240, 170, 0});
+    Build::At(Build::Button(p->Goods2.get(), "btn_Info2", "?", p, &UIListItem_EventPackage_Type100::OnClick_Info2, 30, 30, 3),
+              {-90, 170, 0});
+    Build::At(Build::Button(p->Gage.get(), "btn_Info3", "?", p, &UIListItem_EventPackage_Type100::OnClick_Info3, 30, 30, 3),
+              {-35, 170, 0});
     p->uSliderGage = Build::At(Build::Slider(p->Gage.get(), "uSliderGage", 260, 20, 2), {120, 170, 0});
     p->uStackGageNum = Build::At(Build::Label(p->Gage.get(), "uStackGageNum", "", 14), {120, 146, 0});
     p->gGageNotice = Hidden(Build::At(Build::Button(p->Gage.get(), "gGageNotice", qoLocalization::Get("Txt_Receive"), p,
@@ -186,6 +219,11 @@ void BuildShopRow(GameObject& root) {
     row->gPlus = Hidden(Build::At(Build::Label(root, "gPlus", "+", 14), {100, 0, 0})->gameObject());
     row->Goods2 = Hidden(Build::Child(root, "Goods2"));
     row->uGoodsCnt2 = Build::At(Build::Label(row->Goods2.get(), "uGoodsCnt2", "", 14), {160, 0, 0});
+    Build::At(Build::Button(root, "btn_ExchangeIcon1", "?", row, &UIListItem_CollectionEvent_02::OnClick_ExchangeIcon1, 24, 24, 3),
+              {40, -22, 0});
+    Build::At(Build::Button(row->Goods2.get(), "btn_ExchangeIcon2", "?", row, &UIListItem_CollectionEvent_02::OnClick_ExchangeIcon2,
+                            24, 24, 3),
+              {160, -22, 0});
     auto button = [&](const char* name, const char* key, void (UIListItem_CollectionEvent_02::*click)()) {
         return Hidden(Build::At(Build::Button(root, name, qoLocalization::Get(key), row, click, 130, 46, 3), {320, 0, 0})
                           ->gameObject());
@@ -202,6 +240,9 @@ void BuildShopPanel(GameObject& root) {
     p->uGoodsCnt1 = Build::At(Build::Label(root, "uGoodsCnt1", "0", 18), {-300, 170, 0});
     p->uGoodsCnt2 = Build::At(Build::Label(root, "uGoodsCnt2", "0", 18), {-150, 170, 0});
     p->uSliderGage = Build::At(Build::Slider(root, "uSliderGage", 260, 20, 2), {120, 170, 0});
+    Build::At(Build::Button(root, "btn_Info1", "?", p, &UIListItem_EventPackage_Type101::OnClick_Info1, 30, 30, 3), {-240, 170, 0});
+    Build::At(Build::Button(root, "btn_Info2", "?", p, &UIListItem_EventPackage_Type101::OnClick_Info2, 30, 30, 3), {-90, 170, 0});
+    Build::At(Build::Button(root, "btn_Info3", "?", p, &UIListItem_EventPackage_Type101::OnClick_Info3, 30, 30, 3), {-35, 170, 0});
     p->uStackGageNum = Build::At(Build::Label(root, "uStackGageNum", "", 14), {120, 146, 0});
     p->gGageNotice = Hidden(Build::At(Build::Button(root, "gGageNotice", qoLocalization::Get("Txt_Receive"), p,
                                                     &UIListItem_EventPackage_Type101::OnClick_StackPoint_Reward, 110, 40, 3),
@@ -266,6 +307,7 @@ void UIListItem_CollectionEvent_01::UpdateData() {
     SetText(uCnt, base::CsFormat::Format("({0}/{1})", CFunc::T(std::min(uInfo->missionCount, row->count), true),
                                          CFunc::T(row->count, true)));
     SetText(uPoint, "x" + CFunc::T(row->pointAmount, true));
+    ItemID1 = row->pointId;
     // A step in progress leads to where it is played; None (999) names no such place.
     const bool inProgress = uInfo->isGet == 2;
     const bool nowhere = row->targetValue == EUtil::ItemAcquisitionTargetValue::None;
@@ -281,6 +323,10 @@ void UIListItem_CollectionEvent_01::OnClick_Receive() {
 
 void UIListItem_CollectionEvent_01::OnClick_Move() {
     if (onMove) onMove(this);
+}
+
+void UIListItem_CollectionEvent_01::OnClick_ExchangeIcon() {
+    if (ItemID1 > 0) MiniGameKit::ShowCurrencyInfo(ItemID1);
 }
 
 // ---- the collect panels ---------------------------------------------------------------------------------
@@ -453,6 +499,18 @@ void UIListItem_EventPackage_Type100::OnClick_StackPoint_Reward() {
     if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendExchangeStackReward(*m, seasonId);
 }
 
+void UIListItem_EventPackage_Type100::OnClick_Info1() {
+    ShowSeasonCurrencyPlaces(seasonId, 0);
+}
+
+void UIListItem_EventPackage_Type100::OnClick_Info2() {
+    ShowSeasonCurrencyPlaces(seasonId, 1);
+}
+
+void UIListItem_EventPackage_Type100::OnClick_Info3() {
+    ShowStackPointPlaces(seasonId);
+}
+
 void UIListItem_EventPackage_Type100::OnDestroy() {
     mCurrentInfoList.clear();
     rows_.clear();
@@ -501,6 +559,8 @@ void UIListItem_CollectionEvent_02::UpdateData() {
     if (ex->needs.size() != 1 && ex->needs.size() != 2) return;
     SetText(uGoodsCnt1, cost(ex->needs[0]));
     const bool two = ex->needs.size() == 2;
+    ItemID1 = ex->needs[0].needPointId;
+    ItemID2 = two ? ex->needs[1].needPointId : -1;
     Show(Goods2, two);
     Show(gPlus, two);
     if (two) SetText(uGoodsCnt2, cost(ex->needs[1]));
@@ -517,6 +577,14 @@ void UIListItem_CollectionEvent_02::OnClick_Change() {
 
 void UIListItem_CollectionEvent_02::OnClick_ChangeDis() {
     CollectToast("Txt_Not_Enough_Exchange_Point");
+}
+
+void UIListItem_CollectionEvent_02::OnClick_ExchangeIcon1() {
+    if (ItemID1 > 0) MiniGameKit::ShowCurrencyInfo(ItemID1);
+}
+
+void UIListItem_CollectionEvent_02::OnClick_ExchangeIcon2() {
+    if (ItemID2 > 0) MiniGameKit::ShowCurrencyInfo(ItemID2);
 }
 
 void UIListItem_EventPackage_Type101::Initialize(const std::shared_ptr<qoDB::EventInfo>& info) {
@@ -629,6 +697,18 @@ void UIListItem_EventPackage_Type101::SetBalloon(bool exchanged) {
 
 std::string UIListItem_EventPackage_Type101::BalloonText() const {
     return uBalloon ? uBalloon->text() : std::string();
+}
+
+void UIListItem_EventPackage_Type101::OnClick_Info1() {
+    ShowSeasonCurrencyPlaces(seasonId, 0);
+}
+
+void UIListItem_EventPackage_Type101::OnClick_Info2() {
+    ShowSeasonCurrencyPlaces(seasonId, 1);
+}
+
+void UIListItem_EventPackage_Type101::OnClick_Info3() {
+    ShowStackPointPlaces(seasonId);
 }
 
 void UIListItem_EventPackage_Type101::OnDestroy() {

@@ -46,6 +46,9 @@ SocketManager* Socket();
 int64_t Coin(const qoDB::EventCoinList& coins, int32_t currencyId);
 // The amount label of an event currency: short form, red below 1.
 void SetCoinLabel(engine::ui::UILabel* label, int64_t amount);
+// The information buttons of an event currency: where it is obtained, and what it is.
+void ShowCurrencyPlaces(int32_t currencyId);
+void ShowCurrencyInfo(int32_t currencyId);
 // The rewards of a reply's list in the reward result popup (the rewards are already the player's).
 void ShowRewards(const SocketJSONObject::Ptr& list);
 // The random source of the mini-games: a uniform integer in [lo, hi]; tests fix it.
@@ -68,11 +71,13 @@ public:
     engine::Ref<engine::GameObject> ReceiveBtn, MoveBtn, MoveDisBtn, CompleteBtn;
     std::shared_ptr<qoDB::UserCollectExchangeInfo> uInfo;
     std::function<void(UIListItem_CollectionEvent_01*)> onReceive, onMove;
+    int32_t ItemID1 = -1;  // the step's point currency
 
     void Initialize(int32_t index, const std::shared_ptr<qoDB::UserCollectExchangeInfo>& info);
     void UpdateData();
     void OnClick_Receive();
     void OnClick_Move();
+    void OnClick_ExchangeIcon();
 };
 
 class UIListItem_EventPackage_Type100 : public UIListItem_EventPackage {
@@ -88,6 +93,10 @@ public:
     void ReceiveAll_OnClick();
     void ReceiveAll_Dis_OnClick();
     void OnClick_StackPoint_Reward();
+    // Where the first and second currency and the stack point are obtained.
+    void OnClick_Info1();
+    void OnClick_Info2();
+    void OnClick_Info3();
     void SelectReceive(UIListItem_CollectionEvent_01* row);
     // The go button: where the row's step is played (the spell summon only once it is open).
     void SelectMove(UIListItem_CollectionEvent_01* row);
@@ -131,12 +140,15 @@ public:
     engine::Ref<engine::GameObject> Goods2, gPlus, Btn_Change, Btn_Change_Dis, Btn_Change_Complete;
     std::shared_ptr<qoDB::UserCollectExchangeShopInfo> uInfo;
     std::function<void(UIListItem_CollectionEvent_02*)> onExchange;
+    int32_t ItemID1 = -1, ItemID2 = -1;  // the currencies the exchange costs
 
     void Initialize(const std::shared_ptr<qoDB::CollectEventShopInfo>& shop,
                     const std::shared_ptr<qoDB::UserCollectExchangeShopInfo>& info);
     void UpdateData();
     void OnClick_Change();
     void OnClick_ChangeDis();
+    void OnClick_ExchangeIcon1();
+    void OnClick_ExchangeIcon2();
 
 private:
     std::shared_ptr<qoDB::CollectEventShopInfo> shop_;
@@ -155,6 +167,9 @@ public:
     void RefreshData();
     void SetBalloon(bool exchanged);
     void OnClick_StackPoint_Reward();
+    void OnClick_Info1();
+    void OnClick_Info2();
+    void OnClick_Info3();
     void SelectReceive(UIListItem_CollectionEvent_02* row);
 
     // Affordable: every cost reached.
