@@ -23,6 +23,7 @@
 #include "net/ContentRequests.h"
 #include "net/SocketRequests.h"
 #include "screens/equipment/UIListItem_AddAbility.h"
+#include "screens/equipment/UIListItem_InventoryEquip.h"
 #include "screens/equipment/UIListItem_Inventory_Stat.h"
 #include "screens/lobby/LobbyNavigation.h"
 #include "screens/lobby/LobbyUi.h"
@@ -152,6 +153,10 @@ void ItemPopupBuildEquipPopup(GameObject& root) {
     p->grid_CurrentStat = Build::At(Build::Grid(root, "grid_CurrentStat", 100, 24, 1), {-180, 215, 0})->gameObject();
     p->sv_EquipList = Build::Grid(root, "sv_EquipList", 400, 70)->gameObject();
     p->obj_NoEquipList = LobbyUi::Hidden(Build::Child(&root, "obj_NoEquipList"));
+    if (UIListItem_InventoryEquip* unit = UIListItem_InventoryEquip::Make(&root)) {
+        unit->transform()->set_localPosition({200, 200, 0});
+        p->unitRow = unit;
+    }
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIItemEquipPopup::OnClick_Exit, 50, 50), {450, 300, 0});
 }
 
@@ -302,6 +307,7 @@ void UIItemEquipPopup::Initialize(EquipPtr data, int32_t unitID, EUtil::Equipmen
     _type = type;
     SetEquipItem(_currentEquipData);
     SetEquipList();
+    if (UIListItem_InventoryEquip* unit = unitRow.get()) unit->SetInventoryEquipInfo(UnitStat::GetUnitInfo_(unitID));
     if (engine::ui::UISprite* icon = spr_WeaponIcon.get()) icon->set_spriteName(SlotIcon(type));
 }
 

@@ -51,6 +51,8 @@ public:
     void OnClick_EquipChange();
 };
 
+class UIListItem_InventoryEquip;
+
 class UIItemEquipPopup : public UIPopupBase<UIItemEquipPopup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIItemEquipPopup"};
@@ -60,6 +62,8 @@ public:
     // The worn item's own stats, beside its icon.
     engine::Ref<engine::GameObject> grid_CurrentStat;
     engine::Ref<engine::ui::UISprite> spr_WeaponIcon;  // the slot's icon
+    // The unit whose slot is being filled, with the items it wears.
+    engine::Ref<UIListItem_InventoryEquip> unitRow;
     int32_t _unitID = 0;
     EquipPtr _currentEquipData;
     EUtil::EquipmentType _type = EUtil::EquipmentType::None;

@@ -15,6 +15,7 @@
 #include "data/UnitDataBase.h"
 #include "data/qoLocalization.h"
 #include "diagnostics/Debug.h"
+#include "state/UnitFormulas.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/Templates.h"
@@ -86,10 +87,11 @@ void BuildCard(GameObject& root) {
     card->restriction = engine::ui::UIDragDropItem::Restriction::Horizontal;
     card->equip = Build::Child(root, "equip");
     card->equip->SetActive(false);
-    // The name across the middle, the level and grade under it, the skill counter in the corner.
-    card->label_Name = Build::At(Build::Label(root, "label_Name", "", 16, 100), Vector3(0, 8, 0))->gameObject();
-    card->label_Level = Build::At(Build::Label(root, "label_Level", "", 18), Vector3(-30, -36, 0))->gameObject();
-    card->obj_Grade = Build::At(Build::Label(root, "obj_Grade", "", 18), Vector3(30, -36, 0))->gameObject();
+    card->texture_Ch = Build::At(Build::Texture(root, "texture_Ch", 64, 64, 3), Vector3(0, 16, 0));
+    // The portrait on top, the name under it, the level and grade at the bottom, the skill counter in the corner.
+    card->label_Name = Build::At(Build::Label(root, "label_Name", "", 14, 100), Vector3(0, -24, 0))->gameObject();
+    card->label_Level = Build::At(Build::Label(root, "label_Level", "", 16), Vector3(-30, -43, 0))->gameObject();
+    card->obj_Grade = Build::At(Build::Label(root, "obj_Grade", "", 16), Vector3(30, -43, 0))->gameObject();
     card->obj_LevelUp = Build::Child(root, "obj_LevelUp");
     card->obj_UpGrade = Build::Child(root, "obj_UpGrade");
     card->label_Stat_SC = Build::At(Build::Label(root, "label_Stat_SC", "", 18), Vector3(38, 36, 0))->gameObject();
@@ -591,8 +593,18 @@ void UIListItem_Ch_Mayhem::Init(std::shared_ptr<qoDB::Unitinfo> info, int32_t co
     if (auto* l = label_Level.get() ? label_Level->GetComponent<engine::ui::UILabel>() : nullptr)
         l->set_text((chInfo->IsSync ? "[00FF00]" : "[FFFFFF]") + std::to_string(chInfo->SyncLevel()) + "[-]");
     SetEquip(false);
+    SetChIcon();
     SetChGrade();
     SetSkillStat();
+}
+
+void UIListItem_Ch_Mayhem::SetChIcon() {
+    engine::ui::UITexture* tex = texture_Ch.get();
+    if (!tex || !chInfo) return;
+    const std::string name =
+        UnitFormulas::GetUnitIconString(chInfo->UnitID, EUtil::CostumeCheck::IdCheck, costumeId, chInfo->IsMonster, "") + "_S";
+    tex->mainTexture = UI::LoadTexture("icon", name);
+    if (!tex->mainTexture) Debug::Log("<color=red>textureName = >" + name + "</color>", DLogType::Log);
 }
 
 void UIListItem_Ch_Mayhem::SetChGrade() {

@@ -22,6 +22,10 @@
 #include "state/UserDeckSlot.h"
 #include "ui/framework/UIPopupBase.h"
 
+namespace engine::ui {
+class UITexture;
+}
+
 namespace qoDB {
 class Unitinfo;
 }
@@ -103,6 +107,8 @@ public:
     void Init(std::shared_ptr<qoDB::Unitinfo> info, int32_t costume);
     void SetEquip(bool equip);
     // The grade badge and the level-up and grade-up marks (from the unit's elevate row).
+    // The unit's small icon; a missing texture is logged.
+    void SetChIcon();
     void SetChGrade();
     // The real-time trigger and value of the unit's skill (trigger 20 takes the configured pair).
     void SetSkillStat();
@@ -121,6 +127,7 @@ public:
     engine::Ref<engine::GameObject> equip, label_Level, obj_Grade, obj_LevelUp, obj_UpGrade, label_Stat_SC, label_Name;
     // The card's two panels, the holder of the model shown while dragged, and that model.
     engine::Ref<engine::GameObject> obj_MainPanel, obj_DepthHigh, obj_MeshChar, obj_Mesh3d;
+    engine::Ref<engine::ui::UITexture> texture_Ch;
     std::string szPath;
     int32_t actionTypeRT = 0;
     int32_t actionValueRT = 0;

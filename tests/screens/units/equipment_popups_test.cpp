@@ -22,6 +22,7 @@
 #include "ui/widgets/UIListItem_ItemComponent.h"
 #include "net/EconomyRequests.h"
 #include "screens/equipment/UIItemPopups.h"
+#include "screens/equipment/UIListItem_InventoryEquip.h"
 #include "screens/equipment/UIListItem_Inventory_Stat.h"
 #include "screens/units/UIUnitList.h"
 #include "state/EquipmentItem.h"
@@ -250,6 +251,24 @@ TEST_F(EquipmentPopupsTest, CandidatesShowTheirStatsAgainstTheWornItem) {
     p->Initialize(nullptr, 1002, ET::Attack);  // an empty slot: plain stats, nothing to compare with
     EXPECT_TRUE(stats(p->grid_CurrentStat.get()).empty());
     EXPECT_EQ(stats(p->rows.front()->grid_Stat.get()).front().find('('), std::string::npos);
+}
+
+TEST_F(EquipmentPopupsTest, ThePopupShowsTheUnitWithTheItemsItWears) {
+    Item(7, 9002, 1002);
+    UIItemEquipPopup* p = UIItemEquipPopup::Open(nullptr, 1002, ET::Defense);
+    ASSERT_TRUE(p && p->unitRow);
+    UIListItem_InventoryEquip* unit = p->unitRow.get();
+    const auto row = UnitDataBase::GetUnitMetaData(1002);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(unit->label_Name->text(), qoLocalization::Get(row->NameID));
+    EXPECT_EQ(unit->obj_Unit->activeSelf(), !t->GetUnit(1002)->IsLeader);
+    EXPECT_EQ(unit->equipmentItemAttack, 9002);
+    EXPECT_TRUE(unit->equipAttack.root->activeSelf());
+    EXPECT_EQ(unit->equipmentItemDefense, 0);  // the slot being filled is empty
+    EXPECT_FALSE(unit->equipDefense.root->activeSelf());
+    unit->EquipItemDefense_OnClick();  // an empty slot's tap is only logged
+    p->Initialize(nullptr, 0, ET::Defense);  // no such unit: no worn items
+    EXPECT_FALSE(unit->equipAttack.root->activeSelf());
 }
 
 TEST_F(EquipmentPopupsTest, NoCandidateShowsItsMarker) {
