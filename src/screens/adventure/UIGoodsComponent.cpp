@@ -37,6 +37,12 @@ int32_t Owned(int32_t ticket) {
 std::optional<TicketData> Row(int32_t ticket) {
     return ItemListDatabase::HasInstance() ? ItemListDatabase::I().GetTicketData(ticket) : std::nullopt;
 }
+// A display row without a name or description key has no text to look up (a charge ticket's row
+// often names only its picture): its label stays empty.
+std::string TextOf(const std::string& key) {
+    return key.empty() ? std::string() : qoLocalization::Get(key);
+}
+
 std::optional<ExtraItemData> Display(EUtil::ItemType type, int32_t id) {
     return ExtraItemDataBase::HasInstance() ? ExtraItemDataBase::I().GetData(type, id) : std::nullopt;
 }
@@ -107,14 +113,14 @@ void UIGoodsComponent::Init(int32_t ticketID, int32_t chargeTicketID, TicketItem
     if (const auto d = Display(EUtil::ItemType::Ticket, static_cast<int32_t>(item))) {
         for (auto* icon : {icon_Ticket.get(), icon_TicketInfo.get()})
             if (icon) icon->set_spriteName(d->spriteName);
-        SetText(label_TicketInfoTitle.get(), qoLocalization::Get(d->nameKey));
-        SetText(label_TicketInfoDesc.get(), qoLocalization::Get(d->descKey));
+        SetText(label_TicketInfoTitle.get(), TextOf(d->nameKey));
+        SetText(label_TicketInfoDesc.get(), TextOf(d->descKey));
     }
     if (const auto d = Display(EUtil::ItemType::ChargeTicket, chargeTicketID); d && icon_ChargeTicket) {
         for (auto* icon : {icon_ChargeTicket.get(), icon_TicketChargeInfo.get()})
             if (icon) icon->set_spriteName(d->spriteName);
-        SetText(label_TicketChargeInfoTitle.get(), qoLocalization::Get(d->nameKey));
-        SetText(label_TicketChargeInfoDesc.get(), qoLocalization::Get(d->descKey));
+        SetText(label_TicketChargeInfoTitle.get(), TextOf(d->nameKey));
+        SetText(label_TicketChargeInfoDesc.get(), TextOf(d->descKey));
     }
     UpdateCharge();
     OnClick_ChargeTime();
