@@ -64,7 +64,9 @@ Family FamilyOf(const std::string& name) {
         n == "store_bg" || n == "store_cash_bg" || n == "store_price_bar" || n == "store_time_bar" ||
         n == "store_title_bar" || n.starts_with("img_cash_bg") ||
         // the light plate of a ticket counter, under its dark figures; a bingo card's cell
-        n == "goods_bar" || n == "bingo_cell")
+        n == "goods_bar" || n == "bingo_cell" ||
+        // the events screen's backdrop
+        n == "event_bg")
         return Family::Window;
     // A list row's other looks: selected, received.
     if (n == "listitem_select" || n == "listitem_received") return Family::Window;
@@ -524,6 +526,7 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
                              : n == "tooltip_bg" ? Rgb{0.16, 0.17, 0.22}
                              : n == "listitem_select" ? Rgb{0.3, 0.36, 0.52}
                              : n == "listitem_received" ? Rgb{0.2, 0.21, 0.24}
+                             : n == "event_bg"   ? Rgb{0.21, 0.15, 0.27}
                              : Has(n, "list")    ? Rgb{0.22, 0.25, 0.34}
                                                  : Rgb{0.18, 0.2, 0.28};
             RoundRect(cr, 2, 2, w - 4, h - 4, 10);

@@ -141,7 +141,7 @@ void BuildBattleResult(GameObject& root) {
         grid->pivot = Pivot::Center;
         UILayout::Place(stars, {0.0f, kStarsY, 0.0f});
     }
-    UILayout::Place(label("label_Score"), {2.0f * kStarCell, kStarsY, 0.0f});
+    UILayout::Anchor(label("label_Score"), Pivot::Left, {2.0f * kStarCell, kStarsY}, {}, {});
     // The rewards of each kind of battle in a grid of four a line, centred.
     for (const char* name : {"grid_RewardPve", "grid_RewardDungeon", "grid_RewardFreeBattle", "sv_RewardInventory",
                              "sv_LosePvpReward", "grid_GuildRaidRward", "grid_WorldRaidRward"}) {
@@ -188,6 +188,8 @@ void BuildBattleResult(GameObject& root) {
     for (const auto& [name, x, y] : raidLines) UILayout::Place(child(name), {x, y, 0.0f});
     UILayout::Anchor(Build::Label(child("label_Level"), "Caption", "Lv.", 20), Pivot::Right, {-6.0f, 0.0f}, {}, {});
     UILayout::Anchor(Build::Label(child("label_exp"), "Caption", "EXP", 20), Pivot::Right, {-6.0f, 0.0f}, {}, {});
+    // The score a battle without stars shows stands after its caption, not as a lone number.
+    UILayout::Anchor(Build::Label(child("label_Score"), "Caption", "Score", 20), Pivot::Right, {-6.0f, 0.0f}, {}, {});
     // Each button in its own place, so a touch reaches the one it is aimed at.
     struct Btn {
         const char* name;

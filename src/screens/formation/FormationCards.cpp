@@ -35,7 +35,7 @@ void Face(GameObject& root, int32_t width, int32_t height, int32_t depth, const 
 void BuildSlot(GameObject& root, int32_t width, int32_t height) {
     root.set_layer(Build::kUILayer);
     auto* slot = root.AddComponent<UIListItem_Slot>();
-    Face(root, width, height, 1, "slot_empty");
+    Face(root, width, height, 1, "Frame_Empty");
     root.AddComponent<engine::ui::UIDragDropContainer>();
     GameObject* lock = Build::Button(root, "Lock", {}, slot, &UIListItem_Slot::OnClick_BtnLock, width, height, 5)
                            ->gameObject();

@@ -66,8 +66,8 @@ GameObject* Labelled(GameObject& parent, const char* name, Vector3 at) {
 
 template <class M>
 GameObject* Btn(GameObject* parent, const char* name, const char* caption, UIFormation* f, M method,
-                Vector3 at) {
-    auto* b = Build::Button(parent, name, caption, f, method, 150, 56, 3);
+                Vector3 at, int32_t width = 150) {
+    auto* b = Build::Button(parent, name, caption, f, method, width, 56, 3);
     b->transform()->set_localPosition(at);
     return b->gameObject();
 }
@@ -229,11 +229,15 @@ void BuildFormation(GameObject& root) {
     f->obj_BtnAutoEquip = Group(*editRow, "obj_BtnAutoEquip", Vector3(-300, -330, 0));
     f->btn_AutoFormation = Btn(f->obj_BtnAutoEquip.get(), "btn_AutoFormation", "Auto", f,
                                &UIFormation::AutoFormation_OnClick, Vector3(0, 0, 0));
-    f->btn_LoadTeam = Btn(showRow, "btn_LoadTeam", "Import", f, &UIFormation::OnClick_LoadTeam, Vector3(-500, -260, 0));
-    f->btn_ExportTeam = Btn(showRow, "btn_ExportTeam", "Export", f, &UIFormation::OnClick_ExportTeam, Vector3(-330, -260, 0));
+    // The row under the list, right of the board's slots (whose last line reaches down to it) and
+    // left of the condition button.
+    f->btn_LoadTeam =
+        Btn(showRow, "btn_LoadTeam", "Import", f, &UIFormation::OnClick_LoadTeam, Vector3(-290, -260, 0), 130);
+    f->btn_ExportTeam =
+        Btn(showRow, "btn_ExportTeam", "Export", f, &UIFormation::OnClick_ExportTeam, Vector3(-150, -260, 0), 130);
     f->btn_EnemySkillShow = Btn(&root, "btn_EnemySkillShow", "Enemy", f, &UIFormation::OnClick_EnemySkillShow,
-                                Vector3(-100, -260, 0));
-    Btn(&root, "btn_AutoAlarm", "Auto?", f, &UIFormation::OnClick_AutoAlarm, Vector3(100, -260, 0));
+                                Vector3(0, -260, 0));
+    Btn(&root, "btn_AutoAlarm", "Auto?", f, &UIFormation::OnClick_AutoAlarm, Vector3(150, -260, 0));
     GameObject* empties = Group(root, "MySlots_EmptyAble", Vector3(-560, 260, 0));
     for (int i = 1; i <= 10; ++i) {
         GameObject* m = Build::Child(empties, "Empty_" + std::to_string(i));

@@ -115,7 +115,7 @@ void BuildMayhem(GameObject& root) {
     for (int32_t i = 1; i <= UIFormationMayhem::kMaxUnitCount; ++i) {
         auto* pos = Build::Widget(f->board.get(), std::to_string(i), 120, 120, 1);
         GameObject* go = pos->gameObject();
-        Build::Sprite(go, "Frame", "slot_empty", 116, 116, 0);
+        Build::Sprite(go, "Frame", "Frame_Empty", 116, 116, 0);
         go->transform()->set_localPosition(
             Vector3(static_cast<float>(((i - 1) % 5) * 130), static_cast<float>(-((i - 1) / 5) * 130), 0));
         Build::Collider(go);

@@ -100,9 +100,9 @@ void BuildDonation(GameObject& root) {
     p->uGetItemLabel1 = Build::At(Build::Label(root, "uGetItemLabel1", "", 16), {360, 50, 0});
     Build::At(Build::Button(root, "btn_Info", "?", p, &UIGuildDonationPopup::OnClick_Info, 36, 36, 3), {-120, 290, 0});
     Build::At(Build::Button(root, "btn_LeftItemInfo", "?", p, &UIGuildDonationPopup::OnClick_LeftItemInfo, 30, 30, 3),
-              {460, 150, 0});
+              {440, 150, 0});  // after the amount, clear of its caption
     Build::At(Build::Button(root, "btn_RightItemInfo", "?", p, &UIGuildDonationPopup::OnClick_RightItemInfo, 30, 30, 3),
-              {460, 50, 0});
+              {440, 50, 0});
     Build::At(Build::Button(root, "Btn_Rank", qoLocalization::Get("Txt_Ranking"), p, &UIGuildDonationPopup::OnClick_Rank, 160, 46, 3),
               {360, -150, 0});
     p->Btn_Donation = Build::At(Build::Button(root, "Btn_Donation", qoLocalization::Get("Txt_Guild_Donation"), p,

@@ -404,6 +404,8 @@ public:
         label_Seq2ExpenceCountDis;
     engine::Ref<engine::ui::UISprite> spr_Seq1CurrencyGoodsIcon, spr_Seq1CurrencyDisGoodsIcon, spr_Seq2CurrencyGoodsIcon,
         spr_Seq2CurrencyDisGoodsIcon;
+    // The coin the player holds, before its count; and the same coin by the gauge.
+    engine::Ref<engine::ui::UISprite> spr_CurrentGoodsIcon, gauge_EventCurrencyIcon;
     engine::Ref<engine::GameObject> obj_CompleteBingo;  // over the board once no cell is closed
     engine::Ref<engine::ui::UISlider> gaugeBar;
     std::vector<engine::Ref<engine::ui::UILabel>> cells;

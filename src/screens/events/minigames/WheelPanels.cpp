@@ -674,10 +674,13 @@ UIListItem_EventPackage_Type112::CellFx BingoFx(GameObject* parent, const std::s
 void BuildBingoPanel(GameObject& root) {
     auto* p = EventPanelFrame<UIListItem_EventPackage_Type112>(root);
     p->uGoodsCnt = Build::At(Build::Label(root, "uGoodsCnt", "0", 18), {-300, 170, 0});
+    p->spr_CurrentGoodsIcon = Build::At(Build::Sprite(root, "spr_CurrentGoodsIcon", "Icon_EventCoin", 28, 28, 3), {-345, 170, 0});
     p->uStage = Build::At(Build::Label(root, "uStage", "", 18), {0, 170, 0});
     p->uLines = Build::At(Build::Label(root, "uLines", "", 14), {250, 120, 0});
     p->uGauge = Build::At(Build::Label(root, "uGauge", "", 14), {250, 90, 0});
     p->gaugeBar = Build::At(Build::Slider(root, "gaugeBar", 220, 16, 2), {250, 66, 0});
+    p->gauge_EventCurrencyIcon =
+        Build::At(Build::Sprite(root, "gauge_EventCurrencyIcon", "Icon_EventCoin", 20, 20, 3), {205, 90, 0});
     GameObject* board = Build::At(Build::Child(root, "tr_BingoPanel")->transform(), {-150, -20, 0})->gameObject();
     // Icons drawn small: a reward under each ball, one per line and one per gauge step.
     auto smallIcon = [](GameObject* parent, const std::string& name, engine::Vector3 at) {
@@ -890,7 +893,7 @@ void UIListItem_EventPackage_Type112::InitEventCurrencyInfoSetting() {
     if (currencies.empty()) return;  // the template's icon stays
     const std::string sprite = UnitFormulas::GetItemSprite(EUtil::ItemType::Currency, currencies.front().value);
     for (const auto& icon : {spr_Seq1CurrencyGoodsIcon, spr_Seq1CurrencyDisGoodsIcon, spr_Seq2CurrencyGoodsIcon,
-                             spr_Seq2CurrencyDisGoodsIcon})
+                             spr_Seq2CurrencyDisGoodsIcon, spr_CurrentGoodsIcon, gauge_EventCurrencyIcon})
         if (icon) icon->set_spriteName(sprite);
 }
 

@@ -56,7 +56,9 @@ void BuildStoreCash(GameObject& root) {
     p->storeBanner = UIStoreBanner::Make(p->gRecommendBanner.get());
     p->gRecommendBanner->SetActive(false);
     p->gridStorerightRecommend = Build::At(Build::Grid(right, "gridStorerightRecommend", 290, 170, 3), {-290, -20, 0});
-    p->gridStoreright = Build::At(Build::Grid(right, "gridStoreright", 290, 320, 0), {-300, 130, 0});
+    // Far enough right that a large row (a costume package, twice a column wide, centred on the
+    // first column) clears the tab column.
+    p->gridStoreright = Build::At(Build::Grid(right, "gridStoreright", 290, 320, 0), {-200, 130, 0});
     p->gridPackage = Build::At(Build::Grid(right, "gridPackage", 580, 170, 1), {0, 200, 0});
     p->gridSeasonPass = Build::At(Build::Grid(right, "gridSeasonPass", 580, 220, 1), {0, 160, 0});
     p->gReset = Build::At(Build::Child(root, "gReset"), {100, -300, 0});
