@@ -285,7 +285,188 @@ void Fill(cairo_t* cr, Rgb c, double shade = 1.0) {
     cairo_stroke(cr);
 }
 
+// A sky: a vertical blend from its top colour to its bottom one over the whole picture.
+void Sky(cairo_t* cr, double w, double h, Rgb top, Rgb bottom) {
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgb(sky, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(sky, 1, bottom.r, bottom.g, bottom.b);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_set_source(cr, sky);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sky);
+}
+
+// ---- the story stage's art: its figures, dialogue box, name plate, scenes and banners ----------
+
+// A standing character of the story stage, "story_actor_<key>": hair, face, tunic and cloak in
+// the colours of the key, so each speaker is told apart at a glance.
+void StoryFigure(cairo_t* cr, const std::string& key, double w) {
+    const uint32_t k = Hash(key);
+    const Rgb tunic = Hue(k % 360, 0.55, 0.7), cloak = Hue((k >> 7) % 360, 0.5, 0.45),
+              hair = Hue((k >> 13) % 360, 0.5, 0.4), skin{0.96, 0.82, 0.7}, boots{0.3, 0.22, 0.18};
+    const double cx = w / 2;
+    // the cloak behind, the legs, the tunic
+    cairo_move_to(cr, cx - 70, 150);
+    cairo_line_to(cr, cx + 70, 150);
+    cairo_line_to(cr, cx + 100, 400);
+    cairo_line_to(cr, cx - 100, 400);
+    cairo_close_path(cr);
+    Fill(cr, cloak);
+    for (const double side : {-1.0, 1.0}) {
+        RoundRect(cr, cx + side * 30 - 22, 330, 44, 150, 12);
+        Fill(cr, Rgb{0.3, 0.3, 0.38});
+        RoundRect(cr, cx + side * 30 - 26, 450, 52, 50, 10);
+        Fill(cr, boots);
+        // the arms, the hands
+        cairo_save(cr);
+        cairo_translate(cr, cx + side * 78, 175);
+        cairo_rotate(cr, -side * 0.15);
+        RoundRect(cr, -20, 0, 40, 170, 18);
+        Fill(cr, tunic, 0.85);
+        cairo_arc(cr, 0, 178, 18, 0, 2 * M_PI);
+        Fill(cr, skin);
+        cairo_restore(cr);
+    }
+    RoundRect(cr, cx - 66, 150, 132, 210, 30);
+    Fill(cr, tunic);
+    RoundRect(cr, cx - 66, 300, 132, 22, 6);  // the belt
+    Fill(cr, Rgb{0.45, 0.3, 0.18});
+    // the head: hair behind, the face, eyes, mouth, the fringe
+    cairo_arc(cr, cx, 88, 70, 0, 2 * M_PI);
+    Fill(cr, hair);
+    cairo_arc(cr, cx, 96, 56, 0, 2 * M_PI);
+    Fill(cr, skin);
+    for (const double side : {-1.0, 1.0}) {
+        cairo_arc(cr, cx + side * 20, 100, 7, 0, 2 * M_PI);
+        cairo_set_source_rgb(cr, 0.15, 0.15, 0.22);
+        cairo_fill(cr);
+    }
+    cairo_arc(cr, cx, 120, 14, 0.2 * M_PI, 0.8 * M_PI);
+    cairo_set_source_rgb(cr, 0.6, 0.25, 0.25);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    cairo_move_to(cr, cx - 62, 84);
+    cairo_curve_to(cr, cx - 50, 30, cx + 50, 30, cx + 62, 84);
+    cairo_curve_to(cr, cx + 30, 60, cx - 30, 60, cx - 62, 84);
+    cairo_close_path(cr);
+    Fill(cr, hair);
+}
+
+// A framed panel: the dark face, a gold rim and a thin inner line, kept at the panel's own shape.
+void StoryPanel(cairo_t* cr, double w, double h, Rgb face, double alpha, double rim) {
+    RoundRect(cr, rim / 2 + 1, rim / 2 + 1, w - rim - 2, h - rim - 2, 14);
+    cairo_set_source_rgba(cr, face.r, face.g, face.b, alpha);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.86, 0.7, 0.36);
+    cairo_set_line_width(cr, rim);
+    cairo_stroke(cr);
+    RoundRect(cr, rim + 6, rim + 6, w - 2 * rim - 12, h - 2 * rim - 12, 10);
+    cairo_set_source_rgba(cr, 0.86, 0.7, 0.36, 0.45);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+}
+
+// A story scene: sky, far hills and what the place shows (stalls of a market, a river with its
+// bridge), so a background reads as somewhere.
+void StoryScene(cairo_t* cr, const std::string& name, double w, double h) {
+    const bool dusk = Has(Lower(name), "03") || Has(Lower(name), "back");
+    Sky(cr, w, h, dusk ? Rgb{0.3, 0.25, 0.5} : Rgb{0.5, 0.72, 0.95}, dusk ? Rgb{0.95, 0.6, 0.45} : Rgb{0.92, 0.9, 0.8});
+    cairo_arc(cr, w * 0.82, h * 0.3, 34, 0, 2 * M_PI);  // the sun, low at dusk
+    cairo_set_source_rgb(cr, 1.0, dusk ? 0.62 : 0.9, dusk ? 0.35 : 0.5);
+    cairo_fill(cr);
+    cairo_arc(cr, 150, h * 0.62 + 90, 200, M_PI, 2 * M_PI);
+    cairo_arc(cr, 480, h * 0.66 + 100, 220, M_PI, 2 * M_PI);
+    cairo_set_source_rgb(cr, dusk ? 0.32 : 0.45, dusk ? 0.36 : 0.62, dusk ? 0.4 : 0.45);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0, h * 0.62, w, h * 0.38);
+    cairo_set_source_rgb(cr, dusk ? 0.35 : 0.62, dusk ? 0.42 : 0.56, dusk ? 0.3 : 0.42);
+    cairo_fill(cr);
+    if (Has(Lower(name), "02")) {
+        // the market's stalls: awnings striped in two colours over their counters
+        for (int i = 0; i < 4; ++i) {
+            const double x = 30 + i * 155, y = h * 0.48;
+            const Rgb a = Hue(i * 80 + 10, 0.6, 0.85);
+            RoundRect(cr, x + 10, y + 40, 110, 70, 4);
+            Fill(cr, Rgb{0.55, 0.38, 0.24});
+            for (int s = 0; s < 5; ++s) {
+                cairo_rectangle(cr, x + s * 26, y, 26, 40);
+                cairo_set_source_rgb(cr, s % 2 ? 0.97 : a.r, s % 2 ? 0.95 : a.g, s % 2 ? 0.9 : a.b);
+                cairo_fill(cr);
+            }
+            RoundRect(cr, x + 20, y + 50, 30, 20, 4);
+            Fill(cr, Hue(i * 50 + 30, 0.7, 0.8));
+        }
+    } else if (dusk) {
+        // the river and its stone bridge
+        cairo_rectangle(cr, 0, h * 0.74, w, h * 0.14);
+        cairo_set_source_rgb(cr, 0.3, 0.45, 0.7);
+        cairo_fill(cr);
+        cairo_move_to(cr, 120, h * 0.74);
+        cairo_curve_to(cr, 220, h * 0.5, 420, h * 0.5, 520, h * 0.74);
+        cairo_line_to(cr, 490, h * 0.74);
+        cairo_curve_to(cr, 400, h * 0.58, 240, h * 0.58, 150, h * 0.74);
+        cairo_close_path(cr);
+        Fill(cr, Rgb{0.62, 0.58, 0.55});
+    }
+}
+
+// A character story's small banner: the unit's colour fading across the row, a figure at its
+// right end, no text (the row writes its own lines over it).
+void StoryBanner(cairo_t* cr, const std::string& name, double w, double h) {
+    const uint32_t k = Hash(name);
+    const Rgb c = Hue(k % 360, 0.5, 0.55);
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, w, 0);
+    cairo_pattern_add_color_stop_rgb(fade, 0, 0.12, 0.13, 0.2);
+    cairo_pattern_add_color_stop_rgb(fade, 1, c.r, c.g, c.b);
+    RoundRect(cr, 2, 2, w - 4, h - 4, 10);
+    cairo_set_source(cr, fade);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(fade);
+    cairo_set_source_rgb(cr, 0.86, 0.7, 0.36);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, w - 70, 6);
+    cairo_scale(cr, (h - 8) / 500.0, (h - 8) / 500.0);
+    StoryFigure(cr, name, 200);
+    cairo_restore(cr);
+}
+
+// Draws a story name into a surface of its own size; false when the name is none of them.
+bool DrawStory(const std::string& name, const std::filesystem::path& file) {
+    const std::string n = Lower(name);
+    int w = 0, h = 0;
+    if (n.starts_with("story_actor_")) w = 280, h = 520;
+    else if (n == "story_dialogue_bg") w = 1280, h = 190;
+    else if (n == "story_dialogue_bg_narration") w = 1280, h = 160;
+    else if (n == "story_nameplate") w = 260, h = 48;
+    // (the first scene and its black form keep the landscape of the maps)
+    else if (n.starts_with("story_bg_") && !n.starts_with("story_bg_01")) w = 640, h = 360;
+    else if (n.starts_with("img_charstory_") && n.ends_with("_s")) w = 300, h = 80;
+    else return false;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(s);
+    if (n.starts_with("story_actor_")) {
+        StoryFigure(cr, name.substr(12), w);
+    } else if (n == "story_dialogue_bg") {
+        StoryPanel(cr, w, h, Rgb{0.08, 0.09, 0.16}, 0.9, 4);
+    } else if (n == "story_dialogue_bg_narration") {
+        StoryPanel(cr, w, h, Rgb{0.04, 0.04, 0.08}, 0.75, 2);
+    } else if (n == "story_nameplate") {
+        StoryPanel(cr, w, h, Rgb{0.35, 0.12, 0.14}, 1.0, 3);
+    } else if (n.starts_with("story_bg_")) {
+        StoryScene(cr, name, w, h);
+    } else {
+        StoryBanner(cr, name, w, h);
+    }
+    cairo_destroy(cr);
+    const bool ok = cairo_surface_write_to_png(s, file.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    return ok;
+}
+
 bool Draw(const std::string& name, const std::filesystem::path& file) {
+    if (DrawStory(name, file)) return true;
     Family family = FamilyOf(name);
     // A monster's icon ("Icon_9101_S") is a portrait too: its row names it.
     if ((family == Family::Item || family == Family::Other) && !g_unitNames.OfIcon(name).empty()) family = Family::Unit;
@@ -614,13 +795,8 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
             }
             // A scene: the night sky, its stars, and what the step shows at its middle.
             const bool result = Has(lower, "result");
-            cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h);
-            cairo_pattern_add_color_stop_rgb(sky, 0, result ? 0.28 : 0.05, result ? 0.18 : 0.05, result ? 0.4 : 0.16);
-            cairo_pattern_add_color_stop_rgb(sky, 1, result ? 0.12 : 0.12, result ? 0.08 : 0.06, result ? 0.22 : 0.28);
-            cairo_rectangle(cr, 0, 0, w, h);
-            cairo_set_source(cr, sky);
-            cairo_fill(cr);
-            cairo_pattern_destroy(sky);
+            Sky(cr, w, h, result ? Rgb{0.28, 0.18, 0.4} : Rgb{0.05, 0.05, 0.16},
+                result ? Rgb{0.12, 0.08, 0.22} : Rgb{0.12, 0.06, 0.28});
             for (int i = 0; i < 24; ++i) {
                 const uint32_t k = Hash(name + std::to_string(i));
                 cairo_arc(cr, k % w, (k >> 8) % h, 0.8 + (k >> 16) % 3 * 0.5, 0, 2 * M_PI);

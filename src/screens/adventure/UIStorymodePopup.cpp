@@ -83,11 +83,15 @@ StoryGo StoryPicture(GameObject* parent, const char* name, Vector3 at, int32_t w
 void BuildStoryRow(GameObject& root) {
     root.set_layer(Build::kUILayer);
     auto* row = root.AddComponent<UIListItem_Storylist>();
-    row->button = StoryGo(Build::Button(root, "btn_Select", "", row, &UIListItem_Storylist::OnClick_Select, 300, 80, 2)
-                              ->gameObject());
-    row->label_Ch = StoryText(&root, "label_Ch", {0, 22, 0});
-    row->label_Name = StoryText(&root, "label_Name", {0, -4, 0});
-    row->label_Time = StoryText(&root, "label_Time", {0, -30, 0});
+    // The row's backing, the story's small banner over it, and its lines over both.
+    auto* button = Build::Button(root, "btn_Select", "", row, &UIListItem_Storylist::OnClick_Select, 300, 80, 2);
+    button->GetComponent<engine::ui::UISprite>()->set_spriteName("listitem_bg");
+    row->button = StoryGo(button->gameObject());
+    row->tex_Banner = StoryPicture(&root, "tex_Banner", {0, 0, 0}, 296, 76);
+    row->tex_Banner->GetComponent<engine::ui::UISprite>()->set_depth(3);
+    row->label_Ch = StoryText(&root, "label_Ch", {0, 22, 0}, 4);
+    row->label_Name = StoryText(&root, "label_Name", {0, -4, 0}, 4);
+    row->label_Time = StoryText(&root, "label_Time", {0, -30, 0}, 4);
     row->obj_Notice = StoryObj(&root, "obj_Notice");
     row->obj_NewNotice = StoryObj(&root, "obj_NewNotice");
     row->obj_Complete = StoryObj(&root, "obj_Complete");
@@ -116,8 +120,11 @@ void BuildStoryPopup(GameObject& root) {
     p->obj_EventRow = StoryObj(p->obj_Both.get(), "listItem_EventStoryList", true);
     BuildStoryRow(*p->obj_EventRow.get());
     p->grid_NormalListBoth = StoryGo(Build::Grid(p->obj_Both.get(), "grid_NormalListBoth", 0, 90, 1)->gameObject());
+    p->grid_NormalListBoth->transform()->set_localPosition(Vector3(0, -90, 0));  // under the event's row
     p->obj_Sole = StoryObj(&root, "obj_Sole", true);
     p->grid_NormalListSole = StoryGo(Build::Grid(p->obj_Sole.get(), "grid_NormalListSole", 0, 90, 1)->gameObject());
+    // The story list down the left, clear of the story panel and the chapters.
+    for (GameObject* list : {p->obj_Both.get(), p->obj_Sole.get()}) list->transform()->set_localPosition(Vector3(-470, 200, 0));
     p->grid_Chapter = StoryGo(Build::Grid(root, "grid_Chapter", 0, 70, 1)->gameObject());
     p->grid_Chapter->transform()->set_localPosition(Vector3(300, 200, 0));
     p->grid_Rewards = StoryGo(Build::Grid(root, "grid_Rewards", 190, 0, 0)->gameObject());
@@ -251,6 +258,12 @@ void UIListItem_Storylist::Initialize(const StoryInfoPtr& data) {
                                                     unit ? qoLocalization::Get(unit->NameID) : std::string()));
         SetText(label_Name.get(), qoLocalization::Get(row->StoryTitle));
         _enableEnter = !data->IsSample() && (OwnsCharacter(*row) || data->IsEvent());
+        // The banner greys for a story the player cannot enter.
+        if (auto* banner = tex_Banner.get() ? tex_Banner->GetComponent<engine::ui::UISprite>() : nullptr) {
+            banner->set_spriteName(row->SmallBanner);
+            const float tone = _enableEnter ? 1.0f : 0.45f;
+            banner->set_color({tone, tone, tone, 1.0f});
+        }
     }
     toggleEnabled = !data->IsSample();
     Show(label_Time.get(), data->IsEvent());

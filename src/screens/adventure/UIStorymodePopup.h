@@ -31,7 +31,7 @@ class UIStorymodePopup;
 class UIListItem_Storylist : public engine::MonoBehaviour {
 public:
     static constexpr const char* kTemplate = "listitem/ListItem_Storylist_Normal";
-    StoryGo label_Ch, label_Name, label_Time, obj_Notice, obj_NewNotice, obj_Complete, toggle_Select, button;
+    StoryGo label_Ch, label_Name, label_Time, obj_Notice, tex_Banner, obj_NewNotice, obj_Complete, toggle_Select, button;
     StoryInfoPtr _data;
     bool _enableEnter = false;
     bool toggleEnabled = true;

@@ -415,8 +415,8 @@ public:
     static void ResetData();
 };
 
-// The built-in stand-in character template ("story/ActorFigure"): a figure drawn from plain
-// shapes, coloured by the character's name, with the pose animations the nodes name. Characters
+// The built-in stand-in character template ("story/ActorFigure"): the character's standing picture
+// ("story_actor_<key>"), with the pose animations the nodes name. Characters
 // without a shipped template use it during the first tutorial, whose built-in assets hold none.
 inline constexpr std::string_view kActorFigureTemplate = "story/ActorFigure";
 

@@ -48,8 +48,8 @@ bool Holds(const std::vector<engine::Ref<Actor>>& list, const Actor* actor) {
     return std::any_of(list.begin(), list.end(), [actor](const auto& r) { return r.get() == actor; });
 }
 
-// The stand-in figure: head, hair, body, arms and legs as plain shapes under the art root; the
-// colours come from the shapes' names, which carry the character's key (set when it is made).
+// The stand-in figure: one standing picture under the art root, named by the character's key
+// (set when it is made), so each speaker shows as its own drawn figure.
 void BuildActorFigure(GameObject& root) {
     using engine::ui::Build;
     GameObject* art = Build::Child(root, "Art");
@@ -57,17 +57,7 @@ void BuildActorFigure(GameObject& root) {
     skeleton->set_skeletonData(engine::MakeSkeletonData(
         "storyactor", {{"idle", 1.0f}, {"Pose_idle", 1.0f}, {"Pose_idle_none", 1.0f}, {"Pose_idle_Angry", 1.0f},
                        {"Pose_idle_Happy", 1.0f}, {"Pose_idle_Sad", 1.0f}, {"Pose_idle_Surprised", 1.0f}}));
-    struct Shape {
-        const char* name;
-        int32_t w, h;
-        float x, y;
-        int32_t depth;
-    };
-    const Shape shapes[] = {{"Legs", 120, 170, 0, -175, 10},   {"Body", 170, 210, 0, 5, 11},
-                            {"ArmLeft", 44, 190, -108, 0, 10}, {"ArmRight", 44, 190, 108, 0, 10},
-                            {"Head", 110, 120, 0, 175, 12},    {"Hair", 126, 46, 0, 232, 13}};
-    for (const Shape& s : shapes)
-        Build::At(Build::Sprite(art, s.name, "story_actor_figure", s.w, s.h, s.depth), {s.x, s.y, 0.0f});
+    Build::At(Build::Sprite(art, "Figure", "story_actor_figure", 280, 520, 10), {0.0f, -2.0f, 0.0f});
     // Where the story's tutorial view puts a character: standing on the dialogue box.
     auto* preset = root.AddComponent<InitSetting>();
     preset->vUITutoPos = {0.0f, 30.0f, 0.0f};
@@ -78,11 +68,10 @@ void BuildActorFigure(GameObject& root) {
     return true;
 }();
 
-// Gives the stand-in figure's shapes the character's colours.
+// Gives the stand-in figure the character's picture.
 void NameFigure(GameObject* copy, const std::string& key) {
     for (auto* s : copy->GetComponentsInChildren<engine::ui::UISprite>(true))
-        if (s->spriteName() == "story_actor_figure")
-            s->set_spriteName(s->gameObject()->name() == "Head" ? "story_actor_skin" : "story_actor_" + key + "_" + s->gameObject()->name());
+        if (s->spriteName() == "story_actor_figure") s->set_spriteName("story_actor_" + key);
 }
 
 GameObject* LoadCharacter(const std::string& key) {

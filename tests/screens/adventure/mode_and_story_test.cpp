@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "AdventureTestSupport.h"
 #include "data/CostumeDataBase.h"
@@ -143,9 +144,9 @@ protected:
         BattleDataBase::I().InitDataTable(SocketJSONObject::Create(R"({
             "characterStory": [
               {"id": 1, "type": 0, "normalModeGroupId": 10, "challengeModeGroupId": 0, "unitCondition": 1001,
-               "smallBanner": "", "bigBanner": "", "targetUnit": 1001, "storyTitle": "Story_1", "unitelevate": 0},
+               "smallBanner": "Img_CharStory_1001_S", "bigBanner": "", "targetUnit": 1001, "storyTitle": "Story_1", "unitelevate": 0},
               {"id": 2, "type": 0, "normalModeGroupId": 20, "challengeModeGroupId": 0, "unitCondition": 1002,
-               "smallBanner": "", "bigBanner": "", "targetUnit": 1002, "storyTitle": "Story_2", "unitelevate": 0}],
+               "smallBanner": "Img_CharStory_1002_S", "bigBanner": "", "targetUnit": 1002, "storyTitle": "Story_2", "unitelevate": 0}],
             "characterStage": [
               {"groupId": 10, "seq": 1, "rewardCondition": 2, "aiMonsterId": 501, "aiUserId": 0, "winCondition": "",
                "startCutScene": "S1", "endCutScene": "", "chapter": "C1", "chapterTitle": "T1", "rewardGroupId": 0, "storySpine": "", "storySummary": ""},
@@ -183,6 +184,23 @@ TEST_F(StoryListTest, AListOfOneStoryGetsItsFlagsAndItsCompletionMark) {
     EXPECT_TRUE(s.SubComplete);
     EXPECT_TRUE(s.Complete);
     EXPECT_TRUE(p->_storyLists[0]->obj_Complete->activeSelf());
+}
+
+TEST_F(StoryListTest, EachRowShowsItsStorysBannerOverItsBackingAndGreysAStoryThatCannotBeEntered) {
+    UIStorymodePopup::InitUI({Info(1, 10, 1), Info(2, 20, 1)});
+    Frame();
+    UIStorymodePopup* p = UIStorymodePopup::GetInst();
+    ASSERT_EQ(p->_storyLists.size(), 2u);
+    for (const auto& [row, banner, tone] : {std::tuple{p->_storyLists[0].get(), "Img_CharStory_1001_S", 1.0f},
+                                            std::tuple{p->_storyLists[1].get(), "Img_CharStory_1002_S", 0.45f}}) {
+        auto* picture = row->tex_Banner->GetComponent<engine::ui::UISprite>();
+        EXPECT_EQ(picture->spriteName(), banner);
+        EXPECT_FLOAT_EQ(picture->color().r, tone);
+        EXPECT_EQ(row->button->GetComponent<engine::ui::UISprite>()->spriteName(), "listitem_bg");
+        // The lines are drawn over the banner, the banner over the backing.
+        EXPECT_GT(row->label_Name->GetComponent<engine::ui::UILabel>()->depth(), picture->depth());
+        EXPECT_GT(picture->depth(), row->button->GetComponent<engine::ui::UISprite>()->depth());
+    }
 }
 
 TEST_F(StoryListTest, TheOrderIsAStrictWeakOrderingOverTheFlags) {
