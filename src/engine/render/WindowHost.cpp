@@ -31,9 +31,12 @@ struct Window {
     std::deque<SDL_Event> mouse;
 };
 
+// At namespace scope: its empty start is constant, so reading it needs no first-use guard (the
+// headless player asks whether a window is open after every frame).
+std::unique_ptr<Window> openWindow;
+
 std::unique_ptr<Window>& OpenWindow() {
-    static std::unique_ptr<Window> window;
-    return window;
+    return openWindow;
 }
 
 void FollowSize(Window& w) {

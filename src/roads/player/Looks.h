@@ -24,15 +24,44 @@ namespace RoadKit {
 // The targets are those of each rule that may still touch a button (none for the others); a
 // rule's fixed list is read where it is, only a computed target is made for the look. The lists
 // are kept from one look to the next (a look a frame: no allocation once they have grown).
+namespace looks_detail {
+
+inline constexpr uint32_t kNoSlash = ~uint32_t{0};
+// One target of one rule. All of a look's targets stand in one array, rule after rule, so a look
+// reads them in a row instead of a list of its own per rule (the frame between two looks has
+// pushed them out of the caches: each list a look visited was a miss of its own).
+struct Entry {
+    uint32_t name = 0;                     // its first name's place in names
+    uint32_t slash = kNoSlash;             // where its path below that name starts (none: the name alone)
+    uint64_t tree = ~uint64_t{0};          // the tree generation its object was found in (none yet)
+    engine::GameObject* object = nullptr;  // the object its path names
+};
+struct Lists {
+    uint64_t owner = 0;                                  // whose lists these are
+    std::vector<const std::vector<std::string>*> lists;  // per rule
+    std::vector<std::vector<std::string>> made;          // per rule: its computed target
+    std::vector<std::string_view> names;                 // into the lists
+    std::vector<engine::GameObject*> found;              // per name
+    std::vector<uint32_t> first;                         // per rule: its first entry (and the end)
+    std::vector<Entry> entries;                          // the targets, rule after rule
+    uint64_t namesKey = 0;                               // counts the changes of names (the walk's key)
+};
+// One look at a time (the main thread's): a look reads its lists before it touches or steps, so
+// a look the game's answer might start inside it finds them free. At namespace scope (a constant
+// start: no first-use guard to read each look).
+inline Lists kept;
+
+}  // namespace looks_detail
+
 class ShowingTargets {
 public:
     // owner: the serial of the player whose script it is (its lists are asked again look after look).
     ShowingTargets(const HeadlessScript::Script& script, const std::vector<HeadlessScript::RuleKind>& kinds,
                    const std::vector<int32_t>& fired, uint64_t owner)
-        : script_(script), kinds_(kinds), lists_(Kept().lists), made_(Kept().made), names_(Kept().names), found_(Kept().found), nameOf_(Kept().nameOf), below_(Kept().below) {
+        : script_(script), kinds_(kinds), lists_(looks_detail::kept.lists), made_(looks_detail::kept.made), names_(looks_detail::kept.names), found_(looks_detail::kept.found), first_(looks_detail::kept.first), entries_(looks_detail::kept.entries) {
         static const std::vector<std::string> kNone;
         const size_t n = script.rules.size();
-        Lists& kept = Kept();
+        looks_detail::Lists& kept = looks_detail::kept;
         // The first names are those of the look before while the same lists are asked (most
         // looks: a rule's list changes when it has fired its last or its computed target moves).
         bool same = kept.owner == owner && lists_.size() == n;
@@ -62,18 +91,22 @@ public:
         if (!same) {
             ++kept.namesKey;
             names_.clear();
-            nameOf_.resize(n);
-            below_.resize(n);
+            entries_.clear();
+            first_.assign(n + 1, 0);
             for (size_t i = 0; i < n; ++i) {
-                nameOf_[i].clear();
-                below_[i].assign(lists_[i]->size(), Below{});
+                first_[i] = static_cast<uint32_t>(entries_.size());
                 for (const std::string& t : *lists_[i]) {
-                    const std::string_view first = std::string_view(t).substr(0, t.find('/'));
+                    const size_t slash = t.find('/');
+                    const std::string_view first = std::string_view(t).substr(0, slash);
                     auto it = std::find(names_.begin(), names_.end(), first);
                     if (it == names_.end()) it = names_.insert(names_.end(), first);
-                    nameOf_[i].push_back(static_cast<uint32_t>(it - names_.begin()));
+                    looks_detail::Entry e;
+                    e.name = static_cast<uint32_t>(it - names_.begin());
+                    e.slash = slash == std::string::npos ? looks_detail::kNoSlash : static_cast<uint32_t>(slash);
+                    entries_.push_back(e);
                 }
             }
+            first_[n] = static_cast<uint32_t>(entries_.size());
         }
         // The walk keeps its answer while the names and the scene tree stay the same.
         engine::ui::UIDriver::FindActiveEach(names_, found_, kept.namesKey);
@@ -84,55 +117,35 @@ public:
     // How many targets the rule has in this look, and the k-th of them as UIDriver::FindShowing
     // finds it: a target whose first name shows nowhere is answered from the walk's answer alone,
     // without reading its text.
-    size_t Count(size_t rule) const { return nameOf_[rule].size(); }
+    size_t Count(size_t rule) const { return first_[rule + 1] - first_[rule]; }
     engine::GameObject* FindOf(size_t rule, size_t k) const {
-        engine::GameObject* named = found_[nameOf_[rule][k]];
+        looks_detail::Entry& e = entries_[first_[rule] + k];
+        engine::GameObject* named = found_[e.name];
         if (!named) return nullptr;
-        const std::string& target = (*lists_[rule])[k];
         engine::GameObject* found = named;
-        if (const size_t slash = target.find('/'); slash != std::string::npos) {
+        if (e.slash != looks_detail::kNoSlash) {
             // The path below the named object is found again only once the tree has changed (a
             // name, a place or an activeness): most looks meet the tree of the look before.
-            Below& below = below_[rule][k];
-            if (below.tree != engine::detail::treeGeneration) {
-                below.object = engine::ui::UIDriver::Find(named, std::string_view(target).substr(slash + 1));
-                if (below.object && !below.object->activeInHierarchy()) below.object = nullptr;
-                below.tree = engine::detail::treeGeneration;
+            if (e.tree != engine::detail::treeGeneration) {
+                const std::string& target = (*lists_[rule])[k];
+                e.object = engine::ui::UIDriver::Find(named, std::string_view(target).substr(e.slash + 1));
+                if (e.object && !e.object->activeInHierarchy()) e.object = nullptr;
+                e.tree = engine::detail::treeGeneration;
             }
-            if (!(found = below.object)) return nullptr;
+            if (!(found = e.object)) return nullptr;
         }
-        return !kinds_[rule].gate || script_.rules[rule].gate(target) ? found : nullptr;
+        return !kinds_[rule].gate || script_.rules[rule].gate((*lists_[rule])[k]) ? found : nullptr;
     }
 
 private:
-    struct Below {
-        uint64_t tree = ~uint64_t{0};  // the tree generation it was found in (none yet)
-        engine::GameObject* object = nullptr;
-    };
-    struct Lists {
-        uint64_t owner = 0;                                  // whose lists these are
-        std::vector<const std::vector<std::string>*> lists;  // per rule
-        std::vector<std::vector<std::string>> made;          // per rule: its computed target
-        std::vector<std::string_view> names;                 // into the lists
-        std::vector<engine::GameObject*> found;              // per name
-        std::vector<std::vector<uint32_t>> nameOf;           // per rule, per target: its first name's place in names
-        uint64_t namesKey = 0;                               // counts the changes of names (the walk's key)
-        std::vector<std::vector<Below>> below;               // per rule, per target: the object its path names
-    };
-    // One look at a time (the main thread's): a look reads its lists before it touches or steps,
-    // so a look the game's answer might start inside it finds them free.
-    static Lists& Kept() {
-        static Lists kept;
-        return kept;
-    }
     const HeadlessScript::Script& script_;
     const std::vector<HeadlessScript::RuleKind>& kinds_;
     std::vector<const std::vector<std::string>*>& lists_;
     std::vector<std::vector<std::string>>& made_;
     std::vector<std::string_view>& names_;
     std::vector<engine::GameObject*>& found_;
-    std::vector<std::vector<uint32_t>>& nameOf_;
-    std::vector<std::vector<Below>>& below_;
+    std::vector<uint32_t>& first_;
+    std::vector<looks_detail::Entry>& entries_;
 };
 
 inline bool Touchable(engine::GameObject* target) {
