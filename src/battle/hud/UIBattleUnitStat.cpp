@@ -49,7 +49,7 @@ UIBattleUnitStat* UIBattleUnitStat::Make(GameObject& parent, EUtil::StatType typ
     stat->StatType = type;
     stat->StatColorChange = colours;
     // The figure reads rightwards from the node, so that it starts after its mark.
-    stat->StatLabel = Build::Label(*root, "StatLabel", "", 22, 120);
+    stat->StatLabel = Build::Label(*root, "StatLabel", "", 18, 120);
     stat->StatLabel->set_pivot(engine::ui::Pivot::Left);
     stat->StatLabel->alignment = engine::ui::UILabel::Alignment::Left;
     stat->NormalBg = UITools::AddChild(root, "NormalBg");

@@ -60,9 +60,9 @@ void BuildUnitInfo(GameObject& root) {
         s->set_pivot(engine::ui::Pivot::Top);
         return Build::At(s, {0, y, 0});
     };
-    p->sprite_BG = top(Build::Sprite(*p->body, "sprite_BG", "popup_bg", 400, 300, 0), 150);
-    p->sprite_Frame = top(Build::Sprite(*p->body, "sprite_Frame", "popup_window", 392, 292, 1), 146);
-    p->sprite_InFrame = top(Build::Sprite(*p->body, "sprite_InFrame", "list_bg", 384, 60, 1), -46);
+    p->sprite_BG = top(Build::Sprite(*p->body, "sprite_BG", "popup_bg", 400, 300, -3), 150);
+    p->sprite_Frame = top(Build::Sprite(*p->body, "sprite_Frame", "popup_window", 392, 292, -2), 146);
+    p->sprite_InFrame = top(Build::Sprite(*p->body, "sprite_InFrame", "list_bg", 384, 60, -1), -46);
     // The card's head: rarity frame and job mark on the left, name, grade stars and the maximum HP
     // and AP beside them.
     p->sprite_Rarity = Build::At(Build::Sprite(*p->body, "sprite_Rarity", "", 60, 60, 2), {-160, 112, 0});
