@@ -463,11 +463,14 @@ void BoardPresenter::AppendArrowShapes(const Model_Unit& m, std::vector<engine::
         const bool enemy = texture.find("_Enemy") != std::string::npos;
         // Arrow_01 a step, Arrow_02 two, Arrow_03 a line: the farther, the longer the arrow.
         const float reach = texture.rfind("Arrow_03", 0) == 0 ? 0.2f : texture.rfind("Arrow_02", 0) == 0 ? 0.14f : 0.1f;
-        // Arrow i points i eighths of a turn from the board's x axis; the far side lies at +z.
-        const float a = static_cast<float>(i) * 3.14159265f / 4.0f;
+        // The arrows go clockwise from the board's -x axis, as the rules' direction bits do (the
+        // player's first bit, arrow 2, points at the far side, +z).
+        const float a = static_cast<float>(4 - i) * 3.14159265f / 4.0f;
         const engine::Vector3 dir{std::cos(a), 0.0f, std::sin(a)}, side{-dir.z, 0.0f, dir.x};
-        const float diag = (i % 2) ? 1.3f : 1.0f;  // the corners lie farther off
-        const engine::Vector3 base = at + dir * (0.3f * diag), tip = base + dir * reach;
+        // From the block's edge (clear of the unit's figures under it) toward the next block; the
+        // corners lie a little farther off.
+        const float diag = (i % 2) ? 1.15f : 1.0f;
+        const engine::Vector3 base = at + dir * (0.4f * diag), tip = base + dir * reach;
         const engine::Color color = enemy ? engine::Color::FromBytes(255, 110, 90, 230)
                                           : engine::Color::FromBytes(120, 210, 255, 230);
         const auto line = [&](engine::Vector3 from, engine::Vector3 to, float width) {
