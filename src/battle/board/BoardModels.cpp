@@ -12,6 +12,7 @@
 #include "battle/hud/Item_RestMark.h"
 #include "battle/hud/UI_Icon_Char.h"
 #include "battle/hud/UIBattleOption.h"
+#include "battle/hud/UIBattleUnitArrow.h"
 #include "engine/LookRotation.h"
 #include "tutorial/TutorialController.h"
 #include "battle/client/GameLogic_Client.h"
@@ -484,6 +485,7 @@ void Model_Unit::InitModel(const BattleUnitInfo& unit) {
     originID = unit.OriginID;
     UnitCanvasPath = (MyTeam() ? "my_" : "enemy_") + std::to_string(originID);
     if (unit.CurrentInfo) InitModelCanvas(UnitAssets::GetBattleUnitMeshPath(*unit.CurrentInfo));
+    SetBlockAddObjcet(unit);
     Animate("idle");
     // The rotation node first looks the other side's first way, then turns to its side.
     if (engine::Transform* node = TeamRotationNode()) {
@@ -502,6 +504,20 @@ void Model_Unit::InitModel(const BattleUnitInfo& unit) {
         }
     }
     AddUITag();
+}
+
+void Model_Unit::SetBlockAddObjcet(const BattleUnitInfo& unit) {
+    EnsureAttachNodes();
+    if (arrowObject) return;
+    UIBattleUnitArrow* arrows = UIBattleUnitArrow::Make(*NoneNode);
+    arrows->transform()->set_localPosition({0.0f, 0.02f, 0.0f});
+    arrowObject = engine::Ref<engine::GameObject>(arrows->gameObject());
+    arrows->SetUnitModel(&unit, MyTeam());
+}
+
+UIBattleUnitArrow* Model_Unit::uiBattleUnitArrow() const {
+    engine::GameObject* go = arrowObject.get();
+    return go ? go->GetComponent<UIBattleUnitArrow>() : nullptr;
 }
 
 UI_Icon_Char* Model_Unit::battleChInfo() const {
@@ -1183,11 +1199,13 @@ void BattleUIComponentController::SetUnitBackLight(int32_t originID, bool on) {
 void BattleUIComponentController::SetUnitAttackArrowMove(TeamIndex currentTeam) {
     for (auto& [id, m] : Units) {
         if (m->IsDestroy) continue;
+        BattleUnitInfo* u = client_.GetUnitInfoC(id);
+        const bool current = u && u->CurrentInfo && u->CurrentInfo->TeamIndex == currentTeam;
+        if (UIBattleUnitArrow* arrows = m->uiBattleUnitArrow()) arrows->SetAttackArrowMove(current);
         ::UI_Icon_Char* icon = m->battleChInfo();
         if (!icon) continue;
         icon->UnitSayDisable();
-        BattleUnitInfo* u = client_.GetUnitInfoC(id);
-        icon->SetAttackArrowMove(u && u->CurrentInfo && u->CurrentInfo->TeamIndex == currentTeam);
+        icon->SetAttackArrowMove(current);
     }
 }
 

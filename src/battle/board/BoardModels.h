@@ -23,6 +23,7 @@
 #include "engine/Ref.h"
 
 class UI_Icon_Char;
+class UIBattleUnitArrow;
 
 namespace Figure {
 class UnitFigure;
@@ -277,6 +278,11 @@ public:
     engine::Ref<engine::GameObject> BuffNode;
     engine::Ref<engine::GameObject> NoneNode;
     engine::Transform* TeamRotationNode() const;
+    // The objects a unit carries on its block: the attack-direction arrows on the ground around it
+    // ("Obj_Arrow" under noneNode, told the unit's attack skill).
+    void SetBlockAddObjcet(const BattleCommon::BattleUnitInfo& unit);
+    UIBattleUnitArrow* uiBattleUnitArrow() const;
+    engine::Ref<engine::GameObject> arrowObject;
     engine::Ref<engine::GameObject> ModelMeshObject;
     std::string MeshName;
     std::string SkeletonPath;

@@ -12,6 +12,7 @@
 #include "battle/client/GameLogic_Client.h"
 #include "battle/client/GameLogic_Total.h"
 #include "battle/hud/UIBattleOption.h"
+#include "battle/hud/UIBattleUnitArrow.h"
 #include "battle/hud/UI_Icon_Char.h"
 #include "data/ResourceLoader.h"
 #include "data/SkillDataBase.h"
@@ -448,6 +449,43 @@ void BoardPresenter::AppendBlockStateShapes(const Model_Block& b, std::vector<en
         out.push_back(s);
     }
     if (info->IsBuffBlockActive()) inner(0.2f, engine::Color::FromBytes(255, 210, 70, 200));
+}
+
+void BoardPresenter::AppendArrowShapes(const Model_Unit& m, std::vector<engine::render::BoardShape>& out) const {
+    const UIBattleUnitArrow* arrows = m.uiBattleUnitArrow();
+    if (!arrows || !arrows->gameObject()->activeInHierarchy()) return;
+    using engine::render::BoardShape;
+    const engine::Vector3 at = arrows->transform()->position();
+    for (int32_t i = 0; i < 8; ++i) {
+        const engine::GameObject* arrow = arrows->attackArrows[i];
+        if (!arrow || !arrow->activeSelf()) continue;
+        const std::string& texture = arrows->arrowTextures[i];
+        const bool enemy = texture.find("_Enemy") != std::string::npos;
+        // Arrow_01 a step, Arrow_02 two, Arrow_03 a line: the farther, the longer the arrow.
+        const float reach = texture.rfind("Arrow_03", 0) == 0 ? 0.2f : texture.rfind("Arrow_02", 0) == 0 ? 0.14f : 0.1f;
+        // The arrows go clockwise from the board's -x axis, as the rules' direction bits do (the
+        // player's first bit, arrow 2, points at the far side, +z).
+        const float a = static_cast<float>(4 - i) * 3.14159265f / 4.0f;
+        const engine::Vector3 dir{std::cos(a), 0.0f, std::sin(a)}, side{-dir.z, 0.0f, dir.x};
+        // From the block's edge (clear of the unit's figures under it) toward the next block; the
+        // corners lie a little farther off.
+        const float diag = (i % 2) ? 1.15f : 1.0f;
+        const engine::Vector3 base = at + dir * (0.4f * diag), tip = base + dir * reach;
+        const engine::Color color = enemy ? engine::Color::FromBytes(255, 110, 90, 230)
+                                          : engine::Color::FromBytes(120, 210, 255, 230);
+        const auto line = [&](engine::Vector3 from, engine::Vector3 to, float width) {
+            BoardShape s;
+            s.kind = BoardShape::Kind::Line;
+            s.corners[0] = from;
+            s.corners[1] = to;
+            s.radius = width;
+            s.color = color;
+            out.push_back(s);
+        };
+        line(base, tip, 4.0f);
+        line(tip, tip - dir * 0.06f + side * 0.05f, 3.0f);
+        line(tip, tip - dir * 0.06f - side * 0.05f, 3.0f);
+    }
 }
 
 void BoardPresenter::AppendAbStateShapes(const Model_Unit& m, const Figure::UnitFigure& f,
@@ -932,6 +970,7 @@ void BoardPresenter::CollectShapes(std::vector<engine::render::BoardShape>& out)
                 f->SetOutline(false);
             // A frozen unit shows ice-blue (a blow's colours go over it while they flash).
             if (!m->PlayingHitColor()) f->SetTint(m->frozen ? engine::Color(0.55f, 0.85f, 1.0f, 0.55f) : engine::Color::clear());
+            if (!m->IsDestroy) AppendArrowShapes(*m, out);
             f->AppendShapes(out, *camera_);
             AppendAbStateShapes(*m, *f, out);
             continue;

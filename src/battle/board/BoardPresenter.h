@@ -145,6 +145,9 @@ private:
     void AppendBlockStateShapes(const Board::Model_Block& b, std::vector<engine::render::BoardShape>& out) const;
     // The shown battle background under the board (nothing without one).
     void AppendBackgroundShapes(std::vector<engine::render::BoardShape>& out) const;
+    // The unit's attack-direction arrows on the ground around it, by its side's colour, longer
+    // for a longer range.
+    void AppendArrowShapes(const Board::Model_Unit& m, std::vector<engine::render::BoardShape>& out) const;
     // The unit's shown ab-states drawn on its figure.
     void AppendAbStateShapes(const Board::Model_Unit& m, const Figure::UnitFigure& f,
                              std::vector<engine::render::BoardShape>& out) const;

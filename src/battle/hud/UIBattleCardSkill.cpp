@@ -165,7 +165,8 @@ UIBattleCardSkill* UIBattleCardSkill::BuildInto(GameObject& parent) {
         slot->LabelAPPoint = Build::Label(*slotGo, "LabelAPPoint", "", 24);
         slot->LabelAPPoint->transform()->set_localPosition({-55.0f, 85.0f, 0.0f});
         slot->TypeIcon->transform()->set_localPosition({55.0f, 85.0f, 0.0f});
-        slot->Lock = Build::Sprite(*slotGo, "Lock", "card_lock", 120, 170, 13)->gameObject();
+        // The lock mark over a card the side cannot play yet.
+        slot->Lock = Build::Sprite(*slotGo, "Lock", "icon_lock", 80, 80, 13)->gameObject();
         slot->Lock->SetActive(false);
         slot->drag = slotGo->AddComponent<UIHandCardDrag>();
         slot->drag->slot = slot;

@@ -70,6 +70,8 @@ void BuildPause(GameObject& root) {
     pause->label_WinTitle = Build::Label(pause->obj_WinCondition.get(), "label_WinTitle", "", 28);
     Build::At(pause->label_WinTitle.get(), {0.0f, 120.0f, 0.0f});
     pause->label_WinDesc = Build::Label(pause->obj_WinCondition.get(), "label_WinDesc", "", 24, 600);
+    pause->label_WinTitle->set_depth(2);
+    pause->label_WinDesc->set_depth(2);
     Build::At(pause->label_WinDesc.get(), {0.0f, 60.0f, 0.0f});
     pause->obj_StarCondition = Build::Child(pause->obj_WinCondition.get(), "obj_StarCondition");
     for (int32_t i = 0; i < kStarSlots; ++i) {
@@ -77,9 +79,13 @@ void BuildPause(GameObject& root) {
         slot->transform()->set_localPosition({0.0f, 60.0f - 44.0f * static_cast<float>(i), 0.0f});
         pause->obj_StarDescs.push_back(slot);
         pause->label_StarDescs.push_back(Build::Label(slot, "label_StarDesc", "", 22, 600));
+        pause->label_StarDescs.back()->set_depth(2);
     }
+    // The condition's window over the veil.
+    Build::At(Build::Sprite(pause->obj_WinCondition.get(), "sprite_Window", "popup_bg", 680, 260, 1), {0.0f, 60.0f, 0.0f});
     auto place = [](engine::ui::UIButton* b, float x) {
         b->transform()->set_localPosition({x, -200.0f, 0.0f});
+        if (auto* look = b->GetComponent<engine::ui::UISprite>()) look->set_spriteName("listitem_bg");
         return b->gameObject();
     };
     const auto caption = [](const char* key) { return qoLocalization::Get(key); };

@@ -53,7 +53,7 @@ UIBattleTurn* UIBattleTurn::BuildInto(GameObject& parent) {
     Build::Panel(*root, kBannerDepth);
     auto* banner = root->AddComponent<UIBattleTurn>();
     // The band goes first so the turn numbers are drawn over it.
-    banner->back = Build::Sprite(*root, "back", "turn_back", 1280, 300, 0)->gameObject();
+    banner->back = Build::Sprite(*root, "back", "popup_bg", 1280, 300, 0)->gameObject();
     banner->back->AddComponent<ActiveTime>();
     banner->back->SetActive(false);
     banner->myTurn = UITools::AddChild(root, "myTurn");

@@ -31,8 +31,9 @@ void UIBattleUnitArrow::SetUnitModel(const BattleCommon::BattleUnitInfo* unit, b
     const BattleCommon::SkillAbStateGroupData* row =
         skill && skill->groupCommonData ? skill->groupCommonData->GetData(1) : nullptr;
     if (!row) {
-        Debug::LogError("SetUnitModel SkillAbStateGroupID => " +
-                        std::to_string(skill && skill->groupCommonData ? skill->groupCommonData->groupID : 0));
+        Debug::Log("<color=red>SetUnitModel SkillAbStateGroupID => " +
+                       std::to_string(skill && skill->groupCommonData ? skill->groupCommonData->groupID : 0) +
+                       "</color>", DLogType::Log);
         return;
     }
     SetArrows(row->Range, row->AttackDirection, myTeam);

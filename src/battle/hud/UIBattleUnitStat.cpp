@@ -27,7 +27,13 @@ void BuildStatRow(GameObject& root) {
     row->RpObj = UITools::AddChild(&root, "RpObj");
     row->DpObj = UITools::AddChild(&root, "DpObj");
     row->HpObj = UITools::AddChild(&root, "HpObj");
-    row->Number = Build::Label(root, "Number", "", 22, 120);
+    // Each kind's mark left of the figure, which reads from the mark rightwards.
+    const std::pair<GameObject*, const char*> marks[] = {
+        {row->ApObj, "Icon_AP"}, {row->RpObj, "Icon_RP"}, {row->DpObj, "Icon_DP"}, {row->HpObj, "Icon_HP"}};
+    for (const auto& [obj, sprite] : marks) Build::At(Build::Sprite(*obj, "Icon", sprite, 28, 28, 2), {-44, 0, 0});
+    row->Number = Build::At(Build::Label(root, "Number", "", 22, 120), {-24, 0, 0});
+    row->Number->set_pivot(engine::ui::Pivot::Left);
+    row->Number->alignment = engine::ui::UILabel::Alignment::Left;
 }
 
 [[maybe_unused]] const bool kStatRow = [] {
@@ -42,7 +48,10 @@ UIBattleUnitStat* UIBattleUnitStat::Make(GameObject& parent, EUtil::StatType typ
     auto* stat = root->AddComponent<UIBattleUnitStat>();
     stat->StatType = type;
     stat->StatColorChange = colours;
-    stat->StatLabel = Build::Label(*root, "StatLabel", "", 22, 120);
+    // The figure reads rightwards from the node, so that it starts after its mark.
+    stat->StatLabel = Build::Label(*root, "StatLabel", "", 18, 120);
+    stat->StatLabel->set_pivot(engine::ui::Pivot::Left);
+    stat->StatLabel->alignment = engine::ui::UILabel::Alignment::Left;
     stat->NormalBg = UITools::AddChild(root, "NormalBg");
     stat->ReduceBG = UITools::AddChild(root, "ReduceBG");
     stat->ReduceBG->SetActive(false);

@@ -5,6 +5,7 @@
 #include "battle/rules/BattleEnums.h"
 #include "battle/rules/BattleUnitInfo.h"
 #include "data/qoLocalization.h"
+#include "state/UnitFormulas.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -109,23 +110,7 @@ void UISelectedChar::Initialize(const BattleCommon::BattleUnitInfo* unit) {
 }
 
 std::string UISelectedChar::JobIconName(int32_t jobType) {
-    using Job = BattleCommon::UnitJobType;
-    switch (static_cast<Job>(jobType)) {
-        case Job::Warrior:
-            return "Icon_Job_Warrior";
-        case Job::Berserker:
-            return "Icon_Job_Berserker";
-        case Job::Thief:
-            return "Icon_Job_Thief";
-        case Job::Archer:
-            return "Icon_Job_Archer";
-        case Job::Wizard:
-            return "Icon_Job_Wizard";
-        case Job::Knight:
-            return "Icon_Job_Knight";
-        default:
-            return "Icon_Job_Leader";
-    }
+    return UnitFormulas::GetJobTypeTextureName(static_cast<EUtil::UnitJobType>(jobType), false);
 }
 
 void UISelectedChar::SetChJob(int32_t jobType) {

@@ -245,9 +245,13 @@ UIListItem_BuffInfo* UIListItem_BuffInfo::Make(GameObject& parent) {
     GameObject* root = UITools::AddChild(&parent, "ListItem_Buff");
     auto* item = root->AddComponent<UIListItem_BuffInfo>();
     item->texture_Buff = Build::Texture(*root, "texture_Buff", 40, 40, 1)->gameObject();
-    item->lbl_LeftTurn = Build::Label(*root, "lbl_LeftTurn", "", 20, 60);
+    // The turns left on the icon's corner, over it; the detail reads rightwards from the icon.
+    item->lbl_LeftTurn = Build::At(Build::Label(*root, "lbl_LeftTurn", "", 18, 40), {18, -12, 0});
+    item->lbl_LeftTurn->set_depth(2);
     item->BG_lbl = UITools::AddChild(root, "BG_lbl");
-    item->lbl_Detal = Build::Label(*root, "lbl_Detal", "", 20, 300);
+    item->lbl_Detal = Build::At(Build::Label(*root, "lbl_Detal", "", 20, 300), {28, 0, 0});
+    item->lbl_Detal->set_pivot(engine::ui::Pivot::Left);
+    item->lbl_Detal->alignment = engine::ui::UILabel::Alignment::Left;
     item->lbl_Detal->gameObject()->SetActive(false);
     return item;
 }

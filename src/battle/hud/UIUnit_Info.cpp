@@ -54,33 +54,45 @@ void BuildUnitInfo(GameObject& root) {
     Build::Panel(root, 800);
     auto* p = root.AddComponent<UIUnit_Info>();
     p->body = UITools::AddChild(&root, "body");
-    // The card's back, the size of its frame.
-    Build::Sprite(*p->body, "sprite_BG", "popup_bg", 400, 300, 0);
-    // The card's head: rarity frame and job mark on the left, name and grade stars beside them.
-    p->sprite_Rarity = Build::At(Build::Sprite(*p->body, "sprite_Rarity", "", 60, 60, 1), {-160, 120, 0});
-    p->texure_JobMark = Build::At(Build::Texture(*p->body, "texure_JobMark", 48, 48, 2), {-160, 120, 0});
-    p->label_UnitName = Build::At(Build::Label(*p->body, "label_UnitName", "", 24, 260), {20, 132, 0});
-    p->sprite_Grade = Build::At(Build::Sprite(*p->body, "sprite_Grade", "", 120, 20, 1), {20, 102, 0});
+    // The card's back, frame and the inner frame behind the description: hung by their tops so
+    // that a longer description lengthens them downwards.
+    const auto top = [](engine::ui::UISprite* s, float y) {
+        s->set_pivot(engine::ui::Pivot::Top);
+        return Build::At(s, {0, y, 0});
+    };
+    p->sprite_BG = top(Build::Sprite(*p->body, "sprite_BG", "popup_bg", 400, 300, -3), 150);
+    p->sprite_Frame = top(Build::Sprite(*p->body, "sprite_Frame", "popup_window", 392, 292, -2), 146);
+    p->sprite_InFrame = top(Build::Sprite(*p->body, "sprite_InFrame", "list_bg", 384, 60, -1), -46);
+    // The card's head: rarity frame and job mark on the left, name, grade stars and the maximum HP
+    // and AP beside them.
+    p->sprite_Rarity = Build::At(Build::Sprite(*p->body, "sprite_Rarity", "", 60, 60, 2), {-160, 112, 0});
+    p->texure_JobMark = Build::At(Build::Texture(*p->body, "texure_JobMark", 48, 48, 3), {-160, 112, 0});
+    p->label_UnitName = Build::At(Build::Label(*p->body, "label_UnitName", "", 24, 260), {20, 128, 0});
+    p->sprite_Grade = Build::At(Build::Sprite(*p->body, "sprite_Grade", "", 120, 20, 2), {-40, 102, 0});
+    p->HpStat = UIListItem_Stat::Make(EUtil::StatType::HP, p->body);
+    if (p->HpStat) p->HpStat->transform()->set_localPosition({-10, 74, 0});
+    p->ApStat = UIListItem_Stat::Make(EUtil::StatType::AP, p->body);
+    if (p->ApStat) p->ApStat->transform()->set_localPosition({120, 74, 0});
     // The skill: icon with its grade gauge, name, trigger and rest mark, then the description.
-    p->texture_SkillIcon = Build::At(Build::Texture(*p->body, "texture_SkillIcon", 80, 80, 1), {-150, 30, 0});
-    p->gGrade = Build::At(Build::Sprite(*p->body, "gGrade", "", 80, 12, 2), {-150, -16, 0});
-    p->label_SkillName = Build::At(Build::Label(*p->body, "label_SkillName", "", 22, 260), {30, 50, 0});
-    p->label_SkillTurnDesc = Build::At(Build::Label(*p->body, "label_SkillTurnDesc", "", 18, 200), {10, 20, 0});
+    p->texture_SkillIcon = Build::At(Build::Texture(*p->body, "texture_SkillIcon", 64, 64, 2), {-150, 10, 0});
+    p->gGrade = Build::At(Build::Sprite(*p->body, "gGrade", "", 64, 10, 3), {-150, -30, 0});
+    p->label_SkillName = Build::At(Build::Label(*p->body, "label_SkillName", "", 22, 260), {20, 28, 0});
+    p->label_SkillTurnDesc = Build::At(Build::Label(*p->body, "label_SkillTurnDesc", "", 18, 200), {0, 2, 0});
     p->item_RestMark = Item_RestMark::Make(*p->body);
-    p->item_RestMark->transform()->set_localPosition({150, 20, 0});
-    p->label_UnitDesc = Build::At(Build::Label(*p->body, "label_UnitDesc", "", 20, 380), {0, -50, 0});
+    p->item_RestMark->transform()->set_localPosition({150, 2, 0});
+    p->label_UnitDesc = Build::At(Build::Label(*p->body, "label_UnitDesc", "", 18, 372), {0, -48, 0});
+    p->label_UnitDesc->set_pivot(engine::ui::Pivot::Top);
     p->grid_ListItemBuff = UITools::AddChild(p->body, "grid_ListItemBuff");
     // The state rows under the card.
-    p->grid_ListItemBuff->transform()->set_localPosition({-170, -185, 0});
+    p->grid_ListItemBuff->transform()->set_localPosition({-170, -175, 0});
     p->tr_Tooltip_Left = UITools::AddChild(p->body, "tr_Tooltip_Left");
     p->tr_Tooltip_Left->transform()->set_localPosition({-420.0f, 150.0f, 0.0f});
     p->tr_Tooltip_Right = UITools::AddChild(p->body, "tr_Tooltip_Right");
     p->tr_Tooltip_Right->transform()->set_localPosition({420.0f, 150.0f, 0.0f});
-    // The maximum HP and AP side by side along the card's foot.
-    p->HpStat = UIListItem_Stat::Make(EUtil::StatType::HP, p->body);
-    if (p->HpStat) p->HpStat->transform()->set_localPosition({-80, -115, 0});
-    p->ApStat = UIListItem_Stat::Make(EUtil::StatType::AP, p->body);
-    if (p->ApStat) p->ApStat->transform()->set_localPosition({80, -115, 0});
+    p->sprite_frameHeight = p->sprite_Frame->height();
+    p->sprite_BGHeight = p->sprite_BG->height();
+    p->sprite_inframeHeight = p->sprite_InFrame->height();
+    p->gridPosY = p->grid_ListItemBuff->transform()->localPosition().y;
     p->body->SetActive(false);
 }
 
@@ -289,7 +301,10 @@ void UIUnit_Info::SetPosition(const BattleCommon::BattleUnitInfo* unit) {
         transform()->set_position(icon->transform()->position());
     BattleClient::GameLogic_Client* c = Client();
     const int32_t w = c && c->BattleInfoDirect ? c->BattleInfoDirect->MapData.BlockCountX : 5;
-    const engine::Vector2 d = Offset(unit->CurrentInfo->Pos(), w, frameWidth, frameHeight, addPosX, addDownY, addUpY);
+    // Measured on the frame as the previous fill left it.
+    const float fw = sprite_Frame ? static_cast<float>(sprite_Frame->width()) : 0.0f;
+    const float fh = sprite_Frame ? static_cast<float>(sprite_Frame->height()) : 0.0f;
+    const engine::Vector2 d = Offset(unit->CurrentInfo->Pos(), w, fw, fh, addPosX, addDownY, addUpY);
     const engine::Vector3 p = transform()->localPosition();
     transform()->set_localPosition({p.x + d.x, p.y + d.y, 0.0f});
 }
@@ -337,7 +352,11 @@ void UIUnit_Info::InitInfo(const BattleCommon::BattleUnitInfo* unit) {
     if (skill && skill->skillData) {
         if (label_SkillName) label_SkillName->set_text(qoLocalization::Get(skill->skillData->NameID));
         if (label_UnitDesc) label_UnitDesc->set_text(battle_hud::SkillDescOf(*skill, unit));
+    } else {
+        if (label_SkillName) label_SkillName->set_text({});
+        if (label_UnitDesc) label_UnitDesc->set_text({});
     }
+    FitFrame();
     SetSkillTurn(shownSkillID, false, info->Grade);
     const BattleCommon::UnitCommonInfo* rev = unit->StartAfterRevInfo.get();
     const BattleCommon::SkillCommonData* attack = info->Attack ? info->Attack->Skill.get() : nullptr;
@@ -362,8 +381,27 @@ void UIUnit_Info::InitInfo(const qoDB::FreeBattle_UnitInfo& unit) {
         label_UnitDesc->set_text(model ? SkillDescText::GetSkillDesc(*model, true, false, unit.UnitID, {}, ::GameMode::MayHemArena)
                                        : std::string());
     }
+    FitFrame();
     SetSkillTurn(shownSkillID, true, unit.Grade);
     SetStat(unit.Stat.MaxHP, unit.Stat.AP, 1);
+}
+
+void UIUnit_Info::FitFrame() {
+    if (!label_UnitDesc || !sprite_BG || !sprite_Frame || !sprite_InFrame || !grid_ListItemBuff) return;
+    const int32_t h = label_UnitDesc->height();
+    int32_t frame = sprite_frameHeight, bg = sprite_BGHeight, inner = sprite_inframeHeight;
+    float gridY = gridPosY;
+    if (h > sprite_inframeHeight) {
+        frame = h + sprite_frameHeight - sprite_inframeHeight + 12;
+        bg = sprite_BGHeight + h - sprite_inframeHeight + 12;
+        inner = h;
+        gridY = gridPosY + static_cast<float>(sprite_frameHeight - frame);
+    }
+    sprite_Frame->set_height(frame);
+    sprite_BG->set_height(bg);
+    sprite_InFrame->set_height(inner);
+    const engine::Vector3 g = grid_ListItemBuff->transform()->localPosition();
+    grid_ListItemBuff->transform()->set_localPosition({g.x, gridY, 0.0f});
 }
 
 void UIUnit_Info::SetStat(int64_t maxHP, int32_t maxAP, int32_t attackDirection) {

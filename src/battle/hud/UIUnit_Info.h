@@ -50,6 +50,13 @@ public:
     engine::ui::UILabel* label_UnitDesc = nullptr;
     // The shown skill's trigger: its counter kind and value.
     engine::ui::UILabel* label_SkillTurnDesc = nullptr;
+    // The card's back, frame and the inner frame around the description, lengthened with it.
+    engine::ui::UISprite* sprite_BG = nullptr;
+    engine::ui::UISprite* sprite_Frame = nullptr;
+    engine::ui::UISprite* sprite_InFrame = nullptr;
+    // Their heights and the state rows' y as the template has them.
+    int32_t sprite_frameHeight = 0, sprite_BGHeight = 0, sprite_inframeHeight = 0;
+    float gridPosY = 0;
     engine::ui::UITexture* texure_JobMark = nullptr;
     std::string jobMarkName;
     engine::ui::UISprite* sprite_Grade = nullptr;
@@ -68,7 +75,6 @@ public:
     std::vector<engine::GameObject*> _listBuffInfo;
     UIListItem_Stat* HpStat = nullptr;
     UIListItem_Stat* ApStat = nullptr;
-    float frameWidth = 400, frameHeight = 300;
     float addPosX = 20, addDownY = 10, addUpY = -10, addBuffY = 30, maxY = 200;
     bool _active = false;
     bool OnPopup = false;
@@ -100,6 +106,9 @@ public:
     void SetRarity(int32_t rarity);
     // The trigger text, the rest mark and the grade gauge of the shown skill (by the client's row).
     void SetSkillTurn(int32_t skillId, bool realTime, int32_t grade);
+    // Lengthens the back, frame and inner frame to a description taller than the inner frame (the
+    // state rows move down with the frame's foot); a short one gets the template's sizes back.
+    void FitFrame();
     void SetStat(int64_t maxHP, int32_t maxAP, int32_t attackDirection);
     void SetBuffInfo(const std::vector<BuffRow>& buffs);
     // The rows of the unit's current ability states, in its order: the client's row icon, the

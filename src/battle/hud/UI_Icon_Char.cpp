@@ -61,10 +61,10 @@ UI_Icon_Char* UI_Icon_Char::Fill(GameObject& rootObject) {
                                            UIBattleUnitStat::StatColorChangeType::ThreeColor);
     // The figures under the unit: AP on the left, HP on the right.
     icon->StatInfo->transform()->set_localPosition({0.0f, -44.0f, 0.0f});
-    icon->APLabel->transform()->set_localPosition({-26.0f, 0.0f, 0.0f});
-    icon->HPLabel->transform()->set_localPosition({26.0f, 0.0f, 0.0f});
-    icon->spr_AP = Build::At(Build::Sprite(*icon->StatInfo, "spr_AP", "Icon_AP", 20, 20, 1), {-48, 0, 0});
-    icon->spr_HP = Build::At(Build::Sprite(*icon->StatInfo, "spr_HP", "Icon_HP", 20, 20, 1), {4, 0, 0});
+    icon->APLabel->transform()->set_localPosition({-50.0f, 0.0f, 0.0f});
+    icon->HPLabel->transform()->set_localPosition({16.0f, 0.0f, 0.0f});
+    icon->spr_AP = Build::At(Build::Sprite(*icon->StatInfo, "spr_AP", "Icon_AP", 18, 18, 1), {-60, 0, 0});
+    icon->spr_HP = Build::At(Build::Sprite(*icon->StatInfo, "spr_HP", "Icon_HP", 18, 18, 1), {6, 0, 0});
     icon->AttackInfo = UITools::AddChild(root, "AttackInfo");
     // Eight arrows around the unit, one per attack direction, pulsing while the attack is aimed.
     GameObject* arrows = UITools::AddChild(icon->AttackInfo, "AttackArrows");

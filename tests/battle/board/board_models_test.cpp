@@ -18,6 +18,7 @@
 #include "data/ResourceLoader.h"
 #include "engine/Templates.h"
 #include "battle/figure/UnitFigure.h"
+#include "battle/hud/UIBattleUnitArrow.h"
 #include "presentation/EffectCom.h"
 
 namespace board_test {
@@ -642,6 +643,60 @@ TEST_F(BoardBattleTest, AGroupActionLandsItsEffectsAtTheirHit) {
     ASSERT_EQ(landed.size(), 1u);
     EXPECT_TRUE(landed[0].first);
     EXPECT_GE(landed[0].second, 0.25);
+    ResourceLoader::ResetForTests();
+    ResourceDataBase::ResetInstanceForTests();
+}
+
+// Every unit carries its attack-direction arrows on the ground ("Obj_Arrow" under its noneNode),
+// set from its attack's step-1 row; a unit drawn as its figure shows them as strokes pointing out
+// from it, in its side's colour; a dead unit shows none.
+TEST_F(BoardBattleTest, UnitsCarryTheirAttackArrowsOnTheGround) {
+    QuietLog quiet;
+    auto catalogue = SocketJSONObject::obj();
+    catalogue->AddField("T_Boss_Figure.prefab", SocketJSONObject::CreateStringObject("mob_origin\\T_Boss\\T_Boss_Figure.prefab"));
+    MemoryAssetStore store;
+    store.AddBundleAsset("mob_t_boss_figure", "T_Boss_Figure.prefab",
+                         GameAsset{GameAsset::Kind::Text, "T_Boss_Figure.prefab", "",
+                                   R"({"name":"T_Boss","body":"golem","clips":[
+                                     {"name":"T_Boss_idle","length":1,"loop":true,"keys":[{"t":0}]}]})"});
+    ResourceDataBase::I().ResourcesDataTable(catalogue);
+    store.Install();
+    StartBattle();
+    const std::vector<int32_t> enemies = Units(false);
+    ASSERT_FALSE(enemies.empty());
+    Model_Unit& m = *board->Unit(enemies[0]);
+    UIBattleUnitArrow* arrows = m.uiBattleUnitArrow();
+    ASSERT_NE(arrows, nullptr);
+    EXPECT_EQ(arrows->transform()->parent(), m.NoneNode->transform());
+    const BattleCommon::BattleUnitInfo* unit = client().GetUnitInfo(enemies[0]);
+    ASSERT_TRUE(unit && unit->CurrentInfo && unit->CurrentInfo->Attack);
+    const auto* row = unit->CurrentInfo->Attack->Skill->groupCommonData->GetData(1);
+    ASSERT_NE(row, nullptr);
+    int32_t shown = 0;
+    for (int32_t bit = 0; bit < 8; ++bit) {
+        const bool on = (row->AttackDirection >> bit) & 1;
+        EXPECT_EQ(arrows->attackArrows[UIBattleUnitArrow::ArrowIndex(bit, false)]->activeSelf(), on) << "bit " << bit;
+        shown += on;
+    }
+    ASSERT_GT(shown, 0);
+
+    m.InitModelCanvas("Sp_T_Boss");
+    ASSERT_NE(m.figure(), nullptr);
+    const auto arrowStrokes = [&] {
+        std::vector<engine::render::BoardShape> shapes;
+        board->CollectShapes(shapes);
+        int32_t n = 0;
+        const engine::Vector3 at = m.transform()->position();
+        for (const auto& s : shapes)
+            if (s.kind == engine::render::BoardShape::Kind::Line && s.color.r > s.color.b &&
+                (s.corners[0] - at).magnitude() < 0.7f && (s.corners[0] - at).magnitude() > 0.2f)
+                ++n;
+        return n;
+    };
+    EXPECT_EQ(arrowStrokes(), shown * 3) << "a shaft and two barbs per arrow, in the enemy's colour";
+    m.IsDestroy = true;
+    EXPECT_EQ(arrowStrokes(), 0);
+    m.IsDestroy = false;
     ResourceLoader::ResetForTests();
     ResourceDataBase::ResetInstanceForTests();
 }

@@ -202,6 +202,39 @@ TEST_F(HudTest, UnitInfoBuffRowsAndTheirLift) {
     EXPECT_FALSE(info->ApStat->gameObject()->activeSelf()) << "a unit that cannot attack shows no AP";
 }
 
+// A description taller than the inner frame lengthens the back, frame and inner frame by as much
+// (plus a margin) and moves the state rows down with the frame's foot; a short one after it gets
+// the template's sizes back.
+TEST_F(HudTest, UnitInfoFrameFitsTheDescription) {
+    QuietLog quiet;
+    BattleWithUnits b;
+    UIUnit_Info::SetActive(true, b.Mine()[0], false);
+    UIUnit_Info* info = UIUnit_Info::GetInst();
+    ASSERT_NE(info, nullptr);
+    const int32_t frame = info->sprite_frameHeight, bg = info->sprite_BGHeight, inner = info->sprite_inframeHeight;
+    ASSERT_GT(inner, 0);
+    const float gridY = info->gridPosY;
+
+    std::string longText;
+    for (int i = 0; i < 12; ++i) longText += "a long line of the skill's description ";
+    info->label_UnitDesc->set_text(longText);
+    info->FitFrame();
+    const int32_t h = info->label_UnitDesc->height();
+    ASSERT_GT(h, inner);
+    EXPECT_EQ(info->sprite_InFrame->height(), h);
+    EXPECT_EQ(info->sprite_Frame->height(), h + frame - inner + 12);
+    EXPECT_EQ(info->sprite_BG->height(), bg + h - inner + 12);
+    EXPECT_FLOAT_EQ(info->grid_ListItemBuff->transform()->localPosition().y,
+                    gridY + static_cast<float>(frame - info->sprite_Frame->height()));
+
+    info->label_UnitDesc->set_text("short");
+    info->FitFrame();
+    EXPECT_EQ(info->sprite_Frame->height(), frame);
+    EXPECT_EQ(info->sprite_BG->height(), bg);
+    EXPECT_EQ(info->sprite_InFrame->height(), inner);
+    EXPECT_FLOAT_EQ(info->grid_ListItemBuff->transform()->localPosition().y, gridY);
+}
+
 // The card's rows come from the states the unit holds: the client's row names the icon, the
 // turns left count from the shown turn, a state already ended gives no row.
 TEST_F(HudTest, UnitInfoListsTheStatesTheUnitHolds) {

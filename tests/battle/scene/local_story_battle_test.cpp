@@ -270,6 +270,20 @@ TEST_F(LocalStoryBattleTest, TheRoadsStageLaysTheAuraStateOnAUnit) {
     const bool aura = std::any_of(presenter.held.begin(), presenter.held.end(),
                                   [](const auto& h) { return h.second == 110010101; });
     EXPECT_TRUE(aura) << presenter.held.size() << " unit states seen";
+
+    // The unit card lists it with its icon, which the servers' catalogue and sample art carry.
+    const std::optional<SkillAbStateData> row = SkillDataBase::I().GetSkillAbStateData(110010101);
+    ASSERT_TRUE(row.has_value());
+    ASSERT_FALSE(row->Icon.empty());
+    const auto peers = SourcePath(__FILE__).parent_path() / ".." / ".." / "peers" / "fixtures";
+    std::ifstream catalogue(peers / "ResourceFile.json");
+    std::stringstream text;
+    text << catalogue.rdbuf();
+    EXPECT_NE(text.str().find("\"Icon_Buff_Info/" + row->Icon + ".png\""), std::string::npos);
+    std::ifstream names(SourcePath(__FILE__).parent_path() / ".." / ".." / ".." / "tools" / "art" / "icons.txt");
+    bool drawn = false;
+    for (std::string line; std::getline(names, line);) drawn = drawn || line == row->Icon;
+    EXPECT_TRUE(drawn) << row->Icon << " is not among the sample icons";
 }
 
 TEST_F(LocalStoryBattleTest, SideOnAutoClosesInOnMonstersBeyondReachAndAttacksInItsSecondTurn) {
