@@ -85,7 +85,8 @@ void BuildCard(GameObject& root) {
     Build::Collider(&root);
     auto* card = root.AddComponent<UIListItem_Ch_Mayhem>();
     card->restriction = engine::ui::UIDragDropItem::Restriction::Horizontal;
-    card->equip = Build::Child(root, "equip");
+    // The placed mark: a check in the corner clear of the portrait (the face dims with it, SetEquip).
+    card->equip = Build::At(Build::Sprite(root, "equip", "Icon_Check", 20, 20, 5), Vector3(-43, 42, 0))->gameObject();
     card->equip->SetActive(false);
     card->texture_Ch = Build::At(Build::Texture(root, "texture_Ch", 64, 64, 3), Vector3(0, 16, 0));
     // The portrait on top, the name under it, the level and grade at the bottom, the skill counter in the corner.
@@ -128,8 +129,9 @@ void BuildMayhem(GameObject& root) {
     f->label_PowerPoint = Build::At(Build::Label(root, "label_PowerPoint", "0", 22), Vector3(-590, 340, 0))->gameObject();
     f->grid_Items = Build::Grid(root, "grid_Items", 90, 0)->gameObject();
     f->grid_Items->transform()->set_localPosition(Vector3(200, -250, 0));
-    f->tr_BuffList = Build::Grid(root, "tr_BuffList", 400, 56, 1)->gameObject();
-    f->tr_BuffList->transform()->set_localPosition(Vector3(-420, -250, 0));
+    // Under the board, one row per buff, tall enough for a three-line description.
+    f->tr_BuffList = Build::Grid(root, "tr_BuffList", 400, 90, 1)->gameObject();
+    f->tr_BuffList->transform()->set_localPosition(Vector3(-420, -60, 0));
     // The filter's counts in one row along the top.
     GameObject* filter = Build::Child(root, "totalToggle_Unit");
     filter->transform()->set_localPosition(Vector3(-495, 295, 0));
@@ -373,6 +375,13 @@ void UIFormationMayhem::SetFormationSlot(bool power) {
         const auto record = t ? t->GetUnit(u->UnitID) : nullptr;
         const std::string path = ModelPath(record ? *record : qoDB::Unitinfo(), u->UnitID);
         MakeModel(holder, u->UnitID, path);
+        // The model stands for the unit on its own layer; the board draws the unit's portrait with it
+        // so the player sees who stands where.
+        const std::string icon = UnitFormulas::GetUnitIconString(u->UnitID, EUtil::CostumeCheck::IdCheck,
+                                                                 record ? record->costumeID : 0, false, "") + "_S";
+        auto* portrait = Build::Texture(holder, "tex_Unit", 100, 100, 2);
+        portrait->mainTexture = UI::LoadTexture("icon", icon);
+        if (!portrait->mainTexture) Debug::Log("textureName = >" + icon, DLogType::Log);
         GameObject* slot = holder->transform()->parent()->gameObject();
         auto* drag = slot->GetComponent<UnitDragDropMayhem>();
         if (!drag) drag = slot->AddComponent<UnitDragDropMayhem>();
@@ -652,6 +661,8 @@ void UIListItem_Ch_Mayhem::SetSkillStat() {
 void UIListItem_Ch_Mayhem::SetEquip(bool e) {
     isEquip = e;
     if (GameObject* m = equip.get()) m->SetActive(e);
+    if (auto* face = gameObject()->GetComponent<engine::ui::UISprite>())
+        face->set_color(e ? engine::Color(0.55f, 0.55f, 0.55f, 1.0f) : engine::Color::white());
 }
 
 engine::ui::UIDragDropItem* UIListItem_Ch_Mayhem::StartDragging() {

@@ -12,6 +12,7 @@
 #include "data/AutoBattleDataBase.h"
 #include "data/CostumeDataBase.h"
 #include "data/PveTables.h"
+#include "engine/Texture.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
@@ -21,6 +22,7 @@
 #include "screens/formation/FormationInfoRows.h"
 #include "screens/formation/StorymodeFormationComponent.h"
 #include "screens/formation/FormationTeams.h"
+#include "ui/framework/UI.h"
 #include "ui/widgets/UICommon.h"
 #include "screens/formation/UIFormationMayhem.h"
 #include "screens/formation/FormationInfoRows.h"
@@ -479,7 +481,7 @@ TEST_F(MayhemTest, ListCardsPlaceAndBoardDragsMoveSwapAndRemove) {
     EXPECT_EQ(Board(), "4:1003 ");
     EXPECT_TRUE(Card(1003)->IsEquip());
     EXPECT_FALSE(Card(1003)->StartDragging()) << "a placed unit's card does not drag";
-    EXPECT_EQ(m->pos_Units[3]->transform()->childCount(), 1);
+    EXPECT_EQ(m->pos_Units[3]->transform()->childCount(), 2) << "the model and the portrait";
 
     m->AddFormation(5, 1001);
     m->AddFormation(4, 1002);  // replaces 1003 at 4
@@ -515,6 +517,25 @@ TEST_F(MayhemTest, PlacedUnitsShowTheirModelsAndADraggedCardShowsItsOwn) {
     EXPECT_EQ(model(2)->GetChild(0)->gameObject()->name(), "Ch_1002");
     EXPECT_EQ(model(2)->GetChild(0)->gameObject()->layer(), UIFormationMayhem::kModelLayer);
     EXPECT_EQ(Position(1)->GetComponent<UnitDragDropMayhem>()->szPath, "Ch_1001_C1");
+    // Beside the model, drawn with the board, the portrait of the unit as it is dressed.
+    std::vector<std::string> asked;
+    UI::neighbours().loadTexture = [&asked](std::string_view, std::string_view name) {
+        asked.emplace_back(name);
+        auto texture = std::make_shared<engine::Texture>();
+        texture->name = std::string(name);
+        return texture;
+    };
+    m->SetFormationSlot(false);
+    UI::neighbours().loadTexture = nullptr;
+    const auto portrait = [this](int32_t pos) {
+        engine::Transform* tr = m->pos_Units[static_cast<size_t>(pos - 1)]->transform()->Find("tex_Unit");
+        auto* tex = tr ? tr->gameObject()->GetComponent<engine::ui::UITexture>() : nullptr;
+        return tex && tex->mainTexture ? tex->mainTexture->name : std::string("none");
+    };
+    EXPECT_EQ(portrait(2), "Icon_1002_S") << "the small icon of the row's icon";
+    EXPECT_NE(portrait(1).find("_S"), std::string::npos) << portrait(1);
+    EXPECT_EQ(portrait(3), "none");
+    EXPECT_TRUE(Card(1001)->equip->activeSelf() && !Card(1003)->equip->activeSelf()) << "the placed mark";
 
     UIListItem_Ch_Mayhem* card = Card(1003);
     ASSERT_TRUE(card && card->StartDragging());
