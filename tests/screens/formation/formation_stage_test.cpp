@@ -245,6 +245,15 @@ TEST_F(FormationStageTest, AnUnbeatenStoryStageShowsItsReliefAndAClearedOneDoesN
     EXPECT_TRUE(Shown(f->obj_BlessOfEve));
     EXPECT_EQ(Text(f->label_BlessOfEveLevel), "3");
     EXPECT_EQ(Text(f->label_BlessOfEveDesc), "Txt_ReduceLevel_Desc");
+    // The enemy's cards show the figures the relief leaves them (3% off each at 100 seconds).
+    ASSERT_FALSE(f->enemyFieldDeck.empty());
+    auto* enemy = f->enemyFieldDeck.front()->GetComponent<UIListItem_Ch_S>();
+    ASSERT_TRUE(enemy);
+    int32_t maxHp = 0, maxAp = 0;
+    enemy->GetMaxStatValue(maxHp, maxAp);
+    ASSERT_GT(maxAp, 0);
+    EXPECT_EQ(enemy->label_Stat_Attack->text(), std::to_string(static_cast<int32_t>(0.97 * maxAp)));
+    EXPECT_EQ(enemy->label_Stat_Hp->text(), std::to_string(static_cast<int32_t>(0.97 * maxHp)));
     f->OnClick_BlessOfEve();
     EXPECT_TRUE(Shown(f->obj_BlessOfEveInfo));
     f->OnClick_BlessOfEveClose();
