@@ -32,6 +32,7 @@
 #include "screens/formation/FormationSort.h"
 #include "state/RPro.h"
 #include "state/User.h"
+#include "state/UnitStat.h"
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"
 #include "ui/framework/UI.h"
@@ -96,8 +97,12 @@ void BuildCard(GameObject& root) {
     card->obj_LevelUp = Build::Child(root, "obj_LevelUp");
     card->obj_UpGrade = Build::Child(root, "obj_UpGrade");
     card->label_Stat_SC = Build::At(Build::Label(root, "label_Stat_SC", "", 18), Vector3(38, 36, 0))->gameObject();
+    // Attack and health in the portrait's lower corners.
+    card->label_Stat_Attack = Build::At(Build::Label(root, "label_Stat_Attack", "", 12), Vector3(-36, -8, 0))->gameObject();
+    card->label_Stat_Hp = Build::At(Build::Label(root, "label_Stat_Hp", "", 12), Vector3(36, -8, 0))->gameObject();
     // The texts draw over the card's face.
-    for (GameObject* l : {card->label_Name.get(), card->label_Level.get(), card->obj_Grade.get(), card->label_Stat_SC.get()})
+    for (GameObject* l : {card->label_Name.get(), card->label_Level.get(), card->obj_Grade.get(), card->label_Stat_SC.get(),
+                          card->label_Stat_Attack.get(), card->label_Stat_Hp.get()})
         l->GetComponent<engine::ui::UILabel>()->set_depth(4);
     card->obj_MainPanel = Build::Child(root, "obj_MainPanel");
     card->obj_DepthHigh = Build::Child(root, "obj_DepthHigh");
@@ -604,6 +609,28 @@ void UIListItem_Ch_Mayhem::Init(std::shared_ptr<qoDB::Unitinfo> info, int32_t co
     SetEquip(false);
     SetChIcon();
     SetChGrade();
+    SetStat();
+}
+
+void UIListItem_Ch_Mayhem::GetMaxStatValue(int32_t& maxHp, int32_t& maxAp) const {
+    if (!chInfo) return;
+    const auto base = UnitStat::GetStatValue(chInfo->UnitID, chInfo->IsMonster, chInfo->SyncLevel(), chInfo->Grade, 0,
+                                             1.0f, 1.0f);
+    if (!base) return;
+    const qoDB::StatInfo equipment = UnitStat::GetEquipItemStat(chInfo->UnitID);
+    maxAp = static_cast<int32_t>(base->ap) + static_cast<int32_t>(equipment.ap);
+    maxHp = static_cast<int32_t>(base->hp) + static_cast<int32_t>(equipment.hp);
+}
+
+void UIListItem_Ch_Mayhem::SetStat() {
+    int32_t hp = 0, ap = 0;
+    GetMaxStatValue(hp, ap);
+    if (auto* l = label_Stat_Attack.get() ? label_Stat_Attack->GetComponent<engine::ui::UILabel>() : nullptr)
+        l->set_text(std::to_string(ap));
+    if (auto* l = label_Stat_Hp.get() ? label_Stat_Hp->GetComponent<engine::ui::UILabel>() : nullptr) {
+        l->set_text(std::to_string(hp));
+        l->set_color(engine::Color::white());
+    }
     SetSkillStat();
 }
 

@@ -22,6 +22,7 @@
 #include "screens/formation/FormationInfoRows.h"
 #include "screens/formation/StorymodeFormationComponent.h"
 #include "screens/formation/FormationTeams.h"
+#include "state/UnitStat.h"
 #include "ui/framework/UI.h"
 #include "ui/widgets/UICommon.h"
 #include "screens/formation/UIFormationMayhem.h"
@@ -620,6 +621,22 @@ TEST_F(MayhemTest, ACardShowsTheLevelUpMarkWithRoomBelowTheCapForAnUnsyncedUnit)
     m->RefreshUnitSlot();
     EXPECT_FALSE(Card(1003)->obj_LevelUp->activeSelf());
     EXPECT_FALSE(Card(1001)->obj_UpGrade->activeSelf()) << "no pieces";
+}
+
+// A card shows the unit's attack and health at full strength.
+TEST_F(MayhemTest, ACardShowsTheUnitsAttackAndHealthWithItsEquipment) {
+    UIListItem_Ch_Mayhem* card = Card(1001);
+    ASSERT_TRUE(card);
+    const auto shown = [&card] {
+        return card->label_Stat_Attack->GetComponent<engine::ui::UILabel>()->text() + "/" +
+               card->label_Stat_Hp->GetComponent<engine::ui::UILabel>()->text();
+    };
+    const auto base = UnitStat::GetStatValue(1001, false, t->GetUnit(1001)->SyncLevel(), t->GetUnit(1001)->Grade, 0,
+                                             1.0f, 1.0f);
+    ASSERT_TRUE(base);
+    const int32_t ap = static_cast<int32_t>(base->ap), hp = static_cast<int32_t>(base->hp);
+    ASSERT_GT(ap, 0);
+    EXPECT_EQ(shown(), std::to_string(ap) + "/" + std::to_string(hp)) << "nothing worn";
 }
 
 // The season's buffs: one row per buff of the season row's group, with no effect marker; no row
