@@ -94,8 +94,11 @@ void BuildCard(GameObject& root) {
     card->label_Name = Build::At(Build::Label(root, "label_Name", "", 14, 100), Vector3(0, -24, 0))->gameObject();
     card->label_Level = Build::At(Build::Label(root, "label_Level", "", 16), Vector3(-30, -43, 0))->gameObject();
     card->obj_Grade = Build::At(Build::Label(root, "obj_Grade", "", 16), Vector3(30, -43, 0))->gameObject();
-    card->obj_LevelUp = Build::Child(root, "obj_LevelUp");
-    card->obj_UpGrade = Build::Child(root, "obj_UpGrade");
+    // The growth marks down the left edge, clear of the portrait.
+    card->obj_LevelUp = Build::At(Build::Sprite(root, "obj_LevelUp", "Icon_LvUp", 16, 16, 5), Vector3(-45, 24, 0))->gameObject();
+    card->obj_UpGrade = Build::At(Build::Sprite(root, "obj_UpGrade", "Icon_Elevate", 16, 16, 5), Vector3(-45, 7, 0))->gameObject();
+    card->obj_LevelUp->SetActive(false);
+    card->obj_UpGrade->SetActive(false);
     card->label_Stat_SC = Build::At(Build::Label(root, "label_Stat_SC", "", 18), Vector3(38, 36, 0))->gameObject();
     // Attack and health in the portrait's lower corners.
     card->label_Stat_Attack = Build::At(Build::Label(root, "label_Stat_Attack", "", 12), Vector3(-36, -8, 0))->gameObject();
