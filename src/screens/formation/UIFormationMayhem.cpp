@@ -37,6 +37,7 @@
 #include "state/qoTables.h"
 #include "ui/framework/UI.h"
 #include "ui/widgets/UICommon.h"
+#include "ui/widgets/UnitIconWidgets.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -90,6 +91,10 @@ void BuildCard(GameObject& root) {
     card->equip = Build::At(Build::Sprite(root, "equip", "Icon_Check", 20, 20, 5), Vector3(-43, 42, 0))->gameObject();
     card->equip->SetActive(false);
     card->texture_Ch = Build::At(Build::Texture(root, "texture_Ch", 64, 64, 3), Vector3(0, 16, 0));
+    // The rarity frame around the portrait: one variant per rarity, the unit's shown.
+    card->rarity = Build::At(Build::Child(root, "rarity")->transform(), Vector3(0, 16, 0))->gameObject();
+    for (const char* r : {"Rarity_Normal", "Rarity_Rare", "Rarity_Hero", "Rarity_Legend", "Rarity_Monster"})
+        Build::Sprite(card->rarity.get(), r, std::string("Frame_Ch_S_") + (r + 7), 68, 68, 4)->gameObject()->SetActive(false);
     // The portrait on top, the name under it, the level and grade at the bottom, the skill counter in the corner.
     card->label_Name = Build::At(Build::Label(root, "label_Name", "", 14, 100), Vector3(0, -24, 0))->gameObject();
     card->label_Level = Build::At(Build::Label(root, "label_Level", "", 16), Vector3(-30, -43, 0))->gameObject();
@@ -100,13 +105,13 @@ void BuildCard(GameObject& root) {
     card->obj_LevelUp->SetActive(false);
     card->obj_UpGrade->SetActive(false);
     card->label_Stat_SC = Build::At(Build::Label(root, "label_Stat_SC", "", 18), Vector3(38, 36, 0))->gameObject();
-    // Attack and health in the portrait's lower corners.
-    card->label_Stat_Attack = Build::At(Build::Label(root, "label_Stat_Attack", "", 12), Vector3(-36, -8, 0))->gameObject();
-    card->label_Stat_Hp = Build::At(Build::Label(root, "label_Stat_Hp", "", 12), Vector3(36, -8, 0))->gameObject();
+    // Attack and health either side of the framed portrait.
+    card->label_Stat_Attack = Build::At(Build::Label(root, "label_Stat_Attack", "", 12), Vector3(-45, -8, 0))->gameObject();
+    card->label_Stat_Hp = Build::At(Build::Label(root, "label_Stat_Hp", "", 12), Vector3(45, -8, 0))->gameObject();
     // The texts draw over the card's face.
     for (GameObject* l : {card->label_Name.get(), card->label_Level.get(), card->obj_Grade.get(), card->label_Stat_SC.get(),
                           card->label_Stat_Attack.get(), card->label_Stat_Hp.get()})
-        l->GetComponent<engine::ui::UILabel>()->set_depth(4);
+        l->GetComponent<engine::ui::UILabel>()->set_depth(5);
     card->obj_MainPanel = Build::Child(root, "obj_MainPanel");
     card->obj_DepthHigh = Build::Child(root, "obj_DepthHigh");
     card->obj_MeshChar = Build::Child(root, "obj_MeshChar");
@@ -609,6 +614,7 @@ void UIListItem_Ch_Mayhem::Init(std::shared_ptr<qoDB::Unitinfo> info, int32_t co
         l->set_text(qoLocalization::Get(row->NameID));
     if (auto* l = label_Level.get() ? label_Level->GetComponent<engine::ui::UILabel>() : nullptr)
         l->set_text((chInfo->IsSync ? "[00FF00]" : "[FFFFFF]") + std::to_string(chInfo->SyncLevel()) + "[-]");
+    UnitIconWidgets::SetRarity(UnitIconWidgets::RarityObjsOf(rarity.get()), row->Rarity);
     SetEquip(false);
     SetChIcon();
     SetChGrade();

@@ -129,7 +129,7 @@ public:
     const std::shared_ptr<qoDB::Unitinfo>& ChInfo() const { return chInfo; }
 
     engine::Ref<engine::GameObject> equip, label_Level, obj_Grade, obj_LevelUp, obj_UpGrade, label_Stat_SC, label_Name,
-        label_Stat_Attack, label_Stat_Hp;
+        label_Stat_Attack, label_Stat_Hp, rarity;
     // The card's two panels, the holder of the model shown while dragged, and that model.
     engine::Ref<engine::GameObject> obj_MainPanel, obj_DepthHigh, obj_MeshChar, obj_Mesh3d;
     engine::Ref<engine::ui::UITexture> texture_Ch;

@@ -25,6 +25,8 @@
 #include "state/UnitStat.h"
 #include "ui/framework/UI.h"
 #include "ui/widgets/UICommon.h"
+#include "ui/widgets/UnitIconWidgets.h"
+#include "base/EnumNames.h"
 #include "screens/formation/UIFormationMayhem.h"
 #include "screens/formation/FormationInfoRows.h"
 #include "data/ArenaDataBase.h"
@@ -637,6 +639,13 @@ TEST_F(MayhemTest, ACardShowsTheUnitsAttackAndHealthWithItsEquipment) {
     const int32_t ap = static_cast<int32_t>(base->ap), hp = static_cast<int32_t>(base->hp);
     ASSERT_GT(ap, 0);
     EXPECT_EQ(shown(), std::to_string(ap) + "/" + std::to_string(hp)) << "nothing worn";
+    // The rarity frame: the row's variant alone.
+    std::string frames;
+    for (engine::GameObject* f : UnitIconWidgets::RarityObjsOf(card->rarity.get()))
+        if (f->activeSelf()) frames += f->name() + " ";
+    const auto row = UnitDataBase::GetUnitMetaData(1001);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(frames, std::string("Rarity_") + std::string(base::EnumName(row->Rarity)) + " ");
 }
 
 // The season's buffs: one row per buff of the season row's group, with no effect marker; no row
