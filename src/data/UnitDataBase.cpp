@@ -39,7 +39,7 @@ const auto kUnitRowColumns = base::rows::Columns(
     Col("mainContents", &UnitMetaData::MainContents), Col("desc", &UnitMetaData::DescID),
     Col("rarity", &UnitMetaData::Rarity), Col("elevateId", &UnitMetaData::ElevateId),
     Col<Cell::Flag1>("combineOn", &UnitMetaData::CombineOn), Col("obtainBg", &UnitMetaData::ObtainBg),
-    Col("maxUpgrade", &UnitMetaData::MaxUpgrade));
+    Col("maxUpgrade", &UnitMetaData::MaxUpgrade), Opt("arenaGrade", &UnitMetaData::ArenaGrade));
 
 UnitMetaData UnitDataBase::ReadUnitRow(const SocketJSONObject& r) {
     return kUnitRowColumns.Read<UnitMetaData>(r);

@@ -34,6 +34,8 @@
 #include "screens/events/EventPanels.h"
 #include "screens/events/EventSpecialTimePanel.h"
 #include "screens/formation/UIFormation.h"
+#include "ui/framework/UICommonPopup.h"
+#include "screens/units/ListItem_Ch_S_SS_Nopanel.h"
 #include "screens/guild/GuildUi.h"
 #include "screens/guild/UIGuildAttendance.h"
 #include "screens/guild/UIGuildDonation.h"
@@ -112,7 +114,11 @@ struct UnitRoadState {
     int32_t holdFrom = -1, heldLevels = -1;
     bool held = false;
     bool released = false;
-    bool Browsed() const { return infoMode; }
+    // Then the lock of a unit the player cannot obtain: its notice names the arena grade that opens
+    // it (noLock: the list shows no such lock).
+    bool lockPressed = false, noLock = false;
+    std::string lockNotice;
+    bool Browsed() const { return infoMode && (noLock || !lockNotice.empty()); }
 };
 UnitRoadState& UnitRoad() {
     static UnitRoadState u;
@@ -324,6 +330,20 @@ HeadlessScript::Script UnitListRoad() {
                                           &UnitRoadState::oneColumn, "Toggle_Costume");
     HeadlessScript::Rule info = browse("unit collection: info mode", &UnitRoadState::infoMode,
                                        &UnitRoadState::costumeMode, "Toggle_Info");
+    HeadlessScript::Rule arenaLock{"unit collection: a locked unit's lock", {}, 1};
+    arenaLock.target = [&road] {
+        UIUnitListPopup* p = OpenUnitList();
+        if (!road.infoMode || road.lockPressed || road.noLock || MessageOpen() || !p || !p->grid_Units)
+            return std::string("-");
+        engine::Transform* grid = p->grid_Units->transform();
+        for (int32_t i = 0; i < grid->childCount(); ++i) {
+            auto* card = grid->GetChild(i)->gameObject()->GetComponent<ListItem_Ch_S_SS_Nopanel>();
+            if (card && card->lock_Have && card->lock_Have->activeInHierarchy())
+                return UnitCell(card->chID) + "/lock_Have";
+        }
+        road.noLock = true;
+        return std::string("-");
+    };
     HeadlessScript::Rule closeList{"unit collection: close", {}, 1};
     closeList.target = [&road] {
         return road.Browsed() && OpenUnitList() ? std::string("UIUnitListPopup/btn_Exit") : std::string("-");
@@ -369,6 +389,11 @@ HeadlessScript::Script UnitListRoad() {
             road.costumeShown = p && p->mType == UIUnitListPopup::ModeType::Costume && p->gCostume->activeSelf();
         }
         if (rule == "unit collection: close") road.infoShown = p && p->mType == UIUnitListPopup::ModeType::Info;
+        if (rule == "unit collection: a locked unit's lock") road.lockPressed = true;
+        if (rule == "notice: ok" && road.lockPressed && road.lockNotice.empty())
+            road.lockNotice = UICommonPopup::GetActive() && UICommonPopup::GetInst()->desc
+                                  ? UICommonPopup::GetInst()->desc->text()
+                                  : std::string("(none)");
     };
     HeadlessScript::Rule elevationResult{"elevation result: close", {}, 1};
     elevationResult.target = [] {
@@ -376,7 +401,7 @@ HeadlessScript::Script UnitListRoad() {
     };
     s.rules.insert(s.rules.end(), {manager, units, pickPieces, obtain, pick, levelUp, paneLevelUp, hold, release, source, sourceClose, pickOther, elevate,
                                    paneElevate, elevationResult, filter, unfilter, sort, three, one, costume, info,
-                                   closeList, closeHub});
+                                   arenaLock, closeList, closeHub});
     s.goal = [&road] { return road.Browsed() && !UIUnitList::GetActive() && !OpenUnitList() && InLobby(); };
     s.goalText = "back in the lobby after the unit collection";
     s.goalReport = [&road] {
@@ -389,7 +414,7 @@ HeadlessScript::Script UnitListRoad() {
                " by job 1, first by rarity " + std::to_string(road.firstByRarity) + ", " +
                std::to_string(road.rowsOfThree) + " rows of three" + (road.costumeShown ? ", costume mode" : "") +
                (road.infoShown ? ", info mode" : "") + "; " + std::to_string(road.levelRefusals) +
-               " level-up refused";
+               " level-up refused" + (road.lockNotice.empty() ? std::string() : "; the lock: " + road.lockNotice);
     };
     return s;
 }

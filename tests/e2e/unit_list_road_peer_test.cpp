@@ -36,6 +36,7 @@ TEST(UnitListRoadTest, TheManagerButtonLeadsToTheCollectionWhereUnitsAreLevelled
                              "script unit-list-road: unit collection: three columns",
                              "script unit-list-road: unit collection: costume mode",
                              "script unit-list-road: unit collection: info mode",
+                             "script unit-list-road: unit collection: a locked unit's lock",
                              "script unit-list-road: unit collection: close", "script unit-list-road: hub: close",
                              "script unit-list-road: back in the lobby after the unit collection"})
         EXPECT_TRUE(has(step)) << step << "\n" << out;
@@ -50,6 +51,8 @@ TEST(UnitListRoadTest, TheManagerButtonLeadsToTheCollectionWhereUnitsAreLevelled
     EXPECT_TRUE(has("; listed 2 of 5 by job 1, first by rarity 1001, 2 rows of three, costume mode, info mode; "
                     "0 level-up refused"))
         << out;
+    // The Sovereign cannot be obtained yet: its lock names the arena grade its row asks.
+    EXPECT_TRUE(has("; the lock: [2e2825]This unit opens at arena grade 5.[-]")) << out;
     EXPECT_TRUE(has(" 0 errors")) << out;
 
     int refused = 0, obtained = 0;

@@ -140,10 +140,9 @@ std::string Field(const std::string& row, const std::string& key) {
 
 // The names the portraits carry: by a row's icon name and by its id.
 struct UnitNames {
-    std::map<std::string, std::string> byIcon, byId;
+    std::map<std::string, std::string> byIcon, byId, texts;
 
     void Read(const std::filesystem::path& tables) {
-        std::map<std::string, std::string> texts;
         for (const std::string& row : Rows(tables / "TextCommon.json")) texts[Field(row, "id")] = Field(row, "english");
         const auto add = [&](const std::string& file, const char* nameKey) {
             for (const std::string& row : Rows(tables / file)) {
@@ -167,7 +166,10 @@ struct UnitNames {
     std::string Of(const std::string& name, const std::string& number) const {
         if (std::string byName = OfIcon(name); !byName.empty()) return byName;
         const auto id = byId.find(number);
-        return id == byId.end() ? std::string() : id->second;
+        if (id != byId.end()) return id->second;
+        // A unit the servers add to the table at run time (a preset's roster) keeps its id's name key.
+        const auto text = number.empty() ? texts.end() : texts.find("Txt_Unit_" + number);
+        return text == texts.end() ? std::string() : text->second;
     }
 };
 

@@ -17,6 +17,7 @@
 #include "state/ItemInfo.h"
 #include "screens/formation/FormationCards.h"
 #include "ui/widgets/UIListItem_Item.h"
+#include "ui/widgets/SkillPanelWidgets.h"
 #include "ui/widgets/UICommon.h"
 #include "ui/framework/UI.h"
 
@@ -39,6 +40,8 @@ StorymodeFormationComponent* StorymodeFormationComponent::BuildInto(GameObject& 
     c->label_StoryDesc = Build::At(Build::Label(c->obj_Group.get(), "label_StoryDesc", "", 20, 400), {0, 50, 0})->gameObject();
     c->label_EnemySymbolName =
         Build::At(Build::Label(c->obj_Group.get(), "label_EnemySymbolName", "", 20), {0, 15, 0})->gameObject();
+    // The enemy symbol's icon left of its name.
+    c->tex_EnemySymbol = Build::At(Build::Texture(c->obj_Group.get(), "tex_EnemySymbol", 32, 32, 2), {-100, 15, 0});
     c->obj_LockSymbol = Build::Child(c->obj_Group.get(), "obj_LockSymbol");
     c->obj_LockSymbol->SetActive(false);
     c->obj_EnemySymbolInfoPos = Build::Child(c->obj_Group.get(), "obj_EnemySymbolInfoPos");
@@ -49,7 +52,8 @@ StorymodeFormationComponent* StorymodeFormationComponent::BuildInto(GameObject& 
     c->uTex = Build::At(Build::Sprite(c->obj_Group.get(), "uTex", "", 56, 56, 2), {-250, 30, 0})->gameObject();
     c->obj_GroupGuildWar = Build::Child(go, "obj_GroupGuildWar");
     c->obj_GroupGuildWar->SetActive(false);
-    c->obj_Reward = Build::At(Build::Child(go, "obj_Reward"), {0, -25, 0});
+    // Low enough that the reward icons (90 tall) stay clear of the emblem's name above them.
+    c->obj_Reward = Build::At(Build::Child(go, "obj_Reward"), {0, -60, 0});
     auto* rewardText = Build::Label(c->obj_Reward.get(), "label_GetRewardText", "", 20);
     UILayout::Anchor(rewardText, engine::ui::Pivot::Left, {-270, 0}, {}, {});
     c->label_GetRewardText = rewardText->gameObject();
@@ -89,8 +93,12 @@ void StorymodeFormationComponent::Initialize(::GameMode mode, const std::string&
                                                                      ? "Txt_Ui_Spell_Not_Available"
                                                                      : "Dat_Symbol_Name_null"));
         if (obj_LockSymbol) obj_LockSymbol->SetActive(true);
-    } else if (auto row = SymbolDataBase::I().GetSkillSymbolData(enemySymbol)) {
-        SetText(label_EnemySymbolName.get(), qoLocalization::Get(row->name));
+        if (engine::ui::UITexture* icon = tex_EnemySymbol.get()) icon->mainTexture = UI::LoadTexture("icon", "Icon_Spell_PVPEnemy");
+    } else {
+        if (engine::ui::UITexture* icon = tex_EnemySymbol.get())
+            icon->mainTexture = SkillPanelWidgets::GetSymbolIconTexture(enemySymbol, false);
+        if (auto row = SymbolDataBase::I().GetSkillSymbolData(enemySymbol))
+            SetText(label_EnemySymbolName.get(), qoLocalization::Get(row->name));
     }
     auto* grid = gird_Reward.get() ? gird_Reward->GetComponent<engine::ui::UIGrid>() : nullptr;
     if (grid) Util::UI::DestoryChildren(grid->transform());
@@ -103,8 +111,11 @@ void StorymodeFormationComponent::Initialize(::GameMode mode, const std::string&
     std::string name = portrait;
     for (size_t at = name.find("Sp_"); at != std::string::npos; at = name.find("Sp_")) name.erase(at, 3);
     portraitTexture = "Icon_" + name + "_L";
-    if (engine::GameObject* art = uTex.get())
+    if (engine::GameObject* art = uTex.get()) {
+        // A stage without a portrait shows none rather than an empty box.
+        art->SetActive(!name.empty());
         if (auto* sprite = art->GetComponent<engine::ui::UISprite>()) sprite->set_spriteName(portraitTexture);
+    }
 }
 
 namespace {

@@ -12,6 +12,10 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
+namespace engine::ui {
+class UITexture;
+}
+
 namespace qoDB {
 class InGameReward;
 class ItemInfo;
@@ -47,6 +51,7 @@ public:
     engine::Ref<engine::GameObject> label_StoryDesc, label_GetRewardText, label_EnemySymbolName, obj_LockSymbol;
     engine::Ref<engine::GameObject> obj_NormalReward, obj_LimitReward, label_Limit, obj_EnemySymbolInfoPos;
     engine::Ref<engine::GameObject> listItem_EnemySymbolInfo, gird_Reward, uTex, trigger_EnemySymbolInfo;
+    engine::Ref<engine::ui::UITexture> tex_EnemySymbol;
     std::vector<engine::Ref<engine::GameObject>> guildbattleBuffs;  // fixed rows
     std::string storyStr;
     std::string portraitTexture;  // the texture name uTex shows

@@ -32,10 +32,12 @@
 #include "screens/formation/FormationSort.h"
 #include "state/RPro.h"
 #include "state/User.h"
+#include "state/UnitStat.h"
 #include "state/Unitinfo.h"
 #include "state/qoTables.h"
 #include "ui/framework/UI.h"
 #include "ui/widgets/UICommon.h"
+#include "ui/widgets/UnitIconWidgets.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -85,19 +87,31 @@ void BuildCard(GameObject& root) {
     Build::Collider(&root);
     auto* card = root.AddComponent<UIListItem_Ch_Mayhem>();
     card->restriction = engine::ui::UIDragDropItem::Restriction::Horizontal;
-    card->equip = Build::Child(root, "equip");
+    // The placed mark: a check in the corner clear of the portrait (the face dims with it, SetEquip).
+    card->equip = Build::At(Build::Sprite(root, "equip", "Icon_Check", 20, 20, 5), Vector3(-43, 42, 0))->gameObject();
     card->equip->SetActive(false);
     card->texture_Ch = Build::At(Build::Texture(root, "texture_Ch", 64, 64, 3), Vector3(0, 16, 0));
+    // The rarity frame around the portrait: one variant per rarity, the unit's shown.
+    card->rarity = Build::At(Build::Child(root, "rarity")->transform(), Vector3(0, 16, 0))->gameObject();
+    for (const char* r : {"Rarity_Normal", "Rarity_Rare", "Rarity_Hero", "Rarity_Legend", "Rarity_Monster"})
+        Build::Sprite(card->rarity.get(), r, std::string("Frame_Ch_S_") + (r + 7), 68, 68, 4)->gameObject()->SetActive(false);
     // The portrait on top, the name under it, the level and grade at the bottom, the skill counter in the corner.
     card->label_Name = Build::At(Build::Label(root, "label_Name", "", 14, 100), Vector3(0, -24, 0))->gameObject();
     card->label_Level = Build::At(Build::Label(root, "label_Level", "", 16), Vector3(-30, -43, 0))->gameObject();
     card->obj_Grade = Build::At(Build::Label(root, "obj_Grade", "", 16), Vector3(30, -43, 0))->gameObject();
-    card->obj_LevelUp = Build::Child(root, "obj_LevelUp");
-    card->obj_UpGrade = Build::Child(root, "obj_UpGrade");
+    // The growth marks down the left edge, clear of the portrait.
+    card->obj_LevelUp = Build::At(Build::Sprite(root, "obj_LevelUp", "Icon_LvUp", 16, 16, 5), Vector3(-45, 24, 0))->gameObject();
+    card->obj_UpGrade = Build::At(Build::Sprite(root, "obj_UpGrade", "Icon_Elevate", 16, 16, 5), Vector3(-45, 7, 0))->gameObject();
+    card->obj_LevelUp->SetActive(false);
+    card->obj_UpGrade->SetActive(false);
     card->label_Stat_SC = Build::At(Build::Label(root, "label_Stat_SC", "", 18), Vector3(38, 36, 0))->gameObject();
+    // Attack and health either side of the framed portrait.
+    card->label_Stat_Attack = Build::At(Build::Label(root, "label_Stat_Attack", "", 12), Vector3(-45, -8, 0))->gameObject();
+    card->label_Stat_Hp = Build::At(Build::Label(root, "label_Stat_Hp", "", 12), Vector3(45, -8, 0))->gameObject();
     // The texts draw over the card's face.
-    for (GameObject* l : {card->label_Name.get(), card->label_Level.get(), card->obj_Grade.get(), card->label_Stat_SC.get()})
-        l->GetComponent<engine::ui::UILabel>()->set_depth(4);
+    for (GameObject* l : {card->label_Name.get(), card->label_Level.get(), card->obj_Grade.get(), card->label_Stat_SC.get(),
+                          card->label_Stat_Attack.get(), card->label_Stat_Hp.get()})
+        l->GetComponent<engine::ui::UILabel>()->set_depth(5);
     card->obj_MainPanel = Build::Child(root, "obj_MainPanel");
     card->obj_DepthHigh = Build::Child(root, "obj_DepthHigh");
     card->obj_MeshChar = Build::Child(root, "obj_MeshChar");
@@ -128,8 +142,9 @@ void BuildMayhem(GameObject& root) {
     f->label_PowerPoint = Build::At(Build::Label(root, "label_PowerPoint", "0", 22), Vector3(-590, 340, 0))->gameObject();
     f->grid_Items = Build::Grid(root, "grid_Items", 90, 0)->gameObject();
     f->grid_Items->transform()->set_localPosition(Vector3(200, -250, 0));
-    f->tr_BuffList = Build::Grid(root, "tr_BuffList", 400, 56, 1)->gameObject();
-    f->tr_BuffList->transform()->set_localPosition(Vector3(-420, -250, 0));
+    // Under the board, one row per buff, tall enough for a three-line description.
+    f->tr_BuffList = Build::Grid(root, "tr_BuffList", 400, 90, 1)->gameObject();
+    f->tr_BuffList->transform()->set_localPosition(Vector3(-420, -60, 0));
     // The filter's counts in one row along the top.
     GameObject* filter = Build::Child(root, "totalToggle_Unit");
     filter->transform()->set_localPosition(Vector3(-495, 295, 0));
@@ -373,6 +388,13 @@ void UIFormationMayhem::SetFormationSlot(bool power) {
         const auto record = t ? t->GetUnit(u->UnitID) : nullptr;
         const std::string path = ModelPath(record ? *record : qoDB::Unitinfo(), u->UnitID);
         MakeModel(holder, u->UnitID, path);
+        // The model stands for the unit on its own layer; the board draws the unit's portrait with it
+        // so the player sees who stands where.
+        const std::string icon = UnitFormulas::GetUnitIconString(u->UnitID, EUtil::CostumeCheck::IdCheck,
+                                                                 record ? record->costumeID : 0, false, "") + "_S";
+        auto* portrait = Build::Texture(holder, "tex_Unit", 100, 100, 2);
+        portrait->mainTexture = UI::LoadTexture("icon", icon);
+        if (!portrait->mainTexture) Debug::Log("textureName = >" + icon, DLogType::Log);
         GameObject* slot = holder->transform()->parent()->gameObject();
         auto* drag = slot->GetComponent<UnitDragDropMayhem>();
         if (!drag) drag = slot->AddComponent<UnitDragDropMayhem>();
@@ -592,9 +614,32 @@ void UIListItem_Ch_Mayhem::Init(std::shared_ptr<qoDB::Unitinfo> info, int32_t co
         l->set_text(qoLocalization::Get(row->NameID));
     if (auto* l = label_Level.get() ? label_Level->GetComponent<engine::ui::UILabel>() : nullptr)
         l->set_text((chInfo->IsSync ? "[00FF00]" : "[FFFFFF]") + std::to_string(chInfo->SyncLevel()) + "[-]");
+    UnitIconWidgets::SetRarity(UnitIconWidgets::RarityObjsOf(rarity.get()), row->Rarity);
     SetEquip(false);
     SetChIcon();
     SetChGrade();
+    SetStat();
+}
+
+void UIListItem_Ch_Mayhem::GetMaxStatValue(int32_t& maxHp, int32_t& maxAp) const {
+    if (!chInfo) return;
+    const auto base = UnitStat::GetStatValue(chInfo->UnitID, chInfo->IsMonster, chInfo->SyncLevel(), chInfo->Grade, 0,
+                                             1.0f, 1.0f);
+    if (!base) return;
+    const qoDB::StatInfo equipment = UnitStat::GetEquipItemStat(chInfo->UnitID);
+    maxAp = static_cast<int32_t>(base->ap) + static_cast<int32_t>(equipment.ap);
+    maxHp = static_cast<int32_t>(base->hp) + static_cast<int32_t>(equipment.hp);
+}
+
+void UIListItem_Ch_Mayhem::SetStat() {
+    int32_t hp = 0, ap = 0;
+    GetMaxStatValue(hp, ap);
+    if (auto* l = label_Stat_Attack.get() ? label_Stat_Attack->GetComponent<engine::ui::UILabel>() : nullptr)
+        l->set_text(std::to_string(ap));
+    if (auto* l = label_Stat_Hp.get() ? label_Stat_Hp->GetComponent<engine::ui::UILabel>() : nullptr) {
+        l->set_text(std::to_string(hp));
+        l->set_color(engine::Color::white());
+    }
     SetSkillStat();
 }
 
@@ -652,6 +697,8 @@ void UIListItem_Ch_Mayhem::SetSkillStat() {
 void UIListItem_Ch_Mayhem::SetEquip(bool e) {
     isEquip = e;
     if (GameObject* m = equip.get()) m->SetActive(e);
+    if (auto* face = gameObject()->GetComponent<engine::ui::UISprite>())
+        face->set_color(e ? engine::Color(0.55f, 0.55f, 0.55f, 1.0f) : engine::Color::white());
 }
 
 engine::ui::UIDragDropItem* UIListItem_Ch_Mayhem::StartDragging() {

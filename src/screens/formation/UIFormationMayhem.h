@@ -112,6 +112,10 @@ public:
     void SetChGrade();
     // The real-time trigger and value of the unit's skill (trigger 20 takes the configured pair).
     void SetSkillStat();
+    // Attack and health at full strength with the unit's equipment, each part truncated before
+    // the sum; the outputs stay as they were without a record or stat row.
+    void GetMaxStatValue(int32_t& maxHp, int32_t& maxAp) const;
+    void SetStat();
     engine::ui::UIDragDropItem* StartDragging() override;
     void OnDragDropMove(engine::Vector3 delta) override;
     void OnDragDropRelease(engine::GameObject* surface) override;
@@ -124,7 +128,8 @@ public:
     void ShowPanels(bool shown);
     const std::shared_ptr<qoDB::Unitinfo>& ChInfo() const { return chInfo; }
 
-    engine::Ref<engine::GameObject> equip, label_Level, obj_Grade, obj_LevelUp, obj_UpGrade, label_Stat_SC, label_Name;
+    engine::Ref<engine::GameObject> equip, label_Level, obj_Grade, obj_LevelUp, obj_UpGrade, label_Stat_SC, label_Name,
+        label_Stat_Attack, label_Stat_Hp, rarity;
     // The card's two panels, the holder of the model shown while dragged, and that model.
     engine::Ref<engine::GameObject> obj_MainPanel, obj_DepthHigh, obj_MeshChar, obj_Mesh3d;
     engine::Ref<engine::ui::UITexture> texture_Ch;

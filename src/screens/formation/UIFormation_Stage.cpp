@@ -256,14 +256,20 @@ void UIFormation::SetChListStat() {
             if (auto state = daily->GetDailyUnit(card->id)) card->SetStat(*state);
         } else if (adjusted) {
             card->SetStatDecreaseLevel(apDec, hpDec);
+        } else if (CFunc::IsPvp(m)) {
+            // A PvP battle fights with the level's PvP revision: the card shows the figures it fights with.
+            card->SetStatPvPRev();
         }
     }
     for (const auto& ref : mySlotDeck) {
         UIListItem_Ch_S* card = SmallCard(ref);
         if (!card) continue;
         card->SetStat(m);
-        if (daily)
+        if (daily) {
             if (auto state = daily->GetDailyUnit(card->id)) card->SetStat(*state);
+        } else if (CFunc::IsPvp(m)) {
+            card->SetStatPvPRev();
+        }
     }
     const auto& camp = x ? x->GuildBattleEnemyCampData : nullptr;
     for (const auto& ref : enemyFieldDeck) {
@@ -274,8 +280,8 @@ void UIFormation::SetChListStat() {
             if (daily->EnemyDeck)
                 if (auto state = daily->EnemyDeck->GetDailyUnit(card->id)) card->SetStat(*state);
         } else if (x && x->StoryPveReduceLevelData) {
-            // The relief weakens the enemy by its row's decreases, as long as the stage stays unbeaten.
-            card->SetStatDecreaseLevel(x->StoryPveReduceLevelData->apDecrease, x->StoryPveReduceLevelData->hpDecrease);
+            // The relief weakens the enemy by the row of the time the stage has stood open unbeaten.
+            card->SetStatBlessOfEve();
         } else if (m == ::GameMode::GuildBattle && camp && camp->camp) {
             // A defender the camp reports no health of is at full health.
             double hp = 1;

@@ -758,6 +758,12 @@ void UISpellImprintingPopup::InitMainUI() {
         left->SetActive(spell);
     engine::Show(obj_Left_Imprinting, !spell);
     engine::Show(obj_Imprinting, !spell);
+    // The level-up effect belongs to the spell view: it does not play on over the engrave view.
+    if (!spell) {
+        if (currentLvupProc) StopCoroutine(currentLvupProc);
+        currentLvupProc = {};
+        engine::Show(obj_VfxPos, false);
+    }
     const bool paneOpen = Com_SpellSkillInfoLevelupCom && Com_SpellSkillInfoLevelupCom->gameObject()->activeSelf();
     engine::Show(obj_SpellInfo, spell && !paneOpen);
     if (!spell && paneOpen) Com_SpellSkillInfoLevelupCom->gameObject()->SetActive(false);

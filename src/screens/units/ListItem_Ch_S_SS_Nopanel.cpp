@@ -90,7 +90,15 @@ void ListItem_Ch_S_SS_Nopanel::BuildParts(GameObject& root, ListItem_Ch_S_SS_Nop
     card->label_Stat_Hp = LobbyUi::OverArt(Build::Label(health, "label_Stat_Hp", "", 12));
     card->label_Stat_SC = Build::At(LobbyUi::OverArt(Build::Label(face, "label_Stat_SC", "", 14)), {38, 30, 0});
     card->sprActionType = Build::At(Build::Sprite(face, "sprActionType", "", 16, 16, 7), {38, 10, 0});
-    card->lock_Have = Build::Sprite(face, "lock_Have", "Icon_Lock", 30, 30, 8)->gameObject();
+    // The lock of a unit the player cannot obtain yet: pressing it tells the arena grade that opens it.
+    // It draws over every part of the card and stands nearer than the card's own collider, so it
+    // takes the touches on it (the card takes the rest).
+    auto* lock = Build::At(Build::Sprite(face, "lock_Have", "Icon_Lock", 30, 30, LobbyUi::kCardTextDepth + 1),
+                           {0, 0, -1});
+    Build::Collider(lock->gameObject());
+    lock->gameObject()->AddComponent<engine::ui::UIButton>()->onClick.push_back(
+        {card, &ListItem_Ch_S_SS_Nopanel::ArenaLock_OnClick});
+    card->lock_Have = lock->gameObject();
     card->new_Alram = Build::At(Build::Sprite(face, "new_Alram", "Icon_New", 24, 16, 8), {-30, 38, 0})->gameObject();
     card->select_Mark =
         Build::Sprite(face, "select_Mark", "Frame_Select", kNoPanelCardSize + 6, kNoPanelCardSize + 6, 8)->gameObject();

@@ -130,13 +130,14 @@ function amendLogin(body) {
     }
 }
 
-// The unit rows of those ten units the unit table lacks (1005-1010, made like 1003).
+// The unit rows of those ten units the unit table lacks (1005-1010, made like 1003, each with its
+// own name and portrait).
 function amendTable(name, table) {
     if (!presets.account().mayhemRoster || name !== 'unit' || !Array.isArray(table.unit)) return false;
     const model = table.unit.find((u) => u.id === 1003);
     if (!model) return false;
     for (let id = 1005; id <= 1010; id++)
-        if (!table.unit.some((u) => u.id === id)) table.unit.push(Object.assign({}, model, {id}));
+        if (!table.unit.some((u) => u.id === id)) table.unit.push(Object.assign({}, model, {id, nameId: `Txt_Unit_${id}`, icon: `Icon_Char_${id}`}));
     return true;
 }
 

@@ -470,7 +470,11 @@ TEST_F(SpellViewsTest, TheEngraveViewShowsBothStepsTheirCostAndTheLastStepsMax) 
     EXPECT_TRUE(lv->btn_Levelup_Dis->activeSelf());
     EXPECT_FALSE(lv->btn_Levelup->activeSelf());
 
+    // A level-up effect still playing stops with the spell view.
+    p->LvUpEffect(10, false);
+    ASSERT_TRUE(p->obj_VfxPos->activeSelf());
     p->OnClick_Imprinting();
+    EXPECT_FALSE(p->obj_VfxPos->activeSelf());
     EXPECT_EQ(p->uitype, UISpellImprintingPopup::SpellUIType::Imprinting);
     EXPECT_TRUE(p->obj_Left_Imprinting->activeSelf());
     EXPECT_FALSE(p->grid_SpellLeft->activeInHierarchy());

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "FormationTestSupport.h"
+#include "engine/ui/UIWidget.h"
+#include "engine/Texture.h"
+#include "ui/framework/UI.h"
 #include "engine/ui/UIDriver.h"
 #include "screens/units/UIChInfoShowPopup.h"
 #include "screens/units/UIListItem_Ch_S.h"
@@ -434,6 +437,11 @@ TEST_F(FormationEnemyTest, TheStagePanelShowsTheStagesRewardsAndThePortrait) {
     const auto portrait = [this] {
         return Screen()->com_StoryMode->GetComponent<StorymodeFormationComponent>()->portraitTexture;
     };
+    UI::neighbours().loadTexture = [](std::string_view, std::string_view name) {
+        auto texture = std::make_shared<engine::Texture>();
+        texture->name = std::string(name);
+        return texture;
+    };
     for (bool repeat : {false, true}) {
         auto extra = std::make_shared<qoDB::ExtraBattleInfo>();
         extra->StroyPvEId = 30;
@@ -441,6 +449,10 @@ TEST_F(FormationEnemyTest, TheStagePanelShowsTheStagesRewardsAndThePortrait) {
         Open(BattleSlotMode::MainStory, 0, extra, {{1, 1001}}, 1010099);
         EXPECT_EQ(rewards(), repeat ? "item_2 " : "item_1 ");
         EXPECT_EQ(portrait(), "Icon__L") << "a stage without a portrait";
+        auto* panel = Screen()->com_StoryMode->GetComponent<StorymodeFormationComponent>();
+        EXPECT_FALSE(panel->uTex->activeSelf()) << "no empty portrait box";
+        ASSERT_TRUE(panel->tex_EnemySymbol && panel->tex_EnemySymbol->mainTexture);
+        EXPECT_EQ(panel->tex_EnemySymbol->mainTexture->name, "Icon_Spell_PVPEnemy") << "an enemy without a symbol";
         UIFormation::SetActive(false);
         Frame();
     }
@@ -453,10 +465,12 @@ TEST_F(FormationEnemyTest, TheStagePanelShowsTheStagesRewardsAndThePortrait) {
     war->GuildBattleEnemyCampData->SetBuffs({7, 8});
     Open(BattleSlotMode::GuildBattle, 2, war);
     EXPECT_EQ(portrait(), "Icon_Ch_1001_C1_L");
+    EXPECT_TRUE(Screen()->com_StoryMode->GetComponent<StorymodeFormationComponent>()->uTex->activeSelf());
     EXPECT_EQ(rewards(), "") << "the guild war lists its buffs instead";
     auto* panel = Screen()->com_StoryMode->GetComponent<StorymodeFormationComponent>();
     EXPECT_TRUE(panel->guildbattleBuffs[1]->activeSelf());
     EXPECT_FALSE(panel->guildbattleBuffs[2]->activeSelf());
+    UI::neighbours().loadTexture = nullptr;
 }
 
 }  // namespace

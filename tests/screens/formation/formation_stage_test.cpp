@@ -228,6 +228,39 @@ TEST_F(FormationStageTest, AnotherPlayersUnitsAreEnemyCardsAtTheirPositions) {
     EXPECT_TRUE(Shown(f->obj_GuildRaidMonster));
 }
 
+// An arena attack fights with the level's PvP revision, and the player's cards show those
+// figures; another mode shows the unit's own.
+TEST_F(FormationStageTest, AnArenaAttackShowsThePlayersCardsWithThePvpRevisionOfTheirLevel) {
+    t->GetUnit(1001)->Level = 10;  // the revision row's level: attack x 0.8, health x 1.2
+    const auto figures = [](UIFormation* f) {
+        for (const auto& go : f->myFieldDeck)
+            if (auto* card = go ? go->GetComponent<UIListItem_Ch_S>() : nullptr; card && card->UnitID() == 1001) {
+                int32_t maxHp = 0, maxAp = 0;
+                card->GetMaxStatValue(maxHp, maxAp);
+                return std::to_string(maxAp) + "/" + std::to_string(maxHp) + " shown " + card->label_Stat_Attack->text() +
+                       "/" + card->label_Stat_Hp->text();
+            }
+        return std::string("no card");
+    };
+    const auto revised = [](int32_t ap, int32_t hp) {
+        return std::to_string(ap) + "/" + std::to_string(hp) + " shown " +
+               std::to_string(static_cast<int32_t>(0.8f * static_cast<float>(ap))) + "/" +
+               std::to_string(static_cast<int32_t>(1.2f * static_cast<float>(hp)));
+    };
+    auto arena = Extra();
+    arena->AsyncEnemyUserSimpleData = std::make_shared<qoDB::AsyncEnemyUserSimpleData>();
+    UIFormation* f = Open(BattleSlotMode::Colloseum, 1, arena);
+    const std::string pvp = figures(f);
+    ASSERT_NE(pvp, "no card");
+    const int32_t ap = std::stoi(pvp.substr(0, pvp.find('/')));
+    const int32_t hp = std::stoi(pvp.substr(pvp.find('/') + 1));
+    ASSERT_GT(ap, 10);
+    EXPECT_EQ(pvp, revised(ap, hp));
+    f = Open(BattleSlotMode::MainStory, 0);
+    EXPECT_EQ(figures(f), std::to_string(ap) + "/" + std::to_string(hp) + " shown " + std::to_string(ap) + "/" +
+                              std::to_string(hp));
+}
+
 // A story stage left unbeaten long enough shows the relief of its open time and the battle gets
 // its row; a cleared stage never does.
 TEST_F(FormationStageTest, AnUnbeatenStoryStageShowsItsReliefAndAClearedOneDoesNot) {
@@ -245,6 +278,15 @@ TEST_F(FormationStageTest, AnUnbeatenStoryStageShowsItsReliefAndAClearedOneDoesN
     EXPECT_TRUE(Shown(f->obj_BlessOfEve));
     EXPECT_EQ(Text(f->label_BlessOfEveLevel), "3");
     EXPECT_EQ(Text(f->label_BlessOfEveDesc), "Txt_ReduceLevel_Desc");
+    // The enemy's cards show the figures the relief leaves them (3% off each at 100 seconds).
+    ASSERT_FALSE(f->enemyFieldDeck.empty());
+    auto* enemy = f->enemyFieldDeck.front()->GetComponent<UIListItem_Ch_S>();
+    ASSERT_TRUE(enemy);
+    int32_t maxHp = 0, maxAp = 0;
+    enemy->GetMaxStatValue(maxHp, maxAp);
+    ASSERT_GT(maxAp, 0);
+    EXPECT_EQ(enemy->label_Stat_Attack->text(), std::to_string(static_cast<int32_t>(0.97 * maxAp)));
+    EXPECT_EQ(enemy->label_Stat_Hp->text(), std::to_string(static_cast<int32_t>(0.97 * maxHp)));
     f->OnClick_BlessOfEve();
     EXPECT_TRUE(Shown(f->obj_BlessOfEveInfo));
     f->OnClick_BlessOfEveClose();

@@ -12,6 +12,7 @@
 #include "data/AutoBattleDataBase.h"
 #include "data/CostumeDataBase.h"
 #include "data/PveTables.h"
+#include "engine/Texture.h"
 #include "engine/ui/UIBuild.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
@@ -21,7 +22,11 @@
 #include "screens/formation/FormationInfoRows.h"
 #include "screens/formation/StorymodeFormationComponent.h"
 #include "screens/formation/FormationTeams.h"
+#include "state/UnitStat.h"
+#include "ui/framework/UI.h"
 #include "ui/widgets/UICommon.h"
+#include "ui/widgets/UnitIconWidgets.h"
+#include "base/EnumNames.h"
 #include "screens/formation/UIFormationMayhem.h"
 #include "screens/formation/FormationInfoRows.h"
 #include "data/ArenaDataBase.h"
@@ -479,7 +484,7 @@ TEST_F(MayhemTest, ListCardsPlaceAndBoardDragsMoveSwapAndRemove) {
     EXPECT_EQ(Board(), "4:1003 ");
     EXPECT_TRUE(Card(1003)->IsEquip());
     EXPECT_FALSE(Card(1003)->StartDragging()) << "a placed unit's card does not drag";
-    EXPECT_EQ(m->pos_Units[3]->transform()->childCount(), 1);
+    EXPECT_EQ(m->pos_Units[3]->transform()->childCount(), 2) << "the model and the portrait";
 
     m->AddFormation(5, 1001);
     m->AddFormation(4, 1002);  // replaces 1003 at 4
@@ -515,6 +520,25 @@ TEST_F(MayhemTest, PlacedUnitsShowTheirModelsAndADraggedCardShowsItsOwn) {
     EXPECT_EQ(model(2)->GetChild(0)->gameObject()->name(), "Ch_1002");
     EXPECT_EQ(model(2)->GetChild(0)->gameObject()->layer(), UIFormationMayhem::kModelLayer);
     EXPECT_EQ(Position(1)->GetComponent<UnitDragDropMayhem>()->szPath, "Ch_1001_C1");
+    // Beside the model, drawn with the board, the portrait of the unit as it is dressed.
+    std::vector<std::string> asked;
+    UI::neighbours().loadTexture = [&asked](std::string_view, std::string_view name) {
+        asked.emplace_back(name);
+        auto texture = std::make_shared<engine::Texture>();
+        texture->name = std::string(name);
+        return texture;
+    };
+    m->SetFormationSlot(false);
+    UI::neighbours().loadTexture = nullptr;
+    const auto portrait = [this](int32_t pos) {
+        engine::Transform* tr = m->pos_Units[static_cast<size_t>(pos - 1)]->transform()->Find("tex_Unit");
+        auto* tex = tr ? tr->gameObject()->GetComponent<engine::ui::UITexture>() : nullptr;
+        return tex && tex->mainTexture ? tex->mainTexture->name : std::string("none");
+    };
+    EXPECT_EQ(portrait(2), "Icon_1002_S") << "the small icon of the row's icon";
+    EXPECT_NE(portrait(1).find("_S"), std::string::npos) << portrait(1);
+    EXPECT_EQ(portrait(3), "none");
+    EXPECT_TRUE(Card(1001)->equip->activeSelf() && !Card(1003)->equip->activeSelf()) << "the placed mark";
 
     UIListItem_Ch_Mayhem* card = Card(1003);
     ASSERT_TRUE(card && card->StartDragging());
@@ -599,6 +623,29 @@ TEST_F(MayhemTest, ACardShowsTheLevelUpMarkWithRoomBelowTheCapForAnUnsyncedUnit)
     m->RefreshUnitSlot();
     EXPECT_FALSE(Card(1003)->obj_LevelUp->activeSelf());
     EXPECT_FALSE(Card(1001)->obj_UpGrade->activeSelf()) << "no pieces";
+}
+
+// A card shows the unit's attack and health at full strength.
+TEST_F(MayhemTest, ACardShowsTheUnitsAttackAndHealthWithItsEquipment) {
+    UIListItem_Ch_Mayhem* card = Card(1001);
+    ASSERT_TRUE(card);
+    const auto shown = [&card] {
+        return card->label_Stat_Attack->GetComponent<engine::ui::UILabel>()->text() + "/" +
+               card->label_Stat_Hp->GetComponent<engine::ui::UILabel>()->text();
+    };
+    const auto base = UnitStat::GetStatValue(1001, false, t->GetUnit(1001)->SyncLevel(), t->GetUnit(1001)->Grade, 0,
+                                             1.0f, 1.0f);
+    ASSERT_TRUE(base);
+    const int32_t ap = static_cast<int32_t>(base->ap), hp = static_cast<int32_t>(base->hp);
+    ASSERT_GT(ap, 0);
+    EXPECT_EQ(shown(), std::to_string(ap) + "/" + std::to_string(hp)) << "nothing worn";
+    // The rarity frame: the row's variant alone.
+    std::string frames;
+    for (engine::GameObject* f : UnitIconWidgets::RarityObjsOf(card->rarity.get()))
+        if (f->activeSelf()) frames += f->name() + " ";
+    const auto row = UnitDataBase::GetUnitMetaData(1001);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(frames, std::string("Rarity_") + std::string(base::EnumName(row->Rarity)) + " ");
 }
 
 // The season's buffs: one row per buff of the season row's group, with no effect marker; no row

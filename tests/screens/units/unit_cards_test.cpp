@@ -8,6 +8,7 @@
 #include "core/CFunc.h"
 #include "data/StoryDataBase.h"
 #include "engine/Color.h"
+#include "engine/Physics.h"
 #include "engine/Texture.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/EventDelegate.h"
@@ -27,6 +28,9 @@
 #include "state/UnitStat.h"
 #include "ui/widgets/UIUpgradeComponent.h"
 #include "ui/framework/UI.h"
+#include "ui/framework/UICommonPopup.h"
+#include "data/qoLocalization.h"
+#include "data/UnitDataBase.h"
 
 namespace unit_cards_test {
 
@@ -447,6 +451,33 @@ TEST_F(SimpleCardTest, TheSpellCardsPanelsFollowTheListAndTakeTheShopForm) {
     EXPECT_TRUE(card->obj_Amount->activeSelf());
     engine::ui::EventDelegate::Execute(button->onClick);
     EXPECT_EQ(taps, 0);
+}
+
+// The lock of a unit the player cannot obtain answers a press with the arena grade its row asks.
+TEST_F(SimpleCardTest, PressingTheLockOfAnUnobtainableUnitNamesTheArenaGradeThatOpensIt) {
+    std::string row = UnitRow(1101, 1, 2);
+    row.replace(row.find("\"maxUpgrade\""), 0, "\"arenaGrade\": 3, ");
+    UnitDataBase::I().InitDataTable(UnitTableWith(row));
+    ASSERT_EQ(UnitDataBase::GetUnitMetaData(1101)->ArenaGrade, 3);
+    TextStore::EnsureLoaded();
+    TextStore::Install({{"Err_Popup_Unit_Info_Arena_Lock",
+                         std::vector<std::string>(TextStore::TableLanguages().size(), "Opens at arena grade {0}.")}});
+    UIListItem_Ch_S* card = UIListItem_Ch_S::MakeSmall(holder);
+    ASSERT_TRUE(card);
+    auto unowned = std::make_shared<qoDB::Unitinfo>();
+    unowned->UnitID = 1101;
+    card->InitInfo(unowned, true, false, false, true, EUtil::CostumeCheck::NotCheck, 0, true, 0, 1.0f, 1.0f);
+    ASSERT_TRUE(card->lock_Have->activeSelf()) << "neither owned nor obtainable";
+    EXPECT_FALSE(UICommonPopup::GetActive());
+    auto* lock = card->lock_Have->GetComponent<engine::ui::UIButton>();
+    ASSERT_TRUE(lock && card->lock_Have->GetComponent<engine::BoxCollider>()) << "the lock takes presses";
+    engine::ui::EventDelegate::Execute(lock->onClick);
+    ASSERT_TRUE(UICommonPopup::GetActive());
+    UICommonPopup* box = UICommonPopup::GetInst();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->popupType, EUtil::COMMONPOPUP_TYPE::NOTICE);
+    EXPECT_EQ(box->popupDesc, CommonPopupColorText("Opens at arena grade 3."));
+    UICommonPopup::SetActive(false);
 }
 
 }  // namespace

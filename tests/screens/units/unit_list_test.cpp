@@ -16,6 +16,7 @@
 #include "data/CostumeDataBase.h"
 #include "engine/ui/UIWidget.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UIDriver.h"
 #include "state/ItemInfo.h"
 #include "core/CFunc_SceneAnchors.h"
 #include "screens/lobby/UIHud_Lobby.h"
@@ -339,6 +340,12 @@ TEST_F(UnitCollectionTest, AnUnownedCardShowsLevelZeroGreyedAndLockedWithoutWrit
     EXPECT_TRUE(card->lock_Have->activeSelf());
     EXPECT_FALSE(card->gGetable->activeSelf());
     EXPECT_FALSE(card->dragEnabled);
+    // A touch on the lock reaches it over the card and tells the arena grade that opens the unit.
+    ASSERT_TRUE(engine::ui::UIDriver::Click(card->lock_Have.get()));
+    ASSERT_TRUE(UICommonPopup::GetActive()) << "the arena grade notice";
+    Settle();
+    UICommonPopup::SetActive(false);
+    Settle();
 
     // In the list the obtainable unit shows its marker and piece gauge; the owned one neither.
     ListItem_Ch_S_SS_Nopanel* obtainable = p->GetUnitListItem(1003);

@@ -84,8 +84,10 @@ UIListItem_WeeklyBuff_Ingame* UIListItem_WeeklyBuff_Ingame::Make(GameObject* par
     row->faActive = Build::Child(go, "faActive");
     GameObject* cool = Build::Child(go, "coolTime");
     auto* c = cool->AddComponent<CoolTimeComponent>();
-    c->progressBar = Build::ProgressBar(cool, "bar", 40, 6);
+    // The countdown reads over the buff's icon.
+    c->progressBar = Build::ProgressBar(cool, "bar", 40, 6, 3);
     c->label_Time = Build::Label(cool, "label_Time", "", 12);
+    c->label_Time->set_depth(5);
     c->Reverse = true;
     row->coolTime = c;
     return row;
