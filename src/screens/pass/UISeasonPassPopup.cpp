@@ -177,7 +177,7 @@ void BuildSeasonPassBuy(GameObject& root) {
     UILayout::Row({no, ok}, {0, frame.buttons.y, 0}, 200);
     Build::At(Build::Button(root, "btn_Warning", qoLocalization::Get("Txt_Refund_Terms"), p,
                             &UIBattlePassBuyPopup::OnClick_Warning, 170, 40, 3),
-              {200, frame.buttons.y + 70, 0});
+              {frame.title.x + 190, frame.title.y, 0});  // in the notice's empty title band
 }
 
 // The pass product of a slot: 1 the battle pass, 2 the royal pass.
