@@ -346,6 +346,9 @@ void ChangeLayerAllChild(engine::GameObject* baseObject, int32_t layerNum, bool 
 inline constexpr int32_t PortraitLayer = 18;
 // The same walk as ChangeLayerAllChild, setting tags (a portrait-layer child keeps its tag).
 void ChangeTagAllChild(engine::GameObject* baseObject, std::string_view tag, bool includeBase, bool includePortrait);
+// Switches off every widget tween among the object and its active descendants (they stop where
+// they are).
+void StopAllTween(engine::GameObject* obj);
 // An object made from the asset path of the category, under parent when given, named name,
 // at local zero with scale one; null (logged) when the asset does not load.
 engine::GameObject* MakeAssetObject(std::string_view assetType, std::string_view path, std::string_view name,

@@ -20,6 +20,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/ui/UITweener.h"
 #include "platform/AndroidPluginJar.h"
 #include "ui/framework/UIFrameworkHooks.h"
 
@@ -136,6 +137,11 @@ void CFunc::ChangeTagAllChild(engine::GameObject* baseObject, std::string_view t
         if (includePortrait || child->layer() != PortraitLayer) child->set_tag(std::string(tag));
         if (!child->children().empty()) ChangeTagAllChild(child.get(), tag, false, includePortrait);
     }
+}
+
+void CFunc::StopAllTween(engine::GameObject* obj) {
+    if (!obj) return;
+    for (engine::ui::UITweener* tw : obj->GetComponentsInChildren<engine::ui::UITweener>(false)) tw->set_enabled(false);
 }
 
 engine::GameObject* CFunc::MakeAssetObject(std::string_view assetType, std::string_view path,

@@ -119,6 +119,28 @@ void BundleDownload::SetLoadedBundleData(const std::string& type, bool loaded) {
     if (auto it = _loadedBundleDataDic.find(type); it != _loadedBundleDataDic.end()) it->second = loaded;
 }
 
+void BundleDownload::InitRoomBundle() {
+    for (const auto& name : AssetRoomBundleNames) _loadedBundleRoomDataDic.try_emplace(name, false);
+}
+
+void BundleDownload::SetLoadedBundleRoomData(const std::string& type, bool loaded) {
+    auto it = _loadedBundleRoomDataDic.find(type);
+    if (it == _loadedBundleRoomDataDic.end()) return;
+    it->second = loaded;
+    LoadedBundleRoomData();
+}
+
+void BundleDownload::LoadedBundleRoomData() {
+    // The count of loaded room bundles, so the popup moves as they arrive (not a fixed first step).
+    int32_t loaded = 0;
+    for (const auto& [name, done] : _loadedBundleRoomDataDic) loaded += done ? 1 : 0;
+    const int32_t total = static_cast<int32_t>(_loadedBundleRoomDataDic.size());
+    if (hooks().loadingPopupOpen && hooks().loadingPopupOpen() && hooks().setProgressTextValue)
+        hooks().setProgressTextValue(loaded, total);
+    Debug::Log("LoadedBundleRoomData  current : " + std::to_string(loaded) + " | max : " + std::to_string(total),
+               DLogType::Log);
+}
+
 void BundleDownload::DownResourceData(std::string path) {
     StartCoroutine(DownloadResourceData(std::move(path)));
 }

@@ -162,6 +162,11 @@ public:
     void ReStartTotalDownloadAndCache();
     engine::Routine TotalDownloadAndCache();
     void SetLoadedBundleData(const std::string& type, bool loaded);
+    // The room bundles: the same flags for AssetRoomBundleNames; a change of a listed name shows
+    // how many are loaded of how many on the loading popup while it is open, and logs it.
+    void InitRoomBundle();
+    void SetLoadedBundleRoomData(const std::string& type, bool loaded);
+    void LoadedBundleRoomData();
     void LoadingAfterDataApply();
     // The application pause hook of Managers: stops the first download on pause and offers its
     // restart on resume.

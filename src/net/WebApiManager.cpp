@@ -137,6 +137,23 @@ void WebApiManager::InitInfoPost() {
     SendPost(PacketType::InitInfo, NetUtil::GetSzInitInfoUrl(), payload);
 }
 
+void WebApiManager::GetCDNInitData(const std::string& cdn) {
+    Debug::Log("GetCDNInitData~!!!", DLogType::Log);
+    if (!IsAcceptedAddress(cdn, true, DevelopmentServer())) {
+        Debug::LogError("GetCDNInitData: the address is not wss, the game server stays " + NetUtil::mpUrl);
+        return;
+    }
+    NetUtil::mpUrl = cdn;
+    InitDataPost();
+}
+
+void WebApiManager::InitDataPost() {
+    auto payload = Json::obj();
+    payload->AddField("version", std::string_view(NetUtil::ServerVersion));
+    Debug::Log("version  : " + Compact(*payload), DLogType::NETWORK);
+    SendPost(PacketType::InitData, NetUtil::GetMetaServerUrl() + "v1/version", payload);
+}
+
 void WebApiManager::WorldList() {
     const TovGameOption* opt = TovGameOption::Inst();
     auto payload = Json::obj();

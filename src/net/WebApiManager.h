@@ -143,6 +143,11 @@ public:
 
     // ---- requests --------------------------------------------------------------------------------
     void InitInfoPost();
+    // A game-server address handed in from outside the information reply (the start-up does not
+    // use it): taken only when it is an accepted socket address, then the version is posted.
+    void GetCDNInitData(const std::string& cdn);
+    // Posts the version to the meta server's "v1/version"; its answer is not used.
+    void InitDataPost();
     void WorldList();
     void SendBuildSave();
     void Maintenance();

@@ -59,6 +59,8 @@ public:
 
     // The price of a store product code from price_old (isOld) or price; empty when absent.
     std::string GetInappPrice(const std::string& code, bool isOld) const;
+    // The store's currency code ("" when the answer carried none).
+    std::string GetPriceCurrencyCode() const { return price_currency_code.value_or(std::string()); }
 
     std::optional<std::string> price_currency_symbol;
     std::optional<std::string> price_currency_code;

@@ -12,6 +12,7 @@
 #include "engine/Input.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/Templates.h"
+#include "engine/ui/UITweener.h"
 #include "state/LoginRecords.h"
 #include "core/CFunc_LoginState.h"
 #include "core/CFunc_SettingMirrors.h"
@@ -107,6 +108,27 @@ TEST_F(CFuncHelpersTest, TreeChangesTouchOnlyMatchingNames) {
     CFunc::ChildContatinDestroy(root, "ee");
     Frame();
     EXPECT_FALSE(keepRef);
+}
+
+TEST_F(CFuncHelpersTest, StopAllTweenStopsTheTweensOfTheObjectAndItsActiveDescendants) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* shown = GameObject::Create("shown", root->transform());
+    GameObject* hidden = GameObject::Create("hidden", root->transform());
+    auto* own = root->AddComponent<engine::ui::TweenAlpha>();
+    auto* below = shown->AddComponent<engine::ui::TweenScale>();
+    auto* asleep = hidden->AddComponent<engine::ui::TweenPosition>();
+    hidden->SetActive(false);
+    own->PlayForward();
+    below->PlayForward();
+    Frame();
+    const float stoppedAt = below->tweenFactor();
+    CFunc::StopAllTween(root);
+    EXPECT_FALSE(own->enabled());
+    EXPECT_FALSE(below->enabled());
+    EXPECT_TRUE(asleep->enabled());  // an inactive object's tween is left as it is
+    Frame();
+    EXPECT_FLOAT_EQ(below->tweenFactor(), stoppedAt);  // stopped where it was, not run to its end
+    CFunc::StopAllTween(nullptr);
 }
 
 TEST_F(CFuncHelpersTest, VibrationFollowsTheSetting) {

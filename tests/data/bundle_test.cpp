@@ -156,6 +156,26 @@ protected:
     SocketJSONObject::Ptr catalogue_;
 };
 
+TEST_F(BundleTest, RoomBundleFlagsCountTheLoadedOnesOfTheListedNamesOnly) {
+    bundles_->AssetRoomBundleNames = {"room_a", "room_b", "room_c"};
+    bundles_->InitRoomBundle();
+    bundles_->_loadedBundleRoomDataDic["room_b"] = true;
+    bundles_->InitRoomBundle();  // a name already there keeps its flag
+    EXPECT_TRUE(bundles_->_loadedBundleRoomDataDic["room_b"]);
+    ASSERT_EQ(bundles_->_loadedBundleRoomDataDic.size(), 3u);
+    progress_.clear();
+    bundles_->SetLoadedBundleRoomData("room_x", true);  // not listed: ignored, nothing shown
+    EXPECT_EQ(bundles_->_loadedBundleRoomDataDic.count("room_x"), 0u);
+    EXPECT_TRUE(progress_.empty());
+    bundles_->SetLoadedBundleRoomData("room_a", true);
+    bundles_->SetLoadedBundleRoomData("room_b", false);
+    EXPECT_EQ(progress_, (std::vector<std::string>{"2/3", "1/3"}));
+    BundleDownload::hooks().loadingPopupOpen = [] { return false; };
+    bundles_->SetLoadedBundleRoomData("room_c", true);
+    EXPECT_EQ(progress_.size(), 2u) << "no popup, nothing shown";
+    EXPECT_TRUE(bundles_->_loadedBundleRoomDataDic["room_c"]);
+}
+
 TEST_F(BundleTest, TheListBuildsNameOsVersionAddressesAndKeepsTheCatalogueApart) {
     List({{"ui", "12", 100}, {"voicekr_1", "4", 50}});
     ASSERT_EQ(bundles_->LoadMainDateList.size(), 2u);

@@ -355,6 +355,20 @@ TEST_F(WebApiTest, RepliesOfKindsWithoutAHandlerAreDropped) {
 
 // ---- world list ------------------------------------------------------------------------------------------
 
+TEST_F(WebApiTest, AGameServerHandedInIsTakenOnlyAsASecureSocketAndThenTheVersionIsPosted) {
+    option_->sType = EUtil::ServerType::gLive;
+    NetUtil::mpUrl = "wss://before.invalid/socket";
+    ServePost("/live/v1/version", 200, R"({"res":0})");
+    api_->GetCDNInitData("ws://plain.invalid/socket");
+    EXPECT_EQ(NetUtil::mpUrl, "wss://before.invalid/socket") << "an unsecured address is refused";
+    api_->GetCDNInitData("wss://cdn.invalid/socket");
+    EXPECT_EQ(NetUtil::mpUrl, "wss://cdn.invalid/socket");
+    RunUntil([&] { return !LastPost("/live/v1/version").empty(); });
+    EXPECT_EQ(LastPost("/live/v1/version"), (Fields{{"version", NetUtil::ServerVersion}}));
+    RunUntil([&] { return api_->IsDone; });
+    EXPECT_TRUE(Popups().empty()) << "the answer is not used";
+}
+
 TEST_F(WebApiTest, WorldListRequestCarriesTheAccountAndDevice) {
     AcceptInfo();
     engine::Device::SetDeviceUniqueIdentifier("abcdef0123");

@@ -217,15 +217,39 @@ void UIGuildMemberSettingCorrectPopup::OnClick_Change(UIListItem_Guildmember_Cor
     UICommon3Popup::SetActive(
         true,
         [self] {
-            UIGuildMemberSettingCorrectPopup* p = self.get();
-            if (!p || !p->ug.get()) return;
-            if (UIGuildAppointmentPopup* a = UIGuildAppointmentPopup::Inst()) a->Init(p->ug->gm);
+            if (UIGuildMemberSettingCorrectPopup* p = self.get()) p->OnClick_PositionChange();
         },
         [self] {
             if (UIGuildMemberSettingCorrectPopup* p = self.get()) p->OnClick_Dismiss();
         },
         nullptr, RowQuestion("Txt_Guild_Appoint_Question", row->Level, row->userName), qoLocalization::Get("Txt_Appoint"),
         qoLocalization::Get("Dat_Guild_Grade_Deport"), qoLocalization::Get("Txt_Close"));
+}
+
+void UIGuildMemberSettingCorrectPopup::OnClick_PositionChange() {
+    if (!ug.get()) return;
+    if (UIGuildAppointmentPopup* a = UIGuildAppointmentPopup::Inst()) a->Init(ug->gm);
+}
+
+void UIGuildMemberSettingCorrectPopup::AskRank(GMT rank) {
+    UIListItem_Guildmember_Correct* row = ug.get();
+    if (!row || !row->gm) return;
+    if (row->gm->type == rank) return GuildUi::Notice("Txt_Guild_Type_Same");
+    const char* key = rank == GMT::LEADER        ? "Txt_Guild_Appoint_Master_Question"
+                      : rank == GMT::VICE_LEADER ? "Txt_Guild_Appoint_SubMaster_Question"
+                                                 : "Txt_Guild_Appoint_Member_Question";
+    engine::Ref<UIGuildMemberSettingCorrectPopup> self(this);
+    GuildUi::YesNo(RowQuestion(key, row->Level, row->userName), [self, rank] {
+        UIGuildMemberSettingCorrectPopup* p = self.get();
+        if (!p) return;
+        if (rank == GMT::LEADER) p->OnClick_LeaderDetail();
+        else if (rank == GMT::VICE_LEADER) p->OnClick_viceLeaderDetail();
+        else p->OnClick_memberDetail();
+    });
+}
+
+void UIGuildMemberSettingCorrectPopup::SendRank(GMT rank) {
+    if (SocketManager* m = GuildUi::Socket(); m && ug.get()) GuildRequests::SendGuildMemberTypeChange(*m, ug->UserId, rank);
 }
 
 void UIGuildMemberSettingCorrectPopup::OnClick_Dismiss() {

@@ -50,6 +50,15 @@ public:
     void SearchInitSetting();
     void OnClick_Search();
     void OnClick_Change(UIListItem_Guildmember_Correct* row);
+    void OnClick_PositionChange();
+    // One rank for the chosen row, asked first (the same rank only says so); no control of the
+    // list offers them, the appointment popup is the way the leader takes.
+    void OnClick_Leader() { AskRank(EUtil::GuildMemberType::LEADER); }
+    void OnClick_viceLeader() { AskRank(EUtil::GuildMemberType::VICE_LEADER); }
+    void OnClick_Member() { AskRank(EUtil::GuildMemberType::MEMBER); }
+    void OnClick_LeaderDetail() { SendRank(EUtil::GuildMemberType::LEADER); }
+    void OnClick_viceLeaderDetail() { SendRank(EUtil::GuildMemberType::VICE_LEADER); }
+    void OnClick_memberDetail() { SendRank(EUtil::GuildMemberType::MEMBER); }
     void OnClick_Dismiss();
     void OnClick_DismissDetail();
     void OnClick_Exit();
@@ -63,6 +72,8 @@ protected:
 
 private:
     void Fill(const std::vector<std::shared_ptr<qoDB::GuildMember>>& members);
+    void AskRank(EUtil::GuildMemberType rank);
+    void SendRank(EUtil::GuildMemberType rank);
     std::vector<std::shared_ptr<qoDB::GuildMember>> shown_;  // the members the list shows
 };
 

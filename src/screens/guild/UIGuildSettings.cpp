@@ -9,6 +9,7 @@
 #include "engine/ui/UIBuild.h"
 #include "net/ContentRequests.h"
 #include "net/GuildRequests.h"
+#include "net/SocketRequests.h"
 #include "screens/guild/GuildUi.h"
 #include "screens/guild/UIGuildCreation.h"
 #include "screens/guild/UIGuildMainPopup.h"
@@ -178,6 +179,10 @@ void BuildSetting(GameObject& root) {
     Build::At(Build::Button(buttons, "Btn_Apply", qoLocalization::Get("Txt_Apply"), p, &UIGuildSettingPopup::OnClick_GuildEditApply,
                             170, 50, 3),
               {300, 0, 0});
+    // Dissolving is the leader's, beside the leave button.
+    Build::At(Build::Button(buttons, "Btn_Breakup", qoLocalization::Get("Txt_Guild_Dissolution"), p,
+                            &UIGuildSettingPopup::OnClick_GuildBreakup, 170, 50, 3),
+              {250, -90, 0});
     auto* leave = Build::At(Build::Button(root, "Btn_Withdraw", "", p, &UIGuildSettingPopup::OnClick_GuildWithdraw, 200, 54, 3),
                             {0, -260, 0});
     p->uMasterOutLabel = Build::Label(leave->gameObject(), "uMasterOutLabel", qoLocalization::Get("Txt_Guild_Withdrawal"), 18);
@@ -506,6 +511,10 @@ void UIGuildSettingPopup::OnClick_GuildWithdraw() {
 }
 void UIGuildSettingPopup::OnYes() {
     if (SocketManager* m = GuildUi::Socket()) GuildRequests::SendGuildLeave(*m);
+}
+void UIGuildSettingPopup::OnClick_GuildBreakup() {
+    // Dissolving is not offered yet: the toast's own default text says so.
+    SocketRequestsDetail::Toast(std::string());
 }
 void UIGuildSettingPopup::OnClick_StoreGold() {
     GuildUi::GoShop(2, 7, EUtil::UserContents::NoContents);

@@ -95,6 +95,7 @@ public:
     void OnClick_GuildMemberList();
     void OnClick_GuildWithdraw();
     void OnYes();
+    void OnClick_GuildBreakup();
     void OnClick_StoreGold();
     void OnClick_StoreGem();
     void OnClick_Exit();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/CFunc.h"
+#include "core/CFunc_SettingMirrors.h"
 #include "core/enums/ItemEnums.h"
 #include "core/enums/UiEnums.h"
 #include "data/ConfigDataBase.h"
@@ -24,6 +25,7 @@
 #include "screens/pve/UIDispatch.h"
 #include "screens/shop/normal/UIGoodsInfoPopup.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
+#include "screens/shop/ShopUi.h"
 #include "screens/shop/purchase/ConditionOffers.h"
 #include "screens/shop/purchase/InappPurchase.h"
 #include "state/PassAttendanceRecords.h"
@@ -173,6 +175,9 @@ void BuildSeasonPassBuy(GameObject& root) {
     GameObject* no = Build::Button(root, "btn_Cancel", qoLocalization::Get("Txt_Button_Cancel"), p,
                                    &UIBattlePassBuyPopup::OnBtnClick, 170, 56, 3)->gameObject();
     UILayout::Row({no, ok}, {0, frame.buttons.y, 0}, 200);
+    Build::At(Build::Button(root, "btn_Warning", qoLocalization::Get("Txt_Refund_Terms"), p,
+                            &UIBattlePassBuyPopup::OnClick_Warning, 170, 40, 3),
+              {frame.title.x + 190, frame.title.y, 0});  // in the notice's empty title band
 }
 
 // The pass product of a slot: 1 the battle pass, 2 the royal pass.
@@ -636,4 +641,9 @@ void UIBattlePassBuyPopup::OnBtnClick(GameObject* pressed) {
 
 void UIBattlePassBuyPopup::OnClick_Exit() {
     SetActive(false, {}, nullptr);
+}
+
+void UIBattlePassBuyPopup::OnClick_Warning() {
+    if (CFunc::Mirror.Selectlanguage != engine::SystemLanguage::Korean) return;
+    LobbyNavigation::OpenLink(ShopUi::TermsPageAddress());
 }

@@ -151,6 +151,8 @@ public:
     static void SetActive(bool active, const std::string& text, std::function<void()> confirm);
     void OnBtnClick(engine::GameObject* pressed);
     void OnClick_Exit();
+    // The terms page, for a player who chose Korean; nothing for any other language.
+    void OnClick_Warning();
 
 protected:
     void OnStartAfter() override;

@@ -222,11 +222,15 @@ std::string& PublisherWebAddress() {
     return address;
 }
 
-void OpenRefundTerms() {
-    if (CFunc::CheckUserLanguage(CFunc::GetSystemLanguage()) != engine::SystemLanguage::Korean) return;
+std::string TermsPageAddress() {
     std::string address = PublisherWebAddress();
     if (!address.empty() && address.back() != '/') address += '/';
-    LobbyNavigation::OpenLink(address + "www/mobile/global/terms?anchor=tos16");
+    return address + "www/mobile/global/terms";
+}
+
+void OpenRefundTerms() {
+    if (CFunc::CheckUserLanguage(CFunc::GetSystemLanguage()) != engine::SystemLanguage::Korean) return;
+    LobbyNavigation::OpenLink(TermsPageAddress() + "?anchor=tos16");
 }
 
 void OpenProbabilityPage() {

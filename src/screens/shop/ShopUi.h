@@ -108,6 +108,8 @@ std::string ItemIconText(const engine::GameObject* cell);
 // The publisher's web address (a deployment setting; ends with "/"), whose terms page holds the
 // refund terms.
 std::string& PublisherWebAddress();
+// The publisher's terms page.
+std::string TermsPageAddress();
 // The refund terms: only while the game language is Korean, the publisher's terms page at its
 // refund section; other languages nothing.
 void OpenRefundTerms();

@@ -439,3 +439,52 @@ TEST_F(RtEffectContainerTest, AttackEffectsWithAPlayerPlayTheirEntriesAndLeaveTh
     EXPECT_LE(playing, static_cast<int32_t>(attacks.size()) * 5);
     EXPECT_EQ(Children(), playing);
 }
+
+namespace {
+// Where each effect was placed, and the sounds played.
+struct PlacedSpy : RtEffects {
+    std::vector<std::pair<std::string, Vec3>> placed;
+    std::vector<std::string> sounds;
+    void EffectOn(const std::string& name, const Vec3& at, float) override { placed.emplace_back(name, at); }
+    void SoundOn(const std::string& name) override { sounds.push_back(name); }
+};
+}  // namespace
+
+TEST(RtBattleEffects, TheTowerTutorialsUnitsAppearInTheirEntryEffectHalfASecondAfterTheyWereMade) {
+    RtDescriptor d = FixtureTower5v5(3);
+    d.towerTutorial = true;
+    RtHeadlessRunner run(std::move(d), FixtureConfig(), FixtureContent());
+    PlacedSpy spy;
+    run.battle->FEffectMgr = &spy;
+    const auto spawns = [&] {
+        std::vector<Vec3> at;
+        for (const auto& [name, pos] : spy.placed)
+            if (name == FreeBattleCharManager::kSpawnEffect) at.push_back(pos);
+        return at;
+    };
+    for (int i = 0; i < 14; ++i) run.Step(1.0f / 30);  // 0.47 s
+    EXPECT_TRUE(spawns().empty());
+    EXPECT_TRUE(spy.sounds.empty());
+    for (int i = 0; i < 2; ++i) run.Step(1.0f / 30);
+    const FreeBattleCharManager& roster = run.battle->FCharMgr;
+    std::vector<Vec3> expected;
+    for (const CBody* b : roster.MyTeamCharacterList) expected.push_back(b->pos);
+    for (const CBody* b : roster.OtherTeamCharacterList) expected.push_back(b->pos);
+    ASSERT_EQ(expected.size(), 10u);
+    const std::vector<Vec3> got = spawns();
+    ASSERT_EQ(got.size(), expected.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+        EXPECT_FLOAT_EQ(got[i].x, expected[i].x) << i;
+        EXPECT_FLOAT_EQ(got[i].z, expected[i].z) << i;
+    }
+    EXPECT_EQ(spy.sounds, std::vector<std::string>{FreeBattleCharManager::kEntrySound});
+    // Once only, and not in a battle that is no tutorial.
+    for (int i = 0; i < 60; ++i) run.Step(1.0f / 30);
+    EXPECT_EQ(spawns().size(), 10u);
+    RtHeadlessRunner plain(FixtureTower5v5(3), FixtureConfig(), FixtureContent());
+    PlacedSpy quiet;
+    plain.battle->FEffectMgr = &quiet;
+    for (int i = 0; i < 30; ++i) plain.Step(1.0f / 30);
+    EXPECT_TRUE(quiet.sounds.empty());
+    for (const auto& [name, pos] : quiet.placed) EXPECT_NE(name, FreeBattleCharManager::kSpawnEffect);
+}

@@ -367,6 +367,7 @@ module.exports = {
             const m = list.find((x) => x.userId === payload.changeUserId);
             if (!m || payload.type < 0 || payload.type > 2) return refuse(ctx, 'guild:memberTypeChange', 'no such member or rank');
             m.type = payload.type;
+            ctx.report({ev: 'guild', what: 'memberTypeChange', changeUserId: m.userId, type: m.type});
             return {res: 0, data: {changeUserId: m.userId, type: m.type}};
         },
         'guild:dismiss': (payload, ctx) => {

@@ -85,6 +85,17 @@ TEST_F(BattleResultTest, AStoryEndReplyShowsItsRewardsOnceAndTheWayBack) {
     EXPECT_TRUE(s->Shown("obj_Win"));
 }
 
+TEST_F(BattleResultTest, TheBattleEndClearsTheScreenNodeBeforeTheResultOpens) {
+    BattleOf(GM::StoryPvE);
+    ASSERT_TRUE(UI::UIChild);
+    engine::Ref<engine::GameObject> leftover(engine::GameObject::Create("BattleLeftover", UI::UIChild->transform()));
+    stage->BattleComplete(Record(GM::StoryPvE, R::Win));
+    Frame();
+    EXPECT_FALSE(leftover) << "what the battle left under the screen node goes";
+    ASSERT_TRUE(UIBattleResult::GetInst());
+    EXPECT_TRUE(UIBattleResult::GetActive()) << "the result is made after the clearing";
+}
+
 TEST_F(BattleResultTest, RewardsByResultAndMode) {
     struct Case {
         const char* name;

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "../lobby/SocialTestSupport.h"
+#include "core/CFunc.h"
 #include "data/GuildDataBase.h"
 #include "data/qoLocalization.h"
 #include "engine/ui/UIDriver.h"
@@ -190,6 +191,18 @@ TEST_F(GuildScreensPeerTest, FindingWaitingApplyingJoiningAndLeaving) {
     EXPECT_TRUE(settings->gMaster->activeSelf());
     EXPECT_EQ(settings->uMasterLimitLevel->text(), "30");
     EXPECT_EQ(settings->uMasterOutLabel->text(), qoLocalization::Get("Txt_Guild_Withdrawal"));
+    // Dissolving is the leader's button and only says it is not offered: no request goes out.
+    {
+        const size_t shown = toasts.size();
+        const int before = static_cast<int>(servers->Events().size());
+        engine::GameObject* breakup = CFunc::FindDeepChild(settings->gMaster_btn.get(), "Btn_Breakup");
+        ASSERT_TRUE(breakup);
+        ASSERT_TRUE(engine::ui::UIDriver::Click(breakup));
+        ASSERT_EQ(toasts.size(), shown + 1);
+        EXPECT_EQ(toasts.back(), "");  // the toast puts in its default text
+        Frame();
+        EXPECT_EQ(static_cast<int>(servers->Events().size()), before);
+    }
     settings->OnYesApply();
     ASSERT_TRUE(PumpUntil([&] { return Guild("settingChange") == 1; }));
     for (const auto& e : servers->Events())
@@ -296,6 +309,33 @@ TEST_F(GuildScreensPeerTest, TheLeaderExpelsAMemberAndInvitesAFoundPlayer) {
         EXPECT_EQ(r->ChangeBtn->activeSelf(), r->UserId != kUser) << r->UserId;
         if (r->UserId == 900302) bo = r;
     }
+    ASSERT_TRUE(bo);
+    // One rank for the chosen row: the rank it has only says so; another is asked, then sent.
+    list->ug = engine::Ref<UIListItem_Guildmember_Correct>(bo);
+    ASSERT_TRUE(bo->gm);
+    bo->gm->type = EUtil::GuildMemberType::MEMBER;
+    list->OnClick_Member();
+    EXPECT_EQ(Box(), qoLocalization::Get("Txt_Guild_Type_Same"));
+    CloseBox();
+    EXPECT_EQ(Guild("memberTypeChange"), 0);
+    list->OnClick_viceLeader();
+    const std::string asked = Box();
+    EXPECT_EQ(asked, qoLocalization::FormatOrText(qoLocalization::Get("Txt_Guild_Appoint_SubMaster_Question"),
+                                                  bo->Level->text(), bo->userName->text()));
+    ASSERT_TRUE(popups.back().ok);
+    popups.back().ok();
+    CloseBox();
+    ASSERT_TRUE(PumpUntil([&] { return Guild("memberTypeChange") == 1; }));
+    for (const auto& e : servers->Events())
+        if (e.ev == "guild" && e.Text("what") == "memberTypeChange") {
+            EXPECT_EQ(e.json->GetFieldInt("type", -1), 1);
+        }
+    Frame();
+    CloseBox();
+    // The reply may have rebuilt the list: the row is found again.
+    bo = nullptr;
+    for (const auto& r : list->Rows())
+        if (r->UserId == 900302) bo = r;
     ASSERT_TRUE(bo);
     list->OnClick_Change(bo);
     ASSERT_TRUE(UICommon3Popup::GetActive());

@@ -84,6 +84,18 @@ void FreeBattleCharManager::CreateTempInit() {
     }
 }
 
+void FreeBattleCharManager::SpawnEffectAt(const CBody& body) {
+    // An effect with no time of its own in the content shows for two seconds.
+    const float life = mgr_.content.SkillEffect(kSpawnEffect).value_or(2.0f);
+    mgr_.FEffectMgr->EffectOn(kSpawnEffect, body.pos, life);
+}
+
+void FreeBattleCharManager::SetLoadEffect() {
+    for (CBody* body : MyTeamCharacterList) SpawnEffectAt(*body);
+    for (CBody* body : OtherTeamCharacterList) SpawnEffectAt(*body);
+    mgr_.FEffectMgr->SoundOn(kEntrySound);
+}
+
 void FreeBattleCharManager::cUpdate(float dt) {
     // A unit list may grow while it is walked (a wave entering from a death): walk by index.
     for (size_t i = 0; i < MyTeamCharacterList.size(); ++i) MyTeamCharacterList[i]->UpdateAsset(dt);
@@ -114,6 +126,7 @@ void FreeBattleCharManager::SpawnWave(bool my) {
         }
         if (!body) continue;
         SetCharTeam(body);
+        SpawnEffectAt(*body);
         mgr_.FSkillMgr.UseBuffSkill(1, body, 0);
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(k));
         (my ? nowMySpwanTime : nowOtherSpwanTime) = 0;

@@ -80,6 +80,8 @@ void FreeBattleManager::InitFreeBattle() {
         hud.SetVisible(false);
         Record("init tutorial time=" + std::to_string(LeftTotalTime));
         hud.OpenGuide(0);
+        // The units appear in their entry effect half a second after they were made.
+        scheduler.Schedule("CreateTempInitDelay", 0.5, [this] { FCharMgr.SetLoadEffect(); }, this);
         return;
     }
     float delay = 2.5f;

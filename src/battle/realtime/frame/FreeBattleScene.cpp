@@ -16,6 +16,7 @@
 #include <random>
 
 #include "core/Managers.h"
+#include "core/SoundManager.h"
 #include "core/StageManager.h"
 #include "core/sFade.h"
 #include "core/CFunc.h"
@@ -579,6 +580,9 @@ public:
     }
     void StateEffectOff(int32_t stateId) override {
         if (FreeBattleEffectManager* fx = fx_.get()) fx->StateEffectOff(stateId);
+    }
+    void SoundOn(const std::string& name) override {
+        if (SoundManager* sound = Managers::CurrentSound()) sound->PlaySound(name, nullptr);
     }
     StepPlay PlaySkillStep(FreeBattleManager& battle, const RtPlan& plan, const Vec3& at, float life) override {
         FreeBattleEffectManager* fx = fx_.get();

@@ -580,6 +580,10 @@ public:
     void cUpdate(float dt);
     void SpwanMyUnits() { SpawnWave(true); }
     void SpwanEnemyUnits() { SpawnWave(false); }
+    // The tower tutorial's entry: a spawn effect at every unit of both teams, then its sound.
+    void SetLoadEffect();
+    static constexpr const char* kSpawnEffect = "VFX_Bmode_Spawn";
+    static constexpr const char* kEntrySound = "SE_Tower_CharEnter";
     void DieCharacter(CBody* dead);
     CBody* FindUnit(bool isMyTeam, const CBody* unit) const;
     std::vector<CBody*> GetTotalActiveUnit() const;
@@ -615,6 +619,7 @@ private:
     CBody* CreateCharacter(const std::shared_ptr<qoDB::FreeBattle_UnitInfo>& info);
     void SetCharTeam(CBody* body);
     void SpawnWave(bool my);
+    void SpawnEffectAt(const CBody& body);
     std::shared_ptr<qoDB::StageCompleteInfo> CompletionRecord() const;
     void SendEndRequest(bool isWin, const std::shared_ptr<qoDB::StageCompleteInfo>& sCom);
     FreeBattleManager& mgr_;
@@ -666,6 +671,8 @@ public:
     virtual void StateEffectOn(int32_t /*stateId*/, int32_t /*unitOriginId*/, const std::string& /*name*/,
                                const Vec3& /*at*/) {}
     virtual void StateEffectOff(int32_t /*stateId*/) {}
+    // A sound effect of that name plays once.
+    virtual void SoundOn(const std::string& /*name*/) {}
     // How a skill step's effect went: nothing made; made and shown for `life` seconds with no
     // player of its own (the battle times the step); or played by its effect player, which
     // applies the step's rows and moves the skill on.
