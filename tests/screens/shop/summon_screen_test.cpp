@@ -232,6 +232,19 @@ TEST_F(SummonScreenTest, ThePremiumGaugeFillsItsSegmentsAndFillsOnWhenThePresent
     EXPECT_EQ(g->currentPoint, 130);
     EXPECT_EQ(fills(), (std::vector<float>{1.0f, 0.3f}));
     EXPECT_TRUE(g->btn_Receive->activeSelf());
+
+    // A fill cut short by the next pull's presentation lands on the points: the screen comes back
+    // showing 160, not the value the fill had reached.
+    g->gachaInfo->gachaPremium->point = 160;
+    g->SetProgressPlay();
+    RunFrames(2, 0.1);
+    ASSERT_TRUE(g->isValueChangePlay);
+    p->gameObject()->SetActive(false);
+    p->gameObject()->SetActive(true);
+    EXPECT_FALSE(g->isValueChangePlay);
+    EXPECT_EQ(g->currentPoint, 160);
+    EXPECT_EQ(g->label_CurPoint->text(), "160");
+    EXPECT_EQ(fills(), (std::vector<float>{1.0f, 0.6f}));
 }
 
 TEST_F(SummonScreenTest, ThePremiumRewardExchangesOneRewardPerTapOnceThePointsSuffice) {

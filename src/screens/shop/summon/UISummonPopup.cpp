@@ -269,11 +269,17 @@ void BuildSummon(GameObject& root) {
     GameObject* gauge = Build::At(Build::Child(root, "summonPremiumCom"), {160, 120, 0});
     auto* g = gauge->AddComponent<UISummonPremiumCom>();
     p->summonPremiumCom = g;
-    for (int32_t i = 0; i < UISummonPremiumCom::kSegments; ++i)
-        g->progressCom.emplace_back(
-            Build::At(Build::Slider(gauge, "progress_" + std::to_string(i), 110, 20, 2), {-240.0f + 120.0f * i, 0, 0}));
+    for (int32_t i = 0; i < UISummonPremiumCom::kSegments; ++i) {
+        auto* segment = Build::At(Build::Slider(gauge, "progress_" + std::to_string(i), 110, 20, 2), {-240.0f + 120.0f * i, 0, 0});
+        // Each segment: its empty bar with the fill over it.
+        if (auto* bg = dynamic_cast<engine::ui::UISprite*>(segment->backgroundWidget.get())) bg->set_spriteName("goods_bar");
+        if (auto* fg = dynamic_cast<engine::ui::UISprite*>(segment->foregroundWidget.get())) fg->set_spriteName("gauge_fill");
+        g->progressCom.emplace_back(segment);
+    }
+    // The star's frame, lit once the first segment is full.
+    Build::At(Build::Sprite(gauge, "starObj", "Icon_Star_Dis", 40, 40, 2), {-320, 0, 0});
     g->label_CurPoint = Build::At(Build::Label(gauge, "label_CurPoint", "", 20, 120), {340, 0, 0});
-    g->starIcon = Build::At(Build::Sprite(gauge, "starIcon", "star_on", 40, 40, 3), {-320, 0, 0})->gameObject();
+    g->starIcon = Build::At(Build::Sprite(gauge, "starIcon", "Icon_Star", 40, 40, 3), {-320, 0, 0})->gameObject();
     g->starVfx = Build::At(Build::Sprite(gauge, "vfx", "fx_star", 60, 60, 4), {-320, 0, 0})->gameObject();
     g->btn_Receive = Build::At(Build::Button(gauge, "btn_Receive", "Receive", g, &UISummonPremiumCom::OnClick_Receive, 140, 50, 3),
                                {420, 0, 0})->gameObject();
@@ -898,6 +904,14 @@ engine::Routine UISummonPremiumCom::WaitNextSlider() {
     isValueChangePlay = false;
     engine::Show(starVfx, false);
     SetButtonInfo(v > 0 && currentPoint >= v);
+    SetCurrentPoint();
+}
+
+void UISummonPremiumCom::OnDisable() {
+    if (!isValueChangePlay) return;
+    isValueChangePlay = false;
+    currentPoint = Points();
+    SetProgressInfo();
     SetCurrentPoint();
 }
 

@@ -250,6 +250,11 @@ public:
     int32_t Points() const;
     int32_t PerSegment() const;
 
+protected:
+    // A fill cut short (the next presentation covers the screen) lands on the banner's points, so
+    // the gauge never comes back showing a stale value.
+    void OnDisable() override;
+
 private:
     engine::Routine WaitNextSlider();
     engine::Coroutine play_;
