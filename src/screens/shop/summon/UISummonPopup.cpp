@@ -1,5 +1,7 @@
 #include "screens/shop/summon/UISummonPopup.h"
 
+#include "ui/framework/UILayout.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -270,11 +272,8 @@ void BuildSummon(GameObject& root) {
     auto* g = gauge->AddComponent<UISummonPremiumCom>();
     p->summonPremiumCom = g;
     for (int32_t i = 0; i < UISummonPremiumCom::kSegments; ++i) {
-        auto* segment = Build::At(Build::Slider(gauge, "progress_" + std::to_string(i), 110, 20, 2), {-240.0f + 120.0f * i, 0, 0});
-        // Each segment: its empty bar with the fill over it.
-        if (auto* bg = dynamic_cast<engine::ui::UISprite*>(segment->backgroundWidget.get())) bg->set_spriteName("goods_bar");
-        if (auto* fg = dynamic_cast<engine::ui::UISprite*>(segment->foregroundWidget.get())) fg->set_spriteName("gauge_fill");
-        g->progressCom.emplace_back(segment);
+        g->progressCom.emplace_back(
+            Build::At(UILayout::Gauge(gauge, "progress_" + std::to_string(i), 110, 20, 2), {-240.0f + 120.0f * i, 0, 0}));
     }
     // The star's frame, lit once the first segment is full.
     Build::At(Build::Sprite(gauge, "starObj", "Icon_Star_Dis", 40, 40, 2), {-320, 0, 0});
