@@ -631,6 +631,10 @@ TEST_F(StoreScreensTest, TheResetConfirmationShowsTheResetsLeftAndSendsTheReset)
     EXPECT_EQ(p->uTypeBLimitCnt->text(),
               qoLocalization::FormatOrText(qoLocalization::Get("Txt_Shop_Reset_Count_Limit"), 2, 3));
     EXPECT_EQ(p->uCost->color(), engine::Color::white());
+    // The held line: the reset currency's icon and how much of it the player has.
+    ASSERT_TRUE(p->haveGoods && p->ComHaveGoods->activeSelf());
+    EXPECT_EQ(p->haveGoods->spr_Goods->spriteName(), ShopUi::CurrencySprite(store->selectInfo->resetItemId));
+    EXPECT_EQ(p->haveGoods->label_GoodsNum->text(), CFunc::T(ShopUi::Held(store->selectInfo->resetItemId), true));
     p->OnClick_Ok();
     Frame();
     EXPECT_FALSE(UIStoreResetPopup::GetActive());
