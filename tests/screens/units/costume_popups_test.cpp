@@ -232,7 +232,7 @@ TEST_F(CostumePopupsTest, AGoodsRowsPreviewButtonOpensThePreviewByItsTab) {
         auto tab = std::make_shared<qoDB::Store>();
         tab->id = c.tab;
         engine::GameObject* parent = engine::GameObject::Create("grid");
-        UIListItem_StoreGoods* row = UIListItem_StoreGoods::Make(parent, tab, Package(), false, nullptr);
+        UIListItem_StoreGoods* row = UIListItem_StoreGoods::Make(parent, tab, Package(), nullptr);
         ASSERT_TRUE(row->gPreview && row->gPreview->activeSelf());
         row->OnClick_Preview();
         ASSERT_TRUE(UICostumePopup::GetActive()) << c.tab;
@@ -249,7 +249,7 @@ TEST_F(CostumePopupsTest, AGoodsRowsPreviewButtonOpensThePreviewByItsTab) {
     auto gold = Package();
     gold->itemType = 1;
     engine::GameObject* parent = engine::GameObject::Create("grid");
-    EXPECT_FALSE(UIListItem_StoreGoods::Make(parent, nullptr, gold, false, nullptr)->gPreview->activeSelf());
+    EXPECT_FALSE(UIListItem_StoreGoods::Make(parent, nullptr, gold, nullptr)->gPreview->activeSelf());
     engine::Object::Destroy(parent);
 }
 

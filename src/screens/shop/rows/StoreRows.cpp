@@ -29,24 +29,44 @@ using engine::ui::Build;
 
 UIListItem_StoreList* UIListItem_StoreList::Make(GameObject* parent, const std::shared_ptr<qoDB::Store>& store,
                                                  bool locked, std::function<void(UIListItem_StoreList*)> onClick) {
+    return MakeRow(parent, store, locked, std::move(onClick), "tab_base");
+}
+
+UIListItem_StoreList* UIListItem_StoreList::Make_Cash(GameObject* parent, const std::shared_ptr<qoDB::Store>& store,
+                                                      bool locked, std::function<void(UIListItem_StoreList*)> onClick) {
+    return MakeRow(parent, store, locked, std::move(onClick), "store_title_bar");
+}
+
+UIListItem_StoreList* UIListItem_StoreList::MakeRow(GameObject* parent, const std::shared_ptr<qoDB::Store>& store, bool locked,
+                                                    std::function<void(UIListItem_StoreList*)> onClick, const char* baseSprite) {
+    constexpr int32_t w = 220, h = 80;
     GameObject* root = Build::Child(parent, "Tab_" + std::to_string(store ? store->groupId : 0));
     root->set_layer(Build::kUILayer);
     auto* row = root->AddComponent<UIListItem_StoreList>();
     row->storeData = store;
     row->locked = locked;
-    if (store) row->ShopTargetValue = store->targetValue;
-    auto* button = Build::Button(root, "btn_Tab", "", 220, 80, 5);
+    if (store) {
+        row->ShopTargetValue = store->targetValue;
+        row->ShopID = store->id;
+    }
+    auto* button = Build::Button(root, "btn_Tab", "", w, h, 5);
     row->button = button;
-    row->uName = Build::Label(button->gameObject(), "uName", store ? qoLocalization::Get(store->name) : "", 22, 200);
-    row->uName->set_depth(8);  // over the button and its selected look
-    row->gSelect = Build::Sprite(button->gameObject(), "gSelect", "tab_select", 220, 80, 6)->gameObject();
-    row->gNotice = Build::At(Build::Sprite(button->gameObject(), "gNotice", "reddot", 20, 20, 7), {95, 30, 0})->gameObject();
-    row->gLock = Build::At(Build::Sprite(button->gameObject(), "gLock", "icon_lock", 30, 30, 7), {-90, 0, 0})->gameObject();
-    row->uLockInfo = Build::At(Build::Label(row->gLock.get(), "uLockInfo", "", 14, 200), {90, -28, 0});
+    const std::string name = store ? qoLocalization::Get(store->name) : std::string();
+    // Over the button and its looks.
+    row->uName1 = Build::Label(button->gameObject(), "uName1", name, 22, w - 20);
+    row->uName1->set_depth(8);
+    row->uName2 = Build::Label(button->gameObject(), "uName2", name, 22, w - 20);
+    row->uName2->set_depth(8);
+    row->uName2->set_color(engine::Color(1.0f, 0.85f, 0.3f, 1.0f));
+    row->gSelect = Build::Sprite(button->gameObject(), "gSelect", "tab_select", w, h, 6)->gameObject();
+    const float half = static_cast<float>(w) / 2.0f;
+    row->gNotice = Build::At(Build::Sprite(button->gameObject(), "gNotice", "reddot", 20, 20, 7), {half - 15, 30, 0})->gameObject();
+    row->gLock = Build::At(Build::Sprite(button->gameObject(), "gLock", "icon_lock", 30, 30, 7), {20 - half, 0, 0})->gameObject();
+    row->uLockInfo = Build::At(Build::Label(row->gLock.get(), "uLockInfo", "", 14, w - 20), {half - 20, -28, 0});
     row->uLockInfo->set_depth(8);
     // The recommended tab's look over the plain one.
-    row->gBase = Build::Sprite(button->gameObject(), "gBase", "tab_base", 220, 80, 5)->gameObject();
-    row->gRecomend = Build::Sprite(button->gameObject(), "gRecomend", "tab_recommend", 220, 80, 5)->gameObject();
+    row->gBase = Build::Sprite(button->gameObject(), "gBase", baseSprite, w, h, 5)->gameObject();
+    row->gRecomend = Build::Sprite(button->gameObject(), "gRecomend", "tab_recommend", w, h, 5)->gameObject();
     const bool recommend = store && store->targetValue == EUtil::ItemAcquisitionTargetValue::Recommend;
     row->gRecomend->SetActive(recommend);
     row->gBase->SetActive(!recommend);
@@ -59,9 +79,9 @@ UIListItem_StoreList* UIListItem_StoreList::Make(GameObject* parent, const std::
                                                                     ContentLocks::GetContentsLockStage(row->uCnt)));
     }
     row->gLock->SetActive(row->locked);
-    row->gSelect->SetActive(false);
+    row->SetSelected(false);
     row->gTime = Build::At(Build::Child(button->gameObject(), "gTime"), {0, -28, 0});
-    row->gTimeLabel = Build::Label(row->gTime.get(), "gTimeLabel", "", 14, 200);
+    row->gTimeLabel = Build::Label(row->gTime.get(), "gTimeLabel", "", 14, w - 20);
     row->gTimeLabel->set_depth(8);
     row->gTime->SetActive(false);
     row->SetRemainTime();
@@ -104,11 +124,25 @@ void UIListItem_StoreList::SetRemainTime() {
 void UIListItem_StoreList::SetSelected(bool on) {
     selected = on;
     engine::Show(gSelect, on);
+    if (uName1) engine::Show(uName1->gameObject(), !on);
+    if (uName2) engine::Show(uName2->gameObject(), on);
 }
 
 UIListItem_StoreGoods* UIListItem_StoreGoods::Make(GameObject* parent, const std::shared_ptr<qoDB::Store>& store,
-                                                   const std::shared_ptr<qoDB::StoreItem>& item, bool large,
+                                                   const std::shared_ptr<qoDB::StoreItem>& item,
                                                    std::function<void(UIListItem_StoreGoods*)> onClick) {
+    return MakeRow(parent, store, item, false, std::move(onClick));
+}
+
+UIListItem_StoreGoods* UIListItem_StoreGoods::Make_L(GameObject* parent, const std::shared_ptr<qoDB::Store>& store,
+                                                     const std::shared_ptr<qoDB::StoreItem>& item,
+                                                     std::function<void(UIListItem_StoreGoods*)> onClick) {
+    return MakeRow(parent, store, item, true, std::move(onClick));
+}
+
+UIListItem_StoreGoods* UIListItem_StoreGoods::MakeRow(GameObject* parent, const std::shared_ptr<qoDB::Store>& store,
+                                                      const std::shared_ptr<qoDB::StoreItem>& item, bool large,
+                                                      std::function<void(UIListItem_StoreGoods*)> onClick) {
     GameObject* root = Build::Child(parent, item ? "Goods_" + std::to_string(item->slotId) : std::string("Goods_Empty"));
     root->set_layer(Build::kUILayer);
     auto* row = root->AddComponent<UIListItem_StoreGoods>();
@@ -429,6 +463,21 @@ void UIListItem_StoreGoods::ItemPriceColor() {
     if (item) ShopUi::SetPriceColour(uPrice, ShopUi::CanPay(item->priceType, item->price));
 }
 
+UIListItem_StoreGoods_Main* UIListItem_StoreGoods_Main::Make(GameObject* parent, int32_t index,
+                                                             const std::shared_ptr<qoDB::Store>& store,
+                                                             const std::shared_ptr<qoDB::StoreItem>& first,
+                                                             const std::shared_ptr<qoDB::StoreItem>& second,
+                                                             const std::function<void(UIListItem_StoreGoods*)>& onClick) {
+    GameObject* column = Build::Child(parent, "ListItem_StoreGoods_Main_" + std::to_string(index));
+    column->set_layer(Build::kUILayer);
+    auto* main = column->AddComponent<UIListItem_StoreGoods_Main>();
+    main->goods_top = Build::At(Build::Child(column, "goods_top"), {0, 80, 0});
+    main->goods_down = Build::At(Build::Child(column, "goods_down"), {0, -80, 0});
+    main->top = UIListItem_StoreGoods::Make(main->goods_top.get(), first ? store : nullptr, first, onClick);
+    main->down = UIListItem_StoreGoods::Make(main->goods_down.get(), second ? store : nullptr, second, onClick);
+    return main;
+}
+
 namespace StoreLayout {
 
 void ClearGrid(const engine::Ref<engine::ui::UIGrid>& grid) {
@@ -464,18 +513,15 @@ void LayCommon(engine::ui::UIGrid* grid, const std::shared_ptr<qoDB::Store>& sto
     for (const auto& item : *store->storeItems) {
         if (!item) continue;
         if (item->slotType == 1)
-            large.emplace_back(UIListItem_StoreGoods::Make(grid->gameObject(), store, item, true, onGoods));
+            large.emplace_back(UIListItem_StoreGoods::Make_L(grid->gameObject(), store, item, onGoods));
         else
             pairs.push_back(item);
     }
     for (size_t i = 0; i < pairs.size(); i += 2) {
-        GameObject* column = Build::Child(grid->gameObject(), "ListItem_StoreGoods_Main_" + std::to_string(i / 2));
-        GameObject* topHalf = Build::At(Build::Child(column, "goods_top"), {0, 80, 0});
-        GameObject* downHalf = Build::At(Build::Child(column, "goods_down"), {0, -80, 0});
-        small.emplace_back(UIListItem_StoreGoods::Make(topHalf, store, pairs[i], false, onGoods));
         auto bottom = i + 1 < pairs.size() ? pairs[i + 1] : nullptr;
-        auto* down = UIListItem_StoreGoods::Make(downHalf, bottom ? store : nullptr, bottom, false, onGoods);
-        if (bottom) small.emplace_back(down);
+        auto* column = UIListItem_StoreGoods_Main::Make(grid->gameObject(), static_cast<int32_t>(i / 2), store, pairs[i], bottom, onGoods);
+        small.emplace_back(column->top);
+        if (bottom) small.emplace_back(column->down);
     }
 }
 
