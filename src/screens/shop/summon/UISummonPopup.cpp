@@ -1033,9 +1033,18 @@ void UISummonPopup::SelectSetting(bool reInit) {
     if (shown) gauge->SetInfo(selectInfo, !reInit);
 }
 
+UISummonPopup::GachaUIType UISummonPopup::gachaUIType() const {
+    if (selectInfo && selectInfo->type == GT::SPELL_SYMBOL_CONFIRM) return GachaUIType::SpellSymbolConfirm;
+    if (selectInfo && selectInfo->type == GT::SPELL_GROUP_CONFIRM) return GachaUIType::SpellGroupConfirm;
+    return GachaUIType::Normal;
+}
+
 UISummonTypeCom* UISummonPopup::ShownPanel() const {
-    if (selectInfo && selectInfo->type == GT::SPELL_SYMBOL_CONFIRM) return spellSymbolConfirmTypeUI.get();
-    if (selectInfo && selectInfo->type == GT::SPELL_GROUP_CONFIRM) return spellGroupConfirmTypeUI.get();
+    switch (gachaUIType()) {
+        case GachaUIType::SpellSymbolConfirm: return spellSymbolConfirmTypeUI.get();
+        case GachaUIType::SpellGroupConfirm: return spellGroupConfirmTypeUI.get();
+        case GachaUIType::Normal: break;
+    }
     return normalTypeUI.get();
 }
 
@@ -1051,11 +1060,11 @@ void UISummonPopup::GoToListItemFromType(int32_t type) {
             }
 }
 
-void UISummonPopup::SetSummonCurrency() {
+void UISummonPopup::SetSummonCurrency(GachaUIType type) {
     if (!selectInfo) return;
-    // The symbol banner's ticket is the chosen symbol's.
+    // The symbol panel's ticket is the chosen symbol's.
     const qoDB::GachaProduct* first = FirstProduct(*selectInfo);
-    if (selectInfo->type == GT::SPELL_SYMBOL_CONFIRM)
+    if (type == GachaUIType::SpellSymbolConfirm)
         first = spellSymbolConfirmTypeUI.get() ? spellSymbolConfirmTypeUI->selectGachaProduct.get() : nullptr;
     const int32_t ticket = first ? first->gachaPriceType[0].itemType : 0;
     engine::Show(obj_Ticket, ticket != 0);

@@ -264,6 +264,8 @@ class UISummonPopup : public UIPopupBase<UISummonPopup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UISummonPopup"};
     static constexpr int32_t kSpecialKnightTicket = 8100301;
+    // Which pull panel a banner uses.
+    enum class GachaUIType : int32_t { Normal = 0, SpellSymbolConfirm = 1, SpellGroupConfirm = 2 };
 
     std::vector<std::shared_ptr<qoDB::Gacha>> Gachas;
     std::vector<engine::Ref<UIListItem_Summon>> _banneritems, _nitems;
@@ -295,7 +297,8 @@ public:
     void SelectSetting(bool reInit);
     void GoToListItemFromType(int32_t type);
     // The currency bar; a mileage total above the one shown plays the change effect on the counter.
-    void SetSummonCurrency();
+    void SetSummonCurrency() { SetSummonCurrency(gachaUIType()); }
+    void SetSummonCurrency(GachaUIType type);
     // The mileage the last pull from the open screen added (0 without one).
     static int32_t PullMileage();
     void ReInitialize();
@@ -312,6 +315,8 @@ public:
     void OnClickStoryCh_Lock();
 
     const std::shared_ptr<qoDB::Gacha>& SelectInfo() const { return selectInfo; }
+    // The selected banner's panel kind (Normal when none is selected).
+    GachaUIType gachaUIType() const;
     // The panel the selected banner pulls with.
     UISummonTypeCom* ShownPanel() const;
 
