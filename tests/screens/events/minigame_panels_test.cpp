@@ -585,6 +585,24 @@ protected:
     }
 };
 
+// The spin's cost (10 of currency 60) shows its item's icon beside the held amount and on the play
+// button; a tap on the icon tells where the item is obtained.
+TEST_F(RouletteScreenTest, TheCostShowsItsItemAndTellsWhereItIsObtained) {
+    ExtraItemDataBase::Register();
+    ExtraItemDataBase::I().InitDataTable(ReadTableFixture("item"));
+    UIListItem_EventPackage_Type103* p = OpenRoulette();
+    ASSERT_TRUE(p);
+    const std::string coin = UnitFormulas::GetItemSprite(EUtil::ItemType::Currency, 60);
+    ASSERT_FALSE(coin.empty());
+    EXPECT_EQ(p->uCurrencySprite->spriteName(), coin);
+    EXPECT_EQ(p->uBtnCurrencySprite->spriteName(), coin);
+    EXPECT_EQ(p->uBtnCurrencyCnt->text(), "X 10");
+    p->OnClick_CurrencyInfo();
+    ASSERT_TRUE(UIGetPlaceInfoPopup::GetActive() && UIGetPlaceInfoPopup::GetInst()->item);
+    EXPECT_EQ(UIGetPlaceInfoPopup::GetInst()->item->ItemID, 60);
+    UIGetPlaceInfoPopup::SetActive(false);
+}
+
 TEST_F(RouletteScreenTest, TheSpinHoldsTheBackKeyToItsEnd) {
     MiniGameKit::SetRandomForTests([] { return 0.5; });
     UIListItem_EventPackage_Type103* p = OpenRoulette();

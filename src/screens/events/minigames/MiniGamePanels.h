@@ -259,6 +259,8 @@ class UIListItem_EventPackage_Type103 : public UIListItem_EventPackage {
 public:
     engine::Ref<engine::GameObject> tWheel, gHand, gJackpot, gGo, gFront_Collider;
     engine::Ref<engine::ui::UILabel> EventCurrencyCnt, uBtnCurrencyCnt, label_MissionCount, label_Result;
+    // The spin's cost item beside the held amount (a tap tells about it) and on the play button.
+    engine::Ref<engine::ui::UISprite> uCurrencySprite, uBtnCurrencySprite;
     engine::Ref<engine::ui::UISlider> progressBar;
     std::vector<engine::Ref<UIListItem_Roulette>> gItems;
     // The progress steps' reward icons, by seq - 1.
@@ -277,6 +279,8 @@ public:
     void OnClick_Reward(EventRewardCom* com);
     // The season's probabilities.
     void OnClick_PercentBtn();
+    // Where the spin's cost item is obtained.
+    void OnClick_CurrencyInfo();
     bool IsRolling() const { return isRollling; }
     float WheelAngle() const { return angle_; }
     float SpinEndAngle() const { return end_; }
