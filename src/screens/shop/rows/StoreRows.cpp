@@ -208,12 +208,19 @@ UIListItem_StoreGoods* UIListItem_StoreGoods::MakeRow(GameObject* parent, const 
         const float bigX = static_cast<float>(w / 2 - 80);
         row->gChar = Build::At(Build::Child(b, "gChar"), {bigX, 0, 0});
         row->uCharIcon = Build::Texture(row->gChar.get(), "uCharIcon", 130, 140, 4);
+        row->gCostume = Build::At(Build::Child(b, "gCostume"), {bigX, 0, 0});
+        row->uCostumeIcon = Build::Texture(row->gCostume.get(), "uCostumeIcon", 130, 140, 4);
         row->gEquip = Build::At(Build::Child(b, "gEquip"), {iconX, 8, 0});
         row->uEquipBg = Build::Texture(row->gEquip.get(), "uEquipBg", 90, 90, 5);
         row->uEquipIcon = Build::Sprite(row->gEquip.get(), "uEquipIcon", "", 80, 80, 6);
         row->gSpell = Build::At(Build::Child(b, "gSpell"), {bigX, 0, 0});
         row->uSpellBg = Build::Texture(row->gSpell.get(), "uSpellBg", 110, 140, 4);
         row->uSpellIcon = Build::Texture(row->gSpell.get(), "uSpellIcon", 96, 96, 5);
+        row->uSpellType = Build::At(Build::Texture(row->gSpell.get(), "uSpellType", 26, 26, 7), {-40, 55, 0});
+        row->uSpellSymbol = Build::At(Build::Texture(row->gSpell.get(), "uSpellSymbol", 26, 26, 7), {40, 55, 0});
+        row->SpellRarity = Build::Child(row->gSpell.get(), "SpellRarity");
+        for (EUtil::Rarity r : {EUtil::Rarity::Normal, EUtil::Rarity::Rare, EUtil::Rarity::Hero, EUtil::Rarity::Legend})
+            Build::Sprite(row->SpellRarity.get(), "Rarity_" + base::EnumToString(r), "Frame_Spell_" + base::EnumToString(r), 104, 104, 6);
     }
     row->gSale->SetActive(false);
     row->gBM_Arrow = Build::At(Build::Sprite(b, "gBM_Arrow", "icon_arrow_r", 24, 30, 7), {static_cast<float>(w / 2 - 10), 0, 0})->gameObject();
@@ -227,17 +234,18 @@ UIListItem_StoreGoods* UIListItem_StoreGoods::MakeRow(GameObject* parent, const 
     button->onClick.push_back({row, [self, onClick = std::move(onClick)] {
                                    if (UIListItem_StoreGoods* r = self.get(); r && r->item && onClick) onClick(r);
                                }});
-    // Costume goods carry a preview button.
+    // Costume goods carry a preview button, their price on a plate of its own, and their time limit.
     auto* preview = Build::At(Build::Button(b, "btn_Preview", "Preview", 90, 40, 7),
                               {static_cast<float>(w / 2 - 55), 45, 0});
     preview->onClick.push_back({row, [self] {
                                     if (UIListItem_StoreGoods* r = self.get()) r->OnClick_Preview();
                                 }});
-    row->gPreview = preview->gameObject();
+    row->CostumePreview = preview->gameObject();
+    row->Btn_CostumeCost = Build::At(Build::Sprite(b, "Btn_CostumeCost", "store_price_bar", textW, 36, 5), {textX, -48, 0})->gameObject();
+    row->CostumeTimeLimit = Build::At(Build::Label(b, "CostumeTimeLimit", "", 14, textW), {textX, 20, 0})->gameObject();
     row->gBtn = Build::At(Build::Button(b, "gBtn", "G", row, &UIListItem_StoreGoods::OnClick_GuildGetInfo, 36, 36, 7),
                           {static_cast<float>(w / 2 - 25), -45, 0})->gameObject();
     row->gWordBalloon = ShopUi::WordBalloon(b, 100);
-    row->gPreview->SetActive(item && item->itemType == static_cast<int32_t>(EUtil::ItemType::CostumeItem));
     root->SetActive(item != nullptr);
     row->ItemSetting();
     return row;
@@ -362,7 +370,8 @@ void UIListItem_StoreGoods::DrawLook() {
     const Look look = LookOf(*item);
     const auto type = static_cast<ItemType>(item->itemType);
     const bool package = item->isPackage == 1;
-    for (const auto* g : {&gChar, &gEquip, &gSpell}) engine::Show(*g, false);
+    for (const auto* g : {&gChar, &gCostume, &gEquip, &gSpell, &CostumePreview, &Btn_CostumeCost, &CostumeTimeLimit})
+        engine::Show(*g, false);
     if (tClassType) engine::Show(tClassType->gameObject(), false);
     engine::Show(gIconGoods, look.frame == Frame::Goods);
     engine::Show(gIconUnit, look.frame == Frame::Unit);
@@ -387,6 +396,9 @@ void UIListItem_StoreGoods::DrawLook() {
         engine::Show(gSpell, true);
         if (uSpellIcon) uSpellIcon->mainTexture = UI::LoadTexture("icon", look.icon);
         if (uSpellBg) uSpellBg->mainTexture = UI::LoadTexture("event", "Icon_Store_SpellBack");
+        if (uSpellType) uSpellType->mainTexture = SkillPanelWidgets::GetTextureSkillType(*spellRow, true);
+        if (uSpellSymbol) uSpellSymbol->mainTexture = SkillPanelWidgets::GetSymbolIconTexture(spellRow->UseUnitID, false);
+        if (SpellRarity) UnitIconWidgets::SetRarity(UnitIconWidgets::RarityObjsOf(SpellRarity.get()), look.rarity);
     }
     if (!package && type == ItemType::EquipItem) {
         if (const auto row = EquipmentDataBase::I().GetEquipmentData(item->itemId); row && tClassType) {
@@ -397,7 +409,20 @@ void UIListItem_StoreGoods::DrawLook() {
         if (uEquipIcon) uEquipIcon->set_spriteName(UnitFormulas::GetItemSprite(ItemType::EquipItem, item->itemId));
         if (uEquipBg) uEquipBg->mainTexture = UI::LoadTexture("event", "Icon_Store_ItemBack");
     }
-    if (!look.portrait.empty() && uCharIcon) {
+    const bool costume = !package && type == ItemType::CostumeItem;
+    if (costume) {
+        // A costume: its portrait, both buttons and its time limit (none for a costume kept for good).
+        if (uCostumeIcon && !look.portrait.empty()) uCostumeIcon->mainTexture = UI::LoadTexture("icon", look.portrait);
+        engine::Show(gCostume, true);
+        engine::Show(CostumePreview, true);
+        engine::Show(Btn_CostumeCost, true);
+        if (GameObject* limit = CostumeTimeLimit.get()) {
+            auto* label = limit->GetComponent<engine::ui::UILabel>();
+            const bool timed = item->remainSec >= 0;
+            if (label) label->set_text(timed ? CFunc::TimeString_TotalSecond(item->remainSec) : std::string());
+            limit->SetActive(timed);
+        }
+    } else if (!look.portrait.empty() && uCharIcon) {
         uCharIcon->mainTexture = UI::LoadTexture("icon", look.portrait);
         engine::Show(gChar, true);
     }

@@ -69,7 +69,9 @@ public:
     int32_t nIndex = 0;
     engine::Ref<engine::ui::UILabel> uName, uBuyCount, uPrice;
     engine::Ref<engine::ui::UISprite> uPriceIcon;
-    engine::Ref<engine::GameObject> gSoldOut, gPreview;
+    engine::Ref<engine::GameObject> gSoldOut;
+    // A costume's preview and price buttons, and its time-limit label's object.
+    engine::Ref<engine::GameObject> CostumePreview, Btn_CostumeCost, CostumeTimeLimit;
     engine::Ref<engine::ui::UIButton> button;
     // The remaining time, the purchase counter with its caption, and the discount or bonus tag.
     engine::Ref<engine::GameObject> gTime, gEveryBuy, gSale;
@@ -86,8 +88,8 @@ public:
     engine::Ref<engine::ui::UITexture> tSkillType, tSkillSymbol, tClassType;
     engine::Ref<engine::ui::UILabel> uItemName, uItemCount, gPieceCount;
     engine::Ref<engine::ui::UISprite> gPieceIcon;
-    engine::Ref<engine::GameObject> gChar, gEquip, gSpell;
-    engine::Ref<engine::ui::UITexture> uCharIcon, uEquipBg, uSpellIcon, uSpellBg;
+    engine::Ref<engine::GameObject> gChar, gCostume, gEquip, gSpell, SpellRarity;
+    engine::Ref<engine::ui::UITexture> uCharIcon, uCostumeIcon, uEquipBg, uSpellIcon, uSpellBg, uSpellType, uSpellSymbol;
     engine::Ref<engine::ui::UISprite> uEquipIcon;
     // The guild reward tip's button (shown for a slot that gives its buyer's guild a reward) and
     // the balloon it fades its text in on.
