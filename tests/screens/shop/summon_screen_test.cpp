@@ -107,6 +107,8 @@ TEST_F(SummonScreenTest, TheRowsShowTheirPicturesAndKindIcons) {
     ASSERT_EQ(p->_nitems.size(), 1u);
     ASSERT_EQ(p->_banneritems.size(), 1u);
     UIListItem_Summon* knight = p->_nitems[0].get();
+    EXPECT_TRUE(dynamic_cast<UIListItem_Summon_Normal*>(knight));
+    EXPECT_TRUE(dynamic_cast<UIListItem_Summon_Banner*>(p->_banneritems[0].get()));
     EXPECT_EQ(knight->uIcon->spriteName(), "Icon_Menu_Helmet");
     EXPECT_EQ(knight->uIcon2->spriteName(), "Icon_Menu_Helmet");
     EXPECT_EQ(knight->uTitleback->text(), knight->uTitle->text());

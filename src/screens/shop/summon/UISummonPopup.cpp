@@ -297,7 +297,8 @@ TOV_UI_POPUP_TEMPLATE(UISummonPopup, BuildSummon);
 UIListItem_Summon* UIListItem_Summon::Make(GameObject* parent, bool banner) {
     GameObject* root = Build::Child(parent, banner ? "ListItem_Summon_Banner" : "ListItem_Summon_Normal");
     root->set_layer(Build::kUILayer);
-    auto* row = root->AddComponent<UIListItem_Summon>();
+    UIListItem_Summon* row = banner ? static_cast<UIListItem_Summon*>(root->AddComponent<UIListItem_Summon_Banner>())
+                                    : root->AddComponent<UIListItem_Summon_Normal>();
     row->isBanner = banner;
     auto* button = Build::Button(root, "btn_Row", "", 280, 100, 5);
     row->button = button;

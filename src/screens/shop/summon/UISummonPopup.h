@@ -70,6 +70,11 @@ public:
     static std::string RemainText(const qoDB::Gacha& g);
 };
 
+// The list's two row kinds: a normal row (title, kind icons and small banner) and a banner row
+// (the banner picture and its time left).
+class UIListItem_Summon_Normal : public UIListItem_Summon {};
+class UIListItem_Summon_Banner : public UIListItem_Summon {};
+
 // The mileage a pull earns, beside its button.
 class UISummon_MileageCom : public engine::MonoBehaviour {
 public:
