@@ -16,7 +16,8 @@ void InstallBundlePictures() {
         std::string_view stem = name;
         if (stem.ends_with(".png")) stem.remove_suffix(4);
         if (stem.empty()) return std::nullopt;
-        for (std::string_view bundle : {"icon", "image", "event"}) {
+        // Banners (the summon banners, the event banners) are pictures of their own bundle.
+        for (std::string_view bundle : {"icon", "image", "event", "banner"}) {
             if (!ResourceLoader::Has(bundle, stem)) continue;
             GameAssetPtr asset = ResourceLoader::Load(bundle, stem);
             if (asset && asset->kind == GameAsset::Kind::Binary) return asset->text;

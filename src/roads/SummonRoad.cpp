@@ -126,6 +126,9 @@ HeadlessScript::Script SummonRoadScript() {
         } else if (r == "summon: a gem ten-pull") {
             Say("summon-road: tickets " + std::to_string(SummonTickets()) + " after the ticket pull");
             SummonRoad().step = 5;
+        } else if (r == "summon: the premium reward") {
+            const UISummonPremiumCom* g = UISummonPopup::GetInst()->summonPremiumCom.get();
+            Say("summon-road: premium points " + g->label_CurPoint->text() + " of " + std::to_string(g->PerSegment()));
         } else if (r == "summon: close the premium reward") {
             UIPremiumRewardlPopup* p = UIPremiumRewardlPopup::GetInst();
             const UIListItem_Goods* g = p->goods_Reward.get();
@@ -236,8 +239,11 @@ HeadlessScript::Script SummonRoadScript() {
                    : nullptr;
     };
     auto pulled = [at] { return at(5)() && SummonIdle() && SummonRoad().presentations > 2; };
+    // The gauge is read once its fill has come to rest, as a player sees it.
     rules.push_back(touch("summon: the premium reward", when([pulled, knightSelected] {
-        return pulled() && knightSelected() && !SummonRoad().premiumSeen && !UIPremiumRewardlPopup::GetActive();
+        const UISummonPremiumCom* gauge = UISummonPopup::GetActive() ? UISummonPopup::GetInst()->summonPremiumCom.get() : nullptr;
+        return pulled() && knightSelected() && !SummonRoad().premiumSeen && !UIPremiumRewardlPopup::GetActive() && gauge &&
+               !gauge->isValueChangePlay;
     }, "UISummonPopup/summonPremiumCom/btn_RewardReview")));
     rules.push_back(touch("summon: close the premium reward", when([at] {
         return at(5)() && UIPremiumRewardlPopup::GetActive() && !MessageOpen();

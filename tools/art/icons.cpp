@@ -595,8 +595,15 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
             std::string n;
             Words(name, words, n);
             std::string title;
-            for (const std::string& word : words) title += (title.empty() ? "" : " ") + word;
+            // The family word and the language folder are not part of what a banner says.
+            for (const std::string& word : words) {
+                const std::string l = Lower(word);
+                if (l == "banner" || l == "en" || l == "ko" || l == "jp" || l == "tw" || l == "ch") continue;
+                title += (title.empty() ? "" : " ") + word;
+            }
             if (!n.empty()) title += " " + n;
+            // A small banner ("_S_") sits in a list row that writes its own caption over it.
+            if (Has(name, "_S_") || name.ends_with("_S")) title.clear();
             // The cash shop's stand-in banner, shown while no event banner runs.
             if (Has(lower, "nobanner")) title = "Recommended";
             Text(cr, title, w / 2.0, h / 2.0, 34, light);

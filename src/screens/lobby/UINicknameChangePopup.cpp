@@ -1,5 +1,7 @@
 #include "screens/lobby/UINicknameChangePopup.h"
 
+#include "ui/framework/HaveGoodsComponent.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -49,7 +51,7 @@ void BuildNicknamePopup(GameObject& root) {
     Build::At(Build::Button(root, "btn_Dice", "?", p, &UINicknameChangePopup::OnClick_Dice, 60, 60), {220, 60, 0});
     p->label_ChangeGem = Build::At(Build::Label(root, "label_ChangeGem", "", 22), {0, -10, 0});
     p->ComHaveGoods = Build::Child(root, "ComHaveGoods");
-    p->label_HaveGoods = Build::Label(p->ComHaveGoods.get(), "label_HaveGoods", "", 20);
+    p->haveGoods = HaveGoodsComponent::Make(p->ComHaveGoods.get(), 30, 20);
     p->obj_OneFreeMessage = Build::Child(root, "obj_OneFreeMessage");
     p->obj_CenterMessage = Build::Child(root, "obj_CenterMessage");
     p->obj_CenterOk = Build::At(Build::Button(root, "obj_CenterOk", "OK", p, &UINicknameChangePopup::OnClick_Change),
@@ -94,7 +96,8 @@ void UINicknameChangePopup::Initiallize(int32_t price) {
     const std::string color = Gems() < price ? "[ff0000]{0}[-]" : "[ffffff]{0}[-]";
     if (auto* l = label_ChangeGem.get()) l->set_text(base::CsFormat::Format(color, price));
     if (price > 0)
-        if (auto* l = label_HaveGoods.get()) l->set_text(CFunc::T(Gems()));
+        if (HaveGoodsComponent* held = haveGoods.get())
+            held->SetGoods(EUtil::ItemType::Currency, static_cast<int32_t>(EUtil::CurrencyType::Gem), Gems());
     Show(btn_Ok, false);
     if (UIFrameworkHooks::IsTutorial()) {
         for (const auto* go : {&btn_Change, &btn_ChangeFree, &btn_Exit, &btn_Cancel, &obj_OneFreeMessage, &ComHaveGoods})

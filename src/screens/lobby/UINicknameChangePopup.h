@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/framework/HaveGoodsComponent.h"
 #include "engine/Ref.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
@@ -31,7 +32,7 @@ public:
     engine::Ref<engine::GameObject> btn_Ok, btn_Change, btn_ChangeFree, btn_Cancel, btn_Exit;
     engine::Ref<engine::ui::UILabel> label_ChangeGem;
     engine::Ref<engine::GameObject> ComHaveGoods;
-    engine::Ref<engine::ui::UILabel> label_HaveGoods;
+    engine::Ref<HaveGoodsComponent> haveGoods;  // on ComHaveGoods: the gems held
     engine::Ref<engine::GameObject> obj_OneFreeMessage, obj_CenterMessage, obj_CenterOk;
     int32_t ChangePrice = 0;
 

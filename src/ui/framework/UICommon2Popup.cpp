@@ -15,6 +15,7 @@
 #include "state/User.h"
 #include "state/qoTables.h"
 #include "ui/framework/EscapeSender.h"
+#include "ui/framework/HaveGoodsComponent.h"
 #include "ui/framework/UINotice_Popup.h"
 
 using engine::GameObject;
@@ -44,10 +45,9 @@ void BuildCommon2(GameObject& root) {
     box->label_Currency->set_depth(2);
     box->ComHaveGoods = Build::Child(root, "ComHaveGoods");
     box->ComHaveGoods->transform()->set_localPosition(engine::Vector3(250.0f, 200.0f, 0.0f));
-    box->spr_Goods = Build::Sprite(box->ComHaveGoods.get(), "spr_Goods", "", 40, 40, 2);
-    box->spr_Goods->transform()->set_localPosition(engine::Vector3(-50.0f, 0.0f, 0.0f));
-    box->label_GoodsNum = Build::Label(box->ComHaveGoods.get(), "label_GoodsNum", "", 24);
-    box->label_GoodsNum->set_depth(2);
+    HaveGoodsComponent* held = HaveGoodsComponent::Make(box->ComHaveGoods.get(), 40, 24);
+    box->spr_Goods = held->spr_Goods;
+    box->label_GoodsNum = held->label_GoodsNum;
     box->btn_Ok = Build::At(Build::Button(root, "btn_Ok", "OK", box, &UICommon2Popup::OnClick_OK, 220, 70, 2),
                             {-130.0f, -170.0f, 0.0f})
                       ->gameObject();
@@ -79,11 +79,11 @@ std::string ShortNumber(int64_t value) {
 
 // The held-goods line: shown with the item's icon and the amount held, or hidden.
 void HaveGoods(UICommon2Popup& box, bool active, EUtil::ItemType type, int32_t id, int64_t amount) {
-    if (GameObject* goods = box.ComHaveGoods.get()) goods->SetActive(active);
-    if (!active) return;
-    if (engine::ui::UISprite* icon = box.spr_Goods.get())
-        icon->set_spriteName(Sprite(type, id, static_cast<int32_t>(std::min<int64_t>(amount, INT32_MAX))));
-    if (engine::ui::UILabel* label = box.label_GoodsNum.get()) label->set_text(ShortNumber(amount));
+    GameObject* goods = box.ComHaveGoods.get();
+    HaveGoodsComponent* line = goods ? goods->GetComponent<HaveGoodsComponent>() : nullptr;
+    if (!line) return;
+    line->SetActive(active);
+    if (active) line->SetGoods(type, id, amount);
 }
 
 }  // namespace

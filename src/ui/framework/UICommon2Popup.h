@@ -35,8 +35,8 @@ public:
     engine::Ref<engine::ui::UISprite> spr_CurrencyIcon;
     engine::Ref<engine::GameObject> btn_Ok;       // the plain confirm button
     engine::Ref<engine::GameObject> btn_OK_Paid;  // the confirm button that checks the price
-    engine::Ref<engine::GameObject> ComHaveGoods;  // the held-goods line: its icon and amount
-    engine::Ref<engine::ui::UISprite> spr_Goods;
+    engine::Ref<engine::GameObject> ComHaveGoods;  // the held-goods line (HaveGoodsComponent)
+    engine::Ref<engine::ui::UISprite> spr_Goods;    // its icon and amount
     engine::Ref<engine::ui::UILabel> label_GoodsNum;
     PopupCallback callback_Yes;
     PopupCallback callback_Close;

@@ -1,4 +1,5 @@
 #include "ui/framework/UILayout.h"
+#include "engine/ui/UIProgressBar.h"
 
 #include <algorithm>
 #include <utility>
@@ -57,6 +58,14 @@ engine::ui::UILabel* UILayout::FitLabel(engine::ui::UILabel* label, int32_t widt
     label->set_maxLineCount(1);
     label->SetDimensions(width, height > 0 ? height : label->fontSize() + 8);
     return label;
+}
+
+engine::ui::UISlider* UILayout::Gauge(engine::ui::BuildParent parent, std::string name, int32_t width, int32_t height,
+                                      int32_t depth) {
+    engine::ui::UISlider* slider = engine::ui::Build::Slider(parent, std::move(name), width, height, depth);
+    if (auto* bg = dynamic_cast<engine::ui::UISprite*>(slider->backgroundWidget.get())) bg->set_spriteName("goods_bar");
+    if (auto* fg = dynamic_cast<engine::ui::UISprite*>(slider->foregroundWidget.get())) fg->set_spriteName("gauge_fill");
+    return slider;
 }
 
 engine::GameObject* UILayout::Bar(engine::ui::BuildParent parent, std::string name, Pivot edge, float height,

@@ -77,6 +77,11 @@ public:
     static engine::GameObject* Bar(engine::ui::BuildParent parent, std::string name, engine::ui::Pivot edge,
                                    float height, std::string spriteName = {}, int32_t depth = 0);
 
+    // A gauge drawn as a player sees one: a slider whose empty bar ("goods_bar") has the fill
+    // ("gauge_fill") over it.
+    static engine::ui::UISlider* Gauge(engine::ui::BuildParent parent, std::string name, int32_t width, int32_t height,
+                                       int32_t depth = 1);
+
     // The areas of a popup window centred on its parent: a background sprite of that size, the
     // title's centre near its top, the body's top and size between, and the button row's centre
     // near its bottom.

@@ -414,6 +414,75 @@ TEST_F(CollectRowTest, TheInformationButtonsNameTheSeasonsCurrencies) {
     engine::Object::DestroyImmediate(go);
 }
 
+// An exchange row draws what a player trades: the reward's icon, and each cost's currency icon
+// with owned / needed (season 1, exchange 1 costs currencies 5 and 6 for a reward group without
+// entries; season 5, exchange 11 costs 10 of currency 60 for group 7001).
+TEST_F(CollectRowTest, TheExchangeRowShowsItsRewardAndItsCostsIcons) {
+    ItemDataBase::I().InitDataTable(ReadTableFixture("rewardPreview"));
+    ExtraItemDataBase::Register();
+    ExtraItemDataBase::I().InitDataTable(ReadTableFixture("item"));
+    engine::GameObject* go = engine::Templates::Instantiate(UIListItem_CollectionEvent_02::kTemplate, nullptr);
+    auto* row = go ? go->GetComponent<UIListItem_CollectionEvent_02>() : nullptr;
+    ASSERT_TRUE(row);
+    auto shop = std::make_shared<qoDB::CollectEventShopInfo>(false, nullptr);
+    shop->ecInfoList = Coins({{5, 60}, {6, 20}, {60, 7}});
+    auto info = std::make_shared<qoDB::UserCollectExchangeShopInfo>();
+    info->seasonId = 1;
+    info->shopId = 1;
+    row->Initialize(shop, info);
+    const std::string coin5 = UnitFormulas::GetItemSprite(EUtil::ItemType::Currency, 5);
+    ASSERT_FALSE(coin5.empty());
+    EXPECT_EQ(row->uGoodsIcon1->spriteName(), coin5);
+    EXPECT_EQ(row->uGoodsIcon2->spriteName(), UnitFormulas::GetItemSprite(EUtil::ItemType::Currency, 6));
+    EXPECT_TRUE(row->Goods2->activeSelf());
+    EXPECT_TRUE(row->gPlus->activeSelf());
+    EXPECT_EQ(row->uGoodsCnt1->text(), "60/10");
+    EXPECT_FALSE(row->uReward->gameObject()->activeSelf());  // nothing to show
+
+    info->seasonId = 5;
+    info->shopId = 11;
+    row->UpdateData();
+    EXPECT_EQ(row->uGoodsIcon1->spriteName(), UnitFormulas::GetItemSprite(EUtil::ItemType::Currency, 60));
+    EXPECT_FALSE(row->Goods2->activeSelf());
+    EXPECT_FALSE(row->gPlus->activeSelf());
+    EXPECT_EQ(row->uGoodsCnt1->text(), "7/10");
+    ASSERT_TRUE(row->uReward->gameObject()->activeSelf() && row->uReward->Data());
+    EXPECT_EQ(row->uReward->Data()->ItemID, EventFirstReward(7001)->ItemID);
+    engine::Object::DestroyImmediate(go);
+}
+
+// The exchange panel offers the stack claim only for a season that collects a stack (season 1:
+// 100 of currency 5); season 5 has none, so its empty gauge (0 of 0) offers nothing to claim and
+// shows no stack icon, and its one currency hides the second.
+TEST_F(CollectRowTest, TheExchangePanelOffersTheStackClaimOnlyForASeasonWithAStack) {
+    ExtraItemDataBase::Register();
+    ExtraItemDataBase::I().InitDataTable(ReadTableFixture("item"));
+    engine::GameObject* go = engine::Templates::Instantiate("listitem/ListItem_EventPackage_Type101", nullptr);
+    auto* panel = go ? go->GetComponent<UIListItem_EventPackage_Type101>() : nullptr;
+    ASSERT_TRUE(panel);
+    t->CollectEventShopInfos.emplace();
+    for (int32_t season : {1, 5}) {
+        auto shop = std::make_shared<qoDB::CollectEventShopInfo>(false, nullptr);
+        shop->seasonId = season;
+        shop->ecInfoList = Coins({{5, 120}, {60, 0}});
+        t->CollectEventShopInfos->push_back(shop);
+    }
+    panel->seasonId = 1;
+    panel->RefreshData();
+    EXPECT_TRUE(panel->gGageNotice->activeSelf());
+    EXPECT_TRUE(panel->uGageIcon->gameObject()->activeSelf());
+    EXPECT_EQ(panel->uGageIcon->spriteName(), UnitFormulas::GetItemSprite(EUtil::ItemType::Currency, 5));
+    EXPECT_TRUE(panel->Goods2->activeSelf());
+    panel->seasonId = 5;
+    panel->RefreshData();
+    EXPECT_FALSE(panel->gGageNotice->activeSelf());
+    EXPECT_FALSE(panel->uGageIcon->gameObject()->activeSelf());
+    EXPECT_FALSE(panel->Goods2->activeSelf());
+    EXPECT_EQ(panel->uGoodsIcon1->spriteName(), UnitFormulas::GetItemSprite(EUtil::ItemType::Currency, 60));
+    t->CollectEventShopInfos.reset();
+    engine::Object::DestroyImmediate(go);
+}
+
 // A lobby whose events screen opens on one event; the panel of the given kind, as a tap on the
 // event's tab shows it.
 class EventPanelTest : public LobbyTest {
@@ -515,6 +584,24 @@ protected:
             "info":{"rouletId":8,"point":1,"progress":0}})");
     }
 };
+
+// The spin's cost (10 of currency 60) shows its item's icon beside the held amount and on the play
+// button; a tap on the icon tells where the item is obtained.
+TEST_F(RouletteScreenTest, TheCostShowsItsItemAndTellsWhereItIsObtained) {
+    ExtraItemDataBase::Register();
+    ExtraItemDataBase::I().InitDataTable(ReadTableFixture("item"));
+    UIListItem_EventPackage_Type103* p = OpenRoulette();
+    ASSERT_TRUE(p);
+    const std::string coin = UnitFormulas::GetItemSprite(EUtil::ItemType::Currency, 60);
+    ASSERT_FALSE(coin.empty());
+    EXPECT_EQ(p->uCurrencySprite->spriteName(), coin);
+    EXPECT_EQ(p->uBtnCurrencySprite->spriteName(), coin);
+    EXPECT_EQ(p->uBtnCurrencyCnt->text(), "X 10");
+    p->OnClick_CurrencyInfo();
+    ASSERT_TRUE(UIGetPlaceInfoPopup::GetActive() && UIGetPlaceInfoPopup::GetInst()->item);
+    EXPECT_EQ(UIGetPlaceInfoPopup::GetInst()->item->ItemID, 60);
+    UIGetPlaceInfoPopup::SetActive(false);
+}
 
 TEST_F(RouletteScreenTest, TheSpinHoldsTheBackKeyToItsEnd) {
     MiniGameKit::SetRandomForTests([] { return 0.5; });

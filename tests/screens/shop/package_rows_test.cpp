@@ -2,6 +2,9 @@
 // the days or steps reached, and the cash shop's claims.
 #include <gtest/gtest.h>
 
+#include "data/StoryDataBase.h"
+#include "data/DataTestSupport.h"
+
 #include <memory>
 #include <string>
 
@@ -81,21 +84,29 @@ TEST_F(PackageRowsTest, GrowthStepsAreReachedPastTheStageOrFloorAndOnlyOnceBough
     // Tower: floor 10 is reached at 11, floor 20 is not.
     t->Userinfo->LastTowerFloor = 11;
     row->Initalize(nullptr, Item(1), growth(3));
-    EXPECT_TRUE(row->FlowList[0].gReceive->activeSelf());
-    EXPECT_TRUE(row->FlowList[1].gLock->activeSelf());
+    EXPECT_TRUE(row->FlowList[0]->gReceive->activeSelf());
+    EXPECT_TRUE(row->FlowList[1]->gLock->activeSelf());
     EXPECT_TRUE(row->isReceive);
     EXPECT_TRUE(row->gBtn_Reward->activeSelf());
-    EXPECT_FALSE(row->FlowList[2].root->activeSelf());  // no third step
+    EXPECT_FALSE(row->FlowList[2]->gameObject()->activeSelf());  // no third step
     // Story: a step is reached once the next stage is past it, not while they are equal.
     t->Userinfo->nextNormalStoryPvEId = 10;
     row->Initalize(nullptr, Item(1), growth(2));
-    EXPECT_TRUE(row->FlowList[0].gLock->activeSelf());
+    EXPECT_TRUE(row->FlowList[0]->gLock->activeSelf());
     EXPECT_FALSE(row->isReceive);
     EXPECT_TRUE(row->gBtn_Reward_Dis->activeSelf());
+    // A story step's title names its stage as chapter and stage, never the stage's id.
+    StoryDataBase::ResetInstanceForTests();
+    StoryDataBase::I().InitDataTable(ReadTableFixture("storyPve"));
+    auto story = qoDB::ShopGrowthPackage::GetShopGrowthPackage(SocketJSONObject::Create(
+        R"({"slotId":301,"groupId":31,"type":2,"rewards":[{"seq":1,"param":1010002,"rewardGroupId":0,"received":0,"icon":"a"}]})"));
+    row->Initalize(nullptr, Item(1), story);
+    EXPECT_EQ(row->FlowList[0]->title->text(), qoLocalization::FormatOrText(qoLocalization::Get("Txt_MainStageNum"), "1-2"));
+    StoryDataBase::ResetInstanceForTests();
     // Not bought: every step locked, only the buy button.
     t->Userinfo->nextNormalStoryPvEId = 99;
     row->Initalize(nullptr, Item(0), growth(2));
-    EXPECT_TRUE(row->FlowList[0].gLock->activeSelf() && row->FlowList[1].gLock->activeSelf());
+    EXPECT_TRUE(row->FlowList[0]->gLock->activeSelf() && row->FlowList[1]->gLock->activeSelf());
     EXPECT_TRUE(row->gBtn_Buy->activeSelf());
     EXPECT_FALSE(row->gBtn_Reward->activeSelf() || row->gBtn_Reward_Dis->activeSelf());
 }

@@ -103,8 +103,12 @@ TEST_F(StoreScreensTest, TheGoldTabShowsItsLargeRowThenItsSmallRowsTwoToAColumn)
     ASSERT_EQ(p->_nitems.size(), 2u);
     EXPECT_EQ(p->_nitems[0]->item->slotId, 2002);
     EXPECT_EQ(p->_nitems[1]->item->slotId, 2003);
-    // Both small rows share one column.
-    EXPECT_EQ(p->_nitems[0]->transform()->parent()->parent(), p->_nitems[1]->transform()->parent()->parent());
+    // Both small rows share one column, top and bottom.
+    auto* column = p->_nitems[0]->transform()->parent()->parent()->gameObject()->GetComponent<UIListItem_StoreGoods_Main>();
+    ASSERT_TRUE(column);
+    EXPECT_EQ(column->top.get(), p->_nitems[0].get());
+    EXPECT_EQ(column->down.get(), p->_nitems[1].get());
+    EXPECT_EQ(p->_nitems[1]->transform()->parent()->gameObject(), column->goods_down.get());
 }
 
 // A target that no tab has opens the first tab rather than an empty shop.
@@ -215,7 +219,7 @@ TEST_F(StoreScreensTest, TheBonusStepOfferChecksThenBuysAndCloses) {
     auto item = Item(2, 100);
     item->slot = 4;
     engine::GameObject* holder = engine::GameObject::Create("Rows");
-    auto* row = UIListItem_StoreGoods::Make(holder, tab, item, false, nullptr);
+    auto* row = UIListItem_StoreGoods::Make(holder, tab, item, nullptr);
     row->OnClick_BonusStep();
     ASSERT_TRUE(UIBMBonusPopup::GetActive());
     UIBMBonusPopup* p = UIBMBonusPopup::GetInst();
@@ -352,7 +356,7 @@ TEST_F(StoreScreensTest, AGoodsRowShowsItsTimeCounterAndTag) {
         item->soldOutType = c.soldOutType;
         item->tagType = c.tagType;
         item->tagTxt = c.tagTxt;
-        auto* row = UIListItem_StoreGoods::Make(parent, nullptr, item, false, nullptr);
+        auto* row = UIListItem_StoreGoods::Make(parent, nullptr, item, nullptr);
         EXPECT_EQ(row->gTime->activeSelf(), c.time) << c.remainSec;
         if (c.time) {
             EXPECT_EQ(row->uTime->text(), CFunc::TimeString_TotalSecond2(c.remainSec));
@@ -415,7 +419,7 @@ TEST_F(StoreScreensTest, AGoodsRowDrawsItsProductByKind) {
     unit->itemId = 1001;
     unit->freeAmount = 30;
     unit->slotType = 1;
-    auto* row = UIListItem_StoreGoods::Make(parent, nullptr, unit, true, nullptr);
+    auto* row = UIListItem_StoreGoods::Make_L(parent, nullptr, unit, nullptr);
     EXPECT_TRUE(row->gIconUnit->activeSelf());
     EXPECT_FALSE(row->gIconGoods->activeSelf());
     EXPECT_FALSE(row->gIconSkill->activeSelf());
@@ -444,16 +448,16 @@ TEST_F(StoreScreensTest, AGoodsRowsGuildTipNamesTheGuildsReward) {
         R"("rewardPreviewItem":[]})"));
     engine::GameObject* parent = engine::GameObject::Create("rows");
     auto plain = Item(1, 10);
-    EXPECT_FALSE(UIListItem_StoreGoods::Make(parent, nullptr, plain, false, nullptr)->gBtn->activeSelf());
+    EXPECT_FALSE(UIListItem_StoreGoods::Make(parent, nullptr, plain, nullptr)->gBtn->activeSelf());
     auto missing = Item(1, 10);
     missing->guildRewardGroupId = 78;
-    auto* none = UIListItem_StoreGoods::Make(parent, nullptr, missing, false, nullptr);
+    auto* none = UIListItem_StoreGoods::Make(parent, nullptr, missing, nullptr);
     EXPECT_TRUE(none->gBtn->activeSelf());
     none->OnClick_GuildGetInfo();
     EXPECT_FALSE(none->gWordBalloon->activeSelf());
     auto guild = Item(1, 10);
     guild->guildRewardGroupId = 77;
-    auto* row = UIListItem_StoreGoods::Make(parent, nullptr, guild, false, nullptr);
+    auto* row = UIListItem_StoreGoods::Make(parent, nullptr, guild, nullptr);
     row->OnClick_GuildGetInfo();
     ASSERT_TRUE(row->gWordBalloon->activeSelf());
     EXPECT_EQ(row->gWordBalloon->GetComponent<UIFade>()->uLabel->text(),
@@ -469,7 +473,18 @@ TEST_F(StoreScreensTest, ATabRowShowsItsLookAndItsLock) {
     engine::GameObject* parent = engine::GameObject::Create("tabs");
     auto store = std::make_shared<qoDB::Store>();
     store->targetValue = TV::Recommend;
+    store->id = 31;
+    store->name = "Txt_Shop_Recommend";
     auto* recommended = UIListItem_StoreList::Make(parent, store, false, nullptr);
+    EXPECT_EQ(recommended->ShopID, 31);
+    // The name on each look of the tab, the chosen look's name only while the tab is chosen.
+    EXPECT_EQ(recommended->uName1->text(), qoLocalization::Get("Txt_Shop_Recommend"));
+    EXPECT_EQ(recommended->uName2->text(), recommended->uName1->text());
+    EXPECT_TRUE(recommended->uName1->gameObject()->activeSelf());
+    EXPECT_FALSE(recommended->uName2->gameObject()->activeSelf());
+    recommended->SetSelected(true);
+    EXPECT_FALSE(recommended->uName1->gameObject()->activeSelf());
+    EXPECT_TRUE(recommended->uName2->gameObject()->activeSelf());
     EXPECT_TRUE(recommended->gRecomend->activeSelf());
     EXPECT_FALSE(recommended->gBase->activeSelf());
     EXPECT_EQ(recommended->uCnt, EUtil::UserContents::NoContents);
@@ -631,6 +646,10 @@ TEST_F(StoreScreensTest, TheResetConfirmationShowsTheResetsLeftAndSendsTheReset)
     EXPECT_EQ(p->uTypeBLimitCnt->text(),
               qoLocalization::FormatOrText(qoLocalization::Get("Txt_Shop_Reset_Count_Limit"), 2, 3));
     EXPECT_EQ(p->uCost->color(), engine::Color::white());
+    // The held line: the reset currency's icon and how much of it the player has.
+    ASSERT_TRUE(p->haveGoods && p->ComHaveGoods->activeSelf());
+    EXPECT_EQ(p->haveGoods->spr_Goods->spriteName(), ShopUi::CurrencySprite(store->selectInfo->resetItemId));
+    EXPECT_EQ(p->haveGoods->label_GoodsNum->text(), CFunc::T(ShopUi::Held(store->selectInfo->resetItemId), true));
     p->OnClick_Ok();
     Frame();
     EXPECT_FALSE(UIStoreResetPopup::GetActive());

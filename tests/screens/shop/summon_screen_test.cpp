@@ -107,6 +107,8 @@ TEST_F(SummonScreenTest, TheRowsShowTheirPicturesAndKindIcons) {
     ASSERT_EQ(p->_nitems.size(), 1u);
     ASSERT_EQ(p->_banneritems.size(), 1u);
     UIListItem_Summon* knight = p->_nitems[0].get();
+    EXPECT_TRUE(dynamic_cast<UIListItem_Summon_Normal*>(knight));
+    EXPECT_TRUE(dynamic_cast<UIListItem_Summon_Banner*>(p->_banneritems[0].get()));
     EXPECT_EQ(knight->uIcon->spriteName(), "Icon_Menu_Helmet");
     EXPECT_EQ(knight->uIcon2->spriteName(), "Icon_Menu_Helmet");
     EXPECT_EQ(knight->uTitleback->text(), knight->uTitle->text());
@@ -232,6 +234,19 @@ TEST_F(SummonScreenTest, ThePremiumGaugeFillsItsSegmentsAndFillsOnWhenThePresent
     EXPECT_EQ(g->currentPoint, 130);
     EXPECT_EQ(fills(), (std::vector<float>{1.0f, 0.3f}));
     EXPECT_TRUE(g->btn_Receive->activeSelf());
+
+    // A fill cut short by the next pull's presentation lands on the points: the screen comes back
+    // showing 160, not the value the fill had reached.
+    g->gachaInfo->gachaPremium->point = 160;
+    g->SetProgressPlay();
+    RunFrames(2, 0.1);
+    ASSERT_TRUE(g->isValueChangePlay);
+    p->gameObject()->SetActive(false);
+    p->gameObject()->SetActive(true);
+    EXPECT_FALSE(g->isValueChangePlay);
+    EXPECT_EQ(g->currentPoint, 160);
+    EXPECT_EQ(g->label_CurPoint->text(), "160");
+    EXPECT_EQ(fills(), (std::vector<float>{1.0f, 0.6f}));
 }
 
 TEST_F(SummonScreenTest, ThePremiumRewardExchangesOneRewardPerTapOnceThePointsSuffice) {

@@ -3,6 +3,8 @@
 // confirmation's texts, and the purchase checks (limit, in-app switch, missing store code).
 #include <gtest/gtest.h>
 
+#include "core/CFunc.h"
+
 #include <memory>
 #include <string>
 
@@ -232,8 +234,8 @@ TEST_F(CostumePopupsTest, AGoodsRowsPreviewButtonOpensThePreviewByItsTab) {
         auto tab = std::make_shared<qoDB::Store>();
         tab->id = c.tab;
         engine::GameObject* parent = engine::GameObject::Create("grid");
-        UIListItem_StoreGoods* row = UIListItem_StoreGoods::Make(parent, tab, Package(), false, nullptr);
-        ASSERT_TRUE(row->gPreview && row->gPreview->activeSelf());
+        UIListItem_StoreGoods* row = UIListItem_StoreGoods::Make(parent, tab, Package(), nullptr);
+        ASSERT_TRUE(row->CostumePreview && row->CostumePreview->activeSelf());
         row->OnClick_Preview();
         ASSERT_TRUE(UICostumePopup::GetActive()) << c.tab;
         UICostumePopup* p = UICostumePopup::GetInst();
@@ -245,11 +247,26 @@ TEST_F(CostumePopupsTest, AGoodsRowsPreviewButtonOpensThePreviewByItsTab) {
         Frame();
         engine::Object::Destroy(parent);
     }
+    // A costume sold for a time shows its time limit; one kept for good shows none.
+    {
+        engine::GameObject* grid = engine::GameObject::Create("grid");
+        auto timed = Package();
+        timed->remainSec = 3600;
+        UIListItem_StoreGoods* row = UIListItem_StoreGoods::Make_L(grid, nullptr, timed, nullptr);
+        ASSERT_TRUE(row->CostumeTimeLimit && row->CostumeTimeLimit->activeSelf());
+        EXPECT_EQ(row->CostumeTimeLimit->GetComponent<engine::ui::UILabel>()->text(), CFunc::TimeString_TotalSecond(int64_t{3600}));
+        EXPECT_TRUE(row->gCostume->activeSelf() && row->Btn_CostumeCost->activeSelf());
+        EXPECT_FALSE(row->gChar->activeSelf());
+        timed->remainSec = -1;
+        row->ItemSetting();
+        EXPECT_FALSE(row->CostumeTimeLimit->activeSelf());
+        engine::Object::Destroy(grid);
+    }
     // Other goods have no preview.
     auto gold = Package();
     gold->itemType = 1;
     engine::GameObject* parent = engine::GameObject::Create("grid");
-    EXPECT_FALSE(UIListItem_StoreGoods::Make(parent, nullptr, gold, false, nullptr)->gPreview->activeSelf());
+    EXPECT_FALSE(UIListItem_StoreGoods::Make(parent, nullptr, gold, nullptr)->CostumePreview->activeSelf());
     engine::Object::Destroy(parent);
 }
 

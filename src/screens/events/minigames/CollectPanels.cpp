@@ -2,6 +2,7 @@
 // what the coin panels share.
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <random>
 
 #include "base/CsFormat.h"
@@ -29,6 +30,7 @@
 #include "screens/lobby/UIHud_Lobby.h"
 #include "screens/pve/UIDispatch.h"
 #include "state/ItemInfo.h"
+#include "state/UnitFormulas.h"
 #include "state/RPro.h"
 #include "state/qoTables.h"
 #include "ui/framework/UILayout.h"
@@ -126,10 +128,42 @@ void ClearCollectGrid(GameObject* parent) {
         engine::Object::DestroyImmediate(parent->transform()->GetChild(i)->gameObject());
 }
 
-std::string RewardText(int32_t rewardGroupId) {
+// The first reward of a group in its icon, without a name; the icon hides without a reward.
+void ShowFirstReward(UIListItem_Item* icon, int32_t rewardGroupId) {
+    if (!icon) return;
     const auto reward = EventFirstReward(rewardGroupId);
-    if (!reward) return {};
-    return qoLocalization::Format("Txt_Count", CFunc::T(static_cast<int64_t>(reward->FreeAmount) + reward->PaidAmount, true));
+    Show(icon->gameObject(), reward != nullptr);
+    if (reward) icon->InitInfo(reward, false);
+}
+
+// A reward icon sized for a row or a gauge.
+UIListItem_Item* SmallRewardIcon(GameObject* parent, const char* name, engine::Vector3 at, float scale) {
+    UIListItem_Item* icon = UIListItem_Item::Build(parent->transform(), name);
+    icon->transform()->set_localPosition(at);
+    icon->transform()->set_localScale({scale, scale, 1});
+    return icon;
+}
+
+// The stack reward can be claimed: the season collects a stack currency and the player holds
+// enough of it. A season without a stack never offers the claim (the server has nothing to give).
+bool StackClaimable(const std::optional<ExchangeEventTypeData>& type, const qoDB::EventCoinList& coins) {
+    return type && type->stackId >= 1 && type->needPointAmount > 0 && MiniGameKit::Coin(coins, type->stackId) >= type->needPointAmount;
+}
+
+void SetCurrencySprite(engine::ui::UISprite* sprite, int32_t currencyId) {
+    if (sprite) sprite->set_spriteName(UnitFormulas::GetItemSprite(EUtil::ItemType::Currency, currencyId));
+}
+
+engine::ui::UISlider* GaugeSlider(GameObject* parent, engine::Vector3 at) {
+    return Build::At(UILayout::Gauge(parent, "uSliderGage", 260, 20, 2), at);
+}
+
+// A currency's icon that is also its information button.
+template <class T, class C>
+engine::ui::UISprite* CurrencyButton(GameObject* parent, const char* name, T* owner, void (C::*click)(), engine::Vector3 at,
+                                     int32_t size) {
+    auto* button = Build::At(Build::Button(parent, name, "", owner, click, size, size, 3), at);
+    return button->gameObject()->template GetComponent<engine::ui::UISprite>();
 }
 
 std::vector<int32_t> CurrencyIds(int32_t seasonId) {
@@ -159,8 +193,7 @@ void BuildCollectRow(GameObject& root) {
     row->uTitle = UILayout::FitLabel(Build::At(Build::Label(root, "uTitle", "", 16), {-130, 10, 0}), 380, 22);
     row->uCnt = UILayout::FitLabel(Build::At(Build::Label(root, "uCnt", "", 14), {-130, -16, 0}), 380, 18);
     row->uPoint = UILayout::FitLabel(Build::At(Build::Label(root, "uPoint", "", 16), {160, 0, 0}), 120, 22);
-    Build::At(Build::Button(root, "btn_ExchangeIcon", "?", row, &UIListItem_CollectionEvent_01::OnClick_ExchangeIcon, 28, 28, 3),
-              {235, 0, 0});
+    row->uIcon = CurrencyButton(&root, "btn_ExchangeIcon", row, &UIListItem_CollectionEvent_01::OnClick_ExchangeIcon, {110, 0, 0}, 36);
     row->ReceiveBtn = Hidden(Build::At(Build::Button(root, "ReceiveBtn", qoLocalization::Get("Txt_Receive"), row,
                                                      &UIListItem_CollectionEvent_01::OnClick_Receive, 130, 46, 3),
                                        {320, 0, 0})
@@ -183,13 +216,12 @@ void BuildCollectPanel(GameObject& root) {
     p->Goods2 = Build::Child(root, "Goods2");
     p->uGoodsCnt2 = Build::At(Build::Label(p->Goods2.get(), "uGoodsCnt2", "0", 18), {-150, 170, 0});
     p->Gage = Build::Child(root, "Gage");
-    Build::At(Build::Button(root, "btn_Info1", "?", p, &UIListItem_EventPackage_Type100::OnClick_Info1, 30, 30, 3), {-240, 170, 0});
-    Build::At(Build::Button(p->Goods2.get(), "btn_Info2", "?", p, &UIListItem_EventPackage_Type100::OnClick_Info2, 30, 30, 3),
-              {-90, 170, 0});
-    Build::At(Build::Button(p->Gage.get(), "btn_Info3", "?", p, &UIListItem_EventPackage_Type100::OnClick_Info3, 30, 30, 3),
-              {-35, 170, 0});
-    p->uSliderGage = Build::At(Build::Slider(p->Gage.get(), "uSliderGage", 260, 20, 2), {120, 170, 0});
+    p->uGoodsIcon1 = CurrencyButton(&root, "btn_Info1", p, &UIListItem_EventPackage_Type100::OnClick_Info1, {-350, 170, 0}, 36);
+    p->uGoodsIcon2 = CurrencyButton(p->Goods2.get(), "btn_Info2", p, &UIListItem_EventPackage_Type100::OnClick_Info2, {-200, 170, 0}, 36);
+    p->uGageIcon = CurrencyButton(p->Gage.get(), "btn_Info3", p, &UIListItem_EventPackage_Type100::OnClick_Info3, {-35, 170, 0}, 36);
+    p->uSliderGage = GaugeSlider(p->Gage.get(), {120, 170, 0});
     p->uStackGageNum = Build::At(Build::Label(p->Gage.get(), "uStackGageNum", "", 14), {120, 146, 0});
+    p->uGageItem = SmallRewardIcon(p->Gage.get(), "uGageItem", {290, 170, 0}, 0.55f);
     p->gGageNotice = Hidden(Build::At(Build::Button(p->Gage.get(), "gGageNotice", qoLocalization::Get("Txt_Receive"), p,
                                                     &UIListItem_EventPackage_Type100::OnClick_StackPoint_Reward, 110, 40, 3),
                                       {330, 170, 0})
@@ -213,17 +245,18 @@ void BuildShopRow(GameObject& root) {
     root.set_layer(engine::ui::Build::kUILayer);
     auto* row = LobbyUi::RowRoot<UIListItem_CollectionEvent_02>(root);
     Build::Sprite(root, "BG", "list_bg", 820, kShopRowHeight - 6, 0);  // under the row's own texts
-    row->uReward = UILayout::FitLabel(Build::At(Build::Label(root, "uReward", "", 16), {-300, 0, 0}), 180, 22);
-    row->uChangeCnt = UILayout::FitLabel(Build::At(Build::Label(root, "uChangeCnt", "", 14), {-110, 0, 0}), 180, 20);
-    row->uGoodsCnt1 = Build::At(Build::Label(root, "uGoodsCnt1", "", 14), {40, 0, 0});
-    row->gPlus = Hidden(Build::At(Build::Label(root, "gPlus", "+", 14), {100, 0, 0})->gameObject());
+    row->uReward = SmallRewardIcon(&root, "uReward", {-340, 0, 0}, 0.6f);
+    row->uChangeCnt = UILayout::FitLabel(Build::At(Build::Label(root, "uChangeCnt", "", 14), {-170, 0, 0}), 180, 20);
+    // Each cost: its currency's icon (a tap tells about it) and owned / needed.
+    row->Goods1 = Build::Child(root, "Goods1");
+    row->uGoodsIcon1 = CurrencyButton(row->Goods1.get(), "btn_ExchangeIcon1", row, &UIListItem_CollectionEvent_02::OnClick_ExchangeIcon1,
+                                      {-20, 0, 0}, 32);
+    row->uGoodsCnt1 = Build::At(Build::Label(row->Goods1.get(), "uGoodsCnt1", "", 14), {40, 0, 0});
+    row->gPlus = Hidden(Build::At(Build::Label(root, "gPlus", "+", 16), {95, 0, 0})->gameObject());
     row->Goods2 = Hidden(Build::Child(root, "Goods2"));
-    row->uGoodsCnt2 = Build::At(Build::Label(row->Goods2.get(), "uGoodsCnt2", "", 14), {160, 0, 0});
-    Build::At(Build::Button(root, "btn_ExchangeIcon1", "?", row, &UIListItem_CollectionEvent_02::OnClick_ExchangeIcon1, 24, 24, 3),
-              {40, -22, 0});
-    Build::At(Build::Button(row->Goods2.get(), "btn_ExchangeIcon2", "?", row, &UIListItem_CollectionEvent_02::OnClick_ExchangeIcon2,
-                            24, 24, 3),
-              {160, -22, 0});
+    row->uGoodsIcon2 = CurrencyButton(row->Goods2.get(), "btn_ExchangeIcon2", row, &UIListItem_CollectionEvent_02::OnClick_ExchangeIcon2,
+                                      {130, 0, 0}, 32);
+    row->uGoodsCnt2 = Build::At(Build::Label(row->Goods2.get(), "uGoodsCnt2", "", 14), {190, 0, 0});
     auto button = [&](const char* name, const char* key, void (UIListItem_CollectionEvent_02::*click)()) {
         return Hidden(Build::At(Build::Button(root, name, qoLocalization::Get(key), row, click, 130, 46, 3), {320, 0, 0})
                           ->gameObject());
@@ -238,12 +271,14 @@ void BuildShopRow(GameObject& root) {
 void BuildShopPanel(GameObject& root) {
     auto* p = EventPanelFrame<UIListItem_EventPackage_Type101>(root);
     p->uGoodsCnt1 = Build::At(Build::Label(root, "uGoodsCnt1", "0", 18), {-300, 170, 0});
-    p->uGoodsCnt2 = Build::At(Build::Label(root, "uGoodsCnt2", "0", 18), {-150, 170, 0});
-    p->uSliderGage = Build::At(Build::Slider(root, "uSliderGage", 260, 20, 2), {120, 170, 0});
-    Build::At(Build::Button(root, "btn_Info1", "?", p, &UIListItem_EventPackage_Type101::OnClick_Info1, 30, 30, 3), {-240, 170, 0});
-    Build::At(Build::Button(root, "btn_Info2", "?", p, &UIListItem_EventPackage_Type101::OnClick_Info2, 30, 30, 3), {-90, 170, 0});
-    Build::At(Build::Button(root, "btn_Info3", "?", p, &UIListItem_EventPackage_Type101::OnClick_Info3, 30, 30, 3), {-35, 170, 0});
+    p->Goods2 = Build::Child(root, "Goods2");
+    p->uGoodsCnt2 = Build::At(Build::Label(p->Goods2.get(), "uGoodsCnt2", "0", 18), {-150, 170, 0});
+    p->uSliderGage = GaugeSlider(&root, {120, 170, 0});
+    p->uGoodsIcon1 = CurrencyButton(&root, "btn_Info1", p, &UIListItem_EventPackage_Type101::OnClick_Info1, {-350, 170, 0}, 36);
+    p->uGoodsIcon2 = CurrencyButton(p->Goods2.get(), "btn_Info2", p, &UIListItem_EventPackage_Type101::OnClick_Info2, {-200, 170, 0}, 36);
+    p->uGageIcon = CurrencyButton(&root, "btn_Info3", p, &UIListItem_EventPackage_Type101::OnClick_Info3, {-35, 170, 0}, 36);
     p->uStackGageNum = Build::At(Build::Label(root, "uStackGageNum", "", 14), {120, 146, 0});
+    p->uGageItem = SmallRewardIcon(&root, "uGageItem", {290, 170, 0}, 0.55f);
     p->gGageNotice = Hidden(Build::At(Build::Button(root, "gGageNotice", qoLocalization::Get("Txt_Receive"), p,
                                                     &UIListItem_EventPackage_Type101::OnClick_StackPoint_Reward, 110, 40, 3),
                                       {330, 170, 0})
@@ -260,8 +295,9 @@ void BuildExchangePopup(GameObject& root) {
     UILayout::Place(Build::Label(root, "label_Header", qoLocalization::Get("Txt_Exchange"), 26), frame.title);
     Build::At(Build::Button(root, "btn_Exit", "X", p, &UIItemExchangePopup::OnClick_Exit, 50, 50, 3),
               {frame.title.x + 250, frame.title.y, 0});
-    p->ChageItem = Build::At(Build::Label(root, "ChageItem", "", 18), {0, 80, 0});
-    p->CollectItemCnt = Build::At(Build::Label(root, "CollectItemCnt", "", 16), {0, 40, 0});
+    p->ChageItem = SmallRewardIcon(&root, "ChageItem", {0, 90, 0}, 0.8f);
+    p->CollectSprite = Build::At(Build::Sprite(root, "CollectSprite", "", 32, 32, 3), {-50, 30, 0});
+    p->CollectItemCnt = Build::At(Build::Label(root, "CollectItemCnt", "", 16), {20, 30, 0});
     Build::At(Build::Button(root, "btn_Minus", "-", p, &UIItemExchangePopup::OnClick_Minus, 50, 50, 3), {-150, -20, 0});
     p->uChangeCnt = Build::At(Build::Label(root, "uChangeCnt", "", 18), {0, -20, 0});
     Build::At(Build::Button(root, "btn_Plus", "+", p, &UIItemExchangePopup::OnClick_Plus, 50, 50, 3), {150, -20, 0});
@@ -308,6 +344,7 @@ void UIListItem_CollectionEvent_01::UpdateData() {
                                          CFunc::T(row->count, true)));
     SetText(uPoint, "x" + CFunc::T(row->pointAmount, true));
     ItemID1 = row->pointId;
+    SetCurrencySprite(uIcon.get(), row->pointId);
     // A step in progress leads to where it is played; None (999) names no such place.
     const bool inProgress = uInfo->isGet == 2;
     const bool nowhere = row->targetValue == EUtil::ItemAcquisitionTargetValue::None;
@@ -399,10 +436,16 @@ void UIListItem_EventPackage_Type100::FindEvent() {
 void UIListItem_EventPackage_Type100::SetData() {
     const qoDB::EventCoinList coins = eInfo ? eInfo->ecInfoList : qoDB::EventCoinList{};
     const std::vector<int32_t> currencies = CurrencyIds(seasonId);
-    if (!currencies.empty()) MiniGameKit::SetCoinLabel(uGoodsCnt1.get(), MiniGameKit::Coin(coins, currencies[0]));
+    if (!currencies.empty()) {
+        SetCurrencySprite(uGoodsIcon1.get(), currencies[0]);
+        MiniGameKit::SetCoinLabel(uGoodsCnt1.get(), MiniGameKit::Coin(coins, currencies[0]));
+    }
     const bool second = HasGauge() && currencies.size() == 2;
     Show(Goods2, second);
-    if (second) MiniGameKit::SetCoinLabel(uGoodsCnt2.get(), MiniGameKit::Coin(coins, currencies[1]));
+    if (second) {
+        SetCurrencySprite(uGoodsIcon2.get(), currencies[1]);
+        MiniGameKit::SetCoinLabel(uGoodsCnt2.get(), MiniGameKit::Coin(coins, currencies[1]));
+    }
     const auto type = CollectExchangeDataBase::I().GetExchangeEventTypeData(seasonId);
     const bool gauge = HasGauge() && type && type->stackId >= 1;
     Show(Gage, gauge);
@@ -411,7 +454,9 @@ void UIListItem_EventPackage_Type100::SetData() {
         const int64_t n = type->needPointAmount;
         if (uSliderGage) uSliderGage->set_value(EventProgress(static_cast<double>(s), static_cast<double>(n)));
         SetText(uStackGageNum, base::CsFormat::Format("({0}/{1})", CFunc::T(s, true), CFunc::T(n, true)));
-        Show(gGageNotice, s >= n);
+        SetCurrencySprite(uGageIcon.get(), type->stackId);
+        ShowFirstReward(uGageItem.get(), type->rewardGroupId);
+        Show(gGageNotice, StackClaimable(type, coins));
     }
     mCurrentInfoList = eInfo ? ShownSteps(eInfo->mInfoList) : std::vector<std::shared_ptr<qoDB::UserCollectExchangeInfo>>{};
     const bool all = IsCheckAll();
@@ -494,8 +539,7 @@ void UIListItem_EventPackage_Type100::ReceiveAll_Dis_OnClick() {
 
 void UIListItem_EventPackage_Type100::OnClick_StackPoint_Reward() {
     const auto type = CollectExchangeDataBase::I().GetExchangeEventTypeData(seasonId);
-    if (!type || !eInfo) return;
-    if (MiniGameKit::Coin(eInfo->ecInfoList, type->stackId) < type->needPointAmount) return;
+    if (!eInfo || !StackClaimable(type, eInfo->ecInfoList)) return;
     if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendExchangeStackReward(*m, seasonId);
 }
 
@@ -548,7 +592,7 @@ void UIListItem_CollectionEvent_02::UpdateData() {
         Show(Btn_Change_Dis, true);
         return;
     }
-    SetText(uReward, RewardText(ex->rewardGroupId));
+    ShowFirstReward(uReward.get(), ex->rewardGroupId);
     SetText(uChangeCnt, ex->exchangeLimit < 0 ? qoLocalization::Get("Txt_Exchange_Unlimited")
                                               : qoLocalization::Format("Txt_Exchange_Limit", uInfo->buyCount, ex->exchangeLimit));
     const qoDB::EventCoinList coins = shop_ ? shop_->ecInfoList : qoDB::EventCoinList{};
@@ -558,12 +602,17 @@ void UIListItem_CollectionEvent_02::UpdateData() {
     };
     if (ex->needs.size() != 1 && ex->needs.size() != 2) return;
     SetText(uGoodsCnt1, cost(ex->needs[0]));
+    SetCurrencySprite(uGoodsIcon1.get(), ex->needs[0].needPointId);
+    Show(Goods1, true);
     const bool two = ex->needs.size() == 2;
     ItemID1 = ex->needs[0].needPointId;
     ItemID2 = two ? ex->needs[1].needPointId : -1;
     Show(Goods2, two);
     Show(gPlus, two);
-    if (two) SetText(uGoodsCnt2, cost(ex->needs[1]));
+    if (two) {
+        SetText(uGoodsCnt2, cost(ex->needs[1]));
+        SetCurrencySprite(uGoodsIcon2.get(), ex->needs[1].needPointId);
+    }
     const bool soldOut = ex->exchangeLimit >= 0 && uInfo->buyCount >= ex->exchangeLimit;
     const bool affordable = UIListItem_EventPackage_Type101::Affordable(*ex, coins);
     Show(Btn_Change_Complete, soldOut);
@@ -609,14 +658,26 @@ void UIListItem_EventPackage_Type101::RefreshData() {
 void UIListItem_EventPackage_Type101::SetData() {
     const qoDB::EventCoinList coins = eShopInfo ? eShopInfo->ecInfoList : qoDB::EventCoinList{};
     const std::vector<int32_t> currencies = CurrencyIds(seasonId);
-    if (!currencies.empty()) MiniGameKit::SetCoinLabel(uGoodsCnt1.get(), MiniGameKit::Coin(coins, currencies[0]));
-    if (currencies.size() > 1) MiniGameKit::SetCoinLabel(uGoodsCnt2.get(), MiniGameKit::Coin(coins, currencies[1]));
+    if (!currencies.empty()) {
+        SetCurrencySprite(uGoodsIcon1.get(), currencies[0]);
+        MiniGameKit::SetCoinLabel(uGoodsCnt1.get(), MiniGameKit::Coin(coins, currencies[0]));
+    }
+    Show(Goods2, currencies.size() > 1);
+    if (currencies.size() > 1) {
+        SetCurrencySprite(uGoodsIcon2.get(), currencies[1]);
+        MiniGameKit::SetCoinLabel(uGoodsCnt2.get(), MiniGameKit::Coin(coins, currencies[1]));
+    }
     const auto type = CollectExchangeDataBase::I().GetExchangeEventTypeData(seasonId);
     const int64_t s = type ? MiniGameKit::Coin(coins, type->stackId) : 0;
     const int64_t n = type ? type->needPointAmount : 0;
     if (uSliderGage) uSliderGage->set_value(EventProgress(static_cast<double>(s), static_cast<double>(n)));
     SetText(uStackGageNum, base::CsFormat::Format("({0}/{1})", CFunc::T(s, true), CFunc::T(n, true)));
-    Show(gGageNotice, type && s >= n);
+    // A season without a stack currency has no stack icon to show.
+    const bool stack = type && type->stackId >= 1;
+    if (uGageIcon) Show(uGageIcon->gameObject(), stack);
+    if (stack) SetCurrencySprite(uGageIcon.get(), type->stackId);
+    ShowFirstReward(uGageItem.get(), type ? type->rewardGroupId : 0);
+    Show(gGageNotice, StackClaimable(type, coins));
 }
 
 void UIListItem_EventPackage_Type101::SettingScrollView() {
@@ -672,8 +733,7 @@ void UIListItem_EventPackage_Type101::SelectReceive(UIListItem_CollectionEvent_0
 
 void UIListItem_EventPackage_Type101::OnClick_StackPoint_Reward() {
     const auto type = CollectExchangeDataBase::I().GetExchangeEventTypeData(seasonId);
-    if (!type || !eShopInfo) return;
-    if (MiniGameKit::Coin(eShopInfo->ecInfoList, type->stackId) < type->needPointAmount) return;
+    if (!eShopInfo || !StackClaimable(type, eShopInfo->ecInfoList)) return;
     if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendExchangeStackReward(*m, eShopInfo->seasonId);
 }
 
@@ -737,7 +797,8 @@ void UIItemExchangePopup::Init(const std::shared_ptr<qoDB::CollectEventShopInfo>
     if (!data.needs.empty())
         SetText(CollectItemCnt, base::CsFormat::Format("{0}/{1}", CFunc::T(MiniGameKit::Coin(coins, data.needs[0].needPointId), true),
                                                        CFunc::T(data.needs[0].needPointAmount, true)));
-    SetText(ChageItem, RewardText(data.rewardGroupId));
+    if (!data.needs.empty()) SetCurrencySprite(CollectSprite.get(), data.needs[0].needPointId);
+    ShowFirstReward(ChageItem.get(), data.rewardGroupId);
     // Every cost must pay for the count offered, not the first alone.
     slotMax = MaxCount(data, coins);
     selected = std::min(slotMin, slotMax);

@@ -66,6 +66,7 @@ class UIListItem_CollectionEvent_01 : public engine::MonoBehaviour {
 public:
     static constexpr const char* kTemplate = "listitem/ListItem_CollectionEvent_01";
     engine::Ref<engine::ui::UILabel> uNum, uTitle, uCnt, uPoint;
+    engine::Ref<engine::ui::UISprite> uIcon;  // the point currency's icon; a tap tells about it
     // The claim button, the go button to where the step is played (its disabled twin for a step
     // with no destination), the completed mark.
     engine::Ref<engine::GameObject> ReceiveBtn, MoveBtn, MoveDisBtn, CompleteBtn;
@@ -85,6 +86,10 @@ public:
     engine::Ref<engine::ui::UILabel> uGoodsCnt1, uGoodsCnt2, uStackGageNum;
     engine::Ref<engine::GameObject> Goods2, Gage, gGageNotice, AllReveiveBtn, AllReveiveDisBtn, uGrid;
     engine::Ref<engine::ui::UISlider> uSliderGage;
+    // The two currencies' and the stack point's icons (each a tap to where it is obtained) and
+    // the full gauge's reward.
+    engine::Ref<engine::ui::UISprite> uGoodsIcon1, uGoodsIcon2, uGageIcon;
+    engine::Ref<UIListItem_Item> uGageItem;
     int32_t seasonId = 0;
 
     void Initialize(const std::shared_ptr<qoDB::EventInfo>& info) override;
@@ -136,8 +141,10 @@ protected:
 class UIListItem_CollectionEvent_02 : public engine::MonoBehaviour {
 public:
     static constexpr const char* kTemplate = "listitem/ListItem_CollectionEvent_02";
-    engine::Ref<engine::ui::UILabel> uReward, uChangeCnt, uGoodsCnt1, uGoodsCnt2;
-    engine::Ref<engine::GameObject> Goods2, gPlus, Btn_Change, Btn_Change_Dis, Btn_Change_Complete;
+    engine::Ref<engine::ui::UILabel> uChangeCnt, uGoodsCnt1, uGoodsCnt2;
+    engine::Ref<engine::GameObject> Goods1, Goods2, gPlus, Btn_Change, Btn_Change_Dis, Btn_Change_Complete;
+    engine::Ref<engine::ui::UISprite> uGoodsIcon1, uGoodsIcon2;  // the costs' currencies; a tap tells about one
+    engine::Ref<UIListItem_Item> uReward;
     std::shared_ptr<qoDB::UserCollectExchangeShopInfo> uInfo;
     std::function<void(UIListItem_CollectionEvent_02*)> onExchange;
     int32_t ItemID1 = -1, ItemID2 = -1;  // the currencies the exchange costs
@@ -157,8 +164,10 @@ private:
 class UIListItem_EventPackage_Type101 : public UIListItem_EventPackage {
 public:
     engine::Ref<engine::ui::UILabel> uGoodsCnt1, uGoodsCnt2, uStackGageNum, uBalloon;
-    engine::Ref<engine::GameObject> gGageNotice, uGrid;
+    engine::Ref<engine::GameObject> Goods2, gGageNotice, uGrid;  // Goods2: hidden for a season of one currency
     engine::Ref<engine::ui::UISlider> uSliderGage;
+    engine::Ref<engine::ui::UISprite> uGoodsIcon1, uGoodsIcon2, uGageIcon;
+    engine::Ref<UIListItem_Item> uGageItem;
     int32_t seasonId = 0;
     int32_t SelectIndex = 0;
 
@@ -197,7 +206,9 @@ private:
 class UIItemExchangePopup : public UIPopupBase<UIItemExchangePopup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UIItemExchangePopup"};
-    engine::Ref<engine::ui::UILabel> CollectItemCnt, ChageItem, uChangeCnt;
+    engine::Ref<engine::ui::UILabel> CollectItemCnt, uChangeCnt;
+    engine::Ref<engine::ui::UISprite> CollectSprite;  // the cost's currency
+    engine::Ref<UIListItem_Item> ChageItem;           // the reward
     engine::Ref<engine::GameObject> gChangeBtn, gChangeDisBtn;
     int32_t shopId = 0, slotMin = 1, slotMax = 0, selected = 1;
 
@@ -248,6 +259,8 @@ class UIListItem_EventPackage_Type103 : public UIListItem_EventPackage {
 public:
     engine::Ref<engine::GameObject> tWheel, gHand, gJackpot, gGo, gFront_Collider;
     engine::Ref<engine::ui::UILabel> EventCurrencyCnt, uBtnCurrencyCnt, label_MissionCount, label_Result;
+    // The spin's cost item beside the held amount (a tap tells about it) and on the play button.
+    engine::Ref<engine::ui::UISprite> uCurrencySprite, uBtnCurrencySprite;
     engine::Ref<engine::ui::UISlider> progressBar;
     std::vector<engine::Ref<UIListItem_Roulette>> gItems;
     // The progress steps' reward icons, by seq - 1.
@@ -266,6 +279,8 @@ public:
     void OnClick_Reward(EventRewardCom* com);
     // The season's probabilities.
     void OnClick_PercentBtn();
+    // Where the spin's cost item is obtained.
+    void OnClick_CurrencyInfo();
     bool IsRolling() const { return isRollling; }
     float WheelAngle() const { return angle_; }
     float SpinEndAngle() const { return end_; }

@@ -34,6 +34,7 @@
 #include "state/ItemInfo.h"
 #include "state/RPro.h"
 #include "state/EquipmentItem.h"
+#include "screens/lobby/UIGetPlaceInfoPopup.h"
 #include "state/UnitFormulas.h"
 #include "state/qoTables.h"
 #include "ui/framework/UILayout.h"
@@ -100,9 +101,13 @@ void BuildRoulettePanel(GameObject& root) {
     Build::At(Build::Button(root, "btn_Play", qoLocalization::Get("Txt_Roulette_Play"), p,
                             &UIListItem_EventPackage_Type103::OnClick_PlayBtn, 170, 56, 3),
               {200, -60, 0});
-    p->uBtnCurrencyCnt = Build::At(Build::Label(root, "uBtnCurrencyCnt", "", 14), {200, -100, 0});
+    p->uBtnCurrencyCnt = Build::At(Build::Label(root, "uBtnCurrencyCnt", "", 14), {210, -100, 0});
+    p->uBtnCurrencySprite = Build::At(Build::Sprite(root, "uBtnCurrencySprite", "", 24, 24, 4), {175, -100, 0});
+    auto* coin = Build::At(Build::Button(root, "uCurrencySprite", "", p, &UIListItem_EventPackage_Type103::OnClick_CurrencyInfo, 34, 34, 3),
+                           {150, 170, 0});
+    p->uCurrencySprite = coin->gameObject()->GetComponent<engine::ui::UISprite>();
     p->label_MissionCount = Build::At(Build::Label(root, "label_MissionCount", "0", 14), {200, 100, 0});
-    p->progressBar = Build::At(Build::Slider(root, "progressBar", 260, 18, 2), {200, 70, 0});
+    p->progressBar = Build::At(UILayout::Gauge(root, "progressBar", 260, 18, 2), {200, 70, 0});
     for (int32_t i = 0; i < 3; ++i) {
         EventRewardCom* com = EventRewardCom::MakeIn(&root, "RewardComs_" + std::to_string(i));
         com->transform()->set_localPosition({120.0f + 80.0f * static_cast<float>(i), 30, 0});
@@ -268,7 +273,12 @@ void UIListItem_EventPackage_Type103::SetData() {
     MiniGameKit::SetCoinLabel(EventCurrencyCnt.get(), amount);
     if (!isRollling) Show(gHand, amount > 0);
     const auto& db = RouletteDataBase::I();
-    if (const auto r = db.GetRouletteData(seasonId)) SetText(uBtnCurrencyCnt, base::CsFormat::Format("X {0}", r->costAmount));
+    if (const auto r = db.GetRouletteData(seasonId)) {
+        SetText(uBtnCurrencyCnt, base::CsFormat::Format("X {0}", r->costAmount));
+        const std::string sprite = UnitFormulas::GetItemSprite(static_cast<EUtil::ItemType>(r->costType), r->costId);
+        for (const auto& icon : {uCurrencySprite, uBtnCurrencySprite})
+            if (icon) icon->set_spriteName(sprite);
+    }
     auto rows = db.GetRouletteRewardDatas(seasonId);
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.seq < b.seq; });
     std::vector<int32_t> flags;
@@ -325,6 +335,13 @@ void UIListItem_EventPackage_Type103::OnClick_Reward(EventRewardCom* com) {
         return ShowRewardInfo(*com);
     }
     if (SocketManager* m = MiniGameKit::Socket()) ExchangeEventRequests::SendRouletteProgressReward(*m, seasonId);
+}
+
+void UIListItem_EventPackage_Type103::OnClick_CurrencyInfo() {
+    const auto r = RouletteDataBase::I().GetRouletteData(seasonId);
+    if (!r) return;
+    UIGetPlaceInfoPopup::SetActive(true);
+    if (UIGetPlaceInfoPopup* popup = UIGetPlaceInfoPopup::GetInst()) popup->Initialize(r->costType, r->costId);
 }
 
 void UIListItem_EventPackage_Type103::OnClick_PercentBtn() {

@@ -153,7 +153,7 @@ void UIStore_Cash::BuildTabs() {
     selectInfo = nullptr;
     engine::Ref<UIStore_Cash> self(this);
     for (const auto& s : Stores) {
-        auto* row = UIListItem_StoreList::Make(gridStoreleft->gameObject(), s, false, [self](UIListItem_StoreList* r) {
+        auto* row = UIListItem_StoreList::Make_Cash(gridStoreleft->gameObject(), s, false, [self](UIListItem_StoreList* r) {
             if (UIStore_Cash* p = self.get()) p->SelectCategory_OnClick(r);
         });
         if (s->storeItems && !s->storeItems->empty() && s->storeItems->front()) row->SlotID = s->storeItems->front()->slotId;
@@ -233,7 +233,7 @@ void UIStore_Cash::SelectStoreItem(TV value) {
             for (const auto& item : *s.storeItems)
                 if (item)
                     nrcitems.emplace_back(
-                        UIListItem_StoreGoods::Make(gridStorerightRecommend->gameObject(), selectInfo, item, false, onGoods));
+                        UIListItem_StoreGoods::Make(gridStorerightRecommend->gameObject(), selectInfo, item, onGoods));
             engine::Show(gRecommendBanner, true);
             break;
         case Slot::Banner: {

@@ -1,5 +1,7 @@
 #include "screens/shop/normal/UIStoreResetPopup.h"
 
+#include "ui/framework/HaveGoodsComponent.h"
+
 #include "core/CFunc.h"
 #include "data/qoLocalization.h"
 #include "engine/ui/UIBuild.h"
@@ -29,7 +31,7 @@ void BuildStoreReset(GameObject& root) {
     p->uTypeBDesc = Build::Label(p->typeB.get(), "uTypeBDesc", "", 22, 560);
     p->uTypeBLimitCnt = Build::At(Build::Label(p->typeB.get(), "uTypeBLimitCnt", "", 20, 560), {0, -40, 0});
     p->ComHaveGoods = Build::At(Build::Child(root, "ComHaveGoods"), {0, -40, 0});
-    p->uHaveGoods = Build::Label(p->ComHaveGoods.get(), "uHaveGoods", "", 20, 300);
+    p->haveGoods = HaveGoodsComponent::Make(p->ComHaveGoods.get(), 30, 20);
     p->gBtnCashOk = Build::At(Build::Button(root, "gBtnCashOk", "", p, &UIStoreResetPopup::OnClick_Ok, 240, 70, 3),
                               {-130, -140, 0})->gameObject();
     p->uResetIcon = Build::At(Build::Sprite(p->gBtnCashOk.get(), "uResetIcon", "", 30, 30, 4), {-60, 0, 0});
@@ -99,8 +101,10 @@ void UIStoreResetPopup::InitData() {
         engine::Show(typeA, false);
     }
     ShopUi::SetLabel(uCost, CFunc::T(s.resetItemCost, true));
-    engine::Show(ComHaveGoods, true);
-    ShopUi::SetLabel(uHaveGoods, CFunc::T(ShopUi::Held(s.resetItemId), true));
+    if (HaveGoodsComponent* held = haveGoods.get()) {
+        held->SetActive(true);
+        held->SetGoods(EUtil::ItemType::Currency, s.resetItemId, ShopUi::Held(s.resetItemId));
+    }
 }
 
 void UIStoreResetPopup::OnClick_Ok() {

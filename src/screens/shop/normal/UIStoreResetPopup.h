@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "ui/framework/HaveGoodsComponent.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
@@ -21,7 +22,8 @@ public:
     bool IsStore = true;
     std::shared_ptr<qoDB::Store> sItem;
     engine::Ref<engine::GameObject> typeA, typeB, gBtnCashOk, gBtnOk, ComHaveGoods;
-    engine::Ref<engine::ui::UILabel> uTitle, uTypeADesc, uTypeBDesc, uTypeBLimitCnt, uCost, uHaveGoods;
+    engine::Ref<engine::ui::UILabel> uTitle, uTypeADesc, uTypeBDesc, uTypeBLimitCnt, uCost;
+    engine::Ref<HaveGoodsComponent> haveGoods;  // on ComHaveGoods: the reset currency held
     engine::Ref<engine::ui::UISprite> uResetIcon;
     bool built = false;
 

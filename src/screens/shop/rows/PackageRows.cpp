@@ -6,6 +6,7 @@
 
 #include "base/CsFormat.h"
 #include "core/CFunc.h"
+#include "core/CFunc_Items.h"
 #include "core/enums/ItemEnums.h"
 #include "data/ItemTables.h"
 #include "diagnostics/Debug.h"
@@ -352,17 +353,16 @@ UIListItem_StoreGrowthPackage* UIListItem_StoreGrowthPackage::Make(
     row->uTitle = Build::At(Build::Label(root, "uTitle", "", 24, 500), {-150, 180, 0});
     row->uDesc = Build::At(Build::Label(root, "uDesc", "", 18, 500), {-150, 140, 0});
     row->uBuyCnt = Build::At(Build::Label(root, "uBuyCnt", "", 18, 200), {300, 180, 0});
-    row->uImmediatePaymentTopLabel = Build::At(Build::Label(root, "uImmediatePaymentTopLabel", "", 18, 200), {-330, 80, 0});
-    row->uImmediatePaymentCnt = Build::At(Build::Label(root, "uImmediatePaymentCnt", "", 18, 200), {-330, 40, 0});
+    row->gImmediatePayment = Build::At(Build::Child(root, "gImmediatePayment"), {-330, 40, 0});
+    row->uImmediatePaymentTopLabel = Build::At(Build::Label(row->gImmediatePayment.get(), "uImmediatePaymentTopLabel", "", 18, 200),
+                                               {0, 60, 0});
+    row->uImmediatePaymentTex = Build::Texture(row->gImmediatePayment.get(), "uImmediatePaymentTex", 60, 60, 3);
+    row->uImmediatePaymentCnt = Build::At(Build::Label(row->gImmediatePayment.get(), "uImmediatePaymentCnt", "", 18, 200),
+                                          {0, -45, 0});
     for (int32_t i = 0; i < kSteps; ++i) {
-        Step st;
-        st.root = Build::At(Build::Child(root, "Flow_" + std::to_string(i)), {-200.0f + 100.0f * i, 0, 0});
-        st.title = Build::At(Build::Label(st.root.get(), "title", "", 16, 100), {0, 40, 0});
-        st.Cnt = Build::At(Build::Label(st.root.get(), "Cnt", "", 16, 100), {0, -40, 0});
-        st.gReceive = Build::Sprite(st.root.get(), "gReceive", "reddot", 20, 20, 4)->gameObject();
-        st.gLock = Build::Sprite(st.root.get(), "gLock", "icon_lock", 30, 30, 4)->gameObject();
-        st.gComplete = Build::Sprite(st.root.get(), "gComplete", "check", 30, 30, 4)->gameObject();
-        row->FlowList.push_back(st);
+        auto* step = UIListItem_StoreGrowthPackage_Detail::Make(root, i);
+        step->transform()->set_localPosition({-200.0f + 100.0f * i, 0, 0});
+        row->FlowList.emplace_back(step);
     }
     engine::Ref<UIListItem_StoreGrowthPackage> self(row);
     auto press = [self, onClick] {
@@ -402,6 +402,7 @@ void UIListItem_StoreGrowthPackage::ItemSetting() {
     ShopUi::SetLabel(uImmediatePaymentTopLabel, qoLocalization::Get(parts[1]));
     const auto amount = base::CsFormat::ParseInt32(qoLocalization::Get(parts[2]));
     ShopUi::SetLabel(uImmediatePaymentCnt, amount ? CFunc::T(*amount) : std::string());
+    if (uImmediatePaymentTex && !parts[3].empty()) uImmediatePaymentTex->mainTexture = UI::LoadTexture("icon", parts[3]);
     engine::Show(gBtn, s.guildRewardGroupId > 0);
     engine::Show(gWordBalloon, false);
     using G = EUtil::ShopGrowType;
@@ -414,19 +415,24 @@ void UIListItem_StoreGrowthPackage::ItemSetting() {
     isReceive = false;
     const auto* steps = gPackage && gPackage->rItems ? &*gPackage->rItems : nullptr;
     for (size_t i = 0; i < FlowList.size(); ++i) {
-        Step& w = FlowList[i];
+        UIListItem_StoreGrowthPackage_Detail* w = FlowList[i].get();
+        if (!w) continue;
         const auto step = steps && i < steps->size() ? (*steps)[i] : nullptr;
-        engine::Show(w.root, step != nullptr);
+        w->gameObject()->SetActive(step != nullptr);
         if (!step) continue;
-        ShopUi::SetLabel(w.title, *format ? qoLocalization::FormatOrText(qoLocalization::Get(format), step->param) : std::string());
+        if (w->itemTex) w->itemTex->mainTexture = step->icon.empty() ? nullptr : UI::LoadTexture("icon", step->icon);
+        // A story step names its stage as chapter and stage, the others their number.
+        const std::string value = kind == G::Pve ? CFunc::GetMainStoryIndex(step->param) : std::to_string(step->param);
+        ShopUi::SetLabel(w->title, *format ? qoLocalization::FormatOrText(qoLocalization::Get(format), value) : std::string());
         const bool reached = s.buy > 0 && ((kind == G::Pve && nextStage > step->param) ||
                                            (kind == G::Tower && towerFloor > step->param));
-        engine::Show(w.gLock, !reached);
-        engine::Show(w.gComplete, reached && step->received != 0);
-        engine::Show(w.gReceive, reached && step->received == 0);
+        engine::Show(w->gLock, !reached);
+        engine::Show(w->gComplete, reached && step->received != 0);
+        engine::Show(w->gReceive, reached && step->received == 0);
+        engine::Show(w->gCompleteLine, reached);
         if (reached && step->received == 0) isReceive = true;
         const auto rewards = ItemDataBase::I().GetItemData(step->rewardGroupId);
-        ShopUi::SetLabel(w.Cnt, rewards.empty() ? std::string() : CFunc::T(rewards.front().Amount));
+        ShopUi::SetLabel(w->Cnt, rewards.empty() ? std::string() : CFunc::T(rewards.front().Amount));
     }
     if (s.buy != 0) {
         engine::Show(gBtn_Buy, false);
@@ -437,6 +443,25 @@ void UIListItem_StoreGrowthPackage::ItemSetting() {
         engine::Show(gBtn_Reward, false);
         engine::Show(gBtn_Reward_Dis, false);
     }
+}
+
+UIListItem_StoreGrowthPackage_Detail* UIListItem_StoreGrowthPackage_Detail::Make(GameObject* parent, int32_t index) {
+    GameObject* root = Build::Child(parent, "Flow_" + std::to_string(index));
+    root->set_layer(Build::kUILayer);
+    auto* st = root->AddComponent<UIListItem_StoreGrowthPackage_Detail>();
+    // The line on to the next step, lit once this step is reached.
+    st->gCompleteLine = Build::At(Build::Sprite(root, "gCompleteLine", "gauge_fill", 100, 6, 1), {50, 0, 0})->gameObject();
+    st->itemTex = Build::Texture(root, "itemTex", 56, 56, 2);
+    st->title = Build::At(Build::Label(root, "title", "", 16, 100), {0, 45, 0});
+    st->Cnt = Build::At(Build::Label(root, "Cnt", "", 16, 100), {0, -45, 0});
+    st->gReceive = Build::At(Build::Sprite(root, "gReceive", "reddot", 20, 20, 4), {24, 24, 0})->gameObject();
+    st->gLock = Build::Sprite(root, "gLock", "icon_lock", 30, 30, 4)->gameObject();
+    st->gComplete = Build::Sprite(root, "gComplete", "check", 30, 30, 4)->gameObject();
+    return st;
+}
+
+void UIListItem_StoreGrowthPackage_Detail::OnDestroy() {
+    if (itemTex) itemTex->mainTexture = nullptr;
 }
 
 void UIListItem_StoreGrowthPackage::OnClick_GuildGetInfo() {

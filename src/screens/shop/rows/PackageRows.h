@@ -113,12 +113,23 @@ public:
     static UIListItem_StoreFlatRatePackage_Main* Make(engine::GameObject* parent);
 };
 
+// One reward step of a growth package: its title, reward picture and amount, the line to the
+// next step, and its state (claimable, locked, claimed). The growth row fills it.
+class UIListItem_StoreGrowthPackage_Detail : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::ui::UILabel> title, Cnt;
+    engine::Ref<engine::ui::UITexture> itemTex;
+    engine::Ref<engine::GameObject> gCompleteLine, gReceive, gLock, gComplete;
+
+    static UIListItem_StoreGrowthPackage_Detail* Make(engine::GameObject* parent, int32_t index);
+    void Init() {}
+
+protected:
+    void OnDestroy() override;
+};
+
 class UIListItem_StoreGrowthPackage : public engine::MonoBehaviour {
 public:
-    struct Step {
-        engine::Ref<engine::GameObject> root, gReceive, gLock, gComplete;
-        engine::Ref<engine::ui::UILabel> title, Cnt;
-    };
     static constexpr int32_t kSteps = 6;
 
     std::shared_ptr<qoDB::Store> tStore;
@@ -126,7 +137,10 @@ public:
     std::shared_ptr<qoDB::ShopGrowthPackage> gPackage;
     engine::Ref<engine::ui::UILabel> uTitle, uDesc, uBuyCnt, uCost, uImmediatePaymentTopLabel, uImmediatePaymentCnt;
     engine::Ref<engine::GameObject> gBtn_Buy, gBtn_Reward, gBtn_Reward_Dis, gBtn, gWordBalloon;
-    std::vector<Step> FlowList;
+    // The payment given at once on purchase: its caption, amount and picture.
+    engine::Ref<engine::GameObject> gImmediatePayment;
+    engine::Ref<engine::ui::UITexture> uImmediatePaymentTex;
+    std::vector<engine::Ref<UIListItem_StoreGrowthPackage_Detail>> FlowList;
     bool isReceive = false;
 
     static UIListItem_StoreGrowthPackage* Make(engine::GameObject* parent,

@@ -29,24 +29,44 @@ using engine::ui::Build;
 
 UIListItem_StoreList* UIListItem_StoreList::Make(GameObject* parent, const std::shared_ptr<qoDB::Store>& store,
                                                  bool locked, std::function<void(UIListItem_StoreList*)> onClick) {
+    return MakeRow(parent, store, locked, std::move(onClick), "tab_base");
+}
+
+UIListItem_StoreList* UIListItem_StoreList::Make_Cash(GameObject* parent, const std::shared_ptr<qoDB::Store>& store,
+                                                      bool locked, std::function<void(UIListItem_StoreList*)> onClick) {
+    return MakeRow(parent, store, locked, std::move(onClick), "store_title_bar");
+}
+
+UIListItem_StoreList* UIListItem_StoreList::MakeRow(GameObject* parent, const std::shared_ptr<qoDB::Store>& store, bool locked,
+                                                    std::function<void(UIListItem_StoreList*)> onClick, const char* baseSprite) {
+    constexpr int32_t w = 220, h = 80;
     GameObject* root = Build::Child(parent, "Tab_" + std::to_string(store ? store->groupId : 0));
     root->set_layer(Build::kUILayer);
     auto* row = root->AddComponent<UIListItem_StoreList>();
     row->storeData = store;
     row->locked = locked;
-    if (store) row->ShopTargetValue = store->targetValue;
-    auto* button = Build::Button(root, "btn_Tab", "", 220, 80, 5);
+    if (store) {
+        row->ShopTargetValue = store->targetValue;
+        row->ShopID = store->id;
+    }
+    auto* button = Build::Button(root, "btn_Tab", "", w, h, 5);
     row->button = button;
-    row->uName = Build::Label(button->gameObject(), "uName", store ? qoLocalization::Get(store->name) : "", 22, 200);
-    row->uName->set_depth(8);  // over the button and its selected look
-    row->gSelect = Build::Sprite(button->gameObject(), "gSelect", "tab_select", 220, 80, 6)->gameObject();
-    row->gNotice = Build::At(Build::Sprite(button->gameObject(), "gNotice", "reddot", 20, 20, 7), {95, 30, 0})->gameObject();
-    row->gLock = Build::At(Build::Sprite(button->gameObject(), "gLock", "icon_lock", 30, 30, 7), {-90, 0, 0})->gameObject();
-    row->uLockInfo = Build::At(Build::Label(row->gLock.get(), "uLockInfo", "", 14, 200), {90, -28, 0});
+    const std::string name = store ? qoLocalization::Get(store->name) : std::string();
+    // Over the button and its looks.
+    row->uName1 = Build::Label(button->gameObject(), "uName1", name, 22, w - 20);
+    row->uName1->set_depth(8);
+    row->uName2 = Build::Label(button->gameObject(), "uName2", name, 22, w - 20);
+    row->uName2->set_depth(8);
+    row->uName2->set_color(engine::Color(1.0f, 0.85f, 0.3f, 1.0f));
+    row->gSelect = Build::Sprite(button->gameObject(), "gSelect", "tab_select", w, h, 6)->gameObject();
+    const float half = static_cast<float>(w) / 2.0f;
+    row->gNotice = Build::At(Build::Sprite(button->gameObject(), "gNotice", "reddot", 20, 20, 7), {half - 15, 30, 0})->gameObject();
+    row->gLock = Build::At(Build::Sprite(button->gameObject(), "gLock", "icon_lock", 30, 30, 7), {20 - half, 0, 0})->gameObject();
+    row->uLockInfo = Build::At(Build::Label(row->gLock.get(), "uLockInfo", "", 14, w - 20), {half - 20, -28, 0});
     row->uLockInfo->set_depth(8);
     // The recommended tab's look over the plain one.
-    row->gBase = Build::Sprite(button->gameObject(), "gBase", "tab_base", 220, 80, 5)->gameObject();
-    row->gRecomend = Build::Sprite(button->gameObject(), "gRecomend", "tab_recommend", 220, 80, 5)->gameObject();
+    row->gBase = Build::Sprite(button->gameObject(), "gBase", baseSprite, w, h, 5)->gameObject();
+    row->gRecomend = Build::Sprite(button->gameObject(), "gRecomend", "tab_recommend", w, h, 5)->gameObject();
     const bool recommend = store && store->targetValue == EUtil::ItemAcquisitionTargetValue::Recommend;
     row->gRecomend->SetActive(recommend);
     row->gBase->SetActive(!recommend);
@@ -59,9 +79,9 @@ UIListItem_StoreList* UIListItem_StoreList::Make(GameObject* parent, const std::
                                                                     ContentLocks::GetContentsLockStage(row->uCnt)));
     }
     row->gLock->SetActive(row->locked);
-    row->gSelect->SetActive(false);
+    row->SetSelected(false);
     row->gTime = Build::At(Build::Child(button->gameObject(), "gTime"), {0, -28, 0});
-    row->gTimeLabel = Build::Label(row->gTime.get(), "gTimeLabel", "", 14, 200);
+    row->gTimeLabel = Build::Label(row->gTime.get(), "gTimeLabel", "", 14, w - 20);
     row->gTimeLabel->set_depth(8);
     row->gTime->SetActive(false);
     row->SetRemainTime();
@@ -104,11 +124,25 @@ void UIListItem_StoreList::SetRemainTime() {
 void UIListItem_StoreList::SetSelected(bool on) {
     selected = on;
     engine::Show(gSelect, on);
+    if (uName1) engine::Show(uName1->gameObject(), !on);
+    if (uName2) engine::Show(uName2->gameObject(), on);
 }
 
 UIListItem_StoreGoods* UIListItem_StoreGoods::Make(GameObject* parent, const std::shared_ptr<qoDB::Store>& store,
-                                                   const std::shared_ptr<qoDB::StoreItem>& item, bool large,
+                                                   const std::shared_ptr<qoDB::StoreItem>& item,
                                                    std::function<void(UIListItem_StoreGoods*)> onClick) {
+    return MakeRow(parent, store, item, false, std::move(onClick));
+}
+
+UIListItem_StoreGoods* UIListItem_StoreGoods::Make_L(GameObject* parent, const std::shared_ptr<qoDB::Store>& store,
+                                                     const std::shared_ptr<qoDB::StoreItem>& item,
+                                                     std::function<void(UIListItem_StoreGoods*)> onClick) {
+    return MakeRow(parent, store, item, true, std::move(onClick));
+}
+
+UIListItem_StoreGoods* UIListItem_StoreGoods::MakeRow(GameObject* parent, const std::shared_ptr<qoDB::Store>& store,
+                                                      const std::shared_ptr<qoDB::StoreItem>& item, bool large,
+                                                      std::function<void(UIListItem_StoreGoods*)> onClick) {
     GameObject* root = Build::Child(parent, item ? "Goods_" + std::to_string(item->slotId) : std::string("Goods_Empty"));
     root->set_layer(Build::kUILayer);
     auto* row = root->AddComponent<UIListItem_StoreGoods>();
@@ -174,12 +208,19 @@ UIListItem_StoreGoods* UIListItem_StoreGoods::Make(GameObject* parent, const std
         const float bigX = static_cast<float>(w / 2 - 80);
         row->gChar = Build::At(Build::Child(b, "gChar"), {bigX, 0, 0});
         row->uCharIcon = Build::Texture(row->gChar.get(), "uCharIcon", 130, 140, 4);
+        row->gCostume = Build::At(Build::Child(b, "gCostume"), {bigX, 0, 0});
+        row->uCostumeIcon = Build::Texture(row->gCostume.get(), "uCostumeIcon", 130, 140, 4);
         row->gEquip = Build::At(Build::Child(b, "gEquip"), {iconX, 8, 0});
         row->uEquipBg = Build::Texture(row->gEquip.get(), "uEquipBg", 90, 90, 5);
         row->uEquipIcon = Build::Sprite(row->gEquip.get(), "uEquipIcon", "", 80, 80, 6);
         row->gSpell = Build::At(Build::Child(b, "gSpell"), {bigX, 0, 0});
         row->uSpellBg = Build::Texture(row->gSpell.get(), "uSpellBg", 110, 140, 4);
         row->uSpellIcon = Build::Texture(row->gSpell.get(), "uSpellIcon", 96, 96, 5);
+        row->uSpellType = Build::At(Build::Texture(row->gSpell.get(), "uSpellType", 26, 26, 7), {-40, 55, 0});
+        row->uSpellSymbol = Build::At(Build::Texture(row->gSpell.get(), "uSpellSymbol", 26, 26, 7), {40, 55, 0});
+        row->SpellRarity = Build::Child(row->gSpell.get(), "SpellRarity");
+        for (EUtil::Rarity r : {EUtil::Rarity::Normal, EUtil::Rarity::Rare, EUtil::Rarity::Hero, EUtil::Rarity::Legend})
+            Build::Sprite(row->SpellRarity.get(), "Rarity_" + base::EnumToString(r), "Frame_Spell_" + base::EnumToString(r), 104, 104, 6);
     }
     row->gSale->SetActive(false);
     row->gBM_Arrow = Build::At(Build::Sprite(b, "gBM_Arrow", "icon_arrow_r", 24, 30, 7), {static_cast<float>(w / 2 - 10), 0, 0})->gameObject();
@@ -193,17 +234,18 @@ UIListItem_StoreGoods* UIListItem_StoreGoods::Make(GameObject* parent, const std
     button->onClick.push_back({row, [self, onClick = std::move(onClick)] {
                                    if (UIListItem_StoreGoods* r = self.get(); r && r->item && onClick) onClick(r);
                                }});
-    // Costume goods carry a preview button.
+    // Costume goods carry a preview button, their price on a plate of its own, and their time limit.
     auto* preview = Build::At(Build::Button(b, "btn_Preview", "Preview", 90, 40, 7),
                               {static_cast<float>(w / 2 - 55), 45, 0});
     preview->onClick.push_back({row, [self] {
                                     if (UIListItem_StoreGoods* r = self.get()) r->OnClick_Preview();
                                 }});
-    row->gPreview = preview->gameObject();
+    row->CostumePreview = preview->gameObject();
+    row->Btn_CostumeCost = Build::At(Build::Sprite(b, "Btn_CostumeCost", "store_price_bar", textW, 36, 5), {textX, -48, 0})->gameObject();
+    row->CostumeTimeLimit = Build::At(Build::Label(b, "CostumeTimeLimit", "", 14, textW), {textX, 20, 0})->gameObject();
     row->gBtn = Build::At(Build::Button(b, "gBtn", "G", row, &UIListItem_StoreGoods::OnClick_GuildGetInfo, 36, 36, 7),
                           {static_cast<float>(w / 2 - 25), -45, 0})->gameObject();
     row->gWordBalloon = ShopUi::WordBalloon(b, 100);
-    row->gPreview->SetActive(item && item->itemType == static_cast<int32_t>(EUtil::ItemType::CostumeItem));
     root->SetActive(item != nullptr);
     row->ItemSetting();
     return row;
@@ -328,7 +370,8 @@ void UIListItem_StoreGoods::DrawLook() {
     const Look look = LookOf(*item);
     const auto type = static_cast<ItemType>(item->itemType);
     const bool package = item->isPackage == 1;
-    for (const auto* g : {&gChar, &gEquip, &gSpell}) engine::Show(*g, false);
+    for (const auto* g : {&gChar, &gCostume, &gEquip, &gSpell, &CostumePreview, &Btn_CostumeCost, &CostumeTimeLimit})
+        engine::Show(*g, false);
     if (tClassType) engine::Show(tClassType->gameObject(), false);
     engine::Show(gIconGoods, look.frame == Frame::Goods);
     engine::Show(gIconUnit, look.frame == Frame::Unit);
@@ -353,6 +396,9 @@ void UIListItem_StoreGoods::DrawLook() {
         engine::Show(gSpell, true);
         if (uSpellIcon) uSpellIcon->mainTexture = UI::LoadTexture("icon", look.icon);
         if (uSpellBg) uSpellBg->mainTexture = UI::LoadTexture("event", "Icon_Store_SpellBack");
+        if (uSpellType) uSpellType->mainTexture = SkillPanelWidgets::GetTextureSkillType(*spellRow, true);
+        if (uSpellSymbol) uSpellSymbol->mainTexture = SkillPanelWidgets::GetSymbolIconTexture(spellRow->UseUnitID, false);
+        if (SpellRarity) UnitIconWidgets::SetRarity(UnitIconWidgets::RarityObjsOf(SpellRarity.get()), look.rarity);
     }
     if (!package && type == ItemType::EquipItem) {
         if (const auto row = EquipmentDataBase::I().GetEquipmentData(item->itemId); row && tClassType) {
@@ -363,7 +409,20 @@ void UIListItem_StoreGoods::DrawLook() {
         if (uEquipIcon) uEquipIcon->set_spriteName(UnitFormulas::GetItemSprite(ItemType::EquipItem, item->itemId));
         if (uEquipBg) uEquipBg->mainTexture = UI::LoadTexture("event", "Icon_Store_ItemBack");
     }
-    if (!look.portrait.empty() && uCharIcon) {
+    const bool costume = !package && type == ItemType::CostumeItem;
+    if (costume) {
+        // A costume: its portrait, both buttons and its time limit (none for a costume kept for good).
+        if (uCostumeIcon && !look.portrait.empty()) uCostumeIcon->mainTexture = UI::LoadTexture("icon", look.portrait);
+        engine::Show(gCostume, true);
+        engine::Show(CostumePreview, true);
+        engine::Show(Btn_CostumeCost, true);
+        if (GameObject* limit = CostumeTimeLimit.get()) {
+            auto* label = limit->GetComponent<engine::ui::UILabel>();
+            const bool timed = item->remainSec >= 0;
+            if (label) label->set_text(timed ? CFunc::TimeString_TotalSecond(item->remainSec) : std::string());
+            limit->SetActive(timed);
+        }
+    } else if (!look.portrait.empty() && uCharIcon) {
         uCharIcon->mainTexture = UI::LoadTexture("icon", look.portrait);
         engine::Show(gChar, true);
     }
@@ -429,6 +488,21 @@ void UIListItem_StoreGoods::ItemPriceColor() {
     if (item) ShopUi::SetPriceColour(uPrice, ShopUi::CanPay(item->priceType, item->price));
 }
 
+UIListItem_StoreGoods_Main* UIListItem_StoreGoods_Main::Make(GameObject* parent, int32_t index,
+                                                             const std::shared_ptr<qoDB::Store>& store,
+                                                             const std::shared_ptr<qoDB::StoreItem>& first,
+                                                             const std::shared_ptr<qoDB::StoreItem>& second,
+                                                             const std::function<void(UIListItem_StoreGoods*)>& onClick) {
+    GameObject* column = Build::Child(parent, "ListItem_StoreGoods_Main_" + std::to_string(index));
+    column->set_layer(Build::kUILayer);
+    auto* main = column->AddComponent<UIListItem_StoreGoods_Main>();
+    main->goods_top = Build::At(Build::Child(column, "goods_top"), {0, 80, 0});
+    main->goods_down = Build::At(Build::Child(column, "goods_down"), {0, -80, 0});
+    main->top = UIListItem_StoreGoods::Make(main->goods_top.get(), first ? store : nullptr, first, onClick);
+    main->down = UIListItem_StoreGoods::Make(main->goods_down.get(), second ? store : nullptr, second, onClick);
+    return main;
+}
+
 namespace StoreLayout {
 
 void ClearGrid(const engine::Ref<engine::ui::UIGrid>& grid) {
@@ -464,18 +538,15 @@ void LayCommon(engine::ui::UIGrid* grid, const std::shared_ptr<qoDB::Store>& sto
     for (const auto& item : *store->storeItems) {
         if (!item) continue;
         if (item->slotType == 1)
-            large.emplace_back(UIListItem_StoreGoods::Make(grid->gameObject(), store, item, true, onGoods));
+            large.emplace_back(UIListItem_StoreGoods::Make_L(grid->gameObject(), store, item, onGoods));
         else
             pairs.push_back(item);
     }
     for (size_t i = 0; i < pairs.size(); i += 2) {
-        GameObject* column = Build::Child(grid->gameObject(), "ListItem_StoreGoods_Main_" + std::to_string(i / 2));
-        GameObject* topHalf = Build::At(Build::Child(column, "goods_top"), {0, 80, 0});
-        GameObject* downHalf = Build::At(Build::Child(column, "goods_down"), {0, -80, 0});
-        small.emplace_back(UIListItem_StoreGoods::Make(topHalf, store, pairs[i], false, onGoods));
         auto bottom = i + 1 < pairs.size() ? pairs[i + 1] : nullptr;
-        auto* down = UIListItem_StoreGoods::Make(downHalf, bottom ? store : nullptr, bottom, false, onGoods);
-        if (bottom) small.emplace_back(down);
+        auto* column = UIListItem_StoreGoods_Main::Make(grid->gameObject(), static_cast<int32_t>(i / 2), store, pairs[i], bottom, onGoods);
+        small.emplace_back(column->top);
+        if (bottom) small.emplace_back(column->down);
     }
 }
 

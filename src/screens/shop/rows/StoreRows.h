@@ -31,10 +31,11 @@ class UIListItem_StoreList : public engine::MonoBehaviour {
 public:
     std::shared_ptr<qoDB::Store> storeData;
     EUtil::ItemAcquisitionTargetValue ShopTargetValue{};
-    int32_t SlotID = 0;
+    int32_t ShopID = 0, SlotID = 0;
     bool locked = false;
     bool selected = false;
-    engine::Ref<engine::ui::UILabel> uName;
+    // The tab's name for each look of the tab: uName1 on the plain look, uName2 on the chosen one.
+    engine::Ref<engine::ui::UILabel> uName1, uName2;
     engine::Ref<engine::GameObject> gNotice, gLock, gSelect, gTime, gRecomend, gBase;
     engine::Ref<engine::ui::UILabel> gTimeLabel, uLockInfo;
     // The content that opens this shop; NoContents leaves the lock to the screen.
@@ -46,12 +47,19 @@ public:
     // takes locked from the screen.
     static UIListItem_StoreList* Make(engine::GameObject* parent, const std::shared_ptr<qoDB::Store>& store,
                                       bool locked, std::function<void(UIListItem_StoreList*)> onClick);
+    // The cash shop's tab: the same row on the cash shop's plate.
+    static UIListItem_StoreList* Make_Cash(engine::GameObject* parent, const std::shared_ptr<qoDB::Store>& store,
+                                           bool locked, std::function<void(UIListItem_StoreList*)> onClick);
     void SetSelected(bool on);
     // The tab's time left: none for the daily, weekly and monthly shops; the soonest of its
     // products' (1 s or more) for the season, limited and event-package shops; else the tab's own.
     void SetRemainTime();
     // The seconds SetRemainTime shows: -1 for none, -2 when the tab is left as it is.
     static int32_t RemainSeconds(const qoDB::Store& store);
+
+private:
+    static UIListItem_StoreList* MakeRow(engine::GameObject* parent, const std::shared_ptr<qoDB::Store>& store, bool locked,
+                                         std::function<void(UIListItem_StoreList*)> onClick, const char* baseSprite);
 };
 
 class UIListItem_StoreGoods : public engine::MonoBehaviour {
@@ -61,7 +69,9 @@ public:
     int32_t nIndex = 0;
     engine::Ref<engine::ui::UILabel> uName, uBuyCount, uPrice;
     engine::Ref<engine::ui::UISprite> uPriceIcon;
-    engine::Ref<engine::GameObject> gSoldOut, gPreview;
+    engine::Ref<engine::GameObject> gSoldOut;
+    // A costume's preview and price buttons, and its time-limit label's object.
+    engine::Ref<engine::GameObject> CostumePreview, Btn_CostumeCost, CostumeTimeLimit;
     engine::Ref<engine::ui::UIButton> button;
     // The remaining time, the purchase counter with its caption, and the discount or bonus tag.
     engine::Ref<engine::GameObject> gTime, gEveryBuy, gSale;
@@ -78,8 +88,8 @@ public:
     engine::Ref<engine::ui::UITexture> tSkillType, tSkillSymbol, tClassType;
     engine::Ref<engine::ui::UILabel> uItemName, uItemCount, gPieceCount;
     engine::Ref<engine::ui::UISprite> gPieceIcon;
-    engine::Ref<engine::GameObject> gChar, gEquip, gSpell;
-    engine::Ref<engine::ui::UITexture> uCharIcon, uEquipBg, uSpellIcon, uSpellBg;
+    engine::Ref<engine::GameObject> gChar, gCostume, gEquip, gSpell, SpellRarity;
+    engine::Ref<engine::ui::UITexture> uCharIcon, uCostumeIcon, uEquipBg, uSpellIcon, uSpellBg, uSpellType, uSpellSymbol;
     engine::Ref<engine::ui::UISprite> uEquipIcon;
     // The guild reward tip's button (shown for a slot that gives its buyer's guild a reward) and
     // the balloon it fades its text in on.
@@ -100,10 +110,14 @@ public:
     };
     static Look LookOf(const qoDB::StoreItem& item);
 
-    // A goods row under parent named "Goods_{slotId}" ("Goods_Empty" without an item, hidden).
+    // A small goods row under parent named "Goods_{slotId}" ("Goods_Empty" without an item, hidden).
     static UIListItem_StoreGoods* Make(engine::GameObject* parent, const std::shared_ptr<qoDB::Store>& store,
-                                       const std::shared_ptr<qoDB::StoreItem>& item, bool large,
+                                       const std::shared_ptr<qoDB::StoreItem>& item,
                                        std::function<void(UIListItem_StoreGoods*)> onClick);
+    // The large row (slot type 1): room on its right for the portrait, the costume or the spell card.
+    static UIListItem_StoreGoods* Make_L(engine::GameObject* parent, const std::shared_ptr<qoDB::Store>& store,
+                                         const std::shared_ptr<qoDB::StoreItem>& item,
+                                         std::function<void(UIListItem_StoreGoods*)> onClick);
     // A costume's preview: set up with the row for the two costume tabs, empty for any other.
     void OnClick_Preview();
     // The ad step's bonus offer (UIBMBonusPopup) of this row's product.
@@ -129,11 +143,28 @@ protected:
     void OnDestroy() override;
 
 private:
+    static UIListItem_StoreGoods* MakeRow(engine::GameObject* parent, const std::shared_ptr<qoDB::Store>& store,
+                                          const std::shared_ptr<qoDB::StoreItem>& item, bool large,
+                                          std::function<void(UIListItem_StoreGoods*)> onClick);
     void AdsPrice();
     void DrawLook();
     engine::Routine AdsTextProc();
     engine::Coroutine AdsPriceProc;
     bool adsTimer = false;
+};
+
+// Two small goods rows in one column, top and bottom: both shops lay their small rows out so.
+class UIListItem_StoreGoods_Main : public engine::MonoBehaviour {
+public:
+    engine::Ref<engine::GameObject> goods_top, goods_down;  // where the two rows go
+    engine::Ref<UIListItem_StoreGoods> top, down;
+
+    // The column under parent named "ListItem_StoreGoods_Main_{index}", its two rows made from the
+    // products (an absent bottom product leaves a hidden empty row).
+    static UIListItem_StoreGoods_Main* Make(engine::GameObject* parent, int32_t index, const std::shared_ptr<qoDB::Store>& store,
+                                            const std::shared_ptr<qoDB::StoreItem>& first,
+                                            const std::shared_ptr<qoDB::StoreItem>& second,
+                                            const std::function<void(UIListItem_StoreGoods*)>& onClick);
 };
 
 // What both shops do with their rows: clearing a grid, the common layout (large rows, then the

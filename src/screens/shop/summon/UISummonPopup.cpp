@@ -1,5 +1,7 @@
 #include "screens/shop/summon/UISummonPopup.h"
 
+#include "ui/framework/UILayout.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -269,11 +271,14 @@ void BuildSummon(GameObject& root) {
     GameObject* gauge = Build::At(Build::Child(root, "summonPremiumCom"), {160, 120, 0});
     auto* g = gauge->AddComponent<UISummonPremiumCom>();
     p->summonPremiumCom = g;
-    for (int32_t i = 0; i < UISummonPremiumCom::kSegments; ++i)
+    for (int32_t i = 0; i < UISummonPremiumCom::kSegments; ++i) {
         g->progressCom.emplace_back(
-            Build::At(Build::Slider(gauge, "progress_" + std::to_string(i), 110, 20, 2), {-240.0f + 120.0f * i, 0, 0}));
+            Build::At(UILayout::Gauge(gauge, "progress_" + std::to_string(i), 110, 20, 2), {-240.0f + 120.0f * i, 0, 0}));
+    }
+    // The star's frame, lit once the first segment is full.
+    Build::At(Build::Sprite(gauge, "starObj", "Icon_Star_Dis", 40, 40, 2), {-320, 0, 0});
     g->label_CurPoint = Build::At(Build::Label(gauge, "label_CurPoint", "", 20, 120), {340, 0, 0});
-    g->starIcon = Build::At(Build::Sprite(gauge, "starIcon", "star_on", 40, 40, 3), {-320, 0, 0})->gameObject();
+    g->starIcon = Build::At(Build::Sprite(gauge, "starIcon", "Icon_Star", 40, 40, 3), {-320, 0, 0})->gameObject();
     g->starVfx = Build::At(Build::Sprite(gauge, "vfx", "fx_star", 60, 60, 4), {-320, 0, 0})->gameObject();
     g->btn_Receive = Build::At(Build::Button(gauge, "btn_Receive", "Receive", g, &UISummonPremiumCom::OnClick_Receive, 140, 50, 3),
                                {420, 0, 0})->gameObject();
@@ -292,7 +297,8 @@ TOV_UI_POPUP_TEMPLATE(UISummonPopup, BuildSummon);
 UIListItem_Summon* UIListItem_Summon::Make(GameObject* parent, bool banner) {
     GameObject* root = Build::Child(parent, banner ? "ListItem_Summon_Banner" : "ListItem_Summon_Normal");
     root->set_layer(Build::kUILayer);
-    auto* row = root->AddComponent<UIListItem_Summon>();
+    UIListItem_Summon* row = banner ? static_cast<UIListItem_Summon*>(root->AddComponent<UIListItem_Summon_Banner>())
+                                    : root->AddComponent<UIListItem_Summon_Normal>();
     row->isBanner = banner;
     auto* button = Build::Button(root, "btn_Row", "", 280, 100, 5);
     row->button = button;
@@ -901,6 +907,14 @@ engine::Routine UISummonPremiumCom::WaitNextSlider() {
     SetCurrentPoint();
 }
 
+void UISummonPremiumCom::OnDisable() {
+    if (!isValueChangePlay) return;
+    isValueChangePlay = false;
+    currentPoint = Points();
+    SetProgressInfo();
+    SetCurrentPoint();
+}
+
 void UISummonPremiumCom::OnClick_Receive() {
     if (!gachaInfo) return;
     UIPremiumRewardlPopup::SetActive(true);
@@ -1020,9 +1034,18 @@ void UISummonPopup::SelectSetting(bool reInit) {
     if (shown) gauge->SetInfo(selectInfo, !reInit);
 }
 
+UISummonPopup::GachaUIType UISummonPopup::gachaUIType() const {
+    if (selectInfo && selectInfo->type == GT::SPELL_SYMBOL_CONFIRM) return GachaUIType::SpellSymbolConfirm;
+    if (selectInfo && selectInfo->type == GT::SPELL_GROUP_CONFIRM) return GachaUIType::SpellGroupConfirm;
+    return GachaUIType::Normal;
+}
+
 UISummonTypeCom* UISummonPopup::ShownPanel() const {
-    if (selectInfo && selectInfo->type == GT::SPELL_SYMBOL_CONFIRM) return spellSymbolConfirmTypeUI.get();
-    if (selectInfo && selectInfo->type == GT::SPELL_GROUP_CONFIRM) return spellGroupConfirmTypeUI.get();
+    switch (gachaUIType()) {
+        case GachaUIType::SpellSymbolConfirm: return spellSymbolConfirmTypeUI.get();
+        case GachaUIType::SpellGroupConfirm: return spellGroupConfirmTypeUI.get();
+        case GachaUIType::Normal: break;
+    }
     return normalTypeUI.get();
 }
 
@@ -1038,11 +1061,11 @@ void UISummonPopup::GoToListItemFromType(int32_t type) {
             }
 }
 
-void UISummonPopup::SetSummonCurrency() {
+void UISummonPopup::SetSummonCurrency(GachaUIType type) {
     if (!selectInfo) return;
-    // The symbol banner's ticket is the chosen symbol's.
+    // The symbol panel's ticket is the chosen symbol's.
     const qoDB::GachaProduct* first = FirstProduct(*selectInfo);
-    if (selectInfo->type == GT::SPELL_SYMBOL_CONFIRM)
+    if (type == GachaUIType::SpellSymbolConfirm)
         first = spellSymbolConfirmTypeUI.get() ? spellSymbolConfirmTypeUI->selectGachaProduct.get() : nullptr;
     const int32_t ticket = first ? first->gachaPriceType[0].itemType : 0;
     engine::Show(obj_Ticket, ticket != 0);

@@ -70,6 +70,11 @@ public:
     static std::string RemainText(const qoDB::Gacha& g);
 };
 
+// The list's two row kinds: a normal row (title, kind icons and small banner) and a banner row
+// (the banner picture and its time left).
+class UIListItem_Summon_Normal : public UIListItem_Summon {};
+class UIListItem_Summon_Banner : public UIListItem_Summon {};
+
 // The mileage a pull earns, beside its button.
 class UISummon_MileageCom : public engine::MonoBehaviour {
 public:
@@ -250,6 +255,11 @@ public:
     int32_t Points() const;
     int32_t PerSegment() const;
 
+protected:
+    // A fill cut short (the next presentation covers the screen) lands on the banner's points, so
+    // the gauge never comes back showing a stale value.
+    void OnDisable() override;
+
 private:
     engine::Routine WaitNextSlider();
     engine::Coroutine play_;
@@ -259,6 +269,8 @@ class UISummonPopup : public UIPopupBase<UISummonPopup> {
 public:
     static constexpr UIPopupAttribute Attribute{"popup", "UISummonPopup"};
     static constexpr int32_t kSpecialKnightTicket = 8100301;
+    // Which pull panel a banner uses.
+    enum class GachaUIType : int32_t { Normal = 0, SpellSymbolConfirm = 1, SpellGroupConfirm = 2 };
 
     std::vector<std::shared_ptr<qoDB::Gacha>> Gachas;
     std::vector<engine::Ref<UIListItem_Summon>> _banneritems, _nitems;
@@ -290,7 +302,8 @@ public:
     void SelectSetting(bool reInit);
     void GoToListItemFromType(int32_t type);
     // The currency bar; a mileage total above the one shown plays the change effect on the counter.
-    void SetSummonCurrency();
+    void SetSummonCurrency() { SetSummonCurrency(gachaUIType()); }
+    void SetSummonCurrency(GachaUIType type);
     // The mileage the last pull from the open screen added (0 without one).
     static int32_t PullMileage();
     void ReInitialize();
@@ -307,6 +320,8 @@ public:
     void OnClickStoryCh_Lock();
 
     const std::shared_ptr<qoDB::Gacha>& SelectInfo() const { return selectInfo; }
+    // The selected banner's panel kind (Normal when none is selected).
+    GachaUIType gachaUIType() const;
     // The panel the selected banner pulls with.
     UISummonTypeCom* ShownPanel() const;
 
