@@ -467,8 +467,32 @@ bool DrawStory(const std::string& name, const std::filesystem::path& file) {
     return ok;
 }
 
+// Draws a bar's back at a bar's shape (wide and low, so it stretches to its sprite without
+// smearing); false when the name is none of them.
+bool DrawBar(const std::string& name, const std::filesystem::path& file) {
+    if (Lower(name) != "hp_gage") return false;
+    const int w = 160, h = 20;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(s);
+    // a dark rim, a darker groove inside it and a faint shine along the top
+    RoundRect(cr, 0.5, 0.5, w - 1, h - 1, 6);
+    cairo_set_source_rgba(cr, 0.05, 0.05, 0.07, 0.95);
+    cairo_fill(cr);
+    RoundRect(cr, 2.5, 2.5, w - 5, h - 5, 4);
+    cairo_set_source_rgba(cr, 0.2, 0.08, 0.08, 0.95);
+    cairo_fill(cr);
+    RoundRect(cr, 4, 3.5, w - 8, 3, 1.5);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.12);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    const bool ok = cairo_surface_write_to_png(s, file.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    return ok;
+}
+
 bool Draw(const std::string& name, const std::filesystem::path& file) {
     if (DrawStory(name, file)) return true;
+    if (DrawBar(name, file)) return true;
     Family family = FamilyOf(name);
     // A monster's icon ("Icon_9101_S") is a portrait too: its row names it.
     if ((family == Family::Item || family == Family::Other) && !g_unitNames.OfIcon(name).empty()) family = Family::Unit;

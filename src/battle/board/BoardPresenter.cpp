@@ -282,13 +282,9 @@ void BoardPresenter::UnitChanged(int32_t originID, const BattleUnitInfo& info, C
 }
 
 void BoardPresenter::BlockChanged(int32_t blockID, const BattleBlockInfo& info) {
-    if (Model_Block* b = Block(blockID)) {
-        b->SetBlockChange(info);
-        if (info.IsBuffBlock())
-            b->BlockSkillEffectOn();
-        else if (b->hasBlockSkill)
-            b->BlockSkillEffectOff();
-    }
+    // The block lights its buff area itself once the state turns active; until then the area
+    // shows unlit.
+    if (Model_Block* b = Block(blockID)) b->SetBlockChange(info);
 }
 
 void BoardPresenter::TeamAbStatesChanged(TeamIndex team, const BattleUserInfo& user) {
@@ -398,7 +394,7 @@ void BoardPresenter::AppendBlockStateShapes(const Model_Block& b, std::vector<en
     using engine::render::BoardShape;
     GameLogic_Client* client = Client();
     BattleBlockInfo* info = b.BlockInfoC();
-    if (!client || !info || info->AbStates.empty()) return;
+    if (!client || !info) return;
     const TeamIndex mine = client->MyTeamIndex();
     const TeamIndex other = mine == TeamIndex::First ? TeamIndex::Second : TeamIndex::First;
     const engine::Vector3 c = b.transform()->position();
@@ -448,7 +444,42 @@ void BoardPresenter::AppendBlockStateShapes(const Model_Block& b, std::vector<en
         s.color = engine::Color::FromBytes(160, 90, 255);
         out.push_back(s);
     }
+    // the buff block: its area framed in gold while it waits, filled once it has come alive
+    if (b.hasBlockSkill && !b.blockSkillEffectOn) {
+        const float h = 0.3f;
+        const engine::Color gold = engine::Color::FromBytes(255, 210, 70, 210);
+        line({c.x - h, c.y, c.z - h}, {c.x + h, c.y, c.z - h}, 3.0f, gold);
+        line({c.x + h, c.y, c.z - h}, {c.x + h, c.y, c.z + h}, 3.0f, gold);
+        line({c.x + h, c.y, c.z + h}, {c.x - h, c.y, c.z + h}, 3.0f, gold);
+        line({c.x - h, c.y, c.z + h}, {c.x - h, c.y, c.z - h}, 3.0f, gold);
+    }
     if (info->IsBuffBlockActive()) inner(0.2f, engine::Color::FromBytes(255, 210, 70, 200));
+    // a lingering area: a slowly breathing green haze over the tile while it lasts
+    using Option = BattleCommon::Skill::AddOption;
+    const bool lingering = std::any_of(info->AbStates.begin(), info->AbStates.end(), [](const auto& ab) {
+        if (!ab || ab->IsDelete()) return false;
+        const Option o = ab->Row().AddOption();
+        return o == Option::DurationStayGroup_Block || o == Option::DurationStayGroup_OnTarget;
+    });
+    if (lingering) {
+        const float breath = 0.5f + 0.5f * std::sin(engine::Time::time() * 2.0f);
+        inner(0.4f, engine::Color::FromBytes(110, 230, 140, static_cast<int32_t>(70.0f + 50.0f * breath)));
+    }
+    // the effects the shown states' rows name, on the tile while their states last
+    for (const auto& [origin, effect] : b.abstates) {
+        (void)origin;
+        const EffectCom* fx = effect.get() ? effect->GetComponent<EffectCom>() : nullptr;
+        if (!fx) continue;
+        for (const EffectComSub& sub : fx->VisibleEffectList) {
+            if (!OnShow(sub)) continue;
+            BoardShape s;
+            s.kind = BoardShape::Kind::Effect;
+            s.position = c;
+            s.radius = 22.0f;
+            s.color = PartColor(sub.EffectName);
+            out.push_back(s);
+        }
+    }
 }
 
 void BoardPresenter::AppendArrowShapes(const Model_Unit& m, std::vector<engine::render::BoardShape>& out) const {

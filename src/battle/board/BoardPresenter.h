@@ -141,7 +141,8 @@ private:
     ::EffectCom* PlayAction(std::string_view name, ::EffectComData data, std::function<void()> lastEffectOn = {},
                             const GroupEffectLists* lists = nullptr, GroupHit hit = {});
     // The block's states drawn on its tile: the magnetic field, raised tiles, the player's own
-    // traps, portals and the live buff block.
+    // traps, portals, lingering areas, the buff block (waiting or live) and the effects its
+    // shown states name.
     void AppendBlockStateShapes(const Board::Model_Block& b, std::vector<engine::render::BoardShape>& out) const;
     // The shown battle background under the board (nothing without one).
     void AppendBackgroundShapes(std::vector<engine::render::BoardShape>& out) const;

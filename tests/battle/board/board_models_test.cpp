@@ -594,6 +594,27 @@ TEST_F(BoardBattleTest, BlockStatesAreDrawnOnTheirTiles) {
     info->AbStates.push_back(std::make_shared<BattleCommon::BlockAbStateInfo>(
         903, row(BattleCommon::Skill::AddOption::Magnetic_Field), 1, 0, 0, mine, false));
     EXPECT_EQ(lines(), before + 6);
+    // a lingering area hazes the tile; a deleted one is gone
+    auto fills = [&] {
+        std::vector<engine::render::BoardShape> out;
+        board->CollectShapes(out);
+        return std::count_if(out.begin(), out.end(),
+                             [](const auto& s) { return s.kind == engine::render::BoardShape::Kind::Block; });
+    };
+    const auto tiles = fills();
+    auto area = std::make_shared<BattleCommon::BlockAbStateInfo>(
+        904, row(BattleCommon::Skill::AddOption::DurationStayGroup_Block), 1, 0, 0, other, false);
+    info->AbStates.push_back(area);
+    EXPECT_EQ(fills(), tiles + 1);
+    area->SetIsDelete(true);
+    EXPECT_EQ(fills(), tiles);
+    // the buff block's area is framed while it waits, and lit (no frame) once alive
+    block->SetBlockSkill();
+    EXPECT_EQ(lines(), before + 10);
+    block->BlockSkillEffectOn();
+    EXPECT_EQ(lines(), before + 6);
+    block->hasBlockSkill = false;
+    block->BlockSkillEffectOff();
     info->AbStates.clear();
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -284,6 +285,41 @@ TEST_F(LocalStoryBattleTest, TheRoadsStageLaysTheAuraStateOnAUnit) {
     bool drawn = false;
     for (std::string line; std::getline(names, line);) drawn = drawn || line == row->Icon;
     EXPECT_TRUE(drawn) << row->Icon << " is not among the sample icons";
+}
+
+// The battle road's stage shows the board's block kinds: the shaman lays a raised tile, a portal
+// and lingering areas on its free neighbours at the start, and the stage plays on a buff block;
+// none of them fires (their rows name no group), so the stage is still won.
+struct BlockWatch : RecordingPresenter {
+    std::set<int32_t> options;  // add-options seen on blocks
+    std::set<int32_t> buffBlocks;
+    void BlockChanged(int32_t blockID, const BattleCommon::BattleBlockInfo& info) override {
+        RecordingPresenter::BlockChanged(blockID, info);
+        for (const auto& ab : info.AbStates) {
+            if (!ab || ab->IsDelete()) continue;
+            options.insert(static_cast<int32_t>(ab->Row().AddOption()));
+            if (ab->IsBuffBlock) buffBlocks.insert(blockID);
+        }
+    }
+};
+
+TEST_F(LocalStoryBattleTest, TheRoadsStageLaysTheBoardsBlockKinds) {
+    // The battle entry takes the buff block from the stage's win-condition row.
+    const auto row = MonsterDataBase::I().GetAIUnitData(1010002);
+    ASSERT_TRUE(row);
+    const auto rule = MonsterDataBase::I().GetAIExpandRuleData(row->ExpandRuleID);
+    ASSERT_TRUE(rule);
+    EXPECT_EQ(rule->BuffBlockIndex, 13);
+    auto start = Stage(1010002);
+    start->RuleInfo.BuffBlockIndex = static_cast<BattleCommon::BuffBlockIndex>(rule->BuffBlockIndex);
+    BlockWatch presenter;
+    Recorded reports;
+    EXPECT_EQ(Play(start, 1010002, presenter, reports), 0);
+    ASSERT_TRUE(presenter.Completed.has_value());
+    using O = BattleCommon::Skill::AddOption;
+    for (O o : {O::AllTeamUnit_TileUp, O::Portal, O::DurationStayGroup_Block})
+        EXPECT_EQ(presenter.options.count(static_cast<int32_t>(o)), 1u) << static_cast<int32_t>(o);
+    EXPECT_EQ(presenter.buffBlocks, std::set<int32_t>{13});
 }
 
 TEST_F(LocalStoryBattleTest, SideOnAutoClosesInOnMonstersBeyondReachAndAttacksInItsSecondTurn) {
