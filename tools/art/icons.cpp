@@ -465,8 +465,154 @@ bool DrawStory(const std::string& name, const std::filesystem::path& file) {
     return ok;
 }
 
+// ---- the tutorial's own art: its pointer, balloon, dim, dialogue boxes, windows and marks -------
+
+// A pointing hand: a white glove, its finger up and to the left, the tip at the picture's top left
+// quarter (where the pointer's target is).
+void TutorialHand(cairo_t* cr) {
+    const Rgb glove{0.98, 0.96, 0.92};
+    RoundRect(cr, 22, 8, 26, 70, 13);  // the finger
+    Fill(cr, glove);
+    RoundRect(cr, 30, 52, 82, 66, 24);  // the hand
+    Fill(cr, glove);
+    for (int i = 0; i < 3; ++i) {  // the folded fingers' lines
+        cairo_move_to(cr, 58 + 16 * i, 58);
+        cairo_line_to(cr, 58 + 16 * i, 82);
+    }
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.4);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    RoundRect(cr, 36, 110, 70, 14, 6);  // the cuff
+    Fill(cr, Rgb{0.86, 0.7, 0.36});
+}
+
+// Draws a tutorial name into a surface of its own size; false when the name is none of them.
+bool DrawTutorial(const std::string& name, const std::filesystem::path& file) {
+    const std::string n = Lower(name);
+    if (!n.starts_with("tutorial_") && n != "title_bg") return false;
+    int w = 0, h = 0;
+    if (n == "tutorial_dim") w = 64, h = 64;
+    else if (n == "tutorial_hand") w = 128, h = 128;
+    else if (n == "tutorial_balloon") w = 320, h = 100;
+    else if (n == "tutorial_dot_on" || n == "tutorial_dot_off") w = 32, h = 32;
+    else if (n == "tutorial_stage_on" || n == "tutorial_stage_now") w = 72, h = 72;
+    else if (n == "tutorial_progress") w = 256, h = 16;
+    else if (n == "tutorial_dialogue_bg" || n == "title_bg") w = 640, h = 360;
+    else if (n.ends_with("_bg") || Has(n, "dialogue") || Has(n, "box")) w = 640, h = 360;
+    else return false;
+    // A window is drawn at the size its screen shows it, so its rim stays even.
+    if (n == "tutorial_notice_bg") w = 700, h = 90;
+    else if (n == "tutorial_start_bg") w = 800, h = 200;
+    else if (n == "tutorial_lobby_progress_bg") w = 760, h = 120;
+    else if (n == "tutorial_dialogue") w = 1200, h = 180;
+    else if (n == "tutorial_dialogue_box") w = 800, h = 220;
+    else if (n == "tutorial_banner_bg") w = 900, h = 300;
+    else if (n == "tutorial_bmode_guide_bg" || n == "tutorial_spell_guide_bg") w = 1000, h = 620;
+    else if (n == "tutorial_book_bg" || n == "tutorial_info_bg") w = 900, h = 600;
+    else if (n == "tutorial_simple_bg") w = 700, h = 300;
+    else if (n == "tutorial_skip_bg") w = 600, h = 300;
+    else if (n == "tutorial_skip_notice_bg") w = 760, h = 480;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(s);
+    const Rgb gold{1.0, 0.82, 0.3};
+    if (n == "tutorial_dim") {
+        // Half see-through: the screen it dims still shows under it.
+        cairo_set_source_rgba(cr, 0, 0, 0.02, 0.49);
+        cairo_paint(cr);
+    } else if (n == "tutorial_hand") {
+        TutorialHand(cr);
+    } else if (n == "tutorial_balloon") {
+        // A speech balloon, its tail towards the hand below it.
+        RoundRect(cr, 3, 3, w - 6, h - 22, 18);
+        cairo_move_to(cr, 40, h - 20);
+        cairo_line_to(cr, 52, h - 2);
+        cairo_line_to(cr, 72, h - 20);
+        cairo_close_path(cr);
+        Fill(cr, Rgb{0.16, 0.18, 0.3});
+    } else if (n == "tutorial_dot_on" || n == "tutorial_dot_off") {
+        const bool on = n == "tutorial_dot_on";
+        cairo_arc(cr, 16, 16, on ? 13 : 11, 0, 2 * M_PI);
+        Fill(cr, on ? gold : Rgb{0.45, 0.47, 0.55});
+    } else if (n == "tutorial_stage_on") {
+        // A passed step: a gold disc with a tick.
+        cairo_arc(cr, 36, 36, 32, 0, 2 * M_PI);
+        Fill(cr, gold);
+        cairo_move_to(cr, 20, 37);
+        cairo_line_to(cr, 32, 49);
+        cairo_line_to(cr, 53, 24);
+        cairo_set_source_rgb(cr, 0.3, 0.2, 0.05);
+        cairo_set_line_width(cr, 7);
+        cairo_stroke(cr);
+    } else if (n == "tutorial_stage_now") {
+        // The step the player is on: a glowing star.
+        cairo_arc(cr, 36, 36, 34, 0, 2 * M_PI);
+        cairo_set_source_rgba(cr, 1.0, 0.9, 0.5, 0.45);
+        cairo_fill(cr);
+        Polygon(cr, 36, 37, 30, 5, -M_PI / 2, 13);
+        Fill(cr, Rgb{1.0, 0.9, 0.45});
+    } else if (n == "tutorial_progress") {
+        cairo_pattern_t* bar = cairo_pattern_create_linear(0, 0, w, 0);
+        cairo_pattern_add_color_stop_rgb(bar, 0, 0.85, 0.55, 0.15);
+        cairo_pattern_add_color_stop_rgb(bar, 1, 1.0, 0.88, 0.4);
+        RoundRect(cr, 1, 1, w - 2, h - 2, 7);
+        cairo_set_source(cr, bar);
+        cairo_fill(cr);
+        cairo_pattern_destroy(bar);
+    } else if (n == "title_bg") {
+        // The title's land under the logo: dawn over hills and a castle on the far one.
+        Sky(cr, w, h, Rgb{0.3, 0.34, 0.62}, Rgb{0.98, 0.72, 0.52});
+        cairo_arc(cr, 470, 150, 40, 0, 2 * M_PI);
+        cairo_set_source_rgb(cr, 1.0, 0.86, 0.55);
+        cairo_fill(cr);
+        cairo_rectangle(cr, 0, 250, w, h - 250);  // the far ridge
+        cairo_set_source_rgb(cr, 0.36, 0.36, 0.5);
+        cairo_fill(cr);
+        for (int i = 0; i < 3; ++i) {  // the castle's towers on it
+            const double x = 230 + i * 34, tall = i == 1 ? 92 : 64;
+            cairo_rectangle(cr, x, 251 - tall, 26, tall);
+            cairo_move_to(cr, x - 4, 251 - tall);
+            cairo_line_to(cr, x + 13, 227 - tall);
+            cairo_line_to(cr, x + 30, 251 - tall);
+            cairo_close_path(cr);
+        }
+        cairo_set_source_rgb(cr, 0.26, 0.22, 0.36);
+        cairo_fill(cr);
+        cairo_arc(cr, 120, h + 170, 240, M_PI, 2 * M_PI);  // the near hills
+        cairo_set_source_rgb(cr, 0.3, 0.42, 0.4);
+        cairo_fill(cr);
+        cairo_arc(cr, 540, h + 190, 250, M_PI, 2 * M_PI);
+        cairo_set_source_rgb(cr, 0.24, 0.35, 0.34);
+        cairo_fill(cr);
+    } else if (n == "tutorial_dialogue_bg") {
+        // Behind the guide's conversation: a dark room lit from above.
+        Sky(cr, w, h, Rgb{0.16, 0.2, 0.34}, Rgb{0.04, 0.05, 0.1});
+        cairo_pattern_t* light = cairo_pattern_create_radial(w / 2.0, 0, 10, w / 2.0, 0, h);
+        cairo_pattern_add_color_stop_rgba(light, 0, 1.0, 0.9, 0.7, 0.35);
+        cairo_pattern_add_color_stop_rgba(light, 1, 1.0, 0.9, 0.7, 0.0);
+        cairo_rectangle(cr, 0, 0, w, h);
+        cairo_set_source(cr, light);
+        cairo_fill(cr);
+        cairo_pattern_destroy(light);
+    } else {
+        // The windows: a framed panel, its face by its use (the book a parchment, the skip
+        // question a deep red, the guides a night blue).
+        Rgb face{0.1, 0.12, 0.22};
+        if (Has(n, "book")) face = Rgb{0.42, 0.32, 0.2};
+        else if (Has(n, "skip")) face = Rgb{0.3, 0.1, 0.13};
+        else if (Has(n, "guide")) face = Rgb{0.08, 0.16, 0.28};
+        else if (Has(n, "start") || Has(n, "banner")) face = Rgb{0.16, 0.12, 0.3};
+        else if (Has(n, "progress")) face = Rgb{0.12, 0.2, 0.18};
+        StoryPanel(cr, w, h, face, 0.95, h < 120 ? 3 : 5);
+    }
+    cairo_destroy(cr);
+    const bool ok = cairo_surface_write_to_png(s, file.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    return ok;
+}
+
 bool Draw(const std::string& name, const std::filesystem::path& file) {
     if (DrawStory(name, file)) return true;
+    if (DrawTutorial(name, file)) return true;
     Family family = FamilyOf(name);
     // A monster's icon ("Icon_9101_S") is a portrait too: its row names it.
     if ((family == Family::Item || family == Family::Other) && !g_unitNames.OfIcon(name).empty()) family = Family::Unit;
