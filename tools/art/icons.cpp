@@ -486,17 +486,116 @@ void TutorialHand(cairo_t* cr) {
     Fill(cr, Rgb{0.86, 0.7, 0.36});
 }
 
-// Draws a tutorial name into a surface of its own size; false when the name is none of them.
+// A guide's small figure: a knight (a helmet's plume, a sword) or a slime, standing at x, y.
+void GuideFigure(cairo_t* cr, double x, double y, bool knight, Rgb c) {
+    if (!knight) {
+        cairo_move_to(cr, x - 30, y);
+        cairo_curve_to(cr, x - 30, y - 50, x + 30, y - 50, x + 30, y);
+        cairo_close_path(cr);
+        Fill(cr, c);
+        cairo_arc(cr, x - 9, y - 18, 4, 0, 2 * M_PI);
+        cairo_arc(cr, x + 9, y - 18, 4, 0, 2 * M_PI);
+        cairo_set_source_rgb(cr, 0.1, 0.1, 0.15);
+        cairo_fill(cr);
+        return;
+    }
+    RoundRect(cr, x - 16, y - 56, 32, 56, 8);  // the body
+    Fill(cr, c);
+    cairo_arc(cr, x, y - 70, 16, 0, 2 * M_PI);  // the helmet
+    Fill(cr, Rgb{0.8, 0.82, 0.88});
+    cairo_move_to(cr, x, y - 86);  // the plume
+    cairo_curve_to(cr, x + 10, y - 100, x + 24, y - 96, x + 26, y - 86);
+    cairo_set_source_rgb(cr, 0.85, 0.2, 0.25);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    cairo_move_to(cr, x + 18, y - 30);  // the sword
+    cairo_line_to(cr, x + 48, y - 70);
+    cairo_set_source_rgb(cr, 0.92, 0.94, 1.0);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+}
+
+// A spell card seen from the front, turned by angle about its foot.
+void GuideCard(cairo_t* cr, double x, double y, double angle, Rgb c, const std::string& glyph) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    RoundRect(cr, -40, -120, 80, 120, 8);
+    Fill(cr, c);
+    Polygon(cr, 0, -66, 26, 4, -M_PI / 2);
+    Fill(cr, Rgb{0.98, 0.96, 0.9});
+    Text(cr, glyph, 0, -66, 20, c);
+    cairo_restore(cr);
+}
+
+// A guide page's picture: the place the page explains, drawn as a small scene.
+void GuidePage(cairo_t* cr, const std::string& n, double w, double h) {
+    const Rgb gold{1.0, 0.82, 0.3}, knight{0.3, 0.5, 0.9}, slime{0.45, 0.8, 0.4};
+    RoundRect(cr, 2, 2, w - 4, h - 4, 12);
+    cairo_clip(cr);
+    Sky(cr, w, h, Rgb{0.45, 0.65, 0.9}, Rgb{0.85, 0.88, 0.8});
+    cairo_rectangle(cr, 0, h * 0.68, w, h * 0.32);
+    cairo_set_source_rgb(cr, 0.4, 0.6, 0.35);
+    cairo_fill(cr);
+    const double ground = h * 0.8;
+    if (n.ends_with("bmode_guide_03")) {
+        // The tower: floor upon floor, a flag at its top, a knight at its foot.
+        for (int f = 0; f < 5; ++f) {
+            RoundRect(cr, w / 2 - 70 + f * 6, ground - 50 * (f + 1), 140 - f * 12, 48, 4);
+            Fill(cr, Rgb{0.62 - 0.04 * f, 0.58 - 0.04 * f, 0.66});
+            cairo_rectangle(cr, w / 2 - 10, ground - 50 * (f + 1) + 14, 20, 22);
+            cairo_set_source_rgb(cr, 0.2, 0.2, 0.3);
+            cairo_fill(cr);
+        }
+        cairo_move_to(cr, w / 2, ground - 250);
+        cairo_line_to(cr, w / 2, ground - 300);
+        cairo_set_source_rgb(cr, 0.3, 0.25, 0.2);
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+        Polygon(cr, w / 2 + 18, ground - 290, 16, 3, 0);
+        Fill(cr, Rgb{0.85, 0.2, 0.25});
+        GuideFigure(cr, w / 2 - 160, ground, true, knight);
+        return;
+    }
+    if (n.ends_with("spell_guide_01")) {
+        // The leader's symbol and the spells that follow it.
+        cairo_arc(cr, w / 2, h * 0.42, 70, 0, 2 * M_PI);
+        Fill(cr, Rgb{0.25, 0.2, 0.45});
+        Polygon(cr, w / 2, h * 0.44, 50, 3, -M_PI / 2);
+        Fill(cr, gold);
+        GuideFigure(cr, w / 2 - 200, ground, true, knight);
+        for (int i = 0; i < 2; ++i) GuideCard(cr, w / 2 + 170 + 90 * i, ground, 0.1 * (i * 2 - 1), Hue(260 + 30 * i, 0.5, 0.75), "S");
+        return;
+    }
+    // The battle: knights on the left, slimes on the right; its second page the card hand over it.
+    for (int i = 0; i < 2; ++i) GuideFigure(cr, w * 0.22 + 80 * i, ground - 10 * i, true, knight);
+    for (int i = 0; i < 2; ++i) GuideFigure(cr, w * 0.66 + 90 * i, ground - 6 * i, false, slime);
+    for (int i = 0; i < 3; ++i) {  // the clash between them
+        cairo_move_to(cr, w * 0.46, h * 0.5 + 16 * i);
+        cairo_line_to(cr, w * 0.56, h * 0.5 + 16 * i);
+    }
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    if (n.ends_with("bmode_guide_02") || n.ends_with("spell_guide_02"))
+        for (int i = 0; i < 4; ++i)
+            GuideCard(cr, w / 2 - 120 + 80 * i, h + 20, -0.25 + 0.17 * i, Hue(200 + 45 * i, 0.55, 0.8), std::string(1, "AHSD"[i]));
+}
+
+// Draws a tutorial name (or the title's land, or the popups' dim) into a surface of its own size;
+// false when the name is none of them.
 bool DrawTutorial(const std::string& name, const std::filesystem::path& file) {
     const std::string n = Lower(name);
-    if (!n.starts_with("tutorial_") && n != "title_bg") return false;
+    if (!n.starts_with("tutorial_") && n != "title_bg" && n != "blank") return false;
     int w = 0, h = 0;
-    if (n == "tutorial_dim") w = 64, h = 64;
+    if (n == "tutorial_dim" || n == "blank") w = 64, h = 64;
     else if (n == "tutorial_hand") w = 128, h = 128;
     else if (n == "tutorial_balloon") w = 320, h = 100;
     else if (n == "tutorial_dot_on" || n == "tutorial_dot_off") w = 32, h = 32;
     else if (n == "tutorial_stage_on" || n == "tutorial_stage_now") w = 72, h = 72;
     else if (n == "tutorial_progress") w = 256, h = 16;
+    else if (n.starts_with("tutorial_bmode_guide_0")) w = 800, h = 380;
+    else if (n.starts_with("tutorial_spell_guide_0")) w = 700, h = 360;
     else if (n == "tutorial_dialogue_bg" || n == "title_bg") w = 640, h = 360;
     else if (n.ends_with("_bg") || Has(n, "dialogue") || Has(n, "box")) w = 640, h = 360;
     else return false;
@@ -515,9 +614,11 @@ bool DrawTutorial(const std::string& name, const std::filesystem::path& file) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(s);
     const Rgb gold{1.0, 0.82, 0.3};
-    if (n == "tutorial_dim") {
-        // Half see-through: the screen it dims still shows under it.
-        cairo_set_source_rgba(cr, 0, 0, 0.02, 0.49);
+    if (n == "tutorial_dim" || n == "blank") {
+        // A dim: the screen it dims still shows under it. "blank" is the backdrop a popup lays
+        // over the screen below it, which it puts behind (just over half dark: a cover); the
+        // tutorial's dim lets the player read the screen its guide talks about.
+        cairo_set_source_rgba(cr, 0, 0, 0.02, n == "blank" ? 0.56 : 0.49);
         cairo_paint(cr);
     } else if (n == "tutorial_hand") {
         TutorialHand(cr);
@@ -558,6 +659,8 @@ bool DrawTutorial(const std::string& name, const std::filesystem::path& file) {
         cairo_set_source(cr, bar);
         cairo_fill(cr);
         cairo_pattern_destroy(bar);
+    } else if (n.starts_with("tutorial_bmode_guide_0") || n.starts_with("tutorial_spell_guide_0")) {
+        GuidePage(cr, n, w, h);
     } else if (n == "title_bg") {
         // The title's land under the logo: dawn over hills and a castle on the far one.
         Sky(cr, w, h, Rgb{0.3, 0.34, 0.62}, Rgb{0.98, 0.72, 0.52});
@@ -602,7 +705,7 @@ bool DrawTutorial(const std::string& name, const std::filesystem::path& file) {
         else if (Has(n, "guide")) face = Rgb{0.08, 0.16, 0.28};
         else if (Has(n, "start") || Has(n, "banner")) face = Rgb{0.16, 0.12, 0.3};
         else if (Has(n, "progress")) face = Rgb{0.12, 0.2, 0.18};
-        StoryPanel(cr, w, h, face, 0.95, h < 120 ? 3 : 5);
+        StoryPanel(cr, w, h, face, 1.0, h < 120 ? 3 : 5);
     }
     cairo_destroy(cr);
     const bool ok = cairo_surface_write_to_png(s, file.c_str()) == CAIRO_STATUS_SUCCESS;
