@@ -14,6 +14,7 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -586,7 +587,7 @@ void GuidePage(cairo_t* cr, const std::string& n, double w, double h) {
 // false when the name is none of them.
 bool DrawTutorial(const std::string& name, const std::filesystem::path& file) {
     const std::string n = Lower(name);
-    if (!n.starts_with("tutorial_") && n != "title_bg" && n != "blank") return false;
+    if (!n.starts_with("tutorial_") && !n.starts_with("title_") && n != "blank") return false;
     int w = 0, h = 0;
     if (n == "tutorial_dim" || n == "blank") w = 64, h = 64;
     else if (n == "tutorial_hand") w = 128, h = 128;
@@ -597,6 +598,8 @@ bool DrawTutorial(const std::string& name, const std::filesystem::path& file) {
     else if (n.starts_with("tutorial_bmode_guide_0")) w = 800, h = 380;
     else if (n.starts_with("tutorial_spell_guide_0")) w = 700, h = 360;
     else if (n == "tutorial_dialogue_bg" || n == "title_bg") w = 640, h = 360;
+    else if (n.starts_with("title_logo")) w = 600, h = 250;
+    else if (n == "title_server") w = 360, h = 70;
     else if (n.ends_with("_bg") || Has(n, "dialogue") || Has(n, "box")) w = 640, h = 360;
     else return false;
     // A window is drawn at the size its screen shows it, so its rim stays even.
@@ -661,6 +664,37 @@ bool DrawTutorial(const std::string& name, const std::filesystem::path& file) {
         cairo_pattern_destroy(bar);
     } else if (n.starts_with("tutorial_bmode_guide_0") || n.starts_with("tutorial_spell_guide_0")) {
         GuidePage(cr, n, w, h);
+    } else if (n.starts_with("title_logo")) {
+        // The game's emblem: a shield with two crossed swords over a ribbon, stars either side.
+        RoundRect(cr, 60, 150, 480, 64, 14);  // the ribbon
+        Fill(cr, Rgb{0.6, 0.14, 0.2});
+        for (int side = -1; side <= 1; side += 2) {
+            cairo_move_to(cr, 300 + side * 250, 160);
+            cairo_line_to(cr, 300 + side * 290, 182);
+            cairo_line_to(cr, 300 + side * 250, 204);
+            cairo_close_path(cr);
+            Fill(cr, Rgb{0.5, 0.1, 0.16});
+            Polygon(cr, 300 + side * 170, 90, 26, 5, -M_PI / 2, 11);
+            Fill(cr, gold);
+        }
+        for (int side = -1; side <= 1; side += 2) {  // the swords behind the shield
+            cairo_move_to(cr, 300 - side * 110, 200);
+            cairo_line_to(cr, 300 + side * 90, 24);
+            cairo_set_source_rgb(cr, 0.88, 0.9, 0.96);
+            cairo_set_line_width(cr, 12);
+            cairo_stroke(cr);
+        }
+        cairo_move_to(cr, 230, 40);  // the shield
+        cairo_line_to(cr, 370, 40);
+        cairo_curve_to(cr, 370, 140, 340, 180, 300, 206);
+        cairo_curve_to(cr, 260, 180, 230, 140, 230, 40);
+        cairo_close_path(cr);
+        Fill(cr, Rgb{0.2, 0.3, 0.62});
+        Polygon(cr, 300, 106, 40, 5, -M_PI / 2, 17);
+        Fill(cr, gold);
+    } else if (n == "title_server") {
+        // The plate of the chosen world's name.
+        StoryPanel(cr, w, h, Rgb{0.3, 0.22, 0.1}, 1.0, 3);
     } else if (n == "title_bg") {
         // The title's land under the logo: dawn over hills and a castle on the far one.
         Sky(cr, w, h, Rgb{0.3, 0.34, 0.62}, Rgb{0.98, 0.72, 0.52});
@@ -713,7 +747,181 @@ bool DrawTutorial(const std::string& name, const std::filesystem::path& file) {
     return ok;
 }
 
+// ---- the guild war's art: its battlefield, the lobby's knight, result stamps and the camps' marks
+
+// A sword from its hilt at (x0, y0) to its tip at (x1, y1).
+void Sword(cairo_t* cr, double x0, double y0, double x1, double y1, double width) {
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    cairo_set_source_rgb(cr, 0.9, 0.92, 0.98);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+    const double dx = x1 - x0, dy = y1 - y0, len = std::hypot(dx, dy);
+    const double gx = x0 + dx * 0.22, gy = y0 + dy * 0.22, px = -dy / len * width * 2.2, py = dx / len * width * 2.2;
+    cairo_move_to(cr, gx - px, gy - py);  // the guard
+    cairo_line_to(cr, gx + px, gy + py);
+    cairo_set_source_rgb(cr, 0.85, 0.68, 0.25);
+    cairo_set_line_width(cr, width * 0.9);
+    cairo_stroke(cr);
+}
+
+// Draws a guild war name into a surface of its own size; false when the name is none of them.
+bool DrawGuildWar(const std::string& name, const std::filesystem::path& file) {
+    const std::string n = Lower(name);
+    static const std::vector<std::string> names = {
+        "guildwar_field_bg", "guildwar_character", "go_win", "go_lose", "go_draw", "go_nogame", "tower_destroyed",
+        "line_blue", "line_red", "icon_combat", "icon_attack", "icon_defence", "icon_join", "icon_absent",
+        "icon_fin", "icon_focus", "icon_select", "icon_up", "icon_edit", "icon_dim", "img_hand"};
+    if (std::find(names.begin(), names.end(), n) == names.end()) return false;
+    int w = 128, h = 128;
+    if (n == "guildwar_field_bg") w = 640, h = 360;
+    else if (n == "guildwar_character") w = 160, h = 200;
+    else if (n.starts_with("go_")) w = 240, h = 100;
+    else if (n.starts_with("line_")) w = 64, h = 8;
+    else if (n == "icon_absent") w = 120, h = 48;
+    else if (n == "icon_fin") w = 240, h = 80;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(s);
+    const Rgb gold{1.0, 0.82, 0.3}, light{0.98, 0.96, 0.9}, blue{0.3, 0.5, 0.9}, red{0.85, 0.25, 0.25};
+    if (n == "guildwar_field_bg") {
+        // The field between the two guilds' camps: their ground in their colours, a river between.
+        Sky(cr, w, h, Rgb{0.36, 0.5, 0.3}, Rgb{0.28, 0.42, 0.24});
+        cairo_rectangle(cr, 0, 0, 120, h);
+        cairo_set_source_rgba(cr, blue.r, blue.g, blue.b, 0.35);
+        cairo_fill(cr);
+        cairo_rectangle(cr, w - 120, 0, 120, h);
+        cairo_set_source_rgba(cr, red.r, red.g, red.b, 0.35);
+        cairo_fill(cr);
+        cairo_move_to(cr, w / 2.0 - 30, 0);
+        cairo_curve_to(cr, w / 2.0 + 40, h * 0.3, w / 2.0 - 50, h * 0.7, w / 2.0 + 20, h);
+        cairo_set_source_rgb(cr, 0.3, 0.48, 0.72);
+        cairo_set_line_width(cr, 26);
+        cairo_stroke(cr);
+        for (int i = 0; i < 14; ++i) {  // tufts and stones
+            cairo_arc(cr, 150 + (i * 97) % 340, 20 + (i * 53) % 320, 6 + i % 3 * 2, 0, 2 * M_PI);
+            cairo_set_source_rgba(cr, 0.2, 0.3, 0.16, 0.6);
+            cairo_fill(cr);
+        }
+    } else if (n == "guildwar_character") {
+        // The guild's knight under its banner.
+        StoryPanel(cr, w, h, Rgb{0.16, 0.2, 0.36}, 1.0, 3);
+        cairo_save(cr);
+        cairo_translate(cr, w / 2.0 - 24, 0);
+        cairo_scale(cr, 1.5, 1.5);
+        GuideFigure(cr, 16, 124, true, blue);
+        cairo_restore(cr);
+    } else if (n.starts_with("go_")) {
+        // A match's result stamp.
+        const bool win = n == "go_win", lose = n == "go_lose";
+        const Rgb c = win ? gold : lose ? Rgb{0.5, 0.52, 0.6} : Rgb{0.45, 0.65, 0.85};
+        RoundRect(cr, 4, 4, w - 8, h - 8, 18);
+        Fill(cr, c, 0.55);
+        RoundRect(cr, 12, 12, w - 24, h - 24, 12);
+        cairo_set_source_rgb(cr, c.r, c.g, c.b);
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+        Text(cr, win ? "WIN" : lose ? "LOSE" : n == "go_draw" ? "DRAW" : "NO MATCH", w / 2.0, h / 2.0, n == "go_nogame" ? 34 : 46, light);
+    } else if (n == "tower_destroyed") {
+        // A camp's tower fallen: broken walls and rubble.
+        cairo_move_to(cr, 30, 110);
+        cairo_line_to(cr, 34, 50);
+        cairo_line_to(cr, 50, 62);
+        cairo_line_to(cr, 58, 40);
+        cairo_line_to(cr, 70, 58);
+        cairo_line_to(cr, 92, 46);
+        cairo_line_to(cr, 98, 110);
+        cairo_close_path(cr);
+        Fill(cr, Rgb{0.45, 0.42, 0.44});
+        for (int i = 0; i < 5; ++i) {
+            RoundRect(cr, 14 + i * 20, 104 - (i % 2) * 6, 18, 14, 3);
+            Fill(cr, Rgb{0.55, 0.5, 0.48});
+        }
+    } else if (n.starts_with("line_")) {
+        RoundRect(cr, 1, 1, w - 2, h - 2, 3);
+        cairo_set_source_rgb(cr, n == "line_blue" ? blue.r : red.r, n == "line_blue" ? blue.g : red.g, n == "line_blue" ? blue.b : red.b);
+        cairo_fill(cr);
+    } else if (n == "icon_combat") {
+        Sword(cr, 24, 104, 104, 24, 10);  // two swords crossed: a fight under way
+        Sword(cr, 104, 104, 24, 24, 10);
+    } else if (n == "icon_attack") {
+        cairo_arc(cr, 64, 64, 58, 0, 2 * M_PI);
+        Fill(cr, red);
+        Sword(cr, 34, 94, 98, 30, 10);
+    } else if (n == "icon_defence") {
+        cairo_move_to(cr, 22, 18);
+        cairo_line_to(cr, 106, 18);
+        cairo_curve_to(cr, 106, 80, 86, 104, 64, 120);
+        cairo_curve_to(cr, 42, 104, 22, 80, 22, 18);
+        cairo_close_path(cr);
+        Fill(cr, blue);
+        Polygon(cr, 64, 60, 24, 5, -M_PI / 2, 10);
+        Fill(cr, gold);
+    } else if (n == "icon_join") {
+        cairo_arc(cr, 64, 64, 56, 0, 2 * M_PI);
+        Fill(cr, Rgb{0.3, 0.7, 0.4});
+        cairo_move_to(cr, 36, 66);
+        cairo_line_to(cr, 56, 86);
+        cairo_line_to(cr, 94, 42);
+        cairo_set_source_rgb(cr, light.r, light.g, light.b);
+        cairo_set_line_width(cr, 12);
+        cairo_stroke(cr);
+    } else if (n == "icon_absent" || n == "icon_fin") {
+        // A tag: grey for a member who did not take part, gold for a raid that has ended.
+        const bool fin = n == "icon_fin";
+        RoundRect(cr, 3, 3, w - 6, h - 6, h / 4.0);
+        Fill(cr, fin ? gold : Rgb{0.5, 0.5, 0.56});
+        Text(cr, fin ? "FINISHED" : "ABSENT", w / 2.0, h / 2.0, h * 0.42, fin ? Rgb{0.3, 0.2, 0.05} : light);
+    } else if (n == "icon_focus") {
+        // A target's sight: rings and cross hairs, open in the middle.
+        cairo_arc(cr, 64, 64, 48, 0, 2 * M_PI);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 64, 64, 24, 0, 2 * M_PI);
+        for (int i = 0; i < 4; ++i) {
+            const double a = i * M_PI / 2;
+            cairo_move_to(cr, 64 + 30 * std::cos(a), 64 + 30 * std::sin(a));
+            cairo_line_to(cr, 64 + 62 * std::cos(a), 64 + 62 * std::sin(a));
+        }
+        cairo_set_source_rgb(cr, red.r, red.g, red.b);
+        cairo_set_line_width(cr, 8);
+        cairo_stroke(cr);
+    } else if (n == "icon_select") {
+        // The ring around the chosen card: open in the middle, so the card shows.
+        RoundRect(cr, 4, 4, 120, 120, 16);
+        RoundRect(cr, 14, 14, 100, 100, 10);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_set_source_rgb(cr, 1.0, 0.92, 0.5);
+        cairo_fill(cr);
+    } else if (n == "icon_up") {
+        Polygon(cr, 64, 70, 54, 3, -M_PI / 2);
+        Fill(cr, Rgb{0.35, 0.8, 0.4});
+    } else if (n == "icon_edit") {
+        // A pencil.
+        cairo_save(cr);
+        cairo_translate(cr, 64, 64);
+        cairo_rotate(cr, -M_PI / 4);
+        RoundRect(cr, -50, -14, 80, 28, 4);
+        Fill(cr, gold);
+        cairo_move_to(cr, 30, -14);
+        cairo_line_to(cr, 56, 0);
+        cairo_line_to(cr, 30, 14);
+        cairo_close_path(cr);
+        Fill(cr, Rgb{0.95, 0.85, 0.7});
+        cairo_restore(cr);
+    } else if (n == "icon_dim") {
+        // The dim over a slot that cannot be chosen: the slot shows through.
+        cairo_set_source_rgba(cr, 0, 0, 0.02, 0.49);
+        cairo_paint(cr);
+    } else if (n == "img_hand") {
+        TutorialHand(cr);
+    }
+    cairo_destroy(cr);
+    const bool ok = cairo_surface_write_to_png(s, file.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    return ok;
+}
+
 bool Draw(const std::string& name, const std::filesystem::path& file) {
+    if (DrawGuildWar(name, file)) return true;
     if (DrawStory(name, file)) return true;
     if (DrawTutorial(name, file)) return true;
     Family family = FamilyOf(name);
