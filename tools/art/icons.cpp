@@ -920,7 +920,59 @@ bool DrawGuildWar(const std::string& name, const std::filesystem::path& file) {
     return ok;
 }
 
+// A reward chest ("Icon_MissionBox", "..._Open"): a wooden box with gold bands; the open one
+// with its lid up and its light rising. A gauge's track ("gauge_bg"): the dark groove its fill runs in.
+bool DrawChest(const std::string& name, const std::filesystem::path& file) {
+    const std::string n = Lower(name);
+    if (n == "gauge_bg") {
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 256, 16);
+        cairo_t* cr = cairo_create(s);
+        RoundRect(cr, 1, 1, 254, 14, 7);
+        cairo_set_source_rgb(cr, 0.08, 0.09, 0.14);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgb(cr, 0.45, 0.48, 0.6);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+        cairo_destroy(cr);
+        const bool ok = cairo_surface_write_to_png(s, file.c_str()) == CAIRO_STATUS_SUCCESS;
+        cairo_surface_destroy(s);
+        return ok;
+    }
+    if (n != "icon_missionbox" && n != "icon_missionbox_open") return false;
+    const bool open = n.ends_with("_open");
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 128, 128);
+    cairo_t* cr = cairo_create(s);
+    const Rgb wood{0.62, 0.38, 0.2}, gold{1.0, 0.82, 0.3};
+    if (open) {
+        cairo_pattern_t* light = cairo_pattern_create_radial(64, 56, 4, 64, 56, 56);
+        cairo_pattern_add_color_stop_rgba(light, 0, 1.0, 0.95, 0.6, 0.9);
+        cairo_pattern_add_color_stop_rgba(light, 1, 1.0, 0.95, 0.6, 0.0);
+        cairo_arc(cr, 64, 56, 56, 0, 2 * M_PI);
+        cairo_set_source(cr, light);
+        cairo_fill(cr);
+        cairo_pattern_destroy(light);
+        RoundRect(cr, 18, 14, 92, 30, 8);  // the lid, raised
+        Fill(cr, wood, 0.85);
+    } else {
+        RoundRect(cr, 14, 34, 100, 36, 14);  // the lid
+        Fill(cr, wood, 0.9);
+    }
+    RoundRect(cr, 14, 64, 100, 50, 6);  // the box
+    Fill(cr, wood);
+    for (double x : {30.0, 90.0}) {  // the bands
+        cairo_rectangle(cr, x, open ? 64 : 34, 8, open ? 50 : 80);
+        Fill(cr, gold);
+    }
+    RoundRect(cr, 56, open ? 62 : 58, 16, 18, 4);  // the lock
+    Fill(cr, gold);
+    cairo_destroy(cr);
+    const bool ok = cairo_surface_write_to_png(s, file.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    return ok;
+}
+
 bool Draw(const std::string& name, const std::filesystem::path& file) {
+    if (DrawChest(name, file)) return true;
     if (DrawGuildWar(name, file)) return true;
     if (DrawStory(name, file)) return true;
     if (DrawTutorial(name, file)) return true;
