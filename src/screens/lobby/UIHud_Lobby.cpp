@@ -412,7 +412,7 @@ void BuildHudLobby(GameObject& root) {
         lock->Contents = b.content;
         lock->Lock = HudContentButton(slot, "Lock", b.name, true);
         lock->UnLock = HudContentButton(slot, "UnLock", b.name, false);
-        lock->obj_Reddot = Dot(slot, "Reddot");
+        lock->obj_Reddot = Dot(slot, "Reddot", {24, 28, 0});  // on the picture's upper right corner
         hud->Locks.Components.push_back(lock);
         if (inMore) {
             moreSetting->Btns.push_back(lock);
