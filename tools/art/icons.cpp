@@ -72,7 +72,7 @@ Family FamilyOf(const std::string& name) {
     // A list row's other looks: selected, received.
     if (n == "listitem_select" || n == "listitem_received") return Family::Window;
     if (n == "icon_complete" || n == "icon_check" || n == "check" || n == "icon_lock" || n == "balloon" ||
-        n == "new_mark" || n == "reddot" || n == "gauge_fill")
+        n == "new_mark" || n == "reddot" || n == "icon_reddot" || n == "icon_new" || n == "gauge_fill")
         return Family::Mark;
     // The summon's scenes and parts; a unit's summoned figure ("ch_1002") is its portrait.
     if (n.starts_with("ch_")) return Family::Unit;
@@ -921,7 +921,8 @@ bool DrawGuildWar(const std::string& name, const std::filesystem::path& file) {
 }
 
 // A reward chest ("Icon_MissionBox", "..._Open"): a wooden box with gold bands; the open one
-// with its lid up and its light rising. A gauge's track ("gauge_bg"): the dark groove its fill runs in.
+// with its lid up and its light rising; the pass's bonus box ("Icon_PassBox") the same chest. A
+// gauge's track ("gauge_bg"): the dark groove its fill runs in; a pass's reached level ("Icon_Progress").
 bool DrawChest(const std::string& name, const std::filesystem::path& file) {
     const std::string n = Lower(name);
     if (n == "gauge_bg") {
@@ -938,7 +939,23 @@ bool DrawChest(const std::string& name, const std::filesystem::path& file) {
         cairo_surface_destroy(s);
         return ok;
     }
-    if (n != "icon_missionbox" && n != "icon_missionbox_open") return false;
+    if (n == "icon_progress") {
+        // The mark of the level a pass has reached: a gold chevron pointing on.
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 64, 64);
+        cairo_t* cr = cairo_create(s);
+        cairo_move_to(cr, 14, 8);
+        cairo_line_to(cr, 54, 32);
+        cairo_line_to(cr, 14, 56);
+        cairo_line_to(cr, 24, 32);
+        cairo_close_path(cr);
+        Fill(cr, Rgb{1.0, 0.82, 0.3});
+        cairo_destroy(cr);
+        const bool ok = cairo_surface_write_to_png(s, file.c_str()) == CAIRO_STATUS_SUCCESS;
+        cairo_surface_destroy(s);
+        return ok;
+    }
+    // The pass's bonus box is a chest as the missions' are.
+    if (n != "icon_missionbox" && n != "icon_missionbox_open" && n != "icon_passbox") return false;
     const bool open = n.ends_with("_open");
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 128, 128);
     cairo_t* cr = cairo_create(s);
@@ -1249,10 +1266,11 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
                 cairo_close_path(cr);
                 cairo_set_source_rgb(cr, 0.97, 0.97, 0.95);
                 cairo_fill(cr);
-            } else if (n == "new_mark" || n == "reddot") {
+            } else if (n == "new_mark" || n == "reddot" || n == "icon_reddot" || n == "icon_new") {
+                // The badge that something waits: a red dot; a new one's carries an N.
                 cairo_arc(cr, 64, 64, 56, 0, 2 * M_PI);
                 Fill(cr, Rgb{0.9, 0.2, 0.2});
-                if (n == "new_mark") Text(cr, "N", 64, 64, 60, light);
+                if (n == "new_mark" || n == "icon_new") Text(cr, "N", 64, 64, 60, light);
             } else if (n == "gauge_fill") {
                 RoundRect(cr, 2, 2, w - 4, h - 4, 10);
                 Fill(cr, Rgb{0.35, 0.8, 0.4});
