@@ -587,8 +587,28 @@ void GuidePage(cairo_t* cr, const std::string& n, double w, double h) {
 // false when the name is none of them.
 bool DrawTutorial(const std::string& name, const std::filesystem::path& file) {
     const std::string n = Lower(name);
-    if (!n.starts_with("tutorial_") && !n.starts_with("title_") && n != "blank") return false;
+    if (!n.starts_with("tutorial_") && !n.starts_with("title_") && n != "blank" && n != "tuto_formation") return false;
     int w = 0, h = 0;
+    if (n == "tuto_formation") {
+        // The tutorial's formation page: a board of three rows by three, knights set on it.
+        w = 360, h = 300;
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        cairo_t* cr = cairo_create(s);
+        RoundRect(cr, 2, 2, w - 4, h - 4, 14);
+        Fill(cr, Rgb{0.3, 0.45, 0.28});
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) {
+                RoundRect(cr, 40 + c * 96, 30 + r * 84, 88, 76, 8);
+                Fill(cr, (r + c) % 2 ? Rgb{0.5, 0.52, 0.6} : Rgb{0.42, 0.44, 0.52});
+            }
+        GuideFigure(cr, 84, 250, true, Rgb{0.3, 0.5, 0.9});
+        GuideFigure(cr, 180, 166, true, Rgb{0.85, 0.4, 0.35});
+        GuideFigure(cr, 276, 250, true, Rgb{0.35, 0.7, 0.45});
+        cairo_destroy(cr);
+        const bool ok = cairo_surface_write_to_png(s, file.c_str()) == CAIRO_STATUS_SUCCESS;
+        cairo_surface_destroy(s);
+        return ok;
+    }
     if (n == "tutorial_dim" || n == "blank") w = 64, h = 64;
     else if (n == "tutorial_hand") w = 128, h = 128;
     else if (n == "tutorial_balloon") w = 320, h = 100;
