@@ -192,12 +192,7 @@ const std::vector<HudButton>& HudButtons() {
 GameObject* HudContentButton(GameObject* slot, const char* objectName, const std::string& name, bool locked) {
     engine::ui::UIButton* button = Build::Button(slot, objectName, qoLocalization::Get("Txt_Lobby_Btn_" + name), 150, 60);
     GameObject* go = button->gameObject();
-    Build::At(Build::Sprite(go, "Icon", "Icon_" + name, 34, 34, 2), {0, 12, 0});
-    if (engine::Transform* caption = go->transform()->Find("Label"))
-        if (auto* label = caption->gameObject()->GetComponent<engine::ui::UILabel>()) {
-            label->set_fontSize(15);
-            caption->set_localPosition({0, -18, 0});
-        }
+    LobbyUi::PictureOverCaption(*go, "Icon_" + name);
     if (locked) Build::At(Build::Sprite(go, "LockMark", "Icon_Lock", 18, 18, 3), {14, 4, 0});
     return go;
 }
