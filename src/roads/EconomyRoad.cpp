@@ -153,9 +153,12 @@ HeadlessScript::Script EconomyRoad() {
     HeadlessScript::Rule back{"dispatch: back to the lobby", {}, 1};
     // The dispatch's rewards show over the dispatch screen: the player closes them first.
     HeadlessScript::Rule rewards{"dispatch: close the rewards", {}, 2};
+    // Its rows build on its first frame: the player reads them before closing it (and the
+    // picture of the touch shows them).
     rewards.target = [] {
-        return UIDispatch::GetActive() && UIStoreResultPopup::GetActive() ? std::string("UIStoreResultPopup/btn_Close")
-                                                                         : std::string("-");
+        return UIDispatch::GetActive() && RewardsShown()
+                   ? std::string("UIStoreResultPopup/btn_Close")
+                   : std::string("-");
     };
     back.when = [] {
         return UIDispatch::GetActive() && EconomyUnitOwned() && !MessageOpen() && !UIStoreResultPopup::GetActive();

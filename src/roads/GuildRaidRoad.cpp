@@ -135,7 +135,7 @@ HeadlessScript::Script GuildRaidRoad() {
     };
     HeadlessScript::Rule slotRewards{"slot machine: rewards", {}, 3};
     slotRewards.target = [&g] {
-        return g.slotAll && UIStoreResultPopup::GetActive() && !g.slotClosed ? std::string("UIStoreResultPopup/btn_Close") : std::string("-");
+        return g.slotAll && RewardsShown() && !g.slotClosed ? std::string("UIStoreResultPopup/btn_Close") : std::string("-");
     };
     HeadlessScript::Rule slotClose{"slot machine: close", {}, 1};
     slotClose.target = [&g] {
@@ -166,7 +166,7 @@ HeadlessScript::Script GuildRaidRoad() {
     };
     HeadlessScript::Rule claimRewards{"yesterday: rewards", {}, 3};
     claimRewards.target = [&g] {
-        return g.claimTaps > 0 && UIGuildAttendanceYesterdayPopup::GetActive() && UIStoreResultPopup::GetActive()
+        return g.claimTaps > 0 && UIGuildAttendanceYesterdayPopup::GetActive() && RewardsShown()
                    ? std::string("UIStoreResultPopup/btn_Close")
                    : std::string("-");
     };

@@ -176,12 +176,12 @@ HeadlessScript::Script MailRoadScript() {
     // Each receipt opens the reward popup over the mail box: the player closes it before the next.
     HeadlessScript::Rule rewards{"mail box: close the rewards", {}, 6};
     rewards.target = [] {
-        return OpenMailBox() && UIStoreResultPopup::GetActive() ? std::string("UIStoreResultPopup/btn_Close") : std::string("-");
+        return OpenMailBox() && RewardsShown() ? std::string("UIStoreResultPopup/btn_Close") : std::string("-");
     };
     // What is still shown once the box has closed is closed over the lobby.
     HeadlessScript::Rule lastRewards{"rewards: ok", {}, 1};
     lastRewards.target = [] {
-        return MailRoad().closed && !OpenMailBox() ? std::string("UIStoreResultPopup/btn_Close") : std::string("-");
+        return MailRoad().closed && !OpenMailBox() && RewardsShown() ? std::string("UIStoreResultPopup/btn_Close") : std::string("-");
     };
     s.rules.insert(s.rules.end(), {open, rewards, adRow, watch, mailRow, receive, all, close, lastRewards});
     s.goal = [] { return MailRoad().closed && !OpenMailBox() && !UIStoreResultPopup::GetActive() && InLobby(); };

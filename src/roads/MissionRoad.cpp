@@ -85,7 +85,7 @@ HeadlessScript::Script MissionRoadScript() {
     // The collected reward shows over the mission screen: the player closes it first.
     HeadlessScript::Rule rewards{"missions: close the rewards", {}, 2};
     rewards.target = [] {
-        return OpenMissions() && UIStoreResultPopup::GetActive() ? std::string("UIStoreResultPopup/btn_Close") : std::string("-");
+        return OpenMissions() && RewardsShown() ? std::string("UIStoreResultPopup/btn_Close") : std::string("-");
     };
     s.rules.insert(s.rules.end(), {open, rewards, claim, close});
     s.goal = [] { return MissionRoad().closed && !OpenMissions() && !UIStoreResultPopup::GetActive() && InLobby(); };

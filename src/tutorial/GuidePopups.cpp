@@ -46,7 +46,8 @@ void BuildBmodeGuidePopup(GameObject& root) {
     Build::Sprite(root, "BG", "tutorial_bmode_guide_bg", 1000, 620, 1);
     for (int32_t i = 0; i < UIBmodeGuidePopup::kPages; ++i) {
         GameObject* page = Build::Child(root, "gPage" + std::to_string(i + 1));
-        Build::At(Build::Texture(page, "Picture", 800, 380, 2), {0, 60, 0});
+        // Each page's picture of what it explains, made with the popup.
+        Build::At(Build::Sprite(page, "Picture", "tutorial_bmode_guide_0" + std::to_string(i + 1), 800, 380, 2), {0, 60, 0});
         p->gPages.emplace_back(page);
     }
     p->uPage = engine::Ref<UILabel>(Build::At(Build::Label(root, "uPage", "", 22, 100), {0, 270, 0}));
@@ -66,8 +67,11 @@ void BuildSpellGuidePopup(GameObject& root) {
     auto* p = root.AddComponent<UICutSceneGuidePopup>();
     Build::Collider(Build::Widget(root, "Blocker", 1280, 720, 0));
     Build::Sprite(root, "BG", "tutorial_spell_guide_bg", 1000, 620, 1);
-    p->sym0 = engine::Ref<GameObject>(Build::At(Build::Texture(root, "sym0", 700, 360, 2), {0, 60, 0})->gameObject());
-    p->sym1 = engine::Ref<GameObject>(Build::At(Build::Texture(root, "sym1", 700, 360, 2), {0, 60, 0})->gameObject());
+    // The first page's picture and the one the other pages share, made with the popup.
+    p->sym0 = engine::Ref<GameObject>(
+        Build::At(Build::Sprite(root, "sym0", "tutorial_spell_guide_01", 700, 360, 2), {0, 60, 0})->gameObject());
+    p->sym1 = engine::Ref<GameObject>(
+        Build::At(Build::Sprite(root, "sym1", "tutorial_spell_guide_02", 700, 360, 2), {0, 60, 0})->gameObject());
     GameObject* dots = Build::Child(root, "uList");
     UILayout::Place(dots, {0, -140, 0});
     for (int32_t i = 0; i < UICutSceneGuidePopup::kLastPage; ++i) {

@@ -14,6 +14,7 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -71,7 +72,7 @@ Family FamilyOf(const std::string& name) {
     // A list row's other looks: selected, received.
     if (n == "listitem_select" || n == "listitem_received") return Family::Window;
     if (n == "icon_complete" || n == "icon_check" || n == "check" || n == "icon_lock" || n == "balloon" ||
-        n == "new_mark" || n == "reddot" || n == "gauge_fill")
+        n == "new_mark" || n == "reddot" || n == "icon_reddot" || n == "icon_new" || n == "gauge_fill")
         return Family::Mark;
     // The summon's scenes and parts; a unit's summoned figure ("ch_1002") is its portrait.
     if (n.starts_with("ch_")) return Family::Unit;
@@ -490,9 +491,554 @@ bool DrawBar(const std::string& name, const std::filesystem::path& file) {
     return ok;
 }
 
+// ---- the tutorial's own art: its pointer, balloon, dim, dialogue boxes, windows and marks -------
+
+// A pointing hand: a white glove, its finger up and to the left, the tip at the picture's top left
+// quarter (where the pointer's target is).
+void TutorialHand(cairo_t* cr) {
+    const Rgb glove{0.98, 0.96, 0.92};
+    RoundRect(cr, 22, 8, 26, 70, 13);  // the finger
+    Fill(cr, glove);
+    RoundRect(cr, 30, 52, 82, 66, 24);  // the hand
+    Fill(cr, glove);
+    for (int i = 0; i < 3; ++i) {  // the folded fingers' lines
+        cairo_move_to(cr, 58 + 16 * i, 58);
+        cairo_line_to(cr, 58 + 16 * i, 82);
+    }
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.4);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    RoundRect(cr, 36, 110, 70, 14, 6);  // the cuff
+    Fill(cr, Rgb{0.86, 0.7, 0.36});
+}
+
+// A guide's small figure: a knight (a helmet's plume, a sword) or a slime, standing at x, y.
+void GuideFigure(cairo_t* cr, double x, double y, bool knight, Rgb c) {
+    if (!knight) {
+        cairo_move_to(cr, x - 30, y);
+        cairo_curve_to(cr, x - 30, y - 50, x + 30, y - 50, x + 30, y);
+        cairo_close_path(cr);
+        Fill(cr, c);
+        cairo_arc(cr, x - 9, y - 18, 4, 0, 2 * M_PI);
+        cairo_arc(cr, x + 9, y - 18, 4, 0, 2 * M_PI);
+        cairo_set_source_rgb(cr, 0.1, 0.1, 0.15);
+        cairo_fill(cr);
+        return;
+    }
+    RoundRect(cr, x - 16, y - 56, 32, 56, 8);  // the body
+    Fill(cr, c);
+    cairo_arc(cr, x, y - 70, 16, 0, 2 * M_PI);  // the helmet
+    Fill(cr, Rgb{0.8, 0.82, 0.88});
+    cairo_move_to(cr, x, y - 86);  // the plume
+    cairo_curve_to(cr, x + 10, y - 100, x + 24, y - 96, x + 26, y - 86);
+    cairo_set_source_rgb(cr, 0.85, 0.2, 0.25);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    cairo_move_to(cr, x + 18, y - 30);  // the sword
+    cairo_line_to(cr, x + 48, y - 70);
+    cairo_set_source_rgb(cr, 0.92, 0.94, 1.0);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+}
+
+// A spell card seen from the front, turned by angle about its foot.
+void GuideCard(cairo_t* cr, double x, double y, double angle, Rgb c, const std::string& glyph) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    RoundRect(cr, -40, -120, 80, 120, 8);
+    Fill(cr, c);
+    Polygon(cr, 0, -66, 26, 4, -M_PI / 2);
+    Fill(cr, Rgb{0.98, 0.96, 0.9});
+    Text(cr, glyph, 0, -66, 20, c);
+    cairo_restore(cr);
+}
+
+// A guide page's picture: the place the page explains, drawn as a small scene.
+void GuidePage(cairo_t* cr, const std::string& n, double w, double h) {
+    const Rgb gold{1.0, 0.82, 0.3}, knight{0.3, 0.5, 0.9}, slime{0.45, 0.8, 0.4};
+    RoundRect(cr, 2, 2, w - 4, h - 4, 12);
+    cairo_clip(cr);
+    Sky(cr, w, h, Rgb{0.45, 0.65, 0.9}, Rgb{0.85, 0.88, 0.8});
+    cairo_rectangle(cr, 0, h * 0.68, w, h * 0.32);
+    cairo_set_source_rgb(cr, 0.4, 0.6, 0.35);
+    cairo_fill(cr);
+    const double ground = h * 0.8;
+    if (n.ends_with("bmode_guide_03")) {
+        // The tower: floor upon floor, a flag at its top, a knight at its foot.
+        for (int f = 0; f < 5; ++f) {
+            RoundRect(cr, w / 2 - 70 + f * 6, ground - 50 * (f + 1), 140 - f * 12, 48, 4);
+            Fill(cr, Rgb{0.62 - 0.04 * f, 0.58 - 0.04 * f, 0.66});
+            cairo_rectangle(cr, w / 2 - 10, ground - 50 * (f + 1) + 14, 20, 22);
+            cairo_set_source_rgb(cr, 0.2, 0.2, 0.3);
+            cairo_fill(cr);
+        }
+        cairo_move_to(cr, w / 2, ground - 250);
+        cairo_line_to(cr, w / 2, ground - 300);
+        cairo_set_source_rgb(cr, 0.3, 0.25, 0.2);
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+        Polygon(cr, w / 2 + 18, ground - 290, 16, 3, 0);
+        Fill(cr, Rgb{0.85, 0.2, 0.25});
+        GuideFigure(cr, w / 2 - 160, ground, true, knight);
+        return;
+    }
+    if (n.ends_with("spell_guide_01")) {
+        // The leader's symbol and the spells that follow it.
+        cairo_arc(cr, w / 2, h * 0.42, 70, 0, 2 * M_PI);
+        Fill(cr, Rgb{0.25, 0.2, 0.45});
+        Polygon(cr, w / 2, h * 0.44, 50, 3, -M_PI / 2);
+        Fill(cr, gold);
+        GuideFigure(cr, w / 2 - 200, ground, true, knight);
+        for (int i = 0; i < 2; ++i) GuideCard(cr, w / 2 + 170 + 90 * i, ground, 0.1 * (i * 2 - 1), Hue(260 + 30 * i, 0.5, 0.75), "S");
+        return;
+    }
+    // The battle: knights on the left, slimes on the right; its second page the card hand over it.
+    for (int i = 0; i < 2; ++i) GuideFigure(cr, w * 0.22 + 80 * i, ground - 10 * i, true, knight);
+    for (int i = 0; i < 2; ++i) GuideFigure(cr, w * 0.66 + 90 * i, ground - 6 * i, false, slime);
+    for (int i = 0; i < 3; ++i) {  // the clash between them
+        cairo_move_to(cr, w * 0.46, h * 0.5 + 16 * i);
+        cairo_line_to(cr, w * 0.56, h * 0.5 + 16 * i);
+    }
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    if (n.ends_with("bmode_guide_02") || n.ends_with("spell_guide_02"))
+        for (int i = 0; i < 4; ++i)
+            GuideCard(cr, w / 2 - 120 + 80 * i, h + 20, -0.25 + 0.17 * i, Hue(200 + 45 * i, 0.55, 0.8), std::string(1, "AHSD"[i]));
+}
+
+// Draws a tutorial name (or the title's land, or the popups' dim) into a surface of its own size;
+// false when the name is none of them.
+bool DrawTutorial(const std::string& name, const std::filesystem::path& file) {
+    const std::string n = Lower(name);
+    if (!n.starts_with("tutorial_") && !n.starts_with("title_") && n != "blank" && n != "tuto_formation") return false;
+    int w = 0, h = 0;
+    if (n == "tuto_formation") {
+        // The tutorial's formation page: a board of three rows by three, knights set on it.
+        w = 360, h = 300;
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        cairo_t* cr = cairo_create(s);
+        RoundRect(cr, 2, 2, w - 4, h - 4, 14);
+        Fill(cr, Rgb{0.3, 0.45, 0.28});
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) {
+                RoundRect(cr, 40 + c * 96, 30 + r * 84, 88, 76, 8);
+                Fill(cr, (r + c) % 2 ? Rgb{0.5, 0.52, 0.6} : Rgb{0.42, 0.44, 0.52});
+            }
+        GuideFigure(cr, 84, 250, true, Rgb{0.3, 0.5, 0.9});
+        GuideFigure(cr, 180, 166, true, Rgb{0.85, 0.4, 0.35});
+        GuideFigure(cr, 276, 250, true, Rgb{0.35, 0.7, 0.45});
+        cairo_destroy(cr);
+        const bool ok = cairo_surface_write_to_png(s, file.c_str()) == CAIRO_STATUS_SUCCESS;
+        cairo_surface_destroy(s);
+        return ok;
+    }
+    if (n == "tutorial_dim" || n == "blank") w = 64, h = 64;
+    else if (n == "tutorial_hand") w = 128, h = 128;
+    else if (n == "tutorial_balloon") w = 320, h = 100;
+    else if (n == "tutorial_dot_on" || n == "tutorial_dot_off") w = 32, h = 32;
+    else if (n == "tutorial_stage_on" || n == "tutorial_stage_now") w = 72, h = 72;
+    else if (n == "tutorial_progress") w = 256, h = 16;
+    else if (n.starts_with("tutorial_bmode_guide_0")) w = 800, h = 380;
+    else if (n.starts_with("tutorial_spell_guide_0")) w = 700, h = 360;
+    else if (n == "tutorial_dialogue_bg" || n == "title_bg") w = 640, h = 360;
+    else if (n.starts_with("title_logo")) w = 600, h = 250;
+    else if (n == "title_server") w = 360, h = 70;
+    else if (n.ends_with("_bg") || Has(n, "dialogue") || Has(n, "box")) w = 640, h = 360;
+    else return false;
+    // A window is drawn at the size its screen shows it, so its rim stays even.
+    if (n == "tutorial_notice_bg") w = 700, h = 90;
+    else if (n == "tutorial_start_bg") w = 800, h = 200;
+    else if (n == "tutorial_lobby_progress_bg") w = 760, h = 120;
+    else if (n == "tutorial_dialogue") w = 1200, h = 180;
+    else if (n == "tutorial_dialogue_box") w = 800, h = 220;
+    else if (n == "tutorial_banner_bg") w = 900, h = 300;
+    else if (n == "tutorial_bmode_guide_bg" || n == "tutorial_spell_guide_bg") w = 1000, h = 620;
+    else if (n == "tutorial_book_bg" || n == "tutorial_info_bg") w = 900, h = 600;
+    else if (n == "tutorial_simple_bg") w = 700, h = 300;
+    else if (n == "tutorial_skip_bg") w = 600, h = 300;
+    else if (n == "tutorial_skip_notice_bg") w = 760, h = 480;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(s);
+    const Rgb gold{1.0, 0.82, 0.3};
+    if (n == "tutorial_dim" || n == "blank") {
+        // A dim: the screen it dims still shows under it. "blank" is the backdrop a popup lays
+        // over the screen below it, which it puts behind (just over half dark: a cover); the
+        // tutorial's dim lets the player read the screen its guide talks about.
+        cairo_set_source_rgba(cr, 0, 0, 0.02, n == "blank" ? 0.56 : 0.49);
+        cairo_paint(cr);
+    } else if (n == "tutorial_hand") {
+        TutorialHand(cr);
+    } else if (n == "tutorial_balloon") {
+        // A speech balloon, its tail towards the hand below it.
+        RoundRect(cr, 3, 3, w - 6, h - 22, 18);
+        cairo_move_to(cr, 40, h - 20);
+        cairo_line_to(cr, 52, h - 2);
+        cairo_line_to(cr, 72, h - 20);
+        cairo_close_path(cr);
+        Fill(cr, Rgb{0.16, 0.18, 0.3});
+    } else if (n == "tutorial_dot_on" || n == "tutorial_dot_off") {
+        const bool on = n == "tutorial_dot_on";
+        cairo_arc(cr, 16, 16, on ? 13 : 11, 0, 2 * M_PI);
+        Fill(cr, on ? gold : Rgb{0.45, 0.47, 0.55});
+    } else if (n == "tutorial_stage_on") {
+        // A passed step: a gold disc with a tick.
+        cairo_arc(cr, 36, 36, 32, 0, 2 * M_PI);
+        Fill(cr, gold);
+        cairo_move_to(cr, 20, 37);
+        cairo_line_to(cr, 32, 49);
+        cairo_line_to(cr, 53, 24);
+        cairo_set_source_rgb(cr, 0.3, 0.2, 0.05);
+        cairo_set_line_width(cr, 7);
+        cairo_stroke(cr);
+    } else if (n == "tutorial_stage_now") {
+        // The step the player is on: a glowing star.
+        cairo_arc(cr, 36, 36, 34, 0, 2 * M_PI);
+        cairo_set_source_rgba(cr, 1.0, 0.9, 0.5, 0.45);
+        cairo_fill(cr);
+        Polygon(cr, 36, 37, 30, 5, -M_PI / 2, 13);
+        Fill(cr, Rgb{1.0, 0.9, 0.45});
+    } else if (n == "tutorial_progress") {
+        cairo_pattern_t* bar = cairo_pattern_create_linear(0, 0, w, 0);
+        cairo_pattern_add_color_stop_rgb(bar, 0, 0.85, 0.55, 0.15);
+        cairo_pattern_add_color_stop_rgb(bar, 1, 1.0, 0.88, 0.4);
+        RoundRect(cr, 1, 1, w - 2, h - 2, 7);
+        cairo_set_source(cr, bar);
+        cairo_fill(cr);
+        cairo_pattern_destroy(bar);
+    } else if (n.starts_with("tutorial_bmode_guide_0") || n.starts_with("tutorial_spell_guide_0")) {
+        GuidePage(cr, n, w, h);
+    } else if (n.starts_with("title_logo")) {
+        // The game's emblem: a shield with two crossed swords over a ribbon, stars either side.
+        RoundRect(cr, 60, 150, 480, 64, 14);  // the ribbon
+        Fill(cr, Rgb{0.6, 0.14, 0.2});
+        for (int side = -1; side <= 1; side += 2) {
+            cairo_move_to(cr, 300 + side * 250, 160);
+            cairo_line_to(cr, 300 + side * 290, 182);
+            cairo_line_to(cr, 300 + side * 250, 204);
+            cairo_close_path(cr);
+            Fill(cr, Rgb{0.5, 0.1, 0.16});
+            Polygon(cr, 300 + side * 170, 90, 26, 5, -M_PI / 2, 11);
+            Fill(cr, gold);
+        }
+        for (int side = -1; side <= 1; side += 2) {  // the swords behind the shield
+            cairo_move_to(cr, 300 - side * 110, 200);
+            cairo_line_to(cr, 300 + side * 90, 24);
+            cairo_set_source_rgb(cr, 0.88, 0.9, 0.96);
+            cairo_set_line_width(cr, 12);
+            cairo_stroke(cr);
+        }
+        cairo_move_to(cr, 230, 40);  // the shield
+        cairo_line_to(cr, 370, 40);
+        cairo_curve_to(cr, 370, 140, 340, 180, 300, 206);
+        cairo_curve_to(cr, 260, 180, 230, 140, 230, 40);
+        cairo_close_path(cr);
+        Fill(cr, Rgb{0.2, 0.3, 0.62});
+        Polygon(cr, 300, 106, 40, 5, -M_PI / 2, 17);
+        Fill(cr, gold);
+    } else if (n == "title_server") {
+        // The plate of the chosen world's name.
+        StoryPanel(cr, w, h, Rgb{0.3, 0.22, 0.1}, 1.0, 3);
+    } else if (n == "title_bg") {
+        // The title's land under the logo: dawn over hills and a castle on the far one.
+        Sky(cr, w, h, Rgb{0.3, 0.34, 0.62}, Rgb{0.98, 0.72, 0.52});
+        cairo_arc(cr, 470, 150, 40, 0, 2 * M_PI);
+        cairo_set_source_rgb(cr, 1.0, 0.86, 0.55);
+        cairo_fill(cr);
+        cairo_rectangle(cr, 0, 250, w, h - 250);  // the far ridge
+        cairo_set_source_rgb(cr, 0.36, 0.36, 0.5);
+        cairo_fill(cr);
+        for (int i = 0; i < 3; ++i) {  // the castle's towers on it
+            const double x = 230 + i * 34, tall = i == 1 ? 92 : 64;
+            cairo_rectangle(cr, x, 251 - tall, 26, tall);
+            cairo_move_to(cr, x - 4, 251 - tall);
+            cairo_line_to(cr, x + 13, 227 - tall);
+            cairo_line_to(cr, x + 30, 251 - tall);
+            cairo_close_path(cr);
+        }
+        cairo_set_source_rgb(cr, 0.26, 0.22, 0.36);
+        cairo_fill(cr);
+        cairo_arc(cr, 120, h + 170, 240, M_PI, 2 * M_PI);  // the near hills
+        cairo_set_source_rgb(cr, 0.3, 0.42, 0.4);
+        cairo_fill(cr);
+        cairo_arc(cr, 540, h + 190, 250, M_PI, 2 * M_PI);
+        cairo_set_source_rgb(cr, 0.24, 0.35, 0.34);
+        cairo_fill(cr);
+    } else if (n == "tutorial_dialogue_bg") {
+        // Behind the guide's conversation: a dark room lit from above.
+        Sky(cr, w, h, Rgb{0.16, 0.2, 0.34}, Rgb{0.04, 0.05, 0.1});
+        cairo_pattern_t* light = cairo_pattern_create_radial(w / 2.0, 0, 10, w / 2.0, 0, h);
+        cairo_pattern_add_color_stop_rgba(light, 0, 1.0, 0.9, 0.7, 0.35);
+        cairo_pattern_add_color_stop_rgba(light, 1, 1.0, 0.9, 0.7, 0.0);
+        cairo_rectangle(cr, 0, 0, w, h);
+        cairo_set_source(cr, light);
+        cairo_fill(cr);
+        cairo_pattern_destroy(light);
+    } else {
+        // The windows: a framed panel, its face by its use (the book a parchment, the skip
+        // question a deep red, the guides a night blue).
+        Rgb face{0.1, 0.12, 0.22};
+        if (Has(n, "book")) face = Rgb{0.42, 0.32, 0.2};
+        else if (Has(n, "skip")) face = Rgb{0.3, 0.1, 0.13};
+        else if (Has(n, "guide")) face = Rgb{0.08, 0.16, 0.28};
+        else if (Has(n, "start") || Has(n, "banner")) face = Rgb{0.16, 0.12, 0.3};
+        else if (Has(n, "progress")) face = Rgb{0.12, 0.2, 0.18};
+        StoryPanel(cr, w, h, face, 1.0, h < 120 ? 3 : 5);
+    }
+    cairo_destroy(cr);
+    const bool ok = cairo_surface_write_to_png(s, file.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    return ok;
+}
+
+// ---- the guild war's art: its battlefield, the lobby's knight, result stamps and the camps' marks
+
+// A sword from its hilt at (x0, y0) to its tip at (x1, y1).
+void Sword(cairo_t* cr, double x0, double y0, double x1, double y1, double width) {
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    cairo_set_source_rgb(cr, 0.9, 0.92, 0.98);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+    const double dx = x1 - x0, dy = y1 - y0, len = std::hypot(dx, dy);
+    const double gx = x0 + dx * 0.22, gy = y0 + dy * 0.22, px = -dy / len * width * 2.2, py = dx / len * width * 2.2;
+    cairo_move_to(cr, gx - px, gy - py);  // the guard
+    cairo_line_to(cr, gx + px, gy + py);
+    cairo_set_source_rgb(cr, 0.85, 0.68, 0.25);
+    cairo_set_line_width(cr, width * 0.9);
+    cairo_stroke(cr);
+}
+
+// Draws a guild war name into a surface of its own size; false when the name is none of them.
+bool DrawGuildWar(const std::string& name, const std::filesystem::path& file) {
+    const std::string n = Lower(name);
+    static const std::vector<std::string> names = {
+        "guildwar_field_bg", "guildwar_character", "go_win", "go_lose", "go_draw", "go_nogame", "tower_destroyed",
+        "line_blue", "line_red", "icon_combat", "icon_attack", "icon_defence", "icon_join", "icon_absent",
+        "icon_fin", "icon_focus", "icon_select", "icon_up", "icon_edit", "icon_dim", "img_hand"};
+    if (std::find(names.begin(), names.end(), n) == names.end()) return false;
+    int w = 128, h = 128;
+    if (n == "guildwar_field_bg") w = 640, h = 360;
+    else if (n == "guildwar_character") w = 160, h = 200;
+    else if (n.starts_with("go_")) w = 240, h = 100;
+    else if (n.starts_with("line_")) w = 64, h = 8;
+    else if (n == "icon_absent") w = 120, h = 48;
+    else if (n == "icon_fin") w = 240, h = 80;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(s);
+    const Rgb gold{1.0, 0.82, 0.3}, light{0.98, 0.96, 0.9}, blue{0.3, 0.5, 0.9}, red{0.85, 0.25, 0.25};
+    if (n == "guildwar_field_bg") {
+        // The field between the two guilds' camps: their ground in their colours, a river between.
+        Sky(cr, w, h, Rgb{0.36, 0.5, 0.3}, Rgb{0.28, 0.42, 0.24});
+        cairo_rectangle(cr, 0, 0, 120, h);
+        cairo_set_source_rgba(cr, blue.r, blue.g, blue.b, 0.35);
+        cairo_fill(cr);
+        cairo_rectangle(cr, w - 120, 0, 120, h);
+        cairo_set_source_rgba(cr, red.r, red.g, red.b, 0.35);
+        cairo_fill(cr);
+        cairo_move_to(cr, w / 2.0 - 30, 0);
+        cairo_curve_to(cr, w / 2.0 + 40, h * 0.3, w / 2.0 - 50, h * 0.7, w / 2.0 + 20, h);
+        cairo_set_source_rgb(cr, 0.3, 0.48, 0.72);
+        cairo_set_line_width(cr, 26);
+        cairo_stroke(cr);
+        for (int i = 0; i < 14; ++i) {  // tufts and stones
+            cairo_arc(cr, 150 + (i * 97) % 340, 20 + (i * 53) % 320, 6 + i % 3 * 2, 0, 2 * M_PI);
+            cairo_set_source_rgba(cr, 0.2, 0.3, 0.16, 0.6);
+            cairo_fill(cr);
+        }
+    } else if (n == "guildwar_character") {
+        // The guild's knight under its banner.
+        StoryPanel(cr, w, h, Rgb{0.16, 0.2, 0.36}, 1.0, 3);
+        cairo_save(cr);
+        cairo_translate(cr, w / 2.0 - 24, 0);
+        cairo_scale(cr, 1.5, 1.5);
+        GuideFigure(cr, 16, 124, true, blue);
+        cairo_restore(cr);
+    } else if (n.starts_with("go_")) {
+        // A match's result stamp.
+        const bool win = n == "go_win", lose = n == "go_lose";
+        const Rgb c = win ? gold : lose ? Rgb{0.5, 0.52, 0.6} : Rgb{0.45, 0.65, 0.85};
+        RoundRect(cr, 4, 4, w - 8, h - 8, 18);
+        Fill(cr, c, 0.55);
+        RoundRect(cr, 12, 12, w - 24, h - 24, 12);
+        cairo_set_source_rgb(cr, c.r, c.g, c.b);
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+        Text(cr, win ? "WIN" : lose ? "LOSE" : n == "go_draw" ? "DRAW" : "NO MATCH", w / 2.0, h / 2.0, n == "go_nogame" ? 34 : 46, light);
+    } else if (n == "tower_destroyed") {
+        // A camp's tower fallen: broken walls and rubble.
+        cairo_move_to(cr, 30, 110);
+        cairo_line_to(cr, 34, 50);
+        cairo_line_to(cr, 50, 62);
+        cairo_line_to(cr, 58, 40);
+        cairo_line_to(cr, 70, 58);
+        cairo_line_to(cr, 92, 46);
+        cairo_line_to(cr, 98, 110);
+        cairo_close_path(cr);
+        Fill(cr, Rgb{0.45, 0.42, 0.44});
+        for (int i = 0; i < 5; ++i) {
+            RoundRect(cr, 14 + i * 20, 104 - (i % 2) * 6, 18, 14, 3);
+            Fill(cr, Rgb{0.55, 0.5, 0.48});
+        }
+    } else if (n.starts_with("line_")) {
+        RoundRect(cr, 1, 1, w - 2, h - 2, 3);
+        cairo_set_source_rgb(cr, n == "line_blue" ? blue.r : red.r, n == "line_blue" ? blue.g : red.g, n == "line_blue" ? blue.b : red.b);
+        cairo_fill(cr);
+    } else if (n == "icon_combat") {
+        Sword(cr, 24, 104, 104, 24, 10);  // two swords crossed: a fight under way
+        Sword(cr, 104, 104, 24, 24, 10);
+    } else if (n == "icon_attack") {
+        cairo_arc(cr, 64, 64, 58, 0, 2 * M_PI);
+        Fill(cr, red);
+        Sword(cr, 34, 94, 98, 30, 10);
+    } else if (n == "icon_defence") {
+        cairo_move_to(cr, 22, 18);
+        cairo_line_to(cr, 106, 18);
+        cairo_curve_to(cr, 106, 80, 86, 104, 64, 120);
+        cairo_curve_to(cr, 42, 104, 22, 80, 22, 18);
+        cairo_close_path(cr);
+        Fill(cr, blue);
+        Polygon(cr, 64, 60, 24, 5, -M_PI / 2, 10);
+        Fill(cr, gold);
+    } else if (n == "icon_join") {
+        cairo_arc(cr, 64, 64, 56, 0, 2 * M_PI);
+        Fill(cr, Rgb{0.3, 0.7, 0.4});
+        cairo_move_to(cr, 36, 66);
+        cairo_line_to(cr, 56, 86);
+        cairo_line_to(cr, 94, 42);
+        cairo_set_source_rgb(cr, light.r, light.g, light.b);
+        cairo_set_line_width(cr, 12);
+        cairo_stroke(cr);
+    } else if (n == "icon_absent" || n == "icon_fin") {
+        // A tag: grey for a member who did not take part, gold for a raid that has ended.
+        const bool fin = n == "icon_fin";
+        RoundRect(cr, 3, 3, w - 6, h - 6, h / 4.0);
+        Fill(cr, fin ? gold : Rgb{0.5, 0.5, 0.56});
+        Text(cr, fin ? "FINISHED" : "ABSENT", w / 2.0, h / 2.0, h * 0.42, fin ? Rgb{0.3, 0.2, 0.05} : light);
+    } else if (n == "icon_focus") {
+        // A target's sight: rings and cross hairs, open in the middle.
+        cairo_arc(cr, 64, 64, 48, 0, 2 * M_PI);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 64, 64, 24, 0, 2 * M_PI);
+        for (int i = 0; i < 4; ++i) {
+            const double a = i * M_PI / 2;
+            cairo_move_to(cr, 64 + 30 * std::cos(a), 64 + 30 * std::sin(a));
+            cairo_line_to(cr, 64 + 62 * std::cos(a), 64 + 62 * std::sin(a));
+        }
+        cairo_set_source_rgb(cr, red.r, red.g, red.b);
+        cairo_set_line_width(cr, 8);
+        cairo_stroke(cr);
+    } else if (n == "icon_select") {
+        // The ring around the chosen card: open in the middle, so the card shows.
+        RoundRect(cr, 4, 4, 120, 120, 16);
+        RoundRect(cr, 14, 14, 100, 100, 10);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_set_source_rgb(cr, 1.0, 0.92, 0.5);
+        cairo_fill(cr);
+    } else if (n == "icon_up") {
+        Polygon(cr, 64, 70, 54, 3, -M_PI / 2);
+        Fill(cr, Rgb{0.35, 0.8, 0.4});
+    } else if (n == "icon_edit") {
+        // A pencil.
+        cairo_save(cr);
+        cairo_translate(cr, 64, 64);
+        cairo_rotate(cr, -M_PI / 4);
+        RoundRect(cr, -50, -14, 80, 28, 4);
+        Fill(cr, gold);
+        cairo_move_to(cr, 30, -14);
+        cairo_line_to(cr, 56, 0);
+        cairo_line_to(cr, 30, 14);
+        cairo_close_path(cr);
+        Fill(cr, Rgb{0.95, 0.85, 0.7});
+        cairo_restore(cr);
+    } else if (n == "icon_dim") {
+        // The dim over a slot that cannot be chosen: the slot shows through.
+        cairo_set_source_rgba(cr, 0, 0, 0.02, 0.49);
+        cairo_paint(cr);
+    } else if (n == "img_hand") {
+        TutorialHand(cr);
+    }
+    cairo_destroy(cr);
+    const bool ok = cairo_surface_write_to_png(s, file.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    return ok;
+}
+
+// A reward chest ("Icon_MissionBox", "..._Open"): a wooden box with gold bands; the open one
+// with its lid up and its light rising; the pass's bonus box ("Icon_PassBox") the same chest. A
+// gauge's track ("gauge_bg"): the dark groove its fill runs in; a pass's reached level ("Icon_Progress").
+bool DrawChest(const std::string& name, const std::filesystem::path& file) {
+    const std::string n = Lower(name);
+    if (n == "gauge_bg") {
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 256, 16);
+        cairo_t* cr = cairo_create(s);
+        RoundRect(cr, 1, 1, 254, 14, 7);
+        cairo_set_source_rgb(cr, 0.08, 0.09, 0.14);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgb(cr, 0.45, 0.48, 0.6);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+        cairo_destroy(cr);
+        const bool ok = cairo_surface_write_to_png(s, file.c_str()) == CAIRO_STATUS_SUCCESS;
+        cairo_surface_destroy(s);
+        return ok;
+    }
+    if (n == "icon_progress") {
+        // The mark of the level a pass has reached: a gold chevron pointing on.
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 64, 64);
+        cairo_t* cr = cairo_create(s);
+        cairo_move_to(cr, 14, 8);
+        cairo_line_to(cr, 54, 32);
+        cairo_line_to(cr, 14, 56);
+        cairo_line_to(cr, 24, 32);
+        cairo_close_path(cr);
+        Fill(cr, Rgb{1.0, 0.82, 0.3});
+        cairo_destroy(cr);
+        const bool ok = cairo_surface_write_to_png(s, file.c_str()) == CAIRO_STATUS_SUCCESS;
+        cairo_surface_destroy(s);
+        return ok;
+    }
+    // The pass's bonus box is a chest as the missions' are.
+    if (n != "icon_missionbox" && n != "icon_missionbox_open" && n != "icon_passbox") return false;
+    const bool open = n.ends_with("_open");
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 128, 128);
+    cairo_t* cr = cairo_create(s);
+    const Rgb wood{0.62, 0.38, 0.2}, gold{1.0, 0.82, 0.3};
+    if (open) {
+        cairo_pattern_t* light = cairo_pattern_create_radial(64, 56, 4, 64, 56, 56);
+        cairo_pattern_add_color_stop_rgba(light, 0, 1.0, 0.95, 0.6, 0.9);
+        cairo_pattern_add_color_stop_rgba(light, 1, 1.0, 0.95, 0.6, 0.0);
+        cairo_arc(cr, 64, 56, 56, 0, 2 * M_PI);
+        cairo_set_source(cr, light);
+        cairo_fill(cr);
+        cairo_pattern_destroy(light);
+        RoundRect(cr, 18, 14, 92, 30, 8);  // the lid, raised
+        Fill(cr, wood, 0.85);
+    } else {
+        RoundRect(cr, 14, 34, 100, 36, 14);  // the lid
+        Fill(cr, wood, 0.9);
+    }
+    RoundRect(cr, 14, 64, 100, 50, 6);  // the box
+    Fill(cr, wood);
+    for (double x : {30.0, 90.0}) {  // the bands
+        cairo_rectangle(cr, x, open ? 64 : 34, 8, open ? 50 : 80);
+        Fill(cr, gold);
+    }
+    RoundRect(cr, 56, open ? 62 : 58, 16, 18, 4);  // the lock
+    Fill(cr, gold);
+    cairo_destroy(cr);
+    const bool ok = cairo_surface_write_to_png(s, file.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    return ok;
+}
+
 bool Draw(const std::string& name, const std::filesystem::path& file) {
+    if (DrawChest(name, file)) return true;
+    if (DrawGuildWar(name, file)) return true;
     if (DrawStory(name, file)) return true;
     if (DrawBar(name, file)) return true;
+    if (DrawTutorial(name, file)) return true;
     Family family = FamilyOf(name);
     // A monster's icon ("Icon_9101_S") is a portrait too: its row names it.
     if ((family == Family::Item || family == Family::Other) && !g_unitNames.OfIcon(name).empty()) family = Family::Unit;
@@ -773,10 +1319,11 @@ bool Draw(const std::string& name, const std::filesystem::path& file) {
                 cairo_close_path(cr);
                 cairo_set_source_rgb(cr, 0.97, 0.97, 0.95);
                 cairo_fill(cr);
-            } else if (n == "new_mark" || n == "reddot") {
+            } else if (n == "new_mark" || n == "reddot" || n == "icon_reddot" || n == "icon_new") {
+                // The badge that something waits: a red dot; a new one's carries an N.
                 cairo_arc(cr, 64, 64, 56, 0, 2 * M_PI);
                 Fill(cr, Rgb{0.9, 0.2, 0.2});
-                if (n == "new_mark") Text(cr, "N", 64, 64, 60, light);
+                if (n == "new_mark" || n == "icon_new") Text(cr, "N", 64, 64, 60, light);
             } else if (n == "gauge_fill") {
                 RoundRect(cr, 2, 2, w - 4, h - 4, 10);
                 Fill(cr, Rgb{0.35, 0.8, 0.4});

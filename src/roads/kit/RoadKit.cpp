@@ -512,6 +512,10 @@ bool TutorialSaved(int32_t id) {
            std::find(t->CompleteTutorials->begin(), t->CompleteTutorials->end(), id) != t->CompleteTutorials->end();
 }
 
+bool RewardsShown() {
+    return UIStoreResultPopup::GetActive() && UIStoreResultPopup::GetInst() && UIStoreResultPopup::GetInst()->built;
+}
+
 std::string ResultRows() {
     UIStoreResultPopup* p = UIStoreResultPopup::GetInst();
     if (!p) return {};

@@ -57,6 +57,8 @@ HeadlessScript::Script GuestLogin();
 bool TutorialSaved(int32_t id);
 // The labels of the store result popup's rows, for the road's log.
 std::string ResultRows();
+// The reward result popup is open with its rows built (they build on its first frame).
+bool RewardsShown();
 // The text of the notice toast on screen (empty while none shows).
 std::string ShownToastText();
 qoTables* Tables();

@@ -13,6 +13,7 @@
 #include "screens/guild/UIGuildSettings.h"
 #include "screens/lobby/LobbyUi.h"
 #include "screens/shop/normal/UIStoreGoPopup.h"
+#include "state/UnitFormulas.h"
 #include "ui/framework/SceneUI.h"
 #include "ui/widgets/GuildMarkWidgets.h"
 
@@ -30,9 +31,10 @@ void BuildCreation(GameObject& root) {
     Build::Sprite(root, "BG", "popup_bg", 900, 620, 0);
     Build::At(Build::Label(root, "label_Title", qoLocalization::Get("Txt_Guild_Make"), 26), {0, 270, 0});
     Build::At(Build::Button(root, "Btn_Exit", "X", p, &UIGuildcreationPopup::OnClick_Exit, 50, 50, 3), {420, 270, 0});
-    p->uLabelGold = Build::At(Build::Label(root, "uLabelGold", "", 16), {200, 270, 0});
+    p->uLabelGold = Build::At(Build::Label(root, "uLabelGold", "", 16), {170, 270, 0});
     p->uLabelGem = Build::At(Build::Label(root, "uLabelGem", "", 16), {320, 270, 0});
-    Build::At(Build::Button(root, "Btn_StoreGold", "+", p, &UIGuildcreationPopup::OnClick_StoreGold, 30, 30, 3), {250, 270, 0});
+    LobbyUi::CurrencyIcons(root, {170, 270, 0}, {320, 270, 0});
+    Build::At(Build::Button(root, "Btn_StoreGold", "+", p, &UIGuildcreationPopup::OnClick_StoreGold, 30, 30, 3), {225, 270, 0});
     Build::At(Build::Button(root, "Btn_StoreGem", "+", p, &UIGuildcreationPopup::OnClick_StoreGem, 30, 30, 3), {370, 270, 0});
 
     p->uIconBg = Build::At(Build::Texture(root, "uIconBg", 110, 110, 2), {-320, 140, 0});
@@ -78,6 +80,11 @@ void BuildCreation(GameObject& root) {
 
     p->uGuildIntro = Build::At(Build::Input(root, "uGuildIntro", 700, 110, 3), {0, -120, 0});
     p->label_CreateGold = Build::At(Build::Label(root, "label_CreateGold", "", 18), {-120, -250, 0});
+    // What founding costs, by the gold's picture.
+    Build::At(Build::Sprite(root, "uIconCreateGold",
+                            UnitFormulas::GetItemSprite(EUtil::ItemType::Currency, static_cast<int32_t>(EUtil::CurrencyType::Gold)), 26,
+                            26, 3),
+              {-185, -250, 0});
     Build::At(Build::Button(root, "Btn_Create", qoLocalization::Get("Txt_Guild_Make"), p,
                             &UIGuildcreationPopup::OnClick_CreateGuild, 200, 56, 3),
               {120, -250, 0});

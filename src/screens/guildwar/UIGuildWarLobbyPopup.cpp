@@ -36,6 +36,7 @@
 #include "state/UserDeckSlot.h"
 #include "state/qoTables.h"
 #include "ui/framework/UI.h"
+#include "ui/framework/UILayout.h"
 #include "ui/widgets/GuildMarkWidgets.h"
 #include "ui/widgets/UnitIconWidgets.h"
 
@@ -81,6 +82,16 @@ engine::ui::UILabel* WarLabel(GameObject* parent, const char* name, float x, flo
     return Build::At(Build::Label(parent, name, "", size), {x, y, 0});
 }
 
+// A figure read after its caption: the value starts right of its place, the caption ends left of it.
+engine::ui::UILabel* CaptionedWarLabel(GameObject* parent, const char* name, const char* captionKey, float x, float y) {
+    engine::ui::UILabel* value = WarLabel(parent, name, x, y);
+    UILayout::Anchor(value, engine::ui::Pivot::Left, {x + 4, y}, {}, {0, 0});
+    auto* caption = Build::Label(parent, std::string("Caption_") + name, qoLocalization::Get(captionKey), 13);
+    caption->set_color(engine::Color(0.75f, 0.8f, 0.9f, 1.0f));
+    UILayout::Anchor(caption, engine::ui::Pivot::Right, {x - 4, y}, {}, {0, 0});
+    return value;
+}
+
 void BuildWarLobby(GameObject& root) {
     auto* p = LobbyUi::PopupRoot<UIGuildWarLobbyPopup>(root, 24);
     p->IsFullScreenPopup = true;
@@ -92,8 +103,8 @@ void BuildWarLobby(GameObject& root) {
     p->label_RemainSeasonTime = WarLabel(&root, "label_RemainSeasonTime", -380, 310);
     p->slider_SeasonTime = Build::At(Build::ProgressBar(&root, "slider_SeasonTime", 300, 14, 2), {-380, 285, 0});
     p->labe_BattleEnterTime = WarLabel(&root, "labe_BattleEnterTime", -380, 262, 14);
-    p->label_Score = WarLabel(&root, "label_Score", -80, 310);
-    p->label_DefencePower = WarLabel(&root, "label_DefencePower", 80, 310);
+    p->label_Score = CaptionedWarLabel(&root, "label_Score", "Txt_Guildwar_Caption_Score", -80, 310);
+    p->label_DefencePower = CaptionedWarLabel(&root, "label_DefencePower", "Txt_Guildwar_Caption_Defence", 110, 310);
     p->label_MatchGroupNum = WarLabel(&root, "label_MatchGroupNum", 240, 310);
     WarButton(&root, "btn_MatchInfo", qoLocalization::Get("Txt_Guildwar_Match_Info"), p, &UIGuildWarLobbyPopup::OnClick_MatchInfo, 400, 310, 140);
 
@@ -169,8 +180,8 @@ void BuildWarLobby(GameObject& root) {
         icon = Build::At(Build::Texture(parent, "tex_GuildIcon" + suffix, 100, 100, 3), {x, 130, 0});
         name = WarLabel(parent, ("label_GuildName" + suffix).c_str(), x, 60, 20);
         rate = WarLabel(parent, ("label_GuildRate" + suffix).c_str(), x, 30);
-        power = WarLabel(parent, ("label_GuildBattlePower" + suffix).c_str(), x, 0);
-        score = WarLabel(parent, ("label_GuildScore" + suffix).c_str(), x, -30);
+        power = CaptionedWarLabel(parent, ("label_GuildBattlePower" + suffix).c_str(), "Txt_BattlePower", x, 0);
+        score = CaptionedWarLabel(parent, ("label_GuildScore" + suffix).c_str(), "Txt_Guildwar_Caption_Score", x, -30);
         grid = Build::At(Build::Child(parent, "grid_GuildBuff" + suffix)->transform(), {x - 100, -80, 0})->gameObject();
         unearned = Hidden(Build::At(Build::Child(parent, "go_GuildUnearned" + suffix)->transform(), {x, 180, 0})->gameObject());
         win = Hidden(Build::Label(unearned.get(), "go_GuildUnearnedWin" + suffix, qoLocalization::Get("Txt_Guildwar_Default_Win"), 16)->gameObject());

@@ -25,6 +25,7 @@
 #include "net/SocketManager.h"
 #include "screens/formation/UIFormation.h"
 #include "screens/lobby/LobbyNavigation.h"
+#include "screens/lobby/LobbyUi.h"
 #include "screens/lobby/UILobbyCh.h"
 #include "screens/units/UIWaitingRoom_Popup.h"
 #include "state/MailNoticeRecords.h"
@@ -641,8 +642,11 @@ void BuildLobbyBars(GameObject* parent) {
     };
     float x = -450;
     for (const DownButton& b : buttons) {
-        auto* button = Build::At(Build::Button(downGo, b.name, std::string(b.name).substr(4), down, b.handler, 130, 60),
+        // Each its picture over its name, as the content buttons above.
+        const std::string name = std::string(b.name).substr(4);
+        auto* button = Build::At(Build::Button(downGo, b.name, qoLocalization::Get("Txt_Lobby_Btn_" + name), down, b.handler, 130, 60),
                                  {x, 0, 0});
+        LobbyUi::PictureOverCaption(*button->gameObject(), "Icon_" + name);
         if (b.notice) down->*b.notice = Mark(button->gameObject(), std::string("notice_") + (b.name + 4), false, {53, 20, 0});
         x += 150;
     }

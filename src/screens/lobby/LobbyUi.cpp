@@ -25,6 +25,16 @@ void SetCurrentGemGoldLabel(engine::ui::UILabel* gold, engine::ui::UILabel* gem)
     if (gem) SetText(gem, CFunc::T(u ? u->GetCurrencyTotalCount(EUtil::CurrencyType::Gem) : 0, true));
 }
 
+void PictureOverCaption(engine::GameObject& button, const std::string& sprite) {
+    using engine::ui::Build;
+    Build::At(Build::Sprite(&button, "Icon", sprite, 34, 34, 2), {0, 12, 0});
+    if (engine::Transform* caption = button.transform()->Find("Label"))
+        if (auto* label = caption->gameObject()->GetComponent<engine::ui::UILabel>()) {
+            label->set_fontSize(15);
+            caption->set_localPosition({0, -18, 0});
+        }
+}
+
 void CurrencyIcons(engine::GameObject& root, engine::Vector3 goldAmount, engine::Vector3 gemAmount) {
     using engine::ui::Build;
     constexpr float kLeftOfAmount = 55;

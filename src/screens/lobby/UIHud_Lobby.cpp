@@ -187,6 +187,16 @@ const std::vector<HudButton>& HudButtons() {
     return buttons;
 }
 
+// A content button of the HUD: the content's picture over its name ("Icon_<name>",
+// "Txt_Lobby_Btn_<name>"); a locked one wears a padlock over its picture.
+GameObject* HudContentButton(GameObject* slot, const char* objectName, const std::string& name, bool locked) {
+    engine::ui::UIButton* button = Build::Button(slot, objectName, qoLocalization::Get("Txt_Lobby_Btn_" + name), 150, 60);
+    GameObject* go = button->gameObject();
+    LobbyUi::PictureOverCaption(*go, "Icon_" + name);
+    if (locked) Build::At(Build::Sprite(go, "LockMark", "Icon_Lock", 18, 18, 3), {14, 4, 0});
+    return go;
+}
+
 // A badge sits in its button's upper right corner, clear of the caption.
 GameObject* Dot(GameObject* parent, const std::string& name, engine::Vector3 at = {63, 20, 0}) {
     GameObject* dot = Build::At(Build::Sprite(parent, name, "reddot", 16, 16, 5), at)->gameObject();
@@ -395,9 +405,9 @@ void BuildHudLobby(GameObject& root) {
         }
         auto* lock = slot->AddComponent<LockComponent>();
         lock->Contents = b.content;
-        lock->Lock = Build::Button(slot, "Lock", std::string(b.name) + " (locked)", 150, 60)->gameObject();
-        lock->UnLock = Build::Button(slot, "UnLock", b.name, 150, 60)->gameObject();
-        lock->obj_Reddot = Dot(slot, "Reddot");
+        lock->Lock = HudContentButton(slot, "Lock", b.name, true);
+        lock->UnLock = HudContentButton(slot, "UnLock", b.name, false);
+        lock->obj_Reddot = Dot(slot, "Reddot", {24, 28, 0});  // on the picture's upper right corner
         hud->Locks.Components.push_back(lock);
         if (inMore) {
             moreSetting->Btns.push_back(lock);

@@ -112,8 +112,13 @@ void BuildMissionBox(GameObject& root) {
     GameObject* btn = Build::Button(root, "Btn", "", box, &UIListItem_missionReward::OnClick_RewardBtn, 70, 70, 3)->gameObject();
     box->background = Build::Child(btn, "Background");
     box->backgroundOpen = Hidden(Build::Child(btn, "Background_Open"));
+    // The chest, shut until its reward is received, with its threshold under it.
+    Build::At(Build::Sprite(box->background.get(), "Box", "Icon_MissionBox", 52, 52, 4), {0, 8, 0});
+    Build::At(Build::Sprite(box->backgroundOpen.get(), "Box", "Icon_MissionBox_Open", 52, 52, 4), {0, 8, 0});
     box->labelNum = Build::At(Build::Label(box->background.get(), "Label_Num", "", 14), {0, -30, 0});
     box->labelNumOpen = Build::At(Build::Label(box->backgroundOpen.get(), "Label_Num", "", 14), {0, -30, 0});
+    box->labelNum->set_depth(5);
+    box->labelNumOpen->set_depth(5);
     box->notice = Hidden(Build::At(Build::Sprite(btn, "Notice", "Icon_Reddot", 16, 16, 5), {28, 28, 0})->gameObject());
     box->gRewardObj = Hidden(Build::At(Build::Child(root, "gRewardObj")->transform(), {0, 70, 0})->gameObject());
     box->uGrid = Build::At(Build::Grid(box->gRewardObj.get(), "uGrid", 110, 110), {-60, 0, 0});
@@ -139,11 +144,18 @@ void BuildMissionScreen(GameObject& root) {
         *badges[i] = Hidden(Build::At(Build::Sprite(b->gameObject(), "Noti", "Icon_Reddot", 16, 16, 5), {54, 24, 0})->gameObject());
     }
 
-    p->gTime = Build::At(Build::Child(root, "gTime")->transform(), {380, frame.title.y - 40, 0})->gameObject();
+    // The time left, at the foot across from the receive-all button: the boxes' rewards show over the head.
+    p->gTime = Build::At(Build::Child(root, "gTime")->transform(), {-300, frame.buttons.y, 0})->gameObject();
     p->uRemainTime = Build::Label(p->gTime.get(), "uRemainTime", "", 14);
 
     p->gAllMissionInfo = Build::At(Build::Child(root, "gAllMissionInfo")->transform(), {60, frame.bodyTop.y - 40, 0})->gameObject();
     p->uPointLabel = Build::At(Build::Label(p->gAllMissionInfo.get(), "uPointLabel", "", 20), {-380, 0, 0});
+    // The points read after their caption.
+    UILayout::Anchor(p->uPointLabel.get(), engine::ui::Pivot::Left, {-376, 0}, {}, {0, 0});
+    auto* pointsCaption = Build::Label(p->gAllMissionInfo.get(), "Caption_Points", qoLocalization::Get("Txt_Mission_Caption_Points"), 14);
+    pointsCaption->set_color(engine::Color(0.75f, 0.8f, 0.9f, 1.0f));
+    UILayout::Anchor(pointsCaption, engine::ui::Pivot::Right, {-384, 0}, {}, {0, 0});
+    Build::Sprite(p->gAllMissionInfo.get(), "uGaugeBG", "gauge_bg", 600, 16, 1);  // the track the points fill
     p->uGauge = Build::At(Build::Sprite(p->gAllMissionInfo.get(), "uGauge", "gauge_fill", 600, 16, 2), {0, 0, 0});
     p->uGauge->type = engine::ui::UISprite::Type::Filled;
     // One layout per number of boxes; layout n holds the boxes "r_0" .. "r_n" along the gauge.
