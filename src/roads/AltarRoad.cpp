@@ -155,7 +155,7 @@ HeadlessScript::Script AltarRoad() {
     };
     Rule changeResult{"unit altar: the change's rewards", {}, 1};
     changeResult.target = [&road] {
-        const bool open = UnitAltar() && UIStoreResultPopup::GetActive() && !road.changed;
+        const bool open = UnitAltar() && RewardsShown() && !road.changed;
         return Or(open, "UIStoreResultPopup/btn_Close");
     };
     Rule closeUnitAltar{"unit altar: close", {}, 1};
@@ -228,7 +228,7 @@ HeadlessScript::Script AltarRoad() {
     };
     Rule disResult{"spell altar: the disassembly's rewards", {}, 1};
     disResult.target = [&road] {
-        return Or(SpellAltar() && UIStoreResultPopup::GetActive() && !road.disassembled, "UIStoreResultPopup/btn_Close");
+        return Or(SpellAltar() && RewardsShown() && !road.disassembled, "UIStoreResultPopup/btn_Close");
     };
     Rule closeSpellAltar{"spell altar: close", {}, 1};
     closeSpellAltar.target = [&road] {
@@ -280,7 +280,7 @@ HeadlessScript::Script AltarRoad() {
     Rule pieceConfirm{"spell collection: confirm the piece change", {"UICommonCharacterPopup/btn_Yes"}, 1};
     Rule pieceResult{"spell collection: the piece change's rewards", {}, 1};
     pieceResult.target = [&road] {
-        return Or(SpellCollection() && UIStoreResultPopup::GetActive() && !road.pieceChanged, "UIStoreResultPopup/btn_Close");
+        return Or(SpellCollection() && RewardsShown() && !road.pieceChanged, "UIStoreResultPopup/btn_Close");
     };
     // The engrave view of the levelled spell, then back to the list.
     Rule engraveView{"spell collection: engrave view", {}, 1};
@@ -372,7 +372,7 @@ HeadlessScript::Script AltarTutorialRoad() {
         return Or(AltarTutorialStep() == "LobbyButtonClickSequence" && Tutorial::TutorialFunc::posCheck, "UITutorial/ClickPos");
     };
     Rule rewards{"altar tutorial: the synthesis's rewards", {}, 1};
-    rewards.target = [] { return Or(UnitAltar() && UIStoreResultPopup::GetActive(), "UIStoreResultPopup/btn_Close"); };
+    rewards.target = [] { return Or(UnitAltar() && RewardsShown(), "UIStoreResultPopup/btn_Close"); };
     Rule closeUnitAltar{"altar tutorial: close the unit altar", {}, 1};
     closeUnitAltar.target = [] {
         return Or(UnitAltar() && AltarTutorialSaved() && !Tutorial::TutorialController::IsTutorial() && !AltarRoadBusy(),

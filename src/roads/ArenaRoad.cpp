@@ -117,7 +117,7 @@ HeadlessScript::Script ArenaRoadScript(bool fairArena) {
         if (UISeasonEndPopup::GetActive()) return std::string("UISeasonEndPopup/btn_Exit");
         if (UISeasonStartPopup::GetActive()) return std::string("UISeasonStartPopup/btn_Exit");
         // A notice's granted rewards, listed once more after it.
-        if (UIArena_Tower::GetActive() && UIStoreResultPopup::GetActive()) return std::string("UIStoreResultPopup/btn_Close");
+        if (UIArena_Tower::GetActive() && RewardsShown()) return std::string("UIStoreResultPopup/btn_Close");
         return std::string();
     };
     const auto towerIdle = [notice] {

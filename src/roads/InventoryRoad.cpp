@@ -156,7 +156,8 @@ HeadlessScript::Script InventoryRoad() {
         return MessageOpen() && (r.breakAsked && !r.broken) ? std::string("UICommonPopup/twoConfirm/btn_Ok") : "-";
     }));
     s.rules.push_back(rule("box presentation: skip", [] { return std::string("UIBox_Direction/btn_Exit"); }, 3));
-    s.rules.push_back(rule("rewards: ok", [] { return std::string("UIStoreResultPopup/btn_Close"); }, 3));
+    // Closed once its rows are built, so its picture shows the rewards.
+    s.rules.push_back(rule("rewards: ok", [] { return RewardsShown() ? std::string("UIStoreResultPopup/btn_Close") : "-"; }, 3));
     s.rules.push_back(rule("lobby: inventory", [&r, watch] {
         watch();
         return InLobby() && !r.opened ? std::string("Btn_Inven/UnLock") : "-";

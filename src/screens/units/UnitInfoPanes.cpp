@@ -605,7 +605,7 @@ UnitInfoElevateComponent::ElevateComStat ElevateColumn(GameObject* parent, const
     c.label_AP = Build::At(Build::Label(col, "label_AP", "", 14), {0, 20, 0});
     c.label_HP = Build::Label(col, "label_HP", "", 14);
     c.tex_SkillIcon = Build::At(Build::Texture(col, "tex_SkillIcon", 40, 40, 5), {0, -30, 0});
-    c.label_SkillName = Build::At(Build::Label(col, "label_SkillName", "", 12, 120), {0, -60, 0});
+    c.label_SkillName = Build::At(Build::Label(col, "label_SkillName", "", 12, 120), {0, -80, 0});
     c.label_SkillLevel = Build::At(Build::Label(col, "label_SkillLevel", "", 12), {30, -30, 0});
     return c;
 }
@@ -670,25 +670,27 @@ UnitInfoElevateComponent* ElevatePane(GameObject* parent) {
     pane->NextElevateStat = ElevateColumn(pane->obj_Stat.get(), "NextElevateStat", 80);
     pane->obj_StatMax = Build::Child(go, "obj_StatMax");
     pane->MaxElevateStat = ElevateColumn(pane->obj_StatMax.get(), "MaxElevateStat", 0);
-    pane->spr_Piece = Build::At(Build::Sprite(go, "spr_Piece", "", 20, 20, 5), {-100, -70, 0});
-    pane->label_NeedPiece = Build::At(Build::Label(go, "label_NeedPiece", "", 14), {-60, -70, 0});
-    pane->label_NeedGold = Build::At(Build::Label(go, "label_NeedGold", "", 14), {40, -70, 0});
+    // The materials and the button stand below the columns' skill descriptions, which wrap to
+    // several lines.
+    pane->spr_Piece = Build::At(Build::Sprite(go, "spr_Piece", "", 20, 20, 5), {-100, -125, 0});
+    pane->label_NeedPiece = Build::At(Build::Label(go, "label_NeedPiece", "", 14), {-60, -125, 0});
+    pane->label_NeedGold = Build::At(Build::Label(go, "label_NeedGold", "", 14), {40, -125, 0});
     pane->label_Up_Ap = Build::At(Build::Label(go, "label_Up_Ap", "", 12), {150, 20, 0});
     pane->label_Up_Hp = Build::At(Build::Label(go, "label_Up_Hp", "", 12), {150, 0, 0});
     pane->btn_PieceAchieve = Build::At(Build::Button(go, "btn_PieceAchieve", "?", pane,
                                                      &UnitInfoElevateComponent::OnClick_Achieve, 40, 40),
-                                       {-140, -70, 0})->gameObject();
+                                       {-140, -125, 0})->gameObject();
     pane->btn_Elevate = Build::At(Build::Button(go, "btn_Elevate", "Elevate", pane,
-                                                &UnitInfoElevateComponent::OnClick_Elevate), {0, -100, 0})->gameObject();
+                                                &UnitInfoElevateComponent::OnClick_Elevate), {0, -165, 0})->gameObject();
     pane->obj_ElvateNotice =
         Build::At(Build::Sprite(pane->btn_Elevate.get(), "obj_ElvateNotice", "Icon_Reddot", 14, 14, 4), {70, 25, 0})
             ->gameObject();
     pane->btn_Elevate_Dis = Build::At(Build::Button(go, "btn_Elevate_Dis", "Elevate", pane,
-                                                    &UnitInfoElevateComponent::OnClick_Elevate), {0, -100, 0})->gameObject();
+                                                    &UnitInfoElevateComponent::OnClick_Elevate), {0, -165, 0})->gameObject();
     pane->btn_GlobalPiece = Build::At(Build::Button(go, "btn_GlobalPiece", "Exchange", pane,
                                                     &UnitInfoElevateComponent::OnClick_GlobalPieceExchange, 100, 40),
-                                      {150, -70, 0})->gameObject();
-    pane->btn_GlobalPiece_Dis = Build::At(Build::Button(go, "btn_GlobalPiece_Dis", "Exchange", 100, 40), {150, -70, 0})
+                                      {150, -125, 0})->gameObject();
+    pane->btn_GlobalPiece_Dis = Build::At(Build::Button(go, "btn_GlobalPiece_Dis", "Exchange", 100, 40), {150, -125, 0})
                                     ->gameObject();
     Build::At(Build::Button(go, "btn_Exit", "X", pane, &UnitInfoElevateComponent::OnClick_Exit, 40, 40), {150, 120, 0});
     pane->UnitInfoSkillCom = UnitInfoPanelsBuild::SkillPanel(go, "UnitInfoSkillCom");

@@ -320,6 +320,25 @@ TEST_F(LocalStoryBattleTest, TheRoadsStageLaysTheBoardsBlockKinds) {
     for (O o : {O::AllTeamUnit_TileUp, O::Portal, O::DurationStayGroup_Block})
         EXPECT_EQ(presenter.options.count(static_cast<int32_t>(o)), 1u) << static_cast<int32_t>(o);
     EXPECT_EQ(presenter.buffBlocks, std::set<int32_t>{13});
+
+    // A touch on such a block names it: each state's tooltip row (and the magnetic field's caution,
+    // 5401) with its name and description in the sample text table.
+    const auto peers = SourcePath(__FILE__).parent_path() / ".." / ".." / "peers" / "fixtures";
+    std::ifstream textFile(peers / "tables" / "TextCommon.json");
+    std::stringstream texts;
+    texts << textFile.rdbuf();
+    std::vector<int32_t> tips{5401};
+    for (int32_t id : {190010301, 190010302, 190010303}) {
+        const auto ab = SkillDataBase::I().GetSkillAbStateData(id);
+        ASSERT_TRUE(ab.has_value()) << id;
+        tips.push_back(ab->SkillToolTip);
+    }
+    for (int32_t id : tips) {
+        const auto tip = SkillDataBase::I().GetSkillToolTipData(id);
+        ASSERT_TRUE(tip.has_value()) << "no tooltip row " << id;
+        EXPECT_NE(texts.str().find("\"id\":\"" + tip->Name + "\""), std::string::npos) << tip->Name;
+        EXPECT_NE(texts.str().find("\"id\":\"" + tip->Desc + "\""), std::string::npos) << tip->Desc;
+    }
 }
 
 TEST_F(LocalStoryBattleTest, SideOnAutoClosesInOnMonstersBeyondReachAndAttacksInItsSecondTurn) {

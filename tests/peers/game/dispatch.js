@@ -6,6 +6,8 @@
 // The switch TOV_DISPATCH_INFO_FAIL=1 refuses every "dispatch:info" (the client's back-off).
 'use strict';
 
+const account = require('./account');
+
 const NEEDED = {100: 3, 101: 1, 102: 2};
 const DURATION = {100: 3600, 101: 60, 102: 600};
 
@@ -71,6 +73,14 @@ function status(d) {
     return d.end > Date.now() ? 'progress' : 'complete';
 }
 
+// The rewards of a finished dispatch; granted() pays their currencies into the account as it
+// answers them (the pieces go to the unit the claim obtains).
+function granted() {
+    const r = rewards();
+    account.earnItems(r.common.concat(r.special));
+    return r;
+}
+
 function rewards() {
     return {
         common: [{id: 0, itemId: 1, itemType: 1, freeAmount: 500, paidAmount: 0, groupId: 7001, isHotevent: false}],
@@ -118,7 +128,7 @@ module.exports = {
             if (status(d) !== 'complete') return refuse(ctx, 'dispatch:finish', 'the dispatch has not ended');
             d.units = [];
             d.point = 0;
-            return answer(ctx, summary({rewards: rewards()}));
+            return answer(ctx, summary({rewards: granted()}));
         },
         'dispatch:finishAll': (payload, ctx) => {
             if (!isEmpty(payload)) return refuse(ctx, 'dispatch:finishAll', 'the request is not an empty object');
@@ -128,7 +138,7 @@ module.exports = {
                 d.units = [];
                 d.point = 0;
             }
-            return answer(ctx, summary({rewards: rewards()}));
+            return answer(ctx, summary({rewards: granted()}));
         },
         'dispatch:cancel': (payload, ctx) => {
             const d = find(payload);
