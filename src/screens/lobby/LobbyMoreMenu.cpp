@@ -48,19 +48,20 @@ void BuildMoreMenuExtras(UIHud_Lobby& hud, GameObject* buttons, GameObject* more
     ani->AddClip(clip);
     hud.hAni = ani;
 
-    // A column left of the content buttons, from the menu's top slot down; the open menu lies
-    // over the HUD's grid, so its buttons draw and take touches above it.
-    GameObject* column = Build::At(Build::Child(more, "MoreColumn"), {-160, 0, 0});
-    auto button = [&](const char* name, const char* caption, void (UIHud_Lobby::*handler)(), float y) {
-        return Build::At(Build::Button(column, name, caption, &hud, handler, 150, 60, 8), {0, y, 0})->gameObject();
+    // Beside the content buttons: two right of the menu's top slots (clear of the characters
+    // row), two left of its lower ones; the open menu lies over the HUD's grid, so its buttons
+    // draw and take touches above it.
+    GameObject* column = Build::Child(more, "MoreColumn");
+    auto button = [&](const char* name, const char* caption, void (UIHud_Lobby::*handler)(), float x, float y) {
+        return Build::At(Build::Button(column, name, caption, &hud, handler, 150, 60, 8), {x, y, 0})->gameObject();
     };
-    hud.obj_CharStory = button("Btn_CharStory", "Char Story", &UIHud_Lobby::OnClick_CharcterStory, 0);
+    hud.obj_CharStory = button("Btn_CharStory", "Char Story", &UIHud_Lobby::OnClick_CharcterStory, 160, 0);
     hud.obj_CharStoryLock =
-        button("Btn_CharStoryLock", "Char Story (locked)", &UIHud_Lobby::OnClick_CharacterStoryLock, 0);
-    hud.obj_Collection = button("Btn_Collection", "Collection", &UIHud_Lobby::OnClick_Collection, -70);
-    hud.obj_Arena = button("Btn_Arena", "Arena", &UIHud_Lobby::OnClick_Arena, -140);
-    hud.obj_SubStoryLock = button("Btn_ArenaLock", "Arena (locked)", &UIHud_Lobby::OnClick_ArenaLock, -140);
-    hud.obj_Cafe = button("Btn_Cafe", "Community", &UIHud_Lobby::OnCafe, -210);
+        button("Btn_CharStoryLock", "Char Story (locked)", &UIHud_Lobby::OnClick_CharacterStoryLock, 160, 0);
+    hud.obj_Collection = button("Btn_Collection", "Collection", &UIHud_Lobby::OnClick_Collection, 160, -70);
+    hud.obj_Arena = button("Btn_Arena", "Arena", &UIHud_Lobby::OnClick_Arena, -160, -140);
+    hud.obj_SubStoryLock = button("Btn_ArenaLock", "Arena (locked)", &UIHud_Lobby::OnClick_ArenaLock, -160, -140);
+    hud.obj_Cafe = button("Btn_Cafe", "Community", &UIHud_Lobby::OnCafe, -160, -210);
     hud.SetMoreMenuFaces();
 }
 
